@@ -1,0 +1,1 @@
+"""What the art programs share: the palette, meshes, glTF files, drawing and sound synthesis."""
