@@ -94,10 +94,11 @@ class Document:
             self._materials[material] = self.add("materials", entry)
         return self._materials[material]
 
-    def primitive(self, mesh, material=Material(), extra=None):
+    def primitive(self, mesh, material=Material(), extra=None, bounded=("POSITION",)):
         """Stores a mesh with equal vertices merged and returns its glTF primitive.
 
         `extra` maps further attributes, such as JOINTS_0, to typed arrays with a row per vertex.
+        The attributes named in `bounded` record their least and greatest values.
         """
         attributes = {
             "POSITION": (mesh.positions * MIRROR_VECTOR).astype("float32"),
@@ -109,7 +110,7 @@ class Document:
         mirrored_indices = indices.reshape(-1, 3)[:, ::-1].ravel()
         return {
             "attributes": {
-                name: self.accessor(values[kept], values.dtype.name, VERTEX_BUFFER, bounds=name == "POSITION")
+                name: self.accessor(values[kept], values.dtype.name, VERTEX_BUFFER, bounds=name in bounded)
                 for name, values in attributes.items()
             },
             "indices": self.accessor(mirrored_indices, "uint16" if len(kept) < 0xFFFF else "uint32", INDEX_BUFFER),
