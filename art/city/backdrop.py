@@ -1,0 +1,42 @@
+"""What is seen beyond a level and never reached."""
+
+import random
+
+from toolkit import palette as P
+from toolkit.gltf import model
+from toolkit.mesh import join
+from toolkit.shapes import block, cylinder, panel, sphere
+
+CLADDINGS = (P.WHITE, P.SKY, P.STONE, P.CREAM, P.STEEL, P.GLASS, P.ROSE)
+
+
+def tower(chance):
+    width, height = chance.uniform(16, 28), chance.uniform(35, 70) * chance.choice((1, 1, 1.6))
+    wall = chance.choice(CLADDINGS)
+    glass = P.mix(P.DARK_GLASS, wall, 0.4)
+    if chance.random() < 0.5:
+        windows = panel(width - 3, 2.2, glass).row(int(height / 4.5) - 1, y=4.5)
+    else:
+        windows = panel(1.8, height - 6, glass).row(int(width / 3.6), x=3.4)
+    crown = chance.uniform(3, 10)
+    return join(
+        block(width, height, width, wall),
+        windows.at(0, height / 2, width / 2 + 0.3).around(4),
+        block(width * 0.6, crown, width * 0.6, P.shade(wall, 0.9)).at(y=height),
+        cylinder(0.5, chance.choice((1, 1, 16)), P.WHITE, 4, top=0.15).at(y=height + crown),
+    )
+
+
+@model
+def skyline():
+    """Towers around a clearing 200 m wide and 440 m long, with hills behind them."""
+    chance = random.Random(11)
+    yield cylinder(900, 0.1, P.GRASS, 16).at(y=-0.4)
+    for x in range(-195, 196, 39):
+        for z in range(-312, 313, 39):
+            outside = abs(x) > 110 or abs(z) > 230
+            if outside and chance.random() < 0.5:
+                yield tower(chance).at(x + chance.uniform(-5, 5), -0.3, z + chance.uniform(-5, 5))
+    for index in range(20):
+        hill = sphere(1, P.PINE, 9, 6).roughened(0.08, index).scaled(170, chance.uniform(60, 130), 130)
+        yield hill.faded(P.PINE, P.GRASS).at(z=chance.uniform(560, 660)).turned(y=18 * index)

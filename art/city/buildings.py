@@ -1,0 +1,198 @@
+"""Buildings. Each faces +z, with its origin on the ground in the middle of its plan."""
+
+import random
+from dataclasses import dataclass
+
+from city import facades, roofs
+from toolkit import palette as P
+from toolkit.gltf import model
+from toolkit.lettering import lettering
+from toolkit.mesh import join
+from toolkit.shapes import block, box, cylinder, extrude, panel, rod, sphere
+
+GROUND_FLOOR = 4.4
+STOREY = 3.2
+BAY = 3
+WINDOW = (1.3, 1.8)
+
+
+@dataclass
+class Building:
+    wall: tuple
+    accent: tuple
+    storeys: int  # Above the ground floor.
+    shop: str = ""
+    dressing: tuple = (facades.lintel,)  # Pieces to choose from for each column of front windows.
+    tiles: tuple = None  # The colour of a pitched roof; without one the roof is flat.
+    trim: tuple = P.WHITE
+    width: float = 12
+    depth: float = 12
+    side_windows: bool = True
+
+    def __post_init__(self):
+        self.height = GROUND_FLOOR + self.storeys * STOREY
+        self.random = random.Random(str((self.wall, self.storeys, self.shop)))
+
+    def mesh(self):
+        parts = [self.shell(), self.front().at(z=self.depth / 2), self.roof().at(y=self.height)]
+        if self.side_windows:
+            parts.append(self.side(self.width).at(z=self.depth / 2).turned(y=180))
+            parts += [self.side(self.depth).at(z=self.width / 2).turned(y=turn) for turn in (90, 270)]
+        return join(parts)
+
+    def course(self, y, height, overhang, color):
+        return block(self.width + 2 * overhang, height, self.depth + 2 * overhang, color).at(y=y)
+
+    def shell(self):
+        base = P.mix(self.wall, P.STONE, 0.55)
+        return join(
+            self.course(0, 0.5, 0.05, P.shade(base, 0.72)),
+            self.course(0, GROUND_FLOOR, 0, base).faded(P.shade(base, 0.88), base),
+            self.course(GROUND_FLOOR - 0.2, 0.25, 0.12, self.trim),
+            self.course(GROUND_FLOOR, self.height - GROUND_FLOOR, 0, self.wall).faded(P.shade(self.wall, 0.94), self.wall),
+            self.course(self.height - 0.45, 0.2, 0.14, self.trim),
+            self.course(self.height - 0.25, 0.24, 0.34, self.trim),
+        )
+
+    def window(self):
+        return facades.window(*WINDOW, self.trim, self.random.choice((0, 0, 0, 0.3, 0.55)))
+
+    def window_heights(self):
+        return [GROUND_FLOOR + STOREY * storey + 1.55 for storey in range(self.storeys)]
+
+    def front(self):
+        if self.shop:
+            parts = [facades.shop_front(self.shop, self.width, self.accent)]
+        else:
+            parts = [facades.house_front(self.width, self.accent, self.trim)]
+        for x in bays(self.width, BAY):
+            piece = self.dressing[int(abs(x) / BAY) % len(self.dressing)]
+            dressing = piece(*WINDOW, self.trim if piece is facades.lintel else self.accent)
+            parts += [(self.window() + dressing).at(x, y) for y in self.window_heights()]
+        return join(parts)
+
+    def side(self, length):
+        drainpipe = block(0.12, self.height - 0.4, 0.12, P.SLATE).at(length / 2 - 0.4, 0, 0.08)
+        return join(drainpipe, [self.window().at(x, y) for x in bays(length, 4) for y in [2.3, *self.window_heights()]])
+
+    def roof(self):
+        if not self.tiles:
+            return roofs.flat_roof(self.width, self.depth, self.wall, self.trim, self.random)
+        slopes = roofs.hipped_roof(self.width + 0.9, self.depth + 0.9, 3, self.tiles, inset=3.6)
+        return slopes + roofs.chimney().at(self.width / 2 - 2.5, 0, 1.5)
+
+
+def bays(length, spacing):
+    count = int(length // spacing)
+    return [(index - (count - 1) / 2) * spacing for index in range(count)]
+
+
+@model
+def cafe():
+    return Building(P.SAND, P.RED, 2, "CAFE", (facades.balcony, facades.flower_box), tiles=P.BRICK).mesh()
+
+
+@model
+def bakery():
+    return Building(P.ROSE, P.TEAL, 1, "BAKERY", (facades.shutters,), tiles=P.SLATE).mesh()
+
+
+@model
+def bookshop():
+    return Building(P.BRICK, P.NAVY, 3, "BOOKS", trim=P.CREAM).mesh()
+
+
+@model
+def grocer():
+    return Building(P.CREAM, P.GREEN, 2, "GROCER", (facades.shutters,)).mesh()
+
+
+@model
+def hardware_store():
+    return Building(P.SKY, P.ORANGE, 2, "HARDWARE", (facades.lintel, facades.flower_box)).mesh()
+
+
+@model
+def hotel():
+    return Building(P.TERRACOTTA, P.NAVY, 4, "HOTEL", (facades.balcony, facades.lintel)).mesh()
+
+
+@model
+def record_shop():
+    return Building(P.MINT, P.PURPLE, 3, "RECORDS", (facades.flower_box, facades.lintel)).mesh()
+
+
+@model
+def townhouse():
+    return Building(P.WHITE, P.BLUE, 2, dressing=(facades.shutters,), tiles=P.TERRACOTTA, trim=P.STONE).mesh()
+
+
+@model
+def apartments():
+    return Building(P.SAND, P.TEAL, 4, dressing=(facades.lintel, facades.balcony)).mesh()
+
+
+@model
+def office():
+    height = GROUND_FLOOR + 5 * STOREY
+    glazing = facades.pane(11.2, 2.1).at(0, GROUND_FLOOR + 2.5 * STOREY, 6.04).row(5, y=STOREY)
+    fins = block(0.16, height - GROUND_FLOOR, 0.3, P.WHITE).at(0, GROUND_FLOOR, 6.1).row(7, x=11.2 / 6)
+    lobby = facades.pane(2.2, 3).at(0, 1.8, 6.04).row(4, x=2.6)
+    yield block(12, height, 12, P.STONE), join(glazing, fins, lobby).around(4)
+    yield block(12.6, 0.5, 12.6, P.TEAL).at(y=GROUND_FLOOR - 0.5), facades.door(P.TEAL).at(z=6.05)
+    yield roofs.flat_roof(12, 12, P.STONE, P.TEAL, random.Random(3)).at(y=height)
+
+
+def terrace(*houses):
+    """Three houses in a row, 36 m in all, with plain backs and sides: for the edge of a level."""
+    return [Building(*house, side_windows=False).mesh().at(x=12 * (index - 1)) for index, house in enumerate(houses)]
+
+
+@model
+def terrace_warm():
+    return terrace(
+        (P.TERRACOTTA, P.NAVY, 3),
+        (P.CREAM, P.TEAL, 2, "", (facades.shutters,), P.BRICK),
+        (P.ROSE, P.GREEN, 4),
+    )
+
+
+@model
+def terrace_cool():
+    return terrace(
+        (P.SKY, P.NAVY, 2, "", (facades.shutters,), P.SLATE),
+        (P.SAND, P.RED, 4),
+        (P.MINT, P.ORANGE, 3, "", (facades.lintel,), P.TERRACOTTA),
+    )
+
+
+def clock_face():
+    dial = cylinder(2, 0.15, P.NAVY, 20) + cylinder(1.75, 0.22, P.WHITE, 20)
+    marks = box(0.14, 0.05, 0.35, P.NAVY).at(0, 0.24, 1.45).around(12)
+    hands = join(box(0.18, 0.05, length, P.BLACK).at(0, 0.28, length / 2).turned(y=turn) for length, turn in ((1, 120), (1.4, 240)))
+    return join(dial, marks, hands).turned(x=90)
+
+
+def clock_tower():
+    belfry = panel(1.2, 3, P.CHARCOAL).at(0, 31.5, 2.84).row(2, x=2.2)
+    slits = facades.window(1.2, 2.6, P.WHITE).at(0, 18.5, 3.5).row(2, x=2.8)
+    return join(
+        block(7, 28, 7, P.CREAM),
+        block(0.8, 28, 0.8, P.BRICK).at(3.2, 0, 3.2).around(4),
+        block(7.9, 0.5, 7.9, P.WHITE).at(y=24.8).row(2, y=6.4),
+        block(5.6, 6, 5.6, P.CREAM).at(y=28),
+        join(clock_face().at(0, 25, 3.5), belfry, slits).around(4),
+        roofs.hipped_roof(7, 7, 8, P.TEAL).at(y=34),
+        rod((0, 41.5, 0), (0, 45, 0), 0.1, P.YELLOW),
+        sphere(0.45, P.YELLOW, 8, 4).at(y=42.5),
+    )
+
+
+@model
+def town_hall():
+    columns = cylinder(0.42, 7.2, P.WHITE, 10, top=0.36) + block(1.1, 0.3, 1.1, P.STONE)
+    pediment = extrude([(-7, 0), (7, 0), (0, 2.8)], 3, P.WHITE) + extrude([(-5, 0.4), (5, 0.4), (0, 2.3)], 3.1, P.TEAL)
+    wing = Building(P.BRICK, P.NAVY, 2, tiles=P.TEAL).mesh()
+    yield wing.row(2, x=24), Building(P.CREAM, P.NAVY, 3).mesh(), clock_tower()
+    yield columns.at(z=8.2).row(4, x=3.8), block(13, 1.2, 2.8, P.STONE).at(0, 7.2, 7.4), pediment.at(0, 8.4, 7.5)
+    yield lettering("TOWN HALL", 0.65, P.NAVY).at(0, 7.8, 8.85)
