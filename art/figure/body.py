@@ -59,7 +59,7 @@ def both_sides(skin):
 
 def on_torso(mesh):
     """Makes a mesh bend with the torso."""
-    return blended(mesh, "y", [(1.02, "Hips"), (1.13, "Spine"), (1.18, "Spine"), (1.32, "Chest")])
+    return blended(mesh, "y", [(1.025, "Hips"), (1.18, "Spine"), (1.33, "Chest")])
 
 
 def on_leg(mesh):

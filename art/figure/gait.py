@@ -91,8 +91,10 @@ class Gait:
         return Pose(
             hips=(shift[:, 0], self.bounce * rise - self.sink, shift[:, 2]),
             pelvis=(self.lean * 0.6, self.legs_facing + self.twist * stride, bank + 3.5 * over_left),
-            torso=(self.lean * 0.4 + 1.2 * wave(phase, 2, 0.2),
-                   ahead - 0.9 * self.legs_facing - 2.1 * self.twist * stride, -4.5 * over_left),
+            torso=(self.lean * 0.4 + 1.2 * wave(phase, 2, 0.2), 0, -4.5 * over_left),
+            # The waist undoes the pelvis's turn, so that a weapon held from the chest up points ahead.
+            waist=(0, -self.legs_facing - self.twist * stride),
+            chest=(0, ahead + 0.15 * self.legs_facing - 1.1 * self.twist * stride),
             look=(self.lean * 0.2 + wave(phase, 2, 0.28), 2 * ahead - 0.15 * self.twist * stride, bank * 0.4),
         )
 

@@ -12,6 +12,8 @@ BODY_CONTROLS = {
     "hips": (0, -0.006, 0),  # Offset from standing upright.
     "pelvis": (0, 0, 0),
     "torso": (0, 0, 0),  # Relative to the pelvis; shared between spine and chest.
+    "waist": (0, 0, 0),  # Adds to the spine alone,
+    "chest": (0, 0, 0),  # and this to the chest alone, where upper-body masks begin.
     "look": (0, 0, 0),  # The head, relative to the root: it holds still while the body moves.
     "spin": (0, 0, 0),  # Turns the finished pose about the hips, for flips and rolls.
 }
@@ -93,7 +95,7 @@ class Pose(dict):
 
 
 _MIRROR_SIGNS = {"move": (-1, 1, 1), "hips": (-1, 1, 1), "turn": (-1,)}
-_MIRROR_SIGNS.update({name: (1, -1, -1) for name in ("pelvis", "torso", "look", "spin")})
+_MIRROR_SIGNS.update({name: (1, -1, -1) for name in ("pelvis", "torso", "waist", "chest", "look", "spin")})
 
 # Standing upright. It sets every control but root motion, so a key with it resets the whole body.
 NEUTRAL = Pose({name: value for name, value in DEFAULTS.items() if name not in ("move", "turn")})

@@ -30,10 +30,10 @@ class Trunk:
     @staticmethod
     def of(tracks):
         pelvis = euler(tracks["pelvis"])
-        bend = euler(tracks["torso"] / 2)
+        spine, chest = _bends(tracks)
         hips = REST["Hips"] + tracks["hips"]
-        chest = hips + rotate(pelvis, OFFSET["Spine"]) + rotate(pelvis @ bend, OFFSET["Chest"])
-        return Trunk(pelvis, hips, pelvis @ bend @ bend, chest)
+        chest_position = hips + rotate(pelvis, OFFSET["Spine"]) + rotate(pelvis @ spine, OFFSET["Chest"])
+        return Trunk(pelvis, hips, pelvis @ spine @ chest, chest_position)
 
     def seen_from(self, side):
         if side == "Right":
@@ -62,14 +62,14 @@ def limb_tracks(tracks, side):
 def solve(tracks):
     """Each bone's rotation, and the positions of Root and Hips, relative to their parents."""
     trunk = Trunk.of(tracks)
-    bend = euler(tracks["torso"] / 2)
+    spine, chest = _bends(tracks)
     head = inverse(trunk.chest) @ euler(tracks["look"])
     neck = partial(head, 0.4)
     rotations = {
         "Root": yawed(tracks["turn"][:, 0]),
         "Hips": euler(tracks["spin"]) @ trunk.pelvis,
-        "Spine": bend,
-        "Chest": bend,
+        "Spine": spine,
+        "Chest": chest,
         "Neck": neck,
         "Head": inverse(neck) @ head,
     }
@@ -88,6 +88,12 @@ def ankle_position(foot):
     pivot = np.where(foot[:, 3:4] > 0, BALL + (0, OFFSET["RightToes"][1] + ANKLE[1], 0), HEEL)
     pivot_position = foot[:, :3] + BALL + rotate(yawed(foot[:, 4]), pivot - BALL)
     return pivot_position + rotate(euler(foot[:, 3:]), ANKLE - pivot)
+
+
+def _bends(tracks):
+    """The rotations of the spine and the chest."""
+    shared = tracks["torso"] / 2
+    return euler(shared + tracks["waist"]), euler(shared + tracks["chest"])
 
 
 def _two_bones(target, pole, upper, lower):

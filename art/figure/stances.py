@@ -27,12 +27,12 @@ SEATED = NEUTRAL.but(
 
 ON_BACK = NEUTRAL.but(
     hips=(0, -0.855, 0), pelvis=(-90,), torso=(2,), look=(-84, 0),
-    left_foot=(0.15, 0, 0.86, -62, 14), right_foot=(0.18, 0, 0.82, -55, 22),
-    reach=(0.42, 0.04, -0.02), palm=(0, 25), elbow=50, grip=0.25)
+    left_foot=(0.15, 0, 0.972, -62, 14), right_foot=(0.18, 0, 0.93, -55, 22),
+    reach=(0.42, 0.04, -0.02), palm=(0, 25), elbow=88, grip=0.25)
 
 ON_BELLY = NEUTRAL.but(
     hips=(0, -0.855, 0), pelvis=(90,), torso=(-5,), look=(72, 0, 0),
-    foot=(0.15, 0.05, -1.08, 125, 0), reach=(0.36, 0.04, 0.52), palm=(0, -10), elbow=40, grip=0.15)
+    foot=(0.15, 0.05, -1.145, 125, 0), reach=(0.36, 0.04, 0.52), palm=(0, -10), elbow=40, grip=0.15)
 
 
 def breathing(pose, phase, breaths=1, depth=1.0):
