@@ -1,0 +1,7 @@
+#pragma once
+
+// Everything that gameplay may use of the engine. This header is precompiled.
+
+#include "platform/core.h"
+
+// Services

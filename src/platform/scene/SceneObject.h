@@ -1,0 +1,90 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/scene/Layers.h"
+
+namespace Torvane {
+
+/// Whether a callback also goes to components that are switched off.
+enum class Disabled { skip, include };
+
+/// A node of the scene: a name, a transform and components. See lifetime.h for making and destroying them.
+class SceneObject final : public SceneMember {
+public:
+    ~SceneObject() override;
+
+    void setName(std::string name) { name_ = std::move(name); }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+
+    int layer() const { return layer_; }
+    void setLayer(int layer);
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+
+    /// Creation, enable and disable callbacks run inside this call.
+    void setActive(bool active);
+
+    /// Part of a template, which gets no callbacks and is in no scene.
+    bool isTemplate() const { return isTemplate_; }
+
+    /// Adding a subclass of `Transform` replaces the transform; references to the old one lead to the new one.
+    template <class T> Ref<T> addComponent() { return Ref<T>::unchecked(attach(std::make_unique<T>())); }
+    template <class T> Ref<T> getOrAddComponent()
+    {
+        const Ref<T> existing = getComponent<T>();
+        return existing ? existing : addComponent<T>();
+    }
+    Ref<Component> addComponent(const ClassInfo& info);
+
+    // For engine services
+
+    bool handles(Callback callback) const { return (callbacks_ & callbackBit(callback)) != 0; }
+
+    /// Delivers a callback to the created components that override it, each under its own guard:
+    /// `send(Callback::onDrag, Disabled::skip, &Component::onDrag, event)`. Tells whether there was any.
+    template <class... Parameters, class... Args>
+    bool send(Callback callback, Disabled disabled, void (Component::*method)(Parameters...), const Args&... args)
+    {
+        if (!handles(callback)) return false;
+        bool received = false;
+        for (size_t index = 0, count = components_.size(); index < count; ++index) {
+            Component& component = *components_[index];
+            if (!component.handles(callback) || !component.created_ || !component.isAlive()) continue;
+            if (disabled == Disabled::skip && !component.running_) continue;
+            received = true;
+            guarded(component, [&] { (component.*method)(args...); });
+        }
+        return received;
+    }
+
+private:
+    friend Component;
+    friend SceneMember;
+    friend Transform;
+    friend class Hierarchy;
+
+    SceneObject();
+
+    RefBase attach(std::unique_ptr<Component> component);
+    void replaceTransform(std::unique_ptr<Component> replacement);
+
+    /// Whether its components should be running, as far as the object is concerned.
+    bool isLive() const { return activeInHierarchy_ && !dormant_; }
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = Layers::defaultLayer;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool dormant_ = false;  ///< Still being built, or a template.
+    bool isTemplate_ = false;
+    bool survivesLoads_ = false;
+    bool tornDown_ = false;
+    uint64_t callbacks_ = 0;
+    Transform* transform_ = nullptr;
+
+    /// The transform comes first. Destroyed components stay here until the frame is over.
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}

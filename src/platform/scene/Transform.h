@@ -1,0 +1,143 @@
+#pragma once
+#include "platform/math/math.h"
+#include "platform/scene/Component.h"
+
+namespace Torvane {
+
+enum class Space { self, world };
+
+/// Which pose stays as it is when a transform gets a new parent.
+enum class Keep { worldPose, localPose };
+
+/// An object's place in the hierarchy and its pose. A pose that is not finite is refused with a logged fault.
+class Transform : public Component {
+public:
+    // Pose in the world
+
+    Vec3 position() const { return worldPose().position; }
+    Quat rotation() const { return worldPose().rotation; }
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+
+    /// Exact unless an ancestor is scaled unevenly and turned against this transform.
+    Vec3 worldScale() const { return worldPose().scale; }
+
+    void setPosition(Vec3 position);
+    void setRotation(Quat rotation);
+    void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
+    void setPose(Vec3 position, Quat rotation);
+
+    Vec3 right() const { return rotation() * Vec3::right; }
+    Vec3 up() const { return rotation() * Vec3::up; }
+    Vec3 forward() const { return rotation() * Vec3::forward; }
+    void setRight(Vec3 direction) { setRotation(Quat::fromTo(Vec3::right, direction)); }
+    void setUp(Vec3 direction) { setRotation(Quat::fromTo(Vec3::up, direction)); }
+    void setForward(Vec3 direction) { setRotation(Quat::lookRotation(direction, Vec3::up)); }
+
+    // Pose against the parent
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    Vec3 localScale() const { return localScale_; }
+
+    void setLocalPosition(Vec3 position);
+    void setLocalRotation(Quat rotation);
+    void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
+    void setLocalScale(Vec3 scale);
+    void setLocalPose(Vec3 position, Quat rotation);
+
+    /// Onto the parent's position and rotation.
+    void resetLocalPose() { setLocalPose(Vec3::zero, Quat::identity); }
+
+    // Moving
+
+    void translate(Vec3 offset, Space space = Space::self);
+    void rotate(Vec3 eulerDegrees, Space space = Space::self);
+    void rotate(Vec3 axis, float degrees, Space space = Space::self);
+    void rotateAround(Vec3 point, Vec3 axis, float degrees);
+    void lookAt(Vec3 point, Vec3 worldUp = Vec3::up);
+
+    // Between this transform's frame and the world's. Directions ignore scale; vectors ignore position.
+
+    Vec3 transformPoint(Vec3 local) const { return localToWorld().transformPoint(local); }
+    Vec3 transformVector(Vec3 local) const { return localToWorld().transformVector(local); }
+    Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
+    Vec3 inverseTransformPoint(Vec3 world) const { return inverseTransformVector(world - position()); }
+    Vec3 inverseTransformVector(Vec3 world) const;
+    Vec3 inverseTransformDirection(Vec3 world) const { return rotation().inverse() * world; }
+    const Mat4& localToWorld() const { return worldPose().matrix; }
+
+    // Hierarchy
+
+    Ref<Transform> parent() const { return parent_; }
+    Ref<Transform> root() const;
+
+    /// A cycle is refused with a logged fault.
+    void setParent(Ref<Transform> parent, Keep keep = Keep::worldPose);
+
+    const List<Ref<Transform>>& children() const { return children_; }
+    int childCount() const { return children_.size(); }
+    Ref<Transform> child(int index) const { return children_[index]; }
+
+    /// Follows a path of child names, such as "Body/Hips"; active or not.
+    Ref<Transform> find(std::string_view path) const;
+
+    /// The first of that name at any depth.
+    Ref<Transform> findDescendant(std::string_view name) const;
+
+    /// True of the transform itself too.
+    bool isChildOf(Ref<Transform> ancestor) const;
+
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling() { setSiblingIndex(std::numeric_limits<int>::max()); }
+
+    /// Grows whenever the world pose has changed, so that caches can tell whether they are out of date.
+    uint32_t poseVersion() const { return worldPose().version; }
+
+    void afterFieldWritten() override;
+
+protected:
+    /// For a subclass that keeps the position in a form of its own.
+    virtual void afterLocalPositionSet() {}
+
+    /// Moves without `afterLocalPositionSet`.
+    void placeLocally(Vec3 position);
+
+private:
+    friend Reflection;
+    friend SceneObject;
+    friend class Hierarchy;
+
+    struct WorldPose {
+        Mat4 matrix;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        uint32_t version = 0;
+    };
+
+    const WorldPose& worldPose() const
+    {
+        if (stale_) computeWorldPose();
+        return world_;
+    }
+
+    void computeWorldPose() const;
+    void invalidate();
+    bool accepts(bool finite) const;
+    bool canBecomeChildOf(Ref<Transform> parent) const;
+    void takePlaceOf(Transform& other);
+    void notifyParentChanged();
+
+    STORED Vec3 localPosition_;
+    STORED Quat localRotation_;
+    STORED Vec3 localScale_{1, 1, 1};
+    Ref<Transform> parent_;
+    List<Ref<Transform>> children_;
+    mutable WorldPose world_;
+    mutable bool stale_ = true;  ///< If so, all descendants are stale too.
+};
+
+}

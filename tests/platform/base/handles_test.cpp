@@ -1,0 +1,75 @@
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+using testing::ElementsAre;
+
+template <class T> std::vector<T> toVector(const List<T>& list)
+{
+    std::vector<T> result;
+    for (const T& value : list) result.push_back(value);
+    return result;
+}
+
+TEST(Ref, StaysMissingWhenItsSlotIsUsedAgain)
+{
+    TestWorld world;
+    const Ref<SceneObject> first = createObject("First");
+    destroy(first);
+    EXPECT_TRUE(first);
+    world.step();
+
+    for (int index = 0; index < 5000; ++index) createObject("Later");
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(first == nullptr);
+    EXPECT_THROW(first->name(), Fault);
+}
+
+TEST(List, LoopVisitsWhatWasThereWhileItsBodyChangesTheList)
+{
+    List<std::string> names{"a long name that is not stored in place", "b", "c"};
+    std::vector<std::string> visited;
+    for (const std::string& name : names) {
+        names.clear();
+        for (int index = 0; index < 100; ++index) names.add("new");
+        visited.push_back(name);
+    }
+    EXPECT_THAT(visited, ElementsAre("a long name that is not stored in place", "b", "c"));
+    EXPECT_EQ(names.size(), 100);
+}
+
+TEST(List, CopiesByValueAndRefusesBadIndices)
+{
+    List<int> original{3, 1, 2};
+    List<int> copy = original;
+    copy[0] = 9;
+    copy.addAll(copy);
+    original.sort();
+
+    EXPECT_THAT(toVector(original), ElementsAre(1, 2, 3));
+    EXPECT_THAT(toVector(copy), ElementsAre(9, 1, 2, 9, 1, 2));
+    EXPECT_THROW(original[3], Fault);
+    EXPECT_THROW(original.removeAt(-1), Fault);
+    EXPECT_THROW(List<bool>().last(), Fault);
+    EXPECT_THROW(*Shared<int>(), Fault);
+}
+
+TEST(Random, RepeatsForASeedAndExcludesTheTopOfIntegerRanges)
+{
+    const auto draw = [](uint64_t seed) {
+        TestWorld world(seed);
+        std::vector<int> values;
+        for (int index = 0; index < 200; ++index) values.push_back(Random::range(-1, 2));
+        EXPECT_EQ(Random::range(4, 4), 4);
+        return values;
+    };
+    const std::vector<int> values = draw(7);
+    EXPECT_EQ(values, draw(7));
+    EXPECT_NE(values, draw(8));
+    EXPECT_EQ(std::ranges::min(values), -1);
+    EXPECT_EQ(std::ranges::max(values), 1);
+}
+
+}
+}
