@@ -16,10 +16,11 @@ add_custom_command(
     COMMENT "Precompiling the standard headers for reflection")
 add_custom_target(reflection_pch DEPENDS ${reflection_pch})
 
-# Adds the tables of the given headers to a target. Headers in a folder named internal have none.
+# Adds the tables of the given headers to a target. Those of the application, and those in a folder named internal,
+# have none.
 function(target_reflect target)
     set(headers ${ARGN})
-    list(FILTER headers EXCLUDE REGEX "/internal/")
+    list(FILTER headers EXCLUDE REGEX "/internal/|^src/platform/app/")
     foreach(header IN LISTS headers)
         string(REGEX REPLACE "\\.h$" ".cpp" output ${reflection_folder}/${header})
         add_custom_command(

@@ -5,3 +5,5 @@
 #include "platform/core.h"
 
 // Services
+#include "platform/audio/audio.h"
+#include "platform/input/input.h"
