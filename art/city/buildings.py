@@ -49,7 +49,7 @@ class Building:
             self.course(0, 0.5, 0.05, P.shade(base, 0.72)),
             self.course(0, GROUND_FLOOR, 0, base).faded(P.shade(base, 0.88), base),
             self.course(GROUND_FLOOR - 0.2, 0.25, 0.12, self.trim),
-            self.course(GROUND_FLOOR, self.height - GROUND_FLOOR, 0, self.wall).faded(P.shade(self.wall, 0.94), self.wall),
+            self.course(GROUND_FLOOR, self.height - GROUND_FLOOR, 0, self.wall),
             self.course(self.height - 0.45, 0.2, 0.14, self.trim),
             self.course(self.height - 0.25, 0.24, 0.34, self.trim),
         )
@@ -139,7 +139,8 @@ def office():
     fins = block(0.16, height - GROUND_FLOOR, 0.3, P.WHITE).at(0, GROUND_FLOOR, 6.1).row(7, x=11.2 / 6)
     lobby = facades.pane(2.2, 3).at(0, 1.8, 6.04).row(4, x=2.6)
     yield block(12, height, 12, P.STONE), join(glazing, fins, lobby).around(4)
-    yield block(12.6, 0.5, 12.6, P.TEAL).at(y=GROUND_FLOOR - 0.5), facades.door(P.TEAL).at(z=6.05)
+    yield block(12.6, 0.5, 12.6, P.TEAL).at(y=GROUND_FLOOR - 0.5)
+    yield facades.door(P.TEAL).at(z=6.05)
     yield roofs.flat_roof(12, 12, P.STONE, P.TEAL, random.Random(3)).at(y=height)
 
 
@@ -169,8 +170,9 @@ def terrace_cool():
 def clock_face():
     dial = cylinder(2, 0.15, P.NAVY, 20) + cylinder(1.75, 0.22, P.WHITE, 20)
     marks = box(0.14, 0.05, 0.35, P.NAVY).at(0, 0.24, 1.45).around(12)
-    hands = join(box(0.18, 0.05, length, P.BLACK).at(0, 0.28, length / 2).turned(y=turn) for length, turn in ((1, 120), (1.4, 240)))
-    return join(dial, marks, hands).turned(x=90)
+    hour_hand = box(0.18, 0.05, 1, P.BLACK).at(0, 0.28, 0.5).turned(y=120)
+    minute_hand = box(0.18, 0.05, 1.4, P.BLACK).at(0, 0.28, 0.7).turned(y=240)
+    return join(dial, marks, hour_hand, minute_hand).turned(x=90)
 
 
 def clock_tower():
@@ -194,5 +196,7 @@ def town_hall():
     pediment = extrude([(-7, 0), (7, 0), (0, 2.8)], 3, P.WHITE) + extrude([(-5, 0.4), (5, 0.4), (0, 2.3)], 3.1, P.TEAL)
     wing = Building(P.BRICK, P.NAVY, 2, tiles=P.TEAL).mesh()
     yield wing.row(2, x=24), Building(P.CREAM, P.NAVY, 3).mesh(), clock_tower()
-    yield columns.at(z=8.2).row(4, x=3.8), block(13, 1.2, 2.8, P.STONE).at(0, 7.2, 7.4), pediment.at(0, 8.4, 7.5)
+    yield columns.at(z=8.2).row(4, x=3.8)
+    yield block(13, 1.2, 2.8, P.STONE).at(0, 7.2, 7.4)
+    yield pediment.at(0, 8.4, 7.5)
     yield lettering("TOWN HALL", 0.65, P.NAVY).at(0, 7.8, 8.85)

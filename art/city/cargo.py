@@ -12,9 +12,13 @@ def crate():
     """A metre on each side. Centred on its origin, as it is made to tumble."""
     batten = box(0.13, 1, 0.13, P.DARK_WOOD, 0.012).at(0.435, 0, 0.435).around(4)
     rails = box(0.74, 0.12, 0.12, P.DARK_WOOD).at(0, 0.435, 0.435).around(4)
-    planks = join(panel(0.78, 0.18, P.shade(P.WOOD, tint)).at(0, 0.19 * i - 0.285, 0.465) for i, tint in enumerate((1, 1.06, 0.97, 1.04)))
+    woods = (P.shade(P.WOOD, tint) for tint in (1, 1.06, 0.97, 1.04))
+    planks = join(panel(0.78, 0.18, wood).at(0, 0.19 * i - 0.285, 0.465) for i, wood in enumerate(woods))
     brace = box(1.05, 0.11, 0.03, P.mix(P.WOOD, P.DARK_WOOD, 0.6)).turned(z=45).at(z=0.475)
-    yield box(0.91, 0.91, 0.91, P.shade(P.DARK_WOOD, 0.8)), batten, rails, rails.turned(x=180)
+    yield box(0.91, 0.91, 0.91, P.shade(P.DARK_WOOD, 0.8))
+    yield batten
+    yield rails
+    yield rails.turned(x=180)
     yield (planks + brace).around(4), planks.turned(x=90), planks.turned(x=-90)
 
 
@@ -38,12 +42,14 @@ def barrel_explosive():
 
 @model
 def pallet():
-    yield block(0.1, 0.1, 1.2, P.DARK_WOOD).row(3, x=0.55), block(1.2, 0.04, 0.17, P.WOOD).at(y=0.1).row(5, z=0.257)
+    yield block(0.1, 0.1, 1.2, P.DARK_WOOD).row(3, x=0.55)
+    yield block(1.2, 0.04, 0.17, P.WOOD).at(y=0.1).row(5, z=0.257)
 
 
 def shipping_container(color):
     """2.5 by 2.6 by 6 m, with its doors at +z."""
     dark = P.shade(color, 0.8)
+    label = box(2.6, 0.7, 0.04, P.WHITE) + lettering("CARGO", 0.4, dark).at(z=0.05)
     return join(
         block(2.36, 2.54, 5.9, color),
         block(0.08, 2.3, 0.2, color).at(1.19, 0.15).row(14, z=0.4).both_sides(),
@@ -51,7 +57,7 @@ def shipping_container(color):
         box(0.14, 0.16, 5.7, dark).at(y=1.3).row(2, x=2.34).row(2, y=2.42),
         box(2.2, 0.16, 0.14, dark).at(y=1.3).row(2, z=5.84).row(2, y=2.42),
         rod((0, 0.15, 2.99), (0, 2.45, 2.99), 0.025, P.STEEL, 4).row(4, x=0.5),
-        (box(2.6, 0.7, 0.04, P.WHITE) + lettering("CARGO", 0.4, dark).at(z=0.05)).at(0, 1.6, 1.23).turned(y=90).around(2),
+        label.at(0, 1.6, 1.23).turned(y=90).around(2),
     )
 
 
@@ -93,5 +99,6 @@ def road_barrier():
 
 @model
 def traffic_cone():
-    yield block(0.4, 0.04, 0.4, P.CHARCOAL, 0.01), cylinder(0.15, 0.7, P.ORANGE, 10, top=0.03)
+    yield block(0.4, 0.04, 0.4, P.CHARCOAL, 0.01)
+    yield cylinder(0.15, 0.7, P.ORANGE, 10, top=0.03)
     yield lathe([(0.1, 0.33), (0.076, 0.47)], P.WHITE, 10)

@@ -45,10 +45,13 @@ def surround(centre, width, bottom, top, color):
 def diner():
     front = [(-3.6, 3.2, 0.9, 2.8), (0, 2, 0, 2.8), (3.6, 3.2, 0.9, 2.8)]
     sides = [(-2.6, 3, 0.9, 2.8), (2.6, 3, 0.9, 2.8)]
-    yield room(12, 12, 4.2, P.MINT, front, sides), block(12.6, 0.3, 12.6, P.WHITE).at(y=4.2)
-    yield block(7, 1, 0.8, P.RED).at(z=-3.2), block(7.3, 0.08, 1.1, P.WHITE).at(0, 1, -3.2)
+    yield room(12, 12, 4.2, P.MINT, front, sides)
+    yield block(12.6, 0.3, 12.6, P.WHITE).at(y=4.2)
+    yield block(7, 1, 0.8, P.RED).at(z=-3.2)
+    yield block(7.3, 0.08, 1.1, P.WHITE).at(0, 1, -3.2)
 
-    floor = [tile(1.14, 1.14, P.SLATE if (x + z) % 2 else P.WHITE).at(1.14 * x - 5.13, 0.015, 1.14 * z - 5.13) for x in range(10) for z in range(10)]
+    squares = [(x, z, P.SLATE if (x + z) % 2 else P.WHITE) for x in range(10) for z in range(10)]
+    floor = [tile(1.14, 1.14, color).at(1.14 * x - 5.13, 0.015, 1.14 * z - 5.13) for x, z, color in squares]
     stools = cylinder(0.04, 0.7, P.STEEL, 6) + cylinder(0.22, 0.1, P.RED, 10, bevel=0.03).at(y=0.7)
     menu = box(5, 1.3, 0.08, P.CHARCOAL) + lettering("SOUP  PIE  TEA", 0.26, P.WHITE).at(z=0.06)
     dressing = join(
@@ -101,14 +104,17 @@ def table():
 
 @model
 def chair():
-    yield legs(0.38, 0.38, 0.43, 0.04, P.CHARCOAL), block(0.46, 0.05, 0.46, P.TEAL, 0.015).at(y=0.43)
-    yield block(0.04, 0.42, 0.04, P.CHARCOAL).at(0, 0.45, -0.2).row(2, x=0.38), box(0.46, 0.2, 0.05, P.TEAL, 0.015).at(0, 0.8, -0.18)
+    yield legs(0.38, 0.38, 0.43, 0.04, P.CHARCOAL)
+    yield block(0.46, 0.05, 0.46, P.TEAL, 0.015).at(y=0.43)
+    yield block(0.04, 0.42, 0.04, P.CHARCOAL).at(0, 0.45, -0.2).row(2, x=0.38)
+    yield box(0.46, 0.2, 0.05, P.TEAL, 0.015).at(0, 0.8, -0.18)
 
 
 @model
 def shelves():
     chance = random.Random(4)
-    yield legs(2.4, 0.7, 2.4, 0.07, P.BLUE), box(2.5, 0.07, 0.8, P.ORANGE).at(y=1.15).row(3, y=0.95)
+    yield legs(2.4, 0.7, 2.4, 0.07, P.BLUE)
+    yield box(2.5, 0.07, 0.8, P.ORANGE).at(y=1.15).row(3, y=0.95)
     for y in (0.24, 1.19, 2.14):
         for x in chance.sample((-0.85, -0.28, 0.28, 0.85), 3):
             yield block(0.48, chance.uniform(0.3, 0.6), 0.55, chance.choice((P.WOOD, P.SAND, P.WHITE))).at(x, y)

@@ -14,7 +14,8 @@ def foliage(radius, color, seed):
 
 
 def broadleaf(color, seed):
-    yield cylinder(0.22, 3.6, P.BARK, 7, top=0.12), foliage(1.55, color, seed).at(y=4.9)
+    yield cylinder(0.22, 3.6, P.BARK, 7, top=0.12)
+    yield foliage(1.55, color, seed).at(y=4.9)
     for index, (radius, height) in enumerate(((1.15, 3.9), (1.0, 4.3), (1.1, 3.7))):
         bough = rod((0, 2.2, 0), (1.1, height, 0), 0.09, P.BARK, 5, 0.05)
         yield (bough + foliage(radius, color, seed + index + 1).at(1.15, height)).turned(y=120 * index + 35 * seed)
@@ -45,7 +46,9 @@ def pine():
 
 @model
 def bush():
-    return foliage(0.75, P.LEAF, 2).at(y=0.45), foliage(0.55, P.LIME, 3).at(0.7, 0.3, 0.2), foliage(0.5, P.LEAF, 4).at(-0.6, 0.3, -0.3)
+    yield foliage(0.75, P.LEAF, 2).at(y=0.45)
+    yield foliage(0.55, P.LIME, 3).at(0.7, 0.3, 0.2)
+    yield foliage(0.5, P.LEAF, 4).at(-0.6, 0.3, -0.3)
 
 
 @model
@@ -59,7 +62,8 @@ def planter():
     yield block(2.4, 0.5, 0.9, P.WHITE, 0.04), tile(2.2, 0.7, P.SOIL).at(y=0.51)
     yield [foliage(0.36, P.LEAF, index).at(0.55 * index - 0.82, 0.62) for index in range(4)]
     for _ in range(16):
-        bloom = box(0.1, 0.1, 0.1, chance.choice((P.RED, P.YELLOW, P.PINK, P.WHITE))).turned(35, chance.uniform(0, 90), 45)
+        color = chance.choice((P.RED, P.YELLOW, P.PINK, P.WHITE))
+        bloom = box(0.1, 0.1, 0.1, color).turned(35, chance.uniform(0, 90), 45)
         yield bloom.at(chance.uniform(-1, 1), chance.uniform(0.86, 0.98), chance.uniform(-0.25, 0.25))
 
 

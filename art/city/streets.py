@@ -44,7 +44,8 @@ def footway(length):
 
 
 def carriageway():
-    drain = paint(0.36, 0.8, P.CHARCOAL).at(5.65, PAINT, 4.5) + paint(0.3, 0.05, P.SLATE).at(5.65, 2 * PAINT, 4.5).row(5, z=0.14)
+    grate = paint(0.36, 0.8, P.CHARCOAL) + paint(0.3, 0.05, P.SLATE).at(y=PAINT).row(5, z=0.14)
+    drain = grate.at(5.65, PAINT, 4.5)
     return join(tile(ROAD, 12, P.ASPHALT), drain.around(2))
 
 
@@ -77,8 +78,11 @@ def street():
 
 @model
 def street_patched():
-    arrow = extrude([(-0.09, -1.3), (0.09, -1.3), (0.09, 0.3), (0.38, 0.3), (0, 1.4), (-0.38, 0.3), (-0.09, 0.3)], PAINT, ROAD_PAINT)
-    yield street(), manhole().at(-1.6, 0, -2.5), arrow.turned(x=90).at(1.8, PAINT, -2).around(2)
+    outline = [(-0.09, -1.3), (0.09, -1.3), (0.09, 0.3), (0.38, 0.3), (0, 1.4), (-0.38, 0.3), (-0.09, 0.3)]
+    arrow = extrude(outline, PAINT, ROAD_PAINT)
+    yield street()
+    yield manhole().at(-1.6, 0, -2.5)
+    yield arrow.turned(x=90).at(1.8, PAINT, -2).around(2)
     yield tile(1.6, 2.8, P.shade(P.ASPHALT, 0.93)).at(1.5, PAINT / 2, 3.5)
 
 
@@ -90,7 +94,8 @@ def street_crossing():
 
 @model
 def junction():
-    corner = paving(PAVEMENT, PAVEMENT, 1.5, P.STONE) + kerb(PAVEMENT).at(x=-3) + kerb(PAVEMENT).at(x=-3).turned(y=-90).at(y=0.002)
+    edge = kerb(PAVEMENT).at(x=-PAVEMENT / 2)
+    corner = paving(PAVEMENT, PAVEMENT, 1.5, P.STONE) + edge + edge.turned(y=-90).at(y=0.002)
     arm = tile(ROAD, PAVEMENT, P.ASPHALT) + paint(0.6, 3.6).row(9, x=1.2)
     return tile(ROAD, ROAD, P.ASPHALT), (corner.at(9, 0, 9) + arm.at(z=9)).around(4), manhole().at(2, 0, 1)
 

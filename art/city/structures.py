@@ -32,7 +32,8 @@ def ramp():
 @model
 def platform():
     """As high as the stairs and the ramp."""
-    yield block(3.9, RISE - 0.2, 3.9, P.CONCRETE), block(4, 0.2, 4, P.YELLOW, 0.02).at(y=RISE - 0.2)
+    yield block(3.9, RISE - 0.2, 3.9, P.CONCRETE)
+    yield block(4, 0.2, 4, P.YELLOW, 0.02).at(y=RISE - 0.2)
     yield tile(3.6, 3.6, P.STONE).at(y=RISE + 0.01)
 
 
@@ -43,8 +44,10 @@ def cube():
 
 
 def masonry(height):
-    yield block(6, height - 0.12, 0.4, P.BRICK).faded(P.shade(P.BRICK, 0.88), P.BRICK), block(6, 0.3, 0.46, P.CONCRETE)
-    yield block(6, 0.12, 0.52, P.STONE).at(y=height - 0.12), block(0.4, height + 0.02, 0.56, P.STONE).row(2, x=5.62)
+    yield block(6, height - 0.12, 0.4, P.BRICK).faded(P.shade(P.BRICK, 0.88), P.BRICK)
+    yield block(6, 0.3, 0.46, P.CONCRETE)
+    yield block(6, 0.12, 0.52, P.STONE).at(y=height - 0.12)
+    yield block(0.4, height + 0.02, 0.56, P.STONE).row(2, x=5.62)
 
 
 @model
@@ -60,18 +63,21 @@ def wall_low():
 @model
 def fence():
     bar = cylinder(0.025, 1.75, P.CHARCOAL, 4, top=0.018)
-    yield bar.row(23, x=0.25), box(6, 0.05, 0.05, P.CHARCOAL).at(y=0.9).row(2, y=1.25)
+    yield bar.row(23, x=0.25)
+    yield box(6, 0.05, 0.05, P.CHARCOAL).at(y=0.9).row(2, y=1.25)
     yield block(0.1, 1.85, 0.1, P.CHARCOAL).row(2, x=5.9)
 
 
 @model
 def fence_wooden():
-    yield block(0.16, 1.2, 0.03, P.WHITE).row(20, x=0.3), box(6, 0.09, 0.05, P.STONE).at(0, 0.62, -0.04).row(2, y=0.6)
+    yield block(0.16, 1.2, 0.03, P.WHITE).row(20, x=0.3)
+    yield box(6, 0.09, 0.05, P.STONE).at(0, 0.62, -0.04).row(2, y=0.6)
 
 
 @model
 def railing():
-    yield cylinder(0.03, 1.05, P.NAVY, 6).row(3, x=1.95), rod((-2, 0.8, 0), (2, 0.8, 0), 0.03, P.YELLOW).row(2, y=0.5)
+    yield cylinder(0.03, 1.05, P.NAVY, 6).row(3, x=1.95)
+    yield rod((-2, 0.8, 0), (2, 0.8, 0), 0.03, P.YELLOW).row(2, y=0.5)
 
 
 @model

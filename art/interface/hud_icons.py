@@ -58,7 +58,8 @@ def star(c):
 @icon
 def skull(c):
     c.ellipse(50, 43, 36, 33).box(30, 60, 70, 90, 6)
-    c.cut.disc(35, 48, 10).disc(65, 48, 10).arrowhead(50, 67, 0, 5).line(43, 80, 43, 92, width=4).line(57, 80, 57, 92, width=4)
+    c.cut.disc(35, 48, 10).disc(65, 48, 10).arrowhead(50, 67, 0, 5)
+    c.cut.line(43, 80, 43, 92, width=4).line(57, 80, 57, 92, width=4)
 
 
 @icon

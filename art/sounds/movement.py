@@ -32,7 +32,8 @@ def step_wood(seed):
 @variations(4)
 def step_metal(seed):
     pitch = 290 + 21 * seed
-    return heel_and_toe(mix(chime((pitch, pitch * 2.76, pitch * 5.4, pitch * 8.9), 0.3) * 0.6, burst(0.04, 800, 6000, seed)))
+    plate = chime((pitch, pitch * 2.76, pitch * 5.4, pitch * 8.9), 0.3)
+    return heel_and_toe(mix(plate * 0.6, burst(0.04, 800, 6000, seed)))
 
 
 @variations(4)
@@ -58,7 +59,8 @@ def roll():
 
 @sound
 def splash():
-    return mix(burst(0.9, 400, 5000, attack=0.03), thump(130, 0.25) * 0.6, after(0.2, grains(16, 0.6, 1500, 5000) * 0.2))
+    droplets = after(0.2, grains(16, 0.6, 1500, 5000))
+    return mix(burst(0.9, 400, 5000, attack=0.03), thump(130, 0.25) * 0.6, droplets * 0.2)
 
 
 @sound

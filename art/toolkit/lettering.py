@@ -35,7 +35,7 @@ GLYPHS = {
     " ": "",
 }
 ADVANCE = 6.2
-PEN_RADIUS = 0.55
+PEN_RADIUS = 0.62
 
 
 def lettering(text, height, color):

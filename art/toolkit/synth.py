@@ -60,13 +60,15 @@ def thump(frequency, seconds):
 
 def chime(frequencies, seconds):
     """Struck metal or glass: partials of which the higher die sooner."""
-    return mix(*(decay(tone(value, seconds / (1 + order / 2))) / (1 + order) for order, value in enumerate(frequencies)))
+    partials = (decay(tone(value, seconds / (1 + order / 2))) / (1 + order) for order, value in enumerate(frequencies))
+    return mix(*partials)
 
 
 def grains(count, seconds, low, high, seed=0):
     """Tiny clicks scattered over a time and growing fainter: gravel, debris, splinters."""
     starts = np.random.default_rng(seed).uniform(0, 1, count) ** 1.5
-    return mix(*(after(start * seconds, burst(0.03, low, high, seed + i) * (1 - start)) for i, start in enumerate(starts)))
+    clicks = (burst(0.03, low, high, seed + index) * (1 - start) for index, start in enumerate(starts))
+    return mix(*map(after, starts * seconds, clicks))
 
 
 # Shaping

@@ -33,7 +33,8 @@ def trigger_group(color):
 
 
 def stock(length, color):
-    outline = [(-0.05, 0.09), (-length, 0.085), (-length, -0.04), (0.04 - length, -0.035), (-0.12, 0.035), (-0.05, 0.04)]
+    butt = -length
+    outline = [(-0.05, 0.09), (butt, 0.085), (butt, -0.04), (butt + 0.04, -0.035), (-0.12, 0.035), (-0.05, 0.04)]
     return profile(outline, 0.038, color, 0.007) + part(0.042, (-0.045, 0.09), (-length - 0.016, -length), BLACK)
 
 
@@ -53,7 +54,8 @@ def pistol():
     slide = part(0.03, (0.052, 0.084), (-0.04, 0.16), STEEL)
     serrations = part(0.032, (0.058, 0.078), (-0.018, -0.014), SLATE).row(4, z=0.009)
     sights = part(0.018, (0.083, 0.092), (-0.034, -0.026), BLACK) + part(0.005, (0.083, 0.092), (0.142, 0.152), ORANGE)
-    yield trigger_group(CHARCOAL), part(0.028, (0.032, 0.054), (-0.036, 0.15), CHARCOAL)
+    yield trigger_group(CHARCOAL)
+    yield part(0.028, (0.032, 0.054), (-0.036, 0.15), CHARCOAL)
     yield tube(0.009, 0.068, (0.15, 0.168), SLATE), bore(0.006, 0.068, 0.168)
     yield Node("Slide", join(slide, serrations, sights))
     yield Node("Magazine", part(0.032, (-0.067, -0.056), (-0.044, 0.012), ORANGE))
@@ -63,11 +65,18 @@ def pistol():
 @model
 def rifle():
     magazine = [(0.09, 0.04), (0.155, 0.04), (0.162, -0.04), (0.19, -0.105), (0.132, -0.128), (0.1, -0.05)]
-    yield trigger_group(CHARCOAL), stock(0.27, SAND), part(0.044, (0.032, 0.102), (-0.06, 0.19), CHARCOAL)
-    yield part(0.05, (0.042, 0.1), (0.19, 0.41), SAND), part(0.052, (0.072, 0.084), (0.287, 0.313), BLACK).row(5, z=0.04)
-    yield part(0.022, (0.1, 0.11), (-0.04, 0.4), SLATE), part(0.046, (0.07, 0.088), (0.05, 0.12), STEEL)
-    yield part(0.028, (0.11, 0.132), (0, 0.018), CHARCOAL), part(0.006, (0.11, 0.134), (0.375, 0.39), ORANGE)
-    yield tube(0.01, 0.074, (0.41, 0.53), SLATE), tube(0.015, 0.074, (0.51, 0.56), CHARCOAL), bore(0.008, 0.074, 0.56)
+    yield trigger_group(CHARCOAL)
+    yield stock(0.27, SAND)
+    yield part(0.044, (0.032, 0.102), (-0.06, 0.19), CHARCOAL)
+    yield part(0.05, (0.042, 0.1), (0.19, 0.41), SAND)
+    yield part(0.052, (0.072, 0.084), (0.287, 0.313), BLACK).row(5, z=0.04)
+    yield part(0.022, (0.1, 0.11), (-0.04, 0.4), SLATE)
+    yield part(0.046, (0.07, 0.088), (0.05, 0.12), STEEL)
+    yield part(0.028, (0.11, 0.132), (0, 0.018), CHARCOAL)
+    yield part(0.006, (0.11, 0.134), (0.375, 0.39), ORANGE)
+    yield tube(0.01, 0.074, (0.41, 0.53), SLATE)
+    yield tube(0.015, 0.074, (0.51, 0.56), CHARCOAL)
+    yield bore(0.008, 0.074, 0.56)
     yield Node("Magazine", profile(magazine, 0.028, SLATE, EDGE))
     yield from fittings(muzzle=(0.074, 0.56), foregrip=(0.035, 0.27), sight=(0.136, 0), ejector=(0.08, 0.085))
 
@@ -75,9 +84,14 @@ def rifle():
 @model
 def shotgun():
     pump = tube(0.024, 0.046, (0.22, 0.38), DARK_WOOD) + tube(0.026, 0.046, (0.296, 0.304), CHARCOAL).row(5, z=0.028)
-    yield trigger_group(DARK_WOOD), stock(0.29, DARK_WOOD), part(0.042, (0.03, 0.1), (-0.06, 0.17), SLATE)
-    yield tube(0.015, 0.082, (0.17, 0.6), CHARCOAL), tube(0.013, 0.048, (0.17, 0.54), SLATE), bore(0.011, 0.082, 0.6)
-    yield part(0.032, (0.034, 0.098), (0.5, 0.515), STEEL), sphere(0.005, ORANGE, 6, 4).at(0, 0.1, 0.585)
+    yield trigger_group(DARK_WOOD)
+    yield stock(0.29, DARK_WOOD)
+    yield part(0.042, (0.03, 0.1), (-0.06, 0.17), SLATE)
+    yield tube(0.015, 0.082, (0.17, 0.6), CHARCOAL)
+    yield tube(0.013, 0.048, (0.17, 0.54), SLATE)
+    yield bore(0.011, 0.082, 0.6)
+    yield part(0.032, (0.034, 0.098), (0.5, 0.515), STEEL)
+    yield sphere(0.005, ORANGE, 6, 4).at(0, 0.1, 0.585)
     yield rod((-0.026, 0.042, 0.05), (-0.026, 0.09, 0.05), 0.008, RED).row(4, z=0.02)
     yield Node("Slide", pump)
     yield from fittings(muzzle=(0.082, 0.6), foregrip=(0.025, 0.28), sight=(0.11, 0), ejector=(0.08, 0.09))
@@ -86,13 +100,20 @@ def shotgun():
 @model
 def sniper_rifle():
     scope = [(0.022, -0.05), (0.022, 0), (0.015, 0.02), (0.015, 0.14), (0.028, 0.18), (0.028, 0.24)]
-    yield trigger_group(OLIVE), stock(0.3, OLIVE), part(0.04, (0.085, 0.108), (-0.25, -0.12), CHARCOAL)
+    yield trigger_group(OLIVE)
+    yield stock(0.3, OLIVE)
+    yield part(0.04, (0.085, 0.108), (-0.25, -0.12), CHARCOAL)
     yield profile([(-0.06, 0.03), (0.3, 0.03), (0.44, 0.05), (0.44, 0.08), (-0.06, 0.08)], 0.046, OLIVE, 0.007)
-    yield tube(0.019, 0.084, (-0.06, 0.2), CHARCOAL), tube(0.011, 0.084, (0.2, 0.78), SLATE)
-    yield part(0.04, (0.07, 0.098), (0.76, 0.83), CHARCOAL), bore(0.008, 0.084, 0.83)
-    yield turned_part(scope, 0.142, CHARCOAL), tube(0.018, 0.142, (-0.051, 0), GLASS), tube(0.024, 0.142, (0.2, 0.241), GLASS)
-    yield part(0.02, (0.1, 0.13), (0.07, 0.086), SLATE).row(2, z=0.09), part(0.018, (0.155, 0.172), (0.07, 0.09), ORANGE)
-    yield rod((0.018, 0.04, 0.42), (0.018, 0.045, 0.6), 0.005, STEEL).both_sides()
+    yield tube(0.019, 0.084, (-0.06, 0.2), CHARCOAL)
+    yield tube(0.011, 0.084, (0.2, 0.78), SLATE)
+    yield part(0.04, (0.07, 0.098), (0.76, 0.83), CHARCOAL)
+    yield bore(0.008, 0.084, 0.83)
+    yield turned_part(scope, 0.142, CHARCOAL)
+    yield tube(0.018, 0.142, (-0.051, 0), GLASS)
+    yield tube(0.024, 0.142, (0.2, 0.241), GLASS)
+    yield part(0.02, (0.1, 0.13), (0.07, 0.086), SLATE).row(2, z=0.09)
+    yield part(0.018, (0.155, 0.172), (0.07, 0.09), ORANGE)
+    yield rod((0.018, 0.05, 0.38), (0.018, 0.045, 0.6), 0.005, STEEL).both_sides()
     yield Node("Slide", rod((0, 0.088, 0), (0.05, 0.07, 0), 0.004, STEEL) + sphere(0.01, BLACK, 6, 4).at(0.05, 0.07, 0))
     yield Node("Magazine", part(0.03, (-0.02, 0.04), (0.095, 0.18), CHARCOAL))
     yield from fittings(muzzle=(0.084, 0.83), foregrip=(0.025, 0.28), sight=(0.142, -0.06), ejector=(0.09, 0.06))
@@ -101,9 +122,14 @@ def sniper_rifle():
 @model
 def grenade_launcher():
     chambers = rod((0.042, 0, 0), (0.042, 0.13, 0), 0.027, SLATE, 8).around(6).turned(x=90).at(0, 0.04, 0.095)
-    yield trigger_group(CHARCOAL), stock(0.25, OLIVE), part(0.046, (0.03, 0.115), (-0.06, 0.095), CHARCOAL)
-    yield part(0.03, (0.11, 0.124), (0, 0.3), CHARCOAL), part(0.024, (0.124, 0.165), (0.05, 0.058), ORANGE)
-    yield tube(0.032, 0.082, (0.225, 0.44), OLIVE), tube(0.036, 0.082, (0.42, 0.46), CHARCOAL), bore(0.027, 0.082, 0.46)
+    yield trigger_group(CHARCOAL)
+    yield stock(0.25, OLIVE)
+    yield part(0.046, (0.03, 0.115), (-0.06, 0.095), CHARCOAL)
+    yield part(0.03, (0.11, 0.124), (0, 0.3), CHARCOAL)
+    yield part(0.024, (0.124, 0.165), (0.05, 0.058), ORANGE)
+    yield tube(0.032, 0.082, (0.225, 0.44), OLIVE)
+    yield tube(0.036, 0.082, (0.42, 0.46), CHARCOAL)
+    yield bore(0.027, 0.082, 0.46)
     yield rod((0, -0.05, 0.3), (0, 0.06, 0.3), 0.017, CHARCOAL, 8)
     yield Node("Magazine", chambers)
     yield from fittings(muzzle=(0.082, 0.46), foregrip=(0, 0.3), sight=(0.165, 0), ejector=(0.06, 0.1))
@@ -112,9 +138,14 @@ def grenade_launcher():
 @model
 def rocket_launcher():
     barrel = [(0.072, -0.52), (0.05, -0.41), (0.05, 0.4), (0.066, 0.44), (0.066, 0.52)]
-    yield trigger_group(CHARCOAL), part(0.036, (0.035, 0.085), (-0.05, 0.28), CHARCOAL), turned_part(barrel, 0.125, OLIVE)
-    yield tube(0.054, 0.125, (-0.3, -0.08), CHARCOAL), tube(0.052, 0.125, (0.33, 0.37), YELLOW)
-    yield bore(0.056, 0.125, 0.52), bore(0.06, 0.125, -0.518), handle(CHARCOAL).at(z=0.24)
+    yield trigger_group(CHARCOAL)
+    yield part(0.036, (0.035, 0.085), (-0.05, 0.28), CHARCOAL)
+    yield turned_part(barrel, 0.125, OLIVE)
+    yield tube(0.054, 0.125, (-0.3, -0.08), CHARCOAL)
+    yield tube(0.052, 0.125, (0.33, 0.37), YELLOW)
+    yield bore(0.056, 0.125, 0.52)
+    yield bore(0.06, 0.125, -0.518)
+    yield handle(CHARCOAL).at(z=0.24)
     yield (part(0.04, (0.14, 0.19), (0.06, 0.17), SLATE) + tube(0.016, 0.167, (0.055, 0.175), GLASS)).at(x=-0.062)
     yield from fittings(muzzle=(0.125, 0.52), foregrip=(0, 0.24), sight=(0.2, 0.04), ejector=(0.125, -0.52))
 
@@ -129,7 +160,8 @@ def rocket():
 
 @model
 def grenade():
-    yield sphere(0.036, OLIVE, 8).scaled(1, 1.25, 1), part(0.022, (0.04, 0.062), (-0.011, 0.011), STEEL)
+    yield sphere(0.036, OLIVE, 8).scaled(1, 1.25, 1)
+    yield part(0.022, (0.04, 0.062), (-0.011, 0.011), STEEL)
     yield pipe([(0, 0.06, 0), (0, 0.045, 0.03), (0, -0.02, 0.042)], 0.005, ORANGE, 4)
 
 
