@@ -7,3 +7,4 @@
 // Services
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
+#include "platform/rendering/rendering.h"
