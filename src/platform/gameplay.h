@@ -8,3 +8,4 @@
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/rendering/rendering.h"
+#include "platform/animation/animation.h"

@@ -1,0 +1,96 @@
+#pragma once
+#include "platform/animation/AnimatorStateInfo.h"
+#include "platform/animation/internal/controller/ControllerGraph.h"
+#include "platform/animation/internal/pose/Pose.h"
+
+namespace Torvane::Animation {
+
+/// One visit to a state.
+struct Playback {
+    const State* state = nullptr;
+    int serial = 0;  ///< Tells this visit from another to the same state.
+    std::vector<WeightedClip> clips;
+    float duration = 1;  ///< Seconds a cycle, at the present blend.
+    CycleSpan span;  ///< The normalized time that the last pass covered.
+    bool advanced = false;
+    float fadeDuration = 0;
+    float fadeTime = 0;
+    float weight = 1;  ///< Its share of the layer.
+
+    double time() const { return span.to; }
+    float fadeProgress() const { return fadeTime >= fadeDuration ? 1 : fadeTime / fadeDuration; }
+    AnimatorStateInfo info() const;
+
+    void addPose(double stateTime, float share, PoseMixer& mixer) const;
+    void addRootMotion(const CycleSpan& stateSpan, float share, RootMotionMixer& mixer) const;
+};
+
+/// Gameplay's order to go to a state, carried out in the next pass.
+struct StateRequest {
+    int state = 0;
+    float fade = 0;
+    std::optional<float> startTime;  ///< Without one, a state that is already playing goes on.
+    bool inSeconds = false;  ///< Otherwise the fade is a fraction of the old state, and the start of the new.
+};
+
+/// Something to tell gameplay once the pass has left the state machine in order.
+struct Notification {
+    enum class Kind { Enter, Exit, Event };
+
+    Kind kind = Kind::Event;
+    int layer = 0;
+    const State* state = nullptr;
+    AnimatorStateInfo info;
+    const ClipEvent* event = nullptr;
+};
+
+/// Runs the state machine of one layer for one animator.
+class LayerPlayer {
+public:
+    LayerPlayer(const Layer& layer, int index, const ParameterValues& parameters);
+
+    float weight = 1;
+    std::vector<bool> movesChannel;  ///< The layer's mask on this animator's skeleton.
+
+    const Layer& layer() const { return *layer_; }
+    void request(const StateRequest& request) { request_ = request; }
+    void advance(float deltaTime, ParameterValues& parameters, std::vector<Notification>& notifications);
+
+    bool inTransition() const { return count_ > 1; }
+    /// Whether it rests in a state that plays nothing.
+    bool isEmpty() const { return !inTransition() && newest().clips.empty(); }
+    /// During a transition, the state being left.
+    const Playback& current() const { return playbacks_[inTransition() ? count_ - 2 : 0]; }
+    /// During a transition, the state being entered; otherwise the current one.
+    const Playback& newest() const { return playbacks_[count_ - 1]; }
+    /// Oldest first. There are more than two only after a transition was interrupted.
+    std::span<const Playback> playbacks() const { return {playbacks_.data(), count_}; }
+
+private:
+    struct Pass {
+        ParameterValues& parameters;
+        std::vector<Notification>& notifications;
+    };
+
+    static constexpr size_t mostPlaybacks = 4;
+
+    void carryOut(const StateRequest& request, Pass& pass);
+    const Transition* chooseTransition(const ParameterValues& parameters) const;
+    bool isDue(const Transition& transition, const ParameterValues& parameters) const;
+    Playback& enter(int state, float fadeDuration, const ParameterValues& parameters);
+    void moveOn(Playback& playback, float deltaTime, const ParameterValues& parameters);
+    void dropFadedOut(Pass& pass);
+    void dropOldest(Pass& pass);
+    void shareOutWeights();
+    void collectEvents(const Playback& playback, Pass& pass) const;
+    void notify(Notification::Kind kind, const Playback& playback, Pass& pass) const;
+
+    const Layer* layer_;
+    int index_;
+    std::array<Playback, mostPlaybacks + 1> playbacks_;
+    size_t count_ = 0;
+    int lastSerial_ = 0;
+    std::optional<StateRequest> request_;
+};
+
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include "platform/standard.h"
+
+namespace Torvane::Animation {
+
+enum class ParameterType { Float, Int, Bool, Trigger };
+
+struct Parameter {
+    std::string name;
+    int hash = 0;
+    ParameterType type = ParameterType::Float;
+    double initialValue = 0;
+
+    bool isNumber() const { return type == ParameterType::Float || type == ParameterType::Int; }
+};
+
+enum class Comparison { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+
+struct Condition {
+    int parameter = 0;
+    Comparison comparison = Comparison::NotEqual;
+    double operand = 0;
+};
+
+/// One animator's values of its controller's parameters. A double holds every float and every int exactly.
+class ParameterValues {
+public:
+    explicit ParameterValues(std::span<const Parameter> parameters);
+
+    /// The parameter's index, or -1.
+    int find(int hash) const;
+
+    double operator[](int index) const { return slots_[index].value; }
+    void set(int index, double value);
+    /// Closes in on `target`, covering about two thirds of the way in `dampTime` seconds.
+    void damp(int index, float target, float dampTime, float deltaTime);
+
+    bool satisfies(std::span<const Condition> conditions) const;
+    /// Notes the triggers among `conditions`. They stay set until `clearUsedTriggers`, so that every layer sees them.
+    void useTriggers(std::span<const Condition> conditions);
+    void clearUsedTriggers();
+
+private:
+    struct Slot {
+        double value = 0;
+        int hash = 0;
+        bool trigger = false;
+        bool used = false;
+    };
+
+    std::vector<Slot> slots_;
+};
+
+}

@@ -1,0 +1,103 @@
+#include "platform/animation/internal/pose/ChannelBindings.h"
+
+namespace Torvane::Animation {
+
+namespace {
+
+void* addressOf(const AnimatedField& field, Object& owner)
+{
+    return reinterpret_cast<std::byte*>(&owner) + field.offset;
+}
+
+std::vector<Ref<Transform>> findAll(const std::vector<std::string>& names, const Skeleton& skeleton)
+{
+    std::vector<Ref<Transform>> found;
+    for (const std::string& name : names) {
+        if (const Ref<Transform> bone = skeleton.find(name)) found.push_back(bone);
+    }
+    return found;
+}
+
+bool isUnderAny(const Transform& transform, const std::vector<Ref<Transform>>& bones)
+{
+    return std::any_of(bones.begin(), bones.end(), [&](Ref<Transform> bone) { return transform.isChildOf(bone); });
+}
+
+}
+
+bool BoneMask::includesRoot() const
+{
+    return included.empty() || std::find(included.begin(), included.end(), rootNodeName) != included.end();
+}
+
+Vec4 Binding::read() const
+{
+    if (!target) return {};
+
+    switch (property) {
+    case Channel::Property::Position: return Vec4(target->transform()->localPosition());
+    case Channel::Property::Rotation: return packed(target->transform()->localRotation());
+    case Channel::Property::Scale: return Vec4(target->transform()->localScale());
+    case Channel::Property::Active: return {target->object()->activeSelf() ? 1.0f : 0.0f, 0, 0, 0};
+    case Channel::Property::Field: return field.read(addressOf(field, *target));
+    }
+    return {};
+}
+
+void Binding::write(const Vec4& value) const
+{
+    Component* component = target.get();
+    if (!component) return;
+
+    switch (property) {
+    case Channel::Property::Position: static_cast<Transform*>(component)->setLocalPosition(value.xyz()); break;
+    case Channel::Property::Rotation: static_cast<Transform*>(component)->setLocalRotation(asRotation(value)); break;
+    case Channel::Property::Scale: static_cast<Transform*>(component)->setLocalScale(value.xyz()); break;
+    case Channel::Property::Active: component->object()->setActive(value.x > 0.5f); break;
+    case Channel::Property::Field:
+        if (read() == value) break;
+        field.write(addressOf(field, *component), value);
+        component->afterFieldWritten();
+        break;
+    }
+}
+
+Vec4 RestValues::recall(const Binding& binding)
+{
+    for (const auto& [knownBinding, value] : known_) {
+        if (knownBinding == binding) return value;
+    }
+    return known_.emplace_back(binding, binding.read()).second;
+}
+
+ChannelBindings::ChannelBindings(const ChannelSet& channels, const Skeleton& skeleton)
+{
+    bindings_.reserve(channels.channels().size());
+    for (const Channel& channel : channels.channels()) {
+        Ref<Component> target = skeleton.find(channel.object);
+        if (target && channel.field.component) target = target->getComponent(*channel.field.component);
+        bindings_.push_back({target, channel.property, channel.field});
+    }
+}
+
+void ChannelBindings::recallRestPose(RestValues& restValues)
+{
+    restPose_.clear();
+    for (const Binding& binding : bindings_) restPose_.push_back(restValues.recall(binding));
+}
+
+std::vector<bool> ChannelBindings::channelsWithin(const BoneMask& mask, const Skeleton& skeleton) const
+{
+    const std::vector<Ref<Transform>> included = findAll(mask.included, skeleton);
+    const std::vector<Ref<Transform>> excluded = findAll(mask.excluded, skeleton);
+
+    std::vector<bool> within;
+    for (const Binding& binding : bindings_) {
+        const Ref<Transform> moved = binding.target ? binding.target->transform() : nullptr;
+        within.push_back(moved && (mask.included.empty() || isUnderAny(*moved, included)) &&
+                         !isUnderAny(*moved, excluded));
+    }
+    return within;
+}
+
+}

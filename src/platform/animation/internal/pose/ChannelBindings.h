@@ -1,0 +1,52 @@
+#pragma once
+#include "platform/animation/internal/pose/Pose.h"
+#include "platform/animation/internal/pose/Skeleton.h"
+
+namespace Torvane::Animation {
+
+/// The part of a skeleton that a layer moves. Each name stands for that bone and all below it.
+struct BoneMask {
+    std::vector<std::string> included;  ///< Empty for everything.
+    std::vector<std::string> excluded;
+
+    bool includesRoot() const;
+};
+
+/// A channel, tied to the component that it moves.
+struct Binding {
+    Ref<Component> target;  ///< The transform, unless the channel is a field. Missing when the object is.
+    Channel::Property property = Channel::Property::Position;
+    AnimatedField field;
+
+    Vec4 read() const;
+    void write(const Vec4& value) const;
+    bool operator==(const Binding&) const = default;
+};
+
+/// The values that an animator found before it first moved anything. They outlast its controllers and skeletons.
+class RestValues {
+public:
+    Vec4 recall(const Binding& binding);
+
+private:
+    std::vector<std::pair<Binding, Vec4>> known_;
+};
+
+/// The channels of a set, tied to one skeleton. Those that lead nowhere are passed over.
+class ChannelBindings {
+public:
+    ChannelBindings() = default;
+    ChannelBindings(const ChannelSet& channels, const Skeleton& skeleton);
+
+    void write(size_t channel, const Vec4& value) const { bindings_[channel].write(value); }
+
+    void recallRestPose(RestValues& restValues);
+    const Pose& restPose() const { return restPose_; }
+    std::vector<bool> channelsWithin(const BoneMask& mask, const Skeleton& skeleton) const;
+
+private:
+    std::vector<Binding> bindings_;
+    Pose restPose_;
+};
+
+}

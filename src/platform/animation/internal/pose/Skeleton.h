@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/animation/Avatar.h"
+
+namespace Torvane::Animation {
+
+/// Finds the objects that clips name, below an animated object.
+class Skeleton {
+public:
+    Skeleton(Ref<Transform> animated, Ref<Avatar> avatar);
+
+    /// The nearest object of that name, or a path of children from it. Bones under the root node come before
+    /// anything else of their name. The empty name is the animated object.
+    Ref<Transform> find(std::string_view path) const;
+
+private:
+    std::string_view objectName(std::string_view boneName) const;
+
+    Ref<Transform> animated_;
+    Ref<Avatar> avatar_;
+    std::vector<Ref<Transform>> candidates_;  ///< In order of preference.
+};
+
+}

@@ -1,0 +1,222 @@
+#include "platform/animation/animationProbes.h"
+#include "platform/assets/loading.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Each clip holds both markers at the x of its name, so that a position reads as the blend.
+constexpr const char* markerClips = R"(
+zero: {wrap: loop, length: 1, tracks: {A:position: {0: 0}, B:position: {0: 0}}}
+ten: {wrap: loop, length: 1, tracks: {A:position: {0: 10}, B:position: {0: 10}}}
+twenty: {length: 1, tracks: {A:position: {0: 20}, B:position: {0: 20}}}
+ramp: {tracks: {A:position: {0: 0, 1: 1}}}
+steps: {wrap: loop, length: 1, events: [{time: 0, call: note, argument: left}, {time: 0.5, call: count, argument: 2}]}
+)";
+
+class Controller : public testing::Test {
+protected:
+    /// The text follows one line of its own, and its first line is empty.
+    void start(const std::string& controller)
+    {
+        Assets::addFile("clips/markers.yaml", markerClips);
+        Assets::addFile("animators/test.yaml", "clips: clips/markers\n" + controller);
+        animator = world.build<Animator>("{components: {Animator: {controller: animators/test}, CallJournal: {}},"
+                                         " children: {A: {}, B: {}}}");
+    }
+
+    float marker(const char* name = "A") const { return animator->transform()->find(name)->localPosition().x; }
+    bool isIn(const char* state) const { return animator->currentStateInfo(0).isName(state); }
+    std::string journal() const { return Strings::join(animator->getComponent<CallJournal>()->calls, ", "); }
+
+    TestWorld world;
+    Ref<Animator> animator;
+};
+
+TEST_F(Controller, FadesWhenAllConditionsHoldAndLeavesAtTheEnd)
+{
+    start(R"(
+parameters: {Action ID: int, Grounded: {bool: true}}
+layers:
+  Base:
+    states:
+      Rest: {clip: zero, behaviours: {JournalBehaviour: {label: rest}}}
+      Act: {clip: twenty, next: Rest, behaviours: {JournalBehaviour: {label: act}}}
+    transitions: [{from: any, to: Act, when: [Action ID == 86329461, Grounded], duration: 0.5}]
+)");
+    animator->setInteger("Action ID", 86329460);
+    world.step(5);
+    EXPECT_FALSE(animator->isInTransition(0));
+
+    animator->setInteger(Animator::stringToHash("Action ID"), 86329461);
+    world.step(15);
+    EXPECT_NEAR(marker(), 10, 0.01);
+    EXPECT_TRUE(isIn("Base.Rest"));
+    EXPECT_TRUE(animator->nextStateInfo(0).isName("Act"));
+
+    world.step(30);
+    EXPECT_NEAR(animator->currentStateInfo(0).normalizedTime, 0.75, 0.01) << "a held condition must not restart it";
+
+    animator->setBool("Grounded", false);
+    world.run(0.6s);
+    EXPECT_TRUE(isIn("Rest"));
+    EXPECT_EQ(journal(), "enter rest, enter act, exit rest, enter rest, exit act");
+}
+
+TEST_F(Controller, OneTriggerReachesEveryLayerOnceAndMasksLimitALayer)
+{
+    start(R"(
+parameters: {Go: trigger}
+layers:
+  Base:
+    states: {Rest: zero, Moved: ten}
+    transitions: [{from: Rest, to: Moved, when: Go, duration: 0}, {from: Moved, to: Rest, when: Go}]
+  Upper:
+    mask: [B]
+    states: {Empty: null, Raised: twenty}
+    transitions: [{from: Empty, to: Raised, when: Go, duration: 0}]
+)");
+    animator->setTrigger("Go");
+    world.step(30);
+    EXPECT_FLOAT_EQ(marker("A"), 10);
+    EXPECT_FLOAT_EQ(marker("B"), 20);
+
+    animator->setLayerWeight(animator->layerIndex("Upper"), 0.25f);
+    world.step();
+    EXPECT_FLOAT_EQ(marker("B"), 12.5f);
+
+    animator->setLayerWeight(1, 1);
+    animator->play("Empty");
+    world.step();
+    EXPECT_FLOAT_EQ(marker("B"), 10);
+}
+
+TEST_F(Controller, FragmentsAddToTreesAndLayers)
+{
+    Assets::addFile("animators/test/extra.yaml", R"(
+parameters: {X: float, Y: float, Style: float}
+trees: {Idle: {motions: [{at: 1, clip: clips/markers#twenty}]}}
+layers: {Base: {states: {Extra: clips/markers#ramp}}}
+)");
+    start(R"(
+include: [test/*]
+parameters: {X: float}
+trees: {Idle: {blend: Style, motions: [{at: 0, clip: zero}]}}
+layers:
+  Base:
+    states:
+      Move:
+        blend: [X, Y]
+        motions: [{at: [0, 0], tree: Idle}, {at: [1, 0], clip: ten}, {at: [0, 1], clip: twenty}]
+)");
+    EXPECT_TRUE(animator->hasState("Extra"));
+
+    struct Case {
+        float x, y, style, expected;
+    };
+    for (const Case& blend : {Case{0, 0, 0, 0},
+                              {1, 0, 0, 10},
+                              {0.5f, 0, 0, 5},
+                              {0, 7, 0, 20},
+                              {0, 0, 0.25f, 5},
+                              {0, 0, -3, 0},
+                              {0.5f, 0, 9, 15}}) {
+        animator->setFloat("X", blend.x);
+        animator->setFloat("Y", blend.y);
+        animator->setFloat("Style", blend.style);
+        animator->advance(0);
+        EXPECT_NEAR(marker(), blend.expected, 1e-3) << blend.x << ", " << blend.y << ", " << blend.style;
+    }
+}
+
+TEST_F(Controller, InterruptedFadesDoNotJump)
+{
+    start("layers: {Base: {states: {Zero: zero, Ten: ten, Twenty: twenty}}}");
+    world.step();
+    for (const char* state : {"Twenty", "Ten", "Zero", "Twenty"}) {
+        animator->crossFadeInFixedTime(state, 0.5f);
+        for (int frame = 0; frame < 10; ++frame) {
+            const float before = marker();
+            world.step();
+            EXPECT_NEAR(marker(), before, 1);
+        }
+    }
+    world.run(0.5s);
+    EXPECT_FLOAT_EQ(marker(), 20);
+}
+
+TEST_F(Controller, FollowsSpeedTimeScaleAndDisabling)
+{
+    start("layers: {Base: {states: {Ramp: ramp, Back: {clip: ramp, speed: -2}}}}");
+    animator->setSpeed(0.5f);
+    world.step(30);
+    EXPECT_NEAR(marker(), 0.25, 1e-3);
+
+    world.setTimeScale(0);
+    world.step(30);
+    EXPECT_NEAR(marker(), 0.25, 1e-3);
+
+    animator->setUseUnscaledTime(true);
+    animator->play("Ramp");
+    world.step(30);
+    EXPECT_NEAR(marker(), 0.5, 1e-3) << "playing the current state must not restart it";
+
+    animator->setEnabled(false);
+    animator->transform()->find("A")->setLocalPosition({7, 0, 0});
+    world.step();
+    EXPECT_FLOAT_EQ(marker(), 7);
+
+    animator->play("Back");
+    animator->advance(0.25f);
+    EXPECT_NEAR(marker(), 0.75, 1e-3);
+
+    animator->rebind();
+    animator->advance(0);
+    EXPECT_TRUE(isIn("Ramp"));
+    EXPECT_FLOAT_EQ(marker(), 0);
+}
+
+TEST_F(Controller, ClipEventsFireOnceACycle)
+{
+    start("layers: {Base: {states: {Walk: steps}}}");
+    world.run(1.9s);
+    EXPECT_EQ(journal(), "left, 2, left, 2");
+}
+
+TEST_F(Controller, DampedFloatClosesInAndArrives)
+{
+    start("parameters: {Speed: float}");
+    for (int i = 0; i < 10; ++i) animator->setFloat("Speed", 1, 0.2f, 0.02f);
+    EXPECT_NEAR(animator->getFloat("Speed"), 0.63, 0.03);
+    for (int i = 0; i < 200; ++i) animator->setFloat("Speed", 1, 0.2f, 0.02f);
+    EXPECT_EQ(animator->getFloat("Speed"), 1);
+}
+
+TEST_F(Controller, ReportsEachMistakeWithItsLineAndRunsTheRest)
+{
+    start(R"(
+parameters: {Grounded: bool}
+layers:
+  Base:
+    states:
+      Rest: ten
+      Jump: twenti
+      Fall: {clip: zero, behaviours: {JournalBehavior: {}}}
+    transitions:
+      - {from: Rest, to: Jumb, when: Grounded}
+      - {from: Rest, to: Jump, when: not Grunded}
+)");
+    world.step();
+    EXPECT_FLOAT_EQ(marker(), 10);
+    EXPECT_THAT(world.takeFaults(), ElementsAre(AllOf(HasSubstr("test.yaml:8"), HasSubstr("'twenty'")),
+                                                AllOf(HasSubstr("test.yaml:9"), HasSubstr("'JournalBehaviour'")),
+                                                AllOf(HasSubstr("test.yaml:11"), HasSubstr("'Jump'")),
+                                                AllOf(HasSubstr("test.yaml:12"), HasSubstr("'Grounded'"))));
+}
+
+}
+}
