@@ -9,10 +9,10 @@ struct ClipData;
 
 /// What a clip does at its ends.
 enum class ClipWrap {
-    Once,  ///< Stops.
-    Loop,
-    PingPong,  ///< Turns round. Only a `ClipPlayer` does this; an animator loops.
-    ClampForever,  ///< Holds its pose, and still counts as playing.
+    once,  ///< Stops.
+    loop,
+    pingPong,  ///< Turns round. Only a `ClipPlayer` does this; an animator loops.
+    clampForever,  ///< Holds its pose, and still counts as playing.
 };
 
 /// Keys over time: "clips/locomotion.glb#walk" from a glTF file, or "clips/door#open" from a YAML one.

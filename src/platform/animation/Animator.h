@@ -21,7 +21,7 @@ struct StateRequest;
 struct TargetMatch {
     Vec3 position;
     Quat rotation;
-    AvatarTarget part = AvatarTarget::Root;
+    AvatarTarget part = AvatarTarget::root;
     Vec3 positionWeight = Vec3::one;  ///< Along the character's own axes.
     float rotationWeight = 0;
     float startTime = 0;  ///< Normalized time of the state at which the correction begins.

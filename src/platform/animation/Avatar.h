@@ -8,7 +8,7 @@ namespace Torvane {
 class Avatar : public Asset {
 public:
     struct BoneName {
-        HumanBone bone = HumanBone::Hips;
+        HumanBone bone = HumanBone::hips;
         std::string object;
     };
 

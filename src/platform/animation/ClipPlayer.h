@@ -12,7 +12,7 @@ class ClipState {
 public:
     float speed = 1;  ///< Negative plays backwards.
     float time = 0;  ///< Seconds. It goes back to 0 when the clip stops.
-    ClipWrap wrap = ClipWrap::Once;
+    ClipWrap wrap = ClipWrap::once;
 
     float length() const { return length_; }
     float normalizedTime() const { return length_ > 0 ? time / length_ : 0; }

@@ -41,7 +41,7 @@ TEST_F(Humanoid, RootMotionCarriesItAcrossLoopsAtAnyFrameRate)
         world.setFrameRate(frameRate);
         world.step(static_cast<int>(frameRate) * 4);
         EXPECT_TRUE(isNear(body->position(), {4 * walkingSpeed, 0, 0}, 0.05f)) << frameRate;
-        EXPECT_LT(Vec3::distance(bone(HumanBone::Hips)->position().withY(0), body->position()), 0.2f);
+        EXPECT_LT(Vec3::distance(bone(HumanBone::hips)->position().withY(0), body->position()), 0.2f);
     }
 
     animator->setFloat("Turn", 1);
@@ -88,28 +88,28 @@ TEST_F(Humanoid, TargetMatchingPutsTheRootOnThePoseAtTheEndTime)
 TEST_F(Humanoid, TargetMatchingPlacesAHandAlongTheWeightedAxesOnly)
 {
     animator->matchTarget(
-        {.position = {5, 3, 2}, .part = AvatarTarget::RightHand, .positionWeight = {0, 1, 1}, .endTime = 0.6f});
+        {.position = {5, 3, 2}, .part = AvatarTarget::rightHand, .positionWeight = {0, 1, 1}, .endTime = 0.6f});
     ASSERT_TRUE(world.runUntil([&] { return !animator->isMatchingTarget(); }));
 
-    EXPECT_TRUE(isNear(bone(HumanBone::RightHand)->position().withX(0), {0, 3, 2}, 0.06f));
+    EXPECT_TRUE(isNear(bone(HumanBone::rightHand)->position().withX(0), {0, 3, 2}, 0.06f));
     EXPECT_NEAR(body->position().x, 0, 1e-3);
 }
 
 TEST_F(Humanoid, HandReachesItsGoalAndLetsGoWhenNoLongerAsked)
 {
     standAndSolve([] {});
-    const Ref<Transform> hand = bone(HumanBone::RightHand);
+    const Ref<Transform> hand = bone(HumanBone::rightHand);
     const Vec3 animated = hand->position();
-    const Vec3 goal = bone(HumanBone::RightUpperArm)->position() + body->forward() * 0.35f;
+    const Vec3 goal = bone(HumanBone::rightUpperArm)->position() + body->forward() * 0.35f;
     const auto reachWith = [&](float weight, Vec3 hint) {
         standAndSolve([=, this] {
-            EXPECT_TRUE(isNear(animator->ikPosition(LimbGoal::RightHand), animated));
-            animator->setIKPosition(LimbGoal::RightHand, goal);
-            animator->setIKPositionWeight(LimbGoal::RightHand, weight);
-            animator->setIKRotation(LimbGoal::RightHand, body->rotation());
-            animator->setIKRotationWeight(LimbGoal::RightHand, weight);
-            animator->setIKHintPosition(LimbHint::RightElbow, goal + hint);
-            animator->setIKHintPositionWeight(LimbHint::RightElbow, weight);
+            EXPECT_TRUE(isNear(animator->ikPosition(LimbGoal::rightHand), animated));
+            animator->setIKPosition(LimbGoal::rightHand, goal);
+            animator->setIKPositionWeight(LimbGoal::rightHand, weight);
+            animator->setIKRotation(LimbGoal::rightHand, body->rotation());
+            animator->setIKRotationWeight(LimbGoal::rightHand, weight);
+            animator->setIKHintPosition(LimbHint::rightElbow, goal + hint);
+            animator->setIKHintPositionWeight(LimbHint::rightElbow, weight);
         });
     };
 
@@ -117,7 +117,7 @@ TEST_F(Humanoid, HandReachesItsGoalAndLetsGoWhenNoLongerAsked)
         reachWith(1, hint);
         EXPECT_TRUE(isNear(hand->position(), goal));
         EXPECT_TRUE(isNear(hand->right(), body->forward())) << "the fingers point along the goal's forward axis";
-        EXPECT_GT(Vec3::dot(bone(HumanBone::RightLowerArm)->position() - goal, hint), 0.15f);
+        EXPECT_GT(Vec3::dot(bone(HumanBone::rightLowerArm)->position() - goal, hint), 0.15f);
     }
 
     reachWith(0.5f, Vec3::down);
@@ -131,15 +131,15 @@ TEST_F(Humanoid, LiftedFootBendsTheKneeForwardsAndAFarGoalOnlyStraightensTheLeg)
 {
     const auto moveFootBy = [&](Vec3 offset) {
         standAndSolve([=, this] {
-            animator->setIKPosition(LimbGoal::LeftFoot, animator->ikPosition(LimbGoal::LeftFoot) + offset);
-            animator->setIKPositionWeight(LimbGoal::LeftFoot, 1);
+            animator->setIKPosition(LimbGoal::leftFoot, animator->ikPosition(LimbGoal::leftFoot) + offset);
+            animator->setIKPositionWeight(LimbGoal::leftFoot, 1);
         });
     };
     moveFootBy({0, 0.3f, 0});
-    EXPECT_GT(body->inverseTransformPoint(bone(HumanBone::LeftLowerLeg)->position()).z, 0.2f);
+    EXPECT_GT(body->inverseTransformPoint(bone(HumanBone::leftLowerLeg)->position()).z, 0.2f);
 
     moveFootBy({0, -5, 0});
-    EXPECT_NEAR(bone(HumanBone::LeftFoot)->position().y, 0, 0.15f);
+    EXPECT_NEAR(bone(HumanBone::leftFoot)->position().y, 0, 0.15f);
 }
 
 TEST_F(Humanoid, LookAtTurnsHeadAndBodyWithinTheClamp)
@@ -150,14 +150,14 @@ TEST_F(Humanoid, LookAtTurnsHeadAndBodyWithinTheClamp)
     for (const Case& look : {Case{50, 0, 0.5f, 50, 0}, {-60, 0.5f, 0.5f, -60, -30}, {150, 0, 0.5f, 90, 0}}) {
         standAndSolve([&] {
             const Vec3 direction = body->rotation() * Quat::euler(0, look.targetYaw, 0).forward();
-            animator->setLookAtPosition(bone(HumanBone::Head)->position() + direction * 20);
+            animator->setLookAtPosition(bone(HumanBone::head)->position() + direction * 20);
             animator->setLookAtWeight(1, look.bodyWeight, 1, 0, look.clampWeight);
         });
         const auto yawOf = [&](HumanBone which) {
             return Vec3::signedAngle(body->forward(), bone(which)->forward().withY(0), Vec3::up);
         };
-        EXPECT_NEAR(yawOf(HumanBone::Head), look.headYaw, 6);
-        EXPECT_NEAR(yawOf(HumanBone::Chest), look.chestYaw, 6);
+        EXPECT_NEAR(yawOf(HumanBone::head), look.headYaw, 6);
+        EXPECT_NEAR(yawOf(HumanBone::chest), look.chestYaw, 6);
     }
 }
 
@@ -165,7 +165,7 @@ TEST_F(Humanoid, AvatarMovesTheAnimationToAnotherBodyInPlay)
 {
     const Ref<SceneObject> other = world.build("{name: Other, model: models/characters/dummy.glb}");
     other->transform()->setParent(body);
-    const Ref<Transform> firstLeg = bone(HumanBone::LeftUpperLeg);
+    const Ref<Transform> firstLeg = bone(HumanBone::leftUpperLeg);
     const Ref<Transform> otherLeg = other->transform()->findDescendant("LeftUpperLeg");
     world.step(10);
     const Quat leftAt = firstLeg->localRotation();
@@ -175,7 +175,7 @@ TEST_F(Humanoid, AvatarMovesTheAnimationToAnotherBodyInPlay)
     animator->setAvatar(avatar);
     world.step(20);
 
-    EXPECT_EQ(bone(HumanBone::LeftUpperLeg), otherLeg);
+    EXPECT_EQ(bone(HumanBone::leftUpperLeg), otherLeg);
     EXPECT_NE(otherLeg->localRotation(), Quat::identity);
     EXPECT_EQ(firstLeg->localRotation(), leftAt);
 }

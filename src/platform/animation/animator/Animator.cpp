@@ -91,11 +91,11 @@ void Animator::deliverNotifications(const AnimatorRuntime& running)
     for (const Notification& notification : running.notifications) {
         if (!isAlive()) return;
 
-        if (notification.kind == Notification::Kind::Event) {
+        if (notification.kind == Notification::Kind::event) {
             guarded(*this, [&] { notification.event->send(*object()); });
             continue;
         }
-        const auto callback = notification.kind == Notification::Kind::Enter ? &StateBehaviour::onStateEnter
+        const auto callback = notification.kind == Notification::Kind::enter ? &StateBehaviour::onStateEnter
                                                                              : &StateBehaviour::onStateExit;
         for (const std::shared_ptr<StateBehaviour>& behaviour : notification.state->behaviours) {
             guarded(*this, [&] { (*behaviour.*callback)(this, notification.info, notification.layer); });

@@ -16,7 +16,7 @@ const Playback* findPlayback(const LayerPlayer& layer, int serial)
 
 LimbGoal goalOf(AvatarTarget limb)
 {
-    return static_cast<LimbGoal>(static_cast<int>(limb) - static_cast<int>(AvatarTarget::LeftFoot));
+    return static_cast<LimbGoal>(static_cast<int>(limb) - static_cast<int>(AvatarTarget::leftFoot));
 }
 
 /// The world vector `offset`, scaled along the axes of `axes`.
@@ -71,11 +71,11 @@ void TargetMatcher::correct(RigidPose& root, AnimatorRuntime& runtime, const Hum
 
 RigidPose TargetMatcher::measurePart(const HumanRig& rig, const Transform& transform) const
 {
-    if (request_.part == AvatarTarget::Root || !rig.isHuman()) return {};
+    if (request_.part == AvatarTarget::root || !rig.isHuman()) return {};
 
     const RigidPose root{transform.position(), transform.rotation()};
-    if (request_.part == AvatarTarget::Body) {
-        const Transform& hips = *rig.bone(HumanBone::Hips);
+    if (request_.part == AvatarTarget::body) {
+        const Transform& hips = *rig.bone(HumanBone::hips);
         return root.moveTo({hips.position(), hips.rotation()});
     }
     const LimbGoal goal = goalOf(request_.part);

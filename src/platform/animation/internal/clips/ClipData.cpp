@@ -25,14 +25,14 @@ void ClipEvent::send(SceneObject& receiver) const
 void ClipData::add(Track track)
 {
     const Channel::Property property = track.channel.property;
-    if (property == Channel::Property::Rotation && !track.eulerAngles) {
+    if (property == Channel::Property::rotation && !track.eulerAngles) {
         for (size_t i = 1; i < track.values.size(); ++i) {
             track.values[i] = alignedWith(track.values[i], track.values[i - 1]);
         }
     }
     if (track.channel.object == rootNodeName) {
-        if (property == Channel::Property::Position) rootPositionTrack_ = tracks.size();
-        if (property == Channel::Property::Rotation) rootRotationTrack_ = tracks.size();
+        if (property == Channel::Property::position) rootPositionTrack_ = tracks.size();
+        if (property == Channel::Property::rotation) rootRotationTrack_ = tracks.size();
     }
     length = std::max(length, track.times.back());
 

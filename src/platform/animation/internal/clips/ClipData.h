@@ -24,7 +24,7 @@ struct ClipEvent {
 
 struct ClipData {
     float length = 0;  ///< Seconds.
-    ClipWrap wrap = ClipWrap::Once;
+    ClipWrap wrap = ClipWrap::once;
     std::vector<Track> tracks;
     std::vector<ClipEvent> events;
 

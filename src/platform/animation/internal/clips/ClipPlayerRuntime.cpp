@@ -9,8 +9,8 @@ constexpr float leastWeight = 1e-4f;
 
 float phaseIn(const ClipState& state)
 {
-    if (state.wrap == ClipWrap::PingPong) return Math::pingPong(state.normalizedTime(), 1);
-    return phaseOf(state.normalizedTime(), state.wrap == ClipWrap::Loop);
+    if (state.wrap == ClipWrap::pingPong) return Math::pingPong(state.normalizedTime(), 1);
+    return phaseOf(state.normalizedTime(), state.wrap == ClipWrap::loop);
 }
 
 }
@@ -22,7 +22,7 @@ ClipPlayerRuntime::ClipPlayerRuntime(const List<Ref<AnimationClip>>& clips, Ref<
 
         Entry& entry = entries_.emplace_back();
         entry.name = clip->name();
-        entry.clip = &channels_.add(clip->data(), ChannelSet::RootTracks::Pose);
+        entry.clip = &channels_.add(clip->data(), ChannelSet::RootTracks::pose);
         entry.state.length_ = clip->length();
         entry.state.wrap = clip->wrap();
     }
@@ -89,7 +89,7 @@ void ClipPlayerRuntime::advance(float deltaTime, SceneObject& receiver)
 void ClipPlayerRuntime::moveOn(Entry& entry, float deltaTime)
 {
     ClipState& state = entry.state;
-    const bool repeats = state.wrap == ClipWrap::Loop || state.wrap == ClipWrap::PingPong;
+    const bool repeats = state.wrap == ClipWrap::loop || state.wrap == ClipWrap::pingPong;
     const float before = state.normalizedTime();
     state.time += state.speed * deltaTime;
     if (!repeats) state.time = Math::clamp(state.time, 0.0f, state.length());
@@ -97,7 +97,7 @@ void ClipPlayerRuntime::moveOn(Entry& entry, float deltaTime)
     const CycleSpan span{before, state.normalizedTime(), entry.justStarted};
     const CycleSpan thereAndBack{span.from / 2, span.to / 2, span.includesStart};
     for (const ClipEvent& event : entry.clip->data->events) {
-        const bool passed = state.wrap == ClipWrap::PingPong ? thereAndBack.passes(event.phase / 2, true) ||
+        const bool passed = state.wrap == ClipWrap::pingPong ? thereAndBack.passes(event.phase / 2, true) ||
                                                                    thereAndBack.passes(1 - event.phase / 2, true)
                                                              : span.passes(event.phase, repeats);
         if (passed) dueEvents_.push_back(&event);
@@ -106,7 +106,7 @@ void ClipPlayerRuntime::moveOn(Entry& entry, float deltaTime)
 
     entry.weight = Math::clamp01(entry.weight + entry.fadeRate * deltaTime);
     const bool atEnd = state.speed < 0 ? state.time <= 0 : state.speed > 0 && state.time >= state.length();
-    entry.finished = entry.weight <= 0 || (state.wrap == ClipWrap::Once && atEnd);
+    entry.finished = entry.weight <= 0 || (state.wrap == ClipWrap::once && atEnd);
 }
 
 void ClipPlayerRuntime::writePose()

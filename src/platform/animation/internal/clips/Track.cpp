@@ -58,10 +58,10 @@ Vec4 Track::interpolate(float time) const
     size_t key = std::min(static_cast<size_t>(progress * static_cast<float>(lastInterval + 1)), lastInterval);
     while (times[key] > time) --key;
     while (times[key + 1] <= time) ++key;
-    if (easing == Easing::Step) return values[key];
+    if (easing == Easing::step) return values[key];
 
     float share = (time - times[key]) / (times[key + 1] - times[key]);
-    if (easing == Easing::Smooth) share = share * share * (3 - 2 * share);
+    if (easing == Easing::smooth) share = share * share * (3 - 2 * share);
     return values[key] + (values[key + 1] - values[key]) * share;
 }
 

@@ -18,22 +18,22 @@ struct AnimatedField {
 
 /// One thing that clips can move. Its value is up to four numbers: a vector, a quaternion, a colour.
 struct Channel {
-    enum class Property { Position, Rotation, Scale, Active, Field };
+    enum class Property { position, rotation, scale, active, field };
 
     std::string object;  ///< A name or path below the animated object; empty for that object itself.
-    Property property = Property::Position;
+    Property property = Property::position;
     AnimatedField field;
 
-    bool movesTransform() const { return property != Property::Active && property != Property::Field; }
+    bool movesTransform() const { return property != Property::active && property != Property::field; }
     bool operator==(const Channel&) const = default;
 };
 
-enum class Easing { Linear, Smooth, Step };
+enum class Easing { linear, smooth, step };
 
 /// The keys of one channel in one clip.
 struct Track {
     Channel channel;
-    Easing easing = Easing::Linear;
+    Easing easing = Easing::linear;
     bool eulerAngles = false;  ///< Rotation keys are angles, so that one key to the next can be a full turn.
     std::vector<float> times;  ///< Seconds, ascending; never empty.
     std::vector<Vec4> values;

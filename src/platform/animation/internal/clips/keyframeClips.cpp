@@ -39,7 +39,7 @@ Channel readChannel(const YamlNode& track)
 
     Channel channel{.object = colon == std::string::npos ? "" : key.substr(0, colon)};
     if (Strings::contains(property, ".")) {
-        channel.property = Channel::Property::Field;
+        channel.property = Channel::Property::field;
         channel.field = findField(track, property);
     } else {
         const int index = indexOfName(track, "property", property, {"position", "rotation", "scale", "active"});
@@ -51,7 +51,7 @@ Channel readChannel(const YamlNode& track)
 Vec4 readKeyValue(const YamlNode& node, const Channel& channel)
 {
     if (channel.movesTransform()) return Vec4(Assets::read<Vec3>(node));
-    if (channel.property == Channel::Property::Active) return {node.toBool() ? 1.0f : 0.0f, 0, 0, 0};
+    if (channel.property == Channel::Property::active) return {node.toBool() ? 1.0f : 0.0f, 0, 0, 0};
 
     const SharedBase value = channel.field.type->make();
     Assets::readValue(node, *channel.field.type, value.address());
@@ -61,15 +61,15 @@ Vec4 readKeyValue(const YamlNode& node, const Channel& channel)
 bool changesInSteps(const Channel& channel)
 {
     const Type* type = channel.field.type;
-    return channel.property == Channel::Property::Active ||
+    return channel.property == Channel::Property::active ||
            (type && (type->kind == TypeKind::Bool || type->kind == TypeKind::Enum));
 }
 
 Track readTrack(const YamlNode& node, Easing clipEasing)
 {
     Track track{.channel = readChannel(node)};
-    track.easing = changesInSteps(track.channel) ? Easing::Step : readEasing(node, clipEasing);
-    track.eulerAngles = track.channel.property == Channel::Property::Rotation;
+    track.easing = changesInSteps(track.channel) ? Easing::step : readEasing(node, clipEasing);
+    track.eulerAngles = track.channel.property == Channel::Property::rotation;
     for (const YamlNode& key : node.entries()) {
         if (key.key() == "ease") continue;
 
@@ -89,10 +89,8 @@ ClipData readClip(const YamlNode& node)
 
     ClipData clip;
     clip.length = std::max(readFloat(node, "length", 0), 0.0f);
-    if (const YamlNode* wrap = node.find("wrap")) {
-        clip.wrap = readWord<ClipWrap>(*wrap, "wrap mode", {"once", "loop", "pingPong", "clampForever"});
-    }
-    const Easing easing = readEasing(node, Easing::Linear);
+    if (const YamlNode* wrap = node.find("wrap")) clip.wrap = Assets::read<ClipWrap>(*wrap);
+    const Easing easing = readEasing(node, Easing::linear);
     for (const YamlNode& track : entriesOf(node, "tracks")) clip.add(readTrack(track, easing));
     for (const YamlNode& event : itemsOf(node, "events")) clip.events.push_back(readEvent(event, clip.length));
     return clip;

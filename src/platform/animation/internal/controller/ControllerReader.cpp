@@ -190,7 +190,7 @@ void ControllerReader::addHumanoidChannels()
 {
     graph_->clipChannelCount = graph_->channels.channels().size();
     for (int bone = 0; bone < humanBoneCount; ++bone) {
-        graph_->channels.add({humanBoneName(static_cast<HumanBone>(bone)), Channel::Property::Rotation});
+        graph_->channels.add({humanBoneName(static_cast<HumanBone>(bone)), Channel::Property::rotation});
     }
 }
 

@@ -44,7 +44,7 @@ LayerPlayer::LayerPlayer(const Layer& layer, int index, const ParameterValues& p
 void LayerPlayer::advance(float deltaTime, ParameterValues& parameters, std::vector<Notification>& notifications)
 {
     Pass pass{parameters, notifications};
-    if (!newest().advanced) notify(Notification::Kind::Enter, newest(), pass);
+    if (!newest().advanced) notify(Notification::Kind::enter, newest(), pass);
 
     if (request_) {
         carryOut(*request_, pass);
@@ -53,7 +53,7 @@ void LayerPlayer::advance(float deltaTime, ParameterValues& parameters, std::vec
         parameters.useTriggers(transition->conditions);
         Playback& entered = enter(transition->destination, transition->duration, parameters);
         entered.span.to = transition->offset;
-        notify(Notification::Kind::Enter, entered, pass);
+        notify(Notification::Kind::enter, entered, pass);
     }
 
     for (size_t i = 0; i < count_; ++i) moveOn(playbacks_[i], deltaTime, parameters);
@@ -75,7 +75,7 @@ void LayerPlayer::carryOut(const StateRequest& request, Pass& pass)
     const float fade = request.inSeconds ? request.fade : request.fade * playing.duration;
     Playback& entered = enter(request.state, fade, pass.parameters);
     entered.span.to = request.startTime.value_or(0) / (request.inSeconds ? entered.duration : 1);
-    notify(Notification::Kind::Enter, entered, pass);
+    notify(Notification::Kind::enter, entered, pass);
 }
 
 const Transition* LayerPlayer::chooseTransition(const ParameterValues& parameters) const
@@ -141,7 +141,7 @@ void LayerPlayer::dropFadedOut(Pass& pass)
 
 void LayerPlayer::dropOldest(Pass& pass)
 {
-    notify(Notification::Kind::Exit, playbacks_.front(), pass);
+    notify(Notification::Kind::exit, playbacks_.front(), pass);
     // Rotated, not erased: the slot keeps its memory for the next state.
     std::rotate(playbacks_.begin(), playbacks_.begin() + 1, playbacks_.begin() + count_);
     --count_;

@@ -35,9 +35,9 @@ struct StateRequest {
 
 /// Something to tell gameplay once the pass has left the state machine in order.
 struct Notification {
-    enum class Kind { Enter, Exit, Event };
+    enum class Kind { enter, exit, event };
 
-    Kind kind = Kind::Event;
+    Kind kind = Kind::event;
     int layer = 0;
     const State* state = nullptr;
     AnimatorStateInfo info;

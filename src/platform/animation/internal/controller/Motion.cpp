@@ -33,10 +33,10 @@ public:
 
         const float speed = parentSpeed * motion.speed;
         switch (motion.kind) {
-        case Motion::Kind::Empty: break;
-        case Motion::Kind::Clip: clips_.push_back({motion.clip, weight, speed, motion.loops}); break;
-        case Motion::Kind::Blend1D: addNeighbours(motion, weight, speed); break;
-        case Motion::Kind::Blend2D: addByInfluence(motion, weight, speed); break;
+        case Motion::Kind::empty: break;
+        case Motion::Kind::clip: clips_.push_back({motion.clip, weight, speed, motion.loops}); break;
+        case Motion::Kind::blend1D: addNeighbours(motion, weight, speed); break;
+        case Motion::Kind::blend2D: addByInfluence(motion, weight, speed); break;
         }
     }
 

@@ -7,9 +7,9 @@ namespace Torvane::Animation {
 
 /// What a state plays: nothing, one clip, or a tree that blends other motions by one or two parameters.
 struct Motion {
-    enum class Kind { Empty, Clip, Blend1D, Blend2D };
+    enum class Kind { empty, clip, blend1D, blend2D };
 
-    Kind kind = Kind::Empty;
+    Kind kind = Kind::empty;
     float speed = 1;  ///< Negative plays from the end to the start.
     Vec2 position;  ///< Its place in the tree above it.
 

@@ -10,12 +10,12 @@ constexpr double arrivalDistance = 1e-4;
 bool holds(const Condition& condition, double value)
 {
     switch (condition.comparison) {
-    case Comparison::Equal: return value == condition.operand;
-    case Comparison::NotEqual: return value != condition.operand;
-    case Comparison::Less: return value < condition.operand;
-    case Comparison::LessOrEqual: return value <= condition.operand;
-    case Comparison::Greater: return value > condition.operand;
-    case Comparison::GreaterOrEqual: return value >= condition.operand;
+    case Comparison::equal: return value == condition.operand;
+    case Comparison::notEqual: return value != condition.operand;
+    case Comparison::less: return value < condition.operand;
+    case Comparison::lessOrEqual: return value <= condition.operand;
+    case Comparison::greater: return value > condition.operand;
+    case Comparison::greaterOrEqual: return value >= condition.operand;
     }
     return false;
 }
@@ -29,7 +29,7 @@ ParameterValues::ParameterValues(std::span<const Parameter> parameters)
         slots_.push_back({
             .value = parameter.initialValue,
             .hash = parameter.hash,
-            .trigger = parameter.type == ParameterType::Trigger,
+            .trigger = parameter.type == ParameterType::trigger,
         });
     }
 }

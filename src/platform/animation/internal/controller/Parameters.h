@@ -3,22 +3,22 @@
 
 namespace Torvane::Animation {
 
-enum class ParameterType { Float, Int, Bool, Trigger };
+enum class ParameterType { float_, int_, bool_, trigger };
 
 struct Parameter {
     std::string name;
     int hash = 0;
-    ParameterType type = ParameterType::Float;
+    ParameterType type = ParameterType::float_;
     double initialValue = 0;
 
-    bool isNumber() const { return type == ParameterType::Float || type == ParameterType::Int; }
+    bool isNumber() const { return type == ParameterType::float_ || type == ParameterType::int_; }
 };
 
-enum class Comparison { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+enum class Comparison { equal, notEqual, less, lessOrEqual, greater, greaterOrEqual };
 
 struct Condition {
     int parameter = 0;
-    Comparison comparison = Comparison::NotEqual;
+    Comparison comparison = Comparison::notEqual;
     double operand = 0;
 };
 

@@ -39,9 +39,9 @@ void ControllerReader::readClip(Motion& motion, const Source& name)
     } catch (const Fault& mistake) {
         name.node->fail(mistake.what());
     }
-    motion.kind = Motion::Kind::Clip;
-    motion.clip = &graph_->channels.add(clip, ChannelSet::RootTracks::LeaveOut);
-    motion.loops = clip->wrap == ClipWrap::Loop || clip->wrap == ClipWrap::PingPong;
+    motion.kind = Motion::Kind::clip;
+    motion.clip = &graph_->channels.add(clip, ChannelSet::RootTracks::leaveOut);
+    motion.loops = clip->wrap == ClipWrap::loop || clip->wrap == ClipWrap::pingPong;
 }
 
 void ControllerReader::readNamedTree(Motion& tree, const YamlNode& name)
@@ -74,7 +74,7 @@ void ControllerReader::readTree(Motion& tree, std::span<const Source> parts)
     if (axes.empty() || axes.size() > 2) declaring->node->fail("a tree blends by one parameter or by two");
     tree.parameterX = findParameter(axes.front(), axes.front().text());
     tree.parameterY = findParameter(axes.back(), axes.back().text());
-    tree.kind = axes.size() == 1 ? Motion::Kind::Blend1D : Motion::Kind::Blend2D;
+    tree.kind = axes.size() == 1 ? Motion::Kind::blend1D : Motion::Kind::blend2D;
 
     for (const Source& part : parts) {
         for (const YamlNode& child : itemsOf(*part.node, "motions")) {
@@ -83,7 +83,7 @@ void ControllerReader::readTree(Motion& tree, std::span<const Source> parts)
     }
     std::stable_sort(tree.children.begin(), tree.children.end(),
                      [](const Motion& a, const Motion& b) { return a.position.x < b.position.x; });
-    if (tree.children.empty()) tree.kind = Motion::Kind::Empty;
+    if (tree.children.empty()) tree.kind = Motion::Kind::empty;
 }
 
 void ControllerReader::readTreeChild(Motion& tree, const Source& source)
@@ -91,7 +91,7 @@ void ControllerReader::readTreeChild(Motion& tree, const Source& source)
     const YamlNode& node = *source.node;
     node.allowOnly({"at", "clip", "tree", "blend", "motions", "speed"});
     const YamlNode& at = node.require("at");
-    const bool twoAxes = tree.kind == Motion::Kind::Blend2D;
+    const bool twoAxes = tree.kind == Motion::Kind::blend2D;
     if (at.items().size() != (twoAxes ? 2 : 1)) at.fail("'at' needs one number for each parameter of the tree");
 
     Motion child = readMotion(source);

@@ -9,8 +9,8 @@ constexpr std::string_view negation = "not ";
 
 /// Longer signs first, since they contain the shorter.
 constexpr std::pair<std::string_view, Comparison> comparisonSigns[] = {
-    {"==", Comparison::Equal},          {"!=", Comparison::NotEqual}, {"<=", Comparison::LessOrEqual},
-    {">=", Comparison::GreaterOrEqual}, {"<", Comparison::Less},      {">", Comparison::Greater},
+    {"==", Comparison::equal},          {"!=", Comparison::notEqual}, {"<=", Comparison::lessOrEqual},
+    {">=", Comparison::greaterOrEqual}, {"<", Comparison::less},      {">", Comparison::greater},
 };
 
 void sortByPriority(std::vector<Transition>& transitions)
@@ -79,7 +79,7 @@ void ControllerReader::readLayerTransition(Layer& layer, const YamlNode& node, c
     // A trigger is used up, so it can restart its state; any other condition would do so in every pass.
     transition.toSelf =
         std::any_of(transition.conditions.begin(), transition.conditions.end(),
-                    [&](const Condition& c) { return graph_->parameters[c.parameter].type == ParameterType::Trigger; });
+                    [&](const Condition& c) { return graph_->parameters[c.parameter].type == ParameterType::trigger; });
     transition.interrupts = readBool(node, "interrupts", true);
     layer.anyStateTransitions.push_back(std::move(transition));
 }
@@ -120,8 +120,8 @@ Condition ControllerReader::readCondition(const YamlNode& node) const
     const int parameter = findParameter(node, name);
     const Parameter& declared = graph_->parameters[parameter];
     if (declared.isNumber()) node.fail(fmt::format("'{}' is a number, and needs a comparison", name));
-    if (negated && declared.type == ParameterType::Trigger) node.fail("a trigger cannot be negated");
-    return {parameter, negated ? Comparison::Equal : Comparison::NotEqual, 0};
+    if (negated && declared.type == ParameterType::trigger) node.fail("a trigger cannot be negated");
+    return {parameter, negated ? Comparison::equal : Comparison::notEqual, 0};
 }
 
 }

@@ -6,10 +6,10 @@ const Limb& limbOf(LimbGoal goal)
 {
     using enum HumanBone;
     static const Limb limbs[limbCount] = {
-        {LeftUpperLeg, LeftLowerLeg, LeftFoot, Vec3::forward, Quat::identity, true},
-        {RightUpperLeg, RightLowerLeg, RightFoot, Vec3::forward, Quat::identity, true},
-        {LeftUpperArm, LeftLowerArm, LeftHand, Vec3::back, Quat::euler(0, -90, 0), false},
-        {RightUpperArm, RightLowerArm, RightHand, Vec3::back, Quat::euler(0, 90, 0), false},
+        {leftUpperLeg, leftLowerLeg, leftFoot, Vec3::forward, Quat::identity, true},
+        {rightUpperLeg, rightLowerLeg, rightFoot, Vec3::forward, Quat::identity, true},
+        {leftUpperArm, leftLowerArm, leftHand, Vec3::back, Quat::euler(0, -90, 0), false},
+        {rightUpperArm, rightLowerArm, rightHand, Vec3::back, Quat::euler(0, 90, 0), false},
     };
     return limbs[static_cast<size_t>(goal)];
 }

@@ -25,7 +25,7 @@ public:
     explicit HumanRig(const Skeleton& skeleton);
 
     Ref<Transform> bone(HumanBone bone) const { return bones_[static_cast<size_t>(bone)]; }
-    bool isHuman() const { return bone(HumanBone::Hips) && bone(HumanBone::Head); }
+    bool isHuman() const { return bone(HumanBone::hips) && bone(HumanBone::head); }
     bool has(const Limb& limb) const { return bone(limb.upper) && bone(limb.lower) && bone(limb.end); }
 
     /// Where a hand or foot is in the world, as a goal.

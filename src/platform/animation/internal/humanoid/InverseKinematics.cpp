@@ -102,7 +102,7 @@ void solveLook(const HumanRig& rig, const LookRequest& look, Vec3 up)
 {
     if (!look.position || look.weight <= 0) return;
 
-    const Transform& head = *rig.bone(HumanBone::Head);
+    const Transform& head = *rig.bone(HumanBone::head);
     const Vec3 animatedGaze = head.forward();
     const float widestTurn = Math::pi * (1 - look.clampWeight);
     const auto gazeFrom = [&](const Transform& bone) {
@@ -110,9 +110,9 @@ void solveLook(const HumanRig& rig, const LookRequest& look, Vec3 up)
         return toTarget == Vec3::zero ? animatedGaze : Vec3::rotateTowards(animatedGaze, toTarget, widestTurn, 0);
     };
 
-    face(rig, {HumanBone::Spine, HumanBone::Chest}, gazeFrom(head), up, look.weight * look.bodyWeight);
-    face(rig, {HumanBone::Neck, HumanBone::Head}, gazeFrom(head), up, look.weight * look.headWeight);
-    for (HumanBone eye : {HumanBone::LeftEye, HumanBone::RightEye}) {
+    face(rig, {HumanBone::spine, HumanBone::chest}, gazeFrom(head), up, look.weight * look.bodyWeight);
+    face(rig, {HumanBone::neck, HumanBone::head}, gazeFrom(head), up, look.weight * look.headWeight);
+    for (HumanBone eye : {HumanBone::leftEye, HumanBone::rightEye}) {
         if (rig.bone(eye)) face(rig, {eye}, gazeFrom(*rig.bone(eye)), up, look.weight * look.eyesWeight);
     }
 }

@@ -35,11 +35,11 @@ Vec4 Binding::read() const
     if (!target) return {};
 
     switch (property) {
-    case Channel::Property::Position: return Vec4(target->transform()->localPosition());
-    case Channel::Property::Rotation: return packed(target->transform()->localRotation());
-    case Channel::Property::Scale: return Vec4(target->transform()->localScale());
-    case Channel::Property::Active: return {target->object()->activeSelf() ? 1.0f : 0.0f, 0, 0, 0};
-    case Channel::Property::Field: return field.read(addressOf(field, *target));
+    case Channel::Property::position: return Vec4(target->transform()->localPosition());
+    case Channel::Property::rotation: return packed(target->transform()->localRotation());
+    case Channel::Property::scale: return Vec4(target->transform()->localScale());
+    case Channel::Property::active: return {target->object()->activeSelf() ? 1.0f : 0.0f, 0, 0, 0};
+    case Channel::Property::field: return field.read(addressOf(field, *target));
     }
     return {};
 }
@@ -50,11 +50,11 @@ void Binding::write(const Vec4& value) const
     if (!component) return;
 
     switch (property) {
-    case Channel::Property::Position: static_cast<Transform*>(component)->setLocalPosition(value.xyz()); break;
-    case Channel::Property::Rotation: static_cast<Transform*>(component)->setLocalRotation(asRotation(value)); break;
-    case Channel::Property::Scale: static_cast<Transform*>(component)->setLocalScale(value.xyz()); break;
-    case Channel::Property::Active: component->object()->setActive(value.x > 0.5f); break;
-    case Channel::Property::Field:
+    case Channel::Property::position: static_cast<Transform*>(component)->setLocalPosition(value.xyz()); break;
+    case Channel::Property::rotation: static_cast<Transform*>(component)->setLocalRotation(asRotation(value)); break;
+    case Channel::Property::scale: static_cast<Transform*>(component)->setLocalScale(value.xyz()); break;
+    case Channel::Property::active: component->object()->setActive(value.x > 0.5f); break;
+    case Channel::Property::field:
         if (read() == value) break;
         field.write(addressOf(field, *component), value);
         component->afterFieldWritten();

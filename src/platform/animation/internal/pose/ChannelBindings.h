@@ -15,7 +15,7 @@ struct BoneMask {
 /// A channel, tied to the component that it moves.
 struct Binding {
     Ref<Component> target;  ///< The transform, unless the channel is a field. Missing when the object is.
-    Channel::Property property = Channel::Property::Position;
+    Channel::Property property = Channel::Property::position;
     AnimatedField field;
 
     Vec4 read() const;

@@ -18,7 +18,7 @@ const MappedClip& ChannelSet::add(const std::shared_ptr<const ClipData>& clip, R
     MappedClip& mapped = clips_.emplace_back();
     mapped.data = clip;
     for (const Track& track : clip->tracks) {
-        if (rootTracks == RootTracks::LeaveOut && track.channel.object == rootNodeName) continue;
+        if (rootTracks == RootTracks::leaveOut && track.channel.object == rootNodeName) continue;
         mapped.tracks.push_back({&track, add(track.channel)});
     }
     return mapped;

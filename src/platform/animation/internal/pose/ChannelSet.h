@@ -19,7 +19,7 @@ struct MappedClip {
 /// Numbers all the channels that a group of clips moves, so that a pose is a plain array.
 class ChannelSet {
 public:
-    enum class RootTracks { Pose, LeaveOut };
+    enum class RootTracks { pose, leaveOut };
 
     size_t add(const Channel& channel);
     /// The result lives as long as the set.

@@ -6,7 +6,7 @@ PoseMixer::PoseMixer(const ChannelSet& channels)
 {
     sums_.reserve(channels.channels().size());
     for (const Channel& channel : channels.channels()) {
-        sums_.push_back({.rotation = channel.property == Channel::Property::Rotation});
+        sums_.push_back({.rotation = channel.property == Channel::Property::rotation});
     }
 }
 
