@@ -5,7 +5,10 @@
 #include "platform/core.h"
 
 // Services
+#include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
+#include "platform/navigation/navigation.h"
 #include "platform/rendering/rendering.h"
-#include "platform/animation/animation.h"
+#include "platform/services/services.h"
+#include "platform/storage/storage.h"
