@@ -95,7 +95,8 @@ def class_tables(record, members, is_engine):
     }
     arrays = {declaration: rows for declaration, rows in arrays.items() if rows}
     base = first_base(record)
-    if not is_object and not arrays and base is None:
+    is_interface = any(member.kind == CursorKind.CXX_METHOD and member.is_virtual_method() for member in members)
+    if not (is_object or is_interface or arrays) and base is None:
         return ""
 
     settings = [f".base = &typeid({base.type.spelling})"] if base is not None else []

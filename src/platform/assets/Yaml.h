@@ -13,6 +13,7 @@ public:
 class YamlNode {
 public:
     enum class Shape { null, scalar, sequence, mapping };
+    using Parameters = std::map<std::string, const YamlNode*>;
 
     /// `fileName` is what messages call the text.
     static YamlNode parse(std::string_view text, std::string_view fileName);
@@ -48,8 +49,11 @@ public:
     void allowOnly(std::initializer_list<std::string_view> keys) const;
 
     /// A copy in which each `${name}` is replaced by that parameter; a scalar that is nothing else takes its shape.
-    YamlNode withParameters(const std::map<std::string, const YamlNode*>& parameters) const;
+    YamlNode withParameters(const Parameters& parameters) const;
     bool usesParameters() const { return usesParameters_; }
+
+    /// The same for nodes with the same contents.
+    std::string fingerprint() const;
 
     /// "file:line".
     std::string where() const;
@@ -59,6 +63,8 @@ public:
 
 private:
     friend class YamlParser;
+
+    void substitute(const Parameters& parameters);
 
     Shape shape_ = Shape::null;
     bool quoted_ = false;

@@ -13,7 +13,7 @@ namespace Assets {
 /// The file on disk: under assets/, the generated art, or a folder added later. Empty when there is none.
 std::string locate(std::string_view assetPath);
 
-/// Throws an `AssetError` when the file cannot be read.
+/// Throws a `Fault` when the file cannot be read.
 std::string readFile(std::string_view assetPath);
 
 /// The asset paths of the files with that extension in a folder, sorted; with `deep`, in its sub-folders too.

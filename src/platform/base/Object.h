@@ -39,7 +39,7 @@ private:
         uint32_t nextFree;
     };
 
-    static Slot* slots_;
+    static Slot slots_[];
 
     uint32_t index_ = 0;
     uint32_t generation_ = 0;
@@ -78,6 +78,8 @@ protected:
     void takeIdentityOf(Object& other);
 
 private:
+    friend ClassInfo;
+
     const ClassInfo& findClassInfo() const;
 
     RefBase self_;

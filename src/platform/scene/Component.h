@@ -46,6 +46,7 @@ enum class Callback {
     onTransformMoved,
     onParentChanged,
     onChildrenChanged,
+    onLayerChanged,
 };
 
 constexpr uint64_t callbackBit(Callback callback)
@@ -145,6 +146,7 @@ public:
 
     /// A child was added, removed, reordered, activated or deactivated.
     virtual void onChildrenChanged() {}
+    virtual void onLayerChanged() {}
 
 private:
     friend Reflection;

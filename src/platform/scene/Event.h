@@ -13,6 +13,9 @@ struct Listener {
     Value constant;  ///< Passed in place of the fired value.
     std::function<void(Arguments)> function;
 
+    /// Finds the target's method or field that takes the constant, or else values of the fired types, or nothing.
+    bool bind(std::string_view member, std::span<const Type* const> fired);
+
     void notify(Arguments fired) const;
 };
 

@@ -72,12 +72,17 @@ protected:
     SceneObject* owner_ = nullptr;
 
 private:
+    friend Component;
+    friend SceneObject;
+    friend Transform;
+    friend class Hierarchy;
+
     enum class Reach { object, children, parents };
 
     /// Ends the search by returning true.
     using Visitor = bool (*)(Component& found, void* context);
 
-    void search(Reach reach, Inactive inactive, const ClassInfo& wanted, Visitor visitor, void* context) const;
+    bool search(Reach reach, Inactive inactive, const ClassInfo& wanted, Visitor visitor, void* context) const;
     RefBase findFirst(Reach reach, Inactive inactive, const ClassInfo& wanted) const;
     static RefBase handleOf(const Component& component);
     bool deliver(Reach reach, std::string_view method, Arguments arguments) const;

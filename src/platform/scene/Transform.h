@@ -125,11 +125,15 @@ private:
     }
 
     void computeWorldPose() const;
+    Vec3 scaleAlongOwnAxes(Vec3 parentScale) const;
+    void restoreWorldPose(const WorldPose& pose);
     void invalidate();
     bool accepts(bool finite) const;
     bool canBecomeChildOf(Ref<Transform> parent) const;
     void takePlaceOf(Transform& other);
+    void leaveParent();
     void notifyParentChanged();
+    void notifyChildrenChanged();
 
     STORED Vec3 localPosition_;
     STORED Quat localRotation_;

@@ -1,0 +1,106 @@
+#include "platform/assets/loading.h"
+
+#include "platform/base/PerWorld.h"
+#include "platform/base/Strings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace Torvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+PerWorld<std::map<std::string, std::string, std::less<>>> addedFiles;
+PerWorld<std::map<std::string, YamlNode, std::less<>>> addedDocuments;
+
+std::vector<fs::path>& folders()
+{
+    static std::vector<fs::path> all{TORVANE_ASSET_FOLDER, TORVANE_ART_FOLDER};
+    return all;
+}
+
+bool staysInsideItsFolder(const fs::path& path)
+{
+    return path.is_relative() && std::ranges::find(path, "..") == path.end();
+}
+
+std::string nearestFile(std::string_view assetPath)
+{
+    return Strings::suggestion(assetPath, Assets::list("", fs::path(assetPath).extension().string(), true));
+}
+
+}
+
+void Assets::addFolder(std::string folder)
+{
+    folders().emplace_back(std::move(folder));
+}
+
+void Assets::addFile(std::string assetPath, std::string text)
+{
+    addedDocuments->erase(assetPath);
+    (*addedFiles)[std::move(assetPath)] = std::move(text);
+}
+
+std::string Assets::locate(std::string_view assetPath)
+{
+    if (!staysInsideItsFolder(assetPath)) return {};
+    std::error_code ignored;
+    for (const fs::path& folder : folders())
+        if (fs::is_regular_file(folder / assetPath, ignored)) return folder / assetPath;
+    return {};
+}
+
+std::string Assets::readFile(std::string_view assetPath)
+{
+    if (const auto added = addedFiles->find(assetPath); added != addedFiles->end()) return added->second;
+
+    const std::string path = locate(assetPath);
+    if (path.empty()) throw Fault(fmt::format("unknown asset '{}'{}", assetPath, nearestFile(assetPath)));
+
+    std::ifstream file(path, std::ios::binary);
+    std::string contents(fs::file_size(path), '\0');
+    if (!file.read(contents.data(), static_cast<std::streamsize>(contents.size())))
+        throw Fault(fmt::format("cannot read {}", path));
+    return contents;
+}
+
+std::vector<std::string> Assets::list(std::string_view folder, std::string_view extension, bool deep)
+{
+    const fs::path wanted = (fs::path(folder) / "").lexically_normal();
+    std::set<std::string> found;
+    const auto consider = [&](const fs::path& path) {
+        const bool inFolder = deep ? path.string().starts_with(wanted.string()) : path.parent_path() / "" == wanted;
+        if (inFolder && path.extension() == extension) found.insert(path);
+    };
+
+    std::error_code ignored;
+    for (const fs::path& root : folders())
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder, ignored))
+            consider(entry.path().lexically_relative(root));
+    for (const auto& [path, text] : *addedFiles) consider(path);
+    return {found.begin(), found.end()};
+}
+
+std::vector<std::string> Assets::expandInclude(std::string_view folder, const YamlNode& pattern)
+{
+    const std::string path = (fs::path(folder) / pattern.text()).string();
+    if (!path.ends_with("/*")) return {path + ".yaml"};
+
+    std::vector<std::string> files = list(path.substr(0, path.size() - 2), ".yaml");
+    if (files.empty()) pattern.fail(fmt::format("no file matches '{}'", path));
+    return files;
+}
+
+const YamlNode& YamlNode::load(std::string_view assetPath)
+{
+    static std::map<std::string, YamlNode, std::less<>> fileDocuments;
+
+    auto& documents = addedFiles->contains(assetPath) ? *addedDocuments : fileDocuments;
+    if (const auto known = documents.find(assetPath); known != documents.end()) return known->second;
+    return documents[std::string(assetPath)] = parse(Assets::readFile(assetPath), fmt::format("assets/{}", assetPath));
+}
+
+}

@@ -1,0 +1,205 @@
+#include "platform/assets/internal/PathResolver.h"
+
+#include "platform/base/Strings.h"
+#include "platform/scene/internal/Runtime.h"
+
+namespace Torvane {
+namespace {
+
+constexpr size_t nowhere = std::string_view::npos;
+
+using Objects = std::vector<const SceneObject*>;
+
+/// The colon between a path and a component; the double one of a nested class's name is not it.
+size_t componentColon(std::string_view text)
+{
+    const size_t colon = text.find(':');
+    return colon != nowhere && text.substr(colon).starts_with("::") ? nowhere : colon;
+}
+
+void addChildren(const SceneObject& parent, const SceneObject* except, Objects& objects)
+{
+    for (const Ref<Transform> child : parent.transform()->children())
+        if (child->object() != except) objects.push_back(child->object().get());
+}
+
+Objects sceneRoots()
+{
+    Objects roots;
+    for (const Ref<SceneObject> root : runtime().hierarchy.roots()) roots.push_back(root.get());
+    return roots;
+}
+
+/// All that pass at the least depth where any does.
+Objects shallowest(Objects level, const SceneObject* except, const std::function<bool(const SceneObject&)>& test)
+{
+    Objects matches;
+    while (matches.empty() && !level.empty()) {
+        Objects next;
+        for (const SceneObject* object : level) {
+            if (test(*object)) matches.push_back(object);
+            addChildren(*object, except, next);
+        }
+        level = std::move(next);
+    }
+    return matches;
+}
+
+}
+
+std::string_view PathResolver::withoutLabel(std::string_view key)
+{
+    return key.substr(0, key.find('#'));
+}
+
+const ClassInfo& PathResolver::componentClass(const YamlNode& node, std::string_view key)
+{
+    const ClassInfo* info = Reflection::findClass(withoutLabel(key));
+    if (info && info->derivesFrom(classOf<Component>())) return *info;
+
+    std::vector<std::string> known;
+    for (const ClassInfo* candidate : Reflection::classesDerivedFrom(classOf<Component>()))
+        known.push_back(candidate->name());
+    node.failUnknown("component", withoutLabel(key), known);
+}
+
+Ref<Object> PathResolver::reference(const YamlNode& node, const ClassInfo& wanted) const
+{
+    const std::string_view text = node.text();
+    if (node.isKeyword("auto")) return holderOf(node, wanted)->getComponent(wanted);
+    return text.starts_with('$') ? inTemplate(node, text.substr(1), wanted) : resolve(node, text, wanted);
+}
+
+Ref<Object> PathResolver::inTemplate(const YamlNode& node, std::string_view text, const ClassInfo& wanted) const
+{
+    const size_t end = std::min({text.find("//"), text.find(':'), text.size()});
+    const Ref<SceneObject> root = runtime().assets.loadTemplate(std::string(text.substr(0, end)));
+    return PathResolver(root, root).resolve(node, fmt::format(".{}", text.substr(end)), wanted);
+}
+
+Ref<Object> PathResolver::resolve(const YamlNode& node, std::string_view text, const ClassInfo& wanted) const
+{
+    const size_t colon = componentColon(text);
+    const Ref<SceneObject> holder = object(node, text.substr(0, colon));
+
+    Ref<Object> result = holder;
+    if (colon != nowhere)
+        result = from(holder).part(node, text.substr(colon + 1));
+    else if (!holder->is(wanted))
+        result = holder->getComponent(wanted);
+
+    if (!result || !result->is(wanted)) node.fail(fmt::format("'{}' leads to no {}", node.text(), wanted.name()));
+    return result;
+}
+
+std::pair<Ref<Object>, std::string> PathResolver::member(const YamlNode& node, std::string_view text) const
+{
+    const size_t dot = text.rfind('.');
+    if (dot == nowhere) node.fail(fmt::format("expected Path:Component.member, not '{}'", text));
+    const std::string name(text.substr(dot + 1));
+    text = text.substr(0, dot);
+
+    if (const size_t colon = componentColon(text); colon != nowhere)
+        return {from(object(node, text.substr(0, colon))).part(node, text.substr(colon + 1)), name};
+    if (text == "SceneObject" && origin_) return {origin_, name};
+    return {from(holderOf(node, componentClass(node, text))).part(node, text), name};
+}
+
+Ref<Object> PathResolver::part(const YamlNode& node, std::string_view key) const
+{
+    if (key == "SceneObject") return origin_;
+
+    const ClassInfo& info = componentClass(node, key);
+    Ref<Component> found = ownComponent(info, key);
+    if (!found && key == withoutLabel(key)) found = origin_->getComponent(info);
+    if (!found) node.fail(fmt::format("{} has no {}", origin_->path(), key));
+    return found;
+}
+
+Ref<Component> PathResolver::ownComponent(const ClassInfo& info, std::string_view key) const
+{
+    for (const Ref<Component> component : origin_->getComponents<Component>())
+        if (&component->classInfo() == &info && isCalled(*component, info.name(), key)) return component;
+    return nullptr;
+}
+
+Ref<SceneObject> PathResolver::child(std::string_view key) const
+{
+    for (const Ref<Transform> child : origin_->transform()->children())
+        if (isCalled(*child->object(), child->name(), key)) return child->object();
+    return nullptr;
+}
+
+bool PathResolver::isCalled(const Object& thing, std::string_view name, std::string_view key) const
+{
+    if (labels_)
+        if (const auto label = labels_->find(thing.handle().id()); label != labels_->end()) return label->second == key;
+    return name == key;
+}
+
+Ref<SceneObject> PathResolver::object(const YamlNode& node, std::string_view path) const
+{
+    Ref<SceneObject> current = path.starts_with('/') ? root_ : origin_;
+    bool outwards = !path.starts_with('/');
+    for (const std::string& name : Strings::split(path, '/'))
+        if (!name.empty()) current = from(current).step(node, name, std::exchange(outwards, false));
+
+    if (!current) node.fail(fmt::format("'{}' leads to no object", path));
+    return current;
+}
+
+Ref<SceneObject> PathResolver::descendant(const YamlNode& node, std::string_view path) const
+{
+    return object(node, fmt::format("./{}", path));
+}
+
+Ref<SceneObject> PathResolver::step(const YamlNode& node, std::string_view name, bool outwards) const
+{
+    if (name == "." && origin_) return origin_;
+    if (name == ".." && origin_) {
+        if (origin_ == root_ || !origin_->transform()->parent()) node.fail("'..' leads out of the file");
+        return origin_->transform()->parent()->object();
+    }
+
+    const Ref<SceneObject> found = nearest(node, name, outwards, [&](const SceneObject& candidate) {
+        return (outwards || origin_ != &candidate) && isCalled(candidate, candidate.name(), name);
+    });
+    if (!found) node.failUnknown("object", name, knownNames());
+    return found;
+}
+
+Ref<SceneObject> PathResolver::holderOf(const YamlNode& node, const ClassInfo& wanted) const
+{
+    const Ref<SceneObject> found = nearest(node, wanted.name(), true, [&](const SceneObject& candidate) {
+        return static_cast<bool>(candidate.getComponent(wanted));
+    });
+    if (!found) node.fail(fmt::format("there is no {} anywhere near", wanted.name()));
+    return found;
+}
+
+Ref<SceneObject> PathResolver::nearest(const YamlNode& node, std::string_view what, bool outwards,
+                                       const Test& test) const
+{
+    const SceneObject* top = origin_.get();
+    Objects matches = shallowest(top ? Objects{top} : sceneRoots(), nullptr, test);
+    while (matches.empty() && outwards && top && root_ != top && top->transform()->parent()) {
+        const SceneObject* searched = std::exchange(top, top->transform()->parent()->object().get());
+        matches = shallowest({top}, searched, test);
+    }
+
+    if (matches.size() > 1)
+        node.fail(fmt::format("'{}' could be {} or {}", what, matches[0]->path(), matches[1]->path()));
+    return matches.empty() ? nullptr : matches.front();
+}
+
+std::vector<std::string> PathResolver::knownNames() const
+{
+    std::vector<std::string> names;
+    shallowest(root_ ? Objects{root_.get()} : sceneRoots(), nullptr, [&](const SceneObject& object) {
+        names.push_back(object.name());
+        return false;
+    });
+    return names;
+}
+
+}

@@ -1,0 +1,81 @@
+#include "platform/base/Log.h"
+
+#include "platform/base/PerWorld.h"
+
+#include <set>
+
+namespace Torvane::Log {
+namespace {
+
+struct Journal {
+    Event<std::string, LogLevel> messageReceived;
+    std::set<std::string, std::less<>> faultsWritten;
+    int faultCount = 0;
+    bool notifying = false;
+};
+
+PerWorld<Journal> journal;
+std::optional<LogLevel> terminalLevel = LogLevel::info;
+
+void notifyListeners(std::string_view text, LogLevel level)
+{
+    // A listener that logs must not hear itself.
+    if (std::exchange(journal->notifying, true)) return;
+    try {
+        journal->messageReceived(std::string(text), level);
+    } catch (const std::exception& cause) {
+        fault("a log listener: {}", cause.what());
+    }
+    journal->notifying = false;
+}
+
+}
+
+void write(LogLevel level, std::string_view text)
+{
+    if (terminalLevel && level >= *terminalLevel) {
+        const std::string_view prefix = level == LogLevel::fault   ? "fault: "
+                                        : level == LogLevel::error ? "error: "
+                                                                   : "";
+        fmt::print(stderr, "{}{}\n", prefix, text);
+    }
+    if (journal->messageReceived.hasListeners()) notifyListeners(text, level);
+}
+
+void info(std::string_view text)
+{
+    write(LogLevel::info, text);
+}
+
+void warning(std::string_view text)
+{
+    write(LogLevel::warning, text);
+}
+
+void error(std::string_view text)
+{
+    write(LogLevel::error, text);
+}
+
+void fault(std::string_view text)
+{
+    ++journal->faultCount;
+    if (journal->faultsWritten.emplace(text).second) write(LogLevel::fault, text);
+}
+
+int faultCount()
+{
+    return journal->faultCount;
+}
+
+Event<std::string, LogLevel>& messageReceived()
+{
+    return journal->messageReceived;
+}
+
+void setTerminalLevel(std::optional<LogLevel> lowest)
+{
+    terminalLevel = lowest;
+}
+
+}

@@ -1,0 +1,74 @@
+#include "platform/base/Object.h"
+
+#include "platform/reflection/ClassInfo.h"
+
+namespace Torvane {
+namespace {
+
+/// Far more objects than a phone can hold. Pages of the table that are never touched cost nothing.
+constexpr uint32_t slotCapacity = 1 << 22;
+
+// Slot 0 stays empty: it is what a default handle looks at.
+uint32_t slotsUsed = 1;
+uint32_t firstFreeSlot = 0;
+
+}
+
+RefBase::Slot RefBase::slots_[slotCapacity];
+
+Object::Object()
+{
+    if (firstFreeSlot != 0) {
+        self_.index_ = std::exchange(firstFreeSlot, RefBase::slots_[firstFreeSlot].nextFree);
+    } else {
+        if (slotsUsed == slotCapacity) throw Fault("too many objects");
+        self_.index_ = slotsUsed++;
+    }
+    RefBase::Slot& slot = RefBase::slots_[self_.index_];
+    slot.object = this;
+    self_.generation_ = slot.generation;
+}
+
+Object::~Object()
+{
+    expire();
+}
+
+void Object::expire()
+{
+    if (!isAlive()) return;
+
+    RefBase::Slot& slot = RefBase::slots_[self_.index_];
+    slot.object = nullptr;
+    ++slot.generation;
+    slot.nextFree = std::exchange(firstFreeSlot, self_.index_);
+}
+
+void Object::takeIdentityOf(Object& other)
+{
+    expire();
+    self_ = std::exchange(other.self_, {});
+    RefBase::slots_[self_.index_].object = this;
+}
+
+const ClassInfo& Object::findClassInfo() const
+{
+    class_ = &classOf(typeid(*this), nullptr);
+    return *class_;
+}
+
+bool Object::is(const ClassInfo& wanted) const
+{
+    using enum ClassInfo::Kinship;
+
+    auto& answers = classInfo().kinship_;
+    const size_t index = wanted.index();
+    if (index >= answers.size()) answers.resize(index + 1);
+    if (answers[index] == unknown) {
+        if (!wanted.isInstance_) return &wanted == &classInfo();
+        answers[index] = wanted.isInstance_(*this) ? yes : no;
+    }
+    return answers[index] == yes;
+}
+
+}

@@ -1,0 +1,56 @@
+#include "platform/scene/Routine.h"
+
+#include "platform/scene/internal/Runtime.h"
+
+#include <memory_resource>
+
+namespace Torvane {
+namespace {
+
+/// Routines start all the time, and steady play must not allocate.
+std::pmr::memory_resource& framePool()
+{
+#if __has_feature(address_sanitizer)
+    return *std::pmr::new_delete_resource();
+#else
+    static std::pmr::unsynchronized_pool_resource pool;
+    return pool;
+#endif
+}
+
+}
+
+bool RoutineHandle::isRunning() const
+{
+    return runtime().routines.isRunning(*this);
+}
+
+void* Routine::promise_type::operator new(size_t size)
+{
+    return framePool().allocate(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, size_t size)
+{
+    framePool().deallocate(frame, size);
+}
+
+std::suspend_always Routine::promise_type::await_transform(Wait wait)
+{
+    runtime().routines.waitFor(self_, wait);
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(Routine other)
+{
+    runtime().routines.waitFor(self_, std::move(other));
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(RoutineHandle other)
+{
+    runtime().routines.waitFor(self_, other);
+    return {};
+}
+
+}

@@ -1,0 +1,66 @@
+#include "platform/scene/SceneObject.h"
+
+#include "platform/base/Log.h"
+#include "platform/scene/internal/Runtime.h"
+
+namespace Torvane {
+
+SceneObject::SceneObject()
+{
+    owner_ = this;
+}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::setLayer(int layer)
+{
+    if (layer < 0 || layer >= Layers::count) return Log::fault("{} cannot be put on layer {}", path(), layer);
+    if (std::exchange(layer_, layer) != layer)
+        send(Callback::onLayerChanged, Disabled::include, &Component::onLayerChanged);
+}
+
+void SceneObject::setActive(bool active)
+{
+    if (tornDown_ || std::exchange(activeSelf_, active) == active) return;
+
+    runtime().hierarchy.refreshActivation(*this);
+    if (const Ref<Transform> parent = transform_->parent()) parent->notifyChildrenChanged();
+}
+
+Ref<Component> SceneObject::addComponent(const ClassInfo& info)
+{
+    std::unique_ptr<Object> made = info.derivesFrom(classOf<Component>()) ? info.createObject() : nullptr;
+    if (!made) throw Fault(fmt::format("{} is not a component that can be made by its class", info.name()));
+    return Ref<Component>::unchecked(attach(std::unique_ptr<Component>(static_cast<Component*>(made.release()))));
+}
+
+RefBase SceneObject::attach(std::unique_ptr<Component> owned)
+{
+    Component& component = *owned;
+    component.owner_ = this;
+    component.callbacks_ = component.classInfo().callbacks();
+    callbacks_ |= component.callbacks_;
+    runtime().hierarchy.noteNewComponent(component);
+
+    if (!transform_) {
+        transform_ = static_cast<Transform*>(&component);
+        components_.push_back(std::move(owned));
+    } else if (component.is<Transform>()) {
+        replaceTransform(std::move(owned));
+    } else {
+        components_.push_back(std::move(owned));
+    }
+
+    component.refreshState();
+    return component.handle();
+}
+
+void SceneObject::replaceTransform(std::unique_ptr<Component> replacement)
+{
+    auto& next = static_cast<Transform&>(*replacement);
+    next.takePlaceOf(*transform_);
+    transform_ = &next;
+    runtime().hierarchy.retire(std::exchange(components_.front(), std::move(replacement)));
+}
+
+}

@@ -1,0 +1,267 @@
+#include "platform/scene/Transform.h"
+
+#include "platform/base/Log.h"
+#include "platform/scene/internal/Runtime.h"
+
+namespace Torvane {
+
+bool Transform::accepts(bool finite) const
+{
+    if (!finite) Log::fault("{} was given a pose that is not finite", path());
+    return finite;
+}
+
+void Transform::setPosition(Vec3 position)
+{
+    if (accepts(position.isFinite())) setLocalPosition(parent_ ? parent_->inverseTransformPoint(position) : position);
+}
+
+void Transform::setRotation(Quat rotation)
+{
+    setLocalRotation(parent_ ? parent_->rotation().inverse() * rotation : rotation);
+}
+
+void Transform::setPose(Vec3 position, Quat rotation)
+{
+    setPosition(position);
+    setRotation(rotation);
+}
+
+void Transform::placeLocally(Vec3 position)
+{
+    if (!accepts(position.isFinite())) return;
+    localPosition_ = position;
+    invalidate();
+}
+
+void Transform::setLocalPosition(Vec3 position)
+{
+    placeLocally(position);
+    afterLocalPositionSet();
+}
+
+void Transform::setLocalRotation(Quat rotation)
+{
+    if (!accepts(rotation.isFinite())) return;
+    localRotation_ = rotation.normalized();
+    invalidate();
+}
+
+void Transform::setLocalScale(Vec3 scale)
+{
+    if (!accepts(scale.isFinite())) return;
+    localScale_ = scale;
+    invalidate();
+}
+
+void Transform::setLocalPose(Vec3 position, Quat rotation)
+{
+    setLocalPosition(position);
+    setLocalRotation(rotation);
+}
+
+void Transform::translate(Vec3 offset, Space space)
+{
+    setPosition(position() + (space == Space::self ? transformDirection(offset) : offset));
+}
+
+void Transform::rotate(Vec3 eulerDegrees, Space space)
+{
+    if (space == Space::self)
+        setLocalRotation(localRotation_ * Quat::euler(eulerDegrees));
+    else
+        setRotation(Quat::euler(eulerDegrees) * rotation());
+}
+
+void Transform::rotate(Vec3 axis, float degrees, Space space)
+{
+    if (space == Space::self)
+        setLocalRotation(localRotation_ * Quat::angleAxis(degrees, axis));
+    else
+        setRotation(Quat::angleAxis(degrees, axis) * rotation());
+}
+
+void Transform::rotateAround(Vec3 point, Vec3 axis, float degrees)
+{
+    const Quat turn = Quat::angleAxis(degrees, axis);
+    setPose(point + turn * (position() - point), turn * rotation());
+}
+
+void Transform::lookAt(Vec3 point, Vec3 worldUp)
+{
+    if (point != position()) setRotation(Quat::lookRotation(point - position(), worldUp));
+}
+
+Vec3 Transform::inverseTransformVector(Vec3 world) const
+{
+    const Vec3 inParent = parent_ ? parent_->inverseTransformVector(world) : world;
+    return Vec3::unscale(localRotation_.inverse() * inParent, localScale_);
+}
+
+void Transform::computeWorldPose() const
+{
+    const Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
+    if (const Transform* parent = parent_.get()) {
+        const WorldPose& above = parent->worldPose();
+        world_.matrix = above.matrix * local;
+        world_.rotation = above.rotation * localRotation_;
+        world_.scale = Vec3::scale(scaleAlongOwnAxes(above.scale), localScale_);
+    } else {
+        world_.matrix = local;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    }
+    world_.position = world_.matrix.position();
+    ++world_.version;
+    stale_ = false;
+}
+
+Vec3 Transform::scaleAlongOwnAxes(Vec3 parentScale) const
+{
+    if (parentScale.x == parentScale.y && parentScale.y == parentScale.z) return parentScale;
+
+    const auto along = [&](Vec3 axis) {
+        const Vec3 turned = localRotation_ * axis;
+        return Vec3::dot(Vec3::scale(turned, parentScale), turned);
+    };
+    return {along(Vec3::right), along(Vec3::up), along(Vec3::forward)};
+}
+
+void Transform::invalidate()
+{
+    if (std::exchange(stale_, true)) return;
+
+    // The children first: should a callback read a pose, it must not find a fresh child under a stale parent.
+    for (int index = 0; index < children_.size(); ++index) children_[index]->invalidate();
+    owner_->send(Callback::onTransformMoved, Disabled::include, &Component::onTransformMoved);
+}
+
+void Transform::afterFieldWritten()
+{
+    localRotation_ = localRotation_.normalized();
+    invalidate();
+}
+
+Ref<Transform> Transform::root() const
+{
+    return parent_ ? parent_->root() : this;
+}
+
+bool Transform::canBecomeChildOf(Ref<Transform> parent) const
+{
+    if (owner_->tornDown_) return false;
+    if (parent && parent->isChildOf(this)) {
+        Log::fault("{} cannot go under itself or its own descendant {}", path(), parent->path());
+        return false;
+    }
+    if (parent && parent->owner_->isTemplate_ != owner_->isTemplate_) {
+        Log::fault("{} cannot go under {}, as only one of them is part of a template", path(), parent->path());
+        return false;
+    }
+    return true;
+}
+
+void Transform::setParent(Ref<Transform> parent, Keep keep)
+{
+    if (parent == parent_ || !canBecomeChildOf(parent)) return;
+
+    const WorldPose before = worldPose();
+    const Ref<Transform> formerParent = parent_;
+    leaveParent();
+    parent_ = parent;
+    if (parent)
+        parent->children_.add(this);
+    else
+        runtime().hierarchy.noteNewRoot(*owner_);
+
+    invalidate();
+    if (keep == Keep::worldPose) restoreWorldPose(before);
+
+    notifyParentChanged();
+    runtime().hierarchy.refreshActivation(*owner_);
+    if (formerParent) formerParent->notifyChildrenChanged();
+    if (parent) parent->notifyChildrenChanged();
+}
+
+void Transform::restoreWorldPose(const WorldPose& pose)
+{
+    setPose(pose.position, pose.rotation);
+
+    // No local scale can make up for an axis that the parent flattens, so the old one is kept.
+    const Vec3 inherited = parent_ ? scaleAlongOwnAxes(parent_->worldScale()) : Vec3::one;
+    if (inherited.x != 0 && inherited.y != 0 && inherited.z != 0) setLocalScale(Vec3::unscale(pose.scale, inherited));
+}
+
+void Transform::leaveParent()
+{
+    if (parent_)
+        parent_->children_.remove(this);
+    else
+        runtime().hierarchy.noteRootGone(*owner_);
+}
+
+void Transform::notifyParentChanged()
+{
+    owner_->send(Callback::onParentChanged, Disabled::include, &Component::onParentChanged);
+    for (const Ref<Transform> child : children_)
+        if (child) child->notifyParentChanged();
+}
+
+void Transform::notifyChildrenChanged()
+{
+    owner_->send(Callback::onChildrenChanged, Disabled::include, &Component::onChildrenChanged);
+}
+
+void Transform::takePlaceOf(Transform& other)
+{
+    other.invalidate();
+    localPosition_ = other.localPosition_;
+    localRotation_ = other.localRotation_;
+    localScale_ = other.localScale_;
+    parent_ = other.parent_;
+    children_ = std::move(other.children_);
+    world_.version = other.world_.version;
+    takeIdentityOf(other);
+}
+
+Ref<Transform> Transform::find(std::string_view path) const
+{
+    const size_t slash = path.find('/');
+    for (const Ref<Transform> child : children_) {
+        if (child->name() != path.substr(0, slash)) continue;
+        if (slash == std::string_view::npos) return child;
+        if (const Ref<Transform> found = child->find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+Ref<Transform> Transform::findDescendant(std::string_view name) const
+{
+    for (const Ref<Transform> child : children_) {
+        if (child->name() == name) return child;
+        if (const Ref<Transform> found = child->findDescendant(name)) return found;
+    }
+    return nullptr;
+}
+
+bool Transform::isChildOf(Ref<Transform> ancestor) const
+{
+    return ancestor == this || (parent_ && parent_->isChildOf(ancestor));
+}
+
+int Transform::siblingIndex() const
+{
+    return parent_ ? parent_->children_.indexOf(this) : runtime().hierarchy.roots().indexOf(owner_);
+}
+
+void Transform::setSiblingIndex(int index)
+{
+    if (!parent_) return;
+
+    List<Ref<Transform>>& siblings = parent_->children_;
+    siblings.remove(this);
+    siblings.insert(std::clamp(index, 0, siblings.size()), this);
+    parent_->notifyChildrenChanged();
+}
+
+}

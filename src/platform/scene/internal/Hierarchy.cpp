@@ -1,0 +1,191 @@
+#include "platform/scene/internal/Hierarchy.h"
+
+#include "platform/reflection/Copier.h"
+#include "platform/scene/internal/NestingGuard.h"
+#include "platform/scene/internal/Runtime.h"
+
+namespace Torvane {
+
+Hierarchy::Construction::Construction(Product product)
+    : hierarchy_(runtime().hierarchy), outer_(std::exchange(hierarchy_.construction_, this)),
+      makesTemplate_(product == Product::template_ || (outer_ && outer_->makesTemplate_))
+{}
+
+Hierarchy::Construction::~Construction()
+{
+    if (!open_) return;
+
+    // A fault cut it short, and half an object is of no use.
+    hierarchy_.construction_ = outer_;
+    for (const Ref<SceneObject> object : objects_)
+        if (object) hierarchy_.destroyNow(*object);
+}
+
+void Hierarchy::Construction::finish()
+{
+    open_ = false;
+    hierarchy_.construction_ = outer_;
+    if (makesTemplate_) return;
+    if (outer_) {
+        outer_->objects_.insert(outer_->objects_.end(), objects_.begin(), objects_.end());
+        return;
+    }
+
+    const size_t first = hierarchy_.collected_.size();
+    std::vector<Ref<SceneObject>> parentsWithNews;
+    for (const Ref<SceneObject> object : objects_) {
+        if (!object || object->isTemplate_) continue;
+        const Ref<Transform> parent = object->transform_->parent();
+        if (parent && parent->owner_->dormant_) continue;
+        hierarchy_.collectComponents(*object);
+        if (parent) parentsWithNews.push_back(parent->object());
+    }
+    for (const Ref<SceneObject> object : objects_)
+        if (object) object->dormant_ = object->isTemplate_;
+
+    hierarchy_.refreshCollected(first);
+    for (const Ref<SceneObject> parent : parentsWithNews)
+        if (parent) parent->transform_->notifyChildrenChanged();
+}
+
+Ref<SceneObject> Hierarchy::create(std::string name, Ref<Transform> parent)
+{
+    std::unique_ptr<SceneObject> owned(new SceneObject);
+    SceneObject& object = *owned;
+    objects_[&object] = std::move(owned);
+
+    object.name_ = std::move(name);
+    object.isTemplate_ = parent ? parent->owner_->isTemplate_ : construction_ && construction_->makesTemplate_;
+    object.dormant_ = construction_ || object.isTemplate_;
+    if (construction_) construction_->objects_.push_back(&object);
+    object.addComponent<Transform>();
+
+    if (parent) {
+        object.activeInHierarchy_ = parent->owner_->activeInHierarchy_;
+        object.transform_->parent_ = parent;
+        parent->children_.add(object.transform_);
+        if (!construction_) parent->notifyChildrenChanged();
+    } else {
+        noteNewRoot(object);
+    }
+    return &object;
+}
+
+Ref<SceneObject> Hierarchy::clone(const SceneObject& original, const Placement& placement)
+{
+    const NestingGuard nesting;
+    Construction construction(Construction::Product::sceneObjects);
+    Copier copier;
+    CopiedComponents copied;
+    SceneObject& copy = cloneTree(original, placement.parent, copier, copied);
+
+    for (const auto& [source, destination] : copied) copier.copyFields(source->classInfo(), source, destination);
+    if (placement.position) copy.transform_->setPosition(*placement.position);
+    if (placement.rotation) copy.transform_->setRotation(*placement.rotation);
+
+    construction.finish();
+    return &copy;
+}
+
+SceneObject& Hierarchy::cloneTree(const SceneObject& original, Ref<Transform> parent, Copier& copier,
+                                  CopiedComponents& copied)
+{
+    SceneObject& copy = *create(original.name_, parent);
+    copy.tag_ = original.tag_;
+    copy.layer_ = original.layer_;
+    copy.activeSelf_ = original.activeSelf_;
+    copy.activeInHierarchy_ = copy.activeInHierarchy_ && copy.activeSelf_;
+    copier.redirect(original, copy);
+
+    for (const auto& component : original.components_) {
+        if (!component->isAlive() || component->beingRemoved_) continue;
+        const ClassInfo& info = component->classInfo();
+        Component* twin = &info == &classOf<Transform>() ? copy.transform_ : copy.addComponent(info).get();
+        copier.redirect(*component, *twin);
+        copied.emplace_back(component.get(), twin);
+    }
+
+    // The copy may be going under the original, and must not be copied in its turn.
+    const Component* rootOfCopy = copied.front().second;
+    for (const Ref<Transform> child : original.transform_->children())
+        if (child != rootOfCopy) cloneTree(*child->owner_, copy.transform_, copier, copied);
+    return copy;
+}
+
+void Hierarchy::refreshActivation(SceneObject& object)
+{
+    const Ref<Transform> parent = object.transform_->parent();
+    const bool parentActive = !parent || parent->owner_->activeInHierarchy_;
+    if (object.activeInHierarchy_ == (parentActive && object.activeSelf_)) return;
+
+    // Every flag changes before any callback runs, so that callbacks see the whole tree in its new state.
+    const NestingGuard nesting;
+    const size_t first = collected_.size();
+    updateActiveFlags(object, parentActive);
+    refreshCollected(first);
+}
+
+void Hierarchy::updateActiveFlags(SceneObject& object, bool parentActive)
+{
+    const bool active = parentActive && object.activeSelf_;
+    if (std::exchange(object.activeInHierarchy_, active) == active) return;
+
+    for (const auto& component : object.components_) collected_.push_back(component.get());
+    for (const Ref<Transform> child : object.transform_->children()) updateActiveFlags(*child->owner_, active);
+}
+
+void Hierarchy::collectComponents(const SceneObject& object)
+{
+    for (const auto& component : object.components_) collected_.push_back(component.get());
+    for (const Ref<Transform> child : object.transform_->children()) collectComponents(*child->owner_);
+}
+
+void Hierarchy::refreshCollected(size_t first)
+{
+    // The engine's components come up first and go down last: gameplay's callbacks find them working.
+    const size_t end = collected_.size();
+    for (const bool firstRound : {true, false}) {
+        for (size_t index = first; index < end; ++index) {
+            Component& component = *collected_[index];
+            const bool goesFirst = component.classInfo().isEngine() == component.owner_->isLive();
+            if (goesFirst || !firstRound) component.refreshState();
+        }
+    }
+    collected_.resize(first);
+}
+
+void Hierarchy::noteNewComponent(Component& component)
+{
+    component.serial_ = ++lastSerial_;
+    if (component.owner_->isTemplate_) return;
+
+    const size_t classIndex = component.classInfo().index();
+    if (classIndex >= componentsByClass_.size()) componentsByClass_.resize(classIndex + 1);
+    component.classSlot_ = static_cast<int>(componentsByClass_[classIndex].size());
+    componentsByClass_[classIndex].push_back(&component);
+}
+
+void Hierarchy::noteNewRoot(const SceneObject& object)
+{
+    if (!object.isTemplate_) roots_.add(&object);
+}
+
+void Hierarchy::noteRootGone(const SceneObject& object)
+{
+    // From the back, as short-lived objects are the newest.
+    for (int index = roots_.size() - 1; index >= 0; --index)
+        if (roots_[index] == &object) return roots_.removeAt(index);
+}
+
+void Hierarchy::findComponents(const ClassInfo& wanted, Inactive inactive,
+                               const std::function<void(Component&, uint64_t serial)>& found) const
+{
+    for (const std::vector<Component*>& components : componentsByClass_) {
+        if (components.empty() || !components.front()->is(wanted)) continue;
+        for (Component* component : components)
+            if (!component->beingRemoved_ && (inactive == Inactive::include || component->owner_->activeInHierarchy_))
+                found(*component, component->serial_);
+    }
+}
+
+}

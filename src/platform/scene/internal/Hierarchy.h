@@ -1,0 +1,92 @@
+#pragma once
+#include "platform/scene/lifetime.h"
+
+namespace Torvane {
+
+/// Owns the scene objects, and takes them through their lives: dormant while being built, then live, then destroyed.
+class Hierarchy {
+public:
+    /// While one of these exists, new objects are dormant: they get no callbacks until `finish`.
+    class Construction {
+    public:
+        enum class Product { sceneObjects, template_ };
+
+        explicit Construction(Product product);
+        ~Construction();
+
+        /// Wakes what was made, unless it is a template or part of a larger construction.
+        void finish();
+
+    private:
+        friend Hierarchy;
+
+        Hierarchy& hierarchy_;
+        Construction* outer_;
+        bool makesTemplate_;
+        bool open_ = true;
+        std::vector<Ref<SceneObject>> objects_;
+    };
+
+    Ref<SceneObject> create(std::string name, Ref<Transform> parent);
+    Ref<SceneObject> clone(const SceneObject& original, const Placement& placement);
+    bool isConstructing() const { return construction_ != nullptr; }
+
+    /// Passes a change of the object's own flag or of its parent down the tree, with the callbacks that follow.
+    void refreshActivation(SceneObject& object);
+
+    void noteNewComponent(Component& component);
+    void noteNewRoot(const SceneObject& object);
+    void noteRootGone(const SceneObject& object);
+    void keepAcrossLoads(SceneObject& object) { object.survivesLoads_ = true; }
+
+    /// Without templates.
+    const List<Ref<SceneObject>>& roots() const { return roots_; }
+    void findComponents(const ClassInfo& wanted, Inactive inactive,
+                        const std::function<void(Component&, uint64_t serial)>& found) const;
+
+    void destroyLater(Ref<Object> target, float delay);
+    void destroyNow(Object& target);
+
+    /// Takes over a component that another has replaced.
+    void retire(std::unique_ptr<Component> component);
+    void destroyWhatIsDue();
+    void destroyScene();
+    void destroyEverything();
+
+    /// Only between frames, when no callback can be on the stack.
+    void freeMemory();
+
+private:
+    struct Doom {
+        Ref<Object> target;
+        double time;
+    };
+
+    using CopiedComponents = std::vector<std::pair<const Component*, Component*>>;
+
+    SceneObject& cloneTree(const SceneObject& original, Ref<Transform> parent, class Copier& copier,
+                           CopiedComponents& copied);
+    void updateActiveFlags(SceneObject& object, bool parentActive);
+    void collectComponents(const SceneObject& object);
+    void refreshCollected(size_t first);
+    void tearDown(Component& component);
+    void destroyObject(SceneObject& object);
+    void destroyTogether(const List<Ref<SceneObject>>& roots);
+    void destroyComponent(Component& component);
+    void bury(SceneObject& object);
+    void bury(Component& component);
+
+    std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> objects_;
+    List<Ref<SceneObject>> roots_;
+    std::vector<std::vector<Component*>> componentsByClass_;
+    uint64_t lastSerial_ = 0;
+    Construction* construction_ = nullptr;
+
+    std::vector<Component*> collected_;  ///< A stack: nested activations use the part above their caller's.
+    std::vector<Doom> doomed_;
+    std::vector<const SceneObject*> buriedObjects_;
+    std::vector<SceneObject*> withBuriedComponents_;
+    std::vector<std::unique_ptr<Component>> retired_;
+};
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/scene/Scenes.h"
+
+namespace Torvane {
+
+/// Carries out scene loads between frames.
+class SceneDirector {
+public:
+    void request(int buildIndex);
+    Shared<SceneLoad> requestInBackground(int buildIndex);
+
+    void advance();
+    void loadNow(int buildIndex);
+
+    int activeIndex() const { return activeIndex_; }
+
+    Event<int> sceneLoaded;
+
+private:
+    int activeIndex_ = -1;
+    std::optional<int> requested_;
+    Shared<SceneLoad> backgroundLoad_;
+    int backgroundIndex_ = -1;
+};
+
+}

@@ -1,0 +1,176 @@
+#include "platform/assets/Project.h"
+#include "platform/assets/loading.h"
+#include "platform/scene/probes.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(AssetFiles, ValuesAndListenersAreReadByName)
+{
+    TestWorld world;
+    Assets::addFile("settings/base.yaml", "{type: ProbeSettings, speed: 3, words: [a]}");
+    Assets::addFile("settings/derived.yaml", "{extends: settings/base, words+: [b]}");
+    const auto probe = world.build<DataProbe>(R"(
+        name: Root
+        layer: player
+        components:
+          DataProbe:
+            mood: friend
+            offset: 2
+            color: "#ff000080"
+            mask: {except: [Default]}
+            other: Lamp#2
+            settings: settings/derived
+            withNumber: [DataProbe.take, DataProbe.number, {DataProbe.take: word}, {DataProbe.take: 7}]
+            withBoth: [DataProbe.takeBoth]
+            withObject: [DataProbe.take]
+        children:
+          Lamp: {layer: UI}
+          Lamp#2: {components: {DataProbe: {target: ..}}}
+    )");
+    probe->withNumber(0.5f);
+    probe->withBoth(1, 2);
+    probe->withObject(probe->other->target);
+
+    EXPECT_EQ(probe->mood, DataProbe::Mood::friend_);
+    EXPECT_EQ(probe->offset, Vec3(2, 2, 2));
+    EXPECT_NEAR(probe->color.a, 0.5, 0.01);
+    EXPECT_EQ(probe->mask, ~LayerMask::only(Layers::defaultLayer));
+    EXPECT_EQ(probe->other->name(), "Lamp");
+    EXPECT_EQ(probe->other->object()->layer(), Layers::indexOf("player"));
+    EXPECT_EQ(probe->settings->speed, 3);
+    EXPECT_EQ(Strings::join(probe->settings->words, ""), "ab");
+    EXPECT_EQ(probe->number, 0.5f);
+    EXPECT_EQ(probe->text, "(float 0.5)(text word)(float 7)(1 2)(object Root)");
+}
+
+TEST(AssetFiles, ExtendingFragmentsParametersAndBakeCallsCompose)
+{
+    TestWorld world;
+    Assets::addFile("templates/t/base.yaml", R"(
+        parameters: {size: 1}
+        components:
+          DataProbe: {entries: [{Name: First}], offset: "${size}"}
+          LifeProbe:
+        children: {Arm: {children: {Hand: }}, Spare: }
+        include: t/parts/*
+        bake: [DataProbe.bake]
+    )");
+    Assets::addFile("templates/t/parts/b.yaml", "{components: {DataProbe: {entries+: [{Name: Third}]}}}");
+    Assets::addFile("templates/t/parts/a.yaml", "{components: {DataProbe: {entries+: ['Second ${size}']}}}");
+    Assets::addFile("templates/t/derived.yaml", R"(
+        extends: t/base
+        with: {size: 4}
+        components:
+          DataProbe:
+            entries[Third]: {amount: 9}
+            other: Hand
+            target: $t/derived//Arm
+        children:
+          ./Hand: {components: {DataProbe: }}
+          Spare: remove
+    )");
+
+    const auto original = Assets::loadTemplate("t/derived")->getComponent<DataProbe>();
+    world.step();
+    EXPECT_TRUE(LifeProbe::journal->empty());
+    EXPECT_FALSE(findInScene<DataProbe>(Inactive::include));
+
+    const auto probe = world.spawn<DataProbe>("t/derived");
+    EXPECT_EQ(probe->text, "(baked 3 false)");
+    EXPECT_EQ(probe->entries[1]->Name, "Second 4");
+    EXPECT_EQ(probe->entries[2]->amount, 9);
+    EXPECT_EQ(probe->offset, Vec3(4, 4, 4));
+    EXPECT_EQ(probe->other->path(), "derived/Arm/Hand");
+    EXPECT_EQ(probe->transform()->childCount(), 1);
+    EXPECT_FALSE(probe->other == original->other);
+}
+
+TEST(AssetFiles, EachMistakeGivesOneMessageWithItsPlace)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"components: {DataProb: }", "unknown component 'DataProb'; did you mean 'DataProbe'?"},
+        {"components: {DataProbe: {numbr: 1}}", "field 'numbr'; did you mean 'number'?"},
+        {"components: {DataProbe: {number: fast}}", "expected a number"},
+        {"components: {DataProbe: {count: 1.5}}", "expected a whole number"},
+        {"components: {DataProbe: {count: 99999999999}}", "out of range"},
+        {"components: {DataProbe: {offset: [1, 2]}}", "expected 3 numbers"},
+        {"components: {DataProbe: {mood: calmer}}", "did you mean 'calm'?"},
+        {"components: {DataProbe: {wantedTag: player}}", "unknown tag 'player'; did you mean 'Player'?"},
+        {"components: {DataProbe: {mask: [vehicles]}}", "unknown layer"},
+        {"components: {DataProbe: {target: Nowhere}}", "unknown object 'Nowhere'"},
+        {"components: {DataProbe: {settings: settings/none}}", "unknown asset"},
+        {"components: {DataProbe: {plain: [DataProbe.increse]}}", "did you mean 'increase'?"},
+        {"components: {DataProbe: {plain: [DataProbe.takeBoth]}}", "needs a value"},
+        {"{components: {DataProbe: {target: X}}, children: {A: {children: {X: }}, B: {children: {X: }}}}", "could be"},
+        {"postion: [0, 0, 0]", "did you mean 'position'?"},
+        {"{name: A, name: B}", "given twice"},
+        {"children: {Inner: {extends: bad}}", "built from itself"},
+        {"bake: [DataProbe.bake]", "no DataProbe anywhere near"},
+        {"children: }", "did not find expected"},
+    };
+    for (const auto& [text, message] : cases) {
+        TestWorld world;
+        Assets::addFile("templates/bad.yaml", fmt::format("# The mistake is on the next line.\n{}", text));
+        Assets::loadTemplate("bad");
+        EXPECT_THAT(world.takeFaults(), ElementsAre(AllOf(HasSubstr("templates/bad.yaml:2: "), HasSubstr(message))))
+            << text;
+    }
+}
+
+class SceneLoading : public testing::Test {
+protected:
+    SceneLoading()
+    {
+        Project::get().scenes.push_back({"Probes", "probes"});
+        Assets::addFile("scenes/probes.yaml", R"(
+            children:
+              First: {components: {LifeProbe: {whenCreated: [Second:DataProbe.increase]}}}
+              Second: {components: {DataProbe: }}
+        )");
+    }
+    ~SceneLoading() override { Project::get().scenes.pop_back(); }
+
+    TestWorld world;
+};
+
+TEST_F(SceneLoading, TakesEffectAfterTheFrameAndSparesWhatIsKept)
+{
+    const Ref<SceneObject> old = createObject("Old");
+    const auto kept = world.add<DataProbe>("Kept");
+    Scenes::keepAcrossLoads(kept->object());
+    kept->callAfter(0.5f, "increase");
+
+    Scenes::load("Probes");
+    EXPECT_TRUE(old);
+    world.run(1s);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(kept->count, 1);
+    EXPECT_EQ(findObject("/Second")->getComponent<DataProbe>()->count, 1);
+
+    Scenes::load("Probe");
+    world.step();
+    EXPECT_THAT(world.takeFaults(), ElementsAre(HasSubstr("did you mean 'Probes'?")));
+    EXPECT_EQ(Scenes::activeName(), "Probes");
+}
+
+TEST_F(SceneLoading, InTheBackgroundWaitsForLeaveToActivate)
+{
+    const Shared<SceneLoad> load = Scenes::loadInBackground("Probes");
+    load->allowActivation = false;
+    world.step(5);
+    EXPECT_EQ(load->progress, 0.9f);
+    EXPECT_FALSE(findObject("First"));
+
+    load->allowActivation = true;
+    world.step();
+    EXPECT_TRUE(load->isDone);
+    EXPECT_TRUE(findObject("First"));
+}
+
+}
+}

@@ -1,0 +1,219 @@
+#include "platform/scene/probes.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::vector<std::string> takeJournal()
+{
+    return std::exchange(*LifeProbe::journal, {});
+}
+
+TEST(Lifecycle, CallbacksComeInOrderAndFollowTheFlags)
+{
+    TestWorld world;
+    world.setFrameRate(50);
+    const auto probe = world.add<LifeProbe>("A");
+    EXPECT_THAT(takeJournal(), ElementsAre("A create", "A enable"));
+
+    world.step();
+    EXPECT_THAT(takeJournal(), ElementsAre("A start", "A step", "A update", "A late"));
+
+    const Ref<SceneObject> parent = createObject("Parent");
+    parent->setActive(false);
+    probe->transform()->setParent(parent->transform());
+    world.step();
+    parent->setActive(true);
+    world.setTimeScale(0);
+    destroy(parent);
+    world.step();
+    EXPECT_THAT(takeJournal(), ElementsAre("A disable", "A enable", "A update", "A late", "A disable", "A destroy"));
+    EXPECT_FALSE(probe);
+}
+
+TEST(Lifecycle, CreationCallbacksNestAndEachRunsOnce)
+{
+    TestWorld world;
+    world.build(R"(
+        name: Outer
+        components:
+          LifeProbe: {whenCreated: [{Inner:SceneObject.setActive: true}]}
+        children:
+          Inner:
+            active: false
+            components:
+              LifeProbe: {whenCreated: [{Off:LifeProbe.enabled: false}]}
+          Off: {components: {LifeProbe: }}
+    )");
+    EXPECT_THAT(takeJournal(),
+                ElementsAre("Outer create", "Inner create", "Off create", "Inner enable", "Outer enable"));
+}
+
+TEST(Lifecycle, ComponentOutlivesTheCallbackInWhichItDestroysItself)
+{
+    for (const bool wholeObject : {false, true}) {
+        TestWorld world;
+        const auto first = world.add<LifeProbe>("A");
+        world.add<LifeProbe>("B");
+        const Ref<Object> victim = wholeObject ? Ref<Object>(first->object()) : Ref<Object>(first);
+        first->whenUpdated.addListener(nullptr, [&] { destroyNow(victim); });
+        first->whenDestroyed.addListener(nullptr, [&] { destroyNow(victim); });
+        takeJournal();
+
+        world.step();
+        EXPECT_THAT(takeJournal(),
+                    ElementsAre("A start", "B start", "A disable", "A destroy", "A update", "B update", "B late"));
+        EXPECT_EQ(findAllInScene<LifeProbe>().size(), 1);
+    }
+}
+
+TEST(Lifecycle, FaultIsLoggedOnceAndTheFrameGoesOn)
+{
+    TestWorld world;
+    world.add<LifeProbe>("Faulty")->whenUpdated.addListener(nullptr, [] { Ref<Transform>()->position(); });
+    world.add<LifeProbe>("Sound");
+    world.step(3);
+
+    EXPECT_THAT(world.takeFaults(), ElementsAre("LifeProbe on Faulty: used a missing Transform"));
+    EXPECT_EQ(Log::faultCount(), 3);
+    EXPECT_EQ(std::ranges::count(takeJournal(), "Sound update"), 3);
+}
+
+TEST(LookUps, SkipInactiveObjectsAndComponentsBeingRemoved)
+{
+    TestWorld world;
+    const auto root = world.build(R"(
+        children:
+          Hidden: {active: false, components: {DataProbe: }}
+          Branch: {children: {Deep: {components: {DataProbe: }}}}
+          Last: {components: {DataProbe: }}
+    )");
+    EXPECT_EQ(root->getComponentInChildren<DataProbe>()->name(), "Deep");
+    EXPECT_EQ(findInScene<DataProbe>(Inactive::include)->name(), "Hidden");
+    EXPECT_FALSE(findObject("Hidden"));
+
+    destroy(findObject("Branch/Deep")->getComponent<DataProbe>());
+    EXPECT_EQ(root->getComponentInChildren<DataProbe>()->name(), "Last");
+    EXPECT_EQ(findInScene<DataProbe>()->name(), "Last");
+}
+
+TEST(Transforms, ReparentingKeepsTheWorldPoseAndBadRequestsAreRefused)
+{
+    TestWorld world;
+    const auto parent = world.build<Transform>("{position: [1, 2, 3], rotation: [0, 90, 0], scale: [1, 2, 4]}");
+    const auto child = world.build<Transform>("{position: [5, 0, 0], scale: 2}");
+    child->setParent(parent);
+    EXPECT_TRUE(isNear(child->position(), {5, 0, 0}));
+    EXPECT_TRUE(isNear(child->rotation(), Quat::identity));
+    EXPECT_TRUE(isNear(child->worldScale(), {2, 2, 2}));
+
+    parent->translate(Vec3::forward);
+    EXPECT_TRUE(isNear(child->position(), {6, 0, 0}));
+
+    parent->setLocalScale(Vec3::zero);
+    child->setPosition({1, 1, 1});
+    EXPECT_TRUE(child->localPosition().isFinite());
+    EXPECT_THAT(world.takeFaults(), IsEmpty());
+
+    parent->setParent(child);
+    child->setPosition({Math::infinity, 0, 0});
+    EXPECT_THAT(world.takeFaults(), ElementsAre(HasSubstr("own descendant"), HasSubstr("not finite")));
+}
+
+TEST(Clocks, NoStepLengthOrStallHangsTheLoop)
+{
+    TestWorld world;
+    world.add<LifeProbe>("A");
+    for (const float step : {0.0f, 1e-9f}) {
+        Time::setPhysicsStep(step);
+        World::current().runFrame(3600);
+    }
+    EXPECT_LE(std::ranges::count(takeJournal(), "A step"), 64);
+    EXPECT_FLOAT_EQ(Time::now(), 0.5f);
+    EXPECT_FLOAT_EQ(Time::realNow(), 7200);
+}
+
+TEST(Events, ListChangedByItsOwnListenersFinishesAsItBegan)
+{
+    TestWorld world;
+    const auto probe = world.add<DataProbe>();
+    const auto doomed = world.add<DataProbe>();
+    probe->plain.addListener(probe, [&] {
+        probe->plain.clear();
+        probe->plain.connect(probe, "take", std::string("later"));
+        destroyNow(doomed);
+    });
+    probe->plain.connect(doomed, "increase");
+    probe->plain.connect(probe, "increase");
+    EXPECT_EQ(probe->plain.storedListenerCount(), 2);
+
+    probe->plain();
+    probe->plain();
+    EXPECT_EQ(probe->count, 1);
+    EXPECT_EQ(probe->text, "(text later)");
+}
+
+TEST(Events, EndlessWiringIsAFaultNotACrash)
+{
+    TestWorld world;
+    const auto probe = world.add<DataProbe>();
+    probe->plain.addListener(probe, [&] { probe->plain(); });
+    EXPECT_THROW(probe->plain(), Fault);
+}
+
+TEST(CallsByName, ChooseTheOverloadByTheArgument)
+{
+    TestWorld world;
+    const auto probe = world.build<DataProbe>("{name: Root, children: {Child: {components: {DataProbe: }}}}");
+    const Ref<SceneObject> root = findObject("Root");
+
+    EXPECT_FALSE(root->callByName("take"));
+    root->callByNameWithChildren("take", 2);
+    probe->callByName("take", "word");
+    probe->callByName("take", root);
+    probe->callByName("take", true);
+    EXPECT_EQ(probe->text, "(float 2)(text word)(object Root)()");
+
+    probe->callAfter(1, "increase");
+    root->setActive(false);
+    world.run(1.1s);
+    EXPECT_EQ(probe->count, 1);
+}
+
+TEST(Cloning, InnerReferencesListenersAndAliasesLeadIntoTheCopy)
+{
+    TestWorld world;
+    const Ref<SceneObject> outside = createObject("Outside");
+    const auto original = world.build<DataProbe>(R"(
+        active: false
+        components:
+          DataProbe:
+            other: Child
+            entries: [{Name: Key, where: Child}]
+            plain: [{Child:DataProbe.target: Child}]
+        children:
+          Child: {components: {DataProbe: }}
+    )");
+    original->target = outside;
+    original->currentEntry = original->entries[0];
+
+    const auto copy = instantiate(original->object(), {.parent = original->transform()})->getComponent<DataProbe>();
+    const Ref<SceneObject> copiedChild = copy->transform()->child(0)->object();
+    copy->plain();
+
+    EXPECT_EQ(copy->transform()->childCount(), 1);
+    EXPECT_TRUE(copy->target == outside);
+    EXPECT_TRUE(copy->other->object() == copiedChild);
+    EXPECT_TRUE(copy->other->target == copiedChild);
+    EXPECT_FALSE(original->other->target);
+    EXPECT_TRUE(copy->entries[0]->where == copiedChild);
+    EXPECT_TRUE(copy->currentEntry == copy->entries[0]);
+    EXPECT_FALSE(copy->currentEntry == original->currentEntry);
+}
+
+}
+}

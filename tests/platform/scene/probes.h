@@ -1,0 +1,85 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+/// Writes its life into a journal, and lets a test act from inside each callback.
+class LifeProbe : public Component {
+public:
+    static inline PerWorld<std::vector<std::string>> journal;
+
+    Event<> whenCreated;
+    Event<> whenUpdated;
+    Event<> whenDestroyed;
+
+protected:
+    void onCreate() override
+    {
+        note("create");
+        whenCreated();
+    }
+    void onEnable() override { note("enable"); }
+    void onStart() override { note("start"); }
+    void onPhysicsStep() override { note("step"); }
+    void onUpdate() override
+    {
+        whenUpdated();
+        note("update");
+    }
+    void onLateUpdate() override { note("late"); }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override
+    {
+        note("destroy");
+        whenDestroyed();
+    }
+
+private:
+    void note(std::string_view what) { journal->push_back(fmt::format("{} {}", name(), what)); }
+};
+
+class ProbeSettings : public Asset {
+public:
+    float speed = 1;
+    List<std::string> words;
+};
+
+/// Has a field of each kind that asset files and clones must handle.
+class DataProbe : public Component {
+public:
+    enum class Mood { calm, friend_ };
+
+    struct Entry {
+        std::string Name;
+        int amount = 5;
+        Ref<SceneObject> where;
+    };
+
+    float number = 1;
+    int count = 0;
+    std::string text;
+    Tag wantedTag;
+    Mood mood = Mood::calm;
+    Vec3 offset;
+    Color color;
+    LayerMask mask;
+    Ref<SceneObject> target;
+    Ref<DataProbe> other;
+    Ref<ProbeSettings> settings;
+    List<Shared<Entry>> entries;
+    Shared<Entry> currentEntry;
+    Event<> plain;
+    Event<float> withNumber;
+    Event<int, float> withBoth;
+    Event<Ref<SceneObject>> withObject;
+
+    void take() { text += "()"; }
+    void take(float value) { text += fmt::format("(float {})", value); }
+    void take(const std::string& value) { text += fmt::format("(text {})", value); }
+    void take(Ref<SceneObject> value) { text += fmt::format("(object {})", value->name()); }
+    void takeBoth(int first, float second) { text += fmt::format("({} {})", first, second); }
+    void increase() { ++count; }
+    void bake() { text += fmt::format("(baked {} {})", entries.size(), isPlaying() || isCreated()); }
+};
+
+}
