@@ -1,0 +1,65 @@
+#include "support/testing.h"
+
+namespace Torvane {
+
+TEST(Particles, ABurstRunsItsCourseAndThenDestroysTheObject)
+{
+    TestWorld world;
+    const auto sparks = world.build<ParticleSystem>(R"(
+        components:
+          ParticleSystem: {loop: false, duration: 0.1, emissionRate: 0, bursts: [[0, 12]], variation: 0,
+                           stopAction: destroy}
+    )");
+    world.run(0.5s);
+    EXPECT_EQ(sparks->particleCount(), 12);
+    EXPECT_TRUE(sparks->isPlaying());
+
+    world.run(0.6s);
+    EXPECT_FALSE(sparks);
+}
+
+TEST(Particles, ALoopEndsByItselfOnceItNoLongerLoopsAndCanBePlayedAgain)
+{
+    TestWorld world;
+    const auto smoke = world.build<ParticleSystem>("components: {ParticleSystem: {emissionRate: 30, variation: 0}}");
+    world.run(3.5s);
+    EXPECT_NEAR(smoke->particleCount(), 30, 1);
+
+    smoke->loop = false;
+    world.run(1.6s);
+    EXPECT_FALSE(smoke->isPlaying());
+
+    smoke->play();
+    world.run(0.5s);
+    EXPECT_NEAR(smoke->particleCount(), 15, 1);
+}
+
+TEST(Trails, ShrinkAwayOnceTheObjectStops)
+{
+    TestWorld world;
+    const auto trail = world.add<TrailRenderer>();
+    for (int frame = 0; frame < 60; ++frame) {
+        trail->transform()->translate({0.2f, 0, 0});
+        world.step();
+    }
+    EXPECT_NEAR(trail->bounds().size().x, 6, 0.3);
+
+    world.run(0.6s);
+    EXPECT_LT(trail->bounds().size().x, 0.2f);
+}
+
+TEST(Terrain, GivesHeightsAndLayerWeights)
+{
+    TestWorld world;
+    const auto terrain = world.add<Terrain>();
+    terrain->heightMap = terrain->weightMap = Texture::create(Picture{2, 1, {0, 255, 0, 0, 255, 0, 0, 0}});
+    terrain->layerColors = {Color::red, Color::green};
+    terrain->rebuild();
+
+    EXPECT_NEAR(terrain->heightAt({25, 0, 50}), 2.5f, 1e-4);
+    EXPECT_EQ(terrain->bounds().size(), terrain->size);
+    EXPECT_EQ(terrain->layerWeight(0, 0, 1), 1);
+    EXPECT_EQ(terrain->layerWeight(99, 0, 1), 0);
+}
+
+}
