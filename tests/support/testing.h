@@ -2,6 +2,7 @@
 
 // What every test includes. This header is precompiled.
 
+#include "support/TestUser.h"
 #include "support/TestWorld.h"
 
 #include <gmock/gmock.h>

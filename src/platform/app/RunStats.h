@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core.h"
+#include "platform/rendering/Display.h"
+
+namespace Torvane {
+
+/// Gathers what `--stats` reports.
+class RunStats {
+public:
+    void setLoadSeconds(double seconds) { loadSeconds_ = seconds; }
+
+    /// Takes the timings of the frame that the world has just run.
+    void addFrame(const World& world, std::int64_t allocations);
+    /// Time spent drawing outside the world's frame.
+    void addRendering(double seconds);
+
+    /// Lines of `name value`; docs/running.md explains them.
+    std::string report(RenderStats lastPicture) const;
+
+private:
+    static constexpr int phaseCount = static_cast<int>(FramePhase::cleanUp) + 1;
+
+    double steadyAllocationsPerFrame() const;
+
+    double loadSeconds_ = 0;
+    std::vector<double> frameSeconds_;
+    std::vector<std::int64_t> frameAllocations_;
+    std::array<double, phaseCount> phaseSeconds_{};
+};
+
+}

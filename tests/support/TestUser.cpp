@@ -1,0 +1,175 @@
+#include "support/TestUser.h"
+
+#include "platform/app/automation.h"
+#include "platform/input/internal/Host.h"
+#include "platform/input/internal/InputSystem.h"
+
+namespace Torvane {
+
+void TestUser::keyDown(KeyCode key)
+{
+    perform({KeyEvent{key, true}});
+}
+
+void TestUser::keyUp(KeyCode key)
+{
+    perform({KeyEvent{key, false}});
+}
+
+void TestUser::press(KeyCode key)
+{
+    keyDown(key);
+    keyUp(key);
+}
+
+void TestUser::hold(KeyCode key, TestWorld::Seconds duration)
+{
+    InputSystem::current().post(KeyEvent{key, true});
+    world_.run(duration);
+    keyUp(key);
+}
+
+void TestUser::type(std::string text)
+{
+    perform({TextEvent{std::move(text)}});
+}
+
+void TestUser::moveMouseBy(Vec2 pixels)
+{
+    perform({MouseMoveEvent{pixels, std::nullopt}});
+}
+
+void TestUser::moveMouseTo(Vec2 position)
+{
+    perform({MouseMoveEvent{position - Input::mousePosition(), position}});
+}
+
+void TestUser::scroll(float notches)
+{
+    perform({MouseScrollEvent{{0, notches}}});
+}
+
+void TestUser::clickAt(Vec2 position)
+{
+    postClick(position);
+    runUntilSeen();
+}
+
+void TestUser::click(std::string_view widget)
+{
+    clickAt(centreOf(widget));
+}
+
+void TestUser::drag(Vec2 from, Vec2 to, int frames)
+{
+    const auto pointAt = [&](int frame) { return Vec2::lerp(from, to, static_cast<float>(frame) / frames); };
+    if (Application::isPhone()) {
+        fingerDown(0, from);
+        for (int frame = 1; frame <= frames; ++frame) fingerMove(0, pointAt(frame));
+        fingerUp(0);
+    } else {
+        moveMouseTo(from);
+        keyDown(KeyCode::Mouse0);
+        for (int frame = 1; frame <= frames; ++frame) moveMouseTo(pointAt(frame));
+        keyUp(KeyCode::Mouse0);
+    }
+}
+
+Vec2 TestUser::centreOf(std::string_view widget)
+{
+    return widgetCentre(widget);
+}
+
+void TestUser::usePhone()
+{
+    Host::current().isPhone = true;
+}
+
+void TestUser::fingerDown(int finger, Vec2 position)
+{
+    perform({TouchEvent{finger, TouchPhase::Began, position}});
+}
+
+void TestUser::fingerMove(int finger, Vec2 position)
+{
+    perform({TouchEvent{finger, TouchPhase::Moved, position}});
+}
+
+void TestUser::fingerUp(int finger)
+{
+    const std::vector<Touch>& touches = InputSystem::current().devices().touches;
+    const auto touch = std::ranges::find(touches, finger, &Touch::fingerId);
+    if (touch == touches.end()) throw Fault(fmt::format("finger {} is not down", finger));
+    perform({TouchEvent{finger, TouchPhase::Ended, touch->position}});
+}
+
+void TestUser::tilt(Vec3 acceleration)
+{
+    perform({TiltEvent{acceleration}});
+}
+
+void TestUser::plugInGamepad(int gamepad, std::string name)
+{
+    perform({GamepadConnectionEvent{gamepad, std::move(name)}});
+}
+
+void TestUser::unplugGamepad(int gamepad)
+{
+    perform({GamepadConnectionEvent{gamepad, ""}});
+}
+
+void TestUser::buttonDown(GamepadButton button, int gamepad)
+{
+    perform({GamepadButtonEvent{gamepad, button, true}});
+}
+
+void TestUser::buttonUp(GamepadButton button, int gamepad)
+{
+    perform({GamepadButtonEvent{gamepad, button, false}});
+}
+
+void TestUser::press(GamepadButton button, int gamepad)
+{
+    buttonDown(button, gamepad);
+    buttonUp(button, gamepad);
+}
+
+void TestUser::moveAxis(GamepadAxis axis, float value, int gamepad)
+{
+    perform({GamepadAxisEvent{gamepad, axis, value}});
+}
+
+void TestUser::moveLeftStick(Vec2 value, int gamepad)
+{
+    perform({GamepadAxisEvent{gamepad, GamepadAxis::LeftX, value.x},
+             GamepadAxisEvent{gamepad, GamepadAxis::LeftY, value.y}});
+}
+
+void TestUser::moveRightStick(Vec2 value, int gamepad)
+{
+    perform({GamepadAxisEvent{gamepad, GamepadAxis::RightX, value.x},
+             GamepadAxisEvent{gamepad, GamepadAxis::RightY, value.y}});
+}
+
+void TestUser::setFocus(bool focused)
+{
+    perform({FocusEvent{focused}});
+}
+
+void TestUser::perform(std::initializer_list<DeviceEvent> events)
+{
+    for (const DeviceEvent& event : events) InputSystem::current().post(event);
+    runUntilSeen();
+}
+
+void TestUser::screenshot(const std::string& file)
+{
+    saveScreenshot(file);
+}
+
+void TestUser::runUntilSeen()
+{
+    while (InputSystem::current().hasPendingEvents()) world_.step();
+}
+
+}
