@@ -14,7 +14,8 @@ struct Arc {
 
     Arc(Vec3 from, Vec3 to) : start(from)
     {
-        const Vec3 normal = Vec3::cross(from, to);
+        // Between nearly opposite directions the cross product is mostly rounding error, so it is squared up again.
+        const Vec3 normal = Vec3::projectOnPlane(Vec3::cross(from, to), from);
         axis = normal == Vec3::zero ? from.anyPerpendicular() : normal / normal.length();
         radians = Math::atan2(normal.length(), Vec3::dot(from, to));
     }
