@@ -9,6 +9,7 @@
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/navigation/navigation.h"
+#include "platform/physics/physics.h"
 #include "platform/rendering/rendering.h"
 #include "platform/services/services.h"
 #include "platform/storage/storage.h"

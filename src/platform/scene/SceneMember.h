@@ -48,6 +48,16 @@ public:
 
     Ref<Component> getComponent(const ClassInfo& wanted) const;
 
+    /// Calls `visit(T&)` for what `getComponentsInChildren` finds, with no list. It must not change the hierarchy.
+    template <class T, class Visit> void forEachComponentInChildren(Visit visit) const
+    {
+        const Visitor call = [](Component& found, void* function) {
+            (*static_cast<Visit*>(function))(static_cast<T&>(found));
+            return false;
+        };
+        search(Reach::children, Inactive::skip, classOf<T>(), call, &visit);
+    }
+
     // Calls by name. Every component that has a public method of the name gets the call, enabled or not, provided
     // that its object is active. Each tells whether there was a receiver.
 

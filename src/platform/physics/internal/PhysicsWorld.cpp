@@ -1,0 +1,152 @@
+#include "platform/physics/internal/PhysicsWorld.h"
+
+#include "platform/assets/Project.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/internal/PoseSmoother.h"
+#include "platform/physics/joints/Joint.h"
+#include "platform/physics/wheels/WheelCollider.h"
+
+namespace Torvane {
+namespace {
+
+/// A body that ends a step this many metres further on than its speed explains was teleported.
+constexpr float teleportDistance = 1;
+
+int depthOf(const Rigidbody& body)
+{
+    int depth = 0;
+    for (Ref<Transform> above = body.transform()->parent(); above; above = above->parent()) ++depth;
+    return depth;
+}
+
+}
+
+PhysicsWorld::PhysicsWorld()
+{
+    for (const auto& [first, second] : Project::get().ignoredCollisions)
+        broadphase_.setLayersMeet(first, second, false);
+}
+
+void PhysicsWorld::setGravity(Vec3 gravity)
+{
+    if (gravity == this->gravity()) return;
+    dynamics_.gravity = toBullet(gravity);
+    for (Rigidbody* body : bodies_) body->wakeUp();
+}
+
+void PhysicsWorld::synchronizeLater(Collider& collider, int layer)
+{
+    changedColliders_[layer].push_back(&collider);
+    changedLayers_ = changedLayers_ | LayerMask::only(layer);
+}
+
+void PhysicsWorld::synchronize(LayerMask layers)
+{
+    const LayerMask due = changedLayers_ & layers;
+    if (due.empty()) return;
+
+    changedLayers_ = changedLayers_ & ~due;
+    for (int layer = 0; layer < Layers::count; ++layer) {
+        if (!due.contains(layer)) continue;
+        for (const Ref<Collider> collider : changedColliders_[layer]) {
+            if (collider) collider->synchronize();
+        }
+        changedColliders_[layer].clear();
+    }
+}
+
+void PhysicsWorld::beginFrame()
+{
+    for (Rigidbody* body : bodies_) {
+        if (body->smoother_) body->smoother_->restore();
+
+        if (body->interpolation_ == RigidbodyInterpolation::none) {
+            body->smoother_.reset();
+        } else if (!body->smoother_) {
+            body->smoother_ = std::make_unique<PoseSmoother>(body->transform());
+        }
+    }
+}
+
+void PhysicsWorld::beforePhysicsStep()
+{
+    for (Rigidbody* body : bodies_) {
+        if (body->smoother_) body->smoother_->beginStep();
+    }
+}
+
+void PhysicsWorld::beforeUpdate()
+{
+    for (Rigidbody* body : bodies_) {
+        if (!body->smoother_) continue;
+        const float longestMove = body->velocity().length() * Time::physicsStep() + teleportDistance;
+        body->smoother_->show(Time::physicsStepFraction(), longestMove);
+    }
+}
+
+void PhysicsWorld::simulate(float step)
+{
+    synchronize();
+    movers_.clear();
+    for (Rigidbody* body : bodies_) body->body().forgetAttachments();
+    gatherJoints();
+    gatherBodies(step);
+    gatherWheels();
+
+    const std::vector<Simulation::Touch>& touches = dynamics_.simulate(movers_, step);
+    writeTransforms();
+    for (const Simulation::Touch& touch : touches) reporter_.report(touch);
+}
+
+void PhysicsWorld::gatherJoints()
+{
+    for (Joint* joint : joints_) {
+        if (const Simulation::Link* link = joint->prepareStep()) movers_.links.push_back(link);
+    }
+}
+
+void PhysicsWorld::gatherBodies(float step)
+{
+    std::erase_if(bodies_, [](Rigidbody* body) {
+        body->enlisted_ = body->needsStepping();
+        return !body->enlisted_;
+    });
+
+    for (Rigidbody* body : bodies_) {
+        Simulation::Body& simulated = body->body();
+        body->readTransform();
+        if (simulated.dynamic) {
+            if (simulated.awake) body->applySettings();
+            movers_.dynamicBodies.push_back(&simulated);
+        } else {
+            body->driveToTarget(step);
+            if (simulated.driven) movers_.drivenBodies.push_back(&simulated);
+        }
+    }
+}
+
+void PhysicsWorld::gatherWheels()
+{
+    for (WheelCollider* wheel : wheels_) wheel->findGround();
+    for (WheelCollider* wheel : wheels_) {
+        if (Simulation::Wheel* simulated = wheel->prepareStep()) movers_.wheels.push_back(simulated);
+    }
+}
+
+// Parents go first, or they would carry their simulated children a second time.
+void PhysicsWorld::writeTransforms()
+{
+    movedBodies_.clear();
+    for (Rigidbody* body : bodies_) {
+        if (body->body().isMoving()) movedBodies_.push_back({depthOf(*body), body});
+    }
+    std::sort(movedBodies_.begin(), movedBodies_.end(),
+              [](const MovedBody& a, const MovedBody& b) { return a.depth < b.depth; });
+
+    for (const MovedBody& moved : movedBodies_) {
+        moved.body->writeTransform();
+        moved.body->rememberTransform();
+    }
+}
+
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include "platform/physics/internal/TouchReporter.h"
+#include "platform/physics/internal/conversions.h"
+#include "platform/physics/internal/simulation/Dynamics.h"
+
+namespace Torvane {
+
+class Joint;
+class WheelCollider;
+
+/// Ties the scene to the simulation. Transforms are the truth: colliders note when theirs move, and the simulation's
+/// copies catch up only when a query or a step needs them.
+class PhysicsWorld : public System {
+public:
+    PhysicsWorld();
+
+    static PhysicsWorld& current() { return World::current().system<PhysicsWorld>(); }
+
+    Simulation::Broadphase& broadphase() { return broadphase_; }
+    static Simulation::Proxy& proxyOf(Collider& collider) { return collider.proxy(); }
+
+    Vec3 gravity() const { return toVec3(dynamics_.gravity); }
+    void setGravity(Vec3 gravity);
+
+    void add(Rigidbody& body) { bodies_.push_back(&body); }
+    void add(Joint& joint) { joints_.push_back(&joint); }
+    void add(WheelCollider& wheel) { wheels_.push_back(&wheel); }
+    void remove(Rigidbody& body) { std::erase(bodies_, &body); }
+    void remove(Joint& joint) { std::erase(joints_, &joint); }
+    void remove(WheelCollider& wheel) { std::erase(wheels_, &wheel); }
+
+    void synchronizeLater(Collider& collider, int layer);
+    /// Catches up with the changed colliders of some layers.
+    void synchronize(LayerMask layers = LayerMask::all());
+
+    void beginFrame() override;
+    void beforePhysicsStep() override;
+    void simulate(float step) override;
+    void beforeUpdate() override;
+
+private:
+    struct MovedBody {
+        int depth = 0;
+        Rigidbody* body = nullptr;
+    };
+
+    void gatherBodies(float step);
+    void gatherJoints();
+    void gatherWheels();
+    void writeTransforms();
+
+    Simulation::Broadphase broadphase_;
+    Simulation::Dynamics dynamics_{broadphase_};
+    Simulation::Movers movers_;
+    TouchReporter reporter_;
+
+    std::vector<Rigidbody*> bodies_;  ///< Only those that need stepping.
+    std::vector<Joint*> joints_;
+    std::vector<WheelCollider*> wheels_;
+    std::vector<MovedBody> movedBodies_;
+
+    std::array<std::vector<Ref<Collider>>, Layers::count> changedColliders_;
+    LayerMask changedLayers_;
+};
+
+}

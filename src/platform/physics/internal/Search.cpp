@@ -1,0 +1,190 @@
+#include "platform/physics/internal/Search.h"
+
+#include "platform/physics/bodies/Rigidbody.h"
+
+namespace Torvane {
+namespace {
+
+using Geometry::Gap;
+using Geometry::Path;
+using Simulation::Proxy;
+
+/// Stands in for an infinite distance, in metres.
+constexpr double farthest = 1e7;
+
+struct Finding {
+    const Proxy* proxy = nullptr;
+    Gap gap;
+
+    bool operator<(const Finding& other) const
+    {
+        return std::pair(gap.distance, proxy->serial) < std::pair(other.gap.distance, other.proxy->serial);
+    }
+};
+
+/// Shared by all queries, none of which runs gameplay code, so that they need not allocate.
+std::vector<Finding> findings;
+
+int listColliders(List<Ref<Collider>>& colliders)
+{
+    std::sort(findings.begin(), findings.end());
+    colliders.clear();
+    for (const Finding& finding : findings) colliders.add(finding.proxy->collider);
+    return colliders.size();
+}
+
+}
+
+std::optional<Path> pathAlong(Vec3 direction, float maxDistance)
+{
+    if (!direction.isFinite() || direction.equalsExactly(Vec3::zero) || !(maxDistance > 0)) return std::nullopt;
+    return Path{toBullet(direction).normalized(), std::min<double>(maxDistance, farthest)};
+}
+
+RaycastHit toHit(const Proxy& proxy, const Gap& gap)
+{
+    return {.collider = proxy.collider,
+            .rigidbody = proxy.collider->attachedRigidbody(),
+            .point = toVec3(gap.point),
+            .normal = toNormal(gap.normal),
+            .distance = static_cast<float>(gap.distance)};
+}
+
+Probe Probe::point(Vec3 position)
+{
+    Probe probe;
+    probe.shape_.pose.setOrigin(toBullet(position));
+    return probe;
+}
+
+Probe Probe::sphere(Vec3 center, float radius)
+{
+    Probe probe;
+    probe.shape_.pose.setOrigin(toBullet(center));
+    probe.shape_.makeSphere(std::min<double>(radius, farthest));
+    return probe;
+}
+
+Probe Probe::capsule(Vec3 point1, Vec3 point2, float radius)
+{
+    Probe probe;
+    probe.shape_.pose = toBullet((point1 + point2) / 2, Quat::fromTo(Vec3::up, point2 - point1));
+    probe.shape_.makeCapsule(radius, Vec3::distance(point1, point2));
+    return probe;
+}
+
+Probe Probe::box(Vec3 center, Vec3 halfSize, Quat rotation)
+{
+    Probe probe;
+    probe.shape_.pose = toBullet(center, rotation.normalized());
+    probe.shape_.makeBox(toBullet(halfSize));
+    return probe;
+}
+
+bool Probe::isValid() const
+{
+    const Geometry::Aabb box = bounds();
+    return std::isfinite(box.min.length2() + box.max.length2());
+}
+
+std::optional<Gap> Probe::cast(const Path& path, const Geometry::Shape& target) const
+{
+    return isPoint() ? Geometry::castRay(center(), path, target) : Geometry::castSolid(shape_.convex(), path, target);
+}
+
+bool Probe::overlaps(const Geometry::Shape& target) const
+{
+    return !isPoint() && target.overlaps(shape_.convex());
+}
+
+Search::Search(LayerMask layers, Triggers triggers)
+    : broadphase_(PhysicsWorld::current().broadphase()), layers_(layers), triggers_(triggers)
+{
+    PhysicsWorld::current().synchronize(layers);
+    findings.clear();
+}
+
+Search& Search::excluding(const Simulation::Body& body)
+{
+    excludedBody_ = &body;
+    return *this;
+}
+
+bool Search::accepts(const Proxy& proxy) const
+{
+    if (excludedBody_ && proxy.body == excludedBody_) return false;
+    return layers_.contains(proxy.layer) && (triggers_ == Triggers::hit || !proxy.trigger);
+}
+
+bool Search::nearest(const Probe& probe, Vec3 direction, float maxDistance, RaycastHit& hit) const
+{
+    std::optional<Finding> best;
+    if (auto path = pathAlong(direction, maxDistance); path && probe.isValid()) {
+        broadphase_.forEachAlong(probe.bounds(), *path, [&](const Proxy& proxy) {
+            const auto gap = accepts(proxy) ? probe.cast(*path, proxy.shape) : std::nullopt;
+            if (!gap || (best && *best < Finding{&proxy, *gap})) return;
+            best = {&proxy, *gap};
+            path->length = gap->distance;
+        });
+    }
+    hit = best ? toHit(*best->proxy, best->gap) : RaycastHit();
+    return best.has_value();
+}
+
+int Search::all(const Probe& probe, Vec3 direction, float maxDistance, List<RaycastHit>& hits) const
+{
+    if (maxDistance == 0) {
+        findOverlapping(probe);
+        for (Finding& finding : findings) {
+            finding.gap = {0, finding.proxy->shape.closestPoint(probe.center()), toBullet(-direction.normalized())};
+        }
+    } else if (const auto path = pathAlong(direction, maxDistance)) {
+        findAlong(probe, *path);
+    }
+
+    std::sort(findings.begin(), findings.end());
+    hits.clear();
+    for (const Finding& finding : findings) hits.add(toHit(*finding.proxy, finding.gap));
+    return hits.size();
+}
+
+int Search::overlapping(const Probe& probe, List<Ref<Collider>>& found) const
+{
+    findOverlapping(probe);
+    return listColliders(found);
+}
+
+bool Search::anyOverlapping(const Probe& probe) const
+{
+    findOverlapping(probe);
+    return !findings.empty();
+}
+
+List<Ref<Collider>> Search::allStatic() const
+{
+    broadphase_.forEachProxy([&](const Proxy& proxy) {
+        if (!proxy.body && accepts(proxy)) findings.push_back({&proxy});
+    });
+    List<Ref<Collider>> found;
+    listColliders(found);
+    return found;
+}
+
+void Search::findAlong(const Probe& probe, const Path& path) const
+{
+    if (!probe.isValid()) return;
+    broadphase_.forEachAlong(probe.bounds(), path, [&](const Proxy& proxy) {
+        if (!accepts(proxy)) return;
+        if (const auto gap = probe.cast(path, proxy.shape)) findings.push_back({&proxy, *gap});
+    });
+}
+
+void Search::findOverlapping(const Probe& probe) const
+{
+    if (!probe.isValid()) return;
+    broadphase_.forEachNear(probe.bounds(), [&](const Proxy& proxy) {
+        if (accepts(proxy) && probe.overlaps(proxy.shape)) findings.push_back({&proxy});
+    });
+}
+
+}

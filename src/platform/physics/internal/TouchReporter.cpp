@@ -1,0 +1,106 @@
+#include "platform/physics/internal/TouchReporter.h"
+
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/internal/conversions.h"
+#include "platform/physics/internal/simulation/contacts.h"
+
+namespace Torvane {
+namespace {
+
+using Simulation::Touch;
+using Simulation::TouchPhase;
+
+template <class Argument> struct Delivery {
+    Callback callback;
+    void (Component::*method)(Argument);
+};
+
+// Both are in the order of TouchPhase.
+constexpr Delivery<Ref<Collider>> triggerDeliveries[] = {
+    {Callback::onTriggerEnter, &Component::onTriggerEnter},
+    {Callback::onTriggerStay, &Component::onTriggerStay},
+    {Callback::onTriggerExit, &Component::onTriggerExit},
+};
+constexpr Delivery<const Collision&> collisionDeliveries[] = {
+    {Callback::onCollisionEnter, &Component::onCollisionEnter},
+    {Callback::onCollisionStay, &Component::onCollisionStay},
+    {Callback::onCollisionExit, &Component::onCollisionExit},
+};
+
+bool listens(Ref<SceneObject> receiver, Callback callback)
+{
+    return receiver && receiver->handles(callback) && receiver->activeInHierarchy();
+}
+
+void reportTrigger(Collider& own, Collider& other, TouchPhase phase)
+{
+    if (!own.isAlive()) return;
+
+    const auto& delivery = triggerDeliveries[static_cast<int>(phase)];
+    const auto send = [&](Ref<SceneObject> receiver) {
+        if (!listens(receiver, delivery.callback) || !other.isAlive()) return;
+        receiver->send(delivery.callback, Disabled::include, delivery.method, Ref<Collider>(&other));
+    };
+
+    const Ref<Rigidbody> body = own.attachedRigidbody();
+    const Ref<SceneObject> object = own.object();
+    send(object);
+    if (body && body->object() != object) send(body->object());
+}
+
+}
+
+void TouchReporter::report(const Touch& touch)
+{
+    // An earlier callback of this step may have switched one off. Once begun, both sides hear of it.
+    if (!touch.first->isActiveAndEnabled() || !touch.second->isActiveAndEnabled()) return;
+
+    if (touch.contact) {
+        reportCollision(touch, Side::first);
+        reportCollision(touch, Side::second);
+    } else {
+        reportTrigger(*touch.first, *touch.second, touch.phase);
+        reportTrigger(*touch.second, *touch.first, touch.phase);
+    }
+}
+
+void TouchReporter::reportCollision(const Touch& touch, Side side)
+{
+    if (!touch.first->isAlive() || !touch.second->isAlive()) return;
+
+    const Collider& own = side == Side::first ? *touch.first : *touch.second;
+    const Ref<Rigidbody> body = own.attachedRigidbody();
+    const Ref<SceneObject> receiver = body ? body->object() : own.object();
+    const auto& delivery = collisionDeliveries[static_cast<int>(touch.phase)];
+    if (!listens(receiver, delivery.callback)) return;
+
+    describe(touch, side);
+    receiver->send(delivery.callback, Disabled::include, delivery.method, collision_);
+}
+
+void TouchReporter::describe(const Touch& touch, Side side)
+{
+    const Ref<Collider> own = side == Side::first ? touch.first : touch.second;
+    const Ref<Collider> other = side == Side::first ? touch.second : touch.first;
+    const double sign = side == Side::first ? 1 : -1;
+
+    collision_.collider = other;
+    collision_.rigidbody = other->attachedRigidbody();
+    collision_.relativeVelocity = toVec3(touch.contact->relativeVelocity * sign);
+    collision_.impulse = Vec3::zero;
+    collision_.contacts.clear();
+    if (touch.phase == TouchPhase::exit) return;
+
+    const btPersistentManifold& manifold = touch.contact->manifold;
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        const btManifoldPoint& point = manifold.getContactPoint(i);
+        if (!Simulation::isTouching(point)) continue;
+
+        const Vec3 normal = toNormal(point.m_normalWorldOnB * sign);
+        const auto separation = static_cast<float>(point.m_distance1);
+        collision_.impulse += normal * static_cast<float>(point.m_appliedImpulse);
+        collision_.contacts.add({toVec3(point.m_positionWorldOnB), normal, separation, own, other});
+    }
+}
+
+}

@@ -1,0 +1,110 @@
+#pragma once
+#include "platform/physics/bodies/ForceMode.h"
+
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <optional>
+#include <vector>
+
+namespace Torvane::Simulation {
+
+struct Proxy;
+
+/// The moving state behind a Rigidbody. Vectors are in world space unless named local.
+class Body {
+public:
+    struct Settings {
+        double mass = 1;
+        double drag = 0;
+        double angularDrag = 0;
+        double maxAngularVelocity = 7;
+        bool useGravity = true;
+        bool sweeps = true;  ///< Looks along its path, so as not to pass through thin things.
+        btVector3 linearFreedom{1, 1, 1};  ///< 0 for each frozen world axis.
+        btVector3 angularFreedom{1, 1, 1};  ///< 0 for each frozen local axis.
+        std::optional<btVector3> localCenterOfMass;  ///< Worked out from the colliders when absent.
+    };
+
+    Settings settings;
+    std::vector<Proxy*> proxies;
+    std::vector<const Body*> jointPartners;  ///< Bodies it does not collide with in this step.
+    bool jointed = false;  ///< A joint holds it in this step.
+    int wheelCount = 0;  ///< In this step.
+    bool dynamic = false;
+    bool driven = false;  ///< Kinematic, and on its way to a target in this step.
+
+    // Sleep
+    bool awake = true;
+    double restTime = 0;
+    Body* island = this;  ///< Leads, link by link, to the body that stands for all those it touches.
+    double islandRestTime = 0;  ///< On that body: the least rest time among them.
+    bool islandJointed = false;  ///< On that body: whether any of them is jointed.
+
+    Body();
+    Body(const Body&) = delete;
+    Body& operator=(const Body&) = delete;
+
+    btRigidBody& solverBody() { return solverBody_; }
+    bool isMoving() const { return dynamic ? awake : driven; }
+    void wake();
+    /// Joints and wheels announce themselves anew in every step.
+    void forgetAttachments();
+
+    /// The pose of the scene object, which need not be at the centre of mass.
+    btTransform pose() const;
+    void setPose(const btTransform& pose);
+    const btVector3& centerOfMass() const { return solverBody_.getCenterOfMassPosition(); }
+    const btVector3& localCenterOfMass() const { return localCenter_; }
+
+    /// Works out the centre of mass and the inertia from the settings and the solid colliders.
+    void updateMass();
+    /// Lets the solver see it as immovable.
+    void makeKinematic();
+    void makeDynamic();
+    /// Gives a kinematic body the velocities that take it to a pose in one step.
+    void driveTo(const btTransform& pose, double step);
+
+    const btVector3& velocity() const { return solverBody_.getLinearVelocity(); }
+    const btVector3& angularVelocity() const { return solverBody_.getAngularVelocity(); }
+    btVector3 velocityAt(const btVector3& point) const;
+    void setVelocity(const btVector3& velocity) { solverBody_.setLinearVelocity(velocity); }
+    void setAngularVelocity(const btVector3& velocity) { solverBody_.setAngularVelocity(velocity); }
+    /// Drops its velocities and queued pushes.
+    void halt();
+
+    void queueForce(const btVector3& force, ForceMode mode) { forces_.add(force, mode); }
+    void queueTorque(const btVector3& torque, ForceMode mode) { torques_.add(torque, mode); }
+
+    /// Turns the queued pushes, gravity and drag into velocity.
+    void accelerate(const btVector3& gravity, double step);
+    void advance(double step);
+
+private:
+    /// Pushes that wait for the next step, summed by mode.
+    struct Pushes {
+        btVector3 sums[4] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+
+        void add(const btVector3& push, ForceMode mode) { sums[static_cast<int>(mode)] += push; }
+        const btVector3& sum(ForceMode mode) const { return sums[static_cast<int>(mode)]; }
+        btVector3 impulse(double step) const { return sum(ForceMode::force) * step + sum(ForceMode::impulse); }
+        btVector3 velocityChange(double step) const
+        {
+            return sum(ForceMode::acceleration) * step + sum(ForceMode::velocityChange);
+        }
+    };
+
+    void constrainVelocities();
+
+    btRigidBody solverBody_;  ///< Placed at the centre of mass.
+    btVector3 localCenter_{0, 0, 0};
+    Pushes forces_;
+    Pushes torques_;
+};
+
+/// The velocity of a point of a body; zero for no body.
+inline btVector3 velocityAt(const Body* body, const btVector3& point)
+{
+    return body ? body->velocityAt(point) : btVector3(0, 0, 0);
+}
+
+}

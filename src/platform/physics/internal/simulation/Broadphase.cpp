@@ -1,0 +1,197 @@
+#include "platform/physics/internal/simulation/Broadphase.h"
+
+#include <algorithm>
+
+namespace Torvane::Simulation {
+namespace {
+
+/// Metres that a collider can move before it is filed again.
+constexpr double padding = 0.25;
+
+/// Below this many leaves, rebuilding a tree pairs nodes exhaustively.
+constexpr int exhaustiveBranchSize = 8;
+
+btDbvtVolume toVolume(const Geometry::Aabb& box)
+{
+    return btDbvtVolume::FromMM(box.min, box.max);
+}
+
+bool arePaired(const Proxy& first, const Proxy& second)
+{
+    const bool firstHasFewer = first.pairs.size() < second.pairs.size();
+    const Proxy& searched = firstHasFewer ? first : second;
+    const Proxy& wanted = firstHasFewer ? second : first;
+    return std::any_of(searched.pairs.begin(), searched.pairs.end(),
+                       [&](const Pair* pair) { return &pair->other(searched) == &wanted; });
+}
+
+void unlist(std::vector<Pair*>& pairs, const Pair& pair)
+{
+    *std::find(pairs.rbegin(), pairs.rend(), &pair) = pairs.back();
+    pairs.pop_back();
+}
+
+}
+
+Broadphase::MovingBox::MovingBox(const Geometry::Aabb& start, const Geometry::Path& path) : start(start), path(path)
+{
+    for (int axis = 0; axis < 3; ++axis) {
+        inverseDirection[axis] = path.direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / path.direction[axis];
+    }
+}
+
+bool Broadphase::MovingBox::reaches(const btDbvtVolume& volume) const
+{
+    const btVector3 toLowSides = (volume.Mins() - start.max) * inverseDirection;
+    const btVector3 toHighSides = (volume.Maxs() - start.min) * inverseDirection;
+    double entry = 0;
+    double exit = path.length;
+    for (int axis = 0; axis < 3; ++axis) {
+        entry = std::max(entry, std::min(toLowSides[axis], toHighSides[axis]));
+        exit = std::min(exit, std::max(toLowSides[axis], toHighSides[axis]));
+    }
+    return entry <= exit;
+}
+
+void Broadphase::place(Proxy& proxy)
+{
+    proxy.bounds = proxy.shape.bounds();
+    proxy.movedForStep = step_;
+    if (!proxy.leaf) {
+        proxy.serial = nextSerial_++;
+        insertLeaf(proxy);
+    } else if (proxy.inStaticTree != (proxy.body == nullptr)) {
+        treeOf(proxy).nodes.remove(proxy.leaf);
+        insertLeaf(proxy);
+    } else {
+        cover(proxy, proxy.bounds);
+    }
+}
+
+void Broadphase::insertLeaf(Proxy& proxy)
+{
+    proxy.inStaticTree = proxy.body == nullptr;
+    Tree& tree = treeOf(proxy);
+    proxy.leaf = tree.nodes.insert(toVolume(proxy.bounds.grown(contactMargin)), &proxy);
+    seekPairs(proxy);
+
+    // A level arrives in rows, which would grow a tree as deep as it is wide.
+    if (tree.nodes.m_leaves > tree.leavesWhenBalanced * 3 / 2 + 32) {
+        tree.nodes.optimizeTopDown(exhaustiveBranchSize);
+        tree.leavesWhenBalanced = tree.nodes.m_leaves;
+    }
+}
+
+void Broadphase::cover(Proxy& proxy, const Geometry::Aabb& box)
+{
+    if (proxy.leaf->volume.Contain(toVolume(box.grown(contactMargin)))) return;
+
+    btDbvtVolume padded = toVolume(box.grown(padding));
+    treeOf(proxy).nodes.update(proxy.leaf, padded);
+    seekPairs(proxy);
+}
+
+void Broadphase::expectMove(Proxy& proxy, const btVector3& move)
+{
+    cover(proxy, proxy.bounds.swept(move));
+}
+
+void Broadphase::remove(Proxy& proxy)
+{
+    if (!proxy.leaf) return;
+
+    while (!proxy.pairs.empty()) drop(*proxy.pairs.back());
+    if (proxy.seeksPairs) std::erase(seekers_, &proxy);
+    proxy.seeksPairs = false;
+    treeOf(proxy).nodes.remove(proxy.leaf);
+    proxy.leaf = nullptr;
+}
+
+void Broadphase::seekPairs(Proxy& proxy)
+{
+    if (proxy.seeksPairs || !proxy.leaf) return;
+    proxy.seeksPairs = true;
+    seekers_.push_back(&proxy);
+}
+
+void Broadphase::setLayersMeet(int first, int second, bool meet)
+{
+    if (layersMeet(first, second) == meet) return;
+
+    layerMatrix_[first] ^= 1u << second;
+    if (first != second) layerMatrix_[second] ^= 1u << first;
+    forEachProxy([&](Proxy& proxy) {
+        if (proxy.layer == first) seekPairs(proxy);
+    });
+}
+
+bool Broadphase::canMeet(const Proxy& first, const Proxy& second) const
+{
+    if (first.body == second.body) return false;
+    const bool eitherReacts = first.trigger || second.trigger || first.isDynamic() || second.isDynamic();
+    return eitherReacts && layersMeet(first.layer, second.layer) && !first.ignores(second);
+}
+
+void Broadphase::findNewPairs()
+{
+    for (Proxy* seeker : seekers_) {
+        const auto touches = [&](const btDbvtVolume& volume) { return Intersect(volume, seeker->leaf->volume); };
+        const auto consider = [&](Proxy& other) {
+            if (canMeet(*seeker, other) && !arePaired(*seeker, other)) addPair(*seeker, other);
+        };
+        if (!seeker->inStaticTree) descend(trees_[0].nodes.m_root, touches, consider);
+        descend(trees_[1].nodes.m_root, touches, consider);
+        seeker->seeksPairs = false;
+    }
+    seekers_.clear();
+}
+
+void Broadphase::addPair(Proxy& first, Proxy& second)
+{
+    const bool solid = !first.trigger && !second.trigger;
+    std::vector<Pair*>& spares = sparePairs(solid);
+    if (spares.empty()) {
+        spares.push_back(&pairStorage_.emplace_back());
+        if (solid) spares.back()->contact = std::make_unique<Contact>();
+    }
+    Pair& pair = *spares.back();
+    spares.pop_back();
+
+    pair = {.first = &first, .second = &second, .contact = std::move(pair.contact)};
+    if (solid) {
+        pair.contact->manifold = btPersistentManifold(nullptr, nullptr, 0, contactMargin, BT_LARGE_FLOAT);
+        pair.contact->candidates.clear();
+        pair.contact->sweptPoint = -1;
+    }
+    pairs_.push_back(&pair);
+    first.pairs.push_back(&pair);
+    second.pairs.push_back(&pair);
+}
+
+bool Broadphase::isCurrent(const Pair& pair) const
+{
+    return Intersect(pair.first->leaf->volume, pair.second->leaf->volume) && canMeet(*pair.first, *pair.second);
+}
+
+void Broadphase::drop(Pair& pair)
+{
+    for (Proxy* proxy : {pair.first, pair.second}) {
+        unlist(proxy->pairs, pair);
+        // What it rested on may be gone.
+        if (pair.contact && pair.touching && proxy->isDynamic()) proxy->body->wake();
+    }
+    pair.first = nullptr;
+    pair.second = nullptr;
+}
+
+void Broadphase::finishStep()
+{
+    std::erase_if(pairs_, [&](Pair* pair) {
+        if (pair->first) return false;
+        sparePairs(pair->contact != nullptr).push_back(pair);
+        return true;
+    });
+    ++step_;
+}
+
+}

@@ -1,0 +1,107 @@
+#pragma once
+#include "platform/physics/internal/geometry/casts.h"
+#include "platform/physics/internal/simulation/Pair.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <array>
+#include <deque>
+
+namespace Torvane::Simulation {
+
+/// Knows where every collider is. It answers "what is near here?" for queries and keeps the pairs that may touch.
+/// Each collider is filed under a padded box, so small moves cost nothing.
+class Broadphase {
+public:
+    Broadphase() { layerMatrix_.fill(~0u); }
+
+    /// Files a new proxy, or follows one whose shape, pose or body changed.
+    void place(Proxy& proxy);
+    /// Takes a proxy out, dropping its pairs without a report.
+    void remove(Proxy& proxy);
+    /// Makes room for a move that the proxy is about to make.
+    void expectMove(Proxy& proxy, const btVector3& move);
+    /// To be called when a proxy may meet others that it could not meet before.
+    void seekPairs(Proxy& proxy);
+
+    bool layersMeet(int first, int second) const { return (layerMatrix_[first] >> second & 1) != 0; }
+    std::uint32_t layersMetBy(int layer) const { return layerMatrix_[layer]; }
+    void setLayersMeet(int first, int second, bool meet);
+
+    /// Adds the pairs that came into range.
+    void findNewPairs();
+    /// Whether the two are still in range and allowed to meet.
+    bool isCurrent(const Pair& pair) const;
+    bool movedForThisStep(const Proxy& proxy) const { return proxy.movedForStep == step_; }
+    void drop(Pair& pair);
+    /// Recycles the dropped pairs and ends the step.
+    void finishStep();
+
+    /// In the order they were found. Dropped pairs stay listed until the step ends.
+    const std::vector<Pair*>& pairs() const { return pairs_; }
+
+    template <class Visit> void forEachProxy(Visit visit) const
+    {
+        const auto anywhere = [](const btDbvtVolume&) { return true; };
+        for (const Tree& tree : trees_) descend(tree.nodes.m_root, anywhere, visit);
+    }
+
+    /// Calls `visit(Proxy&)` for the proxies that may touch a box.
+    template <class Visit> void forEachNear(const Geometry::Aabb& box, Visit visit) const
+    {
+        const btDbvtVolume region = btDbvtVolume::FromMM(box.min, box.max);
+        const auto touches = [&](const btDbvtVolume& volume) { return Intersect(volume, region); };
+        for (const Tree& tree : trees_) descend(tree.nodes.m_root, touches, visit);
+    }
+
+    /// Calls `visit(Proxy&)` for the proxies that a moving box may touch. The visitor may shorten the path.
+    template <class Visit> void forEachAlong(const Geometry::Aabb& box, const Geometry::Path& path, Visit visit) const
+    {
+        const MovingBox moving(box, path);
+        const auto touches = [&](const btDbvtVolume& volume) { return moving.reaches(volume); };
+        for (const Tree& tree : trees_) descend(tree.nodes.m_root, touches, visit);
+    }
+
+private:
+    struct Tree {
+        btDbvt nodes;
+        int leavesWhenBalanced = 0;
+    };
+
+    struct MovingBox {
+        MovingBox(const Geometry::Aabb& start, const Geometry::Path& path);
+        bool reaches(const btDbvtVolume& volume) const;
+
+        const Geometry::Aabb& start;
+        const Geometry::Path& path;
+        btVector3 inverseDirection;
+    };
+
+    template <class Test, class Visit> static void descend(const btDbvtNode* node, const Test& test, Visit& visit)
+    {
+        while (node && test(node->volume)) {
+            if (node->isleaf()) return visit(*static_cast<Proxy*>(node->data));
+            descend(node->childs[0], test, visit);
+            node = node->childs[1];
+        }
+    }
+
+    Tree& treeOf(const Proxy& proxy) { return trees_[proxy.inStaticTree ? 0 : 1]; }
+    void insertLeaf(Proxy& proxy);
+    void cover(Proxy& proxy, const Geometry::Aabb& box);
+    bool canMeet(const Proxy& first, const Proxy& second) const;
+    void addPair(Proxy& first, Proxy& second);
+    std::vector<Pair*>& sparePairs(bool solid) { return solid ? spareSolidPairs_ : spareTriggerPairs_; }
+
+    std::array<Tree, 2> trees_;  ///< Static colliders, then those of bodies.
+    std::array<std::uint32_t, 32> layerMatrix_;
+    std::vector<Proxy*> seekers_;
+    std::vector<Pair*> pairs_;
+    std::deque<Pair> pairStorage_;
+    std::vector<Pair*> spareSolidPairs_;
+    std::vector<Pair*> spareTriggerPairs_;
+    std::uint64_t nextSerial_ = 1;
+    std::uint64_t step_ = 1;
+};
+
+}

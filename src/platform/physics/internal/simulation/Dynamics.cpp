@@ -1,0 +1,267 @@
+#include "platform/physics/internal/simulation/Dynamics.h"
+
+#include "platform/physics/internal/simulation/contacts.h"
+
+#include <algorithm>
+
+namespace Torvane::Simulation {
+namespace {
+
+constexpr int looseIterations = 10;
+constexpr int jointedIterations = 30;
+
+/// An island falls asleep when all its bodies have been slower than this for this long.
+constexpr double restingSpeed = 0.07;
+constexpr double restingSpin = 0.14;
+constexpr double timeToSleep = 0.6;
+
+bool isDynamic(const Body* body)
+{
+    return body && body->dynamic;
+}
+
+bool isAwakeDynamic(const Body* body)
+{
+    return isDynamic(body) && body->awake;
+}
+
+Body& islandOf(Body& body)
+{
+    while (body.island != body.island->island) body.island = body.island->island;
+    return *body.island;
+}
+
+void joinIslands(Body* first, Body* second)
+{
+    if (!isDynamic(first) || !isDynamic(second)) return;
+
+    Body& kept = islandOf(*first);
+    Body& joining = islandOf(*second);
+    joining.island = &kept;
+    kept.islandRestTime = std::min(kept.islandRestTime, joining.islandRestTime);
+    kept.islandJointed = kept.islandJointed || joining.islandJointed;
+}
+
+bool areJointed(const Pair& pair)
+{
+    const Proxy& dynamic = pair.first->isDynamic() ? *pair.first : *pair.second;
+    const std::vector<const Body*>& partners = dynamic.body->jointPartners;
+    return std::find(partners.begin(), partners.end(), pair.other(dynamic).body) != partners.end();
+}
+
+bool hasTouchingPoint(const btPersistentManifold& manifold)
+{
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        if (isTouching(manifold.getContactPoint(i))) return true;
+    }
+    return false;
+}
+
+}
+
+const std::vector<Touch>& Dynamics::simulate(const Movers& movers, double step)
+{
+    touches_.clear();
+    accelerate(movers, step);
+    broadphase_.findNewPairs();
+    examinePairs(step);
+    formIslands(movers);
+    solve(movers, step);
+    advance(movers, step);
+    reportTouches();
+    broadphase_.finishStep();
+    return touches_;
+}
+
+void Dynamics::accelerate(const Movers& movers, double step)
+{
+    for (Body* body : movers.dynamicBodies) {
+        if (body->awake) body->accelerate(gravity, step);
+    }
+    solveWheels(movers.wheels, step);
+
+    constraints_.clear();
+    for (const Link* link : movers.links) {
+        constraints_.emplace_back(*link, solverBodyOf(link->body), solverBodyOf(link->connected), step);
+        if (isAwakeDynamic(link->body) || isAwakeDynamic(link->connected)) constraints_.back().applySprings();
+    }
+
+    for (Body* body : movers.dynamicBodies) {
+        if (!body->awake || !body->settings.sweeps) continue;
+        for (Proxy* proxy : body->proxies) {
+            if (!proxy->trigger) broadphase_.expectMove(*proxy, body->velocity() * step);
+        }
+    }
+}
+
+void Dynamics::examinePairs(double step)
+{
+    for (Pair* pair : broadphase_.pairs()) {
+        if (!pair->first) continue;
+
+        pair->wasTouching = pair->touching;
+        if (!broadphase_.isCurrent(*pair)) {
+            if (pair->touching) report(*pair, TouchPhase::exit);
+            broadphase_.drop(*pair);
+        } else if (pair->contact) {
+            examineContact(*pair, step);
+        } else {
+            examineTrigger(*pair);
+        }
+        pair->fresh = false;
+    }
+}
+
+void Dynamics::examineTrigger(Pair& pair)
+{
+    const Proxy& first = *pair.first;
+    const Proxy& second = *pair.second;
+    if (!pair.fresh && !broadphase_.movedForThisStep(first) && !broadphase_.movedForThisStep(second)) return;
+
+    // A trigger is always convex; what it meets may be a surface.
+    const Proxy& trigger = first.trigger ? first : second;
+    pair.touching = first.bounds.overlaps(second.bounds) && pair.other(trigger).shape.overlaps(trigger.shape.convex());
+}
+
+void Dynamics::examineContact(Pair& pair, double step)
+{
+    Contact& contact = *pair.contact;
+    const auto wasShoved = [&](const Proxy& proxy) {
+        return !proxy.isDynamic() && (proxy.isMoving() || broadphase_.movedForThisStep(proxy));
+    };
+    const bool disturbed = pair.fresh || wasShoved(*pair.first) || wasShoved(*pair.second);
+
+    pair.examined = disturbed || pair.first->isMoving() || pair.second->isMoving();
+    if (!pair.examined) return;
+
+    if (areJointed(pair)) {
+        contact.candidates.clear();
+        contact.manifold.clearManifold();
+        contact.sweptPoint = -1;
+        return;
+    }
+    findContacts(pair, step);
+
+    const bool near = pair.touching || !contact.candidates.empty() || contact.manifold.getNumContacts() > 0;
+    if (!disturbed || !near) return;
+    for (Proxy* proxy : {pair.first, pair.second}) {
+        if (proxy->isDynamic()) proxy->body->wake();
+    }
+}
+
+void Dynamics::formIslands(const Movers& movers)
+{
+    for (Body* body : movers.dynamicBodies) {
+        body->island = body;
+        body->islandRestTime = body->restTime;
+        body->islandJointed = body->jointed;
+    }
+    for (const Pair* pair : broadphase_.pairs()) {
+        if (!pair->first || !pair->contact) continue;
+        const bool near = !pair->contact->candidates.empty() || pair->contact->manifold.getNumContacts() > 0;
+        if (near) joinIslands(pair->first->body, pair->second->body);
+    }
+    for (const Link* link : movers.links) joinIslands(link->body, link->connected);
+
+    for (Body* body : movers.dynamicBodies) {
+        const bool awake = islandOf(*body).islandRestTime < timeToSleep;
+        if (body->awake && !awake) body->halt();
+        body->awake = awake;
+    }
+}
+
+btRigidBody& Dynamics::solverBodyOf(Body* body)
+{
+    return body && (body->dynamic || body->driven) ? body->solverBody() : ground_;
+}
+
+Dynamics::Batch& Dynamics::batchOf(Body* first, Body* second)
+{
+    return islandOf(isDynamic(first) ? *first : *second).islandJointed ? jointedBodies_ : looseBodies_;
+}
+
+void Dynamics::solve(const Movers& movers, double step)
+{
+    for (Body* body : movers.dynamicBodies) {
+        if (body->awake) batchOf(body, nullptr).bodies.push_back(&body->solverBody());
+    }
+    // The solver tells kinematic bodies apart by this number.
+    int number = 0;
+    for (Body* body : movers.drivenBodies) body->solverBody().setWorldArrayIndex(number++);
+
+    for (Pair* pair : broadphase_.pairs()) {
+        if (!pair->first || !pair->contact) continue;
+        if (pair->examined) prepareContacts(*pair, step);
+
+        Body* first = pair->first->body;
+        Body* second = pair->second->body;
+        btPersistentManifold& manifold = pair->contact->manifold;
+        if (manifold.getNumContacts() == 0 || (!isAwakeDynamic(first) && !isAwakeDynamic(second))) continue;
+        manifold.setBodies(&solverBodyOf(first), &solverBodyOf(second));
+        batchOf(first, second).manifolds.push_back(&manifold);
+    }
+    for (LinkConstraint& constraint : constraints_) {
+        const Link& link = constraint.link();
+        if (isAwakeDynamic(link.body) || isAwakeDynamic(link.connected)) {
+            jointedBodies_.constraints.push_back(&constraint);
+        }
+    }
+
+    solve(looseBodies_, looseIterations, step);
+    solve(jointedBodies_, jointedIterations, step);
+}
+
+void Dynamics::solve(Batch& batch, int iterations, double step)
+{
+    btContactSolverInfo settings;
+    settings.m_timeStep = step;
+    settings.m_numIterations = iterations;
+    settings.m_solverMode = SOLVER_USE_WARMSTARTING | SOLVER_USE_2_FRICTION_DIRECTIONS;
+    settings.m_leastSquaresResidualThreshold = 1e-12;
+    // Overlaps are mended by moving the bodies, never by speeding them up.
+    settings.m_splitImpulsePenetrationThreshold = 0;
+    settings.m_erp2 = 0.5;
+    settings.m_linearSlop = 0.001;
+
+    if (!batch.manifolds.empty() || !batch.constraints.empty()) {
+        solver_.solveGroup(batch.bodies.data(), static_cast<int>(batch.bodies.size()), batch.manifolds.data(),
+                           static_cast<int>(batch.manifolds.size()), batch.constraints.data(),
+                           static_cast<int>(batch.constraints.size()), settings, nullptr, nullptr);
+    }
+    batch.bodies.clear();
+    batch.manifolds.clear();
+    batch.constraints.clear();
+}
+
+void Dynamics::advance(const Movers& movers, double step)
+{
+    for (Body* body : movers.drivenBodies) body->advance(step);
+    for (Body* body : movers.dynamicBodies) {
+        if (!body->awake) continue;
+        body->advance(step);
+        const bool resting = body->velocity().length() < restingSpeed && body->angularVelocity().length() < restingSpin;
+        body->restTime = resting ? body->restTime + step : 0;
+    }
+    for (LinkConstraint& constraint : constraints_) constraint.project();
+}
+
+void Dynamics::reportTouches()
+{
+    for (Pair* pair : broadphase_.pairs()) {
+        if (!pair->first) continue;
+        if (pair->contact && pair->examined) pair->touching = hasTouchingPoint(pair->contact->manifold);
+
+        if (pair->touching) {
+            report(*pair, pair->wasTouching ? TouchPhase::stay : TouchPhase::enter);
+        } else if (pair->wasTouching) {
+            report(*pair, TouchPhase::exit);
+        }
+    }
+}
+
+void Dynamics::report(const Pair& pair, TouchPhase phase)
+{
+    touches_.push_back({pair.first->collider, pair.second->collider, pair.contact.get(), phase});
+}
+
+}

@@ -1,0 +1,77 @@
+#pragma once
+#include "platform/physics/internal/simulation/Broadphase.h"
+#include "platform/physics/internal/simulation/Link.h"
+#include "platform/physics/internal/simulation/Wheel.h"
+
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+
+namespace Torvane::Simulation {
+
+enum class TouchPhase { enter, stay, exit };
+
+/// What happened between two colliders in a step.
+struct Touch {
+    Collider* first = nullptr;
+    Collider* second = nullptr;
+    const Contact* contact = nullptr;  ///< Null when either is a trigger. Good until the next step.
+    TouchPhase phase = TouchPhase::enter;
+};
+
+/// Everything that can move in a step.
+struct Movers {
+    std::vector<Body*> dynamicBodies;
+    std::vector<Body*> drivenBodies;
+    std::vector<const Link*> links;
+    std::vector<Wheel*> wheels;
+
+    void clear()
+    {
+        dynamicBodies.clear();
+        drivenBodies.clear();
+        links.clear();
+        wheels.clear();
+    }
+};
+
+/// Runs one physics step: forces, contacts, joints, movement and sleep. It knows nothing of the scene.
+class Dynamics {
+public:
+    btVector3 gravity{0, -9.81, 0};
+
+    explicit Dynamics(Broadphase& broadphase) : broadphase_(broadphase) {}
+
+    /// Returns what touched, good until the next step.
+    const std::vector<Touch>& simulate(const Movers& movers, double step);
+
+private:
+    /// Bodies that are solved together.
+    struct Batch {
+        std::vector<btCollisionObject*> bodies;
+        std::vector<btPersistentManifold*> manifolds;
+        std::vector<btTypedConstraint*> constraints;
+    };
+
+    void accelerate(const Movers& movers, double step);
+    void examinePairs(double step);
+    void examineTrigger(Pair& pair);
+    void examineContact(Pair& pair, double step);
+    void formIslands(const Movers& movers);
+    void solve(const Movers& movers, double step);
+    void solve(Batch& batch, int iterations, double step);
+    void advance(const Movers& movers, double step);
+    void reportTouches();
+    void report(const Pair& pair, TouchPhase phase);
+
+    btRigidBody& solverBodyOf(Body* body);
+    Batch& batchOf(Body* first, Body* second);
+
+    Broadphase& broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btRigidBody ground_{0, nullptr, nullptr};  ///< Stands in for everything that is still.
+    Batch looseBodies_;
+    Batch jointedBodies_;
+    std::vector<LinkConstraint> constraints_;
+    std::vector<Touch> touches_;
+};
+
+}

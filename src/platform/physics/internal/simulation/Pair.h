@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/physics/internal/simulation/Proxy.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
+#include <memory>
+#include <vector>
+
+namespace Torvane::Simulation {
+
+/// Solids nearer than this, in metres, get contact points.
+inline constexpr double contactMargin = 0.02;
+
+/// A place where a sphere or capsule touches something, or will within the step.
+struct Candidate {
+    Geometry::Gap gap;
+    btVector3 surfacePoint;  ///< Where the other shape is met.
+    btVector3 center;  ///< The point of the rounded shape's axis that the contact belongs to.
+    double urgency = 0;  ///< Lower for contacts that come into play sooner.
+};
+
+/// What is known of where two solid colliders touch. Normals point from the second toward the first.
+struct Contact {
+    btPersistentManifold manifold;  ///< Its local points are in the spaces of the two shapes.
+    std::vector<Candidate> candidates;
+    btVector3 relativeVelocity{0, 0, 0};  ///< Of the second as the first sees it, before they pushed each other.
+    int sweptPoint = -1;  ///< The manifold point that was found by looking ahead, good for one step only.
+};
+
+/// Two colliders that are near each other and can meet. Both are null once the pair is dropped.
+struct Pair {
+    Proxy* first = nullptr;
+    Proxy* second = nullptr;
+    std::unique_ptr<Contact> contact;  ///< Null when either collider is a trigger.
+    bool fresh = true;  ///< Not examined yet.
+    bool touching = false;
+    bool wasTouching = false;
+    bool examined = false;  ///< Its contact was looked at in this step; a sleeping pair keeps what it had.
+
+    Proxy& other(const Proxy& proxy) const { return first == &proxy ? *second : *first; }
+};
+
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include "platform/physics/colliders/PhysicMaterial.h"
+#include "platform/physics/internal/geometry/Shape.h"
+#include "platform/physics/internal/simulation/Body.h"
+
+#include <cstdint>
+#include <vector>
+
+struct btDbvtNode;
+
+namespace Torvane {
+class Collider;
+}
+
+namespace Torvane::Simulation {
+
+struct Pair;
+
+/// What the simulation knows of a Collider.
+struct Proxy {
+    Collider* collider = nullptr;
+    Body* body = nullptr;  ///< Null for a static collider.
+    Geometry::Shape shape;
+    Geometry::Aabb bounds;
+    Ref<PhysicMaterial> material;
+    int layer = 0;
+    bool trigger = false;
+
+    // Kept by the broadphase
+    std::uint64_t serial = 0;  ///< Rises in the order of arrival, and breaks ties between results.
+    btDbvtNode* leaf = nullptr;
+    bool inStaticTree = false;
+    bool seeksPairs = false;
+    std::uint64_t movedForStep = 0;  ///< The step that first sees its latest pose and size.
+    std::vector<Pair*> pairs;
+
+    Proxy() = default;
+    Proxy(const Proxy&) = delete;
+    Proxy& operator=(const Proxy&) = delete;
+    ~Proxy();
+
+    bool isDynamic() const { return body && body->dynamic; }
+    bool isMoving() const { return body && body->isMoving(); }
+
+    bool ignores(const Proxy& other) const;
+    /// Holds for both sides, until it is undone or either is destroyed.
+    void setIgnored(Proxy& other, bool ignored);
+
+private:
+    void setListed(Proxy* other, bool listed);
+
+    std::vector<Proxy*> ignored_;  ///< Sorted.
+};
+
+}

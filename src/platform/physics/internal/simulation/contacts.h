@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/physics/internal/simulation/Pair.h"
+
+namespace Torvane::Simulation {
+
+/// Looks for the places where a solid pair touches now or will touch within the step.
+void findContacts(Pair& pair, double step);
+
+/// Readies the pair's contact points for the solver. Call it when `findContacts` has seen every pair, since a contact
+/// can be made needless by one with another collider.
+void prepareContacts(Pair& pair, double step);
+
+/// Whether a solved contact point counts as touching.
+bool isTouching(const btManifoldPoint& point);
+
+}

@@ -1,0 +1,122 @@
+#include "platform/physics/joints/Joint.h"
+
+#include "platform/physics/internal/PhysicsWorld.h"
+
+namespace Torvane {
+
+Joint::Joint() = default;
+Joint::~Joint() = default;
+
+void Joint::setConnectedBody(Ref<Rigidbody> body)
+{
+    wakeBodies();
+    connectedBody_ = body;
+    captureRestPose();
+}
+
+void Joint::setAnchor(Vec3 anchor)
+{
+    anchor_ = anchor;
+    captureRestPose();
+}
+
+void Joint::setAxis(Vec3 axis)
+{
+    axis_ = axis;
+    captureRestPose();
+}
+
+void Joint::setConnectedAnchor(Vec3 anchor)
+{
+    connectedAnchor_ = anchor;
+    wakeBodies();
+}
+
+void Joint::setAutoConfigureConnectedAnchor(bool automatic)
+{
+    autoConfigureConnectedAnchor_ = automatic;
+    if (automatic) captureRestPose();
+}
+
+void Joint::onCreate()
+{
+    body_ = object()->getOrAddComponent<Rigidbody>();
+    captureRestPose();
+}
+
+void Joint::onEnable()
+{
+    PhysicsWorld::current().add(*this);
+    wakeBodies();
+}
+
+void Joint::onDisable()
+{
+    PhysicsWorld::current().remove(*this);
+    wakeBodies();
+}
+
+void Joint::wakeBodies()
+{
+    if (body_) body_->wakeUp();
+    if (connectedBody_) connectedBody_->wakeUp();
+}
+
+Quat Joint::localFrame() const
+{
+    Vec3 x = axis_ == Vec3::zero ? Vec3::right : axis_;
+    Vec3 y = crossAxis();
+    Vec3::orthoNormalize(x, y);
+    return Quat::lookRotation(Vec3::cross(x, y), y);
+}
+
+void Joint::captureRestPose()
+{
+    Vec3 anchor = transform()->transformPoint(anchor_);
+    connectedFrame_ = transform()->rotation() * localFrame();
+    tiedToWorld_ = !connectedBody_;
+    if (connectedBody_) {
+        anchor = connectedBody_->transform()->inverseTransformPoint(anchor);
+        connectedFrame_ = connectedBody_->transform()->rotation().inverse() * connectedFrame_;
+    }
+    if (autoConfigureConnectedAnchor_) connectedAnchor_ = anchor;
+    wakeBodies();
+}
+
+void Joint::placeFrames(Simulation::Link& link) const
+{
+    link.frame = toBullet(transform()->transformPoint(anchor_), transform()->rotation() * localFrame());
+    if (connectedBody_) {
+        const Transform& connected = *connectedBody_->transform();
+        link.connectedFrame =
+            toBullet(connected.transformPoint(connectedAnchor_), connected.rotation() * connectedFrame_);
+    } else {
+        link.connectedFrame = toBullet(connectedAnchor_, connectedFrame_);
+    }
+}
+
+const Simulation::Link* Joint::prepareStep()
+{
+    Rigidbody* body = body_.get();
+    Rigidbody* connected = connectedBody_.get();
+    const bool eitherMoves = body && (!body->isKinematic() || (connected && !connected->isKinematic()));
+    if (!eitherMoves || body == connected) return nullptr;
+
+    const bool holds = body->isActiveAndEnabled() && (tiedToWorld_ || (connected && connected->isActiveAndEnabled()));
+    if (!holds) {
+        if (std::exchange(link_, nullptr)) wakeBodies();
+        return nullptr;
+    }
+
+    Simulation::Link link{.body = &body->body(), .connected = connected ? &connected->body() : nullptr};
+    placeFrames(link);
+    describe(link);
+    link.markBodies(enableCollision);
+
+    if (!link_) link_ = std::make_unique<Simulation::Link>();
+    if (link.disturbs(*link_)) wakeBodies();
+    *link_ = link;
+    return link_.get();
+}
+
+}
