@@ -14,6 +14,7 @@ class HumanRig;
 struct IKRequests;
 class LayerPlayer;
 class RestValues;
+class Skeleton;
 struct StateRequest;
 }
 
@@ -163,6 +164,7 @@ private:
 
     /// Made on first use; null without a controller.
     Animation::AnimatorRuntime* runtime() const;
+    Animation::Skeleton findSkeleton() const;
     const Animation::HumanRig& rig() const;
     /// Null without a controller, or for an index out of range.
     Animation::LayerPlayer* layerAt(int layer) const;
@@ -190,6 +192,7 @@ private:
     Vec3 velocity_;
     bool inPass_ = false;
 
+    mutable Ref<Transform> rootNode_;  ///< As last found, so that a body taken off as a ragdoll is not lost.
     mutable std::shared_ptr<Animation::AnimatorRuntime> runtime_;
     mutable std::shared_ptr<Animation::HumanRig> rig_;
     mutable std::shared_ptr<Animation::IKRequests> ikRequests_;

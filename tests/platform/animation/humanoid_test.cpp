@@ -1,4 +1,5 @@
 #include "platform/animation/animationProbes.h"
+#include "platform/app/AllocationCounter.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -69,6 +70,32 @@ TEST_F(Humanoid, SurvivesBeingReboundFromItsOwnCallback)
     };
     world.step(3);
     EXPECT_EQ(animator->currentStateInfo(0).normalizedTime, 0);
+}
+
+TEST_F(Humanoid, KeepsItsBonesWhenReboundWhileTheyAreDetached)
+{
+    const Ref<Transform> hips = bone(HumanBone::hips);
+    hips->parent()->setParent(nullptr);
+    animator->rebind();
+    EXPECT_EQ(bone(HumanBone::hips), hips);
+}
+
+TEST_F(Humanoid, BlendingFadingAndReachingAllocateNothing)
+{
+    standAndSolve([&] {
+        animator->setIKPosition(LimbGoal::leftHand, Vec3::one);
+        animator->setIKPositionWeight(LimbGoal::leftHand, 1);
+    });
+    animator->setSpeed(1);
+
+    const AllocationCounter allocations;
+    for (int frame = 0; frame < 60; ++frame) {
+        animator->setFloat("Speed", 4, 0.3f, 0.02f);
+        animator->setFloat("Turn", 0.4f);
+        animator->crossFadeInFixedTime("Locomotion", 0.2f);
+        world.step();
+    }
+    EXPECT_EQ(allocations.count(), 0);
 }
 
 TEST_F(Humanoid, TargetMatchingPutsTheRootOnThePoseAtTheEndTime)

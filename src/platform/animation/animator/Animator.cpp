@@ -20,9 +20,10 @@ void Animator::setController(Ref<AnimatorController> controller)
 void Animator::setAvatar(Ref<Avatar> avatar)
 {
     avatar_ = avatar;
+    rootNode_ = nullptr;
     rig_.reset();
     // Only the bones change: whatever was set on the controller just before still holds.
-    if (runtime_) runtime_->bind(Skeleton(transform(), avatar_), *restValues_);
+    if (runtime_) runtime_->bind(findSkeleton(), *restValues_);
 }
 
 void Animator::rebind()
@@ -51,9 +52,20 @@ AnimatorRuntime* Animator::runtime() const
     if (!runtime_ && controller_) {
         if (!restValues_) restValues_ = std::make_shared<RestValues>();
         runtime_ = std::make_shared<AnimatorRuntime>(controller_->graph());
-        runtime_->bind(Skeleton(transform(), avatar_), *restValues_);
+        runtime_->bind(findSkeleton(), *restValues_);
     }
     return runtime_.get();
+}
+
+Skeleton Animator::findSkeleton() const
+{
+    Skeleton skeleton(transform(), avatar_);
+    if (const Ref<Transform> found = skeleton.find(rootNodeName)) {
+        rootNode_ = found;
+    } else if (rootNode_) {
+        skeleton.addTree(rootNode_);
+    }
+    return skeleton;
 }
 
 void Animator::advance(float deltaTime)

@@ -83,7 +83,7 @@ void Animator::setLookAtWeight(float weight, float bodyWeight, float headWeight,
 const HumanRig& Animator::rig() const
 {
     // While a template is baked, its bones may be replaced between one call and the next.
-    if (!rig_ || !isPlaying()) rig_ = std::make_shared<HumanRig>(Skeleton(transform(), avatar_));
+    if (!rig_ || !isPlaying()) rig_ = std::make_shared<HumanRig>(findSkeleton());
     return *rig_;
 }
 

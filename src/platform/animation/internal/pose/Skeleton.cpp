@@ -44,6 +44,13 @@ Ref<Transform> Skeleton::find(std::string_view path) const
     return nullptr;
 }
 
+void Skeleton::addTree(Ref<Transform> top)
+{
+    const std::vector<Ref<Transform>> tree = descendantsNearestFirst(top);
+    candidates_.insert(candidates_.begin(), tree.begin(), tree.end());
+    candidates_.insert(candidates_.begin(), top);
+}
+
 std::string_view Skeleton::objectName(std::string_view boneName) const
 {
     if (!avatar_) return boneName;

@@ -12,6 +12,9 @@ public:
     /// anything else of their name. The empty name is the animated object.
     Ref<Transform> find(std::string_view path) const;
 
+    /// Takes in bones that are not below the animated object, ahead of everything else.
+    void addTree(Ref<Transform> top);
+
 private:
     std::string_view objectName(std::string_view boneName) const;
 
