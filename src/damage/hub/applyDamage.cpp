@@ -1,0 +1,1 @@
+#include "damage/hub/applyDamage.h"

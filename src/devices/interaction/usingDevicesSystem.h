@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+/// Finds the devices within a character's reach, and uses them.
+class usingDevicesSystem : public Component {
+public:
+    bool useMinDistanceToUseDevices = false;
+
+    // TODO(devices): search the detected devices
+    bool existInDeviceList(Ref<SceneObject> device) const { return false; }
+    // TODO(devices): compare with the device to use
+    bool isCurrentDeviceToUseFound(Ref<SceneObject> device) const { return false; }
+    // TODO(devices): add a detected device
+    void addDeviceToList(Ref<SceneObject> device) {}
+    // TODO(devices): forget a detected device
+    void removeDeviceFromList(Ref<SceneObject> device) {}
+    // TODO(devices): forget every detected device
+    void clearDeviceList() {}
+    // TODO(devices): choose the closest usable device
+    void updateClosestDeviceList() {}
+    // TODO(devices): switch the use button
+    void setUseDeviceButtonEnabledState(bool state) {}
+    // TODO(devices): use the current device
+    void useDevice() {}
+    // TODO(devices): use that device now
+    void useCurrentDevice(Ref<SceneObject> device) {}
+};
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+class grabbedObjectMeleeAttackSystem;
+
+/// Picks up, carries and throws physical objects.
+class grabObjects : public Component {
+public:
+    bool carryingPhysicalObject = false;
+    bool IKSystemEnabledOnCurrentGrabbedObject = false;
+    bool grabObjectsInputPaused = false;
+    bool pauseCameraMouseWheelWhileObjectGrabbed = false;
+    Ref<SceneObject> objectHeld;
+    Ref<grabbedObjectMeleeAttackSystem> mainGrabbedObjectMeleeAttackSystem;
+
+    bool isGrabbedObject() const { return static_cast<bool>(objectHeld); }
+
+    // TODO(grab_gravity): tell whether the object is free to be placed
+    bool checkIfObjectCanBePlaced(Ref<SceneObject> candidate) const { return true; }
+    // TODO(grab_gravity): grab the object at once
+    void grabPhysicalObjectExternally(Ref<SceneObject> target) {}
+    // TODO(grab_gravity): drop the held object
+    void dropObject() {}
+    // TODO(grab_gravity): drop a physical object
+    void checkIfDropObject() {}
+    // TODO(grab_gravity): drop the object if it is the one held
+    void checkIfDropObject(Ref<SceneObject> target) {}
+    // TODO(grab_gravity): drop an object that is held from afar
+    void checkIfDropObjectIfNotPhysical(bool disableAim) {}
+    // TODO(grab_gravity): drop the object, or put it away if it is a weapon
+    void checkToDropObjectIfNotPhysicalWeaponElseKeepWeapon() {}
+    // TODO(grab_gravity): put the object away or take it in hand
+    void keepOrCarryGrabbebObject(bool keepGrabbedObject) {}
+    // TODO(grab_gravity): seat the carried object for the view
+    void checkPhysicalObjectGrabbedPosition(bool isFirstPerson) {}
+    // TODO(grab_gravity): show or hide the grab cursor
+    void setAimingState(bool state) {}
+    // TODO(grab_gravity): show or hide the general cursor
+    void enableOrDisableGeneralCursorFromExternalComponent(bool state) {}
+};
+
+}

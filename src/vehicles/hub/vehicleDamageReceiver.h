@@ -1,0 +1,14 @@
+#pragma once
+#include "damage/health/healthManagement.h"
+
+namespace Torvane {
+
+class vehicleHUDManager;
+
+/// Passes what hits one part of a vehicle on to its hub.
+class vehicleDamageReceiver : public healthManagement {
+public:
+    Ref<vehicleHUDManager> hudManager;
+};
+
+}
