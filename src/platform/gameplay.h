@@ -13,3 +13,4 @@
 #include "platform/rendering/rendering.h"
 #include "platform/services/services.h"
 #include "platform/storage/storage.h"
+#include "platform/ui/ui.h"

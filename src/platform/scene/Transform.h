@@ -101,9 +101,13 @@ public:
 protected:
     /// For a subclass that keeps the position in a form of its own.
     virtual void afterLocalPositionSet() {}
+    virtual void afterParentSet(Keep keep, Ref<Transform> formerParent) {}
 
     /// Moves without `afterLocalPositionSet`.
     void placeLocally(Vec3 position);
+
+    /// Logs a fault unless `finite`.
+    bool accepts(bool finite) const;
 
 private:
     friend Reflection;
@@ -128,7 +132,6 @@ private:
     Vec3 scaleAlongOwnAxes(Vec3 parentScale) const;
     void restoreWorldPose(const WorldPose& pose);
     void invalidate();
-    bool accepts(bool finite) const;
     bool canBecomeChildOf(Ref<Transform> parent) const;
     void takePlaceOf(Transform& other);
     void leaveParent();

@@ -1,0 +1,142 @@
+#include "platform/ui/internal/SelectionSystem.h"
+
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/controls/Selectable.h"
+#include "platform/ui/internal/dispatch.h"
+
+namespace Torvane {
+namespace {
+
+constexpr float stickThreshold = 0.5f;
+constexpr float firstRepeatDelay = 0.4f;
+constexpr float repeatDelay = 0.12f;
+
+// What makes a neighbour seem further away, besides the gap to it in the direction of the move.
+constexpr float sidewaysGapWeight = 3;
+constexpr float offCenterWeight = 0.1f;
+
+float gamepadAxis(std::string_view name, int gamepad)
+{
+    return Input::axisRaw(fmt::format("{}{}", name, gamepad));
+}
+
+/// Up, down, left, right or zero, from the arrow keys and every gamepad's left stick and D-pad.
+Vec2 readDirection()
+{
+    Vec2 sum(Input::key(KeyCode::RightArrow) - Input::key(KeyCode::LeftArrow),
+             Input::key(KeyCode::UpArrow) - Input::key(KeyCode::DownArrow));
+    for (int gamepad = 1; gamepad <= Input::gamepadNames().size(); ++gamepad) {
+        sum.x += gamepadAxis("Horizontal X", gamepad) + gamepadAxis("DPad X", gamepad);
+        sum.y += gamepadAxis("Vertical Y", gamepad) - gamepadAxis("DPad Y", gamepad);
+    }
+    if (sum.length() < stickThreshold) return Vec2::zero;
+    return Math::abs(sum.x) > Math::abs(sum.y) ? Vec2(Math::sign(sum.x), 0) : Vec2(0, Math::sign(sum.y));
+}
+
+bool isSubmitPressed()
+{
+    return Input::keyDown(KeyCode::Return) || Input::keyDown(KeyCode::KeypadEnter) ||
+           Input::keyDown(KeyCode::JoystickButton0);
+}
+
+Rect screenBounds(const Selectable& control, const Canvas& canvas)
+{
+    const std::array<Vec3, 4> corners = control.rectTransform()->worldCorners();
+    const Vec2 first = canvas.worldToScreen(corners[0]);
+    const Vec2 opposite = canvas.worldToScreen(corners[2]);
+    return Rect::fromMinMax(Vec2::min(first, opposite), Vec2::max(first, opposite));
+}
+
+/// Infinite for a rectangle that does not lie in that direction.
+float moveCost(Rect from, Rect to, Vec2 direction)
+{
+    const int along = direction.x != 0 ? 0 : 1;
+    const int across = 1 - along;
+    const Vec2 offset = to.center() - from.center();
+    if (Vec2::dot(offset, direction) <= from.size()[along] / 2) return Math::infinity;
+
+    const Vec2 gap = Vec2::max(Vec2::abs(offset) - (from.size() + to.size()) / 2, Vec2::zero);
+    return gap[along] + sidewaysGapWeight * gap[across] + offCenterWeight * Math::abs(offset[across]);
+}
+
+}
+
+void SelectionSystem::select(Ref<SceneObject> object)
+{
+    if (object == selected_) return;
+
+    dispatchSelection(std::exchange(selected_, object), false);
+    // A listener may have selected something else meanwhile.
+    if (object == selected_) dispatchSelection(object, true);
+}
+
+void SelectionSystem::beginFrame()
+{
+    if (const Vec2 step = takeStep(); step != Vec2::zero) move(step);
+
+    Selectable* control = selectedControl();
+    if (control && control->isUsable() && isSubmitPressed()) guarded(*control, [&] { control->submit(); });
+}
+
+Vec2 SelectionSystem::takeStep()
+{
+    const Vec2 direction = readDirection();
+    const bool isRepeat = direction == std::exchange(heldDirection_, direction);
+    if (isRepeat && Time::unscaledNow() < nextStepTime_) return Vec2::zero;
+
+    nextStepTime_ = Time::unscaledNow() + (isRepeat ? repeatDelay : firstRepeatDelay);
+    return direction;
+}
+
+void SelectionSystem::move(Vec2 direction)
+{
+    Selectable* from = selectedControl();
+    bool consumed = false;
+    if (from && from->isUsable()) guarded(*from, [&] { consumed = from->consumeMove(direction); });
+    if (consumed) return;
+
+    if (Selectable* to = from ? findNeighbour(*from, direction) : findFirstSelected()) select(to->object());
+}
+
+Selectable* SelectionSystem::selectedControl() const
+{
+    Selectable* control = selected_ ? selected_->getComponent<Selectable>().get() : nullptr;
+    return control && control->isActiveAndEnabled() ? control : nullptr;
+}
+
+bool SelectionSystem::canMoveTo(const Selectable& control) const
+{
+    return control.navigable && control.isUsable() && (!scope_ || control.transform()->isChildOf(scope_));
+}
+
+Selectable* SelectionSystem::findFirstSelected() const
+{
+    // The latest to be enabled belongs to the menu that was opened last.
+    const auto found = std::find_if(controls_.rbegin(), controls_.rend(), [&](const Selectable* control) {
+        return control->firstSelected && canMoveTo(*control);
+    });
+    return found != controls_.rend() ? *found : nullptr;
+}
+
+Selectable* SelectionSystem::findNeighbour(const Selectable& from, Vec2 direction) const
+{
+    const Ref<Canvas> canvas = Canvas::rootOf(from.transform());
+    if (!canvas) return nullptr;
+
+    const Rect start = screenBounds(from, *canvas);
+    Selectable* best = nullptr;
+    float bestCost = Math::infinity;
+    for (Selectable* control : controls_) {
+        if (!canMoveTo(*control) || !control->transform()->isChildOf(canvas->transform())) continue;
+
+        const float cost = moveCost(start, screenBounds(*control, *canvas), direction);
+        if (cost < bestCost) {
+            best = control;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
+}

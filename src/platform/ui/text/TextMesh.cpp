@@ -1,0 +1,30 @@
+#include "platform/ui/text/TextMesh.h"
+
+#include "platform/ui/internal/CanvasSystem.h"
+#include "platform/ui/internal/TextLayout.h"
+#include "platform/ui/internal/paintText.h"
+#include "platform/ui/text/Font.h"
+
+namespace Torvane {
+
+TextMesh::TextMesh() : layout_(std::make_unique<TextLayout>()) {}
+
+TextMesh::~TextMesh() = default;
+
+void TextMesh::paint(WidgetPainter& painter) const
+{
+    layout_->update(text_, {.typeface = &Font::typefaceOf(font, bold), .fontSize = characterSize_});
+    paintText(painter, *layout_, Rect(), alignment, color_, shadowColor);
+}
+
+void TextMesh::onEnable()
+{
+    CanvasSystem::current().add(this);
+}
+
+void TextMesh::onDisable()
+{
+    CanvasSystem::current().remove(this);
+}
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// Canvases, widgets, text and pointer events. See docs/widgets.md.
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Dropdown.h"
+#include "platform/ui/controls/ScrollView.h"
+#include "platform/ui/controls/Scrollbar.h"
+#include "platform/ui/controls/Slider.h"
+#include "platform/ui/controls/TextInput.h"
+#include "platform/ui/controls/Toggle.h"
+#include "platform/ui/events/PointerEvent.h"
+#include "platform/ui/events/PointerEventTrigger.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Mask.h"
+#include "platform/ui/graphics/RawImage.h"
+#include "platform/ui/layout/GridLayout.h"
+#include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/layout/RowLayout.h"
+#include "platform/ui/text/Font.h"
+#include "platform/ui/text/Text.h"
+#include "platform/ui/text/TextMesh.h"
