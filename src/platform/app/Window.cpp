@@ -2,12 +2,19 @@
 
 #include "platform/input/internal/InputSystem.h"
 #include "platform/rendering/Display.h"
+#include "platform/ui/Widgets.h"
 
 #include <thread>
 
 namespace Torvane {
 
 namespace {
+
+void showScreenKeyboard(bool shown)
+{
+    if (!SDL_HasScreenKeyboardSupport() || shown == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    shown ? SDL_StartTextInput() : SDL_StopTextInput();
+}
 
 /// The limit while nothing is shown, when no display refresh holds the loop back.
 constexpr int minimizedFrameRate = 30;
@@ -119,6 +126,7 @@ void Window::applyRequests()
 {
     if (std::exchange(host_.resolutionRequested, false)) applyResolution();
     applyCursor();
+    showScreenKeyboard(Widgets::isTyping());
 }
 
 void Window::readResolution()

@@ -176,6 +176,7 @@ void Transform::setParent(Ref<Transform> parent, Keep keep)
 
     invalidate();
     if (keep == Keep::worldPose) restoreWorldPose(before);
+    afterParentSet(keep, formerParent);
 
     notifyParentChanged();
     runtime().hierarchy.refreshActivation(*owner_);

@@ -80,6 +80,7 @@ Ref<SceneObject> Hierarchy::clone(const SceneObject& original, const Placement& 
     SceneObject& copy = cloneTree(original, placement.parent, copier, copied);
 
     for (const auto& [source, destination] : copied) copier.copyFields(source->classInfo(), source, destination);
+    copy.transform_->afterFieldWritten();
     if (placement.position) copy.transform_->setPosition(*placement.position);
     if (placement.rotation) copy.transform_->setRotation(*placement.rotation);
 
