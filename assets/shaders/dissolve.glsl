@@ -11,14 +11,15 @@
 #ifdef FRAGMENT
 void main()
 {
-    vec2 point = (worldPosition.xz + worldPosition.y * vec2(0.83, -0.61)) * 9.0;
-    float noise = 0.65 * valueNoise(point) + 0.35 * valueNoise(point * 2.7 + worldPosition.y * 11.0);
+    vec3 point = worldPosition * 7.0;
+    float noise = (valueNoise(point.xy) + valueNoise(point.yz * 1.3) + valueNoise(point.zx * 1.7)) / 3.0;
+    noise = smoothstep(0.1, 0.9, noise);
     float remaining = noise * mix(0.5, 1.0, texture(_DissolveTexture, uv).r) - _Amount;
     if (remaining < 0.0) discard;
 #ifndef SHADOW_PASS
-    float edge = (1.0 - smoothstep(0.0, 0.12, remaining)) * min(_Amount * 20.0, 1.0);
-    vec3 glow = toLinear(_DissolveColor.rgb) * (4.0 * edge * _DissolveColorAlpha);
-    fragmentColor = vec4(shadeSurface(baseColor(), glow).rgb, 1);
+    float edge = (1.0 - smoothstep(0.0, 0.12, remaining)) * min(_Amount * 20.0, 1.0) * _DissolveColorAlpha;
+    vec3 glow = toLinear(_DissolveColor.rgb) * (2.0 * edge);
+    fragmentColor = vec4(shadeSurface(baseColor() * max(1.0 - 2.0 * edge, 0.0), glow).rgb, 1);
 #endif
 }
 #endif

@@ -14,6 +14,12 @@ void main()
 {
     placeVertex();
     if (backPass == 0.0) return;
+
+    // Pushed away along the line of sight, or the line would show around every buckle and pocket.
+    vec3 sight = worldPosition - cameraPosition.xyz;
+    vec4 pushed = viewProjection * vec4(worldPosition + normalize(sight) * 0.08, 1);
+    if (gl_Position.w > 0.0) gl_Position.z = pushed.z / pushed.w * gl_Position.w;
+
     float angle = radians(60.0 * backPass);
     vec2 shift = vec2(cos(angle) * viewportSize.y / viewportSize.x, sin(angle)) * (_Outline / 360.0);
     gl_Position.xy += shift * gl_Position.w;

@@ -16,12 +16,12 @@ vec3 addClouds(vec3 sky, vec3 direction)
     vec2 point = direction.xz / (direction.y + 0.22) * 1.7 + vec2(31.0 + skyHorizon.w, 17.0 + 0.3 * skyHorizon.w);
     float threshold = mix(0.85, 0.2, skyZenith.w);
     float density = cloudDensity(point);
-    float cover = smoothstep(threshold, threshold + 0.06, density) * smoothstep(0.02, 0.2, direction.y);
+    float cover = smoothstep(threshold, threshold + mix(0.06, 0.02, direction.y), density) * smoothstep(0.02, 0.2, direction.y);
 
     // Thick cloud, and cloud with more of it towards the sun, lies in its own shade.
     float thickness = cloudDensity(point + toSun.xz * 0.16) - threshold;
-    vec3 bright = skyHorizon.rgb * 0.55 + sunColor.rgb * 0.62;
-    vec3 shaded = skyHorizon.rgb * 0.8 + sunColor.rgb * 0.13;
+    vec3 bright = skyHorizon.rgb * 0.45 + sunColor.rgb * 0.85;
+    vec3 shaded = skyHorizon.rgb * 0.62 + sunColor.rgb * 0.33;
     return mix(sky, mix(bright, shaded, smoothstep(0.0, 0.22, thickness)), cover * 0.94);
 }
 
@@ -34,9 +34,12 @@ void main()
     color = mix(hazeColor(direction), color, smoothstep(0.0, 0.14, height));
 
     float towardsSun = max(dot(direction, toSun.xyz), 0.0);
-    float halo = 0.14 * pow(towardsSun, 14.0) + 0.5 * pow(towardsSun, 280.0);
+    float halo = 0.25 * pow(towardsSun, 14.0) + 0.6 * pow(towardsSun, 280.0);
     float disc = 9.0 * smoothstep(0.99935, 0.99955, towardsSun);
-    color += sunColor.rgb * (halo + disc) * smoothstep(0.0, 0.04, height);
+    // The halo takes the place of the blue; added to it, it would turn violet.
+    float aboveHorizon = smoothstep(0.0, 0.04, height);
+    color = mix(color, skyHorizon.rgb * 0.5 + sunColor.rgb * 0.7, halo * aboveHorizon);
+    color += sunColor.rgb * (disc * aboveHorizon);
     if (direction.y > 0.0) color = addClouds(color, direction);
 
     // A trace of noise breaks up the bands of an 8-bit gradient.

@@ -42,7 +42,7 @@ vec3 toSrgb(vec3 color)
 // Leaves the palette as painted up to the knee, then rolls highlights off towards white.
 vec3 toneMap(vec3 color)
 {
-    const float knee = 0.7;
+    const float knee = 0.78;
     color *= viewportSize.z;
     float peak = max(color.r, max(color.g, color.b));
     if (peak <= knee) return color;
@@ -60,7 +60,9 @@ vec3 hazeColor(vec3 direction)
     return fogColor.rgb + sunColor.rgb * (0.12 * towardsSun * towardsSun);
 }
 
+// Sets in gently, so that the middle distance keeps its contrast.
 float fogAmount(float distanceToCamera)
 {
-    return 1.0 - exp(-max(distanceToCamera - fogSettings.x, 0.0) * fogSettings.y);
+    float thickness = max(distanceToCamera - fogSettings.x, 0.0) * fogSettings.y;
+    return 1.0 - exp(-thickness * sqrt(thickness));
 }

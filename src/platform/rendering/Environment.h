@@ -7,7 +7,7 @@ namespace Torvane {
 /// defaults do.
 class Environment : public Component {
 public:
-    Color zenithColor{0.27f, 0.53f, 0.9f};
+    Color zenithColor{0.25f, 0.55f, 0.9f};
     Color horizonColor{0.7f, 0.84f, 0.96f};
     float cloudCover = 0.42f;  ///< From 0, clear, to 1, overcast.
     float cloudSpeed = 1;
@@ -18,7 +18,7 @@ public:
 
     Color fogColor{0.8f, 0.87f, 0.94f};
     float fogStart = 25;  ///< Metres from the camera.
-    float fogDensity = 0.003f;  ///< Per metre; 0 for no fog.
+    float fogDensity = 0.004f;  ///< Per metre; 0 for no fog.
 
     float exposure = 1;
 

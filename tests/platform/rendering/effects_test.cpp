@@ -34,6 +34,21 @@ TEST(Particles, ALoopEndsByItselfOnceItNoLongerLoopsAndCanBePlayedAgain)
     EXPECT_NEAR(smoke->particleCount(), 15, 1);
 }
 
+TEST(Particles, BounceOffCollidersAndReportWhereTheyHit)
+{
+    TestWorld world;
+    const auto wall = world.build("{position: [0, 0, 1.5], components: {BoxCollider: {size: [9, 9, 1]}}}");
+    const auto spray = world.build<ParticleSystem>(
+        "components: {ParticleSystem: {emissionRate: 0, bursts: [[0, 5]], startSpeed: 5, collide: true}}");
+
+    List<ParticleCollision> hits;
+    ASSERT_TRUE(world.runUntil([&] { return spray->getCollisionEvents(wall, hits) > 0; }, 1s));
+    EXPECT_NEAR(hits[0].intersection.z, 1, 1e-3);
+
+    world.run(0.3s);
+    EXPECT_LT(spray->bounds().center.z, 1);
+}
+
 TEST(Trails, ShrinkAwayOnceTheObjectStops)
 {
     TestWorld world;

@@ -1,6 +1,14 @@
+#include "platform/physics/physics.h"
 #include "platform/rendering/particles/ParticleSystem.h"
 
 namespace Torvane {
+
+namespace {
+
+/// Keeps a bounced particle clear of the surface, in metres.
+constexpr float surfaceGap = 0.01f;
+
+}
 
 int ParticleSystem::getCollisionEvents(Ref<SceneObject> other, List<ParticleCollision>& events) const
 {
@@ -26,8 +34,22 @@ void ParticleSystem::moveParticles(float step)
 
 bool ParticleSystem::hitsSomething(Particle& particle, float step)
 {
-    // TODO(platform/rendering): cast the particle's step against the colliders.
-    return false;
+    const Vec3 position = simulationSpace().transformPoint(particle.position);
+    const Vec3 velocity = simulationSpace().transformVector(particle.velocity);
+    RaycastHit hit;
+    if (!Physics::raycast(position, velocity, hit, velocity.length() * step, collidesWith, Triggers::ignore))
+        return false;
+
+    collisions_.push_back({hit.collider->object(), hit.point, hit.normal, velocity});
+    if (dieOnCollision) particle.age = particle.lifetime;
+
+    particle.position = hit.point + hit.normal * surfaceGap;
+    particle.velocity = Vec3::reflect(velocity, hit.normal) * bounce;
+    if (!worldSpace) {
+        particle.position = transform()->inverseTransformPoint(particle.position);
+        particle.velocity = transform()->inverseTransformVector(particle.velocity);
+    }
+    return true;
 }
 
 void ParticleSystem::reportCollisions()

@@ -6,6 +6,8 @@ namespace Torvane {
 
 namespace {
 
+/// Together with the sky's light, it shows a sunlit surface in about the colour that it was painted.
+constexpr float fullSunlight = 1.12f;
 constexpr float cloudDriftPerSecond = 0.012f;
 /// The share of a spot light's cone that is at full strength.
 constexpr float spotCore = 0.6f;
@@ -38,7 +40,7 @@ ViewUniforms::ViewUniforms(const Mat4& viewProjection, Vec3 eyePosition, Vec2 pi
 void ViewUniforms::setSky(const Environment& environment, const Sun& sun, bool withFog)
 {
     toSun = Vec4(-sun.rotation.forward());
-    sunColor = Vec4(linear(sun.color) * sun.intensity);
+    sunColor = Vec4(linear(sun.color) * (sun.intensity * fullSunlight));
     ambientSky = Vec4(linear(environment.ambientSkyColor) * environment.ambientIntensity);
     ambientGround = Vec4(linear(environment.ambientGroundColor) * environment.ambientIntensity);
     skyZenith = Vec4(linear(environment.zenithColor), environment.cloudCover);
