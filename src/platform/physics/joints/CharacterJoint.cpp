@@ -24,6 +24,7 @@ void CharacterJoint::describe(Simulation::Link& link) const
     };
     const float swing2 = std::min(swing2Limit, Simulation::Link::widestZDegrees);
     link.angular = {range(-highTwistLimit, -lowTwistLimit), range(-swing1Limit, swing1Limit), range(-swing2, swing2)};
+    link.limp = true;
     if (enableProjection) link.projectionDistance = projectionDistance;
 }
 

@@ -65,6 +65,7 @@ void Body::forgetAttachments()
 {
     jointPartners.clear();
     jointed = false;
+    limp = false;
     wheelCount = 0;
 }
 

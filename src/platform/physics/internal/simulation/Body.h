@@ -29,6 +29,7 @@ public:
     std::vector<Proxy*> proxies;
     std::vector<const Body*> jointPartners;  ///< Bodies it does not collide with in this step.
     bool jointed = false;  ///< A joint holds it in this step.
+    bool limp = false;  ///< Part of a ragdoll in this step.
     int wheelCount = 0;  ///< In this step.
     bool dynamic = false;
     bool driven = false;  ///< Kinematic, and on its way to a target in this step.

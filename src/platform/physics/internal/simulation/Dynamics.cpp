@@ -15,6 +15,17 @@ constexpr double restingSpeed = 0.07;
 constexpr double restingSpin = 0.14;
 constexpr double timeToSleep = 0.6;
 
+/// A ragdoll wedged against its own limits never stops trembling, so it counts as resting at this many times those
+/// speeds.
+constexpr double limpAllowance = 2.5;
+
+bool isResting(const Body& body)
+{
+    const double allowance = body.limp ? limpAllowance : 1;
+    return body.velocity().length() < restingSpeed * allowance &&
+           body.angularVelocity().length() < restingSpin * allowance;
+}
+
 bool isDynamic(const Body* body)
 {
     return body && body->dynamic;
@@ -239,8 +250,7 @@ void Dynamics::advance(const Movers& movers, double step)
     for (Body* body : movers.dynamicBodies) {
         if (!body->awake) continue;
         body->advance(step);
-        const bool resting = body->velocity().length() < restingSpeed && body->angularVelocity().length() < restingSpin;
-        body->restTime = resting ? body->restTime + step : 0;
+        body->restTime = isResting(*body) ? body->restTime + step : 0;
     }
     for (LinkConstraint& constraint : constraints_) constraint.project();
 }

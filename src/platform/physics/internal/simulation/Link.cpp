@@ -37,6 +37,7 @@ void Link::markBodies(bool mayCollide) const
     for (const auto& [marked, partner] : {std::pair(body, connected), std::pair(connected, body)}) {
         if (!marked || !marked->dynamic) continue;
         marked->jointed = true;
+        marked->limp = marked->limp || limp;
         if (partner && !mayCollide) marked->jointPartners.push_back(partner);
     }
 }
@@ -45,7 +46,8 @@ bool Link::disturbs(const Link& before) const
 {
     const bool frameCarried = !body->dynamic && !(frame == before.frame);
     const bool connectedCarried = connected && !connected->dynamic && !(connectedFrame == before.connectedFrame);
-    return frameCarried || connectedCarried || linear != before.linear || angular != before.angular ||
+    const bool motorRuns = angular[0].motorForce > 0 && angular[0].motorSpeed != 0;
+    return frameCarried || connectedCarried || motorRuns || linear != before.linear || angular != before.angular ||
            tether != before.tether;
 }
 

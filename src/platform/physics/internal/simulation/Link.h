@@ -38,6 +38,7 @@ struct Link {
     std::array<Freedom, 3> linear;
     std::array<Freedom, 3> angular;
     Freedom tether;  ///< Its spring acts on the distance between the frames, while that is outside low..high.
+    bool limp = false;  ///< Joins the parts of a ragdoll.
     double projectionDistance = BT_LARGE_FLOAT;  ///< Frames further apart than this are put back by hand.
 
     /// The turn of the frame about each axis of the connected frame.
@@ -45,7 +46,7 @@ struct Link {
 
     /// Tells its dynamic bodies that they are jointed in this step, and to whom.
     void markBodies(bool mayCollide) const;
-    /// Whether it pulls on its bodies in another way than it did in the step before.
+    /// Whether it must wake its bodies: it drives them, or pulls otherwise than in the step before.
     bool disturbs(const Link& before) const;
 };
 

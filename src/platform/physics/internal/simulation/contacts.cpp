@@ -207,6 +207,37 @@ void findBoxContacts(Pair& pair, const Convex& first, const Convex& second)
         .getClosestPoints(poses, collector, nullptr);
 }
 
+/// The longest move toward a surface that a polyhedron's ordinary contacts can be trusted to stop.
+double safeMove(const Pair& pair)
+{
+    const auto halfThickness = [](const Proxy& proxy) {
+        const btVector3 halfSize = proxy.shape.localBounds().halfSize();
+        return proxy.isDynamic() ? halfSize[halfSize.minAxis()] : BT_LARGE_FLOAT;
+    };
+    return std::min(halfThickness(*pair.first), halfThickness(*pair.second)) / 2;
+}
+
+/// What a fast polyhedron is about to run into. One that already touches is stopped only by what it rushes at, so
+/// that it can still slide.
+std::optional<Gap> findObstacle(const Pair& pair, Path path)
+{
+    const Convex solid = pair.first->shape.convex();
+    const bool touches = pair.contact->manifold.getNumContacts() > 0;
+    const btVector3 move = path.move();
+
+    std::optional<Gap> obstacle;
+    forEachPieceInReach(pair, path, [&](const Convex& piece) {
+        const Gap gap = Geometry::gapBetween(solid, piece);
+        if (gap.distance < contactMargin) {
+            if (-gap.normal.dot(move) > safeMove(pair)) obstacle = Gap{0, gap.point, gap.normal};
+        } else if (const auto hit = touches ? std::nullopt : Geometry::castSolid(solid, path, piece)) {
+            obstacle = hit;
+        }
+        if (obstacle) path.length = obstacle->distance;
+    });
+    return obstacle;
+}
+
 void findPolyhedronContacts(Pair& pair, double step)
 {
     Contact& contact = *pair.contact;
@@ -215,31 +246,22 @@ void findPolyhedronContacts(Pair& pair, double step)
     contact.manifold.refreshContactPoints(pair.first->shape.pose, pair.second->shape.pose);
 
     const Convex solid = pair.first->shape.convex();
-    const auto halfThickness = [](const Proxy& proxy) {
-        const btVector3 halfSize = proxy.shape.localBounds().halfSize();
-        return proxy.isDynamic() ? halfSize[halfSize.minAxis()] : BT_LARGE_FLOAT;
-    };
-    Path path = pathOf(pair, step, std::min(halfThickness(*pair.first), halfThickness(*pair.second)) / 2);
-
-    std::optional<Gap> firstHit;
-    forEachPieceInReach(pair, path, [&](const Convex& piece) {
+    forEachPieceInReach(pair, Path(), [&](const Convex& piece) {
         if (solid.isBox() && piece.isBox()) {
             findBoxContacts(pair, solid, piece);
         } else if (Gap gap = Geometry::gapBetween(solid, piece); gap.distance < contactMargin) {
             gap.distance -= polyhedronSkin;
             keepPoint(pair, gap);
         }
-        if (path.length == 0) return;
-        if (const auto hit = Geometry::castSolid(solid, path, piece)) {
-            firstHit = hit;
-            path.length = hit->distance;
-        }
     });
 
-    // Stopping the mover at its middle keeps a flat landing from turning into a spin.
-    if (!firstHit || contact.manifold.getNumContacts() > 0) return;
+    const Path path = pathOf(pair, step, safeMove(pair));
+    const auto obstacle = path.length > 0 ? findObstacle(pair, path) : std::nullopt;
+    if (!obstacle) return;
+
+    // Stopping the mover at its middle keeps it from spinning through the surface about one corner.
     const Proxy& mover = pair.first->isDynamic() ? *pair.first : *pair.second;
-    const btManifoldPoint point = toPoint(pair, gapBeforeHit(*firstHit, path, mover.bounds.center()));
+    const btManifoldPoint point = toPoint(pair, gapBeforeHit(*obstacle, path, mover.bounds.center()));
     contact.sweptPoint = contact.manifold.addManifoldPoint(point, true);
 }
 

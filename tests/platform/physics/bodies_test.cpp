@@ -1,0 +1,189 @@
+#include "platform/physics/PhysicsFixture.h"
+
+namespace Torvane {
+namespace {
+
+using PhysicsBodies = PhysicsFixture;
+
+TEST_F(PhysicsBodies, ForcesWaitForTheStepAndSurviveASetVelocity)
+{
+    const std::pair<ForceMode, float> gains[] = {{ForceMode::force, 8 * step / 2},
+                                                 {ForceMode::acceleration, 8 * step},
+                                                 {ForceMode::impulse, 4},
+                                                 {ForceMode::velocityChange, 8}};
+    for (const auto& [mode, gain] : gains) {
+        const auto body = floatingBall(Vec3::zero);
+        body->setMass(2);
+        body->addForce(Vec3::right * 8, mode);
+        EXPECT_EQ(body->velocity(), Vec3::zero);
+        body->setVelocity(Vec3::up);
+
+        world.step(2);
+        EXPECT_TRUE(isNear(body->velocity(), {gain, 1, 0}));
+        destroyNow(body->object());
+    }
+}
+
+TEST_F(PhysicsBodies, OffCentrePushesTurnAndExplosionsFade)
+{
+    const auto ball = floatingBall({0, 50, 0});
+    ball->setAngularDrag(0);
+    ball->addForceAtPosition(Vec3::right, {0, 50, 0.5f}, ForceMode::impulse);
+    const auto near = floatingBall({3, 0, 0});
+    const auto far = floatingBall({-20, 0, 0});
+    for (const auto body : {near, far}) body->addExplosionForce(8, Vec3::zero, 10, 0, ForceMode::impulse);
+
+    world.step();
+    EXPECT_TRUE(isNear(ball->angularVelocity(), {0, 5, 0}));
+    EXPECT_TRUE(isNear(near->velocity(), {6, 0, 0}));
+    EXPECT_EQ(far->velocity(), Vec3::zero);
+}
+
+TEST_F(PhysicsBodies, DragAndConstraintsHoldItBack)
+{
+    const auto body = addBody(place<SphereCollider>(Vec3::zero));
+    body->setDrag(2);
+    body->setConstraints(RigidbodyConstraints::freezePositionX | RigidbodyConstraints::turnAboutY);
+    body->setAngularDrag(0);
+    body->addForce(Vec3::right, ForceMode::impulse);
+    body->addTorque(Vec3::one, ForceMode::velocityChange);
+
+    world.run(5s);
+    EXPECT_TRUE(isNear(body->velocity(), {0, -9.81f / 2, 0}, 0.2f));
+    EXPECT_TRUE(isNear(body->angularVelocity(), Vec3::up));
+}
+
+TEST_F(PhysicsBodies, RefusesValuesThatAreNotFinite)
+{
+    const auto body = floatingBall(Vec3::zero);
+    body->setVelocity(Vec3::one * NAN);
+    body->addForce(Vec3::one * Math::infinity);
+    world.step();
+    EXPECT_EQ(world.takeFaults().size(), 2u);
+    EXPECT_EQ(body->position(), Vec3::zero);
+}
+
+TEST_F(PhysicsBodies, ACapsuleSlidesOverSeamsWithoutCatching)
+{
+    for (int tile = 0; tile < 20; ++tile) box({0, -0.5f, -5.0f - tile});
+    meshFloor();
+    const auto body = character({0, 0, -23});
+    world.run(0.5s);
+
+    while (body->position().z < 4) {
+        body->setVelocity({0.01f, body->velocity().y, 6});
+        world.step();
+        ASSERT_TRUE(isNear(body->velocity(), {0.01f, 0, 6}, 0.02f)) << toText(body->position());
+        ASSERT_NEAR(body->position().y, 0, 0.003f);
+    }
+}
+
+TEST_F(PhysicsBodies, FastBodiesDoNotPassThroughThinThings)
+{
+    meshFloor();
+    const Ref<Rigidbody> bodies[] = {character({-2, 20, 0}), addBody(box({2, 20, 0}, Vec3::one * 0.2f))};
+    for (const auto body : bodies) body->setVelocity(Vec3::down * 150);
+
+    world.run(2s);
+    EXPECT_NEAR(bodies[0]->position().y, 0, 0.01f);
+    EXPECT_NEAR(bodies[1]->position().y, 0.1f, 0.01f);
+}
+
+TEST_F(PhysicsBodies, PilesComeToRestAndFallWhenTheFloorGoes)
+{
+    const auto ground = floor();
+    const auto barrel = place<MeshCollider>({4, 1.3f, 0});
+    barrel->setMesh(Assets::load<Mesh>("cylinder"));
+    const auto log = place<CapsuleCollider>({8, 0.8f, 0});
+    log->setDirection(CapsuleCollider::Axis::x);
+    std::vector<std::pair<Ref<Rigidbody>, float>> heights{{addBody(barrel), 1}, {addBody(log), 0.5f}};
+    for (int level = 0; level < 4; ++level)
+        heights.emplace_back(addBody(box({0, 0.55f + 1.05f * level, 0})), 0.5f + level);
+
+    world.run(4s);
+    for (const auto& [body, height] : heights) {
+        EXPECT_TRUE(body->isSleeping()) << height;
+        EXPECT_NEAR(body->position().y, height, 0.02f);
+    }
+
+    ground->setEnabled(false);
+    world.run(1s);
+    for (const auto& [body, height] : heights) EXPECT_LT(body->position().y, height - 3);
+}
+
+TEST_F(PhysicsBodies, BouncesByItsMaterial)
+{
+    floor();
+    const auto rubber = Assets::create<PhysicMaterial>();
+    rubber->bounciness = 0.8f;
+    rubber->bounceCombine = MaterialCombine::maximum;
+    const auto ball = floatingBall({0, 3, 0});
+    ball->getComponent<Collider>()->setMaterial(rubber);
+    ball->setVelocity(Vec3::down * 10);
+
+    world.run(0.5s);
+    EXPECT_NEAR(ball->velocity().y, 8, 0.1f);
+}
+
+TEST_F(PhysicsBodies, AColliderBelongsToTheNearestBodyAbove)
+{
+    const auto first = floatingBall(Vec3::zero);
+    const auto second = floatingBall({0, 0, 10});
+    const auto part = place<SphereCollider>({2, 0, 0}, first->transform());
+    EXPECT_TRUE(isNear(first->centerOfMass(), {1, 0, 0}));
+
+    part->transform()->setParent(second->transform());
+    EXPECT_EQ(part->attachedRigidbody(), second);
+    EXPECT_TRUE(isNear(first->centerOfMass(), Vec3::zero));
+    const auto own = addBody(part);
+    world.step();
+    EXPECT_EQ(part->attachedRigidbody(), own);
+    destroyNow(own);
+    destroyNow(second);
+    world.step();
+    EXPECT_FALSE(part->attachedRigidbody());
+}
+
+TEST_F(PhysicsBodies, AMovedKinematicPlatformCarriesItsLoad)
+{
+    const auto platform = addBody(box({0, -0.5f, 0}, {4, 1, 4}));
+    platform->setKinematic(true);
+    const auto crate = addBody(box({0, 0.5f, 0}));
+    world.run(2s);
+
+    for (int i = 0; i < 128; ++i) {
+        platform->movePosition(platform->position() + Vec3(1, 0.5f, 0) * step);
+        world.step();
+    }
+    EXPECT_TRUE(isNear(platform->position(), {2, 0.5f, 0}));
+    EXPECT_TRUE(isNear(crate->position(), {2, 1.5f, 0}, 0.15f));
+}
+
+TEST_F(PhysicsBodies, InterpolationIsSmoothAtAnyFrameRateAndKeepsWhatGameplayWrites)
+{
+    for (const float rate : {24.0f, 60.0f, 144.0f}) {
+        world.setFrameRate(rate);
+        const auto body = floatingBall(Vec3::zero);
+        const Ref<Transform> place = body->transform();
+        body->setInterpolation(RigidbodyInterpolation::interpolate);
+        body->setVelocity(Vec3::forward * 6);
+        world.run(0.2s);
+
+        for (int frame = 0; frame < 30; ++frame) {
+            const float before = place->position().z;
+            place->rotate(Vec3::up, 1);
+            world.step();
+            ASSERT_NEAR(place->position().z - before, 6 / rate, 1e-3f) << rate;
+        }
+        EXPECT_NEAR(place->eulerAngles().y, 30, 0.01f);
+
+        body->setVelocity(Vec3::zero);
+        place->setPosition({50, 0, 0});
+        world.step();
+        EXPECT_TRUE(isNear(place->position(), {50, 0, 0}));
+        destroyNow(body->object());
+    }
+}
+
+}
+}

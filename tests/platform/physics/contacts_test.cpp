@@ -1,0 +1,147 @@
+#include "platform/app/AllocationCounter.h"
+#include "platform/physics/PhysicsFixture.h"
+
+namespace Torvane {
+namespace {
+
+using PhysicsContacts = PhysicsFixture;
+
+TEST_F(PhysicsContacts, TriggersReportToBothSidesAndTheirBodies)
+{
+    const auto zone = box(Vec3::zero);
+    zone->setTrigger(true);
+    const auto body = world.add<Rigidbody>();
+    body->setKinematic(true);
+    const auto limb = box({5, 0, 0}, Vec3::one, body->transform());
+    const Ref<ContactRecorder> recorders[] = {record(zone), record(limb), record(body)};
+    box(Vec3::zero);  // Static like the zone, so never reported.
+
+    world.step();
+    limb->transform()->setPosition(Vec3::zero);
+    world.step(3);
+    limb->transform()->setPosition({5, 0, 0});
+    world.step(2);
+    for (const auto recorder : recorders) {
+        EXPECT_EQ(recorder->triggerEnters, 1);
+        EXPECT_EQ(recorder->triggerStays, 2);
+        EXPECT_EQ(recorder->triggerExits, 1);
+    }
+}
+
+TEST_F(PhysicsContacts, SwitchingOffAndOnReportsEveryOverlapAgainButResizingDoesNot)
+{
+    const auto fist = place<SphereCollider>(Vec3::zero);
+    fist->setTrigger(true);
+    addBody(fist)->setKinematic(true);
+    const auto recorder = record(fist);
+    meshFloor();
+    box(Vec3::zero)->setTrigger(true);
+    world.step(2);
+    EXPECT_EQ(recorder->triggerEnters, 2);
+
+    fist->setRadius(0.7f);
+    fist->transform()->setLocalScale(Vec3::one * 2);
+    world.step(2);
+    EXPECT_EQ(recorder->triggerEnters, 2);
+
+    fist->setEnabled(false);
+    fist->setEnabled(true);
+    world.step(2);
+    EXPECT_EQ(recorder->triggerEnters, 4);
+    EXPECT_EQ(recorder->triggerExits, 0);
+}
+
+TEST_F(PhysicsContacts, CollisionsReportImpactRestAndParting)
+{
+    const auto ground = floor();
+    const auto body = world.add<Rigidbody>();
+    const auto shell = box({0, 0.6f, 0}, Vec3::one, body->transform());
+    body->setVelocity(Vec3::down * 4);
+    const auto recorder = record(body);
+    const auto groundRecorder = record(ground);
+
+    world.run(2s);
+    ASSERT_EQ(recorder->collisionEnters, 1);
+    EXPECT_EQ(recorder->firstCollision.collider, ground);
+    EXPECT_NEAR(recorder->firstCollision.relativeVelocity.y, 4.4f, 0.3f);
+    EXPECT_EQ(groundRecorder->firstCollision.object(), body->object());
+    EXPECT_TRUE(isNear(groundRecorder->firstCollision.contacts[0].normal, Vec3::down));
+
+    ASSERT_TRUE(body->isSleeping());
+    const int stays = recorder->collisionStays;
+    world.step(5);
+    EXPECT_EQ(recorder->collisionStays, stays + 5);
+    ASSERT_EQ(recorder->lastStay.contacts.size(), 4);
+    EXPECT_EQ(recorder->lastStay.contacts[0].thisCollider, shell);
+
+    body->setVelocity(Vec3::up * 5);
+    world.step(5);
+    EXPECT_EQ(recorder->collisionExits, 1);
+}
+
+TEST_F(PhysicsContacts, IgnoringIsPerColliderPairOrLayerAndCanBeUndone)
+{
+    const auto ground = floor();
+    const auto body = world.add<Rigidbody>();
+    body->setFreezeRotation(true);
+    const auto lower = box({0, 0.5f, 0}, Vec3::one, body->transform());
+    const auto upper = box({0, 1.5f, 0}, Vec3::one, body->transform());
+    world.run(1s);
+
+    Physics::ignoreCollision(lower, ground);
+    world.run(1.5s);
+    EXPECT_NEAR(body->position().y, -1, 0.02f);
+
+    Physics::ignoreCollision(ground, lower, false);
+    body->setPosition(Vec3::zero);
+    world.run(1s);
+    EXPECT_NEAR(body->position().y, 0, 0.02f);
+
+    Physics::ignoreLayerCollision(0, 4);
+    lower->object()->setLayer(4);
+    upper->object()->setLayer(4);
+    world.run(1s);
+    EXPECT_LT(body->position().y, -4);
+}
+
+TEST_F(PhysicsContacts, ACallbackMayChangeOrDestroyAnything)
+{
+    const auto ground = floor();
+    const auto doomed = addBody(box({0, 0.5f, 0}));
+    const auto frozen = addBody(box({1, 0.5f, 0}));
+    record(doomed)->entered.addListener(ground, [=] {
+        frozen->setKinematic(true);
+        ground->setTrigger(true);
+        destroyNow(doomed->object());
+        Physics::overlapSphere(Vec3::zero, 5);
+    });
+
+    world.run(1s);
+    EXPECT_FALSE(doomed);
+    EXPECT_NEAR(frozen->position().y, 0.5f, 0.02f);
+}
+
+TEST_F(PhysicsContacts, SteadyStepsAndQueriesAllocateNothing)
+{
+    meshFloor();
+    box(Vec3::zero)->setTrigger(true);
+    const auto body = character(Vec3::zero);
+    record(body);
+    List<Ref<Collider>> nearby;
+    const auto walkInACircle = [&] {
+        for (int i = 0; i < 90; ++i) {
+            body->setVelocity(Quat::euler(0, i * 4, 0) * Vec3(0, -0.1f, 4));
+            Physics::raycast(body->position() + Vec3::up, Vec3::down);
+            Physics::overlapSphere(body->position(), 2, nearby);
+            world.step();
+        }
+    };
+
+    for (int lap = 0; lap < 3; ++lap) walkInACircle();
+    const AllocationCounter allocations;
+    walkInACircle();
+    EXPECT_EQ(allocations.count(), 0);
+}
+
+}
+}

@@ -1,0 +1,147 @@
+#include "platform/physics/PhysicsFixture.h"
+
+namespace Torvane {
+namespace {
+
+using PhysicsQueries = PhysicsFixture;
+
+TEST_F(PhysicsQueries, SeeAMoveMadeEarlierInTheSameCall)
+{
+    const auto carrier = createObject("Carrier")->transform();
+    const auto body = floatingBall(Vec3::zero);
+    body->transform()->setParent(carrier);
+    world.step();
+
+    const auto isAt = [&](Vec3 position) {
+        RaycastHit hit;
+        return Physics::raycast(position + Vec3::up * 5, Vec3::down, hit) && hit.rigidbody == body;
+    };
+    body->transform()->setPosition({10, 0, 0});
+    EXPECT_TRUE(isAt({10, 0, 0}));
+    EXPECT_FALSE(isAt(Vec3::zero));
+    body->setPosition({20, 0, 0});
+    EXPECT_TRUE(isAt({20, 0, 0}));
+    carrier->setPosition({0, 0, 7});
+    EXPECT_TRUE(isAt({20, 0, 7}));
+    world.step();
+    EXPECT_TRUE(isAt({20, 0, 7}));
+}
+
+TEST_F(PhysicsQueries, SkipTheCollidersTheyStartInside)
+{
+    const auto wall = box({0, 0, 10});
+    const auto hull = place<MeshCollider>(Vec3::zero);
+    hull->setMesh(Assets::load<Mesh>("cube"));
+    hull->setConvex(true);
+    box(Vec3::zero);
+    place<SphereCollider>(Vec3::zero);
+    place<CapsuleCollider>(Vec3::zero);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(Vec3::zero, Vec3::forward, hit));
+    EXPECT_EQ(hit.collider, wall);
+    EXPECT_FLOAT_EQ(hit.distance, 9.5f);
+    ASSERT_TRUE(Physics::sphereCast({0, 0, -0.6f}, 0.25f, Vec3::forward, hit));
+    EXPECT_EQ(hit.collider, wall);
+    ASSERT_TRUE(Physics::capsuleCast(Vec3::down, Vec3::up, 0.25f, Vec3::forward, hit));
+    EXPECT_NEAR(hit.distance, 9.25f, 1e-4f);
+    EXPECT_EQ(Physics::raycastAll(Vec3::zero, Vec3::forward).size(), 1);
+    EXPECT_EQ(Physics::capsuleCastAll(Vec3::down, Vec3::up, 0.25f, Vec3::forward, 0).size(), 4);
+}
+
+TEST_F(PhysicsQueries, AFlatFloorIsExactlyLevel)
+{
+    const auto triangles = meshFloor();
+    triangles->transform()->setLocalScale({40, 1, 40});
+    const auto solid = floor();
+    solid->transform()->setEulerAngles({0, 33, 0});
+
+    for (const bool useTriangles : {false, true}) {
+        triangles->setEnabled(useTriangles);
+        solid->setEnabled(!useTriangles);
+        for (int i = 0; i < 200; ++i) {
+            const Vec3 origin(Random::range(-130.0f, 130.0f), 2, Random::range(-130.0f, 130.0f));
+            RaycastHit hits[3];
+            ASSERT_TRUE(Physics::raycast(origin, {0.1f, -1, 0}, hits[0]));
+            ASSERT_TRUE(Physics::sphereCast(origin, 0.3f, Vec3::down, hits[1]));
+            ASSERT_TRUE(Physics::capsuleCast(origin, origin + Vec3::up, 0.3f, Vec3::down, hits[2]));
+            for (const RaycastHit& hit : hits) {
+                ASSERT_EQ(Vec3::angle(hit.normal, Vec3::up), 0);
+                ASSERT_NEAR(hit.point.y, 0, 1e-5f);
+            }
+        }
+    }
+}
+
+TEST_F(PhysicsQueries, FilterByLayerAndTriggerAndComeInAFixedOrder)
+{
+    const auto far = box({0, 0, 9});
+    const auto zone = box({0, 0, 3});
+    const auto hidden = box({0, 0, 6});
+    zone->setTrigger(true);
+    EXPECT_EQ(Physics::raycastAll(Vec3::zero, Vec3::forward).size(), 3);
+    hidden->object()->setLayer(Layers::ignoreRaycast);
+
+    const List<RaycastHit> hits = Physics::raycastAll(Vec3::zero, Vec3::forward);
+    ASSERT_EQ(hits.size(), 2);
+    EXPECT_EQ(hits[0].collider, zone);
+    EXPECT_EQ(hits[1].collider, far);
+    EXPECT_EQ(Physics::overlapSphere(Vec3::zero, 20), (List<Ref<Collider>>{far, zone, hidden}));
+    EXPECT_EQ(Physics::overlapBox({0, 0, 6}, {3, 0.1f, 0.1f}, Quat::euler(0, 90, 0)).size(), 3);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::linecast(Vec3::zero, {0, 0, 20}, hit, LayerMask::all(), Triggers::ignore));
+    EXPECT_EQ(hit.collider, hidden);
+    EXPECT_FALSE(Physics::raycast(Vec3::zero, Vec3::forward, hit, 2));
+    EXPECT_FALSE(hit.collider);
+    EXPECT_EQ(hit.point, Vec3::zero);
+    EXPECT_FALSE(Physics::raycast(Vec3::zero, Vec3::zero));
+    EXPECT_FALSE(Physics::raycast(Vec3::one * NAN, Vec3::forward));
+}
+
+TEST_F(PhysicsQueries, CollidersFollowScaleAxisAndMesh)
+{
+    const auto capsule = place<CapsuleCollider>(Vec3::zero);
+    capsule->setDirection(CapsuleCollider::Axis::z);
+    capsule->transform()->setLocalScale({2, 1, 3});
+    EXPECT_TRUE(isNear(capsule->bounds().size(), {2, 2, 6}));
+    EXPECT_TRUE(isNear(capsule->closestPoint({0, 0, 9}), {0, 0, 3}));
+    EXPECT_TRUE(isNear(capsule->closestPoint({0, 0.2f, 1}), {0, 0.2f, 1}));
+
+    const auto renderer = world.add<MeshRenderer>();
+    renderer->setMesh(Assets::load<Mesh>("cylinder"));
+    EXPECT_TRUE(isNear(renderer->object()->addComponent<BoxCollider>()->size(), {1, 2, 1}, 0.02f));
+
+    const auto terrain = place<Terrain>({100, 4, 100});
+    terrain->object()->addComponent<TerrainCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({130, 50, 160}, Vec3::down, hit));
+    EXPECT_FLOAT_EQ(hit.point.y, 4);
+    EXPECT_FALSE(Physics::raycast({130, 0, 160}, Vec3::up));
+}
+
+TEST_F(PhysicsQueries, StaticCollidersGiveOutwardTriangles)
+{
+    box(Vec3::zero, {2, 3, 4});
+    place<CapsuleCollider>(Vec3::zero);
+    const auto mirrored = place<MeshCollider>(Vec3::zero);
+    mirrored->setMesh(Assets::load<Mesh>("cube"));
+    mirrored->transform()->setLocalScale({-1, 1, 1});
+    box(Vec3::zero)->setTrigger(true);
+    floatingBall(Vec3::zero);
+
+    const List<Ref<Collider>> level = Physics::staticColliders();
+    ASSERT_EQ(level.size(), 3);
+    for (const Ref<Collider> collider : level) {
+        std::vector<Vec3> corners;
+        collider->appendTriangles(corners);
+        ASSERT_GE(corners.size(), 36u);
+        for (size_t i = 0; i < corners.size(); i += 3) {
+            const Vec3 front = Vec3::cross(corners[i + 1] - corners[i], corners[i + 2] - corners[i]);
+            ASSERT_GT(Vec3::dot(front, corners[i]), 0);
+        }
+    }
+}
+
+}
+}
