@@ -3,6 +3,7 @@
 #include "platform/input/Application.h"
 #include "platform/input/internal/InputSystem.h"
 #include "platform/rendering/Display.h"
+#include "platform/ui/RectTransform.h"
 
 #include <cerrno>
 #include <cstring>
@@ -32,7 +33,9 @@ Vec2 widgetCentre(std::string_view widget)
                            : fmt::format("there is no widget '{}'", widget));
     }
 
-    return object->transform()->position().xy();
+    const Ref<RectTransform> rectangle = object->getComponent<RectTransform>();
+    if (!rectangle) throw Fault(fmt::format("'{}' is not a widget", object->path()));
+    return rectangle->screenCenter();
 }
 
 void postClick(Vec2 position)

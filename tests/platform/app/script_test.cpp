@@ -65,6 +65,23 @@ TEST_F(ScriptTest, CallsMethodsAndPrintsInsideLists)
     EXPECT_FALSE(probe->object()->activeSelf());
 }
 
+TEST_F(ScriptTest, ClicksAWidgetByNameWithTheMouseOrAFinger)
+{
+    const auto button = world.build<Button>(R"(
+        extends: ui/canvas
+        children:
+          Play Button: {extends: ui/button, with: {anchors: topLeft}})");
+    button->eventOnClick.addListener(probe, [&] { probe->note("clicked"); });
+
+    EXPECT_EQ(play("click Play Button"), "");
+    TestUser::usePhone();
+    EXPECT_EQ(play("click Play Button"), "");
+    EXPECT_EQ(probe->notices.size(), 2);
+
+    button->object()->setActive(false);
+    EXPECT_THAT(play("click Play Button"), HasSubstr("is not shown"));
+}
+
 TEST_F(ScriptTest, AMistakeIsReportedWithItsLine)
 {
     const std::pair<const char*, const char*> mistakes[] = {
