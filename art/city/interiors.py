@@ -52,7 +52,7 @@ def diner():
 
     squares = [(x, z, P.SLATE if (x + z) % 2 else P.WHITE) for x in range(10) for z in range(10)]
     floor = [tile(1.14, 1.14, color).at(1.14 * x - 5.13, 0.015, 1.14 * z - 5.13) for x, z, color in squares]
-    stools = cylinder(0.04, 0.7, P.STEEL, 6) + cylinder(0.22, 0.1, P.RED, 10, bevel=0.03).at(y=0.7)
+    stools = cylinder(0.04, 0.7, P.STEEL, 6) + cylinder(0.22, 0.1, P.YELLOW, 10, bevel=0.03).at(y=0.7)
     menu = box(5, 1.3, 0.08, P.CHARCOAL) + lettering("SOUP  PIE  TEA", 0.26, P.WHITE).at(z=0.06)
     dressing = join(
         floor,

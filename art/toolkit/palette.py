@@ -22,7 +22,7 @@ STONE = rgb("#d6cfc0")
 CONCRETE = rgb("#b9b7b0")
 STEEL = rgb("#98a3ad")
 SLATE = rgb("#66717f")
-ASPHALT = rgb("#565b66")
+ASPHALT = rgb("#62666f")
 CHARCOAL = rgb("#363b46")
 BLACK = rgb("#1f2229")
 
