@@ -73,7 +73,8 @@ private:
 
 Tables::ClassRegistration::ClassRegistration(const ClassTable& table)
 {
-    ClassRegistry::get().add(table);
+    // With TORVANE_ALLOW_UNDEFINED, a class whose virtual functions are not written yet has no type information.
+    if (table.type) ClassRegistry::get().add(table);
 }
 
 Tables::EnumRegistration::EnumRegistration(std::string_view name, std::span<const Enumerator> enumerators)
