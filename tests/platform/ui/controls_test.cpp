@@ -1,3 +1,4 @@
+#include "platform/app/AllocationCounter.h"
 #include "platform/ui/widgetTesting.h"
 
 namespace Torvane {
@@ -176,6 +177,17 @@ TEST_F(Controls, ATextInputEditsWholeCharacters)
     input->beginEditing();
     user.type("-1x.-.5");
     EXPECT_EQ(input->text(), "-1.5");
+}
+
+TEST_F(Controls, AnOpenMenuAllocatesNothing)
+{
+    user.plugInGamepad();
+    user.moveMouseTo(at("Level 2"));
+    world.step(5);
+
+    const AllocationCounter allocations;
+    world.step(30);
+    EXPECT_EQ(allocations.count(), 0);
 }
 
 }

@@ -101,7 +101,7 @@ TEST(WidgetRaycast, ListsFrontFirstAndHeedsMasksGroupsAndRotation)
 {
     TestWorld world;
     world.build("{extends: ui/canvas, with: {order: 1}, children: {Top: {extends: ui/panel, with: {size: 20}}}}");
-    auto canvas = world.build(R"(
+    world.build(R"(
         extends: ui/canvas
         children:
           Window:
