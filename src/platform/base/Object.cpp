@@ -5,24 +5,25 @@
 namespace Torvane {
 namespace {
 
-/// Far more objects than a phone can hold. Pages of the table that are never touched cost nothing.
-constexpr uint32_t slotCapacity = 1 << 22;
-
-// Slot 0 stays empty: it is what a default handle looks at.
-uint32_t slotsUsed = 1;
 uint32_t firstFreeSlot = 0;
 
 }
 
-RefBase::Slot RefBase::slots_[slotCapacity];
+// Slot 0 stays empty: it is what a default handle looks at, even before there is any object.
+RefBase::Slot RefBase::emptySlot_{};
+RefBase::Slot* RefBase::slots_ = &emptySlot_;
 
 Object::Object()
 {
+    // Never freed, as handles are still read while statics are destroyed.
+    static auto& table = *new std::vector<RefBase::Slot>(1);
+
     if (firstFreeSlot != 0) {
-        self_.index_ = std::exchange(firstFreeSlot, RefBase::slots_[firstFreeSlot].nextFree);
+        self_.index_ = std::exchange(firstFreeSlot, table[firstFreeSlot].nextFree);
     } else {
-        if (slotsUsed == slotCapacity) throw Fault("too many objects");
-        self_.index_ = slotsUsed++;
+        self_.index_ = static_cast<uint32_t>(table.size());
+        table.emplace_back();
+        RefBase::slots_ = table.data();
     }
     RefBase::Slot& slot = RefBase::slots_[self_.index_];
     slot.object = this;

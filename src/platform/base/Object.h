@@ -39,7 +39,8 @@ private:
         uint32_t nextFree;
     };
 
-    static Slot slots_[];
+    static Slot emptySlot_;
+    static Slot* slots_;
 
     uint32_t index_ = 0;
     uint32_t generation_ = 0;
