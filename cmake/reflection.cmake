@@ -24,7 +24,7 @@ endforeach()
 function(target_reflect target prelude)
     set(pch ${reflection_folder}/${prelude}.pch)
     set(headers ${ARGN})
-    list(FILTER headers EXCLUDE REGEX "/internal/|^src/platform/[^/]*$")
+    list(FILTER headers EXCLUDE REGEX "/internal/|^src/platform/(app/|[^/]*$)")
     foreach(header IN LISTS headers)
         string(REGEX REPLACE "\\.h$" ".cpp" output ${reflection_folder}/${header})
         add_custom_command(
