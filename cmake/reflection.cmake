@@ -20,7 +20,7 @@ foreach(prelude standard gameplay)
     add_custom_target(${prelude}_prelude DEPENDS ${pch})
 endforeach()
 
-# Adds the tables of the given headers to a target. Headers in a folder named internal have none.
+# Adds the tables of the given headers to a target. The program shell and folders named internal have none.
 function(target_reflect target prelude)
     set(pch ${reflection_folder}/${prelude}.pch)
     set(headers ${ARGN})

@@ -57,9 +57,6 @@ public:
 
     void add(const ClassTable& table)
     {
-        // With TORVANE_ALLOW_UNDEFINED, a class whose virtual functions are not written yet has no type.
-        if (!table.type) return;
-
         ClassInfo& info = classFor(*table.type, table.isInstance);
         info.table_ = &table;
         if (table.base) info.base_ = &classFor(*table.base, nullptr);
