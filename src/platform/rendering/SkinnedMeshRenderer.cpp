@@ -35,7 +35,8 @@ void SkinnedMeshRenderer::bindTo(Ref<Transform> skeleton)
 {
     for (Ref<Transform>& bone : bones) {
         if (!bone) continue;
-        const Ref<Transform> match = skeleton->name() == bone->name() ? skeleton : skeleton->findDescendant(bone->name());
+        const Ref<Transform> match =
+            skeleton->name() == bone->name() ? skeleton : skeleton->findDescendant(bone->name());
         if (match) bone = match;
     }
 }

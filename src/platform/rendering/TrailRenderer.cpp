@@ -50,7 +50,8 @@ void TrailRenderer::dropOldPoints()
 
     // The last point to expire slides towards the next, so that the tail shrinks smoothly.
     Point& tail = *(firstKept - 1);
-    tail = {Vec3::lerp(tail.position, firstKept->position, Math::inverseLerp(tail.born, firstKept->born, oldest)), oldest};
+    tail = {Vec3::lerp(tail.position, firstKept->position, Math::inverseLerp(tail.born, firstKept->born, oldest)),
+            oldest};
     points_.erase(points_.begin(), firstKept - 1);
 }
 

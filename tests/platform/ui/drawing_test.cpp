@@ -9,7 +9,8 @@ int redPixels(const Picture& picture, Rect area)
 {
     int count = 0;
     for (int y = area.yMin(); y < area.yMax(); ++y) {
-        for (int x = area.xMin(); x < area.xMax(); ++x) count += picture.pixel(x, y)[0] > 150 && picture.pixel(x, y)[1] < 80;
+        for (int x = area.xMin(); x < area.xMax(); ++x)
+            count += picture.pixel(x, y)[0] > 150 && picture.pixel(x, y)[1] < 80;
     }
     return count;
 }

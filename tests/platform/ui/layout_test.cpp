@@ -40,7 +40,8 @@ TEST(RectTransform, WorldAndAnchoredPositionsStayInStepAcrossParents)
     EXPECT_TRUE(isNear(strip->size(), {200, 20}));
 
     strip->setAnchoredPosition({0, -5});
-    EXPECT_TRUE(isNear(instantiate(strip->object(), {.parent = canvas->transform()})->transform()->position(), {640, 715, 0}));
+    EXPECT_TRUE(
+        isNear(instantiate(strip->object(), {.parent = canvas->transform()})->transform()->position(), {640, 715, 0}));
     strip->setParent(canvas->transform(), Keep::localPose);
     EXPECT_TRUE(isNear(strip->position(), {640, 715, 0}));
 }

@@ -20,13 +20,16 @@ TEST(Text, BreaksIntoLines)
         {"123456789012", {5, 5, 2}},
         {"1\n\n2\n", {2, 1, 2, 0}},
         {"é€", {2}},
-        {"\xE2\x82" "1\xFF", {3}},
+        {"\xE2\x82"
+         "1\xFF",
+         {3}},
     };
 
     Typeface& typeface = Typeface::standard(false);
     for (const Case& test : cases) {
         TextLayout layout;
-        layout.update(test.text, {.typeface = &typeface, .fontSize = 10, .wrapWidth = 50 * typeface.glyph('0').advance});
+        layout.update(test.text,
+                      {.typeface = &typeface, .fontSize = 10, .wrapWidth = 50 * typeface.glyph('0').advance});
 
         std::vector<size_t> lengths;
         for (const TextLayout::Line& line : layout.lines()) lengths.push_back(line.count);

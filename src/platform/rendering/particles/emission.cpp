@@ -78,7 +78,8 @@ Ray ParticleSystem::randomStart()
         const Vec3 direction = (outwards * Math::sqrt(1 - z * z)).withZ(z);
         return {direction * (radius * spread), direction};
     }
-    case Shape::box: return {Vec3::scale(boxSize, Vec3{random(-1, 1), random(-1, 1), random(-1, 1)}) / 2, Vec3::forward};
+    case Shape::box:
+        return {Vec3::scale(boxSize, Vec3{random(-1, 1), random(-1, 1), random(-1, 1)}) / 2, Vec3::forward};
     case Shape::circle: return {outwards * radius, outwards};
     }
     return {};

@@ -96,7 +96,8 @@ void Painter::upload(const DrawList& list)
 void Painter::drawMeshes(const DrawStep& step, ShaderPass pass)
 {
     const MeshCall& call = step.call;
-    const ShaderProgram* program = useMaterial(*call.material, call.skinned ? VertexKind::skinned : VertexKind::mesh, pass);
+    const ShaderProgram* program =
+        useMaterial(*call.material, call.skinned ? VertexKind::skinned : VertexKind::mesh, pass);
     if (!program) return;
 
     program->setReceivesShadows(call.receivesShadows);

@@ -53,7 +53,8 @@ void RenderQueue::build(const Camera& camera, const Eye& eye, const ShadowCascad
     std::ranges::sort(casters_, {}, &Entry::call);
 
     makeSteps(visible_, viewPass, viewSteps_);
-    for (int index = 0; index < QualityPreset::maxCascades; ++index) makeSteps(casters_, 1 << index, shadowSteps_[index]);
+    for (int index = 0; index < QualityPreset::maxCascades; ++index)
+        makeSteps(casters_, 1 << index, shadowSteps_[index]);
 }
 
 void RenderQueue::addMesh(const Mesh& mesh, const Mat4& localToWorld)

@@ -89,7 +89,8 @@ void FrameRenderer::clearFor(const Camera& camera)
 void FrameRenderer::drawSteps(bool transparent)
 {
     const DrawList& geometry = queue_.geometry();
-    const ShaderPass pass = QualityPreset::current().wideShadowFilter ? ShaderPass::colorWithWideShadows : ShaderPass::color;
+    const ShaderPass pass =
+        QualityPreset::current().wideShadowFilter ? ShaderPass::colorWithWideShadows : ShaderPass::color;
 
     for (const DrawStep& step : queue_.viewSteps()) {
         if (step.transparent != transparent) continue;
