@@ -1,0 +1,13 @@
+#include "core/audio/AudioManager.h"
+
+namespace Torvane::inline Audio {
+
+void AudioManager::onCreate()
+{
+    if (!Instance)
+        Instance = this;
+    else if (Instance != this)
+        destroy(this);
+}
+
+}
