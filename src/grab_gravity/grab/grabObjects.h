@@ -8,6 +8,22 @@ class grabbedObjectMeleeAttackSystem;
 /// Picks up, carries and throws physical objects.
 class grabObjects : public Component {
 public:
+    /// One hand's hold on the carried object.
+    struct handInfo {
+        LimbGoal IKGoal = LimbGoal::leftHand;
+        LimbHint IKHint = LimbHint::leftElbow;
+        float currentHandWeight = 0;
+        bool useHand = false;
+        Ref<Transform> handTransform;
+        Vec3 handPosition;
+        Quat handRotation;
+        bool useElbow = false;
+        Ref<Transform> elbowTransform;
+        Vec3 elbowPosition;
+        bool useAnimationGrabbingHand = false;
+        int grabbingHandID = 0;
+    };
+
     bool carryingPhysicalObject = false;
     bool IKSystemEnabledOnCurrentGrabbedObject = false;
     bool grabObjectsInputPaused = false;

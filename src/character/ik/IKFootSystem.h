@@ -1,0 +1,87 @@
+#pragma once
+#include "character/ik/OnAnimatorIKComponent.h"
+
+namespace Torvane {
+
+class playerController;
+
+/// Plants a character's feet on uneven ground: it lowers the hips until the lower foot reaches, and lifts and tilts a
+/// foot that would sink in. Heights are measured from the character's root, along its up axis.
+class IKFootSystem : public OnAnimatorIKComponent {
+public:
+    static constexpr float noSurface = Math::maxFloat;
+
+    struct legInfo {
+        std::string Name;
+        LimbGoal IKGoal = LimbGoal::leftFoot;
+        Ref<Transform> lowerLeg;
+        Ref<Transform> foot;
+        Ref<Transform> toes;
+
+        // State
+        float IKWeight = 0;
+        float offset = 0;  ///< The ankle's height at the start.
+        float maxLegLength = 0;  ///< The knee's height at the start.
+        float raycastDistance = 0;  ///< How far above the foot or toes the accepted ray began.
+        float surfaceDistance = 0;  ///< How far it went, or `noSurface`.
+        Vec3 surfacePoint;
+        Vec3 surfaceNormal;
+    };
+
+    // Settings
+    bool IKFootSystemEnabled = true;
+    LayerMask layerMask;
+    float IKWeightEnabledSpeed = 10;
+    float IKWeightDisabledSpeed = 2;
+    float extraFootOffset = 0.005f;  ///< The gap between sole and ground.
+    float hipsMovementSpeed = 1.2f;
+    float hipsPositionUpClampAmount = 0.2f;  ///< The most that the hips are lowered by, standing.
+    float hipsPositionDownClampAmount = -0.2f;
+    float hipsPositionUpMovingClampAmount = 0.2f;
+    float hipsPositionDownMovingClampAmount = -0.2f;
+    List<Shared<legInfo>> legInfoList;  ///< The first two are used.
+    Ref<playerController> playerControllerManager;
+    Ref<Animator> mainAnimator;
+    Ref<Transform> playerTransform;
+    Ref<Transform> hips;
+
+    // State
+    bool canUseIkFoot = false;
+    bool IKFootPaused = false;
+    float currentHipsOffset = 0;  ///< Metres by which the hips are lowered.
+    Vec3 hipsPosition;  ///< Worked out in the animation pass, and applied in the late update.
+    Vec3 rightFootHitPoint;
+    Vec3 leftFootHitPoint;
+
+    void updateOnAnimatorIKState() override;
+
+    /// The target's position at the knee's height, and in `newDistance` how far up that is.
+    Vec3 getNewRaycastPosition(Vec3 targetTransformPosition, Vec3 lowerLegPosition, float& newDistance) const;
+
+    /// While paused, hips and feet fade back to the animation.
+    void setIKFootPausedState(bool state) { IKFootPaused = state; }
+    void setIKFootSystemEnabledState(bool state) { IKFootSystemEnabled = state; }
+    void setIKFootSystemEnabledStateFromEditor(bool state) { IKFootSystemEnabled = state; }
+    void setLegsInfo(Ref<Transform> newHips, Ref<Transform> rightLowerLeg, Ref<Transform> leftLowerLeg,
+                     Ref<Transform> rightFoot, Ref<Transform> leftFoot, Ref<Transform> rightToes,
+                     Ref<Transform> leftToes);
+
+protected:
+    void onStart() override;
+    void onLateUpdate() override;
+
+private:
+    float localHeight(Vec3 position) const;
+    bool feetCanBePlaced() const;
+    bool castDown(const legInfo& leg, const Transform& bone, RaycastHit& hit, float& startHeight) const;
+
+    /// Returns how far the hips must come down for this foot to reach.
+    float probeGround(legInfo& leg);
+    void lowerHips(float newHipsOffset, bool playerIsMoving);
+    void placeFoot(legInfo& leg, bool playerIsMoving);
+    bool standsLevel(const legInfo& leg) const;
+
+    bool initialPositionAssigned = false;
+};
+
+}
