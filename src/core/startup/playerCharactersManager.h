@@ -169,7 +169,7 @@ protected:
     void onStart() override;
 
 private:
-    void publishPlayerList() const;
+    void publishPlayerList();
     void configurePlayers();
     Shared<playerInfo> findPlayer(Ref<SceneObject> character) const;
     List<Ref<playerController>> findPlayerControllers(Ref<playerController> wantedFirst) const;

@@ -3,6 +3,8 @@
 
 namespace Torvane {
 
+class weaponObjectInfo;
+
 /// The melee weapons and shields that a character carries.
 class meleeWeaponsGrabbedManager : public Component {
 public:
@@ -26,6 +28,8 @@ public:
     void setIgnoreUseDrawKeepWeaponAnimationState(bool state) {}
     // TODO(melee): restore the scene's setting
     void setOriginalIgnoreUseDrawKeepWeaponAnimationState() {}
+    // TODO(melee): search the roster for a weapon that has an instance
+    Ref<weaponObjectInfo> getWeaponGrabbedByName(std::string_view weaponName) const { return {}; }
 };
 
 }

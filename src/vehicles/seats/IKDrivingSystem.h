@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/gameplay.h"
+#include "vehicles/seats/mainRiderSystem.h"
 
 namespace Torvane {
 
 /// A vehicle's seats, and the getting on and off them.
-class IKDrivingSystem : public Component {
+class IKDrivingSystem : public mainRiderSystem {
 public:
     struct seatInfo {
         Ref<Transform> seatTransform;
@@ -62,6 +62,9 @@ public:
         int horizontalAnimatorID = -1;  ///< Until it is first needed.
         float currentSteeringWheelInputValue = 0;
     };
+
+    // TODO(vehicles): seat the player as the game starts
+    void setPlayerToStartGameOnThisVehicle(Ref<SceneObject> player) {}
 };
 
 }

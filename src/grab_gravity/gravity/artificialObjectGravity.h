@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+/// Makes an object fall in a direction of its own.
+class artificialObjectGravity : public Component {
+public:
+    bool useCenterPointActive = false;
+    Ref<Transform> currentCenterPoint;
+
+    void setUseCenterPointActiveState(bool state, Ref<Transform> centerPoint)
+    {
+        useCenterPointActive = state;
+        currentCenterPoint = centerPoint;
+    }
+    // TODO(grab_gravity): set the force, or restore the scene's
+    void setGravityForceValue(bool setOriginal, float force) {}
+};
+
+}

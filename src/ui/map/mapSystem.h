@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+/// A player's map and compass.
+class mapSystem : public Component {
+public:
+    // TODO(ui): store the setting and show or hide the compass
+    void setCompassEnabledStateAndUpdateState(bool state) {}
+};
+
+}

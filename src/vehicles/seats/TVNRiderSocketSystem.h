@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+class mainRiderSystem;
+
+/// Leads from a mount to a rider system that is not among its children.
+class TVNRiderSocketSystem : public Component {
+public:
+    Ref<mainRiderSystem> riderSystem;
+};
+
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "vehicles/seats/mainRiderSystem.h"
+
+namespace Torvane {
+
+/// The seat of a mount for one rider.
+class TVNSimpleRiderSystem : public mainRiderSystem {
+public:
+    // TODO(vehicles): seat the player as the game starts
+    void setPlayerToStartGameOnThisVehicle(Ref<SceneObject> player) {}
+};
+
+}
