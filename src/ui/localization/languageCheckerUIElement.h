@@ -1,0 +1,28 @@
+#pragma once
+#include "ui/localization/languageElementChecker.h"
+
+namespace Torvane {
+
+/// Keeps a text widget in the current language. With no settings, what the widget says at first is its key in the
+/// table of interface texts.
+class languageCheckerUIElement : public languageElementChecker {
+public:
+    // Settings
+    Ref<Text> mainText;  ///< Missing: the first text on this object or below it.
+    bool useLanguageLocalizationManager = true;  ///< Otherwise the texts come from the element's own list.
+    std::string localizationKey;
+    bool checkEmptyKey = true;  ///< With no key, take the widget's text.
+    bool setFullTextWithCapsEnabled = false;
+    bool showDebugPrint = false;
+
+    // State
+    bool localizationKeyAssigned = false;
+
+    using languageElementChecker::updateLanguageOnElement;
+    void updateLanguageOnElement(std::string currentLanguage) override;
+
+private:
+    void settleKey();
+};
+
+}
