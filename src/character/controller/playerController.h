@@ -1539,6 +1539,234 @@ protected:
     void onLateUpdate() override;
 
 private:
+    static constexpr float walkingPace = 0.5f;  ///< The `walkSpeed` up to which the character walks.
+
+    static bool hasPassed(float seconds, float since) { return Time::now() > since + seconds; }
+
+    bool movesByAnimator() const { return usingAnimator && !useFirstPersonPhysicsInThirdPersonActive; }
+    bool movesRelativeToLockedCamera() const
+    {
+        return lockedCameraActive && useRelativeMovementToLockedCamera && !usedByAI;
+    }
+    bool fullBodyAwarenessOverridesRootMotion() const
+    {
+        return fullBodyAwarenessActive && !useRootMotionOnFullBodyAwareness;
+    }
+    bool acceptsActionInput() const { return playerActionsInputEnabled && inputCanBeUsed && enabled(); }
+    bool hasMoveInput() const { return currentMoveInput.lengthSquared() > 0; }
+    bool isMovingDiagonally() const { return isPlayerMovingHorizontal(0.5f) && isPlayerMovingVertical(0.5f); }
+    bool isSprinting() const { return running && isSprintEnabled(); }
+    bool isFlyingOrSwimming() const
+    {
+        return flyModeActive || swimModeActive || externalControlBehaviorForAirTypeActive;
+    }
+    bool isAimingAlongCamera() const { return playerIsAiming && lookInCameraDirectionOnFreeFireActive; }
+    bool isFiringFromTheHip() const { return usingFreeFireMode || checkToKeepWeaponAfterAimingWeaponFromShooting; }
+    bool canStrafeHere() const { return playerOnGround || !ignoreStrafeStateOnAirEnabled; }
+    bool canSlideInFirstPerson() const { return crouchSlidingEnabled && running && firstPersonActive; }
+    bool hasWallRunningMode() const { return wallRunnigEnabled && wallRunningExternalControllerBehavior; }
+    bool drivesHeadBob() const { return updateHeadbobState && headBobManagerLocated; }
+    float activeAirSpeed() const { return movesByAnimator() ? airSpeed : noAnimatorAirSpeed; }
+    Vec3 groundRayOrigin() const { return currentPlayerPosition + currentPlayerUp; }
+
+    // playerController.cpp
+    void captureOriginalValues();
+    void stepOnGround();
+    void stepInAir();
+    bool controllerOwnsVelocity() const;
+    void writeVelocityBack();
+
+    // control.cpp
+    bool isUnderPlayerControlOnFoot() const;
+    Routine fadeInputOut();
+
+    // moveInput.cpp
+    void updateMoveInput();
+    void readAxes();
+    void takeMoveFromNavigation();
+    void takeMoveFromAxes();
+    void takeDirectionsFrom(Ref<Transform> source);
+    void takeDirectionsFromView();
+    void takeDirectionsFromLockedCamera();
+    void takeDirectionsFromFreeCamera();
+    bool canMoveWhileAiming() const;
+    void keepLockedCameraDirections();
+    void checkObstacleToAvoidMovement();
+
+    // turning.cpp
+    void getMoveInput();
+    void addExtraRotation();
+    bool canTurnTowardsMove() const;
+    void steerFromTheSide();
+    void turnToSide();
+    void stopTurningToSide();
+    void updatecheckQuickMovementTurn180DegreesOnRun(Vec3 localMove);
+    void armQuickTurn();
+    void disarmQuickTurn();
+    void startQuickTurn(bool toTheRight);
+    void continueQuickTurn();
+    void endQuickTurn();
+    void turnBodyTowards(Quat target, float speed);
+    Routine turnOnTheSpot(Ref<Transform> direction, float tolerance, float leastTurn, float mostTurn);
+
+    // strafing.cpp
+    void updateStrafing();
+    void suspendStrafingAtSpeed();
+    void lookCameraDirection();
+    bool wantsToFaceCamera() const;
+    void turnTowardsCamera();
+    void floatAlongCamera();
+    void copyCameraRotation();
+
+    // running.cpp
+    void fireWalkAndRunEvents();
+    bool canBreakIntoSprint() const;
+    void stopRunningAtRest();
+    void showSprintOnCamera();
+    void endSprintShake();
+
+    // crouching.cpp
+    void toggleCrouchOnGround();
+    void toggleCrouchInAir();
+    void setWeaponHandsIK(bool state);
+    void checkAutoCrouch();
+    void getUpForJump();
+    void stopCrouchForJump();
+    void settleCrouchOnLanding();
+    void startCrouchSliding();
+
+    // ground.cpp
+    void checkOnGround();
+    void senseGround();
+    bool findGroundNearby(RaycastHit& hit) const;
+    bool findEdgeUnderBody(RaycastHit& hit) const;
+    bool canLandOnSurface() const;
+    bool isSurfaceTooSteep() const;
+    bool castDown(Vec3 origin, float distance, RaycastHit& hit) const;
+    float angleOfSurface(const RaycastHit& hit) const;
+    float heightAboveFeet(Vec3 point) const;
+    void chooseGroundFriction();
+
+    // adherence.cpp
+    void stickToGround();
+    void adhereAtRegularSpeed();
+    void followSlopesAndStairs();
+    float probeDistance() const;
+    bool probeAhead(Vec3 offset, RaycastHit& hit) const;
+    Vec3 chooseSlopeDirection(Vec3& move) const;
+    bool isSlopeInRange(float angle) const;
+    void followSlope(Vec3 direction);
+    bool isStairInclination(float angle) const;
+    Ref<SceneObject> probeForStairs(Vec3 stride);
+    void findStairAdherenceSystem(Ref<SceneObject> surface);
+    void followStairs(Vec3 stride);
+    bool isClimbableStep(float height) const;
+    float stairClimbingSpeed() const;
+    void holdStill();
+    void holdStillOnSlope(bool hasInput);
+
+    // jumping.cpp
+    bool handJumpToMovementMode();
+    bool canJumpInAir() const;
+    void onGroundVelocity();
+    bool hasFirmFooting() const;
+    void takeOff();
+    void applyHeldJumpForce();
+    void jumpInAir();
+
+    // air.cpp
+    void onAirVelocity();
+    bool isCarriedThroughAir() const;
+    void steerInAir();
+    bool isAboutToTouchDown() const;
+    Vec3 chooseAirSteering();
+    void forgetMoveInputOnJump();
+    void followExternalForceOnAir();
+    void steerVelocityTowards(Vec3 target, float control);
+    bool gravityApplies() const;
+    void applyGravity();
+    void limitFallSpeed();
+    void updateSlowFallWindow();
+    bool canAirDash() const;
+    void resumeGravityAfterDash();
+
+    // landing.cpp
+    void leaveGround();
+    void land();
+    void checkFallDamage();
+    void applyFallDamage(float amount);
+    void checkRagdollOnFall();
+    void detachLandMark();
+    void updateLandMark();
+    bool findLandingSpot(RaycastHit& spot) const;
+
+    // rootMotion.cpp
+    void takeVelocityFromAnimation();
+    Vec3 rootMotionVelocity() const;
+    Vec3 speedTableVelocity();
+    float speedFromTable() const;
+    void updateRootMotionSwitch();
+    void updateRootMotionPauseAfterLanding();
+    Routine holdAnimSpeedMultiplier();
+    void restoreAnimSpeedMultiplier();
+
+    // noAnimator.cpp
+    void moveWithoutAnimator();
+    void pushTowardsVelocity(Vec3 target);
+    void pushAlongGround();
+    float noAnimatorForwardSpeed() const;
+    float noAnimatorBackwardSpeed() const;
+    void pushThroughAir();
+    void continueCrouchSlide();
+    bool isSlidingOnSlope() const;
+
+    // animator.cpp
+    void updateAnimator();
+    void animateCustomBody();
+    void writeDamped(int parameter, float value, float dampTime);
+    void writeOnChange(int parameter, bool value, bool& previousValue);
+    void writeForward();
+    void writeTurn();
+    void writeTurnAmount(float limit);
+    void suppressTurnWhileStrafing();
+    void writeOnGround();
+    void writeMovementFlags();
+    void writeModes();
+    void writeAimingMode();
+    void writeIDs();
+    void writeStrafeLanding();
+    Vec2 axesForAnimator();
+    void writeAxes();
+    void writeJump();
+    void writeJumpLeg();
+
+    // animatorValues.cpp
+    void findAnimatorParameters();
+    void writeID(int parameter, int value);
+    void clearForwardAndTurn();
+    void clearJumpParameters();
+    void clearLocomotionParameters();
+
+    // feedback.cpp
+    void enterHeadBobState(headbobState state);
+    void updateHeadBobOnGround();
+    void updateHeadBobInAir();
+    bool hasBeenIdleForLong() const;
+    void enterFootStepState(footStepState state);
+
+    // views.cpp
+    void useFullBodyAwarenessSpeeds(bool state);
+    void keepToLockedCameraPlane();
+    bool isSideViewActive() const;
+
+    // weightless.cpp
+    void changeWeightlessState(bool state, const std::string& bodyStateName);
+    void steerWeightless();
+    Vec3 verticalMoveInput() const;
+
+    // body.cpp
+    void collectGeneratedMeshes();
+
     // The parameters' ids
     int forwardAnimatorID = 0;
     int turnAnimatorID = 0;

@@ -10,7 +10,8 @@ void Animator::applyBuiltinRootMotion()
     if (deltaPosition_.equalsExactly(Vec3::zero) && deltaRotation_.equalsExactly(Quat::identity)) return;
 
     Transform& root = *transform();
-    root.setPose(root.position() + deltaPosition_, (root.rotation() * deltaRotation_).normalized());
+    // To the rotation rather than by it, as a controller may have turned its body already.
+    root.setPose(root.position() + deltaPosition_, rootRotation_);
 }
 
 void Animator::matchTarget(const TargetMatch& match)

@@ -123,16 +123,18 @@ void Rigidbody::setRotation(Quat rotation)
 
 void Rigidbody::movePosition(Vec3 position)
 {
-    if (!isKinematic_ || !isActiveAndEnabled()) return setPosition(position);
     if (!accepts(position.isFinite(), "position")) return;
+    if (!isKinematic_ && smoother_ && smoother_->moveTo(position)) return;
+    if (!isKinematic_ || !isActiveAndEnabled()) return setPosition(position);
     targetPosition_ = position;
     enlistIfNeeded();
 }
 
 void Rigidbody::moveRotation(Quat rotation)
 {
-    if (!isKinematic_ || !isActiveAndEnabled()) return setRotation(rotation);
     if (!accepts(rotation.isFinite(), "rotation")) return;
+    if (!isKinematic_ && smoother_ && smoother_->turnTo(rotation)) return;
+    if (!isKinematic_ || !isActiveAndEnabled()) return setRotation(rotation);
     targetRotation_ = rotation.normalized();
     enlistIfNeeded();
 }

@@ -52,6 +52,32 @@ void PoseSmoother::show(float fraction, float longestMove)
     showing_ = true;
 }
 
+bool PoseSmoother::moveTo(Vec3 position)
+{
+    if (!showsPosition()) return false;
+
+    const Vec3 target = parent_ ? parent_->inverseTransformPoint(position) : position;
+    const Vec3 offset = target - simulated_.position;
+    earlier_.position += offset;
+    simulated_.position = target;
+    transform_->setLocalPosition(shown_.position + offset);
+    shown_.position = transform_->localPosition();
+    return true;
+}
+
+bool PoseSmoother::turnTo(Quat rotation)
+{
+    if (!showsRotation()) return false;
+
+    const Quat target = (parent_ ? parent_->rotation().inverse() * rotation : rotation).normalized();
+    const Quat turn = target * simulated_.rotation.inverse();
+    earlier_.rotation = (turn * earlier_.rotation).normalized();
+    simulated_.rotation = target;
+    transform_->setLocalRotation(turn * shown_.rotation);
+    shown_.rotation = transform_->localRotation();
+    return true;
+}
+
 Vec3 PoseSmoother::simulatedPosition() const
 {
     if (!showsPosition()) return transform_->position();

@@ -17,6 +17,11 @@ public:
     /// as one.
     void show(float fraction, float longestMove);
 
+    /// These change the simulated pose and carry the shown one along, so that it does not jump ahead to it. They tell
+    /// whether a pose is being shown; otherwise they do nothing.
+    bool moveTo(Vec3 position);
+    bool turnTo(Quat rotation);
+
     Vec3 simulatedPosition() const;
     Quat simulatedRotation() const;
 

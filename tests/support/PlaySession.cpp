@@ -1,0 +1,41 @@
+#include "support/PlaySession.h"
+
+namespace Torvane {
+
+PlaySession::PlaySession(double framesPerSecond)
+{
+    world.setFrameRate(framesPerSecond);
+    world.loadScene("Training Ground");
+    player = findObject("Player")->getComponentInChildren<playerController>();
+
+    // The player's input wakes up a moment after the scene starts.
+    world.run(0.6s);
+}
+
+void PlaySession::goTo(int lot, Vec3 position, float heading)
+{
+    lot_ = findObject("Lot " + std::to_string(lot))->transform();
+    const Vec3 place = lot_->transformPoint(position);
+    const Quat rotation = lot_->rotation() * Quat::euler(0, heading, 0);
+
+    player->playerTransform->setPose(place, rotation);
+    player->playerCameraTransform->setPose(place, rotation);
+    player->setPlayerVelocityToZero();
+    world.run(0.2s);
+}
+
+Vec3 PlaySession::position() const
+{
+    const Vec3 place = player->playerTransform->position();
+    return lot_ ? lot_->inverseTransformPoint(place) : place;
+}
+
+float PlaySession::measureSpeed(TestWorld::Seconds duration)
+{
+    const Vec3 start = position();
+    const float startTime = Time::now();
+    world.run(duration);
+    return (position() - start).xz().length() / (Time::now() - startTime);
+}
+
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "character/controller/playerController.h"
+#include "support/TestUser.h"
+
+namespace Torvane {
+
+/// "Training Ground", started and ready for input, with its player at hand.
+class PlaySession {
+public:
+    explicit PlaySession(double framesPerSecond = 60);
+
+    /// Sets the player and the camera down at a point of a station's lot, facing the lot's +z turned by `heading`.
+    void goTo(int lot, Vec3 position, float heading = 0);
+
+    /// In the frame of the lot last gone to; before that, in the world's.
+    Vec3 position() const;
+
+    /// Runs for that long, and gives the player's mean speed over the ground.
+    float measureSpeed(TestWorld::Seconds duration = 1s);
+
+    TestWorld world;
+    TestUser user{world};
+    Ref<playerController> player;
+
+private:
+    Ref<Transform> lot_;
+};
+
+}
