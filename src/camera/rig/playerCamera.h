@@ -102,6 +102,7 @@ public:
         static FocusArea around(const Bounds& target, const cameraAxis& camera);
         /// Shifts by as much as the target sticks out.
         void update(const Bounds& target);
+        void findCentre();
     };
 
     // ---- Links and life (lifecycle.cpp) ----
@@ -1091,10 +1092,283 @@ protected:
     void onPhysicsStep() override;
 
 private:
-    Mat4 calibrationMatrix;
+    // lifecycle.cpp
+    void resolveMainCamera();
+    void rememberOriginalSettings();
+    void enterStartState();
+    void detachSpareTransforms();
+    void trackAiming();
+    void placeInLateUpdate();
+    void placeInPhysicsStep();
+    void setSteerable(bool state);
+    bool acceptsFreeCameraAction() const;
     RoutineHandle vehicleCameraRoutine;
+
+    // states.cpp
+    Shared<cameraStateInfo> findState(std::string_view stateName) const;
+    void fireStateEndEvent();
+    void fireStateStartEvent(std::string_view stateName);
+    void moveFovToNewState();
+    void setCameraStateAtOnce(std::string stateName);
+    void jumpToChosenState();
+
+    // look.cpp
+    Vec2 readLookAxes() const;
+    bool takesLookInput() const;
+    void updateLookInput();
+    void setLookInput(Vec2 input);
+    void takePlayerLookInput();
+    void steerTowardsLookDirection();
+    float yawInputTowards(Vec3 direction) const;
+    float lockOnGain(Vec3 direction);
+    void clampLookAngle(float deltaTimeToUse);
+    void addInputToLookAngle();
+    void limitPitchOnGround(float deltaTime);
+    void limitPitchInAir(float deltaTime);
+    bool holdsWeaponOrPower() const;
+    void limitPitchAimingInAir(float deltaTime);
+    void recoverPitch(float deltaTime);
+    void checkEventOnMoveCamera(Vec2 currentAxisValues);
+    bool usesTilt() const;
+    void addTiltInput();
+    Vec3 lowpass();
+    Mat4 calibrationMatrix;
+
+    // rotation.cpp
+    void applyLookAngle();
+    void turnSmoothly();
+    void pitchSmoothly();
+    void yawSmoothly();
+    void tumbleSmoothly();
+    bool acceptsRollInput() const;
+    bool isTimeToRecentre() const;
+    bool followsPlayerDirection();
+    void lookInPlayerDirection(float rotationSpeedToUse, bool rotatePlayerCameraTransform,
+                               bool rotatePivotCameraTransform);
+    void stopRecentring();
+    Routine turnByExtraRotation();
+    Routine straightenPivot();
+    RoutineHandle extraRotationRoutine;
+    RoutineHandle pivotResetRoutine;
+
+    // shakes.cpp
+    void keepHeadBobShaking();
+    void applyShotKick();
+    void applyNoise();
+
+    // following.cpp
+    void followInFrameUpdate();
+    bool followsOnSpring() const;
+    bool followsRigidly() const;
+    Vec3 advancePositionOffset();
+    Routine followOnSpringFor(float duration);
+    void followHips();
+    bool chaseTarget(Vec3 goal);
+    RoutineHandle springFollowRoutine;
+
+    // collision.cpp
+    bool castForSurface(Vec3 origin, Vec3 direction, float distance, RaycastHit& hit) const;
+    void duckPivotUnderCeiling();
+    void placePivotOnBone();
+    void takePivotOffBone();
+    Routine hangPivotFromBoneFor(float duration);
+    void endPivotOnBone();
+    RoutineHandle pivotOnBoneRoutine;
+
+    // leaning.cpp
+    void setLean(sideToAim side, bool state);
+    void carryLeanIntoNewState();
+    void updateLean();
+    float wantedLeanAngle() const;
+
+    // views.cpp
+    bool isScanning() const;
+    bool isInSecondView() const;
+    void seatCarriedThingsForView();
+    void enterView(bool firstPerson);
+    const std::string& firstPersonStateName(bool crouched) const;
+    const std::string& visibleBodyStateName(bool crouched) const;
+    void tellControllerOfGround(bool grounded);
+    void fireFullBodyAwarenessEvent();
+
+    // aiming.cpp
+    const std::string& fullBodyAimStateName() const;
+    const std::string& shoulderStateName(sideToAim side) const;
+    void forgetCustomAimStates();
+
+    // fieldOfView.cpp
+    void toggleLockedZoom();
+    void matchRotationSpeedToZoom();
+    void zoomWeaponsCamera(bool zoomed, float target);
+    Routine allowZoomFor(bool meanwhile, float duration, bool afterwards);
+    void stopFovChanges();
+    Routine changeFovValue(float targetValue, float speed);
+    Routine changeFovValueStartAndEnd(float start, float end, float speed);
+    bool stepFovTowards(float target, float speed);
     RoutineHandle fovRoutine;
     RoutineHandle fovStartAndEndRoutine;
+    RoutineHandle zoomDurationRoutine;
+
+    // mouseWheel.cpp
+    bool takeWheelFromGrabbing();
+    void stepCameraDistance(bool farther);
+    float wantedCameraDistance() const;
+    void findStartMouseWheelState();
+    void enterBandForDistance();
+
+    // targetSearch.cpp
+    Ref<Transform> aimPointOf(Ref<Transform> target);
+    float distanceToRig(Ref<Transform> target) const;
+    Vec2 offsetFromScreenCenter(Ref<Transform> target) const;
+    void gatherCandidates();
+    void gatherMarkedPoints(Vec3 centre);
+    bool isSeenByFreeCamera(Ref<Transform> candidate);
+    float screenCenterReach() const;
+    Ref<Transform> bestCandidate();
+    Ref<Transform> bestBodyPart(Ref<Transform> target) const;
+    bool isSeenUnderLockedCamera(Ref<Transform> candidate);
+    void switchTargetTowards(Vec2 drag);
+
+    // lockOn.cpp
+    void lockOnWithFreeCamera(Ref<Transform> objectToLook);
+    bool lockOnUnderLockedCamera(Ref<Transform> objectToLook);
+    void lookAtCursorPoint();
+    void dropTargetToLook();
+    void checkAimAssistTimeOut();
+    void inputWhileCyclingTargets();
+    void inputToFixTarget();
+    void cycleToNextTarget();
+    Routine allowLockOnFor(bool meanwhile, float duration, bool afterwards);
+    RoutineHandle lockOnDurationRoutine;
+
+    // targetMarks.cpp
+    void showLookAtTargetIcon();
+
+    // reticles.cpp
+    void centreCustomReticles();
+
+    // control.cpp
+    void chooseViewOnTakeOver();
+    Routine glideFromPreviousCamera();
+    RoutineHandle takeOverRoutine;
+
+    // locked/switching.cpp
+    bool isGlidingToFreeCamera() const;
+    void toggleTemporaryFreeView();
+    void enterLockedCamera(Shared<cameraAxis> entered);
+    void placeLockedChain(const cameraAxis& camera);
+    void putFreeCameraAway();
+    void setUpTopDownView(const cameraAxis& camera);
+    void moveViewToLockedCamera(const cameraAxis& camera, bool leavingZoom);
+    void changeFovWithCamera(float value, bool smoothly);
+    void leavePreviousLockedCamera(const cameraAxis& previous);
+    void enterLockedCameraState();
+    void applyLockedCameraOptions(const cameraAxis& camera);
+    bool lowerAimedWeapon();
+    void hangViewOutsideOfPivot();
+    void enterFreeCamera(Shared<cameraAxis> exit);
+    void returnViewToVehicle();
+    void returnViewToRig(Shared<cameraAxis> exit, bool leavingOwnFov);
+    void arriveAtFreeCamera();
+    void releaseCharacterFromLockedCamera();
+    void withdrawLockedCameraOptions();
+    void endLockOn();
+    void setPointAndClick(bool state);
+    void setSeeThroughSurfaces(bool state);
+    float transitionStep();
+    Routine glideViewOntoParent(bool isBeingSetToLocked);
+    RoutineHandle glideRoutine;
+
+    // locked/sideView.cpp
+    int alongLine() const;
+    int acrossLine() const;
+    Vec3 lineDirection() const;
+    void setSideView(bool state);
+    Routine walkOntoLine(Vec3 goal);
+    Quat facingAlongLine() const;
+    Vec3 keepInsideLimits(Vec3 goal) const;
+    Vec3 axisPositionWithPivotTurned(Quat rotation);
+    Routine slideAxisTo(Vec3 localPosition);
+    RoutineHandle ontoLineRoutine;
+    RoutineHandle axisSlideRoutine;
+
+    // locked/steering.cpp
+    void updateLockedCamera();
+    void steerLockedCamera(const cameraAxis& camera);
+    void adoptNewCameraDirections(const cameraAxis& camera);
+    void turnLockedCamera(Quat pitch, Quat yaw, float fraction);
+    void resetLockedSteering();
+    void turnToPlayer(const cameraAxis& camera);
+    void faceLookPoint(float fraction);
+    Vec3 lookPointOf(const cameraAxis& camera) const;
+    void turnByInput(const cameraAxis& camera, Vec2 input);
+    void slideByInput(const cameraAxis& camera, Vec2 input);
+    void orbitByInput(const cameraAxis& camera, Vec2 input);
+    void startFixedTurn(float degrees);
+    Routine turnByFixedAmount(float degrees);
+    void dollyWithDistance(const cameraAxis& camera);
+    void dollyWithZoom(const cameraAxis& camera);
+    void dollyTowards(Vec3 localPosition, float speed);
+    RoutineHandle fixedTurnRoutine;
+
+    // locked/framing.cpp
+    void followLockedInLateUpdate();
+    Vec3 followGoal(const cameraAxis& camera);
+    Vec3 stepPivotTowards(const cameraAxis& camera, Vec3 goal, float deltaTime);
+    void resetFraming(const cameraAxis& camera);
+    Vec3 nearestPointOnPath(const List<Ref<Transform>>& waypoints, Vec3 player);
+    Vec3 lookAheadOffset(const cameraAxis& camera);
+    Vec3 facedSideOfLine() const;
+    Vec3 peekOffset(const cameraAxis& camera);
+    float byVerticalMoveInput(float whenUp, float whenDown) const;
+    Vec3 frameMultipleTargets();
+    Vec3 frameBox(const Bounds& box);
+    float newVerticalPositionVelocity = 0;
+    float newHorizontalPositionVelocity = 0;
+    Vec3 horizontalOffsetOnSideVelocity;
+    Vec3 horizontalOffsetOnSideOnMovingVelocity;
+    Vec3 verticalOffsetOnMoveVelocity;
+
+    // locked/cursor.cpp
+    void updateLockedAim(const cameraAxis& camera);
+    Vec2 aimStep(const cameraAxis& camera) const;
+    void restAim(const cameraAxis& camera);
+    void putAimPointAway(const cameraAxis& camera);
+    void faceAsCharacter();
+    void levelLook();
+    void aimWithCursor(const cameraAxis& camera);
+    void startAimingWithCursor();
+    std::optional<Vec2> pointerPosition() const;
+    void borrowWeaponsCursor();
+    Vec2 cursorScreenPosition() const;
+    void moveCursorTo(Vec2 screenPosition);
+    void placeCursorOnPoint(Vec3 worldPosition);
+    void returnToCursor();
+
+    // locked/sideViewAim.cpp
+    void aimInSideView(const cameraAxis& camera);
+    void startAimingInSideView(const cameraAxis& camera);
+    float endOfLineTowards(Vec3 direction) const;
+    Vec3 directionToAimPoint() const;
+    void putAimPointOnTargetInSideView();
+    void moveAimPointInSideView(const cameraAxis& camera);
+    void snapAimPoint();
+    void limitAimPointInSideView(const cameraAxis& camera);
+
+    // locked/topDownAim.cpp
+    void aimFromAbove(const cameraAxis& camera);
+    void raiseAimPlane(const cameraAxis& camera);
+    void startAimingFromAbove(const cameraAxis& camera);
+    void putAimPointOver(Vec3 position);
+    void moveAimPointFromAbove(const cameraAxis& camera);
+    void keepAimPointInCircle(const cameraAxis& camera);
+    void keepAimPointInBox();
+    void aimAtPoint(const cameraAxis& camera, Vec3 point);
+    void restAimFromAbove(const cameraAxis& camera);
+    void strafeFromAbove();
+
+    // authoring.cpp
+    void startInFullBodyAwareness(bool state);
 };
 
 }

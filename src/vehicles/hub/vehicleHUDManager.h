@@ -3,6 +3,8 @@
 
 namespace Torvane {
 
+class playerCamera;
+
 /// The hub of a vehicle: its health, boost, fuel and passengers.
 class vehicleHUDManager : public healthManagement {
 public:
@@ -11,6 +13,8 @@ public:
 
     // TODO(vehicles): ask the seats
     Ref<SceneObject> getCurrentDriver() const { return {}; }
+    // TODO(vehicles): hang the view from the vehicle's camera
+    void setPlayerCameraParentAndPosition(Ref<Transform> view, Ref<playerCamera> rig) {}
     // TODO(vehicles): remove the vehicle and its camera
     void destroyVehicleAtOnce() {}
 };

@@ -1,0 +1,57 @@
+#include "camera/rig/cameraStateInfo.h"
+
+namespace Torvane {
+
+Shared<cameraStateInfo> cameraStateInfo::copy() const
+{
+    const Shared<cameraStateInfo> result = share(*this);
+    result->showGizmo = false;
+    result->gizmoColor = {};
+    return result;
+}
+
+void cameraStateInfo::assignCameraStateValues(const cameraStateInfo& from, float lerpSpeed)
+{
+    Name = from.Name;
+
+    const float fraction = lerpSpeed > 0 ? lerpSpeed : 1;
+    camPositionOffset = Vec3::lerp(camPositionOffset, from.camPositionOffset, fraction);
+    pivotPositionOffset = Vec3::lerp(pivotPositionOffset, from.pivotPositionOffset, fraction);
+    pivotParentPositionOffset = Vec3::lerp(pivotParentPositionOffset, from.pivotParentPositionOffset, fraction);
+    yLimits = Vec2::lerp(yLimits, from.yLimits, fraction);
+
+    initialFovValue = from.initialFovValue;
+    fovTransitionSpeed = from.fovTransitionSpeed;
+    maxFovValue = from.maxFovValue;
+    minFovValue = from.minFovValue;
+    originalCamPositionOffset = from.originalCamPositionOffset;
+
+    leanEnabled = from.leanEnabled;
+    maxLeanAngle = from.maxLeanAngle;
+    leanSpeed = from.leanSpeed;
+    leanResetSpeed = from.leanResetSpeed;
+    leanRaycastDistance = from.leanRaycastDistance;
+    leanAngleOnSurfaceFound = from.leanAngleOnSurfaceFound;
+    leanHeight = from.leanHeight;
+
+    headTrackActive = from.headTrackActive;
+    lookInPlayerDirection = from.lookInPlayerDirection;
+    lookInPlayerDirectionSpeed = from.lookInPlayerDirectionSpeed;
+    allowRotationWithInput = from.allowRotationWithInput;
+    timeToResetRotationAfterInput = from.timeToResetRotationAfterInput;
+    useYLimitsOnLookAtTargetActive = from.useYLimitsOnLookAtTargetActive;
+    YLimitsOnLookAtTargetActive = from.YLimitsOnLookAtTargetActive;
+    cameraCollisionActive = from.cameraCollisionActive;
+    pivotRotationOffset = from.pivotRotationOffset;
+    ignoreCameraShakeOnRunState = from.ignoreCameraShakeOnRunState;
+
+    followTransformPosition = from.followTransformPosition;
+    transformToFollow = from.transformToFollow;
+    useFollowTransformPositionOffset = from.useFollowTransformPositionOffset;
+    followTransformPositionOffset = from.followTransformPositionOffset;
+
+    setNearClipPlaneValue = from.setNearClipPlaneValue;
+    if (from.setNearClipPlaneValue) nearClipPlaneValue = from.nearClipPlaneValue;
+}
+
+}

@@ -1,0 +1,153 @@
+// Places the pivot under ceilings or on a bone, and the camera in front of walls.
+
+#include "camera/rig/playerCamera.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr float ceilingClearance = 0.05f;
+constexpr float extraOffsetSpeed = 10;  ///< Fraction a second.
+constexpr float extraOffsetGone = 0.05f;
+
+}
+
+void playerCamera::checkCameraPosition()
+{
+    Transform& camera = *mainCameraTransform;
+    const Vec3 pivotCameraPosition = pivotCameraTransform->position();
+    const Vec3 directionFromPivotToCamera = (camera.position() - pivotCameraPosition).normalized();
+    currentCamPositionOffset = currentState->camPositionOffset;
+    const float distanceToCamPositionOffset = currentCamPositionOffset.length();
+
+    RaycastHit hit;
+    collisionSurfaceFound = !fullBodyAwarenessActive && castForSurface(pivotCameraPosition, directionFromPivotToCamera,
+                                                                       distanceToCamPositionOffset, hit);
+    if (!collisionSurfaceFound) {
+        const float fraction = getCurrentDeltaTime() * movementLerpSpeed;
+        camera.setLocalPosition(Vec3::lerp(camera.localPosition(), currentCamPositionOffset, fraction));
+        return;
+    }
+
+    collisionDistance = hit.distance;
+    const Vec3 targetCameraPosition = pivotCameraPosition + directionFromPivotToCamera * collisionDistance;
+    const Vec3 cameraNewPosition = pivotCameraTransform->inverseTransformPoint(targetCameraPosition);
+    camera.setLocalPosition(cameraNewPosition.withY(currentCamPositionOffset.y));
+}
+
+bool playerCamera::castForSurface(Vec3 origin, Vec3 direction, float distance, RaycastHit& hit) const
+{
+    if (!cameraCollisionAlwaysActive && !currentState->cameraCollisionActive) return false;
+    return Physics::sphereCast(origin, maxCheckDist, direction, hit, distance + extraCameraCollisionDistance,
+                               settings.layer, Triggers::ignore);
+}
+
+void playerCamera::updatePivotTransformPosition()
+{
+    if (fullBodyAwarenessActive) {
+        if (currentState->followTransformPosition && currentState->transformToFollow) placePivotOnBone();
+        return;
+    }
+
+    pivotCollisionSurfaceFound = false;
+    if (!usePivotCameraCollisionEnabled || !ignorePivotCameraCollisionActive) {
+        currentPivotPositionOffset = currentState->pivotPositionOffset;
+        if (usePivotCameraCollisionEnabled) duckPivotUnderCeiling();
+    }
+    if (pivotCollisionSurfaceFound) return;
+
+    const float fraction = currentUpdateDeltaTime * movementLerpSpeed;
+    pivotCameraTransform->setLocalPosition(
+        Vec3::lerp(pivotCameraTransform->localPosition(), currentPivotPositionOffset, fraction));
+}
+
+/// Only the level itself counts, so that a crate thrown overhead leaves the view alone.
+void playerCamera::duckPivotUnderCeiling()
+{
+    const Vec3 start = Vec3::up * Math::max(pivotCameraCollisionHeightOffset, 0);
+    const Vec3 cameraTransformPosition =
+        playerCameraTransform->position() + playerCameraTransform->transformDirection(start);
+    const Vec3 directionFromMainPositionToPivot = pivotCameraTransform->position() - cameraTransformPosition;
+    const float distanceToPivotPositionOffset = Vec3::distance(currentPivotPositionOffset, start);
+
+    RaycastHit pivotHit;
+    pivotCollisionSurfaceFound = castForSurface(cameraTransformPosition, directionFromMainPositionToPivot,
+                                                distanceToPivotPositionOffset, pivotHit) &&
+                                 !pivotHit.rigidbody;
+    if (!pivotCollisionSurfaceFound) return;
+
+    pivotCollisionDistance = pivotHit.distance - ceilingClearance;
+    pivotCameraTransform->setLocalPosition(currentPivotPositionOffset.withY(start.y + pivotCollisionDistance));
+}
+
+// Full-body awareness
+
+void playerCamera::placePivotOnBone()
+{
+    const Transform& bone = *currentState->transformToFollow;
+    Vec3 position = bone.position();
+    if (currentState->useFollowTransformPositionOffset)
+        position += bone.transformDirection(currentState->followTransformPositionOffset);
+
+    if (useExtraFollowTransformPositionOffsetActiveFBA) {
+        Vec3& extra = currentExtraFollowTransformPositionOffsetFBA;
+        extra =
+            Vec3::lerp(extra, extraFollowTransformPositionOffsetFBA, currentFixedUpdateDeltaTime * extraOffsetSpeed);
+        position += extra;
+        if (extraFollowTransformPositionOffsetFBA == Vec3::zero && extra.length() < extraOffsetGone)
+            useExtraFollowTransformPositionOffsetActiveFBA = false;
+    }
+    pivotCameraTransform->setPosition(position);
+}
+
+void playerCamera::setExtraFollowTransformPositionOffsetFBA(Vec3 newValue)
+{
+    extraFollowTransformPositionOffsetFBA = newValue;
+    if (newValue != Vec3::zero) useExtraFollowTransformPositionOffsetActiveFBA = true;
+}
+
+void playerCamera::setPivotCameraTransformParent(Ref<Transform> newParent)
+{
+    pivotCameraTransform->setParent(newParent);
+}
+
+void playerCamera::setPivotCameraTransformOriginalParent()
+{
+    setPivotCameraTransformParent(transform());
+}
+
+void playerCamera::setPivotCameraTransformParentCurrentTransformToFollow()
+{
+    if (currentState->transformToFollow) setPivotCameraTransformParent(currentState->transformToFollow);
+}
+
+void playerCamera::takePivotOffBone()
+{
+    setPivotCameraTransformOriginalParent();
+    resetPivotCameraTransformLocalRotation();
+}
+
+void playerCamera::setPivotCameraTransformParentCurrentTransformToFollowWithDuration(float duration)
+{
+    if (!fullBodyAwarenessEnabled) return;
+
+    stopRoutine(pivotOnBoneRoutine);
+    endPivotOnBone();
+    if (fullBodyAwarenessActive) pivotOnBoneRoutine = startRoutine(hangPivotFromBoneFor(duration));
+}
+
+Routine playerCamera::hangPivotFromBoneFor(float duration)
+{
+    pivotCameraTransformParentCurrentTransformToFollowWithDurationActive = true;
+    setPivotCameraTransformParentCurrentTransformToFollow();
+    co_await Wait::seconds(duration);
+    endPivotOnBone();
+}
+
+void playerCamera::endPivotOnBone()
+{
+    if (pivotCameraTransformParentCurrentTransformToFollowWithDurationActive) takePivotOffBone();
+    pivotCameraTransformParentCurrentTransformToFollowWithDurationActive = false;
+}
+
+}
