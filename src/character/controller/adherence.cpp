@@ -51,6 +51,9 @@ void playerController::followSlopesAndStairs()
 
     const bool treadAhead = hitAngle == 0 || stairInclinationDetected;
     const bool treadUnderfoot = !slopeFound || mainHitAngle == 0 || isStairInclination(mainHitAngle);
+
+    // The foot of a steep slope can pass for a step, which would then lift the limit on the slope's angle for good.
+    if (!treadUnderfoot) stairStepDetected = false;
     if (!groundAhead || !checkForSlopes || !treadAhead || !treadUnderfoot) return;
 
     if (checkForStairAdherenceSystem) findStairAdherenceSystem(currentDetectedSurface);

@@ -174,7 +174,7 @@ float playerController::getCurrentDeltaTime()
 
 float playerController::getCurrentScaleTime() const
 {
-    return TVN_Utils::getCurrentScaleTime();
+    return TVN_Utils::getCurrentDeltaTime();
 }
 
 // Velocity

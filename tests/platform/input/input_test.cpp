@@ -59,13 +59,13 @@ TEST_F(InputTest, MovementAxesEaseEvenWhilePausedAndSnapWhenReversed)
     world.setTimeScale(0);
     user.keyDown(KeyCode::D);
     EXPECT_EQ(Input::axisRaw("Horizontal"), 1);
-    EXPECT_NEAR(Input::axis("Horizontal"), 0.05f, 1e-4f);
+    EXPECT_NEAR(Input::axis("Horizontal"), 0.1f, 1e-4f);
 
     world.run(0.5s);
     EXPECT_EQ(Input::axis("Horizontal"), 1);
 
     user.perform({KeyEvent{KeyCode::D, false}, KeyEvent{KeyCode::LeftArrow, true}});
-    EXPECT_NEAR(Input::axis("Horizontal"), -0.05f, 1e-4f);
+    EXPECT_NEAR(Input::axis("Horizontal"), -0.1f, 1e-4f);
     EXPECT_THROW(Input::axis("Horizontl"), Fault);
     EXPECT_THROW(Input::axis("DPad Xtra"), Fault);
 }

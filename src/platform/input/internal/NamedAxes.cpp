@@ -6,7 +6,7 @@ namespace Torvane {
 
 namespace {
 
-constexpr float keyEasingSpeed = 3;  ///< Axis units a second.
+constexpr float keyEasingSpeed = 6;  ///< Axis units a second.
 constexpr float mouseUnitsPerPixel = 0.1f;
 constexpr float wheelUnitsPerNotch = 0.1f;
 constexpr float gamepadDeadZone = 0.19f;
