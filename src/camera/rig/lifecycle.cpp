@@ -89,6 +89,14 @@ void playerCamera::detachSpareTransforms()
     }
 }
 
+/// What has been taken out of the rig would otherwise outlive it.
+void playerCamera::onDestroy()
+{
+    for (Ref<Transform> detached :
+         {lookAtTargetTransform, lockedCameraElementsParent, putCameraOutsideOfPivotTransform})
+        if (detached) destroy(detached->object());
+}
+
 void playerCamera::onUpdate()
 {
     if (usedByAI) {

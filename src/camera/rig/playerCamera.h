@@ -1090,6 +1090,7 @@ protected:
     void onUpdate() override;
     void onLateUpdate() override;
     void onPhysicsStep() override;
+    void onDestroy() override;
 
 private:
     // lifecycle.cpp

@@ -46,7 +46,7 @@ void playerCamera::changeCameraToThirdOrFirstView()
 
 bool playerCamera::isScanning() const
 {
-    return scannerLocated && scannerManager->activateScanner;
+    return scannerLocated && scannerManager->scannerModeIsActivated;
 }
 
 /// First person or full-body awareness, whichever this rig has.

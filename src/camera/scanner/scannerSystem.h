@@ -6,7 +6,7 @@ namespace Torvane {
 /// The scanner visor, which reads out what the player looks at.
 class scannerSystem : public Component {
 public:
-    bool activateScanner = false;  ///< The visor is on.
+    bool scannerModeIsActivated = false;  ///< The visor is on.
 
     // TODO(camera): switch the visor off
     void disableScanner() {}
