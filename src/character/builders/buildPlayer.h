@@ -161,7 +161,9 @@ public:
 
 private:
     std::array<Ref<Transform>*, boneCount> boneFields();
-    bool getCharacterBones();
+    static void printHeading(std::string_view heading);
+    bool findModelAnimator();
+    void getCharacterBones();
     void findSpineAndNeck();
     bool readyToBuild();
     void fitModel(const playerComponentsManager& components);

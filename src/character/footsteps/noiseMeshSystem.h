@@ -19,6 +19,7 @@ protected:
     void onStart() override;
 
 private:
+    void findRingsParent();
     Routine growRing(Ref<SceneObject> ring, float scaleMultiplier, float noiseExpandSpeed);
 
     Ref<Transform> noiseMeshesParent;

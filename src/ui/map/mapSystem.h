@@ -6,6 +6,9 @@ namespace Torvane {
 /// A player's map and compass.
 class mapSystem : public Component {
 public:
+    // TODO(ui): take the buildings and floors from the map creator
+    void searchBuildingList() {}
+
     // TODO(ui): store the setting and show or hide the compass
     void setCompassEnabledStateAndUpdateState(bool state) {}
 };

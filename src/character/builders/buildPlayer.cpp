@@ -1,0 +1,293 @@
+#include "character/builders/buildPlayer.h"
+
+#include "abilities/powers/otherPowers.h"
+#include "camera/effects/playerCullingSystem.h"
+#include "camera/rig/playerCamera.h"
+#include "character/body/bodyMountPointsSystem.h"
+#include "character/body/upperBodyRotationSystem.h"
+#include "character/builders/ragdollBuilder.h"
+#include "character/controller/playerController.h"
+#include "character/ik/IKFootSystem.h"
+#include "character/ik/IKSystem.h"
+#include "character/ik/headTrack.h"
+#include "character/playerComponentsManager.h"
+#include "character/ragdoll/ragdollActivator.h"
+#include "core/utilities/TVN_Utils.h"
+#include "core/utilities/objects.h"
+#include "damage/health/health.h"
+#include "grab_gravity/grab/grabPhysicalObjectSystem.h"
+#include "grab_gravity/gravity/gravitySystem.h"
+#include "inventory/customization/characterCustomizationManager.h"
+#include "inventory/customization/inventoryCharacterCustomizationSystem.h"
+#include "ui/map/mapSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+
+namespace Torvane {
+
+void buildPlayer::buildCharacterByButton()
+{
+    if (!applyCharacterSettingsOnManualBuild) ignoreApplyCharacterSettings = true;
+    buildCharacter();
+    ignoreApplyCharacterSettings = false;
+}
+
+void buildPlayer::buildCharacter()
+{
+    if (isPlaying() || !readyToBuild()) return;
+    printHeading("CREATING NEW CHARACTER");
+
+    // A character need not have every component: those it lacks are passed over.
+    const playerComponentsManager& components = *player->getComponent<playerComponentsManager>();
+    fitModel(components);
+    wirePowersAndGravity(components);
+    wireRagdoll(components);
+    wireLimbs(components);
+    // TODO(character): call wireUpperBody once the upper body rotation is linked
+    wireOthers(components);
+    wireGrabbing();
+    wireCulling(components);
+    wireCustomization(components);
+
+    if (buildPlayerType) {
+        printHeading("Creating new player, adding all main managers into scene");
+        TVN_Utils::addAllMainManagersToScene();
+    }
+
+    if (std::exchange(ignoreApplyCharacterSettings, false))
+        Log::info("Character settings not applied due to use the manual build with the ignore option active");
+    else
+        adjustSettings();
+
+    retireOldModel();
+    for (Ref<Transform>* bone : boneFields()) *bone = nullptr;
+    assignNewModelManually = false;
+    newCharacterModel = nullptr;
+
+    eventOnCreatePlayer();
+    Log::info("Character built. If its spine bends oddly while aiming in third person, check the chest up vector of "
+              "its upper body rotation component");
+}
+
+void buildPlayer::printHeading(std::string_view heading)
+{
+    Log::info("\n\n");
+    Log::info(heading);
+    Log::info("\n\n");
+}
+
+// ---- The model and its bones ----
+
+void buildPlayer::setCharacterVariables(bool characterIsPlayerType, bool hasWeapons, bool characterIsInstantiated,
+                                        Ref<SceneObject> newModel)
+{
+    newCharacterModel = newModel;
+    buildPlayerType = characterIsPlayerType;
+    hasWeaponsEnabled = hasWeapons;
+    isInstantiated = characterIsInstantiated;
+}
+
+std::array<Ref<Transform>*, buildPlayer::boneCount> buildPlayer::boneFields()
+{
+    return {&head,     &neck,          &chest,        &spine,     &hips,     &rightLowerArm, &leftLowerArm, &rightHand,
+            &leftHand, &rightLowerLeg, &leftLowerLeg, &rightFoot, &leftFoot, &rightToes,     &leftToes};
+}
+
+void buildPlayer::setCharacterBones(const List<Ref<Transform>>& newBones)
+{
+    const auto fields = boneFields();
+    for (int index = 0; index < boneCount; ++index)
+        *fields[index] = newBones.hasIndex(index) ? newBones[index] : nullptr;
+}
+
+bool buildPlayer::readyToBuild()
+{
+    if (!assignNewModelManually) getCharacterBones();
+
+    if (std::ranges::any_of(boneFields(), [](const Ref<Transform>* bone) { return !*bone; })) {
+        Log::warning("WARNING: not all bones necessary for the new player has been found, assign them manually to "
+                     "make sure all of them are configured correctly");
+        return false;
+    }
+    if (!newCharacterModel) {
+        Log::warning("WARNING: Assign the New Character Model in the inspector");
+        return false;
+    }
+    return findModelAnimator();
+}
+
+bool buildPlayer::findModelAnimator()
+{
+    newModelAnimator = newCharacterModel->getComponent<Animator>();
+    if (!newModelAnimator) {
+        Log::warning("WARNING: There is no animator configured in the model assigned, make sure to check that the "
+                     "model rig is configured as humanoid and the model dropped in the scene has an animator "
+                     "component attached");
+    }
+    return static_cast<bool>(newModelAnimator);
+}
+
+void buildPlayer::getCharacterBones()
+{
+    if (!newCharacterModel) {
+        Log::warning("WARNING: There is not new character model to use, assign it on the inspector or select a valid "
+                     "model on the character creator window");
+        return;
+    }
+    if (!findModelAnimator()) return;
+
+    using enum HumanBone;
+    static constexpr std::array<HumanBone, boneCount> inFieldOrder{
+        head,     neck,          chest,        spine,     hips,     rightLowerArm, leftLowerArm, rightHand,
+        leftHand, rightLowerLeg, leftLowerLeg, rightFoot, leftFoot, rightToes,     leftToes};
+
+    const auto fields = boneFields();
+    for (int index = 0; index < boneCount; ++index)
+        *fields[index] = newModelAnimator->boneTransform(inFieldOrder[index]);
+    findSpineAndNeck();
+}
+
+void buildPlayer::findSpineAndNeck()
+{
+    if (!neck && head) neck = head->parent();
+    if (!neck)
+        Log::warning("WARNING: no head found, assign it manually to make sure all of them are configured correctly");
+
+    if (!spine)
+        Log::warning("WARNING: no spine found, assign it manually to make sure all of them are configured correctly");
+    else if (!chest)
+        Log::warning("WARNING: no chest found, assign it manually to make sure all of them are configured correctly");
+    else
+        spine = chest->parent();
+}
+
+void buildPlayer::fitModel(const playerComponentsManager& components)
+{
+    const Ref<Transform> oldModel = currentCharacterModel ? currentCharacterModel->transform() : nullptr;
+    const Ref<Transform> newModel = newCharacterModel->transform();
+    if (assignNewModelManually && oldModel) newModel->setPose(oldModel->position(), oldModel->rotation());
+
+    player->getComponent<Animator>()->setAvatar(newModelAnimator->avatar());
+
+    if (const auto mountPoints = components.mainBodyMountPointsSystem) {
+        mountPoints->setNewAnimator(newModelAnimator);
+        mountPoints->setCharacterBodyMountPointsInfoList();
+    }
+
+    const Ref<Transform> playerCOM =
+        components.mainIKSystem ? components.mainIKSystem->getIKBodyCOM() : newModel->parent();
+    if (oldModel) oldModel->setParent(nullptr);
+    newModel->setParent(playerCOM);
+    currentSkinnedMeshRenderer = playerCOM->getComponentInChildren<SkinnedMeshRenderer>();
+}
+
+void buildPlayer::retireOldModel()
+{
+    if (currentCharacterModel != newCharacterModel) destroyNow(currentCharacterModel);
+    currentCharacterModel = newCharacterModel;
+
+    // From here on the character's own animator drives the body.
+    newModelAnimator->setController(nullptr);
+    newModelAnimator->setEnabled(false);
+}
+
+// ---- Wiring the components ----
+
+void buildPlayer::wirePowersAndGravity(const playerComponentsManager& components)
+{
+    if (const auto powers = components.mainOtherPowers) {
+        powers->aimsettings.leftHand = leftHand->object();
+        powers->aimsettings.rightHand = rightHand->object();
+    }
+
+    const auto gravityManager = components.mainGravitySystem;
+    if (!gravityManager) return;
+
+    if (currentSkinnedMeshRenderer) {
+        gravityManager->materialToChange.clear();
+        for (int slot = 0; slot < currentSkinnedMeshRenderer->materialCount(); ++slot)
+            gravityManager->materialToChange.add(true);
+    }
+    gravityManager->setMeshCharacter(currentSkinnedMeshRenderer);
+}
+
+void buildPlayer::wireRagdoll(const playerComponentsManager& components)
+{
+    const auto ragdollActivatorManager = components.mainRagdollActivator;
+
+    if (const auto ragdollBuilderManager = getComponent<ragdollBuilder>()) {
+        ragdollBuilderManager->getAnimator(newModelAnimator);
+        ragdollBuilderManager->setRagdollActivator(ragdollActivatorManager);
+        ragdollBuilderManager->createRagdoll();
+    }
+    if (ragdollActivatorManager) ragdollActivatorManager->setCharacterBody(newCharacterModel, newModelAnimator);
+}
+
+void buildPlayer::wireLimbs(const playerComponentsManager& components)
+{
+    if (components.mainPlayerCamera) components.mainPlayerCamera->setHipsTransform(hips);
+
+    if (const auto IKFootManager = getComponentInChildren<IKFootSystem>())
+        IKFootManager->setLegsInfo(hips, rightLowerLeg, leftLowerLeg, rightFoot, leftFoot, rightToes, leftToes);
+
+    if (const auto weaponsManager = components.mainPlayerWeaponsManager) {
+        weaponsManager->setThirdPersonParent(chest);
+        weaponsManager->setRightHandTransform(rightHand);
+        weaponsManager->setLeftHandTransform(leftHand);
+        weaponsManager->setWeaponList();
+        if (!hasWeaponsEnabled) weaponsManager->enableOrDisableWeaponsList(false);
+    }
+}
+
+void buildPlayer::wireUpperBody()
+{
+    const auto upperBodyRotationManager = player->getComponent<upperBodyRotationSystem>();
+    if (!upperBodyRotationManager) return;
+
+    upperBodyRotationManager->spineTransform = spine;
+    upperBodyRotationManager->chestTransform = chest;
+
+    const Vec3 up = chest->inverseTransformDirection(Vec3::up);
+    upperBodyRotationManager->setNewChestUpVectorValue({Math::round(up.x), Math::round(up.y), Math::round(up.z)});
+}
+
+void buildPlayer::wireOthers(const playerComponentsManager& components)
+{
+    if (components.mainMapSystem) components.mainMapSystem->searchBuildingList();
+    if (components.mainHealth && !buildPlayerType) components.mainHealth->setHumanoidWeaKSpots();
+    if (components.mainHeadTrack) components.mainHeadTrack->head = head;
+    if (components.mainPlayerController && currentSkinnedMeshRenderer)
+        components.mainPlayerController->setCharacterMeshGameObject(currentSkinnedMeshRenderer->object());
+}
+
+void buildPlayer::wireGrabbing()
+{
+    const auto grabbable = componentOf<grabPhysicalObjectSystem>(grabPhysicalObject);
+    if (!grabbable) return;
+
+    const Ref<Transform> model = newCharacterModel->transform();
+    const Ref<Transform> aboveHips = hips->parent();
+    grabbable->setCharacter(player);
+    grabbable->setCharacterBody(aboveHips && aboveHips->isChildOf(model) ? aboveHips : model);
+    grabbable->setObjectToGrabParent(hips->object());
+}
+
+void buildPlayer::wireCulling(const playerComponentsManager& components)
+{
+    if (!components.mainPlayerController || !currentSkinnedMeshRenderer) return;
+
+    const auto culling = componentOf<playerCullingSystem>(components.mainPlayerController->playerCameraGameObject);
+    if (!culling) return;
+
+    culling->playerGameObjectList = {currentSkinnedMeshRenderer->object()};
+    culling->storePlayerRendererFromEditor();
+}
+
+void buildPlayer::wireCustomization(const playerComponentsManager& components)
+{
+    const auto inventoryCustomization = components.mainInventoryCharacterCustomizationSystem;
+    const auto customization = getComponentInChildren<characterCustomizationManager>();
+    if (inventoryCustomization && customization)
+        inventoryCustomization->mainCharacterCustomizationManager = customization;
+}
+
+}

@@ -1,0 +1,85 @@
+#include "character/builders/placeObjectInCameraEditorPositionSystem.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr float rayStartHeight = 2;
+constexpr float stepPastHit = 0.08f;
+constexpr int mostPasses = 201;
+
+}
+
+void placeObjectInCameraEditorPositionSystem::snapToGrounSurface()
+{
+    const Ref<Transform> reference = useCustomObjectToSnap ? customObjectToSnap : transform();
+    adjustToSurface(reference->position() + reference->up() * rayStartHeight, -reference->up());
+}
+
+void placeObjectInCameraEditorPositionSystem::adjustToSurface(Vec3 raycastPosition, Vec3 raycastDirection)
+{
+    RaycastHit hit;
+    if (!Physics::raycast(raycastPosition, raycastDirection, hit, Math::infinity, layerToPlaceElements)) return;
+
+    if (objectsToMoveList.contains(hit.collider->transform()))
+        castBeyond(hit, raycastDirection);
+    else
+        passThroughOwnObjects(hit, raycastDirection);
+
+    for (const Ref<Transform> moved : objectsToMoveList) moved->setPosition(hit.point + positionOffset);
+}
+
+/// Replaces the hit with the next one along the ray, if there is any, and tells whether there was.
+bool placeObjectInCameraEditorPositionSystem::castBeyond(RaycastHit& hit, Vec3 direction) const
+{
+    RaycastHit next;
+    if (!Physics::raycast(hit.point + direction * stepPastHit, direction, next, Math::infinity, layerToPlaceElements))
+        return false;
+
+    hit = next;
+    return true;
+}
+
+void placeObjectInCameraEditorPositionSystem::passThroughOwnObjects(RaycastHit& hit, Vec3 direction) const
+{
+    const auto wasHit = [&](Ref<Transform> listed) { return hit.collider->transform()->isChildOf(listed); };
+
+    for (int pass = 0; pass < mostPasses; ++pass) {
+        if (!objectsToMoveList.any(wasHit) || !castBeyond(hit, direction)) return;
+    }
+    Log::info("{}", mostPasses);
+}
+
+void placeObjectInCameraEditorPositionSystem::rotateObject(int direction)
+{
+    for (const Ref<Transform> moved : objectsToMoveList) moved->rotate(Vec3::up, rotationAmount * direction);
+}
+
+void placeObjectInCameraEditorPositionSystem::resetObjectRotation()
+{
+    for (const Ref<Transform> moved : objectsToMoveList) moved->setRotation(Quat::identity);
+}
+
+void placeObjectInCameraEditorPositionSystem::addObjectToList(Ref<SceneObject> newObject)
+{
+    if (newObject) objectsToMoveList.addOnce(newObject->transform());
+}
+
+void placeObjectInCameraEditorPositionSystem::setDefaultLayermask()
+{
+    layerToPlaceElements = layerToPlaceElements | LayerMask::named({"Default", "Terrain"});
+}
+
+void placeObjectInCameraEditorPositionSystem::setOffsetFromRendererBound()
+{
+    if (positionOffset.y != 0) return;
+
+    const auto measure = [&](const SceneMember& candidate) {
+        if (const auto renderer = candidate.getComponentInChildren<Renderer>())
+            positionOffset.y = renderer->bounds().extents.y;
+    };
+    for (const Ref<Transform> moved : objectsToMoveList) measure(*moved);
+    if (objectToSelect) measure(*objectToSelect);
+}
+
+}

@@ -1,0 +1,174 @@
+#include "character/ik/IKFootSystem.h"
+
+#include "character/controller/playerController.h"
+#include "character/ik/limbGoals.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr int legCount = 2;
+constexpr float minIKValue = 0.001f;  ///< Below this weight a foot is left to the animation.
+constexpr float levelTolerance = 0.02f;  ///< Metres between the ground under two feet that still stand level.
+
+}
+
+void IKFootSystem::onStart()
+{
+    if (legInfoList.size() < legCount) {
+        Log::warning("WARNING: the foot IK of {} needs two legs", path());
+        IKFootSystemEnabled = false;
+        return;
+    }
+
+    for (int index = 0; index < legCount; ++index) {
+        legInfo& leg = *legInfoList[index];
+        leg.offset = localHeight(leg.foot->position());
+        leg.maxLegLength = localHeight(leg.lowerLeg->position());
+    }
+}
+
+void IKFootSystem::onLateUpdate()
+{
+    if (!IKFootSystemEnabled) return;
+
+    const bool usingIKFootPreviously = std::exchange(canUseIkFoot, feetCanBePlaced());
+    if (!canUseIkFoot) return;
+
+    if (!usingIKFootPreviously) hipsPosition = playerTransform->inverseTransformPoint(hips->position());
+    hips->setPosition(playerTransform->transformPoint(hipsPosition));
+    initialPositionAssigned = true;
+}
+
+bool IKFootSystem::feetCanBePlaced() const
+{
+    // With the animator off, as in a ragdoll, the hips are not ours to hold.
+    if (!mainAnimator->enabled()) return false;
+
+    const playerController& character = *playerControllerManager;
+    const bool floating = character.isPlayerOnFFOrZeroGravityModeOn() && !character.playerOnGround;
+    return !(character.isDead || character.driving || character.firstPersonActive || floating ||
+             character.usingJetpack || character.flyModeActive || character.swimModeActive);
+}
+
+void IKFootSystem::updateOnAnimatorIKState()
+{
+    if (!IKFootSystemEnabled || !canUseIkFoot) return;
+
+    float newHipsOffset = 0;
+    if (playerControllerManager->playerOnGround) {
+        for (int index = 0; index < legCount; ++index)
+            newHipsOffset = Math::max(newHipsOffset, probeGround(*legInfoList[index]));
+    }
+
+    const bool playerIsMoving = playerControllerManager->isPlayerMoving(0);
+    lowerHips(newHipsOffset, playerIsMoving);
+    for (int index = 0; index < legCount; ++index) placeFoot(*legInfoList[index], playerIsMoving);
+}
+
+float IKFootSystem::probeGround(legInfo& leg)
+{
+    RaycastHit hit;
+    float startHeight = 0;
+    const auto acceptHit = [&] {
+        leg.raycastDistance = startHeight;
+        leg.surfaceDistance = hit.distance;
+        leg.surfacePoint = hit.point;
+        leg.surfaceNormal = hit.normal;
+    };
+
+    leg.surfaceDistance = noSurface;
+    if (castDown(leg, *leg.foot, hit, startHeight)) acceptHit();
+
+    // The toes count only on a level step above the heel's ground.
+    if (castDown(leg, *leg.toes, hit, startHeight) && hit.distance < leg.surfaceDistance &&
+        hit.normal == playerTransform->up())
+        acceptHit();
+
+    (leg.IKGoal == LimbGoal::rightFoot ? rightFootHitPoint : leftFootHitPoint) = leg.surfacePoint;
+    if (leg.surfaceDistance == noSurface) return 0;
+    return leg.surfaceDistance - leg.raycastDistance - localHeight(leg.foot->position());
+}
+
+bool IKFootSystem::castDown(const legInfo& leg, const Transform& bone, RaycastHit& hit, float& startHeight) const
+{
+    const Vec3 origin = getNewRaycastPosition(bone.position(), leg.lowerLeg->position(), startHeight);
+    const float length = startHeight + leg.offset + leg.maxLegLength - 2 * extraFootOffset;
+    return !origin.hasNaN() &&
+           Physics::raycast(origin, -playerTransform->up(), hit, length, layerMask, Triggers::ignore);
+}
+
+Vec3 IKFootSystem::getNewRaycastPosition(Vec3 targetTransformPosition, Vec3 lowerLegPosition, float& newDistance) const
+{
+    const Vec3 local = playerTransform->inverseTransformPoint(targetTransformPosition);
+    const float kneeHeight = localHeight(lowerLegPosition);
+    newDistance = kneeHeight - local.y;
+    return playerTransform->transformPoint(local.withY(kneeHeight));
+}
+
+void IKFootSystem::lowerHips(float newHipsOffset, bool playerIsMoving)
+{
+    if (IKFootPaused)
+        newHipsOffset = 0;
+    else if (playerIsMoving)
+        newHipsOffset = Math::clamp(newHipsOffset, hipsPositionDownMovingClampAmount, hipsPositionUpMovingClampAmount);
+    else
+        newHipsOffset = Math::clamp(newHipsOffset, hipsPositionDownClampAmount, hipsPositionUpClampAmount);
+
+    const float fraction = initialPositionAssigned ? hipsMovementSpeed * Time::physicsStep() : 1;
+    currentHipsOffset = Math::lerp(currentHipsOffset, newHipsOffset, fraction);
+    hipsPosition = playerTransform->inverseTransformPoint(hips->position()) + Vec3::down * currentHipsOffset;
+}
+
+// The legs are solved before the hips come down, so the goal lies higher by the hips' offset.
+void IKFootSystem::placeFoot(legInfo& leg, bool playerIsMoving)
+{
+    Vec3 position = mainAnimator->ikPosition(leg.IKGoal);
+    Quat rotation = mainAnimator->ikRotation(leg.IKGoal);
+    float targetWeight = leg.IKWeight - 1;
+    float speed = IKWeightDisabledSpeed;
+
+    const float heightAboveGround = playerTransform->inverseTransformDirection(position - leg.surfacePoint).y;
+    const bool sinks = heightAboveGround - leg.offset - extraFootOffset - currentHipsOffset < 0;
+
+    if (playerControllerManager->playerOnGround && leg.surfaceDistance != noSurface && sinks) {
+        const Vec3 up = playerTransform->up();
+        const Vec3 onGround = playerTransform->inverseTransformPoint(position).withY(localHeight(leg.surfacePoint));
+        position = playerTransform->transformPoint(onGround) + up * (leg.offset + currentHipsOffset - extraFootOffset);
+        rotation = Quat::lookRotation(Vec3::cross(leg.surfaceNormal, rotation * Vec3::left), up);
+        targetWeight = leg.IKWeight + 1;
+        speed = IKWeightEnabledSpeed;
+    }
+
+    if (IKFootPaused || (!playerIsMoving && standsLevel(leg))) targetWeight = 0;
+
+    const float fraction = initialPositionAssigned ? speed * Time::physicsStep() : 1;
+    leg.IKWeight = Math::clamp01(Math::lerp(leg.IKWeight, targetWeight, fraction));
+    if (leg.IKWeight >= minIKValue) setLimbGoal(*mainAnimator, leg.IKGoal, leg.IKWeight, position, rotation);
+}
+
+bool IKFootSystem::standsLevel(const legInfo& leg) const
+{
+    const float difference = Math::abs(localHeight(leftFootHitPoint)) - Math::abs(localHeight(rightFootHitPoint));
+    return leg.surfaceNormal == playerControllerManager->getCurrentNormal() && Math::abs(difference) < levelTolerance;
+}
+
+float IKFootSystem::localHeight(Vec3 position) const
+{
+    return playerTransform->inverseTransformPoint(position).y;
+}
+
+void IKFootSystem::setLegsInfo(Ref<Transform> newHips, Ref<Transform> rightLowerLeg, Ref<Transform> leftLowerLeg,
+                               Ref<Transform> rightFoot, Ref<Transform> leftFoot, Ref<Transform> rightToes,
+                               Ref<Transform> leftToes)
+{
+    hips = newHips;
+    for (const auto& leg : legInfoList) {
+        const bool isRight = leg->IKGoal == LimbGoal::rightFoot;
+        leg->lowerLeg = isRight ? rightLowerLeg : leftLowerLeg;
+        leg->foot = isRight ? rightFoot : leftFoot;
+        leg->toes = isRight ? rightToes : leftToes;
+    }
+}
+
+}

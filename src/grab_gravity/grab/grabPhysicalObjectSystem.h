@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+/// Lets an object, or a fallen character, be carried in the hands.
+class grabPhysicalObjectSystem : public Component {
+public:
+    Ref<SceneObject> character;
+    Ref<Transform> characterBody;
+    Ref<SceneObject> objectToGrabParent;
+
+    void setCharacter(Ref<SceneObject> newCharacter) { character = newCharacter; }
+    void setCharacterBody(Ref<Transform> newBody) { characterBody = newBody; }
+    void setObjectToGrabParent(Ref<SceneObject> newParent) { objectToGrabParent = newParent; }
+};
+
+}

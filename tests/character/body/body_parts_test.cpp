@@ -1,0 +1,62 @@
+#include "character/body/TVNCharacterController.h"
+#include "character/body/bodyMountPointsSystem.h"
+#include "character/body/characterStateIconSystem.h"
+#include "character/ik/BodyFixture.h"
+
+namespace Torvane {
+
+namespace {
+
+using BodyParts = BodyFixture;
+
+TEST_F(BodyParts, MountPointsRideOnTheirBones)
+{
+    const auto mounts = character->getComponent<bodyMountPointsSystem>();
+    const Ref<Transform> chest = mounts->getMountPointTransformByName("Chest");
+
+    EXPECT_EQ(chest->parent(), bone(HumanBone::chest));
+    EXPECT_GT(Vec3::dot(chest->up(), character->transform()->forward()), 0.9f);
+    EXPECT_EQ(mounts->getHumanoBoneMountPointTransformByName("Right Hand"), bone(HumanBone::rightHand));
+    EXPECT_FALSE(mounts->getMountPointTransformByName("chest"));
+}
+
+TEST_F(BodyParts, AStateIconFollowsTheViewAndHidesInTime)
+{
+    const auto icons = character->getComponent<characterStateIconSystem>();
+    const Ref<SceneObject> icon = icons->characterStateInfoList.findByName("Wondering")->iconThirdPerson;
+
+    icons->setCharacterStateIcon("Wondering");
+    EXPECT_TRUE(icon->activeSelf());
+
+    for (const bool firstPerson : {true, false}) {
+        character->firstPersonActive = firstPerson;
+        icons->checkCharacterStateIconForViewChange();
+        EXPECT_EQ(icon->activeSelf(), !firstPerson);
+    }
+
+    world.run(3.1s);
+    EXPECT_FALSE(icon->activeSelf());
+
+    icons->setCharacterStateIcon("Wondering");
+    icons->disableCharacterStateIcon();
+    icons->checkCharacterStateIconForViewChange();
+    EXPECT_FALSE(icon->activeSelf());
+}
+
+TEST(BodyCustomAxes, TheControllerReadsTheAxesPushedIn)
+{
+    TestWorld world;
+    const Ref<SceneObject> wolf = createObject("Wolf");
+    wolf->setActive(false);
+    const auto controller = wolf->addComponent<TVNCharacterController>();
+
+    controller->setCustomAxisValues({0.3f, 0});
+    controller->setMainAxisValues();
+    controller->setMainAIRawAxisValues();
+    EXPECT_EQ(controller->axisValues, Vec2(0.3f, 0));
+    EXPECT_EQ(controller->rawAxisValues, Vec2(1, 0));
+}
+
+}
+
+}

@@ -1,0 +1,126 @@
+#include "character/footsteps/customNoiseSystem.h"
+#include "character/footsteps/footStepManager.h"
+#include "character/footsteps/footStepSurfaceSystem.h"
+#include "character/footsteps/noiseSystem.h"
+#include "character/ik/BodyFixture.h"
+
+namespace Torvane {
+
+namespace {
+
+class BodySteps : public BodyFixture {
+protected:
+    Ref<SceneObject> groundOf(std::string surface)
+    {
+        const Ref<SceneObject> patch = block({0, -0.49f, 0}, {40, 1, 40});
+        patch->addComponent<footStepSurfaceSystem>()->surfaceName = std::move(surface);
+        return patch;
+    }
+
+    int ringCount() const
+    {
+        const Ref<SceneObject> rings = findObject("Noise Mesh Parent");
+        return rings ? rings->transform()->childCount() : 0;
+    }
+
+    Ref<footStepManager> steps = character->getComponent<footStepManager>();
+};
+
+TEST_F(BodySteps, WalkingFeetSoundAndLeaveOnePrintForEachStep)
+{
+    ground->addComponent<footStepSurfaceSystem>()->surfaceName = "Gravel";
+    character->animator->setBool("OnGround", true);
+    character->animator->setFloat("Forward", 0.5f);
+    world.run(1s);
+
+    const int before = steps->footPrints.size();
+    world.run(3s);
+    EXPECT_NEAR(steps->footPrints.size() - before, 6, 1);
+
+    EXPECT_TRUE(world.runUntil([&] { return steps->cameraAudioSource->isPlaying(); }, 1s));
+    steps->footPrintMaxAmount = steps->footPrints.size();
+    world.run(2s);
+    EXPECT_EQ(steps->footPrints.size(), steps->footPrintMaxAmount);
+}
+
+TEST_F(BodySteps, SoundsTakeTurnsFromTheSecondAndUnknownGroundIsSilent)
+{
+    const auto wood = steps->footSteps.findByName("Wood");
+    wood->randomPool = false;
+    const Ref<SceneObject> boards = groundOf("Wood");
+
+    for (const int turn : {1, 2, 3, 0})
+        EXPECT_EQ(steps->getSound({}, boards, footStep::footType::left)->clip, wood->poolSounds[turn]);
+    EXPECT_FALSE(steps->getSound({}, groundOf("Lava"), footStep::footType::left));
+
+    character->isDead = true;
+    EXPECT_FALSE(steps->getSound({}, boards, footStep::footType::left));
+}
+
+TEST_F(BodySteps, TimedStepsAlternateSidesAtTheStatesInterval)
+{
+    ground->addComponent<footStepSurfaceSystem>()->surfaceName = "Gravel";
+    steps->changeFootStespType(false);
+    steps->setFootStepState("Crouching");
+    world.run(1s);
+    EXPECT_TRUE(steps->footPrints.empty());
+
+    character->verticalInput = 1;
+    world.run(1.2s);
+    ASSERT_EQ(steps->footPrints.size(), 3);
+    EXPECT_LT(steps->footPrints[0]->transform()->position().x, 0);
+    EXPECT_GT(steps->footPrints[1]->transform()->position().x, 0);
+}
+
+TEST_F(BodySteps, ALandingGivesWayToWalkingAndNeverLocksTheState)
+{
+    steps->setFootStepState("Air Landing");
+    EXPECT_TRUE(steps->isDelayToNewStateActive());
+    world.run(0.3s);
+    EXPECT_EQ(steps->currentFootStepState->Name, "Walking");
+    EXPECT_FALSE(steps->isDelayToNewStateActive());
+
+    steps->setFootStepState("Air Landing");
+    steps->setFootStepState("Running");
+    EXPECT_FALSE(steps->isDelayToNewStateActive());
+}
+
+TEST_F(BodySteps, AnArmedObjectMakesOneRingThatGrowsAndGoes)
+{
+    world.spawn("managers/noise_mesh");
+    const auto can = world.build<noiseSystem>(R"(
+        position: [5, 3, 0]
+        components:
+          SphereCollider: {material: materials/physics/bouncy}
+          Rigidbody: {}
+          noiseSystem: {useNoise: true, usedOnRigidbody: true, enableOnlyUsedByPlayer: true, noiseRadius: 1,
+                        useRigidbodyCollisionSpeed: true, maxCollisionSpeedValue: 4}
+    )");
+
+    ASSERT_TRUE(world.runUntil([&] { return ringCount() == 1; }));
+    EXPECT_EQ(can->collisionSpeed, 4);
+    EXPECT_FALSE(can->useNoise);
+    world.run(1.5s);
+    EXPECT_EQ(ringCount(), 0);
+}
+
+TEST_F(BodySteps, OnlyEnabledNamedNoisesAreMade)
+{
+    world.spawn("managers/noise_mesh");
+    const auto noises = world.build<customNoiseSystem>(R"(
+        components:
+          customNoiseSystem:
+            noiseStateInfoList:
+              - {Name: Whistle, useNoise: true, noiseRadius: 5, noiseExpandSpeed: 5}
+              - {Name: Whistle, useNoise: true, noiseRadius: 5, noiseExpandSpeed: 5, stateEnabled: false}
+              - {Name: Whistle, useNoise: true, noiseRadius: 5, noiseExpandSpeed: 0}
+              - {Name: Shout, useNoise: true, noiseRadius: 5, noiseExpandSpeed: 5}
+    )");
+
+    noises->setNoiseState("Whistle");
+    EXPECT_EQ(ringCount(), 1);
+}
+
+}
+
+}

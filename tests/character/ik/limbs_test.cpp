@@ -1,0 +1,177 @@
+#include "character/ik/BodyFixture.h"
+#include "character/ik/IKFootSystem.h"
+#include "character/ik/IKSystem.h"
+#include "character/ik/handsOnSurfaceIKSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponInfo.h"
+
+namespace Torvane {
+
+namespace {
+
+class BodyLimbs : public BodyFixture {
+protected:
+    Shared<IKWeaponInfo> twoHandedHold()
+    {
+        // Never started: the hands only need someone to report to.
+        const Ref<SceneObject> hub = createObject("Weapons");
+        hub->setActive(false);
+        ik->weaponsManager = hub->addComponent<playerWeaponsManager>();
+
+        const auto hold = makeShared<IKWeaponInfo>();
+        for (const bool right : {true, false}) {
+            const auto hand = makeShared<IKWeaponsPosition>();
+            hand->limb = right ? LimbGoal::rightHand : LimbGoal::leftHand;
+            hand->handTransform = bone(right ? HumanBone::rightHand : HumanBone::leftHand);
+            hand->position = marker({right ? 0.1f : -0.1f, 1.3f, 0.35f});
+            hand->waypointFollower = marker({});
+            hand->wayPoints = {marker({right ? 0.25f : -0.25f, 1.1f, 0.2f}), hand->position};
+            hand->usedToDrawWeapon = right;
+            hold->handsInfo.add(hand);
+        }
+        return hold;
+    }
+
+    Ref<IKSystem> ik = character->getComponent<IKSystem>();
+};
+
+TEST_F(BodyLimbs, FeetStandOnGroundOfTwoHeightsUntilPaused)
+{
+    const float ankle = bone(HumanBone::leftFoot)->position().y;
+    const float hips = bone(HumanBone::hips)->position().y;
+    ground->transform()->translate({0, -0.2f, 0});
+    block({1.02f, -0.5f, 0}, {2, 1, 2});
+    world.run(1.5s);
+
+    EXPECT_NEAR(bone(HumanBone::rightFoot)->position().y, ankle, 0.025f);
+    EXPECT_NEAR(bone(HumanBone::leftFoot)->position().y, ankle - 0.2f, 0.025f);
+    EXPECT_NEAR(bone(HumanBone::hips)->position().y, hips - 0.2f, 0.04f);
+
+    character->getComponent<IKFootSystem>()->setIKFootPausedState(true);
+    world.run(1.5s);
+    EXPECT_NEAR(bone(HumanBone::leftFoot)->position().y, ankle, 0.01f);
+}
+
+TEST_F(BodyLimbs, AHandRestsOnAWallAndItsFadeEnds)
+{
+    const auto hands = character->getComponent<handsOnSurfaceIKSystem>();
+    hands->adjustHandsToSurfacesEnabled = true;
+    block({0.95f, 1, 0}, {1, 2, 4});
+    world.run(3s);
+    EXPECT_NEAR(bone(HumanBone::rightHand)->position().x, 0.42f, 0.02f);
+    EXPECT_EQ(hands->handsToSurfaceInfoList[1]->currentHandWeight, 0);
+
+    hands->setAdjustHandsPausedState(true);
+    hands->setSmoothBusyDisableActiveState(true);
+    world.run(0.1s);
+    EXPECT_GT(hands->handsToSurfaceInfoList[0]->currentHandWeight, 0.2f);
+    world.run(2s);
+    EXPECT_FALSE(hands->smoothBusyDisableActive);
+}
+
+TEST_F(BodyLimbs, TheAimingArmPullsBackFromAWallAndRecoils)
+{
+    ik->changeArmSide(true);
+    ik->changeArmState(1);
+    world.run(1s);
+    EXPECT_LT(distanceOf(HumanBone::rightHand, ik->currentHandIKPos), 0.02f);
+
+    ik->startRecoil(10, 0.2f);
+    world.run(0.08s);
+    EXPECT_LT(ik->currentDist, ik->originalDist - 0.1f);
+    world.run(1s);
+    EXPECT_NEAR(ik->currentDist, ik->originalDist, 0.01f);
+
+    block({0, 1, 1.2f}, {4, 2, 1});
+    world.run(1s);
+    EXPECT_LT(ik->currentDist, 0.4f);
+
+    ik->changeArmState(0);
+    world.run(0.5s);
+    EXPECT_FALSE(ik->usingArms);
+}
+
+TEST_F(BodyLimbs, HandsTravelToAWeaponOneAfterTheOtherAndLetGo)
+{
+    const auto hold = twoHandedHold();
+    hold->handsInfo[1]->handMovementSpeed = 0;
+
+    ik->setIKWeaponState(true, hold, true, "Rifle");
+    world.run(2s);
+    EXPECT_LT(distanceOf(HumanBone::rightHand, hold->handsInfo[0]->position), 0.02f);
+    EXPECT_EQ(hold->handsInfo[1]->HandIKWeight, 0);
+    EXPECT_FALSE(hold->handsInPosition);
+
+    ik->setIKWeaponState(true, hold, false, "Rifle");
+    world.run(2s);
+    EXPECT_LT(distanceOf(HumanBone::leftHand, hold->handsInfo[1]->position), 0.02f);
+    EXPECT_TRUE(hold->handsInPosition);
+
+    for (const auto& hand : hold->handsInfo) ik->setIKHandTargetValue(hand, 0);
+    ik->quickKeepWeaponState();
+    world.run(0.5s);
+    EXPECT_FALSE(ik->usingWeapons);
+}
+
+TEST_F(BodyLimbs, AQuickDrawLeavesTheSpareHandFree)
+{
+    const auto hold = twoHandedHold();
+    hold->usingWeaponAsOneHandWield = true;
+    ik->quickDrawWeaponState(hold);
+    world.step();
+
+    EXPECT_LT(distanceOf(HumanBone::rightHand, hold->handsInfo[0]->position), 0.02f);
+    EXPECT_GT(distanceOf(HumanBone::leftHand, hold->handsInfo[1]->position), 0.2f);
+    EXPECT_TRUE(hold->handsInPosition);
+}
+
+TEST_F(BodyLimbs, ASeatHoldsTheBodyAndBoundsItsLean)
+{
+    const auto seat = makeShared<IKDrivingSystem::IKDrivingInformation>();
+    const Ref<Transform> wheel = marker({3.2f, 1.3f, 0.35f});
+    seat->vehicleSeatInfo->seatTransform = marker({3, 0, 0});
+    seat->IKDrivingPos.add(share(IKDrivingSystem::IKDrivingPositions{.limb = LimbGoal::rightHand, .position = wheel}));
+    seat->shakePlayerBodyOnCollision = true;
+    seat->playerBodyParent = marker({});
+    seat->currentAngularDirection = {50, 0, 50};
+    seat->shakeForceDirectionMaxClamp = {1, 2, 3};
+
+    ik->setDrivingState(true, seat);
+    world.run(0.2s);
+    EXPECT_LT(distanceOf(HumanBone::rightHand, wheel), 0.02f);
+    EXPECT_EQ(seat->currentSeatUpRotation, Vec3(3, 0, 1));
+
+    ik->disableAllIKStates();
+    EXPECT_FALSE(ik->driving);
+}
+
+TEST_F(BodyLimbs, FloatingLimbsComeBackAfterAPauseAndTheStateEnds)
+{
+    character->playerOnGround = false;
+    ik->setIKBodyState(true, "No Such Mode");
+    world.step();
+    EXPECT_FALSE(ik->IKBodyInfoActive);
+
+    ik->setIKBodyState(true, "Flying Mode");
+    character->axisValues = {0, 1};
+    world.run(3s);
+    const auto foot = ik->currentIKBodyInfoState->IKBodyInfoList.findByName("Left Foot");
+    EXPECT_LT(distanceOf(HumanBone::leftFoot, foot->targetToFollow), 0.05f);
+    EXPECT_NEAR(ik->IKBodyCOM->localEulerAngles().x, 45, 1);
+
+    ik->setIKBodyPausedState(true);
+    world.run(1s);
+    EXPECT_EQ(foot->currentIKWeight, 0);
+    ik->setIKBodyPausedState(false);
+    world.run(1s);
+    EXPECT_EQ(foot->currentIKWeight, 1);
+
+    ik->setIKBodyState(false, "Flying Mode");
+    world.run(1s);
+    EXPECT_FALSE(ik->IKBodyInfoActive);
+    EXPECT_EQ(ik->IKBodyCOM->localRotation(), Quat::identity);
+}
+
+}
+
+}
