@@ -47,7 +47,6 @@ public:
         std::string weaponName;
         std::string ammoName;
         std::string ammoCategoryName;
-        std::string weaponCategoryName;
         Ref<SceneObject> mesh;
         Ref<Texture> icon;
         std::string description;
