@@ -274,13 +274,15 @@ protected:
 
 private:
     void prepareBones();
+    bool findBuilder();
     void selectMainRagdoll();
     /// True puts the parts to rest, and false lets them fall.
     void setKinematic(bool state);
-    void chooseDamageVelocity(bool weightless, bool falling);
+    void chooseDamageVelocity();
     Ref<Rigidbody> findClosestPart() const;
     void setPartGravity(Rigidbody& part, bool weightless);
     void markPart(SceneObject& part, bool atRest) const;
+    void tagPart(SceneObject& part) const;
     void launchPart(Rigidbody& part) const;
     void followRagdoll();
 
@@ -288,20 +290,21 @@ private:
     bool usesGenericModel() const;
     bool areHipsSlow() const;
     bool hasCameraReachedHips() const;
-    /// Takes `deadMenuTimer` or another count-down a frame on; true in the frame in which it runs out.
-    bool countDown(float& secondsLeft);
-    void startCountDown(float seconds);
+    void setCompanionsDead(bool dead, bool cameraFollowsHips);
     void setControllerDead(bool dead);
-    void setControllerHeldByRagdoll(bool held);
+    void releaseController();
     void setLimbsActive(bool state);
     void setPlayerInputActive(bool state);
     void enableDeathLayer();
     void setTransitionToRagdoll();
+    void stopAnimator();
+    void detachModel();
+    static Quat yawOf(Quat rotation);
     void damageToFall();
     void updateFallen();
     Routine sedateAfter(float delay, bool untilDamaged, float duration);
 
-    bool chooseDeathType();
+    bool canDieAsRagdoll() const;
     void playDeathAnimation();
     void updateDeadPlayer();
     void checkRagdollAfterDeath();
@@ -312,10 +315,12 @@ private:
     Routine pickCameraUp();
 
     void setTransitionToAnimation();
+    void unpinHips();
+    Vec3 feetPosition() const;
     bool isLyingOnBelly() const;
+    void playGetUpAnimation(bool fromBelly);
     void blendToAnimation();
     void placeModelOverRagdoll();
-    void keepModelOnGround();
     void setPlayerRotationOnGetUp();
     void returnToRegularState();
     void finishGettingUp();
@@ -329,7 +334,6 @@ private:
     int getUpFromBackAnimatorID = 0;
     int deathAnimatorID = 0;
     int actionIDAnimatorID = 0;
-    bool countingDown = false;
     bool checkpointSystemSought = false;
     RoutineHandle sedateRoutine;
     RoutineHandle cameraRoutine;

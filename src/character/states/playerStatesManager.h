@@ -19,6 +19,7 @@ class overrideElementControlSystem;
 class oxygenSystem;
 class playerAbilitiesSystem;
 class playerCamera;
+class playerComponentsManager;
 class playerController;
 class playerWeaponsManager;
 class ragdollActivator;
@@ -203,7 +204,7 @@ private:
     void chooseFirstPlayerMode();
     bool isModeChangeBlocked() const;
     void pauseVehicleCamera(bool paused);
-    void findMissingComponents();
+    void findMissingComponents(const playerComponentsManager& registry);
     void updateCameraComponents(bool firstPerson);
 };
 

@@ -84,6 +84,8 @@ public:
     void stopUpdateCheckChangeOfModeCoroutine();
 
 private:
+    bool isCurrentMode(const std::string& modeName) const;
+    bool isWrongMeleeWeaponInHand() const;
     void selectMode(int index);
     void releaseHeldAttack(const quickModeInfo& mode);
     void useModeWithoutWeapon(bool isSelectingNewMode);

@@ -310,12 +310,15 @@ private:
     Ref<Transform> cameraRig() const { return playerCameraGameObject->transform(); }
     /// Makes it the current normal, here and on the controller.
     void adoptNormal(Vec3 normal);
+    /// Only the level's own solid geometry can be stood on.
+    static bool isFixedSurface(const Collider& collider);
     void applyStartingNormal();
     void updateArrow();
     void updateCursor();
     Routine fadeBodyColor(bool toPowerColor);
 
     bool canUsePower() const;
+    bool carriesWeapon() const;
     bool isUpperBodyBusy() const;
     bool canRotatePlayer() const;
     void setFlyingState(bool state);
@@ -328,6 +331,7 @@ private:
     void updateSearch();
     void steerFlight();
     void landOn(const RaycastHit& hit);
+    void endSearch();
     void checkFastFall();
     void rotateMeshPlayer();
     void enableCameraShake();
@@ -336,8 +340,7 @@ private:
     void checkKeepWeapons();
     void checkEventsOnUseGravityPowerStateChange(bool state);
 
-    /// How far a turn at that speed gets in this frame. A turn without a speed is made at once.
-    static float turnStep(float rotSpeed);
+    bool isTurningOnPivot() const;
     void keepVelocityAcrossTurn(float multiplier);
     void hangFromPivot(Vec3 position, Quat rotation);
     void leavePivot();
@@ -350,7 +353,7 @@ private:
 
     bool isWeightless() const { return zeroGravityModeOn || freeFloatingModeOn; }
     bool sticksToSurfaces() const;
-    bool probe(Vec3 origin, Vec3 direction, float distance, float rotationSpeed);
+    void probe(Vec3 origin, Vec3 direction, float distance, float rotationSpeed);
     void followSurface();
     void probeSurfaces();
     Vec3 aimProbes();

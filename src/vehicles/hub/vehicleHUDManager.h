@@ -3,6 +3,8 @@
 
 namespace Torvane {
 
+class vehicleCameraController;
+
 class playerCamera;
 
 /// The hub of a vehicle: its health, boost, fuel and passengers.
@@ -10,6 +12,7 @@ class vehicleHUDManager : public healthManagement {
 public:
     int impactDecalIndex = 0;
     bool isBeingDriven = false;
+    Ref<vehicleCameraController> vehicleCameraManager;
 
     // TODO(vehicles): ask the seats
     Ref<SceneObject> getCurrentDriver() const { return {}; }
