@@ -6,6 +6,8 @@ namespace Torvane {
 /// Finds the devices within a character's reach, and uses them.
 class usingDevicesSystem : public Component {
 public:
+    bool ignoreIfUsingDeviceActiveState = false;
+    bool ignoreIfPlayerMenuActiveState = false;
     bool useMinDistanceToUseDevices = false;
 
     // TODO(devices): search the detected devices
@@ -26,6 +28,8 @@ public:
     void useDevice() {}
     // TODO(devices): use that device now
     void useCurrentDevice(Ref<SceneObject> device) {}
+    // TODO(devices): write the prompt again
+    void updateUIInfo() {}
 };
 
 }

@@ -10,6 +10,8 @@ public:
 
     // TODO(inventory): add up the stacks of that name
     int getInventoryObjectAmountByName(std::string_view objectName) const { return -1; }
+    // TODO(inventory): redraw every slot
+    void updateFullInventorySlots() {}
 };
 
 }

@@ -22,8 +22,7 @@ public:
     // Design time: these change the file, and do nothing while the game plays.
     void addKey(const std::string& filePath, const std::string& key, const std::string& value,
                 const std::string& languageName);
-    void removeKey(const std::string& fileName, const std::string& filePath, const std::string& key,
-                   bool useResourcesPath);
+    void removeKey(const std::string& filePath, const std::string& key);
     void addLanguage(const std::string& filePath, const std::string& languageName);
     void addLanguageListToNewLocalizationFile(const std::string& filePath);
 

@@ -3,7 +3,8 @@
 
 namespace Torvane {
 
-/// The base of components that change the scene, directly or by way of the loading screen.
+/// The base of components that change the scene, directly or by way of the loading screen:
+/// `TVN_Utils::loadScene(index, *this)`.
 class loadScreenUser : public Component {
 public:
     bool useLoadScreen = false;
@@ -12,9 +13,6 @@ public:
     std::string sceneToLoadAsyncPrefsName = "SceneToLoadAsync";  ///< The preference that hands the target over.
     bool checkLoadingScreenSceneConfigured = true;  ///< Load directly if that scene has not the name below.
     std::string loadingScreenSceneName = "Loading Screen Scene";
-
-protected:
-    void changeToScene(int sceneIndex) const;
 };
 
 }

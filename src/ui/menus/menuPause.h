@@ -424,6 +424,7 @@ private:
     void prepareGamepadForScreen(const submenuInfo& screen);
     void handSelectionToOpenScreen();
     void hideAndLockCursor();
+    void showCursorControllerForPause(bool state);
     bool clickShouldHideCursor() const;
     Routine selectWidget(bool usingGamepad, Ref<SceneObject> widget);
 

@@ -8,6 +8,8 @@ class RectTransform;
 /// A character's firearms: which is carried, and drawing, aiming, firing and changing them.
 class playerWeaponsManager : public Component {
 public:
+    bool ignoreCheckUsingDevicesOnWeaponAttachmentsActive = false;
+    bool openWeaponAttachmentsMenuPaused = false;
     bool weaponsModeActive = false;
     bool fireWeaponsInputActive = true;
     bool carryingWeaponInThirdPerson = false;
@@ -128,6 +130,12 @@ public:
     void enableOrDisableWeaponsList(bool state) {}
     // TODO(weapons): gather the weapons among the children
     void setWeaponList() {}
+    // TODO(weapons): hold the weapons while the game is paused
+    void setGamePausedState(bool state) {}
+    // TODO(weapons): restart the idle timer
+    void setLastTimeMoved() {}
+    // TODO(weapons): toggle the attachment editor when the weapon is idle
+    void editWeaponAttachmentsByCheckingBusyState() {}
 };
 
 }

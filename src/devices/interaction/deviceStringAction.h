@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+/// What a device's prompt says.
+class deviceStringAction : public Component {
+public:
+    std::string deviceName;
+    // TODO(devices): set the action text and the current one
+    void setDeviceAction(std::string newDeviceAction) {}
+};
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+/// Puts its object on the map, and perhaps marks it on the screen.
+class mapObjectInformation : public Component {
+public:
+    std::string typeName;
+    bool callEventWhenPointReached = false;
+    Event<> pointReachedEvent;
+
+    void checkPointReachedEvent()
+    {
+        if (callEventWhenPointReached) pointReachedEvent();
+    }
+};
+
+}

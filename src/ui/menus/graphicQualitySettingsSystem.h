@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+/// Applies the graphics choices of the options menu. They come by name, as a dropdown's text.
+class graphicQualitySettingsSystem : public Component {
+public:
+    struct qualitySettingInfo {
+        std::string Name;
+        int qualityValue = 0;  ///< A level of `QualitySettings`.
+        bool isCurrentSetting = false;
+        bool useEventsOnStateChange = false;
+        Event<> eventOnStateChange;
+    };
+
+    struct resolutionSettingInfo {
+        std::string Name;
+        Vec2 resolutionValues;  ///< Pixels.
+        bool isCurrentSetting = false;
+        bool useEventsOnStateChange = false;
+        Event<> eventOnStateChange;
+    };
+
+    // Settings
+    bool graphicSettingsEnabled = true;
+    bool canChangeGameWindowedStateEnabled = true;
+    bool canChangeAntiAliasingEnabled = true;
+    bool showDebugPrint = false;
+    List<Shared<qualitySettingInfo>> qualitySettingInfoList;
+    List<Shared<resolutionSettingInfo>> resolutionSettingInfoList;
+    bool useEventsOnResolutionChange = false;
+    Event<> eventOnResolutionChange;
+
+    // State
+    int currentSettingIndex = 0;
+    int currentResolutionIndex = 0;
+
+    void setGraphicQualityValue(std::string newValue);
+    /// A change of size also goes to full screen.
+    void setScreenResolution(std::string newValue);
+    /// True is **full screen**.
+    void setGameWindowedState(bool state);
+    void setAntiAliasingState(std::string valueString);
+    void setAntiAliasingState(int newValue);
+};
+
+}
