@@ -83,8 +83,9 @@ private:
     Routine followPath();
     Routine walkWaypoints();
     Routine rideSpline();
-    bool headFor(int index, Ref<Transform> waypoint);
+    void headFor(int index, Ref<Transform> waypoint);
     void takeSpeeds();
+    void glideTowardsWaypoint();
     void cutToWaypoint();
     void updateLookDirection();
     void turnCamera();

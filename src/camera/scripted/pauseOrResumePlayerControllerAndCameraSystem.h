@@ -79,12 +79,13 @@ protected:
     void onStart() override;
 
 private:
+    bool acceptsRequest(bool pause);
     void pauseCharacter(bool pause);
     void showHead(bool pause);
     void showBody(bool pause);
     void freeCursor(bool pause);
     void showHUD(bool shown);
-    void announcePause();
+    void handOverCamera();
     Routine resumeAfterDelay();
     Routine returnCamera();
 

@@ -4,7 +4,6 @@
 
 namespace Torvane {
 
-class externalShakeListManager;
 class playerController;
 
 /// Sways the camera that it sits on: a bob for each way of moving, a tilt on jumps, a kick on shots, and shakes sent
@@ -153,12 +152,12 @@ protected:
 private:
     bool acceptsState(std::string_view stateName);
     void movementBob(const bobStates& state);
-    Routine returnToRest(bool positionToo);
+    Routine returnToRest();
+    Routine turnTo(Vec3 localAngles, float speed);
     Routine tiltOnJump();
     Routine tiltOnLanding();
     Routine holdStill(float seconds);
 
-    Ref<externalShakeListManager> findShakeManager() const;
     bool enterShakeState(Vec3 rotation, Vec3 position, float positionSmooth);
     bool hasRepeatsLeft() const;
     Routine timeShake();

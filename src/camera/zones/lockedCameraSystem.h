@@ -5,6 +5,7 @@ namespace Torvane {
 
 class BezierSpline;
 class camera2_5dZoneLimitSystem;
+class playerCamera;
 
 /// The locked cameras of a level, which its triggers hand to the player's camera rig.
 class lockedCameraSystem : public Component {
@@ -224,8 +225,117 @@ public:
         Vec3 originalCameraForward;  ///< In the axis' frame.
     };
 
-    // TODO(camera): have the first camera start the game with this player
-    void assignPlayerToStartOnLockedCamera(Ref<SceneObject> player) {}
+    /// A zone: a group of cameras.
+    struct cameraElement {
+        std::string name;
+        Ref<Transform> parentList;  ///< The object above its cameras.
+        List<Shared<cameraAxis>> cameraTransformList;
+        bool isCurrentCameraTransform = false;  ///< For the designer: the camera last entered is one of these.
+        bool setCameraToFree = false;  ///< Its cameras give the free camera back, facing their way.
+        bool showGizmo = true;
+    };
+
+    List<Shared<cameraElement>> lockedCameraList;
+
+    // The player who entered last
+    Ref<playerCamera> playerCameraManager;
+    Ref<SceneObject> currentPlayer;
+
+    // A trigger makes these two calls, in this order.
+
+    /// Takes a character, or a vehicle for its driver.
+    void getPlayerGameObject(Ref<SceneObject> objectToCheck);
+    /// Switches that player to the camera whose `cameraPosition` is this object.
+    void setCameraTransform(Ref<SceneObject> cameraTransform);
+
+    void findPlayerOnScene();
+    void checkStartGameWithView();
+
+    // The targets that the first camera of the first zone keeps in view
+    void addLookAtCustomMultipleTargetsList(Ref<Transform> target);
+    void removeLookAtCustomMultipleTargetsList(Ref<Transform> target);
+    void addOrRemoveLookAtCustomMultipleTargetsList(Ref<Transform> target, bool state);
+
+    // One setting, on every camera
+    void setAllCamerasAsPointAndClickOrFree(bool state);
+    void setCanChangeCameraToFreeViewByInputInAllCameras(bool state);
+    void setAllCamerasAsTankControlsOrRegular(bool state);
+    void setAllCamerasAsRelativeMovementsOrRegular(bool state);
+    void setAllCamerasAsChangeRootMotionEnabledOrDisabled(bool state);
+    void setAllCamerasAsUseRootMotionEnabledOrDisabled(bool state);
+    void setAllCamerasAsUseClampAimDirectionEnabledOrDisabled(bool state);
+
+    // ---- Design time (authoring.cpp). `zone` and `camera` are indices. ----
+
+    Ref<SceneObject> cameraTransformPrefab;  ///< A camera with its first trigger and a `cameraAxisComponentsInfo`.
+    Ref<SceneObject> cameraTriggerPrefab;
+    Vec3 eventTriggerScale;
+    LayerMask layerToPlaceNewCamera;
+    bool useRaycastToPlaceCameras = false;  ///< New cameras go on the ground below this object, not after the last.
+
+    bool showGizmo = false;
+    bool showGizmoOnPlaying = false;
+    Color gizmoColor;
+    Color gizmoLabelColor;
+    float gizmoRadius = 0.3f;
+    float gizmoArrowLength = 1.4f;
+    float gizmoArrowLineLength = 3.4f;
+    float gizmoArrowAngle = 20;
+    Color gizmoArrowColor;
+    bool useFreeHandle = false;
+    float handleRadius = 0.1f;
+    Color handleGizmoColor;
+    Color boundColor = Color::red;
+    bool showDoPositionHandles = false;
+    bool showButtons = true;
+    float buttonsSize = 0.1f;
+    bool showFloorTriggersCubes = false;
+    Color floorTriggersCubesColor;
+    bool showWaypointList = false;
+    Color waypointListColor;
+
+    void addNewCameraZone();
+    void removeCameraZone(int zone);
+    void removeAllCameraZones();
+    /// Names the zone's object after the zone.
+    void setCameraParentListName(int zone);
+
+    void addNewCameraTransformElememnt(int zone);
+    void duplicateLockedCamera(int zone, int camera);
+    void removeNewCameraTransformElememnt(int zone, int camera);
+    void removeAllCameraTransformElements(int zone);
+
+    void addCameraTrigger(int zone, int camera);
+    void removeCameraTrigger(int zone, int camera, int trigger);
+    void removeAllCameraTriggers(int zone, int camera);
+    /// Makes every trigger act in the step in which it is entered.
+    void updateTriggers();
+
+    void addWaypoint(int zone, int camera);
+    void removeWaypoint(int zone, int camera, int waypoint);
+    void removeAllWaypoints(int zone, int camera);
+
+    void addLockedCameraPivot(int zone, int camera);
+    void addLockedCameraPivot2_5d(int zone, int camera);
+    void addLockedCameraPivotTopDown(int zone, int camera);
+
+    /// Has the first camera of the first zone start the game with this player.
+    void assignPlayerToStartOnLockedCamera(Ref<SceneObject> player);
+    void setGizmosState(bool state) { showGizmo = state; }
+
+protected:
+    void onStart() override;
+
+private:
+    Routine applyStartViews();
+    void startWithView(cameraAxis& camera);
+    Shared<cameraAxis> firstCamera() const;
+    void setOnAllCameras(bool cameraAxis::*setting, bool state);
+
+    Shared<cameraElement> zoneAt(int zone) const;
+    Shared<cameraAxis> cameraAt(int zone, int camera) const;
+    Vec3 placeForNewCamera(const cameraElement& zone) const;
+    void wireTrigger(Transform& trigger, const cameraAxis& camera);
 };
 
 }

@@ -92,6 +92,9 @@ public:
         int actionIndex = 0;
     };
 
+    /// The one in the character's registry. Missing for anything else.
+    static Ref<playerActionSystem> of(Ref<SceneObject> character);
+
     // ---- The character's components. The first six are required. ----
 
     Ref<Transform> playerTransform;
@@ -366,6 +369,7 @@ private:
     void endStep();
     void endAction(Ending ending);
     void stopStepRoutines();
+    void returnToFirstStep();
     void checkDestroyAction();
     bool checkRemoveAction();
     void takeWaitingAction();
@@ -386,7 +390,9 @@ private:
     void undoFullBodyAwarenessView();
     void setUpFullBodyAwareness(const actionSystem& action, const Step& step);
     void attachCameraPivotToHead(const actionSystem& action);
+    void detachCameraPivotFromHead();
     void pauseControls(const Step& step);
+    void forbidMovement(const Step& step);
     void pauseGravity(const Step& step);
     void pauseCameraMotion(const Step& step);
     void pauseBody(const Step& step);
@@ -397,6 +403,7 @@ private:
     void setLimbPlacementPaused(const Step& step, bool paused);
     void setHUDHidden(bool hidden);
     void checkIfPauseInputListDuringActionActive(bool state);
+    void pauseInputList(const Step& step);
     void updateCurrentInputList();
 
     // resuming.cpp
@@ -407,23 +414,28 @@ private:
     void faceCameraForward();
     void resumeBody(const Step& step);
     void resumeCameraMotion(const Step& step);
-    void resumeWeapons(const actionSystem& action, const Step& step);
+    void resumeWeaponsAndStrafing(const Step& step, bool alive);
+    void resumeWeapons(const Step& step);
     void dropWeaponStates();
     void resumeInputList();
     void setEndCameraState(const Step& step);
-    void restoreView(const actionSystem& action);
-    void forgetViewChanges();
+    void restoreView(const Step& step, bool alive);
+    void clearLeftovers();
+    void undoFullBodyAwarenessSettings();
     void restoreStance(const Step& step);
     void resumeNavigation(const Step& step);
+    void resumeAINavigation(const Step& step);
     Routine fireEventAfterResume(Ref<actionSystem> action);
 
     // approach.cpp
     Routine approachAndAnimate(Shared<Step> step);
     Routine turnToFacingDirection(Shared<Step> step);
+    Routine glideOntoMark(const Step& step);
     Routine waitForAnimatorTransition();
     void startAnimation(Shared<Step> step);
     Routine carryToTarget(Shared<Step> step, Ref<Transform> target);
     Routine moveOnDirection(Shared<Step> step);
+    Vec3 findMoveDirection(const Step& step) const;
     Vec3 findMoveTarget(const Step& step) const;
     static void dropOntoGround(Ref<Transform> mark, const Step& step, float height);
 
@@ -431,8 +443,11 @@ private:
     void setPlayerWalkState(bool playAnimationAtEnd);
     Routine walkToTarget(Shared<Step> step, bool playAnimationAtEnd);
     void prepareViewForWalk(const Step& step);
-    bool startNavigation(const Step& step);
+    void startNavigation(const Step& step);
+    void startAINavigation(const Step& step);
+    void startPlayerNavigation(const Step& step);
     bool updateWalk(const Step& step);
+    void finishWalk(const Step& step);
     void stopNavigation();
     void releasePlayerNavigation();
 
@@ -454,9 +469,10 @@ private:
     bool isForced(const customActionStateInfo& entry);
     void makeWayForForcedAction();
     Ref<actionSystem> chooseAction(customActionStateInfo& entry);
-    void checkCustomActionToActivate(customActionStateInfo& entry);
+    bool checkCustomActionToActivate(customActionStateInfo& entry);
+    bool makeCurrentToStop(std::string_view actionName);
 
-    bool inputListPaused = false;
+    List<Shared<inputToPauseOnActionIfo>> pausedInputList;
     bool endingAction = false;  ///< What is offered meanwhile waits, so that the clean-up cannot hit it.
     bool playWaitingAction = false;  ///< It was also asked to play.
 

@@ -3,6 +3,8 @@
 
 namespace Torvane {
 
+class vehicleHUDManager;
+
 /// Finds the health behind any object, and passes damage, healing, questions and noise on to it.
 class applyDamage {
 public:
@@ -26,6 +28,8 @@ public:
     static Ref<Transform> getPlaceToShoot(Ref<SceneObject> target) { return {}; }
     // TODO(damage): ask the object's health
     static List<Shared<health::weakSpot>> getCharacterWeakSpotList(Ref<SceneObject> target) { return {}; }
+    // TODO(damage): ask the object's health
+    static Ref<vehicleHUDManager> getVehicleHUDManager(Ref<SceneObject> target) { return {}; }
     // TODO(damage): tell every brain within the radius
     static void sendNoiseSignal(float noiseRadius, Vec3 noisePosition, LayerMask layer, float noiseDecibels,
                                 bool forceNoiseDetection, bool showNoiseDetectionGizmo, int noiseID)
