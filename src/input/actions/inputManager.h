@@ -398,6 +398,7 @@ private:
     bool readBindings(const std::string& fileName);
     bool writeBindings(const std::string& fileName) const;
     void mendLoadedAction(std::string_view groupName, Axes& loaded) const;
+    void adoptButtons(const List<Shared<multiAxes>>& groups);
     Shared<Axes> findActionByName(std::string_view groupName, std::string_view actionName) const;
     void applyRebindMenu();
 
@@ -416,6 +417,8 @@ private:
     // Design time
     void refreshTouchRegistry();
     void listActions(bool withKeys, bool withJoystick, const std::function<bool(const Axes&)>& wanted);
+
+    RoutineHandle captureRoutine;
 };
 
 }

@@ -74,6 +74,8 @@ private:
     void placeButtons(const List<Vec2>& anchoredPositions);
     Routine editButtons();
     void followFinger(const Touch& currentTouch);
+    void grabButtonAt(Vec2 screenPoint);
+    void dropButton();
 
     List<WidgetHit> captureRaycastResults;
     RoutineHandle editRoutine;

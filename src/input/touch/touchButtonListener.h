@@ -42,6 +42,7 @@ protected:
 private:
     Routine clearSoon(bool touchButtonListener::*flag);
     Routine fadeTo(Color target);
+    Color restingColor() const;
 
     RoutineHandle colorTransition;
 };

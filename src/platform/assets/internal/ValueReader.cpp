@@ -44,14 +44,14 @@ void* contentsOf(const YamlNode& node, const Type& type, void* shared)
     return box.address();
 }
 
-/// The `Name` or `name` of a list's entry.
+/// The `Name`, `name` or `axesName` of a list's entry.
 std::string nameOfEntry(const Type& type, const void* entry)
 {
     if (type.kind == TypeKind::Shared) {
         const void* record = static_cast<const SharedBase*>(entry)->address();
         return record ? nameOfEntry(*type.element, record) : "";
     }
-    for (const char* name : {"Name", "name"})
+    for (const char* name : {"Name", "name", "axesName"})
         if (const Field* field = type.classInfo() ? type.classInfo()->findField(name) : nullptr)
             return describeValue({field->type, field->in(entry)});
     return {};
