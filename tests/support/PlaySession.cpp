@@ -1,12 +1,14 @@
 #include "support/PlaySession.h"
 
+#include "core/utilities/TVN_Utils.h"
+
 namespace Torvane {
 
 PlaySession::PlaySession(double framesPerSecond)
 {
     world.setFrameRate(framesPerSecond);
     world.loadScene("Training Ground");
-    player = findObject("Player")->getComponentInChildren<playerController>();
+    player = TVN_Utils::findMainPlayerOnScene()->getComponent<playerController>();
 
     // The player's input wakes up a moment after the scene starts.
     world.run(0.6s);

@@ -33,9 +33,8 @@ void SimpleFPSCounter::onUpdate()
     deltaTime += (Time::unscaledDelta() - deltaTime) * weightOfLatestFrame;
     if (!fpsText || deltaTime <= 0) return;
 
-    std::array<char, 32> text;
-    char* end = fmt::format_to_n(text.data(), text.size(), "{:.1f} ms ({:.0f})", deltaTime * 1000, 1 / deltaTime).out;
-    fpsText->setText({text.data(), end});
+    // Short enough for a string to hold without allocating.
+    fpsText->setText(fmt::format("{:.1f} ms ({:.0f})", deltaTime * 1000, 1 / deltaTime));
 }
 
 }

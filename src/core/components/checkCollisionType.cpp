@@ -76,8 +76,8 @@ void checkCollisionType::relayExit(Ref<SceneObject> other, const Route& route)
 void checkCollisionType::relay(Ref<SceneObject> other, const Route& route) const
 {
     if (useEvents) {
-        route.event();
-        if (route.useEventWithObject) route.eventWithObject(other);
+        callEvent(route.event);
+        if (route.useEventWithObject) callEventWithObject(route.eventWithObject, other);
     }
     if (parent && !route.functionName.empty()) parent->callByName(route.functionName, other);
 }

@@ -52,6 +52,12 @@ public:
     /// As if the object had entered or left the trigger.
     void checkTriggerWithGameObject(Ref<SceneObject> obj, bool isEnter);
 
+    static void callEvent(const Event<>& event) { event(); }
+    static void callEventWithObject(const eventParameters::eventToCallWithGameObject& event, Ref<SceneObject> other)
+    {
+        event(other);
+    }
+
 protected:
     void onStart() override;
     void onCollisionEnter(const Collision& collision) override;
