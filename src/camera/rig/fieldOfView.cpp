@@ -127,13 +127,6 @@ void playerCamera::quickChangeFovValue(float value)
     mainCamera->fieldOfView = value;
 }
 
-void playerCamera::stopFovChanges()
-{
-    stopFovChangeCoroutine();
-    stopCameraFovStartAndEndCoroutine();
-    fieldOfViewChanging = false;
-}
-
 Routine playerCamera::changeFovValue(float targetValue, float speed)
 {
     fieldOfViewChanging = true;

@@ -1202,7 +1202,6 @@ private:
     void matchRotationSpeedToZoom();
     void zoomWeaponsCamera(bool zoomed, float target);
     Routine allowZoomFor(bool meanwhile, float duration, bool afterwards);
-    void stopFovChanges();
     Routine changeFovValue(float targetValue, float speed);
     Routine changeFovValueStartAndEnd(float start, float end, float speed);
     bool stepFovTowards(float target, float speed);

@@ -50,12 +50,9 @@ void playerCamera::fireStateStartEvent(std::string_view stateName)
 
 void playerCamera::moveFovToNewState()
 {
-    if (!isCameraTypeFree()) return;
+    if (!isCameraTypeFree() || mainCamera->fieldOfView == lerpState->initialFovValue) return;
 
-    if (mainCamera->fieldOfView == lerpState->initialFovValue) {
-        // A change towards the state that was left may have been started in this very frame.
-        stopFovChanges();
-    } else if (usingZoomOn) {
+    if (usingZoomOn) {
         setZoom(false);
         // Zooming out heads for the state in force, which until the next physics step is the one that was left.
         if (!usingZoomOn) setMainCameraFov(lerpState->initialFovValue, zoomSpeed);

@@ -379,10 +379,14 @@ Routine playerCamera::glideViewOntoParent(bool isBeingSetToLocked)
     }
 
     lockedCameraMoving = false;
-    if (isBeingSetToLocked)
+    if (isBeingSetToLocked) {
         lockedCameraChanged = true;
-    else
-        arriveAtFreeCamera();
+        co_return;
+    }
+
+    arriveAtFreeCamera();
+    // The state was chosen while the camera still counted as locked, which left the field of view alone.
+    if (!fieldOfViewChanging && !ignoreMainCameraFovOnSetCameraState) moveFovToNewState();
 }
 
 }

@@ -1,0 +1,254 @@
+#include "camera/rig/CameraBench.h"
+#include "platform/app/AllocationCounter.h"
+
+namespace Torvane {
+
+TEST(FreeCamera, TheMouseTurnsItWithinThePitchLimits)
+{
+    for (const double framesPerSecond : {30, 60, 144}) {
+        SCOPED_TRACE(framesPerSecond);
+        CameraBench bench(framesPerSecond);
+
+        bench.sweepMouse({200, 0});
+        const float yaw = bench.viewYaw();
+        EXPECT_GT(yaw, 10);
+        bench.world.run(0.5s);
+        EXPECT_NEAR(bench.viewYaw(), yaw, 0.1f);
+
+        bench.sweepMouse({0, -3000});
+        EXPECT_NEAR(bench.viewPitch(), bench.rig->currentState->yLimits.y, 0.5f);
+        bench.sweepMouse({0, 3000});
+        EXPECT_NEAR(bench.viewPitch(), bench.rig->currentState->yLimits.x, 0.5f);
+    }
+}
+
+TEST(FreeCamera, SwitchesBetweenThirdAndFirstPerson)
+{
+    CameraBench bench;
+    const Ref<SceneObject> body = bench.player->characterMeshGameObject;
+
+    bench.user.press(changeViewKey);
+    bench.world.run(1s);
+    EXPECT_EQ(bench.rig->currentStateName, "First Person");
+    EXPECT_TRUE(bench.rig->isCameraPlacedInFirstPerson());
+    EXPECT_FALSE(body->activeSelf());
+    EXPECT_TRUE(bench.rig->cameraReticleGameObject->activeInHierarchy());
+
+    bench.player->crouch();
+    EXPECT_EQ(bench.rig->currentStateName, "First Person Crouch");
+
+    bench.user.press(changeViewKey);
+    bench.world.run(1s);
+    EXPECT_EQ(bench.rig->currentStateName, "Third Person Crouch");
+    EXPECT_GT(bench.viewDistance(), 2);
+    EXPECT_TRUE(body->activeSelf());
+    EXPECT_FALSE(bench.rig->cameraReticleGameObject->activeInHierarchy());
+}
+
+TEST(FreeCamera, FullBodyAwarenessRidesOnTheHeadOfAVisibleBody)
+{
+    CameraBench bench;
+    bench.rig->setFullBodyAwarenessEnabled(true);
+
+    bench.user.press(changeViewKey);
+    bench.world.run(0.5s);
+    EXPECT_FALSE(bench.rig->firstPersonActive);
+    EXPECT_TRUE(bench.player->characterMeshGameObject->activeSelf());
+    EXPECT_LT(Vec3::distance(bench.view->position(), bench.player->transform()->findDescendant("Head")->position()),
+              0.3f);
+
+    bench.user.press(changeViewKey);
+    EXPECT_EQ(bench.rig->currentStateName, "Third Person");
+}
+
+TEST(FreeCamera, NeverShowsTheInsideOfAWall)
+{
+    CameraBench bench;
+    bench.addBox({0, 2, -1.5f}, {12, 4, 0.2f});
+    bench.addBox({1.2f, 2, 0}, {0.2f, 4, 12});
+    bench.addBox({0, 2.3f, 0}, {12, 0.2f, 12});
+    const LayerMask walls = bench.rig->settings.layer;
+
+    // Backing into the corner while looking all round, up and down, and changing shoulders.
+    bench.user.keyDown(KeyCode::S);
+    for (int frame = 0; frame < 900; ++frame) {
+        if (frame == 300) bench.rig->activateAiming();
+        if (frame == 450) bench.rig->setAimModeSide(true);
+        if (frame == 600) bench.rig->deactivateAiming();
+        bench.user.moveMouseBy({frame < 60 ? 0.f : 35.f, 40 * Math::sin(static_cast<float>(frame) / 17)});
+
+        const Vec3 eye = bench.view->position();
+        ASSERT_FALSE(Physics::checkSphere(eye, 1.6f * bench.rig->mainCamera->nearPlane, walls)) << frame;
+        ASSERT_FALSE(Physics::linecast(bench.player->transform()->position() + Vec3::up, eye, walls)) << frame;
+    }
+}
+
+TEST(FreeCamera, SnapsInFrontOfAWallAndGlidesBackOut)
+{
+    CameraBench bench;
+    const float distance = bench.viewDistance();
+
+    const Ref<SceneObject> wall = bench.addBox({0, 2, -1.5f}, {10, 4, 0.2f});
+    bench.world.step();
+    EXPECT_GT(bench.view->position().z, -1.3f);
+
+    wall->getComponent<Collider>()->setTrigger(true);
+    bench.world.step();
+    EXPECT_LT(bench.viewDistance(), distance - 1);
+    bench.world.run(1s);
+    EXPECT_NEAR(bench.viewDistance(), distance, 0.02f);
+}
+
+TEST(FreeCamera, ThePivotStopsJustShortOfACeiling)
+{
+    CameraBench bench;
+    bench.rig->configureCurrentLerpState({0, 3, 0}, {0, 0, -3});
+    bench.addBox({0, 2.6f, 0}, {10, 0.2f, 10});
+
+    bench.world.run(1s);
+    EXPECT_NEAR(bench.rig->pivotCameraTransform->position().y, 2.5f - bench.rig->maxCheckDist - 0.05f, 0.03f);
+}
+
+TEST(FreeCamera, AimStatesFollowTheShoulderTheCrouchAndTheWeapon)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+    bench.player->enableOrDisableAiminig(true);
+    rig.activateAiming();
+    EXPECT_EQ(rig.currentStateName, "Aim Right");
+
+    bench.user.press(changeViewKey);
+    EXPECT_EQ(rig.currentStateName, "Aim Left");
+    EXPECT_FALSE(rig.firstPersonActive);
+    bench.user.press(KeyCode::X);
+    EXPECT_EQ(rig.currentStateName, "Aim Right");
+    bench.user.press(KeyCode::X);
+
+    rig.setUseCustomThirdPersonAimActiveState(true, "", "Move Away");
+    rig.crouch(true);
+    EXPECT_EQ(rig.currentStateName, "Aim Left Crouch");
+    rig.crouch(false);
+    EXPECT_EQ(rig.currentStateName, "Move Away");
+
+    rig.deactivateAiming();
+    rig.activateAiming();
+    EXPECT_EQ(rig.currentStateName, "Aim Left");
+
+    rig.setCameraState("No Such State");
+    EXPECT_EQ(rig.currentStateName, "Aim Left");
+}
+
+TEST(FreeCamera, ALeanStraightensUpInAStateThatDoesNotLean)
+{
+    CameraBench bench;
+    bench.rig->activateAiming();
+    bench.world.run(0.5s);
+    bench.user.keyDown(KeyCode::Period);
+    bench.world.run(1s);
+    EXPECT_GT(bench.view->up().x, 0.2f);
+
+    bench.rig->deactivateAiming();
+    bench.world.run(1.5s);
+    EXPECT_NEAR(bench.view->up().x, 0, 0.005f);
+    EXPECT_EQ(bench.rig->pivotCameraTransform->parent(), bench.rig->playerCameraTransform);
+}
+
+TEST(FreeCamera, ZoomEndsWithAChangeOfView)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+    const float speed = rig.thirdPersonHorizontalRotationSpeed;
+
+    bench.user.press(zoomKey);
+    bench.world.run(0.5s);
+    EXPECT_EQ(rig.getMainCameraCurrentFov(), rig.currentState->minFovValue);
+    EXPECT_LT(rig.currentHorizontalRotationSpeed, speed);
+
+    bench.user.press(changeViewKey);
+    bench.world.run(0.5s);
+    EXPECT_FALSE(rig.isUsingZoom());
+    EXPECT_EQ(rig.getMainCameraCurrentFov(), rig.currentState->initialFovValue);
+    EXPECT_EQ(rig.thirdPersonHorizontalRotationSpeed, speed);
+}
+
+TEST(FreeCamera, PullingInLeadsIntoFirstPersonAndOutAgain)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+
+    for (int notch = 0; notch < 12; ++notch) bench.user.press(KeyCode::Equals);
+    EXPECT_TRUE(rig.firstPersonActive);
+
+    for (int notch = 0; notch < 12; ++notch) bench.user.press(KeyCode::Minus);
+    EXPECT_FALSE(rig.firstPersonActive);
+    EXPECT_FLOAT_EQ(rig.lerpState->camPositionOffset.z,
+                    rig.lerpState->originalCamPositionOffset.z - rig.maxExtraDistanceOnThirdPerson);
+}
+
+TEST(FreeCamera, WheelBandsCanBeEnteredAgainFromEitherSide)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+    rig.useCameraMouseWheelStates = true;
+    rig.cameraMouseWheelStatesList = {
+        share(playerCamera::cameraMouseWheelStates{.cameraDistanceRange = {2, 9}, .isCurrentCameraState = true}),
+        share(playerCamera::cameraMouseWheelStates{.cameraDistanceRange = {0, 1.99f}})};
+    int wentFar = 0;
+    int cameNear = 0;
+    countCalls(rig.cameraMouseWheelStatesList[0]->eventFromBelowCameraState, wentFar);
+    countCalls(rig.cameraMouseWheelStatesList[1]->eventFromAboveCameraState, cameNear);
+
+    for (const bool farther : {false, true, false, true})
+        for (int notch = 0; notch < 7; ++notch) rig.moveCameraCloserOrFartherFromPlayer(farther);
+    EXPECT_EQ(cameNear, 2);
+    EXPECT_EQ(wentFar, 2);
+}
+
+TEST(FreeCamera, TurnsRoundAndSwingsBackBehindTheCharacter)
+{
+    CameraBench bench;
+    bench.user.press(KeyCode::L);
+    bench.world.run(1s);
+    EXPECT_NEAR(Math::abs(bench.viewYaw()), 180, 1.5f);
+    EXPECT_TRUE(bench.rig->cameraCanBeUsed);
+
+    bench.user.press(KeyCode::J);
+    bench.world.run(1.5s);
+    EXPECT_NEAR(bench.viewYaw(), 0, 1.5f);
+}
+
+TEST(FreeCamera, ATakenOverCharacterCarriesOnFromThePreviousCamera)
+{
+    CameraBench bench;
+    bench.sweepMouse({200, -100});
+    const Ref<playerCamera> other = bench.world.spawn<playerCamera>("player/player", {6, 0, 0});
+    other->enableAICamera();
+    EXPECT_FALSE(other->mainCamera->enabled());
+
+    // With no speed, the glide must still end.
+    other->smoothCameraTransitionBetweenCharactersSpeed = 0;
+    other->setPreviousCharacterControl(bench.player->object(), bench.view->position(), bench.view->rotation(), false);
+    other->disableAICamera();
+    bench.world.run(0.2s);
+    EXPECT_TRUE(other->mainCamera->enabled());
+    EXPECT_TRUE(other->cameraCanBeUsed);
+    EXPECT_EQ(other->currentStateName, "Third Person");
+    EXPECT_LT(Quat::angle(other->mainCamera->transform()->rotation(), bench.view->rotation()), 1);
+}
+
+TEST(FreeCamera, ItsFrameAllocatesNothing)
+{
+    CameraBench bench;
+    bench.addEnemy({3, 1, 8});
+    bench.user.press(lockOnKey);
+    bench.world.run(0.5s);
+    Component& rig = *bench.rig;
+
+    const AllocationCounter allocations;
+    rig.onPhysicsStep();
+    rig.onUpdate();
+    rig.onLateUpdate();
+    EXPECT_EQ(allocations.count(), 0);
+}
+
+}

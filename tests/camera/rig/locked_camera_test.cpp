@@ -1,0 +1,307 @@
+#include "camera/rig/CameraBench.h"
+
+namespace Torvane {
+
+namespace {
+
+using cameraAxis = lockedCameraSystem::cameraAxis;
+
+/// A bench with cameras of its own making.
+class LockedBench : public CameraBench {
+public:
+    /// With its pivot at the origin, and every other setting at its default.
+    Shared<cameraAxis> makeCamera(Vec3 position, float pitch = 0, float yaw = 0)
+    {
+        const auto camera = makeShared<cameraAxis>();
+        camera->lockedCameraPivot = createObject("Pivot")->transform();
+        camera->axis = createObject("Axis", camera->lockedCameraPivot)->transform();
+        camera->axis->setLocalPose(position, Quat::euler(0, yaw, 0));
+        camera->cameraPosition = createObject("Position", camera->axis)->transform();
+        camera->cameraPosition->setLocalEulerAngles({pitch, 0, 0});
+        camera->originalCameraAxisLocalPosition = position;
+        camera->originalCameraRotationX = pitch;
+        camera->originalPivotRotationY = yaw;
+
+        camera->pivot2_5d = createObject("Aim Pivot", camera->lockedCameraPivot)->transform();
+        camera->pivot2_5d->setLocalPosition({0, 1.5f, 0});
+        camera->lookDirection2_5d = createObject("Aim Point", camera->pivot2_5d)->transform();
+        camera->topDownPivot = camera->pivot2_5d;
+        camera->topDownLookDirection = camera->lookDirection2_5d;
+        return camera;
+    }
+
+    Shared<cameraAxis> makeSideCamera()
+    {
+        const Shared<cameraAxis> camera = makeCamera({0, 2, -9});
+        camera->followPlayerPosition = true;
+        camera->use2_5dView = true;
+        camera->moveInXAxisOn2_5d = true;
+        return camera;
+    }
+
+    void lock(Shared<cameraAxis> camera) { rig->setCameraToFreeOrLocked(playerCamera::typeOfCamera::locked, camera); }
+    void release(Shared<cameraAxis> exit) { rig->setCameraToFreeOrLocked(playerCamera::typeOfCamera::free, exit); }
+
+    void putPlayerAt(Vec3 position, float yaw = 0)
+    {
+        player->transform()->setPose(position, Quat::euler(0, yaw, 0));
+        world.run(0.2s);
+    }
+
+    void startAiming()
+    {
+        rig->setManualAimState(true);
+        rig->setCurrentLockedCameraCursor(rig->mainCustomReticleParent);
+        world.run(0.1s);
+    }
+};
+
+}
+
+TEST(LockedCamera, TakesTheViewAndGivesItBackAsItWas)
+{
+    LockedBench bench;
+    bench.user.press(changeViewKey);
+    bench.world.run(0.5s);
+    const float firstPersonFov = bench.rig->getMainCameraCurrentFov();
+    const Shared<cameraAxis> camera = bench.makeCamera({5, 4, -5}, 20, -45);
+    camera->useDifferentCameraFov = true;
+    camera->fovValue = 35;
+
+    bench.lock(camera);
+    bench.world.run(1s);
+    EXPECT_LT(Vec3::distance(bench.view->position(), {5, 4, -5}), 0.01f);
+    EXPECT_EQ(bench.rig->getMainCameraCurrentFov(), 35);
+    EXPECT_FALSE(bench.rig->firstPersonActive);
+
+    bench.release(camera);
+    bench.world.run(1s);
+    EXPECT_TRUE(bench.rig->isCameraPlacedInFirstPerson());
+    EXPECT_NEAR(bench.viewYaw(), -45, 0.5f);
+    EXPECT_EQ(bench.rig->getMainCameraCurrentFov(), firstPersonFov);
+}
+
+TEST(LockedCamera, RequestsDuringTheGlideBackAreSafe)
+{
+    LockedBench bench;
+    bench.user.press(changeViewKey);
+    const Shared<cameraAxis> camera = bench.makeCamera({5, 4, -5});
+    camera->smoothCameraTransition = true;
+    camera->cameraTransitionSpeed = 1;
+    bench.lock(camera);
+    bench.world.run(1.2s);
+
+    bench.release(camera);
+    bench.world.run(0.6s);
+    EXPECT_FALSE(bench.rig->isCameraTypeFree());
+    bench.release(camera);
+    bench.world.run(0.5s);
+    EXPECT_TRUE(bench.rig->isCameraTypeFree());
+
+    bench.lock(camera);
+    bench.release(camera);
+    bench.lock(camera);
+    bench.world.run(1.2s);
+    EXPECT_FALSE(bench.rig->isCameraTypeFree());
+    EXPECT_TRUE(bench.player->characterMeshGameObject->activeSelf());
+
+    camera->cameraTransitionSpeed = 0;
+    bench.release(camera);
+    bench.world.step(3);
+    EXPECT_TRUE(bench.rig->isCameraTypeFree());
+    EXPECT_TRUE(bench.rig->firstPersonActive);
+}
+
+TEST(LockedCamera, TheOldDirectionsHoldUntilTheStickIsLetGo)
+{
+    LockedBench bench;
+    bench.user.keyDown(KeyCode::W);
+    bench.world.run(0.5s);
+    bench.lock(bench.makeCamera({-10, 4, 0}, 15, 90));
+    bench.world.run(0.7s);
+    EXPECT_GT(bench.player->transform()->forward().z, 0.95f);
+
+    bench.user.keyUp(KeyCode::W);
+    bench.world.run(0.5s);
+    bench.user.hold(KeyCode::W, 1s);
+    EXPECT_GT(bench.player->transform()->forward().x, 0.95f);
+}
+
+TEST(LockedCamera, TheViewKeyTogglesATemporaryFreeView)
+{
+    LockedBench bench;
+    const Shared<cameraAxis> first = bench.makeCamera({5, 4, -5});
+    const Shared<cameraAxis> second = bench.makeCamera({-5, 3, 5});
+    first->canChangeCameraToFreeViewByInput = true;
+    second->canChangeCameraToFreeViewByInput = true;
+    bench.lock(first);
+
+    bench.user.press(changeViewKey);
+    bench.lock(second);
+    EXPECT_TRUE(bench.rig->isCameraTypeFree());
+
+    bench.user.press(changeViewKey);
+    EXPECT_LT(Vec3::distance(bench.view->position(), {-5, 3, 5}), 0.01f);
+}
+
+TEST(LockedCamera, LooksAtThePlayerOnEitherSideWithinItsLimits)
+{
+    LockedBench bench;
+    const Shared<cameraAxis> camera = bench.makeCamera({0, 3, -5});
+    camera->lookAtPlayerPosition = true;
+    camera->lookAtPlayerPositionSpeed = 60;
+    camera->useRotationLimits = true;
+    camera->rotationLimitsY = {-60, 60};
+    bench.lock(camera);
+
+    for (const auto& [x, yaw] : {std::pair{5.f, 45.f}, {-5.f, -45.f}, {-30.f, -60.f}}) {
+        bench.putPlayerAt({x, 0, 0});
+        EXPECT_NEAR(bench.viewYaw(), yaw, 0.5f) << x;
+    }
+}
+
+TEST(LockedCamera, TurnsByInputWithinItsRangeAndSpringsBack)
+{
+    LockedBench bench;
+    const Shared<cameraAxis> camera = bench.makeCamera({0, 3, -5}, 10, 20);
+    camera->cameraCanRotate = true;
+    camera->rangeAngleY = {-30, 30};
+    camera->smoothRotation = true;
+    camera->rotationSpeed = 30;
+    camera->useSpringRotation = true;
+    camera->springRotationDelay = 1;
+    bench.lock(camera);
+
+    bench.sweepMouse({2000, 0});
+    EXPECT_NEAR(bench.viewYaw(), 50, 0.5f);
+    bench.world.run(1.2s);
+    EXPECT_NEAR(bench.viewYaw(), 20, 0.5f);
+}
+
+TEST(LockedCamera, FollowsAlongItsWaypoints)
+{
+    LockedBench bench;
+    const Shared<cameraAxis> camera = bench.makeCamera({0, 3, -5});
+    camera->followPlayerPosition = true;
+    camera->useWaypoints = true;
+    for (const Vec3 point : {Vec3(0, 0, 0), Vec3(10, 0, 0), Vec3(10, 0, 10)}) {
+        camera->waypointList.add(createObject("Waypoint")->transform());
+        camera->waypointList.last()->setPosition(point);
+    }
+    bench.lock(camera);
+
+    for (const auto& [player, pivot] : {std::pair{Vec3(7, 0, 1), Vec3(7, 0, 0)},
+                                        {Vec3(9, 0, 4), Vec3(10, 0, 4)},
+                                        {Vec3(8, 0, 20), Vec3(10, 0, 10)}}) {
+        bench.putPlayerAt(player);
+        EXPECT_LT(Vec3::distance(bench.rig->lockedCameraPivot->position(), pivot), 0.05f) << toText(player);
+    }
+}
+
+TEST(LockedCamera, TheFocusBoxMovesOnlyWhenPushed)
+{
+    LockedBench bench;
+    const Shared<cameraAxis> camera = bench.makeSideCamera();
+    camera->useBoundToFollowPlayer = true;
+    camera->widthBoundLeft = 2;
+    camera->widthBoundRight = 2;
+    camera->depthBoundFront = 1;
+    camera->depthBoundBackward = 1;
+    camera->heightBoundTop = 3;
+    bench.lock(camera);
+    bench.world.run(0.1s);
+
+    bench.putPlayerAt({1.5f, 0, 0});
+    EXPECT_NEAR(bench.view->position().x, 0, 0.01f);
+    bench.putPlayerAt({4, 0, 0});
+    EXPECT_NEAR(bench.view->position().x, 4 + bench.player->characterRadius - 2, 0.05f);
+}
+
+TEST(SideView, WalksThePlayerOntoItsLineAndLetsGoOfItAfterwards)
+{
+    LockedBench bench;
+    const Shared<cameraAxis> camera = bench.makeSideCamera();
+    camera->useDefaultZValue2_5d = true;
+    bench.putPlayerAt({0, 0, 2});
+    bench.lock(camera);
+    EXPECT_FALSE(bench.player->canMove);
+
+    bench.world.run(1.2s);
+    bench.user.hold(KeyCode::D, 1s);
+    EXPECT_NEAR(bench.player->transform()->position().z, 0, 0.05f);
+    EXPECT_GT(bench.view->position().x, 1);
+
+    bench.release(camera);
+    bench.world.run(0.5s);
+    bench.user.hold(KeyCode::W, 1s);
+    EXPECT_GT(bench.player->transform()->position().z, 1);
+}
+
+TEST(SideView, TheAimSnapsToItsDirections)
+{
+    struct Case {
+        int directions;
+        float elevation;
+        Vec2 snapped;
+    };
+    LockedBench bench;
+    const Shared<cameraAxis> camera = bench.makeSideCamera();
+    camera->clampAimDirections = true;
+    bench.putPlayerAt(Vec3::zero, 90);
+    bench.lock(camera);
+    bench.startAiming();
+    EXPECT_EQ(bench.rig->lookCameraDirection->localPosition().x, 3);
+
+    for (const Case& test : {Case{2, 80, {3, 0}},
+                             {4, 40, {3, 0}},
+                             {4, 50, {0, 3}},
+                             {8, 20, {3, 0}},
+                             {8, 45, {3, 3}},
+                             {8, -45, {3, -3}},
+                             {8, 70, {0, 3}},
+                             {8, 135, {-3, 3}}}) {
+        bench.rig->numberOfAimDirections = test.directions;
+        bench.rig->lookCameraDirection->setLocalPosition(Quat::euler(0, 0, test.elevation) * Vec3(2, 0, 0));
+        bench.world.run(0.5s);
+        EXPECT_EQ(bench.rig->clampAimDirectionTransform->localPosition().xy(), test.snapped) << test.elevation;
+    }
+}
+
+TEST(TopDownView, TheMouseMovesTheAimAndTheRigTurnsToIt)
+{
+    LockedBench bench;
+    const Shared<cameraAxis> camera = bench.makeCamera({0, 14, -4}, 72);
+    camera->followPlayerPosition = true;
+    camera->useTopDownView = true;
+    camera->use8DiagonalAim = true;
+    bench.putPlayerAt(Vec3::zero, 30);
+    bench.lock(camera);
+    bench.startAiming();
+    EXPECT_EQ(bench.rig->lookCameraDirection->localPosition().xz(), Vec2(2, 1.5f));
+
+    bench.sweepMouse({-4000, 0});
+    bench.world.run(0.5s);
+    const Vec3 aim = bench.rig->pointTargetPosition - bench.player->transform()->position();
+    EXPECT_NEAR(aim.x, camera->moveCameraLimitsXTopDown.x, 0.1f);
+    EXPECT_LT(Vec3::angle(bench.rig->playerCameraTransform->forward(), aim.withY(0)), 3);
+    EXPECT_LT(Vec3::angle(bench.rig->getCameraRaycastDirection().direction,
+                          bench.rig->pointTargetPosition - bench.view->position()),
+              0.5f);
+}
+
+TEST(LockedCamera, LockOnCyclesThroughTheTargetsNearestFirst)
+{
+    LockedBench bench;
+    const Ref<Transform> farther = bench.addEnemy({-6, 0.5f, 3});
+    const Ref<Transform> nearer = bench.addEnemy({3, 0.5f, 3});
+    bench.lock(bench.makeCamera({0, 8, -8}, 40));
+    bench.rig->setManualAimState(true);
+    EXPECT_EQ(bench.rig->targetToLook, nearer);
+
+    bench.rig->setLookAtTargetStateInput(true);
+    EXPECT_EQ(bench.rig->targetToLook, farther);
+    bench.rig->setLookAtTargetStateInput(true);
+    EXPECT_EQ(bench.rig->targetToLook, nearer);
+}
+
+}
