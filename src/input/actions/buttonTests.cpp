@@ -121,8 +121,12 @@ bool inputManager::getKeyboardButtonFromMultiAxesList(int multiAxesIndex, int ax
     if (type == buttonType::posMouseWheel) return Input::axis("Mouse ScrollWheel") > 0;
     if (!isKeyInState(action->key, type)) return false;
 
-    if (showKeyboardPressed) Log::info("Get Key{}: {}", stateSuffix(type), keyCodeName(action->key));
-    if (showKeyboardPressedAction) Log::info("Action Name On Key{}: {}", stateSuffix(type), action->Name);
+    if (showKeyboardPressed) Log::info("{}{}", keyLabel(type), keyCodeName(action->key));
+    if (showKeyboardPressedAction) {
+        Log::info("{}{}",
+                  labelFor(type, "Action Name On Key: ", "Action Name On Key Down: ", "Action Name On Key Up: "),
+                  action->Name);
+    }
     return true;
 }
 

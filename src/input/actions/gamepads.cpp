@@ -111,7 +111,7 @@ bool inputManager::getJoystickButtonFromMultiAxesList(int multiAxesIndex, int ax
     const std::string_view button = gamepadButtonString(controllerNumber, action->joystickButton);
     if (button.empty() || !isKeyInState(button, type)) return false;
 
-    if (showGamepadPressed) Log::info("{} Get Key{}: {}", controllerNumber, stateSuffix(type), button);
+    if (showGamepadPressed) Log::info("{} {}{}", controllerNumber, keyLabel(type), button);
     printGamepadAction(controllerNumber, type, *action);
     return true;
 }
@@ -148,7 +148,9 @@ bool inputManager::getAxisValue(int numberPlayer, joystickButtons keyPressed, in
 
 void inputManager::printGamepadAction(int playerNumber, buttonType type, const Axes& action) const
 {
-    if (showGamepadPressedAction) Log::info("{} Action On Key{}: {}", playerNumber, stateSuffix(type), action.Name);
+    if (!showGamepadPressedAction) return;
+    Log::info("{}{}{}", playerNumber,
+              labelFor(type, " Action On Key: ", " Action On Key Down: ", " Action On Key Up: "), action.Name);
 }
 
 bool inputManager::checkJoystickButton(std::string_view joystickString, buttonType type) const

@@ -12,11 +12,16 @@ template <class Key> bool isKeyInState(Key key, inputManager::buttonType type)
     return type == getKeyUp && Input::keyUp(key);
 }
 
-/// What follows "Key" in the diagnostic prints.
-inline std::string_view stateSuffix(inputManager::buttonType type)
+/// The word of a diagnostic print that goes with the type.
+inline std::string_view labelFor(inputManager::buttonType type, const char* held, const char* down, const char* up)
 {
     using enum inputManager::buttonType;
-    return type == getKeyDown ? " Down" : type == getKeyUp ? " Up" : "";
+    return type == getKeyDown ? down : type == getKeyUp ? up : held;
+}
+
+inline std::string_view keyLabel(inputManager::buttonType type)
+{
+    return labelFor(type, "Get Key: ", "Get Key Down: ", "Get Key Up: ");
 }
 
 inline bool isAxisButton(inputManager::joystickButtons button)

@@ -1,0 +1,197 @@
+#include "game/GamePlayManager.h"
+#include "input/ControlsRig.h"
+#include "input/actions/inputActionManager.h"
+#include "input/gamepad/mouseCursorController.h"
+#include "input/touch/playerInputPanelSystem.h"
+
+namespace Torvane {
+namespace {
+
+constexpr auto phone = ControlsRig::Device::phone;
+
+TEST(PlayerControls, AKeyAndAGamepadButtonFireTheSameAction)
+{
+    ControlsRig rig;
+
+    rig.user.hold(KeyCode::Space, 0.2s);
+    EXPECT_EQ(rig.jumpPresses, 1);
+    EXPECT_EQ(rig.map->getButtonKey("Jump"), "Space");
+
+    rig.plugInGamepad();
+    rig.user.press(GamepadButton::A);
+    EXPECT_EQ(rig.jumpPresses, 2);
+    EXPECT_EQ(rig.map->getButtonKey("Jump"), "A");
+
+    findInScene<gameManager>()->setGamePauseState(true);
+    rig.world.step();
+    rig.user.press(GamepadButton::A);
+    rig.user.press(KeyCode::Space);
+    EXPECT_EQ(rig.jumpPresses, 2);
+}
+
+TEST(PlayerControls, ATriggerReportsOnePressAndOneRelease)
+{
+    ControlsRig rig;
+    rig.jump().joystickButton = inputManager::joystickButtons::RightTrigger;
+    rig.plugInGamepad();
+
+    rig.user.moveAxis(GamepadAxis::RightTrigger, 1);
+    rig.world.step(5);
+    EXPECT_EQ(std::pair(rig.jumpPresses, rig.jumpReleases), std::pair(1, 0));
+
+    rig.user.moveAxis(GamepadAxis::RightTrigger, 0);
+    rig.world.step(5);
+    EXPECT_EQ(std::pair(rig.jumpPresses, rig.jumpReleases), std::pair(1, 1));
+}
+
+TEST(PlayerControls, KeysAndSticksMoveThePlayer)
+{
+    ControlsRig rig;
+    rig.user.hold(KeyCode::W, 1s);
+    EXPECT_GT(rig.player->transform()->position().z, 1);
+
+    rig.plugInGamepad();
+    rig.user.moveLeftStick({1, 0});
+    EXPECT_EQ(rig.player->getPlayerMovementAxis(), Vec2(1, 0));
+
+    rig.player->useMovementOrientation = true;
+    rig.player->setHorizontalMovementOrientationValue(false);
+    rig.world.step();
+    EXPECT_EQ(rig.player->getPlayerRawMovementAxis(), Vec2(-1, 0));
+
+    rig.player->overrideInputValues({0, 0.5f}, true);
+    rig.world.step();
+    EXPECT_EQ(rig.player->getPlayerMovementAxis(), Vec2(0, 0.5f));
+    EXPECT_EQ(rig.player->getAuxMovementAxis(), Vec2(-1, 0));
+}
+
+TEST(PlayerControls, AFingerFiresTheActionAndEveryTouchButtonIsFound)
+{
+    ControlsRig rig(phone);
+
+    rig.user.click("Touch Buttons/On Foot/Jump");
+    EXPECT_EQ(rig.jumpPresses, 1);
+    EXPECT_FALSE(rig.world.logged("uses the touch button"));
+    EXPECT_FALSE(rig.world.logged("trying to use a touch"));
+}
+
+TEST(PlayerControls, TwoThumbsMoveAndLookAtOnce)
+{
+    ControlsRig rig(phone);
+    const Vec2 left = Screen::size() * Vec2(0.15f, 0.3f);
+    const Vec2 right = Screen::size() * Vec2(0.55f, 0.6f);
+    rig.user.fingerDown(0, left);
+    rig.user.fingerDown(1, right);
+    rig.user.fingerMove(0, left + Vec2(0, 200));
+
+    float turned = 0;
+    for (int frame = 1; frame <= 4; ++frame) {
+        rig.user.fingerMove(1, right + Vec2(10 * frame, 0));
+        turned += rig.player->getPlayerMouseAxis().x;
+    }
+    EXPECT_GT(turned, 2);
+    EXPECT_NEAR(rig.player->getPlayerMovementAxis().y, 1, 0.001);
+
+    rig.player->enableOrDisableTouchControls(false);
+    rig.world.step();
+    EXPECT_EQ(rig.player->getPlayerMovementAxis(), Vec2::zero);
+}
+
+TEST(PlayerControls, TouchesStepTheTutorialHoweverFewItsHints)
+{
+    ControlsRig rig(phone);
+    const auto game = createObject("Campaign")->addComponent<GamePlayManager>();
+    game->setEnabled(false);
+    GamePlayManager::Instance = game;
+    rig.map->enableTouchButtonByName("Aim");
+    rig.map->enableTouchButtonByName("Shoot");
+
+    rig.user.drag({100, 100}, {100, 200});
+    EXPECT_EQ(game->tutorialCount, 1);
+
+    game->tutorialCount = 2;
+    rig.user.click("Weapons/Shoot");
+    EXPECT_EQ(Preferences::getInt("tutorial", 0), 0);
+    rig.user.click("Weapons/Aim");
+    rig.user.click("Weapons/Shoot");
+    EXPECT_EQ(Preferences::getInt("tutorial", 0), 1);
+}
+
+TEST(PlayerControls, AVehicleTakesItsDriversActionsAndAxes)
+{
+    ControlsRig rig;
+    const auto car = rig.world.build<inputActionManager>(R"(
+        components:
+          inputActionManager:
+            actionMapTemplate: $input/action_map:inputManager
+            useAxisAsVerticalMovementInput: false
+            multiAxesList:
+              - axesName: Vehicles
+                axes:
+                  - Name: Boost
+                    buttonPressType: getKeyDown
+                    buttonEvent: [{inputActionManager.setPositiveVerticalMovementAxisValue: 1}]
+        bake: [inputActionManager.bakeBindings])");
+    car->enableOrDisableInput(true, rig.player->object());
+    rig.user.keyDown(KeyCode::D);
+    rig.user.press(KeyCode::LeftShift);
+    rig.world.run(0.5s);
+    EXPECT_EQ(car->getPlayerMovementAxis(), Vec2(1, 1));
+
+    car->enableOrDisableInput(false, rig.player->object());
+    EXPECT_EQ(car->getPlayerMovementAxis(), Vec2::zero);
+    car->overrideInputValues({0.4f, 0.7f}, 0, 0, true);
+    EXPECT_EQ(car->getPlayerRawMovementAxis(), Vec2(0.4f, 0.7f));
+}
+
+TEST(PlayerControls, AnActionScreenFollowsTheDevice)
+{
+    ControlsRig rig;
+    const auto screen = rig.world.spawn("input/action_screen");
+    const auto panels = rig.player->mainPlayerInputPanelSystem;
+    panels->checkInputPanelUISystem();
+    panels->screenActionInfoList.add(share(screenActionInfo{
+        .screenActionName = "Test",
+        .screenActionsGameObject = screen,
+        .mainScreenActionGameObject = createObject("Keys"),
+        .screenActionsGamepadGameObject = createObject("Buttons"),
+    }));
+
+    rig.player->enableOrDisableActionScreen("Test", true);
+    EXPECT_TRUE(screen->activeSelf() && findObject("Keys") && !findObject("Buttons"));
+
+    rig.plugInGamepad();
+    rig.user.press(GamepadButton::A);
+    EXPECT_TRUE(!findObject("Keys") && findObject("Buttons"));
+
+    rig.player->enablePreviousActionScreen();
+    EXPECT_FALSE(screen->activeSelf());
+}
+
+TEST(PlayerControls, TheGamepadMovesTheCursorAndClicksOnce)
+{
+    ControlsRig rig;
+    rig.plugInGamepad();
+    rig.world.run(0.5s);
+    const auto button = rig.world.build<Button>(R"(
+        extends: ui/canvas
+        with: {order: 99}
+        children: {Everywhere: {extends: ui/button, with: {anchors: fill, size: 0}}})");
+    int clicks = 0;
+    button->eventOnClick.addListener(nullptr, [&] { ++clicks; });
+    Widgets::select(button->object());
+    Cursor::setLockMode(CursorLockMode::None);
+    Cursor::warp({300, 300});
+    rig.player->getComponent<mouseCursorController>()->showOrHideMouseController(true, true);
+
+    rig.user.moveRightStick({0, 1});
+    rig.world.run(0.3s);
+    EXPECT_GT(Input::mousePosition().y, 350);
+
+    rig.user.press(GamepadButton::A);
+    rig.world.step(3);
+    EXPECT_EQ(clicks, 1);
+}
+
+}
+}

@@ -1,0 +1,138 @@
+#include "input/ControlsRig.h"
+#include "input/rebinding/editControlPosition.h"
+
+namespace Torvane {
+namespace {
+
+constexpr const char* jumpButton = "Touch Buttons/On Foot/Jump";
+
+void openPage(ControlsRig& rig, std::string_view name)
+{
+    findInScene<gameManager>()->setGamePauseState(true);
+    rig.world.setTimeScale(0);
+    Cursor::setLockMode(CursorLockMode::None);
+    rig.find(name)->setActive(true);
+    rig.world.step(2);
+}
+
+void chooseJump(ControlsRig& rig)
+{
+    openPage(rig, "Test Bindings");
+    rig.user.click("Test Bindings/Body/Bindings/Movement/Viewport/Content/Jump");
+    rig.world.step(2);
+}
+
+int jumpsOn(ControlsRig& rig, KeyCode key)
+{
+    rig.user.press(key);
+    return std::exchange(rig.jumpPresses, 0);
+}
+
+std::string bindingsFile(const ControlsRig& rig)
+{
+    return rig.world.dataFolder() + "/Input/Input File 3-01.txt";
+}
+
+TEST(Rebinding, ANewKeySurvivesARestartAndATakenOneIsRefused)
+{
+    ControlsRig rig;
+    chooseJump(rig);
+    rig.user.press(KeyCode::C);
+    EXPECT_TRUE(rig.world.logged("Key C already assigned on the action Crouch"));
+    EXPECT_TRUE(rig.map->isEditingInput());
+    rig.user.press(KeyCode::J);
+
+    rig.restart();
+    EXPECT_EQ(jumpsOn(rig, KeyCode::Space), 0);
+    EXPECT_EQ(jumpsOn(rig, KeyCode::J), 1);
+}
+
+TEST(Rebinding, AGamepadCaptureTakesATriggerAndIgnoresTheDigitRow)
+{
+    ControlsRig rig;
+    rig.plugInGamepad();
+    chooseJump(rig);
+    rig.user.press(KeyCode::Alpha3);
+    EXPECT_TRUE(rig.map->isEditingInput());
+
+    rig.user.moveAxis(GamepadAxis::LeftTrigger, 1);
+    rig.world.step(2);
+    EXPECT_EQ(rig.jump().joystickButton, inputManager::joystickButtons::LeftTrigger);
+    EXPECT_EQ(rig.jump().key, KeyCode::Space);
+}
+
+TEST(Rebinding, ADamagedFileLeavesAPlayableGame)
+{
+    ControlsRig rig;
+    const std::string sound = *Files::read(bindingsFile(rig));
+    for (const std::string& damaged : {std::string("rubbish"), sound.substr(0, sound.size() / 2)}) {
+        Files::write(bindingsFile(rig), damaged);
+        rig.restart();
+        EXPECT_EQ(jumpsOn(rig, KeyCode::Space), 1);
+    }
+}
+
+TEST(Rebinding, ImpossibleValuesInTheFileFallBackToTheScenes)
+{
+    ControlsRig rig;
+    const inputManager::Axes shipped = rig.jump();
+    List<Shared<inputManager::multiAxes>> stored;
+    ASSERT_TRUE(RecordFile::load(bindingsFile(rig), stored));
+    inputManager::Axes& jump = *stored.first()->axes.findByName("Jump");
+    jump.key = static_cast<KeyCode>(99999);
+    jump.joystickButton = static_cast<inputManager::joystickButtons>(-7);
+    jump.touchButtonIndex = 500;
+    RecordFile::save(bindingsFile(rig), stored);
+
+    rig.map->loadOnlyButtonsFromFile = false;
+    rig.map->loadButtonsInspectorFromSaveFile();
+    EXPECT_TRUE(rig.world.logged("Input File Loaded from"));
+    EXPECT_EQ(rig.jump().key, shipped.key);
+    EXPECT_EQ(rig.jump().joystickButton, shipped.joystickButton);
+    EXPECT_EQ(rig.jump().touchButtonIndex, shipped.touchButtonIndex);
+}
+
+void expectJumpAt(Vec2 place)
+{
+    EXPECT_LT(Vec2::distance(TestUser::centreOf(jumpButton), place), 1);
+}
+
+TEST(TouchLayout, ASavedPlaceSurvivesARestartAndAnUnsavedOneIsUndone)
+{
+    ControlsRig rig(ControlsRig::Device::phone);
+    const Vec2 shipped = TestUser::centreOf(jumpButton);
+    const Vec2 chosen = Screen::size() * Vec2(0.5f, 0.4f);
+    openPage(rig, "Test Layout");
+    rig.user.drag(shipped, chosen);
+    rig.user.click("Test Layout/Save Layout");
+    rig.user.drag(chosen, chosen + Vec2(-90, 0));
+    rig.find("Test Layout")->setActive(false);
+    expectJumpAt(chosen);
+
+    rig.restart();
+    rig.player->getComponent<editControlPosition>()->getTouchButtons();
+    expectJumpAt(chosen);
+
+    openPage(rig, "Test Layout");
+    rig.user.click("Test Layout/Reset Layout");
+    expectJumpAt(shipped);
+}
+
+TEST(TouchLayout, PlacesOffTheScreenAreIgnored)
+{
+    ControlsRig rig(ControlsRig::Device::phone);
+    const Vec2 shipped = TestUser::centreOf(jumpButton);
+    const auto editor = rig.player->getComponent<editControlPosition>();
+    editor->getTouchButtons();
+
+    for (float impossible : {std::nanf(""), -50.0f, 1e9f}) {
+        List<float> places;
+        while (places.size() < editor->buttons.size()) places.add(impossible);
+        RecordFile::save(rig.world.dataFolder() + "/Touch Buttons Position/Touch Positions 3-01.txt", places, places);
+        editor->Load();
+        expectJumpAt(shipped);
+    }
+}
+
+}
+}
