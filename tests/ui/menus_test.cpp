@@ -1,0 +1,126 @@
+#include "support/TestUser.h"
+#include "support/testing.h"
+#include "ui/hud/TVNUIManager.h"
+#include "ui/hud/setCanvasParentSystem.h"
+#include "ui/menus/TVNLoadingScreenSystem.h"
+#include "ui/menus/homeMenu.h"
+#include "ui/menus/ingameMenuPanel.h"
+#include "ui/menus/playerOptionsEditorSystem.h"
+
+using namespace Torvane;
+
+TEST(LoadingScreen, CompletesWithoutAnySpeeds)
+{
+    TestWorld world;
+    const auto screen =
+        world.build<TVNLoadingScreenSystem>("components: {TVNLoadingScreenSystem: {activateLoadOnStart: true, "
+                                            "fakeLoadSpeed: 0, loadScreenProgressLerpSpeed: 0}}");
+
+    EXPECT_TRUE(world.runUntil([&] { return screen->sceneLoaded; }));
+}
+
+TEST(PlayerOptions, ASavedChoiceThatNoLongerExistsFallsBackToTheDefault)
+{
+    TestWorld world;
+    const auto options = world.build<playerOptionsEditorSystem>(R"(
+        extends: ui/canvas
+        components:
+          playerOptionsEditorSystem:
+            optionInfoList:
+              - {Name: Size, useDropDown: true, dropDown: Choice, currentDropDownValue: 7, defaultDropDownValue: 1,
+                 stringOptionEvent: [Sent:Text.setText]}
+              - {Name: Gain, useSlider: true, currentSliderValue: 0.75, showSliderText: true, sliderText: Gain}
+        children:
+          Choice: {extends: ui/dropdown, with: {options: [Small, Medium, Large]}}
+          Sent: {extends: ui/label}
+          Gain: {extends: ui/label})");
+    world.step(3);
+
+    EXPECT_EQ(findObject("Sent")->getComponent<Text>()->text(), "Medium");
+    EXPECT_EQ(options->optionInfoList[0]->currentDropDownValue, 1);
+    EXPECT_EQ(findObject("Gain")->getComponent<Text>()->text(), "0.8");
+}
+
+TEST(HomeMenu, ListsItsScenesLoadsTheChosenOneAndGoesBackOnEscape)
+{
+    TestWorld world;
+    TestUser user(world);
+    const auto home = world.build<homeMenu>(R"(
+        extends: ui/canvas
+        components:
+          homeMenu:
+            submenuInfoList: [{Name: Main Menu, menuGameObject: Main}, {Name: Scenes, menuGameObject: List, isSubMenu: true}]
+          sceneLoadSystem:
+            sceneLoadMenu: List
+            sceneSlotPrefab: Slot
+            sceneSlotsParent: Content
+            sceneInfoList: [{Name: Hidden, addSceneToList: false}, {Name: Town}]
+        children:
+          Main: {extends: ui/panel}
+          List:
+            extends: ui/scroll_view
+            components: {ScrollView: remove, preventClickDrag: {content: Content}}
+          Slot:
+            extends: ui/button
+            with: {onClick: [sceneLoadSystem.loadScene: .]}
+            components:
+              sceneSlot: {sceneSlotInfo: {sceneNameText: Label, sceneDescriptionText: About, sceneImage: Picture, sceneButton: .}}
+            children:
+              About: {extends: ui/label}
+              Picture: {components: {RawImage: {}}})");
+    world.step(2);
+
+    home->openPauseMenuByName("Scenes");
+    EXPECT_EQ(findObject("Scene Slot 2/Label")->getComponent<Text>()->text(), "1 - Town");
+    user.press(KeyCode::Escape);
+    EXPECT_TRUE(findObject("Main"));
+    EXPECT_FALSE(home->subMenuActive);
+
+    home->openPauseMenuByName("Scenes");
+    world.step();
+    user.click("Scene Slot 2");
+    EXPECT_EQ(Scenes::activeIndex(), 0);
+}
+
+TEST(IngameMenuPanel, ADraggedPanelKeepsItsMarginAndGoesHomeWhenTheMenuCloses)
+{
+    TestWorld world;
+    TestUser user(world);
+    const auto menu = world.build<ingameMenuPanel>(R"(
+        extends: ui/canvas
+        components:
+          ingameMenuPanel: {menuPanelObject: Page, movePanelsEnabled: true, mainPanelToMoveTransform: Holder}
+        children:
+          Page: {extends: ui/panel, children: {Card: {extends: ui/panel}}}
+          Holder: {extends: ui/image})");
+    const auto card = findObject("Card")->getComponent<RectTransform>();
+
+    menu->openOrCloseMenuFromTouch();
+    menu->enableMovePanel(card);
+    user.moveMouseTo({2, 719});
+    EXPECT_EQ(menu->newPosition, Vec2(20, 700));
+
+    menu->closeMenuPanelIfOpened();
+    EXPECT_EQ(card->parent()->name(), "Page");
+}
+
+TEST(UISwitchboard, SwitchesElementsByNameAndFiresTheirEvents)
+{
+    TestWorld world;
+    const auto switchboard = world.build<TVNUIManager>(R"(
+        extends: ui/canvas
+        components:
+          setCanvasParentSystem: {panelToChange: Card, newPanelParent: Dock}
+          TVNUIManager:
+            UIElementInfoList:
+              - {Name: Dock, UIGameObject: Dock, eventToEnableUIGameObject: [setCanvasParentSystem.activateParentChange]}
+        children:
+          Card: {extends: ui/image, scale: 2}
+          Dock: {extends: ui/image})");
+
+    switchboard->disableAllUIElement();
+    EXPECT_FALSE(findObject("Dock"));
+
+    switchboard->enableUIElement("Dock");
+    EXPECT_EQ(findObject("Dock/Card")->transform()->localScale(), Vec3::one);
+}

@@ -1,0 +1,201 @@
+#include "character/controller/playerController.h"
+#include "support/TestUser.h"
+#include "support/testing.h"
+#include "ui/menus/ingameMenuPanel.h"
+#include "ui/menus/menuPause.h"
+#include "ui/menus/openMenuSystem.h"
+#include "ui/menus/playerOptionsEditorSystem.h"
+
+using namespace Torvane;
+
+namespace {
+
+class PauseMenu : public testing::Test {
+protected:
+    void start()
+    {
+        world.loadScene("Training Ground");
+        world.run(0.7s);
+        hub = findInScene<menuPause>();
+    }
+
+    void click(std::string_view widget)
+    {
+        user.click(widget);
+        world.step(2);
+    }
+
+    void press(GamepadButton button)
+    {
+        user.press(button);
+        world.step(4);
+    }
+
+    static bool shown(std::string_view name) { return static_cast<bool>(findObject(name)); }
+    static std::string textOf(std::string_view name)
+    {
+        return findObject(name)->getComponentInChildren<Text>()->text();
+    }
+
+    /// Adds a full-screen menu that slows the world while it is open.
+    Ref<ingameMenuPanel> addPlayerMenu(const std::string& name)
+    {
+        const auto prefab =
+            world.build("{components: {ingameMenuPanel: {menuPanelObject: Page, menuPanelName: " + name +
+                        "}}, children: {Page: {components: {CanvasGroup: {}}}}}");
+        hub->playerMenuInfoList.add(share(menuPause::playerMenuInfo{.Name = name}));
+        hub->ingameMenuInfoList.add(share(menuPause::ingameMenuInfo{
+            .Name = name, .menuPanelPrefab = prefab, .setCustomTimeScale = true, .customTimeScale = 0.1f}));
+        hub->checkcreateIngameMenuPanel(name);
+        return hub->getIngameMenuPanelByName(name);
+    }
+
+    TestWorld world;
+    TestUser user{world};
+    Ref<menuPause> hub;
+};
+
+}
+
+TEST_F(PauseMenu, StopsTheWorldAndItsSoundAndStepsBackFromAPage)
+{
+    start();
+    user.press(KeyCode::Escape);
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_TRUE(AudioListener::paused());
+    EXPECT_TRUE(Cursor::visible());
+
+    click("Settings Buttons/Options");
+    EXPECT_TRUE(shown("Options Menu"));
+    EXPECT_FALSE(shown("Pause Menu"));
+
+    user.press(KeyCode::Escape);
+    EXPECT_TRUE(shown("Pause Menu"));
+    EXPECT_TRUE(hub->isGamePaused());
+
+    click("Resume");
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(AudioListener::paused());
+    EXPECT_EQ(Cursor::lockMode(), CursorLockMode::Locked);
+}
+
+TEST_F(PauseMenu, WorksByFinger)
+{
+    TestUser::usePhone();
+    start();
+    click("General/Pause");
+    ASSERT_TRUE(shown("Pause Menu"));
+
+    click("Settings Buttons/Controls");
+    click("Invert Look/Control");
+    EXPECT_TRUE(
+        findInScene<playerOptionsEditorSystem>()->optionInfoList.findByName("Invert Look")->currentScrollBarValue);
+
+    click("Controls Menu/Footer/Back");
+    click("Resume");
+    EXPECT_FALSE(hub->gamePaused);
+}
+
+TEST_F(PauseMenu, WorksByGamepad)
+{
+    user.plugInGamepad();
+    start();
+    press(GamepadButton::Start);
+    ASSERT_EQ(Widgets::selected(), findObject("Resume"));
+
+    for (int moves = 0; moves < 8 && Widgets::selected() != findObject("Settings Buttons/Options"); ++moves) {
+        user.moveLeftStick({0, -1});
+        user.moveLeftStick({0, 0});
+    }
+    press(GamepadButton::A);
+    ASSERT_TRUE(shown("Options Menu"));
+
+    user.moveLeftStick({-1, 0});
+    user.moveLeftStick({0, 0});
+    EXPECT_LT(AudioListener::volume(), 1);
+
+    press(GamepadButton::B);
+    ASSERT_TRUE(shown("Pause Menu"));
+    press(GamepadButton::A);
+    EXPECT_FALSE(hub->gamePaused);
+}
+
+TEST_F(PauseMenu, ChangingTheLanguageChangesOpenAndClosedPages)
+{
+    start();
+    user.press(KeyCode::Escape);
+    click("Settings Buttons/Language");
+    click("Spanish");
+    EXPECT_EQ(textOf("Language Menu/Heading"), "Idioma");
+
+    click("Language Menu/Footer/Back");
+    EXPECT_EQ(textOf("Paused"), "PAUSA");
+
+    click("Settings Buttons/Language");
+    click("English");
+    EXPECT_EQ(textOf("Language Menu/Heading"), "Language");
+}
+
+TEST_F(PauseMenu, TheDeadCannotPauseButCanStartAgainThroughTheLoadingScreen)
+{
+    start();
+    hub->death();
+    user.press(KeyCode::Escape);
+    EXPECT_FALSE(hub->gamePaused);
+
+    click("Try Again");
+    ASSERT_EQ(Scenes::activeName(), "Loading Screen Scene");
+    ASSERT_TRUE(world.runUntil([] { return textOf("Status") == "Click anywhere to start."; }));
+    EXPECT_FALSE(Preferences::has("SceneToLoadAsync"));
+
+    user.press(KeyCode::Space);
+    EXPECT_TRUE(world.runUntil([] { return Scenes::activeName() == "Training Ground"; }));
+}
+
+TEST_F(PauseMenu, PlayerMenusHoldTheCharacterCycleAndCloseOnThePauseKey)
+{
+    start();
+    const auto first = addPlayerMenu("Atlas");
+    addPlayerMenu("Locked");
+    const auto last = addPlayerMenu("Journal");
+    for (const auto& menu : hub->playerMenuInfoList)
+        menu->menuCanBeUsed = menu->Name == "Atlas" || menu->Name == "Journal";
+
+    hub->openPlayerOpenMenuByName("Atlas");
+    EXPECT_FALSE(hub->playerControllerManager->canMove);
+    EXPECT_FLOAT_EQ(Time::scale(), 0.1f);
+
+    hub->openNextPlayerOpenMenu();
+    EXPECT_FALSE(first->menuPanelOpened);
+    EXPECT_TRUE(last->menuPanelOpened);
+
+    user.press(KeyCode::Escape);
+    EXPECT_FALSE(last->menuPanelOpened);
+    EXPECT_FALSE(hub->gamePaused);
+    EXPECT_TRUE(hub->playerControllerManager->canMove);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(PauseMenu, ATerminalOpensItsMenuAfterTheLastRequestAndThePauseKeyClosesIt)
+{
+    start();
+    const auto panel = addPlayerMenu("Atlas");
+    const auto terminal = world.build<openMenuSystem>(R"(
+        components:
+          openMenuSystem: {openMenuEnabled: true, menuToOpenName: Atlas, openMenuDelay: 0.4, pauseEscapeMenuKey: false})");
+    terminal->setCurrentPlayer(hub->getPlayerControllerGameObject());
+
+    terminal->openMenu();
+    world.run(0.3s);
+    terminal->openMenu();
+    world.run(0.3s);
+    EXPECT_FALSE(panel->menuPanelOpened);
+    world.run(0.2s);
+    EXPECT_TRUE(panel->menuPanelOpened);
+
+    user.press(KeyCode::Escape);
+    world.step(2);
+    EXPECT_FALSE(panel->menuPanelOpened);
+    EXPECT_FALSE(hub->gamePaused);
+    EXPECT_FALSE(hub->openMenuSystemAssigned);
+}
