@@ -42,7 +42,7 @@ void buildPlayer::buildCharacter()
     wirePowersAndGravity(components);
     wireRagdoll(components);
     wireLimbs(components);
-    // TODO(character): call wireUpperBody once the upper body rotation is linked
+    wireUpperBody();
     wireOthers(components);
     wireGrabbing();
     wireCulling(components);

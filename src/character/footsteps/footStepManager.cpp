@@ -124,11 +124,12 @@ void footStepManager::chooseTimedSound(const footStepState& state)
 
 void footStepManager::playTimedSound(const footStepState& state)
 {
-    float volume = Random::range(state.feetVolumeRange.x, state.feetVolumeRange.y);
-    if (useFeetVolumeRangeClamps) volume = Math::clamp(volume, feetVolumeRangeClamps.x, feetVolumeRangeClamps.y);
+    float currentVolumeValue = Random::range(state.feetVolumeRange.x, state.feetVolumeRange.y);
+    if (useFeetVolumeRangeClamps)
+        currentVolumeValue = Math::clamp(currentVolumeValue, feetVolumeRangeClamps.x, feetVolumeRangeClamps.y);
 
     currentSoundEffect->adopt(nullptr, cameraAudioSource);
-    AudioPlayer::PlayOneShot(*currentSoundEffect, object(), volume);
+    AudioPlayer::PlayOneShot(*currentSoundEffect, object(), currentVolumeValue);
 }
 
 // ---- Surfaces ----

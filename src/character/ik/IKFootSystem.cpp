@@ -92,10 +92,10 @@ float IKFootSystem::probeGround(legInfo& leg)
 
 bool IKFootSystem::castDown(const legInfo& leg, const Transform& bone, RaycastHit& hit, float& startHeight) const
 {
-    const Vec3 origin = getNewRaycastPosition(bone.position(), leg.lowerLeg->position(), startHeight);
-    const float length = startHeight + leg.offset + leg.maxLegLength - 2 * extraFootOffset;
-    return !origin.hasNaN() &&
-           Physics::raycast(origin, -playerTransform->up(), hit, length, layerMask, Triggers::ignore);
+    const Vec3 newRaycastPosition = getNewRaycastPosition(bone.position(), leg.lowerLeg->position(), startHeight);
+    const float newRaycastDistance = startHeight + leg.offset + leg.maxLegLength - 2 * extraFootOffset;
+    return !newRaycastPosition.hasNaN() && Physics::raycast(newRaycastPosition, -playerTransform->up(), hit,
+                                                            newRaycastDistance, layerMask, Triggers::ignore);
 }
 
 Vec3 IKFootSystem::getNewRaycastPosition(Vec3 targetTransformPosition, Vec3 lowerLegPosition, float& newDistance) const
@@ -123,34 +123,39 @@ void IKFootSystem::lowerHips(float newHipsOffset, bool playerIsMoving)
 // The legs are solved before the hips come down, so the goal lies higher by the hips' offset.
 void IKFootSystem::placeFoot(legInfo& leg, bool playerIsMoving)
 {
-    Vec3 position = mainAnimator->ikPosition(leg.IKGoal);
-    Quat rotation = mainAnimator->ikRotation(leg.IKGoal);
+    Vec3 newFootPosition = mainAnimator->ikPosition(leg.IKGoal);
+    Quat newFootRotation = mainAnimator->ikRotation(leg.IKGoal);
     float targetWeight = leg.IKWeight - 1;
     float speed = IKWeightDisabledSpeed;
 
-    const float heightAboveGround = playerTransform->inverseTransformDirection(position - leg.surfacePoint).y;
+    const float heightAboveGround = playerTransform->inverseTransformDirection(newFootPosition - leg.surfacePoint).y;
     const bool sinks = heightAboveGround - leg.offset - extraFootOffset - currentHipsOffset < 0;
 
     if (playerControllerManager->playerOnGround && leg.surfaceDistance != noSurface && sinks) {
         const Vec3 up = playerTransform->up();
-        const Vec3 onGround = playerTransform->inverseTransformPoint(position).withY(localHeight(leg.surfacePoint));
-        position = playerTransform->transformPoint(onGround) + up * (leg.offset + currentHipsOffset - extraFootOffset);
-        rotation = Quat::lookRotation(Vec3::cross(leg.surfaceNormal, rotation * Vec3::left), up);
+        const Vec3 localFootPosition =
+            playerTransform->inverseTransformPoint(newFootPosition).withY(localHeight(leg.surfacePoint));
+        newFootPosition = playerTransform->transformPoint(localFootPosition) +
+                          up * (leg.offset + currentHipsOffset - extraFootOffset);
+        newFootRotation = Quat::lookRotation(Vec3::cross(leg.surfaceNormal, newFootRotation * Vec3::left), up);
         targetWeight = leg.IKWeight + 1;
         speed = IKWeightEnabledSpeed;
     }
 
-    if (IKFootPaused || (!playerIsMoving && standsLevel(leg))) targetWeight = 0;
+    const bool removeIKValue = IKFootPaused || (!playerIsMoving && standsLevel(leg));
+    if (removeIKValue) targetWeight = 0;
 
     const float fraction = initialPositionAssigned ? speed * Time::physicsStep() : 1;
     leg.IKWeight = Math::clamp01(Math::lerp(leg.IKWeight, targetWeight, fraction));
-    if (leg.IKWeight >= minIKValue) setLimbGoal(*mainAnimator, leg.IKGoal, leg.IKWeight, position, rotation);
+    if (leg.IKWeight >= minIKValue)
+        setLimbGoal(*mainAnimator, leg.IKGoal, leg.IKWeight, newFootPosition, newFootRotation);
 }
 
 bool IKFootSystem::standsLevel(const legInfo& leg) const
 {
     const float difference = Math::abs(localHeight(leftFootHitPoint)) - Math::abs(localHeight(rightFootHitPoint));
-    return leg.surfaceNormal == playerControllerManager->getCurrentNormal() && Math::abs(difference) < levelTolerance;
+    const Vec3 currentGravityNormal = playerControllerManager->getCurrentNormal();
+    return leg.surfaceNormal == currentGravityNormal && Math::abs(difference) < levelTolerance;
 }
 
 float IKFootSystem::localHeight(Vec3 position) const

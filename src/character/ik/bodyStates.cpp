@@ -87,9 +87,10 @@ bool IKSystem::updateBodyState()
         updateLimbBusy(*limb);
 
         if (limb->currentIKWeight != limb->IKBodyWeigthTarget) {
-            const float speed = limb->bodyPartBusy ? state.busyBodyPartWeightLerpSpeed : limb->weightLerpSpeed;
-            limb->currentIKWeight =
-                Math::moveTowards(limb->currentIKWeight, limb->IKBodyWeigthTarget, Time::delta() * speed);
+            const float currentWeightLerpSpeed =
+                limb->bodyPartBusy ? state.busyBodyPartWeightLerpSpeed : limb->weightLerpSpeed;
+            limb->currentIKWeight = Math::moveTowards(limb->currentIKWeight, limb->IKBodyWeigthTarget,
+                                                      Time::delta() * currentWeightLerpSpeed);
         } else if (limb->currentIKWeight == 0) {
             ++limbsAtRest;
         }

@@ -179,13 +179,14 @@ void handsOnSurfaceIKSystem::updateOnAnimatorIKState()
 
 void handsOnSurfaceIKSystem::keepWithinReach(handsToSurfaceInfo& hand) const
 {
-    const Vec3 centre = playerTransform->position() + playerTransform->up();
+    const Vec3 currentPositionCenter = playerTransform->position() + playerTransform->up();
     const Ref<Transform> bone = hand.isRightHand ? rightHandTransform : leftHandTransform;
 
     for (int axis = 0; axis < 3; ++axis) {
         float& coordinate = hand.currentHandPosition[axis];
         if (Math::isNaN(coordinate)) coordinate = bone->position()[axis];
-        coordinate = Math::clamp(coordinate, centre[axis] - maxHandsDistance, centre[axis] + maxHandsDistance);
+        coordinate = Math::clamp(coordinate, currentPositionCenter[axis] - maxHandsDistance,
+                                 currentPositionCenter[axis] + maxHandsDistance);
     }
 }
 

@@ -167,8 +167,9 @@ bool headTrack::findCameraPointToLookAt(Vec3 headPosition)
 bool headTrack::isTargetOnHeadRange(Vec3 direction, Vec2 verticalRange, Vec2 horizontalRange) const
 {
     const Transform& body = *transform();
-    return isWithin(Vec3::signedAngle(body.forward(), direction, body.right()), verticalRange) &&
-           isWithin(Vec3::signedAngle(body.forward(), direction, body.up()), horizontalRange);
+    const float temporalVerticalAngle = Vec3::signedAngle(body.forward(), direction, body.right());
+    const float temporalHorizontalAngle = Vec3::signedAngle(body.forward(), direction, body.up());
+    return isWithin(temporalVerticalAngle, verticalRange) && isWithin(temporalHorizontalAngle, horizontalRange);
 }
 
 void headTrack::lerpWeights(float headWeightTarget, float bodyWeightTarget)
@@ -184,19 +185,20 @@ void headTrack::turnMirrorPivot()
 {
     if (!cameraPivotTransform || !oppositeCameraTargetToLookParent) return;
 
-    float yaw = mirrorCameraAngle();
-    float speed = oppositeCameraParentRotationSpeed;
+    float currentHorizontalAngle = mirrorCameraAngle();
+    float currentParentRotationSpeed = oppositeCameraParentRotationSpeed;
 
-    const float offCentre = Math::abs(yaw);
-    if (lookBehindIfMoving && offCentre < lookBehindAngle && playerControllerManager->verticalInput < backwardInput) {
-        speed = lookBehindRotationSpeed;
-        if (!useDeadZone || offCentre > deadZoneLookBehind)
-            yaw = lookingAtRight ? cameraRangeAngleY.y : cameraRangeAngleY.x;
+    const float currentHorizontalAngleABS = Math::abs(currentHorizontalAngle);
+    if (lookBehindIfMoving && currentHorizontalAngleABS < lookBehindAngle &&
+        playerControllerManager->verticalInput < backwardInput) {
+        currentParentRotationSpeed = lookBehindRotationSpeed;
+        if (!useDeadZone || currentHorizontalAngleABS > deadZoneLookBehind)
+            currentHorizontalAngle = lookingAtRight ? cameraRangeAngleY.y : cameraRangeAngleY.x;
     }
 
     Transform& pivot = *oppositeCameraTargetToLookParent;
-    const Quat mirrored = Quat::euler(cameraPivotTransform->localEulerAngles().x, yaw, 0);
-    pivot.setLocalRotation(Quat::lerp(pivot.localRotation(), mirrored, Time::delta() * speed));
+    const Quat mirrored = Quat::euler(cameraPivotTransform->localEulerAngles().x, currentHorizontalAngle, 0);
+    pivot.setLocalRotation(Quat::lerp(pivot.localRotation(), mirrored, Time::delta() * currentParentRotationSpeed));
 }
 
 /// The camera's yaw against the body, reflected from behind to the front. It also keeps track of the side.

@@ -106,7 +106,7 @@ TEST_F(BodySteps, AnArmedObjectMakesOneRingThatGrowsAndGoes)
 
 TEST_F(BodySteps, OnlyEnabledNamedNoisesAreMade)
 {
-    world.spawn("managers/noise_mesh");
+    world.spawn("setup/scene_setup");
     const auto noises = world.build<customNoiseSystem>(R"(
         components:
           customNoiseSystem:

@@ -11,12 +11,10 @@ protected:
     {
         ground = block({0, -0.5f, 0}, {40, 1, 40});
         character = world.spawn<playerController>("character/character");
-        world.run(0.2s);
         character->setEnabled(false);
         character->getComponent<Rigidbody>()->setKinematic(true);
-        character->transform()->setPosition(Vec3::zero);
         character->playerOnGround = true;
-        world.run(1s);
+        world.run(1.1s);
     }
 
     Ref<SceneObject> block(Vec3 center, Vec3 size)

@@ -48,6 +48,7 @@ TEST_F(BodyHead, LooksAtTheNearestTargetInSight)
 TEST_F(BodyHead, FollowsTheCameraAndMirrorsItBehindTheBack)
 {
     track->lookInCameraDirection = true;
+    track->headTrackPaused = false;
     track->lookInOppositeDirectionOutOfRange = true;
     track->playerCameraManager->setEnabled(false);
 

@@ -125,6 +125,33 @@ TEST_F(BodyLimbs, AQuickDrawLeavesTheSpareHandFree)
     EXPECT_TRUE(hold->handsInPosition);
 }
 
+TEST_F(BodyLimbs, APairOfWeaponsTakesAHandEachAndFadesOutTogether)
+{
+    const auto hands = twoHandedHold()->handsInfo;
+    ik->setUsingDualWeaponState(true);
+
+    for (const auto& hand : hands) {
+        const bool right = hand->isRightHand();
+        const auto hold = makeShared<IKWeaponInfo>();
+        hold->dualWeaponActive = true;
+        hold->usedOnRightHand = right;
+        hold->dualInfo(right).handsInfo = {hand};
+        (right ? ik->IKWeaponsRightHandSettings : ik->IKWeaponsLeftHandSettings) = hold;
+
+        ik->quickDrawWeaponStateDualWeapon(hold, right);
+        EXPECT_TRUE(hold->dualInfo(right).handsInPosition);
+    }
+    world.step();
+    for (const auto& hand : hands) {
+        EXPECT_LT(Vec3::distance(hand->handTransform->position(), hand->position->position()), 0.02f);
+        ik->setIKHandTargetValue(hand, 0);
+    }
+
+    ik->setUsingDualWeaponState(false);
+    world.run(0.5s);
+    EXPECT_FALSE(ik->usingDualWeapon);
+}
+
 TEST_F(BodyLimbs, ASeatHoldsTheBodyAndBoundsItsLean)
 {
     const auto seat = makeShared<IKDrivingSystem::IKDrivingInformation>();
