@@ -4,6 +4,7 @@
 #include "abilities/powers/otherPowers.h"
 #include "camera/rig/playerCamera.h"
 #include "camera/shake/headBob.h"
+#include "damage/display/damageInScreen.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "grab_gravity/gravity/gravitySystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
@@ -77,6 +78,7 @@ void playerStatesManager::updateCameraComponents(bool firstPerson)
     if (powersManager) powersManager->changeCameraToThirdOrFirstView(firstPerson);
     if (weaponsManager) weaponsManager->setCurrentWeaponsParent(firstPerson);
     if (mainOxygenSystem) mainOxygenSystem->setFirstPersonActiveState(firstPerson);
+    if (damageInScreenManager) damageInScreenManager->pauseOrPlayDamageInScreen(firstPerson);
 }
 
 }
