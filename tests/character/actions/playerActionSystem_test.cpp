@@ -1,0 +1,244 @@
+#include "character/actions/activateActionOnCharactersOnScene.h"
+#include "character/actions/customActionSystemTrigger.h"
+#include "character/actions/playerActionSystem.h"
+#include "character/controller/playerController.h"
+#include "input/player/playerInputManager.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+class Actions : public testing::Test {
+protected:
+    Actions()
+    {
+        world.spawn("setup/scene_setup");
+        world.spawn("city/ground");
+        actions = world.spawn<playerActionSystem>("player/player");
+        controller = actions->mainPlayerController;
+        world.run(0.5s);
+    }
+
+    /// Starts when offered, lasts half a second and removes itself.
+    Ref<actionSystem> makeAction(const std::string& name)
+    {
+        const auto action = world.spawn<actionSystem>("actions/custom");
+        stepOf(action).Name = name;
+        stepOf(action).animationDuration = 0.5f;
+        return action;
+    }
+
+    Shared<playerActionSystem::customActionStateInfo> addToCatalogue(Ref<actionSystem> action)
+    {
+        actions->addNewActionFromEditor(action->firstStepName(), action, "Others");
+        actions->updateActionList(true);
+        return actions->customActionStateCategoryInfoList.findByName("Others")->actionStateInfoList.last();
+    }
+
+    static actionSystem::actionInfo& stepOf(Ref<actionSystem> action) { return *action->actionInfoList.first(); }
+    void offer(Ref<actionSystem> action) { action->setPlayerActionActive(controller->object()); }
+    bool weaponsInputActive() const { return actions->mainPlayerInputManager->getPlayerInputMultiAxesState("Weapons"); }
+    bool isFree() const { return !actions->actionActive && controller->canMove && weaponsInputActive(); }
+
+    float timeUntilFree()
+    {
+        const float start = Time::now();
+        EXPECT_TRUE(world.runUntil([&] { return isFree(); }));
+        return Time::now() - start;
+    }
+
+    TestWorld world;
+    Ref<playerActionSystem> actions;
+    Ref<playerController> controller;
+};
+
+TEST_F(Actions, AStepPausesTheCharacterForItsLengthAndTwiceItsDelay)
+{
+    EXPECT_EQ(actions->actionsLayerIndex, actions->mainAnimator->layerIndex("Actions"));
+
+    const auto action = makeAction("Slow");
+    stepOf(action).animationDuration = 4;
+    stepOf(action).animationSpeed = 2;
+    stepOf(action).delayToPlayAnimation = 0.5f;
+    offer(action);
+    EXPECT_FALSE(controller->canMove);
+    EXPECT_FALSE(weaponsInputActive());
+    EXPECT_NEAR(timeUntilFree(), 3, 0.1);
+    EXPECT_FALSE(actions->actionFound);
+}
+
+TEST_F(Actions, AWaitingActionOutlivesTheCleanUpOfTheOneBefore)
+{
+    for (const bool stopped : {false, true}) {
+        offer(makeAction("First"));
+        offer(makeAction("Second"));
+        EXPECT_EQ(actions->currentActionName, "First");
+
+        if (stopped) actions->stopAllActions();
+        ASSERT_TRUE(world.runUntil([&] { return actions->currentActionName == "Second"; }));
+        EXPECT_NEAR(timeUntilFree(), 0.5, 0.3);
+    }
+}
+
+TEST_F(Actions, AWaitingActionIsForgottenWhenWithdrawn)
+{
+    const auto second = makeAction("Second");
+    offer(makeAction("First"));
+    offer(second);
+    second->setPlayerActionDeactivate(controller->object());
+    EXPECT_LT(timeUntilFree(), 0.7f);
+}
+
+TEST_F(Actions, AnEndEventMayStartTheNextAction)
+{
+    const auto first = makeAction("First");
+    first->useEventsOnStartEndAction = true;
+    first->eventOnEndAction.addListener(nullptr, [&] { actions->activateCustomAction("PICK UP"); });
+    offer(first);
+
+    world.run(1.2s);
+    EXPECT_EQ(actions->currentActionName, "Pick Up");
+    EXPECT_FALSE(controller->canMove);
+    timeUntilFree();
+}
+
+TEST_F(Actions, UnsoundStepsStillEnd)
+{
+    using Step = actionSystem::actionInfo;
+    const Ref<Transform> mark = createObject("Mark")->transform();
+    const std::vector<std::function<void(Step&)>> flaws{
+        [](Step& step) { step.animationSpeed = 0; },
+        [](Step& step) {
+            step.resumePlayerAfterAction = false;
+            step.increaseActionIndexAfterComplete = true;
+        },
+        [&](Step& step) {
+            step.usePositionToAdjustPlayer = true;
+            step.positionToAdjustPlayer = mark;
+        },
+        [](Step& step) { step.movePlayerOnDirection = step.setObjectParent = step.setPlayerFacingDirection = true; },
+        [](Step& step) {
+            step.usePlayerWalkTarget = step.useWalkAtTheEndOfAction = step.pausePlayerInputDuringWalk = true;
+        },
+    };
+    for (const auto& flaw : flaws) {
+        const auto action = makeAction("Flawed");
+        flaw(stepOf(action));
+        offer(action);
+        EXPECT_LT(timeUntilFree(), 1);
+    }
+}
+
+TEST_F(Actions, TheCharacterTurnsToFaceAndStopsShortOfAWall)
+{
+    world.spawn("city/wall", {3, 0, 0}, Quat::euler(0, 90, 0));
+    const auto action = makeAction("Dash");
+    action->transform()->setEulerAngles({0, 90, 0});
+
+    auto& step = stepOf(action);
+    step.setPlayerFacingDirection = true;
+    step.playerFacingDirectionTransform = action->transform();
+    step.movePlayerOnDirection = true;
+    step.movePlayerDirection = Vec3::forward;
+    step.movePlayerOnDirectionRaycastDistance = 10;
+    step.movePlayerOnDirectionSpeed = 6;
+    step.movePlayerOnDirectionLayermask = LayerMask::all();
+    offer(action);
+    timeUntilFree();
+    EXPECT_NEAR(controller->transform()->position().x, 2.2f, 0.2f);
+}
+
+TEST_F(Actions, TimedEventsCountFromTheStartOrFromEachOther)
+{
+    for (const bool accumulative : {false, true}) {
+        const auto action = makeAction("Timed");
+        auto& step = stepOf(action);
+        step.animationDuration = 3;
+        step.useEventInfoList = true;
+        step.useAccumulativeDelay = accumulative;
+
+        int fired = 0;
+        for (int index = 0; index < 3; ++index) {
+            action->addNewEvent(0);
+            step.eventInfoList.last()->delayToActivate = 0.5f;
+            step.eventInfoList.last()->eventToUse.addListener(nullptr, [&] { ++fired; });
+        }
+        step.eventInfoList.first()->callThisEventIfActionStopped = true;
+
+        offer(action);
+        world.run(0.9s);
+        EXPECT_EQ(fired, accumulative ? 1 : 3);
+
+        actions->stopAllActions();
+        world.run(1s);
+        EXPECT_EQ(fired, accumulative ? 2 : 4);
+    }
+}
+
+TEST_F(Actions, ACustomActionInterruptsByCategory)
+{
+    const auto flinch = addToCatalogue(makeAction("Flinch"));
+    flinch->canInterruptOtherActionActive = true;
+    flinch->useCategoryToCheckInterrupt = true;
+    flinch->actionCategoryListToInterrupt = {"Gestures"};
+
+    actions->activateCustomAction("Wave");
+    world.run(0.3s);
+    actions->activateCustomAction("Flinch");
+    EXPECT_EQ(actions->currentActionName, "Flinch");
+    EXPECT_LT(timeUntilFree(), 0.7f);
+    EXPECT_FALSE(actions->mainAnimator->getBool("Action Active Upper Body"));
+}
+
+TEST_F(Actions, VariantsComeInTurnAndAStopStartsNone)
+{
+    const auto entry = addToCatalogue(makeAction("Taunt"));
+    entry->useRandomActionSystemList = true;
+    entry->followActionsOrder = true;
+    entry->randomActionSystemList = {makeAction("A"), makeAction("B")};
+
+    for (const char* expected : {"A", "B", "A"}) {
+        actions->activateCustomAction("Taunt");
+        EXPECT_EQ(actions->currentActionName, expected);
+        timeUntilFree();
+    }
+
+    actions->activateCustomAction("Taunt");
+    actions->stopCustomAction("Taunt");
+    world.run(0.2s);
+    EXPECT_TRUE(isFree());
+    EXPECT_FALSE(actions->playingAnimation);
+
+    actions->setCurrentCustomActionCategoryID(3);
+    actions->activateCustomAction("Taunt");
+    EXPECT_TRUE(world.logged("no custom action category id configured for Taunt"));
+}
+
+TEST_F(Actions, TriggersFilterByFacingAndTag)
+{
+    const auto trigger = world.build<customActionSystemTrigger>(R"(
+rotation: [0, 170, 0]
+components:
+  customActionSystemTrigger: {actionToActivateName: Wave, useMinAngleToActivateAction: true, minAngleToActivateAction: 30}
+  activateActionOnCharactersOnScene:
+    characterActionInfoList: [{Name: Wave, activateAction: true, ignoreCharacters: true, tagsToIgnore: [Player]}]
+)");
+    const auto crowd = trigger->getComponent<activateActionOnCharactersOnScene>();
+    trigger->activateCustomAction(controller->object());
+    crowd->activateActionOnCharacters("Wave");
+    EXPECT_FALSE(actions->actionActive);
+
+    trigger->checkOppositeAngle = true;
+    trigger->activateCustomAction(controller->object());
+    EXPECT_TRUE(actions->actionActive);
+    timeUntilFree();
+
+    crowd->characterActionInfoList.first()->ignoreCharacters = false;
+    crowd->activateActionOnCharacters("Wave");
+    EXPECT_TRUE(actions->actionActive);
+}
+
+}
+
+}
