@@ -2,6 +2,8 @@
 
 #include "core/utilities/TVN_Utils.h"
 
+#include "core/utilities/TVN_Utils.h"
+
 namespace Torvane {
 
 PlaySession::PlaySession(double framesPerSecond)

@@ -1,0 +1,225 @@
+#include "character/controller/playerController.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+/// A character on a wide floor, steered as an AI is.
+class PlayerController : public testing::Test {
+protected:
+    PlayerController()
+    {
+        world.build("components: {BoxCollider: {center: [0, -0.5, 0], size: [400, 1, 400]}}");
+        body = spawnAt(Vec3::zero);
+        world.run(0.5s);
+    }
+
+    Ref<playerController> spawnAt(Vec3 position)
+    {
+        const auto character = world.spawn<playerController>("character/character", position);
+        character->usedByAI = true;
+        return character;
+    }
+
+    void move(Vec3 direction)
+    {
+        AINavMeshMoveInfo request{.moveInput = direction};
+        body->Move(request);
+    }
+
+    void dropFrom(float height)
+    {
+        body->playerTransform->setPosition(position().withY(height));
+        ASSERT_TRUE(world.runUntil([&] { return !body->playerOnGround; }));
+    }
+
+    void waitForLanding()
+    {
+        ASSERT_TRUE(world.runUntil([&] { return body->playerOnGround; }));
+    }
+    Vec3 position() const { return body->playerTransform->position(); }
+    Vec3 velocity() const { return body->mainRigidbody->velocity(); }
+
+    TestWorld world;
+    Ref<playerController> body;
+};
+
+}
+
+TEST_F(PlayerController, FollowsNavigationAtMostAtARunAndStopsWhenForbidden)
+{
+    move({3, 0, 0});
+    world.run(1s);
+    EXPECT_LT(Vec3::distance(velocity(), {4.2f, 0, 0}), 0.3f);
+
+    body->setCanMoveAIState(false);
+    world.run(0.5s);
+    EXPECT_LT(velocity().length(), 0.01f);
+}
+
+TEST_F(PlayerController, TakesItsSpeedFromTheTableOrFromPushesWithoutRootMotion)
+{
+    body->setUseRootMotionActiveState(false);
+    body->noRootRunMovementSpeed = 8;
+    body->setWalkSpeedValue(0.8f);
+    move(Vec3::forward);
+    world.run(2s);
+    EXPECT_NEAR(velocity().z, 6.4f, 0.05f);
+
+    body->checkAnimatorIsEnabled(true);
+    body->noAnimatorSpeed = 2;
+    body->noAnimatorWalkMovementSpeed = 1.5f;
+    body->maxVelocityChange = 1;
+    world.run(0.5s);
+    EXPECT_NEAR(velocity().z, 3, 0.05f);
+}
+
+TEST_F(PlayerController, AWalkSpeedOfZeroStandsStill)
+{
+    body->setWalkSpeedValue(-1);
+    move(Vec3::forward);
+    world.run(1s);
+    EXPECT_LT(position().length(), 0.05f);
+}
+
+TEST_F(PlayerController, ATapLatchesTheSprintAndAHoldEndsIt)
+{
+    move(Vec3::forward);
+    world.run(0.5s);
+
+    for (const auto& [frames, latched] : {std::pair{15, false}, {4, true}}) {
+        for (int frame = 0; frame < frames; ++frame) {
+            body->inputStartToRun();
+            world.step();
+        }
+        EXPECT_EQ(body->jumpPower, body->sprintJumpPower);
+
+        body->inputStopToRun();
+        EXPECT_EQ(body->running, latched);
+        EXPECT_EQ(body->jumpPower == body->originalJumpPower, !latched);
+    }
+}
+
+TEST_F(PlayerController, AHardFallIsMeasuredAtItsFullSpeedWhereverTheStepsFall)
+{
+    int hardFalls = 0;
+    body->applyFallDamageEnabled = false;
+    body->callEventOnFallDamage = true;
+    body->eventOnFallDamage.addListener(nullptr, [&] { ++hardFalls; });
+
+    dropFrom(3);
+    waitForLanding();
+    EXPECT_EQ(hardFalls, 0);
+
+    body->activateRagdollOnFallState = false;
+    for (const float height : {30.0f, 30.2f, 30.4f, 30.6f}) {
+        dropFrom(height);
+        waitForLanding();
+        EXPECT_GT(body->currentFallSpeed, 30) << height;
+    }
+    EXPECT_EQ(hardFalls, 4);
+}
+
+TEST_F(PlayerController, ACharacterThatAppearsInTheAirHasNotBeenFallingAllGame)
+{
+    world.run(5s);
+    const auto newcomer = spawnAt({5, 3, 0});
+    world.step();
+    EXPECT_NEAR(newcomer->getLastTimeFalling(), Time::now(), 0.1f);
+}
+
+TEST_F(PlayerController, DashesOnceInTheAirAndHangsThereForAMoment)
+{
+    body->airDashEnabled = true;
+    body->useDashLimit = true;
+    body->dashLimit = 1;
+    body->resetGravityForceOnDash = true;
+    body->pauseGravityForce = true;
+    dropFrom(40);
+    world.run(0.6s);
+
+    body->doAirDash();
+    const float height = position().y;
+    world.run(0.8s);
+    EXPECT_GT(position().z, 3);
+    EXPECT_NEAR(position().y, height, 0.5f);
+
+    body->doAirDash();
+    world.run(0.5s);
+    EXPECT_LT(velocity().z, 1);
+    EXPECT_LT(velocity().y, -3);
+}
+
+TEST_F(PlayerController, EndingACrouchSlideInTheAirRestoresTheCapsule)
+{
+    body->firstPersonActive = true;
+    body->crouchSlidingEnabled = true;
+    body->crouchSlidingOnAirEnabled = true;
+    body->activateRun();
+    dropFrom(5);
+
+    body->crouch();
+    EXPECT_EQ(body->capsule->height(), body->capsuleHeightOnCrouch);
+    body->crouch();
+    EXPECT_EQ(body->capsule->height(), body->originalHeight);
+
+    body->crouch();
+    waitForLanding();
+    EXPECT_TRUE(body->crouching);
+}
+
+TEST_F(PlayerController, FloatsInZeroGravityAndFallsAfterIt)
+{
+    dropFrom(5);
+    body->setZeroGravityModeOnState(true);
+    move(Vec3::right);
+    world.run(3s);
+    EXPECT_GT(position().y, 4);
+    EXPECT_NEAR(velocity().x, body->zeroGravityMovementSpeed, 0.1f);
+
+    body->setZeroGravityModeOnState(false);
+    waitForLanding();
+}
+
+TEST_F(PlayerController, TurningOnTheSpotAlwaysEnds)
+{
+    const Ref<Transform> direction = createObject("Direction")->transform();
+    struct Case {
+        Vec3 eulerAngles;
+        float tolerance;
+    };
+
+    for (const Case& turn : {Case{{0, 120, 0}, 10}, Case{{60, -90, 0}, 10}, Case{{0, 0, 0}, 0}}) {
+        direction->setEulerAngles(turn.eulerAngles);
+        body->rotateCharacterTowardDirection(direction, turn.tolerance, 0.4f, 1);
+        EXPECT_FALSE(body->canMove);
+
+        ASSERT_TRUE(world.runUntil([&] { return body->canMove; }));
+        EXPECT_NEAR(Math::deltaAngle(body->playerTransform->eulerAngles().y, turn.eulerAngles.y), 0, 12);
+    }
+
+    direction->setEulerAngles({0, 180, 0});
+    body->rotateCharacterTowardDirection(direction, 10, 0.4f, 1);
+    body->stopRotateCharacterTowardDirectionCoroutine();
+    EXPECT_FALSE(body->overrideTurnAmountActive);
+}
+
+TEST_F(PlayerController, TheAnimatorsSpeedIsSlowedForAWhileAndHeldThroughSlowMotion)
+{
+    body->setNewAnimSpeedMultiplierDuringXTime(1);
+    body->setReducedVelocity(0.25f);
+    world.run(0.5s);
+    EXPECT_EQ(body->animator->speed(), 0.25f);
+    world.run(0.6s);
+    EXPECT_EQ(body->animator->speed(), 1);
+
+    body->regularMovementOnBulletTime = true;
+    body->setAnimatorSpeedUpdatePausedState(true);
+    body->updateCurrentAnimatorSpeed(1.5f);
+    world.setTimeScale(0.5f);
+    world.run(1s);
+    EXPECT_FLOAT_EQ(body->animator->speed(), 3);
+}
+
+}
