@@ -6,7 +6,7 @@
 
 namespace Torvane {
 
-/// The shipped set-up and player on a floor, ready for input, with both settings pages at hand.
+/// The shipped set-up and player on a floor, ready for input.
 class ControlsRig {
 public:
     enum class Device { desktop, phone };
@@ -21,7 +21,6 @@ public:
     }
 
     inputManager::Axes& jump() const { return *map->multiAxesList.first()->axes.findByName("Jump"); }
-    Ref<SceneObject> find(std::string_view path) const { return findObject(path, Inactive::include); }
 
     void plugInGamepad()
     {

@@ -179,14 +179,17 @@ TEST(PlayerControls, TheGamepadMovesTheCursorAndClicksOnce)
         children: {Everywhere: {extends: ui/button, with: {anchors: fill, size: 0}}})");
     int clicks = 0;
     button->eventOnClick.addListener(nullptr, [&] { ++clicks; });
+    rig.user.press(GamepadButton::Start);
+    rig.world.step(3);
     Widgets::select(button->object());
     Cursor::setLockMode(CursorLockMode::None);
-    Cursor::warp({300, 300});
+    Cursor::warp({300, 100});
     rig.player->getComponent<mouseCursorController>()->showOrHideMouseController(true, true);
 
     rig.user.moveRightStick({0, 1});
     rig.world.run(0.3s);
-    EXPECT_GT(Input::mousePosition().y, 350);
+    EXPECT_GT(Input::mousePosition().y, 200);
+    EXPECT_EQ(Input::mousePosition().x, 300);
 
     rig.user.press(GamepadButton::A);
     rig.world.step(3);

@@ -6,20 +6,34 @@ namespace {
 
 constexpr const char* jumpButton = "Touch Buttons/On Foot/Jump";
 
-void openPage(ControlsRig& rig, std::string_view name)
+/// With a gamepad, the menus are worked by their selection.
+void choose(ControlsRig& rig, const std::string& widget)
 {
-    findInScene<gameManager>()->setGamePauseState(true);
-    rig.world.setTimeScale(0);
-    Cursor::setLockMode(CursorLockMode::None);
-    rig.find(name)->setActive(true);
-    rig.world.step(2);
+    rig.world.step(3);
+    if (rig.map->isUsingGamepad()) {
+        Widgets::select(findObject(widget));
+        rig.user.press(GamepadButton::A);
+    } else {
+        rig.user.click(widget);
+    }
+    rig.world.step(3);
+}
+
+/// By way of the pause menu.
+void openPage(ControlsRig& rig, const std::string& button)
+{
+    if (Application::isPhone())
+        rig.user.click("Touch Buttons/General/Pause");
+    else
+        rig.user.press(KeyCode::Escape);
+    choose(rig, "Settings Buttons/Controls");
+    choose(rig, "Control Pages/" + button);
 }
 
 void chooseJump(ControlsRig& rig)
 {
-    openPage(rig, "Test Bindings");
-    rig.user.click("Test Bindings/Body/Bindings/Movement/Viewport/Content/Jump");
-    rig.world.step(2);
+    openPage(rig, "Edit Bindings");
+    choose(rig, "Rebinding/Bindings/Movement/Viewport/Content/Jump");
 }
 
 int jumpsOn(ControlsRig& rig, KeyCode key)
@@ -58,6 +72,15 @@ TEST(Rebinding, AGamepadCaptureTakesATriggerAndIgnoresTheDigitRow)
     rig.user.moveAxis(GamepadAxis::LeftTrigger, 1);
     rig.world.step(2);
     EXPECT_EQ(rig.jump().joystickButton, inputManager::joystickButtons::LeftTrigger);
+    EXPECT_EQ(rig.jump().key, KeyCode::Space);
+}
+
+TEST(Rebinding, EscapeBacksOutOfACapture)
+{
+    ControlsRig rig;
+    chooseJump(rig);
+    rig.user.press(KeyCode::Escape);
+    EXPECT_FALSE(rig.map->isEditingInput());
     EXPECT_EQ(rig.jump().key, KeyCode::Space);
 }
 
@@ -102,19 +125,18 @@ TEST(TouchLayout, ASavedPlaceSurvivesARestartAndAnUnsavedOneIsUndone)
     ControlsRig rig(ControlsRig::Device::phone);
     const Vec2 shipped = TestUser::centreOf(jumpButton);
     const Vec2 chosen = Screen::size() * Vec2(0.5f, 0.4f);
-    openPage(rig, "Test Layout");
+    openPage(rig, "Edit Touch Layout");
     rig.user.drag(shipped, chosen);
-    rig.user.click("Test Layout/Save Layout");
+    rig.user.click("Layout Editor/Save Layout");
     rig.user.drag(chosen, chosen + Vec2(-90, 0));
-    rig.find("Test Layout")->setActive(false);
+    rig.user.click("Touch Layout Menu/Back");
     expectJumpAt(chosen);
 
     rig.restart();
-    rig.player->getComponent<editControlPosition>()->getTouchButtons();
     expectJumpAt(chosen);
 
-    openPage(rig, "Test Layout");
-    rig.user.click("Test Layout/Reset Layout");
+    openPage(rig, "Edit Touch Layout");
+    rig.user.click("Layout Editor/Reset Layout");
     expectJumpAt(shipped);
 }
 
@@ -123,7 +145,6 @@ TEST(TouchLayout, PlacesOffTheScreenAreIgnored)
     ControlsRig rig(ControlsRig::Device::phone);
     const Vec2 shipped = TestUser::centreOf(jumpButton);
     const auto editor = rig.player->getComponent<editControlPosition>();
-    editor->getTouchButtons();
 
     for (float impossible : {std::nanf(""), -50.0f, 1e9f}) {
         List<float> places;

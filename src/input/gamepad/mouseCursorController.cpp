@@ -13,6 +13,12 @@ constexpr float minRealMouseMotionSquared = 0.01f;
 constexpr float realMouseHoldTime = 1;  ///< Real seconds for which the mouse keeps the cursor.
 constexpr float limitLearningDelay = 0.4f;
 
+/// Screens that a gamepad works by moving a selection lock the cursor.
+bool cursorIsFree()
+{
+    return Cursor::lockMode() != CursorLockMode::Locked;
+}
+
 /// The cursor is at the screen's edge when, in the last third of the screen, it stays well short of where it is sent.
 void learnLimit(int actual, float requested, float screenSize, float& limit, bool& configured)
 {
@@ -122,8 +128,9 @@ void mouseCursorController::onUpdate()
 void mouseCursorController::click()
 {
     using enum inputManager::buttonType;
-    if (hasActionMap() ? input->checkJoystickButton(joystickString, getKeyDown) : Input::keyDown(joystickString))
-        MouseOperations::MouseEvent(MouseOperations::MouseEventFlags::LeftDown);
+    const bool pressed =
+        hasActionMap() ? input->checkJoystickButton(joystickString, getKeyDown) : Input::keyDown(joystickString);
+    if (pressed && cursorIsFree()) MouseOperations::MouseEvent(MouseOperations::MouseEventFlags::LeftDown);
     if (hasActionMap() ? input->checkJoystickButton(joystickString, getKeyUp) : Input::keyUp(joystickString))
         MouseOperations::MouseEvent(MouseOperations::MouseEventFlags::LeftUp);
 }
@@ -179,7 +186,7 @@ void mouseCursorController::moveCursor()
     cursorPosition += direction * currentMouseSpeed;
     if (useMouseLimits) cursorPosition = Vec2::min(Vec2::max(cursorPosition, Vec2::zero), mouseLimits);
     // A selected widget would take the click's button as well.
-    if (direction != Vec2::zero && !Widgets::isTyping()) Widgets::select(nullptr);
+    if (direction != Vec2::zero && cursorIsFree() && !Widgets::isTyping()) Widgets::select(nullptr);
 
     const float fraction = gameRunning && !usingActualMouse ? Time::unscaledDelta() * cursorLerpSpeed : 1;
     newX = Math::lerp(newX, cursorPosition.x, fraction);
