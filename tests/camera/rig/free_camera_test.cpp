@@ -34,7 +34,7 @@ TEST(FreeCamera, SwitchesBetweenThirdAndFirstPerson)
     EXPECT_FALSE(body->activeSelf());
     EXPECT_TRUE(bench.rig->cameraReticleGameObject->activeInHierarchy());
 
-    bench.player->crouch();
+    bench.user.press(KeyCode::C);
     EXPECT_EQ(bench.rig->currentStateName, "First Person Crouch");
 
     bench.user.press(changeViewKey);
@@ -234,6 +234,40 @@ TEST(FreeCamera, ATakenOverCharacterCarriesOnFromThePreviousCamera)
     EXPECT_TRUE(other->cameraCanBeUsed);
     EXPECT_EQ(other->currentStateName, "Third Person");
     EXPECT_LT(Quat::angle(other->mainCamera->transform()->rotation(), bench.view->rotation()), 1);
+}
+
+TEST(FreeCamera, AnAIsRigTurnsToTheDirectionGivenAndIgnoresTheMouse)
+{
+    CameraBench bench;
+    bench.rig->enableAICamera();
+    const Vec3 direction(3, 1, -1);
+    bench.rig->Rotate(direction);
+
+    bench.sweepMouse({-900, 300}, 200);
+    EXPECT_LT(Vec3::angle(bench.rig->pivotCameraTransform->forward(), direction), 3);
+}
+
+TEST(FreeCamera, StopsTurningWhileTheCharacterTurnsOntoASurface)
+{
+    CameraBench bench;
+    bench.user.moveMouseBy({30, 0});
+    bench.rig->setCharacterRotatingToSurfaceState(true);
+
+    bench.sweepMouse({300, 0});
+    EXPECT_LT(bench.viewYaw(), 10);
+}
+
+TEST(FreeCamera, TheQuickTurnKeepsItsUpOnAWall)
+{
+    CameraBench bench;
+    const Ref<Transform> root = bench.rig->playerCameraTransform;
+    root->setRotation(Quat::euler(0, 40, 90));
+    const Quat before = root->rotation();
+
+    bench.rig->setExtraRotationToCamera();
+    bench.world.run(1s);
+    EXPECT_LT(Vec3::angle(root->up(), before.up()), 1);
+    EXPECT_GT(Vec3::angle(root->forward(), before.forward()), 178);
 }
 
 TEST(FreeCamera, ItsFrameAllocatesNothing)
