@@ -31,6 +31,14 @@ def moving_platform():
 
 
 @model
+def lift_ram():
+    """Hangs below a moving platform and sinks into the ground with it, so that nobody can get underneath."""
+    yield block(2.9, TOWER_HEIGHT, 2.9, P.NAVY).at(y=-TOWER_HEIGHT - 0.2)
+    for band in range(1, TOWER_HEIGHT // 2):
+        yield block(2.96, 0.2, 2.96, P.STEEL).at(y=-band * 2)
+
+
+@model
 def crawlway():
     yield block(0.4, CRAWLWAY_CLEARANCE, 5, P.CONCRETE).row(2, x=2.6)
     yield block(3, 0.4, 5, P.NAVY).at(y=CRAWLWAY_CLEARANCE)

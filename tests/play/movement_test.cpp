@@ -9,6 +9,7 @@ namespace {
 constexpr KeyCode sprintKey = KeyCode::LeftShift;
 constexpr KeyCode walkKey = KeyCode::CapsLock;
 constexpr KeyCode crouchKey = KeyCode::C;
+constexpr KeyCode viewKey = KeyCode::V;
 
 constexpr int slopesLot = 1;
 constexpr int jumpsLot = 2;
@@ -189,7 +190,7 @@ TEST_P(Movement, RidesTheFerryAcross)
     EXPECT_NEAR(position().y, 2, 0.05f);
 }
 
-TEST_P(Movement, RidesTheLiftUpTheTower)
+TEST_P(Movement, RidesTheLiftUpTheTowerFallsOffItAndGetsUp)
 {
     goTo(jumpsLot, {7, 0, -1});
     walkTo(0.8f);
@@ -204,6 +205,81 @@ TEST_P(Movement, RidesTheLiftUpTheTower)
     walkTo(4.5f);
     world.run(4s);
     EXPECT_NEAR(position().y, 14, 0.05f);
+
+    walkTo(7.3f);
+    ASSERT_TRUE(world.runUntil([&] { return player->isRagdollCurrentlyActive(); }, 2s));
+    ASSERT_TRUE(world.runUntil([&] { return player->canMove && player->playerOnGround; }));
+    EXPECT_NEAR(position().y, 0, 0.05f);
+}
+
+TEST_P(Movement, TheLiftDoesNotPressThePlayerThroughTheGround)
+{
+    world.run(8s);
+    goTo(jumpsLot, {7, 0, -2});
+    user.hold(KeyCode::W, 1s);
+    world.run(8s);
+    EXPECT_GT(position().y, -0.05f);
+}
+
+TEST_P(Movement, StrafesFacingWhereTheCameraLooks)
+{
+    player->activateStrafeMode();
+    user.keyDown(KeyCode::D);
+    world.run(0.4s);
+    EXPECT_NEAR(measureSpeed(0.5s), 2.9f, 0.2f);
+    EXPECT_GT(position().x, 2);
+    EXPECT_LT(Vec3::angle(player->playerTransform->forward(), Vec3::forward), 3);
+    user.keyUp(KeyCode::D);
+
+    for (int frame = 0; frame < 10; ++frame) user.moveMouseBy({30, 0});
+    world.run(1s);
+    EXPECT_GT(Vec3::angle(player->playerCameraTransform->forward(), Vec3::forward), 5);
+    EXPECT_LT(Vec3::angle(player->playerTransform->forward(), player->playerCameraTransform->forward()), 3);
+}
+
+TEST_P(Movement, ClimbsTheStepsAtEveryPaceAndInFirstPerson)
+{
+    const std::vector<std::vector<KeyCode>> ways{{walkKey}, {crouchKey}, {viewKey}, {viewKey, walkKey}};
+    for (const auto& toggles : ways) {
+        SCOPED_TRACE(testing::PrintToString(toggles));
+        goTo(slopesLot, {0, 0, -2});
+        for (const KeyCode key : toggles) user.press(key);
+        world.run(1s);
+
+        const Trip trip = walkTo(4.5f);
+        EXPECT_TRUE(trip.arrived);
+        EXPECT_FALSE(trip.leftTheGround);
+
+        for (const KeyCode key : toggles) user.press(key);
+        world.run(1s);
+    }
+
+    for (const bool upwards : {true, false}) {
+        goTo(slopesLot, upwards ? Vec3(0, 0, -4) : Vec3(0, 2, 7.5f), upwards ? 0 : 180);
+        user.keyDown(sprintKey);
+        EXPECT_FALSE(walkTo(upwards ? 4.5f : -1).leftTheGround) << upwards;
+        user.keyUp(sprintKey);
+        world.run(0.5s);
+    }
+}
+
+TEST_P(Movement, RunsJumpsAndSlidesInFirstPerson)
+{
+    user.press(viewKey);
+    ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnFirstPerson(); }, 2s));
+    user.keyDown(KeyCode::W);
+    world.run(0.5s);
+    EXPECT_NEAR(measureSpeed(), 4.2f, 0.2f);
+
+    user.press(KeyCode::Space);
+    EXPECT_NEAR(highestPointUntilLanding(), 1.5f, 0.15f);
+
+    user.keyDown(sprintKey);
+    world.run(0.5s);
+    user.press(crouchKey);
+    EXPECT_GT(measureSpeed(0.3s), 8);
+    world.run(1s);
+    EXPECT_FALSE(player->crouching);
 }
 
 TEST_P(Movement, AWalkingFrameAllocatesNothing)
