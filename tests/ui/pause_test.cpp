@@ -1,4 +1,5 @@
 #include "character/controller/playerController.h"
+#include "character/ragdoll/ragdollActivator.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
 #include "ui/menus/ingameMenuPanel.h"
@@ -79,6 +80,19 @@ TEST_F(PauseMenu, StopsTheWorldAndItsSoundAndStepsBackFromAPage)
     EXPECT_EQ(Cursor::lockMode(), CursorLockMode::Locked);
 }
 
+TEST_F(PauseMenu, ResumingBringsSlowMotionBack)
+{
+    start();
+    user.press(KeyCode::T);
+    const float slowScale = Time::scale();
+    ASSERT_LT(slowScale, 1);
+
+    user.press(KeyCode::Escape);
+    EXPECT_EQ(Time::scale(), 0);
+    user.press(KeyCode::Escape);
+    EXPECT_EQ(Time::scale(), slowScale);
+}
+
 TEST_F(PauseMenu, WorksByFinger)
 {
     TestUser::usePhone();
@@ -94,6 +108,53 @@ TEST_F(PauseMenu, WorksByFinger)
     click("Controls Menu/Footer/Back");
     click("Resume");
     EXPECT_FALSE(hub->gamePaused);
+}
+
+TEST_F(PauseMenu, SwitchingControlsResumesWithTheTouchButtons)
+{
+    start();
+    user.press(KeyCode::Escape);
+    click("Settings Buttons/Controls");
+    click("Switch Controls");
+    EXPECT_FALSE(hub->gamePaused);
+    EXPECT_TRUE(shown("General/Pause"));
+    EXPECT_NE(Cursor::lockMode(), CursorLockMode::Locked);
+}
+
+TEST_F(PauseMenu, GraphicsChoicesReachTheEngineAndCanBeRestored)
+{
+    start();
+    const auto choose = [](std::string_view row, int index) {
+        findObject(row)->getComponent<Dropdown>()->setValue(index);
+    };
+    user.press(KeyCode::Escape);
+    click("Settings Buttons/Options");
+
+    choose("Anti-aliasing/Control", 3);
+    choose("Quality/Control", 0);
+    click("Full Screen/Control");
+    EXPECT_EQ(QualitySettings::level(), 0);
+    EXPECT_EQ(QualitySettings::antiAliasing(), 8);
+    EXPECT_TRUE(Screen::fullScreen());
+
+    click("Footer/Defaults");
+    EXPECT_EQ(QualitySettings::level(), 2);
+    EXPECT_FALSE(Screen::fullScreen());
+}
+
+TEST_F(PauseMenu, AWorkbenchDoesNothingForAnUnarmedPlayer)
+{
+    start();
+    const auto bench = world.build<openMenuSystem>(R"(
+        components:
+          customActionOpenMenuWeaponAttachment: {}
+          openMenuSystem: {openMenuEnabled: true, useCustomActionOpenMenuSystem: true, mainCustomActionOpenMenuSystem: .})");
+    bench->setCurrentPlayer(hub->getPlayerControllerGameObject());
+    bench->openMenu();
+    world.step(2);
+
+    EXPECT_FALSE(hub->playerMenuActive);
+    EXPECT_FALSE(hub->pauseGameInputPaused);
 }
 
 TEST_F(PauseMenu, WorksByGamepad)
@@ -129,7 +190,7 @@ TEST_F(PauseMenu, ChangingTheLanguageChangesOpenAndClosedPages)
     EXPECT_EQ(textOf("Language Menu/Heading"), "Idioma");
 
     click("Language Menu/Footer/Back");
-    EXPECT_EQ(textOf("Paused"), "PAUSA");
+    EXPECT_EQ(textOf("Paused"), "Pausa");
 
     click("Settings Buttons/Language");
     click("English");
@@ -139,7 +200,8 @@ TEST_F(PauseMenu, ChangingTheLanguageChangesOpenAndClosedPages)
 TEST_F(PauseMenu, TheDeadCannotPauseButCanStartAgainThroughTheLoadingScreen)
 {
     start();
-    hub->death();
+    hub->playerControllerManager->getComponent<ragdollActivator>()->die(Vec3::zero);
+    ASSERT_TRUE(world.runUntil([] { return shown("Die Menu"); }));
     user.press(KeyCode::Escape);
     EXPECT_FALSE(hub->gamePaused);
 

@@ -2,6 +2,7 @@
 #include "input/rebinding/editButtonInput.h"
 #include "input/rebinding/editInputPanelInfo.h"
 #include "input/showing.h"
+#include "ui/localization/UIElementsLocalizationManager.h"
 
 namespace Torvane {
 namespace {
@@ -179,7 +180,8 @@ void inputManager::updateCurrentInputPanel(int index)
     const Ref<SceneObject> shown = multiAxesEditButtonInputList[index]->multiAxesEditPanel;
     for (const auto& page : multiAxesEditButtonInputList)
         page->multiAxesEditPanel->setActive(page->multiAxesEditPanel == shown);
-    if (currentInputPanelListText) currentInputPanelListText->setText(shown->name());
+    if (currentInputPanelListText)
+        currentInputPanelListText->setText(UIElementsLocalizationManager::translate(shown->name()));
 
     if (editInputMenu) scroller = editInputMenu->getComponentInChildren<Scrollbar>();
     if (scroller) scroller->setValue(1);
@@ -187,8 +189,10 @@ void inputManager::updateCurrentInputPanel(int index)
 
 void inputManager::setKeyNamesInActionsList()
 {
-    for (Ref<editButtonInput> button : activeRebindButtons())
+    for (Ref<editButtonInput> button : activeRebindButtons()) {
+        button->actionNameText->setText(UIElementsLocalizationManager::translate(button->name()));
         button->actionKeyText->setText(usingGamepad ? button->gamepadActionKey : button->keyboardActionKey);
+    }
 }
 
 }
