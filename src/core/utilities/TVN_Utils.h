@@ -234,7 +234,16 @@ public:
 
     /// Applies rewards. `StatInfo` is `objectExperienceSystem::statInfo`, which cannot be forward-declared.
     template <class StatInfo>
-    static void increaseStatsByList(Ref<Transform> characterTransform, bool state, const List<Shared<StatInfo>>& stats);
+    static void increaseStatsByList(Ref<Transform> characterTransform, bool state, const List<Shared<StatInfo>>& stats)
+    {
+        for (const auto& stat : stats) {
+            if (stat->statIsAmount)
+                increaseStat(characterTransform, stat->Name,
+                             stat->useRandomRange ? drawWholeAmount(stat->randomRange) : stat->statExtraValue);
+            else
+                setBoolStat(characterTransform, stat->Name, stat->newBoolState);
+        }
+    }
 
     /// -1 when there is no such stat.
     static float getStateValueByName(std::string_view statNameToShow, Ref<SceneObject> playerGameobject);
@@ -326,6 +335,11 @@ public:
     /// Adds ammunition for a weapon to the list of all inventory objects.
     static void createInventoryWeaponAmmo(const WeaponAmmo& ammo);
     static bool checkIfInventoryObjectNameExits(std::string_view objectName);
+
+private:
+    static float drawWholeAmount(Vec2 range) { return Math::round(Random::range(range.x, range.y)); }
+    static void increaseStat(Ref<Transform> character, std::string statName, float amount);
+    static void setBoolStat(Ref<Transform> character, std::string statName, bool state);
 };
 
 }

@@ -68,6 +68,18 @@ void TVN_Utils::setUnlockStateOnSkill(Ref<Transform> characterTransform, std::st
 
 // Stats
 
+void TVN_Utils::increaseStat(Ref<Transform> character, std::string statName, float amount)
+{
+    if (const auto stats = characterPart(character, &playerComponentsManager::mainPlayerStatsSystem))
+        stats->increasePlayerStat(statName, amount);
+}
+
+void TVN_Utils::setBoolStat(Ref<Transform> character, std::string statName, bool state)
+{
+    if (const auto stats = characterPart(character, &playerComponentsManager::mainPlayerStatsSystem))
+        stats->enableOrDisableBoolPlayerStat(statName, state);
+}
+
 float TVN_Utils::getStateValueByName(std::string_view statNameToShow, Ref<SceneObject> playerGameobject)
 {
     const auto playerStats = characterPart(playerGameobject, &playerComponentsManager::mainPlayerStatsSystem);

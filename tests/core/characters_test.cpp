@@ -1,0 +1,110 @@
+#include "abilities/time/timeBullet.h"
+#include "camera/rig/playerCamera.h"
+#include "core/components/checkIfCharacterUsingWeaponsToChangeMode.h"
+#include "core/components/headExplodeExample.h"
+#include "core/components/hideBodyPartOnCharacterSystem.h"
+#include "core/components/pauseAnimationSystem.h"
+#include "core/events/changePlayerStateOnTriggerSystem.h"
+#include "core/utilities/TVN_Utils.h"
+#include "support/EventCount.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+class CoreOnCharacters : public testing::Test, protected PlaySession {
+protected:
+    Ref<Transform> bone(HumanBone which) const { return player->getComponent<Animator>()->boneTransform(which); }
+};
+
+TEST_F(CoreOnCharacters, APauseOutlastsResumesOfALowerPriority)
+{
+    TVN_Utils::pauseOrResumeCharacter(true, player, 2);
+    TVN_Utils::pauseOrResumeCharacter(false, player, 1);
+    EXPECT_EQ(player->animSpeedMultiplier, 0);
+
+    TVN_Utils::pauseOrResumeCharacter(false, player, 2);
+    EXPECT_GT(player->animSpeedMultiplier, 0);
+    EXPECT_EQ(player->pauseCharacterPriority, 0);
+}
+
+TEST_F(CoreOnCharacters, AStateTriggerFindsThePlayerAndChangesOnlyWhatIsSwitchedOn)
+{
+    const auto trigger = world.build<changePlayerStateOnTriggerSystem>(R"(
+        components:
+          changePlayerStateOnTriggerSystem:
+            setCameraViewState: true
+            setCameraToFirstPerson: true
+            setCrouchState: true
+            crouchStateToActivate: true
+            setSprintEnabledState: true
+            sendPlayerOnEvent: true
+            disableTriggerAfterEnter: true
+    )");
+    const EventCount sent(trigger->playerSendEvent);
+    trigger->changePlayerState();
+    trigger->changePlayerState();
+
+    EXPECT_TRUE(TVN_Utils::findMainPlayerCameraOnScene()->isFirstPersonActive());
+    EXPECT_TRUE(player->isCrouching());
+    EXPECT_FALSE(player->sprintEnabled);
+    EXPECT_TRUE(player->enabledRegularJump);
+    EXPECT_EQ(sent(), 2);
+    EXPECT_FALSE(trigger->object()->activeSelf());
+}
+
+TEST_F(CoreOnCharacters, TheWeaponWatchFiresOnceForEachUnarmedSpell)
+{
+    const auto watch = world.add<checkIfCharacterUsingWeaponsToChangeMode>();
+    watch->mainPlayerController = player;
+    watch->minTimeToCallEventsOnNoCarryingWeapons = 0.3f;
+    const EventCount unarmed(watch->eventOnNotCarryingWeapons);
+    watch->activateCheck();
+
+    for (int spell = 0; spell < 2; ++spell) {
+        player->playerMeleeWeaponThrown = true;
+        world.run(0.1s);
+        player->playerMeleeWeaponThrown = false;
+        world.run(0.2s);
+        EXPECT_EQ(unarmed(), spell);
+        world.run(0.5s);
+        EXPECT_EQ(unarmed(), spell + 1);
+    }
+}
+
+TEST_F(CoreOnCharacters, AFreezeShowsOnlyAFewPosesASecond)
+{
+    const auto freeze = world.add<pauseAnimationSystem>();
+    freeze->animator = player->getComponent<Animator>();
+    freeze->setNumberOfFrames(4);
+    freeze->activatPauseAnimationXSeconds(2);
+    world.step();
+
+    int poses = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const Quat before = bone(HumanBone::chest)->localRotation();
+        world.step();
+        if (!bone(HumanBone::chest)->localRotation().equalsExactly(before)) ++poses;
+    }
+    EXPECT_NEAR(poses, 4, 1);
+}
+
+TEST_F(CoreOnCharacters, HidingABodyPartShrinksItAndMaySlowTime)
+{
+    const auto hider = world.add<hideBodyPartOnCharacterSystem>();
+    hider->characterTransform = player->transform();
+    hider->hideBodyPartFromMountPointWithoutBulletTimeCheck("Left Hand");
+    EXPECT_EQ(bone(HumanBone::leftHand)->localScale(), Vec3::zero);
+    EXPECT_EQ(Time::scale(), 1);
+
+    if (!findInScene<timeBullet>()) world.add<timeBullet>();
+    const auto burst = world.add<headExplodeExample>();
+    burst->headTransform = bone(HumanBone::head);
+    burst->explode();
+    world.step();
+    EXPECT_LT(Time::scale(), 1);
+}
+
+}
+}
