@@ -1,0 +1,87 @@
+#include "abilities/stamina/staminaSystem.h"
+#include "abilities/time/timeBullet.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+TEST(Stamina, AnEmptyMeterEndsTheSprintUntilItIsFullAgain)
+{
+    PlaySession play;
+    const auto stamina = play.player->getComponent<staminaSystem>();
+    play.user.keyDown(KeyCode::W);
+    play.user.keyDown(KeyCode::LeftShift);
+    play.world.run(3s);
+    EXPECT_NEAR(stamina->regularStaminaSlider->value(), 70, 3);
+    EXPECT_TRUE(stamina->staminaPanel->activeInHierarchy());
+
+    ASSERT_TRUE(play.world.runUntil([&] { return stamina->staminaEmpty; }));
+    play.world.run(2s);
+    EXPECT_FALSE(play.player->running);
+    EXPECT_TRUE(play.world.runUntil([&] { return play.player->running; }, 4s));
+    EXPECT_GT(stamina->staminaAmount, 99);
+}
+
+TEST(Stamina, AStateDrainsOnceHoweverOftenItStartsAndNotAfterItsEnd)
+{
+    TestWorld world;
+    const auto stamina = world.build<staminaSystem>(R"(
+        components:
+          staminaSystem:
+            staminaAmount: 100
+            autoRefillStaminaEnabled: false
+            UIElementsAssigned: false
+            staminaStateInfoList:
+              - {Name: Run, staminaUseRate: 10}
+              - {Name: Kick, staminaUseRate: 3, staminaAmountToUseOnce: 20})");
+    world.step();
+
+    stamina->activeStaminaState("Run");
+    stamina->activeStaminaState("Run");
+    world.run(1s);
+    stamina->useStaminaStateByName("Kick");
+    stamina->disableStaminaState("Run");
+    world.run(2s);
+    EXPECT_NEAR(stamina->staminaAmount, 70, 0.5f);
+}
+
+TEST(SlowMotion, TheKeyTogglesItAndItComesBackAfterAPause)
+{
+    PlaySession play;
+    const auto slowMotion = findInScene<timeBullet>();
+    play.user.press(KeyCode::T);
+    EXPECT_FLOAT_EQ(Time::scale(), 0.25f);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.005f);
+
+    slowMotion->disableTimeBullet();
+    Time::setScale(0);
+    play.world.run(0.2s);
+    Time::setScale(1);
+    slowMotion->reActivateTime();
+    play.world.step(2);
+    EXPECT_FLOAT_EQ(Time::scale(), 0.25f);
+
+    play.user.press(KeyCode::T);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.02f);
+}
+
+TEST(SlowMotion, ATimedOneEndsInRealTimeAndNeverLeavesAStepOfZero)
+{
+    TestWorld world;
+    const auto slowMotion = world.build<timeBullet>("components: {timeBullet: {timeBulletEnabled: true}}");
+    world.step();
+
+    for (const float scale : {0.2f, 0.0f}) {
+        slowMotion->setCustomTimeBulletDuration(1);
+        slowMotion->activateTimeBulletXSeconds(scale);
+        world.run(0.9s);
+        EXPECT_EQ(Time::scale(), scale);
+        EXPECT_GT(Time::physicsStep(), 0);
+        world.run(0.2s);
+        EXPECT_EQ(Time::scale(), 1);
+    }
+}
+
+}
+}

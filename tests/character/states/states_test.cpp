@@ -1,0 +1,209 @@
+#include "camera/rig/playerCamera.h"
+#include "character/body/spriteAnimatorSystem.h"
+#include "character/body/stairAdherenceSystem.h"
+#include "character/body/upperBodyRotationSystem.h"
+#include "character/effects/characterPropertiesSystem.h"
+#include "character/effects/setCharacterAffectedState.h"
+#include "character/states/playerIdleSystem.h"
+#include "character/states/playerStateSystem.h"
+#include "character/states/playerStatesManager.h"
+#include "character/states/quickPlayerModeChangeSystem.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+
+namespace Torvane {
+namespace {
+
+TEST(PlayerModes, CyclingSkipsDisabledModesAndAControlModeMayOutlastAReset)
+{
+    TestWorld world;
+    const auto states = world.build<playerStatesManager>(R"(
+        components:
+          playerStatesManager:
+            playersMode: [{nameMode: A}, {nameMode: B, modeEnabled: false}, {nameMode: C}]
+            playerControlList: [{Name: Regular Mode}, {Name: Flying, avoidToSetRegularModeWhenActive: true}])");
+    world.step();
+
+    for (const char* expected : {"A", "C", "A"}) {
+        EXPECT_EQ(states->getCurrentPlayersModeName(), expected);
+        states->setModeIndex();
+    }
+
+    states->toogleCurrentControlMode("Flying");
+    states->disablePlayerModes();
+    EXPECT_EQ(states->currentControlStateName, "Flying");
+    states->toogleCurrentControlMode("Flying");
+    EXPECT_EQ(states->currentControlStateName, "Regular Mode");
+}
+
+TEST(PlayerModes, ABakeCallStartsThePlayerInFirstPerson)
+{
+    TestWorld world;
+    const auto camera = world.build<playerCamera>(R"(
+        extends: player/player
+        bake: [playerStatesManager.setFirstPersonEditor])");
+    world.step(5);
+    EXPECT_TRUE(camera->isFirstPersonActive());
+}
+
+TEST(PlayerStates, PrioritiesGuardAStateAndAOneOffDurationHoldsOnce)
+{
+    TestWorld world;
+    const auto states = world.build<playerStateSystem>(R"(
+        components:
+          playerStateSystem:
+            playerStateInfoList:
+              - {Name: Stunned, statePriority: 1, canBeInterruptedWhileActive: false, useStateDuration: true, stateDuration: 1}
+              - {Name: Hidden, statePriority: 2})");
+    const auto stunned = states->playerStateInfoList[0];
+
+    states->setUseTemporalDurationOnState("Stunned_3");
+    states->setPlayerState("Stunned");
+    world.run(2s);
+    states->setPlayerState("Hidden");
+    EXPECT_TRUE(stunned->stateActive);
+    EXPECT_TRUE(world.logged("State Stunned can't be interrupted"));
+
+    world.run(1.1s);
+    states->setPlayerState("Stunned");
+    world.run(1.1s);
+    EXPECT_FALSE(stunned->stateActive);
+}
+
+TEST(QuickModes, AButtonSelectsItsPlayerModeOnceAndUsesItEveryTime)
+{
+    PlaySession play;
+    const auto states = play.player->getComponent<playerStatesManager>();
+    states->playersMode.add(share(playerStatesManager::playerMode{.nameMode = "Magic"}));
+    const auto magic = share(quickPlayerModeChangeSystem::quickModeInfo{.quickModeName = "Spell",
+                                                                        .setModeToSelect = true,
+                                                                        .playerModeToSelect = "Magic",
+                                                                        .useEventsOnModeChange = true,
+                                                                        .useEventOnUseMode = true});
+    int selections = 0;
+    int uses = 0;
+    magic->eventOnSelectMode.addListener(nullptr, [&] { ++selections; });
+    magic->eventOnUseMode.addListener(nullptr, [&] { ++uses; });
+
+    play.player->weaponsManager = play.player->object()->getOrAddComponent<playerWeaponsManager>();
+    play.player->weaponsManagerLocated = true;
+    const auto quick = play.world.add<quickPlayerModeChangeSystem>();
+    quick->mainPlayerController = play.player;
+    quick->mainPlayerStatesManager = states;
+    quick->quickModeInfoList = {magic};
+    for (const char* button : {"", "Spell", "Unknown", "Spell"}) quick->inputActivateMode(button);
+
+    EXPECT_EQ(states->getCurrentPlayersModeName(), "Magic");
+    EXPECT_EQ(selections, 1);
+    EXPECT_EQ(uses, 2);
+}
+
+TEST(Idles, AWaitingPlayerLooksAroundUntilItMovesAndThenStartsOver)
+{
+    PlaySession play;
+    const auto idles = play.player->getComponent<playerIdleSystem>();
+    const Animator& animator = *play.player->animator;
+    const auto gesturing = [&] {
+        return animator.currentStateInfo(animator.layerIndex("Dialogue")).isName("Looking Around");
+    };
+    ASSERT_TRUE(play.world.runUntil(gesturing, 11s));
+
+    play.user.hold(KeyCode::W, 0.5s);
+    play.world.run(0.2s);
+    EXPECT_FALSE(gesturing());
+    EXPECT_TRUE(idles->idleInfoList[0]->currentState);
+}
+
+TEST(Idles, ASingleRandomEntryIsPlayedAgain)
+{
+    PlaySession play;
+    const auto idles = play.player->getComponent<playerIdleSystem>();
+    int plays = 0;
+    idles->idleInfoList = {share(playerIdleSystem::idleInfo{.duration = 1})};
+    idles->idleInfoList[0]->eventToSetIdle.addListener(nullptr, [&] { ++plays; });
+    idles->playRandomIdle = true;
+
+    idles->playIdle();
+    play.world.run(2.5s);
+    EXPECT_EQ(plays, 3);
+}
+
+TEST(UpperBody, BendsTowardsTheTargetUpToItsLimitAndFadesOut)
+{
+    PlaySession play;
+    const auto upperBody = play.player->getComponent<upperBodyRotationSystem>();
+    const Transform& body = *play.player->transform();
+    const Ref<Transform> target = createObject("Target")->transform();
+    const auto chestYaw = [&] {
+        return upperBodyRotationSystem::AngleAroundAxis(body.forward(), upperBody->chestTransform->forward(), Vec3::up);
+    };
+    upperBody->setTemporalObjectToFollow(target);
+    upperBody->enableOrDisableIKUpperBody(true);
+
+    for (const auto& [targetYaw, expectedYaw] : {std::pair{40.0f, 40.0f}, {-120.0f, -70.0f}}) {
+        target->setPosition(body.transformPoint(Quat::euler(0, targetYaw, 0) * Vec3(0, 1.25f, 20)));
+        play.world.run(1s);
+        EXPECT_NEAR(chestYaw(), expectedYaw, 8);
+    }
+
+    upperBody->enableOrDisableIKUpperBody(false);
+    play.world.run(0.5s);
+    EXPECT_NEAR(chestYaw(), 0, 8);
+}
+
+TEST(StatusEffects, AFreezeHoldsAndASlowDownOnlyTouchesAnAI)
+{
+    PlaySession play;
+    const auto properties = play.player->getComponent<characterPropertiesSystem>();
+    properties->activateStateAffected("Freeze");
+    EXPECT_EQ(play.player->animSpeedMultiplier, 0);
+    properties->deactivateStateAffected("Freeze");
+
+    const auto applier = play.world.build<setCharacterAffectedState>(
+        "components: {setCharacterAffectedState: {characterStateAffectedName: Slow Down, stateDuration: 1, "
+        "stateAmount: 0.5}}");
+    applier->checkObjectDetected(applier->object());
+    applier->checkObjectDetected(play.player->object());
+    EXPECT_EQ(play.player->animSpeedMultiplier, 1);
+
+    play.player->usedByAI = true;
+    applier->checkObjectDetected(play.player->object());
+    EXPECT_EQ(play.player->animSpeedMultiplier, 0.5f);
+    play.world.run(1.1s);
+    EXPECT_EQ(play.player->animSpeedMultiplier, 1);
+}
+
+TEST(SpriteBody, ReplacesTheModelAndMirrorsWithoutShrinking)
+{
+    PlaySession play;
+    const auto sprite = play.world.build<spriteAnimatorSystem>(R"(
+        components:
+          spriteAnimatorSystem: {mainSpriteAnimator: Sprite, playerSpriteGameObject: Sprite, playerSpriteTransform: Sprite}
+        children:
+          Sprite: {active: false, scale: 2, components: {Animator: {}}})");
+    sprite->mainPlayerController = play.player;
+    sprite->mainAnimator = play.player->animator;
+    sprite->mainCameraTransform = play.player->mainCameraTransform;
+    play.world.step();
+
+    sprite->setSpriteAnimatorActiveState(true);
+    EXPECT_FALSE(play.player->characterMeshGameObject->activeSelf());
+    play.user.hold(KeyCode::A, 0.3s);
+    EXPECT_TRUE(sprite->playerIsMoving);
+    EXPECT_EQ(sprite->playerSpriteTransform->localScale(), Vec3(-2, 2, 2));
+}
+
+TEST(StairAdherence, StairsHandTheirLimitsToWhoeverWalksOnThem)
+{
+    PlaySession play;
+    const auto stairs = play.world.build<stairAdherenceSystem>(
+        "components: {BoxCollider: {size: [4, 0.3, 4]}, stairAdherenceSystem: {stairsGroundAdherence: 4.5}}");
+    stairs->transform()->setPosition(play.player->transform()->transformPoint({0, 0, 4}));
+
+    play.user.hold(KeyCode::W, 1.2s);
+    EXPECT_EQ(play.player->currentStairAdherenceSystemAdherenceValue, 4.5f);
+}
+
+}
+}

@@ -1,0 +1,134 @@
+#include "character/ragdoll/ragdollActivator.h"
+#include "grab_gravity/gravity/gravitySystem.h"
+#include "grab_gravity/gravity/parentAssignedSystem.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+/// The player in front of the gravity station's wall.
+struct GravityStation : PlaySession {
+    explicit GravityStation(double framesPerSecond = 60) : PlaySession(framesPerSecond) { goTo(5, {0, 0, -2}); }
+
+    void flyAhead()
+    {
+        user.press(KeyCode::G);
+        world.run(1.2s);
+        user.press(KeyCode::G);
+    }
+
+    bool standsOn(Vec3 normal)
+    {
+        return world.runUntil([&] {
+            return !gravity->rotating && player->playerOnGround && Vec3::angle(player->transform()->up(), normal) < 1 &&
+                   Vec3::angle(player->playerCameraGameObject->transform()->up(), normal) < 1;
+        });
+    }
+
+    Ref<gravitySystem> gravity = player->getComponent<gravitySystem>();
+    Vec3 wallNormal = -findObject("Lot 5")->transform()->forward();
+};
+
+TEST(Gravity, ThePlayerFliesOntoTheWallWalksOnItAndComesBack)
+{
+    for (const double frameRate : {30, 60, 144}) {
+        SCOPED_TRACE(frameRate);
+        GravityStation play(frameRate);
+        play.flyAhead();
+        ASSERT_TRUE(play.standsOn(play.wallNormal));
+
+        const Vec3 landing = play.position();
+        play.user.hold(KeyCode::W, 0.8s);
+        EXPECT_GT(play.position().y, landing.y + 1.5f);
+        EXPECT_NEAR(play.position().z, 10, 0.1f);
+
+        play.user.press(KeyCode::N);
+        ASSERT_TRUE(play.standsOn(Vec3::up));
+        EXPECT_FALSE(play.gravity->isGravityPowerActive());
+    }
+}
+
+TEST(Gravity, StoppingThePowerInMidFlightLeavesTheCapsuleSolid)
+{
+    GravityStation play;
+    play.flyAhead();
+    play.world.run(0.2s);
+    ASSERT_TRUE(play.player->capsule->isTrigger());
+
+    play.gravity->stopGravityPower();
+    EXPECT_FALSE(play.player->capsule->isTrigger());
+    EXPECT_TRUE(play.standsOn(Vec3::up));
+}
+
+TEST(Gravity, AKnockDownOnTheWallEndsUprightOnTheGround)
+{
+    GravityStation play;
+    play.flyAhead();
+    ASSERT_TRUE(play.standsOn(play.wallNormal));
+
+    const auto ragdoll = play.player->getComponent<ragdollActivator>();
+    ragdoll->pushCharacterWithoutForce();
+    ASSERT_TRUE(play.world.runUntil([&] { return ragdoll->canMove; }));
+    EXPECT_TRUE(play.standsOn(Vec3::up));
+}
+
+TEST(Gravity, TurnsToAWallStraightToItsSideEvenWithoutASpeed)
+{
+    GravityStation play;
+    play.goTo(5, {0, 0, 8}, 90);
+    play.gravity->rotateToSurfaceSpeed = 0;
+    play.gravity->changeGravityDirectionDirectly(play.player->transform()->right(), false);
+    EXPECT_TRUE(play.standsOn(play.wallNormal));
+}
+
+TEST(Gravity, WalksAllTheWayRoundTheBall)
+{
+    GravityStation play;
+    play.goTo(5, {-7.5f, 0, -1});
+    play.gravity->changeGravityDirectionDirectly(Vec3::down, false);
+    ASSERT_TRUE(play.standsOn(Vec3::down));
+
+    play.user.keyDown(KeyCode::W);
+    EXPECT_TRUE(play.world.runUntil([&] { return play.position().y > 9.8f; }, 5s));
+    EXPECT_TRUE(play.world.runUntil([&] { return play.position().y < 4.2f; }, 5s));
+    EXPECT_NEAR(Vec3::distance(play.position(), {-7.5f, 7, -1}), 3, 0.3f);
+}
+
+TEST(Gravity, RidesTheObjectThatAMovingSurfaceNames)
+{
+    GravityStation play;
+    const Ref<SceneObject> raft = play.world.build(R"(
+        children:
+          Deck:
+            tag: moving
+            components: {BoxCollider: {size: [4, 0.2, 4]}, parentAssignedSystem: {parentGameObject: ..}})");
+    raft->transform()->setPosition(play.player->transform()->position());
+    play.gravity->checkSurfaceBelowOnRegularState = true;
+    play.goTo(5, {0, 0.3f, -2});
+    play.world.run(0.5s);
+    EXPECT_EQ(play.player->transform()->parent(), raft->transform());
+
+    play.user.hold(KeyCode::W, 1.5s);
+    EXPECT_FALSE(play.player->transform()->parent());
+}
+
+TEST(Gravity, ZeroGravityEndsFreeFloatingAndAFlightGivesTheControlBack)
+{
+    GravityStation play;
+    play.gravity->setfreeFloatingModeOnState(true);
+    play.gravity->setZeroGravityModeOnState(true);
+    EXPECT_FALSE(play.player->freeFloatingModeOn);
+
+    for (const float speed : {6.0f, 0.0f}) {
+        const Vec3 target = play.player->transform()->position() + Vec3::up * 3;
+        play.gravity->teleportPlayer(target, speed, play.wallNormal, 2);
+        EXPECT_FALSE(play.player->canMove);
+        ASSERT_TRUE(play.world.runUntil([&] { return !play.gravity->isTeleportInProcess(); }, 2s));
+        EXPECT_TRUE(play.player->canMove);
+        EXPECT_LT(Vec3::distance(play.gravity->gravityCenter->position(), target), 0.3f);
+    }
+}
+
+}
+}
