@@ -2,6 +2,7 @@
 #include "camera/rig/playerCamera.h"
 #include "camera/shake/headBob.h"
 #include "character/actions/playerActionSystem.h"
+#include "character/ragdoll/ragdollActivator.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -70,6 +71,35 @@ TEST_P(PlayActions, SitsUntilTheNextPressAndPressesTheButton)
     user.press(KeyCode::E);
     EXPECT_TRUE(world.runUntil([&] { return player->headBobManager->isExternalShakingActive(); }, 2s));
     EXPECT_TRUE(finishAction());
+}
+
+TEST_P(PlayActions, FirstPersonBobsAndIsLeftForAVault)
+{
+    goTo(actionsLot, {0, 0, -11});
+    user.press(KeyCode::V);
+    world.run(1s);
+    ASSERT_TRUE(rig->isFirstPersonActive());
+    EXPECT_TRUE(runInto([&] { return view->localPosition().y > 0.005f; }));
+
+    ASSERT_TRUE(runInto([&] { return acting(); }));
+    EXPECT_FALSE(rig->isFirstPersonActive());
+    ASSERT_TRUE(finishAction());
+    EXPECT_TRUE(rig->isFirstPersonActive());
+    EXPECT_NEAR(position().z, -2.9f, 0.3f);
+}
+
+TEST_P(PlayActions, AKnockDownEndsTheAction)
+{
+    goTo(actionsLot, {-6.5f, 0, -1});
+    user.press(KeyCode::E);
+    world.run(3s);
+    ASSERT_TRUE(acting());
+
+    player->getComponent<ragdollActivator>()->pushFullCharacter(Vec3::right);
+    world.run(0.3s);
+    EXPECT_FALSE(acting());
+    EXPECT_FALSE(player->canMove);
+    EXPECT_TRUE(world.runUntil([&] { return player->canMove; }));
 }
 
 TEST_P(PlayActions, WavesWithoutStopping)

@@ -15,20 +15,19 @@ using cameraAxis = lockedCameraSystem::cameraAxis;
 
 constexpr float startViewDelay = 0.01f;  ///< Lets the players and their rigs start first.
 
-void warnOfMissingPart(std::string_view part, std::string_view zoneName, const cameraAxis& camera)
+bool checkAxis(const cameraAxis& camera, std::string_view zoneName)
 {
-    Log::warning("WARNING: camera {} on {} {} not found, check the locked camerasystem inspector", part, zoneName,
+    if (camera.axis) return true;
+
+    Log::warning("WARNING: camera axis on {} {} not found, check the locked camerasystem inspector", zoneName,
                  camera.name);
+    return false;
 }
 
 void recordStartingPose(cameraAxis& camera, std::string_view zoneName)
 {
-    if (camera.axis) {
-        camera.originalPivotRotationY = camera.axis->localEulerAngles().y;
-        camera.originalCameraAxisLocalPosition = camera.axis->localPosition();
-    } else {
-        warnOfMissingPart("axis", zoneName, camera);
-    }
+    if (checkAxis(camera, zoneName)) camera.originalPivotRotationY = camera.axis->localEulerAngles().y;
+    if (checkAxis(camera, zoneName)) camera.originalCameraAxisLocalPosition = camera.axis->localPosition();
 
     if (camera.cameraPosition) {
         camera.originalCameraRotationX = camera.cameraPosition->localEulerAngles().x;
@@ -36,7 +35,8 @@ void recordStartingPose(cameraAxis& camera, std::string_view zoneName)
         if (camera.axis)
             camera.originalCameraForward = camera.axis->inverseTransformDirection(camera.cameraPosition->forward());
     } else {
-        warnOfMissingPart("position", zoneName, camera);
+        Log::warning("WARNING: camera position on {} {} not found, check the locked camerasystem inspector", zoneName,
+                     camera.name);
     }
 
     if (camera.lockedCameraPivot) camera.originalLockedCameraPivotPosition = camera.lockedCameraPivot->position();
