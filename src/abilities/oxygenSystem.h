@@ -9,6 +9,15 @@ public:
     bool firstPersonActive = false;
 
     void setFirstPersonActiveState(bool state) { firstPersonActive = state; }
+
+    // TODO(abilities): give the room left for pickups
+    float getOxygenAmountToLimit() const { return 0; }
+    // TODO(abilities): reserve room for a pickup
+    void addAuxOxygenAmount(float amount) {}
+    // TODO(abilities): add oxygen
+    void getOxygen(float amount) {}
+    // TODO(abilities): fill up after the delay
+    void refillOxygen(float refillDelay) {}
 };
 
 }

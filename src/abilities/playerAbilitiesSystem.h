@@ -16,6 +16,11 @@ public:
     void enableOrDisableAbilityGroupByName(const List<std::string>& abilityNames, bool state) {}
     // TODO(abilities): end every active ability
     void deactivateAllAbilites() {}
+
+    // TODO(abilities): enable that ability
+    void enableAbilityByName(std::string_view abilityName) {}
+    // TODO(abilities): enable each named ability
+    void enableAbilityGroupByName(const List<std::string>& abilityNames) {}
 };
 
 }

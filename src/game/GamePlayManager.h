@@ -10,6 +10,8 @@ public:
     List<Ref<SceneObject>> tutorialobjs;
     List<Ref<SceneObject>> colliderobj;
     int tutorialCount = 0;
+
+    int levelno = 0;
 };
 
 }

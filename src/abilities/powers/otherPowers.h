@@ -35,6 +35,22 @@ public:
     void setLastTimeFired() {}
     // TODO(abilities): leave aim mode on death
     void death(bool state) {}
+
+    float auxPowerAmount = 0;
+
+    // TODO(abilities): give the powers' energy
+    float getCurrentEnergyAmount() const { return 0; }
+    // TODO(abilities): give the most energy there can be
+    float getMaxEnergyAmount() const { return 0; }
+    // TODO(abilities): give the room left for pickups
+    float getEnergyAmountToLimit() const { return 0; }
+
+    void addAuxEnergyAmount(float amount) { auxPowerAmount += amount; }
+
+    // TODO(abilities): add energy
+    void getEnergy(float amount) {}
+    // TODO(abilities): spend energy
+    void removeEnergy(float amount) {}
 };
 
 }

@@ -32,6 +32,9 @@ public:
     void getOffFromVehicle() {}
     // TODO(ai): enter or leave 2.5D movement
     void enableOrDisable2_5ModeOnAIWithPivotPositionValues(bool state, Vec3 pivotPosition, bool moveInXAxis) {}
+
+    // TODO(ai): go and look, if the noise is heard
+    void checkNoisePosition(Vec3 noisePosition, float noiseDecibels, bool forceNoiseDetection, int noiseID) {}
 };
 
 }

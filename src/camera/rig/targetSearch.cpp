@@ -142,7 +142,7 @@ Ref<Transform> playerCamera::bestBodyPart(Ref<Transform> target) const
     if (applyDamage::isUsingGenericModelActive(target->object())) return nullptr;
 
     List<Ref<Transform>> parts;
-    for (const Shared<health::weakSpot>& spot : applyDamage::getCharacterWeakSpotList(target->object()))
+    for (const Shared<healthWeakSpot>& spot : applyDamage::getCharacterWeakSpotList(target->object()))
         if (spot->spotTransform && bodyPartsToLook.contains(spot->name)) parts.add(spot->spotTransform);
 
     const auto score = [&](Ref<Transform> part) { return offsetFromScreenCenter(part).length(); };

@@ -21,6 +21,7 @@ Ref<SceneObject> TVN_PoolingSystem::Pool::Spawn(Vec3 position, Quat rotation)
     Ref<SceneObject> instance = takeInactive();
     if (!instance) instance = createInstance(position, rotation);
 
+    ++instance->getComponent<PoolMember>()->timesSpawned;
     instance->transform()->setPose(position, rotation);
     instance->setActive(true);
     return instance;

@@ -30,6 +30,9 @@ public:
 
     /// Marks an object as made by a pool.
     class PoolMember : public Component {
+    public:
+        int timesSpawned = 0;  ///< Tells one use of the object from the next.
+
     private:
         friend TVN_PoolingSystem;
         friend Pool;

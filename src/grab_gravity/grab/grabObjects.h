@@ -55,6 +55,9 @@ public:
     void setAimingState(bool state) {}
     // TODO(grab_gravity): show or hide the general cursor
     void enableOrDisableGeneralCursorFromExternalComponent(bool state) {}
+
+    // TODO(grab_gravity): raise the carrying strength and its stat
+    void increaseStrengthAmountAndUpdateStat(float extraValue) {}
 };
 
 }

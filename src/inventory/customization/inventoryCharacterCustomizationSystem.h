@@ -9,6 +9,11 @@ class characterCustomizationManager;
 class inventoryCharacterCustomizationSystem : public Component {
 public:
     Ref<characterCustomizationManager> mainCharacterCustomizationManager;
+
+    // TODO(inventory): wear or mend the piece of that category
+    void addOrRemoveDurabilityAmountToObjectByCategoryName(std::string_view categoryName, float amount,
+                                                           bool setAsCurrent)
+    {}
 };
 
 }

@@ -24,6 +24,11 @@ struct inventoryInfo {
     std::string categoryName;
     float sellPrice = 0;
     float weight = 0;
+
+    int amount = 0;
+
+    // TODO(inventory): leave out what belongs to one slot only
+    static Shared<inventoryInfo> copyOf(const inventoryInfo& other) { return share(other); }
 };
 
 }

@@ -16,6 +16,13 @@ public:
     void addNewInventoryObject(int categoryIndex, Shared<inventoryInfo> entry) {}
     // TODO(inventory): rebuild the full list
     void updateInventoryList() {}
+
+    // TODO(inventory): make a pickup of the object
+    static Ref<SceneObject> spawnInventoryObject(Ref<SceneObject> pickupPrefab, Ref<Transform> place, int amount,
+                                                 Shared<inventoryInfo> item)
+    {
+        return {};
+    }
 };
 
 }

@@ -14,6 +14,9 @@ public:
     {
         if (callEventWhenPointReached) pointReachedEvent();
     }
+
+    // TODO(ui): take the icon off the map
+    void removeMapObject() {}
 };
 
 }

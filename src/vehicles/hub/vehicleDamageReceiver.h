@@ -9,6 +9,10 @@ class vehicleHUDManager;
 class vehicleDamageReceiver : public healthManagement {
 public:
     Ref<vehicleHUDManager> hudManager;
+    Ref<SceneObject> vehicle;
+
+    // TODO(vehicles): let the collider pass through the vehicle
+    void ignoreCollisionWithSolidVehicleColliderList(Ref<Collider> collider, bool state) {}
 };
 
 }

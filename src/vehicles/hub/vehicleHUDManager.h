@@ -20,6 +20,32 @@ public:
     void setPlayerCameraParentAndPosition(Ref<Transform> view, Ref<playerCamera> rig) {}
     // TODO(vehicles): remove the vehicle and its camera
     void destroyVehicleAtOnce() {}
+
+    float vehicleRadius = 0;
+    float maxBoostAmount = 0;
+    float maxFuelAmount = 0;
+    float auxPowerAmount = 0;
+    float auxFuelAmount = 0;
+
+    float getEnergyAmountToLimit() const { return maxBoostAmount - auxPowerAmount; }
+    float getFuelAmountToLimit() const { return maxFuelAmount - auxFuelAmount; }
+    void addAuxEnergyAmount(float amount) { auxPowerAmount += amount; }
+    void addAuxFuelAmount(float amount) { auxFuelAmount += amount; }
+
+    // TODO(vehicles): find the named source
+    Ref<AudioSource> getAudioSourceElement(std::string_view sourceName) const { return {}; }
+    // TODO(vehicles): switch the trigger for getting on
+    void setVehicleInteractionTriggerState(bool state) {}
+    // TODO(vehicles): throw out every passenger
+    void ejectFromVehicle() {}
+    // TODO(vehicles): explode after the delay
+    void activateSelfDestructionOnVehicleExternally(float delay) {}
+    // TODO(vehicles): change the vehicle's gravity
+    void setNewVehicleGravityForce(float force) {}
+    // TODO(vehicles): restore the vehicle's gravity
+    void setOriginalGravityForce() {}
+    // TODO(vehicles): slow the vehicle down
+    void setReducedVehicleSpeed(float multiplier) {}
 };
 
 }

@@ -65,6 +65,9 @@ public:
 
     // TODO(vehicles): seat the player as the game starts
     void setPlayerToStartGameOnThisVehicle(Ref<SceneObject> player) {}
+
+    // TODO(vehicles): say whether the driver is thrown clear of the wreck
+    void setEjectPlayerWhenDestroyedState(bool state) {}
 };
 
 }

@@ -3,6 +3,8 @@
 
 namespace Torvane {
 
+class IKWeaponSystem;
+
 class RectTransform;
 
 /// A character's firearms: which is carried, and drawing, aiming, firing and changing them.
@@ -136,6 +138,8 @@ public:
     void setLastTimeMoved() {}
     // TODO(weapons): toggle the attachment editor when the weapon is idle
     void editWeaponAttachmentsByCheckingBusyState() {}
+
+    List<Ref<IKWeaponSystem>> weaponsList;
 };
 
 }

@@ -3,6 +3,8 @@
 
 namespace Torvane {
 
+class playerWeaponSystem;
+
 /// How one firearm is held, moved and shown.
 class IKWeaponSystem : public Component {
 public:
@@ -14,6 +16,13 @@ public:
         Vec3 shakePosition;
         Vec3 shakeRotation;
     };
+
+    bool weaponEnabled = false;
+
+    // TODO(weapons): give the weapon's name
+    std::string getWeaponSystemName() const { return {}; }
+    // TODO(weapons): give the firing component
+    Ref<playerWeaponSystem> getWeaponSystemManager() const { return {}; }
 };
 
 }

@@ -1,0 +1,61 @@
+#pragma once
+#include "damage/sources/applyEffectOnArea.h"
+
+namespace Torvane {
+
+/// An area that hurts, and may leave those who escape it burning.
+class applyDamageOnArea : public applyEffectOnArea {
+public:
+    bool ignoreShield = false;
+    bool canActivateReactionSystemTemporally = false;
+    int damageReactionID = -1;
+    int damageTypeID = -1;
+    bool damageCanBeBlocked = true;
+    Ref<SceneObject> attackerObject;  ///< By default the area itself.
+
+    bool damageObjectOverTimeOnExit = false;
+    float damageOverTimeOnExitAmount = 0;
+    float damageOverTimeOnExitDuration = 0;
+    float damageOverTimeOnExitRate = 0;
+    bool damageOverTimeOnExitUntilDeath = false;
+
+    void applyEffect(Ref<SceneObject> objectToAffect) override;
+    void checkApplyEffectOnExit(Ref<SceneObject> objectToAffect) override;
+};
+
+/// An area that heals. It lets go of whoever is whole again, until they next enter.
+class applyHealOnArea : public applyEffectOnArea {
+public:
+    void applyEffect(Ref<SceneObject> objectToAffect) override;
+};
+
+/// An area that makes things dissolve and vanish.
+class applyDissolveOnArea : public applyEffectOnArea {
+public:
+    Ref<Shader> shaderToApply;
+    Ref<Texture> dissolveTexture;
+    Color dissolveColor;
+    float dissolveColorAlpha = 0;
+    float timeToDestroyObject = 0;
+    float dissolveSpeed = 0.2f;
+
+    void applyEffect(Ref<SceneObject> objectToAffect) override;
+};
+
+/// An area that makes characters play an action or react as if hit.
+class activateReactionSystem : public applyEffectOnArea {
+public:
+    bool activateCustomAction = false;
+    std::string customActionName;
+    bool activateReaction = false;
+    float damageToSendOnReaction = 0;
+    bool checkToActivateReactionSystemTemporally = false;  ///< Also characters whose reactions are off.
+    bool useCustomDamageReactionID = false;
+    int damageReactionID = 0;
+    Ref<Transform> mainReactionTransform;  ///< Where the hit comes from; by default here.
+    Ref<SceneObject> objectBlocked;  ///< The attacker; by default the area itself.
+
+    void applyEffect(Ref<SceneObject> objectToAffect) override;
+};
+
+}

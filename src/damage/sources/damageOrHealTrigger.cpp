@@ -1,0 +1,114 @@
+#include "damage/sources/damageOrHealTrigger.h"
+
+#include "ai/navigation/AINavMesh.h"
+#include "character/controller/playerController.h"
+#include "damage/hub/applyDamage.h"
+#include "vehicles/hub/vehicleHUDManager.h"
+
+namespace Torvane {
+
+void damageOrHealTrigger::onTriggerEnter(Ref<Collider> other)
+{
+    const Ref<SceneObject> candidate = other->object();
+    if (isAffectedPlayer(candidate)) {
+        player = candidate;
+        const auto controller = player->getComponent<playerController>();
+        if (controller && controller->driving) return;
+    } else if (!isAffectedOther(candidate)) {
+        return;
+    }
+    changeTriggerState(true, candidate, Time::now());
+}
+
+void damageOrHealTrigger::onTriggerExit(Ref<Collider> other)
+{
+    if (isAffectedPlayer(other->object()) || isAffectedOther(other->object())) changeTriggerState(false, nullptr, 0);
+}
+
+void damageOrHealTrigger::onUpdate()
+{
+    const Ref<SceneObject> target = objectWithHealth;
+    if (!objectInside || !target) return;
+    if ((addAmountEnabled && !give(target)) || (removeAmountEnabled && !take(target)))
+        changeTriggerState(false, nullptr, 0);
+}
+
+void damageOrHealTrigger::changeTriggerState(bool inside, Ref<SceneObject> obj, float time)
+{
+    objectInside = inside;
+    objectWithHealth = obj;
+    lastTime = time;
+}
+
+bool damageOrHealTrigger::isInTagToAffectList(Ref<SceneObject> objectToCheck) const
+{
+    return tagToAffectList.contains(objectToCheck->tag());
+}
+
+bool damageOrHealTrigger::isAffectedOther(Ref<SceneObject> candidate) const
+{
+    if (!isInTagToAffectList(candidate)) return false;
+    return (useWithVehicles && candidate->getComponent<vehicleHUDManager>()) ||
+           (useWithCharacters && candidate->getComponent<AINavMesh>());
+}
+
+bool damageOrHealTrigger::takeStep(bool enabled, float rate)
+{
+    if (!enabled || Time::now() <= lastTime + rate) return false;
+    lastTime = Time::now();
+    return true;
+}
+
+bool damageOrHealTrigger::give(Ref<SceneObject> target)
+{
+    if (takeStep(canHeal, healRate)) {
+        if (applyDamage::checkIfMaxHealth(target)) return false;
+        applyDamage::setHeal(applyValueAtOnce ? applyDamage::getMaxHealthAmount(target) : healtAmount, target);
+    }
+    if (takeStep(canRefillFuel, fuelRate)) {
+        if (applyDamage::checkIfMaxFuel(target)) return false;
+        applyDamage::setFuel(applyValueAtOnce ? applyDamage::getMaxFuelAmount(target) : fuelAmount, target);
+    }
+    if (takeStep(canRefillEnergy, energyRate)) {
+        if (applyDamage::checkIfMaxEnergy(target)) return false;
+        applyDamage::setEnergy(applyValueAtOnce ? applyDamage::getMaxEnergyAmount(target) : energyAmount, target);
+    }
+    return true;
+}
+
+bool damageOrHealTrigger::take(Ref<SceneObject> target)
+{
+    if (takeStep(canHeal, healRate)) {
+        hurt(target);
+        if (applyDamage::checkIfDead(target)) return false;
+    }
+    if (takeStep(canRefillFuel, fuelRate)) {
+        if (applyDamage::getCurrentFuelAmount(target) <= 0) return false;
+        applyDamage::removeFuel(applyValueAtOnce ? applyDamage::getMaxFuelAmount(target) : fuelAmount, target);
+    }
+    if (takeStep(canRefillEnergy, energyRate)) {
+        if (applyDamage::getCurrentEnergyAmount(target) <= 0) return false;
+        applyDamage::removeEnergy(applyValueAtOnce ? applyDamage::getMaxEnergyAmount(target) : energyAmount, target);
+    }
+    return true;
+}
+
+void damageOrHealTrigger::hurt(Ref<SceneObject> target)
+{
+    applyDamage::checkHealth({
+        .projectile = object(),
+        .objectToDamage = target,
+        .damageAmount = applyValueAtOnce ? applyDamage::getCurrentHealthAmount(target) : healtAmount,
+        .position = target->transform()->position() + target->transform()->up(),
+        .projectileOwner = object(),
+        .damageConstant = true,
+        .searchClosestWeakSpot = true,
+        .ignoreShield = ignoreShield,
+        .damageCanBeBlocked = damageCanBeBlocked,
+        .canActivateReactionSystemTemporally = canActivateReactionSystemTemporally,
+        .damageReactionID = damageReactionID,
+        .damageTypeID = damageTypeID,
+    });
+}
+
+}

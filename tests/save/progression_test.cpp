@@ -1,0 +1,209 @@
+#include "save/experience/objectExperienceSystem.h"
+#include "save/experience/playerExperienceSystem.h"
+#include "save/skills/playerSkillsSystem.h"
+#include "save/stats/externalStatsManager.h"
+#include "save/stats/objectStatsSystem.h"
+#include "save/stats/objectsStatsSystem.h"
+#include "save/stats/playerStatsSystem.h"
+#include "save/stats/statType.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+TEST(Stats, EachOperationClampsInItsOwnWay)
+{
+    using Write = void (playerStatsSystem::*)(std::string_view, float);
+    struct Case {
+        Write write;
+        const char* stat;
+        float amount;
+        float expected;
+    };
+    const Case cases[] = {
+        {&playerStatsSystem::updateStatValue, "Free", -3, -3},
+        {&playerStatsSystem::updateStatValue, "Capped", -3, 0},
+        {&playerStatsSystem::increasePlayerStat, "Capped", 50, 20},
+        {&playerStatsSystem::increasePlayerStat, "Follower", 50, 10},
+        {&playerStatsSystem::increaseExtraPlayerStat, "Orphan", 50, 60},
+        {&playerStatsSystem::usePlayerStat, "Free", 50, 0},
+        {&playerStatsSystem::usePlayerStat, "Capped", -50, 60},
+        {&playerStatsSystem::addOrRemovePlayerStatAmount, "Free", -50, 0},
+        {&playerStatsSystem::addOrRemovePlayerStatAmount, "Capped", 50, 20},
+        {&playerStatsSystem::updateStatValue, "Absent", 5, -1},
+    };
+    TestWorld world;
+    for (const Case& test : cases) {
+        const auto stats = world.build<playerStatsSystem>(R"(
+            components:
+              playerStatsSystem:
+                statInfoList:
+                  - {Name: Free, currentValue: 10}
+                  - {Name: Capped, currentValue: 10, useMaxAmount: true, maxAmount: 20}
+                  - {Name: Follower, useMaxAmount: true, useOtherStatAsMaxAmount: true, otherStatAsMaxAmountName: Free}
+                  - {Name: Orphan, currentValue: 10, useMaxAmount: true, useOtherStatAsMaxAmount: true}
+        )");
+        (*stats.*test.write)(test.stat, test.amount);
+        EXPECT_EQ(stats->getStatValue(test.stat), test.expected) << test.stat << " by " << test.amount;
+    }
+}
+
+TEST(Stats, StartValuesComeFromTheTemplateAndReachStatTypesAndTheHud)
+{
+    TestWorld world;
+    const auto stats = world.build<playerStatsSystem>(R"(
+        components:
+          playerComponentsManager: {mainPlayerStatsSystem: auto}
+          playerStatsSystem:
+            initializeValuesWhenNotLoadingFromTemplate: true
+            mainStatsSettingsTemplate: {statTemplateInfoList: [[Luck, -2.9], [Charm, 4.5], [Sworn, 0, true]]}
+            statInfoList:
+              - {Name: Luck, useCustomStatTypeForEvents: true, customStatType: ".:generalStatComponent"}
+              - Name: Charm
+                useCustomStatTypeForEvents: true
+                customStatType: .:persuasionSystem
+                useEventToSendValueOnUpdateStatExternally: true
+                eventToSendValueOnUpdateStatExternally: [showValuesOnScreenSystem.updateValueAmount]
+              - {Name: Sworn, statIsAmount: false, useCustomStatTypeForEvents: true, customStatType: ".:templateStatTypeComponent"}
+          generalStatComponent:
+          persuasionSystem:
+          templateStatTypeComponent:
+          externalStatsManager: {mainPlayerStatsSystem: auto}
+          showValuesOnScreenSystem:
+            {statNameToShow: Charm, showStatValueOnStart: true, addExtraString: true, extraString: "%", valueText: Label, playerGameObject: .}
+        children:
+          Label: {components: {Text: }}
+    )");
+    stats->initializeStatsValues();
+    stats->increasePlayerStat("Luck", 2.9f);
+    world.run(0.4s);
+    EXPECT_EQ(stats->getComponent<generalStatComponent>()->currentStatAmount, 0);
+    EXPECT_EQ(stats->getComponent<persuasionSystem>()->currentPersuasionAmount, 4);
+    EXPECT_TRUE(stats->getComponent<templateStatTypeComponent>()->currentStateBoolValue);
+    EXPECT_EQ(stats->getComponentInChildren<Text>()->text(), "4.5%");
+
+    const auto external = stats->getComponent<externalStatsManager>();
+    external->setTemporalStatName("Charm");
+    external->updatePlayerStateOfTemporalStat(7);
+    external->updatePlayerStateOfTemporalStat(9);
+    EXPECT_EQ(stats->getComponentInChildren<Text>()->text(), "7%");
+}
+
+TEST(ObjectStats, AreCollectedThroughEventsAndRegisteredOnce)
+{
+    TestWorld world;
+    const auto owner = world.build<objectsStatsSystem>(R"(
+        components:
+          playerComponentsManager: {mainObjectsStatsSystem: auto}
+          objectsStatsSystem:
+        children:
+          Sword:
+            components:
+              templateStatTypeComponent:
+              objectStatButtonInfo:
+              objectStatsSystemOnMeleeWeapons:
+                objectName: Sword
+                useStats: true
+                loadStatsDelay: 1
+                mainCharacterGameObject: ..
+                mainObjectStatsInfoTemplate: {objectStatInfoList: [Damage]}
+                statInfoList:
+                  - Name: Damage
+                    eventToGetFloatStat: [{objectStatsSystem.setCurrentFloatValueToSave: 12}]
+                    eventToInitializeFloatStat: [templateStatTypeComponent.eventToInitializeStat]
+    )");
+    const auto sword = owner->getComponentInChildren<objectStatsSystem>();
+    sword->addObjectStatsToMainManager();
+    sword->addObjectStatsToMainManager();
+    EXPECT_EQ(owner->objectStatsSystemList.size(), 1);
+    EXPECT_EQ(owner->getStatsFromObjectByName("Sword").size(), 1);
+
+    sword->checkEventOnStatsSave();
+    sword->checkStatsStateOnLoad();
+    const auto receiver = sword->getComponent<templateStatTypeComponent>();
+    EXPECT_EQ(receiver->currentStatAmount, 0);
+    world.run(1.1s);
+    EXPECT_EQ(receiver->currentStatAmount, 12);
+}
+
+TEST(Skills, LevelsAreBoughtInTurnAndALoadHandsOutTheOneOwned)
+{
+    TestWorld world;
+    const auto skills = world.build<playerSkillsSystem>(R"(
+        components:
+          templateStatTypeComponent:
+          playerSkillsSystem:
+            skillCategoryInfoList:
+              - Name: Body
+                skillInfoList:
+                  - Name: Vigour
+                    neededSkillPoints: 5
+                    useSkillLevel: true
+                    skillLevelInfoList:
+                      - {neededSkillPoints: 1, useFloatValue: true, currentValue: 10, eventToInitializeSkill: &take [templateStatTypeComponent.currentStatAmount]}
+                      - {neededSkillPoints: 2, useFloatValue: true, currentValue: 20, eventToInitializeSkill: *take}
+                      - {neededSkillPoints: 3, useFloatValue: true, currentValue: 30, eventToInitializeSkill: *take}
+    )");
+    const auto receiver = skills->getComponent<templateStatTypeComponent>();
+    EXPECT_EQ(skills->useSkillPoints(0, 0, 4, false), playerSkillsSystem::refused);
+
+    const std::pair<int, float> pricesAndValues[] = {{5, 0}, {1, 10}, {2, 20}, {3, 30}};
+    for (const auto& [price, valueOnLoad] : pricesAndValues) {
+        EXPECT_FALSE(skills->getSkillInfoByIndex(0, 0)->skillComplete);
+        EXPECT_EQ(skills->useSkillPoints(0, 0, 9, false), price);
+        skills->initializeSkillsValues();
+        EXPECT_EQ(receiver->currentStatAmount, valueOnLoad);
+    }
+    EXPECT_TRUE(skills->getSkillInfoByIndex(0, 0)->skillComplete);
+}
+
+class Experience : public testing::Test {
+protected:
+    TestWorld world;
+    Ref<playerExperienceSystem> experience = world.build<playerExperienceSystem>(R"(
+        components:
+          playerComponentsManager: {mainPlayerExperienceSystem: auto, mainPlayerStatsSystem: auto}
+          playerStatsSystem: {statInfoList: [Level, Experience, Skill Points, Strength]}
+          playerExperienceSystem:
+            playerStatsManager: auto
+            levelInfoList:
+              - {experienceRequiredToNextLevel: 100, levelUnlocked: true}
+              - {experienceRequiredToNextLevel: 150, experiencePointsAmount: 1}
+              - {experienceRequiredToNextLevel: 200, experiencePointsAmount: 2, statInfoList: [{Name: Strength, statExtraValue: 4}]}
+    )");
+    Ref<playerStatsSystem> stats = experience->playerStatsManager;
+};
+
+TEST_F(Experience, OneGainCanClimbSeveralLevelsAndStopsAtTheLast)
+{
+    experience->getExperienceAmount(250);
+    EXPECT_EQ(stats->getStatValue("Level"), 3);
+    EXPECT_EQ(stats->getStatValue("Skill Points"), 3);
+    EXPECT_EQ(stats->getStatValue("Strength"), 4);
+    EXPECT_EQ(experience->currentLevelExperienceAmount, 0);
+
+    experience->getExperienceAmount(20'000'000);
+    EXPECT_EQ(experience->currentLevel, 3);
+    EXPECT_EQ(experience->currentLevelExperienceAmount, 200);
+    EXPECT_EQ(stats->getStatValue("Experience"), 9'999'999);
+}
+
+TEST_F(Experience, RewardIsMultipliedOnlyWhileTheMultiplierLasts)
+{
+    const auto reward = world.build<objectExperienceSystem>(R"(
+        components:
+          objectExperienceSystem:
+            {experienceAmount: 10, useTransformAsExpTextPosition: false, getSkillPoints: true, skillPointsAmount: 2}
+    )");
+    experience->setExperienceMultiplier(2.9f, 1);
+    reward->sendExperienceToAttacker(experience->object());
+    world.run(1.1s);
+    reward->sendExperienceToPlayer(experience->object());
+    reward->sendExperienceToAttacker(nullptr);
+
+    EXPECT_EQ(experience->totalExperienceAmount, 30);
+    EXPECT_EQ(experience->getSkillPointsAmount(), 4);
+}
+
+}
+}
