@@ -1,12 +1,30 @@
 #pragma once
-#include "platform/gameplay.h"
+#include "core/audio/AudioElement.h"
 
 namespace Torvane {
+
+class grabPhysicalObjectMeleeAttackSystem;
 
 /// Fights with the melee weapon that a character carries.
 class grabbedObjectMeleeAttackSystem : public Component {
 public:
+    /// Sounds, particles and bounce of the surfaces that blows meet, by surface name; unarmed combat keeps the same.
+    struct surfaceInfoOnMeleeAttack {
+        std::string surfaceName;
+        bool useSoundsListOnOrder = false;
+        int currentSoundIndex = 0;
+        List<Ref<AudioClip>> soundsList;
+        List<Shared<AudioElement>> soundsAudioElements;  ///< Made from the clips before the first frame.
+        bool useParticlesOnSurface = false;
+        Ref<SceneObject> particlesOnSurface;  ///< A template, created at the struck point.
+        bool surfaceActivatesBounceOnCharacter = false;
+        Event<> eventOnBounceCharacter;
+        bool stopAttackOnBounce = false;  ///< Unarmed combat only.
+    };
+
     bool carryingObject = false;
+    bool grabbedObjectMeleeAttackActive = false;  ///< A weapon is held.
+    Ref<grabPhysicalObjectMeleeAttackSystem> currentMeleeWeapon;
 
     // TODO(melee): draw or sheathe the weapon
     void drawOrKeepMeleeWeapon() {}
@@ -16,6 +34,14 @@ public:
     void drawMeleeWeaponGrabbedCheckingAnimationDelay() {}
     // TODO(melee): show or hide the weapon
     void enableOrDisableWeaponMeshActiveState(bool state) {}
+
+    // TODO(melee): restart the damage-trigger timing of the attack in progress
+    void resetActivateDamageTriggerCoroutine() {}
+
+    // TODO(melee): play the surface's sound, bounce and particles, and wear the weapon
+    void checkSurfaceFoundOnAttackToProcess(const std::string& surfaceName, bool surfaceLocated, Vec3 attackPosition,
+                                            Vec3 attackNormal, bool ignoreBounceEvent, bool ignoreSoundOnSurface)
+    {}
 };
 
 }
