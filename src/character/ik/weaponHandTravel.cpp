@@ -122,7 +122,7 @@ void IKSystem::startHandTravel(const WeaponHand& hand, const HandTravel& travel)
 {
     currentIKWeaponsPosition = hand;
     if (!travel.keeping) hand->targetValue = 1;
-    restart(hand->handMovementCoroutine, moveThroughWaypoints(hand, travel));
+    restart(hand->handMovementRoutine, moveThroughWaypoints(hand, travel));
 }
 
 Routine IKSystem::moveThroughWaypoints(WeaponHand hand, HandTravel travel)

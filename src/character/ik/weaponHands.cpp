@@ -228,7 +228,7 @@ void IKSystem::stopSingleWeaponHands()
 
 void IKSystem::stopIKWeaponHandMovementCoroutine(Shared<IKWeaponsPosition> IKWeaponPositionToCheck)
 {
-    if (IKWeaponPositionToCheck) stopRoutine(IKWeaponPositionToCheck->handMovementCoroutine);
+    if (IKWeaponPositionToCheck) stopRoutine(IKWeaponPositionToCheck->handMovementRoutine);
 }
 
 // ---- Flags and weights that the weapons set ----

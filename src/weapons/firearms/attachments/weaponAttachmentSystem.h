@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+class IKWeaponSystem;
+
+/// A firearm's attachment places, the attachments chosen on them, and their editor.
+class weaponAttachmentSystem : public Component {
+public:
+    // TODO(weapons): enable the named attachment on its place, when the weapon has it
+    bool pickupAttachment(std::string attachmentName) { return false; }
+    // TODO(weapons): tell whether the named attachment is on the weapon now
+    bool isAttachmentAlreadyActiveOnWeapon(std::string attachmentName) const { return false; }
+    // TODO(weapons): link the attachments to their weapon's presentation and firing components
+    void assignWeaponToAttachment(Ref<IKWeaponSystem> weapon) {}
+    // TODO(weapons): show the attachments' icons on the HUD
+    void checkAttachmentsHUD() {}
+    // TODO(weapons): make every attachment place selectable
+    void enableAllAttachments() {}
+};
+
+}
