@@ -7,6 +7,7 @@ namespace Torvane {
 class laser : public Component {
 public:
     Ref<LineRenderer> lRenderer;
+    Ref<Renderer> mainRenderer;  ///< Its material carries the beam's colour.
     float laserDistance = 0;
 
     // TODO(devices): scroll and pulse the beam

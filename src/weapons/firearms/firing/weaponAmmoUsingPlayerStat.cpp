@@ -1,0 +1,7 @@
+#include "weapons/firearms/firing/weaponAmmoUsingPlayerStat.h"
+
+namespace Torvane {
+
+void weaponAmmoUsingPlayerStat::useWeaponAmmo() {}
+
+}

@@ -1,0 +1,72 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+class playerWeaponsManager;
+
+/// Makes a new firearm out of a copy of one that a character already has: its parts are swapped for new meshes,
+/// its settings changed, and it is registered with the character's hub under its new name. A set-up tool, run from
+/// a weapon's bake calls; it does nothing while the game runs.
+class weaponBuilder : public Component {
+public:
+    /// A part of the copied weapon that the new one loses or shows with a mesh of its own.
+    struct partInfo {
+        std::string Name;
+        Ref<SceneObject> currentPartObject;
+        bool removePart = false;
+        Ref<SceneObject> newPartMesh;  ///< Template that replaces the part's mesh.
+        List<Ref<Transform>> handIKTargetsOnPart;  ///< Carried over to the new mesh.
+        bool useEventOnPartEnabled = false;
+        Event<> eventOnPartEnabled;
+        bool useEventOnPartDisabled = false;
+        Event<> eventOnPartDisabled;
+    };
+
+    /// A setting of the new weapon, written through an event.
+    struct settingsInfo {
+        std::string Name;
+        bool useBoolState = false;
+        bool boolState = false;
+        Event<bool> eventToSetBoolState;
+        bool useFloatValue = false;
+        float floatValue = 0;
+        Event<float> eventToSetFloatValue;
+    };
+
+    // Settings
+    std::string weaponName;
+    std::string copiedWeaponName;  ///< The weapon of the character whose pocket the new one joins.
+    Ref<Transform> newWeaponMeshParent;
+    List<Ref<Transform>> transformsToMoveToNewMesh;
+    List<Shared<partInfo>> partInfoList;
+    bool replaceArms = false;
+    Ref<SceneObject> currentArms;
+    Ref<SceneObject> newArmsModel;  ///< Template.
+    List<Shared<settingsInfo>> settingsInfoList;
+    bool addWeaponToInventory = false;
+    bool canBeSold = true;
+    float vendorPrice = 1000;
+    float sellPrice = 500;
+    bool addAmmoToInventory = false;
+    int ammoAmount = 10;
+    bool saveWeaponAsTemplate = false;
+    std::string usableWeaponsTemplateFolder = "templates/weapons/usable";
+    Ref<playerWeaponsManager> mainPlayerWeaponsManager;
+    bool showDebugPrint = false;
+
+    // State
+    bool weaponBuilt = false;
+
+    void buildWeapon();
+    void checkWeaponBuilder(Ref<playerWeaponsManager> weaponsManager);
+
+private:
+    void moveTransformsToNewMesh();
+    void swapParts();
+    void swapArms();
+    void applySettings();
+    void nameAndRegisterWeapon();
+};
+
+}

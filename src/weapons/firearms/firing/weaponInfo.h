@@ -1,0 +1,395 @@
+#pragma once
+#include "core/audio/AudioElement.h"
+
+namespace Torvane {
+
+/// The settings of one firearm, and its live ammunition.
+///
+/// `clipSize` is what the magazine holds now, never its capacity. The capacity is `ammoPerClip` plus the hub's
+/// `magazineExtraSizeStat`; `remainAmmo` is the reserve beside the magazine, mirrored from the inventory object
+/// `ammoName` when the weapon takes its rounds from the inventory. With `infiniteAmmo` a reload fills the magazine and
+/// leaves the reserve alone. The order of the fields is the order they are stored in.
+struct weaponInfo {
+    // Identity
+    std::string Name;  ///< The key by which the hub, the inventory, the save game and pickups find the weapon.
+    int numberKey = 0;  ///< Selection number, 1 and up.
+
+    // Ray shots and aim checks
+    bool useRayCastShoot = false;  ///< The shot is resolved by a ray, and the projectile lands on its hit.
+    bool useInfiniteRaycastDistance = true;
+    float maxRaycastDistance = 200;
+    bool checkIfSurfacesCloseToWeapon = false;  ///< In third person, a wall at the muzzle takes the shot instead.
+    float minDistanceToCheck = 2;
+    bool useRaycastShootDelay = false;
+    float raycastShootDelay = 0;  ///< Seconds.
+    bool getDelayWithDistance = false;
+    float delayWithDistanceSpeed = 0;
+    float maxDelayWithDistance = 0;
+    bool useFakeProjectileTrails = false;
+    bool fireWeaponForward = false;  ///< Shots follow the weapon's forward axis rather than the camera.
+    bool useRaycastCheckingOnRigidbody = false;
+    float customRaycastCheckingRate = 0;
+    float customRaycastCheckingDistance = 0.1f;
+
+    // Ammunition
+    bool weaponUsesAmmo = true;
+    int ammoPerClip = 0;  ///< Capacity; 0 makes the starting `clipSize` the capacity.
+    bool removePreviousAmmoOnClip = false;  ///< A reload throws away what is still loaded.
+    bool infiniteAmmo = false;
+    bool useRemainAmmoFromInventory = false;
+    int remainAmmo = 0;  ///< Reserve rounds.
+    int clipSize = 0;  ///< Rounds loaded now.
+    bool startWithEmptyClip = false;
+    bool useAmmoLimit = false;
+    int ammoLimit = 0;
+    int auxRemainAmmo = 0;  ///< The reserve as counted by pickups on their way in.
+    std::string ammoName;  ///< Inventory object that holds the rounds.
+    bool ignoreAnyWaitTimeOnReload = false;
+
+    // Kind of shot
+    bool shootAProjectile = false;
+    bool launchProjectile = false;  ///< Projectiles are thrown on a curve.
+    bool projectileWithAbility = false;
+    bool weaponWithAbility = false;  ///< The trigger runs the button events below.
+    bool setProjectileMeshRotationToFireRotation = false;
+    bool ignoreShield = false;
+    bool canActivateReactionSystemTemporally = false;
+    int damageReactionID = -1;
+    int damageTypeID = -1;
+    bool damageCanBeBlocked = true;
+
+    // Fire mode, damage and muzzle count
+    bool automatic = false;
+    bool useBurst = false;
+    int burstAmount = 0;
+    float fireRate = 0;  ///< Least seconds between shots.
+    float projectileDamage = 0;
+    float projectileSpeed = 0;
+    int projectilesPerShoot = 0;  ///< Per muzzle and shot.
+
+    // Spread, in degrees
+    bool useProjectileSpread = false;
+    float thirdPersonSpreadAmountAiming = 0;
+    float thirdPersonSpreadAmountNoAiming = 0;
+    float firstPersonSpreadAmountAiming = 0;
+    float firstPersonSpreadAmountNoAiming = 0;
+
+    // Explosion
+    bool isImplosive = false;
+    bool isExplosive = false;
+    float explosionForce = 0;
+    float explosionRadius = 0;
+    bool useExplosionDelay = false;
+    float explosionDelay = 0;
+    float explosionDamage = 0;
+    bool pushCharacters = false;
+    bool canDamageProjectileOwner = true;
+    bool applyExplosionForceToVehicles = true;
+    float explosionForceToVehiclesMultiplier = 0.2f;
+
+    // Muzzles
+    List<Ref<Transform>> projectilePosition;  ///< One per barrel; each shot fires from all, one round each.
+    bool checkCrossingSurfacesOnCameraDirection = true;
+
+    // Push on the shooter
+    bool applyForceAtShoot = false;
+    Vec3 forceDirection;  ///< In camera axes: right, up, forward.
+    float forceAmount = 0;  ///< Scales the forward part only.
+
+    // Homing and seeking
+    bool isHommingProjectile = false;
+    bool isSeeker = false;
+    bool targetOnScreenForSeeker = true;
+    float waitTimeToSearchTarget = 0;
+
+    // Impact force and lifetime
+    float impactForceApplied = 0;
+    ForceMode forceMode = ForceMode::force;
+    bool applyImpactForceToVehicles = false;
+    float impactForceToVehiclesMultiplier = 1;
+    float forceMassMultiplier = 1;  ///< Kept for stored files; projectiles use their own value.
+    bool killInOneShot = false;
+    bool useDisableTimer = false;
+    float noImpactDisableTimer = 0;
+    float impactDisableTimer = 0;
+
+    // Homing lock-on
+    std::string locatedEnemyIconName = "Homing Located Enemy";
+    List<Tag> tagToLocate;
+
+    // Launched projectiles and gravity
+    bool activateLaunchParableThirdPerson = false;
+    bool activateLaunchParableFirstPerson = false;
+    bool useParableSpeed = false;  ///< Launch at the speed that lands on the aimed point.
+    Ref<Transform> parableDirectionTransform;
+    bool useMaxDistanceWhenNoSurfaceFound = false;
+    float maxDistanceWhenNoSurfaceFound = 0;
+    bool checkGravitySystemOnProjectile = true;
+    bool checkCircumnavigationValuesOnProjectile = false;
+    float gravityForceForCircumnavigationOnProjectile = 9.8f;
+
+    // Impact behaviour
+    bool adhereToSurface = false;
+    bool adhereToLimbs = false;
+    bool ignoreSetProjectilePositionOnImpact = false;
+    bool useGravityOnLaunch = false;
+    bool useGraivtyOnImpact = false;
+    bool breakThroughObjects = false;
+    bool infiniteNumberOfImpacts = false;
+    int numberOfImpacts = 0;
+    bool canDamageSameObjectMultipleTimes = false;
+    bool stopBreakThroughObjectsOnLayer = false;
+    LayerMask layerToStopBreahtThroughObjects;
+    bool ignoreNewRotationOnProjectileImpact = false;
+
+    // Damage over time, sedation and push
+    bool damageTargetOverTime = false;
+    float damageOverTimeDelay = 0;
+    float damageOverTimeDuration = 0;
+    float damageOverTimeAmount = 0;
+    float damageOverTimeRate = 0;
+    bool damageOverTimeToDeath = false;
+    bool removeDamageOverTimeState = false;
+    bool sedateCharacters = false;
+    float sedateDelay = 0;
+    bool useWeakSpotToReduceDelay = false;
+    bool sedateUntilReceiveDamage = false;
+    float sedateDuration = 0;
+    bool pushCharacter = false;
+    float pushCharacterForce = 0;
+    float pushCharacterRagdollForce = 0;
+
+    // Noise heard by the AI
+    bool useNoise = false;
+    float noiseRadius = 0;
+    float noiseExpandSpeed = 0;
+    bool useNoiseDetection = false;
+    LayerMask noiseDetectionLayer;
+    bool showNoiseDetectionGizmo = false;
+    int noiseID = -1;
+    bool useNoiseMesh = true;
+    float noiseDecibels = 1;
+    bool forceNoiseDetection = false;
+
+    // Automatic shooting and shot avoidance, read by the hub
+    bool autoShootOnTag = false;
+    LayerMask layerToAutoShoot;
+    List<Tag> autoShootTagList;
+    float maxDistanceToRaycast = 0;
+    bool shootAtLayerToo = false;
+    bool avoidShootAtTag = false;
+    LayerMask layertToAvoidShoot;
+    List<Tag> avoidShootTagList;
+    float avoidShootMaxDistanceToRaycast = 0;
+    bool avoidShootAtLayerToo = false;
+    bool useLowerPositionOnAvoidShoot = false;
+
+    // Weapon object and its animations
+    Ref<SceneObject> weaponMesh;
+    Ref<Transform> weaponParent;  ///< Holds the weapon in third person.
+    bool useFireAnimation = true;
+    std::string animation;  ///< Fire clip; empty means none.
+    float animationSpeed = 1;
+    bool useReloadAnimation = false;
+    bool useReloadOnThirdPerson = true;
+    bool useReloadOnFirstPerson = true;
+    std::string reloadAnimationName;
+    float reloadAnimationSpeed = 0;
+    bool playAnimationBackward = true;
+
+    // Reload timing, dropped magazine and scorch mark
+    bool dropClipWhenReload = false;
+    bool dropClipWhenReloadFirstPerson = true;
+    bool dropClipWhenReloadThirdPerson = true;
+    Ref<Transform> positionToDropClip;
+    Ref<SceneObject> clipModel;  ///< Template.
+    bool autoReloadWhenClipEmpty = true;
+    float delayDropClipWhenReloadThirdPerson = 0;
+    float delayDropClipWhenReloadFirstPerson = 0;
+    Ref<Transform> magazineInHandTransform;
+    Ref<SceneObject> magazineInHandObject;  ///< Template.
+    Ref<SceneObject> scorch;  ///< Template.
+    float scorchRayCastDistance = 0;
+    float reloadTimeThirdPerson = 1;
+    float reloadTimeFirstPerson = 1;
+    bool useReloadDelayThirdPerson = false;
+    float reloadDelayThirdPerson = 0;
+    bool useReloadDelayFirstPerson = false;
+    float reloadDelayFirstPerson = 0;
+    bool usePreReloadDelayThirdPerson = false;
+    float preReloadDelayThirdPerson = 0;
+    bool usePreReloadDelayFirstPerson = false;
+    float preReloadDelayFirstPerson = 0;
+
+    // Upper-body shake while shooting
+    bool shakeUpperBodyWhileShooting = false;
+    float shakeAmount = 0;
+    float shakeSpeed = 0;
+    bool shakeUpperBodyShootingDualWeapons = false;
+    float dualWeaponShakeAmount = 0;
+    float dualWeaponShakeSpeed = 0;
+
+    // Ejected shells
+    Ref<SceneObject> shell;  ///< Template, carrying a `weaponShellSystem`.
+    List<Ref<Transform>> shellPosition;
+    float shellEjectionForce = 100;
+    List<Ref<AudioClip>> shellDropSoundList;
+    List<Shared<AudioElement>> shellDropAudioElements;
+    bool useShellDelay = false;
+    float shellDelayThirdPerson = 0;
+    float shellDelayFirsPerson = 0;
+    bool createShellsOnReload = false;
+    bool checkToCreateShellsIfNoRemainAmmo = false;
+    bool removeDroppedShellsAfterTime = true;
+    float createShellsOnReloadDelayThirdPerson = 0;
+    float createShellsOnReloadDelayFirstPerson = 0;
+    int maxAmountOfShellsBeforeRemoveThem = 15;
+
+    // Sounds and muzzle-flash light
+    bool useSoundOnDrawKeepWeapon = false;
+    Ref<AudioClip> drawWeaponSound;
+    Shared<AudioElement> drawWeaponAudioElement;
+    Ref<AudioClip> keepWeaponSound;
+    Shared<AudioElement> keepWeaponAudioElement;
+    bool useMuzzleFlash = false;
+    Ref<Light> muzzleFlahsLight;
+    float muzzleFlahsDuration = 0;
+    Ref<AudioClip> reloadSoundEffect;
+    Shared<AudioElement> reloadAudioElement;
+    Ref<AudioClip> cockSound;
+    Shared<AudioElement> cockSoundAudioElement;
+    Ref<AudioClip> shootSoundEffect;
+    Shared<AudioElement> shootAudioElement;  ///< Unset: shots are silent.
+    Ref<AudioClip> impactSoundEffect;
+    Shared<AudioElement> impactAudioElement;
+    Ref<AudioClip> silencerShootEffect;
+    Shared<AudioElement> silencerShootAudioElement;
+    bool useSoundsPool = false;  ///< Rapid shots overlap on pooled sources.
+    int maxSoundsPoolAmount = 0;
+    Ref<SceneObject> weaponEffectSourceTemplate;
+    Ref<Transform> weaponEffectSourceParent;
+
+    // Particles
+    bool setShootParticlesLayerOnFirstPerson = false;
+    Ref<SceneObject> shootParticles;  ///< Template.
+    Ref<SceneObject> projectileParticles;  ///< Template.
+    Ref<SceneObject> impactParticles;  ///< Template.
+
+    // Icons, reticles, sniper sight and ammunition HUD
+    Ref<Texture> weaponIcon;
+    Ref<Texture> weaponInventorySlotIcon;
+    Ref<Texture> weaponIConHUD;
+    bool showWeaponNameInHUD = true;
+    bool showWeaponIconInHUD = true;
+    bool showWeaponAmmoSliderInHUD = true;
+    bool showWeaponAmmoTextInHUD = true;
+    bool useReticleThirdPerson = false;
+    bool useAimReticleThirdPerson = true;
+    bool useReticleFirstPerson = true;
+    bool useAimReticleFirstPerson = true;
+    bool useCustomReticle = false;
+    Ref<Texture> regularCustomReticle;
+    bool useAimCustomReticle = false;
+    Ref<Texture> aimCustomReticle;
+    bool sniperSightThirdPersonEnabled = false;
+    bool sniperSightFirstPersonEnabled = false;
+    bool useCanvasHUD = true;
+    Ref<Text> clipSizeText;
+    Ref<Text> remainAmmoText;
+    Ref<SceneObject> HUD;  ///< The weapon's own ammunition panel.
+    Ref<SceneObject> ammoInfoHUD;
+    bool useHUD = false;
+    bool changeHUDPosition = false;
+    bool disableHUDInFirstPersonAim = false;
+    Ref<Transform> HUDTransformInThirdPerson;
+    Ref<Transform> HUDTransformInFirstPerson;
+    bool useHUDDualWeaponThirdPerson = false;
+    bool useHUDDualWeaponFirstPerson = false;
+    bool changeHUDPositionDualWeapon = false;
+    Ref<Transform> HUDRightHandTransformThirdPerson;
+    Ref<Transform> HUDLeftHandTransformThirdPerson;
+    Ref<Transform> HUDRightHandTransformFirstPerson;
+    Ref<Transform> HUDLeftHandTransformFirstPerson;
+
+    // Ability buttons and fire event
+    bool useDownButton = false;
+    Event<> downButtonAction;
+    bool useHoldButton = false;
+    Event<> holdButtonAction;
+    bool useUpButton = false;
+    Event<> upButtonAction;
+    bool useEventOnFireWeapon = false;
+    Event<> eventOnFireWeapon;
+
+    // Draw and aim events
+    bool useStartDrawAction = false;
+    Event<> startDrawAction;
+    bool useStopDrawAction = false;
+    Event<> stopDrawAction;
+    bool useStartDrawActionThirdPerson = false;
+    Event<> startDrawActionThirdPerson;
+    bool useStopDrawActionThirdPerson = false;
+    Event<> stopDrawActionThirdPerson;
+    bool useStartDrawActionFirstPerson = false;
+    Event<> startDrawActionFirstPerson;
+    bool useStopDrawActionFirstPerson = false;
+    Event<> stopDrawActionFirstPerson;
+    bool useStartAimActionThirdPerson = false;
+    Event<> startAimActionThirdPerson;
+    bool useStopAimActionThirdPerson = false;
+    Event<> stopAimActionThirdPerson;
+    bool useStartAimActionFirstPerson = false;
+    Event<> startAimActionFirstPerson;
+    bool useStopAimActionFirstPerson = false;
+    Event<> stopAimActionFirstPerson;
+    bool showDrawAimFunctionSettings = false;
+
+    // Secondary and step actions
+    bool useSecondaryAction = false;
+    Event<> secondaryAction;
+    bool useSecondaryActionOnDownPress = false;
+    Event<> secondaryActionOnDownPress;
+    bool useSecondaryActionOnUpPress = false;
+    Event<> secondaryActionOnUpPress;
+    bool useSecondaryActionOnHoldPress = false;
+    Event<> secondaryActionOnHoldPress;
+    bool useSecondaryActionsOnlyAimingThirdPerson = false;
+    bool useForwardActionEvent = false;
+    Event<> forwardActionEvent;
+    bool useBackwardActionEvent = false;
+    Event<> backwardActionEvent;
+
+    // Reload events
+    bool useReloadEvent = false;
+    bool useReloadEventThirdPerson = false;
+    bool useReloadEventFirstPerson = false;
+    Event<> reloadSingleWeaponThirdPersonEvent;
+    Event<> reloadDualWeaponThirdPersonEvent;
+    Event<> reloadSingleWeaponFirstPersonEvent;
+    Event<> reloadDualWeaponFirstPersonEvent;
+
+    // Activation events
+    bool useEventOnWeaponActivated = false;
+    Event<> eventOnWeaponActivated;
+    bool useEventOnWeaponDeactivated = false;
+    Event<> eventOnWeaponDeactivated;
+
+    // Projectile owner, deflection and slicing
+    bool allowDamageForProjectileOwner = false;
+    bool projectileCanBeDeflected = true;
+    bool sliceObjectsDetected = false;
+    LayerMask layerToSlice;
+    bool useBodyPartsSliceList = false;
+    List<std::string> bodyPartsSliceList;
+    float maxDistanceToBodyPart = 0;
+    bool randomSliceDirection = false;
+    bool showSliceGizmo = false;
+    bool activateRigidbodiesOnNewObjects = true;
+    bool useGeneralProbabilitySliceObjects = false;
+    float generalProbabilitySliceObjects = 0;
+
+    /// Puts each clip into its sound, and makes one drop sound per shell clip. Run once: the drop sounds are added.
+    void InitializeAudioElements();
+};
+
+}

@@ -1,0 +1,7 @@
+#include "weapons/firearms/firing/weaponPartstToRemoveOnPickupCreation.h"
+
+namespace Torvane {
+
+void weaponPartstToRemoveOnPickupCreation::removeWeaponObjects() {}
+
+}
