@@ -3,11 +3,60 @@
 
 namespace Torvane {
 
-/// The HUD's list of what was just picked up.
+class playerController;
+
+/// A player's stack of short "picked" lines on the HUD, newest on top; they leave one after another, oldest first.
 class pickUpsScreenInfo : public Component {
 public:
-    // TODO(inventory): show a line
-    void recieveInfo(std::string_view info) {}
+    /// One line on screen.
+    struct pickupScreenInfo {
+        Ref<RectTransform> pickupText;
+        bool hasIcon = false;
+        Ref<RectTransform> pickupIcon;
+        float verticalOffset = 0;  ///< Height above the first line.
+        float infoHeight = 0;  ///< Height the line takes.
+    };
+
+    // Settings
+    bool pickUpScreenInfoEnabled = true;
+    float durationTimerPerText = 2;  ///< Seconds of game time each line stays after the last one came.
+    float verticalDistance = 30;  ///< Height of a text line.
+    float horizontalOffset = 0;
+    bool adjustTextSizeDelta = true;
+    float textSizeDeltaOffsetMultiplier = -1;
+    bool useIconsEnabled = false;
+    float iconHeight = 0;
+    float verticalIconOffset = 0;
+    float horizontalIconOffset = 0;
+    bool usedByAI = false;  ///< Characters the computer drives show nothing.
+    Ref<SceneObject> originalIcon;
+    Ref<SceneObject> originalText;
+    Ref<Transform> pickupsInfoParent;
+    Ref<playerController> mainPlayerController;  ///< No lines while its player menu is open.
+    std::string textToAddFromEditor;
+
+    // State
+    List<Shared<pickupScreenInfo>> textList;  ///< Oldest first.
+    float lastTexTime = 0;
+    float heightToRemove = 0;
+    bool elementsStored = false;
+
+    void recieveInfo(std::string info);
+    void recieveInfo(std::string info, Ref<Texture> infoIcon);
+    void setPickUpScreenInfoEnabled(bool state) { pickUpScreenInfoEnabled = state; }
+    void setUsedByAIState(bool state) { usedByAI = state; }
+
+    // Design time
+    void setPickUpScreenInfoEnabledFromEditor(bool state);
+    void addTextFromEditor();
+    void addTextAndIconFromEditor();
+
+protected:
+    void onPhysicsStep() override;
+
+private:
+    bool canShowInfo() const;
+    Ref<RectTransform> addTextLine(const std::string& info, float offsetX);
 };
 
 }

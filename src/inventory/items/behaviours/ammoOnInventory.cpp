@@ -1,0 +1,9 @@
+#include "inventory/items/behaviours/ammoOnInventory.h"
+
+namespace Torvane {
+
+void ammoOnInventory::activateCombineObjectActionOnInventory(Ref<SceneObject> currentPlayer,
+                                                             Shared<inventoryInfo> inventoryInfoToUse)
+{}
+
+}

@@ -1,0 +1,7 @@
+#include "inventory/items/behaviours/carryPhysicallyObjectFromInventory.h"
+
+namespace Torvane {
+
+void carryPhysicallyObjectFromInventory::carryPhysicalObjectFromInventory(Ref<SceneObject> currentPlayer) {}
+
+}

@@ -1,0 +1,9 @@
+#include "inventory/items/behaviours/meleeWeaponConsumableOnInventory.h"
+
+namespace Torvane {
+
+void meleeWeaponConsumableOnInventory::activateUseObjectActionOnInventory(Ref<SceneObject> currentPlayer,
+                                                                          int amountToUse)
+{}
+
+}

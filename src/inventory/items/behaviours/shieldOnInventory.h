@@ -1,0 +1,12 @@
+#pragma once
+#include "inventory/items/behaviours/objectOnInventory.h"
+
+namespace Torvane {
+
+/// Refills the character's shield.
+class shieldOnInventory : public objectOnInventory {
+public:
+    void activateUseObjectActionOnInventory(Ref<SceneObject> currentPlayer, int amountToUse) override;
+};
+
+}

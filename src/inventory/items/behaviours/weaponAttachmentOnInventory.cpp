@@ -1,0 +1,9 @@
+#include "inventory/items/behaviours/weaponAttachmentOnInventory.h"
+
+namespace Torvane {
+
+void weaponAttachmentOnInventory::activateCombineObjectActionOnInventory(Ref<SceneObject> currentPlayer,
+                                                                         Shared<inventoryInfo> inventoryInfoToUse)
+{}
+
+}

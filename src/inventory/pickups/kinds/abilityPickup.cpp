@@ -1,0 +1,12 @@
+#include "inventory/pickups/kinds/abilityPickup.h"
+
+namespace Torvane {
+
+bool abilityPickup::checkIfCanBePicked()
+{
+    return false;
+}
+
+void abilityPickup::confirmTakePickup() {}
+
+}

@@ -1,0 +1,12 @@
+#include "inventory/pickups/kinds/energyPickup.h"
+
+namespace Torvane {
+
+bool energyPickup::checkIfCanBePicked()
+{
+    return false;
+}
+
+void energyPickup::confirmTakePickup() {}
+
+}

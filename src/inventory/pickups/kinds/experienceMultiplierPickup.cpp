@@ -1,0 +1,12 @@
+#include "inventory/pickups/kinds/experienceMultiplierPickup.h"
+
+namespace Torvane {
+
+bool experienceMultiplierPickup::checkIfCanBePicked()
+{
+    return false;
+}
+
+void experienceMultiplierPickup::confirmTakePickup() {}
+
+}

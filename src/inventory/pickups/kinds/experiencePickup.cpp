@@ -1,0 +1,12 @@
+#include "inventory/pickups/kinds/experiencePickup.h"
+
+namespace Torvane {
+
+bool experiencePickup::checkIfCanBePicked()
+{
+    return false;
+}
+
+void experiencePickup::confirmTakePickup() {}
+
+}

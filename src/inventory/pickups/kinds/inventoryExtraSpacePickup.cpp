@@ -1,0 +1,12 @@
+#include "inventory/pickups/kinds/inventoryExtraSpacePickup.h"
+
+namespace Torvane {
+
+bool inventoryExtraSpacePickup::checkIfCanBePicked()
+{
+    return false;
+}
+
+void inventoryExtraSpacePickup::confirmTakePickup() {}
+
+}

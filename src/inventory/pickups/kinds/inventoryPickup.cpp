@@ -1,0 +1,12 @@
+#include "inventory/pickups/kinds/inventoryPickup.h"
+
+namespace Torvane {
+
+bool inventoryPickup::checkIfCanBePicked()
+{
+    return false;
+}
+
+void inventoryPickup::confirmTakePickup() {}
+
+}

@@ -1,0 +1,12 @@
+#include "inventory/pickups/kinds/inventoryWeightBagPickup.h"
+
+namespace Torvane {
+
+bool inventoryWeightBagPickup::checkIfCanBePicked()
+{
+    return false;
+}
+
+void inventoryWeightBagPickup::confirmTakePickup() {}
+
+}

@@ -1,0 +1,12 @@
+#include "inventory/pickups/kinds/meleeWeaponConsumablePickup.h"
+
+namespace Torvane {
+
+bool meleeWeaponConsumablePickup::checkIfCanBePicked()
+{
+    return false;
+}
+
+void meleeWeaponConsumablePickup::confirmTakePickup() {}
+
+}

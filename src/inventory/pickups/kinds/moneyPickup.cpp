@@ -1,0 +1,12 @@
+#include "inventory/pickups/kinds/moneyPickup.h"
+
+namespace Torvane {
+
+bool moneyPickup::checkIfCanBePicked()
+{
+    return false;
+}
+
+void moneyPickup::confirmTakePickup() {}
+
+}

@@ -1,0 +1,12 @@
+#include "inventory/pickups/kinds/rewardPickup.h"
+
+namespace Torvane {
+
+bool rewardPickup::checkIfCanBePicked()
+{
+    return false;
+}
+
+void rewardPickup::confirmTakePickup() {}
+
+}

@@ -1,0 +1,12 @@
+#include "inventory/pickups/kinds/skillPointPickup.h"
+
+namespace Torvane {
+
+bool skillPointPickup::checkIfCanBePicked()
+{
+    return false;
+}
+
+void skillPointPickup::confirmTakePickup() {}
+
+}

@@ -1,0 +1,12 @@
+#include "inventory/pickups/kinds/vehicleFuelPickup.h"
+
+namespace Torvane {
+
+bool vehicleFuelPickup::checkIfCanBePicked()
+{
+    return false;
+}
+
+void vehicleFuelPickup::confirmTakePickup() {}
+
+}

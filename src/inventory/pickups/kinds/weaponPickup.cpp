@@ -1,0 +1,12 @@
+#include "inventory/pickups/kinds/weaponPickup.h"
+
+namespace Torvane {
+
+bool weaponPickup::checkIfCanBePicked()
+{
+    return false;
+}
+
+void weaponPickup::confirmTakePickup() {}
+
+}

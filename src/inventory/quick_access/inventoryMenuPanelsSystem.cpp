@@ -1,0 +1,9 @@
+#include "inventory/quick_access/inventoryMenuPanelsSystem.h"
+
+namespace Torvane {
+
+void inventoryMenuPanelsSystem::setInventoryPanelByName(std::string panelName) {}
+
+void inventoryMenuPanelsSystem::onStart() {}
+
+}
