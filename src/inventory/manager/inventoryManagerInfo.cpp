@@ -1,0 +1,10 @@
+#include "inventory/manager/inventoryManagerInfo.h"
+
+namespace Torvane {
+
+void inventoryManagerInfo::InitializeAudioElements()
+{
+    for (const Shared<inventoryInfo>& slot : inventoryList) slot->InitializeAudioElements();
+}
+
+}
