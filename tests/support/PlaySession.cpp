@@ -2,8 +2,6 @@
 
 #include "core/utilities/TVN_Utils.h"
 
-#include "core/utilities/TVN_Utils.h"
-
 namespace Torvane {
 
 PlaySession::PlaySession(double framesPerSecond)
