@@ -4,9 +4,11 @@
 #include "core/startup/gameManager.h"
 #include "core/startup/playerCharactersManager.h"
 #include "core/startup/prefabsManager.h"
+#include "core/startup/switchCompanionSystem.h"
 #include "core/utilities/TVN_Utils.h"
 #include "input/player/playerInputManager.h"
 #include "save/records/saveStationInfo.h"
+#include "support/EventCount.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -164,6 +166,30 @@ TEST_F(StartUp, ControlPassesBetweenCompanionsNoFasterThanTheDelay)
     EXPECT_EQ(players->currentPlayeraInfoActive->Name, "Player 2");
     EXPECT_TRUE(players->playerList[0]->useByAI);
     EXPECT_FALSE(players->playerList[1]->useByAI);
+}
+
+TEST_F(StartUp, TheSwitchKeyHandsControlToTheNextCharacterAndTellsBoth)
+{
+    start();
+    addPlayers(1, "2 Players Stacked");
+    world.run(1.1s);
+    const auto first = players->playerList[0]->mainSwitchCompanionSystem;
+    const auto second = players->playerList[1]->mainSwitchCompanionSystem;
+    ASSERT_TRUE(first && second);
+    const EventCount firstLeft(first->eventToSetCharacterAsAI);
+    const EventCount secondTookOver(second->eventToSetCharacterAsPlayer);
+
+    TestUser user(world);
+    user.press(KeyCode::O);
+    EXPECT_EQ(players->currentPlayeraInfoActive->Name, "Player 2");
+    EXPECT_EQ(firstLeft(), 1);
+    EXPECT_EQ(secondTookOver(), 1);
+
+    // Not while the character is in a menu.
+    world.run(1.1s);
+    players->currentPlayeraInfoActive->playerControllerManager->playerMenuActive = true;
+    players->currentPlayeraInfoActive->mainSwitchCompanionSystem->inputSwitchToNextCharacter();
+    EXPECT_EQ(players->currentPlayeraInfoActive->Name, "Player 2");
 }
 
 }
