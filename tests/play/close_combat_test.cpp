@@ -1,0 +1,64 @@
+// The close-combat station, played by keyboard and mouse.
+#include "damage/health/health.h"
+#include "melee/unarmed/closeCombatSystem.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr int closeCombatLot = 6;
+
+class PlayCloseCombat : public testing::Test, public PlaySession {
+protected:
+    Ref<health> dummy = findObject("Middle Dummy")->getComponent<health>();
+    Ref<closeCombatSystem> combat = player->getComponent<closeCombatSystem>();
+
+    void faceDummy() { goTo(closeCombatLot, {0, 0, -0.9f}); }
+};
+
+TEST_F(PlayCloseCombat, AThreeHitComboLandsOncePerBlow)
+{
+    ASSERT_TRUE(combat);
+    ASSERT_TRUE(combat->currentPlayerMode);
+    faceDummy();
+
+    // Each press comes inside the window of the attack that plays, so the three chain.
+    List<float> losses;
+    float last = dummy->healthAmount;
+    const auto watch = [&](TestWorld::Seconds duration) {
+        const float end = Time::now() + static_cast<float>(duration.count());
+        while (Time::now() < end) {
+            world.step();
+            if (dummy->healthAmount < last) losses.add(last - dummy->healthAmount);
+            last = dummy->healthAmount;
+        }
+    };
+    for (int blow = 0; blow < 3; ++blow) {
+        user.press(KeyCode::Mouse0);
+        watch(0.3s);
+    }
+    watch(1s);
+    EXPECT_FALSE(combat->combatPlaying);
+    EXPECT_FALSE(player->closeCombatAttackInProcess);
+
+    // Jab and cross take 10 each and the hook 15, each once and each on the body.
+    ASSERT_EQ(losses.size(), 3);
+    EXPECT_FLOAT_EQ(losses[0], 10);
+    EXPECT_FLOAT_EQ(losses[1], 10);
+    EXPECT_FLOAT_EQ(losses[2], 15);
+}
+
+TEST_F(PlayCloseCombat, TheDummyGetsItsHealthBack)
+{
+    faceDummy();
+    user.press(KeyCode::F);
+    world.run(1s);
+    EXPECT_LT(dummy->healthAmount, 100);
+    EXPECT_TRUE(world.runUntil([&] { return dummy->healthAmount >= 100; }, 10s));
+}
+
+}
+
+}
