@@ -7,6 +7,8 @@ namespace Torvane {
 class deviceStringAction : public Component {
 public:
     std::string deviceName;
+    bool showIcon = true;
+    bool iconEnabled = true;
     // TODO(devices): set the action text and the current one
     void setDeviceAction(std::string newDeviceAction) {}
 };

@@ -30,6 +30,19 @@ public:
     void useCurrentDevice(Ref<SceneObject> device) {}
     // TODO(devices): write the prompt again
     void updateUIInfo() {}
+
+    bool examiningObject = false;
+
+    // TODO(devices): add the collider's device on entering, drop it on leaving
+    void checkTriggerInfo(Ref<Collider> col, bool isEnter) {}
+    // TODO(devices): use the current device, as the use button does
+    void inputActivateDevice() {}
+    // TODO(devices): forget that device after a moment
+    void removeDeviceFromListExternalCall(Ref<SceneObject> deviceToRemove) {}
+    // TODO(devices): write the current device's prompt again, with a pickup's amount
+    void setInteractionButtonName() {}
+    // TODO(devices): switch the examine camera, and the blur camera when asked
+    void setExamineteDevicesCameraState(bool state, bool useBlurUIPanel) { examiningObject = state; }
 };
 
 }

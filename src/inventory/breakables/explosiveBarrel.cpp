@@ -1,25 +1,125 @@
 #include "inventory/breakables/explosiveBarrel.h"
 
+#include "core/audio/AudioPlayer.h"
+#include "core/utilities/TVN_Utils.h"
+#include "inventory/breakables/brokenPieces.h"
+
 namespace Torvane {
 
-void explosiveBarrel::explodeBarrel() {}
+void explosiveBarrel::onStart()
+{
+    explosionAudioElement.adopt(explosionSound, nullptr);
+    if (!mainRigidbody) mainRigidbody = getComponent<Rigidbody>();
+}
 
-void explosiveBarrel::waitToExplode() {}
+void explosiveBarrel::onCollisionEnter(const Collision& collision)
+{
+    if (!canExplode || exploded) return;
 
-void explosiveBarrel::setExplosionValues(float newExplosionForce, float newExplosionRadius) {}
+    const float relativeSpeed = collision.relativeVelocity.length();
+    if (showDebugPrint) Log::info("Barrel hit at a relative speed of {}", relativeSpeed);
+    if (relativeSpeed > minVelocityToExplode ||
+        (mainRigidbody && mainRigidbody->velocity().length() > minVelocityToExplode))
+        explodeBarrel();
+}
 
-void explosiveBarrel::onStart() {}
-
-void explosiveBarrel::onCollisionEnter(const Collision& collision) {}
+void explosiveBarrel::waitToExplode()
+{
+    if (explosionDelay > 0)
+        startRoutine(explodeAfterDelay());
+    else
+        explodeBarrel();
+}
 
 Routine explosiveBarrel::explodeAfterDelay()
 {
-    co_return;
+    co_await Wait::seconds(explosionDelay);
+    explodeBarrel();
+}
+
+void explosiveBarrel::explodeBarrel()
+{
+    // Set first: the explosion reaches this barrel's own health, whose death events may ask to explode again.
+    if (std::exchange(exploded, true)) return;
+
+    if (!barrelOwner) barrelOwner = object();
+    if (const auto collider = getComponent<Collider>()) collider->setEnabled(false);
+    if (const auto mesh = getComponent<MeshRenderer>()) mesh->setEnabled(false);
+    if (mainRigidbody) mainRigidbody->setKinematic(true);
+    if (fadeBrokenPieces)
+        transparentShader =
+            brokenPieces::chooseFadeShader(useCustomShader, customShader, transparentShader, defaultShaderName);
+
+    explode();
+
+    if (explosionParticles)
+        instantiate(explosionParticles, transform()->position(), transform()->rotation(), transform());
+
+    if (breakInPieces && brokenBarrel) {
+        const auto pieces = instantiate(brokenBarrel, transform()->position(), transform()->rotation(), transform());
+        pieces->transform()->setLocalScale(transform()->localScale());
+        AudioPlayer::PlayOneShot(explosionAudioElement, pieces);
+
+        const auto bodies = brokenPieces::loosenPieces(
+            pieces, {.fadeShader = fadeBrokenPieces ? transparentShader : nullptr}, rendererParts);
+        for (const auto body : bodies)
+            body->addExplosionForce(explosionForceToBarrelPieces, body->transform()->position(),
+                                    explosionRadiusToBarrelPieces, 1, forceModeToBarrelPieces);
+    }
+
+    brokenPieces::killOwnHealth(object());
+    restart(removeRoutine, removeBarrelCoroutine());
+    TVN_Utils::checkDropObject(object());
+}
+
+void explosiveBarrel::explode()
+{
+    applyDamage::setExplosion({
+        .explosionPosition = transform()->position(),
+        .explosionRadius = damageRadius,
+        .userLayerMask = userLayerMask,
+        .layerToSearch = layer,
+        .explosionOwner = barrelOwner,
+        .canDamageProjectileOwner = canDamageToExplosiveBarrelOwner,
+        .projectile = object(),
+        .killObjectsInRadius = killObjectsInRadius,
+        .isExplosive = true,
+        .explosionDamage = explosionDamage,
+        .pushCharacters = pushCharacters,
+        .applyExplosionForceToVehicles = applyExplosionForceToVehicles,
+        .explosionForceToVehiclesMultiplier = explosionForceToVehiclesMultiplier,
+        .explosionForce = explosionForce,
+        .forceMode = explosionForceMode,
+        .checkObjectsInsideExplosionOwner = true,
+        .explosionOwnerTransform = barrelOwner->transform(),
+        .ignoreShield = ignoreShield,
+        .checkForRemoteEventsOnObject = useRemoteEventOnObjectsFound,
+        .remoteEventNameToActivate = remoteEventName,
+        .damageTypeID = damageTypeID,
+        .damageTargetOverTime = damageTargetOverTime,
+        .damageOverTimeDelay = damageOverTimeDelay,
+        .damageOverTimeDuration = damageOverTimeDuration,
+        .damageOverTimeAmount = damageOverTimeAmount,
+        .damageOverTimeRate = damageOverTimeRate,
+        .damageOverTimeToDeath = damageOverTimeToDeath,
+        .removeDamageOverTimeState = removeDamageOverTimeState,
+        .damageCanBeBlocked = damageCanBeBlocked,
+    });
 }
 
 Routine explosiveBarrel::removeBarrelCoroutine()
 {
-    co_return;
+    return brokenPieces::removeAfterCountdown({.owner = object(),
+                                               .timeToRemove = timeToRemove,
+                                               .fade = fadeBrokenPieces,
+                                               .removeWithoutFading = removeBrokenPiecesEnabled,
+                                               .materials = rendererParts});
+}
+
+void explosiveBarrel::setExplosionValues(float newExplosionForce, float newExplosionRadius)
+{
+    explosionForce = newExplosionForce;
+    damageRadius = newExplosionRadius;
 }
 
 }

@@ -70,6 +70,7 @@ protected:
 private:
     Routine explodeAfterDelay();
     Routine removeBarrelCoroutine();
+    void explode();
 
     RoutineHandle removeRoutine;
 };

@@ -1,29 +1,183 @@
 #include "inventory/breakables/simpleBreakObject.h"
 
+#include "core/audio/AudioPlayer.h"
+#include "core/utilities/TVN_Utils.h"
+#include "inventory/breakables/brokenPieces.h"
+
 namespace Torvane {
 
-void simpleBreakObject::activateBreakObject() {}
+void simpleBreakObject::onStart()
+{
+    explosionAudioElement.adopt(explosionSound, mainAudioSource);
+}
 
-void simpleBreakObject::waitToBreak() {}
+void simpleBreakObject::onCollisionEnter(const Collision& collision)
+{
+    if (!canBreakWithCollisionsEnabled || !mainRigidbody) return;
+    if (mainRigidbody->velocity().length() > minVelocityToBreak && !canBreakStatePaused && !broken)
+        activateBreakObject();
+}
 
-void simpleBreakObject::fixBrokenObject() {}
-
-void simpleBreakObject::setExplosionValues(float newExplosionForce, float newExplosionRadius) {}
-
-void simpleBreakObject::stopUpdateCoroutine() {}
-
-void simpleBreakObject::onStart() {}
-
-void simpleBreakObject::onCollisionEnter(const Collision& collision) {}
+void simpleBreakObject::waitToBreak()
+{
+    if (explosionDelay > 0)
+        startRoutine(breakAfterDelay());
+    else
+        activateBreakObject();
+}
 
 Routine simpleBreakObject::breakAfterDelay()
 {
-    co_return;
+    co_await Wait::seconds(explosionDelay);
+    activateBreakObject();
+}
+
+void simpleBreakObject::activateBreakObject()
+{
+    // Set first: the explosion and the death events may reach this object again.
+    if (!breakObjectEnabled || std::exchange(broken, true)) return;
+    if (!objectOwner) objectOwner = object();
+
+    if (disableMainObject) {
+        if (disableMainObjectMesh) {
+            if (const auto collider = getComponent<Collider>()) collider->setEnabled(false);
+            if (const auto mesh = getComponent<MeshRenderer>()) mesh->setEnabled(false);
+        } else if (mainObjectToDisable) {
+            mainObjectToDisable->setActive(false);
+        }
+    }
+    if (!objectIsKinematic && mainRigidbody) mainRigidbody->setKinematic(true);
+
+    const bool fading = fadePiecesEnabled;
+    if (fading && !transparentShader) transparentShader = Shader::find(defaultShaderName);
+
+    if (useExplosionAroundEnabled) explodeAround();
+
+    if (explosionParticles)
+        instantiate(explosionParticles, transform()->position(), transform()->rotation(), transform());
+    AudioPlayer::PlayOneShot(explosionAudioElement, object());
+
+    piecesLit.clear();
+    if (breakInPieces) throwPieces(fading);
+
+    brokenPieces::killOwnHealth(object());
+    if (useEventOnObjectBroken) eventOnObjectBroken();
+
+    fadeInProcess = true;
+    currentTimeToRemovePieces = timeToRemovePieces;
+    if (fadePiecesEnabled || destroyObjectAfterFade) restart(updateCoroutine, removePiecesCoroutine());
+
+    TVN_Utils::checkDropObject(object());
+}
+
+void simpleBreakObject::throwPieces(bool fading)
+{
+    Ref<SceneObject> pieces = brokenObjectPiecesParent;
+    if (!pieces) return;
+
+    if (spawnBrokenObjectPiecesEnabled) pieces = instantiate(pieces, transform()->position(), transform()->rotation());
+    pieces->setActive(true);
+    pieces->transform()->setParent(removePiecesParent ? nullptr : transform());
+
+    const auto bodies = brokenPieces::loosenPieces(
+        pieces,
+        {.addOnlyMissingParts = true, .activeMeshesOnly = true, .fadeShader = fading ? transparentShader : nullptr},
+        rendererParts, &piecesLit);
+    for (const auto body : bodies)
+        body->addExplosionForce(explosionForceToPieces, body->transform()->position(), explosionRadiusToPieces, 1,
+                                forceModeToPieces);
+}
+
+void simpleBreakObject::explodeAround()
+{
+    applyDamage::setExplosion({
+        .explosionPosition = transform()->position(),
+        .explosionRadius = damageRadius,
+        .userLayerMask = userLayerMask,
+        .layerToSearch = layer,
+        .explosionOwner = objectOwner,
+        .canDamageProjectileOwner = canDamageToObjectOwner,
+        .projectile = object(),
+        .killObjectsInRadius = killObjectsInRadius,
+        .isExplosive = true,
+        .explosionDamage = explosionDamage,
+        .pushCharacters = pushCharacters,
+        .applyExplosionForceToVehicles = applyExplosionForceToVehicles,
+        .explosionForceToVehiclesMultiplier = explosionForceToVehiclesMultiplier,
+        .explosionForce = explosionForce,
+        .forceMode = explosionForceMode,
+        .checkObjectsInsideExplosionOwner = true,
+        .explosionOwnerTransform = objectOwner->transform(),
+        .ignoreShield = ignoreShield,
+        .checkForRemoteEventsOnObject = useRemoteEventOnObjectsFound,
+        .remoteEventNameToActivate = remoteEventName,
+        .damageTypeID = damageTypeID,
+        .damageTargetOverTime = damageTargetOverTime,
+        .damageOverTimeDelay = damageOverTimeDelay,
+        .damageOverTimeDuration = damageOverTimeDuration,
+        .damageOverTimeAmount = damageOverTimeAmount,
+        .damageOverTimeRate = damageOverTimeRate,
+        .damageOverTimeToDeath = damageOverTimeToDeath,
+        .removeDamageOverTimeState = removeDamageOverTimeState,
+        .damageCanBeBlocked = damageCanBeBlocked,
+    });
 }
 
 Routine simpleBreakObject::removePiecesCoroutine()
 {
-    co_return;
+    while (fadeInProcess) {
+        co_await Wait::physicsStep();
+        const float step = Time::physicsStep();
+        if (currentTimeToRemovePieces > 0) {
+            currentTimeToRemovePieces -= step;
+            continue;
+        }
+
+        if (fadePiecesEnabled) {
+            // A speed of 0 fades at once rather than never.
+            const float fadeStep = fadePiecesSpeed > 0 ? step / fadePiecesSpeed : 1;
+            if (!brokenPieces::fadeMaterials(rendererParts, fadeStep)) continue;
+            finishRemoval();
+            if (!destroyObjectAfterFade) fadeInProcess = false;
+            co_return;
+        }
+        if (destroyObjectAfterFade) {
+            finishRemoval();
+            co_return;
+        }
+    }
+}
+
+void simpleBreakObject::finishRemoval()
+{
+    if (destroyFadedPieces)
+        for (const auto piece : piecesLit)
+            if (piece) destroy(piece);
+    if (destroyObjectAfterFade) destroy(object());
+}
+
+void simpleBreakObject::fixBrokenObject()
+{
+    if (disableMainObjectMesh) {
+        if (const auto collider = getComponent<Collider>()) collider->setEnabled(true);
+        if (const auto mesh = getComponent<MeshRenderer>()) mesh->setEnabled(true);
+    } else if (mainObjectToDisable) {
+        mainObjectToDisable->setActive(true);
+    }
+    if (mainRigidbody) mainRigidbody->setKinematic(objectIsKinematic);
+    broken = false;
+}
+
+void simpleBreakObject::setExplosionValues(float newExplosionForce, float newExplosionRadius)
+{
+    explosionForce = newExplosionForce;
+    damageRadius = newExplosionRadius;
+}
+
+void simpleBreakObject::stopUpdateCoroutine()
+{
+    stopRoutine(updateCoroutine);
+    fadeInProcess = false;
 }
 
 }

@@ -92,6 +92,9 @@ protected:
 private:
     Routine breakAfterDelay();
     Routine removePiecesCoroutine();
+    void throwPieces(bool fading);
+    void explodeAround();
+    void finishRemoval();
 
     RoutineHandle updateCoroutine;
 };

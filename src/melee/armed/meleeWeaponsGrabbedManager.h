@@ -9,6 +9,7 @@ class weaponObjectInfo;
 class meleeWeaponsGrabbedManager : public Component {
 public:
     bool meleeWeaponsGrabbedManagerActive = false;
+    bool storePickedWeaponsOnInventory = false;
 
     // TODO(melee): search the roster
     bool checkIfCarryingWeaponByName(std::string_view weaponName) const { return false; }
@@ -30,6 +31,37 @@ public:
     void setOriginalIgnoreUseDrawKeepWeaponAnimationState() {}
     // TODO(melee): search the roster for a weapon that has an instance
     Ref<weaponObjectInfo> getWeaponGrabbedByName(std::string_view weaponName) const { return {}; }
+
+    // TODO(melee): tell whether an object that is no weapon is carried in the hands
+    bool isCarryingRegularPhysicalObject() const { return false; }
+    // TODO(melee): take the weapon from the roster, or add it from the templates
+    bool equipMeleeWeapon(std::string weaponNameToSearch, bool checkIfWeaponNotFound) { return false; }
+    // TODO(melee): drop the weapon from the hands, keeping it in the roster
+    bool unEquipMeleeWeapon(std::string weaponNameToSearch, bool dropWeaponObject) { return false; }
+    // TODO(melee): tell whether a melee object is carried
+    bool characterIsCarryingWeapon() const { return false; }
+    // TODO(melee): draw the roster weapon of that name
+    bool checkWeaponToSelectOnQuickAccessSlots(std::string weaponName) { return false; }
+    // TODO(melee): name the current shield
+    std::string getCurrentShieldName() const { return {}; }
+    // TODO(melee): give the game time of the draw, or -1
+    float getLastTimeDrawMeleeWeapon() const { return -1; }
+    // TODO(melee): put the weapon in hand away
+    void checkToKeepWeapon() {}
+    // TODO(melee): name the empty weapon that holds a shield alone
+    std::string getEmptyWeaponToUseOnlyShield() const { return {}; }
+    // TODO(melee): tell whether the current weapon is thrown
+    bool isCurrentWeaponThrown() const { return false; }
+    // TODO(melee): recall the thrown weapon, or drop it
+    bool checkIfReturnThrowWeaponOrDropItExternally() { return false; }
+    // TODO(melee): draw or put away without the input check
+    void drawOrKeepMeleeWeaponWithoutCheckingInputActive() {}
+    // TODO(melee): sheathe the shield when drawn, else draw it
+    void toggleDrawOrSheatheShield(std::string shieldName) {}
+    // TODO(melee): switch the shield on
+    bool equipShield(std::string shieldName) { return false; }
+    // TODO(melee): switch the shield off and hide its copies
+    bool unequipeShield(std::string shieldName) { return false; }
 };
 
 }

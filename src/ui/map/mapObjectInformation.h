@@ -17,6 +17,9 @@ public:
 
     // TODO(ui): take the icon off the map
     void removeMapObject() {}
+
+    // TODO(ui): put the object on the map again with that icon type
+    void addMapObject(std::string mapIconType) { typeName = mapIconType; }
 };
 
 }

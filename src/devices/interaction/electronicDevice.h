@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+/// Makes an object a device that a character uses: it switches the device's use state and fires its events.
+class electronicDevice : public Component {
+public:
+    // TODO(devices): switch the use state when the device can be used, else fire the unable-to-use event
+    void activateDevice() {}
+};
+
+}

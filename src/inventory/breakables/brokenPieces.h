@@ -1,0 +1,38 @@
+#pragma once
+#include "damage/hub/applyDamage.h"
+
+namespace Torvane::brokenPieces {
+
+/// Makes every mesh of `pieces` a loose body, gives its materials `fadeShader` (and collects them into `faded`) when
+/// one is given, and lists the meshes' objects in `pieceObjects` when that is given.
+struct pieceSettings {
+    bool addOnlyMissingParts = false;  ///< Keep a body and a collider that a piece already has.
+    bool convexMeshCollider = false;  ///< Rather than a box.
+    bool activeMeshesOnly = false;
+    Ref<Shader> fadeShader;
+};
+List<Ref<Rigidbody>> loosenPieces(Ref<SceneObject> pieces, const pieceSettings& settings, List<Ref<Material>>& faded,
+                                  List<Ref<SceneObject>>* pieceObjects = nullptr);
+
+/// Lowers the alpha of every material by `step`; true when all are invisible (or there are none).
+bool fadeMaterials(const List<Ref<Material>>& materials, float step);
+
+/// The transparent shader for fading: the custom one, the one already found, or the one of that name.
+Ref<Shader> chooseFadeShader(bool useCustomShader, Ref<Shader> customShader, Ref<Shader> found,
+                             const std::string& shaderName);
+
+/// What the crate and the barrel clear away after a break.
+struct removal {
+    Ref<SceneObject> owner;  ///< Destroyed with its pieces.
+    float& timeToRemove;  ///< Counts down in place.
+    bool fade = false;  ///< Over five seconds, once the countdown ends.
+    bool removeWithoutFading = false;
+    const List<Ref<Material>>& materials;
+};
+/// Once per physics step: the countdown, then the fade or the removal. The owner's component must outlive it.
+Routine removeAfterCountdown(removal settings);
+
+/// Kills the object's own health when it is still alive, so that its death events run.
+void killOwnHealth(Ref<SceneObject> owner);
+
+}
