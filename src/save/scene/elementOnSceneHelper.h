@@ -3,13 +3,23 @@
 
 namespace Torvane {
 
-/// Leads from an object to its element that is saved with the scene.
+class elementOnScene;
+
+/// Leads from an object, such as a vehicle's body, to its element on scene.
 class elementOnSceneHelper : public Component {
 public:
-    // TODO(save): register the element as made during play
-    void setNewInstantiatedElementOnSceneManagerIngameWithInfo() {}
-    // TODO(save): restore the stats that were saved for that element
-    void setStatsSearchingByInfo(int elementScene, int elementID) {}
+    bool checkElementOnSceneEnabled = true;
+    Ref<elementOnScene> mainElementOnScene;
+
+    void setElementActiveStateToMainElementOnSceneManager(bool state);
+    void setNewInstantiatedElementOnSceneManagerIngameWithInfo();
+    void setElementActiveState(bool state);
+    void setStatsSearchingByInfo(int currentElementScene, int currentElementID);
+    int getElementScene() const;
+    int getElementID() const;
+
+private:
+    bool linked() const;
 };
 
 }

@@ -41,8 +41,12 @@ void objectStatsSystem::setStatsOnLoad()
 {
     if (!useStats) return;
     if (showDebugPrint) Log::info("\nSETTING STATS INFO ON {}\n", name());
+    handOutStats(statInfoList);
+}
 
-    for (const auto& stat : statInfoList) {
+void objectStatsSystem::handOutStats(const List<Shared<statInfo>>& stats)
+{
+    for (const auto& stat : stats) {
         if (stat->statIsAmount)
             stat->eventToInitializeFloatStat(stat->currentFloatValue);
         else
@@ -50,13 +54,17 @@ void objectStatsSystem::setStatsOnLoad()
     }
 }
 
-void objectStatsSystem::checkEventOnStatsSave()
+void objectStatsSystem::collectStats(const List<Shared<statInfo>>& stats, std::string& currentStatName)
 {
-    if (!useStats) return;
-    for (const auto& stat : statInfoList) {
-        currentStatNameToCheck = stat->Name;
+    for (const auto& stat : stats) {
+        currentStatName = stat->Name;
         (stat->statIsAmount ? stat->eventToGetFloatStat : stat->eventToGetBoolStat)();
     }
+}
+
+void objectStatsSystem::checkEventOnStatsSave()
+{
+    if (useStats) collectStats(statInfoList, currentStatNameToCheck);
 }
 
 Shared<objectStatsSystem::statInfo> objectStatsSystem::expectedStat() const

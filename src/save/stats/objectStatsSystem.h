@@ -38,6 +38,11 @@ public:
     void checkMainCharacterGameObject();
     void setMainCharacterGameObject(Ref<SceneObject> newObject) { mainCharacterGameObject = newObject; }
 
+    /// Fires each stat's initialising event with its value. Elements on scene hand their stats out the same way.
+    static void handOutStats(const List<Shared<statInfo>>& stats);
+    /// Fires each stat's collecting event, naming the stat whose answer is expected.
+    static void collectStats(const List<Shared<statInfo>>& stats, std::string& currentStatName);
+
     /// For subclasses that can find the owner by themselves; they store it in `mainCharacterGameObject`.
     virtual void getMainCharacterGameObject() {}
 

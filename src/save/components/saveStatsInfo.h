@@ -1,0 +1,34 @@
+#pragma once
+#include "save/components/saveGameInfo.h"
+#include "save/records/persistanceElementOnSceneInfo.h"
+
+namespace Torvane {
+
+class playerStatsSystem;
+
+/// Saves the character's stats.
+class saveStatsInfo : public saveGameInfo {
+public:
+    Ref<playerStatsSystem> mainPlayerStatsSystem;
+
+    // State
+    List<Shared<persistanceStatInfo>> persistanceInfoList;  ///< What the last load found.
+    bool valuesInitializedOnLoad = false;  ///< A load was applied, so the stats are not initialised again.
+
+    bool saveGame(int saveNumber, int playerID, std::string path, bool showDebugInfo) override;
+    void loadGame(int saveNumber, int playerID, std::string path, bool showDebugInfo) override;
+    void initializeValuesOnComponent() override;
+
+    bool saveGameContent(int saveNumber, int playerID, std::string path, bool showDebugInfo);
+    void loadGameContent(int saveNumber, int playerID, std::string path, bool showDebugInfo);
+
+    /// This player's entry, built from the live component.
+    Shared<persistancePlayerStatInfo> getPersistanceList(int playerID, bool showDebugInfo);
+
+    /// Applies what the last load found.
+    void loadInfoOnMainComponent();
+    void getMainManager();
+    void initializeValues();
+};
+
+}

@@ -1,0 +1,151 @@
+#include "core/startup/gameManager.h"
+#include "core/utilities/TVN_Utils.h"
+#include "save/slots/saveGameSystem.h"
+
+namespace Torvane {
+
+int saveGameSystem::lastSlotFlagged(bool buttonInfo::*flag) const
+{
+    for (int index = saveGameListElements.size() - 1; index >= 0; --index)
+        if ((*saveGameListElements[index]).*flag) return index;
+    return -1;
+}
+
+int saveGameSystem::firstSlotFlagged(bool buttonInfo::*flag) const
+{
+    for (int index = 0; index < saveGameListElements.size(); ++index)
+        if ((*saveGameListElements[index]).*flag) return index;
+    return -1;
+}
+
+void saveGameSystem::selectSlot(int saveNumber)
+{
+    currentButtonIndex = saveNumber;
+    currentButton = saveGameListElements.hasIndex(saveNumber) ? saveGameListElements[saveNumber]->button : nullptr;
+}
+
+void saveGameSystem::loadGame()
+{
+    if (currentButtonIndex < 0 || !canLoad) return;
+    if (!gameManagerComponent) startGameSystem();
+    if (!gameManagerComponent) {
+        Log::warning("WARNING: no game manager was found in the scene, so no game can be loaded");
+        return;
+    }
+
+    Shared<saveStationInfo> slot;
+    for (const auto& candidate : indexList())
+        if (candidate->saveNumber == currentButtonIndex) slot = share(*candidate);
+
+    // An empty or deleted slot has nothing to go back to.
+    if (!slot) {
+        Log::warning("WARNING: slot {} holds no saved game, so there is nothing to load", currentButtonIndex);
+        return;
+    }
+
+    gameManagerComponent->getPlayerPrefsInfo(slot);
+    if (useEventOnLoadGame) eventOnLoadGame(slot->saveNumber);
+}
+
+void saveGameSystem::loadGameBySlotIndex(int saveNumber)
+{
+    if (!initialized) startGameSystem();
+    if (!saveGameListElements.hasIndex(saveNumber)) {
+        Log::warning("WARNING: there is no slot {} to load", saveNumber);
+        return;
+    }
+    selectSlot(saveNumber);
+    canLoad = true;
+    loadGame();
+}
+
+void saveGameSystem::activateAutoLoad()
+{
+    if (!initialized) startGameSystem();
+    const int saveNumber = firstSlotFlagged(&buttonInfo::usedForAutoLoadSave);
+    if (saveNumber < 0) {
+        Log::warning("WARNING: the save system has no automatic load slot");
+        return;
+    }
+    selectSlot(saveNumber);
+    canLoad = true;
+    loadGame();
+}
+
+void saveGameSystem::reloadLastCheckpoint()
+{
+    if (!initialized) startGameSystem();
+    int saveNumber = -1;
+    for (int index = 0; index < saveGameListElements.size() && saveNumber < 0; ++index)
+        if (saveGameListElements[index]->isCheckpointSave && !saveGameListElements[index]->usedForAutoLoadSave)
+            saveNumber = index;
+    if (saveNumber < 0) {
+        Log::warning("WARNING: the save system has no checkpoint slot");
+        return;
+    }
+    selectSlot(saveNumber);
+    canLoad = true;
+    loadGame();
+}
+
+void saveGameSystem::continueGame()
+{
+    if (!initialized) startGameSystem();
+    const List<Shared<saveStationInfo>> slots = loadFile();
+    if (slots.empty()) {
+        Log::warning("WARNING: the game hasn't been saved previously, so there is no game to continue yet");
+        return;
+    }
+
+    Shared<saveStationInfo> newest;
+    for (const auto& slot : slots)
+        if (slot->showSaveSlot && (!newest || slot->saveDate > newest->saveDate)) newest = slot;
+
+    if (!newest) {
+        Log::warning("WARNING: the game hasn't been saved previously, so there is no game to continue yet");
+        return;
+    }
+    if (gameManagerComponent) gameManagerComponent->getPlayerPrefsInfo(share(*newest));
+}
+
+void saveGameSystem::newGame()
+{
+    Preferences::setInt("loadingGame", 0);
+    TVN_Utils::loadScene(sceneToLoadNewGame, *this);
+}
+
+void saveGameSystem::deleteGame()
+{
+    if (currentButtonIndex < 0 || !canDelete) return;
+    const int saveNumber = currentButtonIndex;
+
+    List<Shared<saveStationInfo>>& slots = indexList();
+    const int slotIndex =
+        slots.findIndex([&](const Shared<saveStationInfo>& slot) { return slot->saveNumber == saveNumber; });
+    if (slotIndex >= 0) {
+        if (Files::exists(capturePath(saveNumber))) Files::remove(capturePath(saveNumber));
+
+        List<Shared<saveStationInfo>> updated = slots;
+        updated.removeAt(slotIndex);
+        if (writeIndexFile(updated)) {
+            if (gameManagerComponent) gameManagerComponent->setSaveList(updated);
+
+            // The slot's records in the components' files go too, or a game saved there later would inherit them.
+            for (const auto& info : componentsToSave())
+                if (info && info->mainSaveGameInfo)
+                    info->mainSaveGameInfo->deleteGameInfo(saveNumber, componentFilePath(*info));
+        }
+    }
+
+    if (saveGameListElements.hasIndex(saveNumber)) {
+        buttonInfo& slot = *saveGameListElements[saveNumber];
+        setEmptySlotTexts(slot);
+        if (slot.isCheckpointSave) {
+            if (slot.slotGameObject) slot.slotGameObject->setActive(false);
+            if (scrollBar) scrollBar->setValue(0);
+        }
+    }
+    changeButtonsColor(false, false, false, false);
+}
+
+}
