@@ -3,6 +3,8 @@
 
 namespace Torvane {
 
+class abilityInfo;
+
 /// A character's abilities, with their energy and cool-downs.
 class playerAbilitiesSystem : public Component {
 public:
@@ -16,6 +18,10 @@ public:
     void enableOrDisableAbilityGroupByName(const List<std::string>& abilityNames, bool state) {}
     // TODO(abilities): end every active ability
     void deactivateAllAbilites() {}
+    // TODO(abilities): find the ability of that name
+    Ref<abilityInfo> getAbilityByName(std::string_view abilityName) const { return nullptr; }
+    // TODO(abilities): mark the current press as cancelled
+    void cancelPressAbility() {}
 
     // TODO(abilities): enable that ability
     void enableAbilityByName(std::string_view abilityName) {}

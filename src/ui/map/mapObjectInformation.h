@@ -20,6 +20,8 @@ public:
 
     // TODO(ui): put the object on the map again with that icon type
     void addMapObject(std::string mapIconType) { typeName = mapIconType; }
+    // TODO(ui): put the icon on the map again
+    void createMapIconInfo() {}
 };
 
 }
