@@ -1,0 +1,274 @@
+#include "core/pooling/TVN_PoolingSystem.h"
+#include "damage/health/health.h"
+#include "support/EventCount.h"
+#include "support/testing.h"
+#include "weapons/projectiles/aids/audioClipBip.h"
+#include "weapons/projectiles/aids/fakeProjectileTrailSystem.h"
+#include "weapons/projectiles/aids/projectilesOnCharacterBodyManager.h"
+#include "weapons/projectiles/armor/armorSurfaceSystem.h"
+#include "weapons/projectiles/projectileSystem.h"
+#include "weapons/projectiles/variants/laserMine.h"
+
+namespace Torvane {
+namespace {
+
+/// A small world with a wall of targets down the +z axis, and bullets fired at them from the origin.
+class Projectiles : public testing::Test {
+protected:
+    Ref<SceneObject> bulletTemplate = templateOf(R"(
+        name: Bullet
+        layer: projectile
+        components:
+          SphereCollider: {radius: 0.05, isTrigger: true}
+          Rigidbody: {useGravity: false}
+          projectileSystem: {}
+        children:
+          Mesh: {}
+    )");
+
+    Ref<SceneObject> templateOf(std::string_view yaml)
+    {
+        const auto object = world.build(yaml);
+        object->setActive(false);
+        return object;
+    }
+
+    Ref<health> target(Vec3 position, std::string layer = "npc")
+    {
+        return world.build<health>(fmt::format(R"(
+            name: Target
+            layer: {}
+            position: [{}, {}, {}]
+            components:
+              BoxCollider: {{size: [1, 2, 0.5]}}
+              health: {{healthAmount: 100}}
+        )",
+                                               layer, position.x, position.y, position.z));
+    }
+
+    static Shared<projectileInfo> shot(float damage = 10)
+    {
+        auto info = makeShared<projectileInfo>();
+        info->projectileDamage = damage;
+        info->projectileSpeed = 60;
+        info->targetToDamageLayer = LayerMask::named({"npc", "Default"});
+        info->projectilesPoolEnabled = true;
+        return info;
+    }
+
+    Ref<projectileSystem> fire(Shared<projectileInfo> info, Vec3 from = {0, 1, 0})
+    {
+        const auto shotObject = TVN_PoolingSystem::Spawn(bulletTemplate, from, Quat::identity);
+        const auto projectile = shotObject->getComponent<projectileSystem>();
+        projectile->checkToResetProjectile();
+        projectile->setProjectileInfo(std::move(info));
+        projectile->initializeProjectile();
+        return projectile;
+    }
+
+    TestWorld world;
+};
+
+TEST_F(Projectiles, AShotDamagesOnceAndIsParkedForItsNextUse)
+{
+    const auto victim = target({0, 1, 6});
+    const auto bullet = fire(shot(25));
+
+    ASSERT_TRUE(world.runUntil([&] { return victim->healthAmount < 100; }, 1s));
+    world.run(0.5s);
+    EXPECT_FLOAT_EQ(victim->healthAmount, 75);
+    EXPECT_TRUE(bullet->projectileUsed);
+
+    bullet->destroyProjectile();
+    EXPECT_FALSE(bullet->object()->activeSelf());
+    EXPECT_TRUE(isNear(bullet->transform()->position(), {0, 3000, 0}));
+    EXPECT_TRUE(bullet->projectileRemovedPreviously);
+    EXPECT_FALSE(bullet->currentProjectileInfo);
+
+    // Taken again, it is reset before it is used, and hits like new.
+    const auto again = fire(shot(25));
+    EXPECT_TRUE(again == bullet);
+    EXPECT_FALSE(again->projectileUsed);
+    ASSERT_TRUE(world.runUntil([&] { return victim->healthAmount < 75; }, 1s));
+}
+
+TEST_F(Projectiles, TheOwnerIsSparedUnlessAllowed)
+{
+    for (const bool allowed : {false, true}) {
+        const auto self = target({0, 1, 4});
+        auto info = shot(10);
+        info->owner = self->object();
+        info->allowDamageForProjectileOwner = allowed;
+        fire(info);
+        world.run(0.5s);
+        EXPECT_EQ(self->healthAmount < 100, allowed);
+        destroyNow(self->object());
+    }
+}
+
+TEST_F(Projectiles, AThrownShotIgnoresWhatItTouchesAtFirst)
+{
+    const auto victim = target({0, 1, 0.3f});
+    auto info = shot(10);
+    info->launchProjectile = true;
+    const auto grenade = fire(info);
+    world.step();
+    EXPECT_FALSE(grenade->canActivateEffect(victim->getComponent<Collider>()));
+    world.run(0.1s);
+    EXPECT_TRUE(grenade->canActivateEffect(victim->getComponent<Collider>()));
+}
+
+TEST_F(Projectiles, ALifetimeRemovesOrExplodes)
+{
+    struct Case {
+        bool explosive;
+        float impactDelay;
+        TestWorld::Seconds removedAfter;
+    };
+    for (const auto& [explosive, impactDelay, removedAfter] : {Case{false, 0, 3s}, Case{true, 1, 4s}}) {
+        auto info = shot(0);
+        info->useDisableTimer = true;
+        info->noImpactDisableTimer = 3;
+        info->impactDisableTimer = impactDelay;
+        info->isExplosive = explosive;
+        info->projectileSpeed = 0;
+        const auto bullet = fire(info);
+
+        world.run(removedAfter - 0.2s);
+        EXPECT_TRUE(bullet->object()->activeSelf());
+        EXPECT_EQ(bullet->explosionActivated, explosive);
+        world.run(0.4s);
+        EXPECT_FALSE(bullet->object()->activeSelf());
+    }
+}
+
+TEST_F(Projectiles, ABreakThroughShotHitsEachCharacterOnce)
+{
+    const auto first = target({0, 1, 3});
+    const auto second = target({0, 1, 6});
+    const auto third = target({0, 1, 9});
+    auto info = shot(10);
+    info->breakThroughObjects = true;
+    info->numberOfImpacts = 2;
+    info->forwardDirection = Vec3::forward;
+    fire(info);
+
+    world.run(1s);
+    EXPECT_FLOAT_EQ(first->healthAmount, 90);
+    EXPECT_FLOAT_EQ(second->healthAmount, 90);
+    EXPECT_FLOAT_EQ(third->healthAmount, 100);
+}
+
+TEST_F(Projectiles, AHitScanShotLandsAtOnceOrAfterItsDistanceDelay)
+{
+    for (const bool delayed : {false, true}) {
+        const auto victim = target({0, 1, 20});
+        auto info = shot(10);
+        info->useRaycastShootDelay = delayed;
+        info->getDelayWithDistance = true;
+        info->delayWithDistanceSpeed = 40;  // Half a second over the 20 units.
+        const auto bullet = fire(info);
+        bullet->rayCastShoot(victim->getComponent<Collider>(), {0, 1, 20}, Vec3::forward);
+
+        EXPECT_EQ(victim->healthAmount < 100, !delayed);
+        world.run(0.6s);
+        EXPECT_LT(victim->healthAmount, 100);
+        destroyNow(victim->object());
+    }
+}
+
+TEST_F(Projectiles, AnArmorCatchesAShotAndSendsItBack)
+{
+    world.build(R"(
+        name: Shield
+        layer: Armor Surface
+        position: [0, 1, 4]
+        components:
+          BoxCollider: {size: [2, 2, 0.2], isTrigger: true}
+          armorSurfaceSystem: {throwProjectilesToPreviousOwnerEnabled: false}
+    )");
+    const auto shooter = target({0, 1, -2});
+    auto info = shot(10);
+    info->owner = shooter->object();
+    const auto bullet = fire(info);
+
+    ASSERT_TRUE(world.runUntil([&] { return bullet->projectileCaptured; }, 1s));
+    const auto armor = findInScene<armorSurfaceSystem>();
+    EXPECT_TRUE(armor->thereAreProjectilesStored());
+    EXPECT_TRUE(bullet->projectilePaused);
+
+    armor->throwProjectilesStored(shooter->transform()->position());
+    EXPECT_FALSE(armor->thereAreProjectilesStored());
+    ASSERT_TRUE(world.runUntil([&] { return shooter->healthAmount < 100; }, 2s));
+}
+
+TEST_F(Projectiles, AMineDisarmsOnItsLastContact)
+{
+    auto mine = world.build<laserMine>(R"(
+        components: {Rigidbody: {useGravity: false}, laserMine: {numberOfContactsToDisable: 3}}
+    )");
+    auto info = shot(0);
+    info->useDisableTimer = true;
+    info->projectilesPoolEnabled = false;
+    mine->setProjectileInfo(info);
+    mine->projectilePaused = true;
+
+    mine->increaseNumberOfContacts();
+    mine->increaseNumberOfContacts();
+    EXPECT_TRUE(mine->projectilePaused);
+    mine->increaseNumberOfContacts();
+    EXPECT_FALSE(mine->projectilePaused);
+    world.run(0.2s);
+    EXPECT_FALSE(mine);
+}
+
+TEST_F(Projectiles, ABeepQuickensToItsShortestGap)
+{
+    const auto bip = world.build<audioClipBip>(R"(
+        components:
+          AudioSource: {}
+          audioClipBip: {playRate: 1, increasePlayRateSpeed: 0.3, playTime: 10, playBipAtStart: true}
+    )");
+    world.setFrameRate(100);
+    std::vector<float> beeps;
+    float last = 0;
+    while (Time::now() < 3.5f) {
+        world.step();
+        if (bip->lastTimePlayed != last) beeps.push_back(last = bip->lastTimePlayed);
+    }
+    ASSERT_GE(beeps.size(), 5u);
+    const std::vector<float> gaps{0.7f, 0.4f, 0.1f, 0.1f};
+    for (size_t i = 0; i < gaps.size(); i++) EXPECT_NEAR(beeps[i + 1] - beeps[i], gaps[i], 0.03f) << i;
+}
+
+TEST_F(Projectiles, AFakeTrailArrivesInItsTime)
+{
+    const auto trail = world.build<fakeProjectileTrailSystem>("components: {TrailRenderer: {}, fakeProjectileTrailSystem: {}}");
+    trail->setSpeedMultiplier(0.3f);
+    trail->instantiateFakeProjectileTrail({0, 0, 10});
+    world.run(0.15s);
+    EXPECT_NEAR(trail->transform()->position().z, 5, 0.5f);
+    world.run(0.2s);
+    EXPECT_TRUE(isNear(trail->transform()->position(), {0, 0, 10}));
+}
+
+TEST_F(Projectiles, StuckArrowsLeaveTheLastFirst)
+{
+    const auto body = world.add<projectilesOnCharacterBodyManager>("Body");
+    std::vector<Ref<SceneObject>> arrows;
+    for (int i = 0; i < 3; i++) {
+        arrows.push_back(createObject("Arrow"));
+        body->addProjectileToCharacterBody(arrows.back());
+    }
+    world.run(4.9s);
+    EXPECT_TRUE(arrows[2]);
+    world.run(0.2s);
+    EXPECT_FALSE(arrows[2]);
+    EXPECT_TRUE(arrows[1]);
+    world.run(2s);
+    EXPECT_FALSE(arrows[1]);
+    EXPECT_TRUE(arrows[0]);
+}
+
+}
+}
