@@ -15,6 +15,7 @@ namespace {
 /// A small world with a wall of targets down the +z axis, and bullets fired at them from the origin.
 class Projectiles : public testing::Test {
 protected:
+    TestWorld world;
     Ref<SceneObject> bulletTemplate = templateOf(R"(
         name: Bullet
         layer: projectile
@@ -51,7 +52,8 @@ protected:
         auto info = makeShared<projectileInfo>();
         info->projectileDamage = damage;
         info->projectileSpeed = 60;
-        info->targetToDamageLayer = LayerMask::named({"npc", "Default"});
+        info->targetToDamageLayer = LayerMask::named({"npc", "Default", "Armor Surface"});
+        info->useRaycastCheckingOnRigidbody = true;  // At this speed a step is longer than a target is deep.
         info->projectilesPoolEnabled = true;
         return info;
     }
@@ -65,8 +67,6 @@ protected:
         projectile->initializeProjectile();
         return projectile;
     }
-
-    TestWorld world;
 };
 
 TEST_F(Projectiles, AShotDamagesOnceAndIsParkedForItsNextUse)
@@ -90,6 +90,32 @@ TEST_F(Projectiles, AShotDamagesOnceAndIsParkedForItsNextUse)
     EXPECT_TRUE(again == bullet);
     EXPECT_FALSE(again->projectileUsed);
     ASSERT_TRUE(world.runUntil([&] { return victim->healthAmount < 75; }, 1s));
+}
+
+TEST_F(Projectiles, AProjectileWithItsOwnRecordGetsItBackUnspoiltForEachShot)
+{
+    const auto turretShot = templateOf(R"(
+        components:
+          SphereCollider: {radius: 0.05, isTrigger: true}
+          Rigidbody: {useGravity: false}
+          projectileSystem:
+            useCustomValues: true
+            currentProjectileInfo:
+              {projectileDamage: 5, useDisableTimer: true, noImpactDisableTimer: 1, projectilesPoolEnabled: true}
+    )");
+    const auto projectile = TVN_PoolingSystem::Spawn(turretShot, {}, Quat::identity)->getComponent<projectileSystem>();
+    projectile->checkToResetProjectile();
+    projectile->setProjectileInfo(shot(99));
+    EXPECT_FLOAT_EQ(projectile->currentProjectileInfo->projectileDamage, 5);
+
+    projectile->initializeProjectile();
+    world.run(1.1s);
+    ASSERT_FALSE(projectile->object()->activeSelf());
+
+    ASSERT_TRUE(TVN_PoolingSystem::Spawn(turretShot, {}, Quat::identity) == projectile->object());
+    projectile->checkToResetProjectile();
+    ASSERT_TRUE(projectile->currentProjectileInfo);
+    EXPECT_FLOAT_EQ(projectile->currentProjectileInfo->noImpactDisableTimer, 1);
 }
 
 TEST_F(Projectiles, TheOwnerIsSparedUnlessAllowed)
@@ -243,7 +269,8 @@ TEST_F(Projectiles, ABeepQuickensToItsShortestGap)
 
 TEST_F(Projectiles, AFakeTrailArrivesInItsTime)
 {
-    const auto trail = world.build<fakeProjectileTrailSystem>("components: {TrailRenderer: {}, fakeProjectileTrailSystem: {}}");
+    const auto trail =
+        world.build<fakeProjectileTrailSystem>("components: {TrailRenderer: {}, fakeProjectileTrailSystem: {}}");
     trail->setSpeedMultiplier(0.3f);
     trail->instantiateFakeProjectileTrail({0, 0, 10});
     world.run(0.15s);

@@ -157,8 +157,8 @@ void projectileSystem::applyDirectEffects(bool hitCounted)
     const Vec3 position = transform()->position();
 
     if (info.killInOneShot) {
-        const Vec3 back = info.launchProjectile ? -(objectToDamage->transform()->position() - position).normalized()
-                                                : -forward;
+        const Vec3 back =
+            info.launchProjectile ? -(objectToDamage->transform()->position() - position).normalized() : -forward;
         applyDamage::killCharacter(object(), objectToDamage, back, position, info.owner, false);
     } else {
         if (info.projectileDamage > 0 || info.damageTypeID >= 0) {
@@ -180,14 +180,15 @@ void projectileSystem::applyDirectEffects(bool hitCounted)
             });
         }
         if (info.damageTargetOverTime) {
-            applyDamage::setDamageTargetOverTimeState(objectToDamage, {
-                                                                          .damageOverTimeDelay = info.damageOverTimeDelay,
-                                                                          .damageOverTimeDuration = info.damageOverTimeDuration,
-                                                                          .damageOverTimeAmount = info.damageOverTimeAmount,
-                                                                          .damageOverTimeRate = info.damageOverTimeRate,
-                                                                          .damageOverTimeToDeath = info.damageOverTimeToDeath,
-                                                                          .damageTypeID = info.damageTypeID,
-                                                                      });
+            applyDamage::setDamageTargetOverTimeState(objectToDamage,
+                                                      {
+                                                          .damageOverTimeDelay = info.damageOverTimeDelay,
+                                                          .damageOverTimeDuration = info.damageOverTimeDuration,
+                                                          .damageOverTimeAmount = info.damageOverTimeAmount,
+                                                          .damageOverTimeRate = info.damageOverTimeRate,
+                                                          .damageOverTimeToDeath = info.damageOverTimeToDeath,
+                                                          .damageTypeID = info.damageTypeID,
+                                                      });
         }
         if (info.removeDamageOverTimeState) applyDamage::removeDamagetTargetOverTimeState(objectToDamage);
         if (info.sedateCharacters) {

@@ -72,6 +72,13 @@ void projectileSystem::setMeshVisible(bool visible)
 
 // ---- Launch ----
 
+void projectileSystem::onCreate()
+{
+    // A projectile with a record of its own gets that record back, unspoilt by its last flight, each time it is reset.
+    if (useCustomValues && currentProjectileInfo)
+        templateProjectileInfo = makeShared<projectileInfo>(*currentProjectileInfo);
+}
+
 void projectileSystem::checkToResetProjectile()
 {
     if (!projectileRemovedPreviously) {
@@ -262,13 +269,13 @@ void projectileSystem::updateHoming()
 
         currentDistanceToTarget = Vec3::distance(targetPosition, currentProjectilePosition);
         // Right on the target there is no distance to divide by; turn as fast as a turn can be.
-        currentRotationSpeed = currentDistanceToTarget > 0 ? 1 / currentDistanceToTarget + rotationSpeed
-                                                           : Math::infinity;
+        currentRotationSpeed =
+            currentDistanceToTarget > 0 ? 1 / currentDistanceToTarget + rotationSpeed : Math::infinity;
 
         currentTargetDirection = currentTargetPosition - currentProjectilePosition;
         currentRotation = Quat::lookRotation(currentTargetDirection);
-        transform()->setRotation(Quat::lerp(transform()->rotation(), currentRotation,
-                                            Time::delta() * currentRotationSpeed));
+        transform()->setRotation(
+            Quat::lerp(transform()->rotation(), currentRotation, Time::delta() * currentRotationSpeed));
     }
 
     if (projectileCaptured && !info.target) findNewTargetWhenCaptured();
@@ -355,7 +362,8 @@ void projectileSystem::checkCollisionDetectionMode()
 {
     if (!setContinuousSpeculativeIngame || collisionDetectionChecked) return;
     collisionDetectionChecked = true;
-    if (const auto body = findRigidbody()) body->setCollisionDetectionMode(CollisionDetectionMode::continuousSpeculative);
+    if (const auto body = findRigidbody())
+        body->setCollisionDetectionMode(CollisionDetectionMode::continuousSpeculative);
 }
 
 void projectileSystem::disableBullet(float time)
@@ -363,6 +371,8 @@ void projectileSystem::disableBullet(float time)
     auto& info = *currentProjectileInfo;
     const auto clip = info.impactAudioElement ? info.impactAudioElement->clip : nullptr;
     info.noImpactDisableTimer = clip && time < clip->length() ? clip->length() : time;
+    // The lifetime counts only while above 0: a time of 0 must still let it go, on the next frame.
+    info.noImpactDisableTimer = std::max(info.noImpactDisableTimer, Math::epsilon);
     if (info.breakThroughObjects) return;
 
     checkCollisionDetectionMode();
@@ -403,7 +413,7 @@ void projectileSystem::resetProjectile()
     if (secondaryBulletMesh && secondaryBulletMesh->activeSelf()) secondaryBulletMesh->setActive(false);
 
     projectileInitialized = false;
-    currentProjectileInfo = {};
+    currentProjectileInfo = templateProjectileInfo ? makeShared<projectileInfo>(*templateProjectileInfo) : nullptr;
     objectToDamage = nullptr;
     ignoreProjectileWithAbilityState = false;
     explosionActivated = false;

@@ -172,6 +172,7 @@ public:
     void parentDestroyed();
 
 protected:
+    void onCreate() override;
     void onUpdate() override;
     void onPhysicsStep() override;
     void onTriggerEnter(Ref<Collider> other) override;
@@ -199,6 +200,9 @@ private:
 
     RoutineHandle raycastShootDelayCoroutine;
     RoutineHandle explosionCoroutine;
+
+    /// The record a template carries for itself, as it was before any flight changed it.
+    Shared<projectileInfo> templateProjectileInfo;
 };
 
 }

@@ -65,8 +65,8 @@ void addGrenadeToThrowAwayFromCharacter::confirmThrowAwayGrenade()
     const auto& info = mainProjectileSystem->currentProjectileInfo;
     if (!info || !info->owner) return;
     const auto ownerCollider = info->owner->getComponent<Collider>();
-    const auto grenadeCollider = mainProjectileSystem->mainCollider ? mainProjectileSystem->mainCollider
-                                                                    : getComponent<Collider>();
+    const auto grenadeCollider =
+        mainProjectileSystem->mainCollider ? mainProjectileSystem->mainCollider : getComponent<Collider>();
     if (ownerCollider && grenadeCollider) Physics::ignoreCollision(grenadeCollider, ownerCollider, false);
 }
 

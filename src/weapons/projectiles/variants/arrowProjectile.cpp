@@ -49,9 +49,9 @@ void arrowProjectile::onPhysicsStep()
                 const Vec3 heading = mainRigidbody->velocity() - up * extraRotationAmount;
                 if (heading.lengthSquared() > 0) {
                     targetRotation = Quat::lookRotation(heading);
-                    transform()->setRotation(Quat::lerp(transform()->rotation(), targetRotation,
-                                                        Time::delta() * gravityForceRotationSpeed *
-                                                            currentArrowDownForce));
+                    transform()->setRotation(
+                        Quat::lerp(transform()->rotation(), targetRotation,
+                                   Time::delta() * gravityForceRotationSpeed * currentArrowDownForce));
                 }
             }
         }
@@ -87,8 +87,7 @@ void arrowProjectile::checkObjectDetected(Ref<SceneObject> objectDetected)
         mainRigidbody->setKinematic(true);
     }
 
-    if (!attached && !dead &&
-        (objectDetected->tag() == movingObjectsTag || objectDetected->getComponent<Rigidbody>()))
+    if (!attached && !dead && (objectDetected->tag() == movingObjectsTag || objectDetected->getComponent<Rigidbody>()))
         applyDamage::checkParentToAssign(transform(), objectDetected->transform());
 
     mainProjectileSystem->checkProjectilesParent();

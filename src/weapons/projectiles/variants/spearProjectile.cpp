@@ -52,8 +52,7 @@ void spearProjectile::checkObjectDetected(Ref<Collider> collider)
 
     // Killing or damaging
     bool kills = info.killInOneShot;
-    if (kills && useGeneralProbabilityToKillTargets)
-        kills = Random::range(0, 101) <= generalProbabilityToKillTargets;
+    if (kills && useGeneralProbabilityToKillTargets) kills = Random::range(0, 101) <= generalProbabilityToKillTargets;
 
     const Vec3 forward = transform()->forward();
     if (kills) {
