@@ -22,9 +22,16 @@ public:
         bool stopAttackOnBounce = false;  ///< Unarmed combat only.
     };
 
+    List<Shared<surfaceInfoOnMeleeAttack>> surfaceInfoOnMeleeAttackList;
+    Ref<AudioSource> mainAudioSource;
+    bool showDebugPrint = false;
+
     bool carryingObject = false;
     bool grabbedObjectMeleeAttackActive = false;  ///< A weapon is held.
     Ref<grabPhysicalObjectMeleeAttackSystem> currentMeleeWeapon;
+    bool meleeAttackSoundPaused = false;
+    float lastTimeSurfaceAudioPlayed = 0;
+    int lastSurfaceDetecetedIndex = -1;
 
     // TODO(melee): draw or sheathe the weapon
     void drawOrKeepMeleeWeapon() {}
@@ -38,10 +45,13 @@ public:
     // TODO(melee): restart the damage-trigger timing of the attack in progress
     void resetActivateDamageTriggerCoroutine() {}
 
-    // TODO(melee): play the surface's sound, bounce and particles, and wear the weapon
+    /// The sound, bounce and particles of the surface of that name.
     void checkSurfaceFoundOnAttackToProcess(const std::string& surfaceName, bool surfaceLocated, Vec3 attackPosition,
-                                            Vec3 attackNormal, bool ignoreBounceEvent, bool ignoreSoundOnSurface)
-    {}
+                                            Vec3 attackNormal, bool ignoreBounceEvent, bool ignoreSoundOnSurface);
+    void setMeleeAttackSoundPausedState(bool state) { meleeAttackSoundPaused = state; }
+
+protected:
+    void onStart() override;
 };
 
 }

@@ -3,6 +3,7 @@
 #include "character/ik/headTrack.h"
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/healthManagement.h"
+#include "melee/surfaces/internal/surfaceEffects.h"
 #include "melee/targeting/matchPlayerToTargetSystem.h"
 #include "melee/unarmed/closeCombatSystem.h"
 
@@ -28,16 +29,7 @@ float effectiveDuration(const closeCombatSystem::combatAttackInfo& attack)
 
 void closeCombatSystem::onStart()
 {
-    for (const auto& surface : surfaceInfoOnMeleeAttackList) {
-        if (surface->soundsList.empty()) continue;
-        surface->soundsAudioElements.clear();
-        for (const auto& clip : surface->soundsList) {
-            auto element = makeShared<AudioElement>();
-            element->clip = clip;
-            if (mainAudioSource) element->audioSource = mainAudioSource;
-            surface->soundsAudioElements.add(element);
-        }
-    }
+    meleeSurfaces::buildSoundElements(surfaceInfoOnMeleeAttackList, mainAudioSource);
     attackIDAnimatorID = Animator::stringToHash(attackIDAnimatorName);
     if (useStaminaOnAttackEnabled) staminaSystemLocated = static_cast<bool>(mainStaminaSystem);
 }

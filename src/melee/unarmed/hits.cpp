@@ -1,8 +1,8 @@
-#include "core/audio/AudioPlayer.h"
 #include "core/events/remoteEventSystem.h"
 #include "damage/health/healthManagement.h"
 #include "damage/hub/applyDamage.h"
 #include "melee/hits/hitCombat.h"
+#include "melee/surfaces/internal/surfaceEffects.h"
 #include "melee/surfaces/meleeAttackSurfaceInfo.h"
 #include "melee/unarmed/closeCombatSystem.h"
 
@@ -10,14 +10,8 @@ namespace Torvane {
 
 namespace {
 
-// The same surface struck again within this many seconds makes no new sound.
-constexpr float surfaceSoundInterval = 0.5f;
-
 // How far past the struck collider's bounds the ray that finds the struck point may reach.
 constexpr float surfaceRayMargin = 0.5f;
-
-// Particles on a surface look this far out along its normal.
-constexpr float particleLookDistance = 3;
 
 }
 
@@ -116,41 +110,17 @@ void closeCombatSystem::checkSurfaceFoundOnAttackToProcess(const std::string& su
                                                            Vec3 attackPosition, Vec3 attackNormal,
                                                            bool ignoreBounceEvent)
 {
-    const int surfaceIndex = surfaceInfoOnMeleeAttackList.findIndex(
-        [&](const auto& surface) { return surface->surfaceName == surfaceName; });
-    if (surfaceIndex < 0) return;
-    auto& surface = *surfaceInfoOnMeleeAttackList[surfaceIndex];
-
-    const int soundCount = surface.soundsAudioElements.size();
-    if (soundCount > 0) {
-        int soundIndex = 0;
-        if (surface.useSoundsListOnOrder) {
-            surface.currentSoundIndex++;
-            if (surface.currentSoundIndex >= soundCount) surface.currentSoundIndex = 0;
-            soundIndex = surface.currentSoundIndex;
-        } else {
-            soundIndex = Random::range(0, soundCount);
-        }
-        const bool repeated = lastSurfaceDetecetedIndex == surfaceIndex &&
-                              Time::now() <= lastTimeSurfaceAudioPlayed + surfaceSoundInterval;
-        if (lastSurfaceDetecetedIndex == -1 || !repeated) {
-            AudioPlayer::PlayOneShot(surface.soundsAudioElements[soundIndex], object());
-            lastTimeSurfaceAudioPlayed = Time::now();
-            lastSurfaceDetecetedIndex = surfaceIndex;
-        }
-    }
-
-    if (!surfaceLocated) return;
-
-    if (!ignoreBounceEvent && surface.surfaceActivatesBounceOnCharacter) {
-        surface.eventOnBounceCharacter();
-        if (surface.stopAttackOnBounce) stopAllAttacks();
-    }
-
-    if (surface.useParticlesOnSurface && surface.particlesOnSurface && attackPosition != Vec3{}) {
-        const auto particles = instantiate(surface.particlesOnSurface, attackPosition, Quat{});
-        particles->transform()->lookAt(attackPosition + attackNormal * particleLookDistance);
-    }
+    meleeSurfaces::playSurfaceEffects(surfaceInfoOnMeleeAttackList,
+                                      {.surfaceName = surfaceName,
+                                       .surfaceLocated = surfaceLocated,
+                                       .attackPosition = attackPosition,
+                                       .attackNormal = attackNormal,
+                                       .ignoreBounceEvent = ignoreBounceEvent,
+                                       .owner = object()},
+                                      {lastSurfaceDetecetedIndex, lastTimeSurfaceAudioPlayed},
+                                      [this](const meleeSurfaces::surfaceRecord& surface) {
+                                          if (surface.stopAttackOnBounce) stopAllAttacks();
+                                      });
 }
 
 }

@@ -1,0 +1,327 @@
+// Unarmed combat on the shipped character: combos, limb triggers, the block and healing.
+#include "character/controller/playerController.h"
+#include "damage/health/health.h"
+#include "damage/hub/applyDamage.h"
+#include "melee/hits/hitCombat.h"
+#include "melee/unarmed/closeCombatSystem.h"
+#include "support/EventCount.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+using combo = closeCombatSystem::combatTypeInfo;
+using attack = closeCombatSystem::combatAttackInfo;
+using place = closeCombatSystem::colliderPlace;
+
+class CloseCombat : public testing::Test {
+protected:
+    CloseCombat()
+    {
+        world.build("components: {BoxCollider: {center: [0, -0.5, 0], size: [400, 1, 400]}}");
+        combat = world.spawn<closeCombatSystem>("character/character");
+        combat->playerControllerManager->usedByAI = true;
+        ownHealth = combat->getComponent<health>();
+        world.run(0.5s);
+    }
+
+    /// A combo of attacks of these lengths, which select their animator state by id, each window opening halfway.
+    Shared<combo> addCombo(std::string name, List<float> durations)
+    {
+        auto newCombo = makeShared<combo>();
+        newCombo->Name = std::move(name);
+        for (int index = 0; index < durations.size(); ++index) {
+            auto newAttack = makeShared<attack>();
+            newAttack->Name = newCombo->Name + " " + toText(index);
+            newAttack->useAttackID = true;
+            newAttack->attackID = index + 1;
+            newAttack->attackDuration = durations[index];
+            newAttack->minTimeToPlayNextAttack = durations[index] / 2;
+            newAttack->limbForAttack = place::both_arms;
+            newCombo->combatAttackInfoList.add(newAttack);
+        }
+        combat->combatTypeInfoList.add(newCombo);
+        return newCombo;
+    }
+
+    hitCombat& limbTrigger(int index) { return *combat->combatLimbList[index]->hitCombatManager; }
+
+    /// A blow of 20 from an attacker standing two metres away in that direction.
+    void hitFrom(Vec3 direction)
+    {
+        const Vec3 position = combat->transform()->position();
+        const auto attacker = world.build("name: Attacker");
+        attacker->transform()->setPosition(position + direction * 2);
+        applyDamage::checkHealth({.objectToDamage = combat->object(),
+                                  .damageAmount = 20,
+                                  .direction = -direction,
+                                  .position = position + Vec3{0, 1.2f, 0} + direction * 0.3f,
+                                  .projectileOwner = attacker,
+                                  .damageCanBeBlocked = true});
+    }
+
+    TestWorld world;
+    Ref<closeCombatSystem> combat;
+    Ref<health> ownHealth;
+};
+
+}
+
+TEST_F(CloseCombat, EarlyPressesAreCountedAndPlayedAsEachAttackEnds)
+{
+    const auto two = addCombo("Two", {1, 1});
+    ASSERT_TRUE(combat->currentPlayerMode);
+
+    for (int press = 0; press < 3; ++press) combat->inputAttack("Two");
+    EXPECT_TRUE(combat->combatPlaying);
+    EXPECT_TRUE(combat->playerControllerManager->closeCombatAttackInProcess);
+    EXPECT_FLOAT_EQ(combat->timerCombat, 2);
+    EXPECT_EQ(two->currentAttackIndex, 2);
+    EXPECT_EQ(two->comboCounter, 0);
+
+    combat->setAttackEndState("Two 0");
+    EXPECT_EQ(two->comboCounter, 1);
+    EXPECT_TRUE(combat->combatPlaying);
+
+    combat->setAttackEndState("Two 1");
+    EXPECT_FALSE(combat->combatPlaying);
+    EXPECT_FALSE(two->attackActive);
+    EXPECT_EQ(two->currentAttackIndex, 0);
+    EXPECT_FALSE(combat->playerControllerManager->closeCombatAttackInProcess);
+}
+
+TEST_F(CloseCombat, APressChainsOnlyAfterItsWindowOpensAndOnlyOnce)
+{
+    const auto three = addCombo("Three", {1, 1, 1});
+    three->increaseAttackIndexOnlyOnAttackPerformedCorrectly = true;
+    three->combatAttackInfoList[0]->resetComboIfIncorrectMinTime = true;
+
+    combat->inputAttack("Three");
+    combat->inputAttack("Three");
+    EXPECT_EQ(three->comboCounter, 0);
+    EXPECT_TRUE(three->resetingCombo);
+    three->resetingCombo = false;
+
+    world.run(0.55s);
+    combat->inputAttack("Three");
+    EXPECT_EQ(three->comboCounter, 1);
+    EXPECT_FLOAT_EQ(combat->currentWaitTimeToNextAttack, 0.5f);
+    EXPECT_FALSE(combat->canActivateAttack());
+
+    // The next attack has started: a second press in the same window starts nothing more.
+    combat->inputAttack("Three");
+    EXPECT_EQ(three->comboCounter, 1);
+    EXPECT_EQ(three->currentAttackIndex, 2);
+}
+
+TEST_F(CloseCombat, AMistimedPressEndsTheComboWhenTheAttackEnds)
+{
+    const auto two = addCombo("Two", {1, 1});
+    two->combatAttackInfoList[0]->resetComboIfIncorrectMinTime = true;
+    combat->inputAttack("Two");
+    combat->inputAttack("Two");
+    combat->setAttackEndState("Two 0");
+    EXPECT_FALSE(combat->combatPlaying);
+    EXPECT_TRUE(combat->canActivateAttack());
+}
+
+TEST_F(CloseCombat, TheCombatEndsWhenItsTimeRunsOutWithoutAnEndReport)
+{
+    addCombo("One", {0.5f});
+    combat->inputAttack("One");
+    world.run(0.4s);
+    EXPECT_TRUE(combat->combatPlaying);
+    world.run(0.2s);
+    EXPECT_FALSE(combat->combatPlaying);
+}
+
+TEST_F(CloseCombat, AnUnfinishedComboThatForbidsAChangeKeepsItsName)
+{
+    const auto first = addCombo("First", {1, 1});
+    first->canChangeOfComboWhenPreviousNotComplete = false;
+    const auto second = addCombo("Second", {1});
+
+    combat->inputAttack("First");
+    combat->inputAttack("Second");
+    EXPECT_EQ(combat->currentComboInProcessName, "First");
+    EXPECT_FALSE(second->attackActive);
+
+    first->canChangeOfComboWhenPreviousNotComplete = true;
+    combat->inputAttack("Second");
+    EXPECT_TRUE(second->attackActive);
+    EXPECT_FALSE(first->attackActive);
+}
+
+TEST_F(CloseCombat, AFullComboWaitsItsDelayBeforeItStartsAgain)
+{
+    const auto one = addCombo("One", {0.2f});
+    one->useDelayToStartAttackAfterFullCombo = true;
+    one->delayToStartAttackAfterFullCombo = 1;
+
+    combat->inputAttack("One");
+    world.run(0.15s);
+    combat->inputAttack("One");
+    EXPECT_TRUE(one->waitingToStartAttackActive);
+    combat->setAttackEndState("One 0");
+
+    world.run(0.5s);
+    combat->inputAttack("One");
+    EXPECT_FALSE(combat->combatPlaying);
+
+    world.run(0.6s);
+    combat->inputAttack("One");
+    EXPECT_TRUE(combat->combatPlaying);
+    EXPECT_FALSE(one->waitingToStartAttackActive);
+}
+
+TEST_F(CloseCombat, NoAttackInTheAirOrOutOfTheModeOrWithAnEmptyCombo)
+{
+    addCombo("One", {1});
+    addCombo("Empty", {});
+    combat->inputAttack("Empty");
+    EXPECT_FALSE(combat->combatPlaying);
+    EXPECT_TRUE(world.logged("has no attacks"));
+
+    combat->setCurrentPlayerMode(false);
+    combat->inputAttack("One");
+    EXPECT_FALSE(combat->combatPlaying);
+
+    combat->setCurrentPlayerMode(true);
+    combat->playerControllerManager->playerTransform->setPosition({0, 3, 0});
+    ASSERT_TRUE(world.runUntil([&] { return !combat->playerControllerManager->playerOnGround; }));
+    combat->inputAttack("One");
+    EXPECT_FALSE(combat->combatPlaying);
+}
+
+TEST_F(CloseCombat, EachPlaceSelectsItsLimbs)
+{
+    // The bake built the feet first, then the hands.
+    ASSERT_EQ(combat->combatLimbList.size(), 4);
+    struct Case {
+        place where;
+        List<int> limbs;
+    };
+    for (const Case& c : {Case{place::both_arms, {2, 3}}, Case{place::both_legs, {0, 1}}, Case{place::in_front, {3}},
+                          Case{place::arm, {}}, Case{place::both, {0, 1, 2, 3}}, Case{place::right_leg, {1}}}) {
+        combat->changeCollidersState(true, c.where, 0, 0);
+        EXPECT_TRUE(combat->limbIndexListOnCurrentAttack == c.limbs) << static_cast<int>(c.where);
+    }
+    combat->changeCollidersState(false, place::both, -1, -1);
+}
+
+TEST_F(CloseCombat, TriggersSwitchAtTheirShareOfTheAttacksLength)
+{
+    const auto jab = combat->getCombatTypeInfoByName("Punch")->combatAttackInfoList[0];
+    jab->attackDuration = 1.2f;
+    jab->animationSpeed = 2;
+    jab->damageTriggerActiveInfoList = {makeShared<closeCombatSystem::damageTriggerActiveInfo>()};
+
+    struct Case {
+        bool over100;
+        float delay;
+    };
+    for (const Case& c : {Case{false, 0.5f}, Case{true, 50}}) {
+        combat->useAnimationPercentageOver100 = c.over100;
+        jab->damageTriggerActiveInfoList[0]->delayToActiveTrigger = c.delay;
+        combat->setAttackStartState("Jab");
+        world.run(0.27s);
+        EXPECT_FALSE(limbTrigger(2).currentlyEnabled) << c.delay;
+        world.run(0.06s);
+        EXPECT_TRUE(limbTrigger(2).currentlyEnabled) << c.delay;
+        EXPECT_FALSE(limbTrigger(3).currentlyEnabled);
+        combat->disableCombat();
+        EXPECT_FALSE(limbTrigger(2).currentlyEnabled);
+    }
+}
+
+TEST_F(CloseCombat, ABlockStopsItsShareOfBlowsFromTheFrontOnly)
+{
+    struct Case {
+        Vec3 from;
+        bool blocking;
+        float loss;
+    };
+    for (const Case& c : {Case{{0, 0, 1}, true, 5}, Case{{0, 0, -1}, true, 20}, Case{{1, 0, 0.2f}, true, 5},
+                          Case{{0, 0, 1}, false, 20}}) {
+        combat->inputSetBlockState(c.blocking);
+        EXPECT_EQ(combat->blockActive, c.blocking);
+        ownHealth->healthAmount = 100;
+        hitFrom(c.from);
+        EXPECT_FLOAT_EQ(100 - ownHealth->healthAmount, c.loss) << toText(c.from) << c.blocking;
+        world.run(0.4s);
+    }
+}
+
+TEST_F(CloseCombat, ABlockAskedForDuringAnAttackStartsAfterItsLastSwitch)
+{
+    EventCount blocks(combat->eventOnBlockActivate);
+    combat->useEventsOnBlockDamage = true;
+
+    // A jab that lasts a second, with no clip to report its end; its switches come at 0.25 and 0.6 of it.
+    const auto jab = combat->getCombatTypeInfoByName("Punch")->combatAttackInfoList[0];
+    jab->attackDuration = 1;
+    jab->useAttackID = true;
+    combat->inputAttack("Punch");
+    combat->setAttackStartState("Jab");
+    combat->inputSetBlockState(true);
+    EXPECT_FALSE(combat->blockActive);
+    EXPECT_TRUE(combat->blockActivePreviously);
+
+    world.run(0.85s);
+    EXPECT_FALSE(combat->blockActive);
+    world.run(0.1s);
+    EXPECT_TRUE(combat->blockActive);
+    EXPECT_EQ(blocks(), 1);
+}
+
+TEST_F(CloseCombat, HealsByTheDamageDealtOnlyWhenNotFull)
+{
+    combat->ignoreGetHealthFromDamagingObjects = false;
+    const auto jab = combat->getCombatTypeInfoByName("Punch")->combatAttackInfoList[0];
+    jab->getHealthFromDamagingObjects = true;
+    jab->healthFromDamagingObjectsMultiplier = 0.5f;
+    const auto target = world.spawn("melee/training_dummy", {5, 0, 0});
+
+    combat->checkEventOnDamage(0, 0, target, 2);
+    EXPECT_FLOAT_EQ(ownHealth->healthAmount, 100);
+
+    ownHealth->healthAmount = 50;
+    combat->checkEventOnDamage(0, 0, target, 2);
+    EXPECT_FLOAT_EQ(ownHealth->healthAmount, 55);
+
+    // A bad index is passed over.
+    combat->checkEventOnDamage(0, 9, target, 2);
+    combat->setDamageDetectedOnTriggerById(9);
+    EXPECT_FLOAT_EQ(ownHealth->healthAmount, 55);
+}
+
+TEST_F(CloseCombat, LeavingTheModeMidAttackKeepsTheLimbsOnUntilTheAttackEnds)
+{
+    combat->inputAttack("Punch");
+    combat->setCurrentPlayerMode(false);
+    EXPECT_FALSE(combat->playerControllerManager->usingCloseCombatActive);
+    EXPECT_TRUE(limbTrigger(2).getMainCollider()->enabled());
+
+    combat->disableCombat();
+    EXPECT_FALSE(limbTrigger(2).getMainCollider()->enabled());
+}
+
+TEST_F(CloseCombat, TriggersGoOntoACustomBodyAndBack)
+{
+    const Ref<Transform> hand = combat->combatLimbList[3]->limb->transform();
+    const Ref<Transform> bone = hand->parent();
+    combat->setOriginalParentForDamageTriggers();
+    EXPECT_EQ(hand->parent(), bone);
+
+    const auto body = world.build("name: Custom Body");
+    combat->setNewParentForDamageTriggers(body->transform());
+    EXPECT_EQ(hand->parent(), body->transform());
+    EXPECT_TRUE(hand->getComponent<Rigidbody>()->isKinematic());
+
+    combat->setOriginalParentForDamageTriggers();
+    EXPECT_EQ(hand->parent(), bone);
+    EXPECT_FALSE(combat->newDamageTriggerParent);
+}
+
+}
