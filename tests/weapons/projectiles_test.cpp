@@ -203,6 +203,35 @@ TEST_F(Projectiles, AHitScanShotLandsAtOnceOrAfterItsDistanceDelay)
     }
 }
 
+TEST_F(Projectiles, AGrenadeRestsOnItsFuseAndThenThrowsWhatIsNear)
+{
+    world.build("components: {BoxCollider: {center: [0, -0.5, 0], size: [40, 1, 40]}}");
+    const auto crate = world.spawn<Rigidbody>("city/crate", {2, 0.5f, 0});
+    const auto grenade = world.spawn<projectileSystem>("weapons/projectiles/grenade", {0, 1, 0});
+
+    auto info = shot(0);
+    info->launchProjectile = true;
+    info->isExplosive = true;
+    info->useExplosionDelay = true;
+    info->explosionDelay = 2;
+    info->explosionRadius = 5;
+    info->explosionForce = 40;
+    info->forceMode = ForceMode::impulse;
+    info->projectilesPoolEnabled = false;
+    grenade->setProjectileInfo(info);
+    grenade->initializeProjectile();
+
+    world.run(1.5s);
+    EXPECT_TRUE(grenade->projectileUsed);
+    EXPECT_GT(grenade->transform()->position().y, -0.1f);  // On its solid collider, not through the ground.
+    EXPECT_FALSE(grenade->explosionActivated);
+    EXPECT_TRUE(isNear(crate->transform()->position(), {2, 0.5f, 0}, 0.05f));
+
+    world.run(1s);
+    EXPECT_TRUE(grenade->explosionActivated);
+    EXPECT_GT(crate->transform()->position().x, 2.5f);
+}
+
 TEST_F(Projectiles, AnArmorCatchesAShotAndSendsItBack)
 {
     world.build(R"(
