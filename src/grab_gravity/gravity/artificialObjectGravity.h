@@ -14,6 +14,10 @@ public:
         useCenterPointActive = state;
         currentCenterPoint = centerPoint;
     }
+    // TODO(grab_gravity): switch the body's own gravity off and pull along the normal
+    void setCurrentGravity(Vec3 newNormal) {}
+    // TODO(grab_gravity): float without gravity, or fall again
+    void setZeroGravityActiveState(bool state) {}
     // TODO(grab_gravity): set the force, or restore the scene's
     void setGravityForceValue(bool setOriginal, float force) {}
 };

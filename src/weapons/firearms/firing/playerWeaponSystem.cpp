@@ -1,317 +1,507 @@
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 
+#include "core/audio/AudioPlayer.h"
+#include "core/utilities/TVN_Utils.h"
+#include "damage/decals/decalManager.h"
+#include "weapons/firearms/firing/launchTrayectory.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
+
+// Links, start-up, the update routine, carrying and aiming, and the weapon's own ammunition panel.
+
 namespace Torvane {
 
-void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown, bool fullbodyAwarenessActive) {}
+namespace {
 
-float playerWeaponSystem::getFireRate()
+/// Weapons that stop being current keep updating this long, so that a quick change back finds them running.
+constexpr float updateLingerSeconds = 5;
+
+void invokeIf(bool flag, Event<>& event)
 {
-    return 0;
+    if (flag) event();
 }
 
-void playerWeaponSystem::checkWeaponAbility(bool keyDown) {}
-
-void playerWeaponSystem::checkWeaponAbilityHoldButton() {}
-
-Vec3 playerWeaponSystem::setProjectileSpread()
+/// Moves a keep pose under the weapon's keep parent, named for the hand it serves.
+void adoptKeepPosition(Ref<Transform> keepPosition, Ref<Transform> parent, std::string name)
 {
-    return {};
+    if (!keepPosition) return;
+    keepPosition->setParent(parent);
+    keepPosition->object()->setName(std::move(name));
 }
 
-Shared<projectileInfo> playerWeaponSystem::setProjectileInfo()
-{
-    return {};
 }
 
-Ref<SceneObject> playerWeaponSystem::setSeekerProjectileInfo(Vec3 shootPosition)
+void playerWeaponSystem::onStart()
 {
-    return {};
+    InitializeAudioElements();
+    initializeComponents();
 }
 
-void playerWeaponSystem::launchCurrentProjectile(Ref<SceneObject> currentProjectile, Ref<Rigidbody> projectileRigidbody,
-                                                 Vec3 cameraDirection)
-{}
-
-Vec3 playerWeaponSystem::getParableSpeed(Vec3 origin, Vec3 target, Vec3 cameraDirection)
+void playerWeaponSystem::onEnable()
 {
-    return {};
+    weaponObjectActive = true;
 }
 
-void playerWeaponSystem::removeLocatedEnemiesIcons() {}
-
-void playerWeaponSystem::useAmmo() {}
-
-void playerWeaponSystem::useAmmo(int amount) {}
-
-bool playerWeaponSystem::hasAnyAmmo() const
+void playerWeaponSystem::onDisable()
 {
-    return false;
+    weaponObjectActive = false;
+    weaponUpdateActive = false;
 }
 
-std::string playerWeaponSystem::getCurrentAmmoText() const
+void playerWeaponSystem::InitializeAudioElements()
 {
-    return {};
+    weaponSettings.InitializeAudioElements();
+
+    if (outOfAmmo) {
+        if (!outOfAmmoAudioElement) outOfAmmoAudioElement = makeShared<AudioElement>();
+        outOfAmmoAudioElement->clip = outOfAmmo;
+    }
+    if (markTargetSound) {
+        if (!markTargetAudioElement) markTargetAudioElement = makeShared<AudioElement>();
+        markTargetAudioElement->clip = markTargetSound;
+    }
 }
 
-bool playerWeaponSystem::isUseRemainAmmoFromInventoryActive() const
+void playerWeaponSystem::initializeComponents()
 {
-    return false;
+    if (componentsInitialized) return;
+
+    if (!IKWeaponManager || !weaponsManager) getWeaponComponents();
+    auto& settings = weaponSettings;
+
+    object()->setName(object()->name() + " (" + settings.Name + ") ");
+
+    currentWeaponEffectsSource = weaponEffectsSource;
+    setAmmoValues();
+
+    originalParent = transform()->parent();
+    const bool firstPerson = weaponsManager && weaponsManager->isFirstPersonActive();
+    if (!firstPerson && settings.weaponParent) transform()->setParent(settings.weaponParent);
+
+    if (settings.weaponParent) {
+        auto keepParent = createObject(settings.Name + " Keep Positions Parent", settings.weaponParent);
+        keepParent->transform()->setLocalScale(Vec3::one);
+        keepParent->transform()->resetLocalPose();
+        if (IKWeaponManager) {
+            auto& view = *IKWeaponManager->thirdPersonWeaponInfo;
+            adoptKeepPosition(view.keepPosition, keepParent->transform(), "Keep Position Single Weapon");
+            adoptKeepPosition(view.rightHandDualWeaopnInfo->keepPosition, keepParent->transform(),
+                              "Keep Position Right Dual Weapon");
+            adoptKeepPosition(view.leftHandDualWeaponInfo->keepPosition, keepParent->transform(),
+                              "Keep Position Left Dual Weapon");
+        }
+    } else {
+        Log::warning("WARNING: the weapon {} has no weapon parent; assign the bone that holds it in third person",
+                     settings.Name);
+    }
+
+    enableHUD(false);
+
+    if (settings.useFireAnimation && !settings.animation.empty()) {
+        weaponHasAnimation = true;
+        if (weaponAnimation) weaponAnimation->state(settings.animation).speed = settings.animationSpeed;
+    } else {
+        // No shell has a fire animation to wait for.
+        shellCreated = true;
+    }
+    if (settings.useReloadAnimation) weaponHasAnimation = true;
+
+    originalWeaponSpeed = weaponSpeed;
+    originalFireRate = settings.fireRate;
+    originalProjectileDamage = settings.projectileDamage;
+    originalAutomaticMode = settings.automatic;
+    orignalUseBurst = settings.useBurst;
+    originalSpreadState = settings.useProjectileSpread;
+    originalIsExplosiveState = settings.isExplosive;
+    originalDamageTargetOverTimeState = settings.damageTargetOverTime;
+    originalRemoveDamageTargetOverTimeState = settings.removeDamageOverTimeState;
+    originalSedateCharactersState = settings.sedateCharacters;
+    originalPushCharacterState = settings.pushCharacter;
+    originalProjectileWithAbilityState = settings.projectileWithAbility;
+    originalSliceObjectsDetected = settings.sliceObjectsDetected;
+    originalWeaponProjectile = weaponProjectile;
+
+    if (weaponsManager) usingScreenSpaceCamera = weaponsManager->isUsingScreenSpaceCamera();
+
+    currentRaycastDistance = settings.useInfiniteRaycastDistance ? Math::infinity : settings.maxRaycastDistance;
+    currentLayerToCheck = weaponsManager && weaponsManager->useCustomLayerToCheck ? weaponsManager->customLayerToCheck
+                                                                                  : layer;
+
+    projectilePositionCount = settings.projectilePosition.size();
+    componentsInitialized = true;
 }
 
-int playerWeaponSystem::getMagazineCapacity() const
+void playerWeaponSystem::getWeaponComponents()
 {
-    return 0;
+    if (auto parent = transform()->parent()) IKWeaponManager = parent->getComponent<IKWeaponSystem>();
+    if (IKWeaponManager && IKWeaponManager->weaponsManager) weaponsManager = IKWeaponManager->weaponsManager;
+    if (weaponsManager) {
+        mainCameraTransform = weaponsManager->getMainCameraTransform();
+        mainCamera = weaponsManager->getMainCamera();
+        FBAWeaponCollider = weaponsManager->getExtraColliderOnFireWeaponOnFBA();
+        FBAWeaponColliderAssigned = FBAWeaponCollider != nullptr;
+    }
+    if (!weaponEffectsSource) weaponEffectsSource = getComponent<AudioSource>();
+    if (!weaponAnimation) weaponAnimation = getComponent<ClipPlayer>();
+    if (!parable) parable = getComponentInChildren<launchTrayectory>(Inactive::include);
+    if (playerControllerObject) playerCollider = playerControllerObject->getComponent<Collider>();
 }
 
-void playerWeaponSystem::manualReload() {}
-
-void playerWeaponSystem::reloadWeapon() {}
-
-void playerWeaponSystem::stopReloadRoutine() {}
-
-void playerWeaponSystem::stopReloadAction() {}
-
-bool playerWeaponSystem::canUseReloadAnimation() const
+void playerWeaponSystem::setCharacter(Ref<SceneObject> pController, Ref<SceneObject> pCamera)
 {
-    return false;
+    playerControllerObject = pController;
+    playerCameraObject = pCamera;
 }
 
-void playerWeaponSystem::checkRemainAmmo() {}
-
-void playerWeaponSystem::reloadSingleProjectile() {}
-
-void playerWeaponSystem::placeMagazineInPlayerHand(bool state) {}
-
-void playerWeaponSystem::setAmmoValues() {}
-
-void playerWeaponSystem::setInitialProjectilesInMagazine(int amount) {}
-
-void playerWeaponSystem::setRemainAmmoAmount(int amount) {}
-
-void playerWeaponSystem::getAmmo(int amount) {}
-
-void playerWeaponSystem::getAndUpdateAmmo(int amount) {}
-
-void playerWeaponSystem::useRemainAmmo(int amount) {}
-
-bool playerWeaponSystem::hasMaximumAmmoAmount() const
+void playerWeaponSystem::setWeaponParent(Ref<Transform> parent, Ref<Animator> animatorToUse)
 {
-    return false;
+    if (useHumanBodyBonesEnum && animatorToUse) {
+        weaponSettings.weaponParent = animatorToUse->boneTransform(weaponParentBone);
+    } else {
+        weaponSettings.weaponParent = parent;
+    }
 }
 
-void playerWeaponSystem::setMagazineSize(int amount) {}
+void playerWeaponSystem::activateWeaponUpdate()
+{
+    if (!weaponObjectActive) return;
+    restart(updateWeaponRoutine, runWeaponUpdate());
+    weaponUpdateActive = true;
+}
 
-void playerWeaponSystem::setOriginalMagazineSize() {}
+void playerWeaponSystem::stopActivateWeaponUpdate()
+{
+    stopRoutine(updateWeaponRoutine);
+    weaponUpdateActive = false;
+}
 
-void playerWeaponSystem::setCurrentProjectilesInMagazine(int amount) {}
+Routine playerWeaponSystem::runWeaponUpdate()
+{
+    while (true) {
+        co_await Wait::physicsStep();
+        updateWeaponState();
+        if (!currentWeapon && Time::now() > lastTimeWeaponActive + updateLingerSeconds) {
+            weaponUpdateActive = false;
+            co_return;
+        }
+    }
+}
 
-void playerWeaponSystem::checkToUpdateInventoryWeaponAmmoTextFromWeaponSystem() {}
+void playerWeaponSystem::updateWeaponState()
+{
+    if (aimingInThirdPerson || carryingWeaponInFirstPerson) {
+        checkShellsAfterShot();
 
-void playerWeaponSystem::checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey() {}
+        if (!reloading) {
+            const bool magazineEmpty = weaponSettings.clipSize < 1 && weaponSettings.weaponUsesAmmo;
+            if (weaponHasAnimation && weaponSettings.useFireAnimation && !magazineEmpty) {
+                advanceFireAnimation();
+                checkReloadWeaponState = false;
+            } else {
+                checkReloadWeaponState = true;
+                checkAutomaticReloadOnUpdate();
+            }
+        }
 
-void playerWeaponSystem::InitializeAudioElements() {}
+        checkHommingLockOn();
+        checkBurstContinuation();
+    }
 
-void playerWeaponSystem::initializeComponents() {}
+    checkDroppedShellsRemoval();
+}
 
-void playerWeaponSystem::getWeaponComponents() {}
+void playerWeaponSystem::advanceFireAnimation()
+{
+    if (!weaponAnimation) {
+        animationForwardPlayed = animationBackPlayed = false;
+        return;
+    }
+    const auto& clip = weaponSettings.animation;
+    if (!weaponSettings.playAnimationBackward) {
+        animationForwardPlayed = animationBackPlayed = false;
+        return;
+    }
+    if (animationForwardPlayed && !weaponAnimation->isPlaying(clip)) {
+        animationForwardPlayed = false;
+        animationBackPlayed = true;
+        auto& state = weaponAnimation->state(clip);
+        state.speed = -weaponSettings.animationSpeed;
+        state.time = state.length();
+        weaponAnimation->play(clip);
+    } else if (animationBackPlayed && !weaponAnimation->isPlaying(clip)) {
+        animationBackPlayed = false;
+    }
+}
 
-void playerWeaponSystem::setCharacter(Ref<SceneObject> pController, Ref<SceneObject> pCamera) {}
+void playerWeaponSystem::setCurrentWeaponState(bool state)
+{
+    currentWeapon = state;
+    if (!state) lastTimeWeaponActive = Time::now();
 
-void playerWeaponSystem::setWeaponParent(Ref<Transform> parent, Ref<Animator> animatorToUse) {}
+    if (!playerControllerObject) return;
+    if (currentWeapon && useAbilitiesListToEnableOnWeapon) {
+        TVN_Utils::enableOrDisableAbilityGroupByName(playerControllerObject->transform(), true,
+                                                     abilitiesListToEnableOnWeapon);
+    }
+    if (!currentWeapon && useAbilitiesListToDisableOnWeapon) {
+        TVN_Utils::enableOrDisableAbilityGroupByName(playerControllerObject->transform(), false,
+                                                     abilitiesListToDisableOnWeapon);
+    }
+}
 
-void playerWeaponSystem::activateWeaponUpdate() {}
+void playerWeaponSystem::setWeaponCarryState(bool thirdPersonCarry, bool firstPersonCarry)
+{
+    carryingWeaponPreviously = carryingWeapon();
+    carryingWeaponInThirdPerson = thirdPersonCarry;
+    carryingWeaponInFirstPerson = firstPersonCarry;
 
-void playerWeaponSystem::stopActivateWeaponUpdate() {}
+    checkParableTrayectory(false, firstPersonCarry);
+    checkWeaponAbility(false);
 
-void playerWeaponSystem::updateWeaponState() {}
+    auto& settings = weaponSettings;
+    if (carryingWeapon()) {
+        invokeIf(settings.useStartDrawAction, settings.startDrawAction);
+    } else {
+        invokeIf(settings.useStopDrawAction, settings.stopDrawAction);
+    }
+    checkWeaponDrawEvents();
 
-void playerWeaponSystem::setCurrentWeaponState(bool state) {}
+    if (!pauseDrawKeepWeaponSounds && settings.useSoundOnDrawKeepWeapon) {
+        if (carryingWeapon()) {
+            playSound(settings.drawWeaponAudioElement);
+        } else if (carryingWeaponPreviously) {
+            playSound(settings.keepWeaponAudioElement);
+        }
+    }
+    pauseDrawKeepWeaponSounds = false;
 
-void playerWeaponSystem::setWeaponCarryState(bool thirdPersonCarry, bool firstPersonCarry) {}
+    if (IKWeaponManager && IKWeaponManager->thirdPersonWeaponInfo->useNewIdleID && weaponsManager) {
+        if (carryingWeapon()) {
+            weaponsManager->setPlayerControllerCurrentIdleIDValue(IKWeaponManager->thirdPersonWeaponInfo->newIdleID);
+        } else if (carryingWeaponPreviously) {
+            weaponsManager->setPlayerControllerCurrentIdleIDValue(0);
+        }
+    }
+}
 
-void playerWeaponSystem::setWeaponCarryStateAtOnce(bool state) {}
+void playerWeaponSystem::setWeaponCarryStateAtOnce(bool state)
+{
+    carryingWeaponInThirdPerson = state;
+    carryingWeaponInFirstPerson = state;
+}
 
-void playerWeaponSystem::setWeaponAimState(bool thirdPersonAim, bool firstPersonAim) {}
+void playerWeaponSystem::setWeaponAimState(bool thirdPersonAim, bool firstPersonAim)
+{
+    aimingInThirdPerson = thirdPersonAim;
+    aimingInFirstPerson = firstPersonAim;
 
-void playerWeaponSystem::checkParableTrayectory(bool usingThirdPerson, bool usingFirstPerson) {}
+    if (isAimingWeapon()) checkAutomaticReloadOnAim();
 
-void playerWeaponSystem::checkWeaponDrawEvents() {}
+    if (carryingWeaponInFirstPerson) checkParableTrayectory(false, !aimingInFirstPerson);
+    if (carryingWeaponInThirdPerson) {
+        checkParableTrayectory(aimingInThirdPerson, false);
+        checkWeaponAbility(false);
+    }
 
-void playerWeaponSystem::checkWeaponAimEvents() {}
+    if (!isAimingWeapon() && !locatedEnemies.empty()) {
+        aimingHommingProjectile = false;
+        removeLocatedEnemiesIcons();
+    }
 
-void playerWeaponSystem::checkWeaponDrawEventsOnFullBodyAwarenessChangeState() {}
+    if (isAimingWeapon()) lastTimeAimWeapon = Time::now();
 
-void playerWeaponSystem::checkSniperSightUsedOnWeapon() {}
+    checkWeaponAimEvents();
+    checkSniperSightUsedOnWeapon();
+}
 
-void playerWeaponSystem::setUsingDualWeaponState(bool state) {}
+void playerWeaponSystem::checkParableTrayectory(bool usingThirdPerson, bool usingFirstPerson)
+{
+    if (!parable) return;
+    const auto& settings = weaponSettings;
+    const bool wanted = ((usingThirdPerson && settings.activateLaunchParableThirdPerson) ||
+                         (usingFirstPerson && settings.activateLaunchParableFirstPerson)) &&
+                        settings.launchProjectile;
+    if (wanted) {
+        parable->changeParableState(true);
+        if (!settings.projectilePosition.empty()) parable->shootPosition = settings.projectilePosition[0];
+    } else {
+        parable->changeParableState(false);
+    }
+}
 
-void playerWeaponSystem::setUsingRightHandDualWeaponState(bool state) {}
+void playerWeaponSystem::checkWeaponDrawEvents()
+{
+    auto& settings = weaponSettings;
+    const bool firstPersonView = (weaponsManager && weaponsManager->isFirstPersonActive()) || fullBodyAwarenessActive;
+    if (firstPersonView) {
+        const bool carried = fullBodyAwarenessActive ? carryingWeaponInThirdPerson : carryingWeaponInFirstPerson;
+        if (carried) {
+            invokeIf(settings.useStartDrawActionFirstPerson, settings.startDrawActionFirstPerson);
+        } else {
+            invokeIf(settings.useStopDrawActionFirstPerson, settings.stopDrawActionFirstPerson);
+        }
+    } else if (carryingWeaponInThirdPerson) {
+        invokeIf(settings.useStartDrawActionThirdPerson, settings.startDrawActionThirdPerson);
+    } else {
+        invokeIf(settings.useStopDrawActionThirdPerson, settings.stopDrawActionThirdPerson);
+    }
+}
 
-void playerWeaponSystem::enableHUD(bool state) {}
+void playerWeaponSystem::checkWeaponAimEvents()
+{
+    auto& settings = weaponSettings;
+    const bool firstPersonView = (weaponsManager && weaponsManager->isFirstPersonActive()) || fullBodyAwarenessActive;
+    if (firstPersonView) {
+        const bool aimed = fullBodyAwarenessActive ? aimingInThirdPerson : aimingInFirstPerson;
+        if (aimed) {
+            invokeIf(settings.useStartAimActionFirstPerson, settings.startAimActionFirstPerson);
+        } else {
+            invokeIf(settings.useStopAimActionFirstPerson, settings.stopAimActionFirstPerson);
+        }
+    } else if (aimingInThirdPerson) {
+        invokeIf(settings.useStartAimActionThirdPerson, settings.startAimActionThirdPerson);
+    } else {
+        invokeIf(settings.useStopAimActionThirdPerson, settings.stopAimActionThirdPerson);
+    }
+}
 
-void playerWeaponSystem::enableHUDTemporarily(bool state) {}
+void playerWeaponSystem::checkWeaponDrawEventsOnFullBodyAwarenessChangeState()
+{
+    auto& settings = weaponSettings;
+    if (fullBodyAwarenessActive) {
+        invokeIf(settings.useStopDrawActionThirdPerson, settings.stopDrawActionThirdPerson);
+        invokeIf(settings.useStartDrawActionFirstPerson, settings.startDrawActionFirstPerson);
+    } else {
+        invokeIf(settings.useStopDrawActionFirstPerson, settings.stopDrawActionFirstPerson);
+        invokeIf(settings.useStartDrawActionThirdPerson, settings.startDrawActionThirdPerson);
+    }
+}
 
-void playerWeaponSystem::changeHUDPosition(bool thirdPerson) {}
+void playerWeaponSystem::checkSniperSightUsedOnWeapon()
+{
+    if (!IKWeaponManager || !weaponsManager) return;
+    if (weaponsManager->isFirstPersonActive()) {
+        if (weaponSettings.sniperSightFirstPersonEnabled) IKWeaponManager->checkSniperSightUsedOnWeapon(aimingInFirstPerson);
+    } else if (weaponSettings.sniperSightThirdPersonEnabled) {
+        IKWeaponManager->checkSniperSightUsedOnWeapon(aimingInThirdPerson);
+    }
+}
 
-void playerWeaponSystem::updateAmmoInfo() {}
+void playerWeaponSystem::setUsingDualWeaponState(bool state)
+{
+    usingDualWeapon = state;
+    if (!state && useEventOnSetSingleWeapon) eventOnSetSingleWeapon();
+}
 
-void playerWeaponSystem::getImpactListInfo() {}
+void playerWeaponSystem::setUsingRightHandDualWeaponState(bool state)
+{
+    usingRightHandDualWeapon = state;
+    if (!useEventOnSetDualWeapon) return;
+    if (state) {
+        eventOnSetRightWeapon();
+    } else {
+        eventOnSetLeftWeapon();
+    }
+}
 
-void playerWeaponSystem::resetWeaponMeshTransform() {}
+// The weapon's own ammunition panel
 
-void playerWeaponSystem::enableOrDisableWeaponMesh(bool state) {}
+bool playerWeaponSystem::checkWeaponHUD()
+{
+    if (!weaponSettingsHUDLocated) weaponSettingsHUDLocated = weaponSettings.HUD != nullptr;
+    return weaponSettingsHUDLocated && weaponSettings.HUD;
+}
+
+void playerWeaponSystem::enableHUD(bool state)
+{
+    if (!checkWeaponHUD()) return;
+    const auto& settings = weaponSettings;
+    if (!settings.useHUD) {
+        settings.HUD->setActive(false);
+        return;
+    }
+    const bool shown = !usingDualWeapon || (carryingWeaponInThirdPerson && settings.useHUDDualWeaponThirdPerson) ||
+                       (carryingWeaponInFirstPerson && settings.useHUDDualWeaponFirstPerson);
+    if (shown) settings.HUD->setActive(state && !fullBodyAwarenessActive);
+    updateAmmoInfo();
+}
+
+void playerWeaponSystem::enableHUDTemporarily(bool state)
+{
+    if (!checkWeaponHUD() || !weaponSettings.useHUD) return;
+    weaponSettings.HUD->setActive(state && !fullBodyAwarenessActive);
+}
+
+void playerWeaponSystem::changeHUDPosition(bool thirdPerson)
+{
+    if (!checkWeaponHUD()) return;
+    const auto& settings = weaponSettings;
+    if (!settings.useHUD || !settings.ammoInfoHUD) return;
+
+    Ref<Transform> target;
+    if (usingDualWeapon) {
+        if (!settings.changeHUDPositionDualWeapon) return;
+        if (thirdPerson) {
+            target = usingRightHandDualWeapon ? settings.HUDRightHandTransformThirdPerson
+                                              : settings.HUDLeftHandTransformThirdPerson;
+        } else {
+            target = usingRightHandDualWeapon ? settings.HUDRightHandTransformFirstPerson
+                                              : settings.HUDLeftHandTransformFirstPerson;
+        }
+    } else {
+        if (!settings.changeHUDPosition) return;
+        target = thirdPerson ? settings.HUDTransformInThirdPerson : settings.HUDTransformInFirstPerson;
+    }
+    if (target) settings.ammoInfoHUD->transform()->setPosition(target->position());
+}
+
+void playerWeaponSystem::updateAmmoInfo()
+{
+    if (!checkWeaponHUD()) return;
+    const auto& settings = weaponSettings;
+    if (fullBodyAwarenessActive || !settings.useHUD) return;
+    if (settings.clipSizeText) settings.clipSizeText->setText(std::to_string(settings.clipSize));
+    if (settings.remainAmmoText) {
+        settings.remainAmmoText->setText(settings.infiniteAmmo ? std::string("Inf")
+                                                               : std::to_string(settings.remainAmmo));
+    }
+}
+
+// The weapon's object
+
+void playerWeaponSystem::getImpactListInfo()
+{
+    if (!impactDecalManager) {
+        impactDecalManager = TVN_Utils::findOrCreateMainManager<decalManager>(mainDecalManagerName);
+    }
+    if (!impactDecalManager) return;
+    impactDecalList.clear();
+    for (auto& impact : impactDecalManager->impactListInfo) impactDecalList.add(impact->surfaceName);
+
+    // The designer picks the kind by name; the shots carry its index.
+    const int chosen = impactDecalList.indexOf(impactDecalName);
+    if (chosen >= 0) impactDecalIndex = chosen;
+}
+
+void playerWeaponSystem::resetWeaponMeshTransform()
+{
+    if (weaponSettings.weaponMesh) weaponSettings.weaponMesh->transform()->resetLocalPose();
+}
+
+void playerWeaponSystem::enableOrDisableWeaponMesh(bool state)
+{
+    auto mesh = weaponSettings.weaponMesh;
+    if (mesh && mesh->activeSelf() != state) mesh->setActive(state);
+}
 
 bool playerWeaponSystem::weaponIsMoving() const
 {
-    return false;
+    return IKWeaponManager && IKWeaponManager->moving;
 }
 
 bool playerWeaponSystem::isWeaponOnRecoil() const
 {
-    return false;
+    return IKWeaponManager && IKWeaponManager->weaponOnRecoil;
 }
-
-void playerWeaponSystem::checkWeaponCameraShake() {}
-
-void playerWeaponSystem::checkMeleeAttackShakeInfo() {}
-
-void playerWeaponSystem::checkWeaponShootNoise() {}
-
-void playerWeaponSystem::playWeaponSoundEffect(bool hasAmmo) {}
-
-Ref<AudioSource> playerWeaponSystem::getAudioSourceFromPool()
-{
-    return {};
-}
-
-void playerWeaponSystem::playSound(const Shared<AudioElement>& clipSound) {}
-
-void playerWeaponSystem::enableMuzzleFlashLight() {}
-
-void playerWeaponSystem::createMuzzleFlash() {}
-
-void playerWeaponSystem::createShells() {}
-
-void playerWeaponSystem::createShellsWithDelay() {}
-
-void playerWeaponSystem::createShellsAtOnce() {}
-
-void playerWeaponSystem::checkDroppedShellsRemoval() {}
-
-void playerWeaponSystem::setWeaponShootSoundEffect(Ref<AudioClip> clip) {}
-
-void playerWeaponSystem::setWeaponImpactSoundEffect(Ref<AudioClip> clip) {}
-
-void playerWeaponSystem::setBurstModeState(bool state) {}
-
-void playerWeaponSystem::setOriginalBurstMode() {}
-
-void playerWeaponSystem::setOriginalDamageOverTimeAmmoState() {}
-
-void playerWeaponSystem::setRemoveDamageOverTimeAmmoState(bool state) {}
-
-void playerWeaponSystem::setOriginalRemoveDamageOverTimeAmmoState() {}
-
-void playerWeaponSystem::setSedateAmmoState(bool state) {}
-
-void playerWeaponSystem::setOriginalSedateAmmoState() {}
-
-void playerWeaponSystem::resetAmmoState(bool state) {}
-
-void playerWeaponSystem::setOriginalProjectileWithAbilityValue() {}
-
-void playerWeaponSystem::setNumberKey(int value) {}
-
-bool playerWeaponSystem::canUseSecondaryAction() const
-{
-    return false;
-}
-
-void playerWeaponSystem::activateSecondaryAction() {}
-
-void playerWeaponSystem::activateSecondaryActionOnDownPress() {}
-
-void playerWeaponSystem::activateSecondaryActionOnUpPress() {}
-
-void playerWeaponSystem::activateSecondaryActionOnUpHold() {}
-
-void playerWeaponSystem::activateForwardAcion() {}
-
-void playerWeaponSystem::activateBackwardAcion() {}
-
-void playerWeaponSystem::checkEventsOnWeaponActivatedOrDeactivated(bool state) {}
-
-void playerWeaponSystem::checkDurabilityOnAttack() {}
-
-void playerWeaponSystem::breakFullDurabilityOnCurrentWeapon() {}
-
-void playerWeaponSystem::initializeDurabilityValue(float newAmount, int currentObjectIndex) {}
-
-void playerWeaponSystem::setInventoryObjectIndex(int index) {}
-
-void playerWeaponSystem::updateDurabilityAmountState() {}
-
-void playerWeaponSystem::repairObjectFully() {}
-
-float playerWeaponSystem::getDurabilityAmount() const
-{
-    return 0;
-}
-
-void playerWeaponSystem::setWeaponInventorySlotIcon(Ref<Texture> icon) {}
-
-void playerWeaponSystem::setWeaponSystemName(std::string value) {}
-
-void playerWeaponSystem::setWeaponSystemAmmoName(std::string value) {}
-
-void playerWeaponSystem::setMagazineSizeFromEditor(float value) {}
-
-void playerWeaponSystem::setRemainAmmoAmountFromEditor(int value) {}
-
-void playerWeaponSystem::setInfiniteAmmoValueFromEditor(bool state) {}
-
-void playerWeaponSystem::setFireRateFromEditor(float value) {}
-
-void playerWeaponSystem::setProjectileDamageFromEditor(float value) {}
-
-void playerWeaponSystem::setDurabilityUsedOnAttackValueFromEditor(float value) {}
-
-void playerWeaponSystem::setObjectNameFromEditor(std::string value) {}
-
-void playerWeaponSystem::setDurabilityAmountFromEditor(float value) {}
-
-void playerWeaponSystem::setMaxDurabilityAmountFromEditor(float value) {}
-
-void playerWeaponSystem::setWeaponInventorySlotIconInEditor(Ref<Texture> icon) {}
-
-void playerWeaponSystem::updateComponent() {}
-
-void playerWeaponSystem::onStart() {}
-
-void playerWeaponSystem::onEnable() {}
-
-void playerWeaponSystem::onDisable() {}
-
-Routine playerWeaponSystem::runWeaponUpdate()
-{
-    co_return;
-}
-
-Routine playerWeaponSystem::runReload()
-{
-    co_return;
-}
-
-Routine playerWeaponSystem::runMuzzleFlash()
-{
-    co_return;
-}
-
-Routine playerWeaponSystem::runShellDelay()
-{
-    co_return;
-}
-
-void playerWeaponSystem::finishReload() {}
 
 }

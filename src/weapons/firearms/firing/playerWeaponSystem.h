@@ -430,6 +430,28 @@ private:
     Routine runMuzzleFlash();
     Routine runShellDelay();
     void finishReload();
+    void dropMagazine();
+
+    // Steps of a shot
+    void fireProjectile(int muzzle, Vec3 cameraDirection, Vec3 shooterNormal, bool isThirdPersonView,
+                        bool fullbodyAwareness);
+    void aimFlyingProjectile(Ref<Transform> projectileTransform, Vec3 cameraDirection);
+    void applyShooterGravity(Vec3 shooterNormal);
+    void findParableLandingPoint(Vec3 cameraDirection);
+    void rayCastShot(Vec3 cameraDirection, Vec3 spread, bool isThirdPersonView, bool fullbodyAwareness);
+
+    // Steps of the update
+    void checkShellsAfterShot();
+    void advanceFireAnimation();
+    void checkAutomaticReloadOnUpdate();
+    void checkAutomaticReloadOnAim();
+    void checkHommingLockOn();
+    void checkBurstContinuation();
+    bool checkWeaponHUD();
+
+    // Muzzle particles and shells, pooled or not
+    Ref<SceneObject> spawnEffect(Ref<SceneObject> effectTemplate, Ref<Transform> place);
+    void removeEffect(Ref<SceneObject> effect);
 
     RoutineHandle updateWeaponRoutine;
     RoutineHandle reloadRoutine;

@@ -1,0 +1,651 @@
+#include "core/pooling/TVN_PoolingSystem.h"
+#include "core/utilities/TVN_Utils.h"
+#include "damage/hub/applyDamage.h"
+#include "grab_gravity/gravity/artificialObjectGravity.h"
+#include "missions/markers/playerScreenObjectivesSystem.h"
+#include "missions/markers/screenObjectivesSystem.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
+#include "weapons/projectiles/projectileSystem.h"
+
+// One shot: the gates, bursts, homing, the aim rays, spread, ray shots, thrown projectiles and the settings that each
+// projectile is given.
+
+namespace Torvane {
+
+namespace {
+
+/// Rays that meet the shooter's own collider look on from this far past it.
+constexpr float selfHitSkip = 0.2f;
+
+/// What `getParableSpeed` answers when there is nothing to aim at.
+const Vec3 noParableTarget{-1, -1, -1};
+
+/// A parabola launch takes one second of flight for each this many units.
+constexpr float parableUnitsPerSecond = 20;
+
+
+}
+
+float playerWeaponSystem::getFireRate()
+{
+    const float multiplier = weaponsManager ? weaponsManager->fireRateMultiplierStat : 1;
+    return weaponSettings.fireRate * multiplier;
+}
+
+void playerWeaponSystem::checkWeaponAbility(bool keyDown)
+{
+    auto& settings = weaponSettings;
+    if (!settings.weaponWithAbility) return;
+    if (keyDown) {
+        if (settings.useDownButton) settings.downButtonAction();
+    } else if (settings.useUpButton) {
+        settings.upButtonAction();
+    }
+}
+
+void playerWeaponSystem::checkWeaponAbilityHoldButton()
+{
+    if (weaponSettings.weaponWithAbility && weaponSettings.useHoldButton) weaponSettings.holdButtonAction();
+}
+
+void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown, bool fullbodyAwarenessActive)
+{
+    auto& settings = weaponSettings;
+    if (!IKWeaponManager || !weaponsManager) {
+        Log::warning("WARNING: the weapon {} is not linked to a character's weapons; it cannot fire", settings.Name);
+        return;
+    }
+    if (!IKWeaponManager->weaponCanFire()) return;
+    if (IKWeaponManager->moving || reloading || reloadingWithAnimationActive) return;
+
+    checkWeaponAbility(shootAtKeyDown);
+
+    if (settings.clipSize < 1 && settings.weaponUsesAmmo) {
+        if (shootAtKeyDown && settings.remainAmmo == 0 && !settings.infiniteAmmo) {
+            weaponsManager->setWeaponRemainAmmoFromInventory(this);
+            if (settings.remainAmmo == 0) {
+                playWeaponSoundEffect(false);
+                if (!weaponsManager->pauseWeaponReloadActive && weaponsManager->changeToNextWeaponIfAmmoEmpty) {
+                    weaponsManager->changeToNextWeaponWithAmmo();
+                }
+            }
+        }
+        return;
+    }
+
+    if (Time::now() <= lastShoot + getFireRate()) return;
+
+    if (settings.shootAProjectile || settings.launchProjectile) weaponsManager->setVisibleToAIState(true);
+
+    if (settings.isHommingProjectile) {
+        if (shootAtKeyDown) {
+            aimingHommingProjectile = true;
+            return;
+        }
+        if (locatedEnemies.empty()) {
+            aimingHommingProjectile = false;
+            return;
+        }
+    } else if (!shootAtKeyDown) {
+        aimingHommingProjectile = false;
+        return;
+    }
+
+    if (weaponHasAnimation && settings.useFireAnimation && (animationForwardPlayed || animationBackPlayed)) return;
+
+    if (settings.automatic && settings.useBurst && !shootingBurst && settings.burstAmount >= 1) {
+        shootingBurst = true;
+        currentBurstAmount = settings.burstAmount;
+    }
+
+    if (weaponsManager->useCameraShakeOnShootEnabled) checkWeaponCameraShake();
+
+    IKWeaponManager->startRecoil(isThirdPersonView);
+    IKWeaponManager->setLastTimeMoved();
+
+    if (usingDualWeapon) {
+        if (settings.shakeUpperBodyShootingDualWeapons) {
+            weaponsManager->checkDualWeaponShakeUpperBodyRotationRoutine(
+                settings.dualWeaponShakeAmount, settings.dualWeaponShakeSpeed, usingRightHandDualWeapon);
+        }
+    } else if (settings.shakeUpperBodyWhileShooting) {
+        weaponsManager->checkShakeUpperBodyRotationRoutine(settings.shakeAmount, settings.shakeSpeed);
+    }
+
+    IKWeaponManager->setShotCameraNoise();
+    checkWeaponShootNoise();
+    playWeaponSoundEffect(true);
+    enableMuzzleFlashLight();
+
+    if (!mainCameraTransform) mainCameraTransform = weaponsManager->getMainCameraTransform();
+    if (!mainCameraTransform) {
+        Log::warning("WARNING: the weapon {} has no camera to aim with", settings.Name);
+        return;
+    }
+    const Vec3 aimOrigin = mainCameraTransform->position();
+    createMuzzleFlash();
+    weaponCrossingSurface = false;
+
+    const Vec3 cameraDirection = mainCameraTransform->forward();
+    if ((!isThirdPersonView || fullbodyAwarenessActive) && settings.checkCrossingSurfacesOnCameraDirection &&
+        !settings.projectilePosition.empty() && settings.projectilePosition[0]) {
+        const float length = currentRaycastDistance + 2 + (fullbodyAwarenessActive ? 1 : 0);
+        if (Physics::raycast(aimOrigin, cameraDirection, hitCamera, length, currentLayerToCheck) &&
+            Physics::raycast(settings.projectilePosition[0]->position(), cameraDirection, hitWeapon, length,
+                             currentLayerToCheck) &&
+            hitCamera.collider != hitWeapon.collider) {
+            weaponCrossingSurface = true;
+        }
+    }
+
+    if (weaponHasAnimation && settings.useFireAnimation && weaponAnimation) {
+        weaponAnimation->state(settings.animation).speed = settings.animationSpeed;
+        weaponAnimation->play(settings.animation);
+        animationForwardPlayed = true;
+        if (settings.cockSoundAudioElement) playSound(settings.cockSoundAudioElement);
+    }
+    if (!settings.createShellsOnReload) shellCreated = false;
+
+    const Vec3 shooterNormal = weaponsManager->getCurrentNormal();
+    for (int muzzle = 0; muzzle < projectilePositionCount && muzzle < settings.projectilePosition.size(); ++muzzle) {
+        currentProjectilePosition = settings.projectilePosition[muzzle];
+        if (!currentProjectilePosition) {
+            Log::warning("WARNING: muzzle {} of the weapon {} is missing; it is skipped", muzzle, settings.Name);
+            continue;
+        }
+        for (int shot = 0; shot < settings.projectilesPerShoot; ++shot) {
+            fireProjectile(muzzle, cameraDirection, shooterNormal, isThirdPersonView, fullbodyAwarenessActive);
+        }
+        useAmmo();
+        lastShoot = Time::now();
+        destroyShellsTimer = 0;
+    }
+
+    if (settings.weaponWithAbility) {
+        lastShoot = Time::now();
+        destroyShellsTimer = 0;
+        if (settings.useEventOnFireWeapon) settings.eventOnFireWeapon();
+    }
+
+    if (settings.applyForceAtShoot) {
+        forceDirection = mainCameraTransform->right() * settings.forceDirection.x +
+                         mainCameraTransform->up() * settings.forceDirection.y +
+                         mainCameraTransform->forward() * (settings.forceDirection.z * settings.forceAmount);
+        weaponsManager->externalForce(forceDirection);
+    }
+
+    if (settings.isHommingProjectile && !shootAtKeyDown && aimingHommingProjectile) {
+        if (!locatedEnemies.empty()) removeLocatedEnemiesIcons();
+        aimingHommingProjectile = false;
+    }
+
+    if (useObjectDurability) checkDurabilityOnAttack();
+}
+
+void playerWeaponSystem::fireProjectile(int muzzle, Vec3 cameraDirection, Vec3 shooterNormal, bool isThirdPersonView,
+                                        bool fullbodyAwareness)
+{
+    auto& settings = weaponSettings;
+    surfaceFound = false;
+
+    if (!weaponProjectile) {
+        Log::warning("WARNING: the weapon {} has no projectile to fire", settings.Name);
+        return;
+    }
+    const Vec3 muzzlePosition = currentProjectilePosition->position();
+    const Quat cameraRotation = mainCameraTransform->rotation();
+    newProjectileObject = projectilesPoolEnabled ? TVN_PoolingSystem::Spawn(weaponProjectile, muzzlePosition,
+                                                                            cameraRotation,
+                                                                            maxAmountOfPoolElementsOnWeapon)
+                                                 : instantiate(weaponProjectile, muzzlePosition, cameraRotation);
+    if (!newProjectileObject) return;
+
+    currentProjectileSystem = newProjectileObject->getComponent<projectileSystem>();
+    if (!currentProjectileSystem) {
+        Log::warning("WARNING: the projectile {} of the weapon {} has no projectile component",
+                     newProjectileObject->name(), settings.Name);
+        if (projectilesPoolEnabled) {
+            TVN_PoolingSystem::Despawn(newProjectileObject);
+        } else {
+            destroy(newProjectileObject);
+        }
+        return;
+    }
+    currentProjectileSystem->checkToResetProjectile();
+    if (projectileSpecialActionActive) {
+        currentProjectileSystem->setProjectileSpecialActionActiveState(projectileSpecialActionValue);
+    }
+
+    auto projectileTransform = newProjectileObject->transform();
+    if (!settings.launchProjectile && !weaponCrossingSurface && !settings.fireWeaponForward) {
+        aimFlyingProjectile(projectileTransform, cameraDirection);
+    }
+
+    currentProjectileRigidbody = currentProjectileSystem->mainRigidbody;
+    if (!currentProjectileRigidbody) currentProjectileRigidbody = newProjectileObject->getComponent<Rigidbody>();
+
+    if (settings.launchProjectile) {
+        if (currentProjectileRigidbody) currentProjectileRigidbody->setKinematic(true);
+        applyShooterGravity(shooterNormal);
+        if (settings.useParableSpeed) findParableLandingPoint(cameraDirection);
+        launchCurrentProjectile(newProjectileObject, currentProjectileRigidbody, cameraDirection);
+    } else {
+        applyShooterGravity(shooterNormal);
+    }
+
+    Vec3 spread;
+    if (settings.useProjectileSpread) {
+        spread = setProjectileSpread();
+        if (weaponsManager->spreadMultiplierStat > 0) spread = spread * weaponsManager->spreadMultiplierStat;
+        projectileTransform->rotate(spread);
+    }
+    if (settings.setProjectileMeshRotationToFireRotation) {
+        currentProjectileSystem->projectileLocalRotation = currentProjectilePosition->localEulerAngles();
+    }
+    currentProjectileSystem->setProjectileInfo(setProjectileInfo());
+
+    if (settings.isSeeker) {
+        closestEnemy = setSeekerProjectileInfo(muzzlePosition);
+        if (closestEnemy) currentProjectileSystem->setEnemy(closestEnemy);
+    }
+    if (aimingHommingProjectile && locatedEnemies.size() > muzzle) {
+        currentProjectileSystem->setEnemy(locatedEnemies[muzzle]);
+    }
+
+    if (settings.useRayCastShoot || weaponCrossingSurface) {
+        rayCastShot(cameraDirection, spread, isThirdPersonView, fullbodyAwareness);
+    } else {
+        currentProjectileSystem->initializeProjectile();
+    }
+}
+
+void playerWeaponSystem::aimFlyingProjectile(Ref<Transform> projectileTransform, Vec3 cameraDirection)
+{
+    const Vec3 origin = mainCameraTransform->position();
+    if (!Physics::raycast(origin, cameraDirection, hit, currentRaycastDistance, currentLayerToCheck)) return;
+    if (hit.collider->isTrigger()) return;
+    if (playerCollider && hit.collider == playerCollider) {
+        if (!Physics::raycast(hit.point + cameraDirection * selfHitSkip, cameraDirection, hit, currentRaycastDistance,
+                              currentLayerToCheck)) {
+            return;
+        }
+    }
+    projectileTransform->lookAt(hit.point);
+    surfaceFound = true;
+    surfaceFoundHit = hit;
+}
+
+void playerWeaponSystem::applyShooterGravity(Vec3 shooterNormal)
+{
+    if (!weaponSettings.checkGravitySystemOnProjectile) return;
+    if ((shooterNormal - Vec3::up).lengthSquared() < 1e-10f) return;
+
+    auto gravity = newProjectileObject->getOrAddComponent<artificialObjectGravity>();
+    gravity->setCurrentGravity(-shooterNormal);
+    if (weaponsManager->isPlayerOnZeroGravityMode()) {
+        gravity->setZeroGravityActiveState(true);
+    } else if (weaponSettings.checkCircumnavigationValuesOnProjectile) {
+        TVN_Utils::setGravityValueOnObjectFromPlayerValues(
+            gravity, playerControllerObject, weaponSettings.gravityForceForCircumnavigationOnProjectile);
+    }
+}
+
+void playerWeaponSystem::findParableLandingPoint(Vec3 cameraDirection)
+{
+    if (surfaceFound) {
+        aimedZone = surfaceFoundHit.point;
+        objectiveFound = true;
+        return;
+    }
+    const Vec3 origin = mainCameraTransform->position();
+    RaycastHit landing;
+    if (!Physics::raycast(origin, cameraDirection, landing, currentRaycastDistance, currentLayerToCheck)) {
+        objectiveFound = false;
+        return;
+    }
+    if (playerCollider && landing.collider == playerCollider) {
+        // A miss of the second ray leaves the last landing point as it was.
+        if (!Physics::raycast(landing.point + cameraDirection * selfHitSkip, cameraDirection, landing,
+                              currentRaycastDistance, currentLayerToCheck)) {
+            return;
+        }
+    }
+    aimedZone = landing.point;
+    objectiveFound = true;
+}
+
+void playerWeaponSystem::rayCastShot(Vec3 cameraDirection, Vec3 spread, bool isThirdPersonView,
+                                     bool fullbodyAwareness)
+{
+    auto& settings = weaponSettings;
+    Vec3 origin = mainCameraTransform->position();
+    Vec3 direction = cameraDirection;
+    if (settings.fireWeaponForward && !weaponCrossingSurface) {
+        origin = currentProjectilePosition->position();
+        direction = transform()->forward();
+    }
+
+    if (settings.checkIfSurfacesCloseToWeapon && isThirdPersonView && carryingWeaponInThirdPerson &&
+        !weaponsManager->usedByAI) {
+        const Vec3 muzzlePosition = currentProjectilePosition->position();
+        const Vec3 muzzleForward = currentProjectilePosition->forward();
+        const Vec3 start = fullbodyAwareness ? muzzlePosition - muzzleForward : muzzlePosition - muzzleForward * 0.4f;
+        RaycastHit close;
+        if (Physics::raycast(start, cameraDirection, close, settings.minDistanceToCheck, currentLayerToCheck)) {
+            direction = transform()->forward();
+            origin = fullbodyAwareness ? start : muzzlePosition;
+        }
+    }
+
+    if (spread != Vec3::zero) direction = Quat::euler(spread) * direction;
+
+    bool found = Physics::raycast(origin, direction, hit, currentRaycastDistance, currentLayerToCheck);
+    if (found && playerCollider && hit.collider == playerCollider) {
+        // Past the shooter a miss lets the projectile fly by itself.
+        if (!Physics::raycast(hit.point + direction * selfHitSkip, direction, hit, currentRaycastDistance,
+                              currentLayerToCheck)) {
+            currentProjectileSystem->initializeProjectile();
+            return;
+        }
+    }
+    if (found) {
+        if (settings.useFakeProjectileTrails) currentProjectileSystem->creatFakeProjectileTrail(hit.point);
+        currentProjectileSystem->rayCastShoot(hit.collider, hit.point, direction);
+        return;
+    }
+
+    currentProjectileSystem->initializeProjectile();
+    if (settings.useFakeProjectileTrails) {
+        currentProjectileSystem->creatFakeProjectileTrail(origin + direction * 50);
+        currentProjectileSystem->setFakeProjectileTrailSpeedMultiplier(0.3f);
+        currentProjectileSystem->setDestroyTrailAfterTimeState(true);
+    }
+    currentProjectileSystem->destroyProjectile();
+}
+
+void playerWeaponSystem::launchCurrentProjectile(Ref<SceneObject> currentProjectile,
+                                                 Ref<Rigidbody> projectileRigidbody, Vec3 cameraDirection)
+{
+    if (!currentProjectile || !projectileRigidbody) return;
+    projectileRigidbody->setKinematic(false);
+
+    const auto& settings = weaponSettings;
+    if (settings.useParableSpeed) {
+        const Vec3 velocity = getParableSpeed(currentProjectile->transform()->position(), aimedZone, cameraDirection);
+        if ((velocity - noParableTarget).lengthSquared() < 1e-10f) {
+            projectileRigidbody->addForce(currentProjectile->transform()->forward() * 100, ForceMode::velocityChange);
+        } else {
+            projectileRigidbody->addForce(velocity, ForceMode::velocityChange);
+        }
+        return;
+    }
+
+    const Vec3 direction = settings.parableDirectionTransform ? settings.parableDirectionTransform->forward()
+                                                              : cameraDirection;
+    projectileRigidbody->addForce(direction * settings.projectileSpeed, ForceMode::impulse);
+}
+
+Vec3 playerWeaponSystem::getParableSpeed(Vec3 origin, Vec3 target, Vec3 cameraDirection)
+{
+    if (!objectiveFound) {
+        if (!weaponSettings.useMaxDistanceWhenNoSurfaceFound) return noParableTarget;
+        target = origin + cameraDirection * weaponSettings.maxDistanceWhenNoSurfaceFound;
+    }
+
+    const Vec3 up = playerCameraObject ? playerCameraObject->transform()->up() : Vec3::up;
+    const Vec3 offset = target - origin;
+    const float height = Vec3::dot(offset, up);
+    const float distance = offset.length();
+
+    // A target at the muzzle needs no throw, and would give a flight of no time.
+    const float flightTime = distance / parableUnitsPerSecond;
+    if (flightTime <= 0) return Vec3::zero;
+
+    const Vec3 flat = offset - up * height;
+    const float flatLength = flat.length();
+    const Vec3 flatDirection = flatLength > 0.00001f ? flat / flatLength : Vec3::zero;
+
+    Vec3 velocity = flatDirection * (flatLength / flightTime);
+    velocity = velocity - up * Vec3::dot(velocity, up);
+    const float gravity = Physics::gravity().length();
+    return velocity + up * (height / flightTime + flightTime * gravity * 0.5f);
+}
+
+Vec3 playerWeaponSystem::setProjectileSpread()
+{
+    const auto& settings = weaponSettings;
+    float largest = 0;
+    if (carryingWeaponInFirstPerson) {
+        largest = aimingInFirstPerson ? settings.firstPersonSpreadAmountAiming
+                                      : settings.firstPersonSpreadAmountNoAiming;
+    }
+    if (carryingWeaponInThirdPerson) {
+        const bool freeFire = weaponsManager && weaponsManager->isUsingFreeFireMode();
+        largest = freeFire ? settings.thirdPersonSpreadAmountNoAiming : settings.thirdPersonSpreadAmountAiming;
+    }
+    if (largest <= 0) return Vec3::zero;
+
+    const float x = Random::range(-largest, largest);
+    const float y = Random::range(-largest, largest);
+    const float z = Random::range(-largest, largest);
+    return {x, y, z};
+}
+
+Ref<SceneObject> playerWeaponSystem::setSeekerProjectileInfo(Vec3 shootPosition)
+{
+    if (!mainCamera && weaponsManager) mainCamera = weaponsManager->getMainCamera();
+    return applyDamage::setSeekerProjectileInfo({
+        .shootPosition = shootPosition,
+        .tagToLocate = weaponSettings.tagToLocate,
+        .usingScreenSpaceCamera = usingScreenSpaceCamera,
+        .targetOnScreenForSeeker = weaponSettings.targetOnScreenForSeeker,
+        .mainCamera = mainCamera,
+        .targetToDamageLayer = weaponsManager ? weaponsManager->targetToDamageLayer : LayerMask{},
+        .attackerPosition = transform()->position(),
+        .checkIfAttackerLocatedOnRaycast = false,
+        .attackerCollider = nullptr,
+    });
+}
+
+Shared<projectileInfo> playerWeaponSystem::setProjectileInfo()
+{
+    const auto& s = weaponSettings;
+    auto info = makeShared<projectileInfo>();
+    auto& p = *info;
+
+    p.isHommingProjectile = s.isHommingProjectile;
+    p.isSeeker = s.isSeeker;
+    p.targetOnScreenForSeeker = s.targetOnScreenForSeeker;
+    p.waitTimeToSearchTarget = s.waitTimeToSearchTarget;
+    p.useRayCastShoot = s.useRayCastShoot;
+    p.useRaycastShootDelay = s.useRaycastShootDelay;
+    p.raycastShootDelay = s.raycastShootDelay;
+    p.getDelayWithDistance = s.getDelayWithDistance;
+    p.delayWithDistanceSpeed = s.delayWithDistanceSpeed;
+    p.maxDelayWithDistance = s.maxDelayWithDistance;
+    p.useFakeProjectileTrails = s.useFakeProjectileTrails;
+    p.useRaycastCheckingOnRigidbody = s.useRaycastCheckingOnRigidbody;
+    p.customRaycastCheckingRate = s.customRaycastCheckingRate;
+    p.customRaycastCheckingDistance = s.customRaycastCheckingDistance;
+    p.projectileSpeed = s.projectileSpeed;
+    p.impactForceApplied = s.impactForceApplied;
+    p.forceMode = s.forceMode;
+    p.applyImpactForceToVehicles = s.applyImpactForceToVehicles;
+    p.impactForceToVehiclesMultiplier = s.impactForceToVehiclesMultiplier;
+    p.projectileWithAbility = s.projectileWithAbility;
+    p.impactSoundEffect = s.impactSoundEffect;
+    p.impactAudioElement = s.impactAudioElement;
+    p.scorch = s.scorch;
+    p.scorchRayCastDistance = s.scorchRayCastDistance;
+    p.projectileParticles = s.projectileParticles;
+    p.impactParticles = s.impactParticles;
+    p.isExplosive = s.isExplosive;
+    p.isImplosive = s.isImplosive;
+    p.useExplosionDelay = s.useExplosionDelay;
+    p.explosionDelay = s.explosionDelay;
+    p.explosionForce = s.explosionForce;
+    p.explosionRadius = s.explosionRadius;
+    p.explosionDamage = s.explosionDamage;
+    p.pushCharacters = s.pushCharacters;
+    p.canDamageProjectileOwner = s.canDamageProjectileOwner;
+    p.applyExplosionForceToVehicles = s.applyExplosionForceToVehicles;
+    p.explosionForceToVehiclesMultiplier = s.explosionForceToVehiclesMultiplier;
+    p.killInOneShot = s.killInOneShot;
+    p.useDisableTimer = s.useDisableTimer;
+    p.noImpactDisableTimer = s.noImpactDisableTimer;
+    p.impactDisableTimer = s.impactDisableTimer;
+    p.launchProjectile = s.launchProjectile;
+    p.adhereToSurface = s.adhereToSurface;
+    p.adhereToLimbs = s.adhereToLimbs;
+    p.ignoreSetProjectilePositionOnImpact = s.ignoreSetProjectilePositionOnImpact;
+    p.useGravityOnLaunch = s.useGravityOnLaunch;
+    p.useGraivtyOnImpact = s.useGraivtyOnImpact;
+    p.setProjectileMeshRotationToFireRotation = s.setProjectileMeshRotationToFireRotation;
+    p.damageTypeID = s.damageTypeID;
+    p.damageCanBeBlocked = s.damageCanBeBlocked;
+    p.allowDamageForProjectileOwner = s.allowDamageForProjectileOwner;
+    p.projectileCanBeDeflected = s.projectileCanBeDeflected;
+
+    if (weaponsManager) {
+        p.projectileDamage = (s.projectileDamage + weaponsManager->extraDamageStat) * weaponsManager->damageMultiplierStat;
+        p.targetToDamageLayer = weaponsManager->targetToDamageLayer;
+        p.targetForScorchLayer = weaponsManager->targetForScorchLayer;
+        p.useCustomIgnoreTags = weaponsManager->useCustomIgnoreTags;
+        p.customTagsToIgnoreList = weaponsManager->customTagsToIgnoreList;
+    } else {
+        p.projectileDamage = s.projectileDamage;
+    }
+    p.owner = playerControllerObject;
+    p.impactDecalIndex = impactDecalIndex;
+    p.projectilesPoolEnabled = projectilesPoolEnabled;
+    p.maxAmountOfPoolElementsOnWeapon = maxAmountOfPoolElementsOnWeapon;
+    if (mainCameraTransform) p.forwardDirection = mainCameraTransform->forward();
+
+    if (s.breakThroughObjects) {
+        p.breakThroughObjects = true;
+        p.infiniteNumberOfImpacts = s.infiniteNumberOfImpacts;
+        p.numberOfImpacts = s.numberOfImpacts;
+        p.canDamageSameObjectMultipleTimes = s.canDamageSameObjectMultipleTimes;
+        p.stopBreakThroughObjectsOnLayer = s.stopBreakThroughObjectsOnLayer;
+        p.layerToStopBreahtThroughObjects = s.layerToStopBreahtThroughObjects;
+        p.ignoreNewRotationOnProjectileImpact = s.ignoreNewRotationOnProjectileImpact;
+    }
+    if (s.damageTargetOverTime) {
+        p.damageTargetOverTime = true;
+        p.damageOverTimeDelay = s.damageOverTimeDelay;
+        p.damageOverTimeDuration = s.damageOverTimeDuration;
+        p.damageOverTimeAmount = s.damageOverTimeAmount;
+        p.damageOverTimeRate = s.damageOverTimeRate;
+        p.damageOverTimeToDeath = s.damageOverTimeToDeath;
+        p.removeDamageOverTimeState = s.removeDamageOverTimeState;
+    }
+    if (s.sedateCharacters) {
+        p.sedateCharacters = true;
+        p.sedateDelay = s.sedateDelay;
+        p.useWeakSpotToReduceDelay = s.useWeakSpotToReduceDelay;
+        p.sedateDuration = s.sedateDuration;
+        p.sedateUntilReceiveDamage = s.sedateUntilReceiveDamage;
+    }
+    if (s.pushCharacter) {
+        p.pushCharacter = true;
+        p.pushCharacterForce = s.pushCharacterForce;
+        p.pushCharacterRagdollForce = s.pushCharacterRagdollForce;
+    }
+    if (useRemoteEventOnObjectsFound) {
+        p.useRemoteEventOnObjectsFound = true;
+        p.remoteEventNameList = remoteEventNameList;
+    }
+    if (useRemoteEventOnObjectsFoundOnExplosion) {
+        p.useRemoteEventOnObjectsFoundOnExplosion = true;
+        p.remoteEventNameOnExplosion = remoteEventNameOnExplosion;
+    }
+    if (s.ignoreShield) {
+        p.ignoreShield = true;
+        p.canActivateReactionSystemTemporally = s.canActivateReactionSystemTemporally;
+        p.damageReactionID = s.damageReactionID;
+    }
+    if (s.sliceObjectsDetected) {
+        p.sliceObjectsDetected = true;
+        p.layerToSlice = s.layerToSlice;
+        p.useBodyPartsSliceList = s.useBodyPartsSliceList;
+        p.bodyPartsSliceList = s.bodyPartsSliceList;
+        p.maxDistanceToBodyPart = s.maxDistanceToBodyPart;
+        p.randomSliceDirection = s.randomSliceDirection;
+        p.showSliceGizmo = s.showSliceGizmo;
+        p.activateRigidbodiesOnNewObjects = s.activateRigidbodiesOnNewObjects;
+        p.useGeneralProbabilitySliceObjects = s.useGeneralProbabilitySliceObjects;
+        p.generalProbabilitySliceObjects = s.generalProbabilitySliceObjects;
+    }
+
+    newProjectileInfo = info;
+    return info;
+}
+
+void playerWeaponSystem::removeLocatedEnemiesIcons()
+{
+    if (weaponsManager) {
+        for (auto& enemy : locatedEnemies) weaponsManager->removeLocatedEnemiesIcons(enemy);
+    }
+    locatedEnemies.clear();
+}
+
+void playerWeaponSystem::checkHommingLockOn()
+{
+    if (!aimingHommingProjectile || locatedEnemies.size() >= projectilePositionCount) return;
+    if (!mainCameraTransform || !weaponsManager) return;
+
+    if (!Physics::raycast(mainCameraTransform->position(), mainCameraTransform->forward(), hit,
+                          currentRaycastDistance, weaponsManager->targetToDamageLayer)) {
+        return;
+    }
+    auto target = applyDamage::getCharacterOrVehicle(hit.collider->object());
+    if (!target || target == playerControllerObject) return;
+    if (!weaponSettings.tagToLocate.contains(Tag(target->tag()))) return;
+
+    auto aimObject = applyDamage::getPlaceToShootObject(target);
+    if (!aimObject) aimObject = target;
+    if (locatedEnemies.contains(aimObject)) return;
+
+    locatedEnemies.add(aimObject);
+    weaponsManager->addElementToPlayerList(aimObject,
+                                           {
+                                               .objectiveIconName = weaponSettings.locatedEnemyIconName,
+                                               .useCloseDistance = false,
+                                               .radiusDistance = 0,
+                                               .showOffScreen = true,
+                                               .showDistanceInfo = false,
+                                               .showDistanceOffScreen = false,
+                                               .useCustomObjectiveColor = false,
+                                               .objectiveColor = Color::white,
+                                               .removeCustomObjectiveColor = true,
+                                               .iconOffset = 0,
+                                           },
+                                           {
+                                               .addMapIcon = false,
+                                               .showMapWindowIcon = false,
+                                               .buildingIndex = -1,
+                                               .addIconOnRestOfPlayers = false,
+                                           });
+}
+
+void playerWeaponSystem::checkBurstContinuation()
+{
+    if (!shootingBurst) return;
+    if (Time::now() <= lastShoot + getFireRate()) return;
+    const bool animationPlaying = weaponHasAnimation && weaponSettings.useFireAnimation &&
+                                  (animationForwardPlayed || animationBackPlayed);
+    if (animationPlaying) return;
+
+    const bool thirdPerson = !(weaponsManager && weaponsManager->isFirstPersonActive());
+    currentBurstAmount--;
+    if (currentBurstAmount > 0) {
+        shootWeapon(thirdPerson, true, fullBodyAwarenessActive);
+    } else {
+        shootWeapon(thirdPerson, false, fullBodyAwarenessActive);
+        shootingBurst = false;
+    }
+}
+
+}
