@@ -124,8 +124,8 @@ void playerWeaponSystem::initializeComponents()
     if (weaponsManager) usingScreenSpaceCamera = weaponsManager->isUsingScreenSpaceCamera();
 
     currentRaycastDistance = settings.useInfiniteRaycastDistance ? Math::infinity : settings.maxRaycastDistance;
-    currentLayerToCheck = weaponsManager && weaponsManager->useCustomLayerToCheck ? weaponsManager->customLayerToCheck
-                                                                                  : layer;
+    currentLayerToCheck =
+        weaponsManager && weaponsManager->useCustomLayerToCheck ? weaponsManager->customLayerToCheck : layer;
 
     projectilePositionCount = settings.projectilePosition.size();
     componentsInitialized = true;
@@ -381,7 +381,8 @@ void playerWeaponSystem::checkSniperSightUsedOnWeapon()
 {
     if (!IKWeaponManager || !weaponsManager) return;
     if (weaponsManager->isFirstPersonActive()) {
-        if (weaponSettings.sniperSightFirstPersonEnabled) IKWeaponManager->checkSniperSightUsedOnWeapon(aimingInFirstPerson);
+        if (weaponSettings.sniperSightFirstPersonEnabled)
+            IKWeaponManager->checkSniperSightUsedOnWeapon(aimingInFirstPerson);
     } else if (weaponSettings.sniperSightThirdPersonEnabled) {
         IKWeaponManager->checkSniperSightUsedOnWeapon(aimingInThirdPerson);
     }

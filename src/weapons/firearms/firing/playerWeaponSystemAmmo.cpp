@@ -133,7 +133,8 @@ Routine playerWeaponSystem::runReload()
         }
     }
 
-    const bool dropInView = firstPerson ? settings.dropClipWhenReloadFirstPerson : settings.dropClipWhenReloadThirdPerson;
+    const bool dropInView =
+        firstPerson ? settings.dropClipWhenReloadFirstPerson : settings.dropClipWhenReloadThirdPerson;
     if (settings.dropClipWhenReload && dropInView) {
         co_await Wait::seconds(firstPerson ? settings.delayDropClipWhenReloadFirstPerson
                                            : settings.delayDropClipWhenReloadThirdPerson);
@@ -274,7 +275,9 @@ void playerWeaponSystem::setAmmoValues()
     if (settings.ammoPerClip == 0) settings.ammoPerClip = settings.clipSize;
     originalClipSize = settings.ammoPerClip;
     if (projectilesInMagazine != -1) settings.clipSize = projectilesInMagazine;
-    settings.clipSize = settings.startWithEmptyClip ? 0 : settings.clipSize + (weaponsManager ? weaponsManager->magazineExtraSizeStat : 0);
+    settings.clipSize = settings.startWithEmptyClip
+                            ? 0
+                            : settings.clipSize + (weaponsManager ? weaponsManager->magazineExtraSizeStat : 0);
     settings.auxRemainAmmo = settings.remainAmmo;
 }
 

@@ -42,8 +42,8 @@ void playerWeaponSystem::checkWeaponShootNoise()
 {
     const auto& settings = weaponSettings;
     if (silencerActive || !settings.useNoise) return;
-    const Vec3 characterPosition = playerControllerObject ? playerControllerObject->transform()->position()
-                                                          : transform()->position();
+    const Vec3 characterPosition =
+        playerControllerObject ? playerControllerObject->transform()->position() : transform()->position();
 
     if (settings.useNoiseDetection) {
         applyDamage::sendNoiseSignal(settings.noiseRadius, characterPosition, settings.noiseDetectionLayer,

@@ -25,7 +25,6 @@ const Vec3 noParableTarget{-1, -1, -1};
 /// A parabola launch takes one second of flight for each this many units.
 constexpr float parableUnitsPerSecond = 20;
 
-
 }
 
 float playerWeaponSystem::getFireRate()
@@ -196,10 +195,10 @@ void playerWeaponSystem::fireProjectile(int muzzle, Vec3 cameraDirection, Vec3 s
     }
     const Vec3 muzzlePosition = currentProjectilePosition->position();
     const Quat cameraRotation = mainCameraTransform->rotation();
-    newProjectileObject = projectilesPoolEnabled ? TVN_PoolingSystem::Spawn(weaponProjectile, muzzlePosition,
-                                                                            cameraRotation,
-                                                                            maxAmountOfPoolElementsOnWeapon)
-                                                 : instantiate(weaponProjectile, muzzlePosition, cameraRotation);
+    newProjectileObject = projectilesPoolEnabled
+                              ? TVN_PoolingSystem::Spawn(weaponProjectile, muzzlePosition, cameraRotation,
+                                                         maxAmountOfPoolElementsOnWeapon)
+                              : instantiate(weaponProjectile, muzzlePosition, cameraRotation);
     if (!newProjectileObject) return;
 
     currentProjectileSystem = newProjectileObject->getComponent<projectileSystem>();
@@ -287,8 +286,8 @@ void playerWeaponSystem::applyShooterGravity(Vec3 shooterNormal)
     if (weaponsManager->isPlayerOnZeroGravityMode()) {
         gravity->setZeroGravityActiveState(true);
     } else if (weaponSettings.checkCircumnavigationValuesOnProjectile) {
-        TVN_Utils::setGravityValueOnObjectFromPlayerValues(
-            gravity, playerControllerObject, weaponSettings.gravityForceForCircumnavigationOnProjectile);
+        TVN_Utils::setGravityValueOnObjectFromPlayerValues(gravity, playerControllerObject,
+                                                           weaponSettings.gravityForceForCircumnavigationOnProjectile);
     }
 }
 
@@ -316,8 +315,7 @@ void playerWeaponSystem::findParableLandingPoint(Vec3 cameraDirection)
     objectiveFound = true;
 }
 
-void playerWeaponSystem::rayCastShot(Vec3 cameraDirection, Vec3 spread, bool isThirdPersonView,
-                                     bool fullbodyAwareness)
+void playerWeaponSystem::rayCastShot(Vec3 cameraDirection, Vec3 spread, bool isThirdPersonView, bool fullbodyAwareness)
 {
     auto& settings = weaponSettings;
     Vec3 origin = mainCameraTransform->position();
@@ -365,8 +363,8 @@ void playerWeaponSystem::rayCastShot(Vec3 cameraDirection, Vec3 spread, bool isT
     currentProjectileSystem->destroyProjectile();
 }
 
-void playerWeaponSystem::launchCurrentProjectile(Ref<SceneObject> currentProjectile,
-                                                 Ref<Rigidbody> projectileRigidbody, Vec3 cameraDirection)
+void playerWeaponSystem::launchCurrentProjectile(Ref<SceneObject> currentProjectile, Ref<Rigidbody> projectileRigidbody,
+                                                 Vec3 cameraDirection)
 {
     if (!currentProjectile || !projectileRigidbody) return;
     projectileRigidbody->setKinematic(false);
@@ -382,8 +380,8 @@ void playerWeaponSystem::launchCurrentProjectile(Ref<SceneObject> currentProject
         return;
     }
 
-    const Vec3 direction = settings.parableDirectionTransform ? settings.parableDirectionTransform->forward()
-                                                              : cameraDirection;
+    const Vec3 direction =
+        settings.parableDirectionTransform ? settings.parableDirectionTransform->forward() : cameraDirection;
     projectileRigidbody->addForce(direction * settings.projectileSpeed, ForceMode::impulse);
 }
 
@@ -418,8 +416,8 @@ Vec3 playerWeaponSystem::setProjectileSpread()
     const auto& settings = weaponSettings;
     float largest = 0;
     if (carryingWeaponInFirstPerson) {
-        largest = aimingInFirstPerson ? settings.firstPersonSpreadAmountAiming
-                                      : settings.firstPersonSpreadAmountNoAiming;
+        largest =
+            aimingInFirstPerson ? settings.firstPersonSpreadAmountAiming : settings.firstPersonSpreadAmountNoAiming;
     }
     if (carryingWeaponInThirdPerson) {
         const bool freeFire = weaponsManager && weaponsManager->isUsingFreeFireMode();
@@ -509,7 +507,8 @@ Shared<projectileInfo> playerWeaponSystem::setProjectileInfo()
     p.projectileCanBeDeflected = s.projectileCanBeDeflected;
 
     if (weaponsManager) {
-        p.projectileDamage = (s.projectileDamage + weaponsManager->extraDamageStat) * weaponsManager->damageMultiplierStat;
+        p.projectileDamage =
+            (s.projectileDamage + weaponsManager->extraDamageStat) * weaponsManager->damageMultiplierStat;
         p.targetToDamageLayer = weaponsManager->targetToDamageLayer;
         p.targetForScorchLayer = weaponsManager->targetForScorchLayer;
         p.useCustomIgnoreTags = weaponsManager->useCustomIgnoreTags;
@@ -596,8 +595,8 @@ void playerWeaponSystem::checkHommingLockOn()
     if (!aimingHommingProjectile || locatedEnemies.size() >= projectilePositionCount) return;
     if (!mainCameraTransform || !weaponsManager) return;
 
-    if (!Physics::raycast(mainCameraTransform->position(), mainCameraTransform->forward(), hit,
-                          currentRaycastDistance, weaponsManager->targetToDamageLayer)) {
+    if (!Physics::raycast(mainCameraTransform->position(), mainCameraTransform->forward(), hit, currentRaycastDistance,
+                          weaponsManager->targetToDamageLayer)) {
         return;
     }
     auto target = applyDamage::getCharacterOrVehicle(hit.collider->object());
@@ -634,8 +633,8 @@ void playerWeaponSystem::checkBurstContinuation()
 {
     if (!shootingBurst) return;
     if (Time::now() <= lastShoot + getFireRate()) return;
-    const bool animationPlaying = weaponHasAnimation && weaponSettings.useFireAnimation &&
-                                  (animationForwardPlayed || animationBackPlayed);
+    const bool animationPlaying =
+        weaponHasAnimation && weaponSettings.useFireAnimation && (animationForwardPlayed || animationBackPlayed);
     if (animationPlaying) return;
 
     const bool thirdPerson = !(weaponsManager && weaponsManager->isFirstPersonActive());

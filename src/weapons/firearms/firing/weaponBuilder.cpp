@@ -1,19 +1,111 @@
 #include "weapons/firearms/firing/weaponBuilder.h"
 
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
+
 namespace Torvane {
 
-void weaponBuilder::buildWeapon() {}
+void weaponBuilder::checkWeaponBuilder(Ref<playerWeaponsManager> weaponsManager)
+{
+    if (weaponsManager) mainPlayerWeaponsManager = weaponsManager;
+}
 
-void weaponBuilder::checkWeaponBuilder(Ref<playerWeaponsManager> weaponsManager) {}
+void weaponBuilder::buildWeapon()
+{
+    if (isPlaying()) return;
+    if (weaponName.empty()) {
+        Log::warning("WARNING: the weapon builder on {} has no name for the new weapon", object()->name());
+        return;
+    }
 
-void weaponBuilder::moveTransformsToNewMesh() {}
+    moveTransformsToNewMesh();
+    swapParts();
+    if (replaceArms) swapArms();
+    applySettings();
+    nameAndRegisterWeapon();
+    weaponBuilt = true;
+}
 
-void weaponBuilder::swapParts() {}
+void weaponBuilder::moveTransformsToNewMesh()
+{
+    if (!newWeaponMeshParent) return;
+    for (auto& moved : transformsToMoveToNewMesh) {
+        if (moved) moved->setParent(newWeaponMeshParent);
+    }
+}
 
-void weaponBuilder::swapArms() {}
+void weaponBuilder::swapParts()
+{
+    for (auto& part : partInfoList) {
+        auto current = part->currentPartObject;
+        if (!current) {
+            Log::warning("WARNING: the part {} of the weapon builder on {} has no object", part->Name,
+                         object()->name());
+            continue;
+        }
 
-void weaponBuilder::applySettings() {}
+        if (part->removePart) {
+            if (part->useEventOnPartDisabled) part->eventOnPartDisabled();
+            destroyNow(current);
+            part->currentPartObject = nullptr;
+            continue;
+        }
+        if (!part->newPartMesh) continue;
 
-void weaponBuilder::nameAndRegisterWeapon() {}
+        auto place = current->transform();
+        auto replacement = instantiate(part->newPartMesh, place->position(), place->rotation(), place->parent());
+        if (!replacement) continue;
+        replacement->setName(current->name());
+
+        // The hands' grips on the part stay where they were, on its new mesh.
+        for (auto& target : part->handIKTargetsOnPart) {
+            if (target) target->setParent(replacement->transform());
+        }
+        destroyNow(current);
+        part->currentPartObject = replacement;
+        if (part->useEventOnPartEnabled) part->eventOnPartEnabled();
+    }
+}
+
+void weaponBuilder::swapArms()
+{
+    if (!newArmsModel) {
+        Log::warning(
+            "WARNING: no new arms were found, please, drop an arms model into the new arms field to assign it");
+        return;
+    }
+    Ref<Transform> parent = currentArms ? currentArms->transform()->parent() : transform();
+    const Vec3 position = currentArms ? currentArms->transform()->position() : transform()->position();
+    const Quat rotation = currentArms ? currentArms->transform()->rotation() : transform()->rotation();
+    auto arms = instantiate(newArmsModel, position, rotation, parent);
+    if (currentArms) destroyNow(currentArms);
+    currentArms = arms;
+}
+
+void weaponBuilder::applySettings()
+{
+    for (auto& setting : settingsInfoList) {
+        if (setting->useBoolState) setting->eventToSetBoolState(setting->boolState);
+        if (setting->useFloatValue) setting->eventToSetFloatValue(setting->floatValue);
+    }
+}
+
+void weaponBuilder::nameAndRegisterWeapon()
+{
+    auto firing = getComponentInChildren<playerWeaponSystem>(Inactive::include);
+    if (firing) firing->setWeaponSystemName(weaponName);
+    object()->setName(weaponName);
+
+    if (!mainPlayerWeaponsManager) {
+        if (auto weapon = getComponent<IKWeaponSystem>()) mainPlayerWeaponsManager = weapon->weaponsManager;
+    }
+    if (mainPlayerWeaponsManager && !copiedWeaponName.empty()) {
+        mainPlayerWeaponsManager->addWeaponToSamePocket(weaponName, copiedWeaponName);
+    }
+    Log::info("New Weapon Built: " + weaponName);
+
+    if (auto weapon = getComponent<IKWeaponSystem>()) weapon->weaponTemplateModel = nullptr;
+}
 
 }

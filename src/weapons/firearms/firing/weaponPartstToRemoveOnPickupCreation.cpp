@@ -2,6 +2,14 @@
 
 namespace Torvane {
 
-void weaponPartstToRemoveOnPickupCreation::removeWeaponObjects() {}
+void weaponPartstToRemoveOnPickupCreation::removeWeaponObjects()
+{
+    for (auto& part : objectListToRemove) {
+        if (!part) continue;
+        Log::info("destroy " + part->name());
+        destroyNow(part);
+    }
+    objectListToRemove.clear();
+}
 
 }
