@@ -32,4 +32,6 @@ void saveMeleeWeaponsInfo::loadInfoOnMainComponent() {}
 
 void saveMeleeWeaponsInfo::getMainManager() {}
 
+void saveMeleeWeaponsInfo::deleteGameInfo(int saveNumber, std::string path) {}
+
 }

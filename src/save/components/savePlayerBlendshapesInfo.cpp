@@ -32,4 +32,6 @@ void savePlayerBlendshapesInfo::loadInfoOnMainComponent() {}
 
 void savePlayerBlendshapesInfo::getMainManager() {}
 
+void savePlayerBlendshapesInfo::deleteGameInfo(int saveNumber, std::string path) {}
+
 }

@@ -32,4 +32,6 @@ void savePlayerWeaponsInfo::loadInfoOnMainComponent() {}
 
 void savePlayerWeaponsInfo::getMainManager() {}
 
+void savePlayerWeaponsInfo::deleteGameInfo(int saveNumber, std::string path) {}
+
 }

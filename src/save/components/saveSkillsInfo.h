@@ -18,6 +18,7 @@ public:
     bool saveGame(int saveNumber, int playerID, std::string path, bool showDebugInfo) override;
     void loadGame(int saveNumber, int playerID, std::string path, bool showDebugInfo) override;
     void initializeValuesOnComponent() override;
+    void deleteGameInfo(int saveNumber, std::string path) override;
 
     bool saveGameContent(int saveNumber, int playerID, std::string path, bool showDebugInfo);
     void loadGameContent(int saveNumber, int playerID, std::string path, bool showDebugInfo);
