@@ -74,9 +74,9 @@ struct IKWeaponInfo {
     float meleAttackForceToVehicles = 0;  ///< Per kilogram, times 0.25.
     bool useMeleeAttackSound = false;
     Ref<AudioClip> meleeAttackSurfaceSound;
-    AudioElement meleeAttackSurfaceAudioElement;
+    Shared<AudioElement> meleeAttackSurfaceAudioElement = makeShared<AudioElement>();
     Ref<AudioClip> meleeAttackAirSound;
-    AudioElement meleeAttackAirAudioElement;
+    Shared<AudioElement> meleeAttackAirAudioElement = makeShared<AudioElement>();
     bool useMeleeAttackParticles = false;
     Ref<SceneObject> meleeAttackParticles;  ///< A template.
     bool canActivateReactionSystemTemporally = false;
@@ -213,6 +213,13 @@ struct IKWeaponInfo {
     Vec3 FBAJumpEndRotationOffset;
     float FBAMoveWalkPositionSpeed = 20;
     bool overrideFBAValuesForOffset = false;  ///< The offsets replace the pose instead of adding to it.
+
+    /// The melee sounds' clips go into their audio elements.
+    void InitializeAudioElements()
+    {
+        if (meleeAttackSurfaceSound) meleeAttackSurfaceAudioElement->clip = meleeAttackSurfaceSound;
+        if (meleeAttackAirSound) meleeAttackAirAudioElement->clip = meleeAttackAirSound;
+    }
 
     dualWeaponInfo& dualInfo(bool rightHand) const
     {

@@ -695,7 +695,18 @@ private:
     // Hands
     Ref<Transform> mountPointOf(const IKWeaponsPosition& hand, bool rightHand) const;
     void parentWeaponToDrawingHand();
-    void parentWeaponToHand(IKWeaponsPosition& hand, bool rightHand);
+    void parentWeaponToHand(Shared<IKWeaponsPosition> hand, bool rightHand);
+    void resetDrawOrKeepStates();
+    float drawDurationTo(Ref<Transform> target) const;
+    void checkCrouchPose();
+    bool animatorInFirstPerson() const;
+    void putAwayAtOnce(Ref<Transform> parent, Ref<Transform> keepPose);
+    void strikeObject(const IKWeaponInfo& view, Ref<SceneObject> struckObject, Vec3 direction);
+    Ref<Transform> recoilPoseFirstPerson(bool recoil) const;
+    Ref<Transform> editPoseTarget(bool opening, bool firstPerson);
+    void setElbowsOnWeaponAndCharacter(float value);
+    float meshGlideDuration() const;
+    void checkJumpPoses();
     void surfaceRay(const IKWeaponInfo& view, bool& found, bool& skipped);
 
     // Routines
@@ -704,6 +715,8 @@ private:
     Routine weaponEndJumpRoutine(float movementSpeed, float delayAtJumpEnd);
     Routine glideTo(Vec3 position, Quat rotation, float duration, float patience);
     Routine drawOrKeepWeaponThirdPersonRoutine();
+    Routine followDrawCurve(bool drawing, bool dualOrFormerly);
+    Routine playDrawOrKeepAction(bool drawing, bool handsOffWhileNotAimed);
     Routine placeWeaponDirectlyOnDrawHandRoutine();
     Routine aimOrDrawWeaponThirdPersonRoutine();
     Routine weaponStartMeleeAttack(float movementSpeed, float delayEndMeleeAttack);
@@ -714,6 +727,7 @@ private:
     Routine reloadWeaponFirstPersonRoutine();
     Routine recoilMovementBack(bool isThirdPersonView);
     Routine recoilMovementForward();
+    Routine recoilBlend();
     Routine resetSwayValueRoutine();
     Routine setWeaponMeshPositionRotationRoutine(Ref<Transform> referenceTransform);
     Routine enableOrDisableEditAttachmentRoutine(bool state);

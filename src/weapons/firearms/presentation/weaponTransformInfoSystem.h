@@ -39,12 +39,18 @@ public:
     void cleanPositionsOnScriptable();
     void getMainWeaponPositionChildsThirdPerson();
     void getMainWeaponPositionChildsFirstPerson();
-    void setCurrentOffsetParentOnThirdPerson() { setCurrentOffsetParentOnThirdPersonWithOffsetValue(currentOffsetParentThirdPerson); }
+    void setCurrentOffsetParentOnThirdPerson()
+    {
+        setCurrentOffsetParentOnThirdPersonWithOffsetValue(currentOffsetParentThirdPerson);
+    }
     void setCurrentOffsetParentOnThirdPersonWithOffsetValue(Vec3 newOffset);
     void setCurrentOffsetParentOnFirstPerson();
     void checkMainWeaponTransformNull();
     void adjustDrawKeepPositionToWeaponPosition();
     void updateComponent() {}
+
+private:
+    void fillChildList(const List<Ref<Transform>>& parents, List<Ref<Transform>>& children);
 };
 
 }

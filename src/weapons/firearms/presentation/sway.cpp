@@ -1,0 +1,230 @@
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
+#include "weapons/firearms/presentation/internal/glides.h"
+#include "weapons/firearms/presentation/weaponAnimatorSystem.h"
+
+namespace Torvane {
+
+namespace {
+
+/// Inputs below this count as none.
+constexpr float noInput = 0.01f;
+
+/// For this long after the last input the sway still follows at its moving rates.
+constexpr float movingRatesLinger = 0.6f;
+
+}
+
+void IKWeaponSystem::setWeaponSway(float mouseX, float mouseY, float vertical, float horizontal, bool running,
+                                   bool shooting, bool onGround, bool externalShakingActive, bool usingDevice,
+                                   bool isThirdPersonView, bool canMove, bool isFullBodyAwarenessActive)
+{
+    const bool firstPersonLike = !isThirdPersonView || isFullBodyAwarenessActive;
+    if (weaponSwayPaused || !currentlyUsingSway || !currentSwayInfo || !currentSwayInfo->useSway) return;
+    if (resetingWeaponSwayValue || !carrying || !mainWeaponMeshTransform) return;
+    if (!firstPersonLike && isDeactivateIKIfNotAimingActive()) return;
+
+    const weaponSwayInfo& profile = *currentSwayInfo;
+    Transform& mesh = *mainWeaponMeshTransform;
+    const float dt = Time::physicsStep();
+
+    if (isUsingDualWeapon() && !firstPersonLike) {
+        const float rate = dt * profile.resetSwayRotationSmooth;
+        mesh.setLocalPose(Vec3::lerp(mesh.localPosition(), Vec3::zero, Math::clamp01(rate)),
+                          Quat::slerp(mesh.localRotation(), Quat::identity, rate));
+        return;
+    }
+
+    horizontalABS = Math::abs(horizontal);
+    verticalABS = Math::abs(vertical);
+    mouseXABS = Math::abs(mouseX);
+    mouseYABS = Math::abs(mouseY);
+
+    const float now = Time::now();
+    if (useWeaponIdle) {
+        movementNotActive = verticalABS < noInput && horizontalABS < noInput;
+        cameraRotationNotActive = mouseXABS < noInput && mouseYABS < noInput;
+        if (movementNotActive && cameraRotationNotActive && onGround) {
+            playerMoving = false;
+            if (externalShakingActive) lastTimeMoved = now;
+            idleActive = now > lastTimeMoved + timeToActiveWeaponIdle && !moving && !usingDevice && canMove;
+            if (isDeactivateIKIfNotAimingActive() && crouchingActive) idleActive = false;
+        } else {
+            playerMoving = true;
+            idleActive = false;
+            lastTimeMoved = now;
+            lastTimePlayerMoving = now;
+        }
+    }
+
+    float mx = 0;
+    if (firstPersonLike) {
+        mx = Math::clamp(mouseX, -1.0f, 1.0f);
+    } else {
+        // Third person sways only with the forward movement.
+        horizontalABS = 0;
+        mouseXABS = 0;
+        mouseYABS = 0;
+        horizontal = 0;
+        mouseY = 0;
+    }
+    const float my = Math::clamp(mouseY, -1.0f, 1.0f);
+    const float inputFactor = std::min(Math::abs(vertical) + Math::abs(horizontal), 1.0f);
+
+    const bool runningNotAimed = running && !aiming;
+    swayPositionRunningMultiplier = runningNotAimed ? profile.swayPositionRunningMultiplier : 1;
+    swayRotationRunningMultiplier = runningNotAimed ? profile.swayRotationRunningMultiplier : 1;
+    bobPositionRunningMultiplier = runningNotAimed ? profile.bobPositionRunningMultiplier : 1;
+    bobRotationRunningMultiplier = runningNotAimed ? profile.bobRotationRunningMultiplier : 1;
+
+    const bool movingRates = playerMoving || now < lastTimePlayerMoving + movingRatesLinger;
+    currentSwayPositionSmooth = movingRates ? profile.swayPositionSmooth : profile.resetSwayPositionSmooth;
+    currentSwayRotationSmooth = movingRates ? profile.swayRotationSmooth : profile.resetSwayRotationSmooth;
+
+    swayPosition = Vec3::zero;
+    swayRotation = Vec3::zero;
+    usingPositionSway = false;
+    usingRotationSway = false;
+
+    if (profile.usePositionSway) {
+        usingPositionSway = true;
+        swayPosition.x = mouseXABS > profile.minMouseAmountForSway ? -mx * profile.swayPositionVertical : 0;
+        swayPosition.y = mouseYABS > profile.minMouseAmountForSway ? -my * profile.swayPositionHorizontal : 0;
+        swayPosition = swayPosition * swayPositionRunningMultiplier;
+        swayPosition.x = Math::clamp(swayPosition.x, -profile.swayPositionMaxAmount, profile.swayPositionMaxAmount);
+        swayPosition.y = Math::clamp(swayPosition.y, -profile.swayPositionMaxAmount, profile.swayPositionMaxAmount);
+    }
+
+    if (profile.useBobPosition) {
+        usingPositionSway = true;
+        if ((horizontalABS > noInput || verticalABS > noInput) && onGround) {
+            const Vec3 speed = profile.bobPositionSpeed;
+            const Vec3 amount = profile.bobPositionAmount;
+            mainSwayTargetPosition = getSwayPosition(speed.x, speed.y, speed.z, amount.x, amount.y, amount.z, 1);
+            if (aiming) mainSwayTargetPosition = mainSwayTargetPosition * profile.bobPositionPercentageAiming;
+            mainSwayTargetPosition = mainSwayTargetPosition * bobPositionRunningMultiplier;
+            if (profile.useInputMultiplierForBobPosition) mainSwayTargetPosition = mainSwayTargetPosition * inputFactor;
+        } else {
+            mainSwayTargetPosition = Vec3::zero;
+        }
+    }
+
+    if (usingPositionSway) {
+        swayPosition = swayPosition + mainSwayTargetPosition;
+        if (aiming) {
+            swayPosition = swayPosition * profile.swayPositionPercentageAiming;
+        } else {
+            swayExtraPosition = profile.movingExtraPosition;
+            if (vertical > noInput) swayPosition = swayPosition + Vec3::forward * swayExtraPosition.z;
+            if (vertical < -noInput) swayPosition = swayPosition - Vec3::forward * swayExtraPosition.z;
+            if (horizontal > 0) swayPosition = swayPosition + Vec3::right * swayExtraPosition.x;
+            if (horizontal < 0) swayPosition = swayPosition - Vec3::right * swayExtraPosition.x;
+        }
+        if (idleActive && !moving)
+            swayPosition = getSwayPosition(idleSpeed.x, idleSpeed.y, idleSpeed.z, idlePositionAmount.x,
+                                           idlePositionAmount.y, idlePositionAmount.z, 1);
+        if (profile.useSwayPositionClamp) {
+            swayPosition.x = Math::clamp(swayPosition.x, profile.swayPositionHorizontalClamp.x,
+                                         profile.swayPositionHorizontalClamp.y);
+            swayPosition.y =
+                Math::clamp(swayPosition.y, profile.swayPositionVerticalClamp.x, profile.swayPositionVerticalClamp.y);
+        }
+        mesh.setLocalPosition(
+            Vec3::lerp(mesh.localPosition(), swayPosition, Math::clamp01(dt * currentSwayPositionSmooth)));
+    }
+
+    if (profile.useRotationSway) {
+        usingRotationSway = true;
+        if (mouseXABS > profile.minMouseAmountForSway) swayRotation.z = mx * profile.swayRotationHorizontal;
+        if (mouseYABS > profile.minMouseAmountForSway) swayRotation.x = my * profile.swayRotationVertical;
+        swayRotation = swayRotation * swayRotationRunningMultiplier;
+    }
+
+    if (profile.useBobRotation) {
+        usingRotationSway = true;
+        if (shooting) {
+            swayTilt = Vec3::zero;
+        } else {
+            swayTilt = Vec3{profile.bobRotationVertical * vertical, 0, horizontal * profile.bobRotationHorizontal} *
+                       bobRotationRunningMultiplier;
+            if (aiming) swayTilt = swayTilt * profile.bobRotationPercentageAiming;
+            if (profile.useInputMultiplierForBobRotation) swayTilt = swayTilt * inputFactor;
+        }
+    }
+
+    if (usingRotationSway) {
+        swayRotation = swayRotation + swayTilt;
+        if (aiming) swayRotation = swayRotation * profile.swayRotationPercentageAiming;
+        if (idleActive && !moving)
+            swayRotation = getSwayPosition(idleSpeed.x, idleSpeed.y, idleSpeed.z, idleRotationAmount.x,
+                                           idleRotationAmount.y, idleRotationAmount.z, 1);
+        if (profile.useSwayRotationClamp) {
+            swayRotation.x = Math::clamp(swayRotation.x, profile.swayRotationClampX.x, profile.swayRotationClampX.y);
+            swayRotation.z = Math::clamp(swayRotation.z, profile.swayRotationClampZ.x, profile.swayRotationClampZ.y);
+        }
+        swayTargetRotation = Quat::euler(swayRotation);
+        mesh.setLocalRotation(Quat::lerp(mesh.localRotation(), swayTargetRotation, dt * currentSwayRotationSmooth));
+    }
+
+    if (!isThirdPersonView && animatorInFirstPerson() && !aiming) {
+        if (onGround && !movementNotActive) {
+            if (running)
+                mainWeaponAnimatorSystem->setRunState(true);
+            else
+                mainWeaponAnimatorSystem->setWalkState(true);
+        } else {
+            mainWeaponAnimatorSystem->setIdleState(true);
+        }
+    }
+}
+
+Vec3 IKWeaponSystem::getSwayPosition(float speedX, float speedY, float speedZ, float amountX, float amountY,
+                                     float amountZ, float multiplier)
+{
+    const float t = Time::now();
+    currentSwayPosition =
+        Vec3{amountX * std::sin(speedX * t), amountY * std::sin(speedY * t), amountZ * std::sin(speedZ * t)} *
+        multiplier;
+    return currentSwayPosition;
+}
+
+void IKWeaponSystem::stopResetSwayValue()
+{
+    stopRoutine(swayValueRoutine);
+    resetingWeaponSwayValue = false;
+}
+
+void IKWeaponSystem::checkIfResetWeaponSway()
+{
+    if (aiming && !firstPersonNow()) resetSwayValue();
+}
+
+Routine IKWeaponSystem::resetSwayValueRoutine()
+{
+    if (!mainWeaponMeshTransform) co_return;
+    weaponSwayTransform = mainWeaponMeshTransform;
+    resetingWeaponSwayValue = true;
+
+    const float duration = meshGlideDuration();
+    float t = 0;
+    for (float timer = 0; timer <= duration + glides::patience; timer += Time::delta()) {
+        t += glides::stepOf(duration);
+        weaponSwayTransform->setLocalPose(Vec3::slerp(weaponSwayTransform->localPosition(), Vec3::zero, t),
+                                          Quat::slerp(weaponSwayTransform->localRotation(), Quat::identity, t));
+        if (glides::reached(*weaponSwayTransform, Vec3::zero, Quat::identity)) break;
+        co_await Wait::nextFrame();
+    }
+    resetingWeaponSwayValue = false;
+}
+
+/// The mesh's glides back to rest, or to a reference, take its distance from the weapon over the aim's rate.
+float IKWeaponSystem::meshGlideDuration() const
+{
+    const float distance =
+        weaponObject ? Vec3::distance(mainWeaponMeshTransform->position(), weaponObject->transform()->position()) : 0;
+    const float d = distance < glides::arrivalDistance ? 1 : distance;
+    return glides::durationFor(d, activeView().aimMovementSpeed);
+}
+
+}
