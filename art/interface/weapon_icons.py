@@ -1,0 +1,58 @@
+"""Side views of the guns, pointing right, for the weapon HUD, the wheel and the inventory."""
+
+from toolkit.drawing import icon
+
+
+def grip(c, x, y):
+    """A pistol grip hanging back from (x, y), with its trigger guard."""
+    return c.polygon(x, y, x + 12, y, x + 6, y + 26, x - 6, y + 26).ring(x + 15, y + 5, 6, 3)
+
+
+@icon
+def gun_pistol(c):
+    c.box(18, 30, 84, 44, 3).box(80, 34, 88, 40, 1)
+    grip(c, 24, 42)
+    c.cut.line(30, 37, 60, 37, width=2)
+
+
+@icon
+def gun_rifle(c):
+    c.polygon(4, 40, 18, 38, 18, 52, 6, 60).box(18, 38, 66, 50, 2).box(66, 41, 96, 46, 1)
+    c.box(30, 32, 58, 38, 1).polygon(46, 50, 56, 50, 60, 70, 50, 70)
+    grip(c, 28, 48)
+
+
+@icon
+def gun_shotgun(c):
+    c.polygon(4, 42, 20, 38, 20, 52, 6, 62).box(20, 38, 46, 50, 2).box(46, 39, 96, 45, 1)
+    c.box(50, 46, 80, 52, 2)
+    grip(c, 28, 48)
+
+
+@icon
+def gun_sniper(c):
+    c.polygon(2, 42, 18, 38, 18, 52, 4, 62).box(18, 40, 60, 50, 2).box(60, 43, 98, 47, 1)
+    c.box(24, 26, 56, 34, 3).box(20, 24, 28, 36, 2).box(52, 24, 60, 36, 2).line(36, 34, 36, 40, width=3)
+    grip(c, 26, 48)
+
+
+@icon
+def gun_grenade_launcher(c):
+    c.polygon(4, 40, 18, 38, 18, 52, 6, 60).box(18, 36, 40, 54, 3).disc(44, 45, 12).box(52, 38, 90, 52, 3)
+    c.cut.disc(44, 45, 4)
+    grip(c, 24, 52)
+
+
+@icon
+def gun_homing_launcher(c):
+    c.box(8, 34, 92, 50, 6).box(36, 24, 56, 32, 2)
+    grip(c, 44, 48)
+    c.cut.ring(80, 42, 5, 2)
+
+
+@icon
+def gun_laser(c):
+    c.polygon(4, 42, 18, 38, 18, 52, 6, 60).box(18, 36, 62, 52, 6).box(62, 41, 82, 47, 1)
+    c.line(84, 44, 98, 44, width=3)
+    grip(c, 28, 50)
+    c.cut.line(30, 44, 54, 44, width=3)
