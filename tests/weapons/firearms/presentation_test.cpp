@@ -1,0 +1,254 @@
+// A firearm's presentation on a small weapon of its own: moves, offsets, hands, sway, its animator and its layouts.
+#include "support/EventCount.h"
+#include "support/testing.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
+#include "weapons/firearms/presentation/weaponAnimatorSystem.h"
+#include "weapons/firearms/presentation/weaponTransformInfoSystem.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr std::string_view rifleYaml = R"(
+name: Rifle
+components:
+  IKWeaponSystem:
+    weaponObject: Rifle Weapon
+    weaponSystemManager: Rifle Weapon
+    mainWeaponAnimatorSystem: .
+  weaponAnimatorSystem: {mainIKWeaponSystem: .}
+children:
+  Rifle Weapon:
+    components:
+      playerWeaponSystem: {weaponSettings: {Name: Rifle, ammoPerClip: 5, clipSize: 5, remainAmmo: 20, weaponMesh: Mesh}}
+    children:
+      Mesh: {}
+  Walk Position: {position: [0.2, 1.2, 0.4]}
+)";
+
+class Presentation : public testing::Test {
+protected:
+    Presentation()
+    {
+        weapon = world.build<IKWeaponSystem>(rifleYaml);
+        firing = weapon->weaponSystemManager;
+        animator = weapon->mainWeaponAnimatorSystem;
+        world.step();
+    }
+
+    Shared<IKWeaponsPosition> addHand(LimbGoal limb, bool draws)
+    {
+        auto hand = makeShared<IKWeaponsPosition>();
+        hand->limb = limb;
+        hand->usedToDrawWeapon = draws;
+        weapon->thirdPersonWeaponInfo->handsInfo.add(hand);
+        return hand;
+    }
+
+    TestWorld world;
+    Ref<IKWeaponSystem> weapon;
+    Ref<playerWeaponSystem> firing;
+    Ref<weaponAnimatorSystem> animator;
+};
+
+}
+
+TEST_F(Presentation, AMoveGlidesAtItsRateAndOneOfNoSpeedEndsAtOnce)
+{
+    const Vec3 target{0.2f, 1.2f, 0.4f};
+    weapon->weaponPositionTarget = target;
+    weapon->weaponRotationTarget = Quat::euler(0, 30, 0);
+    weapon->activateMoveWeaponToPositionRoutine(2);
+
+    world.run(0.3s);
+    EXPECT_TRUE(weapon->weaponMovement.isRunning());
+    EXPECT_GT(Vec3::distance(weapon->weaponTransform->localPosition(), target), 0.01f);
+    world.run(0.3s);
+    EXPECT_FALSE(weapon->weaponMovement.isRunning());
+    EXPECT_TRUE(isNear(weapon->weaponTransform->localPosition(), target));
+
+    // A rate of zero would never get there; it goes at once instead.
+    weapon->weaponPositionTarget = Vec3::zero;
+    weapon->activateMoveWeaponToPositionRoutine(0);
+    world.step(2);
+    EXPECT_FALSE(weapon->weaponMovement.isRunning());
+    EXPECT_TRUE(isNear(weapon->weaponTransform->localPosition(), Vec3::zero));
+}
+
+TEST_F(Presentation, FullBodyOffsetsLoadOnlyInThatModeAndMirrorTheLeftWeaponOfAPair)
+{
+    IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+    view.FBAWalkPositionOffset = {0.3f, 1.5f, 0.2f};
+    view.FBAAimPositionOffset = {0.1f, 1.4f, 0.3f};
+
+    struct Case {
+        bool fullBody, pair, rightHand;
+        Vec3 walk, aim;
+    };
+    for (const Case& c : {Case{false, false, false, Vec3::zero, Vec3::zero},
+                          Case{true, false, false, {0.3f, 1.5f, 0.2f}, {0.1f, 1.4f, 0.3f}},
+                          Case{true, true, true, {0.3f, 1.5f, 0.2f}, {0.3f, 1.5f, 0.2f}},
+                          Case{true, true, false, {-0.09f, 1.5f, 0.2f}, {-0.09f, 1.5f, 0.2f}}}) {
+        weapon->fullBodyAwarenessActive = c.fullBody;
+        weapon->usingDualWeapon = c.pair;
+        weapon->usingRightHandDualWeapon = c.rightHand;
+        weapon->checkIfAddFBAWalkPositionOffset();
+        weapon->checkIfAddFBAAimPositionOffset();
+        EXPECT_TRUE(isNear(weapon->currentFBAWalkPositionOffset, c.walk)) << c.fullBody << c.pair << c.rightHand;
+        EXPECT_TRUE(isNear(weapon->currentFBAAimPositionOffset, c.aim)) << c.fullBody << c.pair << c.rightHand;
+    }
+
+    // An override replaces the pose target instead of adding to it.
+    weapon->usingDualWeapon = false;
+    weapon->currentWeapon = true;
+    view.overrideFBAValuesForOffset = true;
+    weapon->weaponPositionTarget = {5, 5, 5};
+    weapon->setCrouchStatetWeaponPosition(false);
+    EXPECT_TRUE(isNear(weapon->weaponPositionTarget, view.FBAWalkPositionOffset));
+}
+
+TEST_F(Presentation, HandTargetsGoByLimbAndBothHandsMustBeInPlaceToAim)
+{
+    const auto left = addHand(LimbGoal::leftHand, false);
+    const auto right = addHand(LimbGoal::rightHand, true);
+    auto pairHand = makeShared<IKWeaponsPosition>();
+    weapon->thirdPersonWeaponInfo->leftHandDualWeaponInfo->handsInfo.add(pairHand);
+
+    weapon->setHandsIKTargetValue(0.25f, 0.75f);
+    weapon->setElbowsIKTargetValue(0.5f, 1);
+    EXPECT_FLOAT_EQ(left->targetValue, 0.25f);
+    EXPECT_FLOAT_EQ(right->targetValue, 0.75f);
+    EXPECT_FLOAT_EQ(right->elbowInfo.targetValue, 1);
+    EXPECT_FLOAT_EQ(pairHand->targetValue, 0.25f) << "the hand record's hand is set even for a single weapon";
+
+    left->handInPositionToAim = right->handInPositionToAim = true;
+    EXPECT_TRUE(weapon->isWeaponHandsOnPositionToAim());
+    weapon->thirdPersonWeaponInfo->handsInfo.removeAt(0);
+    EXPECT_FALSE(weapon->isWeaponHandsOnPositionToAim());
+}
+
+TEST_F(Presentation, SwayIgnoresSmallLookInputAndAimingRemovesIt)
+{
+    weapon->carrying = true;
+    weapon->firstPersonSwayInfo->useSway = true;
+    weapon->firstPersonSwayInfo->usePositionSway = true;
+    weapon->fullBodyAwarenessActive = true;
+    weapon->setCurrentSwayInfo(true);
+    const Ref<Transform> mesh = weapon->mainWeaponMeshTransform;
+    ASSERT_TRUE(mesh);
+
+    auto swayOnce = [&](float look) {
+        mesh->resetLocalPose();
+        weapon->setWeaponSway(look, 0, 0, 0, false, false, true, false, false, true, true, true);
+        return mesh->localPosition().x;
+    };
+    EXPECT_FLOAT_EQ(swayOnce(0.2f), 0) << "at the threshold";
+    EXPECT_LT(swayOnce(1), 0) << "the mesh lags against a turn";
+
+    weapon->aiming = true;
+    EXPECT_FLOAT_EQ(swayOnce(1), 0);
+}
+
+TEST_F(Presentation, TheUpdateStopsFiveSecondsAfterTheWeaponIsDeselected)
+{
+    weapon->setCurrentWeaponState(true);
+    weapon->activateWeaponUpdate();
+    world.run(6s);
+    EXPECT_TRUE(weapon->isWeaponUpdateActive());
+
+    weapon->setCurrentWeaponState(false);
+    world.run(4.5s);
+    EXPECT_TRUE(weapon->isWeaponUpdateActive());
+    world.run(1s);
+    EXPECT_FALSE(weapon->isWeaponUpdateActive());
+}
+
+TEST_F(Presentation, RoundByRoundReloadsLoadNoMoreThanTheReserveHolds)
+{
+    weapon->useWeaponAnimatorFirstPerson = true;
+    animator->reloadProjectilesOneByOne = true;
+    EventCount rounds(animator->eventOnReloadProjectileOneByone);
+
+    struct Case {
+        int loaded, reserve, expectedRounds;
+        bool infinite;
+    };
+    for (const Case& c : {Case{2, 20, 3, false}, Case{1, 2, 2, false}, Case{0, 0, 0, false}, Case{4, 0, 1, true}}) {
+        firing->weaponSettings.clipSize = c.loaded;
+        firing->weaponSettings.remainAmmo = c.reserve;
+        firing->weaponSettings.infiniteAmmo = c.infinite;
+        const int before = rounds();
+
+        animator->setReloadState(true);
+        world.run(20s);
+
+        EXPECT_EQ(rounds() - before, c.expectedRounds) << c.loaded << " " << c.reserve;
+        EXPECT_GE(firing->weaponSettings.remainAmmo, 0);
+        EXPECT_EQ(firing->weaponSettings.clipSize, c.loaded + c.expectedRounds);
+        EXPECT_FLOAT_EQ(firing->weaponSettings.reloadTimeFirstPerson, 0.5f + 4.5f * c.expectedRounds + 0.5f);
+        EXPECT_FALSE(animator->reloadActive);
+    }
+}
+
+TEST_F(Presentation, TheAnimatorIgnoresRepeatsAndLoopStatesDuringAReload)
+{
+    animator->setWalkState(true);
+    EXPECT_TRUE(animator->walkCurrentlyActive);
+    animator->setReloadState(true);
+    animator->setRunState(true);
+    EXPECT_FALSE(animator->runCurrentlyActive);
+
+    world.run(5s);
+    EXPECT_FALSE(animator->reloadActive);
+    EXPECT_TRUE(animator->idleCurrentlyActive);
+
+    animator->weaponAnimatorEnabled = false;
+    EXPECT_FALSE(animator->setMeleeAttackState(true));
+}
+
+TEST(WeaponTransformTemplates, PosesTravelBetweenCopiesOfOneWeaponOnly)
+{
+    TestWorld world;
+    const auto data = Assets::create<weaponTransformData>();
+    auto makeCopy = [&](int id, int transforms) {
+        const auto layout = world.add<weaponTransformInfoSystem>("Copy");
+        layout->weaponID = id;
+        layout->mainWeaponTransformData = data;
+        auto list = makeShared<weaponTransformInfoSystem::weaponsTransformInfo>();
+        list->Name = "Hold Positions";
+        for (int index = 0; index < transforms; ++index) {
+            const auto child = createObject("Position " + toText(index))->transform();
+            child->setParent(layout->transform());
+            child->setLocalPosition({float(index), 1, 0});
+            list->objectTransformInfoList.add(child);
+        }
+        layout->weaponsTransformInfoList.add(list);
+        return layout;
+    };
+
+    const auto source = makeCopy(3, 6);
+    source->copyTransformValuesToBuffer();
+    source->copyTransformValuesToBuffer();
+    ASSERT_EQ(data->objectsTransformInfoList.size(), 1) << "a second copy replaces the list of the same name";
+    EXPECT_EQ(data->objectsTransformInfoList[0]->objectTransformInfoList.size(), 6);
+
+    const auto shorter = makeCopy(3, 4);
+    for (const Ref<Transform>& target : shorter->weaponsTransformInfoList[0]->objectTransformInfoList)
+        target->setLocalPosition(Vec3::zero);
+    shorter->pasteTransformValuesToBuffer();
+    EXPECT_EQ(shorter->numberOfElements, 4);
+    EXPECT_TRUE(isNear(shorter->weaponsTransformInfoList[0]->objectTransformInfoList[3]->localPosition(), {3, 1, 0}));
+
+    const auto other = makeCopy(2, 2);
+    other->weaponsTransformInfoList[0]->objectTransformInfoList[1]->setLocalPosition(Vec3::zero);
+    other->pasteTransformValuesToBuffer();
+    EXPECT_TRUE(world.logged("You are trying to use the stored positions from another weapon"));
+    EXPECT_TRUE(isNear(other->weaponsTransformInfoList[0]->objectTransformInfoList[1]->localPosition(), Vec3::zero));
+
+    other->copyTransformValuesToBuffer();
+    EXPECT_EQ(data->weaponID, 2);
+    EXPECT_EQ(data->objectsTransformInfoList[0]->objectTransformInfoList.size(), 2) << "another weapon's copy clears";
+}
+
+}
