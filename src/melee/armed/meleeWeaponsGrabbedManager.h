@@ -8,8 +8,40 @@ class weaponObjectInfo;
 /// The melee weapons and shields that a character carries.
 class meleeWeaponsGrabbedManager : public Component {
 public:
+    /// One weapon of the roster.
+    struct meleeWeaponGrabbedInfo {
+        std::string Name;
+        bool weaponInstantiated = false;
+        Ref<SceneObject> weaponStored;  ///< Its instance.
+        bool isCurrentWeapon = false;
+        int weaponPrefabIndex = 0;  ///< Its position in `meleeWeaponPrefabInfoList`.
+        bool hideWeaponMeshWhenNotUsed = false;
+    };
+
+    /// A weapon that the character may own.
+    struct meleeWeaponPrefabInfo {
+        std::string Name;
+        Ref<SceneObject> weaponPrefab;
+        int weaponPrefabIndex = 0;
+    };
+
+    bool meleeWeaponsGrabbedManagerEnabled = false;
     bool meleeWeaponsGrabbedManagerActive = false;
     bool storePickedWeaponsOnInventory = false;
+    bool saveCurrentMeleeWeaponListToSaveFile = true;
+    List<Shared<meleeWeaponGrabbedInfo>> meleeWeaponGrabbedInfoList;
+    List<Shared<meleeWeaponPrefabInfo>> meleeWeaponPrefabInfoList;
+    int currentWeaponIndex = 0;
+    bool isLoadingGame = false;
+
+    /// Nothing to do: the roster is ready as the scene sets it.
+    void initializeMeleeManagerValues() {}
+    // TODO(melee): give the first usable weapon of that name
+    Shared<meleeWeaponPrefabInfo> getWeaponPrefabByName(std::string_view weaponName) const { return {}; }
+    // TODO(melee): tell whether the character's grabbing system is enabled
+    bool isGrabObjectsEnabled() const { return false; }
+    // TODO(melee): make, show or hide the entry's sheathed copy on the body
+    void checkObjectMeshToEnableOrDisable(bool state, Shared<meleeWeaponGrabbedInfo> weaponInfo) {}
 
     // TODO(melee): search the roster
     bool checkIfCarryingWeaponByName(std::string_view weaponName) const { return false; }

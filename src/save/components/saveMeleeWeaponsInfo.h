@@ -30,6 +30,9 @@ public:
     void loadInfoOnMainComponent();
     void getMainManager();
     void initializeValues();
+
+private:
+    bool debugOnLoad = false;
 };
 
 }

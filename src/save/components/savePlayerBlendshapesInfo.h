@@ -29,6 +29,12 @@ public:
     /// Applies what the last load found.
     void loadInfoOnMainComponent();
     void getMainManager();
+
+private:
+    int findSlot(const List<Shared<persistanceBlendshapesListBySaveSlotInfo>>& slots, int saveNumber,
+                 bool loading) const;
+    int findPlayer(const List<Shared<persistancePlayerBlendshapesInfo>>& players, int playerID, int saveNumber,
+                   bool loading) const;
 };
 
 }

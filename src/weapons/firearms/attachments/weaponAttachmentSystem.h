@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/gameplay.h"
+#include "save/records/persistanceWeaponInfo.h"
 
 namespace Torvane {
 
@@ -18,6 +18,10 @@ public:
     void checkAttachmentsHUD() {}
     // TODO(weapons): make every attachment place selectable
     void enableAllAttachments() {}
+    // TODO(weapons): give one record per attachment place, each with one record per attachment, in order
+    List<Shared<persistanceWeaponAttachmentPlaceInfo>> getPersistanceAttachmentWeaponInfoList() const { return {}; }
+    // TODO(weapons): restore each place and attachment by position from the saved records
+    void initializeAttachmentValues(const List<Shared<persistanceWeaponAttachmentPlaceInfo>>& savedPlaces) {}
 };
 
 }
