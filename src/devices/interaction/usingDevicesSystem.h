@@ -10,6 +10,11 @@ public:
     bool ignoreIfPlayerMenuActiveState = false;
     bool useMinDistanceToUseDevices = false;
 
+    // TODO(devices): tell whether a device is in reach
+    bool hasDeviceToUse() const { return false; }
+    // TODO(devices): refresh the prompt of the device in reach
+    void checkDeviceName() {}
+
     // TODO(devices): search the detected devices
     bool existInDeviceList(Ref<SceneObject> device) const { return false; }
     // TODO(devices): compare with the device to use

@@ -32,6 +32,8 @@ public:
     Ref<grabbedObjectMeleeAttackSystem> mainGrabbedObjectMeleeAttackSystem;
 
     bool isGrabbedObject() const { return static_cast<bool>(objectHeld); }
+    // TODO(grab_gravity): tell whether the held object is a melee weapon being carried
+    bool isCarryingMeleeWeapon() const { return false; }
 
     // TODO(grab_gravity): tell whether the object is free to be placed
     bool checkIfObjectCanBePlaced(Ref<SceneObject> candidate) const { return true; }

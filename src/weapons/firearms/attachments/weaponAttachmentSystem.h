@@ -3,11 +3,27 @@
 
 namespace Torvane {
 
+class Button;
 class IKWeaponSystem;
 
 /// A firearm's attachment places, the attachments chosen on them, and their editor.
 class weaponAttachmentSystem : public Component {
 public:
+    // Editor
+    bool canEditWeaponWithoutAttchments = true;
+    bool attachmentsActiveInWeapon = false;
+    bool adjustThirdPersonCameraActive = true;  ///< Only the right weapon of a pair moves the camera.
+    bool usingDualWeapon = false;
+    Ref<weaponAttachmentSystem> secondaryWeaponAttachmentSystem;
+    bool disableHUDWhenEditingAttachments = false;
+    bool editingAttachments = false;
+
+    bool canBeOpened() const { return canEditWeaponWithoutAttchments || attachmentsActiveInWeapon; }
+    // TODO(weapons): move the weapon or the camera to the editing view and build the menu, or close it
+    void openOrCloseWeaponAttachmentEditor(bool state) { editingAttachments = state; }
+    // TODO(weapons): select the pressed button's attachment, or none
+    void checkPressedAttachmentButton(Ref<Button> pressedButton) {}
+
     // TODO(weapons): enable the named attachment on its place, when the weapon has it
     bool pickupAttachment(std::string attachmentName) { return false; }
     // TODO(weapons): tell whether the named attachment is on the weapon now

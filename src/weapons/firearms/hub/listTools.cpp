@@ -1,107 +1,240 @@
+#include "camera/rig/playerCamera.h"
+#include "character/controller/playerController.h"
+#include "input/touch/touchJoystick.h"
+#include "ui/menus/menuPause.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
+#include "weapons/firearms/presentation/weaponTransformInfoSystem.h"
 
 namespace Torvane {
 
-void playerWeaponsManager::setWeaponList() {}
-void playerWeaponsManager::getAvailableWeaponListString() {}
-void playerWeaponsManager::getWeaponListString() {}
-void playerWeaponsManager::instantiateUsableWeaponTemplateInfoListFromEditor() {}
-void playerWeaponsManager::removeWeaponFromList(int weaponIndex) {}
-void playerWeaponsManager::clearWeaponList() {}
-void playerWeaponsManager::enableOrDisableWeaponObjectList(bool state) {}
-void playerWeaponsManager::removeWeaponsFromPlayerBody() {}
-void playerWeaponsManager::enableOrDisableWeaponsList(bool state) {}
-void playerWeaponsManager::addPocket() {}
-void playerWeaponsManager::addSubPocket(int pocketIndex) {}
-void playerWeaponsManager::removePocket(int pocketIndex) {}
-void playerWeaponsManager::removeSubPocket(int pocketIndex, int subPocketIndex) {}
-void playerWeaponsManager::removeWeaponFromSubPocket(int pocketIndex, int subPocketIndex, int weaponIndex) {}
-void playerWeaponsManager::removeAllWeaponsFromPocketList() {}
-void playerWeaponsManager::removeAllNullWeaponsFromPocketList() {}
-void playerWeaponsManager::saveCurrentWeaponListToFile() {}
-void playerWeaponsManager::setCustomIgnoreTagsForCharacterFromEditor() {}
-void playerWeaponsManager::setCurrentOffsetParentOnThirdPersonOnAllWeapons() {}
-void playerWeaponsManager::getPlayerWeaponsManagerComponents(bool isFirstPerson) {}
-void playerWeaponsManager::onCreate() {}
-void playerWeaponsManager::onStart() {}
-void playerWeaponsManager::onUpdate() {}
-void playerWeaponsManager::onPhysicsStep() {}
-bool playerWeaponsManager::checkNumberKeysToChangeWeapon()
+// These build the character's lists while it is being set up; bake calls and the builders run them.
+
+void playerWeaponsManager::setWeaponList()
 {
-    return false;
+    weaponsList.clear();
+    Log::info("\n\n");
+    Log::info("SETTING WEAPONS INFO");
+    Log::info("\n\n");
+    for (const Ref<IKWeaponSystem>& weapon : getComponentsInChildren<IKWeaponSystem>(Inactive::skip))
+        addWeaponToListInRunTime(weapon->object(), true, false, false);
+    updateWeaponListCount();
+    getAvailableWeaponListString();
+    removeAllNullWeaponsFromPocketList();
+    updateComponent();
 }
-void playerWeaponsManager::checkTouchSwipe() {}
-void playerWeaponsManager::serveAIRequests() {}
-void playerWeaponsManager::updateWeaponChange() {}
-void playerWeaponsManager::updateExtraColliderOnFullBodyAwareness() {}
-void playerWeaponsManager::updatePivotPointRotation() {}
-bool playerWeaponsManager::weaponChangeIsPossible()
+
+void playerWeaponsManager::getAvailableWeaponListString()
 {
-    return false;
+    const int owned = getNumberOfWeaponsAvailable();
+    if (owned > 0) {
+        avaliableWeaponList.clear();
+        for (const Ref<IKWeaponSystem>& weapon : weaponsList)
+            if (weapon->weaponEnabled) avaliableWeaponList.add(weapon->getWeaponSystemName());
+    } else if (useUsableWeaponTemplateInfoList) {
+        if (!usableWeaponTemplateInfoList.empty()) {
+            avaliableWeaponList.clear();
+            for (const Shared<usableWeaponTemplateInfo>& info : usableWeaponTemplateInfoList)
+                avaliableWeaponList.add(info->Name);
+        }
+    } else {
+        avaliableWeaponList.clear();
+    }
+    Log::info(toText(owned) + " weapons available to use");
+    weaponToStartIndex = 0;
+    updateComponent();
 }
-bool playerWeaponsManager::fireButtonGatePasses()
+
+void playerWeaponsManager::getWeaponListString()
 {
-    return false;
+    avaliableWeaponList.clear();
+    for (const Ref<IKWeaponSystem>& weapon : weaponsList)
+        if (weapon) avaliableWeaponList.add(weapon->getWeaponSystemName());
+    weaponToStartIndex = 0;
+    rightWeaponToStartIndex = 0;
+    leftWeaponToStartIndex = 0;
+    updateComponent();
 }
-bool playerWeaponsManager::raiseWeaponForFreeFire(bool& firstPersonView, bool drawAtOnce)
+
+void playerWeaponsManager::instantiateUsableWeaponTemplateInfoListFromEditor()
 {
-    return false;
+    if (!useUsableWeaponTemplateInfoList || !weaponsList.empty()) return;
+    for (const Shared<usableWeaponTemplateInfo>& info : usableWeaponTemplateInfoList) {
+        if (!info->usableWeaponTemplate) continue;
+        const Ref<SceneObject> weaponObject =
+            instantiate(info->usableWeaponTemplate, transform()->position(), transform()->rotation(), weaponsParent);
+        weaponObject->transform()->setLocalPosition(Vec3::zero);
+        weaponObject->transform()->setLocalRotation(Quat::identity);
+        weaponObject->setName(info->usableWeaponTemplate->name());
+    }
+    setWeaponList();
+    useUsableWeaponTemplateInfoList = false;
+    updateComponent();
 }
-bool playerWeaponsManager::shotIsAllowed(bool firstPersonView, int side)
+
+void playerWeaponsManager::removeWeaponFromList(int weaponIndex)
 {
-    return false;
+    if (!weaponsList.hasIndex(weaponIndex)) {
+        Log::warning("WARNING: there is no weapon at index " + toText(weaponIndex) + " of the weapon list");
+        return;
+    }
+    const Ref<IKWeaponSystem> weapon = weaponsList[weaponIndex];
+    const Ref<SceneObject> weaponObject = weapon ? weapon->object() : Ref<SceneObject>();
+    weaponsList.removeAt(weaponIndex);
+    if (weaponObject) {
+        for (const Shared<weaponPocket>& pocket : weaponPocketList) {
+            bool found = false;
+            for (const Shared<weaponListOnPocket>& subPocket : pocket->weaponOnPocketList)
+                found = subPocket->weaponList.remove(weaponObject) || found;
+            if (found) break;
+        }
+    }
+    updateWeaponListCount();
+    Log::info("Weapon " + (weaponObject ? weaponObject->name() : std::string()) + " removed from weapon list");
+    updateComponent();
 }
-void playerWeaponsManager::pullTrigger(Ref<IKWeaponSystem> weapon, Ref<playerWeaponSystem> weaponSystem,
-                                       bool& shootingFlag, bool refreshInventory)
-{}
-void playerWeaponsManager::releaseTrigger(Ref<playerWeaponSystem> weaponSystem, bool& shootingFlag) {}
-Ref<IKWeaponSystem> playerWeaponsManager::enabledWeaponByName(std::string_view weaponName)
+
+void playerWeaponsManager::clearWeaponList()
 {
-    return {};
+    removeAllWeaponsFromPocketList();
+    weaponsList.clear();
+    getWeaponListString();
+    updateWeaponListCount();
+    updateComponent();
 }
-Ref<IKWeaponSystem> playerWeaponsManager::weaponByName(std::string_view weaponName)
+
+void playerWeaponsManager::enableOrDisableWeaponObjectList(bool state)
 {
-    return {};
+    if (weaponsParent)
+        for (int i = 0; i < weaponsParent->childCount(); i++) weaponsParent->child(i)->object()->setActive(state);
+    setWeaponList();
 }
-void playerWeaponsManager::forDrawnWeapons(const std::function<void(IKWeaponSystem&)>& action) {}
-void playerWeaponsManager::forDrawnFiringComponents(const std::function<void(playerWeaponSystem&)>& action) {}
-bool playerWeaponsManager::dropFromWeaponInput()
+
+void playerWeaponsManager::removeWeaponsFromPlayerBody()
 {
-    return false;
+    removeAllWeaponsFromPocketList();
+    for (const Ref<IKWeaponSystem>& weapon : weaponsList)
+        if (weapon) destroyNow(weapon->object());
+    weaponsList.clear();
+    clearWeaponList();
 }
-void playerWeaponsManager::setWeaponsLayer(Ref<SceneObject> objectToCheck, const std::string& layerName) {}
-Routine playerWeaponsManager::updateHoldShootWeaponRoutine()
+
+void playerWeaponsManager::enableOrDisableWeaponsList(bool state)
 {
-    co_return;
+    for (const Ref<IKWeaponSystem>& weapon : weaponsList) weapon->setWeaponEnabledState(state);
+    getAvailableWeaponListString();
+    updateComponent();
 }
-Routine playerWeaponsManager::updateHoldShootRightWeaponRoutine()
+
+void playerWeaponsManager::addPocket()
 {
-    co_return;
+    const Shared<weaponPocket> pocket = makeShared<weaponPocket>();
+    pocket->Name = "New Pocket";
+    weaponPocketList.add(pocket);
+    updateComponent();
 }
-Routine playerWeaponsManager::updateHoldShootLeftWeaponRoutine()
+
+void playerWeaponsManager::addSubPocket(int pocketIndex)
 {
-    co_return;
+    if (!weaponPocketList.hasIndex(pocketIndex)) {
+        Log::warning("WARNING: there is no pocket at index " + toText(pocketIndex));
+        return;
+    }
+    const Shared<weaponListOnPocket> subPocket = makeShared<weaponListOnPocket>();
+    subPocket->Name = "New Subpocket";
+    weaponPocketList[pocketIndex]->weaponOnPocketList.add(subPocket);
+    updateComponent();
 }
-Routine playerWeaponsManager::changeWeaponsCameraFovRoutine(bool increaseFov, float targetFov, float speed)
+
+void playerWeaponsManager::removePocket(int pocketIndex)
 {
-    co_return;
+    if (!weaponPocketList.hasIndex(pocketIndex)) {
+        Log::warning("WARNING: there is no pocket at index " + toText(pocketIndex));
+        return;
+    }
+    weaponPocketList.removeAt(pocketIndex);
+    updateComponent();
 }
-Routine playerWeaponsManager::setExtraRotation(bool state)
+
+void playerWeaponsManager::removeSubPocket(int pocketIndex, int subPocketIndex)
 {
-    co_return;
+    if (!weaponPocketList.hasIndex(pocketIndex) ||
+        !weaponPocketList[pocketIndex]->weaponOnPocketList.hasIndex(subPocketIndex)) {
+        Log::warning("WARNING: there is no sub-pocket " + toText(subPocketIndex) + " in pocket " + toText(pocketIndex));
+        return;
+    }
+    weaponPocketList[pocketIndex]->weaponOnPocketList.removeAt(subPocketIndex);
+    updateComponent();
 }
-Routine playerWeaponsManager::drawOrKeepWeaponThirdPersonRoutine()
+
+void playerWeaponsManager::removeWeaponFromSubPocket(int pocketIndex, int subPocketIndex, int weaponIndex)
 {
-    co_return;
+    if (!weaponPocketList.hasIndex(pocketIndex) ||
+        !weaponPocketList[pocketIndex]->weaponOnPocketList.hasIndex(subPocketIndex) ||
+        !weaponPocketList[pocketIndex]->weaponOnPocketList[subPocketIndex]->weaponList.hasIndex(weaponIndex)) {
+        Log::warning("WARNING: there is no weapon " + toText(weaponIndex) + " in sub-pocket " + toText(subPocketIndex) +
+                     " of pocket " + toText(pocketIndex));
+        return;
+    }
+    weaponPocketList[pocketIndex]->weaponOnPocketList[subPocketIndex]->weaponList.removeAt(weaponIndex);
+    updateComponent();
 }
-Routine playerWeaponsManager::disableWeaponsHUDAfterDelayRoutine()
+
+void playerWeaponsManager::removeAllWeaponsFromPocketList()
 {
-    co_return;
+    for (const Shared<weaponPocket>& pocket : weaponPocketList)
+        for (const Shared<weaponListOnPocket>& subPocket : pocket->weaponOnPocketList) subPocket->weaponList.clear();
+    updateComponent();
 }
-Routine playerWeaponsManager::showObjectMessageRoutine(std::string info, float messageDuration,
-                                                       Ref<SceneObject> messagePanel)
+
+void playerWeaponsManager::removeAllNullWeaponsFromPocketList()
 {
-    co_return;
+    for (const Shared<weaponPocket>& pocket : weaponPocketList)
+        for (const Shared<weaponListOnPocket>& subPocket : pocket->weaponOnPocketList)
+            for (int i = subPocket->weaponList.size() - 1; i >= 0; i--)
+                if (!subPocket->weaponList[i]) subPocket->weaponList.removeAt(i);
+    updateComponent();
+}
+
+void playerWeaponsManager::saveCurrentWeaponListToFile()
+{
+    if (pauseManager) pauseManager->saveGameInfoFromEditor("Player Weapons");
+}
+
+void playerWeaponsManager::setCustomIgnoreTagsForCharacterFromEditor()
+{
+    if (!playerManager) return;
+    useCustomIgnoreTags = true;
+    customTagsToIgnoreList.clear();
+    customTagsToIgnoreList.add(Tag{playerManager->object()->tag()});
+    updateComponent();
+}
+
+void playerWeaponsManager::setCurrentOffsetParentOnThirdPersonOnAllWeapons()
+{
+    for (const Ref<IKWeaponSystem>& weapon : weaponsList)
+        if (const Ref<weaponTransformInfoSystem> transformInfo = weapon->getComponent<weaponTransformInfoSystem>())
+            transformInfo->setCurrentOffsetParentOnThirdPersonWithOffsetValue(currentOffsetParentThirdPerson);
+    updateComponent();
+}
+
+void playerWeaponsManager::getPlayerWeaponsManagerComponents(bool isFirstPerson)
+{
+    getComponents();
+    if (checkIfWeaponsAvailable()) {
+        anyWeaponAvailable = true;
+        setFirstWeaponWithLowerKeyNumber();
+    } else {
+        anyWeaponAvailable = checkAndSetWeaponsAvailable();
+    }
+    if (anyWeaponAvailable) {
+        getCurrentWeapon();
+        getCurrentWeaponRotation(currentIKWeapon);
+    }
+    if (getMainCamera()) originalFov = mainCamera->fieldOfView;
+    touchPlatform = touchJoystick::checkTouchPlatform();
+    if (weaponsCamera) originalWeaponsCameraFov = weaponsCamera->fieldOfView;
+    updateComponent();
 }
 
 }

@@ -1,74 +1,269 @@
+#include "character/controller/playerController.h"
+#include "inventory/manager/inventoryManager.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {
 
+namespace {
+
+// A drop-button release this soon after the press is a tap: the view's own force applies.
+constexpr float dropTapDuration = 0.2f;
+
+}
+
 bool playerWeaponsManager::isPlayerCarringWeapon() const
 {
-    return false;
+    if (usingDualWeapon)
+        return currentRightIKWeapon && currentLeftIkWeapon && currentRightIKWeapon->carryingWeapon &&
+               currentLeftIkWeapon->carryingWeapon;
+    return currentIKWeaponLocated && currentIKWeapon && currentIKWeapon->carryingWeapon;
 }
+
 bool playerWeaponsManager::currentWeaponIsMoving() const
 {
-    return false;
+    if (usingDualWeapon)
+        return (currentRightIKWeapon && currentRightIKWeapon->moving) ||
+               (currentLeftIkWeapon && currentLeftIkWeapon->moving);
+    return currentIKWeapon && currentIKWeapon->moving;
 }
+
 bool playerWeaponsManager::currentWeaponWithHandsInPosition() const
 {
-    return false;
+    return currentIKWeapon && currentIKWeapon->thirdPersonWeaponInfo->handsInPosition;
 }
+
 bool playerWeaponsManager::isPlayerCrouching() const
 {
-    return false;
+    return playerManager && playerManager->crouching;
 }
 bool playerWeaponsManager::isActionActiveInPlayer() const
 {
-    return false;
+    return playerManager && playerManager->actionActive;
 }
+
 bool playerWeaponsManager::isPlayerOnGroundForWeapons() const
 {
-    return false;
+    return playerOnGround || (playerManager && (playerManager->ladderFound || playerManager->wallRunningActive));
 }
+
 bool playerWeaponsManager::isPlayerMoving() const
 {
-    return false;
+    return playerManager && playerManager->isPlayerMoving(0);
 }
+
 bool playerWeaponsManager::isObstacleToAvoidMovementFound() const
 {
-    return false;
+    return playerManager && playerManager->obstacleToAvoidMovementFound;
 }
+
 bool playerWeaponsManager::hasAmmoLimit(std::string_view weaponName)
 {
+    for (const Ref<IKWeaponSystem>& weapon : weaponsList)
+        if (weapon->weaponEnabled && weapon->getWeaponSystemName() == weaponName &&
+            weapon->getWeaponSystemManager()->hasAmmoLimit())
+            return true;
     return false;
 }
+
 bool playerWeaponsManager::hasMaximumAmmoAmount(std::string_view weaponName)
 {
+    for (const Ref<IKWeaponSystem>& weapon : weaponsList)
+        if (weapon->weaponEnabled && weapon->getWeaponSystemName() == weaponName &&
+            weapon->getWeaponSystemManager()->hasMaximumAmmoAmount())
+            return true;
     return false;
 }
+
 int playerWeaponsManager::getAmmoAmountToMaximumLimit(std::string_view weaponName)
 {
-    return 0;
+    const Ref<IKWeaponSystem> weapon = enabledWeaponByName(weaponName);
+    return weapon ? weapon->getWeaponSystemManager()->ammoAmountToMaximumLimit() : -1;
 }
-void playerWeaponsManager::activateCrouch() {}
-void playerWeaponsManager::checkEventOnWeaponStolen() {}
-void playerWeaponsManager::setUsingNewWeaponID(bool state) {}
-void playerWeaponsManager::setCurrentWeaponID(int newValue) {}
-void playerWeaponsManager::setCurrentCrouchID(int newValue) {}
-void playerWeaponsManager::activateCustomAction(std::string actionName) {}
-void playerWeaponsManager::setWeaponsJumpStartPositionState(bool state) {}
-void playerWeaponsManager::setWeaponsJumpEndPositionState(bool state) {}
-void playerWeaponsManager::disableWeaponJumpState() {}
-void playerWeaponsManager::enableOrDisableIKOnWeaponsDuringAction(bool state) {}
-void playerWeaponsManager::setActionActiveState(bool state) {}
-void playerWeaponsManager::enableAllAttachmentsInCurrentWeapon() {}
-void playerWeaponsManager::setKillInOneShootToAllWeaponsState(bool state) {}
-void playerWeaponsManager::AddAmmo(int amount, std::string weaponName) {}
-void playerWeaponsManager::addAmmoToCurrentWeapon(float amount) {}
-void playerWeaponsManager::addAmmoForAllWeapons(float amount) {}
-void playerWeaponsManager::inputPressDownOrReleaseDropWeapon(bool holdingButton) {}
-void playerWeaponsManager::inputHoldDropWeapon() {}
-void playerWeaponsManager::inputActivateSecondaryAction() {}
-void playerWeaponsManager::inputActivateSecondaryActionOnPressDown() {}
-void playerWeaponsManager::inputActivateSecondaryActionOnPressUp() {}
-void playerWeaponsManager::inputActivateSecondaryActionOnPressHold() {}
-void playerWeaponsManager::inputEditWeaponAttachments() {}
-void playerWeaponsManager::inputSetCurrentWeaponAsOneOrTwoHandsWield() {}
+
+// ---- The controller ----
+
+void playerWeaponsManager::activateCrouch()
+{
+    if (playerManager) playerManager->crouch();
+}
+
+void playerWeaponsManager::checkEventOnWeaponStolen()
+{
+    if (useEventOnWeaponStolen) eventOnWeaponStolen();
+}
+
+void playerWeaponsManager::setUsingNewWeaponID(bool state)
+{
+    if (playerManager) playerManager->setUsingNewWeaponID(state);
+}
+
+void playerWeaponsManager::setCurrentWeaponID(int newValue)
+{
+    if (!playerManager) return;
+    playerManager->setCurrentWeaponID(newValue);
+    playerManager->updateWeaponID();
+}
+
+void playerWeaponsManager::setCurrentCrouchID(int newValue)
+{
+    if (playerManager) playerManager->setCurrentCrouchIDValue(newValue);
+}
+
+void playerWeaponsManager::activateCustomAction(std::string actionName)
+{
+    if (playerManager) playerManager->activateCustomAction(std::move(actionName));
+}
+
+// ---- The drawn weapons ----
+
+void playerWeaponsManager::setWeaponsJumpStartPositionState(bool state)
+{
+    forDrawnWeapons([state](IKWeaponSystem& weapon) {
+        if (weapon.weaponUseJumpPositions()) weapon.playerOnJumpStart = state;
+    });
+}
+
+void playerWeaponsManager::setWeaponsJumpEndPositionState(bool state)
+{
+    forDrawnWeapons([state](IKWeaponSystem& weapon) {
+        if (weapon.weaponUseJumpPositions()) weapon.playerOnJumpEnd = state;
+    });
+}
+
+void playerWeaponsManager::disableWeaponJumpState()
+{
+    forDrawnWeapons([](IKWeaponSystem& weapon) {
+        weapon.playerOnJumpStart = false;
+        weapon.playerOnJumpEnd = false;
+    });
+}
+
+void playerWeaponsManager::enableOrDisableIKOnWeaponsDuringAction(bool state)
+{
+    forDrawnWeapons([state](IKWeaponSystem& weapon) { weapon.enableOrDisableIKOnWeaponsDuringAction(state); });
+}
+
+void playerWeaponsManager::setActionActiveState(bool state)
+{
+    forDrawnWeapons([state](IKWeaponSystem& weapon) { weapon.setActionActiveState(state); });
+}
+
+void playerWeaponsManager::enableAllAttachmentsInCurrentWeapon()
+{
+    forDrawnWeapons([](IKWeaponSystem& weapon) { weapon.enableAllAttachments(); });
+}
+
+void playerWeaponsManager::setKillInOneShootToAllWeaponsState(bool state)
+{
+    for (const Ref<IKWeaponSystem>& weapon : weaponsList)
+        if (const Ref<playerWeaponSystem> weaponSystem = weapon->getWeaponSystemManager())
+            weaponSystem->setKillOneShotState(state);
+}
+
+// ---- Ammunition ----
+
+void playerWeaponsManager::AddAmmo(int amount, std::string weaponName)
+{
+    const Ref<IKWeaponSystem> weapon = weaponByName(weaponName);
+    if (!weapon) return;
+    playerWeaponSystem& weaponSystem = *weapon->getWeaponSystemManager();
+    weaponSystem.getAmmo(amount);
+    if (playerInventoryManager)
+        playerInventoryManager->updateQuickAccesSlotAmount(weaponSystem.getWeaponNumberKey() - 1);
+    updateAmmo();
+}
+
+void playerWeaponsManager::addAmmoToCurrentWeapon(float amount)
+{
+    const int rounds = static_cast<int>(amount);
+    auto give = [this, rounds](playerWeaponSystem& weaponSystem) {
+        weaponSystem.getAmmo(rounds);
+        if (playerInventoryManager)
+            playerInventoryManager->updateQuickAccesSlotAmount(weaponSystem.getWeaponNumberKey() - 1);
+    };
+    forDrawnFiringComponents(give);
+    updateAmmo();
+}
+
+void playerWeaponsManager::addAmmoForAllWeapons(float amount)
+{
+    const int rounds = static_cast<int>(amount);
+    for (const Ref<IKWeaponSystem>& weapon : weaponsList) {
+        if (!weapon->weaponEnabled) continue;
+        playerWeaponSystem& weaponSystem = *weapon->getWeaponSystemManager();
+        weaponSystem.getAmmo(rounds);
+        if (playerInventoryManager)
+            playerInventoryManager->updateQuickAccesSlotAmount(weaponSystem.getWeaponNumberKey() - 1);
+    }
+    updateAmmo();
+}
+
+// ---- Other inputs ----
+
+void playerWeaponsManager::inputPressDownOrReleaseDropWeapon(bool holdingButton)
+{
+    if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
+
+    if (holdingButton) {
+        holdingDropButtonToIncreaseForce = true;
+        lastTimeHoldDropButton = Time::now();
+        if (holdDropButtonToIncreaseForce)
+            currentDropForce = 0;
+        else
+            dropWeapon();
+        return;
+    }
+
+    if (holdDropButtonToIncreaseForce) {
+        if (Time::now() < lastTimeHoldDropButton + dropTapDuration) holdingDropButtonToIncreaseForce = false;
+        dropWeapon();
+    }
+    holdingDropButtonToIncreaseForce = false;
+}
+
+void playerWeaponsManager::inputHoldDropWeapon()
+{
+    if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput() || !holdDropButtonToIncreaseForce) return;
+    currentDropForce = Math::clamp(currentDropForce + dropIncreaseForceSpeed * Time::delta(), 0.0f, maxDropForce);
+}
+
+void playerWeaponsManager::inputActivateSecondaryAction()
+{
+    if (generalWeaponsInputActive && canUseCarriedWeaponsInput()) activateSecondaryAction();
+}
+
+void playerWeaponsManager::inputActivateSecondaryActionOnPressDown()
+{
+    if (generalWeaponsInputActive && canUseCarriedWeaponsInput()) activateSecondaryActionOnDownPress();
+}
+
+void playerWeaponsManager::inputActivateSecondaryActionOnPressUp()
+{
+    if (generalWeaponsInputActive && canUseCarriedWeaponsInput()) activateSecondaryActionOnUpPress();
+}
+
+void playerWeaponsManager::inputActivateSecondaryActionOnPressHold()
+{
+    if (generalWeaponsInputActive && canUseCarriedWeaponsInput()) activateSecondaryActionOnUpHold();
+}
+
+void playerWeaponsManager::inputEditWeaponAttachments()
+{
+    if (generalWeaponsInputActive && openWeaponAttachmentsMenuEnabled && !openWeaponAttachmentsMenuPaused)
+        editWeaponAttachmentsByCheckingBusyState();
+}
+
+void playerWeaponsManager::inputSetCurrentWeaponAsOneOrTwoHandsWield()
+{
+    if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput() || usingDualWeapon || !isThirdPersonView ||
+        !currentIKWeapon || currentIKWeapon->isReloadingWeapon() || currentIKWeapon->moving || isAimingWeapons())
+        return;
+    if (currentIKWeapon->thirdPersonWeaponInfo->usingWeaponAsOneHandWield)
+        setCurrentWeaponAsTwoHandsWield();
+    else
+        setCurrentWeaponAsOneHandWield();
+}
 
 }
