@@ -12,9 +12,7 @@ namespace {
 int checkAssets(std::ostream& output)
 {
     const World world;
-    Assets::checkAll();
-
-    const int mistakes = Log::faultCount();
+    const int mistakes = Assets::checkAll();
     if (mistakes == 0) {
         output << "The assets are sound.\n";
     } else {

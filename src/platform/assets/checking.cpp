@@ -85,11 +85,11 @@ void checkScenes()
 
 int Assets::checkAll()
 {
-    const int faultsBefore = Log::faultCount();
+    const int faultsBefore = Log::distinctFaultCount();
     checkSettings();
     checkTemplates();
     checkScenes();
-    return Log::faultCount() - faultsBefore;
+    return Log::distinctFaultCount() - faultsBefore;
 }
 
 }

@@ -68,6 +68,11 @@ int faultCount()
     return journal->faultCount;
 }
 
+int distinctFaultCount()
+{
+    return static_cast<int>(journal->faultsWritten.size());
+}
+
 Event<std::string, LogLevel>& messageReceived()
 {
     return journal->messageReceived;

@@ -18,6 +18,8 @@ void error(std::string_view text);
 void fault(std::string_view text);
 
 int faultCount();
+/// Faults of different texts: a mistake met again, as in a template used twice, counts once.
+int distinctFaultCount();
 
 /// Fires for every line written.
 Event<std::string, LogLevel>& messageReceived();

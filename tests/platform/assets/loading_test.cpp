@@ -122,6 +122,16 @@ TEST(AssetFiles, EachMistakeGivesOneMessageWithItsPlace)
     }
 }
 
+TEST(AssetFiles, AMistakeInATemplateThatOthersExtendIsCountedOnce)
+{
+    TestWorld world;
+    Assets::addFile("templates/mistaken/base.yaml", "components: {DataProbe: {numbr: 1}}");
+    Assets::addFile("templates/mistaken/left.yaml", "extends: mistaken/base");
+    Assets::addFile("templates/mistaken/right.yaml", "extends: mistaken/base");
+    EXPECT_EQ(Assets::checkAll(), 1);
+    EXPECT_THAT(world.takeFaults(), ElementsAre(HasSubstr("templates/mistaken/base.yaml:1: ")));
+}
+
 class SceneLoading : public testing::Test {
 protected:
     SceneLoading()
