@@ -35,6 +35,10 @@ public:
     // TODO(grab_gravity): tell whether the held object is a melee weapon being carried
     bool isCarryingMeleeWeapon() const { return false; }
 
+    bool useObjectToGrabFoundShader = false;  ///< It outlines the object that it could grab.
+    // TODO(grab_gravity): tell whether that is the object, or physical object, to grab now
+    bool isCurrentObjectToGrabFound(Ref<SceneObject> target) const { return false; }
+
     // TODO(grab_gravity): tell whether the object is free to be placed
     bool checkIfObjectCanBePlaced(Ref<SceneObject> candidate) const { return true; }
     // TODO(grab_gravity): grab the object at once

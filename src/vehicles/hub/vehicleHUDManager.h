@@ -12,6 +12,7 @@ class vehicleHUDManager : public healthManagement {
 public:
     int impactDecalIndex = 0;
     bool isBeingDriven = false;
+    Ref<SceneObject> currentPassenger;  ///< Set by the device user of the character that uses the vehicle.
     Ref<vehicleCameraController> vehicleCameraManager;
 
     // TODO(vehicles): ask the seats
