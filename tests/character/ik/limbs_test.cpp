@@ -2,6 +2,7 @@
 #include "character/ik/IKFootSystem.h"
 #include "character/ik/IKSystem.h"
 #include "character/ik/handsOnSurfaceIKSystem.h"
+#include "melee/unarmed/closeCombatSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponInfo.h"
 
@@ -57,6 +58,13 @@ TEST_F(BodyLimbs, AHandRestsOnAWallAndItsFadeEnds)
     const auto hands = character->getComponent<handsOnSurfaceIKSystem>();
     hands->adjustHandsToSurfacesEnabled = true;
     block({0.95f, 1, 0}, {1, 2, 4});
+
+    // With its fists up, the character keeps its hands to itself.
+    const float handAtRest = bone(HumanBone::rightHand)->position().x;
+    world.run(1s);
+    EXPECT_NEAR(bone(HumanBone::rightHand)->position().x, handAtRest, 0.01f);
+
+    character->getComponent<closeCombatSystem>()->setCurrentPlayerMode(false);
     world.run(3s);
     EXPECT_NEAR(bone(HumanBone::rightHand)->position().x, 0.42f, 0.02f);
     EXPECT_EQ(hands->handsToSurfaceInfoList[1]->currentHandWeight, 0);
