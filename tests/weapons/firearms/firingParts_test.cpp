@@ -1,0 +1,227 @@
+#include "core/audio/AudioElementHolder.h"
+#include "inventory/manager/inventoryManager.h"
+#include "support/testing.h"
+#include "weapons/firearms/firing/launchTrayectory.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/firing/throwGrenadeSystem.h"
+#include "weapons/firearms/firing/weaponInfo.h"
+#include "weapons/firearms/firing/weaponLaser.h"
+#include "weapons/firearms/firing/weaponPartstToRemoveOnPickupCreation.h"
+#include "weapons/firearms/firing/weaponShellSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+
+using namespace Torvane;
+
+namespace {
+
+TEST(WeaponSettings, SoundsTakeTheirClipsAndEachShellClipMakesADropSound)
+{
+    TestWorld world;
+    auto holder = world.add<playerWeaponSystem>("Gun");
+    weaponInfo& settings = holder->weaponSettings;
+    auto clip = Assets::load<AudioClip>("sounds/shot_pistol.wav");
+    settings.shootSoundEffect = clip;
+    settings.shellDropSoundList = {clip, clip};
+
+    settings.InitializeAudioElements();
+    ASSERT_TRUE(settings.shootAudioElement);
+    EXPECT_EQ(settings.shootAudioElement->clip, clip);
+    EXPECT_FALSE(settings.reloadAudioElement);
+    EXPECT_EQ(settings.shellDropAudioElements.size(), 2);
+
+    // A second run appends again: the record is set up once.
+    settings.InitializeAudioElements();
+    EXPECT_EQ(settings.shellDropAudioElements.size(), 4);
+}
+
+class WeaponLaser : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        hub = world.add<playerWeaponsManager>("Hub");
+        firing = world.add<playerWeaponSystem>("Gun");
+        firing->weaponsManager = hub;
+        firing->weaponSettings.ammoPerClip = 30;
+        firing->weaponSettings.clipSize = 30;
+        firing->setWeaponCarryStateAtOnce(true);
+
+        beam = world.build<weaponLaser>("{position: [40, 1, 5], components: {LineRenderer: {}, weaponLaser: {}}}");
+        camera = createObject("Camera")->transform();
+        camera->setPose({40, 1.5f, 0}, Quat::identity);
+        beam->weaponManager = firing;
+        beam->mainCameraTransform = camera;
+        beam->componentsInitialized = true;
+        beam->useEnergyRate = 0.1f;
+        beam->amountEnergyUsed = 1;
+        world.step();
+    }
+
+    TestWorld world;
+    Ref<playerWeaponsManager> hub;
+    Ref<playerWeaponSystem> firing;
+    Ref<weaponLaser> beam;
+    Ref<Transform> camera;
+};
+
+TEST_F(WeaponLaser, AMissIsDrawnFromTheLaserItself)
+{
+    beam->enableWeaponLaser();
+    world.step();
+    auto line = beam->lRenderer;
+    ASSERT_EQ(line->positionCount(), 2);
+    EXPECT_NEAR(Vec3::distance(line->position(0), beam->transform()->position()), 0, 1e-3f);
+    EXPECT_NEAR(Vec3::distance(line->position(1), beam->transform()->position()), 1000, 0.5f);
+    EXPECT_GT(line->position(1).x, 30);
+
+    beam->lasertype = laserDevice::laserType::refraction;
+    world.step();
+    ASSERT_EQ(line->positionCount(), 2);
+    EXPECT_NEAR(Vec3::distance(line->position(1), beam->transform()->position()), 1000, 0.5f);
+}
+
+TEST_F(WeaponLaser, TheBeamRunsOutOfChargeAndWaitsForARefill)
+{
+    beam->enableWeaponLaser();
+    world.run(2s);
+    EXPECT_TRUE(beam->weaponLaserEnabled);
+    world.run(1.5s);
+    EXPECT_FALSE(beam->weaponLaserEnabled);
+    EXPECT_TRUE(beam->reloading);
+    EXPECT_EQ(firing->weaponSettings.clipSize, 0);
+
+    beam->enableWeaponLaser();
+    EXPECT_FALSE(beam->weaponLaserEnabled);
+
+    firing->weaponSettings.clipSize = 30;
+    world.step();
+    EXPECT_FALSE(beam->reloading);
+    beam->enableWeaponLaser();
+    EXPECT_TRUE(beam->weaponLaserEnabled);
+}
+
+TEST_F(WeaponLaser, ABeamWithoutAPuzzleEmitterConnectsNothing)
+{
+    auto receiver = world.build("{components: {laserReceiver: {}}}");
+    beam->connectLasers(receiver);
+    EXPECT_TRUE(beam->object()->activeSelf());
+}
+
+TEST_F(WeaponLaser, DamageComesEveryFrameAtFirstAndThenAtItsRate)
+{
+    beam->useMinTimeToUseLaserDamageRate = true;
+    beam->minTimeToUseLaserDamageRate = 0.2f;
+    beam->laserDamageRate = 0.5f;
+    auto target = world.build("{}");
+    beam->enableWeaponLaser();
+
+    int ticks = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        beam->damageTarget(target, Vec3::forward, Vec3::zero);
+        if (beam->canDamage) ++ticks;
+        world.step();
+    }
+    // 60 frames are one second: a fifth of it every frame, then twice at the rate.
+    EXPECT_NEAR(ticks, 12 + 2, 2);
+}
+
+class LaunchArc : public testing::Test {
+protected:
+    TestWorld world;
+};
+
+TEST_F(LaunchArc, RisesByItsLengthOverSixtyFiveTimesGravityAndMeetsBothEnds)
+{
+    auto arc = world.add<launchTrayectory>("Arc");
+    const Vec3 start{0, 1, 0};
+    const Vec3 end{0, 1, 10};
+
+    EXPECT_NEAR(Vec3::distance(arc->getParablePoint(start, end, 0), start), 0, 1e-4f);
+    EXPECT_NEAR(Vec3::distance(arc->getParablePoint(start, end, 1), end), 0, 1e-3f);
+    const Vec3 middle = arc->getParablePoint(start, end, 0.5f);
+    EXPECT_NEAR(middle.y - 1, 10.0f / 65 * Physics::gravity().length(), 1e-3f);
+    EXPECT_NEAR(middle.z, 5, 1e-3f);
+}
+
+TEST_F(LaunchArc, DrawsOnePointMoreThanItsSegmentsFromTheMuzzleToTheLanding)
+{
+    world.build("{position: [0, 0, 15], components: {BoxCollider: {size: [10, 10, 1]}}}");
+    auto arc = world.build<launchTrayectory>("{components: {LineRenderer: {}, launchTrayectory: {lineRenderer: ., "
+                                             "numberOfPoints: 20, layer: all}}}");
+    auto muzzle = createObject("Muzzle")->transform();
+    muzzle->setPosition({0, 1, 0});
+    auto camera = createObject("Camera")->transform();
+    camera->setPose({0, 1.5f, -1}, Quat::identity);
+    arc->shootPosition = muzzle;
+    arc->setMainCameraTransform(camera);
+    world.step();
+
+    arc->changeParableState(true);
+    world.step(3);
+    ASSERT_EQ(arc->lineRenderer->positionCount(), 21);
+    EXPECT_NEAR(Vec3::distance(arc->lineRenderer->position(0), muzzle->position()), 0, 1e-3f);
+    EXPECT_NEAR(arc->lineRenderer->position(20).z, 14.5f, 0.01f);
+
+    camera->setRotation(Quat::euler(-80, 0, 0));
+    world.step(3);
+    EXPECT_FALSE(arc->rayColliding);
+    EXPECT_FALSE(arc->lineRenderer->enabled());
+
+    arc->useMaxDistanceWhenNoSurfaceFound = true;
+    arc->maxDistanceWhenNoSurfaceFound = 8;
+    world.step(3);
+    EXPECT_TRUE(arc->lineRenderer->enabled());
+    EXPECT_NEAR(Vec3::distance(arc->rayPoint, camera->position()), 8, 1e-3f);
+
+    arc->changeParableState(false);
+    EXPECT_FALSE(arc->lineRenderer->enabled());
+}
+
+TEST(GrenadeThrow, NeedsAGrenadeInTheInventoryUnlessTheCheckIsOff)
+{
+    TestWorld world;
+    auto input = world.add<throwGrenadeSystem>("Thrower");
+    int starts = 0, confirms = 0;
+    input->eventOnStartThrowGrenade.addListener(input, [&] { ++starts; });
+    input->eventOnConfirmThrowGrenade.addListener(input, [&] { ++confirms; });
+    input->mainInventoryManager = world.add<inventoryManager>("Inventory");
+
+    input->inputStartThrowGrenade();
+    input->inputConfirmThrowGrenade();
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(confirms, 0);
+    EXPECT_EQ(input->currentGrenadeAmount, 0);
+
+    input->checkInventoryInfo = false;
+    input->inputStartThrowGrenade();
+    input->inputConfirmThrowGrenade();
+    input->inputConfirmThrowGrenade();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(confirms, 2);
+}
+
+TEST(ShellCasing, FliesOffTheShooterWithTheSoundItIsGiven)
+{
+    TestWorld world;
+    auto shell = world.spawn<weaponShellSystem>("weapons/firearms/shells/rifle_casing", {0, 2, 0});
+    auto sound = makeShared<AudioElement>();
+    sound->clip = Assets::load<AudioClip>("sounds/shell_drop.wav");
+    shell->setShellValues({30, 0, 0}, nullptr, sound);
+    world.run(0.2s);
+
+    EXPECT_GT(shell->transform()->position().x, 0.05f);
+    EXPECT_EQ(shell->audioElementHolder->audioElement.clip, sound->clip);
+}
+
+TEST(WeaponPartsOnPickup, RemovesTheListedPartsAndEmptiesTheList)
+{
+    TestWorld world;
+    auto parts = world.build<weaponPartstToRemoveOnPickupCreation>(
+        "{components: {weaponPartstToRemoveOnPickupCreation: {objectListToRemove: [Strap, null]}}, "
+        "children: {Strap: {}, Barrel: {}}}");
+    parts->removeWeaponObjects();
+    EXPECT_TRUE(parts->objectListToRemove.empty());
+    EXPECT_TRUE(world.logged("destroy Strap"));
+    EXPECT_EQ(parts->transform()->childCount(), 1);
+}
+
+}

@@ -1,0 +1,206 @@
+#include "support/testing.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
+#include "weapons/projectiles/projectileSystem.h"
+
+using namespace Torvane;
+
+namespace {
+
+/// A shipped gun held before a camera, with a wall to shoot at, outside any character.
+class Shooting : public testing::Test {
+protected:
+    Ref<playerWeaponSystem> holdGun(std::string_view gunTemplate)
+    {
+        hub = world.add<playerWeaponsManager>("Hub");
+        camera = createObject("Camera")->transform();
+        camera->setPose({0, 1.5f, 0}, Quat::identity);
+        world.build("{position: [0, 1.5, 12], components: {BoxCollider: {size: [6, 6, 0.5]}}}");
+
+        auto gun = world.spawn(gunTemplate, {0.3f, 1.3f, 0.4f});
+        auto presentation = gun->addComponent<IKWeaponSystem>();
+        presentation->weaponsManager = hub;
+        // Without a character there are no poses to kick back to.
+        presentation->thirdPersonWeaponInfo->weaponHasRecoil = false;
+        presentation->firstPersonWeaponInfo->weaponHasRecoil = false;
+        auto firing = gun->getComponentInChildren<playerWeaponSystem>(Inactive::include);
+        firing->getWeaponComponents();
+        firing->mainCameraTransform = camera;
+        world.step(2);
+        firing->setWeaponCarryState(false, true);
+        return firing;
+    }
+
+    static int projectilesInFlight() { return findAllInScene<projectileSystem>().size(); }
+
+    TestWorld world;
+    Ref<playerWeaponsManager> hub;
+    Ref<Transform> camera;
+};
+
+TEST_F(Shooting, AShotSpendsOneRoundAndTheFireRateHoldsTheNext)
+{
+    auto pistol = holdGun("weapons/firearms/pistol");
+    ASSERT_EQ(pistol->weaponSettings.clipSize, 12);
+    world.run(0.3s);
+
+    pistol->shootWeapon(false, true, false);
+    EXPECT_EQ(pistol->weaponSettings.clipSize, 11);
+    pistol->shootWeapon(false, true, false);
+    EXPECT_EQ(pistol->weaponSettings.clipSize, 11);
+
+    world.run(0.2s);
+    pistol->shootWeapon(false, true, false);
+    EXPECT_EQ(pistol->weaponSettings.clipSize, 10);
+}
+
+TEST_F(Shooting, AReleaseFiresNothingFromAGunThatDoesNotHome)
+{
+    auto pistol = holdGun("weapons/firearms/pistol");
+    world.run(0.3s);
+    pistol->aimingHommingProjectile = true;
+    pistol->shootWeapon(false, false, false);
+    EXPECT_EQ(pistol->weaponSettings.clipSize, 12);
+    EXPECT_FALSE(pistol->aimingHommingProjectile);
+}
+
+TEST_F(Shooting, EveryMuzzleFiresItsPelletsForOneRoundEach)
+{
+    auto shotgun = holdGun("weapons/firearms/shotgun");
+    auto& settings = shotgun->weaponSettings;
+    settings.projectilePosition.add(settings.projectilePosition[0]);
+    shotgun->projectilePositionCount = 2;
+    settings.useRayCastShoot = false;
+    settings.clipSize = 1;
+    world.run(1s);
+
+    const int before = projectilesInFlight();
+    shotgun->shootWeapon(false, true, false);
+    EXPECT_EQ(projectilesInFlight() - before, 16);
+    EXPECT_EQ(settings.clipSize, -1);
+
+    world.run(1s);
+    const int after = projectilesInFlight();
+    shotgun->shootWeapon(false, true, false);
+    EXPECT_EQ(projectilesInFlight(), after);
+    EXPECT_EQ(settings.clipSize, -1);
+}
+
+TEST_F(Shooting, ABurstFiresItsShotsAtTheFireRateAndEnds)
+{
+    auto rifle = holdGun("weapons/firearms/rifle");
+    rifle->setBurstModeState(true);
+    rifle->weaponSettings.burstAmount = 3;
+    rifle->weaponSettings.fireRate = 0.1f;
+    rifle->activateWeaponUpdate();
+    world.run(0.3s);
+
+    rifle->shootWeapon(false, true, false);
+    EXPECT_TRUE(rifle->isShootingBurst());
+    world.run(0.5s);
+    EXPECT_FALSE(rifle->isShootingBurst());
+    EXPECT_EQ(rifle->weaponSettings.clipSize, 27);
+}
+
+TEST_F(Shooting, AnEmptyGunClicksAtMostOncePerFireInterval)
+{
+    auto pistol = holdGun("weapons/firearms/pistol");
+    pistol->weaponSettings.clipSize = 0;
+    pistol->weaponSettings.remainAmmo = 0;
+    pistol->weaponSettings.fireRate = 0.5f;
+    world.run(0.6s);
+
+    int clicks = 0;
+    for (int press = 0; press < 20; ++press) {
+        const float before = pistol->lastShoot;
+        pistol->shootWeapon(false, true, false);
+        if (pistol->lastShoot != before) ++clicks;
+        world.run(0.05s);
+    }
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Shooting, ShellsAreCappedAndClearedAfterTheLastShot)
+{
+    auto rifle = holdGun("weapons/firearms/rifle");
+    rifle->weaponSettings.maxAmountOfShellsBeforeRemoveThem = 15;
+    for (int shot = 0; shot < 16; ++shot) rifle->createShellsAtOnce();
+    ASSERT_EQ(rifle->shells.size(), 15);
+
+    rifle->activateWeaponUpdate();
+    world.run(3.3s);
+    EXPECT_TRUE(rifle->shells.empty());
+    EXPECT_FALSE(rifle->shellsActive);
+}
+
+TEST_F(Shooting, BusyShotSourcesGrowThePool)
+{
+    auto rifle = holdGun("weapons/firearms/rifle");
+    rifle->weaponSettings.maxSoundsPoolAmount = 2;
+    for (int shot = 0; shot < 2; ++shot) rifle->getAudioSourceFromPool()->play();
+    rifle->weaponEffectsSourceList[0]->setClip(rifle->weaponSettings.shootSoundEffect);
+    rifle->weaponEffectsSourceList[1]->setClip(rifle->weaponSettings.shootSoundEffect);
+    for (auto& source : rifle->weaponEffectsSourceList) source->play();
+
+    rifle->getAudioSourceFromPool();
+    EXPECT_EQ(rifle->weaponEffectsSourceList.size(), 3);
+    EXPECT_EQ(rifle->weaponSettings.maxSoundsPoolAmount, 3);
+}
+
+TEST_F(Shooting, TheProjectileRecordCopiesConditionalGroupsOnlyUnderTheirFlags)
+{
+    auto pistol = holdGun("weapons/firearms/pistol");
+    auto& settings = pistol->weaponSettings;
+    settings.damageReactionID = 4;
+    settings.forceMassMultiplier = 3;
+    settings.numberOfImpacts = 5;
+    hub->extraDamageStat = 2;
+    hub->damageMultiplierStat = 1.5f;
+
+    auto plain = pistol->setProjectileInfo();
+    EXPECT_EQ(plain->damageReactionID, -1);
+    EXPECT_EQ(plain->forceMassMultiplier, 1);
+    EXPECT_EQ(plain->numberOfImpacts, 0);
+    EXPECT_FLOAT_EQ(plain->projectileDamage, (18 + 2) * 1.5f);
+
+    settings.ignoreShield = true;
+    settings.breakThroughObjects = true;
+    auto flagged = pistol->setProjectileInfo();
+    EXPECT_EQ(flagged->damageReactionID, 4);
+    EXPECT_EQ(flagged->numberOfImpacts, 5);
+    EXPECT_NE(flagged, plain);
+}
+
+TEST_F(Shooting, AParabolaLaunchLandsOnTheAimedPoint)
+{
+    auto launcher = holdGun("weapons/firearms/grenade_launcher");
+    launcher->objectiveFound = true;
+    const Vec3 origin{0, 1, 0};
+    const Vec3 target{3, 0, 14};
+
+    const Vec3 velocity = launcher->getParableSpeed(origin, target, Vec3::forward);
+    const float flight = Vec3::distance(origin, target) / 20;
+    const Vec3 landed = origin + velocity * flight + Physics::gravity() * (0.5f * flight * flight);
+    EXPECT_NEAR(Vec3::distance(landed, target), 0, 0.01f);
+
+    const Vec3 still = launcher->getParableSpeed(origin, origin, Vec3::forward);
+    EXPECT_EQ(still, Vec3::zero);
+
+    launcher->objectiveFound = false;
+    launcher->weaponSettings.useMaxDistanceWhenNoSurfaceFound = false;
+    EXPECT_EQ(launcher->getParableSpeed(origin, target, Vec3::forward), (Vec3{-1, -1, -1}));
+}
+
+TEST_F(Shooting, SpreadStaysWithinTheViewsLargestAngle)
+{
+    auto rifle = holdGun("weapons/firearms/rifle");
+    for (int draw = 0; draw < 50; ++draw) {
+        const Vec3 spread = rifle->setProjectileSpread();
+        for (float angle : {spread.x, spread.y, spread.z}) EXPECT_LE(Math::abs(angle), 2.5f);
+    }
+    rifle->setWeaponAimState(false, true);
+    for (int draw = 0; draw < 50; ++draw) EXPECT_LE(Math::abs(rifle->setProjectileSpread().x), 0.4f);
+}
+
+}
