@@ -225,3 +225,34 @@ TEST(WeaponPartsOnPickup, RemovesTheListedPartsAndEmptiesTheList)
 }
 
 }
+
+namespace {
+
+TEST(WeaponBuilder, MakesANewGunOutOfACopyWhenItsObjectIsBaked)
+{
+    TestWorld world;
+    auto gun = world.build(R"({
+        extends: weapons/firearms/pistol,
+        components: {weaponBuilder: {
+            weaponName: Compact Pistol,
+            partInfoList: [
+                {Name: Magazine, currentPartObject: Firing/Mesh/Magazine, removePart: true},
+                {Name: Slide, currentPartObject: Firing/Mesh/Slide,
+                 newPartMesh: $weapons/firearms/magazines/pistol_magazine}],
+            settingsInfoList: [
+                {Name: Fire Rate, useFloatValue: true, floatValue: 0.3,
+                 eventToSetFloatValue: [Firing:playerWeaponSystem.setFireRateFromEditor]}]}},
+        bake: [weaponBuilder.buildWeapon]})");
+    auto firing = gun->getComponentInChildren<playerWeaponSystem>(Inactive::include);
+
+    EXPECT_EQ(firing->weaponSettings.Name, "Compact Pistol");
+    EXPECT_EQ(gun->name(), "Compact Pistol");
+    EXPECT_FLOAT_EQ(firing->weaponSettings.fireRate, 0.3f);
+    EXPECT_FALSE(gun->transform()->find("Firing/Mesh/Magazine"));
+    auto slide = gun->transform()->find("Firing/Mesh/Slide");
+    ASSERT_TRUE(slide);
+    EXPECT_TRUE(slide->getComponent<Rigidbody>());
+    EXPECT_TRUE(world.logged("New Weapon Built: Compact Pistol"));
+}
+
+}

@@ -1,5 +1,6 @@
 #include "weapons/firearms/firing/weaponBuilder.h"
 
+#include "inventory/items/inventoryListManager.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
@@ -24,6 +25,7 @@ void weaponBuilder::buildWeapon()
     if (replaceArms) swapArms();
     applySettings();
     nameAndRegisterWeapon();
+    addInventoryEntries();
     weaponBuilt = true;
 }
 
@@ -106,6 +108,48 @@ void weaponBuilder::nameAndRegisterWeapon()
     Log::info("New Weapon Built: " + weaponName);
 
     if (auto weapon = getComponent<IKWeaponSystem>()) weapon->weaponTemplateModel = nullptr;
+}
+
+void weaponBuilder::addInventoryEntries()
+{
+    if (!addWeaponToInventory && !addAmmoToInventory) return;
+    auto catalogue = findInScene<inventoryListManager>(Inactive::include);
+    if (!catalogue) {
+        Log::warning("WARNING: no inventory list manager found in the scene, so {} was not added to the inventory",
+                     weaponName);
+        return;
+    }
+    auto add = [&](std::string categoryName, Shared<inventoryInfo> entry) {
+        const int category = catalogue->getInventoryCategoryIndexByName(categoryName);
+        if (category < 0) {
+            Log::warning("WARNING: the inventory has no category {} for {}", categoryName, entry->Name);
+            return;
+        }
+        entry->categoryName = std::move(categoryName);
+        catalogue->addNewInventoryObject(category, entry);
+    };
+
+    if (addWeaponToInventory && !catalogue->existInventoryInfoFromName(weaponName)) {
+        auto weapon = makeShared<inventoryInfo>();
+        weapon->Name = weaponName;
+        weapon->amount = 1;
+        weapon->isWeapon = true;
+        weapon->canBeSold = canBeSold;
+        weapon->vendorPrice = vendorPrice;
+        weapon->sellPrice = sellPrice;
+        add(weaponsCategoryName, weapon);
+    }
+    const std::string ammoName = weaponName + " Ammo";
+    if (addAmmoToInventory && !catalogue->existInventoryInfoFromName(ammoName)) {
+        auto ammo = makeShared<inventoryInfo>();
+        ammo->Name = ammoName;
+        ammo->amount = ammoAmount;
+        add(ammoCategoryName, ammo);
+        if (auto firing = getComponentInChildren<playerWeaponSystem>(Inactive::include)) {
+            firing->setWeaponSystemAmmoName(ammoName);
+        }
+    }
+    catalogue->updateSingleInventoryList();
 }
 
 }

@@ -44,14 +44,14 @@ public:
     Ref<SceneObject> currentArms;
     Ref<SceneObject> newArmsModel;  ///< Template.
     List<Shared<settingsInfo>> settingsInfoList;
-    bool addWeaponToInventory = false;
+    bool addWeaponToInventory = false;  ///< Adds the new weapon to the scene's inventory catalogue.
+    std::string weaponsCategoryName = "Weapons";
     bool canBeSold = true;
     float vendorPrice = 1000;
     float sellPrice = 500;
-    bool addAmmoToInventory = false;
+    bool addAmmoToInventory = false;  ///< Adds its ammunition, named after it, too.
+    std::string ammoCategoryName = "Ammo";
     int ammoAmount = 10;
-    bool saveWeaponAsTemplate = false;
-    std::string usableWeaponsTemplateFolder = "templates/weapons/usable";
     Ref<playerWeaponsManager> mainPlayerWeaponsManager;
     bool showDebugPrint = false;
 
@@ -67,6 +67,7 @@ private:
     void swapArms();
     void applySettings();
     void nameAndRegisterWeapon();
+    void addInventoryEntries();
 };
 
 }
