@@ -2,6 +2,7 @@
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
 #include "damage/hub/applyDamage.h"
+#include "damage/shields/shieldSystem.h"
 #include "melee/hits/hitCombat.h"
 #include "melee/unarmed/closeCombatSystem.h"
 #include "support/EventCount.h"
@@ -237,6 +238,7 @@ TEST_F(CloseCombat, TriggersSwitchAtTheirShareOfTheAttacksLength)
 
 TEST_F(CloseCombat, ABlockStopsItsShareOfBlowsFromTheFrontOnly)
 {
+    ownHealth->useShield = false;
     struct Case {
         Vec3 from;
         bool blocking;
@@ -251,6 +253,29 @@ TEST_F(CloseCombat, ABlockStopsItsShareOfBlowsFromTheFrontOnly)
         EXPECT_FLOAT_EQ(100 - ownHealth->healthAmount, c.loss) << toText(c.from) << c.blocking;
         world.run(0.4s);
     }
+}
+
+TEST_F(CloseCombat, TheShieldTakesBlowsUntilItIsSpentAndTheBlockShrinksThem)
+{
+    const auto shield = ownHealth->mainShieldSystem;
+    ASSERT_TRUE(shield);
+    hitFrom({0, 0, 1});
+    EXPECT_FLOAT_EQ(ownHealth->healthAmount, 100);
+    EXPECT_FLOAT_EQ(shield->shieldAmount, 30);
+
+    world.run(0.4s);
+    combat->inputSetBlockState(true);
+    hitFrom({0, 0, 1});
+    EXPECT_FLOAT_EQ(shield->shieldAmount, 25);
+
+    world.run(0.4s);
+    combat->inputSetBlockState(false);
+    for (int blow = 0; blow < 2; ++blow) {
+        hitFrom({0, 0, 1});
+        world.run(0.4s);
+    }
+    EXPECT_FLOAT_EQ(shield->shieldAmount, 0);
+    EXPECT_FLOAT_EQ(ownHealth->healthAmount, 85);
 }
 
 TEST_F(CloseCombat, ABlockAskedForDuringAnAttackStartsAfterItsLastSwitch)

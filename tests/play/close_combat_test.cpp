@@ -1,8 +1,11 @@
 // The close-combat station, played by keyboard and mouse.
+#include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
+#include "damage/hub/applyDamage.h"
 #include "melee/unarmed/closeCombatSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "ui/menus/menuPause.h"
 
 namespace Torvane {
 
@@ -59,6 +62,33 @@ TEST_F(PlayCloseCombat, TheDummyGetsItsHealthBack)
     EXPECT_TRUE(world.runUntil([&] { return dummy->healthAmount >= 100; }, 10s));
 }
 
+}
+
+TEST_F(PlayCloseCombat, ThePlayerDiesGetsTheDeathMenuAndTriesAgain)
+{
+    faceDummy();
+    const auto ownHealth = player->getComponent<health>();
+    applyDamage::killCharacter(player->object());
+    EXPECT_TRUE(ownHealth->dead);
+    EXPECT_TRUE(player->isPlayerDead());
+    const auto menus = findInScene<menuPause>();
+    ASSERT_TRUE(world.runUntil([&] { return menus->dieMenu->activeInHierarchy(); }, 5s));
+
+    // Through the loading screen, which waits for a press, and back into the training ground.
+    user.click("Try Again");
+    ASSERT_EQ(Scenes::activeName(), "Loading Screen Scene");
+    ASSERT_TRUE(world.runUntil([&] {
+        user.press(KeyCode::Space);
+        return Scenes::activeName() == "Training Ground";
+    }));
+    ASSERT_TRUE(world.runUntil(
+        [] {
+            const auto again = TVN_Utils::findMainPlayerOnScene();
+            const auto body = again ? again->getComponent<health>() : nullptr;
+            const auto hub = findInScene<menuPause>();
+            return body && !body->dead && hub && !hub->dieMenu->activeInHierarchy();
+        },
+        10s));
 }
 
 }
