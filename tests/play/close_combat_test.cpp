@@ -2,6 +2,7 @@
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
 #include "damage/hub/applyDamage.h"
+#include "damage/shields/shieldSystem.h"
 #include "melee/unarmed/closeCombatSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -89,6 +90,67 @@ TEST_F(PlayCloseCombat, ThePlayerDiesGetsTheDeathMenuAndTriesAgain)
             return body && !body->dead && hub && !hub->dieMenu->activeInHierarchy();
         },
         10s));
+}
+
+TEST_F(PlayCloseCombat, TwoKicksSetOffABarrelWhoseBlastThrowsTheBody)
+{
+    const auto ownHealth = player->getComponent<health>();
+    goTo(closeCombatLot, {6.5f, 0, 3.2f});
+    user.press(KeyCode::F);
+    world.run(1.1s);
+    EXPECT_FALSE(player->isRagdollCurrentlyActive());
+
+    user.press(KeyCode::F);
+    ASSERT_TRUE(world.runUntil([&] { return player->isRagdollCurrentlyActive(); }, 2s));
+    EXPECT_LT(ownHealth->healthAmount, 100);
+    EXPECT_FLOAT_EQ(ownHealth->mainShieldSystem->shieldAmount, 0);
+}
+
+TEST_F(PlayCloseCombat, FireBurnsOnAfterItAndTheHealingSquareMends)
+{
+    const auto ownHealth = player->getComponent<health>();
+    ownHealth->useShield = false;
+    goTo(closeCombatLot, {-6.5f, 0, -4});
+    world.run(1.5s);
+    const float burnt = ownHealth->healthAmount;
+    EXPECT_LT(burnt, 100);
+
+    // Out of the fire, still burning for a while.
+    goTo(closeCombatLot, {-3, 0, -1.5f});
+    world.run(1s);
+    EXPECT_LT(ownHealth->healthAmount, burnt);
+
+    goTo(closeCombatLot, {-6.5f, 0, 1});
+    EXPECT_TRUE(world.runUntil([&] { return ownHealth->healthAmount >= 100; }, 15s)) << ownHealth->healthAmount;
+}
+
+TEST_F(PlayCloseCombat, HoldingTheBlockStopsMostOfABlowFromTheFront)
+{
+    faceDummy();
+    const auto ownHealth = player->getComponent<health>();
+    ownHealth->useShield = false;
+    const auto hitFromDummy = [&] {
+        const Ref<SceneObject> attacker = dummy->object();
+        applyDamage::checkHealth(
+            {.objectToDamage = player->object(),
+             .damageAmount = 20,
+             .direction = player->transform()->forward() * -1,
+             .position = player->transform()->position() + Vec3{0, 1.3f, 0} + player->transform()->forward() * 0.3f,
+             .projectileOwner = attacker,
+             .damageCanBeBlocked = true});
+    };
+
+    user.keyDown(KeyCode::Mouse1);
+    world.run(0.2s);
+    EXPECT_TRUE(combat->blockActive);
+    hitFromDummy();
+    EXPECT_FLOAT_EQ(ownHealth->healthAmount, 95);
+
+    user.keyUp(KeyCode::Mouse1);
+    world.run(0.5s);
+    EXPECT_FALSE(combat->blockActive);
+    hitFromDummy();
+    EXPECT_FLOAT_EQ(ownHealth->healthAmount, 75);
 }
 
 }
