@@ -1,5 +1,10 @@
+#include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "core/startup/gameManager.h"
+#include "core/utilities/TVN_Utils.h"
+#include "save/experience/playerExperienceSystem.h"
+#include "save/scene/elementOnScene.h"
+#include "save/skills/playerSkillsSystem.h"
 #include "save/slots/saveGameSystem.h"
 #include "save/stats/playerStatsSystem.h"
 #include "support/PlaySession.h"
@@ -12,6 +17,19 @@ namespace {
 /// The Training Ground, saved and loaded through the pause menu as a player does it.
 class SaveSlots : public testing::Test {
 protected:
+    void SetUp() override { start(); }
+
+    void start() { play = std::make_unique<PlaySession>(); }
+
+    /// Quits the game and starts it again on the same data.
+    void restart()
+    {
+        play->world.restart();
+        play->world.loadScene("Training Ground");
+        play->world.run(0.6s);
+        play->player = findInScene<playerController>();
+    }
+
     void click(std::string_view widget)
     {
         play->user.click(widget);
@@ -28,32 +46,50 @@ protected:
     void saveInSlot(std::string_view slot)
     {
         openSlots();
-        click(slot);
+        click(std::string("Save Menu/Body/Slot List/Viewport/Content/") + std::string(slot));
         click("Save Menu/Footer/Save");
+        click("Save Menu/Footer/Back");
+        play->user.press(KeyCode::Escape);
+        play->world.step(2);
+    }
+
+    /// Goes through the loading screen to the scene.
+    void waitForLoad(std::string_view scene = "Training Ground")
+    {
+        ASSERT_TRUE(play->world.runUntil([] { return Scenes::activeName() == "Loading Screen Scene"; }));
+        ASSERT_TRUE(play->world.runUntil([] {
+            const auto status = findObject("Status");
+            return status && status->getComponent<Text>()->text() == "Click anywhere to start.";
+        }));
+        play->user.press(KeyCode::Space);
+        ASSERT_TRUE(play->world.runUntil([&] { return Scenes::activeName() == scene; }));
+        play->world.run(1s);
+        play->player = findInScene<playerController>();
     }
 
     void loadSlot(std::string_view slot)
     {
         openSlots();
-        click(slot);
+        click(std::string("Save Menu/Body/Slot List/Viewport/Content/") + std::string(slot));
         click("Save Menu/Footer/Load");
-        const int scenesBefore = loads;
-        ASSERT_TRUE(play->world.runUntil([&] { return loads > scenesBefore + 1; }, 20s));
-        play->world.run(1s);
-        play->player = findInScene<playerController>();
+        waitForLoad();
     }
 
     std::string saveFolder() const { return play->world.dataFolder() + "/Save/"; }
-    Ref<saveGameSystem> saves() const { return findInScene<saveGameSystem>(); }
-
-    void SetUp() override
+    static Ref<playerStatsSystem> stats() { return findInScene<playerStatsSystem>(); }
+    static Ref<elementOnScene> element(std::string_view name)
     {
-        play = std::make_unique<PlaySession>();
-        Scenes::sceneLoaded().addListener(nullptr, [this](int) { ++loads; });
+        return findObject(name)->getComponent<elementOnScene>();
+    }
+
+    List<Shared<saveStationInfo>> index() const
+    {
+        List<Shared<saveStationInfo>> slots;
+        RecordFile::load(saveFolder() + "Save State 3-01.txt", slots);
+        return slots;
     }
 
     std::unique_ptr<PlaySession> play;
-    int loads = 0;
 };
 
 }
@@ -62,16 +98,70 @@ TEST_F(SaveSlots, SavingWritesTheIndexThePictureAndTheComponentsFiles)
 {
     saveInSlot("Save Game Slot 2");
 
-    EXPECT_TRUE(Files::exists(saveFolder() + "Save State 3-01.txt"));
     EXPECT_TRUE(Files::exists(saveFolder() + "Save State 3-01_1.png"));
     EXPECT_TRUE(Files::exists(saveFolder() + "Stats 3-01.txt"));
     EXPECT_TRUE(Files::exists(saveFolder() + "Skills 3-01.txt"));
+    EXPECT_TRUE(Files::exists(saveFolder() + "Elements On Scene 3-01.txt"));
 
-    List<Shared<saveStationInfo>> slots;
-    ASSERT_TRUE(RecordFile::load(saveFolder() + "Save State 3-01.txt", slots));
+    const auto slots = index();
     ASSERT_EQ(slots.size(), 1);
     EXPECT_EQ(slots[0]->saveNumber, 1);
+    EXPECT_EQ(slots[0]->chapterNumberAndName, "Training Ground");
     EXPECT_TRUE(slots[0]->showSaveSlot);
     EXPECT_FALSE(slots[0]->isCheckpointSave);
-    EXPECT_EQ(findObject("Save Game Slot 2/Number")->getComponent<Text>()->text(), "Save 2");
+    EXPECT_EQ(findObject("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 2/Number", Inactive::include)
+                  ->getComponent<Text>()
+                  ->text(),
+              "Save 2");
+    EXPECT_TRUE(findObject("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 2/Picture", Inactive::include)
+                    ->getComponent<RawImage>()
+                    ->texture());
+}
+
+TEST_F(SaveSlots, QuittingAndLoadingBringsBackPoseCameraProgressAndTheLevelsElements)
+{
+    // Take two orbs, learn a skill and push a crate.
+    play->goTo(10, {5, 0, -3});
+    play->goTo(10, {6.5f, 0, -1});
+    const float experience = stats()->getStatValue("Experience");
+    ASSERT_EQ(experience, 80);
+    findInScene<playerSkillsSystem>()->skillCategoryInfoList[0]->skillInfoList[0]->skillUnlocked = true;
+    const Ref<Transform> crate = findObject("Loose Crate 1")->transform();
+    crate->setPosition(crate->position() + Vec3(0, 0, 3));
+    const Vec3 cratePlace = crate->position();
+
+    play->goTo(10, {-2, 0, 0}, 30);
+    const Vec3 place = play->player->transform()->position();
+    const float yaw = play->player->transform()->eulerAngles().y;
+    saveInSlot("Save Game Slot 2");
+
+    restart();
+    EXPECT_EQ(stats()->getStatValue("Experience"), 0);
+    loadSlot("Save Game Slot 2");
+
+    EXPECT_TRUE(isNear(play->player->transform()->position(), place, 0.2f));
+    EXPECT_NEAR(play->player->transform()->eulerAngles().y, yaw, 1);
+    EXPECT_EQ(stats()->getStatValue("Experience"), experience);
+    EXPECT_EQ(findInScene<playerExperienceSystem>()->totalExperienceAmount, 80);
+    EXPECT_TRUE(findInScene<playerSkillsSystem>()->skillCategoryInfoList[0]->skillInfoList[0]->skillUnlocked);
+    EXPECT_FALSE(findObject("Orb 1", Inactive::include)->activeSelf());
+    EXPECT_FALSE(findObject("Orb 2", Inactive::include)->activeSelf());
+    EXPECT_TRUE(findObject("Orb 3")->activeSelf());
+    EXPECT_TRUE(isNear(findObject("Loose Crate 1")->transform()->position(), cratePlace, 0.3f));
+}
+
+TEST_F(SaveSlots, TheYardGateSavesIntoTheTravelSlotAndArrivesAtTheYardsGate)
+{
+    play->goTo(10, {0, 0, 9});
+    waitForLoad("Quiet Yard");
+
+    EXPECT_EQ(Scenes::activeName(), "Quiet Yard");
+    const Vec3 arrival = findObject("Town Gate/Arrival")->transform()->position();
+    EXPECT_TRUE(isNear(play->player->transform()->position(), arrival, 0.5f));
+
+    const auto slots = index();
+    ASSERT_EQ(slots.size(), 1);
+    EXPECT_TRUE(slots[0]->usedForAutoLoadSave);
+    EXPECT_EQ(slots[0]->checkpointID, 1);
+    EXPECT_EQ(slots[0]->saveStationScene, 1);
 }
