@@ -204,3 +204,28 @@ TEST_F(Shooting, SpreadStaysWithinTheViewsLargestAngle)
 }
 
 }
+
+namespace {
+
+TEST_F(Shooting, SustainedFireDrawsOnThePoolsAndStopsGrowing)
+{
+    auto rifle = holdGun("weapons/firearms/rifle");
+    rifle->weaponSettings.weaponUsesAmmo = false;
+    rifle->activateWeaponUpdate();
+    const auto fireFor = [&](float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) {
+            rifle->shootWeapon(false, true, false);
+            world.step();
+        }
+    };
+
+    fireFor(4);
+    const int settled = findAllInScene<Transform>(Inactive::include).size();
+    fireFor(6);
+    const int later = findAllInScene<Transform>(Inactive::include).size();
+    EXPECT_LE(later, settled + 2);
+    EXPECT_LE(rifle->weaponEffectsSourceList.size(), 10);
+    EXPECT_LE(rifle->shells.size(), rifle->weaponSettings.maxAmountOfShellsBeforeRemoveThem);
+}
+
+}
