@@ -201,7 +201,15 @@ private:
     Shared<inventoryInfo> getFireWeaponInventoryInfo(std::string_view weaponName) const;
     std::string getSlotWeaponName(const quickAccessSlotInfo& slot) const;
     void refreshCurrentListCount();
-    void placeDraggedIconTexture();
+    void findDragOrigin();
+    void setDragIconTexture(Ref<Texture> texture);
+    void applyDragRelease();
+    /// Whether a drop from the grid onto this slot is refused.
+    bool refuseGridDrop(const quickAccessSlotInfo& target);
+    void dropFromGrid(const Shared<quickAccessSlotInfo>& target, int targetIndex);
+    void dropFromBar(const Shared<quickAccessSlotInfo>& target, int targetIndex);
+    void selectMeleeObject(const inventoryInfo& object, int quickAccessSlotIndex);
+    void selectFireWeapon(const inventoryInfo& object, int quickAccessSlotIndex);
     void formDualWeaponPair(const Shared<quickAccessSlotInfo>& targetSlot, int targetIndex);
     void splitDualWeaponPair();
     void setDualWeaponNames(std::string rightName, std::string leftName);
