@@ -7,6 +7,7 @@ namespace Torvane {
 class findObjectivesSystem : public Component {
 public:
     bool partnerFound = false;
+    bool searchingWeapon = false;  ///< The brain wants to pick up a weapon.
 
     // TODO(ai): follow that player
     void addPlayerAsPartner(Ref<SceneObject> player) {}

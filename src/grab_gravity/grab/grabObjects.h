@@ -64,6 +64,11 @@ public:
 
     // TODO(grab_gravity): raise the carrying strength and its stat
     void increaseStrengthAmountAndUpdateStat(float extraValue) {}
+
+    // TODO(grab_gravity): select the closest physical candidate; -1 while carrying
+    int getClosestPhysicalObjectToGrab() { return -1; }
+    // TODO(grab_gravity): grab the selected candidate, or what the camera ray hits
+    void grabObject() {}
 };
 
 }

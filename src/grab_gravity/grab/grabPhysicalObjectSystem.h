@@ -13,6 +13,9 @@ public:
     void setCharacter(Ref<SceneObject> newCharacter) { character = newCharacter; }
     void setCharacterBody(Ref<Transform> newBody) { characterBody = newBody; }
     void setObjectToGrabParent(Ref<SceneObject> newParent) { objectToGrabParent = newParent; }
+
+    // TODO(grab_gravity): treat the character as entering the grab trigger
+    void setCurrentPlayer(Ref<SceneObject> newPlayer) {}
 };
 
 }

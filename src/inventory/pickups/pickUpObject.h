@@ -142,6 +142,7 @@ protected:
     void onDestroy() override;
 
 private:
+    void findParts();
     void applyRecordRule();
     void setupRecordOnce();
     void dropIfHeld();

@@ -55,7 +55,8 @@ public:
     void assignPickupObjectState();
     void checkIfUseInventoryObjectWhenPicked();
 
-protected:
+    // Shared by the kinds
+
     /// The kind's message: the designer's with the amount taken, or the kind's own text.
     void showTakenMessage(std::string fixedText);
     /// " Stored" when the pickup went into the inventory, else nothing.

@@ -50,6 +50,9 @@ public:
                                             Vec3 attackNormal, bool ignoreBounceEvent, bool ignoreSoundOnSurface);
     void setMeleeAttackSoundPausedState(bool state) { meleeAttackSoundPaused = state; }
 
+    // TODO(melee): give the carried weapon the damage type and reactions of that consumable
+    bool setDamageTypeAndReactionInfo(std::string consumableName) { return false; }
+
 protected:
     void onStart() override;
 };

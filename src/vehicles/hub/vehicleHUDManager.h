@@ -17,6 +17,8 @@ public:
 
     // TODO(vehicles): ask the seats
     Ref<SceneObject> getCurrentDriver() const { return {}; }
+    // TODO(vehicles): give that weapon of the vehicle's enabled weapon system the ammunition
+    void getAmmo(std::string weaponName, int amount) {}
     // TODO(vehicles): hang the view from the vehicle's camera
     void setPlayerCameraParentAndPosition(Ref<Transform> view, Ref<playerCamera> rig) {}
     // TODO(vehicles): remove the vehicle and its camera

@@ -19,6 +19,13 @@ public:
     int ammoAmountToMaximumLimit(Shared<vehicleWeapons> weapon) const { return 0; }
     // TODO(vehicles): reserve room for a pickup
     void addAuxRemainAmmo(Shared<vehicleWeapons> weapon, int amount) {}
+
+    // TODO(vehicles): tell whether an enabled weapon of that name exists
+    bool checkIfWeaponIsAvailable(std::string_view weaponName) const { return false; }
+    // TODO(vehicles): tell whether that weapon's ammunition is limited
+    bool hasAmmoLimit(std::string_view weaponName) const { return false; }
+    // TODO(vehicles): tell whether that weapon holds its most ammunition
+    bool hasMaximumAmmoAmount(std::string_view weaponName) const { return false; }
 };
 
 }

@@ -1,7 +1,17 @@
 #include "inventory/items/behaviours/energyOnInventory.h"
 
+#include "damage/hub/applyDamage.h"
+#include "inventory/items/behaviours/refillOnInventory.h"
+
 namespace Torvane {
 
-void energyOnInventory::activateUseObjectActionOnInventory(Ref<SceneObject> currentPlayer, int amountToUse) {}
+void energyOnInventory::activateUseObjectActionOnInventory(Ref<SceneObject> currentPlayer, int amountToUse)
+{
+    refillOnInventory::use(
+        *this, currentPlayer, amountToUse,
+        {.amountToTake = [](Ref<SceneObject> character,
+                            float requested) { return applyDamage::getEnergyAmountToPick(character, requested); },
+         .apply = [](Ref<SceneObject> character, float amount) { applyDamage::setEnergy(amount, character); }});
+}
 
 }

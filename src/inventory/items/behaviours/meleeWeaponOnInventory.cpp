@@ -4,7 +4,11 @@ namespace Torvane {
 
 bool meleeWeaponOnInventory::setObjectEquippedStateOnInventory(Ref<SceneObject> currentPlayer, bool state)
 {
-    return false;
+    if (checkEventsOnChangeEquipState) {
+        checkRemoteEvents(currentPlayer);
+        checkRemoteEventsOnSetObjectEquipState(currentPlayer, state);
+    }
+    return true;
 }
 
 }

@@ -71,13 +71,15 @@ public:
     /// Abilities, stats, blueprints and remote events, in that order; kinds call it after a use that worked.
     void checkExternalElementsOnUseInventoryObject(Ref<SceneObject> currentPlayer);
 
+    // Reports to the character's inventory; nothing without one
+
+    void reportUse(Ref<SceneObject> currentPlayer, int amountUsed);
+    void reportCombine(Ref<SceneObject> currentPlayer, int amountTaken, bool combinedSuccessfully);
+    void closeInventoryIfOpened(Ref<SceneObject> currentPlayer);
+
 protected:
     /// The record of the template this behaviour belongs to; empty without an `inventoryObject`.
     Shared<inventoryInfo> getInventoryInfo() const;
-    /// Reports the units used to the character's inventory, when it has one.
-    static void reportUnitsUsed(Ref<SceneObject> currentPlayer, int amountUsed);
-    static void reportCombineResult(Ref<SceneObject> currentPlayer, int amountTaken, bool result);
-    static void closeInventoryMenuIfOpened(Ref<SceneObject> currentPlayer);
 };
 
 }

@@ -1,7 +1,17 @@
 #include "inventory/items/behaviours/oxygenOnInventory.h"
 
+#include "damage/hub/applyDamage.h"
+#include "inventory/items/behaviours/refillOnInventory.h"
+
 namespace Torvane {
 
-void oxygenOnInventory::activateUseObjectActionOnInventory(Ref<SceneObject> currentPlayer, int amountToUse) {}
+void oxygenOnInventory::activateUseObjectActionOnInventory(Ref<SceneObject> currentPlayer, int amountToUse)
+{
+    refillOnInventory::use(
+        *this, currentPlayer, amountToUse,
+        {.amountToTake = [](Ref<SceneObject> character,
+                            float requested) { return applyDamage::getOxygenAmountToPick(character, requested); },
+         .apply = [](Ref<SceneObject> character, float amount) { applyDamage::setOxygen(amount, character); }});
+}
 
 }

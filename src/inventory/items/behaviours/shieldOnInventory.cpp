@@ -1,7 +1,17 @@
 #include "inventory/items/behaviours/shieldOnInventory.h"
 
+#include "damage/hub/applyDamage.h"
+#include "inventory/items/behaviours/refillOnInventory.h"
+
 namespace Torvane {
 
-void shieldOnInventory::activateUseObjectActionOnInventory(Ref<SceneObject> currentPlayer, int amountToUse) {}
+void shieldOnInventory::activateUseObjectActionOnInventory(Ref<SceneObject> currentPlayer, int amountToUse)
+{
+    refillOnInventory::use(
+        *this, currentPlayer, amountToUse,
+        {.amountToTake = [](Ref<SceneObject> character,
+                            float requested) { return applyDamage::getShieldAmountToPick(character, requested); },
+         .apply = [](Ref<SceneObject> character, float amount) { applyDamage::setShield(amount, character); }});
+}
 
 }

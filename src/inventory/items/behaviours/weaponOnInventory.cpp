@@ -1,14 +1,43 @@
 #include "inventory/items/behaviours/weaponOnInventory.h"
 
+#include "character/playerComponentsManager.h"
+#include "inventory/pickups/kinds/weaponPickup.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+
 namespace Torvane {
+
+namespace {
+
+Ref<playerWeaponSystem> weaponOf(Ref<SceneObject> currentPlayer, std::string_view weaponName)
+{
+    const auto registry = currentPlayer ? currentPlayer->getComponent<playerComponentsManager>() : nullptr;
+    const auto weapons = registry ? registry->getPlayerWeaponsManager() : nullptr;
+    return weapons ? weapons->getWeaponSystemByName(weaponName) : nullptr;
+}
+
+}
 
 bool weaponOnInventory::setObjectEquippedStateOnInventory(Ref<SceneObject> currentPlayer, bool state)
 {
-    return false;
+    if (checkEventsOnChangeEquipState) {
+        checkRemoteEvents(currentPlayer);
+        checkRemoteEventsOnSetObjectEquipState(currentPlayer, state);
+    }
+    return true;
 }
 
-void weaponOnInventory::eventOnPickObject(Ref<SceneObject> currentPlayer) {}
+void weaponOnInventory::eventOnDropObject(Ref<SceneObject> currentPlayer)
+{
+    if (mainWeaponPickup) weaponName = mainWeaponPickup->weaponName;
+    if (const auto weapon = weaponOf(currentPlayer, weaponName)) remainingAmmo = weapon->getProjectilesInMagazine();
+}
 
-void weaponOnInventory::eventOnDropObject(Ref<SceneObject> currentPlayer) {}
+void weaponOnInventory::eventOnPickObject(Ref<SceneObject> currentPlayer)
+{
+    if (remainingAmmo < 0) return;
+    if (mainWeaponPickup && weaponName.empty()) weaponName = mainWeaponPickup->weaponName;
+    if (const auto weapon = weaponOf(currentPlayer, weaponName)) weapon->setCurrentProjectilesInMagazine(remainingAmmo);
+}
 
 }

@@ -1,12 +1,25 @@
 #include "inventory/pickups/kinds/grabObjectsStrengthPickup.h"
 
+#include "damage/hub/applyDamage.h"
+#include "inventory/pickups/pickUpObject.h"
+
 namespace Torvane {
 
 bool grabObjectsStrengthPickup::checkIfCanBePicked()
 {
-    return false;
+    if (!finderIsPlayer || !mainPickupObject) return false;
+    canPickCurrentObject = true;
+    amountTaken = mainPickupObject->amount;
+    return true;
 }
 
-void grabObjectsStrengthPickup::confirmTakePickup() {}
+void grabObjectsStrengthPickup::confirmTakePickup()
+{
+    if (!mainPickupObject || !player) return;
+    applyDamage::increaseStrengthAmountAndUpdateStat(static_cast<float>(amountTaken), player);
+    showTakenMessage("Grab Objects Strength + " + std::to_string(amountTaken));
+    mainPickupObject->playPickupSound();
+    mainPickupObject->removePickupFromLevel();
+}
 
 }

@@ -1,12 +1,26 @@
 #include "inventory/pickups/kinds/mapPickup.h"
 
+#include "inventory/pickups/pickUpObject.h"
+#include "ui/map/mapZoneUnlocker.h"
+
 namespace Torvane {
 
 bool mapPickup::checkIfCanBePicked()
 {
-    return false;
+    if (!finderIsPlayer) return false;
+    canPickCurrentObject = true;
+    return true;
 }
 
-void mapPickup::confirmTakePickup() {}
+void mapPickup::confirmTakePickup()
+{
+    if (!mainPickupObject) return;
+    if (finderIsPlayer) {
+        if (const auto unlocker = getComponent<mapZoneUnlocker>()) unlocker->unlockMapZone();
+        showTakenMessage("Map Zone Picked");
+        mainPickupObject->playPickupSound();
+    }
+    mainPickupObject->removePickupFromLevel();
+}
 
 }

@@ -3,13 +3,13 @@
 
 namespace Torvane {
 
-class otherPowers;
+class powersAndAbilitiesSystem;
 
 /// Enables a power.
 class powerPickup : public pickupType {
 public:
     std::string powerName;
-    Ref<otherPowers> powersAndAbilitiesManager;
+    Ref<powersAndAbilitiesSystem> powersAndAbilitiesManager;
 
     bool checkIfCanBePicked() override;
     void confirmTakePickup() override;

@@ -1,12 +1,25 @@
 #include "inventory/pickups/kinds/skillPointPickup.h"
 
+#include "damage/hub/applyDamage.h"
+#include "inventory/pickups/pickUpObject.h"
+
 namespace Torvane {
 
 bool skillPointPickup::checkIfCanBePicked()
 {
-    return false;
+    if (!finderIsPlayer || !mainPickupObject) return false;
+    canPickCurrentObject = true;
+    amountTaken = mainPickupObject->amount;
+    return true;
 }
 
-void skillPointPickup::confirmTakePickup() {}
+void skillPointPickup::confirmTakePickup()
+{
+    if (!mainPickupObject || !player) return;
+    applyDamage::setSkillPoints(static_cast<float>(amountTaken), player);
+    showTakenMessage("Skill point x " + std::to_string(amountTaken));
+    mainPickupObject->playPickupSound();
+    mainPickupObject->removePickupFromLevel();
+}
 
 }

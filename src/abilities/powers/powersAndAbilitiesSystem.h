@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+/// Turns named powers on and off through designer-wired events, as when the player picks one up.
+class powersAndAbilitiesSystem : public Component {
+public:
+    struct powerInfo {
+        std::string Name;
+        Event<> eventToEnable;
+        Event<> eventToDisable;
+    };
+
+    List<Shared<powerInfo>> powerInfoList;
+
+    // TODO(abilities): fire the enable event of the first power of that name
+    void enableGeneralPower(std::string powerName) {}
+};
+
+}
