@@ -1,9 +1,11 @@
 #include "core/audio/AudioElementHolder.h"
 #include "inventory/manager/inventoryManager.h"
+#include "save/stats/playerStatsSystem.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/launchTrayectory.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/firing/throwGrenadeSystem.h"
+#include "weapons/firearms/firing/weaponAmmoUsingPlayerStat.h"
 #include "weapons/firearms/firing/weaponInfo.h"
 #include "weapons/firearms/firing/weaponLaser.h"
 #include "weapons/firearms/firing/weaponPartstToRemoveOnPickupCreation.h"
@@ -253,6 +255,28 @@ TEST(WeaponBuilder, MakesANewGunOutOfACopyWhenItsObjectIsBaked)
     ASSERT_TRUE(slide);
     EXPECT_TRUE(slide->getComponent<Rigidbody>());
     EXPECT_TRUE(world.logged("New Weapon Built: Compact Pistol"));
+}
+
+}
+
+namespace {
+
+TEST(WeaponAmmoFromStat, EachShotSpendsTheStatAndNeverBelowZero)
+{
+    TestWorld world;
+    auto stats = world.build<playerStatsSystem>(
+        "{components: {playerStatsSystem: {statInfoList: [{Name: Energy, currentValue: 10}]}}}");
+    auto ammo = world.add<weaponAmmoUsingPlayerStat>("Gun");
+    ammo->mainPlayerStatsSystem = stats;
+    ammo->statToUseName = "Energy";
+    ammo->amountToUsePerShoot = 4;
+    world.step();
+
+    ammo->useWeaponAmmo();
+    EXPECT_FLOAT_EQ(stats->getStatValue("Energy"), 6);
+    ammo->useWeaponAmmo();
+    ammo->useWeaponAmmo();
+    EXPECT_FLOAT_EQ(stats->getStatValue("Energy"), 0);
 }
 
 }
