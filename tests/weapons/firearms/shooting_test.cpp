@@ -1,4 +1,5 @@
 #include "support/testing.h"
+#include "weapons/firearms/firing/launchTrayectory.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
@@ -226,6 +227,30 @@ TEST_F(Shooting, SustainedFireDrawsOnThePoolsAndStopsGrowing)
     EXPECT_LE(later, settled + 2);
     EXPECT_LE(rifle->weaponEffectsSourceList.size(), 10);
     EXPECT_LE(rifle->shells.size(), rifle->weaponSettings.maxAmountOfShellsBeforeRemoveThem);
+}
+
+}
+
+namespace {
+
+TEST_F(Shooting, TheLaunchArcShowsWhileTheViewAsksForIt)
+{
+    auto launcher = holdGun("weapons/firearms/grenade_launcher");
+    auto arc = launcher->parable;
+    ASSERT_TRUE(arc);
+    world.step(3);
+    EXPECT_TRUE(arc->parableEnabled) << "carried in first person, not aimed";
+    EXPECT_GT(arc->lineRenderer->positionCount(), 2);
+    EXPECT_NEAR(arc->endPosition.z, 11.75f, 0.05f);
+
+    launcher->setWeaponAimState(false, true);
+    EXPECT_FALSE(arc->parableEnabled);
+
+    launcher->setWeaponCarryState(true, false);
+    launcher->setWeaponAimState(true, false);
+    EXPECT_TRUE(arc->parableEnabled);
+    launcher->setWeaponAimState(false, false);
+    EXPECT_FALSE(arc->parableEnabled);
 }
 
 }

@@ -67,6 +67,9 @@ void playerWeaponSystem::initializeComponents()
     if (componentsInitialized) return;
 
     if (!IKWeaponManager || !weaponsManager) getWeaponComponents();
+    if (!mainCameraTransform && weaponsManager) mainCameraTransform = weaponsManager->getMainCameraTransform();
+    if (!parable) parable = getComponentInChildren<launchTrayectory>(Inactive::include);
+    linkLaunchPreview();
     auto& settings = weaponSettings;
 
     object()->setName(object()->name() + " (" + settings.Name + ") ");
@@ -145,6 +148,22 @@ void playerWeaponSystem::getWeaponComponents()
     if (!weaponAnimation) weaponAnimation = getComponent<ClipPlayer>();
     if (!parable) parable = getComponentInChildren<launchTrayectory>(Inactive::include);
     if (playerControllerObject) playerCollider = playerControllerObject->getComponent<Collider>();
+
+    linkLaunchPreview();
+}
+
+void playerWeaponSystem::linkLaunchPreview()
+{
+    // The launch preview aims with the same camera and skips the same character.
+    if (!parable) return;
+    if (mainCameraTransform) parable->setMainCameraTransform(mainCameraTransform);
+    if (playerControllerObject) parable->character = playerControllerObject;
+    if (playerCollider) {
+        parable->playerCollider = playerCollider;
+        parable->checkForPlayerCollider = true;
+    }
+    if (weaponsManager && weaponsManager->playerCameraManager)
+        parable->mainPlayerCamera = weaponsManager->playerCameraManager;
 }
 
 void playerWeaponSystem::setCharacter(Ref<SceneObject> pController, Ref<SceneObject> pCamera)

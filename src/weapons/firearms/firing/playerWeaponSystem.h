@@ -448,6 +448,7 @@ private:
     void checkHommingLockOn();
     void checkBurstContinuation();
     bool checkWeaponHUD();
+    void linkLaunchPreview();
 
     // Muzzle particles and shells, pooled or not
     Ref<SceneObject> spawnEffect(Ref<SceneObject> effectTemplate, Ref<Transform> place);
