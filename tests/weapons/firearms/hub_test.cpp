@@ -1,0 +1,258 @@
+// The weapons hub on a player that owns a pistol (key 1), a rifle (2) and a shotgun (5), and has a sniper rifle (3)
+// that it doesn't own. Its guns are drawn and kept at once, so that these tests need no hands.
+#include "camera/rig/playerCamera.h"
+#include "character/controller/playerController.h"
+#include "character/ik/headTrack.h"
+#include "support/TestUser.h"
+#include "support/testing.h"
+#include "weapons/firearms/attachments/weaponAttachmentSystem.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
+
+namespace Torvane {
+
+namespace {
+
+class WeaponsHub : public testing::Test {
+protected:
+    WeaponsHub()
+    {
+        world.build("{position: [0, -0.5, 0], components: {BoxCollider: {size: [60, 1, 60]}}}");
+        hub = world.spawn<playerWeaponsManager>("tests/armed_player");
+        // The player's input wakes up a moment after it starts.
+        world.run(0.6s);
+    }
+
+    Ref<IKWeaponSystem> weapon(std::string_view name) { return hub->getIKWeaponSystem(name); }
+    Ref<playerWeaponSystem> firing(std::string_view name) { return hub->getWeaponSystemByName(name); }
+    std::string current() const { return hub->currentIKWeapon ? hub->currentIKWeapon->getWeaponSystemName() : ""; }
+
+    void drawCurrentWeapon()
+    {
+        hub->inputDrawWeapon();
+        world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 2s);
+    }
+
+    TestWorld world;
+    TestUser user{world};
+    Ref<playerWeaponsManager> hub;
+};
+
+}
+
+TEST_F(WeaponsHub, StartsOnTheLowestKeyWithOneMoreSlotThanNumberKeys)
+{
+    EXPECT_EQ(hub->weaponListCount, 4);
+    EXPECT_TRUE(hub->anyWeaponAvailable);
+    EXPECT_EQ(current(), "Pistol");
+    EXPECT_EQ(hub->weaponsSlotsAmount, 7);
+    EXPECT_FALSE(weapon("Sniper Rifle")->weaponEnabled);
+}
+
+TEST_F(WeaponsHub, NextAndPreviousSkipUnownedKeysAndWrapAround)
+{
+    const std::vector<std::string> forward{"Rifle", "Shotgun", "Pistol"};
+    for (const std::string& expected : forward) {
+        hub->chooseNextWeapon(false, true);
+        EXPECT_EQ(current(), expected);
+    }
+    hub->choosePreviousWeapon(false, true);
+    EXPECT_EQ(current(), "Shotgun");
+
+    // The key of a weapon that isn't owned is passed over both ways.
+    weapon("Sniper Rifle")->setWeaponEnabledState(true);
+    hub->chooseNextWeapon(false, true);
+    EXPECT_EQ(current(), "Pistol");
+    hub->chooseNextWeapon(false, true);
+    hub->chooseNextWeapon(false, true);
+    EXPECT_EQ(current(), "Sniper Rifle");
+}
+
+TEST_F(WeaponsHub, ANumberKeySelectsFirstAndDrawsOnTheSecondPress)
+{
+    user.press(KeyCode::Alpha2);
+    world.step();
+    EXPECT_EQ(current(), "Rifle");
+    EXPECT_FALSE(hub->isUsingWeapons());
+
+    user.press(KeyCode::Alpha2);
+    world.runUntil([&] { return hub->isPlayerCarringWeapon(); }, 2s);
+    EXPECT_TRUE(hub->carryingWeaponInThirdPerson);
+    EXPECT_TRUE(weapon("Rifle")->carryingWeapon);
+
+    // With a weapon drawn, another key changes to its weapon.
+    user.press(KeyCode::Alpha5);
+    ASSERT_TRUE(world.runUntil([&] { return current() == "Shotgun" && hub->isPlayerCarringWeapon(); }, 3s));
+    EXPECT_FALSE(weapon("Rifle")->carryingWeapon);
+
+    // A key of a weapon that isn't owned does nothing.
+    user.press(KeyCode::Alpha3);
+    world.run(0.3s);
+    EXPECT_EQ(current(), "Shotgun");
+}
+
+TEST_F(WeaponsHub, KeysAreIgnoredJustAfterAReload)
+{
+    hub->setReloadingWithAnimationActiveState(false);
+    user.press(KeyCode::Alpha2);
+    world.step();
+    EXPECT_EQ(current(), "Pistol");
+    world.run(0.6s);
+    user.press(KeyCode::Alpha2);
+    world.step();
+    EXPECT_EQ(current(), "Rifle");
+}
+
+TEST_F(WeaponsHub, DrawingAndKeepingFollowTheCarryFlagsAndTheController)
+{
+    drawCurrentWeapon();
+    EXPECT_TRUE(hub->carryingWeaponInThirdPerson);
+    EXPECT_TRUE(hub->playerManager->playerUsingWeapons);
+    EXPECT_TRUE(hub->weaponsHUDActive);
+    EXPECT_TRUE(hub->weaponsHUD->activeSelf());
+
+    hub->inputDrawWeapon();
+    world.run(0.5s);
+    EXPECT_FALSE(hub->isUsingWeapons());
+    EXPECT_FALSE(hub->playerManager->playerUsingWeapons);
+    EXPECT_FALSE(hub->weaponsHUD->activeSelf());
+}
+
+TEST_F(WeaponsHub, TheAmmoTextShowsTheClipAndTheReserve)
+{
+    drawCurrentWeapon();
+    playerWeaponSystem& pistol = *firing("Pistol");
+    const std::string ammoText = hub->currentWeaponAmmoText->text();
+    EXPECT_EQ(ammoText, "12/60");
+
+    pistol.weaponSettings.infiniteAmmo = true;
+    hub->updateAmmo();
+    EXPECT_EQ(hub->currentWeaponAmmoText->text(), "12/Inf");
+
+    hub->showRemainAmmoText = false;
+    hub->updateAmmo();
+    EXPECT_EQ(hub->currentWeaponAmmoText->text(), "12");
+    EXPECT_EQ(hub->currentWeaponNameText->text(), "Pistol");
+}
+
+TEST_F(WeaponsHub, AmmunitionGoesToTheNamedWeaponOwnedOrNot)
+{
+    EXPECT_EQ(hub->getAmmoAmountToMaximumLimit("Sniper Rifle"), -1);
+    EXPECT_EQ(hub->getWeaponNameByAmmoName("sniper ammo"), "Sniper Rifle");
+    EXPECT_EQ(hub->getWeaponNameByAmmoName("nothing"), "");
+
+    const int sniperReserve = firing("Sniper Rifle")->weaponSettings.remainAmmo;
+    hub->AddAmmo(10, "Sniper Rifle");
+    EXPECT_EQ(firing("Sniper Rifle")->weaponSettings.remainAmmo, sniperReserve + 10);
+
+    const int pistolReserve = firing("Pistol")->weaponSettings.remainAmmo;
+    hub->addAmmoToCurrentWeapon(2.9f);
+    EXPECT_EQ(firing("Pistol")->weaponSettings.remainAmmo, pistolReserve + 2);
+}
+
+TEST_F(WeaponsHub, StatHooksTruncateTheMagazineSizeTowardZero)
+{
+    hub->weaponStatIncreaseMagazineExtraSizeStat(2.7f);
+    EXPECT_EQ(hub->getMagazineExtraSizeStat(), 2);
+    hub->weaponStatIncreaseMagazineExtraSizeStat(-2.7f);
+    EXPECT_EQ(hub->getMagazineExtraSizeStat(), 0);
+
+    // An attachment's event with no weapon named changes nothing.
+    const float fireRate = firing("Pistol")->weaponSettings.fireRate;
+    hub->setFireRate(1);
+    EXPECT_EQ(firing("Pistol")->weaponSettings.fireRate, fireRate);
+    hub->setCurrentWeaponSystemWithAttachment(firing("Pistol"));
+    hub->setProjectileDamageMultiplier(2);
+    hub->setProjectileDamageMultiplier(2);
+    EXPECT_EQ(firing("Pistol")->weaponSettings.projectileDamage, 36);
+}
+
+TEST_F(WeaponsHub, ASingleShotWeaponFiresOncePerPressAndAnAutomaticOneWhileHeld)
+{
+    // In first person a drawn weapon fires without aiming, and without hands to bring to it.
+    hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
+    world.run(0.5s);
+    ASSERT_TRUE(hub->firstPersonActive);
+    drawCurrentWeapon();
+    ASSERT_TRUE(hub->carryingWeaponInFirstPerson);
+
+    playerWeaponSystem& pistol = *firing("Pistol");
+    const int loaded = pistol.getWeaponClipSize();
+    hub->inputHoldOrReleaseShootWeapon(true);
+    world.run(0.5s);
+    hub->inputHoldOrReleaseShootWeapon(false);
+    EXPECT_EQ(pistol.getWeaponClipSize(), loaded - 1);
+
+    user.press(KeyCode::Alpha2);
+    user.press(KeyCode::Alpha2);
+    ASSERT_TRUE(world.runUntil([&] { return current() == "Rifle" && hub->isPlayerCarringWeapon(); }, 3s));
+    world.run(0.5s);
+    playerWeaponSystem& rifle = *firing("Rifle");
+    const int rifleLoaded = rifle.getWeaponClipSize();
+    hub->inputHoldOrReleaseShootWeapon(true);
+    // An automatic weapon's first shot comes with the next physics step, not with the press.
+    EXPECT_EQ(rifle.getWeaponClipSize(), rifleLoaded);
+    world.run(0.5s);
+    hub->inputHoldOrReleaseShootWeapon(false);
+    const int afterHold = rifle.getWeaponClipSize();
+    EXPECT_LT(afterHold, rifleLoaded - 2);
+    world.run(0.3s);
+    EXPECT_EQ(rifle.getWeaponClipSize(), afterHold);
+}
+
+TEST_F(WeaponsHub, ARefusedDropIsNotReportedAsDoneAndDropsAreOneSecondApart)
+{
+    drawCurrentWeapon();
+    weapon("Pistol")->canBeDropped = false;
+    EXPECT_FALSE(hub->dropWeaponCheckingMinDelay());
+    EXPECT_EQ(hub->lastTimeDropWeapon, 0);
+    EXPECT_TRUE(weapon("Pistol")->weaponEnabled);
+    EXPECT_TRUE(hub->weaponsMessageWindow->activeSelf());
+
+    weapon("Pistol")->canBeDropped = true;
+    EXPECT_TRUE(hub->dropWeaponCheckingMinDelay());
+    EXPECT_FALSE(weapon("Pistol")->weaponEnabled);
+    ASSERT_TRUE(hub->lastWeaponDroppedObject);
+
+    world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 2s);
+    EXPECT_FALSE(hub->dropWeaponCheckingMinDelay());
+
+    // Picked up again by name, whatever the letter case.
+    EXPECT_TRUE(hub->pickWeapon("pistol"));
+    EXPECT_TRUE(weapon("Pistol")->weaponEnabled);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(WeaponsHub, CancellingTheAttachmentEditorGivesTheCharacterBack)
+{
+    const Ref<playerController> controller = hub->playerManager;
+    hub->editingWeaponAttachments = true;
+    hub->openOrCloseWeaponAttachmentEditor(true, true);
+    EXPECT_FALSE(controller->canMove);
+    EXPECT_FALSE(controller->headTrackCanBeUsed);
+
+    hub->cancelWeaponAttachmentEditor(true);
+    EXPECT_FALSE(hub->editingWeaponAttachments);
+    EXPECT_TRUE(controller->canMove);
+    EXPECT_TRUE(controller->headTrackCanBeUsed);
+}
+
+TEST_F(WeaponsHub, TheWeaponsCameraFieldOfViewStopsExactlyAtItsGoal)
+{
+    const Ref<Camera> camera = world.add<Camera>("Weapons Camera");
+    camera->fieldOfView = 60;
+    hub->weaponsCamera = camera;
+    hub->changeWeaponsCameraFov(true, 50, 10);
+    world.run(0.5s);
+    EXPECT_GT(camera->fieldOfView, 50);
+    world.run(0.6s);
+    EXPECT_EQ(camera->fieldOfView, 50);
+
+    // A speed of zero would never arrive: it jumps.
+    hub->changeWeaponsCameraFov(true, 40, 0);
+    world.step();
+    EXPECT_EQ(camera->fieldOfView, 40);
+}
+
+}
