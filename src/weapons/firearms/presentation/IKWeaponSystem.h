@@ -601,7 +601,6 @@ public:
 
     /// Design time: finds the attachment system among the weapon's children.
     void checkIfWeaponAttachmentAssigned();
-    void selectAttachmentSystemOnEditor() {}
 
     // ---- Pairs and one-handed wield (dual.cpp) ----
 
@@ -662,6 +661,12 @@ public:
     std::string getWeaponAmmoName() override { return getWeaponSystemAmmoName(); }
     void setWeaponRemainAmmoAmount(int newRemainAmmoAmount) override { setRemainAmmoAmount(newRemainAmmoAmount); }
     bool isWeaponUseRemainAmmoFromInventoryActive() override { return isUseRemainAmmoFromInventoryActive(); }
+
+    // Design time: the weapon and its ammunition in the inventory's catalogue
+    void createInventoryWeapon();
+    void createInventoryWeaponExternally() { createInventoryWeapon(); }
+    void createInventoryWeaponAmmo();
+    void createInventoryWeaponAmmoExternally() { createInventoryWeaponAmmo(); }
 
     // Design time: the pose buffer shared through the hub
     void copyTransformValuesToBuffer(Ref<Transform> source);

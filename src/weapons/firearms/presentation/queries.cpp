@@ -1,3 +1,6 @@
+#include "core/utilities/TVN_Utils.h"
+#include "inventory/items/inventoryInfo.h"
+#include "inventory/items/inventoryListManager.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
@@ -333,6 +336,61 @@ void IKWeaponSystem::pasteTransformValuesToBuffer(Ref<Transform> destination)
 
     const objectTransformInfo& pose = *buffer->objectTransformInfoList.first();
     destination->setLocalPose(pose.objectPosition, pose.objectRotation);
+}
+
+// ---- The inventory's catalogue ----
+
+void IKWeaponSystem::createInventoryWeapon()
+{
+    const Ref<inventoryListManager> catalogue = weaponsManager ? weaponsManager->mainInventoryListManager : nullptr;
+    if (!catalogue) {
+        Log::warning("WARNING: No inventory list manager was found to add the weapon {} to.", weaponName);
+        return;
+    }
+    const std::string name = getWeaponSystemName().empty() ? weaponName : getWeaponSystemName();
+    if (catalogue->existInventoryInfoFromName(name)) {
+        Log::info("Weapon inventory object {} already exists", name);
+        return;
+    }
+    const int category = catalogue->getInventoryCategoryIndexByName(inventoryWeaponCategoryName);
+    if (category < 0) {
+        Log::warning("Category {} not found in inventory list manager", inventoryWeaponCategoryName);
+        return;
+    }
+
+    auto entry = makeShared<inventoryInfo>();
+    entry->Name = name;
+    entry->inventoryGameObject = inventoryWeaponTemplateObject;
+    entry->objectInfo = weaponDescription;
+    entry->icon = weaponIconTexture;
+    entry->amount = 1;
+    entry->isWeapon = true;
+    entry->canBeEquiped = true;
+    entry->canBeDropped = canBeDropped;
+    entry->canBeSold = canBeSold;
+    entry->vendorPrice = vendorPrice;
+    entry->sellPrice = sellPrice;
+    entry->weight = objectWeight;
+    entry->useDurability = useDurability;
+    entry->durabilityAmount = durabilityAmount;
+    entry->maxDurabilityAmount = maxDurabilityAmount;
+    entry->mainWeaponObjectInfo = this;
+    catalogue->addNewInventoryObject(category, entry);
+    catalogue->updateInventoryList();
+    updateComponent();
+}
+
+void IKWeaponSystem::createInventoryWeaponAmmo()
+{
+    const std::string name = getWeaponSystemName().empty() ? weaponName : getWeaponSystemName();
+    TVN_Utils::createInventoryWeaponAmmo({.weaponName = name,
+                                          .ammoName = weaponSystemManager ? getWeaponSystemAmmoName() : name + " Ammo",
+                                          .ammoCategoryName = inventoryAmmoCategoryName,
+                                          .mesh = weaponAmmoMesh,
+                                          .icon = weaponAmmoIconTexture,
+                                          .description = customAmmoDescription,
+                                          .amountPerPickup = ammoAmountPerPickup});
+    updateComponent();
 }
 
 }
