@@ -14,6 +14,14 @@ public:
     void addOrRemoveDurabilityAmountToObjectByCategoryName(std::string_view categoryName, float amount,
                                                            bool setAsCurrent)
     {}
+    // TODO(inventory): give the piece its stored durability and slot
+    void initializeDurabilityValue(float newAmount, std::string objectName, int currentObjectIndex) {}
+    // TODO(inventory): repair the piece to its maximum
+    void repairObjectFully(std::string objectName) {}
+    // TODO(inventory): give the piece's durability
+    float getDurabilityAmountStateOnObjectByName(std::string objectName) { return -1; }
+    // TODO(inventory): have every worn piece report its durability
+    void updateDurabilityAmountStateOnAllObjects() {}
 };
 
 }

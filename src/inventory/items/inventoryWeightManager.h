@@ -57,13 +57,11 @@ public:
     void increaseInventoryBagWeight(float newValue);
     void setUseInventoryWeightEnabledState(bool state) { useInventoryWeightEnabled = state; }
 
-    /// The weight of one unit: a slot that counts quantity weighs per quantity.
-    float getUnitWeight(const inventoryInfo& item) const;
-
 protected:
     void onStart() override;
 
 private:
+    float getUnitWeight(const inventoryInfo& item) const;
     Routine updateFullInventoryWeight();
 
     RoutineHandle updateFullInventoryWeightCoroutine;

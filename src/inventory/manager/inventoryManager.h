@@ -128,6 +128,8 @@ public:
     std::string currentRighWeaponName;
     std::string currentLeftWeaponName;
     Ref<IKWeaponSystem> currentIKWeaponSystem;
+    List<Shared<inventoryQuickAccessSlotElement::quickAccessSlotInfo>>
+        quickAccessSlotInfoList;  ///< Read before each assignment.
     Ref<SceneObject> inventoryObjectPrefabObtained;
     std::string currentObjectCategoryName;
     bool ignoreIfObjectEquippedActive = false;
@@ -311,7 +313,9 @@ public:
 
     // Removing
     void removeObjectAmountFromInventory(int objectToMoveIndex, int amountToMove);
-    void removeObjectAmountFromInventoryByName(std::string_view objectName, int amountToMove);
+    /// Takes the units from the first stack of that name, or from several in order when it holds too few; false,
+    /// with the message, when all of them together hold too few.
+    bool removeObjectAmountFromInventoryByName(std::string_view objectName, int amountToMove);
     void useAmmoFromInventory(std::string_view weaponName, int amountToUse);
     void moveObjectToBank(int index, int amount);
     void sellObjectOnVendorSystem(int index, int amount);
@@ -383,7 +387,7 @@ public:
     {
         usingCurrentObjectFromQuickAccessSlotsInventory = state;
     }
-    void playSound(const AudioElement& soundToPlay);
+    void playSound(Shared<AudioElement> soundToPlay);
 
     // Equipping
     void equipCurrentObject();
@@ -582,6 +586,9 @@ public:
     void setEquippedObjectState(int elementIndex);
     void updateComponent() {}
 
+private:
+    Shared<inventoryInfo> catalogueRecordAt(const inventoryListElement& element) const;
+
 protected:
     void onStart() override;
     void onUpdate() override;
@@ -589,17 +596,23 @@ protected:
 private:
     // Steps shared by several operations
     void refreshSlotsAfterChange();
+    void equipPickedWeapon(const Shared<inventoryInfo>& picked, int amountStored);
+    void showSlot(inventoryInfo& slot);
+    void showDurability(inventoryInfo& objectInfo, const Ref<inventoryMenuIconElement>& icon);
+    bool selectorShownAt(const Ref<RectTransform>& menuPosition) const;
     void setWeaponLink(inventoryInfo& slot) const;
     void showAmount(const inventoryInfo& item, inventoryMenuIconElement& icon, int amount) const;
     void lowerAmount(inventoryInfo& item, int amount) const;
     void clearBarSlotOf(const inventoryInfo& item, std::string_view categoryName);
     bool findArmorClothTemplateAndCategory(const inventoryInfo& item);
-    void selectFirstEntryHolding(Ref<SceneObject> inventoryObjectMesh);
-    void showCombineMessage(std::string message);
     void updateExamineAndZoom();
     void updateNumberOfObjectsToUse();
     void stopExamining();
     int topUpFromOtherStack(int index);
+    void unequipDroppedObject(inventoryInfo& dropped);
+    float holderDurability(const inventoryInfo& item);
+    Ref<inventoryObject> behaviourOf(Ref<SceneObject> inventoryObjectMesh) const;
+    Shared<inventoryInfo> getInventoryInfoByMesh(Ref<SceneObject> inventoryObjectMesh) const;
 
     Routine showObjectMessageRoutine(std::string message, float messageDuration, Ref<SceneObject> messagePanel);
     Routine showInventoryFullMessageRoutine();

@@ -28,6 +28,7 @@ public:
     bool meleeWeaponsGrabbedManagerEnabled = false;
     bool meleeWeaponsGrabbedManagerActive = false;
     bool storePickedWeaponsOnInventory = false;
+    bool drawWeaponAtStartIfFoundOnInitializingInventory = false;
     bool saveCurrentMeleeWeaponListToSaveFile = true;
     List<Shared<meleeWeaponGrabbedInfo>> meleeWeaponGrabbedInfoList;
     List<Shared<meleeWeaponPrefabInfo>> meleeWeaponPrefabInfoList;
@@ -94,6 +95,22 @@ public:
     bool equipShield(std::string shieldName) { return false; }
     // TODO(melee): switch the shield off and hide its copies
     bool unequipeShield(std::string shieldName) { return false; }
+    // TODO(melee): show or hide the sheathed mesh on the body
+    void enableOrDisableMeleeWeaponMeshOnCharacterBodyByNameAndInstantiateMesh(bool state, std::string weaponName) {}
+    // TODO(melee): have every weapon and shield report its durability
+    void updateDurabilityAmountStateOnAllObjects() {}
+    // TODO(melee): give the weapon's durability
+    float getDurabilityAmountStateOnObjectByName(std::string weaponName) { return -1; }
+    // TODO(melee): give the shield's durability
+    float getDurabilityAmountStateOnObjectShieldByName(std::string shieldName) { return -1; }
+    // TODO(melee): give the weapon its stored durability and slot
+    void initializeDurabilityValue(float newAmount, std::string weaponName, int currentObjectIndex) {}
+    // TODO(melee): give the shield its stored durability and slot
+    void initializeDurabilityValueOnShield(float newAmount, std::string shieldName, int currentObjectIndex) {}
+    // TODO(melee): repair the weapon to its maximum
+    void repairObjectFully(std::string weaponName) {}
+    // TODO(melee): repair the shield to its maximum
+    void repairObjectShieldFully(std::string shieldName) {}
 };
 
 }

@@ -30,6 +30,8 @@ public:
         Vec3 shakeRotation;  ///< Degrees.
     };
 
+    Ref<SceneObject> weaponGameObject;  ///< The weapon's physical object, when it has one.
+
     // ---- Views ----
 
     Shared<IKWeaponInfo> thirdPersonWeaponInfo = makeShared<IKWeaponInfo>();
