@@ -15,13 +15,6 @@ void inventoryManager::dropCurrentObject(bool instantiateInventoryObjectPrefab)
     const Shared<inventoryInfo> dropped = currentInventoryObject;
     if (!dropped || dropped->amount <= 0) return;
 
-    // Never more than the slot holds: the rest would be made from nothing.
-    if (!dropped->infiniteAmount) numberOfObjectsToUse = std::min(numberOfObjectsToUse, dropped->amount);
-    const int amountToDrop = std::max(0, numberOfObjectsToUse);
-
-    dropped->amount -= amountToDrop;
-    if (dropped->amount < 1 && dropped->infiniteAmount) dropped->amount = dropSingleObjectOnInfiniteAmount ? 0 : 1;
-
     Ref<SceneObject> objectToDrop;
     if (dropOnlyObjectMeshActive)
         objectToDrop = dropped->inventoryGameObject;
@@ -31,6 +24,20 @@ void inventoryManager::dropCurrentObject(bool instantiateInventoryObjectPrefab)
         objectToDrop = getInventoryPrefab(dropped->inventoryGameObject);
     if (!objectToDrop) objectToDrop = emptyInventoryPrefab;
 
+    // Units leave the slot only when they can be put into the world: otherwise they would be lost.
+    if (instantiateInventoryObjectPrefab && !objectToDrop) {
+        Log::warning("WARNING: {} has no template to drop, and the inventory has no empty one", dropped->Name);
+        dropOnlyObjectMeshActive = false;
+        return;
+    }
+
+    // Never more than the slot holds: the rest would be made from nothing.
+    if (!dropped->infiniteAmount) numberOfObjectsToUse = std::min(numberOfObjectsToUse, dropped->amount);
+    const int amountToDrop = std::max(0, numberOfObjectsToUse);
+
+    dropped->amount -= amountToDrop;
+    if (dropped->amount < 1 && dropped->infiniteAmount) dropped->amount = dropSingleObjectOnInfiniteAmount ? 0 : 1;
+
     const Ref<Transform> character = transform();
     const Vec3 offset = dropped->dropObjectOffset;
     const Vec3 position = offset == Vec3() ? character->position() + character->forward() + character->up()
@@ -38,9 +45,7 @@ void inventoryManager::dropCurrentObject(bool instantiateInventoryObjectPrefab)
                                                  character->up() * offset.y + character->right() * offset.x;
 
     if (instantiateInventoryObjectPrefab) {
-        if (!objectToDrop) {
-            Log::warning("WARNING: {} has no template to drop, and the inventory has no empty one", dropped->Name);
-        } else if (setTotalAmountWhenDropObject) {
+        if (setTotalAmountWhenDropObject) {
             dropObject(objectToDrop, position, amountToDrop);
         } else {
             for (int unit = 0; unit < amountToDrop; ++unit) dropObject(objectToDrop, position, 1);

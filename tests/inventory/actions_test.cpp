@@ -1,0 +1,316 @@
+#include "inventory/bagFixture.h"
+#include "inventory/pickups/pickUpObject.h"
+#include "inventory/places/getObjectFromInventorySystem.h"
+#include "inventory/places/useInventoryObject.h"
+
+#include <map>
+
+namespace Torvane {
+
+namespace {
+
+/// A place beside the bag that wants batteries, and the bag tagged as its player.
+Ref<useInventoryObject> placeWanting(TestWorld& world, Bag& bag, std::string_view type, int amount, bool reusable)
+{
+    bag.inventory->object()->setTag("Player");
+    bag.inventory->object()->addComponent<BoxCollider>();
+    const auto place = world.build<useInventoryObject>(fmt::format(R"(
+        components:
+          BoxCollider: {{isTrigger: true}}
+          useInventoryObject:
+            useInventoryType: {}
+            canBeReUsed: {}
+            objectUsedMessage: Open
+            inventoryObjectNeededList: [{{Name: Cells, amountNeeded: {}}}])",
+                                                                   type, reusable, amount));
+    place->inventoryObjectNeededList[0]->objectNeeded = bag.mesh("Battery");
+    world.step();
+    return place;
+}
+
+/// Units of each object in the world's dropped pickups.
+std::map<std::string, int> droppedUnits()
+{
+    std::map<std::string, int> units;
+    for (const Ref<pickUpObject>& pickup : findAllInScene<pickUpObject>(Inactive::include)) {
+        const std::string& name = pickup->object()->name();
+        if (name.ends_with(" (inventory)")) units[name.substr(0, name.size() - 12)] += pickup->amount;
+    }
+    return units;
+}
+
+/// Whether the pickup component keeps the amount that a drop gives it.
+bool pickupsTakeAnAmount(const Bag& bag)
+{
+    const auto pickup = instantiate(bag.catalogue->getInventoryPrefabByName("Battery"))->getComponent<pickUpObject>();
+    pickup->setPickUpAmount(2);
+    const bool takes = pickup->amount == 2;
+    destroyNow(pickup->object());
+    return takes;
+}
+
+}
+
+TEST(InventoryPlaces, AnAutomaticPlaceTakesWhatItNeedsInOneGoAndUnlocks)
+{
+    TestWorld world;
+    Bag bag(world);
+    bag.pick("Battery", 5);
+    const auto place = placeWanting(world, bag, "automatic", 3, false);
+    int unlocked = 0;
+    place->unlockFunctionCall.addListener(place, [&] { ++unlocked; });
+
+    place->setCharacterDirectly(bag.inventory->object());
+
+    EXPECT_TRUE(place->objectUsed);
+    EXPECT_EQ(place->numberOfObjectsUsed, 3);
+    EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Battery"), 2);
+    EXPECT_FALSE(bag.inventory->currentUseInventoryObject);
+}
+
+TEST(InventoryPlaces, APlaceStillWorksAfterManySelections)
+{
+    TestWorld world;
+    Bag bag(world);
+    bag.pick("Battery", 1);
+    const auto place = placeWanting(world, bag, "menu", 1, false);
+
+    for (int visit = 0; visit < 150; ++visit) place->setCharacterDirectly(bag.inventory->object());
+    EXPECT_FALSE(world.logged("ERROR"));
+
+    bag.inventory->setCurrenObjectByPrefab(bag.mesh("Battery"), "");
+    bag.inventory->useCurrentObject();
+    EXPECT_TRUE(place->objectUsed);
+    EXPECT_TRUE(bag.inventory->isInventoryEmpty());
+}
+
+TEST(InventoryPlaces, TakingFromTheInventoryPaysFromEveryStackOrFiresNotAvailable)
+{
+    TestWorld world;
+    Bag bag(world);
+    bag.pick("Battery", 13);
+    const auto taker = world.add<getObjectFromInventorySystem>();
+    taker->inventoryObjectName = "Battery";
+    taker->mainInventoryManager = bag.inventory;
+    int available = 0;
+    int missing = 0;
+    taker->eventOnAmountAvailable.addListener(taker, [&] { ++available; });
+    taker->eventOnAmountNotAvailable.addListener(taker, [&] { ++missing; });
+
+    EXPECT_TRUE(taker->useInventoryObjectAndGetResult(12));
+    EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Battery"), 1);
+    EXPECT_FALSE(taker->useInventoryObjectAndGetResult(5));
+    EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Battery"), 1);
+
+    // Extra units are offered but never taken.
+    taker->addExtraInventoryObjectAmount(2);
+    EXPECT_TRUE(taker->useInventoryObjectAndGetResult(3));
+    EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Battery"), 1);
+    EXPECT_EQ(available, 2);
+    EXPECT_EQ(missing, 1);
+}
+
+TEST(InventoryDropping, DroppingCreatesOnePickupPerUnitOrOneForAllAndDiscardingNone)
+{
+    for (const bool total : {false, true}) {
+        TestWorld world;
+        Bag bag(world);
+        if (!pickupsTakeAnAmount(bag)) GTEST_SKIP() << "pickups do not keep an amount yet";
+        bag.pick("Battery", 10);
+        bag.inventory->setTotalAmountWhenDropObject = total;
+
+        bag.inventory->currentInventoryObject = bag.inventory->inventoryList[0];
+        bag.inventory->numberOfObjectsToUse = 3;
+        bag.inventory->dropCurrentObject(true);
+        EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Battery"), 7);
+        EXPECT_EQ(droppedUnits()["Battery"], 3);
+        int pickups = 0;
+        for (const Ref<pickUpObject>& pickup : findAllInScene<pickUpObject>())
+            if (pickup->object()->name() == "Battery (inventory)") ++pickups;
+        EXPECT_EQ(pickups, total ? 1 : 3);
+
+        bag.inventory->currentInventoryObject = bag.inventory->inventoryList[0];
+        bag.inventory->discardCurrentObject();
+        EXPECT_TRUE(bag.inventory->isInventoryEmpty());
+        EXPECT_EQ(droppedUnits()["Battery"], 3);
+    }
+}
+
+TEST(InventoryDropping, AskingToDropMoreThanTheSlotHoldsDropsOnlyWhatItHolds)
+{
+    TestWorld world;
+    Bag bag(world);
+    if (!pickupsTakeAnAmount(bag)) GTEST_SKIP() << "pickups do not keep an amount yet";
+    bag.pick("Axe", 1);
+    bag.inventory->inventoryList[0]->isEquipped = true;
+
+    bag.inventory->dropEquipByName("Axe", 5, true, false);
+    EXPECT_TRUE(bag.inventory->isInventoryEmpty());
+    EXPECT_EQ(droppedUnits()["Axe"], 1);
+}
+
+TEST(InventoryCombining, ARecipeNamedByEitherSideMakesItsResult)
+{
+    for (const bool waterFirst : {false, true}) {
+        TestWorld world;
+        Bag bag(world);
+        bag.pick("Herb", 1);
+        bag.pick("Water", 2);
+        bag.pick("Key", 1);
+
+        const auto herb = bag.inventory->inventoryList[0];
+        const auto water = bag.inventory->inventoryList[1];
+        bag.inventory->firstObjectToCombine = waterFirst ? water : herb;
+        bag.inventory->secondObjectToCombine = waterFirst ? herb : water;
+        bag.inventory->combineCurrentObject();
+
+        EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Potion"), 1) << waterFirst;
+        EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Herb"), -1);
+        EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Water"), 1);
+    }
+}
+
+TEST(InventoryCombining, ObjectsThatDoNotCombineChangeNothing)
+{
+    TestWorld world;
+    Bag bag(world);
+    bag.pick("Key", 1);
+    bag.pick("Water", 1);
+    bag.inventory->unableToCombineMessage = "No";
+
+    bag.inventory->firstObjectToCombine = bag.inventory->inventoryList[0];
+    bag.inventory->secondObjectToCombine = bag.inventory->inventoryList[1];
+    bag.inventory->combineCurrentObject();
+    EXPECT_EQ(bag.amounts(), (std::vector<int>{1, 1, 0}));
+    EXPECT_FALSE(bag.inventory->firstObjectToCombine);
+}
+
+TEST(InventoryDurability, AReportByAStaleSlotIndexReachesTheObjectOfItsName)
+{
+    TestWorld world;
+    Bag bag(world);
+    bag.inventory->destroyObjectsOnEmptyDurability = true;
+    bag.pick("Key", 1);
+    bag.pick("Blade", 1);
+    bag.pick("Axe", 1);
+
+    // The blade was equipped from slot 1; the key leaves, and the axe moves into slot 1.
+    bag.inventory->removeObjectAmountFromInventoryByName("Key", 1);
+    ASSERT_EQ(bag.inventory->inventoryList[1]->Name, "Axe");
+
+    bag.inventory->addOrRemoveDurabilityAmountToObjectByName("Blade", 1, -30, false);
+    EXPECT_EQ(bag.inventory->inventoryList[0]->durabilityAmount, 70);
+    EXPECT_EQ(bag.inventory->inventoryList[1]->durabilityAmount, 100);
+
+    bag.inventory->addOrRemoveDurabilityAmountToObjectByName("Blade", 1, 0, true);
+    EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Blade"), -1);
+    EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Axe"), 1);
+}
+
+TEST(InventoryDurability, ReachingZeroMarksBrokenUntilDurabilityReturns)
+{
+    TestWorld world;
+    Bag bag(world);
+    bag.inventory->setObjectsAsBrokenOnEmptyDurability = true;
+    bag.pick("Blade", 1);
+    bag.inventory->inventoryList[0]->durabilityAmount = 20;
+
+    bag.inventory->addOrRemoveDurabilityAmountToObjectByName("Blade", -1, -30, false);
+    EXPECT_EQ(bag.inventory->inventoryList[0]->durabilityAmount, 0);
+    EXPECT_TRUE(bag.inventory->isObjectBroken(0));
+    bag.inventory->addOrRemoveDurabilityAmountToObjectByName("Blade", -1, 10, false);
+    EXPECT_FALSE(bag.inventory->isObjectBroken(0));
+    EXPECT_FALSE(bag.inventory->isObjectDurabilityComplete(0));
+    EXPECT_TRUE(bag.inventory->isObjectDurabilityComplete(-1));
+
+    bag.inventory->addOrRemoveDurabilityAmountToObjectByName("Nothing", -1, 10, false);
+    EXPECT_FALSE(bag.inventory->repairDurabilityObjectByIndex(5));
+}
+
+TEST(InventoryRandomRun, NoObjectIsMadeOrLostOverManyOperations)
+{
+    TestWorld world(7);
+    Bag bag(world);
+    inventoryManager& inventory = *bag.inventory;
+    inventory.addInventoryExtraSpace(3);
+    inventory.combineElementsAtDrop = true;
+    const bool dropsCanBeCounted = pickupsTakeAnAmount(bag);
+
+    const std::vector<std::string> names{"Battery", "Key", "Herb", "Water", "Potion", "Axe"};
+    std::map<std::string, int> stored;  // Units that went in, less those used or combined away.
+    std::map<std::string, int> discarded;
+
+    const auto held = [&](const std::string& name) {
+        return std::max(0, inventory.getInventoryObjectAmountByName(name));
+    };
+    const auto anyHeldSlot = [&]() -> int {
+        std::vector<int> held;
+        for (int index = 0; index < inventory.inventoryList.size(); ++index)
+            if (inventory.inventoryList[index]->amount > 0) held.push_back(index);
+        return held.empty() ? -1 : held[Random::range(0, static_cast<int>(held.size()))];
+    };
+
+    for (int operation = 0; operation < 2000; ++operation) {
+        const std::string& name = names[Random::range(0, static_cast<int>(names.size()))];
+        switch (Random::range(0, 6)) {
+        case 0:
+        case 1: stored[name] += bag.pick(name, Random::range(1, 25)); break;
+        case 2: {
+            const int amount = Random::range(1, 15);
+            if (inventory.removeObjectAmountFromInventoryByName(name, amount)) stored[name] -= amount;
+            break;
+        }
+        case 3:
+        case 4:
+            if (const int slot = anyHeldSlot(); slot >= 0) {
+                const Shared<inventoryInfo> chosen = inventory.inventoryList[slot];
+                const std::string chosenName = chosen->Name;
+                const int before = held(chosenName);
+                inventory.setObjectInfo(chosen);
+                inventory.currentInventoryObject = chosen;
+                inventory.numberOfObjectsToUse = Random::range(1, chosen->amount + 3);
+                const bool toWorld = dropsCanBeCounted && Random::range(0, 3) > 0;
+                inventory.setTotalAmountWhenDropObject = Random::range(0, 2) == 0;
+                inventory.dropCurrentObject(toWorld);
+                if (!toWorld) discarded[chosenName] += before - held(chosenName);
+            }
+            break;
+        case 5: {
+            const int herbBefore = held("Herb");
+            const int waterBefore = held("Water");
+            const int potionBefore = held("Potion");
+            const int herb = inventory.getInventoryObjectIndexByName("Herb");
+            const int water = inventory.getInventoryObjectIndexByName("Water");
+            if (herb < 0 || water < 0) break;
+            inventory.firstObjectToCombine = inventory.inventoryList[herb];
+            inventory.secondObjectToCombine = inventory.inventoryList[water];
+            inventory.combineCurrentObject();
+            if (held("Potion") > potionBefore) {
+                EXPECT_EQ(held("Herb"), herbBefore - 1);
+                EXPECT_EQ(held("Water"), waterBefore - 1);
+                stored["Herb"]--;
+                stored["Water"]--;
+                stored["Potion"]++;
+            }
+            break;
+        }
+        }
+
+        const std::map<std::string, int> dropped = droppedUnits();
+        for (const std::string& each : names) {
+            const auto droppedOf = dropped.contains(each) ? dropped.at(each) : 0;
+            ASSERT_EQ(held(each) + droppedOf + discarded[each], stored[each])
+                << each << " after operation " << operation;
+        }
+
+        bool seenEmpty = false;
+        for (const Shared<inventoryInfo>& slot : inventory.inventoryList) {
+            ASSERT_LE(slot->amount, inventory.getMaximumAmountPerSlot(*slot)) << slot->Name;
+            if (slot->amount <= 0) seenEmpty = true;
+            ASSERT_FALSE(seenEmpty && slot->amount > 0) << "an empty slot before a full one";
+        }
+        ASSERT_GE(inventory.inventoryList.size(), inventory.inventorySlotAmount);
+    }
+}
+
+}

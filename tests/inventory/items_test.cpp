@@ -1,0 +1,183 @@
+#include "inventory/bagFixture.h"
+#include "inventory/items/currencySystem.h"
+#include "inventory/items/inventoryObject.h"
+#include "inventory/items/inventoryWeightManager.h"
+#include "inventory/pickups/pickUpObject.h"
+#include "inventory/quick_access/inventoryMenuIconElement.h"
+
+namespace Torvane {
+
+TEST(InventoryRecord, EachKindOfCopyLeavesOutItsOwnFields)
+{
+    TestWorld world;
+    const auto icon = world.add<inventoryMenuIconElement>("Icon");
+    const auto prefab = createObject("Pickup");
+
+    inventoryInfo source;
+    source.Name = "Battery";
+    source.amount = 7;
+    source.amountPerUnit = 30;
+    source.projectilesInMagazine = 4;
+    source.menuIconElement = icon;
+    source.inventoryObjectPrefab = prefab;
+
+    const Shared<inventoryInfo> copy = inventoryInfo::copyOf(source);
+    EXPECT_EQ(copy->Name, "Battery");
+    EXPECT_EQ(copy->amount, 7);
+    EXPECT_FALSE(copy->menuIconElement);
+    EXPECT_FALSE(copy->inventoryObjectPrefab);
+
+    inventoryInfo slot;
+    slot.amount = 2;
+    slot.amountPerUnit = 1;
+    slot.menuIconElement = icon;
+    slot.copyInventoryObject(slot, source);
+    EXPECT_EQ(slot.Name, "Battery");
+    EXPECT_EQ(slot.amount, 2);
+    EXPECT_EQ(slot.amountPerUnit, 1);
+    EXPECT_EQ(slot.projectilesInMagazine, -1);
+    EXPECT_EQ(slot.menuIconElement, icon);
+    EXPECT_FALSE(slot.inventoryObjectPrefab);
+
+    EXPECT_TRUE(inventoryInfo().canBeExamined);
+    slot.resetInventoryInfo();
+    EXPECT_EQ(slot.Name, "Empty Slot");
+    EXPECT_FALSE(slot.canBeExamined);
+    EXPECT_TRUE(slot.canBeSold);
+    EXPECT_EQ(slot.quickAccessSlotIndex, -1);
+    EXPECT_EQ(slot.durabilityAmount, 100);
+    EXPECT_EQ(slot.menuIconElement, icon);
+}
+
+TEST(InventoryCatalogue, LookUpsTakeTheFirstMatchAndTellAbsenceApart)
+{
+    TestWorld world;
+    Bag bag(world);
+    const inventoryListManager& catalogue = *bag.catalogue;
+
+    EXPECT_EQ(catalogue.inventoryList.size(), 9);
+    EXPECT_EQ(catalogue.getInventoryInfoFromInventoryGameObject(bag.mesh("Battery"))->Name, "Battery");
+    EXPECT_TRUE(catalogue.existInventoryInfoFromName("BATTERY"));
+    EXPECT_FALSE(catalogue.getInventoryInfoFromName("BATTERY"));
+    EXPECT_EQ(catalogue.getInventoryInfoIndexByName("Blade"), 1);
+    EXPECT_EQ(catalogue.getInventoryInfoFromName("Blade")->categoryIndex, 1);
+    EXPECT_EQ(catalogue.getInventoryInfoFromName("Blade")->elementIndex, 1);
+    EXPECT_EQ(catalogue.getInventoryCategoryIndexByName("Gear"), 1);
+    EXPECT_EQ(catalogue.getMaxDurabilityValueOnObjectByName("Blade"), 100);
+    EXPECT_EQ(catalogue.getMaxDurabilityValueOnObjectByName("Key"), -1);
+    EXPECT_EQ(catalogue.getInventoryObjectAmountPerUnitByName("Nothing"), 0);
+    EXPECT_EQ(catalogue.getInventoryAmountPerUnitFromInventoryGameObject(bag.root), -1);
+}
+
+TEST(InventoryCatalogue, ASpawnedPickupOfTotalsCountsOnePerUnitInItsRecord)
+{
+    TestWorld world;
+    Bag bag(world);
+    Shared<inventoryInfo> rounds = bag.item("Rounds", 1);
+    const auto place = createObject("Place")->transform();
+
+    const auto spawned = inventoryListManager::spawnInventoryObject(bag.catalogue->getInventoryPrefabByName("Battery"),
+                                                                    place, 3, rounds);
+    ASSERT_TRUE(spawned);
+    EXPECT_EQ(spawned->name(), "Rounds (inventory)");
+    EXPECT_EQ(spawned->getComponent<inventoryObject>()->inventoryObjectInfo->amountPerUnit, 1);
+    const auto pickup = spawned->getComponent<pickUpObject>();
+    EXPECT_EQ(pickup->amountPerUnit, 30);
+    EXPECT_FALSE(pickup->useAmountPerUnit);
+}
+
+TEST(Money, AmountsAreWholeAndOnlyUseMoneyRefusesADebt)
+{
+    TestWorld world;
+    const auto money = world.add<currencySystem>();
+    std::vector<std::string> announced;
+    money->eventOnReceiveMoneyWithString.addListener(money, [&](std::string text) { announced.push_back(text); });
+
+    money->increaseTotalMoneyAmount(9.9f);
+    EXPECT_EQ(money->currentMoneyAmount, 9);
+    EXPECT_TRUE(money->useMoney(9.9f));
+    EXPECT_EQ(money->currentMoneyAmount, 0);
+    EXPECT_TRUE(money->canSpendMoneyAmount(0.5f));
+    EXPECT_FALSE(money->useMoney(1));
+
+    money->increaseTotalMoneyAmount(-2.5f);
+    EXPECT_EQ(money->currentMoneyAmount, -2);
+    money->increaseTotalMoneyAmount(0);
+    EXPECT_EQ(announced, (std::vector<std::string>{"+9.9$", "-2.5$", "-0$"}));
+}
+
+TEST(Money, TheTotalOnScreenCountsInLargerStepsForLargeChanges)
+{
+    for (const auto& [change, step] : {std::pair{900, 1}, std::pair{901, 14}, std::pair{2700, 16}}) {
+        TestWorld world;
+        const auto money = world.build<currencySystem>(R"(
+            components:
+              currencySystem: {showTotalMoneyAmountOnChange: true, increaseMoneyTextSmoothly: true,
+                               timeToShowTotalMoneyAmount: 1, totalMoneyAmountText: Total}
+            children:
+              Total: {extends: ui/label})");
+        money->increaseTotalMoneyAmount(static_cast<float>(change));
+        world.run(0.55s);
+        const int shownAfterOneStep = money->previousMoneyAmount;
+        EXPECT_EQ(shownAfterOneStep % step, 0) << change;
+        EXPECT_GE(shownAfterOneStep, step) << change;
+
+        EXPECT_TRUE(world.runUntil([&] { return money->moneyToAdd < 1; }, 60s));
+        world.step(2);
+        EXPECT_EQ(findObject("Total")->getComponent<Text>()->text(), fmt::format("{} $", change));
+    }
+}
+
+TEST(InventoryWeight, UnitsThatFitUnderTheLimit)
+{
+    struct Case {
+        float limit, total, weight;
+        int amount, fit;
+    };
+    for (const Case& c : {Case{10, 4, 2, 3, 3}, Case{10, 4, 2, 2, 2}, Case{10, 9, 2, 3, 0}, Case{10, 9, 0, 5, 5},
+                          Case{10, 10, 0, 5, 0}, Case{0, 0, 1, 1, 0}}) {
+        TestWorld world;
+        const auto weight = world.add<inventoryWeightManager>();
+        weight->inventoryWeightLimit = c.limit;
+        weight->currentTotalWeight = c.total;
+        inventoryInfo item;
+        item.weight = c.weight;
+        item.amount = c.amount;
+        EXPECT_EQ(weight->checkIfCanCarryObjectWeight(share(item)), c.fit)
+            << c.limit << " " << c.total << " " << c.weight;
+    }
+}
+
+TEST(InventoryWeight, TotalsCountQuantityForObjectsStoredAsTotals)
+{
+    TestWorld world;
+    Bag bag(world);
+    const auto weight = bag.inventory->object()->addComponent<inventoryWeightManager>();
+    weight->mainInventoryManager = bag.inventory;
+    weight->useInventoryWeightLimit = true;
+    weight->inventoryWeightLimit = 5;
+    bag.inventory->mainInventoryWeightManager = weight;
+    bag.inventory->checkWeightLimitToPickObjects = true;
+    bag.inventory->eventOnInventoryListChange.addListener(weight, [&] { weight->updateInventoryWeight(); });
+
+    bag.inventory->inventoryList[0]->copyInventoryObject(*bag.inventory->inventoryList[0], *bag.item("Rounds", 0));
+    bag.inventory->inventoryList[0]->amount = 60;
+    weight->updateInventoryWeight();
+    world.step(2);
+    EXPECT_FLOAT_EQ(weight->currentTotalWeight, 6);
+    EXPECT_TRUE(weight->weightLimitReached);
+
+    int regular = 0;
+    weight->eventOnRegularWeight.addListener(weight, [&] { ++regular; });
+    bag.inventory->removeObjectAmountFromInventory(0, 60);
+    weight->updateInventoryWeight();
+    world.step(2);
+    EXPECT_FALSE(weight->weightLimitReached);
+    EXPECT_EQ(regular, 1);
+
+    // 2 batteries of 2 fit under 5; the third does not.
+    EXPECT_EQ(bag.pick("Battery", 3), 2);
+    EXPECT_EQ(bag.inventory->inventoryAmountNotTaken, 1);
+}
+
+}
