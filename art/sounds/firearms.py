@@ -1,6 +1,6 @@
-"""The handling of guns: magazines, shells, pumps, bolts, holsters, the laser's hum and a lock-on tone."""
+"""The handling of guns: magazines, shells, pumps, bolts, holsters and the laser's hum."""
 
-from toolkit.synth import SAW, after, burst, chime, decay, mix, noise, reverb, sound, swell, thump, tone
+from toolkit.synth import SAW, after, burst, chime, mix, noise, reverb, sound, swell, thump, tone
 
 
 def click(pitch, weight=1.0):
@@ -14,15 +14,19 @@ def reload_pistol():
     return mix(out, after(0.35, seat), after(0.6, click(1700, 1.2)))
 
 
-@sound
-def reload_shell():
+def shell_in():
     return mix(swell(noise(0.08, 1500, 5000)) * 0.3, after(0.06, mix(click(1100), thump(300, 0.05))))
 
 
-@sound
-def pump_shotgun():
+def pump():
     back = mix(click(700), swell(noise(0.12, 500, 2500)) * 0.4)
     return mix(back, after(0.18, mix(click(950, 1.3), thump(180, 0.06))))
+
+
+@sound
+def reload_shotgun():
+    """Three shells pushed in, then the pump racked."""
+    return mix(shell_in(), after(0.32, shell_in()), after(0.64, shell_in()), after(1.0, pump()))
 
 
 @sound
@@ -43,8 +47,3 @@ def weapon_holster():
 @sound
 def laser_hum():
     return reverb(mix(tone(220, 0.3, 220, SAW) * 0.4, tone(660, 0.3, 700) * 0.3, noise(0.3, 3000, 8000) * 0.08), 0.1)
-
-
-@sound
-def lock_on():
-    return mix(decay(tone(1760, 0.09)), after(0.1, decay(tone(2350, 0.12))))
