@@ -111,3 +111,17 @@ void playerActionSystem::updateLastDirectionValues()
 }
 
 }
+
+namespace Torvane {
+
+void playerActionSystem::setActionsLayerByName(std::string layerName)
+{
+    const int index = mainAnimator ? mainAnimator->layerIndex(layerName) : -1;
+    if (index < 0) {
+        Log::warning("The animator of {} has no layer called {}", object()->name(), layerName);
+        return;
+    }
+    actionsLayerIndex = index;
+}
+
+}

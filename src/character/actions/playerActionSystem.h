@@ -208,6 +208,9 @@ public:
     float inputLerpSpeed = 0.1f;  ///< Damping time of the two float parameters.
     int actionsLayerIndex = 0;  ///< The layer whose states and transitions are watched.
 
+    /// Design time: points `actionsLayerIndex` at the animator's layer of that name, so that no index is typed.
+    void setActionsLayerByName(std::string layerName);
+
     bool actionMovementInputActive = false;
     bool readInputValuesForActionSystemActiveState = false;  ///< Read the input outside actions too.
     Vec2 axisValues;
