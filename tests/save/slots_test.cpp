@@ -1,14 +1,17 @@
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
+#include "character/playerComponentsManager.h"
 #include "core/startup/gameManager.h"
 #include "core/utilities/TVN_Utils.h"
 #include "save/experience/playerExperienceSystem.h"
 #include "save/scene/elementOnScene.h"
+#include "save/scene/travelStationUISystem.h"
 #include "save/skills/playerSkillsSystem.h"
 #include "save/slots/saveGameSystem.h"
 #include "save/stats/playerStatsSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "ui/menus/menuPause.h"
 
 using namespace Torvane;
 
@@ -164,4 +167,36 @@ TEST_F(SaveSlots, TheYardGateSavesIntoTheTravelSlotAndArrivesAtTheYardsGate)
     EXPECT_TRUE(slots[0]->usedForAutoLoadSave);
     EXPECT_EQ(slots[0]->checkpointID, 1);
     EXPECT_EQ(slots[0]->saveStationScene, 1);
+}
+
+TEST_F(SaveSlots, TheTravelPostListsThePostsFoundInEverySceneAndTravelsToOne)
+{
+    play->goTo(10, {7, 0, 7});
+    EXPECT_TRUE(findObject("Travel Menu")->activeSelf());
+    EXPECT_TRUE(play->world.logged("Training Ground Travel Station Found") ||
+                findObject("Travel Station Found/Text", Inactive::include)->getComponent<Text>()->text() ==
+                    "Training Ground Travel Station Found");
+    play->goTo(10, {0, 0, 0});
+    EXPECT_FALSE(findObject("Travel Menu", Inactive::include)->activeSelf());
+    EXPECT_EQ(Time::scale(), 1);
+
+    play->goTo(10, {0, 0, 9});
+    waitForLoad("Quiet Yard");
+    play->player->playerTransform->setPosition(findObject("Yard/Travel Post")->transform()->position());
+
+    play->world.run(0.3s);
+
+    const auto entries = findObject("Travel Menu/Stations/Viewport/Content")->transform();
+    int shown = 0;
+    for (const Ref<Transform> entry : entries->children())
+        if (entry->object()->activeSelf()) ++shown;
+    ASSERT_EQ(shown, 2);
+
+    play->user.click("Travel Menu/Stations/Viewport/Content/Training Ground");
+    play->world.step(2);
+
+    play->user.click("Travel Menu/Footer/Travel");
+    waitForLoad("Training Ground");
+    const Vec3 arrival = findObject("Lot 10/Travel Post/Arrival")->transform()->position();
+    EXPECT_TRUE(isNear(play->player->transform()->position(), arrival, 0.5f));
 }

@@ -60,7 +60,8 @@ void saveInventoryBankInfo::loadGameContent(int saveNumber, int playerID, std::s
     for (const auto& saved : stockFile::load(path, saveNumber, slotEntryFound))
         if (saved) persistanceInfoList.add(stockFile::commonElement(*saved));
 
-    if (showDebugInfo) stockFile::logLoaded("INVENTORY BANK", "Inventory Bank", saveNumber, persistanceInfoList);
+    if (showDebugInfo)
+        stockFile::logLoaded("INVENTORY BANK", "Inventory Bank Loaded in Save Number", saveNumber, persistanceInfoList);
     loadInfoOnMainComponent();
 }
 

@@ -79,7 +79,8 @@ void saveVendorInfo::loadGameContent(int saveNumber, int playerID, std::string p
         persistanceInfoList.add(element);
     }
 
-    if (showDebugInfo) stockFile::logLoaded("VENDOR SYSTEM", "Vendor", saveNumber, persistanceInfoList);
+    if (showDebugInfo)
+        stockFile::logLoaded("VENDOR SYSTEM", "Vendor Loaded in Save Number", saveNumber, persistanceInfoList);
     loadInfoOnMainComponent();
 }
 

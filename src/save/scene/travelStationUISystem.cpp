@@ -126,6 +126,7 @@ void travelStationUISystem::setTravelStationInfoList()
         if (!station->zoneFound) continue;
 
         const Ref<SceneObject> entry = instantiate(travelStationPanelPrefab, {.parent = travelStationPanelParent});
+        entry->setName(station->Name);
         entry->setActive(true);
         entry->transform()->setLocalScale(Vec3::one);
         entry->transform()->setLocalPosition(Vec3::zero);

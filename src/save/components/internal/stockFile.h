@@ -58,7 +58,7 @@ inline void logLoaded(std::string_view heading, std::string_view label, int save
 {
     Log::info("\n\n");
     Log::info("{}", heading);
-    Log::info("{} Loaded in Save Number {}", label, saveNumber);
+    Log::info("{} {}", label, saveNumber);
     Log::info("Number of objects: {}", items.size());
     for (const auto& item : items) Log::info("Object Name: {} Amount: {}", item->Name, item->amount);
 }
