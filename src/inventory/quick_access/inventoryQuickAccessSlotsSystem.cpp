@@ -1,6 +1,7 @@
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "inventory/quick_access/slotWidgets.h"
 
+#include "character/playerComponentsManager.h"
 #include "input/touch/touchJoystick.h"
 #include "inventory/manager/inventoryManager.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
@@ -22,6 +23,14 @@ void inventoryQuickAccessSlotsSystem::print(std::string_view message) const
 void inventoryQuickAccessSlotsSystem::initializeQuickAccessSlots()
 {
     constexpr int slotWithKeyZero = 10;
+
+    // Neighbours left empty in the scene are the character's own.
+    if (const auto registry = getComponent<playerComponentsManager>()) {
+        if (!mainInventoryManager) mainInventoryManager = registry->getInventoryManager();
+        if (!mainPlayerWeaponsManager) mainPlayerWeaponsManager = registry->getPlayerWeaponsManager();
+        if (!mainMeleeWeaponsGrabbedManager) mainMeleeWeaponsGrabbedManager = registry->getMeleeWeaponsGrabbedManager();
+        if (!playerInput) playerInput = registry->getPlayerInputManager();
+    }
 
     if (slotPrefab) {
         const Ref<Transform> parent = slotPrefab->transform()->parent();

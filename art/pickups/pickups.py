@@ -1,0 +1,135 @@
+"""What lies about to be picked up, the chests that hold it, and the pieces that broken crates and barrels leave."""
+import math
+
+from toolkit import palette as P
+from toolkit.drawing import icon
+from toolkit.gltf import Node, model
+from toolkit.shapes import block, box, cylinder, rod, torus
+
+
+@model
+def health_kit():
+    """A first-aid case, 40 cm wide, standing on its base."""
+    yield block(0.4, 0.22, 0.28, P.RED, bevel=0.03)
+    yield box(0.05, 0.16, 0.005, P.WHITE).at(y=0.11, z=0.142)
+    yield box(0.16, 0.05, 0.005, P.WHITE).at(y=0.11, z=0.142)
+    yield rod((-0.08, 0.22, 0), (0.08, 0.22, 0), 0.015, P.CHARCOAL).at(y=0.03)
+
+
+@model
+def ammo_box():
+    """A tin of rounds with a yellow band."""
+    yield block(0.3, 0.18, 0.16, P.OLIVE, bevel=0.015)
+    yield box(0.302, 0.04, 0.162, P.YELLOW).at(y=0.12)
+    yield rod((-0.06, 0.19, 0), (0.06, 0.19, 0), 0.012, P.CHARCOAL)
+
+
+@model
+def coins():
+    """Three short stacks of gold coins."""
+    for x, z, count in ((-0.07, 0, 4), (0.06, 0.04, 3), (0.01, -0.07, 2)):
+        for level in range(count):
+            yield cylinder(0.05, 0.012, P.YELLOW, sides=14, bevel=0.003).at(x=x, y=level * 0.013, z=z)
+
+
+@model
+def brass_key():
+    """A large key lying flat."""
+    yield torus(0.05, 0.015, P.SAND, sides=16).at(y=0.015, x=-0.09)
+    yield rod((-0.04, 0.015, 0), (0.12, 0.015, 0), 0.014, P.SAND)
+    yield box(0.02, 0.012, 0.04, P.SAND).at(x=0.11, y=0.015, z=-0.03)
+    yield box(0.02, 0.012, 0.03, P.SAND).at(x=0.07, y=0.015, z=-0.025)
+
+
+@model
+def battery():
+    """A fat cell, standing."""
+    yield cylinder(0.05, 0.16, P.BLUE, sides=16, bevel=0.01)
+    yield cylinder(0.051, 0.03, P.STEEL, sides=16).at(y=0.13)
+    yield cylinder(0.018, 0.02, P.STEEL, sides=10).at(y=0.16)
+
+
+@model
+def torch():
+    """A flashlight lying on its side; it lights up once it has a battery."""
+    yield rod((-0.12, 0.04, 0), (0.08, 0.04, 0), 0.03, P.CHARCOAL, sides=12)
+    yield rod((0.08, 0.04, 0), (0.14, 0.04, 0), 0.03, P.STEEL, sides=12, end_radius=0.045)
+    yield rod((0.139, 0.04, 0), (0.141, 0.04, 0), 0.04, P.LAMPLIGHT, sides=12)
+
+
+@model
+def letter():
+    """A folded letter, worth a closer look."""
+    yield box(0.22, 0.01, 0.15, P.CREAM).at(y=0.005)
+    yield box(0.02, 0.004, 0.03, P.RED).at(y=0.012)
+
+
+@model
+def chest():
+    """A wooden chest, 1 m wide; its lid turns about its back edge."""
+    yield block(1.0, 0.5, 0.6, P.DARK_WOOD, bevel=0.03)
+    yield block(1.02, 0.06, 0.62, P.STEEL).at(y=0.1)
+    lid = block(1.0, 0.22, 0.6, P.WOOD, bevel=0.03).at(z=0.3) + box(0.12, 0.1, 0.02, P.YELLOW).at(y=0.04, z=0.61)
+    yield Node("Lid", lid, at=(0, 0.5, -0.3))
+
+
+def _planks(count, length, color):
+    return [box(length, 0.04, 0.16, color, bevel=0.01) for _ in range(count)]
+
+
+@model
+def crate_pieces():
+    """What is left of a 1 m crate: its sides as loose boards, where they stood."""
+    places = [
+        ((0, -0.47, 0), (0, 0, 0)),
+        ((0, 0.47, 0), (0, 0, 0)),
+        ((0, 0, 0.47), (90, 0, 0)),
+        ((0, 0, -0.47), (90, 0, 0)),
+        ((0.47, 0, 0), (0, 0, 90)),
+        ((-0.47, 0, 0), (0, 0, 90)),
+    ]
+    for index, (at, turned) in enumerate(places):
+        for board in range(3):
+            offset = (board - 1) * 0.31
+            mesh = box(0.94, 0.04, 0.28, P.WOOD if board != 1 else P.DARK_WOOD, bevel=0.01).at(z=offset)
+            yield Node(f"Board {index * 3 + board + 1}", mesh, at=at, turned=turned)
+
+
+@model
+def barrel_pieces():
+    """A burst barrel: eight staves and its two ends."""
+    staves = 8
+    for index in range(staves):
+        angle = index * 360 / staves
+        x = 0.28 * math.sin(math.radians(angle))
+        z = 0.28 * math.cos(math.radians(angle))
+        stave = box(0.2, 0.85, 0.04, P.RED, bevel=0.01)
+        yield Node(f"Stave {index + 1}", stave, at=(x, 0, z), turned=(0, angle, 0))
+    yield Node("Top", cylinder(0.3, 0.04, P.CHARCOAL, sides=14), at=(0, 0.42, 0))
+    yield Node("Bottom", cylinder(0.3, 0.04, P.CHARCOAL, sides=14), at=(0, -0.46, 0))
+
+
+@icon
+def cell(c):
+    c.box(30, 22, 70, 90, 6).box(42, 10, 58, 22, 2).cut.line(50, 42, 50, 62).line(40, 52, 60, 52)
+
+
+@icon
+def flashlight(c):
+    c.box(12, 40, 62, 60, 4).polygon(60, 34, 84, 22, 84, 78, 60, 66).cut.box(24, 46, 36, 54, 2)
+
+
+@icon
+def flashlight_lit(c):
+    c.box(8, 42, 46, 58, 4).polygon(44, 36, 62, 26, 62, 74, 44, 64)
+    c.line(70, 30, 92, 18).line(72, 50, 94, 50).line(70, 70, 92, 82)
+
+
+@icon
+def envelope(c):
+    c.box(12, 24, 88, 76, 4).cut.line(14, 28, 50, 54, 86, 28, width=5)
+
+
+@icon
+def treasure(c):
+    c.box(12, 44, 88, 86, 4).box(12, 18, 88, 40, 8).cut.box(44, 36, 56, 54, 2)
