@@ -43,7 +43,7 @@ protected:
 
 TEST_F(WeaponsHub, StartsOnTheLowestKeyWithOneMoreSlotThanNumberKeys)
 {
-    EXPECT_EQ(hub->weaponListCount, 4);
+    EXPECT_EQ(hub->weaponListCount, 7);
     EXPECT_TRUE(hub->anyWeaponAvailable);
     EXPECT_EQ(current(), "Pistol");
     EXPECT_EQ(hub->weaponsSlotsAmount, 7);

@@ -77,6 +77,12 @@ public:
     bool weaponsCameraLocated = false;
     Ref<Transform> cameraController;  ///< Kept for the scene; not read.
 
+    // Folds of the designer's inspector; nothing reads them.
+    bool showMainSettings = false;
+    bool showElementSettings = false;
+    bool showWeaponsList = false;
+    bool showDebugSettings = false;
+
     // ---- Weapons ----
     List<Ref<IKWeaponSystem>> weaponsList;  ///< In the designer's order; the index is the weapon index.
     int weaponListCount = 0;
