@@ -9,7 +9,8 @@ using namespace Torvane;
 
 namespace {
 
-/// A shipped gun held before a camera, with a wall to shoot at, outside any character.
+/// A shipped gun held before a camera, with a wall to shoot at, outside any character. The gun's own presentation
+/// component is linked to a hub of its own.
 class Shooting : public testing::Test {
 protected:
     Ref<playerWeaponSystem> holdGun(std::string_view gunTemplate)
@@ -20,7 +21,7 @@ protected:
         world.build("{position: [0, 1.5, 12], components: {BoxCollider: {size: [6, 6, 0.5]}}}");
 
         auto gun = world.spawn(gunTemplate, {0.3f, 1.3f, 0.4f});
-        auto presentation = gun->addComponent<IKWeaponSystem>();
+        auto presentation = gun->getComponent<IKWeaponSystem>();
         presentation->weaponsManager = hub;
         // Without a character there are no poses to kick back to.
         presentation->thirdPersonWeaponInfo->weaponHasRecoil = false;
@@ -212,6 +213,7 @@ TEST_F(Shooting, SustainedFireDrawsOnThePoolsAndStopsGrowing)
 {
     auto rifle = holdGun("weapons/firearms/rifle");
     rifle->weaponSettings.weaponUsesAmmo = false;
+    rifle->enableOrDisableWeaponMesh(true);  // Drawn, as a gun that fires is.
     rifle->activateWeaponUpdate();
     const auto fireFor = [&](float seconds) {
         for (float t = 0; t < seconds; t += 1.0f / 60) {
