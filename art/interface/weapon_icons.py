@@ -38,9 +38,10 @@ def gun_sniper(c):
 
 @icon
 def gun_grenade_launcher(c):
-    c.polygon(4, 40, 18, 38, 18, 52, 6, 60).box(18, 36, 40, 54, 3).disc(44, 45, 12).box(52, 38, 90, 52, 3)
-    c.cut.disc(44, 45, 4)
-    grip(c, 24, 52)
+    c.polygon(2, 40, 16, 38, 16, 54, 4, 62).box(16, 38, 34, 52, 2).box(34, 30, 60, 60, 5).box(60, 34, 96, 50, 4)
+    c.box(66, 50, 74, 62, 1)
+    c.cut.disc(42, 38, 3).disc(52, 38, 3).disc(42, 52, 3).disc(52, 52, 3).disc(90, 42, 4)
+    grip(c, 20, 50)
 
 
 @icon
