@@ -592,6 +592,7 @@ private:
 protected:
     void onStart() override;
     void onUpdate() override;
+    void onDestroy() override;
 
 private:
     // Steps shared by several operations
@@ -622,6 +623,7 @@ private:
     Routine placeObjectInCameraPositionRoutine();
     Routine placeObjectInCameraRotationRoutine();
 
+    Ref<RenderTexture> previewTexture;  ///< Made for the camera when it has no picture of its own.
     RoutineHandle objectMessageCoroutine;
     RoutineHandle fullInventoryMessageCoroutine;
     RoutineHandle cameraFovCoroutine;

@@ -18,6 +18,9 @@ namespace {
 /// Picking up stores at most this many further portions after the first; the initial list one more.
 constexpr int maxFurtherPortions = 100;
 
+/// Pixels on each side of the picture of the selected object.
+constexpr int previewTextureSize = 512;
+
 template <class Test> int countIf(const List<Shared<inventoryInfo>>& slots, Test test)
 {
     int count = 0;
@@ -79,6 +82,13 @@ void inventoryManager::onStart()
     if (inventoryCamera) {
         originalFov = inventoryCamera->fieldOfView;
         inventoryCamera->setEnabled(false);
+        // The menu shows the selected object through the camera's own picture.
+        if (objectImage) {
+            if (!inventoryCamera->targetTexture)
+                inventoryCamera->targetTexture = previewTexture =
+                    RenderTexture::create(previewTextureSize, previewTextureSize);
+            objectImage->setTexture(inventoryCamera->targetTexture);
+        }
     }
     if (mainInventoryQuickAccessSlotsSystem) mainInventoryQuickAccessSlotsSystem->initializeQuickAccessSlots();
 
@@ -124,6 +134,11 @@ void inventoryManager::onStart()
     checkInventoryOptionsOnSlot(false);
     eventOnInventoryInitialized();
     updateAllQuickAccessSlotsAmount();
+}
+
+void inventoryManager::onDestroy()
+{
+    if (previewTexture) destroy(previewTexture);
 }
 
 void inventoryManager::setInventoryFromInventoryListManager()
