@@ -1,0 +1,111 @@
+#include "save/components/saveElementsOnSceneInfo.h"
+#include "save/scene/elementOnScene.h"
+#include "save/scene/elementOnSceneManager.h"
+#include "save/scene/elementsOnSceneData.h"
+#include "save/scene/elementsOnSceneSystem.h"
+#include "support/EventCount.h"
+#include "support/testing.h"
+
+using namespace Torvane;
+
+namespace {
+
+/// A scene of three placed elements, their manager and the save component beside its system.
+struct ElementScene {
+    explicit ElementScene(TestWorld& world)
+    {
+        const Ref<SceneObject> root = world.build(R"(
+            children:
+              Manager: {components: {elementOnSceneManager: {elementsScene: 4}}}
+              Saving:
+                components:
+                  elementsOnSceneSystem: {saveCurrentPlayerElementsOnSceneToSaveFile: true, mainElementOnSceneManager: Manager}
+                  saveElementsOnSceneInfo: {mainElementsOnSceneSystem: .}
+              Coin: {components: {elementOnScene: {}}}
+              Crate: {components: {elementOnScene: {savePositionValues: true}}}
+              Lamp:
+                components:
+                  elementOnScene:
+                    useStats: true
+                    statInfoList: [{Name: Charge, currentFloatValue: 5}, {Name: Lit, statIsAmount: false}]
+        )");
+        manager = root->getComponentInChildren<elementOnSceneManager>();
+        save = root->getComponentInChildren<saveElementsOnSceneInfo>();
+        // The save keys records by the active scene's build index, which the manager's number must be.
+        manager->elementsScene = Scenes::activeIndex();
+        manager->getAllElementsOnSceneOnLevelAndAssignInfoToAllElements();
+    }
+
+    Ref<elementOnScene> element(std::string_view name) const
+    {
+        return findObject(name)->getComponent<elementOnScene>();
+    }
+
+    Ref<elementOnSceneManager> manager;
+    Ref<saveElementsOnSceneInfo> save;
+};
+
+}
+
+TEST(ElementsOnScene, PlacedElementsAreNumberedFromZeroAndTheFirstMadeInPlayGetsOneMore)
+{
+    TestWorld world;
+    ElementScene scene(world);
+    EXPECT_EQ(scene.element("Coin")->elementID, 0);
+    EXPECT_EQ(scene.element("Lamp")->elementID, 2);
+    EXPECT_TRUE(scene.element("Lamp")->objectOriginallyOnScene);
+
+    const auto dropped = world.build<elementOnScene>("{name: Dropped Coin, components: {elementOnScene: {}}}");
+    dropped->setNewInstantiatedElementOnSceneManagerIngameWithInfo();
+    EXPECT_EQ(dropped->elementID, 4);
+    EXPECT_EQ(dropped->elementScene, Scenes::activeIndex());
+}
+
+TEST(ElementsOnScene, TheCatalogueMatchesAnInstanceByTheFirstTemplateItsNameContains)
+{
+    TestWorld world;
+    const auto catalogue = makeShared<elementsOnSceneData>();
+    const auto category = makeShared<elementsOnSceneData::elementsOnSceneInfo>();
+    for (const char* name : {"Crate", "Crate Large"}) {
+        auto entry = makeShared<elementsOnSceneData::elementOnSceneInfo>();
+        entry->elementPrefab = world.build(std::string("{name: ") + name + "}");
+        entry->elementPrefabID = category->elementOnSceneInfoList.size();
+        category->elementOnSceneInfoList.add(entry);
+    }
+    catalogue->elementsOnSceneInfoList.add(category);
+
+    EXPECT_EQ(catalogue->getElementScenePrefabIDByName("Crate Large"), 0);
+    EXPECT_EQ(catalogue->getElementScenePrefabIDByName("Crate (3)"), 0);
+    EXPECT_EQ(catalogue->getElementScenePrefabIDByName("Barrel"), -1);
+    EXPECT_FALSE(catalogue->getElementScenePrefabById(-1));
+    EXPECT_EQ(catalogue->getElementScenePrefabById(1)->name(), "Crate Large");
+}
+
+TEST(ElementsOnScene, ALoadRestoresStatePositionAndStats)
+{
+    TestWorld world;
+    const std::string path = world.dataFolder() + "/Elements.txt";
+    {
+        ElementScene scene(world);
+        scene.element("Coin")->setElementActiveStateToMainElementOnSceneManager(false);
+        scene.element("Coin")->setElementActiveStateToMainElementOnSceneManager(true);
+        scene.element("Coin")->setElementActiveStateToMainElementOnSceneManager(false);
+        findObject("Crate")->transform()->setPosition({3, 0, 1});
+        scene.element("Lamp")->statInfoList[0]->currentFloatValue = 9;
+        scene.element("Lamp")->statInfoList[1]->currentBoolState = true;
+        ASSERT_TRUE(scene.save->saveGame(0, 1, path, false));
+    }
+
+    world.restart();
+    ElementScene scene(world);
+    EventCount removed(scene.element("Coin")->eventOnObjectInactive);
+    EventCount charge(scene.element("Lamp")->statInfoList[0]->eventToInitializeFloatStat);
+    scene.save->loadGame(0, 1, path, false);
+
+    EXPECT_FALSE(scene.element("Coin")->elementActiveState);
+    EXPECT_EQ(removed(), 1);
+    EXPECT_TRUE(isNear(findObject("Crate")->transform()->position(), {3, 0, 1}));
+    EXPECT_EQ(scene.element("Lamp")->statInfoList[0]->currentFloatValue, 9);
+    EXPECT_TRUE(scene.element("Lamp")->statInfoList[1]->currentBoolState);
+    EXPECT_EQ(charge(), 1);
+}
