@@ -1,4 +1,5 @@
-// The devices station, played by keyboard and by finger.
+// The devices station, played by keyboard.
+#include "devices/doors/doorSystem.h"
 #include "devices/interaction/interactionObjectMessage.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "support/PlaySession.h"
@@ -12,6 +13,20 @@ constexpr int devicesLot = 12;
 
 class PlayDevices : public testing::Test, public PlaySession {
 protected:
+    Ref<doorSystem> door(std::string_view name) const { return findObject(name)->getComponent<doorSystem>(); }
+
+    /// Walks up to a door of the row, from the notice's side, and stands before it.
+    void walkUpTo(float x)
+    {
+        goTo(devicesLot, {x, 0, 0}, 0);
+        user.hold(KeyCode::W, 1.4s);
+    }
+
+    float xOf(std::string_view name) const
+    {
+        return findObject("Lot 12")->transform()->inverseTransformPoint(findObject(name)->transform()->position()).x;
+    }
+
     Ref<usingDevicesSystem> devices = player->getComponent<usingDevicesSystem>();
     Ref<interactionObjectMessage> notice = findInScene<interactionObjectMessage>();
     Ref<SceneObject> prompt = devices->iconButton;
@@ -20,10 +35,7 @@ protected:
 
 TEST_F(PlayDevices, WalkingUpToANoticeShowsItsPromptAndUseReadsIt)
 {
-    ASSERT_TRUE(devices);
     ASSERT_TRUE(notice);
-    ASSERT_TRUE(prompt);
-    ASSERT_TRUE(reading);
     goTo(devicesLot, {0, 0, 6}, 180);
     world.run(0.5s);
     EXPECT_FALSE(devices->hasDeviceToUse());
@@ -40,6 +52,7 @@ TEST_F(PlayDevices, WalkingUpToANoticeShowsItsPromptAndUseReadsIt)
     world.step();
     EXPECT_TRUE(notice->usingDevice);
     EXPECT_TRUE(reading->activeInHierarchy());
+    EXPECT_FALSE(prompt->activeInHierarchy());  // Hidden while reading.
 
     user.press(KeyCode::E);
     world.step();
@@ -51,6 +64,40 @@ TEST_F(PlayDevices, WalkingUpToANoticeShowsItsPromptAndUseReadsIt)
     user.hold(KeyCode::S, 3s);
     EXPECT_FALSE(devices->hasDeviceToUse());
     EXPECT_FALSE(prompt->activeInHierarchy());
+}
+
+TEST_F(PlayDevices, DoorsOpenAsYouComeAndCloseBehind)
+{
+    for (const char* name : {"Swinging Door", "Sliding Door"}) {
+        const auto shut = door(name);
+        goTo(devicesLot, {xOf(name), 0, 0}, 0);
+        EXPECT_TRUE(shut->isDoorClosed()) << name;
+        user.hold(KeyCode::W, 1.4s);
+        ASSERT_TRUE(world.runUntil([&] { return shut->isDoorOpened(); }, 3s)) << name;
+
+        user.hold(KeyCode::S, 2.5s);
+        EXPECT_TRUE(world.runUntil([&] { return shut->isDoorClosed(); }, 3s)) << name;
+    }
+}
+
+TEST_F(PlayDevices, ASwitchOpensItsDoorAndTheLockedOneStaysShutWithoutItsKey)
+{
+    const auto switchDoor = door("Switch Door");
+    walkUpTo(xOf("Switch"));
+    EXPECT_TRUE(switchDoor->isDoorClosed());
+    user.press(KeyCode::E);
+    EXPECT_TRUE(world.runUntil([&] { return switchDoor->isDoorOpened(); }, 3s));
+    user.press(KeyCode::E);
+    EXPECT_TRUE(world.runUntil([&] { return switchDoor->isDoorClosed(); }, 3s));
+
+    const auto locked = door("Locked Door");
+    walkUpTo(xOf("Locked Door"));
+    ASSERT_TRUE(devices->objectToUse == locked->object());
+    EXPECT_EQ(devices->actionText->text(), "Use Brass Key");
+    user.press(KeyCode::E);
+    world.run(1s);
+    EXPECT_TRUE(locked->locked);
+    EXPECT_TRUE(locked->isDoorClosed());
 }
 
 }

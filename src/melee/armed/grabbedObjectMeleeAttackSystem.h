@@ -49,6 +49,10 @@ public:
     void checkSurfaceFoundOnAttackToProcess(const std::string& surfaceName, bool surfaceLocated, Vec3 attackPosition,
                                             Vec3 attackNormal, bool ignoreBounceEvent, bool ignoreSoundOnSurface);
     void setMeleeAttackSoundPausedState(bool state) { meleeAttackSoundPaused = state; }
+    // TODO(melee): the carried weapon's name, empty without one
+    std::string getCurrentMeleeWeaponName() const { return {}; }
+    // TODO(melee): whether the current weapon's secondary ability is active
+    bool isSecondaryAbilityActiveOnCurrentWeapon() const { return false; }
 
     // TODO(melee): give the carried weapon the damage type and reactions of that consumable
     bool setDamageTypeAndReactionInfo(std::string consumableName) { return false; }
