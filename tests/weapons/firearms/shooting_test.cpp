@@ -256,3 +256,56 @@ TEST_F(Shooting, TheLaunchArcShowsWhileTheViewAsksForIt)
 }
 
 }
+
+namespace {
+
+TEST_F(Shooting, AHomingLauncherLocksOnWhileHeldAndSendsEachMuzzleAtItsTarget)
+{
+    auto launcher = holdGun("weapons/firearms/homing_launcher");
+    hub->targetToDamageLayer = LayerMask::named({"npc"});
+    auto& settings = launcher->weaponSettings;
+    settings.projectilePosition.add(settings.projectilePosition[0]);
+    launcher->projectilePositionCount = 2;
+    settings.clipSize = 2;
+    const auto target = [&](float x) {
+        return world.build("{tag: enemy, layer: npc, position: [" + std::to_string(x) +
+                           ", 1.5, 8], components: {SphereCollider: {radius: 0.5}, health: {}}}");
+    };
+    auto left = target(-2);
+    auto right = target(2);
+    launcher->activateWeaponUpdate();
+    world.run(1.2s);
+
+    launcher->shootWeapon(false, false, false);
+    EXPECT_FALSE(launcher->aimingHommingProjectile) << "a release with nothing locked fires nothing";
+    EXPECT_EQ(settings.clipSize, 2);
+
+    launcher->shootWeapon(false, true, false);
+    ASSERT_TRUE(launcher->aimingHommingProjectile);
+    for (auto locked : {left, right}) {
+        camera->lookAt(locked->transform()->position());
+        world.step(2);
+    }
+    ASSERT_EQ(launcher->locatedEnemies.size(), 2);
+    // Each target is known by the point a shot aims at.
+    const auto lockedLeft = launcher->locatedEnemies[0];
+    const auto lockedRight = launcher->locatedEnemies[1];
+    const auto on = [](Ref<SceneObject> locked, Ref<SceneObject> target) {
+        return locked == target || locked->transform()->isChildOf(target->transform());
+    };
+    EXPECT_TRUE(on(lockedLeft, left));
+    EXPECT_TRUE(on(lockedRight, right));
+
+    const int before = findAllInScene<projectileSystem>().size();
+    launcher->shootWeapon(false, false, false);
+    auto rockets = findAllInScene<projectileSystem>();
+    ASSERT_EQ(rockets.size() - before, 2);
+    world.step();
+    EXPECT_EQ(rockets[before]->currentProjectileInfo->target, lockedLeft);
+    EXPECT_EQ(rockets[before + 1]->currentProjectileInfo->target, lockedRight);
+    EXPECT_TRUE(launcher->locatedEnemies.empty());
+    EXPECT_FALSE(launcher->aimingHommingProjectile);
+    EXPECT_EQ(settings.clipSize, 0);
+}
+
+}
