@@ -1,0 +1,157 @@
+// The shooting range, played by keyboard and mouse in both views: drawing, aiming, firing, reloading, changing,
+// holstering, dropping and taking a gun back, with the targets and the ammunition checked after each step.
+#include "camera/rig/playerCamera.h"
+#include "damage/health/health.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr int rangeLot = 7;
+
+class PlayFirearms : public testing::Test, public PlaySession {
+protected:
+    PlayFirearms()
+    {
+        // Stop the targets' health from coming back while they are counted.
+        for (const char* name : {"Near Target", "Middle Target", "Far Target"}) {
+            const Ref<health> target = findObject(name)->getComponent<health>();
+            target->regenerateHealth = false;
+        }
+    }
+
+    Ref<playerWeaponsManager> hub = player->getComponent<playerWeaponsManager>();
+    Ref<health> nearTarget = findObject("Near Target")->getComponent<health>();
+
+    Ref<playerWeaponSystem> gun(std::string_view name) { return hub->getWeaponSystemByName(name); }
+    std::string current() const { return hub->getCurrentWeaponName(); }
+    bool settled() const { return !hub->currentWeaponIsMoving() && !hub->weaponsAreMoving(); }
+    bool drawn() const { return hub->isPlayerCarringWeapon() && settled(); }
+
+    // Faces the near target from the firing line, 6 m away.
+    void standAtTheLine() { goTo(rangeLot, {-3, 0, -8}); }
+
+    void switchView()
+    {
+        user.press(KeyCode::V);
+        world.run(0.8s);
+    }
+
+    void draw()
+    {
+        user.press(KeyCode::H);
+        ASSERT_TRUE(world.runUntil([&] { return drawn(); }, 3s)) << current();
+    }
+
+    // Pictures for a person to look at, when TORVANE_SCREENSHOTS names a folder.
+    static void snap(const std::string& name)
+    {
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(std::string(folder) + "/" + name + ".png");
+    }
+
+    void fire(int shots)
+    {
+        for (int shot = 0; shot < shots; ++shot) {
+            user.press(KeyCode::Mouse0);
+            world.run(0.35s);
+        }
+    }
+};
+
+}
+
+TEST_F(PlayFirearms, InFirstPersonEveryStepOfAGunWorksAndTheAmmunitionAddsUp)
+{
+    standAtTheLine();
+    switchView();
+    ASSERT_TRUE(hub->firstPersonActive);
+
+    draw();
+    EXPECT_TRUE(hub->carryingWeaponInFirstPerson);
+    EXPECT_EQ(current(), "Pistol");
+    EXPECT_TRUE(hub->weaponsHUD->activeSelf());
+
+    // Three single shots land on the target under the reticle and leave the clip three short.
+    playerWeaponSystem& pistol = *gun("Pistol");
+    const int reserve = pistol.weaponSettings.remainAmmo;
+    const float before = nearTarget->healthAmount;
+    fire(3);
+    EXPECT_EQ(pistol.getWeaponClipSize(), 9);
+    EXPECT_LT(nearTarget->healthAmount, before - 2 * pistol.weaponSettings.projectileDamage + 1);
+    EXPECT_EQ(hub->currentWeaponAmmoText->text(), "9/" + toText(reserve));
+
+    // A reload takes three rounds from the reserve.
+    user.press(KeyCode::R);
+    ASSERT_TRUE(world.runUntil([&] { return !pistol.reloading && pistol.getWeaponClipSize() == 12; }, 4s));
+    EXPECT_EQ(pistol.weaponSettings.remainAmmo, reserve - 3);
+
+    // The rifle is chosen by its key, drawn by a second press, and fires while the button is held.
+    user.press(KeyCode::Alpha2);
+    world.run(0.2s);
+    user.press(KeyCode::Alpha2);
+    ASSERT_TRUE(world.runUntil([&] { return current() == "Rifle" && drawn(); }, 4s));
+    playerWeaponSystem& rifle = *gun("Rifle");
+    const float beforeBurst = nearTarget->healthAmount;
+    user.hold(KeyCode::Mouse0, 0.6s);
+    const int fired = rifle.weaponSettings.ammoPerClip - rifle.getWeaponClipSize();
+    EXPECT_GE(fired, 3);
+    EXPECT_LT(nearTarget->healthAmount, beforeBurst);
+
+    // The next weapon by its key, then holstered.
+    user.press(KeyCode::Q);
+    ASSERT_TRUE(world.runUntil([&] { return current() == "Shotgun" && drawn(); }, 4s));
+    user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil([&] { return !hub->isUsingWeapons() && settled(); }, 3s));
+
+    // Dropped, it leaves a loose gun and is no longer owned; taken back, it is owned again.
+    draw();
+    user.press(KeyCode::Backspace);
+    world.run(0.5s);
+    EXPECT_FALSE(hub->getIKWeaponSystem("Shotgun")->weaponEnabled);
+    ASSERT_TRUE(hub->getLastWeaponDroppedObject());
+    EXPECT_TRUE(hub->pickWeapon("Shotgun"));
+    EXPECT_TRUE(hub->getIKWeaponSystem("Shotgun")->weaponEnabled);
+
+    snap("firearms_first_person");
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(PlayFirearms, InThirdPersonAGunIsDrawnAimedFiredChangedAndHolstered)
+{
+    standAtTheLine();
+    ASSERT_FALSE(hub->firstPersonActive);
+
+    draw();
+    EXPECT_TRUE(hub->carryingWeaponInThirdPerson);
+
+    // Aiming waits for the hands to be on the gun; a press before that is not kept.
+    ASSERT_TRUE(world.runUntil([&] { return hub->currentIKWeapon->isWeaponHandsOnPositionToAim(); }, 2s));
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    world.run(0.5s);
+    playerWeaponSystem& pistol = *gun("Pistol");
+    const float before = nearTarget->healthAmount;
+    fire(2);
+    EXPECT_EQ(pistol.getWeaponClipSize(), 10);
+    EXPECT_LT(nearTarget->healthAmount, before);
+    snap("firearms_third_person");
+    user.keyUp(KeyCode::Mouse1);
+    world.run(0.5s);
+    EXPECT_FALSE(hub->aimingInThirdPerson);
+
+    user.press(KeyCode::Alpha2);
+    world.run(0.2s);
+    user.press(KeyCode::Alpha2);
+    ASSERT_TRUE(world.runUntil([&] { return current() == "Rifle" && drawn(); }, 4s));
+    user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil([&] { return !hub->isUsingWeapons() && settled(); }, 3s));
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
