@@ -1,0 +1,98 @@
+// How the shipped guns sit in the player's hands: the hands on their grips and the muzzle along the aim, in both views.
+#include "camera/rig/playerCamera.h"
+#include "character/ik/IKSystem.h"
+#include "support/TestUser.h"
+#include "support/testing.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
+
+namespace Torvane {
+
+namespace {
+
+class FirearmHolds : public testing::Test {
+protected:
+    FirearmHolds()
+    {
+        world.loadScene("Training Ground");
+        if (const Ref<SceneObject> scenePlayer = findObject("Player")) scenePlayer->setActive(false);
+        hub = world.spawn<playerWeaponsManager>("tests/armed_player", {0, 0, -30});
+        // The scene's own player is put away, so nothing loads this one's saved guns, which would seat them.
+        hub->initializePlayerWeaponsValues();
+        world.run(0.8s);
+    }
+
+    Ref<IKWeaponSystem> weapon(std::string_view name) { return hub->getIKWeaponSystem(name); }
+
+    void drawAndAim(KeyCode key)
+    {
+        if (hub->isPlayerCarringWeapon()) {
+            hub->inputDrawWeapon();
+            world.runUntil([&] { return !hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 3s);
+        }
+        user.press(key);
+        world.run(0.5s);
+        hub->inputDrawWeapon();
+        world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 3s);
+        hub->setAimWeaponState(true);
+        world.run(1.2s);
+    }
+
+    /// Metres between a hand's bone and the grip it should hold.
+    float handGap(const IKWeaponsPosition& hand) const
+    {
+        return Vec3::distance(hand.handTransform->position(), hand.position->position());
+    }
+
+    /// Degrees between the muzzle's axis and the line from the muzzle to what the camera looks at.
+    float muzzleError(const IKWeaponSystem& gun) const
+    {
+        const Ref<Transform> muzzle = gun.weaponSystemManager->transform()->findDescendant("Muzzle");
+        const Ref<Transform> camera = hub->getMainCameraTransform();
+        const Vec3 aimPoint = camera->position() + camera->forward() * 30;
+        return Vec3::angle(muzzle->forward(), aimPoint - muzzle->position());
+    }
+
+    TestWorld world;
+    TestUser user{world};
+    Ref<playerWeaponsManager> hub;
+};
+
+}
+
+TEST_F(FirearmHolds, InThirdPersonTheHandsHoldTheGripsAndTheMuzzleFollowsTheAim)
+{
+    for (const auto& [key, name] : {std::pair{KeyCode::Alpha1, "Pistol"}, std::pair{KeyCode::Alpha2, "Rifle"}}) {
+        drawAndAim(key);
+        const IKWeaponSystem& gun = *weapon(name);
+        for (const Shared<IKWeaponsPosition>& hand : gun.thirdPersonWeaponInfo->handsInfo)
+            EXPECT_LT(handGap(*hand), 0.03f) << name << " " << hand->Name;
+        EXPECT_LT(muzzleError(gun), 8.0f) << name;
+        hub->setAimWeaponState(false);
+        world.run(0.6s);
+    }
+}
+
+TEST_F(FirearmHolds, InFirstPersonTheSightLinesUpWithTheCameraAndTheArmsShow)
+{
+    hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
+    world.run(1s);
+    for (const auto& [key, name] : {std::pair{KeyCode::Alpha1, "Pistol"}, std::pair{KeyCode::Alpha2, "Rifle"}}) {
+        drawAndAim(key);
+        const IKWeaponSystem& gun = *weapon(name);
+        EXPECT_TRUE(gun.firstPersonArms->activeInHierarchy()) << name;
+        EXPECT_LT(muzzleError(gun), 3.0f) << name;
+
+        // The sight is on the camera's axis, a hand's breadth below the eye at most.
+        const Ref<Transform> camera = hub->getMainCameraTransform();
+        const Vec3 sight =
+            camera->inverseTransformPoint(gun.weaponSystemManager->transform()->findDescendant("Sight")->position());
+        EXPECT_NEAR(sight.x, 0, 0.01f) << name;
+        EXPECT_NEAR(sight.y, 0, 0.02f) << name;
+        hub->setAimWeaponState(false);
+        world.run(0.6s);
+    }
+}
+
+}
