@@ -69,8 +69,11 @@ TEST_F(FirearmHolds, InThirdPersonTheHandsHoldTheGripsAndTheMuzzleFollowsTheAim)
         for (const Shared<IKWeaponsPosition>& hand : gun.thirdPersonWeaponInfo->handsInfo)
             EXPECT_LT(handGap(*hand), 0.03f) << name << " " << hand->Name;
         EXPECT_LT(muzzleError(gun), 8.0f) << name;
+
         hub->setAimWeaponState(false);
-        world.run(0.6s);
+        world.run(0.8s);
+        for (const Shared<IKWeaponsPosition>& hand : gun.thirdPersonWeaponInfo->handsInfo)
+            EXPECT_LT(handGap(*hand), 0.03f) << name << " " << hand->Name << " carried";
     }
 }
 
