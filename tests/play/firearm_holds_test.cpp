@@ -6,6 +6,7 @@
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
+#include "weapons/firearms/presentation/weaponAnimatorSystem.h"
 
 namespace Torvane {
 
@@ -96,6 +97,34 @@ TEST_F(FirearmHolds, InFirstPersonTheSightLinesUpWithTheCameraAndTheArmsShow)
         hub->setAimWeaponState(false);
         world.run(0.6s);
     }
+}
+
+TEST_F(FirearmHolds, TheShotgunPumpsAndReloadsAShellAtATimeFromWhatIsLeft)
+{
+    hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
+    world.run(1s);
+    drawAndAim(KeyCode::Alpha5);
+    IKWeaponSystem& shotgun = *weapon("Shotgun");
+    weaponInfo& settings = shotgun.weaponSystemManager->weaponSettings;
+    ASSERT_TRUE(shotgun.mainWeaponAnimatorSystem->weaponInFirstPersonStateActive);
+
+    settings.remainAmmo = 2;
+    for (int shot = 0; shot < 3; ++shot) {
+        hub->inputHoldOrReleaseShootWeapon(true);
+        world.step(2);
+        hub->inputHoldOrReleaseShootWeapon(false);
+        world.run(1.2s);
+    }
+    const int loaded = settings.clipSize;
+    ASSERT_EQ(loaded, settings.ammoPerClip - 3);
+
+    hub->inputReloadWeapon();
+    world.run(0.3s);
+    EXPECT_TRUE(shotgun.mainWeaponAnimatorSystem->reloadActive);
+    world.run(4s);
+    EXPECT_FALSE(shotgun.mainWeaponAnimatorSystem->reloadActive);
+    EXPECT_EQ(settings.clipSize, loaded + 2) << "only the two shells in reserve go in";
+    EXPECT_EQ(settings.remainAmmo, 0);
 }
 
 }
