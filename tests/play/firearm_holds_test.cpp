@@ -127,4 +127,25 @@ TEST_F(FirearmHolds, TheShotgunPumpsAndReloadsAShellAtATimeFromWhatIsLeft)
     EXPECT_EQ(settings.remainAmmo, 0);
 }
 
+TEST_F(FirearmHolds, ADrawAlongTheKeepPathEndsInTheHandsAndAKeepPutsTheGunBackOnTheBody)
+{
+    hub->useQuickDrawWeapon = false;
+    IKWeaponSystem& rifle = *weapon("Rifle");
+    user.press(KeyCode::Alpha2);
+    world.run(0.5s);
+
+    hub->inputDrawWeapon();
+    ASSERT_TRUE(world.runUntil([&] { return rifle.carryingWeapon && !rifle.moving; }, 5s));
+    world.run(0.5s);
+    const Ref<Transform> gun = rifle.weaponTransform;
+    EXPECT_TRUE(isNear(gun->localPosition(), rifle.thirdPersonWeaponInfo->walkPosition->localPosition(), 0.01f));
+    for (const Shared<IKWeaponsPosition>& hand : rifle.thirdPersonWeaponInfo->handsInfo)
+        EXPECT_LT(handGap(*hand), 0.03f) << hand->Name;
+
+    hub->inputDrawWeapon();
+    ASSERT_TRUE(world.runUntil([&] { return !rifle.carryingWeapon && !rifle.moving; }, 5s));
+    EXPECT_EQ(gun->parent(), rifle.weaponSystemManager->weaponSettings.weaponParent);
+    EXPECT_TRUE(isNear(gun->localPosition(), rifle.thirdPersonWeaponInfo->keepPosition->localPosition(), 0.01f));
+}
+
 }
