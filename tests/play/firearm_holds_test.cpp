@@ -148,4 +148,41 @@ TEST_F(FirearmHolds, ADrawAlongTheKeepPathEndsInTheHandsAndAKeepPutsTheGunBackOn
     EXPECT_TRUE(isNear(gun->localPosition(), rifle.thirdPersonWeaponInfo->keepPosition->localPosition(), 0.01f));
 }
 
+TEST_F(FirearmHolds, AShotKicksTheGunBackAndItReturnsUnlessRecoilIsPaused)
+{
+    drawAndAim(KeyCode::Alpha1);
+    IKWeaponSystem& pistol = *weapon("Pistol");
+    const Vec3 aimed = pistol.weaponTransform->localPosition();
+
+    pistol.startRecoil(true);
+    world.step(3);
+    EXPECT_TRUE(pistol.isWeaponOnRecoil());
+    EXPECT_GT(Vec3::distance(pistol.weaponTransform->localPosition(), aimed), 0.005f);
+    world.run(0.6s);
+    EXPECT_FALSE(pistol.isWeaponOnRecoil());
+    EXPECT_TRUE(isNear(pistol.weaponTransform->localPosition(), aimed, 0.005f));
+
+    hub->pauseRecoilOnWeaponActive = true;
+    pistol.startRecoil(true);
+    world.step(3);
+    EXPECT_FALSE(pistol.isWeaponOnRecoil());
+    EXPECT_TRUE(isNear(pistol.weaponTransform->localPosition(), aimed, 0.005f));
+}
+
+TEST_F(FirearmHolds, AQuickKeepDuringAReloadEndsTheReload)
+{
+    drawAndAim(KeyCode::Alpha2);
+    IKWeaponSystem& rifle = *weapon("Rifle");
+    rifle.weaponSystemManager->weaponSettings.clipSize = 10;
+    hub->inputReloadWeapon();
+    world.step(2);
+    rifle.reloadingWeapon = true;
+
+    rifle.quickKeepWeaponThirdPerson();
+    EXPECT_FALSE(rifle.reloadingWeapon);
+    EXPECT_FALSE(rifle.weaponSystemManager->isWeaponReloading());
+    EXPECT_FALSE(rifle.carryingWeapon);
+    EXPECT_EQ(rifle.weaponTransform->parent(), rifle.weaponSystemManager->weaponSettings.weaponParent);
+}
+
 }
