@@ -10,7 +10,8 @@ void damageInScreen::onStart()
     if (!targetTransform) targetTransform = transform();
 
     damageOnScreenInfoManager = TVN_Utils::findOrCreateMainManager<damageOnScreenInfoSystem>(mainManagerName);
-    if (damageOnScreenInfoManager)
+    damageOnScreenInfoManagerLocated = static_cast<bool>(damageOnScreenInfoManager);
+    if (damageOnScreenInfoManagerLocated)
         damageOnScreenId =
             damageOnScreenInfoManager->addNewTarget(targetTransform, removeDamageInScreenOnDeath, iconOffset);
     else

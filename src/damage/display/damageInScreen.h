@@ -19,6 +19,7 @@ public:
     bool pauseDamageInScreen = false;
     int damageOnScreenId = 0;
     Ref<damageOnScreenInfoSystem> damageOnScreenInfoManager;
+    bool damageOnScreenInfoManagerLocated = false;
 
     /// `healthAmount` is what is left; a `criticalDamageProbability` of exactly 1 marks a critical hit.
     void showScreenInfo(float amount, bool damage, Vec3 direction, float healthAmount, float criticalDamageProbability);

@@ -11,6 +11,7 @@ int damageOnScreenInfoSystem::addNewTarget(Ref<Transform> newTarget, bool remove
 
     const auto target =
         share(targetInfo{newTarget->name(), newTarget, iconOffset, currentID++, removeDamageInScreenOnDeathValue});
+    target->useIconOffset = iconOffset != Vec3::zero;
     targetInfoList.add(target);
     for (const auto display : playerDamageOnScreenInfoSystemList)
         if (display) display->addNewTarget(*target);

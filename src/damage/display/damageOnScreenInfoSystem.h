@@ -28,6 +28,7 @@ public:
         bool isDead = false;
         bool containsNumberToShow = false;
         List<Shared<damageNumberInfo>> damageNumberInfoList;
+        bool useIconOffset = false;  ///< The offset is not zero.
     };
 
     struct amountInfo {

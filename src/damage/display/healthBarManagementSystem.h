@@ -38,6 +38,7 @@ struct healthSliderInfo {
     float healthAmount = 0;  ///< These two are kept for a circle only.
     float maxHealthAmount = 0;
     Vec3 sliderOffset;
+    bool useSliderOffset = false;  ///< The offset is not zero.
     bool useHealthSlideInfoOnScreen = false;
 
     bool sliderOwnerLocated = false;  ///< The player has noticed the target.

@@ -61,6 +61,7 @@ void playerHealthBarManagementSystem::addNewTargetSlider(const healthBarRequest&
     if (bar->shieldSlider) fillUp(*bar->shieldSlider, request.shieldAmount);
 
     bar->sliderOffset = request.sliderOffset;
+    bar->useSliderOffset = bar->sliderOffset != Vec3::zero;
     bar->useHealthSlideInfoOnScreen = request.useHealthSlideInfoOnScreen;
     bar->iconCurrentlyEnabled = true;
     bar->sliderOwnerLocated = request.healthBarSliderActiveOnStart;

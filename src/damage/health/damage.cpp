@@ -134,9 +134,14 @@ bool health::isWithinBlockAngle(const damageInfo& damage) const
 
 bool health::isFirstHitOfProjectile(const damageInfo& damage)
 {
+    bool first = true;
+    if (!damage.damageConstant && damage.projectile) {
+        first = damageFromAttackersReceivedList.addOnce({damage.projectile, flightOf(damage.projectile)});
+        if (first) damageFromAttackersReceived = true;
+    }
     damageFromAttackersReceivedList.removeIf([](const receivedProjectile& received) { return !received.projectile; });
-    if (damage.damageConstant || !damage.projectile) return true;
-    return damageFromAttackersReceivedList.addOnce({damage.projectile, flightOf(damage.projectile)});
+    if (damageFromAttackersReceivedList.empty()) damageFromAttackersReceived = false;
+    return first;
 }
 
 bool health::passesShield(Hit& hit)

@@ -41,7 +41,11 @@ void health::onUpdate()
     constexpr float projectileMemory = 0.3f;
 
     if (!std::exchange(initialized, true)) checkEventOnHealthValueList(true);
-    if (Time::now() > lastDamageTime + projectileMemory) damageFromAttackersReceivedList.clear();
+    if (damageFromAttackersReceived && !damageFromAttackersReceivedList.empty() &&
+        Time::now() > lastDamageTime + projectileMemory) {
+        damageFromAttackersReceivedList.clear();
+        damageFromAttackersReceived = false;
+    }
 
     if (!dead) {
         regenerate();

@@ -133,6 +133,7 @@ public:
     bool receivingDamageAfterDeath = false;
     float currentCriticalDamageProbability = 0;  ///< The last roll; exactly 1 marks a critical hit.
     List<receivedProjectile> damageFromAttackersReceivedList;
+    bool damageFromAttackersReceived = false;
     bool driving = false;
     bool drivingRemotely = false;
     float originalGeneralDamageMultiplier = 0;
@@ -405,6 +406,7 @@ public:
     Ref<RectTransform> mainHealthSliderParent;
     Ref<RectTransform> hiddenHealthSliderParent;
     Ref<RectTransform> mainHealthSliderTransform;
+    float lastTimeHideHealthSliderChecked = 0;
 
     enemySettings settings;
     bool setHealthBarAsNotVisibleAtStart = false;

@@ -134,7 +134,9 @@ void health::checkSetHealthSliderParent(bool setOnMainParent)
 
 void health::checkHideHealthSliderParent()
 {
-    if (hideHealthSliderWhenNotDamageReceived) restart(hideSliderRoutine, showSliderUntilIdle());
+    if (!hideHealthSliderWhenNotDamageReceived) return;
+    lastTimeHideHealthSliderChecked = Time::now();
+    restart(hideSliderRoutine, showSliderUntilIdle());
 }
 
 Routine health::showSliderUntilIdle()

@@ -137,7 +137,9 @@ void shieldSystem::checkSetSliderParent(bool setOnMainParent)
 
 void shieldSystem::checkHideSliderParent()
 {
-    if (hideSliderWhenNotDamageReceived) restart(hideSliderRoutine, showSliderUntilIdle());
+    if (!hideSliderWhenNotDamageReceived) return;
+    lastTimeHideSliderChecked = Time::now();
+    restart(hideSliderRoutine, showSliderUntilIdle());
 }
 
 Routine shieldSystem::showSliderUntilIdle()

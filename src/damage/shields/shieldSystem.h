@@ -33,6 +33,7 @@ public:
     Ref<RectTransform> mainSliderParent;
     Ref<RectTransform> hiddenSliderParent;
     Ref<RectTransform> mainSliderTransform;
+    float lastTimeHideSliderChecked = 0;
 
     // Neighbours
     Ref<health> mainHealth;

@@ -134,6 +134,7 @@ void applyEffectOnArea::checkEffectToDetectedObjects()
 {
     for (const Ref<SceneObject> detected : detectedObjectList) {
         valueToAdd = effectAmount;
+        currentObject = detected;
         if (detected) applyEffect(detected);
     }
 }

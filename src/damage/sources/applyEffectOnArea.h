@@ -55,6 +55,7 @@ public:
     bool objectsInside = false;
     float lastTime = 0;
     float valueToAdd = 0;  ///< The amount of the application in progress.
+    Ref<SceneObject> currentObject;  ///< The one being affected.
 
     /// Either way, it forgets what is inside.
     void setEffectActiveState(bool state);

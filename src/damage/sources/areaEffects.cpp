@@ -12,6 +12,7 @@ void applyDamageOnArea::applyEffect(Ref<SceneObject> objectToAffect)
 {
     if (applyValueAtOnce) valueToAdd = applyDamage::getCurrentHealthAmount(objectToAffect);
     if (valueToAdd <= 0) return;
+    if (!std::exchange(attackerAssigned, true) && !attackerObject) attackerObject = object();
 
     const Transform& victim = *objectToAffect->transform();
     applyDamage::checkHealth({

@@ -12,6 +12,7 @@ public:
     int damageTypeID = -1;
     bool damageCanBeBlocked = true;
     Ref<SceneObject> attackerObject;  ///< By default the area itself.
+    bool attackerAssigned = false;
 
     bool damageObjectOverTimeOnExit = false;
     float damageOverTimeOnExitAmount = 0;

@@ -112,7 +112,7 @@ void searchMeleeSurfaceSystem::checkSurface()
         }
     }
 
-    if (showDebugPrint) Log::info("Surface reported: {}", surfaceName);
+    if (showDebugPrint) Log::info("Surface located {}, named {}", surfaceLocated, surfaceName);
     mainGrabbedObjectMeleeAttackSystem->checkSurfaceFoundOnAttackToProcess(surfaceName, surfaceLocated, attackPosition,
                                                                            attackNormal, false, false);
 }
