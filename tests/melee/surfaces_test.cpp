@@ -2,6 +2,7 @@
 #include "inventory/materials/materialsZoneSystem.h"
 #include "melee/armed/grabbedObjectMeleeAttackSystem.h"
 #include "melee/surfaces/meleeAttackSurfaceInfo.h"
+#include "melee/surfaces/meleeCombatAttackStartState.h"
 #include "melee/surfaces/searchMeleeSurfaceSystem.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
@@ -127,6 +128,21 @@ TEST_F(MeleeSurfaces, OnlyTheFirstZonesUpToTheCapGiveWay)
     EXPECT_FALSE(zones[0]->materialsZoneFull);
     EXPECT_FALSE(zones[1]->materialsZoneFull);
     EXPECT_TRUE(zones[2]->materialsZoneFull);
+}
+
+TEST_F(MeleeSurfaces, TheAttackStartHookNeedsItsCombatSystem)
+{
+    const auto hook = world.build<meleeCombatAttackStartState>(R"(
+        name: Attack Start
+        components: {meleeCombatAttackStartState: {}}
+    )");
+    hook->resetActivateDamageTriggerCoroutine();
+    hook->mainGrabbedObjectMeleeAttackSystem = combat;
+    hook->attackResetEnabled = false;
+    hook->resetActivateDamageTriggerCoroutine();
+    hook->attackResetEnabled = true;
+    hook->resetActivateDamageTriggerCoroutine();
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 
 }

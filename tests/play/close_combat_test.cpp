@@ -153,4 +153,26 @@ TEST_F(PlayCloseCombat, HoldingTheBlockStopsMostOfABlowFromTheFront)
     EXPECT_FLOAT_EQ(ownHealth->healthAmount, 75);
 }
 
+TEST_F(PlayCloseCombat, AfterACheckpointThePlayerComesBackThere)
+{
+    // Through the first gate of the saving station, and on to the close-combat station.
+    const Ref<Transform> gate = findObject("Checkpoint 1")->transform();
+    goTo(10, {0, 0, -8});
+    user.hold(KeyCode::W, 1.5s);
+    world.run(0.5s);
+    faceDummy();
+
+    applyDamage::killCharacter(player->object());
+    const auto menus = findInScene<menuPause>();
+    ASSERT_TRUE(world.runUntil([&] { return menus->dieMenu->activeInHierarchy(); }, 5s));
+    user.click("Continue");
+    const auto ownHealth = player->getComponent<health>();
+    ASSERT_TRUE(world.runUntil([&] { return !ownHealth->dead && !player->isPlayerDead(); }, 5s));
+    world.run(1s);
+    EXPECT_FALSE(menus->dieMenu->activeInHierarchy());
+    EXPECT_LT(Vec3::distance(player->transform()->position().withY(0), gate->position().withY(0)), 1.5f)
+        << toText(player->transform()->position());
+    EXPECT_FLOAT_EQ(ownHealth->healthAmount, ownHealth->maxHealthAmount);
+}
+
 }
