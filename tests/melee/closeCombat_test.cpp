@@ -137,6 +137,16 @@ TEST_F(CloseCombat, TheCombatEndsWhenItsTimeRunsOutWithoutAnEndReport)
     EXPECT_FALSE(combat->combatPlaying);
 }
 
+TEST_F(CloseCombat, AnAttackOfSpeedZeroLastsItsWrittenLength)
+{
+    const auto one = addCombo("One", {0.5f});
+    one->combatAttackInfoList[0]->animationSpeed = 0;
+    combat->inputAttack("One");
+    EXPECT_FLOAT_EQ(combat->timerCombat, 0.5f);
+    world.run(0.6s);
+    EXPECT_FALSE(combat->combatPlaying);
+}
+
 TEST_F(CloseCombat, AnUnfinishedComboThatForbidsAChangeKeepsItsName)
 {
     const auto first = addCombo("First", {1, 1});

@@ -113,6 +113,18 @@ TEST_F(MeleeMatchTarget, DeadAndDestroyedCharactersAreDroppedAndAZeroSpeedMovesN
     EXPECT_TRUE(isNear(fighter->position(), {}));
 }
 
+TEST_F(MeleeMatchTarget, AMoveOfNoLengthEndsWithoutLosingThePositionEvenWhilePaused)
+{
+    targetAt({0, 0, 1});
+    allowMovesUpTo(10, 90);
+    world.setTimeScale(0);
+    match->activateMatchPosition(1);
+    world.step(3);
+    EXPECT_FALSE(match->movementActive);
+    EXPECT_TRUE(isNear(fighter->position(), {}));
+    world.setTimeScale(1);
+}
+
 TEST(MeleeMatchTargetOnPlayer, TheMoveInputChoosesTheTargetOnItsSide)
 {
     TestWorld world;
