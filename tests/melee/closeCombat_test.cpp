@@ -2,6 +2,7 @@
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
 #include "damage/hub/applyDamage.h"
+#include "damage/reactions/damageHitReactionSystem.h"
 #include "damage/shields/shieldSystem.h"
 #include "melee/hits/hitCombat.h"
 #include "melee/unarmed/closeCombatSystem.h"
@@ -286,6 +287,20 @@ TEST_F(CloseCombat, TheShieldTakesBlowsUntilItIsSpentAndTheBlockShrinksThem)
     }
     EXPECT_FLOAT_EQ(shield->shieldAmount, 0);
     EXPECT_FLOAT_EQ(ownHealth->healthAmount, 85);
+}
+
+TEST_F(CloseCombat, ABlowFlinchesTheCharacterByTheSideItCameFrom)
+{
+    ownHealth->useShield = false;
+    const auto reactions = combat->getComponent<damageHitReactionSystem>();
+    hitFrom({0, 0, 1});
+    ASSERT_TRUE(reactions->currentHitReactionInfo);
+    EXPECT_EQ(reactions->currentHitReactionInfo->Name, "Front");
+    EXPECT_TRUE(world.runUntil([&] { return combat->playerControllerManager->actionActive; }, 0.5s));
+
+    world.run(1s);
+    hitFrom({0, 0, -1});
+    EXPECT_EQ(reactions->currentHitReactionInfo->Name, "Back");
 }
 
 TEST_F(CloseCombat, ABlockAskedForDuringAnAttackStartsAfterItsLastSwitch)

@@ -1,5 +1,6 @@
 // The close-combat station, played by keyboard and mouse.
 #include "core/utilities/TVN_Utils.h"
+#include "damage/display/playerDamageOnScreenInfoSystem.h"
 #include "damage/health/health.h"
 #include "damage/hub/applyDamage.h"
 #include "damage/shields/shieldSystem.h"
@@ -173,6 +174,38 @@ TEST_F(PlayCloseCombat, AfterACheckpointThePlayerComesBackThere)
     EXPECT_LT(Vec3::distance(player->transform()->position().withY(0), gate->position().withY(0)), 1.5f)
         << toText(player->transform()->position());
     EXPECT_FLOAT_EQ(ownHealth->healthAmount, ownHealth->maxHealthAmount);
+}
+
+TEST_F(PlayCloseCombat, TheSparringPartnerFlinchesAtEachBlowUnderItsNumbersAndBar)
+{
+    const auto partner = findObject("Sparring Partner/Character")->getComponent<playerController>();
+    const auto partnerHealth = partner->getComponent<health>();
+    const auto numbers = player->getComponent<playerDamageOnScreenInfoSystem>();
+    goTo(closeCombatLot, {0, 0, 6.1f});
+
+    int blowsLanded = 0;
+    int flinches = 0;
+    bool numberShown = false;
+    float last = partnerHealth->healthAmount;
+    bool wasActing = false;
+    for (int blow = 0; blow < 3; ++blow) {
+        user.press(KeyCode::Mouse0);
+        for (int frame = 0; frame < 18; ++frame) {
+            world.step();
+            if (partnerHealth->healthAmount < last) ++blowsLanded;
+            last = partnerHealth->healthAmount;
+            if (partner->actionActive && !wasActing) ++flinches;
+            wasActing = partner->actionActive;
+            numberShown = numberShown || numbers->targetInfoList.any(
+                                             [](const auto& target) { return !target->damageNumberInfoList.empty(); });
+        }
+    }
+    EXPECT_EQ(blowsLanded, 3);
+    EXPECT_GE(flinches, 1);
+    EXPECT_TRUE(numberShown);
+
+    const auto bar = findObject("Health Bar Sparring Partner/Bar")->getComponent<Slider>();
+    EXPECT_FLOAT_EQ(bar->value(), partnerHealth->healthAmount);
 }
 
 }

@@ -57,8 +57,10 @@ void damageHitReactionSystem::checkHitReaction(const Hit& hit)
 
 damageHitReactionSystem::hitDamageDirection damageHitReactionSystem::sideOf(Vec3 position) const
 {
+    // Around the up axis: the height of the struck point says nothing of the side it came from.
     const Transform& body = *playerControllerTransform;
-    const float angle = Vec3::signedAngle(body.forward(), position - body.position(), body.up());
+    const Vec3 toHit = Vec3::projectOnPlane(position - body.position(), body.up());
+    const float angle = Vec3::signedAngle(body.forward(), toHit, body.up());
     const float size = Math::abs(angle);
     if (size > 45 && size < 135) return angle >= 0 ? hitDamageDirection::right : hitDamageDirection::left;
     return size > 135 ? hitDamageDirection::backward : hitDamageDirection::front;
