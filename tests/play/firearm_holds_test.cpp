@@ -185,4 +185,28 @@ TEST_F(FirearmHolds, AQuickKeepDuringAReloadEndsTheReload)
     EXPECT_EQ(rifle.weaponTransform->parent(), rifle.weaponSystemManager->weaponSettings.weaponParent);
 }
 
+TEST(FirearmPairs, TwoPistolsTakeOneHandEach)
+{
+    TestWorld world;
+    world.loadScene("Training Ground");
+    if (const Ref<SceneObject> scenePlayer = findObject("Player")) scenePlayer->setActive(false);
+    const auto hub = world.spawn<playerWeaponsManager>("tests/two_pistol_player", {0, 0, -30});
+    hub->initializePlayerWeaponsValues();
+    world.run(0.8s);
+
+    hub->changeDualWeapons("Pistol", "Second Pistol");
+    world.run(3s);
+    const Ref<IKWeaponSystem> right = hub->getIKWeaponSystem("Pistol");
+    const Ref<IKWeaponSystem> left = hub->getIKWeaponSystem("Second Pistol");
+    ASSERT_TRUE(right->carryingWeapon && left->carryingWeapon);
+    EXPECT_TRUE(right->usingRightHandDualWeapon);
+    EXPECT_FALSE(left->usingRightHandDualWeapon);
+    for (const Ref<IKWeaponSystem>& gun : {right, left}) {
+        const IKWeaponsPosition& hand =
+            *gun->thirdPersonWeaponInfo->dualInfo(gun->usingRightHandDualWeapon).holdingHand();
+        EXPECT_LT(Vec3::distance(hand.handTransform->position(), hand.position->position()), 0.03f)
+            << gun->getWeaponSystemName();
+    }
+}
+
 }
