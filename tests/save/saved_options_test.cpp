@@ -1,6 +1,6 @@
 #include "save/components/savePlayerOptionsInfo.h"
-#include "ui/menus/playerOptionsEditorSystem.h"
 #include "support/testing.h"
+#include "ui/menus/playerOptionsEditorSystem.h"
 
 using namespace Torvane;
 

@@ -200,3 +200,77 @@ TEST_F(SaveSlots, TheTravelPostListsThePostsFoundInEverySceneAndTravelsToOne)
     const Vec3 arrival = findObject("Lot 10/Travel Post/Arrival")->transform()->position();
     EXPECT_TRUE(isNear(play->player->transform()->position(), arrival, 0.5f));
 }
+
+namespace {
+
+/// The Training Ground played with a gamepad or on a phone, which must be known before the scene starts.
+class SaveSlotsByOtherHands : public testing::Test {
+protected:
+    void start()
+    {
+        world.loadScene("Training Ground");
+        world.run(0.7s);
+    }
+
+    void moveTo(std::string_view widget, Vec2 direction)
+    {
+        for (int moves = 0; moves < 12 && Widgets::selected() != findObject(widget); ++moves) {
+            user.moveLeftStick(direction);
+            user.moveLeftStick({0, 0});
+        }
+    }
+
+    void press(GamepadButton button)
+    {
+        user.press(button);
+        world.step(4);
+    }
+
+    void tap(std::string_view widget)
+    {
+        user.click(widget);
+        world.step(3);
+    }
+
+    int savedSlot() const
+    {
+        List<Shared<saveStationInfo>> slots;
+        RecordFile::load(world.dataFolder() + "/Save/Save State 3-01.txt", slots);
+        return slots.empty() ? -1 : slots[0]->saveNumber;
+    }
+
+    TestWorld world;
+    TestUser user{world};
+};
+
+constexpr std::string_view slotList = "Save Menu/Body/Slot List/Viewport/Content/";
+
+}
+
+TEST_F(SaveSlotsByOtherHands, AGamepadChoosesASlotAndSavesInIt)
+{
+    user.plugInGamepad();
+    start();
+    press(GamepadButton::Start);
+    moveTo("Game Buttons/Save And Load", {0, -1});
+    press(GamepadButton::A);
+    ASSERT_TRUE(findObject("Save Menu"));
+
+    moveTo(std::string(slotList) + "Save Game Slot 1", {0, 1});
+    press(GamepadButton::A);
+    moveTo("Save Menu/Footer/Save", {0, -1});
+    moveTo("Save Menu/Footer/Save", {-1, 0});
+    press(GamepadButton::A);
+    EXPECT_EQ(savedSlot(), 0);
+}
+
+TEST_F(SaveSlotsByOtherHands, AFingerChoosesASlotAndSavesInIt)
+{
+    TestUser::usePhone();
+    start();
+    tap("General/Pause");
+    tap("Game Buttons/Save And Load");
+    tap(std::string(slotList) + "Save Game Slot 3");
+    tap("Save Menu/Footer/Save");
+    EXPECT_EQ(savedSlot(), 2);
+}
