@@ -3,17 +3,30 @@
 
 namespace Torvane {
 
-/// The base of every visible beam. It animates the look; a subclass decides where the beam starts and ends.
+/// The base of every visible beam: a textured strip that scrolls and pulses. A subclass decides where the beam starts
+/// and ends, starts `laserAnimation` before its first frame and calls `animateLaser` at the end of each of its frames.
 class laser : public Component {
 public:
+    float scrollSpeed = 0.09f;
+    float pulseSpeed = 0.28f;
+    float maxWidth = 0.1f;
+    float minWidth = 0.2f;  ///< The lowest pulse, as a share of `maxWidth`.
+    bool animateLaserEnabled = true;
     Ref<LineRenderer> lRenderer;
-    Ref<Renderer> mainRenderer;  ///< Its material carries the beam's colour.
-    float laserDistance = 0;
+    Ref<Renderer> mainRenderer;  ///< Its material carries the beam's colour and texture.
 
-    // TODO(devices): scroll and pulse the beam
-    void animateLaser() {}
-    // TODO(devices): vary the scroll direction and the width at random
-    Routine laserAnimation() { co_return; }
+    // State
+    float aniDir = 0;  ///< Scroll direction and rate.
+    float laserDistance = 0;  ///< The beam's length now.
+    float aniFactor = 0;  ///< The width of the last frame.
+
+    /// One frame of the look.
+    void animateLaser();
+    /// A little randomness for each beam at start-up.
+    Routine laserAnimation();
+
+protected:
+    void onCreate() override;
 };
 
 }

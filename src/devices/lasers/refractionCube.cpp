@@ -1,0 +1,10 @@
+#include "devices/lasers/refractionCube.h"
+
+namespace Torvane {
+
+void refractionCube::onStart()
+{
+    if (const auto body = getComponent<Renderer>()) body->material()->setColor(refractionCubeColor);
+}
+
+}

@@ -1,0 +1,71 @@
+#include "damage/health/health.h"
+#include "devices/lasers/laserConnector.h"
+#include "devices/lasers/laserDevice.h"
+#include "devices/lasers/laserReceiver.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+class Lasers : public testing::Test {
+protected:
+    TestWorld world;
+    Ref<laserDevice> emitter = world.build<laserDevice>(R"(
+        components:
+          LineRenderer: {}
+          laserDevice: {layer: [Default, npc], damageAmount: 1, canDamageCharacters: true}
+    )");
+};
+
+TEST_F(Lasers, ABeamThatMeetsNothingReachesFarAndRepeatsItsTexture)
+{
+    world.step();
+    EXPECT_FLOAT_EQ(emitter->laserDistance, 1000);
+    EXPECT_TRUE(isNear(emitter->lRenderer->positions[1], {0, 0, 1000}));
+    EXPECT_FALSE(emitter->hittingSurface);
+}
+
+TEST_F(Lasers, ItHurtsOnlyWhatItsFlagsAllowInEachFrame)
+{
+    const auto character = world.build<health>(R"(
+        layer: npc
+        position: [0, 0, 5]
+        components: {BoxCollider: {size: 1}, health: {healthAmount: 100}}
+    )");
+    world.step(3);
+    EXPECT_TRUE(emitter->hittingSurface);
+    EXPECT_NEAR(emitter->laserDistance, 4.5f, 0.01f);
+    EXPECT_LT(character->healthAmount, 100);
+
+    const float afterHits = character->healthAmount;
+    emitter->canDamageCharacters = false;
+    world.step(3);
+    EXPECT_FLOAT_EQ(character->healthAmount, afterHits);
+}
+
+TEST_F(Lasers, AReceiverTakesOnlyItsColour)
+{
+    const auto receiver = world.build<laserReceiver>(R"(
+        components: {laserReceiver: {colorNeeded: [0, 1, 0], activeFunctionName: setPowered}}
+    )");
+    receiver->laserConnected(Color{1, 0, 0});
+    EXPECT_FALSE(receiver->connected);
+    receiver->laserConnected(Color{0, 1, 0});
+    EXPECT_TRUE(receiver->connected);
+    receiver->laserDisconnected();
+    EXPECT_FALSE(receiver->connected);
+}
+
+TEST_F(Lasers, DisablingAnEmitterHidesItsBeamForGood)
+{
+    world.step();
+    emitter->disableLaser();
+    emitter->object()->setActive(false);
+    emitter->object()->setActive(true);
+    world.step();
+    EXPECT_FALSE(emitter->laserEnabled);
+    EXPECT_FALSE(emitter->lRenderer->enabled());
+}
+
+}
+}
