@@ -124,7 +124,8 @@ TEST_F(PlayFirearms, InFirstPersonEveryStepOfAGunWorksAndTheAmmunitionAddsUp)
 
 TEST_F(PlayFirearms, InThirdPersonAGunIsDrawnAimedFiredChangedAndHolstered)
 {
-    standAtTheLine();
+    // Half a metre to the left, so that the over-the-shoulder reticle is on the near target.
+    goTo(rangeLot, {-3.5f, 0, -8});
     ASSERT_FALSE(hub->firstPersonActive);
 
     draw();
@@ -135,6 +136,12 @@ TEST_F(PlayFirearms, InThirdPersonAGunIsDrawnAimedFiredChangedAndHolstered)
     user.keyDown(KeyCode::Mouse1);
     ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
     world.run(0.5s);
+    // Whatever lies under the reticle is what the shots hit.
+    const Ref<Transform> view = hub->getMainCameraTransform();
+    RaycastHit underReticle;
+    ASSERT_TRUE(Physics::raycast(view->position(), view->forward(), underReticle, 50));
+    const Ref<health> target = underReticle.collider->getComponentInParent<health>();
+    ASSERT_EQ(target, nearTarget) << underReticle.collider->path();
     playerWeaponSystem& pistol = *gun("Pistol");
     const float before = nearTarget->healthAmount;
     fire(2);
