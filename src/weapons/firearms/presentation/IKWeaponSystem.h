@@ -708,6 +708,7 @@ private:
     void checkCrouchPose();
     bool animatorInFirstPerson() const;
     void putAwayAtOnce(Ref<Transform> parent, Ref<Transform> keepPose);
+    void finishQuickKeep();
     void strikeObject(const IKWeaponInfo& view, Ref<SceneObject> struckObject, Vec3 direction);
     Ref<Transform> recoilPoseFirstPerson(bool recoil) const;
     Ref<Transform> editPoseTarget(bool opening, bool firstPerson);

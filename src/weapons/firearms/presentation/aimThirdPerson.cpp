@@ -41,12 +41,7 @@ void IKWeaponSystem::aimOrDrawWeaponThirdPerson(bool state)
     if (!weaponsManager->pauseWeaponAimMovementActive)
         weaponMovement = startRoutine(aimOrDrawWeaponThirdPersonRoutine());
 
-    surfaceDetected = false;
-    weaponInRunPosition = false;
-    playerRunning = false;
-    setCurrentSwayInfo(true);
-    cursorHidden = false;
-    meleeAtacking = false;
+    disableOtherWeaponsStates();
     setPlayerControllerMovementValues();
 
     if (view.useSwayInfo) {

@@ -59,12 +59,7 @@ void IKWeaponSystem::drawOrKeepWeaponThirdPerson(bool state)
 void IKWeaponSystem::resetDrawOrKeepStates()
 {
     resetOtherWeaponsStates();
-    surfaceDetected = false;
-    weaponInRunPosition = false;
-    playerRunning = false;
-    setCurrentSwayInfo(true);
-    cursorHidden = false;
-    meleeAtacking = false;
+    disableOtherWeaponsStates();
     setPlayerControllerMovementValues();
     if (!carrying) checkIfSetNewAnimatorWeaponID();
 }

@@ -52,15 +52,7 @@ Routine IKWeaponSystem::aimOrDrawWeaponFirstPersonRoutine()
         if (!mainWeaponAnimatorSystem->useAimExtraMovement) co_return;
     }
 
-    const float rate = firstPersonWeaponInfo->aimMovementSpeed;
-    const Vec3 startPosition = weaponTransform->localPosition();
-    const Quat startRotation = weaponTransform->localRotation();
-    for (float t = 0; t < 1;) {
-        t += glides::rateStep(rate, Time::delta());
-        weaponTransform->setLocalPose(Vec3::lerp(startPosition, weaponPositionTarget, Math::clamp01(t)),
-                                      Quat::slerp(startRotation, weaponRotationTarget, t));
-        co_await Wait::nextFrame();
-    }
+    co_await moveWeaponToPositionRoutine(firstPersonWeaponInfo->aimMovementSpeed);
 }
 
 // ---- Drawing and keeping ----
@@ -201,19 +193,8 @@ Routine IKWeaponSystem::reloadWeaponFirstPersonRoutine()
         const float duration = Vec3::distance(weaponTransform->position(), currentReloadPosition->position());
         const Vec3 targetPosition = currentReloadPosition->localPosition();
         const Quat targetRotation = currentReloadPosition->localRotation();
-        if (duration > glides::arrivalDistance) {
-            float t = 0;
-            float timer = 0;
-            for (bool arrived = false; !arrived;) {
-                t += glides::stepOf(duration);
-                weaponTransform->setLocalPose(Vec3::slerp(weaponTransform->localPosition(), targetPosition, t),
-                                              Quat::slerp(weaponTransform->localRotation(), targetRotation, t));
-                timer += Time::delta();
-                arrived = glides::reached(*weaponTransform, targetPosition, targetRotation) ||
-                          timer > duration + glides::patience;
-                co_await Wait::nextFrame();
-            }
-        }
+        if (duration > glides::arrivalDistance)
+            co_await glideTo(targetPosition, targetRotation, duration, glides::patience);
     }
 
     // An animated reload is ended by the animator.

@@ -1,7 +1,6 @@
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
-#include "weapons/firearms/presentation/internal/glides.h"
 
 namespace Torvane {
 
@@ -233,14 +232,7 @@ Routine IKWeaponSystem::enableOrDisableIKOnWeaponsDuringActionRoutine(bool state
     setElbowsIKTargetValue(rightHand ? 0 : 1, rightHand ? 1 : 0);
 
     moving = true;
-    const Vec3 startPosition = weaponTransform->localPosition();
-    const Quat startRotation = weaponTransform->localRotation();
-    for (float t = 0; t < 1;) {
-        t += glides::rateStep(view.aimMovementSpeed, Time::delta());
-        weaponTransform->setLocalPose(Vec3::lerp(startPosition, weaponPositionTarget, Math::clamp01(t)),
-                                      Quat::slerp(startRotation, weaponRotationTarget, t));
-        co_await Wait::nextFrame();
-    }
+    co_await moveWeaponToPositionRoutine(view.aimMovementSpeed);
     moving = false;
     setHandsIKTargetValue(1, 1);
     setElbowsIKTargetValue(1, 1);

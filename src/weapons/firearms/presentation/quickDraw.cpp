@@ -89,6 +89,13 @@ void IKWeaponSystem::quickKeepWeaponThirdPerson()
             letGo(*hand, hand->isRightHand());
     }
 
+    finishQuickKeep();
+    checkIfSetNewAnimatorWeaponID();
+}
+
+/// A quick keep's last steps, once the hands are dealt with.
+void IKWeaponSystem::finishQuickKeep()
+{
     carryingWeapon = false;
     if (hideWeaponIfKeptInThirdPerson) enableOrDisableWeaponMesh(false);
 
@@ -96,7 +103,6 @@ void IKWeaponSystem::quickKeepWeaponThirdPerson()
     disableOtherWeaponsStates();
     setPlayerControllerMovementValues();
     setWeaponParent(false);
-    checkIfSetNewAnimatorWeaponID();
 }
 
 void IKWeaponSystem::quickKeepWeaponThirdPersonAction()
@@ -115,13 +121,7 @@ void IKWeaponSystem::quickKeepWeaponThirdPersonAction()
         for (const Shared<IKWeaponsPosition>& hand : thirdPersonWeaponInfo->handsInfo) drop(*hand);
     }
 
-    carryingWeapon = false;
-    if (hideWeaponIfKeptInThirdPerson) enableOrDisableWeaponMesh(false);
-
-    resetOtherWeaponsStates();
-    disableOtherWeaponsStates();
-    setPlayerControllerMovementValues();
-    setWeaponParent(false);
+    finishQuickKeep();
     IKPausedOnHandsActive = false;
     checkIfSetNewAnimatorWeaponID();
 }

@@ -1,7 +1,6 @@
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
-#include "weapons/firearms/presentation/internal/glides.h"
 #include "weapons/firearms/presentation/weaponAnimatorSystem.h"
 
 namespace Torvane {
@@ -158,15 +157,7 @@ Routine IKWeaponSystem::recoilMovementForward()
 
 Routine IKWeaponSystem::recoilBlend()
 {
-    const Vec3 startPosition = weaponTransform->localPosition();
-    const Quat startRotation = weaponTransform->localRotation();
-    float t = 0;
-    while (t < 1) {
-        t += glides::rateStep(currentRecoilSpeed * recoilRateScale, Time::delta());
-        weaponTransform->setLocalPose(Vec3::lerp(startPosition, weaponPositionTarget, Math::clamp01(t)),
-                                      Quat::slerp(startRotation, weaponRotationTarget, t));
-        co_await Wait::nextFrame();
-    }
+    co_await moveWeaponToPositionRoutine(currentRecoilSpeed * recoilRateScale);
 }
 
 void IKWeaponSystem::setWeaponHasRecoilState(bool state)
