@@ -1,6 +1,7 @@
 // How the shipped guns sit in the player's hands: the hands on their grips and the muzzle along the aim, in both views.
 #include "camera/rig/playerCamera.h"
 #include "character/ik/IKSystem.h"
+#include "damage/health/health.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
@@ -207,6 +208,27 @@ TEST(FirearmPairs, TwoPistolsTakeOneHandEach)
         EXPECT_LT(Vec3::distance(hand.handTransform->position(), hand.position->position()), 0.03f)
             << gun->getWeaponSystemName();
     }
+}
+
+TEST_F(FirearmHolds, InFirstPersonTheGunStrikesWhatIsInFrontAndComesBack)
+{
+    hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
+    world.run(1s);
+    const auto dummy = world.spawn<health>("melee/training_dummy", {0, 0, -28.9f}, Quat::euler(0, 180, 0));
+    drawAndAim(KeyCode::Alpha2);
+    hub->setAimWeaponState(false);
+    world.run(0.6s);
+    IKWeaponSystem& rifle = *weapon("Rifle");
+    const Vec3 carried = rifle.weaponTransform->localPosition();
+
+    hub->inputWeaponMeleeAttack();
+    world.step();
+    EXPECT_TRUE(rifle.isMeleeAtacking());
+    world.run(0.3s);
+    EXPECT_LT(dummy->getCurrentHealthAmount(), 100);
+    world.run(0.7s);
+    EXPECT_FALSE(rifle.isMeleeAtacking());
+    EXPECT_TRUE(isNear(rifle.weaponTransform->localPosition(), carried, 0.01f));
 }
 
 }
