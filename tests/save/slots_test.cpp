@@ -274,3 +274,25 @@ TEST_F(SaveSlotsByOtherHands, AFingerChoosesASlotAndSavesInIt)
     tap("Save Menu/Footer/Save");
     EXPECT_EQ(savedSlot(), 2);
 }
+
+TEST_F(SaveSlots, TheSavePointSavesWhereItStandsAndDrivesThePlayersComponents)
+{
+    play->goTo(10, {-7, 0, -4});
+    ASSERT_TRUE(findObject("Station Menu"));
+    EXPECT_TRUE(Cursor::visible());
+    click("Station Menu/Station Slots/Viewport/Content/Save Game Slot 2");
+    click("Station Menu/Footer/Save");
+
+    const auto slots = index();
+    ASSERT_EQ(slots.size(), 1);
+    EXPECT_EQ(slots[0]->saveNumber, 1);
+    EXPECT_TRUE(slots[0]->useRaycastToPlacePlayer);
+    const Vec3 point = findObject("Save Point/Save Spot")->transform()->position();
+    EXPECT_NEAR(slots[0]->saveStationPositionX, point.x, 0.01f);
+    EXPECT_NEAR(slots[0]->saveStationPositionZ, point.z, 0.01f);
+    EXPECT_TRUE(Files::exists(saveFolder() + "Stats 3-01.txt"));
+
+    play->goTo(10, {0, 0, 0});
+    EXPECT_FALSE(findObject("Station Menu", Inactive::include)->activeSelf());
+    EXPECT_FALSE(Cursor::visible());
+}
