@@ -231,4 +231,42 @@ TEST_F(FirearmHolds, InFirstPersonTheGunStrikesWhatIsInFrontAndComesBack)
     EXPECT_TRUE(isNear(rifle.weaponTransform->localPosition(), carried, 0.01f));
 }
 
+TEST_F(FirearmHolds, AimedAtAWallCloseByTheGunRisesAndCannotFireUntilTheWallIsGone)
+{
+    drawAndAim(KeyCode::Alpha2);
+    IKWeaponSystem& rifle = *weapon("Rifle");
+    ASSERT_FALSE(rifle.isWeaponSurfaceDetected());
+
+    const auto wall = world.build("{position: [0, 1.5, -29.3], components: {BoxCollider: {size: [4, 3, 0.2]}}}");
+    world.run(1s);
+    EXPECT_TRUE(rifle.isWeaponSurfaceDetected());
+    EXPECT_FALSE(rifle.weaponCanFire());
+    EXPECT_TRUE(isNear(rifle.weaponTransform->localPosition(),
+                       rifle.thirdPersonWeaponInfo->surfaceCollisionPosition->localPosition(), 0.01f));
+
+    destroy(wall);
+    world.run(1s);
+    EXPECT_FALSE(rifle.isWeaponSurfaceDetected());
+    EXPECT_TRUE(rifle.weaponCanFire());
+}
+
+TEST_F(FirearmHolds, AQuickDrawKeepGunGoesStraightIntoTheDrawingHandAndBack)
+{
+    hub->useQuickDrawWeapon = false;
+    IKWeaponSystem& rifle = *weapon("Rifle");
+    rifle.thirdPersonWeaponInfo->useQuickDrawKeepWeapon = true;
+    user.press(KeyCode::Alpha2);
+    world.run(0.5s);
+
+    hub->inputDrawWeapon();
+    ASSERT_TRUE(world.runUntil([&] { return rifle.carryingWeapon && !rifle.moving; }, 5s));
+    world.run(0.5s);
+    for (const Shared<IKWeaponsPosition>& hand : rifle.thirdPersonWeaponInfo->handsInfo)
+        EXPECT_LT(handGap(*hand), 0.03f) << hand->Name;
+
+    hub->inputDrawWeapon();
+    ASSERT_TRUE(world.runUntil([&] { return !rifle.carryingWeapon && !rifle.moving; }, 5s));
+    EXPECT_EQ(rifle.weaponTransform->parent(), rifle.weaponSystemManager->weaponSettings.weaponParent);
+}
+
 }
