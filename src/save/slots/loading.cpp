@@ -139,6 +139,8 @@ void saveGameSystem::deleteGame()
 
     if (saveGameListElements.hasIndex(saveNumber)) {
         buttonInfo& slot = *saveGameListElements[saveNumber];
+        // Empty again, so that the menu no longer offers to load or delete it.
+        slot.infoAdded = false;
         setEmptySlotTexts(slot);
         if (slot.isCheckpointSave) {
             if (slot.slotGameObject) slot.slotGameObject->setActive(false);
