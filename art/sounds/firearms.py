@@ -24,6 +24,12 @@ def pump():
 
 
 @sound
+def pump_shotgun():
+    """Racked just after the shot, as the pump clip moves."""
+    return after(0.12, pump())
+
+
+@sound
 def reload_shotgun():
     """Three shells pushed in, then the pump racked."""
     return mix(shell_in(), after(0.32, shell_in()), after(0.64, shell_in()), after(1.0, pump()))

@@ -45,6 +45,7 @@ TEST_F(Shooting, AShotSpendsOneRoundAndTheFireRateHoldsTheNext)
 {
     auto pistol = holdGun("weapons/firearms/pistol");
     ASSERT_EQ(pistol->weaponSettings.clipSize, 12);
+    pistol->activateWeaponUpdate();
     world.run(0.3s);
 
     pistol->shootWeapon(false, true, false);
@@ -306,6 +307,37 @@ TEST_F(Shooting, AHomingLauncherLocksOnWhileHeldAndSendsEachMuzzleAtItsTarget)
     EXPECT_TRUE(launcher->locatedEnemies.empty());
     EXPECT_FALSE(launcher->aimingHommingProjectile);
     EXPECT_EQ(settings.clipSize, 0);
+}
+
+}
+
+namespace {
+
+TEST_F(Shooting, TheSlideRunsBackAndHomeBeforeTheNextShotAndTheShellWaitsForIt)
+{
+    auto pistol = holdGun("weapons/firearms/pistol");
+    pistol->weaponSettings.fireRate = 0;
+    pistol->activateWeaponUpdate();
+    world.run(0.3s);
+    ASSERT_TRUE(pistol->weaponHasAnimation);
+    auto slide = pistol->transform()->find("Mesh/Slide");
+
+    pistol->shootWeapon(false, true, false);
+    EXPECT_TRUE(pistol->animationForwardPlayed);
+    EXPECT_FALSE(pistol->shellCreated);
+    world.step(2);
+    EXPECT_LT(slide->localPosition().z, -0.01f);
+
+    pistol->shootWeapon(false, true, false);
+    EXPECT_EQ(pistol->weaponSettings.clipSize, 11) << "the slide is still moving";
+
+    world.run(0.1s);
+    EXPECT_TRUE(pistol->shellCreated) << "the shell left once the slide was back";
+    world.run(0.15s);
+    EXPECT_FALSE(pistol->animationForwardPlayed || pistol->animationBackPlayed);
+    EXPECT_NEAR(slide->localPosition().z, 0, 0.002f);
+    pistol->shootWeapon(false, true, false);
+    EXPECT_EQ(pistol->weaponSettings.clipSize, 10);
 }
 
 }
