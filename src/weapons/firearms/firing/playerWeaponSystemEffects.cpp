@@ -206,8 +206,12 @@ void playerWeaponSystem::createShellsAtOnce()
     if (settings.checkToCreateShellsIfNoRemainAmmo && !hasAnyAmmo()) return;
     if (!settings.shell || settings.shellPosition.empty()) return;
 
-    for (auto& port : settings.shellPosition) {
-        if (!port) continue;
+    for (int index = 0; index < settings.shellPosition.size(); ++index) {
+        auto port = settings.shellPosition[index];
+        if (!port) {
+            Log::warning("WARNING: ejection port {} of the weapon {} is missing; it is skipped", index, settings.Name);
+            continue;
+        }
         newShellClone = spawnEffect(settings.shell, port);
         if (!newShellClone) continue;
 

@@ -585,7 +585,10 @@ Shared<projectileInfo> playerWeaponSystem::setProjectileInfo()
 void playerWeaponSystem::removeLocatedEnemiesIcons()
 {
     if (weaponsManager) {
-        for (auto& enemy : locatedEnemies) weaponsManager->removeLocatedEnemiesIcons(enemy);
+        // A target that died meanwhile took its marker with it.
+        for (auto& enemy : locatedEnemies) {
+            if (enemy) weaponsManager->removeLocatedEnemiesIcons(enemy);
+        }
     }
     locatedEnemies.clear();
 }
