@@ -1,6 +1,7 @@
 // The shooting range, played by keyboard and mouse in both views: drawing, aiming, firing, reloading, changing,
 // holstering, dropping and taking a gun back, with the targets and the ammunition checked after each step.
 #include "camera/rig/playerCamera.h"
+#include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -158,6 +159,63 @@ TEST_F(PlayFirearms, InThirdPersonAGunIsDrawnAimedFiredChangedAndHolstered)
     ASSERT_TRUE(world.runUntil([&] { return current() == "Rifle" && drawn(); }, 4s));
     user.press(KeyCode::H);
     ASSERT_TRUE(world.runUntil([&] { return !hub->isUsingWeapons() && settled(); }, 3s));
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+namespace {
+
+/// The range on a phone: the same scene, made after the world has been told that it is one.
+class PlayFirearmsByTouch : public testing::Test {
+protected:
+    PlayFirearmsByTouch()
+    {
+        TestUser::usePhone();
+        world.loadScene("Training Ground");
+        hub = TVN_Utils::findMainPlayerOnScene()->getComponent<playerWeaponsManager>();
+        world.run(0.6s);
+
+        const Ref<Transform> lot = findObject("Lot " + std::to_string(rangeLot))->transform();
+        const Vec3 place = lot->transformPoint({-3.5f, 0, -8});
+        hub->playerManager->playerTransform->setPose(place, lot->rotation());
+        hub->playerManager->playerCameraTransform->setPose(place, lot->rotation());
+        world.run(0.2s);
+    }
+
+    TestWorld world;
+    TestUser user{world};
+    Ref<playerWeaponsManager> hub;
+};
+
+}
+
+TEST_F(PlayFirearmsByTouch, TheWeaponButtonsDrawAimFireAndReload)
+{
+    user.click("Touch Buttons/Weapons/Draw Weapon");
+    ASSERT_TRUE(world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 3s));
+    ASSERT_TRUE(world.runUntil([&] { return hub->currentIKWeapon->isWeaponHandsOnPositionToAim(); }, 2s));
+
+    // Aim is held by one thumb while the other taps Shoot.
+    user.fingerDown(0, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    world.run(0.4s);
+    playerWeaponSystem& pistol = *hub->getWeaponSystemByName("Pistol");
+    const Vec2 shoot = TestUser::centreOf("Touch Buttons/Weapons/Shoot");
+    for (int shot = 0; shot < 2; ++shot) {
+        user.fingerDown(1, shoot);
+        world.step();
+        user.fingerUp(1);
+        world.run(0.35s);
+    }
+    EXPECT_EQ(pistol.getWeaponClipSize(), 10);
+    user.fingerUp(0);
+    world.run(0.5s);
+    EXPECT_FALSE(hub->aimingInThirdPerson);
+
+    user.click("Touch Buttons/Weapons/Reload");
+    ASSERT_TRUE(world.runUntil([&] { return !pistol.reloading && pistol.getWeaponClipSize() == 12; }, 4s));
+
+    user.click("Touch Buttons/Weapons/Next Weapon");
+    EXPECT_TRUE(world.runUntil([&] { return hub->getCurrentWeaponName() == "Rifle"; }, 3s));
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
