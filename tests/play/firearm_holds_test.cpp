@@ -269,4 +269,25 @@ TEST_F(FirearmHolds, AQuickDrawKeepGunGoesStraightIntoTheDrawingHandAndBack)
     EXPECT_EQ(rifle.weaponTransform->parent(), rifle.weaponSystemManager->weaponSettings.weaponParent);
 }
 
+TEST(FirearmLayouts, EveryGunsMeasuresPutItsSightOnTheAxisOfItsFirstPersonAim)
+{
+    TestWorld world;
+    for (const char* gun :
+         {"pistol", "rifle", "shotgun", "sniper_rifle", "grenade_launcher", "homing_launcher", "laser_rifle"}) {
+        const auto presentation = world.spawn<IKWeaponSystem>(std::string("weapons/firearms/") + gun);
+        world.step();
+        const Ref<Transform> aim = presentation->firstPersonWeaponInfo->aimPosition;
+        const Ref<Transform> firing = presentation->weaponSystemManager->transform();
+        firing->setParent(aim->parent());
+        firing->setLocalPose(aim->localPosition(), aim->localRotation());
+
+        // The first-person poses are in the camera's space, so the sight should sit on its axis.
+        const Vec3 sight = aim->parent()->inverseTransformPoint(firing->findDescendant("Sight")->position());
+        EXPECT_NEAR(sight.x, 0, 0.002f) << gun;
+        EXPECT_NEAR(sight.y, 0, 0.002f) << gun;
+        EXPECT_GT(sight.z, 0.1f) << gun;
+        destroy(presentation->object());
+    }
+}
+
 }
