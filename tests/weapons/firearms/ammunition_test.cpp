@@ -228,3 +228,24 @@ TEST_F(Ammunition, ModifiersComeBackToTheStartingValues)
 }
 
 }
+
+namespace {
+
+TEST_F(Ammunition, AReloadWithEveryWaitAtZeroStillEnds)
+{
+    auto firing = makeWeapon(30, 2, 100);
+    auto& settings = firing->weaponSettings;
+    settings.reloadTimeThirdPerson = 0;
+    settings.usePreReloadDelayThirdPerson = true;
+    settings.useReloadDelayThirdPerson = true;
+    settings.dropClipWhenReload = true;
+    settings.createShellsOnReload = true;
+
+    firing->reloadWeapon();
+    world.step(8);
+    EXPECT_FALSE(firing->reloading);
+    EXPECT_EQ(settings.clipSize, 30);
+    EXPECT_EQ(settings.remainAmmo, 72);
+}
+
+}
