@@ -145,4 +145,38 @@ TEST_F(MeleeSurfaces, TheAttackStartHookNeedsItsCombatSystem)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+TEST_F(MeleeSurfaces, ToolHitsEmptyAZoneWhichSwitchesOffAndFillsAgain)
+{
+    const auto zone = world.build<materialsZoneSystem>(R"(
+        name: Quarry
+        components:
+          materialsZoneSystem:
+            materialExtractionAmount: 5
+            refillMaterialsZoneAfterDelayOnEmpty: true
+            delayToRefillMaterialsOnEmpty: 1
+            materialZoneInfoList:
+              - {materialName: Stone, maxMaterialAmount: 3, materialAmount: 3}
+              - {materialName: Coal, maxMaterialAmount: 8, materialAmount: 8, useCustomMaterialExtractionAmount: true, customMaterialExtractionAmount: 2}
+    )");
+    EventCount emptied(zone->eventOnZoneEmpty);
+    zone->useEventOnZoneEmpty = true;
+
+    zone->checkMaterialZoneToExtractExternally();
+    EXPECT_EQ(zone->materialZoneInfoList[0]->materialAmount, -2);
+    EXPECT_EQ(zone->materialZoneInfoList[1]->materialAmount, 6);
+    for (int hit = 0; hit < 3; ++hit) zone->checkMaterialZoneToExtractExternally();
+    EXPECT_EQ(zone->materialZoneInfoList[1]->materialAmount, 0);
+    EXPECT_FALSE(zone->materialsZoneEmpty);
+
+    // A hit that finds nothing left empties the zone and switches it off, until it fills again.
+    zone->checkMaterialZoneToExtractExternally();
+    EXPECT_TRUE(zone->materialsZoneEmpty);
+    EXPECT_FALSE(zone->materialsZoneEnabled);
+    EXPECT_EQ(emptied(), 1);
+    world.run(1.1s);
+    EXPECT_TRUE(zone->materialsZoneEnabled);
+    EXPECT_EQ(zone->materialZoneInfoList[0]->materialAmount, 3);
+    EXPECT_EQ(zone->getRemainMaterialsAmount(), 11);
+}
+
 }

@@ -3,7 +3,8 @@
 
 namespace Torvane {
 
-/// A place in the world that holds raw materials, which tool hits and extraction stations take from it.
+/// A place in the world that holds raw materials. Tool hits (the melee surface search) and extraction stations take
+/// from it; once nothing is left it switches itself off, and it may fill up again after a delay.
 class materialsZoneSystem : public Component {
 public:
     struct materialZoneInfo {
@@ -16,16 +17,55 @@ public:
         int materialID = 0;
     };
 
-    bool materialsZoneEnabled = true;
+    bool materialsZoneEnabled = true;  ///< Disabled zones are found by no station or tool.
+    bool materialsZoneCanChangePosition = false;
+    int materialZoneID = 0;
+    float materialExtractionRate = 0;  ///< Seconds between a station's extractions, per zone.
+    int materialExtractionAmount = 0;
+    float maxRadiusToInstantiate = 1;  ///< How far tool-hit pickups scatter.
+    Ref<Transform> positionToSpawnExtractedObjects;  ///< This zone's own place when empty.
+    bool addForceToSpawnedObjects = false;
+    ForceMode forceModeOnSpawnedObjects = ForceMode::force;
+    float forceAmountOnSpawnedObjects = 0;
+    float forceRadiusOnSpawnedObjects = 0;
+    List<Shared<materialZoneInfo>> materialZoneInfoList;
+    bool refillMaterialsZoneAfterDelayOnEmpty = false;
+    float delayToRefillMaterialsOnEmpty = 0;  ///< Seconds of real time.
     bool canBeExtractedByExternalElementsEnabled = true;  ///< Tool hits may take from it.
+
+    // State
+    int remainMaterialsAmount = 0;
     bool materialsZoneEmpty = false;
     bool materialsZoneFull = true;
+    bool materialsZoneExtractionInProcess = false;
+    int materialExtractionStationsActive = 0;
+    bool refillInProcess = false;
 
-    // TODO(inventory): give every material with an amount left as pickups
-    void checkMaterialZoneToExtractExternally() {}
+    // Events
+    bool useEventOnZoneEmpty = false;
+    Event<> eventOnZoneEmpty;
+    bool useEventOnZoneRefilled = false;
+    Event<> eventOnZoneRefilled;
 
-    // TODO(inventory): refill the zone when it becomes full
-    void setMaterialsZoneFullState(bool state) { materialsZoneFull = state; }
+    /// A tool hit: every material with an amount left comes out as pickups around the spawn point.
+    void checkMaterialZoneToExtractExternally();
+    void setMaterialsZoneFullState(bool state);
+    void refillMaterialsZone();
+    void setMaterialsZoneEmptyState(bool state);
+    void setMaterialsZoneExtractionInProcessState(bool state);
+    int getRemainMaterialsAmount();
+    void stopRefillMaterialsZoneCoroutine() { stopRoutine(refillCoroutine); }
+    bool isMaterialsZoneEnabled() const { return materialsZoneEnabled; }
+    bool isMaterialsZoneEmpty() const { return materialsZoneEmpty; }
+    bool isCanBeExtractedByExternalElementsEnabled() const { return canBeExtractedByExternalElementsEnabled; }
+    int getMaterialZoneID() const { return materialZoneID; }
+
+    /// Takes from one entry, as tool hits and stations do; gives the amount taken.
+    static int takeFromEntry(materialZoneInfo& entry, int amount);
+
+private:
+    Routine refillAfterDelay();
+    RoutineHandle refillCoroutine;
 };
 
 }
