@@ -124,6 +124,7 @@ Ref<SceneObject> inventoryListManager::spawnInventoryObject(Ref<SceneObject> pic
     if (!holder) return nullptr;
 
     holder->inventoryObjectInfo = inventoryInfo::copyOf(*item);
+    holder->inventoryObjectInfo->amount = amount;
     const bool storesTotals = holder->inventoryObjectInfo->storeTotalAmountPerUnit;
     if (storesTotals) holder->inventoryObjectInfo->amountPerUnit = 1;
 
@@ -300,7 +301,10 @@ void inventoryListManager::updateInventoryPrefab()
                          entry->Name);
             continue;
         }
+        // The pickup's own amount stays: a catalogue record holds none.
+        const int pickupAmount = holder->inventoryObjectInfo ? holder->inventoryObjectInfo->amount : 0;
         holder->inventoryObjectInfo = inventoryInfo::copyOf(*entry);
+        holder->inventoryObjectInfo->amount = pickupAmount;
         if (const auto pickup = entry->inventoryObjectPrefab->getComponentInChildren<pickUpObject>(Inactive::include))
             pickup->getComponents();
         if (const auto prompt =

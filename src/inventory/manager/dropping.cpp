@@ -146,6 +146,9 @@ void inventoryManager::dropObject(Ref<SceneObject> objectToDrop, Vec3 position, 
     const auto behaviour = created->getComponentInChildren<inventoryObject>(Inactive::include);
     if (behaviour && dropped) {
         behaviour->inventoryObjectInfo = inventoryInfo::copyOf(*dropped);
+        // The pickup carries what was dropped, not what stayed in the slot, even when its template has already set
+        // its record up once.
+        behaviour->inventoryObjectInfo->amount = amount;
         const bool storesTotals = behaviour->inventoryObjectInfo->storeTotalAmountPerUnit;
         if (storesTotals) behaviour->inventoryObjectInfo->amountPerUnit = 1;
 

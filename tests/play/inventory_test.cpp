@@ -1,0 +1,137 @@
+// The inventory, played by mouse and by finger: pick up, stack, open the menu, select, use, combine, examine and drop.
+#include "core/utilities/TVN_Utils.h"
+#include "inventory/manager/inventoryManager.h"
+#include "inventory/pickups/pickUpObject.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+class PlayInventory : public testing::Test, public PlaySession {
+protected:
+    Ref<inventoryManager> inventory = player->getComponent<inventoryManager>();
+
+    int held(std::string_view name) const { return std::max(0, inventory->getInventoryObjectAmountByName(name)); }
+
+    /// Pickups of that object lying a step ahead, one after another, and the player walking through them.
+    void walkThroughPickups(std::string_view pickup, int count)
+    {
+        for (int index = 0; index < count; ++index) {
+            world.spawn(fmt::format("pickups/{}", pickup),
+                        player->transform()->position() + player->transform()->forward() * 1.2f + Vec3(0, 0.2f, 0));
+            user.hold(KeyCode::W, 0.5s);
+            world.run(1s);
+        }
+    }
+
+    std::string slot(int number) const
+    {
+        return fmt::format("Inventory Menu/Slots/Viewport/Content/Inventory Object-{}", number);
+    }
+
+    int droppedPickups(std::string_view name) const
+    {
+        int count = 0;
+        for (const Ref<pickUpObject>& pickup : findAllInScene<pickUpObject>())
+            if (pickup->object()->name() == fmt::format("{} (inventory)", name)) ++count;
+        return count;
+    }
+};
+
+TEST_F(PlayInventory, ByMouseThePlayerPicksUpStacksCombinesExaminesAndDrops)
+{
+    ASSERT_TRUE(inventory);
+    goTo(1, {0, 0, 0});
+    world.run(0.5s);
+    const int medkits = held("Health Kit");
+
+    walkThroughPickups("battery", 3);
+    EXPECT_EQ(held("Battery"), 3);
+    walkThroughPickups("herb", 1);
+    walkThroughPickups("water_flask", 1);
+    EXPECT_EQ(held("Herb"), 1);
+    EXPECT_EQ(held("Water Flask"), 1);
+    EXPECT_EQ(inventory->inventoryList[1]->Name, "Battery");
+    EXPECT_EQ(inventory->inventoryList[1]->amount, 3);
+
+    user.press(KeyCode::I);
+    ASSERT_TRUE(inventory->inventoryOpened);
+    EXPECT_EQ(inventory->getCurrentInventoryObjectInfo(), inventory->inventoryList[0]);
+    EXPECT_TRUE(inventory->objectInCamera);
+
+    // Herb, then Combine, then the flask: a potion.
+    user.click(slot(3));
+    EXPECT_EQ(inventory->getCurrentInventoryObjectInfo()->Name, "Herb");
+    user.click("Inventory Menu/Actions/Combine");
+    EXPECT_TRUE(inventory->combiningObjects);
+    user.click(slot(4));
+    EXPECT_EQ(held("Potion"), 1);
+    EXPECT_EQ(held("Herb"), 0);
+    EXPECT_EQ(held("Water Flask"), 0);
+
+    // Examining flies the object in and turns it; Back ends it.
+    user.click(slot(2));
+    user.click("Inventory Menu/Actions/Examine");
+    EXPECT_TRUE(inventory->examiningObject);
+    world.run(1.2s);
+    EXPECT_TRUE(isNear(inventory->objectInCamera->transform()->localPosition(), {}));
+    user.click("Inventory Menu/Examine/Back");
+    EXPECT_FALSE(inventory->examiningObject);
+
+    // One battery dropped falls in front of the player, where it is taken again.
+    user.click(slot(2));
+    user.click("Inventory Menu/Actions/Drop");
+    ASSERT_TRUE(inventory->getLastObjectDropped());
+    EXPECT_EQ(inventory->getLastObjectDropped()->name(), "Battery (inventory)");
+    world.run(2s);
+    EXPECT_EQ(held("Battery"), 3);
+    EXPECT_EQ(droppedPickups("Battery"), 0);
+
+    user.press(KeyCode::I);
+    EXPECT_FALSE(inventory->inventoryOpened);
+    EXPECT_EQ(held("Health Kit"), medkits);
+}
+
+class PlayInventoryByFinger : public testing::Test {
+protected:
+    /// Training Ground, played as on a phone.
+    void start()
+    {
+        TestUser::usePhone();
+        world.loadScene("Training Ground");
+        world.run(0.6s);
+        inventory = TVN_Utils::findMainPlayerOnScene()->getComponent<inventoryManager>();
+    }
+
+    int held(std::string_view name) const { return std::max(0, inventory->getInventoryObjectAmountByName(name)); }
+    std::string slot(int number) const
+    {
+        return fmt::format("Inventory Menu/Slots/Viewport/Content/Inventory Object-{}", number);
+    }
+
+    TestWorld world;
+    TestUser user{world};
+    Ref<inventoryManager> inventory;
+};
+
+TEST_F(PlayInventoryByFinger, TheMenuOpensSelectsAndDiscards)
+{
+    start();
+    inventory->tryToPickUpObjectByName("Brass Key", 1);
+
+    user.click("Touch Buttons/General/Inventory");
+    ASSERT_TRUE(inventory->inventoryOpened);
+
+    user.click(slot(2));
+    EXPECT_EQ(inventory->getCurrentInventoryObjectInfo()->Name, "Brass Key");
+    user.click("Inventory Menu/Actions/Discard");
+    EXPECT_EQ(held("Brass Key"), 0);
+
+    user.click("Inventory Menu/Close");
+    EXPECT_FALSE(inventory->inventoryOpened);
+}
+
+}
+}
