@@ -37,6 +37,12 @@ void setColor(const Ref<Image>& image, Color color)
     if (image) image->setColor(color);
 }
 
+void setLayerWithChildren(const Ref<Transform>& node, int layer)
+{
+    node->object()->setLayer(layer);
+    for (const Ref<Transform>& child : node->children()) setLayerWithChildren(child, layer);
+}
+
 void setText(const Ref<Text>& text, std::string_view value)
 {
     if (text) text->setText(value);
@@ -411,6 +417,8 @@ void inventoryManager::setObjectInfo(Shared<inventoryInfo> currentInventoryInfo)
         const Vec3 angles = currentInventoryObjectManager ? currentInventoryObjectManager->meshRotationOffset : Vec3();
         objectInCamera = instantiate(item.inventoryGameObject, lookObjectsPosition->position() + offset,
                                      angles == Vec3() ? Quat::identity : Quat::euler(angles), lookObjectsPosition);
+        // Only the inventory camera sees the copy: it takes the layer of the place it is shown at.
+        setLayerWithChildren(objectInCamera->transform(), lookObjectsPosition->object()->layer());
     }
 
     if (combiningObjects) combineCurrentObject();
