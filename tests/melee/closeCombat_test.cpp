@@ -222,6 +222,18 @@ TEST_F(CloseCombat, EachPlaceSelectsItsLimbs)
     combat->changeCollidersState(false, place::both, -1, -1);
 }
 
+TEST_F(CloseCombat, AnUnblockableAttackIsUnblockableItselfAndNotTheOneAfterIt)
+{
+    const auto punch = combat->getCombatTypeInfoByName("Punch");
+    punch->combatAttackInfoList[0]->attackCantBeBlocked = true;
+    combat->setAttackStartState("Jab");
+    EXPECT_FALSE(limbTrigger(2).damageCanBeBlocked);
+
+    combat->setAttackStartState("Cross");
+    EXPECT_TRUE(limbTrigger(3).damageCanBeBlocked);
+    combat->disableCombat();
+}
+
 TEST_F(CloseCombat, TriggersSwitchAtTheirShareOfTheAttacksLength)
 {
     const auto jab = combat->getCombatTypeInfoByName("Punch")->combatAttackInfoList[0];

@@ -53,10 +53,14 @@ void closeCombatSystem::changeCollidersState(bool state, colliderPlace place, in
     const combatAttackInfo& attack = *combatTypeInfoList[combatTypeIndex]->combatAttackInfoList[attackIndex];
     limbIndexListOnCurrentAttack.clear();
 
+    // Decided at the arming, so that the attack's own hits carry it and not those of the attack after it.
+    currentAttackCanBeBlocked = !attack.attackCantBeBlocked;
+
     for (int index = 0; index < combatLimbList.size(); index++) {
         const combatLimbInfo& limb = *combatLimbList[index];
         if (!selects(place, limb.limbType, index == combatLimbList.size() - 1) || !limb.hitCombatManager) continue;
         hitCombat& trigger = *limb.hitCombatManager;
+        trigger.setCustomDamageCanBeBlockedState(currentAttackCanBeBlocked);
         if (!attack.useDamageTriggerActiveInfo) {
             trigger.setCurrentState(true);
             trigger.setMainColliderEnabledState(true);
