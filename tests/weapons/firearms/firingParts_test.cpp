@@ -6,6 +6,7 @@
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/firing/throwGrenadeSystem.h"
 #include "weapons/firearms/firing/weaponAmmoUsingPlayerStat.h"
+#include "weapons/firearms/firing/weaponBuilder.h"
 #include "weapons/firearms/firing/weaponInfo.h"
 #include "weapons/firearms/firing/weaponLaser.h"
 #include "weapons/firearms/firing/weaponPartstToRemoveOnPickupCreation.h"
@@ -255,6 +256,7 @@ TEST(WeaponBuilder, MakesANewGunOutOfACopyWhenItsObjectIsBaked)
     ASSERT_TRUE(slide);
     EXPECT_TRUE(slide->getComponent<Rigidbody>());
     EXPECT_TRUE(world.logged("New Weapon Built: Compact Pistol"));
+    EXPECT_EQ(gun->getComponent<weaponBuilder>()->copiedWeaponName, "Pistol");
 }
 
 }

@@ -96,6 +96,8 @@ void weaponBuilder::applySettings()
 void weaponBuilder::nameAndRegisterWeapon()
 {
     auto firing = getComponentInChildren<playerWeaponSystem>(Inactive::include);
+    // The copy still carries the name of the weapon it was made from, whose pocket it joins.
+    if (copiedWeaponName.empty() && firing) copiedWeaponName = firing->weaponSettings.Name;
     if (firing) firing->setWeaponSystemName(weaponName);
     object()->setName(weaponName);
 

@@ -36,7 +36,7 @@ public:
 
     // Settings
     std::string weaponName;
-    std::string copiedWeaponName;  ///< The weapon of the character whose pocket the new one joins.
+    std::string copiedWeaponName;  ///< Whose pocket the new weapon joins; empty takes the copy's own old name.
     Ref<Transform> newWeaponMeshParent;
     List<Ref<Transform>> transformsToMoveToNewMesh;
     List<Shared<partInfo>> partInfoList;
