@@ -290,4 +290,46 @@ TEST(FirearmLayouts, EveryGunsMeasuresPutItsSightOnTheAxisOfItsFirstPersonAim)
     }
 }
 
+TEST(FirearmLook, TheScenesPlayerHoldsEveryGunWithBothHandsAndOverItsSight)
+{
+    TestWorld world;
+    TestUser user{world};
+    world.loadScene("Training Ground");
+    world.run(1s);
+    Ref<playerWeaponsManager> hub;
+    for (const Ref<playerWeaponsManager>& candidate : findAllInScene<playerWeaponsManager>())
+        if (!candidate->usedByAI) hub = candidate;
+    for (const bool firstPerson : {false, true}) {
+        hub->playerCameraManager->changeCameraToThirdOrFirstView(firstPerson);
+        world.run(1s);
+        for (const Ref<IKWeaponSystem>& gunRef : List<Ref<IKWeaponSystem>>(hub->weaponsList)) {
+            IKWeaponSystem& gun = *gunRef;
+            gun.setWeaponEnabledState(true);
+            if (hub->isPlayerCarringWeapon()) {
+                hub->inputDrawWeapon();
+                world.runUntil([&] { return !hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 3s);
+            }
+            hub->selectWeaponByName(gun.getWeaponSystemName(), true);
+            world.runUntil([&] { return gun.carryingWeapon && !gun.moving; }, 4s);
+            hub->setAimWeaponState(true);
+            world.run(1.2s);
+            const std::string name = gun.getWeaponSystemName();
+            ASSERT_TRUE(gun.carryingWeapon) << name;
+            if (firstPerson) {
+                const Ref<Transform> camera = hub->getMainCameraTransform();
+                const Vec3 sight = camera->inverseTransformPoint(
+                    gun.weaponSystemManager->transform()->findDescendant("Sight")->position());
+                EXPECT_NEAR(sight.x, 0, 0.01f) << name;
+                EXPECT_NEAR(sight.y, 0, 0.02f) << name;
+            } else {
+                for (const Shared<IKWeaponsPosition>& hand : gun.thirdPersonWeaponInfo->handsInfo)
+                    EXPECT_LT(Vec3::distance(hand->handTransform->position(), hand->position->position()), 0.03f)
+                        << name << " " << hand->Name;
+            }
+            hub->setAimWeaponState(false);
+            world.run(0.6s);
+        }
+    }
+}
+
 }
