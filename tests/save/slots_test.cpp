@@ -3,6 +3,7 @@
 #include "character/playerComponentsManager.h"
 #include "core/startup/gameManager.h"
 #include "core/utilities/TVN_Utils.h"
+#include "inventory/manager/inventoryManager.h"
 #include "save/experience/playerExperienceSystem.h"
 #include "save/scene/elementOnScene.h"
 #include "save/scene/travelStationUISystem.h"
@@ -12,6 +13,9 @@
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "ui/menus/menuPause.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 using namespace Torvane;
 
@@ -129,6 +133,10 @@ TEST_F(SaveSlots, QuittingAndLoadingBringsBackPoseCameraProgressAndTheLevelsElem
     const float experience = stats()->getStatValue("Experience");
     ASSERT_EQ(experience, 80);
     findInScene<playerSkillsSystem>()->skillCategoryInfoList[0]->skillInfoList[0]->skillUnlocked = true;
+    findInScene<inventoryManager>()->inventoryList.add(share(inventoryInfo{.Name = "Rope", .amount = 3}));
+    const auto weapons = findInScene<playerWeaponsManager>();
+    weapons->weaponsList[2]->setWeaponEnabledState(false);
+    weapons->weaponsList[0]->weaponSystemManager->weaponSettings.remainAmmo = 7;
     const Ref<Transform> crate = findObject("Loose Crate 1")->transform();
     crate->setPosition(crate->position() + Vec3(0, 0, 3));
     const Vec3 cratePlace = crate->position();
@@ -151,6 +159,13 @@ TEST_F(SaveSlots, QuittingAndLoadingBringsBackPoseCameraProgressAndTheLevelsElem
     EXPECT_FALSE(findObject("Orb 2", Inactive::include)->activeSelf());
     EXPECT_TRUE(findObject("Orb 3")->activeSelf());
     EXPECT_TRUE(isNear(findObject("Loose Crate 1")->transform()->position(), cratePlace, 0.3f));
+    const auto loadedWeapons = findInScene<playerWeaponsManager>();
+    EXPECT_FALSE(loadedWeapons->weaponsList[2]->weaponEnabled);
+    EXPECT_TRUE(loadedWeapons->weaponsList[1]->weaponEnabled);
+    EXPECT_EQ(loadedWeapons->weaponsList[0]->weaponSystemManager->weaponSettings.remainAmmo, 7);
+    const auto carried = findInScene<inventoryManager>()->inventoryListManagerList.findByName("Rope");
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(carried->amount, 3);
 }
 
 TEST_F(SaveSlots, TheYardGateSavesIntoTheTravelSlotAndArrivesAtTheYardsGate)
