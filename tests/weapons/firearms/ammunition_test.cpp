@@ -249,3 +249,33 @@ TEST_F(Ammunition, AReloadWithEveryWaitAtZeroStillEnds)
 }
 
 }
+
+namespace {
+
+TEST_F(Ammunition, TheWeaponsOwnPanelShowsTheMagazineAndTheReserveOrInf)
+{
+    auto firing = makeWeapon(30, 12, 40);
+    auto panel = world.build("{children: {Clip: {components: {Text: {}}}, Reserve: {components: {Text: {}}}}}");
+    auto& settings = firing->weaponSettings;
+    settings.HUD = panel;
+    settings.useHUD = true;
+    settings.clipSizeText = panel->transform()->find("Clip")->getComponent<Text>();
+    settings.remainAmmoText = panel->transform()->find("Reserve")->getComponent<Text>();
+
+    firing->enableHUD(true);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(settings.clipSizeText->text(), "12");
+    EXPECT_EQ(settings.remainAmmoText->text(), "40");
+
+    settings.infiniteAmmo = true;
+    firing->useAmmo();
+    EXPECT_EQ(settings.clipSizeText->text(), "11");
+    EXPECT_EQ(settings.remainAmmoText->text(), "Inf");
+
+    // Under full-body awareness the panel stays hidden.
+    firing->setFullBodyAwarenessActiveState(true);
+    firing->enableHUD(true);
+    EXPECT_FALSE(panel->activeSelf());
+}
+
+}
