@@ -311,3 +311,15 @@ TEST_F(SaveSlots, TheSavePointSavesWhereItStandsAndDrivesThePlayersComponents)
     EXPECT_FALSE(findObject("Station Menu", Inactive::include)->activeSelf());
     EXPECT_FALSE(Cursor::visible());
 }
+
+TEST_F(SaveSlots, TheSlotPageFollowsTheLanguage)
+{
+    openSlots();
+    click("Save Menu/Footer/Back");
+    click("Settings Buttons/Language");
+    click("Spanish");
+    click("Language Menu/Footer/Back");
+    click("Game Buttons/Save And Load");
+    EXPECT_EQ(findObject("Save Menu/Heading")->getComponentInChildren<Text>()->text(), "Guardar y cargar");
+    EXPECT_EQ(findObject("Save Menu/Footer/Load")->getComponentInChildren<Text>()->text(), "Cargar");
+}
