@@ -43,10 +43,10 @@ protected:
 
 TEST_F(WeaponsHub, StartsOnTheLowestKeyWithOneMoreSlotThanNumberKeys)
 {
-    EXPECT_EQ(hub->weaponListCount, 7);
+    EXPECT_EQ(hub->weaponListCount, 8);
     EXPECT_TRUE(hub->anyWeaponAvailable);
     EXPECT_EQ(current(), "Pistol");
-    EXPECT_EQ(hub->weaponsSlotsAmount, 7);
+    EXPECT_EQ(hub->weaponsSlotsAmount, 10);
     EXPECT_FALSE(weapon("Sniper Rifle")->weaponEnabled);
 }
 
@@ -253,6 +253,27 @@ TEST_F(WeaponsHub, TheWeaponsCameraFieldOfViewStopsExactlyAtItsGoal)
     hub->changeWeaponsCameraFov(true, 40, 0);
     world.step();
     EXPECT_EQ(camera->fieldOfView, 40);
+}
+
+TEST_F(WeaponsHub, TheSecondPistolsKeyDrawsThePairAndKeepingItLeavesTheRightOne)
+{
+    weapon("Second Pistol")->setWeaponEnabledState(true);
+    user.press(KeyCode::Alpha8);
+    world.step();
+    EXPECT_EQ(hub->chooseDualWeaponIndex, 8);
+    EXPECT_FALSE(hub->usingDualWeapon);
+
+    user.press(KeyCode::Alpha8);
+    ASSERT_TRUE(world.runUntil([&] { return hub->usingDualWeapon && hub->isPlayerCarringWeapon(); }, 3s));
+    EXPECT_EQ(hub->currentRighWeaponName, "Pistol");
+    EXPECT_EQ(hub->currentLeftWeaponName, "Second Pistol");
+    EXPECT_TRUE(weapon("Pistol")->carryingWeapon);
+    EXPECT_TRUE(weapon("Second Pistol")->carryingWeapon);
+
+    hub->keepDualWeapons();
+    ASSERT_TRUE(world.runUntil([&] { return !hub->usingDualWeapon && !hub->currentWeaponIsMoving(); }, 3s));
+    EXPECT_EQ(current(), "Pistol");
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 
 }
