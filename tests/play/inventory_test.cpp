@@ -94,12 +94,15 @@ TEST_F(PlayInventory, ByMouseThePlayerPicksUpStacksCombinesExaminesAndDrops)
     EXPECT_EQ(held("Health Kit"), medkits);
 }
 
-class PlayInventoryByFinger : public testing::Test {
+class PlayInventoryByDevice : public testing::Test {
 protected:
-    /// Training Ground, played as on a phone.
-    void start()
+    /// Training Ground, played as on a phone, or with a gamepad plugged in.
+    void start(bool phone = true)
     {
-        TestUser::usePhone();
+        if (phone)
+            TestUser::usePhone();
+        else
+            user.plugInGamepad();
         world.loadScene("Training Ground");
         world.run(0.6s);
         inventory = TVN_Utils::findMainPlayerOnScene()->getComponent<inventoryManager>();
@@ -116,7 +119,7 @@ protected:
     Ref<inventoryManager> inventory;
 };
 
-TEST_F(PlayInventoryByFinger, TheMenuOpensSelectsAndDiscards)
+TEST_F(PlayInventoryByDevice, ByFingerTheMenuOpensSelectsAndDiscards)
 {
     start();
     inventory->tryToPickUpObjectByName("Brass Key", 1);
@@ -134,4 +137,27 @@ TEST_F(PlayInventoryByFinger, TheMenuOpensSelectsAndDiscards)
 }
 
 }
+
+TEST_F(PlayInventoryByDevice, ByGamepadTheMenuOpensItsButtonsAreReachedAndItCloses)
+{
+    start(false);
+    user.press(GamepadButton::Back);
+    world.step(2);
+    ASSERT_TRUE(inventory->inventoryOpened);
+
+    // The first direction selects the use button; right twice reaches Combine.
+    user.moveAxis(GamepadAxis::DPadX, 1);
+    user.moveAxis(GamepadAxis::DPadX, 0);
+    user.moveAxis(GamepadAxis::DPadX, 1);
+    user.moveAxis(GamepadAxis::DPadX, 0);
+    user.moveAxis(GamepadAxis::DPadX, 1);
+    user.moveAxis(GamepadAxis::DPadX, 0);
+    ASSERT_TRUE(Widgets::selected());
+    EXPECT_EQ(Widgets::selected()->name(), "Combine");
+
+    user.press(GamepadButton::Back);
+    world.step(2);
+    EXPECT_FALSE(inventory->inventoryOpened);
+}
+
 }
