@@ -27,14 +27,20 @@ protected:
 
     Ref<IKWeaponSystem> weapon(std::string_view name) { return hub->getIKWeaponSystem(name); }
 
-    void drawAndAim(KeyCode key)
+    /// Puts the gun in hand away, chooses that one and draws it.
+    void select(std::string_view name)
     {
         if (hub->isPlayerCarringWeapon()) {
             hub->inputDrawWeapon();
             world.runUntil([&] { return !hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 3s);
         }
-        user.press(key);
+        hub->selectWeaponByName(name, false);
         world.run(0.5s);
+    }
+
+    void drawAndAim(std::string_view name)
+    {
+        select(name);
         hub->inputDrawWeapon();
         world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 3s);
         hub->setAimWeaponState(true);
@@ -57,7 +63,6 @@ protected:
     }
 
     TestWorld world;
-    TestUser user{world};
     Ref<playerWeaponsManager> hub;
 };
 
@@ -65,8 +70,8 @@ protected:
 
 TEST_F(FirearmHolds, InThirdPersonTheHandsHoldTheGripsAndTheMuzzleFollowsTheAim)
 {
-    for (const auto& [key, name] : {std::pair{KeyCode::Alpha1, "Pistol"}, std::pair{KeyCode::Alpha2, "Rifle"}}) {
-        drawAndAim(key);
+    for (const char* name : {"Pistol", "Rifle"}) {
+        drawAndAim(name);
         const IKWeaponSystem& gun = *weapon(name);
         for (const Shared<IKWeaponsPosition>& hand : gun.thirdPersonWeaponInfo->handsInfo)
             EXPECT_LT(handGap(*hand), 0.03f) << name << " " << hand->Name;
@@ -83,8 +88,8 @@ TEST_F(FirearmHolds, InFirstPersonTheSightLinesUpWithTheCameraAndTheArmsShow)
 {
     hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
     world.run(1s);
-    for (const auto& [key, name] : {std::pair{KeyCode::Alpha1, "Pistol"}, std::pair{KeyCode::Alpha2, "Rifle"}}) {
-        drawAndAim(key);
+    for (const char* name : {"Pistol", "Rifle"}) {
+        drawAndAim(name);
         const IKWeaponSystem& gun = *weapon(name);
         EXPECT_TRUE(gun.firstPersonArms->activeInHierarchy()) << name;
         EXPECT_LT(muzzleError(gun), 3.0f) << name;
@@ -104,7 +109,7 @@ TEST_F(FirearmHolds, TheShotgunPumpsAndReloadsAShellAtATimeFromWhatIsLeft)
 {
     hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
     world.run(1s);
-    drawAndAim(KeyCode::Alpha5);
+    drawAndAim("Shotgun");
     IKWeaponSystem& shotgun = *weapon("Shotgun");
     weaponInfo& settings = shotgun.weaponSystemManager->weaponSettings;
     ASSERT_TRUE(shotgun.mainWeaponAnimatorSystem->weaponInFirstPersonStateActive);
@@ -132,8 +137,7 @@ TEST_F(FirearmHolds, ADrawAlongTheKeepPathEndsInTheHandsAndAKeepPutsTheGunBackOn
 {
     hub->useQuickDrawWeapon = false;
     IKWeaponSystem& rifle = *weapon("Rifle");
-    user.press(KeyCode::Alpha2);
-    world.run(0.5s);
+    select("Rifle");
 
     hub->inputDrawWeapon();
     ASSERT_TRUE(world.runUntil([&] { return rifle.carryingWeapon && !rifle.moving; }, 5s));
@@ -151,7 +155,7 @@ TEST_F(FirearmHolds, ADrawAlongTheKeepPathEndsInTheHandsAndAKeepPutsTheGunBackOn
 
 TEST_F(FirearmHolds, AShotKicksTheGunBackAndItReturnsUnlessRecoilIsPaused)
 {
-    drawAndAim(KeyCode::Alpha1);
+    drawAndAim("Pistol");
     IKWeaponSystem& pistol = *weapon("Pistol");
     const Vec3 aimed = pistol.weaponTransform->localPosition();
 
@@ -172,7 +176,7 @@ TEST_F(FirearmHolds, AShotKicksTheGunBackAndItReturnsUnlessRecoilIsPaused)
 
 TEST_F(FirearmHolds, AQuickKeepDuringAReloadEndsTheReload)
 {
-    drawAndAim(KeyCode::Alpha2);
+    drawAndAim("Rifle");
     IKWeaponSystem& rifle = *weapon("Rifle");
     rifle.weaponSystemManager->weaponSettings.clipSize = 10;
     hub->inputReloadWeapon();
@@ -215,7 +219,7 @@ TEST_F(FirearmHolds, InFirstPersonTheGunStrikesWhatIsInFrontAndComesBack)
     hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
     world.run(1s);
     const auto dummy = world.spawn<health>("melee/training_dummy", {0, 0, -28.9f}, Quat::euler(0, 180, 0));
-    drawAndAim(KeyCode::Alpha2);
+    drawAndAim("Rifle");
     hub->setAimWeaponState(false);
     world.run(0.6s);
     IKWeaponSystem& rifle = *weapon("Rifle");
@@ -233,7 +237,7 @@ TEST_F(FirearmHolds, InFirstPersonTheGunStrikesWhatIsInFrontAndComesBack)
 
 TEST_F(FirearmHolds, AimedAtAWallCloseByTheGunRisesAndCannotFireUntilTheWallIsGone)
 {
-    drawAndAim(KeyCode::Alpha2);
+    drawAndAim("Rifle");
     IKWeaponSystem& rifle = *weapon("Rifle");
     ASSERT_FALSE(rifle.isWeaponSurfaceDetected());
 
@@ -255,8 +259,7 @@ TEST_F(FirearmHolds, AQuickDrawKeepGunGoesStraightIntoTheDrawingHandAndBack)
     hub->useQuickDrawWeapon = false;
     IKWeaponSystem& rifle = *weapon("Rifle");
     rifle.thirdPersonWeaponInfo->useQuickDrawKeepWeapon = true;
-    user.press(KeyCode::Alpha2);
-    world.run(0.5s);
+    select("Rifle");
 
     hub->inputDrawWeapon();
     ASSERT_TRUE(world.runUntil([&] { return rifle.carryingWeapon && !rifle.moving; }, 5s));
@@ -293,7 +296,6 @@ TEST(FirearmLayouts, EveryGunsMeasuresPutItsSightOnTheAxisOfItsFirstPersonAim)
 TEST(FirearmLook, TheScenesPlayerHoldsEveryGunWithBothHandsAndOverItsSight)
 {
     TestWorld world;
-    TestUser user{world};
     world.loadScene("Training Ground");
     world.run(1s);
     Ref<playerWeaponsManager> hub;
