@@ -304,8 +304,9 @@ TEST(FirearmLook, TheScenesPlayerHoldsEveryGunWithBothHandsAndOverItsSight)
     for (const bool firstPerson : {false, true}) {
         hub->playerCameraManager->changeCameraToThirdOrFirstView(firstPerson);
         world.run(1s);
-        for (const Ref<IKWeaponSystem>& gunRef : List<Ref<IKWeaponSystem>>(hub->weaponsList)) {
-            IKWeaponSystem& gun = *gunRef;
+        for (const char* gunName :
+             {"Pistol", "Rifle", "Shotgun", "Sniper Rifle", "Grenade Launcher", "Homing Launcher", "Laser Rifle"}) {
+            IKWeaponSystem& gun = *hub->getIKWeaponSystem(gunName);
             gun.setWeaponEnabledState(true);
             if (hub->isPlayerCarringWeapon()) {
                 hub->inputDrawWeapon();
