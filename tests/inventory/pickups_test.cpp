@@ -1,0 +1,390 @@
+// Pickups: who takes them and how much, their flight, messages, icons, chests and drops.
+#include "damage/health/health.h"
+#include "inventory/pickups/chestSystem.h"
+#include "inventory/pickups/dropPickUpSystem.h"
+#include "inventory/pickups/kinds/healthPickup.h"
+#include "inventory/pickups/pickUpManager.h"
+#include "inventory/pickups/pickUpObject.h"
+#include "inventory/pickups/pickUpsScreenInfo.h"
+#include "inventory/pickups/playerPickupIconManager.h"
+#include "support/EventCount.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+class Pickups : public testing::Test {
+protected:
+    Pickups()
+    {
+        world.build("components: {BoxCollider: {center: [0, -0.5, 0], size: [100, 1, 100]}}");
+        player = world.build(R"(
+            name: Player
+            tag: Player
+            position: [0, 0, -20]
+            components:
+              CapsuleCollider: {center: [0, 0.9, 0], radius: 0.3, height: 1.8}
+              Rigidbody: {isKinematic: true}
+              health: {healthAmount: 80, maxHealthAmount: 100, objectIsCharacter: false}
+              playerComponentsManager: {mainPickUpsScreenInfo: auto}
+              pickUpsScreenInfo:
+                verticalDistance: 30
+                durationTimerPerText: 2
+                originalText: /Canvas/Line
+                pickupsInfoParent: /Canvas/Lines
+            children:
+              Canvas:
+                extends: ui/canvas
+                children:
+                  Lines: {components: {RectTransform: {anchors: bottomLeft}}}
+                  Line: {active: false, extends: ui/label, with: {anchors: bottomLeft, size: [240, 30], text: ""}}
+        )");
+        life = player->getComponent<health>();
+        messages = player->getComponent<pickUpsScreenInfo>();
+        world.step();
+    }
+
+    /// A health pickup of that amount, lying at the origin.
+    Ref<pickUpObject> healthPickupOf(int amount, bool byButton)
+    {
+        auto pickup = world.spawn<pickUpObject>("pickups/health_kit");
+        pickup->amount = amount;
+        pickup->mainPickupType->storePickupOnInventory = false;
+        pickup->mainPickupType->useCustomPickupMessage = false;
+        pickup->takeWithTrigger = !byButton;
+        if (byButton) pickup->pickUpOption = pickUpObject::pickUpMode::button;
+        pickup->usePickupIconOnScreen = false;
+        world.step();
+        return pickup;
+    }
+
+    void walkTo(Vec3 position)
+    {
+        player->transform()->setPosition(position);
+        world.step(3);
+    }
+
+    int lines() const { return messages->textList.size(); }
+    std::string line(int index) const { return messages->textList[index]->pickupText->getComponent<Text>()->text(); }
+
+    TestWorld world;
+    Ref<SceneObject> player;
+    Ref<health> life;
+    Ref<pickUpsScreenInfo> messages;
+};
+
+TEST_F(Pickups, APickupPlacedWithNothingHoldsOne)
+{
+    auto pickup = healthPickupOf(0, true);
+    pickup->getComponents();
+    EXPECT_EQ(pickup->amount, 1);
+}
+
+TEST_F(Pickups, UsedByHandAHealthPickupGivesWhatIsMissingAndKeepsTheRest)
+{
+    auto pickup = healthPickupOf(50, true);
+    EventCount remaining(pickup->eventOnRemainingAmount);
+    pickup->useEventOnRemainingAmount = true;
+    walkTo({0, 0, 0});
+
+    pickup->pickObjectByButton();
+    world.step();
+    EXPECT_NEAR(life->healthAmount, 100, 0.01f);
+    EXPECT_EQ(pickup->amount, 30);
+    EXPECT_EQ(remaining(), 1);
+    ASSERT_EQ(lines(), 1);
+    EXPECT_EQ(line(0), "Health x 20");
+
+    // At full health nothing is taken, and the amount stays as it was.
+    pickup->pickObjectByButton();
+    world.step();
+    EXPECT_EQ(pickup->amount, 30);
+    EXPECT_TRUE(pickup);
+}
+
+TEST_F(Pickups, TakenByTouchAHealthPickupFliesToThePlayerAndGoesEvenWithSomeLeft)
+{
+    auto pickup = healthPickupOf(50, false);
+    pickup->transform()->setPosition({0, 0.2f, 3});
+    player->transform()->setPosition({0, 0, 3.9f});
+    ASSERT_TRUE(world.runUntil([&] { return !pickup; }, 3s));
+    EXPECT_NEAR(life->healthAmount, 100, 0.01f);
+
+    // Walking into it again while full: it is not taken, and not offered again until another object is detected.
+    auto second = healthPickupOf(10, false);
+    second->transform()->setPosition({4, 0.2f, 0});
+    walkTo({4, 0, 0.3f});
+    EXPECT_FALSE(second->touched);
+    EXPECT_EQ(second->gameObjectDetected, player);
+}
+
+TEST_F(Pickups, EveryPlaceholderOfACustomMessageIsReplaced)
+{
+    auto pickup = healthPickupOf(15, true);
+    pickup->mainPickupType->useCustomPickupMessage = true;
+    pickup->mainPickupType->objectTakenAsPickupMessage = "-AMOUNT- health, yes -AMOUNT-";
+    walkTo({0, 0, 0});
+    pickup->pickObjectByButton();
+    world.step();
+    ASSERT_EQ(lines(), 1);
+    EXPECT_EQ(line(0), "15 health, yes 15");
+}
+
+TEST_F(Pickups, MessageLinesStackUpwardAndLeaveOldestFirstWiderForLongTexts)
+{
+    messages->recieveInfo("A");
+    messages->recieveInfo("Twenty characters ok");
+    messages->recieveInfo("C");
+    ASSERT_EQ(lines(), 3);
+    const float baseWidth = messages->textList[0]->pickupText->sizeDelta().x;
+    EXPECT_FLOAT_EQ(messages->textList[1]->pickupText->sizeDelta().x - baseWidth, 160);
+    EXPECT_FLOAT_EQ(messages->textList[2]->verticalOffset, 60);
+    const float topStart = messages->textList[2]->pickupText->anchoredPosition().y;
+
+    world.run(1.9s);
+    EXPECT_EQ(lines(), 3);
+    world.run(0.3s);
+    ASSERT_EQ(lines(), 2);
+    EXPECT_EQ(line(0), "Twenty characters ok");
+    EXPECT_FLOAT_EQ(messages->textList[1]->verticalOffset, 30);
+    EXPECT_FLOAT_EQ(messages->textList[1]->pickupText->anchoredPosition().y, topStart - 30);
+    world.run(4.2s);
+    EXPECT_EQ(lines(), 0);
+    EXPECT_FALSE(messages->elementsStored);
+
+    // Dropped, not queued, for a character the computer drives.
+    messages->setUsedByAIState(true);
+    messages->recieveInfo("Nobody reads this");
+    EXPECT_EQ(lines(), 0);
+}
+
+class PickupIcons : public testing::Test {
+protected:
+    PickupIcons()
+    {
+        manager = world.add<pickUpManager>("Pickup Manager");
+        auto group = makeShared<pickUpElementInfo>();
+        group->pickUpType = "Coins";
+        group->useGeneralIcon = true;
+        group->generalIcon = Assets::load<Texture>("icons/coin.png");
+        auto entry = makeShared<pickUpElementInfo::pickUpTypeElementInfo>();
+        entry->Name = "Gold";
+        entry->pickupIcon = Assets::load<Texture>("icons/star.png");
+        group->pickUpTypeList.add(entry);
+        manager->mainPickUpList.add(group);
+
+        icons = world.build<playerPickupIconManager>(R"(
+            extends: ui/canvas
+            components:
+              playerPickupIconManager:
+                checkIcontype: always_visible
+                pickUpIconObject: $ui/pickups/icon
+                pickupObjectIconParent: .
+        )");
+        world.step();
+    }
+
+    TestWorld world;
+    Ref<pickUpManager> manager;
+    Ref<playerPickupIconManager> icons;
+};
+
+TEST_F(PickupIcons, AnEntryShowsItsOwnTextureAndAnUnknownOneTheGroups)
+{
+    ASSERT_EQ(manager->playerPickupIconManagerList.size(), 1);
+    auto gold = world.build("name: Gold");
+    auto other = world.build("name: Other");
+    manager->setPickUpIcon(gold, "coins", "GOLD");
+    manager->setPickUpIcon(other, "Coins", "Silver");
+
+    ASSERT_EQ(icons->pickUpIconList.size(), 2);
+    EXPECT_EQ(icons->pickUpIconList[0]->pickupIconImage->texture(), Assets::load<Texture>("icons/star.png"));
+    EXPECT_EQ(icons->pickUpIconList[1]->pickupIconImage->texture(), Assets::load<Texture>("icons/coin.png"));
+    EXPECT_EQ(manager->currentID, 2);
+
+    manager->removeTarget(gold);
+    EXPECT_EQ(manager->pickUpIconList.size(), 1);
+    EXPECT_EQ(icons->pickUpIconList.size(), 1);
+    EXPECT_EQ(icons->pickUpIconList[0]->target, other);
+}
+
+TEST_F(PickupIcons, APickupDestroyedWithoutItsRemovalTakesItsIconAlong)
+{
+    auto coin = world.spawn<pickUpObject>("pickups/coins");
+    world.step();
+    ASSERT_EQ(manager->pickUpIconList.size(), 1);
+    ASSERT_EQ(icons->pickUpIconList.size(), 1);
+
+    // A second set-up registers no second icon.
+    coin->getComponents();
+    EXPECT_EQ(manager->pickUpIconList.size(), 1);
+
+    // Destroyed while the game is paused, and then stepped on.
+    world.setTimeScale(0);
+    destroy(coin->object());
+    world.step(2);
+    world.setTimeScale(1);
+    world.step(2);
+    EXPECT_TRUE(manager->pickUpIconList.empty());
+    EXPECT_TRUE(icons->pickUpIconList.empty());
+}
+
+TEST_F(PickupIcons, ABadIndexToRemoveWarnsAndRemovesNothing)
+{
+    manager->setPickUpIcon(world.build("name: Gold"), "Coins", "Gold");
+    icons->removeAtTarget(5);
+    EXPECT_TRUE(world.logged("WARNING: the index to remove in player pickup icon manager is not correct"));
+    EXPECT_EQ(icons->pickUpIconList.size(), 1);
+}
+
+class Chests : public testing::Test {
+protected:
+    /// A chest of `count` coin pickups in a grid of rows of `rowSize`, `rows` rows to a layer.
+    Ref<chestSystem> chestOf(int count, Vec2 grid)
+    {
+        auto chest = world.spawn<chestSystem>("stations/chest");
+        chest->managerPickUpList = world.spawn<pickUpManager>("managers/pickup_manager")->mainPickUpList;
+        chest->amount = grid;
+        chest->space = {1, 10, 100};
+        chest->placeOffset = Vec3::zero;
+        auto element = makeShared<chestSystem::chestPickUpElementInfo>();
+        element->typeIndex = 2;
+        auto entry = makeShared<chestSystem::chestPickUpTypeElementInfo>();
+        entry->amount = count;
+        entry->quantity = 5;
+        element->chestPickUpTypeList.add(entry);
+        chest->chestPickUpList.add(element);
+        world.step();
+        return chest;
+    }
+
+    List<Vec3> contentPositions(const Ref<chestSystem>& chest) const
+    {
+        List<Vec3> positions;
+        for (const auto child : chest->objectsParent->children())
+            positions.add(chest->transform()->inverseTransformPoint(child->position()));
+        return positions;
+    }
+
+    TestWorld world;
+};
+
+TEST_F(Chests, PickupsFillRowsThenRowsGoBackThenLayersStackUp)
+{
+    auto chest = chestOf(13, {3, 4});
+    chest->openOrCloseChest();
+    ASSERT_EQ(chest->numberOfObjects, 13);
+    const auto positions = contentPositions(chest);
+    ASSERT_EQ(positions.size(), 13);
+    const Vec3 origin = positions[0];
+    EXPECT_TRUE(isNear(positions[3] - origin, {3, 0, 0}));  // rows of four along the right axis
+    EXPECT_TRUE(isNear(positions[4] - origin, {0, 0, -100}));  // the second row starts one row back
+    EXPECT_TRUE(isNear(positions[8] - origin, {0, 0, -200}));  // the third row
+    EXPECT_TRUE(isNear(positions[9] - origin, {1, 0, -200}));
+    EXPECT_TRUE(isNear(positions[12] - origin, {0, 10, 0}));  // three rows make a layer; the next is above
+
+    for (const auto child : chest->objectsParent->children()) EXPECT_EQ(child->getComponent<pickUpObject>()->amount, 5);
+    EXPECT_EQ(chest->object()->tag(), "Untagged");  // without refill it opens once
+    chest->openOrCloseChest();
+    EXPECT_EQ(chest->objectsParent->childCount(), 13);
+}
+
+TEST_F(Chests, AGridWithRowsOfNothingLaysItsPickupsOutInsteadOfFailing)
+{
+    auto chest = chestOf(3, {0, 0});
+    chest->openOrCloseChest();
+    EXPECT_EQ(chest->objectsParent->childCount(), 3);
+    EXPECT_TRUE(world.logged("WARNING: the chest"));
+}
+
+TEST_F(Chests, ARefillingChestClosesWhenEmptiedAndFillsAgain)
+{
+    auto chest = chestOf(2, {1, 4});
+    chest->refillChestAfterDelay = true;
+    chest->timeOpenedAfterEmpty = 1;
+    chest->refilledTime = 0.5f;
+    chest->openOrCloseChest();
+    ASSERT_EQ(chest->objectsParent->childCount(), 2);
+    EXPECT_EQ(chest->object()->tag(), "device");
+
+    for (const auto child : List<Ref<Transform>>(chest->objectsParent->children())) destroy(child->object());
+    world.step(2);
+    EXPECT_FALSE(chest->opened);
+    // It stays closed while its lid goes down and for the extra wait, and then takes a use again.
+    world.run(1.2s);
+    EXPECT_TRUE(chest->chestAnim->isPlaying("open"));
+    chest->openOrCloseChest();
+    EXPECT_EQ(chest->objectsParent->childCount(), 0);
+    world.run(1.2s);
+    EXPECT_EQ(chest->object()->tag(), "device");
+
+    chest->openOrCloseChest();
+    EXPECT_EQ(chest->objectsParent->childCount(), 2);
+}
+
+class Drops : public testing::Test {
+protected:
+    Drops()
+    {
+        dropper = world.build<dropPickUpSystem>(R"(
+            components:
+              dropPickUpSystem:
+                managerPickUpList:
+                  - pickUpTypeList: [{Name: Coins, pickUpObject: $pickups/coins}]
+                  - pickUpTypeList: [{Name: Kit, pickUpObject: $pickups/health_kit}]
+                dropPickUpList:
+                  - typeIndex: 0
+                    dropPickUpTypeList: [{amount: 3, quantity: 7, nameIndex: 0}]
+                  - typeIndex: 1
+                    dropPickUpTypeList: [{amount: 1, quantity: 1, nameIndex: 0, ignoreProbabilityDropObjects: true}]
+                  - typeIndex: 5
+                    dropPickUpTypeList: [{amount: 1, nameIndex: 0}]
+        )");
+        world.step();
+    }
+
+    static int countOf(std::string_view name)
+    {
+        int count = 0;
+        for (const auto pickup : findAllInScene<pickUpObject>())
+            if (pickup->object()->name() == name) count++;
+        return count;
+    }
+
+    TestWorld world;
+    Ref<dropPickUpSystem> dropper;
+};
+
+TEST_F(Drops, EveryEntryDropsItsCountAndOneOutsideTheCatalogueIsSkipped)
+{
+    dropper->createDropPickUpObjects();
+    world.step(2);
+    EXPECT_EQ(countOf("Coins"), 3);
+    EXPECT_EQ(countOf("Health Kit"), 1);
+    for (const auto pickup : findAllInScene<pickUpObject>())
+        if (pickup->object()->name() == "Coins") EXPECT_EQ(pickup->amount, 7);
+}
+
+TEST_F(Drops, ACertainLeaveOutDropsOnlyTheEntryThatIgnoresIt)
+{
+    dropper->useGeneralProbabilityDropObjects = true;
+    dropper->generalProbabilityDropObjects = 100;
+    dropper->createDropPickUpObjects();
+    world.step(2);
+    EXPECT_EQ(countOf("Coins"), 0);
+    EXPECT_EQ(countOf("Health Kit"), 1);
+}
+
+TEST_F(Drops, ADropperDestroyedDuringItsDelayDropsNothing)
+{
+    dropper->dropDelay = 2;
+    dropper->createDropPickUpObjects();
+    world.run(1s);
+    destroy(dropper->object());
+    world.run(1.5s);
+    EXPECT_EQ(countOf("Coins"), 0);
+}
+
+}
+}

@@ -1,0 +1,310 @@
+// The quick-access bar on the bag's inventory: building, placing, amounts, selection and the pairs of firearms.
+#include "inventory/manager/inventoryManager.h"
+#include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+using slotInfo = inventoryQuickAccessSlotsSystem::quickAccessSlotInfo;
+
+class QuickAccess : public testing::Test {
+protected:
+    QuickAccess()
+    {
+        root = world.spawn("inventory/quick_bar");
+        inventory = root->getComponentInChildren<inventoryManager>(Inactive::include);
+        bar = root->getComponentInChildren<inventoryQuickAccessSlotsSystem>(Inactive::include);
+        world.step();
+    }
+
+    /// A record that may go on the bar, held by the inventory.
+    Shared<inventoryInfo> storedObject(std::string name, int amount, bool equippable = false)
+    {
+        auto record = makeShared<inventoryInfo>();
+        record->Name = std::move(name);
+        record->amount = amount;
+        record->canBePlaceOnQuickAccessSlot = true;
+        record->canBeEquiped = equippable;
+        inventory->inventoryList.add(record);
+        return record;
+    }
+
+    const slotInfo& slot(int index) const { return *bar->getCurrentQuickAccessList()[index]; }
+
+    static std::string textOf(Ref<Text> text) { return text ? text->text() : "<none>"; }
+
+    TestWorld world;
+    Ref<SceneObject> root;
+    Ref<inventoryManager> inventory;
+    Ref<inventoryQuickAccessSlotsSystem> bar;
+};
+
+TEST_F(QuickAccess, TheInventoryBuildsTenSlotsKeyedOneToNineAndZeroAfterTheTemplate)
+{
+    ASSERT_EQ(bar->getCurrentQuickAccessList().size(), 10);
+    EXPECT_EQ(bar->quickAccessSlotInfoListCount, 10);
+    for (int i = 0; i < 9; i++) EXPECT_EQ(textOf(slot(i).iconNumberKeyText), "[" + std::to_string(i + 1) + "]");
+    EXPECT_EQ(textOf(slot(9).iconNumberKeyText), "[0]");
+
+    // The container's child 1 is the first slot, the template being child 0 and hidden.
+    const Ref<Transform> container = bar->inventoryQuickAccessSlots->transform();
+    EXPECT_EQ(container->child(1)->object(), slot(0).slot);
+    EXPECT_EQ(container->child(1)->object()->name(), "Quick Access Slot 1");
+    EXPECT_FALSE(bar->slotPrefab->activeSelf());
+    for (int i = 0; i < 10; i++) EXPECT_FALSE(slot(i).slotActive);
+}
+
+TEST_F(QuickAccess, DirectPlacementTakesTheFirstFreeSlotAndRefusesAnOccupiedOne)
+{
+    auto potion = storedObject("Potion", 3);
+    auto herb = storedObject("Herb", 2);
+
+    bar->setOnQuickSlotsCurrentObjectDirectly(potion, -1);
+    EXPECT_TRUE(slot(0).slotActive);
+    EXPECT_EQ(slot(0).Name, "Potion");
+    EXPECT_EQ(slot(0).inventoryInfoAssigned, potion);
+    EXPECT_EQ(potion->quickAccessSlotIndex, 0);
+    EXPECT_EQ(textOf(slot(0).amountText), "3");
+
+    bar->setOnQuickSlotsCurrentObjectDirectly(herb, 0);
+    EXPECT_EQ(slot(0).Name, "Potion");
+    EXPECT_EQ(herb->quickAccessSlotIndex, -1);
+
+    bar->setOnQuickSlotsCurrentObjectDirectly(herb, 4);
+    EXPECT_EQ(slot(4).Name, "Herb");
+
+    // Placing an object that is on the bar already moves it.
+    bar->setOnQuickSlotsCurrentObjectDirectly(potion, 7);
+    EXPECT_FALSE(slot(0).slotActive);
+    EXPECT_EQ(slot(7).Name, "Potion");
+}
+
+TEST_F(QuickAccess, OnlyObjectsOfTheAllowedCategoriesOrNotBrokenGoOnTheBar)
+{
+    auto potion = storedObject("Potion", 1);
+    potion->categoryName = "Drinks";
+    auto notForTheBar = storedObject("Key", 1);
+    notForTheBar->canBePlaceOnQuickAccessSlot = false;
+
+    bar->setOnQuickSlotsCurrentObjectDirectly(notForTheBar, -1);
+    EXPECT_FALSE(slot(0).slotActive);
+
+    bar->setCheckObjectCategoriesToUseActiveState(true);
+    bar->setOnQuickSlotsCurrentObjectDirectly(potion, -1);
+    EXPECT_FALSE(slot(0).slotActive);
+    bar->currentCategoryListToUseActive->add("Drinks");
+    bar->setOnQuickSlotsCurrentObjectDirectly(potion, -1);
+    EXPECT_TRUE(slot(0).slotActive);
+
+    bar->setCheckObjectCategoriesToUseActiveState(false);
+    auto blade = storedObject("Blade", 1);
+    blade->objectIsBroken = true;
+    inventory->brokenObjectsCantBeEquipped = true;
+    inventory->checkDurabilityOnObjectEnabled = true;
+    bar->setOnQuickSlotsCurrentObjectDirectly(blade, 3);
+    EXPECT_FALSE(slot(3).slotActive);
+    EXPECT_TRUE(bar->objectDetectedIsBroken);
+}
+
+TEST_F(QuickAccess, AmountsShowInfiniteAndAnEmptiedObjectLeavesTheBar)
+{
+    auto water = storedObject("Water", 2);
+    bar->setOnQuickSlotsCurrentObjectDirectly(water, 9);
+
+    water->infiniteAmount = true;
+    bar->updateQuickAccesSlotAmount(-1);
+    EXPECT_EQ(textOf(slot(9).amountText), "Inf");
+
+    water->infiniteAmount = false;
+    water->amount = 1;
+    bar->updateAllQuickAccessSlotsAmount();
+    EXPECT_EQ(textOf(slot(9).amountText), "1");
+
+    bar->updateQuickAccesSlotAmount(10);  // beyond the bar: nothing
+    water->amount = 0;
+    bar->updateQuickAccessSlotAmountByName("Water");
+    EXPECT_FALSE(slot(9).slotActive);
+    EXPECT_EQ(slot(9).Name, "");
+    EXPECT_FALSE(slot(9).inventoryInfoAssigned);
+}
+
+TEST_F(QuickAccess, NumberKeysSelectTheirSlotsAtMostOnceInTheSpacing)
+{
+    TestUser user(world);
+    auto potion = storedObject("Potion", 5);
+    auto herb = storedObject("Herb", 5);
+    bar->setOnQuickSlotsCurrentObjectDirectly(potion, 0);
+    bar->setOnQuickSlotsCurrentObjectDirectly(herb, 1);
+    world.run(0.5s);
+
+    // Pressed within 0.4 s, the second key is ignored, not queued.
+    bar->checkQuickAccessSlotToSelect(0);
+    EXPECT_EQ(inventory->currentInventoryObject, potion);
+    bar->checkQuickAccessSlotToSelect(1);
+    EXPECT_EQ(inventory->currentInventoryObject, potion);
+    world.run(0.5s);
+    EXPECT_EQ(inventory->currentInventoryObject, potion);
+
+    bar->checkQuickAccessSlotToSelect(1);
+    EXPECT_EQ(inventory->currentInventoryObject, herb);
+}
+
+TEST_F(QuickAccess, KeyZeroIsTheTenthSlotAndABarOfFourReadsNoHigherKeys)
+{
+    auto potion = storedObject("Potion", 5);
+    bar->setOnQuickSlotsCurrentObjectDirectly(potion, 9);
+    bar->inputSetSlotByIndex(0);
+    EXPECT_EQ(inventory->currentInventoryObject, potion);
+
+    // With four slots, key 0 points past the bar.
+    auto smallRoot = world.spawn("inventory/quick_bar");
+    auto smallBar = smallRoot->getComponentInChildren<inventoryQuickAccessSlotsSystem>(Inactive::include);
+    smallBar->numberQuickAccessSlots = 4;
+    world.step();
+    EXPECT_EQ(smallBar->getCurrentQuickAccessList().size(), 4);
+    smallBar->inputSetSlotByIndex(0);
+    smallBar->inputSetSlotByIndex(5);
+    EXPECT_FALSE(smallRoot->getComponentInChildren<inventoryManager>(Inactive::include)->currentInventoryObject);
+}
+
+TEST_F(QuickAccess, NextAndPreviousStepOverFreeSlotsAndWrap)
+{
+    bar->changeWeaponsWithKeysActive = true;
+    auto first = storedObject("Potion", 5);
+    auto second = storedObject("Herb", 5);
+    bar->setOnQuickSlotsCurrentObjectDirectly(first, 2);
+    bar->setOnQuickSlotsCurrentObjectDirectly(second, 8);
+
+    bar->currentSlotIndex = 2;
+    bar->inputSelectNextOrPreviousQuickAccessSlot(true);
+    EXPECT_EQ(inventory->currentInventoryObject, second);
+
+    world.run(0.5s);
+    bar->currentSlotIndex = 2;
+    bar->inputSelectNextOrPreviousQuickAccessSlot(false);
+    EXPECT_EQ(inventory->currentInventoryObject, second);  // back past 0 to the end
+
+    // With the bar empty the search gives up and selects a free slot, which does nothing.
+    auto emptyBar = world.spawn<inventoryQuickAccessSlotsSystem>("inventory/quick_bar");
+    world.step();
+    emptyBar->changeWeaponsWithKeysActive = true;
+    world.run(0.5s);
+    emptyBar->inputSelectNextOrPreviousQuickAccessSlot(true);
+    EXPECT_EQ(inventory->currentInventoryObject, second);
+}
+
+TEST_F(QuickAccess, PressingASlotSelectsItOnlyWhileTheMenuIsClosed)
+{
+    TestUser user(world);
+    auto potion = storedObject("Potion", 5);
+    bar->setOnQuickSlotsCurrentObjectDirectly(potion, 0);
+    world.run(0.5s);
+
+    bar->setOpenOrCloseInventoryMenuState(true);
+    bar->selectQuickAccessSlotByPressingSlot(slot(0).slot);
+    EXPECT_FALSE(inventory->currentInventoryObject);
+
+    bar->setOpenOrCloseInventoryMenuState(false);
+    bar->selectQuickAccessSlotByPressingSlot(slot(0).slot);
+    EXPECT_EQ(inventory->currentInventoryObject, potion);
+}
+
+TEST_F(QuickAccess, TheMarkFollowsTheSelectedSlotAndZeroMeansTheLast)
+{
+    auto potion = storedObject("Potion", 5);
+    bar->setOnQuickSlotsCurrentObjectDirectly(potion, 3);
+
+    bar->updateCurrentlySelectedSlotIcon(4, true);
+    EXPECT_TRUE(slot(3).currentlySelectedIcon->activeSelf());
+    EXPECT_EQ(bar->currentSlotIndex, 3);
+
+    bar->updateCurrentlySelectedSlotIcon(0, true);
+    EXPECT_FALSE(slot(3).currentlySelectedIcon->activeSelf());
+    EXPECT_TRUE(slot(9).currentlySelectedIcon->activeSelf());
+    EXPECT_EQ(bar->currentSlotIndex, 9);
+
+    bar->updateCurrentlySelectedSlotIcon(-1, false);
+    for (int i = 0; i < 10; i++) EXPECT_FALSE(slot(i).currentlySelectedIcon->activeSelf());
+}
+
+TEST_F(QuickAccess, ASelectionShowsTheBarOnTheScreenForItsDuration)
+{
+    bar->showQuickAccessSlotsAlways = false;
+    bar->moveQuickAccessSlotsToInventory();
+    const Ref<Transform> root = bar->inventoryQuickAccessSlots->transform();
+    EXPECT_EQ(root->parent(), bar->quickAccessSlotsParentOnInventory);
+
+    bar->showQuickAccessSlotsParentWhenSlotSelected(2);
+    world.step(3);
+    EXPECT_EQ(root->parent(), bar->quickAccessSlotsParentOutOfInventory);
+    EXPECT_TRUE(isNear(root->localScale(), Vec3::one * bar->quickAccessSlotsParentScale));
+    EXPECT_TRUE(bar->quickAccessSlotSelectedIcon->activeSelf());
+
+    world.run(1.2s);
+    EXPECT_EQ(root->parent(), bar->quickAccessSlotsParentOnInventory);
+    EXPECT_FALSE(bar->quickAccessSlotSelectedIcon->activeSelf());
+
+    // Nothing while the menu is open.
+    bar->setOpenOrCloseInventoryMenuState(true);
+    bar->showQuickAccessSlotsParentWhenSlotSelected(2);
+    world.step(3);
+    EXPECT_EQ(root->parent(), bar->quickAccessSlotsParentOnInventory);
+}
+
+TEST_F(QuickAccess, TheCustomizationListReplacesTheBarWhileItIsCurrent)
+{
+    auto potion = storedObject("Potion", 5);
+    bar->setCustomizingCharacterActiveState(true);
+    EXPECT_TRUE(bar->getCurrentQuickAccessList().empty());
+    bar->setOnQuickSlotsCurrentObjectDirectly(potion, -1);
+
+    bar->setCustomizingCharacterActiveState(false);
+    EXPECT_EQ(bar->getCurrentQuickAccessList().size(), 10);
+    EXPECT_FALSE(slot(0).slotActive);
+}
+
+TEST_F(QuickAccess, TheFirstSingleWeaponSlotPassesOverObjectsMeleeWeaponsPairsAndTheAvoidedName)
+{
+    const auto weapon = [&](std::string name, bool melee) {
+        auto record = storedObject(std::move(name), 1);
+        record->isWeapon = true;
+        record->isMeleeWeapon = melee;
+        return record;
+    };
+    bar->updateQuickAccessSlotInfo(0, storedObject("Potion", 1), nullptr, nullptr);
+    bar->updateQuickAccessSlotInfo(1, weapon("Axe", true), nullptr, nullptr);
+    bar->updateQuickAccessSlotInfo(2, weapon("Pistol", false), nullptr, nullptr);
+    bar->updateQuickAccessSlotInfo(3, weapon("Rifle", false), nullptr, nullptr);
+    bar->activatingDualWeaponSlot = true;
+    bar->updateQuickAccessSlotInfo(4, weapon("Shotgun", false), nullptr, nullptr);
+    bar->activatingDualWeaponSlot = false;
+
+    EXPECT_EQ(bar->getFirstSingleWeaponSlot(""), "Pistol");
+    EXPECT_EQ(bar->getFirstSingleWeaponSlot("Pistol"), "Rifle");
+    EXPECT_TRUE(slot(4).secondarySlotActive);
+
+    // Clearing a pair leaves a plain free slot.
+    bar->updateQuickAccessSlotInfo(-1, nullptr, bar->getCurrentQuickAccessList()[4], nullptr);
+    EXPECT_FALSE(slot(4).slotActive);
+    EXPECT_FALSE(slot(4).secondarySlotActive);
+    EXPECT_EQ(bar->getFirstSingleWeaponSlot("Rifle"), "Pistol");
+}
+
+TEST_F(QuickAccess, ClearingTheDragStateClearsTheInventorysPairFlagToo)
+{
+    bar->activatingDualWeaponSlot = true;
+    inventory->activatingDualWeaponSlot = true;
+    bar->draggedFromInventoryList = true;
+    bar->slotToMoveFound = true;
+
+    bar->resetDragAndDropSlotState();
+    EXPECT_FALSE(bar->activatingDualWeaponSlot);
+    EXPECT_FALSE(inventory->activatingDualWeaponSlot);
+    EXPECT_FALSE(bar->draggedFromInventoryList);
+    EXPECT_FALSE(bar->slotToMoveFound);
+}
+
+}
+}
