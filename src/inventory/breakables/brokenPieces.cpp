@@ -73,6 +73,12 @@ Routine removeAfterCountdown(removal settings)
     }
 }
 
+void hideIntactBody(Ref<SceneObject> owner)
+{
+    if (const auto collider = owner->getComponent<Collider>()) collider->setEnabled(false);
+    for (const auto mesh : owner->getComponentsInChildren<MeshRenderer>()) mesh->setEnabled(false);
+}
+
 void killOwnHealth(Ref<SceneObject> owner)
 {
     const auto life = owner->getComponent<healthManagement>();

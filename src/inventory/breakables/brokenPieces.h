@@ -32,6 +32,9 @@ struct removal {
 /// Once per physics step: the countdown, then the fade or the removal. The owner's component must outlive it.
 Routine removeAfterCountdown(removal settings);
 
+/// Switches off the intact body: the object's collider, and its meshes, which a model keeps on the objects below.
+void hideIntactBody(Ref<SceneObject> owner);
+
 /// Kills the object's own health when it is still alive, so that its death events run.
 void killOwnHealth(Ref<SceneObject> owner);
 

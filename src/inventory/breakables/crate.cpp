@@ -24,8 +24,7 @@ void crate::breakCrate()
     if (std::exchange(broken, true)) return;
 
     const Vec3 velocity = mainRigidbody ? mainRigidbody->velocity() : Vec3::zero;
-    if (const auto collider = getComponent<Collider>()) collider->setEnabled(false);
-    if (const auto mesh = getComponent<MeshRenderer>()) mesh->setEnabled(false);
+    brokenPieces::hideIntactBody(object());
     if (mainRigidbody) mainRigidbody->setKinematic(true);
 
     if (brokenCrate) {

@@ -43,8 +43,7 @@ void explosiveBarrel::explodeBarrel()
     if (std::exchange(exploded, true)) return;
 
     if (!barrelOwner) barrelOwner = object();
-    if (const auto collider = getComponent<Collider>()) collider->setEnabled(false);
-    if (const auto mesh = getComponent<MeshRenderer>()) mesh->setEnabled(false);
+    brokenPieces::hideIntactBody(object());
     if (mainRigidbody) mainRigidbody->setKinematic(true);
     if (fadeBrokenPieces)
         transparentShader =

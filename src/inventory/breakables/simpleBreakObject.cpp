@@ -40,8 +40,7 @@ void simpleBreakObject::activateBreakObject()
 
     if (disableMainObject) {
         if (disableMainObjectMesh) {
-            if (const auto collider = getComponent<Collider>()) collider->setEnabled(false);
-            if (const auto mesh = getComponent<MeshRenderer>()) mesh->setEnabled(false);
+            brokenPieces::hideIntactBody(object());
         } else if (mainObjectToDisable) {
             mainObjectToDisable->setActive(false);
         }
@@ -160,7 +159,8 @@ void simpleBreakObject::fixBrokenObject()
 {
     if (disableMainObjectMesh) {
         if (const auto collider = getComponent<Collider>()) collider->setEnabled(true);
-        if (const auto mesh = getComponent<MeshRenderer>()) mesh->setEnabled(true);
+        for (const auto mesh : getComponentsInChildren<MeshRenderer>(Inactive::include))
+            if (!piecesLit.contains(mesh->object())) mesh->setEnabled(true);
     } else if (mainObjectToDisable) {
         mainObjectToDisable->setActive(true);
     }
