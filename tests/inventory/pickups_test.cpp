@@ -48,7 +48,7 @@ protected:
     /// A health pickup of that amount, lying at the origin.
     Ref<pickUpObject> healthPickupOf(int amount, bool byButton)
     {
-        auto pickup = world.spawn<pickUpObject>("pickups/health_kit");
+        auto pickup = world.spawn<pickUpObject>("inventory/health_pickup");
         pickup->amount = amount;
         pickup->mainPickupType->storePickupOnInventory = false;
         pickup->mainPickupType->useCustomPickupMessage = false;
@@ -332,7 +332,7 @@ protected:
               dropPickUpSystem:
                 managerPickUpList:
                   - pickUpTypeList: [{Name: Coins, pickUpObject: $pickups/coins}]
-                  - pickUpTypeList: [{Name: Kit, pickUpObject: $pickups/health_kit}]
+                  - pickUpTypeList: [{Name: Kit, pickUpObject: $inventory/health_pickup}]
                 dropPickUpList:
                   - typeIndex: 0
                     dropPickUpTypeList: [{amount: 3, quantity: 7, nameIndex: 0}]
@@ -361,7 +361,7 @@ TEST_F(Drops, EveryEntryDropsItsCountAndOneOutsideTheCatalogueIsSkipped)
     dropper->createDropPickUpObjects();
     world.step(2);
     EXPECT_EQ(countOf("Coins"), 3);
-    EXPECT_EQ(countOf("Health Kit"), 1);
+    EXPECT_EQ(countOf("Health Pickup"), 1);
     for (const auto pickup : findAllInScene<pickUpObject>())
         if (pickup->object()->name() == "Coins") EXPECT_EQ(pickup->amount, 7);
 }
@@ -373,7 +373,7 @@ TEST_F(Drops, ACertainLeaveOutDropsOnlyTheEntryThatIgnoresIt)
     dropper->createDropPickUpObjects();
     world.step(2);
     EXPECT_EQ(countOf("Coins"), 0);
-    EXPECT_EQ(countOf("Health Kit"), 1);
+    EXPECT_EQ(countOf("Health Pickup"), 1);
 }
 
 TEST_F(Drops, ADropperDestroyedDuringItsDelayDropsNothing)

@@ -44,8 +44,8 @@ void pickUpObject::getComponents()
 
     findParts();
 
-    // A second set-up must not leave a second icon behind.
-    if (usePickupIconOnScreen && (pickupIconRemoved || !mainPickupManager)) {
+    // A second set-up must not leave a second icon behind, and a template being baked shows none.
+    if (usePickupIconOnScreen && isPlaying() && (pickupIconRemoved || !mainPickupManager)) {
         mainPickupManager = TVN_Utils::findOrCreateMainManager<pickUpManager>(mainPickupManagerName);
         if (mainPickupManager) {
             mainPickupManager->setPickUpIcon(object(), pickupIconGeneralName, pickupIconName);

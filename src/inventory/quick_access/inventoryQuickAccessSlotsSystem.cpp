@@ -290,14 +290,24 @@ void inventoryQuickAccessSlotsSystem::setInventoryQuickAccessSlotsActiveState(bo
     setShown(inventoryQuickAccessSlots, state);
 }
 
+void inventoryQuickAccessSlotsSystem::placeBarUnder(Ref<Transform> parent, float scale)
+{
+    // A widget keeps its anchors, so the bar takes its new parent's rectangle at once.
+    const Ref<Transform> bar = inventoryQuickAccessSlots->transform();
+    const auto rectangle = inventoryQuickAccessSlots->getComponent<RectTransform>();
+    bar->setParent(parent, rectangle ? Keep::localPose : Keep::worldPose);
+    bar->setLocalScale(Vec3::one * scale);
+    if (rectangle)
+        rectangle->setAnchoredPosition(Vec2::zero);
+    else
+        bar->setLocalPosition(Vec3::zero);
+}
+
 void inventoryQuickAccessSlotsSystem::moveQuickAccessSlotsOutOfInventory()
 {
     if (!inventoryQuickAccessSlots || !quickAccessSlotsParentOutOfInventory) return;
 
-    const Ref<Transform> bar = inventoryQuickAccessSlots->transform();
-    bar->setParent(quickAccessSlotsParentOutOfInventory);
-    bar->setLocalScale(Vec3::one * quickAccessSlotsParentScale);
-    bar->setLocalPosition(Vec3::zero);
+    placeBarUnder(quickAccessSlotsParentOutOfInventory, quickAccessSlotsParentScale);
     setQuickAccessSlotsBackgroundColorAlphaValue(quickAccessSlotsAlphaValueOutOfInventory);
 }
 
@@ -305,10 +315,7 @@ void inventoryQuickAccessSlotsSystem::moveQuickAccessSlotsToInventory()
 {
     if (!inventoryQuickAccessSlots || !quickAccessSlotsParentOnInventory) return;
 
-    const Ref<Transform> bar = inventoryQuickAccessSlots->transform();
-    bar->setParent(quickAccessSlotsParentOnInventory);
-    bar->setLocalScale(Vec3::one);
-    bar->setLocalPosition(Vec3::zero);
+    placeBarUnder(quickAccessSlotsParentOnInventory, 1);
     setShown(quickAccessSlotSelectedIcon, false);
     setQuickAccessSlotsBackgroundColorAlphaValue(1);
 }

@@ -201,6 +201,7 @@ private:
     Shared<inventoryInfo> getFireWeaponInventoryInfo(std::string_view weaponName) const;
     std::string getSlotWeaponName(const quickAccessSlotInfo& slot) const;
     void refreshCurrentListCount();
+    void placeBarUnder(Ref<Transform> parent, float scale);
     void findDragOrigin();
     void setDragIconTexture(Ref<Texture> texture);
     void applyDragRelease();

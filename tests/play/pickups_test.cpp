@@ -1,0 +1,133 @@
+// The pickups station, played by keyboard, mouse and finger: taking, storing, the bar, chests and breaking.
+#include "damage/health/health.h"
+#include "inventory/breakables/explosiveBarrel.h"
+#include "inventory/items/currencySystem.h"
+#include "inventory/manager/inventoryManager.h"
+#include "inventory/pickups/chestSystem.h"
+#include "inventory/pickups/pickUpObject.h"
+#include "inventory/pickups/pickUpsScreenInfo.h"
+#include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr int pickupsLot = 8;
+
+class PlayPickups : public testing::Test, public PlaySession {
+protected:
+    Ref<inventoryManager> inventory = player->getComponent<inventoryManager>();
+    Ref<inventoryQuickAccessSlotsSystem> bar = player->getComponent<inventoryQuickAccessSlotsSystem>();
+    Ref<pickUpsScreenInfo> lines = player->getComponent<pickUpsScreenInfo>();
+
+    int stored(std::string_view name) const { return inventory->getInventoryObjectAmountByName(name); }
+
+    /// Walks forward for that long from a spot in front of the row, facing it.
+    void walkIntoTheRow(float x, TestWorld::Seconds duration = 1.2s)
+    {
+        goTo(pickupsLot, {x, 0, -2}, 180);
+        user.hold(KeyCode::W, duration);
+        world.run(0.8s);
+    }
+};
+
+TEST_F(PlayPickups, WalkingOverAHealthKitStoresItAndSaysSo)
+{
+    ASSERT_TRUE(inventory);
+    ASSERT_TRUE(lines);
+    const int before = std::max(stored("Health Kit"), 0);
+    walkIntoTheRow(-6);
+    EXPECT_EQ(stored("Health Kit"), before + 1);
+    ASSERT_FALSE(lines->textList.empty());
+    EXPECT_EQ(lines->textList.last()->pickupText->getComponent<Text>()->text(), "Health Kit x 1 Stored");
+    TestUser::screenshot("pickups_row.png");
+
+    // A second kit stacks on the first.
+    walkIntoTheRow(-4.5f);
+    EXPECT_EQ(stored("Health Kit"), before + 2);
+}
+
+TEST_F(PlayPickups, CoinsGoIntoTheMoney)
+{
+    const auto money = player->getComponent<currencySystem>();
+    ASSERT_TRUE(money);
+    const float before = money->getCurrentMoneyAmount();
+    walkIntoTheRow(0);
+    EXPECT_FLOAT_EQ(money->getCurrentMoneyAmount(), before + 25);
+}
+
+TEST_F(PlayPickups, TheChestOpensOnUseAndLaysOutItsPickups)
+{
+    const auto chest = findObject("Chest")->getComponent<chestSystem>();
+    ASSERT_TRUE(chest);
+    goTo(pickupsLot, {-6, 0, 1.6f}, 0);
+    world.run(0.5s);
+    user.press(KeyCode::E);
+    world.run(1s);
+    EXPECT_TRUE(chest->opened);
+    EXPECT_EQ(chest->numberOfObjects, 5);
+    TestUser::screenshot("pickups_chest.png");
+
+    // Standing by it, the player takes the coins that lie within reach.
+    const auto money = player->getComponent<currencySystem>();
+    EXPECT_TRUE(world.runUntil([&] { return money->getCurrentMoneyAmount() >= 10; }, 3s));
+}
+
+TEST_F(PlayPickups, AHealthKitDraggedOntoTheBarHealsFromItsKey)
+{
+    ASSERT_TRUE(bar);
+    walkIntoTheRow(-6);
+    ASSERT_GE(stored("Health Kit"), 1);
+    const Shared<inventoryInfo> kit =
+        inventory->inventoryList.find([](const Shared<inventoryInfo>& slot) { return slot->Name == "Health Kit"; });
+    ASSERT_TRUE(kit);
+
+    // Open the menu and drag the kit's grid slot onto the bar's first slot, held long enough to start a drag.
+    user.press(KeyCode::I);
+    world.run(0.3s);
+    const Vec2 from = kit->button->object()->getComponent<RectTransform>()->screenCenter();
+    const Vec2 to = bar->getCurrentQuickAccessList()[0]->slot->getComponent<RectTransform>()->screenCenter();
+    user.drag(from, to, 50);
+    world.run(0.2s);
+    EXPECT_EQ(bar->getCurrentQuickAccessList()[0]->Name, "Health Kit");
+    TestUser::screenshot("pickups_bar_in_menu.png");
+    inventory->openOrCloseInventory(false);
+    world.run(0.5s);
+
+    const auto life = player->getComponent<health>();
+    life->healthAmount -= 30;
+    life->auxHealthAmount = life->healthAmount;
+    const int kits = stored("Health Kit");
+    user.press(KeyCode::Alpha1);
+    world.run(0.3s);
+    EXPECT_EQ(stored("Health Kit"), kits - 1);
+    EXPECT_NEAR(life->healthAmount, life->maxHealthAmount - 5, 0.01f);
+    TestUser::screenshot("pickups_bar.png");
+}
+
+TEST_F(PlayPickups, KicksBlowABarrelIntoStavesOnce)
+{
+    goTo(pickupsLot, {7, 0, 4.2f});
+    Ref<explosiveBarrel> barrel;
+    for (const auto candidate : findAllInScene<explosiveBarrel>())
+        if (!barrel || Vec3::distance(candidate->transform()->position(), player->transform()->position()) <
+                           Vec3::distance(barrel->transform()->position(), player->transform()->position()))
+            barrel = candidate;
+    ASSERT_TRUE(barrel);
+    const int parts = barrel->transform()->childCount();
+
+    user.press(KeyCode::F);
+    world.run(1.1s);
+    user.press(KeyCode::F);
+    ASSERT_TRUE(world.runUntil([&] { return barrel->exploded; }, 2s));
+    world.run(0.1s);
+    EXPECT_EQ(barrel->transform()->childCount(), parts + 2);  // one blast, one set of staves
+    TestUser::screenshot("pickups_barrel.png");
+    world.run(9s);
+    EXPECT_FALSE(barrel);
+}
+
+}
+}
