@@ -60,7 +60,9 @@ TEST_F(PlayPickups, CoinsGoIntoTheMoney)
 
 TEST_F(PlayPickups, TheChestOpensOnUseAndLaysOutItsPickups)
 {
-    const auto chest = findObject("Chest")->getComponent<chestSystem>();
+    // The chest that opens once; its neighbour fills itself again.
+    const auto chest =
+        findAllInScene<chestSystem>().find([](const Ref<chestSystem>& each) { return !each->refillChestAfterDelay; });
     ASSERT_TRUE(chest);
     goTo(pickupsLot, {-6, 0, 1.6f}, 0);
     world.run(0.5s);
