@@ -1,4 +1,5 @@
 // The pickups station, played by keyboard, mouse and finger: taking, storing, the bar, chests and breaking.
+#include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
 #include "inventory/breakables/explosiveBarrel.h"
 #include "inventory/items/currencySystem.h"
@@ -16,6 +17,11 @@ namespace {
 
 constexpr int pickupsLot = 8;
 
+Vec2 centreOf(Ref<SceneObject> widget)
+{
+    return widget->getComponent<RectTransform>()->screenCenter();
+}
+
 class PlayPickups : public testing::Test, public PlaySession {
 protected:
     Ref<inventoryManager> inventory = player->getComponent<inventoryManager>();
@@ -23,6 +29,12 @@ protected:
     Ref<pickUpsScreenInfo> lines = player->getComponent<pickUpsScreenInfo>();
 
     int stored(std::string_view name) const { return inventory->getInventoryObjectAmountByName(name); }
+
+    Shared<inventoryInfo> healthKitSlot() const
+    {
+        return inventory->inventoryList.find(
+            [](const Shared<inventoryInfo>& slot) { return slot->Name == "Health Kit" && slot->amount > 0; });
+    }
 
     /// Walks forward for that long from a spot in front of the row, facing it.
     void walkIntoTheRow(float x, TestWorld::Seconds duration = 1.2s)
@@ -77,36 +89,26 @@ TEST_F(PlayPickups, TheChestOpensOnUseAndLaysOutItsPickups)
     EXPECT_TRUE(world.runUntil([&] { return money->getCurrentMoneyAmount() >= 10; }, 3s));
 }
 
-TEST_F(PlayPickups, AHealthKitDraggedOntoTheBarHealsFromItsKey)
+TEST_F(PlayPickups, AHealthKitDraggedWithTheMouseLandsOnTheBar)
 {
     ASSERT_TRUE(bar);
     walkIntoTheRow(-6);
-    ASSERT_GE(stored("Health Kit"), 1);
-    const Shared<inventoryInfo> kit =
-        inventory->inventoryList.find([](const Shared<inventoryInfo>& slot) { return slot->Name == "Health Kit"; });
+    const Shared<inventoryInfo> kit = healthKitSlot();
     ASSERT_TRUE(kit);
 
     // Open the menu and drag the kit's grid slot onto the bar's first slot, held long enough to start a drag.
     user.press(KeyCode::I);
     world.run(0.3s);
-    const Vec2 from = kit->button->object()->getComponent<RectTransform>()->screenCenter();
-    const Vec2 to = bar->getCurrentQuickAccessList()[0]->slot->getComponent<RectTransform>()->screenCenter();
-    user.drag(from, to, 50);
+    user.drag(centreOf(kit->button->object()), centreOf(bar->getCurrentQuickAccessList()[0]->slot), 50);
     world.run(0.2s);
     EXPECT_EQ(bar->getCurrentQuickAccessList()[0]->Name, "Health Kit");
+    EXPECT_EQ(kit->quickAccessSlotIndex, 0);
     TestUser::screenshot("pickups_bar_in_menu.png");
-    inventory->openOrCloseInventory(false);
-    world.run(0.5s);
 
-    const auto life = player->getComponent<health>();
-    life->healthAmount -= 30;
-    life->auxHealthAmount = life->healthAmount;
-    const int kits = stored("Health Kit");
-    user.press(KeyCode::Alpha1);
+    // A short press places nothing.
+    user.press(KeyCode::I);
     world.run(0.3s);
-    EXPECT_EQ(stored("Health Kit"), kits - 1);
-    EXPECT_NEAR(life->healthAmount, life->maxHealthAmount - 5, 0.01f);
-    TestUser::screenshot("pickups_bar.png");
+    EXPECT_EQ(bar->getCurrentQuickAccessList()[1]->Name, "");
 }
 
 TEST_F(PlayPickups, KicksBlowABarrelIntoStavesOnce)
@@ -132,4 +134,58 @@ TEST_F(PlayPickups, KicksBlowABarrelIntoStavesOnce)
 }
 
 }
+
+namespace {
+
+/// The station on a phone: the same scene, made after the world has been told that it is one.
+class PlayPickupsByTouch : public testing::Test {
+protected:
+    PlayPickupsByTouch()
+    {
+        TestUser::usePhone();
+        world.loadScene("Training Ground");
+        const Ref<SceneObject> character = TVN_Utils::findMainPlayerOnScene();
+        inventory = character->getComponent<inventoryManager>();
+        bar = character->getComponent<inventoryQuickAccessSlotsSystem>();
+        life = character->getComponent<health>();
+        world.run(0.6s);
+    }
+
+    TestWorld world;
+    TestUser user{world};
+    Ref<inventoryManager> inventory;
+    Ref<inventoryQuickAccessSlotsSystem> bar;
+    Ref<health> life;
+};
+
+}
+
+TEST_F(PlayPickupsByTouch, AHealthKitDraggedOntoTheBarByFingerHealsWhenItsSlotIsTouched)
+{
+    ASSERT_TRUE(bar && bar->touchPlatform);
+    inventory->tryToPickUpObjectByName("Health Kit", 2);
+    const Shared<inventoryInfo> kit = inventory->inventoryList.find(
+        [](const Shared<inventoryInfo>& slot) { return slot->Name == "Health Kit" && slot->amount > 0; });
+    ASSERT_TRUE(kit);
+
+    inventory->openOrCLoseInventoryFromTouch();
+    world.run(0.3s);
+    user.drag(centreOf(kit->button->object()), centreOf(bar->getCurrentQuickAccessList()[2]->slot), 50);
+    world.run(0.2s);
+    ASSERT_EQ(bar->getCurrentQuickAccessList()[2]->Name, "Health Kit");
+    inventory->openOrCLoseInventoryFromTouch();
+    world.run(0.5s);
+
+    life->healthAmount -= 30;
+    life->auxHealthAmount = life->healthAmount;
+    const int kits = inventory->getInventoryObjectAmountByName("Health Kit");
+    const Vec2 slot = centreOf(bar->getCurrentQuickAccessList()[2]->slot);
+    user.fingerDown(1, slot);
+    user.fingerUp(1);
+    world.run(0.3s);
+    EXPECT_EQ(inventory->getInventoryObjectAmountByName("Health Kit"), kits - 1);
+    EXPECT_NEAR(life->healthAmount, life->maxHealthAmount - 5, 0.01f);
+    TestUser::screenshot("pickups_bar.png");
+}
+
 }
