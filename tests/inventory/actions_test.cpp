@@ -1,3 +1,4 @@
+#include "game/GamePlayManager.h"
 #include "inventory/bagFixture.h"
 #include "inventory/pickups/pickUpObject.h"
 #include "inventory/places/getObjectFromInventorySystem.h"
@@ -310,6 +311,40 @@ TEST(InventoryRandomRun, NoObjectIsMadeOrLostOverManyOperations)
             ASSERT_FALSE(seenEmpty && slot->amount > 0) << "an empty slot before a full one";
         }
         ASSERT_GE(inventory.inventoryList.size(), inventory.inventorySlotAmount);
+    }
+}
+
+}
+
+namespace Torvane {
+
+TEST(InventoryTutorial, PressingAWeaponSlotResumesTheTutorialStoppedAtItsWeaponStep)
+{
+    struct Case {
+        float timeScale;
+        int tutorialDone;
+        bool movesOn;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{0, 1, false}, Case{1, 0, false}}) {
+        TestWorld world;
+        Bag bag(world);
+        const auto level = world.add<GamePlayManager>("Level");
+        GamePlayManager::Instance = level;
+        for (int step = 0; step < 3; ++step) {
+            level->tutorialobjs.add(createObject(fmt::format("Panel {}", step)));
+            level->colliderobj.add(createObject(fmt::format("Trigger {}", step)));
+            level->colliderobj.last()->setActive(false);
+        }
+        level->tutorialCount = 1;
+        Preferences::setInt("tutorial", c.tutorialDone);
+        world.setTimeScale(c.timeScale);
+
+        bag.inventory->selectWeaponByPressingSlotWeapon(nullptr);
+
+        EXPECT_EQ(level->tutorialCount, c.movesOn ? 2 : 1);
+        EXPECT_EQ(Time::scale(), c.movesOn ? 1 : c.timeScale);
+        EXPECT_EQ(level->tutorialobjs[1]->activeSelf(), !c.movesOn);
+        EXPECT_EQ(level->colliderobj[2]->activeSelf(), c.movesOn);
     }
 }
 
