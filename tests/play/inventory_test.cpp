@@ -1,5 +1,7 @@
-// The inventory, played by mouse and by finger: pick up, stack, open the menu, select, use, combine, examine and drop.
+// The inventory, played by mouse, by finger and by gamepad: pick up, stack, open the menu, select, combine, examine,
+// drop and use.
 #include "core/utilities/TVN_Utils.h"
+#include "damage/health/health.h"
 #include "inventory/manager/inventoryManager.h"
 #include "inventory/pickups/pickUpObject.h"
 #include "support/PlaySession.h"
@@ -40,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(PlayInventory, ByMouseThePlayerPicksUpStacksCombinesExaminesAndDrops)
+TEST_F(PlayInventory, ByMouseThePlayerPicksUpStacksCombinesExaminesDropsAndUses)
 {
     ASSERT_TRUE(inventory);
     goTo(1, {0, 0, 0});
@@ -89,9 +91,20 @@ TEST_F(PlayInventory, ByMouseThePlayerPicksUpStacksCombinesExaminesAndDrops)
     EXPECT_EQ(held("Battery"), 3);
     EXPECT_EQ(droppedPickups("Battery"), 0);
 
+    // Hurt, the player uses the health kit from the menu.
+    const auto life = player->getComponent<health>();
+    ASSERT_TRUE(life);
+    life->healthAmount = 50;
+    life->auxHealthAmount = 50;
+    user.click(slot(1));
+    EXPECT_EQ(inventory->getCurrentInventoryObjectInfo()->Name, "Health Kit");
+    user.click("Inventory Menu/Actions/Use");
+    world.step(2);
+    EXPECT_EQ(held("Health Kit"), medkits - 1);
+    EXPECT_GT(life->healthAmount, 50);
+
     user.press(KeyCode::I);
     EXPECT_FALSE(inventory->inventoryOpened);
-    EXPECT_EQ(held("Health Kit"), medkits);
 }
 
 class PlayInventoryByDevice : public testing::Test {
