@@ -35,6 +35,42 @@ Routine removeAfterCountdown(removal settings);
 /// Switches off the intact body: the object's collider, and its meshes, which a model keeps on the objects below.
 void hideIntactBody(Ref<SceneObject> owner);
 
+/// The explosion of a breakable or a barrel, whose settings have the same names on both.
+template <class Source> explosionInfo explosionOf(const Source& source, Ref<SceneObject> owner, bool canDamageOwner)
+{
+    return {
+        .explosionPosition = source.transform()->position(),
+        .explosionRadius = source.damageRadius,
+        .userLayerMask = source.userLayerMask,
+        .layerToSearch = source.layer,
+        .explosionOwner = owner,
+        .canDamageProjectileOwner = canDamageOwner,
+        .projectile = source.object(),
+        .killObjectsInRadius = source.killObjectsInRadius,
+        .isExplosive = true,
+        .explosionDamage = source.explosionDamage,
+        .pushCharacters = source.pushCharacters,
+        .applyExplosionForceToVehicles = source.applyExplosionForceToVehicles,
+        .explosionForceToVehiclesMultiplier = source.explosionForceToVehiclesMultiplier,
+        .explosionForce = source.explosionForce,
+        .forceMode = source.explosionForceMode,
+        .checkObjectsInsideExplosionOwner = true,
+        .explosionOwnerTransform = owner->transform(),
+        .ignoreShield = source.ignoreShield,
+        .checkForRemoteEventsOnObject = source.useRemoteEventOnObjectsFound,
+        .remoteEventNameToActivate = source.remoteEventName,
+        .damageTypeID = source.damageTypeID,
+        .damageTargetOverTime = source.damageTargetOverTime,
+        .damageOverTimeDelay = source.damageOverTimeDelay,
+        .damageOverTimeDuration = source.damageOverTimeDuration,
+        .damageOverTimeAmount = source.damageOverTimeAmount,
+        .damageOverTimeRate = source.damageOverTimeRate,
+        .damageOverTimeToDeath = source.damageOverTimeToDeath,
+        .removeDamageOverTimeState = source.removeDamageOverTimeState,
+        .damageCanBeBlocked = source.damageCanBeBlocked,
+    };
+}
+
 /// Kills the object's own health when it is still alive, so that its death events run.
 void killOwnHealth(Ref<SceneObject> owner);
 

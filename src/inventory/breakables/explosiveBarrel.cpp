@@ -73,37 +73,7 @@ void explosiveBarrel::explodeBarrel()
 
 void explosiveBarrel::explode()
 {
-    applyDamage::setExplosion({
-        .explosionPosition = transform()->position(),
-        .explosionRadius = damageRadius,
-        .userLayerMask = userLayerMask,
-        .layerToSearch = layer,
-        .explosionOwner = barrelOwner,
-        .canDamageProjectileOwner = canDamageToExplosiveBarrelOwner,
-        .projectile = object(),
-        .killObjectsInRadius = killObjectsInRadius,
-        .isExplosive = true,
-        .explosionDamage = explosionDamage,
-        .pushCharacters = pushCharacters,
-        .applyExplosionForceToVehicles = applyExplosionForceToVehicles,
-        .explosionForceToVehiclesMultiplier = explosionForceToVehiclesMultiplier,
-        .explosionForce = explosionForce,
-        .forceMode = explosionForceMode,
-        .checkObjectsInsideExplosionOwner = true,
-        .explosionOwnerTransform = barrelOwner->transform(),
-        .ignoreShield = ignoreShield,
-        .checkForRemoteEventsOnObject = useRemoteEventOnObjectsFound,
-        .remoteEventNameToActivate = remoteEventName,
-        .damageTypeID = damageTypeID,
-        .damageTargetOverTime = damageTargetOverTime,
-        .damageOverTimeDelay = damageOverTimeDelay,
-        .damageOverTimeDuration = damageOverTimeDuration,
-        .damageOverTimeAmount = damageOverTimeAmount,
-        .damageOverTimeRate = damageOverTimeRate,
-        .damageOverTimeToDeath = damageOverTimeToDeath,
-        .removeDamageOverTimeState = removeDamageOverTimeState,
-        .damageCanBeBlocked = damageCanBeBlocked,
-    });
+    applyDamage::setExplosion(brokenPieces::explosionOf(*this, barrelOwner, canDamageToExplosiveBarrelOwner));
 }
 
 Routine explosiveBarrel::removeBarrelCoroutine()

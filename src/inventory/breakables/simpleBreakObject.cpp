@@ -89,37 +89,7 @@ void simpleBreakObject::throwPieces(bool fading)
 
 void simpleBreakObject::explodeAround()
 {
-    applyDamage::setExplosion({
-        .explosionPosition = transform()->position(),
-        .explosionRadius = damageRadius,
-        .userLayerMask = userLayerMask,
-        .layerToSearch = layer,
-        .explosionOwner = objectOwner,
-        .canDamageProjectileOwner = canDamageToObjectOwner,
-        .projectile = object(),
-        .killObjectsInRadius = killObjectsInRadius,
-        .isExplosive = true,
-        .explosionDamage = explosionDamage,
-        .pushCharacters = pushCharacters,
-        .applyExplosionForceToVehicles = applyExplosionForceToVehicles,
-        .explosionForceToVehiclesMultiplier = explosionForceToVehiclesMultiplier,
-        .explosionForce = explosionForce,
-        .forceMode = explosionForceMode,
-        .checkObjectsInsideExplosionOwner = true,
-        .explosionOwnerTransform = objectOwner->transform(),
-        .ignoreShield = ignoreShield,
-        .checkForRemoteEventsOnObject = useRemoteEventOnObjectsFound,
-        .remoteEventNameToActivate = remoteEventName,
-        .damageTypeID = damageTypeID,
-        .damageTargetOverTime = damageTargetOverTime,
-        .damageOverTimeDelay = damageOverTimeDelay,
-        .damageOverTimeDuration = damageOverTimeDuration,
-        .damageOverTimeAmount = damageOverTimeAmount,
-        .damageOverTimeRate = damageOverTimeRate,
-        .damageOverTimeToDeath = damageOverTimeToDeath,
-        .removeDamageOverTimeState = removeDamageOverTimeState,
-        .damageCanBeBlocked = damageCanBeBlocked,
-    });
+    applyDamage::setExplosion(brokenPieces::explosionOf(*this, objectOwner, canDamageToObjectOwner));
 }
 
 Routine simpleBreakObject::removePiecesCoroutine()
