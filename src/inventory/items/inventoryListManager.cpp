@@ -305,8 +305,12 @@ void inventoryListManager::updateInventoryPrefab()
         const int pickupAmount = holder->inventoryObjectInfo ? holder->inventoryObjectInfo->amount : 0;
         holder->inventoryObjectInfo = inventoryInfo::copyOf(*entry);
         holder->inventoryObjectInfo->amount = pickupAmount;
-        if (const auto pickup = entry->inventoryObjectPrefab->getComponentInChildren<pickUpObject>(Inactive::include))
-            pickup->getComponents();
+        // While baking, a template's pickup is left to set itself up in each copy: set up here, it would show an
+        // icon for the template and hand every copy its set-up as done.
+        if (isPlaying())
+            if (const auto pickup =
+                    entry->inventoryObjectPrefab->getComponentInChildren<pickUpObject>(Inactive::include))
+                pickup->getComponents();
         if (const auto prompt =
                 entry->inventoryObjectPrefab->getComponentInChildren<deviceStringAction>(Inactive::include))
             prompt->deviceName = entry->Name;
