@@ -272,6 +272,30 @@ TEST_F(FirearmHolds, AQuickDrawKeepGunGoesStraightIntoTheDrawingHandAndBack)
     EXPECT_EQ(rifle.weaponTransform->parent(), rifle.weaponSystemManager->weaponSettings.weaponParent);
 }
 
+TEST_F(FirearmHolds, AFirstPersonReloadDipsTheGunAlongItsPathAndBringsItBack)
+{
+    hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
+    world.run(1s);
+    drawAndAim("Rifle");
+    hub->setAimWeaponState(false);
+    world.run(0.8s);
+    IKWeaponSystem& rifle = *weapon("Rifle");
+    const Ref<Transform> walk = rifle.firstPersonWeaponInfo->walkPosition;
+    rifle.weaponSystemManager->weaponSettings.clipSize = 5;
+
+    hub->inputReloadWeapon();
+    float lowest = walk->localPosition().y;
+    world.runUntil(
+        [&] {
+            lowest = std::min(lowest, rifle.weaponTransform->localPosition().y);
+            return !rifle.reloadingWeapon;
+        },
+        3s);
+    EXPECT_LT(lowest, walk->localPosition().y - 0.05f) << "the gun dips out of the way";
+    EXPECT_TRUE(isNear(rifle.weaponTransform->localPosition(), walk->localPosition(), 0.01f));
+    EXPECT_TRUE(isNear(rifle.weaponTransform->localRotation(), walk->localRotation(), 3));
+}
+
 TEST(FirearmLayouts, EveryGunsMeasuresPutItsSightOnTheAxisOfItsFirstPersonAim)
 {
     TestWorld world;
