@@ -1,6 +1,7 @@
 // Stored objects' own behaviours: a kit heals by what is missing and reports the units it used.
 #include "damage/health/health.h"
 #include "inventory/items/behaviours/healthOnInventory.h"
+#include "inventory/items/inventoryObject.h"
 #include "inventory/manager/inventoryManager.h"
 #include "support/testing.h"
 
@@ -47,6 +48,58 @@ INSTANTIATE_TEST_SUITE_P(Behaviours, HealthKit,
                          testing::Values(kitCase{50, true, 3, 50, 2}, kitCase{30, true, 3, 30, 2},
                                          kitCase{10, true, 1, 10, 1}, kitCase{0, true, 1, 0, 0},
                                          kitCase{20, false, 3, 20, 3}));
+
+}
+}
+
+namespace Torvane {
+
+namespace {
+
+struct refillCase {
+    std::string kind;
+    bool onlyAmountNeeded;
+    int unitsUsed;
+};
+
+void PrintTo(const refillCase& given, std::ostream* stream)
+{
+    *stream << given.kind << (given.onlyAmountNeeded ? " by need" : "");
+}
+
+class RefillKinds : public testing::TestWithParam<refillCase> {};
+
+// The bag's owner has no energy, shield, stamina, oxygen or jetpack: what is asked is used only when the need is not
+// looked at.
+TEST_P(RefillKinds, UseAllUnitsUnlessTheyLookAtTheNeed)
+{
+    const refillCase& given = GetParam();
+    TestWorld world;
+    auto root = world.spawn("inventory/medic_bag");
+    auto kit = world.build(fmt::format(R"(
+        components:
+          inventoryObject: {{mainObjectOnInventory: auto, inventoryObjectInfo: {{Name: Cell, amountPerUnit: 10}}}}
+          {}: {{useOnlyAmountNeeded: {}, mainInventoryObject: auto}}
+    )",
+                                       given.kind, given.onlyAmountNeeded));
+    world.step();
+    auto inventory = root->getComponentInChildren<inventoryManager>(Inactive::include);
+    auto slot = makeShared<inventoryInfo>();
+    slot->Name = "Cell";
+    slot->amount = 5;
+    inventory->setCurrentInventoryObject(slot);
+
+    kit->getComponent<inventoryObject>()->useObjectOnNewBehavior(inventory->object(), 2);
+    EXPECT_EQ(slot->amount, 5 - given.unitsUsed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Behaviours, RefillKinds,
+    testing::Values(refillCase{"energyOnInventory", false, 2}, refillCase{"energyOnInventory", true, 0},
+                    refillCase{"shieldOnInventory", false, 2}, refillCase{"staminaOnInventory", true, 0},
+                    refillCase{"oxygenOnInventory", false, 2}, refillCase{"jetpackFuelOnInventory", true, 0},
+                    refillCase{"generalItemOnInventory", false, 2},
+                    refillCase{"meleeWeaponConsumableOnInventory", false, 2}));
 
 }
 }

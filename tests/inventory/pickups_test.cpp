@@ -388,3 +388,77 @@ TEST_F(Drops, ADropperDestroyedDuringItsDelayDropsNothing)
 
 }
 }
+
+namespace Torvane {
+
+namespace {
+
+struct kindCase {
+    std::string kind;  ///< The component and its settings, as a template writes them.
+    int amount;
+    std::string message;  ///< The line on the HUD; empty for none.
+    bool taken;
+};
+
+void PrintTo(const kindCase& given, std::ostream* stream)
+{
+    *stream << given.kind;
+}
+
+class PickupKinds : public Pickups, public testing::WithParamInterface<kindCase> {};
+
+TEST_P(PickupKinds, EachKindTakesWhatItCanAndSaysWhatItGave)
+{
+    const kindCase& given = GetParam();
+    auto pickup = world.build<pickUpObject>(fmt::format(R"(
+        components:
+          Rigidbody: {{isKinematic: true}}
+          BoxCollider: {{}}
+          pickUpObject: {{amount: {}, usePickupIconOnScreen: false, pickUpOption: button, mainPickupType: auto}}
+          {}
+          mapZoneUnlocker: {{}}
+    )",
+                                                        given.amount, given.kind));
+    pickup->mainPickupType->mainPickupObject = pickup;
+    pickup->mainPickupType->useCustomPickupMessage = false;
+    world.step();
+
+    pickup->setCurrentUser(player);
+    pickup->pickObjectByButton();
+    world.step();
+    EXPECT_EQ(static_cast<bool>(pickup), !given.taken);
+    ASSERT_EQ(lines(), given.message.empty() ? 0 : 1);
+    if (!given.message.empty()) EXPECT_EQ(line(0), given.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pickups, PickupKinds,
+    testing::Values(kindCase{"experiencePickup: {}", 5, "Experience increased in 5", true},
+                    kindCase{"skillPointPickup: {}", 2, "Skill point x 2", true},
+                    kindCase{"grabObjectsStrengthPickup: {}", 3, "Grab Objects Strength + 3", true},
+                    kindCase{"inventoryWeightBagPickup: {}", 4, "Inventory Weight Bag + 4", true},
+                    kindCase{"moneyPickup: {}", 10, "", true},
+                    kindCase{"rewardPickup: {}", 1, "Rewards Obtained x 1", true},
+                    kindCase{"experienceMultiplierPickup: {experienceMultiplierAmount: 1.5}", 1,
+                             "Exp Multiplier x 1.5 during 30 seconds", true},
+                    kindCase{"mapPickup: {}", 1, "Map Zone Picked", true},
+                    kindCase{"jetpackFuelPickup: {}", 7, "Jetpack Fuel x 7", true},
+                    kindCase{"oxygenPickup: {refillOxygen: true}", 3, "Oxygen Refilled", true},
+                    kindCase{"generalPickup: {pickupName: Supplies}", 2, "Supplies x 0", true},
+                    kindCase{"healthPickup: {}", 10, "Health x 10", true},
+                    // Whoever lacks the pool, the system or the weapon that a kind needs takes nothing.
+                    kindCase{"energyPickup: {}", 10, "", false}, kindCase{"shieldPickup: {}", 10, "", false},
+                    kindCase{"staminaPickup: {}", 10, "", false}, kindCase{"oxygenPickup: {}", 10, "", false},
+                    kindCase{"abilityPickup: {abilityName: Dash}", 1, "", false},
+                    kindCase{"powerPickup: {powerName: Fire}", 1, "", false},
+                    kindCase{"weaponPickup: {weaponName: Pistol}", 1, "", false},
+                    kindCase{"weaponAttachmentPickup: {weaponName: Pistol, attachmentName: Scope}", 1, "", false},
+                    kindCase{"ammoPickup: {ammoName: Pistol}", 10, "", false},
+                    kindCase{"meleeWeaponPickup: {weaponName: Axe}", 1, "", false},
+                    kindCase{"meleeWeaponConsumablePickup: {weaponConsumableName: Oil}", 1, "", false},
+                    kindCase{"meleeShieldPickup: {shieldName: Buckler}", 1, "", false},
+                    kindCase{"inventoryPickup: {}", 1, "", false}, kindCase{"vehicleFuelPickup: {}", 5, "", false},
+                    kindCase{"inventoryExtraSpacePickup: {}", 2, "", true}));
+
+}
+}
