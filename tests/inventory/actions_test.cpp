@@ -1,8 +1,14 @@
+#include "character/playerComponentsManager.h"
 #include "game/GamePlayManager.h"
 #include "inventory/bagFixture.h"
+#include "inventory/durability/durabilityInfo.h"
 #include "inventory/pickups/pickUpObject.h"
+#include "inventory/places/getInventoryObjectSystem.h"
 #include "inventory/places/getObjectFromInventorySystem.h"
 #include "inventory/places/useInventoryObject.h"
+#include "melee/armed/grabPhysicalObjectMeleeAttackSystem.h"
+#include "melee/armed/meleeShieldObjectSystem.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 #include <map>
 
@@ -345,6 +351,74 @@ TEST(InventoryTutorial, PressingAWeaponSlotResumesTheTutorialStoppedAtItsWeaponS
         EXPECT_EQ(Time::scale(), c.movesOn ? 1 : c.timeScale);
         EXPECT_EQ(level->tutorialobjs[1]->activeSelf(), !c.movesOn);
         EXPECT_EQ(level->colliderobj[2]->activeSelf(), c.movesOn);
+    }
+}
+
+}
+
+namespace Torvane {
+
+TEST(InventoryPlaces, AGiverStoresWhatFitsAndNeedsANameAndAPlayer)
+{
+    TestWorld world;
+    Bag bag(world);
+    const auto registry = bag.inventory->object()->addComponent<playerComponentsManager>();
+    registry->mainInventoryManager = bag.inventory;
+    const auto giver = world.add<getInventoryObjectSystem>("Giver");
+    int stored = 0;
+    giver->useEventIfObjectStored = true;
+    giver->eventIfObjectStored.addListener(giver, [&] { ++stored; });
+
+    giver->giveObjectToPlayer();
+    EXPECT_TRUE(world.logged("Make sure to configure a player"));
+
+    giver->getCurrentPlayer(bag.inventory->object());
+    giver->giveInventoryObjectList = true;
+    giver->inventoryElementInfoList.add(
+        share(getInventoryObjectSystem::inventoryElementInfo{.Name = "Key", .inventoryObjectAmount = 2}));
+    giver->giveObjectToPlayer();
+    EXPECT_TRUE(world.logged("Make sure to configure an inventory object name"));
+    EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Key"), -1);
+
+    giver->inventoryObjectName = "Key";
+    giver->giveObjectToPlayer();
+    EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Key"), 2);
+    EXPECT_TRUE(giver->objectObtained);
+    EXPECT_EQ(stored, 0);  // The list's entry asks for no event of its own.
+
+    giver->giveInventoryObjectList = false;
+    giver->objectAmount = 1;
+    giver->giveObjectToPlayer();
+    EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Key"), 3);
+    EXPECT_EQ(stored, 1);
+}
+
+TEST(Durability, EachVariantFindsItsHolderThroughItsWeaponOrShield)
+{
+    TestWorld world;
+    Bag bag(world);
+    bag.pick("Blade", 1);
+    const Ref<SceneObject> holder = bag.inventory->object();
+
+    const auto firearm = createObject("Gun");
+    firearm->addComponent<IKWeaponSystem>()->player = holder;
+    const auto shield = createObject("Shield");
+    shield->addComponent<meleeShieldObjectSystem>()->currentCharacter = holder;
+    const auto sword = createObject("Sword");
+    sword->addComponent<grabPhysicalObjectMeleeAttackSystem>()->currentCharacter = holder;
+
+    for (const Ref<durabilityInfo>& wear : {Ref<durabilityInfo>(firearm->addComponent<durabilityInfoOnFireWeapons>()),
+                                            Ref<durabilityInfo>(shield->addComponent<durabilityInfoOnMeleeShields>()),
+                                            Ref<durabilityInfo>(sword->addComponent<durabilityInfoOnMeleeWeapons>())}) {
+        wear->objectName = "Blade";
+        wear->maxDurabilityAmount = 100;
+        wear->initializeDurabilityValue(100);
+        wear->breakFullDurability();
+        EXPECT_EQ(wear->mainCharacterGameObject, holder);
+        EXPECT_TRUE(wear->objectIsBroken);
+        EXPECT_EQ(bag.inventory->inventoryList[0]->durabilityAmount, 0);
+        wear->repairObjectFully();
+        EXPECT_EQ(bag.inventory->inventoryList[0]->durabilityAmount, 100);
     }
 }
 
