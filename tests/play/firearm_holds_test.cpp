@@ -296,6 +296,28 @@ TEST_F(FirearmHolds, AFirstPersonReloadDipsTheGunAlongItsPathAndBringsItBack)
     EXPECT_TRUE(isNear(rifle.weaponTransform->localRotation(), walk->localRotation(), 3));
 }
 
+TEST_F(FirearmHolds, UnderFullBodyAwarenessTheCarriedGunTakesItsHoldsPreset)
+{
+    drawAndAim("Rifle");
+    hub->setAimWeaponState(false);
+    world.run(0.6s);
+    IKWeaponSystem& rifle = *weapon("Rifle");
+    const Ref<Transform> pivot = hub->getMainCameraTransform();
+
+    hub->setFullBodyAwarenessActiveState(true, false, pivot);
+    world.run(1s);
+    ASSERT_TRUE(rifle.fullBodyAwarenessActive);
+    EXPECT_TRUE(rifle.overrideFBAValuesForOffset);
+    EXPECT_TRUE(
+        isNear(rifle.weaponTransform->localPosition(), rifle.thirdPersonWeaponInfo->FBAWalkPositionOffset, 0.01f));
+
+    hub->setFullBodyAwarenessActiveState(false, false, pivot);
+    world.run(1s);
+    EXPECT_FALSE(rifle.fullBodyAwarenessActive);
+    EXPECT_TRUE(isNear(rifle.weaponTransform->localPosition(),
+                       rifle.thirdPersonWeaponInfo->walkPosition->localPosition(), 0.01f));
+}
+
 TEST(FirearmLayouts, EveryGunsMeasuresPutItsSightOnTheAxisOfItsFirstPersonAim)
 {
     TestWorld world;
