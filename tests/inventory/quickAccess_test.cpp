@@ -2,6 +2,9 @@
 #include "inventory/manager/inventoryManager.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "support/testing.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {
 
@@ -304,6 +307,85 @@ TEST_F(QuickAccess, ClearingTheDragStateClearsTheInventorysPairFlagToo)
     EXPECT_FALSE(inventory->activatingDualWeaponSlot);
     EXPECT_FALSE(bar->draggedFromInventoryList);
     EXPECT_FALSE(bar->slotToMoveFound);
+}
+
+}
+}
+
+namespace Torvane {
+
+namespace {
+
+/// The player of two pistols, with both of them on the inventory's records, as the inventory keeps weapons.
+class QuickAccessPairs : public testing::Test {
+protected:
+    QuickAccessPairs()
+    {
+        world.build("{position: [0, -0.5, 0], components: {BoxCollider: {size: [60, 1, 60]}}}");
+        hub = world.spawn<playerWeaponsManager>("tests/two_pistol_player");
+        hub->initializePlayerWeaponsValues();
+        world.run(0.8s);
+        bar = hub->getComponent<inventoryQuickAccessSlotsSystem>();
+        inventory = hub->getComponent<inventoryManager>();
+        hub->activateDualWeaponsEnabled = true;
+    }
+
+    Shared<inventoryInfo> gunRecord(std::string name)
+    {
+        auto record = makeShared<inventoryInfo>();
+        record->Name = name;
+        record->amount = 1;
+        record->isWeapon = true;
+        record->canBeEquiped = true;
+        record->canBePlaceOnQuickAccessSlot = true;
+        record->mainWeaponObjectInfo = hub->getIKWeaponSystem(name);
+        inventory->inventoryList.add(record);
+        return record;
+    }
+
+    /// What a drag from the grid onto that slot does when it is let go.
+    void dropFromGrid(const Shared<inventoryInfo>& object, int slotIndex)
+    {
+        bar->currentSlotToMoveInventoryObject = object;
+        bar->slotToMoveFound = true;
+        bar->draggedFromInventoryList = true;
+        bar->slotFoundOnDrop = bar->getCurrentQuickAccessList()[slotIndex]->slot;
+        bar->checkDroppedSlot();
+    }
+
+    TestWorld world;
+    Ref<playerWeaponsManager> hub;
+    Ref<inventoryQuickAccessSlotsSystem> bar;
+    Ref<inventoryManager> inventory;
+};
+
+TEST_F(QuickAccessPairs, AGunDroppedOnAnotherGunsSlotMakesAPairWithTheDroppedOneOnTheRight)
+{
+    ASSERT_TRUE(bar && inventory);
+    auto first = gunRecord("Pistol");
+    auto second = gunRecord("Second Pistol");
+    bar->updateQuickAccessSlotInfo(3, first, nullptr, nullptr);
+    EXPECT_EQ(hub->getWeaponSystemByName("Pistol")->getWeaponNumberKey(), 4);
+
+    if (hub->checkIfWeaponIsOnSamePocket("Second Pistol", "Pistol")) GTEST_SKIP() << "the pistols share a pocket";
+    dropFromGrid(second, 3);
+    const auto& slot = *bar->getCurrentQuickAccessList()[3];
+    EXPECT_TRUE(slot.secondarySlotActive);
+    EXPECT_EQ(slot.firstElementName, "Second Pistol");
+    EXPECT_EQ(slot.secondElementName, "Pistol");
+    EXPECT_EQ(hub->getWeaponSystemByName("Second Pistol")->getWeaponNumberKey(), 4);
+    EXPECT_FALSE(bar->activatingDualWeaponSlot);
+    EXPECT_EQ(bar->getFirstSingleWeaponSlot(""), "");
+
+    // The pair's slot takes no other drop.
+    dropFromGrid(gunRecord("Rifle"), 3);
+    EXPECT_EQ(bar->getCurrentQuickAccessList()[3]->firstElementName, "Second Pistol");
+}
+
+TEST_F(QuickAccessPairs, AGunOnTheTenthSlotTakesKeyZero)
+{
+    bar->updateQuickAccessSlotInfo(9, gunRecord("Rifle"), nullptr, nullptr);
+    EXPECT_EQ(hub->getWeaponSystemByName("Rifle")->getWeaponNumberKey(), 0);
 }
 
 }
