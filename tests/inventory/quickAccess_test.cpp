@@ -382,6 +382,30 @@ TEST_F(QuickAccessPairs, AGunDroppedOnAnotherGunsSlotMakesAPairWithTheDroppedOne
     EXPECT_EQ(bar->getCurrentQuickAccessList()[3]->firstElementName, "Second Pistol");
 }
 
+TEST_F(QuickAccessPairs, TheHubSetsAPairOnTheRightGunsSlotAndSplitsItIntoAFreeOne)
+{
+    auto first = gunRecord("Pistol");
+    auto second = gunRecord("Second Pistol");
+    bar->updateQuickAccessSlotInfo(0, first, nullptr, nullptr);
+    bar->updateQuickAccessSlotInfo(5, second, nullptr, nullptr);
+    const auto& slots = bar->getCurrentQuickAccessList();
+
+    bar->updateDualWeaponSlotInfo("Pistol", "Second Pistol");
+    EXPECT_TRUE(slots[0]->secondarySlotActive);
+    EXPECT_EQ(slots[0]->secondElementName, "Second Pistol");
+    EXPECT_FALSE(slots[5]->slotActive);  // the left gun left its own slot
+
+    bar->updateSingleWeaponSlotInfo("Pistol", "Second Pistol");
+    EXPECT_FALSE(slots[0]->secondarySlotActive);
+    EXPECT_EQ(slots[0]->Name, "Pistol");
+    EXPECT_EQ(slots[1]->Name, "Second Pistol");  // the first free slot
+
+    // Back alone on the slot of its number key.
+    bar->updateQuickAccessSlotInfo(-1, nullptr, slots[1], nullptr);
+    bar->updateSingleWeaponSlotInfoWithoutAddingAnotherSlot("Second Pistol");
+    EXPECT_EQ(slots[1]->Name, "Second Pistol");
+}
+
 TEST_F(QuickAccessPairs, AGunOnTheTenthSlotTakesKeyZero)
 {
     bar->updateQuickAccessSlotInfo(9, gunRecord("Rifle"), nullptr, nullptr);
