@@ -103,3 +103,53 @@ INSTANTIATE_TEST_SUITE_P(
 
 }
 }
+
+namespace Torvane {
+
+namespace {
+
+struct equipCase {
+    std::string kind;
+    bool equipped;  ///< What the behaviour answers to an equip.
+};
+
+void PrintTo(const equipCase& given, std::ostream* stream)
+{
+    *stream << given.kind;
+}
+
+class EquipKinds : public testing::TestWithParam<equipCase> {};
+
+// The bag's owner has no melee roster: a shield cannot be equipped, while weapons and general objects say yes.
+TEST_P(EquipKinds, AnswerWhetherTheObjectWasEquipped)
+{
+    const equipCase& given = GetParam();
+    TestWorld world;
+    auto root = world.spawn("inventory/medic_bag");
+    auto holder = world.build(fmt::format(R"(
+        components:
+          inventoryObject: {{mainObjectOnInventory: auto, inventoryObjectInfo: {{Name: Thing}}}}
+          {}: {{mainInventoryObject: auto}}
+    )",
+                                          given.kind));
+    world.step();
+    const auto owner = root->getComponentInChildren<inventoryManager>(Inactive::include)->object();
+    const auto object = holder->getComponent<inventoryObject>();
+    EXPECT_EQ(object->setObjectEquippedStateOnInventoryOnNewBehavior(owner, true), given.equipped);
+    EXPECT_EQ(object->setObjectEquippedStateOnInventoryOnNewBehavior(owner, false), given.equipped);
+
+    // Picking up, dropping and holding ask nothing of a character that lacks the parts.
+    object->eventOnPickObjectNewBehaviour(owner);
+    object->eventOnDropObjectNewBehaviour(owner);
+    object->carryPhysicalObjectFromInventory(owner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Behaviours, EquipKinds,
+    testing::Values(equipCase{"meleeShieldOnInventory", false}, equipCase{"meleeWeaponOnInventory", true},
+                    equipCase{"weaponOnInventory", true}, equipCase{"generalItemOnInventory", true},
+                    equipCase{"carryPhysicallyObjectFromInventory", false}, equipCase{"ammoOnInventory", false},
+                    equipCase{"weaponAttachmentOnInventory", false}));
+
+}
+}
