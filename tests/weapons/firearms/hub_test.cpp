@@ -255,9 +255,12 @@ TEST_F(WeaponsHub, TheWeaponsCameraFieldOfViewStopsExactlyAtItsGoal)
     EXPECT_EQ(camera->fieldOfView, 40);
 }
 
-TEST_F(WeaponsHub, TheSecondPistolsKeyDrawsThePairAndKeepingItLeavesTheRightOne)
+TEST_F(WeaponsHub, ThePairsKeyDrawsBothPistolsAndKeepingThemLeavesTheRightOne)
 {
-    weapon("Second Pistol")->setWeaponEnabledState(true);
+    IKWeaponSystem& second = *weapon("Second Pistol");
+    second.setWeaponEnabledState(true);
+    second.setWeaponConfiguredAsDualWeaponState(true, "Pistol");
+    second.usingRightHandDualWeapon = false;
     user.press(KeyCode::Alpha8);
     world.step();
     EXPECT_EQ(hub->chooseDualWeaponIndex, 8);
