@@ -109,7 +109,7 @@ TEST_F(PlayFirearms, InFirstPersonEveryStepOfAGunWorksAndTheAmmunitionAddsUp)
     user.press(KeyCode::H);
     ASSERT_TRUE(world.runUntil([&] { return !hub->isUsingWeapons() && settled(); }, 3s));
 
-    // Dropped, it leaves a loose gun and is no longer owned; taken back, it is owned again.
+    // Dropped, the shotgun leaves a loose gun and is no longer owned; taken back, it is owned again.
     draw();
     user.press(KeyCode::Backspace);
     world.run(0.5s);
@@ -117,6 +117,24 @@ TEST_F(PlayFirearms, InFirstPersonEveryStepOfAGunWorksAndTheAmmunitionAddsUp)
     ASSERT_TRUE(hub->getLastWeaponDroppedObject());
     EXPECT_TRUE(hub->pickWeapon("Shotgun"));
     EXPECT_TRUE(hub->getIKWeaponSystem("Shotgun")->weaponEnabled);
+
+    // The pistol drops as the pistol pickup, which the player takes back by hand.
+    ASSERT_TRUE(world.runUntil([&] { return current() == "Sniper Rifle" && drawn(); }, 4s)) << current();
+    for (const char* previous : {"Shotgun", "Rifle", "Pistol"}) {
+        user.scroll(-1);
+        ASSERT_TRUE(world.runUntil([&] { return current() == previous && drawn(); }, 4s)) << current();
+    }
+    user.press(KeyCode::Backspace);
+    world.run(1s);
+    ASSERT_FALSE(hub->getIKWeaponSystem("Pistol")->weaponEnabled);
+    const Ref<SceneObject> dropped = hub->getLastWeaponDroppedObject();
+    ASSERT_TRUE(dropped);
+    const Vec3 lying = dropped->transform()->position();
+    player->playerTransform->setPose(lying - player->playerTransform->forward() * 0.6f,
+                                     player->playerTransform->rotation());
+    world.run(0.5s);
+    user.press(KeyCode::E);
+    EXPECT_TRUE(world.runUntil([&] { return hub->getIKWeaponSystem("Pistol")->weaponEnabled; }, 3s));
 
     snap("firearms_first_person");
     EXPECT_TRUE(world.takeFaults().empty());
