@@ -1,7 +1,9 @@
 // The devices station, played by keyboard.
+#include "core/utilities/TVN_Utils.h"
 #include "devices/doors/doorSystem.h"
 #include "devices/interaction/interactionObjectMessage.h"
 #include "devices/interaction/usingDevicesSystem.h"
+#include "inventory/manager/inventoryManager.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -10,6 +12,16 @@ namespace Torvane {
 namespace {
 
 constexpr int devicesLot = 12;
+constexpr int pickupsLot = 8;
+
+/// The text of the inventory's message line, or empty while it is hidden.
+std::string inventoryMessage(Ref<inventoryManager> inventory)
+{
+    const auto line = inventory->usedObjectMessage;
+    if (!line || !line->activeInHierarchy()) return "";
+    const auto text = line->getComponentInChildren<Text>(Inactive::include);
+    return text ? text->text() : "";
+}
 
 class PlayDevices : public testing::Test, public PlaySession {
 protected:
@@ -98,6 +110,96 @@ TEST_F(PlayDevices, ASwitchOpensItsDoorAndTheLockedOneStaysShutWithoutItsKey)
     world.run(1s);
     EXPECT_TRUE(locked->locked);
     EXPECT_TRUE(locked->isDoorClosed());
+}
+
+TEST_F(PlayDevices, TheBrassKeyFromThePickupsUnlocksAndOpensTheLockedDoor)
+{
+    const auto inventory = player->getComponent<inventoryManager>();
+    const auto locked = door("Locked Door");
+    ASSERT_TRUE(inventory);
+
+    // Without the key the door says what it needs.
+    walkUpTo(xOf("Locked Door"));
+    ASSERT_TRUE(devices->objectToUse == locked->object());
+    user.press(KeyCode::E);
+    world.step();
+    EXPECT_EQ(inventoryMessage(inventory), "Locked. It needs a key.");
+    world.run(1s);
+    EXPECT_TRUE(locked->locked);
+
+    // Walk over the key on the pickups lot.
+    goTo(pickupsLot, {1.5f, 0, -2}, 180);
+    user.hold(KeyCode::W, 1.2s);
+    world.run(0.8s);
+    ASSERT_EQ(inventory->getInventoryObjectAmountByName("Brass Key"), 1);
+
+    walkUpTo(xOf("Locked Door"));
+    ASSERT_TRUE(devices->objectToUse == locked->object());
+    user.press(KeyCode::E);
+    EXPECT_TRUE(world.runUntil([&] { return !locked->locked; }, 1s));
+    EXPECT_TRUE(world.runUntil([&] { return locked->isDoorOpened(); }, 3s));
+    EXPECT_LT(inventory->getInventoryObjectAmountByName("Brass Key"), 1);
+    TestUser::screenshot("devices_locked_door_open.png");
+}
+
+/// The same station on a phone: the Use button is a finger's tap.
+class PlayDevicesByTouch : public testing::Test {
+protected:
+    PlayDevicesByTouch()
+    {
+        TestUser::usePhone();
+        world.loadScene("Training Ground");
+        player = TVN_Utils::findMainPlayerOnScene()->getComponent<playerController>();
+        world.run(0.6s);
+    }
+
+    void standAt(int lot, Vec3 position, float heading)
+    {
+        const Ref<Transform> frame = findObject("Lot " + std::to_string(lot))->transform();
+        const Vec3 place = frame->transformPoint(position);
+        const Quat rotation = frame->rotation() * Quat::euler(0, heading, 0);
+        player->playerTransform->setPose(place, rotation);
+        player->playerCameraTransform->setPose(place, rotation);
+        player->setPlayerVelocityToZero();
+        world.run(0.5s);
+    }
+
+    void tapUse()
+    {
+        user.click("Touch Buttons/General/Use");
+        world.run(0.2s);
+    }
+
+    TestWorld world;
+    TestUser user{world};
+    Ref<playerController> player;
+};
+
+TEST_F(PlayDevicesByTouch, TappingUseWithTheKeyOpensTheLockedDoor)
+{
+    const auto inventory = player->getComponent<inventoryManager>();
+    const auto devices = player->getComponent<usingDevicesSystem>();
+    const auto locked = findObject("Locked Door")->getComponent<doorSystem>();
+    const Ref<Transform> lot = findObject("Lot 12")->transform();
+    const float doorX = lot->inverseTransformPoint(locked->transform()->position()).x;
+
+    standAt(devicesLot, {doorX, 0, 3.2f}, 0);
+    ASSERT_TRUE(devices->objectToUse == locked->object());
+    tapUse();
+    EXPECT_EQ(inventoryMessage(inventory), "Locked. It needs a key.");
+    EXPECT_TRUE(locked->locked);
+
+    // Stepping onto the key takes it.
+    standAt(pickupsLot, {1.5f, 0, -4.9f}, 180);
+    world.run(0.5s);
+    ASSERT_EQ(inventory->getInventoryObjectAmountByName("Brass Key"), 1);
+
+    standAt(devicesLot, {doorX, 0, 3.2f}, 0);
+    world.run(1.2s);  // The message of the first try goes.
+    ASSERT_TRUE(devices->objectToUse == locked->object());
+    tapUse();
+    EXPECT_FALSE(locked->locked);
+    EXPECT_TRUE(world.runUntil([&] { return locked->isDoorOpened(); }, 3s));
 }
 
 }
