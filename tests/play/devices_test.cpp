@@ -1,7 +1,11 @@
 // The devices station, played by keyboard.
+#include "camera/rig/playerCamera.h"
 #include "core/utilities/TVN_Utils.h"
 #include "devices/doors/doorSystem.h"
+#include "devices/interaction/electronicDevice.h"
 #include "devices/interaction/interactionObjectMessage.h"
+#include "devices/interaction/moveCameraToDevice.h"
+#include "devices/interaction/moveDeviceToCamera.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "inventory/manager/inventoryManager.h"
 #include "support/PlaySession.h"
@@ -110,6 +114,81 @@ TEST_F(PlayDevices, ASwitchOpensItsDoorAndTheLockedOneStaysShutWithoutItsKey)
     world.run(1s);
     EXPECT_TRUE(locked->locked);
     EXPECT_TRUE(locked->isDoorClosed());
+}
+
+TEST_F(PlayDevices, TheTerminalTakesTheCameraToItsScreenAndGivesItBack)
+{
+    const auto terminal = findObject("Terminal")->getComponent<electronicDevice>();
+    const auto mover = terminal->getComponent<moveCameraToDevice>();
+    const Ref<Transform> camera = player->getPlayerCameraManager()->getMainCamera()->transform();
+    const Ref<Transform> rigParent = camera->parent();
+    const Ref<Transform> view = findObject("Terminal")->transform()->find("View");
+
+    goTo(devicesLot, {-5, 0, -2}, 180);
+    user.hold(KeyCode::W, 0.8s);
+    ASSERT_TRUE(world.runUntil([&] { return devices->objectToUse == terminal->object(); }, 2s));
+    EXPECT_EQ(devices->actionText->text(), "Use");
+
+    user.press(KeyCode::E);
+    world.step();
+    EXPECT_TRUE(terminal->usingDevice);
+    EXPECT_TRUE(player->usingDevice);
+    EXPECT_EQ(camera->parent(), view);
+    ASSERT_TRUE(world.runUntil([&] { return !mover->isCameraMoving(); }, 2s));
+    EXPECT_NEAR(Vec3::distance(camera->position(), view->position()), 0, 0.01f);
+    EXPECT_LT(Quat::angle(camera->rotation(), view->rotation()), 0.5f);
+
+    // The character is frozen while it looks.
+    const Vec3 standing = position();
+    user.hold(KeyCode::W, 0.5s);
+    EXPECT_NEAR(Vec3::distance(position(), standing), 0, 0.05f);
+    TestUser::screenshot("devices_terminal_view.png");
+
+    user.press(KeyCode::E);
+    world.step();
+    EXPECT_FALSE(terminal->usingDevice);
+    EXPECT_FALSE(player->usingDevice);
+    EXPECT_EQ(camera->parent(), rigParent);
+    ASSERT_TRUE(world.runUntil([&] { return !mover->isCameraMoving(); }, 2s));
+    EXPECT_NEAR(camera->localPosition().length(), 0, 0.01f);
+
+    user.hold(KeyCode::S, 0.5s);
+    EXPECT_GT(Vec3::distance(position(), standing), 0.3f);  // It walks again.
+}
+
+TEST_F(PlayDevices, ThePuzzleBoxComesBeforeTheEyesAndGoesBackOnItsStand)
+{
+    const auto puzzle = findObject("Puzzle Box")->getComponent<moveDeviceToCamera>();
+    const Ref<Transform> box = findObject("Puzzle Box")->transform()->find("Box");
+    const Ref<Transform> camera = player->getPlayerCameraManager()->getMainCamera()->transform();
+    const Vec3 onStand = box->position();
+
+    goTo(devicesLot, {5, 0, -2}, 180);
+    user.hold(KeyCode::W, 0.9s);
+    ASSERT_TRUE(world.runUntil([&] { return devices->objectToUse == puzzle->object(); }, 2s));
+    EXPECT_EQ(devices->actionText->text(), "Examine");
+
+    user.press(KeyCode::E);
+    world.run(1.5s);
+    EXPECT_TRUE(player->usingDevice);
+    EXPECT_EQ(box->parent(), camera);
+    EXPECT_NEAR(Vec3::distance(box->localPosition(), {0, 0, 0.7f}), 0, 0.01f);
+    EXPECT_FALSE(box->object()->getComponent<Collider>()->enabled());
+    TestUser::screenshot("devices_puzzle_box.png");
+
+    // Zooming stops at the limits.
+    for (int frame = 0; frame < 120; ++frame) {
+        puzzle->changeDeviceZoom(true);
+        world.step();
+    }
+    EXPECT_FLOAT_EQ(puzzle->distanceFromCamera, 1.2f);
+
+    user.press(KeyCode::E);
+    world.run(1.5s);
+    EXPECT_FALSE(player->usingDevice);
+    EXPECT_NE(box->parent(), camera);
+    EXPECT_NEAR(Vec3::distance(box->position(), onStand), 0, 0.01f);
+    EXPECT_TRUE(box->object()->getComponent<Collider>()->enabled());
 }
 
 TEST_F(PlayDevices, TheBrassKeyFromThePickupsUnlocksAndOpensTheLockedDoor)
