@@ -238,7 +238,8 @@ void weaponListManager::selectWeapon(const Shared<weaponSlotInfo>& slotInfo)
             if (!rightReady) return;
             weaponsManager->changeDualWeapons(right, left);
             weaponsManager->updateWeaponSlotInfo();
-            for (const Shared<weaponSlotInfo>& slot : weaponSlotInfoList) showObject(slot->currentWeaponSelectedIcon, false);
+            for (const Shared<weaponSlotInfo>& slot : weaponSlotInfoList)
+                showObject(slot->currentWeaponSelectedIcon, false);
             return;
         }
         if (showDebugPrint)
@@ -284,8 +285,8 @@ void weaponListManager::onUpdate()
 
     const int touchCount = Input::touchCount() + (touchPlatform ? 0 : 1);
     for (int i = 0; i < touchCount; i++) {
-        const Touch touch = (!touchPlatform && i == Input::touchCount()) ? touchJoystick::convertMouseIntoFinger()
-                                                                       : Input::touch(i);
+        const Touch touch =
+            (!touchPlatform && i == Input::touchCount()) ? touchJoystick::convertMouseIntoFinger() : Input::touch(i);
         currentTouch = touch;
         currentTouchPosition = touch.position;
 

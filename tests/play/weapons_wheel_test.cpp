@@ -1,0 +1,118 @@
+// The weapons wheel on the shooting range: held open by its key with the mouse pointing, and by a finger on its touch
+// button, it takes the gun under its arrow.
+#include "core/utilities/TVN_Utils.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/wheel/weaponListManager.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr int rangeLot = 7;
+
+class PlayWeaponsWheel : public testing::Test, public PlaySession {
+protected:
+    Ref<playerWeaponsManager> hub = player->getComponent<playerWeaponsManager>();
+    Ref<weaponListManager> wheel = hub->mainWeaponListManager;
+    std::string current() const { return hub->getCurrentWeaponName(); }
+};
+
+}
+
+TEST_F(PlayWeaponsWheel, HeldByItsKeyTheMouseChoosesTheGunUnderTheArrow)
+{
+    goTo(rangeLot, {-3, 0, -8});
+    ASSERT_TRUE(wheel);
+    user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 3s));
+    EXPECT_EQ(current(), "Pistol");
+
+    user.keyDown(KeyCode::Tab);
+    world.run(0.3s);
+    ASSERT_TRUE(wheel->selectingWeapon);
+    EXPECT_FLOAT_EQ(Time::scale(), wheel->timeScaleWhenMenuActive);
+
+    // One slot per owned gun, in the hub's order, a full turn apart; the others stay hidden.
+    const int owned = hub->getNumberOfWeaponsAvailable();
+    int shown = 0;
+    for (const auto& slot : wheel->weaponSlotInfoList) shown += slot->slotActive ? 1 : 0;
+    EXPECT_EQ(shown, std::min(owned, wheel->numberOfWeaponSlots));
+    EXPECT_FLOAT_EQ(wheel->anglePerSlot, 360.0f / owned);
+
+    // A small move is inside the dead zone and chooses nothing.
+    user.moveMouseBy({-10, 0});
+    world.run(0.2s);
+    EXPECT_FALSE(wheel->closestSlot);
+
+    // Pointing left: the third slot, a quarter turn round.
+    const std::string target = wheel->weaponSlotInfoList[2]->Name;
+    ASSERT_NE(target, "Pistol");
+    user.moveMouseBy({-200, 0});
+    world.run(0.3s);
+    ASSERT_TRUE(wheel->closestSlot);
+    EXPECT_EQ(wheel->closestSlot->Name, target);
+
+    user.keyUp(KeyCode::Tab);
+    world.run(0.2s);
+    EXPECT_FALSE(wheel->selectingWeapon);
+    EXPECT_FLOAT_EQ(Time::scale(), 1);
+    ASSERT_TRUE(world.runUntil([&] { return current() == target && !hub->currentWeaponIsMoving(); }, 4s)) << current();
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+namespace {
+
+class PlayWeaponsWheelByTouch : public testing::Test {
+protected:
+    PlayWeaponsWheelByTouch()
+    {
+        TestUser::usePhone();
+        world.loadScene("Training Ground");
+        hub = TVN_Utils::findMainPlayerOnScene()->getComponent<playerWeaponsManager>();
+        wheel = hub->mainWeaponListManager;
+        world.run(0.8s);
+    }
+
+    TestWorld world;
+    TestUser user{world};
+    Ref<playerWeaponsManager> hub;
+    Ref<weaponListManager> wheel;
+};
+
+}
+
+TEST_F(PlayWeaponsWheelByTouch, OneFingerHoldsTheButtonAndSlidesToAGun)
+{
+    ASSERT_TRUE(wheel);
+    user.click("Touch Buttons/Weapons/Draw Weapon");
+    ASSERT_TRUE(world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 3s));
+
+    // A single finger: the wheel starts where that finger is, not at a second touch that does not exist.
+    const Vec2 button = TestUser::centreOf("Touch Buttons/Weapons/Weapon Wheel");
+    user.fingerDown(0, button);
+    world.run(0.3s);
+    ASSERT_TRUE(wheel->selectingWeapon);
+    EXPECT_EQ(Vec2(wheel->initialTouchPosition.x, wheel->initialTouchPosition.y), button);
+
+    // Slid to the right of the screen's centre from above it: the slot on the right, three quarters round.
+    const Vec2 centre = Screen::size() * 0.5f;
+    const std::string target = wheel->weaponSlotInfoList[6]->Name;
+    for (int step = 1; step <= 10; step++) {
+        user.fingerMove(0, Vec2::lerp(button, centre + Vec2(300, 0), step / 10.0f));
+        world.step();
+    }
+    world.run(0.2s);
+    ASSERT_TRUE(wheel->closestSlot);
+    EXPECT_EQ(wheel->closestSlot->Name, target);
+
+    user.fingerUp(0);
+    world.run(0.2s);
+    EXPECT_FALSE(wheel->selectingWeapon);
+    ASSERT_TRUE(world.runUntil([&] { return hub->getCurrentWeaponName() == target; }, 4s))
+        << hub->getCurrentWeaponName();
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
