@@ -3,39 +3,519 @@
 
 namespace Torvane {
 
-/// The brain of a computer-controlled character: what it perceives, whom it fights, and how.
+class AIBehaviorInfo;
+class AINavMesh;
+class AIPatrolSystem;
+class AIViewTriggerSystem;
+class characterFactionManager;
+class healthManagement;
+class noiseReactionData;
+class playerController;
+class usingDevicesSystem;
+class vehicleHUDManager;
+
+/// The brain of a computer-controlled character: what it perceives, whom it fights, and how. It never moves the
+/// body: it gives its navigation a target and tells the behaviour of its attack type what to do.
 class findObjectivesSystem : public Component {
 public:
-    bool partnerFound = false;
+    enum class AIAttackType { none = 0, weapons = 1, closeCombat = 2, powers = 3, melee = 4 };
+
+    /// One detected enemy; parallel to `enemies`.
+    struct enemyInfo {
+        std::string Name;
+        Ref<SceneObject> enemyObject;
+        Ref<Transform> enemyTransform;
+        Ref<Transform> placeToShoot;
+        Ref<healthManagement> enemeyHealthManagement;
+        Ref<playerController> enemyPlayerController;
+        float lastTimeEnemyVisible = 0;
+        float characterRadius = 0;
+        bool isCharacter = false;
+        bool isVehicle = false;
+        bool isOtherType = false;
+        List<Ref<SceneObject>> vehicleParts;  ///< The detected colliders' objects of a vehicle target.
+    };
+
+    struct wanderingInfo {
+        std::string Name;
+        bool isCurrentState = false;
+        Event<> eventOnWanderPositionReached;
+    };
+
+    // Components on the character
+    Ref<SceneObject> AIObject;  ///< The character's root; this object when unset.
+    Ref<Transform> AITransform;
+    Ref<Transform> rayCastPosition;  ///< The eyes: origin of every sight ray, and what turns to look.
+    Ref<SphereCollider> fovTrigger;  ///< The view trigger; its radius is the view range.
+    Ref<AIViewTriggerSystem> mainAIViewTriggerSystem;
+    Ref<AINavMesh> AINavMeshManager;
+    Ref<playerController> playerControllerManager;
+    Ref<characterFactionManager> factionManager;
+    Ref<usingDevicesSystem> usingDevicesManager;
+    Ref<AIPatrolSystem> AIPatrolManager;
+    Ref<AIBehaviorInfo> mainWeaponAIBehavior;
+    Ref<AIBehaviorInfo> mainPowerAIBehavior;
+    Ref<AIBehaviorInfo> mainCloseCombatAIBehavior;
+    Ref<AIBehaviorInfo> mainMeleAIBehavior;
+    bool useAbilitiesBehavior = false;
+    Ref<AIBehaviorInfo> abilitiesAIBehavior;
+
+    // Core settings
+    AIAttackType attackType = AIAttackType::none;
+    bool avoidEnemies = false;  ///< With no attack type, run from spotted enemies.
+    float lookAtTargetSpeed = 10;  ///< Per second.
+    bool resetCameraRotationOnStart = false;
+    bool activate2_5dModeOnStart = false;
+    bool moveInXAxisOn2_5dMode = false;
+    float lookAtTargetSpeedOn2_5dMode = 20;
+    float cameraVerticalRotationSpeedOn2_5dMode = 0;
+    float cameraHorizontalRotationSpeedOn2_5dMode = 0;
+    Event<> eventOnEnable2_5dMode;
+    Event<> eventOnDisable2_5dMode;
+    bool ignoreVisionRangeWhenGetUp = false;
+    float timeToIgnoreVisionRange = 1;  ///< Seconds.
+    bool searchEnemiesAroundOnGetUpEnabled = true;
+    bool showDebugPrint = false;
+    bool showGizmo = false;
+    Color gizmoColor = Color(1, 0, 0, 1);
+    float visionRangeGizmoRadius = 2;
+
+    // Perception settings
+    LayerMask layerToCheckTargets;
+    LayerMask layerMask;  ///< What the aiming and threat rays hit.
+    LayerMask layerToCheckRaycastToViewTarget;
+    bool ignoreTriggersOnTargetDetection = true;
+    bool avoidLoseTrackOfDetectedTargets = false;
+    bool useMaxDistanceRangeToDetectTargets = false;
+    float maxDistanceRangeToDetectTargets = 0;
+    bool checkThreatsEnabled = true;
+    float timeToCheckSuspect = 0;  ///< Seconds.
+    bool pauseMovementWhenCheckingThreats = false;
+    std::string wonderingCharacterStateName = "Wondering";
+    bool canHearNoises = true;
+    bool checkNoiseDecibels = false;
+    float decibelsDetectionAmount = 0.1f;
+    LayerMask layerToCheckNoises;
+    float raycastDistanceToCheckNoises = 2;
+    float timeToCheckNoise = 4;  ///< Seconds at the noise once there.
+    bool useMaxHearDistance = false;
+    float maxHearDistance = 0;
+    bool checkNoisesEvenIfPartnerFound = true;
+    bool useEventOnStartCheckNoise = false;
+    Event<> eventOnStartCheckNoise;
+    bool useNoiseReactionInfo = false;
+    bool checkRegularNoiseStateIfReactionInfoNotFound = true;
+    Ref<noiseReactionData> mainNoiseReactionData;
+    bool alertFactionOnSpotted = false;
+    float alertFactionRadius = 10;
+    bool alertFactionFromPlayerOnDeath = false;
+    bool canSeeHiddenTargets = false;
+    bool canSeeTargetsOnStealthMode = false;
+    bool checkRaycastToViewTarget = true;
+
+    // Target settings
+    bool useVisionRange = true;
+    float visionRange = 90;  ///< Full opening angle of the cone, in degrees.
+    float minDistanceToAdquireTarget = 2;
+    bool allowDetectionWhenTooCloseEvenNotVisible = false;
+    bool useMaxTimeToLoseTargetIfNotVisible = false;
+    float maxTimeToLoseTargetIfNotVisible = 4;
+    float extraFieldOfViewRadiusOnSpot = 0;
+    float delayToEnableViewTriggerAfterTargetLost = 1;
+    bool useDelayToResumeActivityAfterOnSpottedDisable = false;
+    float delayToResumeActivityAfterOnSpottedDisable = 0;
+    std::string surprisedCharacterStateName = "Surprised";
+    bool addAndRemoveEnemyAroundToDetectedPlayers = false;
+    std::string sendCharacterAroundToAddName = "Add Character Around";
+    std::string sendCharacterAroundToRemoveName = "Remove Character Around";
+    bool useEventOnSpotted = false;
+    Event<> eventOnSpotted;
+    bool useEventOnNoEnemies = false;
+    Event<> eventOnNoEnemies;
+    bool useEventOnAnyTargetDetected = false;
+    Event<> eventOnAnyTargetDetected;
+    bool sendRemoveEnemyAroundOnDeath = false;
+
+    // Wandering settings
+    bool wanderEnabled = false;
+    Vec2 delaySecondsToWanderToRandomPositionRange;
+    Vec2 wanderPositionRange;
+    bool useMaxDistanceToWanderFromInitialPosition = false;
+    float maxDistanceToWanderFromInitialPosition = 0;
+    bool wanderAlwaysFartherFromInitialPosition = false;
+    LayerMask layerMaskToRaycastToWander;
+    bool useCustomMovementSpeedOnWonder = false;
+    bool useRandomMovementSpeedOnWander = false;
+    Vec2 randomRangeMovementSpeedOnWander;
+    float movementSpeedOnWander = 0;
+    bool useEventOnWanderPositionReached = false;
+    Event<> eventOnWanderPositionReached;
+    bool useEventsOnWanderingInfoListOnPositionReached = false;
+    List<Shared<wanderingInfo>> wanderingInfoList;
+    bool useEventsOnInterruptWanderState = false;
+    Event<> eventsOnInterruptWanderState;
+
+    // Partner settings
+    bool followPartnerOnTrigger = true;
+    std::string factionToFollowAsPartner = "Player";
+    bool removePartnerIfTooFarFromAI = false;
+    float minDistanceToRemovePartner = 0;
+    bool removePartnerAfterDelay = false;
+    float delayToRemoveCurrentPartner = 0;
+    bool removePartnerIfDead = false;
+    bool ignoreAttackTargetsIfFollowingPartner = false;
+    bool useEventOnPartnerFound = false;
+    Event<> eventOnPartnerFound;
+
+    // Returns
+    bool returnToPositionWhenNoiseChecked = false;
+    Ref<Transform> positionToReturnAfterNoiseChecked;
+    bool adjustPlayerRotationAfterNoiseChecked = false;
+    bool returnToPositionWhenPartnerRemoved = false;
+    Ref<Transform> positionToReturnAfterPartnerRemoved;
+    bool adjustPlayerRotationAfterPlayerRemoved = false;
+    bool returnToPositionAfterNoEnemiesFound = false;
+    Ref<Transform> positionToReturnAfterNoEnemiesFound;
+    bool adjustPlayerRotationAfterNoEnemiesFound = false;
+
+    // Attack settings
+    float minDistanceToDraw = 0;
+    float minDistanceToAim = 0;
+    float minDistanceToShoot = 0;
+    float minDistanceToEnemyUsingWeapons = 2;
+    float minDistanceToEnemyUsingPowers = 2;
+    float minDistanceToCloseCombat = 1.5f;
+    float minDistanceToEnemyUsingCloseCombat = 1;
+    float minDistanceToMelee = 1.5f;
+    float minDistanceToEnemyUsingMelee = 1.5f;
+    float minDistanceToMeleeAtDistance = 4.1f;
+    float minDistanceToEnemyUsingMeleeAtDistance = 4;
+    float minDistanceToLookAtTarget = 6;
+    bool attackAlwaysOnPlace = false;
+    float maxRaycastDistanceToAlwaysAttackOnPlace = 200;
+    float minDistanceToAttackOnPlace = 3;
+    float maxDistanceToAttackOnPlace = 8;
+    float maxRaycastDistanceToAttackOnPlace = 7;
+    bool useMinAngleToTargetToAttack = true;
+    float minAngleToTargetToAttack = 60;  ///< Full angle, in degrees.
+    bool strafeModeActive = false;
+    float minDistanceToTargetToUseStrafeMode = 0;
+
+    // Core state
+    bool AIPaused = false;
+    bool AIDead = false;
+    bool onSpotted = false;
+    bool runningAway = false;
+    bool runningAwayFromPosition = false;
+    bool checkingNoiseActive = false;
     bool searchingWeapon = false;  ///< The brain wants to pick up a weapon.
+    bool searchingObject = false;
+    Ref<AIBehaviorInfo> currentAIBehavior;
+    bool currentAIBehaviorAssigned = false;
+    bool behaviorStatesPaused = false;
+    bool checkingIfCanMoveAfterGettingUp = false;
+    bool gettingUpActive = false;
+    bool ignoreVisionRangeActive = false;
+    float lastTimePaused = 0;
+    bool targetDetectionActiveOnPausedAIState = false;
+    bool checkTargetsOnTriggerPaused = false;
+    float checkTargetsOnTriggerPausedDuration = 0;
+    float lastTimeCheckTargetsOnTriggerPaused = 0;
+    bool locked2_5dModeActive = false;
+    float originalLookAtTargetSpeed = 0;
+    Ref<Transform> AIParent;
+    bool AIParentChecked = false;
+    Ref<Transform> emptyTargetPositionTransform;
+    float originalRayCastPosition = 0;
+    bool resetVerticalCameraRotationActive = false;
+    bool onGroundCheck = false;
+    float longDistance = 100000;
+    float speedMultiplier = 1;
+    float originalMinDistanceToDraw = 0;
+    float originalMinDistanceToAim = 0;
+    float originalMinDistanceToShoot = 0;
+    float originalMinDistanceToCloseCombat = 0;
+    float originalMinDistanceToMelee = 0;
+    float originalFOVRadius = 0;
+    bool AIPatrolManagerLocated = false;
 
-    // TODO(ai): follow that player
-    void addPlayerAsPartner(Ref<SceneObject> player) {}
-    // TODO(ai): follow partners that come into view
-    void setFollowPartnerOnTriggerState(bool state) {}
-    // TODO(ai): stop following the partner
-    void removePartner() {}
-    // TODO(ai): stop following, and take no new partner
-    void removeCurrentPartner() {}
-    // TODO(ai): forget the targets and look around again
-    void resetAITargets() {}
-    // TODO(ai): forget every enemy
-    void clearFullEnemiesList() {}
-    // TODO(ai): have the faction drop this character as a target
-    void removeCharacterAsTargetOnSameFaction() {}
-    // TODO(ai): handle the object as having left the field of view
-    void setObjectOutOfRange(Ref<SceneObject> target) {}
-    // TODO(ai): detect again whatever is in view
-    void forceFovTriggerToDetectAnythingAround() {}
-    // TODO(ai): get on the vehicle
-    void setAICharacterOnVehicle(Ref<SceneObject> vehicle) {}
-    // TODO(ai): get off and resume navigation
-    void getOffFromVehicle() {}
-    // TODO(ai): enter or leave 2.5D movement
-    void enableOrDisable2_5ModeOnAIWithPivotPositionValues(bool state, Vec3 pivotPosition, bool moveInXAxis) {}
+    // Perception state
+    Ref<SceneObject> posibleThreat;
+    bool possibleThreatDetected = false;
+    bool checkingThreatVisible = false;
+    bool checkingThreatNotVisible = false;
+    bool threatInfoStored = false;
+    float timeToCheckThreat = 0;
+    float timeWithoutThreatFound = 0;
+    bool seeingCurrentThreath = false;
+    Ref<Transform> temporalPlaceToShoot;
+    Ref<healthManagement> temporalHealthManagementToCheck;
+    Vec3 targetToCheckDirection;
+    bool targetIsDriving = false;
+    Ref<characterFactionManager> characterFactionToCheck;
+    Ref<vehicleHUDManager> currentVehicleHUDManager;
+    Ref<SceneObject> objectToCheck;
+    bool checkingIfTargetVisibleResult = false;
+    float currentTimeCheckingNoise = 0;
+    Vec3 lastPositionBeforeRunningAwayFromPosition;
+    float distanceFromRunningAwayPosition = 0;
 
-    // TODO(ai): go and look, if the noise is heard
-    void checkNoisePosition(Vec3 noisePosition, float noiseDecibels, bool forceNoiseDetection, int noiseID) {}
+    // Target lists and choice
+    List<Ref<SceneObject>> enemies;
+    List<Shared<enemyInfo>> enemyInfoList;
+    List<Ref<SceneObject>> notEnemies;
+    List<Ref<SceneObject>> fullEnemyList;
+    Ref<SceneObject> targetToAttack;
+    Ref<Transform> placeToShoot;
+    Ref<SceneObject> previousEnemy;
+    bool previousEnemyAssigned = false;
+    Shared<enemyInfo> currentEnemyInfo;
+    bool currentEnemyInfoStored = false;
+    Ref<Transform> currentEnemyTransform;
+    Vec3 currentEnemyPosition;
+    Vec3 currentPosition;
+    float minimumDistance = 0;
+    int currentTargetIndex = -1;
+    int currentEnemiesCount = 0;
+    float currentDistance = 0;
+    Ref<SceneObject> temporalEnemy;
+    bool targetIsCharacter = false;
+    bool targetIsVehicle = false;
+    bool targetIsOtherType = false;
+    Ref<playerController> currentPlayerController;
+    Ref<vehicleHUDManager> currentVehicleToAttack;
+    bool seeingCurrentTarget = false;
+    float lastTimeEnemyVisible = 0;
+    Vec3 targetDirection;
+    bool AICanSeeCurrentTarget = false;
+    bool AICanDetectCurrentTarget = false;
+    bool hasBeenAttacked = false;
+    bool enemyAlertActive = false;
+    float lastTimeSpotted = 0;
+    float currentFovRadius = 0;
+    bool checkIfReturnCompleteActive = false;
+
+    // Wandering, partner and vehicle state
+    bool wanderStateActive = false;
+    bool wanderStatePaused = false;
+    bool waitingToCalculateNextWanderPosition = false;
+    float lastTimeWanderPositionCalculated = 0;
+    float currentWaitTimeToCalculateNextWanderPosition = 0;
+    bool checkingIfWanderPositionReached = false;
+    float lastWanderPositionDistance = 0;
+    Shared<wanderingInfo> currentWanderingInfo;
+    bool wanderingInfoAssigned = false;
+    bool originalWanderEnabled = false;
+    bool randomWalkPositionActive = false;
+    Ref<SceneObject> partner;
+    Ref<playerController> playerControllerPartner;
+    bool partnerFound = false;
+    float lastTimePartnerFound = 0;
+    bool characterOnVehicle = false;
+    Ref<SceneObject> currentVehicle;
+    bool followingPartnerDrivingOnFoot = false;
+    bool ignoreCheckPartnerOnVehicle = false;
+    bool returningToPositionActive = false;
+    bool adjustRotationOnReturnToPositionActive = false;
+    Ref<Transform> currentPositionToReturn;
+
+    // Attack state
+    float currentPathDistanceToTarget = 0;
+    float currentDistanceToTarget = 0;
+    float distanceDifference = 0;
+    bool attackTargetDirectly = false;
+    bool targetIsVisible = false;
+    bool canUseAttackActive = false;
+    bool insideMinDistanceToAttack = false;
+    bool minRangeToActivateAttackBehaviorActive = false;
+    bool canAttackOnMinimumAngle = false;
+    float currentAngleWithTarget = 0;
+    Vec3 targetDirectionAngle;
+    bool lookingAtTargetPosition = false;
+    bool strafeCurrentlyActive = false;
+    bool strafeModeOnControllerActiveState = false;
+    bool anyTargetToReach = false;
+    bool currentMeleeWeaponAtDistance = false;
+
+    // Core (core.cpp)
+    void pauseAction(bool state);
+    bool isAIPaused() const { return AIPaused; }
+    void setTargetDetectionActiveOnPausedAIState(bool state) { targetDetectionActiveOnPausedAIState = state; }
+    void setBehaviorStatesPausedState(bool state);
+    bool isAIBehaviorAttackInProcess();
+    void setWaitToActivateAttackActiveState(bool state);
+    void setUseRandomWalkEnabledState(bool state);
+    void setOriginalUseRandomWalkEnabledState();
+    void setDrawOrHolsterWeaponState(bool state);
+    void updateWeaponsAvailableValue();
+    void checkNoWeaponsAvailableState();
+    void setUseAbilitiesBehaviorState(bool state);
+    Ref<AINavMesh> getAINavMesh() const { return AINavMeshManager; }
+    bool isActionActive() const;
+    bool isAIOnGround() const;
+    float getRemainingDistanceToTarget() const;
+    void setJumpPower(float value);
+    void setOriginalJumpPower();
+    void activateJumpExternally(float jumpDistance);
+    void setSearchigWeaponState(bool state) { searchingWeapon = state; }
+    bool isSearchingWeapon() const { return searchingWeapon; }
+    void setSearchingObjectState(bool state) { searchingObject = state; }
+    bool isSearchingObject() const { return searchingObject; }
+    bool isOnSpotted() const { return onSpotted; }
+    Ref<SceneObject> getCurrentTargetToAttack() const { return targetToAttack; }
+    void setCheckTargetsOnTriggerPausedState(bool state) { checkTargetsOnTriggerPaused = state; }
+    void setPauseTargetDetectionOnTriggerDuration(float duration);
+    void forceFovTriggerToDetectAnythingAround();
+    void setRayCastPositionOffsetValue(float offset);
+    void setOriginalRayCastPositionOffsetValue();
+    void enableOrDisable2_5ModeOnAI(bool state);
+    void enableOrDisable2_5ModeOnAIWithPivotPositionValues(bool state, Vec3 pivotPosition, bool moveInXAxis);
+    void setMoveInXAxisOn2_5dModeState(bool state) { moveInXAxisOn2_5dMode = state; }
+    bool isLocked2_5dModeActive() const { return locked2_5dModeActive; }
+    void setIgnoreVisionRangeActiveState(bool state) { ignoreVisionRangeActive = state; }
+    void setAvoidEnemiesState(bool state) { avoidEnemies = state; }
+    Vec3 clampPositionTo2_5dMode(Vec3 position) const;
+
+    // Perception (perception.cpp)
+    void checkTriggerInfo(Ref<Collider> col, bool isEnter);
+    void checkObject(Ref<SceneObject> objectToCheck);
+    void setObjectOutOfRange(Ref<SceneObject> objectToCheck);
+    bool checkCharacterFaction(Ref<SceneObject> character, bool damageReceived);
+    void enemyDetected(Ref<SceneObject> col);
+    void enemyAlert(Ref<SceneObject> target);
+    void checkShootOrigin(Ref<SceneObject> attacker);
+    void checkSuspect(Ref<SceneObject> currentSuspect);
+    void cancelCheckSuspect(Ref<SceneObject> currentSuspect);
+    bool canCheckSuspect(int suspectLayer) const;
+    bool checkIfTargetIsPhysicallyVisible(Ref<SceneObject> targetToCheck, bool checkingSuspect);
+    bool checkIfTargetVisible(float raycastDistance);
+    void checkPossibleThreatValues(Ref<SceneObject> currentSuspect);
+    void cancelCheckPossibleThreatValues(Ref<SceneObject> currentSuspect);
+    void checkCurrentThreat();
+    void resetCheckThreatValues();
+    void checkNoisePosition(Vec3 noisePosition, float noiseDecibels, bool forceNoiseDetection, int noiseID);
+    void setUseNoiseReactionInfoState(bool state) { useNoiseReactionInfo = state; }
+    Vec3 getPositionFromRaycastAll(Vec3 originPosition, bool useMaxDistance, float maxDistanceToCheck);
+    void resetCheckingNoiseState();
+    void alertAIFactionFromTargetToAttack(Ref<SceneObject> newTarget);
+    void alertAIFactionToSearchAndAttackPlayer();
+    void alertAIFactionToSearchAndAttackPlayerOnDeath();
+
+    // Targets (targets.cpp)
+    void addEnemy(Ref<SceneObject> enemyToAdd);
+    void removeEnemy(Ref<SceneObject> enemyToRemove);
+    void enemyLost(Ref<SceneObject> enemyToRemove) { removeEnemy(enemyToRemove); }
+    void addNotEnemey(Ref<SceneObject> notEnemy);
+    void removeNotEnemy(Ref<SceneObject> notEnemy);
+    void closestTarget();
+    void targetAdquired();
+    void removeTargetInfo();
+    void checkCharactersAroundAI();
+    void sendSignalToRemoveCharacterAsTarget(Ref<SceneObject> objectToRemove);
+    void removeCharacterAsTargetOnSameFaction();
+    void searchEnemiesAround();
+    void clearFullEnemiesList() { fullEnemyList.clear(); }
+    void resetAITargets();
+    float getDistanceToTarget() const;
+    void checkIfAIDetectsTargetOnRangeOutOfViewWithProbability(int probablityAmount);
+    void stopResumeRegularActivityRoutine();
+    void stopEnableViewTriggerRoutine();
+
+    // Wandering, partners, vehicles and returns (wandering.cpp)
+    void checkWanderState();
+    void disableWanderValues();
+    void checkIfInterruptWanderState();
+    void disableWanderState();
+    void setWanderEnabledState(bool state) { wanderEnabled = state; }
+    void setOriginalWanderEnabled() { wanderEnabled = originalWanderEnabled; }
+    void setWanderStatePaused(bool state);
+    void setWanderingInfoState(std::string nameToSearch);
+    void setRandomWalkPositionState(float newRandomWalkRadius);
+    void addPlayerAsPartner(Ref<SceneObject> objectToCheck);
+    void removeCurrentPartner();
+    void removePartner();
+    bool isPartnerFound() const { return partnerFound; }
+    void setRemovePartnerAfterDelayState(bool state) { removePartnerAfterDelay = state; }
+    void setDelayToRemoveCurrentPartnerValue(float value) { delayToRemoveCurrentPartner = value; }
+    void setFollowPartnerOnTriggerState(bool state);
+    void setIgnoreAttackTargetsIfFollowingPartnerState(bool state);
+    void checkPartnerState();
+    void setAICharacterOnVehicle(Ref<SceneObject> newVehicle);
+    void getOffFromVehicle();
+    void removeStateOnVehicle();
+    void setIgnoreCheckPartnerOnVehicleState(bool state) { ignoreCheckPartnerOnVehicle = state; }
+    bool isCharacterOnVehicle() const { return characterOnVehicle; }
+    void takeObject(Ref<SceneObject> newObject);
+    void dropWeapon();
+    void checkIfResumeAfterCheckingNoise();
+    void checkIfResumeAfterRemovingPartner();
+    void checkIfResumeAfterNoEnemiesFound();
+
+    // Attack decisions (attack.cpp)
+    void setWeaponsAttackMode();
+    void setPowersAttackMode();
+    void setCloseCombatAttackMode();
+    void setMeleeAttackMode();
+    void disableAttackMode();
+    void setMeleeAttackModeAtDistanceState(bool state);
+    void setNewMinDistanceToCloseCombat(float value);
+    void setNewMinDistanceToMelee(float value);
+    void setNewMinDistanceToEnemyUsingCloseCombat(float value) { minDistanceToEnemyUsingCloseCombat = value; }
+    void setExtraMinDistanceState(bool state, float extraDistance);
+    void checkTargetToAttack();
+    void checkTargetToRunAway();
+    void setAttackMode(bool attackTargetDirectly, bool targetCurrentlyVisible);
+    bool checkIfMinimumAngleToAttack();
+    void updateFireWeaponsBehavior();
+    void updatePowersBehavior();
+    void updateCloseCombatBehavior();
+    void updateMeleeBehavior();
+    void updateFireWeaponsAttack();
+    void updatePowersAttack();
+    void updateCloseCombatAttack();
+    void updateMeleeAttack();
+    void updateFireWeaponsInsideMinRange();
+    void updatePowersInsideMinRange();
+    void updateCloseCombatInsideMinRange();
+    void updateMeleeInsideMinRange();
+    void checkStrafeMode(bool state);
+    void setStrafeModeActive(bool state) { strafeModeActive = state; }
+    void updateStrafeModeActiveState() {}
+    void lootAtTarget(Ref<Transform> objective);
+    void lootAtDirection(Vec3 direction);
+    void lookAtCurrentPlaceToShoot() { lootAtTarget(placeToShoot); }
+    void resetLookAtDirection();
+    void setLookingAtTargetPositionState(bool state) { lookingAtTargetPosition = state; }
+    bool isLookingAtTargetPosition() const { return lookingAtTargetPosition; }
+    void setAttackAlwaysOnPlace(bool state) { attackAlwaysOnPlace = state; }
+    bool isAttackAlwaysOnPlace() const { return attackAlwaysOnPlace; }
+
+protected:
+    void onStart() override;
+    void onUpdate() override;
+    void onTriggerEnter(Ref<Collider> other) override;
+    void onTriggerExit(Ref<Collider> other) override;
+
+private:
+    Vec3 cachedZero;
+    Vec3 cachedUp = Vec3(0, 1, 0);
+    RoutineHandle enableViewTriggerRoutine;
+    RoutineHandle resumeRegularActivityRoutine;
+
+    void checkParentState();
+    void checkPartnerRemovalRules();
+    void checkReturnToPositionComplete();
+    void partnerFoundOnTrigger(Ref<SceneObject> newPartner);
+    void resumeRegularActivity();
+    void startReturnToPosition(Ref<Transform> position, bool adjustRotation);
+    void getOnVehicle(Ref<SceneObject> vehicle);
+    void applyTargetExtraDistances();
+    void forEachAdapter(const std::function<void(AIBehaviorInfo&)>& action) const;
+    void stealthTestOnVisibleTarget();
+    void setStateIcon(const std::string& stateName);
+    void removeStateIcon();
+    Routine enableViewTriggerAfterDelay();
+    Routine resumeRegularActivityAfterDelay();
 };
 
 }
