@@ -1,0 +1,172 @@
+#pragma once
+#include "melee/unarmed/closeCombatSystem.h"
+
+namespace Torvane {
+
+class dashSystem;
+class findObjectivesSystem;
+
+/// Makes a computer-controlled character fight unarmed: it starts combos of the character's close-combat component
+/// by name, blocks and stops blocking, and shares the side actions of the fire-weapons brain (random walk, roll,
+/// jump, timed pause, waiting for a turn).
+class AICloseCombatSystemBrain : public Component {
+public:
+    // Combos and attack intervals
+    bool makeFullCombos = false;  ///< Plays one combo to its end before choosing another.
+    bool useWaitTimeBetweenFullCombos = false;
+    float minRandomTimeBetweenFullCombos = 0;
+    float maxRandomTimeBetweenFullCombos = 0;
+    bool useRandomTimeBetweenAttacks = false;
+    float minRandomTimeBetweenAttacks = 0;
+    float maxRandomTimeBetweenAttacks = 0;
+    float minTimeBetweenAttacks = 0;
+    bool useRandomAttack = false;
+    bool useAlwaysSameAttackType = false;
+    std::string sameAttackTypeName;
+    bool alternateAttackTypes = false;
+    float maxTimeToResetAttacksState = 0;  ///< Seconds without an attack after which the combo state is cleared.
+
+    // Block cycle
+    bool blockEnabled = false;
+    Vec2 randomBlockWaitTime;
+    Vec2 randomBlockDuration;
+
+    // Rolls
+    bool rollEnabled = false;
+    Vec2 randomRollWaitTime;
+    List<Vec2> rollMovementDirectionList;
+
+    // Random walk
+    bool randomWalkEnabled = false;
+    Vec2 randomWalkWaitTime;
+    Vec2 randomWalkDuration;
+    Vec2 randomWalkRadius;
+
+    // Jump towards the target
+    bool jumpToTargetOnRangeDistance = false;
+    Vec2 rangeDistanceToJumpToTarget;
+    bool avoidAttackOnAir = true;
+    float minTimeToJumpAgain = 4;
+    bool useJumpProbability = false;
+    float jumpProbability = 0;
+    bool setNewJumpForce = false;
+    float newJumpForce = 0;
+    bool setNewJumpForceMinDistance = false;
+    float newJumpForceMinDistance = 0;
+
+    bool changeWaitToActivateAttackEnabled = true;
+    bool activateRandomWalkIfWaitToActivateAttackActive = false;
+    bool checkIfAttackInProcessBeforeCallingNextAttack = true;
+
+    bool useEventsOnStateChange = false;
+    Event<> evenOnStateEnabled;
+    Event<> eventOnStateDisabled;
+    bool showDebugPrint = false;
+
+    Ref<closeCombatSystem> mainCloseCombatSystem;
+    Ref<findObjectivesSystem> mainFindObjectivesSystem;
+    Ref<dashSystem> mainDashSystem;
+
+    // State
+    bool closeCombatSystemActive = false;
+    bool AIPaused = false;
+    bool canUseAttackActive = false;
+    bool insideMinDistanceToAttack = false;
+    bool behaviorStatesPaused = false;
+    bool waitToActivateAttackActive = false;
+    bool waitingForAttackActive = false;
+    float currentRandomTimeToAttack = 0;
+    bool canActivateAttack = false;
+    float lastTimeAttack = 0;
+    bool waitingForFullComboComplete = false;
+    Shared<closeCombatSystem::combatTypeInfo> currentComboInProcess;
+    Shared<closeCombatSystem::combatTypeInfo> temporalComboToCheck;
+    std::string currentComboNameSelected;
+    bool checkComboCompleteState = false;
+    float currentMinWaitTimeToNextAttack = 0;
+    float currentRandomTimeToFullCombo = 0;
+    int currentAttackTypeToAlternateIndex = 0;
+    float originalMinRandomTimeBetweenAttacks = 0;
+    float originalMaxRandomTimeBetweenAttacks = 0;
+    bool debugPauseAttackActivation = false;  ///< Chooses and logs attacks without playing them.
+
+    // Block state
+    bool blockActive = false;
+    bool waitingBlockActive = false;
+    float lastTimeBlockActive = 0;
+    float currentBlockWaitTime = 0;
+    float currentBlockDuration = 0;
+    float lastTimeBlockWaitActive = 0;
+
+    // Shared routines
+    bool walkActive = false;
+    bool waitingWalkActive = false;
+    float lastTimeWaitWalkActive = 0;
+    float currentWalkTime = 0;
+    float lastTimeWalkActive = 0;
+    float currentWalkDuration = 0;
+    float currentWalkRadius = 0;
+    bool originalRandomWalkEnabled = false;
+    bool waitingRollActive = false;
+    float lastTimeRollActive = 0;
+    float lastTimeWaitRollActive = 0;
+    float currentRollWaitTime = 0;
+    float randomWaitTime = 0;
+    bool rollCoolDownActive = false;
+    float lastTimeJump = 0;
+    bool attackStatePaused = false;
+    float currentPauseAttackStateDuration = 0;
+    float lastTimeAttackPauseWithDuration = 0;
+
+    // Called through the behaviour adapter
+    void updateAI();
+    void updateMainCloseCombatBehavior();
+    void resetBehaviorStates();
+    void setCloseCombatSystemActiveState(bool state);
+    void setWaitToActivateAttackActiveState(bool state);
+    void setOriginalUseRandomWalkEnabledState();
+    bool isAIBehaviorAttackInProcess() const;
+
+    // Called by the character-shape manager
+    void setBlockEnabledState(bool state);
+    void setOriginalMinRandomTimeBetweenAttacks() { minRandomTimeBetweenAttacks = originalMinRandomTimeBetweenAttacks; }
+    void setOriginalMaxRandomTimeBetweenAttacks() { maxRandomTimeBetweenAttacks = originalMaxRandomTimeBetweenAttacks; }
+
+    // Designer-wired
+    void setMinRandomTimeBetweenAttacks(float newValue) { minRandomTimeBetweenAttacks = newValue; }
+    void setMaxRandomTimeBetweenAttacks(float newValue) { maxRandomTimeBetweenAttacks = newValue; }
+    void setRollEnabledState(bool state);
+    void pauseAttackDuringXTime(float newDuration);
+    void setUseRandomWalkEnabledState(bool state);
+    void updateMainCloseCombatAttack(bool newCanUseAttackActiveState)
+    {
+        canUseAttackActive = newCanUseAttackActiveState;
+    }
+    void updateInsideMinDistance(bool state) { insideMinDistanceToAttack = state; }
+    void checkBlockState();
+    void resetRollState();
+    void checkIfResetStatsOnRandomWalk();
+    void setBehaviorStatesPausedState(bool state) { behaviorStatesPaused = state; }
+    void resetAttackState() {}
+
+    // Steps
+    void AICloseCombatAttack();
+    void activateAttack(std::string attackName);
+    void updateBlockState();
+    void resetBlockState();
+    void resetStates();
+    void checkWalkState();
+    void resetRandomWalkState();
+    void checkRollState();
+    void checkJumpState();
+
+protected:
+    void onStart() override;
+
+private:
+    bool comboQualifies(const Shared<closeCombatSystem::combatTypeInfo>& combo) const;
+    bool attackPlaying() const;
+    void print(const std::string& text) const;
+};
+
+}

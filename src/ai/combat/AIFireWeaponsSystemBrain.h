@@ -1,0 +1,219 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+class AINavMesh;
+class dashSystem;
+class findObjectivesSystem;
+class playerWeaponsManager;
+
+/// Makes a computer-controlled character fight with firearms. It presses the same inputs of the character's
+/// weapons hub that a player's buttons press (draw, aim, fire, change, drop) and moves only through its brain and
+/// navigation. It also owns the side actions that every combat brain shares: a random walk around the target, a
+/// roll, a jump towards a distant target, a timed attack pause and a walk while waiting for a turn to attack.
+class AIFireWeaponsSystemBrain : public Component {
+public:
+    /// One weapon the character may use, by the name the weapons hub knows it by.
+    struct AIWeaponInfo {
+        std::string Name;
+        bool weaponEnabled = false;
+        bool isCurrentWeapon = false;
+        float minTimeToUseNewWeaponAfterChange = 1.8f;  ///< Seconds with no aiming, drawing or firing after a change.
+    };
+
+    // Settings
+    bool weaponsSystemEnabled = true;
+    bool drawWeaponsWhenResumingAI = false;
+    bool drawWeaponWhenAttackModeSelected = false;
+    bool keepWeaponsIfNotTargetsToAttack = false;  ///< Holsters on a reset; otherwise only stops aiming.
+    bool canDropWeaponExternallyEnabled = true;
+    bool attackEnabled = false;
+    float fireWeaponAttackRate = 0.17f;  ///< Seconds between fire presses.
+    bool changeWeaponAfterTimeEnabled = false;
+    bool changeWeaponRandomly = false;
+    Vec2 randomChangeWeaponRate;  ///< Seconds.
+    int currentWeaponIndex = 0;
+    List<Shared<AIWeaponInfo>> AIWeaponInfoList;
+
+    // Rolls
+    bool rollEnabled = false;
+    Vec2 randomRollWaitTime;
+    float minWaitTimeAfterRollActive = 1.3f;
+    List<Vec2> rollMovementDirectionList;
+
+    // Random walk
+    bool randomWalkEnabled = false;
+    Vec2 randomWalkWaitTime;
+    Vec2 randomWalkDuration;
+    Vec2 randomWalkRadius;
+
+    // Jump towards the target
+    bool jumpToTargetOnRangeDistance = false;
+    Vec2 rangeDistanceToJumpToTarget;
+    bool avoidAttackOnAir = true;
+    float minTimeToJumpAgain = 4;
+    bool useJumpProbability = false;
+    float jumpProbability = 0;  ///< 0 to 100.
+    bool setNewJumpForce = false;
+    float newJumpForce = 0;
+    bool setNewJumpForceMinDistance = false;
+    float newJumpForceMinDistance = 0;
+
+    // Waiting for a turn
+    bool changeWaitToActivateAttackEnabled = true;
+    bool activateRandomWalkIfWaitToActivateAttackActive = false;
+
+    // Without weapons
+    bool searchWeaponsPickupsOnLevelIfNoWeaponsAvailable = false;
+    bool useMaxDistanceToGetPickupWeapon = false;
+    float maxDistanceToGetPickupWeapon = 0;
+    bool ignoreCheckIfUsableWeaponsTemplateListActive = false;
+    bool useEventOnNoWeaponToPickFromScene = false;
+    Event<> eventOnNoWeaponToPickFromScene;
+    bool useEventsOnNoWeaponsAvailable = false;
+    bool useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene = false;
+    Event<> eventOnNoWeaponsAvailable;
+
+    // Stealing the target's weapon
+    bool stealWeaponFromCurrentTarget = false;
+    float probabilityToStealWeapon = 0;  ///< 0 to 100.
+    bool stealWeaponOnlyIfNotPickupsLocated = false;
+    bool useMaxDistanceToStealWeapon = false;
+    float maxDistanceToGetStealWeapon = 0;
+    bool useEventOnSteal = false;
+    Event<> eventOnStealWeapon;
+
+    bool useEventsOnCombatActive = false;
+    Event<> eventOnCombatActive;
+    Event<> eventOnCombatDeactivate;
+    bool showDebugPrint = false;
+
+    Ref<playerWeaponsManager> mainPlayerWeaponsManager;
+    Ref<dashSystem> mainDashSystem;
+    Ref<findObjectivesSystem> mainFindObjectivesSystem;
+    Ref<AINavMesh> mainAINavmeshManager;
+
+    // Activity
+    bool weaponsSystemActive = false;
+    bool AIPaused = false;
+    bool behaviorStatesPaused = false;
+
+    // Weapon
+    bool weaponEquiped = false;
+    bool aimingWeapon = false;
+    bool shootingWeapon = false;
+    bool characterHasWeapons = false;
+    bool checkIfAICarryingWeapon = false;
+    float lastTimeWeaponEquippedChecked = 0;
+    bool checkIfDrawWeaponActive = false;
+    Shared<AIWeaponInfo> currentAIWeaponInfo;
+
+    // Distances, copied from the brain in each combat step
+    float currentPathDistanceToTarget = 0;
+    float minDistanceToAim = 0;
+    float minDistanceToDraw = 0;
+    float minDistanceToShoot = 0;
+    bool insideMinDistanceToAttack = false;
+    bool canUseAttackActive = false;
+    bool cancelCheckAttackState = false;
+    bool onSpotted = false;
+
+    float lastTimeFireWeaponAttackAtDistance = 0;
+
+    // Weapon change
+    bool checkingToChangeWeaponActive = false;
+    float lastTimeChangeWeapon = 0;
+    float timeToChangeWeapon = 0;
+    bool changeWeaponCheckActive = false;
+    float currentMinTimeToUseNewWeaponAfterChange = 0;
+
+    // Weapon search
+    bool searchingWeapon = false;
+    bool checkIfSearchWeapon = false;
+    Ref<SceneObject> currentWeaponToGet;
+    std::string currentWeaponNameToPick;
+    float lastTimeWeaponPicked = 0;
+
+    // Shared routines
+    bool walkActive = false;
+    bool waitingWalkActive = false;
+    float lastTimeWaitWalkActive = 0;
+    float currentWalkTime = 0;
+    float lastTimeWalkActive = 0;
+    float currentWalkDuration = 0;
+    float currentWalkRadius = 0;
+    bool originalRandomWalkEnabled = false;
+    bool waitingRollActive = false;
+    float lastTimeRollActive = 0;
+    float lastTimeWaitRollActive = 0;
+    float currentRollWaitTime = 0;
+    float randomWaitTime = 0;
+    bool rollCoolDownActive = false;
+    float lastTimeJump = 0;
+    bool attackStatePaused = false;
+    float currentPauseAttackStateDuration = 0;
+    float lastTimeAttackPauseWithDuration = 0;
+    bool waitToActivateAttackActive = false;
+
+    // Called through the behaviour adapter
+    void updateAI();
+    void updateMainFireWeaponsBehavior();
+    void updateInsideMinDistance(bool state);
+    void setDrawOrHolsterWeaponState(bool state);
+    void setAimWeaponState(bool state);
+    void setShootWeaponState(bool state);
+    void dropWeapon();
+    void resetBehaviorStates();
+    void updateWeaponsAvailableState();
+    void updateIfCarryingWeapon();
+    void setWeaponsSystemActiveState(bool state);
+    void setWaitToActivateAttackActiveState(bool state);
+    void checkNoFireWeaponsAvailableState();
+    void disableOnSpottedState() {}
+
+    // Designer-wired
+    void inputWeaponMeleeAttack();
+    void shootTarget();
+    void pauseAttackDuringXTime(float newDuration);
+    void setUseRandomWalkEnabledState(bool state);
+    void setOriginalUseRandomWalkEnabledState();
+    void updateMainFireWeaponsAttack(bool newCanUseAttackActiveState)
+    {
+        canUseAttackActive = newCanUseAttackActiveState;
+    }
+    void resetRollState();
+    void resetStates();
+    void checkIfResetStatsOnRandomWalk();
+    void resetAttackState();
+    void stopAim();
+    void setBehaviorStatesPausedState(bool state);
+    void checkIfDrawWeaponsWhenResumingAI();
+    bool isWeaponEquiped() const { return weaponEquiped; }
+    void setNewWeaponByName(std::string weaponName);
+
+    // Steps
+    void updateLookAtTargetIfBehaviorPaused();
+    void checkAttackState();
+    void setNextWeapon();
+    bool checkIfStealWeaponFromCurrentTarget();
+    void checkWalkState();
+    void resetRandomWalkState();
+    void checkRollState();
+    void checkJumpState();
+
+protected:
+    void onStart() override;
+
+private:
+    bool fireConditionsHold();
+    bool weaponChangeInProgress() const;
+    bool waitingAfterWeaponChange();
+    void startRandomWalk();
+    void lookAtPlaceToShoot();
+    void checkWaitingTurnWalk();
+    bool attackPausedForTime();
+    void print(const std::string& text) const;
+};
+
+}

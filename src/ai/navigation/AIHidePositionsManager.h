@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+/// The scene's places where friendly characters can take cover.
+class AIHidePositionsManager : public Component {
+public:
+    List<Ref<Transform>> hidePositionList;
+};
+
+}
