@@ -411,6 +411,10 @@ protected:
     void onUpdate() override;
 
 private:
+    void checkHommingLockOn();
+    bool fireInputAllowed();
+    void fireProjectile(int muzzle, Vec3 cameraDirection, Vec3 aimOrigin, bool crossing);
+    void updateAttachmentAmmoText();
     RoutineHandle muzzleFlashRoutine;
     RoutineHandle reloadRoutine;
 };

@@ -1,4 +1,5 @@
 #include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/firing/internal/shotEffects.h"
 
 #include "core/audio/AudioPlayer.h"
 #include "core/utilities/TVN_Utils.h"
@@ -491,16 +492,7 @@ void playerWeaponSystem::updateAmmoInfo()
 
 void playerWeaponSystem::getImpactListInfo()
 {
-    if (!impactDecalManager) {
-        impactDecalManager = TVN_Utils::findOrCreateMainManager<decalManager>(mainDecalManagerName);
-    }
-    if (!impactDecalManager) return;
-    impactDecalList.clear();
-    for (auto& impact : impactDecalManager->impactListInfo) impactDecalList.add(impact->surfaceName);
-
-    // The designer picks the kind by name; the shots carry its index.
-    const int chosen = impactDecalList.indexOf(impactDecalName);
-    if (chosen >= 0) impactDecalIndex = chosen;
+    shotEffects::listImpactDecals(*this);
 }
 
 void playerWeaponSystem::resetWeaponMeshTransform()

@@ -3,6 +3,7 @@
 #include "core/pooling/TVN_PoolingSystem.h"
 #include "core/utilities/TVN_Utils.h"
 #include "damage/hub/applyDamage.h"
+#include "weapons/firearms/firing/internal/shotEffects.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/firing/weaponShellSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
@@ -13,15 +14,7 @@
 
 namespace Torvane {
 
-namespace {
-
-/// Shells lie on the ground this long after the last shot.
-constexpr float shellsLingerSeconds = 3;
-
-/// Muzzle particles that come from no pool are destroyed after this long.
-constexpr float muzzleParticlesLifetime = 1;
-
-}
+using shotEffects::muzzleParticlesLifetime;
 
 void playerWeaponSystem::checkWeaponCameraShake()
 {
@@ -40,27 +33,11 @@ void playerWeaponSystem::checkMeleeAttackShakeInfo()
 
 void playerWeaponSystem::checkWeaponShootNoise()
 {
-    const auto& settings = weaponSettings;
-    if (silencerActive || !settings.useNoise) return;
+    if (silencerActive) return;
     const Vec3 characterPosition =
         playerControllerObject ? playerControllerObject->transform()->position() : transform()->position();
-
-    if (settings.useNoiseDetection) {
-        applyDamage::sendNoiseSignal(settings.noiseRadius, characterPosition, settings.noiseDetectionLayer,
-                                     settings.noiseDecibels, settings.forceNoiseDetection,
-                                     settings.showNoiseDetectionGizmo, settings.noiseID);
-    }
-
-    if (settings.useNoiseMesh) {
-        if (!noiseMeshManagerFound) {
-            noiseMeshManager = TVN_Utils::findOrCreateMainManager<noiseMeshSystem>(mainNoiseMeshManagerName);
-            noiseMeshManagerFound = noiseMeshManager != nullptr;
-        }
-        if (noiseMeshManager) {
-            noiseMeshManager->addNoiseMesh(settings.noiseRadius, characterPosition + Vec3::up,
-                                           settings.noiseExpandSpeed);
-        }
-    }
+    shotEffects::sendNoise(weaponSettings, characterPosition, noiseMeshManager, noiseMeshManagerFound,
+                           mainNoiseMeshManagerName);
 }
 
 void playerWeaponSystem::playWeaponSoundEffect(bool hasAmmo)
@@ -145,21 +122,13 @@ Routine playerWeaponSystem::runMuzzleFlash()
 /// Takes an object from the pool, or makes one when the weapon does not pool.
 Ref<SceneObject> playerWeaponSystem::spawnEffect(Ref<SceneObject> effectTemplate, Ref<Transform> place)
 {
-    if (projectilesPoolEnabled) {
-        return TVN_PoolingSystem::Spawn(effectTemplate, place->position(), place->rotation(),
-                                        maxAmountOfPoolElementsOnWeapon);
-    }
-    return instantiate(effectTemplate, place->position(), place->rotation());
+    return shotEffects::spawn(effectTemplate, place->position(), place->rotation(), projectilesPoolEnabled,
+                              maxAmountOfPoolElementsOnWeapon);
 }
 
 void playerWeaponSystem::removeEffect(Ref<SceneObject> effect)
 {
-    if (!effect) return;
-    if (projectilesPoolEnabled) {
-        TVN_PoolingSystem::Despawn(effect);
-    } else {
-        destroy(effect);
-    }
+    shotEffects::remove(effect, projectilesPoolEnabled);
 }
 
 void playerWeaponSystem::createMuzzleFlash()
@@ -248,15 +217,7 @@ void playerWeaponSystem::checkShellsAfterShot()
 
 void playerWeaponSystem::checkDroppedShellsRemoval()
 {
-    if (!shellsOnSceneToRemove || !weaponSettings.removeDroppedShellsAfterTime || !shellsActive) return;
-    destroyShellsTimer += Time::delta();
-    if (destroyShellsTimer <= shellsLingerSeconds) return;
-
-    for (auto& shell : shells) removeEffect(shell);
-    shells.clear();
-    destroyShellsTimer = 0;
-    shellsActive = false;
-    shellsOnSceneToRemove = false;
+    shotEffects::removeShellsAfterDelay(*this, weaponSettings, projectilesPoolEnabled);
 }
 
 void playerWeaponSystem::setWeaponShootSoundEffect(Ref<AudioClip> clip)

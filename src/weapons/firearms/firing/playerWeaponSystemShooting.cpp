@@ -4,6 +4,7 @@
 #include "grab_gravity/gravity/artificialObjectGravity.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
 #include "missions/markers/screenObjectivesSystem.h"
+#include "weapons/firearms/firing/internal/shotEffects.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
@@ -21,9 +22,6 @@ constexpr float selfHitSkip = 0.2f;
 
 /// What `getParableSpeed` answers when there is nothing to aim at.
 const Vec3 noParableTarget{-1, -1, -1};
-
-/// A parabola launch takes one second of flight for each this many units.
-constexpr float parableUnitsPerSecond = 20;
 
 }
 
@@ -387,28 +385,8 @@ void playerWeaponSystem::launchCurrentProjectile(Ref<SceneObject> currentProject
 
 Vec3 playerWeaponSystem::getParableSpeed(Vec3 origin, Vec3 target, Vec3 cameraDirection)
 {
-    if (!objectiveFound) {
-        if (!weaponSettings.useMaxDistanceWhenNoSurfaceFound) return noParableTarget;
-        target = origin + cameraDirection * weaponSettings.maxDistanceWhenNoSurfaceFound;
-    }
-
-    const Vec3 up = playerCameraObject ? playerCameraObject->transform()->up() : Vec3::up;
-    const Vec3 offset = target - origin;
-    const float height = Vec3::dot(offset, up);
-    const float distance = offset.length();
-
-    // A target at the muzzle needs no throw, and would give a flight of no time.
-    const float flightTime = distance / parableUnitsPerSecond;
-    if (flightTime <= 0) return Vec3::zero;
-
-    const Vec3 flat = offset - up * height;
-    const float flatLength = flat.length();
-    const Vec3 flatDirection = flatLength > 0.00001f ? flat / flatLength : Vec3::zero;
-
-    Vec3 velocity = flatDirection * (flatLength / flightTime);
-    velocity = velocity - up * Vec3::dot(velocity, up);
-    const float gravity = Physics::gravity().length();
-    return velocity + up * (height / flightTime + flightTime * gravity * 0.5f);
+    return shotEffects::parableSpeed(origin, target, objectiveFound, weaponSettings.useMaxDistanceWhenNoSurfaceFound,
+                                     weaponSettings.maxDistanceWhenNoSurfaceFound, cameraDirection, playerCameraObject);
 }
 
 Vec3 playerWeaponSystem::setProjectileSpread()
@@ -611,25 +589,7 @@ void playerWeaponSystem::checkHommingLockOn()
     if (locatedEnemies.contains(aimObject)) return;
 
     locatedEnemies.add(aimObject);
-    weaponsManager->addElementToPlayerList(aimObject,
-                                           {
-                                               .objectiveIconName = weaponSettings.locatedEnemyIconName,
-                                               .useCloseDistance = false,
-                                               .radiusDistance = 0,
-                                               .showOffScreen = true,
-                                               .showDistanceInfo = false,
-                                               .showDistanceOffScreen = false,
-                                               .useCustomObjectiveColor = false,
-                                               .objectiveColor = Color::white,
-                                               .removeCustomObjectiveColor = true,
-                                               .iconOffset = 0,
-                                           },
-                                           {
-                                               .addMapIcon = false,
-                                               .showMapWindowIcon = false,
-                                               .buildingIndex = -1,
-                                               .addIconOnRestOfPlayers = false,
-                                           });
+    shotEffects::markLockedTarget(*weaponsManager, aimObject, weaponSettings.locatedEnemyIconName);
 }
 
 void playerWeaponSystem::checkBurstContinuation()

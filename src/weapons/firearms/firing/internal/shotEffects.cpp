@@ -1,0 +1,63 @@
+#include "weapons/firearms/firing/internal/shotEffects.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+
+namespace Torvane::shotEffects {
+
+namespace {
+
+/// A parabola launch takes one second of flight for each this many units.
+constexpr float parableUnitsPerSecond = 20;
+
+}
+
+Vec3 parableSpeed(Vec3 origin, Vec3 target, bool targetFound, bool useMaxDistance, float maxDistance,
+                  Vec3 cameraDirection, Ref<SceneObject> cameraRig)
+{
+    if (!targetFound) {
+        if (!useMaxDistance) return noParableTarget;
+        target = origin + cameraDirection * maxDistance;
+    }
+
+    const Vec3 up = cameraRig ? cameraRig->transform()->up() : Vec3::up;
+    const Vec3 offset = target - origin;
+    const float height = Vec3::dot(offset, up);
+    const float distance = offset.length();
+
+    // A target at the muzzle needs no throw, and would give a flight of no time.
+    const float flightTime = distance / parableUnitsPerSecond;
+    if (flightTime <= 0) return Vec3::zero;
+
+    const Vec3 flat = offset - up * height;
+    const float flatLength = flat.length();
+    const Vec3 flatDirection = flatLength > 0.00001f ? flat / flatLength : Vec3::zero;
+
+    Vec3 velocity = flatDirection * (flatLength / flightTime);
+    velocity = velocity - up * Vec3::dot(velocity, up);
+    const float gravity = Physics::gravity().length();
+    return velocity + up * (height / flightTime + flightTime * gravity * 0.5f);
+}
+
+void markLockedTarget(playerWeaponsManager& hub, Ref<SceneObject> target, const std::string& iconName)
+{
+    hub.addElementToPlayerList(target,
+                               {
+                                   .objectiveIconName = iconName,
+                                   .useCloseDistance = false,
+                                   .radiusDistance = 0,
+                                   .showOffScreen = true,
+                                   .showDistanceInfo = false,
+                                   .showDistanceOffScreen = false,
+                                   .useCustomObjectiveColor = false,
+                                   .objectiveColor = Color::white,
+                                   .removeCustomObjectiveColor = true,
+                                   .iconOffset = 0,
+                               },
+                               {
+                                   .addMapIcon = false,
+                                   .showMapWindowIcon = false,
+                                   .buildingIndex = -1,
+                                   .addIconOnRestOfPlayers = false,
+                               });
+}
+
+}

@@ -1,0 +1,216 @@
+#pragma once
+#include "character/footsteps/noiseMeshSystem.h"
+#include "core/pooling/TVN_PoolingSystem.h"
+#include "core/utilities/TVN_Utils.h"
+#include "damage/decals/decalManager.h"
+#include "damage/hub/applyDamage.h"
+#include "weapons/firearms/firing/weaponShellSystem.h"
+#include "weapons/projectiles/projectileInfo.h"
+
+// What every firing component makes of a shot in the same way: pooled effects, the noise the AI hears, the shells and
+// their removal, and the speed of a throw onto a point. The settings records differ, so these take them by template;
+// only the fields named here must agree.
+
+namespace Torvane {
+class playerWeaponsManager;
+}
+
+namespace Torvane::shotEffects {
+
+/// Shells lie on the ground this long after the last shot.
+constexpr float shellsLingerSeconds = 3;
+
+/// Muzzle particles that come from no pool are destroyed after this long.
+constexpr float muzzleParticlesLifetime = 1;
+
+/// What `parableSpeed` answers when there is nothing to aim at.
+inline const Vec3 noParableTarget{-1, -1, -1};
+
+/// Takes an object from the pool, or makes one when the weapon does not pool.
+inline Ref<SceneObject> spawn(Ref<SceneObject> effectTemplate, Vec3 position, Quat rotation, bool pooled, int poolSize)
+{
+    if (!effectTemplate) return nullptr;
+    if (pooled) return TVN_PoolingSystem::Spawn(effectTemplate, position, rotation, poolSize);
+    return instantiate(effectTemplate, position, rotation);
+}
+
+inline void remove(Ref<SceneObject> effect, bool pooled)
+{
+    if (!effect) return;
+    if (pooled)
+        TVN_PoolingSystem::Despawn(effect);
+    else
+        destroy(effect);
+}
+
+/// The velocity that lands a throw from `origin` on `target` after a flight of one second per 20 units, along the
+/// camera rig's up axis. Without a target it aims `maxDistance` along the camera, or answers `noParableTarget`.
+Vec3 parableSpeed(Vec3 origin, Vec3 target, bool targetFound, bool useMaxDistance, float maxDistance,
+                  Vec3 cameraDirection, Ref<SceneObject> cameraRig);
+
+/// The noise of a shot: a signal to the listeners and an expanding ring, as the settings ask. The ring's manager is
+/// looked for until it is found.
+template <class Settings>
+void sendNoise(const Settings& settings, Vec3 characterPosition, Ref<noiseMeshSystem>& manager, bool& managerFound,
+               const std::string& managerName)
+{
+    if (!settings.useNoise) return;
+    if (settings.useNoiseDetection) {
+        applyDamage::sendNoiseSignal(settings.noiseRadius, characterPosition, settings.noiseDetectionLayer,
+                                     settings.noiseDecibels, settings.forceNoiseDetection,
+                                     settings.showNoiseDetectionGizmo, settings.noiseID);
+    }
+    if (!settings.useNoiseMesh) return;
+    if (!managerFound) {
+        manager = TVN_Utils::findOrCreateMainManager<noiseMeshSystem>(managerName);
+        managerFound = manager != nullptr;
+    }
+    if (manager) manager->addNoiseMesh(settings.noiseRadius, characterPosition + Vec3::up, settings.noiseExpandSpeed);
+}
+
+/// Ejects a shell at every ejection port, pushed along the port's right axis, and keeps at most the settings' number
+/// lying about. `Firearm` holds the shell list, the timer and the two flags under the usual names.
+template <class Firearm, class Settings>
+void ejectShells(Firearm& firearm, const Settings& settings, bool pooled, int poolSize, Ref<Collider> shooter)
+{
+    if (!settings.shell) return;
+    for (int index = 0; index < settings.shellPosition.size(); ++index) {
+        const Ref<Transform> port = settings.shellPosition[index];
+        if (!port) {
+            Log::warning("WARNING: ejection port {} of the weapon {} is missing; it is skipped", index, settings.Name);
+            continue;
+        }
+        firearm.newShellClone = spawn(settings.shell, port->position(), port->rotation(), pooled, poolSize);
+        if (!firearm.newShellClone) continue;
+        firearm.newWeaponShellSystem = firearm.newShellClone->template getComponent<weaponShellSystem>();
+        if (!settings.shellDropAudioElements.empty())
+            firearm.newClipToShell =
+                settings.shellDropAudioElements[Random::range(0, settings.shellDropAudioElements.size())];
+        if (firearm.newWeaponShellSystem) {
+            const Vec3 force = port->right() * (settings.shellEjectionForce * TVN_Utils::getCurrentScaleTime());
+            firearm.newWeaponShellSystem->setShellValues(force, shooter, firearm.newClipToShell);
+        }
+        if (!settings.removeDroppedShellsAfterTime) continue;
+        firearm.shells.add(firearm.newShellClone);
+        if (firearm.shells.size() > settings.maxAmountOfShellsBeforeRemoveThem) {
+            firearm.currentShellToRemove = firearm.shells[0];
+            firearm.shells.removeAt(0);
+            remove(firearm.currentShellToRemove, pooled);
+        }
+        firearm.shellsActive = true;
+        firearm.shellsOnSceneToRemove = true;
+    }
+}
+
+/// Every frame: the shells go `shellsLingerSeconds` after the last shot, which resets the timer.
+template <class Firearm, class Settings>
+void removeShellsAfterDelay(Firearm& firearm, const Settings& settings, bool pooled)
+{
+    if (!firearm.shellsOnSceneToRemove || !settings.removeDroppedShellsAfterTime || !firearm.shellsActive) return;
+    firearm.destroyShellsTimer += Time::delta();
+    if (firearm.destroyShellsTimer <= shellsLingerSeconds) return;
+    for (const Ref<SceneObject>& shell : firearm.shells) remove(shell, pooled);
+    firearm.shells.clear();
+    firearm.destroyShellsTimer = 0;
+    firearm.shellsActive = false;
+    firearm.shellsOnSceneToRemove = false;
+}
+
+/// Fills a firearm's list of impact decal names from the shared decal manager, made when missing, and takes the
+/// index of the chosen name. A set-up tool.
+template <class Firearm> void listImpactDecals(Firearm& firearm)
+{
+    if (!firearm.impactDecalManager)
+        firearm.impactDecalManager = TVN_Utils::findOrCreateMainManager<decalManager>(firearm.mainDecalManagerName);
+    if (!firearm.impactDecalManager) return;
+    firearm.impactDecalList.clear();
+    for (auto& impact : firearm.impactDecalManager->impactListInfo) firearm.impactDecalList.add(impact->surfaceName);
+
+    // The designer picks the kind by name; the shots carry its index.
+    const int chosen = firearm.impactDecalList.indexOf(firearm.impactDecalName);
+    if (chosen >= 0) firearm.impactDecalIndex = chosen;
+}
+
+/// Puts the lock-on marker over a target that a homing weapon has taken.
+void markLockedTarget(playerWeaponsManager& hub, Ref<SceneObject> target, const std::string& iconName);
+
+/// The projectile settings that the light and the attachment firearms copy unconditionally, under the same names.
+template <class Settings> void copyProjectileSettings(const Settings& s, projectileInfo& p)
+{
+    p.isHommingProjectile = s.isHommingProjectile;
+    p.isSeeker = s.isSeeker;
+    p.targetOnScreenForSeeker = s.targetOnScreenForSeeker;
+    p.waitTimeToSearchTarget = s.waitTimeToSearchTarget;
+    p.useRayCastShoot = s.useRayCastShoot;
+    p.useRaycastShootDelay = s.useRaycastShootDelay;
+    p.raycastShootDelay = s.raycastShootDelay;
+    p.getDelayWithDistance = s.getDelayWithDistance;
+    p.delayWithDistanceSpeed = s.delayWithDistanceSpeed;
+    p.maxDelayWithDistance = s.maxDelayWithDistance;
+    p.useFakeProjectileTrails = s.useFakeProjectileTrails;
+    p.useRaycastCheckingOnRigidbody = s.useRaycastCheckingOnRigidbody;
+    p.customRaycastCheckingRate = s.customRaycastCheckingRate;
+    p.customRaycastCheckingDistance = s.customRaycastCheckingDistance;
+    p.projectileSpeed = s.projectileSpeed;
+    p.impactForceApplied = s.impactForceApplied;
+    p.forceMode = s.forceMode;
+    p.applyImpactForceToVehicles = s.applyImpactForceToVehicles;
+    p.impactForceToVehiclesMultiplier = s.impactForceToVehiclesMultiplier;
+    p.projectileWithAbility = s.projectileWithAbility;
+    p.impactSoundEffect = s.impactSoundEffect;
+    p.impactAudioElement = s.impactAudioElement;
+    p.scorch = s.scorch;
+    p.scorchRayCastDistance = s.scorchRayCastDistance;
+    p.projectileParticles = s.projectileParticles;
+    p.impactParticles = s.impactParticles;
+    p.isExplosive = s.isExplosive;
+    p.isImplosive = s.isImplosive;
+    p.useExplosionDelay = s.useExplosionDelay;
+    p.explosionDelay = s.explosionDelay;
+    p.explosionForce = s.explosionForce;
+    p.explosionRadius = s.explosionRadius;
+    p.explosionDamage = s.explosionDamage;
+    p.pushCharacters = s.pushCharacters;
+    p.canDamageProjectileOwner = s.canDamageProjectileOwner;
+    p.applyExplosionForceToVehicles = s.applyExplosionForceToVehicles;
+    p.explosionForceToVehiclesMultiplier = s.explosionForceToVehiclesMultiplier;
+    p.killInOneShot = s.killInOneShot;
+    p.useDisableTimer = s.useDisableTimer;
+    p.noImpactDisableTimer = s.noImpactDisableTimer;
+    p.impactDisableTimer = s.impactDisableTimer;
+    p.launchProjectile = s.launchProjectile;
+    p.adhereToSurface = s.adhereToSurface;
+    p.adhereToLimbs = s.adhereToLimbs;
+    p.ignoreSetProjectilePositionOnImpact = s.ignoreSetProjectilePositionOnImpact;
+    p.useGravityOnLaunch = s.useGravityOnLaunch;
+    p.useGraivtyOnImpact = s.useGraivtyOnImpact;
+    p.breakThroughObjects = s.breakThroughObjects;
+    p.infiniteNumberOfImpacts = s.infiniteNumberOfImpacts;
+    p.numberOfImpacts = s.numberOfImpacts;
+    p.canDamageSameObjectMultipleTimes = s.canDamageSameObjectMultipleTimes;
+    p.ignoreNewRotationOnProjectileImpact = s.ignoreNewRotationOnProjectileImpact;
+    p.damageTargetOverTime = s.damageTargetOverTime;
+    p.damageOverTimeDelay = s.damageOverTimeDelay;
+    p.damageOverTimeDuration = s.damageOverTimeDuration;
+    p.damageOverTimeAmount = s.damageOverTimeAmount;
+    p.damageOverTimeRate = s.damageOverTimeRate;
+    p.damageOverTimeToDeath = s.damageOverTimeToDeath;
+    p.removeDamageOverTimeState = s.removeDamageOverTimeState;
+    p.sedateCharacters = s.sedateCharacters;
+    p.sedateDelay = s.sedateDelay;
+    p.useWeakSpotToReduceDelay = s.useWeakSpotToReduceDelay;
+    p.sedateDuration = s.sedateDuration;
+    p.sedateUntilReceiveDamage = s.sedateUntilReceiveDamage;
+    p.pushCharacter = s.pushCharacter;
+    p.pushCharacterForce = s.pushCharacterForce;
+    p.pushCharacterRagdollForce = s.pushCharacterRagdollForce;
+    p.setProjectileMeshRotationToFireRotation = s.setProjectileMeshRotationToFireRotation;
+    p.ignoreShield = s.ignoreShield;
+    p.canActivateReactionSystemTemporally = s.canActivateReactionSystemTemporally;
+    p.damageReactionID = s.damageReactionID;
+    p.damageTypeID = s.damageTypeID;
+    p.damageCanBeBlocked = s.damageCanBeBlocked;
+    p.projectileCanBeDeflected = s.projectileCanBeDeflected;
+}
+
+}
