@@ -1,132 +1,343 @@
+#include "ai/behavior/AIBehaviorInfo.h"
 #include "ai/brain/findObjectivesSystem.h"
+#include "ai/navigation/AINavMesh.h"
+#include "ai/patrols/AIPatrolSystem.h"
+#include "camera/rig/playerCamera.h"
+#include "character/controller/playerController.h"
+#include "damage/hub/applyDamage.h"
+
 namespace Torvane {
-void findObjectivesSystem::pauseAction(bool state) { }
-void findObjectivesSystem::setBehaviorStatesPausedState(bool state) { }
-bool findObjectivesSystem::isAIBehaviorAttackInProcess() { return false; }
-void findObjectivesSystem::setWaitToActivateAttackActiveState(bool state) { }
-void findObjectivesSystem::setUseRandomWalkEnabledState(bool state) { }
-void findObjectivesSystem::setOriginalUseRandomWalkEnabledState() { }
-void findObjectivesSystem::setDrawOrHolsterWeaponState(bool state) { }
-void findObjectivesSystem::updateWeaponsAvailableValue() { }
-void findObjectivesSystem::checkNoWeaponsAvailableState() { }
-void findObjectivesSystem::setUseAbilitiesBehaviorState(bool state) { }
-bool findObjectivesSystem::isActionActive() const { return false; }
-bool findObjectivesSystem::isAIOnGround() const { return false; }
-float findObjectivesSystem::getRemainingDistanceToTarget() const { return 0; }
-void findObjectivesSystem::setJumpPower(float value) { }
-void findObjectivesSystem::setOriginalJumpPower() { }
-void findObjectivesSystem::activateJumpExternally(float jumpDistance) { }
-void findObjectivesSystem::setPauseTargetDetectionOnTriggerDuration(float duration) { }
-void findObjectivesSystem::forceFovTriggerToDetectAnythingAround() { }
-void findObjectivesSystem::setRayCastPositionOffsetValue(float offset) { }
-void findObjectivesSystem::setOriginalRayCastPositionOffsetValue() { }
-void findObjectivesSystem::enableOrDisable2_5ModeOnAI(bool state) { }
-void findObjectivesSystem::enableOrDisable2_5ModeOnAIWithPivotPositionValues(bool state, Vec3 pivotPosition, bool moveInXAxis) { }
-Vec3 findObjectivesSystem::clampPositionTo2_5dMode(Vec3 position) const { return {}; }
-void findObjectivesSystem::checkTriggerInfo(Ref<Collider> col, bool isEnter) { }
-void findObjectivesSystem::checkObject(Ref<SceneObject> objectToCheck) { }
-void findObjectivesSystem::setObjectOutOfRange(Ref<SceneObject> objectToCheck) { }
-bool findObjectivesSystem::checkCharacterFaction(Ref<SceneObject> character, bool damageReceived) { return false; }
-void findObjectivesSystem::enemyDetected(Ref<SceneObject> col) { }
-void findObjectivesSystem::enemyAlert(Ref<SceneObject> target) { }
-void findObjectivesSystem::checkShootOrigin(Ref<SceneObject> attacker) { }
-void findObjectivesSystem::checkSuspect(Ref<SceneObject> currentSuspect) { }
-void findObjectivesSystem::cancelCheckSuspect(Ref<SceneObject> currentSuspect) { }
-bool findObjectivesSystem::canCheckSuspect(int suspectLayer) const { return false; }
-bool findObjectivesSystem::checkIfTargetIsPhysicallyVisible(Ref<SceneObject> targetToCheck, bool checkingSuspect) { return false; }
-bool findObjectivesSystem::checkIfTargetVisible(float raycastDistance) { return false; }
-void findObjectivesSystem::checkPossibleThreatValues(Ref<SceneObject> currentSuspect) { }
-void findObjectivesSystem::cancelCheckPossibleThreatValues(Ref<SceneObject> currentSuspect) { }
-void findObjectivesSystem::checkCurrentThreat() { }
-void findObjectivesSystem::resetCheckThreatValues() { }
-void findObjectivesSystem::checkNoisePosition(Vec3 noisePosition, float noiseDecibels, bool forceNoiseDetection, int noiseID) { }
-Vec3 findObjectivesSystem::getPositionFromRaycastAll(Vec3 originPosition, bool useMaxDistance, float maxDistanceToCheck) { return {}; }
-void findObjectivesSystem::resetCheckingNoiseState() { }
-void findObjectivesSystem::alertAIFactionFromTargetToAttack(Ref<SceneObject> newTarget) { }
-void findObjectivesSystem::alertAIFactionToSearchAndAttackPlayer() { }
-void findObjectivesSystem::alertAIFactionToSearchAndAttackPlayerOnDeath() { }
-void findObjectivesSystem::addEnemy(Ref<SceneObject> enemyToAdd) { }
-void findObjectivesSystem::removeEnemy(Ref<SceneObject> enemyToRemove) { }
-void findObjectivesSystem::addNotEnemey(Ref<SceneObject> notEnemy) { }
-void findObjectivesSystem::removeNotEnemy(Ref<SceneObject> notEnemy) { }
-void findObjectivesSystem::closestTarget() { }
-void findObjectivesSystem::targetAdquired() { }
-void findObjectivesSystem::removeTargetInfo() { }
-void findObjectivesSystem::checkCharactersAroundAI() { }
-void findObjectivesSystem::sendSignalToRemoveCharacterAsTarget(Ref<SceneObject> objectToRemove) { }
-void findObjectivesSystem::removeCharacterAsTargetOnSameFaction() { }
-void findObjectivesSystem::searchEnemiesAround() { }
-void findObjectivesSystem::resetAITargets() { }
-float findObjectivesSystem::getDistanceToTarget() const { return 0; }
-void findObjectivesSystem::checkIfAIDetectsTargetOnRangeOutOfViewWithProbability(int probablityAmount) { }
-void findObjectivesSystem::stopResumeRegularActivityRoutine() { }
-void findObjectivesSystem::stopEnableViewTriggerRoutine() { }
-void findObjectivesSystem::checkWanderState() { }
-void findObjectivesSystem::disableWanderValues() { }
-void findObjectivesSystem::checkIfInterruptWanderState() { }
-void findObjectivesSystem::disableWanderState() { }
-void findObjectivesSystem::setWanderStatePaused(bool state) { }
-void findObjectivesSystem::setWanderingInfoState(std::string nameToSearch) { }
-void findObjectivesSystem::setRandomWalkPositionState(float newRandomWalkRadius) { }
-void findObjectivesSystem::addPlayerAsPartner(Ref<SceneObject> objectToCheck) { }
-void findObjectivesSystem::removeCurrentPartner() { }
-void findObjectivesSystem::removePartner() { }
-void findObjectivesSystem::setFollowPartnerOnTriggerState(bool state) { }
-void findObjectivesSystem::setIgnoreAttackTargetsIfFollowingPartnerState(bool state) { }
-void findObjectivesSystem::checkPartnerState() { }
-void findObjectivesSystem::setAICharacterOnVehicle(Ref<SceneObject> newVehicle) { }
-void findObjectivesSystem::getOffFromVehicle() { }
-void findObjectivesSystem::removeStateOnVehicle() { }
-void findObjectivesSystem::takeObject(Ref<SceneObject> newObject) { }
-void findObjectivesSystem::dropWeapon() { }
-void findObjectivesSystem::checkIfResumeAfterCheckingNoise() { }
-void findObjectivesSystem::checkIfResumeAfterRemovingPartner() { }
-void findObjectivesSystem::checkIfResumeAfterNoEnemiesFound() { }
-void findObjectivesSystem::setWeaponsAttackMode() { }
-void findObjectivesSystem::setPowersAttackMode() { }
-void findObjectivesSystem::setCloseCombatAttackMode() { }
-void findObjectivesSystem::setMeleeAttackMode() { }
-void findObjectivesSystem::disableAttackMode() { }
-void findObjectivesSystem::setMeleeAttackModeAtDistanceState(bool state) { }
-void findObjectivesSystem::setNewMinDistanceToCloseCombat(float value) { }
-void findObjectivesSystem::setNewMinDistanceToMelee(float value) { }
-void findObjectivesSystem::setExtraMinDistanceState(bool state, float extraDistance) { }
-void findObjectivesSystem::checkTargetToAttack() { }
-void findObjectivesSystem::checkTargetToRunAway() { }
-void findObjectivesSystem::setAttackMode(bool attackTargetDirectly, bool targetCurrentlyVisible) { }
-bool findObjectivesSystem::checkIfMinimumAngleToAttack() { return false; }
-void findObjectivesSystem::updateFireWeaponsBehavior() { }
-void findObjectivesSystem::updatePowersBehavior() { }
-void findObjectivesSystem::updateCloseCombatBehavior() { }
-void findObjectivesSystem::updateMeleeBehavior() { }
-void findObjectivesSystem::updateFireWeaponsAttack() { }
-void findObjectivesSystem::updatePowersAttack() { }
-void findObjectivesSystem::updateCloseCombatAttack() { }
-void findObjectivesSystem::updateMeleeAttack() { }
-void findObjectivesSystem::updateFireWeaponsInsideMinRange() { }
-void findObjectivesSystem::updatePowersInsideMinRange() { }
-void findObjectivesSystem::updateCloseCombatInsideMinRange() { }
-void findObjectivesSystem::updateMeleeInsideMinRange() { }
-void findObjectivesSystem::checkStrafeMode(bool state) { }
-void findObjectivesSystem::lootAtTarget(Ref<Transform> objective) { }
-void findObjectivesSystem::lootAtDirection(Vec3 direction) { }
-void findObjectivesSystem::resetLookAtDirection() { }
-void findObjectivesSystem::onStart() { }
-void findObjectivesSystem::onUpdate() { }
-void findObjectivesSystem::onTriggerEnter(Ref<Collider> other) { }
-void findObjectivesSystem::onTriggerExit(Ref<Collider> other) { }
-void findObjectivesSystem::checkParentState() { }
-void findObjectivesSystem::checkPartnerRemovalRules() { }
-void findObjectivesSystem::checkReturnToPositionComplete() { }
-void findObjectivesSystem::partnerFoundOnTrigger(Ref<SceneObject> newPartner) { }
-void findObjectivesSystem::resumeRegularActivity() { }
-void findObjectivesSystem::startReturnToPosition(Ref<Transform> position, bool adjustRotation) { }
-void findObjectivesSystem::getOnVehicle(Ref<SceneObject> vehicle) { }
-void findObjectivesSystem::applyTargetExtraDistances() { }
-void findObjectivesSystem::forEachAdapter(const std::function<void(AIBehaviorInfo&)>& action) const { }
-void findObjectivesSystem::stealthTestOnVisibleTarget() { }
-void findObjectivesSystem::setStateIcon(const std::string& stateName) { }
-void findObjectivesSystem::removeStateIcon() { }
-Routine findObjectivesSystem::enableViewTriggerAfterDelay() { co_return; }
-Routine findObjectivesSystem::resumeRegularActivityAfterDelay() { co_return; }
+
+namespace {
+
+constexpr float restAngleTolerance = 0.2f;  // Degrees left when the eyes count as back at rest.
+
+}
+
+void findObjectivesSystem::forEachAdapter(const std::function<void(AIBehaviorInfo&)>& action) const
+{
+    for (const Ref<AIBehaviorInfo>& adapter :
+         {mainWeaponAIBehavior, mainPowerAIBehavior, mainCloseCombatAIBehavior, mainMeleAIBehavior})
+        if (adapter) action(*adapter);
+}
+
+void findObjectivesSystem::onStart()
+{
+    cachedZero = Vec3::zero;
+    cachedUp = Vec3::up;
+
+    if (!AIObject) AIObject = object();
+    AITransform = AIObject->transform();
+
+    if (fovTrigger) originalFOVRadius = fovTrigger->radius();
+    currentFovRadius = originalFOVRadius;
+    originalMinDistanceToDraw = minDistanceToDraw;
+    originalMinDistanceToAim = minDistanceToAim;
+    originalMinDistanceToShoot = minDistanceToShoot;
+    originalMinDistanceToCloseCombat = minDistanceToCloseCombat;
+    originalMinDistanceToMelee = minDistanceToMelee;
+    if (rayCastPosition) originalRayCastPosition = rayCastPosition->localPosition().y;
+
+    AIParent = AITransform->parent();
+    startPosition = AITransform->position();
+
+    emptyTargetPositionTransform = createObject("Empty Target Position Transform", AIParent)->transform();
+
+    AIPatrolManagerLocated = AIPatrolManager != nullptr;
+    if (wanderEnabled && AIPatrolManagerLocated && !AIPatrolManager->paused && AIPatrolManager->object()->activeSelf())
+        wanderEnabled = false;
+    originalWanderEnabled = wanderEnabled;
+
+    originalLookAtTargetSpeed = lookAtTargetSpeed;
+
+    if (activate2_5dModeOnStart) enableOrDisable2_5ModeOnAI(true);
+}
+
+void findObjectivesSystem::onUpdate()
+{
+    checkPartnerState();
+
+    if (AIPaused) {
+        if (targetDetectionActiveOnPausedAIState && !checkingIfCanMoveAfterGettingUp && !searchingWeapon &&
+            !searchingObject)
+            closestTarget();
+        return;
+    }
+
+    if (currentAIBehaviorAssigned && currentAIBehavior) currentAIBehavior->updateAI();
+    if (useAbilitiesBehavior && abilitiesAIBehavior) {
+        abilitiesAIBehavior->updateAI();
+        abilitiesAIBehavior->updateAIBehaviorState();
+        abilitiesAIBehavior->updateAIAttackState(true);
+    }
+
+    if (checkTargetsOnTriggerPaused &&
+        Time::now() > lastTimeCheckTargetsOnTriggerPaused + checkTargetsOnTriggerPausedDuration) {
+        checkTargetsOnTriggerPaused = false;
+        forceFovTriggerToDetectAnythingAround();
+    }
+
+    if (checkingIfCanMoveAfterGettingUp && playerControllerManager && playerControllerManager->canMove) {
+        checkingIfCanMoveAfterGettingUp = false;
+        if (currentAIBehaviorAssigned && currentAIBehavior) currentAIBehavior->checkIfDrawWeaponsWhenResumingAI();
+    }
+
+    if (playerControllerManager) onGroundCheck = playerControllerManager->playerOnGround;
+    if (AINavMeshManager) AINavMeshManager->onGround = onGroundCheck;
+
+    if (gettingUpActive && ignoreVisionRangeActive && Time::now() > lastTimePaused + timeToIgnoreVisionRange) {
+        gettingUpActive = false;
+        ignoreVisionRangeActive = false;
+    }
+
+    if (!checkingIfCanMoveAfterGettingUp) {
+        if (!searchingWeapon && !searchingObject) {
+            closestTarget();
+            checkPartnerRemovalRules();
+        }
+
+        if (attackType != AIAttackType::none) {
+            if (!searchingWeapon && !searchingObject) checkTargetToAttack();
+        } else if (avoidEnemies) {
+            checkTargetToRunAway();
+        }
+
+        checkReturnToPositionComplete();
+
+        if (!wanderStatePaused && !checkingNoiseActive && !runningAwayFromPosition) checkWanderState();
+    }
+
+    checkParentState();
+
+    if (resetVerticalCameraRotationActive && rayCastPosition) {
+        const Quat current = rayCastPosition->localRotation();
+        rayCastPosition->setLocalRotation(Quat::slerp(current, Quat::identity, lookAtTargetSpeed * Time::delta()));
+        const Quat now = rayCastPosition->localRotation();
+        if (Quat::angle(now, Quat::identity) < restAngleTolerance ||
+            std::abs(Quat::dot(now, Quat::identity)) > 0.999999f)
+            resetVerticalCameraRotationActive = false;
+    }
+}
+
+void findObjectivesSystem::checkParentState()
+{
+    if (AIParentChecked || !AIParent) return;
+
+    const Ref<SceneObject> cameraObject =
+        playerControllerManager ? playerControllerManager->playerCameraGameObject : nullptr;
+    AITransform->setParent(nullptr);
+    if (cameraObject) cameraObject->transform()->setParent(nullptr);
+    AIParent->setRotation(Quat::identity);
+    AITransform->setParent(AIParent);
+    if (cameraObject) {
+        cameraObject->transform()->setParent(AIParent);
+        if (resetCameraRotationOnStart) cameraObject->transform()->setRotation(Quat::identity);
+    }
+    AIParentChecked = true;
+}
+
+void findObjectivesSystem::pauseAction(bool state)
+{
+    AIPaused = state;
+    AIDead = playerControllerManager && playerControllerManager->checkIfPlayerDeadFromHealthComponent();
+
+    if (AIDead) {
+        if (AIPatrolManagerLocated && AIPatrolManager) AIPatrolManager->paused = true;
+        if (addAndRemoveEnemyAroundToDetectedPlayers && sendRemoveEnemyAroundOnDeath)
+            for (const Ref<SceneObject> entry : enemies)
+                if (entry)
+                    applyDamage::sendCharacterAroundToRemove(entry, AITransform, sendCharacterAroundToRemoveName);
+    } else {
+        forEachAdapter([](AIBehaviorInfo& adapter) { adapter.resetAttackState(); });
+    }
+
+    if (ignoreVisionRangeWhenGetUp && !isActionActive()) {
+        ignoreVisionRangeActive = true;
+        lastTimePaused = Time::now();
+        gettingUpActive = true;
+    }
+
+    if (state)
+        runningAwayFromPosition = false;
+    else
+        checkingIfCanMoveAfterGettingUp = true;
+
+    disableWanderValues();
+    targetDetectionActiveOnPausedAIState = false;
+    checkTargetsOnTriggerPaused = false;
+    forEachAdapter([](AIBehaviorInfo& adapter) { adapter.resetBehaviorStates(); });
+
+    if (!state && onSpotted && AINavMeshManager) AINavMeshManager->lookAtTaget(true);
+}
+
+void findObjectivesSystem::setBehaviorStatesPausedState(bool state)
+{
+    behaviorStatesPaused = state;
+    if (currentAIBehaviorAssigned && currentAIBehavior) currentAIBehavior->setBehaviorStatesPausedState(state);
+}
+
+bool findObjectivesSystem::isAIBehaviorAttackInProcess()
+{
+    return currentAIBehaviorAssigned && currentAIBehavior && currentAIBehavior->isAIBehaviorAttackInProcess();
+}
+
+void findObjectivesSystem::setWaitToActivateAttackActiveState(bool state)
+{
+    if (!currentAIBehaviorAssigned || !currentAIBehavior) return;
+    currentAIBehavior->setWaitToActivateAttackActiveState(state);
+    if (useAbilitiesBehavior && abilitiesAIBehavior) abilitiesAIBehavior->setWaitToActivateAttackActiveState(state);
+}
+
+void findObjectivesSystem::setUseRandomWalkEnabledState(bool state)
+{
+    if (currentAIBehaviorAssigned && currentAIBehavior) currentAIBehavior->setUseRandomWalkEnabledState(state);
+}
+
+void findObjectivesSystem::setOriginalUseRandomWalkEnabledState()
+{
+    if (currentAIBehaviorAssigned && currentAIBehavior) currentAIBehavior->setOriginalUseRandomWalkEnabledState();
+}
+
+void findObjectivesSystem::setDrawOrHolsterWeaponState(bool state)
+{
+    if (currentAIBehaviorAssigned && currentAIBehavior) currentAIBehavior->setDrawOrHolsterWeaponState(state);
+}
+
+void findObjectivesSystem::updateWeaponsAvailableValue()
+{
+    if (currentAIBehaviorAssigned && currentAIBehavior) currentAIBehavior->updateWeaponsAvailableState();
+}
+
+void findObjectivesSystem::checkNoWeaponsAvailableState()
+{
+    if (currentAIBehaviorAssigned && currentAIBehavior && !AIPaused) currentAIBehavior->checkNoWeaponsAvailableState();
+}
+
+void findObjectivesSystem::setUseAbilitiesBehaviorState(bool state)
+{
+    useAbilitiesBehavior = state;
+    if (abilitiesAIBehavior) abilitiesAIBehavior->setSystemActiveState(state);
+}
+
+bool findObjectivesSystem::isActionActive() const
+{
+    return playerControllerManager && playerControllerManager->actionActive;
+}
+
+bool findObjectivesSystem::isAIOnGround() const
+{
+    return AINavMeshManager && AINavMeshManager->onGround;
+}
+
+float findObjectivesSystem::getRemainingDistanceToTarget() const
+{
+    return AINavMeshManager ? AINavMeshManager->getRemainingDistanceToTarget() : -1;
+}
+
+void findObjectivesSystem::setJumpPower(float value)
+{
+    if (AINavMeshManager) AINavMeshManager->setJumpPower(value);
+}
+
+void findObjectivesSystem::setOriginalJumpPower()
+{
+    if (AINavMeshManager) AINavMeshManager->setOriginalJumpPower();
+}
+
+void findObjectivesSystem::activateJumpExternally(float jumpDistance)
+{
+    if (AINavMeshManager) AINavMeshManager->activateJumpExternally(jumpDistance);
+}
+
+void findObjectivesSystem::setPauseTargetDetectionOnTriggerDuration(float duration)
+{
+    checkTargetsOnTriggerPausedDuration = duration;
+    lastTimeCheckTargetsOnTriggerPaused = Time::now();
+}
+
+void findObjectivesSystem::forceFovTriggerToDetectAnythingAround()
+{
+    if (!fovTrigger) return;
+    fovTrigger->setEnabled(false);
+    fovTrigger->setEnabled(true);
+}
+
+void findObjectivesSystem::setRayCastPositionOffsetValue(float offset)
+{
+    if (rayCastPosition) rayCastPosition->setLocalPosition(Vec3::up * offset);
+}
+
+void findObjectivesSystem::setOriginalRayCastPositionOffsetValue()
+{
+    setRayCastPositionOffsetValue(originalRayCastPosition);
+}
+
+void findObjectivesSystem::enableOrDisable2_5ModeOnAI(bool state)
+{
+    locked2_5dModeActive = state;
+    const Ref<playerCamera> cameraRig =
+        playerControllerManager ? playerControllerManager->getPlayerCameraManager() : nullptr;
+    if (playerControllerManager) {
+        playerControllerManager->setLockedCameraState(state, false, true, false);
+        playerControllerManager->set3dOr2_5dWorldType(!state);
+    }
+    if (cameraRig) cameraRig->setMoveInXAxisOn2_5dState(moveInXAxisOn2_5dMode);
+
+    if (state) {
+        lookAtTargetSpeed = lookAtTargetSpeedOn2_5dMode;
+        if (cameraRig)
+            cameraRig->changeRotationSpeedValue(cameraVerticalRotationSpeedOn2_5dMode,
+                                                cameraHorizontalRotationSpeedOn2_5dMode);
+        eventOnEnable2_5dMode();
+        if (AINavMeshManager) AINavMeshManager->useDynamicObstacleDetection = false;
+    } else {
+        lookAtTargetSpeed = originalLookAtTargetSpeed;
+        if (cameraRig) cameraRig->setOriginalRotationSpeed();
+        eventOnDisable2_5dMode();
+        if (AINavMeshManager) AINavMeshManager->setOriginalUseDynamicObstacleDetection();
+    }
+
+    if (cameraRig) cameraRig->checkCurrentRotationSpeed();
+}
+
+void findObjectivesSystem::enableOrDisable2_5ModeOnAIWithPivotPositionValues(bool state, Vec3 pivotPosition,
+                                                                             bool moveInXAxis)
+{
+    moveInXAxisOn2_5dMode = moveInXAxis;
+    enableOrDisable2_5ModeOnAI(state);
+    const Ref<playerCamera> cameraRig =
+        playerControllerManager ? playerControllerManager->getPlayerCameraManager() : nullptr;
+    if (!cameraRig) return;
+    cameraRig->useCustomOriginalLockedCameraPivotPositionTransform = false;
+    cameraRig->originalLockedCameraPivotPosition = pivotPosition;
+}
+
+Vec3 findObjectivesSystem::clampPositionTo2_5dMode(Vec3 position) const
+{
+    if (!locked2_5dModeActive || !playerControllerManager) return position;
+    const Vec3 pivot = playerControllerManager->getOriginalLockedCameraPivotPosition();
+    if (playerControllerManager->moveInXAxisOn2_5d) return Vec3(position.x, position.y, pivot.z);
+    return Vec3(pivot.x, position.y, position.z);
+}
+
+void findObjectivesSystem::onTriggerEnter(Ref<Collider> other)
+{
+    checkTriggerInfo(other, true);
+}
+
+void findObjectivesSystem::onTriggerExit(Ref<Collider> other)
+{
+    checkTriggerInfo(other, false);
+}
+
+void findObjectivesSystem::setStateIcon(const std::string& stateName)
+{
+    if (playerControllerManager) playerControllerManager->setCharacterStateIcon(stateName);
+}
+
+void findObjectivesSystem::removeStateIcon()
+{
+    if (playerControllerManager) playerControllerManager->disableCharacterStateIcon();
+}
+
 }

@@ -499,6 +499,7 @@ protected:
 private:
     Vec3 cachedZero;
     Vec3 cachedUp = Vec3(0, 1, 0);
+    Vec3 startPosition;  ///< Where the character stood at start-up.
     RoutineHandle enableViewTriggerRoutine;
     RoutineHandle resumeRegularActivityRoutine;
 

@@ -19,6 +19,8 @@ public:
     Vec3 currentMovementDirection;
 
     bool onGround = false;
+    Ref<Transform> currentTarget;
+    Ref<Transform> getCurrentTarget() const { return currentTarget; }
     bool patrolling = false;
     bool patrollingPaused = false;
     bool moveNavMeshPaused = false;

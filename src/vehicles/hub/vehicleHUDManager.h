@@ -25,6 +25,11 @@ public:
     void destroyVehicleAtOnce() {}
 
     float vehicleRadius = 0;
+
+    // TODO(vehicles): the first collider part that carries a vehicle damage receiver
+    Ref<Collider> getVehicleCollider() const { return {}; }
+    // TODO(vehicles): ask the seats whether every one is taken
+    bool isVehicleFull() const { return false; }
     float maxBoostAmount = 0;
     float maxFuelAmount = 0;
     float auxPowerAmount = 0;

@@ -6,6 +6,8 @@ namespace Torvane {
 /// The seat of a mount for one rider.
 class TVNSimpleRiderSystem : public mainRiderSystem {
 public:
+    float vehicleRadius = 0;
+
     // TODO(vehicles): seat the player as the game starts
     void setPlayerToStartGameOnThisVehicle(Ref<SceneObject> player) {}
 };

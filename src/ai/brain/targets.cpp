@@ -1,0 +1,458 @@
+#include "ai/behavior/AIBehaviorInfo.h"
+#include "ai/brain/findObjectivesSystem.h"
+#include "ai/factions/characterFactionManager.h"
+#include "ai/navigation/AINavMesh.h"
+#include "ai/navigation/AIViewTriggerSystem.h"
+#include "ai/patrols/AIPatrolSystem.h"
+#include "character/controller/playerController.h"
+#include "damage/health/healthManagement.h"
+#include "damage/hub/applyDamage.h"
+#include "vehicles/hub/vehicleHUDManager.h"
+
+namespace Torvane {
+
+namespace {
+
+int indexOfRecord(const List<Shared<findObjectivesSystem::enemyInfo>>& records, Ref<SceneObject> enemy)
+{
+    for (int i = 0; i < records.size(); i++)
+        if (records[i] && records[i]->enemyObject == enemy) return i;
+    return -1;
+}
+
+}
+
+void findObjectivesSystem::addEnemy(Ref<SceneObject> enemyToAdd)
+{
+    if (!enemyToAdd || enemies.contains(enemyToAdd)) return;
+
+    if (enemies.empty() && useEventOnAnyTargetDetected) eventOnAnyTargetDetected();
+
+    Ref<SceneObject> root = applyDamage::getCharacterOrVehicle(enemyToAdd);
+    if (!root) {
+        root = enemyToAdd;
+    } else if (enemies.contains(root)) {
+        const int index = indexOfRecord(enemyInfoList, root);
+        if (index >= 0 && !enemyInfoList[index]->vehicleParts.contains(enemyToAdd))
+            enemyInfoList[index]->vehicleParts.add(enemyToAdd);
+        return;
+    }
+
+    auto record = makeShared<enemyInfo>();
+    record->enemyObject = root;
+    record->enemyTransform = root->transform();
+    record->Name = root->name();
+    record->enemeyHealthManagement = applyDamage::getHealthManagement(root);
+    record->placeToShoot = applyDamage::getPlaceToShoot(root);
+    record->isCharacter = applyDamage::isCharacter(root);
+    record->isVehicle = applyDamage::isVehicle(root);
+    record->isOtherType = !record->isCharacter && !record->isVehicle;
+    record->lastTimeEnemyVisible = Time::now();
+    if (record->isVehicle) record->vehicleParts.add(enemyToAdd);
+    if (record->isCharacter) {
+        record->enemyPlayerController = applyDamage::getPlayerControllerComponent(root);
+        if (record->enemyPlayerController) {
+            record->characterRadius = record->enemyPlayerController->characterRadius;
+            if (addAndRemoveEnemyAroundToDetectedPlayers)
+                applyDamage::sendCharacterAroundToAdd(root, AITransform, sendCharacterAroundToAddName);
+        }
+    }
+    enemies.add(root);
+    enemyInfoList.add(record);
+
+    if (!fullEnemyList.contains(root)) fullEnemyList.add(root);
+
+    if (partnerFound && partner && fullEnemyList.contains(partner)) {
+        removePartner();
+        getOffFromVehicle();
+    }
+}
+
+void findObjectivesSystem::removeEnemy(Ref<SceneObject> enemyToRemove)
+{
+    const int index = indexOfRecord(enemyInfoList, enemyToRemove);
+    if (index >= 0) {
+        const Shared<enemyInfo> record = enemyInfoList[index];
+        if (factionManager) factionManager->removeDetectedEnemyFromFaction(enemyToRemove);
+        if (addAndRemoveEnemyAroundToDetectedPlayers && record->isCharacter && record->enemyPlayerController)
+            applyDamage::sendCharacterAroundToRemove(record->enemyObject, AITransform, sendCharacterAroundToRemoveName);
+        enemies.remove(enemyToRemove);
+        enemyInfoList.removeAt(index);
+        return;
+    }
+
+    const Ref<SceneObject> root = enemyToRemove ? applyDamage::getCharacterOrVehicle(enemyToRemove) : nullptr;
+    if (!root) return;
+    const int rootIndex = indexOfRecord(enemyInfoList, root);
+    if (rootIndex < 0) return;
+    const Shared<enemyInfo> record = enemyInfoList[rootIndex];
+    if (record->isVehicle) {
+        if (!record->vehicleParts.remove(enemyToRemove)) return;
+        if (!record->vehicleParts.empty()) return;
+        if (factionManager) factionManager->removeDetectedEnemyFromFaction(root);
+        enemies.remove(root);
+        enemyInfoList.removeAt(rootIndex);
+        return;
+    }
+    if (addAndRemoveEnemyAroundToDetectedPlayers && record->isCharacter && record->enemyPlayerController)
+        applyDamage::sendCharacterAroundToRemove(record->enemyObject, AITransform, sendCharacterAroundToRemoveName);
+}
+
+void findObjectivesSystem::addNotEnemey(Ref<SceneObject> notEnemy)
+{
+    if (!notEnemy || notEnemies.contains(notEnemy)) return;
+    if (notEnemy->getComponent<characterFactionManager>()) notEnemies.add(notEnemy);
+}
+
+void findObjectivesSystem::removeNotEnemy(Ref<SceneObject> notEnemy)
+{
+    notEnemies.remove(notEnemy);
+}
+
+void findObjectivesSystem::closestTarget()
+{
+    currentEnemiesCount = enemies.size();
+
+    if (currentEnemiesCount == 0) {
+        if (onSpotted || runningAway) {
+            removeTargetInfo();
+            return;
+        }
+        previousEnemy = nullptr;
+        previousEnemyAssigned = false;
+        if (runningAwayFromPosition &&
+            Vec3::distance(AITransform->position(), lastPositionBeforeRunningAwayFromPosition) >
+                distanceFromRunningAwayPosition) {
+            removeTargetInfo();
+            runningAwayFromPosition = false;
+            if (showDebugPrint) Log::info("finishing running away from position state ");
+        }
+        return;
+    }
+
+    currentPosition = AITransform->position();
+    minimumDistance = longDistance;
+    currentTargetIndex = -1;
+    for (int i = 0; i < currentEnemiesCount; i++) {
+        if (!enemies[i]) {
+            // The entry that moves into this place is looked at next frame.
+            enemies.removeAt(i);
+            if (i < enemyInfoList.size()) enemyInfoList.removeAt(i);
+            currentEnemiesCount = enemies.size();
+            i = 0;
+            continue;
+        }
+        currentDistance = Vec3::distance(currentPosition, enemies[i]->transform()->position());
+        if (currentDistance < minimumDistance) {
+            minimumDistance = currentDistance;
+            currentTargetIndex = i;
+        }
+    }
+
+    if (currentTargetIndex < 0 || currentTargetIndex >= enemyInfoList.size()) return;
+
+    targetToAttack = enemies[currentTargetIndex];
+    if (targetToAttack != previousEnemy) {
+        previousEnemy = targetToAttack;
+        previousEnemyAssigned = true;
+        currentEnemyInfoStored = false;
+        lastTimeEnemyVisible = enemyInfoList[currentTargetIndex]->lastTimeEnemyVisible;
+    }
+
+    if (!currentEnemyInfoStored || !placeToShoot) {
+        currentEnemyInfo = enemyInfoList[currentTargetIndex];
+        currentEnemyTransform = currentEnemyInfo->enemyTransform;
+        placeToShoot = currentEnemyInfo->placeToShoot;
+    }
+
+    currentEnemyPosition = targetToAttack->transform()->position();
+    if (currentEnemyInfo->enemeyHealthManagement &&
+        currentEnemyInfo->enemeyHealthManagement->checkIfDeadWithHealthManagement()) {
+        removeEnemy(targetToAttack);
+        return;
+    }
+
+    if (!currentEnemyInfoStored) {
+        targetIsCharacter = currentEnemyInfo->isCharacter;
+        targetIsVehicle = currentEnemyInfo->isVehicle;
+        targetIsOtherType = currentEnemyInfo->isOtherType;
+        if (targetIsCharacter) currentPlayerController = currentEnemyInfo->enemyPlayerController;
+        if (targetIsVehicle) currentVehicleToAttack = currentEnemyInfo->enemeyHealthManagement.as<vehicleHUDManager>();
+    }
+
+    if (targetIsCharacter && currentPlayerController && currentPlayerController->driving) {
+        const Ref<SceneObject> driver = targetToAttack;
+        removeEnemy(driver);
+        if (onSpotted) {
+            const Ref<SceneObject> vehicle = currentPlayerController->currentVehicle;
+            const auto hub = vehicle ? vehicle->getComponent<vehicleHUDManager>() : nullptr;
+            if (vehicle && !enemies.contains(vehicle) && hub) checkTriggerInfo(hub->getVehicleCollider(), true);
+        }
+        return;
+    }
+
+    if (targetIsVehicle && (!currentVehicleToAttack || !currentVehicleToAttack->isBeingDriven)) {
+        removeEnemy(targetToAttack);
+        return;
+    }
+
+    if (!currentEnemyInfoStored) applyTargetExtraDistances();
+
+    if (!onSpotted) {
+        seeingCurrentTarget =
+            (checkRaycastToViewTarget ? checkIfTargetIsPhysicallyVisible(targetToAttack, false) : true) ||
+            enemyAlertActive;
+
+        if (seeingCurrentTarget) {
+            lastTimeEnemyVisible = Time::now();
+            targetDirection = currentEnemyPosition - currentPosition;
+            const Vec3 forward = AITransform->forward();
+            float angle = 0;
+            if (forward.length() * targetDirection.length() >= 1e-15f) angle = Vec3::angle(forward, targetDirection);
+            const bool insideCone = !useVisionRange || angle < visionRange / 2;
+
+            const auto canBeSeen = [&] {
+                AICanSeeCurrentTarget = currentPlayerController->isCharacterVisibleToAI() || canSeeHiddenTargets
+                                            ? true
+                                            : canSeeTargetsOnStealthMode;
+                return AICanSeeCurrentTarget;
+            };
+
+            if (insideCone || hasBeenAttacked || enemyAlertActive || ignoreVisionRangeActive) {
+                if (!currentPlayerController) {
+                    targetAdquired();
+                } else if ((possibleThreatDetected && checkingThreatVisible) || !possibleThreatDetected ||
+                           hasBeenAttacked || enemyAlertActive) {
+                    if (canBeSeen()) {
+                        hasBeenAttacked = false;
+                        enemyAlertActive = false;
+                        targetAdquired();
+                    }
+                }
+            } else if (Vec3::distance(currentEnemyPosition, currentPosition) < minDistanceToAdquireTarget) {
+                if (!currentPlayerController) {
+                    targetAdquired();
+                } else {
+                    const bool seen = canBeSeen();
+                    AICanDetectCurrentTarget =
+                        currentPlayerController->isCharacterInStealthMode() ? canSeeTargetsOnStealthMode : true;
+                    if (seen || (allowDetectionWhenTooCloseEvenNotVisible && AICanDetectCurrentTarget))
+                        targetAdquired();
+                }
+            }
+        } else if (useMaxTimeToLoseTargetIfNotVisible && lastTimeEnemyVisible > 0 &&
+                   Time::now() > lastTimeEnemyVisible + maxTimeToLoseTargetIfNotVisible) {
+            removeEnemy(targetToAttack);
+            lastTimeEnemyVisible = 0;
+            return;
+        }
+
+        if (!onSpotted) {
+            currentEnemyInfoStored = true;
+            return;
+        }
+    }
+
+    if (!currentEnemyInfoStored) {
+        if (avoidEnemies) {
+            AINavMeshManager->avoidTarget(currentEnemyTransform);
+            AINavMeshManager->runFromTarget = true;
+            runningAway = true;
+            if (useEventOnSpotted) eventOnSpotted();
+        } else {
+            AINavMeshManager->setTarget(currentEnemyTransform);
+            AINavMeshManager->setTargetType(false, false);
+        }
+        AINavMeshManager->patrolling = false;
+        currentEnemyInfoStored = true;
+    }
+}
+
+void findObjectivesSystem::applyTargetExtraDistances()
+{
+    if (targetIsCharacter || targetIsOtherType) {
+        const float radius = currentEnemyInfo->characterRadius;
+        if (radius > 0) {
+            setExtraMinDistanceState(true, radius);
+            AINavMeshManager->setExtraMinDistanceState(true, radius);
+        } else {
+            setExtraMinDistanceState(false, 0);
+            AINavMeshManager->setExtraMinDistanceState(false, 0);
+        }
+        return;
+    }
+    if (!targetIsVehicle || !currentVehicleToAttack) return;
+
+    const float vehicleRadius = currentVehicleToAttack->vehicleRadius;
+    const bool atRange = attackType == AIAttackType::weapons || attackType == AIAttackType::powers;
+    const float extra = atRange ? vehicleRadius : vehicleRadius / 2;
+    setExtraMinDistanceState(true, extra);
+    AINavMeshManager->setExtraMinDistanceState(true, extra);
+    if (minDistanceToCloseCombat < AINavMeshManager->minDistanceToEnemy)
+        minDistanceToCloseCombat = AINavMeshManager->minDistanceToEnemy + 0.1f;
+    if (minDistanceToMelee < AINavMeshManager->minDistanceToEnemy)
+        minDistanceToMelee = AINavMeshManager->minDistanceToEnemy + 0.1f;
+}
+
+void findObjectivesSystem::targetAdquired()
+{
+    if (showDebugPrint) Log::info("Target acquired");
+
+    stopResumeRegularActivityRoutine();
+    resetVerticalCameraRotationActive = false;
+    onSpotted = true;
+    if (useEventOnSpotted) eventOnSpotted();
+
+    float radius =
+        (targetToAttack ? Vec3::distance(targetToAttack->transform()->position(), AITransform->position()) : 0) +
+        extraFieldOfViewRadiusOnSpot;
+    if (avoidEnemies) radius += AINavMeshManager->minDistanceToRunFromTarget;
+    if (fovTrigger) fovTrigger->setRadius(radius);
+    currentFovRadius = radius;
+
+    stopEnableViewTriggerRoutine();
+    if (mainAIViewTriggerSystem && mainAIViewTriggerSystem->object()->activeSelf())
+        mainAIViewTriggerSystem->object()->setActive(false);
+
+    AINavMeshManager->lookAtTaget(true);
+    if (factionManager) factionManager->addDetectedEnemyFromFaction(targetToAttack);
+    setStateIcon(surprisedCharacterStateName);
+
+    if (alertFactionOnSpotted) alertAIFactionFromTargetToAttack(targetToAttack);
+
+    resetCheckingNoiseState();
+    currentEnemyInfoStored = false;
+    checkIfReturnCompleteActive = false;
+    runningAwayFromPosition = false;
+    if (pauseMovementWhenCheckingThreats) AINavMeshManager->moveNavMeshPaused = false;
+}
+
+void findObjectivesSystem::removeTargetInfo()
+{
+    if (showDebugPrint) Log::info("remove target info");
+
+    if (onSpotted) {
+        checkIfReturnCompleteActive = true;
+        resetVerticalCameraRotationActive = true;
+    }
+
+    placeToShoot = nullptr;
+    targetToAttack = nullptr;
+    previousEnemy = nullptr;
+    previousEnemyAssigned = false;
+    onSpotted = false;
+    currentEnemyInfoStored = false;
+    lookingAtTargetPosition = false;
+    lastTimeSpotted = Time::now();
+
+    if (useEventOnNoEnemies) eventOnNoEnemies();
+    forEachAdapter([](AIBehaviorInfo& adapter) { adapter.resetBehaviorStates(); });
+
+    if (fovTrigger) fovTrigger->setRadius(originalFOVRadius);
+    currentFovRadius = originalFOVRadius;
+
+    restart(enableViewTriggerRoutine, enableViewTriggerAfterDelay());
+
+    AINavMeshManager->removeTarget();
+    if (avoidEnemies) {
+        AINavMeshManager->runFromTarget = false;
+        runningAway = false;
+    }
+
+    if (useDelayToResumeActivityAfterOnSpottedDisable)
+        restart(resumeRegularActivityRoutine, resumeRegularActivityAfterDelay());
+    else
+        resumeRegularActivity();
+}
+
+Routine findObjectivesSystem::enableViewTriggerAfterDelay()
+{
+    co_await Wait::seconds(delayToEnableViewTriggerAfterTargetLost);
+    if (mainAIViewTriggerSystem && !mainAIViewTriggerSystem->object()->activeSelf())
+        mainAIViewTriggerSystem->object()->setActive(true);
+}
+
+Routine findObjectivesSystem::resumeRegularActivityAfterDelay()
+{
+    co_await Wait::seconds(delayToResumeActivityAfterOnSpottedDisable);
+    resumeRegularActivity();
+}
+
+void findObjectivesSystem::resumeRegularActivity()
+{
+    AINavMeshManager->lookAtTaget(false);
+    if (partnerFound && partner) {
+        AINavMeshManager->setTarget(partner->transform());
+        AINavMeshManager->patrolling = false;
+        AINavMeshManager->setTargetType(true, false);
+    } else if (AIPatrolManagerLocated && AIPatrolManager && !AIPatrolManager->paused && !wanderEnabled) {
+        AINavMeshManager->patrollingPaused = false;
+        AIPatrolManager->setClosestWayPoint();
+        AIPatrolManager->setReturningToPatrolState(true);
+    }
+    resetCheckThreatValues();
+}
+
+void findObjectivesSystem::checkCharactersAroundAI()
+{
+    for (const Ref<SceneObject> notEnemy : List(notEnemies))
+        if (notEnemy) enemyDetected(notEnemy);
+}
+
+void findObjectivesSystem::sendSignalToRemoveCharacterAsTarget(Ref<SceneObject> objectToRemove)
+{
+    removeEnemy(objectToRemove);
+    fullEnemyList.remove(objectToRemove);
+    if (posibleThreat && posibleThreat == objectToRemove) resetCheckThreatValues();
+}
+
+void findObjectivesSystem::removeCharacterAsTargetOnSameFaction()
+{
+    if (factionManager) factionManager->removeCharacterAsTargetOnSameFaction(AIObject ? AIObject : object());
+}
+
+void findObjectivesSystem::searchEnemiesAround()
+{
+    enemies.clear();
+    notEnemies.clear();
+    enemyInfoList.clear();
+    closestTarget();
+    if (searchEnemiesAroundOnGetUpEnabled) forceFovTriggerToDetectAnythingAround();
+}
+
+void findObjectivesSystem::resetAITargets()
+{
+    if (onSpotted || runningAway || !enemies.empty()) removeTargetInfo();
+    resetCheckThreatValues();
+    clearFullEnemiesList();
+    searchEnemiesAround();
+}
+
+float findObjectivesSystem::getDistanceToTarget() const
+{
+    if (!onSpotted || !targetToAttack) return -1;
+    return Vec3::distance(targetToAttack->transform()->position(), AITransform->position());
+}
+
+void findObjectivesSystem::checkIfAIDetectsTargetOnRangeOutOfViewWithProbability(int probablityAmount)
+{
+    if (!targetToAttack) return;
+    const int draw = Random::range(0, 100);
+    if (showDebugPrint) Log::info("Obtained probability to detect targets {}  {}", draw, probablityAmount);
+    if (draw < probablityAmount) {
+        closestTarget();
+        targetAdquired();
+    }
+}
+
+void findObjectivesSystem::stopResumeRegularActivityRoutine()
+{
+    stopRoutine(resumeRegularActivityRoutine);
+}
+
+void findObjectivesSystem::stopEnableViewTriggerRoutine()
+{
+    stopRoutine(enableViewTriggerRoutine);
+}
+
+}
