@@ -41,10 +41,15 @@ def laser_emitter():
 
 @model
 def laser_receiver():
-    """A frame with a core that spins while powered, facing +z at the height of 1.2."""
-    yield box(0.12, 0.9, 0.12, P.SLATE, bevel=0.02).at(y=0.45)
-    yield box(0.5, 0.5, 0.1, P.CHARCOAL, bevel=0.02).at(y=1.2)
-    yield Node("Core", box(0.22, 0.22, 0.14, P.GREEN, bevel=0.02).turned(z=45).at(y=1.2, z=0.04))
+    """A post with a frame, facing +z, whose middle is at the height of 1.4."""
+    yield box(0.12, 1.1, 0.12, P.SLATE, bevel=0.02).at(y=0.55)
+    yield box(0.8, 0.8, 0.1, P.CHARCOAL, bevel=0.02).at(y=1.4)
+
+
+@model
+def laser_core():
+    """The receiver's core, centred on its origin: it spins while powered."""
+    yield box(0.36, 0.36, 0.16, P.WHITE, bevel=0.02).turned(z=45)
 
 
 @model

@@ -56,6 +56,32 @@ TEST_F(Lasers, AReceiverTakesOnlyItsColour)
     EXPECT_FALSE(receiver->connected);
 }
 
+TEST_F(Lasers, ALinkHoldsWhileTheCharacterStandsAtItsPointAndBreaksWhenSomethingStepsIn)
+{
+    const auto character = world.build(R"(
+        tag: Player
+        position: [0, 0, 3]
+        components: {BoxCollider: {size: [1, 1, 1]}}
+    )");
+    const auto linked = world.build<laserDevice>(R"(
+        components: {LineRenderer: {}, laserDevice: {layer: [Default], laserConnector: Connector}}
+        children:
+          Connector: {active: false, components: {LineRenderer: {useWorldSpace: false}, laserConnector: {}}}
+    )");
+    world.step();
+    ASSERT_TRUE(linked->playerDetected);
+
+    // As a reflected beam that reached a target leaves it.
+    linked->laserConnector->getComponent<laserConnector>()->currentLaser = linked->object();
+    linked->assignLaser();
+    world.step(3);
+    EXPECT_TRUE(linked->assigned);
+
+    character->transform()->setPosition({0, 0, 2});
+    world.step();
+    EXPECT_FALSE(linked->assigned);
+}
+
 TEST_F(Lasers, DisablingAnEmitterHidesItsBeamForGood)
 {
     world.step();

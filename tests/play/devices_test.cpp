@@ -7,9 +7,14 @@
 #include "devices/interaction/moveCameraToDevice.h"
 #include "devices/interaction/moveDeviceToCamera.h"
 #include "devices/interaction/usingDevicesSystem.h"
+#include "devices/lasers/laserDevice.h"
+#include "devices/lasers/laserReceiver.h"
 #include "inventory/manager/inventoryManager.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/firing/weaponLaser.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane {
 
@@ -219,6 +224,48 @@ TEST_F(PlayDevices, TheBrassKeyFromThePickupsUnlocksAndOpensTheLockedDoor)
     EXPECT_TRUE(world.runUntil([&] { return locked->isDoorOpened(); }, 3s));
     EXPECT_LT(inventory->getInventoryObjectAmountByName("Brass Key"), 1);
     TestUser::screenshot("devices_locked_door_open.png");
+}
+
+TEST_F(PlayDevices, TheLaserRifleCarriesTheEmittersBeamToTheReceiverAndTheDoorOpens)
+{
+    const auto emitter = findObject("Laser Emitter")->getComponentInChildren<laserDevice>();
+    const auto receiver = findObject("Laser Receiver")->getComponent<laserReceiver>();
+    const auto powered = door("Powered Door");
+    const auto hub = player->getComponent<playerWeaponsManager>();
+
+    // In the emitter's beam, half a metre left of the receiver so that the reticle is on it.
+    goTo(devicesLot, {9.5f, 0, -8}, 180);
+    ASSERT_TRUE(world.runUntil([&] { return emitter->playerDetected; }, 1s));
+    EXPECT_TRUE(powered->isDoorClosed());
+
+    hub->changeCurrentWeaponByName("Laser Rifle");
+    user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 4s));
+    const auto rifleBeam =
+        hub->getWeaponSystemByName("Laser Rifle")->object()->getComponentInChildren<weaponLaser>(Inactive::include);
+    ASSERT_TRUE(rifleBeam);
+    ASSERT_TRUE(world.runUntil([&] { return hub->currentIKWeapon->isWeaponHandsOnPositionToAim(); }, 2s));
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    world.run(0.5s);
+
+    // What the shield does with a beam that meets the character: it hands the emitter to the reflecting beam.
+    rifleBeam->setLaserInfo(emitter->lasertype, emitter->object(), emitter->hitPointPosition);
+    user.keyDown(KeyCode::Mouse0);
+    EXPECT_TRUE(world.runUntil([&] { return receiver->connected; }, 2s));
+    world.step(3);  // Standing in the beam at the link does not cut it.
+    user.keyUp(KeyCode::Mouse0);
+    user.keyUp(KeyCode::Mouse1);
+    EXPECT_TRUE(emitter->assigned);
+    EXPECT_TRUE(world.runUntil([&] { return powered->isDoorOpened(); }, 3s));
+
+    // The link holds once the character has stepped back out of the beam.
+    user.hold(KeyCode::S, 1s);
+    world.run(1s);
+    EXPECT_TRUE(receiver->connected);
+    EXPECT_TRUE(powered->isDoorOpened());
+    EXPECT_TRUE(emitter->laserConnector->activeSelf());
+    TestUser::screenshot("devices_laser_link.png");
 }
 
 /// The same station on a phone: the Use button is a finger's tap.

@@ -13,6 +13,10 @@ namespace {
 /// How far a beam that meets nothing is drawn.
 constexpr float beamReach = 1000;
 
+/// Metres short of the connecting point at which a linked beam stops, so that whatever still stands there is not
+/// taken for something that stepped into the beam.
+constexpr float linkPointMargin = 0.02f;
+
 }
 
 void laserDevice::onStart()
@@ -132,7 +136,7 @@ void laserDevice::breakLink()
 void laserDevice::assignLaser()
 {
     assigned = true;
-    rayDistance = hitDistance;
+    rayDistance = std::max(hitDistance - linkPointMargin, 0.0f);
     if (enablePlayerShield && currentPlayerShieldSystem) currentPlayerShieldSystem->deactivateLaserForceField();
 }
 
