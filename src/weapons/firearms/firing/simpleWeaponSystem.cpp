@@ -1,80 +1,605 @@
 #include "weapons/firearms/firing/simpleWeaponSystem.h"
+#include "core/audio/AudioPlayer.h"
+#include "grab_gravity/gravity/artificialObjectGravity.h"
+#include "weapons/firearms/firing/internal/shotEffects.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/projectiles/projectileSystem.h"
 
 namespace Torvane {
 
-void simpleWeaponSystem::inputShootWeaponOnPress() {}
-void simpleWeaponSystem::shootWeaponExternally() {}
-void simpleWeaponSystem::shootWeapon(bool state) {}
-void simpleWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown) {}
-void simpleWeaponSystem::inputHoldOrReleaseShootWeapon(bool holdingButton) {}
-void simpleWeaponSystem::setHoldShootWeaponState(bool state) {}
-void simpleWeaponSystem::stopUpdateHoldShootWeaponRoutine() {}
+namespace {
+
+/// A ray that meets the shooter's own collider is cast again from this far beyond the hit.
+constexpr float selfHitSkip = 0.2f;
+
+}
+
+// ---- Start-up and the frame ----
+
+void simpleWeaponSystem::InitializeAudioElements()
+{
+    weaponSettings.InitializeAudioElements();
+    if (outOfAmmo) outOfAmmoAudioElement->clip = outOfAmmo;
+}
+
+void simpleWeaponSystem::onStart()
+{
+    InitializeAudioElements();
+    weaponInfo& s = weaponSettings;
+    s.ammoPerClip = s.clipSize;
+    if (s.startWithEmptyClip) s.clipSize = 0;
+    if (!s.animation.empty()) {
+        weaponHasAnimation = true;
+        if (weaponAnimation) weaponAnimation->state(s.animation).speed = s.animationSpeed;
+    } else {
+        shellCreated = true;
+    }
+    originalWeaponSpeed = weaponSpeed;
+    s.auxRemainAmmo = s.remainAmmo;
+    if (mainPlayerWeaponsManager) usingScreenSpaceCamera = mainPlayerWeaponsManager->isUsingScreenSpaceCamera();
+    currentRaycastDistance = std::numeric_limits<float>::infinity();
+}
+
+void simpleWeaponSystem::onUpdate()
+{
+    weaponInfo& s = weaponSettings;
+    const bool animationPlaying = weaponAnimation && weaponAnimation->isPlaying(s.animation);
+    if (!shellCreated && (!weaponHasAnimation || (animationForwardPlayed && !animationPlaying))) createShells();
+
+    if (!reloading) {
+        if (weaponHasAnimation && s.clipSize > 0) {
+            if (s.playAnimationBackward) {
+                if (animationForwardPlayed && !animationPlaying && weaponAnimation) {
+                    animationForwardPlayed = false;
+                    animationBackPlayed = true;
+                    ClipState& clip = weaponAnimation->state(s.animation);
+                    clip.speed = -s.animationSpeed;
+                    clip.time = clip.length();
+                    weaponAnimation->play(s.animation);
+                }
+                if (animationBackPlayed && weaponAnimation && !weaponAnimation->isPlaying(s.animation))
+                    animationBackPlayed = false;
+            } else {
+                animationForwardPlayed = false;
+                animationBackPlayed = false;
+            }
+        } else if ((weaponHasAnimation && s.clipSize <= 0) || (!weaponHasAnimation && s.clipSize == 0)) {
+            if ((s.remainAmmo > 0 || s.infiniteAmmo) && s.autoReloadWhenClipEmpty)
+                reloadWeapon(s.reloadDelayThirdPerson);
+        }
+    }
+    checkDroppedShellsRemoval();
+}
+
+// ---- Fire input ----
+
+void simpleWeaponSystem::inputShootWeaponOnPress()
+{
+    if (weaponSettings.automatic) shootWeapon(true);
+}
+
+void simpleWeaponSystem::shootWeaponExternally()
+{
+    shootWeapon(true);
+    shootWeapon(false);
+}
+
+void simpleWeaponSystem::shootWeapon(bool state)
+{
+    const bool firstPerson = mainPlayerWeaponsManager && mainPlayerWeaponsManager->isFirstPersonActive();
+    shootWeapon(!firstPerson, state);
+}
+
+void simpleWeaponSystem::inputHoldOrReleaseShootWeapon(bool holdingButton)
+{
+    if (holdingButton)
+        setHoldShootWeaponState(true);
+    else
+        stopUpdateHoldShootWeaponRoutine();
+}
+
+void simpleWeaponSystem::setHoldShootWeaponState(bool state)
+{
+    stopUpdateHoldShootWeaponRoutine();
+    if (!state) return;
+    holdShootWeaponRoutine = startRoutine(updateHoldShootWeaponRoutine());
+    holdShootActive = true;
+}
+
+void simpleWeaponSystem::stopUpdateHoldShootWeaponRoutine()
+{
+    stopRoutine(holdShootWeaponRoutine);
+    if (holdShootActive) shootWeapon(false);
+    holdShootActive = false;
+}
+
 Routine simpleWeaponSystem::updateHoldShootWeaponRoutine()
 {
-    co_return;
+    while (true) {
+        co_await Wait::physicsStep();
+        shootWeapon(true);
+    }
 }
-void simpleWeaponSystem::checkWeaponAbility(bool keyDown) {}
-void simpleWeaponSystem::checkSendProjectileOnEventFire() {}
+
+void simpleWeaponSystem::checkWeaponAbility(bool keyDown)
+{
+    weaponInfo& s = weaponSettings;
+    if (!s.weaponWithAbility) return;
+    if (keyDown) {
+        if (s.useDownButton) s.downButtonAction();
+    } else if (s.useUpButton) {
+        s.upButtonAction();
+    }
+}
+
+void simpleWeaponSystem::checkSendProjectileOnEventFire()
+{
+    if (sendProjectileEventOnFire) projectileEventOnFire(currentProjectile);
+}
+
+// ---- One shot ----
+
+void simpleWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown)
+{
+    weaponInfo& s = weaponSettings;
+    checkWeaponAbility(shootAtKeyDown);
+
+    if (s.clipSize < 1) {
+        if (s.remainAmmo == 0 && !s.infiniteAmmo) playWeaponSoundEffect(false);
+        return;
+    }
+    if (Time::now() <= lastShoot + s.fireRate) return;
+    if (weaponHasAnimation && (animationForwardPlayed || animationBackPlayed)) return;
+    if (!mainCameraTransform) {
+        Log::warning("WARNING: the light weapon {} has no camera to aim with; set its links", s.Name);
+        return;
+    }
+
+    checkWeaponShootNoise();
+    playWeaponSoundEffect(true);
+    enableMuzzleFlashLight();
+
+    const Vec3 aimOrigin = mainCameraTransform->position();
+    createMuzzleFlash();
+
+    bool crossing = false;
+    if (!isThirdPersonView && s.checkCrossingSurfacesOnCameraDirection && !s.projectilePosition.empty() &&
+        s.projectilePosition[0]) {
+        if (Physics::raycast(aimOrigin, mainCameraTransform->forward(), hitCamera, currentRaycastDistance, layer) &&
+            Physics::raycast(s.projectilePosition[0]->position(), mainCameraTransform->forward(), hitWeapon,
+                             currentRaycastDistance, layer))
+            crossing = hitCamera.collider != hitWeapon.collider;
+    }
+
+    if (weaponHasAnimation && weaponAnimation) {
+        weaponAnimation->state(s.animation).speed = s.animationSpeed;
+        weaponAnimation->play(s.animation);
+        animationForwardPlayed = true;
+        if (s.cockSoundAudioElement) playSound(s.cockSoundAudioElement);
+    }
+    shellCreated = false;
+
+    const Vec3 cameraDirection = mainCameraTransform->forward();
+    lastProjectilesSystemListFired.clear();
+    for (int muzzle = 0; muzzle < s.projectilePosition.size(); muzzle++) {
+        currentProjectilePosition = s.projectilePosition[muzzle];
+        if (!currentProjectilePosition) {
+            Log::warning("WARNING: muzzle {} of the light weapon {} is missing; it is skipped", muzzle, s.Name);
+            continue;
+        }
+        for (int shot = 0; shot < s.projectilesPerShoot; shot++) fireProjectile(cameraDirection, aimOrigin, crossing);
+        if (!s.infiniteAmmo) s.clipSize--;
+        lastShoot = Time::now();
+        destroyShellsTimer = 0;
+        checkSendProjectileOnEventFire();
+    }
+
+    if (s.weaponWithAbility) {
+        lastShoot = Time::now();
+        destroyShellsTimer = 0;
+    }
+}
+
+void simpleWeaponSystem::fireProjectile(Vec3 cameraDirection, Vec3 aimOrigin, bool crossing)
+{
+    weaponInfo& s = weaponSettings;
+    surfaceFound = false;
+
+    bool external = false;
+    if (externalProjectileToFireAssigned) {
+        if (externalProjectileToFire) {
+            currentProjectile = externalProjectileToFire;
+            currentProjectile->transform()->setPose(currentProjectilePosition->position(),
+                                                    currentProjectilePosition->rotation());
+            external = true;
+        } else {
+            // Destroyed before the shot: a new projectile goes instead.
+            externalProjectileToFireAssigned = false;
+        }
+    }
+    if (!external)
+        currentProjectile =
+            shotEffects::spawn(weaponProjectile, currentProjectilePosition->position(), mainCameraTransform->rotation(),
+                               projectilesPoolEnabled, maxAmountOfPoolElementsOnWeapon);
+
+    currentProjectileSystem =
+        currentProjectile ? currentProjectile->getComponent<projectileSystem>() : Ref<projectileSystem>();
+    if (!currentProjectileSystem) {
+        Log::warning("WARNING: the projectile of the light weapon {} has no projectile component", s.Name);
+        return;
+    }
+    if (external) {
+        currentProjectileSystem->checkEventOnProjectileFiredExternally();
+        externalProjectileToFire = nullptr;
+        externalProjectileToFireAssigned = false;
+    }
+    currentProjectileSystem->checkToResetProjectile();
+    lastProjectilesSystemListFired.add(currentProjectileSystem);
+    const Ref<Transform> projectileTransform = currentProjectile->transform();
+
+    if (!s.launchProjectile && !crossing) {
+        if (s.fireWeaponForward) {
+            projectileTransform->setRotation(currentProjectilePosition->rotation());
+        } else if (Physics::raycast(aimOrigin, cameraDirection, hit, currentRaycastDistance, layer) &&
+                   !hit.collider->isTrigger()) {
+            bool found = true;
+            if (playerCollider && hit.collider == playerCollider)
+                found = Physics::raycast(hit.point + cameraDirection * selfHitSkip, cameraDirection, hit,
+                                         currentRaycastDistance, layer);
+            if (found) {
+                projectileTransform->lookAt(hit.point);
+                surfaceFound = true;
+                surfaceFoundHit = hit;
+            }
+        }
+    }
+
+    if (s.launchProjectile) {
+        currentProjectileRigidbody = currentProjectileSystem->mainRigidbody
+                                         ? currentProjectileSystem->mainRigidbody
+                                         : currentProjectile->getComponent<Rigidbody>();
+        if (currentProjectileRigidbody) currentProjectileRigidbody->setKinematic(true);
+        const Vec3 normal = mainPlayerWeaponsManager ? mainPlayerWeaponsManager->getCurrentNormal() : Vec3::up;
+        if ((normal - Vec3::up).lengthSquared() >= 1e-10f)
+            currentProjectile->getOrAddComponent<artificialObjectGravity>()->setCurrentGravity(-normal);
+        if (s.useParableSpeed) {
+            if (surfaceFound) {
+                aimedZone = surfaceFoundHit.point;
+                objectiveFound = true;
+            } else if (!Physics::raycast(aimOrigin, cameraDirection, hit, currentRaycastDistance, layer)) {
+                objectiveFound = false;
+            } else if (!playerCollider || hit.collider != playerCollider) {
+                aimedZone = hit.point;
+                objectiveFound = true;
+            } else if (Physics::raycast(hit.point + cameraDirection * selfHitSkip, cameraDirection, hit,
+                                        currentRaycastDistance, layer)) {
+                aimedZone = hit.point;
+                objectiveFound = true;
+            }
+        }
+        launchCurrentProjectile(currentProjectile, currentProjectileRigidbody, cameraDirection);
+    }
+
+    Vec3 spread;
+    if (s.useProjectileSpread) {
+        spread = setProjectileSpread();
+        projectileTransform->rotate(spread);
+    }
+    currentProjectileSystem->setProjectileInfo(setProjectileInfo());
+
+    if (s.isSeeker) {
+        closestEnemy = setSeekerProjectileInfo(currentProjectilePosition->position());
+        if (closestEnemy) currentProjectileSystem->setEnemy(closestEnemy);
+    }
+
+    if (!s.useRayCastShoot && !crossing) {
+        currentProjectileSystem->initializeProjectile();
+        return;
+    }
+    Vec3 origin = aimOrigin;
+    Vec3 direction = cameraDirection;
+    if (s.fireWeaponForward && !crossing) {
+        origin = currentProjectilePosition->position();
+        direction = transform()->forward();
+    }
+    if (spread != Vec3::zero) direction = Quat::euler(spread) * direction;
+
+    if (!Physics::raycast(origin, direction, hit, currentRaycastDistance, layer)) {
+        currentProjectileSystem->initializeProjectile();
+        currentProjectileSystem->destroyProjectile();
+        return;
+    }
+    if (playerCollider && hit.collider == playerCollider &&
+        !Physics::raycast(hit.point + direction * selfHitSkip, direction, hit, currentRaycastDistance, layer)) {
+        // Past the shooter there is nothing: the projectile flies by itself.
+        currentProjectileSystem->initializeProjectile();
+        return;
+    }
+    if (s.useFakeProjectileTrails) currentProjectileSystem->creatFakeProjectileTrail(hit.point);
+    currentProjectileSystem->rayCastShoot(hit.collider, hit.point, direction);
+}
+
+// ---- Projectiles handed in, muzzles and tags ----
+
 void simpleWeaponSystem::addExternalProjectileToFire(Ref<SceneObject> projectile)
 {
     externalProjectileToFire = projectile;
     externalProjectileToFireAssigned = projectile != nullptr;
 }
+
 void simpleWeaponSystem::removeExternalProjectileToFire(Ref<SceneObject> projectile)
 {
     if (externalProjectileToFire && externalProjectileToFire == projectile) addExternalProjectileToFire(nullptr);
 }
-void simpleWeaponSystem::sendRemoteEventToExternalProjectile(std::string remoteEventName) {}
-void simpleWeaponSystem::setCustomprojectilePosition(const List<Ref<Transform>>& newProjectilePosition) {}
-void simpleWeaponSystem::setCustomTagsToIgnore(const List<Tag>& newList) {}
-void simpleWeaponSystem::setCustomTagsToIgnore() {}
+
+void simpleWeaponSystem::sendRemoteEventToExternalProjectile(std::string remoteEventName)
+{
+    if (!externalProjectileToFire) return;
+    if (const Ref<projectileSystem> projectile = externalProjectileToFire->getComponent<projectileSystem>())
+        projectile->checkRemoteEventOnProjectile(std::move(remoteEventName));
+}
+
+void simpleWeaponSystem::setCustomprojectilePosition(const List<Ref<Transform>>& newProjectilePosition)
+{
+    weaponSettings.projectilePosition = newProjectilePosition;
+}
+
+void simpleWeaponSystem::setCustomTagsToIgnore(const List<Tag>& newList)
+{
+    customTagsToIgnoreList = newList;
+    useCustomIgnoreTags = true;
+}
+
+void simpleWeaponSystem::setCustomTagsToIgnore()
+{
+    useCustomIgnoreTags = false;
+    customTagsToIgnoreList.clear();
+}
+
+// ---- Projectile settings and launches ----
+
 Shared<projectileInfo> simpleWeaponSystem::setProjectileInfo()
 {
-    return {};
+    newProjectileInfo = makeShared<projectileInfo>();
+    projectileInfo& p = *newProjectileInfo;
+    shotEffects::copyProjectileSettings(weaponSettings, p);
+    p.projectileDamage = weaponSettings.projectileDamage;
+    p.owner = playerControllerObject;
+    p.targetToDamageLayer = targetToDamageLayer;
+    if (mainPlayerWeaponsManager) p.targetForScorchLayer = mainPlayerWeaponsManager->targetForScorchLayer;
+    p.useCustomIgnoreTags = useCustomIgnoreTags;
+    p.customTagsToIgnoreList = customTagsToIgnoreList;
+    p.impactDecalIndex = impactDecalIndex;
+    p.useRemoteEventOnObjectsFound = useRemoteEventOnObjectsFound;
+    p.remoteEventNameList = remoteEventNameList;
+    p.useRemoteEventOnObjectsFoundOnExplosion = useRemoteEventOnObjectsFoundOnExplosion;
+    p.remoteEventNameOnExplosion = remoteEventNameOnExplosion;
+    p.projectilesPoolEnabled = projectilesPoolEnabled;
+    p.maxAmountOfPoolElementsOnWeapon = maxAmountOfPoolElementsOnWeapon;
+    if (mainCameraTransform) p.forwardDirection = mainCameraTransform->forward();
+    return newProjectileInfo;
 }
+
 Vec3 simpleWeaponSystem::setProjectileSpread()
 {
-    return {};
+    const float largest = weaponSettings.thirdPersonSpreadAmountAiming;
+    if (largest <= 0) return Vec3::zero;
+    const float x = Random::range(-largest, largest);
+    const float y = Random::range(-largest, largest);
+    const float z = Random::range(-largest, largest);
+    return {x, y, z};
 }
+
 Ref<SceneObject> simpleWeaponSystem::setSeekerProjectileInfo(Vec3 shootPosition)
 {
-    return {};
+    return applyDamage::setSeekerProjectileInfo({
+        .shootPosition = shootPosition,
+        .tagToLocate = weaponSettings.tagToLocate,
+        .usingScreenSpaceCamera = usingScreenSpaceCamera,
+        .targetOnScreenForSeeker = weaponSettings.targetOnScreenForSeeker,
+        .mainCamera = mainCamera,
+        .targetToDamageLayer = targetToDamageLayer,
+        .attackerPosition = transform()->position(),
+        .checkIfAttackerLocatedOnRaycast = false,
+        .attackerCollider = nullptr,
+    });
 }
+
 void simpleWeaponSystem::launchCurrentProjectile(Ref<SceneObject> projectile, Ref<Rigidbody> projectileRigidbody,
                                                  Vec3 cameraDirection)
-{}
+{
+    if (!projectile || !projectileRigidbody) return;
+    projectileRigidbody->setKinematic(false);
+    const weaponInfo& s = weaponSettings;
+    if (s.useParableSpeed) {
+        const Vec3 velocity = getParableSpeed(projectile->transform()->position(), aimedZone, cameraDirection);
+        if ((velocity - shotEffects::noParableTarget).lengthSquared() < 1e-10f)
+            projectileRigidbody->addForce(projectile->transform()->forward() * 100, ForceMode::velocityChange);
+        else
+            projectileRigidbody->addForce(velocity, ForceMode::velocityChange);
+        return;
+    }
+    const Vec3 direction = s.parableDirectionTransform ? s.parableDirectionTransform->forward() : cameraDirection;
+    projectileRigidbody->addForce(direction * s.projectileSpeed, ForceMode::impulse);
+}
+
 Vec3 simpleWeaponSystem::getParableSpeed(Vec3 origin, Vec3 target, Vec3 cameraDirection)
 {
-    return {};
+    return shotEffects::parableSpeed(origin, target, objectiveFound, weaponSettings.useMaxDistanceWhenNoSurfaceFound,
+                                     weaponSettings.maxDistanceWhenNoSurfaceFound, cameraDirection, playerCameraObject);
 }
-void simpleWeaponSystem::manualReload() {}
-void simpleWeaponSystem::reloadWeapon(float waitTimeAmount) {}
+
+// ---- Rounds and reloading ----
+
+void simpleWeaponSystem::manualReload()
+{
+    if (!reloading && weaponSettings.clipSize < weaponSettings.ammoPerClip)
+        reloadWeapon(weaponSettings.reloadDelayThirdPerson);
+}
+
+void simpleWeaponSystem::reloadWeapon(float waitTimeAmount)
+{
+    restart(reloadRoutine, waitToReload(waitTimeAmount));
+}
+
 Routine simpleWeaponSystem::waitToReload(float waitTimeAmount)
 {
-    co_return;
+    weaponInfo& s = weaponSettings;
+    if (s.remainAmmo <= 0 && !s.infiniteAmmo) {
+        playWeaponSoundEffect(false);
+        co_return;
+    }
+    reloading = true;
+    if (s.reloadAudioElement) playSound(s.reloadAudioElement);
+    if (s.dropClipWhenReload && s.clipModel && s.positionToDropClip) {
+        const Ref<SceneObject> dropped =
+            instantiate(s.clipModel, s.positionToDropClip->position(), s.positionToDropClip->rotation());
+        const Ref<Collider> clipCollider = dropped ? dropped->getComponent<Collider>() : Ref<Collider>();
+        if (clipCollider && playerCollider) Physics::ignoreCollision(clipCollider, playerCollider);
+    }
+    co_await Wait::seconds(waitTimeAmount);
+    checkRemainingAmmo();
+    reloading = false;
 }
-void simpleWeaponSystem::checkRemainingAmmo() {}
-void simpleWeaponSystem::useAmmo() {}
-void simpleWeaponSystem::useAmmo(int amount) {}
-void simpleWeaponSystem::getAmmo(int amount) {}
+
+void simpleWeaponSystem::checkRemainingAmmo()
+{
+    weaponInfo& s = weaponSettings;
+    if (s.infiniteAmmo) {
+        s.clipSize = s.ammoPerClip;
+    } else if (s.clipSize != 0) {
+        int moved = 0;
+        if (s.removePreviousAmmoOnClip) {
+            s.clipSize = 0;
+            moved = Math::min(s.remainAmmo, s.ammoPerClip);
+        } else {
+            moved = Math::min(s.remainAmmo, s.ammoPerClip - s.clipSize);
+        }
+        s.remainAmmo -= moved;
+        s.clipSize += moved;
+    } else {
+        s.clipSize = Math::min(s.remainAmmo, s.ammoPerClip);
+        if (s.remainAmmo > 0) s.remainAmmo -= s.clipSize;
+    }
+    s.auxRemainAmmo = s.remainAmmo;
+}
+
+void simpleWeaponSystem::useAmmo()
+{
+    weaponSettings.clipSize--;
+}
+
+void simpleWeaponSystem::useAmmo(int amount)
+{
+    weaponSettings.clipSize -= Math::min(weaponSettings.clipSize, amount);
+}
+
+void simpleWeaponSystem::getAmmo(int amount)
+{
+    weaponInfo& s = weaponSettings;
+    if (s.remainAmmo != 0) {
+        s.remainAmmo += amount;
+    } else {
+        s.remainAmmo = amount;
+        if (s.clipSize == 0 && s.autoReloadWhenClipEmpty) manualReload();
+    }
+    s.auxRemainAmmo = s.remainAmmo;
+}
+
 std::string simpleWeaponSystem::getCurrentAmmoText() const
 {
-    return {};
+    if (weaponSettings.infiniteAmmo) return toText(weaponSettings.clipSize) + "/Inf";
+    return toText(weaponSettings.clipSize) + "/" + toText(weaponSettings.remainAmmo);
 }
-void simpleWeaponSystem::createShells() {}
-void simpleWeaponSystem::checkDroppedShellsRemoval() {}
-void simpleWeaponSystem::createMuzzleFlash() {}
-void simpleWeaponSystem::enableMuzzleFlashLight() {}
+
+// ---- Effects ----
+
+void simpleWeaponSystem::createShells()
+{
+    shellCreated = true;
+    shotEffects::ejectShells(*this, weaponSettings, projectilesPoolEnabled, maxAmountOfPoolElementsOnWeapon,
+                             playerCollider);
+}
+
+void simpleWeaponSystem::checkDroppedShellsRemoval()
+{
+    shotEffects::removeShellsAfterDelay(*this, weaponSettings, projectilesPoolEnabled);
+}
+
+void simpleWeaponSystem::createMuzzleFlash()
+{
+    const weaponInfo& s = weaponSettings;
+    if (!s.shootParticles) return;
+    for (const Ref<Transform>& muzzle : s.projectilePosition) {
+        if (!muzzle) continue;
+        newMuzzleParticlesClone = shotEffects::spawn(s.shootParticles, muzzle->position(), muzzle->rotation(),
+                                                     projectilesPoolEnabled, maxAmountOfPoolElementsOnWeapon);
+        if (!newMuzzleParticlesClone) continue;
+        if (s.setShootParticlesLayerOnFirstPerson && mainPlayerWeaponsManager &&
+            mainPlayerWeaponsManager->isFirstPersonActive())
+            mainPlayerWeaponsManager->setWeaponPartLayer(newMuzzleParticlesClone);
+        if (!projectilesPoolEnabled) destroy(newMuzzleParticlesClone, shotEffects::muzzleParticlesLifetime);
+        newMuzzleParticlesClone->transform()->setParent(muzzle);
+    }
+}
+
+void simpleWeaponSystem::enableMuzzleFlashLight()
+{
+    if (!weaponSettings.useMuzzleFlash) return;
+    restart(muzzleFlashRoutine, enableMuzzleFlashRoutine());
+}
+
 Routine simpleWeaponSystem::enableMuzzleFlashRoutine()
 {
-    co_return;
+    const Ref<Light> light = weaponSettings.muzzleFlahsLight;
+    if (!light) co_return;
+    light->object()->setActive(true);
+    co_await Wait::seconds(weaponSettings.muzzleFlahsDuration);
+    if (light) light->object()->setActive(false);
 }
-void simpleWeaponSystem::playWeaponSoundEffect(bool hasAmmo) {}
-void simpleWeaponSystem::playSound(const Shared<AudioElement>& sound) {}
-void simpleWeaponSystem::checkWeaponShootNoise() {}
-void simpleWeaponSystem::InitializeAudioElements() {}
-void simpleWeaponSystem::getImpactListInfo() {}
-void simpleWeaponSystem::onStart() {}
-void simpleWeaponSystem::onUpdate() {}
+
+void simpleWeaponSystem::playWeaponSoundEffect(bool hasAmmo)
+{
+    if (hasAmmo) {
+        const Shared<AudioElement>& shot = weaponSettings.shootAudioElement;
+        if (!shot) return;
+        if (weaponsEffectsSource) {
+            shot->audioSource = weaponsEffectsSource;
+            weaponsEffectsSource->setPitch(weaponSpeed);
+        }
+        AudioPlayer::Play(shot, object());
+        return;
+    }
+    if (Time::now() <= lastShoot + weaponSettings.fireRate) return;
+    if (weaponsEffectsSource) {
+        outOfAmmoAudioElement->audioSource = weaponsEffectsSource;
+        weaponsEffectsSource->setPitch(weaponSpeed);
+        TVN_Utils::checkAudioSourcePitch(weaponsEffectsSource);
+    }
+    AudioPlayer::PlayOneShot(*outOfAmmoAudioElement, object(), 1);
+    lastShoot = Time::now();
+}
+
+void simpleWeaponSystem::playSound(const Shared<AudioElement>& sound)
+{
+    if (!sound) return;
+    if (weaponsEffectsSource) {
+        sound->audioSource = weaponsEffectsSource;
+        weaponsEffectsSource->setPitch(Time::scale());
+    }
+    AudioPlayer::PlayOneShot(*sound, object(), 1);
+}
+
+void simpleWeaponSystem::checkWeaponShootNoise()
+{
+    const Vec3 position =
+        playerControllerObject ? playerControllerObject->transform()->position() : transform()->position();
+    shotEffects::sendNoise(weaponSettings, position, noiseMeshManager, noiseMeshManagerFound, mainNoiseMeshManagerName);
+}
+
+void simpleWeaponSystem::getImpactListInfo()
+{
+    shotEffects::listImpactDecals(*this);
+}
 
 }

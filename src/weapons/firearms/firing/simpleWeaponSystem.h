@@ -180,6 +180,7 @@ protected:
     void onUpdate() override;
 
 private:
+    void fireProjectile(Vec3 cameraDirection, Vec3 aimOrigin, bool crossing);
     RoutineHandle holdShootWeaponRoutine;
     RoutineHandle muzzleFlashRoutine;
     RoutineHandle reloadRoutine;

@@ -1,0 +1,141 @@
+#include "support/testing.h"
+#include "weapons/firearms/attachments/weaponSystem.h"
+#include "weapons/firearms/firing/simpleWeaponSystem.h"
+#include "weapons/projectiles/projectileSystem.h"
+
+using namespace Torvane;
+
+namespace {
+
+/// A light firearm with two muzzles before a camera, firing bullets at a wall.
+class LightFirearm : public testing::Test {
+protected:
+    LightFirearm()
+    {
+        camera = createObject("Camera")->transform();
+        camera->setPose({0, 1.5f, 0}, Quat::identity);
+        world.build("{position: [0, 1.5, 12], components: {BoxCollider: {size: [6, 6, 0.5]}}}");
+        auto gun = world.build(R"({position: [0.3, 1.3, 0.4],
+            components: {simpleWeaponSystem: {weaponProjectile: $weapons/projectiles/bullet, layer: all,
+                weaponSettings: {Name: Bow, clipSize: 4, remainAmmo: 8, fireRate: 0.1, projectilesPerShoot: 1,
+                                 projectilePosition: [Left, Right]}}},
+            children: {Left: {position: [-0.1, 0, 0]}, Right: {position: [0.1, 0, 0]}}})");
+        firearm = gun->getComponent<simpleWeaponSystem>();
+        firearm->mainCameraTransform = camera;
+        world.step(2);
+    }
+
+    static int projectiles() { return findAllInScene<projectileSystem>().size(); }
+
+    TestWorld world;
+    Ref<Transform> camera;
+    Ref<simpleWeaponSystem> firearm;
+};
+
+}
+
+TEST_F(LightFirearm, APressAndReleaseInOneFrameFireOnceFromEveryMuzzle)
+{
+    ASSERT_EQ(firearm->weaponSettings.ammoPerClip, 4);
+    world.run(0.2s);
+    firearm->inputShootWeaponOnPressDown();
+    firearm->inputShootWeaponOnPressUp();
+    // One round per muzzle; the release is held back by the fire rate, as game time has not moved on.
+    EXPECT_EQ(firearm->weaponSettings.clipSize, 2);
+    EXPECT_EQ(firearm->getLastProjectilesSystemListFired().size(), 2);
+    EXPECT_EQ(firearm->getCurrentAmmoText(), "2/8");
+}
+
+TEST_F(LightFirearm, AHandedObjectIsFiredOnceInPlaceOfTheFirstNewProjectile)
+{
+    auto grenade = world.spawn("weapons/projectiles/bullet", {0, -5, 0});
+    firearm->addExternalProjectileToFire(grenade);
+    world.run(0.2s);
+    firearm->shootWeaponExternally();
+
+    const auto& fired = firearm->getLastProjectilesSystemListFired();
+    ASSERT_EQ(fired.size(), 2);
+    EXPECT_EQ(fired[0]->object(), grenade);
+    EXPECT_NE(fired[1]->object(), grenade);
+    EXPECT_FALSE(firearm->externalProjectileToFireAssigned);
+
+    // A handed object destroyed before the shot is forgotten, and a new projectile goes instead.
+    auto gone = world.spawn("weapons/projectiles/bullet", {0, -5, 0});
+    firearm->addExternalProjectileToFire(gone);
+    destroy(gone);
+    world.run(0.2s);
+    firearm->shootWeaponExternally();
+    EXPECT_EQ(firearm->getLastProjectilesSystemListFired().size(), 2);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(LightFirearm, HoldingFiresAtTheFireRateAndEmptyMagazinesReloadAfterTheDelay)
+{
+    firearm->weaponSettings.infiniteAmmo = false;
+    firearm->weaponSettings.reloadDelayThirdPerson = 0.5f;
+    world.run(0.2s);
+    firearm->inputHoldOrReleaseShootWeapon(true);
+    world.run(0.35s);
+    firearm->inputHoldOrReleaseShootWeapon(false);
+    // Two shots of two rounds empty the magazine; the update starts the reload.
+    EXPECT_EQ(firearm->weaponSettings.clipSize, 0);
+    world.run(0.1s);
+    EXPECT_TRUE(firearm->reloading);
+    world.run(0.6s);
+    EXPECT_FALSE(firearm->reloading);
+    EXPECT_EQ(firearm->weaponSettings.clipSize, 4);
+    EXPECT_EQ(firearm->weaponSettings.remainAmmo, 4);
+}
+
+TEST(AttachmentFirearm, StartsWithItsLoadedRoundsAsCapacityAndReloadsByTheRules)
+{
+    struct Case {
+        int loaded, capacity, reserve;
+        bool discard, infinite;
+        int loadedAfter, reserveAfter;
+    };
+    const Case cases[] = {
+        {7, 10, 2, false, false, 9, 0},
+        {7, 10, 2, true, false, 2, 0},
+        {0, 10, 25, false, false, 10, 15},
+        {3, 10, 0, false, true, 10, 0},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        auto firearm = world.add<weaponSystem>("Launcher");
+        firearm->weaponSettings.clipSize = 4;
+        firearm->weaponSettings.ammoPerClip = 10;
+        firearm->weaponSettings.startWithEmptyClip = true;
+        world.step();
+        // The designer's capacity gives way to the rounds loaded at the start, and the magazine is then emptied.
+        EXPECT_EQ(firearm->weaponSettings.ammoPerClip, 4);
+        EXPECT_EQ(firearm->getClipSize(), 0);
+
+        firearm->weaponSettings.ammoPerClip = c.capacity;
+        firearm->weaponSettings.clipSize = c.loaded;
+        firearm->weaponSettings.remainAmmo = c.reserve;
+        firearm->weaponSettings.removePreviousAmmoOnClip = c.discard;
+        firearm->weaponSettings.infiniteAmmo = c.infinite;
+        firearm->checkRemainingAmmo();
+        EXPECT_EQ(firearm->getClipSize(), c.loadedAfter) << c.loaded << "/" << c.reserve;
+        EXPECT_EQ(firearm->getRemainAmmo(), c.reserveAfter) << c.loaded << "/" << c.reserve;
+    }
+}
+
+TEST(AttachmentFirearm, TextsAndPitchFollowItsRounds)
+{
+    TestWorld world;
+    auto firearm = world.add<weaponSystem>("Launcher");
+    world.step();
+    firearm->weaponSettings.clipSize = 3;
+    firearm->weaponSettings.remainAmmo = 12;
+    EXPECT_EQ(firearm->getCurrentAmmoText(), "3/12");
+    firearm->weaponSettings.infiniteAmmo = true;
+    EXPECT_EQ(firearm->getCurrentAmmoText(), "3/Inf");
+
+    firearm->setReducedVelocity(0.5f);
+    firearm->setReducedVelocity(0.5f);
+    EXPECT_FLOAT_EQ(firearm->weaponSpeed, 0.25f);
+    firearm->setNormalVelocity();
+    EXPECT_FLOAT_EQ(firearm->weaponSpeed, 1);
+}
