@@ -1,0 +1,822 @@
+#include "ai/point_and_click/playerNavMeshSystem.h"
+
+#include "ai/point_and_click/pointAndClickElement.h"
+#include "camera/rig/playerCamera.h"
+#include "character/controller/playerController.h"
+#include "core/utilities/TVN_Utils.h"
+#include "damage/hub/applyDamage.h"
+#include "devices/interaction/deviceStringAction.h"
+#include "devices/interaction/usingDevicesSystem.h"
+#include "input/touch/touchJoystick.h"
+#include "ui/localization/pointAndClickLocalizationManager.h"
+#include "ui/menus/menuPause.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr float partialPathStopDistance = 2;
+constexpr float jumpGroundTime = 0.6f;
+/// The mouse is handled as one more finger.
+constexpr int mouseFingerId = 11;
+const Color invalidPathColor{1, 0, 0, 1};
+const Color partialPathColor{1, 0.92156863f, 0.015686275f, 1};
+
+Vec3 turnedAbout(Vec3 direction, Vec3 up, float degrees)
+{
+    return Quat::angleAxis(degrees, up) * direction;
+}
+
+}
+
+// Start-up and switching
+
+void playerNavMeshSystem::onStart()
+{
+    if (!playerTransform && playerControllerManager) playerTransform = playerControllerManager->transform();
+    if (!playerTransform) playerTransform = transform();
+    if (showPathRenderer && !lineRenderer) {
+        lineRenderer = playerTransform->object()->addComponent<LineRenderer>();
+        lineRenderer->setMaterial(Material::create(Shader::find("Sprites/Default")));
+        lineRenderer->startWidth = 0.5f;
+        lineRenderer->endWidth = 0.5f;
+        lineRenderer->setEnabled(false);
+    }
+    touchPlatform = touchJoystick::checkTouchPlatform();
+    if (!transformToFollow) transformToFollow = createObject("Transform To Follow (Nav Mesh)")->transform();
+    transformToFollow->object()->setActive(false);
+    originalUseDynamicObstacleDetection = useDynamicObstacleDetection;
+}
+
+void playerNavMeshSystem::switchAgentAndController(bool state)
+{
+    playerNavMeshEnabled = state;
+    if (state && !mainCamera && playerCameraManager) mainCamera = playerCameraManager->getMainCamera();
+
+    stopRoutine(tickRoutine);
+    if (agent) agent->setEnabled(state);
+    if (playerControllerManager) playerControllerManager->setPlayerNavMeshEnabledState(state);
+    if (playerCameraManager) playerCameraManager->playerNavMeshEnabled = state;
+}
+
+void playerNavMeshSystem::setPlayerNavMeshEnabledState(bool state)
+{
+    switchAgentAndController(state);
+    if (pauseManager) {
+        pauseManager->usingPointAndClick = state;
+        if (!showCursorPaused) {
+            pauseManager->showOrHideCursor(state);
+            pauseManager->changeCursorState(!state);
+            pauseManager->showOrHideMouseCursorController(state);
+        }
+    }
+    if (!state) removeTarget();
+    if (transformToFollow) transformToFollow->object()->setActive(state);
+    if (state) restart(tickRoutine, updateRoutine());
+}
+
+void playerNavMeshSystem::enablePlayerNavmeshWithoutPointAndClick(bool state)
+{
+    switchAgentAndController(state);
+    if (!state) removeTarget();
+    if (state) restart(tickRoutine, updateRoutine());
+}
+
+Routine playerNavMeshSystem::updateRoutine()
+{
+    while (true) {
+        tick();
+        co_await Wait::seconds(0.00001f);
+    }
+}
+
+// The tick
+
+void playerNavMeshSystem::tick()
+{
+    if (!playerNavMeshEnabled) return;
+    if (playerControllerManager && (playerControllerManager->gamePaused || playerControllerManager->playerMenuActive))
+        return;
+
+    if (!usingPlayerNavmeshExternally) {
+        checkDeviceStateChange();
+
+        if (useDoubleClickToMoveTowardDevices && lastTimePressed > 0 &&
+            Time::now() > lastTimePressed + timeBetweenClicks) {
+            previousElementToUse = nullptr;
+            lastTimePressed = 0;
+        }
+
+        if (touchPlatform) {
+            for (int i = 0; i < Input::touchCount(); i++) {
+                const Touch touch = Input::touch(i);
+                handleTouch(touch.position, touch.phase == TouchPhase::Began);
+                if (!tickRoutine) return;
+            }
+        } else {
+            handleTouch(Input::mousePosition(), Input::mouseButtonDown(0));
+        }
+    }
+
+    walk();
+}
+
+void playerNavMeshSystem::checkDeviceStateChange()
+{
+    playerIsUsingDevice = playerControllerManager && playerControllerManager->usingDevice;
+    if (playerIsUsingDevice == playerIsUsingDeviceChecked) return;
+    playerIsUsingDeviceChecked = playerIsUsingDevice;
+    if (!currentPointAndClickElement || !usePointAndClickPanel || !pointAndClickPanel) return;
+
+    if (playerIsUsingDevice && currentPointAndClickElement->disablePanelAfterUse) showPanel(false);
+    if (!playerIsUsingDevice && currentPointAndClickElement->activePanelAfterStopUse) showPanel(true);
+}
+
+void playerNavMeshSystem::handleTouch(Vec2 position, bool began)
+{
+    if (!mainCamera) return;
+    currentTouchPosition = position;
+    const Ray ray = mainCamera->screenPointToRay(position);
+
+    if (useCheckHoverPointAndClickElements && !playerIsUsingDevice) checkHover(ray);
+    if (!began) return;
+
+    List<WidgetHit> widgets;
+    Widgets::raycast(position, widgets);
+    captureRaycastResults.clear();
+    for (const WidgetHit& widget : widgets) {
+        captureRaycastResults.add(widget.object);
+        // The tap belongs to the panel.
+        if (pointAndClickPanel && widget.object &&
+            widget.object->transform()->isChildOf(pointAndClickPanel->transform()))
+            return;
+    }
+
+    vRay = ray;
+    chooseTargetFromRay(ray);
+}
+
+void playerNavMeshSystem::checkHover(Ray ray)
+{
+    RaycastHit hover;
+    if (Physics::raycast(ray, hover, Math::infinity, layerForElements)) {
+        const auto hovered = hover.collider->object();
+        if (hovered == currentHoveredObject) return;
+        previousHoveredObject = currentHoveredObject;
+        currentHoveredObject = hovered;
+        if (currentHoverPointAndClickElement)
+            currentHoverPointAndClickElement->setHoveringPointAndClickElementState(false);
+        currentHoverPointAndClickElement = hovered->getComponent<pointAndClickElement>();
+        if (currentHoverPointAndClickElement)
+            currentHoverPointAndClickElement->setHoveringPointAndClickElementState(true);
+    } else if (currentHoveredObject) {
+        currentHoveredObject = nullptr;
+        previousHoveredObject = nullptr;
+        if (currentHoverPointAndClickElement)
+            currentHoverPointAndClickElement->setHoveringPointAndClickElementState(false);
+        currentHoverPointAndClickElement = nullptr;
+    }
+}
+
+// Choosing the target
+
+void playerNavMeshSystem::checkRaycastPositionWithVector3(Vec3 raycastPosition)
+{
+    chooseTargetFromRay(Ray{raycastPosition, Vec3::down});
+}
+
+void playerNavMeshSystem::setPlayerTargetPosition(Vec3 targetPosition)
+{
+    positionToReach = targetPosition;
+    setTargetType(false, false, true);
+    if (!agent) return;
+    agent->setEnabled(true);
+    pathCorners.clear();
+    if (agent->calculatePath(positionToReach, currentNavMeshPath)) {
+        targetSelected = true;
+        transformToFollow->setPosition(positionToReach);
+        targetToReach = transformToFollow;
+    }
+}
+
+void playerNavMeshSystem::chooseTargetFromRay(Ray ray)
+{
+    if (!Physics::raycast(ray, hit, Math::infinity, layerToPress)) return;
+    if (playerControllerManager && playerControllerManager->usingDevice) return;
+
+    positionToReach = hit.point;
+    currentObjectPressed = hit.collider->object();
+
+    if (hit.rigidbody || applyDamage::isVehicle(currentObjectPressed)) {
+        // Walk to the ground under a body that can be pushed or a vehicle.
+        for (const RaycastHit& below : Physics::raycastAll(hit.point + Vec3::up, Vec3::down, 100, layerToPress)) {
+            if (applyDamage::applyForce(below.collider->object())) continue;
+            positionToReach = below.point + below.normal * 0.1f;
+            currentObjectPressed = below.collider->object();
+            break;
+        }
+    }
+
+    const int layer = currentObjectPressed->layer();
+    if (layerForGround.contains(layer)) {
+        lastTimePressed = Time::now();
+        previousElementToUse = nullptr;
+        useCustomElementMinDistance = false;
+        if (playerControllerManager && playerControllerManager->isPlayerAiming()) {
+            if (showDebugPrint) Log::info("player is aiming, so he can't move");
+            return;
+        }
+        if (showDebugPrint) Log::info("pressed surface");
+        const Vec3 up = playerTransform->up();
+        if (Vec3::angle(up, hit.normal) >= maxSurfaceAngle) {
+            if (!searchCorrectSurfaceOnHighAngle) {
+                if (showDebugPrint) Log::info("not valid surface");
+                return;
+            }
+            if (showDebugPrint) Log::info("search for correct position");
+            RaycastHit ground;
+            if (Physics::raycast(positionToReach + Vec3::up * 0.4f, Vec3::down, ground, Math::infinity,
+                                 layerToFindGround))
+                positionToReach = ground.point;
+        }
+        if (disablePointAndClickPanelOnSurfacePressed) showPanel(false);
+        setTargetType(false, false, true);
+        if (!usingPlayerNavmeshExternally) switchMarkerEffectOn();
+    } else if (layerForElements.contains(layer)) {
+        if (showDebugPrint) Log::info("pressed element");
+        if (const auto element = currentObjectPressed->getComponent<pointAndClickElement>())
+            if (refusedByElement(*element)) return;
+    }
+
+    if (!agent) return;
+    agent->setEnabled(true);
+    pathCorners.clear();
+    if (agent->calculatePath(positionToReach, currentNavMeshPath)) {
+        targetSelected = true;
+        transformToFollow->setPosition(positionToReach);
+        targetToReach = transformToFollow;
+    } else {
+        agent->setEnabled(false);
+    }
+}
+
+bool playerNavMeshSystem::refusedByElement(pointAndClickElement& element)
+{
+    currentPointAndClickElement = &element;
+    switch (element.elementType) {
+    case pointAndClickElement::typeOfObject::enemy:
+    case pointAndClickElement::typeOfObject::friend_:
+        lastTimePressed = Time::now();
+        previousElementToUse = nullptr;
+        useCustomElementMinDistance = false;
+        setTargetType(element.isFriend(), false, false);
+        return false;
+    case pointAndClickElement::typeOfObject::vehicle: return false;
+    case pointAndClickElement::typeOfObject::device: return refusedByDevice(element);
+    }
+    return false;
+}
+
+bool playerNavMeshSystem::refusedByDevice(pointAndClickElement& element)
+{
+    targetIsFriendly = false;
+    targetIsObject = true;
+    targetIsSurface = false;
+
+    const auto standingPoint = element.getPositionForNavMesh(playerTransform->position());
+    if (!standingPoint) {
+        if (showDebugPrint) Log::info("WARNING: navmesh position not configured in point and click element");
+        return true;
+    }
+
+    const float distance =
+        TVN_Utils::distance(standingPoint->position().withY(0), playerTransform->position().withY(0));
+    if (showDebugPrint) Log::info("Distance to target {}", distance);
+    const bool mustWalk = distance > minDistanceToObjects;
+    if (mustWalk) {
+        RaycastHit ground;
+        positionToReach =
+            Physics::raycast(standingPoint->position(), Vec3::down, ground, Math::infinity, layerToFindGround)
+                ? ground.point
+                : standingPoint->position();
+        switchMarkerEffectOn();
+    }
+
+    currentElementToUse = element.getElementToUse();
+    if (currentElementToUse != previousElementToUse) {
+        previousElementToUse = currentElementToUse;
+        lastTimePressed = Time::now();
+        if (showDebugPrint) Log::info("new element pressed");
+    }
+
+    if (element.useElementTextInfo) {
+        if (useElementInfoText && elementInfoText) elementInfoText->setText(translated(element.elementTextInfo));
+        showPanel(true);
+        if (useElementNameText && elementNameText) {
+            const auto prompt = currentElementToUse ? currentElementToUse->getComponent<deviceStringAction>() : nullptr;
+            if (prompt)
+                elementNameText->setText(translated(prompt->getDeviceName()));
+            else if (element.useCustomElementName)
+                elementNameText->setText(translated(element.customElementName));
+        }
+    } else if (elementInfoText) {
+        elementInfoText->setText("");
+    }
+
+    const bool atDevice =
+        devicesManager && currentElementToUse && devicesManager->existInDeviceList(currentElementToUse);
+    if (!atDevice) {
+        showButton(startUseDeviceButton, false);
+        showButton(stopToUseDeviceButton, false);
+        if (useDoubleClickToMoveTowardDevices) {
+            if (lastTimePressed == Time::now()) {
+                if (showDebugPrint) Log::info("first presss");
+                return true;
+            }
+            if (Time::now() > lastTimePressed + timeBetweenClicks) {
+                if (showDebugPrint) Log::info("too slow press or different element");
+                previousElementToUse = nullptr;
+                lastTimePressed = 0;
+                return true;
+            }
+        }
+    } else if (useDeviceButtons) {
+        showDeviceButtons();
+        return true;
+    }
+
+    useCustomElementMinDistance = element.useCustomElementMinDistance;
+    customElementMinDistance = element.customElementMinDistance;
+    return !mustWalk && !useCustomElementMinDistance;
+}
+
+void playerNavMeshSystem::showDeviceButtons()
+{
+    if (showDebugPrint && currentElementToUse) Log::info("device: {}", currentElementToUse->name());
+    if (startUseDeviceButtonText)
+        startUseDeviceButtonText->setText(translated(devicesManager->getCurrentDeviceActionText()));
+    currentElementUseOnOffDeviceState = currentPointAndClickElement && currentPointAndClickElement->useOnOffDeviceState;
+    showButton(startUseDeviceButton, true);
+    showButton(stopToUseDeviceButton, false);
+    showPanel(true);
+}
+
+void playerNavMeshSystem::switchMarkerEffectOn()
+{
+    if (particlesInTransformToFollow && useParticlesToTargetPosition && canUseTargetParticles &&
+        !particlesInTransformToFollow->activeSelf())
+        particlesInTransformToFollow->setActive(true);
+}
+
+std::string playerNavMeshSystem::translated(std::string text) const
+{
+    return pointAndClickLocalizationManager::translate(text);
+}
+
+// The panel and the device buttons
+
+void playerNavMeshSystem::showPanel(bool state)
+{
+    if (!usePointAndClickPanel || !pointAndClickPanel || pointAndClickPanel->activeSelf() == state) return;
+    pointAndClickPanel->setActive(state);
+}
+
+void playerNavMeshSystem::showButton(Ref<SceneObject> button, bool state)
+{
+    if (button && button->activeSelf() != state) button->setActive(state);
+}
+
+void playerNavMeshSystem::startToUseDevice()
+{
+    if (!currentElementToUse || !devicesManager) return;
+
+    devicesManager->objectToUse = currentElementToUse;
+    devicesManager->useDevice();
+    if (currentElementUseOnOffDeviceState) {
+        showButton(stopToUseDeviceButton, true);
+        showButton(startUseDeviceButton, false);
+        if (stopToUseDeviceButtonText) stopToUseDeviceButtonText->setText(translated(cancelActionName));
+    } else {
+        devicesManager->checkDeviceName();
+        if (stopToUseDeviceButtonText)
+            stopToUseDeviceButtonText->setText(translated(devicesManager->getCurrentDeviceActionText()));
+    }
+
+    if (!currentPointAndClickElement) return;
+    if (currentPointAndClickElement->disablePanelAfterUse) showPanel(false);
+    if (currentPointAndClickElement->checkIfRemove()) {
+        disablePanelInfo();
+        currentPointAndClickElement->removeElement();
+        currentPointAndClickElement = nullptr;
+    }
+}
+
+void playerNavMeshSystem::stopToUseDevice()
+{
+    if (devicesManager && devicesManager->hasDeviceToUse()) devicesManager->useDevice();
+    showButton(startUseDeviceButton, true);
+    showButton(stopToUseDeviceButton, false);
+}
+
+void playerNavMeshSystem::disablePanelInfo()
+{
+    showPanel(false);
+    showButton(startUseDeviceButton, false);
+    showButton(stopToUseDeviceButton, false);
+}
+
+// Targets
+
+void playerNavMeshSystem::removeTarget()
+{
+    targetToReach = nullptr;
+    followingTarget = false;
+    targetSelected = false;
+    targetIsFriendly = targetIsObject = targetIsSurface = false;
+    showPathLine(false);
+    if (particlesInTransformToFollow) particlesInTransformToFollow->setActive(false);
+    canUseTargetParticles = true;
+}
+
+void playerNavMeshSystem::setTargetType(bool isFriendly, bool isObject, bool isSurface)
+{
+    targetIsFriendly = isFriendly;
+    targetIsObject = isObject;
+    targetIsSurface = isSurface;
+    if (isFriendly) setCharacterStates(false, false, false, false);
+}
+
+void playerNavMeshSystem::setCharacterStates(bool attackValue, bool followValue, bool waitValue, bool hideValue)
+{
+    attacking = attackValue;
+    following = followValue;
+    waiting = waitValue;
+    hiding = hideValue;
+}
+
+void playerNavMeshSystem::setNewWaypointList(List<Ref<Transform>> newList)
+{
+    waypointList = std::move(newList);
+    waypointListActive = !waypointList.empty();
+    currentWayPoint = nullptr;
+    if (!waypointListActive) return;
+
+    float closest = Math::infinity;
+    for (int i = 0; i < waypointList.size(); i++) {
+        if (!waypointList[i]) continue;
+        const float distance = TVN_Utils::distance(playerTransform->position(), waypointList[i]->position());
+        if (distance < closest) {
+            closest = distance;
+            currentWayPoint = waypointList[i];
+            currentPointIndex = i;
+        }
+    }
+    if (currentWayPoint) checkRaycastPositionWithVector3(currentWayPoint->position());
+}
+
+void playerNavMeshSystem::enableCustomNavMeshSpeed(float newValue)
+{
+    useCustomNavMeshSpeed = true;
+    customNavMeshSpeed = newValue;
+}
+
+void playerNavMeshSystem::enableCustomMinDistance(float newValue)
+{
+    useCustomMinDistance = true;
+    customMinDistance = newValue;
+}
+
+// Walking
+
+void playerNavMeshSystem::walk()
+{
+    if (navMeshPaused) {
+        stopWalking();
+        return;
+    }
+
+    onGround = playerControllerManager && playerControllerManager->playerOnGround;
+    if (onGround && lookingPathAfterJump && Time::now() > lastTimeJumpDetected + jumpGroundTime) {
+        lookingPathAfterJump = false;
+        jumpEnded();
+    }
+
+    if (checkingToResumeNavmesh) {
+        if (onGround) {
+            if (agent) agent->setStopped(false);
+            checkingToResumeNavmesh = false;
+        }
+        return;
+    }
+
+    if (!targetToReach || !agent || !agent->enabled()) {
+        lootAtTarget(nullptr);
+        moveNavMesh(Vec3::zero, false, false);
+        stopWalking();
+        return;
+    }
+    if (playerControllerManager && playerControllerManager->isPlayerAiming()) {
+        removeTarget();
+        return;
+    }
+
+    currentPosition = playerTransform->position();
+    targetCurrentPosition = targetToReach->position();
+    currentDistanceToTarget = TVN_Utils::distance(currentPosition, targetCurrentPosition);
+    currentMinDistance = useCustomElementMinDistance ? customElementMinDistance
+                         : targetIsObject            ? minDistanceToObjects
+                         : targetIsSurface           ? minDistanceToSurface
+                         : targetIsFriendly          ? minDistanceToFriend
+                                                     : minDistanceToEnemy;
+    if (useCustomMinDistance) currentMinDistance = customMinDistance;
+
+    if (currentDistanceToTarget > currentMinDistance) {
+        currentTargetPosition = targetCurrentPosition + targetToReach->up() * positionOffset;
+        navSpeed = smoothSpeedWhenCloseToTarget ? Math::clamp(currentDistanceToTarget / 20, 0.1f, 1.0f) : 1;
+        followingTarget = true;
+        lootAtTarget(targetToReach);
+    } else {
+        arrive();
+        if (!playerNavMeshEnabled || !targetToReach) return;
+    }
+
+    if (!followingTarget) {
+        showPathLine(false);
+        return;
+    }
+
+    if (!targetIsFriendly || targetIsObject) navSpeed = 1;
+    if (useCustomNavMeshSpeed) navSpeed = customNavMeshSpeed;
+    if (lookingPathAfterJump) {
+        navSpeed = 1;
+        currentTargetPosition = currentNavmeshOffLinkEndPos;
+    }
+
+    setAgentDestination(currentTargetPosition);
+    currentDestinationPosition = currentTargetPosition;
+    updateCurrentNavMeshPath(currentDestinationPosition);
+    followPathByStatus();
+    checkOffMeshLink();
+
+    if (showPathRenderer && lineRenderer) {
+        showPathLine(true);
+        lineRenderer->startColor = currentLineRendererColor;
+        lineRenderer->endColor = currentLineRendererColor;
+        lineRenderer->positions = pathCorners;
+    }
+}
+
+void playerNavMeshSystem::arrive()
+{
+    if (currentElementToUse && devicesManager && devicesManager->existInDeviceList(currentElementToUse) &&
+        useDeviceButtons)
+        showDeviceButtons();
+
+    if (waypointListActive) {
+        if (currentPointIndex >= waypointList.size()) {
+            usingPlayerNavmeshExternally = false;
+            setPlayerNavMeshEnabledState(false);
+            setNewWaypointList({});
+            moveNavMesh(Vec3::zero, false, false);
+            removeTarget();
+            return;
+        }
+        currentWayPoint = waypointList[currentPointIndex];
+        currentPointIndex++;
+        followingTarget = false;
+        if (currentWayPoint) checkRaycastPositionWithVector3(currentWayPoint->position());
+        return;
+    }
+
+    moveNavMesh(Vec3::zero, false, false);
+    removeTarget();
+}
+
+void playerNavMeshSystem::stopWalking()
+{
+    if (followingTarget) {
+        if (agent && agent->enabled()) agent->resetPath();
+        followingTarget = false;
+    }
+    showPathLine(false);
+}
+
+void playerNavMeshSystem::followPathByStatus()
+{
+    switch (currentNavMeshPathStatus) {
+    case NavPathStatus::invalid:
+        currentLineRendererColor = invalidPathColor;
+        if (showDebugPrint) Log::info("Can't reach");
+        break;
+    case NavPathStatus::partial:
+        currentLineRendererColor = partialPathColor;
+        if (showDebugPrint) Log::info("Can get close");
+        if (!pathCorners.empty() && TVN_Utils::distance(currentPosition, pathCorners.last()) > partialPathStopDistance)
+            moveNavMesh(agent->desiredVelocity() * navSpeed, false, false);
+        else
+            moveNavMesh(Vec3::zero, false, false);
+        break;
+    case NavPathStatus::complete:
+        desiredVelocity = agent->desiredVelocity();
+        moveNavMesh(desiredVelocity * navSpeed, false, false);
+        currentLineRendererColor = Color::white;
+        break;
+    }
+}
+
+void playerNavMeshSystem::checkOffMeshLink()
+{
+    if (!checkOffMeshLinkJumpsEnabled || !agent || lookingPathAfterJump || !agent->isOnOffMeshLink()) return;
+
+    const OffMeshLinkData link = agent->currentOffMeshLink();
+    currentNavmeshOffLinkEndPos = link.endPosition;
+    const float length = TVN_Utils::distance(link.startPosition, link.endPosition);
+    const float horizontalLength = TVN_Utils::distance(link.startPosition.withY(0), link.endPosition.withY(0));
+    const float heightDifference = Math::abs(link.endPosition.y - link.startPosition.y);
+    if (showDebugPrint) Log::info("{} {} {}", length, heightDifference, horizontalLength);
+
+    if (checkDistanceOnOffMeshLink && length < minDistanceOnOffMeshLink) return;
+    if (checkVerticalDistanceOnOffMeshLink && heightDifference < minVerticalDistanceOnOffMeshLink) return;
+    if (checkHorizontalDistanceOnOffMeshLink && horizontalLength < minHorizontalDistanceOnOffMeshLink) return;
+
+    if (showDebugPrint) Log::info("jump detected");
+    lookingPathAfterJump = true;
+    desiredVelocity = agent->desiredVelocity();
+    agent->setStopped(true);
+    if (adjustJumpPowerToDistance && playerControllerManager)
+        playerControllerManager->setJumpPower(
+            Math::min(Math::max(regularJumpPower + length * jumpMultiplierPercentage, 0.0f), maxJumpPower));
+    moveNavMesh(desiredVelocity * navSpeed, false, true);
+    lastTimeJumpDetected = Time::now();
+}
+
+void playerNavMeshSystem::jumpEnded()
+{
+    lookingPathAfterJump = false;
+    navMeshPaused = false;
+    if (!agent) return;
+    agent->setEnabled(true);
+    agent->completeOffMeshLink();
+    agent->setStopped(false);
+    agent->warp(playerTransform->position());
+}
+
+/// Never warps the agent: the player's agent stands where the player is.
+void playerNavMeshSystem::setAgentDestination(Vec3 targetPosition)
+{
+    if (TVN_Utils::distance(targetPosition, lastTargetPosition) <= maxDistanceToRecalculatePath &&
+        Time::now() - lastTimeUpdateNavMeshPosition <= updateNavMeshPositionRate)
+        return;
+
+    lastTargetPosition = targetPosition;
+    if (agent) agent->setDestination(targetPosition);
+    lastTimeUpdateNavMeshPosition = Time::now();
+}
+
+bool playerNavMeshSystem::updateCurrentNavMeshPath(Vec3 targetPosition)
+{
+    if (TVN_Utils::distance(targetPosition, lastPathTargetPosition) <= maxDistanceToRecalculatePath &&
+        !pathCorners.empty() && Time::now() - lastTimeCalculatePath <= calculatePathRate)
+        return true;
+
+    lastPathTargetPosition = targetPosition;
+    setAgentDestination(targetPosition);
+    const bool found = agent && agent->calculatePath(targetPosition, currentNavMeshPath);
+    if (!agent) currentNavMeshPath.clear();
+    currentNavMeshPathStatus = currentNavMeshPath.status;
+    pathCorners.clear();
+    pathCorners.addAll(currentNavMeshPath.corners);
+    lastTimeCalculatePath = Time::now();
+    return found;
+}
+
+void playerNavMeshSystem::lootAtTarget(Ref<Transform> objective)
+{
+    if (!rayCastPosition) return;
+
+    const Vec3 up = playerTransform->up();
+    const Vec3 direction = objective ? objective->position() - rayCastPosition->position() : playerTransform->forward();
+    const Quat wanted = Quat::lookRotation(direction, up);
+    rayCastPosition->setRotation(Quat::slerp(rayCastPosition->rotation(), wanted, lookAtTargetSpeed * Time::delta()));
+}
+
+void playerNavMeshSystem::moveNavMesh(Vec3 moveInput, bool crouch, bool jump)
+{
+    Vec3 move = navMeshPaused ? Vec3::zero : moveInput;
+    if (useDynamicObstacleDetection && move.lengthSquared() >= 1e-10f) move = avoidObstacles(move);
+    if (move.length() < 0.01f) move = Vec3::zero;
+    currentMovementDirection = move;
+
+    AIMoveInput.moveInput = move;
+    AIMoveInput.crouchInput = crouch;
+    AIMoveInput.jumpInput = jump;
+    if (debugMoveEnabled && playerControllerManager) playerControllerManager->Move(AIMoveInput);
+    if (playerCameraManager && rayCastPosition) playerCameraManager->navMeshCurrentLookPos = rayCastPosition->forward();
+}
+
+/// The character's own steering round obstacles, with fixed turn angles.
+Vec3 playerNavMeshSystem::avoidObstacles(Vec3 requested)
+{
+    currentUp = playerTransform->up();
+    currentForward = playerTransform->forward();
+    const Vec3 origin = playerTransform->position() + currentUp;
+
+    if (!obstacleDetected) {
+        const struct {
+            float angle, length;
+            bool turnsLeft;
+        } probes[] = {{0, dynamicRaycastDistanceForward, false},
+                      {60, dynamicRaycastDistanceDiagonal, true},
+                      {-60, dynamicRaycastDistanceDiagonal, false},
+                      {90, dynamicRaycastDistanceSides, true},
+                      {-90, dynamicRaycastDistanceSides, false}};
+        for (const auto& probe : probes) {
+            currentCheckObstalceDirection = turnedAbout(currentForward, currentUp, probe.angle);
+            if (!Physics::raycast(origin, currentCheckObstalceDirection, rayhit, probe.length, dynamicObstacleLayer))
+                continue;
+            if (probe.turnsLeft) moveToRight = false;
+            if (probe.angle == 0 && Physics::raycast(origin, turnedAbout(currentForward, currentUp, 60), rayhit,
+                                                     probe.length, dynamicObstacleLayer))
+                moveToRight = false;
+            avoidDirection = requested.normalized();
+            obstacleDetected = true;
+            break;
+        }
+        if (!obstacleDetected) newMoveDirection = requested;
+    }
+
+    if (obstacleDetected) {
+        numberOfObstacleDirectionDetected = 0;
+        obstacleDistance = 3;
+        obstacleOnForward = obstacleOnRightForward = obstacleOnLeftForward = obstacleOnRight = obstacleOnLeft = false;
+        currentForward = pathCorners.empty() ? requested.normalized()
+                                             : (pathCorners.last() - playerTransform->position()).normalized();
+        const struct {
+            float angle, length;
+            bool* flag;
+        } probes[] = {{0, dynamicRaycastDistanceForward, &obstacleOnForward},
+                      {45, dynamicRaycastDistanceAround, &obstacleOnRightForward},
+                      {-45, dynamicRaycastDistanceAround, &obstacleOnLeftForward},
+                      {90, dynamicRaycastDistanceAround, &obstacleOnRight},
+                      {-90, dynamicRaycastDistanceAround, &obstacleOnLeft}};
+        for (const auto& probe : probes) {
+            if (!Physics::raycast(origin, turnedAbout(currentForward, currentUp, probe.angle), rayhit, probe.length,
+                                  dynamicObstacleLayer))
+                continue;
+            *probe.flag = true;
+            numberOfObstacleDirectionDetected++;
+            obstacleDistance = probe.angle == 0 ? rayhit.distance : Math::min(obstacleDistance, rayhit.distance);
+        }
+        moveToRight = obstacleOnLeft || obstacleOnLeftForward || obstacleOnForward;
+        if (numberOfObstacleDirectionDetected == 0) {
+            obstacleDetected = false;
+        } else {
+            float angle = 30;
+            if (obstacleDistance < 3) angle = 45;
+            if (obstacleDistance < 2) angle = 65;
+            if (obstacleDistance < 1) angle = 85;
+            newMoveDirection = turnedAbout(avoidDirection, currentUp, moveToRight ? angle : -angle);
+        }
+    }
+
+    newMoveDirection = newMoveDirection.normalized();
+    currentMoveDirection =
+        Vec3::lerp(currentMoveDirection, newMoveDirection, Math::clamp(Time::delta() * dynamicAvoidSpeed, 0.0f, 1.0f));
+    return currentMoveDirection;
+}
+
+// Pause
+
+void playerNavMeshSystem::pauseAI(bool state)
+{
+    navMeshPaused = state;
+    if (state) {
+        if (agent && agent->enabled()) {
+            agent->setStopped(true);
+            agent->setEnabled(false);
+        }
+    } else if (agent && !agent->enabled()) {
+        agent->setEnabled(true);
+        restart(resumeRoutine, resumeAfterPause());
+    }
+    if (showPathRenderer) showPathLine(!state);
+}
+
+Routine playerNavMeshSystem::resumeAfterPause()
+{
+    co_await Wait::seconds(0.0001f);
+    if (agent && agent->enabled()) agent->setStopped(false);
+    checkingToResumeNavmesh = true;
+}
+
+void playerNavMeshSystem::recalculatePath()
+{
+    if (agent && agent->enabled()) agent->setStopped(false);
+}
+
+void playerNavMeshSystem::showPathLine(bool state)
+{
+    if (lineRenderer && lineRenderer->enabled() != state) lineRenderer->setEnabled(state);
+}
+
+}
