@@ -340,4 +340,64 @@ void findObjectivesSystem::removeStateIcon()
     if (playerControllerManager) playerControllerManager->disableCharacterStateIcon();
 }
 
+void findObjectivesSystem::setExtraFieldOfViewRadiusOnSpotFromEditor(float value)
+{
+    extraFieldOfViewRadiusOnSpot = value;
+    updateComponent();
+}
+
+void findObjectivesSystem::setAvoidEnemiesStateFromEditor(bool state)
+{
+    avoidEnemies = state;
+    updateComponent();
+}
+
+void findObjectivesSystem::setVisonRangeValueFromEditor(float value)
+{
+    visionRange = value;
+    updateComponent();
+}
+
+void findObjectivesSystem::setUseVisionRangeValueFromEditor(bool state)
+{
+    useVisionRange = state;
+    updateComponent();
+}
+
+void findObjectivesSystem::setCanHearNoiseStateFromEditor(bool state)
+{
+    canHearNoises = state;
+    updateComponent();
+}
+
+void findObjectivesSystem::setWanderEnabledStateFromEditor(bool state)
+{
+    wanderEnabled = state;
+    updateComponent();
+}
+
+void findObjectivesSystem::setFollowPartnerOnTriggerFromEditor(bool state)
+{
+    followPartnerOnTrigger = state;
+    Log::info("followPartnerOnTrigger {}", state);
+    updateComponent();
+}
+
+void findObjectivesSystem::setUseNoiseReactionInfoStateFromEditor(bool state)
+{
+    useNoiseReactionInfo = state;
+    updateComponent();
+}
+
+void findObjectivesSystem::setUseAbilitiesBehaviorStateFromEditor(bool state)
+{
+    useAbilitiesBehavior = state;
+    updateComponent();
+}
+
+void findObjectivesSystem::updateComponent()
+{
+    // Only marks the component as changed for an editor; a bake writes the values themselves.
+}
+
 }

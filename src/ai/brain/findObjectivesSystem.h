@@ -376,6 +376,18 @@ public:
     void setAvoidEnemiesState(bool state) { avoidEnemies = state; }
     Vec3 clampPositionTo2_5dMode(Vec3 position) const;
 
+    // Asset-time setters: each sets its setting and marks the component changed
+    void setExtraFieldOfViewRadiusOnSpotFromEditor(float value);
+    void setAvoidEnemiesStateFromEditor(bool state);
+    void setVisonRangeValueFromEditor(float value);
+    void setUseVisionRangeValueFromEditor(bool state);
+    void setCanHearNoiseStateFromEditor(bool state);
+    void setWanderEnabledStateFromEditor(bool state);
+    void setFollowPartnerOnTriggerFromEditor(bool state);
+    void setUseNoiseReactionInfoStateFromEditor(bool state);
+    void setUseAbilitiesBehaviorStateFromEditor(bool state);
+    void updateComponent();
+
     // Perception (perception.cpp)
     void checkTriggerInfo(Ref<Collider> col, bool isEnter);
     void checkObject(Ref<SceneObject> objectToCheck);

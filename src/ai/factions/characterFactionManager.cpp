@@ -169,6 +169,7 @@ void characterFactionManager::changeCharacterToFactionFromEditor(std::string fac
     if (index < 0) return;
     factionName = factionToChange;
     factionIndex = index;
+    updateComponent();
 }
 
 }

@@ -56,7 +56,7 @@ public:
     void getFactionList();
     void getFactionListFromEditor() { getFactionList(); }
     void changeCharacterToFactionFromEditor(std::string factionToChange);
-    void updateComponent() {}
+    void updateComponent() { Log::info("Update Character Faction"); }
 
 protected:
     void onCreate() override;

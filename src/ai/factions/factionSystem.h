@@ -60,7 +60,7 @@ public:
     void updateFactionsList();
     const List<std::string>& getFactionStringList() const { return factionStringList; }
     void updateFactionListNames();
-    void updateComponent() {}
+    void updateComponent() { Log::info("Update Faction System values"); }
 
 private:
     /// The faction at that index, or nothing (with a warning) when the index is out of the table.

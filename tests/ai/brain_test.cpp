@@ -1,0 +1,220 @@
+#include "ai/brain/findObjectivesSystem.h"
+#include "ai/factions/characterFactionManager.h"
+#include "ai/navigation/AINavMesh.h"
+#include "support/testing.h"
+
+using namespace Torvane;
+using relationType = factionSystem::relationInfo::relationType;
+
+namespace {
+
+/// A guard at the origin looking along +z, and raiders to place around it.
+class Brain : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto table = world.add<factionSystem>("Faction System");
+        for (const char* name : {"Guards", "Raiders"}) {
+            auto faction = makeShared<factionSystem::factionInfo>();
+            faction->Name = name;
+            table->factionList.add(faction);
+        }
+        table->factionList[0]->relationWithFactions.add(
+            share(factionSystem::relationInfo{.factionName = "Raiders", .relation = relationType::enemy}));
+
+        const Ref<SceneObject> guard = createObject("Guard");
+        brain = guard->addComponent<findObjectivesSystem>();
+        brain->factionManager = guard->addComponent<characterFactionManager>();
+        brain->factionManager->factionName = "Guards";
+        brain->AINavMeshManager = guard->addComponent<AINavMesh>();
+        brain->rayCastPosition = createObject("Eyes", guard->transform())->transform();
+        brain->rayCastPosition->setLocalPosition({0, 1.5f, 0});
+        brain->layerToCheckTargets = LayerMask::all();
+        brain->layerToCheckRaycastToViewTarget = LayerMask::all();
+        brain->layerMask = LayerMask::all();
+        brain->layerToCheckNoises = LayerMask::all();
+
+        const auto ground = createObject("Ground")->addComponent<BoxCollider>();
+        ground->setSize({60, 1, 60});
+        ground->transform()->setPosition({0, -0.5f, 0});
+    }
+
+    Ref<SceneObject> raider(Vec3 position)
+    {
+        const Ref<SceneObject> body = createObject("Raider");
+        body->transform()->setPosition(position);
+        const auto shape = body->addComponent<BoxCollider>();
+        shape->setSize({0.6f, 2, 0.6f});
+        shape->setCenter({0, 1, 0});
+        const auto faction = body->addComponent<characterFactionManager>();
+        faction->factionName = "Raiders";
+        faction->factionIndex = 1;
+        return body;
+    }
+
+    static Vec3 atAngle(float degrees, float distance)
+    {
+        const float radians = degrees * Math::degToRad;
+        return Vec3(std::sin(radians), 0, std::cos(radians)) * distance;
+    }
+
+    TestWorld world;
+    Ref<findObjectivesSystem> brain;
+};
+
+}
+
+TEST_F(Brain, SpotsWhatItSeesInsideItsConeOrRightBesideIt)
+{
+    struct Case {
+        float angle, distance;
+        bool spotted;
+    };
+    for (const Case each : {Case{44, 5, true}, Case{46, 5, false}, Case{180, 1.9f, true}, Case{180, 3, false}}) {
+        SCOPED_TRACE(testing::Message() << each.angle << " degrees, " << each.distance << " away");
+        SetUp();
+        const auto target = raider(atAngle(each.angle, each.distance));
+        world.step();
+        brain->enemyDetected(target);
+        world.step();
+        EXPECT_EQ(brain->onSpotted, each.spotted);
+        EXPECT_EQ(brain->targetToAttack, target);
+    }
+}
+
+TEST_F(Brain, DoesNotSeeThroughAWallButAShotGivesTheAttackerAway)
+{
+    const auto target = raider({0, 0, 8});
+    const auto wall = createObject("Wall")->addComponent<BoxCollider>();
+    wall->setSize({4, 4, 0.3f});
+    wall->transform()->setPosition({0, 1, 4});
+    world.step();
+
+    brain->enemyDetected(target);
+    world.step(3);
+    EXPECT_FALSE(brain->onSpotted);
+
+    // Behind it, outside the cone: only the shot makes it turn.
+    target->transform()->setPosition({0, 0, -6});
+    world.step(2);
+    EXPECT_FALSE(brain->onSpotted);
+    brain->checkShootOrigin(target);
+    EXPECT_TRUE(brain->hasBeenAttacked);
+    world.step();
+    EXPECT_TRUE(brain->onSpotted);
+}
+
+TEST_F(Brain, ChoosesTheNearestEnemyAndTheEarlierOfTwoAtTheSameDistance)
+{
+    const auto first = raider({3, 0, 6});
+    const auto second = raider({-3, 0, 6});
+    const auto nearest = raider({0, 0, 9});
+    world.step();
+    brain->enemyDetected(first);
+    brain->enemyDetected(second);
+    brain->closestTarget();
+    EXPECT_EQ(brain->targetToAttack, first);
+
+    nearest->transform()->setPosition({0, 0, 4});
+    brain->enemyDetected(nearest);
+    brain->closestTarget();
+    EXPECT_EQ(brain->targetToAttack, nearest);
+}
+
+TEST_F(Brain, LosingTheLastEnemyEndsTheSpottedStateAndRestoresTheViewRange)
+{
+    const auto fov = brain->object()->addComponent<SphereCollider>();
+    fov->setTrigger(true);
+    fov->setRadius(12);
+    brain->fovTrigger = fov;
+    brain->extraFieldOfViewRadiusOnSpot = 3;
+    const auto target = raider({0, 0, 5});
+    world.step();
+    brain->enemyDetected(target);
+    world.step();
+    ASSERT_TRUE(brain->onSpotted);
+    EXPECT_NEAR(fov->radius(), 8, 1e-3f);
+
+    brain->removeEnemy(target);
+    world.step();
+    EXPECT_FALSE(brain->onSpotted);
+    EXPECT_EQ(fov->radius(), 12);
+    EXPECT_FALSE(brain->targetToAttack);
+}
+
+TEST_F(Brain, HearsANoiseOnlyAboveItsThresholdAndNotJustAfterLosingATarget)
+{
+    brain->checkNoiseDecibels = true;
+    world.step();
+
+    brain->checkNoisePosition({4, 0, 4}, 0.1f, false, -1);
+    EXPECT_FALSE(brain->checkingNoiseActive) << "in the first 2 s of play";
+
+    world.run(2.1s);
+    brain->checkNoisePosition({4, 0, 4}, 0.09f, false, -1);
+    EXPECT_FALSE(brain->checkingNoiseActive);
+
+    brain->checkNoisePosition({4, 0, 4}, 0.1f, false, -1);
+    EXPECT_TRUE(brain->checkingNoiseActive);
+    EXPECT_TRUE(isNear(brain->emptyTargetPositionTransform->position(), {4, 0.3f, 4}));
+
+    brain->checkingNoiseActive = false;
+    brain->checkNoisePosition({40, 0, 40}, 0.01f, true, -1);
+    EXPECT_FALSE(brain->checkingNoiseActive) << "no ground under it";
+}
+
+TEST_F(Brain, KeepsItsAttackRangeLatchedUpToTwoUnitsPastIt)
+{
+    world.step();
+    brain->setWeaponsAttackMode();
+    brain->minDistanceToDraw = 10;
+    struct Step {
+        float distance;
+        bool inside, latched;
+    };
+    const Step steps[] = {{11, false, false}, {10, true, true},      {10.2f, true, true}, {10.5f, false, true},
+                          {12, false, true},  {12.1f, false, false}, {11, false, false},  {10, true, true}};
+    for (const Step each : steps) {
+        brain->currentPathDistanceToTarget = each.distance;
+        brain->setAttackMode(false, true);
+        EXPECT_EQ(brain->insideMinDistanceToAttack, each.inside) << each.distance;
+        EXPECT_EQ(brain->minRangeToActivateAttackBehaviorActive, each.latched) << each.distance;
+    }
+}
+
+TEST_F(Brain, AttacksOnlyWithinHalfItsAttackAngle)
+{
+    const auto target = raider(atAngle(29, 4));
+    world.step();
+    brain->targetToAttack = target;
+    EXPECT_TRUE(brain->checkIfMinimumAngleToAttack());
+
+    target->transform()->setPosition(atAngle(-40, 4));
+    EXPECT_FALSE(brain->checkIfMinimumAngleToAttack());
+    EXPECT_NEAR(brain->currentAngleWithTarget, -40, 0.1f);
+
+    brain->useMinAngleToTargetToAttack = false;
+    EXPECT_TRUE(brain->checkIfMinimumAngleToAttack());
+}
+
+TEST_F(Brain, APausedBrainOnlyChoosesTargetsWhenAskedTo)
+{
+    const auto target = raider({0, 0, 5});
+    world.step();
+    brain->pauseAction(true);
+    brain->enemyDetected(target);
+    world.step();
+    EXPECT_FALSE(brain->targetToAttack);
+
+    brain->setTargetDetectionActiveOnPausedAIState(true);
+    world.step();
+    EXPECT_TRUE(brain->onSpotted);
+}
+
+TEST_F(Brain, MakesItsTargetPointAtStartUp)
+{
+    world.step();
+    ASSERT_TRUE(brain->emptyTargetPositionTransform);
+    EXPECT_EQ(brain->emptyTargetPositionTransform->object()->name(), "Empty Target Position Transform");
+    EXPECT_EQ(brain->AITransform, brain->transform());
+}
