@@ -297,6 +297,7 @@ public:
     void setUsedByAIState(bool state) { usedByAI = state; }
     void setUseMinDistanceToUseDevicesState(bool state) { useMinDistanceToUseDevices = state; }
     void setUseDeviceFoundShaderState(bool state) { useDeviceFoundShader = state; }
+    void setUseDeviceFoundShaderStateFromEditor(bool state) { useDeviceFoundShader = state; }  ///< A bake call.
     void setIgnoreIfPlayerMenuActiveState(bool state) { ignoreIfPlayerMenuActiveState = state; }
     void setIgnoreIfUsingDeviceActiveState(bool state) { ignoreIfUsingDeviceActiveState = state; }
 

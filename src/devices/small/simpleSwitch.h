@@ -37,6 +37,8 @@ public:
     void setCurrentUser(Ref<SceneObject> user) { currentPlayer = user; }
     void setCurrentPlayer(Ref<SceneObject> user) { currentPlayer = user; }
     void activateDevice();
+    /// Presses the switch from the design tool, as a bake call.
+    void triggerButtonEventFromEditor() { activateDevice(); }
     void turnSwitchOn();
     void turnSwitchOff();
     void setButtonEnabledState(bool state) { buttonEnabled = state; }
