@@ -1,4 +1,7 @@
 #pragma once
+#include "camera/rig/playerCamera.h"
+#include "character/playerComponentsManager.h"
+#include "core/utilities/objects.h"
 #include "platform/gameplay.h"
 
 // What the camera mover and the device mover both do to a player who starts or stops using a device.
@@ -9,6 +12,26 @@ class menuPause;
 class playerWeaponsManager;
 
 namespace deviceUse {
+
+/// Fills a mover's links to the player's parts from the player's component registry; the movers name them alike.
+/// Gives the registry, or nothing when the object has none.
+template <class Mover> Ref<playerComponentsManager> takePlayerParts(Mover& mover, Ref<SceneObject> player)
+{
+    mover.currentPlayer = player;
+    const auto registry = componentOf<playerComponentsManager>(player);
+    if (!registry) return nullptr;
+
+    mover.playerControllerManager = registry->mainPlayerController;
+    mover.playerCameraManager = registry->mainPlayerCamera;
+    if (mover.playerCameraManager)
+        if (const auto camera = mover.playerCameraManager->getMainCamera()) mover.mainCamera = camera->transform();
+    mover.usingDevicesManager = registry->mainUsingDevicesSystem;
+    mover.headBobManager = registry->mainHeadBob;
+    mover.weaponsManager = registry->mainPlayerWeaponsManager;
+    mover.stepManager = registry->mainFootStepManager;
+    mover.pauseManager = registry->mainPauseManager;
+    return registry;
+}
 
 struct WeaponKeeping {
     bool keepWeaponsIfCarrying = false;

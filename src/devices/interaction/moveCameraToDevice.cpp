@@ -25,19 +25,8 @@ void moveCameraToDevice::onStart()
 
 void moveCameraToDevice::setCurrentPlayer(Ref<SceneObject> player)
 {
-    currentPlayer = player;
-    const auto registry = componentOf<playerComponentsManager>(player);
+    const auto registry = deviceUse::takePlayerParts(*this, player);
     if (!registry) return;
-
-    playerControllerManager = registry->mainPlayerController;
-    playerCameraManager = registry->mainPlayerCamera;
-    if (playerCameraManager)
-        if (const auto camera = playerCameraManager->getMainCamera()) mainCamera = camera->transform();
-    usingDevicesManager = registry->mainUsingDevicesSystem;
-    headBobManager = registry->mainHeadBob;
-    weaponsManager = registry->mainPlayerWeaponsManager;
-    stepManager = registry->mainFootStepManager;
-    pauseManager = registry->mainPauseManager;
     grabObjectsManager = registry->mainGrabObjects;
     headTrackManager = registry->mainHeadTrack;
 }

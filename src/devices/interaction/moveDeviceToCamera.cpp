@@ -48,19 +48,7 @@ void moveDeviceToCamera::onStart()
 
 void moveDeviceToCamera::setCurrentPlayer(Ref<SceneObject> player)
 {
-    currentPlayer = player;
-    const auto registry = componentOf<playerComponentsManager>(player);
-    if (!registry) return;
-
-    playerControllerManager = registry->mainPlayerController;
-    playerCameraManager = registry->mainPlayerCamera;
-    if (playerCameraManager)
-        if (const auto camera = playerCameraManager->getMainCamera()) mainCamera = camera->transform();
-    usingDevicesManager = registry->mainUsingDevicesSystem;
-    headBobManager = registry->mainHeadBob;
-    weaponsManager = registry->mainPlayerWeaponsManager;
-    stepManager = registry->mainFootStepManager;
-    pauseManager = registry->mainPauseManager;
+    if (!deviceUse::takePlayerParts(*this, player)) return;
     if (playerControllerManager) playerCollider = playerControllerManager->getMainCollider();
     if (useBlurUIPanel && usingDevicesManager) {
         examineObjectRenderTexturePanel = usingDevicesManager->getExamineObjectRenderTexturePanel();
