@@ -1,5 +1,6 @@
 #include "devices/interaction/deviceUse.h"
 
+#include "camera/shake/headBob.h"
 #include "core/utilities/gliding.h"
 #include "ui/menus/menuPause.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
@@ -13,6 +14,13 @@ bool keepsWeapons(bool firstPerson, WeaponKeeping keeping)
     return keeping.keepWeaponsIfCarrying && (firstPerson || !keeping.keepOnlyIfPlayerIsOnFirstPerson);
 }
 
+}
+
+void pauseHeadBob(Ref<headBob> bob, bool inUse)
+{
+    if (!bob) return;
+    if (inUse) bob->stopAllHeadbobMovements();
+    bob->headBobCanBeUsed = !inUse;
 }
 
 bool keepWeapons(playerWeaponsManager& weapons, bool firstPerson, WeaponKeeping keeping)

@@ -8,6 +8,7 @@
 
 namespace Torvane {
 
+class headBob;
 class menuPause;
 class playerWeaponsManager;
 
@@ -32,6 +33,9 @@ template <class Mover> Ref<playerComponentsManager> takePlayerParts(Mover& mover
     mover.pauseManager = registry->mainPauseManager;
     return registry;
 }
+
+/// Head bob stops while a device is used, and may start again afterwards.
+void pauseHeadBob(Ref<headBob> bob, bool inUse);
 
 struct WeaponKeeping {
     bool keepWeaponsIfCarrying = false;

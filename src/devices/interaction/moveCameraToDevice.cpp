@@ -43,10 +43,7 @@ void moveCameraToDevice::moveCamera(bool state)
     }
 
     deviceEnabled = state;
-    if (headBobManager) {
-        if (deviceEnabled) headBobManager->stopAllHeadbobMovements();
-        headBobManager->headBobCanBeUsed = !deviceEnabled;
-    }
+    deviceUse::pauseHeadBob(headBobManager, deviceEnabled);
     if (!cameraPosition) cameraPosition = transform();
 
     if (deviceEnabled)

@@ -66,10 +66,7 @@ void moveDeviceToCamera::moveCamera(bool state)
     }
 
     deviceEnabled = state;
-    if (headBobManager) {
-        if (deviceEnabled) headBobManager->stopAllHeadbobMovements();
-        headBobManager->headBobCanBeUsed = !deviceEnabled;
-    }
+    deviceUse::pauseHeadBob(headBobManager, deviceEnabled);
 
     if (deviceEnabled)
         enterUsingDeviceState();
