@@ -259,8 +259,9 @@ TEST_F(PlayDevices, TheLaserRifleCarriesTheEmittersBeamToTheReceiverAndTheDoorOp
     EXPECT_TRUE(emitter->assigned);
     EXPECT_TRUE(world.runUntil([&] { return powered->isDoorOpened(); }, 3s));
 
-    // The link holds once the character has stepped back out of the beam.
-    user.hold(KeyCode::S, 1s);
+    // The link holds once the character has walked on out of the beam. (Stepping back towards the emitter, into
+    // the part of the beam that still runs, would cut it.)
+    user.hold(KeyCode::W, 0.5s);
     world.run(1s);
     EXPECT_TRUE(receiver->connected);
     EXPECT_TRUE(powered->isDoorOpened());
