@@ -51,3 +51,18 @@ def foregrip():
     yield tube(0.016, 0, (0, 0.001), CHARCOAL)
     yield part(0.03, (-0.11, 0), (-0.018, 0.018), CHARCOAL)
     yield part(0.034, (-0.115, -0.105), (-0.02, 0.02), BLACK)
+
+
+@model
+def underbarrel_launcher():
+    yield part(0.02, (-0.012, 0), (-0.07, 0.09), SLATE)
+    yield tube(0.026, -0.036, (-0.1, 0.14), CHARCOAL, 12)
+    yield tube(0.028, -0.036, (0.1, 0.12), BLACK, 12)
+    yield tube(0.018, -0.036, (0.139, 0.141), BLACK, 12)
+    yield part(0.016, (-0.09, -0.06), (-0.09, -0.07), CHARCOAL)
+    yield Node("Muzzle", at=(0, -0.036, 0.14))
+
+
+@model
+def laser_dot():
+    yield Node("Dot", tube(0.5, 0, (0, 0.05), RED, 12).turned(x=90), material=BEAM)

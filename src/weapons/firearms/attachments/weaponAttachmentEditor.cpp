@@ -226,9 +226,6 @@ void weaponAttachmentSystem::instantiateAttachmentIcons()
             showObject(icon->notAttachmentButton->attachmentSelectedIcon, !anySelected);
             if (!place->noAttachmentText.empty())
                 setText(icon->notAttachmentButton->attachmentNameText, place->noAttachmentText);
-            // The none button goes after the place's attachments.
-            if (icon->notAttachmentButton->slotButton)
-                icon->notAttachmentButton->slotButton->transform()->setAsLastSibling();
         }
         if (!place->attachmentPlaceEnabled || !anyEnabled) panel->setActive(false);
     }
