@@ -464,8 +464,8 @@ void AINavMesh::startJump(Vec3 landingPoint, float jumpLength, bool adjustPower)
     currentNavmeshOffLinkEndPos = landingPoint;
     lookingPathAfterJump = true;
     desiredVelocity = agent ? agent->desiredVelocity() : Vec3::zero;
-    // The agent must not cross the link on its own while the body is in the air.
-    if (agent) agent->setStopped(true);
+    // The body crosses the link; the agent keeps steering at its far end meanwhile.
+    if (agent) agent->autoTraverseOffMeshLink = false;
     if (adjustPower)
         setJumpPower(
             Math::min(Math::max(regularJumpPower + jumpLength * jumpMultiplierPercentage, 0.0f), maxJumpPower));

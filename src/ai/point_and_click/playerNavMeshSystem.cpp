@@ -642,7 +642,7 @@ void playerNavMeshSystem::checkOffMeshLink()
     if (showDebugPrint) Log::info("jump detected");
     lookingPathAfterJump = true;
     desiredVelocity = agent->desiredVelocity();
-    agent->setStopped(true);
+    agent->autoTraverseOffMeshLink = false;
     if (adjustJumpPowerToDistance && playerControllerManager)
         playerControllerManager->setJumpPower(
             Math::min(Math::max(regularJumpPower + length * jumpMultiplierPercentage, 0.0f), maxJumpPower));
