@@ -1,0 +1,138 @@
+#include "ai/navigation/AINavMesh.h"
+#include "ai/patrols/AIPatrolSystem.h"
+#include "ai/patrols/AIWayPointPatrol.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+/// A route of two patrols, of three and five waypoints, and a walker that has not started on it.
+struct Route {
+    TestWorld world;
+    Ref<AIPatrolSystem> patrol;
+
+    Route()
+    {
+        patrol = world.build<AIPatrolSystem>(R"(
+            name: Walker
+            components:
+              NavAgent: {}
+              AINavMesh: {agent: auto}
+              AIPatrolSystem: {patrolPath: Route, changeBetweenPointRandomly: false}
+            children:
+              Route:
+                components:
+                  AIWayPointPatrol:
+                    patrolList:
+                      - {name: Patrol 1, wayPoints: [A/0, A/1, A/2]}
+                      - {name: Patrol 2, wayPoints: [B/0, B/1, B/2, B/3, B/4]}
+                children:
+                  A:
+                    children:
+                      "0": {position: [0, 0, 5]}
+                      "1": {position: [5, 0, 5]}
+                      "2": {position: [5, 0, 10]}
+                  B:
+                    children:
+                      "0": {position: [20, 0, 0]}
+                      "1": {position: [21, 0, 0]}
+                      "2": {position: [22, 0, 0]}
+                      "3": {position: [23, 0, 0]}
+                      "4": {position: [24, 0, 0]}
+        )");
+        world.step();
+    }
+
+    /// The waypoints chosen one after another, as patrol and waypoint index.
+    std::vector<std::pair<int, int>> walk(int steps)
+    {
+        std::vector<std::pair<int, int>> visited;
+        for (int i = 0; i < steps; i++) {
+            patrol->setNextWaypoint();
+            world.step();
+            visited.emplace_back(patrol->currentPatrolIndex, patrol->currentWaypointIndex);
+        }
+        return visited;
+    }
+};
+
+using Visits = std::vector<std::pair<int, int>>;
+
+TEST(AIPatrolSystem, WalksEachPatrolInOrderAndGoesOnToTheNext)
+{
+    Route route;
+    EXPECT_TRUE(route.patrol->patrolAssigned);
+    EXPECT_EQ(route.patrol->currentWayPoint->name(), "0");
+    EXPECT_TRUE(route.patrol->mainAINavmesh->patrolling);
+    EXPECT_EQ(route.walk(4), (Visits{{0, 1}, {0, 2}, {1, 0}, {1, 1}}));
+
+    route.patrol->moveBetweenPatrolsInOrder = false;
+    route.patrol->currentPatrolIndex = 0;
+    route.patrol->currentWaypointIndex = 0;
+    EXPECT_EQ(route.walk(3), (Visits{{0, 1}, {0, 2}, {0, 0}}));
+}
+
+TEST(AIPatrolSystem, InReverseTheFirstWaypointLeadsToTheLastOfTheNextPatrol)
+{
+    Route route;
+    route.patrol->moveOnReversePatrolDirectionEnabled = true;
+    route.patrol->currentWaypointIndex = 1;
+    EXPECT_EQ(route.walk(3), (Visits{{0, 0}, {1, 4}, {1, 3}}));
+
+    route.patrol->moveBetweenPatrolsInOrder = false;
+    route.patrol->currentPatrolIndex = 0;
+    route.patrol->currentWaypointIndex = 0;
+    EXPECT_EQ(route.walk(2), (Visits{{0, 2}, {0, 1}}));
+}
+
+TEST(AIPatrolSystem, ARandomChoiceChangesPatrolAndWaypoint)
+{
+    Route route;
+    for (int i = 0; i < 10; i++) {
+        const auto before = std::pair{route.patrol->currentPatrolIndex, route.patrol->currentWaypointIndex};
+        route.patrol->setNextRandomWaypoint();
+        route.world.step();
+        EXPECT_NE(route.patrol->currentPatrolIndex, before.first);
+    }
+}
+
+TEST(AIPatrolSystem, WaitsAtAWaypointAndHoldsWhileTheNavigationHaltsThePatrol)
+{
+    Route route;
+    route.patrol->generalWaitTimeBetweenPoints = 1;
+    route.patrol->setNextWaypoint();
+    route.world.step();
+    EXPECT_TRUE(route.patrol->settingNextPoint);
+    EXPECT_FALSE(route.patrol->mainAINavmesh->anyTargetToReach());
+
+    route.patrol->mainAINavmesh->patrollingPaused = true;
+    route.world.run(1.2s);
+    EXPECT_FALSE(route.patrol->settingNextPoint);
+    EXPECT_EQ(route.patrol->currentWaypointIndex, 0);
+
+    route.patrol->mainAINavmesh->patrollingPaused = false;
+    route.patrol->setNextWaypoint();
+    route.world.run(1.2s);
+    EXPECT_EQ(route.patrol->currentWaypointIndex, 1);
+    EXPECT_EQ(route.patrol->mainAINavmesh->getCurrentTarget()->name(), "1");
+}
+
+TEST(AIPatrolSystem, AnEmptyRouteIsSkippedWithAWarning)
+{
+    TestWorld world;
+    const auto patrol = world.build<AIPatrolSystem>(R"(
+        name: Walker
+        components:
+          AIPatrolSystem: {patrolPath: Route}
+        children:
+          Route:
+            components:
+              AIWayPointPatrol: {patrolList: [{name: Empty}]}
+    )");
+    world.step(3);
+    EXPECT_FALSE(patrol->patrolAssigned);
+    EXPECT_TRUE(world.logged("has no waypoint"));
+}
+
+}
+}

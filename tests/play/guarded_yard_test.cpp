@@ -1,0 +1,41 @@
+#include "ai/navigation/AINavMesh.h"
+#include "ai/patrols/AIPatrolSystem.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+TEST(GuardedYard, TheGuardWalksItsRoundsAndJumpsTheGap)
+{
+    PlaySession session;
+    const auto guard = findObject("Town/Lots/Lot 9/Guard/Character");
+    ASSERT_TRUE(guard);
+    const auto patrol = guard->getComponent<AIPatrolSystem>();
+    const auto navigation = guard->getComponent<AINavMesh>();
+    const Ref<Transform> eastLanding = findObject("Town/Lots/Lot 9/Gap Jump/Landing")->transform();
+
+    // Up the west ramp, across the gap in one jump, and down the east ramp to the fourth waypoint.
+    bool jumped = false;
+    float lowestWhileJumping = Math::infinity;
+    const bool reachedFarSide = session.world.runUntil(
+        [&] {
+            if (navigation->lookingPathAfterJump) {
+                jumped = true;
+                lowestWhileJumping = Math::min(lowestWhileJumping, guard->transform()->position().y);
+            }
+            return patrol->currentWaypointIndex == 3 && !patrol->settingNextPoint;
+        },
+        40s);
+    ASSERT_TRUE(reachedFarSide);
+    EXPECT_TRUE(jumped);
+    EXPECT_GT(lowestWhileJumping, 1.5f) << "the guard fell into the gap";
+    EXPECT_LT(Vec3::distance(guard->transform()->position(), eastLanding->position()), 3.5f);
+
+    // And on round again, back to the first waypoint.
+    EXPECT_TRUE(session.world.runUntil([&] { return patrol->currentWaypointIndex == 0; }, 40s));
+    EXPECT_TRUE(session.world.takeFaults().empty());
+}
+
+}
+}
