@@ -209,10 +209,7 @@ private:
     bool fireConditionsHold();
     bool weaponChangeInProgress() const;
     bool waitingAfterWeaponChange();
-    void startRandomWalk();
     void lookAtPlaceToShoot();
-    void checkWaitingTurnWalk();
-    bool attackPausedForTime();
     void print(const std::string& text) const;
 };
 
