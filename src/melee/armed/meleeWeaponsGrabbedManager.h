@@ -39,6 +39,8 @@ public:
     void initializeMeleeManagerValues() {}
     // TODO(melee): give the first usable weapon of that name
     Shared<meleeWeaponPrefabInfo> getWeaponPrefabByName(std::string_view weaponName) const { return {}; }
+    // TODO(melee): the weapon in the hand, if any
+    Ref<Transform> getCurrentGrabbedObjectTransform() const { return {}; }
     // TODO(melee): tell whether the character's grabbing system is enabled
     bool isGrabObjectsEnabled() const { return false; }
     // TODO(melee): make, show or hide the entry's sheathed copy on the body

@@ -1,10 +1,12 @@
 #include "ai/friends/orders/customOrderBehaviorToSwitchCharacter.h"
 
+#include "core/startup/playerCharactersManager.h"
+
 namespace Torvane {
 
 bool customOrderBehaviorToSwitchCharacter::checkConditionToShowOrderButton(Ref<Transform> character)
 {
-    return false;
+    return character && mainPlayerCharactersManager && mainPlayerCharactersManager->isCharacterInList(character->object());
 }
 
 }
