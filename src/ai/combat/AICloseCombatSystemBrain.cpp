@@ -112,10 +112,10 @@ void AICloseCombatSystemBrain::AICloseCombatAttack()
         currentRandomTimeToAttack = Random::range(minRandomTimeBetweenAttacks, maxRandomTimeBetweenAttacks);
         waitingForAttackActive = true;
     }
-    const float interval = currentMinWaitTimeToNextAttack > 0 ? currentMinWaitTimeToNextAttack : currentRandomTimeToAttack;
+    const float interval =
+        currentMinWaitTimeToNextAttack > 0 ? currentMinWaitTimeToNextAttack : currentRandomTimeToAttack;
     canActivateAttack = now > lastTimeAttack + interval;
-    if (showDebugPrint)
-        print(fmt::format("Time since last attack {} {}", interval, now - (lastTimeAttack + interval)));
+    if (showDebugPrint) print(fmt::format("Time since last attack {} {}", interval, now - (lastTimeAttack + interval)));
 
     const auto randomQualifyingCombo = [&]() -> Shared<closeCombatSystem::combatTypeInfo> {
         if (comboCount == 0) return {};
@@ -152,7 +152,8 @@ void AICloseCombatSystemBrain::AICloseCombatAttack()
         print("CURRENT COMBO " + currentComboNameSelected + " COMPLETED\n\n");
         currentMinWaitTimeToNextAttack = 0;
         if (useWaitTimeBetweenFullCombos)
-            currentRandomTimeToFullCombo = Random::range(minRandomTimeBetweenFullCombos, maxRandomTimeBetweenFullCombos);
+            currentRandomTimeToFullCombo =
+                Random::range(minRandomTimeBetweenFullCombos, maxRandomTimeBetweenFullCombos);
         checkComboCompleteState = false;
         return;
     }

@@ -65,8 +65,8 @@ void AIFireWeaponsSystemBrain::updateAI()
         Ref<weaponPickup> pickup;
         if (currentWeaponToGet) {
             pickup = currentWeaponToGet->getComponent<weaponPickup>();
-            const float distance =
-                TVN_Utils::distance(currentWeaponToGet->transform()->position(), mainAINavmeshManager->transform()->position());
+            const float distance = TVN_Utils::distance(currentWeaponToGet->transform()->position(),
+                                                       mainAINavmeshManager->transform()->position());
             if (distance > 1 || !pickup) return;
             print("picking weapon " + currentWeaponToGet->name());
             if (const auto button = currentWeaponToGet->getComponentInChildren<simpleActionButton>())
@@ -441,7 +441,8 @@ void AIFireWeaponsSystemBrain::checkNoFireWeaponsAvailableState()
         return;
     }
 
-    characterHasWeapons = !ignoreCheckIfUsableWeaponsTemplateListActive && weapons.checkIfUsableWeaponsTemplateListActive();
+    characterHasWeapons =
+        !ignoreCheckIfUsableWeaponsTemplateListActive && weapons.checkIfUsableWeaponsTemplateListActive();
     if (characterHasWeapons) {
         objectives.lookingAtTargetPosition = false;
         return;

@@ -111,7 +111,8 @@ void hideCharacterFixedPlaceSystem::enableOrDisableHideState()
 
     if (mainHideCharacterFixedPlaceSystemPlayerManagement)
         mainHideCharacterFixedPlaceSystemPlayerManagement->setPlayerHidingState(hidingCharacter);
-    if (activateActionScreen && playerInput) playerInput->enableOrDisableActionScreen(actionScreenName, hidingCharacter);
+    if (activateActionScreen && playerInput)
+        playerInput->enableOrDisableActionScreen(actionScreenName, hidingCharacter);
 }
 
 Routine hideCharacterFixedPlaceSystem::fireEventAfterDelay(bool hidden)
@@ -166,8 +167,10 @@ void hideCharacterFixedPlaceSystem::onPhysicsStep()
     horizontalMouse = look.x;
     verticalMouse = look.y;
     if (cameraCanRotate) {
-        currentLookAngle.x = Math::clamp(currentLookAngle.x + horizontalMouse * rotationSpeed, rangeAngleY.x, rangeAngleY.y);
-        currentLookAngle.y = Math::clamp(currentLookAngle.y - verticalMouse * rotationSpeed, rangeAngleX.x, rangeAngleX.y);
+        currentLookAngle.x =
+            Math::clamp(currentLookAngle.x + horizontalMouse * rotationSpeed, rangeAngleY.x, rangeAngleY.y);
+        currentLookAngle.y =
+            Math::clamp(currentLookAngle.y - verticalMouse * rotationSpeed, rangeAngleX.x, rangeAngleX.y);
         currentCameraRotation = Quat::euler(originalCameraRotationX + currentLookAngle.y, 0, 0);
         currentPivotRotation = Quat::euler(0, originalPivotRotationY + currentLookAngle.x, 0);
     }
@@ -207,8 +210,8 @@ void hideCharacterFixedPlaceSystem::onPhysicsStep()
         }
     }
     if (pivotTransform)
-        pivotTransform->setLocalPosition(Vec3::moveTowards(pivotTransform->localPosition(), currentCameraMovementPosition,
-                                                           step * smoothMoveCameraSpeed));
+        pivotTransform->setLocalPosition(Vec3::moveTowards(
+            pivotTransform->localPosition(), currentCameraMovementPosition, step * smoothMoveCameraSpeed));
 
     if (zoomEnabled) {
         if (mouseWheelUsedPreviously && now > lastTimeMouseWheelUsed + wheelStepDuration) {

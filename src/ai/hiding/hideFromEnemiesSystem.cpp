@@ -10,7 +10,8 @@ namespace Torvane {
 
 bool hideFromEnemiesSystem::isDiscovered(const Shared<hiddenCharacterInfo>& info)
 {
-    return info->factionManager && info->factionManager->isCharacterDetectedAsEnemyByOtherFaction(info->characterGameObject);
+    return info->factionManager &&
+           info->factionManager->isCharacterDetectedAsEnemyByOtherFaction(info->characterGameObject);
 }
 
 void hideFromEnemiesSystem::setIcon(const Shared<hiddenCharacterInfo>& info, const std::string& stateName)
@@ -81,8 +82,10 @@ void hideFromEnemiesSystem::onUpdate()
             if (discovered) info->lastTimeDiscovered = now;
         }
 
-        if (!info->hidden && now > info->lastTimeCheckIfCharacterCanBeHiddenAgain + checkIfCharacterCanBeHiddenAgainRate) {
-            if (!discovered && now > info->lastTimeDiscovered + timeDelayToHidenAgainIfDiscovered && info->canBeHidden) {
+        if (!info->hidden &&
+            now > info->lastTimeCheckIfCharacterCanBeHiddenAgain + checkIfCharacterCanBeHiddenAgainRate) {
+            if (!discovered && now > info->lastTimeDiscovered + timeDelayToHidenAgainIfDiscovered &&
+                info->canBeHidden) {
                 hideCharacter(info);
             } else if (discovered && info->canBeHidden) {
                 setIcon(info, visibleCharacterStateName);

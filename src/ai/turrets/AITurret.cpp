@@ -62,9 +62,7 @@ void AITurret::setWeapon()
 {
     typeWeaponChoosed = static_cast<int>(currentWeapon);
     switch (currentWeapon) {
-    case weaponType::laser:
-        shootPosition = laserShootPosition;
-        break;
+    case weaponType::laser: shootPosition = laserShootPosition; break;
     case weaponType::machineGun:
         shootTimerLimit = machineGunFireRate;
         shootPosition = machineGunShootPosition;
@@ -238,7 +236,8 @@ void AITurret::lootAtTurretTarget(Ref<Transform> objective)
         auto headTransform = head->transform();
         const Vec3 direction = objective->position() - headTransform->position();
         if (direction.lengthSquared() > 1e-10f)
-            headTransform->setRotation(Quat::slerp(headTransform->rotation(), Quat::lookRotation(direction, up), factor));
+            headTransform->setRotation(
+                Quat::slerp(headTransform->rotation(), Quat::lookRotation(direction, up), factor));
     }
 }
 
@@ -262,7 +261,8 @@ void AITurret::shootWeapon(Ref<SceneObject> enemyToShoot, Ref<Transform> placeTo
         auto partTransform = part->transform();
         const Vec3 direction = placeToShoot->position() - partTransform->position();
         if (direction.lengthSquared() < 1e-10f) return;
-        partTransform->setRotation(Quat::slerp(partTransform->rotation(), Quat::lookRotation(direction, transform()->up()),
+        partTransform->setRotation(Quat::slerp(partTransform->rotation(),
+                                               Quat::lookRotation(direction, transform()->up()),
                                                currentRotationSpeed * Time::delta()));
     };
 
@@ -322,9 +322,10 @@ void AITurret::shootWeapon(Ref<SceneObject> enemyToShoot, Ref<Transform> placeTo
 
     if (!bulletShell || !shellPosition) return;
     const auto port = shellPosition->transform();
-    const auto shell = projectilesPoolEnabled ? TVN_PoolingSystem::Spawn(bulletShell, port->position(), port->rotation(),
-                                                                         maxAmountOfPoolElementsOnWeapon)
-                                              : instantiate(bulletShell, port->position(), port->rotation());
+    const auto shell =
+        projectilesPoolEnabled
+            ? TVN_PoolingSystem::Spawn(bulletShell, port->position(), port->rotation(), maxAmountOfPoolElementsOnWeapon)
+            : instantiate(bulletShell, port->position(), port->rotation());
     if (!shell) return;
     if (const auto shellSystem = shell->getComponent<weaponShellSystem>()) {
         Shared<AudioElement> dropSound;
@@ -420,7 +421,8 @@ void AITurret::checkUprightAndGround()
     if (!kinematicActive) return;
     RaycastHit hit;
     if (Physics::raycast(transform()->position(), -transform()->up(), hit, 1.2f, layerForGravity) &&
-        !mainRigidbody->isKinematic() && !object()->getComponent<artificialObjectGravity>() && !hit.collider->isTrigger())
+        !mainRigidbody->isKinematic() && !object()->getComponent<artificialObjectGravity>() &&
+        !hit.collider->isTrigger())
         restart(surfaceRoutine, adjustOnSurface(hit.point, hit.normal));
 }
 
@@ -442,14 +444,14 @@ void AITurret::updateManualControl()
         horizontalInput = axisValues.x;
         verticalInput = axisValues.y;
         currentLookAngle.x += horizontalInput * inputRotationSpeed;
-        currentLookAngle.y = Math::clamp(currentLookAngle.y - inputRotationSpeed * verticalInput, rangeAngleX.x, rangeAngleX.y);
-        currentRaycastPositionRotation =
-            Quat::euler(0, currentLookAngle.x, 0) * Quat::euler(currentLookAngle.y, 0, 0);
+        currentLookAngle.y =
+            Math::clamp(currentLookAngle.y - inputRotationSpeed * verticalInput, rangeAngleX.x, rangeAngleX.y);
+        currentRaycastPositionRotation = Quat::euler(0, currentLookAngle.x, 0) * Quat::euler(currentLookAngle.y, 0, 0);
     }
     if (rayCastPosition) {
         auto aim = rayCastPosition->transform();
-        aim->setRotation(Quat::slerp(aim->rotation(), currentRaycastPositionRotation,
-                                     Time::delta() * raycastPositionRotationSpeed));
+        aim->setRotation(
+            Quat::slerp(aim->rotation(), currentRaycastPositionRotation, Time::delta() * raycastPositionRotationSpeed));
     }
     lootAtTurretTarget(overridePositionToLook);
 }

@@ -204,8 +204,8 @@ bool manageAITarget::checkIfTargetIsPhysicallyVisible(Ref<SceneObject> targetToC
     if (!targetIsVehicle)
         visible = isSelfOrChild(hitObject, targetToCheck);
     else if (vehicle)
-        visible = (checkingSuspect && vehicle->object() == targetToCheck) ||
-                  isSelfOrChild(hitObject, vehicle->object());
+        visible =
+            (checkingSuspect && vehicle->object() == targetToCheck) || isSelfOrChild(hitObject, vehicle->object());
     if (visible) currentObjectDetectedByRaycast = hitObject;
     return visible;
 }
@@ -413,7 +413,8 @@ void manageAITarget::closestTarget()
     } else if (bestDistance < minDistanceToAdquireTarget) {
         // A target with no controller of its own (a driven vehicle) answers through its driver, if it has one.
         auto controller = currentPlayerController;
-        if (!controller && currentVehicleHUDManager) controller = controllerOf(currentVehicleHUDManager->getCurrentDriver());
+        if (!controller && currentVehicleHUDManager)
+            controller = controllerOf(currentVehicleHUDManager->getCurrentDriver());
         const bool visible = !controller || controller->isCharacterVisibleToAI();
         if (visible || allowDetectionWhenTooCloseEvenNotVisible) targetAdquired();
     }

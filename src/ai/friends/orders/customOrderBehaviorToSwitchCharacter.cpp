@@ -6,7 +6,8 @@ namespace Torvane {
 
 bool customOrderBehaviorToSwitchCharacter::checkConditionToShowOrderButton(Ref<Transform> character)
 {
-    return character && mainPlayerCharactersManager && mainPlayerCharactersManager->isCharacterInList(character->object());
+    return character && mainPlayerCharactersManager &&
+           mainPlayerCharactersManager->isCharacterInList(character->object());
 }
 
 }
