@@ -67,6 +67,11 @@ bool weaponAttachmentSystem::weaponCarried() const
 void weaponAttachmentSystem::applyAttachment(const Shared<attachmentInfo>& attachment)
 {
     if (attachment->onlyEnabledWhileCarrying && !weaponCarried()) return;
+    fireActivateEvents(attachment);
+}
+
+void weaponAttachmentSystem::fireActivateEvents(const Shared<attachmentInfo>& attachment)
+{
     // The hub's setters act on the weapon named here.
     if (weaponsManager) weaponsManager->setCurrentWeaponSystemWithAttachment(weaponSystem);
     attachment->activateEvent();
@@ -212,7 +217,7 @@ void weaponAttachmentSystem::setAttachmentsState(bool state)
             if (attachment->onlyEnabledWhileCarrying && attachment->attachmentActive) {
                 attachment->currentlyActive = state;
                 if (state) {
-                    applyAttachment(attachment);
+                    fireActivateEvents(attachment);
                     setWeaponPartLayer(attachment->attachmentObject);
                 } else {
                     removeAttachment(attachment);

@@ -191,6 +191,7 @@ protected:
 
 private:
     void applyAttachment(const Shared<attachmentInfo>& attachment);
+    void fireActivateEvents(const Shared<attachmentInfo>& attachment);
     void removeAttachment(const Shared<attachmentInfo>& attachment);
     void showAttachmentModel(const Shared<attachmentInfo>& attachment, bool state);
     void showReplacedParts(const Shared<attachmentPlace>& place, bool state);

@@ -1,0 +1,141 @@
+// The rifle's attachments on the shooting range: the editor opened with Y, attachments switched by button and by
+// number key, the gun changed by them, the underbarrel launcher fired with P, and a cancelled editor.
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "weapons/firearms/attachments/laserAttachment.h"
+#include "weapons/firearms/attachments/weaponAttachmentSystem.h"
+#include "weapons/firearms/attachments/weaponSystem.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr int rangeLot = 7;
+
+class PlayWeaponAttachments : public testing::Test, public PlaySession {
+protected:
+    PlayWeaponAttachments()
+    {
+        goTo(rangeLot, {-3.5f, 0, -8});
+        user.press(KeyCode::H);
+        world.runUntil([&] { return drawn(); }, 3s);
+        user.scroll(1);
+        world.runUntil([&] { return hub->getCurrentWeaponName() == "Rifle" && drawn(); }, 4s);
+        rifle = hub->getIKWeaponSystem("Rifle");
+        attachments = rifle->getWeaponAttachmentSystem();
+    }
+
+    bool drawn() const { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }
+
+    void openEditor()
+    {
+        user.press(KeyCode::Y);
+        ASSERT_TRUE(
+            world.runUntil([&] { return attachments->editingAttachments && !attachments->chechAttachmentPlaces; }, 4s));
+    }
+
+    void closeEditor()
+    {
+        user.press(KeyCode::Y);
+        ASSERT_TRUE(world.runUntil([&] { return !hub->editingWeaponAttachments && !attachments->movingCamera; }, 4s));
+        world.run(0.5s);
+    }
+
+    Ref<playerWeaponsManager> hub = player->getComponent<playerWeaponsManager>();
+    Ref<IKWeaponSystem> rifle;
+    Ref<weaponAttachmentSystem> attachments;
+};
+
+}
+
+TEST_F(PlayWeaponAttachments, SwitchedInTheEditorTheyChangeTheGun)
+{
+    ASSERT_EQ(hub->getCurrentWeaponName(), "Rifle");
+    ASSERT_TRUE(attachments);
+    playerWeaponSystem& firing = *rifle->getWeaponSystemManager();
+    EXPECT_FALSE(firing.silencerActive);
+
+    openEditor();
+    EXPECT_TRUE(attachments->currentWeaponAttachmentsMenu->activeSelf());
+    EXPECT_FALSE(player->canMove);
+
+    // The silencer by its button, the scope by its number key, and under the barrel the launcher and then the
+    // laser, one press of 3 each.
+    user.click("Attachment Slot (Silencer)");
+    world.run(0.2s);
+    user.press(KeyCode::Alpha1);
+    world.run(0.2s);
+    user.press(KeyCode::Alpha3);
+    world.run(0.2s);
+    const Ref<SceneObject> launcherObject =
+        attachments->attachmentInfoList[2]->attachmentPlaceInfoList[0]->attachmentObject;
+    EXPECT_TRUE(launcherObject->activeSelf());
+    user.press(KeyCode::Alpha3);
+    world.run(0.2s);
+    EXPECT_FALSE(launcherObject->activeSelf());
+    const Ref<laserAttachment> laser = findObject("Laser Sight")->getComponentInChildren<laserAttachment>();
+    EXPECT_TRUE(laser->laserEnabled);
+    EXPECT_TRUE(firing.silencerActive);
+    EXPECT_TRUE(firing.usingSight);
+
+    // A press of the applied attachment's button changes nothing.
+    user.click("Attachment Slot (Silencer)");
+    world.run(0.2s);
+    EXPECT_TRUE(firing.silencerActive);
+
+    // Back to the launcher, and out of the editor.
+    user.press(KeyCode::Alpha3);
+    world.run(0.2s);
+    user.press(KeyCode::Alpha3);
+    world.run(0.2s);
+    EXPECT_EQ(attachments->attachmentInfoList[2]->currentAttachmentSelectedIndex, 1);
+    EXPECT_FALSE(laser->laserEnabled);
+    closeEditor();
+    EXPECT_TRUE(player->canMove);
+
+    // Aimed, P fires the launcher's one round and the rifle keeps its magazine.
+    const Ref<weaponSystem> launcher = launcherObject->getComponent<weaponSystem>();
+    const int rifleRounds = firing.getWeaponClipSize();
+    ASSERT_TRUE(world.runUntil([&] { return rifle->isWeaponHandsOnPositionToAim(); }, 2s));
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson && !rifle->isWeaponMoving(); }, 3s));
+    world.run(0.3s);
+    EXPECT_EQ(launcher->getClipSize(), 1);
+    user.press(KeyCode::P);
+    world.run(0.2s);
+    EXPECT_EQ(launcher->getClipSize(), 0);
+    EXPECT_EQ(firing.getWeaponClipSize(), rifleRounds);
+    EXPECT_EQ(hub->attachmentAmmoText->text(), "0");
+    // It reloads from its own reserve.
+    ASSERT_TRUE(world.runUntil([&] { return launcher->getClipSize() == 1; }, 3s));
+    EXPECT_EQ(launcher->getRemainAmmo(), 1);
+    user.keyUp(KeyCode::Mouse1);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(PlayWeaponAttachments, ACancelledEditorPutsTheCameraBackAndGivesTheCharacterBack)
+{
+    const Ref<Transform> camera = hub->getMainCameraTransform();
+    const Ref<Transform> parent = camera->parent();
+    openEditor();
+    EXPECT_NE(camera->parent(), parent);
+
+    attachments->cancelWeaponAttachmentEditor();
+    world.run(0.3s);
+    EXPECT_EQ(camera->parent(), parent);
+    EXPECT_NE(camera->parent(), camera);
+    EXPECT_TRUE(player->canMove);
+    EXPECT_FALSE(hub->editingWeaponAttachments);
+    EXPECT_FALSE(attachments->currentWeaponAttachmentsMenu->activeSelf());
+
+    // The editor opens again afterwards.
+    openEditor();
+    closeEditor();
+    EXPECT_EQ(camera->parent(), parent);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}

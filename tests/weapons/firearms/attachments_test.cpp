@@ -1,0 +1,132 @@
+#include "support/testing.h"
+#include "weapons/firearms/attachments/weaponAttachmentSystem.h"
+#include "weapons/firearms/attachments/weaponSystem.h"
+
+using namespace Torvane;
+
+namespace {
+
+/// A barrel place of three attachments, the second not owned, whose events write the pitch of a target firearm; a
+/// sight place whose only attachment is not owned; and a carry-only lamp. The pitch tells which event came last.
+class WeaponAttachments : public testing::Test {
+protected:
+    WeaponAttachments()
+    {
+        auto weapon = world.build(R"({
+            components: {weaponAttachmentSystem: {attachmentInfoList: [
+                {Name: Barrel, objectToReplace: [Iron], attachmentPlaceInfoList: [
+                    {Name: A, attachmentObject: A, activateEvent: [{Target:weaponSystem.weaponSpeed: 2}],
+                     deactivateEvent: [{Target:weaponSystem.weaponSpeed: 1}]},
+                    {Name: B, attachmentEnabled: false, attachmentObject: B,
+                     activateEvent: [{Target:weaponSystem.weaponSpeed: 3}],
+                     deactivateEvent: [{Target:weaponSystem.weaponSpeed: 1}]},
+                    {Name: C, attachmentObject: C, activateEvent: [{Target:weaponSystem.weaponSpeed: 4}],
+                     deactivateEvent: [{Target:weaponSystem.weaponSpeed: 1}]}]},
+                {Name: Sight, attachmentPlaceInfoList: [{Name: Scope, attachmentEnabled: false}]},
+                {Name: Side, attachmentPlaceInfoList: [
+                    {Name: Lamp, attachmentActive: true, onlyEnabledWhileCarrying: true,
+                     activateEvent: [{Target:weaponSystem.usingWeapon: true}],
+                     deactivateEvent: [{Target:weaponSystem.usingWeapon: false}]}]}]}},
+            children: {A: {active: false}, B: {active: false}, C: {active: false}, Iron: {},
+                       Target: {components: {weaponSystem: {}}}}})");
+        attachments = weapon->getComponent<weaponAttachmentSystem>();
+        target = findObject("Target")->getComponent<weaponSystem>();
+        world.step();
+        attachments->setAttachmentInitialState();
+    }
+
+    weaponAttachmentSystem::attachmentPlace& place(int index) { return *attachments->attachmentInfoList[index]; }
+    bool shown(const char* name)
+    {
+        for (auto& each : place(0).attachmentPlaceInfoList)
+            if (each->Name == name) return each->attachmentObject->activeSelf();
+        return place(0).objectToReplace[0]->activeSelf();
+    }
+
+    TestWorld world;
+    Ref<weaponAttachmentSystem> attachments;
+    Ref<weaponSystem> target;
+};
+
+}
+
+TEST_F(WeaponAttachments, SelectingLeavesTheChosenAttachmentsChangesLastAndHidesWhatItReplaces)
+{
+    // The place with nothing owned is closed at the start; the carry-only lamp is not applied while holstered.
+    EXPECT_FALSE(place(1).attachmentPlaceEnabled);
+    EXPECT_FALSE(target->usingWeapon);
+    EXPECT_EQ(place(2).currentAttachmentSelectedIndex, 1);
+
+    // C, listed after A, resets the pitch as A is applied; A is applied once more, after it.
+    attachments->setAttachmentState(true, 0, 0, "A");
+    EXPECT_FLOAT_EQ(target->weaponSpeed, 2);
+    EXPECT_EQ(place(0).currentAttachmentSelectedIndex, 1);
+    EXPECT_TRUE(shown("A"));
+    EXPECT_FALSE(shown("C"));
+    EXPECT_FALSE(shown("Iron"));
+    EXPECT_TRUE(attachments->isAttachmentAlreadyActiveOnWeapon("A"));
+
+    attachments->setAttachmentState(true, 0, 2, "C");
+    EXPECT_FLOAT_EQ(target->weaponSpeed, 4);
+    EXPECT_EQ(place(0).currentAttachmentSelectedIndex, 3);
+    EXPECT_FALSE(shown("A"));
+    EXPECT_TRUE(shown("C"));
+
+    // None: every owned attachment's removal runs, and the replaced part is back.
+    attachments->setAttachmentState(false, 0, 0, "");
+    EXPECT_FLOAT_EQ(target->weaponSpeed, 1);
+    EXPECT_EQ(place(0).currentAttachmentSelectedIndex, 0);
+    EXPECT_TRUE(shown("Iron"));
+    EXPECT_FALSE(attachments->isAttachmentAlreadyActiveOnWeapon("C"));
+}
+
+TEST_F(WeaponAttachments, PickingUpOwnsSelectsAndOpensItsPlaceOnlyOnce)
+{
+    attachments->setAttachmentState(true, 0, 0, "A");
+    EXPECT_TRUE(attachments->pickupAttachment("B"));
+    EXPECT_FLOAT_EQ(target->weaponSpeed, 3);
+    EXPECT_EQ(place(0).currentAttachmentSelectedIndex, 2);
+    EXPECT_FALSE(place(0).attachmentPlaceInfoList[0]->attachmentActive);
+    EXPECT_FALSE(attachments->pickupAttachment("B"));
+    EXPECT_FALSE(attachments->pickupAttachment("Bayonet"));
+
+    EXPECT_TRUE(attachments->pickupAttachment("Scope"));
+    EXPECT_TRUE(place(1).attachmentPlaceEnabled);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(WeaponAttachments, CarryOnlyAttachmentsFollowTheDrawAndTheKeep)
+{
+    attachments->checkAttachmentsOnDrawWeapon();
+    EXPECT_TRUE(target->usingWeapon);
+    EXPECT_TRUE(place(2).attachmentPlaceInfoList[0]->currentlyActive);
+    attachments->checkAttachmentsOnKeepWeapon();
+    EXPECT_FALSE(target->usingWeapon);
+    EXPECT_TRUE(place(2).attachmentPlaceInfoList[0]->attachmentActive);
+}
+
+TEST_F(WeaponAttachments, ASaveRestoresByPositionAndAShorterOneLeavesTheRestAsDesigned)
+{
+    attachments->pickupAttachment("B");
+    const auto saved = attachments->getPersistanceAttachmentWeaponInfoList();
+    ASSERT_EQ(saved.size(), 3);
+    ASSERT_EQ(saved[0]->attachmentList.size(), 3);
+    EXPECT_TRUE(saved[0]->attachmentList[1]->attachmentEnabled);
+    EXPECT_TRUE(saved[0]->attachmentList[1]->attachmentActive);
+
+    auto fresh = world.add<weaponAttachmentSystem>("Loaded Weapon");
+    fresh->attachmentInfoList = attachments->attachmentInfoList;
+    for (auto& attachment : place(0).attachmentPlaceInfoList) attachment->attachmentActive = false;
+    fresh->initializeAttachmentValues(saved);
+    EXPECT_TRUE(place(0).attachmentPlaceInfoList[1]->attachmentActive);
+
+    // Made before the weapon had its third place and its third barrel attachment: those keep their state.
+    auto shorter = saved;
+    shorter.removeAt(2);
+    shorter[0]->attachmentList.removeAt(2);
+    place(0).attachmentPlaceInfoList[2]->attachmentEnabled = false;
+    fresh->initializeAttachmentValues(shorter);
+    EXPECT_FALSE(place(0).attachmentPlaceInfoList[2]->attachmentEnabled);
+    EXPECT_TRUE(place(2).attachmentPlaceInfoList[0]->attachmentActive);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
