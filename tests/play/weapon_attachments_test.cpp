@@ -116,6 +116,35 @@ TEST_F(PlayWeaponAttachments, SwitchedInTheEditorTheyChangeTheGun)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+TEST_F(PlayWeaponAttachments, TheLaserSightDrawsItsBeamToWhatTheRifleAimsAtWithADot)
+{
+    openEditor();
+    user.press(KeyCode::Alpha3);
+    world.run(0.2s);
+    user.press(KeyCode::Alpha3);
+    world.run(0.2s);
+    closeEditor();
+
+    const Ref<laserAttachment> laser = findObject("Laser Sight")->getComponentInChildren<laserAttachment>();
+    ASSERT_TRUE(laser->laserEnabled);
+    ASSERT_TRUE(world.runUntil([&] { return rifle->isWeaponHandsOnPositionToAim(); }, 2s));
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson && !rifle->isWeaponMoving(); }, 3s));
+    ASSERT_TRUE(world.runUntil([&] { return laser->hittingSurface && laser->laserDotActive; }, 2s));
+
+    // The beam runs from the barrel to the surface under the reticle, where the dot sits.
+    ASSERT_EQ(laser->lRenderer->positions.size(), 2);
+    EXPECT_GT(Vec3::distance(laser->lRenderer->position(0), laser->lRenderer->position(1)), 3);
+    EXPECT_LT(Vec3::distance(laser->laserDot->transform()->position(), laser->hitPointPosition), 0.05f);
+    EXPECT_TRUE(laser->laserDot->activeSelf());
+
+    // Lowered, the beam rests along the gun and the dot goes once nothing agrees on a surface.
+    user.keyUp(KeyCode::Mouse1);
+    world.run(1s);
+    EXPECT_FALSE(laser->laserCanBeUsed);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 TEST_F(PlayWeaponAttachments, ACancelledEditorPutsTheCameraBackAndGivesTheCharacterBack)
 {
     const Ref<Transform> camera = hub->getMainCameraTransform();

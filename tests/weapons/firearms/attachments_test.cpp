@@ -1,4 +1,5 @@
 #include "support/testing.h"
+#include "weapons/firearms/attachments/laserAttachment.h"
 #include "weapons/firearms/attachments/weaponAttachmentSystem.h"
 #include "weapons/firearms/attachments/weaponSystem.h"
 
@@ -129,4 +130,32 @@ TEST_F(WeaponAttachments, ASaveRestoresByPositionAndAShorterOneLeavesTheRestAsDe
     EXPECT_FALSE(place(0).attachmentPlaceInfoList[2]->attachmentEnabled);
     EXPECT_TRUE(place(2).attachmentPlaceInfoList[0]->attachmentActive);
     EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST(LaserDotOnScreen, TheIconFollowsAPointInViewAndHidesBehindTheCamera)
+{
+    TestWorld world;
+    auto cameraObject = createObject("Camera");
+    auto camera = cameraObject->addComponent<Camera>();
+    world.build("{components: {Canvas: {}}, children: {Dot: {components: {RectTransform: {}}}}}");
+    auto dot = world.add<laserDotOnScreenSystem>("Laser Dot");
+    dot->mainCamera = camera;
+    dot->laserDotIcon = findObject("Dot");
+    dot->laserDotIconRectTransform = dot->laserDotIcon->getComponent<RectTransform>();
+    world.step();
+
+    dot->setLasetDotIconActiveState(true);
+    dot->updateLaserDotPosition({0, 0, 10});
+    EXPECT_TRUE(dot->targetOnScreen);
+    EXPECT_TRUE(dot->laserDotIcon->activeSelf());
+    EXPECT_NEAR(dot->laserDotIconRectTransform->position().x, Screen::size().x / 2, 1);
+
+    dot->updateLaserDotPosition({0, 0, -10});
+    EXPECT_FALSE(dot->targetOnScreen);
+    EXPECT_FALSE(dot->laserDotIcon->activeSelf());
+
+    // Switched off, it stays hidden wherever the point goes.
+    dot->setLasetDotIconActiveState(false);
+    dot->updateLaserDotPosition({0, 0, 10});
+    EXPECT_FALSE(dot->laserDotIcon->activeSelf());
 }
