@@ -31,3 +31,36 @@ TEST(PointAndClick, AClickOnTheGroundWalksThePlayerThereRoundTheCrates)
 
 }
 }
+
+namespace Torvane {
+namespace {
+
+TEST(PointAndClick, AClickOnTheSwitchWalksUpToItAndItCanBeUsedThere)
+{
+    PlaySession session;
+    session.goTo(pointAndClickLot, {0, 0, -5});
+    const auto control = session.player->getComponent<playerNavMeshSystem>();
+    ASSERT_TRUE(session.world.runUntil([&] { return control->playerNavMeshEnabled; }, 3s));
+
+    const auto zone = findObject("Town/Lots/Lot 11/Click Zone")->transform();
+    const auto target = zone->find("Switch/Click Target");
+    const auto lamp = zone->find("Lamp Light")->object();
+    const auto camera = session.player->getPlayerCameraManager()->getMainCamera();
+    session.user.clickAt(camera->worldToScreenPoint(target->position()).xy());
+    session.world.step(2);
+    ASSERT_TRUE(control->targetSelected);
+    EXPECT_EQ(control->currentElementToUse, zone->find("Switch")->object());
+
+    const Vec3 stand = zone->find("Switch Stand")->position();
+    ASSERT_TRUE(session.world.runUntil([&] { return !control->followingTarget && !control->targetSelected; }, 15s));
+    EXPECT_LT(Vec3::distance(session.player->transform()->position().withY(0), stand.withY(0)), 1.0f);
+
+    // What the panel's start button does.
+    control->startToUseDevice();
+    session.world.step(5);
+    EXPECT_TRUE(lamp->activeSelf());
+    EXPECT_TRUE(session.world.takeFaults().empty());
+}
+
+}
+}

@@ -88,14 +88,16 @@ bool AINavMesh::detectObstacle(Vec3 requested)
 
     for (const Probe& probe : probes) {
         currentCheckObstalceDirection = turnedAbout(currentForward, currentUp, probe.angle);
-        if (!Physics::raycast(origin, currentCheckObstalceDirection, rayhit, probe.length, dynamicObstacleLayer))
+        if (!Physics::raycast(origin, currentCheckObstalceDirection, rayhit, probe.length, dynamicObstacleLayer,
+                              Triggers::ignore))
             continue;
 
         if (probe.turnsLeft) moveToRight = false;
         if (probe.angle == 0) {
             // Blocked ahead and ahead-right too: go round by the left.
             currentCheckObstalceDirection = turnedAbout(currentForward, currentUp, 60);
-            if (Physics::raycast(origin, currentCheckObstalceDirection, rayhit, probe.length, dynamicObstacleLayer))
+            if (Physics::raycast(origin, currentCheckObstalceDirection, rayhit, probe.length, dynamicObstacleLayer,
+                                 Triggers::ignore))
                 moveToRight = false;
         }
         avoidDirection = requested;
@@ -131,7 +133,8 @@ void AINavMesh::probeAroundObstacle(Vec3 requested)
     };
     for (const Probe& probe : probes) {
         const Vec3 direction = turnedAbout(currentForward, currentUp, probe.angle);
-        if (!Physics::raycast(origin, direction, rayhit, probe.length, dynamicObstacleLayer)) continue;
+        if (!Physics::raycast(origin, direction, rayhit, probe.length, dynamicObstacleLayer, Triggers::ignore))
+            continue;
 
         *probe.flag = true;
         numberOfObstacleDirectionDetected++;

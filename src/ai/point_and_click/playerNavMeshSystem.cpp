@@ -159,7 +159,7 @@ void playerNavMeshSystem::handleTouch(Vec2 position, bool began)
 void playerNavMeshSystem::checkHover(Ray ray)
 {
     RaycastHit hover;
-    if (Physics::raycast(ray, hover, Math::infinity, layerForElements)) {
+    if (Physics::raycast(ray, hover, Math::infinity, layerForElements, Triggers::ignore)) {
         const auto hovered = hover.collider->object();
         if (hovered == currentHoveredObject) return;
         previousHoveredObject = currentHoveredObject;
@@ -201,7 +201,7 @@ void playerNavMeshSystem::setPlayerTargetPosition(Vec3 targetPosition)
 
 void playerNavMeshSystem::chooseTargetFromRay(Ray ray)
 {
-    if (!Physics::raycast(ray, hit, Math::infinity, layerToPress)) return;
+    if (!Physics::raycast(ray, hit, Math::infinity, layerToPress, Triggers::ignore)) return;
     if (playerControllerManager && playerControllerManager->usingDevice) return;
 
     positionToReach = hit.point;
@@ -209,7 +209,8 @@ void playerNavMeshSystem::chooseTargetFromRay(Ray ray)
 
     if (hit.rigidbody || applyDamage::isVehicle(currentObjectPressed)) {
         // Walk to the ground under a body that can be pushed or a vehicle.
-        for (const RaycastHit& below : Physics::raycastAll(hit.point + Vec3::up, Vec3::down, 100, layerToPress)) {
+        for (const RaycastHit& below :
+             Physics::raycastAll(hit.point + Vec3::up, Vec3::down, 100, layerToPress, Triggers::ignore)) {
             if (applyDamage::applyForce(below.collider->object())) continue;
             positionToReach = below.point + below.normal * 0.1f;
             currentObjectPressed = below.collider->object();
@@ -236,7 +237,7 @@ void playerNavMeshSystem::chooseTargetFromRay(Ray ray)
             if (showDebugPrint) Log::info("search for correct position");
             RaycastHit ground;
             if (Physics::raycast(positionToReach + Vec3::up * 0.4f, Vec3::down, ground, Math::infinity,
-                                 layerToFindGround))
+                                 layerToFindGround, Triggers::ignore))
                 positionToReach = ground.point;
         }
         if (disablePointAndClickPanelOnSurfacePressed) showPanel(false);
@@ -295,10 +296,10 @@ bool playerNavMeshSystem::refusedByDevice(pointAndClickElement& element)
     const bool mustWalk = distance > minDistanceToObjects;
     if (mustWalk) {
         RaycastHit ground;
-        positionToReach =
-            Physics::raycast(standingPoint->position(), Vec3::down, ground, Math::infinity, layerToFindGround)
-                ? ground.point
-                : standingPoint->position();
+        positionToReach = Physics::raycast(standingPoint->position(), Vec3::down, ground, Math::infinity,
+                                           layerToFindGround, Triggers::ignore)
+                              ? ground.point
+                              : standingPoint->position();
         switchMarkerEffectOn();
     }
 
@@ -732,11 +733,12 @@ Vec3 playerNavMeshSystem::avoidObstacles(Vec3 requested)
                       {-90, dynamicRaycastDistanceSides, false}};
         for (const auto& probe : probes) {
             currentCheckObstalceDirection = turnedAbout(currentForward, currentUp, probe.angle);
-            if (!Physics::raycast(origin, currentCheckObstalceDirection, rayhit, probe.length, dynamicObstacleLayer))
+            if (!Physics::raycast(origin, currentCheckObstalceDirection, rayhit, probe.length, dynamicObstacleLayer,
+                                  Triggers::ignore))
                 continue;
             if (probe.turnsLeft) moveToRight = false;
             if (probe.angle == 0 && Physics::raycast(origin, turnedAbout(currentForward, currentUp, 60), rayhit,
-                                                     probe.length, dynamicObstacleLayer))
+                                                     probe.length, dynamicObstacleLayer, Triggers::ignore))
                 moveToRight = false;
             avoidDirection = requested.normalized();
             obstacleDetected = true;
@@ -761,7 +763,7 @@ Vec3 playerNavMeshSystem::avoidObstacles(Vec3 requested)
                       {-90, dynamicRaycastDistanceAround, &obstacleOnLeft}};
         for (const auto& probe : probes) {
             if (!Physics::raycast(origin, turnedAbout(currentForward, currentUp, probe.angle), rayhit, probe.length,
-                                  dynamicObstacleLayer))
+                                  dynamicObstacleLayer, Triggers::ignore))
                 continue;
             *probe.flag = true;
             numberOfObstacleDirectionDetected++;
