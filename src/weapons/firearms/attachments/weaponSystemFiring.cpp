@@ -330,19 +330,10 @@ Ref<SceneObject> weaponSystem::setSeekerProjectileInfo(Vec3 shootPosition)
 void weaponSystem::launchCurrentProjectile(Ref<SceneObject> currentProjectile, Ref<Rigidbody> projectileRigidbody,
                                            Vec3 cameraDirection)
 {
-    if (!currentProjectile || !projectileRigidbody) return;
-    projectileRigidbody->setKinematic(false);
-    const weaponInfo& s = weaponSettings;
-    if (s.useParableSpeed) {
-        const Vec3 velocity = getParableSpeed(currentProjectile->transform()->position(), aimedZone, cameraDirection);
-        if ((velocity - shotEffects::noParableTarget).lengthSquared() < 1e-10f)
-            projectileRigidbody->addForce(currentProjectile->transform()->forward() * 100, ForceMode::velocityChange);
-        else
-            projectileRigidbody->addForce(velocity, ForceMode::velocityChange);
-        return;
-    }
-    const Vec3 direction = s.parableDirectionTransform ? s.parableDirectionTransform->forward() : cameraDirection;
-    projectileRigidbody->addForce(direction * s.projectileSpeed, ForceMode::impulse);
+    const Vec3 velocity = weaponSettings.useParableSpeed && currentProjectile
+                              ? getParableSpeed(currentProjectile->transform()->position(), aimedZone, cameraDirection)
+                              : Vec3::zero;
+    shotEffects::launch(weaponSettings, currentProjectile, projectileRigidbody, cameraDirection, velocity);
 }
 
 Vec3 weaponSystem::getParableSpeed(Vec3 origin, Vec3 target, Vec3 cameraDirection)
@@ -391,21 +382,8 @@ void weaponSystem::checkRemainingAmmo()
             if (!s.infiniteAmmo) main.useRemainAmmo(moved);
             main.weaponSettings.clipSize += moved;
         }
-    } else if (s.infiniteAmmo) {
-        s.clipSize = s.ammoPerClip;
-    } else if (s.clipSize != 0) {
-        int moved = 0;
-        if (s.removePreviousAmmoOnClip) {
-            s.clipSize = 0;
-            moved = Math::min(s.remainAmmo, s.ammoPerClip);
-        } else {
-            moved = Math::min(s.remainAmmo, s.ammoPerClip - s.clipSize);
-        }
-        s.remainAmmo -= moved;
-        s.clipSize += moved;
     } else {
-        s.clipSize = Math::min(s.remainAmmo, s.ammoPerClip);
-        if (s.remainAmmo > 0) s.remainAmmo -= s.clipSize;
+        shotEffects::refillMagazine(s);
     }
     updateAttachmentAmmoText();
     s.auxRemainAmmo = getRemainAmmo();
@@ -446,12 +424,7 @@ Routine weaponSystem::waitToReload(float waitTimeAmount)
     }
     reloading = true;
     if (s.reloadAudioElement) playSound(s.reloadAudioElement);
-    if (s.dropClipWhenReload && s.clipModel && s.positionToDropClip) {
-        const Ref<SceneObject> dropped =
-            instantiate(s.clipModel, s.positionToDropClip->position(), s.positionToDropClip->rotation());
-        const Ref<Collider> clipCollider = dropped ? dropped->getComponent<Collider>() : Ref<Collider>();
-        if (clipCollider && playerCollider) Physics::ignoreCollision(clipCollider, playerCollider);
-    }
+    shotEffects::dropMagazine(s, playerCollider);
     co_await Wait::seconds(waitTimeAmount);
     checkRemainingAmmo();
     reloading = false;
@@ -473,18 +446,8 @@ void weaponSystem::checkDroppedShellsRemoval()
 
 void weaponSystem::createMuzzleFlash()
 {
-    const weaponInfo& s = weaponSettings;
-    if (!s.shootParticles) return;
-    for (const Ref<Transform>& muzzle : s.projectilePosition) {
-        if (!muzzle) continue;
-        newMuzzleParticlesClone = shotEffects::spawn(s.shootParticles, muzzle->position(), muzzle->rotation(),
-                                                     projectilesPoolEnabled, maxAmountOfPoolElementsOnWeapon);
-        if (!newMuzzleParticlesClone) continue;
-        if (s.setShootParticlesLayerOnFirstPerson && weaponsManager && weaponsManager->isFirstPersonActive())
-            weaponsManager->setWeaponPartLayer(newMuzzleParticlesClone);
-        if (!projectilesPoolEnabled) destroy(newMuzzleParticlesClone, shotEffects::muzzleParticlesLifetime);
-        newMuzzleParticlesClone->transform()->setParent(muzzle);
-    }
+    const bool firstPerson = weaponsManager && weaponsManager->isFirstPersonActive();
+    shotEffects::createMuzzleParticles(*this, weaponSettings, firstPerson, weaponsManager ? &*weaponsManager : nullptr);
 }
 
 void weaponSystem::enableMuzzleFlashLight()
@@ -495,43 +458,21 @@ void weaponSystem::enableMuzzleFlashLight()
 
 Routine weaponSystem::enableMuzzleFlashRoutine()
 {
-    const Ref<Light> light = weaponSettings.muzzleFlahsLight;
-    if (!light) co_return;
-    light->object()->setActive(true);
-    co_await Wait::seconds(weaponSettings.muzzleFlahsDuration);
-    if (light) light->object()->setActive(false);
+    return shotEffects::flashMuzzleLight(weaponSettings.muzzleFlahsLight, weaponSettings.muzzleFlahsDuration);
 }
 
 void weaponSystem::playWeaponSoundEffect(bool hasAmmo)
 {
-    if (hasAmmo) {
-        const Shared<AudioElement>& shot = weaponSettings.shootAudioElement;
-        if (!shot) return;
-        if (weaponsEffectsSource) {
-            shot->audioSource = weaponsEffectsSource;
-            weaponsEffectsSource->setPitch(weaponSpeed);
-        }
-        AudioPlayer::Play(shot, object());
-        return;
-    }
-    if (Time::now() <= lastShoot + weaponSettings.fireRate) return;
-    if (weaponsEffectsSource) {
-        outOfAmmoAudioElement->audioSource = weaponsEffectsSource;
-        weaponsEffectsSource->setPitch(weaponSpeed);
-        TVN_Utils::checkAudioSourcePitch(weaponsEffectsSource);
-    }
-    AudioPlayer::PlayOneShot(*outOfAmmoAudioElement, object(), 1);
-    lastShoot = Time::now();
+    if (hasAmmo)
+        shotEffects::playShot(weaponSettings.shootAudioElement, weaponsEffectsSource, weaponSpeed, object());
+    else
+        shotEffects::playEmptyClick(outOfAmmoAudioElement, weaponsEffectsSource, weaponSpeed, object(), lastShoot,
+                                    weaponSettings.fireRate);
 }
 
 void weaponSystem::playSound(const Shared<AudioElement>& sound)
 {
-    if (!sound) return;
-    if (weaponsEffectsSource) {
-        sound->audioSource = weaponsEffectsSource;
-        weaponsEffectsSource->setPitch(Time::scale());
-    }
-    AudioPlayer::PlayOneShot(*sound, object(), 1);
+    shotEffects::playEffect(sound, weaponsEffectsSource, object());
 }
 
 void weaponSystem::checkWeaponShootNoise()

@@ -20,9 +20,6 @@ namespace {
 /// Rays that meet the shooter's own collider look on from this far past it.
 constexpr float selfHitSkip = 0.2f;
 
-/// What `getParableSpeed` answers when there is nothing to aim at.
-const Vec3 noParableTarget{-1, -1, -1};
-
 }
 
 float playerWeaponSystem::getFireRate()
@@ -364,23 +361,10 @@ void playerWeaponSystem::rayCastShot(Vec3 cameraDirection, Vec3 spread, bool isT
 void playerWeaponSystem::launchCurrentProjectile(Ref<SceneObject> currentProjectile, Ref<Rigidbody> projectileRigidbody,
                                                  Vec3 cameraDirection)
 {
-    if (!currentProjectile || !projectileRigidbody) return;
-    projectileRigidbody->setKinematic(false);
-
-    const auto& settings = weaponSettings;
-    if (settings.useParableSpeed) {
-        const Vec3 velocity = getParableSpeed(currentProjectile->transform()->position(), aimedZone, cameraDirection);
-        if ((velocity - noParableTarget).lengthSquared() < 1e-10f) {
-            projectileRigidbody->addForce(currentProjectile->transform()->forward() * 100, ForceMode::velocityChange);
-        } else {
-            projectileRigidbody->addForce(velocity, ForceMode::velocityChange);
-        }
-        return;
-    }
-
-    const Vec3 direction =
-        settings.parableDirectionTransform ? settings.parableDirectionTransform->forward() : cameraDirection;
-    projectileRigidbody->addForce(direction * settings.projectileSpeed, ForceMode::impulse);
+    const Vec3 velocity = weaponSettings.useParableSpeed && currentProjectile
+                              ? getParableSpeed(currentProjectile->transform()->position(), aimedZone, cameraDirection)
+                              : Vec3::zero;
+    shotEffects::launch(weaponSettings, currentProjectile, projectileRigidbody, cameraDirection, velocity);
 }
 
 Vec3 playerWeaponSystem::getParableSpeed(Vec3 origin, Vec3 target, Vec3 cameraDirection)

@@ -1,4 +1,5 @@
 #include "weapons/firearms/firing/internal/shotEffects.h"
+#include "core/audio/AudioPlayer.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane::shotEffects {
@@ -58,6 +59,53 @@ void markLockedTarget(playerWeaponsManager& hub, Ref<SceneObject> target, const 
                                    .buildingIndex = -1,
                                    .addIconOnRestOfPlayers = false,
                                });
+}
+
+void setWeaponPartLayer(playerWeaponsManager& hub, Ref<SceneObject> part)
+{
+    hub.setWeaponPartLayer(part);
+}
+
+Routine flashMuzzleLight(Ref<Light> light, float duration)
+{
+    if (!light) co_return;
+    light->object()->setActive(true);
+    co_await Wait::seconds(duration);
+    if (light) light->object()->setActive(false);
+}
+
+void playShot(const Shared<AudioElement>& shot, Ref<AudioSource> source, float pitch, Ref<SceneObject> owner)
+{
+    if (!shot) return;
+    if (source) {
+        shot->audioSource = source;
+        source->setPitch(pitch);
+    }
+    AudioPlayer::Play(shot, owner);
+}
+
+bool playEmptyClick(const Shared<AudioElement>& click, Ref<AudioSource> source, float pitch, Ref<SceneObject> owner,
+                    float& lastShoot, float fireRate)
+{
+    if (Time::now() <= lastShoot + fireRate) return false;
+    if (source) {
+        if (click) click->audioSource = source;
+        source->setPitch(pitch);
+        TVN_Utils::checkAudioSourcePitch(source);
+    }
+    if (click) AudioPlayer::PlayOneShot(*click, owner, 1);
+    lastShoot = Time::now();
+    return true;
+}
+
+void playEffect(const Shared<AudioElement>& sound, Ref<AudioSource> source, Ref<SceneObject> owner)
+{
+    if (!sound) return;
+    if (source) {
+        sound->audioSource = source;
+        source->setPitch(Time::scale());
+    }
+    AudioPlayer::PlayOneShot(*sound, owner, 1);
 }
 
 }

@@ -116,6 +116,89 @@ void removeShellsAfterDelay(Firearm& firearm, const Settings& settings, bool poo
     firearm.shellsOnSceneToRemove = false;
 }
 
+/// Throws a launched projectile: onto the aimed point when the settings ask for a parabola (`velocity`, or 100 units
+/// a second along its forward axis when there was nothing to aim at), else straight with the projectile speed.
+template <class Settings>
+void launch(const Settings& settings, Ref<SceneObject> projectile, Ref<Rigidbody> body, Vec3 cameraDirection,
+            Vec3 velocity)
+{
+    if (!projectile || !body) return;
+    body->setKinematic(false);
+    if (settings.useParableSpeed) {
+        if ((velocity - noParableTarget).lengthSquared() < 1e-10f)
+            body->addForce(projectile->transform()->forward() * 100, ForceMode::velocityChange);
+        else
+            body->addForce(velocity, ForceMode::velocityChange);
+        return;
+    }
+    const Vec3 direction =
+        settings.parableDirectionTransform ? settings.parableDirectionTransform->forward() : cameraDirection;
+    body->addForce(direction * settings.projectileSpeed, ForceMode::impulse);
+}
+
+/// The end of a reload for a firearm with rounds of its own: infinite rounds fill the magazine; otherwise the reserve
+/// tops it up, or refills it whole when `removePreviousAmmoOnClip` throws the rest away.
+template <class Settings> void refillMagazine(Settings& s)
+{
+    if (s.infiniteAmmo) {
+        s.clipSize = s.ammoPerClip;
+    } else if (s.clipSize != 0) {
+        int moved = 0;
+        if (s.removePreviousAmmoOnClip) {
+            s.clipSize = 0;
+            moved = Math::min(s.remainAmmo, s.ammoPerClip);
+        } else {
+            moved = Math::min(s.remainAmmo, s.ammoPerClip - s.clipSize);
+        }
+        s.remainAmmo -= moved;
+        s.clipSize += moved;
+    } else {
+        s.clipSize = Math::min(s.remainAmmo, s.ammoPerClip);
+        if (s.remainAmmo > 0) s.remainAmmo -= s.clipSize;
+    }
+}
+
+/// A reload's dropped magazine: always a new object, which the shooter does not collide with.
+template <class Settings> void dropMagazine(const Settings& s, Ref<Collider> shooter)
+{
+    if (!s.dropClipWhenReload || !s.clipModel || !s.positionToDropClip) return;
+    const Ref<SceneObject> dropped =
+        instantiate(s.clipModel, s.positionToDropClip->position(), s.positionToDropClip->rotation());
+    const Ref<Collider> clipCollider = dropped ? dropped->getComponent<Collider>() : Ref<Collider>();
+    if (clipCollider && shooter) Physics::ignoreCollision(clipCollider, shooter);
+}
+
+/// The hub's weapon layer for a part, for the view in use.
+void setWeaponPartLayer(playerWeaponsManager& hub, Ref<SceneObject> part);
+
+/// Muzzle particles at every muzzle, parented to it; in the weapon layer in first person when the settings ask.
+template <class Firearm, class Settings>
+void createMuzzleParticles(Firearm& firearm, const Settings& s, bool firstPerson, playerWeaponsManager* hub)
+{
+    if (!s.shootParticles) return;
+    for (const Ref<Transform>& muzzle : s.projectilePosition) {
+        if (!muzzle) continue;
+        firearm.newMuzzleParticlesClone =
+            spawn(s.shootParticles, muzzle->position(), muzzle->rotation(), firearm.projectilesPoolEnabled,
+                  firearm.maxAmountOfPoolElementsOnWeapon);
+        if (!firearm.newMuzzleParticlesClone) continue;
+        if (s.setShootParticlesLayerOnFirstPerson && firstPerson && hub)
+            setWeaponPartLayer(*hub, firearm.newMuzzleParticlesClone);
+        if (!firearm.projectilesPoolEnabled) destroy(firearm.newMuzzleParticlesClone, muzzleParticlesLifetime);
+        firearm.newMuzzleParticlesClone->transform()->setParent(muzzle);
+    }
+}
+
+/// The light's flash after a shot, for the settings' duration.
+Routine flashMuzzleLight(Ref<Light> light, float duration);
+
+/// The shot's sound on the firearm's source at the firearm's pitch, or the empty click, which waits out the fire rate
+/// like a shot. Light and attachment firearms share these; the main firearms pool their sources.
+void playShot(const Shared<AudioElement>& shot, Ref<AudioSource> source, float pitch, Ref<SceneObject> owner);
+bool playEmptyClick(const Shared<AudioElement>& click, Ref<AudioSource> source, float pitch, Ref<SceneObject> owner,
+                    float& lastShoot, float fireRate);
+void playEffect(const Shared<AudioElement>& sound, Ref<AudioSource> source, Ref<SceneObject> owner);
+
 /// Fills a firearm's list of impact decal names from the shared decal manager, made when missing, and takes the
 /// index of the chosen name. A set-up tool.
 template <class Firearm> void listImpactDecals(Firearm& firearm)
