@@ -218,3 +218,35 @@ TEST_F(Brain, MakesItsTargetPointAtStartUp)
     EXPECT_EQ(brain->emptyTargetPositionTransform->object()->name(), "Empty Target Position Transform");
     EXPECT_EQ(brain->AITransform, brain->transform());
 }
+
+TEST(BrainWandering, ACharacterWithoutAParentWandersRoundWhereItStarted)
+{
+    TestWorld world;
+    world.build("{name: Floor, components: {BoxCollider: {center: [0, -0.5, 0], size: [80, 1, 80]}}}");
+    const auto brain = world.build<findObjectivesSystem>(R"(
+        name: Wanderer
+        position: [20, 0, 20]
+        components:
+          NavAgent: {}
+          AINavMesh: {agent: auto}
+          findObjectivesSystem:
+            AINavMeshManager: auto
+            wanderEnabled: true
+            wanderPositionRange: [5, 10]
+            useMaxDistanceToWanderFromInitialPosition: true
+            maxDistanceToWanderFromInitialPosition: 6
+            layerMaskToRaycastToWander: all
+    )");
+    world.step();
+    ASSERT_FALSE(brain->transform()->parent());
+
+    for (int point = 0; point < 5; ++point) {
+        brain->checkingIfWanderPositionReached = false;
+        brain->waitingToCalculateNextWanderPosition = true;
+        brain->checkWanderState();
+        ASSERT_TRUE(brain->checkingIfWanderPositionReached);
+        const Vec3 target = brain->emptyTargetPositionTransform->position();
+        EXPECT_LE(Vec2::distance(target.xz(), Vec2(20, 20)), 6.001f) << toText(target);
+        EXPECT_NEAR(target.y, 0.3f, 1e-3f);
+    }
+}
