@@ -1,4 +1,6 @@
 #include "ai/point_and_click/playerNavMeshSystem.h"
+#include "ai/point_and_click/remotePlayerNavmeshOverride.h"
+#include "ai/point_and_click/remotePlayerNavmeshOverrideSystem.h"
 #include "camera/rig/playerCamera.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -29,12 +31,6 @@ TEST(PointAndClick, AClickOnTheGroundWalksThePlayerThereRoundTheCrates)
     EXPECT_TRUE(session.world.takeFaults().empty());
 }
 
-}
-}
-
-namespace Torvane {
-namespace {
-
 TEST(PointAndClick, AClickOnTheSwitchWalksUpToItAndItCanBeUsedThere)
 {
     PlaySession session;
@@ -59,6 +55,47 @@ TEST(PointAndClick, AClickOnTheSwitchWalksUpToItAndItCanBeUsedThere)
     control->startToUseDevice();
     session.world.step(5);
     EXPECT_TRUE(lamp->activeSelf());
+    EXPECT_TRUE(session.world.takeFaults().empty());
+}
+
+TEST(PointAndClick, ARemoteOverrideWalksTheWaypointsFromTheNearestAndHandsControlBack)
+{
+    PlaySession session;
+    session.goTo(pointAndClickLot, {-6, 0, -6});
+    const auto control = session.player->getComponent<playerNavMeshSystem>();
+    session.player->object()->addComponent<remotePlayerNavmeshOverride>();
+    const auto lot = findObject("Town/Lots/Lot 11")->transform();
+
+    // Three points: the player stands nearest the second, and so never walks to the first.
+    const auto route = session.world.build(R"(
+        name: Route
+        components:
+          remotePlayerNavmeshOverrideSystem: {useWaypointList: true, waypointList: [First, Second, Third]}
+        children:
+          First: {position: [6, 0.5, 6]}
+          Second: {position: [-6, 0.5, -4]}
+          Third: {position: [-6, 0.5, 0]}
+    )");
+    route->transform()->setPose(lot->position(), lot->rotation());
+    const auto remote = route->getComponent<remotePlayerNavmeshOverrideSystem>();
+
+    remote->activateRemoteNavmesh();
+    EXPECT_TRUE(control->usingPlayerNavmeshExternally);
+    EXPECT_EQ(control->currentWayPoint->name(), "Second");
+
+    float nearestToFirst = Math::infinity;
+    const Vec3 first = route->transform()->find("First")->position();
+    ASSERT_TRUE(session.world.runUntil(
+        [&] {
+            nearestToFirst = Math::min(nearestToFirst, Vec3::distance(session.player->transform()->position(), first));
+            return !control->playerNavMeshEnabled;
+        },
+        20s));
+    EXPECT_LT(Vec3::distance(session.player->transform()->position().withY(0),
+                             route->transform()->find("Third")->position().withY(0)),
+              1.0f);
+    EXPECT_GT(nearestToFirst, 5);
+    EXPECT_FALSE(control->waypointListActive);
     EXPECT_TRUE(session.world.takeFaults().empty());
 }
 
