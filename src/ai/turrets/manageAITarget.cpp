@@ -34,6 +34,13 @@ Ref<characterFactionManager> factionOf(const Ref<SceneObject>& target)
     return target->getComponent<characterFactionManager>();
 }
 
+/// Where to aim at a target; its own position when it names no place to be shot at.
+Ref<Transform> aimPointOf(const Ref<SceneObject>& target)
+{
+    const auto place = applyDamage::getPlaceToShoot(target);
+    return place ? place : target->transform();
+}
+
 bool isSelfOrChild(const Ref<SceneObject>& hit, const Ref<SceneObject>& target)
 {
     return hit && target && (hit == target || hit->transform()->isChildOf(target->transform()));
@@ -285,7 +292,7 @@ void manageAITarget::updateSuspect()
             cancelCheckSuspect(posibleThreat);
             return;
         }
-        placeToShoot = applyDamage::getPlaceToShoot(posibleThreat);
+        placeToShoot = aimPointOf(posibleThreat);
     }
 
     if (!threatInfoStored) {
@@ -361,7 +368,7 @@ void manageAITarget::closestTarget()
 
     enemyToShoot = best;
     differentEnemy = enemyToShoot != previousEnemy;
-    if (!placeToShoot || differentEnemy) placeToShoot = applyDamage::getPlaceToShoot(enemyToShoot);
+    if (!placeToShoot || differentEnemy) placeToShoot = aimPointOf(enemyToShoot);
 
     if (applyDamage::checkIfDead(enemyToShoot)) {
         removeEnemy(enemyToShoot);

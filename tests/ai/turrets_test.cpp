@@ -1,0 +1,160 @@
+#include "ai/factions/characterFactionManager.h"
+#include "ai/factions/factionSystem.h"
+#include "ai/turrets/AITurret.h"
+#include "ai/turrets/manageAITarget.h"
+#include "support/testing.h"
+
+using namespace Torvane;
+using relationType = factionSystem::relationInfo::relationType;
+
+namespace {
+
+/// The shipped turret at the origin, looking along +z, and raiders to place around it.
+class Turret : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto table = world.add<factionSystem>("Faction System");
+        for (const char* name : {"Player", "Guards", "Raiders", "Friend Turrets"}) {
+            auto faction = makeShared<factionSystem::factionInfo>();
+            faction->Name = name;
+            table->factionList.add(faction);
+        }
+        table->factionList[1]->relationWithFactions.add(
+            share(factionSystem::relationInfo{.factionName = "Raiders", .relation = relationType::enemy}));
+        table->factionList[1]->relationWithFactions.add(
+            share(factionSystem::relationInfo{.factionName = "Player", .relation = relationType::friend_}));
+
+        const auto ground = createObject("Ground")->addComponent<BoxCollider>();
+        ground->setSize({400, 1, 60});
+        ground->transform()->setPosition({0, -0.5f, 0});
+
+        turret = world.spawn<AITurret>("ai/turret");
+        senses = turret->targetManager;
+    }
+
+    /// One more turret, far enough from the others to see none of them.
+    Ref<manageAITarget> turretAt(Vec3 position) { return world.spawn<AITurret>("ai/turret", position)->targetManager; }
+
+    Ref<SceneObject> raider(Vec3 position, const char* factionName = "Raiders")
+    {
+        const Ref<SceneObject> body = createObject("Raider");
+        body->setLayer(Layers::indexOf("npc"));
+        body->transform()->setPosition(position);
+        const auto shape = body->addComponent<BoxCollider>();
+        shape->setSize({0.6f, 2, 0.6f});
+        shape->setCenter({0, 1, 0});
+        body->addComponent<characterFactionManager>()->factionName = factionName;
+        return body;
+    }
+
+    TestWorld world;
+    Ref<AITurret> turret;
+    Ref<manageAITarget> senses;
+};
+
+}
+
+TEST_F(Turret, SpotsAHostileInItsConeTurnsToItAndBurnsItUntilItLeaves)
+{
+    const auto beam = turret->laserBeam;
+    raider({3, 0, 6});
+    world.run(2s);
+
+    ASSERT_TRUE(senses->onSpotted);
+    EXPECT_TRUE(beam->activeSelf());
+    const Vec3 facing = turret->rotatingBase->transform()->forward();
+    EXPECT_GT(Vec3::dot(facing, Vec3(3, 0, 6).normalized()), 0.95f);
+
+    // Out of the view trigger, grown a little around the target: the last target is gone.
+    senses->enemies[0]->transform()->setPosition({0, 0, 40});
+    world.run(0.5s);
+    EXPECT_FALSE(senses->onSpotted);
+    EXPECT_FALSE(beam->activeSelf());
+    EXPECT_FLOAT_EQ(senses->fovTrigger->radius(), senses->originalFOVRadius);
+}
+
+TEST_F(Turret, NoticesOnlyHostilesThatItCanSeeOrThatStandRightBesideIt)
+{
+    struct Case {
+        const char* what;
+        Vec3 position;
+        const char* faction;
+        bool wall;
+        bool spotted;
+    };
+    const List<Case> cases = {Case{"in the cone", {0, 0, 8}, "Raiders", false, true},
+                              Case{"behind a wall", {0, 0, 8}, "Raiders", true, false},
+                              Case{"behind its back", {0, 0, -6}, "Raiders", false, false},
+                              Case{"right beside it", {0, 0, -2}, "Raiders", false, true},
+                              Case{"a friend of the guards", {0, 0, 8}, "Player", false, false}};
+    List<Ref<manageAITarget>> turrets;
+    for (int i = 0; i < cases.size(); i++) {
+        const Vec3 origin(60.0f * (i + 1), 0, 0);
+        turrets.add(turretAt(origin));
+        if (cases[i].wall) {
+            const auto wall = createObject("Wall")->addComponent<BoxCollider>();
+            wall->setSize({4, 4, 0.3f});
+            wall->transform()->setPosition(origin + Vec3(0, 1, 4));
+        }
+        raider(origin + cases[i].position, cases[i].faction);
+    }
+    world.run(1s);
+    for (int i = 0; i < cases.size(); i++) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(turrets[i]->onSpotted, cases[i].spotted);
+    }
+}
+
+TEST_F(Turret, AShotFromBehindTurnsItOnItsAttacker)
+{
+    const auto attacker = raider({0, 0, -6});
+    world.run(0.5s);
+    EXPECT_FALSE(senses->onSpotted);
+
+    senses->checkShootOrigin(attacker);
+    world.run(0.5s);
+    EXPECT_TRUE(senses->onSpotted);
+    EXPECT_EQ(senses->enemyToShoot, attacker);
+}
+
+TEST_F(Turret, AHackMakesItAFriendAndForgetsItsEnemies)
+{
+    raider({0, 0, 8});
+    world.run(0.5s);
+    ASSERT_TRUE(senses->onSpotted);
+
+    senses->activateHack();
+    senses->setCorrectlyHackedState();
+    EXPECT_EQ(turret->object()->tag(), "friend");
+    EXPECT_EQ(senses->factionManager->factionName, senses->factionToChangeName);
+    EXPECT_TRUE(senses->fullEnemyList.empty());
+    world.run(0.5s);
+    EXPECT_FALSE(senses->onSpotted);
+}
+
+TEST(TurretWeapons, CycleThroughAllThreeAndSlowDownToTheMultiplierItself)
+{
+    TestWorld world;
+    const auto turret = world.spawn<AITurret>("ai/turret");
+    world.step();
+    turret->currentWeapon = AITurret::weaponType::machineGun;
+    turret->chooseNextWeapon();
+    EXPECT_EQ(turret->currentWeapon, AITurret::weaponType::cannon);
+    turret->choosePreviousWeapon();
+    EXPECT_EQ(turret->currentWeapon, AITurret::weaponType::machineGun);
+    EXPECT_FLOAT_EQ(turret->shootTimerLimit, turret->machineGunFireRate);
+
+    turret->setReducedVelocity(0.25f);
+    EXPECT_FLOAT_EQ(turret->currentRotationSpeed, 0.25f);
+    turret->setNormalVelocity();
+    EXPECT_FLOAT_EQ(turret->currentRotationSpeed, turret->rotationSpeed);
+
+    // Manual fire waits for the weapons to warm up.
+    turret->inputSetWeaponsState();
+    turret->inputSetShootState(true);
+    EXPECT_FALSE(turret->shootingWeapons);
+    world.run(0.7s);
+    turret->inputSetShootState(true);
+    EXPECT_TRUE(turret->shootingWeapons);
+}
