@@ -1,0 +1,125 @@
+#include "ai/behavior/closeCombatAIBehavior.h"
+#include "ai/behavior/weaponsAIBehavior.h"
+#include "ai/combat/AICloseCombatSystemBrain.h"
+#include "ai/combat/AIFireWeaponsSystemBrain.h"
+#include "support/testing.h"
+
+using namespace Torvane;
+
+namespace {
+
+Ref<AIFireWeaponsSystemBrain> gunBrain(TestWorld& world, std::initializer_list<bool> enabled)
+{
+    const auto brain = world.add<AIFireWeaponsSystemBrain>("Gunman");
+    int number = 0;
+    for (const bool each : enabled) {
+        auto entry = makeShared<AIFireWeaponsSystemBrain::AIWeaponInfo>();
+        entry->Name = "Gun " + std::to_string(number++);
+        entry->weaponEnabled = each;
+        brain->AIWeaponInfoList.add(entry);
+    }
+    return brain;
+}
+
+Shared<closeCombatSystem::combatTypeInfo> combo(std::string name, int combatTypeID)
+{
+    auto result = makeShared<closeCombatSystem::combatTypeInfo>();
+    result->Name = std::move(name);
+    result->combatTypeID = combatTypeID;
+    return result;
+}
+
+}
+
+TEST(FireWeaponsBrain, StepsToTheNextEnabledWeaponAndStopsWhenThereIsNone)
+{
+    struct Case {
+        const char* what;
+        std::initializer_list<bool> enabled;
+        int from, to;
+    };
+    for (const Case each :
+         {Case{"the next one", {true, true, true}, 0, 1}, Case{"past a disabled one", {true, false, true}, 0, 2},
+          Case{"round to the start", {true, true, false}, 1, 0}, Case{"none enabled", {false, false, false}, 1, 1},
+          Case{"an empty list", {}, 0, 0}}) {
+        SCOPED_TRACE(each.what);
+        TestWorld world;
+        const auto brain = gunBrain(world, each.enabled);
+        brain->currentWeaponIndex = each.from;
+        brain->checkingToChangeWeaponActive = true;
+        brain->setNextWeapon();
+        EXPECT_EQ(brain->currentWeaponIndex, each.to);
+        EXPECT_FALSE(brain->checkingToChangeWeaponActive);
+    }
+}
+
+TEST(FireWeaponsBrain, ARandomChangeWithOnlyOneEnabledWeaponFallsBackToTheFirst)
+{
+    TestWorld world;
+    const auto brain = gunBrain(world, {false, true, false});
+    brain->changeWeaponRandomly = true;
+    brain->currentWeaponIndex = 1;
+    brain->setNextWeapon();
+    EXPECT_EQ(brain->currentWeaponIndex, 0);
+    EXPECT_TRUE(brain->AIWeaponInfoList[0]->isCurrentWeapon);
+
+    brain->setNewWeaponByName("No Such Gun");
+    EXPECT_EQ(brain->currentWeaponIndex, 0);
+}
+
+TEST(CloseCombatBrain, GivesUpWithoutAttackingWhenNoComboIsOfTheCurrentSet)
+{
+    TestWorld world;
+    const auto brain = world.add<AICloseCombatSystemBrain>("Brawler");
+    brain->mainCloseCombatSystem = brain->object()->addComponent<closeCombatSystem>();
+    brain->mainCloseCombatSystem->combatTypeID = 1;
+    brain->mainCloseCombatSystem->combatTypeInfoList.add(combo("Punches", 0));
+    brain->mainCloseCombatSystem->combatTypeInfoList.add(combo("Kicks", 2));
+    brain->checkIfAttackInProcessBeforeCallingNextAttack = false;
+    brain->debugPauseAttackActivation = true;
+    world.run(1s);
+
+    for (const auto choice :
+         {&AICloseCombatSystemBrain::useRandomAttack, &AICloseCombatSystemBrain::alternateAttackTypes,
+          &AICloseCombatSystemBrain::makeFullCombos}) {
+        brain->useRandomAttack = brain->alternateAttackTypes = brain->makeFullCombos = false;
+        (*brain).*choice = true;
+        brain->waitingForFullComboComplete = false;
+        brain->AICloseCombatAttack();
+        EXPECT_EQ(brain->lastTimeAttack, 0);
+    }
+
+    // With one of the set, alternation finds it and moves on past it.
+    brain->mainCloseCombatSystem->combatTypeInfoList.add(combo("Elbows", 1));
+    brain->makeFullCombos = false;
+    brain->alternateAttackTypes = true;
+    brain->AICloseCombatAttack();
+    EXPECT_GT(brain->lastTimeAttack, 0);
+    EXPECT_EQ(brain->currentAttackTypeToAlternateIndex, 0);
+}
+
+TEST(BehaviourAdapters, AnOffBehaviourIgnoresTheFrameButStillPassesPausesAndWaits)
+{
+    TestWorld world;
+    const auto gunman = world.add<weaponsAIBehavior>("Gunman");
+    gunman->mainAIFireWeaponsSystemBrain = gunman->object()->addComponent<AIFireWeaponsSystemBrain>();
+    const auto brawler = gunman->object()->addComponent<closeCombatAIBehavior>();
+    brawler->mainAICloseCombatSystemBrain = gunman->object()->addComponent<AICloseCombatSystemBrain>();
+
+    for (AIBehaviorInfo* behaviour :
+         {static_cast<AIBehaviorInfo*>(gunman.get()), static_cast<AIBehaviorInfo*>(brawler.get())}) {
+        behaviour->behaviorEnabled = false;
+        behaviour->updateAIAttackState(true);
+        behaviour->setBehaviorStatesPausedState(true);
+        behaviour->setWaitToActivateAttackActiveState(true);
+        behaviour->setUseRandomWalkEnabledState(true);
+    }
+    EXPECT_FALSE(gunman->mainAIFireWeaponsSystemBrain->canUseAttackActive);
+    EXPECT_TRUE(gunman->mainAIFireWeaponsSystemBrain->behaviorStatesPaused);
+    EXPECT_TRUE(gunman->mainAIFireWeaponsSystemBrain->waitToActivateAttackActive);
+    EXPECT_TRUE(gunman->mainAIFireWeaponsSystemBrain->randomWalkEnabled);
+    EXPECT_FALSE(brawler->mainAICloseCombatSystemBrain->canUseAttackActive);
+    EXPECT_TRUE(brawler->mainAICloseCombatSystemBrain->behaviorStatesPaused);
+    EXPECT_TRUE(brawler->mainAICloseCombatSystemBrain->waitToActivateAttackActive);
+    EXPECT_FALSE(brawler->carryingWeapon());
+}
