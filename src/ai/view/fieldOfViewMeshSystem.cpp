@@ -38,32 +38,32 @@ Vec3 fieldOfViewMeshSystem::dirFromAngle(float angleInDegrees) const
 
 fieldOfViewMeshSystem::viewCastInfo fieldOfViewMeshSystem::viewCast(float globalAngle)
 {
-    const Vec3 direction = dirFromAngle(globalAngle);
+    viewCastDirection = dirFromAngle(globalAngle);
     const Vec3 origin = transform()->position();
-    RaycastHit hit;
-    if (Physics::raycast(origin, direction, hit, viewRadius, obstacleMask) && useObstacleRaycast)
+    if (Physics::raycast(origin, viewCastDirection, hit, viewRadius, obstacleMask) && useObstacleRaycast)
         return {.hit = true, .point = hit.point, .dst = hit.distance, .angle = globalAngle};
-    return {.hit = false, .point = origin + direction * viewRadius, .dst = viewRadius, .angle = globalAngle};
+    return {.hit = false, .point = origin + viewCastDirection * viewRadius, .dst = viewRadius, .angle = globalAngle};
 }
 
 fieldOfViewMeshSystem::edgeInfo fieldOfViewMeshSystem::findEdge(viewCastInfo minViewCast, viewCastInfo maxViewCast)
 {
     float minAngle = minViewCast.angle;
     float maxAngle = maxViewCast.angle;
-    edgeInfo found;
+    minPoint = Vec3::zero;
+    maxPoint = Vec3::zero;
     for (int i = 0; i < edgeResolveIterations; i++) {
         const float angle = (minAngle + maxAngle) / 2;
-        const viewCastInfo middle = viewCast(angle);
-        const bool thresholdExceeded = std::abs(minViewCast.dst - middle.dst) > edgeDstThreshold;
-        if (middle.hit == minViewCast.hit && !thresholdExceeded) {
+        newViewCast2 = viewCast(angle);
+        const bool thresholdExceeded = std::abs(minViewCast.dst - newViewCast2.dst) > edgeDstThreshold;
+        if (newViewCast2.hit == minViewCast.hit && !thresholdExceeded) {
             minAngle = angle;
-            found.pointA = middle.point;
+            minPoint = newViewCast2.point;
         } else {
             maxAngle = angle;
-            found.pointB = middle.point;
+            maxPoint = newViewCast2.point;
         }
     }
-    return found;
+    return {.pointA = minPoint, .pointB = maxPoint};
 }
 
 void fieldOfViewMeshSystem::drawFieldOfView()

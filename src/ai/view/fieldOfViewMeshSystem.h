@@ -43,6 +43,16 @@ public:
     List<int> triangles;
     int vertexCount = 0;
 
+    // Working records of the rebuild, kept between frames to save allocations
+    viewCastInfo oldViewCast;
+    viewCastInfo newViewCast1;  ///< The ray of the present step.
+    viewCastInfo newViewCast2;  ///< The middle ray of the edge search.
+    edgeInfo edge;
+    Vec3 minPoint;
+    Vec3 maxPoint;
+    RaycastHit hit;
+    Vec3 viewCastDirection;
+
     void setActiveState(bool state);
     void setRegularColor() { setMaterialColor(originalColor); }
     void setAlertColor() { setMaterialColor(alertColor); }

@@ -1,0 +1,60 @@
+// The AI characters of the game, set down beside the player in "Training Ground".
+#include "ai/brain/findObjectivesSystem.h"
+#include "ai/factions/characterFactionManager.h"
+#include "ai/navigation/AINavMesh.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr int guardedYardLot = 9;
+
+class PlayAICharacters : public testing::Test, public PlaySession {
+protected:
+    Ref<findObjectivesSystem> place(std::string_view templatePath, Vec3 lotPosition)
+    {
+        const Ref<Transform> lot = findObject("Lots/Lot 9")->transform();
+        const auto character = world.spawn(templatePath, lot->transformPoint(lotPosition), lot->rotation());
+        world.step();
+        return character->getComponentInChildren<findObjectivesSystem>();
+    }
+};
+
+TEST_F(PlayAICharacters, AFriendTakesThePlayerAsPartnerAndFollows)
+{
+    // On the main street, away from the stations' guards and turrets.
+    const Vec3 start = player->transform()->position();
+    const auto friend_ =
+        world.spawn("ai/friend", start + Vec3(0, 0, 5))->getComponentInChildren<findObjectivesSystem>();
+    ASSERT_TRUE(friend_);
+
+    ASSERT_TRUE(world.runUntil([&] { return friend_->partnerFound; }, 2s));
+    EXPECT_EQ(friend_->partner, player->object());
+    EXPECT_FALSE(friend_->onSpotted);
+
+    player->playerTransform->setPosition(start + Vec3(0, 0, -8));
+    const float before = Vec3::distance(friend_->transform()->position(), player->transform()->position());
+    world.run(3s);
+    EXPECT_LT(Vec3::distance(friend_->transform()->position(), player->transform()->position()), before - 1);
+}
+
+TEST_F(PlayAICharacters, ACivilianIsNotAnEnemyAndWandersRoundWhereItStands)
+{
+    goTo(guardedYardLot, {-8, 0, 4});
+    const auto civilian = place("ai/civilian", {-8, 0, 9});
+    ASSERT_TRUE(civilian);
+    const Vec3 start = civilian->transform()->position();
+
+    world.run(6s);
+    EXPECT_FALSE(civilian->onSpotted);
+    EXPECT_FALSE(civilian->partnerFound);
+    EXPECT_TRUE(civilian->notEnemies.contains(player->object()));
+    EXPECT_GT(Vec3::distance(civilian->transform()->position(), start), 0.5f) << "it has walked";
+    EXPECT_LT(Vec3::distance(civilian->transform()->position(), start), 8.5f);
+}
+
+}
+
+}
