@@ -34,7 +34,8 @@ struct Proxy {
     std::uint64_t movedForStep = 0;  ///< The step that first sees its latest pose and size.
     std::vector<Pair*> pairs;
 
-    Proxy() = default;
+    /// With room for the pairs of an ordinary collider, so that touching something new allocates nothing.
+    Proxy() { pairs.reserve(8); }
     Proxy(const Proxy&) = delete;
     Proxy& operator=(const Proxy&) = delete;
     ~Proxy();
