@@ -1,0 +1,59 @@
+#pragma once
+#include "core/audio/AudioElement.h"
+#include "platform/gameplay.h"
+
+// What the wheeled driving models share of their sounds and effects.
+namespace Torvane::DrivingEffects {
+
+/// Every vehicle sound is heard from this distance on.
+inline constexpr float soundDistance = 5;
+
+/// Gives the start, running, stop, skid, crash and horn sounds and each gear's shift sound their clips and sources.
+template <class Parts, class GearList> void bindSounds(Parts& parts, GearList& gears)
+{
+    parts.engineStartAudioElement.adopt(parts.engineStartClip, parts.engineStartAudio);
+    parts.engineAudioElement.adopt(parts.engineClip, parts.engineAudio);
+    parts.engineEndAudioElement.adopt(parts.engineEndClip, parts.engineAudio);
+    parts.skidAudioElement.adopt(parts.skidClip, parts.skidAudio);
+    parts.hornAudioElement.adopt(parts.hornClip, parts.hornAudio);
+
+    if (!parts.crashClips.empty()) {
+        parts.crashAudioElements.clear();
+        for (const auto& clip : parts.crashClips) {
+            AudioElement element;
+            element.clip = clip;
+            parts.crashAudioElements.add(element);
+        }
+    }
+    if (parts.crashAudio)
+        for (auto& element : parts.crashAudioElements) element.audioSource = parts.crashAudio;
+
+    for (const auto& gear : gears)
+        if (gear) gear->gearShiftingAudioElement.adopt(gear->gearShiftingClip, parts.gearShiftingSound);
+}
+
+/// Starts the systems that are not playing, or stops those that are.
+void playOrStop(const List<Ref<ParticleSystem>>& systems, bool play);
+
+/// The active particle systems in `holder` and below it, each switched off until a boost shows it.
+List<Ref<ParticleSystem>> collectBoostParticles(Ref<SceneObject> holder);
+
+/// While boosting, each system shows and loops; after, each playing one ends with its current cycle.
+void showBoost(const List<Ref<ParticleSystem>>& systems, bool boosting);
+
+/// The skid sound's next volume from the slips of two wheels: loud while either slides, fading otherwise.
+float skidVolume(float volume, bool onGround, const WheelHit& front, const WheelHit& rear, float bodySpeed, float dt);
+
+/// Whether a contact is hard enough for a crash sound, and with something other than the player.
+bool isCrash(const Collision& collision, float forceLimit);
+
+/// The engine's pitch for its revolutions: from 1 at idle up to 2.
+float enginePitch(float rpm, float minRPM, float maxRPM);
+
+/// Moves `value` toward `target` by the fraction `rate` × `dt`, clamped to 0..1.
+inline float approach(float value, float target, float rate, float dt)
+{
+    return value + (target - value) * Math::clamp01(rate * dt);
+}
+
+}
