@@ -50,7 +50,7 @@ TEST_F(PlayAICharacters, ACivilianIsNotAnEnemyAndWandersRoundWhereItStands)
     world.run(6s);
     EXPECT_FALSE(civilian->onSpotted);
     EXPECT_FALSE(civilian->partnerFound);
-    EXPECT_TRUE(civilian->notEnemies.contains(player->object()));
+    EXPECT_FALSE(civilian->checkCharacterFaction(player->object(), false));
     EXPECT_GT(Vec3::distance(civilian->transform()->position(), start), 0.5f) << "it has walked";
     EXPECT_LT(Vec3::distance(civilian->transform()->position(), start), 8.5f);
 }
