@@ -2,6 +2,7 @@
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/factions/characterFactionManager.h"
 #include "ai/navigation/AINavMesh.h"
+#include "damage/hub/applyDamage.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -55,6 +56,34 @@ TEST_F(PlayAICharacters, ACivilianIsNotAnEnemyAndWandersRoundWhereItStands)
     EXPECT_LT(Vec3::distance(civilian->transform()->position(), start), 8.5f);
 }
 
+}
+
+TEST_F(PlayAICharacters, TwoFactionsTakeEachOtherOnWithNoPlayerNear)
+{
+    const Vec3 street = player->transform()->position() + Vec3(0, 0, 40);
+    const auto guard =
+        world.spawn("ai/gunman", street, Quat::euler(0, 0, 0))->getComponentInChildren<findObjectivesSystem>();
+    const auto raider = world.spawn("ai/brawler", street + Vec3(0, 0, 6), Quat::euler(0, 180, 0))
+                            ->getComponentInChildren<findObjectivesSystem>();
+
+    ASSERT_TRUE(world.runUntil([&] { return guard->onSpotted && raider->onSpotted; }, 3s));
+    EXPECT_EQ(guard->targetToAttack, raider->object());
+    EXPECT_EQ(raider->targetToAttack, guard->object());
+}
+
+TEST_F(PlayAICharacters, ADeadGuardStopsThinkingAndLeavesItsFaction)
+{
+    const auto guard = findObject("Guard/Character")->getComponent<findObjectivesSystem>();
+    world.run(0.5s);
+    ASSERT_TRUE(guard->factionManager->factionManagerAssigned);
+    ASSERT_TRUE(guard->factionManager->factionManager->characterFactionManagerList.contains(guard->factionManager));
+
+    applyDamage::killCharacter(guard->object());
+    world.step();
+    EXPECT_TRUE(guard->AIPaused);
+    EXPECT_TRUE(guard->AIDead);
+    EXPECT_FALSE(guard->factionManager->factionManager->characterFactionManagerList.contains(guard->factionManager));
+    EXPECT_TRUE(applyDamage::isCharacterInRagdollState(guard->object()));
 }
 
 }
