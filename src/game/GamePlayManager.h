@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/gameplay.h"
 
+#include "game/LevelHandler.h"
+
 namespace Torvane {
 
 /// Runs the campaign's levels, and the first-play tutorial.
@@ -12,6 +14,8 @@ public:
     int tutorialCount = 0;
 
     int levelno = 0;
+    Ref<LevelHandler> lh;  ///< The current level.
+    Ref<SceneObject> playercontroller;  ///< The game's player character.
 };
 
 }

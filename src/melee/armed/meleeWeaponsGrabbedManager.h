@@ -97,6 +97,10 @@ public:
     bool equipShield(std::string shieldName) { return false; }
     // TODO(melee): switch the shield off and hide its copies
     bool unequipeShield(std::string shieldName) { return false; }
+    // TODO(melee): show or hide every carried melee weapon's mesh on the character's body
+    void enableOrDisableAllMeleeWeaponMeshesOnCharacterBody(bool state) {}
+    // TODO(melee): show or hide every carried shield's mesh on the character's body
+    void enableOrDisableAllMeleeWeaponShieldMeshesOnCharacterBody(bool state) {}
     // TODO(melee): show or hide the sheathed mesh on the body
     void enableOrDisableMeleeWeaponMeshOnCharacterBodyByNameAndInstantiateMesh(bool state, std::string weaponName) {}
     // TODO(melee): have every weapon and shield report its durability

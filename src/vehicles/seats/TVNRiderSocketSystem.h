@@ -5,10 +5,12 @@ namespace Torvane {
 
 class mainRiderSystem;
 
-/// Leads from a mount to a rider system that is not among its children.
+/// Leads from a part of a mount to a rider system that is not among its children.
 class TVNRiderSocketSystem : public Component {
 public:
     Ref<mainRiderSystem> riderSystem;
+
+    Ref<mainRiderSystem> getMainRiderSystem() const { return riderSystem; }
 };
 
 }
