@@ -1,0 +1,239 @@
+// The vehicle hub's pools, HUD texts and damage, and the seats' choice of seat.
+#include "character/controller/playerController.h"
+#include "support/testing.h"
+#include "vehicles/controller/vehicleController.h"
+#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/seats/IKDrivingSystem.h"
+
+namespace Torvane {
+namespace {
+
+/// A box car with a driver seat on the left and a passenger seat on the right, and nothing else.
+constexpr std::string_view boxCar = R"(
+    components:
+      Rigidbody: {mass: 800, useGravity: false}
+      BoxCollider: {size: [2, 1, 4]}
+      vehicleHUDManager: {vehicleName: Box, healthAmount: 50, maxHealthAmount: 100, IKDrivingManager: Seats,
+                          mainVehicleController: Seats, mainRigidbody: ., vehicleUseFuel: true, fuelAmount: 30,
+                          maxFuelAmount: 30, fuelUseRate: 10, passengersParent: Seats}
+    children:
+      Seats:
+        components:
+          vehicleController: {}
+          IKDrivingSystem:
+            vehicle: ..
+            HUDManager: ..
+            IKVehiclePassengersList:
+              - {Name: Driver, vehicleSeatInfo: {seatTransform: DriverSeat, isDriverSeat: true}}
+              - {Name: Passenger, vehicleSeatInfo: {seatTransform: PassengerSeat}}
+        children:
+          DriverSeat: {position: [-0.5, 0.5, 0]}
+          PassengerSeat: {position: [0.5, 0.5, 0]}
+)";
+
+struct BoxCar {
+    explicit BoxCar(TestWorld& world) : hub(world.build<vehicleHUDManager>(boxCar))
+    {
+        seats = hub->IKDrivingManager;
+        world.run(0.05s);
+    }
+    Ref<vehicleHUDManager> hub;
+    Ref<IKDrivingSystem> seats;
+};
+
+TEST(VehicleHub, StartsWithTheAuxiliaryPoolsAtTheirLimits)
+{
+    TestWorld world;
+    BoxCar car(world);
+    EXPECT_FLOAT_EQ(car.hub->healthAmount, 50);
+    EXPECT_FLOAT_EQ(car.hub->auxHealthAmount, 100);
+    // A pickup sees no room until the vehicle is damaged or healed once.
+    EXPECT_FLOAT_EQ(car.hub->getHealthAmountToPick(20), 0);
+    car.hub->getHealth(10);
+    EXPECT_FLOAT_EQ(car.hub->getHealthAmountToPick(80), 40);
+}
+
+TEST(VehicleHub, SpendsFuelOnlyWhileItLasts)
+{
+    TestWorld world;
+    BoxCar car(world);
+    car.hub->fuelAmount = 0.01f;
+    EXPECT_TRUE(car.hub->useFuel());  // The tank that runs dry this frame still answers yes.
+    EXPECT_FLOAT_EQ(car.hub->fuelAmount, 0);
+    EXPECT_FALSE(car.hub->useFuel());
+    car.hub->infiniteFuel = true;
+    EXPECT_TRUE(car.hub->useFuel());
+    EXPECT_FLOAT_EQ(car.hub->fuelAmount, car.hub->maxFuelAmount);
+    EXPECT_FALSE(car.hub->useBoost(false));  // Boosting while standing still spends nothing.
+}
+
+TEST(VehicleHub, OneProjectileHurtsOnceWithinItsWindow)
+{
+    TestWorld world;
+    BoxCar car(world);
+    const auto bullet = createObject("Bullet");
+    car.hub->setDamage(5, Vec3::forward, Vec3::zero, nullptr, bullet, false, false, false);
+    car.hub->setDamage(5, Vec3::forward, Vec3::zero, nullptr, bullet, false, false, false);
+    EXPECT_FLOAT_EQ(car.hub->healthAmount, 45);
+    world.run(0.5s);
+    car.hub->setDamage(5, Vec3::forward, Vec3::zero, nullptr, bullet, false, false, false);
+    EXPECT_FLOAT_EQ(car.hub->healthAmount, 40);
+}
+
+TEST(VehicleHub, AKillRightAfterACollisionStillWrecksTheVehicle)
+{
+    TestWorld world;
+    BoxCar car(world);
+    car.hub->damageVehicle(10);  // Collisions and this use the vehicle's own object as the projectile.
+    car.hub->destroyVehicle();
+    EXPECT_TRUE(car.hub->destroyed);
+    EXPECT_FLOAT_EQ(car.hub->healthAmount, 0);
+}
+
+TEST(VehicleHub, AHitAboveTheHealthAppliesOnlyWhatIsLeft)
+{
+    TestWorld world;
+    BoxCar car(world);
+    car.hub->setDamage(80, Vec3::forward, Vec3::zero, nullptr, createObject("Shell"), false, false, false);
+    EXPECT_TRUE(car.hub->destroyed);
+    EXPECT_FLOAT_EQ(car.hub->healthAmount, 0);
+    car.hub->getHealth(10);  // A wreck cannot be healed.
+    EXPECT_FLOAT_EQ(car.hub->healthAmount, 0);
+}
+
+TEST(VehicleHub, OneShotWeakSpotNeedsItsThreshold)
+{
+    struct Case {
+        float hit;
+        float healthAfter;
+    };
+    for (const Case& each : {Case{60, 0}, Case{30, 70}}) {
+        TestWorld world;
+        BoxCar car(world);
+        car.hub->useWeakSpots = true;
+        auto spot = makeShared<vehicleHUDManager::damageReceiverInfo>();
+        spot->spotTransform = car.hub->transform();
+        spot->killedWithOneShoot = true;
+        spot->needMinValueToBeKilled = true;
+        spot->minValueToBeKilled = 50;
+        car.hub->advancedSettings.damageReceiverList.add(spot);
+        car.hub->healthAmount = 100;
+        car.hub->setDamage(each.hit, Vec3::forward, Vec3::zero, nullptr, createObject("Bolt"), false, true, false);
+        EXPECT_FLOAT_EQ(car.hub->healthAmount, each.healthAfter) << each.hit;
+    }
+}
+
+TEST(VehicleHub, WritesTheSpeedAndAmmunitionTexts)
+{
+    TestWorld world;
+    BoxCar car(world);
+    const auto texts = world.build(R"(
+        children:
+          Speed: {components: {Text: {}}}
+          Ammo: {components: {Text: {}}}
+    )");
+    car.hub->currentSpeed = texts->transform()->child(0)->getComponent<Text>();
+    car.hub->ammoAmountText = texts->transform()->child(1)->getComponent<Text>();
+    car.hub->getSpeed(57.4f, 120);
+    EXPECT_EQ(car.hub->currentSpeed->text(), "57 / 120");
+    car.hub->useAmmo(8, -1);
+    EXPECT_EQ(car.hub->ammoAmountText->text(), "8/Inf");
+    car.hub->useAmmo(12, 48);
+    EXPECT_EQ(car.hub->ammoAmountText->text(), "12/48");
+}
+
+TEST(VehicleSeats, ACharacterWithoutControllerTakesOnlyAPassengerSeat)
+{
+    TestWorld world;
+    BoxCar car(world);
+    const auto walker = createObject("Walker");
+    walker->transform()->setPosition({-1, 0, 0});  // Nearer the driver seat.
+    EXPECT_EQ(car.seats->getPassengerGetOffPosition(walker), Vec3::zero);
+    EXPECT_EQ(car.seats->IKVehiclePassengersList[1]->vehicleSeatInfo->currentPassenger, walker);
+    car.seats->IKVehiclePassengersList[1]->vehicleSeatInfo->seatIsFree = false;
+    EXPECT_EQ(car.seats->getcurrentDriver(), walker);  // With the driver seat free, the passenger answers.
+    EXPECT_FALSE(car.seats->isVehicleFull());
+    EXPECT_EQ(car.seats->getDriverSeatPassengerIndex(), 0);
+}
+
+TEST(VehicleSeats, AForcedDriverDoesNotOrphanTheOccupantOfTheDriverSeat)
+{
+    TestWorld world;
+    BoxCar car(world);
+    const auto first = createObject("First");
+    const auto second = createObject("Second");
+    car.seats->getDriverPosition = true;
+    EXPECT_EQ(car.seats->getPassengerGetOffPosition(first), Vec3::zero);
+    car.seats->IKVehiclePassengersList[0]->vehicleSeatInfo->seatIsFree = false;
+    EXPECT_EQ(car.seats->getPassengerGetOffPosition(second), (Vec3{-1, -1, -1}));
+    car.seats->getDriverPosition = false;
+    EXPECT_EQ(car.seats->IKVehiclePassengersList[0]->vehicleSeatInfo->currentPassenger, first);
+    EXPECT_EQ(car.seats->passengerGameObjectList.size(), 1);
+}
+
+TEST(VehicleSeats, RidersLeanWithTurnsAndShakeWithCollisions)
+{
+    TestWorld world;
+    BoxCar car(world);
+    car.seats->addAngularDirectionToPassengers = true;
+    car.seats->addCollisionForceDirectionToPassengers = true;
+    car.seats->extraAngularDirectioAmount = Vec3::one;
+    car.hub->isBeingDriven = true;
+    auto& seat = *car.seats->IKVehiclePassengersList[1];
+    seat.vehicleSeatInfo->seatIsFree = false;
+
+    car.seats->setCollisionForceDirectionToPassengers({1, 2, 3});
+    EXPECT_EQ(seat.currentSeatShake, (Vec3{3, 2, 1}));
+
+    car.seats->setNewAngularDirection({2, 0, 5});
+    car.seats->vehicleStabilitySpeed = 0.1f / Time::delta();
+    car.seats->updateSeatsStates();
+    EXPECT_TRUE(isNear(seat.currentAngularDirection, {4.5f, 0, 1.8f}, 1e-3f));
+}
+
+TEST(VehicleController, ThrottleRulesOfTheInputStep)
+{
+    TestWorld world;
+    BoxCar car(world);
+    auto& controller = *car.hub->mainVehicleController;
+    controller.getVehicleComponents(car.hub->object());
+    controller.verticalAxis = 0.8f;
+    controller.changingGear = true;
+    controller.vehicleUpdate();
+    EXPECT_FLOAT_EQ(controller.motorInput, 0);  // During a gear change only braking or reverse passes.
+
+    controller.changingGear = false;
+    controller.driving = true;
+    controller.isTurnedOn = true;
+    car.hub->fuelAmount = 0;
+    controller.driving = false;
+    controller.verticalAxis = 1;
+    controller.vehicleUpdate();  // Parked: the axes are zero, so no fuel is asked for.
+    EXPECT_TRUE(controller.isTurnedOn);
+
+    controller.activateAutoBrakeOnGetOff();
+    controller.vehicleUpdate();
+    EXPECT_FALSE(controller.autobrakeActive);  // Already at rest.
+    EXPECT_FLOAT_EQ(controller.getCurrentSpeed(), 100);
+}
+
+TEST(VehicleController, CameraSteerTakesFullLockWhenLookingBack)
+{
+    TestWorld world;
+    BoxCar car(world);
+    auto& controller = *car.hub->mainVehicleController;
+    struct Case {
+        Vec3 look;
+        float throttle;
+        float steering;
+    };
+    for (const Case& each : {Case{{0.2f, 0, -1}, 1, 1}, Case{{-0.2f, 0, -1}, 1, -1}, Case{{0.5f, 0, 1}, -1, -0.5f}}) {
+        controller.localLook = each.look;
+        controller.axisValues = {0, each.throttle};
+        controller.updateCameraSteerState();
+        EXPECT_FLOAT_EQ(controller.horizontalAxis, each.steering);
+    }
+}
+
+}
+}
