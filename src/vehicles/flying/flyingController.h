@@ -1,0 +1,150 @@
+#pragma once
+#include "vehicles/controller/vehicleController.h"
+
+namespace Torvane {
+
+/// A hovering craft with two tilting engine arms and two handlebars. With its engine on it floats: near the
+/// ground a spring holds it at a height, in the air its gravity pauses and it bobs. Its velocity is steered toward
+/// the commanded one, and a torque keeps it upright along the camera's up.
+class flyingController : public vehicleController {
+public:
+    struct otherVehicleParts {
+        Ref<Transform> rightHandLebar;
+        Ref<Transform> leftHandLebar;
+        Ref<Transform> COM;  ///< Not read.
+        Ref<SceneObject> chassis;  ///< Not read.
+
+        Ref<AudioClip> engineStartClip;
+        AudioElement engineStartAudioElement;
+        Ref<AudioClip> engineClip;
+        AudioElement engineAudioElement;
+        Ref<AudioClip> engineEndClip;
+        AudioElement engineEndAudioElement;
+        List<Ref<AudioClip>> crashClips;
+        List<AudioElement> crashAudioElements;
+        Ref<AudioClip> hornClip;
+        AudioElement hornAudioElement;
+
+        List<Ref<ParticleSystem>> normalExhaust;
+        List<Ref<ParticleSystem>> heavyExhaust;
+
+        Ref<AudioSource> engineStartAudio;
+        Ref<AudioSource> engineAudio;
+        Ref<AudioSource> crashAudio;
+        Ref<AudioSource> hornAudio;
+
+        List<Ref<ParticleSystem>> boostingParticles;
+    };
+
+    struct vehicletSettings {
+        LayerMask layer;  ///< What the hover and obstacle rays hit.
+        float steerAngleLimit = 0;  ///< Handlebar degrees for each half unit of handlebar input.
+        float increaseHeightSpeed = 2;  ///< Kept for designers; nothing reads it.
+        float decreaseHeightSpeed = 2;  ///< Kept for designers; nothing reads it.
+    };
+
+    // Settings
+    float timeToFlip = 2;  ///< Seconds lying tilted, slow, before it rights itself.
+    float audioEngineSpeed = 0;  ///< Blend of the engine sound from speed toward throttle.
+    float engineMinVolume = 0.5f;
+    float engineMaxVolume = 1;
+    float minAudioPitch = 0.5f;
+    float maxAudioPitch = 1.2f;
+    float maxSpeed = 30;  ///< Shown after the speed on the HUD.
+    float velocityChangeSpeed = 10;
+    float stabilityForce = 2;
+    float stabilitySpeed = 2;
+    float forwardSpeed = 15;
+    float rightSpeed = 15;
+    float upSpeed = 15;
+    float rollRotationSpeed = 5;  ///< Degrees each physics step at full turn input.
+    float engineArmRotationAmountForward = 0;
+    float engineArmRotationAmountRight = 0;
+    float engineArmExtraRotationAmount = 0;
+    float engineArmRotationSpeed = 0;
+    float engineRotationSpeed = 10;  ///< Degrees a second.
+    float groundRaycastDistance = 0;  ///< Reach of the hover ray; the hover force is 0 at its end.
+    float hoverForce = 5;
+    float hoverFoeceOnAir = 2;
+    float rotateForce = 5;  ///< Kept for designers; nothing reads it.
+    float extraHoverSpeed = 2;  ///< Radians a second of the bob.
+    bool increaseHeightIfSurfaceBelowFound = false;
+    float raycastDistanceToCheckSurfaceBelow = 5;
+    float minDistanceToIncreaseHeight = 4;
+    Ref<Transform> surfaceBelowRaycastPosition;
+    otherVehicleParts otherCarParts;
+    vehicletSettings settings;
+
+    // State
+    float heightInput = 0;  ///< +1 rising, -1 sinking.
+    float rollDirection = 0;  ///< +1 turning left, -1 right.
+    bool groundFound = false;
+    Ref<Transform> leftEngineTransform;
+    Ref<Transform> rightEngineTransform;
+    Ref<Transform> leftEngineArmTransform;
+    Ref<Transform> rightEngineArmTransform;
+    Ref<Transform> groundRaycastPosition;
+    float audioPower = 0;
+    float maxEnginePower = 0;
+    float resetTimer = 0;
+    float steerInput = 0;
+    float forwardInput = 0;
+    int i = 0;
+    int collisionForceLimit = 5;
+    bool rotating = false;
+    Ref<Transform> vehicleCameraTransform;
+    float leftInput = 0;
+    float rightInput = 0;
+    bool checkVehicleTurnedOn = false;
+    Vec3 currenLeftEngineArmRotation;
+    Vec3 currenRightEngineRotation;
+    Vec3 currenRightEngineArmRotation;
+    Vec3 currenLeftEngineRotation;
+    Vec3 appliedHoverForce;
+    RaycastHit hit;
+    bool usingRollInput = false;
+    float currentHitDistance = 0;
+    bool surfaceDetected = false;
+    bool increasingHeightFromSurfaceDetected = false;
+
+    // Driving model
+    void InitializeAudioElements() override;
+    void vehicleUpdate() override;
+    void vehicleFixedUpdate() override;
+    void setCollisionDetected(const Collision& collision) override;
+    void startBrakeVehicleToStopCompletely() override {}
+    void endBrakeVehicleToStopCompletely() override {}
+    void changeVehicleState() override;
+    void disableVehicle() override;
+    float getCurrentSpeed() const override { return currentSpeed; }
+    void inputHoldOrReleaseTurbo(bool holdingButton) override;
+    void inputHorn() override;
+    void turnOnOrOff(bool state, bool previouslyTurnedOn) override;
+    void setTurnOnState() override;
+    void setTurnOffState(bool previouslyTurnedOn) override;
+    void usingBoosting() override;
+    bool isDrivingActive() const override { return driving; }
+
+    void inputIncreaseHeightState(bool state);
+    void inputDecreaseHeightState(bool state);
+    void inputSetRotateToLeftState(bool state);
+    void inputSetRotateToRightState(bool state);
+    void stopVehicleParticles();
+    void rotateVehicle();
+
+    /// The handlebar targets (left, right) for the smoothed throttle and strafe.
+    static Vec2 handlebarTargets(float forward, float steer);
+
+protected:
+    void onStart() override;
+    void onPhysicsStep() override;
+
+private:
+    void updateEngineArms(float dt);
+    void updateExhausts();
+
+    Routine rotateVehicleRoutine();
+    RoutineHandle rotatingRoutine;
+};
+
+}

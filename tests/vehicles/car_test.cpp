@@ -1,0 +1,82 @@
+// The saloon's driving model on a flat ground: rest, throttle, brakes and steering.
+#include "input/actions/inputActionManager.h"
+#include "support/testing.h"
+#include "vehicles/car/carController.h"
+
+namespace Torvane {
+namespace {
+
+class SaloonOnGround : public testing::Test {
+protected:
+    TestWorld world;
+    Ref<SceneObject> ground = world.build("components: {BoxCollider: {center: [0, -0.5, 0], size: [400, 1, 400]}}");
+    Ref<carController> car = world.spawn<carController>("vehicles/saloon", {0, 0.2f, 0});
+
+    /// Starts the engine with a driver in the seat and holds the given (steer, throttle).
+    void drive(Vec2 input, float handBrake = 0)
+    {
+        if (!car->driving) car->driving = true;
+        if (!car->isTurnedOn) car->turnOnOrOff(true, false);
+        car->mainInputActionManager->overrideInputValues(input, input.y, handBrake, true);
+    }
+    float forwardSpeed() const { return car->transform()->inverseTransformDirection(car->mainRigidbody->velocity()).z; }
+};
+
+TEST_F(SaloonOnGround, SettlesAndStaysStillWithoutJitter)
+{
+    world.run(3s);
+    const Vec3 rested = car->transform()->position();
+    EXPECT_LT(rested.y, 0.6f);
+    EXPECT_TRUE(car->anyOnGround);
+    world.run(2s);
+    EXPECT_LT(Vec3::distance(car->transform()->position(), rested), 0.02f);
+    EXPECT_LT(car->mainRigidbody->velocity().length(), 0.05f);
+    EXPECT_LT(car->mainRigidbody->angularVelocity().length(), 0.05f);
+    // Parked, every wheel holds the parking brake.
+    for (const auto& wheel : car->wheelsList)
+        EXPECT_FLOAT_EQ(wheel->wheelCollider->brakeTorque, car->settings.brake / 10);
+}
+
+TEST_F(SaloonOnGround, DrivesForwardShiftsUpAndBrakesToAStop)
+{
+    world.run(1s);
+    drive({0, 1});
+    world.run(5s);
+    EXPECT_GT(forwardSpeed(), 8);
+    EXPECT_GT(car->currentGear, 0);
+    EXPECT_FLOAT_EQ(car->settings.steerAngleLimit,
+                    car->defSteerAngle +
+                        (car->settings.highSpeedSteerAngle - car->defSteerAngle) *
+                            Math::clamp01(car->currentSpeed / car->settings.highSpeedSteerAngleAtSpeed));
+
+    drive({0, 0}, 1);
+    EXPECT_TRUE(world.runUntil([&] { return car->mainRigidbody->velocity().length() < 0.3f; }, 6s));
+}
+
+TEST_F(SaloonOnGround, AnOrdinaryTurnKeepsItsWheelsDown)
+{
+    world.run(1s);
+    drive({0, 1});
+    world.run(3s);
+    drive({1, 0.6f});
+    float lowestUp = 1;
+    for (int frame = 0; frame < 240; frame++) {
+        world.step();
+        lowestUp = Math::min(lowestUp, Vec3::dot(car->transform()->up(), Vec3::up));
+    }
+    EXPECT_GT(lowestUp, 0.9f);
+    // It turned: the heading has moved well off +z.
+    EXPECT_LT(Vec3::dot(car->transform()->forward(), Vec3::forward), 0.9f);
+}
+
+TEST_F(SaloonOnGround, ReversesOnlyOnceTheWheelsHaveStopped)
+{
+    world.run(1s);
+    drive({0, -1});
+    world.run(3s);
+    EXPECT_LT(forwardSpeed(), -1);
+    EXPECT_TRUE(car->reversing);
+}
+
+}
+}
