@@ -141,4 +141,23 @@ void vehicleHUDManager::getImpactListInfo()
         if (impact) impactDecalList.add(impact->name);
 }
 
+void vehicleHUDManager::setVehicleName(std::string newName)
+{
+    vehicleName = std::move(newName);
+    Log::info("Update Vehicle Name");
+}
+
+void vehicleHUDManager::updateVehicleDamageReceivers()
+{
+    setVehicleDamageReceivers();
+    Log::info("Update Vehicle Parts");
+}
+
+void vehicleHUDManager::debugLaunchCharacterOnVehicleCollision()
+{
+    if (!debugLaunchCharacterPosition) return;
+    const Vec3 direction = (debugLaunchCharacterPosition->position() - transform()->position()).normalized();
+    launchCharacterOnVehicleCollision(direction, debugLaunchCharacterSpeed);
+}
+
 }

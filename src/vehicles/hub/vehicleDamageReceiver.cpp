@@ -98,6 +98,7 @@ void vehicleDamageReceiver::setVehicle(Ref<SceneObject> newVehicle, Ref<vehicleH
 {
     vehicle = newVehicle;
     hudManager = newHUDManager;
+    Log::info("Update Damage Receiver");
 }
 
 bool vehicleDamageReceiver::checkIfMaxHealthWithHealthManagement() const

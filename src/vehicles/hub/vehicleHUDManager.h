@@ -192,6 +192,8 @@ public:
     List<Ref<Collider>> colliderParts;
     List<Ref<vehicleDamageReceiver>> vehicleDamageReceiverList;
     float healthAmountToTakeOnEditor = 0;
+    Ref<Transform> debugLaunchCharacterPosition;  ///< Design time: where a test throw aims.
+    float debugLaunchCharacterSpeed = 0;
 
     // Passengers
     LayerMask layer;  ///< Ground and obstacles, for the places to get off.
@@ -357,7 +359,7 @@ public:
     void endBrakeVehicleToStopCompletely();
     float getHorizontalAxis() const;
     float getVerticalAxis() const;
-    void setVehicleName(std::string newName) { vehicleName = std::move(newName); }
+    void setVehicleName(std::string newName);
 
     // Damage
     void setDamage(float amount, Vec3 fromDirection, Vec3 damagePos, Ref<SceneObject> bulletOwner,
@@ -472,7 +474,8 @@ public:
     void setColliderList();
     void setColliderWithoutMeshesPartsToIgnore(const List<Ref<Transform>>& transforms);
     void getImpactListInfo();
-    void updateVehicleDamageReceivers() { setVehicleDamageReceivers(); }
+    void updateVehicleDamageReceivers();
+    void debugLaunchCharacterOnVehicleCollision();
 
     // What the damage hub asks of any target
     void setDamageWithHealthManagement(const damageInfo& damage) override;

@@ -102,9 +102,12 @@ Routine IKDrivingSystem::enterExitActionSystemOnPassengerCoroutine(
         const auto camera = R.playerCameraManager;
         if (!on && jumpOffFromVehicleActive && isPlayer && passengerOnDriverSeat && camera &&
             camera->isCameraTypeFree()) {
-            const float delay = seat.delayToStartJumpOff;
-            for (float waited = 0; waited < delay; waited += Time::delta()) {
+            const float delayToStartJumpOff = seat.delayToStartJumpOff;
+            bool delayComplete = delayToStartJumpOff <= 0;
+            for (float waited = 0; !delayComplete;) {
                 controller->setExtraCharacterVelocity(HUDManager ? HUDManager->currentVehicleVelocity() : Vec3::zero);
+                waited += Time::delta();
+                delayComplete = waited >= delayToStartJumpOff;
                 co_await Wait::nextFrame();
             }
             controller->setExtraCharacterVelocity(Vec3::zero);

@@ -372,7 +372,7 @@ Vec3 IKDrivingSystem::getSeatGetOffPosition(const IKDrivingInformation& seat) co
     const auto& info = *seat.vehicleSeatInfo;
     getOffSide side = info.getOffPlace;
     if (!checkGetOffSide(seat, side, false)) {
-        debugPrint("Checking to get off from the other side");
+        debugPrint("Checking the other side to get off");
         side = side == getOffSide::right ? getOffSide::left : getOffSide::right;
         if (!checkGetOffSide(seat, side, true)) return noPlaceToGetOff;
     }

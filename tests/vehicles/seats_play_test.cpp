@@ -1,0 +1,65 @@
+// Getting the training ground's player into the base vehicle's driver seat and out again.
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "vehicles/controller/vehicleController.h"
+#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/seats/IKDrivingSystem.h"
+
+namespace Torvane {
+namespace {
+
+TEST(VehicleSeatsPlay, ThePlayerTakesTheDriverSeatAndGetsOffBesideTheCar)
+{
+    PlaySession session;
+    const Vec3 start = session.player->transform()->position();
+    const auto car = session.world.spawn("vehicles/base_vehicle", start + Vec3{3, 0, 0});
+    const auto hub = car->getComponent<vehicleHUDManager>();
+    const auto seats = car->getComponent<IKDrivingSystem>();
+    session.world.run(0.2s);
+
+    hub->currentPassenger = session.player->object();
+    hub->activateDevice();
+    EXPECT_TRUE(hub->isBeingDriven);
+    EXPECT_TRUE(hub->mainVehicleController->driving);
+    EXPECT_TRUE(hub->mainVehicleController->isTurnedOn);  // It starts on getting on.
+    ASSERT_EQ(seats->passengerGameObjectList.size(), 1);
+    EXPECT_EQ(seats->getcurrentDriver(), session.player->object());
+    EXPECT_EQ(session.player->transform()->parent(), hub->passengersParent);
+    session.world.run(0.5s);
+
+    hub->currentPassenger = session.player->object();
+    hub->activateDevice();
+    EXPECT_FALSE(hub->isBeingDriven);
+    EXPECT_FALSE(hub->mainVehicleController->driving);
+    EXPECT_TRUE(seats->passengerGameObjectList.empty());
+    EXPECT_FALSE(session.player->transform()->parent() == hub->passengersParent);
+    EXPECT_GT(Vec3::distance(session.player->transform()->position(), car->transform()->position()), 1);
+}
+
+TEST(VehicleSeatsPlay, AWreckThrowsItsDriverOutAndFadesAway)
+{
+    PlaySession session;
+    const Vec3 start = session.player->transform()->position();
+    const auto car = session.world.spawn("vehicles/base_vehicle", start + Vec3{3, 0, 0});
+    const auto hub = car->getComponent<vehicleHUDManager>();
+    session.world.run(0.2s);
+    hub->currentPassenger = session.player->object();
+    hub->activateDevice();
+    ASSERT_TRUE(hub->isBeingDriven);
+
+    hub->IKDrivingManager->setEjectPlayerWhenDestroyedState(true);
+    hub->destroyVehicle();
+    EXPECT_TRUE(hub->destroyed);
+    EXPECT_FALSE(hub->mainVehicleController->enabled());
+    EXPECT_TRUE(hub->IKDrivingManager->passengerGameObjectList.empty());
+    EXPECT_FALSE(session.player->transform()->parent() == hub->passengersParent);
+
+    // Three seconds before the fade, five to fade, and then the wreck is gone.
+    session.world.run(6s);
+    EXPECT_TRUE(hub);
+    session.world.run(3s);
+    EXPECT_FALSE(hub);
+}
+
+}
+}
