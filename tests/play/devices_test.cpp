@@ -43,9 +43,11 @@ protected:
         user.hold(KeyCode::W, 1.4s);
     }
 
-    float xOf(std::string_view name) const
+    /// Across the lot, of an object of the devices station.
+    float xOf(std::string_view path) const
     {
-        return findObject("Lot 12")->transform()->inverseTransformPoint(findObject(name)->transform()->position()).x;
+        const auto lot = findObject("Lot 12")->transform();
+        return lot->inverseTransformPoint(lot->find(path)->position()).x;
     }
 
     Ref<usingDevicesSystem> devices = player->getComponent<usingDevicesSystem>();
@@ -91,7 +93,7 @@ TEST_F(PlayDevices, DoorsOpenAsYouComeAndCloseBehind)
 {
     for (const char* name : {"Swinging Door", "Sliding Door"}) {
         const auto shut = door(name);
-        goTo(devicesLot, {xOf(name), 0, 0}, 0);
+        goTo(devicesLot, {xOf(std::string("Walls/") + name), 0, 0}, 0);
         EXPECT_TRUE(shut->isDoorClosed()) << name;
         user.hold(KeyCode::W, 1.4s);
         ASSERT_TRUE(world.runUntil([&] { return shut->isDoorOpened(); }, 3s)) << name;
@@ -104,7 +106,7 @@ TEST_F(PlayDevices, DoorsOpenAsYouComeAndCloseBehind)
 TEST_F(PlayDevices, ASwitchOpensItsDoorAndTheLockedOneStaysShutWithoutItsKey)
 {
     const auto switchDoor = door("Switch Door");
-    walkUpTo(xOf("Switch"));
+    walkUpTo(xOf("Walls/Switch Door/Switch"));
     EXPECT_TRUE(switchDoor->isDoorClosed());
     user.press(KeyCode::E);
     EXPECT_TRUE(world.runUntil([&] { return switchDoor->isDoorOpened(); }, 3s));
@@ -112,7 +114,7 @@ TEST_F(PlayDevices, ASwitchOpensItsDoorAndTheLockedOneStaysShutWithoutItsKey)
     EXPECT_TRUE(world.runUntil([&] { return switchDoor->isDoorClosed(); }, 3s));
 
     const auto locked = door("Locked Door");
-    walkUpTo(xOf("Locked Door"));
+    walkUpTo(xOf("Walls/Locked Door"));
     ASSERT_TRUE(devices->objectToUse == locked->object());
     EXPECT_EQ(devices->actionText->text(), "Use Brass Key");
     user.press(KeyCode::E);
@@ -203,7 +205,7 @@ TEST_F(PlayDevices, TheBrassKeyFromThePickupsUnlocksAndOpensTheLockedDoor)
     ASSERT_TRUE(inventory);
 
     // Without the key the door says what it needs.
-    walkUpTo(xOf("Locked Door"));
+    walkUpTo(xOf("Walls/Locked Door"));
     ASSERT_TRUE(devices->objectToUse == locked->object());
     user.press(KeyCode::E);
     world.step();
@@ -217,7 +219,7 @@ TEST_F(PlayDevices, TheBrassKeyFromThePickupsUnlocksAndOpensTheLockedDoor)
     world.run(0.8s);
     ASSERT_EQ(inventory->getInventoryObjectAmountByName("Brass Key"), 1);
 
-    walkUpTo(xOf("Locked Door"));
+    walkUpTo(xOf("Walls/Locked Door"));
     ASSERT_TRUE(devices->objectToUse == locked->object());
     user.press(KeyCode::E);
     EXPECT_TRUE(world.runUntil([&] { return !locked->locked; }, 1s));
