@@ -1,0 +1,106 @@
+#include "ai/friends/characterToReceiveOrders.h"
+#include "ai/friends/friendListElement.h"
+#include "ai/friends/friendListManager.h"
+#include "character/playerComponentsManager.h"
+#include "core/events/remoteEventSystem.h"
+#include "support/testing.h"
+
+using namespace Torvane;
+
+namespace {
+
+/// The player's friend list, with a menu element of a name, a state and two order buttons, and friends to add.
+class FriendList : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        list = world.add<friendListManager>("Player");
+        const Ref<SceneObject> menu = createObject("Menu");
+        const Ref<SceneObject> element = createObject("Friend", menu->transform());
+        const auto info = element->addComponent<friendListElement>();
+        info->friendListElementInfo.nameText = createObject("Name", element->transform())->addComponent<Text>();
+        info->friendListElementInfo.currentState = createObject("State", element->transform())->addComponent<Text>();
+        for (const char* order : {"Follow", "Wait"}) {
+            const Ref<SceneObject> button = createObject(order, element->transform());
+            createObject("Label", button->transform())->addComponent<Text>()->setText(order);
+            info->friendListElementInfo.orderButtonList.add(button->addComponent<Button>());
+        }
+        list->friendListElement = element;
+        list->friendsMenuContent = menu;
+        for (const char* order : {"Follow", "Wait"}) {
+            auto entry = makeShared<friendListManager::orderInfo>();
+            entry->Name = order;
+            entry->orderName = order;
+            entry->checkCharacterToReceiveOrdersComponent = true;
+            list->orderInfoList.add(entry);
+        }
+        world.step();
+    }
+
+    /// A friend that counts the orders it takes.
+    Ref<SceneObject> friendNamed(const std::string& name, List<int>& taken)
+    {
+        const Ref<SceneObject> body = createObject(name);
+        const auto components = body->addComponent<playerComponentsManager>();
+        components->mainRemoteEventSystem = body->addComponent<remoteEventSystem>();
+        const auto orders = body->addComponent<characterToReceiveOrders>();
+        components->mainCharacterToReceiveOrders = orders;
+        for (const char* order : {"Follow", "Wait"}) {
+            auto entry = makeShared<characterToReceiveOrders::characterOrderInfo>();
+            entry->Name = order;
+            entry->useEventOnOrderReceived = true;
+            const int index = taken.size();
+            taken.add(0);
+            entry->eventOnOrderReceived.addListener(nullptr, [&taken, index] { taken[index]++; });
+            orders->characterOrderInfoList.add(entry);
+        }
+        return body;
+    }
+
+    static std::string text(const Ref<Text>& widget) { return widget ? widget->text() : "(none)"; }
+
+    TestWorld world;
+    Ref<friendListManager> list;
+};
+
+}
+
+TEST_F(FriendList, ListsEachFriendOnceWithItsNumberAndState)
+{
+    List<int> taken;
+    const auto ada = friendNamed("Ada", taken);
+    list->addFriend(ada);
+    list->addFriend(ada);
+    ASSERT_EQ(list->friendsList.size(), 1);
+    EXPECT_EQ(text(list->friendsList[0]->currentState), "State: Following");
+    EXPECT_NE(list->friendsList[0]->friendListElement, list->friendListElement);
+    EXPECT_EQ(list->friendsList[0]->friendListElement->name(), "New Friend List Element 1");
+
+    list->addFriend(friendNamed("Bo", taken));
+    EXPECT_EQ(list->friendsList.size(), 2);
+    EXPECT_EQ(text(list->friendsList[1]->nameText).substr(0, 4), "2.- ");
+
+    list->removeFriend(ada->transform());
+    ASSERT_EQ(list->friendsList.size(), 1);
+    // The others keep their numbers until the next friend comes.
+    EXPECT_EQ(text(list->friendsList[0]->nameText).substr(0, 4), "2.- ");
+}
+
+TEST_F(FriendList, AnIndividualOrderReachesOnlyItsFriendAndAGeneralOneReachesAll)
+{
+    List<int> taken;  // Per friend: Follow, Wait.
+    list->addFriend(friendNamed("Ada", taken));
+    list->addFriend(friendNamed("Bo", taken));
+
+    const auto bosWait = list->friendsList[1]->orderButtonList[1];
+    list->setIndividualOrder(bosWait);
+    EXPECT_EQ(taken, (List<int>{0, 0, 0, 1}));
+    EXPECT_EQ(text(list->friendsList[1]->currentState), "State: Wait");
+    EXPECT_EQ(text(list->friendsList[0]->currentState), "State: Following");
+
+    list->setGeneralOrderByName("Follow");
+    EXPECT_EQ(taken, (List<int>{1, 0, 1, 1}));
+
+    list->setGeneralOrderByName("Dance");
+    EXPECT_EQ(taken, (List<int>{1, 0, 1, 1}));
+}
