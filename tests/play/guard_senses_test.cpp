@@ -4,6 +4,8 @@
 #include "damage/hub/applyDamage.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane {
 
@@ -71,6 +73,32 @@ TEST_F(PlayGuardSenses, TheGuardGoesToLookWhereItHeardANoise)
     EXPECT_TRUE(guard->AINavMeshManager->patrolling);
 }
 
+}
+
+TEST_F(PlayGuardSenses, TheGuardHearsAShotBehindIt)
+{
+    guard->AINavMeshManager->pauseAI(true);
+    world.step();
+    const Ref<Transform> body = guard->transform();
+    goTo(guardedYardLot, lot->inverseTransformPoint(body->position() - body->forward() * 8), 90);
+    world.run(2s);
+    user.press(KeyCode::H);
+    const auto hub = player->getComponent<playerWeaponsManager>();
+    ASSERT_TRUE(world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 3s));
+    ASSERT_FALSE(guard->onSpotted);
+    ASSERT_FALSE(guard->checkingNoiseActive);
+
+    ASSERT_TRUE(world.runUntil([&] { return hub->currentIKWeapon->isWeaponHandsOnPositionToAim(); }, 2s));
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    world.run(0.3s);
+    const auto pistol = hub->getWeaponSystemByName("Pistol");
+    const int before = pistol->getWeaponClipSize();
+
+    user.press(KeyCode::Mouse0);
+    ASSERT_TRUE(world.runUntil([&] { return pistol->getWeaponClipSize() < before; }, 0.5s));
+    EXPECT_TRUE(world.runUntil([&] { return guard->checkingNoiseActive; }, 0.5s));
+    EXPECT_FALSE(guard->onSpotted) << "it heard, it did not see";
 }
 
 }
