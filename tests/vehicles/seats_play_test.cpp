@@ -3,6 +3,7 @@
 #include "support/testing.h"
 #include "vehicles/controller/vehicleController.h"
 #include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/hud/playerHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 
 namespace Torvane {
@@ -27,6 +28,14 @@ TEST(VehicleSeatsPlay, ThePlayerTakesTheDriverSeatAndGetsOffBesideTheCar)
     EXPECT_EQ(session.player->transform()->parent(), hub->passengersParent);
     session.world.run(0.5s);
 
+    // The driver sees the vehicle's panel in place of its own status bars.
+    const auto hud = session.player->getComponent<playerHUDManager>();
+    ASSERT_TRUE(hud);
+    EXPECT_TRUE(hud->vehicleHUD->activeSelf());
+    EXPECT_FALSE(hud->HUDElementInfoList[0]->HUDElementGameObject->activeSelf());
+    EXPECT_EQ(hud->currentVehicle, car);
+    EXPECT_EQ(hud->currentSpeed->text(), "0 / 0");
+
     hub->currentPassenger = session.player->object();
     hub->activateDevice();
     EXPECT_FALSE(hub->isBeingDriven);
@@ -34,6 +43,9 @@ TEST(VehicleSeatsPlay, ThePlayerTakesTheDriverSeatAndGetsOffBesideTheCar)
     EXPECT_TRUE(seats->passengerGameObjectList.empty());
     EXPECT_FALSE(session.player->transform()->parent() == hub->passengersParent);
     EXPECT_GT(Vec3::distance(session.player->transform()->position(), car->transform()->position()), 1);
+    EXPECT_FALSE(hud->vehicleHUD->activeSelf());
+    EXPECT_TRUE(hud->HUDElementInfoList[0]->HUDElementGameObject->activeSelf());
+    EXPECT_FALSE(hud->currentVehicle);
 }
 
 TEST(VehicleSeatsPlay, AWreckThrowsItsDriverOutAndFadesAway)
