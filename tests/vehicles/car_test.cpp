@@ -2,6 +2,7 @@
 #include "input/actions/inputActionManager.h"
 #include "support/testing.h"
 #include "vehicles/car/carController.h"
+#include "vehicles/skids/skidsManager.h"
 
 namespace Torvane {
 namespace {
@@ -76,6 +77,22 @@ TEST_F(SaloonOnGround, ReversesOnlyOnceTheWheelsHaveStopped)
     world.run(3s);
     EXPECT_LT(forwardSpeed(), -1);
     EXPECT_TRUE(car->reversing);
+}
+
+TEST_F(SaloonOnGround, AHandBrakeTurnAtSpeedLaysSkidMarks)
+{
+    const auto marks = world.build<skidsManager>(R"(
+        components: {skidsManager: {originalMesh: Marks}}
+        children: {Marks: {components: {MeshRenderer: {}}}}
+    )");
+    car->skidMarksManager = marks;
+    world.run(1s);
+    drive({0, 1});
+    world.run(5s);
+    drive({1, 0}, 1);
+    world.run(1s);
+    EXPECT_GT(marks->numMarks, 0);
+    EXPECT_GT(marks->currentMesh->vertexCount(), 0);
 }
 
 }
