@@ -35,6 +35,7 @@ TEST(VehicleSeatsPlay, ThePlayerTakesTheDriverSeatAndGetsOffBesideTheCar)
     EXPECT_FALSE(hud->HUDElementInfoList[0]->HUDElementGameObject->activeSelf());
     EXPECT_EQ(hud->currentVehicle, car);
     EXPECT_EQ(hud->currentSpeed->text(), "0 / 0");
+    if (const char* file = std::getenv("TORVANE_VEHICLE_SHOT")) TestUser::screenshot(file);
 
     hub->currentPassenger = session.player->object();
     hub->activateDevice();
