@@ -2,6 +2,7 @@
 #include "camera/vehicle/vehicleCameraController.h"
 #include "core/audio/AudioElement.h"
 #include "platform/gameplay.h"
+#include "vehicles/hud/playerHUDManager.h"
 
 namespace Torvane {
 
@@ -12,7 +13,6 @@ class vehicleGravityControl;
 class projectileSystem;
 class playerCamera;
 class playerInputManager;
-class playerHUDManager;
 class vehicleLaser;
 struct projectileInfo;
 
@@ -322,10 +322,7 @@ public:
     bool usingCameraWithNoInput = false;
     Ref<RectTransform> weaponCursor;
     Ref<RawImage> weaponCursorImage;
-    Ref<Texture> defaultVehicleCursor;
-    Color defaultVehicleCursorColor{1, 1, 1, 1};
-    Vec2 defaultVehicleCursorSize;
-    bool cursorElementsFound = false;
+    playerHUDManager::vehicleHUDElements currentHUDElements;
     Vec2 currentLockedCameraCursorSize;
     float horizontaLimit = 0;
     float verticalLimit = 0;
@@ -438,6 +435,7 @@ private:
     RoutineHandle reloadRoutine;
     RoutineHandle muzzleFlashCoroutine;
     RoutineHandle baseResetRoutine;
+    bool cursorElementsFound = false;
 };
 
 }
