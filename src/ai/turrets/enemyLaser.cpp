@@ -23,7 +23,8 @@ void enemyLaser::onUpdate()
     RaycastHit hit;
     const Vec3 origin = transform()->position();
     const Vec3 forward = transform()->forward();
-    if (Physics::raycast(origin, forward, hit, Math::infinity, layer)) {
+    // Triggers are no bodies: the beam passes through them.
+    if (Physics::raycast(origin, forward, hit, Math::infinity, layer, Triggers::ignore)) {
         applyDamage::checkHealth({
             .projectile = object(),
             .objectToDamage = hit.collider->object(),
