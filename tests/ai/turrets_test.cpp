@@ -2,6 +2,7 @@
 #include "ai/factions/factionSystem.h"
 #include "ai/turrets/AITurret.h"
 #include "ai/turrets/manageAITarget.h"
+#include "damage/health/health.h"
 #include "support/testing.h"
 
 using namespace Torvane;
@@ -157,4 +158,15 @@ TEST(TurretWeapons, CycleThroughAllThreeAndSlowDownToTheMultiplierItself)
     world.run(0.7s);
     turret->inputSetShootState(true);
     EXPECT_TRUE(turret->shootingWeapons);
+}
+
+TEST_F(Turret, ItsBeamWearsDownTheHealthOfWhatItBurns)
+{
+    const auto target = world.spawn<health>("melee/training_dummy", {0, 0, 6}, Quat::euler(0, 180, 0));
+    target->object()->addComponent<characterFactionManager>()->factionName = "Raiders";
+    const float before = target->healthAmount;
+    senses->enemyAlert(target->object());
+    world.run(2s);
+    ASSERT_TRUE(senses->onSpotted);
+    EXPECT_LT(target->healthAmount, before);
 }
