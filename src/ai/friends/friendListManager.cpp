@@ -9,6 +9,8 @@
 #include "core/events/remoteEventSystem.h"
 #include "damage/health/health.h"
 #include "ui/menus/menuPause.h"
+#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/seats/IKDrivingSystem.h"
 
 namespace Torvane {
 
@@ -26,7 +28,8 @@ void friendListManager::openOrCloseFriendMenu(bool state)
 {
     if (!pauseManager) return;
     if (pauseManager->playerMenuActive && !menuOpened) return;
-    if (playerControllerManager && playerControllerManager->isUsingDevice() && !playerControllerManager->driving) return;
+    if (playerControllerManager && playerControllerManager->isUsingDevice() && !playerControllerManager->driving)
+        return;
     if (pauseManager->isGamePaused()) return;
 
     menuOpened = state;
@@ -35,6 +38,11 @@ void friendListManager::openOrCloseFriendMenu(bool state)
     if (friendsMenuContent) friendsMenuContent->setActive(menuOpened);
     pauseManager->setIngameMenuOpenedState(menuPanelName, menuOpened, true);
     pauseManager->enableOrDisablePlayerMenu(menuOpened, true, false);
+
+    // A driver's vehicle camera and weapons wait while the menu is open.
+    if (playerControllerManager && playerControllerManager->driving && playerControllerManager->currentVehicle)
+        if (const auto hub = playerControllerManager->currentVehicle->getComponent<vehicleHUDManager>())
+            if (hub->IKDrivingManager) hub->IKDrivingManager->setCameraAndWeaponsPauseState(menuOpened);
 }
 
 void friendListManager::inputOpenOrCloseFriendListMenu()
@@ -77,12 +85,13 @@ void friendListManager::addFriend(Ref<SceneObject> friend_)
     }
 
     const auto templateTransform = friendListElement->transform();
-    const auto element = instantiate(friendListElement, templateTransform->position(), Quat::identity,
-                                     templateTransform->parent());
+    const auto element =
+        instantiate(friendListElement, templateTransform->position(), Quat::identity, templateTransform->parent());
     element->setName("New Friend List Element " + std::to_string(friendsList.size() + 1));
 
     auto info = makeShared<friendListManager::friendInfo>();
-    if (const auto elementInfo = element->getComponent<Torvane::friendListElement>()) *info = elementInfo->friendListElementInfo;
+    if (const auto elementInfo = element->getComponent<Torvane::friendListElement>())
+        *info = elementInfo->friendListElementInfo;
     if (const auto friendHealth = friend_->getComponent<health>()) info->Name = friendHealth->settings.allyName;
     info->friendTransform = friend_->transform();
     element->setActive(true);
@@ -139,7 +148,8 @@ void friendListManager::setCurrentStateText(int index, std::string state)
 void friendListManager::setFriendListName()
 {
     for (int i = 0; i < friendsList.size(); i++)
-        if (const auto text = friendsList[i]->nameText) text->setText(std::to_string(i + 1) + ".- " + friendsList[i]->Name);
+        if (const auto text = friendsList[i]->nameText)
+            text->setText(std::to_string(i + 1) + ".- " + friendsList[i]->Name);
 }
 
 // ---- Orders ----
@@ -199,14 +209,16 @@ void friendListManager::setOrderByName(std::string orderName, bool isIndividualO
             else
                 order->mainCustomOrderBehavior->activateOrder(info->friendTransform);
             if (order->getCustomTargetFromBehavior)
-                transformToSend = order->mainCustomOrderBehavior->getCustomTarget(info->friendTransform, playerTransform);
+                transformToSend =
+                    order->mainCustomOrderBehavior->getCustomTarget(info->friendTransform, playerTransform);
         }
 
         if (const auto events = info->friendRemoteEventSystem) {
             if (order->useRemoteEvent) events->callRemoteEvents(order->remoteEventNameList);
             if (transformToSend && !order->orderName.empty())
                 events->callRemoteEventWithTransform(order->orderName, transformToSend);
-            if (order->sendPlayerTransformOnEvent) events->callRemoteEventWithTransform(order->orderName, playerTransform);
+            if (order->sendPlayerTransformOnEvent)
+                events->callRemoteEventWithTransform(order->orderName, playerTransform);
             if (order->useRemoteEventListToSendPlayer) events->callRemoteEvents(order->remoteEventNameListToSendPlayer);
         }
 
