@@ -1,0 +1,55 @@
+// The helicopter on the hovering model: it takes off, holds a hover, climbs and floats, and lands again.
+#include "input/actions/inputActionManager.h"
+#include "support/testing.h"
+#include "vehicles/flying/flyingController.h"
+
+namespace Torvane {
+namespace {
+
+TEST(Helicopter, TakesOffHoversAndLands)
+{
+    TestWorld world;
+    world.build("components: {BoxCollider: {center: [0, -0.5, 0], size: [400, 1, 400]}}");
+    const auto craft = world.spawn<flyingController>("vehicles/helicopter", {0, 0.1f, 0});
+    auto height = [&] { return craft->transform()->position().y; };
+
+    world.run(2s);
+    EXPECT_LT(height(), 0.2f);
+
+    craft->driving = true;
+    craft->turnOnOrOff(true, false);
+    craft->mainInputActionManager->overrideInputValues(Vec2::zero, 0, 0, true);
+    world.run(5s);
+    const float hover = height();
+    EXPECT_GT(hover, 0.8f);
+    world.run(2s);
+    EXPECT_NEAR(height(), hover, 0.6f);
+    EXPECT_GT(Vec3::dot(craft->transform()->up(), Vec3::up), 0.95f);
+
+    craft->inputIncreaseHeightState(true);
+    world.run(1.5s);
+    craft->inputIncreaseHeightState(false);
+    EXPECT_GT(height(), hover + 2);
+
+    craft->turnOnOrOff(false, true);
+    EXPECT_TRUE(world.runUntil([&] { return height() < 0.2f; }, 8s));
+    EXPECT_GT(Vec3::dot(craft->transform()->up(), Vec3::up), 0.9f);
+}
+
+TEST(Helicopter, HandlebarTargetsFollowThrottleAndStrafe)
+{
+    struct Case {
+        float forward, steer;
+        Vec2 expected;
+    };
+    for (const Case& each : {Case{1, 0, {1, 1}}, Case{1, 0.5f, {1, -0.5f}}, Case{1, -0.5f, {-0.5f, 1}},
+                             Case{-1, 0.5f, {0, -0.5f}}, Case{-1, -0.5f, {-0.5f, 0}}, Case{0, 0.5f, {0, 0.5f}},
+                             Case{0, -0.5f, {0.5f, 0}}, Case{0.05f, 0.5f, {0, 0}}, Case{0, 0, {0, 0}}}) {
+        const Vec2 targets = flyingController::handlebarTargets(each.forward, each.steer);
+        EXPECT_FLOAT_EQ(targets.x, each.expected.x) << each.forward << " " << each.steer;
+        EXPECT_FLOAT_EQ(targets.y, each.expected.y) << each.forward << " " << each.steer;
+    }
+}
+
+}
+}
