@@ -3,6 +3,7 @@
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/navigation/AINavMesh.h"
 #include "core/utilities/TVN_Utils.h"
+#include "vehicles/ai/vehicleAINavMesh.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 #include "vehicles/seats/TVNSimpleRiderSystem.h"
@@ -163,9 +164,8 @@ void handleVehicleAIBehavior::checkToFindVehicle()
             currentVehicleToGet = candidate.vehicle;
             currentVehicleAINavMesh = nullptr;
             currentVehicleAINavmeshLocated = false;
-            if (candidate.vehicle->object()->getComponent<vehicleHUDManager>()) {
-                // The vehicle's own driver is a navigation component on the vehicle.
-                currentVehicleAINavMesh = candidate.vehicle->object()->getComponentInChildren<AINavMesh>();
+            if (const auto hub = candidate.vehicle->object()->getComponent<vehicleHUDManager>()) {
+                currentVehicleAINavMesh = hub->mainVehicleAINavMesh;
                 currentVehicleAINavmeshLocated = currentVehicleAINavMesh != nullptr;
             }
             mainAINavmeshManager->setTarget(candidate.vehicle);
