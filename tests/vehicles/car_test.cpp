@@ -79,6 +79,18 @@ TEST_F(SaloonOnGround, ReversesOnlyOnceTheWheelsHaveStopped)
     EXPECT_TRUE(car->reversing);
 }
 
+TEST_F(SaloonOnGround, AnOverturnedSaloonRightsItself)
+{
+    car->transform()->setPose({0, 1.5f, 0}, Quat::euler(0, 0, 180));
+    const float overturned = Time::now();
+    EXPECT_TRUE(world.runUntil([&] { return Vec3::dot(car->transform()->up(), Vec3::up) > 0.95f; }, 8s));
+    // It lay on its roof for the righting delay first: it did not simply roll back.
+    EXPECT_GT(Time::now() - overturned, 1.5f);
+    world.run(2s);
+    EXPECT_TRUE(car->anyOnGround);
+    EXPECT_FALSE(car->rotating);
+}
+
 TEST_F(SaloonOnGround, AHandBrakeTurnAtSpeedLaysSkidMarks)
 {
     const auto marks = world.build<skidsManager>(R"(
