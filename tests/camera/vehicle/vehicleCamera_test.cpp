@@ -1,0 +1,140 @@
+#include "camera/vehicle/vehicleCameraController.h"
+#include "camera/vehicle/vehicleCameraShake.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+/// A rig with three views, the middle one disabled, and a shake component holding a boost and an external state.
+class VehicleCamera : public testing::Test {
+protected:
+    VehicleCamera()
+    {
+        rig = world.build<vehicleCameraController>(R"(
+name: Rig
+components:
+  vehicleCameraShake:
+    headBobEnabled: true
+    ResetSpeed: 4
+    externalForceStateName: External
+    bobStatesList:
+      - {Name: Boost, eulAmount: [2, 2, 2], eulSpeed: [20, 20, 20], eulSmooth: 10, stateEnabled: true}
+      - {Name: External, eulSmooth: 10, stateEnabled: true}
+  vehicleCameraController:
+    currentStateName: Third
+    cameraChangeEnabled: true
+    maximumBoostDistance: 2
+    cameraBoostSpeed: 10
+    shakingManager: .
+    vehicleCameraStates:
+      - {name: Third, pivotTransform: Third Pivot, cameraTransform: Third Pivot/Camera, enabled: true, useRotationInput: true}
+      - {name: Off, pivotTransform: Off Pivot, cameraTransform: Off Pivot/Camera}
+      - {name: First, pivotTransform: First Pivot, cameraTransform: First Pivot/Camera, enabled: true, firstPersonCamera: true}
+children:
+  Third Pivot: {position: [0, 1.5, 0], children: {Camera: {position: [0, 0, -6]}}}
+  Off Pivot: {position: [0, 2, 0], children: {Camera: {position: [0, 0, -3]}}}
+  First Pivot: {position: [0, 1, 0], children: {Camera: {position: [0, 0, 0]}}}
+  Main Camera: {}
+)");
+        shake = rig->getComponent<vehicleCameraShake>();
+        world.step();
+    }
+
+    TestWorld world;
+    Ref<vehicleCameraController> rig;
+    Ref<vehicleCameraShake> shake;
+};
+
+TEST_F(VehicleCamera, CyclingSkipsDisabledViewsAndWraps)
+{
+    EXPECT_EQ(rig->currentStateName, "Third");
+    EXPECT_FLOAT_EQ(rig->originalCameraDistance, 6);
+
+    rig->changeCameraPosition();
+    EXPECT_EQ(rig->currentStateName, "First");
+    EXPECT_EQ(rig->cameraStateIndex, 2);
+    EXPECT_FLOAT_EQ(rig->originalCameraDistance, 0);
+
+    rig->changeCameraPosition();
+    EXPECT_EQ(rig->currentStateName, "Third");
+
+    // The current view is a copy: changing it leaves the listed view alone.
+    rig->currentState->useRotationInput = false;
+    EXPECT_TRUE(rig->vehicleCameraStates[0]->useRotationInput);
+}
+
+TEST_F(VehicleCamera, CyclingWithNoEnabledViewGivesUpAndKeepsTheView)
+{
+    for (const auto& state : rig->vehicleCameraStates) state->enabled = false;
+    rig->changeCameraPosition();
+    EXPECT_TRUE(world.logged("error"));
+    EXPECT_EQ(rig->currentStateName, "Third");
+}
+
+TEST_F(VehicleCamera, ABoostPullsTheCameraBackAndReturnsIt)
+{
+    rig->setCheckCameraShakeActiveState(true);
+    rig->usingBoost(true, "Boost", true, true);
+    EXPECT_EQ(shake->currentBobStateName, "Boost");
+    world.run(1s);
+    EXPECT_FLOAT_EQ(rig->originalCameraDistance, 8);
+    EXPECT_FALSE(rig->releaseCamera);
+
+    rig->usingBoost(false, "Boost", true, true);
+    world.run(1s);
+    EXPECT_FLOAT_EQ(rig->originalCameraDistance, 6);
+    EXPECT_FALSE(rig->boosting);
+    EXPECT_EQ(shake->currentBobStateName, "");
+}
+
+TEST_F(VehicleCamera, BoostsAreIgnoredUntilShakeHandlingIsOn)
+{
+    rig->usingBoost(true, "Boost", true, true);
+    EXPECT_FALSE(rig->boosting);
+    EXPECT_EQ(shake->currentBobStateName, "");
+}
+
+TEST_F(VehicleCamera, ATimedShakeOverwritesTheExternalStateAndEndsItself)
+{
+    const Ref<Transform> camera = findObject("Main Camera")->transform();
+    shake->getCurrentCameraTransform(camera);
+    shake->vehicleActive = true;
+
+    shake->setExternalShakeState(externalShakeInfo{.shakeRotation = {3, 3, 3},
+                                                   .shakeRotationSpeed = {30, 30, 30},
+                                                   .shakeRotationSmooth = 10,
+                                                   .shakeDuration = 0.3f});
+    EXPECT_EQ(shake->currentBobStateName, "External");
+    EXPECT_EQ(shake->bobStatesList[1]->eulAmount, Vec3(3, 3, 3));
+    world.run(0.2s);
+    EXPECT_GT(Quat::angle(camera->localRotation(), Quat::identity), 0.1f);
+
+    world.run(1s);
+    EXPECT_FALSE(shake->externalShake);
+    EXPECT_EQ(shake->currentBobStateName, "");
+    EXPECT_LT(Quat::angle(camera->localRotation(), Quat::identity), 0.01f) << "returned to rest";
+}
+
+TEST_F(VehicleCamera, AnUnknownShakeNameKeepsTheRunningState)
+{
+    shake->startShake("Boost");
+    shake->startShake("Nothing");
+    EXPECT_EQ(shake->currentBobStateName, "Boost");
+    EXPECT_EQ(shake->playerBobState, shake->bobStatesList[0]);
+    EXPECT_FALSE(shake->bobStatesList[0]->isCurrentState);
+}
+
+TEST_F(VehicleCamera, TheDeadZoneSteersAlongTheWorldForwardAxis)
+{
+    rig->currentState->useDeadZoneForCameraSteer = true;
+    rig->currentState->deadZoneAngle = 10;
+    rig->transform()->setRotation(Quat::euler(0, 5, 0));
+    EXPECT_EQ(rig->getLookDirection(), Vec3::forward);
+    rig->transform()->setRotation(Quat::euler(0, 30, 0));
+    EXPECT_NE(rig->getLookDirection(), Vec3::forward);
+}
+
+}
+
+}

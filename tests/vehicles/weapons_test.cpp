@@ -1,0 +1,156 @@
+#include "support/testing.h"
+#include "vehicles/weapons/internal/vehicleWeaponShot.h"
+#include "vehicles/weapons/vehicleWeaponSystem.h"
+
+namespace Torvane {
+
+namespace {
+
+/// A turret of three weapons on number slots 0, 2 and 5; the first has two muzzles and no projectile, so that a
+/// shot only spends ammunition.
+class VehicleWeapons : public testing::Test {
+protected:
+    VehicleWeapons()
+    {
+        weapons = world.build<vehicleWeaponSystem>(R"(
+name: Turret
+components:
+  vehicleWeaponSystem:
+    hasBaseRotation: false
+    weaponsSlotsAmount: 5
+    weapons:
+      - {Name: Gun, numberKey: 0, enabled: true, ammoPerClip: 10, clipSize: 5, remainAmmo: 20, fireRate: 0.5, reloadTime: 0.2, projectilesPerShoot: 1, projectilePosition: [Left, Right]}
+      - {Name: Rockets, numberKey: 2, enabled: true, ammoPerClip: 4, clipSize: 4, useAmmoLimit: true, ammoLimit: 50, remainAmmo: 45, auxRemainAmmo: 45, projectilePosition: [Left]}
+      - {Name: Spare, numberKey: 5, enabled: true, ammoPerClip: 1, clipSize: 1, projectilePosition: [Left]}
+children:
+  Left: {position: [-0.5, 0, 0]}
+  Right: {position: [0.5, 0, 0]}
+)");
+        world.run(1s);  // past the first fire rate
+        weapons->changeWeaponState(true);
+    }
+
+    vehicleWeaponSystem::vehicleWeapons& weapon(int index) { return *weapons->weapons[index]; }
+
+    TestWorld world;
+    Ref<vehicleWeaponSystem> weapons;
+};
+
+TEST_F(VehicleWeapons, EachMuzzleSpendsOneUnitAndTheFireRateHoldsTheNextShot)
+{
+    weapons->shootWeapon(true);
+    EXPECT_EQ(weapon(0).clipSize, 3);
+
+    weapons->shootWeapon(true);
+    EXPECT_EQ(weapon(0).clipSize, 3) << "within the fire rate";
+
+    weapons->inputHoldOrReleaseShootWeapon(false);
+    EXPECT_FLOAT_EQ(weapons->lastShoot, 0);
+    weapons->inputHoldOrReleaseShootWeapon(true);
+    EXPECT_EQ(weapon(0).clipSize, 1) << "a release lets the next press fire at once";
+}
+
+TEST_F(VehicleWeapons, AnEmptyClipReloadsFromTheReserve)
+{
+    struct Case {
+        int clip, reserve;
+        bool removePrevious;
+        int clipAfter, reserveAfter;
+    };
+    for (const Case c : {Case{3, 20, true, 10, 10}, Case{3, 20, false, 10, 13}, Case{0, 4, false, 4, 0}}) {
+        weapon(0).clipSize = c.clip;
+        weapon(0).remainAmmo = c.reserve;
+        weapon(0).removePreviousAmmoOnClip = c.removePrevious;
+        weapons->autoReload();
+        EXPECT_TRUE(weapons->reloading);
+        world.run(0.3s);
+        EXPECT_FALSE(weapons->reloading);
+        EXPECT_EQ(weapon(0).clipSize, c.clipAfter);
+        EXPECT_EQ(weapon(0).remainAmmo, c.reserveAfter);
+        EXPECT_EQ(weapon(0).auxRemainAmmo, c.reserveAfter);
+    }
+}
+
+TEST_F(VehicleWeapons, AWeaponWithoutAutomaticReloadDoesNothingWhenEmpty)
+{
+    weapon(0).clipSize = 0;
+    weapon(0).autoReloadWhenClipEmpty = false;
+    weapons->shootWeapon(true);
+    EXPECT_FALSE(weapons->reloading);
+    EXPECT_FLOAT_EQ(weapons->lastShoot, 0);
+}
+
+TEST_F(VehicleWeapons, NextAndPreviousWrapThroughTheUsedSlots)
+{
+    weapons->chooseNextWeapon();
+    EXPECT_EQ(weapons->currentWeaponName, "Rockets");
+    weapons->chooseNextWeapon();
+    EXPECT_EQ(weapons->currentWeaponName, "Spare");
+    weapons->chooseNextWeapon();
+    EXPECT_EQ(weapons->currentWeaponName, "Gun");
+    weapons->choosePreviousWeapon();
+    EXPECT_EQ(weapons->currentWeaponName, "Spare");
+
+    for (const auto& entry : weapons->weapons) entry->enabled = false;
+    weapons->chooseNextWeapon();
+    EXPECT_EQ(weapons->currentWeaponName, "Spare") << "no enabled weapon: no change";
+}
+
+TEST_F(VehicleWeapons, PickupsRespectTheReserveLimit)
+{
+    EXPECT_TRUE(weapons->checkIfWeaponIsAvailable("Rockets"));
+    EXPECT_TRUE(weapons->hasAmmoLimit("Rockets"));
+    EXPECT_FALSE(weapons->hasAmmoLimit("Gun"));
+    EXPECT_FALSE(weapons->hasMaximumAmmoAmount("Nothing"));
+
+    const auto rockets = weapons->weapons[1];
+    ASSERT_TRUE(weapons->canIncreaseRemainAmmo(rockets));
+    const int taken = Math::min(weapons->ammoAmountToMaximumLimit(rockets), 20);
+    EXPECT_EQ(taken, 5);
+    weapons->addAuxRemainAmmo(rockets, taken);
+    EXPECT_FALSE(weapons->canIncreaseRemainAmmo(rockets)) << "a second pickup in the same step takes nothing";
+
+    weapons->getAmmo("Rockets", taken);
+    EXPECT_EQ(rockets->remainAmmo, 50);
+    EXPECT_TRUE(weapons->hasMaximumAmmoAmount("Rockets"));
+    EXPECT_EQ(weapons->currentWeaponName, "Gun") << "refilling another weapon keeps the current one";
+
+    weapons->getAmmo("Nothing", 10);
+    EXPECT_EQ(weapon(0).remainAmmo, 20);
+}
+
+TEST_F(VehicleWeapons, AHomingPressLocksAndAReleaseWithoutTargetsFiresNothing)
+{
+    weapon(0).isHommingProjectile = true;
+    weapons->shootWeapon(true);
+    EXPECT_TRUE(weapons->aimingHomingProjectile);
+    EXPECT_EQ(weapon(0).clipSize, 5);
+
+    weapons->shootWeapon(false);
+    EXPECT_FALSE(weapons->aimingHomingProjectile);
+    EXPECT_EQ(weapon(0).clipSize, 5);
+}
+
+TEST(VehicleWeaponShot, TheRayShotStartsFromTheCameraOnlyWhenAimingCorrectly)
+{
+    vehicleWeaponShot::aimInfo aim{.aimingCorrectly = true,
+                                   .cameraUsesRotationInput = true,
+                                   .cameraPosition = {0, 5, 0},
+                                   .aimDirection = Vec3::forward,
+                                   .muzzlePosition = {1, 1, 1},
+                                   .weaponForward = Vec3::right};
+    EXPECT_EQ(vehicleWeaponShot::rayShot(aim).origin, Vec3(0, 5, 0));
+
+    aim.aimingCorrectly = false;
+    const auto plan = vehicleWeaponShot::rayShot(aim);
+    EXPECT_EQ(plan.origin, Vec3(1, 1, 1));
+    EXPECT_EQ(plan.direction, Vec3::right);
+
+    aim.cameraUsesRotationInput = false;
+    aim.lookPosition = {2, 2, 2};
+    EXPECT_EQ(vehicleWeaponShot::rayShot(aim).origin, Vec3(2, 2, 2));
+}
+
+}
+
+}
