@@ -76,3 +76,27 @@ TEST(VehicleSeatsPlay, AWreckThrowsItsDriverOutAndFadesAway)
 
 }
 }
+
+namespace Torvane {
+namespace {
+
+TEST(VehicleSeatsPlay, AHardCollisionThrowsTheDriverOut)
+{
+    PlaySession session;
+    const Vec3 start = session.player->transform()->position();
+    const auto car = session.world.spawn("vehicles/base_vehicle", start + Vec3{3, 0, 0});
+    const auto hub = car->getComponent<vehicleHUDManager>();
+    session.world.run(0.2s);
+    hub->currentPassenger = session.player->object();
+    hub->activateDevice();
+    ASSERT_TRUE(hub->isBeingDriven);
+
+    hub->launchCharacterOnVehicleCollision(Vec3{0, 1, 1}, 30);
+    EXPECT_FALSE(hub->isBeingDriven);
+    EXPECT_FALSE(hub->mainVehicleController->driving);
+    EXPECT_TRUE(hub->IKDrivingManager->passengerGameObjectList.empty());
+    EXPECT_FALSE(session.player->transform()->parent() == hub->passengersParent);
+}
+
+}
+}
