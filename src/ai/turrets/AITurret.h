@@ -133,7 +133,10 @@ public:
     void overrideTurretControlState(bool state);
     void disableOverrideAfterDelay(float delayDuration);
     void stopDisableOverrideAfterDelayRoutine();
-    void setNewCurrentCameraTransformDirection(Ref<Transform> newTransform) { currentCameraTransformDirection = newTransform; }
+    void setNewCurrentCameraTransformDirection(Ref<Transform> newTransform)
+    {
+        currentCameraTransformDirection = newTransform;
+    }
     void setNewTurretAttacker(Ref<SceneObject> newAttacker) { turretAttacker = newAttacker; }
 
     // Slow motion
