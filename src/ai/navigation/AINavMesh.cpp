@@ -1,4 +1,5 @@
 #include "ai/navigation/AINavMesh.h"
+#include "ai/navigation/internal/navigationSteps.h"
 
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
@@ -328,24 +329,7 @@ void AINavMesh::setAgentDestination(Vec3 targetPosition)
 
 bool AINavMesh::updateCurrentNavMeshPath(Vec3 targetPosition)
 {
-    if (TVN_Utils::distance(targetPosition, lastPathTargetPosition) <= maxDistanceToRecalculatePath &&
-        !pathCorners.empty() && Time::now() - lastTimeCalculatePath <= calculatePathRate)
-        return true;
-
-    lastPathTargetPosition = targetPosition;
-    setAgentDestination(targetPosition);
-
-    bool found = false;
-    if (agent) {
-        found = agent->calculatePath(targetPosition, currentNavMeshPath);
-    } else {
-        currentNavMeshPath.clear();
-    }
-    currentNavMeshPathStatus = currentNavMeshPath.status;
-    pathCorners.clear();
-    pathCorners.addAll(currentNavMeshPath.corners);
-    lastTimeCalculatePath = Time::now();
-    return found;
+    return navigationSteps::keepOrRecalculatePath(*this, targetPosition);
 }
 
 void AINavMesh::keepPathToDestination()
@@ -448,15 +432,10 @@ void AINavMesh::checkOffMeshLink()
 
     const OffMeshLinkData link = agent->currentOffMeshLink();
     currentNavmeshOffLinkEndPos = link.endPosition;
-    const float length = TVN_Utils::distance(link.startPosition, link.endPosition);
-    const float horizontalLength = TVN_Utils::distance(link.startPosition.withY(0), link.endPosition.withY(0));
-    const float heightDifference = Math::abs(link.endPosition.y - link.startPosition.y);
+    const navigationSteps::LinkSize size = navigationSteps::measure(link);
+    if (navigationSteps::jumpRefused(*this, size)) return;
 
-    if (checkDistanceOnOffMeshLink && length < minDistanceOnOffMeshLink) return;
-    if (checkVerticalDistanceOnOffMeshLink && heightDifference < minVerticalDistanceOnOffMeshLink) return;
-    if (checkHorizontalDistanceOnOffMeshLink && horizontalLength < minHorizontalDistanceOnOffMeshLink) return;
-
-    startJump(link.endPosition, length, adjustJumpPowerToDistance);
+    startJump(link.endPosition, size.length, adjustJumpPowerToDistance);
 }
 
 void AINavMesh::startJump(Vec3 landingPoint, float jumpLength, bool adjustPower)
@@ -466,9 +445,7 @@ void AINavMesh::startJump(Vec3 landingPoint, float jumpLength, bool adjustPower)
     desiredVelocity = agent ? agent->desiredVelocity() : Vec3::zero;
     // The body crosses the link; the agent keeps steering at its far end meanwhile.
     if (agent) agent->autoTraverseOffMeshLink = false;
-    if (adjustPower)
-        setJumpPower(
-            Math::min(Math::max(regularJumpPower + jumpLength * jumpMultiplierPercentage, 0.0f), maxJumpPower));
+    if (adjustPower) setJumpPower(navigationSteps::jumpPowerFor(*this, jumpLength));
     moveNavMesh(desiredVelocity * navSpeed, false, true);
     lastTimeJumpDetected = Time::now();
 }

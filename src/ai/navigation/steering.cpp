@@ -1,5 +1,6 @@
 #include "ai/navigation/AINavMesh.h"
 
+#include "ai/navigation/internal/navigationSteps.h"
 #include "core/utilities/TVN_Utils.h"
 
 namespace Torvane {
@@ -12,11 +13,6 @@ constexpr float noMoveSquared = 1e-10f;
 constexpr float moveDeadZone = 0.01f;
 /// The guide counts the partner back only this much inside the range when returning to fetch him.
 constexpr float returnedToPartnerMargin = 0.5f;
-
-Vec3 turnedAbout(Vec3 direction, Vec3 up, float degrees)
-{
-    return Quat::angleAxis(degrees, up) * direction;
-}
 
 }
 
@@ -73,94 +69,17 @@ Vec3 AINavMesh::avoidObstacles(Vec3 requested)
 bool AINavMesh::detectObstacle(Vec3 requested)
 {
     const auto character = AITransform ? AITransform : transform();
-    const Vec3 origin = character->position() + currentUp;
-
-    struct Probe {
-        float angle;
-        float length;
-        bool turnsLeft;
-    };
-    const Probe probes[] = {
-        {0, dynamicRaycastDistanceForward, false},    {60, dynamicRaycastDistanceDiagonal, true},
-        {-60, dynamicRaycastDistanceDiagonal, false}, {90, dynamicRaycastDistanceSides, true},
-        {-90, dynamicRaycastDistanceSides, false},
-    };
-
-    for (const Probe& probe : probes) {
-        currentCheckObstalceDirection = turnedAbout(currentForward, currentUp, probe.angle);
-        if (!Physics::raycast(origin, currentCheckObstalceDirection, rayhit, probe.length, dynamicObstacleLayer,
-                              Triggers::ignore))
-            continue;
-
-        if (probe.turnsLeft) moveToRight = false;
-        if (probe.angle == 0) {
-            // Blocked ahead and ahead-right too: go round by the left.
-            currentCheckObstalceDirection = turnedAbout(currentForward, currentUp, 60);
-            if (Physics::raycast(origin, currentCheckObstalceDirection, rayhit, probe.length, dynamicObstacleLayer,
-                                 Triggers::ignore))
-                moveToRight = false;
-        }
-        avoidDirection = requested;
-        obstacleDetected = true;
-        return true;
-    }
-    return false;
+    return navigationSteps::detectObstacle(*this, character->position() + currentUp, requested);
 }
 
 void AINavMesh::probeAroundObstacle(Vec3 requested)
 {
     const auto character = AITransform ? AITransform : transform();
-    const Vec3 position = character->position();
-    const Vec3 origin = position + currentUp;
-
-    numberOfObstacleDirectionDetected = 0;
-    obstacleDistance = 3;
-    obstacleOnForward = obstacleOnRightForward = obstacleOnLeftForward = obstacleOnRight = obstacleOnLeft = false;
-
-    currentForward = pathCorners.empty() ? requested.normalized() : (pathCorners.last() - position).normalized();
-
-    struct Probe {
-        float angle;
-        float length;
-        bool* flag;
-    };
-    const Probe probes[] = {
-        {0, dynamicRaycastDistanceForward, &obstacleOnForward},
-        {45, dynamicRaycastDistanceAround, &obstacleOnRightForward},
-        {-45, dynamicRaycastDistanceAround, &obstacleOnLeftForward},
-        {90, dynamicRaycastDistanceAround, &obstacleOnRight},
-        {-90, dynamicRaycastDistanceAround, &obstacleOnLeft},
-    };
-    for (const Probe& probe : probes) {
-        const Vec3 direction = turnedAbout(currentForward, currentUp, probe.angle);
-        if (!Physics::raycast(origin, direction, rayhit, probe.length, dynamicObstacleLayer, Triggers::ignore))
-            continue;
-
-        *probe.flag = true;
-        numberOfObstacleDirectionDetected++;
-        if (probe.angle == 0)
-            obstacleDistance = rayhit.distance;
-        else
-            obstacleDistance = Math::min(obstacleDistance, rayhit.distance);
-    }
-
-    moveToRight = obstacleOnLeft || obstacleOnLeftForward || obstacleOnForward;
-
-    if (numberOfObstacleDirectionDetected == 0) {
-        // The last avoiding direction still holds for this call.
-        obstacleDetected = false;
-        return;
-    }
-
-    float angle = 30;
-    if (obstacleDistance < 3) angle = minObstacleRotation;
-    if (obstacleDistance < 2) angle = mediumObstacleRotation;
-    if (obstacleDistance < 1) angle = maximumObstacleRotation;
-    if (!moveToRight) angle = -angle;
-    newMoveDirection = turnedAbout(avoidDirection, currentUp, angle);
-    if (showDynamicObstacleDebugPrint) {
+    navigationSteps::probeAroundObstacle(*this, character->position(), requested,
+                                         {minObstacleRotation, mediumObstacleRotation, maximumObstacleRotation});
+    if (obstacleDetected && showDynamicObstacleDebugPrint) {
         Log::info("obstacle detected, moving to the right is {}", moveToRight);
-        Log::info("avoid angle is {}", angle);
+        Log::info("avoid angle is {}", Vec3::signedAngle(avoidDirection, newMoveDirection, currentUp));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ai/point_and_click/playerNavMeshSystem.h"
 
+#include "ai/navigation/internal/navigationSteps.h"
 #include "ai/point_and_click/pointAndClickElement.h"
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
@@ -17,15 +18,11 @@ namespace {
 
 constexpr float partialPathStopDistance = 2;
 constexpr float jumpGroundTime = 0.6f;
-/// The mouse is handled as one more finger.
-constexpr int mouseFingerId = 11;
 const Color invalidPathColor{1, 0, 0, 1};
 const Color partialPathColor{1, 0.92156863f, 0.015686275f, 1};
 
-Vec3 turnedAbout(Vec3 direction, Vec3 up, float degrees)
-{
-    return Quat::angleAxis(degrees, up) * direction;
-}
+/// For obstacles nearer than 3, 2 and 1.
+constexpr Vec3 fixedTurnAngles{45, 65, 85};
 
 }
 
@@ -631,22 +628,16 @@ void playerNavMeshSystem::checkOffMeshLink()
 
     const OffMeshLinkData link = agent->currentOffMeshLink();
     currentNavmeshOffLinkEndPos = link.endPosition;
-    const float length = TVN_Utils::distance(link.startPosition, link.endPosition);
-    const float horizontalLength = TVN_Utils::distance(link.startPosition.withY(0), link.endPosition.withY(0));
-    const float heightDifference = Math::abs(link.endPosition.y - link.startPosition.y);
-    if (showDebugPrint) Log::info("{} {} {}", length, heightDifference, horizontalLength);
-
-    if (checkDistanceOnOffMeshLink && length < minDistanceOnOffMeshLink) return;
-    if (checkVerticalDistanceOnOffMeshLink && heightDifference < minVerticalDistanceOnOffMeshLink) return;
-    if (checkHorizontalDistanceOnOffMeshLink && horizontalLength < minHorizontalDistanceOnOffMeshLink) return;
+    const navigationSteps::LinkSize size = navigationSteps::measure(link);
+    if (showDebugPrint) Log::info("{} {} {}", size.length, size.heightDifference, size.horizontalLength);
+    if (navigationSteps::jumpRefused(*this, size)) return;
 
     if (showDebugPrint) Log::info("jump detected");
     lookingPathAfterJump = true;
     desiredVelocity = agent->desiredVelocity();
     agent->autoTraverseOffMeshLink = false;
     if (adjustJumpPowerToDistance && playerControllerManager)
-        playerControllerManager->setJumpPower(
-            Math::min(Math::max(regularJumpPower + length * jumpMultiplierPercentage, 0.0f), maxJumpPower));
+        playerControllerManager->setJumpPower(navigationSteps::jumpPowerFor(*this, size.length));
     moveNavMesh(desiredVelocity * navSpeed, false, true);
     lastTimeJumpDetected = Time::now();
 }
@@ -676,19 +667,7 @@ void playerNavMeshSystem::setAgentDestination(Vec3 targetPosition)
 
 bool playerNavMeshSystem::updateCurrentNavMeshPath(Vec3 targetPosition)
 {
-    if (TVN_Utils::distance(targetPosition, lastPathTargetPosition) <= maxDistanceToRecalculatePath &&
-        !pathCorners.empty() && Time::now() - lastTimeCalculatePath <= calculatePathRate)
-        return true;
-
-    lastPathTargetPosition = targetPosition;
-    setAgentDestination(targetPosition);
-    const bool found = agent && agent->calculatePath(targetPosition, currentNavMeshPath);
-    if (!agent) currentNavMeshPath.clear();
-    currentNavMeshPathStatus = currentNavMeshPath.status;
-    pathCorners.clear();
-    pathCorners.addAll(currentNavMeshPath.corners);
-    lastTimeCalculatePath = Time::now();
-    return found;
+    return navigationSteps::keepOrRecalculatePath(*this, targetPosition);
 }
 
 void playerNavMeshSystem::lootAtTarget(Ref<Transform> objective)
@@ -720,66 +699,12 @@ Vec3 playerNavMeshSystem::avoidObstacles(Vec3 requested)
 {
     currentUp = playerTransform->up();
     currentForward = playerTransform->forward();
-    const Vec3 origin = playerTransform->position() + currentUp;
+    const Vec3 position = playerTransform->position();
 
-    if (!obstacleDetected) {
-        const struct {
-            float angle, length;
-            bool turnsLeft;
-        } probes[] = {{0, dynamicRaycastDistanceForward, false},
-                      {60, dynamicRaycastDistanceDiagonal, true},
-                      {-60, dynamicRaycastDistanceDiagonal, false},
-                      {90, dynamicRaycastDistanceSides, true},
-                      {-90, dynamicRaycastDistanceSides, false}};
-        for (const auto& probe : probes) {
-            currentCheckObstalceDirection = turnedAbout(currentForward, currentUp, probe.angle);
-            if (!Physics::raycast(origin, currentCheckObstalceDirection, rayhit, probe.length, dynamicObstacleLayer,
-                                  Triggers::ignore))
-                continue;
-            if (probe.turnsLeft) moveToRight = false;
-            if (probe.angle == 0 && Physics::raycast(origin, turnedAbout(currentForward, currentUp, 60), rayhit,
-                                                     probe.length, dynamicObstacleLayer, Triggers::ignore))
-                moveToRight = false;
-            avoidDirection = requested.normalized();
-            obstacleDetected = true;
-            break;
-        }
-        if (!obstacleDetected) newMoveDirection = requested;
-    }
-
-    if (obstacleDetected) {
-        numberOfObstacleDirectionDetected = 0;
-        obstacleDistance = 3;
-        obstacleOnForward = obstacleOnRightForward = obstacleOnLeftForward = obstacleOnRight = obstacleOnLeft = false;
-        currentForward = pathCorners.empty() ? requested.normalized()
-                                             : (pathCorners.last() - playerTransform->position()).normalized();
-        const struct {
-            float angle, length;
-            bool* flag;
-        } probes[] = {{0, dynamicRaycastDistanceForward, &obstacleOnForward},
-                      {45, dynamicRaycastDistanceAround, &obstacleOnRightForward},
-                      {-45, dynamicRaycastDistanceAround, &obstacleOnLeftForward},
-                      {90, dynamicRaycastDistanceAround, &obstacleOnRight},
-                      {-90, dynamicRaycastDistanceAround, &obstacleOnLeft}};
-        for (const auto& probe : probes) {
-            if (!Physics::raycast(origin, turnedAbout(currentForward, currentUp, probe.angle), rayhit, probe.length,
-                                  dynamicObstacleLayer, Triggers::ignore))
-                continue;
-            *probe.flag = true;
-            numberOfObstacleDirectionDetected++;
-            obstacleDistance = probe.angle == 0 ? rayhit.distance : Math::min(obstacleDistance, rayhit.distance);
-        }
-        moveToRight = obstacleOnLeft || obstacleOnLeftForward || obstacleOnForward;
-        if (numberOfObstacleDirectionDetected == 0) {
-            obstacleDetected = false;
-        } else {
-            float angle = 30;
-            if (obstacleDistance < 3) angle = 45;
-            if (obstacleDistance < 2) angle = 65;
-            if (obstacleDistance < 1) angle = 85;
-            newMoveDirection = turnedAbout(avoidDirection, currentUp, moveToRight ? angle : -angle);
-        }
-    }
+    if (obstacleDetected || navigationSteps::detectObstacle(*this, position + currentUp, requested.normalized()))
+        navigationSteps::probeAroundObstacle(*this, position, requested, fixedTurnAngles);
+    else
+        newMoveDirection = requested;
 
     newMoveDirection = newMoveDirection.normalized();
     currentMoveDirection =
