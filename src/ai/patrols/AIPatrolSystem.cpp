@@ -36,6 +36,7 @@ bool AIPatrolSystem::routeUsable() const
 
 void AIPatrolSystem::onUpdate()
 {
+    if (settingNextPoint && Time::now() >= waitEndTime) finishWaitAtPoint();
     if (paused || !patrolAssigned || settingNextPoint) return;
 
     if (AIIsDestroyed) {
@@ -98,29 +99,33 @@ void AIPatrolSystem::setCurrentPatrolTarget(Ref<Transform> newTarget)
 
 void AIPatrolSystem::setNextWaypoint()
 {
-    stopRoutine(waitRoutine);
     settingNextPoint = false;
-    if (!navigationPatrolHalted()) restart(waitRoutine, waitAtPoint(false));
+    if (!navigationPatrolHalted()) startWaitAtPoint(false);
 }
 
 void AIPatrolSystem::setNextRandomWaypoint()
 {
-    stopRoutine(waitRoutine);
     settingNextPoint = false;
-    if (!navigationPatrolHalted()) restart(waitRoutine, waitAtPoint(true));
+    if (!navigationPatrolHalted()) startWaitAtPoint(true);
 }
 
-Routine AIPatrolSystem::waitAtPoint(bool random)
+/// The character stands at the waypoint; the next one is chosen once the wait is over, at the earliest in the next
+/// frame.
+void AIPatrolSystem::startWaitAtPoint(bool random)
 {
     if (mainAINavmesh) mainAINavmesh->removeTarget();
     settingNextPoint = true;
+    waitChoosesRandomly = random;
     const float waitTime = useGeneralWaitTime ? generalWaitTimeBetweenPoints
                            : patrolPath       ? patrolPath->waitTimeBetweenPoints
                                               : 0;
-    co_await Wait::seconds(waitTime);
+    waitEndTime = Time::now() + Math::max(waitTime, 0.0f);
+}
 
+void AIPatrolSystem::finishWaitAtPoint()
+{
     if (!navigationPatrolHalted() && routeUsable()) {
-        if (random)
+        if (waitChoosesRandomly)
             chooseNextAtRandom();
         else
             chooseNextInOrder();

@@ -62,8 +62,11 @@ private:
     bool routeUsable() const;
     void chooseNextInOrder();
     void chooseNextAtRandom();
-    Routine waitAtPoint(bool random);
-    RoutineHandle waitRoutine;
+    void startWaitAtPoint(bool random);
+    void finishWaitAtPoint();
+    /// The wait at a waypoint is timed in the frame update, so that walking a route allocates nothing.
+    float waitEndTime = 0;
+    bool waitChoosesRandomly = false;
 };
 
 }
