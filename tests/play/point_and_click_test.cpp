@@ -39,15 +39,15 @@ TEST(PointAndClick, AClickOnTheSwitchWalksUpToItAndItCanBeUsedThere)
     ASSERT_TRUE(session.world.runUntil([&] { return control->playerNavMeshEnabled; }, 3s));
 
     const auto zone = findObject("Town/Lots/Lot 11/Click Zone")->transform();
-    const auto target = zone->find("Switch/Click Target");
+    const auto target = zone->find("Lamp Switch/Click Target");
     const auto lamp = zone->find("Lamp Light")->object();
     const auto camera = session.player->getPlayerCameraManager()->getMainCamera();
     session.user.clickAt(camera->worldToScreenPoint(target->position()).xy());
     session.world.step(2);
     ASSERT_TRUE(control->targetSelected);
-    EXPECT_EQ(control->currentElementToUse, zone->find("Switch")->object());
+    EXPECT_EQ(control->currentElementToUse, zone->find("Lamp Switch")->object());
 
-    const Vec3 stand = zone->find("Switch Stand")->position();
+    const Vec3 stand = zone->find("Lamp Switch Stand")->position();
     ASSERT_TRUE(session.world.runUntil([&] { return !control->followingTarget && !control->targetSelected; }, 15s));
     EXPECT_LT(Vec3::distance(session.player->transform()->position().withY(0), stand.withY(0)), 1.0f);
 
