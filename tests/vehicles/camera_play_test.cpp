@@ -1,9 +1,11 @@
 // The driver's view of the saloon: behind the car, from the driver's eyes, and back to the player's own on leaving.
 #include "camera/rig/playerCamera.h"
 #include "camera/vehicle/vehicleCameraController.h"
+#include "character/controller/playerController.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/seats/IKDrivingSystem.h"
 
 namespace Torvane {
 namespace {
@@ -44,6 +46,17 @@ TEST(VehicleCameraPlay, TheDriverLooksFromBehindTheCarAndThenFromTheSeat)
     session.world.run(0.5s);
     EXPECT_FALSE(rig->drivingVehicle);
     EXPECT_FALSE(mainCamera->isChildOf(rig->transform()));
+
+    // Stopping the car with nobody aboard leaves the last driver's camera alone.
+    EXPECT_FALSE(rig->playerCameraManager);
+    const Ref<Transform> cameraParent = mainCamera->parent();
+    const float fov =
+        session.player->getComponent<playerController>()->getPlayerCameraManager()->getMainCameraCurrentFov();
+    car->getComponent<IKDrivingSystem>()->startOrStopVehicle(nullptr, nullptr, Vec3::up, Vec3::zero);
+    session.world.run(0.5s);
+    EXPECT_EQ(mainCamera->parent(), cameraParent);
+    EXPECT_FLOAT_EQ(
+        session.player->getComponent<playerController>()->getPlayerCameraManager()->getMainCameraCurrentFov(), fov);
 }
 
 }

@@ -348,7 +348,20 @@ void vehicleCameraController::changeCameraDrivingState(bool state, bool resetCam
     if (!drivingVehicle) {
         if (resetCameraRotationOnGetOff) this->resetCameraRotation();
         checkPlaceCameraOnCharacterMountPoint(false);
+        forgetDriver();
     }
+}
+
+void vehicleCameraController::forgetDriver()
+{
+    // The next driver introduces itself through getPlayer; until then a stop with nobody aboard must not reach the
+    // camera of whoever drove last.
+    player = nullptr;
+    playerManager = nullptr;
+    playerCameraManager = nullptr;
+    mainCamera = nullptr;
+    mainCameraTransform = nullptr;
+    if (shakingManager) shakingManager->getCurrentCameraTransform(nullptr);
 }
 
 void vehicleCameraController::adjustCameraToCurrentCollisionDistance()

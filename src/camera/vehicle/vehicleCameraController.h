@@ -254,6 +254,7 @@ private:
     void rotateCamera();
     void rotateRig(float degrees);
     void checkCameraTranslation();
+    void forgetDriver();
     Routine moveCameraToNewState();
 
     RoutineHandle moveCamera;
