@@ -5,7 +5,6 @@
 #include "vehicles/hub/vehicleHUDManager.h"
 #include "vehicles/internal/drivingEffects.h"
 #include "vehicles/panels/shipInterfaceInfo.h"
-#include "vehicles/rails/hoverBoardWayPoints.h"
 #include "vehicles/skids/skidsManager.h"
 
 namespace Torvane {
@@ -58,9 +57,7 @@ void carController::onStart()
     }
 
     auto& parts = otherCarParts;
-    setAudioState(parts.engineAudioElement, soundDistance, 0, true, false, false);
-    setAudioState(parts.skidAudioElement, soundDistance, 0, true, false, false);
-    setAudioState(parts.engineStartAudioElement, soundDistance, 0.7f, false, false, false);
+    DrivingEffects::setEngineSounds(*this, parts, true, false);
 
     if (mainRigidbody) mainRigidbody->setMaxAngularVelocity(5);
     defSteerAngle = settings.steerAngleLimit;
@@ -525,9 +522,7 @@ void carController::passengerGettingOnOff()
 void carController::disableVehicle()
 {
     auto& parts = otherCarParts;
-    setAudioState(parts.engineAudioElement, soundDistance, 0, false, false, false);
-    setAudioState(parts.skidAudioElement, soundDistance, 0, false, false, false);
-    setAudioState(parts.engineStartAudioElement, soundDistance, 0.7f, false, false, false);
+    DrivingEffects::setEngineSounds(*this, parts, false, false);
 
     if (skidMarksManager) skidMarksManager->skidsEnabled = false;
 
@@ -546,14 +541,7 @@ void carController::disableVehicle()
 void carController::inputJump()
 {
     if (!driving || usingGravityControl || !isTurnedOn || !vehicleControllerSettings.canJump) return;
-    if (usingHoverBoardWaypoint) {
-        if (wayPointsManager) wayPointsManager->pickOrReleaseVehicle(false, false);
-        if (mainRigidbody)
-            mainRigidbody->addForce((currentNormal + transform()->forward()) *
-                                        (mainRigidbody->mass() * vehicleControllerSettings.jumpPower),
-                                    ForceMode::impulse);
-        return;
-    }
+    if (usingHoverBoardWaypoint) return DrivingEffects::jumpOffRail(*this);
     jumpInputPressed = true;
 }
 
@@ -575,19 +563,13 @@ void carController::pressHorn()
 
 void carController::setTurnOnState()
 {
-    auto& parts = otherCarParts;
-    setAudioState(parts.engineAudioElement, soundDistance, 0, true, true, false);
-    setAudioState(parts.skidAudioElement, soundDistance, 0, true, true, false);
-    setAudioState(parts.engineStartAudioElement, soundDistance, 0.7f, false, true, false);
+    DrivingEffects::setEngineSounds(*this, otherCarParts, true, true);
 }
 
 void carController::setTurnOffState(bool previouslyTurnedOn)
 {
     vehicleController::setTurnOffState(previouslyTurnedOn);
-    if (previouslyTurnedOn) {
-        setAudioState(otherCarParts.engineAudioElement, soundDistance, 0, false, false, true);
-        setAudioState(otherCarParts.engineEndAudioElement, soundDistance, 1, false, true, false);
-    }
+    if (previouslyTurnedOn) DrivingEffects::playEngineStop(*this, otherCarParts);
     steerInput = 0;
 }
 

@@ -1,5 +1,7 @@
 #include "vehicles/internal/drivingEffects.h"
 
+#include "vehicles/rails/hoverBoardWayPoints.h"
+
 namespace Torvane::DrivingEffects {
 
 void playOrStop(const List<Ref<ParticleSystem>>& systems, bool play)
@@ -55,6 +57,15 @@ bool isCrash(const Collision& collision, float forceLimit)
 {
     const auto other = collision.object();
     return other && !other->hasTag("Player") && collision.relativeVelocity.length() > forceLimit;
+}
+
+void jumpOffRail(vehicleController& vehicle)
+{
+    if (vehicle.wayPointsManager) vehicle.wayPointsManager->pickOrReleaseVehicle(false, false);
+    if (const auto body = vehicle.mainRigidbody)
+        body->addForce((vehicle.currentNormal + vehicle.transform()->forward()) *
+                           (body->mass() * vehicle.vehicleControllerSettings.jumpPower),
+                       ForceMode::impulse);
 }
 
 float enginePitch(float rpm, float minRPM, float maxRPM)

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/audio/AudioElement.h"
 #include "platform/gameplay.h"
+#include "vehicles/controller/vehicleController.h"
 
 // What the wheeled driving models share of their sounds and effects.
 namespace Torvane::DrivingEffects {
@@ -31,6 +32,25 @@ template <class Parts, class GearList> void bindSounds(Parts& parts, GearList& g
     for (const auto& gear : gears)
         if (gear) gear->gearShiftingAudioElement.adopt(gear->gearShiftingClip, parts.gearShiftingSound);
 }
+
+/// The running and skid loops and the start sound, set up but silent: `play` starts them, as the engine does.
+/// `loop` off leaves a wreck's sounds to fade out.
+template <class Parts> void setEngineSounds(vehicleController& vehicle, Parts& parts, bool loop, bool play)
+{
+    vehicle.setAudioState(parts.engineAudioElement, soundDistance, 0, loop, play, false);
+    vehicle.setAudioState(parts.skidAudioElement, soundDistance, 0, loop, play, false);
+    vehicle.setAudioState(parts.engineStartAudioElement, soundDistance, 0.7f, false, play, false);
+}
+
+/// The running sound stops and the stop sound plays.
+template <class Parts> void playEngineStop(vehicleController& vehicle, Parts& parts)
+{
+    vehicle.setAudioState(parts.engineAudioElement, soundDistance, 0, false, false, true);
+    vehicle.setAudioState(parts.engineEndAudioElement, soundDistance, 1, false, true, false);
+}
+
+/// Lets a vehicle off its rail with a push along the surface's up and its forward.
+void jumpOffRail(vehicleController& vehicle);
 
 /// Starts the systems that are not playing, or stops those that are.
 void playOrStop(const List<Ref<ParticleSystem>>& systems, bool play);

@@ -4,7 +4,6 @@
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 #include "vehicles/internal/drivingEffects.h"
-#include "vehicles/rails/hoverBoardWayPoints.h"
 #include "vehicles/skids/skidsManager.h"
 
 namespace Torvane {
@@ -40,9 +39,7 @@ void motorBikeController::onStart()
 
     auto& parts = otherCarParts;
     engineStartAudioLocated = static_cast<bool>(parts.engineStartAudio);
-    setAudioState(parts.engineAudioElement, soundDistance, 0, true, false, false);
-    setAudioState(parts.skidAudioElement, soundDistance, 0, true, false, false);
-    setAudioState(parts.engineStartAudioElement, soundDistance, 0.7f, false, false, false);
+    DrivingEffects::setEngineSounds(*this, parts, true, false);
 
     if (mainRigidbody && parts.COM)
         mainRigidbody->setCenterOfMass(Vec3::scale(parts.COM->localPosition(), transform()->localScale()));
@@ -321,9 +318,7 @@ void motorBikeController::changeVehicleState()
 void motorBikeController::disableVehicle()
 {
     auto& parts = otherCarParts;
-    setAudioState(parts.engineAudioElement, soundDistance, 0, false, false, false);
-    setAudioState(parts.skidAudioElement, soundDistance, 0, false, false, false);
-    setAudioState(parts.engineStartAudioElement, soundDistance, 0.7f, false, false, false);
+    DrivingEffects::setEngineSounds(*this, parts, false, false);
     if (skidMarksManager) skidMarksManager->skidsEnabled = false;
     vehicleDestroyed = true;
     setTurnOffState(false);
@@ -334,14 +329,7 @@ void motorBikeController::disableVehicle()
 void motorBikeController::inputJump()
 {
     if (!driving || usingGravityControl || !isTurnedOn || !vehicleControllerSettings.canJump) return;
-    if (usingHoverBoardWaypoint) {
-        if (wayPointsManager) wayPointsManager->pickOrReleaseVehicle(false, false);
-        if (mainRigidbody)
-            mainRigidbody->addForce((currentNormal + transform()->forward()) *
-                                        (mainRigidbody->mass() * vehicleControllerSettings.jumpPower),
-                                    ForceMode::impulse);
-        return;
-    }
+    if (usingHoverBoardWaypoint) return DrivingEffects::jumpOffRail(*this);
     jumpInputPressed = true;
 }
 
@@ -363,19 +351,13 @@ void motorBikeController::pressHorn()
 
 void motorBikeController::setTurnOnState()
 {
-    auto& parts = otherCarParts;
-    setAudioState(parts.engineAudioElement, soundDistance, 0, true, true, false);
-    setAudioState(parts.skidAudioElement, soundDistance, 0, true, true, false);
-    setAudioState(parts.engineStartAudioElement, soundDistance, 0.7f, false, true, false);
+    DrivingEffects::setEngineSounds(*this, otherCarParts, true, true);
 }
 
 void motorBikeController::setTurnOffState(bool previouslyTurnedOn)
 {
     vehicleController::setTurnOffState(previouslyTurnedOn);
-    if (previouslyTurnedOn) {
-        setAudioState(otherCarParts.engineAudioElement, soundDistance, 0, false, false, true);
-        setAudioState(otherCarParts.engineEndAudioElement, soundDistance, 1, false, true, false);
-    }
+    if (previouslyTurnedOn) DrivingEffects::playEngineStop(*this, otherCarParts);
     steerInput = 0;
 }
 
