@@ -1,6 +1,8 @@
 #include "ai/navigation/AINavMesh.h"
 #include "ai/patrols/AIPatrolSystem.h"
 #include "ai/patrols/AIWayPointPatrol.h"
+#include "ai/patrols/addPatrolSystemToAI.h"
+#include "character/playerComponentsManager.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -134,5 +136,34 @@ TEST(AIPatrolSystem, AnEmptyRouteIsSkippedWithAWarning)
     EXPECT_TRUE(world.logged("has no waypoint"));
 }
 
+TEST(AddPatrolSystemToAI, GivesACharacterARouteOnceAndRefusesASecond)
+{
+    TestWorld world;
+    const auto tool = world.build<addPatrolSystemToAI>(R"(
+        name: Walker
+        components:
+          playerComponentsManager: {}
+          NavAgent: {}
+          AINavMesh: {agent: auto}
+          addPatrolSystemToAI: {patrolPrefab: Route Template, useUniversalPatrolPrefab: false}
+        children:
+          Route Template:
+            active: false
+            components:
+              AIWayPointPatrol: {patrolList: [{name: Patrol 1, wayPoints: [Point]}]}
+              AIPatrolSystem: {}
+            children:
+              Point: {position: [0, 0, 4]}
+    )");
+    tool->addPatrolSystem();
+    ASSERT_TRUE(tool->mainAIPatrolSystem);
+    EXPECT_EQ(tool->mainAIWaypointPatrol->object()->name(), "AI Waypoint Patrol");
+    EXPECT_EQ(tool->mainAIPatrolSystem->patrolPath, tool->mainAIWaypointPatrol);
+    EXPECT_EQ(tool->getComponent<playerComponentsManager>()->mainAIPatrolSystem, tool->mainAIPatrolSystem);
+    EXPECT_TRUE(world.logged("Patrol system added to AI"));
+
+    tool->addPatrolSystem();
+    EXPECT_TRUE(world.logged("WARNING: patrol system already configured on this AI"));
+}
 }
 }
