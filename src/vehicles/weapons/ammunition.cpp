@@ -206,12 +206,7 @@ void vehicleWeaponSystem::enableMuzzleFlashLight()
 
 Routine vehicleWeaponSystem::muzzleFlashRoutine()
 {
-    const Ref<Light> light = currentWeapon->muzzleFlahsLight;
-    if (!light) co_return;
-
-    light->object()->setActive(true);
-    co_await Wait::seconds(currentWeapon->muzzleFlahsDuration);
-    if (light) light->object()->setActive(false);
+    return shotEffects::flashMuzzleLight(currentWeapon->muzzleFlahsLight, currentWeapon->muzzleFlahsDuration);
 }
 
 void vehicleWeaponSystem::checkShotShake()
