@@ -79,6 +79,25 @@ TEST_F(SaloonOnGround, ReversesOnlyOnceTheWheelsHaveStopped)
     EXPECT_TRUE(car->reversing);
 }
 
+TEST_F(SaloonOnGround, TheEngineSoundRisesWithTheThrottleAndStopsWithTheEngine)
+{
+    const auto engine = car->otherCarParts.engineAudio;
+    ASSERT_TRUE(engine);
+    ASSERT_TRUE(car->otherCarParts.engineAudioElement.clip);
+    world.run(1s);
+    drive({0, 1});
+    world.run(3s);
+    EXPECT_TRUE(engine->isPlaying());
+    EXPECT_GT(engine->volume(), 0.6f);
+    EXPECT_GT(engine->pitch(), 1);
+    EXPECT_LE(engine->pitch(), 2);
+
+    // The running loop gives way to the stop sound, which shares its source and plays once.
+    car->turnOnOrOff(false, true);
+    EXPECT_EQ(engine->clip(), car->otherCarParts.engineEndClip);
+    EXPECT_FALSE(engine->loop());
+}
+
 TEST_F(SaloonOnGround, AnOverturnedSaloonRightsItself)
 {
     car->transform()->setPose({0, 1.5f, 0}, Quat::euler(0, 0, 180));
