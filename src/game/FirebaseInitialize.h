@@ -3,12 +3,22 @@
 
 namespace Torvane {
 
-/// Starts the first analytics service, and sends it the game's events.
+/// Starts the first analytics service, and sends it the game's events. The first one survives scene loads.
 class FirebaseInitialize : public Component {
 public:
     static inline Ref<FirebaseInitialize> Instance;
 
-    void SetEvent(std::string_view EventName) { Services::appAnalytics().logEvent(EventName); }
+    DependencyStatus dependencyStatus = DependencyStatus::unavailableOther;
+    bool firebaseInitialized = false;
+
+    void SetEvent(std::string_view EventName);
+    void SetEventWithParam(std::string_view ScreenName, std::string_view EventName, int value);
+
+protected:
+    void onStart() override;
+
+private:
+    void InitializeFirebase();
 };
 
 }

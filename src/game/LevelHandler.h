@@ -5,12 +5,34 @@ namespace Torvane {
 
 class vehicleHUDManager;
 
-/// One level of the campaign, on that level's group.
+/// One level of the campaign: its group of scene objects and what winning it takes.
 class LevelHandler : public Component {
 public:
-    bool levelincar = false;  ///< The level is played in a car.
-    bool stealcar = false;  ///< The level is about stealing a car.
-    Ref<vehicleHUDManager> vhm;  ///< The level's car.
+    int total_enemy = 0;  ///< Kills needed.
+    int enemy_count = 0;
+    Ref<Transform> player_pos;
+    Ref<SceneObject> level_env;
+    std::string objective;
+    bool starttutorial = false;  ///< Opens with a cut-scene.
+    float start_cut_time = 0;
+    Ref<SceneObject> start_cutscene;
+    Ref<SceneObject> end_cutscene;
+    Ref<vehicleHUDManager> vhm;
+    bool enemieskill = false;  ///< The kill total itself wins the level.
+    bool inbank = false;
+    bool levelincar = false;
+    bool stealcar = false;
+    bool simplemode = false;
+    bool combatmode = false;
+    bool shootingmode = false;
+    bool car_and_shooting = false;
+    Ref<SceneObject> missioncomplete_trigger;
+    Ref<Animator> rescued_person;
+    Ref<SceneObject> arrows;
+    Ref<SceneObject> enableenemy;
+    int score = 0;
+    int diamond = 0;
+    int levelend_time = 0;  ///< Seconds of real time between the win and the panel.
 };
 
 }

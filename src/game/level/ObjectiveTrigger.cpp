@@ -1,0 +1,89 @@
+#include "game/level/ObjectiveTrigger.h"
+#include "game/GamePlayManager.h"
+#include "game/LevelHandler.h"
+#include "ui/map/mapObjectInformation.h"
+#include "vehicles/hub/vehicleHUDManager.h"
+
+namespace Torvane {
+
+namespace {
+
+void removeMapIcon(const Ref<SceneObject>& object)
+{
+    if (const Ref<mapObjectInformation> icon = object->getComponent<mapObjectInformation>()) icon->removeMapObject();
+}
+
+void setKinematic(const Ref<SceneObject>& object, bool kinematic)
+{
+    if (const Ref<Rigidbody> body = object->getComponent<Rigidbody>()) body->setKinematic(kinematic);
+}
+
+void enableCarSphere(const LevelHandler& level, bool enabled)
+{
+    if (const Ref<SphereCollider> sphere = level.vhm->getComponent<SphereCollider>()) sphere->setEnabled(enabled);
+}
+
+}
+
+void ObjectiveTrigger::onTriggerEnter(Ref<Collider> other)
+{
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    if (!game) return;
+    const Ref<SceneObject> reached = other->object();
+
+    if (other->hasTag("bag") || other->hasTag("car")) {
+        game->LevelComplete();
+        setKinematic(object(), true);
+        reached->setActive(false);
+        removeMapIcon(reached);
+    }
+    if (other->hasTag("incar")) {
+        if (game->lh->arrows) game->lh->arrows->setActive(true);
+        enableCarSphere(*game->lh, true);
+        reached->setActive(false);
+        game->INCar();
+        removeMapIcon(reached);
+    }
+    if (other->hasTag("carandshooting")) {
+        // The car's driving model holds its brakes until the reset.
+        setKinematic(game->lh->vhm->object(), true);
+        reached->setActive(false);
+        game->lh->vhm->activateDevice();
+        if (game->lh->arrows) game->lh->arrows->setActive(false);
+        if (game->activate_btn) game->activate_btn->setActive(false);
+        enableCarSphere(*game->lh, false);
+        callAfter(0.5f, "ResetBrake");
+        removeMapIcon(reached);
+    }
+    if (other->hasTag("drawweapon") || other->hasTag("aim")) {
+        Time::setScale(0);
+        reached->setActive(false);
+        if (game->tutorialobjs.hasIndex(game->tutorialCount) && game->tutorialobjs[game->tutorialCount])
+            game->tutorialobjs[game->tutorialCount]->setActive(true);
+    }
+}
+
+void ObjectiveTrigger::onCollisionEnter(const Collision& collision)
+{
+    const Ref<SceneObject> hit = collision.object();
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    if (!hit || !game || !hit->hasTag("glassbreak")) return;
+    game->lh->vhm->activateDevice();
+    if (hit->transform()->childCount() > 0) hit->transform()->child(0)->object()->setActive(true);
+    callAfter(1, "CallLevelCompleteAfterTime");
+    hit->setActive(false);
+    removeMapIcon(hit);
+}
+
+void ObjectiveTrigger::CallLevelCompleteAfterTime()
+{
+    if (GamePlayManager::Instance) GamePlayManager::Instance->LevelComplete();
+}
+
+void ObjectiveTrigger::ResetBrake()
+{
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    if (game && game->lh && game->lh->vhm) setKinematic(game->lh->vhm->object(), false);
+}
+
+}
