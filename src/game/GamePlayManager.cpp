@@ -2,9 +2,9 @@
 
 #include "character/states/playerStatesManager.h"
 #include "game/FirebaseInitialize.h"
+#include "game/LevelHandler.h"
 #include "game/ads/AdmobAdsManager.h"
 #include "game/ads/AdsManager.h"
-#include "game/LevelHandler.h"
 #include "input/components/touchButtonEventSystem.h"
 #include "input/touch/touchButtonListener.h"
 #include "input/touch/touchJoystick.h"

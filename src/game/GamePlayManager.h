@@ -1,9 +1,10 @@
 #pragma once
 #include "platform/gameplay.h"
 
+#include "game/LevelHandler.h"
+
 namespace Torvane {
 
-class LevelHandler;
 class inventoryManager;
 class touchButtonEventSystem;
 class touchButtonListener;
