@@ -181,7 +181,7 @@ TEST_F(SaveSlots, TheYardGateSavesIntoTheTravelSlotAndArrivesAtTheYardsGate)
     ASSERT_EQ(slots.size(), 1);
     EXPECT_TRUE(slots[0]->usedForAutoLoadSave);
     EXPECT_EQ(slots[0]->checkpointID, 1);
-    EXPECT_EQ(slots[0]->saveStationScene, 1);
+    EXPECT_EQ(slots[0]->saveStationScene, Scenes::indexOf("Quiet Yard"));
 }
 
 TEST_F(SaveSlots, TheTravelPostListsThePostsFoundInEverySceneAndTravelsToOne)

@@ -403,7 +403,7 @@ void AdmobAdsManager::LoadOpenApp()
     loading->format = AdFormat::appOpen;
     loading->unitId = AppOpenId;
     loading->onFailedToLoad.addListener(
-        this, [](const std::string& message) { Log::info("Failed to load the ad. (reason: " + message + ")"); });
+        this, [](const std::string& message) { Log::info("Failed to load the ad. (reason: {0})", message); });
     loading->onLoaded.addListener(this, [this, loading] {
         ad = loading;
         loadTime = DateTime::utcNow();
@@ -440,7 +440,7 @@ void AdmobAdsManager::ShowAppOpenAdIfAvailable()
         callAfter(1, "unblockAppOpen");
     });
     shown->onFailedToShow.addListener(this, [this](const std::string& message) {
-        Log::info("Failed to present the ad (reason: " + message + ")");
+        Log::info("Failed to present the ad (reason: {0})", message);
         ad = {};
     });
     shown->onOpened.addListener(this, [this] {
@@ -449,7 +449,7 @@ void AdmobAdsManager::ShowAppOpenAdIfAvailable()
     });
     shown->onImpression.addListener(this, [] { Log::info("Recorded ad impression"); });
     shown->onPaid.addListener(this, [](const AdPayment& payment) {
-        Log::info("Received paid event. (currency: " + payment.currency + ", value: " + toText(payment.value));
+        Log::info("Received paid event. (currency: {0}, value: {1}", payment.currency, payment.value);
     });
     Services::ads().show(shown);
 }
