@@ -1,0 +1,72 @@
+// The game from its splash: the home menu, Play, and the first level of the campaign.
+#include "game/GamePlayManager.h"
+#include "game/LevelHandler.h"
+#include "game/level/KillCounter.h"
+#include "platform/services/local/LocalServices.h"
+#include "support/TestUser.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+int positionOf(const List<std::string>& journal, std::string_view wanted)
+{
+    for (int index = 0; index < journal.size(); index++)
+        if (journal[index].find(wanted) != std::string::npos) return index;
+    return -1;
+}
+
+TEST(Campaign, TheSplashLeadsToTheHomeMenuWhosePlayStartsTheFirstLevel)
+{
+    TestWorld world;
+    TestUser user(world);
+    world.loadScene("Splash");
+    ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "MainMenu"; }, 8s));
+    world.run(0.5s);
+
+    user.click("Play");
+    ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "AI to hide and get on vehicles Demo"; }, 5s));
+    world.run(0.5s);
+
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->levelno, 0);
+    ASSERT_TRUE(game->lh);
+    EXPECT_TRUE(game->lh->object()->activeSelf());
+
+    // The first analytics service, then the custom event, then the progression event.
+    const List<std::string>& journal = LocalServices::current().desk.journal();
+    const int first = positionOf(journal, "analytics.event level_started_1");
+    const int custom = positionOf(journal, "progress.event level_started1");
+    const int progression = positionOf(journal, "progress.started levelstart 1");
+    EXPECT_GE(first, 0);
+    EXPECT_LT(first, custom);
+    EXPECT_LT(custom, progression);
+    EXPECT_GE(positionOf(journal, "progress.initialize"), 0);
+}
+
+TEST(Campaign, AStoredLevelThatIsNotThereStartsTheFirstAndKillsBeyondTheTotalWinOnce)
+{
+    TestWorld world;
+    Preferences::setInt("LevelSelected", 40);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.run(0.2s);
+
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->levelno, 0);
+
+    const Ref<KillCounter> counter = game->lh->getComponent<KillCounter>();
+    for (int kill = 0; kill < game->lh->total_enemy + 2; kill++) counter->EnemyKillCounter();
+    world.run(4s);
+
+    EXPECT_TRUE(game->levelWon());
+    EXPECT_EQ(Preferences::getInt("LevelUnlock", 0), 1);
+    int completions = 0;
+    for (const std::string& line : LocalServices::current().desk.journal())
+        if (line.find("progress.completed levelcompleted 1") != std::string::npos) completions++;
+    EXPECT_EQ(completions, 1);
+}
+
+}
+}
