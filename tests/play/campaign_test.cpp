@@ -43,6 +43,11 @@ TEST(Campaign, TheSplashLeadsToTheHomeMenuWhosePlayStartsTheFirstLevel)
     EXPECT_LT(first, custom);
     EXPECT_LT(custom, progression);
     EXPECT_GE(positionOf(journal, "progress.initialize"), 0);
+
+    // Play shows the interstitial loaded since the splash before the level starts, and another is requested.
+    const int shown = positionOf(journal, "ads.show interstitial interstitial-high");
+    EXPECT_GT(shown, positionOf(journal, "ads.load interstitial interstitial-high"));
+    EXPECT_LT(shown, first);
 }
 
 TEST(Campaign, AStoredLevelThatIsNotThereStartsTheFirstAndKillsBeyondTheTotalWinOnce)

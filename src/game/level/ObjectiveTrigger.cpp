@@ -2,6 +2,7 @@
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "ui/map/mapObjectInformation.h"
+#include "vehicles/car/carController.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 
 namespace Torvane {
@@ -16,6 +17,11 @@ void removeMapIcon(const Ref<SceneObject>& object)
 void setKinematic(const Ref<SceneObject>& object, bool kinematic)
 {
     if (const Ref<Rigidbody> body = object->getComponent<Rigidbody>()) body->setKinematic(kinematic);
+}
+
+void setBraking(const LevelHandler& level, bool braking)
+{
+    if (const Ref<carController> car = level.vhm->getComponent<carController>()) car->braking = braking;
 }
 
 void enableCarSphere(const LevelHandler& level, bool enabled)
@@ -46,6 +52,7 @@ void ObjectiveTrigger::onTriggerEnter(Ref<Collider> other)
     }
     if (other->hasTag("carandshooting")) {
         // The car's driving model holds its brakes until the reset.
+        setBraking(*game->lh, true);
         setKinematic(game->lh->vhm->object(), true);
         reached->setActive(false);
         game->lh->vhm->activateDevice();
@@ -83,7 +90,9 @@ void ObjectiveTrigger::CallLevelCompleteAfterTime()
 void ObjectiveTrigger::ResetBrake()
 {
     const Ref<GamePlayManager> game = GamePlayManager::Instance;
-    if (game && game->lh && game->lh->vhm) setKinematic(game->lh->vhm->object(), false);
+    if (!game || !game->lh || !game->lh->vhm) return;
+    setBraking(*game->lh, false);
+    setKinematic(game->lh->vhm->object(), false);
 }
 
 }
