@@ -217,8 +217,9 @@ template <class Firearm> void listImpactDecals(Firearm& firearm)
 /// Puts the lock-on marker over a target that a homing weapon has taken.
 void markLockedTarget(playerWeaponsManager& hub, Ref<SceneObject> target, const std::string& iconName);
 
-/// The projectile settings that the light and the attachment firearms copy unconditionally, under the same names.
-template <class Settings> void copyProjectileSettings(const Settings& s, projectileInfo& p)
+/// The flight, impact, explosion, lifetime and sticking settings, which every firearm copies into each shot as they
+/// are.
+template <class Settings> void copyCoreProjectileSettings(const Settings& s, projectileInfo& p)
 {
     p.isHommingProjectile = s.isHommingProjectile;
     p.isSeeker = s.isSeeker;
@@ -267,6 +268,12 @@ template <class Settings> void copyProjectileSettings(const Settings& s, project
     p.ignoreSetProjectilePositionOnImpact = s.ignoreSetProjectilePositionOnImpact;
     p.useGravityOnLaunch = s.useGravityOnLaunch;
     p.useGraivtyOnImpact = s.useGraivtyOnImpact;
+}
+
+/// The projectile settings that the light and the attachment firearms copy unconditionally, under the same names.
+template <class Settings> void copyProjectileSettings(const Settings& s, projectileInfo& p)
+{
+    copyCoreProjectileSettings(s, p);
     p.breakThroughObjects = s.breakThroughObjects;
     p.infiniteNumberOfImpacts = s.infiniteNumberOfImpacts;
     p.numberOfImpacts = s.numberOfImpacts;
