@@ -1,0 +1,28 @@
+#pragma once
+#include "support/TestUser.h"
+
+// A player's way through each level of the campaign, by input alone: no teleport, no kill call, no direct win.
+namespace Torvane::campaign {
+
+/// Plays the level that the gameplay scene has just started, from its start point, until the level reports its
+/// win. Returns whether it did within the route's own time limit; a route that gives up says why with ADD_FAILURE.
+using Route = bool (*)(TestWorld& world, TestUser& user);
+
+bool playLevel01(TestWorld& world, TestUser& user);
+bool playLevel02(TestWorld& world, TestUser& user);
+bool playLevel03(TestWorld& world, TestUser& user);
+bool playLevel04(TestWorld& world, TestUser& user);
+bool playLevel05(TestWorld& world, TestUser& user);
+bool playLevel06(TestWorld& world, TestUser& user);
+bool playLevel07(TestWorld& world, TestUser& user);
+bool playLevel08(TestWorld& world, TestUser& user);
+bool playLevel09(TestWorld& world, TestUser& user);
+bool playLevel10(TestWorld& world, TestUser& user);
+bool playLevel11(TestWorld& world, TestUser& user);
+bool playLevel12(TestWorld& world, TestUser& user);
+
+/// The routes in the campaign's order: routes[0] plays level 1.
+inline constexpr Route routes[] = {playLevel01, playLevel02, playLevel03, playLevel04, playLevel05, playLevel06,
+                                   playLevel07, playLevel08, playLevel09, playLevel10, playLevel11, playLevel12};
+
+}
