@@ -1,0 +1,287 @@
+#include "play/campaign/steps.h"
+
+#include "character/controller/playerController.h"
+#include "core/utilities/TVN_Utils.h"
+#include "damage/health/health.h"
+#include "game/GamePlayManager.h"
+#include "game/LevelHandler.h"
+#include "support/testing.h"
+#include "vehicles/hub/vehicleHUDManager.h"
+
+namespace Torvane::campaign {
+
+namespace {
+
+/// The signed angle, in degrees, from one heading to another about the up axis; positive turns right.
+float headingError(Vec3 from, Vec3 to)
+{
+    const float wanted = Math::atan2(to.x, to.z) * Math::radToDeg;
+    const float current = Math::atan2(from.x, from.z) * Math::radToDeg;
+    float error = wanted - current;
+    while (error > 180) error -= 360;
+    while (error < -180) error += 360;
+    return error;
+}
+
+float pitchOf(Vec3 direction)
+{
+    return Math::asin(Math::clamp(direction.normalized().y, -1.f, 1.f)) * Math::radToDeg;
+}
+
+Vec3 flat(Vec3 value)
+{
+    return {value.x, 0, value.z};
+}
+
+/// The chest of a character, where a shot is sure to land.
+Vec3 chestOf(const Ref<SceneObject>& character)
+{
+    return character->transform()->position() + Vec3(0, 1.25f, 0);
+}
+
+Ref<health> healthOf(const Ref<SceneObject>& object);
+
+/// Whether what lies under the reticle is that character.
+bool clearShot(const Ref<SceneObject>& character)
+{
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return false;
+    RaycastHit hit;
+    if (!Physics::raycast(camera->transform()->position(), camera->transform()->forward(), hit, 80)) return false;
+    return hit.collider->getComponentInParent<health>() == healthOf(character);
+}
+
+Ref<health> healthOf(const Ref<SceneObject>& object)
+{
+    if (!object) return nullptr;
+    if (const Ref<health> own = object->getComponent<health>()) return own;
+    return object->getComponentInChildren<health>();
+}
+
+bool alive(const Ref<SceneObject>& object)
+{
+    const Ref<health> life = healthOf(object);
+    return life && !life->dead;
+}
+
+}
+
+Steps::Steps(TestWorld& world, TestUser& user) : world_(world), user_(user)
+{
+    if (const Ref<SceneObject> found = TVN_Utils::findMainPlayerOnScene())
+        player_ = found->getComponent<playerController>();
+}
+
+Vec3 Steps::position() const
+{
+    return player_ ? player_->playerTransform->position() : Vec3();
+}
+
+bool Steps::dead() const
+{
+    const Ref<health> life = player_ ? player_->getComponent<health>() : nullptr;
+    return life && life->dead;
+}
+
+bool Steps::won()
+{
+    return GamePlayManager::Instance && GamePlayManager::Instance->levelWon();
+}
+
+bool Steps::awaitWin(TestWorld::Seconds limit)
+{
+    const bool winning = world_.runUntil([] { return won(); }, limit);
+    if (!winning) ADD_FAILURE() << "the level did not report its win";
+    return winning;
+}
+
+Ref<SceneObject> Steps::find(std::string_view path) const
+{
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    if (!game || !game->lh) return nullptr;
+    const Ref<Transform> found = game->lh->transform()->find(path);
+    return found ? found->object() : nullptr;
+}
+
+Vec3 Steps::aimOrigin() const
+{
+    const Ref<Camera> camera = Camera::main();
+    return camera ? camera->transform()->position() : position();
+}
+
+void Steps::turnView(Vec3 point, float gain)
+{
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return;
+    const Vec3 forward = camera->transform()->forward();
+    const Vec3 wanted = point - camera->transform()->position();
+    const float yaw = headingError(forward, wanted);
+    const float pitch = pitchOf(wanted) - pitchOf(forward);
+    // A few pixels a degree, capped, so that the camera's smoothing never overshoots.
+    const float maximum = 60;
+    user_.moveMouseBy({Math::clamp(yaw * gain, -maximum, maximum), Math::clamp(pitch * gain, -maximum, maximum)});
+}
+
+bool Steps::lookAt(Vec3 point, float toleranceDegrees, TestWorld::Seconds limit)
+{
+    const double end = Time::realNow() + limit.count();
+    int settled = 0;
+    while (Time::realNow() < end) {
+        const Ref<Camera> camera = Camera::main();
+        if (!camera) return false;
+        const Vec3 forward = camera->transform()->forward();
+        const Vec3 wanted = point - camera->transform()->position();
+        const float yaw = headingError(forward, wanted);
+        const float pitch = pitchOf(wanted) - pitchOf(forward);
+        if (Math::abs(yaw) < toleranceDegrees && Math::abs(pitch) < toleranceDegrees) {
+            if (++settled >= 3) return true;
+            world_.step();
+            continue;
+        }
+        settled = 0;
+        turnView(point, 2);
+    }
+    return false;
+}
+
+bool Steps::walkTo(Vec3 point, float radius, TestWorld::Seconds limit)
+{
+    const double end = Time::realNow() + limit.count();
+    user_.keyDown(KeyCode::W);
+    bool arrived = false;
+    while (Time::realNow() < end && !dead()) {
+        const Vec3 offset = flat(point - position());
+        // A goal wins as soon as it is touched.
+        if (offset.length() < radius || won()) {
+            arrived = true;
+            break;
+        }
+        // Look a little above the ground ahead, so that the view stays level.
+        turnView(position() + offset.normalized() * 10 + Vec3(0, 1.4f, 0), 1.5f);
+    }
+    user_.keyUp(KeyCode::W);
+    if (!arrived) ADD_FAILURE() << "did not reach " << toText(point) << ", stopped at " << toText(position());
+    return arrived;
+}
+
+bool Steps::walkThrough(std::initializer_list<Vec3> points, float radius, TestWorld::Seconds limit)
+{
+    for (const Vec3& point : points)
+        if (!walkTo(point, radius, limit)) return false;
+    return true;
+}
+
+bool Steps::shootDown(const Ref<SceneObject>& character, TestWorld::Seconds limit)
+{
+    if (!alive(character)) return true;
+    if (!drawn_) {
+        user_.press(KeyCode::H);
+        world_.run(1s);
+        drawn_ = true;
+    }
+    const double end = Time::realNow() + limit.count();
+    user_.keyDown(KeyCode::Mouse1);
+    world_.run(0.4s);
+    while (Time::realNow() < end && alive(character) && !dead()) {
+        const bool onTarget = lookAt(chestOf(character), 1.2f, 1s);
+        if (onTarget && !clearShot(character)) {
+            // Something stands between: step towards the target, or aside when already close, and look again.
+            const bool near = Vec3::distance(chestOf(character), position()) < 5;
+            const KeyCode step = near ? (sideStep_ ? KeyCode::D : KeyCode::A) : KeyCode::W;
+            user_.keyDown(step);
+            world_.run(0.4s);
+            user_.keyUp(step);
+            if (near) sideStep_ = !sideStep_;
+            continue;
+        }
+        if (onTarget) {
+            user_.press(KeyCode::Mouse0);
+            world_.run(0.15s);
+        }
+    }
+    user_.keyUp(KeyCode::Mouse1);
+    const bool down = !alive(character);
+    if (!down) ADD_FAILURE() << character->name() << " is still standing" << (dead() ? ": the player died" : "");
+    return down;
+}
+
+bool Steps::shootAll(std::string_view group, TestWorld::Seconds limitEach)
+{
+    const Ref<SceneObject> root = find(group);
+    if (!root) {
+        ADD_FAILURE() << "the level has no " << group;
+        return false;
+    }
+    while (true) {
+        Ref<SceneObject> nearest;
+        float nearestDistance = Math::infinity;
+        for (const Ref<Transform>& child : root->transform()->children()) {
+            const Ref<SceneObject> character = child->object();
+            const Ref<health> life = healthOf(character);
+            if (!life || life->dead) continue;
+            const float distance = Vec3::distance(life->transform()->position(), position());
+            if (distance < nearestDistance) {
+                nearestDistance = distance;
+                nearest = life->object();
+            }
+        }
+        if (!nearest) return true;
+        if (!shootDown(nearest, limitEach)) return false;
+    }
+}
+
+Ref<vehicleHUDManager> Steps::vehicle() const
+{
+    const Ref<SceneObject> current = player_ ? player_->getCurrentVehicle() : nullptr;
+    return current ? current->getComponent<vehicleHUDManager>() : nullptr;
+}
+
+bool Steps::driveTo(Vec3 point, float radius, float topSpeed, bool stop, TestWorld::Seconds limit)
+{
+    const Ref<vehicleHUDManager> hub = vehicle();
+    if (!hub) {
+        ADD_FAILURE() << "the player is not in a vehicle";
+        return false;
+    }
+    const Ref<Rigidbody> body = hub->getComponent<Rigidbody>();
+    const Ref<Transform> car = hub->transform();
+    const double end = Time::realNow() + limit.count();
+    bool arrived = false;
+    KeyCode throttle = KeyCode::None, steering = KeyCode::None;
+    while (Time::realNow() < end && !dead()) {
+        const Vec3 offset = flat(point - car->position());
+        if (offset.length() < radius || won()) {
+            arrived = true;
+            break;
+        }
+        const float speed = body ? flat(body->velocity()).length() : 0;
+        const float error = headingError(car->forward(), offset);
+        // Slow down into sharp turns, so that the tyres keep their grip.
+        const float wantedSpeed = Math::abs(error) > 35 ? Math::min(topSpeed, 6.f) : topSpeed;
+        const KeyCode wantedThrottle =
+            speed < wantedSpeed ? KeyCode::W : (speed > wantedSpeed + 3 ? KeyCode::S : KeyCode::None);
+        const KeyCode wantedSteering = error > 4 ? KeyCode::D : (error < -4 ? KeyCode::A : KeyCode::None);
+        if (wantedThrottle != throttle) {
+            if (throttle != KeyCode::None) user_.keyUp(throttle);
+            if (wantedThrottle != KeyCode::None) user_.keyDown(wantedThrottle);
+            throttle = wantedThrottle;
+        }
+        if (wantedSteering != steering) {
+            if (steering != KeyCode::None) user_.keyUp(steering);
+            if (wantedSteering != KeyCode::None) user_.keyDown(wantedSteering);
+            steering = wantedSteering;
+        }
+        world_.step();
+    }
+    if (throttle != KeyCode::None) user_.keyUp(throttle);
+    if (steering != KeyCode::None) user_.keyUp(steering);
+    if (stop && arrived) {
+        user_.keyDown(KeyCode::Space);
+        world_.runUntil([&] { return !body || flat(body->velocity()).length() < 0.5f; }, 6s);
+        user_.keyUp(KeyCode::Space);
+    }
+    if (!arrived) ADD_FAILURE() << "did not drive to " << toText(point) << ", stopped at " << toText(car->position());
+    return arrived;
+}
+
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include "play/campaign/routes.h"
+
+namespace Torvane {
+class playerController;
+class vehicleHUDManager;
+}
+
+namespace Torvane::campaign {
+
+/// What a player's hands do on the way through a level: look with the mouse, walk with the keys, aim and shoot,
+/// drive. Each step runs the world until it is done or its time is up, and says whether it got there; none of them
+/// moves anything but by input.
+class Steps {
+public:
+    Steps(TestWorld& world, TestUser& user);
+
+    Ref<playerController> player() const { return player_; }
+    Vec3 position() const;
+    bool dead() const;
+    /// Whether the running level has reported its win.
+    static bool won();
+    /// Runs until the level reports its win.
+    bool awaitWin(TestWorld::Seconds limit = 5s);
+
+    /// The level's own objects, by their path under the level group.
+    Ref<SceneObject> find(std::string_view path) const;
+
+    /// Moves the mouse until the centre of the screen is on that point.
+    bool lookAt(Vec3 point, float toleranceDegrees = 1.5f, TestWorld::Seconds limit = 4s);
+
+    /// Walks there with W held, keeping the view on the way with the mouse. The height is ignored.
+    bool walkTo(Vec3 point, float radius = 0.8f, TestWorld::Seconds limit = 30s);
+    bool walkThrough(std::initializer_list<Vec3> points, float radius = 0.8f, TestWorld::Seconds limit = 30s);
+
+    /// Draws the gun, holds the aim and fires until the character's health is gone.
+    bool shootDown(const Ref<SceneObject>& character, TestWorld::Seconds limit = 25s);
+    /// Shoots every living character under that path, nearest first.
+    bool shootAll(std::string_view group, TestWorld::Seconds limitEach = 25s);
+
+    /// Drives the vehicle that the player sits in to that point: throttle to a top speed, and steering by the
+    /// heading to it. Brakes there when `stop` is set.
+    bool driveTo(Vec3 point, float radius, float topSpeed, bool stop = false, TestWorld::Seconds limit = 40s);
+    Ref<vehicleHUDManager> vehicle() const;
+
+private:
+    Vec3 aimOrigin() const;
+    void turnView(Vec3 point, float gain);
+    void releaseAll();
+
+    TestWorld& world_;
+    TestUser& user_;
+    Ref<playerController> player_;
+    bool drawn_ = false;
+    bool sideStep_ = false;
+};
+
+}
