@@ -1,8 +1,8 @@
 """Holding weapons (for a layer masked to the upper body), and sitting at a vehicle's controls."""
 
 from figure.clip import clip_group, cycle, key, keyed
-from figure.pose import NEUTRAL
-from figure.stances import SEATED, breathing
+from figure.pose import NEUTRAL, Pose
+from figure.stances import SEATED, STAND, breathing
 
 # These bend nothing below the chest, so they face ahead over any gait.
 PISTOL_AIM = NEUTRAL.but(
@@ -49,9 +49,61 @@ def weapon_holds():
         yield keyed(f"{weapon}_fire", key(0, aim, mark="shot"), key(0.05, kicked, ease="burst"), key(0.25, aim))
 
 
+def getting_in(name, across, up, seated, swing):
+    """From standing beside a seat, facing the way that it faces, to sitting on it: the seat is `across` metres to
+    the right and `up` metres higher. `swing` lifts the right foot over a saddle instead of stepping in."""
+    lifted = Pose(right_foot=(0.2, 0.55, -0.25, 40, 10), right_knee=30) if swing else Pose(
+        right_foot=(0.05, 0.25, 0.15, 10, 8), right_knee=10)
+    return keyed(
+        name,
+        key(0, STAND),
+        key(0.3, lifted, hips=(0, -0.1, 0), pelvis=(12,), torso=(18,), look=(10, 20), left_foot=(0.12, 0, 0)),
+        key(0.65, hips=(0, -0.45, -0.1), pelvis=(-5,), torso=(22,), look=(6, 10), move=(across * 0.7, up * 0.8, 0),
+            left_foot=(0.2, -0.3, 0.2, -10, 8), right_foot=seated["right_foot"]),
+        key(1.0, seated, move=(across, up, 0), ease="strike"),
+        key(1.2, seated, move=(across, up, 0)),
+        slides=True)
+
+
+def getting_out(name, across, up, seated, swing):
+    """The way back: from the seat to standing `across` metres to the left of it and `up` metres lower."""
+    lifted = Pose(right_foot=(0.25, 0.55, -0.3, 40, 10), right_knee=30) if swing else Pose(
+        left_foot=(0.15, -0.2, 0.1, 0, 8))
+    return keyed(
+        name,
+        key(0, seated),
+        key(0.35, lifted, hips=(0, -0.5, -0.05), pelvis=(0,), torso=(24,), look=(8, -20),
+            move=(-across * 0.3, -up * 0.1, 0)),
+        key(0.75, hips=(0, -0.15, 0), pelvis=(10,), torso=(12,), look=(4, -10), move=(-across * 0.85, -up, 0),
+            left_foot=(0.12, 0, 0.05), right_foot=(0.12, 0.1, -0.1)),
+        key(1.1, STAND, move=(-across, -up, 0)),
+        slides=True)
+
+
+def jumping_off(name, seated):
+    """Leaping out to the left of a moving vehicle, to land on both feet 1.6 m away."""
+    return keyed(
+        name,
+        key(0, seated),
+        key(0.2, hips=(0, -0.55, 0), pelvis=(10,), torso=(30,), look=(10, -40), move=(-0.3, 0.2, 0)),
+        key(0.45, hips=(0, -0.1, 0), pelvis=(0,), torso=(5,), look=(0, -20), move=(-1.1, 0, 0),
+            left_foot=(0.15, -0.1, 0.1), right_foot=(0.15, 0.1, -0.1), ease="burst"),
+        key(0.65, hips=(0, -0.3, 0), pelvis=(15,), torso=(20,), look=(10,), move=(-1.6, -0.45, 0),
+            left_foot=(0.15, 0, 0.05), right_foot=(0.15, 0, -0.05), ease="strike"),
+        key(1.0, STAND, move=(-1.6, -0.45, 0)),
+        slides=True)
+
+
 @clip_group
 def seats():
     yield held("passenger", DRIVING.but(reach=(0.15, 0.25, 0.2), palm=(-5, -8, 10), grip=0.25))
     for name, pose in (("drive", DRIVING), ("ride", RIDING)):
         yield held(name, pose)
         yield from held(f"{name}_right", STEERING_RIGHT[name]).both_sides()
+    yield getting_in("get_in_car", 0.85, 0.45, DRIVING, swing=False)
+    yield getting_out("get_out_car", 0.85, 0.45, DRIVING, swing=False)
+    yield getting_in("get_on_bike", 0.6, 0.76, RIDING, swing=True)
+    yield getting_out("get_off_bike", 0.6, 0.76, RIDING, swing=True)
+    yield getting_in("climb_into_cockpit", 0.8, 0.72, DRIVING, swing=False)
+    yield getting_out("climb_out_of_cockpit", 0.8, 0.72, DRIVING, swing=False)
+    yield jumping_off("jump_off", DRIVING)

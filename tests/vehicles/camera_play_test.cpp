@@ -22,8 +22,9 @@ TEST(VehicleCameraPlay, TheDriverLooksFromBehindTheCarAndThenFromTheSeat)
 
     hub->currentPassenger = session.player->object();
     hub->activateDevice();
+    // The driver walks to the door and gets in first.
+    ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
     session.world.run(0.8s);
-    ASSERT_TRUE(hub->isBeingDriven);
     EXPECT_TRUE(rig->drivingVehicle);
     EXPECT_EQ(rig->currentStateName, "Third Person");
 

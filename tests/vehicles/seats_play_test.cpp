@@ -20,7 +20,8 @@ TEST(VehicleSeatsPlay, ThePlayerTakesTheDriverSeatAndGetsOffBesideTheCar)
 
     hub->currentPassenger = session.player->object();
     hub->activateDevice();
-    EXPECT_TRUE(hub->isBeingDriven);
+    // The driver walks to the door and gets in first.
+    ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
     EXPECT_TRUE(hub->mainVehicleController->driving);
     EXPECT_TRUE(hub->mainVehicleController->isTurnedOn);  // It starts on getting on.
     ASSERT_EQ(seats->passengerGameObjectList.size(), 1);
@@ -39,9 +40,9 @@ TEST(VehicleSeatsPlay, ThePlayerTakesTheDriverSeatAndGetsOffBesideTheCar)
 
     hub->currentPassenger = session.player->object();
     hub->activateDevice();
+    ASSERT_TRUE(session.world.runUntil([&] { return seats->passengerGameObjectList.empty(); }, 6s));
     EXPECT_FALSE(hub->isBeingDriven);
     EXPECT_FALSE(hub->mainVehicleController->driving);
-    EXPECT_TRUE(seats->passengerGameObjectList.empty());
     EXPECT_FALSE(session.player->transform()->parent() == hub->passengersParent);
     EXPECT_GT(Vec3::distance(session.player->transform()->position(), car->transform()->position()), 1);
     EXPECT_FALSE(hud->vehicleHUD->activeSelf());
@@ -58,7 +59,7 @@ TEST(VehicleSeatsPlay, AWreckThrowsItsDriverOutAndFadesAway)
     session.world.run(0.2s);
     hub->currentPassenger = session.player->object();
     hub->activateDevice();
-    ASSERT_TRUE(hub->isBeingDriven);
+    ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
 
     hub->IKDrivingManager->setEjectPlayerWhenDestroyedState(true);
     hub->destroyVehicle();
@@ -89,12 +90,13 @@ TEST(VehicleSeatsPlay, AHardCollisionThrowsTheDriverOut)
     session.world.run(0.2s);
     hub->currentPassenger = session.player->object();
     hub->activateDevice();
-    ASSERT_TRUE(hub->isBeingDriven);
+    ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
 
+    // The seat has an exit action: the driver leaves through it once the car has stopped.
     hub->launchCharacterOnVehicleCollision(Vec3{0, 1, 1}, 30);
+    ASSERT_TRUE(session.world.runUntil([&] { return hub->IKDrivingManager->passengerGameObjectList.empty(); }, 6s));
     EXPECT_FALSE(hub->isBeingDriven);
     EXPECT_FALSE(hub->mainVehicleController->driving);
-    EXPECT_TRUE(hub->IKDrivingManager->passengerGameObjectList.empty());
     EXPECT_FALSE(session.player->transform()->parent() == hub->passengersParent);
 }
 
