@@ -43,7 +43,10 @@ void ObjectiveTrigger::onTriggerEnter(Ref<Collider> other)
         reached->setActive(false);
         removeMapIcon(reached);
     }
-    if (other->hasTag("incar")) {
+    // Only the player reaching the spot puts it in the car: the car's own trigger touches the spot as well, and
+    // a level without a car of its own has nothing to get into.
+    const bool levelHasAnotherCar = game->lh && game->lh->vhm && game->lh->vhm->object() != object();
+    if (other->hasTag("incar") && levelHasAnotherCar) {
         if (game->lh->arrows) game->lh->arrows->setActive(true);
         enableCarSphere(*game->lh, true);
         reached->setActive(false);
