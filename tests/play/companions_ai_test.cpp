@@ -10,18 +10,7 @@ namespace Torvane {
 
 namespace {
 
-constexpr int guardedYardLot = 9;
-
-class PlayAICharacters : public testing::Test, public PlaySession {
-protected:
-    Ref<findObjectivesSystem> place(std::string_view templatePath, Vec3 lotPosition)
-    {
-        const Ref<Transform> lot = findObject("Lots/Lot 9")->transform();
-        const auto character = world.spawn(templatePath, lot->transformPoint(lotPosition), lot->rotation());
-        world.step();
-        return character->getComponentInChildren<findObjectivesSystem>();
-    }
-};
+class PlayAICharacters : public testing::Test, public PlaySession {};
 
 TEST_F(PlayAICharacters, AFriendTakesThePlayerAsPartnerAndFollows)
 {
@@ -43,9 +32,11 @@ TEST_F(PlayAICharacters, AFriendTakesThePlayerAsPartnerAndFollows)
 
 TEST_F(PlayAICharacters, ACivilianIsNotAnEnemyAndWandersRoundWhereItStands)
 {
-    goTo(guardedYardLot, {-8, 0, 4});
-    const auto civilian = place("ai/civilian", {-8, 0, 9});
+    // On the main street: in the guarded yard the guard's shots would send it running.
+    const auto civilian = world.spawn("ai/civilian", player->transform()->position() + Vec3(0, 0, 5))
+                              ->getComponentInChildren<findObjectivesSystem>();
     ASSERT_TRUE(civilian);
+    world.step();
     const Vec3 start = civilian->transform()->position();
 
     world.run(6s);

@@ -264,6 +264,9 @@ void findObjectivesSystem::closestTarget()
             AINavMeshManager->setTargetType(false, false);
         }
         AINavMeshManager->patrolling = false;
+        // The rounds wait while it fights; otherwise the next waypoint would take the legs off the target.
+        // Resuming releases them.
+        if (AIPatrolManagerLocated) AINavMeshManager->patrollingPaused = true;
         currentEnemyInfoStored = true;
     }
 }

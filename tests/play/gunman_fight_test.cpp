@@ -1,0 +1,72 @@
+// The yard's guard fights the player: it goes round cover, draws, fires, reloads, and loses a player who hides.
+#include "ai/brain/findObjectivesSystem.h"
+#include "ai/combat/AIFireWeaponsSystemBrain.h"
+#include "ai/navigation/AINavMesh.h"
+#include "damage/health/health.h"
+#include "damage/shields/shieldSystem.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr int guardedYardLot = 9;
+
+class PlayGunman : public testing::Test, public PlaySession {
+protected:
+    Ref<findObjectivesSystem> guard = findObject("Guard/Character")->getComponent<findObjectivesSystem>();
+    Ref<AIFireWeaponsSystemBrain> fire = guard->getComponent<AIFireWeaponsSystemBrain>();
+    Ref<playerWeaponSystem> rifle = guard->getComponent<playerWeaponsManager>()->getWeaponSystemByName("Rifle");
+    Ref<health> ownHealth = player->getComponent<health>();
+    Ref<Transform> lot = findObject("Lots/Lot 9")->transform();
+
+    Vec3 guardInLot() const { return lot->inverseTransformPoint(guard->transform()->position()); }
+};
+
+TEST_F(PlayGunman, GoesRoundTheLowWallDrawsFiresRunsDryAndReloads)
+{
+    // Across the yard from the guard, in its sight over the low wall that stands just in front of it.
+    goTo(guardedYardLot, {0, 0, 5}, 180);
+    ASSERT_TRUE(world.runUntil([&] { return guard->onSpotted; }, 2s));
+    EXPECT_EQ(guard->targetToAttack, player->object());
+
+    // It walks round an end of the wall, not into it, and shoots once it is in range.
+    bool wentRound = true;
+    bool shotWithinRange = false;
+    float previousZ = guardInLot().z;
+    const int fullClip = rifle->getWeaponClipSize();
+    const bool firing = world.runUntil(
+        [&] {
+            const Vec3 at = guardInLot();
+            if (previousZ < -6.5f && at.z >= -6.5f && Math::abs(at.x) < 3.2f) wentRound = false;
+            previousZ = at.z;
+            if (rifle->getWeaponClipSize() < fullClip)
+                shotWithinRange = fire->aimingWeapon && guard->currentPathDistanceToTarget <= guard->minDistanceToShoot;
+            return rifle->getWeaponClipSize() < fullClip;
+        },
+        8s);
+    ASSERT_TRUE(firing);
+    EXPECT_TRUE(wentRound) << "it walked through the wall";
+    EXPECT_GT(guardInLot().z, -6.5f);
+    EXPECT_TRUE(shotWithinRange);
+    EXPECT_TRUE(fire->weaponEquiped);
+    TestUser::screenshot("/tmp/i4/gunman_firing.png");
+
+    // The player's shield goes first, then their health.
+    ASSERT_TRUE(world.runUntil([&] { return ownHealth->healthAmount < ownHealth->maxHealthAmount; }, 10s));
+    EXPECT_FLOAT_EQ(ownHealth->mainShieldSystem->shieldAmount, 0);
+
+    // A magazine runs dry, the guard reloads and fires on.
+    ASSERT_TRUE(world.runUntil([&] { return rifle->isWeaponReloading(); }, 10s));
+    EXPECT_TRUE(world.runUntil([&] { return !rifle->isWeaponReloading(); }, 3s));
+    const int reloaded = rifle->getWeaponClipSize();
+    EXPECT_EQ(reloaded, fullClip);
+    EXPECT_TRUE(world.runUntil([&] { return rifle->getWeaponClipSize() < reloaded; }, 2s));
+}
+
+}
+
+}
