@@ -48,6 +48,32 @@ TEST(AssetFiles, ValuesAndListenersAreReadByName)
     EXPECT_EQ(probe->text, "(float 0.5)(text word)(float 7)(1 2)(object Root)");
 }
 
+TEST(AssetFiles, BakeCallsSeeTheirObjectAsItStandsAloneWhateverItsGroup)
+{
+    TestWorld world;
+    Assets::addFile("templates/t/whole.yaml", R"(
+        components: {DataProbe: }
+        children:
+          Part: {components: {DataProbe: }}
+          Spare: {active: false, components: {DataProbe: }}
+        bake: [DataProbe.countParts]
+    )");
+
+    // Under a group that is off, its own parts are still found, and only its own switched-off part is passed over.
+    const Ref<SceneObject> group = world.build(R"(
+        active: false
+        children: {Whole: {extends: t/whole}}
+    )");
+    const Ref<Transform> whole = group->transform()->find("Whole");
+    EXPECT_EQ(whole->getComponent<DataProbe>()->text, "(parts 2)");
+    EXPECT_FALSE(whole->object()->activeInHierarchy());
+    EXPECT_FALSE(whole->find("Part")->object()->activeInHierarchy());
+
+    group->setActive(true);
+    EXPECT_TRUE(whole->find("Part")->object()->activeInHierarchy());
+    EXPECT_FALSE(whole->find("Spare")->object()->activeInHierarchy());
+}
+
 TEST(AssetFiles, ExtendingFragmentsParametersAndBakeCallsCompose)
 {
     TestWorld world;

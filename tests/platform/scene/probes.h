@@ -80,6 +80,7 @@ public:
     void takeBoth(int first, float second) { text += fmt::format("({} {})", first, second); }
     void increase() { ++count; }
     void bake() { text += fmt::format("(baked {} {})", entries.size(), isPlaying() || isCreated()); }
+    void countParts() { text += fmt::format("(parts {})", getComponentsInChildren<DataProbe>().size()); }
 };
 
 }

@@ -3,6 +3,7 @@
 #include "platform/assets/internal/reporting.h"
 #include "platform/assets/loading.h"
 #include "platform/base/Strings.h"
+#include "platform/scene/internal/Runtime.h"
 #include "platform/scene/lifetime.h"
 
 namespace Torvane {
@@ -194,8 +195,10 @@ void TreeBuilder::bake(Ref<SceneObject> object)
     // Taken out, so that an object that a bake call moves further on is not baked again there.
     const auto calls = bakeCalls_.extract(object.id());
     if (!calls) return;
-    for (const YamlNode* call : calls.mapped())
-        reportedAt(*call, [&] { ValueReader(pathsFrom(object)).readListener(*call, {}).notify({}); });
+    runtime().hierarchy.runDetached(*object, [&] {
+        for (const YamlNode* call : calls.mapped())
+            reportedAt(*call, [&] { ValueReader(pathsFrom(object)).readListener(*call, {}).notify({}); });
+    });
 }
 
 }

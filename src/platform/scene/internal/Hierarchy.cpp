@@ -126,6 +126,28 @@ void Hierarchy::refreshActivation(SceneObject& object)
     refreshCollected(first);
 }
 
+void Hierarchy::runDetached(SceneObject& object, const std::function<void()>& work)
+{
+    const auto parentActive = [&] {
+        const Ref<Transform> parent = object.transform_->parent();
+        return !parent || parent->owner_->activeInHierarchy_;
+    };
+    // Outside a construction the flags are live, and changing them would skip the callbacks that they govern.
+    if (!construction_ || parentActive()) return work();
+
+    setActiveFlagsQuietly(object, true);
+    work();
+    // The work may have moved the object, so its place is looked at afresh.
+    if (object.isAlive()) setActiveFlagsQuietly(object, parentActive());
+}
+
+void Hierarchy::setActiveFlagsQuietly(SceneObject& object, bool parentActive)
+{
+    object.activeInHierarchy_ = parentActive && object.activeSelf_;
+    for (const Ref<Transform> child : object.transform_->children())
+        if (child) setActiveFlagsQuietly(*child->owner_, object.activeInHierarchy_);
+}
+
 void Hierarchy::updateActiveFlags(SceneObject& object, bool parentActive)
 {
     const bool active = parentActive && object.activeSelf_;

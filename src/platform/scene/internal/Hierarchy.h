@@ -34,6 +34,11 @@ public:
     /// Passes a change of the object's own flag or of its parent down the tree, with the callbacks that follow.
     void refreshActivation(SceneObject& object);
 
+    /// Runs a design-time operation on an object that is still being built as though the object stood on its own:
+    /// its own flag and its descendants' count, its ancestors' do not. A template thus bakes the same under an
+    /// inactive group as by itself, and its look-ups find its inactive-looking parts.
+    void runDetached(SceneObject& object, const std::function<void()>& work);
+
     void noteNewComponent(Component& component);
     void noteNewRoot(const SceneObject& object);
     void noteRootGone(const SceneObject& object);
@@ -67,6 +72,7 @@ private:
     SceneObject& cloneTree(const SceneObject& original, Ref<Transform> parent, class Copier& copier,
                            CopiedComponents& copied);
     void updateActiveFlags(SceneObject& object, bool parentActive);
+    static void setActiveFlagsQuietly(SceneObject& object, bool parentActive);
     void collectComponents(const SceneObject& object);
     void refreshCollected(size_t first);
     void tearDown(Component& component);

@@ -1,0 +1,50 @@
+#include "character/controller/playerController.h"
+#include "character/ik/IKFootSystem.h"
+#include "character/ik/IKSystem.h"
+#include "support/testing.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+
+namespace Torvane {
+namespace {
+
+// A level keeps its characters switched off until it is chosen: they must come up as whole as those built live,
+// whether the level's file builds them or a template is copied under the switched-off group.
+TEST(CharacterLifecycle, ACharacterMadeUnderAnInactiveGroupIsWholeWhenSwitchedOn)
+{
+    for (const bool copied : {false, true}) {
+        SCOPED_TRACE(copied ? "copied from its template" : "built by the group's file");
+        TestWorld world;
+        world.spawn("city/ground");
+        const Ref<SceneObject> group = world.build(R"(
+            name: Level
+            active: false
+            children:
+              Gunman: {extends: ai/gunman, position: [0, 0, 0]}
+        )");
+        if (copied) {
+            destroyNow(group->transform()->find("Gunman")->object());
+            instantiate(Assets::loadTemplate("ai/gunman"), {.position = Vec3{0, 0, 0}, .parent = group->transform()});
+        }
+        world.run(0.3s);
+
+        group->setActive(true);
+        world.run(2s);
+
+        const Ref<IKFootSystem> feet = group->getComponentInChildren<IKFootSystem>();
+        ASSERT_TRUE(feet);
+        EXPECT_TRUE(feet->hips);
+        for (const auto& leg : feet->legInfoList) EXPECT_TRUE(leg->foot);
+        const Ref<playerWeaponsManager> weapons = group->getComponentInChildren<playerWeaponsManager>();
+        ASSERT_TRUE(weapons);
+        EXPECT_TRUE(weapons->thirdPersonParent);
+
+        // It stands on the ground and its body follows the animation.
+        const Ref<playerController> controller = group->getComponentInChildren<playerController>();
+        ASSERT_TRUE(controller);
+        EXPECT_NEAR(controller->transform()->position().y, 0, 0.2f);
+        EXPECT_NEAR(feet->hips->position().y, 0.98f, 0.25f);
+    }
+}
+
+}
+}
