@@ -67,6 +67,38 @@ TEST_F(PlayGunman, GoesRoundTheLowWallDrawsFiresRunsDryAndReloads)
     EXPECT_TRUE(world.runUntil([&] { return rifle->getWeaponClipSize() < reloaded; }, 2s));
 }
 
+TEST_F(PlayGunman, LosesAPlayerWhoCrouchesInTheTallGrass)
+{
+    // By the grass, in the guard's sight; it spots the player and opens fire.
+    goTo(guardedYardLot, {-8.5f, 0, 3.6f}, 180);
+    ASSERT_TRUE(world.runUntil([&] { return guard->onSpotted; }, 2s));
+    const int fullClip = rifle->getWeaponClipSize();
+    ASSERT_TRUE(world.runUntil([&] { return rifle->getWeaponClipSize() < fullClip; }, 8s));
+
+    // Down, and forward into the grass.
+    user.press(KeyCode::C);
+    user.hold(KeyCode::W, 1.6s);
+    ASSERT_TRUE(player->crouching);
+    EXPECT_FALSE(player->isCharacterVisibleToAI());
+    EXPECT_TRUE(world.runUntil([&] { return !guard->onSpotted; }, 1s));
+    EXPECT_FALSE(guard->enemies.contains(player->object()));
+    TestUser::screenshot("/tmp/i4/hidden_in_grass.png");
+
+    // It does not find the player again while they keep down, and goes back to its rounds.
+    const float healthWhenHidden = ownHealth->healthAmount + ownHealth->getCurrentShieldAmount();
+    bool spottedAgain = false;
+    const bool backOnRounds = world.runUntil(
+        [&] {
+            spottedAgain = spottedAgain || guard->onSpotted;
+            return guard->AINavMeshManager->patrolling;
+        },
+        6s);
+    world.run(2s);
+    EXPECT_TRUE(backOnRounds);
+    EXPECT_FALSE(spottedAgain || guard->onSpotted);
+    EXPECT_GE(ownHealth->healthAmount + ownHealth->getCurrentShieldAmount(), healthWhenHidden);
+}
+
 }
 
 }
