@@ -1,4 +1,6 @@
 // Getting the training ground's player into the base vehicle's driver seat and out again.
+#include "game/GamePlayManager.h"
+#include "game/LevelHandler.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "vehicles/controller/vehicleController.h"
@@ -98,6 +100,32 @@ TEST(VehicleSeatsPlay, AHardCollisionThrowsTheDriverOut)
     EXPECT_FALSE(hub->isBeingDriven);
     EXPECT_FALSE(hub->mainVehicleController->driving);
     EXPECT_FALSE(session.player->transform()->parent() == hub->passengersParent);
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+// A car level's flow seats the player in the level's car before anyone has used it.
+TEST(VehicleSeatsPlay, ACarLevelSeatsItsPlayerInACarThatNobodyHasUsed)
+{
+    PlaySession session;
+    const Vec3 start = session.player->transform()->position();
+    const auto hub = session.world.spawn<vehicleHUDManager>("vehicles/saloon", start + Vec3{3, 0, 0});
+    const auto level = session.world.add<LevelHandler>("Level");
+    level->levelincar = true;
+    level->vhm = hub;
+    const auto game = session.world.add<GamePlayManager>("Campaign");
+    game->lh = level;
+    game->playercontroller = session.player->object();
+    session.world.run(0.2s);
+    ASSERT_FALSE(hub->currentPassenger);
+
+    game->INCar();
+    ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
+    EXPECT_EQ(hub->IKDrivingManager->getcurrentDriver(), session.player->object());
 }
 
 }

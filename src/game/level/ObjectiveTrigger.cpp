@@ -36,6 +36,9 @@ void ObjectiveTrigger::onTriggerEnter(Ref<Collider> other)
     const Ref<GamePlayManager> game = GamePlayManager::Instance;
     if (!game) return;
     const Ref<SceneObject> reached = other->object();
+    // Each of a character's colliders meets a zone in the same step; the first one that reacts switches it off, and
+    // the others must not react again (a second "incar" would take the player straight back out).
+    if (!reached->activeInHierarchy()) return;
 
     if (other->hasTag("bag") || other->hasTag("car")) {
         game->LevelComplete();
@@ -46,7 +49,8 @@ void ObjectiveTrigger::onTriggerEnter(Ref<Collider> other)
     // Only the player reaching the spot puts it in the car: the car's own trigger touches the spot as well, and
     // a level without a car of its own has nothing to get into.
     const bool levelHasAnotherCar = game->lh && game->lh->vhm && game->lh->vhm->object() != object();
-    if (other->hasTag("incar") && levelHasAnotherCar) {
+    const bool isThePlayer = !game->playercontroller || game->playercontroller == object();
+    if (other->hasTag("incar") && levelHasAnotherCar && isThePlayer) {
         if (game->lh->arrows) game->lh->arrows->setActive(true);
         enableCarSphere(*game->lh, true);
         reached->setActive(false);
@@ -77,7 +81,7 @@ void ObjectiveTrigger::onCollisionEnter(const Collision& collision)
 {
     const Ref<SceneObject> hit = collision.object();
     const Ref<GamePlayManager> game = GamePlayManager::Instance;
-    if (!hit || !game || !hit->hasTag("glassbreak")) return;
+    if (!hit || !game || !hit->activeInHierarchy() || !hit->hasTag("glassbreak")) return;
     game->lh->vhm->activateDevice();
     if (hit->transform()->childCount() > 0) hit->transform()->child(0)->object()->setActive(true);
     callAfter(1, "CallLevelCompleteAfterTime");

@@ -58,7 +58,7 @@ void vehicleHUDManager::activateDevice()
 
 void vehicleHUDManager::addOrRemovePassengerToVehicle()
 {
-    if (!IKDrivingManager || !currentPassenger) return;
+    if (!IKDrivingManager) return;
     if (isVehicleFull() && !IKDrivingManager->passengerGameObjectList.contains(currentPassenger)) return;
 
     if (usedByAI && isBeingDriven) {
@@ -74,6 +74,8 @@ void vehicleHUDManager::addOrRemovePassengerToVehicle()
             currentPassenger = game->playercontroller;
             Log::info("{}", currentPassenger->name());
         }
+    // Checked after the car levels' player, whom the level flow seats before anyone has used the car.
+    if (!currentPassenger) return;
 
     const Vec3 nextPlayerPos = IKDrivingManager->getPassengerGetOffPosition(currentPassenger);
     if (nextPlayerPos == noPlaceToGetOff) return;

@@ -250,7 +250,8 @@ bool Steps::driveTo(Vec3 point, float radius, float topSpeed, bool stop, TestWor
     KeyCode throttle = KeyCode::None, steering = KeyCode::None;
     while (Time::realNow() < end && !dead()) {
         const Vec3 offset = flat(point - car->position());
-        if (offset.length() < radius || won()) {
+        // A goal that wins, or a zone that takes the driver out, ends the drive there.
+        if (offset.length() < radius || won() || !vehicle()) {
             arrived = true;
             break;
         }
