@@ -1,5 +1,6 @@
 """The arms seen in first person, one pair for each gun, in the gun's own space: the right hand on the grip at the
-origin, the left on the foregrip, and both forearms running back and down out of the view."""
+origin, the left on the foregrip, and both forearms running back and down out of the view. A pistol of a pair has
+one arm instead, on whichever hand holds it."""
 
 from toolkit.gltf import model
 from toolkit.palette import CHARCOAL, ORANGE, SKIN_TAN, shade
@@ -56,9 +57,27 @@ def arms(gun):
     yield box(0.056, 0.016, 0.05, CHARCOAL, 0.004).at(right_wrist[0] + 0.005, right_wrist[1] - 0.005, right_wrist[2])
 
 
+def one_arm(side):
+    """A single arm for a pistol held alone in that hand, as one of a pair: the other arm's mirror image when left."""
+    wrist = (0.03 * side, -0.055, -0.05)
+    yield hand((0, 0, 0), side)
+    yield forearm(wrist, (0.17 * side, -0.24, -0.46))
+    yield box(0.056, 0.016, 0.05, CHARCOAL, 0.004).at(wrist[0] + 0.005 * side, wrist[1] - 0.005, wrist[2])
+
+
 @model
 def arms_pistol():
     yield from arms("pistol")
+
+
+@model
+def arm_pistol_right():
+    yield from one_arm(1)
+
+
+@model
+def arm_pistol_left():
+    yield from one_arm(-1)
 
 
 @model

@@ -170,8 +170,8 @@ TEST_F(PlayFirearms, InThirdPersonAGunIsDrawnAimedFiredChangedAndHolstered)
     world.run(0.5s);
     EXPECT_FALSE(hub->aimingInThirdPerson);
 
-    user.scroll(-1);
-    ASSERT_TRUE(world.runUntil([&] { return current() == "Second Pistol" && drawn(); }, 4s)) << current();
+    user.scroll(1);
+    ASSERT_TRUE(world.runUntil([&] { return current() == "Rifle" && drawn(); }, 4s)) << current();
     user.press(KeyCode::H);
     ASSERT_TRUE(world.runUntil([&] { return !hub->isUsingWeapons() && settled(); }, 3s));
     EXPECT_TRUE(world.takeFaults().empty());

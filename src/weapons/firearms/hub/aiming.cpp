@@ -74,9 +74,12 @@ void playerWeaponsManager::aimOrDrawWeaponThirdPerson(bool state)
     if (aimModeInputPressed && isUsingFreeFireMode()) disableFreeFireModeState();
 
     if (usingDualWeapon) {
+        // Each weapon of a pair has one hand, which is on its grip before the weapon has come out of the holster; an
+        // aim then would cut the draw short and leave the weapon never drawn, so both must be drawn first.
         if (!currentRightIKWeapon || !currentLeftIkWeapon ||
             !currentRightIKWeapon->isRightWeaponHandOnPositionToAim() ||
-            !currentLeftIkWeapon->isLeftWeaponHandOnPositionToAim())
+            !currentLeftIkWeapon->isLeftWeaponHandOnPositionToAim() || !currentRightIKWeapon->carryingWeapon ||
+            !currentLeftIkWeapon->carryingWeapon)
             return;
     } else if (!currentIKWeapon || !currentIKWeapon->isWeaponHandsOnPositionToAim()) {
         return;

@@ -1,0 +1,195 @@
+// A pistol in each hand, played on the shooting range by keyboard and mouse in both views: the pair is formed by
+// choosing the second pistol, drawn, raised, fired hand by hand, reloaded, holstered and split again.
+#include "damage/health/health.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr int rangeLot = 7;
+
+class PlayDualPistols : public testing::Test, public PlaySession {
+protected:
+    PlayDualPistols()
+    {
+        for (const char* name : {"Near Target", "Middle Target", "Far Target"})
+            findObject(name)->getComponent<health>()->regenerateHealth = false;
+        // Half a metre to the left, so that the over-the-shoulder reticle is on the near target.
+        goTo(rangeLot, {-3.5f, 0, -8});
+    }
+
+    Ref<playerWeaponsManager> hub = player->getComponent<playerWeaponsManager>();
+    Ref<health> nearTarget = findObject("Near Target")->getComponent<health>();
+    playerWeaponSystem& right = *hub->getWeaponSystemByName("Pistol");
+    playerWeaponSystem& left = *hub->getWeaponSystemByName("Second Pistol");
+    IKWeaponSystem& rightGun = *hub->getIKWeaponSystem("Pistol");
+    IKWeaponSystem& leftGun = *hub->getIKWeaponSystem("Second Pistol");
+
+    bool settled() const { return !hub->currentWeaponIsMoving() && !hub->weaponsAreMoving(); }
+    bool pairDrawn() const
+    {
+        return hub->usingDualWeapon && hub->isPlayerCarringWeapon() && settled() && !hub->changingWeapon;
+    }
+    bool nothingDrawn() const { return !hub->isUsingWeapons() && settled() && !hub->changingWeapon; }
+    bool singleDrawn() const
+    {
+        return !hub->usingDualWeapon && hub->isPlayerCarringWeapon() && settled() && !hub->changingWeapon;
+    }
+
+    /// Metres between the gun's own hand and its grip.
+    static float handGap(const IKWeaponSystem& gun)
+    {
+        const IKWeaponsPosition& hand =
+            *gun.thirdPersonWeaponInfo->dualInfo(gun.usingRightHandDualWeapon).holdingHand();
+        return Vec3::distance(hand.handTransform->position(), hand.position->position());
+    }
+
+    /// Degrees between the muzzle's axis and the line from the muzzle to what the camera looks at.
+    float muzzleError(const IKWeaponSystem& gun) const
+    {
+        const Ref<Transform> muzzle = gun.weaponSystemManager->transform()->findDescendant("Muzzle");
+        const Ref<Transform> camera = hub->getMainCameraTransform();
+        const Vec3 aimPoint = camera->position() + camera->forward() * 30;
+        return Vec3::angle(muzzle->forward(), aimPoint - muzzle->position());
+    }
+
+    static void snap(const std::string& name)
+    {
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(std::string(folder) + "/" + name + ".png");
+    }
+
+    bool handsOnTheirGuns() const
+    {
+        return hub->usingDualWeapon && rightGun.isRightWeaponHandOnPositionToAim() &&
+               leftGun.isLeftWeaponHandOnPositionToAim();
+    }
+
+    /// Draws the pistol, then chooses its twin, which makes the pair; by default waits until both are out.
+    void formThePair(bool waitUntilDrawn = true)
+    {
+        user.press(KeyCode::H);
+        ASSERT_TRUE(world.runUntil([&] { return hub->isPlayerCarringWeapon() && settled(); }, 3s));
+        ASSERT_EQ(hub->getCurrentWeaponName(), "Pistol");
+        user.scroll(-1);
+        ASSERT_TRUE(world.runUntil([&] { return waitUntilDrawn ? pairDrawn() : handsOnTheirGuns(); }, 5s))
+            << hub->getCurrentWeaponName();
+        EXPECT_EQ(hub->currentRightWeaponSystem, &right);
+        EXPECT_EQ(hub->currentLeftWeaponSystem, &left);
+    }
+
+    void fireWith(KeyCode button, int shots)
+    {
+        for (int shot = 0; shot < shots; ++shot) {
+            user.press(button);
+            world.run(0.35s);
+        }
+    }
+};
+
+}
+
+TEST_F(PlayDualPistols, InThirdPersonEachHandAimsAndFiresItsOwnPistol)
+{
+    ASSERT_FALSE(hub->firstPersonActive);
+    // The shoot button is held as soon as the hands reach the guns, which are still coming out of their holsters:
+    // the guns rise once they are out, and stay drawn.
+    formThePair(false);
+    user.keyDown(KeyCode::Mouse0);
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    EXPECT_TRUE(rightGun.carryingWeapon && leftGun.carryingWeapon);
+    EXPECT_TRUE(rightGun.aiming && leftGun.aiming);
+    world.run(0.4s);
+    user.keyUp(KeyCode::Mouse0);
+    world.run(0.3s);
+    ASSERT_TRUE(hub->aimingInThirdPerson);
+    for (IKWeaponSystem* gun : {&rightGun, &leftGun}) {
+        EXPECT_LT(handGap(*gun), 0.03f) << gun->getWeaponSystemName();
+        EXPECT_LT(muzzleError(*gun), 8.0f) << gun->getWeaponSystemName();
+    }
+
+    const int rightClip = right.getWeaponClipSize();
+    const int leftClip = left.getWeaponClipSize();
+    const int reserve = right.weaponSettings.remainAmmo;
+    // Shots from the hip spread a little, so each hand's volley is judged by what it hits on the reticle's target.
+    const float before = nearTarget->healthAmount;
+    fireWith(KeyCode::Mouse0, 3);
+    snap("dual_pistols_third_person");
+    const float afterRight = nearTarget->healthAmount;
+    fireWith(KeyCode::Mouse1, 3);
+    EXPECT_EQ(right.getWeaponClipSize(), rightClip - 3);
+    EXPECT_EQ(left.getWeaponClipSize(), leftClip - 3);
+    EXPECT_LT(afterRight, before);
+    EXPECT_LT(nearTarget->healthAmount, afterRight);
+    EXPECT_EQ(hub->currentRightWeaponAmmoText->text(), right.getCurrentAmmoText());
+    EXPECT_EQ(hub->currentLeftWeaponAmmoText->text(), left.getCurrentAmmoText());
+
+    // A reload fills both from their own reserves.
+    const int rightShort = right.weaponSettings.ammoPerClip - right.getWeaponClipSize();
+    user.press(KeyCode::R);
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            return !right.reloading && !left.reloading && right.getWeaponClipSize() == 12 &&
+                   left.getWeaponClipSize() == 12;
+        },
+        5s));
+    EXPECT_EQ(right.weaponSettings.remainAmmo, reserve - rightShort);
+
+    // Holstered, both go away; drawn again, both come back.
+    ASSERT_TRUE(world.runUntil([&] { return !hub->aimingInThirdPerson && settled(); }, 3s));
+    user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil([&] { return nothingDrawn(); }, 4s));
+    EXPECT_FALSE(right.carryingWeapon() || left.carryingWeapon());
+    user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil([&] { return pairDrawn(); }, 5s));
+    ASSERT_TRUE(world.runUntil([&] { return handsOnTheirGuns(); }, 2s));
+
+    // Split, the right pistol stays drawn alone and aims with the aim button again.
+    user.press(KeyCode::LeftAlt);
+    ASSERT_TRUE(world.runUntil([&] { return singleDrawn(); }, 5s));
+    EXPECT_EQ(hub->getCurrentWeaponName(), "Pistol");
+    EXPECT_FALSE(left.carryingWeapon());
+    ASSERT_TRUE(world.runUntil([&] { return hub->currentIKWeapon->isWeaponHandsOnPositionToAim(); }, 2s));
+    user.keyDown(KeyCode::Mouse1);
+    EXPECT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    user.keyUp(KeyCode::Mouse1);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(PlayDualPistols, InFirstPersonEachHandFiresItsOwnPistol)
+{
+    goTo(rangeLot, {-3, 0, -8});
+    user.press(KeyCode::V);
+    world.run(0.8s);
+    ASSERT_TRUE(hub->firstPersonActive);
+    formThePair();
+
+    const float before = nearTarget->healthAmount;
+    fireWith(KeyCode::Mouse0, 2);
+    fireWith(KeyCode::Mouse1, 1);
+    EXPECT_EQ(right.getWeaponClipSize(), right.weaponSettings.ammoPerClip - 2);
+    EXPECT_EQ(left.getWeaponClipSize(), left.weaponSettings.ammoPerClip - 1);
+    EXPECT_LT(nearTarget->healthAmount, before);
+    snap("dual_pistols_first_person");
+
+    user.press(KeyCode::R);
+    ASSERT_TRUE(world.runUntil(
+        [&] { return right.getWeaponClipSize() == 12 && left.getWeaponClipSize() == 12 && !right.reloading; }, 5s));
+
+    user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil([&] { return nothingDrawn(); }, 4s));
+    user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil([&] { return pairDrawn(); }, 5s));
+
+    user.press(KeyCode::LeftAlt);
+    ASSERT_TRUE(world.runUntil([&] { return singleDrawn(); }, 5s));
+    EXPECT_EQ(hub->getCurrentWeaponName(), "Pistol");
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}

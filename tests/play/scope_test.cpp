@@ -1,0 +1,82 @@
+// Looking through a scope in first person, played by keyboard and mouse: the scope's picture alone fills the screen,
+// with nothing of the gun drawn over it, and the gun comes back when the aim is let go.
+#include "camera/rig/playerCamera.h"
+#include "platform/rendering/Camera.h"
+#include "platform/rendering/Renderer.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/firing/simpleSniperSightSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr int rangeLot = 7;
+
+class PlayScope : public testing::Test, public PlaySession {
+protected:
+    PlayScope()
+    {
+        goTo(rangeLot, {-3, 0, -8});
+        user.press(KeyCode::V);
+        world.run(0.8s);
+    }
+
+    Ref<playerWeaponsManager> hub = player->getComponent<playerWeaponsManager>();
+    Ref<simpleSniperSightSystem> sight = player->getComponent<simpleSniperSightSystem>();
+
+    bool drawn() const { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }
+
+    /// The parts of that gun that some camera now draws.
+    int partsDrawn(std::string_view name) const
+    {
+        const Ref<playerWeaponSystem> gun = hub->getWeaponSystemByName(name);
+        int drawnParts = 0;
+        for (const Ref<Camera>& camera : findAllInScene<Camera>()) {
+            if (!camera->isActiveAndEnabled() || camera->targetTexture) continue;
+            for (const Ref<Renderer>& part : gun->getComponentsInChildren<Renderer>())
+                drawnParts += part->isActiveAndEnabled() && camera->sees(part->object()->layer());
+        }
+        return drawnParts;
+    }
+
+    static void snap(const std::string& name)
+    {
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(std::string(folder) + "/" + name + ".png");
+    }
+};
+
+}
+
+TEST_F(PlayScope, TheSniperScopeShowsItsViewAloneAndGivesTheGunBack)
+{
+    ASSERT_TRUE(hub->firstPersonActive);
+    user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil([&] { return drawn(); }, 3s));
+    for (const char* next : {"Rifle", "Shotgun", "Sniper Rifle"}) {
+        user.scroll(1);
+        ASSERT_TRUE(world.runUntil([&] { return hub->getCurrentWeaponName() == next && drawn(); }, 4s));
+    }
+    EXPECT_GT(partsDrawn("Sniper Rifle"), 0);
+
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return sight->sniperSightActive; }, 2s));
+    world.run(0.6s);
+    EXPECT_TRUE(sight->sniperSightPanelObject->activeInHierarchy());
+    EXPECT_EQ(hub->playerCameraManager->getCurrentStateName(), "Sniper Camera View First Person");
+    EXPECT_NEAR(hub->playerCameraManager->getMainCameraCurrentFov(), sight->newCameraFovValue, 0.5f);
+    EXPECT_EQ(partsDrawn("Sniper Rifle"), 0);
+    snap("scope_first_person");
+
+    user.keyUp(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return !sight->sniperSightActive; }, 2s));
+    world.run(0.6s);
+    EXPECT_FALSE(sight->sniperSightPanelObject->activeInHierarchy());
+    EXPECT_GT(partsDrawn("Sniper Rifle"), 0);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
