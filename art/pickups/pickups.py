@@ -133,3 +133,15 @@ def envelope(c):
 @icon
 def treasure(c):
     c.box(12, 44, 88, 86, 4).box(12, 18, 88, 40, 8).cut.box(44, 36, 56, 54, 2)
+
+
+@model
+def holdall():
+    """A canvas holdall of stolen money, 60 cm long, lying on its side with its handles up."""
+    yield cylinder(0.16, 0.6, P.NAVY, sides=14, bevel=0.03).at(y=-0.3).turned(z=90).at(y=0.16)
+    yield cylinder(0.165, 0.04, P.CHARCOAL, sides=14).at(y=-0.02).turned(z=90).at(y=0.16).row(2, x=0.44)
+    yield box(0.5, 0.02, 0.03, P.SAND).at(y=0.32)
+    for x in (-0.1, 0.1):
+        yield rod((x, 0.31, -0.05), (x, 0.42, 0), 0.012, P.CHARCOAL)
+        yield rod((x, 0.42, 0), (x, 0.31, 0.05), 0.012, P.CHARCOAL)
+    yield box(0.12, 0.07, 0.01, P.WHITE).at(x=0.16, y=0.2, z=0.16)

@@ -1,0 +1,59 @@
+#pragma once
+#include "support/TestUser.h"
+
+#include <set>
+
+// How a player finds the way in the campaign's city: by looking where to go and pressing the movement keys.
+namespace Torvane::campaign {
+
+/// The keys of a player's fingers on the keyboard: each goes down or up only when that changes.
+class Keys {
+public:
+    explicit Keys(TestUser& user) : user_(user) {}
+    ~Keys() { releaseAll(); }
+
+    void set(KeyCode key, bool down);
+    void releaseAll();
+    bool held(KeyCode key) const { return held_.contains(key); }
+
+private:
+    TestUser& user_;
+    std::set<KeyCode> held_;
+};
+
+/// The player's character in the running gameplay scene.
+Ref<Transform> playerBody();
+
+/// Degrees from the main camera's view to the point, about the vertical, positive to the right.
+float viewAngleTo(Vec3 point);
+
+/// Turns the view towards the point with the mouse, a little each frame, until it is within `within` degrees.
+bool lookAt(TestWorld& world, TestUser& user, Vec3 point, float within = 3, TestWorld::Seconds limit = 3s);
+
+/// One frame of walking towards the point: the keys follow the way in the view, and the view turns to the way.
+void walkStep(TestWorld& world, TestUser& user, Keys& keys, Vec3 point);
+
+struct Walk {
+    float within = 0.8f;  ///< Metres from the point that count as there.
+    TestWorld::Seconds limit = 30s;
+    bool crouch = false;  ///< Sneaks, toggling crouch with C on the way and back after.
+    /// Checked every frame; the walk gives up when it says so.
+    std::function<bool()> stopWhen;
+};
+
+/// Walks the player to each point in turn, looking where it goes. False, with a failure, when it did not get there.
+bool walkThrough(TestWorld& world, TestUser& user, std::initializer_list<Vec3> points, const Walk& walk = {});
+
+struct Drive {
+    float within = 4;  ///< Metres from a point that count as passing it.
+    float speed = 9;  ///< Metres a second, not to be passed.
+    TestWorld::Seconds limit = 60s;
+    std::function<bool()> stopWhen;
+};
+
+/// Drives the car the player sits in through each point in turn, steering with A and D, with W for throttle and S to
+/// brake. False, with a failure, when it did not get there.
+bool driveThrough(TestWorld& world, TestUser& user, Ref<Transform> car, std::initializer_list<Vec3> points,
+                  const Drive& drive = {});
+
+}
