@@ -1,5 +1,3 @@
-#include "ai/brain/findObjectivesSystem.h"
-#include "ai/combat/AICloseCombatSystemBrain.h"
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
@@ -15,12 +13,13 @@ namespace {
 Ref<health> nearestStanding(const Ref<SceneObject>& level, Vec3 from)
 {
     Ref<health> nearest;
-    for (const char* name : {"Raiders/Raider 1/Character", "Raiders/Raider 2/Character"}) {
+    for (const char* name :
+         {"Raiders/Raider 1/Character", "Raiders/Raider 2/Character", "Raiders/Raider 3/Character"}) {
         const Ref<Transform> raider = level->transform()->find(name);
         const Ref<health> body = raider ? raider->object()->getComponent<health>() : nullptr;
         if (!body || body->dead) continue;
-        if (!nearest || Vec3::distance(raider->position(), from) <
-                            Vec3::distance(nearest->transform()->position(), from))
+        if (!nearest ||
+            Vec3::distance(raider->position(), from) < Vec3::distance(nearest->transform()->position(), from))
             nearest = body;
     }
     return nearest;
@@ -54,20 +53,9 @@ bool playLevel02(TestWorld& world, TestUser& user)
             continue;
         }
         const Vec3 at = raider->transform()->position();
-        if (Time::frameCount() % 60 == 0)
-            fprintf(stderr, "DBG t=%.1f player=%s raider=%s hp=%.0f own=%.0f view=%.1f\n", Time::unscaledNow() - start,
-                    toText(player->position()).c_str(), toText(at).c_str(), raider->healthAmount, own->healthAmount,
-                    viewAngleTo(at));
-        if (Time::frameCount() % 60 == 0) {
-            const auto brain = raider->object()->getComponent<findObjectivesSystem>();
-            const auto cc = raider->object()->getComponent<AICloseCombatSystemBrain>();
-            fprintf(stderr, "BRAIN bcan=%d vis=%d ang=%.0f spotted=%d target=%s attack=%d ccActive=%d canUse=%d inside=%d paused=%d wait=%d\n",
-                    brain->canUseAttackActive, brain->canAttackOnMinimumAngle, brain->currentAngleWithTarget, brain->onSpotted, brain->targetToAttack ? brain->targetToAttack->name().c_str() : "-",
-                    (int)brain->attackType, cc->closeCombatSystemActive, cc->canUseAttackActive,
-                    cc->insideMinDistanceToAttack, cc->AIPaused, cc->waitToActivateAttackActive);
-        }
         // A step towards him turns the body to face him; a blow goes where the body faces.
-        const float facing = Vec3::signedAngle(player->forward().withY(0), (at - player->position()).withY(0), Vec3::up);
+        const float facing =
+            Vec3::signedAngle(player->forward().withY(0), (at - player->position()).withY(0), Vec3::up);
         if (Vec3::distance(at, player->position()) > 1.4f) {
             walkStep(world, user, keys, at);
             continue;
@@ -83,9 +71,6 @@ bool playLevel02(TestWorld& world, TestUser& user)
             continue;
         }
         user.press(KeyCode::Mouse0);
-        fprintf(stderr, "PUNCH t=%.1f d=%.2f hp=%.0f own=%.0f face=%.1f\n", Time::unscaledNow() - start,
-                Vec3::distance(at, player->position()), raider->healthAmount, own->healthAmount,
-                Vec3::signedAngle(player->forward(), at - player->position(), Vec3::up));
         world.run(0.3s);
     }
     keys.releaseAll();

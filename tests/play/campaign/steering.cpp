@@ -2,6 +2,7 @@
 
 #include "game/GamePlayManager.h"
 #include "support/testing.h"
+#include "vehicles/hub/vehicleHUDManager.h"
 
 namespace Torvane::campaign {
 
@@ -111,8 +112,10 @@ bool walkThrough(TestWorld& world, TestUser& user, std::initializer_list<Vec3> p
     const float start = Time::unscaledNow();
     bool arrived = true;
     for (const Vec3 point : points) {
+        if (walk.stopWhen && walk.stopWhen()) break;
         while (flatDistance(body->position(), point) > walk.within) {
-            if (timedOut(start, walk.limit) || (walk.stopWhen && walk.stopWhen())) {
+            if (walk.stopWhen && walk.stopWhen()) break;
+            if (timedOut(start, walk.limit)) {
                 arrived = false;
                 break;
             }
@@ -129,6 +132,22 @@ bool walkThrough(TestWorld& world, TestUser& user, std::initializer_list<Vec3> p
     return arrived;
 }
 
+bool getIn(TestWorld& world, TestUser& user, Ref<vehicleHUDManager> vehicle)
+{
+    const Ref<Transform> door = vehicle ? vehicle->transform()->find("Seat Actions/Driver Get In") : nullptr;
+    if (!door) {
+        ADD_FAILURE() << "there is no driver's door to get in by";
+        return false;
+    }
+    const Vec3 outside = door->position() - vehicle->transform()->right() * 0.8f;
+    if (!walkThrough(world, user, {outside}, {.within = 0.4f, .limit = 20s})) return false;
+    lookAt(world, user, vehicle->transform()->position(), 5);
+    user.press(KeyCode::E);
+    if (world.runUntil([&] { return vehicle->isBeingDriven; }, 6s)) return true;
+    ADD_FAILURE() << "the player did not get into the " << vehicle->object()->name();
+    return false;
+}
+
 bool driveThrough(TestWorld& world, TestUser& user, Ref<Transform> car, std::initializer_list<Vec3> points,
                   const Drive& drive)
 {
@@ -139,15 +158,28 @@ bool driveThrough(TestWorld& world, TestUser& user, Ref<Transform> car, std::ini
     }
     Keys keys(user);
     const float start = Time::unscaledNow();
+    float stuckFor = 0;
     bool arrived = true;
     for (const Vec3 point : points) {
-        while (flatDistance(car->position(), point) > drive.within) {
-            if (!car || timedOut(start, drive.limit) || (drive.stopWhen && drive.stopWhen())) {
+        if (drive.stopWhen && drive.stopWhen()) break;
+        while (car && flatDistance(car->position(), point) > drive.within) {
+            if (drive.stopWhen && drive.stopWhen()) break;
+            if (timedOut(start, drive.limit)) {
                 arrived = false;
                 break;
             }
             const float off = headingTo(car->forward(), car->position(), point);
             const float speed = Vec3::dot(body->velocity(), car->forward());
+            // Stuck against something: back off with the wheel turned the other way, as a driver would.
+            stuckFor = Math::abs(speed) < 0.5f && keys.held(KeyCode::W) ? stuckFor + Time::unscaledDelta() : 0;
+            if (stuckFor > 1.5f) {
+                keys.releaseAll();
+                keys.set(off > 0 ? KeyCode::A : KeyCode::D, true);
+                user.hold(KeyCode::S, 1.2s);
+                keys.releaseAll();
+                stuckFor = 0;
+                continue;
+            }
             // Slower into a sharp turn, as a driver would.
             const float wanted = drive.speed * Math::clamp(1 - Math::abs(off) / 100, 0.35f, 1.f);
             keys.set(KeyCode::D, off > steerDeadZone);

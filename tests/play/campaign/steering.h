@@ -4,6 +4,10 @@
 #include <set>
 
 // How a player finds the way in the campaign's city: by looking where to go and pressing the movement keys.
+namespace Torvane {
+class vehicleHUDManager;
+}
+
 namespace Torvane::campaign {
 
 /// The keys of a player's fingers on the keyboard: each goes down or up only when that changes.
@@ -37,17 +41,21 @@ struct Walk {
     float within = 0.8f;  ///< Metres from the point that count as there.
     TestWorld::Seconds limit = 30s;
     bool crouch = false;  ///< Sneaks, toggling crouch with C on the way and back after.
-    /// Checked every frame; the walk gives up when it says so.
+    /// Checked every frame; the walk ends there when it says so, as if arrived.
     std::function<bool()> stopWhen;
 };
 
 /// Walks the player to each point in turn, looking where it goes. False, with a failure, when it did not get there.
 bool walkThrough(TestWorld& world, TestUser& user, std::initializer_list<Vec3> points, const Walk& walk = {});
 
+/// Walks to the driver's door of the vehicle, looks at it and presses "Use"; true once the player drives it.
+bool getIn(TestWorld& world, TestUser& user, Ref<vehicleHUDManager> vehicle);
+
 struct Drive {
     float within = 4;  ///< Metres from a point that count as passing it.
     float speed = 9;  ///< Metres a second, not to be passed.
     TestWorld::Seconds limit = 60s;
+    /// Checked every frame; the drive ends there when it says so, as if arrived.
     std::function<bool()> stopWhen;
 };
 
