@@ -258,9 +258,11 @@ bool Steps::driveTo(Vec3 point, float radius, float topSpeed, bool stop, TestWor
         const float speed = body ? flat(body->velocity()).length() : 0;
         const float error = headingError(car->forward(), offset);
         // Slow down into sharp turns, so that the tyres keep their grip.
-        const float wantedSpeed = Math::abs(error) > 35 ? Math::min(topSpeed, 6.f) : topSpeed;
+        // and come up to the point no faster than can turn for the next one.
+        float wantedSpeed = Math::min(topSpeed, 4 + offset.length() * 0.5f);
+        if (Math::abs(error) > 35) wantedSpeed = Math::min(wantedSpeed, 3.f);
         const KeyCode wantedThrottle =
-            speed < wantedSpeed ? KeyCode::W : (speed > wantedSpeed + 3 ? KeyCode::S : KeyCode::None);
+            speed < wantedSpeed ? KeyCode::W : (speed > wantedSpeed + 2 ? KeyCode::Space : KeyCode::None);
         const KeyCode wantedSteering = error > 4 ? KeyCode::D : (error < -4 ? KeyCode::A : KeyCode::None);
         if (wantedThrottle != throttle) {
             if (throttle != KeyCode::None) user_.keyUp(throttle);
@@ -273,6 +275,9 @@ bool Steps::driveTo(Vec3 point, float radius, float topSpeed, bool stop, TestWor
             steering = wantedSteering;
         }
         world_.step();
+        if (std::getenv("ROUTE_DEBUG") && Time::frameCount() % 15 == 0)
+            std::printf("car %s speed %.1f error %.0f up %.2f\n", toText(car->position()).c_str(), speed, error,
+                        car->up().y);
     }
     if (throttle != KeyCode::None) user_.keyUp(throttle);
     if (steering != KeyCode::None) user_.keyUp(steering);
