@@ -220,7 +220,8 @@ void inventoryQuickAccessSlotsSystem::checkQuickAccessSlotToSelectByName(std::st
 
 void inventoryQuickAccessSlotsSystem::selectQuickAccessSlotByPressingSlot(Ref<SceneObject> buttonToCheck)
 {
-    if (!canUseInput() || !canSelectSlot() || inventoryOpened) return;
+    // A press that names no slot must not match the slots that have no widget.
+    if (!buttonToCheck || !canUseInput() || !canSelectSlot() || inventoryOpened) return;
     for (int i = 0; i < currentQuickAccessList.size(); i++)
         if (currentQuickAccessList[i]->slot == buttonToCheck) checkQuickAccessSlotToSelect(i);
 }

@@ -1,0 +1,52 @@
+#include "game/level/TutorialInput.h"
+
+#include "game/GamePlayManager.h"
+#include "input/player/playerInputManager.h"
+#include "input/touch/tutorialSteps.h"
+#include "inventory/manager/inventoryManager.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr int weaponStep = 1;
+constexpr int numberKeys = 10;
+
+}
+
+bool TutorialInput::usingTouch() const
+{
+    return !playerInput || playerInput->isUsingTouchControls();
+}
+
+void TutorialInput::onUpdate()
+{
+    if (usingTouch() || Preferences::getInt("tutorial", 0) != 0) return;
+
+    if (playerInput->getPlayerRawMovementAxis().length() >= moveThreshold) TutorialSteps::stickDragged();
+    if (playerInput->checkNumberInput(numberKeys) >= 0) WeaponPressed();
+}
+
+void TutorialInput::WeaponPressed()
+{
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    if (usingTouch() || !game || game->tutorialCount != weaponStep || !game->inventorymanager) return;
+
+    // The slot that the level starts with, if the scene names one; the press itself is what the step waits for.
+    Ref<SceneObject> slot;
+    if (game->weaponcontent && game->weaponcontent->transform()->childCount() > 1)
+        slot = game->weaponcontent->transform()->child(1)->object();
+    game->inventorymanager->selectWeaponByPressingSlotWeapon(slot);
+}
+
+void TutorialInput::AimPressed()
+{
+    if (!usingTouch()) TutorialSteps::buttonPressed("Aim");
+}
+
+void TutorialInput::ShootPressed()
+{
+    if (!usingTouch()) TutorialSteps::buttonPressed("Shoot");
+}
+
+}

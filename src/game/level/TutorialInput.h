@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+class playerInputManager;
+
+/// Teaches the first-play tutorial to a player on the keyboard or a gamepad. The tutorial's steps move on through the
+/// touch controls' hooks; this gives them the same calls from the other devices: moving the character stands for the
+/// stick's drag, and the player's own "Draw Weapon", "Next Weapon", number, "Aim" and "Shoot" actions, wired to the
+/// operations below, stand for the slot and the on-screen buttons. While touch controls are in use it stays out of
+/// the way, so that no step is taken twice.
+class TutorialInput : public Component {
+public:
+    // Settings
+    Ref<playerInputManager> playerInput;
+    float moveThreshold = 0.2f;  ///< How far the movement axis must go, from 0 to 1, to count as a drag.
+
+    /// A weapon chosen by its key, its number or the gamepad, as a press on its slot would.
+    void WeaponPressed();
+    void AimPressed();
+    void ShootPressed();
+
+protected:
+    void onUpdate() override;
+
+private:
+    bool usingTouch() const;
+};
+
+}

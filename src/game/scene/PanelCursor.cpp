@@ -1,0 +1,56 @@
+#include "game/scene/PanelCursor.h"
+
+#include "character/playerComponentsManager.h"
+#include "core/utilities/TVN_Utils.h"
+#include "ui/menus/menuPause.h"
+
+namespace Torvane {
+
+void PanelCursor::onEnable()
+{
+    // Held from the next update on: by then the player's menus have started, and set the cursor up for play.
+    waiting = true;
+}
+
+void PanelCursor::onUpdate()
+{
+    if (waiting) hold();
+}
+
+void PanelCursor::hold()
+{
+    if (!pauseManager)
+        if (const Ref<SceneObject> player = TVN_Utils::findMainPlayerOnScene())
+            if (const Ref<playerComponentsManager> parts = player->getComponent<playerComponentsManager>())
+                pauseManager = parts->mainPauseManager;
+    if (!pauseManager || !pauseManager->isActiveAndEnabled()) return;
+
+    waiting = false;
+    if (!anotherHolds(*this)) {
+        pauseManager->enableOrDisablePlayerMenu(true, true, true);
+        // A click in play hides the cursor again, and the panel's buttons would never get theirs.
+        pauseManager->setIgnoreHideCursorOnClickActiveState(true);
+    }
+    holding = true;
+}
+
+void PanelCursor::onDisable()
+{
+    waiting = false;
+    if (!std::exchange(holding, false)) return;
+    // While the scene is taken down the player may already be gone.
+    if (anotherHolds(*this) || !pauseManager || !pauseManager->isActiveAndEnabled()) return;
+    pauseManager->setIgnoreHideCursorOnClickActiveState(false);
+    pauseManager->enableOrDisablePlayerMenu(false, true, true);
+    // Play turns the view with the mouse, which needs the cursor held in the window.
+    if (!Application::isPhone()) menuPause::setCursorLockState(true);
+}
+
+bool PanelCursor::anotherHolds(const PanelCursor& closing)
+{
+    for (const Ref<PanelCursor>& panel : findAllInScene<PanelCursor>())
+        if (panel != &closing && panel->holding) return true;
+    return false;
+}
+
+}

@@ -1,0 +1,36 @@
+// Each level of the campaign, started by itself from a stored choice and played by its route.
+#include "game/GamePlayManager.h"
+#include "play/campaign/routes.h"
+#include "support/testing.h"
+
+namespace Torvane::campaign {
+namespace {
+
+class CampaignLevel : public testing::TestWithParam<int> {};
+
+TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
+{
+    const int index = GetParam();
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("LevelSelected", index);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_TRUE(game);
+    ASSERT_EQ(game->levelno, index) << "the scene has only " << game->levelCount() << " levels";
+
+    EXPECT_TRUE(routes[index](world, user));
+    EXPECT_TRUE(game->levelWon());
+    world.run(3s);
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(fmt::format("{}/level_{:02}_won.png", folder, index + 1));
+    EXPECT_EQ(Preferences::getInt("LevelUnlock", 0), index + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevel, testing::Range(0, 12), [](const testing::TestParamInfo<int>& info) {
+    return fmt::format("Level{:02}", info.param + 1);
+});
+
+}
+}
