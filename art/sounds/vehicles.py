@@ -1,6 +1,6 @@
 """Engines, tyres, horns and crashes. The loops last whole seconds of whole cycles, so they repeat without a seam."""
 
-from toolkit.synth import SAW, band, burst, decay, drive, fade, mix, noise, reverb, sound, thump, tone
+from toolkit.synth import SAW, after, band, burst, decay, drive, fade, mix, noise, reverb, sound, thump, tone
 
 
 def rumble(frequency, seconds=1):
@@ -41,3 +41,11 @@ def car_crash():
 @sound
 def gear_shift():
     return mix(burst(0.05, 800, 5000, seed=2) * 0.5, thump(120, 0.08) * 0.4)
+
+
+@sound
+def diesel_loop():
+    """The off-roader's engine: lower than the saloon's, with the knock of a big diesel."""
+    engine = rumble(40) * 0.6
+    knock = mix(*(after(index / 10, burst(0.03, 60, 400, seed=index)) * 0.25 for index in range(10)))
+    return drive(mix(engine, knock)[: len(engine)], 1.4)

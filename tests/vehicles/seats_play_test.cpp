@@ -1,4 +1,5 @@
 // Getting the training ground's player into the base vehicle's driver seat and out again.
+#include "character/actions/actionSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "support/PlaySession.h"
@@ -100,6 +101,94 @@ TEST(VehicleSeatsPlay, AHardCollisionThrowsTheDriverOut)
     EXPECT_FALSE(hub->isBeingDriven);
     EXPECT_FALSE(hub->mainVehicleController->driving);
     EXPECT_FALSE(session.player->transform()->parent() == hub->passengersParent);
+}
+
+TEST(VehicleSeatsPlay, AHardCollisionOrAWreckThrowsOutEveryRider)
+{
+    for (const bool wreck : {false, true}) {
+        PlaySession session;
+        const Vec3 start = session.player->transform()->position();
+        const auto car = session.world.spawn("vehicles/base_vehicle", start + Vec3{3, 0, 0});
+        const auto hub = car->getComponent<vehicleHUDManager>();
+        const auto rider =
+            session.world.spawn("ai/friend", start + Vec3{5, 0, -2})->getComponentInChildren<playerController>();
+        ASSERT_TRUE(rider);
+        session.world.run(0.2s);
+
+        for (const auto character : {session.player->object(), rider->object()}) {
+            hub->currentPassenger = character;
+            hub->activateDevice();
+        }
+        ASSERT_EQ(hub->IKDrivingManager->passengerGameObjectList.size(), 2);
+        ASSERT_EQ(hub->IKDrivingManager->getcurrentDriver(), session.player->object());
+
+        if (wreck) {
+            hub->IKDrivingManager->setEjectPlayerWhenDestroyedState(true);
+            hub->destroyVehicle();
+        } else {
+            hub->launchCharacterOnVehicleCollision(Vec3{0, 1, 1}, 30);
+            EXPECT_FALSE(hub->isBeingDriven);
+        }
+        EXPECT_TRUE(hub->IKDrivingManager->passengerGameObjectList.empty());
+        for (const auto character : {session.player, rider}) {
+            EXPECT_FALSE(character->transform()->isChildOf(car->transform())) << character->object()->name() << wreck;
+            EXPECT_FALSE(character->driving) << character->object()->name() << wreck;
+        }
+    }
+}
+
+TEST(VehicleSeatsPlay, AGetOffCancelledByTheCarMovingOffGivesTheDriverItsColliderAndCameraBack)
+{
+    PlaySession session;
+    const Vec3 start = session.player->transform()->position();
+    const auto car = session.world.spawn("vehicles/offroader", start + Vec3{3, 0.1f, 0});
+    const auto hub = car->getComponent<vehicleHUDManager>();
+    const auto seats = car->getComponent<IKDrivingSystem>();
+    const auto exit = session.world
+                          .build(R"(
+extends: actions/custom
+with: {state: Pick Up, duration: 2}
+components:
+  actionSystem:
+    actionInfoList[Pick Up]: {checkIfPlayerOnGround: false}
+)")
+                          ->getComponent<actionSystem>();
+    ASSERT_TRUE(exit);
+    ASSERT_TRUE(exit->getCurrentactionInfo());
+    session.world.run(0.2s);
+    hub->currentPassenger = session.player->object();
+    hub->activateDevice();
+    ASSERT_TRUE(hub->isBeingDriven);
+    session.world.run(0.5s);
+    const auto record = seats->passengerComponentsList[0];
+    ASSERT_TRUE(record->mainCameraTransform);
+    ASSERT_NE(record->mainCameraTransform->parent(), record->originalCameraParentTransform);
+
+    // Getting off plays an exit action, which the car cancels by moving off.
+    auto& seat = *seats->IKVehiclePassengersList[0]->vehicleSeatInfo;
+    seat.useActionSystemToEnterExitSeat = true;
+    seat.actionSystemToExitVehicle = exit;
+    seat.minSpeedToCancelActionEnterExitVehicle = 2;
+    hub->currentPassenger = session.player->object();
+    hub->activateDevice();
+    session.world.run(0.2s);
+    ASSERT_TRUE(seat.enterExitActionInProcess);
+    car->getComponent<Rigidbody>()->setVelocity({0, 0, 6});
+    ASSERT_TRUE(session.world.runUntil([&] { return !seat.enterExitActionInProcess; }, 1s));
+
+    EXPECT_TRUE(session.player->mainCollider->enabled());
+    EXPECT_EQ(record->mainCameraTransform->parent(), record->originalCameraParentTransform);
+    EXPECT_TRUE(seats->passengerGameObjectList.empty());
+    EXPECT_FALSE(hub->isBeingDriven);
+
+    // Nothing is left half done: the player can get in again and drive off.
+    seat.useActionSystemToEnterExitSeat = false;
+    car->getComponent<Rigidbody>()->setVelocity(Vec3::zero);
+    session.world.run(1s);
+    hub->currentPassenger = session.player->object();
+    hub->activateDevice();
+    EXPECT_TRUE(hub->isBeingDriven);
+    EXPECT_EQ(seats->getcurrentDriver(), session.player->object());
 }
 
 }

@@ -533,7 +533,8 @@ void vehicleWeaponSystem::shootRaycast(Ref<Transform> muzzle, Vec3 spread)
 bool vehicleWeaponSystem::belongsToVehicle(Ref<Collider> collider) const
 {
     if (!collider) return false;
-    if (hudManager) return hudManager->checkIfDetectSurfaceBelongToVehicle(collider);
+    if (hudManager && hudManager->checkIfDetectSurfaceBelongToVehicle(collider)) return true;
+    // The hub lists only solid parts; the vehicle's own triggers, such as the one it is used through, are its too.
     return vehicle && collider->transform()->isChildOf(vehicle->transform());
 }
 

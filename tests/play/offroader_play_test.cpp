@@ -1,0 +1,204 @@
+// The armed off-roader of "Training Ground", played with the keyboard and the mouse: getting in, the run-up to the
+// circuit's jump and the landing, the gun on a target, an empty tank, getting out and shooting the car to a wreck.
+#include "damage/health/health.h"
+#include "input/actions/inputActionManager.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "vehicles/car/carController.h"
+#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/hud/playerHUDManager.h"
+#include "vehicles/weapons/vehicleWeaponSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+
+namespace Torvane {
+namespace {
+
+float headingOf(Vec3 direction)
+{
+    return Math::atan2(direction.x, direction.z) * Math::radToDeg;
+}
+
+float pitchOf(Vec3 direction)
+{
+    return Math::asin(Math::clamp(direction.normalized().y, -1.0f, 1.0f)) * Math::radToDeg;
+}
+
+class PlayOffRoader : public testing::Test, public PlaySession {
+protected:
+    Ref<SceneObject> offRoader = findObject("Off-Roader");
+    Ref<vehicleHUDManager> hub = offRoader->getComponent<vehicleHUDManager>();
+    Ref<carController> car = offRoader->getComponent<carController>();
+    Ref<vehicleWeaponSystem> gun = offRoader->getComponent<vehicleWeaponSystem>();
+
+    // Pictures for a person to look at, when TORVANE_SCREENSHOTS names a folder.
+    static void snap(const std::string& name)
+    {
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(std::string(folder) + "/" + name + ".png");
+    }
+
+    /// Moves the mouse, a little at a time and watching the view, until the view looks at the point.
+    bool turnViewTo(const std::function<Ref<Transform>()>& view, Vec3 point)
+    {
+        for (int attempt = 0; attempt < 200; attempt++) {
+            const Ref<Transform> eye = view();
+            if (!eye) return false;
+            const Vec3 wanted = point - eye->position();
+            const float yaw = Math::deltaAngle(headingOf(eye->forward()), headingOf(wanted));
+            const float pitch = pitchOf(wanted) - pitchOf(eye->forward());
+            if (Math::abs(yaw) < 0.5f && Math::abs(pitch) < 0.5f) return true;
+            user.moveMouseBy({Math::clamp(yaw * 1.5f, -20.0f, 20.0f), Math::clamp(pitch * 1.5f, -20.0f, 20.0f)});
+            world.run(0.05s);
+        }
+        return false;
+    }
+
+    void getInFromTheLeft()
+    {
+        const Vec3 beside = offRoader->transform()->transformPoint({-1.9f, 0, 0.2f});
+        const Quat facing = Quat::lookRotation(offRoader->transform()->position() - beside);
+        player->playerTransform->setPose(beside, facing);
+        player->playerCameraTransform->setPose(beside, facing);
+        player->setPlayerVelocityToZero();
+        world.run(0.5s);
+        snap("offroader_at_rest");
+        user.press(KeyCode::E);
+        ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 3s));
+    }
+};
+
+}
+
+TEST_F(PlayOffRoader, GetInJumpShootRunDryGetOutAndBlowItUp)
+{
+    // At rest, parked at the start of the run-up.
+    world.run(1s);
+    const Vec3 parked = offRoader->transform()->position();
+    world.run(1s);
+    EXPECT_LT(Vec3::distance(offRoader->transform()->position(), parked), 0.02f) << "no jitter at rest";
+
+    getInFromTheLeft();
+    EXPECT_EQ(hub->getCurrentDriver(), player->object());
+    EXPECT_TRUE(car->isTurnedOn);
+    EXPECT_TRUE(gun->weaponsActivate);
+    const auto hud = player->getComponent<playerHUDManager>();
+    EXPECT_TRUE(hud->vehicleHUD->activeSelf());
+    world.run(0.5s);
+
+    // Flat out down the west lane, easing off before the jump, off its top and onto the landing; then braking with
+    // the reverse key, it stops before the roundabout, on its wheels.
+    user.keyDown(KeyCode::W);
+    float airborne = 0;
+    float fastest = 0;
+    float lowestUp = 1;
+    bool snapped = false;
+    bool braking = false;
+    const auto moving = [&] { return car->mainRigidbody->velocity().length() > 0.5f || Time::now() < 5; };
+    for (const float began = Time::now(); Time::now() < began + 20 && (!braking || moving());) {
+        world.step();
+        const Vec3 at = offRoader->transform()->position();
+        fastest = Math::max(fastest, car->mainRigidbody->velocity().length());
+        lowestUp = Math::min(lowestUp, Vec3::dot(offRoader->transform()->up(), Vec3::up));
+        if (at.z > 14 && at.z < 30) user.keyUp(KeyCode::W);
+        if (!car->anyOnGround && at.z > 23) {
+            airborne += Time::delta();
+            if (!snapped && airborne > 0.2f) {
+                snap("offroader_mid_jump");
+                snapped = true;
+            }
+        }
+        if (!braking && car->anyOnGround && at.z > 34) {
+            user.keyDown(KeyCode::S);
+            braking = true;
+        }
+    }
+    user.keyUp(KeyCode::S);
+    EXPECT_GT(fastest, 12);
+    EXPECT_GT(airborne, 0.3f) << "it left the ramp";
+    EXPECT_GT(lowestUp, 0.8f);
+    world.run(1s);
+    EXPECT_LT(offRoader->transform()->position().z, 51);
+    EXPECT_GT(Vec3::dot(offRoader->transform()->up(), Vec3::up), 0.95f);
+    EXPECT_TRUE(car->anyOnGround);
+
+    // The gun follows the view onto a target and hurts it.
+    const Ref<health> target = findObject("West Target")->getComponent<health>();
+    target->regenerateHealth = false;
+    const Vec3 aimPoint = target->transform()->position() + Vec3{0, 1.1f, 0};
+    ASSERT_TRUE(turnViewTo([&] { return gun->mainCameraTransform; }, aimPoint));
+    world.run(0.8s);  // the ring and the cradle catch up
+    const int clip = gun->currentWeapon->clipSize;
+    user.keyDown(KeyCode::Mouse0);
+    world.run(0.6s);
+    snap("offroader_firing");
+    world.run(0.6s);
+    user.keyUp(KeyCode::Mouse0);
+    const int fired = clip - gun->currentWeapon->clipSize;
+    EXPECT_GE(fired, 10) << "both barrels, held down";
+    EXPECT_LT(target->healthAmount, target->maxHealthAmount - 20);
+    EXPECT_EQ(hub->ammoAmountText->text(),
+              toText(gun->currentWeapon->clipSize) + "/" + toText(gun->currentWeapon->remainAmmo));
+
+    // Nearly dry, it runs until the tank is empty; the engine dies, the gauge reads empty, and it rolls to a stop.
+    hub->fuelAmount = 0.4f;
+    user.keyDown(KeyCode::S);
+    ASSERT_TRUE(world.runUntil([&] { return hub->fuelAmount <= 0; }, 6s));
+    world.run(0.1s);
+    user.keyUp(KeyCode::S);
+    EXPECT_FALSE(car->isTurnedOn);
+    EXPECT_FLOAT_EQ(hub->vehicleFuel->value(), 0);
+    EXPECT_TRUE(world.runUntil([&] { return car->mainRigidbody->velocity().length() < 0.2f; }, 20s));
+    const Vec3 dry = offRoader->transform()->position();
+    user.hold(KeyCode::W, 1s);
+    EXPECT_LT(Vec3::distance(offRoader->transform()->position(), dry), 0.1f) << "the throttle does nothing now";
+    EXPECT_FALSE(car->isTurnedOn);
+
+    // Out on the left, and a few steps back.
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return !hub->isBeingDriven; }, 3s));
+    EXPECT_FALSE(gun->weaponsActivate);
+    EXPECT_FALSE(hud->vehicleHUD->activeSelf());
+    world.run(1s);
+    const Vec3 bodyPoint = offRoader->transform()->transformPoint({0, 1, 0});
+    ASSERT_TRUE(turnViewTo([&] { return player->mainCameraTransform; }, bodyPoint));
+    user.hold(KeyCode::S, 1.5s);
+
+    // Shot with the rifle until it blows up. The wreck goes after its fade.
+    const auto weapons = player->getComponent<playerWeaponsManager>();
+    user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil([&] { return weapons->isPlayerCarringWeapon(); }, 3s));
+    user.scroll(1);
+    ASSERT_TRUE(world.runUntil([&] { return weapons->getCurrentWeaponName() == "Rifle"; }, 4s));
+    world.run(1s);
+    user.keyDown(KeyCode::Mouse1);
+    world.run(0.5s);
+    for (int burst = 0; burst < 16 && !hub->destroyed; burst++) {
+        // The recoil lifts the view: put it back on the car before each burst.
+        ASSERT_TRUE(turnViewTo([&] { return player->mainCameraTransform; }, bodyPoint));
+        if (burst == 0) snap("offroader_under_fire");
+        user.hold(KeyCode::Mouse0, 0.6s);
+    }
+    user.keyUp(KeyCode::Mouse1);
+    ASSERT_TRUE(hub->destroyed) << hub->healthAmount;
+    EXPECT_FALSE(car->enabled());
+    world.run(0.6s);
+    snap("offroader_wreck");
+    EXPECT_TRUE(world.runUntil([&] { return !offRoader; }, 12s)) << "the wreck is removed";
+}
+
+TEST_F(PlayOffRoader, DrivenIntoAFuelCanItFillsItsTank)
+{
+    // A can in the west lane, a few metres ahead of the parked car.
+    const auto can = world.spawn("pickups/fuel_can", offRoader->transform()->transformPoint({0, 0, 9}));
+    world.run(0.5s);
+    getInFromTheLeft();
+    hub->fuelAmount = 5;
+
+    user.keyDown(KeyCode::W);
+    ASSERT_TRUE(world.runUntil([&] { return !can || !can->activeInHierarchy(); }, 4s)) << "the can is taken";
+    user.keyUp(KeyCode::W);
+    EXPECT_GT(hub->fuelAmount, 40);
+    EXPECT_FLOAT_EQ(hub->vehicleFuel->value(), hub->fuelAmount);
+}
+
+}
