@@ -155,7 +155,7 @@ TEST_F(PlayOffRoader, GetInJumpShootRunDryGetOutAndBlowItUp)
 
     // Out on the left, and a few steps back.
     user.press(KeyCode::E);
-    ASSERT_TRUE(world.runUntil([&] { return !hub->isBeingDriven; }, 3s));
+    ASSERT_TRUE(world.runUntil([&] { return !hub->isBeingDriven && !player->driving; }, 4s));
     EXPECT_FALSE(gun->weaponsActivate);
     EXPECT_FALSE(hud->vehicleHUD->activeSelf());
     world.run(1s);

@@ -1,5 +1,4 @@
 // Getting the training ground's player into the base vehicle's driver seat and out again.
-#include "character/actions/actionSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "support/PlaySession.h"
@@ -144,30 +143,18 @@ TEST(VehicleSeatsPlay, AGetOffCancelledByTheCarMovingOffGivesTheDriverItsCollide
     const auto car = session.world.spawn("vehicles/offroader", start + Vec3{3, 0.1f, 0});
     const auto hub = car->getComponent<vehicleHUDManager>();
     const auto seats = car->getComponent<IKDrivingSystem>();
-    const auto exit = session.world
-                          .build(R"(
-extends: actions/custom
-with: {state: Pick Up, duration: 2}
-components:
-  actionSystem:
-    actionInfoList[Pick Up]: {checkIfPlayerOnGround: false}
-)")
-                          ->getComponent<actionSystem>();
-    ASSERT_TRUE(exit);
-    ASSERT_TRUE(exit->getCurrentactionInfo());
     session.world.run(0.2s);
     hub->currentPassenger = session.player->object();
     hub->activateDevice();
-    ASSERT_TRUE(hub->isBeingDriven);
+    ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 4s));
     session.world.run(0.5s);
     const auto record = seats->passengerComponentsList[0];
     ASSERT_TRUE(record->mainCameraTransform);
     ASSERT_NE(record->mainCameraTransform->parent(), record->originalCameraParentTransform);
 
-    // Getting off plays an exit action, which the car cancels by moving off.
+    // Getting off plays the seat's exit action, which the car cancels by moving off.
     auto& seat = *seats->IKVehiclePassengersList[0]->vehicleSeatInfo;
-    seat.useActionSystemToEnterExitSeat = true;
-    seat.actionSystemToExitVehicle = exit;
+    ASSERT_TRUE(seat.useActionSystemToEnterExitSeat);
     seat.minSpeedToCancelActionEnterExitVehicle = 2;
     hub->currentPassenger = session.player->object();
     hub->activateDevice();
@@ -181,13 +168,12 @@ components:
     EXPECT_TRUE(seats->passengerGameObjectList.empty());
     EXPECT_FALSE(hub->isBeingDriven);
 
-    // Nothing is left half done: the player can get in again and drive off.
-    seat.useActionSystemToEnterExitSeat = false;
+    // Nothing is left half done: the player can get in again.
     car->getComponent<Rigidbody>()->setVelocity(Vec3::zero);
     session.world.run(1s);
     hub->currentPassenger = session.player->object();
     hub->activateDevice();
-    EXPECT_TRUE(hub->isBeingDriven);
+    EXPECT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 4s));
     EXPECT_EQ(seats->getcurrentDriver(), session.player->object());
 }
 
