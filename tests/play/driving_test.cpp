@@ -40,6 +40,49 @@ protected:
         return animator->currentStateInfo(animator->layerIndex(layer)).isName(state);
     }
 
+    /// Gets in and waits until the player drives.
+    void driveAway(Ref<vehicleHUDManager> hub)
+    {
+        getIn(hub);
+        ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 6s));
+        world.run(0.5s);
+    }
+
+    /// Speed along the vehicle's own forward axis, in metres a second.
+    static float forwardSpeed(Ref<vehicleHUDManager> hub)
+    {
+        return hub->transform()->inverseTransformDirection(hub->mainRigidbody->velocity()).z;
+    }
+
+    /// Holds down one of two keys, or neither.
+    void choose(KeyCode negative, KeyCode positive, int choice)
+    {
+        (choice < 0 ? user.keyDown(negative) : user.keyUp(negative));
+        (choice > 0 ? user.keyDown(positive) : user.keyUp(positive));
+    }
+
+    /// Steers with A and D towards a point and keeps to a speed with W and S, for one frame.
+    void steerTowards(Ref<vehicleHUDManager> hub, Vec3 point, float speed)
+    {
+        const Ref<Transform> car = hub->transform();
+        const Vec3 ahead = Vec3(point.x - car->position().x, 0, point.z - car->position().z);
+        const float angle = Vec3::signedAngle(Vec3(car->forward().x, 0, car->forward().z), ahead, Vec3::up);
+        choose(KeyCode::A, KeyCode::D, angle > 6 ? 1 : angle < -6 ? -1 : 0);
+        const float now = forwardSpeed(hub);
+        choose(KeyCode::S, KeyCode::W, now < speed ? 1 : now > speed + 3 ? -1 : 0);
+        world.step(1);
+    }
+
+    /// Holds the hand brake until the vehicle stands still.
+    bool stop(Ref<vehicleHUDManager> hub)
+    {
+        user.keyDown(KeyCode::Space);
+        const bool stopped = world.runUntil([&] { return Math::abs(forwardSpeed(hub)) < 0.3f; }, 6s);
+        user.keyUp(KeyCode::Space);
+        world.step(2);
+        return stopped;
+    }
+
     /// The distance from a hand to the goal of its seat.
     float handOff(HumanBone hand, Ref<Transform> goal) const
     {
@@ -76,6 +119,182 @@ TEST_F(Driving, ThePlayerWalksToTheSaloonsDoorGetsInSitsWithHandsOnTheWheelAndGe
     EXPECT_FALSE(player->transform()->parent());
     EXPECT_TRUE(player->isPlayerOnGround());
     EXPECT_GT(Vec3::distance(player->transform()->position(), seat->position()), 0.6f);
+}
+
+TEST_F(Driving, TheSaloonDrivesALapOfTheCircuitByKeyboardOnItsWheels)
+{
+    findObject("AI Saloon")->setActive(false);
+    const auto saloon = vehicle("Parked Saloon");
+    driveAway(saloon);
+
+    // Up the main street to the roundabout, then once round it in the order of its waypoints.
+    const auto circuit = findObject("Circuit")->transform();
+    List<Vec3> route{circuit->find("7")->position()};
+    for (const char* name : {"8", "1", "2", "3", "4", "5", "6", "7"}) route.add(circuit->find(name)->position());
+
+    float lowestUp = 1;
+    int reached = 0;
+    for (int frame = 0; frame < 60 * 45 && reached < route.size(); frame++) {
+        steerTowards(saloon, route[reached], reached == 0 ? 9 : 6);
+        lowestUp = Math::min(lowestUp, Vec3::dot(saloon->transform()->up(), Vec3::up));
+        if (Vec2::distance(saloon->transform()->position().xz(), route[reached].xz()) < 3.5f) reached++;
+    }
+    choose(KeyCode::A, KeyCode::D, 0);
+    choose(KeyCode::S, KeyCode::W, 0);
+    EXPECT_EQ(reached, route.size()) << "waypoints reached in order";
+    EXPECT_GT(lowestUp, 0.9f) << "it kept its wheels down in the turns";
+    EXPECT_TRUE(saloon->isBeingDriven);
+}
+
+TEST_F(Driving, TheSaloonReversesBrakesBoostsRightsItselfAndChangesItsView)
+{
+    const auto saloon = vehicle("Parked Saloon");
+    const auto car = saloon->mainVehicleController;
+    driveAway(saloon);
+
+    user.hold(KeyCode::S, 2s);
+    EXPECT_LT(forwardSpeed(saloon), -1) << "reversing";
+    EXPECT_TRUE(stop(saloon));
+
+    // Throttle, then the foot brake.
+    user.hold(KeyCode::W, 3s);
+    const float cruising = forwardSpeed(saloon);
+    EXPECT_GT(cruising, 6);
+    user.keyDown(KeyCode::S);
+    EXPECT_TRUE(world.runUntil([&] { return forwardSpeed(saloon) < 1; }, 3s));
+    user.keyUp(KeyCode::S);
+
+    // The hand brake, held on Space.
+    user.hold(KeyCode::W, 2s);
+    user.keyDown(KeyCode::Space);
+    world.step(2);
+    EXPECT_TRUE(car->braking);
+    EXPECT_TRUE(world.runUntil([&] { return forwardSpeed(saloon) < 0.5f; }, 6s));
+    user.keyUp(KeyCode::Space);
+    world.step(2);
+    EXPECT_FALSE(car->braking);
+
+    // Boost, on Left Shift with the throttle.
+    const float boostBefore = saloon->boostAmount;
+    user.keyDown(KeyCode::W);
+    user.keyDown(KeyCode::LeftShift);
+    world.run(1s);
+    EXPECT_TRUE(car->usingBoost);
+    EXPECT_LT(saloon->boostAmount, boostBefore);
+    user.keyUp(KeyCode::LeftShift);
+    user.keyUp(KeyCode::W);
+    world.step(2);
+    EXPECT_FALSE(car->usingBoost);
+
+    // V changes between the chase view and the driver's eyes.
+    const auto view = saloon->vehicleCameraManager;
+    EXPECT_EQ(view->currentStateName, "Third Person");
+    if (const char* file = std::getenv("TORVANE_CHASE_SHOT")) TestUser::screenshot(file);
+    user.press(KeyCode::V);
+    world.run(0.5s);
+    EXPECT_EQ(view->currentStateName, "First Person");
+    if (const char* file = std::getenv("TORVANE_DRIVER_EYE_SHOT")) TestUser::screenshot(file);
+    user.press(KeyCode::V);
+    world.run(0.5s);
+    EXPECT_EQ(view->currentStateName, "Third Person");
+
+    // Laid on its roof with the driver in, it rights itself.
+    EXPECT_TRUE(stop(saloon));
+    saloon->transform()->setPose(saloon->transform()->position() + Vec3::up * 1.5f, Quat::euler(0, 0, 180));
+    EXPECT_TRUE(world.runUntil([&] { return Vec3::dot(saloon->transform()->up(), Vec3::up) > 0.95f; }, 8s));
+    EXPECT_TRUE(saloon->isBeingDriven);
+}
+
+TEST_F(Driving, TheMotorbikeLeansInTurnsStandsOnItsFootWhenStoppedAndIsLeftByKeyboard)
+{
+    const auto hub = vehicle("Parked Motorbike");
+    const auto bike = hub->mainVehicleController.as<motorBikeController>();
+    const auto seats = hub->IKDrivingManager;
+    getIn(hub);
+    EXPECT_TRUE(world.runUntil([&] { return inState("Actions", "Get On Bike"); }, 4s));
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 6s));
+    world.run(1s);
+    EXPECT_TRUE(inState("Base Layer", "Riding"));
+    EXPECT_LT(handOff(HumanBone::leftHand, hub->transform()->find("Body/Left Grip")), 0.08f);
+    EXPECT_LT(handOff(HumanBone::rightHand, hub->transform()->find("Body/Right Grip")), 0.08f);
+
+    // Standing, it rests on the rider's right foot.
+    EXPECT_TRUE(bike->lowSpeedDetected);
+    EXPECT_LT(bike->rightFootTransform->position().y, 0.2f);
+    if (const char* file = std::getenv("TORVANE_RIDER_SHOT")) TestUser::screenshot(file);
+
+    // Off along the side street, then a right turn.
+    user.keyDown(KeyCode::W);
+    world.run(2s);
+    EXPECT_FALSE(bike->lowSpeedDetected);
+    user.keyDown(KeyCode::D);
+    float largestLean = 0;
+    float lowestUp = 1;
+    for (int frame = 0; frame < 60; frame++) {
+        world.step();
+        largestLean = Math::max(largestLean, Math::abs(bike->horizontalLean));
+        lowestUp = Math::min(lowestUp, Vec3::dot(hub->transform()->up(), Vec3::up));
+    }
+    user.keyUp(KeyCode::D);
+    user.keyUp(KeyCode::W);
+    EXPECT_GT(largestLean, 2) << "it leaned into the turn";
+    EXPECT_GT(lowestUp, 0.8f);
+
+    EXPECT_TRUE(stop(hub));
+    world.run(1.5s);
+    EXPECT_TRUE(bike->lowSpeedDetected);
+
+    user.press(KeyCode::E);
+    EXPECT_TRUE(world.runUntil([&] { return inState("Actions", "Get Off Bike"); }, 3s));
+    ASSERT_TRUE(world.runUntil([&] { return seats->passengerGameObjectList.empty(); }, 4s));
+    world.run(1s);
+    EXPECT_TRUE(player->isPlayerOnGround());
+}
+
+TEST_F(Driving, TheHelicopterTakesOffHoversFliesAndLandsByKeyboard)
+{
+    const auto hub = vehicle("Parked Helicopter");
+    const auto craft = hub->mainVehicleController.as<flyingController>();
+    auto height = [&] { return hub->transform()->position().y; };
+    getIn(hub);
+    EXPECT_TRUE(world.runUntil([&] { return inState("Actions", "Climb Into Cockpit"); }, 4s));
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 6s));
+    EXPECT_TRUE(craft->isTurnedOn);
+    world.run(1s);
+    EXPECT_TRUE(inState("Base Layer", "Driving"));
+    EXPECT_LT(handOff(HumanBone::rightHand, hub->transform()->find("Right Grip/Hold")), 0.1f);
+
+    // With the engine on it lifts off its skids and hovers; R climbs.
+    world.run(3s);
+    EXPECT_GT(height(), 0.8f);
+    user.hold(KeyCode::R, 1.5s);
+    world.run(1s);
+    const float climbed = height();
+    EXPECT_GT(climbed, 2.5f);
+    world.run(2s);
+    EXPECT_NEAR(height(), climbed, 1) << "it holds its height";
+    if (const char* file = std::getenv("TORVANE_PILOT_SHOT")) TestUser::screenshot(file);
+
+    // W flies it ahead.
+    const Vec3 before = hub->transform()->position();
+    const Vec3 ahead = hub->transform()->forward();
+    user.hold(KeyCode::W, 1s);
+    EXPECT_GT(Vec3::dot(hub->transform()->position() - before, ahead), 3);
+    EXPECT_GT(Vec3::dot(hub->transform()->up(), Vec3::up), 0.8f);
+
+    // F brings it down to its hover. Getting off stops the engine: the craft settles onto its skids, and then the
+    // pilot climbs out.
+    user.keyDown(KeyCode::F);
+    world.run(2s);
+    user.keyUp(KeyCode::F);
+    EXPECT_LT(height(), climbed - 1);
+    user.press(KeyCode::E);
+    EXPECT_TRUE(world.runUntil([&] { return height() < 0.3f; }, 6s));
+    EXPECT_TRUE(world.runUntil([&] { return inState("Actions", "Climb Out Of Cockpit"); }, 3s));
+    ASSERT_TRUE(world.runUntil([&] { return hub->IKDrivingManager->passengerGameObjectList.empty(); }, 4s));
+    EXPECT_FALSE(craft->isTurnedOn);
+    world.run(1s);
+    EXPECT_TRUE(player->isPlayerOnGround());
 }
 
 }

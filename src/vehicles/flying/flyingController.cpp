@@ -211,12 +211,13 @@ void flyingController::vehicleFixedUpdate()
             spin.lengthSquared() > 0 ? Quat::angleAxis(degrees, spin) * transform()->up() : transform()->up();
         mainRigidbody->addTorque(Vec3::cross(predictedUp, cameraUp) * (stabilitySpeed * stabilitySpeed));
 
-        currentSpeed = mainRigidbody->velocity().length();
         updateEngineArms(dt);
         for (const auto& engine : {leftEngineTransform, rightEngineTransform})
             if (engine) engine->rotate(Vec3::up, engineRotationSpeed * dt, Space::self);
     }
 
+    // Read with the engine off too: a passenger getting off waits for the craft to settle.
+    currentSpeed = mainRigidbody->velocity().length();
     updateExhausts();
 }
 

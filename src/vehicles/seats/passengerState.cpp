@@ -171,7 +171,11 @@ bool IKDrivingSystem::setPassengerOnVehicleState(Ref<SceneObject> currentPasseng
         }
         if (user) {
             user->setDrivingState(true);
+            // On its way in, an enter action can take the character out of the vehicle's trigger, which drops
+            // the vehicle from its devices: it must stay the device that the passenger uses to get off.
+            if (!user->existInDeviceList(vehicle)) user->addDeviceToList(vehicle);
             user->clearDeviceListButOne(vehicle);
+            user->objectToUse = vehicle;
             user->checkIfSetOriginalShaderToPreviousDeviceFound(vehicle);
         }
         if (isPlayer && camera) {
