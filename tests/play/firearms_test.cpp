@@ -3,6 +3,7 @@
 #include "camera/rig/playerCamera.h"
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
+#include "inventory/manager/inventoryManager.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
@@ -109,14 +110,25 @@ TEST_F(PlayFirearms, InFirstPersonEveryStepOfAGunWorksAndTheAmmunitionAddsUp)
     user.press(KeyCode::H);
     ASSERT_TRUE(world.runUntil([&] { return !hub->isUsingWeapons() && settled(); }, 3s));
 
-    // Dropped, the shotgun leaves a loose gun and is no longer owned; taken back, it is owned again.
+    // Dropped, the shotgun leaves its pickup and is no longer owned; taken back, it is owned again.
     draw();
     user.press(KeyCode::Backspace);
     world.run(0.5s);
     EXPECT_FALSE(hub->getIKWeaponSystem("Shotgun")->weaponEnabled);
     ASSERT_TRUE(hub->getLastWeaponDroppedObject());
-    EXPECT_TRUE(hub->pickWeapon("Shotgun"));
+    // The guns live in the inventory: the shotgun leaves it, and taken back by hand it is stored and then equipped.
+    const Ref<inventoryManager> inventory = player->getComponent<inventoryManager>();
+    EXPECT_EQ(inventory->getInventoryObjectAmountByName("Shotgun"), -1);
+    const Vec3 shotgunLying = hub->getLastWeaponDroppedObject()->transform()->position();
+    player->playerTransform->setPose(shotgunLying - player->playerTransform->forward() * 0.6f,
+                                     player->playerTransform->rotation());
+    ASSERT_TRUE(world.runUntil([&] { return settled(); }, 3s));
+    world.run(0.5s);
+    user.press(KeyCode::E);
+    EXPECT_TRUE(world.runUntil([&] { return inventory->getInventoryObjectAmountByName("Shotgun") == 1; }, 3s));
+    inventory->equipObjectByName("Shotgun");
     EXPECT_TRUE(hub->getIKWeaponSystem("Shotgun")->weaponEnabled);
+    standAtTheLine();
 
     // The pistol drops as the pistol pickup, which the player takes back by hand.
     ASSERT_TRUE(world.runUntil([&] { return current() == "Sniper Rifle" && drawn(); }, 4s)) << current();
@@ -132,9 +144,13 @@ TEST_F(PlayFirearms, InFirstPersonEveryStepOfAGunWorksAndTheAmmunitionAddsUp)
     const Vec3 lying = dropped->transform()->position();
     player->playerTransform->setPose(lying - player->playerTransform->forward() * 0.6f,
                                      player->playerTransform->rotation());
+    ASSERT_TRUE(world.runUntil([&] { return settled(); }, 3s));
     world.run(0.5s);
+    // Taken back, it waits in the inventory until it is equipped there.
     user.press(KeyCode::E);
-    EXPECT_TRUE(world.runUntil([&] { return hub->getIKWeaponSystem("Pistol")->weaponEnabled; }, 3s));
+    EXPECT_TRUE(world.runUntil([&] { return inventory->getInventoryObjectAmountByName("Pistol") == 1; }, 3s));
+    inventory->equipObjectByName("Pistol");
+    EXPECT_TRUE(hub->getIKWeaponSystem("Pistol")->weaponEnabled);
 
     snap("firearms_first_person");
     EXPECT_TRUE(world.takeFaults().empty());

@@ -55,8 +55,9 @@ TEST_F(PlayInventory, ByMouseThePlayerPicksUpStacksCombinesExaminesDropsAndUses)
     walkThroughPickups("water_flask", 1);
     EXPECT_EQ(held("Herb"), 1);
     EXPECT_EQ(held("Water Flask"), 1);
-    EXPECT_EQ(inventory->inventoryList[1]->Name, "Battery");
-    EXPECT_EQ(inventory->inventoryList[1]->amount, 3);
+    // The health kit and the eight start guns come first.
+    EXPECT_EQ(inventory->inventoryList[9]->Name, "Battery");
+    EXPECT_EQ(inventory->inventoryList[9]->amount, 3);
 
     user.press(KeyCode::I);
     ASSERT_TRUE(inventory->inventoryOpened);
@@ -64,17 +65,17 @@ TEST_F(PlayInventory, ByMouseThePlayerPicksUpStacksCombinesExaminesDropsAndUses)
     EXPECT_TRUE(inventory->objectInCamera);
 
     // Herb, then Combine, then the flask: a potion.
-    user.click(slot(3));
+    user.click(slot(11));
     EXPECT_EQ(inventory->getCurrentInventoryObjectInfo()->Name, "Herb");
     user.click("Inventory Menu/Actions/Combine");
     EXPECT_TRUE(inventory->combiningObjects);
-    user.click(slot(4));
+    user.click(slot(12));
     EXPECT_EQ(held("Potion"), 1);
     EXPECT_EQ(held("Herb"), 0);
     EXPECT_EQ(held("Water Flask"), 0);
 
     // Examining flies the object in and turns it; Back ends it.
-    user.click(slot(2));
+    user.click(slot(10));
     user.click("Inventory Menu/Actions/Examine");
     EXPECT_TRUE(inventory->examiningObject);
     world.run(1.2s);
@@ -83,7 +84,7 @@ TEST_F(PlayInventory, ByMouseThePlayerPicksUpStacksCombinesExaminesDropsAndUses)
     EXPECT_FALSE(inventory->examiningObject);
 
     // One battery dropped falls in front of the player, where it is taken again.
-    user.click(slot(2));
+    user.click(slot(10));
     user.click("Inventory Menu/Actions/Drop");
     ASSERT_TRUE(inventory->getLastObjectDropped());
     EXPECT_EQ(inventory->getLastObjectDropped()->name(), "Battery (inventory)");
@@ -140,7 +141,7 @@ TEST_F(PlayInventoryByDevice, ByFingerTheMenuOpensSelectsAndDiscards)
     user.click("Touch Buttons/General/Inventory");
     ASSERT_TRUE(inventory->inventoryOpened);
 
-    user.click(slot(2));
+    user.click(slot(10));
     EXPECT_EQ(inventory->getCurrentInventoryObjectInfo()->Name, "Brass Key");
     user.click("Inventory Menu/Actions/Discard");
     EXPECT_EQ(held("Brass Key"), 0);

@@ -96,19 +96,20 @@ TEST_F(PlayPickups, AHealthKitDraggedWithTheMouseLandsOnTheBar)
     const Shared<inventoryInfo> kit = healthKitSlot();
     ASSERT_TRUE(kit);
 
-    // Open the menu and drag the kit's grid slot onto the bar's first slot, held long enough to start a drag.
+    // Open the menu and drag the kit's grid slot onto the bar's first free slot, after the eight guns, held long
+    // enough to start a drag.
     user.press(KeyCode::I);
     world.run(0.3s);
-    user.drag(centreOf(kit->button->object()), centreOf(bar->getCurrentQuickAccessList()[0]->slot), 50);
+    user.drag(centreOf(kit->button->object()), centreOf(bar->getCurrentQuickAccessList()[8]->slot), 50);
     world.run(0.2s);
-    EXPECT_EQ(bar->getCurrentQuickAccessList()[0]->Name, "Health Kit");
-    EXPECT_EQ(kit->quickAccessSlotIndex, 0);
+    EXPECT_EQ(bar->getCurrentQuickAccessList()[8]->Name, "Health Kit");
+    EXPECT_EQ(kit->quickAccessSlotIndex, 8);
     TestUser::screenshot("pickups_bar_in_menu.png");
 
     // A short press places nothing.
     user.press(KeyCode::I);
     world.run(0.3s);
-    EXPECT_EQ(bar->getCurrentQuickAccessList()[1]->Name, "");
+    EXPECT_EQ(bar->getCurrentQuickAccessList()[9]->Name, "");
 }
 
 TEST_F(PlayPickups, KicksBlowABarrelIntoStavesOnce)
@@ -170,16 +171,16 @@ TEST_F(PlayPickupsByTouch, AHealthKitDraggedOntoTheBarByFingerHealsWhenItsSlotIs
 
     inventory->openOrCLoseInventoryFromTouch();
     world.run(0.3s);
-    user.drag(centreOf(kit->button->object()), centreOf(bar->getCurrentQuickAccessList()[2]->slot), 50);
+    user.drag(centreOf(kit->button->object()), centreOf(bar->getCurrentQuickAccessList()[9]->slot), 50);
     world.run(0.2s);
-    ASSERT_EQ(bar->getCurrentQuickAccessList()[2]->Name, "Health Kit");
+    ASSERT_EQ(bar->getCurrentQuickAccessList()[9]->Name, "Health Kit");
     inventory->openOrCLoseInventoryFromTouch();
     world.run(0.5s);
 
     life->healthAmount -= 30;
     life->auxHealthAmount = life->healthAmount;
     const int kits = inventory->getInventoryObjectAmountByName("Health Kit");
-    const Vec2 slot = centreOf(bar->getCurrentQuickAccessList()[2]->slot);
+    const Vec2 slot = centreOf(bar->getCurrentQuickAccessList()[9]->slot);
     user.fingerDown(1, slot);
     user.fingerUp(1);
     world.run(0.3s);

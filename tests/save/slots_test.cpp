@@ -135,7 +135,11 @@ TEST_F(SaveSlots, QuittingAndLoadingBringsBackPoseCameraProgressAndTheLevelsElem
     findInScene<playerSkillsSystem>()->skillCategoryInfoList[0]->skillInfoList[0]->skillUnlocked = true;
     findInScene<inventoryManager>()->inventoryList.add(share(inventoryInfo{.Name = "Rope", .amount = 3}));
     const auto weapons = findInScene<playerWeaponsManager>();
-    weapons->weaponsList[2]->setWeaponEnabledState(false);
+    // The guns live in the inventory: the shotgun is put away there, and the pistol's reserve is kept by the hub.
+    const auto inventory = findInScene<inventoryManager>();
+    inventory->currentInventoryObject = inventory->inventoryList.findByName("Shotgun");
+    inventory->unEquipCurrentObject();
+    ASSERT_FALSE(weapons->weaponsList[2]->weaponEnabled);
     weapons->weaponsList[0]->weaponSystemManager->weaponSettings.remainAmmo = 7;
     const Ref<Transform> crate = findObject("Loose Crate 1")->transform();
     crate->setPosition(crate->position() + Vec3(0, 0, 3));

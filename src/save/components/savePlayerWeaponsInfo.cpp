@@ -132,10 +132,19 @@ void savePlayerWeaponsInfo::loadInfoOnMainComponent()
     };
 
     if (mainPlayerWeaponsManager->storePickedWeaponsOnInventory) {
-        if (!loadAttachments || !loadWeapons) return;
-        for (const auto& saved : persistanceInfoList)
-            if (weapons.hasIndex(saved->index) && weapons[saved->index])
-                restoreAttachments(*weapons[saved->index], *saved);
+        // The inventory says which guns are owned and what their magazines hold; the reserve is kept only here, so
+        // it comes back too, less the rounds that the inventory puts in the magazine.
+        if (!loadWeapons) return;
+        for (const auto& saved : persistanceInfoList) {
+            if (!weapons.hasIndex(saved->index) || !weapons[saved->index]) continue;
+            IKWeaponSystem& weapon = *weapons[saved->index];
+            if (const auto firing = weapon.weaponSystemManager) {
+                const int clip = firing->projectilesInMagazine >= 0 ? firing->projectilesInMagazine
+                                                                    : firing->weaponSettings.clipSize;
+                firing->weaponSettings.remainAmmo = std::max(saved->remainingAmmo - clip, 0);
+            }
+            if (loadAttachments) restoreAttachments(weapon, *saved);
+        }
         return;
     }
     if (!loadWeapons) return;

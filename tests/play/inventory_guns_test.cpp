@@ -1,0 +1,342 @@
+// The player's guns as inventory objects, played by keyboard, mouse and finger: in the menu and on the bar from the
+// start, unequipped, dropped, taken back, equipped, moved on the bar, selected, fired, and every gun dropped and taken
+// back with its rounds.
+#include "core/utilities/TVN_Utils.h"
+#include "inventory/items/inventoryListManager.h"
+#include "inventory/items/inventoryObject.h"
+#include "inventory/manager/inventoryManager.h"
+#include "inventory/pickups/kinds/weaponPickup.h"
+#include "inventory/pickups/pickUpObject.h"
+#include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr int rangeLot = 7;
+
+/// The start guns, in the order of the bar and of their number keys.
+const std::vector<std::string> startGuns{"Pistol",           "Rifle",           "Shotgun",     "Sniper Rifle",
+                                         "Grenade Launcher", "Homing Launcher", "Laser Rifle", "Second Pistol"};
+
+Vec2 centreOf(Ref<SceneObject> widget)
+{
+    return widget->getComponent<RectTransform>()->screenCenter();
+}
+
+KeyCode numberKey(int slotIndex)
+{
+    return slotIndex == 9 ? KeyCode::Alpha0 : static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + slotIndex);
+}
+
+/// What a player checks of a gun: the rounds in its magazine and in its reserve.
+struct rounds {
+    int clip = 0;
+    int reserve = 0;
+    bool operator==(const rounds&) const = default;
+};
+
+/// Everything the inventory guns are played with: the player's inventory, bar and weapons hub, and the steps.
+struct GunPlay {
+    GunPlay(TestWorld& world, TestUser& user, Ref<SceneObject> character)
+        : world(world), user(user), inventory(character->getComponent<inventoryManager>()),
+          bar(character->getComponent<inventoryQuickAccessSlotsSystem>()),
+          hub(character->getComponent<playerWeaponsManager>())
+    {}
+
+    int held(std::string_view name) const { return std::max(0, inventory->getInventoryObjectAmountByName(name)); }
+    std::string onBar(int index) const { return bar->getCurrentQuickAccessList()[index]->Name; }
+    Ref<SceneObject> barSlot(int index) const { return bar->getCurrentQuickAccessList()[index]->slot; }
+    bool owned(std::string_view gun) const { return hub->getIKWeaponSystem(gun)->weaponEnabled; }
+    bool equipped(std::string_view gun) const { return inventory->checkIfInventoryObjectEquipped(gun); }
+    bool settled() const { return !hub->currentWeaponIsMoving() && !hub->weaponsAreMoving(); }
+    bool drawn(std::string_view gun) const
+    {
+        return hub->isPlayerCarringWeapon() && settled() && hub->getCurrentWeaponName() == gun;
+    }
+
+    rounds roundsOf(std::string_view gun) const
+    {
+        const playerWeaponSystem& firing = *hub->getWeaponSystemByName(gun);
+        return {firing.getWeaponClipSize(), firing.weaponSettings.remainAmmo};
+    }
+
+    /// The grid's button of the first stored stack of that name.
+    Ref<SceneObject> gridSlot(std::string_view name) const
+    {
+        const Shared<inventoryInfo> stack = inventory->inventoryList.find(
+            [&](const Shared<inventoryInfo>& slot) { return slot->Name == name && slot->amount > 0; });
+        return stack && stack->button ? stack->button->object() : nullptr;
+    }
+
+    /// The gun's pickup that lies nearest the player: the station's own pistol lies elsewhere.
+    Ref<pickUpObject> lyingPickup(std::string_view gun) const
+    {
+        const Vec3 here = hub->transform()->position();
+        Ref<pickUpObject> nearest;
+        for (const Ref<pickUpObject>& pickup : findAllInScene<pickUpObject>()) {
+            const auto kind = pickup->getComponent<weaponPickup>();
+            if (!kind || kind->weaponName != gun) continue;
+            if (!nearest ||
+                (pickup->transform()->position() - here).length() < (nearest->transform()->position() - here).length())
+                nearest = pickup;
+        }
+        return nearest && (nearest->transform()->position() - here).length() < 10 ? nearest : nullptr;
+    }
+
+    /// A first press of a gun's key selects it, a second draws it.
+    void drawByNumberKey(int slotIndex, std::string_view gun)
+    {
+        for (int press = 0; press < 3 && !drawn(gun); ++press) {
+            user.press(numberKey(slotIndex));
+            world.runUntil([&] { return drawn(gun); }, 1.5s);
+        }
+    }
+
+    /// In third person a gun fires once the hands are on it.
+    bool readyToFire()
+    {
+        return world.runUntil([&] { return hub->currentIKWeapon->isWeaponHandsOnPositionToAim(); }, 2s);
+    }
+
+    /// Aims, fires for a moment and lowers the gun again.
+    void aimAndFire()
+    {
+        ASSERT_TRUE(readyToFire());
+        user.keyDown(KeyCode::Mouse1);
+        ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+        world.run(0.3s);
+        user.hold(KeyCode::Mouse0, 0.3s);
+        world.run(0.8s);
+        user.keyUp(KeyCode::Mouse1);
+        world.run(0.8s);
+    }
+
+    /// Stands just behind what lies on the ground, facing it, and takes it by hand.
+    void takeByHand(Ref<pickUpObject> pickup, Ref<playerController> player)
+    {
+        const Vec3 lying = pickup->transform()->position();
+        const Vec3 forward = player->playerTransform->forward();
+        player->playerTransform->setPose(lying - forward * 0.6f, player->playerTransform->rotation());
+        world.run(0.5s);
+        user.press(KeyCode::E);
+        world.run(0.5s);
+    }
+
+    TestWorld& world;
+    TestUser& user;
+    Ref<inventoryManager> inventory;
+    Ref<inventoryQuickAccessSlotsSystem> bar;
+    Ref<playerWeaponsManager> hub;
+};
+
+class PlayInventoryGuns : public testing::Test, public PlaySession {
+protected:
+    PlayInventoryGuns() { goTo(rangeLot, {-3, 0, -8}); }
+
+    GunPlay guns{world, user, player->object()};
+};
+
+}
+
+TEST_F(PlayInventoryGuns, TheStartGunsAreStoredEquippedAndOnTheBarByTheirNumberKeys)
+{
+    for (int index = 0; index < static_cast<int>(startGuns.size()); ++index) {
+        const std::string& gun = startGuns[index];
+        EXPECT_EQ(guns.held(gun), 1) << gun;
+        EXPECT_TRUE(guns.equipped(gun)) << gun;
+        EXPECT_TRUE(guns.owned(gun)) << gun;
+        EXPECT_EQ(guns.onBar(index), gun);
+        EXPECT_EQ(guns.hub->getWeaponSystemByName(gun)->getWeaponNumberKey(), index + 1) << gun;
+    }
+    // The container's first child is the template: child 1 is the first gun's slot.
+    EXPECT_EQ(guns.barSlot(0)->transform()->siblingIndex(), 1);
+    EXPECT_EQ(guns.onBar(8), "");
+    EXPECT_FALSE(guns.hub->changeWeaponsWithNumberKeysActive);
+
+    // Keys 1 and 3 draw their guns: the first press selects, the second draws.
+    user.press(KeyCode::Alpha3);
+    world.run(0.6s);
+    EXPECT_EQ(guns.hub->getCurrentWeaponName(), "Shotgun");
+    user.press(KeyCode::Alpha3);
+    EXPECT_TRUE(world.runUntil([&] { return guns.drawn("Shotgun"); }, 3s));
+    world.run(0.5s);
+    guns.drawByNumberKey(0, "Pistol");
+    EXPECT_TRUE(guns.drawn("Pistol"));
+    TestUser::screenshot("inventory_guns_bar.png");
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(PlayInventoryGuns, ByMouseAGunIsUnequippedDroppedTakenBackEquippedMovedOnTheBarSelectedAndFired)
+{
+    // Unequipped from the menu, the shotgun leaves the hub and the bar but stays in the inventory.
+    user.press(KeyCode::I);
+    world.run(0.3s);
+    ASSERT_TRUE(guns.inventory->inventoryOpened);
+    TestUser::screenshot("inventory_guns_menu.png");
+    user.clickAt(centreOf(guns.gridSlot("Shotgun")));
+    ASSERT_EQ(guns.inventory->getCurrentInventoryObjectInfo()->Name, "Shotgun");
+    user.click("Inventory Menu/Actions/Unequip");
+    EXPECT_FALSE(guns.owned("Shotgun"));
+    EXPECT_FALSE(guns.equipped("Shotgun"));
+    EXPECT_EQ(guns.onBar(2), "");
+    EXPECT_EQ(guns.held("Shotgun"), 1);
+
+    // Dropped from the menu, it lies in the world as its pickup.
+    user.click("Inventory Menu/Actions/Drop");
+    world.run(0.5s);
+    EXPECT_EQ(guns.held("Shotgun"), 0);
+    const Ref<pickUpObject> lying = guns.lyingPickup("Shotgun");
+    ASSERT_TRUE(lying);
+    user.press(KeyCode::I);
+    world.run(0.3s);
+
+    // Taken back by hand, it waits in the inventory, not equipped.
+    guns.takeByHand(lying, player);
+    EXPECT_EQ(guns.held("Shotgun"), 1);
+    EXPECT_FALSE(guns.equipped("Shotgun"));
+    EXPECT_FALSE(guns.lyingPickup("Shotgun"));
+
+    // Equipped from the menu, it is owned again and takes the first free slot of the bar.
+    user.press(KeyCode::I);
+    world.run(0.3s);
+    user.clickAt(centreOf(guns.gridSlot("Shotgun")));
+    user.click("Inventory Menu/Actions/Equip");
+    EXPECT_TRUE(guns.owned("Shotgun"));
+    EXPECT_EQ(guns.onBar(2), "Shotgun");
+
+    // Dragged to the ninth slot, it answers to key 9.
+    user.drag(centreOf(guns.gridSlot("Shotgun")), centreOf(guns.barSlot(8)), 50);
+    world.run(0.2s);
+    EXPECT_EQ(guns.onBar(8), "Shotgun");
+    EXPECT_EQ(guns.onBar(2), "");
+    EXPECT_EQ(guns.hub->getWeaponSystemByName("Shotgun")->getWeaponNumberKey(), 9);
+    TestUser::screenshot("inventory_guns_dragged.png");
+    user.press(KeyCode::I);
+    world.run(0.3s);
+    ASSERT_FALSE(guns.inventory->inventoryOpened);
+
+    // Selected by its key, drawn and fired: one shell fewer.
+    guns.drawByNumberKey(8, "Shotgun");
+    ASSERT_TRUE(guns.drawn("Shotgun"));
+    const rounds before = guns.roundsOf("Shotgun");
+    guns.aimAndFire();
+    EXPECT_EQ(guns.roundsOf("Shotgun").clip, before.clip - 1);
+
+    // Dropped from the hands, it leaves the inventory and the bar, and comes back with its rounds.
+    const rounds fired = guns.roundsOf("Shotgun");
+    user.press(KeyCode::Backspace);
+    world.run(1s);
+    EXPECT_FALSE(guns.owned("Shotgun"));
+    EXPECT_EQ(guns.held("Shotgun"), 0);
+    EXPECT_EQ(guns.onBar(8), "");
+    const Ref<pickUpObject> droppedGun = guns.lyingPickup("Shotgun");
+    ASSERT_TRUE(droppedGun);
+    guns.takeByHand(droppedGun, player);
+    ASSERT_EQ(guns.held("Shotgun"), 1);
+    user.press(KeyCode::I);
+    world.run(0.3s);
+    user.clickAt(centreOf(guns.gridSlot("Shotgun")));
+    user.click("Inventory Menu/Actions/Equip");
+    EXPECT_EQ(guns.roundsOf("Shotgun"), fired);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(PlayInventoryGuns, EveryGunIsDroppedFromTheHandsAndTakenBackWithItsRounds)
+{
+    for (int index = 0; index < static_cast<int>(startGuns.size()); ++index) {
+        const std::string& gun = startGuns[index];
+        SCOPED_TRACE(gun);
+        goTo(rangeLot, {-3, 0, -8});
+        guns.drawByNumberKey(index, gun);
+        ASSERT_TRUE(guns.drawn(gun));
+        guns.aimAndFire();
+        const rounds before = guns.roundsOf(gun);
+
+        user.press(KeyCode::Backspace);
+        world.run(1s);
+        ASSERT_FALSE(guns.owned(gun));
+        EXPECT_EQ(guns.held(gun), 0);
+        const Ref<pickUpObject> lying = guns.lyingPickup(gun);
+        ASSERT_TRUE(lying);
+
+        guns.takeByHand(lying, player);
+        ASSERT_EQ(guns.held(gun), 1);
+        guns.inventory->equipObjectByName(gun);
+        ASSERT_TRUE(guns.owned(gun));
+        EXPECT_EQ(guns.roundsOf(gun), before);
+        EXPECT_EQ(guns.onBar(index), gun);
+    }
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+namespace {
+
+/// The range on a phone.
+class PlayInventoryGunsByTouch : public testing::Test {
+protected:
+    PlayInventoryGunsByTouch()
+    {
+        TestUser::usePhone();
+        world.loadScene("Training Ground");
+        world.run(0.6s);
+        play = std::make_unique<GunPlay>(world, user, TVN_Utils::findMainPlayerOnScene());
+        const Ref<Transform> lot = findObject("Lot " + std::to_string(rangeLot))->transform();
+        const Vec3 place = lot->transformPoint({-3, 0, -8});
+        play->hub->playerManager->playerTransform->setPose(place, lot->rotation());
+        play->hub->playerManager->playerCameraTransform->setPose(place, lot->rotation());
+        world.run(0.2s);
+    }
+
+    TestWorld world;
+    TestUser user{world};
+    std::unique_ptr<GunPlay> play;
+};
+
+}
+
+TEST_F(PlayInventoryGunsByTouch, ByFingerAGunIsUnequippedEquippedDraggedToTheBarDrawnFromItAndFired)
+{
+    GunPlay& guns = *play;
+    user.click("Touch Buttons/General/Inventory");
+    ASSERT_TRUE(guns.inventory->inventoryOpened);
+    user.clickAt(centreOf(guns.gridSlot("Rifle")));
+    user.click("Inventory Menu/Actions/Unequip");
+    EXPECT_FALSE(guns.owned("Rifle"));
+    EXPECT_EQ(guns.onBar(1), "");
+    user.click("Inventory Menu/Actions/Equip");
+    EXPECT_TRUE(guns.owned("Rifle"));
+    EXPECT_EQ(guns.onBar(1), "Rifle");
+
+    user.drag(centreOf(guns.gridSlot("Rifle")), centreOf(guns.barSlot(9)), 50);
+    world.run(0.2s);
+    EXPECT_EQ(guns.onBar(9), "Rifle");
+    EXPECT_EQ(guns.hub->getWeaponSystemByName("Rifle")->getWeaponNumberKey(), 0);
+    user.click("Inventory Menu/Close");
+    ASSERT_FALSE(guns.inventory->inventoryOpened);
+    world.run(0.5s);
+
+    // Touching its slot selects it; touching it again draws it.
+    for (int touch = 0; touch < 3 && !guns.drawn("Rifle"); ++touch) {
+        user.clickAt(centreOf(guns.barSlot(9)));
+        world.runUntil([&] { return guns.drawn("Rifle"); }, 1.5s);
+    }
+    ASSERT_TRUE(guns.drawn("Rifle"));
+    ASSERT_TRUE(guns.readyToFire());
+    const rounds before = guns.roundsOf("Rifle");
+    const Vec2 shoot = TestUser::centreOf("Touch Buttons/Weapons/Shoot");
+    user.fingerDown(1, shoot);
+    world.run(0.4s);
+    user.fingerUp(1);
+    world.run(0.3s);
+    EXPECT_LT(guns.roundsOf("Rifle").clip, before.clip);
+    TestUser::screenshot("inventory_guns_touch.png");
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
