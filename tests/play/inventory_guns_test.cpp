@@ -249,7 +249,8 @@ TEST_F(PlayInventoryGuns, ByMouseAGunIsUnequippedDroppedTakenBackEquippedMovedOn
 
 TEST_F(PlayInventoryGuns, EveryGunIsDroppedFromTheHandsAndTakenBackWithItsRounds)
 {
-    for (int index = 0; index < static_cast<int>(startGuns.size()); ++index) {
+    // The seven guns; the second pistol is drawn with the first, as a pair.
+    for (int index = 0; index < 7; ++index) {
         const std::string& gun = startGuns[index];
         SCOPED_TRACE(gun);
         goTo(rangeLot, {-3, 0, -8});
@@ -336,6 +337,112 @@ TEST_F(PlayInventoryGunsByTouch, ByFingerAGunIsUnequippedEquippedDraggedToTheBar
     world.run(0.3s);
     EXPECT_LT(guns.roundsOf("Rifle").clip, before.clip);
     TestUser::screenshot("inventory_guns_touch.png");
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
+
+namespace Torvane {
+
+namespace {
+
+/// The gun pickups lying in the scene, by the gun they give.
+std::map<std::string, int> lyingGuns()
+{
+    std::map<std::string, int> lying;
+    for (const Ref<pickUpObject>& pickup : findAllInScene<pickUpObject>())
+        if (const auto kind = pickup->getComponent<weaponPickup>()) ++lying[kind->weaponName];
+    return lying;
+}
+
+}
+
+TEST_F(PlayInventoryGuns, NoGunIsMadeOrLostOverManyRandomOperations)
+{
+    inventoryManager& inventory = *guns.inventory;
+    playerWeaponsManager& hub = *guns.hub;
+    world.run(0.5s);
+
+    std::map<std::string, int> total = lyingGuns();  // The station's own pistol lies in the world from the start.
+    for (const std::string& gun : startGuns) total[gun] += guns.held(gun);
+
+    const auto gunSlots = [&](auto&& wanted) {
+        std::vector<Shared<inventoryInfo>> found;
+        for (const Shared<inventoryInfo>& slot : inventory.inventoryList)
+            if (slot->amount > 0 && slot->isWeapon && wanted(*slot)) found.push_back(slot);
+        return found;
+    };
+    const auto pickOne = [](const auto& candidates) {
+        return candidates[Random::range(0, static_cast<int>(candidates.size()))];
+    };
+
+    int stored = guns.held("Rifle Ammo");
+    for (int operation = 0; operation < 2000; ++operation) {
+        switch (Random::range(0, 7)) {
+        case 0: {  // Dropped from the hands of the hub.
+            std::vector<Ref<IKWeaponSystem>> owned;
+            for (const Ref<IKWeaponSystem>& weapon : hub.weaponsList)
+                if (weapon->weaponEnabled) owned.push_back(weapon);
+            if (!owned.empty()) hub.dropCurrentWeapon(pickOne(owned), false, false, false, false);
+            break;
+        }
+        case 1: {  // Dropped or discarded from the menu: a discarded gun is gone for good.
+            const auto candidates = gunSlots([](const inventoryInfo&) { return true; });
+            if (candidates.empty()) break;
+            const Shared<inventoryInfo> chosen = pickOne(candidates);
+            const std::string name = chosen->Name;
+            inventory.currentInventoryObject = chosen;
+            inventory.numberOfObjectsToUse = Random::range(1, 3);
+            const bool toWorld = Random::range(0, 4) > 0;
+            const int before = guns.held(name);
+            inventory.dropCurrentObject(toWorld);
+            if (!toWorld) total[name] -= before - guns.held(name);
+            break;
+        }
+        case 2: {  // Taken back by hand.
+            std::vector<Ref<pickUpObject>> lying;
+            for (const Ref<pickUpObject>& pickup : findAllInScene<pickUpObject>())
+                if (pickup->getComponent<weaponPickup>()) lying.push_back(pickup);
+            if (lying.empty()) break;
+            const Ref<pickUpObject> pickup = pickOne(lying);
+            pickup->checkTriggerInfoByGameObject(player->object());
+            pickup->pickObjectByButton();
+            break;
+        }
+        case 3: {
+            const auto candidates = gunSlots([](const inventoryInfo& slot) { return !slot.isEquipped; });
+            if (candidates.empty()) break;
+            inventory.currentInventoryObject = pickOne(candidates);
+            inventory.equipCurrentObject();
+            break;
+        }
+        case 4: {
+            const auto candidates = gunSlots([](const inventoryInfo& slot) { return slot.isEquipped; });
+            if (candidates.empty()) break;
+            inventory.currentInventoryObject = pickOne(candidates);
+            inventory.unEquipCurrentObject();
+            break;
+        }
+        case 5: stored += guns.inventory->tryToPickUpObjectByName("Rifle Ammo", Random::range(1, 40)); break;
+        case 6: {
+            const int amount = Random::range(1, 30);
+            if (inventory.removeObjectAmountFromInventoryByName("Rifle Ammo", amount)) stored -= amount;
+            break;
+        }
+        }
+        world.step();
+
+        const std::map<std::string, int> lying = lyingGuns();
+        for (const std::string& gun : startGuns) {
+            const int lyingOf = lying.contains(gun) ? lying.at(gun) : 0;
+            ASSERT_EQ(guns.held(gun) + lyingOf, total[gun]) << gun << " after operation " << operation;
+            // The hub owns a gun exactly while the inventory holds it equipped.
+            ASSERT_EQ(guns.owned(gun), guns.equipped(gun)) << gun << " after operation " << operation;
+        }
+        ASSERT_EQ(guns.held("Rifle Ammo"), stored) << "after operation " << operation;
+        for (const auto& slot : guns.bar->getCurrentQuickAccessList())
+            if (slot->slotActive) ASSERT_GT(guns.held(slot->Name), 0) << slot->Name << " after operation " << operation;
+    }
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
