@@ -1,5 +1,6 @@
 #include "play/campaign/steering.h"
 
+#include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "support/testing.h"
 #include "vehicles/hub/vehicleHUDManager.h"
@@ -13,6 +14,8 @@ constexpr float lookGain = 1.2f;
 constexpr float largestLook = 40;
 /// Beyond this share of a turn to either side, a walk also presses the key of that side.
 constexpr float sideShare = 0.38f;
+/// Metres from a point of a walk within which the view stays as it is.
+constexpr float nearEnoughToStopTurning = 2;
 /// Degrees off the way ahead before the wheel is turned.
 constexpr float steerDeadZone = 3;
 
@@ -97,7 +100,12 @@ void walkStep(TestWorld& world, TestUser& user, Keys& keys, Vec3 point)
     keys.set(KeyCode::S, ahead < -sideShare);
     keys.set(KeyCode::D, side > sideShare);
     keys.set(KeyCode::A, side < -sideShare);
-    turnView(world, user, off);
+    // Close by, the way swings round with every step: the keys alone finish it.
+    const Ref<Transform> body = playerBody();
+    if (body && flatDistance(body->position(), point) < nearEnoughToStopTurning)
+        world.step();
+    else
+        turnView(world, user, off);
 }
 
 bool walkThrough(TestWorld& world, TestUser& user, std::initializer_list<Vec3> points, const Walk& walk)
@@ -132,6 +140,61 @@ bool walkThrough(TestWorld& world, TestUser& user, std::initializer_list<Vec3> p
     return arrived;
 }
 
+bool fistFight(TestWorld& world, TestUser& user, const List<Ref<health>>& opponents, TestWorld::Seconds limit)
+{
+    const Ref<Transform> player = playerBody();
+    const Ref<health> own = player->object()->getComponent<health>();
+    const auto nearestStanding = [&] {
+        Ref<health> nearest;
+        for (const Ref<health>& opponent : opponents) {
+            if (!opponent || opponent->dead) continue;
+            if (!nearest || Vec3::distance(opponent->transform()->position(), player->position()) <
+                                Vec3::distance(nearest->transform()->position(), player->position()))
+                nearest = opponent;
+        }
+        return nearest;
+    };
+
+    Keys keys(user);
+    const float start = Time::unscaledNow();
+    int turnTries = 0;
+    int blowsMissed = 0;
+    while (const Ref<health> opponent = nearestStanding()) {
+        if (own->dead) {
+            ADD_FAILURE() << "the player was knocked out";
+            return false;
+        }
+        if (timedOut(start, limit)) {
+            ADD_FAILURE() << "the fight went on for too long";
+            return false;
+        }
+        const Vec3 at = opponent->transform()->position();
+        const float distance = flatDistance(at, player->position());
+        if (distance > 1.4f) {
+            walkStep(world, user, keys, at);
+            continue;
+        }
+        keys.releaseAll();
+        // A blow goes where the body faces; a step towards him turns it to him.
+        if (Math::abs(headingTo(player->forward(), player->position(), at)) > 20 && turnTries < 3) {
+            lookAt(world, user, at, 4, 1s);
+            user.hold(KeyCode::W, 0.1s);
+            turnTries++;
+        } else if (blowsMissed >= 8) {
+            // Something stands between: step round it.
+            user.hold(blowsMissed % 2 ? KeyCode::A : KeyCode::D, 0.5s);
+            blowsMissed = 0;
+        } else {
+            const float before = opponent->healthAmount;
+            user.press(KeyCode::Mouse0);
+            world.run(0.3s);
+            blowsMissed = opponent->healthAmount < before ? 0 : blowsMissed + 1;
+            turnTries = 0;
+        }
+    }
+    return true;
+}
+
 bool getIn(TestWorld& world, TestUser& user, Ref<vehicleHUDManager> vehicle)
 {
     const Ref<Transform> door = vehicle ? vehicle->transform()->find("Seat Actions/Driver Get In") : nullptr;
@@ -139,11 +202,14 @@ bool getIn(TestWorld& world, TestUser& user, Ref<vehicleHUDManager> vehicle)
         ADD_FAILURE() << "there is no driver's door to get in by";
         return false;
     }
-    const Vec3 outside = door->position() - vehicle->transform()->right() * 0.8f;
-    if (!walkThrough(world, user, {outside}, {.within = 0.4f, .limit = 20s})) return false;
-    lookAt(world, user, vehicle->transform()->position(), 5);
-    user.press(KeyCode::E);
-    if (world.runUntil([&] { return vehicle->isBeingDriven; }, 6s)) return true;
+    // Up to the door, and "Use"; nearer each time that it does not take.
+    for (const float within : {1.2f, 0.6f, 0.3f}) {
+        const Vec3 outside = door->position() - vehicle->transform()->right() * 0.8f;
+        if (!walkThrough(world, user, {outside}, {.within = within, .limit = 20s})) return false;
+        lookAt(world, user, vehicle->transform()->position(), 5);
+        user.press(KeyCode::E);
+        if (world.runUntil([&] { return vehicle->isBeingDriven; }, 5s)) return true;
+    }
     ADD_FAILURE() << "the player did not get into the " << vehicle->object()->name();
     return false;
 }

@@ -5,6 +5,7 @@
 
 // How a player finds the way in the campaign's city: by looking where to go and pressing the movement keys.
 namespace Torvane {
+class health;
 class vehicleHUDManager;
 }
 
@@ -50,6 +51,10 @@ bool walkThrough(TestWorld& world, TestUser& user, std::initializer_list<Vec3> p
 
 /// Walks to the driver's door of the vehicle, looks at it and presses "Use"; true once the player drives it.
 bool getIn(TestWorld& world, TestUser& user, Ref<vehicleHUDManager> vehicle);
+
+/// Fights the characters bare-handed, nearest first: walks up to each, turns to face him and punches until he drops.
+/// False, with a failure, when the player is knocked out first or the fight outlasts the limit.
+bool fistFight(TestWorld& world, TestUser& user, const List<Ref<health>>& opponents, TestWorld::Seconds limit = 150s);
 
 struct Drive {
     float within = 4;  ///< Metres from a point that count as passing it.
