@@ -1,6 +1,8 @@
 // Driving the saloon, the motorbike and the helicopter of "Training Ground", by keyboard and by finger.
 #include "camera/vehicle/vehicleCameraController.h"
 #include "character/ik/IKSystem.h"
+#include "core/utilities/TVN_Utils.h"
+#include "game/GamePlayManager.h"
 #include "input/actions/inputActionManager.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -92,6 +94,8 @@ protected:
 
 TEST_F(Driving, ThePlayerWalksToTheSaloonsDoorGetsInSitsWithHandsOnTheWheelAndGetsOut)
 {
+    // The town has no level flow: the vehicles must do without its game manager.
+    ASSERT_FALSE(GamePlayManager::Instance);
     const auto saloon = vehicle("Parked Saloon");
     const auto seats = saloon->IKDrivingManager;
     getIn(saloon);
@@ -295,6 +299,106 @@ TEST_F(Driving, TheHelicopterTakesOffHoversFliesAndLandsByKeyboard)
     EXPECT_FALSE(craft->isTurnedOn);
     world.run(1s);
     EXPECT_TRUE(player->isPlayerOnGround());
+}
+
+/// "Training Ground" on a phone: the same scene, made after the world has been told that it is one.
+class DrivingByTouch : public testing::Test {
+protected:
+    DrivingByTouch()
+    {
+        TestUser::usePhone();
+        world.loadScene("Training Ground");
+        player = TVN_Utils::findMainPlayerOnScene()->getComponent<playerController>();
+        world.run(0.6s);
+    }
+
+    static bool shown(std::string_view path)
+    {
+        const auto found = findObject(path);
+        return found && found->activeInHierarchy();
+    }
+
+    TestWorld world;
+    TestUser user{world};
+    Ref<playerController> player;
+};
+
+TEST_F(DrivingByTouch, TheSaloonIsEnteredDrivenBrakedBoostedViewedAndLeftByFinger)
+{
+    const auto saloon = findObject("Parked Saloon")->getComponent<vehicleHUDManager>();
+    const auto car = saloon->mainVehicleController;
+    const auto door = saloon->transform()->find("Seat Actions/Driver Get In");
+    const Vec3 outside = door->position() - saloon->transform()->right() * 0.8f;
+    const Quat facing = Quat::lookRotation(saloon->transform()->right(), Vec3::up);
+    player->playerTransform->setPose(outside, facing);
+    player->playerCameraTransform->setPose(outside, facing);
+    world.run(0.3s);
+
+    ASSERT_TRUE(shown("Touch Buttons/General/Use"));
+    user.click("Touch Buttons/General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return saloon->isBeingDriven; }, 6s));
+    world.run(0.5s);
+
+    // The driving panel takes the place of the buttons for walking and fighting.
+    EXPECT_TRUE(shown("Touch Buttons/Vehicle/Brake"));
+    EXPECT_TRUE(shown("Touch Buttons/Vehicle/Boost"));
+    EXPECT_TRUE(shown("Touch Buttons/Vehicle/Horn"));
+    EXPECT_FALSE(shown("Touch Buttons/Vehicle/Ascend"));
+    EXPECT_FALSE(shown("Touch Buttons/On Foot/Jump"));
+    EXPECT_TRUE(shown("Touch Buttons/General/Change View"));
+    EXPECT_TRUE(shown("Touch Buttons/General/Use"));
+    if (const char* file = std::getenv("TORVANE_TOUCH_DRIVING_SHOT")) TestUser::screenshot(file);
+
+    // The thumb on the left of the screen pushed up is the throttle, and to the right steers right.
+    const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
+    user.fingerDown(0, thumb);
+    for (int frame = 1; frame <= 10; frame++) {
+        user.fingerMove(0, thumb + Vec2{0, 9.0f * frame});
+        world.step();
+    }
+    world.run(2.5s);
+    EXPECT_GT(car->currentSpeed, 10) << "driven forward";
+    const float heading = saloon->transform()->eulerAngles().y;
+    user.fingerMove(0, thumb + Vec2{70, 70});
+    world.run(1s);
+    const float turned = Math::deltaAngle(heading, saloon->transform()->eulerAngles().y);
+    EXPECT_GT(turned, 10) << "steered right";
+    user.fingerMove(0, thumb + Vec2{0, 90});
+    world.step();
+
+    // Boost is held with the throttle.
+    const Vec2 boost = TestUser::centreOf("Touch Buttons/Vehicle/Boost");
+    user.fingerDown(1, boost);
+    world.run(0.5s);
+    EXPECT_TRUE(car->usingBoost);
+    user.fingerUp(1);
+    world.run(0.2s);
+    EXPECT_FALSE(car->usingBoost);
+
+    // The hand brake stops it with the thumb lifted.
+    user.fingerUp(0);
+    const Vec2 brake = TestUser::centreOf("Touch Buttons/Vehicle/Brake");
+    user.fingerDown(1, brake);
+    world.step(2);
+    EXPECT_TRUE(car->braking);
+    EXPECT_TRUE(world.runUntil([&] { return saloon->mainRigidbody->velocity().length() < 0.3f; }, 6s));
+    user.fingerUp(1);
+    world.step(2);
+    EXPECT_FALSE(car->braking);
+
+    user.click("Touch Buttons/General/Change View");
+    world.run(0.5s);
+    EXPECT_EQ(saloon->vehicleCameraManager->currentStateName, "First Person");
+    user.click("Touch Buttons/General/Change View");
+    world.run(0.5s);
+    EXPECT_EQ(saloon->vehicleCameraManager->currentStateName, "Third Person");
+
+    user.click("Touch Buttons/General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return saloon->IKDrivingManager->passengerGameObjectList.empty(); }, 6s));
+    world.run(0.3s);
+    EXPECT_TRUE(shown("Touch Buttons/On Foot/Jump"));
+    EXPECT_FALSE(shown("Touch Buttons/Vehicle/Brake"));
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 
 }

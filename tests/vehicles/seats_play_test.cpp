@@ -1,4 +1,6 @@
 // Getting the training ground's player into the base vehicle's driver seat and out again.
+#include "camera/rig/playerCamera.h"
+#include "devices/interaction/usingDevicesSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "support/PlaySession.h"
@@ -201,6 +203,37 @@ TEST(VehicleSeatsPlay, ACarLevelSeatsItsPlayerInACarThatNobodyHasUsed)
     game->INCar();
     ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
     EXPECT_EQ(hub->IKDrivingManager->getcurrentDriver(), session.player->object());
+}
+
+TEST(VehicleSeatsPlay, LeavingAWreckInFirstPersonStillReleasesTheDriverAndItsCamera)
+{
+    PlaySession session;
+    const Vec3 start = session.player->transform()->position();
+    const auto car = session.world.spawn("vehicles/base_vehicle", start + Vec3{3, 0, 0});
+    const auto hub = car->getComponent<vehicleHUDManager>();
+    const auto camera = session.player->getComponent<playerController>()->getPlayerCameraManager();
+    session.world.run(0.2s);
+
+    // In first person the driver takes its seat at once, without the enter action.
+    camera->changeCameraToThirdOrFirstView(true);
+    session.world.run(0.5s);
+    ASSERT_TRUE(camera->isFirstPersonActive());
+    hub->currentPassenger = session.player->object();
+    hub->activateDevice();
+    ASSERT_TRUE(hub->isBeingDriven);
+    session.world.run(0.5s);
+    const auto mainCamera = hub->IKDrivingManager->passengerComponentsList[0]->mainCameraTransform;
+    ASSERT_TRUE(mainCamera);
+    EXPECT_TRUE(mainCamera->isChildOf(car->transform()));
+
+    hub->IKDrivingManager->setEjectPlayerWhenDestroyedState(true);
+    hub->destroyVehicle();
+    session.world.run(0.5s);
+    EXPECT_TRUE(hub->IKDrivingManager->passengerGameObjectList.empty());
+    EXPECT_FALSE(session.player->isPlayerDriving());
+    EXPECT_FALSE(session.player->getComponent<usingDevicesSystem>()->driving);
+    EXPECT_FALSE(session.player->transform()->isChildOf(car->transform()));
+    EXPECT_FALSE(mainCamera->isChildOf(car->transform())) << "the camera is not left under the wreck";
 }
 
 }
