@@ -23,19 +23,30 @@ float pitchOf(Vec3 direction)
     return Math::asin(Math::clamp(direction.normalized().y, -1.0f, 1.0f)) * Math::radToDeg;
 }
 
+// Pictures for a person to look at, when TORVANE_SCREENSHOTS names a folder.
+void snap(const std::string& name)
+{
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(folder) + "/" + name + ".png");
+}
+
+/// Sets the player down at the off-roader's left, facing it.
+void standBesideTheDriversDoor(PlaySession& session, Ref<SceneObject> offRoader)
+{
+    const Vec3 beside = offRoader->transform()->transformPoint({-1.9f, 0, 0.2f});
+    const Quat facing = Quat::lookRotation(offRoader->transform()->position() - beside);
+    session.player->playerTransform->setPose(beside, facing);
+    session.player->playerCameraTransform->setPose(beside, facing);
+    session.player->setPlayerVelocityToZero();
+    session.world.run(0.5s);
+}
+
 class PlayOffRoader : public testing::Test, public PlaySession {
 protected:
     Ref<SceneObject> offRoader = findObject("Off-Roader");
     Ref<vehicleHUDManager> hub = offRoader->getComponent<vehicleHUDManager>();
     Ref<carController> car = offRoader->getComponent<carController>();
     Ref<vehicleWeaponSystem> gun = offRoader->getComponent<vehicleWeaponSystem>();
-
-    // Pictures for a person to look at, when TORVANE_SCREENSHOTS names a folder.
-    static void snap(const std::string& name)
-    {
-        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
-            TestUser::screenshot(std::string(folder) + "/" + name + ".png");
-    }
 
     /// Moves the mouse, a little at a time and watching the view, until the view looks at the point.
     bool turnViewTo(const std::function<Ref<Transform>()>& view, Vec3 point)
@@ -55,12 +66,7 @@ protected:
 
     void getInFromTheLeft()
     {
-        const Vec3 beside = offRoader->transform()->transformPoint({-1.9f, 0, 0.2f});
-        const Quat facing = Quat::lookRotation(offRoader->transform()->position() - beside);
-        player->playerTransform->setPose(beside, facing);
-        player->playerCameraTransform->setPose(beside, facing);
-        player->setPlayerVelocityToZero();
-        world.run(0.5s);
+        standBesideTheDriversDoor(*this, offRoader);
         snap("offroader_at_rest");
         user.press(KeyCode::E);
         ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 3s));
@@ -199,6 +205,48 @@ TEST_F(PlayOffRoader, DrivenIntoAFuelCanItFillsItsTank)
     user.keyUp(KeyCode::W);
     EXPECT_GT(hub->fuelAmount, 40);
     EXPECT_FLOAT_EQ(hub->vehicleFuel->value(), hub->fuelAmount);
+}
+
+TEST(PlayOffRoaderGun, FiresByTheGamepadTriggerAndByTheTouchButton)
+{
+    for (const bool phone : {false, true}) {
+        PlaySession session(60, phone);
+        const auto offRoader = findObject("Off-Roader");
+        const auto hub = offRoader->getComponent<vehicleHUDManager>();
+        const auto gun = offRoader->getComponent<vehicleWeaponSystem>();
+        if (!phone) session.user.plugInGamepad();
+        standBesideTheDriversDoor(session, offRoader);
+        hub->currentPassenger = session.player->object();
+        hub->activateDevice();
+        ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven && gun->weaponsActivate; }, 4s));
+        session.world.run(0.5s);
+
+        const int clip = gun->currentWeapon->clipSize;
+        const Ref<SceneObject> button = phone ? findObject("Vehicle Shoot") : nullptr;
+        if (phone) {
+            ASSERT_TRUE(button && button->activeInHierarchy()) << "the gun's button shows while driving";
+            snap("offroader_touch_controls");
+            session.user.fingerDown(1, TestUser::centreOf("Vehicle/Vehicle Shoot"));
+            session.world.run(0.5s);
+            session.user.fingerUp(1);
+        } else {
+            session.user.moveAxis(GamepadAxis::RightTrigger, 1);
+            session.world.run(0.5s);
+            session.user.moveAxis(GamepadAxis::RightTrigger, 0);
+        }
+        EXPECT_LE(gun->currentWeapon->clipSize, clip - 4) << (phone ? "touch" : "gamepad");
+        session.world.run(0.5s);
+        const int released = gun->currentWeapon->clipSize;
+        session.world.run(0.5s);
+        EXPECT_EQ(gun->currentWeapon->clipSize, released) << "it stops with the release";
+
+        if (phone) {
+            hub->currentPassenger = session.player->object();
+            hub->activateDevice();
+            ASSERT_TRUE(session.world.runUntil([&] { return !session.player->driving; }, 4s));
+            EXPECT_FALSE(button->activeSelf()) << "and hides on getting out";
+        }
+    }
 }
 
 }

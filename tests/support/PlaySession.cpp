@@ -4,9 +4,10 @@
 
 namespace Torvane {
 
-PlaySession::PlaySession(double framesPerSecond)
+PlaySession::PlaySession(double framesPerSecond, bool phone)
 {
     world.setFrameRate(framesPerSecond);
+    if (phone) TestUser::usePhone();
     world.loadScene("Training Ground");
     player = TVN_Utils::findMainPlayerOnScene()->getComponent<playerController>();
 

@@ -7,7 +7,8 @@ namespace Torvane {
 /// "Training Ground", started and ready for input, with its player at hand.
 class PlaySession {
 public:
-    explicit PlaySession(double framesPerSecond = 60);
+    /// On a phone, the game starts with its touch controls, as `--touch` does.
+    explicit PlaySession(double framesPerSecond = 60, bool phone = false);
 
     /// Sets the player and the camera down at a point of a station's lot, facing the lot's +z turned by `heading`.
     void goTo(int lot, Vec3 position, float heading = 0);
