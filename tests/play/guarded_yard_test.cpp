@@ -15,12 +15,10 @@ TEST(GuardedYard, TheGuardWalksItsRoundsAndJumpsTheGap)
     const auto navigation = guard->getComponent<AINavMesh>();
     const Ref<Transform> eastLanding = findObject("Town/Lots/Lot 9/Gap Jump/Landing")->transform();
 
-    // The guard keeps its post until a player comes into the yard; then the player leaves, unseen.
-    session.world.run(1s);
-    EXPECT_FALSE(patrol->patrolAssigned);
-    session.goTo(9, {-11, 0, 11});
+    // It is on its rounds from the start, with nobody about.
+    session.world.step();
     EXPECT_TRUE(patrol->patrolAssigned);
-    session.goTo(8, {0, 0, 0});
+    EXPECT_FALSE(patrol->paused);
 
     // Up the west ramp, across the gap in one jump, and down the east ramp to the fourth waypoint.
     bool jumped = false;

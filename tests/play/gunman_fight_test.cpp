@@ -28,10 +28,17 @@ protected:
 
 TEST_F(PlayGunman, GoesRoundTheLowWallDrawsFiresRunsDryAndReloads)
 {
-    // Across the yard from the guard, in its sight over the low wall that stands just in front of it.
+    // Held a moment at the start of its rounds, behind the low wall and turned to the yard; the player comes into its
+    // sight over the wall.
+    guard->AINavMeshManager->pauseAI(true);
+    guard->transform()->setRotation(lot->rotation());
+    guard->rayCastPosition->setRotation(lot->rotation());
+    world.step();
+    ASSERT_LT(guardInLot().z, -7.5f);
     goTo(guardedYardLot, {0, 0, 5}, 180);
     ASSERT_TRUE(world.runUntil([&] { return guard->onSpotted; }, 2s));
     EXPECT_EQ(guard->targetToAttack, player->object());
+    guard->AINavMeshManager->pauseAI(false);
 
     // It walks round an end of the wall, not into it, and shoots once it is in range.
     bool wentRound = true;

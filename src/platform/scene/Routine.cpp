@@ -7,13 +7,16 @@
 namespace Torvane {
 namespace {
 
-/// Routines start all the time, and steady play must not allocate.
+/// Routines start all the time, and steady play must not allocate. The pool grows whenever more frames of a size
+/// are alive at once than ever before; it grows into an arena reserved at start, and only past that from the heap.
 std::pmr::memory_resource& framePool()
 {
 #if __has_feature(address_sanitizer)
     return *std::pmr::new_delete_resource();
 #else
-    static std::pmr::unsynchronized_pool_resource pool;
+    constexpr size_t arenaSize = 1 << 20;
+    static std::pmr::monotonic_buffer_resource arena(arenaSize);
+    static std::pmr::unsynchronized_pool_resource pool(&arena);
     return pool;
 #endif
 }

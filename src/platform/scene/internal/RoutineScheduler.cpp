@@ -5,6 +5,23 @@
 
 namespace Torvane {
 
+namespace {
+
+/// Slots made up front: a scene that comes to life (characters walking, stopping, landing) starts more routines at
+/// once than its first frames did, and steady play must not allocate for them.
+constexpr uint32_t slotsMadeAtStart = 1024;
+
+}
+
+RoutineScheduler::RoutineScheduler()
+{
+    freeSlots_.reserve(slotsMadeAtStart);
+    inOrder_.reserve(slotsMadeAtStart);
+    tasks_.resize(slotsMadeAtStart);
+    // Handed out from the back: the lowest first.
+    for (uint32_t slot = slotsMadeAtStart; slot > 0; --slot) freeSlots_.push_back(slot - 1);
+}
+
 void RoutineScheduler::start(Component& owner, Routine routine, Purpose purpose, RoutineHandle& handle)
 {
     const NestingGuard nesting;

@@ -12,6 +12,8 @@ public:
     enum class Purpose { routine, delayedCall };
     enum class Pass { frame, physicsStep, endOfFrame };
 
+    RoutineScheduler();
+
     /// Sets the handle before the first stretch runs, so that the routine can already be stopped by it.
     void start(Component& owner, Routine routine, Purpose purpose, RoutineHandle& handle);
     void stop(RoutineHandle handle);

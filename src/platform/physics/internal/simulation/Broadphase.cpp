@@ -11,6 +11,16 @@ constexpr double padding = 0.25;
 /// Below this many leaves, rebuilding a tree pairs nodes exhaustively.
 constexpr int exhaustiveBranchSize = 8;
 
+/// Pairs of each kind made up front. A scene that comes to life (characters walking their rounds with their view
+/// triggers about them) has more pairs at once than its first steps had, and steady play must not allocate for them.
+constexpr int sparePairsMadeAtStart = 256;
+
+/// A trigger is often a wide volume round a character, near many colliders at once.
+constexpr size_t triggerPairRoom = 64;
+
+/// Contact candidates that a pair has room for before it allocates.
+constexpr size_t candidateRoom = 8;
+
 btDbvtVolume toVolume(const Geometry::Aabb& box)
 {
     return btDbvtVolume::FromMM(box.min, box.max);
@@ -53,6 +63,28 @@ bool Broadphase::MovingBox::reaches(const btDbvtVolume& volume) const
     return entry <= exit;
 }
 
+Broadphase::Broadphase()
+{
+    layerMatrix_.fill(~0u);
+    pairs_.reserve(2 * sparePairsMadeAtStart);
+    spareSolidPairs_.reserve(sparePairsMadeAtStart);
+    spareTriggerPairs_.reserve(sparePairsMadeAtStart);
+    for (int made = 0; made < sparePairsMadeAtStart; ++made) {
+        spareSolidPairs_.push_back(&makeSparePair(true));
+        spareTriggerPairs_.push_back(&makeSparePair(false));
+    }
+}
+
+Pair& Broadphase::makeSparePair(bool solid)
+{
+    Pair& pair = pairStorage_.emplace_back();
+    if (solid) {
+        pair.contact = std::make_unique<Contact>();
+        pair.contact->candidates.reserve(candidateRoom);
+    }
+    return pair;
+}
+
 void Broadphase::place(Proxy& proxy)
 {
     proxy.bounds = proxy.shape.bounds();
@@ -70,6 +102,7 @@ void Broadphase::place(Proxy& proxy)
 
 void Broadphase::insertLeaf(Proxy& proxy)
 {
+    if (proxy.trigger) proxy.pairs.reserve(triggerPairRoom);
     proxy.inStaticTree = proxy.body == nullptr;
     Tree& tree = treeOf(proxy);
     proxy.leaf = tree.nodes.insert(toVolume(proxy.bounds.grown(contactMargin)), &proxy);
@@ -150,10 +183,7 @@ void Broadphase::addPair(Proxy& first, Proxy& second)
 {
     const bool solid = !first.trigger && !second.trigger;
     std::vector<Pair*>& spares = sparePairs(solid);
-    if (spares.empty()) {
-        spares.push_back(&pairStorage_.emplace_back());
-        if (solid) spares.back()->contact = std::make_unique<Contact>();
-    }
+    if (spares.empty()) spares.push_back(&makeSparePair(solid));
     Pair& pair = *spares.back();
     spares.pop_back();
 

@@ -13,7 +13,7 @@ namespace Torvane::Simulation {
 /// Each collider is filed under a padded box, so small moves cost nothing.
 class Broadphase {
 public:
-    Broadphase() { layerMatrix_.fill(~0u); }
+    Broadphase();
 
     /// Files a new proxy, or follows one whose shape, pose or body changed.
     void place(Proxy& proxy);
@@ -91,6 +91,7 @@ private:
     void cover(Proxy& proxy, const Geometry::Aabb& box);
     bool canMeet(const Proxy& first, const Proxy& second) const;
     void addPair(Proxy& first, Proxy& second);
+    Pair& makeSparePair(bool solid);
     std::vector<Pair*>& sparePairs(bool solid) { return solid ? spareSolidPairs_ : spareTriggerPairs_; }
 
     std::array<Tree, 2> trees_;  ///< Static colliders, then those of bodies.
