@@ -1,0 +1,93 @@
+// The brawl at the south end of the main street: three raiders close in on the player and take turns.
+#include "ai/brain/findObjectivesSystem.h"
+#include "ai/combat/AICloseCombatSystemBrain.h"
+#include "ai/components/AIAroundManager.h"
+#include "damage/health/health.h"
+#include "melee/unarmed/closeCombatSystem.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+class PlayBrawl : public testing::Test, public PlaySession {
+protected:
+    Ref<AIAroundManager> attackers = player->getComponent<AIAroundManager>();
+    Ref<health> ownHealth = player->getComponent<health>();
+
+    List<Ref<findObjectivesSystem>> raiders() const
+    {
+        List<Ref<findObjectivesSystem>> found;
+        for (int n = 1; n <= 3; ++n)
+            found.add(findObject("Brawl/Raiders/Raider " + std::to_string(n) + "/Character", Inactive::include)
+                          ->getComponent<findObjectivesSystem>());
+        return found;
+    }
+
+    /// Up the street and onto the painted square, by keyboard.
+    void walkOntoTheSquare()
+    {
+        const Vec3 start(0, 0, -87);
+        const Quat facing = Quat::euler(0, 180, 0);
+        player->playerTransform->setPose(start, facing);
+        player->playerCameraTransform->setPose(start, facing);
+        player->setPlayerVelocityToZero();
+        user.hold(KeyCode::W, 2s);
+    }
+};
+
+TEST_F(PlayBrawl, ThreeRaidersCloseInAndTakeTurnsToHit)
+{
+    ASSERT_TRUE(attackers);
+    world.run(3s);
+    const auto all = raiders();
+    EXPECT_FALSE(all[0]->object()->activeInHierarchy()) << "they wait out of the way";
+    walkOntoTheSquare();
+    ASSERT_TRUE(all[0]->object()->activeInHierarchy());
+    ASSERT_TRUE(world.runUntil([&] { return !all.any([](const auto& raider) { return !raider->onSpotted; }); }, 2s));
+    EXPECT_EQ(attackers->charactersAround.size(), 3);
+
+    // The one whose turn it is hits; the others keep round the player until the turn passes to one of them.
+    List<int> attacksBy;
+    int attacksOutOfTurn = 0;
+    int mostReleasedAtOnce = 0;
+    float farthestWhileWaiting = 0;
+    List<bool> wasPlaying{false, false, false};
+    const float healthBefore = ownHealth->healthAmount + ownHealth->getCurrentShieldAmount();
+    const float end = Time::now() + 7;
+    bool screenshotTaken = false;
+    while (Time::now() < end && !ownHealth->dead) {
+        world.step();
+        int released = 0;
+        for (int n = 0; n < 3; ++n) {
+            const auto brain = all[n]->getComponent<AICloseCombatSystemBrain>();
+            const bool playing = all[n]->getComponent<closeCombatSystem>()->combatPlaying;
+            if (playing && !wasPlaying[n]) {
+                attacksBy.add(n);
+                if (brain->waitToActivateAttackActive) ++attacksOutOfTurn;
+            }
+            wasPlaying[n] = playing;
+            if (!brain->waitToActivateAttackActive)
+                ++released;
+            else
+                farthestWhileWaiting = Math::max(farthestWhileWaiting, Vec3::distance(all[n]->transform()->position(),
+                                                                                      player->transform()->position()));
+        }
+        mostReleasedAtOnce = Math::max(mostReleasedAtOnce, released);
+        if (!screenshotTaken && attacksBy.size() >= 2) {
+            TestUser::screenshot("/tmp/i4/brawl.png");
+            screenshotTaken = true;
+        }
+    }
+    EXPECT_EQ(mostReleasedAtOnce, 1);
+    EXPECT_EQ(attacksOutOfTurn, 0);
+    EXPECT_GE(attacksBy.size(), 2);
+    EXPECT_TRUE(attacksBy.any([&](int n) { return n != attacksBy[0]; })) << "the turn passed to another";
+    EXPECT_LT(farthestWhileWaiting, 5.5f);
+    EXPECT_LT(ownHealth->healthAmount + ownHealth->getCurrentShieldAmount(), healthBefore);
+}
+
+}
+
+}
