@@ -260,6 +260,8 @@ void GamePlayManager::NextBtn()
 
 void GamePlayManager::leaveLevel(std::string_view scene, bool interstitial)
 {
+    // Left from the pause panel, the home menu would otherwise open with time stopped, and its timed steps never end.
+    Time::setScale(1);
     setActiveIfSet(loading_panel, true);
     if (const Ref<AdsManager> ads = AdsManager::Instance) {
         ads->HideBannerAll();

@@ -25,10 +25,11 @@ public:
         }
         weapons = game->playercontroller->getComponent<playerWeaponsManager>();
 
-        // The objective, read and closed.
-        if (!world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 2s)) return fail("no objective");
-        world.run(1s);
-        user.click("Objective/OK");
+        // The objective, read and closed, unless it was closed already.
+        if (world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 0.5s)) {
+            world.run(1s);
+            user.click("Objective/OK");
+        }
 
         if (Preferences::getInt("tutorial", 0) == 0 && !playTutorial()) return false;
         for (int gunman = 1; gunman <= 3; gunman++)

@@ -1,0 +1,179 @@
+// The campaign as a player meets it: from the splash through every level in order, by the Next button between them,
+// and what a level offers besides its win: death, restart, pause, home, and progress kept across a restart.
+#include "damage/health/health.h"
+#include "game/GamePlayManager.h"
+#include "platform/services/local/LocalServices.h"
+#include "play/campaign/routes.h"
+#include "support/testing.h"
+
+namespace Torvane::campaign {
+namespace {
+
+constexpr std::string_view gameplayScene = "AI to hide and get on vehicles Demo";
+
+int positionOf(const List<std::string>& journal, std::string_view wanted, int from = 0)
+{
+    for (int index = from; index < journal.size(); index++)
+        if (journal[index].find(wanted) != std::string::npos) return index;
+    return -1;
+}
+
+bool inGameplay()
+{
+    return Scenes::activeName() == gameplayScene && GamePlayManager::Instance;
+}
+
+TEST(CampaignRun, FromTheSplashEveryLevelIsWonInOrderThroughTheNextButton)
+{
+    TestWorld world;
+    TestUser user(world);
+    world.loadScene("Splash");
+    ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "MainMenu"; }, 8s));
+    world.run(0.5s);
+    user.click("Play");
+
+    int reached = 0;
+    for (int index = 0; index < std::size(routes); index++) {
+        ASSERT_TRUE(world.runUntil(inGameplay, 5s)) << "level " << index + 1 << " did not start";
+        world.step();
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        ASSERT_EQ(game->levelno, index) << "Next led to the wrong level";
+        if (index == 0) ASSERT_EQ(game->levelCount(), std::size(routes));
+
+        const bool won = routes[index](world, user);
+        if (!won || !game->levelWon()) {
+            ADD_FAILURE() << "the run reached level " << index + 1 << " and did not win it";
+            break;
+        }
+        ASSERT_TRUE(world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 8s));
+        reached = index + 1;
+        EXPECT_EQ(Preferences::getInt("LevelUnlock", 0), index + 1);
+
+        // Each win is reported, then the interstitial follows it.
+        const List<std::string>& journal = LocalServices::current().desk.journal();
+        const std::string n = std::to_string(index + 1);
+        const int firstReport = positionOf(journal, "analytics.event level_completed_" + n);
+        const int custom = positionOf(journal, "progress.event level_completed" + n, firstReport);
+        const int progression = positionOf(journal, "progress.completed levelcompleted " + n, custom);
+        EXPECT_GE(firstReport, positionOf(journal, "progress.started levelstart " + n));
+        EXPECT_LT(firstReport, custom);
+        EXPECT_LT(custom, progression);
+        EXPECT_GT(positionOf(journal, "ads.show interstitial", progression), progression);
+
+        world.run(0.5s);
+        user.click("Complete/Next");
+        if (index + 1 < std::size(routes)) ASSERT_TRUE(world.runUntil([&] { return !game; }, 5s));
+    }
+    EXPECT_EQ(reached, std::size(routes));
+    // After the last level, Next starts the campaign again at its first.
+    if (reached == std::size(routes)) {
+        ASSERT_TRUE(world.runUntil(inGameplay, 5s));
+        world.step();
+        EXPECT_EQ(GamePlayManager::Instance->levelno, 0);
+    }
+}
+
+// Starts the stored level in the gameplay scene, its objective closed.
+Ref<GamePlayManager> startLevel(TestWorld& world, TestUser& user)
+{
+    world.loadScene(gameplayScene);
+    world.run(1.2s);
+    user.click("Objective/OK");
+    world.run(0.3s);
+    return GamePlayManager::Instance;
+}
+
+// The level's own buttons, on a phone: on the desktop Escape opens the player's pause menu instead.
+TEST(CampaignRun, PauseStopsTimeRestartReplaysAndHomeLeavesForTheMenu)
+{
+    TestWorld world;
+    TestUser user(world);
+    TestUser::usePhone();
+    Preferences::setInt("LevelSelected", 1);
+    // From the splash, which loads the advertisements that the buttons show.
+    world.loadScene("Splash");
+    ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "MainMenu"; }, 8s));
+    world.run(0.5s);
+    user.click("Play");
+    ASSERT_TRUE(world.runUntil(inGameplay, 5s));
+    world.run(1.2s);
+    user.click("Objective/OK");
+    Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_EQ(game->levelno, 1);
+
+    user.click("Level HUD/Pause");
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_TRUE(game->pause_panel->activeSelf());
+    const double before = Time::now();
+    world.run(1s);
+    EXPECT_EQ(Time::now(), before);
+    user.click("Paused/Resume");
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(game->pause_panel->activeSelf());
+
+    // Restart plays the same level again, after an interstitial.
+    user.click("Level HUD/Pause");
+    const int shownBefore = positionOf(LocalServices::current().desk.journal(), "ads.show interstitial");
+    user.click("Paused/Restart");
+    ASSERT_TRUE(world.runUntil([&] { return !game && inGameplay(); }, 5s));
+    world.step();
+    game = GamePlayManager::Instance;
+    EXPECT_EQ(game->levelno, 1);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_GT(positionOf(LocalServices::current().desk.journal(), "ads.show interstitial", shownBefore + 1),
+              shownBefore);
+
+    world.run(1.2s);
+    user.click("Objective/OK");
+    user.click("Level HUD/Pause");
+    user.click("Paused/Home");
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_TRUE(world.runUntil([] { return Scenes::activeName() == "MainMenu"; }, 5s));
+}
+
+TEST(CampaignRun, DeathOffersAnotherTryAtTheSameLevel)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("LevelSelected", 0);
+    Ref<GamePlayManager> game = startLevel(world, user);
+
+    // Shot down by the gunmen, as a player who wanders up to them would be.
+    game->playercontroller->getComponent<health>()->killByButton();
+    ASSERT_TRUE(world.runUntil([] { return findObject("Die Menu") != nullptr; }, 5s)) << "no lose panel";
+    world.run(1s);
+    EXPECT_FALSE(game->levelWon());
+    user.click("Die Menu/Death Buttons/Retry Buttons/Try Again");
+    // The framework's own restart passes through the loading screen, which waits for a key.
+    ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Loading Screen Scene"; }, 5s));
+    world.run(1s);
+    user.press(KeyCode::Space);
+    ASSERT_TRUE(world.runUntil([&] { return !game && inGameplay(); }, 5s));
+    world.step();
+    EXPECT_EQ(GamePlayManager::Instance->levelno, 0);
+    EXPECT_FALSE(GamePlayManager::Instance->levelWon());
+}
+
+TEST(CampaignRun, ProgressOutlastsARestartOfTheGame)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("LevelSelected", 0);
+    const Ref<GamePlayManager> game = startLevel(world, user);
+    ASSERT_TRUE(routes[0](world, user));
+    ASSERT_TRUE(world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 8s));
+    world.run(0.5s);
+    user.click("Complete/Next");
+    world.run(0.5s);
+
+    world.restart();
+    EXPECT_EQ(Preferences::getInt("LevelUnlock", 0), 1);
+    EXPECT_EQ(Preferences::getInt("LevelSelected", 0), 1);
+    EXPECT_EQ(Preferences::getInt("tutorial", 0), 1);
+    world.loadScene(gameplayScene);
+    world.step();
+    EXPECT_EQ(GamePlayManager::Instance->levelno, 1);
+}
+
+}
+}
