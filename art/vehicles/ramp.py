@@ -17,7 +17,7 @@ def jump_ramp():
     length = 2 * RUN + TABLE
     outline = [(0, 0), (length, 0), (RUN + TABLE, RISE), (RUN, RISE)]
     shape = [(z - length / 2, y) for z, y in outline]
-    yield profile(shape, WIDTH - 0.3, P.CONCRETE, 0.02).at(z=length / 2)
+    yield profile(shape, WIDTH - 0.3, P.STONE, 0.02).at(z=length / 2)
     yield profile(shape, 0.15, P.YELLOW).at(z=length / 2).at(x=(WIDTH - 0.15) / 2).both_sides()
     # Chevrons painted up the take-off slope, pointing the way to go. A node of their own, so that the collider,
     # which is the hull of the body, stays smooth.

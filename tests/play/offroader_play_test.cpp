@@ -145,6 +145,17 @@ TEST_F(PlayOffRoader, GetInJumpShootRunDryGetOutAndBlowItUp)
     EXPECT_EQ(hub->ammoAmountText->text(),
               toText(gun->currentWeapon->clipSize) + "/" + toText(gun->currentWeapon->remainAmmo));
 
+    // Held down, it empties the clip and reloads by itself from the reserve.
+    const int reserve = gun->currentWeapon->remainAmmo;
+    user.keyDown(KeyCode::Mouse0);
+    ASSERT_TRUE(world.runUntil([&] { return gun->reloading; }, 5s));
+    user.keyUp(KeyCode::Mouse0);
+    EXPECT_EQ(gun->currentWeapon->clipSize, 0);
+    ASSERT_TRUE(world.runUntil([&] { return !gun->reloading; }, 3s));
+    EXPECT_EQ(gun->currentWeapon->clipSize, 40);
+    EXPECT_EQ(gun->currentWeapon->remainAmmo, reserve - 40);
+    EXPECT_EQ(hub->ammoAmountText->text(), "40/" + toText(reserve - 40));
+
     // Nearly dry, it runs until the tank is empty; the engine dies, the gauge reads empty, and it rolls to a stop.
     hub->fuelAmount = 0.4f;
     user.keyDown(KeyCode::S);
