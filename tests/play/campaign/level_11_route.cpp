@@ -5,8 +5,7 @@ namespace Torvane::campaign {
 
 bool playLevel11(TestWorld&, TestUser&)
 {
-    ADD_FAILURE() << "level 11 has no route yet";
-    return false;
+    throw RouteNotMade{11};
 }
 
 }

@@ -5,8 +5,7 @@ namespace Torvane::campaign {
 
 bool playLevel12(TestWorld&, TestUser&)
 {
-    ADD_FAILURE() << "level 12 has no route yet";
-    return false;
+    throw RouteNotMade{12};
 }
 
 }

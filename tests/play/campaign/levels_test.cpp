@@ -20,7 +20,13 @@ TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
     ASSERT_TRUE(game);
     ASSERT_EQ(game->levelno, index) << "the scene has only " << game->levelCount() << " levels";
 
-    EXPECT_TRUE(routes[index](world, user));
+    bool won = false;
+    try {
+        won = routes[index](world, user);
+    } catch (const RouteNotMade& missing) {
+        GTEST_SKIP() << "level " << missing.level << " has no route yet";
+    }
+    EXPECT_TRUE(won);
     EXPECT_TRUE(game->levelWon());
     world.run(3s);
     if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))

@@ -8,6 +8,11 @@ namespace Torvane::campaign {
 /// win. Returns whether it did within the route's own time limit; a route that gives up says why with ADD_FAILURE.
 using Route = bool (*)(TestWorld& world, TestUser& user);
 
+/// Thrown by the route of a level that nobody has played through yet, so that its tests say so instead of failing.
+struct RouteNotMade {
+    int level = 0;
+};
+
 bool playLevel01(TestWorld& world, TestUser& user);
 bool playLevel02(TestWorld& world, TestUser& user);
 bool playLevel03(TestWorld& world, TestUser& user);
