@@ -1,8 +1,11 @@
 // The AI characters of the game, set down beside the player in "Training Ground".
+#include "ai/behavior/closeCombatAIBehavior.h"
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/factions/characterFactionManager.h"
 #include "ai/navigation/AINavMesh.h"
+#include "damage/health/health.h"
 #include "damage/hub/applyDamage.h"
+#include "damage/shields/shieldSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -77,4 +80,24 @@ TEST_F(PlayAICharacters, ADeadGuardStopsThinkingAndLeavesItsFaction)
     EXPECT_TRUE(applyDamage::isCharacterInRagdollState(guard->object()));
 }
 
+}
+
+namespace Torvane {
+namespace {
+
+TEST_F(PlayAICharacters, ARaiderSetToFightLandsItsBlowsOnThePlayer)
+{
+    const Vec3 start = player->transform()->position();
+    const auto raider = world.spawn("ai/brawler", start + Vec3(0, 0, 4), Quat::euler(0, 180, 0));
+    const Ref<SceneObject> body = raider->transform()->find("Character")->object();
+    body->getComponent<findObjectivesSystem>()->setCloseCombatAttackMode();
+    body->getComponent<closeCombatAIBehavior>()->setSystemActiveState(true);
+
+    const auto own = player->getComponent<health>();
+    const float whole = own->healthAmount + own->mainShieldSystem->shieldAmount;
+    EXPECT_TRUE(world.runUntil([&] { return own->healthAmount + own->mainShieldSystem->shieldAmount < whole; }, 15s))
+        << "no blow reached the player";
+}
+
+}
 }
