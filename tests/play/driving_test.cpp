@@ -401,5 +401,49 @@ TEST_F(DrivingByTouch, TheSaloonIsEnteredDrivenBrakedBoostedViewedAndLeftByFinge
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+TEST_F(DrivingByTouch, TheHelicopterClimbsOnItsButtonAndFliesOnItsStick)
+{
+    const auto heli = findObject("Parked Helicopter")->getComponent<vehicleHUDManager>();
+    const auto door = heli->transform()->find("Seat Actions/Driver Get In");
+    const Vec3 outside = door->position() - heli->transform()->right() * 0.8f;
+    const Quat facing = Quat::lookRotation(heli->transform()->right(), Vec3::up);
+    player->playerTransform->setPose(outside, facing);
+    player->playerCameraTransform->setPose(outside, facing);
+    world.run(0.3s);
+    user.click("Touch Buttons/General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return heli->isBeingDriven; }, 6s));
+    world.run(2s);
+    ASSERT_TRUE(shown("Touch Buttons/Vehicle/Ascend"));
+    ASSERT_TRUE(shown("Touch Buttons/Vehicle/Flight Stick"));
+    if (const char* file = std::getenv("TORVANE_TOUCH_FLYING_SHOT")) TestUser::screenshot(file);
+
+    const float hover = heli->transform()->position().y;
+    user.fingerDown(1, TestUser::centreOf("Touch Buttons/Vehicle/Ascend"));
+    world.run(1.5s);
+    user.fingerUp(1);
+    EXPECT_GT(heli->transform()->position().y, hover + 2);
+
+    // The knob pushed up flies it ahead; let go, it stops steering it.
+    const Vec3 before = heli->transform()->position();
+    const Vec3 ahead = heli->transform()->forward();
+    const Vec2 knob = TestUser::centreOf("Touch Buttons/Vehicle/Flight Stick/Knob");
+    user.fingerDown(0, knob);
+    for (int frame = 1; frame <= 10; frame++) {
+        user.fingerMove(0, knob + Vec2{0, 10.0f * frame});
+        world.step();
+    }
+    world.run(1s);
+    EXPECT_GT(Vec3::dot(heli->transform()->position() - before, ahead), 3);
+    user.fingerUp(0);
+    world.step(2);
+    EXPECT_EQ(VirtualInput::axis("Move Vertical"), 0);
+
+    user.click("Touch Buttons/General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return heli->IKDrivingManager->passengerGameObjectList.empty(); }, 10s));
+    world.run(0.3s);
+    EXPECT_FALSE(shown("Touch Buttons/Vehicle/Flight Stick"));
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 }
 }

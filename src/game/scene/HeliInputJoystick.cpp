@@ -8,6 +8,12 @@ void HeliInputJoystick::onStart()
     CreateVirtualAxes();
 }
 
+// Disabling removes the axes: a stick on a panel that is hidden and shown again must offer them again.
+void HeliInputJoystick::onEnable()
+{
+    if (m_HorizontalVirtualAxis || m_VerticalVirtualAxis) CreateVirtualAxes();
+}
+
 void HeliInputJoystick::CreateVirtualAxes()
 {
     m_UseX = axesToUse == AxisOption::Both || axesToUse == AxisOption::OnlyHorizontal;

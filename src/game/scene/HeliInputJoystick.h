@@ -27,6 +27,7 @@ public:
 
 protected:
     void onStart() override;
+    void onEnable() override;
     void onDisable() override;
     void onPointerDown(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;

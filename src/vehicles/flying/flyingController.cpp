@@ -11,6 +11,12 @@ namespace Torvane {
 
 using DrivingEffects::soundDistance;
 
+namespace {
+// The axes that a flight stick on screen offers, by their default names.
+constexpr std::string_view flightStickHorizontalAxis = "Move Horizontal";
+constexpr std::string_view flightStickVerticalAxis = "Move Vertical";
+}
+
 void flyingController::InitializeAudioElements()
 {
     auto& parts = otherCarParts;
@@ -67,6 +73,12 @@ void flyingController::vehicleUpdate()
 
     if (driving && !usingGravityControl) {
         axisValues = getPlayerMovementAxis();
+        // On a phone, a flight stick on screen flies the craft in place of the movement stick while it is held.
+        if (touchPlatform) {
+            const Vec2 stick(VirtualInput::axis(flightStickHorizontalAxis),
+                             VirtualInput::axis(flightStickVerticalAxis));
+            if (stick != Vec2::zero) axisValues = stick;
+        }
         horizontalAxis = axisValues.x;
         if (!useHorizontalInputLerp && !touchPlatform) {
             rawAxisValues = mainInputActionManager ? mainInputActionManager->getPlayerRawMovementAxis() : Vec2::zero;
