@@ -447,3 +447,42 @@ TEST_F(PlayInventoryGuns, NoGunIsMadeOrLostOverManyRandomOperations)
 }
 
 }
+
+namespace Torvane {
+
+TEST_F(PlayInventoryGuns, AmmunitionJoinsTheReserveOfItsGunCarriedOrStoredAndWaitsWithoutIt)
+{
+    const auto spawnAhead = [&](std::string_view pickup) {
+        const Ref<Transform> body = player->playerTransform;
+        return world
+            .spawn(fmt::format("pickups/{}", pickup), body->position() + body->forward() * 1.2f + Vec3(0, 0.2f, 0))
+            ->getComponent<pickUpObject>();
+    };
+
+    // Carried: the rifle's tin goes into its reserve.
+    const int rifleReserve = guns.roundsOf("Rifle").reserve;
+    guns.takeByHand(spawnAhead("rifle_ammo"), player);
+    EXPECT_EQ(guns.roundsOf("Rifle").reserve, rifleReserve + 60);
+    EXPECT_EQ(guns.held("Rifle Ammo"), 0);
+
+    // Only stored, not equipped: the shells still go to the shotgun.
+    guns.inventory->currentInventoryObject = guns.inventory->inventoryList.findByName("Shotgun");
+    guns.inventory->unEquipCurrentObject();
+    ASSERT_FALSE(guns.owned("Shotgun"));
+    const int shells = guns.roundsOf("Shotgun").reserve;
+    guns.takeByHand(spawnAhead("shotgun_shells"), player);
+    EXPECT_EQ(guns.roundsOf("Shotgun").reserve, shells + 12);
+
+    // Without the gun, the rounds stay where they lie.
+    guns.inventory->currentInventoryObject = guns.inventory->inventoryList.findByName("Sniper Rifle");
+    guns.inventory->discardCurrentObject();
+    ASSERT_EQ(guns.held("Sniper Rifle"), 0);
+    const int sniperReserve = guns.roundsOf("Sniper Rifle").reserve;
+    const Ref<pickUpObject> refused = spawnAhead("sniper_ammo");
+    guns.takeByHand(refused, player);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(guns.roundsOf("Sniper Rifle").reserve, sniperReserve);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
