@@ -253,9 +253,12 @@ TEST_F(PlayInventoryGuns, EveryGunIsDroppedFromTheHandsAndTakenBackWithItsRounds
     for (int index = 0; index < 7; ++index) {
         const std::string& gun = startGuns[index];
         SCOPED_TRACE(gun);
+        // A grenade's blast may still have the player on the ground.
+        ASSERT_TRUE(world.runUntil([&] { return guns.hub->canMove; }, 8s));
         goTo(rangeLot, {-3, 0, -8});
         guns.drawByNumberKey(index, gun);
         ASSERT_TRUE(guns.drawn(gun));
+        world.run(1s);
         guns.aimAndFire();
         const rounds before = guns.roundsOf(gun);
 
@@ -272,6 +275,19 @@ TEST_F(PlayInventoryGuns, EveryGunIsDroppedFromTheHandsAndTakenBackWithItsRounds
         ASSERT_TRUE(guns.owned(gun));
         EXPECT_EQ(guns.roundsOf(gun), before);
         EXPECT_EQ(guns.onBar(index), gun);
+
+        // The same from the inventory: dropped as its pickup, taken back with its rounds.
+        guns.inventory->currentInventoryObject = guns.inventory->inventoryList.findByName(gun);
+        guns.inventory->dropCurrentObject(true);
+        world.run(1s);
+        ASSERT_FALSE(guns.owned(gun));
+        ASSERT_EQ(guns.held(gun), 0);
+        const Ref<pickUpObject> fromMenu = guns.lyingPickup(gun);
+        ASSERT_TRUE(fromMenu);
+        guns.takeByHand(fromMenu, player);
+        ASSERT_EQ(guns.held(gun), 1);
+        guns.inventory->equipObjectByName(gun);
+        EXPECT_EQ(guns.roundsOf(gun), before);
     }
     EXPECT_TRUE(world.takeFaults().empty());
 }
@@ -301,7 +317,7 @@ protected:
 
 }
 
-TEST_F(PlayInventoryGunsByTouch, ByFingerAGunIsUnequippedEquippedDraggedToTheBarDrawnFromItAndFired)
+TEST_F(PlayInventoryGunsByTouch, ByFingerAGunIsUnequippedDroppedTakenBackEquippedDraggedToTheBarDrawnAndFired)
 {
     GunPlay& guns = *play;
     user.click("Touch Buttons/General/Inventory");
@@ -313,6 +329,25 @@ TEST_F(PlayInventoryGunsByTouch, ByFingerAGunIsUnequippedEquippedDraggedToTheBar
     user.click("Inventory Menu/Actions/Equip");
     EXPECT_TRUE(guns.owned("Rifle"));
     EXPECT_EQ(guns.onBar(1), "Rifle");
+
+    // Dropped by finger and taken back with the use button.
+    user.click("Inventory Menu/Actions/Drop");
+    world.run(0.5s);
+    ASSERT_EQ(guns.held("Rifle"), 0);
+    const Ref<pickUpObject> lying = guns.lyingPickup("Rifle");
+    ASSERT_TRUE(lying);
+    user.click("Inventory Menu/Close");
+    const Ref<Transform> body = guns.hub->playerManager->playerTransform;
+    body->setPose(lying->transform()->position() - body->forward() * 0.6f, body->rotation());
+    world.run(0.5s);
+    user.click("Touch Buttons/General/Use");
+    world.run(0.5s);
+    ASSERT_EQ(guns.held("Rifle"), 1);
+    user.click("Touch Buttons/General/Inventory");
+    ASSERT_TRUE(guns.inventory->inventoryOpened);
+    user.clickAt(centreOf(guns.gridSlot("Rifle")));
+    user.click("Inventory Menu/Actions/Equip");
+    ASSERT_TRUE(guns.owned("Rifle"));
 
     user.drag(centreOf(guns.gridSlot("Rifle")), centreOf(guns.barSlot(9)), 50);
     world.run(0.2s);
