@@ -40,15 +40,83 @@ bool timedOut(float start, TestWorld::Seconds limit)
 }
 
 /// Turns the view by a share of what it is off, and runs the frame that sees it.
-void turnView(TestWorld& world, TestUser& user, float degrees)
+void turnView(TestWorld& world, Keys& keys, float degrees)
 {
-    const float pixels = Math::clamp(degrees * lookGain, -largestLook, largestLook);
-    if (Math::abs(pixels) < 0.5f)
-        world.step();
-    else
-        user.moveMouseBy({pixels, 0});
+    keys.turn(world, Math::clamp(degrees * lookGain, -largestLook, largestLook));
 }
 
+}
+
+namespace {
+
+/// Where the thumbs rest on a phone's screen, as shares of its size, and how far the stick is pushed.
+constexpr Vec2 stickRest{0.15f, 0.3f};
+constexpr float stickPush = 150;
+constexpr Vec2 padRest{0.65f, 0.55f};
+/// Camera pad pixels for a mouse pixel, and how far a thumb slides before it is lifted and put back.
+constexpr float padPerMousePixel = 0.5f;
+constexpr float padReach = 250;
+
+}
+
+Keys::Keys(TestUser& user) : user_(user), touch_(Application::isPhone()) {}
+
+void Keys::move(Vec2 way)
+{
+    if (!touch_) {
+        set(KeyCode::W, way.y > sideShare);
+        set(KeyCode::S, way.y < -sideShare);
+        set(KeyCode::D, way.x > sideShare);
+        set(KeyCode::A, way.x < -sideShare);
+        return;
+    }
+    const Vec2 rest = Vec2(Screen::size()) * stickRest;
+    if (way == Vec2::zero) {
+        if (stickDown_) user_.fingerUp(0);
+        stickDown_ = false;
+        return;
+    }
+    const Vec2 at = rest + way.normalized() * stickPush;
+    if (!stickDown_) user_.fingerDown(0, rest);
+    stickDown_ = true;
+    if (Vec2::distance(at, stickAt_) > 1) user_.fingerMove(0, at);
+    stickAt_ = at;
+}
+
+void Keys::turn(TestWorld& world, float pixels)
+{
+    if (!touch_) {
+        if (Math::abs(pixels) < 0.5f)
+            world.step();
+        else
+            user_.moveMouseBy({pixels, 0});
+        return;
+    }
+    const float slide = pixels * padPerMousePixel;
+    if (Math::abs(slide) < 0.5f) {
+        world.step();
+        return;
+    }
+    const Vec2 rest = Vec2(Screen::size()) * padRest;
+    if (padDown_ && Math::abs(padAt_.x - rest.x) > padReach) {
+        user_.fingerUp(1);
+        padDown_ = false;
+    }
+    if (!padDown_) {
+        user_.fingerDown(1, rest);
+        padAt_ = rest;
+        padDown_ = true;
+    }
+    padAt_ += Vec2(slide, 0);
+    user_.fingerMove(1, padAt_);
+}
+
+void Keys::punch()
+{
+    if (touch_)
+        user_.click("Touch Buttons/Close Combat/Punch");
+    else
+        user_.press(KeyCode::Mouse0);
 }
 
 void Keys::set(KeyCode key, bool down)
@@ -66,6 +134,9 @@ void Keys::set(KeyCode key, bool down)
 void Keys::releaseAll()
 {
     for (const KeyCode key : std::set<KeyCode>(held_)) set(key, false);
+    if (stickDown_) user_.fingerUp(0);
+    if (padDown_) user_.fingerUp(1);
+    stickDown_ = padDown_ = false;
 }
 
 Ref<Transform> playerBody()
@@ -83,10 +154,11 @@ float viewAngleTo(Vec3 point)
 
 bool lookAt(TestWorld& world, TestUser& user, Vec3 point, float within, TestWorld::Seconds limit)
 {
+    Keys keys(user);
     const float start = Time::unscaledNow();
     while (Math::abs(viewAngleTo(point)) > within) {
         if (timedOut(start, limit)) return false;
-        turnView(world, user, viewAngleTo(point));
+        turnView(world, keys, viewAngleTo(point));
     }
     return true;
 }
@@ -94,18 +166,13 @@ bool lookAt(TestWorld& world, TestUser& user, Vec3 point, float within, TestWorl
 void walkStep(TestWorld& world, TestUser& user, Keys& keys, Vec3 point)
 {
     const float off = viewAngleTo(point);
-    const float ahead = Math::cos(off * Math::degToRad);
-    const float side = Math::sin(off * Math::degToRad);
-    keys.set(KeyCode::W, ahead > sideShare);
-    keys.set(KeyCode::S, ahead < -sideShare);
-    keys.set(KeyCode::D, side > sideShare);
-    keys.set(KeyCode::A, side < -sideShare);
+    keys.move({Math::sin(off * Math::degToRad), Math::cos(off * Math::degToRad)});
     // Close by, the way swings round with every step: the keys alone finish it.
     const Ref<Transform> body = playerBody();
     if (body && flatDistance(body->position(), point) < nearEnoughToStopTurning)
         world.step();
     else
-        turnView(world, user, off);
+        turnView(world, keys, off);
 }
 
 bool walkThrough(TestWorld& world, TestUser& user, std::initializer_list<Vec3> points, const Walk& walk)
@@ -178,15 +245,19 @@ bool fistFight(TestWorld& world, TestUser& user, const List<Ref<health>>& oppone
         // A blow goes where the body faces; a step towards him turns it to him.
         if (Math::abs(headingTo(player->forward(), player->position(), at)) > 20 && turnTries < 3) {
             lookAt(world, user, at, 4, 1s);
-            user.hold(KeyCode::W, 0.1s);
+            keys.move({0, 1});
+            world.run(0.1s);
+            keys.move(Vec2::zero);
             turnTries++;
         } else if (blowsMissed >= 8) {
             // Something stands between: step round it.
-            user.hold(blowsMissed % 2 ? KeyCode::A : KeyCode::D, 0.5s);
+            keys.move({1, 0});
+            world.run(0.5s);
+            keys.move(Vec2::zero);
             blowsMissed = 0;
         } else {
             const float before = opponent->healthAmount;
-            user.press(KeyCode::Mouse0);
+            keys.punch();
             world.run(0.3s);
             blowsMissed = opponent->healthAmount < before ? 0 : blowsMissed + 1;
             turnTries = 0;

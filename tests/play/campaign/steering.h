@@ -11,19 +11,31 @@ class vehicleHUDManager;
 
 namespace Torvane::campaign {
 
-/// The keys of a player's fingers on the keyboard: each goes down or up only when that changes.
+/// A player's hands: on the keyboard and mouse, or on a phone the thumbs on the movement stick and the camera pad.
+/// Each key or finger goes down, moves or comes up only when that changes.
 class Keys {
 public:
-    explicit Keys(TestUser& user) : user_(user) {}
+    explicit Keys(TestUser& user);
     ~Keys() { releaseAll(); }
 
     void set(KeyCode key, bool down);
-    void releaseAll();
     bool held(KeyCode key) const { return held_.contains(key); }
+    /// The way to go in the view: x to the right, y ahead, each -1 to 1. Zero stands still.
+    void move(Vec2 way);
+    /// Turns the view by mouse pixels, or by as far on the camera pad, and runs the frame that sees it.
+    void turn(TestWorld& world, float pixels);
+    /// A punch: the left button, or the "Punch" touch button.
+    void punch();
+    void releaseAll();
 
 private:
     TestUser& user_;
+    bool touch_;
     std::set<KeyCode> held_;
+    Vec2 stickAt_;
+    bool stickDown_ = false;
+    Vec2 padAt_;
+    bool padDown_ = false;
 };
 
 /// The player's character in the running gameplay scene.
@@ -32,7 +44,7 @@ Ref<Transform> playerBody();
 /// Degrees from the main camera's view to the point, about the vertical, positive to the right.
 float viewAngleTo(Vec3 point);
 
-/// Turns the view towards the point with the mouse, a little each frame, until it is within `within` degrees.
+/// Turns the view towards the point, a little each frame, until it is within `within` degrees.
 bool lookAt(TestWorld& world, TestUser& user, Vec3 point, float within = 3, TestWorld::Seconds limit = 3s);
 
 /// One frame of walking towards the point: the keys follow the way in the view, and the view turns to the way.
