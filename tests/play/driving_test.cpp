@@ -209,6 +209,42 @@ TEST_F(Driving, TheSaloonReversesBrakesBoostsRightsItselfAndChangesItsView)
     EXPECT_TRUE(saloon->isBeingDriven);
 }
 
+TEST_F(Driving, TheSaloonIsDrivenByGamepad)
+{
+    const auto saloon = vehicle("Parked Saloon");
+    const auto car = saloon->mainVehicleController;
+    user.plugInGamepad();
+    world.run(0.2s);
+    const auto door = saloon->transform()->find("Seat Actions/Driver Get In");
+    const Vec3 outside = door->position() - saloon->transform()->right() * 0.8f;
+    const Quat facing = Quat::lookRotation(saloon->transform()->right(), Vec3::up);
+    player->playerTransform->setPose(outside, facing);
+    player->playerCameraTransform->setPose(outside, facing);
+    world.run(0.3s);
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return saloon->isBeingDriven; }, 6s));
+    world.run(0.5s);
+
+    user.moveLeftStick({0, 1});
+    world.run(2.5s);
+    EXPECT_GT(forwardSpeed(saloon), 5);
+    user.moveLeftStick({0, 0});
+    user.buttonDown(GamepadButton::A);
+    world.step(2);
+    EXPECT_TRUE(car->braking);
+    EXPECT_TRUE(world.runUntil([&] { return Math::abs(forwardSpeed(saloon)) < 0.3f; }, 6s));
+    user.buttonUp(GamepadButton::A);
+
+    user.moveAxis(GamepadAxis::DPadY, -1);
+    world.step(2);
+    user.moveAxis(GamepadAxis::DPadY, 0);
+    world.run(0.5s);
+    EXPECT_EQ(saloon->vehicleCameraManager->currentStateName, "First Person");
+
+    user.press(GamepadButton::Y);
+    EXPECT_TRUE(world.runUntil([&] { return saloon->IKDrivingManager->passengerGameObjectList.empty(); }, 6s));
+}
+
 TEST_F(Driving, TheMotorbikeLeansInTurnsStandsOnItsFootWhenStoppedAndIsLeftByKeyboard)
 {
     const auto hub = vehicle("Parked Motorbike");

@@ -164,9 +164,8 @@ public:
     float getCurrentDeltaTime();
     bool playerIsBusy() const;
 
-    /// Kept for the camera of the vehicle that this character is in.
-    void setVehicleCameraRoutine(RoutineHandle routine) { vehicleCameraRoutine = routine; }
-    RoutineHandle getVehicleCameraRoutine() const { return vehicleCameraRoutine; }
+    /// The camera's move into or out of the vehicle that this character is in; the vehicle's seats run it.
+    RoutineHandle vehicleCameraMovementCoroutine;
 
     // ---- What the rig is told of its character ----
 
@@ -1103,7 +1102,6 @@ private:
     void placeInPhysicsStep();
     void setSteerable(bool state);
     bool acceptsFreeCameraAction() const;
-    RoutineHandle vehicleCameraRoutine;
 
     // states.cpp
     Shared<cameraStateInfo> findState(std::string_view stateName) const;

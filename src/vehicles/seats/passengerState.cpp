@@ -89,9 +89,8 @@ bool IKDrivingSystem::setPassengerOnVehicleState(Ref<SceneObject> currentPasseng
             vehicleCameraManager->setCameraPosition(firstPerson);
     }
     if (camera) {
-        RoutineHandle running = camera->getVehicleCameraRoutine();
-        stopCheckCameraTranslation(running);
-        camera->setVehicleCameraRoutine({});
+        stopCheckCameraTranslation(camera->vehicleCameraMovementCoroutine);
+        camera->vehicleCameraMovementCoroutine = {};
     }
 
     if (isPlayer && R.mainPlayerHUDManager) {
@@ -343,7 +342,7 @@ void IKDrivingSystem::checkCameraTranslation(bool state, passengerComponents& pa
     stopCameraTranslationByPlayerCamera(camera);
     passenger.moveCameraCoroutine =
         startRoutine(adjustCamera(state, passenger.mainCameraTransform, camera, passenger.passengerOnDriverSeat));
-    camera->setVehicleCameraRoutine(passenger.moveCameraCoroutine);
+    camera->vehicleCameraMovementCoroutine = passenger.moveCameraCoroutine;
 }
 
 void IKDrivingSystem::checkCameraTranslationByPlayerCamera(bool state, Ref<playerCamera> playerCameraManager)
@@ -351,16 +350,15 @@ void IKDrivingSystem::checkCameraTranslationByPlayerCamera(bool state, Ref<playe
     if (!playerCameraManager) return;
     stopCameraTranslationByPlayerCamera(playerCameraManager);
     const auto mainCamera = playerCameraManager->getMainCamera();
-    playerCameraManager->setVehicleCameraRoutine(
-        startRoutine(adjustCamera(state, mainCamera ? mainCamera->transform() : nullptr, playerCameraManager, true)));
+    playerCameraManager->vehicleCameraMovementCoroutine =
+        startRoutine(adjustCamera(state, mainCamera ? mainCamera->transform() : nullptr, playerCameraManager, true));
 }
 
 void IKDrivingSystem::stopCameraTranslationByPlayerCamera(Ref<playerCamera> playerCameraManager)
 {
     if (!playerCameraManager) return;
-    RoutineHandle running = playerCameraManager->getVehicleCameraRoutine();
-    stopCheckCameraTranslation(running);
-    playerCameraManager->setVehicleCameraRoutine({});
+    stopCheckCameraTranslation(playerCameraManager->vehicleCameraMovementCoroutine);
+    playerCameraManager->vehicleCameraMovementCoroutine = {};
 }
 
 void IKDrivingSystem::stopCheckCameraTranslation(RoutineHandle& handle)
