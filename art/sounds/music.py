@@ -1,6 +1,6 @@
-"""Two loops of eight bars: one for menus and exploring, one for fights."""
+"""Loops of eight bars for menus, exploring, fights and the city's jobs, and the short jingles that end a job."""
 
-from toolkit.synth import MELLOW, SAW, SQUARE, Loop, burst, decay, drive, fade, mix, sound, thump, tone
+from toolkit.synth import MELLOW, SAW, SQUARE, Loop, after, burst, decay, drive, fade, jingle, mix, reverb, sound, thump, tone
 
 
 def pad(frequency, seconds):
@@ -68,3 +68,43 @@ def music_action():
     loop.play(driven_bass, " ".join(f"{root}2 - {root}2 {root}2 " * 4 for root in roots), 4, 0.26)
     add_drums(loop, "x...x...x...x..x", "....x.......x...", "..x...x...x.x.xx", 0.62)
     return drive(loop.signal, 1.1)
+
+
+@sound
+def music_city():
+    """The campaign's own track: a steady groove in A minor under a call-and-answer hook."""
+    roots = ("A", "A", "F", "G", "A", "A", "F", "E")
+    chords = "A3+C4+E4 - F3+A3+C4 G3+B3+D4 | A3+C4+E4 - F3+A3+C4 E3+G#3+B3"
+    melody = """E5 - A4 C5 - - E5 - | D5 - C5 B4 - - . . | C5 - A4 F4 - - A4 C5 | D5 - B4 G4 - - . .
+                E5 - A5 G5 - - E5 - | D5 - C5 D5 - - E5 . | F5 - E5 C5 - - A4 C5 | B4 - G#4 E4 - - . ."""
+
+    loop = Loop(tempo=112, bars=8)
+    loop.play(pad, chords, 1 / 4, 0.05)
+    loop.play(pluck, " ".join(f"{root}3 . {root}4 . " * 4 for root in roots), 4, 0.07)
+    loop.play(keys, melody, 2, 0.24)
+    loop.add_reverb(1.2, 0.4)
+    loop.play(round_bass, " ".join(f"{root}2 - . {root}2 " * 4 for root in roots), 4, 0.3)
+    add_drums(loop, "x.....x.x.......", "....x.......x...", "x.xxx.x.x.xxx.x.", 0.45)
+    return loop.signal
+
+
+@sound
+def jingle_level_won():
+    """A rising fanfare over a held major chord."""
+    fanfare = jingle("C5 E5 G5 C6 G5 C6 E6", 0.11, 0.5)
+    chord = fade(mix(*(tone(frequency, 1.6, harmonics=MELLOW) for frequency in (261.6, 329.6, 392.0))), 0.05, 0.9)
+    return reverb(mix(fanfare, after(0.77, chord) * 0.35, after(0.77, jingle("C4 G4 C5", 0.02, 1.4) * 0.5)), 1.2, 0.35)
+
+
+@sound
+def jingle_level_lost():
+    """A falling line that settles on a low minor chord."""
+    line = jingle("E5 D5 C5 B4 A4", 0.16, 0.55)
+    chord = fade(mix(*(tone(frequency, 1.8, harmonics=MELLOW) for frequency in (110.0, 130.8, 164.8))), 0.04, 1.2)
+    return reverb(mix(line, after(0.8, chord) * 0.4), 1.3, 0.4)
+
+
+@sound
+def jingle_checkpoint():
+    """Two quick bright notes: a gate passed."""
+    return reverb(jingle("A5 E6", 0.07, 0.3), 0.5, 0.25)

@@ -27,7 +27,7 @@ void PanelCursor::hold()
 
     waiting = false;
     if (!anotherHolds(*this)) {
-        pauseManager->enableOrDisablePlayerMenu(true, true, true);
+        pauseManager->enableOrDisablePlayerMenu(true, false, true);
         // A click in play hides the cursor again, and the panel's buttons would never get theirs.
         pauseManager->setIgnoreHideCursorOnClickActiveState(true);
     }
@@ -41,7 +41,7 @@ void PanelCursor::onDisable()
     // While the scene is taken down the player may already be gone.
     if (anotherHolds(*this) || !pauseManager || !pauseManager->isActiveAndEnabled()) return;
     pauseManager->setIgnoreHideCursorOnClickActiveState(false);
-    pauseManager->enableOrDisablePlayerMenu(false, true, true);
+    pauseManager->enableOrDisablePlayerMenu(false, false, true);
     // Play turns the view with the mouse, which needs the cursor held in the window.
     if (!Application::isPhone()) menuPause::setCursorLockState(true);
 }

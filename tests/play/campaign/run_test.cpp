@@ -2,6 +2,7 @@
 // and what a level offers besides its win: death, restart, pause, home, and progress kept across a restart.
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
+#include "game/menus/SoundManager.h"
 #include "platform/services/local/LocalServices.h"
 #include "play/campaign/routes.h"
 #include "support/testing.h"
@@ -52,6 +53,10 @@ TEST(CampaignRun, FromTheSplashEveryLevelIsWonInOrderThroughTheNextButton)
         }
         ASSERT_TRUE(world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 8s));
         reached = index + 1;
+        // The win jingle over the music that has played since the splash.
+        EXPECT_TRUE(findObject("Level Sounds")->getComponents<AudioSource>()[0]->isPlaying());
+        ASSERT_TRUE(SoundManager::Instance);
+        EXPECT_TRUE(SoundManager::Instance->transform()->child(1)->getComponent<AudioSource>()->isPlaying());
         EXPECT_EQ(Preferences::getInt("LevelUnlock", 0), index + 1);
 
         // Each win is reported, then the interstitial follows it.
@@ -148,6 +153,7 @@ TEST(CampaignRun, DeathOffersAnotherTryAtTheSameLevel)
     ASSERT_TRUE(world.runUntil([] { return findObject("Die Menu") != nullptr; }, 5s)) << "no lose panel";
     world.run(1s);
     EXPECT_FALSE(game->levelWon());
+    EXPECT_TRUE(findObject("Level Sounds")->getComponents<AudioSource>()[1]->isPlaying());
     user.click("Die Menu/Death Buttons/Retry Buttons/Try Again");
     // The framework's own restart passes through the loading screen, which waits for a key.
     ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Loading Screen Scene"; }, 5s));
