@@ -46,6 +46,12 @@ def inventory(c):
 
 
 @icon
+def friends(c):
+    c.disc(35, 30, 14).disc(67, 36, 12).box(12, 52, 58, 90, 18).box(50, 56, 88, 90, 16)
+    c.cut.line(56, 52, 56, 92, width=4)
+
+
+@icon
 def map_(c):
     c.polygon(10, 25, 36, 15, 64, 25, 90, 15, 90, 75, 64, 85, 36, 75, 10, 85)
     c.cut.line(36, 8, 36, 92, width=4).line(64, 8, 64, 92, width=4)

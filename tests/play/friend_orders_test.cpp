@@ -1,0 +1,133 @@
+// A friend takes the player's orders from the friend menu: wait, follow and attack, by keyboard and by finger.
+#include "ai/brain/findObjectivesSystem.h"
+#include "ai/friends/friendListManager.h"
+#include "ai/navigation/AINavMesh.h"
+#include "core/utilities/TVN_Utils.h"
+#include "damage/health/health.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr std::string_view friendLine = "Friends/New Friend List Element 1/";
+
+/// A friend beside the player on the main street, and a gunman further up it, out of the friend's sight.
+struct FriendOrders {
+    FriendOrders(TestWorld& world, Ref<playerController> player) : world_(world), player_(player)
+    {
+        const Vec3 start = player->transform()->position();
+        friend_ = world.spawn("ai/friend", start + Vec3(0, 0, 5))->getComponentInChildren<findObjectivesSystem>();
+        gunman =
+            world.spawn("ai/gunman", start + Vec3(0, 0, 28), Quat::euler(0, 180, 0))->getComponentInChildren<health>();
+        menu = player->getComponent<friendListManager>();
+    }
+
+    bool friendJoined()
+    {
+        return world_.runUntil([&] { return menu->friendsList.size() == 1; }, 2s);
+    }
+    float friendToPlayer() const
+    {
+        return Vec3::distance(friend_->transform()->position(), player_->transform()->position());
+    }
+
+    TestWorld& world_;
+    Ref<playerController> player_;
+    Ref<findObjectivesSystem> friend_;
+    Ref<health> gunman;
+    Ref<friendListManager> menu;
+};
+
+class PlayFriendOrders : public testing::Test, public PlaySession, public FriendOrders {
+protected:
+    PlayFriendOrders() : FriendOrders(world, player) {}
+
+    void order(std::string_view name)
+    {
+        user.press(KeyCode::Semicolon);
+        ASSERT_TRUE(menu->menuOpened);
+        user.click(std::string(friendLine) + std::string(name));
+        EXPECT_FALSE(menu->menuOpened) << "the order closes the menu";
+    }
+};
+
+TEST_F(PlayFriendOrders, TheFriendWaitsFollowsAndAttacksWhenTold)
+{
+    ASSERT_TRUE(friendJoined());
+    EXPECT_EQ(friend_->partner, player->object());
+
+    user.press(KeyCode::Semicolon);
+    ASSERT_TRUE(menu->menuOpened);
+    TestUser::screenshot("/tmp/i4/friend_menu.png");
+    user.press(KeyCode::Semicolon);
+    ASSERT_FALSE(menu->menuOpened);
+
+    // Told to wait, it stays where it is while the player walks off.
+    order("Wait");
+    const Vec3 waitedAt = friend_->transform()->position();
+    user.hold(KeyCode::S, 2s);
+    world.run(1s);
+    EXPECT_GT(friendToPlayer(), 8);
+    EXPECT_LT(Vec3::distance(friend_->transform()->position(), waitedAt), 0.5f);
+
+    // Told to follow, it comes after the player again.
+    order("Follow");
+    const float apart = friendToPlayer();
+    world.run(3s);
+    EXPECT_LT(friendToPlayer(), apart - 3);
+
+    // Told to attack, it goes for the nearest hostile and shoots it.
+    order("Attack");
+    EXPECT_EQ(friend_->AINavMeshManager->getCurrentTarget(), gunman->transform());
+    EXPECT_TRUE(friend_->AINavMeshManager->attacking);
+    ASSERT_TRUE(world.runUntil([&] { return friend_->onSpotted; }, 8s));
+    EXPECT_EQ(friend_->targetToAttack, gunman->object());
+    EXPECT_TRUE(world.runUntil([&] { return gunman->dead; }, 10s));
+}
+
+/// The same on a phone: a button by the pause button opens the menu, and a finger picks the order.
+class PlayFriendOrdersByTouch : public testing::Test {
+protected:
+    PlayFriendOrdersByTouch()
+    {
+        TestUser::usePhone();
+        world.loadScene("Training Ground");
+        player = TVN_Utils::findMainPlayerOnScene()->getComponent<playerController>();
+        world.run(0.6s);
+        orders.emplace(world, player);
+    }
+
+    void order(std::string_view name)
+    {
+        user.click("Touch Buttons/General/Friends");
+        ASSERT_TRUE(orders->menu->menuOpened);
+        user.click(std::string(friendLine) + std::string(name));
+        EXPECT_FALSE(orders->menu->menuOpened);
+        world.run(0.5s);
+    }
+
+    TestWorld world;
+    TestUser user{world};
+    Ref<playerController> player;
+    std::optional<FriendOrders> orders;
+};
+
+TEST_F(PlayFriendOrdersByTouch, AFingerSendsTheFriendToWaitAndToAttack)
+{
+    ASSERT_TRUE(orders->friendJoined());
+    ASSERT_TRUE(findObject("Touch Buttons/General/Friends")->activeInHierarchy());
+
+    order("Wait");
+    EXPECT_TRUE(orders->friend_->AINavMeshManager->navMeshPaused);
+    TestUser::screenshot("/tmp/i4/friend_touch.png");
+
+    order("Attack");
+    EXPECT_FALSE(orders->friend_->AINavMeshManager->navMeshPaused);
+    EXPECT_EQ(orders->friend_->AINavMeshManager->getCurrentTarget(), orders->gunman->transform());
+    EXPECT_TRUE(world.runUntil([&] { return orders->gunman->dead; }, 15s));
+}
+}
+
+}
