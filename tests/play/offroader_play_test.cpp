@@ -141,7 +141,7 @@ TEST_F(PlayOffRoader, GetInJumpShootRunDryGetOutAndBlowItUp)
     user.keyUp(KeyCode::Mouse0);
     const int fired = clip - gun->currentWeapon->clipSize;
     EXPECT_GE(fired, 10) << "both barrels, held down";
-    EXPECT_LT(target->healthAmount, target->maxHealthAmount - 20);
+    EXPECT_LT(target->healthAmount, target->maxHealthAmount / 2) << "most rounds land";
     EXPECT_EQ(hub->ammoAmountText->text(),
               toText(gun->currentWeapon->clipSize) + "/" + toText(gun->currentWeapon->remainAmmo));
 
