@@ -7,6 +7,7 @@
 #include "vehicles/car/carController.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 #include "vehicles/hud/playerHUDManager.h"
+#include "vehicles/seats/IKDrivingSystem.h"
 #include "vehicles/weapons/vehicleWeaponSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 
@@ -62,6 +63,26 @@ protected:
             world.run(0.05s);
         }
         return false;
+    }
+
+    /// Draws the rifle, aims at the point and fires bursts until the off-roader is destroyed, or gives up.
+    void shootItToAWreck(Vec3 point)
+    {
+        const auto weapons = player->getComponent<playerWeaponsManager>();
+        user.press(KeyCode::H);
+        ASSERT_TRUE(world.runUntil([&] { return weapons->isPlayerCarringWeapon(); }, 3s));
+        user.scroll(1);
+        ASSERT_TRUE(world.runUntil([&] { return weapons->getCurrentWeaponName() == "Rifle"; }, 4s));
+        world.run(1s);
+        user.keyDown(KeyCode::Mouse1);
+        world.run(0.5s);
+        for (int burst = 0; burst < 16 && !hub->destroyed; burst++) {
+            // The recoil lifts the view: put it back on the car before each burst.
+            ASSERT_TRUE(turnViewTo([&] { return player->mainCameraTransform; }, point));
+            if (burst == 0) snap("offroader_under_fire");
+            user.hold(KeyCode::Mouse0, 0.6s);
+        }
+        user.keyUp(KeyCode::Mouse1);
     }
 
     void getInFromTheLeft()
@@ -181,26 +202,43 @@ TEST_F(PlayOffRoader, GetInJumpShootRunDryGetOutAndBlowItUp)
     user.hold(KeyCode::S, 1.5s);
 
     // Shot with the rifle until it blows up. The wreck goes after its fade.
-    const auto weapons = player->getComponent<playerWeaponsManager>();
-    user.press(KeyCode::H);
-    ASSERT_TRUE(world.runUntil([&] { return weapons->isPlayerCarringWeapon(); }, 3s));
-    user.scroll(1);
-    ASSERT_TRUE(world.runUntil([&] { return weapons->getCurrentWeaponName() == "Rifle"; }, 4s));
-    world.run(1s);
-    user.keyDown(KeyCode::Mouse1);
-    world.run(0.5s);
-    for (int burst = 0; burst < 16 && !hub->destroyed; burst++) {
-        // The recoil lifts the view: put it back on the car before each burst.
-        ASSERT_TRUE(turnViewTo([&] { return player->mainCameraTransform; }, bodyPoint));
-        if (burst == 0) snap("offroader_under_fire");
-        user.hold(KeyCode::Mouse0, 0.6s);
-    }
-    user.keyUp(KeyCode::Mouse1);
+    shootItToAWreck(bodyPoint);
     ASSERT_TRUE(hub->destroyed) << hub->healthAmount;
     EXPECT_FALSE(car->enabled());
     world.run(0.6s);
     snap("offroader_wreck");
     EXPECT_TRUE(world.runUntil([&] { return !offRoader; }, 12s)) << "the wreck is removed";
+}
+
+TEST_F(PlayOffRoader, ItsWreckThrowsOutTheRiderLeftAboard)
+{
+    const auto rider = world.spawn("ai/friend", offRoader->transform()->transformPoint({2.2f, 0, 0}))
+                           ->getComponentInChildren<playerController>();
+    world.run(0.3s);
+    hub->currentPassenger = rider->object();
+    hub->activateDevice();
+    ASSERT_TRUE(
+        world.runUntil([&] { return hub->IKDrivingManager->passengerGameObjectList.contains(rider->object()); }, 4s));
+
+    // From the driver's side, the car between the player and its rider.
+    const Vec3 back = offRoader->transform()->transformPoint({-6, 0, 0});
+    const Quat facing = Quat::lookRotation(offRoader->transform()->position() - back);
+    player->playerTransform->setPose(back, facing);
+    player->playerCameraTransform->setPose(back, facing);
+    player->setPlayerVelocityToZero();
+    world.run(0.5s);
+    shootItToAWreck(offRoader->transform()->transformPoint({0, 1, 0}));
+    ASSERT_TRUE(hub->destroyed) << hub->healthAmount;
+
+    float highest = 0;
+    for (int frame = 0; frame < 60; frame++) {
+        world.step();
+        highest = Math::max(highest, rider->transform()->position().y);
+    }
+    EXPECT_TRUE(hub->IKDrivingManager->passengerGameObjectList.empty());
+    EXPECT_FALSE(rider->driving);
+    EXPECT_FALSE(rider->transform()->isChildOf(offRoader->transform()));
+    EXPECT_GT(highest, 1.2f) << "thrown up and out";
 }
 
 TEST_F(PlayOffRoader, DrivenIntoAFuelCanItFillsItsTank)
