@@ -1,11 +1,13 @@
 // The AI characters of the game, set down beside the player in "Training Ground".
 #include "ai/behavior/closeCombatAIBehavior.h"
+#include "ai/behavior/weaponsAIBehavior.h"
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/factions/characterFactionManager.h"
 #include "ai/navigation/AINavMesh.h"
 #include "damage/health/health.h"
 #include "damage/hub/applyDamage.h"
 #include "damage/shields/shieldSystem.h"
+#include "melee/unarmed/closeCombatSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -63,6 +65,20 @@ TEST_F(PlayAICharacters, TwoFactionsTakeEachOtherOnWithNoPlayerNear)
     ASSERT_TRUE(world.runUntil([&] { return guard->onSpotted && raider->onSpotted; }, 3s));
     EXPECT_EQ(guard->targetToAttack, raider->object());
     EXPECT_EQ(raider->targetToAttack, guard->object());
+
+    // Set to fight, as a scene's events would, they hurt each other.
+    guard->setWeaponsAttackMode();
+    guard->getComponent<weaponsAIBehavior>()->setSystemActiveState(true);
+    raider->setCloseCombatAttackMode();
+    raider->getComponent<closeCombatAIBehavior>()->setSystemActiveState(true);
+    const auto whole = [](const Ref<findObjectivesSystem>& side) {
+        const auto body = side->getComponent<health>();
+        return body->healthAmount + body->mainShieldSystem->shieldAmount;
+    };
+    const float raiderBefore = whole(raider);
+    EXPECT_TRUE(world.runUntil([&] { return whole(raider) < raiderBefore; }, 10s)) << "the guard's shots";
+    EXPECT_TRUE(world.runUntil([&] { return raider->getComponent<closeCombatSystem>()->combatPlaying; }, 10s))
+        << "the raider's blows";
 }
 
 TEST_F(PlayAICharacters, ADeadGuardStopsThinkingAndLeavesItsFaction)
