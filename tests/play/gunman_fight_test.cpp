@@ -24,21 +24,26 @@ protected:
     Ref<Transform> lot = findObject("Lots/Lot 9")->transform();
 
     Vec3 guardInLot() const { return lot->inverseTransformPoint(guard->transform()->position()); }
+
+    /// The guard, held a moment at the start of its rounds and turned to the yard, spots the player across it, over
+    /// the low wall that stands in front of its post; then it is let go.
+    bool spottedAcrossTheYard()
+    {
+        guard->AINavMeshManager->pauseAI(true);
+        guard->transform()->setRotation(lot->rotation());
+        guard->rayCastPosition->setRotation(lot->rotation());
+        world.step();
+        goTo(guardedYardLot, {0, 0, 5}, 180);
+        const bool spotted = world.runUntil([&] { return guard->onSpotted; }, 2s);
+        guard->AINavMeshManager->pauseAI(false);
+        return spotted && guard->targetToAttack == player->object();
+    }
 };
 
 TEST_F(PlayGunman, GoesRoundTheLowWallDrawsFiresRunsDryAndReloads)
 {
-    // Held a moment at the start of its rounds, behind the low wall and turned to the yard; the player comes into its
-    // sight over the wall.
-    guard->AINavMeshManager->pauseAI(true);
-    guard->transform()->setRotation(lot->rotation());
-    guard->rayCastPosition->setRotation(lot->rotation());
-    world.step();
-    ASSERT_LT(guardInLot().z, -7.5f);
-    goTo(guardedYardLot, {0, 0, 5}, 180);
-    ASSERT_TRUE(world.runUntil([&] { return guard->onSpotted; }, 2s));
-    EXPECT_EQ(guard->targetToAttack, player->object());
-    guard->AINavMeshManager->pauseAI(false);
+    ASSERT_LT(guardInLot().z, -7.5f) << "behind the low wall";
+    ASSERT_TRUE(spottedAcrossTheYard());
 
     // It walks round an end of the wall, not into it, and shoots once it is in range.
     bool wentRound = true;
@@ -106,6 +111,28 @@ TEST_F(PlayGunman, LosesAPlayerWhoCrouchesInTheTallGrass)
     EXPECT_GE(ownHealth->healthAmount + ownHealth->getCurrentShieldAmount(), healthWhenHidden);
 }
 
+TEST_F(PlayGunman, HuntsAPlayerWhoSlipsBehindAPlatform)
+{
+    ASSERT_TRUE(spottedAcrossTheYard());
+
+    // Back and sideways, behind the east platform, out of its sight.
+    user.hold(KeyCode::S, 0.6s);
+    user.hold(KeyCode::A, 1.2s);
+    ASSERT_FALSE(guard->checkIfTargetVisible(0));
+    const float whenHidden = Vec3::distance(guard->transform()->position(), player->transform()->position());
+
+    // It keeps after the player it cannot see, round the platform, until it has them in sight again.
+    bool keptTheTarget = true;
+    const bool foundAgain = world.runUntil(
+        [&] {
+            keptTheTarget = keptTheTarget && guard->onSpotted && guard->targetToAttack == player->object();
+            return guard->checkIfTargetVisible(0);
+        },
+        6s);
+    EXPECT_TRUE(foundAgain);
+    EXPECT_TRUE(keptTheTarget);
+    EXPECT_LT(Vec3::distance(guard->transform()->position(), player->transform()->position()), whenHidden - 4);
+}
 }
 
 }
