@@ -16,8 +16,9 @@ bool playLevel06(TestWorld& world, TestUser& user)
     user.click("OK");
     world.run(0.5s);
 
-    // Up Harbour Street to the corner, and crouched along the quay road to the car, behind the backs of its guards.
-    if (!walkThrough(world, user, {{17, 0, 37}}, {.within = 1, .limit = 40s})) return false;
+    // Out of the yard, up Harbour Street to the corner, and crouched along the quay road to the car, behind the
+    // backs of its guards.
+    if (!walkThrough(world, user, {{12, 0, -2}, {17, 0, 20}, {17, 0, 37}}, {.within = 1, .limit = 60s})) return false;
     if (!walkThrough(world, user, {{23, 0, 40.4f}, {29, 0, 40.4f}}, {.within = 0.8f, .limit = 40s, .crouch = true}))
         return false;
     if (!getIn(world, user, car)) return false;

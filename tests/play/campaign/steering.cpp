@@ -197,8 +197,9 @@ bool walkThrough(TestWorld& world, TestUser& user, std::initializer_list<Vec3> p
             walkStep(world, user, keys, point);
         }
         if (!arrived) {
-            ADD_FAILURE() << "the walk did not reach " << toText(point) << "; the player is at "
-                          << toText(body->position());
+            if (walk.mustArrive)
+                ADD_FAILURE() << "the walk did not reach " << toText(point) << "; the player is at "
+                              << toText(body->position());
             break;
         }
     }
@@ -273,10 +274,12 @@ bool getIn(TestWorld& world, TestUser& user, Ref<vehicleHUDManager> vehicle)
         ADD_FAILURE() << "there is no driver's door to get in by";
         return false;
     }
-    // Up to the door, and "Use"; nearer each time that it does not take.
+    // Out beside the door, up to it, and "Use"; nearer each time that it does not take.
+    const Vec3 out = door->position() - vehicle->transform()->right() * 2.2f;
+    walkThrough(world, user, {out}, {.within = 0.8f, .limit = 20s, .mustArrive = false});
     for (const float within : {1.2f, 0.6f, 0.3f}) {
         const Vec3 outside = door->position() - vehicle->transform()->right() * 0.8f;
-        if (!walkThrough(world, user, {outside}, {.within = within, .limit = 20s})) return false;
+        walkThrough(world, user, {outside}, {.within = within, .limit = 10s, .mustArrive = false});
         lookAt(world, user, vehicle->transform()->position(), 5);
         user.press(KeyCode::E);
         if (world.runUntil([&] { return vehicle->isBeingDriven; }, 5s)) return true;

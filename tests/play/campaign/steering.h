@@ -54,6 +54,7 @@ struct Walk {
     float within = 0.8f;  ///< Metres from the point that count as there.
     TestWorld::Seconds limit = 30s;
     bool crouch = false;  ///< Sneaks, toggling crouch with C on the way and back after.
+    bool mustArrive = true;  ///< Not getting there is a failure of the test.
     /// Checked every frame; the walk ends there when it says so, as if arrived.
     std::function<bool()> stopWhen;
 };
