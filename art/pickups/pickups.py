@@ -4,7 +4,7 @@ import math
 from toolkit import palette as P
 from toolkit.drawing import icon
 from toolkit.gltf import Node, model
-from toolkit.shapes import block, box, cylinder, rod, torus
+from toolkit.shapes import block, box, cylinder, rod, sphere, torus
 
 
 @model
@@ -22,6 +22,63 @@ def ammo_box():
     yield block(0.3, 0.18, 0.16, P.OLIVE, bevel=0.015)
     yield box(0.302, 0.04, 0.162, P.YELLOW).at(y=0.12)
     yield rod((-0.06, 0.19, 0), (0.06, 0.19, 0), 0.012, P.CHARCOAL)
+
+
+def _ammo_tin(band):
+    """An olive tin of rounds, 30 cm long, with a coloured band and a handle."""
+    yield block(0.3, 0.18, 0.16, P.OLIVE, bevel=0.015)
+    yield box(0.302, 0.04, 0.162, band).at(y=0.12)
+    yield rod((-0.06, 0.19, 0), (0.06, 0.19, 0), 0.012, P.CHARCOAL)
+
+
+@model
+def rifle_ammo():
+    """A tin of rifle rounds with an orange band."""
+    yield from _ammo_tin(P.ORANGE)
+
+
+@model
+def sniper_ammo():
+    """A tin of long rounds with a green band and a brass tip showing through its lid."""
+    yield from _ammo_tin(P.GREEN)
+    yield cylinder(0.012, 0.02, P.SAND, sides=8).at(x=0.09, y=0.18)
+
+
+@model
+def shotgun_shells():
+    """A red carton of shells, three more lying on its lid."""
+    yield block(0.3, 0.12, 0.16, P.RED, bevel=0.01)
+    yield box(0.302, 0.03, 0.162, P.WHITE).at(y=0.06)
+    for z in (-0.045, 0, 0.045):
+        yield rod((-0.06, 0.14, z), (0.05, 0.14, z), 0.018, P.RED, sides=8)
+        yield rod((0.05, 0.14, z), (0.08, 0.14, z), 0.019, P.SAND, sides=8)
+
+
+@model
+def grenade_rounds():
+    """An open olive case with three grenade rounds standing in it."""
+    yield block(0.3, 0.1, 0.16, P.OLIVE, bevel=0.01)
+    for x in (-0.09, 0, 0.09):
+        yield cylinder(0.032, 0.07, P.SAND, sides=10).at(x=x, y=0.1)
+        yield sphere(0.032, P.GREEN).at(x=x, y=0.17)
+
+
+@model
+def rockets():
+    """A wooden crate with a rocket lying along its lid."""
+    yield block(0.3, 0.14, 0.16, P.WOOD, bevel=0.01)
+    yield box(0.302, 0.02, 0.162, P.DARK_WOOD).at(y=0.1)
+    yield rod((-0.12, 0.17, 0), (0.08, 0.17, 0), 0.028, P.SLATE, sides=10)
+    yield rod((0.08, 0.17, 0), (0.14, 0.17, 0), 0.028, P.RED, sides=10, end_radius=0.004)
+
+
+@model
+def charge_cells():
+    """Two charge cells side by side, with glowing bands."""
+    for z in (-0.04, 0.04):
+        yield box(0.26, 0.1, 0.07, P.CHARCOAL, bevel=0.01).at(y=0.05, z=z)
+        yield box(0.262, 0.02, 0.072, P.TEAL).at(y=0.07, z=z)
+        yield box(0.02, 0.03, 0.03, P.STEEL).at(x=0.14, y=0.05, z=z)
 
 
 @model
@@ -145,3 +202,39 @@ def holdall():
         yield rod((x, 0.31, -0.05), (x, 0.42, 0), 0.012, P.CHARCOAL)
         yield rod((x, 0.42, 0), (x, 0.31, 0.05), 0.012, P.CHARCOAL)
     yield box(0.12, 0.07, 0.01, P.WHITE).at(x=0.16, y=0.2, z=0.16)
+
+
+@icon
+def rifle_rounds(c):
+    for x in (20, 40, 60, 80):
+        c.ellipse(x, 24, 6, 14).box(x - 6, 26, x + 6, 90, 1)
+    c.cut.line(8, 58, 92, 58, width=3)
+
+
+@icon
+def sniper_round(c):
+    c.polygon(50, 4, 60, 26, 40, 26).box(40, 26, 60, 92, 2).cut.line(36, 70, 64, 70, width=3)
+
+
+@icon
+def shells(c):
+    for x in (30, 70):
+        c.ellipse(x, 20, 13, 8).box(x - 13, 20, x + 13, 68, 1).box(x - 15, 72, x + 15, 90, 2)
+        c.cut.line(x - 8, 28, x - 8, 60, width=3)
+
+
+@icon
+def grenade_round(c):
+    c.disc(50, 34, 24).box(26, 36, 74, 88, 3).cut.line(26, 60, 74, 60, width=3)
+
+
+@icon
+def rocket(c):
+    c.polygon(8, 50, 30, 38, 78, 38, 78, 62, 30, 62).polygon(78, 40, 94, 30, 94, 70, 78, 60)
+    c.cut.line(44, 38, 44, 62, width=3)
+
+
+@icon
+def charge_cell(c):
+    c.box(14, 26, 80, 74, 6).box(80, 40, 90, 60, 2)
+    c.cut.polygon(52, 32, 34, 54, 48, 54, 42, 70, 62, 46, 48, 46, rounding=1)

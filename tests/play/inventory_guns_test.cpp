@@ -169,6 +169,13 @@ TEST_F(PlayInventoryGuns, TheStartGunsAreStoredEquippedAndOnTheBarByTheirNumberK
     guns.drawByNumberKey(0, "Pistol");
     EXPECT_TRUE(guns.drawn("Pistol"));
     TestUser::screenshot("inventory_guns_bar.png");
+
+    // Q steps along the bar to the next gun, and the left bracket back.
+    user.press(KeyCode::Q);
+    EXPECT_TRUE(world.runUntil([&] { return guns.drawn("Rifle"); }, 3s)) << guns.hub->getCurrentWeaponName();
+    world.run(0.5s);
+    user.press(KeyCode::LeftBracket);
+    EXPECT_TRUE(world.runUntil([&] { return guns.drawn("Pistol"); }, 3s)) << guns.hub->getCurrentWeaponName();
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
