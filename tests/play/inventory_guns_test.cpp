@@ -267,6 +267,8 @@ TEST_F(PlayInventoryGuns, EveryGunIsDroppedFromTheHandsAndTakenBackWithItsRounds
         ASSERT_TRUE(guns.drawn(gun));
         world.run(1s);
         guns.aimAndFire();
+        // A grenade bounces before it bursts: not one to walk onto.
+        world.run(2s);
         const rounds before = guns.roundsOf(gun);
 
         user.press(KeyCode::Backspace);
