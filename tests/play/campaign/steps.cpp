@@ -275,9 +275,6 @@ bool Steps::driveTo(Vec3 point, float radius, float topSpeed, bool stop, TestWor
             steering = wantedSteering;
         }
         world_.step();
-        if (std::getenv("ROUTE_DEBUG") && Time::frameCount() % 15 == 0)
-            std::printf("car %s speed %.1f error %.0f up %.2f\n", toText(car->position()).c_str(), speed, error,
-                        car->up().y);
     }
     if (throttle != KeyCode::None) user_.keyUp(throttle);
     if (steering != KeyCode::None) user_.keyUp(steering);
@@ -288,6 +285,36 @@ bool Steps::driveTo(Vec3 point, float radius, float topSpeed, bool stop, TestWor
     }
     if (!arrived) ADD_FAILURE() << "did not drive to " << toText(point) << ", stopped at " << toText(car->position());
     return arrived;
+}
+
+void Steps::holdStick(Vec2 centre, Vec2 offset)
+{
+    if (Application::isPhone()) {
+        if (!holdingStick_) user_.fingerDown(0, centre);
+        user_.fingerMove(0, centre + offset);
+    } else {
+        if (!holdingStick_) {
+            user_.moveMouseTo(centre);
+            user_.keyDown(KeyCode::Mouse0);
+        }
+        user_.moveMouseTo(centre + offset);
+    }
+    holdingStick_ = true;
+}
+
+void Steps::releaseStick()
+{
+    if (!holdingStick_) return;
+    if (Application::isPhone())
+        user_.fingerUp(0);
+    else
+        user_.keyUp(KeyCode::Mouse0);
+    holdingStick_ = false;
+}
+
+void Steps::click(std::string_view widget)
+{
+    user_.click(widget);
 }
 
 }

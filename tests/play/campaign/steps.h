@@ -43,6 +43,13 @@ public:
     bool driveTo(Vec3 point, float radius, float topSpeed, bool stop = false, TestWorld::Seconds limit = 40s);
     Ref<vehicleHUDManager> vehicle() const;
 
+    /// Holds an on-screen stick, by the mouse or by a finger, pushed that far from its centre (in pixels); a further
+    /// call moves it there, and `releaseStick` lets go.
+    void holdStick(Vec2 centre, Vec2 offset);
+    void releaseStick();
+    /// Presses an on-screen button of that path.
+    void click(std::string_view widget);
+
 private:
     Vec3 aimOrigin() const;
     void turnView(Vec3 point, float gain);
@@ -53,6 +60,7 @@ private:
     Ref<playerController> player_;
     bool drawn_ = false;
     bool sideStep_ = false;
+    bool holdingStick_ = false;
 };
 
 }
