@@ -20,7 +20,7 @@ public:
 
     void set(float wanted)
     {
-        const KeyCode key = wanted > 0.25f ? positive_ : (wanted < -0.25f ? negative_ : KeyCode::None);
+        const KeyCode key = wanted > 0.08f ? positive_ : (wanted < -0.08f ? negative_ : KeyCode::None);
         if (key == held_) return;
         if (held_ != KeyCode::None) user_.keyUp(held_);
         if (key != KeyCode::None) user_.keyDown(key);
@@ -74,7 +74,7 @@ bool playLevel11(TestWorld& world, TestUser& user)
             const float push = craft->position().y < cruise - 4 && flatOffset.length() > 8 ? 0.3f : 1;
             const Vec2 stick(Math::clamp(local.x * 0.12f - drift.x * 0.12f, -1.f, 1.f) * push,
                              Math::clamp(local.z * 0.12f - drift.z * 0.12f, -1.f, 1.f) * push);
-            const bool over = flatOffset.length() < 2.5f;
+            const bool over = flatOffset.length() < 2.8f;
             const float climb = over ? -1.f : (craft->position().y < cruise ? 1.f : 0.f);
             if (phone) {
                 steps.holdStick(centre, stick * range);
