@@ -1,4 +1,4 @@
-// The lookouts of the docks: walking up in front of one is seen, marked and shot at.
+// What the goals of the middle levels answer to: the lookouts of the docks, and the lock-up bay of the car theft.
 #include "damage/health/health.h"
 #include "damage/shields/shieldSystem.h"
 #include "game/GamePlayManager.h"
@@ -41,6 +41,24 @@ TEST(DocksLookouts, OneWalkedUpToFromTheFrontRaisesItsAlarmAndShoots)
         TestUser::screenshot(fmt::format("{}/lookout_alert.png", folder));
     EXPECT_TRUE(world.runUntil([&] { return own->healthAmount + own->mainShieldSystem->shieldAmount < whole; }, 10s))
         << "the lookout did not shoot";
+}
+
+TEST(LockUpBay, ATheftCountsOnlyWithTheCarAndNotOnFoot)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("LevelSelected", 5);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    user.click("OK");
+    world.run(0.5s);
+
+    // The thief starts beside the bay: walking across it wins nothing.
+    ASSERT_TRUE(walkThrough(world, user, {{-6, 0, -5}, {-6, 0, -9}}, {.within = 0.6f, .limit = 15s}));
+    world.run(1s);
+    EXPECT_FALSE(game->levelWon());
+    EXPECT_TRUE(game->lh->transform()->find("Bay")->object()->activeSelf());
 }
 
 }
