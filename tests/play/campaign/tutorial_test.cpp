@@ -1,0 +1,57 @@
+// The first-play tutorial taught on a gamepad: every step is reached from the pad alone, time starts again at each
+// stop, and no hint is left behind.
+#include "game/GamePlayManager.h"
+#include "support/testing.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+
+namespace Torvane {
+namespace {
+
+TEST(Tutorial, AGamepadPlayerIsTaughtEveryStepAndLeftWithNoHint)
+{
+    TestWorld world;
+    TestUser user(world);
+    user.plugInGamepad();
+    world.loadScene("AI to hide and get on vehicles Demo");
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    const auto weapons = game->playercontroller->getComponent<playerWeaponsManager>();
+    const auto timeStopped = [] { return Time::scale() == 0; };
+    const auto hintShown = [&](int step) { return game->tutorialobjs[step]->activeInHierarchy(); };
+
+    // The objective closes by itself, and shows the first hint.
+    ASSERT_TRUE(world.runUntil([&] { return hintShown(0); }, 7s));
+
+    user.moveLeftStick({0, 1});
+    ASSERT_TRUE(world.runUntil(timeStopped, 8s)) << "the draw zone was never reached";
+    user.moveLeftStick({0, 0});
+    EXPECT_EQ(game->tutorialCount, 1);
+    EXPECT_FALSE(hintShown(0));
+    EXPECT_TRUE(hintShown(1));
+
+    // Down on the D-pad draws the weapon, as the slot would.
+    user.moveAxis(GamepadAxis::DPadY, 1);
+    user.moveAxis(GamepadAxis::DPadY, 0);
+    EXPECT_FALSE(timeStopped());
+    EXPECT_EQ(game->tutorialCount, 2);
+    EXPECT_FALSE(hintShown(1));
+    ASSERT_TRUE(
+        world.runUntil([&] { return weapons->isPlayerCarringWeapon() && !weapons->currentWeaponIsMoving(); }, 3s));
+
+    user.moveLeftStick({0, 1});
+    ASSERT_TRUE(world.runUntil(timeStopped, 8s)) << "the aim zone was never reached";
+    user.moveLeftStick({0, 0});
+    EXPECT_TRUE(hintShown(2));
+
+    user.moveAxis(GamepadAxis::LeftTrigger, 1);
+    EXPECT_FALSE(timeStopped());
+    EXPECT_TRUE(hintShown(3));
+    user.moveAxis(GamepadAxis::RightTrigger, 1);
+    user.moveAxis(GamepadAxis::RightTrigger, 0);
+    user.moveAxis(GamepadAxis::LeftTrigger, 0);
+    EXPECT_EQ(Preferences::getInt("tutorial", 0), 1);
+    for (int step = 0; step < game->tutorialobjs.size(); step++) EXPECT_FALSE(hintShown(step)) << step;
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+}
+}
