@@ -254,7 +254,7 @@ TEST_F(PlayInventoryGuns, ByMouseAGunIsUnequippedDroppedTakenBackEquippedMovedOn
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
-TEST_F(PlayInventoryGuns, EveryGunIsDroppedFromTheHandsAndTakenBackWithItsRounds)
+TEST_F(PlayInventoryGuns, EveryGunIsDroppedFromTheHandsAndFromTheMenuAndTakenBackWithItsRounds)
 {
     // The seven guns; the second pistol is drawn with the first, as a pair.
     for (int index = 0; index < 7; ++index) {
@@ -271,32 +271,28 @@ TEST_F(PlayInventoryGuns, EveryGunIsDroppedFromTheHandsAndTakenBackWithItsRounds
         world.run(2s);
         const rounds before = guns.roundsOf(gun);
 
-        user.press(KeyCode::Backspace);
-        world.run(1s);
-        ASSERT_FALSE(guns.owned(gun));
-        EXPECT_EQ(guns.held(gun), 0);
-        const Ref<pickUpObject> lying = guns.lyingPickup(gun);
-        ASSERT_TRUE(lying);
-
-        guns.takeByHand(lying, player);
-        ASSERT_EQ(guns.held(gun), 1);
-        guns.inventory->equipObjectByName(gun);
-        ASSERT_TRUE(guns.owned(gun));
-        EXPECT_EQ(guns.roundsOf(gun), before);
-        EXPECT_EQ(guns.onBar(index), gun);
-
-        // The same from the inventory: dropped as its pickup, taken back with its rounds.
-        guns.inventory->currentInventoryObject = guns.inventory->inventoryList.findByName(gun);
-        guns.inventory->dropCurrentObject(true);
-        world.run(1s);
-        ASSERT_FALSE(guns.owned(gun));
-        ASSERT_EQ(guns.held(gun), 0);
-        const Ref<pickUpObject> fromMenu = guns.lyingPickup(gun);
-        ASSERT_TRUE(fromMenu);
-        guns.takeByHand(fromMenu, player);
-        ASSERT_EQ(guns.held(gun), 1);
-        guns.inventory->equipObjectByName(gun);
-        EXPECT_EQ(guns.roundsOf(gun), before);
+        // Dropped, it lies as its pickup; taken back by hand and equipped, it has its rounds and its slot again.
+        const auto dropAndTakeBack = [&](auto&& drop) {
+            drop();
+            world.run(1s);
+            ASSERT_FALSE(guns.owned(gun));
+            ASSERT_EQ(guns.held(gun), 0);
+            const Ref<pickUpObject> lying = guns.lyingPickup(gun);
+            ASSERT_TRUE(lying);
+            guns.takeByHand(lying, player);
+            ASSERT_EQ(guns.held(gun), 1);
+            guns.inventory->equipObjectByName(gun);
+            ASSERT_TRUE(guns.owned(gun));
+            EXPECT_EQ(guns.roundsOf(gun), before);
+            EXPECT_EQ(guns.onBar(index), gun);
+        };
+        dropAndTakeBack([&] { user.press(KeyCode::Backspace); });
+        if (HasFatalFailure()) return;
+        dropAndTakeBack([&] {
+            guns.inventory->currentInventoryObject = guns.inventory->inventoryList.findByName(gun);
+            guns.inventory->dropCurrentObject(true);
+        });
+        if (HasFatalFailure()) return;
     }
     EXPECT_TRUE(world.takeFaults().empty());
 }
