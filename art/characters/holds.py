@@ -28,6 +28,8 @@ RIDING = SEATED.but(
     hips=(0, -0.85), pelvis=(20,), torso=(14,), foot=(0.26, -0.5, 0.02, 15, 10), knee=14,
     reach=(0.3, 0.3, 0.6), palm=(-8, -6, 8), elbow=35, grip=0.9)
 
+SITTING_BESIDE = DRIVING.but(reach=(0.15, 0.25, 0.2), palm=(-5, -8, 10), grip=0.25)
+
 STEERING_RIGHT = {
     "drive": DRIVING.plus(left_reach=(-0.07, 0.14, 0.04), right_reach=(-0.07, -0.14, -0.04), left_palm=(0, 0, -45),
                           right_palm=(25, 0, 35), torso=(0, 3, 5), look=(0, 16)),
@@ -96,7 +98,7 @@ def jumping_off(name, seated):
 
 @clip_group
 def seats():
-    yield held("passenger", DRIVING.but(reach=(0.15, 0.25, 0.2), palm=(-5, -8, 10), grip=0.25))
+    yield held("passenger", SITTING_BESIDE)
     for name, pose in (("drive", DRIVING), ("ride", RIDING)):
         yield held(name, pose)
         yield from held(f"{name}_right", STEERING_RIGHT[name]).both_sides()
@@ -107,3 +109,7 @@ def seats():
     yield getting_in("climb_into_cockpit", 0.8, 0.72, DRIVING, swing=False)
     yield getting_out("climb_out_of_cockpit", 0.8, 0.72, DRIVING, swing=False)
     yield jumping_off("jump_off", DRIVING)
+    # The front passenger's way, through the door on the right.
+    yield getting_in("get_in_car", 0.85, 0.45, SITTING_BESIDE, swing=False).mirrored("get_in_car_from_right")
+    yield getting_out("get_out_car", 0.85, 0.45, SITTING_BESIDE, swing=False).mirrored("get_out_of_car_to_right")
+    yield jumping_off("jump_off", SITTING_BESIDE).mirrored("jump_off_to_right")

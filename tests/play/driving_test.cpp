@@ -125,6 +125,35 @@ TEST_F(Driving, ThePlayerWalksToTheSaloonsDoorGetsInSitsWithHandsOnTheWheelAndGe
     EXPECT_GT(Vec3::distance(player->transform()->position(), seat->position()), 0.6f);
 }
 
+TEST_F(Driving, APassengerGetsInThroughTheRightDoorAndSitsBesideTheDriversSeat)
+{
+    const auto saloon = vehicle("Parked Saloon");
+    const auto seats = saloon->IKDrivingManager;
+    seats->playerIsAlwaysDriver = false;  // The player takes the seat nearest to it.
+    const auto door = saloon->transform()->find("Seat Actions/Passenger Get In");
+    const Vec3 outside = door->position() + saloon->transform()->right() * 0.8f;
+    const Quat facing = Quat::lookRotation(-saloon->transform()->right(), Vec3::up);
+    player->playerTransform->setPose(outside, facing);
+    player->playerCameraTransform->setPose(outside, facing);
+    world.run(0.3s);
+    user.press(KeyCode::E);
+
+    EXPECT_TRUE(world.runUntil([&] { return inState("Actions", "Get In Car From Right"); }, 4s));
+    ASSERT_TRUE(world.runUntil([&] { return player->transform()->parent() == saloon->passengersParent; }, 4s));
+    world.run(1.5s);
+    EXPECT_TRUE(inState("Base Layer", "Sitting As Passenger"));
+    EXPECT_FALSE(saloon->isBeingDriven) << "a passenger does not drive";
+    const Ref<Transform> seat = seats->IKVehiclePassengersList[1]->vehicleSeatInfo->seatTransform;
+    EXPECT_LT(Vec3::distance(player->transform()->position(), seat->position()), 0.05f);
+
+    user.press(KeyCode::E);
+    EXPECT_TRUE(world.runUntil([&] { return inState("Actions", "Get Out Of Car To Right"); }, 3s));
+    ASSERT_TRUE(world.runUntil([&] { return seats->passengerGameObjectList.empty(); }, 4s));
+    world.run(1s);
+    EXPECT_GT(Vec3::dot(player->transform()->position() - seat->position(), saloon->transform()->right()), 0.6f);
+    EXPECT_TRUE(player->isPlayerOnGround());
+}
+
 TEST_F(Driving, TheSaloonDrivesALapOfTheCircuitByKeyboardOnItsWheels)
 {
     findObject("AI Saloon")->setActive(false);
@@ -284,8 +313,9 @@ TEST_F(Driving, TheMotorbikeLeansInTurnsStandsOnItsFootWhenStoppedAndIsLeftByKey
     world.run(1.5s);
     EXPECT_TRUE(bike->lowSpeedDetected);
 
+    // The exit waits for the bike to stand still, or at most 20 s: it rocks a little on its stand.
     user.press(KeyCode::E);
-    EXPECT_TRUE(world.runUntil([&] { return inState("Actions", "Get Off Bike"); }, 3s));
+    EXPECT_TRUE(world.runUntil([&] { return inState("Actions", "Get Off Bike"); }, 22s));
     ASSERT_TRUE(world.runUntil([&] { return seats->passengerGameObjectList.empty(); }, 4s));
     world.run(1s);
     EXPECT_TRUE(player->isPlayerOnGround());

@@ -171,8 +171,18 @@ void vehicleCameraController::calculateFixedRotation()
 
 void vehicleCameraController::onPhysicsStep()
 {
+    keepRigUpright();
     if (!drivingVehicle || isGamePaused || cameraPaused) return;
     rotateCamera();
+}
+
+/// The rig lies inside the vehicle, but follows only its position and heading: it must not roll and pitch with the
+/// body, whose stabilisers steer towards the rig's up.
+void vehicleCameraController::keepRigUpright()
+{
+    const Vec3 up = gravityControl ? gravityControl->getCurrentNormal() : Vec3::up;
+    const Vec3 forward = Vec3::projectOnPlane(transform()->forward(), up);
+    if (forward.lengthSquared() > 1e-6f) transform()->setRotation(Quat::lookRotation(forward, up));
 }
 
 void vehicleCameraController::rotateRig(float degrees)

@@ -253,6 +253,7 @@ private:
     void calculateFixedRotation();
     void rotateCamera();
     void rotateRig(float degrees);
+    void keepRigUpright();
     void checkCameraTranslation();
     void forgetDriver();
     Routine moveCameraToNewState();
