@@ -33,10 +33,11 @@ Vec3 flat(Vec3 value)
     return {value.x, 0, value.z};
 }
 
-/// The chest of a character, where a shot is sure to land.
-Vec3 chestOf(const Ref<SceneObject>& character)
+/// The chest of a character, where a shot is sure to land; the middle of anything else, such as a turret.
+Vec3 chestOf(const Ref<SceneObject>& target)
 {
-    return character->transform()->position() + Vec3(0, 1.25f, 0);
+    const float height = target->getComponent<playerController>() ? 1.25f : 0.75f;
+    return target->transform()->position() + Vec3(0, height, 0);
 }
 
 Ref<health> healthOf(const Ref<SceneObject>& object);
@@ -182,30 +183,36 @@ bool Steps::shootDown(const Ref<SceneObject>& character, TestWorld::Seconds limi
     const double end = Time::realNow() + limit.count();
     user_.keyDown(KeyCode::Mouse1);
     world_.run(0.4s);
+    int blocked = 0;
     while (Time::realNow() < end && alive(character) && !dead()) {
-        const bool onTarget = lookAt(chestOf(character), 1.2f, 1s);
-        if (onTarget && !clearShot(character)) {
-            // Something stands between: step towards the target, or aside when already close, and look again.
-            const bool near = Vec3::distance(chestOf(character), position()) < 5;
-            const KeyCode step = near ? (sideStep_ ? KeyCode::D : KeyCode::A) : KeyCode::W;
-            user_.keyDown(step);
-            world_.run(0.4s);
-            user_.keyUp(step);
-            if (near) sideStep_ = !sideStep_;
-            continue;
-        }
-        if (onTarget) {
+        // The shot goes where the reticle is: fire whenever it is on the target, however the view still sways.
+        if (clearShot(character)) {
+            blocked = 0;
             user_.press(KeyCode::Mouse0);
             world_.run(0.15s);
+            continue;
         }
+        if (!lookAt(chestOf(character), 1.2f, 1s) || ++blocked < 3) continue;
+        // Something stands between: step towards the target, or back and aside when close, and look again.
+        blocked = 0;
+        const bool near = Vec3::distance(chestOf(character), position()) < 5;
+        const KeyCode step = near ? (sideStep_ ? KeyCode::D : KeyCode::S) : KeyCode::W;
+        user_.keyDown(step);
+        world_.run(0.4s);
+        user_.keyUp(step);
+        if (near) sideStep_ = !sideStep_;
     }
     user_.keyUp(KeyCode::Mouse1);
     const bool down = !alive(character);
-    if (!down) ADD_FAILURE() << character->name() << " is still standing" << (dead() ? ": the player died" : "");
+    if (!down)
+        ADD_FAILURE() << character->path() << " is still standing, at " << toText(character->transform()->position())
+                      << (dead() ? ": the player died" : "") << "; the player is at " << toText(position());
+    if (!down && std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(std::getenv("TORVANE_SCREENSHOTS")) + "/standing.png");
     return down;
 }
 
-bool Steps::shootAll(std::string_view group, TestWorld::Seconds limitEach)
+bool Steps::shootAll(std::string_view group, TestWorld::Seconds limitEach, float range)
 {
     const Ref<SceneObject> root = find(group);
     if (!root) {
@@ -220,7 +227,7 @@ bool Steps::shootAll(std::string_view group, TestWorld::Seconds limitEach)
             const Ref<health> life = healthOf(character);
             if (!life || life->dead) continue;
             const float distance = Vec3::distance(life->transform()->position(), position());
-            if (distance < nearestDistance) {
+            if (distance < nearestDistance && distance <= range) {
                 nearestDistance = distance;
                 nearest = life->object();
             }

@@ -35,8 +35,8 @@ public:
 
     /// Draws the gun, holds the aim and fires until the character's health is gone.
     bool shootDown(const Ref<SceneObject>& character, TestWorld::Seconds limit = 25s);
-    /// Shoots every living character under that path, nearest first.
-    bool shootAll(std::string_view group, TestWorld::Seconds limitEach = 25s);
+    /// Shoots every living character under that path, nearest first; with a range, only those within it.
+    bool shootAll(std::string_view group, TestWorld::Seconds limitEach = 25s, float range = Math::infinity);
 
     /// Drives the vehicle that the player sits in to that point: throttle to a top speed, and steering by the
     /// heading to it. Brakes there when `stop` is set.
