@@ -141,6 +141,7 @@ TEST_F(SaveSlots, QuittingAndLoadingBringsBackPoseCameraProgressAndTheLevelsElem
     inventory->unEquipCurrentObject();
     ASSERT_FALSE(weapons->weaponsList[2]->weaponEnabled);
     weapons->weaponsList[0]->weaponSystemManager->weaponSettings.remainAmmo = 7;
+    weapons->weaponsList[0]->weaponSystemManager->weaponSettings.clipSize = 5;
     const Ref<Transform> crate = findObject("Loose Crate 1")->transform();
     crate->setPosition(crate->position() + Vec3(0, 0, 3));
     const Vec3 cratePlace = crate->position();
@@ -167,6 +168,7 @@ TEST_F(SaveSlots, QuittingAndLoadingBringsBackPoseCameraProgressAndTheLevelsElem
     EXPECT_FALSE(loadedWeapons->weaponsList[2]->weaponEnabled);
     EXPECT_TRUE(loadedWeapons->weaponsList[1]->weaponEnabled);
     EXPECT_EQ(loadedWeapons->weaponsList[0]->weaponSystemManager->weaponSettings.remainAmmo, 7);
+    EXPECT_EQ(loadedWeapons->weaponsList[0]->weaponSystemManager->weaponSettings.clipSize, 5);
     const auto carried = findInScene<inventoryManager>()->inventoryListManagerList.findByName("Rope");
     ASSERT_TRUE(carried);
     EXPECT_EQ(carried->amount, 3);

@@ -1,5 +1,6 @@
 #include "save/components/savePlayerWeaponsInfo.h"
 
+#include "inventory/manager/inventoryManager.h"
 #include "save/components/internal/slotFile.h"
 #include "weapons/firearms/attachments/weaponAttachmentSystem.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
@@ -9,6 +10,23 @@
 namespace Torvane {
 
 using slotFile::Match;
+
+namespace {
+
+/// The rounds that the inventory's own save puts back in a gun's magazine, or -1 when it keeps none. The inventory is
+/// loaded first, so its saved list is there even before the inventory has started.
+int magazineKeptByInventory(const playerWeaponsManager& hub, std::string_view weaponName)
+{
+    if (!hub.playerInventoryManager) return -1;
+    const inventoryManager& inventory = *hub.playerInventoryManager;
+    for (const Shared<inventoryListElement>& saved : inventory.inventoryListManagerList)
+        if (saved->Name == weaponName && saved->projectilesInMagazine >= 0) return saved->projectilesInMagazine;
+    for (const Shared<inventoryInfo>& stored : inventory.inventoryList)
+        if (stored->Name == weaponName && stored->projectilesInMagazine >= 0) return stored->projectilesInMagazine;
+    return -1;
+}
+
+}
 
 bool savePlayerWeaponsInfo::saveGame(int saveNumber, int playerID, std::string path, bool showDebugInfo)
 {
@@ -139,8 +157,8 @@ void savePlayerWeaponsInfo::loadInfoOnMainComponent()
             if (!weapons.hasIndex(saved->index) || !weapons[saved->index]) continue;
             IKWeaponSystem& weapon = *weapons[saved->index];
             if (const auto firing = weapon.weaponSystemManager) {
-                const int clip = firing->projectilesInMagazine >= 0 ? firing->projectilesInMagazine
-                                                                    : firing->weaponSettings.clipSize;
+                const int kept = magazineKeptByInventory(*mainPlayerWeaponsManager, saved->Name);
+                const int clip = kept >= 0 ? kept : firing->weaponSettings.clipSize;
                 firing->weaponSettings.remainAmmo = std::max(saved->remainingAmmo - clip, 0);
             }
             if (loadAttachments) restoreAttachments(weapon, *saved);
