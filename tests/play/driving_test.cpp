@@ -313,9 +313,9 @@ TEST_F(Driving, TheMotorbikeLeansInTurnsStandsOnItsFootWhenStoppedAndIsLeftByKey
     world.run(1.5s);
     EXPECT_TRUE(bike->lowSpeedDetected);
 
-    // The exit waits for the bike to stand still, or at most 20 s: it rocks a little on its stand.
+    // The exit waits for the bike to stand still: it must not rock on its stand.
     user.press(KeyCode::E);
-    EXPECT_TRUE(world.runUntil([&] { return inState("Actions", "Get Off Bike"); }, 22s));
+    EXPECT_TRUE(world.runUntil([&] { return inState("Actions", "Get Off Bike"); }, 3s));
     ASSERT_TRUE(world.runUntil([&] { return seats->passengerGameObjectList.empty(); }, 4s));
     world.run(1s);
     EXPECT_TRUE(player->isPlayerOnGround());
