@@ -119,6 +119,18 @@ void Keys::punch()
         user_.press(KeyCode::Mouse0);
 }
 
+void Keys::block(TestWorld& world, TestWorld::Seconds duration)
+{
+    if (!touch_) {
+        user_.hold(KeyCode::Mouse1, duration);
+        return;
+    }
+    constexpr int blockFinger = 2;
+    user_.fingerDown(blockFinger, TestUser::centreOf("Touch Buttons/Close Combat/Block"));
+    world.run(duration);
+    user_.fingerUp(blockFinger);
+}
+
 void Keys::set(KeyCode key, bool down)
 {
     if (down == held_.contains(key)) return;
@@ -227,6 +239,7 @@ bool fistFight(TestWorld& world, TestUser& user, const List<Ref<health>>& oppone
     const float start = Time::unscaledNow();
     int turnTries = 0;
     int blowsMissed = 0;
+    float lastHealth = own->healthAmount;
     while (const Ref<health> opponent = nearestStanding()) {
         if (own->dead) {
             ADD_FAILURE() << "the player was knocked out";
@@ -243,6 +256,14 @@ bool fistFight(TestWorld& world, TestUser& user, const List<Ref<health>>& oppone
             continue;
         }
         keys.releaseAll();
+        // A blow taken: guard up until the flurry is over.
+        const float now = own->healthAmount;
+        const bool hurt = now < lastHealth;
+        lastHealth = now;
+        if (hurt) {
+            keys.block(world, 0.8s);
+            continue;
+        }
         // A blow goes where the body faces; a step towards him turns it to him.
         if (Math::abs(headingTo(player->forward(), player->position(), at)) > 20 && turnTries < 3) {
             lookAt(world, user, at, 4, 1s);

@@ -26,6 +26,8 @@ public:
     void turn(TestWorld& world, float pixels);
     /// A punch: the left button, or the "Punch" touch button.
     void punch();
+    /// Holds the guard up for a while: the right button, or the "Block" touch button.
+    void block(TestWorld& world, TestWorld::Seconds duration);
     void releaseAll();
 
 private:
@@ -65,7 +67,8 @@ bool walkThrough(TestWorld& world, TestUser& user, std::initializer_list<Vec3> p
 /// Walks to the driver's door of the vehicle, looks at it and presses "Use"; true once the player drives it.
 bool getIn(TestWorld& world, TestUser& user, Ref<vehicleHUDManager> vehicle);
 
-/// Fights the characters bare-handed, nearest first: walks up to each, turns to face him and punches until he drops.
+/// Fights the characters bare-handed, nearest first: walks up to each, turns to face him and punches until he drops,
+/// and puts the guard up for a moment after each blow taken.
 /// False, with a failure, when the player is knocked out first or the fight outlasts the limit.
 bool fistFight(TestWorld& world, TestUser& user, const List<Ref<health>>& opponents, TestWorld::Seconds limit = 150s);
 
