@@ -76,7 +76,7 @@ TEST_F(PlayBrawl, ThreeRaidersCloseInAndTakeTurnsToHit)
         }
         mostReleasedAtOnce = Math::max(mostReleasedAtOnce, released);
         if (!screenshotTaken && attacksBy.size() >= 2) {
-            TestUser::screenshot("/tmp/i4/brawl.png");
+            TestUser::screenshot("brawl.png");
             screenshotTaken = true;
         }
     }

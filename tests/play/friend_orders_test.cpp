@@ -60,7 +60,7 @@ TEST_F(PlayFriendOrders, TheFriendWaitsFollowsAndAttacksWhenTold)
 
     user.press(KeyCode::Semicolon);
     ASSERT_TRUE(menu->menuOpened);
-    TestUser::screenshot("/tmp/i4/friend_menu.png");
+    TestUser::screenshot("friend_menu.png");
     user.press(KeyCode::Semicolon);
     ASSERT_FALSE(menu->menuOpened);
 
@@ -121,7 +121,7 @@ TEST_F(PlayFriendOrdersByTouch, AFingerSendsTheFriendToWaitAndToAttack)
 
     order("Wait");
     EXPECT_TRUE(orders->friend_->AINavMeshManager->navMeshPaused);
-    TestUser::screenshot("/tmp/i4/friend_touch.png");
+    TestUser::screenshot("friend_touch.png");
 
     order("Attack");
     EXPECT_FALSE(orders->friend_->AINavMeshManager->navMeshPaused);

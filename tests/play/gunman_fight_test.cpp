@@ -65,7 +65,7 @@ TEST_F(PlayGunman, GoesRoundTheLowWallDrawsFiresRunsDryAndReloads)
     EXPECT_GT(guardInLot().z, -6.5f);
     EXPECT_TRUE(shotWithinRange);
     EXPECT_TRUE(fire->weaponEquiped);
-    TestUser::screenshot("/tmp/i4/gunman_firing.png");
+    TestUser::screenshot("gunman_firing.png");
 
     // The player's shield goes first, then their health.
     ASSERT_TRUE(world.runUntil([&] { return ownHealth->healthAmount < ownHealth->maxHealthAmount; }, 10s));
@@ -94,7 +94,7 @@ TEST_F(PlayGunman, LosesAPlayerWhoCrouchesInTheTallGrass)
     EXPECT_FALSE(player->isCharacterVisibleToAI());
     EXPECT_TRUE(world.runUntil([&] { return !guard->onSpotted; }, 1s));
     EXPECT_FALSE(guard->enemies.contains(player->object()));
-    TestUser::screenshot("/tmp/i4/hidden_in_grass.png");
+    TestUser::screenshot("hidden_in_grass.png");
 
     // It does not find the player again while they keep down, and goes back to its rounds.
     const float healthWhenHidden = ownHealth->healthAmount + ownHealth->getCurrentShieldAmount();
@@ -131,6 +131,8 @@ TEST_F(PlayGunman, HuntsAPlayerWhoSlipsBehindAPlatform)
         6s);
     EXPECT_TRUE(foundAgain);
     EXPECT_TRUE(keptTheTarget);
+    world.run(0.5s);
+    TestUser::screenshot("guard_found_again.png");
     EXPECT_LT(Vec3::distance(guard->transform()->position(), player->transform()->position()), whenHidden - 4);
 }
 }

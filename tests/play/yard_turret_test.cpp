@@ -39,7 +39,7 @@ TEST(YardTurret, ItsBeamBurnsThroughThePlayersShieldAndIntoTheirHealth)
     session.world.run(1s);
     EXPECT_GE(before - ownHealth->healthAmount, perSecond * 0.9f);
     EXPECT_LE(before - ownHealth->healthAmount, perSecond * 2.1f);
-    TestUser::screenshot("/tmp/i4/turret_beam.png");
+    TestUser::screenshot("turret_beam.png");
 }
 
 }
