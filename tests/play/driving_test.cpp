@@ -498,6 +498,8 @@ TEST_F(DrivingByTouch, TheHelicopterClimbsOnItsButtonAndFliesOnItsStick)
         user.fingerMove(0, knob + Vec2{0, 10.0f * frame});
         world.step();
     }
+    EXPECT_GT(VirtualInput::axis("Move Vertical"), 0.5f)
+        << "the stick, not the movement stick under it, took the thumb";
     world.run(1s);
     EXPECT_GT(Vec3::dot(heli->transform()->position() - before, ahead), 3);
     user.fingerUp(0);
@@ -508,6 +510,18 @@ TEST_F(DrivingByTouch, TheHelicopterClimbsOnItsButtonAndFliesOnItsStick)
     ASSERT_TRUE(world.runUntil([&] { return heli->IKDrivingManager->passengerGameObjectList.empty(); }, 10s));
     world.run(0.3s);
     EXPECT_FALSE(shown("Touch Buttons/Vehicle/Flight Stick"));
+
+    // Shown again with the next flight, the stick offers its axes again.
+    user.click("Touch Buttons/General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return heli->isBeingDriven; }, 8s));
+    world.run(0.5s);
+    user.fingerDown(0, knob);
+    for (int frame = 1; frame <= 10; frame++) {
+        user.fingerMove(0, knob + Vec2{0, 10.0f * frame});
+        world.step();
+    }
+    EXPECT_GT(VirtualInput::axis("Move Vertical"), 0.5f);
+    user.fingerUp(0);
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
