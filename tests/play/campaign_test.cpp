@@ -3,18 +3,12 @@
 #include "game/LevelHandler.h"
 #include "game/level/KillCounter.h"
 #include "platform/services/local/LocalServices.h"
+#include "play/campaign/journal.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
 
 namespace Torvane {
 namespace {
-
-int positionOf(const List<std::string>& journal, std::string_view wanted)
-{
-    for (int index = 0; index < journal.size(); index++)
-        if (journal[index].find(wanted) != std::string::npos) return index;
-    return -1;
-}
 
 TEST(Campaign, TheSplashLeadsToTheHomeMenuWhosePlayStartsTheFirstLevel)
 {

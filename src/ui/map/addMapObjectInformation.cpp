@@ -1,6 +1,5 @@
 #include "ui/map/addMapObjectInformation.h"
 
-#include "core/utilities/TVN_Utils.h"
 #include "missions/markers/screenObjectivesSystem.h"
 #include "ui/map/mapObjectInformation.h"
 
@@ -18,13 +17,7 @@ void addMapObjectInformation::onEnable()
 
 Ref<screenObjectivesSystem> addMapObjectInformation::screenManager()
 {
-    if (mainscreenObjectivesSystem) return mainscreenObjectivesSystem;
-    mainscreenObjectivesSystem = screenObjectivesSystem::Instance();
-    if (!mainscreenObjectivesSystem) {
-        TVN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(mainManagerName,
-                                                                             classOf<screenObjectivesSystem>(), false);
-        mainscreenObjectivesSystem = screenObjectivesSystem::Instance();
-    }
+    if (!mainscreenObjectivesSystem) mainscreenObjectivesSystem = findOrCreateScreenObjectivesManager(mainManagerName);
     return mainscreenObjectivesSystem;
 }
 

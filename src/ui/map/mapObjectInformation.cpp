@@ -66,15 +66,18 @@ mapCreator::mapObjectSettings mapObjectInformation::registration(bool asGoal) co
     };
 }
 
+Ref<screenObjectivesSystem> findOrCreateScreenObjectivesManager(std::string_view managerName)
+{
+    if (const Ref<screenObjectivesSystem> found = screenObjectivesSystem::Instance()) return found;
+    TVN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(managerName, classOf<screenObjectivesSystem>(),
+                                                                         false);
+    return screenObjectivesSystem::Instance();
+}
+
 Ref<screenObjectivesSystem> mapObjectInformation::getScreenObjectivesManager()
 {
-    if (screenObjectivesManager) return screenObjectivesManager;
-    screenObjectivesManager = screenObjectivesSystem::Instance();
-    if (!screenObjectivesManager) {
-        TVN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(mainScreenObjectivesManagerName,
-                                                                             classOf<screenObjectivesSystem>(), false);
-        screenObjectivesManager = screenObjectivesSystem::Instance();
-    }
+    if (!screenObjectivesManager)
+        screenObjectivesManager = findOrCreateScreenObjectivesManager(mainScreenObjectivesManagerName);
     return screenObjectivesManager;
 }
 
@@ -239,6 +242,15 @@ void mapObjectInformation::getCurrentMapManager()
 {
     if (!mapManager) mapManager = findInScene<mapSystem>(Inactive::include);
     findMapCreator();
+}
+
+void mapObjectInformation::checkIfMapObjectInformationFound()
+{
+    const auto clampInto = [](int& index, int count) { index = count > 0 ? Math::clamp(index, 0, count - 1) : 0; };
+    clampInto(typeIndex, typeNameList.size());
+    clampInto(buildingIndex, buildingList.size());
+    clampInto(floorIndex, floorList.size());
+    if (belongToMapPart) clampInto(mapPartIndex, mapPartList.size());
 }
 
 void mapObjectInformation::getMapObjectInformation()

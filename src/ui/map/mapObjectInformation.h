@@ -7,6 +7,9 @@ namespace Torvane {
 
 class screenObjectivesSystem;
 
+/// The scene's screen objectives manager, made under that name when there is none; it may still be missing.
+Ref<screenObjectivesSystem> findOrCreateScreenObjectivesManager(std::string_view managerName);
+
 /// Puts its object on every player's map, and perhaps marks it on the screen. It draws nothing itself: it registers
 /// the object with the scene's map creator and with the screen objectives manager.
 class mapObjectInformation : public Component {
@@ -138,6 +141,8 @@ public:
     void getFloorList();
     void getMapPartList();
     void getCurrentMapManager();
+    /// Brings indexes that no longer match the lists back inside them.
+    void checkIfMapObjectInformationFound();
 
     /// The scene's screen objectives manager, made when there is none; may still be missing.
     Ref<screenObjectivesSystem> getScreenObjectivesManager();

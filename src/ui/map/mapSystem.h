@@ -40,6 +40,8 @@ public:
     Ref<SceneObject> player;  ///< What the map follows: the character, or the vehicle it drives from afar.
     List<Shared<mapIconType>> mapIconTypes;
     List<Shared<mapObjectInfo>> mapObjects;
+    std::string beaconIconTypeName = "Beacon";  ///< The icon type of quick-travel stations.
+    std::string markIconTypeName = "Mark";  ///< The icon type of the player's own marks.
 
     /// The first icon type of that exact name, or -1.
     int getIconTypeIndexByName(std::string_view iconTypeName) const

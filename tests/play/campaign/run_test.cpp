@@ -4,6 +4,7 @@
 #include "game/GamePlayManager.h"
 #include "game/menus/SoundManager.h"
 #include "platform/services/local/LocalServices.h"
+#include "play/campaign/journal.h"
 #include "play/campaign/routes.h"
 #include "support/testing.h"
 
@@ -11,13 +12,6 @@ namespace Torvane::campaign {
 namespace {
 
 constexpr std::string_view gameplayScene = "AI to hide and get on vehicles Demo";
-
-int positionOf(const List<std::string>& journal, std::string_view wanted, int from = 0)
-{
-    for (int index = from; index < journal.size(); index++)
-        if (journal[index].find(wanted) != std::string::npos) return index;
-    return -1;
-}
 
 bool inGameplay()
 {
