@@ -182,3 +182,37 @@ TEST(CampaignRun, ProgressOutlastsARestartOfTheGame)
 
 }
 }
+
+namespace Torvane::campaign {
+namespace {
+
+// From level 11 on the objective waits for its OK: a mouse player who pauses before pressing it can still press it.
+TEST(CampaignRun, OnTheDesktopEscapePausesAndTheObjectiveStaysWithinReach)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("LevelSelected", 10);
+    world.loadScene(gameplayScene);
+    world.run(1.2s);
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_TRUE(game->objectivescreen->activeSelf());
+    EXPECT_TRUE(Cursor::visible());
+
+    user.press(KeyCode::Escape);
+    EXPECT_EQ(Time::scale(), 0);
+    ASSERT_TRUE(findObject("Pause Menu"));
+    user.click("Resume");
+    world.step(2);
+    EXPECT_EQ(Time::scale(), 1);
+
+    world.run(6s);
+    ASSERT_TRUE(game->objectivescreen->activeSelf()) << "from level 11 on the objective waits for its OK";
+    EXPECT_TRUE(Cursor::visible());
+    user.click("Objective/OK");
+    EXPECT_FALSE(game->objectivescreen->activeSelf());
+    EXPECT_FALSE(Cursor::visible());
+    EXPECT_EQ(Cursor::lockMode(), CursorLockMode::Locked);
+}
+
+}
+}
