@@ -15,6 +15,17 @@
 namespace Torvane {
 namespace {
 
+/// Stands the player a step out from one of a vehicle's doors, facing the vehicle: `side` is -1 for a door on the
+/// left, 1 for one on the right.
+void standByDoor(Ref<playerController> player, Ref<vehicleHUDManager> hub, std::string_view action, float side)
+{
+    const Ref<Transform> vehicle = hub->transform();
+    const Vec3 outside = vehicle->find(action)->position() + vehicle->right() * (0.8f * side);
+    const Quat facing = Quat::lookRotation(vehicle->right() * -side, Vec3::up);
+    player->playerTransform->setPose(outside, facing);
+    player->playerCameraTransform->setPose(outside, facing);
+}
+
 class Driving : public testing::Test, public PlaySession {
 protected:
     Ref<Animator> animator = player->getComponent<IKSystem>()->animator;
@@ -27,11 +38,7 @@ protected:
     /// Stands the player a step from the driver's door, facing the vehicle, and presses "Use".
     void getIn(Ref<vehicleHUDManager> hub)
     {
-        const auto door = hub->transform()->find("Seat Actions/Driver Get In");
-        const Vec3 outside = door->position() - hub->transform()->right() * 0.8f;
-        const Quat facing = Quat::lookRotation(hub->transform()->right(), Vec3::up);
-        player->playerTransform->setPose(outside, facing);
-        player->playerCameraTransform->setPose(outside, facing);
+        standByDoor(player, hub, "Seat Actions/Driver Get In", -1);
         player->setPlayerVelocityToZero();
         world.run(0.3s);
         user.press(KeyCode::E);
@@ -130,11 +137,7 @@ TEST_F(Driving, APassengerGetsInThroughTheRightDoorAndSitsBesideTheDriversSeat)
     const auto saloon = vehicle("Parked Saloon");
     const auto seats = saloon->IKDrivingManager;
     seats->playerIsAlwaysDriver = false;  // The player takes the seat nearest to it.
-    const auto door = saloon->transform()->find("Seat Actions/Passenger Get In");
-    const Vec3 outside = door->position() + saloon->transform()->right() * 0.8f;
-    const Quat facing = Quat::lookRotation(-saloon->transform()->right(), Vec3::up);
-    player->playerTransform->setPose(outside, facing);
-    player->playerCameraTransform->setPose(outside, facing);
+    standByDoor(player, saloon, "Seat Actions/Passenger Get In", 1);
     world.run(0.3s);
     user.press(KeyCode::E);
 
@@ -244,11 +247,7 @@ TEST_F(Driving, TheSaloonIsDrivenByGamepad)
     const auto car = saloon->mainVehicleController;
     user.plugInGamepad();
     world.run(0.2s);
-    const auto door = saloon->transform()->find("Seat Actions/Driver Get In");
-    const Vec3 outside = door->position() - saloon->transform()->right() * 0.8f;
-    const Quat facing = Quat::lookRotation(saloon->transform()->right(), Vec3::up);
-    player->playerTransform->setPose(outside, facing);
-    player->playerCameraTransform->setPose(outside, facing);
+    standByDoor(player, saloon, "Seat Actions/Driver Get In", -1);
     world.run(0.3s);
     user.press(GamepadButton::Y);
     ASSERT_TRUE(world.runUntil([&] { return saloon->isBeingDriven; }, 6s));
@@ -393,11 +392,7 @@ TEST_F(DrivingByTouch, TheSaloonIsEnteredDrivenBrakedBoostedViewedAndLeftByFinge
 {
     const auto saloon = findObject("Parked Saloon")->getComponent<vehicleHUDManager>();
     const auto car = saloon->mainVehicleController;
-    const auto door = saloon->transform()->find("Seat Actions/Driver Get In");
-    const Vec3 outside = door->position() - saloon->transform()->right() * 0.8f;
-    const Quat facing = Quat::lookRotation(saloon->transform()->right(), Vec3::up);
-    player->playerTransform->setPose(outside, facing);
-    player->playerCameraTransform->setPose(outside, facing);
+    standByDoor(player, saloon, "Seat Actions/Driver Get In", -1);
     world.run(0.3s);
 
     ASSERT_TRUE(shown("Touch Buttons/General/Use"));
@@ -470,11 +465,7 @@ TEST_F(DrivingByTouch, TheSaloonIsEnteredDrivenBrakedBoostedViewedAndLeftByFinge
 TEST_F(DrivingByTouch, TheHelicopterClimbsOnItsButtonAndFliesOnItsStick)
 {
     const auto heli = findObject("Parked Helicopter")->getComponent<vehicleHUDManager>();
-    const auto door = heli->transform()->find("Seat Actions/Driver Get In");
-    const Vec3 outside = door->position() - heli->transform()->right() * 0.8f;
-    const Quat facing = Quat::lookRotation(heli->transform()->right(), Vec3::up);
-    player->playerTransform->setPose(outside, facing);
-    player->playerCameraTransform->setPose(outside, facing);
+    standByDoor(player, heli, "Seat Actions/Driver Get In", -1);
     world.run(0.3s);
     user.click("Touch Buttons/General/Use");
     ASSERT_TRUE(world.runUntil([&] { return heli->isBeingDriven; }, 6s));
