@@ -193,9 +193,16 @@ bool Steps::shootDown(const Ref<SceneObject>& character, TestWorld::Seconds limi
             continue;
         }
         if (!lookAt(chestOf(character), 1.2f, 1s) || ++blocked < 3) continue;
-        // Something stands between: step towards the target, or back and aside when close, and look again.
+        // Something stands between: step towards the target, or back and aside when close, and look again. Close
+        // by, the player's own shoulder can hide the target from the view over it: the view from the eyes cannot.
         blocked = 0;
         const bool near = Vec3::distance(chestOf(character), position()) < 5;
+        if (near && !firstPerson_) {
+            user_.press(KeyCode::V);
+            world_.run(0.8s);
+            firstPerson_ = true;
+            continue;
+        }
         const KeyCode step = near ? (sideStep_ ? KeyCode::D : KeyCode::S) : KeyCode::W;
         user_.keyDown(step);
         world_.run(0.4s);
@@ -203,6 +210,10 @@ bool Steps::shootDown(const Ref<SceneObject>& character, TestWorld::Seconds limi
         if (near) sideStep_ = !sideStep_;
     }
     user_.keyUp(KeyCode::Mouse1);
+    if (std::exchange(firstPerson_, false)) {
+        user_.press(KeyCode::V);
+        world_.run(0.8s);
+    }
     const bool down = !alive(character);
     if (!down)
         ADD_FAILURE() << character->path() << " is still standing, at " << toText(character->transform()->position())
@@ -322,6 +333,34 @@ void Steps::releaseStick()
 void Steps::click(std::string_view widget)
 {
     user_.click(widget);
+}
+
+bool Steps::getIn(const Ref<vehicleHUDManager>& hub)
+{
+    const Ref<Transform> door = hub ? hub->transform()->find("Seat Actions/Driver Get In") : nullptr;
+    if (!door) {
+        ADD_FAILURE() << "the vehicle has no driver's door";
+        return false;
+    }
+    // A step out from the door, on the driver's side.
+    if (!walkTo(door->position() - hub->transform()->right() * 0.9f, 0.5f)) return false;
+    user_.press(KeyCode::E);
+    const bool seated = world_.runUntil([&] { return hub->isBeingDriven; }, 5s);
+    if (!seated) ADD_FAILURE() << "did not get into " << hub->object()->name();
+    return seated;
+}
+
+bool Steps::fireVehicleGunAt(const Ref<SceneObject>& target, TestWorld::Seconds limit)
+{
+    const double end = Time::realNow() + limit.count();
+    while (Time::realNow() < end && alive(target) && !dead()) {
+        lookAt(chestOf(target), 1, 1s);
+        world_.run(0.5s);  // The ring and the cradle catch up with the view.
+        user_.keyDown(KeyCode::Mouse0);
+        world_.run(0.5s);
+        user_.keyUp(KeyCode::Mouse0);
+    }
+    return !alive(target);
 }
 
 }

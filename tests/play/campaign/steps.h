@@ -42,6 +42,11 @@ public:
     /// heading to it. Brakes there when `stop` is set.
     bool driveTo(Vec3 point, float radius, float topSpeed, bool stop = false, TestWorld::Seconds limit = 40s);
     Ref<vehicleHUDManager> vehicle() const;
+    /// Walks to the driver's door of that vehicle and gets in with the use key.
+    bool getIn(const Ref<vehicleHUDManager>& hub);
+    /// Turns the view, and with it the vehicle's gun, onto the target and fires bursts until it is down. Says whether
+    /// it is; one that the gun cannot reach is the caller's to deal with.
+    bool fireVehicleGunAt(const Ref<SceneObject>& target, TestWorld::Seconds limit = 20s);
 
     /// Holds an on-screen stick, by the mouse or by a finger, pushed that far from its centre (in pixels); a further
     /// call moves it there, and `releaseStick` lets go.
@@ -60,6 +65,7 @@ private:
     Ref<playerController> player_;
     bool drawn_ = false;
     bool sideStep_ = false;
+    bool firstPerson_ = false;
     bool holdingStick_ = false;
 };
 
