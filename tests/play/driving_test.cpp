@@ -146,6 +146,12 @@ TEST_F(Driving, APassengerGetsInThroughTheRightDoorAndSitsBesideTheDriversSeat)
     world.run(1.5s);
     EXPECT_TRUE(inState("Base Layer", "Sitting As Passenger"));
     EXPECT_FALSE(saloon->isBeingDriven) << "a passenger does not drive";
+    // Its own camera looks from behind the car, as the car's chase view would.
+    const Ref<Transform> view = seats->passengerComponentsList[0]->mainCameraTransform;
+    const Vec3 fromCar = saloon->transform()->inverseTransformPoint(view->position());
+    EXPECT_LT(fromCar.z, -3) << "behind the car";
+    EXPECT_GT(fromCar.y, 1) << "above it";
+    if (const char* file = std::getenv("TORVANE_PASSENGER_SHOT")) TestUser::screenshot(file);
     const Ref<Transform> seat = seats->IKVehiclePassengersList[1]->vehicleSeatInfo->seatTransform;
     EXPECT_LT(Vec3::distance(player->transform()->position(), seat->position()), 0.05f);
 

@@ -129,6 +129,14 @@ void vehicleCameraController::updateBoostDistance()
 
 float vehicleCameraController::checkCameraCollision()
 {
+    const float target = collisionFreeDistance();
+    const float smoothTime = currentCameraDistance > target ? 0 : backClipSpeed;
+    return Math::smoothDamp(currentCameraDistance, target, cameraSpeed, smoothTime, Time::delta());
+}
+
+/// How far behind the pivot the camera may stand: short of the nearest obstacle, and no farther than it aims for.
+float vehicleCameraController::collisionFreeDistance()
+{
     const Ref<Transform> pivot = currentState->pivotTransform;
     if (!pivot) return originalCameraDistance;
 
@@ -143,10 +151,7 @@ float vehicleCameraController::checkCameraCollision()
         nearest = hit.distance;
         distance = -pivot->inverseTransformPoint(hit.point).z;
     }
-
-    const float target = Math::min(originalCameraDistance, Math::max(distance, 0.0f));
-    const float smoothTime = currentCameraDistance > target ? 0 : backClipSpeed;
-    return Math::smoothDamp(currentCameraDistance, target, cameraSpeed, smoothTime, Time::delta());
+    return Math::min(originalCameraDistance, Math::max(distance, 0.0f));
 }
 
 void vehicleCameraController::calculateFixedRotation()
@@ -378,7 +383,10 @@ void vehicleCameraController::adjustCameraToCurrentCollisionDistance()
 {
     if (currentState->firstPersonCamera || !currentState->cameraTransform) return;
 
-    currentCameraDistance = Math::clamp(checkCameraCollision(), 0.0f, Math::max(originalCameraDistance, 0.0f));
+    // Placed at once: the smoothing of the frame-by-frame check would start from wherever the camera last was, which
+    // before the first drive is the pivot itself, and a passenger's view is taken from this placement.
+    currentCameraDistance = Math::clamp(collisionFreeDistance(), 0.0f, Math::max(originalCameraDistance, 0.0f));
+    cameraSpeed = 0;
     currentState->cameraTransform->setLocalPosition({0, 0, -currentCameraDistance});
 }
 

@@ -250,6 +250,7 @@ private:
     void placeCamera();
     void updateBoostDistance();
     float checkCameraCollision();
+    float collisionFreeDistance();
     void calculateFixedRotation();
     void rotateCamera();
     void rotateRig(float degrees);
