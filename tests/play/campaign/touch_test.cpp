@@ -21,5 +21,20 @@ TEST(CampaignByTouch, TheFistFightInTheParkIsWonWithTheThumbs)
     EXPECT_TRUE(game->levelWon());
 }
 
+TEST(CampaignByTouch, TheHelicopterIsFlownToTheHelipadByItsFlightStickAndHeightButtons)
+{
+    TestWorld world;
+    TestUser user(world);
+    TestUser::usePhone();
+    Preferences::setInt("LevelSelected", 10);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_EQ(game->levelno, 10);
+
+    EXPECT_TRUE(playLevel11(world, user));
+    EXPECT_TRUE(game->levelWon());
+}
+
 }
 }
