@@ -1,0 +1,473 @@
+#include "soak/soak.h"
+
+#include "character/controller/playerController.h"
+#include "core/utilities/TVN_Utils.h"
+#include "damage/health/health.h"
+#include "game/GamePlayManager.h"
+#include "platform/app/automation.h"
+#include "platform/input/internal/InputSystem.h"
+#include "save/slots/saveGameSystem.h"
+#include "vehicles/hub/vehicleHUDManager.h"
+
+#include <malloc.h>
+#include <numeric>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define TORVANE_SOAK_UNDER_SANITIZER 1
+#endif
+#endif
+
+namespace Torvane::soak {
+
+namespace {
+
+constexpr std::string_view campaignScene = "AI to hide and get on vehicles Demo";
+constexpr double frameLength = 1.0 / 60;
+
+/// Below every floor that a scene has: whatever gets here has fallen through the ground.
+constexpr float lowestGround = -20;
+
+/// How long the game may stay out of the place (in its menus, say) before it is started again.
+constexpr double longestAbsence = 4;
+
+/// Time in the place between restarts, so that each restart leaves what play makes behind it.
+constexpr double playBetweenRestarts = 1;
+
+/// Keys besides those that walk and fight: using, views, weapons, powers, menus and the odd key that means nothing.
+constexpr std::array otherKeys{
+    KeyCode::E,           KeyCode::V,       KeyCode::R,      KeyCode::H,       KeyCode::F,      KeyCode::Q,
+    KeyCode::G,           KeyCode::X,       KeyCode::Z,      KeyCode::T,       KeyCode::B,      KeyCode::I,
+    KeyCode::J,           KeyCode::K,       KeyCode::L,      KeyCode::M,       KeyCode::N,      KeyCode::O,
+    KeyCode::P,           KeyCode::U,       KeyCode::Y,      KeyCode::Tab,     KeyCode::Return, KeyCode::Escape,
+    KeyCode::Semicolon,   KeyCode::Alpha1,  KeyCode::Alpha2, KeyCode::Alpha3,  KeyCode::Alpha4, KeyCode::Alpha5,
+    KeyCode::Alpha6,      KeyCode::Alpha7,  KeyCode::Alpha8, KeyCode::Alpha9,  KeyCode::Alpha0, KeyCode::Space,
+    KeyCode::LeftControl, KeyCode::LeftAlt, KeyCode::Mouse2, KeyCode::CapsLock};
+
+void post(DeviceEvent event)
+{
+    InputSystem::current().post(std::move(event));
+}
+
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+Ref<playerController> mainPlayer()
+{
+    const Ref<SceneObject> player = TVN_Utils::findMainPlayerOnScene();
+    return player ? player->getComponent<playerController>() : Ref<playerController>();
+}
+
+bool inPlace(const Place& place)
+{
+    if (Scenes::activeName() != place.scene) return false;
+    if (place.level < 0) return true;
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    return game && game->levelno == place.level;
+}
+
+std::string where(Vec3 point)
+{
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z);
+}
+
+/// A problem with the place of a thing that should stand on the ground.
+std::string checkPlace(const Ref<Transform>& transform, std::string_view what)
+{
+    if (!transform) return "";
+    const Vec3 position = transform->position();
+    if (!position.isFinite())
+        return fmt::format("{} '{}' is at {}", what, transform->object()->path(), where(position));
+    if (position.y < lowestGround)
+        return fmt::format("{} '{}' fell through the ground to {}", what, transform->object()->path(), where(position));
+    return "";
+}
+
+/// Restarts whose memory is left out of the comparison while caches fill.
+constexpr int warmUpRestarts = 5;
+/// Restarts averaged at each end of the comparison.
+constexpr int restartsCompared = 10;
+/// More than this between the two ends, in megabytes, is a leak.
+constexpr double allowedGrowth = 8;
+
+/// Whether the memory in use after each restart grows, once the first few are past. Too few restarts say nothing.
+std::string memoryGrowth(const std::vector<double>& megabytes)
+{
+    if (megabytes.size() < warmUpRestarts + 2 * restartsCompared) return "";
+    const auto mean = [](auto first, auto last) { return std::accumulate(first, last, 0.0) / (last - first); };
+    const double early =
+        mean(megabytes.begin() + warmUpRestarts, megabytes.begin() + warmUpRestarts + restartsCompared);
+    const double late = mean(megabytes.end() - restartsCompared, megabytes.end());
+    if (late - early <= allowedGrowth) return "";
+    return fmt::format("the memory in use grew from {:.1f} MB to {:.1f} MB over {} restarts", early, late,
+                       megabytes.size());
+}
+
+}
+
+Settings Settings::fromEnvironment()
+{
+    Settings settings;
+    if (const std::string seed = environment("TORVANE_SOAK_SEED"); !seed.empty()) settings.seed = std::stoull(seed);
+    if (const std::string seconds = environment("TORVANE_SOAK_SECONDS"); !seconds.empty())
+        settings.seconds = std::stod(seconds);
+    if (const std::string restarts = environment("TORVANE_SOAK_RESTARTS"); !restarts.empty())
+        settings.restarts = std::stoi(restarts);
+    settings.scene = environment("TORVANE_SOAK_SCENE");
+    if (const std::string shard = environment("TORVANE_SOAK_SHARD"); !shard.empty()) {
+        const size_t slash = shard.find('/');
+        settings.shard = std::stoi(shard.substr(0, slash));
+        settings.shards = slash == std::string::npos ? 1 : std::max(1, std::stoi(shard.substr(slash + 1)));
+    }
+    return settings;
+}
+
+List<Place> campaignLevels(TestWorld& world)
+{
+    world.loadScene(campaignScene);
+    List<Place> levels;
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    if (!game) return levels;
+    const Ref<Transform> list = game->levelsmode[0]->transform();
+    for (int level = 0; level < game->levelCount(); ++level)
+        levels.add({.name = list->child(level)->object()->name(), .scene = std::string(campaignScene), .level = level});
+    return levels;
+}
+
+List<Place> chosen(const List<Place>& places, const Settings& settings)
+{
+    List<Place> result;
+    for (int index = 0; index < places.size(); ++index) {
+        if (!settings.scene.empty() && places[index].name != settings.scene) continue;
+        if (settings.scene.empty() && index % settings.shards != settings.shard) continue;
+        Place place = places[index];
+        place.phone = (index + settings.seed) % 2 == 1;
+        result.add(place);
+    }
+    return result;
+}
+
+void start(TestWorld& world, const Place& place)
+{
+    if (place.level >= 0) Preferences::setInt("LevelSelected", place.level);
+    world.loadScene(place.scene);
+}
+
+// Playing
+
+RandomPlayer::RandomPlayer(TestWorld& world, uint64_t seed) : world_(world), random_(seed) {}
+
+int RandomPlayer::framesFor(double shortest, double longest)
+{
+    return std::max(1, static_cast<int>(std::lround(between(shortest, longest) / frameLength)));
+}
+
+void RandomPlayer::playFrame()
+{
+    if (frame_ >= action_.frames) {
+        if (action_.end) action_.end();
+        action_ = choose();
+        frame_ = 0;
+        doing_ = action_.name;
+    }
+    if (action_.each) action_.each(frame_);
+    ++frame_;
+    world_.step();
+}
+
+RandomPlayer::Action RandomPlayer::choose()
+{
+    // Weights: mostly moving, looking and fighting, now and then the rest.
+    struct Choice {
+        int weight;
+        Action (RandomPlayer::*make)();
+    };
+    static constexpr std::array choices{
+        Choice{20, &RandomPlayer::walk},       Choice{14, &RandomPlayer::look},
+        Choice{12, &RandomPlayer::fight},      Choice{14, &RandomPlayer::pressKey},
+        Choice{8, &RandomPlayer::clickButton}, Choice{8, &RandomPlayer::touch},
+        Choice{2, &RandomPlayer::save},        Choice{1, &RandomPlayer::die},
+        Choice{4, &RandomPlayer::useVehicle},
+    };
+    int total = 0;
+    for (const Choice& choice : choices) total += choice.weight;
+    int pick = below(total);
+    for (const Choice& choice : choices) {
+        if (pick < choice.weight) return (this->*choice.make)();
+        pick -= choice.weight;
+    }
+    return {.name = "waiting", .frames = framesFor(0.2, 2)};
+}
+
+RandomPlayer::Action RandomPlayer::walk()
+{
+    static constexpr std::array directions{KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D};
+    std::vector<KeyCode> keys{directions[below(4)]};
+    if (below(3) == 0) keys.push_back(directions[below(4)]);
+    if (below(3) == 0) keys.push_back(KeyCode::LeftShift);
+    if (below(10) == 0) keys.push_back(KeyCode::C);
+    std::string name = "walking with";
+    for (KeyCode key : keys) name += " " + std::string(keyCodeName(key));
+    return {.name = name,
+            .frames = framesFor(0.3, 3),
+            .each =
+                [keys](int frame) {
+                    if (frame == 0)
+                        for (KeyCode key : keys) post(KeyEvent{key, true});
+                },
+            .end =
+                [keys] {
+                    for (KeyCode key : keys) post(KeyEvent{key, false});
+                }};
+}
+
+RandomPlayer::Action RandomPlayer::look()
+{
+    const Vec2 speed{between(-14, 14), between(-6, 6)};
+    return {.name = "looking around", .frames = framesFor(0.2, 1.5), .each = [speed](int) {
+                post(MouseMoveEvent{speed, std::nullopt});
+            }};
+}
+
+RandomPlayer::Action RandomPlayer::fight()
+{
+    const bool aim = below(3) != 0;
+    const int shootFrom = below(20);
+    const Vec2 sway{between(-3, 3), between(-2, 2)};
+    return {.name = aim ? "aiming and shooting" : "shooting from the hip",
+            .frames = framesFor(0.3, 2.5),
+            .each =
+                [=](int frame) {
+                    if (frame == 0 && aim) post(KeyEvent{KeyCode::Mouse1, true});
+                    if (frame == shootFrom) post(KeyEvent{KeyCode::Mouse0, true});
+                    post(MouseMoveEvent{sway, std::nullopt});
+                },
+            .end =
+                [] {
+                    post(KeyEvent{KeyCode::Mouse0, false});
+                    post(KeyEvent{KeyCode::Mouse1, false});
+                }};
+}
+
+RandomPlayer::Action RandomPlayer::pressKey()
+{
+    const KeyCode key = otherKeys[below(otherKeys.size())];
+    const int holdFrames = below(4) == 0 ? framesFor(0.2, 1.5) : 1;
+    return {.name = fmt::format("pressing {}", keyCodeName(key)),
+            .frames = holdFrames + framesFor(0.1, 0.6),
+            .each =
+                [=](int frame) {
+                    if (frame == 0) post(KeyEvent{key, true});
+                    if (frame == holdFrames) post(KeyEvent{key, false});
+                },
+            .end =
+                [key] {
+                    post(KeyEvent{key, false});
+                }};
+}
+
+RandomPlayer::Action RandomPlayer::clickButton()
+{
+    List<Ref<Button>> usable;
+    for (const Ref<Button>& button : findAllInScene<Button>())
+        if (button->isUsable()) usable.add(button);
+    const int wait = framesFor(0.2, 1);
+
+    // With no button on screen, the game is paused for a menu to come up.
+    if (usable.empty())
+        return {.name = "pausing", .frames = wait, .each = [](int frame) {
+                    if (frame == 0) post(KeyEvent{KeyCode::Escape, true});
+                    if (frame == 1) post(KeyEvent{KeyCode::Escape, false});
+                }};
+
+    const Ref<Button> button = usable[below(usable.size())];
+    const Ref<RectTransform> rectangle = button->object()->getComponent<RectTransform>();
+    if (!rectangle) return {.name = "waiting", .frames = wait};
+    const Vec2 centre = rectangle->screenCenter();
+    return {.name = fmt::format("clicking '{}'", button->object()->path()), .frames = wait + 2, .each = [=](int frame) {
+                if (frame == 0) postClick(centre);
+            }};
+}
+
+RandomPlayer::Action RandomPlayer::touch()
+{
+    const Vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const int finger = below(3);
+    const Vec2 from{between(0, screen.x), between(0, screen.y)};
+    const Vec2 step{between(-12, 12), between(-12, 12)};
+    return {.name = fmt::format("touching with finger {}", finger),
+            .frames = framesFor(0.05, 1.2),
+            .each =
+                [=](int frame) {
+                    const Vec2 at = Vec2::max(Vec2::min(from + step * static_cast<float>(frame), screen), Vec2{});
+                    post(TouchEvent{finger, frame == 0 ? TouchPhase::Began : TouchPhase::Moved, at});
+                },
+            .end =
+                [=] {
+                    const std::vector<Touch>& touches = InputSystem::current().devices().touches;
+                    const auto down = std::ranges::find(touches, finger, &Touch::fingerId);
+                    if (down != touches.end()) post(TouchEvent{finger, TouchPhase::Ended, down->position});
+                }};
+}
+
+RandomPlayer::Action RandomPlayer::save()
+{
+    const int slot = below(3);
+    return {.name = fmt::format("saving in slot {}", slot), .frames = framesFor(0.2, 0.5), .each = [slot](int frame) {
+                if (frame != 0) return;
+                for (const Ref<saveGameSystem>& saves : findAllInScene<saveGameSystem>())
+                    if (!saves->isPhysicalSaveStation) {
+                        saves->saveCurrentGame(slot, false, false, -1, -1, false, true, true);
+                        return;
+                    }
+            }};
+}
+
+RandomPlayer::Action RandomPlayer::die()
+{
+    return {.name = "dying", .frames = framesFor(1, 4), .each = [](int frame) {
+                if (frame != 0) return;
+                if (const Ref<playerController> player = mainPlayer())
+                    if (const Ref<health> life = player->getComponent<health>()) life->killByButton();
+            }};
+}
+
+RandomPlayer::Action RandomPlayer::useVehicle()
+{
+    const Ref<playerController> player = mainPlayer();
+    if (!player) return {.name = "waiting", .frames = framesFor(0.2, 1)};
+
+    // In a vehicle: drive about for a while, then get out.
+    if (player->isPlayerDriving()) {
+        static constexpr std::array pedals{KeyCode::W, KeyCode::S};
+        static constexpr std::array wheel{KeyCode::A, KeyCode::D, KeyCode::None};
+        const KeyCode pedal = pedals[below(2)];
+        const KeyCode turn = wheel[below(3)];
+        const int frames = framesFor(1, 6);
+        return {.name = "driving, then getting out", .frames = frames + 2, .each = [=](int frame) {
+                    if (frame == 0) {
+                        post(KeyEvent{pedal, true});
+                        if (turn != KeyCode::None) post(KeyEvent{turn, true});
+                    }
+                    if (frame == frames) {
+                        post(KeyEvent{pedal, false});
+                        if (turn != KeyCode::None) post(KeyEvent{turn, false});
+                        post(KeyEvent{KeyCode::E, true});
+                    }
+                    if (frame == frames + 1) post(KeyEvent{KeyCode::E, false});
+                }};
+    }
+
+    // On foot: step up to the driver's door of the nearest vehicle and use it.
+    Ref<vehicleHUDManager> nearest;
+    float nearestDistance = Math::infinity;
+    for (const Ref<vehicleHUDManager>& vehicle : findAllInScene<vehicleHUDManager>()) {
+        const float distance = Vec3::distance(vehicle->transform()->position(), player->playerTransform->position());
+        if (distance < nearestDistance) nearest = vehicle, nearestDistance = distance;
+    }
+    if (!nearest) return {.name = "looking for a vehicle", .frames = framesFor(0.2, 1)};
+
+    return {.name = fmt::format("getting into '{}'", nearest->object()->path()),
+            .frames = framesFor(1.5, 3),
+            .each = [player, nearest](int frame) {
+                if (!player || !nearest) return;
+                if (frame == 0) {
+                    const Ref<Transform> hub = nearest->transform();
+                    const Ref<Transform> door = hub->find("Seat Actions/Driver Get In");
+                    const Vec3 outside = (door ? door->position() : hub->position()) - hub->right() * 1.2f;
+                    const Quat facing = Quat::lookRotation(hub->right(), Vec3::up);
+                    player->playerTransform->setPose(outside, facing);
+                    if (player->playerCameraTransform) player->playerCameraTransform->setPose(outside, facing);
+                    player->setPlayerVelocityToZero();
+                }
+                if (frame == 12) post(KeyEvent{KeyCode::E, true});
+                if (frame == 13) post(KeyEvent{KeyCode::E, false});
+            }};
+}
+
+// Watching
+
+std::string lookForTrouble(TestWorld& world, bool thorough)
+{
+    if (const std::vector<std::string> faults = world.takeFaults(); !faults.empty())
+        return "a fault was caught: " + faults.front();
+
+    for (const Ref<playerController>& character : findAllInScene<playerController>())
+        if (std::string problem = checkPlace(character->transform(), "the character"); !problem.empty()) return problem;
+    for (const Ref<vehicleHUDManager>& vehicle : findAllInScene<vehicleHUDManager>())
+        if (std::string problem = checkPlace(vehicle->transform(), "the vehicle"); !problem.empty()) return problem;
+
+    if (thorough)
+        for (const Ref<Transform>& transform : findAllInScene<Transform>()) {
+            if (!transform->position().isFinite() || !transform->rotation().isFinite() ||
+                !transform->worldScale().isFinite())
+                return fmt::format("the object '{}' is at {}", transform->object()->path(),
+                                   where(transform->position()));
+        }
+    return "";
+}
+
+std::size_t bytesInUse()
+{
+#ifdef TORVANE_SOAK_UNDER_SANITIZER
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 usage = mallinfo2();
+    return usage.uordblks + usage.hblkhd;
+#endif
+}
+
+std::string repeatLine(const Place& place, const Settings& settings)
+{
+    return fmt::format("repeat it with: tools/soak --seed {} --scene \"{}\" --seconds {} --restarts {}", settings.seed,
+                       place.name, settings.seconds, settings.restarts);
+}
+
+std::string soak(TestWorld& world, const Place& place, const Settings& settings)
+{
+    RandomPlayer player(world, settings.seed);
+    double absent = 0;
+    const auto report = [&](std::string_view during, double time, const std::string& problem) {
+        return fmt::format("{}: {} at {:.2f} s while {}: {}\n{}", place.name, during, time, player.doing(), problem,
+                           repeatLine(place, settings));
+    };
+    // Plays for that long, starting the place again whenever the game has left it for too long.
+    const auto play = [&](std::string_view during, double seconds) -> std::string {
+        const int frames = static_cast<int>(std::lround(seconds / frameLength));
+        for (int frame = 0; frame < frames; ++frame) {
+            player.playFrame();
+            absent = inPlace(place) ? 0 : absent + frameLength;
+            if (absent > longestAbsence) {
+                start(world, place);
+                absent = 0;
+            }
+            if (std::string problem = lookForTrouble(world, frame % 60 == 59); !problem.empty())
+                return report(during, frame * frameLength, problem);
+        }
+        return "";
+    };
+
+    if (place.phone) TestUser::usePhone();
+    start(world, place);
+    if (std::string problem = play("playing", settings.seconds); !problem.empty()) return problem;
+
+    // The memory a restart leaves in use, after a moment of play.
+    std::vector<double> megabytes;
+    for (int restart = 0; restart < settings.restarts; ++restart) {
+        start(world, place);
+        if (std::string problem = play(fmt::format("restart {}", restart + 1), playBetweenRestarts); !problem.empty())
+            return problem;
+        megabytes.push_back(static_cast<double>(bytesInUse()) / (1 << 20));
+    }
+    if (!megabytes.empty())
+        fmt::print("{}: {:.1f} MB in use after the first restart, {:.1f} MB after the last of {}\n", place.name,
+                   megabytes.front(), megabytes.back(), megabytes.size());
+    const std::string growth = memoryGrowth(megabytes);
+    return growth.empty() ? "" : report("restarting", settings.seconds, growth);
+}
+
+}
