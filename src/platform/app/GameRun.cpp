@@ -6,6 +6,7 @@
 #include "platform/audio/internal/AudioSystem.h"
 #include "platform/input/Application.h"
 #include "platform/input/internal/sendToScene.h"
+#include "platform/scene/internal/Runtime.h"
 #include "platform/services/local/LocalServices.h"
 #include "platform/storage/Preferences.h"
 
@@ -125,9 +126,16 @@ bool GameRun::isOver() const
 
 void GameRun::runWorldFrame(double seconds)
 {
+    const int loadsBefore = world_.runtime().scenes.loadCount();
     const AllocationCounter allocations;
     world_.runFrame(seconds);
-    if (options_.stats) stats_.addFrame(world_, allocations.count());
+    if (options_.stats) {
+        stats_.addFrame(world_, allocations.count());
+        // Scenes load at the frame's end, in its clean-up.
+        if (world_.runtime().scenes.loadCount() != loadsBefore) {
+            stats_.addSceneLoad(world_.secondsSpentIn(FramePhase::cleanUp));
+        }
+    }
     ++framesRun_;
 }
 

@@ -67,6 +67,7 @@ std::string RunStats::report(RenderStats lastPicture) const
     text += fmt::format("draw_calls {}\n", lastPicture.drawCalls);
     text += fmt::format("triangles {}\n", lastPicture.triangles);
     text += fmt::format("load_ms {:.1f}\n", loadSeconds_ * millisecondsPerSecond);
+    text += fmt::format("reload_ms {:.1f}\n", longestSceneLoad_ * millisecondsPerSecond);
     text += fmt::format("peak_mb {:.1f}\n", peakMegabytes());
 
     static_assert(std::size(phaseNames) == phaseCount);

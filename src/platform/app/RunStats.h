@@ -12,6 +12,8 @@ public:
 
     /// Takes the timings of the frame that the world has just run.
     void addFrame(const World& world, std::int64_t allocations);
+    /// A scene that a frame loaded after the first one, such as a level's restart.
+    void addSceneLoad(double seconds) { longestSceneLoad_ = std::max(longestSceneLoad_, seconds); }
     /// Time spent drawing outside the world's frame.
     void addRendering(double seconds);
 
@@ -24,6 +26,7 @@ private:
     double steadyAllocationsPerFrame() const;
 
     double loadSeconds_ = 0;
+    double longestSceneLoad_ = 0;
     std::vector<double> frameSeconds_;
     std::vector<std::int64_t> frameAllocations_;
     std::array<double, phaseCount> phaseSeconds_{};

@@ -68,6 +68,7 @@ void SceneDirector::loadNow(int buildIndex)
     state.hierarchy.freeMemory();
 
     activeIndex_ = buildIndex;
+    ++loadCount_;
     state.clock.sceneLoadTime = state.clock.gameTime;
     try {
         state.assets.buildScene(Project::get().scenes[buildIndex].file);

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/audio/AudioElement.h"
+#include "weapons/projectiles/internal/projectileRecords.h"
 #include "weapons/projectiles/projectileInfo.h"
 
 namespace Torvane {
@@ -411,6 +412,7 @@ protected:
     void onUpdate() override;
 
 private:
+    projectileRecords shotRecords;  ///< What each shot is given to carry.
     void checkHommingLockOn();
     bool fireInputAllowed();
     void fireProjectile(int muzzle, Vec3 cameraDirection, Vec3 aimOrigin, bool crossing);

@@ -269,7 +269,7 @@ void weaponSystem::removeLocatedEnemiesIcons()
 
 Shared<projectileInfo> weaponSystem::setProjectileInfo()
 {
-    newProjectileInfo = makeShared<projectileInfo>();
+    newProjectileInfo = shotRecords.next();
     projectileInfo& p = *newProjectileInfo;
     shotEffects::copyProjectileSettings(weaponSettings, p);
     if (weaponsManager) {

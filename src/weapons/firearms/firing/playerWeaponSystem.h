@@ -1,6 +1,7 @@
 #pragma once
 #include "core/audio/AudioElement.h"
 #include "weapons/firearms/firing/weaponInfo.h"
+#include "weapons/projectiles/internal/projectileRecords.h"
 #include "weapons/projectiles/projectileInfo.h"
 
 namespace Torvane {
@@ -425,6 +426,7 @@ protected:
     void onDisable() override;
 
 private:
+    projectileRecords shotRecords;  ///< What each shot is given to carry.
     Routine runWeaponUpdate();
     Routine runReload();
     Routine runMuzzleFlash();

@@ -412,7 +412,7 @@ Ref<SceneObject> playerWeaponSystem::setSeekerProjectileInfo(Vec3 shootPosition)
 Shared<projectileInfo> playerWeaponSystem::setProjectileInfo()
 {
     const auto& s = weaponSettings;
-    auto info = makeShared<projectileInfo>();
+    auto info = shotRecords.next();
     auto& p = *info;
 
     shotEffects::copyCoreProjectileSettings(s, p);

@@ -360,7 +360,7 @@ void simpleWeaponSystem::setCustomTagsToIgnore()
 
 Shared<projectileInfo> simpleWeaponSystem::setProjectileInfo()
 {
-    newProjectileInfo = makeShared<projectileInfo>();
+    newProjectileInfo = shotRecords.next();
     projectileInfo& p = *newProjectileInfo;
     shotEffects::copyProjectileSettings(weaponSettings, p);
     p.projectileDamage = weaponSettings.projectileDamage;

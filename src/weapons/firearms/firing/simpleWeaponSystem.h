@@ -1,6 +1,7 @@
 #pragma once
 #include "core/audio/AudioElement.h"
 #include "weapons/firearms/firing/weaponInfo.h"
+#include "weapons/projectiles/internal/projectileRecords.h"
 #include "weapons/projectiles/projectileInfo.h"
 
 namespace Torvane {
@@ -180,6 +181,7 @@ protected:
     void onUpdate() override;
 
 private:
+    projectileRecords shotRecords;  ///< What each shot is given to carry.
     void fireProjectile(Vec3 cameraDirection, Vec3 aimOrigin, bool crossing);
     RoutineHandle holdShootWeaponRoutine;
     RoutineHandle muzzleFlashRoutine;

@@ -1,0 +1,55 @@
+#include "game/scene/crowdFight.h"
+#include "damage/health/health.h"
+
+namespace Torvane {
+
+int crowdFight::count() const
+{
+    return std::max(0, Preferences::getInt("crowd", defaultCount));
+}
+
+void crowdFight::onCreate()
+{
+    if (!firstSide || !secondSide) {
+        Log::warning("The crowd needs a template for each side");
+        return;
+    }
+    const int total = count();
+    fighters.reserve(total);
+    for (int place = 0; place < total; ++place) fighters.push_back(make(place));
+}
+
+/// Each side fills its own rows, facing the other across the square.
+crowdFight::fighter crowdFight::make(int place)
+{
+    const bool first = place % 2 == 0;
+    const int rows = std::max(1, perRow);
+    const int rank = place / 2;
+    const float across = (static_cast<float>(rank % rows) - static_cast<float>(rows - 1) / 2) * spacing;
+    const float back = distanceBetweenSides / 2 + static_cast<float>(rank / rows) * spacing;
+    const Vec3 local(across, 0, first ? -back : back);
+    const Quat facing = Quat::euler(0, first ? 0 : 180, 0);
+
+    fighter made_{};
+    made_.place = place;
+    made_.body = instantiate(first ? firstSide : secondSide, transform()->position() + transform()->rotation() * local,
+                             transform()->rotation() * facing, transform());
+    made_.life = made_.body->getComponentInChildren<health>();
+    ++made;
+    return made_;
+}
+
+void crowdFight::onUpdate()
+{
+    for (fighter& one : fighters) {
+        if (!one.life) continue;
+        if (one.life->isDead()) {
+            destroy(one.body);
+            one = make(one.place);
+        } else if (one.life->getCurrentHealthAmount() < one.life->getMaxHealthAmount() * healBelow) {
+            one.life->setHealthAmountOnMaxValue();
+        }
+    }
+}
+
+}

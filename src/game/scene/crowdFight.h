@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+class health;
+
+/// Lines up two factions across a square and keeps their fight going: whoever falls low is healed, and whoever dies
+/// anyway is made again in its place. The preference "crowd" sets how many there are in all.
+class crowdFight : public Component {
+public:
+    // Settings
+    Ref<SceneObject> firstSide;  ///< Made for the even places.
+    Ref<SceneObject> secondSide;  ///< Made for the odd places.
+    int defaultCount = 50;  ///< Unless the preference "crowd" says otherwise.
+    int perRow = 10;
+    float spacing = 2.5f;  ///< Metres between neighbours in a row, and between rows.
+    float distanceBetweenSides = 10;
+    float healBelow = 0.5f;  ///< A share of the most health.
+
+    int count() const;
+    /// Those made since the start, the first ones included.
+    int madeCount() const { return made; }
+
+protected:
+    void onCreate() override;
+    void onUpdate() override;
+
+private:
+    struct fighter {
+        Ref<SceneObject> body;
+        Ref<health> life;
+        int place = 0;
+    };
+
+    fighter make(int place);
+
+    std::vector<fighter> fighters;
+    int made = 0;
+};
+
+}
