@@ -5,9 +5,11 @@
 #include "platform/rendering/Renderer.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "weapons/firearms/attachments/weaponAttachmentSystem.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/firing/simpleSniperSightSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {
 
@@ -76,6 +78,52 @@ TEST_F(PlayScope, TheSniperScopeShowsItsViewAloneAndGivesTheGunBack)
     world.run(0.6s);
     EXPECT_FALSE(sight->sniperSightPanelObject->activeInHierarchy());
     EXPECT_GT(partsDrawn("Sniper Rifle"), 0);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(PlayScope, TheRiflesScopeAttachmentLooksThroughItsScopeUntilItIsTakenOff)
+{
+    user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil([&] { return drawn(); }, 3s));
+    user.scroll(1);
+    ASSERT_TRUE(world.runUntil([&] { return hub->getCurrentWeaponName() == "Rifle" && drawn(); }, 4s));
+    const Ref<weaponAttachmentSystem> attachments = hub->getIKWeaponSystem("Rifle")->getWeaponAttachmentSystem();
+
+    // The scope, chosen in the editor by its number key.
+    user.press(KeyCode::Y);
+    ASSERT_TRUE(
+        world.runUntil([&] { return attachments->editingAttachments && !attachments->chechAttachmentPlaces; }, 4s));
+    user.press(KeyCode::Alpha1);
+    world.run(0.2s);
+    user.press(KeyCode::Y);
+    ASSERT_TRUE(world.runUntil([&] { return !hub->editingWeaponAttachments && !attachments->movingCamera; }, 4s));
+    world.run(0.5s);
+    ASSERT_TRUE(hub->getWeaponSystemByName("Rifle")->usingSight);
+
+    // Aimed, it looks through the scope as the sniper rifle does; let go, the rifle's iron sights are back.
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return sight->sniperSightActive; }, 2s));
+    world.run(0.6s);
+    EXPECT_TRUE(sight->sniperSightPanelObject->activeInHierarchy());
+    EXPECT_EQ(partsDrawn("Rifle"), 0);
+    snap("rifle_scope_first_person");
+    user.keyUp(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return !sight->sniperSightActive; }, 2s));
+    EXPECT_GT(partsDrawn("Rifle"), 0);
+
+    user.press(KeyCode::Y);
+    ASSERT_TRUE(
+        world.runUntil([&] { return attachments->editingAttachments && !attachments->chechAttachmentPlaces; }, 4s));
+    user.press(KeyCode::Alpha1);
+    world.run(0.2s);
+    user.press(KeyCode::Y);
+    ASSERT_TRUE(world.runUntil([&] { return !hub->editingWeaponAttachments && !attachments->movingCamera; }, 4s));
+    world.run(0.5s);
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInFirstPerson && drawn(); }, 3s));
+    world.run(0.6s);
+    EXPECT_FALSE(sight->sniperSightActive);
+    user.keyUp(KeyCode::Mouse1);
     EXPECT_TRUE(world.takeFaults().empty());
 }
 

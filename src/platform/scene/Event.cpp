@@ -17,16 +17,31 @@ bool hasLostItsOwner(const Listener& listener)
     return listener.target.id() != 0 && !listener.target;
 }
 
-void writeField(Object& receiver, const Field& field, Argument value)
+void writeField(Object& receiver, const Field* record, const Field& field, Argument value)
 {
     // A component has to hear that it was switched, so that field goes through its setter.
-    if (field.name == "enabled" && receiver.is<Component>() && field.type->kind == TypeKind::Bool)
+    if (!record && field.name == "enabled" && receiver.is<Component>() && field.type->kind == TypeKind::Bool)
         return static_cast<Component&>(receiver).setEnabled(*static_cast<const bool*>(value.address));
 
-    Reflection::assign(*field.type, field.in(&receiver), value);
+    void* owner = record ? record->in(&receiver) : static_cast<void*>(&receiver);
+    Reflection::assign(*field.type, field.in(owner), value);
     receiver.afterFieldWritten();
 }
 
+}
+
+const Field* findListenedField(const ClassInfo& info, std::string_view member, const Field** record)
+{
+    if (record) *record = nullptr;
+    const size_t dot = member.find('.');
+    if (dot == std::string_view::npos) return info.findField(member);
+
+    const Field* holder = info.findField(member.substr(0, dot));
+    const ClassInfo* recordInfo =
+        holder && holder->type->kind == TypeKind::Record ? holder->type->classInfo() : nullptr;
+    const Field* field = recordInfo ? recordInfo->findField(member.substr(dot + 1)) : nullptr;
+    if (field && record) *record = holder;
+    return field;
 }
 
 bool Listener::bind(std::string_view member, std::span<const Type* const> fired)
@@ -41,8 +56,10 @@ bool Listener::bind(std::string_view member, std::span<const Type* const> fired)
     method = info.chooseMethod(member, arguments);
     if (method && constant && method->signature->parameterCount == 0) method = nullptr;
 
-    const Field* named = method ? nullptr : info.findField(member);
+    const Field* holder = nullptr;
+    const Field* named = method ? nullptr : findListenedField(info, member, &holder);
     field = named && arguments.size() == 1 && Reflection::fit(*named->type, arguments[0]) ? named : nullptr;
+    record = field ? holder : nullptr;
     return method || field;
 }
 
@@ -62,7 +79,7 @@ void Listener::notify(Arguments fired) const
                                 wanted->element->name));
 
     if (field)
-        writeField(receiver, *field, arguments[0]);
+        writeField(receiver, record, *field, arguments[0]);
     else
         method->invoke(receiver, arguments);
 }

@@ -10,6 +10,7 @@ struct Listener {
     Ref<Object> target;
     const Method* method = nullptr;
     const Field* field = nullptr;
+    const Field* record = nullptr;  ///< The record field that holds `field`, for "record.field".
     Value constant;  ///< Passed in place of the fired value.
     std::function<void(Arguments)> function;
 
@@ -18,6 +19,10 @@ struct Listener {
 
     void notify(Arguments fired) const;
 };
+
+/// The field that a listener named `member` assigns: a field of the class, or "record.field", a field of a record
+/// that the class holds in place, whose holder goes to `record`. Null when there is none.
+const Field* findListenedField(const ClassInfo& info, std::string_view member, const Field** record = nullptr);
 
 class EventBase {
 public:

@@ -25,7 +25,7 @@ TEST(AssetFiles, ValuesAndListenersAreReadByName)
             mask: {except: [Default]}
             other: Lamp#2
             settings: settings/derived
-            withNumber: [DataProbe.take, DataProbe.number, {DataProbe.take: word}, {DataProbe.take: 7}]
+            withNumber: [DataProbe.take, DataProbe.number, {DataProbe.take: word}, {DataProbe.take: 7}, DataProbe.limits.top, {DataProbe.limits.steps: 3}]
             withBoth: [DataProbe.takeBoth]
             withObject: [DataProbe.take]
         children:
@@ -45,6 +45,8 @@ TEST(AssetFiles, ValuesAndListenersAreReadByName)
     EXPECT_EQ(probe->settings->speed, 3);
     EXPECT_EQ(Strings::join(probe->settings->words, ""), "ab");
     EXPECT_EQ(probe->number, 0.5f);
+    EXPECT_EQ(probe->limits.top, 0.5f);
+    EXPECT_EQ(probe->limits.steps, 3);
     EXPECT_EQ(probe->text, "(float 0.5)(text word)(float 7)(1 2)(object Root)");
 }
 

@@ -54,6 +54,10 @@ public:
         int amount = 5;
         Ref<SceneObject> where;
     };
+    struct Limits {
+        float top = 1;
+        int steps = 0;
+    };
 
     float number = 1;
     int count = 0;
@@ -68,6 +72,7 @@ public:
     Ref<ProbeSettings> settings;
     List<Shared<Entry>> entries;
     Shared<Entry> currentEntry;
+    Limits limits;
     Event<> plain;
     Event<float> withNumber;
     Event<int, float> withBoth;

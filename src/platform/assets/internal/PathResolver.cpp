@@ -94,7 +94,9 @@ Ref<Object> PathResolver::resolve(const YamlNode& node, std::string_view text, c
 
 std::pair<Ref<Object>, std::string> PathResolver::member(const YamlNode& node, std::string_view text) const
 {
-    const size_t dot = text.rfind('.');
+    // The path may hold dots ("../Lamp"), the member too ("record.field"); the component's name holds none.
+    const size_t pathEnd = componentColon(text);
+    const size_t dot = text.find('.', pathEnd == nowhere ? 0 : pathEnd + 1);
     if (dot == nowhere) node.fail(fmt::format("expected Path:Component.member, not '{}'", text));
     const std::string name(text.substr(dot + 1));
     text = text.substr(0, dot);

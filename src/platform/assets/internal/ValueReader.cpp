@@ -201,7 +201,7 @@ Listener ValueReader::readListener(const YamlNode& node, std::string_view target
 {
     const auto [receiver, member] = paths_.member(node, target);
     const ClassInfo& info = receiver->classInfo();
-    if (info.findMethods(member).empty() && !info.findField(member)) {
+    if (info.findMethods(member).empty() && !findListenedField(info, member)) {
         std::vector<std::string> known = info.methodNames();
         std::ranges::copy(info.fieldNames(), std::back_inserter(known));
         node.failUnknown(info.name() + " member", member, known);
@@ -218,7 +218,7 @@ Value ValueReader::readConstant(const YamlNode& node, const ClassInfo& info, std
     std::vector<const Type*> candidates;
     for (const Method* method : info.findMethods(member))
         if (method->signature->parameterCount == 1) candidates.push_back(method->signature->parameters[0]);
-    if (const Field* field = info.findField(member)) candidates.push_back(field->type);
+    if (const Field* field = findListenedField(info, member)) candidates.push_back(field->type);
     if (candidates.empty()) node.fail(fmt::format("{}.{} does not take one value", info.name(), member));
 
     // Anything reads as a text, so overloads that take one are tried last.
