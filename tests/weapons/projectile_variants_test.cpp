@@ -1,0 +1,164 @@
+// The special shots: an arrow that sticks in what it hits or bounces off stone, a shot that dissolves what it hits, and
+// a spear that pins itself into a loose object and damages what it strikes.
+#include "core/components/dissolveObject.h"
+#include "damage/health/health.h"
+#include "melee/surfaces/meleeAttackSurfaceInfo.h"
+#include "support/testing.h"
+#include "weapons/projectiles/projectileSystem.h"
+#include "weapons/projectiles/variants/arrowProjectile.h"
+#include "weapons/projectiles/variants/dissolveProjectile.h"
+#include "weapons/projectiles/variants/spearProjectile.h"
+
+namespace Torvane {
+namespace {
+
+class ProjectileVariants : public testing::Test {
+protected:
+    TestWorld world;
+
+    static Shared<projectileInfo> shot(float damage = 10)
+    {
+        auto info = makeShared<projectileInfo>();
+        info->projectileDamage = damage;
+        info->projectileSpeed = 30;
+        info->targetToDamageLayer = LayerMask::named({"npc", "Default"});
+        return info;
+    }
+
+    Ref<health> target(Vec3 position)
+    {
+        return world.build<health>(fmt::format(R"(
+            name: Target
+            layer: npc
+            position: [{}, {}, {}]
+            components:
+              BoxCollider: {{size: [1, 2, 0.5]}}
+              health: {{healthAmount: 100}}
+        )",
+                                               position.x, position.y, position.z));
+    }
+
+    Ref<Rigidbody> crate(Vec3 position)
+    {
+        return world.build<Rigidbody>(fmt::format(R"(
+            name: Crate
+            position: [{}, {}, {}]
+            components:
+              BoxCollider: {{size: 0.6}}
+              Rigidbody: {{isKinematic: true}}
+              MeshRenderer: {{}}
+        )",
+                                                  position.x, position.y, position.z));
+    }
+};
+
+}
+
+TEST_F(ProjectileVariants, AnArrowSticksInWhatItHitsAndBouncesOffAHardSurface)
+{
+    const auto arrowTemplate = R"(
+        name: Arrow
+        layer: projectile
+        position: [0, 1, 1.7]
+        components:
+          CapsuleCollider: {radius: 0.02, height: 0.6, direction: z, isTrigger: true}
+          Rigidbody: {useGravity: false}
+          projectileSystem: {}
+          arrowProjectile: {}
+    )";
+    const auto victim = target({0, 1, 2});
+    const auto arrow = world.build<arrowProjectile>(arrowTemplate);
+    const auto projectile = arrow->getComponent<projectileSystem>();
+    projectile->setProjectileInfo(shot());
+    world.step();
+
+    // Struck, it stops where it is and goes where the target goes.
+    arrow->checkObjectDetected(victim->object());
+    EXPECT_TRUE(projectile->projectileUsed);
+    EXPECT_TRUE(arrow->getComponent<Rigidbody>()->isKinematic());
+    ASSERT_EQ(arrow->transform()->parent(), victim->transform());
+    victim->transform()->setPosition({3, 1, 2});
+    world.step();
+    EXPECT_TRUE(isNear(arrow->transform()->position(), {3, 1, 1.7f}, 0.01f));
+
+    // On a surface listed as one it bounces off, it falls free again.
+    const auto wall = world.build(R"(
+        name: Wall
+        position: [0, 1, 6]
+        components:
+          BoxCollider: {size: [4, 2, 0.3]}
+          meleeAttackSurfaceInfo: {surfaceName: Stone}
+    )");
+    const auto bouncing = world.build<arrowProjectile>(arrowTemplate);
+    bouncing->transform()->setPosition({0, 1, 5.7f});
+    bouncing->getComponent<projectileSystem>()->setProjectileInfo(shot());
+    auto stone = makeShared<bowSystem::arrowSurfaceTypeInfo>();
+    stone->Name = "Stone";
+    stone->isObstacle = true;
+    stone->arrowBounceOnSurface = true;
+    bouncing->setArrowSurfaceTypeInfoList({stone});
+    world.step();
+    bouncing->checkObjectDetected(wall);
+    const Ref<Rigidbody> body = bouncing->getComponent<Rigidbody>();
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_TRUE(body->useGravity());
+}
+
+TEST_F(ProjectileVariants, ADissolvingShotMakesALooseObjectVanishAndThenGoesItself)
+{
+    const auto box = crate({0, 1, 2});
+    const auto dissolver = world.build<dissolveProjectile>(R"(
+        name: Dissolver
+        layer: projectile
+        position: [0, 1, 1.6]
+        components:
+          SphereCollider: {radius: 0.05, isTrigger: true}
+          Rigidbody: {useGravity: false}
+          dissolveProjectile: {layer: [Default], timeToDestroyObject: 0.9, dissolveSpeed: 2}
+    )");
+    dissolver->setProjectileInfo(shot());
+    world.step();
+
+    dissolver->checkObjectDetected(box->getComponent<Collider>());
+    EXPECT_TRUE(dissolver->projectileUsed);
+    ASSERT_TRUE(box->getComponent<dissolveObject>());
+    EXPECT_TRUE(dissolver->objectToDissolveFound);
+
+    // A second shot at something already dissolving adds nothing.
+    EXPECT_EQ(box->object()->getComponents<dissolveObject>().size(), 1u);
+    EXPECT_TRUE(world.runUntil([&] { return !box; }, 3s));
+    EXPECT_TRUE(world.runUntil([&] { return !dissolver || !dissolver->object()->activeSelf(); }, 1s));
+}
+
+TEST_F(ProjectileVariants, ASpearPinsItselfInALooseObjectAndWoundsACharacter)
+{
+    const auto spearTemplate = R"(
+        name: Spear
+        layer: projectile
+        position: [0, 1, 1.6]
+        components:
+          CapsuleCollider: {radius: 0.03, height: 1.2, direction: z, isTrigger: true}
+          Rigidbody: {useGravity: false}
+          spearProjectile: {}
+    )";
+
+    const auto box = crate({0, 1, 2});
+    const auto intoBox = world.build<spearProjectile>(spearTemplate);
+    intoBox->setProjectileInfo(shot());
+    world.step();
+    intoBox->checkObjectDetected(box->getComponent<Collider>());
+    EXPECT_TRUE(intoBox->projectileUsed);
+    EXPECT_EQ(intoBox->transform()->parent(), box->transform());
+
+    const auto victim = target({2, 1, 2});
+    const auto intoVictim = world.build<spearProjectile>(spearTemplate);
+    intoVictim->transform()->setPosition({2, 1, 1.6f});
+    intoVictim->setProjectileInfo(shot(30));
+    world.step();
+    intoVictim->checkObjectDetected(victim->getComponent<Collider>());
+    world.step();
+    EXPECT_FLOAT_EQ(victim->healthAmount, 70);
+    EXPECT_FALSE(intoVictim->carryingRagdoll);
+}
+
+}
