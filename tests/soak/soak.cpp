@@ -431,6 +431,8 @@ std::string soak(TestWorld& world, const Place& place, const Settings& settings)
 {
     RandomPlayer player(world, settings.seed);
     double absent = 0;
+    int framesPlayed = 0;
+    int unpausedFrames = 0;
     const auto report = [&](std::string_view during, double time, const std::string& problem) {
         return fmt::format("{}: {} at {:.2f} s while {}: {}\n{}", place.name, during, time, player.doing(), problem,
                            repeatLine(place, settings));
@@ -440,6 +442,8 @@ std::string soak(TestWorld& world, const Place& place, const Settings& settings)
         const int frames = static_cast<int>(std::lround(seconds / frameLength));
         for (int frame = 0; frame < frames; ++frame) {
             player.playFrame();
+            ++framesPlayed;
+            if (Time::scale() > 0) ++unpausedFrames;
             absent = inPlace(place) ? 0 : absent + frameLength;
             if (absent > longestAbsence) {
                 start(world, place);
@@ -461,11 +465,14 @@ std::string soak(TestWorld& world, const Place& place, const Settings& settings)
         start(world, place);
         if (std::string problem = play(fmt::format("restart {}", restart + 1), playBetweenRestarts); !problem.empty())
             return problem;
+        world.forgetLog();
         megabytes.push_back(static_cast<double>(bytesInUse()) / (1 << 20));
     }
     if (!megabytes.empty())
-        fmt::print("{}: {:.1f} MB in use after the first restart, {:.1f} MB after the last of {}\n", place.name,
-                   megabytes.front(), megabytes.back(), megabytes.size());
+        fmt::print("{}: {:.0f}% of {} frames unpaused; {:.1f} MB in use after the first restart, {:.1f} MB after the "
+                   "last of {}\n",
+                   place.name, 100.0 * unpausedFrames / std::max(framesPlayed, 1), framesPlayed, megabytes.front(),
+                   megabytes.back(), megabytes.size());
     const std::string growth = memoryGrowth(megabytes);
     return growth.empty() ? "" : report("restarting", settings.seconds, growth);
 }

@@ -61,6 +61,9 @@ public:
     /// Whether any line of the log so far contains the text.
     bool logged(std::string_view text) const;
 
+    /// Forgets the lines logged so far, so that a long run does not keep them all.
+    void forgetLog() { log_ = {}; }
+
     /// The faults since the last call, which the test thereby expects.
     std::vector<std::string> takeFaults() { return std::exchange(faults_, {}); }
 
