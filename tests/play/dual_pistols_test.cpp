@@ -192,4 +192,20 @@ TEST_F(PlayDualPistols, InFirstPersonEachHandFiresItsOwnPistol)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+TEST_F(PlayDualPistols, AChangeOfViewWithThePairDrawnDrawsItAgainInTheOtherView)
+{
+    formThePair();
+    user.press(KeyCode::V);
+    ASSERT_TRUE(world.runUntil([&] { return hub->firstPersonActive && pairDrawn(); }, 4s));
+    EXPECT_TRUE(hub->carryingWeaponInFirstPerson);
+    fireWith(KeyCode::Mouse1, 1);
+    EXPECT_EQ(left.getWeaponClipSize(), left.weaponSettings.ammoPerClip - 1);
+
+    user.press(KeyCode::V);
+    ASSERT_TRUE(world.runUntil([&] { return !hub->firstPersonActive && pairDrawn() && handsOnTheirGuns(); }, 4s));
+    EXPECT_TRUE(hub->carryingWeaponInThirdPerson);
+    for (IKWeaponSystem* gun : {&rightGun, &leftGun}) EXPECT_LT(handGap(*gun), 0.03f) << gun->getWeaponSystemName();
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 }
