@@ -181,6 +181,18 @@ TEST_F(PlayDualPistols, InFirstPersonEachHandFiresItsOwnPistol)
     ASSERT_TRUE(world.runUntil(
         [&] { return right.getWeaponClipSize() == 12 && left.getWeaponClipSize() == 12 && !right.reloading; }, 5s));
 
+    // On a gamepad each trigger fires the gun on its side.
+    user.plugInGamepad();
+    world.run(0.3s);
+    for (const GamepadAxis trigger : {GamepadAxis::RightTrigger, GamepadAxis::LeftTrigger}) {
+        user.moveAxis(trigger, 1);
+        world.run(0.1s);
+        user.moveAxis(trigger, 0);
+        world.run(0.3s);
+    }
+    EXPECT_EQ(right.getWeaponClipSize(), 11);
+    EXPECT_EQ(left.getWeaponClipSize(), 11);
+
     user.press(KeyCode::H);
     ASSERT_TRUE(world.runUntil([&] { return nothingDrawn(); }, 4s));
     user.press(KeyCode::H);
