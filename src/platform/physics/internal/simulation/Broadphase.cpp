@@ -26,15 +26,6 @@ btDbvtVolume toVolume(const Geometry::Aabb& box)
     return btDbvtVolume::FromMM(box.min, box.max);
 }
 
-bool arePaired(const Proxy& first, const Proxy& second)
-{
-    const bool firstHasFewer = first.pairs.size() < second.pairs.size();
-    const Proxy& searched = firstHasFewer ? first : second;
-    const Proxy& wanted = firstHasFewer ? second : first;
-    return std::any_of(searched.pairs.begin(), searched.pairs.end(),
-                       [&](const Pair* pair) { return &pair->other(searched) == &wanted; });
-}
-
 void unlist(std::vector<Pair*>& pairs, const Pair& pair)
 {
     *std::find(pairs.rbegin(), pairs.rend(), &pair) = pairs.back();
@@ -168,9 +159,15 @@ bool Broadphase::canMeet(const Proxy& first, const Proxy& second) const
 void Broadphase::findNewPairs()
 {
     for (Proxy* seeker : seekers_) {
+        // Its partners are marked first: a trigger over a crowd may have thousands, too many to search for each
+        // collider that it overlaps.
+        const std::uint64_t mark = ++partnerMark_;
+        for (const Pair* pair : seeker->pairs) pair->other(*seeker).partnerMark = mark;
         const auto touches = [&](const btDbvtVolume& volume) { return Intersect(volume, seeker->leaf->volume); };
         const auto consider = [&](Proxy& other) {
-            if (canMeet(*seeker, other) && !arePaired(*seeker, other)) addPair(*seeker, other);
+            if (other.partnerMark == mark || !canMeet(*seeker, other)) return;
+            addPair(*seeker, other);
+            other.partnerMark = mark;
         };
         if (!seeker->inStaticTree) descend(trees_[0].nodes.m_root, touches, consider);
         descend(trees_[1].nodes.m_root, touches, consider);

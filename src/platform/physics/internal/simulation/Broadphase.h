@@ -102,6 +102,7 @@ private:
     std::vector<Pair*> spareSolidPairs_;
     std::vector<Pair*> spareTriggerPairs_;
     std::uint64_t nextSerial_ = 1;
+    std::uint64_t partnerMark_ = 0;
     std::uint64_t step_ = 1;
 };
 

@@ -33,6 +33,7 @@ struct Proxy {
     bool seeksPairs = false;
     std::uint64_t movedForStep = 0;  ///< The step that first sees its latest pose and size.
     std::vector<Pair*> pairs;
+    std::uint64_t partnerMark = 0;  ///< Equals the broadphase's mark while it looks for the pairs of a partner.
 
     /// With room for the pairs of an ordinary collider, so that touching something new allocates nothing.
     Proxy() { pairs.reserve(8); }
