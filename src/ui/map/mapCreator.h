@@ -8,13 +8,14 @@ namespace Torvane {
 
 class mapTileBuilder;
 
-/// The scene's map: its buildings, floors and tiles.
+/// The scene's map: its buildings, each with its floors, each with the parts drawn on the map. It hands every icon
+/// operation to each player's map and switches which building and floor the map shows.
 class mapCreator : public Component {
 public:
     struct floorInfo {
         std::string Name;
         int floorNumber = 0;
-        Ref<SceneObject> floor;
+        Ref<SceneObject> floor;  ///< Active only while the floor is shown.
         bool floorEnabled = true;
         Ref<Transform> currentFloorParent;
         Ref<Transform> mapPart3dMeshesParent;
@@ -26,7 +27,7 @@ public:
     struct buildingInfo {
         std::string Name;
         Ref<Transform> buildingMapParent;
-        Ref<Transform> buildingFloorsParent;
+        Ref<Transform> buildingFloorsParent;  ///< Active only for the building shown.
         List<Shared<floorInfo>> buildingFloorsList;
         List<Ref<SceneObject>> triggerToChangeBuildingList;
         Ref<Transform> triggerToChangeBuildingParent;
@@ -38,6 +39,12 @@ public:
         bool buildingMapEnabled = false;
         List<Ref<SceneObject>> triggerForDynamicObjectsList;
         Ref<Transform> triggerToChangeDynamicObjectsParent;
+    };
+
+    struct mapSystemInfo {
+        std::string Name;
+        Ref<SceneObject> playerGameObject;
+        Ref<mapSystem> mainMapSystem;
     };
 
     /// How an object is entered on every map.
@@ -60,29 +67,104 @@ public:
     };
 
     List<Shared<buildingInfo>> buildingList;
+    LayerMask layerToPlaceElements;
+    bool useRaycastToPlaceElements = false;
+    Vec3 mapPartEnabledTriggerScale;
+    Ref<Material> floorMaterial;  ///< Each tile draws with its own copy.
+    Ref<SceneObject> triggerToChangeBuildingPrefab;
+    Ref<SceneObject> triggerToChangeFloorPrefab;
+    Ref<SceneObject> triggerToChangeDynamicObjectPrefab;
+    std::string mapLayer;  ///< The layer of the tiles and 3D blocks, which only the map cameras see.
+    bool generate3dMeshesActive = false;
+    bool generateFull3dMapMeshes = false;
+    Ref<Material> mapPart3dMeshMaterial;
+    Color mapPart3dMaterialColor{1, 1, 1, 1};
+    Vec3 mapPart3dOffset;
+    float mapPart3dHeight = 1;
+    List<Ref<mapSystem>> mapSystemList;  ///< The maps that icon operations go to.
+    List<Shared<mapSystemInfo>> mapSystemInfoList;
     List<Shared<mapIconType>> mapIconTypes;
+    bool floorsConfiguredByTriggers = false;
+    bool generate3dMapPartMesh = false;
     int lastMapObjectInformationIDAssigned = 1;
+    bool updateAllMapTilesEveryFrame = false;
+    Shared<buildingInfo> currentBuildingInfoToUse;
+    Shared<floorInfo> currentFloorInfoToUse;
+    Ref<SceneObject> currentPlayerDetected;
+    Ref<SceneObject> currentCharacterToUse;
 
-    int getAndIncreaselastMapObjectInformationIDAssigned() { return ++lastMapObjectInformationIDAssigned; }
-    void setlastMapObjectInformationIDAssignedValue(int value) { lastMapObjectInformationIDAssigned = value; }
+    // The icons of every map
+    void addMapObject(Ref<SceneObject> obj, const mapObjectSettings& settings);
+    void removeMapObject(Ref<SceneObject> obj, bool isPathElement);
+    void enableOrDisableSingleMapIconByID(int ID, bool value);
+    void changeMapObjectIconFloor(Ref<SceneObject> objectToSearch, int newFloorIndex);
+    void changeMapObjectIconFloorByPosition(Ref<SceneObject> objectToSearch);
+    void setnewBuilingAndFloorIndexToMapObject(Shared<mapSystem::mapObjectInfo> mapObjectInfoToModify,
+                                               int newBuildingIndex, int newFloorIndex);
+    void enableOrDisableSingleMapIconByMapPartIndex(int mapPartBuildingIndex, int mapPartIndex, int mapPartFloorIndex,
+                                                    bool value);
     const List<Shared<mapIconType>>& getMapIconTypes() const { return mapIconTypes; }
 
-    // TODO(ui): register the player's map
-    void addNewPlayer(Ref<mapSystem> playerMap, Ref<SceneObject> character) {}
-    // TODO(ui): give the object an icon on every player's map
-    void addMapObject(Ref<SceneObject> obj, const mapObjectSettings& settings) {}
-    // TODO(ui): take the object's icon off every player's map
-    void removeMapObject(Ref<SceneObject> obj, bool isPathElement) {}
-    // TODO(ui): write the floor into the object's icon on every map
-    void changeMapObjectIconFloor(Ref<SceneObject> objectToSearch, int newFloorIndex) {}
-    // TODO(ui): give the object's icon the floor nearest its height on every map
-    void changeMapObjectIconFloorByPosition(Ref<SceneObject> objectToSearch) {}
-    // TODO(ui): show or hide the icons with that ID on every map
-    void enableOrDisableSingleMapIconByID(int ID, bool value) {}
-    // TODO(ui): move the record to that building and floor on every map
-    void setnewBuilingAndFloorIndexToMapObject(Shared<mapSystem::mapObjectInfo> mapObjectInfoToModify,
-                                               int newBuildingIndex, int newFloorIndex)
-    {}
+    // Buildings and floors
+    int getBuldingIndexByName(std::string_view buildingName) const;
+    void setCurrentBuildingByBuildingIndex(int buildingIndex);
+    void setCurrentFloorByFloorNumber(int buildingIndex, int floorNumber);
+    void setCurrentFloorByFloorIndex(int buildingIndex, int floorIndex);
+    void setFloorActiveState(int buildingIndex, int floorIndex, bool state);
+    void enableOrDisabled2dMap(bool state, int buildingIndex);
+    void enableOrDisabled3dMap(bool state, int buildingIndex);
+    void set3dMapPartMeshColor(Color newColor, bool setOriginalColor, int currentBuildingIndex, int currentFloorIndex,
+                               int currentMapPartIndex);
+    void getPlayerGameObject(Ref<SceneObject> newPlayerDetected) { currentPlayerDetected = newPlayerDetected; }
+    void changeCurrentFloor(Ref<SceneObject> currentTriggerFloor);
+    void changeCurrentBuilding(Ref<SceneObject> currentTriggerBuilding);
+    void changeCurrentBuilding(int newCurrentBuildingIndex, Ref<SceneObject> newCharacter);
+    void setCurrentObjectToChangeBuildingInfo(Ref<SceneObject> newCharacter) { currentCharacterToUse = newCharacter; }
+    void setCurrentMapPartIndex(int newValue);
+    void addMapPart3dMeshToFloorParent(Ref<SceneObject> mapPart3dMesh, Ref<SceneObject> mapPartGameObject);
+    void setBuildingAndFloorInfoToObject(Ref<SceneObject> objectToCheck, Ref<Transform> buildingParent,
+                                         Ref<Transform> floorParent);
+
+    // The players' maps
+    void addNewPlayer(Ref<mapSystem> newMapSystem, Ref<SceneObject> newPlayer, bool callingFunctionOnEditor);
+    void addNewPlayer(Ref<mapSystem> newMapSystem, Ref<SceneObject> newPlayer)
+    {
+        addNewPlayer(newMapSystem, newPlayer, false);
+    }
+    int getAndIncreaselastMapObjectInformationIDAssigned() { return ++lastMapObjectInformationIDAssigned; }
+    void setlastMapObjectInformationIDAssignedValue(int value) { lastMapObjectInformationIDAssigned = value; }
+
+    // Design time
+    /// Rebuilds the part lists of every floor of every building from the floor objects' children.
+    void getAllBuildings();
+    /// Rebuilds one floor's part lists from its floor object's children, in child order.
+    void GetAllFloorParts(int buildingIndex, int floorIndex);
+    /// Numbers every map object under the creator's scene.
+    void setMapObjectInformationID();
+    void calculateAllMapTileMesh();
+    void removeAllMapTileMesh();
+    void updateMapIconTypesOnMapSystem();
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+};
+
+/// A trigger that tells a moving map object which building and floor it entered.
+class buildingAndFloorObjectInfoSystem : public Component {
+public:
+    Ref<Transform> buildingParent;
+    Ref<Transform> floorParent;
+    Ref<mapCreator> mapCreatorManager;
+    Ref<SceneObject> currentObjectToChangeBuildingInfo;
+
+    void setBuildingFloorInfo(Ref<Transform> newBuildingParent, Ref<Transform> newFloorParent,
+                              Ref<mapCreator> newMapCreator);
+    void setCurrentObjectToChangeBuildingInfo(Ref<SceneObject> newObject)
+    {
+        currentObjectToChangeBuildingInfo = newObject;
+    }
+    void setBuildingAndFloorInfoToObject();
 };
 
 }

@@ -5,11 +5,31 @@
 
 namespace Torvane {
 
+class mapCreator;
 class mapObjectInformation;
+class mapUISystem;
+class menuPause;
+class playerController;
+class playerInputManager;
+class screenObjectivesSystem;
 
-/// A player's map and compass.
+/// A player's map and compass: a camera over the level's map tiles drawn into a window of the HUD, with an icon over
+/// that picture for every map object. Closed, the window is the minimap; open, it is the map menu.
 class mapSystem : public Component {
 public:
+    struct compassIconInfo {
+        std::string Name;
+        Ref<SceneObject> iconGameObject;
+        Ref<Transform> iconTransform;
+        Ref<RectTransform> iconRectTransform;
+        Ref<Transform> iconTargetTransform;
+        float verticalOffset = 0;
+        bool useCompassClamp = false;
+        float lastIconAngle = 0;
+        float currentCompassTargetRotation = 0;
+        bool compassTargetRotationAssigned = false;
+    };
+
     /// One registered icon.
     struct mapObjectInfo {
         std::string name;
@@ -35,27 +55,382 @@ public:
         float extraIconSizeOnMap = 0;
         bool followCameraRotation = false;
         bool followObjectRotation = false;
+        Shared<compassIconInfo> compassIcon;
     };
 
+    struct floorInfo {
+        std::string Name;
+        int floorNumber = 0;
+        Ref<Transform> floor;
+    };
+
+    /// The map's copy of one of the map creator's buildings.
+    struct buildingInfo {
+        std::string Name;
+        List<Shared<floorInfo>> floors;
+        bool isCurrentMap = false;
+        bool isInterior = false;
+        bool useCameraPositionOnMapMenu = false;
+        Ref<Transform> cameraPositionOnMapMenu;
+        Ref<Transform> buildingFloorsParent;
+        bool useCameraOffset = false;
+    };
+
+    enum class mapCameraMovement { XY = 0, XZ = 1, YZ = 2 };
+
+    // Settings
+    bool mapEnabled = false;
+    Ref<SceneObject> mapCamera;  ///< The rig moved over the level.
     Ref<SceneObject> player;  ///< What the map follows: the character, or the vehicle it drives from afar.
-    List<Shared<mapIconType>> mapIconTypes;
-    List<Shared<mapObjectInfo>> mapObjects;
+    std::string mainScreenObjectivesManagerName = "Screen Objectives Manager";
+    std::string ingameMenuName = "Map System";
     std::string beaconIconTypeName = "Beacon";  ///< The icon type of quick-travel stations.
     std::string markIconTypeName = "Mark";  ///< The icon type of the player's own marks.
+    bool playerUseMapObjectInformation = false;
+    Ref<playerInputManager> playerInput;
+    Ref<menuPause> pauseManager;
+    Ref<screenObjectivesSystem> screenObjectivesManager;
+    Ref<playerController> playerControllerManager;
+    Ref<mapCreator> mapCreatorManager;
+    Ref<mapObjectInformation> playerMapObjectInformation;
+    Ref<Camera> mainMapCamera;
+    Ref<mapUISystem> mainMapUISystem;
+    bool showOffScreenIcons = false;
+    float borderOffScreen = 0;
+    float iconSize = 0;
+    float maxIconSize = 0;
+    float offScreenIconSize = 0;
+    float changeIconSizeSpeed = 0;
+    float zoomToActivateIcons = 0;
+    float zoomToActivateTextIcons = 100;
+    float zoomToActivateIcons3d = 0;
+    float zoomToActivateTextIcons3d = 100;
+    bool usingCircleMap = false;
+    float circleMapRadius = 0;
+    bool showIconsByFloor = false;
+    Shared<buildingInfo> currentBuilding;
+    List<Shared<floorInfo>> floors;  ///< The shown building's floors.
+    List<Shared<buildingInfo>> buildingList;
+    bool updateMapIconTypesOnStart = true;
+    List<Shared<mapIconType>> mapIconTypes;
+    std::string currentBuildingName;
+    int currentBuildingIndex = 0;
+    int currentMapPartIndex = 0;
+    int previousBuildingIndex = 0;
+    int currentFloorIndex = 0;
+    int previousCurrentFloorIndex = -1;
+    int currentFloorNumber = 0;
+    bool mapOpened = false;
+    bool useTextInIcons = false;
+    Ref<SceneObject> mapObjectTextIcon;
+    Color mapObjectTextIconColor{1, 1, 1, 1};
+    int mapObjectTextSize = 20;
+    Vec2 textIconsOffset;
+    List<Shared<mapObjectInfo>> mapObjects;
+    bool getClosestFloorToPlayerByDistance = false;
+    bool showWarningMessages = false;
+    bool useEventIfMapDisabled = false;
+    Event<> eventIfMapDisabled;
+    bool useEventIfMapEnabled = false;
+    Event<> eventIfMapEnabled;
+    bool changeFloorWithTriggers = true;
+    bool floorsConfiguredByTriggers = false;
+    int mapObjectsCount = 0;
+    bool mainMapUISystemAssigned = false;
+    bool mapNotConfiguredProperlyResult = false;
+    bool mapInitialized = false;
+    bool searchBuildingListIfNotAssigned = false;
+    Ref<RectTransform> mapRender;
+    Ref<RectTransform> mapWindow;
+    Ref<RectTransform> playerMapIcon;
+    Ref<RectTransform> playerIconChild;
+    Ref<Image> removeMarkButtonImage;
+    Ref<Image> quickTravelButtonImage;
+    Vec3 playerIconOffset;
+    float currenIconSize = 0;
+    float currentIconSizeMultiplier = 1;
+    Vec2 originalPlayerMapIconSize;
 
+    // Settings: the open map
+    float openMapIconSizeMultiplier = 1;
+
+    // Settings: camera, zoom and drag
+    Ref<Transform> mapSystemPivotTransform;
+    Ref<Transform> mapSystemCameraTransform;
+    float playerIconMovementSpeed = 0;
+    float mouseDragMapSpeed = 4;
+    float keysDragMapSpeed = 1;
+    bool rotateMap = false;
+    bool smoothRotationMap = false;
+    float rotationSpeed = 0;
+    float recenterCameraSpeed = 2;
+    float zoomWhenOpen = 0;
+    float zoomWhenClose = 0;
+    float zoomSpeed = 0;
+    float maxZoom = 0;
+    float minZoom = 0;
+    float zoomWhenOpen3d = 0;
+    float zoomSpeed3d = 0;
+    float maxZoom3d = 0;
+    float minZoom3d = 0;
+    float near = 0.3f;
+    float far = 1000;
+    float aspect = 0;
+    bool viewTo3dHasBeenActive = false;
+    float currentFieldOfView = 0;
+    float currentOrthographicSize = 0;
+    bool usingMouseWheelZoomIn = false;
+    bool usingMouseWheelZoomOut = false;
+    bool usingMouseWheelZoomPreviouosly = false;
+    mapCameraMovement mapCameraMovementType = mapCameraMovement::XY;
+    Vec3 cameraOffset;
+    Vec3 beginTouchPosition;
+    Ref<Transform> mainMapCameraTransform;
+    bool touchPlatform = false;
+    bool zoomingIn = false;
+    bool zoomingOut = false;
+    bool movingMap = false;
+    float currentCameraSize = 0;
+    bool changingCameraSize = false;
+    float zoomAmountMultiplier = 0;
+    float horizontalInput = 0;
+    float verticalInput = 0;
+    bool map3dEnabled = false;
+    bool hideOffscreenIconsOn3dView = false;
+    bool showIconsOn3dView = false;
+    Vec2 axisValues;
+    Vec2 mouseValues;
+    bool mapViewIn2dActive = true;
+    Vec3 mapCameraRotation;
+    bool currentMouseWheelPositiveValue = false;
+    bool currentMouseWheelNegativeValue = false;
+    Vec3 newCameraPosition;
+    bool resetingCameraPosition = false;
+    bool usingScrollbarZoom = false;
+
+    // Settings: compass and minimap window
+    Ref<Transform> compassDirections;
+    Ref<SceneObject> northGameObject;
+    Ref<SceneObject> southGameObject;
+    Ref<SceneObject> eastGameObject;
+    Ref<SceneObject> westGameObject;
+    Ref<SceneObject> northEastGameObject;
+    Ref<SceneObject> southWestGameObject;
+    Ref<SceneObject> southEastGameObject;
+    Ref<SceneObject> northwestGameObject;
+    float compassScale = 1;  ///< Pixels per degree.
+    float compassOffset = 0;
+    float maximumLeftDistance = 0;
+    float maximumRightDistance = 0;
+    bool compassEnabled = false;
+    bool showIntermediateDirections = false;
+    bool compassInitialized = false;
+    bool usePlayerTransformOrientationOnCompassOnThirdPerson = false;
+    bool usePlayerTransformOrientationOnCompassOnFirstPerson = true;
+    bool usePlayerTransformOrientationOnCompassOnLockedCamera = true;
+    List<Shared<compassIconInfo>> compassIconList;
+    float minDifferenceToUpdateDistanceToObject = 0.01f;
+    bool miniMapWindowEnabledInGame = true;
+    bool miniMapWindowSmoothOpening = true;
+    bool miniMapWindowWithMask = false;
+    Vec3 originalMapPosition;
+    Vec2 originalMapScale;
+    Vec3 targetMapPosition;
+    Vec2 targetScale;
+    Ref<RectTransform> mapWindowBorder;
+
+    // Settings: marks, glossary, cursor and quick travel
+    struct markInfo {
+        std::string name;
+        int index = 0;
+        Ref<SceneObject> mapObject;
+    };
+    struct glossaryElementInfo {
+        Ref<Text> textName;
+        std::string typeName;
+        Ref<Slider> slider;
+    };
+    bool useMapIndexWindow = false;
+    Color disabledRemoveMarkColor;
+    Color disabledQuickTravelColor;
+    Ref<SceneObject> markPrefab;
+    bool setMarkOnCurrenBuilding = false;
+    bool setMarkOnCurrentFloor = false;
+    List<Shared<markInfo>> markList;
+    List<Shared<glossaryElementInfo>> glossaryList;
+    bool useMapCursor = false;
+    bool showInfoIconInsideCursor = false;
+    int maxDistanceToMapIcon = 0;
+    Ref<RectTransform> currentIconOnMapCursor;
+    Ref<RectTransform> previousIconOnMapCursor;
+    int currentMapObjectIndexOnMapCursor = -1;
+    float currentDistanceToMapCursor = 10000;
+    bool useCurrentMapIconPressed = false;
+    Shared<mapObjectInfo> currentMark;
+    Color originalRemoveMarkColor;
+    Color originalQuickTravelColor;
+    Ref<SceneObject> currentQuickTravelStation;
+    bool mapIndexEnabled = false;
+
+    // Working values of the placement
+    bool canEnableCurrentIcon = false;
+    Vec3 mapIconRotation;
+    Vec2 mapWindowSizeDelta;
+    Vec2 mapWindowBorderSizeDelta;
+    Ref<RectTransform> currentMapIcon;
+    Ref<RectTransform> currentMapTextName;
+    bool currentIconOffscreen = false;
+    Vec3 vectorUp = Vec3::up;
+
+    // The icons
+    void addMapObject(bool visibleInAllBuildings, bool visibleInAllFloors, bool calculateFloorAtStart,
+                      Ref<SceneObject> obj, std::string type, Vec3 offset, int ID, int mapPartIndex, int buildingIndex,
+                      float extraIconSizeOnMap, bool followCameraRotation, bool followObjectRotation,
+                      bool setCustomCompassSettings, bool useCompassIcon, Ref<SceneObject> compassIconPrefab,
+                      float verticalOffset);
+    void removeMapObject(Ref<SceneObject> obj, bool isPathElement);
+    void enableOrDisableSingleMapIconByID(int ID, bool value);
+    void enableOrDisableSingleMapIconByMapPartIndex(int mapPartBuildingIndex, int mapPartIndex, int mapFloorIndex,
+                                                    bool value);
+    void changeMapObjectIconFloor(Ref<SceneObject> objectToSearch, int newFloorIndex);
+    void changeMapObjectIconFloorByPosition(Ref<SceneObject> objectToSearch);
+    int getClosestFloorToMapObject(Ref<Transform> mapObjectTransform);
+    void setnewBuilingAndFloorIndexToMapObject(Shared<mapObjectInfo> mapObjectInfoToModify, int newBuildingIndex,
+                                               int newFloorIndex);
     /// The first icon type of that exact name, or -1.
-    int getIconTypeIndexByName(std::string_view iconTypeName) const
-    {
-        for (int index = 0; index < mapIconTypes.size(); index++)
-            if (mapIconTypes[index]->typeName == iconTypeName) return index;
-        return -1;
-    }
+    int getIconTypeIndexByName(std::string_view iconTypeName) const;
+    void updateMapIconTypes(List<Shared<mapIconType>> newMapIconTypes);
+    void enableOrDisableAllFloorsFoundMapIcon(bool value);
+    void checkEventOnChangeFloorForMapObjectInformation();
+    Ref<SceneObject> addMapTextIcon(Shared<mapObjectInfo> newMapObject);
+    void setMapGameObjectState(Ref<SceneObject> mapObject, bool state);
 
-    // TODO(ui): take the buildings and floors from the map creator
-    void searchBuildingList() {}
+    // Buildings and floors
+    void updateCurrentBuilding(int buildingIndex);
+    int getClosestFloorToPlayer();
+    void updateCurrentFloorNumber();
+    void updateCurrentFloorEnabledState();
+    void updateCurrentBuildingEnabledState();
+    void updateCurrentBuildingNameText();
+    void setCurrentFloorNumber(int value) { currentFloorNumber = value; }
+    void setCurrentFloorIndex(int value) { currentFloorIndex = value; }
+    void setCurrentBuildingName(std::string value) { currentBuildingName = std::move(value); }
+    void setCurrentMapPartIndex(int value) { currentMapPartIndex = value; }
+    void setNewObjectToFollow(Ref<SceneObject> value) { player = value; }
+    void checkNextFloor();
+    void checkPrevoiusFloor();
+    void inputNextFloor();
+    void inputPreviousFloor();
+    void checkNextBuilding();
+    void checkPrevoiusBuilding();
+    void updateCurrentBuildingNumber();
+    /// Takes the buildings and floors from the map creator.
+    void searchBuildingList();
 
-    // TODO(ui): store the setting and show or hide the compass
-    void setCompassEnabledStateAndUpdateState(bool state) {}
+    // Switching the map
+    float getDeltaTime() const;
+    void setMapEnabledState(bool state) { mapEnabled = state; }
+    void setMapEnabledStateAndUpdateState(bool state);
+    void updateMapCurrentEnabledState();
+    void setMapContentActiveState(bool state);
+    void checkGetMapCreatorManager();
+    void addPlayerMapSystemToMapCreator();
+    void disableMapSystemWhenNotMapFound();
+    void initializeMapElements();
+
+    // The map menu
+    void openOrCloseMap(bool state);
+
+    // Camera and zoom
+    Vec3 getCameraPosition() const;
+    void zoomInEnabled() { zoomingIn = true; }
+    void zoomInDisabled() { zoomingIn = false; }
+    void zoomOutEnabled() { zoomingOut = true; }
+    void zoomOutDisabled() { zoomingOut = false; }
+    void inputZoomIn();
+    void inputZoomOut();
+    void setUsingScrollbarZoomState(bool state) { usingScrollbarZoom = state; }
+    void setZoomByScrollBar(Ref<Scrollbar> mainZoomScrollbar);
+    void assignMapCameraOrthographicValue(float value);
+    void assignMapCameraFovValue(float value);
+    void setCameraSize(float value);
+    void recenterCameraPosition();
+    void enableOrDisableMapRotation(Ref<Slider> mapRotationSlider);
+
+    // Compass and minimap window
+    void setCompassInitialState() { updateCompassCurrentEnabledState(); }
+    void updateCompassCurrentEnabledState();
+    void setCompassEnabledState(bool state) { compassEnabled = state; }
+    /// Stores the setting and shows or hides the compass.
+    void setCompassEnabledStateAndUpdateState(bool state);
+    void enableOrDisableCompass(bool state);
+    void initializeMainCompassElements();
+    Shared<compassIconInfo> addCompassIcon(Ref<SceneObject> objectToFollow, Ref<SceneObject> newCompassIcon,
+                                           float verticalOffset, bool useCompassClamp);
+    void removeCompassIcon(Ref<SceneObject> iconToRemove);
+    void checkCompassIcon(int index);
+    void checkUpdateCompass();
+    void updateCompassIcons();
+    void enableOrDisableMapWindow(bool state);
+    void setMiniMapWindowEnabledInGameState(bool state) { miniMapWindowEnabledInGame = state; }
+    void setMiniMapWindowEnabledInGameStateAndUpdateState(bool state);
+    void enableOrDisableMiniMap(bool state);
+    void enableOrDisableHUD(bool state);
+    void assignMapWindowBorder();
+
+    // Marks, glossary, selection and quick travel
+    void getMapObjectInfo(int mapObjectIndex);
+    void removeMapObjectInfo();
+    void checkCurrentIconPressed(bool state, Ref<RectTransform> mapIconTransform);
+    void checkCurrentMapIconPressedParent();
+    void placeMark();
+    void removeMark();
+    void activateQuickTravel();
+    void disableButtons();
+    void showOrHideMapIndexWindow(bool state);
+    void changeMapIndexWindowState() { showOrHideMapIndexWindow(!mapIndexEnabled); }
+    void enableOrDisableMapIconType(Ref<Slider> iconSlider);
+    void enableOrDisableAllMapIconType(Ref<Slider> iconSlider);
+    void enableOrDisableMapIconTypeByName(bool value, std::string typeName);
+    void enableOrDisableTextInIcons(Ref<Slider> textInIconsSlider);
+
+    // The map menu, from the player
+    void inputOpenOrCloseMapMenu();
+    void openOrCLoseMapFromTouch();
+    void openOrCloseMapExternally(bool state);
+    void setMapMenuActiveState(bool state);
+
+    // The 2D and 3D views
+    void set2dOr3ddMapView(bool state);
+    void setQuick2dMap();
+    void setMapOrientation(int mapCameraMovementTypeIndex, Ref<Transform> mapOrientationTransform);
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onPhysicsStep() override;
+
+private:
+    void findMapPanel();
+    void createGlossary();
+    void checkIconInsideCursor(int index);
+    void checkMapCursorSelection();
+    void placeIcons();
+    void updateCameraFollow();
+    void updateOpenMapInput();
+    void removeRecordAt(int index);
+    void removeRecordCompassIcon(const Shared<mapObjectInfo>& record);
+    void assignClosestFloor(const Shared<mapObjectInfo>& record, Ref<Transform> target, int building);
+    void beginWindowMove();
+    Routine moveMapWindow();
+    Routine changeCameraSize(float value);
+    Routine recenterCamera();
+
+    RoutineHandle windowMoveRoutine;
+    RoutineHandle cameraSizeRoutine;
+    RoutineHandle recenterRoutine;
+    bool firstFrameDone = false;
 };
 
 }

@@ -3,10 +3,104 @@
 
 namespace Torvane {
 
-/// One part of a floor's map, which may start undiscovered.
+class mapCreator;
+
+/// Cuts a simple polygon into triangles by clipping ears.
+class TVN_Triangulator_Utils {
+public:
+    List<Vec2> m_points;
+
+    explicit TVN_Triangulator_Utils(List<Vec2> points) : m_points(std::move(points)) {}
+
+    /// Three indexes into the points per triangle.
+    List<int> Triangulate() const;
+
+private:
+    float Area() const;
+    bool Snip(int u, int v, int w, int n, const std::vector<int>& V) const;
+    static bool InsideTriangle(Vec2 A, Vec2 B, Vec2 C, Vec2 P);
+};
+
+/// One part of a floor's map: a flat tile drawn from its outline, perhaps a 3D block, and its name labels. A part may
+/// start undiscovered and be revealed when the player walks into it.
 class mapTileBuilder : public Component {
 public:
-    bool mapPartEnabled = false;  ///< Discovered.
+    Ref<Transform> mapPartParent;
+    int mapPartBuildingIndex = 0;
+    int mapPartFloorIndex = 0;
+    int mapPartIndex = 0;
+    List<Ref<Transform>> verticesPosition;  ///< The outline, in ring order, in the part's own plane.
+    List<Ref<SceneObject>> eventTriggerList;
+    List<Ref<SceneObject>> extraMapPartsToActive;
+    Ref<mapCreator> mapManager;
+    float mapPartRendererOffset = 0;
+    Vec2 newPositionOffset;
+    bool mapPartEnabled = true;  ///< Discovered.
+    bool useOtherColorIfMapPartDisabled = false;
+    Color colorIfMapPartDisabled;
+    bool showGizmo = true;
+    bool showEnabledTrigger = true;
+    bool showVerticesDistance = false;
+    Color mapPartMaterialColor = Color::white;
+    Vec3 cubeGizmoScale{1, 1, 1};
+    Color gizmoLabelColor = Color::white;
+    Color mapLinesColor{1, 0.92156863f, 0.015686275f, 1};
+    bool useHandleForVertex = false;
+    float handleRadius = 0.1f;
+    bool showVertexHandles = false;
+    List<Ref<SceneObject>> textMeshList;
+    Vec3 center;  ///< Mean world position of the vertices.
+    std::string mapPartName;
+    std::string internalName;
+    bool generate3dMapPartMesh = false;
+    bool onlyUse3dMapPartMesh = false;
+    bool generate3dMeshesShowGizmo = false;
+    Ref<SceneObject> mapPart3dGameObject;
+    Vec3 mapPart3dOffset;
+    float mapPart3dHeight = 1;
+    bool mapPart3dMeshCreated = false;
+    Ref<SceneObject> mapTileRenderer;
+    Ref<Mesh> mapTileMeshFilter;
+    bool mapTileCreated = false;
+    Ref<MeshRenderer> mainMeshRenderer;
+    Ref<SceneObject> eventTriggerParent;
+    Ref<SceneObject> textMeshParent;
+    Ref<MeshRenderer> mapPart3dMeshRenderer;
+    Color originalMapPart3dMeshRendererColor;
+    Vec3 current3dOffset;
+
+    void createMapTileElement();
+    void calculateMapTileMesh();
+    void generateMapPart3dMesh(float meshHeight);
+    void enableMapPart();
+    void disableMapPart();
+    void enableOrDisableTextMesh(bool state);
+    void enableOrDisableMapPart3dMesh(bool state);
+    void enableOrDisableEventTriggerList(bool state);
+    void setWallRendererMaterialColor(Color newColor);
+    void set3dMapPartMaterialColor(Color newColor);
+    void setOriginal3dMapPartMaterialColor() { set3dMapPartMaterialColor(originalMapPart3dMeshRendererColor); }
+    void updateMapPart3dMeshPosition(Vec3 offset);
+    void removeMapPart3dMesh();
+    void setMapPartEnabledState(bool state) { mapPartEnabled = state; }
+    void setGenerate3dMapPartMeshState(bool state) { generate3dMapPartMesh = state; }
+
+    // Design time
+    void setInternalName(std::string newName) { internalName = std::move(newName); }
+    void renameMapPart();
+    void setMapManager(Ref<mapCreator> newMapManager) { mapManager = newMapManager; }
+    void setMapPartParent(Ref<Transform> newParent) { mapPartParent = newParent; }
+    void setMapPartBuildingIndex(int value) { mapPartBuildingIndex = value; }
+    void setMapPartFlooorIndex(int value) { mapPartFloorIndex = value; }
+    void setMapPartIndex(int value) { mapPartIndex = value; }
+    /// Takes the vertices from the part's children that carry nothing but their transform, in child order, and stores
+    /// their centre.
+    void getVerticesFromChildren();
+    void removeMapTileRenderer();
+
+private:
+    void setState(Ref<SceneObject> target, bool state);
+    int mapLayerIndex() const;
 };
 
 }
