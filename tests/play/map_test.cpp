@@ -1,0 +1,142 @@
+// The map in level 1, played by the keyboard and the mouse and by a finger: the minimap follows and turns with the
+// player and shows the gunmen, and the map menu opens, zooms, is dragged and closes.
+#include "play/campaign/steering.h"
+#include "support/testing.h"
+#include "ui/map/mapSystem.h"
+#include "ui/map/mapUISystem.h"
+
+namespace Torvane::campaign {
+namespace {
+
+class MapInPlay : public testing::Test {
+protected:
+    void start()
+    {
+        world.loadScene("AI to hide and get on vehicles Demo");
+        world.step();
+        map = findInScene<mapSystem>();
+        ASSERT_TRUE(map);
+        // The level's opening panel.
+        world.run(0.5s);
+        if (const auto ok = findObject("OK"); ok && ok->activeInHierarchy()) user.click("OK");
+        world.run(0.5s);
+    }
+
+    Vec2 pictureCentre() const { return map->mapRender->screenCenter(); }
+    float rigYaw() const { return map->mapCamera->transform()->eulerAngles().y; }
+    float playerYaw() const { return map->player->transform()->eulerAngles().y; }
+
+    TestWorld world;
+    TestUser user{world};
+    Ref<mapSystem> map;
+};
+
+TEST_F(MapInPlay, TheMinimapFollowsAndTurnsWithThePlayerAndShowsTheGunmen)
+{
+    start();
+    ASSERT_TRUE(map->mapEnabled);
+    EXPECT_TRUE(map->mapWindow->object()->activeInHierarchy());
+
+    // The three gunmen are on the map, with icons.
+    int gunmen = 0;
+    for (const auto& record : map->mapObjects)
+        if (record->typeName == "Enemy" && record->mapIcon) gunmen++;
+    EXPECT_EQ(gunmen, 3);
+
+    Keys keys(user);
+    const Vec3 before = map->player->transform()->position();
+    keys.turn(world, 300);
+    keys.move({0, 1});
+    world.run(1.5s);
+    keys.move(Vec2::zero);
+    world.run(1s);
+
+    const Vec3 after = map->player->transform()->position();
+    ASSERT_GT(Vec3::distance(before, after), 2);
+    const Vec3 rig = map->mapCamera->transform()->position();
+    EXPECT_NEAR(rig.x, after.x, 0.5f);
+    EXPECT_NEAR(rig.z, after.z, 0.5f);
+    EXPECT_NEAR(Math::deltaAngle(rigYaw(), playerYaw()), 0, 3);
+    // The player's arrow stays in the middle of the minimap.
+    EXPECT_LT(map->playerMapIcon->anchoredPosition().length(), 2);
+}
+
+TEST_F(MapInPlay, TheMenuOpensZoomsDragsAndClosesByKeyAndMouse)
+{
+    start();
+    const Vec2 smallSize = map->mapWindow->sizeDelta();
+
+    user.press(KeyCode::M);
+    world.run(1.5s);
+    ASSERT_TRUE(map->mapOpened);
+    EXPECT_TRUE(map->mainMapUISystem->mapMenu->activeSelf());
+    EXPECT_GT(map->mapWindow->sizeDelta().x, smallSize.x * 2);
+    EXPECT_NEAR(map->currentOrthographicSize, map->zoomWhenOpen, 0.5f);
+
+    // The wheel zooms in.
+    const float opened = map->currentOrthographicSize;
+    user.moveMouseTo(pictureCentre());
+    for (int notch = 0; notch < 10; notch++) {
+        user.scroll(1);
+        world.step();
+    }
+    world.run(0.3s);
+    EXPECT_LT(map->currentOrthographicSize, opened - 1);
+
+    // Dragging the picture moves the camera the other way.
+    const Vec3 rigBefore = map->mapCamera->transform()->position();
+    user.drag(pictureCentre(), pictureCentre() + Vec2(150, 0), 20);
+    world.step(2);
+    const Vec3 rigAfter = map->mapCamera->transform()->position();
+    EXPECT_GT(Vec3::distance(rigBefore, rigAfter), 2);
+
+    user.press(KeyCode::M);
+    world.run(1.5s);
+    EXPECT_FALSE(map->mapOpened);
+    EXPECT_FALSE(map->mainMapUISystem->mapMenu->activeSelf());
+    EXPECT_NEAR(map->mapWindow->sizeDelta().x, smallSize.x, 1);
+    EXPECT_NEAR(map->currentOrthographicSize, map->zoomWhenClose, 0.5f);
+}
+
+TEST_F(MapInPlay, OnAPhoneTheMapButtonOpensItAndAFingerZoomsAndDragsIt)
+{
+    TestUser::usePhone();
+    start();
+    const Ref<SceneObject> button = findObject("Touch Buttons/General/Map");
+    ASSERT_TRUE(button && button->activeInHierarchy());
+
+    const Vec2 at = button->getComponent<RectTransform>()->screenCenter();
+    user.fingerDown(1, at);
+    world.step();
+    user.fingerUp(1);
+    world.run(1.5s);
+    ASSERT_TRUE(map->mapOpened);
+
+    // Holding the zoom-out button.
+    const float opened = map->currentOrthographicSize;
+    const Vec2 zoomOut = findObject("Zoom Out")->getComponent<RectTransform>()->screenCenter();
+    user.fingerDown(2, zoomOut);
+    world.run(0.5s);
+    user.fingerUp(2);
+    world.step();
+    EXPECT_GT(map->currentOrthographicSize, opened + 1);
+
+    const Vec3 rigBefore = map->mapCamera->transform()->position();
+    const Vec2 from = pictureCentre();
+    user.fingerDown(3, from);
+    world.step();
+    for (int frame = 1; frame <= 20; frame++) {
+        user.fingerMove(3, from + Vec2(0, -8.f * frame));
+        world.step();
+    }
+    user.fingerUp(3);
+    world.step();
+    EXPECT_GT(Vec3::distance(rigBefore, map->mapCamera->transform()->position()), 2);
+
+    user.click("Map Menu/Frame/Close");
+    world.run(1.5s);
+    EXPECT_FALSE(map->mapOpened);
+}
+
+}
+}

@@ -1,0 +1,145 @@
+#include "damage/hub/applyDamage.h"
+#include "support/testing.h"
+#include "ui/map/mapCreator.h"
+#include "ui/map/mapObjectInformation.h"
+#include "ui/map/mapSystem.h"
+#include "ui/map/mapTileBuilder.h"
+
+namespace Torvane {
+namespace {
+
+TEST(MapTiles, EarClippingGivesTheTrianglesInClockwiseOrderAndStopsOnABadOutline)
+{
+    const struct {
+        List<Vec2> points;
+        List<int> triangles;
+    } cases[] = {
+        {{{0, 0}, {1, 0}, {0, 1}}, {1, 0, 2}},
+        {{{0, 0}, {0, 1}, {1, 0}}, {1, 2, 0}},
+        {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {3, 2, 1, 1, 0, 3}},
+        {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}, {0, 1, 2, 2, 3, 0}},
+        {{{0, 0}, {1, 0}}, {}},
+        {{{0, 0}, {1, 0}, {2, 0}}, {}},
+        // A repeated vertex blocks every ear that touches it: the budget runs out, unreversed.
+        {{{0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}, {3, 4, 0}},
+    };
+    for (const auto& [points, triangles] : cases) EXPECT_EQ(TVN_Triangulator_Utils(points).Triangulate(), triangles);
+}
+
+class CityMap : public testing::Test {
+protected:
+    CityMap()
+    {
+        world.loadScene("AI to hide and get on vehicles Demo");
+        world.run(0.3s);
+        creator = findInScene<mapCreator>();
+        map = findInScene<mapSystem>();
+    }
+
+    Shared<mapSystem::mapObjectInfo> recordOf(Ref<SceneObject> object) const
+    {
+        return map->mapObjects.find([&](const auto& record) { return record->mapObject == object; });
+    }
+
+    int recordsOf(Ref<SceneObject> object) const
+    {
+        int count = 0;
+        for (const auto& record : map->mapObjects) count += record->mapObject == object;
+        return count;
+    }
+
+    TestWorld world;
+    Ref<mapCreator> creator;
+    Ref<mapSystem> map;
+};
+
+TEST_F(CityMap, TheCreatorBuildsItsTilesAndRegistersThePlayersMapOnce)
+{
+    ASSERT_TRUE(creator && map);
+    ASSERT_TRUE(map->mapEnabled);
+    EXPECT_EQ(creator->getBuldingIndexByName("City"), 0);
+    EXPECT_EQ(creator->getBuldingIndexByName("city"), -1);
+
+    const auto& floor = creator->buildingList[0]->buildingFloorsList[0];
+    ASSERT_GT(floor->mapTileBuilderList.size(), 3);
+    for (int index = 0; index < floor->mapTileBuilderList.size(); index++) {
+        const auto& tile = floor->mapTileBuilderList[index];
+        EXPECT_EQ(tile->mapPartIndex, index);
+        EXPECT_TRUE(tile->mapTileCreated);
+        ASSERT_TRUE(tile->mainMeshRenderer);
+        EXPECT_EQ(tile->mapTileRenderer->layer(), Layers::indexOf("map"));
+    }
+
+    // Registered by the player registry and by the map itself: one entry, with the newer map.
+    EXPECT_EQ(creator->mapSystemInfoList.size(), 1);
+    creator->addNewPlayer(map, map->player, false);
+    EXPECT_EQ(creator->mapSystemInfoList.size(), 1);
+    EXPECT_EQ(creator->mapSystemInfoList[0]->Name, "Player 1");
+}
+
+TEST_F(CityMap, AnObjectRegisteredTwiceKeepsOneRecordAndLeavesWithItsCompassIconWhenDestroyed)
+{
+    const Ref<SceneObject> crate = world.build("position: [5, 0, 5]");
+    creator->addMapObject(crate, {.typeName = "Objective", .buildingIndex = 0});
+    const auto first = recordOf(crate);
+    ASSERT_TRUE(first && first->mapIcon && first->compassIcon);
+    const Ref<RectTransform> firstIcon = first->mapIcon;
+
+    creator->addMapObject(crate, {.typeName = "Objective", .offset = {0, 3, 0}, .buildingIndex = 0});
+    world.step();
+    EXPECT_EQ(recordsOf(crate), 1);
+    EXPECT_FALSE(firstIcon);
+    EXPECT_TRUE(recordOf(crate)->mapIcon);
+    EXPECT_EQ(recordOf(crate)->offset, Vec3::zero);  // the first registration's values stay
+    int compassIcons = 0;
+    for (const auto& icon : map->compassIconList) compassIcons += icon->iconTargetTransform == crate->transform();
+    EXPECT_EQ(compassIcons, 1);
+
+    destroy(crate);
+    world.step(2);
+    EXPECT_EQ(recordsOf(crate), 0);
+    EXPECT_FALSE(map->compassIconList.any([](const auto& icon) { return !icon->iconTargetTransform; }));
+}
+
+TEST_F(CityMap, AnUnknownIconTypeLeavesARecordWithoutIconThatIsReportedEachStep)
+{
+    const Ref<SceneObject> thing = world.build("name: Odd Thing");
+    creator->addMapObject(thing, {.typeName = "No Such Type"});
+    ASSERT_TRUE(recordOf(thing));
+    EXPECT_FALSE(recordOf(thing)->mapIcon);
+    world.step(2);
+    EXPECT_TRUE(world.logged("Map Icon for object No Such Type wasn't found"));
+}
+
+TEST_F(CityMap, AGunmansIconGoesWhenHeFalls)
+{
+    const Ref<SceneObject> gunman =
+        map->mapObjects.find([](const auto& record) { return record->typeName == "Enemy"; })->mapObject;
+    ASSERT_TRUE(gunman);
+    applyDamage::killCharacter(gunman);
+    world.run(0.5s);
+    EXPECT_EQ(recordsOf(gunman), 0);
+}
+
+TEST_F(CityMap, FloorsAreFoundByHeightAndBrowsingStopsAtTheEnds)
+{
+    // A second floor at the same height as the first: the earlier one wins the tie.
+    auto upper = makeShared<mapSystem::floorInfo>();
+    upper->Name = "Roof";
+    upper->floorNumber = 1;
+    upper->floor = map->floors[0]->floor;
+    map->floors.add(upper);
+    EXPECT_EQ(map->getClosestFloorToPlayer(), 0);
+
+    map->currentFloorIndex = 0;
+    map->checkPrevoiusFloor();
+    EXPECT_EQ(map->currentFloorIndex, 0);
+    map->checkNextFloor();
+    EXPECT_EQ(map->currentFloorIndex, 1);
+    EXPECT_EQ(map->currentFloorNumber, 1);
+    map->checkNextFloor();
+    EXPECT_EQ(map->currentFloorIndex, 1);
+}
+
+}
+}
