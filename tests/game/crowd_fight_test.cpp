@@ -68,6 +68,7 @@ TEST(CrowdFight, TheFightGoesOnWithEveryoneInIt)
             return someoneHurt;
         },
         20s));
+    EXPECT_GT(Time::now(), 1) << "hurt before the fight could begin";
     world.run(10s);
     const Fighters counted = countFighters();
     EXPECT_EQ(counted.dead, 0);
