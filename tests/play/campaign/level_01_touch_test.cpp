@@ -113,7 +113,9 @@ TEST_F(LevelOneByTouch, TheTutorialThenTheThreeGunmenWinTheLevel)
     ASSERT_FALSE(timeStopped());
     EXPECT_EQ(game->tutorialCount, 2);
     EXPECT_FALSE(game->tutorialobjs[1]->activeInHierarchy());
-    if (!weapons->isPlayerCarringWeapon()) tap(0, TestUser::centreOf("Touch Buttons/Weapons/Draw Weapon"));
+    // The slot draws its gun once it is chosen; the weapon button only if it did not.
+    if (!world.runUntil([&] { return weapons->isPlayerCarringWeapon(); }, 1.5s))
+        tap(0, TestUser::centreOf("Touch Buttons/Weapons/Draw Weapon"));
     ASSERT_TRUE(
         world.runUntil([&] { return weapons->isPlayerCarringWeapon() && !weapons->currentWeaponIsMoving(); }, 3s));
 
