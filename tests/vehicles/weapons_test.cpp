@@ -153,4 +153,39 @@ TEST(VehicleWeaponShot, TheRayShotStartsFromTheCameraOnlyWhenAimingCorrectly)
 
 }
 
+TEST(VehicleWeaponShot, TheProjectileRecordCopiesGroupedSettingsOnlyUnderTheirSwitches)
+{
+    vehicleWeaponSystem::vehicleWeapons weapon;
+    weapon.projectileDamage = 12;
+    weapon.explosionRadius = 4;
+    weapon.impactDecalIndex = 2;
+    weapon.numberOfImpacts = 5;
+    weapon.damageReactionID = 3;
+    weapon.sedateDuration = 6;
+    weapon.remoteEventNameList = {"Alarm"};
+
+    projectileInfo plain;
+    vehicleWeaponShot::fillProjectileInfo(weapon, plain);
+    EXPECT_FLOAT_EQ(plain.projectileDamage, 12);
+    EXPECT_FLOAT_EQ(plain.explosionRadius, 4);
+    EXPECT_EQ(plain.impactDecalIndex, 2);
+    EXPECT_EQ(plain.numberOfImpacts, 0);
+    EXPECT_EQ(plain.damageReactionID, -1);
+    EXPECT_FLOAT_EQ(plain.sedateDuration, 0);
+    EXPECT_TRUE(plain.remoteEventNameList.empty());
+
+    weapon.breakThroughObjects = true;
+    weapon.ignoreShield = true;
+    weapon.sedateCharacters = true;
+    weapon.useRemoteEventOnObjectsFound = true;
+    projectileInfo flagged;
+    vehicleWeaponShot::fillProjectileInfo(weapon, flagged);
+    EXPECT_TRUE(flagged.breakThroughObjects);
+    EXPECT_EQ(flagged.numberOfImpacts, 5);
+    EXPECT_EQ(flagged.damageReactionID, 3);
+    EXPECT_FLOAT_EQ(flagged.sedateDuration, 6);
+    ASSERT_EQ(flagged.remoteEventNameList.size(), 1);
+    EXPECT_EQ(flagged.remoteEventNameList[0], "Alarm");
+}
+
 }

@@ -645,7 +645,7 @@ void vehicleWeaponSystem::lockHomingTargets()
     locatedEnemies.add(aimPoint);
     const auto registry = componentOf<playerComponentsManager>(currentDriver);
     const Ref<playerScreenObjectivesSystem> markers = registry ? registry->getPlayerScreenObjectivesSystem() : nullptr;
-    if (markers) vehicleWeaponShot::markLockedTarget(*markers, aimPoint, currentWeapon->locatedEnemyIconName);
+    if (markers) shotEffects::markLockedTarget(*markers, aimPoint, currentWeapon->locatedEnemyIconName);
 }
 
 void vehicleWeaponSystem::removeLocatedEnemiesIcons()

@@ -5,10 +5,6 @@
 // The parts of a vehicle weapon's shot that need no scene: where a ray shot starts and points, and what each
 // projectile is told.
 
-namespace Torvane {
-class playerScreenObjectivesSystem;
-}
-
 namespace Torvane::vehicleWeaponShot {
 
 struct aimInfo {
@@ -38,8 +34,5 @@ rayShotPlan rayPastVehicle(const aimInfo& aim);
 
 /// Copies the weapon's projectile settings, the grouped ones only when their switch is on.
 void fillProjectileInfo(const vehicleWeaponSystem::vehicleWeapons& weapon, projectileInfo& info);
-
-/// Puts the lock-on marker over a target on the driver's screen.
-void markLockedTarget(playerScreenObjectivesSystem& markers, Ref<SceneObject> target, const std::string& iconName);
 
 }

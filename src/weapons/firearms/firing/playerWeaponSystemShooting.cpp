@@ -416,6 +416,7 @@ Shared<projectileInfo> playerWeaponSystem::setProjectileInfo()
     auto& p = *info;
 
     shotEffects::copyCoreProjectileSettings(s, p);
+    p.canDamageProjectileOwner = s.canDamageProjectileOwner;
     p.setProjectileMeshRotationToFireRotation = s.setProjectileMeshRotationToFireRotation;
     p.damageTypeID = s.damageTypeID;
     p.damageCanBeBlocked = s.damageCanBeBlocked;
@@ -438,36 +439,12 @@ Shared<projectileInfo> playerWeaponSystem::setProjectileInfo()
     p.maxAmountOfPoolElementsOnWeapon = maxAmountOfPoolElementsOnWeapon;
     if (mainCameraTransform) p.forwardDirection = mainCameraTransform->forward();
 
+    shotEffects::copySwitchedProjectileSettings(s, p);
     if (s.breakThroughObjects) {
-        p.breakThroughObjects = true;
-        p.infiniteNumberOfImpacts = s.infiniteNumberOfImpacts;
-        p.numberOfImpacts = s.numberOfImpacts;
-        p.canDamageSameObjectMultipleTimes = s.canDamageSameObjectMultipleTimes;
         p.stopBreakThroughObjectsOnLayer = s.stopBreakThroughObjectsOnLayer;
         p.layerToStopBreahtThroughObjects = s.layerToStopBreahtThroughObjects;
-        p.ignoreNewRotationOnProjectileImpact = s.ignoreNewRotationOnProjectileImpact;
     }
-    if (s.damageTargetOverTime) {
-        p.damageTargetOverTime = true;
-        p.damageOverTimeDelay = s.damageOverTimeDelay;
-        p.damageOverTimeDuration = s.damageOverTimeDuration;
-        p.damageOverTimeAmount = s.damageOverTimeAmount;
-        p.damageOverTimeRate = s.damageOverTimeRate;
-        p.damageOverTimeToDeath = s.damageOverTimeToDeath;
-        p.removeDamageOverTimeState = s.removeDamageOverTimeState;
-    }
-    if (s.sedateCharacters) {
-        p.sedateCharacters = true;
-        p.sedateDelay = s.sedateDelay;
-        p.useWeakSpotToReduceDelay = s.useWeakSpotToReduceDelay;
-        p.sedateDuration = s.sedateDuration;
-        p.sedateUntilReceiveDamage = s.sedateUntilReceiveDamage;
-    }
-    if (s.pushCharacter) {
-        p.pushCharacter = true;
-        p.pushCharacterForce = s.pushCharacterForce;
-        p.pushCharacterRagdollForce = s.pushCharacterRagdollForce;
-    }
+    // The remote events are the firearm's own, not its settings'.
     if (useRemoteEventOnObjectsFound) {
         p.useRemoteEventOnObjectsFound = true;
         p.remoteEventNameList = remoteEventNameList;
@@ -475,23 +452,6 @@ Shared<projectileInfo> playerWeaponSystem::setProjectileInfo()
     if (useRemoteEventOnObjectsFoundOnExplosion) {
         p.useRemoteEventOnObjectsFoundOnExplosion = true;
         p.remoteEventNameOnExplosion = remoteEventNameOnExplosion;
-    }
-    if (s.ignoreShield) {
-        p.ignoreShield = true;
-        p.canActivateReactionSystemTemporally = s.canActivateReactionSystemTemporally;
-        p.damageReactionID = s.damageReactionID;
-    }
-    if (s.sliceObjectsDetected) {
-        p.sliceObjectsDetected = true;
-        p.layerToSlice = s.layerToSlice;
-        p.useBodyPartsSliceList = s.useBodyPartsSliceList;
-        p.bodyPartsSliceList = s.bodyPartsSliceList;
-        p.maxDistanceToBodyPart = s.maxDistanceToBodyPart;
-        p.randomSliceDirection = s.randomSliceDirection;
-        p.showSliceGizmo = s.showSliceGizmo;
-        p.activateRigidbodiesOnNewObjects = s.activateRigidbodiesOnNewObjects;
-        p.useGeneralProbabilitySliceObjects = s.useGeneralProbabilitySliceObjects;
-        p.generalProbabilitySliceObjects = s.generalProbabilitySliceObjects;
     }
 
     newProjectileInfo = info;

@@ -38,29 +38,6 @@ Vec3 parableSpeed(Vec3 origin, Vec3 target, bool targetFound, bool useMaxDistanc
     return velocity + up * (height / flightTime + flightTime * gravity * 0.5f);
 }
 
-void markLockedTarget(playerWeaponsManager& hub, Ref<SceneObject> target, const std::string& iconName)
-{
-    hub.addElementToPlayerList(target,
-                               {
-                                   .objectiveIconName = iconName,
-                                   .useCloseDistance = false,
-                                   .radiusDistance = 0,
-                                   .showOffScreen = true,
-                                   .showDistanceInfo = false,
-                                   .showDistanceOffScreen = false,
-                                   .useCustomObjectiveColor = false,
-                                   .objectiveColor = Color::white,
-                                   .removeCustomObjectiveColor = true,
-                                   .iconOffset = 0,
-                               },
-                               {
-                                   .addMapIcon = false,
-                                   .showMapWindowIcon = false,
-                                   .buildingIndex = -1,
-                                   .addIconOnRestOfPlayers = false,
-                               });
-}
-
 void setWeaponPartLayer(playerWeaponsManager& hub, Ref<SceneObject> part)
 {
     hub.setWeaponPartLayer(part);

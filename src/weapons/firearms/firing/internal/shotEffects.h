@@ -214,11 +214,33 @@ template <class Firearm> void listImpactDecals(Firearm& firearm)
     if (chosen >= 0) firearm.impactDecalIndex = chosen;
 }
 
-/// Puts the lock-on marker over a target that a homing weapon has taken.
-void markLockedTarget(playerWeaponsManager& hub, Ref<SceneObject> target, const std::string& iconName);
+/// Puts the lock-on marker over a target that a homing weapon has taken: shown off screen too, without distances, in
+/// white, and on no map. `Markers` is the firearms hub or a driver's screen markers.
+template <class Markers> void markLockedTarget(Markers& markers, Ref<SceneObject> target, const std::string& iconName)
+{
+    markers.addElementToPlayerList(target,
+                                   {
+                                       .objectiveIconName = iconName,
+                                       .useCloseDistance = false,
+                                       .radiusDistance = 0,
+                                       .showOffScreen = true,
+                                       .showDistanceInfo = false,
+                                       .showDistanceOffScreen = false,
+                                       .useCustomObjectiveColor = false,
+                                       .objectiveColor = Color::white,
+                                       .removeCustomObjectiveColor = true,
+                                       .iconOffset = 0,
+                                   },
+                                   {
+                                       .addMapIcon = false,
+                                       .showMapWindowIcon = false,
+                                       .buildingIndex = -1,
+                                       .addIconOnRestOfPlayers = false,
+                                   });
+}
 
-/// The flight, impact, explosion, lifetime and sticking settings, which every firearm copies into each shot as they
-/// are.
+/// The flight, impact, explosion, lifetime and sticking settings, which every firearm and vehicle weapon copies into
+/// each shot as they are.
 template <class Settings> void copyCoreProjectileSettings(const Settings& s, projectileInfo& p)
 {
     p.isHommingProjectile = s.isHommingProjectile;
@@ -255,7 +277,6 @@ template <class Settings> void copyCoreProjectileSettings(const Settings& s, pro
     p.explosionRadius = s.explosionRadius;
     p.explosionDamage = s.explosionDamage;
     p.pushCharacters = s.pushCharacters;
-    p.canDamageProjectileOwner = s.canDamageProjectileOwner;
     p.applyExplosionForceToVehicles = s.applyExplosionForceToVehicles;
     p.explosionForceToVehiclesMultiplier = s.explosionForceToVehiclesMultiplier;
     p.killInOneShot = s.killInOneShot;
@@ -274,6 +295,7 @@ template <class Settings> void copyCoreProjectileSettings(const Settings& s, pro
 template <class Settings> void copyProjectileSettings(const Settings& s, projectileInfo& p)
 {
     copyCoreProjectileSettings(s, p);
+    p.canDamageProjectileOwner = s.canDamageProjectileOwner;
     p.breakThroughObjects = s.breakThroughObjects;
     p.infiniteNumberOfImpacts = s.infiniteNumberOfImpacts;
     p.numberOfImpacts = s.numberOfImpacts;
@@ -301,6 +323,57 @@ template <class Settings> void copyProjectileSettings(const Settings& s, project
     p.damageTypeID = s.damageTypeID;
     p.damageCanBeBlocked = s.damageCanBeBlocked;
     p.projectileCanBeDeflected = s.projectileCanBeDeflected;
+}
+
+/// The grouped settings that the player's firearms and the vehicle weapons copy only while each group's switch is on;
+/// a group that is off is left as the record has it.
+template <class Settings> void copySwitchedProjectileSettings(const Settings& s, projectileInfo& p)
+{
+    if (s.breakThroughObjects) {
+        p.breakThroughObjects = true;
+        p.infiniteNumberOfImpacts = s.infiniteNumberOfImpacts;
+        p.numberOfImpacts = s.numberOfImpacts;
+        p.canDamageSameObjectMultipleTimes = s.canDamageSameObjectMultipleTimes;
+        p.ignoreNewRotationOnProjectileImpact = s.ignoreNewRotationOnProjectileImpact;
+    }
+    if (s.damageTargetOverTime) {
+        p.damageTargetOverTime = true;
+        p.damageOverTimeDelay = s.damageOverTimeDelay;
+        p.damageOverTimeDuration = s.damageOverTimeDuration;
+        p.damageOverTimeAmount = s.damageOverTimeAmount;
+        p.damageOverTimeRate = s.damageOverTimeRate;
+        p.damageOverTimeToDeath = s.damageOverTimeToDeath;
+        p.removeDamageOverTimeState = s.removeDamageOverTimeState;
+    }
+    if (s.sedateCharacters) {
+        p.sedateCharacters = true;
+        p.sedateDelay = s.sedateDelay;
+        p.useWeakSpotToReduceDelay = s.useWeakSpotToReduceDelay;
+        p.sedateDuration = s.sedateDuration;
+        p.sedateUntilReceiveDamage = s.sedateUntilReceiveDamage;
+    }
+    if (s.pushCharacter) {
+        p.pushCharacter = true;
+        p.pushCharacterForce = s.pushCharacterForce;
+        p.pushCharacterRagdollForce = s.pushCharacterRagdollForce;
+    }
+    if (s.ignoreShield) {
+        p.ignoreShield = true;
+        p.canActivateReactionSystemTemporally = s.canActivateReactionSystemTemporally;
+        p.damageReactionID = s.damageReactionID;
+    }
+    if (s.sliceObjectsDetected) {
+        p.sliceObjectsDetected = true;
+        p.layerToSlice = s.layerToSlice;
+        p.useBodyPartsSliceList = s.useBodyPartsSliceList;
+        p.bodyPartsSliceList = s.bodyPartsSliceList;
+        p.maxDistanceToBodyPart = s.maxDistanceToBodyPart;
+        p.randomSliceDirection = s.randomSliceDirection;
+        p.showSliceGizmo = s.showSliceGizmo;
+        p.activateRigidbodiesOnNewObjects = s.activateRigidbodiesOnNewObjects;
+        p.useGeneralProbabilitySliceObjects = s.useGeneralProbabilitySliceObjects;
+        p.generalProbabilitySliceObjects = s.generalProbabilitySliceObjects;
+    }
 }
 
 }
