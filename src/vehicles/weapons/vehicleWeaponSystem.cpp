@@ -429,9 +429,7 @@ void vehicleWeaponSystem::fireProjectile(Ref<Transform> muzzle, int muzzleIndex,
 
     Vec3 spread;
     if (weapon.useProjectileSpread && weapon.spreadAmount > 0) {
-        spread = {Random::range(-weapon.spreadAmount, weapon.spreadAmount),
-                  Random::range(-weapon.spreadAmount, weapon.spreadAmount),
-                  Random::range(-weapon.spreadAmount, weapon.spreadAmount)};
+        spread = shotEffects::randomSpread(weapon.spreadAmount);
         projectileTransform->rotate(spread);
     }
 
@@ -439,17 +437,7 @@ void vehicleWeaponSystem::fireProjectile(Ref<Transform> muzzle, int muzzleIndex,
     setProjectileInfo();
 
     if (weapon.isSeeker) {
-        closestEnemy = applyDamage::setSeekerProjectileInfo({
-            .shootPosition = muzzle->position(),
-            .tagToLocate = weapon.tagToLocate,
-            .usingScreenSpaceCamera = usingScreenSpaceCamera,
-            .targetOnScreenForSeeker = weapon.targetOnScreenForSeeker,
-            .mainCamera = mainCamera,
-            .targetToDamageLayer = layer,
-            .attackerPosition = transform()->position(),
-            .checkIfAttackerLocatedOnRaycast = false,
-            .attackerCollider = nullptr,
-        });
+        closestEnemy = shotEffects::findSeekerTarget(*this, weapon, muzzle->position(), layer);
         if (closestEnemy) {
             Log::info("{}", closestEnemy->name());
             currentProjectileSystem->setEnemy(closestEnemy);

@@ -304,27 +304,14 @@ Vec3 weaponSystem::setProjectileSpread()
         else if (s.useLowerSpreadAiming)
             largest = s.lowerSpreadAmount;
     }
-    if (largest <= 0) return Vec3::zero;
-    const float x = Random::range(-largest, largest);
-    const float y = Random::range(-largest, largest);
-    const float z = Random::range(-largest, largest);
-    return {x, y, z};
+    return shotEffects::randomSpread(largest);
 }
 
 Ref<SceneObject> weaponSystem::setSeekerProjectileInfo(Vec3 shootPosition)
 {
     if (!mainCamera && weaponsManager) mainCamera = weaponsManager->getMainCamera();
-    return applyDamage::setSeekerProjectileInfo({
-        .shootPosition = shootPosition,
-        .tagToLocate = weaponSettings.tagToLocate,
-        .usingScreenSpaceCamera = usingScreenSpaceCamera,
-        .targetOnScreenForSeeker = weaponSettings.targetOnScreenForSeeker,
-        .mainCamera = mainCamera,
-        .targetToDamageLayer = weaponsManager ? weaponsManager->targetToDamageLayer : LayerMask{},
-        .attackerPosition = transform()->position(),
-        .checkIfAttackerLocatedOnRaycast = false,
-        .attackerCollider = nullptr,
-    });
+    return shotEffects::findSeekerTarget(*this, weaponSettings, shootPosition,
+                                         weaponsManager ? weaponsManager->targetToDamageLayer : LayerMask{});
 }
 
 void weaponSystem::launchCurrentProjectile(Ref<SceneObject> currentProjectile, Ref<Rigidbody> projectileRigidbody,

@@ -385,28 +385,14 @@ Vec3 playerWeaponSystem::setProjectileSpread()
         const bool freeFire = weaponsManager && weaponsManager->isUsingFreeFireMode();
         largest = freeFire ? settings.thirdPersonSpreadAmountNoAiming : settings.thirdPersonSpreadAmountAiming;
     }
-    if (largest <= 0) return Vec3::zero;
-
-    const float x = Random::range(-largest, largest);
-    const float y = Random::range(-largest, largest);
-    const float z = Random::range(-largest, largest);
-    return {x, y, z};
+    return shotEffects::randomSpread(largest);
 }
 
 Ref<SceneObject> playerWeaponSystem::setSeekerProjectileInfo(Vec3 shootPosition)
 {
     if (!mainCamera && weaponsManager) mainCamera = weaponsManager->getMainCamera();
-    return applyDamage::setSeekerProjectileInfo({
-        .shootPosition = shootPosition,
-        .tagToLocate = weaponSettings.tagToLocate,
-        .usingScreenSpaceCamera = usingScreenSpaceCamera,
-        .targetOnScreenForSeeker = weaponSettings.targetOnScreenForSeeker,
-        .mainCamera = mainCamera,
-        .targetToDamageLayer = weaponsManager ? weaponsManager->targetToDamageLayer : LayerMask{},
-        .attackerPosition = transform()->position(),
-        .checkIfAttackerLocatedOnRaycast = false,
-        .attackerCollider = nullptr,
-    });
+    return shotEffects::findSeekerTarget(*this, weaponSettings, shootPosition,
+                                         weaponsManager ? weaponsManager->targetToDamageLayer : LayerMask{});
 }
 
 Shared<projectileInfo> playerWeaponSystem::setProjectileInfo()

@@ -382,27 +382,12 @@ Shared<projectileInfo> simpleWeaponSystem::setProjectileInfo()
 
 Vec3 simpleWeaponSystem::setProjectileSpread()
 {
-    const float largest = weaponSettings.thirdPersonSpreadAmountAiming;
-    if (largest <= 0) return Vec3::zero;
-    const float x = Random::range(-largest, largest);
-    const float y = Random::range(-largest, largest);
-    const float z = Random::range(-largest, largest);
-    return {x, y, z};
+    return shotEffects::randomSpread(weaponSettings.thirdPersonSpreadAmountAiming);
 }
 
 Ref<SceneObject> simpleWeaponSystem::setSeekerProjectileInfo(Vec3 shootPosition)
 {
-    return applyDamage::setSeekerProjectileInfo({
-        .shootPosition = shootPosition,
-        .tagToLocate = weaponSettings.tagToLocate,
-        .usingScreenSpaceCamera = usingScreenSpaceCamera,
-        .targetOnScreenForSeeker = weaponSettings.targetOnScreenForSeeker,
-        .mainCamera = mainCamera,
-        .targetToDamageLayer = targetToDamageLayer,
-        .attackerPosition = transform()->position(),
-        .checkIfAttackerLocatedOnRaycast = false,
-        .attackerCollider = nullptr,
-    });
+    return shotEffects::findSeekerTarget(*this, weaponSettings, shootPosition, targetToDamageLayer);
 }
 
 void simpleWeaponSystem::launchCurrentProjectile(Ref<SceneObject> projectile, Ref<Rigidbody> projectileRigidbody,

@@ -43,6 +43,35 @@ inline void remove(Ref<SceneObject> effect, bool pooled)
         destroy(effect);
 }
 
+/// A shot's spread: a random turn of up to `largest` degrees either way about each axis, drawn x first, or none.
+inline Vec3 randomSpread(float largest)
+{
+    if (largest <= 0) return Vec3::zero;
+    const float x = Random::range(-largest, largest);
+    const float y = Random::range(-largest, largest);
+    const float z = Random::range(-largest, largest);
+    return {x, y, z};
+}
+
+/// The target a seeker shot from `shootPosition` goes for: the nearest object with the settings' tag in the layer,
+/// on screen when the settings ask. `Shooter` holds the camera and its screen-space flag under the usual names.
+template <class Shooter, class Settings>
+Ref<SceneObject> findSeekerTarget(Shooter& shooter, const Settings& settings, Vec3 shootPosition,
+                                  LayerMask targetToDamageLayer)
+{
+    return applyDamage::setSeekerProjectileInfo({
+        .shootPosition = shootPosition,
+        .tagToLocate = settings.tagToLocate,
+        .usingScreenSpaceCamera = shooter.usingScreenSpaceCamera,
+        .targetOnScreenForSeeker = settings.targetOnScreenForSeeker,
+        .mainCamera = shooter.mainCamera,
+        .targetToDamageLayer = targetToDamageLayer,
+        .attackerPosition = shooter.transform()->position(),
+        .checkIfAttackerLocatedOnRaycast = false,
+        .attackerCollider = nullptr,
+    });
+}
+
 /// The velocity that lands a throw from `origin` on `target` after a flight of one second per 20 units, along the
 /// camera rig's up axis. Without a target it aims `maxDistance` along the camera, or answers `noParableTarget`.
 Vec3 parableSpeed(Vec3 origin, Vec3 target, bool targetFound, bool useMaxDistance, float maxDistance,
