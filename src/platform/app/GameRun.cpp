@@ -161,6 +161,7 @@ void GameRun::finish()
         saveScreenshot(options_.screenshot);
     } else if (options_.stats && options_.headless) {
         // Draw calls can only be counted by drawing.
+        stats_.notePeakBeforeDrawing();
         Display::capture();
     }
 

@@ -44,6 +44,11 @@ void RunStats::addFrame(const World& world, std::int64_t allocations)
     frameAllocations_.push_back(allocations);
 }
 
+void RunStats::notePeakBeforeDrawing()
+{
+    peakBeforeDrawing_ = peakMegabytes();
+}
+
 void RunStats::addRendering(double seconds)
 {
     phaseSeconds_[static_cast<int>(FramePhase::rendering)] += seconds;
@@ -69,6 +74,7 @@ std::string RunStats::report(RenderStats lastPicture) const
     text += fmt::format("load_ms {:.1f}\n", loadSeconds_ * millisecondsPerSecond);
     text += fmt::format("reload_ms {:.1f}\n", longestSceneLoad_ * millisecondsPerSecond);
     text += fmt::format("peak_mb {:.1f}\n", peakMegabytes());
+    text += fmt::format("peak_mb_undrawn {:.1f}\n", peakBeforeDrawing_ > 0 ? peakBeforeDrawing_ : peakMegabytes());
 
     static_assert(std::size(phaseNames) == phaseCount);
     const double total = std::accumulate(phaseSeconds_.begin(), phaseSeconds_.end(), 0.0);

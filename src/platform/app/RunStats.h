@@ -14,6 +14,8 @@ public:
     void addFrame(const World& world, std::int64_t allocations);
     /// A scene that a frame loaded after the first one, such as a level's restart.
     void addSceneLoad(double seconds) { longestSceneLoad_ = std::max(longestSceneLoad_, seconds); }
+    /// Headless, before the one picture that is drawn only to count draw calls.
+    void notePeakBeforeDrawing();
     /// Time spent drawing outside the world's frame.
     void addRendering(double seconds);
 
@@ -27,6 +29,7 @@ private:
 
     double loadSeconds_ = 0;
     double longestSceneLoad_ = 0;
+    double peakBeforeDrawing_ = 0;
     std::vector<double> frameSeconds_;
     std::vector<std::int64_t> frameAllocations_;
     std::array<double, phaseCount> phaseSeconds_{};
