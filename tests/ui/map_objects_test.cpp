@@ -1,6 +1,7 @@
 #include "missions/markers/screenObjectivesSystem.h"
 #include "support/testing.h"
 #include "ui/map/addMapObjectInformation.h"
+#include "ui/map/mapCreator.h"
 #include "ui/map/mapObjectInformation.h"
 
 namespace Torvane {
@@ -11,6 +12,8 @@ protected:
     MapObjects()
     {
         world.loadScene("Training Ground");
+        // These are about a scene without a map.
+        if (const Ref<mapCreator> creator = findInScene<mapCreator>()) destroyNow(creator->object());
         world.run(0.2s);
         markers = screenObjectivesSystem::Instance();
     }

@@ -143,3 +143,36 @@ TEST_F(CityMap, FloorsAreFoundByHeightAndBrowsingStopsAtTheEnds)
 
 }
 }
+
+namespace Torvane {
+namespace {
+
+TEST_F(CityMap, The3dViewBlendsToItsPerspectiveAndBackToTheFlatMap)
+{
+    map->map3dEnabled = true;
+    map->zoomWhenOpen3d = 60;
+    map->openOrCloseMap(true);
+    world.run(1.5s);
+
+    map->set2dOr3ddMapView(false);
+    EXPECT_FALSE(map->mapViewIn2dActive);
+    world.run(2.5s);
+    const Mat4 wanted = Mat4::perspective(60, map->aspect, map->near, map->far);
+    EXPECT_NEAR(map->mainMapCamera->projectionMatrix()(0, 0), wanted(0, 0), 1e-4f);
+    EXPECT_FALSE(map->changingCameraSize);
+
+    // Closing the map while in 3D returns to the flat map at once, which then shrinks to the minimap's size.
+    map->openOrCloseMap(false);
+    EXPECT_TRUE(map->mapViewIn2dActive);
+    world.run(1.5s);
+    const Mat4 flat = Mat4::orthographic(-map->aspect * map->zoomWhenClose, map->aspect * map->zoomWhenClose,
+                                         -map->zoomWhenClose, map->zoomWhenClose, map->near, map->far);
+    EXPECT_NEAR(map->mainMapCamera->projectionMatrix()(0, 0), flat(0, 0), 1e-4f);
+
+    const Mat4 half = mapSystem::MatrixLerp(Mat4::identity, Mat4::scale({3, 3, 3}), 0.5f);
+    EXPECT_FLOAT_EQ(half(0, 0), 2);
+    EXPECT_FLOAT_EQ(mapSystem::MatrixLerp(Mat4::identity, Mat4::scale({3, 3, 3}), 2)(1, 1), 3);
+}
+
+}
+}

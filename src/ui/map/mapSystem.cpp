@@ -279,7 +279,6 @@ void mapSystem::onUpdate()
                     Log::warning("WARNING: Building with name {} not found, make sure it is correctly configured on "
                                  "map creator",
                                  currentBuildingName);
-                currentBuildingIndex = 0;
             }
         }
         floorsConfiguredByTriggers = true;
@@ -397,10 +396,36 @@ void mapSystem::updateOpenMapInput()
         axisValues = playerInput->getPlayerMovementAxis();
         horizontalInput = axisValues.x;
         verticalInput = axisValues.y;
-        if (playerInput->getPlayerRawMovementAxis() != Vec2::zero && mapViewIn2dActive && rig) {
-            const Ref<Transform> camera = mainMapCamera->transform();
-            const Vec3 step = (camera->up() * verticalInput + camera->right() * horizontalInput) * keysDragMapSpeed;
-            rig->setPosition(rig->position() + step);
+        if (playerInput->getPlayerRawMovementAxis() != Vec2::zero) {
+            if (mapViewIn2dActive && rig) {
+                const Ref<Transform> camera = mainMapCamera->transform();
+                const Vec3 step = (camera->up() * verticalInput + camera->right() * horizontalInput) * keysDragMapSpeed;
+                rig->setPosition(rig->position() + step);
+            } else if (!mapViewIn2dActive && mapSystemPivotTransform) {
+                const Vec3 step = (Vec3::forward * verticalInput + Vec3::right * horizontalInput) * map3dPositionSpeed;
+                mapSystemPivotTransform->setPosition(mapSystemPivotTransform->position() +
+                                                     mapSystemPivotTransform->rotation() * step);
+            }
+        }
+
+        // The 3D view turns while it is dragged.
+        if (!mapViewIn2dActive) {
+            mouseValues = playerInput->getPlayerMouseAxis();
+            horizontalInput = mouseValues.x;
+            verticalInput = mouseValues.y;
+            if (mouseValues != Vec2::zero && movingMap) {
+                currentLookAngle.x = Math::clamp(currentLookAngle.x + mouseValues.x, rangeAngleY.x, rangeAngleY.y);
+                currentLookAngle.y = Math::clamp(currentLookAngle.y - mouseValues.y, rangeAngleX.x, rangeAngleX.y);
+                currentPivotRotation = Quat::euler(0, currentLookAngle.x, 0);
+                currentCameraRotation = Quat::euler(currentLookAngle.y, 0, 0);
+                if (mapSystemPivotTransform)
+                    mapSystemPivotTransform->setLocalRotation(Quat::slerp(
+                        mapSystemPivotTransform->localRotation(), currentPivotRotation, dt * map3dRotationSpeed));
+                if (mapSystemCameraTransform)
+                    mapSystemCameraTransform->setLocalRotation(Quat::slerp(
+                        mapSystemCameraTransform->localRotation(), currentCameraRotation, dt * map3dRotationSpeed));
+            }
+            place3dFigure(true);
         }
     }
 
@@ -433,15 +458,23 @@ void mapSystem::updateOpenMapInput()
     currentMouseWheelNegativeValue = false;
 
     if (changingCameraSize) return;
+    const bool view2d = mapViewIn2dActive;
+    const float speed = view2d ? zoomSpeed : zoomSpeed3d;
+    const float lowest = view2d ? minZoom : minZoom3d;
+    const float highest = view2d ? maxZoom : maxZoom3d;
     if (!usingScrollbarZoom) {
-        currentCameraSize = currentOrthographicSize;
-        if (mainMapUISystemAssigned && mainMapUISystem->zoomScrollbar && maxZoom != minZoom)
-            mainMapUISystem->zoomScrollbar->setValueWithoutNotify(currentCameraSize / (maxZoom - minZoom));
+        currentCameraSize = view2d ? currentOrthographicSize : currentFieldOfView;
+        if (mainMapUISystemAssigned && mainMapUISystem->zoomScrollbar && highest != lowest)
+            mainMapUISystem->zoomScrollbar->setValueWithoutNotify(currentCameraSize / (highest - lowest));
     }
-    if (zoomingIn) currentCameraSize = std::max(minZoom, currentCameraSize - dt * zoomSpeed);
-    if (zoomingOut) currentCameraSize = std::min(maxZoom, currentCameraSize + dt * zoomSpeed);
-    assignMapCameraOrthographicValue(currentOrthographicSize +
-                                     (currentCameraSize - currentOrthographicSize) * Math::clamp01(dt * zoomSpeed));
+    if (zoomingIn) currentCameraSize = std::max(lowest, currentCameraSize - dt * speed);
+    if (zoomingOut) currentCameraSize = std::min(highest, currentCameraSize + dt * speed);
+    if (view2d)
+        assignMapCameraOrthographicValue(currentOrthographicSize +
+                                         (currentCameraSize - currentOrthographicSize) * Math::clamp01(dt * speed));
+    else
+        assignMapCameraFovValue(currentFieldOfView +
+                                (currentCameraSize - currentFieldOfView) * Math::clamp01(dt * speed));
 }
 
 // ---------------------------------------------------------------------------------------------------------------------
@@ -469,13 +502,23 @@ void mapSystem::setZoomByScrollBar(Ref<Scrollbar> mainZoomScrollbar)
 
 void mapSystem::assignMapCameraOrthographicValue(float value)
 {
-    if (mainMapCamera && (!viewTo3dHasBeenActive || mapViewIn2dActive)) mainMapCamera->orthographicSize = value;
+    if (mainMapCamera) {
+        if (!viewTo3dHasBeenActive)
+            mainMapCamera->orthographicSize = value;
+        else if (mapViewIn2dActive && value != currentOrthographicSize)
+            mainMapCamera->setProjectionMatrix(orthographicOfSize(value));
+    }
     currentOrthographicSize = value;
 }
 
 void mapSystem::assignMapCameraFovValue(float value)
 {
-    if (mainMapCamera && (!viewTo3dHasBeenActive || !mapViewIn2dActive)) mainMapCamera->fieldOfView = value;
+    if (mainMapCamera) {
+        if (!viewTo3dHasBeenActive)
+            mainMapCamera->fieldOfView = value;
+        else if (!mapViewIn2dActive && value != currentFieldOfView)
+            mainMapCamera->setProjectionMatrix(Mat4::perspective(value, aspect, near, far));
+    }
     currentFieldOfView = value;
 }
 
@@ -618,6 +661,18 @@ void mapSystem::setMapMenuActiveState(bool state)
 // ---------------------------------------------------------------------------------------------------------------------
 // The 2D and 3D views
 
+Mat4 mapSystem::orthographicOfSize(float size) const
+{
+    return Mat4::orthographic(-aspect * size, aspect * size, -size, size, near, far);
+}
+
+void mapSystem::place3dFigure(bool state)
+{
+    if (!use3dMeshForPlayer || !player3dMesh) return;
+    if (player3dMesh->activeSelf() != state) player3dMesh->setActive(state);
+    if (state && player) player3dMesh->transform()->setPosition(player->transform()->position());
+}
+
 void mapSystem::set2dOr3ddMapView(bool state)
 {
     if (!map3dEnabled || state == mapViewIn2dActive) return;
@@ -627,22 +682,102 @@ void mapSystem::set2dOr3ddMapView(bool state)
         mapCreatorManager->enableOrDisabled2dMap(state, currentBuildingIndex);
         mapCreatorManager->enableOrDisabled3dMap(!state, currentBuildingIndex);
     }
-    if (mainMapCamera) {
-        mainMapCamera->orthographic = state;
-        if (state)
-            mainMapCamera->orthographicSize = currentOrthographicSize = zoomWhenOpen;
-        else
-            mainMapCamera->fieldOfView = currentFieldOfView = zoomWhenOpen3d;
-    }
-    currentCameraSize = state ? currentOrthographicSize : currentFieldOfView;
+
     if (state) {
-        if (mapSystemPivotTransform) mapSystemPivotTransform->setLocalRotation(Quat::identity);
-        if (mapSystemCameraTransform) mapSystemCameraTransform->setLocalRotation(Quat::identity);
+        ortho = orthographicOfSize(zoomWhenOpen);
+        resetCameraPivotRotation(Vec3::zero, Vec3::zero, true);
         updateCurrentFloorNumber();
-    } else if (mapCreatorManager) {
-        mapCreatorManager->setFloorActiveState(currentBuildingIndex, currentFloorIndex, false);
+    } else {
+        perspective = Mat4::perspective(zoomWhenOpen3d, aspect, near, far);
+        BlendToMatrix(perspective, maxTimeBetweenTransition);
+        if (mapCreatorManager) mapCreatorManager->setFloorActiveState(currentBuildingIndex, currentFloorIndex, false);
     }
+
+    if (setColorOnCurrent3dMapPart && mapCreatorManager)
+        mapCreatorManager->set3dMapPartMeshColor(colorOnCurrent3dMapPart, state, currentBuildingIndex,
+                                                 currentFloorIndex, currentMapPartIndex);
     enableOrDisableAllFloorsFoundMapIcon(!mapViewIn2dActive);
+    place3dFigure(!mapViewIn2dActive);
+}
+
+void mapSystem::BlendToMatrix(Mat4 targetMatrix, float duration)
+{
+    if (!mainMapCamera) return;
+    restart(blendRoutine, LerpFromTo(mainMapCamera->projectionMatrix(), targetMatrix, duration));
+}
+
+Mat4 mapSystem::MatrixLerp(const Mat4& from, const Mat4& to, float time)
+{
+    const float t = Math::clamp01(time);
+    Mat4 result = from;
+    for (int row = 0; row < 4; row++)
+        for (int column = 0; column < 4; column++)
+            result(row, column) = from(row, column) + t * (to(row, column) - from(row, column));
+    return result;
+}
+
+Routine mapSystem::LerpFromTo(Mat4 src, Mat4 dest, float duration)
+{
+    changingCameraSize = true;
+    float t = 0;
+    while (t < duration) {
+        t += getDeltaTime() * transtionTo3dSpeed;
+        mainMapCamera->setProjectionMatrix(MatrixLerp(src, dest, t));
+        co_await Wait::nextFrame();
+    }
+    mainMapCamera->setProjectionMatrix(dest);
+    if (!mapViewIn2dActive && mapCamera && mapSystemPivotTransform) {
+        mapSystemPivotTransform->setPosition(mapCamera->transform()->position() - Vec3::up * cameraOffset.y);
+        if (mapSystemCameraTransform) mapCamera->transform()->setParent(mapSystemCameraTransform, Keep::worldPose);
+        resetCameraPivotRotation({0, inital3dCameraRotation.y, 0}, {inital3dCameraRotation.x, 0, 0}, false);
+    }
+    currentCameraSize = mapViewIn2dActive ? currentOrthographicSize : currentFieldOfView;
+    changingCameraSize = false;
+}
+
+void mapSystem::resetCameraPivotRotation(Vec3 pivotEulerRotation, Vec3 cameraEulerRotation, bool resetCameraValues)
+{
+    restart(turnBackRoutine, turnCameraBack(pivotEulerRotation, cameraEulerRotation, resetCameraValues));
+}
+
+Routine mapSystem::turnCameraBack(Vec3 pivotEulerRotation, Vec3 cameraEulerRotation, bool resetCameraValues)
+{
+    resetingCameraPosition = true;
+    const Quat pivotTarget = Quat::euler(pivotEulerRotation);
+    const Quat tiltTarget = Quat::euler(cameraEulerRotation);
+    const auto reached = [](Ref<Transform> turned, Quat target) {
+        return !turned || std::abs(Quat::dot(turned->localRotation(), target)) > 0.999999f;
+    };
+    float t = 0;
+    while (true) {
+        t += getDeltaTime();
+        if (mapSystemPivotTransform)
+            mapSystemPivotTransform->setLocalRotation(
+                Quat::slerp(mapSystemPivotTransform->localRotation(), pivotTarget, t * reset3dCameraSpeed));
+        if (mapSystemCameraTransform)
+            mapSystemCameraTransform->setLocalRotation(
+                Quat::slerp(mapSystemCameraTransform->localRotation(), tiltTarget, t * reset3dCameraSpeed));
+        co_await Wait::nextFrame();
+        if (t >= 0.5f && reached(mapSystemPivotTransform, pivotTarget) && reached(mapSystemCameraTransform, tiltTarget))
+            break;
+    }
+    currentLookAngle = {pivotEulerRotation.y, cameraEulerRotation.x};
+    if (resetCameraValues) resetMapCamera3dValues();
+    if (mapViewIn2dActive) BlendToMatrix(ortho, maxTimeBetweenTransition);
+    resetingCameraPosition = false;
+}
+
+void mapSystem::resetMapCamera3dValues()
+{
+    if (mapCamera) {
+        mapCamera->transform()->setRotation(Quat::identity);
+        if (mapCreatorManager) mapCamera->transform()->setParent(mapCreatorManager->transform(), Keep::worldPose);
+    }
+    currentLookAngle = Vec2::zero;
+    currentPivotRotation = Quat::identity;
+    currentCameraRotation = Quat::identity;
+    if (mapSystemPivotTransform) mapSystemPivotTransform->setLocalRotation(Quat::identity);
+    if (mapSystemCameraTransform) mapSystemCameraTransform->setLocalRotation(Quat::identity);
 }
 
 void mapSystem::setQuick2dMap()
@@ -650,22 +785,25 @@ void mapSystem::setQuick2dMap()
     if (mapViewIn2dActive) return;
     mapViewIn2dActive = true;
     if (mapCreatorManager) mapCreatorManager->enableOrDisabled3dMap(false, currentBuildingIndex);
+    ortho = orthographicOfSize(zoomWhenClose);
     if (mapSystemPivotTransform) mapSystemPivotTransform->setLocalRotation(Quat::identity);
     if (mapSystemCameraTransform) mapSystemCameraTransform->setLocalRotation(Quat::identity);
-    if (mainMapCamera) {
-        mainMapCamera->orthographic = true;
-        mainMapCamera->orthographicSize = currentOrthographicSize = zoomWhenClose;
-    }
-    if (mapCamera) mapCamera->transform()->setRotation(Quat::identity);
+    stopRoutine(blendRoutine);
+    if (mainMapCamera) mainMapCamera->setProjectionMatrix(ortho);
+    resetMapCamera3dValues();
     enableOrDisableAllFloorsFoundMapIcon(false);
+    place3dFigure(false);
 }
 
 void mapSystem::setMapOrientation(int mapCameraMovementTypeIndex, Ref<Transform> mapOrientationTransform)
 {
+    if (mapCameraMovementTypeIndex == static_cast<int>(mapCameraMovementType)) return;
     mapCameraMovementType = static_cast<mapCameraMovement>(Math::clamp(mapCameraMovementTypeIndex, 0, 2));
     if (!mapOrientationTransform) return;
     cameraOffset = mapOrientationTransform->position();
-    if (mainMapCameraTransform) mainMapCameraTransform->setRotation(mapOrientationTransform->rotation());
+    if (mapCamera) mapCamera->transform()->setPosition(getCameraPosition());
+    if (!mainMapCameraTransform && mainMapCamera) mainMapCameraTransform = mainMapCamera->transform();
+    if (mainMapCameraTransform) mainMapCameraTransform->setEulerAngles(mapOrientationTransform->eulerAngles());
 }
 
 // ---------------------------------------------------------------------------------------------------------------------

@@ -196,10 +196,27 @@ public:
     float horizontalInput = 0;
     float verticalInput = 0;
     bool map3dEnabled = false;
+    float map3dPositionSpeed = 30;
+    float map3dRotationSpeed = 10;
+    Vec2 rangeAngleX;  ///< Limits of the 3D tilt, in degrees.
+    Vec2 rangeAngleY;  ///< Limits of the 3D turn, in degrees.
+    float transtionTo3dSpeed = 0.5f;
+    float maxTimeBetweenTransition = 0.5f;
+    float reset3dCameraSpeed = 20;
+    Vec2 inital3dCameraRotation;  ///< Tilt (x) and turn (y) when the 3D view starts.
     bool hideOffscreenIconsOn3dView = false;
     bool showIconsOn3dView = false;
+    bool use3dMeshForPlayer = false;
+    Ref<SceneObject> player3dMesh;
+    bool setColorOnCurrent3dMapPart = false;
+    Color colorOnCurrent3dMapPart{0, 0, 1, 1};
     Vec2 axisValues;
     Vec2 mouseValues;
+    Vec2 currentLookAngle;  ///< 3D turn (x) and tilt (y), in degrees.
+    Quat currentCameraRotation;
+    Quat currentPivotRotation;
+    Mat4 ortho;
+    Mat4 perspective;
     bool mapViewIn2dActive = true;
     Vec3 mapCameraRotation;
     bool currentMouseWheelPositiveValue = false;
@@ -403,6 +420,10 @@ public:
     // The 2D and 3D views
     void set2dOr3ddMapView(bool state);
     void setQuick2dMap();
+    void resetMapCamera3dValues();
+    void BlendToMatrix(Mat4 targetMatrix, float duration);
+    static Mat4 MatrixLerp(const Mat4& from, const Mat4& to, float time);
+    void resetCameraPivotRotation(Vec3 pivotEulerRotation, Vec3 cameraEulerRotation, bool resetCameraValues);
     void setMapOrientation(int mapCameraMovementTypeIndex, Ref<Transform> mapOrientationTransform);
 
 protected:
@@ -426,10 +447,16 @@ private:
     Routine moveMapWindow();
     Routine changeCameraSize(float value);
     Routine recenterCamera();
+    Routine LerpFromTo(Mat4 src, Mat4 dest, float duration);
+    Routine turnCameraBack(Vec3 pivotEulerRotation, Vec3 cameraEulerRotation, bool resetCameraValues);
+    Mat4 orthographicOfSize(float size) const;
+    void place3dFigure(bool state);
 
     RoutineHandle windowMoveRoutine;
     RoutineHandle cameraSizeRoutine;
     RoutineHandle recenterRoutine;
+    RoutineHandle blendRoutine;
+    RoutineHandle turnBackRoutine;
     bool firstFrameDone = false;
 };
 
