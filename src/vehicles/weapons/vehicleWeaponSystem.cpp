@@ -528,7 +528,7 @@ bool vehicleWeaponSystem::belongsToVehicle(Ref<Collider> collider) const
 
 void vehicleWeaponSystem::setProjectileInfo()
 {
-    auto info = makeShared<projectileInfo>();
+    auto info = shotRecords.next();
     vehicleWeaponShot::fillProjectileInfo(*currentWeapon, *info);
     info->owner = vehicle;
     info->targetToDamageLayer = layer;

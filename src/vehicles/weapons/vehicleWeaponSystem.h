@@ -3,6 +3,7 @@
 #include "core/audio/AudioElement.h"
 #include "platform/gameplay.h"
 #include "vehicles/hud/playerHUDManager.h"
+#include "weapons/projectiles/internal/projectileRecords.h"
 
 namespace Torvane {
 
@@ -409,6 +410,7 @@ protected:
     void onPhysicsStep() override;
 
 private:
+    projectileRecords shotRecords;  ///< What each shot is given to carry.
     void aimWeapons();
     void moveWeaponCursor();
     void updateProjectileDirection();
