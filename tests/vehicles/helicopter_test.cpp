@@ -51,5 +51,32 @@ TEST(Helicopter, HandlebarTargetsFollowThrottleAndStrafe)
     }
 }
 
+TEST(Helicopter, TakesItsEngineHornAndCrashSoundsFromItsParts)
+{
+    TestWorld world;
+    const auto craft = world.build<flyingController>(R"(
+name: Craft
+components:
+  Rigidbody: {}
+  flyingController:
+    otherCarParts:
+      engineStartClip: sounds/engine_start.wav
+      engineClip: sounds/engine_loop.wav
+      engineEndClip: sounds/engine_stop.wav
+      hornClip: sounds/car_horn.wav
+      crashClips: [sounds/car_crash.wav, sounds/car_crash.wav]
+)");
+    world.run(0.1s);
+
+    const auto& parts = craft->otherCarParts;
+    ASSERT_TRUE(parts.engineClip);
+    EXPECT_EQ(parts.engineStartAudioElement.clip, parts.engineStartClip);
+    EXPECT_EQ(parts.engineAudioElement.clip, parts.engineClip);
+    EXPECT_EQ(parts.engineEndAudioElement.clip, parts.engineEndClip);
+    EXPECT_EQ(parts.hornAudioElement.clip, parts.hornClip);
+    ASSERT_EQ(parts.crashAudioElements.size(), 2);
+    EXPECT_EQ(parts.crashAudioElements[1].clip, parts.crashClips[1]);
+}
+
 }
 }

@@ -19,21 +19,7 @@ constexpr std::string_view flightStickVerticalAxis = "Move Vertical";
 
 void flyingController::InitializeAudioElements()
 {
-    auto& parts = otherCarParts;
-    parts.engineStartAudioElement.adopt(parts.engineStartClip, parts.engineStartAudio);
-    parts.engineAudioElement.adopt(parts.engineClip, parts.engineAudio);
-    parts.engineEndAudioElement.adopt(parts.engineEndClip, parts.engineAudio);
-    parts.hornAudioElement.adopt(parts.hornClip, parts.hornAudio);
-    if (!parts.crashClips.empty()) {
-        parts.crashAudioElements.clear();
-        for (const auto& clip : parts.crashClips) {
-            AudioElement element;
-            element.clip = clip;
-            parts.crashAudioElements.add(element);
-        }
-    }
-    if (parts.crashAudio)
-        for (auto& element : parts.crashAudioElements) element.audioSource = parts.crashAudio;
+    DrivingEffects::bindEngineSounds(otherCarParts);
 }
 
 void flyingController::onStart()

@@ -3,19 +3,19 @@
 #include "platform/gameplay.h"
 #include "vehicles/controller/vehicleController.h"
 
-// What the wheeled driving models share of their sounds and effects.
+// What the driving models share of their sounds and effects.
 namespace Torvane::DrivingEffects {
 
 /// Every vehicle sound is heard from this distance on.
 inline constexpr float soundDistance = 5;
 
-/// Gives the start, running, stop, skid, crash and horn sounds and each gear's shift sound their clips and sources.
-template <class Parts, class GearList> void bindSounds(Parts& parts, GearList& gears)
+/// Gives the start, running, stop and horn sounds and the crash sounds their clips and sources: the sounds of every
+/// vehicle with an engine.
+template <class Parts> void bindEngineSounds(Parts& parts)
 {
     parts.engineStartAudioElement.adopt(parts.engineStartClip, parts.engineStartAudio);
     parts.engineAudioElement.adopt(parts.engineClip, parts.engineAudio);
     parts.engineEndAudioElement.adopt(parts.engineEndClip, parts.engineAudio);
-    parts.skidAudioElement.adopt(parts.skidClip, parts.skidAudio);
     parts.hornAudioElement.adopt(parts.hornClip, parts.hornAudio);
 
     if (!parts.crashClips.empty()) {
@@ -28,7 +28,13 @@ template <class Parts, class GearList> void bindSounds(Parts& parts, GearList& g
     }
     if (parts.crashAudio)
         for (auto& element : parts.crashAudioElements) element.audioSource = parts.crashAudio;
+}
 
+/// The engine's sounds, and for the wheeled models the skid sound and each gear's shift sound too.
+template <class Parts, class GearList> void bindSounds(Parts& parts, GearList& gears)
+{
+    bindEngineSounds(parts);
+    parts.skidAudioElement.adopt(parts.skidClip, parts.skidAudio);
     for (const auto& gear : gears)
         if (gear) gear->gearShiftingAudioElement.adopt(gear->gearShiftingClip, parts.gearShiftingSound);
 }
