@@ -15,6 +15,13 @@
 namespace Torvane {
 namespace {
 
+// Pictures for a person to look at, when TORVANE_SCREENSHOTS names a folder.
+void snap(const std::string& name)
+{
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(folder) + "/" + name + ".png");
+}
+
 /// Stands the player a step out from one of a vehicle's doors, facing the vehicle: `side` is -1 for a door on the
 /// left, 1 for one on the right.
 void standByDoor(Ref<playerController> player, Ref<vehicleHUDManager> hub, std::string_view action, float side)
@@ -275,6 +282,14 @@ TEST_F(Driving, TheSaloonIsDrivenByGamepad)
     world.run(0.5s);
     EXPECT_EQ(saloon->vehicleCameraManager->currentStateName, "First Person");
 
+    // X switches the engine off, and on again.
+    user.press(GamepadButton::X);
+    world.step(2);
+    EXPECT_FALSE(car->isTurnedOn);
+    user.press(GamepadButton::X);
+    world.step(2);
+    EXPECT_TRUE(car->isTurnedOn);
+
     user.press(GamepadButton::Y);
     EXPECT_TRUE(world.runUntil([&] { return saloon->IKDrivingManager->passengerGameObjectList.empty(); }, 6s));
 }
@@ -350,26 +365,88 @@ TEST_F(Driving, TheHelicopterTakesOffHoversFliesAndLandsByKeyboard)
     EXPECT_NEAR(height(), climbed, 1) << "it holds its height";
     if (const char* file = std::getenv("TORVANE_PILOT_SHOT")) TestUser::screenshot(file);
 
-    // W flies it ahead.
+    // W flies it ahead. The chase view looks down on the craft and the ground ahead, and keeps its pitch while the
+    // craft noses over: it neither shows the sky nor rocks with the body.
+    const Ref<Transform> view = player->mainCameraTransform;
+    const auto pitchDown = [](Ref<Transform> t) {
+        return -Math::asin(Math::clamp(t->forward().y, -1.0f, 1.0f)) * Math::radToDeg;
+    };
     const Vec3 before = hub->transform()->position();
     const Vec3 ahead = hub->transform()->forward();
-    user.hold(KeyCode::W, 1s);
+    float lowestView = 90, highestView = -90, lowestBody = 90, highestBody = -90, mostRoll = 0;
+    user.keyDown(KeyCode::W);
+    for (int frame = 0; frame < 60; frame++) {
+        world.step();
+        if (frame < 20) continue;  // the pitch settles within its limits in the first steps
+        lowestView = Math::min(lowestView, pitchDown(view));
+        highestView = Math::max(highestView, pitchDown(view));
+        lowestBody = Math::min(lowestBody, pitchDown(hub->transform()));
+        highestBody = Math::max(highestBody, pitchDown(hub->transform()));
+        mostRoll = Math::max(mostRoll, Math::abs(Vec3::dot(view->right(), Vec3::up)));
+    }
+    RaycastHit ground;
+    EXPECT_TRUE(Physics::raycast(view->position(), view->forward(), ground, 120, LayerMask::named({"Default"})))
+        << "the middle of the view is on the ground";
+    snap("helicopter_chase_view_in_flight");
+    user.keyUp(KeyCode::W);
     EXPECT_GT(Vec3::dot(hub->transform()->position() - before, ahead), 3);
     EXPECT_GT(Vec3::dot(hub->transform()->up(), Vec3::up), 0.8f);
+    EXPECT_GE(lowestView, 11.5f);
+    EXPECT_LE(highestView, 45.5f);
+    EXPECT_LT(highestView - lowestView, 1) << "the body pitched " << highestBody - lowestBody << " degrees";
+    EXPECT_LT(mostRoll, 0.02f);
 
-    // F brings it down to its hover. Getting off stops the engine: the craft settles onto its skids, and then the
-    // pilot climbs out.
-    user.keyDown(KeyCode::F);
-    world.run(2s);
-    user.keyUp(KeyCode::F);
-    EXPECT_LT(height(), climbed - 1);
+    // F brings it down to its hover height, and no lower: X switches the engine off and it settles onto its skids,
+    // the pilot still aboard. X again lifts it; down again, engine off, and the pilot climbs out.
+    const auto setDown = [&] {
+        user.keyDown(KeyCode::F);
+        world.run(2.5s);
+        user.keyUp(KeyCode::F);
+        EXPECT_LT(height(), climbed - 1);
+        EXPECT_GT(height(), 0.5f) << "it hovers";
+        user.press(KeyCode::X);
+        EXPECT_TRUE(world.runUntil([&] { return height() < 0.3f; }, 6s));
+        world.run(1s);
+        EXPECT_FALSE(craft->isTurnedOn);
+        EXPECT_TRUE(hub->isBeingDriven);
+        EXPECT_LT(hub->mainRigidbody->velocity().length(), 0.2f) << "at rest on its skids";
+        EXPECT_GT(Vec3::dot(hub->transform()->up(), Vec3::up), 0.98f);
+    };
+    setDown();
+    snap("helicopter_landed");
+    user.press(KeyCode::X);
+    EXPECT_TRUE(world.runUntil([&] { return height() > 0.8f; }, 4s)) << "the engine on, it lifts again";
+    EXPECT_TRUE(craft->isTurnedOn);
+    user.hold(KeyCode::R, 1s);
+    world.run(1s);
+    setDown();
     user.press(KeyCode::E);
-    EXPECT_TRUE(world.runUntil([&] { return height() < 0.3f; }, 6s));
     EXPECT_TRUE(world.runUntil([&] { return inState("Actions", "Climb Out Of Cockpit"); }, 3s));
     ASSERT_TRUE(world.runUntil([&] { return hub->IKDrivingManager->passengerGameObjectList.empty(); }, 4s));
     EXPECT_FALSE(craft->isTurnedOn);
     world.run(1s);
     EXPECT_TRUE(player->isPlayerOnGround());
+}
+
+TEST_F(Driving, TheMotorbikesChaseViewStaysLevelWhileItLeans)
+{
+    const auto hub = vehicle("Parked Motorbike");
+    const auto bike = hub->mainVehicleController.as<motorBikeController>();
+    driveAway(hub);
+    const Ref<Transform> view = player->mainCameraTransform;
+    user.keyDown(KeyCode::W);
+    world.run(2s);
+    user.keyDown(KeyCode::D);
+    float largestLean = 0, mostRoll = 0;
+    for (int frame = 0; frame < 60; frame++) {
+        world.step();
+        largestLean = Math::max(largestLean, Math::abs(bike->horizontalLean));
+        mostRoll = Math::max(mostRoll, Math::abs(Vec3::dot(view->right(), Vec3::up)));
+    }
+    user.keyUp(KeyCode::D);
+    user.keyUp(KeyCode::W);
+    EXPECT_GT(largestLean, 2);
+    EXPECT_LT(mostRoll, 0.02f) << "the view does not roll with the bike";
 }
 
 /// "Training Ground" on a phone: the same scene, made after the world has been told that it is one.
@@ -502,6 +579,17 @@ TEST_F(DrivingByTouch, TheHelicopterClimbsOnItsButtonAndFliesOnItsStick)
     user.fingerUp(0);
     world.step(2);
     EXPECT_EQ(VirtualInput::axis("Move Vertical"), 0);
+
+    // Descend to the hover height, and the engine's button sets it down on the ground.
+    const auto craft = heli->mainVehicleController;
+    user.fingerDown(1, TestUser::centreOf("Touch Buttons/Vehicle/Descend"));
+    world.run(2.5s);
+    user.fingerUp(1);
+    ASSERT_TRUE(shown("Touch Buttons/Vehicle/Engine"));
+    user.click("Touch Buttons/Vehicle/Engine");
+    EXPECT_TRUE(world.runUntil([&] { return heli->transform()->position().y < 0.3f; }, 6s));
+    EXPECT_FALSE(craft->isTurnedOn);
+    EXPECT_TRUE(heli->isBeingDriven);
 
     user.click("Touch Buttons/General/Use");
     ASSERT_TRUE(world.runUntil([&] { return heli->IKDrivingManager->passengerGameObjectList.empty(); }, 10s));

@@ -210,6 +210,57 @@ TEST_F(PlayOffRoader, GetInJumpShootRunDryGetOutAndBlowItUp)
     EXPECT_TRUE(world.runUntil([&] { return !offRoader; }, 12s)) << "the wreck is removed";
 }
 
+TEST_F(PlayOffRoader, ItsOwnGunDoesNotWoundIt)
+{
+    // Parked on the flat, the gun swung to each side in turn, over the cab, the bed and the tail, and fired at the
+    // ground and at the target: its rounds, their shells and their sparks must leave the car whole.
+    getInFromTheLeft();
+    world.run(0.5s);
+    const float full = hub->healthAmount;
+    ASSERT_GT(full, 0);
+    const Ref<health> target = findObject("West Target")->getComponent<health>();
+    target->regenerateHealth = false;
+
+    // The circuit's driver laps past: the spent cases thrown out beside it must not wound it either.
+    const Ref<vehicleHUDManager> lapping = findObject("AI Saloon")->getComponent<vehicleHUDManager>();
+    const float lappingHealth = lapping->healthAmount;
+
+    const Vec3 centre = offRoader->transform()->position();
+    List<Vec3> aims{target->transform()->position() + Vec3{0, 1.1f, 0}};
+    for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        aims.add(centre + Quat::euler(0, heading, 0) * Vec3{0, 0, 9});
+        aims.add(centre + Quat::euler(0, heading, 0) * Vec3{0, 12, 9});  // up at a roof
+    }
+    int fired = 0;
+    float fastestCase = 0;
+    for (const Vec3& aim : aims) {
+        // The view goes as high as its limits let it.
+        turnViewTo([&] { return gun->mainCameraTransform; }, aim);
+        world.run(0.8s);
+        const int clip = gun->currentWeapon->clipSize;
+        user.keyDown(KeyCode::Mouse0);
+        for (const float began = Time::now(); Time::now() < began + 0.6f;) {
+            world.step();
+            for (const Ref<SceneObject>& shell : gun->shells)
+                if (shell)
+                    if (const auto body = shell->getComponent<Rigidbody>())
+                        fastestCase = Math::max(fastestCase, body->velocity().length());
+        }
+        if (aim == aims[0]) snap("offroader_firing_health");
+        world.run(0.6s);
+        user.keyUp(KeyCode::Mouse0);
+        world.run(0.4s);
+        fired += Math::max(0, clip - gun->currentWeapon->clipSize);
+        EXPECT_FLOAT_EQ(hub->healthAmount, full) << "fired toward " << toText(aim);
+    }
+    EXPECT_GE(fired, 30);
+    EXPECT_GT(fastestCase, 0.5f);
+    EXPECT_LT(fastestCase, 12) << "spent cases are thrown clear, not shot: at speed they wound what they hit";
+    EXPECT_LT(target->healthAmount, target->maxHealthAmount) << "the rounds still hurt what they are aimed at";
+    EXPECT_FLOAT_EQ(lapping->healthAmount, lappingHealth);
+    EXPECT_FLOAT_EQ(hub->vehicleHealth->normalizedValue(), 1) << "the bar shows this car's own health";
+}
+
 TEST_F(PlayOffRoader, ItsWreckThrowsOutTheRiderLeftAboard)
 {
     const auto rider = world.spawn("ai/friend", offRoader->transform()->transformPoint({2.2f, 0, 0}))

@@ -222,6 +222,9 @@ void vehicleHUDManager::getHUDBars(Ref<playerHUDManager> hudInfo,
     weaponNameText = hudElements.weaponName;
     currentSpeed = hudElements.currentSpeed;
 
+    // The driver's bars are shared by every vehicle: they take this one's limits before its values.
+    if (vehicleHealth && maxHealthAmount > 0) vehicleHealth->setMaxValue(maxHealthAmount);
+    if (vehicleBoost && maxBoostAmount > 0) vehicleBoost->setMaxValue(maxBoostAmount);
     updateHealthSlider(healthAmount);
     updateEnergySlider(boostAmount);
 

@@ -153,10 +153,14 @@ void vehicleWeaponSystem::createShells()
 
         const List<Shared<AudioElement>>& sounds = weapon->shellDropAudioElements;
         if (!sounds.empty()) newClipToShell = sounds[sounds.size() == 1 ? 0 : Random::range(0, sounds.size() - 1)];
-        if (const Ref<weaponShellSystem> shellSystem = shell->getComponent<weaponShellSystem>())
+        if (const Ref<weaponShellSystem> shellSystem = shell->getComponent<weaponShellSystem>()) {
             shellSystem->setShellValues(point->right() *
                                             (weapon->shellEjectionForce * TVN_Utils::getCurrentScaleTime()),
                                         nullptr, newClipToShell);
+            // A case thrown onto the vehicle's own body must not count as a collision that wounds it.
+            if (hudManager && shellSystem->mainCollider)
+                hudManager->ignoreCollisionWithSolidVehicleColliderList(shellSystem->mainCollider, true);
+        }
 
         shells.add(shell);
         if (shells.size() > maxShellsOnScene) {
