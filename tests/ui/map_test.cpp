@@ -176,3 +176,39 @@ TEST_F(CityMap, The3dViewBlendsToItsPerspectiveAndBackToTheFlatMap)
 
 }
 }
+
+namespace Torvane {
+namespace {
+
+TEST(MapAuthoring, ANewBuildingComesWithItsContentAFirstFloorAndAFirstPartThatTakesVertices)
+{
+    TestWorld world;
+    const auto creator = world.build<mapCreator>("name: Map Creator\ncomponents: {mapCreator: {mapLayer: map}}");
+    creator->addNewBuilding();
+    creator->addNewFloor(0);
+    ASSERT_EQ(creator->buildingList.size(), 1);
+    const auto& building = creator->buildingList[0];
+    EXPECT_EQ(building->Name, "Building-001");
+    EXPECT_EQ(building->buildingFloorsParent->object()->name(), "Building Content");
+    ASSERT_EQ(building->buildingFloorsList.size(), 2);
+    EXPECT_EQ(building->buildingFloorsList[1]->Name, "Floor-001");
+    EXPECT_EQ(building->buildingFloorsList[1]->floorNumber, 1);
+
+    const auto& part = building->buildingFloorsList[0]->mapTileBuilderList[0];
+    EXPECT_EQ(part->object()->name(), "001");
+    EXPECT_EQ(part->object()->layer(), Layers::indexOf("map"));
+    part->addNewVertex(-1);
+    part->addNewVertex(-1);
+    part->addNewVertex(0);
+    ASSERT_EQ(part->verticesPosition.size(), 3);
+    EXPECT_EQ(part->verticesPosition[1]->object()->name(), "002");
+    EXPECT_EQ(part->verticesPosition[1]->localPosition(), Vec3(2, 2, 0));  // inserted after the first
+
+    creator->removeBuilding(0);
+    world.step();
+    EXPECT_TRUE(creator->buildingList.empty());
+    EXPECT_EQ(creator->transform()->childCount(), 0);
+}
+
+}
+}

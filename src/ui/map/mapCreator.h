@@ -144,10 +144,45 @@ public:
     void calculateAllMapTileMesh();
     void removeAllMapTileMesh();
     void updateMapIconTypesOnMapSystem();
+    void addNewBuilding();
+    void renameBuilding(int buildingIndex);
+    void removeBuilding(int buildingIndex);
+    void removeAllBuildings();
+    void enableOrDisableBuilding(bool state, int buildingIndex);
+    void enableOrDisableAllBuildings(bool state);
+    void addNewFloor(int buildingIndex);
+    void renameFloor(int buildingIndex, int floorIndex);
+    void removeFloor(int buildingIndex, int floorIndex);
+    void removeAllFloors(int buildingIndex);
+    void addNewMapPart(int buildingIndex, int floorIndex);
+    void addNewMapPartFromMapCreator(int buildingIndex, int floorIndex) { addNewMapPart(buildingIndex, floorIndex); }
+    void duplicateMapPart(int buildingIndex, int floorIndex, int mapPartIndex);
+    void removeMapPart(int buildingIndex, int floorIndex, int mapPartIndex);
+    void removeMapPart(Ref<SceneObject> mapPart);
+    void removeAllMapParts(int buildingIndex, int floorIndex);
+    void addCameraPositionOnMapMenu(int buildingIndex);
+    void enableOrDisableAllFloorParts(bool state, int buildingIndex, int floorIndex);
+    void enableOrDisableFloorPart(bool state, int buildingIndex, int floorIndex, int mapPartIndex);
+    void generateMapPart3dMesh();
+    void removeMapPart3dMesh();
+    void updateMapPart3dMeshPosition();
+    void enableOrDisableMapPart3dMesh(bool state);
+    void setGenerate3dMapPartMeshState();
+    void setGenerate3dMapPartMeshStateFromEditor() { setGenerate3dMapPartMeshState(); }
+    void setGenerate3dMapPartMeshStateToFloor(bool state, int buildingIndex, int floorIndex);
+    void setGenerate3dMapPartMeshStateToFloorFromEditor(bool state, int buildingIndex, int floorIndex)
+    {
+        setGenerate3dMapPartMeshStateToFloor(state, buildingIndex, floorIndex);
+    }
+    void setMapIconTypes(Ref<mapSystem> playerMap);
+    void updateMapObjectInformationMapSystem();
 
 protected:
     void onCreate() override;
     void onStart() override;
+
+private:
+    template <class Visit> void forEachTileOfClosedFloors(Visit visit);
 };
 
 /// A trigger that tells a moving map object which building and floor it entered.

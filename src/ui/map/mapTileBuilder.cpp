@@ -306,4 +306,58 @@ void mapTileBuilder::removeMapTileRenderer()
     mapTileCreated = false;
 }
 
+void mapTileBuilder::addNewVertex(int insertAtIndex)
+{
+    const Vec3 step{newPositionOffset.x + 1, newPositionOffset.y + 1, 0};
+    const bool append = insertAtIndex < 0 || insertAtIndex >= verticesPosition.size();
+    Vec3 at = step;
+    if (append && !verticesPosition.empty() && verticesPosition.last())
+        at = verticesPosition.last()->localPosition() + step;
+    if (!append && verticesPosition[insertAtIndex]) at = verticesPosition[insertAtIndex]->localPosition() + step;
+
+    const Ref<SceneObject> vertex = createObject("");
+    vertex->transform()->setParent(transform());
+    vertex->transform()->setLocalPosition(at);
+    if (append) {
+        verticesPosition.add(vertex->transform());
+        char name[16];
+        std::snprintf(name, sizeof name, "%03d", verticesPosition.size());
+        vertex->setName(name);
+        return;
+    }
+    if (verticesPosition[insertAtIndex])
+        vertex->transform()->setSiblingIndex(verticesPosition[insertAtIndex]->siblingIndex() + 1);
+    verticesPosition.insert(insertAtIndex + 1, vertex->transform());
+    renameAllVertex();
+}
+
+void mapTileBuilder::removeVertex(int vertexIndex)
+{
+    if (!verticesPosition.hasIndex(vertexIndex)) return;
+    if (verticesPosition[vertexIndex]) destroy(verticesPosition[vertexIndex]->object());
+    verticesPosition.removeAt(vertexIndex);
+}
+
+void mapTileBuilder::removeAllVertex()
+{
+    for (const auto& vertex : verticesPosition)
+        if (vertex) destroy(vertex->object());
+    verticesPosition.clear();
+}
+
+void mapTileBuilder::renameAllVertex()
+{
+    for (int index = 0; index < verticesPosition.size(); index++) {
+        if (!verticesPosition[index]) continue;
+        char name[16];
+        std::snprintf(name, sizeof name, "%03d", index + 1);
+        verticesPosition[index]->object()->setName(name);
+    }
+}
+
+void mapTileBuilder::setRandomMapPartColor()
+{
+    mapPartMaterialColor = {Random::range(0.f, 1.f), Random::range(0.f, 1.f), Random::range(0.f, 1.f), 1};
+}
+
 }

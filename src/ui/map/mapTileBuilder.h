@@ -97,6 +97,18 @@ public:
     /// their centre.
     void getVerticesFromChildren();
     void removeMapTileRenderer();
+    /// A new vertex after vertex insertAtIndex, or after the last one when it is negative.
+    void addNewVertex(int insertAtIndex);
+    void removeVertex(int vertexIndex);
+    void removeAllVertex();
+    void renameAllVertex();
+    void reverVertexOrder() { verticesPosition.reverse(); }
+    void setRandomMapPartColor();
+    void setMapPartEnabledStateFromEditor(bool state) { setMapPartEnabledState(state); }
+    void setGenerate3dMapPartMeshStateFromEditor(bool state) { setGenerate3dMapPartMeshState(state); }
+    void generateMapPart3dMeshFromEditor() { generateMapPart3dMesh(mapPart3dHeight); }
+    void removeMapPart3dMeshFromEditor() { removeMapPart3dMesh(); }
+    void updateMapPart3dMeshPositionFromEditor() { updateMapPart3dMeshPosition(mapPart3dOffset); }
 
 private:
     void setState(Ref<SceneObject> target, bool state);
