@@ -1,5 +1,6 @@
 #include "ui/map/mapCreator.h"
 
+#include "ui/map/internal/mapShown.h"
 #include "ui/map/mapObjectInformation.h"
 #include "ui/map/mapTileBuilder.h"
 
@@ -7,10 +8,7 @@ namespace Torvane {
 
 namespace {
 
-void setState(Ref<SceneObject> target, bool state)
-{
-    if (target && target->activeSelf() != state) target->setActive(state);
-}
+using mapShown::setState;
 
 }
 

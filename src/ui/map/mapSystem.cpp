@@ -6,6 +6,7 @@
 #include "input/player/playerInputManager.h"
 #include "input/touch/touchJoystick.h"
 #include "missions/markers/screenObjectivesSystem.h"
+#include "ui/map/internal/mapShown.h"
 #include "ui/map/mapCreator.h"
 #include "ui/map/mapObjectInformation.h"
 #include "ui/map/mapUISystem.h"
@@ -16,10 +17,7 @@ namespace Torvane {
 namespace {
 
 /// Only a change of state switches an object on or off.
-void setState(Ref<SceneObject> target, bool state)
-{
-    if (target && target->activeSelf() != state) target->setActive(state);
-}
+using mapShown::setState;
 
 /// A copy is named after its template with "(Clone)" behind it; an icon carries its object's name there instead.
 std::string iconName(const std::string& templateName, const std::string& objectName)

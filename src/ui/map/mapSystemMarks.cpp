@@ -2,6 +2,7 @@
 #include "character/controller/playerController.h"
 #include "missions/markers/screenObjectivesSystem.h"
 #include "ui/map/glossaryElement.h"
+#include "ui/map/internal/mapShown.h"
 #include "ui/map/mapObjectInformation.h"
 #include "ui/map/mapSystem.h"
 #include "ui/map/mapUISystem.h"
@@ -11,10 +12,7 @@ namespace Torvane {
 
 namespace {
 
-void setState(Ref<SceneObject> target, bool state)
-{
-    if (target && target->activeSelf() != state) target->setActive(state);
-}
+using mapShown::setState;
 
 void setImageColor(Ref<Image> image, Color color)
 {

@@ -1,8 +1,11 @@
 #include "ui/map/mapTileBuilder.h"
 
+#include "ui/map/internal/mapShown.h"
 #include "ui/map/mapCreator.h"
 
 namespace Torvane {
+
+using mapShown::setState;
 
 // ---------------------------------------------------------------------------------------------------------------------
 // Ear clipping
@@ -75,11 +78,6 @@ List<int> TVN_Triangulator_Utils::Triangulate() const
 
 // ---------------------------------------------------------------------------------------------------------------------
 // The tile
-
-void mapTileBuilder::setState(Ref<SceneObject> target, bool state)
-{
-    if (target && target->activeSelf() != state) target->setActive(state);
-}
 
 int mapTileBuilder::mapLayerIndex() const
 {

@@ -111,7 +111,6 @@ public:
     void updateMapPart3dMeshPositionFromEditor() { updateMapPart3dMeshPosition(mapPart3dOffset); }
 
 private:
-    void setState(Ref<SceneObject> target, bool state);
     int mapLayerIndex() const;
 };
 

@@ -2,6 +2,7 @@
 
 #include "character/controller/playerController.h"
 #include "character/playerComponentsManager.h"
+#include "ui/map/internal/mapShown.h"
 #include "ui/map/mapSystem.h"
 #include "ui/menus/menuPause.h"
 
@@ -9,7 +10,7 @@ namespace Torvane {
 
 void mapUISystem::setObjectState(Ref<SceneObject> target, bool state)
 {
-    if (target && target->activeSelf() != state) target->setActive(state);
+    mapShown::setState(target, state);
 }
 
 void mapUISystem::onStart()
@@ -135,35 +136,96 @@ void mapUISystem::setMapCursorAsLastSibling()
     if (mapCursor) mapCursor->transform()->setAsLastSibling();
 }
 
-#define TVN_FORWARD(call)                                                                                              \
-    {                                                                                                                  \
-        if (mainMapSystem) mainMapSystem->call;                                                                        \
-    }
+// The buttons, handed to the player's map.
 
-void mapUISystem::changeMapIndexWindowState() TVN_FORWARD(
-    changeMapIndexWindowState()) void mapUISystem::enableOrDisableAllMapIconType(Ref<Slider> iconSlider)
-    TVN_FORWARD(enableOrDisableAllMapIconType(iconSlider)) void mapUISystem::enableOrDisableMapIconType(
-        Ref<Slider> iconSlider) TVN_FORWARD(enableOrDisableMapIconType(iconSlider)) void mapUISystem::zoomInEnabled()
-        TVN_FORWARD(zoomInEnabled()) void mapUISystem::zoomInDisabled()
-            TVN_FORWARD(zoomInDisabled()) void mapUISystem::zoomOutEnabled()
-                TVN_FORWARD(zoomOutEnabled()) void mapUISystem::zoomOutDisabled()
-                    TVN_FORWARD(zoomOutDisabled()) void mapUISystem::checkNextFloor()
-                        TVN_FORWARD(checkNextFloor()) void mapUISystem::checkPrevoiusFloor()
-                            TVN_FORWARD(checkPrevoiusFloor()) void mapUISystem::placeMark()
-                                TVN_FORWARD(placeMark()) void mapUISystem::removeMark()
-                                    TVN_FORWARD(removeMark()) void mapUISystem::activateQuickTravel() TVN_FORWARD(
-                                        activateQuickTravel()) void mapUISystem::set2dOr3ddMapView(bool state)
-                                        TVN_FORWARD(set2dOr3ddMapView(state)) void mapUISystem::recenterCameraPosition()
-                                            TVN_FORWARD(recenterCameraPosition()) void mapUISystem::setZoomByScrollBar(
-                                                Ref<Scrollbar> mainZoomScrollbar)
-                                                TVN_FORWARD(setZoomByScrollBar(
-                                                    mainZoomScrollbar)) void mapUISystem::checkNextBuilding()
-                                                    TVN_FORWARD(
-                                                        checkNextBuilding()) void mapUISystem::checkPrevoiusBuilding()
-                                                        TVN_FORWARD(checkPrevoiusBuilding()) void mapUISystem::
-                                                            setUsingScrollbarZoomState(bool state)
-                                                                TVN_FORWARD(setUsingScrollbarZoomState(state))
+void mapUISystem::changeMapIndexWindowState()
+{
+    if (mainMapSystem) mainMapSystem->changeMapIndexWindowState();
+}
 
-#undef TVN_FORWARD
+void mapUISystem::enableOrDisableAllMapIconType(Ref<Slider> iconSlider)
+{
+    if (mainMapSystem) mainMapSystem->enableOrDisableAllMapIconType(iconSlider);
+}
+
+void mapUISystem::enableOrDisableMapIconType(Ref<Slider> iconSlider)
+{
+    if (mainMapSystem) mainMapSystem->enableOrDisableMapIconType(iconSlider);
+}
+
+void mapUISystem::zoomInEnabled()
+{
+    if (mainMapSystem) mainMapSystem->zoomInEnabled();
+}
+
+void mapUISystem::zoomInDisabled()
+{
+    if (mainMapSystem) mainMapSystem->zoomInDisabled();
+}
+
+void mapUISystem::zoomOutEnabled()
+{
+    if (mainMapSystem) mainMapSystem->zoomOutEnabled();
+}
+
+void mapUISystem::zoomOutDisabled()
+{
+    if (mainMapSystem) mainMapSystem->zoomOutDisabled();
+}
+
+void mapUISystem::checkNextFloor()
+{
+    if (mainMapSystem) mainMapSystem->checkNextFloor();
+}
+
+void mapUISystem::checkPrevoiusFloor()
+{
+    if (mainMapSystem) mainMapSystem->checkPrevoiusFloor();
+}
+
+void mapUISystem::placeMark()
+{
+    if (mainMapSystem) mainMapSystem->placeMark();
+}
+
+void mapUISystem::removeMark()
+{
+    if (mainMapSystem) mainMapSystem->removeMark();
+}
+
+void mapUISystem::activateQuickTravel()
+{
+    if (mainMapSystem) mainMapSystem->activateQuickTravel();
+}
+
+void mapUISystem::set2dOr3ddMapView(bool state)
+{
+    if (mainMapSystem) mainMapSystem->set2dOr3ddMapView(state);
+}
+
+void mapUISystem::recenterCameraPosition()
+{
+    if (mainMapSystem) mainMapSystem->recenterCameraPosition();
+}
+
+void mapUISystem::setZoomByScrollBar(Ref<Scrollbar> mainZoomScrollbar)
+{
+    if (mainMapSystem) mainMapSystem->setZoomByScrollBar(mainZoomScrollbar);
+}
+
+void mapUISystem::checkNextBuilding()
+{
+    if (mainMapSystem) mainMapSystem->checkNextBuilding();
+}
+
+void mapUISystem::checkPrevoiusBuilding()
+{
+    if (mainMapSystem) mainMapSystem->checkPrevoiusBuilding();
+}
+
+void mapUISystem::setUsingScrollbarZoomState(bool state)
+{
+    if (mainMapSystem) mainMapSystem->setUsingScrollbarZoomState(state);
+}
 
 }
