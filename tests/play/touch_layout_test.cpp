@@ -9,7 +9,8 @@
 namespace Torvane {
 namespace {
 
-/// The shown touch buttons that a finger at their centre would not reach, because another widget lies over them.
+/// The shown touch buttons that a finger would not reach, at their centre or towards their rim, because another
+/// widget lies over them.
 std::vector<std::string> coveredButtons()
 {
     std::vector<std::string> covered;
@@ -18,9 +19,17 @@ std::vector<std::string> coveredButtons()
         const Ref<RectTransform> rectangle = button->getComponent<RectTransform>();
         if (!rectangle) continue;
         shown++;
-        const Ref<SceneObject> hit = Widgets::objectAt(rectangle->screenCenter());
-        if (!hit || !hit->transform()->isChildOf(button->transform()))
-            covered.push_back(fmt::format("{} under {}", button->object()->path(), hit ? hit->path() : "nothing"));
+        // A round button: its centre, and four points well inside its circle.
+        const Vec2 centre = rectangle->screenCenter();
+        const float pixelsPerUnit = Math::min(Screen::size().x / 1280.0f, Screen::size().y / 720.0f);
+        const float reach = 0.3f * Math::min(rectangle->size().x, rectangle->size().y) * pixelsPerUnit;
+        for (const Vec2 offset : {Vec2(0, 0), Vec2(reach, 0), Vec2(-reach, 0), Vec2(0, reach), Vec2(0, -reach)}) {
+            const Ref<SceneObject> hit = Widgets::objectAt(centre + offset);
+            if (!hit || !hit->transform()->isChildOf(button->transform())) {
+                covered.push_back(fmt::format("{} under {}", button->object()->path(), hit ? hit->path() : "nothing"));
+                break;
+            }
+        }
     }
     if (shown == 0) covered.push_back("(no touch button is shown)");
     return covered;
