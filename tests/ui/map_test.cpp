@@ -212,3 +212,42 @@ TEST(MapAuthoring, ANewBuildingComesWithItsContentAFirstFloorAndAFirstPartThatTa
 
 }
 }
+
+namespace Torvane {
+namespace {
+
+TEST_F(CityMap, AnUndiscoveredPartWithoutLabelsTakesItsColourBackWhenDiscovered)
+{
+    const auto tile = world.build<mapTileBuilder>(R"(
+        rotation: [90, 0, 0]
+        components:
+          mapTileBuilder: {mapPartEnabled: false, useOtherColorIfMapPartDisabled: true,
+                           colorIfMapPartDisabled: "#000000", mapPartMaterialColor: "#ff0000"}
+        children:
+          "001": {position: [0, 0, 0]}
+          "002": {position: [2, 0, 0]}
+          "003": {position: [2, 2, 0]})");
+    tile->mapManager = creator;
+    tile->getVerticesFromChildren();
+    tile->createMapTileElement();
+    ASSERT_TRUE(tile->mainMeshRenderer);
+    EXPECT_EQ(tile->mainMeshRenderer->material()->color(), Color::black);
+    EXPECT_TRUE(tile->mapTileRenderer->activeSelf());
+
+    tile->enableMapPart();
+    EXPECT_TRUE(tile->mapPartEnabled);
+    EXPECT_EQ(tile->mainMeshRenderer->material()->color(), Color(1, 0, 0, 1));
+}
+
+TEST_F(CityMap, AFloorOrBuildingOutsideTheListsIsSkippedWithAWarning)
+{
+    creator->setFloorActiveState(0, 99, true);
+    creator->setCurrentFloorByFloorIndex(7, 0);
+    creator->setCurrentFloorByFloorNumber(7, 0);
+    EXPECT_TRUE(world.logged("is outside the map creator's list"));
+    map->getMapObjectInfo(999);
+    EXPECT_TRUE(world.logged("WARNING: no map icon at position 999 of the map"));
+}
+
+}
+}
