@@ -3,6 +3,8 @@
 #include "abilities/laser/laserPlayer.h"
 #include "abilities/playerAbilitiesSystem.h"
 #include "abilities/powers/otherPowers.h"
+#include "camera/rig/playerCamera.h"
+#include "character/playerComponentsManager.h"
 #include "weapons/projectiles/armor/armorSurfaceSystem.h"
 
 namespace Torvane {
@@ -10,6 +12,19 @@ namespace Torvane {
 namespace {
 constexpr float turnToLaserSpeed = 10;
 constexpr float beyondOwnBodyOffset = 0.2f;  ///< Where the aim ray starts again after meeting the character.
+}
+
+void playerShieldSystem::onStart()
+{
+    // What the designer left empty comes from the character's own rig.
+    const auto components = getComponentInParent<playerComponentsManager>(Inactive::include);
+    if (!components) return;
+    if (!mainOtherPowers) mainOtherPowers = components->getOtherPowers();
+    if (const auto camera = components->getPlayerCamera()) {
+        if (!pivotCameraTransform) pivotCameraTransform = camera->getPivotCameraTransform();
+        if (!playerCameraTransform) playerCameraTransform = camera->transform();
+        if (!mainCameraTransform) mainCameraTransform = camera->getCameraTransform();
+    }
 }
 
 bool playerShieldSystem::isShieldShown() const

@@ -55,6 +55,9 @@ public:
     void setLaserRefractionLimit(int value);
     void setLaserAbilityEnabledState(bool state) { laserAbilityEnabled = state; }
 
+protected:
+    void onStart() override;
+
 private:
     bool isShieldShown() const;
     bool isBusy() const;
