@@ -21,12 +21,17 @@ TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
     ASSERT_EQ(game->levelno, index) << "the scene has only " << game->levelCount() << " levels";
 
     bool won = false;
+    const float began = Time::now();
     try {
         won = routes[index](world, user);
     } catch (const RouteNotMade& missing) {
         GTEST_SKIP() << "level " << missing.level << " has no route yet";
     }
     EXPECT_TRUE(won);
+    // The best line through a level; a player takes longer.
+    const float took = Time::now() - began;
+    RecordProperty("route_seconds", fmt::format("{:.1f}", took));
+    fmt::print("level {} won by its route in {:.1f} s of game time\n", index + 1, took);
     EXPECT_TRUE(game->levelWon());
     world.run(3s);
     if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))

@@ -53,5 +53,26 @@ TEST(Tutorial, AGamepadPlayerIsTaughtEveryStepAndLeftWithNoHint)
     EXPECT_EQ(Time::scale(), 1);
 }
 
+TEST(Tutorial, BelongsToTheFirstLevelAlone)
+{
+    // A newcomer who starts a later level before finishing the tutorial is shown none of its hints or zones.
+    for (const int level : {1, 3, 6}) {
+        TestWorld world;
+        TestUser user(world);
+        Preferences::setInt("tutorial", 0);
+        Preferences::setInt("LevelSelected", level);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        ASSERT_EQ(game->levelno, level);
+        ASSERT_TRUE(world.runUntil([&] { return !game->objectivescreen->activeInHierarchy(); }, 7s));
+        world.run(0.5s);
+        for (int step = 0; step < game->tutorialobjs.size(); step++)
+            EXPECT_FALSE(game->tutorialobjs[step]->activeInHierarchy()) << "level " << level + 1 << ", hint " << step;
+        for (int step = 0; step < game->colliderobj.size(); step++)
+            EXPECT_FALSE(game->colliderobj[step]->activeInHierarchy()) << "level " << level + 1 << ", zone " << step;
+        EXPECT_EQ(Time::scale(), 1);
+    }
+}
+
 }
 }
