@@ -8,10 +8,17 @@ namespace {
 
 class CampaignLevel : public testing::TestWithParam<int> {};
 
+// TORVANE_SEED plays the levels on another roll of the dice, to show that a route does not hang on one.
+uint64_t seedFromEnvironment()
+{
+    const char* text = std::getenv("TORVANE_SEED");
+    return text ? std::strtoull(text, nullptr, 10) : 1;
+}
+
 TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
 {
     const int index = GetParam();
-    TestWorld world;
+    TestWorld world(seedFromEnvironment());
     TestUser user(world);
     Preferences::setInt("LevelSelected", index);
     world.loadScene("AI to hide and get on vehicles Demo");
