@@ -99,6 +99,41 @@ TEST_F(PhysicsQueries, FilterByLayerAndTriggerAndComeInAFixedOrder)
     EXPECT_FALSE(Physics::raycast(Vec3::one * NAN, Vec3::forward));
 }
 
+// Colliders are kept apart by layer, so one that changes layer must be found, and find partners, on its new one only.
+TEST_F(PhysicsQueries, AColliderThatChangesLayerIsFoundOnlyOnItsNewOne)
+{
+    const int water = Layers::indexOf("Water");
+    const auto wall = box({0, 0, 6});
+    const auto ball = floatingBall({0, 0, 3});
+    const auto zone = box({0, 0, 3}, Vec3::one * 3);
+    zone->setTrigger(true);
+    zone->object()->setLayer(water);
+    const auto heard = record(ball);
+    world.step();
+    EXPECT_EQ(heard->triggerEnters, 1);
+
+    const auto hitOn = [&](LayerMask layers) {
+        RaycastHit hit;
+        return Physics::raycast(Vec3::zero, Vec3::forward, hit, 20, layers, Triggers::ignore) ? hit.collider
+                                                                                              : Ref<Collider>();
+    };
+    for (const Ref<Collider> moved : List<Ref<Collider>>{wall, ball->getComponent<Collider>()}) {
+        const Ref<Collider> before = hitOn(LayerMask::only(Layers::defaultLayer));
+        moved->object()->setLayer(Layers::indexOf("debris"));
+        EXPECT_EQ(hitOn(LayerMask::only(Layers::indexOf("debris"))), moved);
+        EXPECT_NE(hitOn(LayerMask::only(Layers::defaultLayer)), moved);
+        EXPECT_TRUE(before);
+    }
+
+    Physics::ignoreLayerCollision(water, Layers::indexOf("player"));
+    ball->object()->setLayer(Layers::indexOf("player"));
+    world.step();
+    EXPECT_EQ(heard->triggerExits, 1);
+    ball->object()->setLayer(Layers::indexOf("npc"));
+    world.step();
+    EXPECT_EQ(heard->triggerEnters, 2);
+}
+
 TEST_F(PhysicsQueries, CollidersFollowScaleAxisAndMesh)
 {
     const auto capsule = place<CapsuleCollider>(Vec3::zero);

@@ -156,7 +156,7 @@ void Collider::synchronize()
     const bool moved = updatePose();
     if (proxy_->shape.isEmpty()) {
         broadphase.remove(*proxy_);
-    } else if (rejoined || reshaped || moved || !proxy_->leaf) {
+    } else if (rejoined || reshaped || moved || !proxy_->leaf || broadphase.isMisfiled(*proxy_)) {
         broadphase.place(*proxy_);
     }
 }

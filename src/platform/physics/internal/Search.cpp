@@ -120,7 +120,7 @@ bool Search::nearest(const Probe& probe, Vec3 direction, float maxDistance, Rayc
 {
     std::optional<Finding> best;
     if (auto path = pathAlong(direction, maxDistance); path && probe.isValid()) {
-        broadphase_.forEachAlong(probe.bounds(), *path, [&](const Proxy& proxy) {
+        broadphase_.forEachAlong(layerBits(), probe.bounds(), *path, [&](const Proxy& proxy) {
             const auto gap = accepts(proxy) ? probe.cast(*path, proxy.shape) : std::nullopt;
             if (!gap || (best && *best < Finding{&proxy, *gap})) return;
             best = {&proxy, *gap};
@@ -162,7 +162,7 @@ bool Search::anyOverlapping(const Probe& probe) const
 
 List<Ref<Collider>> Search::allStatic() const
 {
-    broadphase_.forEachProxy([&](const Proxy& proxy) {
+    broadphase_.forEachProxy(layerBits(), [&](const Proxy& proxy) {
         if (!proxy.body && accepts(proxy)) findings.push_back({&proxy});
     });
     List<Ref<Collider>> found;
@@ -173,7 +173,7 @@ List<Ref<Collider>> Search::allStatic() const
 void Search::findAlong(const Probe& probe, const Path& path) const
 {
     if (!probe.isValid()) return;
-    broadphase_.forEachAlong(probe.bounds(), path, [&](const Proxy& proxy) {
+    broadphase_.forEachAlong(layerBits(), probe.bounds(), path, [&](const Proxy& proxy) {
         if (!accepts(proxy)) return;
         if (const auto gap = probe.cast(path, proxy.shape)) findings.push_back({&proxy, *gap});
     });
@@ -182,7 +182,7 @@ void Search::findAlong(const Probe& probe, const Path& path) const
 void Search::findOverlapping(const Probe& probe) const
 {
     if (!probe.isValid()) return;
-    broadphase_.forEachNear(probe.bounds(), [&](const Proxy& proxy) {
+    broadphase_.forEachNear(layerBits(), probe.bounds(), [&](const Proxy& proxy) {
         if (accepts(proxy) && probe.overlaps(proxy.shape)) findings.push_back({&proxy});
     });
 }

@@ -46,6 +46,7 @@ public:
 
 private:
     bool accepts(const Simulation::Proxy& proxy) const;
+    std::uint32_t layerBits() const { return static_cast<std::uint32_t>(layers_.bits); }
     void findAlong(const Probe& probe, const Geometry::Path& path) const;
     void findOverlapping(const Probe& probe) const;
 

@@ -83,8 +83,8 @@ void Broadphase::place(Proxy& proxy)
     if (!proxy.leaf) {
         proxy.serial = nextSerial_++;
         insertLeaf(proxy);
-    } else if (proxy.inStaticTree != (proxy.body == nullptr)) {
-        treeOf(proxy).nodes.remove(proxy.leaf);
+    } else if (isMisfiled(proxy)) {
+        removeLeaf(proxy);
         insertLeaf(proxy);
     } else {
         cover(proxy, proxy.bounds);
@@ -94,9 +94,10 @@ void Broadphase::place(Proxy& proxy)
 void Broadphase::insertLeaf(Proxy& proxy)
 {
     if (proxy.trigger) proxy.pairs.reserve(triggerPairRoom);
-    proxy.inStaticTree = proxy.body == nullptr;
+    proxy.tree = treeIndexOf(proxy);
     Tree& tree = treeOf(proxy);
     proxy.leaf = tree.nodes.insert(toVolume(proxy.bounds.grown(contactMargin)), &proxy);
+    filledTrees_[isStaticTree(proxy.tree) ? 0 : 1] |= 1u << proxy.tree % layerCount;
     seekPairs(proxy);
 
     // A level arrives in rows, which would grow a tree as deep as it is wide.
@@ -104,6 +105,15 @@ void Broadphase::insertLeaf(Proxy& proxy)
         tree.nodes.optimizeTopDown(exhaustiveBranchSize);
         tree.leavesWhenBalanced = tree.nodes.m_leaves;
     }
+}
+
+void Broadphase::removeLeaf(Proxy& proxy)
+{
+    Tree& tree = treeOf(proxy);
+    tree.nodes.remove(proxy.leaf);
+    if (tree.nodes.m_leaves == 0) filledTrees_[isStaticTree(proxy.tree) ? 0 : 1] &= ~(1u << proxy.tree % layerCount);
+    proxy.leaf = nullptr;
+    proxy.tree = -1;
 }
 
 void Broadphase::cover(Proxy& proxy, const Geometry::Aabb& box)
@@ -127,8 +137,7 @@ void Broadphase::remove(Proxy& proxy)
     while (!proxy.pairs.empty()) drop(*proxy.pairs.back());
     if (proxy.seeksPairs) std::erase(seekers_, &proxy);
     proxy.seeksPairs = false;
-    treeOf(proxy).nodes.remove(proxy.leaf);
-    proxy.leaf = nullptr;
+    removeLeaf(proxy);
 }
 
 void Broadphase::seekPairs(Proxy& proxy)
@@ -144,7 +153,7 @@ void Broadphase::setLayersMeet(int first, int second, bool meet)
 
     layerMatrix_[first] ^= 1u << second;
     if (first != second) layerMatrix_[second] ^= 1u << first;
-    forEachProxy([&](Proxy& proxy) {
+    forEachProxy(~0u, [&](Proxy& proxy) {
         if (proxy.layer == first) seekPairs(proxy);
     });
 }
@@ -169,8 +178,12 @@ void Broadphase::findNewPairs()
             addPair(*seeker, other);
             other.partnerMark = mark;
         };
-        if (!seeker->inStaticTree) descend(trees_[0].nodes.m_root, touches, consider);
-        descend(trees_[1].nodes.m_root, touches, consider);
+        const std::uint32_t met = layersMetBy(seeker->layer);
+        for (int kind = isStaticTree(seeker->tree) ? 1 : 0; kind < 2; ++kind) {
+            for (std::uint32_t due = met & filledTrees_[kind]; due != 0; due &= due - 1) {
+                descend(trees_[kind * layerCount + std::countr_zero(due)].nodes.m_root, touches, consider);
+            }
+        }
         seeker->seeksPairs = false;
     }
     seekers_.clear();

@@ -5,12 +5,14 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <array>
+#include <bit>
 #include <deque>
 
 namespace Torvane::Simulation {
 
 /// Knows where every collider is. It answers "what is near here?" for queries and keeps the pairs that may touch.
-/// Each collider is filed under a padded box, so small moves cost nothing.
+/// Each collider is filed under a padded box, so small moves cost nothing, in a tree of its layer's: a query looks
+/// only among the layers that it asks for, and a collider seeks partners only among the layers that it meets.
 class Broadphase {
 public:
     Broadphase();
@@ -23,6 +25,8 @@ public:
     void expectMove(Proxy& proxy, const btVector3& move);
     /// To be called when a proxy may meet others that it could not meet before.
     void seekPairs(Proxy& proxy);
+    /// Whether the proxy is filed under another layer or kind than it now has, so that `place` must move it.
+    bool isMisfiled(const Proxy& proxy) const { return proxy.leaf && proxy.tree != treeIndexOf(proxy); }
 
     bool layersMeet(int first, int second) const { return (layerMatrix_[first] >> second & 1) != 0; }
     std::uint32_t layersMetBy(int layer) const { return layerMatrix_[layer]; }
@@ -40,26 +44,29 @@ public:
     /// In the order they were found. Dropped pairs stay listed until the step ends.
     const std::vector<Pair*>& pairs() const { return pairs_; }
 
-    template <class Visit> void forEachProxy(Visit visit) const
+    /// Calls `visit(Proxy&)` for the proxies on some layers.
+    template <class Visit> void forEachProxy(std::uint32_t layers, Visit visit) const
     {
         const auto anywhere = [](const btDbvtVolume&) { return true; };
-        for (const Tree& tree : trees_) descend(tree.nodes.m_root, anywhere, visit);
+        forEachTree(layers, [&](const Tree& tree) { descend(tree.nodes.m_root, anywhere, visit); });
     }
 
-    /// Calls `visit(Proxy&)` for the proxies that may touch a box.
-    template <class Visit> void forEachNear(const Geometry::Aabb& box, Visit visit) const
+    /// Calls `visit(Proxy&)` for the proxies on some layers that may touch a box.
+    template <class Visit> void forEachNear(std::uint32_t layers, const Geometry::Aabb& box, Visit visit) const
     {
         const btDbvtVolume region = btDbvtVolume::FromMM(box.min, box.max);
         const auto touches = [&](const btDbvtVolume& volume) { return Intersect(volume, region); };
-        for (const Tree& tree : trees_) descend(tree.nodes.m_root, touches, visit);
+        forEachTree(layers, [&](const Tree& tree) { descend(tree.nodes.m_root, touches, visit); });
     }
 
-    /// Calls `visit(Proxy&)` for the proxies that a moving box may touch. The visitor may shorten the path.
-    template <class Visit> void forEachAlong(const Geometry::Aabb& box, const Geometry::Path& path, Visit visit) const
+    /// Calls `visit(Proxy&)` for the proxies on some layers that a moving box may touch. The visitor may shorten the
+    /// path.
+    template <class Visit>
+    void forEachAlong(std::uint32_t layers, const Geometry::Aabb& box, const Geometry::Path& path, Visit visit) const
     {
         const MovingBox moving(box, path);
         const auto touches = [&](const btDbvtVolume& volume) { return moving.reaches(volume); };
-        for (const Tree& tree : trees_) descend(tree.nodes.m_root, touches, visit);
+        forEachTree(layers, [&](const Tree& tree) { descend(tree.nodes.m_root, touches, visit); });
     }
 
 private:
@@ -86,15 +93,33 @@ private:
         }
     }
 
-    Tree& treeOf(const Proxy& proxy) { return trees_[proxy.inStaticTree ? 0 : 1]; }
+    static constexpr int layerCount = 32;
+
+    /// Static colliders are filed apart from those of bodies, which move.
+    static int treeIndexOf(const Proxy& proxy) { return (proxy.body ? layerCount : 0) + proxy.layer; }
+    static bool isStaticTree(int index) { return index < layerCount; }
+
+    /// Statics first, then bodies; each in the order of the layers.
+    template <class Each> void forEachTree(std::uint32_t layers, Each each) const
+    {
+        for (int kind = 0; kind < 2; ++kind) {
+            for (std::uint32_t due = layers & filledTrees_[kind]; due != 0; due &= due - 1) {
+                each(trees_[kind * layerCount + std::countr_zero(due)]);
+            }
+        }
+    }
+
+    Tree& treeOf(const Proxy& proxy) { return trees_[proxy.tree]; }
     void insertLeaf(Proxy& proxy);
+    void removeLeaf(Proxy& proxy);
     void cover(Proxy& proxy, const Geometry::Aabb& box);
     bool canMeet(const Proxy& first, const Proxy& second) const;
     void addPair(Proxy& first, Proxy& second);
     Pair& makeSparePair(bool solid);
     std::vector<Pair*>& sparePairs(bool solid) { return solid ? spareSolidPairs_ : spareTriggerPairs_; }
 
-    std::array<Tree, 2> trees_;  ///< Static colliders, then those of bodies.
+    std::array<Tree, 2 * layerCount> trees_;  ///< Static colliders by layer, then those of bodies.
+    std::array<std::uint32_t, 2> filledTrees_{};  ///< The layers whose trees have leaves: static, then of bodies.
     std::array<std::uint32_t, 32> layerMatrix_;
     std::vector<Proxy*> seekers_;
     std::vector<Pair*> pairs_;

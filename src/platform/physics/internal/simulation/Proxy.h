@@ -29,7 +29,7 @@ struct Proxy {
     // Kept by the broadphase
     std::uint64_t serial = 0;  ///< Rises in the order of arrival, and breaks ties between results.
     btDbvtNode* leaf = nullptr;
-    bool inStaticTree = false;
+    int tree = -1;  ///< Where the leaf is filed.
     bool seeksPairs = false;
     std::uint64_t movedForStep = 0;  ///< The step that first sees its latest pose and size.
     std::vector<Pair*> pairs;
