@@ -1,5 +1,7 @@
 #include "platform/physics/internal/geometry/Convex.h"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
@@ -24,6 +26,85 @@ Gap deepGap(const Convex& first, const Convex& second)
     // The surfaces only just touch, which leaves no direction to be found.
     const btVector3 normal = guess.normalized();
     return {0, first.support(-normal) - normal * first.radius(), normal};
+}
+
+/// The core of a sphere (a point) or of a capsule (a segment), in the world.
+struct Core {
+    btVector3 start;
+    btVector3 end;
+};
+
+Core coreOf(const Convex& rounded)
+{
+    if (!rounded.isCapsule()) return {rounded.pose.getOrigin(), rounded.pose.getOrigin()};
+    const auto& capsule = static_cast<const btCapsuleShape&>(*rounded.shape);
+    const btVector3 reach = rounded.pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+    return {rounded.pose.getOrigin() - reach, rounded.pose.getOrigin() + reach};
+}
+
+/// The squared distance between two segments, either of which may be a point.
+double distanceSquared(const Core& first, const Core& second)
+{
+    const btVector3 firstAxis = first.end - first.start;
+    const btVector3 secondAxis = second.end - second.start;
+    const btVector3 between = first.start - second.start;
+    const double firstLength = firstAxis.length2();
+    const double secondLength = secondAxis.length2();
+    const double along = secondAxis.dot(between);
+
+    double s = 0;
+    double t = 0;
+    if (firstLength <= SIMD_EPSILON && secondLength <= SIMD_EPSILON) {
+        // Two points.
+    } else if (firstLength <= SIMD_EPSILON) {
+        t = btClamped(along / secondLength, 0.0, 1.0);
+    } else {
+        const double across = firstAxis.dot(between);
+        if (secondLength <= SIMD_EPSILON) {
+            s = btClamped(-across / firstLength, 0.0, 1.0);
+        } else {
+            const double both = firstAxis.dot(secondAxis);
+            const double denominator = firstLength * secondLength - both * both;
+            s = denominator > 0 ? btClamped((both * along - across * secondLength) / denominator, 0.0, 1.0) : 0;
+            t = (both * s + along) / secondLength;
+            if (t < 0) {
+                t = 0;
+                s = btClamped(-across / firstLength, 0.0, 1.0);
+            } else if (t > 1) {
+                t = 1;
+                s = btClamped((both - across) / firstLength, 0.0, 1.0);
+            }
+        }
+    }
+    return ((first.start + firstAxis * s) - (second.start + secondAxis * t)).length2();
+}
+
+/// The squared distance from a point to a box, 0 inside it.
+double distanceSquared(const btVector3& point, const Convex& box)
+{
+    const btVector3 local = box.pose.invXform(point);
+    const btVector3& half = static_cast<const btBoxShape&>(*box.shape).getHalfExtentsWithoutMargin();
+    btVector3 outside(0, 0, 0);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (local[axis] > half[axis]) outside[axis] = local[axis] - half[axis];
+        if (local[axis] < -half[axis]) outside[axis] = local[axis] + half[axis];
+    }
+    return outside.length2();
+}
+
+/// Whether two solids overlap, answered without the distance algorithm where the shapes allow it.
+std::optional<bool> overlapExactly(const Convex& first, const Convex& second)
+{
+    if (first.isRounded() && second.isRounded()) {
+        const double reach = first.radius() + second.radius();
+        return distanceSquared(coreOf(first), coreOf(second)) <= reach * reach;
+    }
+    for (const auto& [sphere, box] : {std::pair(&first, &second), std::pair(&second, &first)}) {
+        if (sphere->isSphere() && box->isBox() && box->radius() == 0) {
+            return distanceSquared(sphere->pose.getOrigin(), *box) <= sphere->radius() * sphere->radius();
+        }
+    }
+    return std::nullopt;
 }
 
 }
@@ -76,6 +157,7 @@ Gap gapBetween(const Convex& first, const Convex& second)
 
 bool overlap(const Convex& first, const Convex& second)
 {
+    if (const std::optional<bool> exact = overlapExactly(first, second)) return *exact;
     const auto gap = shallowGap(first, second);
     return !gap || gap->distance <= 0;
 }

@@ -1,0 +1,68 @@
+#include "platform/physics/internal/geometry/Convex.h"
+
+#include "support/testing.h"
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+namespace Torvane {
+namespace {
+
+using Geometry::Convex;
+
+btTransform randomPose(double spread)
+{
+    const btQuaternion turn(Random::range(-180.0f, 180.0f) * SIMD_RADS_PER_DEG,
+                            Random::range(-180.0f, 180.0f) * SIMD_RADS_PER_DEG,
+                            Random::range(-180.0f, 180.0f) * SIMD_RADS_PER_DEG);
+    const btVector3 place(Random::range(-1.0f, 1.0f), Random::range(-1.0f, 1.0f), Random::range(-1.0f, 1.0f));
+    return btTransform(turn, place * spread);
+}
+
+// Spheres, capsules and boxes are told apart from each other without the distance algorithm; both ways must agree.
+TEST(PhysicsGeometry, ShortcutOverlapsAgreeWithTheDistanceAlgorithm)
+{
+    const btSphereShape ball(0.4);
+    const btSphereShape wide(3);
+    const btCapsuleShape pill(0.3, 1.4);
+    const btCapsuleShape rod(0.05, 4);
+    btBoxShape crate(btVector3(0.5, 1, 2));
+    crate.setMargin(0);
+    const std::vector<const btConvexShape*> shapes = {&ball, &wide, &pill, &rod, &crate};
+
+    int overlapping = 0;
+    int apart = 0;
+    for (const btConvexShape* first : shapes) {
+        for (const btConvexShape* second : shapes) {
+            for (int trial = 0; trial < 400; ++trial) {
+                const Convex a{first, randomPose(0.5)};
+                const Convex b{second, randomPose(4)};
+                const double distance = Geometry::gapBetween(a, b).distance;
+                if (std::abs(distance) < 1e-6) continue;
+                ASSERT_EQ(Geometry::overlap(a, b), distance < 0)
+                    << first->getName() << " and " << second->getName() << " at a distance of " << distance;
+                ++(distance < 0 ? overlapping : apart);
+            }
+        }
+    }
+    EXPECT_GT(overlapping, 1000);
+    EXPECT_GT(apart, 1000);
+}
+
+TEST(PhysicsGeometry, RoundedShapesTouchingEndToEndOverlap)
+{
+    const btCapsuleShape pill(0.5, 2);
+    const btSphereShape ball(0.5);
+    const btTransform upright = btTransform::getIdentity();
+    // The capsule reaches 1.5 up; a ball whose centre is 2 up just touches it, one a hair higher does not.
+    EXPECT_TRUE(Geometry::overlap({&pill, upright}, {&ball, btTransform(btQuaternion::getIdentity(), {0, 2, 0})}));
+    EXPECT_FALSE(Geometry::overlap({&pill, upright}, {&ball, btTransform(btQuaternion::getIdentity(), {0, 2.001, 0})}));
+    // Side by side, parallel: the segments' nearest points are anywhere along them.
+    const btTransform beside(btQuaternion::getIdentity(), {0.999, 0.7, 0});
+    EXPECT_TRUE(Geometry::overlap({&pill, upright}, {&pill, beside}));
+    EXPECT_FALSE(Geometry::overlap({&pill, upright}, {&pill, btTransform(btQuaternion::getIdentity(), {1.001, 0, 0})}));
+}
+
+}
+}
