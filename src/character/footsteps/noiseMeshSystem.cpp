@@ -6,7 +6,9 @@ namespace Torvane {
 
 Ref<Transform> findOrCreateHolder(const std::string& name)
 {
-    const Ref<SceneObject> existing = findObject(name);
+    // A holder is made among the roots, where it is found without a search of every character's tree.
+    Ref<SceneObject> existing = findObject("/" + name);
+    if (!existing) existing = findObject(name);
     return (existing ? existing : createObject(name))->transform();
 }
 

@@ -56,13 +56,20 @@ Ref<SceneObject> findObject(std::string_view path, Inactive inactive)
     const size_t slash = path.find('/');
 
     Ref<SceneObject> result;
-    visitScene(inactive, [&](const SceneObject& object) {
-        if (object.name() != path.substr(0, slash) || (fromRoots && object.transform()->parent())) return false;
+    const auto matches = [&](const SceneObject& object) {
+        if (object.name() != path.substr(0, slash)) return false;
         const Ref<Transform> found =
             slash == path.npos ? object.transform() : object.transform()->find(path.substr(slash + 1));
         if (found && counts(*found->object(), inactive)) result = found->object();
         return static_cast<bool>(result);
-    });
+    };
+    if (!fromRoots) {
+        visitScene(inactive, matches);
+        return result;
+    }
+    // Only roots can match, so the trees below them are not searched.
+    for (const Ref<SceneObject> root : runtime().hierarchy.roots())
+        if (counts(*root, inactive) && matches(*root)) break;
     return result;
 }
 
