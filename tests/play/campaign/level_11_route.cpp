@@ -8,8 +8,6 @@ namespace Torvane::campaign {
 namespace {
 
 constexpr Vec3 helipad{52, 14, -49};
-/// Cruising height: over the car park's roof and the tower's.
-constexpr float cruise = 19;
 
 /// A key held while a wanted value passes a threshold, let go when it falls back.
 class HeldKey {
@@ -34,9 +32,10 @@ private:
 
 }
 
-// OK on the objective, then up and over the rooftops, pushed towards the pad in the helicopter's own frame and eased
-// as it comes near; over it, down into the pad's zone. On a phone, as the level is meant to be played, a thumb holds
-// the touch controls' flight stick and another holds Ascend or Descend; at a desktop the movement keys, R and F do it.
+// OK on the objective, then up and through each ring in turn, pushed towards it in the helicopter's own frame and
+// eased as it comes near, climbing or sinking to its height; after the last, over the pad and down until the skids
+// are on it. On a phone, as the level is meant to be played, a thumb holds the touch controls' flight stick and
+// another holds Ascend or Descend; at a desktop the movement keys, R and F do it.
 bool playLevel11(TestWorld& world, TestUser& user)
 {
     Steps steps(world, user);
@@ -64,34 +63,96 @@ bool playLevel11(TestWorld& world, TestUser& user)
     HeldKey strafe(user, KeyCode::A, KeyCode::D), forward(user, KeyCode::S, KeyCode::W),
         height(user, KeyCode::F, KeyCode::R);
 
-    const bool landed = world.runUntil(
-        [&] {
-            const Vec3 offset = helipad - craft->position();
-            const Vec3 flatOffset{offset.x, 0, offset.z};
-            const Vec3 local = craft->inverseTransformDirection(flatOffset);
-            const Vec3 drift = craft->inverseTransformDirection(body->velocity());
-            // Towards the pad, braked by the drift, at most a full push; gently until high enough.
-            const float push = craft->position().y < cruise - 4 && flatOffset.length() > 8 ? 0.3f : 1;
-            const Vec2 stick(Math::clamp(local.x * 0.12f - drift.x * 0.12f, -1.f, 1.f) * push,
-                             Math::clamp(local.z * 0.12f - drift.z * 0.12f, -1.f, 1.f) * push);
-            const bool over = flatOffset.length() < 2.8f;
-            const float climb = over ? -1.f : (craft->position().y < cruise ? 1.f : 0.f);
-            if (phone) {
-                steps.holdStick(centre, stick * range);
-                holdHeightButton(climb < 0 ? "Vehicle/Descend" : (climb > 0 ? "Vehicle/Ascend" : ""));
-            } else {
-                strafe.set(stick.x);
-                forward.set(stick.y);
-                height.set(climb);
-            }
-            return Steps::won();
-        },
-        70s);
-    if (phone) {
-        holdHeightButton("");
-        steps.releaseStick();
+    // One frame of flying at the point: towards it, braked by the drift, at most a full push; gently while still
+    // low, so that the skids clear the ground first. Over the pad it sinks instead.
+    bool sinking = false;
+    int stalled = 0;
+    const auto fly = [&](Vec3 point, bool land) {
+        const Vec3 offset = point - craft->position();
+        const Vec3 flatOffset{offset.x, 0, offset.z};
+        const Vec3 local = craft->inverseTransformDirection(flatOffset);
+        const Vec3 drift = craft->inverseTransformDirection(body->velocity());
+        const float push = craft->position().y < 4 && flatOffset.length() > 8 ? 0.3f : 1;
+        const Vec2 stick(Math::clamp(local.x * 0.12f - drift.x * 0.12f, -1.f, 1.f) * push,
+                         Math::clamp(local.z * 0.12f - drift.z * 0.12f, -1.f, 1.f) * push);
+        // On the way to the pad it keeps above the tower's roof until it is over it.
+        const float wantedHeight = land ? point.y + 4 : point.y;
+        // Once over the pad it keeps sinking unless it drifts off.
+        if (land && flatOffset.length() < 2.8f) sinking = true;
+        if (flatOffset.length() > 4.5f) sinking = false;
+        float climb = 0;
+        if (sinking)
+            climb = -1;
+        else if (craft->position().y < wantedHeight - 0.8f)
+            climb = 1;
+        else if (craft->position().y > wantedHeight + 0.8f)
+            climb = -1;
+        // Passing low over a roof, the craft stops sinking and holds its hover there even with Descend held: when
+        // it does not go the way that is held, the button is let go for a moment and pressed again.
+        const float rising = body->velocity().y;
+        stalled = climb != 0 && rising * climb < 0.3f ? stalled + 1 : 0;
+        if (stalled > 30) {
+            stalled = 0;
+            climb = 0;
+        }
+        if (phone) {
+            steps.holdStick(centre, stick * range);
+            holdHeightButton(climb < 0 ? "Vehicle/Descend" : (climb > 0 ? "Vehicle/Ascend" : ""));
+        } else {
+            strafe.set(stick.x);
+            forward.set(stick.y);
+            height.set(climb);
+        }
+    };
+    const auto release = [&] {
+        if (phone) {
+            holdHeightButton("");
+            steps.releaseStick();
+        }
+    };
+
+    const Ref<SceneObject> rings = steps.find("Environment/Rings");
+    for (const Ref<Transform>& ring : rings->transform()->children()) {
+        const bool through = world.runUntil(
+            [&] {
+                fly(ring->position(), false);
+                return !ring->object()->activeSelf();
+            },
+            30s);
+        if (!through) {
+            release();
+            ADD_FAILURE() << "did not fly through " << ring->object()->name() << ", stopped at "
+                          << toText(craft->position());
+            return false;
+        }
     }
-    if (!landed) ADD_FAILURE() << "did not land on the pad, stopped at " << toText(craft->position());
+    // Down to the hover over the pad, and steady there.
+    const bool over = world.runUntil(
+        [&] {
+            fly(helipad, true);
+            const Vec3 offset = craft->position() - helipad;
+            return Vec3(offset.x, 0, offset.z).length() < 1.5f && offset.y < 2.5f && body->velocity().length() < 0.8f;
+        },
+        40s);
+    release();
+    if (!over) {
+        ADD_FAILURE() << "did not come down over the pad, stopped at " << toText(craft->position());
+        return false;
+    }
+    // The engine off: it settles onto its skids, on the pad.
+    if (phone) {
+        strafe.set(0);
+        user.fingerDown(1, TestUser::centreOf("Vehicle/Engine"));
+        world.step(2);
+        user.fingerUp(1);
+    } else {
+        strafe.set(0);
+        forward.set(0);
+        height.set(0);
+        user.press(KeyCode::X);
+    }
+    const bool landed = world.runUntil([] { return Steps::won(); }, 8s);
+    if (!landed) ADD_FAILURE() << "did not set down on the pad, stopped at " << toText(craft->position());
     return landed;
 }
 
