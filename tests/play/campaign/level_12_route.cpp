@@ -1,3 +1,5 @@
+#include "character/controller/playerController.h"
+#include "damage/health/health.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
@@ -6,8 +8,10 @@
 namespace Torvane::campaign {
 
 // The opening flight over the roof and OK on the objective; then into the gang's off-roader, whose gun takes down the
-// gunmen at the foot of the ramp, up the ramp onto the roof, and the gun again on the roof's gunmen and its turret,
-// with the friends following on foot; any that hide from the gun are shot on foot.
+// gunmen on the square from before the ramp. The next wave comes out from under the deck: the car rolls up the
+// square's side to see in between the pillars and guns it down too. Then round to the foot of the ramp, up it onto
+// the roof, and the gun on the last stand and its turret, with the friends following on foot. Whoever hides from the
+// gun is shot on foot.
 bool playLevel12(TestWorld& world, TestUser& user)
 {
     Steps steps(world, user);
@@ -19,25 +23,77 @@ bool playLevel12(TestWorld& world, TestUser& user)
     world.run(1s);
 
     // The gun takes what it can reach within a range.
-    const auto fireAtAll = [&](std::string_view group, float range) {
+    // The living of a wave; a turret's wreck is gone from it.
+    const auto standing = [&](std::string_view group) {
+        List<Ref<SceneObject>> targets;
         for (const Ref<Transform>& child : steps.find(group)->transform()->children()) {
             const Ref<Transform> body = child->find("Character");
             const Ref<SceneObject> target = body ? body->object() : child->object();
-            if (Vec3::distance(target->transform()->position(), car->transform()->position()) < range)
+            const Ref<health> life = target->getComponent<health>();
+            if (life && !life->dead) targets.add(target);
+        }
+        return targets;
+    };
+    const auto fireAtAll = [&](std::string_view group, float range) {
+        for (const Ref<SceneObject>& target : standing(group)) {
+            // A wreck is left behind.
+            if (!car || !steps.vehicle()) return;
+            if (target && Vec3::distance(target->transform()->position(), car->transform()->position()) < range)
                 steps.fireVehicleGunAt(target, 10s);
         }
     };
-    if (!steps.driveTo({0, 0, -49.5f}, 2, 6, true, 20s)) return false;
-    fireAtAll("Gang", 16);  // The two at the foot of the ramp.
-    if (!steps.driveTo({10, 0.5f, -49}, 2, 6, false, 15s) || !steps.driveTo({27, 4, -49}, 2, 7, true, 20s))
-        return false;
-    fireAtAll("Gang", 30);
-    fireAtAll("Turret", 30);
-    if (!Steps::won()) {
+    // A wave comes out once the last is down.
+    const auto awaitWave = [&](std::string_view group) {
+        const Ref<SceneObject> wave = steps.find(group);
+        const bool out = world.runUntil([&] { return wave->activeInHierarchy(); }, 10s);
+        if (!out) ADD_FAILURE() << group << " did not come out";
+        world.run(1s);
+        return out;
+    };
+    // Any of the wave that the gun could not reach is shot on foot, and the player gets back in.
+    const auto finishOnFoot = [&](std::string_view group) {
+        const auto hub = car->getComponent<vehicleHUDManager>();
+        if (standing(group).empty()) return true;
         user.press(KeyCode::E);
         world.runUntil([&] { return !steps.vehicle(); }, 5s);
         world.run(1s);
-        if (!steps.shootAll("Gang") || !steps.shootAll("Turret")) return false;
+        if (!steps.shootAll(group)) return false;
+        return Steps::won() || steps.getIn(hub);
+    };
+
+    if (!steps.driveTo({0, 0, -49.5f}, 2, 6, true, 20s)) return false;
+    fireAtAll("Gang/Square Wave", 20);
+    if (!finishOnFoot("Gang/Square Wave") || !awaitWave("Gang/Ground Floor Wave")) return false;
+
+    // Up the square's north side, to look in under the deck.
+    if (!steps.driveTo({3, 0, -44}, 2, 5, false, 15s) || !steps.driveTo({14, 0, -38.5f}, 2, 5, true, 15s)) return false;
+    fireAtAll("Gang/Ground Floor Wave", 30);
+    if (!finishOnFoot("Gang/Ground Floor Wave") || !awaitWave("Gang/Roof Wave")) return false;
+
+    // Round in a loop over the avenue to the foot of the ramp, and up it.
+    if (!steps.driveTo({22, 0, -33}, 3, 5, false, 15s) || !steps.driveTo({14, 0, -27}, 3, 6, false, 15s) ||
+        !steps.driveTo({3, 0, -31}, 3, 6, false, 15s) || !steps.driveTo({0, 0, -40}, 3, 5, false, 15s) ||
+        !steps.driveTo({2, 0, -47.5f}, 2, 4, false, 15s) || !steps.driveTo({10, 0.5f, -49}, 2, 5, false, 15s) ||
+        !steps.driveTo({27, 4, -49}, 2, 7, true, 20s))
+        return false;
+    fireAtAll("Gang/Roof Wave", 30);
+    // One who comes right up to the car is under its gun: back off a little down the ramp and fire again.
+    for (int tries = 0; tries < 3 && steps.vehicle() && !standing("Gang/Roof Wave").empty(); ++tries) {
+        user.keyDown(KeyCode::S);
+        world.run(1.2s);
+        user.keyUp(KeyCode::S);
+        user.keyDown(KeyCode::Space);
+        world.run(1s);
+        user.keyUp(KeyCode::Space);
+        fireAtAll("Gang/Roof Wave", 30);
+    }
+    if (!Steps::won()) {
+        if (steps.vehicle()) {
+            user.press(KeyCode::E);
+            world.runUntil([&] { return !steps.vehicle(); }, 5s);
+        }
+        world.run(1s);
+        if (!steps.shootAll("Gang/Roof Wave")) return false;
     }
     return steps.awaitWin();
 }
