@@ -139,6 +139,9 @@ bool playLevel11(TestWorld& world, TestUser& user)
         ADD_FAILURE() << "did not come down over the pad, stopped at " << toText(craft->position());
         return false;
     }
+    // Hovering over the pad is no landing.
+    world.run(1s);
+    EXPECT_FALSE(Steps::won()) << "the level was won by a hover over the pad";
     // The engine off: it settles onto its skids, on the pad.
     if (phone) {
         strafe.set(0);

@@ -1,0 +1,84 @@
+// What the last three levels answer to: the motorbike run's wreck, and the finale's waves.
+#include "damage/health/health.h"
+#include "game/GamePlayManager.h"
+#include "game/LevelHandler.h"
+#include "play/campaign/steps.h"
+#include "support/testing.h"
+#include "vehicles/hub/vehicleHUDManager.h"
+
+namespace Torvane::campaign {
+namespace {
+
+Ref<GamePlayManager> startLevel(TestWorld& world, int index)
+{
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", index);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    return GamePlayManager::Instance;
+}
+
+TEST(MotorbikeRun, AWreckedBikeGoesUpWithItsRiderAndTheLevelIsLost)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = startLevel(world, 9);
+    Steps steps(world, user);
+    ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 8s)) << "not on the bike";
+    world.run(1s);
+
+    // As the crashes of a careless rider add up.
+    const Ref<vehicleHUDManager> bike = steps.vehicle();
+    bike->damageVehicle(bike->healthAmount + 1);
+    EXPECT_TRUE(world.runUntil([&] { return steps.dead(); }, 5s)) << "the rider walked away from the wreck";
+    EXPECT_TRUE(world.runUntil([] { return findObject("Die Menu") != nullptr; }, 8s)) << "no lose panel";
+    EXPECT_FALSE(game->levelWon());
+}
+
+TEST(FinaleWaves, EachWaveComesOutOnlyOnceTheLastIsDownAndTheLastWins)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = startLevel(world, 11);
+    Steps steps(world, user);
+    const Ref<SceneObject> square = steps.find("Gang/Square Wave");
+    const Ref<SceneObject> ground = steps.find("Gang/Ground Floor Wave");
+    const Ref<SceneObject> roof = steps.find("Gang/Roof Wave");
+    ASSERT_TRUE(square && ground && roof);
+    EXPECT_FALSE(square->activeSelf()) << "the gang waits for the opening flight to end";
+    ASSERT_TRUE(world.runUntil([&] { return square->activeSelf(); }, 8s));
+    EXPECT_FALSE(ground->activeSelf());
+    EXPECT_FALSE(roof->activeSelf());
+
+    const auto downAll = [&](const Ref<SceneObject>& wave, bool lastToo) {
+        List<Ref<health>> lives;
+        for (const Ref<Transform>& child : wave->transform()->children())
+            if (const Ref<health> life = child->object()->getComponentInChildren<health>()) lives.add(life);
+        const int count = static_cast<int>(lives.size());
+        for (int i = 0; i < count - (lastToo ? 0 : 1); ++i) {
+            lives[i]->killByButton();
+            world.run(0.5s);
+        }
+        return lives;
+    };
+    // All but one of a wave down: the next stays in.
+    const List<Ref<health>> first = downAll(square, false);
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_FALSE(ground->activeSelf());
+    first[2]->killByButton();
+    EXPECT_TRUE(world.runUntil([&] { return ground->activeSelf(); }, 2s)) << "the floor under the deck stayed in";
+    EXPECT_FALSE(roof->activeSelf());
+
+    downAll(ground, true);
+    EXPECT_TRUE(world.runUntil([&] { return roof->activeSelf(); }, 2s)) << "the roof's last stand stayed in";
+    EXPECT_FALSE(game->levelWon());
+
+    // The turret and the roof's gunmen are the last four of the ten.
+    world.run(1s);
+    downAll(roof, true);
+    EXPECT_TRUE(world.runUntil([&] { return game->levelWon(); }, 3s));
+    EXPECT_EQ(game->lh->enemy_count, game->lh->total_enemy);
+}
+
+}
+}
