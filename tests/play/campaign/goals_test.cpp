@@ -1,10 +1,12 @@
-// What the goals of the middle levels answer to: the lookouts of the docks, and the lock-up bay of the car theft.
+// What the goals of the middle levels answer to: the lookouts of the docks, and the lock-up bay and the stolen car of
+// the car theft.
 #include "damage/health/health.h"
 #include "damage/shields/shieldSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
+#include "vehicles/hub/vehicleHUDManager.h"
 
 namespace Torvane::campaign {
 namespace {
@@ -20,23 +22,23 @@ TEST(DocksLookouts, OneWalkedUpToFromTheFrontRaisesItsAlarmAndShoots)
     user.click("OK");
     world.run(0.5s);
 
-    const Ref<Transform> lookout = game->lh->transform()->find("Lookouts/Lookout 1/Character");
+    const Ref<Transform> lookout = game->lh->transform()->find("Lookouts/Road West/Character");
     const Ref<SceneObject> eye = lookout->find("Eye")->object();
     const Ref<SceneObject> alert = lookout->find("Alert")->object();
     EXPECT_TRUE(eye->activeSelf());
     EXPECT_FALSE(alert->activeSelf());
 
-    // Round the corner of the bakery into its view, standing up.
+    // Across the quay from Harbour Street into the view of the lookout over the quay road, standing up.
     const auto own = playerBody()->object()->getComponent<health>();
     const float whole = own->healthAmount + own->mainShieldSystem->shieldAmount;
-    walkThrough(world, user, {{27, 0, 10}, {31, 0, 10}},
+    walkThrough(world, user, {{24, 0, 30}, {31, 0, 33}},
                 {.within = 0.8f, .limit = 15s, .mustArrive = false, .stopWhen = [&] { return alert->activeSelf(); }});
     EXPECT_TRUE(world.runUntil([&] { return alert->activeSelf(); }, 5s));
     EXPECT_FALSE(eye->activeSelf());
     EXPECT_FALSE(own->dead) << "the player had no moment to run";
 
     // On into its sight: it fires.
-    walkThrough(world, user, {{31, 0, 10}}, {.within = 0.8f, .limit = 10s, .mustArrive = false});
+    walkThrough(world, user, {{31, 0, 33}}, {.within = 0.8f, .limit = 10s, .mustArrive = false});
     if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
         TestUser::screenshot(fmt::format("{}/lookout_alert.png", folder));
     EXPECT_TRUE(world.runUntil([&] { return own->healthAmount + own->mainShieldSystem->shieldAmount < whole; }, 10s))
@@ -55,10 +57,39 @@ TEST(LockUpBay, ATheftCountsOnlyWithTheCarAndNotOnFoot)
     world.run(0.5s);
 
     // The thief starts beside the bay: walking across it wins nothing.
-    ASSERT_TRUE(walkThrough(world, user, {{-6, 0, -5}, {-6, 0, -9}}, {.within = 0.6f, .limit = 15s}));
+    ASSERT_TRUE(walkThrough(world, user, {{-16.5f, 0, -1}, {-16.5f, 0, -7}}, {.within = 0.6f, .limit = 15s}));
     world.run(1s);
     EXPECT_FALSE(game->levelWon());
     EXPECT_TRUE(game->lh->transform()->find("Bay")->object()->activeSelf());
+}
+
+TEST(StolenCar, TheRestOfTheGangComesOutOnceItIsTakenAndAWreckTakesItsDriverWithIt)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("LevelSelected", 5);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    user.click("OK");
+    world.run(0.5s);
+    const Ref<vehicleHUDManager> car = game->lh->vhm;
+    const Ref<SceneObject> ambush = game->lh->transform()->find("Ambush")->object();
+    const Ref<health> own = playerBody()->object()->getComponent<health>();
+    EXPECT_FALSE(ambush->activeSelf());
+
+    // Set down beside the car with its guards gone: what happens once it is taken is what counts here.
+    game->lh->transform()->find("Guards")->object()->setActive(false);
+    playerBody()->setPosition(car->transform()->position() - car->transform()->right() * 3);
+    world.step();
+    ASSERT_TRUE(getIn(world, user, car));
+    world.step();
+    EXPECT_TRUE(ambush->activeSelf());
+
+    car->killByButton();
+    EXPECT_TRUE(world.runUntil([&] { return own->dead; }, 3s)) << "the driver walked away from the wreck";
+    EXPECT_TRUE(world.runUntil([] { return findObject("Die Menu") != nullptr; }, 5s)) << "no lose panel";
+    EXPECT_FALSE(game->levelWon());
 }
 
 }

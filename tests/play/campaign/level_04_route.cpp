@@ -11,18 +11,56 @@ bool playLevel04(TestWorld& world, TestUser& user)
 {
     const Ref<GamePlayManager> game = GamePlayManager::Instance;
     const Ref<health> own = playerBody()->object()->getComponent<health>();
+    const Ref<Transform> guard = game->lh->transform()->find("Lookouts/Back Lane/Character");
+    if (!guard) {
+        ADD_FAILURE() << "the back lane has no guard";
+        return false;
+    }
+    const auto over = [&] { return game->levelWon() || own->dead; };
+    const auto heading = [&] { return guard->forward().z; };
+    const auto along = [&] { return guard->position().z; };
+    const auto sneak = [&](std::initializer_list<Vec3> points, TestWorld::Seconds limit) {
+        return walkThrough(world, user, points, {.within = 0.6f, .limit = limit, .stopWhen = over});
+    };
+    const auto fail = [&](std::string_view why) {
+        std::string seen;
+        for (const Ref<Transform>& lookout : game->lh->transform()->find("Lookouts")->children())
+            if (const Ref<Transform> alert = lookout->find("Character/Alert"); alert && alert->object()->activeSelf())
+                seen += " " + lookout->object()->name();
+        ADD_FAILURE() << (own->dead ? "the lookouts shot the player" : why) << " at "
+                      << toText(playerBody()->position()) << "; seen by" << seen << "; the lane's guard at "
+                      << toText(guard->position());
+        return false;
+    };
     user.click("OK");
     world.run(0.5s);
 
-    // Crouched, up the west edge of the quay behind the first two lookouts, then along the north side behind the
-    // other two, to the holdall by the water.
-    const bool reached = walkThrough(
-        world, user, {{25, 0, 14}, {25.2f, 0, 33.4f}, {43.5f, 0, 33.6f}, {44.6f, 0, 34.3f}},
-        {.within = 0.6f, .limit = 90s, .crouch = true, .stopWhen = [&] { return game->levelWon() || own->dead; }});
-    if (own->dead) {
-        ADD_FAILURE() << "the lookouts shot the player";
-        return false;
-    }
+    // Up Harbour Street to the corner, out of the lookouts' sight; from there on crouched, along the foot of the
+    // terrace behind the backs of the lookouts on the quay road, and down the lane by the water, past the crane.
+    if (!walkThrough(world, user, {{17.5f, 0, 38}, {19.5f, 0, 46.5f}}, {.within = 0.8f, .limit = 20s})) return false;
+    user.press(KeyCode::C);
+    if (!sneak({{30, 0, 46.6f}, {43, 0, 46.6f}, {45, 0, 40}, {45, 0, 19}, {40, 0, 15.5f}, {39, 0, 14}}, 90s) || over())
+        return fail("the sneak along the quay did not get to the back lane");
+
+    // Behind the corner of the bakery, out of the back lane's sight, until its guard walks off southwards; then in
+    // through the gap by the fence, to the first nook.
+    if (!world.runUntil([&] { return heading() < -0.7f && along() < 8.5f && along() > 2; }, 40s))
+        return fail("the back lane's guard never turned south");
+    if (!sneak({{42.8f, 0, 12.8f}, {42.8f, 0, 10}, {42.8f, 0, 5.5f}}, 20s) || over())
+        return fail("the first nook was not reached");
+
+    // Hidden there while he comes back north and goes south again; behind him to the second nook.
+    if (!world.runUntil([&] { return heading() > 0.7f && along() > 6; }, 40s) ||
+        !world.runUntil([&] { return heading() < -0.7f && along() < 4 && along() > -1; }, 40s) || over())
+        return fail("the back lane's guard did not walk past the first nook");
+    if (!sneak({{42.8f, 0, -3.5f}}, 20s) || over()) return fail("the second nook was not reached");
+
+    // Hidden again while he turns at the end and walks back north past it; then out to the bag.
+    if (!world.runUntil([&] { return heading() > 0.7f && along() > 1 && along() < 6; }, 40s) || over())
+        return fail("the back lane's guard did not walk past the second nook");
+    const bool reached = sneak({{44.6f, 0, -10.6f}}, 20s);
+    user.press(KeyCode::C);
+    if (own->dead) return fail("");
     if (!reached) return false;
     return world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 10s);
 }

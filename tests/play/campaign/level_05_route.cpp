@@ -1,4 +1,5 @@
 #include "damage/health/health.h"
+#include "damage/shields/shieldSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "play/campaign/routes.h"
@@ -7,15 +8,54 @@
 
 namespace Torvane::campaign {
 
+namespace {
+
+List<Ref<health>> gangMembers(std::initializer_list<const char*> names)
+{
+    List<Ref<health>> found;
+    for (const char* name : names)
+        if (const Ref<Transform> body =
+                GamePlayManager::Instance->lh->transform()->find(std::string("Captors/") + name + "/Character"))
+            found.add(body->object()->getComponent<health>());
+    return found;
+}
+
+/// Walks there, and steps aside and tries again when something, such as a man knocked down, is in the way.
+bool walkRound(TestWorld& world, TestUser& user, Vec3 point)
+{
+    for (int attempt = 0; attempt < 6; attempt++) {
+        if (walkThrough(world, user, {point}, {.within = 1, .limit = 8s, .mustArrive = false})) return true;
+        user.hold(attempt % 2 ? KeyCode::A : KeyCode::D, 0.6s);
+    }
+    ADD_FAILURE() << "the walk did not reach " << toText(point) << "; the player is at "
+                  << toText(playerBody()->position());
+    return false;
+}
+
+/// Walks onto a first-aid kit and takes it with "Use" when the fights so far have left a mark.
+void healAt(TestWorld& world, TestUser& user, Vec3 kit)
+{
+    const Ref<health> own = playerBody()->object()->getComponent<health>();
+    if (own->healthAmount >= own->maxHealthAmount) return;
+    walkThrough(world, user, {kit}, {.within = 0.5f, .limit = 20s, .mustArrive = false});
+    user.press(KeyCode::E);
+    world.run(0.5s);
+}
+
+/// Stands back until the shield has come back up, and takes the kit there when the fights so far have left a mark.
+void catchBreath(TestWorld& world, TestUser& user, Vec3 kit)
+{
+    const Ref<health> own = playerBody()->object()->getComponent<health>();
+    if (const Ref<shieldSystem> shield = own->mainShieldSystem)
+        world.runUntil([&] { return shield->shieldAmount >= shield->maxShieldAmount; }, 15s);
+    healAt(world, user, kit);
+}
+
+}
+
 bool playLevel05(TestWorld& world, TestUser& user)
 {
     const Ref<GamePlayManager> game = GamePlayManager::Instance;
-    List<Ref<health>> captors;
-    for (const char* name : {"Captor 1", "Captor 2", "Captor 3"})
-        captors.add(game->lh->transform()
-                        ->find(std::string("Captors/") + name + "/Character")
-                        ->object()
-                        ->getComponent<health>());
 
     // The opening cut-scene plays out; then the objective.
     if (!world.runUntil([&] { return game->objectivescreen->activeInHierarchy(); }, 10s)) {
@@ -26,8 +66,24 @@ bool playLevel05(TestWorld& world, TestUser& user)
     user.click("OK");
     world.run(0.5s);
 
-    // Towards the shed, where the captors come out to meet the player: a fist fight with all three.
-    if (!fistFight(world, user, captors)) return false;
+    // Up Harbour Street, where the lookout on the corner comes to meet the player.
+    if (!walkThrough(world, user, {{18, 0, 6}}, {.within = 1, .limit = 20s})) return false;
+    if (!fistFight(world, user, gangMembers({"Lookout"}))) return false;
+
+    // Into the forecourt, behind the two by the shutters; the kit by the skip afterwards.
+    if (!walkRound(world, user, {11, 0, 14}) || !walkRound(world, user, {5, 0, 15})) return false;
+    if (!fistFight(world, user, gangMembers({"Forecourt 1", "Forecourt 2"}))) return false;
+    healAt(world, user, {-9.5f, 0, 14.5f});
+
+    // In by the west shutter, to the two at the back room's door.
+    if (!walkRound(world, user, {-5.5f, 0, 21}) || !walkRound(world, user, {-5.5f, 0, 25.5f})) return false;
+    if (!fistFight(world, user, gangMembers({"Door 1", "Door 2"}))) return false;
+    catchBreath(world, user, {-6.5f, 0, 29.6f});
+
+    // Through the door, and the three round her chair.
+    if (!walkRound(world, user, {-6, 0, 30})) return false;
+    walkThrough(world, user, {{-6, 0, 32.5f}}, {.within = 0.8f, .limit = 6s, .mustArrive = false});
+    if (!fistFight(world, user, gangMembers({"Captor 1", "Captor 2", "Captor 3"}))) return false;
 
     // The closing cut-scene, and then the panel.
     return world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 15s);
