@@ -13,8 +13,9 @@ TEST(CampaignFights, TheGunmenOfEachArmedLevelWoundAPlayerWhoWalksUpToThem)
     struct Case {
         int level;
         std::string_view gunman;
+        std::optional<Vec3> via;  ///< A corner to go round first, out of the gunman's sight.
     };
-    const Case cases[] = {{0, "Gunmen/Gunman 2"}, {6, "Robbers/Robber 1"}};
+    const Case cases[] = {{0, "Gunmen/Gunman 1", Vec3(10, 0, -8)}, {6, "Robbers/Robber 1", std::nullopt}};
     for (const Case& each : cases) {
         SCOPED_TRACE(fmt::format("level {}", each.level + 1));
         TestWorld world;
@@ -34,6 +35,7 @@ TEST(CampaignFights, TheGunmenOfEachArmedLevelWoundAPlayerWhoWalksUpToThem)
         ASSERT_TRUE(life && gunman);
         const float full = life->getCurrentHealthAmount();
         // Up to within a few metres, in the open, and there without shooting back.
+        if (each.via) steps.walkTo(*each.via, 1, 15s);
         const Vec3 there = gunman->transform()->position();
         const Vec3 way = Vec3(there.x - steps.position().x, 0, there.z - steps.position().z).normalized();
         steps.walkTo(there - way * 6, 1, 15s);

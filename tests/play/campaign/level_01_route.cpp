@@ -2,6 +2,7 @@
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "play/campaign/routes.h"
+#include "play/campaign/steering.h"
 #include "support/testing.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 
@@ -32,8 +33,15 @@ public:
         }
 
         if (Preferences::getInt("tutorial", 0) == 0 && !playTutorial()) return false;
-        for (int gunman = 1; gunman <= 3; gunman++)
-            if (!shootDown(gunman)) return false;
+
+        // The depot and the street are fenced off from the yard: out by its south-east corner, where the lamp gives
+        // cover and the first gunman, by the cafe's tables across the street, comes into sight.
+        if (!walkTo({{6, 0, 2}, {10, 0, -7}}) || !shootDown(1)) return false;
+        // Up the street for the second, at the parked taxi.
+        if (!walkTo({{15, 0, -5}, {15, 0, 7}}) || !shootDown(2)) return false;
+        // Past the first-aid kit at the forecourt's corner and round the crates to the shed's east shutter, for the
+        // third among the racks inside.
+        if (!walkTo({{12.6f, 0, 15}, {12.5f, 0, 22.5f}, {5.5f, 0, 23.5f}}) || !shootDown(3)) return false;
         return world.runUntil([&] { return game->levelWon(); }, 5s) || fail("the last kill did not win the level");
     }
 
@@ -52,6 +60,15 @@ private:
     }
 
     bool timeStopped() const { return Time::scale() == 0; }
+
+    /// Walks through the points with the gun put away, so that the walk is at a run.
+    bool walkTo(std::initializer_list<Vec3> points)
+    {
+        return walkThrough(world, user, points, {.within = 0.8f, .limit = 30s, .stopWhen = [&] { return dead(); }}) &&
+               (!dead() || fail("the player was shot on the way"));
+    }
+
+    bool dead() const { return weapons->playerManager && weapons->playerManager->isPlayerDead(); }
 
     bool playTutorial()
     {

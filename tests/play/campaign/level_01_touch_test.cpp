@@ -1,5 +1,5 @@
 // Level 1 on a phone: the tutorial by its own hooks (the stick, a weapon slot, the Aim and Shoot buttons), then the
-// three gunmen shot down with the thumbs alone.
+// way round to the depot and its three gunmen, shot down with the thumbs alone.
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "input/touch/touchButtonListener.h"
@@ -129,8 +129,10 @@ TEST_F(LevelOneByTouch, TheTutorialThenTheThreeGunmenWinTheLevel)
     EXPECT_EQ(Preferences::getInt("tutorial", 0), 1);
     for (const Ref<SceneObject>& hint : game->tutorialobjs) EXPECT_FALSE(hint->activeInHierarchy());
 
-    // Each gunman in turn: the pad turns the view onto him while Aim is held, and Shoot is tapped.
-    for (const char* name : {"Gunman 1", "Gunman 2", "Gunman 3"}) {
+    // Each gunman in turn, where the way round the fences meets him: the stick walks there, the pad turns the view
+    // onto him while Aim is held, and Shoot is tapped.
+    const auto meet = [&](const char* name, std::initializer_list<Vec3> way) {
+        ASSERT_TRUE(walkThrough(world, user, way, {.within = 0.8f, .limit = 30s})) << "on the way to " << name;
         const Ref<SceneObject> body = findObject(std::string("Levels/Level 1/Gunmen/") + name + "/Character");
         const Ref<health> life = body->getComponent<health>();
         const bool down = world.runUntil(
@@ -146,7 +148,11 @@ TEST_F(LevelOneByTouch, TheTutorialThenTheThreeGunmenWinTheLevel)
             },
             30s);
         ASSERT_TRUE(down) << name << " still stands";
-    }
+    };
+    meet("Gunman 1", {{6, 0, 2}, {10, 0, -7}});
+    meet("Gunman 2", {{15, 0, -5}, {15, 0, 7}});
+    meet("Gunman 3", {{12.6f, 0, 15}, {12.5f, 0, 22.5f}, {5.5f, 0, 23.5f}});
+    if (HasFatalFailure()) return;
     user.fingerUp(aimFinger);
     ASSERT_TRUE(world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 6s));
     EXPECT_EQ(Preferences::getInt("LevelUnlock", 0), 1);
