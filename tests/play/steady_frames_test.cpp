@@ -1,4 +1,7 @@
-// Frames that a player sees for minutes on end allocate nothing once they are under way: sustained fire and driving.
+// Frames that a player sees for minutes on end allocate nothing once they are under way: sustained fire and driving,
+// in the Training Ground and past the campaign's lookouts.
+#include "game/GamePlayManager.h"
+#include "game/LevelHandler.h"
 #include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -72,6 +75,34 @@ TEST_F(SteadyFrames, DrivingAllocatesNothing)
     world.run(1.5s);
     const std::int64_t counted = allocations.count();
     EXPECT_GT(car->mainRigidbody->velocity().length(), 3);
+    EXPECT_EQ(counted, 0);
+}
+
+TEST(SteadyCampaignFrames, DrivingPastTheLookoutsAllocatesNothing)
+{
+    // The ninth level starts at the wheel, at the east end of the avenue, and its two gunmen watch the road west.
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("LevelSelected", 8);
+    Preferences::setInt("tutorial", 1);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    const Ref<vehicleHUDManager> car = GamePlayManager::Instance->lh->vhm;
+    ASSERT_TRUE(car);
+    ASSERT_TRUE(world.runUntil([&] { return car->isBeingDriven; }, 8s));
+    world.run(3s);
+
+    // Away up the avenue, with a moment off the pedal, past the first lookout and on towards the second, as the
+    // benchmark drives it; the count starts once the sounds of the engine have all been heard.
+    user.keyDown(KeyCode::W);
+    world.run(2s);
+    const AllocationCounter allocations;
+    world.run(1s);
+    user.keyUp(KeyCode::W);
+    world.run(1s);
+    user.keyDown(KeyCode::W);
+    world.run(4s);
+    const std::int64_t counted = allocations.count();
+    EXPECT_LT(car->transform()->position().x, 20) << "the car is not yet past the first lookout";
     EXPECT_EQ(counted, 0);
 }
 

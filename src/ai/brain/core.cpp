@@ -41,6 +41,18 @@ void findObjectivesSystem::onStart()
     AIParent = AITransform->parent();
     startPosition = AITransform->position();
 
+    // Room for the targets of a fight, so that spotting them is no allocation in the middle of one.
+    enemies.reserve(expectedTargets);
+    enemyInfoList.reserve(expectedTargets);
+    notEnemies.reserve(expectedTargets);
+    fullEnemyList.reserve(expectedTargets);
+    spareEnemyInfo.reserve(expectedTargets);
+    while (spareEnemyInfo.size() < expectedTargets) {
+        const auto record = makeShared<enemyInfo>();
+        record->vehicleParts.reserve(expectedVehicleParts);
+        spareEnemyInfo.add(record);
+    }
+
     emptyTargetPositionTransform = createObject("Empty Target Position Transform", AIParent)->transform();
 
     AIPatrolManagerLocated = AIPatrolManager != nullptr;

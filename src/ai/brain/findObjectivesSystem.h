@@ -512,6 +512,13 @@ private:
     Vec3 cachedZero;
     Vec3 cachedUp = Vec3(0, 1, 0);
     Vec3 startPosition;  ///< Where the character stood at start-up.
+    /// Targets at once that a fight is expected to bring, and colliders of a vehicle seen at once: the lists have
+    /// room for that many from the start.
+    static constexpr int expectedTargets = 4;
+    static constexpr int expectedVehicleParts = 8;
+    /// Records of enemies since forgotten, kept with their memory for the next ones: spotting a target allocates
+    /// nothing once the lists have their size.
+    List<Shared<enemyInfo>> spareEnemyInfo;
     RoutineHandle enableViewTriggerRoutine;
     RoutineHandle resumeRegularActivityRoutine;
 
@@ -527,6 +534,8 @@ private:
     void stealthTestOnVisibleTarget();
     void setStateIcon(const std::string& stateName);
     void removeStateIcon();
+    Shared<enemyInfo> newEnemyInfo();
+    void keepEnemyInfo(const Shared<enemyInfo>& record);
     Routine enableViewTriggerAfterDelay();
     Routine resumeRegularActivityAfterDelay();
 };

@@ -22,6 +22,31 @@ int indexOfRecord(const List<Shared<findObjectivesSystem::enemyInfo>>& records, 
 
 }
 
+Shared<findObjectivesSystem::enemyInfo> findObjectivesSystem::newEnemyInfo()
+{
+    if (spareEnemyInfo.empty()) {
+        auto record = makeShared<enemyInfo>();
+        record->vehicleParts.reserve(expectedVehicleParts);
+        return record;
+    }
+    const Shared<enemyInfo> record = spareEnemyInfo.takeLast();
+    // A fresh record, but with the memory of the old one's name and parts.
+    std::string name = std::move(record->Name);
+    List<Ref<SceneObject>> parts = std::move(record->vehicleParts);
+    *record = enemyInfo{};
+    name.clear();
+    parts.clear();
+    record->Name = std::move(name);
+    record->vehicleParts = std::move(parts);
+    return record;
+}
+
+/// Only a record that nothing else holds, as the current target's may still be.
+void findObjectivesSystem::keepEnemyInfo(const Shared<enemyInfo>& record)
+{
+    if (record && record.ownerCount() == 1) spareEnemyInfo.add(record);
+}
+
 void findObjectivesSystem::addEnemy(Ref<SceneObject> enemyToAdd)
 {
     if (!enemyToAdd || enemies.contains(enemyToAdd)) return;
@@ -38,7 +63,7 @@ void findObjectivesSystem::addEnemy(Ref<SceneObject> enemyToAdd)
         return;
     }
 
-    auto record = makeShared<enemyInfo>();
+    const Shared<enemyInfo> record = newEnemyInfo();
     record->enemyObject = root;
     record->enemyTransform = root->transform();
     record->Name = root->name();
@@ -78,6 +103,7 @@ void findObjectivesSystem::removeEnemy(Ref<SceneObject> enemyToRemove)
             applyDamage::sendCharacterAroundToRemove(record->enemyObject, AITransform, sendCharacterAroundToRemoveName);
         enemies.remove(enemyToRemove);
         enemyInfoList.removeAt(index);
+        keepEnemyInfo(record);
         return;
     }
 
@@ -92,6 +118,7 @@ void findObjectivesSystem::removeEnemy(Ref<SceneObject> enemyToRemove)
         if (factionManager) factionManager->removeDetectedEnemyFromFaction(root);
         enemies.remove(root);
         enemyInfoList.removeAt(rootIndex);
+        keepEnemyInfo(record);
         return;
     }
     if (addAndRemoveEnemyAroundToDetectedPlayers && record->isCharacter && record->enemyPlayerController)
