@@ -97,6 +97,36 @@ TEST_F(Drawing, ACasterOutOfViewStillShadesTheGround)
     EXPECT_LT(colorAt(picture, 0.5f, 0.5f).r, colorAt(picture, 0.9f, 0.5f).r - 0.2f);
 }
 
+TEST_F(Drawing, OnlyCastersWhoseShadowsMayBeSeenAreDrawnIntoTheShadowMap)
+{
+    // The sun is high behind the camera, a little to its left; shadows end 32 m out at this quality.
+    world.build("{rotation: [50, 30, 0], components: {Light: {kind: directional}}}");
+    camera->transform()->setPose({0, 2, 0}, Quat::euler(20, 0, 0));
+    addShape("plane", {0, 0, 5});
+    Display::capture();
+    const int ground = Display::stats().triangles;
+
+    struct Case {
+        const char* where;
+        Vec3 position;
+        int triangles;  ///< A cube's 12 for each of the view and the shadow map that it is drawn in.
+    };
+    const Case cases[] = {
+        {"in sight and in the shadows' reach", {0, 0.5f, 8}, 24},
+        {"in sight, past the shadows' reach", {0, 0.5f, 40}, 12},
+        {"high behind the camera, its shadow in sight", {0, 10, -4}, 12},
+        {"out of sight to one side, as its shadow is", {-30, 0.5f, 10}, 0},
+        {"low behind the camera, as its shadow is", {0, 0.5f, -6}, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.where);
+        const Ref<MeshRenderer> cube = addShape("cube", test.position);
+        Display::capture();
+        EXPECT_EQ(Display::stats().triangles - ground, test.triangles);
+        cube->object()->setActive(false);
+    }
+}
+
 TEST_F(Drawing, CamerasKeepToTheirOrderViewportLayersAndEffects)
 {
     const auto inset = world.build<Camera>(

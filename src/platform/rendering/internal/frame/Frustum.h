@@ -17,6 +17,11 @@ public:
 
     /// Lets it reach back without end, as a shadow's casters may lie any way towards the sun.
     void removeNearPlane() { planes_[5] = {0, 0, 0, 1}; }
+    /// Ends it at the plane through `point` that faces `inwards`.
+    void setFarPlane(Vec3 point, Vec3 inwards)
+    {
+        planes_[4] = {inwards.x, inwards.y, inwards.z, -Vec3::dot(inwards, point)};
+    }
 
     /// May say yes to a box just outside a corner.
     bool touches(const Bounds& box) const

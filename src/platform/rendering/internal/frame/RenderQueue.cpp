@@ -21,8 +21,9 @@ bool isMirror(const Mat4& matrix)
     return Vec3::dot(Vec3::cross(matrix[0].xyz(), matrix[1].xyz()), matrix[2].xyz()) < 0;
 }
 
-unsigned cascadesTouching(const Bounds& bounds, const ShadowCascades& cascades)
+unsigned cascadesTouching(const Bounds& bounds, const ShadowCascades& cascades, float lowestReceiver)
 {
+    if (!cascades.mayShadeTheView(bounds, lowestReceiver)) return 0;
     const float size = 2 * bounds.extents.length();
     unsigned passes = 0;
     for (int index = 0; index < cascades.count; ++index) {
@@ -93,6 +94,7 @@ void RenderQueue::clear()
     visible_.clear();
     casters_.clear();
     submitted_.clear();
+    bounds_.clear();
     instances_.clear();
     boneRows_.clear();
     geometry_.clear();
@@ -102,16 +104,31 @@ void RenderQueue::collectRenderers(const Camera& camera, const ShadowCascades& c
 {
     const Frustum frustum(eye_.viewProjection());
     const float smallestDetail = QualityPreset::current().smallestDetail;
+    const std::vector<Renderer*>& renderers = RenderWorld::current().renderers();
 
-    for (Renderer* renderer : RenderWorld::current().renderers()) {
-        if (!camera.sees(renderer->owner_->layer())) continue;
+    // What is left out, and the lowest that a shadow in sight can fall: on the lowest thing in sight that takes one.
+    bounds_.clear();
+    float lowestReceiver = Math::infinity;
+    for (const Renderer* renderer : renderers) {
+        Bounds& bounds = bounds_.emplace_back(renderer->bounds());
+        if (!camera.sees(renderer->owner_->layer()) || !bounds.center.isFinite() ||
+            isTooSmall(bounds, smallestDetail)) {
+            bounds.center = Vec3::one * Math::infinity;
+            continue;
+        }
+        if (cascades.count > 0 && renderer->receiveShadows && renderer->castShadows != Renderer::Shadows::only &&
+            bounds.min().y < lowestReceiver && cascades.shadesTheView(bounds))
+            lowestReceiver = bounds.min().y;
+    }
 
-        const Bounds bounds = renderer->bounds();
-        if (!bounds.center.isFinite() || isTooSmall(bounds, smallestDetail)) continue;
+    for (size_t index = 0; index < renderers.size() && index < bounds_.size(); ++index) {
+        Renderer* renderer = renderers[index];
+        const Bounds bounds = bounds_[index];
+        if (!bounds.center.isFinite()) continue;
 
         const bool shown = renderer->castShadows != Renderer::Shadows::only && frustum.touches(bounds);
         const bool casts = renderer->canCastShadows() && renderer->castShadows != Renderer::Shadows::off;
-        passes_ = (shown ? viewPass : 0) | (casts ? cascadesTouching(bounds, cascades) : 0);
+        passes_ = (shown ? viewPass : 0) | (casts ? cascadesTouching(bounds, cascades, lowestReceiver) : 0);
         if (passes_ == 0) continue;
 
         renderer_ = renderer;

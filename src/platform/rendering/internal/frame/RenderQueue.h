@@ -88,6 +88,7 @@ private:
     std::vector<Entry> visible_;
     std::vector<Entry> casters_;
     std::vector<MeshInstance> submitted_;
+    std::vector<Bounds> bounds_;  ///< Of each renderer of the world, in its order; not finite when left out.
     Ribbon ribbon_;
 
     std::vector<DrawStep> viewSteps_;

@@ -50,13 +50,50 @@ ShadowCascades::Cascade fitCascade(const Sphere& sphere, Quat sunRotation, int m
 }
 
 ShadowCascades::ShadowCascades(const Eye& eye, Quat sunRotation, const QualityPreset& quality)
-    : count(quality.cascadeCount)
+    : count(quality.cascadeCount), sunDirection_(sunRotation.forward())
 {
     for (int index = 0; index < count; ++index) {
         const float start = index > 0 ? quality.cascadeEnds[index - 1] : 0;
         const Sphere slice = sphereAroundSlice(eye, start, quality.cascadeEnds[index]);
         cascades[index] = fitCascade(slice, sunRotation, quality.shadowMapSize);
     }
+    if (count == 0) return;
+
+    // A surface takes its shadow from whichever map holds it, but only out to the last cascade's end; and a point
+    // that far from the camera is no deeper in its view.
+    const float shadowEnd = quality.cascadeEnds[count - 1];
+    const Vec3 forward = eye.rotation.forward();
+    shadedView_ = Frustum(eye.viewProjection());
+    shadedView_.setFarPlane(eye.position + forward * shadowEnd, -forward);
+    lowestShaded_ = Math::infinity;
+    for (const float depth : {0.0f, shadowEnd}) {
+        const float scale = eye.projection(3, 3) - eye.projection(3, 2) * depth;
+        const Vec3 across = eye.rotation.right() * (scale / eye.projection(0, 0));
+        const Vec3 up = eye.rotation.up() * (scale / eye.projection(1, 1));
+        const Vec3 middle = eye.position + forward * depth;
+        for (const Vec3 corner :
+             {middle - across - up, middle - across + up, middle + across - up, middle + across + up})
+            lowestShaded_ = Math::min(lowestShaded_, corner.y);
+    }
+    margin_ = 4 * cascades[count - 1].texelSize;
+}
+
+bool ShadowCascades::mayShadeTheView(const Bounds& caster, float lowestReceiver) const
+{
+    if (count == 0 || !Math::isFinite(lowestReceiver)) return false;
+
+    // The shadow runs from the caster away from the sun, and matters only down to the lowest shaded point. A sun
+    // low over the horizon throws it as far as casters are kept.
+    float length = casterReach;
+    if (sunDirection_.y < 0) {
+        const float drop = caster.max().y - Math::max(lowestShaded_, lowestReceiver) + margin_;
+        if (drop < 0) return false;
+        length = Math::min(drop / -sunDirection_.y, casterReach);
+    }
+    Bounds shadow = caster;
+    shadow.encapsulate(Bounds(caster.center + sunDirection_ * length, caster.size()));
+    shadow.expand(2 * margin_);
+    return shadedView_.touches(shadow);
 }
 
 }
