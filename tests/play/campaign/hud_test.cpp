@@ -1,6 +1,7 @@
 // What the campaign's HUD shows at a level's start: the quick-access bar where the inventory has built it, and the
 // start weapon's slot marked in the levels that start armed.
 #include "game/GamePlayManager.h"
+#include "input/touch/touchButtonListener.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "support/testing.h"
 
@@ -66,6 +67,92 @@ TEST(CampaignHud, TheLevelsThatStartArmedMarkTheFirstSlotOnceTheObjectiveCloses)
         }
     }
 }
+
+}
+}
+
+namespace Torvane::campaign {
+namespace {
+
+struct ScreenShape {
+    int width, height;
+    bool phone;
+};
+
+/// A widget's rectangle on the screen, in pixels.
+struct Box {
+    std::string name;
+    Vec2 min, max;
+    bool overlaps(const Box& other) const
+    {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+};
+
+Box boxOf(const Ref<SceneObject>& widget)
+{
+    const auto corners = widget->getComponent<RectTransform>()->worldCorners();
+    Box box{widget->path(), corners[0].xy(), corners[0].xy()};
+    for (const Vec3& corner : corners) {
+        box.min = Vec2(Math::min(box.min.x, corner.x), Math::min(box.min.y, corner.y));
+        box.max = Vec2(Math::max(box.max.x, corner.x), Math::max(box.max.y, corner.y));
+    }
+    return box;
+}
+
+class HudLayout : public testing::TestWithParam<ScreenShape> {};
+
+// The panels that stay on the screen while a level is played with a gun in hand, and on a phone its buttons: none lies
+// over another, and none leaves the screen.
+TEST_P(HudLayout, WithAGunDrawnNoPanelOrTouchButtonLiesOverAnotherOrOffTheScreen)
+{
+    const ScreenShape shape = GetParam();
+    TestWorld world;
+    TestUser user(world);
+    if (shape.phone) TestUser::usePhone();
+    Screen::setResolution(shape.width, shape.height, false);
+    startLevel(world, 0);
+    world.run(7s);
+    if (shape.phone)
+        user.click("Touch Buttons/Weapons/Draw Weapon");
+    else
+        user.press(KeyCode::H);
+    world.run(2s);
+
+    std::vector<Box> boxes;
+    for (const std::string_view name : {"Status Bars", "Compass", "Level HUD/Pause", "Weapons HUD", "Map Window"}) {
+        const Ref<SceneObject> widget = findObject(name);
+        ASSERT_TRUE(widget && widget->activeInHierarchy()) << name << " is not shown";
+        boxes.push_back(boxOf(widget));
+    }
+    // The bar's slots themselves: their row is narrower than the bar's place.
+    const Ref<SceneObject> slots = findObject("Quick Access Slots");
+    ASSERT_TRUE(slots && slots->activeInHierarchy());
+    for (int i = 0; i < slots->transform()->childCount(); ++i)
+        if (const Ref<SceneObject> slot = slots->transform()->child(i)->object(); slot->activeInHierarchy())
+            boxes.push_back(boxOf(slot));
+    if (shape.phone)
+        for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>())
+            boxes.push_back(boxOf(button->object()));
+
+    const Vec2 screen = Screen::size();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Box& box = boxes[i];
+        EXPECT_TRUE(box.min.x >= 0 && box.min.y >= 0 && box.max.x <= screen.x && box.max.y <= screen.y)
+            << box.name << " leaves the screen: " << toText(box.min) << " to " << toText(box.max);
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(box.overlaps(boxes[j])) << box.name << " lies over " << boxes[j].name;
+    }
+}
+
+constexpr ScreenShape shapes[] = {{1280, 720, false}, {1920, 1080, false}, {1280, 720, true},
+                                  {2400, 1080, true}, {1600, 720, true},   {2048, 1536, true}};
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayout, testing::ValuesIn(shapes),
+                         [](const testing::TestParamInfo<ScreenShape>& info) {
+                             return fmt::format("{}x{}{}", info.param.width, info.param.height,
+                                                info.param.phone ? "Phone" : "Desktop");
+                         });
 
 }
 }
