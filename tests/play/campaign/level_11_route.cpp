@@ -135,6 +135,9 @@ bool playLevel11(TestWorld& world, TestUser& user)
         },
         40s);
     release();
+    strafe.set(0);
+    forward.set(0);
+    height.set(0);
     if (!over) {
         ADD_FAILURE() << "did not come down over the pad, stopped at " << toText(craft->position());
         return false;
@@ -144,14 +147,10 @@ bool playLevel11(TestWorld& world, TestUser& user)
     EXPECT_FALSE(Steps::won()) << "the level was won by a hover over the pad";
     // The engine off: it settles onto its skids, on the pad.
     if (phone) {
-        strafe.set(0);
         user.fingerDown(1, TestUser::centreOf("Vehicle/Engine"));
         world.step(2);
         user.fingerUp(1);
     } else {
-        strafe.set(0);
-        forward.set(0);
-        height.set(0);
         user.press(KeyCode::X);
     }
     const bool landed = world.runUntil([] { return Steps::won(); }, 8s);
