@@ -54,6 +54,9 @@ bool playLevel04(TestWorld& world, TestUser& user)
         !world.runUntil([&] { return heading() < -0.7f && along() < 4 && along() > -1; }, 40s) || over())
         return fail("the back lane's guard did not walk past the first nook");
     if (!sneak({{42.8f, 0, -3.5f}}, 20s) || over()) return fail("the second nook was not reached");
+    world.run(1s);
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(fmt::format("{}/level_04_nook.png", folder));
 
     // Hidden again while he turns at the end and walks back north past it; then out to the bag.
     if (!world.runUntil([&] { return heading() > 0.7f && along() > 1 && along() < 6; }, 40s) || over())

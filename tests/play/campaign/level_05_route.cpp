@@ -13,11 +13,19 @@ namespace {
 List<Ref<health>> gangMembers(std::initializer_list<const char*> names)
 {
     List<Ref<health>> found;
+    const Ref<Transform> level = GamePlayManager::Instance->lh->transform();
     for (const char* name : names)
-        if (const Ref<Transform> body =
-                GamePlayManager::Instance->lh->transform()->find(std::string("Captors/") + name + "/Character"))
-            found.add(body->object()->getComponent<health>());
+        for (const char* group : {"Gang/", "Captors/"})
+            if (const Ref<Transform> body = level->find(std::string(group) + name + "/Character"))
+                found.add(body->object()->getComponent<health>());
     return found;
+}
+
+/// A picture for a person to look at, when TORVANE_SCREENSHOTS names a folder.
+void snap(std::string_view name)
+{
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(fmt::format("{}/{}.png", folder, name));
 }
 
 /// Walks there, and steps aside and tries again when something, such as a man knocked down, is in the way.
@@ -42,10 +50,12 @@ void healAt(TestWorld& world, TestUser& user, Vec3 kit)
     world.run(0.5s);
 }
 
-/// Stands back until the shield has come back up, and takes the kit there when the fights so far have left a mark.
+/// Walks onto the kit there, and waits for the shield to come back up, taking the kit when the fights so far have left
+/// a mark.
 void catchBreath(TestWorld& world, TestUser& user, Vec3 kit)
 {
     const Ref<health> own = playerBody()->object()->getComponent<health>();
+    walkThrough(world, user, {kit}, {.within = 1, .limit = 10s, .mustArrive = false});
     if (const Ref<shieldSystem> shield = own->mainShieldSystem)
         world.runUntil([&] { return shield->shieldAmount >= shield->maxShieldAmount; }, 15s);
     healAt(world, user, kit);
@@ -75,14 +85,16 @@ bool playLevel05(TestWorld& world, TestUser& user)
     if (!fistFight(world, user, gangMembers({"Forecourt 1", "Forecourt 2"}))) return false;
     healAt(world, user, {-9.5f, 0, 14.5f});
 
-    // In by the west shutter, to the two at the back room's door.
+    // In by the west shutter, to the one at the back room's door; a breather in the middle of the shed, with the kit
+    // there, before her room.
     if (!walkRound(world, user, {-5.5f, 0, 21}) || !walkRound(world, user, {-5.5f, 0, 25.5f})) return false;
-    if (!fistFight(world, user, gangMembers({"Door 1", "Door 2"}))) return false;
-    catchBreath(world, user, {-6.5f, 0, 29.6f});
+    if (!fistFight(world, user, gangMembers({"Door"}))) return false;
+    catchBreath(world, user, {0.5f, 0, 27});
 
-    // Through the door, and the three round her chair.
-    if (!walkRound(world, user, {-6, 0, 30})) return false;
-    walkThrough(world, user, {{-6, 0, 32.5f}}, {.within = 0.8f, .limit = 6s, .mustArrive = false});
+    // Through the door, and up behind the three round her chair.
+    if (!walkRound(world, user, {-6, 0, 29.5f})) return false;
+    walkThrough(world, user, {{-6, 0, 32.5f}, {-1, 0, 33.8f}}, {.within = 0.8f, .limit = 10s, .mustArrive = false});
+    snap("level_05_back_room");
     if (!fistFight(world, user, gangMembers({"Captor 1", "Captor 2", "Captor 3"}))) return false;
 
     // The closing cut-scene, and then the panel.

@@ -33,6 +33,8 @@ bool playLevel06(TestWorld& world, TestUser& user)
     if (!walkThrough(world, user, {{22, 0, 42.5f}, {29.5f, 0, 45}}, {.within = 1, .limit = 30s})) return false;
     if (!steps.shootAll("Guards")) return false;
     if (!getIn(world, user, car)) return false;
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(fmt::format("{}/level_06_taken.png", folder));
 
     // Back west along the quay road and down Harbour Street, past the rest of the gang, and across the yard to the
     // lock-up bay by the park gate.
