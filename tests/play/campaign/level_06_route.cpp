@@ -29,12 +29,13 @@ bool playLevel06(TestWorld& world, TestUser& user)
         world.run(0.5s);
     }
 
-    // Round the corner onto the quay road, behind the crates, and the one halfway along it and the two by the car.
+    // Round the corner onto the quay road, behind the crates, and the one halfway along it, the one among the
+    // containers and the two by the car.
     if (!walkThrough(world, user, {{22, 0, 42.5f}, {29.5f, 0, 45}}, {.within = 1, .limit = 30s})) return false;
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(fmt::format("{}/level_06_quay_road.png", folder));
     if (!steps.shootAll("Guards")) return false;
     if (!getIn(world, user, car)) return false;
-    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
-        TestUser::screenshot(fmt::format("{}/level_06_taken.png", folder));
 
     // Back west along the quay road and down Harbour Street, past the rest of the gang, and across the yard to the
     // lock-up bay by the park gate.
