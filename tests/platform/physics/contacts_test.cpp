@@ -28,6 +28,35 @@ TEST_F(PhysicsContacts, TriggersReportToBothSidesAndTheirBodies)
     }
 }
 
+/// Hears only that an overlap goes on.
+class StayCounter : public Component {
+public:
+    int stays = 0;
+
+protected:
+    void onTriggerStay(Ref<Collider>) override { ++stays; }
+};
+
+// A stay reaches whoever listens, though nobody else on either side does: the body's object alone, or a trigger met by
+// a trigger.
+TEST_F(PhysicsContacts, AnOverlapThatGoesOnIsHeardByWhoeverListensAlone)
+{
+    const auto zone = place<SphereCollider>(Vec3::zero);
+    zone->setTrigger(true);
+    const auto body = world.add<Rigidbody>();
+    body->setKinematic(true);
+    const auto limb = place<SphereCollider>({0, 0.5f, 0}, body->transform());
+    limb->setTrigger(true);
+    const auto bodyHears = body->object()->addComponent<StayCounter>();
+    world.step(3);
+    EXPECT_EQ(bodyHears->stays, 2);
+
+    const auto zoneHears = zone->object()->addComponent<StayCounter>();
+    world.step(2);
+    EXPECT_EQ(zoneHears->stays, 2);
+    EXPECT_EQ(bodyHears->stays, 4);
+}
+
 TEST_F(PhysicsContacts, SwitchingOffAndOnReportsEveryOverlapAgainButResizingDoesNot)
 {
     const auto fist = place<SphereCollider>(Vec3::zero);

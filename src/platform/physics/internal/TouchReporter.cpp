@@ -32,6 +32,15 @@ bool listens(Ref<SceneObject> receiver, Callback callback)
     return receiver && receiver->handles(callback) && receiver->activeInHierarchy();
 }
 
+/// Whether a trigger callback about this collider would reach anyone: its object or its body's.
+bool isHeard(const Collider& own, Callback callback)
+{
+    const Ref<SceneObject> object = own.object();
+    if (listens(object, callback)) return true;
+    const Ref<Rigidbody> body = own.attachedRigidbody();
+    return body && body->object() != object && listens(body->object(), callback);
+}
+
 void reportTrigger(Collider& own, Collider& other, TouchPhase phase)
 {
     if (!own.isAlive()) return;
@@ -52,6 +61,12 @@ void reportTrigger(Collider& own, Collider& other, TouchPhase phase)
 
 void TouchReporter::report(const Touch& touch)
 {
+    // Most overlaps go on for many steps with nobody to hear that they do.
+    if (!touch.contact && touch.phase == TouchPhase::stay && !isHeard(*touch.first, Callback::onTriggerStay) &&
+        !isHeard(*touch.second, Callback::onTriggerStay)) {
+        return;
+    }
+
     // An earlier callback of this step may have switched one off. Once begun, both sides hear of it.
     if (!touch.first->isActiveAndEnabled() || !touch.second->isActiveAndEnabled()) return;
 

@@ -58,6 +58,7 @@ Broadphase::Broadphase()
 {
     layerMatrix_.fill(~0u);
     pairs_.reserve(2 * sparePairsMadeAtStart);
+    solidPairs_.reserve(sparePairsMadeAtStart);
     spareSolidPairs_.reserve(sparePairsMadeAtStart);
     spareTriggerPairs_.reserve(sparePairsMadeAtStart);
     for (int made = 0; made < sparePairsMadeAtStart; ++made) {
@@ -204,6 +205,7 @@ void Broadphase::addPair(Proxy& first, Proxy& second)
         pair.contact->sweptPoint = -1;
     }
     pairs_.push_back(&pair);
+    if (solid) solidPairs_.push_back(&pair);
     first.pairs.push_back(&pair);
     second.pairs.push_back(&pair);
 }
@@ -222,15 +224,19 @@ void Broadphase::drop(Pair& pair)
     }
     pair.first = nullptr;
     pair.second = nullptr;
+    anyDropped_ = true;
 }
 
 void Broadphase::finishStep()
 {
-    std::erase_if(pairs_, [&](Pair* pair) {
-        if (pair->first) return false;
-        sparePairs(pair->contact != nullptr).push_back(pair);
-        return true;
-    });
+    if (std::exchange(anyDropped_, false)) {
+        std::erase_if(solidPairs_, [](const Pair* pair) { return !pair->first; });
+        std::erase_if(pairs_, [&](Pair* pair) {
+            if (pair->first) return false;
+            sparePairs(pair->contact != nullptr).push_back(pair);
+            return true;
+        });
+    }
     ++step_;
 }
 

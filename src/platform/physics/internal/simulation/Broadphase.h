@@ -43,6 +43,8 @@ public:
 
     /// In the order they were found. Dropped pairs stay listed until the step ends.
     const std::vector<Pair*>& pairs() const { return pairs_; }
+    /// The same without those of triggers, which only report.
+    const std::vector<Pair*>& solidPairs() const { return solidPairs_; }
 
     /// Calls `visit(Proxy&)` for the proxies on some layers.
     template <class Visit> void forEachProxy(std::uint32_t layers, Visit visit) const
@@ -123,6 +125,8 @@ private:
     std::array<std::uint32_t, 32> layerMatrix_;
     std::vector<Proxy*> seekers_;
     std::vector<Pair*> pairs_;
+    std::vector<Pair*> solidPairs_;
+    bool anyDropped_ = false;
     std::deque<Pair> pairStorage_;
     std::vector<Pair*> spareSolidPairs_;
     std::vector<Pair*> spareTriggerPairs_;

@@ -167,8 +167,8 @@ void Dynamics::formIslands(const Movers& movers)
         body->islandRestTime = body->restTime;
         body->islandJointed = body->jointed;
     }
-    for (const Pair* pair : broadphase_.pairs()) {
-        if (!pair->first || !pair->contact) continue;
+    for (const Pair* pair : broadphase_.solidPairs()) {
+        if (!pair->first) continue;
         const bool near = !pair->contact->candidates.empty() || pair->contact->manifold.getNumContacts() > 0;
         if (near) joinIslands(pair->first->body, pair->second->body);
     }
@@ -200,8 +200,8 @@ void Dynamics::solve(const Movers& movers, double step)
     int number = 0;
     for (Body* body : movers.drivenBodies) body->solverBody().setWorldArrayIndex(number++);
 
-    for (Pair* pair : broadphase_.pairs()) {
-        if (!pair->first || !pair->contact) continue;
+    for (Pair* pair : broadphase_.solidPairs()) {
+        if (!pair->first) continue;
         if (pair->examined) prepareContacts(*pair, step);
 
         Body* first = pair->first->body;
