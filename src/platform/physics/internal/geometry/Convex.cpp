@@ -95,6 +95,10 @@ double distanceSquared(const btVector3& point, const Convex& box)
 /// Whether two solids overlap, answered without the distance algorithm where the shapes allow it.
 std::optional<bool> overlapExactly(const Convex& first, const Convex& second)
 {
+    if (first.isSphere() && second.isSphere()) {
+        const double reach = first.radius() + second.radius();
+        return first.pose.getOrigin().distance2(second.pose.getOrigin()) <= reach * reach;
+    }
     if (first.isRounded() && second.isRounded()) {
         const double reach = first.radius() + second.radius();
         return distanceSquared(coreOf(first), coreOf(second)) <= reach * reach;
