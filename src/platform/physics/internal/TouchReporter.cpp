@@ -1,6 +1,7 @@
 #include "platform/physics/internal/TouchReporter.h"
 
 #include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/internal/PhysicsWorld.h"
 #include "platform/physics/internal/conversions.h"
 #include "platform/physics/internal/simulation/contacts.h"
 
@@ -41,20 +42,23 @@ bool isHeard(const Collider& own, Callback callback)
     return body && body->object() != object && listens(body->object(), callback);
 }
 
-void reportTrigger(Collider& own, Collider& other, TouchPhase phase)
+/// Tells whether it called anyone.
+bool reportTrigger(Collider& own, Collider& other, TouchPhase phase)
 {
-    if (!own.isAlive()) return;
+    if (!own.isAlive()) return false;
 
     const auto& delivery = triggerDeliveries[static_cast<int>(phase)];
+    bool called = false;
     const auto send = [&](Ref<SceneObject> receiver) {
         if (!listens(receiver, delivery.callback) || !other.isAlive()) return;
-        receiver->send(delivery.callback, Disabled::include, delivery.method, Ref<Collider>(&other));
+        called = receiver->send(delivery.callback, Disabled::include, delivery.method, Ref<Collider>(&other)) || called;
     };
 
     const Ref<Rigidbody> body = own.attachedRigidbody();
     const Ref<SceneObject> object = own.object();
     send(object);
     if (body && body->object() != object) send(body->object());
+    return called;
 }
 
 }
@@ -62,8 +66,7 @@ void reportTrigger(Collider& own, Collider& other, TouchPhase phase)
 void TouchReporter::report(const Touch& touch)
 {
     // Most overlaps go on for many steps with nobody to hear that they do.
-    if (!touch.contact && touch.phase == TouchPhase::stay && !isHeard(*touch.first, Callback::onTriggerStay) &&
-        !isHeard(*touch.second, Callback::onTriggerStay)) {
+    if (!touch.contact && touch.phase == TouchPhase::stay && !staysHeard(*touch.first) && !staysHeard(*touch.second)) {
         return;
     }
 
@@ -74,9 +77,20 @@ void TouchReporter::report(const Touch& touch)
         reportCollision(touch, Side::first);
         reportCollision(touch, Side::second);
     } else {
-        reportTrigger(*touch.first, *touch.second, touch.phase);
-        reportTrigger(*touch.second, *touch.first, touch.phase);
+        const bool firstCalled = reportTrigger(*touch.first, *touch.second, touch.phase);
+        const bool secondCalled = reportTrigger(*touch.second, *touch.first, touch.phase);
+        if (firstCalled || secondCalled) ++clock_;
     }
+}
+
+bool TouchReporter::staysHeard(Collider& collider)
+{
+    Simulation::Proxy& proxy = PhysicsWorld::proxyOf(collider);
+    if (proxy.staysHeardCheck != clock_) {
+        proxy.staysHeard = isHeard(collider, Callback::onTriggerStay);
+        proxy.staysHeardCheck = clock_;
+    }
+    return proxy.staysHeard;
 }
 
 void TouchReporter::reportCollision(const Touch& touch, Side side)
@@ -90,7 +104,7 @@ void TouchReporter::reportCollision(const Touch& touch, Side side)
     if (!listens(receiver, delivery.callback)) return;
 
     describe(touch, side);
-    receiver->send(delivery.callback, Disabled::include, delivery.method, collision_);
+    if (receiver->send(delivery.callback, Disabled::include, delivery.method, collision_)) ++clock_;
 }
 
 void TouchReporter::describe(const Touch& touch, Side side)

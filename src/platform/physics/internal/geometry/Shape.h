@@ -32,6 +32,8 @@ public:
     Convex convex() const { return {convexShape(), pose}; }
     /// Null unless the shape is a surface.
     const TriangleSurface* surface() const;
+    /// Null unless the shape is a sphere.
+    const btSphereShape* sphere() const { return std::get_if<btSphereShape>(&form_); }
 
     Aabb localBounds() const;
     Aabb bounds() const;

@@ -5,8 +5,10 @@
 namespace Torvane::Simulation {
 namespace {
 
-/// Metres that a collider can move before it is filed again.
+/// Metres that a collider can move before it is filed again: at least this many, and more for a large one, such as a
+/// view trigger, whose every new filing looks for partners all over a wide box.
 constexpr double padding = 0.25;
+constexpr double paddingPerSize = 0.05;
 
 /// Below this many leaves, rebuilding a tree pairs nodes exhaustively.
 constexpr int exhaustiveBranchSize = 8;
@@ -121,7 +123,9 @@ void Broadphase::cover(Proxy& proxy, const Geometry::Aabb& box)
 {
     if (proxy.leaf->volume.Contain(toVolume(box.grown(contactMargin)))) return;
 
-    btDbvtVolume padded = toVolume(box.grown(padding));
+    const btVector3 halfSize = box.halfSize();
+    const double largest = std::max({halfSize.x(), halfSize.y(), halfSize.z()});
+    btDbvtVolume padded = toVolume(box.grown(std::max(padding, paddingPerSize * largest)));
     treeOf(proxy).nodes.update(proxy.leaf, padded);
     seekPairs(proxy);
 }

@@ -129,9 +129,21 @@ void Dynamics::examineTrigger(Pair& pair)
     const Proxy& second = *pair.second;
     if (!pair.fresh && !broadphase_.movedForThisStep(first) && !broadphase_.movedForThisStep(second)) return;
 
+    if (!first.bounds.overlaps(second.bounds)) {
+        pair.touching = false;
+        return;
+    }
+    // Most triggers are spheres, and so are many of the colliders they meet.
+    const btSphereShape* firstSphere = first.shape.sphere();
+    const btSphereShape* secondSphere = second.shape.sphere();
+    if (firstSphere && secondSphere) {
+        const double reach = firstSphere->getRadius() + secondSphere->getRadius();
+        pair.touching = first.shape.pose.getOrigin().distance2(second.shape.pose.getOrigin()) <= reach * reach;
+        return;
+    }
     // A trigger is always convex; what it meets may be a surface.
     const Proxy& trigger = first.trigger ? first : second;
-    pair.touching = first.bounds.overlaps(second.bounds) && pair.other(trigger).shape.overlaps(trigger.shape.convex());
+    pair.touching = pair.other(trigger).shape.overlaps(trigger.shape.convex());
 }
 
 void Dynamics::examineContact(Pair& pair, double step)

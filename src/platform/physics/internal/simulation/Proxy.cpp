@@ -9,7 +9,7 @@ Proxy::~Proxy()
     for (Proxy* other : ignored_) other->setListed(this, false);
 }
 
-bool Proxy::ignores(const Proxy& other) const
+bool Proxy::isIgnored(const Proxy& other) const
 {
     return std::binary_search(ignored_.begin(), ignored_.end(), &other, std::less<const Proxy*>());
 }

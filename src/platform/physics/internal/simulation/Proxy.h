@@ -35,6 +35,10 @@ struct Proxy {
     std::vector<Pair*> pairs;
     std::uint64_t partnerMark = 0;  ///< Equals the broadphase's mark while it looks for the pairs of a partner.
 
+    // Kept by the reporter of touches
+    std::uint64_t staysHeardCheck = 0;  ///< When `staysHeard` was found, on the reporter's clock.
+    bool staysHeard = false;  ///< Whether a trigger stay about the collider reaches anyone.
+
     /// With room for the pairs of an ordinary collider, so that touching something new allocates nothing.
     Proxy() { pairs.reserve(8); }
     Proxy(const Proxy&) = delete;
@@ -44,11 +48,12 @@ struct Proxy {
     bool isDynamic() const { return body && body->dynamic; }
     bool isMoving() const { return body && body->isMoving(); }
 
-    bool ignores(const Proxy& other) const;
+    bool ignores(const Proxy& other) const { return !ignored_.empty() && isIgnored(other); }
     /// Holds for both sides, until it is undone or either is destroyed.
     void setIgnored(Proxy& other, bool ignored);
 
 private:
+    bool isIgnored(const Proxy& other) const;
     void setListed(Proxy* other, bool listed);
 
     std::vector<Proxy*> ignored_;  ///< Sorted.
