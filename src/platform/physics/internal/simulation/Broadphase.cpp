@@ -5,10 +5,8 @@
 namespace Torvane::Simulation {
 namespace {
 
-/// Metres that a collider can move before it is filed again: at least this many, and more for a large one, such as a
-/// view trigger, whose every new filing looks for partners all over a wide box.
+/// Metres that a collider can move before it is filed again.
 constexpr double padding = 0.25;
-constexpr double paddingPerSize = 0.05;
 
 /// Below this many leaves, rebuilding a tree pairs nodes exhaustively.
 constexpr int exhaustiveBranchSize = 8;
@@ -86,10 +84,15 @@ void Broadphase::place(Proxy& proxy)
     if (!proxy.leaf) {
         proxy.serial = nextSerial_++;
         insertLeaf(proxy);
-    } else if (isMisfiled(proxy)) {
-        removeLeaf(proxy);
+    } else if (proxy.inStaticTree != (proxy.body == nullptr)) {
+        treeOf(proxy).nodes.remove(proxy.leaf);
+        removeQueryLeaf(proxy);
         insertLeaf(proxy);
     } else {
+        if (proxy.queryTree != queryTreeOf(proxy)) {
+            removeQueryLeaf(proxy);
+            insertQueryLeaf(proxy, proxy.leaf->volume);
+        }
         cover(proxy, proxy.bounds);
     }
 }
@@ -97,10 +100,11 @@ void Broadphase::place(Proxy& proxy)
 void Broadphase::insertLeaf(Proxy& proxy)
 {
     if (proxy.trigger) proxy.pairs.reserve(triggerPairRoom);
-    proxy.tree = treeIndexOf(proxy);
+    proxy.inStaticTree = proxy.body == nullptr;
     Tree& tree = treeOf(proxy);
-    proxy.leaf = tree.nodes.insert(toVolume(proxy.bounds.grown(contactMargin)), &proxy);
-    filledTrees_[isStaticTree(proxy.tree) ? 0 : 1] |= 1u << proxy.tree % layerCount;
+    const btDbvtVolume volume = toVolume(proxy.bounds.grown(contactMargin));
+    proxy.leaf = tree.nodes.insert(volume, &proxy);
+    insertQueryLeaf(proxy, volume);
     seekPairs(proxy);
 
     // A level arrives in rows, which would grow a tree as deep as it is wide.
@@ -110,23 +114,37 @@ void Broadphase::insertLeaf(Proxy& proxy)
     }
 }
 
-void Broadphase::removeLeaf(Proxy& proxy)
+void Broadphase::insertQueryLeaf(Proxy& proxy, const btDbvtVolume& volume)
 {
-    Tree& tree = treeOf(proxy);
-    tree.nodes.remove(proxy.leaf);
-    if (tree.nodes.m_leaves == 0) filledTrees_[isStaticTree(proxy.tree) ? 0 : 1] &= ~(1u << proxy.tree % layerCount);
-    proxy.leaf = nullptr;
-    proxy.tree = -1;
+    proxy.queryTree = queryTreeOf(proxy);
+    Tree& tree = queryTrees_[proxy.queryTree];
+    proxy.queryLeaf = tree.nodes.insert(volume, &proxy);
+    filledTrees_[isStaticTree(proxy.queryTree) ? 0 : 1] |= 1u << proxy.queryTree % layerCount;
+    if (tree.nodes.m_leaves > tree.leavesWhenBalanced * 3 / 2 + 32) {
+        tree.nodes.optimizeTopDown(exhaustiveBranchSize);
+        tree.leavesWhenBalanced = tree.nodes.m_leaves;
+    }
+}
+
+void Broadphase::removeQueryLeaf(Proxy& proxy)
+{
+    Tree& tree = queryTrees_[proxy.queryTree];
+    tree.nodes.remove(proxy.queryLeaf);
+    if (tree.nodes.m_leaves == 0) {
+        filledTrees_[isStaticTree(proxy.queryTree) ? 0 : 1] &= ~(1u << proxy.queryTree % layerCount);
+    }
+    proxy.queryLeaf = nullptr;
+    proxy.queryTree = -1;
 }
 
 void Broadphase::cover(Proxy& proxy, const Geometry::Aabb& box)
 {
     if (proxy.leaf->volume.Contain(toVolume(box.grown(contactMargin)))) return;
 
-    const btVector3 halfSize = box.halfSize();
-    const double largest = std::max({halfSize.x(), halfSize.y(), halfSize.z()});
-    btDbvtVolume padded = toVolume(box.grown(std::max(padding, paddingPerSize * largest)));
+    btDbvtVolume padded = toVolume(box.grown(padding));
+    btDbvtVolume alike = padded;
     treeOf(proxy).nodes.update(proxy.leaf, padded);
+    queryTrees_[proxy.queryTree].nodes.update(proxy.queryLeaf, alike);
     seekPairs(proxy);
 }
 
@@ -142,7 +160,9 @@ void Broadphase::remove(Proxy& proxy)
     while (!proxy.pairs.empty()) drop(*proxy.pairs.back());
     if (proxy.seeksPairs) std::erase(seekers_, &proxy);
     proxy.seeksPairs = false;
-    removeLeaf(proxy);
+    treeOf(proxy).nodes.remove(proxy.leaf);
+    proxy.leaf = nullptr;
+    removeQueryLeaf(proxy);
 }
 
 void Broadphase::seekPairs(Proxy& proxy)
@@ -158,9 +178,11 @@ void Broadphase::setLayersMeet(int first, int second, bool meet)
 
     layerMatrix_[first] ^= 1u << second;
     if (first != second) layerMatrix_[second] ^= 1u << first;
-    forEachProxy(~0u, [&](Proxy& proxy) {
+    const auto anywhere = [](const btDbvtVolume&) { return true; };
+    const auto seek = [&](Proxy& proxy) {
         if (proxy.layer == first) seekPairs(proxy);
-    });
+    };
+    for (const Tree& tree : trees_) descend(tree.nodes.m_root, anywhere, seek);
 }
 
 bool Broadphase::canMeet(const Proxy& first, const Proxy& second) const
@@ -183,12 +205,8 @@ void Broadphase::findNewPairs()
             addPair(*seeker, other);
             other.partnerMark = mark;
         };
-        const std::uint32_t met = layersMetBy(seeker->layer);
-        for (int kind = isStaticTree(seeker->tree) ? 1 : 0; kind < 2; ++kind) {
-            for (std::uint32_t due = met & filledTrees_[kind]; due != 0; due &= due - 1) {
-                descend(trees_[kind * layerCount + std::countr_zero(due)].nodes.m_root, touches, consider);
-            }
-        }
+        if (!seeker->inStaticTree) descend(trees_[0].nodes.m_root, touches, consider);
+        descend(trees_[1].nodes.m_root, touches, consider);
         seeker->seeksPairs = false;
     }
     seekers_.clear();

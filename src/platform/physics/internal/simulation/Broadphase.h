@@ -11,8 +11,8 @@
 namespace Torvane::Simulation {
 
 /// Knows where every collider is. It answers "what is near here?" for queries and keeps the pairs that may touch.
-/// Each collider is filed under a padded box, so small moves cost nothing, in a tree of its layer's: a query looks
-/// only among the layers that it asks for, and a collider seeks partners only among the layers that it meets.
+/// Each collider is filed under a padded box, so small moves cost nothing: once among all colliders, where it seeks
+/// partners, and once more among those of its own layer, so that a query looks only among the layers it asks for.
 class Broadphase {
 public:
     Broadphase();
@@ -26,7 +26,10 @@ public:
     /// To be called when a proxy may meet others that it could not meet before.
     void seekPairs(Proxy& proxy);
     /// Whether the proxy is filed under another layer or kind than it now has, so that `place` must move it.
-    bool isMisfiled(const Proxy& proxy) const { return proxy.leaf && proxy.tree != treeIndexOf(proxy); }
+    bool isMisfiled(const Proxy& proxy) const
+    {
+        return proxy.leaf && (proxy.inStaticTree != (proxy.body == nullptr) || proxy.queryTree != queryTreeOf(proxy));
+    }
 
     bool layersMeet(int first, int second) const { return (layerMatrix_[first] >> second & 1) != 0; }
     std::uint32_t layersMetBy(int layer) const { return layerMatrix_[layer]; }
@@ -98,7 +101,7 @@ private:
     static constexpr int layerCount = 32;
 
     /// Static colliders are filed apart from those of bodies, which move.
-    static int treeIndexOf(const Proxy& proxy) { return (proxy.body ? layerCount : 0) + proxy.layer; }
+    static int queryTreeOf(const Proxy& proxy) { return (proxy.body ? layerCount : 0) + proxy.layer; }
     static bool isStaticTree(int index) { return index < layerCount; }
 
     /// Statics first, then bodies; each in the order of the layers.
@@ -106,22 +109,24 @@ private:
     {
         for (int kind = 0; kind < 2; ++kind) {
             for (std::uint32_t due = layers & filledTrees_[kind]; due != 0; due &= due - 1) {
-                each(trees_[kind * layerCount + std::countr_zero(due)]);
+                each(queryTrees_[kind * layerCount + std::countr_zero(due)]);
             }
         }
     }
 
-    Tree& treeOf(const Proxy& proxy) { return trees_[proxy.tree]; }
+    Tree& treeOf(const Proxy& proxy) { return trees_[proxy.inStaticTree ? 0 : 1]; }
     void insertLeaf(Proxy& proxy);
-    void removeLeaf(Proxy& proxy);
+    void insertQueryLeaf(Proxy& proxy, const btDbvtVolume& volume);
+    void removeQueryLeaf(Proxy& proxy);
     void cover(Proxy& proxy, const Geometry::Aabb& box);
     bool canMeet(const Proxy& first, const Proxy& second) const;
     void addPair(Proxy& first, Proxy& second);
     Pair& makeSparePair(bool solid);
     std::vector<Pair*>& sparePairs(bool solid) { return solid ? spareSolidPairs_ : spareTriggerPairs_; }
 
-    std::array<Tree, 2 * layerCount> trees_;  ///< Static colliders by layer, then those of bodies.
-    std::array<std::uint32_t, 2> filledTrees_{};  ///< The layers whose trees have leaves: static, then of bodies.
+    std::array<Tree, 2> trees_;  ///< Static colliders, then those of bodies.
+    std::array<Tree, 2 * layerCount> queryTrees_;  ///< The same by layer.
+    std::array<std::uint32_t, 2> filledTrees_{};  ///< The layers whose query trees have leaves: static, then bodies.
     std::array<std::uint32_t, 32> layerMatrix_;
     std::vector<Proxy*> seekers_;
     std::vector<Pair*> pairs_;

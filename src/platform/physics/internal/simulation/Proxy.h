@@ -29,7 +29,9 @@ struct Proxy {
     // Kept by the broadphase
     std::uint64_t serial = 0;  ///< Rises in the order of arrival, and breaks ties between results.
     btDbvtNode* leaf = nullptr;
-    int tree = -1;  ///< Where the leaf is filed.
+    btDbvtNode* queryLeaf = nullptr;  ///< The same box again, among the colliders of its layer alone.
+    int queryTree = -1;
+    bool inStaticTree = false;
     bool seeksPairs = false;
     std::uint64_t movedForStep = 0;  ///< The step that first sees its latest pose and size.
     std::vector<Pair*> pairs;
