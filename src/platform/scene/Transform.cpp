@@ -27,9 +27,11 @@ void Transform::setPose(Vec3 position, Quat rotation)
     setRotation(rotation);
 }
 
+// A pose written again as it was changes nothing, so it moves nothing: the world poses below stay as they are.
+
 void Transform::placeLocally(Vec3 position)
 {
-    if (!accepts(position.isFinite())) return;
+    if (!accepts(position.isFinite()) || position.equalsExactly(localPosition_)) return;
     localPosition_ = position;
     invalidate();
 }
@@ -43,13 +45,15 @@ void Transform::setLocalPosition(Vec3 position)
 void Transform::setLocalRotation(Quat rotation)
 {
     if (!accepts(rotation.isFinite())) return;
-    localRotation_ = rotation.normalized();
+    const Quat normalized = rotation.normalized();
+    if (normalized.equalsExactly(localRotation_)) return;
+    localRotation_ = normalized;
     invalidate();
 }
 
 void Transform::setLocalScale(Vec3 scale)
 {
-    if (!accepts(scale.isFinite())) return;
+    if (!accepts(scale.isFinite()) || scale.equalsExactly(localScale_)) return;
     localScale_ = scale;
     invalidate();
 }

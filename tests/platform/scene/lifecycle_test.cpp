@@ -124,6 +124,43 @@ TEST(Transforms, ReparentingKeepsTheWorldPoseAndBadRequestsAreRefused)
     EXPECT_THAT(world.takeFaults(), ElementsAre(HasSubstr("own descendant"), HasSubstr("not finite")));
 }
 
+/// Counts the moves that reach its object.
+class MoveCounter : public Component {
+public:
+    int moves = 0;
+
+protected:
+    void onTransformMoved() override { ++moves; }
+};
+
+TEST(Transforms, APoseWrittenAgainAsItWasMovesNothingBelowIt)
+{
+    TestWorld world;
+    const auto parent = world.build<Transform>("{position: [1, 2, 3], rotation: [0, 90, 0], scale: 2}");
+    const auto child = world.build<Transform>("{position: [5, 0, 0]}");
+    child->setParent(parent, Keep::localPose);
+    const auto heard = child->object()->addComponent<MoveCounter>();
+    const Vec3 place = child->position();
+    const uint32_t version = child->poseVersion();
+
+    parent->setPose(parent->position(), parent->rotation());
+    parent->setLocalPose(parent->localPosition(), parent->localRotation());
+    parent->setLocalScale(parent->localScale());
+    child->setLocalPosition(child->localPosition());
+    EXPECT_EQ(child->poseVersion(), version);
+    EXPECT_EQ(heard->moves, 0);
+
+    parent->setLocalRotation(Quat::euler(0, 90.5f, 0));
+    EXPECT_EQ(heard->moves, 1);
+    EXPECT_FALSE(isNear(child->position(), place));
+    EXPECT_GT(child->poseVersion(), version);
+    parent->setLocalScale({2, 2, 3});
+    EXPECT_EQ(heard->moves, 2);
+    child->position();
+    child->setLocalPosition({5, 0, 1});
+    EXPECT_EQ(heard->moves, 3);
+}
+
 TEST(Clocks, NoStepLengthOrStallHangsTheLoop)
 {
     TestWorld world;
