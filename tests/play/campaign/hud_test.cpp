@@ -1,5 +1,6 @@
 // What the campaign's HUD shows at a level's start: the quick-access bar where the inventory has built it, and the
 // start weapon's slot marked in the levels that start armed.
+#include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "input/touch/touchButtonListener.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
@@ -153,6 +154,38 @@ INSTANTIATE_TEST_SUITE_P(Screens, HudLayout, testing::ValuesIn(shapes),
                              return fmt::format("{}x{}{}", info.param.width, info.param.height,
                                                 info.param.phone ? "Phone" : "Desktop");
                          });
+
+}
+}
+
+namespace Torvane::campaign {
+namespace {
+
+TEST(CampaignHud, TheLevelsPauseButtonStepsAsideWhileThePauseOrTheDeathMenuIsOpen)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevel(world, 0);
+    world.run(7s);
+    const Ref<SceneObject> button = findObject("Level Screens/Level HUD/Pause");
+    ASSERT_TRUE(button && button->activeInHierarchy());
+
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    EXPECT_FALSE(button->activeInHierarchy());
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    EXPECT_TRUE(button->activeInHierarchy());
+
+    GamePlayManager::Instance->playercontroller->getComponent<health>()->killByButton();
+    const Ref<SceneObject> dieMenu = findObject("Die Menu", Inactive::include);
+    ASSERT_TRUE(dieMenu);
+    ASSERT_TRUE(world.runUntil([&] { return dieMenu->activeInHierarchy(); }, 5s));
+    EXPECT_FALSE(button->activeInHierarchy());
+    user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
+    ASSERT_TRUE(world.runUntil([&] { return !dieMenu->activeInHierarchy(); }, 5s));
+    EXPECT_TRUE(button->activeInHierarchy());
+}
 
 }
 }
