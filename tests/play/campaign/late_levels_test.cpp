@@ -1,4 +1,4 @@
-// What the last three levels answer to: the motorbike run's wreck, and the finale's waves.
+// What the last three levels answer to: the motorbike run's wreck and its turret, and the finale's waves.
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
@@ -32,6 +32,23 @@ TEST(MotorbikeRun, AWreckedBikeGoesUpWithItsRiderAndTheLevelIsLost)
     bike->damageVehicle(bike->healthAmount + 1);
     EXPECT_TRUE(world.runUntil([&] { return steps.dead(); }, 5s)) << "the rider walked away from the wreck";
     EXPECT_TRUE(world.runUntil([] { return findObject("Die Menu") != nullptr; }, 8s)) << "no lose panel";
+    EXPECT_FALSE(game->levelWon());
+}
+
+TEST(MotorbikeRun, ARiderWhoStopsAtTheAvenuesEndIsBurntDownByItsTurret)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = startLevel(world, 9);
+    Steps steps(world, user);
+    ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 8s)) << "not on the bike";
+    world.run(1s);
+
+    // Out through the yard and east along the avenue to its end, and there to a stop.
+    ASSERT_TRUE(steps.driveTo({-3, 0, 2}, 3, 9) && steps.driveTo({0, 0, -12}, 3, 7) &&
+                steps.driveTo({8, 0, -21}, 3, 7) && steps.driveTo({42, 0, -21}, 3, 12) &&
+                steps.driveTo({52, 0, -27}, 3, 5, true));
+    EXPECT_TRUE(world.runUntil([&] { return steps.dead(); }, 40s)) << "the turret never burnt the bike down";
     EXPECT_FALSE(game->levelWon());
 }
 
