@@ -1,0 +1,53 @@
+// The driving course: a wreck takes its driver with it, and the lose panel's "Try again" starts the course anew.
+#include "damage/health/health.h"
+#include "game/GamePlayManager.h"
+#include "game/LevelHandler.h"
+#include "play/campaign/steering.h"
+#include "support/testing.h"
+#include "vehicles/hub/vehicleHUDManager.h"
+
+namespace Torvane::campaign {
+namespace {
+
+TEST(DrivingCourse, AWreckedCarLosesTheCourseAndTryAgainStartsItAnew)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", 2);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_EQ(game->levelno, 2);
+    user.click("OK");
+    world.run(0.5s);
+    const Ref<vehicleHUDManager> car = game->lh->vhm;
+    const Ref<health> own = playerBody()->object()->getComponent<health>();
+    ASSERT_TRUE(getIn(world, user, car));
+    world.run(1s);
+
+    // As the crashes of a careless driver add up.
+    car->damageVehicle(car->healthAmount + 1);
+    EXPECT_TRUE(world.runUntil([&] { return own->dead; }, 5s)) << "the driver walked away from the wreck";
+    ASSERT_TRUE(world.runUntil([] { return findObject("Die Menu") != nullptr; }, 8s)) << "no lose panel";
+    EXPECT_FALSE(game->levelWon());
+
+    world.run(1s);
+    user.click("Die Menu/Death Buttons/Retry Buttons/Try Again");
+    // The restart passes through the loading screen, which waits for a key.
+    ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Loading Screen Scene"; }, 5s));
+    world.run(1s);
+    user.press(KeyCode::Space);
+    ASSERT_TRUE(world.runUntil([&] { return !game && GamePlayManager::Instance; }, 5s));
+    world.step();
+    const Ref<GamePlayManager> again = GamePlayManager::Instance;
+    EXPECT_EQ(again->levelno, 2);
+    EXPECT_FALSE(again->levelWon());
+    // A whole car by the start, and the first gate open.
+    EXPECT_FALSE(again->lh->vhm->vehicleIsDestroyed());
+    EXPECT_TRUE(again->lh->transform()->find("Gates/Gate 1")->object()->activeSelf());
+    EXPECT_FALSE(again->lh->transform()->find("Gates/Gate 2")->object()->activeSelf());
+}
+
+}
+}
