@@ -1,6 +1,7 @@
 // The campaign's gunmen fight back: a player who walks up to them is shot at, and wounded.
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
+#include "damage/shields/shieldSystem.h"
 #include "game/GamePlayManager.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
@@ -13,9 +14,10 @@ TEST(CampaignFights, TheGunmenOfEachArmedLevelWoundAPlayerWhoWalksUpToThem)
     struct Case {
         int level;
         std::string_view gunman;
-        std::optional<Vec3> via;  ///< A corner to go round first, out of the gunman's sight.
+        std::vector<Vec3> via;  ///< A way round to go first, out of the gunman's sight.
     };
-    const Case cases[] = {{0, "Gunmen/Gunman 1", Vec3(10, 0, -8)}, {6, "Robbers/Robber 1", std::nullopt}};
+    const Case cases[] = {{0, "Gunmen/Gunman 1", {{-10, 0, 9.5f}, {-15, 0, 9}, {-15, 0, -15}, {12, 0, -15}}},
+                          {6, "Robbers/Robber 1", {}}};
     for (const Case& each : cases) {
         SCOPED_TRACE(fmt::format("level {}", each.level + 1));
         TestWorld world;
@@ -33,14 +35,15 @@ TEST(CampaignFights, TheGunmenOfEachArmedLevelWoundAPlayerWhoWalksUpToThem)
         const Ref<health> life = steps.player()->getComponent<health>();
         const Ref<SceneObject> gunman = steps.find(each.gunman);
         ASSERT_TRUE(life && gunman);
-        const float full = life->getCurrentHealthAmount();
+        // The shield takes the first hits.
+        const auto whole = [&] { return life->healthAmount + life->mainShieldSystem->shieldAmount; };
+        const float full = whole();
         // Up to within a few metres, in the open, and there without shooting back.
-        if (each.via) steps.walkTo(*each.via, 1, 15s);
+        for (const Vec3 corner : each.via) steps.walkTo(corner, 1, 15s);
         const Vec3 there = gunman->transform()->position();
         const Vec3 way = Vec3(there.x - steps.position().x, 0, there.z - steps.position().z).normalized();
         steps.walkTo(there - way * 6, 1, 15s);
-        EXPECT_TRUE(world.runUntil([&] { return life->getCurrentHealthAmount() < full; }, 12s))
-            << "the player was never hit";
+        EXPECT_TRUE(world.runUntil([&] { return whole() < full; }, 12s)) << "the player was never hit";
     }
 }
 

@@ -1,8 +1,8 @@
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
+#include "play/campaign/level_01_way.h"
 #include "play/campaign/routes.h"
-#include "play/campaign/steering.h"
 #include "support/testing.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 
@@ -34,14 +34,10 @@ public:
 
         if (Preferences::getInt("tutorial", 0) == 0 && !playTutorial()) return false;
 
-        // The depot and the street are fenced off from the yard: out by its south-east corner, where the lamp gives
-        // cover and the first gunman, by the cafe's tables across the street, comes into sight.
-        if (!walkTo({{6, 0, 2}, {10, 0, -7}}) || !shootDown(1)) return false;
-        // Up the street for the second, at the parked taxi.
-        if (!walkTo({{15, 0, -5}, {15, 0, 7}}) || !shootDown(2)) return false;
-        // Past the first-aid kit at the forecourt's corner and round the crates to the shed's east shutter, for the
-        // third among the racks inside.
-        if (!walkTo({{12.6f, 0, 15}, {12.5f, 0, 22.5f}, {5.5f, 0, 23.5f}}) || !shootDown(3)) return false;
+        // The way round the fences from the yard, meeting each gunman in turn.
+        if (!walkTo(level01::toFirst) || !shootDown(1)) return false;
+        if (!walkTo(level01::toSecond) || !shootDown(2)) return false;
+        if (!walkTo(level01::toThird) || !shootDown(3)) return false;
         return world.runUntil([&] { return game->levelWon(); }, 5s) || fail("the last kill did not win the level");
     }
 
@@ -61,14 +57,24 @@ private:
 
     bool timeStopped() const { return Time::scale() == 0; }
 
-    /// Walks through the points with the gun put away, so that the walk is at a run.
-    bool walkTo(std::initializer_list<Vec3> points)
+    /// Walks a stretch of the way, or until the player falls.
+    bool walkTo(std::span<const Vec3> stretch)
     {
-        return walkThrough(world, user, points, {.within = 0.8f, .limit = 30s, .stopWhen = [&] { return dead(); }}) &&
+        return level01::walk(world, user, stretch,
+                             {.within = 0.8f, .limit = 20s, .stopWhen = [&] { return dead(); }}) &&
                (!dead() || fail("the player was shot on the way"));
     }
 
     bool dead() const { return weapons->playerManager && weapons->playerManager->isPlayerDead(); }
+
+    /// Whether what lies under the reticle is that character.
+    static bool onTarget(const Ref<health>& life)
+    {
+        const Ref<Camera> camera = Camera::main();
+        RaycastHit hit;
+        return camera && Physics::raycast(camera->transform()->position(), camera->transform()->forward(), hit, 80) &&
+               hit.collider->getComponentInParent<health>() == life;
+    }
 
     bool playTutorial()
     {
@@ -134,21 +140,38 @@ private:
         }
         user.keyDown(KeyCode::Mouse1);
         world.run(0.4s);
+        int offTarget = 0;
+        bool snapped = false;
         const bool down = world.runUntil(
             [&] {
-                if (life->dead) return true;
-                if (weapons->playerManager && weapons->playerManager->isPlayerDead()) return true;
-                const Vec3 chest = body->transform()->position() + Vec3(0, 1.25f, 0);
-                if (lookAt(chest)) {
-                    if (gunman == 2) snap("level_01_aimed");
+                if (life->dead || dead()) return true;
+                // The shot goes where the reticle is: fire whenever it is on him, however the view still
+                // sways.
+                if (onTarget(life)) {
+                    if (gunman == 2 && !std::exchange(snapped, true)) snap("level_01_aimed");
+                    offTarget = 0;
                     user.press(KeyCode::Mouse0);
-                    world.run(0.3s);
+                    world.run(0.2s);
+                    return false;
+                }
+                const Vec3 chest = body->transform()->position() + Vec3(0, 1.25f, 0);
+                if (lookAt(chest) && onTarget(life)) return false;
+                // Too close for the view over the shoulder, or something between: a step back and aside.
+                if (++offTarget >= 3) {
+                    offTarget = 0;
+                    const KeyCode step = sideStep ? KeyCode::D : KeyCode::S;
+                    sideStep = !sideStep;
+                    user.keyDown(step);
+                    world.run(0.4s);
+                    user.keyUp(step);
                 }
                 return false;
             },
             30s);
         user.keyUp(KeyCode::Mouse1);
-        if (!down || !life->dead) return fail("gunman " + std::to_string(gunman) + " still stands");
+        if (!down || !life->dead)
+            return fail("gunman " + std::to_string(gunman) + " still stands, at " +
+                        toText(body->transform()->position()));
         return true;
     }
 
@@ -156,6 +179,7 @@ private:
     TestUser& user;
     Ref<GamePlayManager> game;
     Ref<playerWeaponsManager> weapons;
+    bool sideStep = false;
 };
 
 }

@@ -4,7 +4,7 @@
 #include "game/GamePlayManager.h"
 #include "input/touch/touchButtonListener.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
-#include "play/campaign/steering.h"
+#include "play/campaign/level_01_way.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
@@ -131,8 +131,8 @@ TEST_F(LevelOneByTouch, TheTutorialThenTheThreeGunmenWinTheLevel)
 
     // Each gunman in turn, where the way round the fences meets him: the stick walks there, the pad turns the view
     // onto him while Aim is held, and Shoot is tapped.
-    const auto meet = [&](const char* name, std::initializer_list<Vec3> way) {
-        ASSERT_TRUE(walkThrough(world, user, way, {.within = 0.8f, .limit = 30s})) << "on the way to " << name;
+    const auto meet = [&](const char* name, std::span<const Vec3> way) {
+        ASSERT_TRUE(level01::walk(world, user, way, {.within = 0.8f, .limit = 20s})) << "on the way to " << name;
         const Ref<SceneObject> body = findObject(std::string("Levels/Level 1/Gunmen/") + name + "/Character");
         const Ref<health> life = body->getComponent<health>();
         const bool down = world.runUntil(
@@ -149,9 +149,9 @@ TEST_F(LevelOneByTouch, TheTutorialThenTheThreeGunmenWinTheLevel)
             30s);
         ASSERT_TRUE(down) << name << " still stands";
     };
-    meet("Gunman 1", {{6, 0, 2}, {10, 0, -7}});
-    meet("Gunman 2", {{15, 0, -5}, {15, 0, 7}});
-    meet("Gunman 3", {{12.6f, 0, 15}, {12.5f, 0, 22.5f}, {5.5f, 0, 23.5f}});
+    meet("Gunman 1", level01::toFirst);
+    meet("Gunman 2", level01::toSecond);
+    meet("Gunman 3", level01::toThird);
     if (HasFatalFailure()) return;
     user.fingerUp(aimFinger);
     ASSERT_TRUE(world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 6s));
