@@ -31,35 +31,48 @@ void run(World& world, double seconds)
         world.runFrame(frameLength);
 }
 
-/// The farthest of the level's goals and enemies from its start, as its map marks them.
-std::optional<Vec3> farthestGoal(const LevelHandler& level, Vec3 start)
+/// Goals and enemies that a level must have for its middle one to stand for its middle; with fewer, the middle is
+/// halfway to the farthest.
+constexpr int fewestGoals = 3;
+/// How far short of the middle goal the player stands.
+constexpr float stepsShort = 5;
+
+/// The level's goals and enemies, as its map marks them, from the nearest to its start to the farthest.
+List<Vec3> goalsOf(const LevelHandler& level, Vec3 start)
 {
-    std::optional<Vec3> farthest;
-    float longest = 0;
-    for (const Ref<mapObjectInformation>& marker : findAllInScene<mapObjectInformation>(Inactive::include)) {
-        const Ref<Transform> place = marker->transform();
-        if (!place->isChildOf(level.transform())) continue;
-        const float distance = Vec3::distance(Vec3::scale(place->position(), {1, 0, 1}), Vec3::scale(start, {1, 0, 1}));
-        if (distance > longest) farthest = place->position(), longest = distance;
-    }
-    return farthest;
+    List<Vec3> goals;
+    for (const Ref<mapObjectInformation>& marker : findAllInScene<mapObjectInformation>(Inactive::include))
+        if (marker->transform()->isChildOf(level.transform())) goals.add(marker->transform()->position());
+    const auto away = [&](Vec3 point) {
+        return Vec3::distance(Vec3::scale(point, {1, 0, 1}), Vec3::scale(start, {1, 0, 1}));
+    };
+    goals.sort([&](Vec3 a, Vec3 b) { return away(a) < away(b); });
+    return goals;
 }
 
-/// Halfway from the level's start to its farthest goal, on the floor there, facing the goal. The player is set down
-/// there, or the vehicle that the player drives.
+/// Facing the level's middle goal, on the floor a few steps short of it, coming from the start; or, in a level of
+/// few goals, halfway to the farthest. The player is set down there, or the vehicle that the player drives.
 void goHalfway(const LevelHandler& level, playerController& player)
 {
     const Vec3 start = level.player_pos ? level.player_pos->position() : player.playerTransform->position();
-    const std::optional<Vec3> goal = farthestGoal(level, start);
-    if (!goal) return;
+    const List<Vec3> goals = goalsOf(level, start);
+    if (goals.empty()) return;
 
-    Vec3 halfway = Vec3::lerp(start, *goal, 0.5f);
-    halfway.y = start.y;
-    // Up a ramp or a step, but not on to a roof.
+    const bool many = goals.size() >= fewestGoals;
+    const Vec3 goal = many ? goals[goals.size() / 2] : goals.last();
+    Vec3 halfway = Vec3::lerp(start, goal, 0.5f);
+    if (many) {
+        Vec3 back = start - goal;
+        back.y = 0;
+        halfway = goal + (back.lengthSquared() > 0 ? back.normalized() * stepsShort : Vec3::zero);
+    } else {
+        halfway.y = start.y;
+    }
+    // A step up or down from there, but not on to a roof above it.
     RaycastHit floor;
     if (Physics::raycast(halfway + Vec3::up * 2.5f, Vec3::down, floor, 5, Physics::defaultLayers, Triggers::ignore))
         halfway = floor.point;
-    Vec3 ahead = *goal - halfway;
+    Vec3 ahead = goal - halfway;
     ahead.y = 0;
     const Quat facing = Quat::lookRotation(ahead.lengthSquared() > 0 ? ahead : Vec3::forward, Vec3::up);
 
@@ -81,8 +94,8 @@ void goHalfway(const LevelHandler& level, playerController& player)
 }
 
 /// The picture of a campaign level at the lowest quality, as the game shows it headless: from where the level starts,
-/// once its opening is over, or from halfway to its farthest goal. Counts, not times: the draw calls and triangles of
-/// that picture, shadow passes and widgets included.
+/// once its opening is over, or from the middle of the way through its goals. Counts, not times: the draw calls and
+/// triangles of that picture, shadow passes and widgets included.
 void campaignView(benchmark::State& state)
 {
     const int levelNumber = static_cast<int>(state.range(0));
@@ -108,7 +121,7 @@ void campaignView(benchmark::State& state)
             state.SkipWithError("the campaign has no level controller");
             return;
         }
-        game->OKObjective();
+        game->DisableObjectivePopup();
         QualitySettings::setLevel(0);
         run(world, 1);
 
