@@ -46,7 +46,8 @@ bool playLevel04(TestWorld& world, TestUser& user)
     // through the gap by the fence, to the first nook.
     if (!world.runUntil([&] { return heading() < -0.7f && along() < 8.5f && along() > 2; }, 40s))
         return fail("the back lane's guard never turned south");
-    if (!sneak({{42.8f, 0, 12.8f}, {42.8f, 0, 10}, {42.8f, 0, 5.5f}}, 20s) || over())
+    if (!sneak({{42.8f, 0, 12.8f}, {42.8f, 0, 10.2f}, {43.9f, 0, 9.3f}, {43.9f, 0, 6}, {42.8f, 0, 5.5f}}, 20s) ||
+        over())
         return fail("the first nook was not reached");
 
     // Hidden there while he comes back north and goes south again; behind him to the second nook.
