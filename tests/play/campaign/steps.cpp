@@ -3,6 +3,7 @@
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
+#include "damage/shields/shieldSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "support/testing.h"
@@ -162,6 +163,8 @@ bool Steps::walkTo(Vec3 point, float radius, TestWorld::Seconds limit)
     }
     user_.keyUp(KeyCode::W);
     if (!arrived) ADD_FAILURE() << "did not reach " << toText(point) << ", stopped at " << toText(position());
+    if (!arrived && std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(std::getenv("TORVANE_SCREENSHOTS")) + "/stopped.png");
     return arrived;
 }
 
@@ -174,6 +177,18 @@ bool Steps::walkThrough(std::initializer_list<Vec3> points, float radius, TestWo
 
 bool Steps::shootDown(const Ref<SceneObject>& character, TestWorld::Seconds limit)
 {
+    const bool down = fireAt(character, limit, nullptr);
+    if (!down)
+        ADD_FAILURE() << character->path() << " is still standing, at " << toText(character->transform()->position())
+                      << (dead() ? ": the player died" : "") << "; the player is at " << toText(position());
+    if (!down && std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(std::getenv("TORVANE_SCREENSHOTS")) + "/standing.png");
+    return down;
+}
+
+bool Steps::fireAt(const Ref<SceneObject>& character, TestWorld::Seconds limit, const std::function<bool()>& stop,
+                   bool advance)
+{
     if (!alive(character)) return true;
     if (!drawn_) {
         user_.press(KeyCode::H);
@@ -184,7 +199,13 @@ bool Steps::shootDown(const Ref<SceneObject>& character, TestWorld::Seconds limi
     user_.keyDown(KeyCode::Mouse1);
     world_.run(0.4s);
     int blocked = 0;
-    while (Time::realNow() < end && alive(character) && !dead()) {
+    while (Time::realNow() < end && alive(character) && !dead() && !(stop && stop())) {
+        // One who holds his ground backs off from a target at arm's length: the muzzle would be past him.
+        if (!advance && Vec3::distance(flat(chestOf(character)), flat(position())) < 2.5f) {
+            user_.keyDown(KeyCode::S);
+            world_.run(0.35s);
+            user_.keyUp(KeyCode::S);
+        }
         // The shot goes where the reticle is: fire whenever it is on the target, however the view still sways.
         if (clearShot(character)) {
             blocked = 0;
@@ -192,7 +213,8 @@ bool Steps::shootDown(const Ref<SceneObject>& character, TestWorld::Seconds limi
             world_.run(0.15s);
             continue;
         }
-        if (!lookAt(chestOf(character), 1.2f, 1s) || ++blocked < 3) continue;
+        // One who holds his ground counts a view that cannot settle, as on a target at arm's length, as blocked too.
+        if ((!lookAt(chestOf(character), 1.2f, 1s) && advance) || ++blocked < 3) continue;
         // Something stands between: step towards the target, or back and aside when close, and look again. Close
         // by, the player's own shoulder can hide the target from the view over it: the view from the eyes cannot.
         blocked = 0;
@@ -201,6 +223,10 @@ bool Steps::shootDown(const Ref<SceneObject>& character, TestWorld::Seconds limi
             user_.press(KeyCode::V);
             world_.run(0.8s);
             firstPerson_ = true;
+            continue;
+        }
+        if (!advance && !near) {
+            world_.run(0.3s);
             continue;
         }
         const KeyCode step = near ? (sideStep_ ? KeyCode::D : KeyCode::S) : KeyCode::W;
@@ -214,13 +240,73 @@ bool Steps::shootDown(const Ref<SceneObject>& character, TestWorld::Seconds limi
         user_.press(KeyCode::V);
         world_.run(0.8s);
     }
-    const bool down = !alive(character);
-    if (!down)
-        ADD_FAILURE() << character->path() << " is still standing, at " << toText(character->transform()->position())
+    return !alive(character);
+}
+
+Ref<SceneObject> Steps::nearestAlive(std::string_view group, float range, Vec3 from) const
+{
+    const Ref<SceneObject> root = find(group);
+    if (!root) return nullptr;
+    Ref<SceneObject> nearest;
+    float nearestDistance = Math::infinity;
+    for (const Ref<Transform>& child : root->transform()->children()) {
+        const Ref<health> life = healthOf(child->object());
+        if (!life || life->dead) continue;
+        const float distance = Vec3::distance(life->transform()->position(), from);
+        if (distance < nearestDistance && distance <= range) {
+            nearestDistance = distance;
+            nearest = life->object();
+        }
+    }
+    return nearest;
+}
+
+float Steps::shield() const
+{
+    const Ref<health> life = player_ ? player_->getComponent<health>() : nullptr;
+    if (!life || !life->mainShieldSystem || life->mainShieldSystem->maxShieldAmount <= 0) return 1;
+    return life->mainShieldSystem->shieldAmount / life->mainShieldSystem->maxShieldAmount;
+}
+
+bool Steps::fightFromCover(std::string_view group, std::initializer_list<Vec3> toCover, float range,
+                           TestWorld::Seconds limit)
+{
+    const std::vector<Vec3> way(toCover);
+    if (!find(group)) {
+        ADD_FAILURE() << "the level has no " << group;
+        return false;
+    }
+    const Vec3 firing = position();
+    const double end = Time::realNow() + limit.count();
+    const auto worn = [this] { return shield() < 0.2f; };
+    while (Time::realNow() < end && !dead()) {
+        if (worn()) {
+            user_.keyUp(KeyCode::Mouse1);
+            if (!walkTo(firing, 0.6f, 10s)) return false;
+            for (const Vec3& point : way)
+                if (!walkTo(point, 0.6f, 10s)) return false;
+            // Out of sight the shield comes back by itself.
+            world_.runUntil([this] { return shield() > 0.95f || dead(); }, 15s);
+            for (auto point = way.rbegin() + 1; point < way.rend(); ++point)
+                if (!walkTo(*point, 0.6f, 10s)) return false;
+            if (!walkTo(firing, 0.6f, 10s)) return false;
+        }
+        const Ref<SceneObject> target = nearestAlive(group, range, firing);
+        if (!target) {
+            // The next may still be on his way.
+            world_.run(1.5s);
+            if (!nearestAlive(group, range, firing)) return true;
+            continue;
+        }
+        fireAt(target, 25s, worn, false);
+    }
+    const Ref<SceneObject> standing = nearestAlive(group, range, firing);
+    if (standing)
+        ADD_FAILURE() << standing->path() << " is still standing, at " << toText(standing->transform()->position())
                       << (dead() ? ": the player died" : "") << "; the player is at " << toText(position());
-    if (!down && std::getenv("TORVANE_SCREENSHOTS"))
+    if (standing && std::getenv("TORVANE_SCREENSHOTS"))
         TestUser::screenshot(std::string(std::getenv("TORVANE_SCREENSHOTS")) + "/standing.png");
-    return down;
+    return !standing;
 }
 
 bool Steps::shootAll(std::string_view group, TestWorld::Seconds limitEach, float range)

@@ -37,6 +37,14 @@ public:
     bool shootDown(const Ref<SceneObject>& character, TestWorld::Seconds limit = 25s);
     /// Shoots every living character under that path, nearest first; with a range, only those within it.
     bool shootAll(std::string_view group, TestWorld::Seconds limitEach = 25s, float range = Math::infinity);
+    /// Fights the characters under that path from where the player stands, nearest first, as one who uses cover
+    /// would: whenever the shield is nearly gone, along the way to cover and there until it has come back, then the
+    /// same way out again. The player waits at the spot for a target out of the line of fire. A character who only
+    /// comes later counts once he shows; with a range, only those within it of the spot.
+    bool fightFromCover(std::string_view group, std::initializer_list<Vec3> toCover, float range = Math::infinity,
+                        TestWorld::Seconds limit = 120s);
+    /// The share of the shield that is left, 0 to 1.
+    float shield() const;
 
     /// Drives the vehicle that the player sits in to that point: throttle to a top speed, and steering by the
     /// heading to it. Brakes there when `stop` is set.
@@ -56,6 +64,13 @@ public:
     void click(std::string_view widget);
 
 private:
+    /// Fires at the character until it is down, the player dies, the limit passes or `stop` says so; whether it is
+    /// down. With `advance`, a target out of the line of fire is gone after; without, waited for where the player
+    /// stands.
+    bool fireAt(const Ref<SceneObject>& character, TestWorld::Seconds limit, const std::function<bool()>& stop,
+                bool advance = true);
+    /// The living character under that path nearest to the point, within the range of it.
+    Ref<SceneObject> nearestAlive(std::string_view group, float range, Vec3 from) const;
     Vec3 aimOrigin() const;
     void turnView(Vec3 point, float gain);
     void releaseAll();
