@@ -142,6 +142,20 @@ TEST_F(Brain, LosingTheLastEnemyEndsTheSpottedStateAndRestoresTheViewRange)
     EXPECT_FALSE(brain->targetToAttack);
 }
 
+TEST_F(Brain, LetsANoisePassThatComesBeforeItHasStarted)
+{
+    // As when a guard is switched on by an event in the same frame as a shot that it hears.
+    brain->object()->setActive(false);
+    world.run(2.1s);  // Past the grace after start-up.
+    brain->object()->setActive(true);
+    brain->checkNoisePosition({4, 0, 4}, 1, true, -1);
+    EXPECT_FALSE(brain->checkingNoiseActive);
+
+    world.step();
+    brain->checkNoisePosition({4, 0, 4}, 1, true, -1);
+    EXPECT_TRUE(brain->checkingNoiseActive);
+}
+
 TEST_F(Brain, HearsANoiseOnlyAboveItsThresholdAndNotJustAfterLosingATarget)
 {
     brain->checkNoiseDecibels = true;

@@ -366,6 +366,9 @@ void findObjectivesSystem::resetCheckThreatValues()
 void findObjectivesSystem::checkNoisePosition(Vec3 noisePosition, float noiseDecibels, bool forceNoiseDetection,
                                               int noiseID)
 {
+    // A guard switched on during this frame starts only before its first update: until then it has no point of its
+    // own to walk to, and a shot heard in that frame is let pass.
+    if (!emptyTargetPositionTransform) return;
     if (!canHearNoises && !forceNoiseDetection) return;
     if (checkNoiseDecibels && noiseDecibels < decibelsDetectionAmount && !forceNoiseDetection) return;
     if (onSpotted || checkingThreatVisible || checkingThreatNotVisible) return;
