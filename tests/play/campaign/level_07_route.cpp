@@ -17,7 +17,10 @@ bool playLevel07(TestWorld& world, TestUser& user)
     // Past the first-aid kit under the portico, which heals only one who is hurt, to the tin of rounds in the door.
     if (!steps.walkThrough({{-30.5f, 0, -41.6f}, {-28, 0, -42}, {-28, 0, -45.5f}})) return false;
     if (!steps.fightFromCover("Robbers", {{-28, 0, -42}, {-30.6f, 0, -42.2f}}, 10)) return false;
-    if (!steps.walkThrough({{-25, 0, -44.4f},
+    // Back to the door first, from wherever the fight ended, then over the kit in the hall.
+    if (!steps.walkThrough({{-28, 0, -42},
+                            {-28, 0, -44},
+                            {-25, 0, -44.4f},
                             {-28, 0, -48.5f},
                             {-28, 0, -52.6f},
                             {-22.5f, 0, -52.4f},

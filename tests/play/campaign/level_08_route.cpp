@@ -1,26 +1,51 @@
 #include "play/campaign/routes.h"
+#include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
+#include "vehicles/hub/vehicleHUDManager.h"
 
 namespace Torvane::campaign {
 
-// Put in the car at the start, east along the avenue to the stop line, out there by the level, and the gang shot
-// down from beside the car.
+// Put in the car at the start, east along the avenue to Harbour Street's corner, north up it, east along the quay, and
+// south behind the shops to the car park's front, where the level stops the car and puts the player out; then the gang
+// shot down from the end of the delivery van as they come out from under the deck.
 bool playLevel08(TestWorld& world, TestUser& user)
 {
     Steps steps(world, user);
     world.run(6s);  // The objective closes by itself.
-    if (!steps.vehicle()) {
+    const Ref<vehicleHUDManager> car = steps.vehicle();
+    if (!car) {
         ADD_FAILURE() << "the player did not start at the wheel";
         return false;
     }
-    if (!steps.driveTo({-4, 0, -25.5}, 2, 12, false, 40s)) return false;
+    const bool arrived =
+        driveThrough(world, user, car->transform(),
+                     {{0, 0, -24.5f},
+                      {17, 0, -23},
+                      {18.5f, 0, -10},
+                      {18.5f, 0, 8},
+                      {18, 0, 26},
+                      {19.5f, 0, 37},
+                      {24, 0, 42},
+                      {40, 0, 42},
+                      {43.5f, 0, 40.5f},
+                      {45, 0, 36},
+                      {45, 0, 14},
+                      {45, 0, -4},
+                      {45, 0, -17},
+                      {40, 0, -27},
+                      {36, 0, -31}},
+                     {.within = 3, .speed = 11, .limit = 90s, .stopWhen = [&] { return !steps.vehicle(); }});
+    if (!arrived) return false;
     if (!world.runUntil([&] { return !steps.vehicle(); }, 4s)) {
         ADD_FAILURE() << "the player is still in the car at the stop";
         return false;
     }
     world.run(1s);
-    if (!steps.shootAll("Gang")) return false;
+    // From the pavement by the end of the delivery van, over the rounds; back across the avenue, out of the gang's
+    // reach, whenever the shield is down.
+    if (!steps.walkThrough({{37.5f, 0, -34.5f}})) return false;
+    if (!steps.fightFromCover("Gang", {{39.5f, 0, -30}, {39.5f, 0, -21}}, Math::infinity, 180s)) return false;
     return steps.awaitWin();
 }
 

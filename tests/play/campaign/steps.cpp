@@ -214,7 +214,9 @@ bool Steps::fireAt(const Ref<SceneObject>& character, TestWorld::Seconds limit, 
             continue;
         }
         // One who holds his ground counts a view that cannot settle, as on a target at arm's length, as blocked too.
-        if ((!lookAt(chestOf(character), 1.2f, 1s) && advance) || ++blocked < 3) continue;
+        // From cover, every other look goes lower, at one who crouches behind something.
+        const Vec3 aim = fromCover_ && (looks_++ % 2) ? chestOf(character) - Vec3(0, 0.5f, 0) : chestOf(character);
+        if ((!lookAt(aim, 1.2f, 1s) && advance) || ++blocked < 3) continue;
         // Something stands between: step towards the target, or back and aside when close, and look again. Close
         // by, the player's own shoulder can hide the target from the view over it: the view from the eyes cannot.
         blocked = 0;
@@ -272,21 +274,30 @@ bool Steps::fightFromCover(std::string_view group, std::initializer_list<Vec3> t
                            TestWorld::Seconds limit)
 {
     const std::vector<Vec3> way(toCover);
+    struct Aiming {
+        bool& flag;
+        ~Aiming() { flag = false; }
+    } aiming{fromCover_ = true};
     if (!find(group)) {
         ADD_FAILURE() << "the level has no " << group;
         return false;
     }
     const Vec3 firing = position();
     const double end = Time::realNow() + limit.count();
-    const auto worn = [this] { return shield() < 0.2f; };
+    const Ref<health> own = player_->getComponent<health>();
+    const auto worn = [&] {
+        return shield() < 0.2f || (shield() < 0.6f && own->getCurrentHealthAmount() < own->getMaxHealthAmount() * 0.4f);
+    };
     while (Time::realNow() < end && !dead()) {
         if (worn()) {
             user_.keyUp(KeyCode::Mouse1);
             if (!walkTo(firing, 0.6f, 10s)) return false;
             for (const Vec3& point : way)
                 if (!walkTo(point, 0.6f, 10s)) return false;
-            // Out of sight the shield comes back by itself.
-            world_.runUntil([this] { return shield() > 0.95f || dead(); }, 15s);
+            // Out of sight the shield comes back by itself; one who is still hit there goes back out to fight.
+            const float arrived = own->getCurrentHealthAmount();
+            world_.runUntil([&] { return shield() > 0.95f || own->getCurrentHealthAmount() < arrived - 8 || dead(); },
+                            15s);
             for (auto point = way.rbegin() + 1; point < way.rend(); ++point)
                 if (!walkTo(*point, 0.6f, 10s)) return false;
             if (!walkTo(firing, 0.6f, 10s)) return false;
@@ -298,7 +309,8 @@ bool Steps::fightFromCover(std::string_view group, std::initializer_list<Vec3> t
             if (!nearestAlive(group, range, firing)) return true;
             continue;
         }
-        fireAt(target, 25s, worn, false);
+        // Waited for a while, one who does not show is gone after.
+        if (!fireAt(target, 8s, worn, false) && !worn() && !dead()) fireAt(target, 17s, worn, true);
     }
     const Ref<SceneObject> standing = nearestAlive(group, range, firing);
     if (standing)
