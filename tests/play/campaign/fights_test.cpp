@@ -49,3 +49,30 @@ TEST(CampaignFights, TheGunmenOfEachArmedLevelWoundAPlayerWhoWalksUpToThem)
 
 }
 }
+
+namespace Torvane::campaign {
+namespace {
+
+// The gentlest fight of the campaign still kills: a newcomer who stands in the open before the first gunman, and does
+// not shoot back, falls.
+TEST(CampaignFights, AFirstLevelPlayerWhoStandsInTheOpenFalls)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", 0);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    if (world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 8s)) user.click("Objective/OK");
+    world.run(0.5s);
+
+    Steps steps(world, user);
+    ASSERT_TRUE(steps.walkThrough({{-10, 0, 9.5f}, {-15, 0, 9}, {-15, 0, -15}, {12, 0, -15}, {20, 0, -6}}, 1, 20s));
+    const float began = Time::now();
+    EXPECT_TRUE(world.runUntil([&] { return steps.dead(); }, 150s)) << "the gunman never brought the player down";
+    fmt::print("a player standing in the open fell after {:.1f} s\n", Time::now() - began);
+}
+
+}
+}
