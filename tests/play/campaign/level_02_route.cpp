@@ -39,6 +39,9 @@ bool playLevel02(TestWorld& world, TestUser& user)
         ADD_FAILURE() << "the second wave never came";
         return false;
     }
+    world.run(1.5s);
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(folder) + "/level_02_second_wave.png");
     // The first-aid kit by the west bench, on the way to them.
     walkThrough(world, user, {{-36.6f, 0, 21.5f}}, {.within = 0.5f, .limit = 10s, .mustArrive = false});
     if (!fistFight(world, user, friends)) return false;
