@@ -40,8 +40,13 @@ bool playLevel03(TestWorld& world, TestUser& user)
                              {19, 0, -24}},
                             {.within = 3, .speed = 11, .limit = 90s, .stopWhen = [&] { return game->levelWon(); }});
     };
+    const auto snap = [](const char* name) {
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(std::string(folder) + "/" + name + ".png");
+        return true;
+    };
     const bool finished =
-        lap() && lap() &&
+        lap() && snap("level_03_second_lap") && lap() &&
         driveThrough(world, user, car->transform(), {{18, 0, -5}, {18, 0, 4}},
                      {.within = 2, .speed = 8, .limit = 20s, .stopWhen = [&] { return game->levelWon(); }});
     if (!finished) return false;
