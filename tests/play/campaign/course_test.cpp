@@ -1,4 +1,5 @@
-// The driving course: a wreck takes its driver with it, and the lose panel's "Try again" starts the course anew.
+// The driving course: a crash at speed dents the car, a wreck takes its driver with it, and the lose panel's "Try
+// again" starts the course anew.
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
@@ -47,6 +48,36 @@ TEST(DrivingCourse, AWreckedCarLosesTheCourseAndTryAgainStartsItAnew)
     EXPECT_FALSE(again->lh->vhm->vehicleIsDestroyed());
     EXPECT_TRUE(again->lh->transform()->find("Gates/Gate 1")->object()->activeSelf());
     EXPECT_FALSE(again->lh->transform()->find("Gates/Gate 2")->object()->activeSelf());
+}
+
+}
+}
+
+namespace Torvane::campaign {
+namespace {
+
+TEST(DrivingCourse, ACrashAtSpeedDentsTheCar)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", 2);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    user.click("OK");
+    world.run(0.5s);
+    const Ref<vehicleHUDManager> car = game->lh->vhm;
+    ASSERT_TRUE(getIn(world, user, car));
+    world.run(1s);
+    const float whole = car->healthAmount;
+
+    // Flat out up Harbour Street, and on into the house at its far end.
+    ASSERT_TRUE(driveThrough(world, user, car->transform(), {{18, 0, 12}}, {.within = 2, .speed = 6, .limit = 20s}));
+    user.keyDown(KeyCode::W);
+    world.runUntil([&] { return car->healthAmount < whole; }, 8s);
+    user.keyUp(KeyCode::W);
+    EXPECT_LT(car->healthAmount, whole) << "the car came through the crash unharmed";
 }
 
 }
