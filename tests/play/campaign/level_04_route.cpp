@@ -46,7 +46,7 @@ bool playLevel04(TestWorld& world, TestUser& user)
     // through the gap by the fence, to the first nook.
     if (!world.runUntil([&] { return heading() < -0.7f && along() < 8.5f && along() > 2; }, 40s))
         return fail("the back lane's guard never turned south");
-    if (!sneak({{42.8f, 0, 12.8f}, {42.8f, 0, 10.2f}, {43.9f, 0, 9.3f}, {43.9f, 0, 6}, {42.8f, 0, 5.5f}}, 20s) ||
+    if (!sneak({{42.8f, 0, 12.8f}, {42.8f, 0, 10.2f}, {43.9f, 0, 9.3f}, {43.9f, 0, 5}, {42.8f, 0, 4.5f}}, 20s) ||
         over())
         return fail("the first nook was not reached");
 
@@ -54,7 +54,7 @@ bool playLevel04(TestWorld& world, TestUser& user)
     if (!world.runUntil([&] { return heading() > 0.7f && along() > 6; }, 40s) ||
         !world.runUntil([&] { return heading() < -0.7f && along() < 4 && along() > -1; }, 40s) || over())
         return fail("the back lane's guard did not walk past the first nook");
-    if (!sneak({{42.8f, 0, -3.5f}}, 20s) || over()) return fail("the second nook was not reached");
+    if (!sneak({{42.8f, 0, -2.5f}}, 20s) || over()) return fail("the second nook was not reached");
     world.run(1s);
     if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
         TestUser::screenshot(fmt::format("{}/level_04_nook.png", folder));
