@@ -92,5 +92,26 @@ TEST(StolenCar, TheRestOfTheGangComesOutOnceItIsTakenAndAWreckTakesItsDriverWith
     EXPECT_FALSE(game->levelWon());
 }
 
+TEST(StolenCar, AThiefWhoStandsInTheOpenAtTheTopOfHarbourStreetFalls)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("LevelSelected", 5);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    user.click("OK");
+    world.run(0.5s);
+
+    // Up the street as the route goes, and there without a shot fired back.
+    ASSERT_TRUE(
+        walkThrough(world, user, {{-6, 0, -3}, {12, 0, -2}, {17, 0, 20}, {18, 0, 34.5f}}, {.within = 1, .limit = 60s}));
+    const Ref<health> own = playerBody()->object()->getComponent<health>();
+    const float began = Time::now();
+    EXPECT_TRUE(world.runUntil([&] { return own->dead; }, 120s)) << "the gang never brought the thief down";
+    fmt::print("a thief standing in the open fell after {:.1f} s\n", Time::now() - began);
+    EXPECT_FALSE(game->levelWon());
+}
+
 }
 }
