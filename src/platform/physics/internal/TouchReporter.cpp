@@ -1,7 +1,6 @@
 #include "platform/physics/internal/TouchReporter.h"
 
 #include "platform/physics/bodies/Rigidbody.h"
-#include "platform/physics/internal/PhysicsWorld.h"
 #include "platform/physics/internal/conversions.h"
 #include "platform/physics/internal/simulation/contacts.h"
 
@@ -66,7 +65,8 @@ bool reportTrigger(Collider& own, Collider& other, TouchPhase phase)
 void TouchReporter::report(const Touch& touch)
 {
     // Most overlaps go on for many steps with nobody to hear that they do.
-    if (!touch.contact && touch.phase == TouchPhase::stay && !staysHeard(*touch.first) && !staysHeard(*touch.second)) {
+    if (!touch.contact && touch.phase == TouchPhase::stay && !staysHeard(*touch.firstProxy) &&
+        !staysHeard(*touch.secondProxy)) {
         return;
     }
 
@@ -83,11 +83,10 @@ void TouchReporter::report(const Touch& touch)
     }
 }
 
-bool TouchReporter::staysHeard(Collider& collider)
+bool TouchReporter::staysHeard(Simulation::Proxy& proxy)
 {
-    Simulation::Proxy& proxy = PhysicsWorld::proxyOf(collider);
     if (proxy.staysHeardCheck != clock_) {
-        proxy.staysHeard = isHeard(collider, Callback::onTriggerStay);
+        proxy.staysHeard = isHeard(*proxy.collider, Callback::onTriggerStay);
         proxy.staysHeardCheck = clock_;
     }
     return proxy.staysHeard;

@@ -17,7 +17,7 @@ private:
     void reportCollision(const Simulation::Touch& touch, Side side);
     void describe(const Simulation::Touch& touch, Side side);
 
-    bool staysHeard(Collider& collider);
+    bool staysHeard(Simulation::Proxy& proxy);
 
     Collision collision_;  ///< Refilled for each callback, so that its list keeps its memory.
     /// Ticks before each step's touches and after each callback, the only moments at which who listens can change.

@@ -283,7 +283,8 @@ void Dynamics::reportTouches()
 
 void Dynamics::report(const Pair& pair, TouchPhase phase)
 {
-    touches_.push_back({pair.first->collider, pair.second->collider, pair.contact.get(), phase});
+    touches_.push_back(
+        {pair.first->collider, pair.second->collider, pair.first, pair.second, pair.contact.get(), phase});
 }
 
 }

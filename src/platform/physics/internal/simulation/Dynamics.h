@@ -13,6 +13,8 @@ enum class TouchPhase { enter, stay, exit };
 struct Touch {
     Collider* first = nullptr;
     Collider* second = nullptr;
+    Proxy* firstProxy = nullptr;
+    Proxy* secondProxy = nullptr;
     const Contact* contact = nullptr;  ///< Null when either is a trigger. Good until the next step.
     TouchPhase phase = TouchPhase::enter;
 };
