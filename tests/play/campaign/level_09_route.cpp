@@ -1,23 +1,33 @@
+#include "game/GamePlayManager.h"
 #include "play/campaign/routes.h"
+#include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
+#include "vehicles/hub/vehicleHUDManager.h"
 
 namespace Torvane::campaign {
 
-// Put at the wheel at the east end of the avenue, west past the lookouts, left into the showroom's forecourt and
-// straight at its glass.
+// Put at the wheel at the east end of the avenue; by the marks up the lane behind the shops, west along the quay road
+// and behind the depot, down the west side past the park, along the park's side and back onto the avenue, and at its
+// west end left into the showroom's forecourt and straight at its glass, never stopping by the gun posts.
 bool playLevel09(TestWorld& world, TestUser& user)
 {
     Steps steps(world, user);
     world.run(6s);  // The objective closes by itself.
-    if (!steps.vehicle()) {
+    const Ref<vehicleHUDManager> car = steps.vehicle();
+    if (!car) {
         ADD_FAILURE() << "the player did not start at the wheel";
         return false;
     }
-    if (!steps.driveTo({-47, 0, -27}, 3, 14, false, 40s)) return false;
-    if (!steps.driveTo({-51, 0, -35}, 2, 8, false, 20s)) return false;
-    if (!steps.driveTo({-51, 0, -47}, 1, 10, false, 20s)) return false;
-    return steps.awaitWin();
+    const bool r = driveThrough(world, user, car->transform(),
+                                {{45.5f, 0, -22}, {45, 0, -12},     {45, 0, -4},       {45, 0, 14},      {44.8f, 0, 24},
+                                 {45, 0, 31},     {45, 0, 36},      {43.5f, 0, 40.5f}, {40, 0, 42},      {24, 0, 42},
+                                 {17, 0, 45},     {8, 0, 49.5f},    {0, 0, 50},        {-40, 0, 50},     {-50, 0, 46},
+                                 {-52, 0, 36},    {-52, 0, 0},      {-49, 0, -8},      {-30, 0, -9},     {-15, 0, -10},
+                                 {-13, 0, -18},   {-17, 0, -25.5f}, {-40, 0, -27},     {-48, 0, -28.5f}, {-51, 0, -35},
+                                 {-51, 0, -47}},
+                                {.within = 3, .speed = 11, .limit = 120s, .stopWhen = [] { return Steps::won(); }});
+    return r && steps.awaitWin();
 }
 
 }
