@@ -1,4 +1,5 @@
-// What the last three levels answer to: the motorbike run's wreck and its turret, and the finale's waves.
+// What the last three levels answer to: the motorbike run's wreck and its turret, the helicopter's wreck, and the
+// finale's waves.
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
@@ -32,6 +33,24 @@ TEST(MotorbikeRun, AWreckedBikeGoesUpWithItsRiderAndTheLevelIsLost)
     bike->damageVehicle(bike->healthAmount + 1);
     EXPECT_TRUE(world.runUntil([&] { return steps.dead(); }, 5s)) << "the rider walked away from the wreck";
     EXPECT_TRUE(world.runUntil([] { return findObject("Die Menu") != nullptr; }, 8s)) << "no lose panel";
+    EXPECT_FALSE(game->levelWon());
+}
+
+TEST(HelicopterFlight, AWreckedHelicopterTakesItsPilotWithIt)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = startLevel(world, 10);
+    Steps steps(world, user);
+    world.run(1s);
+    steps.click("Objective/OK");
+    ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 5s)) << "not in the helicopter";
+    world.run(2s);
+
+    // As the car park's turret would, given the time.
+    const Ref<vehicleHUDManager> craft = steps.vehicle();
+    craft->damageVehicle(craft->healthAmount + 1);
+    EXPECT_TRUE(world.runUntil([&] { return steps.dead(); }, 5s)) << "the pilot walked away from the wreck";
     EXPECT_FALSE(game->levelWon());
 }
 
