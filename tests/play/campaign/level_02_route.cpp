@@ -21,6 +21,20 @@ List<Ref<health>> fighters(const Ref<GamePlayManager>& game, std::string_view gr
     return found;
 }
 
+/// Walks there, and steps aside and tries again when something underfoot, such as a fallen raider, holds the player
+/// up.
+bool walkRound(TestWorld& world, TestUser& user, Vec3 point)
+{
+    for (int attempt = 0; attempt < 5; attempt++) {
+        if (walkThrough(world, user, {point}, {.within = 1, .limit = 6s, .mustArrive = false})) return true;
+        Keys keys(user);
+        keys.move({attempt % 2 == 0 ? 1.f : -1.f, -0.5f});
+        world.run(0.6s);
+    }
+    ADD_FAILURE() << "the player could not get to " << toText(point);
+    return false;
+}
+
 }
 
 bool playLevel02(TestWorld& world, TestUser& user)
@@ -42,8 +56,8 @@ bool playLevel02(TestWorld& world, TestUser& user)
     world.run(1.5s);
     if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
         TestUser::screenshot(std::string(folder) + "/level_02_second_wave.png");
-    // The first-aid kit by the west bench, on the way to them.
-    walkThrough(world, user, {{-36.6f, 0, 21.5f}}, {.within = 0.5f, .limit = 10s, .mustArrive = false});
+    // Past the first-aid kit by the west bench and on towards the grove, until they see the player.
+    if (!walkRound(world, user, {-36.6f, 0, 21.5f}) || !walkRound(world, user, {-39, 0, 25})) return false;
     if (!fistFight(world, user, friends)) return false;
     return world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 10s);
 }
