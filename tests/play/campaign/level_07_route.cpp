@@ -7,7 +7,7 @@ namespace Torvane::campaign {
 // The lookout under the portico and the one who comes out after him shot from the police line, with the police van for
 // cover; the two who come out into the hall and the two who show behind the counter's gap shot from just inside the
 // front door, with the wall beside it for cover; then round the counter and out of the back door for the getaway crew,
-// and along the yard to the bag.
+// and round the yard's corner to the bag.
 bool playLevel07(TestWorld& world, TestUser& user)
 {
     Steps steps(world, user);
@@ -28,8 +28,7 @@ bool playLevel07(TestWorld& world, TestUser& user)
                             {-21.5f, 0, -56.2f}}))
         return false;
     if (!steps.fightFromCover("Robbers", {{-21.5f, 0, -53.6f}})) return false;
-    if (!steps.walkThrough({{-21.5f, 0, -57.6f}, {-18.5f, 0, -58.3f}, {-13.5f, 0, -58.3f}, {-11.2f, 0, -57}}))
-        return false;
+    if (!steps.walkThrough({{-17, 0, -55}, {-13, 0, -52}, {-11.4f, 0, -50.5f}})) return false;
     return steps.awaitWin();
 }
 
