@@ -42,10 +42,10 @@ bool playLevel08(TestWorld& world, TestUser& user)
         return false;
     }
     world.run(1s);
-    // From the pavement by the end of the delivery van, over the rounds; back across the avenue, out of the gang's
-    // reach, whenever the shield is down.
+    // From the pavement by the stop, over the rounds; back across the avenue, past the stopped car's boot and out of
+    // the gang's reach, whenever the shield is down.
     if (!steps.walkThrough({{37.5f, 0, -34.5f}})) return false;
-    if (!steps.fightFromCover("Gang", {{39.5f, 0, -30}, {39.5f, 0, -21}}, Math::infinity, 180s)) return false;
+    if (!steps.fightFromCover("Gang", {{44, 0, -33}, {44, 0, -21}}, Math::infinity, 180s)) return false;
     return steps.awaitWin();
 }
 
