@@ -285,7 +285,10 @@ bool Steps::fightFromCover(std::string_view group, std::initializer_list<Vec3> t
     const Vec3 firing = position();
     const double end = Time::realNow() + limit.count();
     const Ref<health> own = player_->getComponent<health>();
+    // Cover is no use against one who has come up close: he is fought out where the player stands.
     const auto worn = [&] {
+        const Ref<SceneObject> nearest = nearestAlive(group, 8, position());
+        if (nearest && Vec3::distance(nearest->transform()->position(), position()) < 8) return false;
         return shield() < 0.2f || (shield() < 0.6f && own->getCurrentHealthAmount() < own->getMaxHealthAmount() * 0.4f);
     };
     while (Time::realNow() < end && !dead()) {
