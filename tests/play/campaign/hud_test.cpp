@@ -189,3 +189,27 @@ TEST(CampaignHud, TheLevelsPauseButtonStepsAsideWhileThePauseOrTheDeathMenuIsOpe
 
 }
 }
+
+namespace Torvane::campaign {
+namespace {
+
+TEST(CampaignHud, EveryLevelsObjectiveFitsThePopupsLine)
+{
+    TestWorld world;
+    startLevel(world, 0);
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    const Ref<Text> line = game->objective_text;
+    ASSERT_TRUE(line);
+    const Vec2 box = line->getComponent<RectTransform>()->size();
+    const Ref<Transform> levels = game->levelsmode[0]->transform();
+    for (int i = 0; i < levels->childCount(); ++i) {
+        const std::string objective = levels->child(i)->object()->getComponent<LevelHandler>()->objective;
+        line->setText(objective);
+        const Vec2 needed = line->preferredSize();
+        EXPECT_LE(needed.y, box.y) << "level " << i + 1 << ": " << objective;
+        EXPECT_LE(needed.x, box.x) << "level " << i + 1 << ": " << objective;
+    }
+}
+
+}
+}
