@@ -38,10 +38,10 @@ public:
     /// Shoots every living character under that path, nearest first; with a range, only those within it.
     bool shootAll(std::string_view group, TestWorld::Seconds limitEach = 25s, float range = Math::infinity);
     /// Fights the characters under that path from where the player stands, nearest first, as one who uses cover
-    /// would: whenever the shield is nearly gone, along the way to cover and there until it has come back, then the
-    /// same way out again. The player waits at the spot for a target out of the line of fire, and goes after one who
-    /// does not show for a while. A character who only
-    /// comes later counts once he shows; with a range, only those within it of the spot.
+    /// would: whenever the shield is nearly gone and nobody is close, along the way to cover and there until it has
+    /// come back, then the same way out again. The player waits at the spot for a target out of the line of fire, and
+    /// goes after one who does not show for a while. A character who only comes later counts once he shows; with a
+    /// range, only those within it of the spot.
     bool fightFromCover(std::string_view group, std::initializer_list<Vec3> toCover, float range = Math::infinity,
                         TestWorld::Seconds limit = 120s);
     /// The share of the shield that is left, 0 to 1.
