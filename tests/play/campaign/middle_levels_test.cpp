@@ -1,0 +1,57 @@
+// What the ram raid answers to: its marks, shown one at a time, and its gun posts.
+#include "game/GamePlayManager.h"
+#include "play/campaign/steps.h"
+#include "support/testing.h"
+#include "vehicles/hub/vehicleHUDManager.h"
+
+namespace Torvane::campaign {
+namespace {
+
+Ref<GamePlayManager> startLevel(TestWorld& world, int index)
+{
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", index);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    return GamePlayManager::Instance;
+}
+
+TEST(RamRaid, TheMarksShowOneAtATimeAndTheGlassOnlyAtTheEnd)
+{
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_TRUE(startLevel(world, 8));
+    Steps steps(world, user);
+    ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 8s)) << "not at the wheel";
+    const Ref<SceneObject> first = steps.find("Way/Mark 1");
+    const Ref<SceneObject> second = steps.find("Way/Mark 2");
+    const Ref<SceneObject> glass = steps.find("Showroom");
+    ASSERT_TRUE(first && second && glass);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_FALSE(second->activeSelf());
+    EXPECT_FALSE(glass->activeSelf());
+
+    world.run(6s);  // The objective closes by itself.
+    ASSERT_TRUE(steps.driveTo({45.5f, 0, -22}, 3, 6) && steps.driveTo({45, 0, -8}, 2, 6));
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_TRUE(second->activeSelf());
+    EXPECT_FALSE(glass->activeSelf()) << "the glass shows before the way is done";
+}
+
+TEST(RamRaid, ADriverWhoStopsByAGunPostLosesTheCarAndTheLevel)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = startLevel(world, 8);
+    Steps steps(world, user);
+    ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 8s)) << "not at the wheel";
+    world.run(6s);
+
+    // Up the lane behind the shops, and to a stop beside its gun post.
+    ASSERT_TRUE(steps.driveTo({45.5f, 0, -22}, 3, 6) && steps.driveTo({45, 0, 10}, 2, 8, true));
+    EXPECT_TRUE(world.runUntil([&] { return steps.dead(); }, 90s)) << "the post never wrecked the car";
+    EXPECT_FALSE(game->levelWon());
+}
+
+}
+}
