@@ -50,6 +50,34 @@ TEST(AssetFiles, ValuesAndListenersAreReadByName)
     EXPECT_EQ(probe->text, "(float 0.5)(text word)(float 7)(1 2)(object Root)");
 }
 
+TEST(AssetFiles, ANameLeadsToTheLeastDeepOfItsOwnThenOfTheNearestGroupFurtherOut)
+{
+    TestWorld world;
+    const Ref<SceneObject> root = world.build(R"(
+        name: Root
+        children:
+          X: {}
+          Own:
+            components: {DataProbe: {target: X}}
+            children:
+              Deep: {children: {Deeper: {children: {X: }}}}
+              Shallow: {children: {X: }}
+          Group:
+            children:
+              X: {}
+              Inner: {children: {Asking: {components: {DataProbe: {target: X}}}}}
+          Alone: {components: {DataProbe: {target: X}}, children: {Near: {children: {Far: {children: {X: }}}}}}
+          Elsewhere: {components: {DataProbe: {target: X}}}
+    )");
+    const auto targetOf = [&](std::string_view path) {
+        return root->transform()->find(path)->object()->getComponent<DataProbe>()->target->path();
+    };
+    EXPECT_EQ(targetOf("Own"), "Root/Own/Shallow/X");
+    EXPECT_EQ(targetOf("Group/Inner/Asking"), "Root/Group/X");
+    EXPECT_EQ(targetOf("Alone"), "Root/Alone/Near/Far/X");
+    EXPECT_EQ(targetOf("Elsewhere"), "Root/X");
+}
+
 TEST(AssetFiles, BakeCallsSeeTheirObjectAsItStandsAloneWhateverItsGroup)
 {
     TestWorld world;

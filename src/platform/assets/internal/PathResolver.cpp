@@ -47,6 +47,33 @@ Objects shallowest(Objects level, const SceneObject* except, const std::function
 
 }
 
+NameIndex::NameIndex(const SceneObject& root, const Labels& labels) : root_(&root)
+{
+    add(root, labels, 0);
+}
+
+void NameIndex::add(const SceneObject& object, const Labels& labels, int depth)
+{
+    const int order = count_++;
+    const auto label = labels.find(object.handle().id());
+    const std::string_view name = label != labels.end() ? std::string_view(label->second) : object.name();
+    objects_[name].push_back({order, depth, Ref<SceneObject>(&object)});
+    for (const Ref<Transform> child : object.transform()->children()) add(*child->object(), labels, depth + 1);
+    spans_[object.handle().id()] = {order, count_ - 1, depth};
+}
+
+std::span<const NameIndex::Entry> NameIndex::find(std::string_view name) const
+{
+    const auto found = objects_.find(name);
+    return found != objects_.end() ? std::span(found->second) : std::span<const Entry>();
+}
+
+const NameIndex::Span* NameIndex::spanOf(const SceneObject& object) const
+{
+    const auto found = spans_.find(object.handle().id());
+    return found != spans_.end() ? &found->second : nullptr;
+}
+
 std::string_view PathResolver::withoutLabel(std::string_view key)
 {
     return key.substr(0, key.find('#'));
@@ -163,6 +190,10 @@ Ref<SceneObject> PathResolver::step(const YamlNode& node, std::string_view name,
         return origin_->transform()->parent()->object();
     }
 
+    if (const std::optional<Ref<SceneObject>> found = nearestIndexed(node, name, outwards)) {
+        if (!*found) node.failUnknown("object", name, knownNames());
+        return *found;
+    }
     const Ref<SceneObject> found = nearest(node, name, outwards, [&](const SceneObject& candidate) {
         return (outwards || origin_ != &candidate) && isCalled(candidate, candidate.name(), name);
     });
@@ -192,6 +223,50 @@ Ref<SceneObject> PathResolver::nearest(const YamlNode& node, std::string_view wh
     if (matches.size() > 1)
         node.fail(fmt::format("'{}' could be {} or {}", what, matches[0]->path(), matches[1]->path()));
     return matches.empty() ? nullptr : matches.front();
+}
+
+/// What `nearest` finds by name, from the index: of the searches that it makes, from the origin and then from each
+/// object further out, the first that finds any; and in that one, what lies least deep. Nothing when the index cannot
+/// stand in for those searches.
+std::optional<Ref<SceneObject>> PathResolver::nearestIndexed(const YamlNode& node, std::string_view name,
+                                                             bool outwards) const
+{
+    if (!index_ || !origin_ || root_.get() != &index_->root()) return std::nullopt;
+    const std::span<const NameIndex::Entry> candidates = index_->find(name);
+
+    const NameIndex::Span* searched = nullptr;
+    for (const SceneObject* top = origin_.get(); top;) {
+        const NameIndex::Span* span = index_->spanOf(*top);
+        if (!span) return std::nullopt;
+
+        // What lies below the top and outside what the search before covered, least deep first.
+        const auto inside = [&](const NameIndex::Entry& entry) {
+            if (entry.order < span->first || entry.order > span->last) return false;
+            if (searched && entry.order >= searched->first && entry.order <= searched->last) return false;
+            return entry.object && (outwards || entry.object != origin_);
+        };
+        const auto from = std::ranges::lower_bound(candidates, span->first, {}, &NameIndex::Entry::order);
+        const NameIndex::Entry* first = nullptr;
+        const NameIndex::Entry* second = nullptr;
+        for (auto entry = from; entry != candidates.end() && entry->order <= span->last; ++entry) {
+            if (!inside(*entry)) continue;
+            if (!first || entry->depth < first->depth) {
+                first = &*entry;
+                second = nullptr;
+            } else if (entry->depth == first->depth && !second) {
+                second = &*entry;
+            }
+        }
+        if (second)
+            node.fail(fmt::format("'{}' could be {} or {}", name, first->object->path(), second->object->path()));
+        if (first) return first->object;
+
+        if (!outwards || top == root_.get()) break;
+        searched = span;
+        const Ref<Transform> parent = top->transform()->parent();
+        top = parent ? parent->object().get() : nullptr;
+    }
+    return Ref<SceneObject>();
 }
 
 std::vector<std::string> PathResolver::knownNames() const

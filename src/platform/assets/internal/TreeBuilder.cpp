@@ -176,11 +176,13 @@ void TreeBuilder::inheritLayers(SceneObject& object)
 
 void TreeBuilder::link()
 {
+    // Reading fields adds no objects and moves none, so the tree's names are looked up rather than searched for.
+    const NameIndex index(*root_, labels_);
     for (const auto& [handle, fields] : fieldSets_) {
         Component* component = handle.get();
         if (!component) continue;
 
-        const ValueReader reader(pathsFrom(component->object()));
+        const ValueReader reader(PathResolver(component->object(), root_, &labels_, &index));
         for (const YamlNode& field : fields->entries())
             reportedAt(field, [&] { reader.readField(field, component->classInfo(), component); });
         if (component->is<Transform>()) component->afterFieldWritten();
