@@ -51,6 +51,10 @@ bool isSelfOrChild(const Ref<SceneObject>& hit, const Ref<SceneObject>& target)
 void manageAITarget::onStart()
 {
     if (fovTrigger) originalFOVRadius = fovTrigger->radius();
+    // Room for the targets of a fight, so that spotting them is no allocation in the middle of one.
+    enemies.reserve(expectedTargets);
+    notEnemies.reserve(expectedTargets);
+    fullEnemyList.reserve(expectedTargets);
     if (object()->tag() == "friend" && hackDevice && hackDevice->activeSelf()) hackDevice->setActive(false);
 }
 

@@ -108,6 +108,9 @@ protected:
     void onTriggerExit(Ref<Collider> other) override;
 
 private:
+    /// Targets at once that a fight is expected to bring: the lists have room for that many from the start.
+    static constexpr int expectedTargets = 4;
+
     void checkTriggerInfo(Ref<Collider> col, bool isEnter);
     void setStateIcon(const std::string& stateName);
     void disableStateIcon();
