@@ -85,6 +85,47 @@ TEST(VehicleSeatsPlay, AWreckThrowsItsDriverOutAndFadesAway)
 namespace Torvane {
 namespace {
 
+TEST(VehicleSeatsPlay, AWreckThrowsItsRidersClearBesideItNotAtTheOriginNorIntoTheSky)
+{
+    // The off-roader throws its riders out of a wreck by its own settings; the others are set to here.
+    for (const char* name : {"vehicles/saloon", "vehicles/offroader", "vehicles/motorbike", "vehicles/helicopter"}) {
+        SCOPED_TRACE(name);
+        PlaySession session;
+        // Up the street from the start, well away from the world's origin.
+        const Vec3 start = session.player->transform()->position() + Vec3{-4, 0, 7};
+        session.player->playerTransform->setPose(start, Quat::identity);
+        session.player->playerCameraTransform->setPose(start, Quat::identity);
+        const auto car = session.world.spawn(name, start + Vec3{3, 0.1f, 0});
+        const auto hub = car->getComponent<vehicleHUDManager>();
+        session.world.run(0.2s);
+        hub->currentPassenger = session.player->object();
+        hub->activateDevice();
+        ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
+        session.world.run(0.5s);
+        ASSERT_GT(Vec2::distance(car->transform()->position().xz(), Vec2::zero), 6);
+
+        if (std::string_view(name) != "vehicles/offroader") {
+            hub->IKDrivingManager->setEjectPlayerWhenDestroyedState(true);
+            hub->IKDrivingManager->ejectingPlayerForce = 8;
+        }
+        const Vec3 wreck = car->transform()->position();
+        hub->destroyVehicle();
+        ASSERT_TRUE(hub->IKDrivingManager->passengerGameObjectList.empty());
+        float highest = session.player->transform()->position().y;
+        for (int frame = 0; frame < 60 * 4; frame++) {
+            session.world.step();
+            highest = Math::max(highest, session.player->transform()->position().y);
+        }
+        const Vec3 landed = session.player->transform()->position();
+        EXPECT_LT(Vec2::distance(landed.xz(), wreck.xz()), 6) << "landed at " << testing::PrintToString(landed);
+        EXPECT_LT(Vec2::distance(landed.xz(), wreck.xz()), Vec2::distance(landed.xz(), Vec2::zero))
+            << "put down at the world's origin";
+        EXPECT_LT(highest, wreck.y + 8) << "thrown into the sky";
+        EXPECT_LT(Math::abs(landed.y - start.y), 2.5f) << "landed at " << testing::PrintToString(landed);
+        EXPECT_TRUE(session.world.takeFaults().empty());
+    }
+}
+
 TEST(VehicleSeatsPlay, AHardCollisionThrowsTheDriverOut)
 {
     PlaySession session;

@@ -588,8 +588,13 @@ void IKDrivingSystem::ejectVehiclePassengers(bool ejectPassenger, float ejectFor
         records.add(record ? *record : passengerComponents{});
     }
 
-    const Vec3 normal = vehicelCameraGameObject ? vehicelCameraGameObject->transform()->up() : Vec3::up;
-    const Vec3 place = vehicelCameraGameObject ? vehicelCameraGameObject->transform()->position() : Vec3::zero;
+    // Riders are put down where the vehicle camera is, which follows the vehicle; without it, where the vehicle is,
+    // never at the world's origin.
+    const Ref<Transform> placeOfRiders = vehicelCameraGameObject ? vehicelCameraGameObject->transform()
+                                         : vehicle               ? vehicle->transform()
+                                                                 : transform();
+    const Vec3 normal = placeOfRiders->up();
+    const Vec3 place = placeOfRiders->position();
     for (int i = 0; i < passengers.size(); i++) {
         const auto passenger = passengers[i];
         const auto& record = records[i];
