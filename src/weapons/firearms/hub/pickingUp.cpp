@@ -366,6 +366,10 @@ Ref<IKWeaponSystem> playerWeaponsManager::equipWeapon(std::string weaponName, bo
     const bool anyOwned = checkIfWeaponsAvailable();
     forgetWeapon(*weaponToEquip);
     weaponToEquip->setWeaponEnabledState(true);
+    // A weapon that was not owned waits off the body, where the player stood at the start; owned during play, it is
+    // put away on the body, so that the hands reach for it there when it is drawn. At the start each weapon's own
+    // set-up places it, as it does for a weapon equipped before that set-up has run.
+    if (!initializingInventory && weaponToEquip->weaponTransform) weaponToEquip->setWeaponParent(false);
     if (initializingInventory) checkTypeView();
     if (isThirdPersonView && drawWeaponWhenPicked && !weaponToEquip->hideWeaponIfKeptInThirdPerson)
         weaponToEquip->enableOrDisableWeaponMesh(true);
