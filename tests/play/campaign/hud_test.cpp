@@ -213,3 +213,43 @@ TEST(CampaignHud, EveryLevelsObjectiveFitsThePopupsLine)
 
 }
 }
+
+namespace Torvane::campaign {
+namespace {
+
+// The rescue opens and closes with a cut-scene: the player's markers and minimap leave the screen with the level's
+// HUD, and come back with it.
+TEST(CampaignHud, TheMarkersAndTheMinimapGoWithTheHudForTheCutScenes)
+{
+    TestWorld world;
+    startLevel(world, 4);
+    const Ref<SceneObject> markers = findObject("Dynamic Elements/Screen Objectives", Inactive::include);
+    const Ref<SceneObject> minimap = findObject("Map Window", Inactive::include);
+    ASSERT_TRUE(markers && minimap);
+    const auto shownMarkers = [&] {
+        int shown = 0;
+        for (int i = 0; i < markers->transform()->childCount(); ++i)
+            if (markers->transform()->child(i)->object()->activeInHierarchy()) ++shown;
+        return shown;
+    };
+
+    world.run(2s);
+    EXPECT_FALSE(markers->activeInHierarchy() && shownMarkers() > 0);
+    EXPECT_FALSE(minimap->activeInHierarchy());
+
+    // The opening lasts five seconds, and the objective that follows closes by itself five seconds later.
+    world.run(4s);
+    EXPECT_TRUE(minimap->activeInHierarchy());
+    world.run(6s);
+    EXPECT_TRUE(markers->activeInHierarchy());
+    EXPECT_GT(shownMarkers(), 0);
+    EXPECT_TRUE(minimap->activeInHierarchy());
+
+    GamePlayManager::Instance->LevelComplete();
+    world.run(1s);
+    EXPECT_FALSE(markers->activeInHierarchy() && shownMarkers() > 0);
+    EXPECT_FALSE(minimap->activeInHierarchy());
+}
+
+}
+}
