@@ -225,7 +225,8 @@ TEST(CampaignHud, TheMarkersAndTheMinimapGoWithTheHudForTheCutScenes)
     startLevel(world, 4);
     const Ref<SceneObject> markers = findObject("Dynamic Elements/Screen Objectives", Inactive::include);
     const Ref<SceneObject> minimap = findObject("Map Window", Inactive::include);
-    ASSERT_TRUE(markers && minimap);
+    const Ref<SceneObject> compass = findObject("Map/Compass", Inactive::include);
+    ASSERT_TRUE(markers && minimap && compass);
     const auto shownMarkers = [&] {
         int shown = 0;
         for (int i = 0; i < markers->transform()->childCount(); ++i)
@@ -236,10 +237,12 @@ TEST(CampaignHud, TheMarkersAndTheMinimapGoWithTheHudForTheCutScenes)
     world.run(2s);
     EXPECT_FALSE(markers->activeInHierarchy() && shownMarkers() > 0);
     EXPECT_FALSE(minimap->activeInHierarchy());
+    EXPECT_FALSE(compass->activeInHierarchy());
 
     // The opening lasts five seconds, and the objective that follows closes by itself five seconds later.
     world.run(4s);
     EXPECT_TRUE(minimap->activeInHierarchy());
+    EXPECT_TRUE(compass->activeInHierarchy());
     world.run(6s);
     EXPECT_TRUE(markers->activeInHierarchy());
     EXPECT_GT(shownMarkers(), 0);
@@ -249,6 +252,7 @@ TEST(CampaignHud, TheMarkersAndTheMinimapGoWithTheHudForTheCutScenes)
     world.run(1s);
     EXPECT_FALSE(markers->activeInHierarchy() && shownMarkers() > 0);
     EXPECT_FALSE(minimap->activeInHierarchy());
+    EXPECT_FALSE(compass->activeInHierarchy());
 }
 
 }
