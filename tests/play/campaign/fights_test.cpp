@@ -1,8 +1,11 @@
-// The campaign's gunmen fight back: a player who walks up to them is shot at, and wounded.
+// The campaign's enemies fight back: a player who walks up to them is shot at or beaten, and one who does
+// nothing falls.
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
 #include "damage/shields/shieldSystem.h"
 #include "game/GamePlayManager.h"
+#include "play/campaign/routes.h"
+#include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
 
@@ -72,6 +75,55 @@ TEST(CampaignFights, AFirstLevelPlayerWhoStandsInTheOpenFalls)
     const float began = Time::now();
     EXPECT_TRUE(world.runUntil([&] { return steps.dead(); }, 150s)) << "the gunman never brought the player down";
     fmt::print("a player standing in the open fell after {:.1f} s\n", Time::now() - began);
+}
+
+}
+}
+
+namespace Torvane::campaign {
+namespace {
+
+// A level that can be lost is lost by a player who walks in among the enemies and then does nothing: no blow, no
+// block, no shot, no hiding. Within two minutes he is down, and the level with him; in the fist fight, the gentlest of
+// these, he lasts longer than in the sneak and the rescue that follow it.
+TEST(CampaignFights, APlayerWhoStandsAmongTheEnemiesAndDoesNothingFalls)
+{
+    struct Case {
+        int level;
+        std::vector<Vec3> way;  ///< Walked from the start, in the open.
+    };
+    const Case cases[] = {
+        {1, {{-28, 0, 13}}},  // The fist fight: up the path from the gate, by the fountain.
+        {3, {{17.5f, 0, 33}, {24, 0, 33}}},  // The sneak: up on the quay road, before the lookouts.
+        {4, {{18, 0, 6}}},  // The rescue: up Harbour Street to the corner of the forecourt.
+    };
+    std::map<int, float> lasted;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("level {}, {} points walked", each.level + 1, each.way.size()));
+        TestWorld world(seedFromEnvironment());
+        TestUser user(world);
+        Preferences::setInt("tutorial", 1);
+        Preferences::setInt("LevelSelected", each.level);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        world.step();
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        ASSERT_TRUE(game);
+        if (world.runUntil([&] { return game->objectivescreen->activeInHierarchy(); }, 12s)) {
+            world.run(0.5s);
+            user.click("Objective/OK");
+        }
+        world.run(0.5s);
+
+        for (const Vec3 point : each.way) ASSERT_TRUE(walkThrough(world, user, {point}, {.within = 1, .limit = 30s}));
+        const Ref<health> own = playerBody()->object()->getComponent<health>();
+        const float began = Time::now();
+        EXPECT_TRUE(world.runUntil([&] { return own->dead; }, 120s)) << "nobody brought the player down";
+        lasted[each.level] = Time::now() - began;
+        fmt::print("level {}: a player standing still fell after {:.1f} s\n", each.level + 1, lasted[each.level]);
+        EXPECT_FALSE(game->levelWon());
+    }
+    EXPECT_GT(lasted[1], lasted[3]) << "the fist fight is harder than the sneak";
+    EXPECT_GT(lasted[1], lasted[4]) << "the fist fight is harder than the rescue";
 }
 
 }

@@ -4,16 +4,16 @@
 #include "support/testing.h"
 
 namespace Torvane::campaign {
-namespace {
 
-class CampaignLevel : public testing::TestWithParam<int> {};
-
-// TORVANE_SEED plays the levels on another roll of the dice, to show that a route does not hang on one.
 uint64_t seedFromEnvironment()
 {
     const char* text = std::getenv("TORVANE_SEED");
     return text ? std::strtoull(text, nullptr, 10) : 1;
 }
+
+namespace {
+
+class CampaignLevel : public testing::TestWithParam<int> {};
 
 TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
 {

@@ -26,6 +26,9 @@ bool playLevel10(TestWorld& world, TestUser& user);
 bool playLevel11(TestWorld& world, TestUser& user);
 bool playLevel12(TestWorld& world, TestUser& user);
 
+/// The roll of the dice to play on: TORVANE_SEED, or 1. Another seed shows that a test does not hang on one.
+uint64_t seedFromEnvironment();
+
 /// The routes in the campaign's order: routes[0] plays level 1.
 inline constexpr Route routes[] = {playLevel01, playLevel02, playLevel03, playLevel04, playLevel05, playLevel06,
                                    playLevel07, playLevel08, playLevel09, playLevel10, playLevel11, playLevel12};
