@@ -12,6 +12,24 @@
 namespace Torvane::campaign {
 namespace {
 
+/// Starts the level on its own, as a player who has had the tutorial, and closes its objective once it shows.
+Ref<GamePlayManager> startLevel(TestWorld& world, TestUser& user, int level)
+{
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", level);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    if (!game) return game;
+    // An opening cut-scene comes first in some levels.
+    if (world.runUntil([&] { return game->objectivescreen->activeInHierarchy(); }, 12s)) {
+        world.run(0.5s);
+        user.click("Objective/OK");
+    }
+    world.run(0.5s);
+    return game;
+}
+
 TEST(CampaignFights, TheGunmenOfEachArmedLevelWoundAPlayerWhoWalksUpToThem)
 {
     struct Case {
@@ -25,14 +43,7 @@ TEST(CampaignFights, TheGunmenOfEachArmedLevelWoundAPlayerWhoWalksUpToThem)
         SCOPED_TRACE(fmt::format("level {}", each.level + 1));
         TestWorld world;
         TestUser user(world);
-        Preferences::setInt("tutorial", 1);
-        Preferences::setInt("LevelSelected", each.level);
-        world.loadScene("AI to hide and get on vehicles Demo");
-        world.step();
-        const Ref<GamePlayManager> game = GamePlayManager::Instance;
-        ASSERT_TRUE(game);
-        if (world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 8s)) user.click("Objective/OK");
-        world.run(0.5s);
+        ASSERT_TRUE(startLevel(world, user, each.level));
 
         Steps steps(world, user);
         const Ref<health> life = steps.player()->getComponent<health>();
@@ -50,25 +61,13 @@ TEST(CampaignFights, TheGunmenOfEachArmedLevelWoundAPlayerWhoWalksUpToThem)
     }
 }
 
-}
-}
-
-namespace Torvane::campaign {
-namespace {
-
 // The gentlest fight of the campaign still kills: a newcomer who stands in the open before the first gunman, and does
 // not shoot back, falls.
 TEST(CampaignFights, AFirstLevelPlayerWhoStandsInTheOpenFalls)
 {
-    TestWorld world;
+    TestWorld world(seedFromEnvironment());
     TestUser user(world);
-    Preferences::setInt("tutorial", 1);
-    Preferences::setInt("LevelSelected", 0);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    world.step();
-    const Ref<GamePlayManager> game = GamePlayManager::Instance;
-    if (world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 8s)) user.click("Objective/OK");
-    world.run(0.5s);
+    ASSERT_TRUE(startLevel(world, user, 0));
 
     Steps steps(world, user);
     ASSERT_TRUE(steps.walkThrough({{-10, 0, 9.5f}, {-15, 0, 9}, {-15, 0, -15}, {12, 0, -15}, {20, 0, -6}}, 1, 20s));
@@ -76,12 +75,6 @@ TEST(CampaignFights, AFirstLevelPlayerWhoStandsInTheOpenFalls)
     EXPECT_TRUE(world.runUntil([&] { return steps.dead(); }, 150s)) << "the gunman never brought the player down";
     fmt::print("a player standing in the open fell after {:.1f} s\n", Time::now() - began);
 }
-
-}
-}
-
-namespace Torvane::campaign {
-namespace {
 
 // A level that can be lost is lost by a player who walks in among the enemies and then does nothing: no blow, no
 // block, no shot, no hiding. Within two minutes he is down, and the level with him; in the fist fight, the gentlest of
@@ -102,17 +95,8 @@ TEST(CampaignFights, APlayerWhoStandsAmongTheEnemiesAndDoesNothingFalls)
         SCOPED_TRACE(fmt::format("level {}, {} points walked", each.level + 1, each.way.size()));
         TestWorld world(seedFromEnvironment());
         TestUser user(world);
-        Preferences::setInt("tutorial", 1);
-        Preferences::setInt("LevelSelected", each.level);
-        world.loadScene("AI to hide and get on vehicles Demo");
-        world.step();
-        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        const Ref<GamePlayManager> game = startLevel(world, user, each.level);
         ASSERT_TRUE(game);
-        if (world.runUntil([&] { return game->objectivescreen->activeInHierarchy(); }, 12s)) {
-            world.run(0.5s);
-            user.click("Objective/OK");
-        }
-        world.run(0.5s);
 
         for (const Vec3 point : each.way) ASSERT_TRUE(walkThrough(world, user, {point}, {.within = 1, .limit = 30s}));
         const Ref<health> own = playerBody()->object()->getComponent<health>();
