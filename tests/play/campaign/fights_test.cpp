@@ -76,9 +76,10 @@ TEST(CampaignFights, AFirstLevelPlayerWhoStandsInTheOpenFalls)
     fmt::print("a player standing in the open fell after {:.1f} s\n", Time::now() - began);
 }
 
-// A level that can be lost is lost by a player who walks in among the enemies and then does nothing: no blow, no
-// block, no shot, no hiding. Within two minutes he is down, and the level with him; in the fist fight, the gentlest of
-// these, he lasts longer than in the sneak and the rescue that follow it.
+// A level that can be lost is lost by a player who walks in among the enemies, or waits where he comes in for them to
+// come to him, and then does nothing: no blow, no block, no shot, no hiding. Within two minutes he is down, and the
+// level with him; in the fist fight, the gentlest of these, he lasts longer than in the sneak and the rescue that
+// follow it.
 TEST(CampaignFights, APlayerWhoStandsAmongTheEnemiesAndDoesNothingFalls)
 {
     struct Case {
@@ -86,6 +87,7 @@ TEST(CampaignFights, APlayerWhoStandsAmongTheEnemiesAndDoesNothingFalls)
         std::vector<Vec3> way;  ///< Walked from the start, in the open.
     };
     const Case cases[] = {
+        {1, {}},  // The fist fight: where he comes in at the park's gate, in sight of the raiders.
         {1, {{-28, 0, 13}}},  // The fist fight: up the path from the gate, by the fountain.
         {3, {{17.5f, 0, 33}, {24, 0, 33}}},  // The sneak: up on the quay road, before the lookouts.
         {4, {{18, 0, 6}}},  // The rescue: up Harbour Street to the corner of the forecourt.
@@ -102,12 +104,14 @@ TEST(CampaignFights, APlayerWhoStandsAmongTheEnemiesAndDoesNothingFalls)
         const Ref<health> own = playerBody()->object()->getComponent<health>();
         const float began = Time::now();
         EXPECT_TRUE(world.runUntil([&] { return own->dead; }, 120s)) << "nobody brought the player down";
-        lasted[each.level] = Time::now() - began;
-        fmt::print("level {}: a player standing still fell after {:.1f} s\n", each.level + 1, lasted[each.level]);
+        const float took = Time::now() - began;
+        fmt::print("level {}: a player standing still fell after {:.1f} s\n", each.level + 1, took);
+        float& shortest = lasted.try_emplace(each.level, took).first->second;
+        shortest = std::min(shortest, took);
         EXPECT_FALSE(game->levelWon());
     }
-    EXPECT_GT(lasted[1], lasted[3]) << "the fist fight is harder than the sneak";
-    EXPECT_GT(lasted[1], lasted[4]) << "the fist fight is harder than the rescue";
+    EXPECT_GT(lasted[1], lasted[3]) << "the fist fight is harder than the sneak after it";
+    EXPECT_GT(lasted[1], lasted[4]) << "the fist fight is harder than the rescue after it";
 }
 
 }
