@@ -4,6 +4,7 @@
 #include "game/GamePlayManager.h"
 #include "input/touch/touchButtonListener.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
+#include "missions/markers/playerScreenObjectivesSystem.h"
 #include "support/testing.h"
 
 namespace Torvane::campaign {
@@ -101,6 +102,15 @@ Box boxOf(const Ref<SceneObject>& widget)
     return box;
 }
 
+/// The square round a round widget, such as a marker's arrow, that it covers however it is turned.
+Box roundBoxOf(const Ref<SceneObject>& widget)
+{
+    const auto corners = widget->getComponent<RectTransform>()->worldCorners();
+    const Vec2 centre = (corners[0].xy() + corners[2].xy()) / 2;
+    const float half = Vec2::distance(corners[0].xy(), corners[1].xy()) / 2;
+    return {widget->path(), centre - Vec2(half, half), centre + Vec2(half, half)};
+}
+
 class HudLayout : public testing::TestWithParam<ScreenShape> {};
 
 // The panels that stay on the screen while a level is played with a gun in hand, and on a phone its buttons: none lies
@@ -143,6 +153,53 @@ TEST_P(HudLayout, WithAGunDrawnNoPanelOrTouchButtonLiesOverAnotherOrOffTheScreen
             << box.name << " leaves the screen: " << toText(box.min) << " to " << toText(box.max);
         for (size_t j = i + 1; j < boxes.size(); ++j)
             EXPECT_FALSE(box.overlaps(boxes[j])) << box.name << " lies over " << boxes[j].name;
+    }
+}
+
+// The arrows at the screen's border towards a goal or a man out of sight stay inside the panels round it, whichever way
+// he lies: none passes under the minimap, the status bars, the compass, the Pause button or the weapons bar.
+TEST(CampaignHud, TheMarkersArrowsKeepClearOfThePanelsAtTheScreensBorder)
+{
+    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {2048, 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        TestWorld world;
+        Screen::setResolution(width, height, false);
+        startLevel(world, 0);
+        world.run(7s);
+
+        std::vector<Box> panels;
+        for (const std::string_view name : {"Status Bars", "Compass", "Level HUD/Pause", "Map Window"}) {
+            const Ref<SceneObject> widget = findObject(name);
+            ASSERT_TRUE(widget && widget->activeInHierarchy()) << name << " is not shown";
+            panels.push_back(boxOf(widget));
+        }
+        const Ref<SceneObject> slots = findObject("Quick Access Slots");
+        ASSERT_TRUE(slots);
+        for (int i = 0; i < slots->transform()->childCount(); ++i)
+            if (const Ref<SceneObject> slot = slots->transform()->child(i)->object(); slot->activeInHierarchy())
+                panels.push_back(boxOf(slot));
+
+        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+        ASSERT_TRUE(viewer && viewer->mainCamera);
+        for (const std::string_view kind : {"Objective", "Enemy"}) {
+            const Ref<SceneObject> target = world.build("components: {MeshRenderer: {mesh: cube}}");
+            screenObjectivesSystem::Instance()->addElementToScreenObjectiveList(
+                target, {.objectiveIconName = std::string(kind), .showOffScreen = true});
+            const Ref<SceneObject> arrow = viewer->objectiveList.last()->offScreenIcon;
+            // All round the camera, and above and below it.
+            for (int yaw = 0; yaw < 360; yaw += 10)
+                for (const int pitch : {-60, -30, 0, 30, 60}) {
+                    const Vec3 way = Quat::euler(float(-pitch), float(yaw), 0) * Vec3(0, 0, 1);
+                    target->transform()->setPosition(viewer->mainCamera->transform()->transformPoint(way * 30));
+                    world.step(3);
+                    if (!arrow->activeInHierarchy()) continue;
+                    const Box box = roundBoxOf(arrow);
+                    for (const Box& panel : panels)
+                        EXPECT_FALSE(box.overlaps(panel)) << "the arrow towards " << kind << " at " << yaw << "°, "
+                                                          << pitch << "° lies over " << panel.name;
+                }
+            screenObjectivesSystem::Instance()->removeGameObjectFromList(target);
+        }
     }
 }
 
