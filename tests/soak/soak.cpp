@@ -11,6 +11,7 @@
 
 #include <malloc.h>
 #include <numeric>
+#include <optional>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -94,16 +95,28 @@ constexpr int restartsCompared = 10;
 /// More than this between the two ends, in megabytes, is a leak.
 constexpr double allowedGrowth = 8;
 
-/// Whether the memory in use after each restart grows, once the first few are past. Too few restarts say nothing.
+/// The mean memory in use after the restarts at each end of the comparison, once the first few are past.
+struct Ends {
+    double early = 0;  ///< Megabytes.
+    double late = 0;
+};
+
+/// Too few restarts say nothing.
+std::optional<Ends> comparedEnds(const std::vector<double>& megabytes)
+{
+    if (megabytes.size() < warmUpRestarts + 2 * restartsCompared) return std::nullopt;
+    const auto mean = [](auto first, auto last) { return std::accumulate(first, last, 0.0) / (last - first); };
+    return Ends{.early =
+                    mean(megabytes.begin() + warmUpRestarts, megabytes.begin() + warmUpRestarts + restartsCompared),
+                .late = mean(megabytes.end() - restartsCompared, megabytes.end())};
+}
+
+/// Whether the memory in use after each restart grows.
 std::string memoryGrowth(const std::vector<double>& megabytes)
 {
-    if (megabytes.size() < warmUpRestarts + 2 * restartsCompared) return "";
-    const auto mean = [](auto first, auto last) { return std::accumulate(first, last, 0.0) / (last - first); };
-    const double early =
-        mean(megabytes.begin() + warmUpRestarts, megabytes.begin() + warmUpRestarts + restartsCompared);
-    const double late = mean(megabytes.end() - restartsCompared, megabytes.end());
-    if (late - early <= allowedGrowth) return "";
-    return fmt::format("the memory in use grew from {:.1f} MB to {:.1f} MB over {} restarts", early, late,
+    const std::optional<Ends> ends = comparedEnds(megabytes);
+    if (!ends || ends->late - ends->early <= allowedGrowth) return "";
+    return fmt::format("the memory in use grew from {:.1f} MB to {:.1f} MB over {} restarts", ends->early, ends->late,
                        megabytes.size());
 }
 
@@ -433,6 +446,7 @@ std::string soak(TestWorld& world, const Place& place, const Settings& settings)
     double absent = 0;
     int framesPlayed = 0;
     int unpausedFrames = 0;
+    int startsAfterLeaving = 0;
     const auto report = [&](std::string_view during, double time, const std::string& problem) {
         return fmt::format("{}: {} at {:.2f} s while {}: {}\n{}", place.name, during, time, player.doing(), problem,
                            repeatLine(place, settings));
@@ -448,6 +462,7 @@ std::string soak(TestWorld& world, const Place& place, const Settings& settings)
             if (absent > longestAbsence) {
                 start(world, place);
                 absent = 0;
+                ++startsAfterLeaving;
             }
             if (std::string problem = lookForTrouble(world, frame % 60 == 59); !problem.empty())
                 return report(during, frame * frameLength, problem);
@@ -468,11 +483,17 @@ std::string soak(TestWorld& world, const Place& place, const Settings& settings)
         world.forgetLog();
         megabytes.push_back(static_cast<double>(bytesInUse()) / (1 << 20));
     }
-    if (!megabytes.empty())
-        fmt::print("{}: {:.0f}% of {} frames unpaused; {:.1f} MB in use after the first restart, {:.1f} MB after the "
-                   "last of {}\n",
-                   place.name, 100.0 * unpausedFrames / std::max(framesPlayed, 1), framesPlayed, megabytes.front(),
-                   megabytes.back(), megabytes.size());
+    if (!megabytes.empty()) {
+        fmt::print("{}: {:.0f}% of {} frames unpaused, started again {} times after leaving it; {:.1f} MB in use after "
+                   "the first restart, {:.1f} MB after the last of {}",
+                   place.name, 100.0 * unpausedFrames / std::max(framesPlayed, 1), framesPlayed, startsAfterLeaving,
+                   megabytes.front(), megabytes.back(), megabytes.size());
+        if (const std::optional<Ends> ends = comparedEnds(megabytes))
+            fmt::print("; {:+.1f} MB from restarts {}-{} to the last {} (at most {:.0f} allowed)",
+                       ends->late - ends->early, warmUpRestarts + 1, warmUpRestarts + restartsCompared,
+                       restartsCompared, allowedGrowth);
+        fmt::print("\n");
+    }
     const std::string growth = memoryGrowth(megabytes);
     return growth.empty() ? "" : report("restarting", settings.seconds, growth);
 }
