@@ -1,5 +1,6 @@
 // The map in level 1, played by the keyboard and the mouse and by a finger: the minimap follows and turns with the
 // player and shows the gunmen, and the map menu opens, zooms, is dragged and closes.
+#include "character/controller/playerController.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
 #include "ui/map/mapSystem.h"
@@ -136,6 +137,41 @@ TEST_F(MapInPlay, OnAPhoneTheMapButtonOpensItAndAFingerZoomsAndDragsIt)
     user.click("Map Menu/Frame/Close");
     world.run(1.5s);
     EXPECT_FALSE(map->mapOpened);
+}
+
+// The map will not open for a player who is using a device, as while driving, yet its panel is shown: the same key
+// and the panel's close button must still take that panel away again, then or later.
+TEST_F(MapInPlay, APanelShownWhileTheMapRefusedToOpenClosesByKeyAndByButton)
+{
+    start();
+    const Ref<playerController> player = map->playerControllerManager;
+    ASSERT_TRUE(player);
+    const auto panelShown = [&] { return map->mainMapUISystem->mapMenu->activeSelf(); };
+
+    player->usingDevice = true;
+    user.press(KeyCode::M);
+    world.run(0.5s);
+    ASSERT_TRUE(panelShown());
+    EXPECT_FALSE(map->mapOpened);
+    user.press(KeyCode::M);
+    world.run(0.5s);
+    EXPECT_FALSE(panelShown());
+    EXPECT_FALSE(player->isPlayerMenuActive());
+
+    user.press(KeyCode::M);
+    world.run(0.5s);
+    ASSERT_TRUE(panelShown());
+    player->usingDevice = false;
+    user.click("Map Menu/Frame/Close");
+    world.run(0.5s);
+    EXPECT_FALSE(panelShown());
+    EXPECT_FALSE(player->isPlayerMenuActive());
+
+    // Once the player is free, the map opens as it should.
+    user.press(KeyCode::M);
+    world.run(0.5s);
+    EXPECT_TRUE(panelShown());
+    EXPECT_TRUE(map->mapOpened);
 }
 
 }

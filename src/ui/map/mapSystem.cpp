@@ -634,16 +634,18 @@ void mapSystem::openOrCloseMap(bool state)
     }
 }
 
+// Both toggles go by the panel rather than by `mapOpened`: an opening that the map refused (while using a device, or
+// paused) leaves the panel shown with the map closed, and toggling by the map would only open that panel again.
 void mapSystem::inputOpenOrCloseMapMenu()
 {
     if (!mapEnabled || !mainMapUISystemAssigned) return;
     if (pauseManager && pauseManager->isOpenOrClosePlayerOpenMenuByNamePaused()) return;
-    mainMapUISystem->openOrCloseMenuPanel(!mapOpened);
+    mainMapUISystem->openOrCloseMenuPanel(!mainMapUISystem->menuOpened);
 }
 
 void mapSystem::openOrCLoseMapFromTouch()
 {
-    if (mainMapUISystemAssigned) mainMapUISystem->openOrCloseMenuPanel(!mapOpened);
+    if (mainMapUISystemAssigned) mainMapUISystem->openOrCloseMenuPanel(!mainMapUISystem->menuOpened);
 }
 
 void mapSystem::openOrCloseMapExternally(bool state)
