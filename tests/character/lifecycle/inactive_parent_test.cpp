@@ -46,5 +46,40 @@ TEST(CharacterLifecycle, ACharacterMadeUnderAnInactiveGroupIsWholeWhenSwitchedOn
     }
 }
 
+// A level may keep a character itself switched off, rather than a group round it, until its turn comes.
+TEST(CharacterLifecycle, ACharacterWhoseOwnRootStartsSwitchedOffIsWholeWhenSwitchedOn)
+{
+    for (const bool copied : {false, true}) {
+        SCOPED_TRACE(copied ? "a copy of the switched-off character" : "built switched off by the level's file");
+        TestWorld world;
+        world.spawn("city/ground");
+        Ref<SceneObject> gunman = world.build(R"(
+            name: Gunman
+            extends: ai/gunman
+            active: false
+        )");
+        if (copied) gunman = instantiate(gunman, {.position = Vec3{2, 0, 0}});
+        ASSERT_FALSE(gunman->activeSelf());
+        world.run(0.3s);
+
+        gunman->setActive(true);
+        world.run(2s);
+
+        const Ref<IKFootSystem> feet = gunman->getComponentInChildren<IKFootSystem>();
+        ASSERT_TRUE(feet);
+        EXPECT_TRUE(feet->hips);
+        for (const auto& leg : feet->legInfoList) EXPECT_TRUE(leg->foot);
+        const Ref<playerWeaponsManager> weapons = gunman->getComponentInChildren<playerWeaponsManager>();
+        ASSERT_TRUE(weapons);
+        EXPECT_TRUE(weapons->thirdPersonParent);
+        EXPECT_GT(weapons->weaponsList.size(), 0);
+
+        const Ref<playerController> controller = gunman->getComponentInChildren<playerController>();
+        ASSERT_TRUE(controller);
+        EXPECT_NEAR(controller->transform()->position().y, 0, 0.2f);
+        EXPECT_NEAR(feet->hips->position().y, 0.98f, 0.25f);
+    }
+}
+
 }
 }

@@ -102,6 +102,12 @@ TEST(AssetFiles, BakeCallsSeeTheirObjectAsItStandsAloneWhateverItsGroup)
     group->setActive(true);
     EXPECT_TRUE(whole->find("Part")->object()->activeInHierarchy());
     EXPECT_FALSE(whole->find("Spare")->object()->activeInHierarchy());
+
+    // Switched off itself, it bakes as though it were on, and stays off.
+    const Ref<SceneObject> off = world.build("{extends: t/whole, active: false}");
+    EXPECT_EQ(off->getComponent<DataProbe>()->text, "(parts 2)");
+    EXPECT_FALSE(off->activeSelf());
+    EXPECT_FALSE(off->transform()->find("Part")->object()->activeInHierarchy());
 }
 
 TEST(AssetFiles, ExtendingFragmentsParametersAndBakeCallsCompose)

@@ -133,9 +133,13 @@ void Hierarchy::runDetached(SceneObject& object, const std::function<void()>& wo
         return !parent || parent->owner_->activeInHierarchy_;
     };
     // Outside a construction the flags are live, and changing them would skip the callbacks that they govern.
-    if (!construction_ || parentActive()) return work();
+    if (!construction_ || (parentActive() && object.activeSelf_)) return work();
 
-    setActiveFlagsQuietly(object, true);
+    // A designer bakes an object with it switched on; switching it off for later, as a level does with a character
+    // that comes out in a second wave, must not leave the bake unable to find its own parts.
+    object.activeInHierarchy_ = true;
+    for (const Ref<Transform> child : object.transform_->children())
+        if (child) setActiveFlagsQuietly(*child->owner_, true);
     work();
     // The work may have moved the object, so its place is looked at afresh.
     if (object.isAlive()) setActiveFlagsQuietly(object, parentActive());

@@ -34,9 +34,9 @@ public:
     /// Passes a change of the object's own flag or of its parent down the tree, with the callbacks that follow.
     void refreshActivation(SceneObject& object);
 
-    /// Runs a design-time operation on an object that is still being built as though the object stood on its own:
-    /// its own flag and its descendants' count, its ancestors' do not. A template thus bakes the same under an
-    /// inactive group as by itself, and its look-ups find its inactive-looking parts.
+    /// Runs a design-time operation on an object that is still being built as though the object stood on its own,
+    /// switched on: its descendants' flags count, its own and its ancestors' do not. A template thus bakes the same
+    /// switched off or under an inactive group as by itself, and its look-ups find its inactive-looking parts.
     void runDetached(SceneObject& object, const std::function<void()>& work);
 
     void noteNewComponent(Component& component);
