@@ -145,6 +145,10 @@ private:
 
     Routine rotateVehicleRoutine();
     RoutineHandle rotatingRoutine;
+
+    // Whether Descend is held. Near the ground the sinking input is dropped; once the hover ray finds nothing below,
+    // a Descend still held sinks the vehicle again.
+    bool descendHeld = false;
 };
 
 }
