@@ -81,6 +81,30 @@ TEST_F(ObjectiveMarkers, OnlyReachingOneFiresItsEventAndOnlyOnce)
     EXPECT_TRUE(viewer->objectiveList.empty());
 }
 
+// A marker lasts until it is removed or its object is gone: switching the object off and on again keeps it.
+TEST_F(ObjectiveMarkers, StayWithASwitchedOffTargetAndGoWithADestroyedOne)
+{
+    markers->addElementToScreenObjectiveList(target, {.objectiveIconName = "Objective"});
+    placeInView({0, 0, 30});
+    const auto marker = viewer->objectiveList.first();
+    const Ref<RectTransform> icon = marker->iconTransform;
+    ASSERT_TRUE(marker->onScreenIcon->activeSelf());
+
+    target->setActive(false);
+    world.step(3);
+    target->setActive(true);
+    placeInView({0, 0, 20});
+    EXPECT_EQ(viewer->objectiveList.size(), 1);
+    EXPECT_EQ(markers->objectiveList.size(), 1);
+    EXPECT_TRUE(marker->onScreenIcon->activeSelf());
+
+    destroy(target);
+    world.step(3);
+    EXPECT_TRUE(viewer->objectiveList.empty());
+    EXPECT_TRUE(markers->objectiveList.empty());
+    EXPECT_FALSE(icon);
+}
+
 TEST(HudMessages, NameTheBoundKeyAndRestartTheirTime)
 {
     TestWorld world;
