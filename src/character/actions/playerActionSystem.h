@@ -340,7 +340,7 @@ private:
 
     template <class... Args> void debugPrint(fmt::format_string<const Args&...> format, const Args&... args) const
     {
-        if (showDebugPrint) Log::info(fmt::format(format, args...));
+        if (showDebugPrint && Log::shows(LogLevel::info)) Log::info(fmt::format(format, args...));
     }
 
     // playerActionSystem.cpp

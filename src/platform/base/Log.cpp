@@ -31,6 +31,11 @@ void notifyListeners(std::string_view text, LogLevel level)
 
 }
 
+bool shows(LogLevel level)
+{
+    return (terminalLevel && level >= *terminalLevel) || journal->messageReceived.hasListeners();
+}
+
 void write(LogLevel level, std::string_view text)
 {
     if (terminalLevel && level >= *terminalLevel) {

@@ -27,22 +27,26 @@ Event<std::string, LogLevel>& messageReceived();
 /// Lines below this level are not printed to the terminal; they still fire `messageReceived`.
 void setTerminalLevel(std::optional<LogLevel> lowest);
 
+/// Whether a line of this level reaches the terminal or a listener. One that does not is dropped before it is
+/// formatted, so a line written every step costs nothing while nobody reads it. Faults are always counted.
+bool shows(LogLevel level);
+
 template <class First, class... Rest>
 void info(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest)
 {
-    info(fmt::format(format, first, rest...));
+    if (shows(LogLevel::info)) info(fmt::format(format, first, rest...));
 }
 
 template <class First, class... Rest>
 void warning(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest)
 {
-    warning(fmt::format(format, first, rest...));
+    if (shows(LogLevel::warning)) warning(fmt::format(format, first, rest...));
 }
 
 template <class First, class... Rest>
 void error(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest)
 {
-    error(fmt::format(format, first, rest...));
+    if (shows(LogLevel::error)) error(fmt::format(format, first, rest...));
 }
 
 template <class First, class... Rest>

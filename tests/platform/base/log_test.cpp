@@ -1,0 +1,75 @@
+#include "support/testing.h"
+
+#include "platform/app/AllocationCounter.h"
+
+#include <charconv>
+
+namespace Torvane {
+namespace {
+
+/// Counts how often the log formats it, which is where a line's cost lies.
+struct Formatted {
+    static inline int count = 0;
+    int value = 0;
+};
+
+}
+}
+
+template <> struct fmt::formatter<Torvane::Formatted> {
+    constexpr auto parse(fmt::format_parse_context& context) { return context.begin(); }
+    auto format(const Torvane::Formatted& formatted, fmt::format_context& context) const
+    {
+        ++Torvane::Formatted::count;
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, formatted.value).ptr;
+        return std::copy(digits, end, context.out());
+    }
+};
+
+namespace Torvane {
+namespace {
+
+// Outside a world nobody listens; the terminal is the only reader left.
+class LogReaders : public testing::Test {
+protected:
+    ~LogReaders() override
+    {
+        Log::setTerminalLevel(std::getenv("TORVANE_LOG") ? std::optional(LogLevel::info) : std::nullopt);
+    }
+};
+
+TEST_F(LogReaders, ALineThatNobodyReadsIsNeitherFormattedNorAllocated)
+{
+    Log::setTerminalLevel(LogLevel::error);
+    Formatted::count = 0;
+    const std::string name(64, 'x');  // Longer than any small-string buffer.
+
+    const AllocationCounter allocations;
+    for (int step = 0; step < 100; ++step) {
+        Log::info("{} took {} steps", name, Formatted{step});
+        Log::warning("{} is {}", name, Formatted{step});
+    }
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_EQ(Formatted::count, 0);
+}
+
+TEST_F(LogReaders, ALineThatIsShownOrHeardKeepsItsText)
+{
+    Log::setTerminalLevel(std::nullopt);
+    Formatted::count = 0;
+    TestWorld world;
+    Log::info("Main Manager {} added at {}", std::string("Map"), Formatted{3});
+    EXPECT_TRUE(world.logged("Main Manager Map added at 3"));
+    EXPECT_EQ(Formatted::count, 1);
+
+    // A fault is counted by its text, so it is written out whoever reads it.
+    const int faults = Log::faultCount();
+    Log::messageReceived().clear();
+    Log::fault("{} broke", Formatted{7});
+    EXPECT_EQ(Log::faultCount(), faults + 1);
+    EXPECT_EQ(Formatted::count, 2);
+}
+
+}
+}
