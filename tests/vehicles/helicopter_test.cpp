@@ -36,36 +36,6 @@ TEST(Helicopter, TakesOffHoversAndLands)
     EXPECT_GT(Vec3::dot(craft->transform()->up(), Vec3::up), 0.9f);
 }
 
-TEST(Helicopter, AHeldDescendSinksAgainOnceTheRoofBelowIsGone)
-{
-    TestWorld world;
-    world.build("components: {BoxCollider: {center: [0, -0.5, 0], size: [400, 1, 400]}}");
-    const Ref<SceneObject> roof = world.build(
-        "{name: Roof, position: [0, 10, 0], components: {BoxCollider: {center: [0, -0.5, 0], size: [20, 1, 20]}}}");
-    const auto craft = world.spawn<flyingController>("vehicles/helicopter", {0, 10.1f, 0});
-    auto height = [&] { return craft->transform()->position().y; };
-
-    craft->driving = true;
-    craft->turnOnOrOff(true, false);
-    craft->mainInputActionManager->overrideInputValues(Vec2::zero, 0, 0, true);
-    world.run(3s);
-
-    // Over the roof it keeps its hover height, however long Descend is held.
-    craft->inputDecreaseHeightState(true);
-    world.run(2s);
-    EXPECT_GT(height(), 10.5f);
-
-    // With the roof gone the same press takes it down, to its hover height over the street.
-    roof->setActive(false);
-    EXPECT_TRUE(world.runUntil([&] { return height() < 4; }, 6s)) << height();
-    world.run(2s);
-    EXPECT_GT(height(), 0.5f);
-    EXPECT_LT(height(), 4);
-
-    craft->inputDecreaseHeightState(false);
-    EXPECT_EQ(craft->heightInput, 0);
-}
-
 TEST(Helicopter, HandlebarTargetsFollowThrottleAndStrafe)
 {
     struct Case {

@@ -190,7 +190,6 @@ void flyingController::vehicleFixedUpdate()
         } else {
             if (mainVehicleGravityControl) mainVehicleGravityControl->gravityForcePaused = true;
             groundFound = false;
-            if (descendHeld && driving && heightInput == 0) heightInput = -1;
             appliedHoverForce = moving ? Vec3::zero : transform()->up() * (hoverFoeceOnAir * bob);
         }
 
@@ -335,7 +334,6 @@ void flyingController::setTurnOffState(bool previouslyTurnedOn)
         setAudioState(otherCarParts.engineEndAudioElement, soundDistance, 1, false, true, false);
     }
     steerInput = 0;
-    descendHeld = false;
     if (mainVehicleGravityControl) mainVehicleGravityControl->gravityForcePaused = false;
 }
 
@@ -346,16 +344,12 @@ void flyingController::usingBoosting()
 
 void flyingController::inputIncreaseHeightState(bool state)
 {
-    if (!driving || !isTurnedOn || usingGravityControl) return;
-    heightInput = state ? 1 : 0;
-    descendHeld = false;
+    if (driving && isTurnedOn && !usingGravityControl) heightInput = state ? 1 : 0;
 }
 
 void flyingController::inputDecreaseHeightState(bool state)
 {
-    if (!driving || !isTurnedOn || usingGravityControl) return;
-    heightInput = state ? -1 : 0;
-    descendHeld = state;
+    if (driving && isTurnedOn && !usingGravityControl) heightInput = state ? -1 : 0;
 }
 
 void flyingController::inputSetRotateToLeftState(bool state)

@@ -145,10 +145,6 @@ private:
 
     Routine rotateVehicleRoutine();
     RoutineHandle rotatingRoutine;
-
-    // Whether Descend is held. Near the ground the sinking input is dropped; once the hover ray finds nothing below,
-    // a Descend still held sinks the vehicle again.
-    bool descendHeld = false;
 };
 
 }
