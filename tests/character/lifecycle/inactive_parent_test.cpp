@@ -7,6 +7,24 @@
 namespace Torvane {
 namespace {
 
+/// Its legs, weapons and body found, it stands on the ground and its body follows the animation.
+void expectWholeOnTheGround(const Ref<SceneObject>& root)
+{
+    const Ref<IKFootSystem> feet = root->getComponentInChildren<IKFootSystem>();
+    ASSERT_TRUE(feet);
+    EXPECT_TRUE(feet->hips);
+    for (const auto& leg : feet->legInfoList) EXPECT_TRUE(leg->foot);
+    const Ref<playerWeaponsManager> weapons = root->getComponentInChildren<playerWeaponsManager>();
+    ASSERT_TRUE(weapons);
+    EXPECT_TRUE(weapons->thirdPersonParent);
+    EXPECT_GT(weapons->weaponsList.size(), 0);
+
+    const Ref<playerController> controller = root->getComponentInChildren<playerController>();
+    ASSERT_TRUE(controller);
+    EXPECT_NEAR(controller->transform()->position().y, 0, 0.2f);
+    EXPECT_NEAR(feet->hips->position().y, 0.98f, 0.25f);
+}
+
 // A level keeps its characters switched off until it is chosen: they must come up as whole as those built live,
 // whether the level's file builds them or a template is copied under the switched-off group.
 TEST(CharacterLifecycle, ACharacterMadeUnderAnInactiveGroupIsWholeWhenSwitchedOn)
@@ -29,20 +47,7 @@ TEST(CharacterLifecycle, ACharacterMadeUnderAnInactiveGroupIsWholeWhenSwitchedOn
 
         group->setActive(true);
         world.run(2s);
-
-        const Ref<IKFootSystem> feet = group->getComponentInChildren<IKFootSystem>();
-        ASSERT_TRUE(feet);
-        EXPECT_TRUE(feet->hips);
-        for (const auto& leg : feet->legInfoList) EXPECT_TRUE(leg->foot);
-        const Ref<playerWeaponsManager> weapons = group->getComponentInChildren<playerWeaponsManager>();
-        ASSERT_TRUE(weapons);
-        EXPECT_TRUE(weapons->thirdPersonParent);
-
-        // It stands on the ground and its body follows the animation.
-        const Ref<playerController> controller = group->getComponentInChildren<playerController>();
-        ASSERT_TRUE(controller);
-        EXPECT_NEAR(controller->transform()->position().y, 0, 0.2f);
-        EXPECT_NEAR(feet->hips->position().y, 0.98f, 0.25f);
+        expectWholeOnTheGround(group);
     }
 }
 
@@ -64,20 +69,7 @@ TEST(CharacterLifecycle, ACharacterWhoseOwnRootStartsSwitchedOffIsWholeWhenSwitc
 
         gunman->setActive(true);
         world.run(2s);
-
-        const Ref<IKFootSystem> feet = gunman->getComponentInChildren<IKFootSystem>();
-        ASSERT_TRUE(feet);
-        EXPECT_TRUE(feet->hips);
-        for (const auto& leg : feet->legInfoList) EXPECT_TRUE(leg->foot);
-        const Ref<playerWeaponsManager> weapons = gunman->getComponentInChildren<playerWeaponsManager>();
-        ASSERT_TRUE(weapons);
-        EXPECT_TRUE(weapons->thirdPersonParent);
-        EXPECT_GT(weapons->weaponsList.size(), 0);
-
-        const Ref<playerController> controller = gunman->getComponentInChildren<playerController>();
-        ASSERT_TRUE(controller);
-        EXPECT_NEAR(controller->transform()->position().y, 0, 0.2f);
-        EXPECT_NEAR(feet->hips->position().y, 0.98f, 0.25f);
+        expectWholeOnTheGround(gunman);
     }
 }
 
