@@ -195,6 +195,9 @@ private:
     mutable Ref<Transform> rootNode_;  ///< As last found, so that a body taken off as a ragdoll is not lost.
     mutable std::shared_ptr<Animation::AnimatorRuntime> runtime_;
     mutable std::shared_ptr<Animation::HumanRig> rig_;
+    /// What `rig_` was found from, for as long as it is not playing.
+    mutable Ref<Avatar> rigAvatar_;
+    mutable uint64_t rigShapeVersion_ = 0;
     mutable std::shared_ptr<Animation::IKRequests> ikRequests_;
     mutable std::shared_ptr<Animation::RestValues> restValues_;
 };

@@ -12,6 +12,12 @@ SceneObject::SceneObject()
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::setName(std::string name)
+{
+    name_ = std::move(name);
+    runtime().hierarchy.noteShapeChange();
+}
+
 void SceneObject::setLayer(int layer)
 {
     if (layer < 0 || layer >= Layers::count) return Log::fault("{} cannot be put on layer {}", path(), layer);

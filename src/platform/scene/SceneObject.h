@@ -12,7 +12,7 @@ class SceneObject final : public SceneMember {
 public:
     ~SceneObject() override;
 
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     void setTag(std::string tag) { tag_ = std::move(tag); }
 
     int layer() const { return layer_; }

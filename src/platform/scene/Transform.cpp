@@ -199,6 +199,7 @@ void Transform::restoreWorldPose(const WorldPose& pose)
 
 void Transform::leaveParent()
 {
+    runtime().hierarchy.noteShapeChange();
     if (parent_)
         parent_->children_.remove(this);
     else
@@ -226,6 +227,7 @@ void Transform::takePlaceOf(Transform& other)
     parent_ = other.parent_;
     children_ = std::move(other.children_);
     world_.version = other.world_.version;
+    runtime().hierarchy.noteShapeChange();
     takeIdentityOf(other);
 }
 
@@ -266,6 +268,7 @@ void Transform::setSiblingIndex(int index)
     List<Ref<Transform>>& siblings = parent_->children_;
     siblings.remove(this);
     siblings.insert(std::clamp(index, 0, siblings.size()), this);
+    runtime().hierarchy.noteShapeChange();
     parent_->notifyChildrenChanged();
 }
 

@@ -78,6 +78,38 @@ TEST(AssetFiles, ANameLeadsToTheLeastDeepOfItsOwnThenOfTheNearestGroupFurtherOut
     EXPECT_EQ(targetOf("Elsewhere"), "Root/X");
 }
 
+TEST(AssetFiles, AComponentWithoutAPathIsTheLeastDeepOfItsClassOwnThenFurtherOut)
+{
+    TestWorld world;
+    const Ref<SceneObject> root = world.build(R"(
+        name: Root
+        components: {DataProbe: }
+        children:
+          Own:
+            components: {LifeProbe: {whenCreated: [DataProbe.increase]}}
+            children:
+              Deep: {children: {Deeper: {components: {DataProbe: }}}}
+              Shallow: {components: {DataProbe: }}
+          Group:
+            children:
+              Holder: {components: {DataProbe: }}
+              Inner: {children: {Asking: {components: {LifeProbe: {whenCreated: [DataProbe.increase]}}}}}
+          Alone: {components: {LifeProbe: {whenCreated: [DataProbe.increase]}, DataProbe: {other: auto}}}
+          Elsewhere: {components: {LifeProbe: {whenCreated: [DataProbe.increase]}}}
+    )");
+    const auto countOf = [&](std::string_view path) {
+        const Ref<Transform> found = path.empty() ? root->transform() : root->transform()->find(path);
+        return found->object()->getComponent<DataProbe>()->count;
+    };
+    EXPECT_EQ(countOf("Own/Shallow"), 1);
+    EXPECT_EQ(countOf("Own/Deep/Deeper"), 0);
+    EXPECT_EQ(countOf("Group/Holder"), 1);
+    EXPECT_EQ(countOf("Alone"), 1);
+    EXPECT_EQ(countOf(""), 1);
+    const Ref<DataProbe> alone = root->transform()->find("Alone")->object()->getComponent<DataProbe>();
+    EXPECT_EQ(alone->other, alone);
+}
+
 TEST(AssetFiles, BakeCallsSeeTheirObjectAsItStandsAloneWhateverItsGroup)
 {
     TestWorld world;
@@ -173,6 +205,10 @@ TEST(AssetFiles, EachMistakeGivesOneMessageWithItsPlace)
         {"{name: A, name: B}", "given twice"},
         {"children: {Inner: {extends: bad}}", "built from itself"},
         {"bake: [DataProbe.bake]", "no DataProbe anywhere near"},
+        {"{components: {LifeProbe: {whenCreated: [DataProbe.bake]}}}", "no DataProbe anywhere near"},
+        {"{components: {LifeProbe: {whenCreated: [DataProbe.bake]}}, children: {A: {components: {DataProbe: }}, B: "
+         "{components: {DataProbe: }}}}",
+         "'DataProbe' could be bad/A or bad/B"},
         {"children: }", "did not find expected"},
     };
     for (const auto& [text, message] : cases) {

@@ -1,5 +1,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/internal/humanoid/InverseKinematics.h"
+#include "platform/scene/internal/Runtime.h"
 
 namespace Torvane {
 
@@ -82,8 +83,14 @@ void Animator::setLookAtWeight(float weight, float bodyWeight, float headWeight,
 
 const HumanRig& Animator::rig() const
 {
-    // While a template is baked, its bones may be replaced between one call and the next.
-    if (!rig_ || !isPlaying()) rig_ = std::make_shared<HumanRig>(findSkeleton());
+    // While a template is baked, its bones may be replaced between one call and the next; many calls in a row find
+    // the same ones, though.
+    const uint64_t shape = Torvane::runtime().hierarchy.shapeVersion();
+    if (!rig_ || (!isPlaying() && (rigShapeVersion_ != shape || rigAvatar_ != avatar_))) {
+        rig_ = std::make_shared<HumanRig>(findSkeleton());
+        rigShapeVersion_ = shape;
+        rigAvatar_ = avatar_;
+    }
     return *rig_;
 }
 

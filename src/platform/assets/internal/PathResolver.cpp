@@ -47,28 +47,51 @@ Objects shallowest(Objects level, const SceneObject* except, const std::function
 
 }
 
-NameIndex::NameIndex(const SceneObject& root, const Labels& labels) : root_(&root)
+TreeIndex::TreeIndex(const SceneObject& root, const Labels& labels) : root_(&root)
 {
     add(root, labels, 0);
 }
 
-void NameIndex::add(const SceneObject& object, const Labels& labels, int depth)
+void TreeIndex::add(const SceneObject& object, const Labels& labels, int depth)
 {
     const int order = count_++;
+    const Entry entry{order, depth, Ref<SceneObject>(&object)};
     const auto label = labels.find(object.handle().id());
     const std::string_view name = label != labels.end() ? std::string_view(label->second) : object.name();
-    objects_[name].push_back({order, depth, Ref<SceneObject>(&object)});
+    named_[name].push_back(entry);
+
+    for (const Ref<Component> component : object.getComponents<Component>()) {
+        ClassHolders& holders = byExactClass_[&component->classInfo()];
+        if (!holders.sample) holders.sample = component;
+        if (holders.objects.empty() || holders.objects.back().order != order) holders.objects.push_back(entry);
+    }
+
     for (const Ref<Transform> child : object.transform()->children()) add(*child->object(), labels, depth + 1);
     spans_[object.handle().id()] = {order, count_ - 1, depth};
 }
 
-std::span<const NameIndex::Entry> NameIndex::find(std::string_view name) const
+std::span<const TreeIndex::Entry> TreeIndex::named(std::string_view name) const
 {
-    const auto found = objects_.find(name);
-    return found != objects_.end() ? std::span(found->second) : std::span<const Entry>();
+    const auto found = named_.find(name);
+    return found != named_.end() ? std::span(found->second) : std::span<const Entry>();
 }
 
-const NameIndex::Span* NameIndex::spanOf(const SceneObject& object) const
+std::span<const TreeIndex::Entry> TreeIndex::holdersOf(const ClassInfo& wanted) const
+{
+    const auto [known, isNew] = holders_.try_emplace(&wanted);
+    std::vector<Entry>& holders = known->second;
+    if (isNew) {
+        // A class answers for all its instances, so one component of each class tells whether `wanted` takes it in.
+        for (const auto& [info, exact] : byExactClass_)
+            if (exact.sample->is(wanted)) std::ranges::copy(exact.objects, std::back_inserter(holders));
+        std::ranges::sort(holders, {}, &Entry::order);
+        const auto repeated = std::ranges::unique(holders, {}, &Entry::order);
+        holders.erase(repeated.begin(), repeated.end());
+    }
+    return holders;
+}
+
+const TreeIndex::Span* TreeIndex::spanOf(const SceneObject& object) const
 {
     const auto found = spans_.find(object.handle().id());
     return found != spans_.end() ? &found->second : nullptr;
@@ -88,6 +111,13 @@ const ClassInfo& PathResolver::componentClass(const YamlNode& node, std::string_
     for (const ClassInfo* candidate : Reflection::classesDerivedFrom(classOf<Component>()))
         known.push_back(candidate->name());
     node.failUnknown("component", withoutLabel(key), known);
+}
+
+PathResolver PathResolver::tentative() const
+{
+    PathResolver result = *this;
+    result.suggests_ = false;
+    return result;
 }
 
 Ref<Object> PathResolver::reference(const YamlNode& node, const ClassInfo& wanted) const
@@ -190,24 +220,28 @@ Ref<SceneObject> PathResolver::step(const YamlNode& node, std::string_view name,
         return origin_->transform()->parent()->object();
     }
 
-    if (const std::optional<Ref<SceneObject>> found = nearestIndexed(node, name, outwards)) {
-        if (!*found) node.failUnknown("object", name, knownNames());
+    if (const std::optional<Ref<SceneObject>> found =
+            index_ ? nearestIndexed(node, name, index_->named(name), outwards) : std::nullopt) {
+        if (!*found) node.failUnknown("object", name, suggests_ ? knownNames() : std::vector<std::string>());
         return *found;
     }
     const Ref<SceneObject> found = nearest(node, name, outwards, [&](const SceneObject& candidate) {
         return (outwards || origin_ != &candidate) && isCalled(candidate, candidate.name(), name);
     });
-    if (!found) node.failUnknown("object", name, knownNames());
+    if (!found) node.failUnknown("object", name, suggests_ ? knownNames() : std::vector<std::string>());
     return found;
 }
 
 Ref<SceneObject> PathResolver::holderOf(const YamlNode& node, const ClassInfo& wanted) const
 {
-    const Ref<SceneObject> found = nearest(node, wanted.name(), true, [&](const SceneObject& candidate) {
-        return static_cast<bool>(candidate.getComponent(wanted));
-    });
-    if (!found) node.fail(fmt::format("there is no {} anywhere near", wanted.name()));
-    return found;
+    std::optional<Ref<SceneObject>> found =
+        index_ ? nearestIndexed(node, wanted.name(), index_->holdersOf(wanted), true) : std::nullopt;
+    if (!found)
+        found = nearest(node, wanted.name(), true, [&](const SceneObject& candidate) {
+            return static_cast<bool>(candidate.getComponent(wanted));
+        });
+    if (!*found) node.fail(fmt::format("there is no {} anywhere near", wanted.name()));
+    return *found;
 }
 
 Ref<SceneObject> PathResolver::nearest(const YamlNode& node, std::string_view what, bool outwards,
@@ -225,40 +259,43 @@ Ref<SceneObject> PathResolver::nearest(const YamlNode& node, std::string_view wh
     return matches.empty() ? nullptr : matches.front();
 }
 
-/// What `nearest` finds by name, from the index: of the searches that it makes, from the origin and then from each
-/// object further out, the first that finds any; and in that one, what lies least deep. Nothing when the index cannot
-/// stand in for those searches.
-std::optional<Ref<SceneObject>> PathResolver::nearestIndexed(const YamlNode& node, std::string_view name,
+/// What `nearest` finds among the index's `candidates`, which pass its test: of the searches that it makes, from the
+/// origin and then from each object further out, the first that finds any; and in that one, what lies least deep.
+/// Nothing when the index cannot stand in for those searches.
+std::optional<Ref<SceneObject>> PathResolver::nearestIndexed(const YamlNode& node, std::string_view what,
+                                                             std::span<const TreeIndex::Entry> candidates,
                                                              bool outwards) const
 {
     if (!index_ || !origin_ || root_.get() != &index_->root()) return std::nullopt;
-    const std::span<const NameIndex::Entry> candidates = index_->find(name);
 
-    const NameIndex::Span* searched = nullptr;
+    const TreeIndex::Span* searched = nullptr;
     for (const SceneObject* top = origin_.get(); top;) {
-        const NameIndex::Span* span = index_->spanOf(*top);
+        const TreeIndex::Span* span = index_->spanOf(*top);
         if (!span) return std::nullopt;
 
         // What lies below the top and outside what the search before covered, least deep first.
-        const auto inside = [&](const NameIndex::Entry& entry) {
-            if (entry.order < span->first || entry.order > span->last) return false;
-            if (searched && entry.order >= searched->first && entry.order <= searched->last) return false;
-            return entry.object && (outwards || entry.object != origin_);
-        };
-        const auto from = std::ranges::lower_bound(candidates, span->first, {}, &NameIndex::Entry::order);
-        const NameIndex::Entry* first = nullptr;
-        const NameIndex::Entry* second = nullptr;
-        for (auto entry = from; entry != candidates.end() && entry->order <= span->last; ++entry) {
-            if (!inside(*entry)) continue;
-            if (!first || entry->depth < first->depth) {
-                first = &*entry;
-                second = nullptr;
-            } else if (entry->depth == first->depth && !second) {
-                second = &*entry;
+        const TreeIndex::Entry* first = nullptr;
+        const TreeIndex::Entry* second = nullptr;
+        const auto consider = [&](int fromOrder, int toOrder) {
+            auto entry = std::ranges::lower_bound(candidates, fromOrder, {}, &TreeIndex::Entry::order);
+            for (; entry != candidates.end() && entry->order <= toOrder; ++entry) {
+                if (!entry->object || (!outwards && entry->object == origin_)) continue;
+                if (!first || entry->depth < first->depth) {
+                    first = &*entry;
+                    second = nullptr;
+                } else if (entry->depth == first->depth && !second) {
+                    second = &*entry;
+                }
             }
+        };
+        if (searched) {
+            consider(span->first, searched->first - 1);
+            consider(searched->last + 1, span->last);
+        } else {
+            consider(span->first, span->last);
         }
         if (second)
-            node.fail(fmt::format("'{}' could be {} or {}", name, first->object->path(), second->object->path()));
+            node.fail(fmt::format("'{}' could be {} or {}", what, first->object->path(), second->object->path()));
         if (first) return first->object;
 
         if (!outwards || top == root_.get()) break;

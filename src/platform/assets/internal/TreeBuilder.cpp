@@ -177,7 +177,7 @@ void TreeBuilder::inheritLayers(SceneObject& object)
 void TreeBuilder::link()
 {
     // Reading fields adds no objects and moves none, so the tree's names are looked up rather than searched for.
-    const NameIndex index(*root_, labels_);
+    const TreeIndex index(*root_, labels_);
     for (const auto& [handle, fields] : fieldSets_) {
         Component* component = handle.get();
         if (!component) continue;

@@ -225,11 +225,13 @@ Value ValueReader::readConstant(const YamlNode& node, const ClassInfo& info, std
     for (const Type*& type : candidates)
         if (type->kind == TypeKind::TextView) type = &typeOf<std::string>;
     std::ranges::stable_partition(candidates, [](const Type* type) { return type->kind != TypeKind::Text; });
+    // Only the last reading's mistake is ever shown.
+    const ValueReader tentative(paths_.tentative());
     for (const Type* const& type : candidates) {
         try {
             const Value value{type, type->make()};
             if (!value.box) node.fail(fmt::format("a {} cannot be made from a file", type->name));
-            read(node, *type, value.box.address());
+            (&type == &candidates.back() ? *this : tentative).read(node, *type, value.box.address());
             return value;
         } catch (const AssetError&) {
             if (&type == &candidates.back()) throw;

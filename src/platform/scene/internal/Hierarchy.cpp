@@ -60,6 +60,7 @@ Ref<SceneObject> Hierarchy::create(std::string name, Ref<Transform> parent)
     if (construction_) construction_->objects_.push_back(&object);
     object.addComponent<Transform>();
 
+    noteShapeChange();
     if (parent) {
         object.activeInHierarchy_ = parent->owner_->activeInHierarchy_;
         object.transform_->parent_ = parent;

@@ -44,6 +44,11 @@ public:
     void noteRootGone(const SceneObject& object);
     void keepAcrossLoads(SceneObject& object) { object.survivesLoads_ = true; }
 
+    /// Counts the changes to the tree's shape: an object made, renamed, moved to another parent or place among its
+    /// siblings, or taken out. What is worked out from the tree holds while the count stays the same.
+    uint64_t shapeVersion() const { return shapeVersion_; }
+    void noteShapeChange() { ++shapeVersion_; }
+
     /// Without templates.
     const List<Ref<SceneObject>>& roots() const { return roots_; }
     void findComponents(const ClassInfo& wanted, Inactive inactive,
@@ -93,6 +98,7 @@ private:
     std::vector<const SceneObject*> buriedObjects_;
     std::vector<SceneObject*> withBuriedComponents_;
     std::vector<std::unique_ptr<Component>> retired_;
+    uint64_t shapeVersion_ = 0;
 };
 
 }
