@@ -13,7 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 
 PerWorld<std::map<std::string, std::string, std::less<>>> addedFiles;
-PerWorld<std::map<std::string, YamlNode, std::less<>>> addedDocuments;
+PerWorld<std::map<std::string, std::shared_ptr<YamlNode>, std::less<>>> addedDocuments;
+/// Those of texts made to stand for a file again, which what was built from them may still point into.
+PerWorld<std::vector<std::shared_ptr<YamlNode>>> replacedDocuments;
 
 std::vector<fs::path>& folders()
 {
@@ -40,7 +42,8 @@ void Assets::addFolder(std::string folder)
 
 void Assets::addFile(std::string assetPath, std::string text)
 {
-    addedDocuments->erase(assetPath);
+    if (auto replaced = addedDocuments->extract(assetPath); replaced && replaced.mapped())
+        replacedDocuments->push_back(std::move(replaced.mapped()));
     (*addedFiles)[std::move(assetPath)] = std::move(text);
 }
 
@@ -98,9 +101,16 @@ const YamlNode& YamlNode::load(std::string_view assetPath)
 {
     static std::map<std::string, YamlNode, std::less<>> fileDocuments;
 
-    auto& documents = addedFiles->contains(assetPath) ? *addedDocuments : fileDocuments;
-    if (const auto known = documents.find(assetPath); known != documents.end()) return known->second;
-    return documents[std::string(assetPath)] = parse(Assets::readFile(assetPath), fmt::format("assets/{}", assetPath));
+    if (addedFiles->contains(assetPath)) {
+        if (const auto known = addedDocuments->find(assetPath); known != addedDocuments->end() && known->second)
+            return *known->second;
+        auto parsed =
+            std::make_shared<YamlNode>(parse(Assets::readFile(assetPath), fmt::format("assets/{}", assetPath)));
+        return *((*addedDocuments)[std::string(assetPath)] = std::move(parsed));
+    }
+    if (const auto known = fileDocuments.find(assetPath); known != fileDocuments.end()) return known->second;
+    return fileDocuments[std::string(assetPath)] =
+               parse(Assets::readFile(assetPath), fmt::format("assets/{}", assetPath));
 }
 
 }

@@ -184,6 +184,66 @@ TEST(AssetFiles, ExtendingFragmentsParametersAndBakeCallsCompose)
     EXPECT_FALSE(probe->other == original->other);
 }
 
+TEST(AssetFiles, EachUseOfATemplateIsItsOwnWithItsOwnOverridesFieldsAndBakeCalls)
+{
+    TestWorld world;
+    Assets::addFile("templates/t/part.yaml", R"(
+        parameters: {size: 1}
+        layer: player
+        components:
+          DataProbe: {offset: "${size}", other: auto, target: Arm/Hand}
+          BoxCollider#feet: {size: [1, 1, 1]}
+        children: {Arm: {children: {Hand: }}, Spare: {active: false}}
+        bake: [DataProbe.countParts]
+    )");
+    Assets::addFile("templates/t/whole.yaml", R"(
+        extends: t/part
+        with: {size: 2}
+        children: {Extra: {components: {DataProbe: {target: ../Arm}}}}
+    )");
+    const Ref<SceneObject> root = world.build(R"(
+        children:
+          A: {extends: t/part}
+          B: {extends: t/part, position: [1, 2, 3], components: {BoxCollider#feet: {center: [0, 1, 0]}}}
+          C: {extends: t/part, with: {size: 4}}
+          D: {extends: t/part, children: {Arm/Hand: {components: {DataProbe: }}}}
+          E: {extends: t/whole}
+          F: {extends: t/whole, layer: UI}
+          Again: {children: {A: {extends: t/part}}}
+    )");
+
+    struct Expected {
+        const char* path;
+        float offset;
+        const char* text;
+    };
+    const Expected cases[] = {{"A", 1, "(parts 1)"},      {"B", 1, "(parts 1)"}, {"C", 4, "(parts 1)"},
+                              {"D", 1, "(parts 2)"},      {"E", 2, "(parts 2)"}, {"F", 2, "(parts 2)"},
+                              {"Again/A", 1, "(parts 1)"}};
+    for (const auto& [path, offset, text] : cases) {
+        const Ref<Transform> use = root->transform()->find(path);
+        ASSERT_TRUE(use) << path;
+        const auto probe = use->object()->getComponent<DataProbe>();
+        EXPECT_EQ(probe->offset, Vec3(offset, offset, offset)) << path;
+        EXPECT_EQ(probe->text, text) << path;
+        EXPECT_EQ(probe->other, probe) << path;
+        EXPECT_EQ(probe->target, use->find("Arm/Hand")->object()) << path;
+        EXPECT_FALSE(use->find("Spare")->object()->activeSelf()) << path;
+        EXPECT_EQ(use->find("Arm/Hand")->object()->layer(), use->object()->layer()) << path;
+        EXPECT_EQ(use->object()->getComponents<BoxCollider>().size(), 1) << path;
+    }
+    const auto partOf = [&](std::string_view path) { return root->transform()->find(path)->object(); };
+    EXPECT_EQ(partOf("B")->getComponent<BoxCollider>()->center(), Vec3(0, 1, 0));
+    EXPECT_EQ(partOf("A")->getComponent<BoxCollider>()->center(), Vec3::zero);
+    EXPECT_EQ(partOf("B")->transform()->localPosition(), Vec3(1, 2, 3));
+    EXPECT_EQ(partOf("A")->transform()->localPosition(), Vec3::zero);
+    EXPECT_EQ(partOf("F")->layer(), Layers::indexOf("UI"));
+    EXPECT_EQ(partOf("E")->layer(), Layers::indexOf("player"));
+    EXPECT_EQ(partOf("F/Extra")->getComponent<DataProbe>()->target, partOf("F/Arm"));
+    EXPECT_EQ(root->getComponentsInChildren<DataProbe>(Inactive::include).size(), 10);
+    EXPECT_EQ(findAllInScene<DataProbe>(Inactive::include).size(), 10);
+}
+
 TEST(AssetFiles, EachMistakeGivesOneMessageWithItsPlace)
 {
     const std::pair<const char*, const char*> cases[] = {

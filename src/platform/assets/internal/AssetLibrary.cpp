@@ -158,6 +158,17 @@ Ref<SceneObject> AssetLibrary::loadTemplate(const std::string& path)
     return root;
 }
 
+std::shared_ptr<const TemplateDescription> AssetLibrary::description(const std::string& key) const
+{
+    const auto found = descriptions_.find(key);
+    return found != descriptions_.end() ? found->second : nullptr;
+}
+
+void AssetLibrary::keepDescription(std::string key, std::shared_ptr<const TemplateDescription> description)
+{
+    descriptions_[std::move(key)] = std::move(description);
+}
+
 void AssetLibrary::prefetchScene(const std::string& file)
 {
     try {
@@ -170,6 +181,7 @@ void AssetLibrary::prefetchScene(const std::string& file)
 void AssetLibrary::buildScene(const std::string& file)
 {
     const YamlNode& document = YamlNode::load(scenePath(file));
+    describedOnce_.clear();
 
     Hierarchy::Construction construction(Product::sceneObjects);
     const Ref<SceneObject> holder = createObject(file);
@@ -208,6 +220,8 @@ void AssetLibrary::freeMemory()
 
 void AssetLibrary::clear()
 {
+    descriptions_.clear();
+    describedOnce_.clear();
     std::exchange(owned_, {});
     freeMemory();
 }

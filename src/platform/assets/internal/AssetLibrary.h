@@ -1,7 +1,11 @@
 #pragma once
 #include "platform/assets/loading.h"
 
+#include <unordered_set>
+
 namespace Torvane {
+
+struct TemplateDescription;
 
 /// Owns a world's assets and templates, and loads each once.
 class AssetLibrary {
@@ -15,6 +19,14 @@ public:
 
     Ref<Asset> adopt(std::unique_ptr<Asset> asset);
     void destroy(Asset& asset);
+
+    /// What describing a template made, by the template's document and parameters; null when it is not known yet.
+    std::shared_ptr<const TemplateDescription> description(const std::string& key) const;
+    void keepDescription(std::string key, std::shared_ptr<const TemplateDescription> description);
+    /// Notes that a template is described for that key, and tells whether it was before in the same scene. Only what a
+    /// scene describes more than once is worth keeping: the copy of a level or of the player would cost memory and,
+    /// kept on a restart, time.
+    bool noteDescribing(const std::string& key) { return !describedOnce_.insert(key).second; }
 
     void prefetchScene(const std::string& file);
     void buildScene(const std::string& file);
@@ -36,6 +48,8 @@ private:
     std::vector<std::unique_ptr<Asset>> destroyed_;
     std::map<Key, Ref<Asset>> loaded_;  ///< Settings assets have no class in their key, as the file names its own.
     std::map<std::string, Ref<SceneObject>> templates_;
+    std::unordered_map<std::string, std::shared_ptr<const TemplateDescription>> descriptions_;
+    std::unordered_set<std::string> describedOnce_;
 };
 
 }

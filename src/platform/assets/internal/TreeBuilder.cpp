@@ -3,6 +3,7 @@
 #include "platform/assets/internal/reporting.h"
 #include "platform/assets/loading.h"
 #include "platform/base/Strings.h"
+#include "platform/reflection/Copier.h"
 #include "platform/scene/internal/Runtime.h"
 #include "platform/scene/lifetime.h"
 
@@ -17,6 +18,12 @@ std::span<const YamlNode> entriesOf(const YamlNode& description, std::string_vie
     return section ? section->entries() : std::span<const YamlNode>();
 }
 
+/// The copy of something that `TreeBuilder::copyTree` copied.
+template <class T> Ref<T> copyOf(const std::unordered_map<uint64_t, Object*>& copies, const Object& original)
+{
+    return Ref<T>(static_cast<T*>(copies.at(original.handle().id())));
+}
+
 std::span<const YamlNode> itemsOf(const YamlNode& description, std::string_view key)
 {
     const YamlNode* section = description.find(key);
@@ -29,7 +36,8 @@ void (*Assets::expandModel)(SceneObject& root, const std::string& assetPath) = n
 
 void TreeBuilder::build(const YamlNode& document)
 {
-    reportedAt(document, [&] { applyDocument(document, *root_, {}, {includeFolder_}); });
+    reportedAt(document,
+               [&] { applyDocument(document, *root_, {}, {.includeFolder = includeFolder_, .fresh = true}); });
     inheritLayers(*root_);
     link();
     bake(root_);
@@ -56,7 +64,8 @@ void TreeBuilder::applyDocument(const YamlNode& document, SceneObject& object, P
 
 const YamlNode& TreeBuilder::filledIn(const YamlNode& document, const Parameters& parameters)
 {
-    return document.usesParameters() ? filledInDocuments_.emplace_back(document.withParameters(parameters)) : document;
+    if (!document.usesParameters()) return document;
+    return *documents_.emplace_back(std::make_shared<const YamlNode>(document.withParameters(parameters)));
 }
 
 void TreeBuilder::apply(const YamlNode& description, SceneObject& object, const Context& context, Parameters passedOn)
@@ -66,7 +75,7 @@ void TreeBuilder::apply(const YamlNode& description, SceneObject& object, const 
                                "parameters", "extends", "with", "model", "components", "children", "include", "bake"});
     });
 
-    extend(description, object, std::move(passedOn));
+    extend(description, object, std::move(passedOn), context.fresh);
     for (const YamlNode& setting : description.entries())
         reportedAt(setting, [&] { applySetting(setting, object, context.mayName); });
     for (const YamlNode& component : entriesOf(description, "components"))
@@ -88,23 +97,112 @@ template <class Work> void TreeBuilder::withFile(const YamlNode& mention, const 
     openFiles_.pop_back();
 }
 
-void TreeBuilder::extend(const YamlNode& description, SceneObject& object, Parameters given)
+void TreeBuilder::extend(const YamlNode& description, SceneObject& object, Parameters given, bool fresh)
 {
     const YamlNode* base = description.find("extends");
     if (!base && description.find("with")) description.require("with").fail("'with' needs an 'extends'");
     if (!base) return;
 
     for (const YamlNode& value : entriesOf(description, "with")) given.emplace(value.key(), &value);
-    withFile(*base, fmt::format("{}/{}.yaml", templateFolder, base->text()), [&](const YamlNode& document) {
-        applyDocument(document, object, given, {.includeFolder = templateFolder, .mayName = false});
-    });
+    withFile(*base, fmt::format("{}/{}.yaml", templateFolder, base->text()),
+             [&](const YamlNode& document) { describeTemplate(document, object, given, fresh); });
+}
+
+/// An object that has nothing else yet takes a copy of what the template made of such an object before, if it is
+/// known; otherwise what the template makes of it is kept for the next, from the second time on. A description with
+/// mistakes, or with children that reach out of it, is not kept, so that each use goes on showing the mistake.
+void TreeBuilder::describeTemplate(const YamlNode& document, SceneObject& object, const Parameters& given, bool fresh)
+{
+    std::string key;
+    bool worthKeeping = false;
+    if (fresh) {
+        // By the document itself, which is never freed while the world lasts, and by what each parameter is and
+        // where it was written, as mistakes are shown at that place.
+        key = fmt::format("{}", static_cast<const void*>(&document));
+        for (const auto& [name, value] : given)
+            key += fmt::format("|{}={}{}", name, value->where(), value->fingerprint());
+        if (const auto known = runtime().assets.description(key)) return copyDescription(*known, object);
+        worthKeeping = runtime().assets.noteDescribing(key);
+    }
+
+    const size_t fieldSetsBefore = fieldSets_.size();
+    const size_t documentsBefore = documents_.size();
+    const int faultsBefore = Log::faultCount();
+    const int outwardPathsBefore = outwardPaths_;
+    applyDocument(document, object, given, {.includeFolder = templateFolder, .mayName = false, .fresh = fresh});
+
+    if (worthKeeping && Log::faultCount() == faultsBefore && outwardPaths_ == outwardPathsBefore)
+        runtime().assets.keepDescription(std::move(key), keepDescription(object, fieldSetsBefore, documentsBefore));
+}
+
+std::shared_ptr<TemplateDescription> TreeBuilder::keepDescription(SceneObject& object, size_t fieldSetsBefore,
+                                                                  size_t documentsBefore)
+{
+    auto kept = std::make_shared<TemplateDescription>();
+    Hierarchy::Construction construction(Hierarchy::Construction::Product::template_);
+    kept->tree = createObject(object.name());
+    Copies copies;
+    copyTree(object, *kept->tree, copies, madeByModel_);
+
+    // All that the object and what lies below it have was made by the template, but for the object's own name.
+    for (const auto& [original, copy] : copies) {
+        const uint64_t id = copy->handle().id();
+        if (const auto label = labels_.find(original); label != labels_.end() && original != object.handle().id())
+            kept->labels[id] = label->second;
+        if (withOwnLayer_.contains(original)) kept->withOwnLayer.insert(id);
+        if (madeByModel_.contains(original)) kept->madeByModel.insert(id);
+    }
+    for (size_t index = fieldSetsBefore; index < fieldSets_.size(); ++index) {
+        const auto& [component, fields] = fieldSets_[index];
+        if (component) kept->fieldSets.emplace_back(copyOf<Component>(copies, *component), fields);
+    }
+    const auto keepBakeCalls = [&](const auto& self, const SceneObject& original) -> void {
+        if (const auto calls = bakeCalls_.find(original.handle().id()); calls != bakeCalls_.end())
+            kept->bakeCalls.emplace_back(copyOf<SceneObject>(copies, original), calls->second);
+        for (const Ref<Transform> child : original.transform()->children()) self(self, *child->object());
+    };
+    keepBakeCalls(keepBakeCalls, object);
+    kept->documents.assign(documents_.begin() + static_cast<ptrdiff_t>(documentsBefore), documents_.end());
+
+    construction.finish();
+    return kept;
+}
+
+void TreeBuilder::copyDescription(const TemplateDescription& description, SceneObject& object)
+{
+    Copies copies;
+    copyTree(*description.tree, object, copies, description.madeByModel);
+
+    for (const auto& [original, copy] : copies) {
+        const uint64_t id = copy->handle().id();
+        if (const auto label = description.labels.find(original); label != description.labels.end())
+            labels_[id] = label->second;
+        if (description.withOwnLayer.contains(original)) withOwnLayer_.insert(id);
+        if (description.madeByModel.contains(original)) madeByModel_.insert(id);
+    }
+    for (const auto& [component, fields] : description.fieldSets)
+        if (component) fieldSets_.emplace_back(copyOf<Component>(copies, *component), fields);
+    for (const auto& [original, calls] : description.bakeCalls)
+        if (original) std::ranges::copy(calls, std::back_inserter(bakeCalls_[copies.at(original.id())->handle().id()]));
+    std::ranges::copy(description.documents, std::back_inserter(documents_));
+}
+
+void TreeBuilder::copyTree(const SceneObject& original, SceneObject& copy, Copies& copies,
+                           const std::unordered_set<uint64_t>& madeByModel)
+{
+    const auto setUpByModel = [&](const Component& component) { return madeByModel.contains(component.handle().id()); };
+    runtime().hierarchy.copyInto(original, copy, setUpByModel, copies);
 }
 
 void TreeBuilder::include(const YamlNode& pattern, SceneObject& object, const Context& context)
 {
+    // What the object has already does not come from a template.
+    Context fragmentContext = context;
+    fragmentContext.fresh = false;
     for (const std::string& path : Assets::expandInclude(context.includeFolder, pattern))
-        withFile(pattern, path,
-                 [&](const YamlNode& fragment) { apply(filledIn(fragment, *context.parameters), object, context); });
+        withFile(pattern, path, [&](const YamlNode& fragment) {
+            apply(filledIn(fragment, *context.parameters), object, fragmentContext);
+        });
 }
 
 void TreeBuilder::applySetting(const YamlNode& setting, SceneObject& object, bool mayName)
@@ -127,7 +225,15 @@ void TreeBuilder::applySetting(const YamlNode& setting, SceneObject& object, boo
         object.transform()->setLocalScale(Assets::read<Vec3>(setting));
     } else if (key == "model") {
         if (!Assets::expandModel) setting.fail("this program cannot load models");
+        const int childrenBefore = object.transform()->childCount();
         Assets::expandModel(object, setting.text());
+        const auto markMade = [&](const auto& self, const SceneObject& made) -> void {
+            for (const Ref<Component> component : made.getComponents<Component>()) madeByModel_.insert(component.id());
+            for (const Ref<Transform> child : made.transform()->children()) self(self, *child->object());
+        };
+        const auto children = object.transform()->children();
+        for (int index = childrenBefore; index < object.transform()->childCount(); ++index)
+            markMade(markMade, *children[index]->object());
     }
 }
 
@@ -159,11 +265,14 @@ void TreeBuilder::applyChild(const YamlNode& description, SceneObject& parent, c
         if (!child) description.fail(fmt::format("there is no child {} to remove", key));
         return destroyNow(child);
     }
-    if (!child) {
+    if (Strings::contains(key, "..")) ++outwardPaths_;
+    const bool made = !child;
+    if (made) {
         child = createObject(std::string(PathResolver::withoutLabel(key)), parent.transform());
         labels_[child.id()] = key;
     }
-    apply(description, *child, {context.includeFolder, context.parameters});
+    apply(description, *child,
+          {.includeFolder = context.includeFolder, .parameters = context.parameters, .fresh = made});
 }
 
 void TreeBuilder::inheritLayers(SceneObject& object)

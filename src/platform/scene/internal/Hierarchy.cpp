@@ -114,6 +114,52 @@ SceneObject& Hierarchy::cloneTree(const SceneObject& original, Ref<Transform> pa
     return copy;
 }
 
+void Hierarchy::copyInto(const SceneObject& original, SceneObject& copy,
+                         const std::function<bool(const Component&)>& takesFields, Copies& copies)
+{
+    Copier copier;
+    std::vector<const Component*> components;
+    copy.setTag(original.tag_);
+    copy.setLayer(original.layer_);
+    copy.setActive(original.activeSelf_);
+    copyObjects(original, copy, copier, components, copies);
+
+    // In the order in which the originals were added, which is the order of scene-wide look-ups.
+    std::ranges::sort(components, {}, &Component::serial_);
+    CopiedComponents copied;
+    for (const Component* component : components) {
+        const ClassInfo& info = component->classInfo();
+        SceneObject& owner = *static_cast<SceneObject*>(copies.at(component->owner_->handle().id()));
+        Component* twin = &info == &classOf<Transform>() ? owner.transform_ : owner.addComponent(info).get();
+        copier.redirect(*component, *twin);
+        copies[component->handle().id()] = twin;
+        if (component->is<Transform>() || takesFields(*component)) copied.emplace_back(component, twin);
+    }
+
+    // Exactly as they are: a pose that is set again is normalised again, and may come out a little different.
+    for (const auto& [source, destination] : copied) copier.copyFields(source->classInfo(), source, destination);
+    copy.transform_->invalidate();
+}
+
+void Hierarchy::copyObjects(const SceneObject& original, SceneObject& copy, Copier& copier,
+                            std::vector<const Component*>& components, Copies& copies)
+{
+    copies[original.handle().id()] = &copy;
+    copier.redirect(original, copy);
+    for (const auto& component : original.components_)
+        if (component->isAlive() && !component->beingRemoved_) components.push_back(component.get());
+
+    for (const Ref<Transform> child : original.transform_->children()) {
+        const SceneObject& part = *child->owner_;
+        SceneObject& partCopy = *create(part.name_, copy.transform_);
+        partCopy.tag_ = part.tag_;
+        partCopy.layer_ = part.layer_;
+        partCopy.activeSelf_ = part.activeSelf_;
+        partCopy.activeInHierarchy_ = partCopy.activeInHierarchy_ && partCopy.activeSelf_;
+        copyObjects(part, partCopy, copier, components, copies);
+    }
+}
+
 void Hierarchy::refreshActivation(SceneObject& object)
 {
     const Ref<Transform> parent = object.transform_->parent();

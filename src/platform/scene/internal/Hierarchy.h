@@ -29,6 +29,16 @@ public:
 
     Ref<SceneObject> create(std::string name, Ref<Transform> parent);
     Ref<SceneObject> clone(const SceneObject& original, const Placement& placement);
+
+    /// The copy of each object and component, by the original's handle.
+    using Copies = std::unordered_map<uint64_t, Object*>;
+
+    /// Gives `copy`, which has nothing yet but its name and transform, what `original` has: tag, layer, flag,
+    /// transform, components and children, all made as they are. Components are made afresh, with their initial
+    /// values and in the order in which their originals were, but for transforms and those that `takesFields` picks,
+    /// which take the original's fields.
+    void copyInto(const SceneObject& original, SceneObject& copy,
+                  const std::function<bool(const Component&)>& takesFields, Copies& copies);
     bool isConstructing() const { return construction_ != nullptr; }
 
     /// Passes a change of the object's own flag or of its parent down the tree, with the callbacks that follow.
@@ -76,6 +86,8 @@ private:
 
     SceneObject& cloneTree(const SceneObject& original, Ref<Transform> parent, class Copier& copier,
                            CopiedComponents& copied);
+    void copyObjects(const SceneObject& original, SceneObject& copy, class Copier& copier,
+                     std::vector<const Component*>& components, Copies& copies);
     void updateActiveFlags(SceneObject& object, bool parentActive);
     static void setActiveFlagsQuietly(SceneObject& object, bool parentActive);
     void collectComponents(const SceneObject& object);
