@@ -137,7 +137,17 @@ void Hierarchy::copyInto(const SceneObject& original, SceneObject& copy,
     }
 
     // Exactly as they are: a pose that is set again is normalised again, and may come out a little different.
-    for (const auto& [source, destination] : copied) copier.copyFields(source->classInfo(), source, destination);
+    for (const auto& [source, destination] : copied) {
+        if (&source->classInfo() != &classOf<Transform>()) {
+            copier.copyFields(source->classInfo(), source, destination);
+            continue;
+        }
+        const auto& pose = static_cast<const Transform&>(*source);
+        auto& copiedPose = static_cast<Transform&>(*destination);
+        copiedPose.localPosition_ = pose.localPosition_;
+        copiedPose.localRotation_ = pose.localRotation_;
+        copiedPose.localScale_ = pose.localScale_;
+    }
     copy.transform_->invalidate();
 }
 
