@@ -99,6 +99,34 @@ TEST_F(MapInPlay, TheMenuOpensZoomsDragsAndClosesByKeyAndMouse)
     EXPECT_NEAR(map->currentOrthographicSize, map->zoomWhenClose, 0.5f);
 }
 
+TEST_F(MapInPlay, TheMapIsDrawnNoLargerThanItIsShown)
+{
+    start();
+    const auto texture = map->mainMapCamera->targetTexture;
+    ASSERT_TRUE(texture);
+    // Every pixel of it is drawn each frame: the minimap's picture is the size of the minimap, within a step.
+    const auto shownSide = [&] {
+        const auto corners = map->mapRender->worldCorners();
+        return Vec3::distance(corners[1], corners[2]);
+    };
+    const auto fits = [&] {
+        return texture->width() >= shownSide() && texture->width() < shownSide() + 32 &&
+               texture->height() == texture->width();
+    };
+    EXPECT_LT(shownSide(), 200);
+    EXPECT_TRUE(fits()) << texture->width() << " for " << shownSide();
+
+    user.press(KeyCode::M);
+    world.run(1.5s);
+    ASSERT_TRUE(map->mapOpened);
+    EXPECT_GT(shownSide(), 400);
+    EXPECT_TRUE(fits()) << texture->width() << " for " << shownSide();
+
+    user.press(KeyCode::M);
+    world.run(1.5s);
+    EXPECT_TRUE(fits()) << texture->width() << " for " << shownSide();
+}
+
 TEST_F(MapInPlay, OnAPhoneTheMapButtonOpensItAndAFingerZoomsAndDragsIt)
 {
     TestUser::usePhone();

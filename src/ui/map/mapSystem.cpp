@@ -19,6 +19,17 @@ namespace {
 /// Only a change of state switches an object on or off.
 using mapShown::setState;
 
+/// Pixels. The map's picture is drawn as large as the window shows it, in steps of this size, so that a window
+/// that grows or shrinks redraws at a new size only now and then.
+constexpr int mapPictureStep = 32;
+constexpr int smallestMapPicture = 64;
+
+int mapPictureSide(float pixels)
+{
+    const int steps = static_cast<int>(Math::ceil(Math::max(pixels, 0.0f) / mapPictureStep));
+    return std::max(smallestMapPicture, steps * mapPictureStep);
+}
+
 /// A copy is named after its template with "(Clone)" behind it; an icon carries its object's name there instead.
 std::string iconName(const std::string& templateName, const std::string& objectName)
 {
@@ -142,12 +153,9 @@ void mapSystem::initializeMapElements()
         // The camera draws into the window's picture.
         if (mainMapUISystemAssigned && mapRender && !mainMapCamera->targetTexture)
             if (const auto picture = mapRender->getComponent<RawImage>()) {
-                Vec2 size = mapRender->size();
-                if (const auto& place = mainMapUISystem->mapWindowTargetPosition)
-                    size = {std::max(size.x, place->size().x), std::max(size.y, place->size().y)};
-                mainMapCamera->targetTexture =
-                    RenderTexture::create(std::max(64, int(size.x * 2)), std::max(64, int(size.y * 2)));
+                mainMapCamera->targetTexture = RenderTexture::create(smallestMapPicture, smallestMapPicture);
                 picture->setTexture(mainMapCamera->targetTexture);
+                fitMapPictureToScreen();
             }
         mainMapCamera->orthographicSize = zoomWhenClose;
         aspect = mainMapCamera->aspect();
@@ -283,6 +291,7 @@ void mapSystem::onUpdate()
     }
 
     updateCameraFollow();
+    fitMapPictureToScreen();
 
     if (getClosestFloorToPlayerByDistance && !mapOpened) {
         currentFloorIndex = getClosestFloorToPlayer();
@@ -298,6 +307,19 @@ void mapSystem::onUpdate()
     updateOpenMapInput();
     if (mainMapUISystemAssigned && mainMapUISystem->currentFloorNumberText)
         mainMapUISystem->currentFloorNumberText->setText(std::to_string(currentFloorNumber));
+}
+
+void mapSystem::fitMapPictureToScreen()
+{
+    // Drawn larger than it is shown, the picture would only cost time: every pixel is drawn each frame, and the
+    // minimap shows a window several times smaller than the open map.
+    if (!mapRender || !mainMapCamera || !mainMapCamera->targetTexture) return;
+    const Ref<RenderTexture> texture = mainMapCamera->targetTexture;
+
+    const std::array<Vec3, 4> corners = mapRender->worldCorners();
+    const int width = mapPictureSide(Vec3::distance(corners[1], corners[2]));
+    const int height = mapPictureSide(Vec3::distance(corners[0], corners[1]));
+    if (width != texture->width() || height != texture->height()) texture->resize(width, height);
 }
 
 Vec3 mapSystem::getCameraPosition() const

@@ -440,6 +440,7 @@ private:
     void placeIcons();
     void updateCameraFollow();
     void updateOpenMapInput();
+    void fitMapPictureToScreen();
     void removeRecordAt(int index);
     void removeRecordCompassIcon(const Shared<mapObjectInfo>& record);
     void assignClosestFloor(const Shared<mapObjectInfo>& record, Ref<Transform> target, int building);
