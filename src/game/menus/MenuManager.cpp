@@ -9,6 +9,13 @@ namespace {
 constexpr std::string_view storePage = "https://torvane.example/store/torvane";
 constexpr std::string_view developerPage = "https://torvane.example/store/developer";
 
+/// Mesa's rasterisers for machines without a graphics processor.
+bool drawsInSoftware(std::string_view graphicsDevice)
+{
+    return graphicsDevice.find("llvmpipe") != std::string_view::npos ||
+           graphicsDevice.find("softpipe") != std::string_view::npos;
+}
+
 }
 
 void MenuManager::onStart()
@@ -25,6 +32,15 @@ void MenuManager::onStart()
 
 void MenuManager::QualityChecks()
 {
+    // Drawn by the processor alone, even the lowest level of a phone's is slow: such a machine starts at the
+    // lowest of each choice, which the options can raise.
+    if (drawsInSoftware(Services::device().graphicsDevice())) {
+        QualitySettings::setLevel(0);
+        QualitySettings::setAntiAliasing(0);
+        Log::info("Quality 0");
+        return;
+    }
+
     const int memory = Services::device().memoryMegabytes();
     if (memory <= 3072) {
         QualitySettings::setLevel(0);

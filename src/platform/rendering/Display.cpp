@@ -18,6 +18,13 @@ Picture Display::capture()
     return GlContext::acquire() ? FrameRenderer::get().drawScreen().read() : Picture();
 }
 
+std::string Display::rendererName()
+{
+    if (!GlContext::acquire()) return {};
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}
+
 RenderStats Display::stats()
 {
     return FrameRenderer::get().screenStats();

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/rendering/Picture.h"
 
+#include <string>
+
 namespace Torvane {
 
 /// What it took to draw a picture, shadow passes and widgets included.
@@ -19,6 +21,8 @@ public:
     static void drawToWindow();
     /// Draws the same off screen and reads it back. Empty, with an error logged, when there is no way to draw.
     static Picture capture();
+    /// The driver's name for what draws; empty when there is no way to draw.
+    static std::string rendererName();
     /// Of the latest `drawToWindow` or `capture`.
     static RenderStats stats();
     /// Frees all that lives in the context. Call it before destroying the window's context.

@@ -17,6 +17,9 @@ public:
 
     virtual int memoryMegabytes() const = 0;
 
+    /// The driver's name for what draws, such as "llvmpipe (LLVM 15.0.6, 256 bits)"; empty when nothing can draw.
+    virtual std::string graphicsDevice() const = 0;
+
     /// Its name and version, such as "Android OS 13".
     virtual std::string operatingSystem() const = 0;
 

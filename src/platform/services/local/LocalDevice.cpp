@@ -1,6 +1,7 @@
 #include "platform/services/local/LocalDevice.h"
 
 #include "platform/base/Log.h"
+#include "platform/rendering/Display.h"
 #include "platform/scene/World.h"
 
 #include <sys/utsname.h>
@@ -47,8 +48,15 @@ LocalDevice::LocalDevice(ServiceDesk& desk) : desk_(desk)
     if (World::current().options().headless) return;
 
     installedMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
+    asksTheDriver_ = true;
     languageName = userLanguage();
     if (utsname system{}; uname(&system) == 0) systemDescription = fmt::format("{} {}", system.sysname, system.release);
+}
+
+std::string LocalDevice::graphicsDevice() const
+{
+    // Asked when wanted: the window's driver is chosen after the services are made.
+    return asksTheDriver_ ? Display::rendererName() : graphicsDeviceName;
 }
 
 void LocalDevice::vibrate()

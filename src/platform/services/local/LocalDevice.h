@@ -8,6 +8,7 @@ namespace Torvane {
 class LocalDevice : public DeviceService {
 public:
     int installedMegabytes = 4096;
+    std::string graphicsDeviceName = "Unknown";
     std::string systemDescription = "Linux";
     std::string languageName = "English";
     int pingMilliseconds = 20;  ///< Negative: pings are never answered.
@@ -15,6 +16,7 @@ public:
     explicit LocalDevice(ServiceDesk& desk);
 
     int memoryMegabytes() const override { return installedMegabytes; }
+    std::string graphicsDevice() const override;
     std::string operatingSystem() const override { return systemDescription; }
     std::string language() const override { return languageName; }
     void vibrate() override;
@@ -23,6 +25,7 @@ public:
 
 private:
     ServiceDesk& desk_;
+    bool asksTheDriver_ = false;
 };
 
 }
