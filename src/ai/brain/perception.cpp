@@ -185,9 +185,10 @@ bool findObjectivesSystem::checkIfTargetIsPhysicallyVisible(Ref<SceneObject> tar
         }
     }
 
+    // A sight line passes through trigger volumes (reach boxes, gates, zones): only solid things hide a target.
     RaycastHit rayHit;
     const bool found = Physics::raycast(rayCastPosition->position(), targetToCheckDirection, rayHit, longDistance,
-                                        layerToCheckRaycastToViewTarget);
+                                        layerToCheckRaycastToViewTarget, Triggers::ignore);
     bool visible = false;
     if (found) {
         if (!targetIsVehicle)

@@ -207,7 +207,9 @@ bool manageAITarget::checkIfTargetIsPhysicallyVisible(Ref<SceneObject> targetToC
     const auto vehicle = targetIsVehicle ? applyDamage::getVehicleHUDManager(targetToCheck) : Ref<vehicleHUDManager>();
 
     RaycastHit hit;
-    if (!Physics::raycast(origin, direction.normalized(), hit, Math::infinity, layerToCheckRaycastToViewTarget))
+    // Trigger volumes do not hide what lies behind them.
+    if (!Physics::raycast(origin, direction.normalized(), hit, Math::infinity, layerToCheckRaycastToViewTarget,
+                          Triggers::ignore))
         return false;
     const auto hitObject = hit.collider->object();
 
