@@ -1,9 +1,13 @@
-// A lookout by the main street of "Training Ground": what stands between it and its targets.
+// A lookout by the main street of "Training Ground" turns on the player's saloon and motorbike as they are driven
+// past, fires, and the vehicle takes the hits.
 #include "ai/brain/findObjectivesSystem.h"
+#include "damage/hub/applyDamage.h"
 #include "platform/physics/queries/queries.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "vehicles/hub/vehicleHUDManager.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane {
 namespace {
@@ -17,6 +21,22 @@ protected:
         return findObject(name)->getComponent<vehicleHUDManager>();
     }
 
+    /// Stands the player by the driver's door, facing the vehicle, presses "Use" and waits until it drives.
+    bool getIn(Ref<vehicleHUDManager> hub)
+    {
+        const Ref<Transform> body = hub->transform();
+        const Vec3 outside = body->find("Seat Actions/Driver Get In")->position() - body->right() * 0.8f;
+        const Quat facing = Quat::lookRotation(body->right(), Vec3::up);
+        player->playerTransform->setPose(outside, facing);
+        player->playerCameraTransform->setPose(outside, facing);
+        player->setPlayerVelocityToZero();
+        world.run(0.3s);
+        user.press(KeyCode::E);
+        const bool driving = world.runUntil([&] { return hub->isBeingDriven; }, 6s);
+        world.run(0.5s);
+        return driving;
+    }
+
     /// A lookout in its attack mode, `side` metres to the side of a point of the street, facing across it.
     Ref<findObjectivesSystem> postLookout(Vec3 street, float side)
     {
@@ -24,7 +44,91 @@ protected:
             world.spawn("ai/lookout", street + Vec3(side, 0, 0), Quat::euler(0, side < 0 ? 90 : -90, 0));
         return lookout->getComponentInChildren<findObjectivesSystem>();
     }
+
+    static float forwardSpeed(Ref<vehicleHUDManager> hub)
+    {
+        return hub->transform()->inverseTransformDirection(hub->mainRigidbody->velocity()).z;
+    }
+
+    void choose(KeyCode negative, KeyCode positive, int choice)
+    {
+        (choice < 0 ? user.keyDown(negative) : user.keyUp(negative));
+        (choice > 0 ? user.keyDown(positive) : user.keyUp(positive));
+    }
+
+    /// Drives straight on along +z with W and S at about `speed` for one frame, keeping to the line x = `lane`.
+    void driveOn(Ref<vehicleHUDManager> hub, float lane, float speed)
+    {
+        const Ref<Transform> body = hub->transform();
+        const Vec3 ahead = Vec3(lane - body->position().x, 0, 8);
+        const float angle = Vec3::signedAngle(Vec3(body->forward().x, 0, body->forward().z), ahead, Vec3::up);
+        choose(KeyCode::A, KeyCode::D, angle > 4 ? 1 : angle < -4 ? -1 : 0);
+        const float now = forwardSpeed(hub);
+        choose(KeyCode::S, KeyCode::W, now < speed ? 1 : now > speed + 3 ? -1 : 0);
+        world.step(1);
+    }
+
+    struct Pass {
+        bool targeted = false;
+        bool fired = false;
+        float healthLost = 0;
+    };
+
+    /// Drives the vehicle past the lookout and back to a stop, watching what the lookout does.
+    Pass driveBy(Ref<vehicleHUDManager> hub, Ref<findObjectivesSystem> lookout, float lane, float speed, float untilZ)
+    {
+        const auto rifle = lookout->getComponent<playerWeaponsManager>()->getWeaponSystemByName("Rifle");
+        const int fullClip = rifle->getWeaponClipSize();
+        const float before = hub->healthAmount;
+        Pass pass;
+        for (int frame = 0; frame < 60 * 12 && hub->transform()->position().z < untilZ; frame++) {
+            driveOn(hub, lane, speed);
+            pass.targeted |= lookout->targetToAttack == hub->object();
+            const bool firstShot = !pass.fired && rifle->getWeaponClipSize() < fullClip;
+            pass.fired |= firstShot;
+            if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"); folder && firstShot)
+                TestUser::screenshot(std::string(folder) + "/under_fire_" + hub->vehicleName + ".png");
+        }
+        choose(KeyCode::A, KeyCode::D, 0);
+        choose(KeyCode::S, KeyCode::W, 0);
+        user.keyDown(KeyCode::Space);
+        for (int frame = 0; frame < 60 * 3; frame++) {
+            world.step(1);
+            pass.fired |= rifle->getWeaponClipSize() < fullClip;
+        }
+        user.keyUp(KeyCode::Space);
+        pass.healthLost = before - hub->healthAmount;
+        return pass;
+    }
 };
+
+TEST_F(VehicleUnderFire, TheVehiclesHealthIsItsHubAndItsHullIsItsTargetCollider)
+{
+    // Whoever looks a vehicle up by its root, as the brain does with what it detects, finds the hub; a shot on its
+    // hull reaches the same hub through the hull's receiver.
+    for (const char* name : {"Parked Saloon", "Parked Motorbike", "Parked Helicopter", "Off-Roader"}) {
+        const auto hub = vehicle(name);
+        ASSERT_TRUE(hub) << name;
+        EXPECT_EQ(applyDamage::getHealthManagement(hub->object()), hub) << name;
+        EXPECT_EQ(applyDamage::getVehicleHUDManager(hub->object()), hub) << name;
+        const auto hull = hub->getVehicleCollider();
+        ASSERT_TRUE(hull) << name;
+        EXPECT_FALSE(hull->isTrigger()) << name;
+        EXPECT_EQ(applyDamage::getVehicleHUDManager(hull->object()), hub) << name;
+        EXPECT_EQ(applyDamage::getCharacterOrVehicle(hull->object()), hub->object()) << name;
+        EXPECT_TRUE(applyDamage::isVehicle(hub->object())) << name;
+        const float before = hub->healthAmount;
+        applyDamage::checkToDamageTVNCharacterExternally(5, hull->object(), player->object());
+        EXPECT_FLOAT_EQ(hub->healthAmount, before - 5) << name << ": a shot on the hull reaches the hub";
+        // The point to aim at lies inside the vehicle's own body.
+        const Ref<Transform> aim = applyDamage::getPlaceToShoot(hub->object());
+        ASSERT_TRUE(aim) << name;
+        bool inside = false;
+        for (const auto part : hub->colliderParts)
+            inside |= Vec3::distance(part->closestPoint(aim->position()), aim->position()) < 1e-3f;
+        EXPECT_TRUE(inside) << name << ": its aim point is outside its body";
+    }
+}
 
 TEST_F(VehicleUnderFire, ALookoutBesideTheStreetSeesThroughTheReachBoxOfAParkedCar)
 {
@@ -43,6 +147,34 @@ TEST_F(VehicleUnderFire, ALookoutBesideTheStreetSeesThroughTheReachBoxOfAParkedC
                                  20, lookout->layerToCheckRaycastToViewTarget));
     ASSERT_TRUE(hit.collider->isTrigger()) << "the sight line crosses the reach box first";
     EXPECT_TRUE(lookout->checkIfTargetIsPhysicallyVisible(player->object(), false));
+}
+
+TEST_F(VehicleUnderFire, ALookoutTurnsOnAPassingCarOrMotorbikeFiresAndHitsIt)
+{
+    for (const char* name : {"Parked Saloon", "Parked Motorbike"}) {
+        SCOPED_TRACE(name);
+        // On the main street's east lane, facing up it, with the other parked vehicle out of the way.
+        const auto hub = vehicle(name);
+        if (std::string_view(name) != "Parked Saloon") findObject("Parked Saloon")->setActive(false);
+        const Vec3 start(2.5f, 0.1f, 14);
+        hub->transform()->setPose(start, Quat::identity);
+        hub->mainRigidbody->setVelocity(Vec3::zero);
+        world.run(0.5s);
+        ASSERT_TRUE(getIn(hub));
+
+        const auto lookout = postLookout(Vec3(start.x, 0, 32), -6);
+        const Pass pass = driveBy(hub, lookout, start.x, 6, 44);
+        EXPECT_TRUE(pass.targeted) << "the lookout never chose the vehicle";
+        EXPECT_TRUE(pass.fired) << "the lookout never fired";
+        EXPECT_GT(pass.healthLost, 0) << "the vehicle was never hit";
+        if (std::string_view(name) == "Parked Saloon") {
+            // Out again, for the motorbike's run.
+            user.press(KeyCode::E);
+            ASSERT_TRUE(world.runUntil([&] { return !hub->isBeingDriven && !player->driving; }, 6s));
+            world.run(1s);
+            lookout->object()->transform()->root()->object()->setActive(false);
+        }
+    }
 }
 
 }
