@@ -42,9 +42,10 @@ bool playLevel08(TestWorld& world, TestUser& user)
         return false;
     }
     world.run(1s);
-    // From the pavement by the stop, over the rounds; back across the avenue, past the stopped car's boot and out of
+    // Over the rounds by the stop and on to the edge of the deck's shadow, where those who hang back among the parked
+    // cars are in the line of fire; back across the avenue, past the stopped car's boot and out of
     // the gang's reach, whenever the shield is down.
-    if (!steps.walkThrough({{37.5f, 0, -34.5f}})) return false;
+    if (!steps.walkThrough({{37.5f, 0, -34.5f}, {35.5f, 0, -38.5f}})) return false;
     if (!steps.fightFromCover("Gang", {{44, 0, -33}, {44, 0, -21}}, Math::infinity, 180s)) return false;
     return steps.awaitWin();
 }
