@@ -179,6 +179,8 @@ void inventoryManager::createInventoryIcon(Shared<inventoryInfo> currentInventor
     }
     const Ref<SceneObject> created = instantiate(objectIcon, Vec3(), Quat::identity, inventoryListContent->transform());
     if (!created->activeSelf() && !currentInventoryInfo->hideSlotOnMenu) created->setActive(true);
+    // Flat in the grid: the player's HUD turns with the player until the canvas faces the screen again.
+    created->transform()->setLocalRotation(Quat::identity);
     created->transform()->setLocalScale(Vec3::one);
     created->transform()->setLocalPosition(Vec3());
 

@@ -1,6 +1,8 @@
 // What the campaign's player carries: the pistol that the tutorial teaches, and what each level leaves on the way.
 #include "game/GamePlayManager.h"
+#include "inventory/items/inventoryInfo.h"
 #include "inventory/manager/inventoryManager.h"
+#include "inventory/quick_access/inventoryMenuIconElement.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "support/testing.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
@@ -43,6 +45,37 @@ TEST(CampaignLoadout, EachLevelStartsWithThePistolAloneAndTheLaterFightsLeaveMor
             EXPECT_TRUE(pickup && pickup->activeInHierarchy()) << gun << " is not lying in the level";
         }
     }
+}
+
+// The bank's player starts turned round, and the level's later ones have turned with the car: the menu's slots
+// still face the screen, so that what is taken on the way can be found there and equipped.
+TEST(CampaignLoadout, TheInventorysSlotsFaceTheScreenWhicheverWayThePlayerStartsTurned)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("LevelSelected", 6);
+    Preferences::setInt("tutorial", 1);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.run(7s);  // The objective closes by itself.
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_TRUE(game);
+    ASSERT_GT(Vec3::angle(game->playercontroller->transform()->forward(), Vec3::forward), 90);
+    const auto inventory = game->playercontroller->getComponent<inventoryManager>();
+    user.press(KeyCode::I);
+    world.run(0.3s);
+    ASSERT_TRUE(inventory->inventoryOpened);
+    int slots = 0;
+    for (const Shared<inventoryInfo>& slot : inventory->inventoryList) {
+        if (!slot->menuIconElement) continue;
+        const Ref<Transform> icon = slot->menuIconElement->transform();
+        EXPECT_LT(Vec3::angle(icon->forward(), Vec3::forward), 1) << slot->Name;
+        EXPECT_LT(Vec3::angle(icon->up(), Vec3::up), 1) << slot->Name;
+        slots++;
+    }
+    EXPECT_GT(slots, 1);
+    user.press(KeyCode::I);
+    world.run(0.3s);
+    EXPECT_FALSE(inventory->inventoryOpened);
 }
 
 }
