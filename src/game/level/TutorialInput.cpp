@@ -31,6 +31,10 @@ void TutorialInput::WeaponPressed()
 {
     const Ref<GamePlayManager> game = GamePlayManager::Instance;
     if (usingTouch() || !game || game->tutorialCount != weaponStep || !game->inventorymanager) return;
+    // Only while the step's hint is up: in any other level the number keys choose from the bar as always.
+    if (!game->tutorialobjs.hasIndex(weaponStep) || !game->tutorialobjs[weaponStep] ||
+        !game->tutorialobjs[weaponStep]->activeInHierarchy())
+        return;
 
     // The slot that the level starts with, if the scene names one; the press itself is what the step waits for.
     Ref<SceneObject> slot;

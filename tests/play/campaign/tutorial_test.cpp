@@ -1,6 +1,8 @@
 // The first-play tutorial taught on a gamepad: every step is reached from the pad alone, time starts again at each
 // stop, and no hint is left behind.
 #include "game/GamePlayManager.h"
+#include "inventory/manager/inventoryManager.h"
+#include "play/campaign/steps.h"
 #include "support/testing.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 
@@ -72,6 +74,37 @@ TEST(Tutorial, BelongsToTheFirstLevelAlone)
             EXPECT_FALSE(game->colliderobj[step]->activeInHierarchy()) << "level " << level + 1 << ", zone " << step;
         EXPECT_EQ(Time::scale(), 1);
     }
+}
+
+// Nor does its draw step answer to the number keys there: a newcomer who takes the bank's rifle before finishing
+// the tutorial draws it with its own key, not the pistol of the tutorial's slot.
+TEST(Tutorial, LeavesTheNumberKeysOfALaterLevelToTheBar)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("tutorial", 0);
+    Preferences::setInt("LevelSelected", 6);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.run(7s);  // The objective closes by itself.
+    campaign::Steps steps(world, user);
+    const Ref<SceneObject> rifle = steps.find("Environment/Rifle");
+    ASSERT_TRUE(rifle);
+    ASSERT_TRUE(steps.walkTo(rifle->transform()->position(), 0.7f));
+    world.run(0.3s);
+    user.press(KeyCode::E);
+    const auto inventory = GamePlayManager::Instance->inventorymanager;
+    ASSERT_TRUE(world.runUntil([&] { return inventory->getInventoryObjectAmountByName("Rifle") == 1; }, 2s));
+    inventory->equipObjectByName("Rifle");
+    const auto weapons = GamePlayManager::Instance->playercontroller->getComponent<playerWeaponsManager>();
+    const auto rifleDrawn = [&] {
+        return weapons->isPlayerCarringWeapon() && !weapons->currentWeaponIsMoving() && !weapons->weaponsAreMoving() &&
+               weapons->getCurrentWeaponName() == "Rifle";
+    };
+    for (int press = 0; press < 3 && !rifleDrawn(); press++) {
+        user.press(KeyCode::Alpha2);
+        world.runUntil(rifleDrawn, 1.5s);
+    }
+    EXPECT_TRUE(rifleDrawn()) << weapons->getCurrentWeaponName();
 }
 
 }
