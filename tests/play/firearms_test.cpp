@@ -1,8 +1,10 @@
 // The shooting range, played by keyboard and mouse in both views: drawing, aiming, firing, reloading, changing,
 // holstering, dropping and taking a gun back, with the targets and the ammunition checked after each step.
 #include "camera/rig/playerCamera.h"
+#include "character/actions/playerActionSystem.h"
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
+#include "damage/hub/applyDamage.h"
 #include "inventory/manager/inventoryManager.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -190,6 +192,46 @@ TEST_F(PlayFirearms, InThirdPersonAGunIsDrawnAimedFiredChangedAndHolstered)
     ASSERT_TRUE(world.runUntil([&] { return current() == "Rifle" && drawn(); }, 4s)) << current();
     user.press(KeyCode::H);
     ASSERT_TRUE(world.runUntil([&] { return !hub->isUsingWeapons() && settled(); }, 3s));
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// A round that hits a player who aims makes him flinch, but the gun stays up: he fires back as soon as it is over.
+TEST_F(PlayFirearms, ARoundThatHitsThePlayerWhileHeAimsLeavesTheGunUp)
+{
+    goTo(rangeLot, {-3.5f, 0, -8});
+    draw();
+    ASSERT_TRUE(world.runUntil([&] { return hub->currentIKWeapon->isWeaponHandsOnPositionToAim(); }, 2s));
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    world.run(0.5s);
+
+    const Ref<health> own = player->getComponent<health>();
+    const auto& actions = *player->getComponent<playerActionSystem>();
+    const Vec3 chest = player->playerTransform->position() + player->playerTransform->up() * 1.3f;
+    const Vec3 ahead = player->playerTransform->forward();
+    bool flinched = false;
+    // A burst from in front, as a gunman fires.
+    for (int round = 0; round < 3; round++) {
+        applyDamage::checkHealth({.objectToDamage = player->object(),
+                                  .damageAmount = 2,
+                                  .direction = -ahead,
+                                  .position = chest + ahead * 0.3f,
+                                  .searchClosestWeakSpot = true,
+                                  .ignoreShield = true});
+        world.step();
+        flinched = flinched || actions.getCurrentActionName() == "Hit Front";
+        world.run(0.3s);
+        EXPECT_TRUE(hub->aimingInThirdPerson) << "round " << round;
+    }
+    EXPECT_TRUE(flinched) << "the hits played no flinch";
+    EXPECT_LT(own->getCurrentHealthAmount(), own->getMaxHealthAmount());
+    ASSERT_TRUE(world.runUntil([&] { return !player->actionActive; }, 1s));
+    world.run(0.2s);
+    playerWeaponSystem& pistol = *gun("Pistol");
+    const int clip = pistol.getWeaponClipSize();
+    fire(2);
+    EXPECT_EQ(pistol.getWeaponClipSize(), clip - 2) << "the gun was not up again";
+    user.keyUp(KeyCode::Mouse1);
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
