@@ -151,12 +151,30 @@ bool Steps::walkTo(Vec3 point, float radius, TestWorld::Seconds limit)
     const double end = Time::realNow() + limit.count();
     user_.keyDown(KeyCode::W);
     bool arrived = false;
+    // One who walks into something low, such as a body on the floor, steps round it: to the right first, then to the
+    // left, each time a little further. Time that stands still, as for a hint, is no time spent stuck.
+    Vec3 lastPlace = position();
+    float lastMoved = Time::now();
+    int detours = 0;
     while (Time::realNow() < end && !dead()) {
         const Vec3 offset = flat(point - position());
         // A goal wins as soon as it is touched.
         if (offset.length() < radius || won()) {
             arrived = true;
             break;
+        }
+        if (Vec3::distance(flat(position()), flat(lastPlace)) > 0.3f) {
+            lastPlace = position();
+            lastMoved = Time::now();
+        } else if (Time::now() > lastMoved + 1.2f) {
+            const KeyCode aside = detours % 2 ? KeyCode::A : KeyCode::D;
+            user_.keyDown(aside);
+            world_.run(std::chrono::duration<double>(0.5 + 0.3 * detours));
+            user_.keyUp(aside);
+            detours++;
+            lastPlace = position();
+            lastMoved = Time::now();
+            continue;
         }
         // Look a little above the ground ahead, so that the view stays level.
         turnView(position() + offset.normalized() * 10 + Vec3(0, 1.4f, 0), 1.5f);
@@ -216,7 +234,9 @@ bool Steps::fireAt(const Ref<SceneObject>& character, TestWorld::Seconds limit, 
         // One who holds his ground counts a view that cannot settle, as on a target at arm's length, as blocked too.
         // From cover, every other look goes lower, at one who crouches behind something.
         const Vec3 aim = fromCover_ && (looks_++ % 2) ? chestOf(character) - Vec3(0, 0.5f, 0) : chestOf(character);
-        if ((!lookAt(aim, 1.2f, 1s) && advance) || ++blocked < 3) continue;
+        // A view that cannot settle, as when a pillar stands close between, counts as blocked for one who fights
+        // from cover: he steps on to look past it.
+        if ((!lookAt(aim, 1.2f, 1s) && advance && !fromCover_) || ++blocked < 3) continue;
         // Something stands between: step towards the target, or back and aside when close, and look again. Close
         // by, the player's own shoulder can hide the target from the view over it: the view from the eyes cannot.
         blocked = 0;
@@ -312,8 +332,10 @@ bool Steps::fightFromCover(std::string_view group, std::initializer_list<Vec3> t
             if (!nearestAlive(group, range, firing)) return true;
             continue;
         }
-        // Waited for a while, one who does not show is gone after.
-        if (!fireAt(target, 8s, worn, false) && !worn() && !dead()) fireAt(target, 17s, worn, true);
+        // Waited for a while, one who does not show is gone after; once he is down, back to the spot, out of the open.
+        if (!fireAt(target, 8s, worn, false) && !worn() && !dead() && fireAt(target, 17s, worn, true) && !dead() &&
+            Vec3::distance(flat(position()), flat(firing)) > 1 && !walkTo(firing, 0.6f, 10s))
+            return false;
     }
     const Ref<SceneObject> standing = nearestAlive(group, range, firing);
     if (standing)
