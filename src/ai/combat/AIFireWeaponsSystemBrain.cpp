@@ -336,7 +336,7 @@ void AIFireWeaponsSystemBrain::setDrawOrHolsterWeaponState(bool state)
 
 void AIFireWeaponsSystemBrain::setAimWeaponState(bool state)
 {
-    print("setting aim active state " + std::string(state ? "True" : "False"));
+    if (showDebugPrint) print(std::string("setting aim active state ") + (state ? "True" : "False"));
     if (state && !aimingWeapon) {
         mainPlayerWeaponsManager->aimCurrentWeaponWhenItIsReady(true);
         lastTimeFireWeaponAttackAtDistance = Time::now();

@@ -8,6 +8,9 @@ using relationType = factionSystem::relationInfo::relationType;
 void characterFactionManager::onCreate()
 {
     factionManagerAssigned = false;
+    // Room for the enemies of a fight, so that the first ones spotted cost no allocation in the middle of play.
+    constexpr int expectedEnemies = 8;
+    currentDetectedEnemyList.reserve(expectedEnemies);
 }
 
 void characterFactionManager::onStart()

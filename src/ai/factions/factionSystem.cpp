@@ -107,7 +107,8 @@ void factionSystem::alertFactionOnSpotted(int ownFactionIndex, float alertCloseF
 {
     const auto faction = factionAt(ownFactionIndex);
     if (!faction) return;
-    for (const Ref<characterFactionManager> member : List(characterFactionManagerList)) {
+    // The loop runs over the list as it stands: one who joins or leaves while it is alerted changes a copy of it.
+    for (const Ref<characterFactionManager> member : characterFactionManagerList) {
         if (!member || member->factionName != faction->Name) continue;
         if (Vec3::distance(member->transform()->position(), alertPosition) <= alertCloseFactionRadius)
             member->alertFaction(target);

@@ -35,6 +35,10 @@ float speedByDistance(float distance)
 
 void AINavMesh::onStart()
 {
+    // Room for the corners of a path across a level, so that the first chase costs no allocation in the middle of play.
+    constexpr int expectedCorners = 32;
+    currentNavMeshPath.corners.reserve(expectedCorners);
+    pathCorners.reserve(expectedCorners);
     startNavigation();
 }
 

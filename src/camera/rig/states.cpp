@@ -8,7 +8,15 @@ void playerCamera::setCameraState(std::string stateName)
 {
     fireStateEndEvent();
     if (const Shared<cameraStateInfo> state = findState(stateName)) {
-        lerpState = state->copy();
+        // The copy of the last state is refilled when nothing else holds it, so that a change of state, as each aim
+        // is, costs no allocation.
+        if (lerpState && lerpState.ownerCount() == 1) {
+            *lerpState = *state;
+            lerpState->showGizmo = false;
+            lerpState->gizmoColor = {};
+        } else {
+            lerpState = state->copy();
+        }
         currentStateName = stateName;
         if (moveCameraPositionWithMouseWheelActive && useCameraMouseWheelStates)
             updateCurrentMouseWheelCameraStateByDistance();
