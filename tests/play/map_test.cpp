@@ -4,6 +4,7 @@
 #include "play/campaign/steering.h"
 #include "support/testing.h"
 #include "ui/map/mapSystem.h"
+#include "ui/map/mapTileBuilder.h"
 #include "ui/map/mapUISystem.h"
 
 namespace Torvane::campaign {
@@ -200,6 +201,26 @@ TEST_F(MapInPlay, APanelShownWhileTheMapRefusedToOpenClosesByKeyAndByButton)
     world.run(0.5s);
     EXPECT_TRUE(panelShown());
     EXPECT_TRUE(map->mapOpened);
+}
+
+// What the map makes for itself at run time (the picture that its camera draws into, and each tile's mesh and
+// material) lives as long as the world unless it is destroyed: starting the level again must not leave it behind.
+TEST_F(MapInPlay, StartingTheLevelAgainFreesThePictureAndTheTilesThatTheMapMade)
+{
+    start();
+    const Ref<RenderTexture> picture = map->mainMapCamera->targetTexture;
+    const Ref<mapTileBuilder> tile = findInScene<mapTileBuilder>();
+    ASSERT_TRUE(picture && tile && tile->mainMeshRenderer);
+    const Ref<Mesh> tileMesh = tile->mapTileMeshFilter;
+    const Ref<Material> tileMaterial = tile->mainMeshRenderer->sharedMaterial();
+    ASSERT_TRUE(tileMesh && tileMaterial);
+
+    start();
+    EXPECT_FALSE(picture);
+    EXPECT_FALSE(tileMesh);
+    EXPECT_FALSE(tileMaterial);
+    EXPECT_TRUE(map->mainMapCamera->targetTexture);
+    EXPECT_TRUE(findInScene<mapTileBuilder>()->mapTileMeshFilter);
 }
 
 }

@@ -9,10 +9,15 @@ void fieldOfViewMeshSystem::onStart()
         if (object()->activeSelf()) object()->setActive(false);
         return;
     }
-    viewMesh = Mesh::create();
+    viewMesh = madeMesh = Mesh::create();
     viewMesh->setName("View Mesh");
     if (viewMeshFilter) viewMeshFilter->setMesh(viewMesh);
     setRegularColor();
+}
+
+void fieldOfViewMeshSystem::onDestroy()
+{
+    if (madeMesh) destroy(madeMesh);
 }
 
 void fieldOfViewMeshSystem::onLateUpdate()

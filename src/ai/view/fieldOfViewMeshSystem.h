@@ -67,6 +67,10 @@ public:
 protected:
     void onStart() override;
     void onLateUpdate() override;
+    void onDestroy() override;
+
+private:
+    Ref<Mesh> madeMesh;  ///< The view's mesh, made at run time; it goes with the component.
 };
 
 }

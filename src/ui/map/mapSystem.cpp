@@ -153,7 +153,8 @@ void mapSystem::initializeMapElements()
         // The camera draws into the window's picture.
         if (mainMapUISystemAssigned && mapRender && !mainMapCamera->targetTexture)
             if (const auto picture = mapRender->getComponent<RawImage>()) {
-                mainMapCamera->targetTexture = RenderTexture::create(smallestMapPicture, smallestMapPicture);
+                mainMapCamera->targetTexture = madePicture =
+                    RenderTexture::create(smallestMapPicture, smallestMapPicture);
                 picture->setTexture(mainMapCamera->targetTexture);
                 fitMapPictureToScreen();
             }
@@ -1133,6 +1134,12 @@ void mapSystem::setMapGameObjectState(Ref<SceneObject> mapObject, bool state)
 
 // ---------------------------------------------------------------------------------------------------------------------
 // Placing the icons, each physics step
+
+void mapSystem::onDestroy()
+{
+    // Run-time assets last as long as the world, so each start of the level would leave its picture behind.
+    if (madePicture) destroy(madePicture);
+}
 
 void mapSystem::onPhysicsStep()
 {

@@ -431,8 +431,12 @@ protected:
     void onStart() override;
     void onUpdate() override;
     void onPhysicsStep() override;
+    void onDestroy() override;
 
 private:
+    /// Made for the map camera when it has no picture of its own; it goes with the map.
+    Ref<RenderTexture> madePicture;
+
     void findMapPanel();
     void createGlossary();
     void checkIconInsideCursor(int index);

@@ -122,6 +122,8 @@ void mapTileBuilder::calculateMapTileMesh()
     mesh->setVertices(vertices);
     mesh->setTriangles(triangles);
     mesh->recalculateNormals();
+    if (madeTileMesh) destroy(madeTileMesh);
+    madeTileMesh = mesh;
 
     if (!mapTileRenderer) {
         mapTileRenderer = createObject("Map Tile Renderer");
@@ -131,7 +133,11 @@ void mapTileBuilder::calculateMapTileMesh()
         mapTileRenderer->transform()->setLocalRotation(Quat::identity);
         mainMeshRenderer = mapTileRenderer->addComponent<MeshRenderer>();
         mainMeshRenderer->castShadows = Renderer::Shadows::off;
-        if (mapManager && mapManager->floorMaterial) mainMeshRenderer->setMaterial(mapManager->floorMaterial->copy());
+        if (mapManager && mapManager->floorMaterial) {
+            if (madeTileMaterial) destroy(madeTileMaterial);
+            madeTileMaterial = mapManager->floorMaterial->copy();
+            mainMeshRenderer->setMaterial(madeTileMaterial);
+        }
     }
     mapTileMeshFilter = mesh;
     mainMeshRenderer->setMesh(mesh);
@@ -156,7 +162,8 @@ void mapTileBuilder::generateMapPart3dMesh(float meshHeight)
     mapPart3dMeshRenderer = mapPart3dGameObject->addComponent<MeshRenderer>();
     mapPart3dMeshRenderer->castShadows = Renderer::Shadows::off;
     if (mapManager->mapPart3dMeshMaterial) {
-        mapPart3dMeshRenderer->setMaterial(mapManager->mapPart3dMeshMaterial->copy());
+        made3dMaterial = mapManager->mapPart3dMeshMaterial->copy();
+        mapPart3dMeshRenderer->setMaterial(made3dMaterial);
         originalMapPart3dMeshRendererColor = mapManager->mapPart3dMeshMaterial->color();
     }
 
@@ -196,11 +203,11 @@ void mapTileBuilder::generateMapPart3dMesh(float meshHeight)
     }
     for (const int index : TVN_Triangulator_Utils(top).Triangulate()) triangles.add(index + n);
 
-    const Ref<Mesh> mesh = Mesh::create();
-    mesh->setVertices(vertices);
-    mesh->setTriangles(triangles);
-    mesh->recalculateNormals();
-    mapPart3dMeshRenderer->setMesh(mesh);
+    made3dMesh = Mesh::create();
+    made3dMesh->setVertices(vertices);
+    made3dMesh->setTriangles(triangles);
+    made3dMesh->recalculateNormals();
+    mapPart3dMeshRenderer->setMesh(made3dMesh);
 
     mapManager->addMapPart3dMeshToFloorParent(mapPart3dGameObject, object());
 }
@@ -267,6 +274,8 @@ void mapTileBuilder::updateMapPart3dMeshPosition(Vec3 offset)
 
 void mapTileBuilder::removeMapPart3dMesh()
 {
+    if (made3dMesh) destroy(made3dMesh);
+    if (made3dMaterial) destroy(made3dMaterial);
     if (!mapPart3dGameObject) return;
     destroy(mapPart3dGameObject);
     mapPart3dGameObject = nullptr;
@@ -295,8 +304,18 @@ void mapTileBuilder::getVerticesFromChildren()
     center = verticesPosition.empty() ? transform()->position() : sum / float(verticesPosition.size());
 }
 
+void mapTileBuilder::onDestroy()
+{
+    // Run-time assets last as long as the world, so each start of the level would leave its map behind.
+    for (const Ref<Asset> made :
+         std::initializer_list<Ref<Asset>>{madeTileMesh, madeTileMaterial, made3dMesh, made3dMaterial})
+        if (made) destroy(made);
+}
+
 void mapTileBuilder::removeMapTileRenderer()
 {
+    if (madeTileMesh) destroy(madeTileMesh);
+    if (madeTileMaterial) destroy(madeTileMaterial);
     if (mapTileRenderer) destroy(mapTileRenderer);
     mapTileRenderer = nullptr;
     mainMeshRenderer = nullptr;

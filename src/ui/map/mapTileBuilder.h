@@ -110,8 +110,17 @@ public:
     void removeMapPart3dMeshFromEditor() { removeMapPart3dMesh(); }
     void updateMapPart3dMeshPositionFromEditor() { updateMapPart3dMeshPosition(mapPart3dOffset); }
 
+protected:
+    void onDestroy() override;
+
 private:
     int mapLayerIndex() const;
+
+    // What the part made at run time; it goes with the part, or when the part makes another in its place.
+    Ref<Mesh> madeTileMesh;
+    Ref<Material> madeTileMaterial;
+    Ref<Mesh> made3dMesh;
+    Ref<Material> made3dMaterial;
 };
 
 }
