@@ -9,6 +9,7 @@
 #include "save/slots/saveGameSystem.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 
+#include <fmt/ranges.h>
 #include <malloc.h>
 #include <numeric>
 #include <optional>
@@ -116,8 +117,8 @@ std::string memoryGrowth(const std::vector<double>& megabytes)
 {
     const std::optional<Ends> ends = comparedEnds(megabytes);
     if (!ends || ends->late - ends->early <= allowedGrowth) return "";
-    return fmt::format("the memory in use grew from {:.1f} MB to {:.1f} MB over {} restarts", ends->early, ends->late,
-                       megabytes.size());
+    return fmt::format("the memory in use grew from {:.1f} MB to {:.1f} MB over {} restarts (MB after each: {:.1f})",
+                       ends->early, ends->late, megabytes.size(), fmt::join(megabytes, ", "));
 }
 
 }
