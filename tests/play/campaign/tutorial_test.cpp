@@ -19,6 +19,10 @@ TEST(Tutorial, AGamepadPlayerIsTaughtEveryStepAndLeftWithNoHint)
     const auto weapons = game->playercontroller->getComponent<playerWeaponsManager>();
     const auto timeStopped = [] { return Time::scale() == 0; };
     const auto hintShown = [&](int step) { return game->tutorialobjs[step]->activeInHierarchy(); };
+    // Between drawing and aiming no hint is shown: a mark on the ground shows the way on.
+    const auto aimMarkShown = [&] {
+        return game->colliderobj[2]->transform()->find("Mark")->object()->activeInHierarchy();
+    };
 
     // The objective closes by itself, and shows the first hint.
     ASSERT_TRUE(world.runUntil([&] { return hintShown(0); }, 7s));
@@ -29,6 +33,7 @@ TEST(Tutorial, AGamepadPlayerIsTaughtEveryStepAndLeftWithNoHint)
     EXPECT_EQ(game->tutorialCount, 1);
     EXPECT_FALSE(hintShown(0));
     EXPECT_TRUE(hintShown(1));
+    EXPECT_FALSE(aimMarkShown());
 
     // Down on the D-pad draws the weapon, as the slot would.
     user.moveAxis(GamepadAxis::DPadY, 1);
@@ -36,6 +41,7 @@ TEST(Tutorial, AGamepadPlayerIsTaughtEveryStepAndLeftWithNoHint)
     EXPECT_FALSE(timeStopped());
     EXPECT_EQ(game->tutorialCount, 2);
     EXPECT_FALSE(hintShown(1));
+    EXPECT_TRUE(aimMarkShown());
     ASSERT_TRUE(
         world.runUntil([&] { return weapons->isPlayerCarringWeapon() && !weapons->currentWeaponIsMoving(); }, 3s));
 
@@ -43,6 +49,7 @@ TEST(Tutorial, AGamepadPlayerIsTaughtEveryStepAndLeftWithNoHint)
     ASSERT_TRUE(world.runUntil(timeStopped, 8s)) << "the aim zone was never reached";
     user.moveLeftStick({0, 0});
     EXPECT_TRUE(hintShown(2));
+    EXPECT_FALSE(aimMarkShown());
 
     user.moveAxis(GamepadAxis::LeftTrigger, 1);
     EXPECT_FALSE(timeStopped());
