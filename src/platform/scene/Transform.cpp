@@ -117,7 +117,7 @@ void Transform::computeWorldPose() const
     }
     world_.position = world_.matrix.position();
     ++world_.version;
-    stale_ = false;
+    if (std::exchange(stale_, false) && parent_) ++parent_->freshChildren_;
 }
 
 Vec3 Transform::scaleAlongOwnAxes(Vec3 parentScale) const
@@ -134,9 +134,11 @@ Vec3 Transform::scaleAlongOwnAxes(Vec3 parentScale) const
 void Transform::invalidate()
 {
     if (std::exchange(stale_, true)) return;
+    if (parent_) --parent_->freshChildren_;
 
-    // The children first: should a callback read a pose, it must not find a fresh child under a stale parent.
-    for (int index = 0; index < children_.size(); ++index) children_[index]->invalidate();
+    // The children first: should a callback read a pose, it must not find a fresh child under a stale parent. Those
+    // that are stale already have nothing to do.
+    for (int index = 0; freshChildren_ > 0 && index < children_.size(); ++index) children_[index]->invalidate();
     owner_->send(Callback::onTransformMoved, Disabled::include, &Component::onTransformMoved);
 }
 
@@ -173,9 +175,10 @@ void Transform::setParent(Ref<Transform> parent, Keep keep)
     const Ref<Transform> formerParent = parent_;
     leaveParent();
     parent_ = parent;
-    if (parent)
+    if (parent) {
         parent->children_.add(this);
-    else
+        if (!stale_) ++parent->freshChildren_;
+    } else
         runtime().hierarchy.noteNewRoot(*owner_);
 
     invalidate();
@@ -200,9 +203,10 @@ void Transform::restoreWorldPose(const WorldPose& pose)
 void Transform::leaveParent()
 {
     runtime().hierarchy.noteShapeChange();
-    if (parent_)
+    if (parent_) {
+        if (!stale_) --parent_->freshChildren_;
         parent_->children_.remove(this);
-    else
+    } else
         runtime().hierarchy.noteRootGone(*owner_);
 }
 
@@ -226,6 +230,7 @@ void Transform::takePlaceOf(Transform& other)
     localScale_ = other.localScale_;
     parent_ = other.parent_;
     children_ = std::move(other.children_);
+    freshChildren_ = std::exchange(other.freshChildren_, 0);
     world_.version = other.world_.version;
     runtime().hierarchy.noteShapeChange();
     takeIdentityOf(other);

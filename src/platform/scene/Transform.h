@@ -145,6 +145,9 @@ private:
     List<Ref<Transform>> children_;
     mutable WorldPose world_;
     mutable bool stale_ = true;  ///< If so, all descendants are stale too.
+    /// How many children have a world pose that is up to date. A skeleton is moved and read many times in a frame,
+    /// and most of the time nothing below a moved bone has been read since it last moved.
+    mutable int freshChildren_ = 0;
 };
 
 }

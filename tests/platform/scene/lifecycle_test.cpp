@@ -1,6 +1,8 @@
 #include "platform/scene/probes.h"
 #include "support/testing.h"
 
+#include <random>
+
 namespace Torvane {
 namespace {
 
@@ -159,6 +161,69 @@ TEST(Transforms, APoseWrittenAgainAsItWasMovesNothingBelowIt)
     child->position();
     child->setLocalPosition({5, 0, 1});
     EXPECT_EQ(heard->moves, 3);
+}
+
+/// Near enough for poses composed in another order: a chain of sixteen moves reaches tens of metres.
+bool isClose(Vec3 first, Vec3 second)
+{
+    return (first - second).length() < 1e-3f;
+}
+
+/// The world position that the local poses of the transform and its ancestors give, worked out afresh.
+Vec3 positionFromLocalPoses(const Transform& transform)
+{
+    Mat4 matrix = Mat4::trs(transform.localPosition(), transform.localRotation(), transform.localScale());
+    for (Ref<Transform> above = transform.parent(); above; above = above->parent())
+        matrix = Mat4::trs(above->localPosition(), above->localRotation(), above->localScale()) * matrix;
+    return matrix.position();
+}
+
+TEST(Transforms, EveryWorldPoseFollowsItsAncestorsThroughMovesReparentingCopiesAndDestruction)
+{
+    TestWorld world;
+    std::mt19937 dice(7);
+    const auto roll = [&](int count) { return static_cast<int>(dice() % count); };
+    const auto anyVector = [&] { return Vec3(roll(21) - 10, roll(21) - 10, roll(21) - 10) * 0.5f; };
+
+    std::vector<Ref<Transform>> nodes;
+    for (int index = 0; index < 16; ++index) nodes.push_back(createObject(fmt::format("Node {}", index))->transform());
+    const auto anyNode = [&] { return nodes[roll(static_cast<int>(nodes.size()))]; };
+
+    for (int round = 0; round < 4000; ++round) {
+        const Ref<Transform> node = anyNode();
+        switch (roll(7)) {
+        case 0: node->setLocalPosition(anyVector()); break;
+        case 1: node->setLocalRotation(Quat::euler(anyVector() * 20)); break;
+        case 2: node->setPosition(anyVector()); break;
+        case 3: {
+            const Ref<Transform> parent = roll(5) == 0 ? nullptr : anyNode();
+            if (!parent || !parent->isChildOf(node))
+                node->setParent(parent, roll(2) ? Keep::localPose : Keep::worldPose);
+            break;
+        }
+        case 4: {
+            // A fresh object or a copy of a whole branch takes the place of one that goes.
+            const Ref<Transform> parent = node->parent();
+            const bool copies = roll(2) && nodes.size() < 48;
+            const Ref<SceneObject> copy = copies ? instantiate(anyNode()->object()) : createObject("Fresh", parent);
+            destroyNow(node->object());
+            std::erase_if(nodes, [](const Ref<Transform>& gone) { return !gone; });
+            nodes.push_back(copy->transform());
+            for (const Ref<Transform> below : copy->transform()->getComponentsInChildren<Transform>()) {
+                if (std::ranges::find(nodes, below) == nodes.end()) nodes.push_back(below);
+            }
+            break;
+        }
+        default: {
+            // Reading brings some poses up to date, so that later moves find fresh and stale ones side by side.
+            const Ref<Transform> read = anyNode();
+            ASSERT_TRUE(isClose(read->position(), positionFromLocalPoses(*read)))
+                << read->path() << " in round " << round;
+        }
+        }
+    }
+    for (const Ref<Transform> node : nodes) EXPECT_TRUE(isClose(node->position(), positionFromLocalPoses(*node)));
+    EXPECT_THAT(world.takeFaults(), IsEmpty());
 }
 
 TEST(Clocks, NoStepLengthOrStallHangsTheLoop)
