@@ -314,3 +314,96 @@ TEST(CampaignHud, TheMarkersAndTheMinimapGoWithTheHudForTheCutScenes)
 
 }
 }
+
+namespace Torvane::campaign {
+namespace {
+
+/// The widgets of the player's and the level's HUD that are on the screen now, but for those inside `menu`.
+std::vector<Box> shownHudWidgetsOutside(const Ref<SceneObject>& menu)
+{
+    std::vector<Box> boxes;
+    for (const std::string_view name : {"Status Bars", "Compass", "Level HUD/Pause", "Weapons HUD", "Map Window"})
+        if (const Ref<SceneObject> widget = findObject(name, Inactive::include); widget && widget->activeInHierarchy())
+            boxes.push_back(boxOf(widget));
+    const Ref<SceneObject> slots = findObject("Quick Access Slots");
+    if (slots && !slots->transform()->isChildOf(menu->transform()))
+        for (int i = 0; i < slots->transform()->childCount(); ++i)
+            if (const Ref<SceneObject> slot = slots->transform()->child(i)->object(); slot->activeInHierarchy())
+                boxes.push_back(boxOf(slot));
+    return boxes;
+}
+
+// The inventory menu takes the middle of the screen: the Pause button, the minimap and the compass, which are drawn
+// over it, step aside while it is open and come back as it closes, by its own button, by its key or by the pause.
+TEST(CampaignHud, NoWidgetOfTheHudLiesOverTheOpenInventoryMenu)
+{
+    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        TestWorld world;
+        TestUser user(world);
+        Screen::setResolution(width, height, false);
+        startLevel(world, 0);
+        world.run(7s);
+        const Ref<SceneObject> menu = findObject("Player Menus/Inventory Menu", Inactive::include);
+        const Ref<SceneObject> pause = findObject("Level Screens/Level HUD/Pause");
+        const Ref<SceneObject> minimap = findObject("Map Window");
+        ASSERT_TRUE(menu && pause && minimap);
+        ASSERT_FALSE(menu->activeInHierarchy());
+
+        user.press(KeyCode::I);
+        world.run(0.5s);
+        ASSERT_TRUE(menu->activeInHierarchy());
+        const Box menuBox = boxOf(menu);
+        for (const Box& widget : shownHudWidgetsOutside(menu))
+            EXPECT_FALSE(widget.overlaps(menuBox)) << widget.name << " lies over the inventory menu";
+        EXPECT_FALSE(pause->activeInHierarchy());
+        EXPECT_FALSE(minimap->activeInHierarchy());
+
+        user.click("Inventory Menu/Close");
+        world.run(0.5s);
+        EXPECT_FALSE(menu->activeInHierarchy());
+        EXPECT_TRUE(pause->activeInHierarchy());
+        EXPECT_TRUE(minimap->activeInHierarchy());
+        EXPECT_TRUE(findObject("Map/Compass")->activeInHierarchy());
+
+        // Escape over the open menu only closes it; the next one pauses the game, which keeps the button aside.
+        user.press(KeyCode::I);
+        world.run(0.5s);
+        ASSERT_TRUE(menu->activeInHierarchy());
+        user.press(KeyCode::Escape);
+        world.run(0.5s);
+        EXPECT_FALSE(menu->activeInHierarchy());
+        EXPECT_TRUE(pause->activeInHierarchy());
+        user.press(KeyCode::Escape);
+        world.run(0.5s);
+        EXPECT_FALSE(pause->activeInHierarchy());
+        user.press(KeyCode::Escape);
+        world.run(0.5s);
+        EXPECT_TRUE(pause->activeInHierarchy());
+        EXPECT_TRUE(minimap->activeInHierarchy());
+    }
+}
+
+// The helicopter's objective, up as the level starts with the player at the controls, leaves its panel clear.
+TEST(CampaignHud, TheObjectivePopupLeavesTheVehiclePanelClear)
+{
+    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {2048, 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        TestWorld world;
+        Screen::setResolution(width, height, false);
+        startLevel(world, 10);
+        const Ref<SceneObject> popup = findObject("Level Screens/Objective", Inactive::include);
+        const Ref<SceneObject> panel = findObject("Vehicle Panel", Inactive::include);
+        ASSERT_TRUE(popup && panel);
+        ASSERT_TRUE(world.runUntil([&] { return panel->activeInHierarchy(); }, 6s));
+        world.run(0.5s);
+        ASSERT_TRUE(popup->activeInHierarchy());
+        const Box popupBox = boxOf(popup);
+        for (int i = 0; i < panel->transform()->childCount(); ++i)
+            if (const Ref<SceneObject> row = panel->transform()->child(i)->object(); row->activeInHierarchy())
+                EXPECT_FALSE(boxOf(row).overlaps(popupBox)) << row->path() << " lies under the objective";
+    }
+}
+
+}
+}
