@@ -333,8 +333,9 @@ std::vector<Box> shownHudWidgetsOutside(const Ref<SceneObject>& menu)
     return boxes;
 }
 
-// The inventory menu takes the middle of the screen: the Pause button, the minimap and the compass, which are drawn
-// over it, step aside while it is open and come back as it closes, by its own button, by its key or by the pause.
+// The inventory menu takes the middle of the screen: the player's HUD, the minimap, the compass and the level's Pause
+// button, drawn over it, step aside while it is open, and come back as it closes, by its own button, by Escape or at a
+// death.
 TEST(CampaignHud, NoWidgetOfTheHudLiesOverTheOpenInventoryMenu)
 {
     for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}}) {
@@ -381,6 +382,20 @@ TEST(CampaignHud, NoWidgetOfTheHudLiesOverTheOpenInventoryMenu)
         world.run(0.5s);
         EXPECT_TRUE(pause->activeInHierarchy());
         EXPECT_TRUE(minimap->activeInHierarchy());
+
+        // Dying with the menu open closes it under the death menu, and the button waits for the death menu to go.
+        user.press(KeyCode::I);
+        world.run(0.5s);
+        ASSERT_TRUE(menu->activeInHierarchy());
+        GamePlayManager::Instance->playercontroller->getComponent<health>()->killByButton();
+        const Ref<SceneObject> dieMenu = findObject("Die Menu", Inactive::include);
+        ASSERT_TRUE(world.runUntil([&] { return dieMenu->activeInHierarchy(); }, 5s));
+        world.run(0.5s);
+        EXPECT_FALSE(menu->activeInHierarchy());
+        EXPECT_FALSE(pause->activeInHierarchy());
+        user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
+        ASSERT_TRUE(world.runUntil([&] { return !dieMenu->activeInHierarchy(); }, 5s));
+        EXPECT_TRUE(pause->activeInHierarchy());
     }
 }
 
