@@ -126,6 +126,7 @@ void playerCamera::clampLookAngle(float deltaTimeToUse)
 void playerCamera::addInputToLookAngle()
 {
     const Vec2 step(horizontalInput * currentHorizontalRotationSpeed, verticalInput * currentVerticalRotationSpeed);
+    // Taken by the next physics step only: a long frame with several steps turns once by its input.
     lookAngle.x = step.x;
     lookAngle.y -= step.y;
     if (!zeroGravityModeOn) return;

@@ -280,7 +280,7 @@ public:
     Vec2 axisValues;  ///< The look axes, as read.
     float horizontalInput = 0;  ///< These two are what turns the rig, whatever its source.
     float verticalInput = 0;
-    Vec2 lookAngle;  ///< x is the yaw to turn by in each physics step; y is the pitch to have.
+    Vec2 lookAngle;  ///< x is the yaw still to turn by, taken by the next physics step; y is the pitch to have.
     Vec2 playerLookAngle;  ///< The yaw and pitch steps in zero gravity.
     Vec2 currentYLimits;
     bool adjustPivotAngle = false;  ///< The pitch is on its way back inside the limits.

@@ -24,11 +24,12 @@ void playerCamera::applyLookAngle()
         firstPersonActive ? useSmoothCameraRotationFirstPerson : useSmoothCameraRotationThirdPerson;
     if (useSmoothCameraRotation && viewIsSmoothed) {
         turnSmoothly();
-        return;
+    } else {
+        pivotCameraTransform->setLocalRotation(pitchRotation(lookAngle.y));
+        if (Math::abs(lookAngle.x) > leastYawStep) playerCameraTransform->rotate(Vec3::up, lookAngle.x);
     }
-
-    pivotCameraTransform->setLocalRotation(pitchRotation(lookAngle.y));
-    if (Math::abs(lookAngle.x) > leastYawStep) playerCameraTransform->rotate(Vec3::up, lookAngle.x);
+    // Taken: the next steps of the same frame must not turn by it again.
+    lookAngle.x = 0;
 }
 
 void playerCamera::turnSmoothly()

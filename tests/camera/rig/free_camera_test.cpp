@@ -22,6 +22,27 @@ TEST(FreeCamera, TheMouseTurnsItWithinThePitchLimits)
     }
 }
 
+TEST(FreeCamera, AMouseStepTurnsItAsFarAtAnyFrameRate)
+{
+    // A frame at a few frames a second runs several physics steps; the turn of its mouse step must be taken once.
+    std::vector<float> turns;
+    for (const double framesPerSecond : {60.0, 6.0, 4.5}) {
+        SCOPED_TRACE(framesPerSecond);
+        CameraBench bench(framesPerSecond);
+        const float before = bench.viewYaw();
+        for (int step = 0; step < 5; ++step) {
+            bench.user.moveMouseBy({4, 0});
+            bench.world.run(0.2s);
+        }
+        bench.world.run(2s);
+        turns.push_back(bench.viewYaw() - before);
+    }
+    // At 60 a frame now and then runs no physics step, and its mouse step is lost: within a third.
+    EXPECT_GT(turns[0], 1);
+    EXPECT_NEAR(turns[1], turns[0], turns[0] / 3);
+    EXPECT_NEAR(turns[2], turns[1], 0.05f * turns[1]);
+}
+
 TEST(FreeCamera, SwitchesBetweenThirdAndFirstPerson)
 {
     CameraBench bench;
