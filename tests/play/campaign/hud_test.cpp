@@ -3,9 +3,12 @@
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "input/touch/touchButtonListener.h"
+#include "input/touch/touchJoystick.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
 #include "support/testing.h"
+#include "ui/map/mapObjectInformation.h"
+#include "ui/map/mapSystem.h"
 
 namespace Torvane::campaign {
 namespace {
@@ -156,6 +159,67 @@ TEST_P(HudLayout, WithAGunDrawnNoPanelOrTouchButtonLiesOverAnotherOrOffTheScreen
     }
 }
 
+/// The boxes of the shown widgets of that name or path.
+std::vector<Box> shownBoxes(std::initializer_list<std::string_view> names)
+{
+    std::vector<Box> boxes;
+    for (const std::string_view name : names) {
+        const Ref<SceneObject> widget = findObject(name);
+        EXPECT_TRUE(widget && widget->activeInHierarchy()) << name << " is not shown";
+        if (widget && widget->activeInHierarchy()) boxes.push_back(boxOf(widget));
+    }
+    return boxes;
+}
+
+/// The quick-access bar's shown slots.
+void addShownSlots(std::vector<Box>& boxes)
+{
+    const Ref<SceneObject> slots = findObject("Quick Access Slots");
+    ASSERT_TRUE(slots);
+    for (int i = 0; i < slots->transform()->childCount(); ++i)
+        if (const Ref<SceneObject> slot = slots->transform()->child(i)->object(); slot->activeInHierarchy())
+            boxes.push_back(boxOf(slot));
+}
+
+/// The phone's shown buttons, and the stick's base where it rests.
+void addShownTouchControls(std::vector<Box>& boxes)
+{
+    for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>())
+        if (button->object()->activeInHierarchy()) boxes.push_back(boxOf(button->object()));
+    for (const Ref<touchJoystick>& stick : findAllInScene<touchJoystick>())
+        if (stick->object()->activeInHierarchy() && stick->showJoystick && stick->baseRectTransform)
+            boxes.push_back(boxOf(stick->baseRectTransform->object()));
+}
+
+/// Puts a goal and then a man all round the camera, and above and below it, and checks that the arrow towards each at
+/// the screen's border lies over none of `panels`.
+void expectArrowsClearOf(TestWorld& world, const std::vector<Box>& panels)
+{
+    const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+    ASSERT_TRUE(viewer && viewer->mainCamera);
+    for (const std::string_view kind : {"Objective", "Enemy"}) {
+        const Ref<SceneObject> target = world.build("components: {MeshRenderer: {mesh: cube}}");
+        screenObjectivesSystem::Instance()->addElementToScreenObjectiveList(
+            target, {.objectiveIconName = std::string(kind), .showOffScreen = true});
+        const Ref<SceneObject> arrow = viewer->objectiveList.last()->offScreenIcon;
+        int shown = 0;
+        for (int yaw = 0; yaw < 360; yaw += 10)
+            for (const int pitch : {-60, -30, 0, 30, 60}) {
+                const Vec3 way = Quat::euler(float(-pitch), float(yaw), 0) * Vec3(0, 0, 1);
+                target->transform()->setPosition(viewer->mainCamera->transform()->transformPoint(way * 30));
+                world.step(3);
+                if (!arrow->activeInHierarchy()) continue;
+                ++shown;
+                const Box box = roundBoxOf(arrow);
+                for (const Box& panel : panels)
+                    EXPECT_FALSE(box.overlaps(panel)) << "the arrow towards " << kind << " at " << yaw << "°, " << pitch
+                                                      << "° lies over " << panel.name;
+            }
+        EXPECT_GT(shown, 100) << "the arrow towards " << kind << " hardly shows";
+        screenObjectivesSystem::Instance()->removeGameObjectFromList(target);
+    }
+}
+
 // The arrows at the screen's border towards a goal or a man out of sight stay inside the panels round it, whichever way
 // he lies: none passes under the minimap, the status bars, the compass, the Pause button or the weapons bar.
 TEST(CampaignHud, TheMarkersArrowsKeepClearOfThePanelsAtTheScreensBorder)
@@ -166,41 +230,43 @@ TEST(CampaignHud, TheMarkersArrowsKeepClearOfThePanelsAtTheScreensBorder)
         Screen::setResolution(width, height, false);
         startLevel(world, 0);
         world.run(7s);
-
-        std::vector<Box> panels;
-        for (const std::string_view name : {"Status Bars", "Compass", "Level HUD/Pause", "Map Window"}) {
-            const Ref<SceneObject> widget = findObject(name);
-            ASSERT_TRUE(widget && widget->activeInHierarchy()) << name << " is not shown";
-            panels.push_back(boxOf(widget));
-        }
-        const Ref<SceneObject> slots = findObject("Quick Access Slots");
-        ASSERT_TRUE(slots);
-        for (int i = 0; i < slots->transform()->childCount(); ++i)
-            if (const Ref<SceneObject> slot = slots->transform()->child(i)->object(); slot->activeInHierarchy())
-                panels.push_back(boxOf(slot));
-
-        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
-        ASSERT_TRUE(viewer && viewer->mainCamera);
-        for (const std::string_view kind : {"Objective", "Enemy"}) {
-            const Ref<SceneObject> target = world.build("components: {MeshRenderer: {mesh: cube}}");
-            screenObjectivesSystem::Instance()->addElementToScreenObjectiveList(
-                target, {.objectiveIconName = std::string(kind), .showOffScreen = true});
-            const Ref<SceneObject> arrow = viewer->objectiveList.last()->offScreenIcon;
-            // All round the camera, and above and below it.
-            for (int yaw = 0; yaw < 360; yaw += 10)
-                for (const int pitch : {-60, -30, 0, 30, 60}) {
-                    const Vec3 way = Quat::euler(float(-pitch), float(yaw), 0) * Vec3(0, 0, 1);
-                    target->transform()->setPosition(viewer->mainCamera->transform()->transformPoint(way * 30));
-                    world.step(3);
-                    if (!arrow->activeInHierarchy()) continue;
-                    const Box box = roundBoxOf(arrow);
-                    for (const Box& panel : panels)
-                        EXPECT_FALSE(box.overlaps(panel)) << "the arrow towards " << kind << " at " << yaw << "°, "
-                                                          << pitch << "° lies over " << panel.name;
-                }
-            screenObjectivesSystem::Instance()->removeGameObjectFromList(target);
-        }
+        std::vector<Box> panels = shownBoxes({"Status Bars", "Compass", "Level HUD/Pause", "Map Window"});
+        addShownSlots(panels);
+        expectArrowsClearOf(world, panels);
     }
+}
+
+// On a phone the buttons and the stick take the sides and the corners: the arrows keep inside them too, on foot and on
+// the motorbike, whose buttons and panel are others.
+TEST(CampaignHud, OnAPhoneTheMarkersArrowsKeepClearOfTheTouchControls)
+{
+    struct Case {
+        int level;
+        bool onFoot;
+    };
+    for (const Case each : {Case{0, true}, Case{9, false}})
+        for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1600, 720}, {2048, 1536}}) {
+            SCOPED_TRACE(fmt::format("level {}, {}x{}", each.level + 1, width, height));
+            TestWorld world;
+            TestUser::usePhone();
+            Screen::setResolution(width, height, false);
+            startLevel(world, each.level);
+            world.run(7s);
+            std::vector<Box> panels = shownBoxes({"Compass", "Level HUD/Pause", "Map Window"});
+            if (each.onFoot) {
+                for (const Box& bars : shownBoxes({"Status Bars"})) panels.push_back(bars);
+                addShownSlots(panels);
+            } else {
+                const Ref<SceneObject> vehiclePanel = findObject("Vehicle Panel");
+                ASSERT_TRUE(vehiclePanel && vehiclePanel->activeInHierarchy());
+                for (int i = 0; i < vehiclePanel->transform()->childCount(); ++i)
+                    if (const Ref<SceneObject> row = vehiclePanel->transform()->child(i)->object();
+                        row->activeInHierarchy())
+                        panels.push_back(boxOf(row));
+            }
+            addShownTouchControls(panels);
+            expectArrowsClearOf(world, panels);
+        }
 }
 
 constexpr ScreenShape shapes[] = {{1280, 720, false}, {1920, 1080, false}, {1280, 720, true},
@@ -218,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, HudLayout, testing::ValuesIn(shapes),
 namespace Torvane::campaign {
 namespace {
 
-TEST(CampaignHud, TheLevelsPauseButtonStepsAsideWhileThePauseOrTheDeathMenuIsOpen)
+TEST(CampaignHud, TheLevelsPauseButtonStepsAsideWhileThePauseMenuTheWheelOrTheDeathMenuIsOpen)
 {
     TestWorld world;
     TestUser user(world);
@@ -232,6 +298,18 @@ TEST(CampaignHud, TheLevelsPauseButtonStepsAsideWhileThePauseOrTheDeathMenuIsOpe
     EXPECT_FALSE(button->activeInHierarchy());
     user.press(KeyCode::Escape);
     world.run(0.5s);
+    EXPECT_TRUE(button->activeInHierarchy());
+
+    // The weapons wheel, held open, blurs the HUD behind it.
+    const Ref<SceneObject> wheel = findObject("Weapons Wheel/Wheel", Inactive::include);
+    ASSERT_TRUE(wheel);
+    user.keyDown(KeyCode::Tab);
+    world.run(0.5s);
+    EXPECT_TRUE(wheel->activeInHierarchy());
+    EXPECT_FALSE(button->activeInHierarchy());
+    user.keyUp(KeyCode::Tab);
+    world.run(0.5s);
+    EXPECT_FALSE(wheel->activeInHierarchy());
     EXPECT_TRUE(button->activeInHierarchy());
 
     GamePlayManager::Instance->playercontroller->getComponent<health>()->killByButton();
@@ -418,6 +496,56 @@ TEST(CampaignHud, TheObjectivePopupLeavesTheVehiclePanelClear)
             if (const Ref<SceneObject> row = panel->transform()->child(i)->object(); row->activeInHierarchy())
                 EXPECT_FALSE(boxOf(row).overlaps(popupBox)) << row->path() << " lies under the objective";
     }
+}
+
+}
+}
+namespace Torvane::campaign {
+namespace {
+
+// Men on nearly one bearing crowd the compass: each is a bar along the strip's foot, under the row of the letters and
+// the goals' icons, so that however many stand there, the letters and the goal stay clear, and all stays on the strip.
+TEST(CampaignHud, OnTheCompassTheMensBarsLeaveTheLettersAndTheGoalsClear)
+{
+    // The lookouts of the quay, with the bag among them, and the finale's gang.
+    for (const int level : {3, 11})
+        for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}}) {
+            SCOPED_TRACE(fmt::format("level {}, {}x{}", level + 1, width, height));
+            TestWorld world;
+            TestUser user(world);
+            Screen::setResolution(width, height, false);
+            startLevel(world, level);
+            world.run(7s);
+            const Ref<mapSystem> map = findInScene<mapSystem>();
+            const Ref<SceneObject> strip = findObject("Map/Compass");
+            ASSERT_TRUE(map && strip && strip->activeInHierarchy());
+            const Box stripBox = boxOf(strip);
+
+            int men = 0;
+            for (int turn = 0; turn < 8; ++turn) {
+                // Looking round, by the mouse.
+                user.moveMouseBy(Vec2(150, 0));
+                world.run(0.5s);
+                std::vector<Box> bars, upperRow;
+                for (const auto& icon : map->compassIconList) {
+                    if (!icon->iconGameObject->activeInHierarchy()) continue;
+                    const Box box = boxOf(icon->iconGameObject);
+                    if (box.max.x <= stripBox.min.x || box.min.x >= stripBox.max.x) continue;  // Masked off the ends.
+                    const Ref<mapObjectInformation> target =
+                        icon->iconTargetTransform ? icon->iconTargetTransform->getComponent<mapObjectInformation>()
+                                                  : nullptr;
+                    (target && target->typeName == "Enemy" ? bars : upperRow).push_back(box);
+                }
+                men += int(bars.size());
+                for (const Box& bar : bars) {
+                    EXPECT_TRUE(bar.min.y >= stripBox.min.y && bar.max.y <= stripBox.max.y)
+                        << "a man's bar leaves the strip";
+                    for (const Box& other : upperRow)
+                        EXPECT_FALSE(bar.overlaps(other)) << "a man's bar lies over " << other.name;
+                }
+            }
+            EXPECT_GT(men, 8) << "the men hardly show on the compass";
+        }
 }
 
 }
