@@ -78,19 +78,22 @@ TEST(CampaignFights, AFirstLevelPlayerWhoStandsInTheOpenFalls)
 
 // A level that can be lost is lost by a player who walks in among the enemies, or waits where he comes in for them to
 // come to him, and then does nothing: no blow, no block, no shot, no hiding. Within two minutes he is down, and the
-// level with him; in the fist fight, the gentlest of these, he lasts longer than in the sneak and the rescue that
-// follow it.
+// level with him, from the fist fight to the bank and the car park's gang; in the fist fight, the gentlest of these,
+// he lasts longer than in the sneak and the rescue that follow it.
 TEST(CampaignFights, APlayerWhoStandsAmongTheEnemiesAndDoesNothingFalls)
 {
     struct Case {
         int level;
         std::vector<Vec3> way;  ///< Walked from the start, in the open.
+        Route arrive = nullptr;  ///< Played first, for a level whose fight is at the end of a drive.
     };
     const Case cases[] = {
         {1, {}},  // The fist fight: where he comes in at the park's gate, in sight of the raiders.
         {1, {{-28, 0, 13}}},  // The fist fight: up the path from the gate, by the fountain.
         {3, {{17.5f, 0, 33}, {24, 0, 33}}},  // The sneak: up on the quay road, before the lookouts.
         {4, {{18, 0, 6}}},  // The rescue: up Harbour Street to the corner of the forecourt.
+        {6, {{-28, 0, -37.5f}}},  // The bank: across the square to the foot of the portico's steps.
+        {7, {{35.5f, 0, -38.5f}}, driveLevel08ToTheStop},  // The car park: out of the car, to the deck's edge.
     };
     std::map<int, float> lasted;
     for (const Case& each : cases) {
@@ -100,6 +103,7 @@ TEST(CampaignFights, APlayerWhoStandsAmongTheEnemiesAndDoesNothingFalls)
         const Ref<GamePlayManager> game = startLevel(world, user, each.level);
         ASSERT_TRUE(game);
 
+        if (each.arrive) ASSERT_TRUE(each.arrive(world, user));
         for (const Vec3 point : each.way) ASSERT_TRUE(walkThrough(world, user, {point}, {.within = 1, .limit = 30s}));
         const Ref<health> own = playerBody()->object()->getComponent<health>();
         const float began = Time::now();

@@ -7,9 +7,8 @@
 namespace Torvane::campaign {
 
 // Put in the car at the start, east along the avenue to Harbour Street's corner, north up it, east along the quay, and
-// south behind the shops to the car park's front, where the level stops the car and puts the player out; then the gang
-// shot down from the end of the delivery van as they come out from under the deck.
-bool playLevel08(TestWorld& world, TestUser& user)
+// south behind the shops to the car park's front, where the level stops the car and puts the player out.
+bool driveLevel08ToTheStop(TestWorld& world, TestUser& user)
 {
     Steps steps(world, user);
     world.run(6s);  // The objective closes by itself.
@@ -42,11 +41,18 @@ bool playLevel08(TestWorld& world, TestUser& user)
         return false;
     }
     world.run(1s);
-    // Over the rounds by the stop and on to the edge of the deck's shadow, where those who hang back among the parked
-    // cars are in the line of fire; back across the avenue, past the stopped car's boot and out of
-    // the gang's reach, whenever the shield is down.
-    if (!steps.walkThrough({{37.5f, 0, -34.5f}, {35.5f, 0, -38.5f}})) return false;
-    if (!steps.fightFromCover("Gang", {{44, 0, -33}, {44, 0, -21}}, Math::infinity, 180s)) return false;
+    return true;
+}
+
+// The drive to the stop; then the gang shot down two at a time from the rounds by the stop, out of the deck's shadow,
+// so that those who come out from under it cross the open; back towards the stopped car, across the avenue and out of
+// the gang's reach, whenever the shield is down.
+bool playLevel08(TestWorld& world, TestUser& user)
+{
+    if (!driveLevel08ToTheStop(world, user)) return false;
+    Steps steps(world, user);
+    if (!steps.walkThrough({{37.5f, 0, -34.5f}})) return false;
+    if (!steps.fightFromCover("Gang", {{40, 0, -30}, {40.5f, 0, -24}}, Math::infinity, 180s)) return false;
     return steps.awaitWin();
 }
 

@@ -1,7 +1,12 @@
 // Each level of the campaign, started by itself from a stored choice and played by its route.
+#include "character/controller/playerController.h"
+#include "damage/health/health.h"
+#include "damage/shields/shieldSystem.h"
 #include "game/GamePlayManager.h"
 #include "play/campaign/routes.h"
+#include "play/campaign/steering.h"
 #include "support/testing.h"
+#include "vehicles/hub/vehicleHUDManager.h"
 
 namespace Torvane::campaign {
 
@@ -12,6 +17,38 @@ uint64_t seedFromEnvironment()
 }
 
 namespace {
+
+/// Adds up what the player loses of health and shield, and what the vehicle he sits in loses of its own, frame by
+/// frame; what a kit or the shield gives back is not taken off.
+class HitTally : public Component {
+public:
+    float taken = 0;
+    float vehicleTaken = 0;
+
+protected:
+    void onUpdate() override
+    {
+        const Ref<Transform> body = playerBody();
+        const Ref<health> life = body ? body->object()->getComponent<health>() : nullptr;
+        if (!life) return;
+        const float whole = life->healthAmount + (life->mainShieldSystem ? life->mainShieldSystem->shieldAmount : 0);
+        if (last_ >= 0 && whole < last_) taken += last_ - whole;
+        last_ = whole;
+
+        const Ref<playerController> player = body->object()->getComponent<playerController>();
+        const Ref<SceneObject> seat = player ? player->getCurrentVehicle() : nullptr;
+        const Ref<vehicleHUDManager> hub = seat ? seat->getComponent<vehicleHUDManager>() : nullptr;
+        if (hub && hub == lastVehicle_ && hub->healthAmount < lastVehicleHealth_)
+            vehicleTaken += lastVehicleHealth_ - hub->healthAmount;
+        lastVehicle_ = hub;
+        lastVehicleHealth_ = hub ? hub->healthAmount : 0;
+    }
+
+private:
+    float last_ = -1;
+    Ref<vehicleHUDManager> lastVehicle_;
+    float lastVehicleHealth_ = 0;
+};
 
 class CampaignLevel : public testing::TestWithParam<int> {};
 
@@ -27,6 +64,7 @@ TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
     ASSERT_TRUE(game);
     ASSERT_EQ(game->levelno, index) << "the scene has only " << game->levelCount() << " levels";
 
+    const Ref<HitTally> tally = world.add<HitTally>("Hit Tally");
     bool won = false;
     const float began = Time::now();
     try {
@@ -38,7 +76,11 @@ TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
     // The best line through a level; a player takes longer.
     const float took = Time::now() - began;
     RecordProperty("route_seconds", fmt::format("{:.1f}", took));
-    fmt::print("level {} won by its route in {:.1f} s of game time\n", index + 1, took);
+    RecordProperty("damage_taken", fmt::format("{:.0f}", tally->taken));
+    RecordProperty("vehicle_damage_taken", fmt::format("{:.0f}", tally->vehicleTaken));
+    fmt::print("level {} won by its route in {:.1f} s of game time; {:.0f} of health and shield lost, and {:.0f} of "
+               "the vehicle's\n",
+               index + 1, took, tally->taken, tally->vehicleTaken);
     EXPECT_TRUE(game->levelWon());
     world.run(3s);
     if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))

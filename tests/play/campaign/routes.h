@@ -26,6 +26,10 @@ bool playLevel10(TestWorld& world, TestUser& user);
 bool playLevel11(TestWorld& world, TestUser& user);
 bool playLevel12(TestWorld& world, TestUser& user);
 
+/// The drive of level 8's route, from the start to the car park's front, where the level puts the player out of the
+/// car.
+bool driveLevel08ToTheStop(TestWorld& world, TestUser& user);
+
 /// The roll of the dice to play on: TORVANE_SEED, or 1. Another seed shows that a test does not hang on one.
 uint64_t seedFromEnvironment();
 
