@@ -23,16 +23,32 @@ void playerCamera::checkCameraPosition()
     RaycastHit hit;
     collisionSurfaceFound = !fullBodyAwarenessActive && castForSurface(pivotCameraPosition, directionFromPivotToCamera,
                                                                        distanceToCamPositionOffset, hit);
-    if (!collisionSurfaceFound) {
-        const float fraction = getCurrentDeltaTime() * movementLerpSpeed;
-        camera.setLocalPosition(Vec3::lerp(camera.localPosition(), currentCamPositionOffset, fraction));
+    if (collisionSurfaceFound) {
+        placeCameraInFrontOfSurface(directionFromPivotToCamera, hit);
         return;
     }
 
+    const float fraction = getCurrentDeltaTime() * movementLerpSpeed;
+    const Vec3 glided = Vec3::lerp(camera.localPosition(), currentCamPositionOffset, fraction);
+
+    // The glide bends toward the offset, off the line just cast along: a quick turn beside a wall would otherwise
+    // bring the camera up to the wall, or into it.
+    const Vec3 towardsGlided = pivotCameraTransform->transformPoint(glided) - pivotCameraPosition;
+    if (!fullBodyAwarenessActive && towardsGlided.length() > 0 &&
+        castForSurface(pivotCameraPosition, towardsGlided.normalized(), towardsGlided.length(), hit)) {
+        collisionSurfaceFound = true;
+        placeCameraInFrontOfSurface(towardsGlided.normalized(), hit);
+        return;
+    }
+    camera.setLocalPosition(glided);
+}
+
+void playerCamera::placeCameraInFrontOfSurface(Vec3 directionFromPivot, const RaycastHit& hit)
+{
     collisionDistance = hit.distance;
-    const Vec3 targetCameraPosition = pivotCameraPosition + directionFromPivotToCamera * collisionDistance;
+    const Vec3 targetCameraPosition = pivotCameraTransform->position() + directionFromPivot * collisionDistance;
     const Vec3 cameraNewPosition = pivotCameraTransform->inverseTransformPoint(targetCameraPosition);
-    camera.setLocalPosition(cameraNewPosition.withY(currentCamPositionOffset.y));
+    mainCameraTransform->setLocalPosition(cameraNewPosition.withY(currentCamPositionOffset.y));
 }
 
 bool playerCamera::castForSurface(Vec3 origin, Vec3 direction, float distance, RaycastHit& hit) const

@@ -59,6 +59,7 @@ void playerCamera::setLookInput(Vec2 input)
 {
     horizontalInput = input.x;
     verticalInput = input.y;
+    stickYawInput = 0;
 }
 
 void playerCamera::takePlayerLookInput()
@@ -70,6 +71,8 @@ void playerCamera::takePlayerLookInput()
 
     horizontalInput = ignoreHorizontalCameraRotationOnFBA ? 0 : axisValues.x;
     verticalInput = ignoreVerticalCameraRotationOnFBA ? 0 : axisValues.y;
+    stickYawInput =
+        ignoreHorizontalCameraRotationOnFBA || !playerInput ? 0 : playerInput->getPlayerMouseAxisFromSticks().x;
     if (horizontalInput != 0 || verticalInput != 0) stopRecentring();
     if (playerControllerManager->isPlayerMoving(0)) setLastTimeCameraRotated();
     if (useEventOnFreeCamereToo) checkEventOnMoveCamera(axisValues);
@@ -111,7 +114,7 @@ float playerCamera::lockOnGain(Vec3 direction)
 void playerCamera::clampLookAngle(float deltaTimeToUse)
 {
     if (cameraCanRotate && cameraCanBeUsed && Time::delta() != 0)
-        addInputToLookAngle();
+        addInputToLookAngle(deltaTimeToUse);
     else
         lookAngle.x = 0;
 
@@ -123,11 +126,16 @@ void playerCamera::clampLookAngle(float deltaTimeToUse)
         limitPitchInAir(deltaTimeToUse);
 }
 
-void playerCamera::addInputToLookAngle()
+void playerCamera::addInputToLookAngle(float deltaTimeToUse)
 {
-    const Vec2 step(horizontalInput * currentHorizontalRotationSpeed, verticalInput * currentVerticalRotationSpeed);
-    // Taken by the next physics step only: a long frame with several steps turns once by its input.
-    lookAngle.x = step.x;
+    // The mouse gives how far it moved in this frame. A stick gives a speed, tuned as a turn in each physics step:
+    // it turns by that for each physics step's worth of the frame's time.
+    const float physicsSteps = Time::physicsStep() > 0 ? deltaTimeToUse / Time::physicsStep() : 1;
+    const float yawInput = horizontalInput + stickYawInput * (physicsSteps - 1);
+    const Vec2 step(yawInput * currentHorizontalRotationSpeed, verticalInput * currentVerticalRotationSpeed);
+    // Added up until the next physics step takes it: a frame with no physics step keeps its turn for the next, and
+    // a long frame with several steps turns once by it.
+    lookAngle.x += step.x;
     lookAngle.y -= step.y;
     if (!zeroGravityModeOn) return;
 

@@ -280,7 +280,9 @@ public:
     Vec2 axisValues;  ///< The look axes, as read.
     float horizontalInput = 0;  ///< These two are what turns the rig, whatever its source.
     float verticalInput = 0;
-    Vec2 lookAngle;  ///< x is the yaw still to turn by, taken by the next physics step; y is the pitch to have.
+    float stickYawInput = 0;  ///< The part of `horizontalInput` that a stick holds: a speed, not a step.
+    /// x is the yaw still to turn by: the frames' steps add up until a physics step takes them. y is the pitch to have.
+    Vec2 lookAngle;
     Vec2 playerLookAngle;  ///< The yaw and pitch steps in zero gravity.
     Vec2 currentYLimits;
     bool adjustPivotAngle = false;  ///< The pitch is on its way back inside the limits.
@@ -1121,7 +1123,7 @@ private:
     float yawInputTowards(Vec3 direction) const;
     float lockOnGain(Vec3 direction);
     void clampLookAngle(float deltaTimeToUse);
-    void addInputToLookAngle();
+    void addInputToLookAngle(float deltaTimeToUse);
     void limitPitchOnGround(float deltaTime);
     void limitPitchInAir(float deltaTime);
     bool holdsWeaponOrPower() const;
@@ -1166,6 +1168,7 @@ private:
     RoutineHandle springFollowRoutine;
 
     // collision.cpp
+    void placeCameraInFrontOfSurface(Vec3 directionFromPivot, const RaycastHit& hit);
     bool castForSurface(Vec3 origin, Vec3 direction, float distance, RaycastHit& hit) const;
     void duckPivotUnderCeiling();
     void placePivotOnBone();

@@ -72,9 +72,12 @@ void playerCamera::applyNoise()
     tick += currentFixedUpdateDeltaTime * noise.roughness;
     noise.currentNoise = noise.noiseAmount * currentNoiseValues * noise.noiseSpeed * currentFixedUpdateDeltaTime;
 
-    horizontalInput += noise.currentNoise.x;
-    verticalInput += noise.currentNoise.y;
+    // Only the noise's own step is added here: the frame's look input has been taken once, in the late update, and
+    // adding it again would turn the rig by it in every physics step of the frame.
+    const Vec2 frameInput(horizontalInput, verticalInput);
+    setLookInput(noise.currentNoise);
     clampLookAngle(currentFixedUpdateDeltaTime);
+    setLookInput(frameInput + noise.currentNoise);
 }
 
 // Passed on to the head bob

@@ -28,6 +28,7 @@ void playerInputManager::readAxes()
     allowGamepadInTouchDevice = input->isAllowGamepadInTouchDevice();
 
     keyboardActive = false;
+    mouseAxisFromSticks = Vec2::zero;
     if (usingKeyBoard || allowKeyboardAndGamepad || useOnlyKeyboard) {
         if (!usingTouchControls || (allowGamepadInTouchDevice && usingGamepad))
             readKeyboardAxes();
@@ -60,14 +61,18 @@ void playerInputManager::readTouchAxes()
         rawMovementAxis = signsOf(movementAxis);
     }
     mouseAxis = valueOf(touchCameraControl) * rightTouchSensitivity;
+    // A pad gives the finger's move in this frame; a stick gives how far it is held.
+    if (touchCameraControl && !touchCameraControl->touchPad) mouseAxisFromSticks = mouseAxis;
 }
 
 void playerInputManager::addGamepadAxes()
 {
-    if (!keyboardActive) movementAxis = mouseAxis = rawMovementAxis = Vec2::zero;
+    if (!keyboardActive) movementAxis = mouseAxis = rawMovementAxis = mouseAxisFromSticks = Vec2::zero;
 
+    const Vec2 stick = getRealMouseGamepadAxisInput();
     movementAxis = (movementAxis + getRealMovementGamepadAxisInput()) * leftGamepadJoystickSensitivity;
-    mouseAxis = (mouseAxis + getRealMouseGamepadAxisInput()) * rightGamepadJoystickSensitivity;
+    mouseAxis = (mouseAxis + stick) * rightGamepadJoystickSensitivity;
+    mouseAxisFromSticks = (mouseAxisFromSticks + stick) * rightGamepadJoystickSensitivity;
 
     const Vec2 keyboardRaw = allowKeyboardAndGamepad && usingKeyBoard ? rawMovementAxis : Vec2::zero;
     rawMovementAxis = rawAxisPair(horizontalXPlayerIDString, vertircalYPlayerIDString);
@@ -101,8 +106,11 @@ void playerInputManager::invertAxes()
         movementAxis = movementAxis * signs;
         rawMovementAxis = rawMovementAxis * signs;
     }
-    if (useCameraOrientation)
-        mouseAxis = mouseAxis * orientation(horizontalCameraOrientation, verticalCameraOrientation);
+    if (useCameraOrientation) {
+        const Vec2 signs = orientation(horizontalCameraOrientation, verticalCameraOrientation);
+        mouseAxis = mouseAxis * signs;
+        mouseAxisFromSticks = mouseAxisFromSticks * signs;
+    }
 }
 
 void playerInputManager::applyOverrides()
@@ -111,8 +119,10 @@ void playerInputManager::applyOverrides()
     if (manualControlActive) {
         replaceMovement({manualMovementHorizontalInput, manualMovementVerticalInput});
         mouseAxis = {manualMouseHorizontalInput, manualMouseVerticalInput};
+        // Held until they are set again, as a stick is.
+        mouseAxisFromSticks = mouseAxis;
     }
-    if (axisInputPaused) movementAxis = mouseAxis = rawMovementAxis = Vec2::zero;
+    if (axisInputPaused) movementAxis = mouseAxis = rawMovementAxis = mouseAxisFromSticks = Vec2::zero;
 }
 
 void playerInputManager::replaceMovement(Vec2 value)
@@ -148,8 +158,18 @@ Vec2 playerInputManager::getPlayerRawMovementAxis() const
 
 Vec2 playerInputManager::getPlayerMouseAxis() const
 {
+    return lookAxesBlocked() ? Vec2::zero : mouseAxis;
+}
+
+Vec2 playerInputManager::getPlayerMouseAxisFromSticks() const
+{
+    return lookAxesBlocked() ? Vec2::zero : mouseAxisFromSticks;
+}
+
+bool playerInputManager::lookAxesBlocked() const
+{
     const bool blockedByDeath = playerIsDead && !ignorePlayerIsDeadOnCameraAxis;
-    return !inputEnabled || inputPaused || ignoreAllAxisInput || blockedByDeath ? Vec2::zero : mouseAxis;
+    return !inputEnabled || inputPaused || ignoreAllAxisInput || blockedByDeath;
 }
 
 Vec2 playerInputManager::getPlayerMovementAxisWithoutCheckingEnabled() const

@@ -112,6 +112,7 @@ public:
     // State: this frame's axes
     Vec2 movementAxis;
     Vec2 mouseAxis;  ///< Looking, on any device.
+    Vec2 mouseAxisFromSticks;  ///< The part of it that a stick holds: a speed, where the mouse's is a step.
     Vec2 rawMovementAxis;
     Vec2 auxMovementAxis;  ///< As it was before the override or the manual values replaced it.
     Vec2 auxRawMovementAxis;
@@ -159,6 +160,7 @@ public:
     Vec2 getPlayerMovementAxis() const;
     Vec2 getPlayerRawMovementAxis() const;
     Vec2 getPlayerMouseAxis() const;
+    Vec2 getPlayerMouseAxisFromSticks() const;
     Vec2 getPlayerMovementAxisWithoutCheckingEnabled() const;
     Vec2 getPlayerRawMovementAxisWithoutCheckingEnabled() const;
     Vec2 getAuxMovementAxis() const { return auxMovementAxis; }
@@ -320,6 +322,7 @@ private:
     void noteMovementFrom(bool keyboard);
     void invertAxes();
     void applyOverrides();
+    bool lookAxesBlocked() const;
     void replaceMovement(Vec2 value);
 
     Ref<inputManager> designTimeMap() const;

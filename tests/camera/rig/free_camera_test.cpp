@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "camera/rig/CameraBench.h"
 #include "platform/app/AllocationCounter.h"
 
@@ -22,25 +24,69 @@ TEST(FreeCamera, TheMouseTurnsItWithinThePitchLimits)
     }
 }
 
-TEST(FreeCamera, AMouseStepTurnsItAsFarAtAnyFrameRate)
+TEST(FreeCamera, EveryLookInputTurnsItAsFarAtAnyFrameRate)
 {
-    // A frame at a few frames a second runs several physics steps; the turn of its mouse step must be taken once.
-    std::vector<float> turns;
-    for (const double framesPerSecond : {60.0, 6.0, 4.5}) {
-        SCOPED_TRACE(framesPerSecond);
-        CameraBench bench(framesPerSecond);
-        const float before = bench.viewYaw();
-        for (int step = 0; step < 5; ++step) {
+    // A frame at a few frames a second runs several physics steps, one at 144 often none: each turn must be taken
+    // once, and none lost.
+    struct Case {
+        const char* name;
+        std::function<void(CameraBench&)> look;  ///< Two seconds of input.
+    };
+    const auto mouseSteps = [](CameraBench& bench) {
+        for (int step = 0; step < 10; ++step) {
             bench.user.moveMouseBy({4, 0});
             bench.world.run(0.2s);
         }
-        bench.world.run(2s);
-        turns.push_back(bench.viewYaw() - before);
+    };
+    const Case cases[] = {
+        {"mouse steps", mouseSteps},
+        {"mouse steps under still camera noise",
+         [&](CameraBench& bench) {
+             bench.rig->cameraNoiseStateList[0]->noiseAmount = Vec2::zero;
+             bench.rig->setCameraNoiseState("Unsteady Aim");
+             mouseSteps(bench);
+         }},
+        {"shot kicks",
+         [](CameraBench& bench) {
+             for (int shot = 0; shot < 4; ++shot) {
+                 bench.rig->setShotCameraNoise({0.5f, 0});
+                 bench.world.run(0.5s);
+             }
+         }},
+    };
+    for (const Case& look : cases) {
+        SCOPED_TRACE(look.name);
+        std::vector<float> turns;
+        for (const double framesPerSecond : {60.0, 144.0, 30.0, 6.0, 4.5}) {
+            SCOPED_TRACE(framesPerSecond);
+            CameraBench bench(framesPerSecond);
+            const float before = bench.viewYaw();
+            look.look(bench);
+            bench.world.run(2s);
+            turns.push_back(bench.viewYaw() - before);
+            EXPECT_GT(turns.back(), 1);
+            EXPECT_NEAR(turns.back(), turns.front(), 0.05f * turns.front());
+        }
     }
-    // At 60 a frame now and then runs no physics step, and its mouse step is lost: within a third.
-    EXPECT_GT(turns[0], 1);
-    EXPECT_NEAR(turns[1], turns[0], turns[0] / 3);
-    EXPECT_NEAR(turns[2], turns[1], 0.05f * turns[1]);
+}
+
+TEST(FreeCamera, AHeldStickTurnsItAsFastAtAnyFrameRate)
+{
+    std::vector<float> speeds;
+    for (const double framesPerSecond : {60.0, 144.0, 30.0, 6.0, 4.5}) {
+        SCOPED_TRACE(framesPerSecond);
+        CameraBench bench(framesPerSecond);
+        bench.user.plugInGamepad();
+        bench.user.moveRightStick({0.5f, 0});
+        bench.world.run(1s);
+
+        const float yawBefore = bench.viewYaw();
+        const float timeBefore = Time::now();
+        bench.world.run(2s);
+        speeds.push_back(Math::deltaAngle(yawBefore, bench.viewYaw()) / (Time::now() - timeBefore));
+        EXPECT_GT(speeds.back(), 5);
+        EXPECT_NEAR(speeds.back(), speeds.front(), 0.05f * speeds.front());
+    }
 }
 
 TEST(FreeCamera, SwitchesBetweenThirdAndFirstPerson)
