@@ -141,7 +141,7 @@ bool Steps::lookAt(Vec3 point, float toleranceDegrees, TestWorld::Seconds limit)
             continue;
         }
         settled = 0;
-        turnView(point, 2);
+        turnView(point, 1.6f);
     }
     return false;
 }
