@@ -220,31 +220,52 @@ void expectArrowsClearOf(TestWorld& world, const std::vector<Box>& panels)
     }
 }
 
-// The arrows at the screen's border towards a goal or a man out of sight stay inside the panels round it, whichever way
-// he lies: none passes under the minimap, the status bars, the compass, the Pause button or the weapons bar.
-TEST(CampaignHud, TheMarkersArrowsKeepClearOfThePanelsAtTheScreensBorder)
+/// The panels round the screen's border: on foot the status bars and the quick-access bar, driving the vehicle's
+/// panel, and always the compass, the minimap and the level's Pause button.
+std::vector<Box> shownBorderPanels(bool onFoot)
 {
-    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {2048, 1536}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        TestWorld world;
-        Screen::setResolution(width, height, false);
-        startLevel(world, 0);
-        world.run(7s);
-        std::vector<Box> panels = shownBoxes({"Status Bars", "Compass", "Level HUD/Pause", "Map Window"});
+    std::vector<Box> panels = shownBoxes({"Compass", "Level HUD/Pause", "Map Window"});
+    if (onFoot) {
+        for (const Box& bars : shownBoxes({"Status Bars"})) panels.push_back(bars);
         addShownSlots(panels);
-        expectArrowsClearOf(world, panels);
+        return panels;
     }
+    const Ref<SceneObject> vehiclePanel = findObject("Vehicle Panel");
+    EXPECT_TRUE(vehiclePanel && vehiclePanel->activeInHierarchy()) << "the vehicle's panel is not shown";
+    if (!vehiclePanel) return panels;
+    for (int i = 0; i < vehiclePanel->transform()->childCount(); ++i)
+        if (const Ref<SceneObject> row = vehiclePanel->transform()->child(i)->object(); row->activeInHierarchy())
+            panels.push_back(boxOf(row));
+    return panels;
 }
 
-// On a phone the buttons and the stick take the sides and the corners: the arrows keep inside them too, on foot and on
-// the motorbike, whose buttons and panel are others.
+struct ArrowCase {
+    int level;
+    bool onFoot;
+};
+// On foot at the range, and on the motorbike, whose panel and buttons are others.
+constexpr ArrowCase arrowCases[] = {{0, true}, {9, false}};
+
+// The arrows at the screen's border towards a goal or a man out of sight stay inside the panels round it, whichever way
+// he lies: none passes under the minimap, the status bars, the compass, the Pause button, the weapons bar or the
+// vehicle's panel.
+TEST(CampaignHud, TheMarkersArrowsKeepClearOfThePanelsAtTheScreensBorder)
+{
+    for (const ArrowCase each : arrowCases)
+        for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {2048, 1536}}) {
+            SCOPED_TRACE(fmt::format("level {}, {}x{}", each.level + 1, width, height));
+            TestWorld world;
+            Screen::setResolution(width, height, false);
+            startLevel(world, each.level);
+            world.run(7s);
+            expectArrowsClearOf(world, shownBorderPanels(each.onFoot));
+        }
+}
+
+// On a phone the buttons and the stick take the sides and the corners: the arrows keep inside them too.
 TEST(CampaignHud, OnAPhoneTheMarkersArrowsKeepClearOfTheTouchControls)
 {
-    struct Case {
-        int level;
-        bool onFoot;
-    };
-    for (const Case each : {Case{0, true}, Case{9, false}})
+    for (const ArrowCase each : arrowCases)
         for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1600, 720}, {2048, 1536}}) {
             SCOPED_TRACE(fmt::format("level {}, {}x{}", each.level + 1, width, height));
             TestWorld world;
@@ -252,18 +273,7 @@ TEST(CampaignHud, OnAPhoneTheMarkersArrowsKeepClearOfTheTouchControls)
             Screen::setResolution(width, height, false);
             startLevel(world, each.level);
             world.run(7s);
-            std::vector<Box> panels = shownBoxes({"Compass", "Level HUD/Pause", "Map Window"});
-            if (each.onFoot) {
-                for (const Box& bars : shownBoxes({"Status Bars"})) panels.push_back(bars);
-                addShownSlots(panels);
-            } else {
-                const Ref<SceneObject> vehiclePanel = findObject("Vehicle Panel");
-                ASSERT_TRUE(vehiclePanel && vehiclePanel->activeInHierarchy());
-                for (int i = 0; i < vehiclePanel->transform()->childCount(); ++i)
-                    if (const Ref<SceneObject> row = vehiclePanel->transform()->child(i)->object();
-                        row->activeInHierarchy())
-                        panels.push_back(boxOf(row));
-            }
+            std::vector<Box> panels = shownBorderPanels(each.onFoot);
             addShownTouchControls(panels);
             expectArrowsClearOf(world, panels);
         }
