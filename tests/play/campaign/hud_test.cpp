@@ -560,3 +560,80 @@ TEST(CampaignHud, OnTheCompassTheMensBarsLeaveTheLettersAndTheGoalsClear)
 
 }
 }
+
+namespace Torvane::campaign {
+namespace {
+
+// The friends' orders and the weapons wheel take the middle of the screen while the HUD stays round them: in the
+// finale, where the friends are, no widget of the HUD lies over either.
+TEST(CampaignHud, NoWidgetOfTheHudLiesOverTheFriendsMenuOrTheWeaponsWheel)
+{
+    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {2048, 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        TestWorld world;
+        TestUser user(world);
+        Screen::setResolution(width, height, false);
+        startLevel(world, 11);
+        const Ref<SceneObject> objective = findObject("Level Screens/Objective", Inactive::include);
+        ASSERT_TRUE(world.runUntil([&] { return objective->activeInHierarchy(); }, 8s));
+        world.run(1s);
+        user.click("Level Screens/Objective/OK");
+        world.run(1s);
+
+        const Ref<SceneObject> friends = findObject("Player Menus/Friend List", Inactive::include);
+        ASSERT_TRUE(friends);
+        user.press(KeyCode::Semicolon);
+        world.run(0.5s);
+        ASSERT_TRUE(friends->activeInHierarchy());
+        for (const Box& widget : shownHudWidgetsOutside(friends))
+            EXPECT_FALSE(widget.overlaps(boxOf(friends))) << widget.name << " lies over the friends menu";
+        user.press(KeyCode::Semicolon);
+        world.run(0.5s);
+        ASSERT_FALSE(friends->activeInHierarchy());
+
+        const Ref<SceneObject> wheel = findObject("Weapons Wheel/Wheel", Inactive::include);
+        ASSERT_TRUE(wheel);
+        user.keyDown(KeyCode::Tab);
+        world.run(0.5s);
+        ASSERT_TRUE(wheel->activeInHierarchy());
+        for (const Box& widget : shownHudWidgetsOutside(wheel))
+            EXPECT_FALSE(widget.overlaps(boxOf(wheel))) << widget.name << " lies over the weapons wheel";
+        user.keyUp(KeyCode::Tab);
+        world.run(0.5s);
+    }
+}
+
+}
+}
+
+namespace Torvane::campaign {
+namespace {
+
+// Where a goal and men stand in one direction, their markers and arrows overlap: the goal's is drawn over the men's,
+// in every level as it starts. (A goal that comes later has its marker made after theirs.)
+TEST(CampaignHud, AGoalsMarkerIsDrawnOverTheMensMarkers)
+{
+    for (int level = 0; level < 12; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        TestWorld world;
+        startLevel(world, level);
+        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+        ASSERT_TRUE(viewer);
+        world.run(1s);
+        int lastMan = -1, firstGoal = std::numeric_limits<int>::max();
+        for (const auto& marker : viewer->objectiveList) {
+            const Ref<mapObjectInformation> target =
+                marker->mapObject ? marker->mapObject->getComponent<mapObjectInformation>() : nullptr;
+            if (!target || !marker->iconTransform) continue;
+            const int place = marker->iconTransform->siblingIndex();
+            if (target->typeName == "Enemy")
+                lastMan = std::max(lastMan, place);
+            else
+                firstGoal = std::min(firstGoal, place);
+        }
+        EXPECT_LT(lastMan, firstGoal) << "a goal's marker lies under a man's";
+    }
+}
+
+}
+}
