@@ -1,5 +1,6 @@
 // Frames that a player sees for minutes on end allocate nothing once they are under way: sustained fire and driving,
-// in the Training Ground and past the campaign's lookouts.
+// in the Training Ground and past the campaign's lookouts, and at the wheel under a lookout's fire.
+#include "ai/brain/findObjectivesSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "platform/app/AllocationCounter.h"
@@ -22,6 +23,20 @@ protected:
     {
         return hub->getCurrentWeaponName() == name && hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving() &&
                !hub->weaponsAreMoving();
+    }
+
+    /// Stands the player by the driver's door, facing the car, presses "Use" and waits until it drives.
+    bool getIn(Ref<vehicleHUDManager> car)
+    {
+        const Ref<Transform> door = car->transform()->find("Seat Actions/Driver Get In");
+        const Vec3 outside = door->position() - car->transform()->right() * 0.8f;
+        const Quat facing = Quat::lookRotation(car->transform()->right(), Vec3::up);
+        player->playerTransform->setPose(outside, facing);
+        player->playerCameraTransform->setPose(outside, facing);
+        player->setPlayerVelocityToZero();
+        world.run(0.3s);
+        user.press(KeyCode::E);
+        return world.runUntil([&] { return car->isBeingDriven; }, 6s);
     }
 };
 
@@ -58,15 +73,7 @@ TEST_F(SteadyFrames, SustainedRifleFireAllocatesNothingBetweenReloads)
 TEST_F(SteadyFrames, DrivingAllocatesNothing)
 {
     const Ref<vehicleHUDManager> car = findObject("Parked Saloon")->getComponent<vehicleHUDManager>();
-    const Ref<Transform> door = car->transform()->find("Seat Actions/Driver Get In");
-    const Vec3 outside = door->position() - car->transform()->right() * 0.8f;
-    const Quat facing = Quat::lookRotation(car->transform()->right(), Vec3::up);
-    player->playerTransform->setPose(outside, facing);
-    player->playerCameraTransform->setPose(outside, facing);
-    player->setPlayerVelocityToZero();
-    world.run(0.3s);
-    user.press(KeyCode::E);
-    ASSERT_TRUE(world.runUntil([&] { return car->isBeingDriven; }, 6s));
+    ASSERT_TRUE(getIn(car));
 
     // Away, until the engine's sounds have all been heard and the wheels have rolled for a while.
     user.keyDown(KeyCode::W);
@@ -75,6 +82,52 @@ TEST_F(SteadyFrames, DrivingAllocatesNothing)
     world.run(1.5s);
     const std::int64_t counted = allocations.count();
     EXPECT_GT(car->mainRigidbody->velocity().length(), 3);
+    EXPECT_EQ(counted, 0);
+}
+
+TEST_F(SteadyFrames, AtTheWheelUnderALookoutsFireAllocatesNothingOnceHisGunIsWarm)
+{
+    // The saloon on the main street's east lane, facing up it, and a lookout at the kerb beside it who takes it for his
+    // target. A gun grows its pools of rounds, flashes and shot sounds over its first magazine, and the physics its
+    // room for pairs while his bursts bring more rounds at once than before; so the car waits under the handbrake, its
+    // engine running, while he empties three.
+    findObject("AI Saloon")->setActive(false);
+    const Ref<vehicleHUDManager> car = findObject("Parked Saloon")->getComponent<vehicleHUDManager>();
+    car->transform()->setPose({2.5f, 0.1f, 10}, Quat::identity);
+    car->mainRigidbody->setVelocity(Vec3::zero);
+    world.run(0.5s);
+    ASSERT_TRUE(getIn(car));
+    user.keyDown(KeyCode::Space);
+    const auto lookout = world.spawn<findObjectivesSystem>("ai/lookout", {-3.5f, 0, 12}, Quat::euler(0, 90, 0));
+    ASSERT_TRUE(lookout);
+    playerWeaponSystem& rifle = *lookout->getComponent<playerWeaponsManager>()->getWeaponSystemByName("Rifle");
+    // His casings would heap up at his feet, where each new way that the heap settles may give one of them more
+    // neighbours to touch than it had room for: that is the physics' to keep, and not what is counted here.
+    rifle.weaponSettings.shell = nullptr;
+    // Patched up as it goes, or his bursts would wreck it first.
+    const auto underFire = [&](auto until) {
+        return world.runUntil(
+            [&] {
+                car->healthAmount = car->getMaxHealthAmount();
+                return until();
+            },
+            20s);
+    };
+    for (int magazine = 0; magazine < 3; ++magazine) {
+        ASSERT_TRUE(underFire([&] { return rifle.reloading; })) << "the lookout never emptied his magazine";
+        ASSERT_TRUE(underFire([&] { return !rifle.reloading && rifle.getWeaponClipSize() <= 27; }));
+    }
+    ASSERT_EQ(lookout->targetToAttack, car->object());
+
+    car->healthAmount = car->getMaxHealthAmount();
+    const int before = rifle.getWeaponClipSize();
+    const AllocationCounter allocations;
+    world.run(1.2s);
+    const std::int64_t counted = allocations.count();
+    EXPECT_FALSE(rifle.reloading);
+    EXPECT_GE(before - rifle.getWeaponClipSize(), 3) << "too few shots to count";
+    EXPECT_LT(car->healthAmount, car->getMaxHealthAmount()) << "the car was never hit";
+    EXPECT_TRUE(car->isBeingDriven);
     EXPECT_EQ(counted, 0);
 }
 
