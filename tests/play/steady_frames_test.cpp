@@ -85,6 +85,20 @@ TEST_F(SteadyFrames, DrivingAllocatesNothing)
     EXPECT_EQ(counted, 0);
 }
 
+TEST_F(SteadyFrames, TheFirstKnockOnADrivenCarAllocatesNothing)
+{
+    // A car's first knock of a drive, as from a kerb: the list of the blows that it has just taken has room already.
+    const Ref<vehicleHUDManager> car = findObject("Parked Saloon")->getComponent<vehicleHUDManager>();
+    ASSERT_TRUE(getIn(car));
+    world.run(0.5s);
+    const float before = car->healthAmount;
+    const AllocationCounter allocations;
+    car->damageVehicle(2);
+    const std::int64_t counted = allocations.count();
+    EXPECT_FLOAT_EQ(car->healthAmount, before - 2);
+    EXPECT_EQ(counted, 0);
+}
+
 TEST_F(SteadyFrames, AtTheWheelUnderALookoutsFireAllocatesNothingOnceHisGunIsWarm)
 {
     // The saloon on the main street's east lane, facing up it, and a lookout at the kerb beside it who takes it for his

@@ -18,6 +18,10 @@ void showPanel(Ref<SceneObject> panel, bool state)
 
 void vehicleHUDManager::onStart()
 {
+    // Room for the blows of a burst, so that the first knock of a drive allocates nothing.
+    constexpr int expectedBlowsAtOnce = 16;
+    projectilesReceived.reserve(expectedBlowsAtOnce);
+
     InitializeAudioElements();
     mainRigidbodyLocated = mainRigidbody != nullptr;
 
