@@ -4,6 +4,7 @@
 #include "platform/physics/internal/PhysicsWorld.h"
 #include "platform/physics/internal/Search.h"
 #include "platform/physics/internal/geometry/triangulate.h"
+#include "platform/scene/internal/Runtime.h"
 
 namespace Torvane {
 namespace {
@@ -128,6 +129,8 @@ void Collider::noteShapeChanged()
 
 void Collider::noteBodyChanged()
 {
+    // Its body's object hears of its touches.
+    runtime().hierarchy.noteAudienceChange();
     bodyChanged_ = true;
     noteChanged();
 }
@@ -165,6 +168,7 @@ void Collider::joinBody(Ref<Rigidbody> body)
 {
     Simulation::Proxy& member = proxy();
     Simulation::Body* joined = body ? &body->body() : nullptr;
+    if (body_ != body) runtime().hierarchy.noteAudienceChange();
     body_ = body;
     if (member.body == joined) return;
 

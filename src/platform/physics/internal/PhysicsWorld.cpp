@@ -95,7 +95,6 @@ void PhysicsWorld::simulate(float step)
 
     const std::vector<Simulation::Touch>& touches = dynamics_.simulate(movers_, step);
     writeTransforms();
-    reporter_.begin();
     for (const Simulation::Touch& touch : touches) reporter_.report(touch);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/internal/conversions.h"
 #include "platform/physics/internal/simulation/contacts.h"
+#include "platform/scene/internal/Runtime.h"
 
 namespace Torvane {
 namespace {
@@ -41,23 +42,20 @@ bool isHeard(const Collider& own, Callback callback)
     return body && body->object() != object && listens(body->object(), callback);
 }
 
-/// Tells whether it called anyone.
-bool reportTrigger(Collider& own, Collider& other, TouchPhase phase)
+void reportTrigger(Collider& own, Collider& other, TouchPhase phase)
 {
-    if (!own.isAlive()) return false;
+    if (!own.isAlive()) return;
 
     const auto& delivery = triggerDeliveries[static_cast<int>(phase)];
-    bool called = false;
     const auto send = [&](Ref<SceneObject> receiver) {
         if (!listens(receiver, delivery.callback) || !other.isAlive()) return;
-        called = receiver->send(delivery.callback, Disabled::include, delivery.method, Ref<Collider>(&other)) || called;
+        receiver->send(delivery.callback, Disabled::include, delivery.method, Ref<Collider>(&other));
     };
 
     const Ref<Rigidbody> body = own.attachedRigidbody();
     const Ref<SceneObject> object = own.object();
     send(object);
     if (body && body->object() != object) send(body->object());
-    return called;
 }
 
 }
@@ -77,17 +75,18 @@ void TouchReporter::report(const Touch& touch)
         reportCollision(touch, Side::first);
         reportCollision(touch, Side::second);
     } else {
-        const bool firstCalled = reportTrigger(*touch.first, *touch.second, touch.phase);
-        const bool secondCalled = reportTrigger(*touch.second, *touch.first, touch.phase);
-        if (firstCalled || secondCalled) ++clock_;
+        reportTrigger(*touch.first, *touch.second, touch.phase);
+        reportTrigger(*touch.second, *touch.first, touch.phase);
     }
 }
 
 bool TouchReporter::staysHeard(Simulation::Proxy& proxy)
 {
-    if (proxy.staysHeardCheck != clock_) {
+    // Who hears can change only with the objects, their components and the colliders' bodies, which the count follows.
+    const std::uint64_t version = runtime().hierarchy.audienceVersion();
+    if (proxy.staysHeardCheck != version) {
         proxy.staysHeard = isHeard(*proxy.collider, Callback::onTriggerStay);
-        proxy.staysHeardCheck = clock_;
+        proxy.staysHeardCheck = version;
     }
     return proxy.staysHeard;
 }
@@ -103,7 +102,7 @@ void TouchReporter::reportCollision(const Touch& touch, Side side)
     if (!listens(receiver, delivery.callback)) return;
 
     describe(touch, side);
-    if (receiver->send(delivery.callback, Disabled::include, delivery.method, collision_)) ++clock_;
+    receiver->send(delivery.callback, Disabled::include, delivery.method, collision_);
 }
 
 void TouchReporter::describe(const Touch& touch, Side side)

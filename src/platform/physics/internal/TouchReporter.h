@@ -7,8 +7,6 @@ namespace Torvane {
 /// Turns what touched in a step into trigger and collision callbacks.
 class TouchReporter {
 public:
-    /// Before the touches of a step.
-    void begin() { ++clock_; }
     void report(const Simulation::Touch& touch);
 
 private:
@@ -20,8 +18,6 @@ private:
     bool staysHeard(Simulation::Proxy& proxy);
 
     Collision collision_;  ///< Refilled for each callback, so that its list keeps its memory.
-    /// Ticks before each step's touches and after each callback, the only moments at which who listens can change.
-    std::uint64_t clock_ = 1;
 };
 
 }

@@ -195,10 +195,12 @@ void Hierarchy::runDetached(SceneObject& object, const std::function<void()>& wo
     // A designer bakes an object with it switched on; switching it off for later, as a level does with a character
     // that comes out in a second wave, must not leave the bake unable to find its own parts.
     object.activeInHierarchy_ = true;
+    noteAudienceChange();
     for (const Ref<Transform> child : object.transform_->children())
         if (child) setActiveFlagsQuietly(*child->owner_, true);
     work();
     // The work may have moved the object, so its place is looked at afresh.
+    noteAudienceChange();
     if (object.isAlive()) setActiveFlagsQuietly(object, parentActive());
 }
 
@@ -213,6 +215,7 @@ void Hierarchy::updateActiveFlags(SceneObject& object, bool parentActive)
 {
     const bool active = parentActive && object.activeSelf_;
     if (std::exchange(object.activeInHierarchy_, active) == active) return;
+    noteAudienceChange();
 
     for (const auto& component : object.components_) collected_.push_back(component.get());
     for (const Ref<Transform> child : object.transform_->children()) updateActiveFlags(*child->owner_, active);
@@ -240,6 +243,7 @@ void Hierarchy::refreshCollected(size_t first)
 
 void Hierarchy::noteNewComponent(Component& component)
 {
+    noteAudienceChange();
     component.serial_ = ++lastSerial_;
     if (component.owner_->isTemplate_) return;
 

@@ -57,7 +57,17 @@ public:
     /// Counts the changes to the tree's shape: an object made, renamed, moved to another parent or place among its
     /// siblings, or taken out. What is worked out from the tree holds while the count stays the same.
     uint64_t shapeVersion() const { return shapeVersion_; }
-    void noteShapeChange() { ++shapeVersion_; }
+    void noteShapeChange()
+    {
+        ++shapeVersion_;
+        ++audienceVersion_;
+    }
+
+    /// Counts the changes that can change who hears a callback sent to an object: besides those to the tree's shape,
+    /// a component added or removed, an object switched on or off, and whatever an engine service notes here (the
+    /// body that a collider belongs to, say). Who hears stays the same while the count does.
+    uint64_t audienceVersion() const { return audienceVersion_; }
+    void noteAudienceChange() { ++audienceVersion_; }
 
     /// Without templates.
     const List<Ref<SceneObject>>& roots() const { return roots_; }
@@ -111,6 +121,7 @@ private:
     std::vector<SceneObject*> withBuriedComponents_;
     std::vector<std::unique_ptr<Component>> retired_;
     uint64_t shapeVersion_ = 0;
+    uint64_t audienceVersion_ = 1;
 };
 
 }

@@ -66,6 +66,7 @@ void Hierarchy::destroyObject(SceneObject& object)
 
 void Hierarchy::tearDown(Component& component)
 {
+    noteAudienceChange();
     if (std::exchange(component.tornDown_, true)) return;
 
     component.stopRunning();
@@ -77,6 +78,7 @@ void Hierarchy::tearDown(Component& component)
 
 void Hierarchy::bury(SceneObject& object)
 {
+    noteAudienceChange();
     object.tornDown_ = true;
     while (object.transform_->childCount() > 0) bury(*object.transform_->children_.takeLast()->owner_);
 
@@ -90,6 +92,7 @@ void Hierarchy::bury(SceneObject& object)
 
 void Hierarchy::bury(Component& component)
 {
+    noteAudienceChange();
     component.expire();
     const int slot = std::exchange(component.classSlot_, -1);
     if (slot < 0) return;

@@ -38,7 +38,7 @@ struct Proxy {
     std::uint64_t partnerMark = 0;  ///< Equals the broadphase's mark while it looks for the pairs of a partner.
 
     // Kept by the reporter of touches
-    std::uint64_t staysHeardCheck = 0;  ///< When `staysHeard` was found, on the reporter's clock.
+    std::uint64_t staysHeardCheck = 0;  ///< The audience version for which `staysHeard` holds.
     bool staysHeard = false;  ///< Whether a trigger stay about the collider reaches anyone.
 
     /// With room for the pairs of an ordinary collider, so that touching something new allocates nothing.
