@@ -93,9 +93,9 @@ void PhysicsWorld::simulate(float step)
     gatherBodies(step);
     gatherWheels();
 
-    const std::vector<Simulation::Touch>& touches = dynamics_.simulate(movers_, step);
+    dynamics_.simulate(movers_, step);
     writeTransforms();
-    for (const Simulation::Touch& touch : touches) reporter_.report(touch);
+    dynamics_.forEachTouch([&](const Simulation::Touch& touch) { reporter_.report(touch); });
 }
 
 void PhysicsWorld::gatherJoints()

@@ -244,22 +244,20 @@ void Broadphase::drop(Pair& pair)
         // What it rested on may be gone.
         if (pair.contact && pair.touching && proxy->isDynamic()) proxy->body->wake();
     }
-    pair.first = nullptr;
-    pair.second = nullptr;
-    anyDropped_ = true;
+    pair.dropped = true;
+    if (pair.contact) solidDropped_ = true;
 }
 
-void Broadphase::finishStep()
+void Broadphase::letGo(Pair& pair)
 {
-    if (std::exchange(anyDropped_, false)) {
-        std::erase_if(solidPairs_, [](const Pair* pair) { return !pair->first; });
-        std::erase_if(pairs_, [&](Pair* pair) {
-            if (pair->first) return false;
-            sparePairs(pair->contact != nullptr).push_back(pair);
-            return true;
-        });
-    }
-    ++step_;
+    pair.first = nullptr;
+    pair.second = nullptr;
+    sparePairs(pair.contact != nullptr).push_back(&pair);
+}
+
+void Broadphase::forgetDroppedSolids()
+{
+    if (std::exchange(solidDropped_, false)) std::erase_if(solidPairs_, [](const Pair* pair) { return pair->dropped; });
 }
 
 }

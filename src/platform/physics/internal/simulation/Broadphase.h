@@ -41,10 +41,27 @@ public:
     bool isCurrent(const Pair& pair) const;
     bool movedForThisStep(const Proxy& proxy) const { return proxy.movedForStep == step_; }
     void drop(Pair& pair);
-    /// Recycles the dropped pairs and ends the step.
-    void finishStep();
 
-    /// In the order they were found. Dropped pairs stay listed until the step ends.
+    /// Calls `examine(Pair&)` for each pair that is not dropped, in the order they were found, and lets go of the
+    /// dropped ones, also those that `examine` drops. Only the step's examination of the pairs calls it.
+    template <class Examine> void examinePairs(Examine examine)
+    {
+        size_t kept = 0;
+        for (size_t index = 0, count = pairs_.size(); index < count; ++index) {
+            Pair* pair = pairs_[index];
+            if (!pair->dropped) examine(*pair);
+            if (pair->dropped) {
+                letGo(*pair);
+            } else {
+                pairs_[kept++] = pair;
+            }
+        }
+        pairs_.resize(kept);
+        forgetDroppedSolids();
+    }
+    void finishStep() { ++step_; }
+
+    /// In the order they were found. Pairs dropped since the last examination are still listed, marked so.
     const std::vector<Pair*>& pairs() const { return pairs_; }
     /// The same without those of triggers, which only report.
     const std::vector<Pair*>& solidPairs() const { return solidPairs_; }
@@ -121,6 +138,8 @@ private:
     void cover(Proxy& proxy, const Geometry::Aabb& box);
     bool canMeet(const Proxy& first, const Proxy& second) const;
     void addPair(Proxy& first, Proxy& second);
+    void letGo(Pair& pair);
+    void forgetDroppedSolids();
     Pair& makeSparePair(bool solid);
     std::vector<Pair*>& sparePairs(bool solid) { return solid ? spareSolidPairs_ : spareTriggerPairs_; }
 
@@ -131,7 +150,7 @@ private:
     std::vector<Proxy*> seekers_;
     std::vector<Pair*> pairs_;
     std::vector<Pair*> solidPairs_;
-    bool anyDropped_ = false;
+    bool solidDropped_ = false;
     std::deque<Pair> pairStorage_;
     std::vector<Pair*> spareSolidPairs_;
     std::vector<Pair*> spareTriggerPairs_;

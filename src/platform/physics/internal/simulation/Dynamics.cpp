@@ -70,18 +70,17 @@ bool hasTouchingPoint(const btPersistentManifold& manifold)
 
 }
 
-const std::vector<Touch>& Dynamics::simulate(const Movers& movers, double step)
+void Dynamics::simulate(const Movers& movers, double step)
 {
-    touches_.clear();
+    goneOutOfRange_.clear();
     accelerate(movers, step);
     broadphase_.findNewPairs();
     examinePairs(step);
     formIslands(movers);
     solve(movers, step);
     advance(movers, step);
-    reportTouches();
+    findTouchingSolids();
     broadphase_.finishStep();
-    return touches_;
 }
 
 void Dynamics::accelerate(const Movers& movers, double step)
@@ -107,20 +106,18 @@ void Dynamics::accelerate(const Movers& movers, double step)
 
 void Dynamics::examinePairs(double step)
 {
-    for (Pair* pair : broadphase_.pairs()) {
-        if (!pair->first) continue;
-
-        pair->wasTouching = pair->touching;
-        if (!broadphase_.isCurrent(*pair)) {
-            if (pair->touching) report(*pair, TouchPhase::exit);
-            broadphase_.drop(*pair);
-        } else if (pair->contact) {
-            examineContact(*pair, step);
+    broadphase_.examinePairs([&](Pair& pair) {
+        pair.wasTouching = pair.touching;
+        if (!broadphase_.isCurrent(pair)) {
+            if (pair.touching) goneOutOfRange_.push_back(touchOf(pair, TouchPhase::exit));
+            broadphase_.drop(pair);
+        } else if (pair.contact) {
+            examineContact(pair, step);
         } else {
-            examineTrigger(*pair);
+            examineTrigger(pair);
         }
-        pair->fresh = false;
-    }
+        pair.fresh = false;
+    });
 }
 
 void Dynamics::examineTrigger(Pair& pair)
@@ -180,7 +177,6 @@ void Dynamics::formIslands(const Movers& movers)
         body->islandJointed = body->jointed;
     }
     for (const Pair* pair : broadphase_.solidPairs()) {
-        if (!pair->first) continue;
         const bool near = !pair->contact->candidates.empty() || pair->contact->manifold.getNumContacts() > 0;
         if (near) joinIslands(pair->first->body, pair->second->body);
     }
@@ -213,7 +209,6 @@ void Dynamics::solve(const Movers& movers, double step)
     for (Body* body : movers.drivenBodies) body->solverBody().setWorldArrayIndex(number++);
 
     for (Pair* pair : broadphase_.solidPairs()) {
-        if (!pair->first) continue;
         if (pair->examined) prepareContacts(*pair, step);
 
         Body* first = pair->first->body;
@@ -267,24 +262,11 @@ void Dynamics::advance(const Movers& movers, double step)
     for (LinkConstraint& constraint : constraints_) constraint.project();
 }
 
-void Dynamics::reportTouches()
+void Dynamics::findTouchingSolids()
 {
-    for (Pair* pair : broadphase_.pairs()) {
-        if (!pair->first) continue;
-        if (pair->contact && pair->examined) pair->touching = hasTouchingPoint(pair->contact->manifold);
-
-        if (pair->touching) {
-            report(*pair, pair->wasTouching ? TouchPhase::stay : TouchPhase::enter);
-        } else if (pair->wasTouching) {
-            report(*pair, TouchPhase::exit);
-        }
+    for (Pair* pair : broadphase_.solidPairs()) {
+        if (pair->examined) pair->touching = hasTouchingPoint(pair->contact->manifold);
     }
-}
-
-void Dynamics::report(const Pair& pair, TouchPhase phase)
-{
-    touches_.push_back(
-        {pair.first->collider, pair.second->collider, pair.first, pair.second, pair.contact.get(), phase});
 }
 
 }

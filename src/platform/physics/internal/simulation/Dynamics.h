@@ -42,8 +42,23 @@ public:
 
     explicit Dynamics(Broadphase& broadphase) : broadphase_(broadphase) {}
 
-    /// Returns what touched, good until the next step.
-    const std::vector<Touch>& simulate(const Movers& movers, double step);
+    void simulate(const Movers& movers, double step);
+
+    /// Calls `visit(const Touch&)` for what touched in the last step: first the pairs that went out of range, then the
+    /// others, each in the order the pairs were found. Pairs that the visitor drops are still visited, as they were.
+    template <class Visit> void forEachTouch(Visit visit) const
+    {
+        for (const Touch& touch : goneOutOfRange_) visit(touch);
+        const std::vector<Pair*>& pairs = broadphase_.pairs();
+        for (size_t index = 0, count = pairs.size(); index < count; ++index) {
+            const Pair& pair = *pairs[index];
+            if (pair.touching) {
+                visit(touchOf(pair, pair.wasTouching ? TouchPhase::stay : TouchPhase::enter));
+            } else if (pair.wasTouching) {
+                visit(touchOf(pair, TouchPhase::exit));
+            }
+        }
+    }
 
 private:
     /// Bodies that are solved together.
@@ -61,8 +76,11 @@ private:
     void solve(const Movers& movers, double step);
     void solve(Batch& batch, int iterations, double step);
     void advance(const Movers& movers, double step);
-    void reportTouches();
-    void report(const Pair& pair, TouchPhase phase);
+    void findTouchingSolids();
+    static Touch touchOf(const Pair& pair, TouchPhase phase)
+    {
+        return {pair.first->collider, pair.second->collider, pair.first, pair.second, pair.contact.get(), phase};
+    }
 
     btRigidBody& solverBodyOf(Body* body);
     Batch& batchOf(Body* first, Body* second);
@@ -73,7 +91,7 @@ private:
     Batch looseBodies_;
     Batch jointedBodies_;
     std::vector<LinkConstraint> constraints_;
-    std::vector<Touch> touches_;
+    std::vector<Touch> goneOutOfRange_;  ///< Those that touched before.
 };
 
 }

@@ -27,11 +27,13 @@ struct Contact {
     int sweptPoint = -1;  ///< The manifold point that was found by looking ahead, good for one step only.
 };
 
-/// Two colliders that are near each other and can meet. Both are null once the pair is dropped.
+/// Two colliders that are near each other and can meet. A dropped pair keeps its colliders until the broadphase lets
+/// it go, so that the touches of the step can still be told from it.
 struct Pair {
     Proxy* first = nullptr;
     Proxy* second = nullptr;
     std::unique_ptr<Contact> contact;  ///< Null when either collider is a trigger.
+    bool dropped = false;
     bool fresh = true;  ///< Not examined yet.
     bool touching = false;
     bool wasTouching = false;
