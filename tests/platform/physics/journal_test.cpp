@@ -5,8 +5,6 @@
 namespace Torvane {
 namespace {
 
-using PhysicsJournal = PhysicsFixture;
-
 /// Every touch callback of a scene, one line each, in the order they came.
 std::vector<std::string> journal;
 int journalStep = 0;
@@ -83,12 +81,15 @@ struct Walker {
     float phase = 0;
 };
 
-// The touch callbacks of a busy scene, journalled line by line: walkers with a wide view, hands and feet among posts,
-// zones and falling balls, listeners of every kind and none, and changes made between steps and inside callbacks
-// (switching off and on, destroying, moving to another body or layer, ignoring a pair, a listener that arrives late).
-// The digest was taken from the journal as the pairs were kept when it was written: the touch logic may be made
-// faster, but every callback must come as before and in the same order.
-TEST_F(PhysicsJournal, ABusySceneReportsTheSameTouchesInTheSameOrder)
+/// A busy scene, its touch callbacks journalled line by line: walkers with a wide view, hands and feet among posts,
+/// zones and falling balls, listeners of every kind and none, and changes made between steps and inside callbacks
+/// (switching off and on, destroying, moving to another body or layer, ignoring a pair, a listener that arrives late).
+class PhysicsJournal : public PhysicsFixture {
+protected:
+    void run(int walkerCount, int steps);
+};
+
+void PhysicsJournal::run(int walkerCount, int steps)
 {
     journal.clear();
     journalStep = 0;
@@ -115,7 +116,7 @@ TEST_F(PhysicsJournal, ABusySceneReportsTheSameTouchesInTheSameOrder)
 
     std::vector<Walker> walkers;
     std::vector<Ref<SphereCollider>> hands;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < walkerCount; ++i) {
         const auto body = character({dice.next() * 16 - 8, 0, dice.next() * 16 - 8});
         body->setKinematic(true);
         body->object()->setName(fmt::format("walker{}", i));
@@ -166,7 +167,7 @@ TEST_F(PhysicsJournal, ABusySceneReportsTheSameTouchesInTheSameOrder)
         if (other && other->object()->name().starts_with("foot") && ++feetMet == 2) destroy(other->object());
     };
 
-    for (journalStep = 1; journalStep <= 160; ++journalStep) {
+    for (journalStep = 1; journalStep <= steps; ++journalStep) {
         const float time = journalStep * step;
         for (const Walker& walker : walkers) {
             if (!walker.body) continue;
@@ -192,14 +193,29 @@ TEST_F(PhysicsJournal, ABusySceneReportsTheSameTouchesInTheSameOrder)
 
     EXPECT_TRUE(flickered);
     EXPECT_GE(feetMet, 2);
-    EXPECT_EQ(journal.size(), 65187u);
-    EXPECT_EQ(digest(journal), 309078537411252009u);
     // To see where two builds part: TORVANE_JOURNAL=file writes the lines out.
     if (const char* keep = std::getenv("TORVANE_JOURNAL")) {
         FILE* file = std::fopen(keep, "w");
         for (const std::string& line : journal) std::fprintf(file, "%s\n", line.c_str());
         std::fclose(file);
     }
+}
+
+// The digests were taken from the journals as the pairs were kept when they were written: the touch logic may be made
+// faster, but every callback must come as before and in the same order.
+TEST_F(PhysicsJournal, ABusySceneReportsTheSameTouchesInTheSameOrder)
+{
+    run(12, 160);
+    EXPECT_EQ(journal.size(), 65187u);
+    EXPECT_EQ(digest(journal), 309078537411252009u);
+}
+
+// With thousands of pairs, many of them dropped and found again.
+TEST_F(PhysicsJournal, ACrowdedSceneReportsTheSameTouchesInTheSameOrder)
+{
+    run(24, 100);
+    EXPECT_EQ(journal.size(), 152556u);
+    EXPECT_EQ(digest(journal), 6125500668138439408u);
 }
 
 }

@@ -11,9 +11,11 @@ constexpr double padding = 0.25;
 /// Below this many leaves, rebuilding a tree pairs nodes exhaustively.
 constexpr int exhaustiveBranchSize = 8;
 
-/// Pairs of each kind made up front. A scene that comes to life (characters walking their rounds with their view
-/// triggers about them) has more pairs at once than its first steps had, and steady play must not allocate for them.
-constexpr int sparePairsMadeAtStart = 256;
+/// Room for pairs, and contacts for solid ones, made up front. A scene that comes to life (characters walking their
+/// rounds with their view triggers about them) has more pairs at once than its first steps had, and steady play must
+/// not allocate for them.
+constexpr int pairRoomAtStart = 1024;
+constexpr int contactsMadeAtStart = 256;
 
 /// A trigger is often a wide volume round a character, near many colliders at once.
 constexpr size_t triggerPairRoom = 64;
@@ -26,10 +28,14 @@ btDbvtVolume toVolume(const Geometry::Aabb& box)
     return btDbvtVolume::FromMM(box.min, box.max);
 }
 
-void unlist(std::vector<Pair*>& pairs, const Pair& pair)
+/// Puts the last of the proxy's pairs in the place of this one.
+void unlist(Proxy& proxy, Pair& pair)
 {
-    *std::find(pairs.rbegin(), pairs.rend(), &pair) = pairs.back();
-    pairs.pop_back();
+    const std::uint32_t slot = pair.slotIn(proxy);
+    Pair* last = proxy.pairs.back();
+    proxy.pairs[slot] = last;
+    last->slotIn(proxy) = slot;
+    proxy.pairs.pop_back();
 }
 
 }
@@ -57,24 +63,13 @@ bool Broadphase::MovingBox::reaches(const btDbvtVolume& volume) const
 Broadphase::Broadphase()
 {
     layerMatrix_.fill(~0u);
-    pairs_.reserve(2 * sparePairsMadeAtStart);
-    solidPairs_.reserve(sparePairsMadeAtStart);
-    spareSolidPairs_.reserve(sparePairsMadeAtStart);
-    spareTriggerPairs_.reserve(sparePairsMadeAtStart);
-    for (int made = 0; made < sparePairsMadeAtStart; ++made) {
-        spareSolidPairs_.push_back(&makeSparePair(true));
-        spareTriggerPairs_.push_back(&makeSparePair(false));
+    pairs_.reserve(pairRoomAtStart);
+    solidPairs_.reserve(contactsMadeAtStart);
+    spareContacts_.reserve(contactsMadeAtStart);
+    for (int made = 0; made < contactsMadeAtStart; ++made) {
+        spareContacts_.push_back(std::make_unique<Contact>());
+        spareContacts_.back()->candidates.reserve(candidateRoom);
     }
-}
-
-Pair& Broadphase::makeSparePair(bool solid)
-{
-    Pair& pair = pairStorage_.emplace_back();
-    if (solid) {
-        pair.contact = std::make_unique<Contact>();
-        pair.contact->candidates.reserve(candidateRoom);
-    }
-    return pair;
 }
 
 void Broadphase::place(Proxy& proxy)
@@ -215,21 +210,58 @@ void Broadphase::findNewPairs()
 void Broadphase::addPair(Proxy& first, Proxy& second)
 {
     const bool solid = !first.trigger && !second.trigger;
-    std::vector<Pair*>& spares = sparePairs(solid);
-    if (spares.empty()) spares.push_back(&makeSparePair(solid));
-    Pair& pair = *spares.back();
-    spares.pop_back();
-
-    pair = {.first = &first, .second = &second, .contact = std::move(pair.contact)};
+    std::unique_ptr<Contact> contact;
     if (solid) {
-        pair.contact->manifold = btPersistentManifold(nullptr, nullptr, 0, contactMargin, BT_LARGE_FLOAT);
-        pair.contact->candidates.clear();
-        pair.contact->sweptPoint = -1;
+        if (spareContacts_.empty()) {
+            contact = std::make_unique<Contact>();
+            contact->candidates.reserve(candidateRoom);
+        } else {
+            contact = std::move(spareContacts_.back());
+            spareContacts_.pop_back();
+        }
+        contact->manifold = btPersistentManifold(nullptr, nullptr, 0, contactMargin, BT_LARGE_FLOAT);
+        contact->candidates.clear();
+        contact->sweptPoint = -1;
     }
-    pairs_.push_back(&pair);
+
+    const bool moves = pairs_.size() == pairs_.capacity();
+    pairs_.push_back({.first = &first,
+                      .second = &second,
+                      .contact = std::move(contact),
+                      .firstSlot = static_cast<std::uint32_t>(first.pairs.size()),
+                      .secondSlot = static_cast<std::uint32_t>(second.pairs.size())});
+    first.pairs.push_back(nullptr);
+    second.pairs.push_back(nullptr);
+    if (moves) return relist();
+
+    Pair& pair = pairs_.back();
+    first.pairs.back() = &pair;
+    second.pairs.back() = &pair;
     if (solid) solidPairs_.push_back(&pair);
-    first.pairs.push_back(&pair);
-    second.pairs.push_back(&pair);
+}
+
+void Broadphase::relist()
+{
+    solidPairs_.clear();
+    for (Pair& pair : pairs_) {
+        if (pair.state == Pair::State::gone) continue;
+        if (pair.isLive()) {
+            pair.first->pairs[pair.firstSlot] = &pair;
+            pair.second->pairs[pair.secondSlot] = &pair;
+        }
+        if (pair.contact) solidPairs_.push_back(&pair);
+    }
+}
+
+void Broadphase::closeGaps()
+{
+    // The contacts of this step's pairs may still be reported, so they are kept, if only as spares.
+    for (Pair& pair : pairs_) {
+        if (pair.state == Pair::State::gone && pair.contact) spareContacts_.push_back(std::move(pair.contact));
+    }
+    std::erase_if(pairs_, [](const Pair& pair) { return pair.state == Pair::State::gone; });
+    gaps_ = 0;
+    relist();
 }
 
 bool Broadphase::isCurrent(const Pair& pair) const
@@ -240,24 +272,18 @@ bool Broadphase::isCurrent(const Pair& pair) const
 void Broadphase::drop(Pair& pair)
 {
     for (Proxy* proxy : {pair.first, pair.second}) {
-        unlist(proxy->pairs, pair);
+        unlist(*proxy, pair);
         // What it rested on may be gone.
         if (pair.contact && pair.touching && proxy->isDynamic()) proxy->body->wake();
     }
-    pair.dropped = true;
+    pair.state = Pair::State::dropped;
     if (pair.contact) solidDropped_ = true;
-}
-
-void Broadphase::letGo(Pair& pair)
-{
-    pair.first = nullptr;
-    pair.second = nullptr;
-    sparePairs(pair.contact != nullptr).push_back(&pair);
 }
 
 void Broadphase::forgetDroppedSolids()
 {
-    if (std::exchange(solidDropped_, false)) std::erase_if(solidPairs_, [](const Pair* pair) { return pair->dropped; });
+    if (std::exchange(solidDropped_, false))
+        std::erase_if(solidPairs_, [](const Pair* pair) { return !pair->isLive(); });
 }
 
 }

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <bit>
-#include <deque>
 
 namespace Torvane::Simulation {
 
@@ -42,27 +41,30 @@ public:
     bool movedForThisStep(const Proxy& proxy) const { return proxy.movedForStep == step_; }
     void drop(Pair& pair);
 
-    /// Calls `examine(Pair&)` for each pair that is not dropped, in the order they were found, and lets go of the
-    /// dropped ones, also those that `examine` drops. Only the step's examination of the pairs calls it.
+    /// Calls `examine(Pair&)` for each live pair, in the order they were found; the pairs that were dropped before, or
+    /// that `examine` drops, are let go. Only the step's examination of the pairs calls it.
     template <class Examine> void examinePairs(Examine examine)
     {
-        size_t kept = 0;
-        for (size_t index = 0, count = pairs_.size(); index < count; ++index) {
-            Pair* pair = pairs_[index];
-            if (!pair->dropped) examine(*pair);
-            if (pair->dropped) {
-                letGo(*pair);
-            } else {
-                pairs_[kept++] = pair;
+        for (Pair& pair : pairs_) {
+            if (pair.state == Pair::State::gone) {
+                if (pair.contact) spareContacts_.push_back(std::move(pair.contact));
+                continue;
+            }
+            if (pair.isLive()) examine(pair);
+            if (!pair.isLive()) {
+                // Its contact may still be reported in this step.
+                pair.state = Pair::State::gone;
+                ++gaps_;
             }
         }
-        pairs_.resize(kept);
         forgetDroppedSolids();
+        if (gaps_ > pairs_.size() / 4 + 256) closeGaps();
     }
     void finishStep() { ++step_; }
 
-    /// In the order they were found. Pairs dropped since the last examination are still listed, marked so.
-    const std::vector<Pair*>& pairs() const { return pairs_; }
+    /// In the order they were found, with gaps. Pairs dropped since the last examination are still listed, as they
+    /// were.
+    const std::vector<Pair>& pairs() const { return pairs_; }
     /// The same without those of triggers, which only report.
     const std::vector<Pair*>& solidPairs() const { return solidPairs_; }
 
@@ -138,22 +140,21 @@ private:
     void cover(Proxy& proxy, const Geometry::Aabb& box);
     bool canMeet(const Proxy& first, const Proxy& second) const;
     void addPair(Proxy& first, Proxy& second);
-    void letGo(Pair& pair);
     void forgetDroppedSolids();
-    Pair& makeSparePair(bool solid);
-    std::vector<Pair*>& sparePairs(bool solid) { return solid ? spareSolidPairs_ : spareTriggerPairs_; }
+    /// Moves the pairs together, in the same order, and tells their colliders where they now are.
+    void closeGaps();
+    void relist();
 
     std::array<Tree, 2> trees_;  ///< Static colliders, then those of bodies.
     std::array<Tree, 2 * layerCount> queryTrees_;  ///< The same by layer.
     std::array<std::uint32_t, 2> filledTrees_{};  ///< The layers whose query trees have leaves: static, then bodies.
     std::array<std::uint32_t, 32> layerMatrix_;
     std::vector<Proxy*> seekers_;
-    std::vector<Pair*> pairs_;
+    std::vector<Pair> pairs_;
+    size_t gaps_ = 0;  ///< Gone pairs among them.
     std::vector<Pair*> solidPairs_;
     bool solidDropped_ = false;
-    std::deque<Pair> pairStorage_;
-    std::vector<Pair*> spareSolidPairs_;
-    std::vector<Pair*> spareTriggerPairs_;
+    std::vector<std::unique_ptr<Contact>> spareContacts_;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t partnerMark_ = 0;
     std::uint64_t step_ = 1;

@@ -49,9 +49,8 @@ public:
     template <class Visit> void forEachTouch(Visit visit) const
     {
         for (const Touch& touch : goneOutOfRange_) visit(touch);
-        const std::vector<Pair*>& pairs = broadphase_.pairs();
-        for (size_t index = 0, count = pairs.size(); index < count; ++index) {
-            const Pair& pair = *pairs[index];
+        for (const Pair& pair : broadphase_.pairs()) {
+            if (pair.state == Pair::State::gone) continue;
             if (pair.touching) {
                 visit(touchOf(pair, pair.wasTouching ? TouchPhase::stay : TouchPhase::enter));
             } else if (pair.wasTouching) {

@@ -3,6 +3,7 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,19 +28,35 @@ struct Contact {
     int sweptPoint = -1;  ///< The manifold point that was found by looking ahead, good for one step only.
 };
 
-/// Two colliders that are near each other and can meet. A dropped pair keeps its colliders until the broadphase lets
-/// it go, so that the touches of the step can still be told from it.
+/// Two colliders that are near each other and can meet. The broadphase keeps them side by side in the order they were
+/// found; a dropped pair keeps its colliders and its place until the broadphase lets it go, so that the touches of the
+/// step can still be told from it.
 struct Pair {
+    enum class State : std::uint8_t {
+        live,
+        dropped,
+        gone,  ///< Dropped before the step examined the pairs: a gap in the list, which nothing reads.
+    };
+
     Proxy* first = nullptr;
     Proxy* second = nullptr;
     std::unique_ptr<Contact> contact;  ///< Null when either collider is a trigger.
-    bool dropped = false;
+    std::uint32_t firstSlot = 0;  ///< Where it is listed among the pairs of the first.
+    std::uint32_t secondSlot = 0;
+    State state = State::live;
     bool fresh = true;  ///< Not examined yet.
     bool touching = false;
     bool wasTouching = false;
     bool examined = false;  ///< Its contact was looked at in this step; a sleeping pair keeps what it had.
 
+    bool isLive() const { return state == State::live; }
     Proxy& other(const Proxy& proxy) const { return first == &proxy ? *second : *first; }
+    std::uint32_t& slotIn(const Proxy& proxy) { return first == &proxy ? firstSlot : secondSlot; }
+    void swapSides()
+    {
+        std::swap(first, second);
+        std::swap(firstSlot, secondSlot);
+    }
 };
 
 }

@@ -38,7 +38,7 @@ void putInOrder(Pair& pair)
     };
     if (rank(*pair.second) <= rank(*pair.first)) return;
 
-    std::swap(pair.first, pair.second);
+    pair.swapSides();
     pair.contact->manifold.clearManifold();
     pair.contact->sweptPoint = -1;
 }
