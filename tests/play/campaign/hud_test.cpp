@@ -239,6 +239,17 @@ std::vector<Box> shownBorderPanels(bool onFoot)
     return panels;
 }
 
+/// The panels of the messages that come and go over the middle of the screen while a level is played, above and below
+/// the aim: the notices, the tutorial's hints and what is picked up. Shown or not, they are where they would show.
+void addMessagePanels(std::vector<Box>& boxes)
+{
+    for (const std::string_view name : {"Messages/Notice", "Messages/Hint", "Weapons Message", "Inventory Message"}) {
+        const Ref<SceneObject> panel = findObject(name, Inactive::include);
+        EXPECT_TRUE(panel) << name << " is missing";
+        if (panel) boxes.push_back(boxOf(panel));
+    }
+}
+
 struct ArrowCase {
     int level;
     bool onFoot;
@@ -246,9 +257,9 @@ struct ArrowCase {
 // On foot at the range, and on the motorbike, whose panel and buttons are others.
 constexpr ArrowCase arrowCases[] = {{0, true}, {9, false}};
 
-// The arrows at the screen's border towards a goal or a man out of sight stay inside the panels round it, whichever way
-// he lies: none passes under the minimap, the status bars, the compass, the Pause button, the weapons bar or the
-// vehicle's panel.
+// The arrows towards a goal or a man out of sight stay inside the panels round the screen's border, whichever way he
+// lies: none passes under the minimap, the status bars, the compass, the Pause button, the weapons bar or the vehicle's
+// panel, nor under the messages above and below the aim.
 TEST(CampaignHud, TheMarkersArrowsKeepClearOfThePanelsAtTheScreensBorder)
 {
     for (const ArrowCase each : arrowCases)
@@ -258,7 +269,9 @@ TEST(CampaignHud, TheMarkersArrowsKeepClearOfThePanelsAtTheScreensBorder)
             Screen::setResolution(width, height, false);
             startLevel(world, each.level);
             world.run(7s);
-            expectArrowsClearOf(world, shownBorderPanels(each.onFoot));
+            std::vector<Box> panels = shownBorderPanels(each.onFoot);
+            addMessagePanels(panels);
+            expectArrowsClearOf(world, panels);
         }
 }
 
@@ -274,6 +287,7 @@ TEST(CampaignHud, OnAPhoneTheMarkersArrowsKeepClearOfTheTouchControls)
             startLevel(world, each.level);
             world.run(7s);
             std::vector<Box> panels = shownBorderPanels(each.onFoot);
+            addMessagePanels(panels);
             addShownTouchControls(panels);
             expectArrowsClearOf(world, panels);
         }
