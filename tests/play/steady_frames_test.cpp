@@ -4,6 +4,7 @@
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "platform/app/AllocationCounter.h"
+#include "platform/navigation/NavMesh.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "vehicles/hub/vehicleHUDManager.h"
@@ -173,4 +174,24 @@ TEST(SteadyCampaignFrames, DrivingPastTheLookoutsAllocatesNothing)
     EXPECT_EQ(counted, 0);
 }
 
+TEST(SteadyCampaignFrames, TheWalkableMeshIsBuiltAsALevelAtTheWheelPastLookoutsComesOn)
+{
+    // Built at the first lookout's first path, it would stop the ride for a tenth of a second.
+    for (const int level : {9, 10}) {
+        SCOPED_TRACE(level);
+        TestWorld world;
+        Preferences::setInt("LevelSelected", level - 1);
+        Preferences::setInt("tutorial", 1);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        const Ref<vehicleHUDManager> vehicle = GamePlayManager::Instance->lh->vhm;
+        ASSERT_TRUE(vehicle);
+        world.run(1s);
+        NavHit hit;
+        const AllocationCounter allocations;
+        const bool found = NavMesh::samplePosition(vehicle->transform()->position(), hit, 3);
+        const std::int64_t counted = allocations.count();
+        EXPECT_TRUE(found);
+        EXPECT_EQ(counted, 0) << "the mesh was built only when first asked for";
+    }
+}
 }
