@@ -40,3 +40,14 @@ def skyline():
     for index in range(20):
         hill = sphere(1, P.PINE, 9, 6).roughened(0.08, index).scaled(170, chance.uniform(60, 130), 130)
         yield hill.faded(P.PINE, P.GRASS).at(z=chance.uniform(560, 660)).turned(y=18 * index)
+
+
+@model
+def city_skyline():
+    """Towers round a square city 120 m wide, none within 130 m of its middle, on grass that runs out to the haze."""
+    chance = random.Random(23)
+    yield cylinder(260, 0.1, P.GRASS, 16).at(y=-0.4)
+    for x in range(-200, 201, 40):
+        for z in range(-200, 201, 40):
+            if max(abs(x), abs(z)) > 130 and chance.random() < 0.45:
+                yield tower(chance).at(x + chance.uniform(-6, 6), -0.3, z + chance.uniform(-6, 6))
