@@ -50,6 +50,38 @@ private:
     float lastVehicleHealth_ = 0;
 };
 
+/// With TORVANE_SCREENSHOTS and TORVANE_SHOTS_AT ("20,45": seconds of game time into the route), saves the view at
+/// each of those moments, to see what a player sees on the way.
+class RouteCamera : public Component {
+public:
+    std::string prefix;
+    std::vector<float> moments;
+    float began = 0;
+
+protected:
+    void onUpdate() override
+    {
+        while (!moments.empty() && Time::now() - began >= moments.front()) {
+            TestUser::screenshot(fmt::format("{}_at_{:03.0f}s.png", prefix, moments.front()));
+            moments.erase(moments.begin());
+        }
+    }
+};
+
+std::vector<float> momentsFromEnvironment()
+{
+    std::vector<float> moments;
+    const char* text = std::getenv("TORVANE_SHOTS_AT");
+    if (!text || !std::getenv("TORVANE_SCREENSHOTS")) return moments;
+    for (std::string_view rest = text; !rest.empty();) {
+        const size_t comma = rest.find(',');
+        moments.push_back(std::strtof(std::string(rest.substr(0, comma)).c_str(), nullptr));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    std::sort(moments.begin(), moments.end());
+    return moments;
+}
+
 class CampaignLevel : public testing::TestWithParam<int> {};
 
 TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
@@ -67,6 +99,12 @@ TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
     const Ref<HitTally> tally = world.add<HitTally>("Hit Tally");
     bool won = false;
     const float began = Time::now();
+    if (std::vector<float> moments = momentsFromEnvironment(); !moments.empty()) {
+        const Ref<RouteCamera> camera = world.add<RouteCamera>("Route Camera");
+        camera->prefix = fmt::format("{}/level_{:02}", std::getenv("TORVANE_SCREENSHOTS"), index + 1);
+        camera->moments = std::move(moments);
+        camera->began = began;
+    }
     try {
         won = routes[index](world, user);
     } catch (const RouteNotMade& missing) {
