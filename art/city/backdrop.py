@@ -5,9 +5,10 @@ import random
 from toolkit import palette as P
 from toolkit.gltf import model
 from toolkit.mesh import join
-from toolkit.shapes import block, cylinder, panel, sphere
+from toolkit.shapes import block, cylinder, panel, sphere, tile
 
 CLADDINGS = (P.WHITE, P.SKY, P.STONE, P.CREAM, P.STEEL, P.GLASS, P.ROSE)
+HARBOUR = P.rgb("#2f6f8f")  # The tint of the docks' own water.
 
 
 def tower(chance):
@@ -44,10 +45,14 @@ def skyline():
 
 @model
 def city_skyline():
-    """Towers round a square city 120 m wide, none within 130 m of its middle, on grass that runs out to the haze."""
+    """Towers round a square city 120 m wide, none within 130 m of its middle, on grass that runs out to the haze;
+    east of the docks the harbour opens out instead."""
     chance = random.Random(23)
-    yield cylinder(260, 0.1, P.GRASS, 16).at(y=-0.4)
+    # Below the harbour water, which lies at y = -0.3 along the city's east edge from z = -15 north.
+    yield cylinder(260, 0.1, P.GRASS, 16).at(y=-0.7)
+    yield tile(200, 275, HARBOUR).at(160, -0.31, 122.5)
     for x in range(-200, 201, 40):
         for z in range(-200, 201, 40):
-            if max(abs(x), abs(z)) > 130 and chance.random() < 0.45:
+            at_sea = x > 50 and z > -30
+            if max(abs(x), abs(z)) > 130 and not at_sea and chance.random() < 0.45:
                 yield tower(chance).at(x + chance.uniform(-6, 6), -0.3, z + chance.uniform(-6, 6))
