@@ -174,24 +174,26 @@ TEST(SteadyCampaignFrames, DrivingPastTheLookoutsAllocatesNothing)
     EXPECT_EQ(counted, 0);
 }
 
-TEST(SteadyCampaignFrames, TheWalkableMeshIsBuiltAsALevelAtTheWheelPastLookoutsComesOn)
+TEST(SteadyCampaignFrames, TheWalkableMeshIsBuiltAsALevelWhoseMenWalkComesOn)
 {
-    // Built at the first lookout's first path, it would stop the ride for a tenth of a second.
-    for (const int level : {9, 10}) {
+    // Built when the first of the gang first sets out, it would stop the game for a tenth of a second mid-fight or
+    // mid-ride.
+    for (const int level : {1, 2, 4, 6, 7, 8, 9, 10, 12}) {
         SCOPED_TRACE(level);
         TestWorld world;
         Preferences::setInt("LevelSelected", level - 1);
         Preferences::setInt("tutorial", 1);
         world.loadScene("AI to hide and get on vehicles Demo");
-        const Ref<vehicleHUDManager> vehicle = GamePlayManager::Instance->lh->vhm;
-        ASSERT_TRUE(vehicle);
-        world.run(1s);
+        const Ref<Transform> start = GamePlayManager::Instance->lh->player_pos;
+        ASSERT_TRUE(start);
+        world.run(0.5s);
         NavHit hit;
         const AllocationCounter allocations;
-        const bool found = NavMesh::samplePosition(vehicle->transform()->position(), hit, 3);
+        const bool found = NavMesh::samplePosition(start->position(), hit, 3);
         const std::int64_t counted = allocations.count();
         EXPECT_TRUE(found);
         EXPECT_EQ(counted, 0) << "the mesh was built only when first asked for";
     }
 }
+
 }
