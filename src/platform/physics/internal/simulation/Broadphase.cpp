@@ -32,9 +32,9 @@ btDbvtVolume toVolume(const Geometry::Aabb& box)
 void unlist(Proxy& proxy, Pair& pair)
 {
     const std::uint32_t slot = pair.slotIn(proxy);
-    Pair* last = proxy.pairs.back();
+    const PairEntry last = proxy.pairs.back();
     proxy.pairs[slot] = last;
-    last->slotIn(proxy) = slot;
+    last.pair->slotIn(proxy) = slot;
     proxy.pairs.pop_back();
 }
 
@@ -152,7 +152,7 @@ void Broadphase::remove(Proxy& proxy)
 {
     if (!proxy.leaf) return;
 
-    while (!proxy.pairs.empty()) drop(*proxy.pairs.back());
+    while (!proxy.pairs.empty()) drop(*proxy.pairs.back().pair);
     if (proxy.seeksPairs) std::erase(seekers_, &proxy);
     proxy.seeksPairs = false;
     treeOf(proxy).nodes.remove(proxy.leaf);
@@ -193,7 +193,7 @@ void Broadphase::findNewPairs()
         // Its partners are marked first: a trigger over a crowd may have thousands, too many to search for each
         // collider that it overlaps.
         const std::uint64_t mark = ++partnerMark_;
-        for (const Pair* pair : seeker->pairs) pair->other(*seeker).partnerMark = mark;
+        for (const PairEntry& entry : seeker->pairs) entry.partner->partnerMark = mark;
         const auto touches = [&](const btDbvtVolume& volume) { return Intersect(volume, seeker->leaf->volume); };
         const auto consider = [&](Proxy& other) {
             if (other.partnerMark == mark || !canMeet(*seeker, other)) return;
@@ -230,13 +230,13 @@ void Broadphase::addPair(Proxy& first, Proxy& second)
                       .contact = std::move(contact),
                       .firstSlot = static_cast<std::uint32_t>(first.pairs.size()),
                       .secondSlot = static_cast<std::uint32_t>(second.pairs.size())});
-    first.pairs.push_back(nullptr);
-    second.pairs.push_back(nullptr);
+    first.pairs.push_back({.partner = &second});
+    second.pairs.push_back({.partner = &first});
     if (moves) return relist();
 
     Pair& pair = pairs_.back();
-    first.pairs.back() = &pair;
-    second.pairs.back() = &pair;
+    first.pairs.back().pair = &pair;
+    second.pairs.back().pair = &pair;
     if (solid) solidPairs_.push_back(&pair);
 }
 
@@ -246,8 +246,8 @@ void Broadphase::relist()
     for (Pair& pair : pairs_) {
         if (pair.state == Pair::State::gone) continue;
         if (pair.isLive()) {
-            pair.first->pairs[pair.firstSlot] = &pair;
-            pair.second->pairs[pair.secondSlot] = &pair;
+            pair.first->pairs[pair.firstSlot].pair = &pair;
+            pair.second->pairs[pair.secondSlot].pair = &pair;
         }
         if (pair.contact) solidPairs_.push_back(&pair);
     }

@@ -15,6 +15,13 @@ class Collider;
 namespace Torvane::Simulation {
 
 struct Pair;
+struct Proxy;
+
+/// One of a proxy's pairs, with the other side at hand.
+struct PairEntry {
+    Pair* pair = nullptr;
+    Proxy* partner = nullptr;
+};
 
 /// What the simulation knows of a Collider.
 struct Proxy {
@@ -34,7 +41,7 @@ struct Proxy {
     bool inStaticTree = false;
     bool seeksPairs = false;
     std::uint64_t movedForStep = 0;  ///< The step that first sees its latest pose and size.
-    std::vector<Pair*> pairs;
+    std::vector<PairEntry> pairs;
     std::uint64_t partnerMark = 0;  ///< Equals the broadphase's mark while it looks for the pairs of a partner.
 
     // Kept by the reporter of touches

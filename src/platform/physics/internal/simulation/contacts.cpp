@@ -134,7 +134,8 @@ bool isShielded(const Candidate& candidate, const Candidate& shield)
 
 bool isShielded(const Candidate& candidate, const Proxy& rounded)
 {
-    for (const Pair* pair : rounded.pairs) {
+    for (const PairEntry& entry : rounded.pairs) {
+        const Pair* pair = entry.pair;
         // Something that can be pushed aside shields nothing.
         if (!pair->contact || pair->first != &rounded || pair->second->isDynamic()) continue;
         for (const Candidate& shield : pair->contact->candidates) {
