@@ -99,6 +99,7 @@ void Broadphase::insertLeaf(Proxy& proxy)
     Tree& tree = treeOf(proxy);
     const btDbvtVolume volume = toVolume(proxy.bounds.grown(contactMargin));
     proxy.leaf = tree.nodes.insert(volume, &proxy);
+    proxy.box = volume;
     insertQueryLeaf(proxy, volume);
     seekPairs(proxy);
 
@@ -139,6 +140,7 @@ void Broadphase::cover(Proxy& proxy, const Geometry::Aabb& box)
     btDbvtVolume padded = toVolume(box.grown(padding));
     btDbvtVolume alike = padded;
     treeOf(proxy).nodes.update(proxy.leaf, padded);
+    proxy.box = proxy.leaf->volume;
     queryTrees_[proxy.queryTree].nodes.update(proxy.queryLeaf, alike);
     seekPairs(proxy);
 }
@@ -266,7 +268,7 @@ void Broadphase::closeGaps()
 
 bool Broadphase::isCurrent(const Pair& pair) const
 {
-    return Intersect(pair.first->leaf->volume, pair.second->leaf->volume) && canMeet(*pair.first, *pair.second);
+    return Intersect(pair.first->box, pair.second->box) && canMeet(*pair.first, *pair.second);
 }
 
 void Broadphase::drop(Pair& pair)

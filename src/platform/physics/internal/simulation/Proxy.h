@@ -3,10 +3,10 @@
 #include "platform/physics/internal/geometry/Shape.h"
 #include "platform/physics/internal/simulation/Body.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
 #include <cstdint>
 #include <vector>
-
-struct btDbvtNode;
 
 namespace Torvane {
 class Collider;
@@ -36,6 +36,7 @@ struct Proxy {
     // Kept by the broadphase
     std::uint64_t serial = 0;  ///< Rises in the order of arrival, and breaks ties between results.
     btDbvtNode* leaf = nullptr;
+    btDbvtVolume box;  ///< The leaf's, at hand: each step compares those of every pair.
     btDbvtNode* queryLeaf = nullptr;  ///< The same box again, among the colliders of its layer alone.
     int queryTree = -1;
     bool inStaticTree = false;
