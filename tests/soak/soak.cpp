@@ -6,6 +6,7 @@
 #include "game/GamePlayManager.h"
 #include "platform/app/automation.h"
 #include "platform/input/internal/InputSystem.h"
+#include "platform/rendering/Display.h"
 #include "save/slots/saveGameSystem.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 
@@ -482,6 +483,11 @@ std::string soak(TestWorld& world, const Place& place, const Settings& settings)
         if (std::string problem = play(fmt::format("restart {}", restart + 1), playBetweenRestarts); !problem.empty())
             return problem;
         world.forgetLog();
+        // The driver keeps, in its context, copies of what was drawn and the working memory of the last picture: a
+        // save's screenshot leaves from a few to some 20 MB there, depending on its view and on the driver's threads.
+        // Letting the context go before each reading leaves what the game itself holds, its meshes' and textures' own
+        // data included; the next picture makes a new one.
+        Display::releaseContext();
         megabytes.push_back(static_cast<double>(bytesInUse()) / (1 << 20));
     }
     if (!megabytes.empty()) {

@@ -2,6 +2,7 @@
 // value that is not a number, nothing through the ground, and no memory kept from one start to the next.
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
+#include "platform/rendering/Display.h"
 #include "soak/soak.h"
 #include "support/testing.h"
 
@@ -51,6 +52,43 @@ TEST(Soak, NoticesAFaultANumberThatIsNotAndAFallThroughTheGround)
     // The engine refuses such a pose with a fault of its own, which is what the soak then reports.
     player->transform()->setPosition({Math::infinity, 0, 0});
     EXPECT_THAT(lookForTrouble(world, true), testing::HasSubstr("not finite"));
+}
+
+TEST(Soak, ReadsTheMemoryOfWhatTheGameKeepsWithoutWhatTheDriverKeptOfItsPictures)
+{
+    // A big mesh that the game made and drew, as a leaked one would be: its data stays in the reading once the
+    // driver's context is let go, and leaves it only when the mesh is destroyed.
+    TestWorld world;
+    const auto camera = world.add<Camera>();
+    const auto renderer = world.add<MeshRenderer>();
+    renderer->transform()->setPosition({0, 0, 3});
+    const auto drawAMesh = [&] {
+        const Ref<Mesh> mesh = Mesh::create();
+        List<Vec3> vertices;
+        List<int> triangles;
+        for (int index = 0; index < 300'000; ++index) {
+            vertices.add({index % 100 * 0.01f - 0.5f, index / 100 % 100 * 0.01f - 0.5f, 0});
+            triangles.add(index);
+        }
+        mesh->setVertices(vertices);
+        mesh->setTriangles(triangles);
+        renderer->setMesh(mesh);
+        EXPECT_GT(camera->capture(64, 64).width, 0);
+        return mesh;
+    };
+    const auto megabytesHeld = [&] {
+        world.step();  // Which frees what was destroyed.
+        Display::releaseContext();
+        return static_cast<double>(bytesInUse()) / (1 << 20);
+    };
+    // The first draws leave what the renderer keeps for good, at the size of the biggest mesh.
+    destroyNow(drawAMesh());
+    const double before = megabytesHeld();
+
+    const Ref<Mesh> kept = drawAMesh();
+    EXPECT_GT(megabytesHeld() - before, 4) << "the mesh's data counts";
+    destroyNow(kept);
+    EXPECT_LT(megabytesHeld() - before, 0.5) << "and leaves the reading with the mesh";
 }
 
 }
