@@ -10,6 +10,7 @@
 #include "save/slots/saveGameSystem.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 
+#include <chrono>
 #include <fmt/ranges.h>
 #include <malloc.h>
 #include <numeric>
@@ -444,14 +445,20 @@ std::string repeatLine(const Place& place, const Settings& settings)
 
 std::string soak(TestWorld& world, const Place& place, const Settings& settings)
 {
+    const auto began = std::chrono::steady_clock::now();
+    // The wall-clock time that the place has taken so far, for the report.
+    const auto took = [&] {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
+        return fmt::format("{}:{:02}", seconds.count() / 60, seconds.count() % 60);
+    };
     RandomPlayer player(world, settings.seed);
     double absent = 0;
     int framesPlayed = 0;
     int unpausedFrames = 0;
     int startsAfterLeaving = 0;
     const auto report = [&](std::string_view during, double time, const std::string& problem) {
-        return fmt::format("{}: {} at {:.2f} s while {}: {}\n{}", place.name, during, time, player.doing(), problem,
-                           repeatLine(place, settings));
+        return fmt::format("{}: {} at {:.2f} s while {} ({} of wall time): {}\n{}", place.name, during, time,
+                           player.doing(), took(), problem, repeatLine(place, settings));
     };
     // Plays for that long, starting the place again whenever the game has left it for too long.
     const auto play = [&](std::string_view during, double seconds) -> std::string {
@@ -499,7 +506,7 @@ std::string soak(TestWorld& world, const Place& place, const Settings& settings)
             fmt::print("; {:+.1f} MB from restarts {}-{} to the last {} (at most {:.0f} allowed)",
                        ends->late - ends->early, warmUpRestarts + 1, warmUpRestarts + restartsCompared,
                        restartsCompared, allowedGrowth);
-        fmt::print("\n");
+        fmt::print("; {} of wall time\n", took());
     }
     const std::string growth = memoryGrowth(megabytes);
     return growth.empty() ? "" : report("restarting", settings.seconds, growth);
