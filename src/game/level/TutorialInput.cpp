@@ -1,9 +1,11 @@
 #include "game/level/TutorialInput.h"
 
+#include "character/playerComponentsManager.h"
 #include "game/GamePlayManager.h"
 #include "input/player/playerInputManager.h"
 #include "input/touch/tutorialSteps.h"
 #include "inventory/manager/inventoryManager.h"
+#include "ui/menus/menuPause.h"
 
 namespace Torvane {
 
@@ -19,9 +21,20 @@ bool TutorialInput::usingTouch() const
     return !playerInput || playerInput->isUsingTouchControls();
 }
 
+bool TutorialInput::paused() const
+{
+    // The player's own actions do not reach the game under the pause menu, nor under the level's pause panel, and
+    // the keys that this reads for them must not either: they would start time again with the menu still shown.
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    if (game && game->pause_panel && game->pause_panel->activeInHierarchy()) return true;
+    const auto components = playerInput->object()->getComponent<playerComponentsManager>();
+    const Ref<menuPause> menu = components ? components->getPauseManager() : nullptr;
+    return menu && menu->isGamePaused();
+}
+
 void TutorialInput::onUpdate()
 {
-    if (usingTouch() || Preferences::getInt("tutorial", 0) != 0) return;
+    if (usingTouch() || Preferences::getInt("tutorial", 0) != 0 || paused()) return;
 
     if (playerInput->getPlayerRawMovementAxis().length() >= moveThreshold) TutorialSteps::stickDragged();
     if (playerInput->checkNumberInput(numberKeys) >= 0) WeaponPressed();

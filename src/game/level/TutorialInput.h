@@ -26,6 +26,7 @@ protected:
 
 private:
     bool usingTouch() const;
+    bool paused() const;
 };
 
 }

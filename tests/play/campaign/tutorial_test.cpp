@@ -4,6 +4,7 @@
 #include "inventory/manager/inventoryManager.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
+#include "ui/menus/menuPause.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane {
@@ -112,6 +113,47 @@ TEST(Tutorial, LeavesTheNumberKeysOfALaterLevelToTheBar)
         world.runUntil(rifleDrawn, 1.5s);
     }
     EXPECT_TRUE(rifleDrawn()) << weapons->getCurrentWeaponName();
+}
+
+// The pause menu, or the level's own pause panel, stops the game over the tutorial's own stop: no key of the
+// tutorial's steps takes it on from under them, and the step is still there once they are closed.
+TEST(Tutorial, WaitsUnderThePauseMenuAndTheLevelsPausePanel)
+{
+    for (const bool levelsPanel : {false, true}) {
+        SCOPED_TRACE(levelsPanel ? "the level's pause panel" : "the pause menu");
+        TestWorld world;
+        TestUser user(world);
+        Preferences::setInt("tutorial", 0);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        const Ref<menuPause> menu = findInScene<menuPause>();
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(world.runUntil([&] { return game->tutorialobjs[0]->activeInHierarchy(); }, 7s));
+        user.keyDown(KeyCode::W);
+        ASSERT_TRUE(world.runUntil([] { return Time::scale() == 0; }, 8s)) << "the draw zone was never reached";
+        user.keyUp(KeyCode::W);
+        ASSERT_EQ(game->tutorialCount, 1);
+
+        if (levelsPanel)
+            game->PauseBtn();
+        else
+            user.press(KeyCode::Escape);
+        ASSERT_TRUE(levelsPanel ? game->pause_panel->activeInHierarchy() : menu->isGamePaused());
+        for (const KeyCode key : {KeyCode::Alpha1, KeyCode::Alpha2}) {
+            user.press(key);
+            world.run(0.2s);
+            EXPECT_EQ(Time::scale(), 0) << keyCodeName(key);
+            EXPECT_EQ(game->tutorialCount, 1) << keyCodeName(key);
+        }
+
+        if (levelsPanel)
+            game->ResumeBtn();
+        else
+            user.press(KeyCode::Escape);
+        EXPECT_FALSE(menu->isGamePaused() || game->pause_panel->activeInHierarchy());
+        EXPECT_EQ(game->tutorialCount, 1);
+        EXPECT_TRUE(game->tutorialobjs[1]->activeInHierarchy()) << "the step's hint is still up";
+    }
 }
 
 }
