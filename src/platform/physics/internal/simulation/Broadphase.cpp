@@ -20,6 +20,9 @@ constexpr int contactsMadeAtStart = 256;
 /// A trigger is often a wide volume round a character, near many colliders at once.
 constexpr size_t triggerPairRoom = 64;
 
+/// Seeking pairs through a tree laid out flat pays once there is a seeker for this many of its leaves or fewer.
+constexpr size_t leavesPerSeekerWhenFlat = 8;
+
 /// Contact candidates that a pair has room for before it allocates.
 constexpr size_t candidateRoom = 8;
 
@@ -189,21 +192,47 @@ bool Broadphase::canMeet(const Proxy& first, const Proxy& second) const
     return eitherReacts && layersMeet(first.layer, second.layer) && !first.ignores(second);
 }
 
+void Broadphase::flatten(const btDbvtNode* node, std::vector<FlatNode>& flat)
+{
+    if (!node) return;
+    const size_t at = flat.size();
+    flat.push_back({.volume = node->volume, .proxy = node->isleaf() ? static_cast<Proxy*>(node->data) : nullptr});
+    if (!node->isleaf()) {
+        flatten(node->childs[0], flat);
+        flatten(node->childs[1], flat);
+    }
+    flat[at].end = static_cast<std::uint32_t>(flat.size());
+}
+
 void Broadphase::findNewPairs()
 {
+    // Many seekers search faster through a tree laid out flat, though laying it out costs a visit of every node.
+    std::array<bool, 2> flat{};
+    for (int kind = 0; kind < 2; ++kind) {
+        flat[kind] = seekers_.size() * leavesPerSeekerWhenFlat >= static_cast<size_t>(trees_[kind].nodes.m_leaves);
+        flatTrees_[kind].clear();
+        if (flat[kind]) flatten(trees_[kind].nodes.m_root, flatTrees_[kind]);
+    }
+
     for (Proxy* seeker : seekers_) {
         // Its partners are marked first: a trigger over a crowd may have thousands, too many to search for each
         // collider that it overlaps.
         const std::uint64_t mark = ++partnerMark_;
         for (const PairEntry& entry : seeker->pairs) entry.partner->partnerMark = mark;
-        const auto touches = [&](const btDbvtVolume& volume) { return Intersect(volume, seeker->leaf->volume); };
         const auto consider = [&](Proxy& other) {
             if (other.partnerMark == mark || !canMeet(*seeker, other)) return;
             addPair(*seeker, other);
             other.partnerMark = mark;
         };
-        if (!seeker->inStaticTree) descend(trees_[0].nodes.m_root, touches, consider);
-        descend(trees_[1].nodes.m_root, touches, consider);
+        const btDbvtVolume& region = seeker->box;
+        const auto touches = [&](const btDbvtVolume& volume) { return Intersect(volume, region); };
+        for (int kind = seeker->inStaticTree ? 1 : 0; kind < 2; ++kind) {
+            if (flat[kind]) {
+                descendFlat(flatTrees_[kind], region, consider);
+            } else {
+                descend(trees_[kind].nodes.m_root, touches, consider);
+            }
+        }
         seeker->seeksPairs = false;
     }
     seekers_.clear();

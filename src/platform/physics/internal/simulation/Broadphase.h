@@ -117,6 +117,29 @@ private:
         }
     }
 
+    /// A tree's node laid out in the order that `descend` visits them, for many searches in a row.
+    struct FlatNode {
+        btDbvtVolume volume;
+        Proxy* proxy = nullptr;  ///< Null for a branch.
+        std::uint32_t end = 0;  ///< The node after its branch.
+    };
+    static void flatten(const btDbvtNode* node, std::vector<FlatNode>& flat);
+
+    /// Visits what `descend` would, in the same order.
+    template <class Visit>
+    static void descendFlat(const std::vector<FlatNode>& flat, const btDbvtVolume& region, Visit& visit)
+    {
+        for (size_t index = 0, count = flat.size(); index < count;) {
+            const FlatNode& node = flat[index];
+            if (!Intersect(node.volume, region)) {
+                index = node.end;
+                continue;
+            }
+            if (node.proxy) visit(*node.proxy);
+            ++index;
+        }
+    }
+
     static constexpr int layerCount = 32;
 
     /// Static colliders are filed apart from those of bodies, which move.
@@ -146,6 +169,7 @@ private:
     void relist();
 
     std::array<Tree, 2> trees_;  ///< Static colliders, then those of bodies.
+    std::array<std::vector<FlatNode>, 2> flatTrees_;  ///< The same, while pairs are sought.
     std::array<Tree, 2 * layerCount> queryTrees_;  ///< The same by layer.
     std::array<std::uint32_t, 2> filledTrees_{};  ///< The layers whose query trees have leaves: static, then bodies.
     std::array<std::uint32_t, 32> layerMatrix_;
