@@ -1,4 +1,5 @@
 #include "platform/animation/animationProbes.h"
+#include "platform/animation/internal/clips/clipFiles.h"
 #include "platform/assets/loading.h"
 #include "support/testing.h"
 
@@ -219,4 +220,38 @@ layers:
 }
 
 }
+
+TEST(ClipFiles, ReadAheadOnOtherThreadsGiveWhatReadingInPlaceGives)
+{
+    TestWorld world;
+    const std::string bytes = Assets::readFile("clips/air.glb");
+    Assets::addFile("clips/read_ahead.glb", bytes);
+    Assets::addFile("clips/cut_short.glb", bytes.substr(0, 4000));
+    Animation::prefetchClipFiles({"clips/read_ahead.glb", "clips/cut_short.glb", "clips/nowhere.glb"});
+
+    const Animation::ClipFile inPlace = Animation::readGltfClips("clips/air.glb", bytes, "");
+    ASSERT_FALSE(inPlace.names.empty());
+    for (size_t index = 0; index < inPlace.names.size(); ++index) {
+        const auto ahead = Animation::loadClip("clips/read_ahead.glb#" + inPlace.names[index]);
+        const Animation::ClipData& expected = *inPlace.clips[index];
+        EXPECT_EQ(ahead->length, expected.length);
+        EXPECT_EQ(ahead->wrap, expected.wrap);
+        ASSERT_EQ(ahead->tracks.size(), expected.tracks.size());
+        for (size_t track = 0; track < expected.tracks.size(); ++track) {
+            EXPECT_EQ(ahead->tracks[track].channel, expected.tracks[track].channel);
+            EXPECT_EQ(ahead->tracks[track].times, expected.tracks[track].times);
+            EXPECT_EQ(ahead->tracks[track].values, expected.tracks[track].values);
+        }
+        EXPECT_EQ(ahead->events.size(), expected.events.size());
+    }
+
+    // What cannot be read is reported where it is wanted, each time, as without reading ahead.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THAT([] { Animation::loadClip("clips/cut_short.glb"); },
+                    testing::ThrowsMessage<Fault>(HasSubstr("clips/cut_short.glb")));
+        EXPECT_THAT([] { Animation::loadClip("clips/nowhere.glb"); },
+                    testing::ThrowsMessage<Fault>(HasSubstr("unknown asset 'clips/nowhere.glb'")));
+    }
+}
+
 }

@@ -1,23 +1,77 @@
 #include "platform/animation/internal/clips/clipFiles.h"
 
+#include <filesystem>
+#include <future>
+
 namespace Torvane::Animation {
 
 namespace {
 
+bool isGltf(const std::string& path)
+{
+    return path.ends_with(".glb") || path.ends_with(".gltf");
+}
+
+/// Exported clips are large, so they are kept from world to world.
+struct GltfClipFiles {
+    std::map<std::string, ClipFile> read;
+    std::map<std::string, std::future<ClipFile>> reading;
+};
+
+GltfClipFiles& gltfFiles()
+{
+    static GltfClipFiles files;
+    return files;
+}
+
+/// Throws a `Fault` when the file cannot be opened.
+std::future<ClipFile> startReading(const std::string& path)
+{
+    std::string bytes = Assets::readFile(path);
+    std::string folder = std::filesystem::path(Assets::locate(path)).parent_path();
+    return std::async(std::launch::async, [path, bytes = std::move(bytes), folder = std::move(folder)] {
+        return readGltfClips(path, bytes, folder);
+    });
+}
+
+const ClipFile& loadGltfClipFile(const std::string& path)
+{
+    GltfClipFiles& files = gltfFiles();
+    if (const auto found = files.read.find(path); found != files.read.end()) return found->second;
+
+    // Taken out of the pending ones first, so that a file that failed is read, and reported, again next time.
+    std::future<ClipFile> reading;
+    if (auto pending = files.reading.extract(path)) {
+        reading = std::move(pending.mapped());
+    } else {
+        reading = startReading(path);
+    }
+    return files.read.emplace(path, reading.get()).first->second;
+}
+
 const ClipFile& loadClipFile(const std::string& path)
 {
-    // Exported clips are large, so they are kept from world to world.
-    static std::map<std::string, ClipFile> gltfFiles;
-    static PerWorld<std::map<std::string, ClipFile>> keyframeFiles;
+    if (isGltf(path)) return loadGltfClipFile(path);
 
-    const bool gltf = path.ends_with(".glb") || path.ends_with(".gltf");
-    std::map<std::string, ClipFile>& files = gltf ? gltfFiles : *keyframeFiles;
-    if (!files.contains(path)) {
-        files.emplace(path, gltf ? readGltfClips(path) : readKeyframeClips(YamlNode::load(path + ".yaml")));
-    }
+    static PerWorld<std::map<std::string, ClipFile>> keyframeFiles;
+    std::map<std::string, ClipFile>& files = *keyframeFiles;
+    if (!files.contains(path)) files.emplace(path, readKeyframeClips(YamlNode::load(path + ".yaml")));
     return files.at(path);
 }
 
+}
+
+void prefetchClipFiles(const std::vector<std::string>& paths)
+{
+    GltfClipFiles& files = gltfFiles();
+    for (const std::string& path : paths) {
+        if (!isGltf(path) || files.read.contains(path) || files.reading.contains(path)) continue;
+        try {
+            files.reading.emplace(path, startReading(path));
+        } catch (const Fault&) {
+            // Reported where the clip is wanted, as it was before any reading ahead.
+        }
+    }
 }
 
 void ClipFile::add(std::string name, ClipData clip)

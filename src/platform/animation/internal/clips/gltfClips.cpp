@@ -1,8 +1,6 @@
 #include "platform/animation/internal/clips/clipFiles.h"
 #include "platform/rendering/ModelData.h"
 
-#include <filesystem>
-
 namespace Torvane::Animation {
 
 namespace {
@@ -50,10 +48,8 @@ ClipData makeClip(const ModelAnimation& animation, const ModelData& model)
 
 }
 
-ClipFile readGltfClips(const std::string& path)
+ClipFile readGltfClips(const std::string& path, const std::string& bytes, const std::string& folder)
 {
-    const std::string bytes = Assets::readFile(path);
-    const std::string folder = std::filesystem::path(Assets::locate(path)).parent_path();
     try {
         const ModelData model =
             ModelData::readGltf({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, folder);

@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimatorId.h"
 #include "platform/animation/StateBehaviour.h"
+#include "platform/animation/internal/clips/clipFiles.h"
 #include "platform/animation/internal/yamlReading.h"
 
 namespace Torvane::Animation {
@@ -43,6 +44,7 @@ std::shared_ptr<const ControllerGraph> ControllerReader::read(const std::string&
 {
     ControllerReader reader;
     reader.gatherFile(path + ".yaml");
+    prefetchClipFiles(reader.clipFiles_);
 
     std::vector<Layer>& layers = reader.graph_->layers;
     for (size_t i = 0; i < layers.size(); ++i) {
@@ -70,6 +72,7 @@ void ControllerReader::gatherFile(const std::string& path)
     attempt([&] { node.allowOnly({"clips", "parameters", "trees", "layers", "include"}); });
     const YamlNode* clipFile = node.find("clips");
     const Source file{&node, clipFile ? clipFile->text() : ""};
+    if (!file.clipFile.empty()) clipFiles_.push_back(file.clipFile);
 
     for (const YamlNode& parameter : entriesOf(node, "parameters")) attempt([&] { readParameter(parameter); });
     for (const YamlNode& tree : entriesOf(node, "trees")) trees_[tree.key()].push_back(file.at(tree));

@@ -64,6 +64,7 @@ private:
 
     std::shared_ptr<ControllerGraph> graph_ = std::make_shared<ControllerGraph>();
     std::vector<std::string> files_;
+    std::vector<std::string> clipFiles_;  ///< Those that the files name for their bare clip names.
     std::vector<std::string> parameterNames_;
     std::vector<LayerSources> layers_;
     std::map<std::string, std::vector<Source>> trees_;
