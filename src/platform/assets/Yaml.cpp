@@ -4,6 +4,7 @@
 #include "platform/base/Strings.h"
 
 #include <charconv>
+#include <mutex>
 #include <set>
 #include <yaml.h>
 
@@ -13,7 +14,10 @@ class YamlParser {
 public:
     YamlParser(std::string_view text, std::string_view fileName)
     {
+        // Files are also parsed ahead, on other threads.
+        static std::mutex fileNamesInUse;
         static std::set<std::string, std::less<>> fileNames;
+        const std::scoped_lock lock(fileNamesInUse);
         file_ = &*fileNames.emplace(fileName).first;
         yaml_parser_initialize(&parser_);
         yaml_parser_set_input_string(&parser_, reinterpret_cast<const yaml_char_t*>(text.empty() ? "" : text.data()),

@@ -89,6 +89,7 @@ int Assets::checkAll()
     checkSettings();
     checkTemplates();
     checkScenes();
+    runtime().assets.checkLoaded();
     return Log::distinctFaultCount() - faultsBefore;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/assets/loading.h"
 
+#include "platform/assets/internal/FileReadAhead.h"
 #include "platform/base/PerWorld.h"
 #include "platform/base/Strings.h"
 
@@ -16,6 +17,16 @@ PerWorld<std::map<std::string, std::string, std::less<>>> addedFiles;
 PerWorld<std::map<std::string, std::shared_ptr<YamlNode>, std::less<>>> addedDocuments;
 /// Those of texts made to stand for a file again, which what was built from them may still point into.
 PerWorld<std::vector<std::shared_ptr<YamlNode>>> replacedDocuments;
+
+/// Documents read from disk, kept for the program's life.
+std::map<std::string, YamlNode, std::less<>>& fileDocuments()
+{
+    static std::map<std::string, YamlNode, std::less<>> documents;
+    return documents;
+}
+
+using YamlReadAhead = FileReadAhead<YamlNode>;
+PerWorld<std::shared_ptr<YamlReadAhead>> yamlReadAhead;
 
 std::vector<fs::path>& folders()
 {
@@ -97,9 +108,49 @@ std::vector<std::string> Assets::expandInclude(std::string_view folder, const Ya
     return files;
 }
 
+bool Assets::isAdded(std::string_view assetPath)
+{
+    return addedFiles->contains(assetPath);
+}
+
+std::vector<std::pair<std::string, std::string>> Assets::listOnDisk(std::string_view folder,
+                                                                    std::initializer_list<std::string_view> endings)
+{
+    std::map<std::string, std::string> found;
+    std::error_code ignored;
+    for (const fs::path& root : folders()) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder, ignored)) {
+            const std::string path = entry.path().lexically_relative(root).string();
+            const auto endsInOne = [&](std::string_view ending) { return path.ends_with(ending); };
+            if (std::ranges::any_of(endings, endsInOne) && entry.is_regular_file(ignored))
+                found.try_emplace(path, entry.path().string());
+        }
+    }
+    return {found.begin(), found.end()};
+}
+
+void Assets::readAhead()
+{
+    // Enough to keep ahead of one scene's build; more would only take turns with it on a phone.
+    constexpr int yamlThreads = 2;
+
+    if (*yamlReadAhead) return;
+    std::vector<YamlReadAhead::File> files;
+    for (auto& [path, location] : listOnDisk("", {".yaml"}))
+        if (!fileDocuments().contains(path)) files.push_back({path, location});
+    *yamlReadAhead = std::make_shared<YamlReadAhead>([](const YamlReadAhead::File& file, const std::string& bytes) {
+        return YamlNode::parse(bytes, fmt::format("assets/{}", file.assetPath));
+    });
+    (*yamlReadAhead)->start(std::move(files), yamlThreads);
+
+    for (const ReadAhead* kind = ReadAhead::first; kind; kind = kind->next) kind->start();
+}
+
+ReadAhead::ReadAhead(void (*start)()) : start(start), next(std::exchange(first, this)) {}
+
 const YamlNode& YamlNode::load(std::string_view assetPath)
 {
-    static std::map<std::string, YamlNode, std::less<>> fileDocuments;
+    auto& fileDocuments = Torvane::fileDocuments();
 
     if (addedFiles->contains(assetPath)) {
         if (const auto known = addedDocuments->find(assetPath); known != addedDocuments->end() && known->second)
@@ -109,6 +160,9 @@ const YamlNode& YamlNode::load(std::string_view assetPath)
         return *((*addedDocuments)[std::string(assetPath)] = std::move(parsed));
     }
     if (const auto known = fileDocuments.find(assetPath); known != fileDocuments.end()) return known->second;
+    if (*yamlReadAhead)
+        if (std::optional<YamlNode> readAhead = (*yamlReadAhead)->take(std::string(assetPath)))
+            return fileDocuments[std::string(assetPath)] = std::move(*readAhead);
     return fileDocuments[std::string(assetPath)] =
                parse(Assets::readFile(assetPath), fmt::format("assets/{}", assetPath));
 }

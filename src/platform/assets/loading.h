@@ -24,6 +24,18 @@ std::vector<std::string> expandInclude(std::string_view folder, const YamlNode& 
 
 void addFolder(std::string folder);
 
+/// The files on disk below `folder` whose names end in one of `endings`: their asset paths, sorted, and where they
+/// lie. A path found in two folders lies where `locate` finds it.
+std::vector<std::pair<std::string, std::string>> listOnDisk(std::string_view folder,
+                                                            std::initializer_list<std::string_view> endings);
+
+/// Whether a text given to `addFile` stands for that path in this world.
+bool isAdded(std::string_view assetPath);
+
+/// Starts reading the project's YAML files, and the kinds of file that a `ReadAhead` names, on other threads, so that
+/// a world's first scene finds them parsed. Once a world: the threads stop when it ends.
+void readAhead();
+
 /// Makes a text stand for a file of that asset path, until the world ends.
 void addFile(std::string assetPath, std::string text);
 
@@ -62,9 +74,21 @@ struct AssetLoader {
     /// Assets that nobody changes, and that refer to no others that a world owns, are kept from world to world.
     enum class Lifetime { world, program };
 
+    /// What `checkAll` does to each asset of the class that it loaded, to find what loading leaves for later.
+    using Check = void (*)(Asset& asset);
+
     /// `checkAll` loads each YAML file directly in `checkedFolder`, by its path without the extension.
-    AssetLoader(const ClassInfo& (*assetClass)(), Lifetime lifetime, Function load,
-                std::string_view checkedFolder = {});
+    AssetLoader(const ClassInfo& (*assetClass)(), Lifetime lifetime, Function load, std::string_view checkedFolder = {},
+                Check check = nullptr);
+};
+
+/// Defining one at namespace scope has `Assets::readAhead` call `start`, to read a kind of file ahead.
+struct ReadAhead {
+    explicit ReadAhead(void (*start)());
+
+    void (*start)();
+    const ReadAhead* next;
+    static inline const ReadAhead* first = nullptr;
 };
 
 /// Defining one at namespace scope gives a record a short form in asset files. The function returns false for a

@@ -1,8 +1,12 @@
 #include "platform/rendering/Model.h"
 
+#include "platform/assets/internal/FileReadAhead.h"
 #include "platform/assets/loading.h"
+#include "platform/base/PerWorld.h"
 #include "platform/rendering/SkinnedMeshRenderer.h"
 #include "platform/rendering/internal/primitives.h"
+
+#include <set>
 
 namespace Torvane {
 
@@ -17,13 +21,56 @@ ModelData placeholder()
     return model;
 }
 
+using ModelReadAhead = FileReadAhead<ModelData>;
+
+/// Models are kept for the program's life, so a later world reads ahead only those that no world has read.
+std::set<std::string>& modelsRead()
+{
+    static std::set<std::string> paths;
+    return paths;
+}
+
+PerWorld<std::shared_ptr<ModelReadAhead>> modelReadAhead;
+
+std::string folderOf(const std::string& location)
+{
+    return location.substr(0, location.rfind('/'));
+}
+
+void readModelsAhead()
+{
+    // Fewer than for YAML, which is wanted first.
+    constexpr int threads = 2;
+
+    std::vector<ModelReadAhead::File> files;
+    for (auto& [path, location] : Assets::listOnDisk("models", {".glb", ".gltf"}))
+        if (!modelsRead().contains(path)) files.push_back({path, location});
+    *modelReadAhead = std::make_shared<ModelReadAhead>([](const ModelReadAhead::File& file, const std::string& bytes) {
+        return ModelData::readGltf({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
+                                   folderOf(file.location));
+    });
+    (*modelReadAhead)->start(std::move(files), threads);
+}
+
+const ReadAhead modelsAhead(readModelsAhead);
+
+/// What was read ahead, unless a text stands for the file.
+std::optional<ModelData> takeReadAhead(const std::string& path)
+{
+    if (!*modelReadAhead || Assets::isAdded(path)) return std::nullopt;
+    return (*modelReadAhead)->take(path);
+}
+
 std::unique_ptr<Asset> loadModel(const std::string& path)
 {
+    modelsRead().insert(path);
     try {
+        if (std::optional<ModelData> readAhead = takeReadAhead(path))
+            return std::make_unique<Model>(std::move(*readAhead));
         const std::string file = Assets::readFile(path);
         const std::string location = Assets::locate(path);
         const std::span bytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());
-        return std::make_unique<Model>(ModelData::readGltf(bytes, location.substr(0, location.rfind('/'))));
+        return std::make_unique<Model>(ModelData::readGltf(bytes, folderOf(location)));
     } catch (const std::exception& problem) {
         Log::fault("The model {} cannot be read: {}", path, problem.what());
         return std::make_unique<Model>(placeholder());

@@ -8,16 +8,26 @@
 
 namespace Torvane {
 
-std::optional<Picture> Picture::decode(std::span<const uint8_t> file)
+std::optional<Picture> Picture::readSize(std::span<const uint8_t> file)
 {
     if (file.empty() || file.size() > INT_MAX) return std::nullopt;
 
     Picture picture;
     int channels = 0;
-    const int fileSize = int(file.size());
-    if (!stbi_info_from_memory(file.data(), fileSize, &picture.width, &picture.height, &channels)) return std::nullopt;
+    if (!stbi_info_from_memory(file.data(), int(file.size()), &picture.width, &picture.height, &channels))
+        return std::nullopt;
     if (picture.width > maxSize || picture.height > maxSize) return std::nullopt;
+    return picture;
+}
 
+std::optional<Picture> Picture::decode(std::span<const uint8_t> file)
+{
+    std::optional<Picture> sized = readSize(file);
+    if (!sized) return std::nullopt;
+
+    Picture& picture = *sized;
+    int channels = 0;
+    const int fileSize = int(file.size());
     const std::unique_ptr<uint8_t, void (*)(void*)> topFirst(
         stbi_load_from_memory(file.data(), fileSize, &picture.width, &picture.height, &channels, bytesPerPixel),
         stbi_image_free);

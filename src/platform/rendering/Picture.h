@@ -14,6 +14,9 @@ struct Picture {
 
     /// Decodes a PNG or JPEG file; nothing when it is damaged or too large.
     static std::optional<Picture> decode(std::span<const uint8_t> file);
+    /// A PNG or JPEG file's size, from its header alone: a picture with no bytes; nothing when the header is damaged
+    /// or gives a size too large.
+    static std::optional<Picture> readSize(std::span<const uint8_t> file);
     /// The picture as a PNG file, of 24-bit RGB unless alpha is kept.
     std::vector<uint8_t> encodePng(bool keepAlpha = false) const;
 

@@ -30,28 +30,41 @@ Picture softDot()
     });
 }
 
-Picture readPicture(const std::string& path)
+/// What stands for an image that cannot be read.
+Picture checkerboard(int width, int height)
 {
-    if (path == "white") return paint(1, 1, [](int, int) { return Color::white; });
-    if (path == "dot") return softDot();
+    return paint(width, height, [](int x, int y) { return (x / 8 + y / 8) % 2 ? Color::magenta : Color::black; });
+}
 
-    try {
-        const std::string file = Assets::readFile(path);
-        std::optional<Picture> picture = Picture::decode({reinterpret_cast<const uint8_t*>(file.data()), file.size()});
-        if (picture) return std::move(*picture);
-        Log::fault("The image {} is damaged", path);
-    } catch (const Fault& fault) {
-        Log::fault(fault.what());
-    }
-    return paint(32, 32, [](int x, int y) { return (x / 8 + y / 8) % 2 ? Color::magenta : Color::black; });
+std::span<const uint8_t> bytesOf(const std::string& file)
+{
+    return {reinterpret_cast<const uint8_t*>(file.data()), file.size()};
 }
 
 std::unique_ptr<Asset> loadTexture(const std::string& path)
 {
-    return std::make_unique<Texture>(readPicture(path));
+    if (path == "white") return std::make_unique<Texture>(paint(1, 1, [](int, int) { return Color::white; }));
+    if (path == "dot") return std::make_unique<Texture>(softDot());
+
+    try {
+        std::string file = Assets::readFile(path);
+        if (const std::optional<Picture> size = Picture::readSize(bytesOf(file)))
+            return std::make_unique<Texture>(std::move(file), size->width, size->height);
+        Log::fault("The image {} is damaged", path);
+    } catch (const Fault& fault) {
+        Log::fault(fault.what());
+    }
+    constexpr int placeholderSize = 32;
+    return std::make_unique<Texture>(checkerboard(placeholderSize, placeholderSize));
 }
 
-const AssetLoader loader(classOf<Texture>, AssetLoader::Lifetime::world, loadTexture);
+/// Decoding reports a damaged file, which loading alone may not.
+void decodeToCheck(Asset& texture)
+{
+    static_cast<Texture&>(texture).picture();
+}
+
+const AssetLoader loader(classOf<Texture>, AssetLoader::Lifetime::world, loadTexture, {}, decodeToCheck);
 
 }
 
@@ -60,6 +73,11 @@ Texture::Texture() : Texture(Picture()) {}
 Texture::Texture(Picture picture)
     : picture_(std::move(picture)), gpu_(std::make_unique<GlObject>(GlObject::Kind::texture))
 {}
+
+Texture::Texture(std::string file, int width, int height) : Texture(Picture{.width = width, .height = height})
+{
+    encoded_ = std::move(file);
+}
 
 Texture::~Texture() = default;
 
@@ -93,18 +111,40 @@ void Texture::setWrap(Wrap wrap)
     if (std::exchange(wrap_, wrap) != wrap) uploaded_ = false;
 }
 
+Picture& Texture::pixels() const
+{
+    if (encoded_.empty()) return picture_;
+
+    // The header was sound, or there would be no file to decode; a damaged rest keeps the size that it gave.
+    std::optional<Picture> decoded = Picture::decode(bytesOf(encoded_));
+    if (decoded && decoded->width == picture_.width && decoded->height == picture_.height) {
+        picture_ = std::move(*decoded);
+    } else {
+        Log::fault("The image {} is damaged", assetPath());
+        picture_ = checkerboard(picture_.width, picture_.height);
+    }
+    std::string().swap(encoded_);
+    return picture_;
+}
+
+const Picture& Texture::picture() const
+{
+    return pixels();
+}
+
 void Texture::setPicture(Picture picture)
 {
     picture_ = std::move(picture);
+    std::string().swap(encoded_);
     uploaded_ = false;
 }
 
 Color Texture::pixel(int x, int y) const
 {
-    if (picture_.bytes.empty()) return Color::clear;
+    const Picture& picture = pixels();
+    if (picture.bytes.empty()) return Color::clear;
 
-    const uint8_t* bytes =
-        picture_.pixel(Math::clamp(x, 0, picture_.width - 1), Math::clamp(y, 0, picture_.height - 1));
+    const uint8_t* bytes = picture.pixel(Math::clamp(x, 0, picture.width - 1), Math::clamp(y, 0, picture.height - 1));
     return Color::fromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
@@ -114,8 +154,9 @@ void Texture::setPixels(int x, int y, int width, int height, const uint8_t* rgba
     if (x < 0 || y < 0 || width > picture_.width - x || height > picture_.height - y)
         throw Fault("Pixels were set outside the texture " + name());
 
+    Picture& picture = pixels();
     const size_t rowSize = size_t(width) * Picture::bytesPerPixel;
-    for (int row = 0; row < height; ++row) std::copy_n(rgba + row * rowSize, rowSize, picture_.pixel(x, y + row));
+    for (int row = 0; row < height; ++row) std::copy_n(rgba + row * rowSize, rowSize, picture.pixel(x, y + row));
     uploaded_ = false;
 }
 
@@ -125,9 +166,10 @@ void Texture::bind() const
     glBindTexture(GL_TEXTURE_2D, gpu_->name());
     if (upToDate) return;
 
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture_.width, picture_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture_.bytes.data());
-    const bool mipmapped = filter_ == Filter::trilinear && !picture_.bytes.empty();
+    const Picture& picture = pixels();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.bytes.data());
+    const bool mipmapped = filter_ == Filter::trilinear && !picture.bytes.empty();
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 
     const GLint filter = filter_ == Filter::point ? GL_NEAREST : GL_LINEAR;

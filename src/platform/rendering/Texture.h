@@ -14,6 +14,9 @@ public:
 
     Texture();
     explicit Texture(Picture picture);
+    /// A file whose size is read from its header, and whose pixels are decoded only once something draws or reads
+    /// them: a run that draws nothing never pays for them.
+    Texture(std::string file, int width, int height);
     ~Texture() override;
 
     // Made at run time, clamped and bilinear; `destroy` it when done.
@@ -31,7 +34,8 @@ public:
     void setFilter(Filter filter);
     void setWrap(Wrap wrap);
 
-    const Picture& picture() const { return picture_; }
+    /// Decodes the file first, if that is still to do.
+    const Picture& picture() const;
     void setPicture(Picture picture);
     /// From the bottom left, clamped to the image.
     Color pixel(int x, int y) const;
@@ -44,7 +48,11 @@ private:
     /// To the active texture unit, uploading it first if need be.
     virtual void bind() const;
 
-    Picture picture_;
+    /// The pixels, decoded from `encoded_` the first time that they are wanted.
+    Picture& pixels() const;
+
+    mutable Picture picture_;
+    mutable std::string encoded_;
     Filter filter_ = Filter::trilinear;
     Wrap wrap_ = Wrap::repeat;
     std::unique_ptr<GlObject> gpu_;

@@ -1,5 +1,6 @@
 #include "platform/assets/loading.h"
 #include "platform/rendering/Model.h"
+#include "platform/scene/internal/Runtime.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -19,6 +20,82 @@ std::string triangleFile(int vertexCount = 3, std::string_view children = "")
                        children, vertexCount);
 }
 
+std::string base64(std::span<const uint8_t> bytes)
+{
+    constexpr std::string_view digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (size_t first = 0; first < bytes.size(); first += 3) {
+        uint32_t group = 0;
+        for (size_t index = 0; index < 3; ++index)
+            group = group << 8 | (first + index < bytes.size() ? bytes[first + index] : 0);
+        for (size_t index = 0; index < 4; ++index)
+            text += first + index <= bytes.size() ? digits[group >> (18 - 6 * index) & 63] : '=';
+    }
+    return text;
+}
+
+template <class Number> void append(std::vector<uint8_t>& bytes, std::initializer_list<Number> numbers)
+{
+    for (Number number : numbers) {
+        const auto* start = reinterpret_cast<const uint8_t*>(&number);
+        bytes.insert(bytes.end(), start, start + sizeof number);
+    }
+}
+
+}
+
+TEST(Models, ReadEachTypeOfNumberThatTheirArraysHold)
+{
+    // Positions as floats with room between them, texture coordinates as normalized shorts, colours as normalized
+    // bytes without alpha, and indices as bytes.
+    std::vector<uint8_t> buffer;
+    for (float x : {1.0f, 2.0f, 3.0f}) append<float>(buffer, {x, x + 10, x + 20, -1});
+    append<uint16_t>(buffer, {0, 65535, 32768, 0, 65535, 16384});
+    append<uint8_t>(buffer, {255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 1, 2});
+    const std::string file = fmt::format(R"({{"asset": {{"version": "2.0"}}, "nodes": [{{"mesh": 0}}],
+        "meshes": [{{"primitives": [{{"attributes": {{"POSITION": 0, "TEXCOORD_0": 1, "COLOR_0": 2}}, "indices": 3}}]}}],
+        "accessors": [
+            {{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}},
+            {{"bufferView": 1, "componentType": 5123, "normalized": true, "count": 3, "type": "VEC2"}},
+            {{"bufferView": 2, "componentType": 5121, "normalized": true, "count": 3, "type": "VEC3"}},
+            {{"bufferView": 2, "byteOffset": 9, "componentType": 5121, "count": 3, "type": "SCALAR"}}],
+        "bufferViews": [{{"buffer": 0, "byteLength": 48, "byteStride": 16}},
+            {{"buffer": 0, "byteOffset": 48, "byteLength": 12}}, {{"buffer": 0, "byteOffset": 60, "byteLength": 12}}],
+        "buffers": [{{"byteLength": 72, "uri": "data:application/octet-stream;base64,{}"}}]}})",
+                                         base64(buffer));
+
+    TestWorld world;
+    Assets::addFile("models/numbers.gltf", file);
+    const MeshData& mesh = Assets::load<Mesh>("models/numbers.gltf")->data();
+    EXPECT_TRUE(world.takeFaults().empty());
+    ASSERT_EQ(mesh.triangles.size(), 3);
+    ASSERT_EQ(mesh.uvs.size(), 3);
+    ASSERT_EQ(mesh.colors.size(), 3);
+
+    // Mirrored, the triangle is wound the other way: its corners are the file's first, third and second vertex.
+    const int order[] = {0, 2, 1};
+    const Vec2 uvs[] = {{0, 0}, {32768 / 65535.0f, 1}, {1, 1 - 16384 / 65535.0f}};
+    for (int corner = 0; corner < 3; ++corner) {
+        const int original = order[corner];
+        const int vertex = mesh.triangles[corner];
+        EXPECT_EQ(mesh.vertices[vertex], Vec3(-1.0f - original, 11.0f + original, 21.0f + original)) << corner;
+        EXPECT_NEAR(mesh.uvs[vertex].x, uvs[original].x, 1e-6f) << corner;
+        EXPECT_NEAR(mesh.uvs[vertex].y, uvs[original].y, 1e-6f) << corner;
+        const Vec4 color = mesh.colors[vertex].toVec4();
+        EXPECT_NEAR(color[original], 1, 1e-6f) << corner;
+        EXPECT_EQ(color[(original + 1) % 3], 0) << corner;
+        EXPECT_EQ(color.w, 1) << corner;
+    }
+
+    // A number that is not finite spoils the file.
+    std::vector<uint8_t> spoilt = buffer;
+    const float infinite = std::numeric_limits<float>::infinity();
+    std::memcpy(&spoilt[20], &infinite, sizeof infinite);
+    std::string damaged = file;
+    damaged.replace(damaged.find(base64(buffer)), base64(buffer).size(), base64(spoilt));
+    Assets::addFile("models/infinite.gltf", damaged);
+    Assets::load<Mesh>("models/infinite.gltf");
+    EXPECT_THAT(world.takeFaults(), testing::ElementsAre(testing::HasSubstr("not finite")));
 }
 
 TEST(Models, AreMirroredAndKeepTheirFronts)
@@ -86,6 +163,43 @@ TEST(Pictures, SurvivePngAndRefuseDamage)
     EXPECT_EQ(Texture::decode(file)->pixel(0, 1), Color::fromBytes(50, 60, 70));
     file.resize(file.size() / 2);
     EXPECT_FALSE(Texture::decode(file));
+}
+
+TEST(Textures, AreDecodedOnlyOnceTheirPixelsAreWanted)
+{
+    TestWorld world;
+    const Picture picture{
+        2, 3, {10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255, 1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255}};
+    const std::vector<uint8_t> sound = picture.encodePng();
+    const auto text = [](std::span<const uint8_t> bytes) { return std::string(bytes.begin(), bytes.end()); };
+    Assets::addFile("icons/sound.png", text(sound));
+    Assets::addFile("icons/cut_short.png", text(std::span(sound).first(sound.size() / 2)));
+    Assets::addFile("icons/headless.png", text(std::span(sound).first(10)));
+
+    const Ref<Texture> decoded = Assets::load<Texture>("icons/sound.png");
+    EXPECT_EQ(decoded->size(), Vec2(2, 3));
+    EXPECT_EQ(decoded->picture().bytes, picture.bytes);
+    EXPECT_EQ(Assets::load<Sprite>("icons/sound.png")->size(), Vec2(2, 3));
+
+    // A file whose header is sound is taken at the size that it gives; the damage shows once it is decoded.
+    const Ref<Texture> cutShort = Assets::load<Texture>("icons/cut_short.png");
+    EXPECT_EQ(cutShort->size(), Vec2(2, 3));
+    EXPECT_TRUE(world.takeFaults().empty());
+    EXPECT_EQ(cutShort->pixel(0, 0), Color::black);
+    EXPECT_EQ(cutShort->size(), Vec2(2, 3));
+    EXPECT_THAT(world.takeFaults(), testing::ElementsAre(testing::HasSubstr("icons/cut_short.png is damaged")));
+    cutShort->pixel(1, 1);
+    EXPECT_TRUE(world.takeFaults().empty());
+
+    // The asset check decodes what it loaded.
+    Assets::addFile("icons/cut_again.png", text(std::span(sound).first(sound.size() / 2)));
+    Assets::load<Texture>("icons/cut_again.png");
+    runtime().assets.checkLoaded();
+    EXPECT_THAT(world.takeFaults(), testing::ElementsAre(testing::HasSubstr("icons/cut_again.png is damaged")));
+
+    const Ref<Texture> headless = Assets::load<Texture>("icons/headless.png");
+    EXPECT_EQ(headless->size(), Vec2(32, 32));
+    EXPECT_THAT(world.takeFaults(), testing::ElementsAre(testing::HasSubstr("icons/headless.png is damaged")));
 }
 
 }

@@ -16,6 +16,7 @@ struct Loader {
     AssetLoader::Lifetime lifetime;
     AssetLoader::Function load;
     std::string_view checkedFolder;
+    AssetLoader::Check check;
 };
 
 std::vector<Loader>& loaders()
@@ -62,9 +63,9 @@ std::string scenePath(const std::string& file)
 }
 
 AssetLoader::AssetLoader(const ClassInfo& (*assetClass)(), Lifetime lifetime, Function load,
-                         std::string_view checkedFolder)
+                         std::string_view checkedFolder, Check check)
 {
-    loaders().push_back({assetClass, lifetime, load, checkedFolder});
+    loaders().push_back({assetClass, lifetime, load, checkedFolder, check});
 }
 
 std::vector<std::pair<const ClassInfo*, std::string_view>> AssetLibrary::checkedFolders()
@@ -180,6 +181,7 @@ void AssetLibrary::prefetchScene(const std::string& file)
 
 void AssetLibrary::buildScene(const std::string& file)
 {
+    Assets::readAhead();
     const YamlNode& document = YamlNode::load(scenePath(file));
     describedOnce_.clear();
 
@@ -210,6 +212,14 @@ void AssetLibrary::destroy(Asset& asset)
     if (!entry) return;
     asset.expire();
     destroyed_.push_back(std::move(entry.mapped()));
+}
+
+void AssetLibrary::checkLoaded()
+{
+    for (const auto& [key, asset] : loaded_) {
+        const Loader* loader = key.first ? loaderFor(*key.first) : nullptr;
+        if (asset && loader && loader->check) loader->check(*asset);
+    }
 }
 
 void AssetLibrary::freeMemory()

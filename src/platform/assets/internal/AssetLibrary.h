@@ -31,6 +31,9 @@ public:
     void prefetchScene(const std::string& file);
     void buildScene(const std::string& file);
 
+    /// Runs its loader's check on every asset loaded so far.
+    void checkLoaded();
+
     /// Only between frames.
     void freeMemory();
     void clear();

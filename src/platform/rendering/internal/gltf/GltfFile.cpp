@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace Torvane {
 
@@ -11,24 +12,32 @@ namespace {
 
 constexpr size_t maxElements = 1 << 24;  ///< Also the last whole number that a float holds exactly.
 
+/// Floats are never normalized.
 template <class Number> float readNumber(const uint8_t* source, bool normalized)
 {
     Number number;
     std::memcpy(&number, source, sizeof number);
-    return normalized ? std::max(float(number) / float(std::numeric_limits<Number>::max()), -1.0f) : float(number);
+    if (std::is_floating_point_v<Number> || !normalized) return float(number);
+    return std::max(float(number) / float(std::numeric_limits<Number>::max()), -1.0f);
+}
+
+/// Calls `read` with a zero of the type that a glTF component type names.
+template <class Read> auto withNumberType(int type, Read read)
+{
+    switch (type) {
+    case TINYGLTF_COMPONENT_TYPE_BYTE: return read(int8_t());
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return read(uint8_t());
+    case TINYGLTF_COMPONENT_TYPE_SHORT: return read(int16_t());
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return read(uint16_t());
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return read(uint32_t());
+    case TINYGLTF_COMPONENT_TYPE_FLOAT: return read(float());
+    default: throw std::runtime_error("it uses an unknown type of number");
+    }
 }
 
 float readComponent(const uint8_t* source, int type, bool normalized)
 {
-    switch (type) {
-    case TINYGLTF_COMPONENT_TYPE_BYTE: return readNumber<int8_t>(source, normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return readNumber<uint8_t>(source, normalized);
-    case TINYGLTF_COMPONENT_TYPE_SHORT: return readNumber<int16_t>(source, normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return readNumber<uint16_t>(source, normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return readNumber<uint32_t>(source, normalized);
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: return readNumber<float>(source, false);
-    default: throw std::runtime_error("it uses an unknown type of number");
-    }
+    return withNumberType(type, [&]<class Number>(Number) { return readNumber<Number>(source, normalized); });
 }
 
 size_t componentSize(int type)
@@ -47,6 +56,31 @@ void readElement(const uint8_t* source, const tinygltf::Accessor& accessor, int 
             index < stored ? readComponent(source + index * size, accessor.componentType, accessor.normalized) : 1;
         GltfFile::require(std::isfinite(destination[index]), "it holds a number that is not finite");
     }
+}
+
+/// What `readElement` does for a whole array, choosing the type of number once rather than for each.
+template <class Number>
+void readElements(const uint8_t* source, size_t stride, size_t count, int stored, int components, bool normalized,
+                  float* destination)
+{
+    float* element = destination;
+    for (size_t index = 0; index < count; ++index, element += components) {
+        const uint8_t* start = source + index * stride;
+        for (int component = 0; component < stored; ++component)
+            element[component] = readNumber<Number>(start + component * sizeof(Number), normalized);
+        for (int component = stored; component < components; ++component) element[component] = 1;
+    }
+    GltfFile::require(std::all_of(destination, element, [](float value) { return std::isfinite(value); }),
+                      "it holds a number that is not finite");
+}
+
+void readElements(const uint8_t* source, size_t stride, const tinygltf::Accessor& accessor, int components,
+                  float* destination)
+{
+    const int stored = tinygltf::GetNumComponentsInType(accessor.type);
+    withNumberType(accessor.componentType, [&]<class Number>(Number) {
+        readElements<Number>(source, stride, accessor.count, stored, components, accessor.normalized, destination);
+    });
 }
 
 /// Leaves images encoded, so that `Picture` can decode them within its limits.
@@ -98,8 +132,7 @@ std::vector<float> GltfFile::floats(int accessorIndex, int components) const
         const uint8_t* source =
             bytes(accessor.bufferView, accessor.byteOffset, stride * (accessor.count - 1) + elementSize);
         values.resize(accessor.count * components);
-        for (size_t index = 0; index < accessor.count; ++index)
-            readElement(source + index * stride, accessor, components, &values[index * components]);
+        readElements(source, stride, accessor, components, values.data());
     }
     values.resize(accessor.count * components);
     if (accessor.sparse.isSparse) applySparseValues(accessor, components, values);
