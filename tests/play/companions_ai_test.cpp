@@ -117,3 +117,93 @@ TEST_F(PlayAICharacters, ARaiderSetToFightLandsItsBlowsOnThePlayer)
 
 }
 }
+
+namespace Torvane {
+namespace {
+
+/// The distance between two bodies' upright axes, which is what shows one standing inside the other.
+template <class A, class B> float apart(const Ref<A>& first, const Ref<B>& second)
+{
+    const Vec3 offset = first->transform()->position() - second->transform()->position();
+    return Vec3(offset.x, 0, offset.z).length();
+}
+
+/// Capsules that touch may sink this far into each other before the solver pushes them out.
+constexpr float touching = 0.95f;
+
+/// Two capsules' radii: nearer than this, one body stands inside the other.
+template <class A> float bodyWidth(const Ref<A>& character)
+{
+    return 2 * character->template getComponent<CapsuleCollider>()->radius();
+}
+
+TEST_F(PlayAICharacters, TwoFriendsWhoFollowThePlayerStandApartFromHimAndFromEachOther)
+{
+    const Vec3 start = player->transform()->position();
+    // One at a time: a friend who meets the other first takes her as its partner.
+    const auto first = world.spawn<findObjectivesSystem>("ai/friend", start + Vec3(-1, 0, 5));
+    ASSERT_TRUE(world.runUntil([&] { return first->partnerFound; }, 3s));
+    // The second keeps further off, as a level with two friends sets them.
+    const auto second =
+        world
+            .build(fmt::format("{{extends: ai/friend, position: [{}, {}, {}], "
+                               "children: {{Character: {{components: {{AINavMesh: {{minDistanceToFriend: 3.5}}}}}}}}}}",
+                               start.x + 1, start.y, start.z + 5))
+            ->getComponentInChildren<findObjectivesSystem>(Inactive::include);
+    ASSERT_TRUE(world.runUntil([&] { return second->partnerFound; }, 3s));
+    ASSERT_EQ(first->partner, player->object());
+    ASSERT_EQ(second->partner, player->object());
+
+    player->playerTransform->setPosition(start + Vec3(0, 0, -8));
+    float nearest = 100, nearestToPlayer = 100;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        world.step();
+        nearest = std::min(nearest, apart(first, second));
+        nearestToPlayer = std::min({nearestToPlayer, apart(first, player), apart(second, player)});
+    }
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(fmt::format("{}/friends.png", folder));
+    // Their bodies may brush on the way, but never go into one another; at rest a body's width lies between them.
+    EXPECT_LT(apart(first, player), 6) << "it came after him";
+    EXPECT_LT(apart(second, player), 6) << "it came after him";
+    EXPECT_GE(nearest, touching * bodyWidth(first));
+    EXPECT_GE(nearestToPlayer, touching * bodyWidth(first));
+    EXPECT_GE(apart(first, second), 2 * bodyWidth(first));
+}
+
+TEST_F(PlayAICharacters, TwoHostilesWhoComeForAPassivePlayerDoNotStandInsideEachOtherOrHim)
+{
+    const Vec3 start = player->transform()->position();
+    for (const bool armed : {false, true}) {
+        SCOPED_TRACE(armed ? "gunmen" : "brawlers");
+        std::vector<Ref<findObjectivesSystem>> hostiles;
+        for (const float side : {-1.5f, 1.5f}) {
+            const auto hostile = world.spawn<findObjectivesSystem>(
+                armed ? "ai/gunman" : "ai/brawler", start + Vec3(side, 0, armed ? 16 : 7), Quat::euler(0, 180, 0));
+            if (armed) {
+                hostile->setWeaponsAttackMode();
+                hostile->getComponent<weaponsAIBehavior>()->setSystemActiveState(true);
+            } else {
+                hostile->setCloseCombatAttackMode();
+                hostile->getComponent<closeCombatAIBehavior>()->setSystemActiveState(true);
+            }
+            hostiles.push_back(hostile);
+        }
+        float nearest = 100, nearestToPlayer = 100;
+        for (int frame = 0; frame < 10 * 60; ++frame) {
+            world.step();
+            nearest = std::min(nearest, apart(hostiles[0], hostiles[1]));
+            nearestToPlayer = std::min({nearestToPlayer, apart(hostiles[0], player), apart(hostiles[1], player)});
+        }
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(fmt::format("{}/{}.png", folder, armed ? "gunmen" : "brawlers"));
+        EXPECT_GE(nearest, touching * bodyWidth(hostiles[0]));
+        EXPECT_GE(nearestToPlayer, touching * bodyWidth(hostiles[0]));
+        for (const auto& hostile : hostiles) destroy(hostile->transform()->root()->object());
+        world.step();
+        player->playerTransform->setPosition(start);
+    }
+}
+
+}
+}
