@@ -61,9 +61,12 @@ public:
 protected:
     void onUpdate() override
     {
+        // Each moment is taken off before its picture, so that a picture that cannot be saved is reported once
+        // rather than tried again at every frame.
         while (!moments.empty() && Time::now() - began >= moments.front()) {
-            TestUser::screenshot(fmt::format("{}_at_{:03.0f}s.png", prefix, moments.front()));
+            const float moment = moments.front();
             moments.erase(moments.begin());
+            TestUser::screenshot(fmt::format("{}_at_{:03.0f}s.png", prefix, moment));
         }
     }
 };
