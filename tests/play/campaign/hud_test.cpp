@@ -6,6 +6,7 @@
 #include "input/touch/touchJoystick.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
+#include "platform/ui/text/Text.h"
 #include "support/testing.h"
 #include "ui/map/mapObjectInformation.h"
 #include "ui/map/mapSystem.h"
@@ -145,9 +146,17 @@ TEST_P(HudLayout, WithAGunDrawnNoPanelOrTouchButtonLiesOverAnotherOrOffTheScreen
     for (int i = 0; i < slots->transform()->childCount(); ++i)
         if (const Ref<SceneObject> slot = slots->transform()->child(i)->object(); slot->activeInHierarchy())
             boxes.push_back(boxOf(slot));
+    const Box minimap = boxOf(findObject("Map Window"));
     if (shape.phone)
-        for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>())
-            boxes.push_back(boxOf(button->object()));
+        for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>()) {
+            const Box box = boxOf(button->object());
+            boxes.push_back(box);
+            // A thumb that reaches for a button by the minimap lands on the button, not on the map: the gap is at
+            // least a quarter of the button's height.
+            const float margin = (box.max.y - box.min.y) / 4;
+            const Box widened{box.name, box.min - Vec2(margin, margin), box.max + Vec2(margin, margin)};
+            EXPECT_FALSE(widened.overlaps(minimap)) << box.name << " lies closer to the minimap than " << margin;
+        }
 
     const Vec2 screen = Screen::size();
     for (size_t i = 0; i < boxes.size(); ++i) {
@@ -646,6 +655,94 @@ TEST(CampaignHud, AGoalsMarkerIsDrawnOverTheMensMarkers)
                 firstGoal = std::min(firstGoal, place);
         }
         EXPECT_LT(lastMan, firstGoal) << "a goal's marker lies under a man's";
+    }
+}
+
+}
+}
+namespace Torvane::campaign {
+namespace {
+
+// From the helipad the course's first ring stands high in the view: its marker shows where to fly through, clear of the
+// compass and the Pause button over the top of the screen.
+TEST(CampaignHud, TheFirstRingsMarkerLeavesTheCompassAndThePauseButtonClear)
+{
+    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {2048, 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        TestWorld world;
+        TestUser user(world);
+        Screen::setResolution(width, height, false);
+        startLevel(world, 10);
+        const Ref<SceneObject> objective = findObject("Level Screens/Objective", Inactive::include);
+        ASSERT_TRUE(world.runUntil([&] { return objective->activeInHierarchy(); }, 8s));
+        world.run(1s);
+        user.click("Level Screens/Objective/OK");
+        world.run(1s);
+
+        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+        const Ref<SceneObject> ring = findObject("Ring 1");
+        ASSERT_TRUE(viewer && ring);
+        const auto marker = viewer->objectiveList.find([&](const auto& each) { return each->mapObject == ring; });
+        ASSERT_TRUE(marker && marker->onScreenIcon->activeInHierarchy()) << "the first ring's marker is not shown";
+        const Box box = boxOf(marker->onScreenIcon);
+        for (const Box& panel : shownBoxes({"Compass", "Level HUD/Pause"}))
+            EXPECT_FALSE(box.overlaps(panel)) << "the first ring's marker lies over " << panel.name;
+    }
+}
+
+/// The shown damage numbers' boxes.
+void addShownNumbers(const Ref<Transform>& under, std::vector<Box>& boxes)
+{
+    for (int i = 0; i < under->childCount(); ++i) {
+        const Ref<SceneObject> child = under->child(i)->object();
+        if (!child->activeInHierarchy()) continue;
+        if (const Ref<Text> label = child->getComponent<Text>(); label && !label->text().empty())
+            boxes.push_back(boxOf(child));
+        addShownNumbers(child->transform(), boxes);
+    }
+}
+
+// A man who is hit shows the damage as a number that rises from over his head: at no moment of its flight does it
+// cross the skull that marks him.
+TEST(CampaignHud, AHitMansDamageNumbersRiseClearOfHisMarker)
+{
+    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        TestWorld world;
+        TestUser user(world);
+        Screen::setResolution(width, height, false);
+        startLevel(world, 6);
+        const Ref<SceneObject> objective = findObject("Level Screens/Objective", Inactive::include);
+        ASSERT_TRUE(world.runUntil([&] { return objective->activeInHierarchy(); }, 8s));
+        world.run(1s);
+        user.click("Level Screens/Objective/OK");
+        world.run(0.5s);
+
+        const Ref<SceneObject> man = findObject("Robber 1/Character");
+        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+        const Ref<SceneObject> numbers = findObject("Damage Numbers");
+        ASSERT_TRUE(man && viewer && numbers);
+        const auto marker = viewer->objectiveList.find([&](const auto& each) { return each->mapObject == man; });
+        ASSERT_TRUE(marker && marker->onScreenIcon->activeInHierarchy()) << "the man's marker is not shown";
+
+        int seen = 0;
+        for (int hit = 0; hit < 3; ++hit) {
+            man->getComponent<health>()->setDamage(
+                {.damageAmount = 5, .fromDirection = Vec3(0, 0, -1), .attacker = findObjectWithTag("Player")});
+            for (int frame = 0; frame < 60; ++frame) {
+                world.step();
+                std::vector<Box> shown;
+                addShownNumbers(numbers->transform(), shown);
+                seen += int(shown.size());
+                const Box skull = boxOf(marker->onScreenIcon);
+                for (const Box& number : shown)
+                    ASSERT_FALSE(number.overlaps(skull))
+                        << "a damage number lies over the man's marker, " << number.name << toText(number.min)
+                        << toText(number.max) << " skull " << toText(skull.min) << toText(skull.max) << " " << frame
+                        << " frames after hit " << hit + 1;
+            }
+        }
+        EXPECT_GT(seen, 60) << "the numbers hardly show";
     }
 }
 
