@@ -587,6 +587,17 @@ TEST(CampaignHud, OnTheCompassTheMensBarsLeaveTheLettersAndTheGoalsClear)
 namespace Torvane::campaign {
 namespace {
 
+/// Starts the level at that size, waits for its objective and closes it by its OK, as a player would.
+void startPastTheObjective(TestWorld& world, TestUser& user, int level, int width, int height)
+{
+    Screen::setResolution(width, height, false);
+    startLevel(world, level);
+    const Ref<SceneObject> objective = findObject("Level Screens/Objective", Inactive::include);
+    ASSERT_TRUE(world.runUntil([&] { return objective->activeInHierarchy(); }, 8s));
+    world.run(1s);
+    user.click("Level Screens/Objective/OK");
+}
+
 // The friends' orders and the weapons wheel take the middle of the screen while the HUD stays round them: in the
 // finale, where the friends are, no widget of the HUD lies over either.
 TEST(CampaignHud, NoWidgetOfTheHudLiesOverTheFriendsMenuOrTheWeaponsWheel)
@@ -595,12 +606,7 @@ TEST(CampaignHud, NoWidgetOfTheHudLiesOverTheFriendsMenuOrTheWeaponsWheel)
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         TestWorld world;
         TestUser user(world);
-        Screen::setResolution(width, height, false);
-        startLevel(world, 11);
-        const Ref<SceneObject> objective = findObject("Level Screens/Objective", Inactive::include);
-        ASSERT_TRUE(world.runUntil([&] { return objective->activeInHierarchy(); }, 8s));
-        world.run(1s);
-        user.click("Level Screens/Objective/OK");
+        ASSERT_NO_FATAL_FAILURE(startPastTheObjective(world, user, 11, width, height));
         world.run(1s);
 
         const Ref<SceneObject> friends = findObject("Player Menus/Friend List", Inactive::include);
@@ -671,12 +677,7 @@ TEST(CampaignHud, TheFirstRingsMarkerLeavesTheCompassAndThePauseButtonClear)
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         TestWorld world;
         TestUser user(world);
-        Screen::setResolution(width, height, false);
-        startLevel(world, 10);
-        const Ref<SceneObject> objective = findObject("Level Screens/Objective", Inactive::include);
-        ASSERT_TRUE(world.runUntil([&] { return objective->activeInHierarchy(); }, 8s));
-        world.run(1s);
-        user.click("Level Screens/Objective/OK");
+        ASSERT_NO_FATAL_FAILURE(startPastTheObjective(world, user, 10, width, height));
         world.run(1s);
 
         const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
@@ -710,12 +711,7 @@ TEST(CampaignHud, AHitMansDamageNumbersRiseClearOfHisMarker)
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         TestWorld world;
         TestUser user(world);
-        Screen::setResolution(width, height, false);
-        startLevel(world, 6);
-        const Ref<SceneObject> objective = findObject("Level Screens/Objective", Inactive::include);
-        ASSERT_TRUE(world.runUntil([&] { return objective->activeInHierarchy(); }, 8s));
-        world.run(1s);
-        user.click("Level Screens/Objective/OK");
+        ASSERT_NO_FATAL_FAILURE(startPastTheObjective(world, user, 6, width, height));
         world.run(0.5s);
 
         const Ref<SceneObject> man = findObject("Robber 1/Character");
