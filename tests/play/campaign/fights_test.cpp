@@ -1,5 +1,6 @@
 // The campaign's enemies fight back: a player who walks up to them is shot at or beaten, and one who does
 // nothing falls.
+#include "ai/brain/findObjectivesSystem.h"
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
 #include "damage/shields/shieldSystem.h"
@@ -74,6 +75,40 @@ TEST(CampaignFights, AFirstLevelPlayerWhoStandsInTheOpenFalls)
     const float began = Time::now();
     EXPECT_TRUE(world.runUntil([&] { return steps.dead(); }, 150s)) << "the gunman never brought the player down";
     fmt::print("a player standing in the open fell after {:.1f} s\n", Time::now() - began);
+}
+
+// A gunman who shoots from where he stands presses his trigger on every step, as fast as his rifle allows; level 1's
+// rifles are slow enough that a newcomer who stands 5 m from him in the open has time to find his feet before he falls.
+TEST(CampaignFights, AFirstLevelPlayerWhoStandsCloseToAGunmanLastsAWhile)
+{
+    // A slow machine draws few frames a second, and a gunman must not shoot faster for it.
+    for (const double framesPerSecond : {60.0, 6.0}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        TestWorld world(seedFromEnvironment());
+        TestUser user(world);
+        ASSERT_TRUE(startLevel(world, user, 0));
+
+        Steps steps(world, user);
+        const Ref<SceneObject> gunman = steps.find("Gunmen/Gunman 1");
+        ASSERT_TRUE(gunman);
+        const Ref<findObjectivesSystem> brain = gunman->getComponentInChildren<findObjectivesSystem>();
+        ASSERT_TRUE(brain);
+        ASSERT_TRUE(steps.walkThrough({{-10, 0, 9.5f}, {-15, 0, 9}, {-15, 0, -15}, {12, 0, -15}, {20, 0, -6}}, 1, 20s));
+        // South-west of him on the pavement, in the open.
+        const Vec3 there = gunman->transform()->position();
+        ASSERT_TRUE(steps.walkTo(there + Vec3(-3.5f, 0, -3.5f), 0.8f, 15s));
+        // Where the way round to the player is long, a gunman shoots from where he stands; here he is told to.
+        brain->attackAlwaysOnPlace = true;
+        world.setFrameRate(framesPerSecond);
+        const float began = Time::now();
+        const bool fell = world.runUntil([&] { return steps.dead(); }, 90s);
+        const float lasted = Time::now() - began;
+        fmt::print("at {} frames a second, a player standing 5 m from the gunman fell after {:.1f} s\n",
+                   framesPerSecond, lasted);
+        EXPECT_TRUE(brain->attackTargetDirectly) << "the gunman did not shoot from where he stands";
+        EXPECT_TRUE(fell) << "the gunman never brought the player down";
+        EXPECT_GE(lasted, 15) << "he was cut down before he could get his bearings";
+    }
 }
 
 // A level that can be lost is lost by a player who walks in among the enemies, or waits where he comes in for them to
