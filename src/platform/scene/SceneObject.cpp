@@ -51,11 +51,14 @@ RefBase SceneObject::attach(std::unique_ptr<Component> owned)
     if (!transform_) {
         transform_ = static_cast<Transform*>(&component);
         components_.push_back(std::move(owned));
+        componentCallbacks_.push_back(component.callbacks_);
     } else if (component.is<Transform>()) {
         replaceTransform(std::move(owned));
     } else {
         components_.push_back(std::move(owned));
+        componentCallbacks_.push_back(component.callbacks_);
     }
+    transform_->movesHeard_ = handles(Callback::onTransformMoved);
 
     component.refreshState();
     return component.handle();
@@ -66,6 +69,7 @@ void SceneObject::replaceTransform(std::unique_ptr<Component> replacement)
     auto& next = static_cast<Transform&>(*replacement);
     next.takePlaceOf(*transform_);
     transform_ = &next;
+    componentCallbacks_.front() = next.callbacks_;
     runtime().hierarchy.retire(std::exchange(components_.front(), std::move(replacement)));
 }
 

@@ -47,9 +47,11 @@ public:
     {
         if (!handles(callback)) return false;
         bool received = false;
+        const uint64_t bit = callbackBit(callback);
         for (size_t index = 0, count = components_.size(); index < count; ++index) {
+            if ((componentCallbacks_[index] & bit) == 0) continue;
             Component& component = *components_[index];
-            if (!component.handles(callback) || !component.created_ || !component.isAlive()) continue;
+            if (!component.created_ || !component.isAlive()) continue;
             if (disabled == Disabled::skip && !component.running_) continue;
             received = true;
             guarded(component, [&] { (component.*method)(args...); });
@@ -85,6 +87,9 @@ private:
 
     /// The transform comes first. Destroyed components stay here until the frame is over.
     std::vector<std::unique_ptr<Component>> components_;
+    /// The callbacks that each of them overrides, in the same order, so that a callback goes past the components that
+    /// do not take it without reading them.
+    std::vector<uint64_t> componentCallbacks_;
 };
 
 }

@@ -137,9 +137,12 @@ void Transform::invalidate()
     if (parent_) --parent_->freshChildren_;
 
     // The children first: should a callback read a pose, it must not find a fresh child under a stale parent. Those
-    // that are stale already have nothing to do.
-    for (int index = 0; freshChildren_ > 0 && index < children_.size(); ++index) children_[index]->invalidate();
-    owner_->send(Callback::onTransformMoved, Disabled::include, &Component::onTransformMoved);
+    // that are stale already have nothing to do. Asking for all of them at once lets their memory arrive together.
+    if (freshChildren_ > 0)
+        for (const Transform* child : childPointers_) __builtin_prefetch(&child->stale_);
+    for (size_t index = 0; freshChildren_ > 0 && index < childPointers_.size(); ++index)
+        childPointers_[index]->invalidate();
+    if (movesHeard_) owner_->send(Callback::onTransformMoved, Disabled::include, &Component::onTransformMoved);
 }
 
 void Transform::afterFieldWritten()
@@ -177,6 +180,7 @@ void Transform::setParent(Ref<Transform> parent, Keep keep)
     parent_ = parent;
     if (parent) {
         parent->children_.add(this);
+        parent->childPointers_.push_back(this);
         if (!stale_) ++parent->freshChildren_;
     } else
         runtime().hierarchy.noteNewRoot(*owner_);
@@ -206,6 +210,7 @@ void Transform::leaveParent()
     if (parent_) {
         if (!stale_) --parent_->freshChildren_;
         parent_->children_.remove(this);
+        parent_->childPointers_.erase(std::ranges::find(parent_->childPointers_, this));
     } else
         runtime().hierarchy.noteRootGone(*owner_);
 }
@@ -230,6 +235,8 @@ void Transform::takePlaceOf(Transform& other)
     localScale_ = other.localScale_;
     parent_ = other.parent_;
     children_ = std::move(other.children_);
+    childPointers_ = std::move(other.childPointers_);
+    if (parent_) std::ranges::replace(parent_->childPointers_, &other, this);
     freshChildren_ = std::exchange(other.freshChildren_, 0);
     world_.version = other.world_.version;
     runtime().hierarchy.noteShapeChange();
@@ -272,7 +279,11 @@ void Transform::setSiblingIndex(int index)
 
     List<Ref<Transform>>& siblings = parent_->children_;
     siblings.remove(this);
-    siblings.insert(std::clamp(index, 0, siblings.size()), this);
+    const int place = std::clamp(index, 0, siblings.size());
+    siblings.insert(place, this);
+    std::vector<Transform*>& pointers = parent_->childPointers_;
+    pointers.erase(std::ranges::find(pointers, this));
+    pointers.insert(pointers.begin() + place, this);
     runtime().hierarchy.noteShapeChange();
     parent_->notifyChildrenChanged();
 }

@@ -143,8 +143,12 @@ private:
     STORED Vec3 localScale_{1, 1, 1};
     Ref<Transform> parent_;
     List<Ref<Transform>> children_;
+    /// The same children in the same order, for the walk that marks poses stale: a skeleton is walked several times a
+    /// frame, and looking each child up through its handle costs more than the rest of that walk.
+    std::vector<Transform*> childPointers_;
     mutable WorldPose world_;
     mutable bool stale_ = true;  ///< If so, all descendants are stale too.
+    bool movesHeard_ = false;  ///< Whether a component of this object takes `onTransformMoved`.
     /// How many children have a world pose that is up to date. A skeleton is moved and read many times in a frame,
     /// and most of the time nothing below a moved bone has been read since it last moved.
     mutable int freshChildren_ = 0;

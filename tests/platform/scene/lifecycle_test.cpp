@@ -1,4 +1,5 @@
 #include "platform/scene/probes.h"
+#include "platform/ui/RectTransform.h"
 #include "support/testing.h"
 
 #include <random>
@@ -161,6 +162,55 @@ TEST(Transforms, APoseWrittenAgainAsItWasMovesNothingBelowIt)
     child->position();
     child->setLocalPosition({5, 0, 1});
     EXPECT_EQ(heard->moves, 3);
+}
+
+/// Writes each move that reaches its object into a journal, under the object's name.
+class MoveJournal : public Component {
+public:
+    static inline std::vector<std::string> heard;
+
+protected:
+    void onTransformMoved() override { heard.push_back(object()->name()); }
+};
+
+TEST(Transforms, MovesReachTheChildrenInTheirOrderThroughReorderingReplacedTransformsAndRemovals)
+{
+    TestWorld world;
+    const Ref<Transform> parent = createObject("Parent")->transform();
+    for (const char* name : {"A", "B", "C"}) {
+        const Ref<SceneObject> child = createObject(name, parent);
+        child->addComponent<LifeProbe>();
+        child->addComponent<MoveJournal>();
+    }
+    const Ref<SceneObject> b = findObject("B");
+    const auto secondOfB = b->addComponent<MoveJournal>();
+    const auto moveAndListen = [&](Vec3 place) {
+        for (const Ref<Transform> child : parent->children()) child->position();
+        MoveJournal::heard.clear();
+        parent->setPosition(place);
+        return MoveJournal::heard;
+    };
+    EXPECT_THAT(moveAndListen({1, 0, 0}), ElementsAre("A", "B", "B", "C"));
+
+    findObject("C")->transform()->setSiblingIndex(0);
+    findObject("A")->transform()->setAsLastSibling();
+    EXPECT_THAT(moveAndListen({2, 0, 0}), ElementsAre("C", "B", "B", "A"));
+
+    // The components that go are let go between frames, and those that stay keep hearing.
+    destroy(b->getComponent<LifeProbe>());
+    destroy(secondOfB);
+    world.step();
+    EXPECT_THAT(moveAndListen({3, 0, 0}), ElementsAre("C", "B", "A"));
+
+    const Ref<SceneObject> c = findObject("C");
+    c->addComponent<RectTransform>();
+    EXPECT_THAT(moveAndListen({4, 0, 0}), ElementsAre("C", "B", "A"));
+    EXPECT_TRUE(isNear(c->transform()->position(), {4, 0, 0}));
+
+    destroyNow(b);
+    EXPECT_THAT(moveAndListen({5, 0, 0}), ElementsAre("C", "A"));
+    for (const Ref<Transform> child : parent->children()) EXPECT_TRUE(isNear(child->position(), {5, 0, 0}));
+    EXPECT_THAT(world.takeFaults(), IsEmpty());
 }
 
 /// Near enough for poses composed in another order: a chain of sixteen moves reaches tens of metres.

@@ -65,6 +65,7 @@ Ref<SceneObject> Hierarchy::create(std::string name, Ref<Transform> parent)
         object.activeInHierarchy_ = parent->owner_->activeInHierarchy_;
         object.transform_->parent_ = parent;
         parent->children_.add(object.transform_);
+        parent->childPointers_.push_back(object.transform_);
         if (!construction_) parent->notifyChildrenChanged();
     } else {
         noteNewRoot(object);

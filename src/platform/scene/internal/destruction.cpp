@@ -80,7 +80,10 @@ void Hierarchy::bury(SceneObject& object)
 {
     noteAudienceChange();
     object.tornDown_ = true;
-    while (object.transform_->childCount() > 0) bury(*object.transform_->children_.takeLast()->owner_);
+    while (object.transform_->childCount() > 0) {
+        object.transform_->childPointers_.pop_back();
+        bury(*object.transform_->children_.takeLast()->owner_);
+    }
 
     // Callbacks may have added components that the first round never saw.
     for (size_t index = 0; index < object.components_.size(); ++index) tearDown(*object.components_[index]);
@@ -146,8 +149,19 @@ void Hierarchy::destroyEverything()
 
 void Hierarchy::freeMemory()
 {
-    for (SceneObject* object : withBuriedComponents_)
-        std::erase_if(object->components_, [](const auto& component) { return !component->isAlive(); });
+    for (SceneObject* object : withBuriedComponents_) {
+        size_t kept = 0;
+        for (size_t index = 0; index < object->components_.size(); ++index) {
+            if (!object->components_[index]->isAlive()) continue;
+            if (kept != index) {
+                object->components_[kept] = std::move(object->components_[index]);
+                object->componentCallbacks_[kept] = object->componentCallbacks_[index];
+            }
+            ++kept;
+        }
+        object->components_.resize(kept);
+        object->componentCallbacks_.resize(kept);
+    }
     for (const SceneObject* object : buriedObjects_) objects_.erase(object);
     withBuriedComponents_.clear();
     buriedObjects_.clear();
