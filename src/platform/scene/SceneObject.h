@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/base/InlineVector.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Layers.h"
 
@@ -89,7 +90,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     /// The callbacks that each of them overrides, in the same order, so that a callback goes past the components that
     /// do not take it without reading them.
-    std::vector<uint64_t> componentCallbacks_;
+    InlineVector<uint64_t, 4> componentCallbacks_;
 };
 
 }

@@ -281,7 +281,7 @@ void Transform::setSiblingIndex(int index)
     siblings.remove(this);
     const int place = std::clamp(index, 0, siblings.size());
     siblings.insert(place, this);
-    std::vector<Transform*>& pointers = parent_->childPointers_;
+    auto& pointers = parent_->childPointers_;
     pointers.erase(std::ranges::find(pointers, this));
     pointers.insert(pointers.begin() + place, this);
     runtime().hierarchy.noteShapeChange();

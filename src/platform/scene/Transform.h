@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/base/InlineVector.h"
 #include "platform/math/math.h"
 #include "platform/scene/Component.h"
 
@@ -145,7 +146,7 @@ private:
     List<Ref<Transform>> children_;
     /// The same children in the same order, for the walk that marks poses stale: a skeleton is walked several times a
     /// frame, and looking each child up through its handle costs more than the rest of that walk.
-    std::vector<Transform*> childPointers_;
+    InlineVector<Transform*, 4> childPointers_;
     mutable WorldPose world_;
     mutable bool stale_ = true;  ///< If so, all descendants are stale too.
     bool movesHeard_ = false;  ///< Whether a component of this object takes `onTransformMoved`.
