@@ -12,6 +12,7 @@ namespace Torvane {
 namespace {
 
 constexpr int weaponStep = 1;
+constexpr int aimStep = 2;
 constexpr int numberKeys = 10;
 
 }
@@ -54,6 +55,19 @@ void TutorialInput::WeaponPressed()
     if (game->weaponcontent && game->weaponcontent->transform()->childCount() > 1)
         slot = game->weaponcontent->transform()->child(1)->object();
     game->inventorymanager->selectWeaponByPressingSlotWeapon(slot);
+}
+
+void TutorialInput::GameResumed()
+{
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    if (!game || Preferences::getInt("tutorial", 0) != 0) return;
+    // The draw and aim zones stop time as they show their step's hint; the hint is up only while the step waits.
+    const int step = game->tutorialCount;
+    if (step != weaponStep && step != aimStep) return;
+    if (!game->tutorialobjs.hasIndex(step) || !game->tutorialobjs[step] ||
+        !game->tutorialobjs[step]->activeInHierarchy())
+        return;
+    Time::setScale(0);
 }
 
 void TutorialInput::AimPressed()

@@ -20,6 +20,9 @@ public:
     void WeaponPressed();
     void AimPressed();
     void ShootPressed();
+    /// The game goes on after a pause: a step whose zone stopped time stops it again, or its hint would stay up
+    /// while the game runs, and the draw step, which is taken only with time stopped, could never be taken.
+    void GameResumed();
 
 protected:
     void onUpdate() override;

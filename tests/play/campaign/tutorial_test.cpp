@@ -117,7 +117,7 @@ TEST(Tutorial, LeavesTheNumberKeysOfALaterLevelToTheBar)
 
 // The pause menu, or the level's own pause panel, stops the game over the tutorial's own stop: no key of the
 // tutorial's steps takes it on from under them, and the step is still there once they are closed.
-TEST(Tutorial, WaitsUnderThePauseMenuAndTheLevelsPausePanel)
+TEST(Tutorial, WaitsUnderThePauseMenuAndTheLevelsPausePanelAndIsStillTakenAfter)
 {
     for (const bool levelsPanel : {false, true}) {
         SCOPED_TRACE(levelsPanel ? "the level's pause panel" : "the pause menu");
@@ -147,12 +147,20 @@ TEST(Tutorial, WaitsUnderThePauseMenuAndTheLevelsPausePanel)
         }
 
         if (levelsPanel)
-            game->ResumeBtn();
+            user.click("Level Screens/Paused/Resume");
         else
             user.press(KeyCode::Escape);
+        world.run(0.2s);
         EXPECT_FALSE(menu->isGamePaused() || game->pause_panel->activeInHierarchy());
         EXPECT_EQ(game->tutorialCount, 1);
         EXPECT_TRUE(game->tutorialobjs[1]->activeInHierarchy()) << "the step's hint is still up";
+        EXPECT_EQ(Time::scale(), 0) << "the draw zone's stop holds again";
+
+        // And the step is still taken, as it would have been before the pause.
+        user.press(KeyCode::Alpha1);
+        world.run(0.2s);
+        EXPECT_EQ(game->tutorialCount, 2);
+        EXPECT_FALSE(game->tutorialobjs[1]->activeInHierarchy());
     }
 }
 
