@@ -6,6 +6,8 @@
 #include "input/touch/tutorialSteps.h"
 #include "inventory/manager/inventoryManager.h"
 #include "ui/menus/menuPause.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {
 
@@ -33,8 +35,29 @@ bool TutorialInput::paused() const
     return menu && menu->isGamePaused();
 }
 
+void TutorialInput::holdTheAimZoneUntilThePistolIsUp()
+{
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    if (!game || game->tutorialCount != aimStep || Preferences::getInt("tutorial", 0) != 0) return;
+    if (!game->colliderobj.hasIndex(aimStep) || !game->colliderobj[aimStep]) return;
+    const Ref<SceneObject> zone = game->colliderobj[aimStep];
+    if (aimZoneOpened || !zone->activeInHierarchy()) return;
+
+    // The hands must be where the weapon aims from, as the aim itself asks; a weapon still travelling does not aim.
+    const Ref<playerWeaponsManager> weapons =
+        game->playercontroller ? game->playercontroller->getComponent<playerWeaponsManager>() : nullptr;
+    const bool up = weapons && weapons->isPlayerCarringWeapon() && !weapons->currentWeaponIsMoving() &&
+                    weapons->currentIKWeapon && weapons->currentIKWeapon->isWeaponHandsOnPositionToAim();
+    // Switched on with the player already inside it, the trigger meets him at the next physics step. Once open it
+    // stays open: one who puts the pistol away again is still stopped at the mark, and not left there untaught.
+    for (const Ref<Collider>& trigger : zone->getComponents<Collider>())
+        if (trigger->isTrigger()) trigger->setEnabled(up);
+    aimZoneOpened = up;
+}
+
 void TutorialInput::onUpdate()
 {
+    holdTheAimZoneUntilThePistolIsUp();
     if (usingTouch() || Preferences::getInt("tutorial", 0) != 0 || paused()) return;
 
     if (playerInput->getPlayerRawMovementAxis().length() >= moveThreshold) TutorialSteps::stickDragged();

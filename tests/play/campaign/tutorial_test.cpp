@@ -2,6 +2,8 @@
 // stop, and no hint is left behind.
 #include "game/GamePlayManager.h"
 #include "inventory/manager/inventoryManager.h"
+#include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
+#include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
 #include "ui/menus/menuPause.h"
@@ -61,6 +63,75 @@ TEST(Tutorial, AGamepadPlayerIsTaughtEveryStepAndLeftWithNoHint)
     EXPECT_EQ(Preferences::getInt("tutorial", 0), 1);
     for (int step = 0; step < game->tutorialobjs.size(); step++) EXPECT_FALSE(hintShown(step)) << step;
     EXPECT_EQ(Time::scale(), 1);
+}
+
+// A quick player draws the pistol and walks straight on to the mark ahead, and aims as soon as the aim zone stops him:
+// that first press must take, on the keyboard and on a phone alike, and the pistol is up when the shoot hint shows.
+TEST(Tutorial, AQuickPlayerAimsWithTheFirstPressInTheAimZone)
+{
+    for (const auto& [touch, framesPerSecond] : {std::pair{false, 60}, {false, 6}, {false, 4}, {true, 60}, {true, 6}}) {
+        SCOPED_TRACE(fmt::format("{} at {} fps", touch ? "by touch" : "by keyboard and mouse", framesPerSecond));
+        TestWorld world;
+        TestUser user(world);
+        world.setFrameRate(framesPerSecond);
+        if (touch) TestUser::usePhone();
+        Preferences::setInt("tutorial", 0);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        const auto weapons = game->playercontroller->getComponent<playerWeaponsManager>();
+        const auto timeStopped = [] { return Time::scale() == 0; };
+        ASSERT_TRUE(world.runUntil([&] { return game->tutorialobjs[0]->activeInHierarchy(); }, 7s));
+
+        campaign::Keys keys(user);
+        const auto walkOnUntilTimeStops = [&] {
+            const float start = Time::unscaledNow();
+            while (!timeStopped()) {
+                if (Time::unscaledNow() - start > 8) return false;
+                keys.move({0, 1});
+                world.step();
+            }
+            return true;
+        };
+        ASSERT_TRUE(walkOnUntilTimeStops()) << "the draw zone was never reached";
+        ASSERT_EQ(game->tutorialCount, 1);
+
+        // The draw, with the walk held on: a tap on the pistol's slot, or H.
+        if (touch) {
+            const auto bar = game->playercontroller->getComponent<inventoryQuickAccessSlotsSystem>();
+            const Vec2 slot = bar->getCurrentQuickAccessList()[0]->slot->getComponent<RectTransform>()->screenCenter();
+            user.fingerDown(3, slot);
+            world.step();
+            user.fingerUp(3);
+        } else {
+            user.press(KeyCode::H);
+        }
+        world.step();
+        ASSERT_FALSE(timeStopped());
+        ASSERT_EQ(game->tutorialCount, 2);
+
+        // Straight on: the aim zone reaches from its mark to the fence, so that even at a few frames a second the
+        // pistol is up before the player is through it.
+        ASSERT_TRUE(walkOnUntilTimeStops()) << "the aim zone was never reached";
+        keys.move(Vec2::zero);
+        EXPECT_TRUE(game->tutorialobjs[2]->activeInHierarchy());
+        EXPECT_TRUE(weapons->currentIKWeapon && weapons->currentIKWeapon->isWeaponHandsOnPositionToAim())
+            << "stopped with the pistol still coming up";
+
+        // The first aim press, held.
+        if (touch)
+            user.fingerDown(4, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
+        else
+            user.keyDown(KeyCode::Mouse1);
+        world.step();
+        EXPECT_FALSE(timeStopped());
+        EXPECT_TRUE(game->tutorialobjs[3]->activeInHierarchy());
+        world.run(1s);
+        EXPECT_TRUE(weapons->isAimingWeapons()) << "the first aim press did not take";
+        if (touch)
+            user.fingerUp(4);
+        else
+            user.keyUp(KeyCode::Mouse1);
+    }
 }
 
 TEST(Tutorial, BelongsToTheFirstLevelAlone)
