@@ -140,7 +140,7 @@ template <class A> float bodyWidth(const Ref<A>& character)
 TEST_F(PlayAICharacters, TwoFriendsWhoFollowThePlayerStandApartFromHimAndFromEachOther)
 {
     const Vec3 start = player->transform()->position();
-    // One at a time: a friend who meets the other first takes her as its partner.
+    // The first is already following when the second comes.
     const auto first = world.spawn<findObjectivesSystem>("ai/friend", start + Vec3(-1, 0, 5));
     ASSERT_TRUE(world.runUntil([&] { return first->partnerFound; }, 3s));
     // The second keeps further off, as a level with two friends sets them.

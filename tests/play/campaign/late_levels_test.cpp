@@ -1,5 +1,8 @@
 // What the last three levels answer to: the motorbike run's wreck and its turret, the helicopter's wreck, and the
 // finale's waves.
+#include "ai/brain/findObjectivesSystem.h"
+#include "ai/friends/friendListManager.h"
+#include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
@@ -114,6 +117,26 @@ TEST(FinaleWaves, EachWaveComesOutOnlyOnceTheLastIsDownAndTheLastWins)
     downAll(roof, true);
     EXPECT_TRUE(world.runUntil([&] { return game->levelWon(); }, 3s));
     EXPECT_EQ(game->lh->enemy_count, game->lh->total_enemy);
+}
+
+TEST(FinaleFriends, BothFriendsFollowThePlayerAndAreListedInHisFriendMenu)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevel(world, 11);
+    Steps steps(world, user);
+    const Ref<friendListManager> menu = TVN_Utils::findMainPlayerOnScene()->getComponent<friendListManager>();
+    ASSERT_TRUE(menu);
+    world.run(9s);  // The opening flight, and the objective up.
+
+    ASSERT_EQ(menu->friendsList.size(), 2u) << "the objective speaks of two friends";
+    for (const std::string_view name : {"Friends/Friend 1", "Friends/Friend 2"}) {
+        SCOPED_TRACE(name);
+        const Ref<findObjectivesSystem> friend_ = steps.find(name)->getComponentInChildren<findObjectivesSystem>();
+        ASSERT_TRUE(friend_);
+        EXPECT_EQ(friend_->partner, menu->object()) << "it follows someone other than the player";
+        EXPECT_TRUE(menu->checkIfContains(friend_->transform()));
+    }
 }
 
 }
