@@ -5,10 +5,13 @@ import random
 from toolkit import palette as P
 from toolkit.gltf import model
 from toolkit.mesh import join
-from toolkit.shapes import block, cylinder, panel, sphere, tile
+from toolkit.shapes import block, cylinder, extrude, panel, sphere, tile
 
 CLADDINGS = (P.WHITE, P.SKY, P.STONE, P.CREAM, P.STEEL, P.GLASS, P.ROSE)
 HARBOUR = P.rgb("#2f6f8f")  # The tint of the docks' own water.
+HOUSE_WALLS = (P.CREAM, P.WHITE, P.ROSE, P.SAND, P.MINT, P.SKY, P.STONE)
+HOUSE_ROOFS = (P.TERRACOTTA, P.BRICK, P.SLATE, P.CHARCOAL)
+SUBURB_STEP = 16  # Metres between the plots of the low streets round the city.
 
 
 def tower(chance):
@@ -28,6 +31,47 @@ def tower(chance):
     )
 
 
+def house(chance):
+    """A detached house of two or three storeys under a pitched roof, seen only from afar."""
+    width, depth = chance.uniform(7, 11), chance.uniform(6.5, 9)
+    storeys = chance.choice((2, 2, 3))
+    height = 2.9 * storeys
+    rise = chance.uniform(2, 3.2)
+    wall = chance.choice(HOUSE_WALLS)
+    glass = P.mix(P.DARK_GLASS, wall, 0.3)
+    windows = panel(width - 2.4, 1.1, glass).row(storeys, y=2.9).at(0, 1.6 + 1.45 * (storeys - 1), depth / 2 + 0.05)
+    roof = extrude([(-width / 2 - 0.4, 0), (width / 2 + 0.4, 0), (0, rise)], depth + 0.6, chance.choice(HOUSE_ROOFS))
+    return join(block(width, height, depth, wall), windows, windows.turned(y=180), roof.at(y=height))
+
+
+def suburb_tree(chance, pine=False):
+    if pine or chance.random() < 0.5:
+        crown = cylinder(chance.uniform(1.8, 2.6), chance.uniform(6, 9), P.PINE, 6, top=0).at(y=1)
+    else:
+        radius = chance.uniform(2.2, 3.2)
+        crown = sphere(radius, chance.choice((P.LEAF, P.LIME, P.OLIVE)), 6, 4).at(y=radius + 1.6)
+    return join(cylinder(0.3, 2, P.BARK, 4), crown)
+
+
+def suburb(chance):
+    """Low streets of houses among trees between the city's edge and the towers, so that a view out over the edge
+    meets a town rather than an empty field. Nothing stands within 8 m of the edge."""
+    for x in range(-120, 121, SUBURB_STEP):
+        for z in range(-120, 121, SUBURB_STEP):
+            at_sea = x > 52 and z > -24
+            if max(abs(x), abs(z)) < 72 or at_sea:
+                continue
+            if chance.random() < 0.7:
+                turn = chance.choice((0, 90, 180, 270)) + chance.uniform(-4, 4)
+                yield house(chance).turned(y=turn).at(x + chance.uniform(-1, 1), -0.7, z)
+                # A slim tree in a corner of the garden, clear of the house.
+                corner = (chance.choice((-7, 7)), chance.choice((-7, 7)))
+                yield suburb_tree(chance, pine=True).at(x + corner[0], -0.7, z + corner[1])
+            else:
+                for _ in range(3):
+                    yield suburb_tree(chance).at(x + chance.uniform(-6, 6), -0.7, z + chance.uniform(-6, 6))
+
+
 @model
 def skyline():
     """Towers around a clearing 200 m wide and 440 m long, with hills behind them."""
@@ -45,12 +89,13 @@ def skyline():
 
 @model
 def city_skyline():
-    """Towers round a square city 120 m wide, none within 130 m of its middle, on grass that runs out to the haze;
-    east of the docks the harbour opens out instead."""
+    """Towers round a square city 120 m wide, none within 130 m of its middle, on grass that runs out to the haze, with
+    low streets of houses between; east of the docks the harbour opens out instead."""
     chance = random.Random(23)
     # Below the harbour water, which lies at y = -0.3 along the city's east edge from z = -15 north.
     yield cylinder(260, 0.1, P.GRASS, 16).at(y=-0.7)
     yield tile(200, 275, HARBOUR).at(160, -0.31, 122.5)
+    yield from suburb(random.Random(31))
     for x in range(-200, 201, 40):
         for z in range(-200, 201, 40):
             at_sea = x > 50 and z > -30
