@@ -1,5 +1,6 @@
 // The armed off-roader of "Training Ground", played with the keyboard and the mouse: getting in, the run-up to the
 // circuit's jump and the landing, the gun on a target, an empty tank, getting out and shooting the car to a wreck.
+#include "core/pooling/TVN_PoolingSystem.h"
 #include "damage/health/health.h"
 #include "input/actions/inputActionManager.h"
 #include "support/PlaySession.h"
@@ -10,6 +11,7 @@
 #include "vehicles/seats/IKDrivingSystem.h"
 #include "vehicles/weapons/vehicleWeaponSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/projectiles/projectileSystem.h"
 
 namespace Torvane {
 namespace {
@@ -290,6 +292,34 @@ TEST_F(PlayOffRoader, ItsWreckThrowsOutTheRiderLeftAboard)
     EXPECT_FALSE(rider->driving);
     EXPECT_FALSE(rider->transform()->isChildOf(offRoader->transform()));
     EXPECT_GT(highest, 1.2f) << "thrown up and out";
+}
+
+TEST_F(PlayOffRoader, ItsRoundsGoBackToThePoolOnceTheyHaveLanded)
+{
+    // Fired at the target and into the ground for a burst each: a round that stays where it struck would be made anew
+    // for every shot after, and lie in the scene for good.
+    getInFromTheLeft();
+    const Ref<health> target = findObject("West Target")->getComponent<health>();
+    target->regenerateHealth = false;
+    const Vec3 centre = offRoader->transform()->position();
+    int fired = 0;
+    for (const Vec3 aim : {target->transform()->position() + Vec3{0, 1.1f, 0}, centre + Vec3{0, 0, 9}}) {
+        turnViewTo([&] { return gun->mainCameraTransform; }, aim);
+        world.run(0.8s);
+        const int clip = gun->currentWeapon->clipSize;
+        user.keyDown(KeyCode::Mouse0);
+        world.run(0.6s);
+        user.keyUp(KeyCode::Mouse0);
+        fired += Math::max(0, clip - gun->currentWeapon->clipSize);
+    }
+    ASSERT_GE(fired, 10);
+    EXPECT_LT(target->healthAmount, target->maxHealthAmount) << "the rounds landed";
+
+    world.run(3.5s);
+    int lying = 0;
+    for (const Ref<projectileSystem>& round : findAllInScene<projectileSystem>())
+        if (round->getComponent<TVN_PoolingSystem::PoolMember>()) ++lying;
+    EXPECT_EQ(lying, 0) << "of " << fired << " rounds";
 }
 
 TEST_F(PlayOffRoader, DrivenIntoAFuelCanItFillsItsTank)
