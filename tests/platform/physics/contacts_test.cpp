@@ -150,6 +150,22 @@ TEST_F(PhysicsContacts, ACallbackMayChangeOrDestroyAnything)
     EXPECT_NEAR(frozen->position().y, 0.5f, 0.02f);
 }
 
+TEST_F(PhysicsContacts, BodiesThatComeToRestInAHeapFindOneAnotherWithoutAllocating)
+{
+    // Spent cases at a firing line: each lies within reach of every other, and of the ground under them.
+    floor();
+    List<Ref<Rigidbody>> cases;
+    for (int index = 0; index < 16; ++index) cases.add(addBody(box({index * 2.0f, 0.02f, 0}, Vec3::one * 0.04f)));
+    world.step();
+
+    for (int index = 0; index < cases.size(); ++index)
+        cases[index]->transform()->setPosition({0.05f * (index % 4), 0.02f + 0.05f * (index / 4), 0});
+    const AllocationCounter allocations;
+    world.step();
+    const std::int64_t counted = allocations.count();
+    EXPECT_EQ(counted, 0);
+}
+
 TEST_F(PhysicsContacts, SteadyStepsAndQueriesAllocateNothing)
 {
     meshFloor();

@@ -20,6 +20,9 @@ constexpr int contactsMadeAtStart = 256;
 /// A trigger is often a wide volume round a character, near many colliders at once.
 constexpr size_t triggerPairRoom = 64;
 
+/// A moving body may come to rest in a heap of its like, such as spent cases at a firing line, each near all the rest.
+constexpr size_t dynamicPairRoom = 32;
+
 /// Seeking pairs through a tree laid out flat pays once there is a seeker for this many of its leaves or fewer.
 constexpr size_t leavesPerSeekerWhenFlat = 8;
 
@@ -97,7 +100,11 @@ void Broadphase::place(Proxy& proxy)
 
 void Broadphase::insertLeaf(Proxy& proxy)
 {
-    if (proxy.trigger) proxy.pairs.reserve(triggerPairRoom);
+    if (proxy.trigger) {
+        proxy.pairs.reserve(triggerPairRoom);
+    } else if (proxy.isDynamic()) {
+        proxy.pairs.reserve(dynamicPairRoom);
+    }
     proxy.inStaticTree = proxy.body == nullptr;
     Tree& tree = treeOf(proxy);
     const btDbvtVolume volume = toVolume(proxy.bounds.grown(contactMargin));
