@@ -1,15 +1,19 @@
 // Frames that a player sees for minutes on end allocate nothing once they are under way: sustained fire and driving,
 // in the Training Ground and past the campaign's lookouts, and at the wheel under a lookout's fire.
 #include "ai/brain/findObjectivesSystem.h"
+#include "core/pooling/TVN_PoolingSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
+#include "inventory/pickups/kinds/weaponPickup.h"
 #include "platform/app/AllocationCounter.h"
 #include "platform/navigation/NavMesh.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/weapons/vehicleWeaponSystem.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {
 namespace {
@@ -172,6 +176,69 @@ TEST(SteadyCampaignFrames, DrivingPastTheLookoutsAllocatesNothing)
     const std::int64_t counted = allocations.count();
     EXPECT_LT(car->transform()->position().x, 20) << "the car is not yet past the first lookout";
     EXPECT_EQ(counted, 0);
+}
+
+TEST(SteadyCampaignFrames, WhatALevelsGunsFireIsMadeAsTheLevelComesOn)
+{
+    // Rounds, flashes and cases come from pools, which would otherwise make each first one at a gun's first shot: a
+    // hitch of a few hundred allocations mid-fight or mid-drive, as a lookout first fires at the car.
+    size_t checked = 0;
+    for (int level = 1; level <= 12; ++level) {
+        SCOPED_TRACE(level);
+        TestWorld world;
+        Preferences::setInt("LevelSelected", level - 1);
+        Preferences::setInt("tutorial", 1);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        world.run(0.5s);
+        const Ref<SceneObject> levelGroup = GamePlayManager::Instance->lh->object();
+        const Ref<playerWeaponsManager> playersGuns =
+            GamePlayManager::Instance->playercontroller->getComponent<playerWeaponsManager>();
+        ASSERT_TRUE(playersGuns);
+        const auto inLevel = [&](const Component& part) {
+            return part.transform()->isChildOf(levelGroup->transform());
+        };
+
+        // Every gun owned by the player or by the level's men, waves yet to come included, those that its pickups
+        // give the player, and its vehicles' guns.
+        List<Ref<SceneObject>> fired;
+        const auto note = [&](Ref<SceneObject> prefab) {
+            if (prefab && !fired.contains(prefab)) fired.add(prefab);
+        };
+        const auto noteGun = [&](const playerWeaponSystem& gun) {
+            note(gun.weaponProjectile);
+            note(gun.weaponSettings.shootParticles);
+            note(gun.weaponSettings.shell);
+        };
+        for (const Ref<playerWeaponSystem>& gun : findAllInScene<playerWeaponSystem>(Inactive::include)) {
+            const Ref<IKWeaponSystem> weapon = gun->getIKWeaponSystem();
+            const Ref<playerWeaponsManager> owner = gun->getPlayerWeaponsManger();
+            if (weapon && weapon->isWeaponEnabled() && owner && (owner == playersGuns || inLevel(*owner)))
+                noteGun(*gun);
+        }
+        for (const Ref<weaponPickup>& pickup : findAllInScene<weaponPickup>(Inactive::include))
+            if (inLevel(*pickup))
+                if (const Ref<playerWeaponSystem> gun = playersGuns->getWeaponSystemByName(pickup->weaponName))
+                    noteGun(*gun);
+        for (const Ref<vehicleWeaponSystem>& vehicle : findAllInScene<vehicleWeaponSystem>(Inactive::include)) {
+            if (!inLevel(*vehicle)) continue;
+            for (const auto& gun : vehicle->weapons) {
+                if (!gun->enabled) continue;
+                note(gun->projectileToShoot);
+                note(gun->muzzleParticles);
+                note(gun->shell);
+            }
+        }
+        checked += fired.size();
+
+        for (const Ref<SceneObject>& prefab : fired) {
+            const AllocationCounter allocations;
+            const Ref<SceneObject> instance = TVN_PoolingSystem::Spawn(prefab, {0, -500, 0}, Quat::identity);
+            TVN_PoolingSystem::Despawn(instance);
+            const std::int64_t counted = allocations.count();
+            EXPECT_EQ(counted, 0) << prefab->name() << " was not made before play";
+        }
+    }
+    EXPECT_GE(checked, 30) << "too few guns found to tell";
 }
 
 TEST(SteadyCampaignFrames, TheWalkableMeshIsBuiltAsALevelWhoseMenWalkComesOn)
