@@ -12,6 +12,7 @@ HARBOUR = P.rgb("#2f6f8f")  # The tint of the docks' own water.
 HOUSE_WALLS = (P.CREAM, P.WHITE, P.ROSE, P.SAND, P.MINT, P.SKY, P.STONE)
 HOUSE_ROOFS = (P.TERRACOTTA, P.BRICK, P.SLATE, P.CHARCOAL)
 SUBURB_STEP = 16  # Metres between the plots of the low streets round the city.
+AVENUE_Z = -27  # The avenue that crosses the city from west to east, and runs on out of it both ways.
 
 
 def tower(chance):
@@ -56,10 +57,19 @@ def suburb_tree(chance, pine=False):
 def suburb(chance):
     """Low streets of houses among trees between the city's edge and the towers, so that a view out over the edge
     meets a town rather than an empty field. Nothing stands within 8 m of the edge."""
+    for side in (-1, 1):
+        # The avenue on out, between pavements and under trees, to the towers.
+        middle = side * 96
+        yield tile(68, 21, P.STONE).at(middle, -0.59, AVENUE_Z)
+        yield tile(68, 12, P.ASPHALT).at(middle, -0.58, AVENUE_Z)
+        for x in range(66, 127, SUBURB_STEP):
+            for verge in (-12.5, 12.5):
+                yield suburb_tree(chance).at(side * x, -0.7, AVENUE_Z + verge)
     for x in range(-120, 121, SUBURB_STEP):
         for z in range(-120, 121, SUBURB_STEP):
             at_sea = x > 52 and z > -24
-            if max(abs(x), abs(z)) < 72 or at_sea:
+            on_avenue = abs(z - AVENUE_Z) < 14
+            if max(abs(x), abs(z)) < 72 or at_sea or on_avenue:
                 continue
             if chance.random() < 0.7:
                 turn = chance.choice((0, 90, 180, 270)) + chance.uniform(-4, 4)
