@@ -1,5 +1,5 @@
-// What the last three levels answer to: the motorbike run's wreck and its turret, the helicopter's wreck, and the
-// finale's waves.
+// What the last three levels answer to: the motorbike run's wreck, its turret and its completion panel, the
+// helicopter's wreck, and the finale's waves and friends.
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/friends/friendListManager.h"
 #include "core/utilities/TVN_Utils.h"
@@ -37,6 +37,24 @@ TEST(MotorbikeRun, AWreckedBikeGoesUpWithItsRiderAndTheLevelIsLost)
     EXPECT_TRUE(world.runUntil([&] { return steps.dead(); }, 5s)) << "the rider walked away from the wreck";
     EXPECT_TRUE(world.runUntil([] { return findObject("Die Menu") != nullptr; }, 8s)) << "no lose panel";
     EXPECT_FALSE(game->levelWon());
+}
+
+TEST(MotorbikeRun, TheCompletionPanelStandsAloneWithTheBikesPanelPutAway)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = startLevel(world, 9);
+    Steps steps(world, user);
+    ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 8s)) << "not on the bike";
+    const Ref<SceneObject> panel = findObject("HUD/Vehicle HUD", Inactive::include);
+    const Ref<SceneObject> complete = findObject("Level Screens/Complete", Inactive::include);
+    ASSERT_TRUE(panel && complete);
+    EXPECT_TRUE(panel->activeInHierarchy());
+
+    game->LevelComplete();  // As the last gate does for a rider who reaches it.
+    ASSERT_TRUE(world.runUntil([&] { return complete->activeInHierarchy(); }, 8s));
+    world.run(1s);
+    EXPECT_FALSE(panel->activeInHierarchy()) << "the bike's speed and bars lie over the panel";
 }
 
 TEST(HelicopterFlight, AWreckedHelicopterTakesItsPilotWithIt)
