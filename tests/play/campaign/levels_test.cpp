@@ -3,6 +3,7 @@
 #include "damage/health/health.h"
 #include "damage/shields/shieldSystem.h"
 #include "game/GamePlayManager.h"
+#include "play/campaign/crowding.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
@@ -92,6 +93,14 @@ TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
     const int index = GetParam();
     TestWorld world(seedFromEnvironment());
     TestUser user(world);
+    // TORVANE_TOUCH plays the route on a phone, with its touch controls on the screen; TORVANE_SCREEN ("2400x1080")
+    // sets the screen's size.
+    if (std::getenv("TORVANE_TOUCH")) TestUser::usePhone();
+    if (const char* size = std::getenv("TORVANE_SCREEN")) {
+        int width = 0, height = 0;
+        if (std::sscanf(size, "%dx%d", &width, &height) == 2 && width > 0 && height > 0)
+            Screen::setResolution(width, height, false);
+    }
     Preferences::setInt("LevelSelected", index);
     world.loadScene("AI to hide and get on vehicles Demo");
     world.step();
@@ -108,6 +117,9 @@ TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
         camera->moments = std::move(moments);
         camera->began = began;
     }
+    // TORVANE_CROWDING says how the HUD's widgets covered one another on the way.
+    const Ref<HudCrowding> crowding =
+        std::getenv("TORVANE_CROWDING") ? world.add<HudCrowding>("Hud Crowding") : nullptr;
     try {
         won = routes[index](world, user);
     } catch (const RouteNotMade& missing) {
@@ -122,6 +134,7 @@ TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
     fmt::print("level {} won by its route in {:.1f} s of game time; {:.0f} of health and shield lost, and {:.0f} of "
                "the vehicle's\n",
                index + 1, took, tally->taken, tally->vehicleTaken);
+    if (crowding) fmt::print("level {}, {}x{}:\n{}", index + 1, Screen::size().x, Screen::size().y, crowding->report());
     EXPECT_TRUE(game->levelWon());
     world.run(3s);
     if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))

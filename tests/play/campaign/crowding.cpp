@@ -1,0 +1,267 @@
+#include "play/campaign/crowding.h"
+
+#include "input/touch/touchButtonListener.h"
+#include "input/touch/touchJoystick.h"
+#include "missions/markers/playerScreenObjectivesSystem.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/text/Text.h"
+#include "ui/map/mapObjectInformation.h"
+
+namespace Torvane::campaign {
+
+float Box::coverWith(const Box& other) const
+{
+    const float width = Math::min(max.x, other.max.x) - Math::max(min.x, other.min.x);
+    const float height = Math::min(max.y, other.max.y) - Math::max(min.y, other.min.y);
+    const float smaller = Math::min(area(), other.area());
+    if (width <= 0 || height <= 0 || smaller <= 0) return 0;
+    return Math::min(1.0f, width * height / smaller);
+}
+
+Box boxOf(const Ref<SceneObject>& widget)
+{
+    const auto corners = widget->getComponent<RectTransform>()->worldCorners();
+    Box box{widget->path(), corners[0].xy(), corners[0].xy()};
+    for (const Vec3& corner : corners) {
+        box.min = Vec2(Math::min(box.min.x, corner.x), Math::min(box.min.y, corner.y));
+        box.max = Vec2(Math::max(box.max.x, corner.x), Math::max(box.max.y, corner.y));
+    }
+    return box;
+}
+
+Box roundBoxOf(const Ref<SceneObject>& widget)
+{
+    const auto corners = widget->getComponent<RectTransform>()->worldCorners();
+    const Vec2 centre = (corners[0].xy() + corners[2].xy()) / 2;
+    const float half = Vec2::distance(corners[0].xy(), corners[1].xy()) / 2;
+    return {widget->path(), centre - Vec2(half, half), centre + Vec2(half, half)};
+}
+
+namespace {
+
+/// The share of the smaller of two discs that the other covers, 0 to 1.
+float discCover(Vec2 a, float ra, Vec2 b, float rb)
+{
+    const float apart = Vec2::distance(a, b);
+    const float small = Math::min(ra, rb);
+    if (apart >= ra + rb || small <= 0) return 0;
+    if (apart <= Math::abs(ra - rb)) return 1;
+    const float lens =
+        ra * ra * std::acos(Math::clamp((apart * apart + ra * ra - rb * rb) / (2 * apart * ra), -1.0f, 1.0f)) +
+        rb * rb * std::acos(Math::clamp((apart * apart + rb * rb - ra * ra) / (2 * apart * rb), -1.0f, 1.0f)) -
+        0.5f *
+            std::sqrt(Math::max(0.0f, (-apart + ra + rb) * (apart + ra - rb) * (apart - ra + rb) * (apart + ra + rb)));
+    return Math::clamp01(lens / (Math::pi * small * small));
+}
+
+bool shown(const Ref<SceneObject>& widget)
+{
+    if (!widget || !widget->activeInHierarchy()) return false;
+    const Ref<CanvasGroup> group = widget->getComponent<CanvasGroup>();
+    return !group || group->alpha() > 0;
+}
+
+bool isMan(const Ref<SceneObject>& target)
+{
+    const Ref<mapObjectInformation> info = target ? target->getComponent<mapObjectInformation>() : nullptr;
+    return info && info->typeName == "Enemy";
+}
+
+/// A man by the name of his group, rather than of his body.
+std::string nameOf(const Ref<SceneObject>& target)
+{
+    const Ref<Transform> parent = target->transform()->parent();
+    return parent && target->name() == "Character" ? parent->object()->name() : target->name();
+}
+
+void addShownChildren(const Ref<SceneObject>& parent, std::vector<Box>& boxes)
+{
+    if (!parent || !parent->activeInHierarchy()) return;
+    for (int i = 0; i < parent->transform()->childCount(); ++i)
+        if (const Ref<SceneObject> child = parent->transform()->child(i)->object(); shown(child))
+            boxes.push_back(boxOf(child));
+}
+
+void addShownTexts(const Ref<Transform>& under, std::vector<Box>& boxes)
+{
+    for (int i = 0; i < under->childCount(); ++i) {
+        const Ref<SceneObject> child = under->child(i)->object();
+        if (!child->activeInHierarchy()) continue;
+        if (const Ref<Text> label = child->getComponent<Text>(); label && !label->text().empty())
+            boxes.push_back(boxOf(child));
+        addShownTexts(child->transform(), boxes);
+    }
+}
+
+}
+
+void HudCrowding::Tally::add(float cover, const std::string& where)
+{
+    if (cover <= 0) return;
+    if (cover > worst) {
+        worst = cover;
+        worstWhere = where;
+    }
+    if (stretchWhere.empty()) stretchWhere = where;
+}
+
+void HudCrowding::Tally::endFrame(bool overlapped, float delta)
+{
+    if (!overlapped) {
+        stretch = 0;
+        stretchWhere.clear();
+        return;
+    }
+    seconds += delta;
+    stretch += delta;
+    if (stretch > longest) {
+        longest = stretch;
+        longestWhere = stretchWhere;
+    }
+}
+
+std::string HudCrowding::Tally::text() const
+{
+    if (worst <= 0) return "none";
+    return fmt::format("worst {:.0f}% ({}), {:.1f} s in all, longest {:.1f} s ({})", worst * 100, worstWhere, seconds,
+                       longest, longestWhere);
+}
+
+std::string HudCrowding::report() const
+{
+    std::vector<float> distances = menDistances;
+    std::sort(distances.begin(), distances.end());
+    const auto share = [&](float part) {
+        return distances.empty() ? 0.0f : distances[size_t(part * (distances.size() - 1))];
+    };
+    return fmt::format("men's markers on the screen, m away: half within {:.0f}, nine in ten within {:.0f}\n"
+                       "markers of men side by side over each other: {}\nmarkers of men one behind the other over "
+                       "each other: {}\n"
+                       "damage numbers over markers: {}\ndamage numbers over the border's panels: {}\npickup icons "
+                       "under the weapons bar: {}\ngoals' arrows over "
+                       "messages: {}\nmarkers under touch controls: {}\n",
+                       share(0.5f), share(0.9f), badges.text(), inLine.text(), numbers.text(), numbersOnPanels.text(),
+                       pickups.text(), messages.text(), touch.text());
+}
+
+void HudCrowding::onUpdate()
+{
+    const float delta = Time::delta();
+    if (delta <= 0) return;
+    const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+    if (!viewer || !viewer->mainCamera || !viewer->objectiveIconParent ||
+        !viewer->objectiveIconParent->object()->activeInHierarchy())
+        return;
+    const Vec3 eye = viewer->mainCamera->transform()->position();
+
+    struct Badge {
+        Ref<SceneObject> target;
+        Vec2 centre;
+        float radius;
+        Box box;
+    };
+    std::vector<Badge> men, all;
+    std::vector<Box> arrows;
+    for (const auto& marker : viewer->objectiveList) {
+        if (!marker->mapObject) continue;
+        if (shown(marker->offScreenIcon)) arrows.push_back(roundBoxOf(marker->offScreenIcon));
+        if (!shown(marker->onScreenIcon)) continue;
+        const Box box = boxOf(marker->onScreenIcon);
+        const Badge badge{marker->mapObject, (box.min + box.max) / 2, (box.max.x - box.min.x) / 2, box};
+        all.push_back(badge);
+        if (isMan(marker->mapObject)) {
+            men.push_back(badge);
+            menDistances.push_back(Vec3::distance(eye, marker->mapObject->transform()->position()));
+        }
+    }
+
+    bool crowded[7] = {};
+    // Two men's badges: side by side, or one behind the other, as the camera sees them.
+    for (size_t i = 0; i < men.size(); ++i)
+        for (size_t j = i + 1; j < men.size(); ++j) {
+            const float cover = discCover(men[i].centre, men[i].radius, men[j].centre, men[j].radius);
+            if (cover <= 0) continue;
+            const Vec3 a = men[i].target->transform()->position(), b = men[j].target->transform()->position();
+            const Vec3 towards = Vec3((a + b).x / 2 - eye.x, 0, (a + b).z / 2 - eye.z).normalized();
+            const Vec3 apart = Vec3(b.x - a.x, 0, b.z - a.z);
+            const float deep = Math::abs(Vec3::dot(apart, towards));
+            const float across = (apart - towards * Vec3::dot(apart, towards)).length();
+            // Men side by side: within a few steps of each other, and at least a shoulder's width apart across the
+            // view. The badges of the others meet only where one stands behind the other from where the camera is.
+            const bool beside = Vec3::distance(a, b) <= 3 && across >= 0.5f;
+            crowded[beside ? 0 : 5] = true;
+            (beside ? badges : inLine)
+                .add(cover, fmt::format("{} and {}, {:.0f} m away, {:.1f} m apart across the view and {:.1f} m in "
+                                        "depth, at {:.0f} s",
+                                        nameOf(men[i].target), nameOf(men[j].target), Vec3::distance(eye, (a + b) / 2),
+                                        across, deep, Time::sinceSceneLoad()));
+        }
+
+    // Damage numbers over any marker.
+    std::vector<Box> texts;
+    if (const Ref<SceneObject> numbersPanel = findObject("Damage Numbers"))
+        addShownTexts(numbersPanel->transform(), texts);
+    for (const Box& text : texts)
+        for (const Badge& badge : all)
+            if (const float cover = text.coverWith(badge.box); cover > 0) {
+                crowded[1] = true;
+                numbers.add(cover, fmt::format("over {}, {:.0f} m away, at {:.0f} s", nameOf(badge.target),
+                                               Vec3::distance(eye, badge.target->transform()->position()),
+                                               Time::sinceSceneLoad()));
+            }
+
+    // Damage numbers over the panels at the screen's border.
+    std::vector<Box> border;
+    for (const std::string_view name : {"Compass", "Level HUD/Pause", "Status Bars", "Map Window", "Weapons HUD"})
+        if (const Ref<SceneObject> panel = findObject(name); shown(panel)) border.push_back(boxOf(panel));
+    for (const Box& text : texts)
+        for (const Box& panel : border)
+            if (const float cover = text.coverWith(panel); cover > 0) {
+                crowded[6] = true;
+                numbersOnPanels.add(cover, fmt::format("over {} at {:.0f} s", panel.name, Time::sinceSceneLoad()));
+            }
+
+    // Pickup icons under the weapons bar.
+    std::vector<Box> icons, slots;
+    addShownChildren(findObject("Pickup Icons"), icons);
+    addShownChildren(findObject("Quick Access Slots"), slots);
+    for (const Box& icon : icons)
+        for (const Box& slot : slots)
+            if (const float cover = icon.coverWith(slot); cover > 0) {
+                crowded[2] = true;
+                pickups.add(cover, fmt::format("under {} at {:.0f} s", slot.name, Time::sinceSceneLoad()));
+            }
+
+    // Arrows at the border over the messages under and over the aim.
+    std::vector<Box> panels;
+    for (const std::string_view name :
+         {"Messages/Notice", "Messages/Hint", "Weapons Message", "Inventory Message", "Inventory Full"})
+        if (const Ref<SceneObject> panel = findObject(name); shown(panel)) panels.push_back(boxOf(panel));
+    addShownChildren(findObject("Pickup Lines"), panels);
+    for (const Box& arrow : arrows)
+        for (const Box& panel : panels)
+            if (const float cover = arrow.coverWith(panel); cover > 0) {
+                crowded[3] = true;
+                messages.add(cover, fmt::format("over {} at {:.0f} s", panel.name, Time::sinceSceneLoad()));
+            }
+
+    // Markers under the touch controls.
+    std::vector<Box> controls;
+    for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>())
+        if (shown(button->object())) controls.push_back(boxOf(button->object()));
+    for (const Ref<touchJoystick>& stick : findAllInScene<touchJoystick>())
+        if (stick->object()->activeInHierarchy() && stick->showJoystick && stick->baseRectTransform)
+            controls.push_back(boxOf(stick->baseRectTransform->object()));
+    for (const Badge& badge : all)
+        for (const Box& control : controls)
+            if (const float cover = badge.box.coverWith(control); cover > 0) {
+                crowded[4] = true;
+                touch.add(cover, fmt::format("{} under {} at {:.0f} s", nameOf(badge.target), control.name,
+                                             Time::sinceSceneLoad()));
+            }
+
+    Tally* tallies[7] = {&badges, &numbers, &pickups, &messages, &touch, &inLine, &numbersOnPanels};
+    for (int i = 0; i < 7; ++i) tallies[i]->endFrame(crowded[i], delta);
+}
+
+}

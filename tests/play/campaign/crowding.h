@@ -1,0 +1,58 @@
+#pragma once
+#include "support/testing.h"
+
+// Where the HUD's widgets lie on the screen, and how much of one another they cover while a level is played.
+namespace Torvane::campaign {
+
+/// A widget's rectangle on the screen, in pixels.
+struct Box {
+    std::string name;
+    Vec2 min, max;
+
+    bool overlaps(const Box& other) const
+    {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+    float area() const { return (max.x - min.x) * (max.y - min.y); }
+    /// The share of the smaller of the two that the other covers, 0 to 1.
+    float coverWith(const Box& other) const;
+};
+
+Box boxOf(const Ref<SceneObject>& widget);
+/// The square round a round widget, such as a marker's arrow, that it covers however it is turned.
+Box roundBoxOf(const Ref<SceneObject>& widget);
+
+/// Counts, frame by frame of game time, how the HUD's widgets crowd one another:
+/// - `badges`: the markers of two men side by side over each other, and `inLine` of one behind the other;
+/// - `numbers`: a damage number over a marker, and `numbersOnPanels` over a panel at the screen's border;
+/// - `pickups`: a pickup's icon under the weapons bar;
+/// - `messages`: a goal's arrow at the border over a message under the aim;
+/// - `touch`: a marker under a touch button or the stick.
+class HudCrowding : public Component {
+public:
+    struct Tally {
+        float worst = 0;  ///< The largest share of the smaller widget covered, 0 to 1.
+        std::string worstWhere;  ///< What lay over what then.
+        float seconds = 0;  ///< Game time with any overlap of that kind.
+        float longest = 0;  ///< The longest unbroken stretch of it.
+        std::string longestWhere;
+        float stretch = 0;
+        std::string stretchWhere;
+
+        void add(float cover, const std::string& where);
+        void endFrame(bool overlapped, float delta);
+        std::string text() const;
+    };
+
+    Tally badges, inLine, numbers, numbersOnPanels, pickups, messages, touch;
+    /// The distance to each man whose marker is on the screen, at each frame.
+    std::vector<float> menDistances;
+
+    /// One line per kind.
+    std::string report() const;
+
+protected:
+    void onUpdate() override;
+};
+
+}
