@@ -1,12 +1,18 @@
 // What the campaign's HUD shows at a level's start: the quick-access bar where the inventory has built it, and the
 // start weapon's slot marked in the levels that start armed.
+#include "character/controller/playerController.h"
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "input/touch/touchButtonListener.h"
 #include "input/touch/touchJoystick.h"
+#include "inventory/pickups/pickUpManager.h"
+#include "inventory/pickups/playerPickupIconManager.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
+#include "platform/ui/Widgets.h"
+#include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/text/Text.h"
+#include "play/campaign/crowding.h"
 #include "support/testing.h"
 #include "ui/map/mapObjectInformation.h"
 #include "ui/map/mapSystem.h"
@@ -84,36 +90,6 @@ struct ScreenShape {
     int width, height;
     bool phone;
 };
-
-/// A widget's rectangle on the screen, in pixels.
-struct Box {
-    std::string name;
-    Vec2 min, max;
-    bool overlaps(const Box& other) const
-    {
-        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
-    }
-};
-
-Box boxOf(const Ref<SceneObject>& widget)
-{
-    const auto corners = widget->getComponent<RectTransform>()->worldCorners();
-    Box box{widget->path(), corners[0].xy(), corners[0].xy()};
-    for (const Vec3& corner : corners) {
-        box.min = Vec2(Math::min(box.min.x, corner.x), Math::min(box.min.y, corner.y));
-        box.max = Vec2(Math::max(box.max.x, corner.x), Math::max(box.max.y, corner.y));
-    }
-    return box;
-}
-
-/// The square round a round widget, such as a marker's arrow, that it covers however it is turned.
-Box roundBoxOf(const Ref<SceneObject>& widget)
-{
-    const auto corners = widget->getComponent<RectTransform>()->worldCorners();
-    const Vec2 centre = (corners[0].xy() + corners[2].xy()) / 2;
-    const float half = Vec2::distance(corners[0].xy(), corners[1].xy()) / 2;
-    return {widget->path(), centre - Vec2(half, half), centre + Vec2(half, half)};
-}
 
 class HudLayout : public testing::TestWithParam<ScreenShape> {};
 
@@ -252,7 +228,8 @@ std::vector<Box> shownBorderPanels(bool onFoot)
 /// the aim: the notices, the tutorial's hints and what is picked up. Shown or not, they are where they would show.
 void addMessagePanels(std::vector<Box>& boxes)
 {
-    for (const std::string_view name : {"Messages/Notice", "Messages/Hint", "Weapons Message", "Inventory Message"}) {
+    for (const std::string_view name :
+         {"Messages/Notice", "Messages/Hint", "Weapons Message", "Inventory Message", "Inventory Full"}) {
         const Ref<SceneObject> panel = findObject(name, Inactive::include);
         EXPECT_TRUE(panel) << name << " is missing";
         if (panel) boxes.push_back(boxOf(panel));
@@ -739,6 +716,167 @@ TEST(CampaignHud, AHitMansDamageNumbersRiseClearOfHisMarker)
             }
         }
         EXPECT_GT(seen, 60) << "the numbers hardly show";
+    }
+}
+
+}
+}
+namespace Torvane::campaign {
+namespace {
+
+// In third person the player's body stands between the camera and what lies just past him: the icon of a pickup there
+// stays hidden, as it would behind a wall, instead of showing on his back or over the weapons bar under him. A pickup
+// beside him, in plain view, shows its icon.
+TEST(CampaignHud, ThePlayersBodyHidesTheIconOfAPickupThatLiesBehindHim)
+{
+    TestWorld world;
+    startLevel(world, 0);
+    world.run(7s);
+    const Ref<pickUpManager> manager = findInScene<pickUpManager>();
+    const Ref<playerPickupIconManager> icons = findInScene<playerPickupIconManager>();
+    const Ref<playerController> player = GamePlayManager::Instance->playercontroller->getComponent<playerController>();
+    ASSERT_TRUE(manager && icons && player && icons->mainCamera);
+    ASSERT_FALSE(player->firstPersonActive);
+
+    const Ref<SceneObject> target = world.build("{}");
+    manager->setPickUpIcon(target, "", "");
+    const Shared<pickUpIconInfo> icon = icons->pickUpIconList.last();
+    ASSERT_TRUE(icon && icon->target == target);
+
+    const Vec3 eye = icons->mainCamera->transform()->position();
+    const Vec3 chest = player->transform()->position() + Vec3(0, 1.2f, 0);
+    const Vec3 onward = (chest - eye).normalized();
+    const Vec3 side = icons->mainCamera->transform()->right();
+    struct Case {
+        const char* where;
+        Vec3 at;
+        bool shown;
+    };
+    const Case cases[] = {{"just past his chest", chest + onward * 1.5f, false},
+                          {"far past his chest", chest + onward * 6, false},
+                          {"beside him", chest + onward * 1.5f + side * 2, true},
+                          {"past his chest again", chest + onward * 1.5f, false}};
+    for (const Case& each : cases) {
+        target->transform()->setPosition(each.at);
+        world.step(3);
+        EXPECT_EQ(icon->iconActive, each.shown) << each.where;
+        EXPECT_EQ(icon->iconObject->activeInHierarchy(), each.shown) << each.where;
+    }
+}
+
+}
+}
+namespace Torvane::campaign {
+namespace {
+
+/// Every widget under `under`, shown or not, that would catch a pointer.
+void addPointerCatchers(const Ref<Transform>& under, std::vector<std::string>& catchers)
+{
+    if (const Ref<Graphic> graphic = under->object()->getComponent<Graphic>(); graphic && graphic->raycastTarget())
+        catchers.push_back(under->object()->path());
+    for (int i = 0; i < under->childCount(); ++i) addPointerCatchers(under->child(i), catchers);
+}
+
+// On a phone the HUD lies over the touch controls, and what follows the world on it, a marker with its distance, a
+// damage number or a man's health bar, passes over the buttons as the view turns: a thumb on a button under it still
+// presses the button.
+TEST(CampaignHud, OnAPhoneAMarkerOverATouchButtonLetsTheThumbThrough)
+{
+    for (const auto [width, height] : {std::pair{2400, 1080}, {1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        TestWorld world;
+        TestUser user(world);
+        TestUser::usePhone();
+        Screen::setResolution(width, height, false);
+        startLevel(world, 0);
+        world.run(7s);
+        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+        ASSERT_TRUE(viewer && viewer->mainCamera);
+
+        // A goal with its distance under its badge, where a thumb goes for each button in turn.
+        const Ref<SceneObject> target = world.build("{}");
+        screenObjectivesSystem::Instance()->addElementToScreenObjectiveList(
+            target, {.objectiveIconName = "Objective", .showDistanceInfo = true});
+        const auto marker = viewer->objectiveList.last();
+        int tried = 0;
+        for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>()) {
+            if (!button->object()->activeInHierarchy()) continue;
+            const Box box = boxOf(button->object());
+            const Vec2 thumb = (box.min + box.max) / 2;
+            // The distance's centre on the thumb.
+            const Box label = boxOf(marker->iconText->object());
+            const Box badge = boxOf(marker->iconTransform->object());
+            const Vec2 below = (badge.min + badge.max) / 2 - (label.min + label.max) / 2;
+            const Ray ray = viewer->mainCamera->screenPointToRay(thumb + below);
+            target->transform()->setPosition(ray.origin + ray.direction * 12);
+            world.step(3);
+            ASSERT_TRUE(marker->onScreenIcon->activeInHierarchy() && marker->iconText->object()->activeInHierarchy());
+            ASSERT_TRUE(boxOf(marker->iconText->object()).overlaps(box));
+            const Ref<SceneObject> pressed = Widgets::objectAt(thumb);
+            EXPECT_TRUE(pressed &&
+                        (pressed == button->object() || pressed->transform()->isChildOf(button->transform())))
+                << "a thumb on " << button->object()->path() << " presses "
+                << (pressed ? pressed->path() : std::string("nothing"));
+            ++tried;
+        }
+        EXPECT_GT(tried, 5) << "the phone shows hardly any buttons";
+        screenObjectivesSystem::Instance()->removeGameObjectFromList(target);
+
+        // Nor does anything else that follows the world catch a thumb: the markers, the health bars over men, the
+        // damage numbers and the pickups' icons.
+        std::vector<std::string> catchers;
+        addPointerCatchers(findObject("HUD/Dynamic Elements")->transform(), catchers);
+        EXPECT_THAT(catchers, testing::IsEmpty());
+    }
+}
+
+}
+}
+namespace Torvane::campaign {
+namespace {
+
+// Two men who stand side by side, a metre apart, read as two markers, not one blot, out to the distances the fights of
+// the campaign are seen at: nine in ten of the frames that show a man's marker show him within about 30 m.
+TEST(CampaignHud, TwoMenSideBySideShowTwoMarkersThatDoNotOverlap)
+{
+    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {2048, 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        TestWorld world;
+        Screen::setResolution(width, height, false);
+        startLevel(world, 0);
+        world.run(7s);
+        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+        ASSERT_TRUE(viewer && viewer->mainCamera);
+        const Ref<Transform> eye = viewer->mainCamera->transform();
+        const Vec3 ahead = Vec3(eye->forward().x, 0, eye->forward().z).normalized();
+        const Vec3 across = Vec3::cross(Vec3(0, 1, 0), ahead);
+        const Vec3 feet = GamePlayManager::Instance->playercontroller->transform()->position();
+
+        // As the levels mark their men.
+        const char* man = "components: {mapObjectInformation: {typeName: Enemy, showOffScreenIcon: false, "
+                          "disableWhenPlayerHasReached: true, showMapWindowIcon: false, useCloseDistance: false, "
+                          "showDistance: false, objectiveOffset: 2.1}}";
+        const Ref<SceneObject> left = world.build(man), right = world.build(man);
+        left->transform()->setPosition(feet + ahead * 5 - across * 0.5f);
+        right->transform()->setPosition(feet + ahead * 5 + across * 0.5f);
+        world.step(2);
+        const auto markerOf = [&](const Ref<SceneObject>& target) {
+            return viewer->objectiveList.find([&](const auto& each) { return each->mapObject == target; });
+        };
+        const auto leftMarker = markerOf(left), rightMarker = markerOf(right);
+        ASSERT_TRUE(leftMarker && rightMarker);
+
+        for (const float distance : {5.0f, 10.0f, 20.0f, 30.0f}) {
+            left->transform()->setPosition(feet + ahead * distance - across * 0.5f);
+            right->transform()->setPosition(feet + ahead * distance + across * 0.5f);
+            world.step(3);
+            ASSERT_TRUE(leftMarker->onScreenIcon->activeInHierarchy() && rightMarker->onScreenIcon->activeInHierarchy())
+                << "at " << distance << " m";
+            const Box a = boxOf(leftMarker->onScreenIcon), b = boxOf(rightMarker->onScreenIcon);
+            // Round badges: apart when their centres are at least a badge's width apart.
+            EXPECT_GE(Vec2::distance((a.min + a.max) / 2, (b.min + b.max) / 2), a.max.x - a.min.x)
+                << "the two men's markers overlap at " << distance << " m";
+        }
     }
 }
 
