@@ -37,6 +37,17 @@ Box roundBoxOf(const Ref<SceneObject>& widget)
     return {widget->path(), centre - Vec2(half, half), centre + Vec2(half, half)};
 }
 
+void addShownTexts(const Ref<Transform>& under, std::vector<Box>& boxes)
+{
+    for (int i = 0; i < under->childCount(); ++i) {
+        const Ref<SceneObject> child = under->child(i)->object();
+        if (!child->activeInHierarchy()) continue;
+        if (const Ref<Text> label = child->getComponent<Text>(); label && !label->text().empty())
+            boxes.push_back(boxOf(child));
+        addShownTexts(child->transform(), boxes);
+    }
+}
+
 namespace {
 
 /// The share of the smaller of two discs that the other covers, 0 to 1.
@@ -80,17 +91,6 @@ void addShownChildren(const Ref<SceneObject>& parent, std::vector<Box>& boxes)
     for (int i = 0; i < parent->transform()->childCount(); ++i)
         if (const Ref<SceneObject> child = parent->transform()->child(i)->object(); shown(child))
             boxes.push_back(boxOf(child));
-}
-
-void addShownTexts(const Ref<Transform>& under, std::vector<Box>& boxes)
-{
-    for (int i = 0; i < under->childCount(); ++i) {
-        const Ref<SceneObject> child = under->child(i)->object();
-        if (!child->activeInHierarchy()) continue;
-        if (const Ref<Text> label = child->getComponent<Text>(); label && !label->text().empty())
-            boxes.push_back(boxOf(child));
-        addShownTexts(child->transform(), boxes);
-    }
 }
 
 }
@@ -139,9 +139,9 @@ std::string HudCrowding::report() const
                        "each other: {}\n"
                        "damage numbers over markers: {}\ndamage numbers over the border's panels: {}\npickup icons "
                        "under the weapons bar: {}\ngoals' arrows over "
-                       "messages: {}\nmarkers under touch controls: {}\n",
+                       "messages: {}\nmarkers under the border's panels: {}\nmarkers over touch controls: {}\n",
                        share(0.5f), share(0.9f), badges.text(), inLine.text(), numbers.text(), numbersOnPanels.text(),
-                       pickups.text(), messages.text(), touch.text());
+                       pickups.text(), messages.text(), markersUnderPanels.text(), touch.text());
 }
 
 void HudCrowding::onUpdate()
@@ -175,7 +175,7 @@ void HudCrowding::onUpdate()
         }
     }
 
-    bool crowded[7] = {};
+    bool crowded[8] = {};
     // Two men's badges: side by side, or one behind the other, as the camera sees them.
     for (size_t i = 0; i < men.size(); ++i)
         for (size_t j = i + 1; j < men.size(); ++j) {
@@ -221,6 +221,15 @@ void HudCrowding::onUpdate()
                 numbersOnPanels.add(cover, fmt::format("over {} at {:.0f} s", panel.name, Time::sinceSceneLoad()));
             }
 
+    // Markers under the panels at the screen's border.
+    for (const Badge& badge : all)
+        for (const Box& panel : border)
+            if (const float cover = badge.box.coverWith(panel); cover > 0) {
+                crowded[7] = true;
+                markersUnderPanels.add(cover, fmt::format("{} under {} at {:.0f} s", nameOf(badge.target), panel.name,
+                                                          Time::sinceSceneLoad()));
+            }
+
     // Pickup icons under the weapons bar.
     std::vector<Box> icons, slots;
     addShownChildren(findObject("Pickup Icons"), icons);
@@ -245,7 +254,7 @@ void HudCrowding::onUpdate()
                 messages.add(cover, fmt::format("over {} at {:.0f} s", panel.name, Time::sinceSceneLoad()));
             }
 
-    // Markers under the touch controls.
+    // Markers over the touch controls, which lie behind the HUD.
     std::vector<Box> controls;
     for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>())
         if (shown(button->object())) controls.push_back(boxOf(button->object()));
@@ -256,12 +265,26 @@ void HudCrowding::onUpdate()
         for (const Box& control : controls)
             if (const float cover = badge.box.coverWith(control); cover > 0) {
                 crowded[4] = true;
-                touch.add(cover, fmt::format("{} under {} at {:.0f} s", nameOf(badge.target), control.name,
+                touch.add(cover, fmt::format("{} over {} at {:.0f} s", nameOf(badge.target), control.name,
                                              Time::sinceSceneLoad()));
             }
 
-    Tally* tallies[7] = {&badges, &numbers, &pickups, &messages, &touch, &inLine, &numbersOnPanels};
-    for (int i = 0; i < 7; ++i) tallies[i]->endFrame(crowded[i], delta);
+    Tally* tallies[8] = {&badges, &numbers, &pickups,         &messages,
+                         &touch,  &inLine,  &numbersOnPanels, &markersUnderPanels};
+    for (int i = 0; i < 8; ++i) tallies[i]->endFrame(crowded[i], delta);
+}
+
+void screenFromEnvironment()
+{
+    const char* size = std::getenv("TORVANE_SCREEN");
+    int width = 0, height = 0;
+    if (size && std::sscanf(size, "%dx%d", &width, &height) == 2 && width > 0 && height > 0)
+        Screen::setResolution(width, height, false);
+}
+
+Ref<HudCrowding> crowdingFromEnvironment(TestWorld& world)
+{
+    return std::getenv("TORVANE_CROWDING") ? world.add<HudCrowding>("Hud Crowding") : nullptr;
 }
 
 }

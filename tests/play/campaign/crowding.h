@@ -21,13 +21,16 @@ struct Box {
 Box boxOf(const Ref<SceneObject>& widget);
 /// The square round a round widget, such as a marker's arrow, that it covers however it is turned.
 Box roundBoxOf(const Ref<SceneObject>& widget);
+/// Adds the boxes of the shown texts under `under`, at any depth, that say something: damage numbers, say.
+void addShownTexts(const Ref<Transform>& under, std::vector<Box>& boxes);
 
 /// Counts, frame by frame of game time, how the HUD's widgets crowd one another:
 /// - `badges`: the markers of two men side by side over each other, and `inLine` of one behind the other;
 /// - `numbers`: a damage number over a marker, and `numbersOnPanels` over a panel at the screen's border;
 /// - `pickups`: a pickup's icon under the weapons bar;
 /// - `messages`: a goal's arrow at the border over a message under the aim;
-/// - `touch`: a marker under a touch button or the stick.
+/// - `markersUnderPanels`: a marker under a panel at the screen's border;
+/// - `touch`: a marker over a touch button or the stick, which lie behind the HUD.
 class HudCrowding : public Component {
 public:
     struct Tally {
@@ -44,7 +47,7 @@ public:
         std::string text() const;
     };
 
-    Tally badges, inLine, numbers, numbersOnPanels, pickups, messages, touch;
+    Tally badges, inLine, numbers, numbersOnPanels, pickups, messages, markersUnderPanels, touch;
     /// The distance to each man whose marker is on the screen, at each frame.
     std::vector<float> menDistances;
 
@@ -54,5 +57,11 @@ public:
 protected:
     void onUpdate() override;
 };
+
+/// TORVANE_SCREEN ("2400x1080") sets the screen's size, before the scene is loaded.
+void screenFromEnvironment();
+
+/// With TORVANE_CROWDING, a tally that watches the running scene; otherwise none.
+Ref<HudCrowding> crowdingFromEnvironment(TestWorld& world);
 
 }

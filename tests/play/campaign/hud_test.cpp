@@ -668,18 +668,6 @@ TEST(CampaignHud, TheFirstRingsMarkerLeavesTheCompassAndThePauseButtonClear)
     }
 }
 
-/// The shown damage numbers' boxes.
-void addShownNumbers(const Ref<Transform>& under, std::vector<Box>& boxes)
-{
-    for (int i = 0; i < under->childCount(); ++i) {
-        const Ref<SceneObject> child = under->child(i)->object();
-        if (!child->activeInHierarchy()) continue;
-        if (const Ref<Text> label = child->getComponent<Text>(); label && !label->text().empty())
-            boxes.push_back(boxOf(child));
-        addShownNumbers(child->transform(), boxes);
-    }
-}
-
 // A man who is hit shows the damage as a number that rises from over his head: at no moment of its flight does it
 // cross the skull that marks him.
 TEST(CampaignHud, AHitMansDamageNumbersRiseClearOfHisMarker)
@@ -705,7 +693,7 @@ TEST(CampaignHud, AHitMansDamageNumbersRiseClearOfHisMarker)
             for (int frame = 0; frame < 60; ++frame) {
                 world.step();
                 std::vector<Box> shown;
-                addShownNumbers(numbers->transform(), shown);
+                addShownTexts(numbers->transform(), shown);
                 seen += int(shown.size());
                 const Box skull = boxOf(marker->onScreenIcon);
                 for (const Box& number : shown)

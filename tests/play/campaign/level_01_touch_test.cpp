@@ -4,6 +4,7 @@
 #include "game/GamePlayManager.h"
 #include "input/touch/touchButtonListener.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
+#include "play/campaign/crowding.h"
 #include "play/campaign/level_01_way.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
@@ -21,6 +22,7 @@ protected:
     LevelOneByTouch()
     {
         TestUser::usePhone();
+        screenFromEnvironment();
         world.loadScene("AI to hide and get on vehicles Demo");
         world.step();
         game = GamePlayManager::Instance;
@@ -89,6 +91,7 @@ protected:
 
 TEST_F(LevelOneByTouch, TheTutorialThenTheThreeGunmenWinTheLevel)
 {
+    const Ref<HudCrowding> crowding = crowdingFromEnvironment(world);
     ASSERT_TRUE(world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 2s));
     world.run(1s);
     user.click("Objective/OK");
@@ -156,6 +159,7 @@ TEST_F(LevelOneByTouch, TheTutorialThenTheThreeGunmenWinTheLevel)
     user.fingerUp(aimFinger);
     ASSERT_TRUE(world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 6s));
     EXPECT_EQ(Preferences::getInt("LevelUnlock", 0), 1);
+    if (crowding) fmt::print("level 1 by touch, {}x{}:\n{}", Screen::size().x, Screen::size().y, crowding->report());
     if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
         TestUser::screenshot(std::string(folder) + "/level_01_touch_won.png");
 }

@@ -3,6 +3,7 @@
 #include "damage/health/health.h"
 #include "damage/shields/shieldSystem.h"
 #include "game/GamePlayManager.h"
+#include "input/player/playerInputManager.h"
 #include "play/campaign/crowding.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
@@ -93,20 +94,19 @@ TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
     const int index = GetParam();
     TestWorld world(seedFromEnvironment());
     TestUser user(world);
-    // TORVANE_TOUCH plays the route on a phone, with its touch controls on the screen; TORVANE_SCREEN ("2400x1080")
-    // sets the screen's size.
-    if (std::getenv("TORVANE_TOUCH")) TestUser::usePhone();
-    if (const char* size = std::getenv("TORVANE_SCREEN")) {
-        int width = 0, height = 0;
-        if (std::sscanf(size, "%dx%d", &width, &height) == 2 && width > 0 && height > 0)
-            Screen::setResolution(width, height, false);
-    }
+    // TORVANE_TOUCH plays the route on a phone, with its touch controls on the screen. A route that walks by the keys
+    // plays on with TORVANE_TOUCH=shown: the keyboard stays, and the phone's touch controls show over the view.
+    const char* touch = std::getenv("TORVANE_TOUCH");
+    const bool touchShown = touch && std::string_view(touch) == "shown";
+    if (touch && !touchShown) TestUser::usePhone();
+    screenFromEnvironment();
     Preferences::setInt("LevelSelected", index);
     world.loadScene("AI to hide and get on vehicles Demo");
     world.step();
     const Ref<GamePlayManager> game = GamePlayManager::Instance;
     ASSERT_TRUE(game);
     ASSERT_EQ(game->levelno, index) << "the scene has only " << game->levelCount() << " levels";
+    if (touchShown) game->playercontroller->getComponent<playerInputManager>()->changeControlsType(true);
 
     const Ref<HitTally> tally = world.add<HitTally>("Hit Tally");
     bool won = false;
