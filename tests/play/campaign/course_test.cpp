@@ -56,20 +56,43 @@ TEST(DrivingCourse, AWreckedCarLosesTheCourseAndTryAgainStartsItAnew)
 namespace Torvane::campaign {
 namespace {
 
-TEST(DrivingCourse, ACrashAtSpeedDentsTheCar)
+/// The course started on its own, its objective seen, and the driver in the car by its door.
+Ref<vehicleHUDManager> startInTheCar(TestWorld& world, TestUser& user)
 {
-    TestWorld world;
-    TestUser user(world);
     Preferences::setInt("tutorial", 1);
     Preferences::setInt("LevelSelected", 2);
     world.loadScene("AI to hide and get on vehicles Demo");
     world.step();
-    const Ref<GamePlayManager> game = GamePlayManager::Instance;
     user.click("OK");
     world.run(0.5s);
-    const Ref<vehicleHUDManager> car = game->lh->vhm;
-    ASSERT_TRUE(getIn(world, user, car));
+    const Ref<vehicleHUDManager> car = GamePlayManager::Instance->lh->vhm;
+    if (!getIn(world, user, car)) return nullptr;
     world.run(1s);
+    return car;
+}
+
+// A newcomer's first try: in, and straight off up the street with the throttle held, past the taxi parked ahead.
+TEST(DrivingCourse, ACarDrivenStraightOffPassesTheParkedTaxi)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<vehicleHUDManager> car = startInTheCar(world, user);
+    ASSERT_TRUE(car);
+    const float whole = car->healthAmount;
+
+    user.keyDown(KeyCode::W);
+    world.run(3s);
+    user.keyUp(KeyCode::W);
+    EXPECT_GT(car->transform()->position().z, 18) << "the car stopped at " << toText(car->transform()->position());
+    EXPECT_EQ(car->healthAmount, whole) << "the car hit something on its way up the street";
+}
+
+TEST(DrivingCourse, ACrashAtSpeedDentsTheCar)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<vehicleHUDManager> car = startInTheCar(world, user);
+    ASSERT_TRUE(car);
     const float whole = car->healthAmount;
 
     // Flat out up Harbour Street, and on into the house at its far end.
