@@ -75,6 +75,52 @@ TEST(HelicopterFlight, AWreckedHelicopterTakesItsPilotWithIt)
     EXPECT_FALSE(game->levelWon());
 }
 
+// The movement keys and the flight stick only fly the craft forward, back and to the sides; the turn keys, or the
+// turn buttons either side of the height buttons on a phone, swing its nose round, and it holds its heading when they
+// are let go.
+TEST(HelicopterFlight, TheTurnKeysSwingItsNoseRoundAndItHoldsItsHeadingAfter)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "by touch" : "by keys");
+        TestWorld world;
+        TestUser user(world);
+        if (phone) TestUser::usePhone();
+        startLevel(world, 10);
+        Steps steps(world, user);
+        world.run(1s);
+        steps.click("Objective/OK");
+        ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 5s)) << "not in the helicopter";
+        world.run(2.5s);
+        const Ref<Transform> craft = steps.vehicle()->transform();
+        // Up clear of the street first.
+        user.keyDown(KeyCode::R);
+        world.run(1.5s);
+        user.keyUp(KeyCode::R);
+        world.run(0.5s);
+
+        const auto hold = [&](KeyCode key, std::string_view button) {
+            if (phone)
+                user.fingerDown(1, TestUser::centreOf(button));
+            else
+                user.keyDown(key);
+            world.run(1s);
+            if (phone)
+                user.fingerUp(1);
+            else
+                user.keyUp(key);
+            world.run(0.1s);
+        };
+        const Vec3 start = craft->forward();
+        hold(KeyCode::C, "Vehicle/Turn Right");
+        const Vec3 right = craft->forward();
+        EXPECT_GT(Vec3::signedAngle(start, right, Vec3::up), 45) << "the nose did not swing right";
+        world.run(1s);
+        EXPECT_LT(Vec3::angle(right, craft->forward()), 3) << "it kept turning once let go";
+        hold(KeyCode::Z, "Vehicle/Turn Left");
+        EXPECT_LT(Vec3::signedAngle(right, craft->forward(), Vec3::up), -45) << "the nose did not swing left";
+    }
+}
+
 TEST(MotorbikeRun, ARiderWhoStopsAtTheAvenuesEndIsBurntDownByItsTurret)
 {
     TestWorld world;
