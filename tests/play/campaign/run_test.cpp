@@ -48,7 +48,8 @@ TEST(CampaignRun, FromTheSplashEveryLevelIsWonInOrderThroughTheNextButton)
         ASSERT_TRUE(world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 8s));
         reached = index + 1;
         // The win jingle over the music that has played since the splash.
-        EXPECT_TRUE(findObject("Level Sounds")->getComponents<AudioSource>()[0]->isPlaying());
+        EXPECT_TRUE(findObject("Level Sounds")->getComponents<AudioSource>()[0]->isPlaying())
+            << "no jingle for level " << index + 1;
         ASSERT_TRUE(SoundManager::Instance);
         EXPECT_TRUE(SoundManager::Instance->transform()->child(1)->getComponent<AudioSource>()->isPlaying());
         EXPECT_EQ(Preferences::getInt("LevelUnlock", 0), index + 1);

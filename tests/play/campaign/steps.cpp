@@ -311,7 +311,8 @@ bool Steps::fightFromCover(std::string_view group, std::initializer_list<Vec3> t
         if (nearest && Vec3::distance(nearest->transform()->position(), position()) < 8) return false;
         return shield() < 0.2f || (shield() < 0.6f && own->getCurrentHealthAmount() < own->getMaxHealthAmount() * 0.4f);
     };
-    while (Time::realNow() < end && !dead()) {
+    // Once the level reports its win there is nobody left worth the walk back to cover.
+    while (Time::realNow() < end && !dead() && !won()) {
         if (worn()) {
             user_.keyUp(KeyCode::Mouse1);
             if (!walkTo(firing, 0.6f, 10s)) return false;
