@@ -25,6 +25,60 @@ Fighters countFighters()
     return counted;
 }
 
+/// Where each of the crowd stands as it is made, in the crowd's own frame, in the order of their places.
+std::vector<Vec3> standingPlaces()
+{
+    const Ref<Transform> crowd = findObject("Crowd")->transform();
+    std::vector<Vec3> places;
+    for (const Ref<Transform> one : crowd->children()) places.push_back(crowd->inverseTransformPoint(one->position()));
+    return places;
+}
+
+}
+
+TEST(CrowdFight, TheFiftyStandInRowsOfTenTwoAndAHalfDeepOnEachSide)
+{
+    TestWorld world;
+    Preferences::setInt("crowd", 50);
+    world.loadScene("Crowd");
+    const std::vector<Vec3> places = standingPlaces();
+    ASSERT_EQ(places.size(), 50u);
+    for (int place = 0; place < 50; ++place) {
+        // Even places face the odd ones across 10 m; each side fills rows of ten, 2.5 m apart, from the front.
+        const int rank = place / 2;
+        const float across = (static_cast<float>(rank % 10) - 4.5f) * 2.5f;
+        const float back = 5 + static_cast<float>(rank / 10) * 2.5f;
+        const Vec3 expected(across, 0, place % 2 == 0 ? -back : back);
+        EXPECT_LT(Vec3::distance(places[place], expected), 1e-3f) << place;
+    }
+}
+
+TEST(CrowdFight, ABiggerCrowdStandsOnALongerFrontAsDeepAndAsCloseAsTheFifty)
+{
+    struct Shape {
+        int size;
+        int inRow;  // men in each full row of a side
+    };
+    for (const Shape shape : {Shape{200, 40}, Shape{100, 20}, Shape{75, 15}, Shape{51, 11}}) {
+        TestWorld world;
+        Preferences::setInt("crowd", shape.size);
+        world.loadScene("Crowd");
+        const std::vector<Vec3> places = standingPlaces();
+        ASSERT_EQ(places.size(), static_cast<size_t>(shape.size)) << shape.size;
+
+        float deepest = 0;
+        float widest = 0;
+        float nearest = 1e9f;
+        for (int one = 0; one < shape.size; ++one) {
+            deepest = std::max(deepest, std::abs(places[one].z));
+            widest = std::max(widest, std::abs(places[one].x));
+            for (int other = 0; other < one; ++other)
+                nearest = std::min(nearest, Vec3::distance(places[one], places[other]));
+        }
+        EXPECT_NEAR(deepest, 10, 1e-3f) << shape.size << ": three rows a side, as in the fifty";
+        EXPECT_NEAR(widest, static_cast<float>(shape.inRow - 1) / 2 * 2.5f, 1e-3f) << shape.size;
+        EXPECT_NEAR(nearest, 2.5f, 1e-3f) << shape.size;
+    }
 }
 
 TEST(CrowdFight, ThePreferenceSetsHowManyStandOnEachSide)

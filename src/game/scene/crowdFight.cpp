@@ -8,6 +8,15 @@ int crowdFight::count() const
     return std::max(0, Preferences::getInt("crowd", defaultCount));
 }
 
+int crowdFight::rowLength(int total) const
+{
+    const int least = std::max(1, perRow);
+    if (rowsSizedFor <= 0 || total <= rowsSizedFor) return least;
+    // Rounded up, so that no side stands a row deeper than in the crowd the rows were sized for.
+    const std::int64_t lengthened = (static_cast<std::int64_t>(least) * total + rowsSizedFor - 1) / rowsSizedFor;
+    return static_cast<int>(std::min<std::int64_t>(lengthened, total));
+}
+
 void crowdFight::onCreate()
 {
     if (!firstSide || !secondSide) {
@@ -15,6 +24,7 @@ void crowdFight::onCreate()
         return;
     }
     const int total = count();
+    menInRow = rowLength(total);
     fighters.reserve(total);
     for (int place = 0; place < total; ++place) fighters.push_back(make(place));
 }
@@ -23,10 +33,9 @@ void crowdFight::onCreate()
 crowdFight::fighter crowdFight::make(int place)
 {
     const bool first = place % 2 == 0;
-    const int rows = std::max(1, perRow);
     const int rank = place / 2;
-    const float across = (static_cast<float>(rank % rows) - static_cast<float>(rows - 1) / 2) * spacing;
-    const float back = distanceBetweenSides / 2 + static_cast<float>(rank / rows) * spacing;
+    const float across = (static_cast<float>(rank % menInRow) - static_cast<float>(menInRow - 1) / 2) * spacing;
+    const float back = distanceBetweenSides / 2 + static_cast<float>(rank / menInRow) * spacing;
     const Vec3 local(across, 0, first ? -back : back);
     const Quat facing = Quat::euler(0, first ? 0 : 180, 0);
 

@@ -13,12 +13,17 @@ public:
     Ref<SceneObject> firstSide;  ///< Made for the even places.
     Ref<SceneObject> secondSide;  ///< Made for the odd places.
     int defaultCount = 50;  ///< Unless the preference "crowd" says otherwise.
-    int perRow = 10;
+    int perRow = 10;  ///< Men in each row of a side, in a crowd of rowsSizedFor.
+    /// A crowd bigger than this lengthens its rows by as much, so that it stands as deep and as close as this one and
+    /// each man has as many others in sight; 0 keeps the rows perRow long however many there are.
+    int rowsSizedFor = 50;
     float spacing = 2.5f;  ///< Metres between neighbours in a row, and between rows.
     float distanceBetweenSides = 10;
     float healBelow = 0.5f;  ///< A share of the most health.
 
     int count() const;
+    /// Men in each row of a side, for the crowd of this size.
+    int rowLength(int total) const;
     /// Those made since the start, the first ones included.
     int madeCount() const { return made; }
 
@@ -37,6 +42,7 @@ private:
 
     std::vector<fighter> fighters;
     int made = 0;
+    int menInRow = 1;  ///< Fixed when the crowd is made, so that one made again stands where the first one stood.
 };
 
 }
