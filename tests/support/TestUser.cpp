@@ -4,6 +4,9 @@
 #include "platform/input/internal/Host.h"
 #include "platform/input/internal/InputSystem.h"
 
+#include <filesystem>
+#include <set>
+
 namespace Torvane {
 
 void TestUser::keyDown(KeyCode key)
@@ -164,6 +167,12 @@ void TestUser::perform(std::initializer_list<DeviceEvent> events)
 
 void TestUser::screenshot(const std::string& file)
 {
+    // A folder that is not there fails the first picture into it, with the reason, and every later one is passed
+    // over: a run that saves many would otherwise draw and encode the whole view each time only to say so again.
+    static std::set<std::string> missingFolders;
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (missingFolders.contains(folder.string())) return;
+    if (!folder.empty() && !std::filesystem::is_directory(folder)) missingFolders.insert(folder.string());
     saveScreenshot(file);
 }
 

@@ -62,7 +62,8 @@ public:
     /// Several events that reach the same frame.
     void perform(std::initializer_list<DeviceEvent> events);
 
-    /// Saves the present frame as a PNG file, to look at.
+    /// Saves the present frame as a PNG file, to look at. A folder that is not there is reported once, as a fault of
+    /// the first picture into it; later pictures into it are not tried.
     static void screenshot(const std::string& file);
 
 private:

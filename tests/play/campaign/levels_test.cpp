@@ -87,6 +87,25 @@ std::vector<float> momentsFromEnvironment()
     return moments;
 }
 
+// A route run whose pictures go to a folder that is not there says so once, and keeps its own pace.
+TEST(RouteCamera, AFolderThatIsNotThereIsReportedOnce)
+{
+    TestWorld world;
+    const Ref<RouteCamera> camera = world.add<RouteCamera>("Route Camera");
+    camera->prefix = world.dataFolder() + "/no such folder/level_09";
+    camera->moments = {0.1f, 0.2f, 0.3f};
+    camera->began = Time::now();
+    world.run(0.5s);
+    world.step(20);
+    EXPECT_TRUE(camera->moments.empty());
+    // The level's closing picture into the same folder is not tried either.
+    EXPECT_NO_THROW(TestUser::screenshot(camera->prefix + "_won.png"));
+
+    const std::vector<std::string> faults = world.takeFaults();
+    ASSERT_EQ(faults.size(), 1u) << (faults.empty() ? "" : faults.back());
+    EXPECT_THAT(faults[0], testing::HasSubstr("no such folder/level_09_at_000s.png: cannot write the screenshot"));
+}
+
 class CampaignLevel : public testing::TestWithParam<int> {};
 
 TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
