@@ -106,6 +106,27 @@ TEST(RouteCamera, AFolderThatIsNotThereIsReportedOnce)
     EXPECT_THAT(faults[0], testing::HasSubstr("no such folder/level_09_at_000s.png: cannot write the screenshot"));
 }
 
+// The first look at the player in the first two levels is not through the scenery: from level 2's old start, just
+// inside the park's gate, the view behind the player looked through a post of the gate's sign.
+TEST(CampaignStart, NothingStandsBetweenTheViewAndThePlayer)
+{
+    for (const int level : {0, 1}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        TestWorld world;
+        TestUser user(world);
+        Preferences::setInt("tutorial", 1);
+        Preferences::setInt("LevelSelected", level);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        world.run(1s);
+        const Vec3 eye = Camera::main()->transform()->position();
+        const Vec3 head = playerBody()->position() + Vec3(0, 1.6f, 0);
+        for (const RaycastHit& hit : Physics::raycastAll(eye, (head - eye).normalized(), Vec3::distance(eye, head),
+                                                         Physics::defaultLayers, Triggers::ignore))
+            EXPECT_TRUE(hit.collider->transform()->isChildOf(playerBody()->root()))
+                << hit.collider->object()->path() << " stands in the way";
+    }
+}
+
 class CampaignLevel : public testing::TestWithParam<int> {};
 
 TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
