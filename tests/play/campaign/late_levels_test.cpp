@@ -22,13 +22,23 @@ Ref<GamePlayManager> startLevel(TestWorld& world, int index)
     return GamePlayManager::Instance;
 }
 
-TEST(MotorbikeRun, AWreckedBikeGoesUpWithItsRiderAndTheLevelIsLost)
-{
+/// The motorbike run, started by itself.
+class MotorbikeRun : public testing::Test {
+protected:
+    bool onTheBike()
+    {
+        return world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 8s);
+    }
+
     TestWorld world;
-    TestUser user(world);
+    TestUser user{world};
     const Ref<GamePlayManager> game = startLevel(world, 9);
-    Steps steps(world, user);
-    ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 8s)) << "not on the bike";
+    Steps steps{world, user};
+};
+
+TEST_F(MotorbikeRun, AWreckedBikeGoesUpWithItsRiderAndTheLevelIsLost)
+{
+    ASSERT_TRUE(onTheBike()) << "not on the bike";
     world.run(1s);
 
     // As the crashes of a careless rider add up.
@@ -39,13 +49,9 @@ TEST(MotorbikeRun, AWreckedBikeGoesUpWithItsRiderAndTheLevelIsLost)
     EXPECT_FALSE(game->levelWon());
 }
 
-TEST(MotorbikeRun, TheCompletionPanelStandsAloneWithTheBikesPanelPutAway)
+TEST_F(MotorbikeRun, TheCompletionPanelStandsAloneWithTheBikesPanelPutAway)
 {
-    TestWorld world;
-    TestUser user(world);
-    const Ref<GamePlayManager> game = startLevel(world, 9);
-    Steps steps(world, user);
-    ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 8s)) << "not on the bike";
+    ASSERT_TRUE(onTheBike()) << "not on the bike";
     const Ref<SceneObject> panel = findObject("HUD/Vehicle HUD", Inactive::include);
     const Ref<SceneObject> complete = findObject("Level Screens/Complete", Inactive::include);
     ASSERT_TRUE(panel && complete);
@@ -121,13 +127,9 @@ TEST(HelicopterFlight, TheTurnKeysSwingItsNoseRoundAndItHoldsItsHeadingAfter)
     }
 }
 
-TEST(MotorbikeRun, ARiderWhoStopsAtTheAvenuesEndIsBurntDownByItsTurret)
+TEST_F(MotorbikeRun, ARiderWhoStopsAtTheAvenuesEndIsBurntDownByItsTurret)
 {
-    TestWorld world;
-    TestUser user(world);
-    const Ref<GamePlayManager> game = startLevel(world, 9);
-    Steps steps(world, user);
-    ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 8s)) << "not on the bike";
+    ASSERT_TRUE(onTheBike()) << "not on the bike";
     world.run(1s);
 
     // Out through the yard and east along the avenue to its end, and there to a stop.
