@@ -1,6 +1,8 @@
 #include "game/GamePlayManager.h"
 
+#include "character/controller/playerController.h"
 #include "character/states/playerStatesManager.h"
+#include "damage/health/health.h"
 #include "game/FirebaseInitialize.h"
 #include "game/LevelHandler.h"
 #include "game/ads/AdmobAdsManager.h"
@@ -225,7 +227,23 @@ void GamePlayManager::LevelComplete()
     }
     for (const Ref<AudioSource>& source : audiosources)
         if (source) source->setMute(true);
+    keepPlayerFromHarm();
     startRoutine(completion());
+}
+
+void GamePlayManager::keepPlayerFromHarm()
+{
+    // A won level cannot be lost after all: the gang left standing, a turret or a burning wreck would otherwise kill
+    // the player behind the completion panel, open the death menu over it and report the level failed.
+    if (!playercontroller) return;
+    if (const Ref<health> life = playercontroller->getComponent<health>()) {
+        life->stopDamageOverTime();
+        life->setInvincibleState(true);
+    }
+    const Ref<playerController> controller = playercontroller->getComponent<playerController>();
+    const Ref<SceneObject> vehicle = controller ? controller->getCurrentVehicle() : nullptr;
+    if (const Ref<vehicleHUDManager> hub = vehicle ? vehicle->getComponent<vehicleHUDManager>() : nullptr)
+        hub->setInvencibleState(true);
 }
 
 Routine GamePlayManager::completion()

@@ -4,8 +4,10 @@
 #include "ai/friends/friendListManager.h"
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
+#include "damage/hub/applyDamage.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
+#include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
 #include "vehicles/hub/vehicleHUDManager.h"
@@ -61,6 +63,25 @@ TEST_F(MotorbikeRun, TheCompletionPanelStandsAloneWithTheBikesPanelPutAway)
     ASSERT_TRUE(world.runUntil([&] { return complete->activeInHierarchy(); }, 8s));
     world.run(1s);
     EXPECT_FALSE(panel->activeInHierarchy()) << "the bike's speed and bars lie over the panel";
+}
+
+TEST_F(MotorbikeRun, OnceWonTheRunCannotBeLostByTheBikesWreckOrAShot)
+{
+    ASSERT_TRUE(onTheBike()) << "not on the bike";
+    const Ref<health> rider = playerBody()->object()->getComponent<health>();
+    game->LevelComplete();
+
+    // As the turret at the finish would, given the time.
+    const Ref<vehicleHUDManager> bike = steps.vehicle();
+    bike->damageVehicle(bike->healthAmount + 1);
+    applyDamage::checkHealth({.objectToDamage = rider->object(),
+                              .damageAmount = rider->healthAmount + 1,
+                              .direction = Vec3(0, 0, 1),
+                              .position = rider->transform()->position() + Vec3(0, 1.3f, 0)});
+    world.run(5s);
+    EXPECT_FALSE(rider->dead);
+    EXPECT_FALSE(bike->destroyed);
+    EXPECT_FALSE(findObject("Die Menu")) << "the death menu lies over the completion panel";
 }
 
 TEST(HelicopterFlight, AWreckedHelicopterTakesItsPilotWithIt)
