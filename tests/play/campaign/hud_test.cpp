@@ -823,8 +823,9 @@ TEST(CampaignHud, OnAPhoneAMarkerOverATouchButtonLetsTheThumbThrough)
 namespace Torvane::campaign {
 namespace {
 
-// Two men who stand side by side, a metre apart, read as two markers, not one blot, out to the distances the fights of
-// the campaign are seen at: nine in ten of the frames that show a man's marker show him within about 30 m.
+// Two men who stand side by side, a metre apart, read as two markers, not one blot, out to the distances the fights on
+// foot are seen at: in the park, the rescue, the bank and the finale, nine in ten of the frames that show a man's
+// marker show him within about 30 m.
 TEST(CampaignHud, TwoMenSideBySideShowTwoMarkersThatDoNotOverlap)
 {
     for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {2048, 1536}}) {
