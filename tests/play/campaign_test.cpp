@@ -2,6 +2,7 @@
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "game/level/KillCounter.h"
+#include "game/menus/MenuManager.h"
 #include "platform/services/local/LocalServices.h"
 #include "play/campaign/journal.h"
 #include "support/TestUser.h"
@@ -42,6 +43,28 @@ TEST(Campaign, TheSplashLeadsToTheHomeMenuWhosePlayStartsTheFirstLevel)
     const int shown = positionOf(journal, "ads.show interstitial interstitial-high");
     EXPECT_GT(shown, positionOf(journal, "ads.load interstitial interstitial-high"));
     EXPECT_LT(shown, first);
+}
+
+// The home menu's settings are not an empty box: they name the first keys, switch the music, and lead back.
+TEST(Campaign, TheHomeMenusSettingsNameTheKeysAndSwitchTheMusic)
+{
+    TestWorld world;
+    TestUser user(world);
+    world.loadScene("MainMenu");
+    world.run(0.5s);
+    const Ref<MenuManager> menu = findInScene<MenuManager>();
+    ASSERT_TRUE(menu);
+
+    user.click("Settings Button");
+    ASSERT_TRUE(menu->settings_panel->activeInHierarchy());
+    const std::string keys = findObject("Settings/Controls")->getComponent<Text>()->text();
+    for (const char* named : {"W A S D", "right button", "left button", "H", "Esc"})
+        EXPECT_THAT(keys, testing::HasSubstr(named));
+    user.click("Settings/Music");
+    EXPECT_TRUE(menu->musictoggle);
+    user.click("Settings/Back");
+    EXPECT_FALSE(menu->settings_panel->activeInHierarchy());
+    EXPECT_TRUE(menu->menu_panel->activeInHierarchy());
 }
 
 TEST(Campaign, AStoredLevelThatIsNotThereStartsTheFirstAndKillsBeyondTheTotalWinOnce)
