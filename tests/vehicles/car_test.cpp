@@ -70,6 +70,34 @@ TEST_F(SaloonOnGround, AnOrdinaryTurnKeepsItsWheelsDown)
     EXPECT_LT(Vec3::dot(car->transform()->forward(), Vec3::forward), 0.9f);
 }
 
+// Steering held at town speed, as a key is held round a corner: the saloon turns on its wheels' line, and its tail
+// does not come round, with the throttle held or let go.
+TEST_F(SaloonOnGround, SteeringHeldRoundACornerGripsRatherThanSpinning)
+{
+    world.run(1s);
+    drive({0, 1});
+    ASSERT_TRUE(world.runUntil([&] { return forwardSpeed() > 8; }, 6s)) << "at " << forwardSpeed() << " m/s";
+    const auto round = [&](float throttle) {
+        SCOPED_TRACE(throttle > 0 ? "on the throttle" : "coasting");
+        const Vec3 before = car->transform()->forward();
+        drive({-1, throttle});
+        float worstSlip = 0;
+        for (int frame = 0; frame < 90; frame++) {
+            world.step();
+            const Vec3 velocity = Vec3::projectOnPlane(car->mainRigidbody->velocity(), Vec3::up);
+            if (velocity.length() > 2)
+                worstSlip = Math::max(worstSlip, Vec3::angle(car->transform()->forward(), velocity));
+        }
+        EXPECT_LT(worstSlip, 15) << "the tail came round";
+        EXPECT_GT(Vec3::angle(before, car->transform()->forward()), 60) << "it hardly turned";
+    };
+    round(1);
+    // Straight again and back up to speed, then round with the throttle let go.
+    drive({0, 1});
+    ASSERT_TRUE(world.runUntil([&] { return forwardSpeed() > 8; }, 6s)) << "at " << forwardSpeed() << " m/s";
+    round(0);
+}
+
 TEST_F(SaloonOnGround, ReversesOnlyOnceTheWheelsHaveStopped)
 {
     world.run(1s);
