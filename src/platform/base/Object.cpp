@@ -1,6 +1,9 @@
 #include "platform/base/Object.h"
 
 #include "platform/reflection/ClassInfo.h"
+#include "platform/reflection/internal/registry.h"
+
+#include <algorithm>
 
 namespace Torvane {
 namespace {
@@ -64,7 +67,9 @@ bool Object::is(const ClassInfo& wanted) const
 
     auto& answers = classInfo().kinship_;
     const size_t index = wanted.index();
-    if (index >= answers.size()) answers.resize(index + 1);
+    // Room for every class at once: grown a class at a time, the answers would allocate at the first question about
+    // each new kind of thing, in the middle of play.
+    if (index >= answers.size()) answers.resize(std::max(index + 1, knownClassCount()));
     if (answers[index] == unknown) {
         if (!wanted.isInstance_) return &wanted == &classInfo();
         answers[index] = wanted.isInstance_(*this) ? yes : no;

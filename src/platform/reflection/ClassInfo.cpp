@@ -1,5 +1,6 @@
 #include "platform/reflection/tables.h"
 
+#include "platform/reflection/internal/registry.h"
 #include "platform/scene/Component.h"
 
 #include <cxxabi.h>
@@ -109,6 +110,11 @@ std::vector<const ClassInfo*> Reflection::classesDerivedFrom(const ClassInfo& an
         if (info.isReflected() && info.derivesFrom(ancestor)) result.push_back(&info);
     std::ranges::sort(result, {}, &ClassInfo::name);
     return result;
+}
+
+size_t knownClassCount()
+{
+    return ClassRegistry::get().classes.size();
 }
 
 bool ClassInfo::derivesFrom(const ClassInfo& ancestor) const

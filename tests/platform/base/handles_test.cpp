@@ -1,3 +1,4 @@
+#include "platform/app/AllocationCounter.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -53,6 +54,24 @@ TEST(List, CopiesByValueAndRefusesBadIndices)
     EXPECT_THROW(original.removeAt(-1), Fault);
     EXPECT_THROW(List<bool>().last(), Fault);
     EXPECT_THROW(*Shared<int>(), Fault);
+}
+
+TEST(Object, AnswersWhatKindItIsWithoutAllocatingOnceAskedAtAll)
+{
+    // Code looks for a new kind of component on an object in the middle of play, as a gun at its first shot does.
+    TestWorld world;
+    const Ref<SceneObject> holder = createObject("Holder");
+    const Ref<Component> asked = holder->addComponent<AudioSource>();
+    const std::vector<const ClassInfo*> kinds = Reflection::classesDerivedFrom(classOf<Component>());
+    ASSERT_GT(kinds.size(), 100);
+    EXPECT_TRUE(asked->is(classOf<AudioSource>()));
+
+    const AllocationCounter allocations;
+    int components = 0;
+    for (const ClassInfo* kind : kinds) components += asked->is(*kind) ? 1 : 0;
+    const std::int64_t counted = allocations.count();
+    EXPECT_GE(components, 2) << "an audio source is a component and itself";
+    EXPECT_EQ(counted, 0);
 }
 
 TEST(Random, RepeatsForASeedAndExcludesTheTopOfIntegerRanges)
