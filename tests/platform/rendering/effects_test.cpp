@@ -1,3 +1,4 @@
+#include "platform/app/AllocationCounter.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -32,6 +33,45 @@ TEST(Particles, ALoopEndsByItselfOnceItNoLongerLoopsAndCanBePlayedAgain)
     smoke->play();
     world.run(0.5s);
     EXPECT_NEAR(smoke->particleCount(), 15, 1);
+}
+
+TEST(Particles, AnEffectShownAgainOrForTheFirstTimeAfterItWasMadeAllocatesNothing)
+{
+    // A muzzle flash or a puff of grit taken from a pool: made inactive, switched on once as it is made, then on and
+    // off again with each shot.
+    TestWorld world;
+    const auto flash = world.build<ParticleSystem>(R"(
+        active: false
+        components:
+          ParticleSystem: {loop: false, duration: 0.05, emissionRate: 0, bursts: [[0, 3]], startLifetime: 0.06}
+    )");
+    const auto smoke = world.build<ParticleSystem>(R"(
+        active: false
+        components: {ParticleSystem: {emissionRate: 30, startLifetime: 1}}
+    )");
+    for (const auto& effect : {flash, smoke}) {
+        effect->object()->setActive(true);
+        effect->object()->setActive(false);
+    }
+    // The world's lists of what draws and what ticks have room for both, as a scene's have.
+    List<Ref<ParticleSystem>> bystanders;
+    for (int other = 0; other < 8; ++other)
+        bystanders.add(world.build<ParticleSystem>("components: {ParticleSystem: {emissionRate: 0}}"));
+    world.step();
+    for (const auto& bystander : bystanders) destroyNow(bystander->object());
+    world.step();
+
+    for (int showing = 0; showing < 2; ++showing) {
+        const AllocationCounter allocations;
+        for (const auto& effect : {flash, smoke}) effect->object()->setActive(true);
+        world.run(0.03s);
+        const int flashed = flash->particleCount();
+        world.run(1.5s);
+        for (const auto& effect : {flash, smoke}) effect->object()->setActive(false);
+        const std::int64_t counted = allocations.count();
+        EXPECT_EQ(flashed, 3);
+        EXPECT_EQ(counted, 0) << "showing " << showing;
+    }
 }
 
 TEST(Particles, BounceOffCollidersAndReportWhereTheyHit)

@@ -1,8 +1,20 @@
 #include "platform/rendering/particles/ParticleSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Torvane {
 
 namespace {
+
+/// As many as are alive at once in an ordinary cycle.
+size_t expectedParticles(const ParticleSystem& system)
+{
+    const float steady = Math::max(system.emissionRate, 0.0f) * system.startLifetime * (1 + system.variation);
+    int count = static_cast<int>(std::ceil(steady));
+    for (const ParticleSystem::Burst& burst : system.bursts) count += Math::max(burst.count, 0);
+    return static_cast<size_t>(std::clamp(count, 0, Math::max(system.maxParticles, 0)));
+}
 
 PerWorld<uint32_t> systemsStarted;
 
@@ -46,6 +58,9 @@ void ParticleSystem::onCreate()
 void ParticleSystem::onEnable()
 {
     Renderer::onEnable();
+    // Room up front for a cycle's bursts and a lifetime of steady emission, which the particles keep when they are
+    // cleared: an effect taken again from a pool, or its first showing after it was made, then allocates nothing.
+    particles_.reserve(expectedParticles(*this));
     if (playOnEnable) start();
 }
 
