@@ -3,6 +3,7 @@
 #include "core/pooling/TVN_PoolingSystem.h"
 #include "damage/health/health.h"
 #include "input/actions/inputActionManager.h"
+#include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "vehicles/car/carController.h"
@@ -320,6 +321,14 @@ TEST_F(PlayOffRoader, ItsRoundsGoBackToThePoolOnceTheyHaveLanded)
     for (const Ref<projectileSystem>& round : findAllInScene<projectileSystem>())
         if (round->getComponent<TVN_PoolingSystem::PoolMember>()) ++lying;
     EXPECT_EQ(lying, 0) << "of " << fired << " rounds";
+
+    // Their sparks too: each is made once, and shown again at a later hit.
+    const Ref<SceneObject> spark = gun->currentWeapon->impactParticles;
+    ASSERT_TRUE(spark);
+    const AllocationCounter allocations;
+    const Ref<SceneObject> again = TVN_PoolingSystem::Spawn(spark, Vec3::zero, Quat::identity);
+    TVN_PoolingSystem::Despawn(again);
+    EXPECT_EQ(allocations.count(), 0) << "no spark went back to the pool";
 }
 
 TEST_F(PlayOffRoader, DrivenIntoAFuelCanItFillsItsTank)

@@ -226,6 +226,7 @@ TEST(SteadyCampaignFrames, WhatALevelsGunsFireIsMadeAsTheLevelComesOn)
                 note(gun->projectileToShoot);
                 note(gun->muzzleParticles);
                 note(gun->shell);
+                note(gun->impactParticles);
             }
         }
         checked += fired.size();
