@@ -12,6 +12,8 @@
 #include "support/testing.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 
+#include <set>
+
 namespace Torvane::campaign {
 namespace {
 
@@ -217,6 +219,9 @@ TEST(FinaleFriends, BothFriendsFollowThePlayerAndAreListedInHisFriendMenu)
     world.run(9s);  // The opening flight, and the objective up.
 
     ASSERT_EQ(menu->friendsList.size(), 2u) << "the objective speaks of two friends";
+    std::set<std::string> names;
+    for (const auto& listed : menu->friendsList) names.insert(listed->Name);
+    EXPECT_EQ(names, (std::set<std::string>{"Jo", "Nell"})) << "the menu cannot tell them apart";
     for (const std::string_view name : {"Friends/Friend 1", "Friends/Friend 2"}) {
         SCOPED_TRACE(name);
         const Ref<findObjectivesSystem> friend_ = steps.find(name)->getComponentInChildren<findObjectivesSystem>();
