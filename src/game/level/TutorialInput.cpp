@@ -35,29 +35,32 @@ bool TutorialInput::paused() const
     return menu && menu->isGamePaused();
 }
 
-void TutorialInput::holdTheAimZoneUntilThePistolIsUp()
+void TutorialInput::holdTheAimZoneWhileTheWeaponComesUp()
 {
     const Ref<GamePlayManager> game = GamePlayManager::Instance;
     if (!game || game->tutorialCount != aimStep || Preferences::getInt("tutorial", 0) != 0) return;
     if (!game->colliderobj.hasIndex(aimStep) || !game->colliderobj[aimStep]) return;
     const Ref<SceneObject> zone = game->colliderobj[aimStep];
-    if (aimZoneOpened || !zone->activeInHierarchy()) return;
+    if (!zone->activeInHierarchy()) return;
 
-    // The hands must be where the weapon aims from, as the aim itself asks; a weapon still travelling does not aim.
+    // On its way, the weapon does not aim until the hands are where it aims from, as the aim itself asks. One who has
+    // put it away again (the draw step's key puts away a weapon drawn before it) is stopped as he is, and not left
+    // on the mark untaught.
     const Ref<playerWeaponsManager> weapons =
         game->playercontroller ? game->playercontroller->getComponent<playerWeaponsManager>() : nullptr;
-    const bool up = weapons && weapons->isPlayerCarringWeapon() && !weapons->currentWeaponIsMoving() &&
-                    weapons->currentIKWeapon && weapons->currentIKWeapon->isWeaponHandsOnPositionToAim();
-    // Switched on with the player already inside it, the trigger meets him at the next physics step. Once open it
-    // stays open: one who puts the pistol away again is still stopped at the mark, and not left there untaught.
+    const bool handsOnIt =
+        weapons && weapons->currentIKWeapon && weapons->currentIKWeapon->isWeaponHandsOnPositionToAim();
+    // Weapons mode comes on with the press, a frame or more before the draw itself starts moving the weapon.
+    const bool comingUp = weapons && (weapons->currentWeaponIsMoving() || weapons->weaponsAreMoving() ||
+                                      ((weapons->isUsingWeapons() || weapons->isPlayerCarringWeapon()) && !handsOnIt));
+    // Switched on again with the player already inside it, the trigger meets him at the next physics step.
     for (const Ref<Collider>& trigger : zone->getComponents<Collider>())
-        if (trigger->isTrigger()) trigger->setEnabled(up);
-    aimZoneOpened = up;
+        if (trigger->isTrigger()) trigger->setEnabled(!comingUp);
 }
 
 void TutorialInput::onUpdate()
 {
-    holdTheAimZoneUntilThePistolIsUp();
+    holdTheAimZoneWhileTheWeaponComesUp();
     if (usingTouch() || Preferences::getInt("tutorial", 0) != 0 || paused()) return;
 
     if (playerInput->getPlayerRawMovementAxis().length() >= moveThreshold) TutorialSteps::stickDragged();

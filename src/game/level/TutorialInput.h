@@ -11,10 +11,11 @@ class playerInputManager;
 /// operations below, stand for the slot and the on-screen buttons. While touch controls are in use it stays out of
 /// the way, so that no step is taken twice.
 ///
-/// On every device it also keeps the aim step's zone from stopping the player until the pistol is up in both hands:
-/// one who walks on at once from the draw would otherwise reach it with the draw half done, time would stop there,
-/// and the first aim press, which the weapon does not take while it is still being drawn, would be lost while the
-/// step moved on to the shoot hint. The zone and its mark show as the slot is pressed; only its trigger waits.
+/// On every device it also keeps the aim step's zone from stopping the player while the pistol is still coming up into
+/// both hands: one who walks on at once from the draw would otherwise reach it with the draw half done, time would
+/// stop there, and the first aim press, which the weapon does not take while it is still being drawn, would be lost
+/// while the step moved on to the shoot hint. The zone and its mark show as the slot is pressed; only its trigger
+/// waits.
 class TutorialInput : public Component {
 public:
     // Settings
@@ -33,11 +34,9 @@ protected:
     void onUpdate() override;
 
 private:
-    void holdTheAimZoneUntilThePistolIsUp();
+    void holdTheAimZoneWhileTheWeaponComesUp();
     bool usingTouch() const;
     bool paused() const;
-
-    bool aimZoneOpened = false;
 };
 
 }

@@ -134,6 +134,38 @@ TEST(Tutorial, AQuickPlayerAimsWithTheFirstPressInTheAimZone)
     }
 }
 
+// One who has drawn the pistol before the draw step puts it away with that step's key; the aim mark must still stop
+// him, with nothing in his hands, and not leave him standing on it untaught.
+TEST(Tutorial, APlayerWhosePistolIsPutAwayByTheDrawStepIsStillStoppedAtTheAimMark)
+{
+    TestWorld world;
+    TestUser user(world);
+    world.setFrameRate(10);
+    Preferences::setInt("tutorial", 0);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    const auto weapons = game->playercontroller->getComponent<playerWeaponsManager>();
+    const auto timeStopped = [] { return Time::scale() == 0; };
+    const auto settled = [&] { return !weapons->currentWeaponIsMoving() && !weapons->weaponsAreMoving(); };
+    ASSERT_TRUE(world.runUntil([&] { return game->tutorialobjs[0]->activeInHierarchy(); }, 7s));
+
+    user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil([&] { return weapons->isPlayerCarringWeapon() && settled(); }, 4s));
+    user.keyDown(KeyCode::W);
+    ASSERT_TRUE(world.runUntil(timeStopped, 8s)) << "the draw zone was never reached";
+    user.keyUp(KeyCode::W);
+    ASSERT_EQ(game->tutorialCount, 1);
+
+    user.press(KeyCode::H);
+    world.step();
+    ASSERT_EQ(game->tutorialCount, 2);
+    ASSERT_TRUE(world.runUntil([&] { return !weapons->isPlayerCarringWeapon() && settled(); }, 4s));
+    user.keyDown(KeyCode::W);
+    EXPECT_TRUE(world.runUntil(timeStopped, 8s)) << "the aim mark let him through";
+    user.keyUp(KeyCode::W);
+    EXPECT_TRUE(game->tutorialobjs[2]->activeInHierarchy());
+}
+
 TEST(Tutorial, BelongsToTheFirstLevelAlone)
 {
     // A newcomer who starts a later level before finishing the tutorial is shown none of its hints or zones.
