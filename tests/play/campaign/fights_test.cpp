@@ -5,6 +5,8 @@
 #include "damage/health/health.h"
 #include "damage/shields/shieldSystem.h"
 #include "game/GamePlayManager.h"
+#include "melee/hits/hitCombat.h"
+#include "melee/unarmed/closeCombatSystem.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
@@ -153,5 +155,44 @@ TEST(CampaignFights, APlayerWhoStandsAmongTheEnemiesAndDoesNothingFalls)
     EXPECT_GT(lasted[1], lasted[4]) << "the fist fight is harder than the rescue after it";
 }
 
+// A brawler stands within a fist's reach of his man, and not only of a foot's: by a player who only stands there, long
+// after the first blow has knocked him back, the rescue's lookout keeps landing his punches as well as his kicks.
+TEST(CampaignFights, ABrawlerBesideAPlayerWhoDoesNothingLandsHisPunchesAsWellAsHisKicks)
+{
+    TestWorld world(seedFromEnvironment());
+    TestUser user(world);
+    ASSERT_TRUE(startLevel(world, user, 4));
+    ASSERT_TRUE(walkThrough(world, user, {{18, 0, 6}}, {.within = 1, .limit = 30s}));
+    const Ref<SceneObject> lookout = findObject("Levels/Level 5/Gang/Lookout/Character");
+    ASSERT_TRUE(lookout);
+    const Ref<closeCombatSystem> fists = lookout->getComponent<closeCombatSystem>();
+    const Ref<health> own = playerBody()->object()->getComponent<health>();
+
+    using place = closeCombatSystem::colliderPlace;
+    const auto isArm = [](place limb) {
+        return limb == place::arm || limb == place::right_arm || limb == place::left_arm || limb == place::both_arms;
+    };
+    std::map<const hitCombat*, bool> wasLanded;
+    int punches = 0;
+    int kicks = 0;
+    const float settled = Time::now() + 15;
+    const float end = settled + 40;
+    while (Time::now() < end) {
+        world.step();
+        // The player is kept on his feet, so that the fight goes on.
+        if (own->healthAmount < 50) own->setHealthAmountOnMaxValue();
+        ASSERT_FALSE(own->dead);
+        for (const auto& limb : fists->combatLimbList) {
+            if (!limb->hitCombatManager) continue;
+            const bool landed = limb->hitCombatManager->getDamageAppliedInLastAttackState();
+            bool& before = wasLanded[limb->hitCombatManager.get()];
+            if (landed && !before && Time::now() > settled) ++(isArm(limb->limbType) ? punches : kicks);
+            before = landed;
+        }
+    }
+    fmt::print("the lookout landed {} punches and {} kicks in 40 s\n", punches, kicks);
+    EXPECT_GE(punches, 3) << "punches that landed";
+    EXPECT_GE(kicks, 3) << "kicks that landed";
+}
 }
 }
