@@ -9,6 +9,7 @@
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/firing/weaponShellSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
@@ -193,6 +194,32 @@ TEST_F(PlayFirearms, InThirdPersonAGunIsDrawnAimedFiredChangedAndHolstered)
     user.press(KeyCode::H);
     ASSERT_TRUE(world.runUntil([&] { return !hub->isUsingWeapons() && settled(); }, 3s));
     EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// A spent case weighs a few grams: each gun throws it clear of the ejector at a few metres a second, not at the speed
+// of a round, which would harm whatever it hits (a car takes damage from a collision that fast).
+TEST_F(PlayFirearms, EachGunThrowsItsSpentCasesOutAtAFewMetresASecond)
+{
+    standAtTheLine();
+    switchView();
+    draw();
+    for (const char* name : {"Pistol", "Rifle", "Shotgun"}) {
+        ASSERT_TRUE(world.runUntil([&] { return current() == name && drawn(); }, 4s)) << current();
+        playerWeaponSystem& firearm = *gun(name);
+        const int loaded = firearm.getWeaponClipSize();
+        float fastest = 0;
+        user.keyDown(KeyCode::Mouse0);
+        for (int frame = 0; frame < 40; ++frame) {
+            world.step();
+            for (const Ref<weaponShellSystem>& shell : findAllInScene<weaponShellSystem>())
+                if (shell->mainRigidbody) fastest = Math::max(fastest, shell->mainRigidbody->velocity().length());
+        }
+        user.keyUp(KeyCode::Mouse0);
+        EXPECT_LT(firearm.getWeaponClipSize(), loaded) << name << " did not fire";
+        EXPECT_LT(fastest, 8) << name;
+        EXPECT_GT(fastest, 0.5f) << name;
+        user.scroll(1);
+    }
 }
 
 // A round that hits a player who aims makes him flinch, but the gun stays up: he fires back as soon as it is over.
