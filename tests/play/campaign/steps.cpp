@@ -390,6 +390,16 @@ bool Steps::driveTo(Vec3 point, float radius, float topSpeed, bool stop, TestWor
     const double end = Time::realNow() + limit.count();
     bool arrived = false;
     KeyCode throttle = KeyCode::None, steering = KeyCode::None;
+    const auto change = [&](KeyCode& held, KeyCode wanted) {
+        if (wanted == held) return;
+        if (held != KeyCode::None) user_.keyUp(held);
+        if (wanted != KeyCode::None) user_.keyDown(wanted);
+        held = wanted;
+    };
+    // Whether the car is getting anywhere: the nearest it has come to the point and when, and since when it has crept
+    // with the throttle down.
+    float nearest = Math::infinity;
+    double closerAt = Time::now(), creepingSince = Time::now();
     while (Time::realNow() < end && !dead()) {
         const Vec3 offset = flat(point - car->position());
         // A goal that wins, or a zone that takes the driver out, ends the drive there.
@@ -399,6 +409,25 @@ bool Steps::driveTo(Vec3 point, float radius, float topSpeed, bool stop, TestWor
         }
         const float speed = body ? flat(body->velocity()).length() : 0;
         const float error = headingError(car->forward(), offset);
+        if (offset.length() < nearest - 0.3f) {
+            nearest = offset.length();
+            closerAt = Time::now();
+        }
+        if (throttle != KeyCode::W || speed > 1.2f) creepingSince = Time::now();
+        // Pressed against a wall, caught on something, or going round and round the point: back out, turning the
+        // nose towards it (in reverse the wheels turn it the other way), and try again from there.
+        if (Time::now() - creepingSince > 1.5 || Time::now() - closerAt > 4) {
+            change(throttle, KeyCode::S);
+            change(steering, error < 0 ? KeyCode::D : KeyCode::A);
+            const Vec3 from = car->position();
+            world_.runUntil(
+                [&] { return dead() || !vehicle() || Vec3::distance(flat(car->position()), flat(from)) > 4; }, 2.5s);
+            change(throttle, KeyCode::None);
+            change(steering, KeyCode::None);
+            nearest = Math::infinity;
+            closerAt = creepingSince = Time::now();
+            continue;
+        }
         // Slow down into sharp turns, so that the tyres keep their grip.
         // and come up to the point no faster than can turn for the next one.
         float wantedSpeed = Math::min(topSpeed, 4 + offset.length() * 0.5f);
@@ -406,20 +435,12 @@ bool Steps::driveTo(Vec3 point, float radius, float topSpeed, bool stop, TestWor
         const KeyCode wantedThrottle =
             speed < wantedSpeed ? KeyCode::W : (speed > wantedSpeed + 2 ? KeyCode::Space : KeyCode::None);
         const KeyCode wantedSteering = error > 4 ? KeyCode::D : (error < -4 ? KeyCode::A : KeyCode::None);
-        if (wantedThrottle != throttle) {
-            if (throttle != KeyCode::None) user_.keyUp(throttle);
-            if (wantedThrottle != KeyCode::None) user_.keyDown(wantedThrottle);
-            throttle = wantedThrottle;
-        }
-        if (wantedSteering != steering) {
-            if (steering != KeyCode::None) user_.keyUp(steering);
-            if (wantedSteering != KeyCode::None) user_.keyDown(wantedSteering);
-            steering = wantedSteering;
-        }
+        change(throttle, wantedThrottle);
+        change(steering, wantedSteering);
         world_.step();
     }
-    if (throttle != KeyCode::None) user_.keyUp(throttle);
-    if (steering != KeyCode::None) user_.keyUp(steering);
+    change(throttle, KeyCode::None);
+    change(steering, KeyCode::None);
     if (stop && arrived) {
         user_.keyDown(KeyCode::Space);
         world_.runUntil([&] { return !body || flat(body->velocity()).length() < 0.5f; }, 6s);

@@ -48,7 +48,8 @@ public:
     float shield() const;
 
     /// Drives the vehicle that the player sits in to that point: throttle to a top speed, and steering by the
-    /// heading to it. Brakes there when `stop` is set.
+    /// heading to it. Brakes there when `stop` is set. A car that gets nowhere, pressed against something or going
+    /// round the point, backs out with its nose turning towards the point and tries again.
     bool driveTo(Vec3 point, float radius, float topSpeed, bool stop = false, TestWorld::Seconds limit = 40s);
     Ref<vehicleHUDManager> vehicle() const;
     /// Walks to the driver's door of that vehicle and gets in with the use key.
