@@ -18,6 +18,26 @@ bool inGameplay()
     return Scenes::activeName() == gameplayScene && GamePlayManager::Instance;
 }
 
+/// Notes, at the first frame that the level's Complete panel shows, whether the win jingle plays over the music. The
+/// jingle is short, and a route may still be on its way out of a fight when the panel comes up.
+class WinSounds : public Component {
+public:
+    bool shown = false;
+    bool jingle = false;
+    bool music = false;
+
+protected:
+    void onUpdate() override
+    {
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        if (shown || !game || !game->complete_panel || !game->complete_panel->activeInHierarchy()) return;
+        shown = true;
+        jingle = findObject("Level Sounds")->getComponents<AudioSource>()[0]->isPlaying();
+        music = SoundManager::Instance &&
+                SoundManager::Instance->transform()->child(1)->getComponent<AudioSource>()->isPlaying();
+    }
+};
+
 TEST(CampaignRun, FromTheSplashEveryLevelIsWonInOrderThroughTheNextButton)
 {
     TestWorld world;
@@ -34,6 +54,7 @@ TEST(CampaignRun, FromTheSplashEveryLevelIsWonInOrderThroughTheNextButton)
         const Ref<GamePlayManager> game = GamePlayManager::Instance;
         ASSERT_EQ(game->levelno, index) << "Next led to the wrong level";
         if (index == 0) ASSERT_EQ(game->levelCount(), std::size(routes));
+        const Ref<WinSounds> sounds = world.add<WinSounds>("Win Sounds");
 
         bool won = false;
         try {
@@ -48,10 +69,11 @@ TEST(CampaignRun, FromTheSplashEveryLevelIsWonInOrderThroughTheNextButton)
         ASSERT_TRUE(world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 8s));
         reached = index + 1;
         // The win jingle over the music that has played since the splash.
-        EXPECT_TRUE(findObject("Level Sounds")->getComponents<AudioSource>()[0]->isPlaying())
-            << "no jingle for level " << index + 1;
+        world.step();
+        ASSERT_TRUE(sounds->shown);
+        EXPECT_TRUE(sounds->jingle) << "no jingle for level " << index + 1;
         ASSERT_TRUE(SoundManager::Instance);
-        EXPECT_TRUE(SoundManager::Instance->transform()->child(1)->getComponent<AudioSource>()->isPlaying());
+        EXPECT_TRUE(sounds->music);
         EXPECT_EQ(Preferences::getInt("LevelUnlock", 0), index + 1);
 
         // Each win is reported, then the interstitial follows it.
