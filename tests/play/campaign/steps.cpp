@@ -6,6 +6,7 @@
 #include "damage/shields/shieldSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
+#include "inventory/manager/inventoryManager.h"
 #include "support/testing.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 
@@ -290,6 +291,28 @@ float Steps::shield() const
     return life->mainShieldSystem->shieldAmount / life->mainShieldSystem->maxShieldAmount;
 }
 
+bool Steps::useHealthKit()
+{
+    const Ref<inventoryManager> inventory = player_ ? player_->getComponent<inventoryManager>() : nullptr;
+    if (!inventory || !inventory->inventoryEnabled) return false;
+    int slot = -1;
+    for (int index = 0; index < inventory->inventoryList.size(); ++index)
+        if (inventory->inventoryList[index]->Name == "Health Kit" && inventory->inventoryList[index]->amount > 0)
+            slot = index;
+    if (slot < 0) return false;
+    const int kits = inventory->getInventoryObjectAmountByName("Health Kit");
+    user_.press(KeyCode::I);
+    world_.step(2);
+    if (inventory->inventoryOpened) {
+        user_.click(fmt::format("Inventory Menu/Slots/Viewport/Content/Inventory Object-{}", slot + 1));
+        user_.click("Inventory Menu/Actions/Use");
+        world_.step(2);
+        user_.press(KeyCode::I);
+        world_.step(2);
+    }
+    return inventory->getInventoryObjectAmountByName("Health Kit") < kits;
+}
+
 bool Steps::fightFromCover(std::string_view group, std::initializer_list<Vec3> toCover, float range,
                            TestWorld::Seconds limit)
 {
@@ -311,8 +334,16 @@ bool Steps::fightFromCover(std::string_view group, std::initializer_list<Vec3> t
         if (nearest && Vec3::distance(nearest->transform()->position(), position()) < 8) return false;
         return shield() < 0.2f || (shield() < 0.6f && own->getCurrentHealthAmount() < own->getMaxHealthAmount() * 0.4f);
     };
+    // Badly hurt, the player breaks off to heal with his kit, once.
+    bool healed = false;
+    const auto hurt = [&] { return !healed && own->getCurrentHealthAmount() < own->getMaxHealthAmount() * 0.4f; };
+    const auto breakOff = [&] { return hurt() || worn(); };
     // Once the level reports its win there is nobody left worth the walk back to cover.
     while (Time::realNow() < end && !dead() && !won()) {
+        if (hurt()) {
+            healed = true;
+            useHealthKit();
+        }
         if (worn()) {
             user_.keyUp(KeyCode::Mouse1);
             if (!walkTo(firing, 0.6f, 10s)) return false;
@@ -334,8 +365,8 @@ bool Steps::fightFromCover(std::string_view group, std::initializer_list<Vec3> t
             continue;
         }
         // Waited for a while, one who does not show is gone after; once he is down, back to the spot, out of the open.
-        if (!fireAt(target, 8s, worn, false) && !worn() && !dead() && fireAt(target, 17s, worn, true) && !dead() &&
-            Vec3::distance(flat(position()), flat(firing)) > 1 && !walkTo(firing, 0.6f, 10s))
+        if (!fireAt(target, 8s, breakOff, false) && !breakOff() && !dead() && fireAt(target, 17s, breakOff, true) &&
+            !dead() && Vec3::distance(flat(position()), flat(firing)) > 1 && !walkTo(firing, 0.6f, 10s))
             return false;
     }
     const Ref<SceneObject> standing = nearestAlive(group, range, firing);

@@ -40,12 +40,15 @@ public:
     /// Fights the characters under that path from where the player stands, nearest first, as one who uses cover
     /// would: whenever the shield is nearly gone and nobody is close, along the way to cover and there until it has
     /// come back, then the same way out again. The player waits at the spot for a target out of the line of fire, and
-    /// goes after one who does not show for a while. A character who only comes later counts once he shows; with a
-    /// range, only those within it of the spot.
+    /// goes after one who does not show for a while. Badly hurt, he heals once with his kit. A character who only
+    /// comes later counts once he shows; with a range, only those within it of the spot.
     bool fightFromCover(std::string_view group, std::initializer_list<Vec3> toCover, float range = Math::infinity,
                         TestWorld::Seconds limit = 120s);
     /// The share of the shield that is left, 0 to 1.
     float shield() const;
+    /// Opens the inventory, picks the health kit and uses it, and closes the inventory again. Whether a kit was used:
+    /// not when the player has none, or his inventory is off.
+    bool useHealthKit();
 
     /// Drives the vehicle that the player sits in to that point: throttle to a top speed, and steering by the
     /// heading to it. Brakes there when `stop` is set. A car that gets nowhere, pressed against something or going
