@@ -51,6 +51,8 @@ TEST_F(MotorbikeRun, AWreckedBikeGoesUpWithItsRiderAndTheLevelIsLost)
     EXPECT_TRUE(world.runUntil([&] { return steps.dead(); }, 5s)) << "the rider walked away from the wreck";
     EXPECT_TRUE(world.runUntil([] { return findObject("Die Menu") != nullptr; }, 8s)) << "no lose panel";
     EXPECT_FALSE(game->levelWon());
+    // On foot, with the bike gone, the run could not be won.
+    EXPECT_FALSE(Steps::continueOffered()) << "the death menu offers to go on without the bike";
 }
 
 TEST_F(MotorbikeRun, TheCompletionPanelStandsAloneWithTheBikesPanelPutAway)
@@ -101,7 +103,9 @@ TEST(HelicopterFlight, AWreckedHelicopterTakesItsPilotWithIt)
     const Ref<vehicleHUDManager> craft = steps.vehicle();
     craft->damageVehicle(craft->healthAmount + 1);
     EXPECT_TRUE(world.runUntil([&] { return steps.dead(); }, 5s)) << "the pilot walked away from the wreck";
+    EXPECT_TRUE(world.runUntil([] { return findObject("Die Menu") != nullptr; }, 8s)) << "no lose panel";
     EXPECT_FALSE(game->levelWon());
+    EXPECT_FALSE(Steps::continueOffered()) << "the death menu offers to go on without the helicopter";
 }
 
 // The movement keys and the flight stick only fly the craft forward, back and to the sides; the turn keys, or the

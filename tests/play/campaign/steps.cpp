@@ -91,6 +91,12 @@ bool Steps::won()
     return GamePlayManager::Instance && GamePlayManager::Instance->levelWon();
 }
 
+bool Steps::continueOffered()
+{
+    const Ref<SceneObject> button = findObject("Die Menu/Death Buttons/Retry Buttons/Continue", Inactive::include);
+    return button && button->activeInHierarchy();
+}
+
 bool Steps::awaitWin(TestWorld::Seconds limit)
 {
     const bool winning = world_.runUntil([] { return won(); }, limit);

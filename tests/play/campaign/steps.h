@@ -20,6 +20,8 @@ public:
     bool dead() const;
     /// Whether the running level has reported its win.
     static bool won();
+    /// Whether the death menu offers "Continue", which gets the player up again where he fell.
+    static bool continueOffered();
     /// Runs until the level reports its win.
     bool awaitWin(TestWorld::Seconds limit = 5s);
 
