@@ -244,9 +244,9 @@ TEST(SteadyCampaignFrames, WhatALevelsGunsFireIsMadeAsTheLevelComesOn)
 
 TEST(SteadyCampaignFrames, TheWalkableMeshIsBuiltAsALevelWhoseMenWalkComesOn)
 {
-    // Built when the first of the gang first sets out, it would stop the game for a tenth of a second mid-fight or
-    // mid-ride.
-    for (const int level : {1, 2, 4, 6, 7, 8, 9, 10, 12}) {
+    // Built when the first of the gang first sets out, it would stop the game for a tenth of a second mid-fight,
+    // mid-ride or as the rescue's opening cut-scene hands over to the player.
+    for (const int level : {1, 2, 4, 5, 6, 7, 8, 9, 10, 12}) {
         SCOPED_TRACE(level);
         TestWorld world;
         Preferences::setInt("LevelSelected", level - 1);
