@@ -1,5 +1,6 @@
 // What the campaign's HUD shows at a level's start: the quick-access bar where the inventory has built it, and the
 // start weapon's slot marked in the levels that start armed.
+#include "character/body/characterStateIconSystem.h"
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
@@ -9,6 +10,8 @@
 #include "inventory/pickups/playerPickupIconManager.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
+#include "platform/rendering/Camera.h"
+#include "platform/rendering/SpriteRenderer.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/text/Text.h"
@@ -705,6 +708,83 @@ TEST(CampaignHud, AHitMansDamageNumbersRiseClearOfHisMarker)
         }
         EXPECT_GT(seen, 60) << "the numbers hardly show";
     }
+}
+
+}
+}
+namespace Torvane::campaign {
+namespace {
+
+/// Where a world sprite lies on the screen, in pixels.
+Box screenBoxOf(const Ref<SpriteRenderer>& sprite)
+{
+    const Ref<Camera> camera = Camera::main();
+    const Ref<Transform> place = sprite->transform();
+    Box box{sprite->object()->path(), Vec2(std::numeric_limits<float>::max(), std::numeric_limits<float>::max()),
+            Vec2(-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max())};
+    for (const float x : {-0.5f, 0.5f})
+        for (const float y : {-0.5f, 0.5f}) {
+            const Vec2 corner =
+                camera->worldToScreenPoint(place->transformPoint(Vec3(x * sprite->size.x, y * sprite->size.y, 0))).xy();
+            box.min = Vec2(Math::min(box.min.x, corner.x), Math::min(box.min.y, corner.y));
+            box.max = Vec2(Math::max(box.max.x, corner.x), Math::max(box.max.y, corner.y));
+        }
+    return box;
+}
+
+// A man who has spotted the player shows it by a sign of its own beside the skull that marks him, not over it, and
+// clear of the damage numbers that rise from over his head as he is hit: in the rescue, the lookout who comes down the
+// street at the player, and in the bank, a robber.
+TEST(CampaignHud, AMansStateIconStandsBesideHisMarkerAndClearOfHisDamageNumbers)
+{
+    for (const auto [level, path] : {std::pair{4, "Gang/Lookout/Character"}, {6, "Robber 1/Character"}})
+        for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}}) {
+            SCOPED_TRACE(fmt::format("level {}, {}x{}", level + 1, width, height));
+            TestWorld world;
+            TestUser user(world);
+            ASSERT_NO_FATAL_FAILURE(startPastTheObjective(world, user, level, width, height));
+            world.run(0.5s);
+
+            const Ref<SceneObject> man = findObject(path);
+            const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+            const Ref<SceneObject> numbers = findObject("Damage Numbers");
+            ASSERT_TRUE(man && viewer && numbers);
+            const auto marker = viewer->objectiveList.find([&](const auto& each) { return each->mapObject == man; });
+            ASSERT_TRUE(marker && marker->onScreenIcon->activeInHierarchy()) << "the man's marker is not shown";
+            const Ref<characterStateIconSystem> icons = man->getComponent<characterStateIconSystem>();
+            ASSERT_TRUE(icons);
+            const Ref<SceneObject> icon = icons->characterStateInfoList.findByName("Surprised")->iconThirdPerson;
+            const Ref<SpriteRenderer> sign = icon->getComponentInChildren<SpriteRenderer>(Inactive::include);
+            ASSERT_TRUE(sign);
+
+            int shown = 0, numbersSeen = 0;
+            for (int hit = 0; hit < 3; ++hit) {
+                icons->disableCharacterStateIcon();
+                man->getComponent<playerController>()->setCharacterStateIcon("Surprised");
+                man->getComponent<health>()->setDamage(
+                    {.damageAmount = 5, .fromDirection = Vec3(0, 0, -1), .attacker = findObjectWithTag("Player")});
+                for (int frame = 0; frame < 60; ++frame) {
+                    world.step();
+                    if (!sign->object()->activeInHierarchy() || !marker->onScreenIcon->activeInHierarchy()) continue;
+                    ++shown;
+                    const Box box = screenBoxOf(sign);
+                    const Box skull = boxOf(marker->onScreenIcon);
+                    ASSERT_FALSE(box.overlaps(skull))
+                        << "the sign lies over the man's marker, " << toText(box.min) << toText(box.max) << " skull "
+                        << toText(skull.min) << toText(skull.max) << " " << frame << " frames after hit " << hit + 1;
+                    std::vector<Box> texts;
+                    addShownTexts(numbers->transform(), texts);
+                    numbersSeen += int(texts.size());
+                    for (const Box& number : texts)
+                        ASSERT_FALSE(box.overlaps(number))
+                            << "a damage number lies over the man's sign, " << number.name << toText(number.min)
+                            << toText(number.max) << " sign " << toText(box.min) << toText(box.max) << " " << frame
+                            << " frames after hit " << hit + 1;
+                }
+            }
+            EXPECT_GT(shown, 150) << "the sign hardly shows";
+            EXPECT_GT(numbersSeen, 60) << "the numbers hardly show";
+        }
 }
 
 }
