@@ -143,6 +143,13 @@ def ring(c):
 
 
 @icon
+def gamepad(c):
+    c.box(8, 30, 92, 66, 18).disc(25, 63, 17).disc(75, 63, 17)
+    c.cut.line(17, 49, 35, 49, width=7).line(26, 40, 26, 58, width=7).disc(68, 43, 5.5).disc(80, 54, 5.5)
+    c.cut.disc(44, 56, 3.5).disc(56, 56, 3.5)
+
+
+@icon
 def stick_base(c):
     c.ring(50, 50, 47.5, 3)
     for bearing in range(0, 360, 90):
