@@ -139,9 +139,10 @@ std::string HudCrowding::report() const
                        "each other: {}\n"
                        "damage numbers over markers: {}\ndamage numbers over the border's panels: {}\npickup icons "
                        "under the weapons bar: {}\ngoals' arrows over "
-                       "messages: {}\nmarkers under the border's panels: {}\nmarkers over touch controls: {}\n",
+                       "messages: {}\nmarkers under the border's panels: {}\nmarkers over touch controls: {}\n"
+                       "markers and the tutorial's hints over each other: {}\n",
                        share(0.5f), share(0.9f), badges.text(), inLine.text(), numbers.text(), numbersOnPanels.text(),
-                       pickups.text(), messages.text(), markersUnderPanels.text(), touch.text());
+                       pickups.text(), messages.text(), markersUnderPanels.text(), touch.text(), hints.text());
 }
 
 void HudCrowding::onUpdate()
@@ -161,10 +162,17 @@ void HudCrowding::onUpdate()
         Box box;
     };
     std::vector<Badge> men, all;
-    std::vector<Box> arrows;
+    std::vector<Box> arrows, marks;
     for (const auto& marker : viewer->objectiveList) {
         if (!marker->mapObject) continue;
         if (shown(marker->offScreenIcon)) arrows.push_back(roundBoxOf(marker->offScreenIcon));
+        const auto mark = [&](Box box, std::string_view part) {
+            box.name = fmt::format("{}'s {}", nameOf(marker->mapObject), part);
+            marks.push_back(box);
+        };
+        if (shown(marker->offScreenIcon)) mark(roundBoxOf(marker->offScreenIcon), "arrow");
+        if (marker->iconText && shown(marker->iconText->object())) mark(boxOf(marker->iconText->object()), "distance");
+        if (shown(marker->onScreenIcon)) mark(boxOf(marker->onScreenIcon), "marker");
         if (!shown(marker->onScreenIcon)) continue;
         const Box box = boxOf(marker->onScreenIcon);
         const Badge badge{marker->mapObject, (box.min + box.max) / 2, (box.max.x - box.min.x) / 2, box};
@@ -175,7 +183,7 @@ void HudCrowding::onUpdate()
         }
     }
 
-    bool crowded[8] = {};
+    bool crowded[9] = {};
     // Two men's badges: side by side, or one behind the other, as the camera sees them.
     for (size_t i = 0; i < men.size(); ++i)
         for (size_t j = i + 1; j < men.size(); ++j) {
@@ -269,9 +277,19 @@ void HudCrowding::onUpdate()
                                              Time::sinceSceneLoad()));
             }
 
-    Tally* tallies[8] = {&badges, &numbers, &pickups,         &messages,
-                         &touch,  &inLine,  &numbersOnPanels, &markersUnderPanels};
-    for (int i = 0; i < 8; ++i) tallies[i]->endFrame(crowded[i], delta);
+    // Markers, their distances and their arrows, and the tutorial's hints.
+    std::vector<Box> hintLines;
+    addShownChildren(findObject("Tutorial Hints"), hintLines);
+    for (const Box& mark : marks)
+        for (const Box& hint : hintLines)
+            if (const float cover = mark.coverWith(hint); cover > 0) {
+                crowded[8] = true;
+                hints.add(cover, fmt::format("{} and {} at {:.0f} s", mark.name, hint.name, Time::sinceSceneLoad()));
+            }
+
+    Tally* tallies[9] = {&badges, &numbers, &pickups, &messages, &touch, &inLine, &numbersOnPanels, &markersUnderPanels,
+                         &hints};
+    for (int i = 0; i < 9; ++i) tallies[i]->endFrame(crowded[i], delta);
 }
 
 void screenFromEnvironment()

@@ -30,7 +30,8 @@ void addShownTexts(const Ref<Transform>& under, std::vector<Box>& boxes);
 /// - `pickups`: a pickup's icon under the weapons bar;
 /// - `messages`: a goal's arrow at the border over a message under the aim;
 /// - `markersUnderPanels`: a marker under a panel at the screen's border;
-/// - `touch`: a marker over a touch button or the stick, which lie behind the HUD.
+/// - `touch`: a marker over a touch button or the stick, which lie behind the HUD;
+/// - `hints`: a marker, its distance or its arrow and a hint of the first level's tutorial over each other.
 class HudCrowding : public Component {
 public:
     struct Tally {
@@ -47,7 +48,7 @@ public:
         std::string text() const;
     };
 
-    Tally badges, inLine, numbers, numbersOnPanels, pickups, messages, markersUnderPanels, touch;
+    Tally badges, inLine, numbers, numbersOnPanels, pickups, messages, markersUnderPanels, touch, hints;
     /// The distance to each man whose marker is on the screen, at each frame.
     std::vector<float> menDistances;
 

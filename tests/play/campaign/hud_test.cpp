@@ -12,6 +12,7 @@
 #include "missions/markers/playerScreenObjectivesSystem.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/text/Text.h"
@@ -669,6 +670,67 @@ TEST(CampaignHud, TheFirstRingsMarkerLeavesTheCompassAndThePauseButtonClear)
         for (const Box& panel : shownBoxes({"Compass", "Level HUD/Pause"}))
             EXPECT_FALSE(box.overlaps(panel)) << "the first ring's marker lies over " << panel.name;
     }
+}
+
+// The tutorial's hints stand over the HUD, in a band of their own under the compass: above the line where the yard's
+// gate and the far gunmen show their markers and the gate its distance, clear of the panels round the border and, on a
+// phone, of the buttons.
+TEST(CampaignHud, TheTutorialsHintsLeaveTheGatesMarkerAndTheBorderClear)
+{
+    for (const ScreenShape shape : {ScreenShape{1280, 720, false},
+                                    {1920, 1080, false},
+                                    {1280, 720, true},
+                                    {2400, 1080, true},
+                                    {2048, 1536, true}}) {
+        SCOPED_TRACE(fmt::format("{}x{}{}", shape.width, shape.height, shape.phone ? " phone" : ""));
+        TestWorld world;
+        if (shape.phone) TestUser::usePhone();
+        Screen::setResolution(shape.width, shape.height, false);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        ASSERT_TRUE(world.runUntil([&] { return game->tutorialobjs[0]->activeInHierarchy(); }, 7s));
+        // The markers come back as the objective's panel goes, a moment after the first hint.
+        world.run(1.5s);
+
+        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+        const Ref<SceneObject> gate = findObject("Gate");
+        ASSERT_TRUE(viewer && gate);
+        const auto marker = viewer->objectiveList.find([&](const auto& each) { return each->mapObject == gate; });
+        ASSERT_TRUE(marker && marker->onScreenIcon->activeInHierarchy()) << "the gate's marker is not shown";
+        ASSERT_TRUE(marker->iconText->object()->activeInHierarchy()) << "the gate's distance is not shown";
+        std::vector<Box> clear = {boxOf(marker->onScreenIcon), boxOf(marker->iconText->object())};
+        for (const Box& panel : shownBorderPanels(true)) clear.push_back(panel);
+        clear.push_back(boxOf(findObject("Messages/Notice", Inactive::include)));
+        if (shape.phone) addShownTouchControls(clear);
+        for (const Ref<SceneObject>& hint : game->tutorialobjs) {
+            const Box box = boxOf(hint);
+            for (const Box& other : clear)
+                EXPECT_FALSE(box.overlaps(other)) << hint->name() << " lies over " << other.name;
+        }
+    }
+}
+
+// The pause menu, and with it the death and inventory menus on the player's screen, covers the tutorial's hint.
+TEST(CampaignHud, ThePauseMenuCoversTheTutorialsHint)
+{
+    TestWorld world;
+    TestUser user(world);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_TRUE(world.runUntil([&] { return game->tutorialobjs[0]->activeInHierarchy(); }, 7s));
+    world.run(1.5s);
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    const Ref<SceneObject> menu = findObject("Pause Screens");
+    ASSERT_TRUE(menu && menu->activeInHierarchy()) << "the pause menu is not open";
+    const Ref<Canvas> menuScreen = menu->getComponentInParent<Canvas>();
+    ASSERT_TRUE(menuScreen);
+    for (const Ref<SceneObject>& hint : game->tutorialobjs) {
+        const Ref<Canvas> hintScreen = hint->getComponentInParent<Canvas>(Inactive::include);
+        ASSERT_TRUE(hintScreen) << hint->name();
+        EXPECT_LT(hintScreen->sortingOrder, menuScreen->sortingOrder) << hint->name() << " lies over the pause menu";
+    }
+    EXPECT_TRUE(game->tutorialobjs[0]->activeInHierarchy()) << "the hint is gone under the menu";
 }
 
 // A man who is hit shows the damage as a number that rises from over his head: at no moment of its flight does it
