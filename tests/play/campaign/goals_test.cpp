@@ -1,9 +1,11 @@
-// What the goals of the middle levels answer to: the lookouts of the docks, and the lock-up bay and the stolen car of
-// the car theft.
+// What the goals of the middle levels answer to: the lookouts of the docks, the lock-up bay and the stolen car of the
+// car theft, and the bank's way out.
 #include "damage/health/health.h"
 #include "damage/shields/shieldSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
+#include "game/level/KillCounter.h"
+#include "missions/hud/showMessageOnHUDSystem.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
 #include "vehicles/hub/vehicleHUDManager.h"
@@ -111,6 +113,37 @@ TEST(StolenCar, AThiefWhoStandsInTheOpenAtTheTopOfHarbourStreetFalls)
     EXPECT_TRUE(world.runUntil([&] { return own->dead; }, 120s)) << "the gang never brought the thief down";
     fmt::print("a thief standing in the open fell after {:.1f} s\n", Time::now() - began);
     EXPECT_FALSE(game->levelWon());
+}
+
+TEST(CityBank, TheWayOutIsMarkedAndSaidOnlyOnceTheLastRobberIsDown)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("LevelSelected", 6);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    user.click("OK");
+    world.run(0.5s);
+    const Ref<SceneObject> wayOut = game->lh->transform()->find("Way Out")->object();
+    const List<Ref<showMessageOnHUDSystem>> hud = findAllInScene<showMessageOnHUDSystem>();
+    ASSERT_EQ(hud.size(), 1u);
+    const Ref<SceneObject> notice = hud[0]->messageInfoList[0]->messagePanel;
+    const Ref<Text> said = hud[0]->messageInfoList[0]->messageText;
+    ASSERT_TRUE(notice && said);
+
+    const Ref<KillCounter> counter = game->lh->getComponent<KillCounter>();
+    for (int kill = 1; kill < game->lh->total_enemy; kill++) counter->EnemyKillCounter();
+    world.run(0.5s);
+    EXPECT_FALSE(wayOut->activeSelf());
+    EXPECT_FALSE(notice->activeInHierarchy()) << said->text();
+
+    counter->EnemyKillCounter();
+    world.run(0.5s);
+    EXPECT_TRUE(wayOut->activeSelf());
+    EXPECT_TRUE(notice->activeInHierarchy());
+    EXPECT_NE(said->text().find("cash bag"), std::string::npos) << said->text();
+    EXPECT_FALSE(game->levelWon()) << "the bag is still to be taken";
 }
 
 }
