@@ -13,16 +13,22 @@
 namespace Torvane::campaign {
 namespace {
 
+/// Starts the level at that place in the campaign's list, and closes its objective by the button.
+Ref<GamePlayManager> startLevel(TestWorld& world, TestUser& user, int level)
+{
+    Preferences::setInt("LevelSelected", level);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    user.click("OK");
+    world.run(0.5s);
+    return GamePlayManager::Instance;
+}
+
 TEST(DocksLookouts, OneWalkedUpToFromTheFrontRaisesItsAlarmAndShoots)
 {
     TestWorld world;
     TestUser user(world);
-    Preferences::setInt("LevelSelected", 3);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    world.step();
-    const Ref<GamePlayManager> game = GamePlayManager::Instance;
-    user.click("OK");
-    world.run(0.5s);
+    const Ref<GamePlayManager> game = startLevel(world, user, 3);
 
     const Ref<Transform> lookout = game->lh->transform()->find("Lookouts/Road West/Character");
     const Ref<SceneObject> eye = lookout->find("Eye")->object();
@@ -51,12 +57,7 @@ TEST(LockUpBay, ATheftCountsOnlyWithTheCarAndNotOnFoot)
 {
     TestWorld world;
     TestUser user(world);
-    Preferences::setInt("LevelSelected", 5);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    world.step();
-    const Ref<GamePlayManager> game = GamePlayManager::Instance;
-    user.click("OK");
-    world.run(0.5s);
+    const Ref<GamePlayManager> game = startLevel(world, user, 5);
 
     // The thief starts beside the bay: walking across it wins nothing.
     ASSERT_TRUE(walkThrough(world, user, {{-16.5f, 0, -1}, {-16.5f, 0, -7}}, {.within = 0.6f, .limit = 15s}));
@@ -69,12 +70,7 @@ TEST(StolenCar, TheRestOfTheGangComesOutOnceItIsTakenAndAWreckTakesItsDriverWith
 {
     TestWorld world;
     TestUser user(world);
-    Preferences::setInt("LevelSelected", 5);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    world.step();
-    const Ref<GamePlayManager> game = GamePlayManager::Instance;
-    user.click("OK");
-    world.run(0.5s);
+    const Ref<GamePlayManager> game = startLevel(world, user, 5);
     const Ref<vehicleHUDManager> car = game->lh->vhm;
     const Ref<SceneObject> ambush = game->lh->transform()->find("Ambush")->object();
     const Ref<health> own = playerBody()->object()->getComponent<health>();
@@ -98,12 +94,7 @@ TEST(StolenCar, AThiefWhoStandsInTheOpenAtTheTopOfHarbourStreetFalls)
 {
     TestWorld world;
     TestUser user(world);
-    Preferences::setInt("LevelSelected", 5);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    world.step();
-    const Ref<GamePlayManager> game = GamePlayManager::Instance;
-    user.click("OK");
-    world.run(0.5s);
+    const Ref<GamePlayManager> game = startLevel(world, user, 5);
 
     // Up the street as the route goes, and there without a shot fired back.
     ASSERT_TRUE(
@@ -119,12 +110,7 @@ TEST(CityBank, TheWayOutIsMarkedAndSaidOnlyOnceTheLastRobberIsDown)
 {
     TestWorld world;
     TestUser user(world);
-    Preferences::setInt("LevelSelected", 6);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    world.step();
-    const Ref<GamePlayManager> game = GamePlayManager::Instance;
-    user.click("OK");
-    world.run(0.5s);
+    const Ref<GamePlayManager> game = startLevel(world, user, 6);
     const Ref<SceneObject> wayOut = game->lh->transform()->find("Way Out")->object();
     const List<Ref<showMessageOnHUDSystem>> hud = findAllInScene<showMessageOnHUDSystem>();
     ASSERT_EQ(hud.size(), 1u);
