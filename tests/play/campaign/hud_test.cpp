@@ -17,6 +17,7 @@
 #include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/text/Text.h"
 #include "play/campaign/crowding.h"
+#include "play/campaign/steering.h"
 #include "support/testing.h"
 #include "ui/map/mapObjectInformation.h"
 #include "ui/map/mapSystem.h"
@@ -808,6 +809,14 @@ TEST(CampaignHud, AMansStateIconStandsBesideHisMarkerAndClearOfHisDamageNumbers)
             world.run(0.5s);
 
             const Ref<SceneObject> man = findObject(path);
+            // The rescue's lookout keeps to his corner until the player comes up the street into his sight; then he
+            // comes to meet him.
+            if (level == 4 && man) {
+                user.hold(KeyCode::W, 1.5s);
+                ASSERT_TRUE(world.runUntil(
+                    [&] { return Vec3::distance(man->transform()->position(), playerBody()->position()) < 10; }, 10s))
+                    << "the lookout did not come";
+            }
             const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
             const Ref<SceneObject> numbers = findObject("Damage Numbers");
             ASSERT_TRUE(man && viewer && numbers);
