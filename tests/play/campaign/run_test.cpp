@@ -40,7 +40,7 @@ protected:
 
 TEST(CampaignRun, FromTheSplashEveryLevelIsWonInOrderThroughTheNextButton)
 {
-    TestWorld world;
+    TestWorld world(seedFromEnvironment());
     TestUser user(world);
     world.loadScene("Splash");
     ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "MainMenu"; }, 8s));
