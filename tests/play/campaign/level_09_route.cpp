@@ -19,14 +19,33 @@ bool playLevel09(TestWorld& world, TestUser& user)
         ADD_FAILURE() << "the player did not start at the wheel";
         return false;
     }
-    const bool r = driveThrough(world, user, car->transform(),
-                                {{45.5f, 0, -22}, {45, 0, -12},     {45, 0, -4},       {45, 0, 14},      {44.8f, 0, 24},
-                                 {45, 0, 31},     {45, 0, 36},      {43.5f, 0, 40.5f}, {40, 0, 42},      {24, 0, 42},
-                                 {17, 0, 45},     {8, 0, 49.5f},    {0, 0, 50},        {-40, 0, 50},     {-50, 0, 46},
-                                 {-52, 0, 36},    {-52, 0, 0},      {-49, 0, -8},      {-30, 0, -9},     {-15, 0, -10},
-                                 {-13, 0, -18},   {-17, 0, -25.5f}, {-40, 0, -27},     {-48, 0, -28.5f}, {-51, 0, -35},
-                                 {-51, 0, -47}},
-                                {.within = 3, .speed = 11, .limit = 120s, .stopWhen = [] { return Steps::won(); }});
+    const auto stopWhen = [] { return Steps::won(); };
+    // Up the lane at speed, slowed for the sharp corner onto the quay road: taken at full speed the car runs wide of
+    // the road, circles the mark at its mouth and lodges against the quay, under the lookout's rifle.
+    const bool r =
+        driveThrough(world, user, car->transform(),
+                     {{45.5f, 0, -22}, {45, 0, -12}, {45, 0, -4}, {45, 0, 14}, {44.8f, 0, 24}, {45, 0, 31}},
+                     {.within = 3, .speed = 11, .limit = 40s, .stopWhen = stopWhen}) &&
+        driveThrough(world, user, car->transform(), {{45, 0, 36}, {43.5f, 0, 40.5f}, {40, 0, 42}, {24, 0, 42}},
+                     {.within = 3, .speed = 6, .limit = 20s, .stopWhen = stopWhen}) &&
+        driveThrough(world, user, car->transform(),
+                     {{17, 0, 45},
+                      {8, 0, 49.5f},
+                      {0, 0, 50},
+                      {-40, 0, 50},
+                      {-50, 0, 46},
+                      {-52, 0, 36},
+                      {-52, 0, 0},
+                      {-49, 0, -8},
+                      {-30, 0, -9},
+                      {-15, 0, -10},
+                      {-13, 0, -18},
+                      {-17, 0, -25.5f},
+                      {-40, 0, -27},
+                      {-48, 0, -28.5f},
+                      {-51, 0, -35},
+                      {-51, 0, -47}},
+                     {.within = 3, .speed = 11, .limit = 80s, .stopWhen = stopWhen});
     return r && steps.awaitWin();
 }
 
