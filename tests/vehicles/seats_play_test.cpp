@@ -85,6 +85,22 @@ TEST(VehicleSeatsPlay, AWreckThrowsItsDriverOutAndFadesAway)
 namespace Torvane {
 namespace {
 
+// A vehicle that starts with more health than its most shows a full bar until the surplus is gone, and a repair
+// takes it down to the most rather than up.
+TEST(VehicleHealth, EachVehicleStartsWithItsHealthAtItsMostAndNoMore)
+{
+    for (const char* name : {"vehicles/saloon", "vehicles/offroader", "vehicles/motorbike", "vehicles/helicopter"}) {
+        SCOPED_TRACE(name);
+        TestWorld world;
+        const auto hub = world.spawn<vehicleHUDManager>(name, {0, 0.2f, 0});
+        ASSERT_TRUE(hub);
+        world.step();
+        EXPECT_EQ(hub->healthAmount, hub->getMaxHealthAmount());
+        hub->getHealth(10);
+        EXPECT_EQ(hub->healthAmount, hub->getMaxHealthAmount()) << "a repair at full health changes nothing";
+    }
+}
+
 TEST(VehicleSeatsPlay, AWreckThrowsItsRidersClearBesideItNotAtTheOriginNorIntoTheSky)
 {
     // The off-roader throws its riders out of a wreck by its own settings; the others are set to here.
