@@ -531,6 +531,11 @@ TEST(CampaignHud, OnTheCompassTheMensBarsLeaveTheLettersAndTheGoalsClear)
             Screen::setResolution(width, height, false);
             startLevel(world, level);
             world.run(7s);
+            // The finale's gang comes out once its objective is read.
+            if (GamePlayManager::Instance->objectivescreen->activeSelf()) {
+                user.click("Objective/OK");
+                world.run(1s);
+            }
             const Ref<mapSystem> map = findInScene<mapSystem>();
             const Ref<SceneObject> strip = findObject("Map/Compass");
             ASSERT_TRUE(map && strip && strip->activeInHierarchy());

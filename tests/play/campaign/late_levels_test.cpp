@@ -178,7 +178,11 @@ TEST(FinaleWaves, EachWaveComesOutOnlyOnceTheLastIsDownAndTheLastWins)
     const Ref<SceneObject> roof = steps.find("Gang/Roof Wave");
     ASSERT_TRUE(square && ground && roof);
     EXPECT_FALSE(square->activeSelf()) << "the gang waits for the opening flight to end";
-    ASSERT_TRUE(world.runUntil([&] { return square->activeSelf(); }, 8s));
+    ASSERT_TRUE(world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 8s));
+    world.run(1s);
+    EXPECT_FALSE(square->activeSelf()) << "the gang waits for the objective to be read";
+    user.click("Objective/OK");
+    ASSERT_TRUE(world.runUntil([&] { return square->activeSelf(); }, 1s));
     EXPECT_FALSE(ground->activeSelf());
     EXPECT_FALSE(roof->activeSelf());
 
@@ -210,6 +214,38 @@ TEST(FinaleWaves, EachWaveComesOutOnlyOnceTheLastIsDownAndTheLastWins)
     downAll(roof, true);
     EXPECT_TRUE(world.runUntil([&] { return game->levelWon(); }, 3s));
     EXPECT_EQ(game->lh->enemy_count, game->lh->total_enemy);
+}
+
+TEST(FinaleWaves, TheGangHoldsFireUntilTheObjectiveIsReadThenTheFightGoesOn)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = startLevel(world, 11);
+    Steps steps(world, user);
+    const Ref<SceneObject> square = steps.find("Gang/Square Wave");
+    ASSERT_TRUE(square);
+    List<Ref<health>> group{TVN_Utils::findMainPlayerOnScene()->getComponent<health>(),
+                            steps.find("Friends/Friend 1")->getComponentInChildren<health>(),
+                            steps.find("Friends/Friend 2")->getComponentInChildren<health>()};
+    for (const Ref<health>& life : group) ASSERT_TRUE(life);
+    const auto unhurt = [&] {
+        for (const Ref<health>& life : group)
+            if (life->getCurrentHealthAmount() < life->getMaxHealthAmount()) return false;
+        return true;
+    };
+
+    // The opening flight, then the objective, left up for twenty seconds: it does not close by itself, and nobody
+    // is shot at meanwhile.
+    ASSERT_TRUE(world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 8s));
+    world.run(20s);
+    EXPECT_TRUE(game->objectivescreen->activeSelf());
+    EXPECT_FALSE(square->activeInHierarchy()) << "the gang is out while the objective is being read";
+    EXPECT_TRUE(unhurt()) << "the group was shot at while the objective was up";
+
+    // Once it is closed the square's gunmen come out and open fire on the group.
+    user.click("Objective/OK");
+    EXPECT_TRUE(world.runUntil([&] { return square->activeInHierarchy(); }, 1s));
+    EXPECT_TRUE(world.runUntil([&] { return !unhurt(); }, 20s)) << "the gang never opened fire";
 }
 
 TEST(FinaleFriends, BothFriendsFollowThePlayerAndAreListedInHisFriendMenu)
