@@ -1,4 +1,6 @@
 // The motorbike on a flat ground: it stays upright, leans into a turn, and stands with a foot down when stopped.
+#include <utility>
+
 #include "input/actions/inputActionManager.h"
 #include "support/testing.h"
 #include "vehicles/motorbike/motorBikeController.h"
@@ -17,6 +19,30 @@ protected:
         if (!bike->driving) bike->driving = true;
         if (!bike->isTurnedOn) bike->turnOnOrOff(true, false);
         bike->mainInputActionManager->overrideInputValues(input, input.y, handBrake, true);
+    }
+    float forwardSpeed() const
+    {
+        return bike->transform()->inverseTransformDirection(bike->mainRigidbody->velocity()).z;
+    }
+    // Up to the speed, with the throttle held, then on at it for a second.
+    void rideAt(float speed)
+    {
+        drive({0, 1});
+        ASSERT_TRUE(world.runUntil([&] { return forwardSpeed() > speed; }, 10s)) << "at " << forwardSpeed() << " m/s";
+        for (int frame = 0; frame < 60; frame++) steer(0, speed);
+    }
+    // One frame with the bars turned, holding the speed as a rider on keys does: throttle on below it, off above.
+    void steer(float bars, float speed)
+    {
+        drive({bars, forwardSpeed() < speed ? 1.0f : 0.0f});
+        world.step();
+    }
+    // The angle between where the bike points and where it goes, on the ground.
+    float slip() const
+    {
+        const Vec3 velocity = Vec3::projectOnPlane(bike->mainRigidbody->velocity(), Vec3::up);
+        if (velocity.length() < 2) return 0;
+        return Vec3::angle(Vec3::projectOnPlane(bike->transform()->forward(), Vec3::up), velocity);
     }
     float uprightness() const { return Vec3::dot(bike->transform()->up(), Vec3::up); }
     float chassisRoll() const
@@ -63,5 +89,52 @@ TEST_F(MotorbikeOnGround, LeansIntoATurnWithoutFallingOver)
     EXPECT_LE(largestLean, bike->settings.chassisLeanLimit.x + 1e-3f);
 }
 
+// A steering key held at a speed, as round a corner: the bike carves the turn on its wheels' line and its tail does
+// not come round. Slow, at full lock, it still turns tightly enough for a street corner.
+TEST_F(MotorbikeOnGround, SteeringHeldCarvesATurnWithoutSpinning)
+{
+    struct Case {
+        float speed;  // m/s
+        float leastTurnRate;  // degrees a second
+    };
+    world.run(1s);
+    for (const Case c : {Case{4, 60}, Case{8, 40}, Case{11, 30}, Case{14, 25}}) {
+        SCOPED_TRACE(testing::Message() << "at " << c.speed << " m/s");
+        rideAt(c.speed);
+        Vec3 heading = bike->transform()->forward();
+        float turned = 0;
+        float worstSlip = 0;
+        for (int frame = 0; frame < 180; frame++) {
+            steer(1, c.speed);
+            turned += Vec3::angle(heading, bike->transform()->forward());
+            heading = bike->transform()->forward();
+            worstSlip = Math::max(worstSlip, slip());
+        }
+        EXPECT_LT(worstSlip, 15) << "the tail came round";
+        EXPECT_GT(turned / 3, c.leastTurnRate) << "it hardly turned";
+        EXPECT_GT(forwardSpeed(), c.speed * 0.7f) << "it lost its way";
+        EXPECT_GT(uprightness(), 0.9f);
+    }
+}
+
+// The bars flicked from one side to the other and back at town speeds, as a rider on keys weaves: the bike weaves
+// and rides on, rather than spinning round. The quicker and slower flicks both once spun it.
+TEST_F(MotorbikeOnGround, FlickingTheBarsAtSpeedDoesNotSpinIt)
+{
+    world.run(1s);
+    for (const auto [speed, framesEachWay] : {std::pair{11.7f, 15}, {11.7f, 25}, {14.0f, 15}, {14.0f, 25}}) {
+        SCOPED_TRACE(testing::Message() << "at " << speed << " m/s, " << framesEachWay << " frames each way");
+        rideAt(speed);
+        float worstSlip = 0;
+        for (int frame = 0; frame < 4 * framesEachWay + 60; frame++) {
+            const float bars = frame >= 4 * framesEachWay ? 0.0f : (frame / framesEachWay) % 2 ? -1.0f : 1.0f;
+            steer(bars, speed);
+            worstSlip = Math::max(worstSlip, slip());
+        }
+        EXPECT_LT(worstSlip, 20) << "it spun";
+        EXPECT_GT(forwardSpeed(), speed * 0.7f) << "it lost its way";
+        EXPECT_GT(uprightness(), 0.9f);
+    }
+}
 }
 }
