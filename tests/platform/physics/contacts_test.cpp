@@ -4,7 +4,27 @@
 namespace Torvane {
 namespace {
 
-using PhysicsContacts = PhysicsFixture;
+class PhysicsContacts : public PhysicsFixture {
+protected:
+    /// Lays small cases out apart on the ground, then moves them together into rows of four, `rowsDeep` rows to a
+    /// layer, and counts what the step that finds them in reach of one another allocates.
+    std::int64_t allocationsOfAHeap(int count, int rowsDeep)
+    {
+        floor();
+        List<Ref<Rigidbody>> cases;
+        for (int index = 0; index < count; ++index)
+            cases.add(addBody(box({index * 2.0f, 0.02f, 0}, Vec3::one * 0.04f)));
+        world.step();
+
+        const int layer = 4 * rowsDeep;
+        for (int index = 0; index < cases.size(); ++index)
+            cases[index]->transform()->setPosition(
+                {0.05f * (index % 4), 0.02f + 0.05f * (index / layer), 0.05f * (index % layer / 4)});
+        const AllocationCounter allocations;
+        world.step();
+        return allocations.count();
+    }
+};
 
 TEST_F(PhysicsContacts, TriggersReportToBothSidesAndTheirBodies)
 {
@@ -153,17 +173,14 @@ TEST_F(PhysicsContacts, ACallbackMayChangeOrDestroyAnything)
 TEST_F(PhysicsContacts, BodiesThatComeToRestInAHeapFindOneAnotherWithoutAllocating)
 {
     // Spent cases at a firing line: each lies within reach of every other, and of the ground under them.
-    floor();
-    List<Ref<Rigidbody>> cases;
-    for (int index = 0; index < 16; ++index) cases.add(addBody(box({index * 2.0f, 0.02f, 0}, Vec3::one * 0.04f)));
-    world.step();
+    EXPECT_EQ(allocationsOfAHeap(16, 1), 0);
+}
 
-    for (int index = 0; index < cases.size(); ++index)
-        cases[index]->transform()->setPosition({0.05f * (index % 4), 0.02f + 0.05f * (index / 4), 0});
-    const AllocationCounter allocations;
-    world.step();
-    const std::int64_t counted = allocations.count();
-    EXPECT_EQ(counted, 0);
+TEST_F(PhysicsContacts, AFullHeapOfCasesAllTouchingFindsItsContactsReadyMade)
+{
+    // A rifle's lying cases and the one just thrown, all in reach of one another and of the ground: nearly 500 solid
+    // pairs at once, each with its contact.
+    EXPECT_EQ(allocationsOfAHeap(31, 4), 0);
 }
 
 TEST_F(PhysicsContacts, SteadyStepsAndQueriesAllocateNothing)

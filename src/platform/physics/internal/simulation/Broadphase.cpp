@@ -13,9 +13,10 @@ constexpr int exhaustiveBranchSize = 8;
 
 /// Room for pairs, and contacts for solid ones, made up front. A scene that comes to life (characters walking their
 /// rounds with their view triggers about them) has more pairs at once than its first steps had, and steady play must
-/// not allocate for them.
+/// not allocate for them. Spent cases lying in a heap at a firing line each touch nearly all the rest: a rifle's 31
+/// bring close to 500 solid pairs.
 constexpr int pairRoomAtStart = 1024;
-constexpr int contactsMadeAtStart = 256;
+constexpr int contactsMadeAtStart = 512;
 
 /// A trigger is often a wide volume round a character, near many colliders at once.
 constexpr size_t triggerPairRoom = 64;
