@@ -128,6 +128,8 @@ void mapSystem::initializeMapElements()
     if (mainMapUISystemAssigned && mapWindow) {
         originalMapPosition = mapWindow->position();
         originalMapScale = mapWindow->sizeDelta();
+        restingMapParent = mapWindow->parent().as<RectTransform>();
+        restingMapAnchoredPosition = mapWindow->anchoredPosition();
     }
     if (mapCamera) cameraOffset = mapCamera->transform()->localPosition();
     enableOrDisableMapWindow(miniMapWindowEnabledInGame);
@@ -321,6 +323,14 @@ void mapSystem::fitMapPictureToScreen()
     const int width = mapPictureSide(Vec3::distance(corners[1], corners[2]));
     const int height = mapPictureSide(Vec3::distance(corners[0], corners[1]));
     if (width != texture->width() || height != texture->height()) texture->resize(width, height);
+}
+
+Vec3 mapSystem::restingMapPosition() const
+{
+    if (!restingMapParent || !mapWindow) return originalMapPosition;
+    const Anchors& anchors = mapWindow->anchors();
+    const Vec2 anchor = restingMapParent->rect().pointAt(anchors.min + (anchors.max - anchors.min) * anchors.pivot);
+    return restingMapParent->transformPoint(Vec3(anchor + restingMapAnchoredPosition));
 }
 
 Vec3 mapSystem::getCameraPosition() const
@@ -630,7 +640,7 @@ void mapSystem::openOrCloseMap(bool state)
         if (mainMapUISystemAssigned) mainMapUISystem->clearInfoTexts();
     } else {
         currentIconSizeMultiplier = 1;
-        targetMapPosition = originalMapPosition;
+        targetMapPosition = restingMapPosition();
         targetScale = originalMapScale;
     }
 

@@ -445,6 +445,7 @@ private:
     void updateCameraFollow();
     void updateOpenMapInput();
     void fitMapPictureToScreen();
+    Vec3 restingMapPosition() const;
     void removeRecordAt(int index);
     void removeRecordCompassIcon(const Shared<mapObjectInfo>& record);
     void assignClosestFloor(const Shared<mapObjectInfo>& record, Ref<Transform> target, int building);
@@ -463,6 +464,11 @@ private:
     RoutineHandle blendRoutine;
     RoutineHandle turnBackRoutine;
     bool firstFrameDone = false;
+    /// Where the minimap rests, as its place against the HUD rather than a point on the screen: at set-up the HUD may
+    /// not yet stand where it is drawn (it rides with the player to the level's start until the canvas is next fitted),
+    /// and the window can be resized while the map is shut.
+    Ref<RectTransform> restingMapParent;
+    Vec2 restingMapAnchoredPosition;
 };
 
 }

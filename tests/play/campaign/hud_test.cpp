@@ -284,6 +284,48 @@ TEST(CampaignHud, OnAPhoneTheMarkersArrowsKeepClearOfTheTouchControls)
         }
 }
 
+// Opened and shut again, the map puts the minimap back in its corner: in the levels that start away from the city's
+// middle, where the HUD is not yet in its place as the level comes on, and after the window is resized meanwhile.
+TEST(CampaignHud, TheMinimapGoesBackToItsCornerWhenTheMapIsShut)
+{
+    const auto expectSameBox = [](const Box& box, const Box& wanted) {
+        EXPECT_NEAR(box.min.x, wanted.min.x, 1);
+        EXPECT_NEAR(box.min.y, wanted.min.y, 1);
+        EXPECT_NEAR(box.max.x, wanted.max.x, 1);
+        EXPECT_NEAR(box.max.y, wanted.max.y, 1);
+    };
+    // The range, the lookouts and the car thief's lock-up bay.
+    for (const int level : {0, 3, 5}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        TestWorld world;
+        TestUser user(world);
+        startLevel(world, level);
+        world.run(7s);
+        const Ref<SceneObject> window = findObject("Map Window");
+        ASSERT_TRUE(window && window->activeInHierarchy());
+        const Box corner = boxOf(window);
+        EXPECT_NEAR(corner.max.x, Screen::width() - 24, 1);
+
+        user.press(KeyCode::M);
+        world.run(1.5s);
+        EXPECT_GT(boxOf(window).min.x, 0);
+        EXPECT_LT(boxOf(window).min.x, corner.min.x - 200);
+        user.press(KeyCode::M);
+        world.run(1.5s);
+        expectSameBox(boxOf(window), corner);
+
+        Screen::setResolution(1600, 900, false);
+        world.step(2);
+        const Box resized = boxOf(window);
+        EXPECT_GT(resized.min.x, corner.min.x + 200);
+        user.press(KeyCode::M);
+        world.run(1.5s);
+        user.press(KeyCode::M);
+        world.run(1.5s);
+        expectSameBox(boxOf(window), resized);
+    }
+}
+
 constexpr ScreenShape shapes[] = {{1280, 720, false}, {1920, 1080, false}, {1280, 720, true},
                                   {2400, 1080, true}, {1600, 720, true},   {2048, 1536, true}};
 
