@@ -11,6 +11,7 @@
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane::campaign {
 namespace {
@@ -193,6 +194,33 @@ TEST(CampaignFights, ABrawlerBesideAPlayerWhoDoesNothingLandsHisPunchesAsWellAsH
     fmt::print("the lookout landed {} punches and {} kicks in 40 s\n", punches, kicks);
     EXPECT_GE(punches, 3) << "punches that landed";
     EXPECT_GE(kicks, 3) << "kicks that landed";
+}
+
+// "Continue" gets the player up where he fell, among the men who shot him: he keeps the gun he held, to draw at once,
+// rather than finding it on the ground at his feet.
+TEST(CampaignFights, APlayerWhoGetsUpAfterDyingKeepsTheGunHeFellWith)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = startLevel(world, user, 5);
+    ASSERT_TRUE(game);
+    const Ref<playerWeaponsManager> weapons = game->playercontroller->getComponent<playerWeaponsManager>();
+    user.press(KeyCode::H);
+    world.run(1.5s);
+    ASSERT_TRUE(weapons->isUsingWeapons());
+    ASSERT_EQ(weapons->getNumberOfWeaponsAvailable(), 1);
+
+    game->playercontroller->getComponent<health>()->killByButton();
+    const Ref<SceneObject> dieMenu = findObject("Die Menu", Inactive::include);
+    ASSERT_TRUE(world.runUntil([&] { return dieMenu->activeInHierarchy(); }, 5s));
+    user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
+    ASSERT_TRUE(world.runUntil([&] { return !dieMenu->activeInHierarchy(); }, 5s));
+    world.run(3s);
+    EXPECT_EQ(weapons->getNumberOfWeaponsAvailable(), 1);
+    user.press(KeyCode::H);
+    world.run(1.5s);
+    EXPECT_TRUE(weapons->isUsingWeapons());
+    EXPECT_EQ(weapons->getCurrentWeaponName(), "Pistol");
 }
 }
 }
