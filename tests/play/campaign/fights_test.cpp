@@ -197,8 +197,8 @@ TEST(CampaignFights, ABrawlerBesideAPlayerWhoDoesNothingLandsHisPunchesAsWellAsH
 }
 
 // "Continue" gets the player up where he fell, among the men who shot him: he keeps the gun he held, to draw at once,
-// rather than finding it on the ground at his feet.
-TEST(CampaignFights, APlayerWhoGetsUpAfterDyingKeepsTheGunHeFellWith)
+// rather than finding it on the ground at his feet, and nothing hurts him for the first seconds.
+TEST(CampaignFights, APlayerWhoGetsUpAfterDyingKeepsTheGunHeFellWithAndHasAMomentsGrace)
 {
     TestWorld world;
     TestUser user(world);
@@ -210,12 +210,19 @@ TEST(CampaignFights, APlayerWhoGetsUpAfterDyingKeepsTheGunHeFellWith)
     ASSERT_TRUE(weapons->isUsingWeapons());
     ASSERT_EQ(weapons->getNumberOfWeaponsAvailable(), 1);
 
-    game->playercontroller->getComponent<health>()->killByButton();
+    const Ref<health> life = game->playercontroller->getComponent<health>();
+    life->killByButton();
     const Ref<SceneObject> dieMenu = findObject("Die Menu", Inactive::include);
     ASSERT_TRUE(world.runUntil([&] { return dieMenu->activeInHierarchy(); }, 5s));
     user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
     ASSERT_TRUE(world.runUntil([&] { return !dieMenu->activeInHierarchy(); }, 5s));
-    world.run(3s);
+    world.run(1s);
+    EXPECT_FALSE(life->dead);
+    life->takeHealth(30);
+    EXPECT_EQ(life->healthAmount, life->maxHealthAmount) << "hurt as he got up";
+    world.run(2.5s);
+    life->takeHealth(30);
+    EXPECT_EQ(life->healthAmount, life->maxHealthAmount - 30) << "still unhurt when the grace is over";
     EXPECT_EQ(weapons->getNumberOfWeaponsAvailable(), 1);
     user.press(KeyCode::H);
     world.run(1.5s);
