@@ -134,25 +134,23 @@ std::string HudCrowding::report() const
     const auto share = [&](float part) {
         return distances.empty() ? 0.0f : distances[size_t(part * (distances.size() - 1))];
     };
-    return fmt::format("men's markers on the screen, m away: half within {:.0f}, nine in ten within {:.0f}\n"
-                       "markers of men side by side over each other: {}\nmarkers of men one behind the other over "
-                       "each other: {}\n"
-                       "damage numbers over markers: {}\ndamage numbers over the border's panels: {}\npickup icons "
-                       "under the weapons bar: {}\ngoals' arrows over "
-                       "messages: {}\nmarkers under the border's panels: {}\nmarkers over touch controls: {}\n"
-                       "markers and the tutorial's hints over each other: {}\n",
-                       share(0.5f), share(0.9f), badges.text(), inLine.text(), numbers.text(), numbersOnPanels.text(),
-                       pickups.text(), messages.text(), markersUnderPanels.text(), touch.text(), hints.text());
+    std::string text =
+        fmt::format("men's markers on the screen, m away: half within {:.0f}, nine in ten within {:.0f}\n", share(0.5f),
+                    share(0.9f));
+    for (int i = 0; i < kinds; ++i) text += fmt::format("{}: {}\n", kindName(Kind(i)), tallyOf(Kind(i)).text());
+    return text;
 }
 
-void HudCrowding::onUpdate()
+std::vector<HudCrowding::Overlap> HudCrowding::look(std::vector<float>* distances) const
 {
-    const float delta = Time::delta();
-    if (delta <= 0) return;
+    std::vector<Overlap> found;
+    const auto add = [&](Kind kind, float cover, std::string where) {
+        if (cover > 0) found.push_back({kind, cover, std::move(where)});
+    };
     const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
     if (!viewer || !viewer->mainCamera || !viewer->objectiveIconParent ||
         !viewer->objectiveIconParent->object()->activeInHierarchy())
-        return;
+        return found;
     const Vec3 eye = viewer->mainCamera->transform()->position();
 
     struct Badge {
@@ -163,12 +161,15 @@ void HudCrowding::onUpdate()
     };
     std::vector<Badge> men, all;
     std::vector<Box> arrows, marks;
+    // Whose each of `marks` is, and whether it is a man's badge, whose pairs are counted as men's markers.
+    std::vector<std::pair<Ref<SceneObject>, bool>> markOwners;
     for (const auto& marker : viewer->objectiveList) {
         if (!marker->mapObject) continue;
         if (shown(marker->offScreenIcon)) arrows.push_back(roundBoxOf(marker->offScreenIcon));
         const auto mark = [&](Box box, std::string_view part) {
             box.name = fmt::format("{}'s {}", nameOf(marker->mapObject), part);
             marks.push_back(box);
+            markOwners.emplace_back(marker->mapObject, part == "marker" && isMan(marker->mapObject));
         };
         if (shown(marker->offScreenIcon)) mark(roundBoxOf(marker->offScreenIcon), "arrow");
         if (marker->iconText && shown(marker->iconText->object())) mark(boxOf(marker->iconText->object()), "distance");
@@ -179,11 +180,10 @@ void HudCrowding::onUpdate()
         all.push_back(badge);
         if (isMan(marker->mapObject)) {
             men.push_back(badge);
-            menDistances.push_back(Vec3::distance(eye, marker->mapObject->transform()->position()));
+            if (distances) distances->push_back(Vec3::distance(eye, marker->mapObject->transform()->position()));
         }
     }
 
-    bool crowded[9] = {};
     // Two men's badges: side by side, or one behind the other, as the camera sees them.
     for (size_t i = 0; i < men.size(); ++i)
         for (size_t j = i + 1; j < men.size(); ++j) {
@@ -197,13 +197,19 @@ void HudCrowding::onUpdate()
             // Men side by side: within a few steps of each other, and at least a shoulder's width apart across the
             // view. The badges of the others meet only where one stands behind the other from where the camera is.
             const bool beside = Vec3::distance(a, b) <= 3 && across >= 0.5f;
-            crowded[beside ? 0 : 5] = true;
-            (beside ? badges : inLine)
-                .add(cover, fmt::format("{} and {}, {:.0f} m away, {:.1f} m apart across the view and {:.1f} m in "
-                                        "depth, at {:.0f} s",
-                                        nameOf(men[i].target), nameOf(men[j].target), Vec3::distance(eye, (a + b) / 2),
-                                        across, deep, Time::sinceSceneLoad()));
+            add(beside ? Kind::badges : Kind::inLine, cover,
+                fmt::format("{} and {}, {:.0f} m away, {:.1f} m apart across the view and {:.1f} m in "
+                            "depth, at {:.0f} s",
+                            nameOf(men[i].target), nameOf(men[j].target), Vec3::distance(eye, (a + b) / 2), across,
+                            deep, Time::sinceSceneLoad()));
         }
+
+    // The markers, distances and arrows of two goals, or of a goal and a man, over each other.
+    for (size_t i = 0; i < marks.size(); ++i)
+        for (size_t j = i + 1; j < marks.size(); ++j)
+            if (markOwners[i].first != markOwners[j].first && !(markOwners[i].second && markOwners[j].second))
+                add(Kind::goals, marks[i].coverWith(marks[j]),
+                    fmt::format("{} and {} at {:.0f} s", marks[i].name, marks[j].name, Time::sinceSceneLoad()));
 
     // Damage numbers over any marker.
     std::vector<Box> texts;
@@ -211,12 +217,9 @@ void HudCrowding::onUpdate()
         addShownTexts(numbersPanel->transform(), texts);
     for (const Box& text : texts)
         for (const Badge& badge : all)
-            if (const float cover = text.coverWith(badge.box); cover > 0) {
-                crowded[1] = true;
-                numbers.add(cover, fmt::format("over {}, {:.0f} m away, at {:.0f} s", nameOf(badge.target),
-                                               Vec3::distance(eye, badge.target->transform()->position()),
-                                               Time::sinceSceneLoad()));
-            }
+            add(Kind::numbers, text.coverWith(badge.box),
+                fmt::format("{} over {}, {:.0f} m away, at {:.0f} s", text.name, nameOf(badge.target),
+                            Vec3::distance(eye, badge.target->transform()->position()), Time::sinceSceneLoad()));
 
     // Damage numbers over the panels at the screen's border.
     std::vector<Box> border;
@@ -224,19 +227,14 @@ void HudCrowding::onUpdate()
         if (const Ref<SceneObject> panel = findObject(name); shown(panel)) border.push_back(boxOf(panel));
     for (const Box& text : texts)
         for (const Box& panel : border)
-            if (const float cover = text.coverWith(panel); cover > 0) {
-                crowded[6] = true;
-                numbersOnPanels.add(cover, fmt::format("over {} at {:.0f} s", panel.name, Time::sinceSceneLoad()));
-            }
+            add(Kind::numbersOnPanels, text.coverWith(panel),
+                fmt::format("{} over {} at {:.0f} s", text.name, panel.name, Time::sinceSceneLoad()));
 
     // Markers under the panels at the screen's border.
     for (const Badge& badge : all)
         for (const Box& panel : border)
-            if (const float cover = badge.box.coverWith(panel); cover > 0) {
-                crowded[7] = true;
-                markersUnderPanels.add(cover, fmt::format("{} under {} at {:.0f} s", nameOf(badge.target), panel.name,
-                                                          Time::sinceSceneLoad()));
-            }
+            add(Kind::markersUnderPanels, badge.box.coverWith(panel),
+                fmt::format("{} under {} at {:.0f} s", nameOf(badge.target), panel.name, Time::sinceSceneLoad()));
 
     // Pickup icons under the weapons bar.
     std::vector<Box> icons, slots;
@@ -244,10 +242,8 @@ void HudCrowding::onUpdate()
     addShownChildren(findObject("Quick Access Slots"), slots);
     for (const Box& icon : icons)
         for (const Box& slot : slots)
-            if (const float cover = icon.coverWith(slot); cover > 0) {
-                crowded[2] = true;
-                pickups.add(cover, fmt::format("under {} at {:.0f} s", slot.name, Time::sinceSceneLoad()));
-            }
+            add(Kind::pickups, icon.coverWith(slot),
+                fmt::format("{} under {} at {:.0f} s", icon.name, slot.name, Time::sinceSceneLoad()));
 
     // Arrows at the border over the messages under and over the aim.
     std::vector<Box> panels;
@@ -257,10 +253,8 @@ void HudCrowding::onUpdate()
     addShownChildren(findObject("Pickup Lines"), panels);
     for (const Box& arrow : arrows)
         for (const Box& panel : panels)
-            if (const float cover = arrow.coverWith(panel); cover > 0) {
-                crowded[3] = true;
-                messages.add(cover, fmt::format("over {} at {:.0f} s", panel.name, Time::sinceSceneLoad()));
-            }
+            add(Kind::messages, arrow.coverWith(panel),
+                fmt::format("{} over {} at {:.0f} s", arrow.name, panel.name, Time::sinceSceneLoad()));
 
     // Markers over the touch controls, which lie behind the HUD.
     std::vector<Box> controls;
@@ -271,25 +265,68 @@ void HudCrowding::onUpdate()
             controls.push_back(boxOf(stick->baseRectTransform->object()));
     for (const Badge& badge : all)
         for (const Box& control : controls)
-            if (const float cover = badge.box.coverWith(control); cover > 0) {
-                crowded[4] = true;
-                touch.add(cover, fmt::format("{} over {} at {:.0f} s", nameOf(badge.target), control.name,
-                                             Time::sinceSceneLoad()));
-            }
+            add(Kind::touch, badge.box.coverWith(control),
+                fmt::format("{} over {} at {:.0f} s", nameOf(badge.target), control.name, Time::sinceSceneLoad()));
 
     // Markers, their distances and their arrows, and the tutorial's hints.
     std::vector<Box> hintLines;
     addShownChildren(findObject("Tutorial Hints"), hintLines);
     for (const Box& mark : marks)
         for (const Box& hint : hintLines)
-            if (const float cover = mark.coverWith(hint); cover > 0) {
-                crowded[8] = true;
-                hints.add(cover, fmt::format("{} and {} at {:.0f} s", mark.name, hint.name, Time::sinceSceneLoad()));
-            }
+            add(Kind::hints, mark.coverWith(hint),
+                fmt::format("{} and {} at {:.0f} s", mark.name, hint.name, Time::sinceSceneLoad()));
+    return found;
+}
 
-    Tally* tallies[9] = {&badges, &numbers, &pickups, &messages, &touch, &inLine, &numbersOnPanels, &markersUnderPanels,
-                         &hints};
-    for (int i = 0; i < 9; ++i) tallies[i]->endFrame(crowded[i], delta);
+const HudCrowding::Tally& HudCrowding::tallyOf(Kind kind) const
+{
+    const Tally* const tallies[] = {
+        &badges, &inLine, &numbers, &numbersOnPanels, &pickups, &messages, &markersUnderPanels, &touch, &hints, &goals};
+    static_assert(std::size(tallies) == kinds);
+    return *tallies[int(kind)];
+}
+
+HudCrowding::Tally& HudCrowding::tallyOf(Kind kind)
+{
+    return const_cast<Tally&>(std::as_const(*this).tallyOf(kind));
+}
+
+std::string_view HudCrowding::kindName(Kind kind)
+{
+    static constexpr std::string_view names[] = {
+        "markers of men side by side over each other",
+        "markers of men one behind the other over each other",
+        "damage numbers over markers",
+        "damage numbers over the border's panels",
+        "pickup icons under the weapons bar",
+        "goals' arrows over messages",
+        "markers under the border's panels",
+        "markers over touch controls",
+        "markers and the tutorial's hints over each other",
+        "goals' markers over each other or over men's",
+    };
+    static_assert(std::size(names) == kinds);
+    return names[int(kind)];
+}
+
+std::vector<std::string> HudCrowding::overlapsNow() const
+{
+    std::vector<std::string> lines;
+    for (const Overlap& overlap : look(nullptr))
+        lines.push_back(fmt::format("{}: {:.0f}%, {}", kindName(overlap.kind), overlap.cover * 100, overlap.where));
+    return lines;
+}
+
+void HudCrowding::onUpdate()
+{
+    const float delta = Time::delta();
+    if (delta <= 0) return;
+    bool crowded[kinds] = {};
+    for (const Overlap& overlap : look(&menDistances)) {
+        crowded[int(overlap.kind)] = true;
+        tallyOf(overlap.kind).add(overlap.cover, overlap.where);
+    }
+    for (int i = 0; i < kinds; ++i) tallyOf(Kind(i)).endFrame(crowded[i], delta);
 }
 
 void screenFromEnvironment()

@@ -31,7 +31,8 @@ void addShownTexts(const Ref<Transform>& under, std::vector<Box>& boxes);
 /// - `messages`: a goal's arrow at the border over a message under the aim;
 /// - `markersUnderPanels`: a marker under a panel at the screen's border;
 /// - `touch`: a marker over a touch button or the stick, which lie behind the HUD;
-/// - `hints`: a marker, its distance or its arrow and a hint of the first level's tutorial over each other.
+/// - `hints`: a marker, its distance or its arrow and a hint of the first level's tutorial over each other;
+/// - `goals`: the marker, distance or arrow of a goal over those of another goal or over a man's marker.
 class HudCrowding : public Component {
 public:
     struct Tally {
@@ -48,15 +49,46 @@ public:
         std::string text() const;
     };
 
-    Tally badges, inLine, numbers, numbersOnPanels, pickups, messages, markersUnderPanels, touch, hints;
+    /// The kinds of overlap, one for each tally, in the order of the report.
+    enum class Kind {
+        badges,
+        inLine,
+        numbers,
+        numbersOnPanels,
+        pickups,
+        messages,
+        markersUnderPanels,
+        touch,
+        hints,
+        goals
+    };
+    static constexpr int kinds = 10;
+    /// One widget over another in a frame: its kind, the share covered, and what lay over what.
+    struct Overlap {
+        Kind kind;
+        float cover;
+        std::string where;
+    };
+
+    Tally badges, inLine, numbers, numbersOnPanels, pickups, messages, markersUnderPanels, touch, hints, goals;
     /// The distance to each man whose marker is on the screen, at each frame.
     std::vector<float> menDistances;
 
     /// One line per kind.
     std::string report() const;
+    /// Every widget over another in the frame as it stands, a line each that names the kind and both widgets; empty
+    /// when the HUD is clear.
+    std::vector<std::string> overlapsNow() const;
+    static std::string_view kindName(Kind kind);
 
 protected:
     void onUpdate() override;
+
+private:
+    /// The overlaps of the frame as it stands; adds the distance of each man whose marker is shown to `distances`.
+    std::vector<Overlap> look(std::vector<float>* distances) const;
+    const Tally& tallyOf(Kind kind) const;
+    Tally& tallyOf(Kind kind);
 };
 
 /// TORVANE_SCREEN ("2400x1080") sets the screen's size, before the scene is loaded.

@@ -1067,5 +1067,57 @@ TEST(CampaignHud, TwoMenSideBySideShowTwoMarkersThatDoNotOverlap)
     }
 }
 
+// The check of each picture: what lies over what in the frame as it stands, each pair named with its kind.
+TEST(CampaignHud, TheCrowdingTallyNamesTheWidgetsThatLieOverOneAnotherInTheFrame)
+{
+    TestWorld world;
+    Screen::setResolution(1280, 720, false);
+    startLevel(world, 0);
+    world.run(7s);
+    const Ref<HudCrowding> crowding = world.add<HudCrowding>("Hud Crowding");
+    const Ref<Transform> eye = Camera::main()->transform();
+    const Vec3 ahead = Vec3(eye->forward().x, 0, eye->forward().z).normalized();
+    const Vec3 across = Vec3::cross(Vec3(0, 1, 0), ahead);
+    const Vec3 feet = GamePlayManager::Instance->playercontroller->transform()->position();
+    const auto mark = [&](std::string_view name, std::string_view type, Vec3 at) {
+        const Ref<SceneObject> target = world.build(fmt::format(
+            "name: {}\ncomponents: {{mapObjectInformation: {{typeName: {}, showOffScreenIcon: false, "
+            "disableWhenPlayerHasReached: true, showMapWindowIcon: false, useCloseDistance: false, showDistance: "
+            "false, objectiveOffset: 2.1}}}}",
+            name, type));
+        target->transform()->setPosition(at);
+        return target;
+    };
+    const auto lines = [&] {
+        world.step(3);
+        std::string text;
+        for (const std::string& line : crowding->overlapsNow()) text += line + "\n";
+        return text;
+    };
+    const std::string before = lines();
+
+    // Two men, one a step behind the other from where the camera is, and far to the side of them a goal.
+    const Ref<SceneObject> near = mark("Near Man", "Enemy", feet + ahead * 12 + across * 4);
+    const Ref<SceneObject> far = mark("Far Man", "Enemy", feet + ahead * 13 + across * 4.3f);
+    const Ref<SceneObject> goal = mark("Far Goal", "Objective", feet + ahead * 12 - across * 4);
+    std::string after = lines();
+    EXPECT_THAT(after, testing::HasSubstr("markers of men one behind the other over each other"));
+    EXPECT_THAT(after,
+                testing::AnyOf(testing::HasSubstr("Near Man and Far Man"), testing::HasSubstr("Far Man and Near Man")));
+    EXPECT_THAT(after, testing::Not(testing::HasSubstr("Far Goal")));
+
+    // The goal brought over the nearer man.
+    goal->transform()->setPosition(near->transform()->position() + ahead * 0.2f);
+    after = lines();
+    EXPECT_THAT(after, testing::HasSubstr("goals' markers over each other or over men's"));
+    EXPECT_THAT(after, testing::HasSubstr("Far Goal's marker"));
+
+    // Taken away again, the frame is as clear as it was.
+    destroy(near);
+    destroy(far);
+    destroy(goal);
+    EXPECT_EQ(lines(), before);
+}
+
 }
 }
