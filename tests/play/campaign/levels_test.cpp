@@ -53,12 +53,15 @@ private:
 };
 
 /// With TORVANE_SCREENSHOTS and TORVANE_SHOTS_AT ("20,45": seconds of game time into the route), saves the view at
-/// each of those moments, to see what a player sees on the way.
+/// each of those moments, to see what a player sees on the way. With a tally of the HUD's crowding, it also says of
+/// each picture which widgets lie over others in it; with `mustBeClear`, each such widget fails the test.
 class RouteCamera : public Component {
 public:
     std::string prefix;
     std::vector<float> moments;
     float began = 0;
+    Ref<HudCrowding> crowding;
+    bool mustBeClear = false;
 
 protected:
     void onUpdate() override
@@ -68,7 +71,15 @@ protected:
         while (!moments.empty() && Time::now() - began >= moments.front()) {
             const float moment = moments.front();
             moments.erase(moments.begin());
-            TestUser::screenshot(fmt::format("{}_at_{:03.0f}s.png", prefix, moment));
+            const std::string picture = fmt::format("{}_at_{:03.0f}s.png", prefix, moment);
+            TestUser::screenshot(picture);
+            if (!crowding) continue;
+            const std::vector<std::string> overlaps = crowding->overlapsNow();
+            fmt::print("{}: {}\n", picture, overlaps.empty() ? "no widget over another" : "");
+            for (const std::string& overlap : overlaps) {
+                fmt::print("  {}\n", overlap);
+                if (mustBeClear) ADD_FAILURE() << picture << ": " << overlap;
+            }
         }
     }
 };
@@ -151,15 +162,19 @@ TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
     const Ref<HitTally> tally = world.add<HitTally>("Hit Tally");
     bool won = false;
     const float began = Time::now();
+    // TORVANE_CROWDING says how the HUD's widgets covered one another on the way, and in each picture taken;
+    // TORVANE_SHOTS_CLEAR fails the route for any widget over another in a picture.
+    const bool mustBeClear = std::getenv("TORVANE_SHOTS_CLEAR") != nullptr;
+    const Ref<HudCrowding> crowding =
+        std::getenv("TORVANE_CROWDING") || mustBeClear ? world.add<HudCrowding>("Hud Crowding") : nullptr;
     if (std::vector<float> moments = momentsFromEnvironment(); !moments.empty()) {
         const Ref<RouteCamera> camera = world.add<RouteCamera>("Route Camera");
         camera->prefix = fmt::format("{}/level_{:02}", std::getenv("TORVANE_SCREENSHOTS"), index + 1);
         camera->moments = std::move(moments);
         camera->began = began;
+        camera->crowding = crowding;
+        camera->mustBeClear = mustBeClear;
     }
-    // TORVANE_CROWDING says how the HUD's widgets covered one another on the way.
-    const Ref<HudCrowding> crowding =
-        std::getenv("TORVANE_CROWDING") ? world.add<HudCrowding>("Hud Crowding") : nullptr;
     try {
         won = routes[index](world, user);
     } catch (const RouteNotMade& missing) {
@@ -174,7 +189,8 @@ TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
     fmt::print("level {} won by its route in {:.1f} s of game time; {:.0f} of health and shield lost, and {:.0f} of "
                "the vehicle's\n",
                index + 1, took, tally->taken, tally->vehicleTaken);
-    if (crowding) fmt::print("level {}, {}x{}:\n{}", index + 1, Screen::size().x, Screen::size().y, crowding->report());
+    if (crowding && std::getenv("TORVANE_CROWDING"))
+        fmt::print("level {}, {}x{}:\n{}", index + 1, Screen::size().x, Screen::size().y, crowding->report());
     EXPECT_TRUE(game->levelWon());
     world.run(3s);
     if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
