@@ -7,9 +7,11 @@
 #include "damage/hub/applyDamage.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
+#include "game/level/Checkpoint.h"
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
+#include "ui/map/mapObjectInformation.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 
 #include <set>
@@ -106,6 +108,34 @@ TEST(HelicopterFlight, AWreckedHelicopterTakesItsPilotWithIt)
     EXPECT_TRUE(world.runUntil([] { return findObject("Die Menu") != nullptr; }, 8s)) << "no lose panel";
     EXPECT_FALSE(game->levelWon());
     EXPECT_FALSE(Steps::continueOffered()) << "the death menu offers to go on without the helicopter";
+}
+
+// A ring's marker goes when the player comes within its radius of the marker's point, over the ring's middle: a
+// helicopter flown through any part of the opening must come that close, or the passed ring keeps pointing the way.
+TEST(HelicopterFlight, EveryRingsMarkerGoesWhereverItsOpeningIsFlownThrough)
+{
+    TestWorld world;
+    startLevel(world, 10);
+    int rings = 0;
+    for (const Ref<Checkpoint>& ring : findAllInScene<Checkpoint>(Inactive::include)) {
+        const Ref<Transform> at = ring->transform();
+        const Ref<mapObjectInformation> marker = ring->object()->getComponent<mapObjectInformation>();
+        const Ref<BoxCollider> opening = ring->object()->getComponent<BoxCollider>();
+        if (!at->isChildOf(findObject("Level 11", Inactive::include)->transform()) || !marker || !opening) continue;
+        ++rings;
+        ASSERT_TRUE(marker->useCloseDistance) << ring->object()->path();
+        const Vec3 point = at->position() + at->up() * marker->objectiveOffset;
+        const Vec3 half = opening->size() / 2;
+        float farthest = 0;
+        for (const float x : {-half.x, half.x})
+            for (const float y : {-half.y, half.y})
+                for (const float z : {-half.z, half.z})
+                    farthest = Math::max(farthest,
+                                         Vec3::distance(point, at->transformPoint(opening->center() + Vec3(x, y, z))));
+        EXPECT_GE(marker->triggerRadius, farthest)
+            << ring->object()->path() << ": flown through a corner, it keeps its marker";
+    }
+    EXPECT_EQ(rings, 19);
 }
 
 // The movement keys and the flight stick only fly the craft forward, back and to the sides; the turn keys, or the
