@@ -100,6 +100,42 @@ TEST_F(PhysicsContacts, SwitchingOffAndOnReportsEveryOverlapAgainButResizingDoes
     EXPECT_EQ(recorder->triggerExits, 0);
 }
 
+// A capsule no longer than it is wide is a sphere, and triggers between spheres are met by their centres and radii
+// alone: the trigger is met as the shape it has now, through every change between the two.
+TEST_F(PhysicsContacts, ATriggerIsMetAsTheShapeItHasNowWhenItTurnsBetweenSphereAndCapsule)
+{
+    const auto bar = place<CapsuleCollider>(Vec3::zero);
+    bar->setTrigger(true);
+    bar->setDirection(CapsuleCollider::Axis::x);
+    bar->setRadius(0.5f);
+    bar->setHeight(1);
+    addBody(bar)->setKinematic(true);
+    const auto recorder = record(bar);
+    place<SphereCollider>({2.5f, 0, 0})->setTrigger(true);
+
+    struct Change {
+        float height;
+        float radius;
+        int enters;
+        int exits;
+    };
+    const Change changes[] = {
+        {1, 0.5f, 0, 0},  // a sphere 1.5 m short
+        {6, 0.5f, 1, 0},  // a capsule that reaches past it
+        {1, 0.5f, 1, 1},  // a sphere again
+        {1, 2.2f, 2, 1},  // a wider sphere
+        {6, 0.5f, 2, 1},  // a capsule that still reaches it
+        {0.8f, 0.4f, 2, 2},  // a narrower sphere
+    };
+    for (const Change& change : changes) {
+        bar->setHeight(change.height);
+        bar->setRadius(change.radius);
+        world.step(2);
+        EXPECT_EQ(recorder->triggerEnters, change.enters) << change.height << " " << change.radius;
+        EXPECT_EQ(recorder->triggerExits, change.exits) << change.height << " " << change.radius;
+    }
+}
+
 TEST_F(PhysicsContacts, CollisionsReportImpactRestAndParting)
 {
     const auto ground = floor();

@@ -82,6 +82,9 @@ Broadphase::Broadphase()
 void Broadphase::place(Proxy& proxy)
 {
     proxy.bounds = proxy.shape.bounds();
+    proxy.center = proxy.shape.pose.getOrigin();
+    const btSphereShape* sphere = proxy.shape.sphere();
+    proxy.sphereRadius = sphere ? sphere->getRadius() : 0;
     proxy.movedForStep = step_;
     if (!proxy.leaf) {
         proxy.serial = nextSerial_++;

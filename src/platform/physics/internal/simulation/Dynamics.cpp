@@ -131,11 +131,9 @@ void Dynamics::examineTrigger(Pair& pair)
         return;
     }
     // Most triggers are spheres, and so are many of the colliders they meet.
-    const btSphereShape* firstSphere = first.shape.sphere();
-    const btSphereShape* secondSphere = second.shape.sphere();
-    if (firstSphere && secondSphere) {
-        const double reach = firstSphere->getRadius() + secondSphere->getRadius();
-        pair.touching = first.shape.pose.getOrigin().distance2(second.shape.pose.getOrigin()) <= reach * reach;
+    if (first.sphereRadius > 0 && second.sphereRadius > 0) {
+        const double reach = first.sphereRadius + second.sphereRadius;
+        pair.touching = first.center.distance2(second.center) <= reach * reach;
         return;
     }
     // A trigger is always convex; what it meets may be a surface.

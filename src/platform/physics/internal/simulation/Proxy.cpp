@@ -27,6 +27,7 @@ void Proxy::setListed(Proxy* other, bool listed)
     const bool present = place != ignored_.end() && *place == other;
     if (listed && !present) ignored_.insert(place, other);
     if (!listed && present) ignored_.erase(place);
+    ignoresAny_ = !ignored_.empty();
 }
 
 }

@@ -23,31 +23,44 @@ struct PairEntry {
     Proxy* partner = nullptr;
 };
 
-/// What the simulation knows of a Collider.
-struct Proxy {
+/// What the simulation knows of a Collider. Each step reads a few fields of both sides of every pair, a hundred
+/// thousand pairs in a crowd, so those fields come first and fill the first four cache lines: a pair costs no more
+/// reads of memory than that.
+struct alignas(64) Proxy {
+    // Kept by the broadphase
+    btDbvtVolume box;  ///< The leaf's, at hand: each step compares those of every pair.
+
     Collider* collider = nullptr;
     Body* body = nullptr;  ///< Null for a static collider.
-    Geometry::Shape shape;
-    Geometry::Aabb bounds;
-    Ref<PhysicMaterial> material;
+    std::uint64_t movedForStep = 0;  ///< The step that first sees its latest pose and size.
+    std::uint64_t partnerMark = 0;  ///< Equals the broadphase's mark while it looks for the pairs of a partner.
     int layer = 0;
     bool trigger = false;
+    bool inStaticTree = false;
+    bool seeksPairs = false;
+
+    // Kept by the reporter of touches
+    bool staysHeard = false;  ///< Whether a trigger stay about the collider reaches anyone.
+    std::uint64_t staysHeardCheck = 0;  ///< The audience version for which `staysHeard` holds.
+
+private:
+    bool ignoresAny_ = false;  ///< Whether `ignored_` has any, without reading it.
+
+public:
+    // Worked out from the shape as it is placed.
+    Geometry::Aabb bounds;
+    btVector3 center{0, 0, 0};  ///< The origin of the shape's pose.
+    double sphereRadius = 0;  ///< 0 unless the shape is a sphere.
+
+    Geometry::Shape shape;
+    Ref<PhysicMaterial> material;
 
     // Kept by the broadphase
     std::uint64_t serial = 0;  ///< Rises in the order of arrival, and breaks ties between results.
     btDbvtNode* leaf = nullptr;
-    btDbvtVolume box;  ///< The leaf's, at hand: each step compares those of every pair.
     btDbvtNode* queryLeaf = nullptr;  ///< The same box again, among the colliders of its layer alone.
     int queryTree = -1;
-    bool inStaticTree = false;
-    bool seeksPairs = false;
-    std::uint64_t movedForStep = 0;  ///< The step that first sees its latest pose and size.
     std::vector<PairEntry> pairs;
-    std::uint64_t partnerMark = 0;  ///< Equals the broadphase's mark while it looks for the pairs of a partner.
-
-    // Kept by the reporter of touches
-    std::uint64_t staysHeardCheck = 0;  ///< The audience version for which `staysHeard` holds.
-    bool staysHeard = false;  ///< Whether a trigger stay about the collider reaches anyone.
 
     /// With room for the pairs of an ordinary collider, so that touching something new allocates nothing.
     Proxy() { pairs.reserve(8); }
@@ -58,7 +71,7 @@ struct Proxy {
     bool isDynamic() const { return body && body->dynamic; }
     bool isMoving() const { return body && body->isMoving(); }
 
-    bool ignores(const Proxy& other) const { return !ignored_.empty() && isIgnored(other); }
+    bool ignores(const Proxy& other) const { return ignoresAny_ && isIgnored(other); }
     /// Holds for both sides, until it is undone or either is destroyed.
     void setIgnored(Proxy& other, bool ignored);
 
