@@ -95,7 +95,7 @@ void PhysicsWorld::simulate(float step)
 
     dynamics_.simulate(movers_, step);
     writeTransforms();
-    dynamics_.forEachTouch([&](const Simulation::Touch& touch) { reporter_.report(touch); });
+    reporter_.reportTouches(dynamics_);
 }
 
 void PhysicsWorld::gatherJoints()

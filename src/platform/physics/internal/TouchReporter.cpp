@@ -58,16 +58,35 @@ void reportTrigger(Collider& own, Collider& other, TouchPhase phase)
     if (body && body->object() != object) send(body->object());
 }
 
+/// Whether a trigger stay about the collider reaches anyone, for an audience version. Who hears can change only with
+/// the objects, their components and the colliders' bodies, which the version follows.
+bool staysHeard(Simulation::Proxy& proxy, std::uint64_t version)
+{
+    if (proxy.staysHeardCheck != version) {
+        proxy.staysHeard = isHeard(*proxy.collider, Callback::onTriggerStay);
+        proxy.staysHeardCheck = version;
+    }
+    return proxy.staysHeard;
+}
+
+}
+
+void TouchReporter::reportTouches(const Simulation::Dynamics& dynamics)
+{
+    const Hierarchy& hierarchy = runtime().hierarchy;
+    dynamics.forEachTouch([&](const Touch& touch) {
+        // Most overlaps go on for many steps with nobody to hear that they do. A callback may change who hears, so
+        // the version is read again for each.
+        if (!touch.contact && touch.phase == TouchPhase::stay) {
+            const std::uint64_t version = hierarchy.audienceVersion();
+            if (!staysHeard(*touch.firstProxy, version) && !staysHeard(*touch.secondProxy, version)) return;
+        }
+        report(touch);
+    });
 }
 
 void TouchReporter::report(const Touch& touch)
 {
-    // Most overlaps go on for many steps with nobody to hear that they do.
-    if (!touch.contact && touch.phase == TouchPhase::stay && !staysHeard(*touch.firstProxy) &&
-        !staysHeard(*touch.secondProxy)) {
-        return;
-    }
-
     // An earlier callback of this step may have switched one off. Once begun, both sides hear of it.
     if (!touch.first->isActiveAndEnabled() || !touch.second->isActiveAndEnabled()) return;
 
@@ -78,17 +97,6 @@ void TouchReporter::report(const Touch& touch)
         reportTrigger(*touch.first, *touch.second, touch.phase);
         reportTrigger(*touch.second, *touch.first, touch.phase);
     }
-}
-
-bool TouchReporter::staysHeard(Simulation::Proxy& proxy)
-{
-    // Who hears can change only with the objects, their components and the colliders' bodies, which the count follows.
-    const std::uint64_t version = runtime().hierarchy.audienceVersion();
-    if (proxy.staysHeardCheck != version) {
-        proxy.staysHeard = isHeard(*proxy.collider, Callback::onTriggerStay);
-        proxy.staysHeardCheck = version;
-    }
-    return proxy.staysHeard;
 }
 
 void TouchReporter::reportCollision(const Touch& touch, Side side)

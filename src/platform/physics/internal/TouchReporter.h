@@ -7,15 +7,15 @@ namespace Torvane {
 /// Turns what touched in a step into trigger and collision callbacks.
 class TouchReporter {
 public:
-    void report(const Simulation::Touch& touch);
+    /// Reports what touched in the last step, in the order that `forEachTouch` gives.
+    void reportTouches(const Simulation::Dynamics& dynamics);
 
 private:
     enum class Side { first, second };
 
+    void report(const Simulation::Touch& touch);
     void reportCollision(const Simulation::Touch& touch, Side side);
     void describe(const Simulation::Touch& touch, Side side);
-
-    bool staysHeard(Simulation::Proxy& proxy);
 
     Collision collision_;  ///< Refilled for each callback, so that its list keeps its memory.
 };
