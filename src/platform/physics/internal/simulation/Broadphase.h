@@ -45,7 +45,10 @@ public:
     /// that `examine` drops, are let go. Only the step's examination of the pairs calls it.
     template <class Examine> void examinePairs(Examine examine)
     {
-        for (Pair& pair : pairs_) {
+        for (size_t index = 0, count = pairs_.size(); index < count; ++index) {
+            // Its colliders lie anywhere in memory, so they are asked for a few pairs ahead.
+            if (index + pairsAhead < count) pairs_[index + pairsAhead].prefetchSides(Pair::examinedBytes);
+            Pair& pair = pairs_[index];
             if (pair.state == Pair::State::gone) {
                 if (pair.contact) spareContacts_.push_back(std::move(pair.contact));
                 continue;
@@ -61,6 +64,9 @@ public:
         if (gaps_ > pairs_.size() / 4 + 256) closeGaps();
     }
     void finishStep() { ++step_; }
+
+    /// How far ahead a walk of the pairs asks for their colliders.
+    static constexpr size_t pairsAhead = 8;
 
     /// In the order they were found, with gaps. Pairs dropped since the last examination are still listed, as they
     /// were.

@@ -49,7 +49,18 @@ struct Pair {
     bool wasTouching = false;
     bool examined = false;  ///< Its contact was looked at in this step; a sleeping pair keeps what it had.
 
+    /// What the examination of a pair reads of each side: the first four cache lines of its proxy.
+    static constexpr size_t examinedBytes = 256;
+
     bool isLive() const { return state == State::live; }
+    /// Asks for the first bytes of both sides' proxies, to be read soon.
+    void prefetchSides(size_t bytes) const
+    {
+        for (const Proxy* side : {first, second}) {
+            const char* start = reinterpret_cast<const char*>(side);
+            for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(start + offset);
+        }
+    }
     Proxy& other(const Proxy& proxy) const { return first == &proxy ? *second : *first; }
     std::uint32_t& slotIn(const Proxy& proxy) { return first == &proxy ? firstSlot : secondSlot; }
     void swapSides()
