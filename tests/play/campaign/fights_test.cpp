@@ -1,6 +1,7 @@
 // The campaign's enemies fight back: a player who walks up to them is shot at or beaten, and one who does
 // nothing falls.
 #include "ai/brain/findObjectivesSystem.h"
+#include "ai/combat/AIFireWeaponsSystemBrain.h"
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
 #include "damage/shields/shieldSystem.h"
@@ -11,6 +12,7 @@
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane::campaign {
@@ -228,6 +230,40 @@ TEST(CampaignFights, APlayerWhoGetsUpAfterDyingKeepsTheGunHeFellWithAndHasAMomen
     world.run(1.5s);
     EXPECT_TRUE(weapons->isUsingWeapons());
     EXPECT_EQ(weapons->getCurrentWeaponName(), "Pistol");
+}
+
+// Each gunfight on foot is a little harder than the last: the range, the car thief's quay road, the bank, the car
+// park's front and the finale. A gunman's weight is what his rounds take in a second of firing, and each level's gunmen
+// weigh, on the mean, no less than the last's.
+TEST(CampaignFights, EachGunfightOnFootHitsNoSofterThanTheOneBefore)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = startLevel(world, user, 0);
+    ASSERT_TRUE(game);
+    const Ref<Transform> levels = game->levelsmode[0]->transform();
+    float last = 0;
+    for (const int level : {0, 5, 6, 7, 11}) {
+        const Ref<SceneObject> root = levels->child(level)->object();
+        float total = 0;
+        int gunmen = 0;
+        for (const Ref<AIFireWeaponsSystemBrain>& brain :
+             root->getComponentsInChildren<AIFireWeaponsSystemBrain>(Inactive::include)) {
+            if (brain->object()->path().find("Friends") != std::string::npos) continue;
+            Ref<playerWeaponSystem> gun;
+            for (const Ref<playerWeaponSystem>& each :
+                 brain->object()->getComponentsInChildren<playerWeaponSystem>(Inactive::include)) {
+                if (each->object()->path().find("/Weapons/Rifle/") != std::string::npos) gun = each;
+            }
+            ASSERT_TRUE(gun) << brain->object()->path() << " has no rifle";
+            total += gun->weaponSettings.projectileDamage / brain->fireWeaponAttackRate;
+            gunmen++;
+        }
+        ASSERT_GT(gunmen, 0) << root->name();
+        const float weight = total / gunmen;
+        EXPECT_GE(weight, last - 0.01f) << root->name() << "'s gunmen hit softer than the last fight's";
+        last = weight;
+    }
 }
 }
 }
