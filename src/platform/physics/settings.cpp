@@ -37,6 +37,11 @@ bool ignoresCollision(Ref<Collider> first, Ref<Collider> second)
     return first && second && PhysicsWorld::proxyOf(*first).ignores(PhysicsWorld::proxyOf(*second));
 }
 
+void makeRoomToIgnore(Ref<Collider> collider, int count)
+{
+    if (collider && count > 0) PhysicsWorld::proxyOf(*collider).makeRoomToIgnore(static_cast<size_t>(count));
+}
+
 void ignoreLayerCollision(int firstLayer, int secondLayer, bool ignore)
 {
     if (!areLayers(firstLayer, secondLayer))

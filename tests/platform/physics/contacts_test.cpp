@@ -219,6 +219,49 @@ TEST_F(PhysicsContacts, AFullHeapOfCasesAllTouchingFindsItsContactsReadyMade)
     EXPECT_EQ(allocationsOfAHeap(31, 4), 0);
 }
 
+TEST_F(PhysicsContacts, ABodyMadeAndPutAwayBeforePlayJoinsTheWorldWithoutAllocating)
+{
+    // As a pool makes its spent cases before play: each is switched on and off again at once, so that the world never
+    // takes it in. One is thrown and put away first, so that the world's own lists have room for a case in flight;
+    // the next one thrown, smoothed between steps, joins with its trigger and keeps off its shooter.
+    floor();
+    const auto shooter = character({2, 0, 0});
+    const Ref<Collider> shooterCollider = shooter->object()->getComponent<Collider>();
+    const auto pooledCase = [&] {
+        const auto shell = box({0, 1, 0}, Vec3::one * 0.04f);
+        addBody(shell)->setInterpolation(RigidbodyInterpolation::interpolate);
+        const auto sensor = box({0, 1, 0}, Vec3::one * 0.1f);
+        sensor->setTrigger(true);
+        addBody(sensor)->setKinematic(true);
+        shell->object()->setActive(false);
+        sensor->object()->setActive(false);
+        return std::pair(shell, sensor);
+    };
+    const auto [first, firstSensor] = pooledCase();
+    const auto [shell, sensor] = pooledCase();
+    world.step(3);
+    const auto throwIt = [&](Ref<BoxCollider> thrown, Ref<BoxCollider> itsSensor) {
+        thrown->object()->setActive(true);
+        itsSensor->object()->setActive(true);
+        Physics::ignoreCollision(shooterCollider, thrown);
+        world.step(3);
+    };
+    throwIt(first, firstSensor);
+    first->object()->setActive(false);
+    firstSensor->object()->setActive(false);
+    world.step();
+
+    // What a gun and its case ask for as they come on.
+    Physics::makeRoomToIgnore(shooterCollider, 1);
+    Physics::makeRoomToIgnore(shell, 1);
+    const AllocationCounter allocations;
+    throwIt(shell, sensor);
+    const std::int64_t counted = allocations.count();
+    EXPECT_LT(shell->transform()->position().y, 1) << "the case never fell";
+    EXPECT_TRUE(Physics::ignoresCollision(shell, shooterCollider));
+    EXPECT_EQ(counted, 0);
+}
+
 TEST_F(PhysicsContacts, SteadyStepsAndQueriesAllocateNothing)
 {
     meshFloor();

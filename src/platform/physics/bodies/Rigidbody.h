@@ -2,10 +2,10 @@
 #include "platform/core.h"
 #include "platform/physics/bodies/ForceMode.h"
 #include "platform/physics/bodies/RigidbodyConstraints.h"
+#include "platform/physics/internal/PoseSmoother.h"
 
 namespace Torvane {
 
-class PoseSmoother;
 namespace Simulation {
 class Body;
 }
@@ -160,7 +160,8 @@ private:
     STORED CollisionDetectionMode collisionDetectionMode_ = CollisionDetectionMode::continuous;
 
     std::unique_ptr<Simulation::Body> body_;
-    std::unique_ptr<PoseSmoother> smoother_;  ///< Only while interpolating.
+    /// Only while interpolating. Held in place, so that a body that starts to interpolate allocates nothing.
+    std::optional<PoseSmoother> smoother_;
     std::optional<Vec3> targetPosition_;
     std::optional<Quat> targetRotation_;
     Vec3 knownPosition_;  ///< The transform's pose when it last agreed with the simulation.

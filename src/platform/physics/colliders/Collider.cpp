@@ -217,7 +217,11 @@ const Simulation::Proxy* Collider::liveProxy() const
 Simulation::Proxy& Collider::proxy()
 {
     if (!proxy_) {
-        proxy_ = std::make_unique<Simulation::Proxy>();
+        // Made with the room that it will need once it joins the world, often well before: a pooled object is made
+        // and switched off again before play.
+        const Ref<Rigidbody> body = nearestBody(transform());
+        proxy_ = std::make_unique<Simulation::Proxy>(
+            Simulation::Proxy::pairRoomFor(isTrigger_, body && !body->isKinematic()));
         proxy_->collider = this;
         proxy_->trigger = isTrigger_;
         proxy_->material = material_;

@@ -63,7 +63,7 @@ void PhysicsWorld::beginFrame()
         if (body->interpolation_ == RigidbodyInterpolation::none) {
             body->smoother_.reset();
         } else if (!body->smoother_) {
-            body->smoother_ = std::make_unique<PoseSmoother>(body->transform());
+            body->smoother_.emplace(body->transform());
         }
     }
 }

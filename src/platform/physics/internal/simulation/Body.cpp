@@ -53,6 +53,8 @@ Body::Body() : solverBody_(0, nullptr, nullptr)
 {
     solverBody_.setFlags(0);  // No gyroscopic forces: they feed energy into thrown things.
     makeKinematic();
+    // Most bodies have one collider, which may join it long after both were made.
+    proxies.reserve(1);
 }
 
 void Body::wake()

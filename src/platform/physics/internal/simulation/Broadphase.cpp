@@ -18,12 +18,6 @@ constexpr int exhaustiveBranchSize = 8;
 constexpr int pairRoomAtStart = 1024;
 constexpr int contactsMadeAtStart = 512;
 
-/// A trigger is often a wide volume round a character, near many colliders at once.
-constexpr size_t triggerPairRoom = 64;
-
-/// A moving body may come to rest in a heap of its like, such as spent cases at a firing line, each near all the rest.
-constexpr size_t dynamicPairRoom = 32;
-
 /// Seeking pairs through a tree laid out flat pays once there is a seeker for this many of its leaves or fewer.
 constexpr size_t leavesPerSeekerWhenFlat = 8;
 
@@ -104,11 +98,7 @@ void Broadphase::place(Proxy& proxy)
 
 void Broadphase::insertLeaf(Proxy& proxy)
 {
-    if (proxy.trigger) {
-        proxy.pairs.reserve(triggerPairRoom);
-    } else if (proxy.isDynamic()) {
-        proxy.pairs.reserve(dynamicPairRoom);
-    }
+    proxy.pairs.reserve(Proxy::pairRoomFor(proxy.trigger, proxy.isDynamic()));
     proxy.inStaticTree = proxy.body == nullptr;
     Tree& tree = treeOf(proxy);
     const btDbvtVolume volume = toVolume(proxy.bounds.grown(contactMargin));

@@ -62,8 +62,12 @@ public:
     int queryTree = -1;
     std::vector<PairEntry> pairs;
 
-    /// With room for the pairs of an ordinary collider, so that touching something new allocates nothing.
-    Proxy() { pairs.reserve(8); }
+    /// Room for the pairs of a collider of its kind, so that touching something new allocates nothing. A trigger is
+    /// often a wide volume round a character, near many colliders at once; a moving body may come to rest in a heap of
+    /// its like, such as spent cases at a firing line, each near all the rest.
+    static size_t pairRoomFor(bool trigger, bool dynamic) { return trigger ? 64 : dynamic ? 32 : 8; }
+
+    explicit Proxy(size_t pairRoom = pairRoomFor(false, false)) { pairs.reserve(pairRoom); }
     Proxy(const Proxy&) = delete;
     Proxy& operator=(const Proxy&) = delete;
     ~Proxy();
@@ -74,6 +78,7 @@ public:
     bool ignores(const Proxy& other) const { return ignoresAny_ && isIgnored(other); }
     /// Holds for both sides, until it is undone or either is destroyed.
     void setIgnored(Proxy& other, bool ignored);
+    void makeRoomToIgnore(size_t count) { ignored_.reserve(ignored_.size() + count); }
 
 private:
     bool isIgnored(const Proxy& other) const;
