@@ -72,7 +72,12 @@ void decalManager::InitializeAudioElements()
 
 Ref<Transform> decalManager::decalParent()
 {
-    if (!sharedParent) sharedParent = createObject("Decal Parent")->transform();
+    if (!sharedParent) {
+        sharedParent = createObject("Decal Parent")->transform();
+        // Marks and impact sounds gather under it as rounds land.
+        constexpr int markRoom = 64;
+        sharedParent->reserveChildren(markRoom);
+    }
     return sharedParent;
 }
 

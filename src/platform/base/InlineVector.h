@@ -79,7 +79,7 @@ public:
         size_ = static_cast<uint32_t>(size);
     }
 
-private:
+    /// Room for at least that many; a growth at least doubles it.
     void reserve(size_t wanted)
     {
         if (wanted <= capacity_) return;
@@ -91,6 +91,7 @@ private:
         capacity_ = static_cast<uint32_t>(capacity);
     }
 
+private:
     void append(const InlineVector& other)
     {
         reserve(size_ + other.size_);

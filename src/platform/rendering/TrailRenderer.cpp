@@ -22,6 +22,14 @@ void TrailRenderer::onLateUpdate()
         points_.push_back({position, Time::now()});
 }
 
+void TrailRenderer::onEnable()
+{
+    Renderer::onEnable();
+    // A point a frame for as long as points last, at sixty frames a second, and the one sliding off the end.
+    constexpr float framesPerSecond = 60;
+    points_.reserve(static_cast<size_t>(Math::max(time, 0.0f) * framesPerSecond) + 2);
+}
+
 void TrailRenderer::onDisable()
 {
     Renderer::onDisable();

@@ -22,6 +22,7 @@ public:
 
 protected:
     void onLateUpdate() override;
+    void onEnable() override;
     void onDisable() override;
     Ref<Material> defaultMaterial() const override;
     void submit(RenderQueue& queue) override;

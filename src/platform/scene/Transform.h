@@ -79,6 +79,12 @@ public:
     const List<Ref<Transform>>& children() const { return children_; }
     int childCount() const { return children_.size(); }
     Ref<Transform> child(int index) const { return children_[index]; }
+    /// Makes room for that many children, so that taking them in allocates nothing.
+    void reserveChildren(int count)
+    {
+        children_.reserve(count);
+        childPointers_.reserve(static_cast<size_t>(std::max(count, 0)));
+    }
 
     /// Follows a path of child names, such as "Body/Hips"; active or not.
     Ref<Transform> find(std::string_view path) const;
