@@ -178,6 +178,57 @@ TEST(SteadyCampaignFrames, DrivingPastTheLookoutsAllocatesNothing)
     EXPECT_EQ(counted, 0);
 }
 
+TEST(SteadyCampaignFrames, ALookoutsFirstShotAtTheCarAllocatesNothingButItsSounds)
+{
+    // The benchmark's drive up the ninth level's avenue, on until the first lookout fires at the car. His first shot
+    // makes the first of his gun's pooled shot sounds and the impact sound of his round, each kept to be played again,
+    // so those are left out here. All else that the shot fills, from the hearers of its noise to the physics taking in
+    // its case, has its room from before.
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("LevelSelected", 8);
+    Preferences::setInt("tutorial", 1);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    const Ref<vehicleHUDManager> car = GamePlayManager::Instance->lh->vhm;
+    ASSERT_TRUE(car);
+    ASSERT_TRUE(world.runUntil([&] { return car->isBeingDriven; }, 8s));
+
+    const Ref<playerWeaponsManager> playersGuns =
+        GamePlayManager::Instance->playercontroller->getComponent<playerWeaponsManager>();
+    List<Ref<playerWeaponSystem>> lookoutsGuns;
+    List<int> loaded;
+    for (const Ref<playerWeaponSystem>& gun : findAllInScene<playerWeaponSystem>(Inactive::include)) {
+        if (gun->getPlayerWeaponsManger() == playersGuns) continue;
+        gun->weaponSettings.useSoundsPool = false;
+        gun->weaponSettings.impactAudioElement = nullptr;
+        lookoutsGuns.add(gun);
+        loaded.add(gun->getWeaponClipSize());
+    }
+    ASSERT_FALSE(lookoutsGuns.empty());
+    const auto roundsFired = [&] {
+        int fired = 0;
+        for (int index = 0; index < lookoutsGuns.size(); ++index)
+            fired += loaded[index] - lookoutsGuns[index]->getWeaponClipSize();
+        return fired;
+    };
+
+    // Away up the avenue once the sounds of the engine have all been heard, as the benchmark drives it.
+    world.run(3s);
+    user.keyDown(KeyCode::W);
+    world.run(2s);
+    const AllocationCounter allocations;
+    world.run(1s);
+    user.keyUp(KeyCode::W);
+    world.run(1s);
+    user.keyDown(KeyCode::W);
+    const bool fired = world.runUntil([&] { return roundsFired() > 0; }, 8s);
+    // Until his case has landed.
+    world.run(0.5s);
+    const std::int64_t counted = allocations.count();
+    ASSERT_TRUE(fired) << "no lookout fired at the car";
+    EXPECT_EQ(counted, 0);
+}
+
 TEST(SteadyCampaignFrames, WhatALevelsGunsFireIsMadeAsTheLevelComesOn)
 {
     // Rounds, flashes and cases come from pools, which would otherwise make each first one at a gun's first shot: a

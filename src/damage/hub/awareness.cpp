@@ -14,8 +14,22 @@ namespace {
 
 using Target = applyDamage::Target;
 
-/// Footsteps make noise all the time, so the list's memory is kept.
-PerWorld<List<Ref<Collider>>> withinEarshot;
+/// Footsteps and shots make noise all the time, so the list has room for a crowd's colliders from the start and keeps
+/// its memory.
+struct Hearers {
+    static constexpr int room = 32;
+
+    Hearers() { colliders.reserve(room); }
+    Hearers(const Hearers&) : Hearers() {}
+    Hearers& operator=(const Hearers&)
+    {
+        colliders.clear();
+        return *this;
+    }
+
+    List<Ref<Collider>> colliders;
+};
+PerWorld<Hearers> withinEarshot;
 
 bool isInClearView(const seekerSearch& search, Target candidate)
 {
@@ -61,8 +75,8 @@ Target pointToHomeOn(Target target)
 void applyDamage::sendNoiseSignal(float noiseRadius, Vec3 noisePosition, LayerMask layer, float noiseDecibels,
                                   bool forceNoiseDetection, bool showNoiseDetectionGizmo, int noiseID)
 {
-    Physics::overlapSphere(noisePosition, noiseRadius, *withinEarshot, layer);
-    for (const Ref<Collider> collider : *withinEarshot)
+    Physics::overlapSphere(noisePosition, noiseRadius, withinEarshot->colliders, layer);
+    for (const Ref<Collider> collider : withinEarshot->colliders)
         if (const auto brain = collider ? collider->getComponent<findObjectivesSystem>() : nullptr)
             brain->checkNoisePosition(noisePosition, noiseDecibels, forceNoiseDetection, noiseID);
 }
@@ -73,8 +87,8 @@ Target applyDamage::sendNoiseSignalToClosestAI(float noiseRadius, Vec3 noisePosi
 {
     Target nearest;
     float leastDistance = Math::infinity;
-    Physics::overlapSphere(noisePosition, noiseRadius, *withinEarshot, layer);
-    for (const Ref<Collider> collider : *withinEarshot) {
+    Physics::overlapSphere(noisePosition, noiseRadius, withinEarshot->colliders, layer);
+    for (const Ref<Collider> collider : withinEarshot->colliders) {
         const float distance = Vec3::distance(collider->transform()->position(), noisePosition);
         if (distance < leastDistance) std::tie(nearest, leastDistance) = std::pair(collider->object(), distance);
     }

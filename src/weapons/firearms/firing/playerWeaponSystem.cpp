@@ -132,7 +132,28 @@ void playerWeaponSystem::initializeComponents()
         weaponsManager && weaponsManager->useCustomLayerToCheck ? weaponsManager->customLayerToCheck : layer;
 
     projectilePositionCount = settings.projectilePosition.size();
+    makeRoomForFire();
     componentsInitialized = true;
+}
+
+/// What a shot fills is given its room at start-up, so that the first shot makes only its sound and what its round
+/// makes as it lands.
+void playerWeaponSystem::makeRoomForFire()
+{
+    const auto& settings = weaponSettings;
+    if (settings.useSoundsPool) weaponEffectsSourceList.reserve(settings.maxSoundsPoolAmount);
+    shotRecords.prepare(std::max(settings.projectilesPerShoot, 1) * settings.projectilePosition.size());
+    if (settings.shootParticles) {
+        for (const Ref<Transform>& muzzle : settings.projectilePosition)
+            if (muzzle) muzzle->reserveChildren(muzzle->childCount() + 1);
+    }
+    if (settings.shell && settings.removeDroppedShellsAfterTime) {
+        // The newest is listed before the oldest goes.
+        const int lying = settings.maxAmountOfShellsBeforeRemoveThem + 1;
+        shells.reserve(lying);
+        // Each case ignores the shooter, who may so come to ignore as many cases as lie about at once.
+        Physics::makeRoomToIgnore(playerCollider, lying * settings.shellPosition.size());
+    }
 }
 
 void playerWeaponSystem::getWeaponComponents()

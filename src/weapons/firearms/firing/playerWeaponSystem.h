@@ -271,6 +271,7 @@ public:
     // Links, start-up and the update routine
     void InitializeAudioElements();
     void initializeComponents();
+    void makeRoomForFire();
     void getWeaponComponents();
     void setCharacter(Ref<SceneObject> pController, Ref<SceneObject> pCamera);
     void setWeaponParent(Ref<Transform> parent, Ref<Animator> animatorToUse);

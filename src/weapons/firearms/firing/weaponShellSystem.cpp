@@ -9,6 +9,13 @@ void weaponShellSystem::onCreate()
     InitializeAudioElements();
 }
 
+void weaponShellSystem::onEnable()
+{
+    // A pooled case is switched on once before play, and is then ready to ignore the shooters who eject it.
+    constexpr int shootersToIgnore = 4;
+    Physics::makeRoomToIgnore(mainCollider, shootersToIgnore);
+}
+
 void weaponShellSystem::InitializeAudioElements()
 {
     if (InitializeAudioElementsAssigned) return;

@@ -28,6 +28,7 @@ public:
 
 protected:
     void onCreate() override;
+    void onEnable() override;
 };
 
 }

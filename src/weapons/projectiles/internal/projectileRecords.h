@@ -21,6 +21,13 @@ public:
         return records_.back();
     }
 
+    /// Makes records ahead, up to `count` in all, so that as many shots in a row allocate none.
+    void prepare(int count)
+    {
+        records_.reserve(static_cast<size_t>(std::max(count, 0)));
+        while (static_cast<int>(records_.size()) < count) records_.push_back(makeShared<projectileInfo>());
+    }
+
 private:
     std::vector<Shared<projectileInfo>> records_;
 };
