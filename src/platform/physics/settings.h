@@ -12,7 +12,7 @@ void setGravity(Vec3 gravity);
 /// or either is destroyed. A missing collider is passed over.
 void ignoreCollision(Ref<Collider> first, Ref<Collider> second, bool ignore = true);
 bool ignoresCollision(Ref<Collider> first, Ref<Collider> second);
-/// Makes room for the collider to ignore that many more, so that ignoring them allocates nothing.
+/// Makes room for the collider to ignore that many others in all, so that ignoring them allocates nothing.
 void makeRoomToIgnore(Ref<Collider> collider, int count);
 
 /// The same for two layers. The matrix starts as assets/project.yaml gives it. Queries are not affected.

@@ -235,8 +235,12 @@ TEST_F(PhysicsContacts, ABodyMadeAndPutAwayBeforePlayJoinsTheWorldWithoutAllocat
         addBody(sensor)->setKinematic(true);
         shell->object()->setActive(false);
         sensor->object()->setActive(false);
+        // What a case asks for as it comes on.
+        Physics::makeRoomToIgnore(shell, 1);
         return std::pair(shell, sensor);
     };
+    // What the gun asks for as it comes on: room to ignore both cases.
+    Physics::makeRoomToIgnore(shooterCollider, 2);
     const auto [first, firstSensor] = pooledCase();
     const auto [shell, sensor] = pooledCase();
     world.step(3);
@@ -251,9 +255,6 @@ TEST_F(PhysicsContacts, ABodyMadeAndPutAwayBeforePlayJoinsTheWorldWithoutAllocat
     firstSensor->object()->setActive(false);
     world.step();
 
-    // What a gun and its case ask for as they come on.
-    Physics::makeRoomToIgnore(shooterCollider, 1);
-    Physics::makeRoomToIgnore(shell, 1);
     const AllocationCounter allocations;
     throwIt(shell, sensor);
     const std::int64_t counted = allocations.count();

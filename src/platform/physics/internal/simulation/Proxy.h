@@ -78,7 +78,7 @@ public:
     bool ignores(const Proxy& other) const { return ignoresAny_ && isIgnored(other); }
     /// Holds for both sides, until it is undone or either is destroyed.
     void setIgnored(Proxy& other, bool ignored);
-    void makeRoomToIgnore(size_t count) { ignored_.reserve(ignored_.size() + count); }
+    void makeRoomToIgnore(size_t count) { ignored_.reserve(count); }
 
 private:
     bool isIgnored(const Proxy& other) const;
