@@ -150,21 +150,25 @@ TEST_F(SteadyFrames, AtTheWheelUnderALookoutsFireAllocatesNothingOnceHisGunIsWar
     EXPECT_EQ(counted, 0);
 }
 
-TEST(SteadyCampaignFrames, DrivingPastTheLookoutsAllocatesNothing)
+namespace {
+
+/// The ninth level starts at the wheel, at the east end of the avenue, and its two gunmen watch the road west. Loads it
+/// and runs it until the player drives; returns the car, or null if he never does.
+Ref<vehicleHUDManager> atTheWheelOnTheAvenue(TestWorld& world)
 {
-    // The ninth level starts at the wheel, at the east end of the avenue, and its two gunmen watch the road west.
-    TestWorld world;
-    TestUser user(world);
     Preferences::setInt("LevelSelected", 8);
     Preferences::setInt("tutorial", 1);
     world.loadScene("AI to hide and get on vehicles Demo");
     const Ref<vehicleHUDManager> car = GamePlayManager::Instance->lh->vhm;
-    ASSERT_TRUE(car);
-    ASSERT_TRUE(world.runUntil([&] { return car->isBeingDriven; }, 8s));
-    world.run(3s);
+    if (!car || !world.runUntil([&] { return car->isBeingDriven; }, 8s)) return nullptr;
+    return car;
+}
 
-    // Away up the avenue, with a moment off the pedal, past the first lookout and on towards the second, as the
-    // benchmark drives it; the count starts once the sounds of the engine have all been heard.
+/// Away up the avenue, with a moment off the pedal, then on with the last leg, as the benchmark drives it. Counts what
+/// is allocated from once the sounds of the engine have all been heard.
+std::int64_t allocationsUpTheAvenue(TestWorld& world, TestUser& user, const std::function<void()>& lastLeg)
+{
+    world.run(3s);
     user.keyDown(KeyCode::W);
     world.run(2s);
     const AllocationCounter allocations;
@@ -172,26 +176,34 @@ TEST(SteadyCampaignFrames, DrivingPastTheLookoutsAllocatesNothing)
     user.keyUp(KeyCode::W);
     world.run(1s);
     user.keyDown(KeyCode::W);
-    world.run(4s);
-    const std::int64_t counted = allocations.count();
+    lastLeg();
+    return allocations.count();
+}
+
+}
+
+TEST(SteadyCampaignFrames, DrivingPastTheLookoutsAllocatesNothing)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<vehicleHUDManager> car = atTheWheelOnTheAvenue(world);
+    ASSERT_TRUE(car);
+
+    // Past the first lookout and on towards the second.
+    const std::int64_t counted = allocationsUpTheAvenue(world, user, [&] { world.run(4s); });
     EXPECT_LT(car->transform()->position().x, 20) << "the car is not yet past the first lookout";
     EXPECT_EQ(counted, 0);
 }
 
 TEST(SteadyCampaignFrames, ALookoutsFirstShotAtTheCarAllocatesNothingButItsSounds)
 {
-    // The benchmark's drive up the ninth level's avenue, on until the first lookout fires at the car. His first shot
-    // makes the first of his gun's pooled shot sounds and the impact sound of his round, each kept to be played again,
-    // so those are left out here. All else that the shot fills, from the hearers of its noise to the physics taking in
-    // its case, has its room from before.
+    // On up the avenue until the first lookout fires at the car. His first shot makes the first of his gun's pooled
+    // shot sounds and the impact sound of his round, each kept to be played again, so those are left out here. All
+    // else that the shot fills, from the hearers of its noise to the physics taking in its case, has its room from
+    // before.
     TestWorld world;
     TestUser user(world);
-    Preferences::setInt("LevelSelected", 8);
-    Preferences::setInt("tutorial", 1);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    const Ref<vehicleHUDManager> car = GamePlayManager::Instance->lh->vhm;
-    ASSERT_TRUE(car);
-    ASSERT_TRUE(world.runUntil([&] { return car->isBeingDriven; }, 8s));
+    ASSERT_TRUE(atTheWheelOnTheAvenue(world));
 
     const Ref<playerWeaponsManager> playersGuns =
         GamePlayManager::Instance->playercontroller->getComponent<playerWeaponsManager>();
@@ -212,19 +224,12 @@ TEST(SteadyCampaignFrames, ALookoutsFirstShotAtTheCarAllocatesNothingButItsSound
         return fired;
     };
 
-    // Away up the avenue once the sounds of the engine have all been heard, as the benchmark drives it.
-    world.run(3s);
-    user.keyDown(KeyCode::W);
-    world.run(2s);
-    const AllocationCounter allocations;
-    world.run(1s);
-    user.keyUp(KeyCode::W);
-    world.run(1s);
-    user.keyDown(KeyCode::W);
-    const bool fired = world.runUntil([&] { return roundsFired() > 0; }, 8s);
-    // Until his case has landed.
-    world.run(0.5s);
-    const std::int64_t counted = allocations.count();
+    bool fired = false;
+    const std::int64_t counted = allocationsUpTheAvenue(world, user, [&] {
+        fired = world.runUntil([&] { return roundsFired() > 0; }, 8s);
+        // Until his case has landed.
+        world.run(0.5s);
+    });
     ASSERT_TRUE(fired) << "no lookout fired at the car";
     EXPECT_EQ(counted, 0);
 }
