@@ -3,8 +3,8 @@
 from figure import wardrobe as wear
 from figure.body import NO_SLEEVES, ROLLED_SLEEVES, SHORT_SLEEVES, Outfit
 from toolkit.palette import (BLACK, BLUE, CHARCOAL, CREAM, GREEN, HAIR_BLOND, HAIR_DARK, LEATHER, MINT, NAVY, OLIVE,
-                             ORANGE, PINK, PURPLE, RED, SAND, SKIN_DARK, SKIN_LIGHT, SKY, SLATE, STONE, TEAL, WHITE,
-                             YELLOW, shade)
+                             ORANGE, PINK, PURPLE, RED, SAND, SKIN_DARK, SKIN_LIGHT, SKIN_TAN, SKY, SLATE, STONE, TEAL,
+                             WHITE, YELLOW, shade)
 
 OUTFITS = {
     "hero": Outfit(
@@ -24,6 +24,12 @@ OUTFITS = {
         top=TEAL, yoke=WHITE, trim=WHITE, shirt=CHARCOAL, trousers=SLATE, boots=True, skin=SKIN_LIGHT,
         hair=HAIR_BLOND, physique={"Feminine": 1}, blend_shapes=True,
         wears=(wear.ponytail, wear.collar(TEAL), wear.backpack(YELLOW))),
+    # The second friend: the same teal jacket, so that the two read as one side, told apart by her dark bob, her
+    # darker skin and her olive pack.
+    "friend_second": Outfit(
+        top=TEAL, yoke=WHITE, trim=WHITE, shirt=CHARCOAL, trousers=NAVY, boots=True, skin=SKIN_TAN,
+        hair=HAIR_DARK, physique={"Feminine": 1}, blend_shapes=True,
+        wears=(wear.bobbed_hair, wear.collar(TEAL), wear.backpack(OLIVE))),
     "civilian_casual": Outfit(
         top=GREEN, sleeves=SHORT_SLEEVES, trousers=BLUE, shoes=WHITE, soles=STONE, skin=SKIN_DARK, hair=HAIR_DARK,
         physique={"Slim": 0.6}, wears=(wear.short_hair, wear.cap(WHITE))),
