@@ -15,6 +15,8 @@
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 
+#include <set>
+
 namespace Torvane::campaign {
 namespace {
 
@@ -264,6 +266,33 @@ TEST(CampaignFights, EachGunfightOnFootHitsNoSofterThanTheOneBefore)
         EXPECT_GE(weight, last - 0.01f) << root->name() << "'s gunmen hit softer than the last fight's";
         last = weight;
     }
+}
+
+// The car thief meets the saloon's guards no more than three at a time: the two by the car come out only as the men on
+// the corner and halfway along the road fall.
+TEST(CampaignFights, TheCarThiefsGuardsComeNoMoreThanThreeAtATime)
+{
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_TRUE(startLevel(world, user, 5));
+    Steps steps(world, user);
+    const auto standing = [&] {
+        std::set<std::string> names;
+        for (const Ref<Transform>& guard : steps.find("Guards")->transform()->children()) {
+            const Ref<SceneObject> man = guard->object();
+            const Ref<health> life = man->activeInHierarchy() ? man->getComponentInChildren<health>() : nullptr;
+            if (life && !life->dead) names.insert(man->name());
+        }
+        return names;
+    };
+    using Names = std::set<std::string>;
+    EXPECT_EQ(standing(), (Names{"Corner", "Road", "Quay"}));
+    steps.find("Guards/Corner")->getComponentInChildren<health>()->killByButton();
+    world.run(1s);
+    EXPECT_EQ(standing(), (Names{"Road", "Quay", "Car 1"}));
+    steps.find("Guards/Road")->getComponentInChildren<health>()->killByButton();
+    world.run(1s);
+    EXPECT_EQ(standing(), (Names{"Quay", "Car 1", "Car 2"}));
 }
 }
 }
