@@ -35,7 +35,7 @@ void unlist(Proxy& proxy, Pair& pair)
     const std::uint32_t slot = pair.slotIn(proxy);
     const PairEntry last = proxy.pairs.back();
     proxy.pairs[slot] = last;
-    last.pair->slotIn(proxy) = slot;
+    last.pair->setSlotIn(proxy, slot);
     proxy.pairs.pop_back();
 }
 
@@ -257,11 +257,9 @@ void Broadphase::addPair(Proxy& first, Proxy& second)
     }
 
     const bool moves = pairs_.size() == pairs_.capacity();
-    pairs_.push_back({.first = &first,
-                      .second = &second,
-                      .contact = std::move(contact),
-                      .firstSlot = static_cast<std::uint32_t>(first.pairs.size()),
-                      .secondSlot = static_cast<std::uint32_t>(second.pairs.size())});
+    pairs_.push_back({.first = &first, .second = &second, .contact = std::move(contact)});
+    pairs_.back().firstSlot = static_cast<std::uint32_t>(first.pairs.size());
+    pairs_.back().secondSlot = static_cast<std::uint32_t>(second.pairs.size());
     first.pairs.push_back({.partner = &second});
     second.pairs.push_back({.partner = &first});
     if (moves) return relist();

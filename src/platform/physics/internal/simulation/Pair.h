@@ -32,6 +32,8 @@ struct Contact {
 /// found; a dropped pair keeps its colliders and its place until the broadphase lets it go, so that the touches of the
 /// step can still be told from it.
 struct Pair {
+    static constexpr int slotBits = 24;
+
     enum class State : std::uint8_t {
         live,
         dropped,
@@ -41,13 +43,16 @@ struct Pair {
     Proxy* first = nullptr;
     Proxy* second = nullptr;
     std::unique_ptr<Contact> contact;  ///< Null when either collider is a trigger.
-    std::uint32_t firstSlot = 0;  ///< Where it is listed among the pairs of the first.
-    std::uint32_t secondSlot = 0;
-    State state = State::live;
-    bool fresh = true;  ///< Not examined yet.
-    bool touching = false;
-    bool wasTouching = false;
-    bool examined = false;  ///< Its contact was looked at in this step; a sleeping pair keeps what it had.
+    // The rest is packed into eight bytes, so that a pair fills half a cache line: each step walks all the pairs twice.
+    // A slot counts up to 2^24 pairs of one collider, which has one pair at most with each other collider; as many
+    // colliders would take over 10 GB.
+    std::uint32_t firstSlot : slotBits = 0;  ///< Where it is listed among the pairs of the first.
+    std::uint32_t secondSlot : slotBits = 0;
+    State state : 2 = State::live;
+    bool fresh : 1 = true;  ///< Not examined yet.
+    bool touching : 1 = false;
+    bool wasTouching : 1 = false;
+    bool examined : 1 = false;  ///< Its contact was looked at in this step; a sleeping pair keeps what it had.
 
     /// What the examination of a pair reads of each side: the first four cache lines of its proxy.
     static constexpr size_t examinedBytes = 256;
@@ -62,12 +67,24 @@ struct Pair {
         }
     }
     Proxy& other(const Proxy& proxy) const { return first == &proxy ? *second : *first; }
-    std::uint32_t& slotIn(const Proxy& proxy) { return first == &proxy ? firstSlot : secondSlot; }
+    std::uint32_t slotIn(const Proxy& proxy) const { return first == &proxy ? firstSlot : secondSlot; }
+    void setSlotIn(const Proxy& proxy, std::uint32_t slot)
+    {
+        if (first == &proxy) {
+            firstSlot = slot;
+        } else {
+            secondSlot = slot;
+        }
+    }
     void swapSides()
     {
         std::swap(first, second);
-        std::swap(firstSlot, secondSlot);
+        const std::uint32_t slot = firstSlot;
+        firstSlot = secondSlot;
+        secondSlot = slot;
     }
 };
+
+static_assert(sizeof(Pair) == 32);
 
 }
