@@ -10,6 +10,7 @@
 #include "inventory/pickups/playerPickupIconManager.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -21,6 +22,7 @@
 #include "support/testing.h"
 #include "ui/map/mapObjectInformation.h"
 #include "ui/map/mapSystem.h"
+#include "ui/menus/menuPause.h"
 
 namespace Torvane::campaign {
 namespace {
@@ -117,6 +119,8 @@ TEST_P(HudLayout, WithAGunDrawnNoPanelOrTouchButtonLiesOverAnotherOrOffTheScreen
 
     std::vector<Box> boxes;
     for (const std::string_view name : {"Status Bars", "Compass", "Level HUD/Pause", "Weapons HUD", "Map Window"}) {
+        // A phone pauses by the touch controls' own button, among the touch buttons below.
+        if (shape.phone && name == "Level HUD/Pause") continue;
         const Ref<SceneObject> widget = findObject(name);
         ASSERT_TRUE(widget && widget->activeInHierarchy()) << name << " is not shown";
         boxes.push_back(boxOf(widget));
@@ -149,12 +153,17 @@ TEST_P(HudLayout, WithAGunDrawnNoPanelOrTouchButtonLiesOverAnotherOrOffTheScreen
     }
 }
 
-/// The boxes of the shown widgets of that name or path.
+/// The boxes of the shown widgets of that name or path. A phone pauses by a touch button of its own, and shows no
+/// level's Pause button.
 std::vector<Box> shownBoxes(std::initializer_list<std::string_view> names)
 {
     std::vector<Box> boxes;
     for (const std::string_view name : names) {
-        const Ref<SceneObject> widget = findObject(name);
+        const Ref<SceneObject> widget = findObject(name, Inactive::include);
+        if (name == "Level HUD/Pause" && Application::isPhone()) {
+            EXPECT_FALSE(widget && widget->activeInHierarchy()) << name << " is shown on a phone";
+            continue;
+        }
         EXPECT_TRUE(widget && widget->activeInHierarchy()) << name << " is not shown";
         if (widget && widget->activeInHierarchy()) boxes.push_back(boxOf(widget));
     }
@@ -377,6 +386,63 @@ TEST(CampaignHud, TheLevelsPauseButtonStepsAsideWhileThePauseMenuTheWheelOrTheDe
     user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
     ASSERT_TRUE(world.runUntil([&] { return !dieMenu->activeInHierarchy(); }, 5s));
     EXPECT_TRUE(button->activeInHierarchy());
+}
+
+// One Pause button on the screen: on a phone the touch controls' own, which opens the pause menu, and on a desktop the
+// level's. After a pause the game goes on with the same one.
+TEST(CampaignHud, APhoneShowsOnlyTheTouchControlsPauseButtonAndADesktopOnlyTheLevels)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        TestWorld world;
+        TestUser user(world);
+        if (phone) TestUser::usePhone();
+        Screen::setResolution(2400, 1080, false);
+        startLevel(world, 0);
+        world.run(7s);
+        const Ref<SceneObject> levels = findObject("Level Screens/Level HUD/Pause", Inactive::include);
+        const Ref<SceneObject> touch = findObject("Touch Buttons/General/Pause", Inactive::include);
+        ASSERT_TRUE(levels && touch);
+        const auto shownPauseButtons = [&] {
+            std::vector<std::string> shown;
+            for (const Ref<SceneObject>& button : {levels, touch})
+                if (button->activeInHierarchy()) shown.push_back(button->path());
+            return shown;
+        };
+        const std::vector<std::string> expected{(phone ? touch : levels)->path()};
+        ASSERT_EQ(shownPauseButtons(), expected);
+
+        if (phone) {
+            const Ref<menuPause> menu = findInScene<menuPause>();
+            ASSERT_TRUE(menu);
+            user.click("Touch Buttons/General/Pause");
+            world.run(0.5s);
+            EXPECT_TRUE(menu->isGamePaused());
+            EXPECT_TRUE(findObject("Pause Menu")->activeInHierarchy());
+            EXPECT_FALSE(levels->activeInHierarchy());
+            user.click("Pause Menu/Pause Buttons/Game Buttons/Resume");
+            world.run(0.5s);
+            EXPECT_FALSE(menu->isGamePaused());
+            EXPECT_EQ(shownPauseButtons(), expected);
+            // The level's way home is in the pause menu too.
+            user.click("Touch Buttons/General/Pause");
+            world.run(0.5s);
+            ASSERT_TRUE(menu->isGamePaused());
+            user.click("Pause Menu/Pause Buttons/Leave Buttons/Home");
+            EXPECT_TRUE(world.runUntil([] { return Scenes::activeName() == "MainMenu"; }, 5s));
+            EXPECT_EQ(Time::scale(), 1);
+            EXPECT_FALSE(AudioListener::paused());
+            continue;
+        } else {
+            // In play the mouse holds the cursor for the view: Escape pauses.
+            user.press(KeyCode::Escape);
+            world.run(0.5s);
+            EXPECT_EQ(shownPauseButtons(), std::vector<std::string>{});
+            user.press(KeyCode::Escape);
+            world.run(0.5s);
+        }
+        EXPECT_EQ(shownPauseButtons(), expected);
+    }
 }
 
 }

@@ -110,7 +110,8 @@ Ref<GamePlayManager> startLevel(TestWorld& world, TestUser& user)
     return GamePlayManager::Instance;
 }
 
-// The level's own buttons, on a phone: on the desktop Escape opens the player's pause menu instead.
+// On a phone, by the touch controls' Pause button: the pause menu stops time, goes on, restarts the same level, and
+// leaves for the home menu after an interstitial.
 TEST(CampaignRun, PauseStopsTimeRestartReplaysAndHomeLeavesForTheMenu)
 {
     TestWorld world;
@@ -127,35 +128,49 @@ TEST(CampaignRun, PauseStopsTimeRestartReplaysAndHomeLeavesForTheMenu)
     user.click("Objective/OK");
     Ref<GamePlayManager> game = GamePlayManager::Instance;
     ASSERT_EQ(game->levelno, 1);
+    const auto pauseMenuShown = [] {
+        const Ref<SceneObject> menu = findObject("Pause Menu", Inactive::include);
+        return menu && menu->activeInHierarchy();
+    };
 
-    user.click("Level HUD/Pause");
+    user.click("Touch Buttons/General/Pause");
+    world.run(0.2s);
     EXPECT_EQ(Time::scale(), 0);
-    EXPECT_TRUE(game->pause_panel->activeSelf());
+    EXPECT_TRUE(pauseMenuShown());
     const double before = Time::now();
     world.run(1s);
     EXPECT_EQ(Time::now(), before);
-    user.click("Paused/Resume");
+    user.click("Pause Menu/Pause Buttons/Game Buttons/Resume");
+    world.run(0.2s);
     EXPECT_EQ(Time::scale(), 1);
-    EXPECT_FALSE(game->pause_panel->activeSelf());
+    EXPECT_FALSE(pauseMenuShown());
 
-    // Restart plays the same level again, after an interstitial.
-    user.click("Level HUD/Pause");
-    const int shownBefore = positionOf(LocalServices::current().desk.journal(), "ads.show interstitial");
-    user.click("Paused/Restart");
+    // Restart, once confirmed, plays the same level again.
+    user.click("Touch Buttons/General/Pause");
+    world.run(0.2s);
+    user.click("Pause Menu/Pause Buttons/Leave Buttons/Restart");
+    world.run(0.2s);
+    user.click("Restart Menu/Footer/Confirm");
+    // Through the loading screen, which waits for a tap.
+    ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Loading Screen Scene"; }, 5s));
+    world.run(1s);
+    user.click("Loading Screen/Backdrop");
     ASSERT_TRUE(world.runUntil([&] { return !game && inGameplay(); }, 5s));
     world.step();
     game = GamePlayManager::Instance;
     EXPECT_EQ(game->levelno, 1);
     EXPECT_EQ(Time::scale(), 1);
-    EXPECT_GT(positionOf(LocalServices::current().desk.journal(), "ads.show interstitial", shownBefore + 1),
-              shownBefore);
 
     world.run(1.2s);
     user.click("Objective/OK");
-    user.click("Level HUD/Pause");
-    user.click("Paused/Home");
+    user.click("Touch Buttons/General/Pause");
+    world.run(0.2s);
+    const int shownBefore = positionOf(LocalServices::current().desk.journal(), "ads.show interstitial");
+    user.click("Pause Menu/Pause Buttons/Leave Buttons/Home");
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_TRUE(world.runUntil([] { return Scenes::activeName() == "MainMenu"; }, 5s));
+    EXPECT_GT(positionOf(LocalServices::current().desk.journal(), "ads.show interstitial", shownBefore + 1),
+              shownBefore);
 }
 
 TEST(CampaignRun, DeathOffersAnotherTryAtTheSameLevel)
