@@ -15,7 +15,7 @@ int layerNamed(const Project& project, const YamlNode& node, const std::string& 
 
 void read(Project& project, const YamlNode& file)
 {
-    file.allowOnly({"scenes", "layers", "ignoredCollisions", "tags"});
+    file.allowOnly({"scenes", "layers", "ignoredCollisions", "queriedAs", "tags"});
     for (const YamlNode& scene : file.require("scenes").entries())
         project.scenes.push_back({scene.key(), scene.text()});
     for (const YamlNode& tag : file.require("tags").items()) project.tags.push_back(tag.text());
@@ -27,6 +27,10 @@ void read(Project& project, const YamlNode& file)
         for (const YamlNode& other : row.items())
             project.ignoredCollisions.push_back(
                 {layerNamed(project, row, row.key()), layerNamed(project, other, other.text())});
+    if (const YamlNode* queried = file.find("queriedAs")) {
+        for (const YamlNode& row : queried->entries())
+            project.queriedAs.push_back({layerNamed(project, row, row.key()), layerNamed(project, row, row.text())});
+    }
 }
 
 }

@@ -14,6 +14,7 @@ struct Project {
     std::vector<std::string> layers;
     std::vector<std::string> tags;
     std::vector<std::array<int, 2>> ignoredCollisions;  ///< Pairs of layers.
+    std::vector<std::array<int, 2>> queriedAs;  ///< Pairs of layers: the first, and the one queries take it for.
 
     static Project& get();
 };

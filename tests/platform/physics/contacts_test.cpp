@@ -212,6 +212,56 @@ TEST_F(PhysicsContacts, BodiesThatComeToRestInAHeapFindOneAnotherWithoutAllocati
     EXPECT_EQ(allocationsOfAHeap(16, 1), 0);
 }
 
+// A man's feet and hit spheres ("Limb Trigger") and his view sphere ("AI View") sense what "Ignore Raycast" senses,
+// save one another.
+TEST_F(PhysicsContacts, LimbAndViewTriggersMeetWhatIgnoreRaycastMeetsButNotOneAnother)
+{
+    const int limb = Layers::indexOf("Limb Trigger");
+    const int view = Layers::indexOf("AI View");
+    const int ignored = Layers::ignoreRaycast;
+    struct Case {
+        int sensor;
+        int other;
+        bool otherIsTrigger;
+        bool meets;
+    };
+    const Case cases[] = {
+        {limb, limb, true, false},
+        {limb, view, true, false},
+        {view, limb, true, false},
+        {view, view, true, false},
+        {ignored, ignored, true, true},
+        {limb, ignored, true, true},
+        {limb, ignored, false, true},
+        {view, ignored, true, true},
+        {view, ignored, false, true},
+        {limb, Layers::defaultLayer, false, true},
+        {limb, Layers::indexOf("vehicle"), false, true},
+        {view, Layers::defaultLayer, true, true},
+        {view, Layers::indexOf("npc"), false, true},
+    };
+    List<Ref<ContactRecorder>> heard;
+    for (int index = 0; index < std::ssize(cases); ++index) {
+        const Case& each = cases[index];
+        const Vec3 place{index * 4.0f, 0, 0};
+        const auto body = world.add<Rigidbody>();
+        body->setKinematic(true);
+        body->transform()->setPosition(place);
+        const auto sensor = box(Vec3::zero, Vec3::one * 0.2f, body->transform());
+        sensor->setTrigger(true);
+        sensor->object()->setLayer(each.sensor);
+        const auto other = box(place, Vec3::one * 0.5f);
+        other->setTrigger(each.otherIsTrigger);
+        other->object()->setLayer(each.other);
+        heard.add(record(other));
+    }
+    world.step(2);
+    for (int index = 0; index < std::ssize(cases); ++index) {
+        SCOPED_TRACE(testing::Message() << "case " << index);
+        EXPECT_EQ(heard[index]->triggerEnters, cases[index].meets ? 1 : 0);
+    }
+}
+
 TEST_F(PhysicsContacts, AFullHeapOfCasesAllTouchingFindsItsContactsReadyMade)
 {
     // A rifle's lying cases and the one just thrown, all in reach of one another and of the ground: nearly 500 solid

@@ -99,6 +99,35 @@ TEST_F(PhysicsQueries, FilterByLayerAndTriggerAndComeInAFixedOrder)
     EXPECT_FALSE(Physics::raycast(Vec3::one * NAN, Vec3::forward));
 }
 
+// Queries take the limb and view triggers for "Ignore Raycast": a ray passes them unless it asks for that layer, and
+// one that does finds them where they have just moved to.
+TEST_F(PhysicsQueries, TakeLimbAndViewTriggersForIgnoreRaycast)
+{
+    const auto wall = box({0, 0, 9});
+    const auto body = world.add<Rigidbody>();
+    body->setKinematic(true);
+    const auto limb = box(Vec3::zero, Vec3::one * 0.2f, body->transform());
+    limb->setTrigger(true);
+    limb->object()->setLayer(Layers::indexOf("Limb Trigger"));
+    const auto view = box({0, 0, 6}, Vec3::one * 2);
+    view->setTrigger(true);
+    view->object()->setLayer(Layers::indexOf("AI View"));
+    body->transform()->setPosition({0, 0, 3});
+    world.step();
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 0, -1}, Vec3::forward, hit));
+    EXPECT_EQ(hit.collider, wall);
+
+    body->transform()->setPosition({0, 0, 1});
+    const LayerMask ignored = LayerMask::only(Layers::ignoreRaycast);
+    ASSERT_TRUE(Physics::raycast({0, 0, -1}, Vec3::forward, hit, 20, ignored));
+    EXPECT_EQ(hit.collider, limb);
+    EXPECT_NEAR(hit.distance, 1.9f, 1e-4f);
+    EXPECT_EQ(Physics::overlapSphere({0, 0, 6}, 0.5f, ignored), (List<Ref<Collider>>{view}));
+    EXPECT_TRUE(Physics::overlapSphere({0, 0, 1}, 0.5f, LayerMask::only(Layers::indexOf("Limb Trigger"))).empty());
+}
+
 // Colliders are kept apart by layer, so one that changes layer must be found, and find partners, on its new one only.
 TEST_F(PhysicsQueries, AColliderThatChangesLayerIsFoundOnlyOnItsNewOne)
 {

@@ -210,7 +210,8 @@ bool Collider::updatePose()
 const Simulation::Proxy* Collider::liveProxy() const
 {
     if (!isActiveAndEnabled()) return nullptr;
-    PhysicsWorld::current().synchronize(LayerMask::only(owner_->layer()));
+    PhysicsWorld& physics = PhysicsWorld::current();
+    physics.synchronize(LayerMask::only(physics.broadphase().queriedLayerOf(owner_->layer())));
     return proxy_->leaf ? proxy_.get() : nullptr;
 }
 

@@ -25,6 +25,7 @@ PhysicsWorld::PhysicsWorld()
 {
     for (const auto& [first, second] : Project::get().ignoredCollisions)
         broadphase_.setLayersMeet(first, second, false);
+    for (const auto& [layer, as] : Project::get().queriedAs) broadphase_.setQueriedAs(layer, as);
 }
 
 void PhysicsWorld::setGravity(Vec3 gravity)
@@ -36,8 +37,11 @@ void PhysicsWorld::setGravity(Vec3 gravity)
 
 void PhysicsWorld::synchronizeLater(Collider& collider, int layer)
 {
-    changedColliders_[layer].push_back(&collider);
-    changedLayers_ = changedLayers_ | LayerMask::only(layer);
+    // Queued with those of the layer that queries take it for, so that they catch up together, in the order they
+    // changed, whenever a query asks for them.
+    const int queried = broadphase_.queriedLayerOf(layer);
+    changedColliders_[queried].push_back(&collider);
+    changedLayers_ = changedLayers_ | LayerMask::only(queried);
 }
 
 void PhysicsWorld::synchronize(LayerMask layers)

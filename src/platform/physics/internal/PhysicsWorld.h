@@ -30,7 +30,7 @@ public:
     void remove(WheelCollider& wheel) { std::erase(wheels_, &wheel); }
 
     void synchronizeLater(Collider& collider, int layer);
-    /// Catches up with the changed colliders of some layers.
+    /// Catches up with the changed colliders of some layers, as queries take them (see `Broadphase::queriedLayerOf`).
     void synchronize(LayerMask layers = LayerMask::all());
 
     void beginFrame() override;

@@ -113,7 +113,7 @@ Search& Search::excluding(const Simulation::Body& body)
 bool Search::accepts(const Proxy& proxy) const
 {
     if (excludedBody_ && proxy.body == excludedBody_) return false;
-    return layers_.contains(proxy.layer) && (triggers_ == Triggers::hit || !proxy.trigger);
+    return layers_.contains(broadphase_.queriedLayerOf(proxy.layer)) && (triggers_ == Triggers::hit || !proxy.trigger);
 }
 
 bool Search::nearest(const Probe& probe, Vec3 direction, float maxDistance, RaycastHit& hit) const

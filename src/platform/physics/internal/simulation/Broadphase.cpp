@@ -64,6 +64,7 @@ bool Broadphase::MovingBox::reaches(const btDbvtVolume& volume) const
 Broadphase::Broadphase()
 {
     layerMatrix_.fill(~0u);
+    for (int layer = 0; layer < layerCount; ++layer) queriedAs_[layer] = static_cast<std::uint8_t>(layer);
     pairs_.reserve(pairRoomAtStart);
     solidPairs_.reserve(contactsMadeAtStart);
     spareContacts_.reserve(contactsMadeAtStart);

@@ -34,6 +34,12 @@ public:
     std::uint32_t layersMetBy(int layer) const { return layerMatrix_[layer]; }
     void setLayersMeet(int first, int second, bool meet);
 
+    /// The layer that queries take a collider of this layer for. A layer of its own in the matrix can then sense
+    /// other things than its twin does, while every query finds its colliders exactly where and when it found
+    /// its twin's. Set before any collider is filed.
+    int queriedLayerOf(int layer) const { return queriedAs_[layer]; }
+    void setQueriedAs(int layer, int as) { queriedAs_[layer] = static_cast<std::uint8_t>(as); }
+
     /// Adds the pairs that came into range.
     void findNewPairs();
     /// Whether the two are still in range and allowed to meet.
@@ -149,7 +155,7 @@ private:
     static constexpr int layerCount = 32;
 
     /// Static colliders are filed apart from those of bodies, which move.
-    static int queryTreeOf(const Proxy& proxy) { return (proxy.body ? layerCount : 0) + proxy.layer; }
+    int queryTreeOf(const Proxy& proxy) const { return (proxy.body ? layerCount : 0) + queriedLayerOf(proxy.layer); }
     static bool isStaticTree(int index) { return index < layerCount; }
 
     /// Statics first, then bodies; each in the order of the layers.
@@ -179,6 +185,7 @@ private:
     std::array<Tree, 2 * layerCount> queryTrees_;  ///< The same by layer.
     std::array<std::uint32_t, 2> filledTrees_{};  ///< The layers whose query trees have leaves: static, then bodies.
     std::array<std::uint32_t, 32> layerMatrix_;
+    std::array<std::uint8_t, 32> queriedAs_;
     std::vector<Proxy*> seekers_;
     std::vector<Pair> pairs_;
     size_t gaps_ = 0;  ///< Gone pairs among them.
