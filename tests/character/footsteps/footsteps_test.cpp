@@ -43,6 +43,22 @@ TEST_F(BodySteps, WalkingFeetSoundAndLeaveOnePrintForEachStep)
     EXPECT_EQ(steps->footPrints.size(), steps->footPrintMaxAmount);
 }
 
+// The feet sense the ground through their own triggers, on the layers that they name.
+TEST_F(BodySteps, FeetStepOnTheGroundAndOnVehiclesOnly)
+{
+    ground->addComponent<footStepSurfaceSystem>()->surfaceName = "Gravel";
+    character->animator->setBool("OnGround", true);
+    character->animator->setFloat("Forward", 0.5f);
+    for (const auto& [layer, prints] : {std::pair("Default", 4), std::pair("vehicle", 4), std::pair("debris", 0)}) {
+        SCOPED_TRACE(layer);
+        ground->setLayer(Layers::indexOf(layer));
+        world.run(1s);
+        const int before = steps->footPrints.size();
+        world.run(2s);
+        EXPECT_NEAR(steps->footPrints.size() - before, prints, 1);
+    }
+}
+
 TEST_F(BodySteps, SoundsTakeTurnsFromTheSecondAndUnknownGroundIsSilent)
 {
     const auto wood = steps->footSteps.findByName("Wood");
