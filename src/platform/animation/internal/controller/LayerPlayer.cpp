@@ -35,7 +35,7 @@ void Playback::addRootMotion(const CycleSpan& stateSpan, float share, RootMotion
 }
 
 LayerPlayer::LayerPlayer(const Layer& layer, int index, const ParameterValues& parameters)
-    : weight(layer.weight), layer_(&layer), index_(index)
+    : weight(layer.weight), index_(index), layer_(&layer)
 {
     for (Playback& playback : playbacks_) playback.clips.reserve(usualClipsInBlend);
     enter(layer.defaultState, 0, parameters);

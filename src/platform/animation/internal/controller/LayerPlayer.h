@@ -5,17 +5,17 @@
 
 namespace Torvane::Animation {
 
-/// One visit to a state.
+/// One visit to a state. Its fields are ordered to leave no gaps, so that it takes 80 bytes.
 struct Playback {
     const State* state = nullptr;
-    int serial = 0;  ///< Tells this visit from another to the same state.
     std::vector<WeightedClip> clips;
-    float duration = 1;  ///< Seconds a cycle, at the present blend.
     CycleSpan span;  ///< The normalized time that the last pass covered.
-    bool advanced = false;
+    int serial = 0;  ///< Tells this visit from another to the same state.
+    float duration = 1;  ///< Seconds a cycle, at the present blend.
     float fadeDuration = 0;
     float fadeTime = 0;
     float weight = 1;  ///< Its share of the layer.
+    bool advanced = false;
 
     double time() const { return span.to; }
     float fadeProgress() const { return fadeTime >= fadeDuration ? 1 : fadeTime / fadeDuration; }
@@ -45,12 +45,14 @@ struct Notification {
 };
 
 /// Runs the state machine of one layer for one animator.
-class LayerPlayer {
+///
+/// Every pass reads the head of the player and its first visit, and a layer that rests in one state reads nothing
+/// else. They are laid out to fill its first two cache lines, and the players of an animator stand side by side.
+class alignas(64) LayerPlayer {
 public:
     LayerPlayer(const Layer& layer, int index, const ParameterValues& parameters);
 
     float weight = 1;
-    std::vector<bool> movesChannel;  ///< The layer's mask on this animator's skeleton.
 
     const Layer& layer() const { return *layer_; }
     void request(const StateRequest& request) { request_ = request; }
@@ -85,12 +87,18 @@ private:
     void collectEvents(const Playback& playback, Pass& pass) const;
     void notify(Notification::Kind kind, const Playback& playback, Pass& pass) const;
 
-    const Layer* layer_;
     int index_;
-    std::array<Playback, mostPlaybacks + 1> playbacks_;
-    size_t count_ = 0;
+    const Layer* layer_;
+    uint32_t count_ = 0;
     int lastSerial_ = 0;
     std::optional<StateRequest> request_;
+    std::array<Playback, mostPlaybacks + 1> playbacks_;
+
+public:
+    /// The layer's mask on this animator's skeleton. Only the pose mix reads it, so it comes after the visits.
+    std::vector<bool> movesChannel;
 };
+
+static_assert(sizeof(Playback) == 80);
 
 }
