@@ -18,6 +18,17 @@ std::vector<Ref<Transform>> findAll(const std::vector<std::string>& names, const
     return found;
 }
 
+void moveTransform(Transform& transform, Channel::Property property, const Vec4& value)
+{
+    switch (property) {
+    case Channel::Property::position: transform.setLocalPosition(value.xyz()); break;
+    case Channel::Property::rotation: transform.setLocalRotation(asRotation(value)); break;
+    case Channel::Property::scale: transform.setLocalScale(value.xyz()); break;
+    case Channel::Property::active:
+    case Channel::Property::field: break;
+    }
+}
+
 bool isUnderAny(const Transform& transform, const std::vector<Ref<Transform>>& bones)
 {
     return std::any_of(bones.begin(), bones.end(), [&](Ref<Transform> bone) { return transform.isChildOf(bone); });
@@ -50,9 +61,9 @@ void Binding::write(const Vec4& value) const
     if (!component) return;
 
     switch (property) {
-    case Channel::Property::position: static_cast<Transform*>(component)->setLocalPosition(value.xyz()); break;
-    case Channel::Property::rotation: static_cast<Transform*>(component)->setLocalRotation(asRotation(value)); break;
-    case Channel::Property::scale: static_cast<Transform*>(component)->setLocalScale(value.xyz()); break;
+    case Channel::Property::position:
+    case Channel::Property::rotation:
+    case Channel::Property::scale: moveTransform(*static_cast<Transform*>(component), property, value); break;
     case Channel::Property::active: component->object()->setActive(value.x > 0.5f); break;
     case Channel::Property::field:
         if (read() == value) break;
@@ -73,11 +84,26 @@ Vec4 RestValues::recall(const Binding& binding)
 ChannelBindings::ChannelBindings(const ChannelSet& channels, const Skeleton& skeleton)
 {
     bindings_.reserve(channels.channels().size());
+    targets_.reserve(channels.channels().size());
+    properties_.reserve(channels.channels().size());
     for (const Channel& channel : channels.channels()) {
         Ref<Component> target = skeleton.find(channel.object);
         if (target && channel.field.component) target = target->getComponent(*channel.field.component);
         bindings_.push_back({target, channel.property, channel.field});
+        targets_.push_back(target);
+        properties_.push_back(channel.property);
     }
+}
+
+void ChannelBindings::write(size_t channel, const Vec4& value) const
+{
+    const Channel::Property property = properties_[channel];
+    if (property == Channel::Property::active || property == Channel::Property::field) {
+        bindings_[channel].write(value);
+        return;
+    }
+    if (Component* component = targets_[channel].get())
+        moveTransform(*static_cast<Transform*>(component), property, value);
 }
 
 void ChannelBindings::recallRestPose(RestValues& restValues)

@@ -38,7 +38,8 @@ public:
     ChannelBindings() = default;
     ChannelBindings(const ChannelSet& channels, const Skeleton& skeleton);
 
-    void write(size_t channel, const Vec4& value) const { bindings_[channel].write(value); }
+    /// What `Binding::write` does, reading only the channel's target and property unless it is not a transform's.
+    void write(size_t channel, const Vec4& value) const;
 
     void recallRestPose(RestValues& restValues);
     const Pose& restPose() const { return restPose_; }
@@ -46,6 +47,9 @@ public:
 
 private:
     std::vector<Binding> bindings_;
+    /// What each pass reads of the transforms' bindings, packed: a skeleton's targets take a few cache lines.
+    std::vector<Ref<Component>> targets_;
+    std::vector<Channel::Property> properties_;
     Pose restPose_;
 };
 
