@@ -23,26 +23,22 @@ bool holds(const Condition& condition, double value)
 }
 
 ParameterValues::ParameterValues(std::span<const Parameter> parameters)
+    : parameters_(parameters), used_(parameters.size(), false)
 {
-    slots_.reserve(parameters.size());
-    for (const Parameter& parameter : parameters) {
-        slots_.push_back({
-            .value = parameter.initialValue,
-            .hash = parameter.hash,
-            .trigger = parameter.type == ParameterType::trigger,
-        });
-    }
+    values_.reserve(parameters.size());
+    for (const Parameter& parameter : parameters) values_.push_back(parameter.initialValue);
 }
 
 int ParameterValues::find(int hash) const
 {
-    const auto found = std::find_if(slots_.begin(), slots_.end(), [&](const Slot& slot) { return slot.hash == hash; });
-    return found == slots_.end() ? -1 : static_cast<int>(found - slots_.begin());
+    const auto found = std::find_if(parameters_.begin(), parameters_.end(),
+                                    [&](const Parameter& parameter) { return parameter.hash == hash; });
+    return found == parameters_.end() ? -1 : static_cast<int>(found - parameters_.begin());
 }
 
 void ParameterValues::set(int index, double value)
 {
-    if (std::isfinite(value)) slots_[index].value = value;
+    if (std::isfinite(value)) values_[index] = value;
 }
 
 void ParameterValues::damp(int index, float target, float dampTime, float deltaTime)
@@ -51,30 +47,35 @@ void ParameterValues::damp(int index, float target, float dampTime, float deltaT
         set(index, target);
         return;
     }
-    const double remaining = (slots_[index].value - target) * dampTime / (dampTime + std::abs(deltaTime));
+    const double remaining = (values_[index] - target) * dampTime / (dampTime + std::abs(deltaTime));
     set(index, std::abs(remaining) < arrivalDistance ? target : target + remaining);
 }
 
 bool ParameterValues::satisfies(std::span<const Condition> conditions) const
 {
     return std::all_of(conditions.begin(), conditions.end(),
-                       [&](const Condition& condition) { return holds(condition, slots_[condition.parameter].value); });
+                       [&](const Condition& condition) { return holds(condition, values_[condition.parameter]); });
 }
 
 void ParameterValues::useTriggers(std::span<const Condition> conditions)
 {
     for (const Condition& condition : conditions) {
-        Slot& slot = slots_[condition.parameter];
-        slot.used = slot.trigger;
+        if (parameters_[condition.parameter].type != ParameterType::trigger) continue;
+        used_[condition.parameter] = true;
+        anyUsed_ = true;
     }
 }
 
 void ParameterValues::clearUsedTriggers()
 {
-    for (Slot& slot : slots_) {
-        if (slot.used) slot.value = 0;
-        slot.used = false;
+    // Most passes take no trigger, and then there is nothing to walk.
+    if (!anyUsed_) return;
+
+    for (size_t index = 0; index < values_.size(); ++index) {
+        if (used_[index]) values_[index] = 0;
+        used_[index] = false;
     }
+    anyUsed_ = false;
 }
 
 }

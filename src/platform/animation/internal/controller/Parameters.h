@@ -23,14 +23,18 @@ struct Condition {
 };
 
 /// One animator's values of its controller's parameters. A double holds every float and every int exactly.
+///
+/// Only the values are the animator's own: names, kinds and the search by hash stay with the controller, which all
+/// its animators share, so that what a pass reads of one animator fits in a few cache lines.
 class ParameterValues {
 public:
+    /// `parameters` must outlive the values.
     explicit ParameterValues(std::span<const Parameter> parameters);
 
     /// The parameter's index, or -1.
     int find(int hash) const;
 
-    double operator[](int index) const { return slots_[index].value; }
+    double operator[](int index) const { return values_[index]; }
     void set(int index, double value);
     /// Closes in on `target`, covering about two thirds of the way in `dampTime` seconds.
     void damp(int index, float target, float dampTime, float deltaTime);
@@ -41,14 +45,10 @@ public:
     void clearUsedTriggers();
 
 private:
-    struct Slot {
-        double value = 0;
-        int hash = 0;
-        bool trigger = false;
-        bool used = false;
-    };
-
-    std::vector<Slot> slots_;
+    std::span<const Parameter> parameters_;
+    std::vector<double> values_;
+    std::vector<bool> used_;  ///< Of the triggers that a transition took in this pass.
+    bool anyUsed_ = false;
 };
 
 }
