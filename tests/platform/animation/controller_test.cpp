@@ -181,6 +181,26 @@ TEST_F(Controller, FollowsSpeedTimeScaleAndDisabling)
     EXPECT_FLOAT_EQ(marker(), 0);
 }
 
+TEST_F(Controller, LeavesADestroyedBoneAloneAndPosesTheRest)
+{
+    start("layers: {Base: {states: {Ten: ten}}}");
+    world.step();
+    ASSERT_FLOAT_EQ(marker("B"), 10);
+
+    // Its memory outlasts it until the end of the frame, so a pass that still wrote to it would show there.
+    Transform* const gone = animator->transform()->find("B").get();
+    gone->setLocalPosition({3, 0, 0});
+    destroyNow(gone->object());
+    animator->transform()->find("A")->setLocalPosition({4, 0, 0});
+    animator->advance(0.1f);
+    EXPECT_FLOAT_EQ(gone->localPosition().x, 3);
+    EXPECT_FLOAT_EQ(marker("A"), 10);
+
+    world.step(3);
+    EXPECT_FLOAT_EQ(marker("A"), 10);
+    EXPECT_FALSE(animator->transform()->find("B"));
+}
+
 TEST_F(Controller, ClipEventsFireOnceACycle)
 {
     start("layers: {Base: {states: {Walk: steps}}}");

@@ -1,5 +1,7 @@
 #include "platform/animation/internal/pose/ChannelBindings.h"
 
+#include "platform/scene/internal/Runtime.h"
+
 namespace Torvane::Animation {
 
 namespace {
@@ -102,8 +104,25 @@ void ChannelBindings::write(size_t channel, const Vec4& value) const
         bindings_[channel].write(value);
         return;
     }
-    if (Component* component = targets_[channel].get())
-        moveTransform(*static_cast<Transform*>(component), property, value);
+    if (Transform* transform = transformAt(channel)) moveTransform(*transform, property, value);
+}
+
+Transform* ChannelBindings::transformAt(size_t channel) const
+{
+    // A transform goes only with its object, and the tree changes its shape before an object goes. While the shape
+    // stays the same, then, the pointers found last time are those that the targets lead to. It is read again for
+    // each channel, as a transform that moves may have callbacks that destroy something.
+    const uint64_t shape = runtime().hierarchy.shapeVersion();
+    if (shape != shapeVersion_) {
+        transforms_.resize(targets_.size());
+        for (size_t index = 0; index < targets_.size(); ++index) {
+            const bool movesTransform =
+                properties_[index] != Channel::Property::active && properties_[index] != Channel::Property::field;
+            transforms_[index] = movesTransform ? static_cast<Transform*>(targets_[index].get()) : nullptr;
+        }
+        shapeVersion_ = shape;
+    }
+    return transforms_[channel];
 }
 
 void ChannelBindings::recallRestPose(RestValues& restValues)

@@ -47,9 +47,14 @@ public:
 
 private:
     std::vector<Binding> bindings_;
+    Transform* transformAt(size_t channel) const;
+
     /// What each pass reads of the transforms' bindings, packed: a skeleton's targets take a few cache lines.
     std::vector<Ref<Component>> targets_;
     std::vector<Channel::Property> properties_;
+    /// The targets as they were found at `shapeVersion_`, so that a pass need not look each one up.
+    mutable std::vector<Transform*> transforms_;
+    mutable uint64_t shapeVersion_ = std::numeric_limits<uint64_t>::max();
     Pose restPose_;
 };
 
