@@ -1,5 +1,6 @@
 #include "platform/animation/animationProbes.h"
 #include "platform/animation/internal/clips/clipFiles.h"
+#include "platform/animation/internal/controller/LayerPlayer.h"
 #include "platform/assets/loading.h"
 #include "support/testing.h"
 
@@ -239,6 +240,22 @@ layers:
                                                 AllOf(HasSubstr("test.yaml:12"), HasSubstr("'Grounded'"))));
 }
 
+}
+
+TEST(LayerPlayers, ALayerRestingInOneStateKeepsToTwoCacheLines)
+{
+    Animation::Layer layer;
+    layer.states.emplace_back();
+    const Animation::ParameterValues parameters({});
+    std::vector<Animation::LayerPlayer> players;
+    for (int index = 0; index < 3; ++index) players.emplace_back(layer, index, parameters);
+
+    for (const Animation::LayerPlayer& player : players) {
+        const auto start = reinterpret_cast<std::uintptr_t>(&player);
+        const auto end = reinterpret_cast<std::uintptr_t>(player.playbacks().data() + 1);
+        EXPECT_EQ(start % 64, 0u);
+        EXPECT_LE(end - start, 128u) << "the head and the first visit";
+    }
 }
 
 TEST(ClipFiles, ReadAheadOnOtherThreadsGiveWhatReadingInPlaceGives)
