@@ -150,6 +150,30 @@ TEST_F(SteadyFrames, AtTheWheelUnderALookoutsFireAllocatesNothingOnceHisGunIsWar
     EXPECT_EQ(counted, 0);
 }
 
+TEST_F(SteadyFrames, ALookoutWhoLosesAndFindsTheCarOverAndOverAllocatesNothing)
+{
+    // Passing and passing again, the car leaves a lookout's sight and comes back into it. The record of it that he
+    // was aiming by is kept for the next time once he has taken up the new one, not thrown away.
+    findObject("AI Saloon")->setActive(false);
+    const Ref<vehicleHUDManager> car = findObject("Parked Saloon")->getComponent<vehicleHUDManager>();
+    const Ref<SceneObject> hull = car->getVehicleCollider()->object();
+    const auto lookout = world.spawn<findObjectivesSystem>("ai/lookout", {-30, 0, -60}, Quat::euler(0, 180, 0));
+    ASSERT_TRUE(lookout);
+    world.run(0.5s);
+    const auto seenAndLost = [&] {
+        lookout->addEnemy(hull);
+        lookout->closestTarget();
+        lookout->removeEnemy(hull);
+    };
+    for (int pass = 0; pass < 3; ++pass) seenAndLost();
+    ASSERT_EQ(lookout->targetToAttack, car->object());
+
+    const AllocationCounter allocations;
+    for (int pass = 0; pass < 12; ++pass) seenAndLost();
+    const std::int64_t counted = allocations.count();
+    EXPECT_EQ(counted, 0);
+}
+
 namespace {
 
 /// The ninth level starts at the wheel, at the east end of the avenue, and its two gunmen watch the road west. Loads it

@@ -187,7 +187,9 @@ void findObjectivesSystem::closestTarget()
     }
 
     if (!currentEnemyInfoStored || !placeToShoot) {
-        currentEnemyInfo = enemyInfoList[currentTargetIndex];
+        // The record that this one replaces may have left the list while it was the current one; it is kept then.
+        const Shared<enemyInfo> previous = std::exchange(currentEnemyInfo, enemyInfoList[currentTargetIndex]);
+        if (previous && previous != currentEnemyInfo && !enemyInfoList.contains(previous)) keepEnemyInfo(previous);
         currentEnemyTransform = currentEnemyInfo->enemyTransform;
         placeToShoot = currentEnemyInfo->placeToShoot;
     }
