@@ -519,6 +519,9 @@ private:
     /// Records of enemies since forgotten, kept with their memory for the next ones: spotting a target allocates
     /// nothing once the lists have their size.
     List<Shared<enemyInfo>> spareEnemyInfo;
+    /// What the ray down at a noise met, refilled at each noise.
+    List<RaycastHit> noiseGroundHits;
+    static constexpr int expectedNoiseGroundHits = 8;
     RoutineHandle enableViewTriggerRoutine;
     RoutineHandle resumeRegularActivityRoutine;
 

@@ -430,9 +430,9 @@ void findObjectivesSystem::checkNoisePosition(Vec3 noisePosition, float noiseDec
 
 Vec3 findObjectivesSystem::getPositionFromRaycastAll(Vec3 originPosition, bool useMaxDistance, float maxDistanceToCheck)
 {
-    const List<RaycastHit> hits =
-        Physics::raycastAll(originPosition + Vec3::up, Vec3::down, raycastDistanceToCheckNoises, layerToCheckNoises);
-    for (const RaycastHit& found : hits) {
+    Physics::raycastAll(originPosition + Vec3::up, Vec3::down, noiseGroundHits, raycastDistanceToCheckNoises,
+                        layerToCheckNoises);
+    for (const RaycastHit& found : noiseGroundHits) {
         if (useMaxDistance && Vec3::distance(found.point, AITransform->position()) > maxDistanceToCheck) continue;
         if (found.collider && applyDamage::applyForce(found.collider->object())) continue;
         return found.point + found.normal * 0.3f;

@@ -4,6 +4,14 @@
 
 namespace Torvane {
 
+/// Muzzle flashes and lamps come and go in play: their list has room for a fight's worth from the start.
+constexpr size_t expectedLights = 64;
+
+RenderWorld::RenderWorld()
+{
+    lights_.reserve(expectedLights);
+}
+
 void RenderWorld::add(Renderer& renderer)
 {
     renderer.worldSlot_ = renderers_.size();

@@ -17,6 +17,8 @@ class RenderWorld : public System {
 public:
     static RenderWorld& current() { return World::current().system<RenderWorld>(); }
 
+    RenderWorld();
+
     /// The source must last as long as the world, as a `System` does.
     void addDrawSource(DrawSource* source) { drawSources_.push_back(source); }
 

@@ -72,6 +72,10 @@ void IKDrivingSystem::onStart()
 {
     if (actionManager) actionManager->setInputManager();
     originalCanBeDrivenRemotelyValue = canBeDrivenRemotely;
+    // Room for those who come within reach of the seat, so that a man walking up to the car allocates nothing.
+    constexpr int expectedNearby = 4;
+    usingDevicesManagerDetectedList.reserve(expectedNearby);
+    passengersInsideTrigger.reserve(expectedNearby);
     startRoutine(startGameInVehicleAfterADelay());
 }
 

@@ -22,8 +22,15 @@ struct Finding {
     }
 };
 
+/// Enough for a query through a crowded street; more only grows the list once.
+constexpr size_t expectedFindings = 256;
+
 /// Shared by all queries, none of which runs gameplay code, so that they need not allocate.
-std::vector<Finding> findings;
+std::vector<Finding> findings = [] {
+    std::vector<Finding> room;
+    room.reserve(expectedFindings);
+    return room;
+}();
 
 int listColliders(List<Ref<Collider>>& colliders)
 {

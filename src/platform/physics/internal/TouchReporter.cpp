@@ -71,6 +71,12 @@ bool staysHeard(Simulation::Proxy& proxy, std::uint64_t version)
 
 }
 
+TouchReporter::TouchReporter()
+{
+    // A touch has at most a manifold's worth of points.
+    collision_.contacts.reserve(MANIFOLD_CACHE_SIZE);
+}
+
 void TouchReporter::reportTouches(const Simulation::Dynamics& dynamics)
 {
     const Hierarchy& hierarchy = runtime().hierarchy;

@@ -7,6 +7,8 @@ namespace Torvane {
 /// Turns what touched in a step into trigger and collision callbacks.
 class TouchReporter {
 public:
+    TouchReporter();
+
     /// Reports what touched in the last step, in the order that `forEachTouch` gives.
     void reportTouches(const Simulation::Dynamics& dynamics);
 
