@@ -1,5 +1,7 @@
 #include "platform/app/AllocationCounter.h"
 
+#include "platform/app/LargePageHeap.h"
+
 #include <cstdlib>
 #include <new>
 
@@ -10,7 +12,9 @@ thread_local std::int64_t allocations = 0;
 void* countedAllocation(std::size_t size) noexcept
 {
     ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
+    void* memory = std::malloc(size == 0 ? 1 : size);
+    Torvane::LargePageHeap::follow();
+    return memory;
 }
 
 }
