@@ -22,11 +22,17 @@ constexpr int megabyte = 1 << 20;
 /// The heap grows by at least this beyond what a growth needs: few growths, each advised before much of it is touched.
 constexpr int topPad = 64 * megabyte;
 /// Blocks below this come from the heap instead of mappings of their own, which would be in 4 KB pages; the crowd's
-/// lists of pairs are several megabytes.
+/// lists of pairs are several megabytes. The C library raises its own threshold up to this as big blocks are freed,
+/// but stops doing so once the pad is set.
 constexpr int ownMappingFrom = 32 * megabyte;
 /// The heap gives memory back only when this much is free at its end, and keeps `topPad` of it. Giving back cuts a
 /// 2 MB page in two, and whatever grows into the rest of it again is in 4 KB pages.
 constexpr int giveBackFrom = 2 * topPad;
+
+/// The C library's own settings, put back when the heap turns out not to be what serves the blocks.
+constexpr int defaultTopPad = 128 * 1024;
+constexpr int defaultOwnMappingFrom = 128 * 1024;
+constexpr int defaultGiveBackFrom = 128 * 1024;
 
 /// A block bigger than what is free at the heap's end, after the first growth of all: it makes the heap grow by
 /// `topPad`, whose first pages are then still untouched.
@@ -82,6 +88,10 @@ void LargePageHeap::start() noexcept
     std::free(block);
     char* const after = static_cast<char*>(sbrk(0));
     if (after <= before) {
+        // The C library's own defaults, so that whatever serves the blocks instead works as it would without us.
+        mallopt(M_TOP_PAD, defaultTopPad);
+        mallopt(M_MMAP_THRESHOLD, defaultOwnMappingFrom);
+        mallopt(M_TRIM_THRESHOLD, defaultGiveBackFrom);
         state_ = State::ForeignAllocator;
         return;
     }
