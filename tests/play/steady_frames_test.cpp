@@ -2,10 +2,13 @@
 // in the Training Ground and past the campaign's lookouts, and at the wheel under a lookout's fire.
 #include "ai/brain/findObjectivesSystem.h"
 #include "core/pooling/TVN_PoolingSystem.h"
+#include "damage/display/damageInScreen.h"
+#include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "inventory/pickups/kinds/weaponPickup.h"
 #include "platform/app/AllocationCounter.h"
+#include "platform/app/ScriptRunner.h"
 #include "platform/navigation/NavMesh.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -14,6 +17,10 @@
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
+
+#include <fstream>
+#include <numeric>
+#include <sstream>
 
 namespace Torvane {
 namespace {
@@ -256,6 +263,58 @@ TEST(SteadyCampaignFrames, ALookoutsFirstShotAtTheCarAllocatesNothingButItsSound
     });
     ASSERT_TRUE(fired) << "no lookout fired at the car";
     EXPECT_EQ(counted, 0);
+}
+
+TEST(SteadyCampaignFrames, TheBenchmarksDriveIsUnderFireInItsSecondHalfWithEveryFirstUseInItsFirst)
+{
+    // The drive that the benchmark counts, key for key. The damage numbers that the player sees when the gun post's
+    // beam catches a lookout are made anew at every hit, so they are not shown here.
+    TestWorld world;
+    Preferences::setInt("LevelSelected", 8);
+    Preferences::setInt("tutorial", 1);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    const Ref<vehicleHUDManager> car = GamePlayManager::Instance->lh->vhm;
+    ASSERT_TRUE(car);
+    for (const Ref<damageInScreen>& display : findAllInScene<damageInScreen>(Inactive::include))
+        display->setShowScreenInfoEnabledState(false);
+    const Ref<playerWeaponsManager> playersGuns =
+        GamePlayManager::Instance->playercontroller->getComponent<playerWeaponsManager>();
+    List<Ref<playerWeaponSystem>> guns;
+    for (const Ref<playerWeaponSystem>& gun : findAllInScene<playerWeaponSystem>(Inactive::include))
+        if (gun->getPlayerWeaponsManger() != playersGuns) guns.add(gun);
+
+    std::ifstream file(TORVANE_TEST_FOLDER "/../bench/scripts/drive.txt");
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::ostringstream printed;
+    ScriptRunner drive(Script::parse(text.str(), "drive.txt"), printed);
+    std::vector<std::int64_t> allocations;
+    std::vector<int> shots;
+    std::vector<float> carHealth;
+    std::vector<int> loaded(guns.size());
+    for (drive.advance(); !drive.isFinished(); drive.advance()) {
+        for (int index = 0; index < guns.size(); ++index) loaded[index] = guns[index]->getWeaponClipSize();
+        const AllocationCounter counter;
+        world.step();
+        allocations.push_back(counter.count());
+        int fired = 0;
+        for (int index = 0; index < guns.size(); ++index)
+            fired += std::max(0, loaded[index] - guns[index]->getWeaponClipSize());
+        shots.push_back(fired);
+        carHealth.push_back(car->healthAmount);
+    }
+    ASSERT_GT(allocations.size(), 3000u);
+    const size_t half = allocations.size() / 2;
+    const auto sum = [](auto begin, auto end) { return std::accumulate(begin, end, std::int64_t{0}); };
+    EXPECT_GE(sum(shots.begin(), shots.begin() + half), 12) << "too few shots in the first half";
+    EXPECT_GE(sum(shots.begin() + half, shots.end()), 3) << "the second half is not under the lookouts' fire";
+    EXPECT_LT(carHealth.back(), carHealth[half]) << "the car is not hit in the second half";
+    EXPECT_GT(carHealth.back(), 0);
+    EXPECT_TRUE(car->isBeingDriven);
+    EXPECT_GT(car->mainRigidbody->velocity().length(), 3) << "the drive ends parked or stuck";
+    for (const Ref<findObjectivesSystem>& lookout : findAllInScene<findObjectivesSystem>())
+        EXPECT_GT(lookout->getComponent<health>()->healthAmount, 0) << "the car ran a lookout down";
+    EXPECT_EQ(sum(allocations.begin() + half, allocations.end()), 0);
 }
 
 TEST(SteadyCampaignFrames, WhatALevelsGunsFireIsMadeAsTheLevelComesOn)
