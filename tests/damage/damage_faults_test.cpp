@@ -7,6 +7,7 @@
 #include "damage/hub/applyDamage.h"
 #include "damage/sources/destroyableObject.h"
 #include "game/GamePlayManager.h"
+#include "platform/app/AllocationCounter.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -93,6 +94,27 @@ TEST_F(DamageFaults, ADisplayThatComesLateShowsNumbersOverTheRightTarget)
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->target, second->transform());
     EXPECT_FALSE(display->targetInfoList.any([&](const auto& target) { return target->target == first->transform(); }));
+}
+
+TEST_F(DamageFaults, EachHitOfABurstOnOneTargetAllocatesOnlyItsOwnNumber)
+{
+    // A gun post's beam hits many times a second: the target's marker and its list of numbers have room for a burst.
+    const auto registry = world.add<damageOnScreenInfoSystem>("Damage On Screen Info Manager");
+    world.spawn("player/player", {50, 0, 0});
+    world.step();
+    const auto target = world.build("name: Target");
+    const int id = registry->addNewTarget(target->transform(), true, {});
+    world.step();
+    const damageOnScreenInfoSystem::amountInfo hit{.amount = 0.1f, .isDamage = true, .healhtAmount = 100};
+    registry->setDamageInfo(id, hit);
+    List<std::int64_t> perHit;
+    for (int count = 0; count < 20; ++count) {
+        const AllocationCounter allocations;
+        registry->setDamageInfo(id, hit);
+        perHit.add(allocations.count());
+    }
+    EXPECT_GT(perHit[0], 0) << "no number was shown";
+    for (int count = 1; count < perHit.size(); ++count) EXPECT_EQ(perHit[count], perHit[0]) << "hit " << count + 2;
 }
 
 TEST_F(DamageFaults, EachPropNamesItsSurfaceToTheDecalManager)

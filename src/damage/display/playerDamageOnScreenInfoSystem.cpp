@@ -33,6 +33,10 @@ void playerDamageOnScreenInfoSystem::addNewTarget(const targetInfo& registered)
 
     const Shared<targetInfo> target = share(registered);
     target->targetRectTransform = addMarker(damageNumberTargetParent, damageNumberParent);
+    // Room for the numbers of a burst of hits, so that a hit allocates no more than its own number.
+    constexpr int expectedNumbersAtOnce = 32;
+    target->targetRectTransform->reserveChildren(target->targetRectTransform->childCount() + expectedNumbersAtOnce);
+    target->damageNumberInfoList.reserve(expectedNumbersAtOnce);
     if (placeMarkAboveDamagedTargets) target->targetRectTransform->getComponent<Graphic>()->setEnabled(true);
     if (useCanvasGroupOnIcons) target->mainCanvasGroup = target->targetRectTransform->getComponent<CanvasGroup>();
     setMarkerState(*target, false);
