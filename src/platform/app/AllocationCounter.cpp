@@ -17,6 +17,15 @@ void* countedAllocation(std::size_t size) noexcept
     return memory;
 }
 
+void* countedAllocation(std::size_t size, std::align_val_t alignment) noexcept
+{
+    ++allocations;
+    const auto align = static_cast<std::size_t>(alignment);
+    void* memory = std::aligned_alloc(align, size == 0 ? align : (size + align - 1) / align * align);
+    Torvane::LargePageHeap::follow();
+    return memory;
+}
+
 }
 
 // Every form is replaced, so that the address sanitizer never sees its own `new` paired with this `delete`.
@@ -43,6 +52,30 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
     return countedAllocation(size);
 }
 
+// The forms for types laid out on cache lines.
+
+void* operator new(std::size_t size, std::align_val_t alignment)
+{
+    void* memory = countedAllocation(size, alignment);
+    if (!memory) throw std::bad_alloc();
+    return memory;
+}
+
+void* operator new[](std::size_t size, std::align_val_t alignment)
+{
+    return operator new(size, alignment);
+}
+
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
+{
+    return countedAllocation(size, alignment);
+}
+
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
+{
+    return countedAllocation(size, alignment);
+}
+
 void operator delete(void* memory) noexcept
 {
     std::free(memory);
@@ -59,6 +92,26 @@ void operator delete(void* memory, std::size_t) noexcept
 }
 
 void operator delete[](void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::align_val_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::align_val_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept
 {
     std::free(memory);
 }

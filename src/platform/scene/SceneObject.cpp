@@ -52,13 +52,14 @@ RefBase SceneObject::attach(std::unique_ptr<Component> owned)
         transform_ = static_cast<Transform*>(&component);
         components_.push_back(std::move(owned));
         componentCallbacks_.push_back(component.callbacks_);
+        if (component.handles(Callback::onTransformMoved)) transform_->addMoveListener(component);
     } else if (component.is<Transform>()) {
         replaceTransform(std::move(owned));
     } else {
         components_.push_back(std::move(owned));
         componentCallbacks_.push_back(component.callbacks_);
+        if (component.handles(Callback::onTransformMoved)) transform_->addMoveListener(component);
     }
-    transform_->movesHeard_ = handles(Callback::onTransformMoved);
 
     component.refreshState();
     return component.handle();
@@ -70,6 +71,8 @@ void SceneObject::replaceTransform(std::unique_ptr<Component> replacement)
     next.takePlaceOf(*transform_);
     transform_ = &next;
     componentCallbacks_.front() = next.callbacks_;
+    if (next.movesHeard_) next.moveListeners_.front() = nullptr;
+    if (next.handles(Callback::onTransformMoved)) next.addMoveListener(next);
     runtime().hierarchy.retire(std::exchange(components_.front(), std::move(replacement)));
 }
 

@@ -133,16 +133,63 @@ Vec3 Transform::scaleAlongOwnAxes(Vec3 parentScale) const
 
 void Transform::invalidate()
 {
+    invalidate(parent_.get());
+}
+
+void Transform::invalidate(Transform* parent)
+{
     if (std::exchange(stale_, true)) return;
-    if (parent_) --parent_->freshChildren_;
+    if (parent) --parent->freshChildren_;
 
     // The children first: should a callback read a pose, it must not find a fresh child under a stale parent. Those
     // that are stale already have nothing to do. Asking for all of them at once lets their memory arrive together.
     if (freshChildren_ > 0)
         for (const Transform* child : childPointers_) __builtin_prefetch(&child->stale_);
     for (size_t index = 0; freshChildren_ > 0 && index < childPointers_.size(); ++index)
-        childPointers_[index]->invalidate();
-    if (movesHeard_) owner_->send(Callback::onTransformMoved, Disabled::include, &Component::onTransformMoved);
+        childPointers_[index]->invalidate(this);
+    if (movesHeard_) notifyMoved();
+}
+
+void Transform::notifyMoved()
+{
+    // As a callback sent to the object would go: to the created components that were there when it began, each under
+    // its own guard. One added meanwhile is not told; one destroyed meanwhile is not told either, as its entry is null.
+    const size_t count = moveListeners_.size();
+    for (size_t index = 0; index < count && index < moveListeners_.size(); ++index) {
+        Component* listener = moveListeners_[index];
+        if (!listener || !listener->isCreated()) continue;
+        guarded(*listener, [&] { listener->onTransformMoved(); });
+    }
+}
+
+void Transform::addMoveListener(Component& component)
+{
+    if (&component == this) {
+        if (moveListeners_.empty())
+            moveListeners_.push_back(this);
+        else
+            moveListeners_.front() = this;
+    } else {
+        if (moveListeners_.empty()) moveListeners_.push_back(nullptr);
+        moveListeners_.push_back(&component);
+    }
+    movesHeard_ = true;
+}
+
+void Transform::forgetMoveListener(const Component& component)
+{
+    for (Component*& listener : moveListeners_)
+        if (listener == &component) listener = nullptr;
+}
+
+void Transform::dropForgottenMoveListeners()
+{
+    // The transform's own place stays first.
+    size_t kept = moveListeners_.empty() ? 0 : 1;
+    for (size_t index = kept; index < moveListeners_.size(); ++index)
+        if (moveListeners_[index]) moveListeners_[kept++] = moveListeners_[index];
+    moveListeners_.resize(kept == 1 && !moveListeners_.front() ? 0 : kept);
+    movesHeard_ = !moveListeners_.empty();
 }
 
 void Transform::afterFieldWritten()
@@ -236,6 +283,8 @@ void Transform::takePlaceOf(Transform& other)
     parent_ = other.parent_;
     children_ = std::move(other.children_);
     childPointers_ = std::move(other.childPointers_);
+    moveListeners_ = std::move(other.moveListeners_);
+    movesHeard_ = std::exchange(other.movesHeard_, false);
     if (parent_) std::ranges::replace(parent_->childPointers_, &other, this);
     freshChildren_ = std::exchange(other.freshChildren_, 0);
     world_.version = other.world_.version;

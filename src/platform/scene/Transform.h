@@ -139,26 +139,42 @@ private:
     Vec3 scaleAlongOwnAxes(Vec3 parentScale) const;
     void restoreWorldPose(const WorldPose& pose);
     void invalidate();
+    void invalidate(Transform* parent);
+    void notifyMoved();
+    void addMoveListener(Component& component);
+    void forgetMoveListener(const Component& component);
+    void dropForgottenMoveListeners();
     bool canBecomeChildOf(Ref<Transform> parent) const;
     void takePlaceOf(Transform& other);
     void leaveParent();
     void notifyParentChanged();
     void notifyChildrenChanged();
 
+    // The fields are laid out by use, in lines of 64 bytes from the start of the transform: the local pose with the
+    // handle of the parent beside it, then what the walk that marks poses stale reads, then the world pose, then the
+    // rest. A moved man invalidates and recomputes some sixty of these a frame, and a crowd of them outgrows the cache.
+
     STORED Vec3 localPosition_;
     STORED Quat localRotation_;
     STORED Vec3 localScale_{1, 1, 1};
     Ref<Transform> parent_;
-    List<Ref<Transform>> children_;
+
     /// The same children in the same order, for the walk that marks poses stale: a skeleton is walked several times a
     /// frame, and looking each child up through its handle costs more than the rest of that walk.
-    InlineVector<Transform*, 4> childPointers_;
-    mutable WorldPose world_;
-    mutable bool stale_ = true;  ///< If so, all descendants are stale too.
-    bool movesHeard_ = false;  ///< Whether a component of this object takes `onTransformMoved`.
+    alignas(64) InlineVector<Transform*, 3> childPointers_;
     /// How many children have a world pose that is up to date. A skeleton is moved and read many times in a frame,
     /// and most of the time nothing below a moved bone has been read since it last moved.
     mutable int freshChildren_ = 0;
+    mutable bool stale_ = true;  ///< If so, all descendants are stale too.
+    bool movesHeard_ = false;  ///< Whether `moveListeners_` has any entry.
+
+    alignas(64) mutable WorldPose world_;
+    List<Ref<Transform>> children_;
+
+    /// The components of this object that take `onTransformMoved`, in the order of the object's components, so that
+    /// the walk tells them without reading the object. The first entry is the transform's own place: itself if it
+    /// takes the callback, else null. A destroyed component's entry is null until the memory of the frame is freed.
+    alignas(64) InlineVector<Component*, 2> moveListeners_;
 };
 
 }

@@ -213,6 +213,80 @@ TEST(Transforms, MovesReachTheChildrenInTheirOrderThroughReorderingReplacedTrans
     EXPECT_THAT(world.takeFaults(), IsEmpty());
 }
 
+TEST(Transforms, AMoveGoesToTheListenersThatWereThereWhenItBeganInTheirOrderEachUnderItsGuard)
+{
+    TestWorld world;
+    const Ref<SceneObject> body = createObject("Body");
+    const Ref<Transform> arm = createObject("Arm", body->transform())->transform();
+    arm->setLocalPosition({0, 1, 0});
+    const auto hook = [&](const Ref<SceneObject>& object, std::string label) {
+        const auto added = object->addComponent<MoveHook>();
+        added->label = std::move(label);
+        return added;
+    };
+    const auto first = hook(body, "first");
+    const auto second = hook(body, "second");
+    const auto third = hook(body, "third");
+    hook(arm->object(), "arm");
+    const auto move = [&](Vec3 place) {
+        body->transform()->position();
+        arm->position();
+        MoveHook::heard.clear();
+        body->transform()->setPosition(place);
+        return MoveHook::heard;
+    };
+    EXPECT_THAT(move({1, 0, 0}), ElementsAre("arm", "first", "second", "third"));
+
+    // One destroyed on the way is not told; one added on the way is told from the next move on; one whose
+    // destruction waits for the end of the frame is still told.
+    const auto whenFirstHears = [](std::function<void()> act) {
+        MoveHook::whenHeard = [act = std::move(act)](MoveHook& heard) {
+            if (heard.label == "first") act();
+        };
+    };
+    whenFirstHears([&] {
+        destroyNow(third);
+        hook(body, "late");
+        destroy(second);
+    });
+    EXPECT_THAT(move({2, 0, 0}), ElementsAre("arm", "first", "second"));
+    MoveHook::whenHeard = nullptr;
+    EXPECT_THAT(move({3, 0, 0}), ElementsAre("arm", "first", "second", "late"));
+    world.step();
+    EXPECT_FALSE(second);
+    EXPECT_THAT(move({4, 0, 0}), ElementsAre("arm", "first", "late"));
+
+    // A fault ends only its own listener's call. A pose read from a callback is the new one, below as above, and
+    // a pose read there is stale again at the next move.
+    Vec3 armSeen, bodySeen;
+    whenFirstHears([&] {
+        armSeen = arm->position();
+        bodySeen = body->transform()->position();
+        throw Fault("dropped its note");
+    });
+    EXPECT_THAT(move({5, 0, 0}), ElementsAre("arm", "first", "late"));
+    EXPECT_THAT(world.takeFaults(), ElementsAre(HasSubstr("dropped its note")));
+    EXPECT_TRUE(isNear(armSeen, {5, 1, 0}));
+    EXPECT_TRUE(isNear(bodySeen, {5, 0, 0}));
+    MoveHook::whenHeard = nullptr;
+    MoveHook::heard.clear();
+    body->transform()->setPosition({6, 0, 0});
+    EXPECT_THAT(MoveHook::heard, ElementsAre("arm", "first", "late"));
+
+    // A replaced transform keeps the listeners, the removed ones are let go between frames, and a copy has its own.
+    destroy(first);
+    world.step();
+    body->addComponent<RectTransform>();
+    EXPECT_THAT(move({7, 0, 0}), ElementsAre("arm", "late"));
+    const Ref<SceneObject> copy = instantiate(body);
+    copy->transform()->child(0)->position();
+    MoveHook::heard.clear();
+    copy->transform()->setPosition({8, 0, 0});
+    EXPECT_THAT(MoveHook::heard, ElementsAre("arm", "late"));
+    EXPECT_THAT(move({9, 0, 0}), ElementsAre("arm", "late"));
+    EXPECT_THAT(world.takeFaults(), IsEmpty());
+}
+
 /// Near enough for poses composed in another order: a chain of sixteen moves reaches tens of metres.
 bool isClose(Vec3 first, Vec3 second)
 {

@@ -44,6 +44,22 @@ public:
     List<std::string> words;
 };
 
+/// Writes each move that reaches it into a journal under its label, and lets a test act from inside the callback.
+class MoveHook : public Component {
+public:
+    static inline std::vector<std::string> heard;
+    static inline std::function<void(MoveHook&)> whenHeard;
+
+    std::string label;
+
+protected:
+    void onTransformMoved() override
+    {
+        heard.push_back(label);
+        if (whenHeard) whenHeard(*this);
+    }
+};
+
 /// Has a field of each kind that asset files and clones must handle.
 class DataProbe : public Component {
 public:

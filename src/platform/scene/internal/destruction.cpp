@@ -97,6 +97,7 @@ void Hierarchy::bury(Component& component)
 {
     noteAudienceChange();
     component.expire();
+    if (component.handles(Callback::onTransformMoved)) component.owner_->transform_->forgetMoveListener(component);
     const int slot = std::exchange(component.classSlot_, -1);
     if (slot < 0) return;
 
@@ -161,6 +162,7 @@ void Hierarchy::freeMemory()
         }
         object->components_.resize(kept);
         object->componentCallbacks_.resize(kept);
+        object->transform_->dropForgottenMoveListeners();
     }
     for (const SceneObject* object : buriedObjects_) objects_.erase(object);
     withBuriedComponents_.clear();
