@@ -195,7 +195,7 @@ Ref<vehicleHUDManager> atTheWheelOnTheAvenue(TestWorld& world)
     return car;
 }
 
-/// Away up the avenue, with a moment off the pedal, then on with the last leg, as the benchmark drives it. Counts what
+/// Away up the avenue, with a moment off the pedal, then on with the last leg. Counts what
 /// is allocated from once the sounds of the engine have all been heard.
 std::int64_t allocationsUpTheAvenue(TestWorld& world, TestUser& user, const std::function<void()>& lastLeg)
 {
