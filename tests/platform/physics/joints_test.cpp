@@ -169,6 +169,58 @@ TEST_F(PhysicsJoints, AFixedJointFollowsItsBodyUntilThatIsDestroyed)
     EXPECT_LT(load->position().y, -3);
 }
 
+TEST_F(PhysicsJoints, AJointLeftIdleBetweenBodiesThatCouldNotMoveHoldsOnceOneCan)
+{
+    struct Case {
+        const char* name;
+        std::function<Ref<Rigidbody>(Ref<Rigidbody> crane, Ref<Rigidbody> load, Ref<FixedJoint> joint)> free;
+    };
+    const Case cases[] = {
+        {"its body set free",
+         [](auto, auto load, auto) {
+             load->setKinematic(false);
+             return load;
+         }},
+        {"its connected body set free",
+         [](auto crane, auto, auto) {
+             crane->setKinematic(false);
+             return crane;
+         }},
+        {"its body freed by an event that writes the field",
+         [](auto, auto load, auto) {
+             Event<> release;
+             release.connect(load, "isKinematic", false);
+             release();
+             return load;
+         }},
+        {"tied to a falling body",
+         [](auto, auto, auto joint) {
+             const auto ball = addBody(place<SphereCollider>(joint->transform()->position() + Vec3(0, -0.8f, 0)));
+             joint->setConnectedBody(ball);
+             return ball;
+         }},
+    };
+    for (const Case& each : cases) {
+        const auto crane = addBody(place<SphereCollider>({0, 5, 0}));
+        crane->setKinematic(true);
+        const auto load = addBody(box({0.8f, 5, 0}, Vec3::one * 0.5f));
+        load->setKinematic(true);
+        const auto joint = addJoint<FixedJoint>(load);
+        joint->setConnectedBody(crane);
+        // Long enough for the steps to find that neither end can move.
+        world.run(0.5s);
+
+        const Ref<Rigidbody> free = each.free(crane, load, joint);
+        const Vec3 before = free->position();
+        world.run(1s);
+        EXPECT_FALSE(free->isKinematic()) << each.name;
+        EXPECT_TRUE(isNear(free->position(), before, 0.05f)) << each.name << ": " << free->position().y;
+        if (free != crane && free != load) destroyNow(free->object());
+        destroyNow(crane->object());
+        destroyNow(load->object());
+    }
+}
+
 TEST_F(PhysicsJoints, AConfigurableJointSlidesOnlyAsFarAsItMay)
 {
     using Motion = ConfigurableJoint::Motion;

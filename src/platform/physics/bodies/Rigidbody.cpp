@@ -4,6 +4,15 @@
 #include "platform/physics/internal/PoseSmoother.h"
 
 namespace Torvane {
+namespace {
+
+/// Joints of bodies that cannot move are left out of the steps, whether the body that now can is on or off.
+void noteJointsMayMove()
+{
+    if (World::exists()) PhysicsWorld::current().reviewJoints();
+}
+
+}
 
 Rigidbody::Rigidbody() = default;
 Rigidbody::~Rigidbody() = default;
@@ -51,7 +60,9 @@ void Rigidbody::setUseGravity(bool useGravity)
 
 void Rigidbody::setKinematic(bool kinematic)
 {
+    const bool released = isKinematic_ && !kinematic;
     isKinematic_ = kinematic;
+    if (released) noteJointsMayMove();
     applyKinematic();
 }
 
@@ -180,6 +191,7 @@ void Rigidbody::wakeUp()
 
 void Rigidbody::afterFieldWritten()
 {
+    if (!isKinematic_) noteJointsMayMove();
     applyKinematic();
     enlistIfNeeded();
     wakeUp();

@@ -35,6 +35,19 @@ void PhysicsWorld::setGravity(Vec3 gravity)
     for (Rigidbody* body : bodies_) body->wakeUp();
 }
 
+void PhysicsWorld::add(Joint& joint)
+{
+    // Last in both lists, so the moving ones stay in the order of all.
+    joints_.push_back(&joint);
+    movingJoints_.push_back(&joint);
+}
+
+void PhysicsWorld::remove(Joint& joint)
+{
+    std::erase(joints_, &joint);
+    std::erase(movingJoints_, &joint);
+}
+
 void PhysicsWorld::synchronizeLater(Collider& collider, int layer)
 {
     // Queued with those of the layer that queries take it for, so that they catch up together, in the order they
@@ -104,9 +117,16 @@ void PhysicsWorld::simulate(float step)
 
 void PhysicsWorld::gatherJoints()
 {
-    for (Joint* joint : joints_) {
+    if (std::exchange(jointsToReview_, false)) movingJoints_ = joints_;
+
+    // A joint found with no body able to move leaves the list: it stays as it is, links and all, until one can.
+    size_t kept = 0;
+    for (Joint* joint : movingJoints_) {
+        if (!joint->tiesMovingBody()) continue;
+        movingJoints_[kept++] = joint;
         if (const Simulation::Link* link = joint->prepareStep()) movers_.links.push_back(link);
     }
+    movingJoints_.resize(kept);
 }
 
 void PhysicsWorld::gatherBodies(float step)

@@ -23,11 +23,14 @@ public:
     void setGravity(Vec3 gravity);
 
     void add(Rigidbody& body) { bodies_.push_back(&body); }
-    void add(Joint& joint) { joints_.push_back(&joint); }
+    void add(Joint& joint);
     void add(WheelCollider& wheel) { wheels_.push_back(&wheel); }
     void remove(Rigidbody& body) { std::erase(bodies_, &body); }
-    void remove(Joint& joint) { std::erase(joints_, &joint); }
+    void remove(Joint& joint);
     void remove(WheelCollider& wheel) { std::erase(wheels_, &wheel); }
+
+    /// A body may have started to move, or a joint changed its bodies: the next step looks at every joint again.
+    void reviewJoints() { jointsToReview_ = true; }
 
     void synchronizeLater(Collider& collider, int layer);
     /// Catches up with the changed colliders of some layers, as queries take them (see `Broadphase::queriedLayerOf`).
@@ -56,6 +59,10 @@ private:
 
     std::vector<Rigidbody*> bodies_;  ///< Only those that need stepping.
     std::vector<Joint*> joints_;
+    /// Those of `joints_` that tied a body able to move when last looked at, in the same order. The others have
+    /// nothing to do in a step until a body starts to move, so a step reads none of them.
+    std::vector<Joint*> movingJoints_;
+    bool jointsToReview_ = false;
     std::vector<WheelCollider*> wheels_;
     std::vector<MovedBody> movedBodies_;
 

@@ -12,6 +12,12 @@ void Joint::setConnectedBody(Ref<Rigidbody> body)
     wakeBodies();
     connectedBody_ = body;
     captureRestPose();
+    if (isActiveAndEnabled()) PhysicsWorld::current().reviewJoints();
+}
+
+void Joint::afterFieldWritten()
+{
+    if (isActiveAndEnabled()) PhysicsWorld::current().reviewJoints();
 }
 
 void Joint::setAnchor(Vec3 anchor)
@@ -95,12 +101,19 @@ void Joint::placeFrames(Simulation::Link& link) const
     }
 }
 
+bool Joint::tiesMovingBody() const
+{
+    const Rigidbody* body = body_.get();
+    const Rigidbody* connected = connectedBody_.get();
+    const bool eitherMoves = body && (!body->isKinematic() || (connected && !connected->isKinematic()));
+    return eitherMoves && body != connected;
+}
+
 const Simulation::Link* Joint::prepareStep()
 {
+    if (!tiesMovingBody()) return nullptr;
     Rigidbody* body = body_.get();
     Rigidbody* connected = connectedBody_.get();
-    const bool eitherMoves = body && (!body->isKinematic() || (connected && !connected->isKinematic()));
-    if (!eitherMoves || body == connected) return nullptr;
 
     const bool holds = body->isActiveAndEnabled() && (tiedToWorld_ || (connected && connected->isActiveAndEnabled()));
     if (!holds) {

@@ -39,6 +39,8 @@ public:
     bool autoConfigureConnectedAnchor() const { return autoConfigureConnectedAnchor_; }
     void setAutoConfigureConnectedAnchor(bool automatic);
 
+    void afterFieldWritten() override;
+
 protected:
     /// Frees the ways that this kind of joint can move; all six start locked. The link's x is `axis`.
     virtual void describe(Simulation::Link& link) const = 0;
@@ -62,6 +64,9 @@ private:
 
     Quat localFrame() const;
     void wakeBodies();
+
+    /// Whether the joint ties a body that can move to another. One that does not has nothing to do in a step.
+    bool tiesMovingBody() const;
 
     /// Null when there is nothing to simulate.
     const Simulation::Link* prepareStep();
