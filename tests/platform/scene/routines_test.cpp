@@ -36,6 +36,16 @@ public:
 
     Routine endAtOnce() { co_return; }
 
+    std::array<int, 3> counts{};
+
+    Routine countEach(Wait wait, size_t count)
+    {
+        for (;;) {
+            co_await wait;
+            ++counts[count];
+        }
+    }
+
     Routine destroyOwnObject()
     {
         co_await Wait::nextFrame();
@@ -99,6 +109,41 @@ TEST(Routines, WaitingForAnotherAlwaysYieldsAndStopsItToo)
     runner->stopRoutine(runner->startRoutine(runner->markAround(runner->markAfter(Wait::nextFrame(), "b"))));
     world.step(2);
     EXPECT_EQ(runner->trace, "<><a><");
+}
+
+TEST(Routines, ManyThatComeAndGoEachWaitForTheirOwnPassInSlotsUsedBefore)
+{
+    TestWorld world;
+    Time::setPhysicsStep(0.02f);
+    world.setFrameRate(50);
+    const auto runner = world.add<Runner>();
+    // More than there are slots at start, so that the slots grow, and then again into the freed ones.
+    constexpr size_t many = 1500;
+    const auto startMany = [&] {
+        std::vector<RoutineHandle> handles;
+        for (size_t index = 0; index < many; ++index) {
+            const Wait waits[] = {Wait::nextFrame(), Wait::physicsStep(), Wait::endOfFrame()};
+            handles.push_back(runner->startRoutine(runner->countEach(waits[index % 3], index % 3)));
+        }
+        return handles;
+    };
+    const auto countsOfAStep = [&] {
+        runner->counts = {};
+        world.step();
+        return runner->counts;
+    };
+    using Counts = std::array<int, 3>;
+
+    const std::vector<RoutineHandle> first = startMany();
+    EXPECT_EQ(countsOfAStep(), (Counts{500, 500, 500}));
+    for (size_t index = 0; index < many; index += 2) runner->stopRoutine(first[index]);
+    EXPECT_EQ(countsOfAStep(), (Counts{250, 250, 250}));
+
+    const std::vector<RoutineHandle> second = startMany();
+    for (size_t index = 0; index < many; index += 2) EXPECT_FALSE(first[index]) << index;
+    for (size_t index = 1; index < many; index += 2) runner->stopRoutine(first[index]);
+    EXPECT_EQ(countsOfAStep(), (Counts{500, 500, 500}));
+    EXPECT_TRUE(std::ranges::all_of(second, [](RoutineHandle handle) { return handle.isRunning(); }));
 }
 
 TEST(Routines, OutlastDisablingButNotDeactivationOrDestruction)

@@ -18,6 +18,8 @@ RoutineScheduler::RoutineScheduler()
     freeSlots_.reserve(slotsMadeAtStart);
     inOrder_.reserve(slotsMadeAtStart);
     tasks_.resize(slotsMadeAtStart);
+    timings_.resize(slotsMadeAtStart);
+    owners_.resize(slotsMadeAtStart);
     // Handed out from the back: the lowest first.
     for (uint32_t slot = slotsMadeAtStart; slot > 0; --slot) freeSlots_.push_back(slot - 1);
 }
@@ -28,14 +30,17 @@ void RoutineScheduler::start(Component& owner, Routine routine, Purpose purpose,
     if (freeSlots_.empty()) {
         freeSlots_.push_back(static_cast<uint32_t>(tasks_.size()));
         tasks_.emplace_back();
+        timings_.emplace_back();
+        owners_.emplace_back();
     }
     handle.index_ = freeSlots_.back();
     handle.serial_ = ++lastSerial_;
     freeSlots_.pop_back();
 
     routine.frame_.promise().self_ = handle;
-    tasks_[handle.index_] = {
-        .routine = std::move(routine), .owner = &owner, .serial = handle.serial_, .purpose = purpose};
+    timings_[handle.index_] = {.serial = handle.serial_, .frame = routine.frame_};
+    tasks_[handle.index_] = {.routine = std::move(routine)};
+    owners_[handle.index_] = {.owner = &owner, .purpose = purpose};
     ++owner.routineCount_;
     inOrder_.push_back(handle);
     resume(handle);
@@ -43,31 +48,31 @@ void RoutineScheduler::start(Component& owner, Routine routine, Purpose purpose,
 
 bool RoutineScheduler::exists(RoutineHandle handle) const
 {
-    return handle.serial_ != 0 && handle.index_ < tasks_.size() && tasks_[handle.index_].serial == handle.serial_;
+    return handle.serial_ != 0 && handle.index_ < timings_.size() && timings_[handle.index_].serial == handle.serial_;
 }
 
 bool RoutineScheduler::isRunning(RoutineHandle handle) const
 {
-    return exists(handle) && !tasks_[handle.index_].stopped;
+    return exists(handle) && !timings_[handle.index_].stopped;
 }
 
 void RoutineScheduler::stop(RoutineHandle handle)
 {
     if (!isRunning(handle)) return;
 
+    timings_[handle.index_].stopped = true;
     Task& task = tasks_[handle.index_];
-    task.stopped = true;
     if (task.ownsAwaited) stop(task.awaited);
 
     // One that is executing runs on to its next wait.
-    if (!task.executing) release(handle);
+    if (!timings_[handle.index_].executing) release(handle);
 }
 
 void RoutineScheduler::stopAll(const Component& owner, Purpose purpose)
 {
     for (size_t index = 0; index < inOrder_.size() && owner.routineCount_ > 0; ++index) {
-        const Task& task = tasks_[inOrder_[index].index_];
-        if (task.owner == &owner && task.purpose == purpose) stop(inOrder_[index]);
+        const Ownership& ownership = owners_[inOrder_[index].index_];
+        if (ownership.owner == &owner && ownership.purpose == purpose) stop(inOrder_[index]);
     }
 }
 
@@ -78,46 +83,52 @@ void RoutineScheduler::run(Pass pass)
 
     for (size_t index = 0, count = inOrder_.size(); index < count; ++index) {
         const RoutineHandle handle = inOrder_[index];
-        if (isRunning(handle) && isDue(tasks_[handle.index_], pass)) resume(handle);
+        if (isRunning(handle) && isDue(handle.index_, pass)) resume(handle);
     }
 }
 
-bool RoutineScheduler::isDue(const Task& task, Pass pass) const
+bool RoutineScheduler::isDue(uint32_t slot, Pass pass) const
 {
-    if (task.waitPass == passCount_) return false;
+    const Timing& timing = timings_[slot];
+    if (timing.waitPass == passCount_) return false;
 
     constexpr double roundingSlack = 1e-6;
     const Clock& clock = runtime().clock;
-    const bool inLaterFrame = pass == Pass::frame && clock.frame > task.waitFrame;
-    switch (task.waitKind) {
-    case Wait::Kind::gameTime: return inLaterFrame && clock.gameTime + roundingSlack >= task.waitUntil;
-    case Wait::Kind::realTime: return inLaterFrame && clock.realTime + roundingSlack >= task.waitUntil;
+    const bool inLaterFrame = pass == Pass::frame && clock.frame > timing.waitFrame;
+    switch (timing.waitKind) {
+    case Wait::Kind::gameTime: return inLaterFrame && clock.gameTime + roundingSlack >= timing.waitUntil;
+    case Wait::Kind::realTime: return inLaterFrame && clock.realTime + roundingSlack >= timing.waitUntil;
     case Wait::Kind::physicsStep: return pass == Pass::physicsStep;
     case Wait::Kind::endOfFrame: return pass == Pass::endOfFrame;
-    case Wait::Kind::routine: return inLaterFrame && !isRunning(task.awaited);
+    case Wait::Kind::routine: return inLaterFrame && !isRunning(tasks_[slot].awaited);
     }
     return false;
 }
 
 void RoutineScheduler::resume(RoutineHandle handle)
 {
-    Task& task = tasks_[handle.index_];
-    task.awaited = {};
-    task.executing = true;
-    guarded(*task.owner, [&] { task.routine.frame_.resume(); });
-    task.executing = false;
-    if (!task.stopped && !task.routine.frame_.done()) return;
+    const uint32_t slot = handle.index_;
+    // Only one that waited for another routine has one to forget; the rest leave their task unread.
+    if (timings_[slot].waitKind == Wait::Kind::routine) tasks_[slot].awaited = {};
+    const std::coroutine_handle<> frame = timings_[slot].frame;
+    timings_[slot].executing = true;
+    guarded(*owners_[slot].owner, [&] { frame.resume(); });
+    timings_[slot].executing = false;
+    const bool stopped = timings_[slot].stopped;
+    if (!stopped && !frame.done()) return;
 
-    const RoutineHandle waiter = task.stopped ? RoutineHandle() : task.waiter;
+    const RoutineHandle waiter = stopped ? RoutineHandle() : tasks_[slot].waiter;
     release(handle);
-    if (isRunning(waiter) && !tasks_[waiter.index_].executing) resume(waiter);
+    if (isRunning(waiter) && !timings_[waiter.index_].executing) resume(waiter);
 }
 
 void RoutineScheduler::release(RoutineHandle handle)
 {
     // Moved out first, so that the slot is in order by the time the frame's locals are destroyed.
     const Task ended = std::exchange(tasks_[handle.index_], {});
-    --ended.owner->routineCount_;
+    timings_[handle.index_] = {};
+    Component* owner = std::exchange(owners_[handle.index_], {}).owner;
+    --owner->routineCount_;
     freeSlots_.push_back(handle.index_);
 }
 
@@ -126,21 +137,22 @@ void RoutineScheduler::waitFor(RoutineHandle waiting, Wait wait)
     const Clock& clock = runtime().clock;
     const double start = wait.kind_ == Wait::Kind::realTime ? clock.realTime : clock.gameTime;
 
-    Task& task = tasks_[waiting.index_];
-    task.waitKind = wait.kind_;
-    task.waitUntil = start + (wait.duration_ > 0 ? wait.duration_ : 0);
-    task.waitFrame = clock.frame;
-    task.waitPass = passCount_;
+    Timing& timing = timings_[waiting.index_];
+    timing.waitKind = wait.kind_;
+    timing.waitUntil = start + (wait.duration_ > 0 ? wait.duration_ : 0);
+    timing.waitFrame = clock.frame;
+    timing.waitPass = passCount_;
 }
 
 void RoutineScheduler::waitFor(RoutineHandle waiting, Routine child)
 {
+    if (timings_[waiting.index_].stopped) return;
     Task& task = tasks_[waiting.index_];
-    if (task.stopped) return;
 
     task.ownsAwaited = true;
     waitFor(waiting, Wait(Wait::Kind::routine, 0));
-    start(*task.owner, std::move(child), task.purpose, task.awaited);
+    const Ownership ownership = owners_[waiting.index_];
+    start(*ownership.owner, std::move(child), ownership.purpose, task.awaited);
     if (isRunning(task.awaited)) tasks_[task.awaited.index_].waiter = waiting;
 }
 

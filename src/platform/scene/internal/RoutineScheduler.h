@@ -29,28 +29,40 @@ public:
     void waitFor(RoutineHandle waiting, RoutineHandle other);
 
 private:
+    /// What a pass reads of each routine to find the due ones and resume them, packed apart from the rest: most
+    /// routines wait for another pass than the one running, and a pass then reads nothing else of them.
+    struct Timing {
+        uint64_t serial = 0;  ///< 0 while the slot is free.
+        std::coroutine_handle<> frame;  ///< Owned by the task's routine.
+        double waitUntil = 0;
+        uint64_t waitPass = 0;
+        int waitFrame = 0;
+        Wait::Kind waitKind = Wait::Kind::gameTime;
+        bool stopped = false;
+        bool executing = false;
+    };
+
+    /// Whose a routine is, apart as well: stopping all the routines of a component reads only this of each.
+    struct Ownership {
+        Component* owner = nullptr;
+        Purpose purpose = Purpose::routine;
+    };
+
     struct Task {
         Routine routine;
-        Component* owner = nullptr;
-        uint64_t serial = 0;  ///< 0 while the slot is free.
-        Purpose purpose = Purpose::routine;
-        Wait::Kind waitKind = Wait::Kind::gameTime;
-        double waitUntil = 0;
-        int waitFrame = 0;
-        uint64_t waitPass = 0;
-        RoutineHandle awaited;
-        bool ownsAwaited = false;
+        RoutineHandle awaited;  ///< Only while waiting for another routine.
         RoutineHandle waiter;
-        bool executing = false;
-        bool stopped = false;
+        bool ownsAwaited = false;
     };
 
     bool exists(RoutineHandle handle) const;
-    bool isDue(const Task& task, Pass pass) const;
+    bool isDue(uint32_t slot, Pass pass) const;
     void resume(RoutineHandle handle);
     void release(RoutineHandle handle);
 
     std::deque<Task> tasks_;
+    std::vector<Timing> timings_;  ///< By slot, as `tasks_`.
+    std::vector<Ownership> owners_;  ///< By slot, as `tasks_`.
     std::vector<uint32_t> freeSlots_;
     std::vector<RoutineHandle> inOrder_;
     uint64_t lastSerial_ = 0;
