@@ -75,10 +75,10 @@ TEST(LargePageHeap, BlocksAskedForAfterStartUpLieInMemoryTheKernelMayBackWithLar
         GTEST_SKIP() << "another allocator serves malloc here, and the heap did not grow when asked";
     case LargePageHeap::State::OfferedNone: {
         const std::string setting = largePagesSetting();
-        const bool offered =
-            prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0) == 0 &&
-            (setting.find("[always]") != std::string::npos || setting.find("[madvise]") != std::string::npos);
-        EXPECT_FALSE(offered) << "the kernel offers transparent huge pages: " << setting;
+        if (prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0) > 0)
+            GTEST_SKIP() << "transparent huge pages are turned off for this process";
+        EXPECT_EQ(setting.find("[always]"), std::string::npos) << "the kernel offers transparent huge pages";
+        EXPECT_EQ(setting.find("[madvise]"), std::string::npos) << "the kernel offers transparent huge pages";
         GTEST_SKIP() << "this system offers no transparent huge pages (\"" << setting << "\")";
     }
     default: break;
