@@ -265,56 +265,98 @@ TEST(SteadyCampaignFrames, ALookoutsFirstShotAtTheCarAllocatesNothingButItsSound
     EXPECT_EQ(counted, 0);
 }
 
-TEST(SteadyCampaignFrames, TheBenchmarksDriveIsUnderFireInItsSecondHalfWithEveryFirstUseInItsFirst)
-{
-    // The drive that the benchmark counts, key for key. The damage numbers that the player sees when the gun post's
-    // beam catches a lookout are made anew at every hit, so they are not shown here.
-    TestWorld world;
-    Preferences::setInt("LevelSelected", 8);
-    Preferences::setInt("tutorial", 1);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    const Ref<vehicleHUDManager> car = GamePlayManager::Instance->lh->vhm;
-    ASSERT_TRUE(car);
-    for (const Ref<damageInScreen>& display : findAllInScene<damageInScreen>(Inactive::include))
-        display->setShowScreenInfoEnabledState(false);
-    const Ref<playerWeaponsManager> playersGuns =
-        GamePlayManager::Instance->playercontroller->getComponent<playerWeaponsManager>();
-    List<Ref<playerWeaponSystem>> guns;
-    for (const Ref<playerWeaponSystem>& gun : findAllInScene<playerWeaponSystem>(Inactive::include))
-        if (gun->getPlayerWeaponsManger() != playersGuns) guns.add(gun);
+namespace {
 
-    std::ifstream file(TORVANE_TEST_FOLDER "/../bench/scripts/drive.txt");
-    std::ostringstream text;
-    text << file.rdbuf();
-    std::ostringstream printed;
-    ScriptRunner drive(Script::parse(text.str(), "drive.txt"), printed);
+/// One of the benchmark's drives in the ninth level, played key for key from its script, with what each frame
+/// allocated, the rounds that the lookouts fired in it and the car's health after it.
+struct ScriptedDrive {
+    Ref<vehicleHUDManager> car;
     std::vector<std::int64_t> allocations;
     std::vector<int> shots;
     std::vector<float> carHealth;
-    std::vector<int> loaded(guns.size());
-    for (drive.advance(); !drive.isFinished(); drive.advance()) {
-        for (int index = 0; index < guns.size(); ++index) loaded[index] = guns[index]->getWeaponClipSize();
-        const AllocationCounter counter;
-        world.step();
-        allocations.push_back(counter.count());
-        int fired = 0;
-        for (int index = 0; index < guns.size(); ++index)
-            fired += std::max(0, loaded[index] - guns[index]->getWeaponClipSize());
-        shots.push_back(fired);
-        carHealth.push_back(car->healthAmount);
+
+    ScriptedDrive(TestWorld& world, std::string_view script)
+    {
+        Preferences::setInt("LevelSelected", 8);
+        Preferences::setInt("tutorial", 1);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        car = GamePlayManager::Instance->lh->vhm;
+        if (!car) return;
+        // The damage numbers that the player sees when the gun post's beam catches a lookout are made anew at every
+        // hit, so they are not shown here.
+        for (const Ref<damageInScreen>& display : findAllInScene<damageInScreen>(Inactive::include))
+            display->setShowScreenInfoEnabledState(false);
+        const Ref<playerWeaponsManager> playersGuns =
+            GamePlayManager::Instance->playercontroller->getComponent<playerWeaponsManager>();
+        List<Ref<playerWeaponSystem>> guns;
+        for (const Ref<playerWeaponSystem>& gun : findAllInScene<playerWeaponSystem>(Inactive::include))
+            if (gun->getPlayerWeaponsManger() != playersGuns) guns.add(gun);
+
+        std::ifstream file(std::string(TORVANE_TEST_FOLDER "/../bench/scripts/") + std::string(script));
+        std::ostringstream text;
+        text << file.rdbuf();
+        std::ostringstream printed;
+        ScriptRunner drive(Script::parse(text.str(), std::string(script)), printed);
+        std::vector<int> loaded(guns.size());
+        for (drive.advance(); !drive.isFinished(); drive.advance()) {
+            for (int index = 0; index < guns.size(); ++index) loaded[index] = guns[index]->getWeaponClipSize();
+            const AllocationCounter counter;
+            world.step();
+            allocations.push_back(counter.count());
+            int fired = 0;
+            for (int index = 0; index < guns.size(); ++index)
+                fired += std::max(0, loaded[index] - guns[index]->getWeaponClipSize());
+            shots.push_back(fired);
+            carHealth.push_back(car->healthAmount);
+        }
     }
-    ASSERT_GT(allocations.size(), 3000u);
-    const size_t half = allocations.size() / 2;
-    const auto sum = [](auto begin, auto end) { return std::accumulate(begin, end, std::int64_t{0}); };
-    EXPECT_GE(sum(shots.begin(), shots.begin() + half), 12) << "too few shots in the first half";
-    EXPECT_GE(sum(shots.begin() + half, shots.end()), 3) << "the second half is not under the lookouts' fire";
-    EXPECT_LT(carHealth.back(), carHealth[half]) << "the car is not hit in the second half";
-    EXPECT_GT(carHealth.back(), 0);
+
+    size_t half() const { return allocations.size() / 2; }
+};
+
+std::int64_t sum(auto begin, auto end)
+{
+    return std::accumulate(begin, end, std::int64_t{0});
+}
+
+}
+
+TEST(SteadyCampaignFrames, TheBenchmarksDriveIsUnderFireInItsSecondHalfWithEveryFirstUseInItsFirst)
+{
+    // The drive under fire that the benchmark counts.
+    TestWorld world;
+    const ScriptedDrive drive(world, "drive.txt");
+    const Ref<vehicleHUDManager> car = drive.car;
+    ASSERT_TRUE(car);
+    ASSERT_GT(drive.allocations.size(), 3000u);
+    const size_t half = drive.half();
+    EXPECT_GE(sum(drive.shots.begin(), drive.shots.begin() + half), 12) << "too few shots in the first half";
+    EXPECT_GE(sum(drive.shots.begin() + half, drive.shots.end()), 3)
+        << "the second half is not under the lookouts' fire";
+    EXPECT_LT(drive.carHealth.back(), drive.carHealth[half]) << "the car is not hit in the second half";
+    EXPECT_GT(drive.carHealth.back(), 0);
     EXPECT_TRUE(car->isBeingDriven);
     EXPECT_GT(car->mainRigidbody->velocity().length(), 3) << "the drive ends parked or stuck";
     for (const Ref<findObjectivesSystem>& lookout : findAllInScene<findObjectivesSystem>())
         EXPECT_GT(lookout->getComponent<health>()->healthAmount, 0) << "the car ran a lookout down";
-    EXPECT_EQ(sum(allocations.begin() + half, allocations.end()), 0);
+    EXPECT_EQ(sum(drive.allocations.begin() + half, drive.allocations.end()), 0);
+}
+
+TEST(SteadyCampaignFrames, TheBenchmarksCruiseIsOutOfEveryGunsReachAndAllocatesNothingInItsSecondHalf)
+{
+    // The drive that the benchmark counts as a steady frame of driving: along the level's streets out of the reach
+    // of its lookouts and gun posts, so the car is never fired at nor hit.
+    TestWorld world;
+    const ScriptedDrive drive(world, "cruise.txt");
+    const Ref<vehicleHUDManager> car = drive.car;
+    ASSERT_TRUE(car);
+    ASSERT_GT(drive.allocations.size(), 1200u);
+    const size_t half = drive.half();
+    EXPECT_EQ(sum(drive.shots.begin(), drive.shots.end()), 0) << "a lookout fired at the car";
+    EXPECT_EQ(drive.carHealth.back(), drive.carHealth.front()) << "the car was hit";
+    EXPECT_TRUE(car->isBeingDriven);
+    EXPECT_GT(car->mainRigidbody->velocity().length(), 3) << "the drive ends parked or stuck";
+    EXPECT_EQ(sum(drive.allocations.begin() + half, drive.allocations.end()), 0);
 }
 
 TEST(SteadyCampaignFrames, WhatALevelsGunsFireIsMadeAsTheLevelComesOn)
