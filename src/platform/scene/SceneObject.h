@@ -9,7 +9,7 @@ namespace Torvane {
 enum class Disabled { skip, include };
 
 /// A node of the scene: a name, a transform and components. See lifetime.h for making and destroying them.
-class SceneObject final : public SceneMember {
+class alignas(64) SceneObject final : public SceneMember {
 public:
     ~SceneObject() override;
 
@@ -74,8 +74,11 @@ private:
     /// Whether its components should be running, as far as the object is concerned.
     bool isLive() const { return activeInHierarchy_ && !dormant_; }
 
-    std::string name_;
-    std::string tag_ = "Untagged";
+    // What the look-ups of the object's transform and the callbacks read comes first, in the line that also holds the
+    // object's handle; the names, read mostly when an object is found or a fault is told, come last.
+
+    Transform* transform_ = nullptr;
+    uint64_t callbacks_ = 0;
     int layer_ = Layers::defaultLayer;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
@@ -83,14 +86,15 @@ private:
     bool isTemplate_ = false;
     bool survivesLoads_ = false;
     bool tornDown_ = false;
-    uint64_t callbacks_ = 0;
-    Transform* transform_ = nullptr;
 
     /// The transform comes first. Destroyed components stay here until the frame is over.
     std::vector<std::unique_ptr<Component>> components_;
     /// The callbacks that each of them overrides, in the same order, so that a callback goes past the components that
     /// do not take it without reading them.
     InlineVector<uint64_t, 4> componentCallbacks_;
+
+    std::string name_;
+    std::string tag_ = "Untagged";
 };
 
 }

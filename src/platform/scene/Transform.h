@@ -161,7 +161,7 @@ private:
 
     /// The same children in the same order, for the walk that marks poses stale: a skeleton is walked several times a
     /// frame, and looking each child up through its handle costs more than the rest of that walk.
-    alignas(64) InlineVector<Transform*, 3> childPointers_;
+    alignas(64) InlineVector<Transform*, 4> childPointers_;
     /// How many children have a world pose that is up to date. A skeleton is moved and read many times in a frame,
     /// and most of the time nothing below a moved bone has been read since it last moved.
     mutable int freshChildren_ = 0;
