@@ -151,6 +151,8 @@ void Hierarchy::destroyEverything()
 void Hierarchy::freeMemory()
 {
     for (SceneObject* object : withBuriedComponents_) {
+        // Before the dead components go: the transform may be one of them, when the object goes too.
+        if (object->transform_->isAlive()) object->transform_->dropForgottenMoveListeners();
         size_t kept = 0;
         for (size_t index = 0; index < object->components_.size(); ++index) {
             if (!object->components_[index]->isAlive()) continue;
@@ -162,7 +164,6 @@ void Hierarchy::freeMemory()
         }
         object->components_.resize(kept);
         object->componentCallbacks_.resize(kept);
-        object->transform_->dropForgottenMoveListeners();
     }
     for (const SceneObject* object : buriedObjects_) objects_.erase(object);
     withBuriedComponents_.clear();
