@@ -287,6 +287,28 @@ TEST(Transforms, AMoveGoesToTheListenersThatWereThereWhenItBeganInTheirOrderEach
     EXPECT_THAT(world.takeFaults(), IsEmpty());
 }
 
+TEST(Transforms, AnObjectGoesCleanlyAfterTwoOfItsMoveListenersWentAloneInTheSameFrame)
+{
+    // The object is listed once for each component destroyed alone, and its transform goes with it: nothing of it
+    // may be read once its components are freed. The address sanitizer sees it if it is.
+    TestWorld world;
+    const Ref<SceneObject> doomed = createObject("Doomed");
+    const Ref<SceneObject> other = createObject("Other");
+    const auto first = doomed->addComponent<MoveHook>();
+    const auto second = doomed->addComponent<MoveHook>();
+    const auto stays = other->addComponent<MoveHook>();
+    stays->label = "stays";
+    destroy(first);
+    destroy(second);
+    destroy(doomed);
+    world.step();
+    EXPECT_FALSE(doomed);
+    MoveHook::heard.clear();
+    other->transform()->setPosition({1, 0, 0});
+    EXPECT_THAT(MoveHook::heard, ElementsAre("stays"));
+    EXPECT_THAT(world.takeFaults(), IsEmpty());
+}
+
 /// Near enough for poses composed in another order: a chain of sixteen moves reaches tens of metres.
 bool isClose(Vec3 first, Vec3 second)
 {

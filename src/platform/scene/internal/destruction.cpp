@@ -1,6 +1,8 @@
 #include "platform/base/Log.h"
 #include "platform/scene/internal/Runtime.h"
 
+#include <algorithm>
+
 namespace Torvane {
 
 void Hierarchy::destroyLater(Ref<Object> target, float delay)
@@ -150,8 +152,11 @@ void Hierarchy::destroyEverything()
 
 void Hierarchy::freeMemory()
 {
+    // An object is listed once for each of its components destroyed alone; it is compacted once. Its forgotten move
+    // listeners are dropped before its dead components go, since its transform is one of them when it goes too.
+    std::ranges::sort(withBuriedComponents_);
+    withBuriedComponents_.erase(std::ranges::unique(withBuriedComponents_).begin(), withBuriedComponents_.end());
     for (SceneObject* object : withBuriedComponents_) {
-        // Before the dead components go: the transform may be one of them, when the object goes too.
         if (object->transform_->isAlive()) object->transform_->dropForgottenMoveListeners();
         size_t kept = 0;
         for (size_t index = 0; index < object->components_.size(); ++index) {
