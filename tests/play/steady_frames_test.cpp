@@ -312,6 +312,19 @@ struct ScriptedDrive {
     }
 
     size_t half() const { return allocations.size() / 2; }
+
+    /// What the frames of the second half allocated, the half that the benchmark counts.
+    std::int64_t allocatedInTheSecondHalf() const
+    {
+        return std::accumulate(allocations.begin() + half(), allocations.end(), std::int64_t{0});
+    }
+
+    /// The car is still driven at the end of the drive, and not parked or stuck.
+    void expectStillDrivenAndMoving() const
+    {
+        EXPECT_TRUE(car->isBeingDriven);
+        EXPECT_GT(car->mainRigidbody->velocity().length(), 3) << "the drive ends parked or stuck";
+    }
 };
 
 std::int64_t sum(auto begin, auto end)
@@ -326,8 +339,7 @@ TEST(SteadyCampaignFrames, TheBenchmarksDriveIsUnderFireInItsSecondHalfWithEvery
     // The drive under fire that the benchmark counts.
     TestWorld world;
     const ScriptedDrive drive(world, "drive.txt");
-    const Ref<vehicleHUDManager> car = drive.car;
-    ASSERT_TRUE(car);
+    ASSERT_TRUE(drive.car);
     ASSERT_GT(drive.allocations.size(), 3000u);
     const size_t half = drive.half();
     EXPECT_GE(sum(drive.shots.begin(), drive.shots.begin() + half), 12) << "too few shots in the first half";
@@ -335,11 +347,10 @@ TEST(SteadyCampaignFrames, TheBenchmarksDriveIsUnderFireInItsSecondHalfWithEvery
         << "the second half is not under the lookouts' fire";
     EXPECT_LT(drive.carHealth.back(), drive.carHealth[half]) << "the car is not hit in the second half";
     EXPECT_GT(drive.carHealth.back(), 0);
-    EXPECT_TRUE(car->isBeingDriven);
-    EXPECT_GT(car->mainRigidbody->velocity().length(), 3) << "the drive ends parked or stuck";
+    drive.expectStillDrivenAndMoving();
     for (const Ref<findObjectivesSystem>& lookout : findAllInScene<findObjectivesSystem>())
         EXPECT_GT(lookout->getComponent<health>()->healthAmount, 0) << "the car ran a lookout down";
-    EXPECT_EQ(sum(drive.allocations.begin() + half, drive.allocations.end()), 0);
+    EXPECT_EQ(drive.allocatedInTheSecondHalf(), 0);
 }
 
 TEST(SteadyCampaignFrames, TheBenchmarksCruiseIsOutOfEveryGunsReachAndAllocatesNothingInItsSecondHalf)
@@ -348,15 +359,12 @@ TEST(SteadyCampaignFrames, TheBenchmarksCruiseIsOutOfEveryGunsReachAndAllocatesN
     // of its lookouts and gun posts, so the car is never fired at nor hit.
     TestWorld world;
     const ScriptedDrive drive(world, "cruise.txt");
-    const Ref<vehicleHUDManager> car = drive.car;
-    ASSERT_TRUE(car);
+    ASSERT_TRUE(drive.car);
     ASSERT_GT(drive.allocations.size(), 1200u);
-    const size_t half = drive.half();
     EXPECT_EQ(sum(drive.shots.begin(), drive.shots.end()), 0) << "a lookout fired at the car";
     EXPECT_EQ(drive.carHealth.back(), drive.carHealth.front()) << "the car was hit";
-    EXPECT_TRUE(car->isBeingDriven);
-    EXPECT_GT(car->mainRigidbody->velocity().length(), 3) << "the drive ends parked or stuck";
-    EXPECT_EQ(sum(drive.allocations.begin() + half, drive.allocations.end()), 0);
+    drive.expectStillDrivenAndMoving();
+    EXPECT_EQ(drive.allocatedInTheSecondHalf(), 0);
 }
 
 TEST(SteadyCampaignFrames, WhatALevelsGunsFireIsMadeAsTheLevelComesOn)
