@@ -303,6 +303,7 @@ TEST(Transforms, AnObjectGoesCleanlyAfterTwoOfItsMoveListenersWentAloneInTheSame
     destroy(doomed);
     world.step();
     EXPECT_FALSE(doomed);
+    other->transform()->position();
     MoveHook::heard.clear();
     other->transform()->setPosition({1, 0, 0});
     EXPECT_THAT(MoveHook::heard, ElementsAre("stays"));
