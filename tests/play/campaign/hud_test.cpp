@@ -4,6 +4,7 @@
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
+#include "game/scene/ShownWhileClickable.h"
 #include "input/touch/touchButtonListener.h"
 #include "input/touch/touchJoystick.h"
 #include "inventory/pickups/pickUpManager.h"
@@ -34,6 +35,15 @@ Ref<inventoryQuickAccessSlotsSystem> startLevel(TestWorld& world, int level)
     world.loadScene("AI to hide and get on vehicles Demo");
     world.step();
     return GamePlayManager::Instance->playercontroller->getComponent<inventoryQuickAccessSlotsSystem>();
+}
+
+/// Whether the level's Pause button is wanted on the screen. On a desktop in play it is not shown even so, since the
+/// view holds the cursor; it comes wherever the cursor is free for it.
+bool levelsPauseWanted()
+{
+    const Ref<SceneObject> hud = findObject("Level Screens/Level HUD", Inactive::include);
+    const Ref<ShownWhileClickable> shower = hud ? hud->getComponent<ShownWhileClickable>() : nullptr;
+    return shower && shower->isWanted();
 }
 
 TEST(CampaignHud, TheBarShowsItsSlotsWhereTheInventoryIsOnAndNothingWhereAPlayerModeSwitchesItOff)
@@ -119,8 +129,16 @@ TEST_P(HudLayout, WithAGunDrawnNoPanelOrTouchButtonLiesOverAnotherOrOffTheScreen
 
     std::vector<Box> boxes;
     for (const std::string_view name : {"Status Bars", "Compass", "Level HUD/Pause", "Weapons HUD", "Map Window"}) {
-        // A phone pauses by the touch controls' own button, among the touch buttons below.
-        if (shape.phone && name == "Level HUD/Pause") continue;
+        if (name == "Level HUD/Pause") {
+            // A phone pauses by the touch controls' own button, among the touch buttons below. A desktop pauses by
+            // Escape while the view holds the cursor, and the level's button waits for a free cursor: its place is
+            // kept for it.
+            if (shape.phone) continue;
+            const Ref<SceneObject> button = findObject(name, Inactive::include);
+            ASSERT_TRUE(button && !button->activeInHierarchy() && levelsPauseWanted()) << name << " is shown in play";
+            boxes.push_back(boxOf(button));
+            continue;
+        }
         const Ref<SceneObject> widget = findObject(name);
         ASSERT_TRUE(widget && widget->activeInHierarchy()) << name << " is not shown";
         boxes.push_back(boxOf(widget));
@@ -154,14 +172,15 @@ TEST_P(HudLayout, WithAGunDrawnNoPanelOrTouchButtonLiesOverAnotherOrOffTheScreen
 }
 
 /// The boxes of the shown widgets of that name or path. A phone pauses by a touch button of its own, and shows no
-/// level's Pause button.
+/// level's Pause button; a desktop in play shows it only once the cursor is free, and its place is kept for it.
 std::vector<Box> shownBoxes(std::initializer_list<std::string_view> names)
 {
     std::vector<Box> boxes;
     for (const std::string_view name : names) {
         const Ref<SceneObject> widget = findObject(name, Inactive::include);
-        if (name == "Level HUD/Pause" && Application::isPhone()) {
-            EXPECT_FALSE(widget && widget->activeInHierarchy()) << name << " is shown on a phone";
+        if (name == "Level HUD/Pause") {
+            EXPECT_FALSE(widget && widget->activeInHierarchy()) << name << " is shown in play";
+            if (widget && !Application::isPhone()) boxes.push_back(boxOf(widget));
             continue;
         }
         EXPECT_TRUE(widget && widget->activeInHierarchy()) << name << " is not shown";
@@ -350,21 +369,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, HudLayout, testing::ValuesIn(shapes),
 namespace Torvane::campaign {
 namespace {
 
+// The menus free the cursor, and the level's Pause button stays off over them. In play on a desktop it is wanted again
+// but not shown, since the view holds the cursor.
 TEST(CampaignHud, TheLevelsPauseButtonStepsAsideWhileThePauseMenuTheWheelOrTheDeathMenuIsOpen)
 {
     TestWorld world;
     TestUser user(world);
     startLevel(world, 0);
     world.run(7s);
-    const Ref<SceneObject> button = findObject("Level Screens/Level HUD/Pause");
-    ASSERT_TRUE(button && button->activeInHierarchy());
+    const Ref<SceneObject> button = findObject("Level Screens/Level HUD/Pause", Inactive::include);
+    ASSERT_TRUE(button && levelsPauseWanted());
 
     user.press(KeyCode::Escape);
     world.run(0.5s);
-    EXPECT_FALSE(button->activeInHierarchy());
+    EXPECT_FALSE(button->activeInHierarchy() || levelsPauseWanted());
     user.press(KeyCode::Escape);
     world.run(0.5s);
-    EXPECT_TRUE(button->activeInHierarchy());
+    EXPECT_TRUE(levelsPauseWanted());
 
     // The weapons wheel, held open, blurs the HUD behind it.
     const Ref<SceneObject> wheel = findObject("Weapons Wheel/Wheel", Inactive::include);
@@ -372,25 +393,27 @@ TEST(CampaignHud, TheLevelsPauseButtonStepsAsideWhileThePauseMenuTheWheelOrTheDe
     user.keyDown(KeyCode::Tab);
     world.run(0.5s);
     EXPECT_TRUE(wheel->activeInHierarchy());
-    EXPECT_FALSE(button->activeInHierarchy());
+    EXPECT_FALSE(button->activeInHierarchy() || levelsPauseWanted());
     user.keyUp(KeyCode::Tab);
     world.run(0.5s);
     EXPECT_FALSE(wheel->activeInHierarchy());
-    EXPECT_TRUE(button->activeInHierarchy());
+    EXPECT_TRUE(levelsPauseWanted());
 
     GamePlayManager::Instance->playercontroller->getComponent<health>()->killByButton();
     const Ref<SceneObject> dieMenu = findObject("Die Menu", Inactive::include);
     ASSERT_TRUE(dieMenu);
     ASSERT_TRUE(world.runUntil([&] { return dieMenu->activeInHierarchy(); }, 5s));
-    EXPECT_FALSE(button->activeInHierarchy());
+    EXPECT_FALSE(button->activeInHierarchy() || levelsPauseWanted());
     user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
     ASSERT_TRUE(world.runUntil([&] { return !dieMenu->activeInHierarchy(); }, 5s));
-    EXPECT_TRUE(button->activeInHierarchy());
+    EXPECT_TRUE(levelsPauseWanted());
 }
 
-// One Pause button on the screen: on a phone the touch controls' own, which opens the pause menu, and on a desktop the
-// level's. After a pause the game goes on with the same one.
-TEST(CampaignHud, APhoneShowsOnlyTheTouchControlsPauseButtonAndADesktopOnlyTheLevels)
+// One way to pause on each device, and no button shown that cannot be pressed: a phone shows the touch controls' own
+// Pause button, which opens the pause menu; a desktop pauses by Escape into the same menu while the view holds the
+// cursor, and shows the level's button wherever the cursor is free for it, as over the objective or at a device, where
+// it opens the level's pause panel.
+TEST(CampaignHud, EachDeviceShowsOnlyAPauseButtonThatCanBePressed)
 {
     for (const bool phone : {false, true}) {
         SCOPED_TRACE(phone ? "phone" : "desktop");
@@ -399,22 +422,22 @@ TEST(CampaignHud, APhoneShowsOnlyTheTouchControlsPauseButtonAndADesktopOnlyTheLe
         if (phone) TestUser::usePhone();
         Screen::setResolution(2400, 1080, false);
         startLevel(world, 0);
-        world.run(7s);
         const Ref<SceneObject> levels = findObject("Level Screens/Level HUD/Pause", Inactive::include);
         const Ref<SceneObject> touch = findObject("Touch Buttons/General/Pause", Inactive::include);
-        ASSERT_TRUE(levels && touch);
+        const Ref<SceneObject> panel = findObject("Level Screens/Paused", Inactive::include);
+        const Ref<menuPause> menu = findInScene<menuPause>();
+        ASSERT_TRUE(levels && touch && panel && menu);
         const auto shownPauseButtons = [&] {
             std::vector<std::string> shown;
             for (const Ref<SceneObject>& button : {levels, touch})
                 if (button->activeInHierarchy()) shown.push_back(button->path());
             return shown;
         };
-        const std::vector<std::string> expected{(phone ? touch : levels)->path()};
-        ASSERT_EQ(shownPauseButtons(), expected);
 
         if (phone) {
-            const Ref<menuPause> menu = findInScene<menuPause>();
-            ASSERT_TRUE(menu);
+            world.run(7s);
+            const std::vector<std::string> expected{touch->path()};
+            ASSERT_EQ(shownPauseButtons(), expected);
             user.click("Touch Buttons/General/Pause");
             world.run(0.5s);
             EXPECT_TRUE(menu->isGamePaused());
@@ -433,15 +456,51 @@ TEST(CampaignHud, APhoneShowsOnlyTheTouchControlsPauseButtonAndADesktopOnlyTheLe
             EXPECT_EQ(Time::scale(), 1);
             EXPECT_FALSE(AudioListener::paused());
             continue;
-        } else {
-            // In play the mouse holds the cursor for the view: Escape pauses.
-            user.press(KeyCode::Escape);
-            world.run(0.5s);
-            EXPECT_EQ(shownPauseButtons(), std::vector<std::string>{});
-            user.press(KeyCode::Escape);
-            world.run(0.5s);
         }
-        EXPECT_EQ(shownPauseButtons(), expected);
+
+        // The level's button, shown, opens the level's pause panel and stays off over it.
+        const auto pauseByTheLevelsButton = [&] {
+            ASSERT_EQ(shownPauseButtons(), std::vector<std::string>{levels->path()});
+            user.click("Level Screens/Level HUD/Pause");
+            world.run(0.5s);
+            EXPECT_TRUE(panel->activeInHierarchy());
+            EXPECT_EQ(Time::scale(), 0);
+            EXPECT_EQ(shownPauseButtons(), std::vector<std::string>{});
+        };
+
+        // Over the objective the cursor is free for its button, and for the level's Pause button too.
+        const Ref<SceneObject> objective = GamePlayManager::Instance->objectivescreen;
+        ASSERT_TRUE(world.runUntil([&] { return objective->activeInHierarchy(); }, 7s));
+        world.run(0.5s);
+        ASSERT_NO_FATAL_FAILURE(pauseByTheLevelsButton());
+        user.click("Level Screens/Paused/Resume");
+        world.run(0.5s);
+        EXPECT_FALSE(panel->activeInHierarchy());
+        EXPECT_EQ(Time::scale(), 1);
+        user.click("Level Screens/Objective/OK");
+        world.run(1s);
+        ASSERT_FALSE(objective->activeInHierarchy());
+
+        // In play the view holds the cursor, and Escape pauses.
+        EXPECT_EQ(shownPauseButtons(), std::vector<std::string>{});
+        user.press(KeyCode::Escape);
+        world.run(0.5s);
+        EXPECT_TRUE(menu->isGamePaused());
+        EXPECT_EQ(shownPauseButtons(), std::vector<std::string>{});
+        user.press(KeyCode::Escape);
+        world.run(0.5s);
+        EXPECT_FALSE(menu->isGamePaused());
+        EXPECT_EQ(shownPauseButtons(), std::vector<std::string>{});
+
+        // A cursor freed over the bare view is taken back by the next click, so the button does not come for it.
+        menu->showOrHideCursor(true);
+        world.run(0.5s);
+        EXPECT_EQ(shownPauseButtons(), std::vector<std::string>{});
+
+        // A device that leaves the cursor free for its screen leaves it free for the level's button as well.
+        menu->usingDeviceState(true);
+        world.run(0.5s);
+        pauseByTheLevelsButton();
     }
 }
 
@@ -536,7 +595,7 @@ std::vector<Box> shownHudWidgetsOutside(const Ref<SceneObject>& menu)
 
 // The inventory menu takes the middle of the screen: the player's HUD, the minimap, the compass and the level's Pause
 // button, drawn over it, step aside while it is open, and come back as it closes, by its own button, by Escape or at a
-// death.
+// death (the level's button only to wait for a free cursor).
 TEST(CampaignHud, NoWidgetOfTheHudLiesOverTheOpenInventoryMenu)
 {
     for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}}) {
@@ -547,7 +606,7 @@ TEST(CampaignHud, NoWidgetOfTheHudLiesOverTheOpenInventoryMenu)
         startLevel(world, 0);
         world.run(7s);
         const Ref<SceneObject> menu = findObject("Player Menus/Inventory Menu", Inactive::include);
-        const Ref<SceneObject> pause = findObject("Level Screens/Level HUD/Pause");
+        const Ref<SceneObject> pause = findObject("Level Screens/Level HUD/Pause", Inactive::include);
         const Ref<SceneObject> minimap = findObject("Map Window");
         ASSERT_TRUE(menu && pause && minimap);
         ASSERT_FALSE(menu->activeInHierarchy());
@@ -558,13 +617,13 @@ TEST(CampaignHud, NoWidgetOfTheHudLiesOverTheOpenInventoryMenu)
         const Box menuBox = boxOf(menu);
         for (const Box& widget : shownHudWidgetsOutside(menu))
             EXPECT_FALSE(widget.overlaps(menuBox)) << widget.name << " lies over the inventory menu";
-        EXPECT_FALSE(pause->activeInHierarchy());
+        EXPECT_FALSE(pause->activeInHierarchy() || levelsPauseWanted());
         EXPECT_FALSE(minimap->activeInHierarchy());
 
         user.click("Inventory Menu/Close");
         world.run(0.5s);
         EXPECT_FALSE(menu->activeInHierarchy());
-        EXPECT_TRUE(pause->activeInHierarchy());
+        EXPECT_TRUE(levelsPauseWanted());
         EXPECT_TRUE(minimap->activeInHierarchy());
         EXPECT_TRUE(findObject("Map/Compass")->activeInHierarchy());
 
@@ -575,13 +634,13 @@ TEST(CampaignHud, NoWidgetOfTheHudLiesOverTheOpenInventoryMenu)
         user.press(KeyCode::Escape);
         world.run(0.5s);
         EXPECT_FALSE(menu->activeInHierarchy());
-        EXPECT_TRUE(pause->activeInHierarchy());
+        EXPECT_TRUE(levelsPauseWanted());
         user.press(KeyCode::Escape);
         world.run(0.5s);
-        EXPECT_FALSE(pause->activeInHierarchy());
+        EXPECT_FALSE(pause->activeInHierarchy() || levelsPauseWanted());
         user.press(KeyCode::Escape);
         world.run(0.5s);
-        EXPECT_TRUE(pause->activeInHierarchy());
+        EXPECT_TRUE(levelsPauseWanted());
         EXPECT_TRUE(minimap->activeInHierarchy());
 
         // Dying with the menu open closes it under the death menu, and the button waits for the death menu to go.
@@ -593,10 +652,10 @@ TEST(CampaignHud, NoWidgetOfTheHudLiesOverTheOpenInventoryMenu)
         ASSERT_TRUE(world.runUntil([&] { return dieMenu->activeInHierarchy(); }, 5s));
         world.run(0.5s);
         EXPECT_FALSE(menu->activeInHierarchy());
-        EXPECT_FALSE(pause->activeInHierarchy());
+        EXPECT_FALSE(pause->activeInHierarchy() || levelsPauseWanted());
         user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
         ASSERT_TRUE(world.runUntil([&] { return !dieMenu->activeInHierarchy(); }, 5s));
-        EXPECT_TRUE(pause->activeInHierarchy());
+        EXPECT_TRUE(levelsPauseWanted());
     }
 }
 

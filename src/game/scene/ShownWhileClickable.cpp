@@ -1,0 +1,50 @@
+#include "game/scene/ShownWhileClickable.h"
+
+#include "character/playerComponentsManager.h"
+#include "core/utilities/TVN_Utils.h"
+#include "ui/menus/menuPause.h"
+
+namespace Torvane {
+
+void ShownWhileClickable::setShown(bool state)
+{
+    wanted = state;
+    apply();
+}
+
+void ShownWhileClickable::onUpdate()
+{
+    apply();
+}
+
+void ShownWhileClickable::apply()
+{
+    if (!button) return;
+    const bool shown = wanted && clickable();
+    if (button->activeSelf() != shown) button->setActive(shown);
+}
+
+bool ShownWhileClickable::clickable()
+{
+    if (usingTouchControls()) return false;
+    // A cursor held for the view, hidden at the screen's centre, reaches no button.
+    if (!Cursor::visible() || Cursor::lockMode() != CursorLockMode::None) return false;
+    if (!pauseManager) return true;
+    // A free cursor over the bare view is taken back by the next click, which then presses nothing; it stays free for
+    // the buttons while a pause, a panel, a menu or a device has the view.
+    const menuPause& menu = *pauseManager;
+    return menu.gamePaused || menu.mouseButtonPressPaused || menu.ignoreHideCursorOnClickActive ||
+           !menu.inGameWindowOpened();
+}
+
+bool ShownWhileClickable::usingTouchControls()
+{
+    if (!pauseManager)
+        if (const Ref<SceneObject> player = TVN_Utils::findMainPlayerOnScene())
+            if (const Ref<playerComponentsManager> parts = player->getComponent<playerComponentsManager>())
+                pauseManager = parts->mainPauseManager;
+    // The pause menu's flag is the one that its switch of controls sets first.
+    return pauseManager ? pauseManager->isUsingTouchControls() : Application::isPhone();
+}
+
+}
