@@ -156,3 +156,38 @@ TEST(CrowdFight, OneWhoDiesIsMadeAgainInItsPlace)
 }
 
 }
+
+namespace Torvane {
+
+// The biggest crowd's rows reach out to the ground's edges: every man stands on a drawn piece of flat ground, and what
+// is drawn of the ground adds nothing to the fight's physics.
+TEST(CrowdFight, EveryManOfTheBiggestCrowdStandsOnDrawnGroundAndTheGroundIsOneCollider)
+{
+    TestWorld world;
+    Preferences::setInt("crowd", 200);
+    world.loadScene("Crowd");
+    world.step();
+
+    std::vector<Bounds> flats;
+    for (const Ref<MeshRenderer> piece : findAllInScene<MeshRenderer>()) {
+        const Bounds box = piece->bounds();
+        if (std::abs(box.max().y) < 0.1f && box.min().y > -0.5f) flats.push_back(box);
+    }
+    const auto onDrawnGround = [&](Vec3 at) {
+        return std::ranges::any_of(flats, [&](const Bounds& flat) {
+            return at.x >= flat.min().x && at.x <= flat.max().x && at.z >= flat.min().z && at.z <= flat.max().z;
+        });
+    };
+    const Ref<Transform> crowd = findObject("Crowd")->transform();
+    ASSERT_EQ(crowd->childCount(), 200);
+    for (const Ref<Transform> one : crowd->children())
+        EXPECT_TRUE(onDrawnGround(one->position())) << one->object()->name() << " at " << toText(one->position());
+
+    const Ref<Transform> ground = findObject("Ground")->transform();
+    for (const Ref<Collider> collider : findAllInScene<Collider>()) {
+        const Ref<Transform> at = collider->transform();
+        EXPECT_TRUE(at == ground || at->isChildOf(crowd)) << collider->object()->path();
+    }
+}
+
+}
