@@ -105,7 +105,8 @@ Vec3 Transform::inverseTransformVector(Vec3 world) const
 void Transform::computeWorldPose() const
 {
     const Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
-    if (const Transform* parent = parent_.get()) {
+    const Transform* parent = parent_.get();
+    if (parent) {
         const WorldPose& above = parent->worldPose();
         world_.matrix = above.matrix * local;
         world_.rotation = above.rotation * localRotation_;
@@ -117,7 +118,29 @@ void Transform::computeWorldPose() const
     }
     world_.position = world_.matrix.position();
     ++world_.version;
-    if (std::exchange(stale_, false) && parent_) ++parent_->freshChildren_;
+    if (std::exchange(stale_, false) && parent) parent->noteChildFresh(*this);
+}
+
+void Transform::noteChildFresh(const Transform& child) const
+{
+    ++freshChildren_;
+    if (child.slot_ < maskedChildren) freshMask_ |= 1u << child.slot_;
+}
+
+void Transform::noteChildStale(const Transform& child) const
+{
+    --freshChildren_;
+    if (child.slot_ < maskedChildren) freshMask_ &= ~(1u << child.slot_);
+}
+
+void Transform::renumberChildren(size_t from)
+{
+    if (from < maskedChildren) freshMask_ &= (1u << from) - 1;
+    for (size_t index = from; index < childPointers_.size(); ++index) {
+        Transform& child = *childPointers_[index];
+        child.slot_ = static_cast<uint32_t>(index);
+        if (!child.stale_ && index < maskedChildren) freshMask_ |= 1u << index;
+    }
 }
 
 Vec3 Transform::scaleAlongOwnAxes(Vec3 parentScale) const
@@ -133,20 +156,39 @@ Vec3 Transform::scaleAlongOwnAxes(Vec3 parentScale) const
 
 void Transform::invalidate()
 {
-    invalidate(parent_.get());
+    // A pose written again before anyone read it has nothing to mark, nor any need of the parent.
+    if (!stale_) invalidate(parent_.get());
 }
 
 void Transform::invalidate(Transform* parent)
 {
     if (std::exchange(stale_, true)) return;
-    if (parent) --parent->freshChildren_;
+    if (parent) parent->noteChildStale(*this);
 
     // The children first: should a callback read a pose, it must not find a fresh child under a stale parent. Those
-    // that are stale already have nothing to do. Asking for all of them at once lets their memory arrive together.
-    if (freshChildren_ > 0)
-        for (const Transform* child : childPointers_) __builtin_prefetch(&child->stale_);
-    for (size_t index = 0; freshChildren_ > 0 && index < childPointers_.size(); ++index)
+    // that are stale already have nothing to do, and the first of them are not even looked at. Asking for the fresh
+    // ones at once lets their memory arrive together.
+    if (freshChildren_ > 0) {
+        const size_t count = childPointers_.size();
+        for (uint32_t fresh = freshMask_; fresh != 0; fresh &= fresh - 1)
+            if (const size_t index = std::countr_zero(fresh); index < count)
+                __builtin_prefetch(&childPointers_[index]->stale_);
+        for (size_t index = maskedChildren; index < count; ++index) __builtin_prefetch(&childPointers_[index]->stale_);
+    }
+    // A callback may bring a child up to date again, or even change the children, so what is left is read anew after
+    // each child.
+    for (size_t index = 0; freshChildren_ > 0 && index < childPointers_.size(); ++index) {
+        if (index < maskedChildren) {
+            const uint32_t ahead = freshMask_ >> index;
+            if (ahead == 0) {
+                index = maskedChildren - 1;
+                continue;
+            }
+            index += std::countr_zero(ahead);
+            if (index >= childPointers_.size()) break;
+        }
         childPointers_[index]->invalidate(this);
+    }
     if (movesHeard_) notifyMoved();
 }
 
@@ -228,7 +270,8 @@ void Transform::setParent(Ref<Transform> parent, Keep keep)
     if (parent) {
         parent->children_.add(this);
         parent->childPointers_.push_back(this);
-        if (!stale_) ++parent->freshChildren_;
+        slot_ = static_cast<uint32_t>(parent->childPointers_.size() - 1);
+        if (!stale_) parent->noteChildFresh(*this);
     } else
         runtime().hierarchy.noteNewRoot(*owner_);
 
@@ -255,9 +298,13 @@ void Transform::leaveParent()
 {
     runtime().hierarchy.noteShapeChange();
     if (parent_) {
-        if (!stale_) --parent_->freshChildren_;
+        if (!stale_) parent_->noteChildStale(*this);
         parent_->children_.remove(this);
-        parent_->childPointers_.erase(std::ranges::find(parent_->childPointers_, this));
+        auto& pointers = parent_->childPointers_;
+        const auto place = std::ranges::find(pointers, this);
+        const size_t from = static_cast<size_t>(place - pointers.begin());
+        pointers.erase(place);
+        parent_->renumberChildren(from);
     } else
         runtime().hierarchy.noteRootGone(*owner_);
 }
@@ -287,6 +334,8 @@ void Transform::takePlaceOf(Transform& other)
     movesHeard_ = std::exchange(other.movesHeard_, false);
     if (parent_) std::ranges::replace(parent_->childPointers_, &other, this);
     freshChildren_ = std::exchange(other.freshChildren_, 0);
+    freshMask_ = std::exchange(other.freshMask_, 0);
+    slot_ = other.slot_;
     world_.version = other.world_.version;
     runtime().hierarchy.noteShapeChange();
     takeIdentityOf(other);
@@ -331,8 +380,11 @@ void Transform::setSiblingIndex(int index)
     const int place = std::clamp(index, 0, siblings.size());
     siblings.insert(place, this);
     auto& pointers = parent_->childPointers_;
-    pointers.erase(std::ranges::find(pointers, this));
+    const auto before = std::ranges::find(pointers, this);
+    const size_t from = std::min(static_cast<size_t>(before - pointers.begin()), static_cast<size_t>(place));
+    pointers.erase(before);
     pointers.insert(pointers.begin() + place, this);
+    parent_->renumberChildren(from);
     runtime().hierarchy.noteShapeChange();
     parent_->notifyChildrenChanged();
 }

@@ -149,6 +149,11 @@ private:
     void leaveParent();
     void notifyParentChanged();
     void notifyChildrenChanged();
+    void noteChildFresh(const Transform& child) const;
+    void noteChildStale(const Transform& child) const;
+    void renumberChildren(size_t from);
+
+    static constexpr uint32_t maskedChildren = 32;
 
     // The fields are laid out by use, in lines of 64 bytes from the start of the transform: the local pose with the
     // handle of the parent beside it, then what the walk that marks poses stale reads, then the world pose, then the
@@ -165,6 +170,10 @@ private:
     /// How many children have a world pose that is up to date. A skeleton is moved and read many times in a frame,
     /// and most of the time nothing below a moved bone has been read since it last moved.
     mutable int freshChildren_ = 0;
+    /// Which of the first `maskedChildren` children those are, so that the walk goes straight to them: a bone's
+    /// fingers and the points on it that nobody reads stay stale, and looking at each of them costs a line of memory.
+    mutable uint32_t freshMask_ = 0;
+    uint32_t slot_ = 0;  ///< The place among the parent's children.
     mutable bool stale_ = true;  ///< If so, all descendants are stale too.
     bool movesHeard_ = false;  ///< Whether `moveListeners_` has any entry.
 

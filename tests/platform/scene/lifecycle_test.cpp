@@ -213,6 +213,62 @@ TEST(Transforms, MovesReachTheChildrenInTheirOrderThroughReorderingReplacedTrans
     EXPECT_THAT(world.takeFaults(), IsEmpty());
 }
 
+TEST(Transforms, AMoveReachesExactlyTheChildrenReadSinceTheLastInTheirOrderAmongManyThatComeGoAndTrade)
+{
+    // More children than the walk keeps a note of one by one, so that removals and reordering move children across
+    // that line both ways.
+    TestWorld world;
+    const Ref<Transform> parent = createObject("Parent")->transform();
+    for (int index = 0; index < 40; ++index) {
+        const Ref<SceneObject> child = createObject(fmt::format("{}", index), parent);
+        child->transform()->setLocalPosition({static_cast<float>(index), 0, 0});
+        child->addComponent<MoveJournal>();
+    }
+    Vec3 place;
+    const auto readAndMove = [&](std::initializer_list<int> read) {
+        for (const int index : read) parent->child(index)->position();
+        MoveJournal::heard.clear();
+        place += Vec3{0, 1, 0};
+        parent->setPosition(place);
+        return MoveJournal::heard;
+    };
+    const auto allWhereTheyBelong = [&] {
+        for (const Ref<Transform> child : parent->children()) {
+            if (!isNear(child->position(), place + child->localPosition())) return false;
+        }
+        return true;
+    };
+
+    EXPECT_THAT(readAndMove({3, 0, 31, 39, 32, 3}), ElementsAre("0", "3", "31", "32", "39"));
+    EXPECT_THAT(readAndMove({}), IsEmpty());
+    EXPECT_TRUE(allWhereTheyBelong());
+    EXPECT_EQ(readAndMove({}).size(), 40u);
+
+    // Up from beyond the line and down past it.
+    parent->child(35)->setSiblingIndex(1);
+    parent->child(0)->setAsLastSibling();
+    EXPECT_EQ(parent->child(0)->object()->name(), "35");
+    EXPECT_THAT(readAndMove({0, 31, 32, 39}), ElementsAre("35", "31", "32", "0"));
+
+    // A child that goes, or goes to another parent, shifts those after it down by one.
+    destroyNow(parent->child(2)->object());
+    parent->child(5)->setParent(nullptr);
+    EXPECT_THAT(readAndMove({2, 5, 31, 32, 33, 37}), ElementsAre("3", "7", "33", "34", "36", "0"));
+    EXPECT_TRUE(allWhereTheyBelong());
+    EXPECT_EQ(readAndMove({}).size(), 38u);
+
+    // One that comes last and is put first is heard there.
+    const Ref<Transform> newcomer = createObject("Newcomer")->transform();
+    newcomer->position();
+    newcomer->setParent(parent, Keep::localPose);
+    newcomer->position();
+    newcomer->setSiblingIndex(0);
+    newcomer->object()->addComponent<MoveJournal>();
+    EXPECT_THAT(readAndMove({}), ElementsAre("Newcomer"));
+    EXPECT_TRUE(allWhereTheyBelong());
+    EXPECT_THAT(world.takeFaults(), IsEmpty());
+}
+
 TEST(Transforms, AMoveGoesToTheListenersThatWereThereWhenItBeganInTheirOrderEachUnderItsGuard)
 {
     TestWorld world;
