@@ -90,6 +90,8 @@ private:
     Simulation::Proxy& proxy();
 
     STORED bool isTrigger_ = false;
+    /// Beside the component's own flags, which a move reads first: a moved skeleton tells each of its colliders.
+    bool pending_ = false;
     STORED Ref<PhysicMaterial> material_;
 
     std::unique_ptr<Simulation::Proxy> proxy_;
@@ -97,7 +99,6 @@ private:
     LocalPose localPose_;
     Vec3 builtScale_;
     bool builtConvex_ = false;
-    bool pending_ = false;
     bool shapeChanged_ = true;
     bool bodyChanged_ = true;
 };
