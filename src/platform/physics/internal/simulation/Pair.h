@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/base/Prefetch.h"
 #include "platform/physics/internal/simulation/Proxy.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
@@ -61,10 +62,8 @@ struct Pair {
     /// Asks for the first bytes of both sides' proxies, to be read soon.
     void prefetchSides(size_t bytes) const
     {
-        for (const Proxy* side : {first, second}) {
-            const char* start = reinterpret_cast<const char*>(side);
-            for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(start + offset);
-        }
+        prefetchLines(first, bytes);
+        prefetchLines(second, bytes);
     }
     Proxy& other(const Proxy& proxy) const { return first == &proxy ? *second : *first; }
     std::uint32_t slotIn(const Proxy& proxy) const { return first == &proxy ? firstSlot : secondSlot; }
