@@ -1,6 +1,7 @@
 #include "platform/physics/internal/PhysicsWorld.h"
 
 #include "platform/assets/Project.h"
+#include "platform/base/Prefetch.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/internal/PoseSmoother.h"
 #include "platform/physics/joints/Joint.h"
@@ -11,6 +12,11 @@ namespace {
 
 /// A body that ends a step this many metres further on than its speed explains was teleported.
 constexpr float teleportDistance = 1;
+
+/// How far ahead of its turn a changed collider is asked for, and then its proxy and its transform, which are found
+/// through it. A collider's catching up is short, so these lie a few turns ahead.
+constexpr size_t collidersAhead = 4;
+constexpr size_t proxiesAhead = 2;
 
 int depthOf(const Rigidbody& body)
 {
@@ -65,11 +71,23 @@ void PhysicsWorld::synchronize(LayerMask layers)
     changedLayers_ = changedLayers_ & ~due;
     for (int layer = 0; layer < Layers::count; ++layer) {
         if (!due.contains(layer)) continue;
-        for (const Ref<Collider> collider : changedColliders_[layer]) {
-            if (collider) collider->synchronize();
+        const std::vector<Ref<Collider>>& changed = changedColliders_[layer];
+        for (size_t index = 0, count = changed.size(); index < count; ++index) {
+            if (index + collidersAhead < count) prefetchObject(changed[index + collidersAhead].get());
+            if (index + proxiesAhead < count) prefetchCaughtUp(changed[index + proxiesAhead].get());
+            if (const Ref<Collider> collider = changed[index]) collider->synchronize();
         }
         changedColliders_[layer].clear();
     }
+}
+
+void PhysicsWorld::prefetchCaughtUp(const Collider* collider)
+{
+    // What `Collider::synchronize` reads besides the collider: its proxy and its transform's world pose. A collider
+    // that is not running reads neither.
+    if (!collider || !collider->isActiveAndEnabled()) return;
+    prefetchObject(collider->proxy_.get());
+    prefetchObject(collider->transform().get());
 }
 
 void PhysicsWorld::beginFrame()

@@ -51,6 +51,8 @@ private:
     void gatherJoints();
     void gatherWheels();
     void writeTransforms();
+    /// Asks for what a changed collider's catching up reads, ahead of its turn.
+    static void prefetchCaughtUp(const Collider* collider);
 
     Simulation::Broadphase broadphase_;
     Simulation::Dynamics dynamics_{broadphase_};
