@@ -1,10 +1,21 @@
 #include "platform/scene/internal/Ticker.h"
 
+#include "platform/base/Prefetch.h"
+
 namespace Torvane {
 namespace {
 
 constexpr std::array callbacks{Callback::onPhysicsStep, Callback::onUpdate, Callback::onLateUpdate};
 constexpr std::array methods{&Component::onPhysicsStep, &Component::onUpdate, &Component::onLateUpdate};
+
+/// How far ahead of its turn a component is asked for, and then its object, which is found through it. The
+/// components of a roster lie all over memory, and most of their ticks are short.
+constexpr size_t componentsAhead = 4;
+constexpr size_t objectsAhead = 2;
+/// What a tick reads first of a component: the line with its table of methods and its state, and the next.
+constexpr size_t componentBytes = 2 * cacheLineBytes;
+/// What it reads first of the object: the line with its transform's handle.
+constexpr size_t objectBytes = cacheLineBytes;
 
 }
 
@@ -51,8 +62,15 @@ void Ticker::tick(Phase phase)
     closeGaps(phase);
 
     const std::vector<Component*>& components = rosters_[phase].components;
-    for (size_t index = 0, count = components.size(); index < count; ++index)
+    for (size_t index = 0, count = components.size(); index < count; ++index) {
+        if (index + componentsAhead < count) {
+            if (const Component* ahead = components[index + componentsAhead]) prefetchLines(ahead, componentBytes);
+        }
+        if (index + objectsAhead < count) {
+            if (const Component* ahead = components[index + objectsAhead]) prefetchLines(ahead->owner_, objectBytes);
+        }
         if (Component* component = components[index]) guarded(*component, [&] { (component->*methods[phase])(); });
+    }
 }
 
 void Ticker::closeGaps(Phase phase)
