@@ -1,0 +1,61 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <new>
+
+namespace Torvane {
+
+/// Blocks of one size, for a class whose objects are made by the thousand and walked one after another: a man's
+/// transforms, say, which each pass over him reads in the order in which he was made. The blocks lie side by side in
+/// chunks of their own, taken from the heap as they are needed, so that nothing else shares their cache lines; a
+/// chunk's blocks are handed out in the order of their addresses, and a freed block is the next one handed out. The
+/// chunks go back to the heap only when the program ends.
+///
+/// It serves only blocks of its own size, so that a subclass's, which is bigger, comes from the heap as before. Under
+/// the address sanitizer every block comes from the heap, so that a use of a freed object is still caught. Safe to use
+/// from any thread, though objects are made on the main thread.
+class BlockPool {
+public:
+    /// The size is the class's, a multiple of its alignment. A chunk holds as many blocks as fit in `chunkBytes`, and
+    /// one at least.
+    constexpr BlockPool(std::size_t blockSize, std::size_t alignment, std::size_t chunkBytes = 64 * 1024)
+        : blockSize_(blockSize), alignment_(alignment),
+          blocksPerChunk_(chunkBytes >= blockSize ? chunkBytes / blockSize : 1)
+    {}
+
+    BlockPool(const BlockPool&) = delete;
+    BlockPool& operator=(const BlockPool&) = delete;
+
+    /// A block of `size` bytes: one of the pool's if that is its size, else one from the heap.
+    void* allocate(std::size_t size);
+    void* allocate(std::size_t size, std::align_val_t alignment);
+
+    /// Gives back what `allocate` gave for the same size.
+    void deallocate(void* block, std::size_t size) noexcept;
+    void deallocate(void* block, std::size_t size, std::align_val_t alignment) noexcept;
+
+    std::size_t blockSize() const { return blockSize_; }
+
+private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+
+    bool serves(std::size_t size) const;
+    void* take();
+    void give(void* block) noexcept;
+    void lock() noexcept;
+    void unlock() noexcept { busy_.store(false, std::memory_order_release); }
+
+    const std::size_t blockSize_;
+    const std::size_t alignment_;
+    const std::size_t blocksPerChunk_;
+
+    FreeBlock* free_ = nullptr;  ///< The blocks given back, the latest first.
+    char* unused_ = nullptr;  ///< The newest chunk's blocks that were never handed out, from here to `end_`.
+    char* end_ = nullptr;
+    std::atomic<bool> busy_ = false;
+};
+
+}

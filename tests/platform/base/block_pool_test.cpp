@@ -1,0 +1,119 @@
+#include "platform/app/AllocationCounter.h"
+#include "platform/base/BlockPool.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/RectTransform.h"
+#include "support/testing.h"
+
+#include <cstdint>
+
+namespace Torvane {
+namespace {
+
+#if __has_feature(address_sanitizer)
+constexpr bool blocksFromTheHeap = true;
+#else
+constexpr bool blocksFromTheHeap = false;
+#endif
+
+std::uintptr_t address(const void* block)
+{
+    return reinterpret_cast<std::uintptr_t>(block);
+}
+
+constexpr std::size_t blockSize = 192;
+constexpr std::align_val_t alignment{64};
+
+TEST(BlockPool, HandsOutAChunksBlocksInAddressOrderAndTheLatestFreedFirst)
+{
+    if (blocksFromTheHeap) GTEST_SKIP() << "under the address sanitizer every block comes from the heap";
+
+    BlockPool pool(blockSize, 64, 4 * blockSize);
+    std::vector<void*> blocks;
+    blocks.reserve(4);
+    const AllocationCounter allocations;
+    for (int index = 0; index < 4; ++index) blocks.push_back(pool.allocate(blockSize, alignment));
+    const std::int64_t forFour = allocations.count();
+    EXPECT_EQ(forFour, 1) << "one chunk for four blocks";
+    for (size_t index = 0; index < blocks.size(); ++index) {
+        EXPECT_EQ(address(blocks[index]) % 64, 0u);
+        if (index > 0) EXPECT_EQ(address(blocks[index]), address(blocks[index - 1]) + blockSize);
+    }
+
+    // Freed blocks come back the latest first, before anything new is cut; the plain forms share the blocks.
+    const AllocationCounter reuse;
+    pool.deallocate(blocks[1], blockSize, alignment);
+    pool.deallocate(blocks[2], blockSize);
+    void* const firstBack = pool.allocate(blockSize);
+    void* const secondBack = pool.allocate(blockSize, alignment);
+    const std::int64_t forReuse = reuse.count();
+    EXPECT_EQ(firstBack, blocks[2]);
+    EXPECT_EQ(secondBack, blocks[1]);
+    EXPECT_EQ(forReuse, 0) << "a reused block is no allocation";
+
+    // The fifth needs a second chunk, whose blocks are in order too.
+    const AllocationCounter growth;
+    void* fifth = pool.allocate(blockSize, alignment);
+    void* sixth = pool.allocate(blockSize, alignment);
+    const std::int64_t forGrowth = growth.count();
+    EXPECT_EQ(forGrowth, 1);
+    EXPECT_EQ(address(sixth), address(fifth) + blockSize);
+    EXPECT_EQ(address(fifth) % 64, 0u);
+    for (void* block : {blocks[0], blocks[1], blocks[2], blocks[3], fifth, sixth}) pool.deallocate(block, blockSize);
+}
+
+TEST(BlockPool, ABlockOfAnotherSizeComesFromTheHeapEachTime)
+{
+    BlockPool pool(blockSize, 64, 4 * blockSize);
+    const AllocationCounter allocations;
+    for (int round = 0; round < 3; ++round) {
+        void* bigger = pool.allocate(blockSize + 64, alignment);
+        EXPECT_EQ(address(bigger) % 64, 0u);
+        pool.deallocate(bigger, blockSize + 64, alignment);
+        void* plain = pool.allocate(24);
+        pool.deallocate(plain, 24);
+    }
+    const std::int64_t counted = allocations.count();
+    EXPECT_EQ(counted, 6);
+}
+
+static_assert(sizeof(RectTransform) != sizeof(Transform));
+
+// What a `new Transform` and a `new RectTransform` ask of the transform's own `operator new`.
+TEST(BlockPool, TransformsAndObjectsReuseTheirBlocksWhileASubclassOfTransformGoesToTheHeap)
+{
+    const auto reuse = [](auto allocate, auto deallocate, std::size_t size, std::align_val_t align) {
+        void* first = allocate(size, align);
+        deallocate(first, size, align);
+        const AllocationCounter allocations;
+        void* again = allocate(size, align);
+        const std::int64_t counted = allocations.count();
+        deallocate(again, size, align);
+        return std::pair(again == first, counted);
+    };
+    const auto transformNew = [](std::size_t size, std::align_val_t align) {
+        return Transform::operator new(size, align);
+    };
+    const auto transformDelete = [](void* block, std::size_t size, std::align_val_t align) {
+        Transform::operator delete(block, size, align);
+    };
+    const auto objectNew = [](std::size_t size, std::align_val_t align) {
+        return SceneObject::operator new(size, align);
+    };
+    const auto objectDelete = [](void* block, std::size_t size, std::align_val_t align) {
+        SceneObject::operator delete(block, size, align);
+    };
+
+    const auto [rectReused, rectCounted] =
+        reuse(transformNew, transformDelete, sizeof(RectTransform), std::align_val_t(alignof(RectTransform)));
+    EXPECT_EQ(rectCounted, 1);
+    if (blocksFromTheHeap) return;
+
+    EXPECT_EQ(reuse(transformNew, transformDelete, sizeof(Transform), std::align_val_t(alignof(Transform))),
+              std::pair(true, std::int64_t{0}));
+    EXPECT_EQ(reuse(objectNew, objectDelete, sizeof(SceneObject), std::align_val_t(alignof(SceneObject))),
+              std::pair(true, std::int64_t{0}));
+}
+
+}
+}
