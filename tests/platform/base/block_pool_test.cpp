@@ -1,5 +1,9 @@
 #include "platform/app/AllocationCounter.h"
 #include "platform/base/BlockPool.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/physics/colliders/CapsuleCollider.h"
+#include "platform/physics/colliders/MeshCollider.h"
+#include "platform/physics/colliders/SphereCollider.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
@@ -79,8 +83,8 @@ TEST(BlockPool, ABlockOfAnotherSizeComesFromTheHeapEachTime)
 
 static_assert(sizeof(RectTransform) != sizeof(Transform));
 
-// What a `new Transform` and a `new RectTransform` ask of the transform's own `operator new`.
-TEST(BlockPool, TransformsAndObjectsReuseTheirBlocksWhileASubclassOfTransformGoesToTheHeap)
+// What a `new Transform` and a `new RectTransform` ask of the transform's own `operator new`, and so on.
+TEST(BlockPool, TransformsObjectsAndCollidersReuseTheirBlocksWhileOtherSizesGoToTheHeap)
 {
     const auto reuse = [](auto allocate, auto deallocate, std::size_t size, std::align_val_t align) {
         void* first = allocate(size, align);
@@ -104,10 +108,22 @@ TEST(BlockPool, TransformsAndObjectsReuseTheirBlocksWhileASubclassOfTransformGoe
         SceneObject::operator delete(block, size, align);
     };
 
+    const auto colliderNew = [](std::size_t size, std::align_val_t) { return Collider::operator new(size); };
+    const auto colliderDelete = [](void* block, std::size_t size, std::align_val_t) {
+        Collider::operator delete(block, size);
+    };
+    const std::align_val_t plain{alignof(std::max_align_t)};
+
     const auto [rectReused, rectCounted] =
         reuse(transformNew, transformDelete, sizeof(RectTransform), std::align_val_t(alignof(RectTransform)));
     EXPECT_EQ(rectCounted, 1);
+    static_assert(sizeof(MeshCollider) != sizeof(SphereCollider) && sizeof(MeshCollider) != sizeof(BoxCollider) &&
+                  sizeof(MeshCollider) != sizeof(CapsuleCollider));
+    EXPECT_EQ(reuse(colliderNew, colliderDelete, sizeof(MeshCollider), plain).second, 1);
     if (blocksFromTheHeap) return;
+
+    for (const std::size_t size : {sizeof(SphereCollider), sizeof(CapsuleCollider), sizeof(BoxCollider)})
+        EXPECT_EQ(reuse(colliderNew, colliderDelete, size, plain), std::pair(true, std::int64_t{0})) << size;
 
     EXPECT_EQ(reuse(transformNew, transformDelete, sizeof(Transform), std::align_val_t(alignof(Transform))),
               std::pair(true, std::int64_t{0}));

@@ -1,6 +1,10 @@
 #include "platform/physics/colliders/Collider.h"
 
+#include "platform/base/BlockPool.h"
 #include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/physics/colliders/CapsuleCollider.h"
+#include "platform/physics/colliders/SphereCollider.h"
 #include "platform/physics/internal/PhysicsWorld.h"
 #include "platform/physics/internal/Search.h"
 #include "platform/physics/internal/geometry/triangulate.h"
@@ -8,6 +12,19 @@
 
 namespace Torvane {
 namespace {
+
+constinit BlockPool sphereBlocks(sizeof(SphereCollider), alignof(SphereCollider));
+constinit BlockPool capsuleBlocks(sizeof(CapsuleCollider), alignof(CapsuleCollider));
+constinit BlockPool boxBlocks(sizeof(BoxCollider), alignof(BoxCollider));
+
+/// The pool for blocks of that size: a box as big as a capsule shares the capsule's. Where none is, the sphere's pool
+/// sends the block to the heap.
+BlockPool& blocksOf(std::size_t size)
+{
+    if (size == capsuleBlocks.blockSize()) return capsuleBlocks;
+    if (size == boxBlocks.blockSize()) return boxBlocks;
+    return sphereBlocks;
+}
 
 Ref<Rigidbody> nearestBody(Ref<Transform> start)
 {
@@ -228,6 +245,16 @@ Simulation::Proxy& Collider::proxy()
         proxy_->material = material_;
     }
     return *proxy_;
+}
+
+void* Collider::operator new(std::size_t size)
+{
+    return blocksOf(size).allocate(size);
+}
+
+void Collider::operator delete(void* block, std::size_t size) noexcept
+{
+    blocksOf(size).deallocate(block, size);
 }
 
 }

@@ -45,6 +45,12 @@ public:
 
     void afterFieldWritten() override;
 
+    /// Spheres, capsules and boxes come from pools of their own, one for each size, so that a man's colliders lie
+    /// together in the order in which he was made and the pass over his moved bones reads them on through memory.
+    /// A block of another size comes from the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+
 protected:
     /// Where the shape sits on its object, before scaling.
     struct LocalPose {
