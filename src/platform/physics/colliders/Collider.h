@@ -96,8 +96,11 @@ private:
     Simulation::Proxy& proxy();
 
     STORED bool isTrigger_ = false;
-    /// Beside the component's own flags, which a move reads first: a moved skeleton tells each of its colliders.
+    // What a move and the catching up read first, beside the component's own flags: a moved skeleton tells each of its
+    // colliders, and each one catches up at the next query or step.
     bool pending_ = false;
+    bool shapeChanged_ = true;
+    bool bodyChanged_ = true;
     STORED Ref<PhysicMaterial> material_;
 
     std::unique_ptr<Simulation::Proxy> proxy_;
@@ -105,8 +108,6 @@ private:
     LocalPose localPose_;
     Vec3 builtScale_;
     bool builtConvex_ = false;
-    bool shapeChanged_ = true;
-    bool bodyChanged_ = true;
 };
 
 }
