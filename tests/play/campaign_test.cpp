@@ -45,26 +45,50 @@ TEST(Campaign, TheSplashLeadsToTheHomeMenuWhosePlayStartsTheFirstLevel)
     EXPECT_LT(shown, first);
 }
 
-// The home menu's settings are not an empty box: they name the first keys, switch the music, and lead back.
-TEST(Campaign, TheHomeMenusSettingsNameTheKeysAndSwitchTheMusic)
+// The home menu's settings are not an empty box: they name the first controls of the device in hand, switch the music,
+// and lead back. A phone is shown its buttons, and no key that it does not have.
+TEST(Campaign, TheHomeMenusSettingsNameTheDevicesControlsAndSwitchTheMusic)
 {
-    TestWorld world;
-    TestUser user(world);
-    world.loadScene("MainMenu");
-    world.run(0.5s);
-    const Ref<MenuManager> menu = findInScene<MenuManager>();
-    ASSERT_TRUE(menu);
+    struct Device {
+        bool phone;
+        const char* shown;
+        std::vector<const char*> named;
+        std::vector<const char*> unnamed;
+    };
+    const Device devices[] = {
+        {false, "Settings/Controls", {"W A S D", "right button", "left button", "H", "Esc"}, {"stick", "tap"}},
+        {true,
+         "Settings/Touch Controls",
+         {"stick", "drag", "tap its slot", "top right"},
+         {"W A S D", "mouse", "Esc", "Space", "key"}},
+    };
+    for (const Device& device : devices) {
+        SCOPED_TRACE(device.phone ? "phone" : "desktop");
+        TestWorld world;
+        TestUser user(world);
+        if (device.phone) TestUser::usePhone();
+        world.loadScene("MainMenu");
+        world.run(0.5s);
+        const Ref<MenuManager> menu = findInScene<MenuManager>();
+        ASSERT_TRUE(menu);
 
-    user.click("Settings Button");
-    ASSERT_TRUE(menu->settings_panel->activeInHierarchy());
-    const std::string keys = findObject("Settings/Controls")->getComponent<Text>()->text();
-    for (const char* named : {"W A S D", "right button", "left button", "H", "Esc"})
-        EXPECT_THAT(keys, testing::HasSubstr(named));
-    user.click("Settings/Music");
-    EXPECT_TRUE(menu->musictoggle);
-    user.click("Settings/Back");
-    EXPECT_FALSE(menu->settings_panel->activeInHierarchy());
-    EXPECT_TRUE(menu->menu_panel->activeInHierarchy());
+        user.click("Settings Button");
+        ASSERT_TRUE(menu->settings_panel->activeInHierarchy());
+        std::string shown;
+        for (const char* label : {"Settings/Controls", "Settings/Touch Controls"}) {
+            const Ref<SceneObject> text = findObject(label, Inactive::include);
+            ASSERT_TRUE(text) << label;
+            EXPECT_EQ(text->activeInHierarchy(), std::string_view(label) == device.shown) << label;
+            if (text->activeInHierarchy()) shown = text->getComponent<Text>()->text();
+        }
+        for (const char* named : device.named) EXPECT_THAT(shown, testing::HasSubstr(named));
+        for (const char* unnamed : device.unnamed) EXPECT_THAT(shown, testing::Not(testing::HasSubstr(unnamed)));
+        user.click("Settings/Music");
+        EXPECT_TRUE(menu->musictoggle);
+        user.click("Settings/Back");
+        EXPECT_FALSE(menu->settings_panel->activeInHierarchy());
+        EXPECT_TRUE(menu->menu_panel->activeInHierarchy());
+    }
 }
 
 TEST(Campaign, AStoredLevelThatIsNotThereStartsTheFirstAndKillsBeyondTheTotalWinOnce)
