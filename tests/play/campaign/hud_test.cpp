@@ -25,6 +25,8 @@
 #include "ui/map/mapSystem.h"
 #include "ui/menus/menuPause.h"
 
+#include <regex>
+
 namespace Torvane::campaign {
 namespace {
 
@@ -526,6 +528,37 @@ TEST(CampaignHud, EveryLevelsObjectiveFitsThePopupsLine)
         EXPECT_LE(needed.y, box.y) << "level " << i + 1 << ": " << objective;
         EXPECT_LE(needed.x, box.x) << "level " << i + 1 << ": " << objective;
     }
+}
+
+// The popup is the same on every device: an objective that names the keys that do a thing names the phone's stick or
+// buttons for it as well, so that a phone is never told of a key that it does not have.
+TEST(CampaignHud, AnObjectiveThatNamesKeysNamesThePhonesControlsToo)
+{
+    TestWorld world;
+    startLevel(world, 0);
+    const Ref<Transform> levels = GamePlayManager::Instance->levelsmode[0]->transform();
+    // "A" is left out: it begins sentences too, and never stands alone here.
+    const std::regex key(R"(\b(W|S|D|E|X|Z|C|R|F|H|M|Space|Esc)\b)");
+    const std::string touch[] = {"the stick", "button", "arrows"};
+    int namingKeys = 0;
+    for (int i = 0; i < levels->childCount(); ++i) {
+        const std::string objective = levels->child(i)->object()->getComponent<LevelHandler>()->objective;
+        bool named = false;
+        for (auto found = std::sregex_iterator(objective.begin(), objective.end(), key);
+             found != std::sregex_iterator(); ++found) {
+            named = true;
+            // The phone's control stands in the same stretch: up to the bracket or the full stop that ends it.
+            const std::size_t at = found->position();
+            const std::size_t end = objective.find_first_of(").", at);
+            const std::string stretch = objective.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            EXPECT_TRUE(std::ranges::any_of(
+                touch, [&](const std::string& control) { return stretch.find(control) != std::string::npos; }))
+                << "level " << i + 1 << " names " << found->str() << " and no control of a phone's beside it: \""
+                << stretch << '"';
+        }
+        namingKeys += named;
+    }
+    EXPECT_GE(namingKeys, 2) << "the driving and the flying levels name their keys";
 }
 
 }
