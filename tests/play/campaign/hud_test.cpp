@@ -373,7 +373,7 @@ namespace {
 
 // The menus free the cursor, and the level's Pause button stays off over them. In play on a desktop it is wanted again
 // but not shown, since the view holds the cursor.
-TEST(CampaignHud, TheLevelsPauseButtonStepsAsideWhileThePauseMenuTheWheelOrTheDeathMenuIsOpen)
+TEST(CampaignHud, TheLevelsPauseButtonStepsAsideWhileThePauseMenuTheWheelTheMapOrTheDeathMenuIsOpen)
 {
     TestWorld world;
     TestUser user(world);
@@ -399,6 +399,18 @@ TEST(CampaignHud, TheLevelsPauseButtonStepsAsideWhileThePauseMenuTheWheelOrTheDe
     user.keyUp(KeyCode::Tab);
     world.run(0.5s);
     EXPECT_FALSE(wheel->activeInHierarchy());
+    EXPECT_TRUE(levelsPauseWanted());
+
+    // The map frees the cursor, but its panel covers the button.
+    const Ref<SceneObject> map = findObject("Map/Map Menu", Inactive::include);
+    ASSERT_TRUE(map);
+    user.press(KeyCode::M);
+    world.run(1.5s);
+    ASSERT_TRUE(map->activeInHierarchy() && Cursor::visible());
+    EXPECT_FALSE(button->activeInHierarchy()) << "the Pause button shows under the map";
+    user.press(KeyCode::M);
+    world.run(1.5s);
+    EXPECT_FALSE(map->activeInHierarchy());
     EXPECT_TRUE(levelsPauseWanted());
 
     GamePlayManager::Instance->playercontroller->getComponent<health>()->killByButton();
