@@ -72,6 +72,26 @@ TEST(CampaignHud, TheBarShowsItsSlotsWhereTheInventoryIsOnAndNothingWhereAPlayer
     }
 }
 
+// A desktop's slots are named by their number keys, [1] to [0]; a phone has none, and its slots are tapped.
+TEST(CampaignHud, OnlyADesktopsBarNamesTheNumberKeysOfItsSlots)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        TestWorld world;
+        if (phone) TestUser::usePhone();
+        const Ref<inventoryQuickAccessSlotsSystem> bar = startLevel(world, 0);
+        world.run(7s);
+        ASSERT_TRUE(bar->inventoryQuickAccessSlots->activeInHierarchy());
+        int slots = 0;
+        for (const auto& slot : bar->getCurrentQuickAccessList()) {
+            const Ref<SceneObject> key = slot->iconNumberKeyText->object();
+            EXPECT_EQ(key->activeInHierarchy(), !phone) << key->path() << " reads " << slot->iconNumberKeyText->text();
+            ++slots;
+        }
+        EXPECT_EQ(slots, 10);
+    }
+}
+
 TEST(CampaignHud, TheLevelsThatStartArmedMarkTheFirstSlotOnceTheObjectiveCloses)
 {
     struct Case {
