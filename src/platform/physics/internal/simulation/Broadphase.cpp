@@ -91,7 +91,7 @@ void Broadphase::place(Proxy& proxy)
     } else {
         if (proxy.queryTree != queryTreeOf(proxy)) {
             removeQueryLeaf(proxy);
-            insertQueryLeaf(proxy, proxy.leaf->volume);
+            insertQueryLeaf(proxy, proxy.box);
         }
         cover(proxy, proxy.bounds);
     }
@@ -140,7 +140,8 @@ void Broadphase::removeQueryLeaf(Proxy& proxy)
 
 void Broadphase::cover(Proxy& proxy, const Geometry::Aabb& box)
 {
-    if (proxy.leaf->volume.Contain(toVolume(box.grown(contactMargin)))) return;
+    // The proxy's copy of its leaf's box spares a read of the leaf, which lies elsewhere in memory.
+    if (proxy.box.Contain(toVolume(box.grown(contactMargin)))) return;
 
     btDbvtVolume padded = toVolume(box.grown(padding));
     btDbvtVolume alike = padded;

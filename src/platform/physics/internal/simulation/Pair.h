@@ -55,8 +55,8 @@ struct Pair {
     bool wasTouching : 1 = false;
     bool examined : 1 = false;  ///< Its contact was looked at in this step; a sleeping pair keeps what it had.
 
-    /// What the examination of a pair reads of each side: the first four cache lines of its proxy.
-    static constexpr size_t examinedBytes = 256;
+    /// What the examination of a pair reads of each side: the first three cache lines of its proxy.
+    static constexpr size_t examinedBytes = 192;
 
     bool isLive() const { return state == State::live; }
     /// Asks for the first bytes of both sides' proxies, to be read soon.

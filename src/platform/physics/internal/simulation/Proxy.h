@@ -23,44 +23,50 @@ struct PairEntry {
     Proxy* partner = nullptr;
 };
 
-/// What the simulation knows of a Collider. Each step reads a few fields of both sides of every pair, a hundred
-/// thousand pairs in a crowd, so those fields come first and fill the first four cache lines: a pair costs no more
-/// reads of memory than that.
+/// What the simulation knows of a Collider, laid out by use. Each step reads a few fields of both sides of every
+/// pair, a hundred thousand pairs in a crowd, so those fields come first and fill the first three cache lines: a pair
+/// costs no more reads of memory than that. The next line holds what the search for new pairs and the report of
+/// touches read. The shape's pose starts a line of its own, so that catching up with a moved collider reads and
+/// writes it in two lines; the leaf and the tree that catching up also reads lie just after the shape, in the line
+/// that holds its kind.
 struct alignas(64) Proxy {
     // Kept by the broadphase
     btDbvtVolume box;  ///< The leaf's, at hand: each step compares those of every pair.
 
-    Collider* collider = nullptr;
-    Body* body = nullptr;  ///< Null for a static collider.
-    std::uint64_t movedForStep = 0;  ///< The step that first sees its latest pose and size.
-    std::uint64_t partnerMark = 0;  ///< Equals the broadphase's mark while it looks for the pairs of a partner.
-    int layer = 0;
-    bool trigger = false;
-    bool inStaticTree = false;
-    bool seeksPairs = false;
-
-    // Kept by the reporter of touches
-    bool staysHeard = false;  ///< Whether a trigger stay about the collider reaches anyone.
-    std::uint64_t staysHeardCheck = 0;  ///< The audience version for which `staysHeard` holds.
-
-private:
-    bool ignoresAny_ = false;  ///< Whether `ignored_` has any, without reading it.
-
-public:
     // Worked out from the shape as it is placed.
     Geometry::Aabb bounds;
     btVector3 center{0, 0, 0};  ///< The origin of the shape's pose.
     double sphereRadius = 0;  ///< 0 unless the shape is a sphere.
 
-    Geometry::Shape shape;
-    Ref<PhysicMaterial> material;
+    std::uint64_t movedForStep = 0;  ///< The step that first sees its latest pose and size.
+    Body* body = nullptr;  ///< Null for a static collider.
+    int layer = 0;
+    bool trigger = false;
+
+private:
+    bool ignoresAny_ = false;  ///< Whether `ignored_` has any, without reading it.
+
+public:
+    bool inStaticTree = false;
+    bool seeksPairs = false;
+
+    Collider* collider = nullptr;
+    std::uint64_t partnerMark = 0;  ///< Equals the broadphase's mark while it looks for the pairs of a partner.
+    std::vector<PairEntry> pairs;
+
+    // Kept by the reporter of touches
+    bool staysHeard = false;  ///< Whether a trigger stay about the collider reaches anyone.
+    std::uint64_t staysHeardCheck = 0;  ///< The audience version for which `staysHeard` holds.
+
+    alignas(64) Geometry::Shape shape;
 
     // Kept by the broadphase
-    std::uint64_t serial = 0;  ///< Rises in the order of arrival, and breaks ties between results.
     btDbvtNode* leaf = nullptr;
     btDbvtNode* queryLeaf = nullptr;  ///< The same box again, among the colliders of its layer alone.
     int queryTree = -1;
-    std::vector<PairEntry> pairs;
+    std::uint64_t serial = 0;  ///< Rises in the order of arrival, and breaks ties between results.
+
+    Ref<PhysicMaterial> material;
 
     /// Room for the pairs of a collider of its kind, so that touching something new allocates nothing. A trigger is
     /// often a wide volume round a character, near many colliders at once; a moving body may come to rest in a heap of
