@@ -29,14 +29,37 @@ btDbvtVolume toVolume(const Geometry::Aabb& box)
     return btDbvtVolume::FromMM(box.min, box.max);
 }
 
-/// Puts the last of the proxy's pairs in the place of this one.
+/// Moves one of the proxy's pairs to another slot.
+void relocate(Proxy& proxy, std::uint32_t from, std::uint32_t to)
+{
+    if (from == to) return;
+    proxy.pairs[to] = proxy.pairs[from];
+    proxy.pairs[to].pair->setSlotIn(proxy, to);
+}
+
+/// Puts the last of the proxy's pairs in the place of this one. In the place of a solid pair goes the last solid one,
+/// and the last of all in the place of that.
 void unlist(Proxy& proxy, Pair& pair)
 {
-    const std::uint32_t slot = pair.slotIn(proxy);
-    const PairEntry last = proxy.pairs.back();
-    proxy.pairs[slot] = last;
-    last.pair->setSlotIn(proxy, slot);
+    std::uint32_t slot = pair.slotIn(proxy);
+    if (slot < proxy.solidPairCount) {
+        const std::uint32_t lastSolid = --proxy.solidPairCount;
+        relocate(proxy, lastSolid, slot);
+        slot = lastSolid;
+    }
+    relocate(proxy, static_cast<std::uint32_t>(proxy.pairs.size() - 1), slot);
     proxy.pairs.pop_back();
+}
+
+/// Moves the proxy's newest pair, a solid one, to the end of its solid pairs, before those with triggers.
+void listAsSolid(Proxy& proxy)
+{
+    const std::uint32_t slot = proxy.solidPairCount++;
+    const auto newest = static_cast<std::uint32_t>(proxy.pairs.size() - 1);
+    if (slot == newest) return;
+    std::swap(proxy.pairs[slot], proxy.pairs[newest]);
+    proxy.pairs[slot].pair->setSlotIn(proxy, slot);
+    proxy.pairs[newest].pair->setSlotIn(proxy, newest);
 }
 
 }
@@ -264,12 +287,18 @@ void Broadphase::addPair(Proxy& first, Proxy& second)
     pairs_.back().secondSlot = static_cast<std::uint32_t>(second.pairs.size());
     first.pairs.push_back({.partner = &second});
     second.pairs.push_back({.partner = &first});
-    if (moves) return relist();
-
-    Pair& pair = pairs_.back();
-    first.pairs.back().pair = &pair;
-    second.pairs.back().pair = &pair;
-    if (solid) solidPairs_.push_back(&pair);
+    if (moves) {
+        relist();
+    } else {
+        Pair& pair = pairs_.back();
+        first.pairs.back().pair = &pair;
+        second.pairs.back().pair = &pair;
+        if (solid) solidPairs_.push_back(&pair);
+    }
+    if (solid) {
+        listAsSolid(first);
+        listAsSolid(second);
+    }
 }
 
 void Broadphase::relist()

@@ -53,6 +53,9 @@ public:
     Collider* collider = nullptr;
     std::uint64_t partnerMark = 0;  ///< Equals the broadphase's mark while it looks for the pairs of a partner.
     std::vector<PairEntry> pairs;
+    /// How many of `pairs`, from the first, are solid: those come before the pairs with triggers, so that what looks
+    /// for the collider's contacts reads them alone.
+    std::uint32_t solidPairCount = 0;
 
     // Kept by the reporter of touches
     bool staysHeard = false;  ///< Whether a trigger stay about the collider reaches anyone.

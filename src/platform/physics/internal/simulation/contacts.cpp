@@ -134,10 +134,11 @@ bool isShielded(const Candidate& candidate, const Candidate& shield)
 
 bool isShielded(const Candidate& candidate, const Proxy& rounded)
 {
-    for (const PairEntry& entry : rounded.pairs) {
-        const Pair* pair = entry.pair;
+    // Only solid pairs shield, and they come first.
+    for (std::uint32_t slot = 0; slot < rounded.solidPairCount; ++slot) {
+        const Pair* pair = rounded.pairs[slot].pair;
         // Something that can be pushed aside shields nothing.
-        if (!pair->contact || pair->first != &rounded || pair->second->isDynamic()) continue;
+        if (pair->first != &rounded || pair->second->isDynamic()) continue;
         for (const Candidate& shield : pair->contact->candidates) {
             if (isShielded(candidate, shield)) return true;
         }

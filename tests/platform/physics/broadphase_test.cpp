@@ -1,0 +1,85 @@
+#include "platform/physics/internal/simulation/Broadphase.h"
+
+#include "support/testing.h"
+
+#include <random>
+
+namespace Torvane {
+namespace {
+
+using Simulation::Body;
+using Simulation::Broadphase;
+using Simulation::Pair;
+using Simulation::Proxy;
+
+/// Each proxy lists its solid pairs before those with triggers, and each of its pairs knows where it is listed.
+void expectListsInStep(const std::vector<std::unique_ptr<Proxy>>& proxies)
+{
+    for (size_t index = 0; index < proxies.size(); ++index) {
+        const Proxy& proxy = *proxies[index];
+        ASSERT_LE(proxy.solidPairCount, proxy.pairs.size()) << "proxy " << index;
+        for (std::uint32_t slot = 0; slot < proxy.pairs.size(); ++slot) {
+            const Pair& pair = *proxy.pairs[slot].pair;
+            SCOPED_TRACE(testing::Message() << "proxy " << index << ", slot " << slot);
+            EXPECT_TRUE(pair.isLive());
+            EXPECT_EQ(pair.slotIn(proxy), slot);
+            EXPECT_EQ(&pair.other(proxy), proxy.pairs[slot].partner);
+            EXPECT_EQ(pair.contact != nullptr, slot < proxy.solidPairCount);
+        }
+    }
+}
+
+// Pairs come and go in every order: a crowd of balls, solid and trigger, moving and still, jostles and is taken out
+// and put back, until it has more pairs than the broadphase had room for.
+TEST(PhysicsBroadphase, ProxiesListTheirSolidPairsFirstWhilePairsComeAndGo)
+{
+    Broadphase broadphase;
+    std::mt19937 random(7);
+    const auto within = [&](double extent) { return std::uniform_real_distribution<double>(-extent, extent)(random); };
+    const auto spot = [&] { return btVector3(within(1.5), within(1.5), within(1.5)); };
+
+    constexpr int count = 80;
+    std::vector<std::unique_ptr<Body>> bodies;
+    std::vector<std::unique_ptr<Proxy>> proxies;
+    for (int index = 0; index < count; ++index) {
+        auto& proxy = *proxies.emplace_back(std::make_unique<Proxy>());
+        proxy.trigger = index % 3 == 0;
+        if (index % 4 != 1) {
+            Body& body = *bodies.emplace_back(std::make_unique<Body>());
+            body.dynamic = index % 2 == 0;
+            proxy.body = &body;
+        }
+        proxy.shape.makeSphere(0.4 + index % 5 * 0.1);
+        proxy.shape.pose.setOrigin(spot());
+        broadphase.place(proxy);
+    }
+
+    size_t mostPairs = 0;
+    for (int round = 0; round < 40; ++round) {
+        broadphase.findNewPairs();
+        broadphase.examinePairs([&](Pair& pair) {
+            if (!broadphase.isCurrent(pair)) broadphase.drop(pair);
+        });
+        broadphase.finishStep();
+        mostPairs = std::max(mostPairs, broadphase.pairs().size());
+        expectListsInStep(proxies);
+        if (HasFailure()) return;
+
+        for (int moved = 0; moved < 12; ++moved) {
+            Proxy& proxy = *proxies[random() % count];
+            proxy.shape.pose.setOrigin(spot() * (round % 2 == 0 ? 3 : 1));
+            broadphase.place(proxy);
+        }
+        for (int removed = 0; removed < 3; ++removed) {
+            Proxy& proxy = *proxies[random() % count];
+            broadphase.remove(proxy);
+            expectListsInStep(proxies);
+            broadphase.place(proxy);
+        }
+    }
+    EXPECT_GT(mostPairs, 1024u);
+    for (const auto& proxy : proxies) broadphase.remove(*proxy);
+}
+
+}
+}
