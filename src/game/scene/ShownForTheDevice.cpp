@@ -5,8 +5,10 @@ namespace Torvane {
 void ShownForTheDevice::onEnable()
 {
     const bool onPhone = Application::isPhone();
-    if (desktop) desktop->setActive(!onPhone);
-    if (phone) phone->setActive(onPhone);
+    for (const Ref<SceneObject>& shown : desktop)
+        if (shown) shown->setActive(!onPhone);
+    for (const Ref<SceneObject>& shown : phone)
+        if (shown) shown->setActive(onPhone);
 }
 
 }

@@ -92,6 +92,33 @@ TEST(CampaignHud, OnlyADesktopsBarNamesTheNumberKeysOfItsSlots)
     }
 }
 
+// A phone's picture fills its screen: its options offer no window's size and no full screen, where a desktop's do.
+TEST(CampaignHud, OnlyADesktopsOptionsSizeTheWindow)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        TestWorld world;
+        TestUser user(world);
+        if (phone) TestUser::usePhone();
+        startLevel(world, 0);
+        world.run(7s);
+        if (phone)
+            user.click("Touch Buttons/General/Pause");
+        else
+            user.press(KeyCode::Escape);
+        world.run(0.5s);
+        user.click("Settings Buttons/Options");
+        world.run(0.5s);
+        ASSERT_TRUE(findObject("Options Menu"));
+        EXPECT_TRUE(findObject("Volume/Control"));
+        for (const char* row : {"Resolution/Control", "Full Screen/Control"}) {
+            const Ref<SceneObject> control = findObject(row, Inactive::include);
+            ASSERT_TRUE(control) << row;
+            EXPECT_EQ(control->activeInHierarchy(), !phone) << control->path();
+        }
+    }
+}
+
 TEST(CampaignHud, TheLevelsThatStartArmedMarkTheFirstSlotOnceTheObjectiveCloses)
 {
     struct Case {
