@@ -9,6 +9,8 @@
 #include "ui/menus/menuPause.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 
+#include <functional>
+
 namespace Torvane {
 namespace {
 
@@ -184,6 +186,44 @@ TEST(Tutorial, BelongsToTheFirstLevelAlone)
         for (int step = 0; step < game->colliderobj.size(); step++)
             EXPECT_FALSE(game->colliderobj[step]->activeInHierarchy()) << "level " << level + 1 << ", zone " << step;
         EXPECT_EQ(Time::scale(), 1);
+    }
+}
+
+/// The yellow marks on the ground of the first level's yard that are shown.
+int shownYardMarks()
+{
+    int shown = 0;
+    const std::function<void(const Ref<Transform>&)> count = [&](const Ref<Transform>& at) {
+        if (at->object()->name() == "Mark" && at->object()->activeInHierarchy()) ++shown;
+        for (int i = 0; i < at->childCount(); ++i) count(at->child(i));
+    };
+    count(findObject("/Levels/Level 1")->transform());
+    return shown;
+}
+
+// The marks that the lesson sends a newcomer to come and go with its steps, and the first level played again after
+// the lesson shows none that would mean nothing.
+TEST(Tutorial, MarksTheYardOnlyWhileItSendsThePlayerThere)
+{
+    for (const int taught : {0, 1}) {
+        SCOPED_TRACE(taught ? "after the lesson" : "a newcomer");
+        TestWorld world;
+        TestUser user(world);
+        Preferences::setInt("tutorial", taught);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        ASSERT_EQ(game->levelno, 0);
+        ASSERT_TRUE(world.runUntil([&] { return !game->objectivescreen->activeInHierarchy(); }, 7s));
+        world.run(0.5s);
+        EXPECT_EQ(shownYardMarks(), taught ? 0 : 1);
+        if (taught) continue;
+
+        user.keyDown(KeyCode::W);
+        world.run(0.3s);
+        EXPECT_EQ(shownYardMarks(), 1) << "the mark went before the player reached it";
+        ASSERT_TRUE(world.runUntil([] { return Time::scale() == 0; }, 8s)) << "the draw zone was never reached";
+        user.keyUp(KeyCode::W);
+        EXPECT_EQ(shownYardMarks(), 0) << "the mark stays on with its zone gone, as the aim's mark does not";
     }
 }
 
