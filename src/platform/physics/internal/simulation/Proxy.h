@@ -26,9 +26,9 @@ struct PairEntry {
 /// What the simulation knows of a Collider, laid out by use. Each step reads a few fields of both sides of every
 /// pair, a hundred thousand pairs in a crowd, so those fields come first and fill the first three cache lines: a pair
 /// costs no more reads of memory than that. The next line holds what the search for new pairs and the report of
-/// touches read. The shape's pose starts a line of its own, so that catching up with a moved collider reads and
-/// writes it in two lines; the leaf and the tree that catching up also reads lie just after the shape, in the line
-/// that holds its kind.
+/// touches read, and the start of the shape's pose, which catching up with a moved collider reads and writes, so that
+/// for the colliders that moved the report and the search find that line read already. (A pose that starts a line of
+/// its own, in two lines rather than three, cost more reads of memory than it saved.)
 struct alignas(64) Proxy {
     // Kept by the broadphase
     btDbvtVolume box;  ///< The leaf's, at hand: each step compares those of every pair.
@@ -52,24 +52,23 @@ public:
 
     Collider* collider = nullptr;
     std::uint64_t partnerMark = 0;  ///< Equals the broadphase's mark while it looks for the pairs of a partner.
-    std::vector<PairEntry> pairs;
-    /// How many of `pairs`, from the first, are solid: those come before the pairs with triggers, so that what looks
-    /// for the collider's contacts reads them alone.
-    std::uint32_t solidPairCount = 0;
 
     // Kept by the reporter of touches
     bool staysHeard = false;  ///< Whether a trigger stay about the collider reaches anyone.
     std::uint64_t staysHeardCheck = 0;  ///< The audience version for which `staysHeard` holds.
 
-    alignas(64) Geometry::Shape shape;
+    Geometry::Shape shape;
+    Ref<PhysicMaterial> material;
 
     // Kept by the broadphase
+    std::uint64_t serial = 0;  ///< Rises in the order of arrival, and breaks ties between results.
     btDbvtNode* leaf = nullptr;
     btDbvtNode* queryLeaf = nullptr;  ///< The same box again, among the colliders of its layer alone.
     int queryTree = -1;
-    std::uint64_t serial = 0;  ///< Rises in the order of arrival, and breaks ties between results.
-
-    Ref<PhysicMaterial> material;
+    /// How many of `pairs`, from the first, are solid: those come before the pairs with triggers, so that what looks
+    /// for the collider's contacts reads them alone.
+    std::uint32_t solidPairCount = 0;
+    std::vector<PairEntry> pairs;
 
     /// Room for the pairs of a collider of its kind, so that touching something new allocates nothing. A trigger is
     /// often a wide volume round a character, near many colliders at once; a moving body may come to rest in a heap of
