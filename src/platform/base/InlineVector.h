@@ -8,7 +8,8 @@
 namespace Torvane {
 
 /// A vector of plain values that keeps its first `Inline` entries inside itself, so that reading a short one reads
-/// no other memory. Longer ones move to the heap, as a vector does.
+/// no other memory. Longer ones move to the heap, as a vector does; the pointer to them takes the place of the inline
+/// entries, so that the vector is no bigger than those entries and its two counts.
 template <class T, size_t Inline> class InlineVector {
     static_assert(std::is_trivially_copyable_v<T> && Inline > 0);
 
@@ -37,45 +38,48 @@ public:
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 
-    T* begin() { return data_; }
-    T* end() { return data_ + size_; }
-    const T* begin() const { return data_; }
-    const T* end() const { return data_ + size_; }
+    T* begin() { return data(); }
+    T* end() { return data() + size_; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + size_; }
 
-    T& operator[](size_t index) { return data_[index]; }
-    const T& operator[](size_t index) const { return data_[index]; }
-    T& front() { return data_[0]; }
+    T& operator[](size_t index) { return data()[index]; }
+    const T& operator[](size_t index) const { return data()[index]; }
+    T& front() { return data()[0]; }
 
     void push_back(T value)
     {
         reserve(size_ + 1);
-        data_[size_++] = value;
+        data()[size_++] = value;
     }
     void pop_back() { --size_; }
 
     T* insert(const T* place, T value)
     {
-        const size_t index = place - data_;
+        const size_t index = place - data();
         reserve(size_ + 1);
-        std::memmove(data_ + index + 1, data_ + index, (size_ - index) * sizeof(T));
-        data_[index] = value;
+        T* entries = data();
+        std::memmove(entries + index + 1, entries + index, (size_ - index) * sizeof(T));
+        entries[index] = value;
         ++size_;
-        return data_ + index;
+        return entries + index;
     }
 
     T* erase(const T* place)
     {
-        const size_t index = place - data_;
-        std::memmove(data_ + index, data_ + index + 1, (size_ - index - 1) * sizeof(T));
+        T* entries = data();
+        const size_t index = place - entries;
+        std::memmove(entries + index, entries + index + 1, (size_ - index - 1) * sizeof(T));
         --size_;
-        return data_ + index;
+        return entries + index;
     }
 
     /// New entries are value-initialised.
     void resize(size_t size)
     {
         reserve(size);
-        for (size_t index = size_; index < size; ++index) data_[index] = T{};
+        T* entries = data();
+        for (size_t index = size_; index < size; ++index) entries[index] = T{};
         size_ = static_cast<uint32_t>(size);
     }
 
@@ -85,43 +89,48 @@ public:
         if (wanted <= capacity_) return;
         const size_t capacity = std::max(wanted, size_t{capacity_} * 2);
         T* grown = new T[capacity];
-        std::memcpy(grown, data_, size_ * sizeof(T));
-        if (data_ != inline_) delete[] data_;
-        data_ = grown;
+        std::memcpy(grown, data(), size_ * sizeof(T));
+        if (onHeap()) delete[] heap_;
+        heap_ = grown;
         capacity_ = static_cast<uint32_t>(capacity);
     }
 
 private:
+    bool onHeap() const { return capacity_ > Inline; }
+    T* data() { return onHeap() ? heap_ : inline_; }
+    const T* data() const { return onHeap() ? heap_ : inline_; }
+
     void append(const InlineVector& other)
     {
         reserve(size_ + other.size_);
-        std::memcpy(data_ + size_, other.data_, other.size_ * sizeof(T));
+        std::memcpy(data() + size_, other.data(), other.size_ * sizeof(T));
         size_ += other.size_;
     }
 
     void take(InlineVector& other)
     {
-        if (other.data_ == other.inline_) {
-            std::memcpy(inline_, other.inline_, other.size_ * sizeof(T));
-        } else {
-            data_ = std::exchange(other.data_, other.inline_);
+        if (other.onHeap()) {
+            heap_ = other.heap_;
             capacity_ = std::exchange(other.capacity_, static_cast<uint32_t>(Inline));
+        } else {
+            std::memcpy(inline_, other.inline_, other.size_ * sizeof(T));
         }
         size_ = std::exchange(other.size_, 0);
     }
 
     void release()
     {
-        if (data_ != inline_) delete[] data_;
-        data_ = inline_;
+        if (onHeap()) delete[] heap_;
         capacity_ = Inline;
         size_ = 0;
     }
 
-    T* data_ = inline_;
     uint32_t size_ = 0;
     uint32_t capacity_ = Inline;
-    T inline_[Inline];
+    union {
+        T inline_[Inline];
+        T* heap_;
+    };
 };
 
 }
