@@ -130,20 +130,25 @@ Vec3 Transform::inverseTransformVector(Vec3 world) const
 
 void Transform::computeWorldPose() const
 {
+    // What this touches: the line of the local pose and the version, the line of the world matrix and rotation, and the
+    // line of the world scale and the walk's marks; of the parent, its last two.
+    static_assert(offsetof(Transform, localPosition_) / 64 == (offsetof(Transform, poseVersion_) + 3) / 64);
+    static_assert(offsetof(Transform, worldMatrix_) % 64 == 0 && offsetof(Transform, worldScale_) % 64 == 0);
+    static_assert(offsetof(Transform, childPointers_) + sizeof(childPointers_) <=
+                  offsetof(Transform, worldScale_) + 64);
     const Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
     const Transform* parent = parent_.get();
     if (parent) {
-        const WorldPose& above = parent->worldPose();
-        world_.matrix = above.matrix * local;
-        world_.rotation = above.rotation * localRotation_;
-        world_.scale = Vec3::scale(scaleAlongOwnAxes(above.scale), localScale_);
+        const Transform& above = parent->refreshed();
+        worldMatrix_ = above.worldMatrix_ * local;
+        worldRotation_ = above.worldRotation_ * localRotation_;
+        worldScale_ = Vec3::scale(scaleAlongOwnAxes(above.worldScale_), localScale_);
     } else {
-        world_.matrix = local;
-        world_.rotation = localRotation_;
-        world_.scale = localScale_;
+        worldMatrix_ = Affine::of(local);
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
     }
-    world_.position = world_.matrix.position();
-    ++world_.version;
+    ++poseVersion_;
     if (std::exchange(stale_, false) && parent) parent->noteChildFresh(*this);
 }
 
@@ -164,7 +169,7 @@ void Transform::renumberChildren(size_t from)
     if (from < maskedChildren) freshMask_ &= (1u << from) - 1;
     for (size_t index = from; index < childPointers_.size(); ++index) {
         Transform& child = *childPointers_[index];
-        child.slot_ = static_cast<uint32_t>(index);
+        child.takeSlot(index);
         if (!child.stale_ && index < maskedChildren) freshMask_ |= 1u << index;
     }
 }
@@ -289,14 +294,14 @@ void Transform::setParent(Ref<Transform> parent, Keep keep)
 {
     if (parent == parent_ || !canBecomeChildOf(parent)) return;
 
-    const WorldPose before = worldPose();
+    const WorldPose before{position(), rotation(), worldScale()};
     const Ref<Transform> formerParent = parent_;
     leaveParent();
     parent_ = parent;
     if (parent) {
         parent->children_.add(this);
         parent->childPointers_.push_back(this);
-        slot_ = static_cast<uint32_t>(parent->childPointers_.size() - 1);
+        takeSlot(parent->childPointers_.size() - 1);
         if (!stale_) parent->noteChildFresh(*this);
     } else
         runtime().hierarchy.noteNewRoot(*owner_);
@@ -362,7 +367,7 @@ void Transform::takePlaceOf(Transform& other)
     freshChildren_ = std::exchange(other.freshChildren_, 0);
     freshMask_ = std::exchange(other.freshMask_, 0);
     slot_ = other.slot_;
-    world_.version = other.world_.version;
+    poseVersion_ = other.poseVersion_;
     runtime().hierarchy.noteShapeChange();
     takeIdentityOf(other);
 }

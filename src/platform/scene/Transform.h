@@ -15,12 +15,12 @@ class Transform : public Component {
 public:
     // Pose in the world
 
-    Vec3 position() const { return worldPose().position; }
-    Quat rotation() const { return worldPose().rotation; }
+    Vec3 position() const { return refreshed().worldMatrix_.columns[3]; }
+    Quat rotation() const { return refreshed().worldRotation_; }
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
 
     /// Exact unless an ancestor is scaled unevenly and turned against this transform.
-    Vec3 worldScale() const { return worldPose().scale; }
+    Vec3 worldScale() const { return refreshed().worldScale_; }
 
     void setPosition(Vec3 position);
     void setRotation(Quat rotation);
@@ -66,7 +66,8 @@ public:
     Vec3 inverseTransformPoint(Vec3 world) const { return inverseTransformVector(world - position()); }
     Vec3 inverseTransformVector(Vec3 world) const;
     Vec3 inverseTransformDirection(Vec3 world) const { return rotation().inverse() * world; }
-    const Mat4& localToWorld() const { return worldPose().matrix; }
+    /// Its last row is 0, 0, 0, 1.
+    Mat4 localToWorld() const { return refreshed().worldMatrix_.matrix(); }
 
     // Hierarchy
 
@@ -101,7 +102,7 @@ public:
     void setAsLastSibling() { setSiblingIndex(std::numeric_limits<int>::max()); }
 
     /// Grows whenever the world pose has changed, so that caches can tell whether they are out of date.
-    uint32_t poseVersion() const { return worldPose().version; }
+    uint32_t poseVersion() const { return refreshed().poseVersion_; }
 
     void afterFieldWritten() override;
 
@@ -130,17 +131,42 @@ private:
     friend class Hierarchy;
 
     struct WorldPose {
-        Mat4 matrix;
         Vec3 position;
         Quat rotation;
         Vec3 scale;
-        uint32_t version = 0;
     };
 
-    const WorldPose& worldPose() const
+    /// A matrix of positions, rotations and scales without its last row, which is always 0, 0, 0, 1.
+    struct Affine {
+        Vec3 columns[4];
+
+        static Affine of(const Mat4& matrix)
+        {
+            return {{matrix[0].xyz(), matrix[1].xyz(), matrix[2].xyz(), matrix[3].xyz()}};
+        }
+        Mat4 matrix() const
+        {
+            return {{Vec4(columns[0], 0), Vec4(columns[1], 0), Vec4(columns[2], 0), Vec4(columns[3], 1)}};
+        }
+        /// The first three rows of `matrix() * local`, bit for bit: the last row of `matrix()` plays no part in them.
+        Affine operator*(const Mat4& local) const
+        {
+            const Vec3* c = columns;
+            Affine product;
+            for (int column = 0; column < 4; ++column) {
+                const Vec4 v = local[column];
+                product.columns[column] = {c[0].x * v.x + c[1].x * v.y + c[2].x * v.z + c[3].x * v.w,
+                                           c[0].y * v.x + c[1].y * v.y + c[2].y * v.z + c[3].y * v.w,
+                                           c[0].z * v.x + c[1].z * v.y + c[2].z * v.z + c[3].z * v.w};
+            }
+            return product;
+        }
+    };
+
+    const Transform& refreshed() const
     {
         if (stale_) computeWorldPose();
-        return world_;
+        return *this;
     }
 
     void computeWorldPose() const;
@@ -160,38 +186,46 @@ private:
     void noteChildFresh(const Transform& child) const;
     void noteChildStale(const Transform& child) const;
     void renumberChildren(size_t from);
+    /// Takes its place among the parent's children. Past the mask only "past it" matters, so the place saturates.
+    void takeSlot(size_t index) { slot_ = static_cast<uint16_t>(std::min<size_t>(index, UINT16_MAX)); }
 
     static constexpr uint32_t maskedChildren = 32;
 
     // The fields are laid out by use, in lines of 64 bytes from the start of the transform: the local pose with the
-    // handle of the parent beside it, then what the walk that marks poses stale reads, then the world pose, then the
-    // rest. A moved man invalidates and recomputes some sixty of these a frame, and a crowd of them outgrows the cache.
+    // handle of the parent and the world pose's version beside it; the world matrix and rotation; then the world
+    // scale with what the walk that marks poses stale reads; then the rest. Working out a world pose thus touches
+    // three lines of its own and two of its parent's. A moved man invalidates and recomputes some sixty of these a
+    // frame, and a crowd of them outgrows the cache.
 
     STORED Vec3 localPosition_;
     STORED Quat localRotation_;
     STORED Vec3 localScale_{1, 1, 1};
     Ref<Transform> parent_;
+    /// Grows whenever the world pose has changed.
+    mutable uint32_t poseVersion_ = 0;
 
-    /// The same children in the same order, for the walk that marks poses stale: a skeleton is walked several times a
-    /// frame, and looking each child up through its handle costs more than the rest of that walk.
-    alignas(64) InlineVector<Transform*, 4> childPointers_;
+    alignas(64) mutable Affine worldMatrix_;
+    mutable Quat worldRotation_;
+
+    mutable Vec3 worldScale_;
     /// How many children have a world pose that is up to date. A skeleton is moved and read many times in a frame,
     /// and most of the time nothing below a moved bone has been read since it last moved.
     mutable int freshChildren_ = 0;
     /// Which of the first `maskedChildren` children those are, so that the walk goes straight to them: a bone's
     /// fingers and the points on it that nobody reads stay stale, and looking at each of them costs a line of memory.
     mutable uint32_t freshMask_ = 0;
-    uint32_t slot_ = 0;  ///< The place among the parent's children.
+    uint16_t slot_ = 0;  ///< The place among the parent's children, up to the largest that it holds.
     mutable bool stale_ = true;  ///< If so, all descendants are stale too.
     bool movesHeard_ = false;  ///< Whether `moveListeners_` has any entry.
-
-    alignas(64) mutable WorldPose world_;
-    List<Ref<Transform>> children_;
+    /// The same children in the same order, for the walk that marks poses stale: a skeleton is walked several times a
+    /// frame, and looking each child up through its handle costs more than the rest of that walk.
+    InlineVector<Transform*, 4> childPointers_;
 
     /// The components of this object that take `onTransformMoved`, in the order of the object's components, so that
     /// the walk tells them without reading the object. The first entry is the transform's own place: itself if it
     /// takes the callback, else null. A destroyed component's entry is null until the memory of the frame is freed.
     alignas(64) InlineVector<Component*, 2> moveListeners_;
+    List<Ref<Transform>> children_;
 };
 
 }

@@ -429,6 +429,47 @@ TEST(Transforms, EveryWorldPoseFollowsItsAncestorsThroughMovesReparentingCopiesA
     EXPECT_THAT(world.takeFaults(), IsEmpty());
 }
 
+TEST(Transforms, AWorldPoseIsItsParentsTimesItsLocalPoseBitForBitWhateverTheScale)
+{
+    TestWorld world;
+    std::mt19937 dice(11);
+    const auto any = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(dice); };
+    // Mirrors, flattened axes and uneven scales among the rest.
+    const auto anyScale = [&] {
+        const auto one = [&] { return dice() % 4 == 0 ? (dice() % 2 ? -0.0f : 0.0f) : any(-3, 3); };
+        return Vec3(one(), one(), one());
+    };
+
+    Ref<Transform> parent;
+    std::vector<Ref<Transform>> chain;
+    for (int depth = 0; depth < 12; ++depth) {
+        const Ref<Transform> node = createObject(fmt::format("Node {}", depth), parent)->transform();
+        node->setLocalPose({any(-5, 5), any(-5, 5), any(-5, 5)},
+                           Quat::euler({any(-180, 180), any(-90, 90), any(-180, 180)}));
+        node->setLocalScale(anyScale());
+        chain.push_back(node);
+        parent = node;
+    }
+
+    const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+    Mat4 above;
+    Quat turned = Quat::identity;
+    for (const Ref<Transform> node : chain) {
+        const Mat4 local = Mat4::trs(node->localPosition(), node->localRotation(), node->localScale());
+        const Mat4 expected = node->parent() ? above * local : local;
+        const Mat4 world = node->localToWorld();
+        for (int column = 0; column < 4; ++column) {
+            for (int row = 0; row < 3; ++row)
+                EXPECT_EQ(bits(world(row, column)), bits(expected(row, column))) << node->path();
+            EXPECT_EQ(world(3, column), column == 3 ? 1 : 0);
+        }
+        for (int axis = 0; axis < 3; ++axis) EXPECT_EQ(bits(node->position()[axis]), bits(world(axis, 3)));
+        turned = turned * node->localRotation();
+        EXPECT_EQ(node->rotation(), turned);
+        above = world;
+    }
+}
+
 TEST(Clocks, NoStepLengthOrStallHangsTheLoop)
 {
     TestWorld world;

@@ -136,7 +136,7 @@ private:
     bool hitsSomething(Particle& particle, float step);
     void reportCollisions();
     /// From the particles' space to the world.
-    const Mat4& simulationSpace() const { return worldSpace ? Mat4::identity : transform()->localToWorld(); }
+    Mat4 simulationSpace() const { return worldSpace ? Mat4::identity : transform()->localToWorld(); }
 
     // drawing.cpp
     float sizeOf(const Particle& particle) const;

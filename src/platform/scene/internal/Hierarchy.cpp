@@ -66,7 +66,7 @@ Ref<SceneObject> Hierarchy::create(std::string name, Ref<Transform> parent)
         object.transform_->parent_ = parent;
         parent->children_.add(object.transform_);
         parent->childPointers_.push_back(object.transform_);
-        object.transform_->slot_ = static_cast<uint32_t>(parent->childPointers_.size() - 1);
+        object.transform_->takeSlot(parent->childPointers_.size() - 1);
         if (!construction_) parent->notifyChildrenChanged();
     } else {
         noteNewRoot(object);
