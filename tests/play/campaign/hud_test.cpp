@@ -119,6 +119,38 @@ TEST(CampaignHud, OnlyADesktopsOptionsSizeTheWindow)
     }
 }
 
+// The levels fought without guns, the fist fight, the lookouts and the rescue, show a phone no button to draw, aim,
+// shoot or reload one: through a pause as well. The range shows them.
+TEST(CampaignHud, APhoneShowsGunButtonsOnlyInTheLevelsFoughtWithGuns)
+{
+    struct Case {
+        int level;
+        bool guns;
+    };
+    for (const Case each : {Case{0, true}, {1, false}, {3, false}, {4, false}}) {
+        SCOPED_TRACE(fmt::format("level {}", each.level + 1));
+        TestWorld world;
+        TestUser user(world);
+        TestUser::usePhone();
+        startLevel(world, each.level);
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        ASSERT_TRUE(world.runUntil([&] { return game->touch_panel->activeInHierarchy(); }, 15s));
+        world.run(0.5s);
+        const Ref<SceneObject> guns = findObject("Touch Buttons/Weapons", Inactive::include);
+        const Ref<SceneObject> fists = findObject("Touch Buttons/Close Combat", Inactive::include);
+        ASSERT_TRUE(guns && fists);
+        EXPECT_EQ(guns->activeInHierarchy(), each.guns);
+        EXPECT_TRUE(fists->activeInHierarchy());
+
+        user.click("Touch Buttons/General/Pause");
+        world.run(0.5s);
+        user.click("Pause Menu/Pause Buttons/Game Buttons/Resume");
+        world.run(0.5s);
+        EXPECT_EQ(guns->activeInHierarchy(), each.guns) << "after a pause";
+        EXPECT_TRUE(fists->activeInHierarchy()) << "after a pause";
+    }
+}
+
 TEST(CampaignHud, TheLevelsThatStartArmedMarkTheFirstSlotOnceTheObjectiveCloses)
 {
     struct Case {
