@@ -910,6 +910,61 @@ TEST(CampaignHud, NoWidgetOfTheHudLiesOverTheFriendsMenuOrTheWeaponsWheel)
     }
 }
 
+// The map's help names the mouse wheel only to a desktop; a phone opens the map by its button and shuts it by the
+// map's own.
+TEST(CampaignHud, TheMapsHelpNamesTheMouseWheelOnlyToADesktop)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        TestWorld world;
+        TestUser user(world);
+        if (phone) TestUser::usePhone();
+        startLevel(world, 0);
+        world.run(7s);
+        const Ref<SceneObject> map = findObject("Map/Map Menu", Inactive::include);
+        ASSERT_TRUE(map);
+        if (phone)
+            user.click("Touch Buttons/General/Map");
+        else
+            user.press(KeyCode::M);
+        world.run(1.5s);
+        ASSERT_TRUE(map->activeInHierarchy());
+        std::string help;
+        for (const char* name : {"Frame/Hint", "Frame/Touch Hint"})
+            if (const Ref<SceneObject> shown = findObject(name)) help += shown->getComponent<Text>()->text();
+        EXPECT_THAT(help, testing::HasSubstr("Drag the map"));
+        EXPECT_EQ(help.find("mouse") != std::string::npos, !phone) << help;
+
+        user.click("Map Menu/Frame/Close");
+        world.run(1.5s);
+        EXPECT_FALSE(map->activeInHierarchy());
+    }
+}
+
+// On a phone the touch controls go while the friends menu is open, their Friends button with them: the menu has a
+// button of its own that closes it and brings them back.
+TEST(CampaignHud, APhoneLeavesTheFriendsMenuByItsOwnButton)
+{
+    TestWorld world;
+    TestUser user(world);
+    TestUser::usePhone();
+    ASSERT_NO_FATAL_FAILURE(startPastTheObjective(world, user, 11, 2400, 1080));
+    world.run(1s);
+    const Ref<SceneObject> friends = findObject("Player Menus/Friend List", Inactive::include);
+    const Ref<SceneObject> button = findObject("Touch Buttons/General/Friends", Inactive::include);
+    ASSERT_TRUE(friends && button && button->activeInHierarchy());
+
+    user.click("Touch Buttons/General/Friends");
+    world.run(0.5s);
+    ASSERT_TRUE(friends->activeInHierarchy());
+    EXPECT_FALSE(button->activeInHierarchy());
+    user.click("Friend List/Close");
+    world.run(0.5s);
+    EXPECT_FALSE(friends->activeInHierarchy());
+    EXPECT_TRUE(button->activeInHierarchy());
+    EXPECT_TRUE(findObject("Touch Buttons/General/Pause"));
+}
+
 }
 }
 
