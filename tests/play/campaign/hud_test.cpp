@@ -39,6 +39,14 @@ Ref<inventoryQuickAccessSlotsSystem> startLevel(TestWorld& world, int level)
     return GamePlayManager::Instance->playercontroller->getComponent<inventoryQuickAccessSlotsSystem>();
 }
 
+/// Starts the level on a phone or on a desktop, and plays until its objective has closed by itself.
+void startLevelPastItsObjective(TestWorld& world, int level, bool phone)
+{
+    if (phone) TestUser::usePhone();
+    startLevel(world, level);
+    world.run(7s);
+}
+
 /// Whether the level's Pause button is wanted on the screen. On a desktop in play it is not shown even so, since the
 /// view holds the cursor; it comes wherever the cursor is free for it.
 bool levelsPauseWanted()
@@ -78,9 +86,9 @@ TEST(CampaignHud, OnlyADesktopsBarNamesTheNumberKeysOfItsSlots)
     for (const bool phone : {false, true}) {
         SCOPED_TRACE(phone ? "phone" : "desktop");
         TestWorld world;
-        if (phone) TestUser::usePhone();
-        const Ref<inventoryQuickAccessSlotsSystem> bar = startLevel(world, 0);
-        world.run(7s);
+        startLevelPastItsObjective(world, 0, phone);
+        const Ref<inventoryQuickAccessSlotsSystem> bar =
+            GamePlayManager::Instance->playercontroller->getComponent<inventoryQuickAccessSlotsSystem>();
         ASSERT_TRUE(bar->inventoryQuickAccessSlots->activeInHierarchy());
         int slots = 0;
         for (const auto& slot : bar->getCurrentQuickAccessList()) {
@@ -99,9 +107,7 @@ TEST(CampaignHud, OnlyADesktopsOptionsSizeTheWindow)
         SCOPED_TRACE(phone ? "phone" : "desktop");
         TestWorld world;
         TestUser user(world);
-        if (phone) TestUser::usePhone();
-        startLevel(world, 0);
-        world.run(7s);
+        startLevelPastItsObjective(world, 0, phone);
         if (phone)
             user.click("Touch Buttons/General/Pause");
         else
@@ -918,9 +924,7 @@ TEST(CampaignHud, TheMapsHelpNamesTheMouseWheelOnlyToADesktop)
         SCOPED_TRACE(phone ? "phone" : "desktop");
         TestWorld world;
         TestUser user(world);
-        if (phone) TestUser::usePhone();
-        startLevel(world, 0);
-        world.run(7s);
+        startLevelPastItsObjective(world, 0, phone);
         const Ref<SceneObject> map = findObject("Map/Map Menu", Inactive::include);
         ASSERT_TRUE(map);
         if (phone)
