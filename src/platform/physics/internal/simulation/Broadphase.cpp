@@ -100,7 +100,8 @@ Broadphase::Broadphase()
 void Broadphase::place(Proxy& proxy)
 {
     proxy.bounds = proxy.shape.bounds();
-    proxy.center = proxy.shape.pose.getOrigin();
+    const btVector3& origin = proxy.shape.pose.getOrigin();
+    proxy.center = {origin.x(), origin.y(), origin.z()};
     const btSphereShape* sphere = proxy.shape.sphere();
     proxy.sphereRadius = sphere ? sphere->getRadius() : 0;
     proxy.movedForStep = step_;

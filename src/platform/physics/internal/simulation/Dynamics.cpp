@@ -133,7 +133,7 @@ void Dynamics::examineTrigger(Pair& pair)
     // Most triggers are spheres, and so are many of the colliders they meet.
     if (first.sphereRadius > 0 && second.sphereRadius > 0) {
         const double reach = first.sphereRadius + second.sphereRadius;
-        pair.touching = first.center.distance2(second.center) <= reach * reach;
+        pair.touching = first.centerPoint().distance2(second.centerPoint()) <= reach * reach;
         return;
     }
     // A trigger is always convex; what it meets may be a surface.

@@ -5,6 +5,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -25,21 +26,25 @@ struct PairEntry {
 
 /// What the simulation knows of a Collider, laid out by use. Each step reads a few fields of both sides of every
 /// pair, a hundred thousand pairs in a crowd, so those fields come first and fill the first three cache lines: a pair
-/// costs no more reads of memory than that. The next line holds what the search for new pairs and the report of
-/// touches read, and the start of the shape's pose, which catching up with a moved collider reads and writes, so that
-/// for the colliders that moved the report and the search find that line read already. (A pose that starts a line of
-/// its own, in two lines rather than three, cost more reads of memory than it saved.)
+/// costs no more reads of memory than that, and the search for new pairs reads only the third of each collider it
+/// meets. The next line holds what the report of touches reads, and the start of the shape's pose, which catching up
+/// with a moved collider reads and writes, so that for the colliders that moved the report finds that line read
+/// already. (A pose that starts a line of its own, in two lines rather than three, cost more reads of memory than it
+/// saved.)
 struct alignas(64) Proxy {
     // Kept by the broadphase
     btDbvtVolume box;  ///< The leaf's, at hand: each step compares those of every pair.
 
     // Worked out from the shape as it is placed.
     Geometry::Aabb bounds;
-    btVector3 center{0, 0, 0};  ///< The origin of the shape's pose.
+    /// The origin of the shape's pose, without the fourth number of a `btVector3`, which makes room in this line for
+    /// the mark that the search for pairs reads of every collider it meets.
+    std::array<btScalar, 3> center{};
     double sphereRadius = 0;  ///< 0 unless the shape is a sphere.
 
     std::uint64_t movedForStep = 0;  ///< The step that first sees its latest pose and size.
     Body* body = nullptr;  ///< Null for a static collider.
+    std::uint64_t partnerMark = 0;  ///< Equals the broadphase's mark while it looks for the pairs of a partner.
     int layer = 0;
     bool trigger = false;
 
@@ -51,7 +56,8 @@ public:
     bool seeksPairs = false;
 
     Collider* collider = nullptr;
-    std::uint64_t partnerMark = 0;  ///< Equals the broadphase's mark while it looks for the pairs of a partner.
+    /// Rises in the order of arrival, and breaks ties between results. Kept by the broadphase.
+    std::uint64_t serial = 0;
 
     // Kept by the reporter of touches
     bool staysHeard = false;  ///< Whether a trigger stay about the collider reaches anyone.
@@ -61,7 +67,6 @@ public:
     Ref<PhysicMaterial> material;
 
     // Kept by the broadphase
-    std::uint64_t serial = 0;  ///< Rises in the order of arrival, and breaks ties between results.
     btDbvtNode* leaf = nullptr;
     btDbvtNode* queryLeaf = nullptr;  ///< The same box again, among the colliders of its layer alone.
     int queryTree = -1;
@@ -80,6 +85,7 @@ public:
     Proxy& operator=(const Proxy&) = delete;
     ~Proxy();
 
+    btVector3 centerPoint() const { return {center[0], center[1], center[2]}; }
     bool isDynamic() const { return body && body->dynamic; }
     bool isMoving() const { return body && body->isMoving(); }
 
