@@ -157,6 +157,32 @@ TEST(CampaignHud, APhoneShowsGunButtonsOnlyInTheLevelsFoughtWithGuns)
     }
 }
 
+// Nor do a phone's controls offer a mouse's sensitivity, or the switch to the keyboard's controls, which would take
+// away its stick and every button, Pause with them, and leave it stuck.
+TEST(CampaignHud, OnlyADesktopsControlsNameTheMouseAndSwitchToTheKeyboard)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        TestWorld world;
+        TestUser user(world);
+        startLevelPastItsObjective(world, 0, phone);
+        if (phone)
+            user.click("Touch Buttons/General/Pause");
+        else
+            user.press(KeyCode::Escape);
+        world.run(0.5s);
+        user.click("Settings Buttons/Controls");
+        world.run(0.5s);
+        ASSERT_TRUE(findObject("Controls Menu"));
+        EXPECT_TRUE(findObject("Touch Sensitivity/Control"));
+        for (const char* shown : {"Mouse Sensitivity", "Control Pages/Switch Controls"}) {
+            const Ref<SceneObject> object = findObject(fmt::format("Controls Menu/Body/{}", shown), Inactive::include);
+            ASSERT_TRUE(object) << shown;
+            EXPECT_EQ(object->activeInHierarchy(), !phone) << shown;
+        }
+    }
+}
+
 TEST(CampaignHud, TheLevelsThatStartArmedMarkTheFirstSlotOnceTheObjectiveCloses)
 {
     struct Case {
