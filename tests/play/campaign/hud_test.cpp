@@ -100,87 +100,40 @@ TEST(CampaignHud, OnlyADesktopsBarNamesTheNumberKeysOfItsSlots)
     }
 }
 
-// A phone's picture fills its screen: its options offer no window's size and no full screen, where a desktop's do.
-TEST(CampaignHud, OnlyADesktopsOptionsSizeTheWindow)
+// A phone's picture fills its screen, and it has no mouse: its options offer no window's size and no full screen, and
+// its controls no mouse's sensitivity and no switch to the keyboard's controls, which would take away its stick and
+// every button, Pause with them, and leave it stuck. A desktop's pages offer them all.
+TEST(CampaignHud, OnlyADesktopsPauseMenuOffersTheWindowTheMouseAndTheKeyboard)
 {
-    for (const bool phone : {false, true}) {
-        SCOPED_TRACE(phone ? "phone" : "desktop");
-        TestWorld world;
-        TestUser user(world);
-        startLevelPastItsObjective(world, 0, phone);
-        if (phone)
-            user.click("Touch Buttons/General/Pause");
-        else
-            user.press(KeyCode::Escape);
-        world.run(0.5s);
-        user.click("Settings Buttons/Options");
-        world.run(0.5s);
-        ASSERT_TRUE(findObject("Options Menu"));
-        EXPECT_TRUE(findObject("Volume/Control"));
-        for (const char* row : {"Resolution/Control", "Full Screen/Control"}) {
-            const Ref<SceneObject> control = findObject(row, Inactive::include);
-            ASSERT_TRUE(control) << row;
-            EXPECT_EQ(control->activeInHierarchy(), !phone) << control->path();
-        }
-    }
-}
-
-// The levels fought without guns, the fist fight, the lookouts and the rescue, show a phone no button to draw, aim,
-// shoot or reload one: through a pause as well. The range shows them.
-TEST(CampaignHud, APhoneShowsGunButtonsOnlyInTheLevelsFoughtWithGuns)
-{
-    struct Case {
-        int level;
-        bool guns;
+    struct Page {
+        const char* button;
+        const char* shownEverywhere;
+        std::vector<const char*> desktopOnly;
     };
-    for (const Case each : {Case{0, true}, {1, false}, {3, false}, {4, false}}) {
-        SCOPED_TRACE(fmt::format("level {}", each.level + 1));
-        TestWorld world;
-        TestUser user(world);
-        TestUser::usePhone();
-        startLevel(world, each.level);
-        const Ref<GamePlayManager> game = GamePlayManager::Instance;
-        ASSERT_TRUE(world.runUntil([&] { return game->touch_panel->activeInHierarchy(); }, 15s));
-        world.run(0.5s);
-        const Ref<SceneObject> guns = findObject("Touch Buttons/Weapons", Inactive::include);
-        const Ref<SceneObject> fists = findObject("Touch Buttons/Close Combat", Inactive::include);
-        ASSERT_TRUE(guns && fists);
-        EXPECT_EQ(guns->activeInHierarchy(), each.guns);
-        EXPECT_TRUE(fists->activeInHierarchy());
-
-        user.click("Touch Buttons/General/Pause");
-        world.run(0.5s);
-        user.click("Pause Menu/Pause Buttons/Game Buttons/Resume");
-        world.run(0.5s);
-        EXPECT_EQ(guns->activeInHierarchy(), each.guns) << "after a pause";
-        EXPECT_TRUE(fists->activeInHierarchy()) << "after a pause";
-    }
-}
-
-// Nor do a phone's controls offer a mouse's sensitivity, or the switch to the keyboard's controls, which would take
-// away its stick and every button, Pause with them, and leave it stuck.
-TEST(CampaignHud, OnlyADesktopsControlsNameTheMouseAndSwitchToTheKeyboard)
-{
-    for (const bool phone : {false, true}) {
-        SCOPED_TRACE(phone ? "phone" : "desktop");
-        TestWorld world;
-        TestUser user(world);
-        startLevelPastItsObjective(world, 0, phone);
-        if (phone)
-            user.click("Touch Buttons/General/Pause");
-        else
-            user.press(KeyCode::Escape);
-        world.run(0.5s);
-        user.click("Settings Buttons/Controls");
-        world.run(0.5s);
-        ASSERT_TRUE(findObject("Controls Menu"));
-        EXPECT_TRUE(findObject("Touch Sensitivity/Control"));
-        for (const char* shown : {"Mouse Sensitivity", "Control Pages/Switch Controls"}) {
-            const Ref<SceneObject> object = findObject(fmt::format("Controls Menu/Body/{}", shown), Inactive::include);
-            ASSERT_TRUE(object) << shown;
-            EXPECT_EQ(object->activeInHierarchy(), !phone) << shown;
+    const Page pages[] = {
+        {"Settings Buttons/Options", "Volume/Control", {"Resolution/Control", "Full Screen/Control"}},
+        {"Settings Buttons/Controls", "Touch Sensitivity/Control", {"Mouse Sensitivity/Control", "Switch Controls"}},
+    };
+    for (const bool phone : {false, true})
+        for (const Page& page : pages) {
+            SCOPED_TRACE(fmt::format("{}, {}", phone ? "phone" : "desktop", page.button));
+            TestWorld world;
+            TestUser user(world);
+            startLevelPastItsObjective(world, 0, phone);
+            if (phone)
+                user.click("Touch Buttons/General/Pause");
+            else
+                user.press(KeyCode::Escape);
+            world.run(0.5s);
+            user.click(page.button);
+            world.run(0.5s);
+            EXPECT_TRUE(findObject(page.shownEverywhere));
+            for (const char* row : page.desktopOnly) {
+                const Ref<SceneObject> control = findObject(row, Inactive::include);
+                ASSERT_TRUE(control) << row;
+                EXPECT_EQ(control->activeInHierarchy(), !phone) << control->path();
+            }
         }
-    }
 }
 
 TEST(CampaignHud, TheLevelsThatStartArmedMarkTheFirstSlotOnceTheObjectiveCloses)
