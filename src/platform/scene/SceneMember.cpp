@@ -17,6 +17,11 @@ Ref<Transform> SceneMember::transform() const
     return owner_->transform_;
 }
 
+Transform& SceneMember::ownTransform() const
+{
+    return *owner_->transform_;
+}
+
 const std::string& SceneMember::name() const
 {
     return owner_->name_;

@@ -79,6 +79,10 @@ public:
     }
 
 protected:
+    /// The object's transform, found without a handle. Only for a member that knows its object to be alive, as a
+    /// running component does, where the handle's look-up would only find the same transform again.
+    Transform& ownTransform() const;
+
     SceneObject* owner_ = nullptr;
 
 private:

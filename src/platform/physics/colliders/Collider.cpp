@@ -202,7 +202,7 @@ void Collider::joinBody(Ref<Rigidbody> body)
 
 bool Collider::updateShape()
 {
-    const Vec3 scale = transform()->worldScale();
+    const Vec3 scale = ownTransform().worldScale();
     const bool mustBeConvex = isTrigger_ || proxy_->isDynamic();
     if (!shapeChanged_ && mustBeConvex == builtConvex_ && isSameScale(scale, builtScale_)) return false;
 
@@ -216,7 +216,7 @@ bool Collider::updateShape()
 
 bool Collider::updatePose()
 {
-    const Transform& place = *transform();
+    const Transform& place = ownTransform();
     const btTransform pose = toBullet(place.transformPoint(localPose_.center), place.rotation() * localPose_.rotation);
     if (pose == proxy_->shape.pose) return false;
 

@@ -87,7 +87,7 @@ void PhysicsWorld::prefetchCaughtUp(const Collider* collider)
     // that is not running reads neither.
     if (!collider || !collider->isActiveAndEnabled()) return;
     prefetchObject(collider->proxy_.get());
-    prefetchObject(collider->transform().get());
+    prefetchObject(&collider->ownTransform());
 }
 
 void PhysicsWorld::beginFrame()
