@@ -2,13 +2,13 @@
 #include "platform/base/BlockPool.h"
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/physics/colliders/CapsuleCollider.h"
-#include "platform/physics/colliders/MeshCollider.h"
 #include "platform/physics/colliders/SphereCollider.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "support/testing.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Torvane {
@@ -117,9 +117,10 @@ TEST(BlockPool, TransformsObjectsAndCollidersReuseTheirBlocksWhileOtherSizesGoTo
     const auto [rectReused, rectCounted] =
         reuse(transformNew, transformDelete, sizeof(RectTransform), std::align_val_t(alignof(RectTransform)));
     EXPECT_EQ(rectCounted, 1);
-    static_assert(sizeof(MeshCollider) != sizeof(SphereCollider) && sizeof(MeshCollider) != sizeof(BoxCollider) &&
-                  sizeof(MeshCollider) != sizeof(CapsuleCollider));
-    EXPECT_EQ(reuse(colliderNew, colliderDelete, sizeof(MeshCollider), plain).second, 1);
+    // A collider of a size that no pool serves, as a subclass with more fields would be.
+    const std::size_t unpooled =
+        std::max({sizeof(SphereCollider), sizeof(CapsuleCollider), sizeof(BoxCollider)}) + alignof(Collider);
+    EXPECT_EQ(reuse(colliderNew, colliderDelete, unpooled, plain).second, 1);
     if (blocksFromTheHeap) return;
 
     for (const std::size_t size : {sizeof(SphereCollider), sizeof(CapsuleCollider), sizeof(BoxCollider)})

@@ -165,7 +165,8 @@ void Collider::synchronize()
     if (!isActiveAndEnabled()) return;
 
     Simulation::Broadphase& broadphase = PhysicsWorld::current().broadphase();
-    const bool rejoined = std::exchange(bodyChanged_, false);
+    const bool rejoined = bodyChanged_;
+    bodyChanged_ = false;
     if (rejoined) {
         joinBody(nearestBody(transform()));
         proxy().layer = owner_->layer();

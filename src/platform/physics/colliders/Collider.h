@@ -95,19 +95,19 @@ private:
     const Simulation::Proxy* liveProxy() const;
     Simulation::Proxy& proxy();
 
+    // What a move and the catching up read, together and beside the component's own flags: a moved skeleton tells
+    // each of its colliders, and each one catches up at the next query or step.
     STORED bool isTrigger_ = false;
-    // What a move and the catching up read first, beside the component's own flags: a moved skeleton tells each of its
-    // colliders, and each one catches up at the next query or step.
-    bool pending_ = false;
-    bool shapeChanged_ = true;
-    bool bodyChanged_ = true;
-    STORED Ref<PhysicMaterial> material_;
-
-    std::unique_ptr<Simulation::Proxy> proxy_;
-    Ref<Rigidbody> body_;
+    bool pending_ : 1 = false;
+    bool shapeChanged_ : 1 = true;
+    bool bodyChanged_ : 1 = true;
+    bool builtConvex_ : 1 = false;
     LocalPose localPose_;
     Vec3 builtScale_;
-    bool builtConvex_ = false;
+    std::unique_ptr<Simulation::Proxy> proxy_;
+
+    STORED Ref<PhysicMaterial> material_;
+    Ref<Rigidbody> body_;
 };
 
 }
