@@ -146,16 +146,23 @@ void Body::halt()
     setAngularVelocity({0, 0, 0});
     forces_ = {};
     torques_ = {};
+    pushed_ = false;
 }
 
 void Body::accelerate(const btVector3& gravity, double step)
 {
-    btVector3 linear = velocity() + forces_.impulse(step) / settings.mass + forces_.velocityChange(step);
+    // With nothing queued every sum is zero, and the same sums are worked out from zeros kept at hand.
+    static const Pushes nothing;
+    const Pushes& forces = pushed_ ? forces_ : nothing;
+    const Pushes& torques = pushed_ ? torques_ : nothing;
+    btVector3 linear = velocity() + forces.impulse(step) / settings.mass + forces.velocityChange(step);
     if (settings.useGravity) linear += gravity * step;
-    const btVector3 angular = angularVelocity() + solverBody_.getInvInertiaTensorWorld() * torques_.impulse(step) +
-                              torques_.velocityChange(step);
-    forces_ = {};
-    torques_ = {};
+    const btVector3 angular = angularVelocity() + solverBody_.getInvInertiaTensorWorld() * torques.impulse(step) +
+                              torques.velocityChange(step);
+    if (std::exchange(pushed_, false)) {
+        forces_ = {};
+        torques_ = {};
+    }
 
     setVelocity(linear * btMax(0.0, 1 - settings.drag * step));
     setAngularVelocity(angular * btMax(0.0, 1 - settings.angularDrag * step));

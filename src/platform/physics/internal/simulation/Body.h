@@ -41,6 +41,12 @@ public:
     double islandRestTime = 0;  ///< On that body: the least rest time among them.
     bool islandJointed = false;  ///< On that body: whether any of them is jointed.
 
+private:
+    /// Whether a push waits in `forces_` or `torques_`. It lies beside the flags that the step reads, so that a body
+    /// that nothing pushes, as most are, spares the step a read of the sums at its end.
+    bool pushed_ = false;
+
+public:
     Body();
     Body(const Body&) = delete;
     Body& operator=(const Body&) = delete;
@@ -73,8 +79,16 @@ public:
     /// Drops its velocities and queued pushes.
     void halt();
 
-    void queueForce(const btVector3& force, ForceMode mode) { forces_.add(force, mode); }
-    void queueTorque(const btVector3& torque, ForceMode mode) { torques_.add(torque, mode); }
+    void queueForce(const btVector3& force, ForceMode mode)
+    {
+        forces_.add(force, mode);
+        pushed_ = true;
+    }
+    void queueTorque(const btVector3& torque, ForceMode mode)
+    {
+        torques_.add(torque, mode);
+        pushed_ = true;
+    }
 
     /// Turns the queued pushes, gravity and drag into velocity.
     void accelerate(const btVector3& gravity, double step);
