@@ -994,6 +994,10 @@ TEST(CampaignHud, TheFirstRingsMarkerLeavesTheCompassAndThePauseButtonClear)
         TestWorld world;
         TestUser user(world);
         ASSERT_NO_FATAL_FAILURE(startPastTheObjective(world, user, 10, width, height));
+        // Seated, with the view come round behind the craft.
+        const Ref<playerController> pilot =
+            GamePlayManager::Instance->playercontroller->getComponent<playerController>();
+        ASSERT_TRUE(world.runUntil([&] { return pilot->isPlayerDriving(); }, 4s));
         world.run(1s);
 
         const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();

@@ -138,6 +138,60 @@ TEST(CampaignStart, NothingStandsBetweenTheViewAndThePlayer)
     }
 }
 
+// The levels that start beside a vehicle: on his way to where he climbs in, the player keeps outside the vehicle, and
+// the view behind him neither lies inside it nor looks at him through it. Level 11 once started him on the
+// helicopter's right, and he walked through the cabin to climb in from the left, with the view close behind him.
+TEST(CampaignStart, TheViewFollowsThePlayerIntoTheVehicleFromOutsideIt)
+{
+    for (const int level : {9, 10}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        TestWorld world;
+        TestUser user(world);
+        Preferences::setInt("tutorial", 1);
+        Preferences::setInt("LevelSelected", level);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        world.step();
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        ASSERT_TRUE(game && game->lh && game->lh->vhm);
+        const Ref<Transform> vehicle = game->lh->vhm->transform();
+        // Where he climbs in, from the side that the vehicle is got into.
+        const Ref<Transform> climb = vehicle->find("Seat Actions/Driver Get In");
+        ASSERT_TRUE(climb);
+
+        std::vector<std::string> seen;
+        const bool reached = world.runUntil(
+            [&] {
+                Vec3 away = playerBody()->position() - climb->position();
+                away.y = 0;
+                if (away.length() < 0.4f) return true;
+                const Vec3 eye = Camera::main()->transform()->position();
+                const Vec3 head = playerBody()->position() + Vec3(0, 1.6f, 0);
+                const Ref<Transform> body = playerBody();
+                const auto ofTheVehicle = [&](const Ref<Collider>& collider) {
+                    const Ref<Transform> where = collider->transform();
+                    return where->isChildOf(vehicle) && where != body && !where->isChildOf(body);
+                };
+                for (const RaycastHit& hit :
+                     Physics::raycastAll(eye, (head - eye).normalized(), Vec3::distance(eye, head),
+                                         Physics::defaultLayers, Triggers::ignore))
+                    if (ofTheVehicle(hit.collider) && seen.size() < 10)
+                        seen.push_back(fmt::format("{} between the view and him at {:.2f} s",
+                                                   hit.collider->object()->path(), Time::now()));
+                for (const auto& [what, point] :
+                     {std::pair{"the view", eye}, {"the chest", body->position() + Vec3(0, 1.2f, 0)}})
+                    for (const Ref<Collider>& collider :
+                         Physics::overlapSphere(point, 0.05f, Physics::defaultLayers, Triggers::ignore))
+                        if (ofTheVehicle(collider) && seen.size() < 10)
+                            seen.push_back(
+                                fmt::format("{} inside {} at {:.2f} s", what, collider->object()->path(), Time::now()));
+                return false;
+            },
+            6s);
+        EXPECT_TRUE(reached) << "the player never came to where he climbs in";
+        EXPECT_THAT(seen, testing::IsEmpty()) << "the player or the view passes through the vehicle";
+    }
+}
+
 class CampaignLevel : public testing::TestWithParam<int> {};
 
 TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
