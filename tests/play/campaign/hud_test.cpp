@@ -1254,6 +1254,48 @@ void addPointerCatchers(const Ref<Transform>& under, std::vector<std::string>& c
     for (int i = 0; i < under->childCount(); ++i) addPointerCatchers(under->child(i), catchers);
 }
 
+// On a phone the buttons over the stick lie below the line of the horizon, along which the markers of the goals and the
+// men further off pass as the view turns. The slow-motion button once stood on that line: at the start of level 6 the
+// markers of the guards down the quay road lay over it for seconds at a time, and in level 1 the yard's gate did.
+TEST(CampaignHud, OnAPhoneTheFarMarkersPassAboveTheButtonsOverTheStickAsTheViewTurns)
+{
+    constexpr float far = 15;  // Metres; a marker nearer than that is low enough in the view to pass anywhere.
+    for (const int level : {0, 5})
+        for (const auto [width, height] : {std::pair{2400, 1080}, {1280, 720}}) {
+            SCOPED_TRACE(fmt::format("level {}, {}x{}", level + 1, width, height));
+            TestWorld world;
+            TestUser user(world);
+            Screen::setResolution(width, height, false);
+            startLevelPastItsObjective(world, level, true);
+            const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+            const Ref<SceneObject> button = findObject("Touch Buttons/On Foot/Slow Motion");
+            ASSERT_TRUE(viewer && button && button->activeInHierarchy());
+            const Box box = boxOf(button);
+            Keys keys(user);
+
+            // Round once, a few degrees a frame.
+            std::vector<std::string> over;
+            float turned = 0;
+            Vec3 ahead = Camera::main()->transform()->forward();
+            for (int frame = 0; frame < 1200 && Math::abs(turned) < 360; ++frame) {
+                keys.turn(world, 8);
+                const Vec3 now = Camera::main()->transform()->forward();
+                turned += Vec3::signedAngle(Vec3(ahead.x, 0, ahead.z), Vec3(now.x, 0, now.z), Vec3::up);
+                ahead = now;
+                for (const auto& marker : viewer->objectiveList) {
+                    if (!marker->mapObject || !marker->onScreenIcon->activeInHierarchy()) continue;
+                    const float away =
+                        Vec3::distance(marker->mapObject->transform()->position(), playerBody()->position());
+                    if (away >= far && boxOf(marker->onScreenIcon).overlaps(box) && over.size() < 5)
+                        over.push_back(fmt::format("{}, {:.0f} m away, at {:.0f} degrees", marker->mapObject->path(),
+                                                   away, turned));
+                }
+            }
+            EXPECT_GE(Math::abs(turned), 360) << "the view did not turn round";
+            EXPECT_THAT(over, testing::IsEmpty()) << "markers over the slow-motion button";
+        }
+}
+
 // On a phone the HUD lies over the touch controls, and what follows the world on it, a marker with its distance, a
 // damage number or a man's health bar, passes over the buttons as the view turns: a thumb on a button under it still
 // presses the button.
