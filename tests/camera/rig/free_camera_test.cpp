@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "camera/effects/playerCullingSystem.h"
 #include "camera/rig/CameraBench.h"
 #include "platform/app/AllocationCounter.h"
 
@@ -164,6 +165,39 @@ TEST(FreeCamera, SnapsInFrontOfAWallAndGlidesBackOut)
     EXPECT_LT(bench.viewDistance(), distance - 1);
     bench.world.run(1s);
     EXPECT_NEAR(bench.viewDistance(), distance, 0.02f);
+}
+
+TEST(FreeCamera, AWallAtTheCharactersBackThinsHimOutUntilTheViewMovesAway)
+{
+    CameraBench bench;
+    const auto culling = bench.rig->getComponent<playerCullingSystem>();
+    ASSERT_TRUE(culling);
+    ASSERT_FALSE(culling->rendererParts.empty());
+    const Ref<Renderer> body = culling->rendererParts[0];
+    const Ref<Shader> ownShader = body->sharedMaterial()->shader();
+    const auto transparency = [&] { return body->sharedMaterial()->getFloat("_TransparentAmount"); };
+    const auto seeThrough = [&] { return body->sharedMaterial()->shader() == culling->cullingShader; };
+
+    // Close behind him the camera snaps up to his head.
+    const Ref<SceneObject> wall = bench.addBox({0, 2, -0.6f}, {10, 4, 0.2f});
+    bench.world.run(1s);
+    ASSERT_LT(bench.viewDistance(), 0.5f);
+    EXPECT_TRUE(seeThrough());
+    EXPECT_LT(transparency(), 0.5f);
+
+    // The first-person view hides the head its own way.
+    bench.user.press(changeViewKey);
+    bench.world.run(1s);
+    EXPECT_FALSE(seeThrough());
+
+    bench.user.press(changeViewKey);
+    bench.world.run(1s);
+    EXPECT_TRUE(seeThrough());
+
+    wall->getComponent<Collider>()->setTrigger(true);
+    bench.world.run(2s);
+    EXPECT_FALSE(seeThrough());
+    EXPECT_NEAR(transparency(), 1, 0.02f);
 }
 
 TEST(FreeCamera, ThePivotStopsJustShortOfACeiling)
