@@ -4,6 +4,7 @@
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
+#include "game/LevelHandler.h"
 #include "game/scene/ShownWhileClickable.h"
 #include "input/touch/touchButtonListener.h"
 #include "input/touch/touchJoystick.h"
@@ -679,6 +680,49 @@ TEST(CampaignHud, TheMarkersAndTheMinimapGoWithTheHudForTheCutScenes)
     EXPECT_FALSE(markers->activeInHierarchy() && shownMarkers() > 0);
     EXPECT_FALSE(minimap->activeInHierarchy());
     EXPECT_FALSE(compass->activeInHierarchy());
+}
+
+// The stick and the buttons are for play: a phone shows none of them over the opening cut-scene or the objective that
+// follows it, gets them as the objective closes (by itself in level 5, by OK in the finale), and loses them again at
+// the win, for the closing cut-scene. A desktop shows none of them at any time.
+TEST(CampaignHud, TheTouchControlsShowOnlyInPlayAndNotOverTheCutScenes)
+{
+    struct Case {
+        int level;
+        bool phone;
+    };
+    for (const Case each : {Case{4, true}, Case{11, true}, Case{4, false}}) {
+        SCOPED_TRACE(fmt::format("level {} on a {}", each.level + 1, each.phone ? "phone" : "desktop"));
+        TestWorld world;
+        if (each.phone) TestUser::usePhone();
+        startLevel(world, each.level);
+        const Ref<SceneObject> stick = findObject("Touch Controls/Touch Sticks/Movement Stick", Inactive::include);
+        const Ref<SceneObject> buttons = findObject("Touch Controls/Touch Buttons", Inactive::include);
+        const Ref<SceneObject> cutScene = GamePlayManager::Instance->lh->start_cutscene;
+        ASSERT_TRUE(stick && buttons && cutScene);
+        const auto shown = [&] { return stick->activeInHierarchy() || buttons->activeInHierarchy(); };
+
+        world.run(2s);
+        ASSERT_TRUE(cutScene->activeInHierarchy());
+        EXPECT_FALSE(shown()) << "over the opening";
+
+        // The opening lasts five seconds; the objective that follows it is still up two seconds later.
+        world.run(5s);
+        ASSERT_TRUE(GamePlayManager::Instance->objectivescreen->activeInHierarchy());
+        EXPECT_FALSE(shown()) << "over the objective";
+
+        if (each.level > 9) GamePlayManager::Instance->OKObjective();
+        world.run(5s);
+        ASSERT_FALSE(GamePlayManager::Instance->objectivescreen->activeInHierarchy());
+        EXPECT_EQ(stick->activeInHierarchy(), each.phone) << "in play";
+        EXPECT_EQ(buttons->activeInHierarchy(), each.phone) << "in play";
+
+        GamePlayManager::Instance->LevelComplete();
+        world.run(1s);
+        if (const Ref<SceneObject> closing = GamePlayManager::Instance->lh->end_cutscene)
+            EXPECT_TRUE(closing->activeInHierarchy());
+        EXPECT_FALSE(shown()) << "after the win";
+    }
 }
 
 }
