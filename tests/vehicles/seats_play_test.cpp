@@ -1,5 +1,6 @@
 // Getting the training ground's player into the base vehicle's driver seat and out again.
 #include "camera/rig/playerCamera.h"
+#include "damage/health/health.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
@@ -234,6 +235,48 @@ TEST(VehicleSeatsPlay, AGetOffCancelledByTheCarMovingOffGivesTheDriverItsCollide
     hub->activateDevice();
     EXPECT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 4s));
     EXPECT_EQ(seats->getcurrentDriver(), session.player->object());
+}
+
+TEST(VehicleSeatsPlay, APlayerKilledOnHisWayIntoTheSeatStaysWhereHeFellAndTheVehicleStaysFree)
+{
+    PlaySession session;
+    const Vec3 start = session.player->transform()->position();
+    const auto car = session.world.spawn("vehicles/offroader", start + Vec3{3, 0.1f, 0});
+    const auto hub = car->getComponent<vehicleHUDManager>();
+    const auto seats = car->getComponent<IKDrivingSystem>();
+    session.world.run(0.2s);
+    const Vec3 parked = car->transform()->position();
+
+    hub->currentPassenger = session.player->object();
+    hub->activateDevice();
+    auto& seat = *seats->IKVehiclePassengersList[0]->vehicleSeatInfo;
+    ASSERT_TRUE(seat.useActionSystemToEnterExitSeat);
+    session.world.run(0.3s);
+    ASSERT_TRUE(seat.enterExitActionInProcess);
+    ASSERT_FALSE(session.player->isPlayerDriving());
+    const auto life = session.player->getComponent<health>();
+    life->killByButton();
+    ASSERT_TRUE(session.world.runUntil([&] { return !seat.enterExitActionInProcess; }, 4s));
+    session.world.run(1s);
+
+    EXPECT_TRUE(life->dead);
+    EXPECT_FALSE(session.player->isPlayerDriving());
+    EXPECT_FALSE(hub->isBeingDriven);
+    EXPECT_TRUE(seat.seatIsFree);
+    EXPECT_TRUE(seats->passengerGameObjectList.empty());
+    EXPECT_FALSE(session.player->transform()->isChildOf(car->transform()));
+
+    // Back on his feet he walks as before, and the vehicle is where it was parked.
+    life->resurrect();
+    session.world.run(3s);
+    EXPECT_FALSE(session.player->isPlayerDriving());
+    EXPECT_FALSE(session.player->transform()->isChildOf(car->transform()));
+    EXPECT_LT(Vec3::distance(car->transform()->position(), parked), 0.5f);
+    hub->currentPassenger = session.player->object();
+    hub->activateDevice();
+    EXPECT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
+    EXPECT_EQ(seats->getcurrentDriver(), session.player->object());
+    EXPECT_LT(Vec3::distance(car->transform()->position(), parked), 0.5f);
 }
 
 }

@@ -2,6 +2,7 @@
 #include "character/actions/playerActionSystem.h"
 #include "character/controller/playerController.h"
 #include "core/events/remoteEventSystem.h"
+#include "damage/health/health.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
@@ -121,69 +122,79 @@ Routine IKDrivingSystem::enterExitActionSystemOnPassengerCoroutine(
         }
 
         while (actionActive) {
-            if (!controller->actionActive && !actions->walkingToDirectionActive) {
+            // Killed on the way in, a passenger stays where he fell and the seat stays free; his death ends the
+            // action, which must not count as having got in.
+            const bool killedGettingOn = on && R.healthManager && R.healthManager->dead;
+            if (!killedGettingOn && !controller->actionActive && !actions->walkingToDirectionActive) {
                 actionActive = false;
                 co_await Wait::nextFrame();
                 break;
             }
-            if (passengerParent) timer = Vec3::distance(C->transform()->position(), passengerParent->position());
-            if (on && !vehicleStopped) {
-                if (actions->walkingToDirectionActive || actions->rotatingTowardFacingDirection) {
-                    if (timer > farFromVehicleWhileWalking) {
-                        cancelOutside = true;
+            bool cancel = killedGettingOn;
+            if (killedGettingOn)
+                cancelOutside = !vehicleStopped;
+            else {
+                if (passengerParent) timer = Vec3::distance(C->transform()->position(), passengerParent->position());
+                if (on && !vehicleStopped) {
+                    if (actions->walkingToDirectionActive || actions->rotatingTowardFacingDirection) {
+                        if (timer > farFromVehicleWhileWalking) {
+                            cancelOutside = true;
+                            actionCanBeCancelled = true;
+                        }
+                    } else {
+                        if (vehicle) C->transform()->setParent(vehicle->transform());
+                        vehicleStopped = true;
+                        if (user) user->setUseDeviceButtonEnabledState(false);
+                    }
+                }
+                if (vehicleStopped)
+                    controller->setExtraCharacterVelocity(HUDManager ? HUDManager->currentVehicleVelocity()
+                                                                     : Vec3::zero);
+
+                if (seat.cancelActionEnterExitVehicleIfSpeedTooHigh) {
+                    if (mainVehicleRigidbody &&
+                        mainVehicleRigidbody->velocity().length() > seat.minSpeedToCancelActionEnterExitVehicle) {
+                        actionCanBeCancelled = true;
+                        Log::info("Vehicle too fast, stopping the action");
+                    }
+                    cancelOutside = !vehicleStopped;
+                    if (vehicleStopped && timer > farFromVehicleWhileParented) {
+                        Log::info("Too far from vehicle, cancelling");
                         actionCanBeCancelled = true;
                     }
-                } else {
-                    if (vehicle) C->transform()->setParent(vehicle->transform());
-                    vehicleStopped = true;
-                    if (user) user->setUseDeviceButtonEnabledState(false);
+                    cancel = actionCanBeCancelled;
                 }
             }
-            if (vehicleStopped)
-                controller->setExtraCharacterVelocity(HUDManager ? HUDManager->currentVehicleVelocity() : Vec3::zero);
+            if (cancel) {
+                if (vehicleStopped) C->transform()->setParent(nullptr);
+                Log::info("CANCELLING");
+                actionActive = false;
+                cancelAction = true;
+                R.passengerOnDriverSeat = false;
+                seat.seatIsFree = true;
+                seat.enterExitActionInProcess = false;
+                controller->actionToGetOnVehicleActive = false;
+                controller->actionToGetOffFromVehicleActive = false;
+                actions->setPlayerActionDeactivate(seat.actionSystemToEnterVehicle);
+                actions->stopAllActions();
+                Log::info("Cancelling action outside of vehicle {}", cancelOutside ? "True" : "False");
+                if (R.mainRemoteEventSystem)
+                    R.mainRemoteEventSystem->callRemoteEvent(
+                        cancelOutside ? seat.remoteEventToCancelActionEnterExitOutsideVehicle
+                                      : seat.remoteEventToCancelActionEnterExitInsideVehicle);
+                seat.eventToCancelActionEnterAndExit();
 
-            if (seat.cancelActionEnterExitVehicleIfSpeedTooHigh) {
-                if (mainVehicleRigidbody &&
-                    mainVehicleRigidbody->velocity().length() > seat.minSpeedToCancelActionEnterExitVehicle) {
-                    actionCanBeCancelled = true;
-                    Log::info("Vehicle too fast, stopping the action");
-                }
-                cancelOutside = !vehicleStopped;
-                if (vehicleStopped && timer > farFromVehicleWhileParented) {
-                    Log::info("Too far from vehicle, cancelling");
-                    actionCanBeCancelled = true;
-                }
-                if (actionCanBeCancelled) {
-                    if (vehicleStopped) C->transform()->setParent(nullptr);
-                    Log::info("CANCELLING");
-                    actionActive = false;
-                    cancelAction = true;
-                    R.passengerOnDriverSeat = false;
-                    seat.seatIsFree = true;
-                    seat.enterExitActionInProcess = false;
-                    controller->actionToGetOnVehicleActive = false;
-                    controller->actionToGetOffFromVehicleActive = false;
-                    actions->setPlayerActionDeactivate(seat.actionSystemToEnterVehicle);
-                    actions->stopAllActions();
-                    Log::info("Cancelling action outside of vehicle {}", cancelOutside ? "True" : "False");
-                    if (R.mainRemoteEventSystem)
-                        R.mainRemoteEventSystem->callRemoteEvent(
-                            cancelOutside ? seat.remoteEventToCancelActionEnterExitOutsideVehicle
-                                          : seat.remoteEventToCancelActionEnterExitInsideVehicle);
-                    seat.eventToCancelActionEnterAndExit();
-
-                    // A cancelled get-off leaves the character outside: it needs its collider and its camera back.
-                    if (!on) {
-                        controller->setMainColliderState(true);
-                        if (isPlayer && R.mainCameraTransform && R.originalCameraParentTransform &&
-                            R.mainCameraTransform->parent() != R.originalCameraParentTransform) {
-                            R.mainCameraTransform->setParent(R.originalCameraParentTransform);
-                            checkCameraTranslation(false, R);
-                        }
+                // A cancelled get-off leaves the character outside: it needs its collider and its camera back.
+                if (!on) {
+                    controller->setMainColliderState(true);
+                    if (isPlayer && R.mainCameraTransform && R.originalCameraParentTransform &&
+                        R.mainCameraTransform->parent() != R.originalCameraParentTransform) {
+                        R.mainCameraTransform->setParent(R.originalCameraParentTransform);
+                        checkCameraTranslation(false, R);
                     }
-                    removePassengerInfo(S);
-                    co_return;
                 }
+                removePassengerInfo(S);
+                co_return;
             }
             co_await Wait::nextFrame();
         }
