@@ -4,6 +4,7 @@
 #include "damage/health/health.h"
 #include "damage/hub/applyDamage.h"
 #include "damage/shields/shieldSystem.h"
+#include "damage/sources/destroyableObject.h"
 #include "melee/unarmed/closeCombatSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -105,6 +106,37 @@ TEST_F(PlayCloseCombat, TwoKicksSetOffABarrelWhoseBlastThrowsTheBody)
     ASSERT_TRUE(world.runUntil([&] { return player->isRagdollCurrentlyActive(); }, 2s));
     EXPECT_LT(ownHealth->healthAmount, 100);
     EXPECT_FLOAT_EQ(ownHealth->mainShieldSystem->shieldAmount, 0);
+}
+
+TEST_F(PlayCloseCombat, ABarrelThatBlowsUpBurstsIntoFlameAndSetsOffItsNeighbour)
+{
+    const Ref<SceneObject> lot = findObject("Lot 6");
+    List<Ref<destroyableObject>> barrels;
+    for (const auto prop : lot->getComponentsInChildren<destroyableObject>())
+        if (prop->object()->name() == "Barrel") barrels.add(prop);
+    ASSERT_EQ(barrels.size(), 2);
+    const auto flamesNear = [&](const Ref<destroyableObject>& barrel) {
+        return findAllInScene<ParticleSystem>().any([&](const auto& flames) {
+            return flames->isPlaying() && flames->particleCount() > 0 &&
+                   Vec3::distance(flames->transform()->position(), barrel->transform()->position()) < 1.5f;
+        });
+    };
+    EXPECT_FALSE(flamesNear(barrels[0]) || flamesNear(barrels[1]));
+
+    goTo(closeCombatLot, {6.5f, 0, 3.2f});
+    user.press(KeyCode::F);
+    world.run(1.1s);
+    user.press(KeyCode::F);
+    bool firstFlames = false;
+    bool secondFlames = false;
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            firstFlames = firstFlames || flamesNear(barrels[0]);
+            secondFlames = secondFlames || flamesNear(barrels[1]);
+            return barrels[0]->destroyed && barrels[1]->destroyed && firstFlames && secondFlames;
+        },
+        2s))
+        << barrels[0]->destroyed << barrels[1]->destroyed << firstFlames << secondFlames;
 }
 
 TEST_F(PlayCloseCombat, FireBurnsOnAfterItAndTheHealingSquareMends)
