@@ -1,6 +1,7 @@
 // The close-combat station, played by keyboard and mouse.
 #include "core/utilities/TVN_Utils.h"
 #include "damage/display/playerDamageOnScreenInfoSystem.h"
+#include "damage/display/playerHealthBarManagementSystem.h"
 #include "damage/health/health.h"
 #include "damage/hub/applyDamage.h"
 #include "damage/shields/shieldSystem.h"
@@ -206,6 +207,35 @@ TEST_F(PlayCloseCombat, AfterACheckpointThePlayerComesBackThere)
     EXPECT_LT(Vec3::distance(player->transform()->position().withY(0), gate->position().withY(0)), 1.5f)
         << toText(player->transform()->position());
     EXPECT_FLOAT_EQ(ownHealth->healthAmount, ownHealth->maxHealthAmount);
+}
+
+TEST_F(PlayCloseCombat, TheBarOfTheDummyInFrontIsDrawnOverThoseOfTheTargetsBehindIt)
+{
+    const auto bars = player->getComponent<playerHealthBarManagementSystem>();
+    const auto barOf = [&](std::string_view owner) {
+        const Ref<Transform> target = findObject(owner)->transform();
+        for (const auto& bar : bars->healthSliderInfoList)
+            if (bar->sliderOwner == target) return bar->sliderRectTransform;
+        return Ref<RectTransform>();
+    };
+    const auto middle = barOf("Middle Dummy");
+    const auto right = barOf("Right Dummy");
+    const auto partner = barOf("Sparring Partner/Character");
+    const auto behindRight = barOf("Target Dummy");
+    ASSERT_TRUE(middle && right && partner && behindRight);
+
+    // From the dummies' row the sparring partner stands behind the middle one, the target dummy behind the right one;
+    // both were made later, and would otherwise be drawn on top.
+    faceDummy();
+    world.run(0.2s);
+    ASSERT_TRUE(middle->object()->activeSelf() && partner->object()->activeSelf());
+    EXPECT_GT(middle->siblingIndex(), partner->siblingIndex());
+    EXPECT_GT(right->siblingIndex(), behindRight->siblingIndex());
+
+    // Seen from beyond the partner, the other way round.
+    goTo(closeCombatLot, {0, 0, 10}, 180);
+    world.run(0.2s);
+    EXPECT_LT(middle->siblingIndex(), partner->siblingIndex());
 }
 
 TEST_F(PlayCloseCombat, TheSparringPartnerFlinchesAtEachBlowUnderItsNumbersAndBar)

@@ -71,6 +71,7 @@ void playerHealthBarManagementSystem::addNewTargetSlider(const healthBarRequest&
     }
 
     healthSliderInfoList.add(bar);
+    shownBars.reserve(healthSliderInfoList.size());
     udpateSliderInfo(objectID, request.ownerName, request.textColor, request.sliderColor);
 }
 
@@ -194,6 +195,7 @@ void playerHealthBarManagementSystem::onPhysicsStep()
     const Viewpoint view = viewpoint();
     Shared<healthSliderInfo> panelTarget;
     float minDistanceToTarget = Math::infinity;
+    shownBars.clear();
 
     for (const auto& bar : healthSliderInfoList) {
         if (!bar->sliderOwner) return removeElementFromListByPlayer(bar->ID);
@@ -206,6 +208,7 @@ void playerHealthBarManagementSystem::onPhysicsStep()
         const bool placed = point.onScreen && bar->sliderOwnerLocated;
         if (placed) hud.place(*bar->sliderRectTransform, point);
         setCurrentHealthSliderState(*bar, placed && passesShowRule(*bar, view));
+        if (bar->iconCurrentlyEnabled && placed) shownBars.emplace_back(point.screen.z, bar->sliderRectTransform);
 
         const float distance = Vec3(point.fromCenter.x, point.fromCenter.y, point.screen.z).length();
         if (bar->iconCurrentlyEnabled && bar->useHealthSlideInfoOnScreen && distance < minDistanceToTarget) {
@@ -215,6 +218,18 @@ void playerHealthBarManagementSystem::onPhysicsStep()
         if (!bar->sliderOwnerLocated) bar->sliderOwnerLocated = isNoticed(*bar, view, point.onScreen);
     }
     if (useHealthSlideInfoOnScreen) showInPanel(panelTarget);
+    drawNearerBarsOverFartherOnes();
+}
+
+/// Bars are drawn in the order of their making, so that one far behind a target would hide the bar over it: the
+/// nearest comes last, on top.
+void playerHealthBarManagementSystem::drawNearerBarsOverFartherOnes()
+{
+    std::ranges::sort(shownBars, std::greater{}, [](const auto& bar) { return bar.first; });
+    const bool inOrder =
+        std::ranges::is_sorted(shownBars, std::less{}, [](const auto& bar) { return bar.second->siblingIndex(); });
+    if (inOrder) return;
+    for (const auto& [depth, bar] : shownBars) bar->setAsLastSibling();
 }
 
 bool playerHealthBarManagementSystem::isHiddenByLockedCamera()

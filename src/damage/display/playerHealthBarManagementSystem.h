@@ -99,6 +99,10 @@ private:
     bool isNoticed(const healthSliderInfo& bar, const Viewpoint& view, bool onScreen) const;
     void showInPanel(const Shared<healthSliderInfo>& bar);
     void copyIntoPanel(const healthSliderInfo& bar);
+    void drawNearerBarsOverFartherOnes();
+
+    /// The bars shown in this step, with their depth in front of the camera; kept to spare an allocation a step.
+    std::vector<std::pair<float, Ref<Transform>>> shownBars;
 };
 
 }
