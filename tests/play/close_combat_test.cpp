@@ -140,6 +140,28 @@ TEST_F(PlayCloseCombat, ABarrelThatBlowsUpBurstsIntoFlameAndSetsOffItsNeighbour)
         << barrels[0]->destroyed << barrels[1]->destroyed << firstFlames << secondFlames;
 }
 
+TEST_F(PlayCloseCombat, TwoKicksBurstACrateIntoBoards)
+{
+    const Ref<SceneObject> box = findObject("Lot 6/Crate");
+    const Vec3 centre = box->transform()->position();
+    goTo(closeCombatLot, {6.5f, 0, -4.2f});
+    user.press(KeyCode::F);
+    world.run(1.1s);
+    user.press(KeyCode::F);
+    world.run(1.5s);
+
+    // Its boards lie loose, each on its own, and apart from where the crate stood.
+    int boards = 0;
+    float farthest = 0;
+    for (const auto board : box->getComponentsInChildren<Rigidbody>()) {
+        if (board->object() == box || board->isKinematic()) continue;
+        ++boards;
+        farthest = Math::max(farthest, Vec3::distance(board->transform()->position(), centre));
+    }
+    EXPECT_GE(boards, 6);
+    EXPECT_GT(farthest, 0.6f);
+}
+
 TEST_F(PlayCloseCombat, FireBurnsOnAfterItAndTheHealingSquareMends)
 {
     const auto ownHealth = player->getComponent<health>();
