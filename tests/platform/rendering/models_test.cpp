@@ -140,6 +140,35 @@ TEST(Models, TheSkinFollowsItsBones)
     EXPECT_TRUE(skin->bounds().contains(moved.min()) && skin->bounds().contains(moved.max()));
 }
 
+TEST(Models, OneNamedOverTheModelOfAnExtendedTemplateTakesItsPlace)
+{
+    TestWorld world;
+    std::string jib = triangleFile();
+    jib.replace(jib.find("Sail"), 4, "Jib");
+    Assets::addFile("models/sail.gltf", triangleFile());
+    Assets::addFile("models/jib.gltf", jib);
+    Assets::addFile("templates/t/boat.yaml", "children: {Mast: {model: models/sail.gltf, children: {Flag: }}}");
+    Assets::addFile("templates/t/dinghy.yaml", "{extends: t/boat, children: {Mast: {model: models/jib.gltf}}}");
+
+    // The second is copied from what the first kept.
+    for (int build = 0; build < 2; ++build) {
+        const auto mast = world.build("extends: t/dinghy")->transform()->find("Mast");
+        ASSERT_EQ(mast->childCount(), 2);
+        EXPECT_EQ(mast->child(0)->name(), "Flag") << "what the template gave it besides the model stays";
+        EXPECT_EQ(mast->child(1)->name(), "Jib");
+    }
+
+    // The locked door's leaf is only the locked one, not that one over the plain door's.
+    const auto leaf = world.build("extends: devices/locked_door")->transform()->find("Hinge/Leaf");
+    ASSERT_EQ(leaf->childCount(), 1);
+    const Color paint = leaf->child(0)->object()->getComponent<MeshRenderer>()->mesh()->data().colors.at(0);
+    const Color locked = Assets::load<Mesh>("models/devices/door_leaf_locked.glb")->data().colors.at(0);
+    const Color plain = Assets::load<Mesh>("models/devices/door_leaf.glb")->data().colors.at(0);
+    EXPECT_NEAR(paint.r, locked.r, 0.01f);
+    EXPECT_GT(Math::abs(locked.r - plain.r), 0.2f);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 TEST(Meshes, PrimitivesAreWoundToFaceOutwards)
 {
     TestWorld world;

@@ -225,6 +225,12 @@ void TreeBuilder::applySetting(const YamlNode& setting, SceneObject& object, boo
         object.transform()->setLocalScale(Assets::read<Vec3>(setting));
     } else if (key == "model") {
         if (!Assets::expandModel) setting.fail("this program cannot load models");
+        // A model named again, as by a template over the one it extends, takes the place of the one before: its
+        // nodes would otherwise lie in the same place, and which of the two shows would be left to chance.
+        List<Ref<Transform>> earlierNodes;
+        for (const Ref<Transform> child : object.transform()->children())
+            if (madeByModel_.contains(child->handle().id())) earlierNodes.add(child);
+        for (const Ref<Transform> node : earlierNodes) destroyNow(node->object());
         const int childrenBefore = object.transform()->childCount();
         Assets::expandModel(object, setting.text());
         const auto markMade = [&](const auto& self, const SceneObject& made) -> void {
