@@ -32,6 +32,18 @@ std::string inventoryMessage(Ref<inventoryManager> inventory)
     return text ? text->text() : "";
 }
 
+/// Where a widget lies on the screen.
+Rect screenRectOf(Ref<SceneObject> widget)
+{
+    const auto corners = widget->getComponent<RectTransform>()->worldCorners();
+    Vec2 min = corners[0].xy(), max = corners[0].xy();
+    for (const Vec3& corner : corners) {
+        min = Vec2(Math::min(min.x, corner.x), Math::min(min.y, corner.y));
+        max = Vec2(Math::max(max.x, corner.x), Math::max(max.y, corner.y));
+    }
+    return Rect::fromMinMax(min, max);
+}
+
 class PlayDevices : public testing::Test, public PlaySession {
 protected:
     Ref<doorSystem> door(std::string_view name) const { return findObject(name)->getComponent<doorSystem>(); }
@@ -121,6 +133,21 @@ TEST_F(PlayDevices, ASwitchOpensItsDoorAndTheLockedOneStaysShutWithoutItsKey)
     world.run(1s);
     EXPECT_TRUE(locked->locked);
     EXPECT_TRUE(locked->isDoorClosed());
+}
+
+TEST_F(PlayDevices, TheLockedDoorsLongPromptStaysInsideItsPanelBesideTheKey)
+{
+    walkUpTo(xOf("Walls/Locked Door"));
+    world.run(0.2s);
+    ASSERT_TRUE(prompt->activeInHierarchy());
+    const Rect panel = screenRectOf(prompt);
+    const float pixelsPerUnit = panel.width / prompt->getComponent<RectTransform>()->rect().width;
+    const Rect key = screenRectOf(devices->keyText->object());
+    for (const Ref<Text> line : {devices->actionText, devices->objectNameText}) {
+        const Rect box = screenRectOf(line->object());
+        EXPECT_GE(box.xMin(), key.xMax()) << line->text();
+        EXPECT_LE(box.xMin() + line->preferredSize().x * pixelsPerUnit, panel.xMax()) << line->text();
+    }
 }
 
 TEST_F(PlayDevices, TheTerminalTakesTheCameraToItsScreenAndGivesItBack)
