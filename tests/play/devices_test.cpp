@@ -12,6 +12,7 @@
 #include "inventory/manager/inventoryManager.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "ui/localization/gameLanguageSelector.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/firing/weaponLaser.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
@@ -135,18 +136,29 @@ TEST_F(PlayDevices, ASwitchOpensItsDoorAndTheLockedOneStaysShutWithoutItsKey)
     EXPECT_TRUE(locked->isDoorClosed());
 }
 
-TEST_F(PlayDevices, TheLockedDoorsLongPromptStaysInsideItsPanelBesideTheKey)
+TEST_F(PlayDevices, TheLockedDoorsLongPromptIsTranslatedAndStaysInsideItsPanelBesideTheKey)
 {
+    const auto language = findInScene<gameLanguageSelector>();
+    ASSERT_TRUE(language);
     walkUpTo(xOf("Walls/Locked Door"));
-    world.run(0.2s);
-    ASSERT_TRUE(prompt->activeInHierarchy());
-    const Rect panel = screenRectOf(prompt);
-    const float pixelsPerUnit = panel.width / prompt->getComponent<RectTransform>()->rect().width;
-    const Rect key = screenRectOf(devices->keyText->object());
-    for (const Ref<Text> line : {devices->actionText, devices->objectNameText}) {
-        const Rect box = screenRectOf(line->object());
-        EXPECT_GE(box.xMin(), key.xMax()) << line->text();
-        EXPECT_LE(box.xMin() + line->preferredSize().x * pixelsPerUnit, panel.xMax()) << line->text();
+    for (const auto& [name, action, door] : {std::tuple{"English", "Use Brass Key", "Locked Door"},
+                                             {"Spanish", "Usar llave de latón", "Puerta con llave"}}) {
+        language->setGameLanguage(name);
+        world.run(0.2s);
+        ASSERT_TRUE(prompt->activeInHierarchy());
+        EXPECT_EQ(devices->actionText->text(), action);
+        EXPECT_EQ(devices->objectNameText->text(), door);
+
+        const Rect panel = screenRectOf(prompt);
+        const float pixelsPerUnit = panel.width / prompt->getComponent<RectTransform>()->rect().width;
+        const Rect key = screenRectOf(devices->keyText->object());
+        for (const Ref<Text> line : {devices->actionText, devices->objectNameText}) {
+            const Rect box = screenRectOf(line->object());
+            EXPECT_GE(box.xMin(), key.xMax()) << line->text();
+            EXPECT_LE(box.xMin() + line->preferredSize().x * pixelsPerUnit, panel.xMax()) << line->text();
+            EXPECT_LE(line->preferredSize().y, line->getComponent<RectTransform>()->rect().height)
+                << line->text() << " is on one line";
+        }
     }
 }
 
