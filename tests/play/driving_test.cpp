@@ -4,6 +4,7 @@
 #include "core/utilities/TVN_Utils.h"
 #include "game/GamePlayManager.h"
 #include "input/actions/inputActionManager.h"
+#include "input/touch/touchButtonListener.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "vehicles/car/carController.h"
@@ -543,6 +544,47 @@ TEST_F(DrivingByTouch, TheSaloonIsEnteredDrivenBrakedBoostedViewedAndLeftByFinge
     EXPECT_TRUE(shown("Touch Buttons/On Foot/Jump"));
     EXPECT_FALSE(shown("Touch Buttons/Vehicle/Brake"));
     EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(DrivingByTouch, TheArmedOffRoadersTallerPanelLiesOverNoTouchButton)
+{
+    const auto offRoader = findObject("Off-Roader")->getComponent<vehicleHUDManager>();
+    standByDoor(player, offRoader, "Seat Actions/Driver Get In", -1);
+    world.run(0.3s);
+    user.click("Touch Buttons/General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return offRoader->isBeingDriven; }, 6s));
+    world.run(1s);
+    ASSERT_TRUE(shown("Vehicle Panel/Vehicle Ammo Panel"));
+    ASSERT_TRUE(shown("Touch Buttons/Vehicle/Vehicle Shoot"));
+
+    // What the panel draws: its bars whole, and the glyphs of its labels, which keep to their right edges.
+    const auto screenRect = [](Ref<Component> widget) {
+        const auto corners = widget->getComponent<RectTransform>()->worldCorners();
+        return Rect::fromMinMax(corners[0].xy(), corners[2].xy());
+    };
+    std::vector<std::pair<std::string, Rect>> drawn;
+    const auto panel = findObject("Vehicle Panel")->transform();
+    for (const Ref<Slider> bar : panel->object()->getComponentsInChildren<Slider>())
+        drawn.emplace_back(bar->object()->path(), screenRect(bar));
+    for (const Ref<Text> label : panel->object()->getComponentsInChildren<Text>()) {
+        if (label->text().empty()) continue;
+        Rect box = screenRect(label);
+        const float width = label->preferredSize().x * box.width / label->getComponent<RectTransform>()->rect().width;
+        box = Rect::fromMinMax({box.xMax() - width, box.yMin()}, {box.xMax(), box.yMax()});
+        drawn.emplace_back(fmt::format("{} \"{}\"", label->object()->path(), label->text()), box);
+    }
+
+    // A touch button is a disc in its square.
+    for (const Ref<touchButtonListener> button : findAllInScene<touchButtonListener>()) {
+        const Rect square = screenRect(button);
+        const Vec2 centre = square.center();
+        for (const auto& [name, box] : drawn) {
+            const Vec2 nearest(Math::clamp(centre.x, box.xMin(), box.xMax()),
+                               Math::clamp(centre.y, box.yMin(), box.yMax()));
+            EXPECT_GE(Vec2::distance(nearest, centre), square.width / 2)
+                << name << " over " << button->object()->path();
+        }
+    }
 }
 
 TEST_F(DrivingByTouch, TheHelicopterClimbsOnItsButtonAndFliesOnItsStick)
