@@ -6,6 +6,8 @@
 #include "damage/health/health.h"
 #include "damage/hub/applyDamage.h"
 #include "inventory/manager/inventoryManager.h"
+#include "platform/ui/graphics/RawImage.h"
+#include "platform/ui/text/Text.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
@@ -218,6 +220,34 @@ TEST_F(PlayFirearms, EachGunThrowsItsSpentCasesOutAtAFewMetresASecond)
         EXPECT_LT(firearm.getWeaponClipSize(), loaded) << name << " did not fire";
         EXPECT_LT(fastest, 8) << name;
         EXPECT_GT(fastest, 0.5f) << name;
+        user.scroll(1);
+    }
+}
+
+// The ammunition panel names each gun on one line, the launchers' long names too, and the name starts clear of the
+// gun's icon on its left.
+TEST_F(PlayFirearms, ThePanelNamesEachGunOnOneLineClearOfItsIcon)
+{
+    standAtTheLine();
+    draw();
+    const auto leftAndRight = [](const RectTransform& widget) {
+        const auto corners = widget.worldCorners();
+        return std::pair{Math::min(corners[0].x, corners[2].x), Math::max(corners[0].x, corners[2].x)};
+    };
+    for (const char* name :
+         {"Pistol", "Rifle", "Shotgun", "Sniper Rifle", "Grenade Launcher", "Homing Launcher", "Laser Rifle"}) {
+        ASSERT_TRUE(world.runUntil([&] { return current() == name && drawn(); }, 4s)) << current();
+        const Text& label = *hub->currentWeaponNameText;
+        ASSERT_EQ(label.text(), name);
+        const RectTransform& room = *label.rectTransform();
+        const Vec2 wanted = label.preferredSize();
+        EXPECT_LE(wanted.y, room.size().y) << name << " takes more than one line";
+
+        // The name is aligned to the right of its rectangle; a canvas unit may be more than a pixel.
+        const auto [left, right] = leftAndRight(room);
+        const float textLeft = right - wanted.x * (right - left) / room.size().x;
+        const float iconRight = leftAndRight(*hub->currentWeaponIcon->rectTransform()).second;
+        EXPECT_GT(textLeft, iconRight) << name << " runs over the icon";
         user.scroll(1);
     }
 }
