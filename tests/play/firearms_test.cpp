@@ -224,6 +224,21 @@ TEST_F(PlayFirearms, EachGunThrowsItsSpentCasesOutAtAFewMetresASecond)
     }
 }
 
+// The range's two captions stand in front of a player at the firing line, on the backstop, and face him: a caption is
+// read from its -z side, and one seen from behind reads backwards.
+TEST_F(PlayFirearms, TheCaptionsFaceAPlayerAtTheFiringLine)
+{
+    standAtTheLine();
+    const Vec3 eye = player->playerTransform->position() + Vec3(0, 1.6f, 0);
+    const Vec3 ahead = player->playerTransform->forward();
+    for (const char* name : {"Lot 7/Caption", "Lot 7/Attachments Caption"}) {
+        const Ref<Transform> caption = findObject(name)->transform();
+        const Vec3 toCaption = caption->position() - eye;
+        EXPECT_GT(Vec3::dot(toCaption, ahead), 10) << name << " is not ahead of the line";
+        EXPECT_LT(Vec3::dot(caption->forward(), -toCaption), 0) << name << " is seen from behind";
+    }
+}
+
 // The ammunition panel names each gun on one line, the launchers' long names too, and the name starts clear of the
 // gun's icon on its left.
 TEST_F(PlayFirearms, ThePanelNamesEachGunOnOneLineClearOfItsIcon)
