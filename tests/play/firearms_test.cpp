@@ -6,10 +6,13 @@
 #include "damage/health/health.h"
 #include "damage/hub/applyDamage.h"
 #include "inventory/manager/inventoryManager.h"
+#include "platform/rendering/Camera.h"
+#include "platform/rendering/LineRenderer.h"
 #include "platform/ui/graphics/RawImage.h"
 #include "platform/ui/text/Text.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "weapons/firearms/firing/launchTrayectory.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/firing/weaponShellSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
@@ -237,6 +240,31 @@ TEST_F(PlayFirearms, TheCaptionsFaceAPlayerAtTheFiringLine)
         EXPECT_GT(Vec3::dot(toCaption, ahead), 10) << name << " is not ahead of the line";
         EXPECT_LT(Vec3::dot(caption->forward(), -toCaption), 0) << name << " is seen from behind";
     }
+}
+
+// Aimed in third person, the grenade launcher shows its arc and the mark where it lands, drawn by the main camera: the
+// weapons camera, which draws the gun's own layer, is off in that view.
+TEST_F(PlayFirearms, TheGrenadeLaunchersArcAndLandingMarkShowWhileItIsAimed)
+{
+    standAtTheLine();
+    user.press(KeyCode::Alpha5);
+    world.run(0.2s);
+    draw();
+    ASSERT_EQ(current(), "Grenade Launcher");
+    ASSERT_TRUE(world.runUntil([&] { return hub->currentIKWeapon->isWeaponHandsOnPositionToAim(); }, 2s));
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    world.run(0.5s);
+    snap("grenade_launcher_arc");
+
+    const Ref<launchTrayectory> arc = gun("Grenade Launcher")->parable;
+    ASSERT_TRUE(arc && arc->parableEnabled);
+    ASSERT_TRUE(arc->lineRenderer->enabled());
+    ASSERT_TRUE(arc->targetPositionIcon->activeInHierarchy());
+    const Camera& view = *hub->getMainCamera();
+    EXPECT_TRUE(view.sees(arc->object()->layer())) << "the arc";
+    EXPECT_TRUE(view.sees(arc->targetPositionIcon->layer())) << "the landing mark";
+    user.keyUp(KeyCode::Mouse1);
 }
 
 // The ammunition panel names each gun on one line, the launchers' long names too, and the name starts clear of the
