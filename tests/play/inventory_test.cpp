@@ -4,6 +4,9 @@
 #include "damage/health/health.h"
 #include "inventory/manager/inventoryManager.h"
 #include "inventory/pickups/pickUpObject.h"
+#include "platform/rendering/Camera.h"
+#include "platform/rendering/Mesh.h"
+#include "platform/rendering/MeshRenderer.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -106,6 +109,43 @@ TEST_F(PlayInventory, ByMouseThePlayerPicksUpStacksCombinesExaminesDropsAndUses)
 
     user.press(KeyCode::I);
     EXPECT_FALSE(inventory->inventoryOpened);
+}
+
+// The menu's view of the selected object rides on the character. Whichever way he faces, it shows each gun whole and
+// from its side, the muzzle to the right, and the health kit whole.
+TEST_F(PlayInventory, TheMenuShowsEachGunWholeFromItsSideWhicheverWayThePlayerFaces)
+{
+    for (const float heading : {0.0f, 135.0f}) {
+        SCOPED_TRACE(fmt::format("facing {}°", heading));
+        goTo(1, {0, 0, 0}, heading);
+        user.press(KeyCode::I);
+        ASSERT_TRUE(inventory->inventoryOpened);
+        const Camera& view = *inventory->inventoryCamera;
+        // The health kit, then the eight guns.
+        for (int number = 1; number <= 9; ++number) {
+            user.click(slot(number));
+            world.run(0.8s);
+            const Ref<SceneObject> shown = inventory->objectInCamera;
+            ASSERT_TRUE(shown);
+            const std::string name = inventory->getCurrentInventoryObjectInfo()->Name;
+            if (number > 1)
+                EXPECT_GT(Vec3::dot(shown->transform()->forward(), view.transform()->right()), 0.99f)
+                    << name << " is not seen from its side";
+            // Each part's own box, corner by corner in the view's axes; the view is drawn into a square picture.
+            const float reach = Math::tan(view.fieldOfView / 2 * Math::pi / 180);
+            for (const Ref<MeshRenderer>& part : shown->getComponentsInChildren<MeshRenderer>()) {
+                const Bounds box = part->mesh()->bounds();
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vec3 seen =
+                        view.transform()->inverseTransformPoint(part->transform()->transformPoint(box.corner(corner)));
+                    EXPECT_TRUE(seen.z > 0 && Math::abs(seen.x) < seen.z * reach && Math::abs(seen.y) < seen.z * reach)
+                        << name << " runs out of the view at " << fmt::format("{} {} {}", seen.x, seen.y, seen.z);
+                }
+            }
+        }
+        user.press(KeyCode::I);
+        ASSERT_FALSE(inventory->inventoryOpened);
+    }
 }
 
 class PlayInventoryByDevice : public testing::Test {

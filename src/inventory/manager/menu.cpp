@@ -417,8 +417,12 @@ void inventoryManager::setObjectInfo(Shared<inventoryInfo> currentInventoryInfo)
     if (item.inventoryGameObject && lookObjectsPosition) {
         const Vec3 offset = currentInventoryObjectManager ? currentInventoryObjectManager->meshPositionOffset : Vec3();
         const Vec3 angles = currentInventoryObjectManager ? currentInventoryObjectManager->meshRotationOffset : Vec3();
-        objectInCamera = instantiate(item.inventoryGameObject, lookObjectsPosition->position() + offset,
-                                     angles == Vec3() ? Quat::identity : Quat::euler(angles), lookObjectsPosition);
+        // Offset and turned in the axes of the place it is shown at, to which examining also resets it: the view
+        // rides on the character, and a copy placed in world axes would be seen from whichever side he faces.
+        const Quat view = lookObjectsPosition->rotation();
+        const Quat turn = angles == Vec3() ? Quat::identity : Quat::euler(angles);
+        objectInCamera = instantiate(item.inventoryGameObject, lookObjectsPosition->position() + view * offset,
+                                     view * turn, lookObjectsPosition);
         // Only the inventory camera sees the copy: it takes the layer of the place it is shown at.
         setLayerWithChildren(objectInCamera->transform(), lookObjectsPosition->object()->layer());
     }
