@@ -227,6 +227,50 @@ TEST_F(PlayFirearms, EachGunThrowsItsSpentCasesOutAtAFewMetresASecond)
     }
 }
 
+// A target refills by itself in a few steps, each with its one green number, not a number a frame piled over its
+// bar; knocked down to nothing, it stands again whole and takes the next shots.
+TEST_F(PlayFirearms, AHurtTargetRefillsInAFewNumberedStepsAndStandsAgainWhenKnockedDown)
+{
+    nearTarget->regenerateHealth = true;
+    goTo(rangeLot, {-3.5f, 0, -8});
+    draw();
+    ASSERT_TRUE(world.runUntil([&] { return hub->currentIKWeapon->isWeaponHandsOnPositionToAim(); }, 2s));
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    world.run(0.5s);
+    fire(2);
+    ASSERT_LT(nearTarget->healthAmount, 100);
+
+    // The heal numbers are the green ones among the HUD's damage numbers.
+    const Ref<SceneObject> numbers = findObject("Damage Numbers");
+    ASSERT_TRUE(numbers);
+    const auto healNumbersShown = [&] {
+        int shown = 0;
+        for (const Ref<Text>& number : numbers->getComponentsInChildren<Text>())
+            if (!number->text().empty() && number->color().g > 0.9f && number->color().r < 0.1f) ++shown;
+        return shown;
+    };
+    int most = 0;
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            most = std::max(most, healNumbersShown());
+            return nearTarget->healthAmount >= 100;
+        },
+        10s));
+    EXPECT_GE(most, 1);
+    EXPECT_LE(most, 2);
+
+    // Knocked down, it comes back whole and is hit again.
+    nearTarget->healthAmount = 1;
+    fire(1);
+    ASSERT_TRUE(nearTarget->dead);
+    ASSERT_TRUE(world.runUntil([&] { return !nearTarget->dead; }, 6s));
+    EXPECT_EQ(nearTarget->healthAmount, 100);
+    fire(1);
+    EXPECT_LT(nearTarget->healthAmount, 100);
+    user.keyUp(KeyCode::Mouse1);
+}
+
 // The range's two captions stand in front of a player at the firing line, on the backstop, and face him: a caption is
 // read from its -z side, and one seen from behind reads backwards.
 TEST_F(PlayFirearms, TheCaptionsFaceAPlayerAtTheFiringLine)
