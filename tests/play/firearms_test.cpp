@@ -227,6 +227,31 @@ TEST_F(PlayFirearms, EachGunThrowsItsSpentCasesOutAtAFewMetresASecond)
     }
 }
 
+// The homing launcher locks on to the target under the reticle while the trigger is held, and its rocket strikes it
+// when the trigger is let go.
+TEST_F(PlayFirearms, TheHomingLauncherLocksOnToATargetAndItsRocketStrikesIt)
+{
+    goTo(rangeLot, {-3.5f, 0, -8});
+    user.press(KeyCode::Alpha6);
+    world.run(0.2s);
+    draw();
+    ASSERT_EQ(current(), "Homing Launcher");
+    ASSERT_TRUE(world.runUntil([&] { return hub->currentIKWeapon->isWeaponHandsOnPositionToAim(); }, 2s));
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    world.run(0.5s);
+
+    playerWeaponSystem& launcher = *gun("Homing Launcher");
+    const int loaded = launcher.getWeaponClipSize();
+    user.keyDown(KeyCode::Mouse0);
+    ASSERT_TRUE(world.runUntil([&] { return !launcher.locatedEnemies.empty(); }, 2s)) << "nothing locked on";
+    EXPECT_EQ(launcher.locatedEnemies[0]->transform()->parent()->object(), nearTarget->object());
+    user.keyUp(KeyCode::Mouse0);
+    ASSERT_TRUE(world.runUntil([&] { return nearTarget->healthAmount < 100; }, 3s));
+    EXPECT_EQ(launcher.getWeaponClipSize(), loaded - 1);
+    user.keyUp(KeyCode::Mouse1);
+}
+
 // A target refills by itself in a few steps, each with its one green number, not a number a frame piled over its
 // bar; knocked down to nothing, it stands again whole and takes the next shots.
 TEST_F(PlayFirearms, AHurtTargetRefillsInAFewNumberedStepsAndStandsAgainWhenKnockedDown)
