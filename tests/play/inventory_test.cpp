@@ -7,6 +7,7 @@
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Mesh.h"
 #include "platform/rendering/MeshRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -146,6 +147,27 @@ TEST_F(PlayInventory, TheMenuShowsEachGunWholeFromItsSideWhicheverWayThePlayerFa
         user.press(KeyCode::I);
         ASSERT_FALSE(inventory->inventoryOpened);
     }
+}
+
+// The panel of an examined object lies over the grid of slots, clear of the menu's heading.
+TEST_F(PlayInventory, TheExaminePanelLeavesTheMenusHeadingClear)
+{
+    user.press(KeyCode::I);
+    user.click(slot(1));
+    user.click("Inventory Menu/Actions/Examine");
+    ASSERT_TRUE(inventory->examiningObject);
+    world.run(0.5s);
+    const auto box = [](std::string_view path) {
+        const auto corners = findObject(path)->getComponent<RectTransform>()->worldCorners();
+        return std::pair{Vec2(Math::min(corners[0].x, corners[2].x), Math::min(corners[0].y, corners[2].y)),
+                         Vec2(Math::max(corners[0].x, corners[2].x), Math::max(corners[0].y, corners[2].y))};
+    };
+    const auto [panelMin, panelMax] = box("Inventory Menu/Examine");
+    const auto [headingMin, headingMax] = box("Inventory Menu/Heading");
+    const bool apart = panelMax.y <= headingMin.y || headingMax.y <= panelMin.y || panelMax.x <= headingMin.x ||
+                       headingMax.x <= panelMin.x;
+    EXPECT_TRUE(apart) << "the examine panel's top at " << panelMax.y << " lies over the heading, down to "
+                       << headingMin.y;
 }
 
 class PlayInventoryByDevice : public testing::Test {
