@@ -282,6 +282,11 @@ TEST_F(PlayFirearms, AHurtTargetRefillsInAFewNumberedStepsAndStandsAgainWhenKnoc
             return nearTarget->healthAmount >= 100;
         },
         10s));
+    // The last step's number rises for a moment after it.
+    for (int frame = 0; frame < 20; ++frame) {
+        world.step();
+        most = std::max(most, healNumbersShown());
+    }
     EXPECT_GE(most, 1);
     EXPECT_LE(most, 2);
 
