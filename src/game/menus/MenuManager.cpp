@@ -23,6 +23,10 @@ void MenuManager::onStart()
     if (menu_panel) menu_panel->setActive(true);
     if (settings_panel) settings_panel->setActive(false);
     if (loading_panel) loading_panel->setActive(false);
+    // A level that was left from its pause menu went on first, and took the cursor back for the view: the menu is
+    // worked by pointing.
+    Cursor::setLockMode(CursorLockMode::None);
+    Cursor::setVisible(true);
     QualityChecks();
     if (const Ref<AdsManager> ads = AdsManager::Instance) {
         ads->HideBigBannnerAll();

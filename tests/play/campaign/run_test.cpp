@@ -173,6 +173,34 @@ TEST(CampaignRun, PauseStopsTimeRestartReplaysAndHomeLeavesForTheMenu)
               shownBefore);
 }
 
+// On a desktop, by Escape: the game goes on before it leaves, and takes the cursor back for the view, yet the home
+// menu that opens is worked by pointing.
+TEST(CampaignRun, HomeFromThePauseMenuLeavesTheHomeMenuWorking)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("LevelSelected", 0);
+    world.loadScene("Splash");
+    ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "MainMenu"; }, 8s));
+    world.run(0.5s);
+    user.click("Play");
+    ASSERT_TRUE(world.runUntil(inGameplay, 5s));
+    world.run(1.2s);
+    user.click("Objective/OK");
+    world.run(0.5s);
+
+    user.press(KeyCode::Escape);
+    world.run(0.2s);
+    user.click("Pause Menu/Pause Buttons/Leave Buttons/Home");
+    ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "MainMenu"; }, 5s));
+    world.run(0.5s);
+    EXPECT_TRUE(Cursor::visible());
+    EXPECT_EQ(Cursor::lockMode(), CursorLockMode::None);
+
+    user.click("Play");
+    EXPECT_TRUE(world.runUntil(inGameplay, 5s));
+}
+
 TEST(CampaignRun, DeathOffersAnotherTryAtTheSameLevel)
 {
     TestWorld world;
