@@ -4,6 +4,7 @@
 #include "core/startup/gameManager.h"
 #include "core/utilities/TVN_Utils.h"
 #include "inventory/manager/inventoryManager.h"
+#include "play/campaign/crowding.h"
 #include "save/experience/playerExperienceSystem.h"
 #include "save/scene/elementOnScene.h"
 #include "save/scene/travelStationUISystem.h"
@@ -220,6 +221,22 @@ TEST_F(SaveSlots, TheTravelPostListsThePostsFoundInEverySceneAndTravelsToOne)
     waitForLoad("Training Ground");
     const Vec3 arrival = findObject("Lot 10/Travel Post/Arrival")->transform()->position();
     EXPECT_TRUE(isNear(play->player->transform()->position(), arrival, 0.5f));
+}
+
+// The first visit of a post tells that it was found, while its menu opens: the notice lies on the screen, clear of the
+// menu and of the compass.
+TEST_F(SaveSlots, TheNoticeOfAPostFoundLiesClearOfItsMenu)
+{
+    play->goTo(10, {7, 0, 7});
+    const Ref<SceneObject> notice = findObject("Messages/Travel Station Found");
+    ASSERT_TRUE(notice);
+    ASSERT_TRUE(findObject("Travel Menu"));
+
+    const campaign::Box box = campaign::boxOf(notice);
+    EXPECT_GE(box.min.x, 0);
+    EXPECT_LE(box.max.x, Screen::size().x);
+    for (const std::string_view other : {"Travel Menu", "Compass"})
+        EXPECT_FALSE(box.overlaps(campaign::boxOf(findObject(other)))) << "the notice lies over " << other;
 }
 
 namespace {
