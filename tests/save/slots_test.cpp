@@ -337,6 +337,7 @@ TEST_F(SaveSlots, TheSavePointSavesWhereItStandsAndDrivesThePlayersComponents)
 
 TEST_F(SaveSlots, TheSlotPageFollowsTheLanguage)
 {
+    saveInSlot("Save Game Slot 2");
     openSlots();
     click("Save Menu/Footer/Back");
     click("Settings Buttons/Language");
@@ -345,4 +346,16 @@ TEST_F(SaveSlots, TheSlotPageFollowsTheLanguage)
     click("Game Buttons/Save And Load");
     EXPECT_EQ(findObject("Save Menu/Heading")->getComponentInChildren<Text>()->text(), "Guardar y cargar");
     EXPECT_EQ(findObject("Save Menu/Footer/Load")->getComponentInChildren<Text>()->text(), "Cargar");
+    // The slots' own texts too, which the save system writes.
+    const auto slotText = [](std::string_view slot, std::string_view text) {
+        return findObject(std::string("Save Menu/Body/Slot List/Viewport/Content/") + std::string(slot) + "/" +
+                              std::string(text),
+                          Inactive::include)
+            ->getComponent<Text>()
+            ->text();
+    };
+    EXPECT_EQ(slotText("Save Game Slot 1", "Number"), "Partida -");
+    EXPECT_EQ(slotText("Save Game Slot 1", "Chapter"), "Capítulo -");
+    EXPECT_EQ(slotText("Save Game Slot 2", "Number"), "Partida 2");
+    EXPECT_EQ(slotText("Save Game Slot 2", "Chapter"), "Training Ground");
 }

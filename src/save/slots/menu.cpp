@@ -1,5 +1,6 @@
 #include "core/startup/gameManager.h"
 #include "save/slots/saveGameSystem.h"
+#include "ui/localization/UIElementsLocalizationManager.h"
 
 namespace Torvane {
 
@@ -14,6 +15,22 @@ void setButtonColor(Ref<Button> button, Color color)
 {
     if (!button) return;
     if (const auto graphic = button->getComponent<Graphic>()) graphic->setColor(color);
+}
+
+std::string translated(std::string_view text)
+{
+    return UIElementsLocalizationManager::translate(text);
+}
+
+/// "Save 3": the number takes the place of the dash that an empty slot shows after the same word.
+std::string slotNumberText(int number)
+{
+    std::string label = translated("Save -");
+    if (label.ends_with('-'))
+        label.pop_back();
+    else
+        label += ' ';
+    return label + std::to_string(number);
 }
 
 std::string playTimeText(float seconds)
@@ -76,8 +93,8 @@ void saveGameSystem::addSaveSlot(int index)
 void saveGameSystem::setEmptySlotTexts(buttonInfo& slot)
 {
     if (slot.icon) slot.icon->setTexture(nullptr);
-    setText(slot.chapterName, "Chapter -");
-    setText(slot.saveNumber, "Save -");
+    setText(slot.chapterName, translated("Chapter -"));
+    setText(slot.saveNumber, translated("Save -"));
     setText(slot.playTime, "--:--:--");
     setText(slot.saveDate, "--/--/--");
     setText(slot.saveHour, "--:--");
@@ -126,7 +143,7 @@ void saveGameSystem::updateSaveSlotContent(int saveSlotIndex, Shared<saveStation
 
     setText(slot.chapterName, saveInfo->chapterNumberAndName);
     setText(slot.playTime, playTimeText(saveInfo->playTime));
-    setText(slot.saveNumber, "Save " + std::to_string(saveSlotIndex + 1));
+    setText(slot.saveNumber, slotNumberText(saveSlotIndex + 1));
     setText(slot.saveDate, saveInfo->saveDate.format("dd/MM/yy"));
     setText(slot.saveHour, saveInfo->saveDate.format("HH:mm"));
 }
