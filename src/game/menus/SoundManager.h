@@ -20,6 +20,7 @@ public:
     void BGMusicPlay();
     void BGMusicPause();
     void BGMusicUnPause();
+    bool BGMusicMuted() const;
     void CheckpointSound();
     void LevelWinPlay();
     void ContinuePlay();

@@ -174,7 +174,7 @@ TEST(CampaignRun, PauseStopsTimeRestartReplaysAndHomeLeavesForTheMenu)
 }
 
 // On a desktop, by Escape: the game goes on before it leaves, and takes the cursor back for the view, yet the home
-// menu that opens is worked by pointing.
+// menu that opens is worked by pointing. The music, switched off on the first visit, comes back at the first press.
 TEST(CampaignRun, HomeFromThePauseMenuLeavesTheHomeMenuWorking)
 {
     TestWorld world;
@@ -183,6 +183,11 @@ TEST(CampaignRun, HomeFromThePauseMenuLeavesTheHomeMenuWorking)
     world.loadScene("Splash");
     ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "MainMenu"; }, 8s));
     world.run(0.5s);
+    const auto musicMuted = [] {
+        return SoundManager::Instance->transform()->child(1)->getComponent<AudioSource>()->mute();
+    };
+    user.click("Main/Music");
+    ASSERT_TRUE(musicMuted());
     user.click("Play");
     ASSERT_TRUE(world.runUntil(inGameplay, 5s));
     world.run(1.2s);
@@ -196,6 +201,8 @@ TEST(CampaignRun, HomeFromThePauseMenuLeavesTheHomeMenuWorking)
     world.run(0.5s);
     EXPECT_TRUE(Cursor::visible());
     EXPECT_EQ(Cursor::lockMode(), CursorLockMode::None);
+    user.click("Main/Music");
+    EXPECT_FALSE(musicMuted());
 
     user.click("Play");
     EXPECT_TRUE(world.runUntil(inGameplay, 5s));
