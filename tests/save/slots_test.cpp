@@ -335,6 +335,29 @@ TEST_F(SaveSlots, TheSavePointSavesWhereItStandsAndDrivesThePlayersComponents)
     EXPECT_FALSE(Cursor::visible());
 }
 
+// The save point's menu opens over the play: the HUD, which stays, lies around it.
+TEST_F(SaveSlots, TheSavePointsMenuLiesClearOfTheHud)
+{
+    play->goTo(10, {-7, 0, -4});
+    const Ref<SceneObject> menu = findObject("Station Menu");
+    ASSERT_TRUE(menu);
+    const campaign::Box box = campaign::boxOf(menu);
+    for (const std::string_view widget : {"Status Bars", "Compass", "Map Window"}) {
+        const Ref<SceneObject> shown = findObject(widget);
+        ASSERT_TRUE(shown) << widget;
+        EXPECT_FALSE(box.overlaps(campaign::boxOf(shown))) << "the menu lies over " << widget;
+    }
+    const Ref<SceneObject> slots = findObject("Quick Access Bar/Quick Access Slots");
+    ASSERT_TRUE(slots);
+    int shownSlots = 0;
+    for (const Ref<Transform> slot : slots->transform()->children()) {
+        if (!slot->object()->activeInHierarchy()) continue;
+        ++shownSlots;
+        EXPECT_FALSE(box.overlaps(campaign::boxOf(slot->object()))) << "the menu lies over " << slot->name();
+    }
+    EXPECT_GT(shownSlots, 0);
+}
+
 TEST_F(SaveSlots, TheSlotPageFollowsTheLanguage)
 {
     saveInSlot("Save Game Slot 2");
