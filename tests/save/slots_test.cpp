@@ -381,4 +381,12 @@ TEST_F(SaveSlots, TheSlotPageFollowsTheLanguage)
     EXPECT_EQ(slotText("Save Game Slot 1", "Chapter"), "Capítulo -");
     EXPECT_EQ(slotText("Save Game Slot 2", "Number"), "Partida 2");
     EXPECT_EQ(slotText("Save Game Slot 2", "Chapter"), "Training Ground");
+
+    // And the notice of a travel post found.
+    click("Save Menu/Footer/Back");
+    play->user.press(KeyCode::Escape);
+    play->world.step(2);
+    play->goTo(10, {7, 0, 7});
+    EXPECT_EQ(findObject("Travel Station Found/Text")->getComponent<Text>()->text(),
+              "Training Ground — puesto de viaje encontrado");
 }

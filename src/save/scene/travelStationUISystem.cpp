@@ -3,6 +3,7 @@
 #include "character/controller/playerController.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "save/slots/saveGameSystem.h"
+#include "ui/localization/UIElementsLocalizationManager.h"
 #include "ui/menus/menuPause.h"
 
 namespace Torvane {
@@ -182,7 +183,8 @@ void travelStationUISystem::confirmTravelToStationSelected()
 void travelStationUISystem::showTravelStationFound(std::string travelStationName)
 {
     if (!showTravelStationFoundPanel) return;
-    restart(foundPanelRoutine, showTravelStationFoundRoutine(travelStationName + " " + travelStationFoundExtraMessage));
+    const std::string message = UIElementsLocalizationManager::translate(travelStationFoundExtraMessage);
+    restart(foundPanelRoutine, showTravelStationFoundRoutine(travelStationName + " " + message));
 }
 
 Routine travelStationUISystem::showTravelStationFoundRoutine(std::string text)
