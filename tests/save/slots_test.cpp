@@ -358,6 +358,32 @@ TEST_F(SaveSlots, TheSavePointsMenuLiesClearOfTheHud)
     EXPECT_GT(shownSlots, 0);
 }
 
+// Paused at the pad, the pause menu covers the save point's menu; once the game goes on, the menu answers again.
+TEST_F(SaveSlots, ThePauseMenuCoversTheSavePointsMenu)
+{
+    play->goTo(10, {-7, 0, -4});
+    const Ref<SceneObject> menu = findObject("Station Menu");
+    ASSERT_TRUE(menu);
+    const campaign::Box slot =
+        campaign::boxOf(findObject("Station Menu/Station Slots/Viewport/Content/Save Game Slot 1"));
+    const Vec2 middle = (slot.min + slot.max) / 2;
+    const auto inMenu = [&] {
+        const Ref<SceneObject> hit = Widgets::objectAt(middle);
+        return hit && hit->transform()->isChildOf(menu->transform());
+    };
+    ASSERT_TRUE(inMenu());
+
+    play->user.press(KeyCode::Escape);
+    play->world.step(3);
+    ASSERT_TRUE(findObject("Pause Menu"));
+    EXPECT_FALSE(inMenu());
+
+    click("Pause Menu/Pause Buttons/Game Buttons/Resume");
+    play->world.run(0.5s);
+    EXPECT_TRUE(findObject("Station Menu"));
+    EXPECT_TRUE(inMenu());
+}
+
 TEST_F(SaveSlots, TheSlotPageFollowsTheLanguage)
 {
     saveInSlot("Save Game Slot 2");
