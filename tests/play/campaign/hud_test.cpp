@@ -1093,6 +1093,55 @@ TEST(CampaignHud, TheTutorialsHintsLeaveTheGatesMarkerAndTheBorderClear)
     }
 }
 
+// The level's screens lie over the player's, and so over his pause menu: while it is open they wait unseen, the
+// objective and the level's own pause panel among them, and come back as the game goes on.
+TEST(CampaignHud, ThePauseMenuCoversTheLevelsPanels)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevel(world, 0);
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_TRUE(world.runUntil([&] { return game->objectivescreen->activeInHierarchy(); }, 7s));
+    world.run(0.5s);
+    // Whether the widget is the one that a click reaches, at its middle or near its right end.
+    const auto onTop = [](std::string_view path, bool rightEnd = false) {
+        const Ref<SceneObject> widget = findObject(path);
+        if (!widget) return false;
+        const Box box = boxOf(widget);
+        const Vec2 middle = (box.min + box.max) / 2;
+        const Ref<SceneObject> hit = Widgets::objectAt(rightEnd ? Vec2(box.max.x - 8, middle.y) : middle);
+        return hit && hit->transform()->isChildOf(widget->transform());
+    };
+    ASSERT_TRUE(onTop("Level Screens/Objective/OK"));
+
+    for (const bool levelsPanel : {false, true}) {
+        SCOPED_TRACE(levelsPanel ? "over the level's pause panel" : "over the objective");
+        if (levelsPanel) {
+            user.click("Level Screens/Level HUD/Pause");
+            world.run(0.5s);
+            ASSERT_TRUE(game->pause_panel->activeInHierarchy());
+        }
+        user.press(KeyCode::Escape);
+        world.run(0.5s);
+        // The buttons' right ends lie where the objective is.
+        EXPECT_TRUE(onTop("Pause Menu/Pause Buttons/Game Buttons/Resume", true));
+        EXPECT_TRUE(onTop("Pause Menu/Pause Buttons/Game Buttons/Save And Load", true));
+        EXPECT_FALSE(onTop("Level Screens/Objective/OK"));
+        EXPECT_FALSE(findObject("Level Screens")->getComponent<Canvas>()->isActiveAndEnabled());
+        user.click("Pause Menu/Pause Buttons/Game Buttons/Resume");
+        world.run(0.5s);
+        EXPECT_EQ(game->pause_panel->activeInHierarchy(), levelsPanel);
+        if (levelsPanel) {
+            user.click("Level Screens/Paused/Resume");
+            world.run(0.5s);
+        }
+    }
+    EXPECT_TRUE(onTop("Level Screens/Objective/OK"));
+    user.click("Level Screens/Objective/OK");
+    world.run(0.5s);
+    EXPECT_FALSE(game->objectivescreen->activeInHierarchy());
+}
+
 // The pause menu, and with it the death and inventory menus on the player's screen, covers the tutorial's hint.
 TEST(CampaignHud, ThePauseMenuCoversTheTutorialsHint)
 {
