@@ -313,6 +313,33 @@ TEST_F(SaveSlotsByOtherHands, AFingerChoosesASlotAndSavesInIt)
     EXPECT_EQ(savedSlot(), 2);
 }
 
+// A travel post's menu holds the player and, on a phone, takes the touch controls away: at the first post found, the
+// only one listed, its Back button is the way out, and the stick then takes him off the pad.
+TEST(SaveSlotsOnAPhone, TheTravelPostsMenuLetsThePlayerGo)
+{
+    PlaySession play(60, true);
+    play.goTo(10, {7, 0, 7}, 180);  // His back to the post.
+    ASSERT_TRUE(findObject("Travel Menu"));
+    EXPECT_FALSE(findObject("Touch Buttons/General/Pause"));
+
+    play.user.click("Travel Menu/Footer/Back");
+    play.world.run(0.5s);
+    EXPECT_FALSE(findObject("Travel Menu"));
+    EXPECT_TRUE(findObject("Touch Buttons/General/Pause"));
+
+    // The thumb on the left of the screen, pushed up.
+    const Vec3 before = play.player->transform()->position();
+    const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
+    play.user.fingerDown(0, thumb);
+    for (int frame = 1; frame <= 10; frame++) {
+        play.user.fingerMove(0, thumb + Vec2{0, 9.0f * frame});
+        play.world.step();
+    }
+    play.world.run(1.5s);
+    play.user.fingerUp(0);
+    EXPECT_GT((play.player->transform()->position() - before).xz().length(), 2);
+}
+
 TEST_F(SaveSlots, TheSavePointSavesWhereItStandsAndDrivesThePlayersComponents)
 {
     play->goTo(10, {-7, 0, -4});
