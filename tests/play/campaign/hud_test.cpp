@@ -1125,7 +1125,7 @@ TEST(CampaignHud, ThePauseMenuCoversTheLevelsPanels)
         world.run(0.5s);
         // The buttons' right ends lie where the objective is.
         EXPECT_TRUE(onTop("Pause Menu/Pause Buttons/Game Buttons/Resume", true));
-        EXPECT_TRUE(onTop("Pause Menu/Pause Buttons/Game Buttons/Save And Load", true));
+        EXPECT_TRUE(onTop("Pause Menu/Pause Buttons/Settings Buttons/Options", true));
         EXPECT_FALSE(onTop("Level Screens/Objective/OK"));
         EXPECT_FALSE(findObject("Level Screens")->getComponent<Canvas>()->isActiveAndEnabled());
         user.click("Pause Menu/Pause Buttons/Game Buttons/Resume");

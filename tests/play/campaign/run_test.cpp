@@ -208,6 +208,29 @@ TEST(CampaignRun, HomeFromThePauseMenuLeavesTheHomeMenuWorking)
     EXPECT_TRUE(world.runUntil(inGameplay, 5s));
 }
 
+// A level's progress is the stored level, which a save slot does not keep: the pause menu offers no slots, on a desktop
+// or on a phone.
+TEST(CampaignRun, ThePauseMenuOffersNoSaveSlots)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        TestWorld world;
+        TestUser user(world);
+        if (phone) TestUser::usePhone();
+        Preferences::setInt("LevelSelected", 1);
+        startLevel(world, user);
+        world.run(1s);
+        if (phone)
+            user.click("Touch Buttons/General/Pause");
+        else
+            user.press(KeyCode::Escape);
+        world.run(0.5s);
+        ASSERT_TRUE(findObject("Pause Menu/Pause Buttons/Game Buttons/Resume"));
+        EXPECT_FALSE(findObject("Pause Menu/Pause Buttons/Game Buttons/Save And Load"));
+        EXPECT_TRUE(findObject("Pause Menu/Pause Buttons/Leave Buttons/Home"));
+    }
+}
+
 TEST(CampaignRun, DeathOffersAnotherTryAtTheSameLevel)
 {
     TestWorld world;
