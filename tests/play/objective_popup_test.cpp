@@ -1,5 +1,6 @@
 // The objective popup of the campaign's later levels waits for its OK, which a desktop player clicks with the mouse.
 #include "game/GamePlayManager.h"
+#include "platform/scene/search.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
 
@@ -30,6 +31,40 @@ TEST(ObjectivePopup, FromLevelElevenOnItWaitsForItsOKWhichTheMouseCanClick)
     // Back to play: the cursor is the camera's again.
     EXPECT_EQ(Cursor::lockMode(), CursorLockMode::Locked);
     EXPECT_FALSE(Cursor::visible());
+}
+
+// Escape over the popup pauses into the player's pause menu, which lies under the level's screens: the popup goes while
+// the menu is open, so that the middle of the menu, where its questions ask, can be pressed, and comes back with play.
+TEST(ObjectivePopup, GivesWayToThePauseMenuOpenedOverItAndComesBackOnResume)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", 11);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.run(12s);
+
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(game->objectivescreen->activeSelf());
+    const Ref<SceneObject> restartQuestion = findObject("Pause Screens/Restart Menu", Inactive::include);
+    ASSERT_TRUE(restartQuestion);
+
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    ASSERT_EQ(Time::scale(), 0);
+    user.click("Leave Buttons/Restart");
+    ASSERT_TRUE(restartQuestion->activeInHierarchy());
+    // The question's buttons lie where the popup stands.
+    user.click("Restart Menu/Footer/Back");
+    EXPECT_FALSE(restartQuestion->activeInHierarchy()) << "the popup took the click";
+
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    ASSERT_EQ(Time::scale(), 1);
+    EXPECT_TRUE(game->objectivescreen->activeSelf());
+    user.click("Objective/OK");
+    EXPECT_FALSE(game->objectivescreen->activeSelf()) << "the popup is not back within reach";
 }
 
 }
