@@ -213,6 +213,29 @@ TEST_F(PlayOffRoader, GetInJumpShootRunDryGetOutAndBlowItUp)
     EXPECT_TRUE(world.runUntil([&] { return !offRoader; }, 12s)) << "the wreck is removed";
 }
 
+// The gun's reticle at the screen's centre is the driver's: it goes with him when he gets out, as the rest of the
+// vehicle's panel does, and comes back when he gets in again.
+TEST_F(PlayOffRoader, TheGunsReticleShowsOnlyWhileThePlayerDrives)
+{
+    const Ref<SceneObject> reticle = player->getComponent<playerHUDManager>()->getVehicleCursor();
+    ASSERT_TRUE(reticle);
+    world.run(1s);
+    EXPECT_FALSE(reticle->activeInHierarchy());
+
+    getInFromTheLeft();
+    world.run(0.5s);
+    EXPECT_TRUE(reticle->activeInHierarchy());
+
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return !hub->isBeingDriven && !player->driving; }, 4s));
+    world.run(1s);
+    EXPECT_FALSE(reticle->activeInHierarchy()) << "the reticle stays on the screen of a player on foot";
+
+    getInFromTheLeft();
+    world.run(0.5s);
+    EXPECT_TRUE(reticle->activeInHierarchy());
+}
+
 TEST_F(PlayOffRoader, ItsOwnGunDoesNotWoundIt)
 {
     // Parked on the flat, the gun swung to each side in turn, over the cab, the bed and the tail, and fired at the

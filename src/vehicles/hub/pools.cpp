@@ -235,8 +235,10 @@ void vehicleHUDManager::getHUDBars(Ref<playerHUDManager> hudInfo,
     if (hudElements.ammoContent && hudElements.vehicleCursor) {
         const bool hasWeapons = weaponsManager && weaponsManager->isWeaponsEnabled();
         if (hasWeapons) weaponsManager->changeWeaponState(drivingState);
-        showPanel(hudElements.ammoContent, hasWeapons);
-        showPanel(hudElements.vehicleCursor, hasWeapons);
+        // The seats bind the HUD again as the driver gets out: the cursor, which stands apart from the vehicle panel
+        // that getting out hides, must go with the weapons that it aims.
+        showPanel(hudElements.ammoContent, hasWeapons && drivingState);
+        showPanel(hudElements.vehicleCursor, hasWeapons && drivingState);
     }
     showPanel(hudElements.healthContent, !invincible);
     const bool showFuel = vehicleUseFuel && !infiniteFuel;
