@@ -38,6 +38,23 @@ TEST(RamRaid, TheMarksShowOneAtATimeAndTheGlassOnlyAtTheEnd)
     EXPECT_FALSE(glass->activeSelf()) << "the glass shows before the way is done";
 }
 
+// The showroom stands at the avenue's west end, a straight drive from the start: the glass that ends the level comes
+// only with the last mark, and a car driven at the front before that goes into an open showroom and wins nothing.
+TEST(RamRaid, TheShowroomsFrontReachedStraightDownTheAvenueWinsNothing)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = startLevel(world, 8);
+    Steps steps(world, user);
+    ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 8s)) << "not at the wheel";
+    world.run(6s);
+
+    ASSERT_TRUE(steps.driveTo({-38, 0, -28}, 3, 14) && steps.driveTo({-49, 0, -45}, 2, 10));
+    world.run(3s);
+    EXPECT_FALSE(game->levelWon()) << "the level is won without the way round";
+    EXPECT_FALSE(steps.find("Showroom")->activeSelf());
+}
+
 TEST(RamRaid, ADriverWhoStopsByAGunPostLosesTheCarAndTheLevel)
 {
     TestWorld world;
