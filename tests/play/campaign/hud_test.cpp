@@ -1056,8 +1056,8 @@ TEST(CampaignHud, TheFirstRingsMarkerLeavesTheCompassAndThePauseButtonClear)
 }
 
 // The tutorial's hints stand over the HUD, in a band of their own under the compass: above the line where the yard's
-// gate and the far gunmen show their markers and the gate its distance, clear of the panels round the border and, on a
-// phone, of the buttons.
+// gate and the far gunmen show their markers and the gate its distance, clear of the panels round the border, of the
+// drawn pistol's name and rounds, which show from the draw step on, and, on a phone, of the buttons.
 TEST(CampaignHud, TheTutorialsHintsLeaveTheGatesMarkerAndTheBorderClear)
 {
     for (const ScreenShape shape : {ScreenShape{1280, 720, false},
@@ -1084,6 +1084,7 @@ TEST(CampaignHud, TheTutorialsHintsLeaveTheGatesMarkerAndTheBorderClear)
         std::vector<Box> clear = {boxOf(marker->onScreenIcon), boxOf(marker->iconText->object())};
         for (const Box& panel : shownBorderPanels(true)) clear.push_back(panel);
         clear.push_back(boxOf(findObject("Messages/Notice", Inactive::include)));
+        clear.push_back(boxOf(findObject("Weapons HUD", Inactive::include)));
         if (shape.phone) addShownTouchControls(clear);
         for (const Ref<SceneObject>& hint : game->tutorialobjs) {
             const Box box = boxOf(hint);
