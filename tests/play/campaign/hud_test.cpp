@@ -17,6 +17,7 @@
 #include "platform/rendering/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/text/Text.h"
 #include "play/campaign/crowding.h"
@@ -1091,6 +1092,36 @@ TEST(CampaignHud, TheTutorialsHintsLeaveTheGatesMarkerAndTheBorderClear)
             for (const Box& other : clear)
                 EXPECT_FALSE(box.overlaps(other)) << hint->name() << " lies over " << other.name;
         }
+    }
+}
+
+// The pause menu speaks the language chosen in it, down to the level's way home that the campaign adds to it.
+TEST(CampaignHud, ThePauseMenusEntriesAllChangeWithTheLanguage)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevel(world, 0);
+    world.run(7s);
+    const auto shownLabels = [] {
+        std::map<std::string, std::string> labels;
+        for (const Ref<Text>& label : findObject("Pause Menu/Pause Buttons")->getComponentsInChildren<Text>())
+            if (label->object()->activeInHierarchy() && label->getComponentInParent<Button>())
+                labels[label->object()->path()] = label->text();
+        return labels;
+    };
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    const std::map<std::string, std::string> english = shownLabels();
+    ASSERT_TRUE(english.contains(findObject("Pause Menu/Pause Buttons/Leave Buttons/Home/Label")->path()));
+
+    user.click("Settings Buttons/Language");
+    user.click("Language Menu/Body/Spanish");
+    user.click("Language Menu/Footer/Back");
+    world.run(0.5s);
+    const std::map<std::string, std::string> spanish = shownLabels();
+    for (const auto& [entry, text] : english) {
+        ASSERT_TRUE(spanish.contains(entry)) << entry;
+        EXPECT_NE(spanish.at(entry), text) << entry << " is not translated";
     }
 }
 
