@@ -1,8 +1,9 @@
-// The driving course: a crash at speed dents the car, a wreck takes its driver with it, and the lose panel's "Try
-// again" starts the course anew.
+// The driving course: a crash at speed dents the car, a wreck takes its driver with it, the lose panel's "Try
+// again" starts the course anew, and a gate keeps its marker until the car has been driven through it.
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
+#include "missions/markers/playerScreenObjectivesSystem.h"
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
@@ -106,6 +107,46 @@ TEST(DrivingCourse, ACrashAtSpeedDentsTheCar)
     world.runUntil([&] { return car->healthAmount < whole; }, 8s);
     user.keyUp(KeyCode::W);
     EXPECT_LT(car->healthAmount, whole) << "the car came through the crash unharmed";
+}
+
+// A driver who gets out and wanders through the next gate on foot has not passed it: it keeps its marker to be driven
+// through, and loses it only to the car, as the gate after it comes on.
+TEST(DrivingCourse, AGateKeepsItsMarkerUntilTheCarIsDrivenThroughIt)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", 2);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    user.click("OK");
+    world.run(0.5s);
+    const Ref<LevelHandler> level = GamePlayManager::Instance->lh;
+    const Ref<SceneObject> first = level->transform()->find("Gates/Gate 1")->object();
+    const Ref<SceneObject> second = level->transform()->find("Gates/Gate 2")->object();
+    const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+    ASSERT_TRUE(viewer);
+    const auto marked = [&](const Ref<SceneObject>& gate) {
+        return static_cast<bool>(viewer->objectiveList.find([&](const auto& each) { return each->mapObject == gate; }));
+    };
+    ASSERT_TRUE(marked(first));
+
+    ASSERT_TRUE(walkThrough(world, user, {{18.5f, 0, 12}, {18.5f, 0, 18.5f}, {18.5f, 0, 22}}, {.within = 1}));
+    world.run(0.5s);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_TRUE(marked(first)) << "the gate walked through lost its marker";
+
+    ASSERT_TRUE(walkThrough(world, user, {{18.5f, 0, 8}}, {.within = 1}));
+    const Ref<vehicleHUDManager> car = level->vhm;
+    ASSERT_TRUE(getIn(world, user, car));
+    world.run(1s);
+    ASSERT_TRUE(
+        driveThrough(world, user, car->transform(), {{18.5f, 0, 8}, {18, 0, 22}},
+                     {.within = 3, .speed = 8, .limit = 30s, .stopWhen = [&] { return second->activeSelf(); }}));
+    ASSERT_TRUE(world.runUntil([&] { return second->activeSelf(); }, 5s)) << "the car did not pass the first gate";
+    world.step(2);
+    EXPECT_FALSE(marked(first)) << "the gate driven through kept its marker";
+    EXPECT_TRUE(marked(second)) << "the next gate has no marker";
 }
 
 }
