@@ -1,5 +1,9 @@
 #include "support/testing.h"
 
+#include "platform/ui/text/TextMesh.h"
+
+#include <regex>
+
 namespace Torvane {
 namespace {
 
@@ -37,6 +41,37 @@ TEST(TrainingGround, IsClosedOnEverySideWithGroundUpToTheEdge)
         RaycastHit edge;
         ASSERT_TRUE(Physics::raycast(aboveTheRoofs, outwards, edge, 300, LayerMask::all()));
         EXPECT_TRUE(Physics::raycast(edge.point - outwards * 0.1f, Vec3::down, 61));
+    }
+}
+
+// The stations' captions and signs that name what to press speak to the device: a phone, which has neither keys nor a
+// mouse, reads the names of its on-screen buttons, and a desktop keeps its keys.
+TEST(TrainingGround, CaptionsNameTheKeysOnADesktopAndTheTouchButtonsOnAPhone)
+{
+    // "A" is left out: it begins sentences too. "Point and Click", the station's name, names no button.
+    const std::regex key(R"(\b([B-Z]|[Cc]lick to|Tab|Space|Esc|Shift|\d-\d|mouse|(left|right) button)\b)");
+    for (const bool phone : {true, false}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        TestWorld world;
+        if (phone) TestUser::usePhone();
+        world.loadScene("Training Ground");
+        world.run(0.1s);
+
+        std::vector<std::string> namingKeys;
+        int namingTouchButtons = 0;
+        for (const Ref<TextMesh>& caption : findAllInScene<TextMesh>()) {
+            if (std::regex_search(caption->text(), key)) namingKeys.push_back(caption->text());
+            for (const char* button : {"Punch", "Draw Weapon", "Weapon Wheel", "Release Gravity", "Tap"})
+                if (caption->text().find(button) != std::string::npos) ++namingTouchButtons;
+        }
+        if (phone) {
+            EXPECT_THAT(namingKeys, testing::IsEmpty());
+            EXPECT_GE(namingTouchButtons, 5);
+        } else {
+            // The close combat, point and click, shooting range (two) and gravity captions, front and back of the sign.
+            EXPECT_GE(namingKeys.size(), 6u);
+            EXPECT_EQ(namingTouchButtons, 0);
+        }
     }
 }
 
