@@ -115,6 +115,23 @@ TEST(Rebinding, ImpossibleValuesInTheFileFallBackToTheScenes)
     EXPECT_EQ(rig.jump().touchButtonIndex, shipped.touchButtonIndex);
 }
 
+// The controls page offers what the device has: a desktop its keys to bind, a phone only its buttons' places.
+TEST(ControlsPage, APhoneIsOfferedNoKeyBindingsAndADesktopIs)
+{
+    for (const auto device : {ControlsRig::Device::phone, ControlsRig::Device::desktop}) {
+        const bool phone = device == ControlsRig::Device::phone;
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        ControlsRig rig(device);
+        if (phone)
+            rig.user.click("Touch Buttons/General/Pause");
+        else
+            rig.user.press(KeyCode::Escape);
+        choose(rig, "Settings Buttons/Controls");
+        EXPECT_EQ(static_cast<bool>(findObject("Control Pages/Edit Bindings")), !phone);
+        EXPECT_TRUE(findObject("Control Pages/Edit Touch Layout"));
+    }
+}
+
 void expectJumpAt(Vec2 place)
 {
     EXPECT_LT(Vec2::distance(TestUser::centreOf(jumpButton), place), 1);
