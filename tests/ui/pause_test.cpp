@@ -142,6 +142,52 @@ TEST_F(PauseMenu, GraphicsChoicesReachTheEngineAndCanBeRestored)
     EXPECT_FALSE(Screen::fullScreen());
 }
 
+// Drawn: shown, and under no canvas that is switched off.
+bool drawn(std::string_view name)
+{
+    const Ref<SceneObject> object = findObject(name);
+    if (!object) return false;
+    for (Ref<Transform> at = object->transform(); at; at = at->parent())
+        if (const Ref<Canvas> canvas = at->object()->getComponent<Canvas>(); canvas && !canvas->enabled()) return false;
+    return true;
+}
+
+// Show HUD off takes the compass and the minimap away with the rest of the HUD; the open map still shows its window,
+// and on closing the map leaves it to the option again.
+TEST_F(PauseMenu, ShowHudOffTakesTheCompassAndTheMinimapAwayButNotTheOpenMap)
+{
+    start();
+    ASSERT_TRUE(drawn("Map/Compass") && drawn("Map/Map Window"));
+    user.press(KeyCode::Escape);
+    click("Settings Buttons/Options");
+    click("Show HUD/Control");
+    user.press(KeyCode::Escape);
+    click("Resume");
+    world.step(2);
+    EXPECT_FALSE(drawn("Player HUD/Status Bars"));
+    EXPECT_FALSE(drawn("Map/Compass"));
+    EXPECT_FALSE(drawn("Map/Map Window"));
+
+    user.press(KeyCode::M);
+    world.run(1.5s);
+    EXPECT_TRUE(drawn("Map Menu"));
+    EXPECT_TRUE(drawn("Map/Map Window"));
+    user.press(KeyCode::M);
+    world.run(1.5s);
+    EXPECT_FALSE(drawn("Map Menu"));
+    EXPECT_FALSE(drawn("Map/Map Window"));
+
+    user.press(KeyCode::Escape);
+    click("Settings Buttons/Options");
+    click("Show HUD/Control");
+    user.press(KeyCode::Escape);
+    click("Resume");
+    world.step(2);
+    EXPECT_TRUE(drawn("Player HUD/Status Bars"));
+    EXPECT_TRUE(drawn("Map/Compass"));
+    EXPECT_TRUE(drawn("Map/Map Window"));
+}
+
 TEST_F(PauseMenu, AWorkbenchDoesNothingForAnUnarmedPlayer)
 {
     start();
