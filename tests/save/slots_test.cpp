@@ -126,6 +126,26 @@ TEST_F(SaveSlots, SavingWritesTheIndexThePictureAndTheComponentsFiles)
                     ->texture());
 }
 
+// A slot's picture sits as far in from the slot's left edge as from its top and bottom, and its texts follow it close.
+TEST_F(SaveSlots, ASlotsPictureSitsInItsCornerWithItsTextsBesideIt)
+{
+    saveInSlot("Save Game Slot 1");
+    openSlots();
+    const std::string slot = "Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 1";
+    const campaign::Box whole = campaign::boxOf(findObject(slot));
+    const campaign::Box picture = campaign::boxOf(findObject(slot + "/Picture"));
+    ASSERT_TRUE(findObject(slot + "/Picture")->getComponent<RawImage>()->texture());
+
+    const float top = whole.max.y - picture.max.y;
+    EXPECT_NEAR(picture.min.x - whole.min.x, top, 1);
+    EXPECT_NEAR(picture.min.y - whole.min.y, top, 1);
+    for (const char* text : {"/Number", "/Chapter"}) {
+        const float gap = campaign::boxOf(findObject(slot + text)).min.x - picture.max.x;
+        EXPECT_GE(gap, 8) << text;
+        EXPECT_LE(gap, 24) << text;
+    }
+}
+
 TEST_F(SaveSlots, QuittingAndLoadingBringsBackPoseCameraProgressAndTheLevelsElements)
 {
     // Take two orbs, learn a skill and push a crate.
