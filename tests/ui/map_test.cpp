@@ -53,6 +53,24 @@ protected:
     Ref<mapSystem> map;
 };
 
+// Every scene that the player walks in has a map: the minimap and the compass are up at the start, and nothing warns.
+TEST(SceneMaps, EachPlayableSceneHasAMapWithItsMinimapAndCompass)
+{
+    for (const char* scene : {"Training Ground", "Quiet Yard"}) {
+        SCOPED_TRACE(scene);
+        TestWorld world;
+        world.loadScene(scene);
+        world.run(0.5s);
+        const Ref<mapSystem> map = findInScene<mapSystem>();
+        ASSERT_TRUE(map);
+        EXPECT_TRUE(map->mapEnabled);
+        EXPECT_TRUE(findInScene<mapCreator>());
+        EXPECT_TRUE(findObject("Map/Map Window"));
+        EXPECT_TRUE(findObject("Map/Compass"));
+        EXPECT_FALSE(world.logged("no map creator was found"));
+    }
+}
+
 TEST_F(CityMap, TheCreatorBuildsItsTilesAndRegistersThePlayersMapOnce)
 {
     ASSERT_TRUE(creator && map);
