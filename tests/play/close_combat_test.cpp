@@ -7,6 +7,7 @@
 #include "damage/shields/shieldSystem.h"
 #include "damage/sources/destroyableObject.h"
 #include "melee/unarmed/closeCombatSystem.h"
+#include "platform/rendering/Camera.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "ui/menus/menuPause.h"
@@ -23,7 +24,65 @@ protected:
     Ref<closeCombatSystem> combat = player->getComponent<closeCombatSystem>();
 
     void faceDummy() { goTo(closeCombatLot, {0, 0, -0.9f}); }
+
+    /// The height at which the middle of the screen looks past the dummy's post.
+    float heightLookedAt() const
+    {
+        const Ref<Transform> view = Camera::main()->transform();
+        const Vec3 ahead = view->forward();
+        const Vec3 toDummy = dummy->transform()->position() - view->position();
+        const float along = (toDummy.x * ahead.x + toDummy.z * ahead.z) / (ahead.x * ahead.x + ahead.z * ahead.z);
+        return view->position().y + ahead.y * along;
+    }
+
+    /// Turns the camera up or down with the mouse until it looks at that height on the dummy.
+    void lookAtHeight(float height)
+    {
+        for (int move = 0; move < 100 && Math::abs(heightLookedAt() - height) > 0.03f; ++move) {
+            user.moveMouseBy({0, heightLookedAt() < height ? 5.0f : -5.0f});
+            world.step();
+        }
+        world.run(0.3s);
+    }
+
+    /// Jab and cross, and what each took off the dummy.
+    List<float> jabAndCross()
+    {
+        List<float> losses;
+        float last = dummy->healthAmount;
+        for (int frame = 0; frame < 60; ++frame) {
+            if (frame == 0 || frame == 18) user.press(KeyCode::Mouse0);
+            world.step();
+            if (dummy->healthAmount < last) losses.add(last - dummy->healthAmount);
+            last = dummy->healthAmount;
+        }
+        return losses;
+    }
 };
+
+TEST_F(PlayCloseCombat, APunchAtTheHeadCountsDoubleAndOneAtTheBodyDoesNot)
+{
+    struct Case {
+        const char* aim;
+        float height;
+        float loss;
+    };
+    for (const Case& aim : {Case{"head", 1.66f, 20}, Case{"chest", 1.25f, 10}}) {
+        SCOPED_TRACE(aim.aim);
+        faceDummy();
+        dummy->healthAmount = dummy->maxHealthAmount;
+        lookAtHeight(aim.height);
+        ASSERT_NEAR(heightLookedAt(), aim.height, 0.03f);
+        TestUser::screenshot(std::string("close_combat_aim_") + aim.aim + ".png");
+
+        const List<float> losses = jabAndCross();
+        ASSERT_EQ(losses.size(), 2);
+        EXPECT_FLOAT_EQ(losses[0], aim.loss);
+        EXPECT_FLOAT_EQ(losses[1], aim.loss);
+        lookAtHeight(1.42f);
+        world.run(1s);
+    }
+}
 
 TEST_F(PlayCloseCombat, AThreeHitComboLandsOncePerBlow)
 {
