@@ -2,7 +2,9 @@
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/combat/AICloseCombatSystemBrain.h"
 #include "ai/components/AIAroundManager.h"
+#include "camera/rig/playerCamera.h"
 #include "damage/health/health.h"
+#include "damage/hub/applyDamage.h"
 #include "melee/unarmed/closeCombatSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -35,7 +37,52 @@ protected:
         player->setPlayerVelocityToZero();
         user.hold(KeyCode::W, 2s);
     }
+
+    static bool down(const Ref<findObjectivesSystem>& raider) { return raider->getComponent<health>()->dead; }
+
+    /// The raider nearest to the point the camera is locked on, if it is locked on one.
+    Ref<findObjectivesSystem> lockedOn(const List<Ref<findObjectivesSystem>>& all) const
+    {
+        const auto rig = findInScene<playerCamera>();
+        if (!player->isPlayerLookingAtTarget() || !rig->targetToLook) return nullptr;
+        Ref<findObjectivesSystem> nearest;
+        float nearestDistance = Math::infinity;
+        for (const auto& raider : all) {
+            const float distance =
+                Vec3::distance(rig->targetToLook->position().withY(0), raider->transform()->position().withY(0));
+            if (distance < nearestDistance) {
+                nearestDistance = distance;
+                nearest = raider;
+            }
+        }
+        return nearest;
+    }
 };
+
+TEST_F(PlayBrawl, ALockOnPassesOverARaiderWhoIsDown)
+{
+    const auto all = raiders();
+    world.run(1s);
+    walkOntoTheSquare();
+    ASSERT_TRUE(world.runUntil([&] { return !all.any([](const auto& raider) { return !raider->onSpotted; }); }, 2s));
+
+    user.press(KeyCode::Mouse2);
+    world.run(0.2s);
+    const Ref<findObjectivesSystem> first = lockedOn(all);
+    ASSERT_TRUE(first);
+    applyDamage::killCharacter(first->object());
+    world.run(0.5s);
+    EXPECT_FALSE(player->isPlayerLookingAtTarget()) << "its fall ends the lock-on";
+    EXPECT_NE(first->object()->tag(), "enemy");
+
+    // Locked on again, the camera takes one who still stands.
+    user.press(KeyCode::Mouse2);
+    world.run(0.2s);
+    const Ref<findObjectivesSystem> next = lockedOn(all);
+    ASSERT_TRUE(next);
+    EXPECT_NE(next, first);
+    EXPECT_FALSE(down(next));
+}
 
 TEST_F(PlayBrawl, ThreeRaidersCloseInAndTakeTurnsToHit)
 {
