@@ -6,6 +6,7 @@
 #include "damage/health/health.h"
 #include "damage/hub/applyDamage.h"
 #include "melee/unarmed/closeCombatSystem.h"
+#include "platform/rendering/Camera.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -82,6 +83,32 @@ TEST_F(PlayBrawl, ALockOnPassesOverARaiderWhoIsDown)
     ASSERT_TRUE(next);
     EXPECT_NE(next, first);
     EXPECT_FALSE(down(next));
+}
+
+TEST_F(PlayBrawl, LockedOnThePlayerTurnsToTheRaiderHeFights)
+{
+    const auto all = raiders();
+    world.run(1s);
+    walkOntoTheSquare();
+    ASSERT_TRUE(world.runUntil([&] { return !all.any([](const auto& raider) { return !raider->onSpotted; }); }, 2s));
+
+    // Standing still, locked on to each raider in turn as the camera swings to it.
+    const Ref<Transform> view = Camera::main()->transform();
+    user.press(KeyCode::Mouse2);
+    float widest = 0;
+    float widestFromView = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        world.step();
+        const auto target = lockedOn(all);
+        if (!target || frame < 30) continue;
+        const Vec3 ahead = player->transform()->forward().withY(0).normalized();
+        const Vec3 toTarget = (target->transform()->position() - player->transform()->position()).withY(0).normalized();
+        widest = Math::max(widest, Vec3::angle(ahead, toTarget));
+        widestFromView = Math::max(widestFromView, Vec3::angle(ahead, view->forward().withY(0).normalized()));
+    }
+    TestUser::screenshot("brawl_locked_on.png");
+    EXPECT_LT(widestFromView, 10);
+    EXPECT_LT(widest, 40);
 }
 
 TEST_F(PlayBrawl, ThreeRaidersCloseInAndTakeTurnsToHit)
