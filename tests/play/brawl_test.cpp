@@ -162,6 +162,107 @@ TEST_F(PlayBrawl, ThreeRaidersCloseInAndTakeTurnsToHit)
     EXPECT_LT(ownHealth->healthAmount + ownHealth->getCurrentShieldAmount(), healthBefore);
 }
 
+/// A fair player, by keyboard and mouse: locked on, he walks up to the nearest, punches and now and then kicks, and
+/// raises his guard a moment after a raider within reach starts a blow, holding it until the blow is over.
+class FairBrawl : public PlayBrawl {
+protected:
+    struct Outcome {
+        int raidersDown = 0;
+        float healthLeft = 0;
+        int attacksOutOfTurn = 0;
+        int mostReleasedAtOnce = 0;
+    };
+
+    Outcome fight(TestWorld::Seconds limit)
+    {
+        const auto all = raiders();
+        const auto combat = player->getComponent<closeCombatSystem>();
+        constexpr float reach = 1.8f;
+        constexpr float threatRange = 2.5f;
+        constexpr int reactionFrames = 6;
+        constexpr int pressEvery = 18;
+
+        Outcome outcome;
+        List<bool> wasPlaying{false, false, false};
+        int frame = 0;
+        int reactAt = -1;
+        int presses = 0;
+        bool guarding = false;
+        const float end = Time::now() + static_cast<float>(limit.count());
+        user.press(KeyCode::Mouse2);
+        while (Time::now() < end && !ownHealth->dead && all.any([](const auto& raider) { return !down(raider); })) {
+            ++frame;
+            const Vec3 here = player->transform()->position();
+            float nearest = Math::infinity;
+            bool threat = false;
+            for (const auto& raider : all) {
+                if (down(raider)) continue;
+                const float distance = Vec3::distance(raider->transform()->position(), here);
+                nearest = Math::min(nearest, distance);
+                threat = threat || (raider->getComponent<closeCombatSystem>()->combatPlaying && distance < threatRange);
+            }
+
+            if (threat && reactAt < 0) reactAt = frame + reactionFrames;
+            if (!threat) reactAt = -1;
+            const bool guard = reactAt >= 0 && frame >= reactAt;
+            if (guard && !guarding) {
+                user.keyUp(KeyCode::W);
+                user.keyDown(KeyCode::Mouse1);
+            } else if (!guard && guarding) {
+                user.keyUp(KeyCode::Mouse1);
+            } else if (guarding && !combat->blockActive && !combat->combatPlaying && frame % 6 == 0) {
+                // The guard dropped under his own blow: up again.
+                user.keyUp(KeyCode::Mouse1);
+                world.step();
+                user.keyDown(KeyCode::Mouse1);
+            }
+            guarding = guard;
+            if (!guarding) {
+                if (nearest > 1.5f && !combat->combatPlaying)
+                    user.keyDown(KeyCode::W);
+                else
+                    user.keyUp(KeyCode::W);
+                if (nearest <= reach && !threat && frame % pressEvery == 0)
+                    user.press(++presses % 4 == 0 ? KeyCode::F : KeyCode::Mouse0);
+            }
+            if (!player->isPlayerLookingAtTarget() && frame % 30 == 0) user.press(KeyCode::Mouse2);
+            if (frame % 300 == 0) TestUser::screenshot("brawl_fair_" + std::to_string(frame / 300) + ".png");
+            world.step();
+
+            int released = 0;
+            for (int n = 0; n < 3; ++n) {
+                if (down(all[n])) continue;
+                const auto brain = all[n]->getComponent<AICloseCombatSystemBrain>();
+                const bool playing = all[n]->getComponent<closeCombatSystem>()->combatPlaying;
+                if (playing && !wasPlaying[n] && brain->waitToActivateAttackActive) ++outcome.attacksOutOfTurn;
+                wasPlaying[n] = playing;
+                if (!brain->waitToActivateAttackActive) ++released;
+            }
+            outcome.mostReleasedAtOnce = Math::max(outcome.mostReleasedAtOnce, released);
+        }
+        user.keyUp(KeyCode::W);
+        user.keyUp(KeyCode::Mouse1);
+        world.run(1.5s);
+        TestUser::screenshot("brawl_fair_end.png");
+        for (const auto& raider : all)
+            if (down(raider)) ++outcome.raidersDown;
+        outcome.healthLeft = ownHealth->healthAmount;
+        return outcome;
+    }
+};
+
+TEST_F(FairBrawl, APlayerWhoGuardsAndStrikesBackWinsWhileTheRaidersTakeTurns)
+{
+    world.run(1s);
+    walkOntoTheSquare();
+    const Outcome outcome = fight(60s);
+    EXPECT_EQ(outcome.raidersDown, 3);
+    EXPECT_FALSE(ownHealth->dead);
+    EXPECT_GT(outcome.healthLeft, 0);
+    EXPECT_EQ(outcome.attacksOutOfTurn, 0);
+    EXPECT_LE(outcome.mostReleasedAtOnce, 1);
+}
+
 }
 
 }
