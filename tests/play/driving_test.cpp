@@ -5,7 +5,9 @@
 #include "game/GamePlayManager.h"
 #include "input/actions/inputActionManager.h"
 #include "input/touch/touchButtonListener.h"
+#include "platform/rendering/Camera.h"
 #include "support/PlaySession.h"
+#include "support/Sightlines.h"
 #include "support/testing.h"
 #include "vehicles/car/carController.h"
 #include "vehicles/flying/flyingController.h"
@@ -253,6 +255,26 @@ TEST_F(Driving, TheSaloonReversesBrakesBoostsRightsItselfAndChangesItsView)
     saloon->transform()->setPose(saloon->transform()->position() + Vec3::up * 1.5f, Quat::euler(0, 0, 180));
     EXPECT_TRUE(world.runUntil([&] { return Vec3::dot(saloon->transform()->up(), Vec3::up) > 0.95f; }, 8s));
     EXPECT_TRUE(saloon->isBeingDriven);
+}
+
+// From the driver's eyes the roof is a band along the top of the view, under the compass, rather than a third of it.
+TEST_F(Driving, TheDriversEyesSeeTheRoadUnderAThinBandOfRoof)
+{
+    for (const char* name : {"Parked Saloon", "Parked Helicopter"}) {
+        SCOPED_TRACE(name);
+        const auto hub = vehicle(name);
+        driveAway(hub);
+        user.press(KeyCode::V);
+        world.run(1s);
+        ASSERT_EQ(hub->vehicleCameraManager->currentStateName, "First Person");
+        const Ref<Camera> eyes = Camera::main();
+        const Sightlines roof(*eyes, *hub->transform()->find("Body"));
+        EXPECT_LT(roof.coverFromTop(), 0.15f);
+        snap(std::string(name) + " eyes");
+        user.press(KeyCode::E);
+        ASSERT_TRUE(world.runUntil([&] { return !hub->isBeingDriven; }, 6s));
+        world.run(1s);
+    }
 }
 
 TEST_F(Driving, TheSaloonIsDrivenByGamepad)

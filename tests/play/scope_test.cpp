@@ -3,11 +3,9 @@
 // looks past the player and his rifle.
 #include "camera/rig/playerCamera.h"
 #include "platform/rendering/Camera.h"
-#include "platform/rendering/Mesh.h"
 #include "platform/rendering/Renderer.h"
-#include "platform/rendering/SkinnedMeshRenderer.h"
-#include "platform/scene/lifetime.h"
 #include "support/PlaySession.h"
+#include "support/Sightlines.h"
 #include "support/testing.h"
 #include "weapons/firearms/attachments/weaponAttachmentSystem.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
@@ -46,57 +44,6 @@ protected:
                 drawnParts += part->isActiveAndEnabled() && camera->sees(part->object()->layer());
         }
         return drawnParts;
-    }
-
-    /// Of rays from the rendering camera through the scope's round view, which is about as tall as the screen, those
-    /// that meet the player's body or what he carries, as they are posed now.
-    int raysOnThePlayer() const
-    {
-        const Ref<Camera> camera = hub->playerCameraManager->getMainCamera();
-        List<Ray> rays;
-        for (int row = -8; row <= 8; ++row)
-            for (int column = -8; column <= 8; ++column) {
-                const Vec2 offset{column * 0.48f / 8, row * 0.48f / 8};
-                if (offset.length() <= 0.48f)
-                    rays.add(camera->viewportPointToRay({0.5f + offset.x / camera->aspect(), 0.5f + offset.y}));
-            }
-
-        List<Vec3> corners;
-        for (const Ref<MeshRenderer>& part : player->getComponentsInChildren<MeshRenderer>()) {
-            if (!part->isActiveAndEnabled() || !part->mesh() || !camera->sees(part->object()->layer())) continue;
-            const Ref<SkinnedMeshRenderer> skin = part.as<SkinnedMeshRenderer>();
-            const Ref<Mesh> posed = skin ? skin->bakeMesh() : part->mesh();
-            const Mat4 toWorld = part->transform()->localToWorld();
-            const List<Vec3> vertices = posed->vertices();
-            for (const int index : posed->triangles()) corners.add(toWorld.transformPoint(vertices[index]));
-            if (skin) destroyNow(posed);
-        }
-
-        int onPlayer = 0;
-        for (const Ray& ray : rays)
-            for (int corner = 0; corner + 2 < corners.size(); corner += 3)
-                if (meets(ray, corners[corner], corners[corner + 1], corners[corner + 2])) {
-                    ++onPlayer;
-                    break;
-                }
-        return onPlayer;
-    }
-
-    /// Whether the ray passes through the triangle, from either side.
-    static bool meets(const Ray& ray, Vec3 a, Vec3 b, Vec3 c)
-    {
-        const Vec3 ab = b - a;
-        const Vec3 ac = c - a;
-        const Vec3 p = Vec3::cross(ray.direction, ac);
-        const float determinant = Vec3::dot(ab, p);
-        if (Math::abs(determinant) < 1e-9f) return false;
-        const Vec3 fromA = ray.origin - a;
-        const float u = Vec3::dot(fromA, p) / determinant;
-        if (u < 0 || u > 1) return false;
-        const Vec3 q = Vec3::cross(fromA, ab);
-        const float v = Vec3::dot(ray.direction, q) / determinant;
-        if (v < 0 || u + v > 1) return false;
-        return Vec3::dot(ac, q) / determinant > 0;
     }
 
     static void snap(const std::string& name)
@@ -151,7 +98,8 @@ TEST_F(PlayScope, TheSniperScopeInThirdPersonLooksPastThePlayerAndHisRifle)
     ASSERT_TRUE(world.runUntil([&] { return sight->sniperSightActive; }, 2s));
     world.run(0.8s);
     ASSERT_EQ(hub->playerCameraManager->getCurrentStateName(), "Sniper Camera View Third Person");
-    EXPECT_EQ(raysOnThePlayer(), 0);
+    // The scope's circle is about as tall as the screen.
+    EXPECT_EQ(Sightlines(*hub->playerCameraManager->getMainCamera(), *player->transform()).pointsMetWithin(0.48f), 0);
     snap("scope_third_person");
     user.keyUp(KeyCode::Mouse1);
     EXPECT_TRUE(world.takeFaults().empty());
