@@ -201,6 +201,29 @@ TEST_F(PlayFirearms, InThirdPersonAGunIsDrawnAimedFiredChangedAndHolstered)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+// Each round kicks the view up a little, and the view stays where the kicks leave it: a long burst of the rifle, its
+// whole magazine, lifts it by a few degrees rather than from the target to the sky.
+TEST_F(PlayFirearms, ALongBurstOfTheRifleLiftsTheViewByAFewDegrees)
+{
+    standAtTheLine();
+    draw();
+    user.press(KeyCode::Alpha2);
+    ASSERT_TRUE(world.runUntil([&] { return current() == "Rifle" && drawn(); }, 4s)) << current();
+    world.run(0.5s);
+    const Ref<playerCamera> rig = hub->playerCameraManager;
+    const float pitch = rig->lookAngle.y;
+
+    user.keyDown(KeyCode::Mouse0);
+    ASSERT_TRUE(world.runUntil([&] { return gun("Rifle")->getWeaponClipSize() == 0; }, 5s));
+    user.keyUp(KeyCode::Mouse0);
+    world.run(1s);
+    snap("rifle_after_burst");
+    // Up is a smaller pitch.
+    EXPECT_LT(pitch - rig->lookAngle.y, 12) << "from " << pitch << " to " << rig->lookAngle.y;
+    EXPECT_GT(pitch - rig->lookAngle.y, 2);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 // A spent case weighs a few grams: each gun throws it clear of the ejector at a few metres a second, not at the speed
 // of a round, which would harm whatever it hits (a car takes damage from a collision that fast).
 TEST_F(PlayFirearms, EachGunThrowsItsSpentCasesOutAtAFewMetresASecond)
