@@ -306,7 +306,7 @@ TEST_F(Chests, ARefillingChestClosesWhenEmptiedAndFillsAgain)
     chest->refilledTime = 0.5f;
     chest->openOrCloseChest();
     ASSERT_EQ(chest->objectsParent->childCount(), 2);
-    EXPECT_EQ(chest->object()->tag(), "device");
+    EXPECT_EQ(chest->object()->tag(), "Untagged");  // open, it is offered to nobody until it has filled again
 
     for (const auto child : List<Ref<Transform>>(chest->objectsParent->children())) destroy(child->object());
     world.step(2);

@@ -1,6 +1,7 @@
 // The pickups station, played by keyboard, mouse and finger: taking, storing, the bar, chests and breaking.
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
+#include "devices/interaction/usingDevicesSystem.h"
 #include "inventory/breakables/explosiveBarrel.h"
 #include "inventory/items/currencySystem.h"
 #include "inventory/manager/inventoryManager.h"
@@ -87,6 +88,41 @@ TEST_F(PlayPickups, TheChestOpensOnUseAndLaysOutItsPickups)
     // Standing by it, the player takes the coins that lie within reach.
     const auto money = player->getComponent<currencySystem>();
     EXPECT_TRUE(world.runUntil([&] { return money->getCurrentMoneyAmount() >= 10; }, 3s));
+}
+
+// Opened, the refilling chest is no longer offered, nor opened again by a press, until it has closed and filled
+// itself again; then it is offered to the player still standing by it.
+TEST_F(PlayPickups, TheRefillingChestIsOfferedOnlyWhileItCanBeOpened)
+{
+    const auto chest =
+        findAllInScene<chestSystem>().find([](const Ref<chestSystem>& each) { return each->refillChestAfterDelay; });
+    ASSERT_TRUE(chest);
+    const auto devices = player->getComponent<usingDevicesSystem>();
+    goTo(pickupsLot, {-3.5f, 0, 1.6f}, 0);
+    world.run(0.5s);
+    ASSERT_EQ(devices->objectToUse, chest->object());
+
+    user.press(KeyCode::E);
+    world.run(0.5s);
+    EXPECT_GT(chest->numberOfObjects, 0);
+    EXPECT_FALSE(devices->existInDeviceList(chest->object()));
+    EXPECT_NE(devices->objectToUse, chest->object());
+    TestUser::screenshot("pickups_refilling_chest_opened.png");
+
+    // Its rounds are taken from where the player stands; it closes, and a press while it waits opens nothing.
+    ASSERT_TRUE(world.runUntil([&] { return !chest->opened; }, 3s));
+    world.run(chest->timeOpenedAfterEmpty * 1s + 1.2s);
+    user.press(KeyCode::E);
+    world.run(0.2s);
+    EXPECT_FALSE(chest->opened);
+    EXPECT_NE(devices->objectToUse, chest->object());
+
+    ASSERT_TRUE(world.runUntil([&] { return devices->objectToUse == chest->object(); }, 4s));
+    EXPECT_TRUE(devices->existInDeviceList(chest->object()));
+    user.press(KeyCode::E);
+    EXPECT_TRUE(chest->chestAnim->isPlaying(chest->openAnimationName));
+    EXPECT_GT(chest->chestAnim->state(chest->openAnimationName).speed, 0);
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 
 TEST_F(PlayPickups, AHealthKitDraggedWithTheMouseLandsOnTheBar)

@@ -53,7 +53,9 @@ void chestSystem::openOrCloseChest()
     createObjects();
     if (useEventOnOpenChest) eventOnOpenChest();
     restart(chestRoutine, waitChestIsEmpty());
-    if (!refillChestAfterDelay) disableChestInteraction();
+    // Open, a chest is no device: one without refill opens once, and one with refill is offered again, with its tag
+    // and to a player standing by it, once it has closed and waited its refill time.
+    disableChestInteraction();
 }
 
 void chestSystem::createObjects()
