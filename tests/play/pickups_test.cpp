@@ -2,6 +2,8 @@
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
 #include "devices/interaction/usingDevicesSystem.h"
+#include "input/touch/touchButtonListener.h"
+#include "input/touch/touchJoystick.h"
 #include "inventory/breakables/explosiveBarrel.h"
 #include "inventory/items/currencySystem.h"
 #include "inventory/manager/inventoryManager.h"
@@ -9,6 +11,7 @@
 #include "inventory/pickups/pickUpObject.h"
 #include "inventory/pickups/pickUpsScreenInfo.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
+#include "play/campaign/crowding.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -224,5 +227,62 @@ TEST_F(PlayPickupsByTouch, AHealthKitDraggedOntoTheBarByFingerHealsWhenItsSlotIs
     EXPECT_NEAR(life->healthAmount, life->maxHealthAmount - 5, 0.01f);
     TestUser::screenshot("pickups_bar.png");
 }
+
+// The lines that say what was just taken, as many as a walk along the row of rounds leaves at once, lie clear of the
+// rest of the HUD: on a phone of the touch buttons and the movement stick, on a desktop of the panels.
+class PickupLinesPlace : public testing::TestWithParam<bool>, public PlaySession {
+protected:
+    PickupLinesPlace() : PlaySession(60, GetParam()) {}
+};
+
+TEST_P(PickupLinesPlace, TheLinesOfARowOfRoundsLieClearOfTheRestOfTheHud)
+{
+    const bool phone = GetParam();
+    const auto lines = player->getComponent<pickUpsScreenInfo>();
+    goTo(pickupsLot, {1.5f, 0, -8}, 90);
+    world.run(0.3s);
+    // Forward, by the W key or by the thumb on the stick.
+    const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
+    if (phone) {
+        user.fingerDown(0, thumb);
+        for (int frame = 1; frame <= 10; frame++) {
+            user.fingerMove(0, thumb + Vec2{0, 9.0f * frame});
+            world.step();
+        }
+    } else {
+        user.keyDown(KeyCode::W);
+    }
+    ASSERT_TRUE(world.runUntil([&] { return lines->textList.size() >= 5; }, 5s)) << lines->textList.size();
+    if (phone)
+        user.fingerUp(0);
+    else
+        user.keyUp(KeyCode::W);
+    world.step(2);
+    TestUser::screenshot(phone ? "pickups_lines_phone.png" : "pickups_lines_desktop.png");
+
+    std::vector<campaign::Box> others;
+    if (phone) {
+        for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>())
+            others.push_back(campaign::boxOf(button->object()));
+        for (const Ref<touchJoystick>& stick : findAllInScene<touchJoystick>())
+            if (stick->showJoystick && stick->stickBase && stick->stickBase->activeInHierarchy())
+                others.push_back(campaign::boxOf(stick->stickBase));
+    }
+    for (const char* name : {"Status Bars", "Compass", "Weapons HUD", "Map Window", "Quick Access Slots"})
+        if (const Ref<SceneObject> panel = findObject(name); panel && panel->activeInHierarchy())
+            others.push_back(campaign::boxOf(panel));
+    ASSERT_GT(others.size(), phone ? 10u : 3u);
+
+    for (const auto& line : lines->textList)
+        for (const Ref<RectTransform>& part : {line->pickupText, line->pickupIcon}) {
+            if (!part) continue;
+            const campaign::Box box = campaign::boxOf(part->object());
+            for (const campaign::Box& other : others)
+                EXPECT_FALSE(box.overlaps(other)) << box.name << " lies over " << other.name;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PickupLinesPlace, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Phone" : "Desktop"; });
 
 }
