@@ -1,6 +1,8 @@
 // The weapons wheel on the shooting range: held open by its key with the mouse pointing, and by a finger on its touch
 // button, it takes the gun under its arrow.
 #include "core/utilities/TVN_Utils.h"
+#include "platform/ui/text/Text.h"
+#include "play/campaign/crowding.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
@@ -60,6 +62,35 @@ TEST_F(PlayWeaponsWheel, HeldByItsKeyTheMouseChoosesTheGunUnderTheArrow)
     EXPECT_FLOAT_EQ(Time::scale(), 1);
     ASSERT_TRUE(world.runUntil([&] { return current() == target && !hub->currentWeaponIsMoving(); }, 4s)) << current();
     EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// Wherever its slot lies round the wheel, a gun's count of rounds lies under its icon, touching neither it nor the
+// icon of a slot beside it.
+TEST_F(PlayWeaponsWheel, EachCountOfRoundsLiesUnderItsIconAndClearOfTheOthers)
+{
+    goTo(rangeLot, {-3, 0, -8});
+    user.keyDown(KeyCode::Tab);
+    world.run(0.3s);
+    ASSERT_TRUE(wheel->selectingWeapon);
+    TestUser::screenshot("weapons_wheel.png");
+
+    std::vector<campaign::Box> icons, counts;
+    for (const auto& slot : wheel->weaponSlotInfoList) {
+        if (!slot->slotActive) continue;
+        icons.push_back(campaign::boxOf(slot->weaponIcon->object()));
+        counts.push_back(campaign::boxOf(slot->weaponAmmoText->object()));
+        EXPECT_FALSE(slot->weaponAmmoText->text().empty()) << slot->Name;
+    }
+    ASSERT_GE(icons.size(), 6u);
+    for (size_t i = 0; i < counts.size(); ++i) {
+        EXPECT_LE(counts[i].max.y, icons[i].min.y) << counts[i].name << " is not under its icon";
+        EXPECT_LT(Math::abs((counts[i].min.x + counts[i].max.x) - (icons[i].min.x + icons[i].max.x)) / 2, 1)
+            << counts[i].name << " is not under its icon";
+        for (const campaign::Box& icon : icons)
+            EXPECT_FALSE(counts[i].overlaps(icon)) << counts[i].name << " lies over " << icon.name;
+    }
+    user.keyUp(KeyCode::Tab);
+    world.run(0.2s);
 }
 
 namespace {
