@@ -13,7 +13,8 @@ CANOPY = Material("Glass", 0.15, opacity=0.3)
 
 @model
 def helicopter_body():
-    """The pilot sits in the middle of the tub, under a canopy, with the seat's cushion 0.66 m up."""
+    """The pilot sits in the middle of the tub, under a canopy, with the seat's cushion 0.66 m up. The roof stands
+    2 m over the skids, clear of the head of a man who climbs in."""
     skid = box(0.08, 0.08, 2.2, P.CHARCOAL).at(0, 0.04, 0)
     yield join(
         skid.at(x=0.7),
@@ -24,11 +25,11 @@ def helicopter_body():
         box(0.56, 0.08, 0.5, P.CHARCOAL, 0.03).at(0, 0.62, 0.12),
         box(0.56, 0.7, 0.12, P.CHARCOAL, 0.03).at(0, 1.05, -0.2),
         box(1.0, 0.16, 0.3, P.BLACK, 0.05).at(0, 0.98, 0.9),
-        box(1.4, 0.12, 2.0, P.YELLOW, 0.06).at(0, 1.7, 0.1),
+        box(1.4, 0.12, 2.0, P.YELLOW, 0.06).at(0, 2.06, 0.1),
         box(0.3, 0.3, 2.2, P.YELLOW, 0.1).at(0, 1.2, -1.9),
         box(0.06, 0.7, 0.5, P.CHARCOAL).at(0, 1.5, -2.9),
     )
-    yield Node("Canopy", box(1.34, 0.76, 1.94, P.GLASS, 0.2).at(0, 1.28, 0.1), material=CANOPY)
+    yield Node("Canopy", box(1.34, 1.1, 1.94, P.GLASS, 0.2).at(0, 1.45, 0.1), material=CANOPY)
 
 
 @model

@@ -6,6 +6,8 @@
 #include "input/actions/inputActionManager.h"
 #include "input/touch/touchButtonListener.h"
 #include "platform/rendering/Camera.h"
+#include "platform/rendering/SkinnedMeshRenderer.h"
+#include "platform/scene/lifetime.h"
 #include "support/PlaySession.h"
 #include "support/Sightlines.h"
 #include "support/testing.h"
@@ -275,6 +277,54 @@ TEST_F(Driving, TheDriversEyesSeeTheRoadUnderAThinBandOfRoof)
         ASSERT_TRUE(world.runUntil([&] { return !hub->isBeingDriven; }, 6s));
         world.run(1s);
     }
+}
+
+// Climbing into the helicopter, the player keeps his head under its cabin's roof: no point of his body, hair included,
+// lies above the underside of the roof while under it.
+TEST_F(Driving, ThePilotClimbsInUnderTheCabinsRoof)
+{
+    const auto hub = vehicle("Parked Helicopter");
+    const Ref<Transform> craft = hub->transform();
+    // The roof: what of the cabin, but for its see-through canopy, lies over the pilot's head, above the grips and the
+    // dashboard.
+    Bounds roof;
+    bool found = false;
+    for (const Ref<MeshRenderer>& part : craft->find("Body")->getComponentsInChildren<MeshRenderer>()) {
+        if (!part->mesh() || (part->sharedMaterial() && part->sharedMaterial()->color().a < 0.99f)) continue;
+        const Mat4 partToCraft = craft->localToWorld().inverse() * part->transform()->localToWorld();
+        for (const Vec3 vertex : part->mesh()->vertices()) {
+            const Vec3 point = partToCraft.transformPoint(vertex);
+            if (point.y < 1.5f || Math::abs(point.z) > 1.5f) continue;
+            if (found) {
+                roof.encapsulate(point);
+            } else {
+                roof = Bounds(point, Vec3::zero);
+                found = true;
+            }
+        }
+    }
+    ASSERT_TRUE(found);
+
+    const Ref<SkinnedMeshRenderer> skin = player->getComponentInChildren<SkinnedMeshRenderer>();
+    ASSERT_TRUE(skin);
+    float highest = -1;
+    getIn(hub);
+    world.runUntil(
+        [&] {
+            const Ref<Mesh> posed = skin->bakeMesh();
+            const Mat4 skinToCraft = craft->localToWorld().inverse() * skin->transform()->localToWorld();
+            for (const Vec3 vertex : posed->vertices()) {
+                const Vec3 point = skinToCraft.transformPoint(vertex);
+                if (point.x > roof.min().x && point.x < roof.max().x && point.z > roof.min().z &&
+                    point.z < roof.max().z)
+                    highest = Math::max(highest, point.y);
+            }
+            destroyNow(posed);
+            return hub->isBeingDriven;
+        },
+        6s);
+    ASSERT_TRUE(hub->isBeingDriven);
+    EXPECT_LT(highest, roof.min().y);
 }
 
 TEST_F(Driving, TheSaloonIsDrivenByGamepad)
