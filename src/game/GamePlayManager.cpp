@@ -11,6 +11,7 @@
 #include "input/touch/touchButtonListener.h"
 #include "input/touch/touchJoystick.h"
 #include "inventory/manager/inventoryManager.h"
+#include "ui/localization/languageCheckerUIElement.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 
 namespace Torvane {
@@ -139,7 +140,20 @@ void GamePlayManager::showObjectivePopup()
 {
     setActiveIfSet(objectivescreen, true);
     if (levelno <= lastLevelWithTimedPopup) callAfter(5, "DisableObjectivePopup");
-    if (objective_text) objective_text->setText(lh->objective);
+    if (objective_text) showObjectiveText();
+}
+
+/// In the current language. The line's language checker keeps the level's objective as its key, so that a language
+/// chosen while the popup waits under the pause menu reaches it too.
+void GamePlayManager::showObjectiveText()
+{
+    objective_text->setText(lh->objective);
+    const Ref<languageCheckerUIElement> checker = objective_text->getComponent<languageCheckerUIElement>();
+    if (!checker) return;
+
+    checker->localizationKey = lh->objective;
+    checker->localizationKeyAssigned = true;
+    checker->updateLanguageOnElement();
 }
 
 void GamePlayManager::StopStartCutscene()

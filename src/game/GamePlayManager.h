@@ -71,6 +71,7 @@ private:
     void setPlayerMode(const std::string& modeName);
     void placePlayer();
     void showObjectivePopup();
+    void showObjectiveText();
     void keepPlayerFromHarm();
     Routine completion();
     void leaveLevel(std::string_view scene, bool interstitial);

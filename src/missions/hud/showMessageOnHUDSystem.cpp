@@ -1,6 +1,7 @@
 #include "missions/hud/showMessageOnHUDSystem.h"
 
 #include "input/player/playerInputManager.h"
+#include "ui/localization/UIElementsLocalizationManager.h"
 
 namespace Torvane {
 
@@ -59,7 +60,9 @@ void showMessageOnHUDSystem::showObjectMessage(int messageIndex)
 
 std::string showMessageOnHUDSystem::takeText(const messageInfo& message)
 {
-    const std::string text = usingCustomMessage ? currentCustomMessageContent : message.messageContent;
+    // Written in English, and shown in the current language.
+    const std::string text = UIElementsLocalizationManager::translate(usingCustomMessage ? currentCustomMessageContent
+                                                                                         : message.messageContent);
     usingCustomMessage = false;
 
     if (!message.checkForInputActionOnText || !playerInput || !Strings::contains(text, actionNameField)) return text;

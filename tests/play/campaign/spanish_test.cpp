@@ -1,0 +1,122 @@
+// A player who chooses Spanish in the pause menu reads the level's own screens in Spanish, and English as before.
+#include "game/GamePlayManager.h"
+#include "game/LevelHandler.h"
+#include "platform/scene/search.h"
+#include "support/TestUser.h"
+#include "support/testing.h"
+#include "ui/localization/UIElementsLocalizationManager.h"
+
+namespace Torvane {
+namespace {
+
+std::string textOf(std::string_view name)
+{
+    const Ref<SceneObject> widget = findObject(name, Inactive::include);
+    if (!widget) return "(no " + std::string(name) + ")";
+    const Ref<Text> text = widget->getComponentInChildren<Text>(Inactive::include);
+    return text ? text->text() : "(no text)";
+}
+
+void chooseLanguage(TestWorld& world, TestUser& user, std::string_view button)
+{
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    user.click("Settings Buttons/Language");
+    user.click(button);
+    user.click("Language Menu/Footer/Back");
+    user.click("Game Buttons/Resume");
+    world.run(0.5s);
+}
+
+struct ScreenText {
+    std::string_view widget;
+    std::string_view english;
+    std::string_view spanish;
+};
+
+// The screens of the level: what each says in English, and in Spanish.
+constexpr ScreenText levelScreens[] = {
+    {"Level HUD/Pause", "Pause", "Pausa"},
+    {"Objective/Heading", "Objective", "Objetivo"},
+    {"Objective/OK", "OK", "Aceptar"},
+    {"Complete/Heading", "Level complete", "Nivel superado"},
+    {"Complete/Score Label", "Score", "Puntos"},
+    {"Complete/Diamonds Label", "Diamonds", "Diamantes"},
+    {"Complete/Next", "Next", "Siguiente"},
+    {"Complete/Home", "Home", "Inicio"},
+    {"Paused/Heading", "Paused", "Pausa"},
+    {"Paused/Resume", "Resume", "Continuar"},
+    {"Paused/Restart", "Restart", "Reiniciar"},
+    {"Paused/Home", "Home", "Inicio"},
+    {"Level Screens/Loading/Status", "Loading...", "Cargando..."},
+    {"Tutorial Hints/Move", "Walk to the yellow mark: W A S D, the left stick, or drag the stick",
+     "Ve a la marca amarilla: W A S D, el stick izquierdo o arrástralo"},
+    {"Tutorial Hints/Shoot", "Shoot: press Shoot, or the left mouse button or the right trigger",
+     "Dispara: pulsa Disparar, o el clic izquierdo o el gatillo derecho"},
+    {"Level 5/Opening/Caption", "Mara is held at the back of the depot shed. Seven men stand guard.",
+     "Mara está retenida al fondo de la nave. Siete hombres la vigilan."},
+    {"Level 5/Closing/Caption", "Mara is free. She will not forget it.", "Mara es libre. No lo olvidará."},
+    {"Level 12/Opening/Caption", "The gang's last stand: the car park roof",
+     "La última defensa de la banda: la azotea del aparcamiento"},
+};
+
+TEST(CampaignSpanish, TheLevelsScreensFollowTheLanguageChosenInThePauseMenu)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", 1);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.run(1s);
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_TRUE(game);
+    const std::string objective = game->lh->objective;
+    ASSERT_EQ(textOf("Objective/Line"), objective);
+
+    // Chosen over the objective, which waits under the pause menu and comes back in Spanish.
+    chooseLanguage(world, user, "Spanish");
+    ASSERT_TRUE(game->objectivescreen->activeSelf());
+    EXPECT_EQ(
+        textOf("Objective/Line"),
+        "Unos vándalos destrozan Parkside Gardens. Sin armas: noquea a puñetazos y patadas a los tres de la fuente, "
+        "bloquea sus golpes y luego a los amigos que llamen");
+    for (const ScreenText& screen : levelScreens) EXPECT_EQ(textOf(screen.widget), screen.spanish) << screen.widget;
+
+    chooseLanguage(world, user, "English");
+    EXPECT_EQ(textOf("Objective/Line"), objective);
+    for (const ScreenText& screen : levelScreens) EXPECT_EQ(textOf(screen.widget), screen.english) << screen.widget;
+}
+
+// Each level's objective, and the news that a level gives on its way, has its Spanish.
+TEST(CampaignSpanish, EveryLevelsObjectiveAndNewsHaveTheirSpanish)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", 6);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.run(1s);
+    chooseLanguage(world, user, "Spanish");
+
+    const auto levels = findAllInScene<LevelHandler>(Inactive::include);
+    ASSERT_EQ(levels.size(), 12);
+    for (const auto& level : levels) {
+        const std::string spanish = UIElementsLocalizationManager::GetLocalizedValue(level->objective);
+        EXPECT_NE(spanish, level->objective) << level->object()->name();
+        EXPECT_FALSE(spanish.empty()) << level->object()->name();
+    }
+    EXPECT_EQ(UIElementsLocalizationManager::GetLocalizedValue(
+                  "Their three friends are waiting by the grove to the west: knock them out too"),
+              "Sus tres amigos esperan junto a la arboleda del oeste: noquéalos también");
+
+    // The bank's news, as the last robber falls, comes up on the player's HUD in Spanish.
+    const Ref<SceneObject> wayOut = findObject("Level 7/Way Out", Inactive::include);
+    ASSERT_TRUE(wayOut);
+    wayOut->setActive(true);
+    world.run(0.2s);
+    EXPECT_EQ(textOf("Messages/Notice"), "Los diez atracadores han caído: coge ahora la bolsa del dinero de su coche, "
+                                         "tras la esquina del patio");
+}
+
+}
+}
