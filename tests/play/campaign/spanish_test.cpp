@@ -80,7 +80,15 @@ TEST(CampaignSpanish, TheLevelsScreensFollowTheLanguageChosenInThePauseMenu)
         textOf("Objective/Line"),
         "Unos vándalos destrozan Parkside Gardens. Sin armas: noquea a puñetazos y patadas a los tres de la fuente, "
         "bloquea sus golpes y luego a los amigos que llamen");
-    for (const ScreenText& screen : levelScreens) EXPECT_EQ(textOf(screen.widget), screen.spanish) << screen.widget;
+    for (const ScreenText& screen : levelScreens) {
+        EXPECT_EQ(textOf(screen.widget), screen.spanish) << screen.widget;
+        // And fits its box.
+        const Ref<Text> text =
+            findObject(screen.widget, Inactive::include)->getComponentInChildren<Text>(Inactive::include);
+        const Vec2 box = text->getComponent<RectTransform>()->size();
+        EXPECT_LE(text->preferredSize().x, box.x) << screen.widget;
+        EXPECT_LE(text->preferredSize().y, box.y) << screen.widget;
+    }
 
     chooseLanguage(world, user, "English");
     EXPECT_EQ(textOf("Objective/Line"), objective);
@@ -98,12 +106,18 @@ TEST(CampaignSpanish, EveryLevelsObjectiveAndNewsHaveTheirSpanish)
     world.run(1s);
     chooseLanguage(world, user, "Spanish");
 
+    // Each fits the popup's line, as the English does.
+    const Ref<Text> line = GamePlayManager::Instance->objective_text;
+    ASSERT_TRUE(line);
+    const Vec2 box = line->getComponent<RectTransform>()->size();
     const auto levels = findAllInScene<LevelHandler>(Inactive::include);
     ASSERT_EQ(levels.size(), 12);
     for (const auto& level : levels) {
         const std::string spanish = UIElementsLocalizationManager::GetLocalizedValue(level->objective);
         EXPECT_NE(spanish, level->objective) << level->object()->name();
-        EXPECT_FALSE(spanish.empty()) << level->object()->name();
+        line->setText(spanish);
+        EXPECT_LE(line->preferredSize().y, box.y) << spanish;
+        EXPECT_LE(line->preferredSize().x, box.x) << spanish;
     }
     EXPECT_EQ(UIElementsLocalizationManager::GetLocalizedValue(
                   "Their three friends are waiting by the grove to the west: knock them out too"),
