@@ -3,12 +3,14 @@
 
 namespace Torvane {
 
-/// Keeps a text widget in the current language. With no settings, what the widget says at first is its key in the
-/// table of interface texts.
+/// Keeps a text widget, or a caption or sign in the world, in the current language. With no settings, what the text
+/// says at first is its key in the table of interface texts. A text of several lines is translated a line at a time,
+/// since a row of the table cannot hold a line break.
 class languageCheckerUIElement : public languageElementChecker {
 public:
     // Settings
     Ref<Text> mainText;  ///< Missing: the first text on this object or below it.
+    Ref<TextMesh> mainTextMesh;  ///< Where there is no `mainText`: missing, the first on this object or below it.
     bool useLanguageLocalizationManager = true;  ///< Otherwise the texts come from the element's own list.
     std::string localizationKey;
     bool checkEmptyKey = true;  ///< With no key, take the widget's text.
@@ -23,6 +25,9 @@ public:
 
 private:
     void settleKey();
+    bool findText();
+    std::string shownText() const;
+    void showText(std::string_view text);
 };
 
 }

@@ -20,6 +20,15 @@ std::string toCapitals(std::string_view text)
     return capitals;
 }
 
+/// Each line by itself.
+std::string translateLines(std::string_view text)
+{
+    List<std::string> lines;
+    for (const std::string& line : Strings::split(text, '\n'))
+        lines.add(UIElementsLocalizationManager::GetLocalizedValue(line));
+    return Strings::join(lines, "\n");
+}
+
 }
 
 void languageElementChecker::updateLanguageOnElement()
@@ -44,28 +53,47 @@ void languageElementDeviceChecker::updateLanguageOnElement(std::string currentLa
 
 void languageCheckerUIElement::updateLanguageOnElement(std::string currentLanguage)
 {
-    if (!mainText) mainText = getComponentInChildren<Text>();
-    if (!mainText) return;
+    if (!findText()) return;
     if (checkEmptyKey) settleKey();
 
     if (useLanguageLocalizationManager) {
-        const std::string text = UIElementsLocalizationManager::GetLocalizedValue(localizationKey);
-        mainText->setText(setFullTextWithCapsEnabled ? toCapitals(text) : text);
+        const std::string text = translateLines(localizationKey);
+        showText(setFullTextWithCapsEnabled ? toCapitals(text) : text);
     } else {
         const auto texts = findLanguageInfo(currentLanguage);
         if (!texts) return;
-        mainText->setText(texts->textContent);
+        showText(texts->textContent);
     }
-    if (showDebugPrint) Log::info("{} {}", currentLanguage, mainText->text());
+    if (showDebugPrint) Log::info("{} {}", currentLanguage, shownText());
 }
 
 /// Only once: later on, the widget shows a translation.
 void languageCheckerUIElement::settleKey()
 {
-    if (!localizationKeyAssigned && localizationKey.empty()) localizationKey = mainText->text();
+    if (!localizationKeyAssigned && localizationKey.empty()) localizationKey = shownText();
     localizationKeyAssigned = true;
 
-    if (showDebugPrint) Log::info("{} {} {}", toText(localizationKeyAssigned), localizationKey, mainText->text());
+    if (showDebugPrint) Log::info("{} {} {}", toText(localizationKeyAssigned), localizationKey, shownText());
+}
+
+bool languageCheckerUIElement::findText()
+{
+    if (!mainText) mainText = getComponentInChildren<Text>();
+    if (!mainText && !mainTextMesh) mainTextMesh = getComponentInChildren<TextMesh>();
+    return mainText || mainTextMesh;
+}
+
+std::string languageCheckerUIElement::shownText() const
+{
+    return mainText ? mainText->text() : mainTextMesh->text();
+}
+
+void languageCheckerUIElement::showText(std::string_view text)
+{
+    if (mainText)
+        mainText->setText(text);
+    else
+        mainTextMesh->setText(text);
 }
 
 }
