@@ -1,0 +1,94 @@
+// The Training Ground's captions and signs, read in the language chosen in the pause menu.
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "ui/localization/languageCheckerUIElement.h"
+
+namespace Torvane {
+
+namespace {
+
+/// The texts of the world's captions and signs that the device shows, by their objects' paths.
+std::map<std::string, std::string> shownCaptions()
+{
+    std::map<std::string, std::string> captions;
+    for (const auto& mesh : findAllInScene<TextMesh>())
+        if (mesh->getComponent<languageCheckerUIElement>()) captions[mesh->object()->path()] = mesh->text();
+    return captions;
+}
+
+class PlayCaptionsLanguage : public testing::TestWithParam<bool>, public PlaySession {
+protected:
+    PlayCaptionsLanguage() : PlaySession(60, GetParam()) {}
+
+    void chooseSpanish()
+    {
+        togglePause();
+        user.click("Settings Buttons/Language");
+        user.click("Language Menu/Body/Spanish");
+        user.click("Language Menu/Footer/Back");
+        togglePause();
+    }
+
+    /// As the device would: its key, or a phone's button.
+    void togglePause()
+    {
+        if (GetParam())
+            user.click("Touch Buttons/General/Pause");
+        else
+            user.press(KeyCode::Escape);
+        world.run(0.5s);
+    }
+
+    std::string captionOf(std::string_view path) const
+    {
+        const auto object = findObject(path, Inactive::include);
+        const auto mesh = object ? object->getComponent<TextMesh>() : nullptr;
+        return mesh ? mesh->text() : "(no " + std::string(path) + ")";
+    }
+};
+
+}
+
+TEST_P(PlayCaptionsLanguage, EveryCaptionAndSignIsInSpanishOnceChosenAndInEnglishBefore)
+{
+    const bool phone = GetParam();
+    const std::map<std::string, std::string> english = shownCaptions();
+    ASSERT_GT(english.size(), 40u);
+
+    // English as the scene writes it, for the device.
+    EXPECT_EQ(captionOf("Lot 6/Caption/Desktop"), "Click to punch, F to kick");
+    EXPECT_EQ(captionOf("Lot 6/Caption/Phone"), "Punch button to punch, Kick to kick");
+    EXPECT_EQ(captionOf("Lot 3/Sign/Front Text"), "Actions");
+
+    chooseSpanish();
+    const std::map<std::string, std::string> spanish = shownCaptions();
+
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"Lot 3/Sign/Front Text", "Acciones"},
+        {"Lot 3/Sign/Back Text", "Acciones"},
+        {"Lot 3/Vault Wall/Caption", "Corre para saltar"},
+        {"Lot 6/Caption/Desktop", "Clic: puñetazo, F: patada"},
+        {"Lot 6/Caption/Phone", "Puñetazo para golpear, Patada para patear"},
+        {"Lot 5/Wall Text", "ABAJO ES POR AQUÍ"},
+        {"Instructions/Phone Front Text", "Gravedad: alza, apunta, otra vez: vuela\nSoltar gravedad: al suelo\n"
+                                          "Cámara lenta: cámara lenta"},
+    };
+    for (const auto& [path, text] : expected) EXPECT_EQ(captionOf(path), text) << path;
+
+    // The device's own form is the one on show.
+    const auto shown = findObject(phone ? "Lot 6/Caption/Phone" : "Lot 6/Caption/Desktop");
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->activeInHierarchy());
+
+    // Those whose English is also their Spanish.
+    const std::set<std::string> same{"2.5D"};
+    for (const auto& [path, text] : english) {
+        ASSERT_TRUE(spanish.contains(path)) << path;
+        if (!same.contains(text)) EXPECT_NE(spanish.at(path), text) << path << " is not translated";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayCaptionsLanguage, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Phone" : "Desktop"; });
+
+}
