@@ -17,6 +17,11 @@ void ShownWhileClickable::onUpdate()
     apply();
 }
 
+void ShownWhileClickable::onLateUpdate()
+{
+    apply();
+}
+
 void ShownWhileClickable::apply()
 {
     if (!button) return;

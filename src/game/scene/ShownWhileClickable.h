@@ -21,6 +21,9 @@ public:
 
 protected:
     void onUpdate() override;
+    /// Again after the timed calls, which run after the frame's updates: a panel that one of them closes, such as the
+    /// objective popup that closes by itself, takes the cursor back before the frame is drawn.
+    void onLateUpdate() override;
 
 private:
     bool usingTouchControls();

@@ -138,6 +138,24 @@ TEST(CampaignHud, OnlyADesktopsPauseMenuOffersTheWindowTheMouseAndTheKeyboard)
         }
 }
 
+// The objective popup frees the cursor, and the level's Pause button shows over it. A popup that closes by itself does
+// so from a timed call, after the frame's updates; the button must go with it in that frame, and not stay drawn over
+// the view for a frame after the popup.
+TEST(CampaignHud, TheLevelsPauseButtonGoesInTheFrameThatTheObjectiveClosesByItself)
+{
+    TestWorld world;
+    startLevel(world, 4);  // The rescue: its opening cut-scene, then the popup.
+    const Ref<SceneObject> popup = findObject("Level Screens/Objective", Inactive::include);
+    const Ref<SceneObject> button = findObject("Level Screens/Level HUD/Pause", Inactive::include);
+    ASSERT_TRUE(popup && button);
+    ASSERT_TRUE(world.runUntil([&] { return popup->activeInHierarchy(); }, 8s)) << "no objective popup";
+    world.run(1s);
+    EXPECT_TRUE(button->activeInHierarchy()) << "no Pause button over the popup";
+
+    ASSERT_TRUE(world.runUntil([&] { return !popup->activeInHierarchy(); }, 6s)) << "the popup did not close by itself";
+    EXPECT_FALSE(button->activeInHierarchy()) << "the Pause button is drawn in the frame that the popup closed";
+}
+
 TEST(CampaignHud, TheLevelsThatStartArmedMarkTheFirstSlotOnceTheObjectiveCloses)
 {
     struct Case {
