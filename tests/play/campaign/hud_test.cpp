@@ -12,8 +12,10 @@
 #include "inventory/pickups/playerPickupIconManager.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
+#include "missions/markers/screenObjectivesSystem.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/rendering/Camera.h"
+#include "platform/rendering/Renderer.h"
 #include "platform/rendering/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
@@ -1540,6 +1542,33 @@ TEST(CampaignHud, TwoMenSideBySideShowTwoMarkersThatDoNotOverlap)
             EXPECT_GE(Vec2::distance((a.min + a.max) / 2, (b.min + b.max) / 2), a.max.x - a.min.x)
                 << "the two men's markers overlap at " << distance << " m";
         }
+    }
+}
+
+// A marked man wears his own outfit: the skull over his head marks him, and his colours stay as the art made them, the
+// same as those of a man of his gang who is not marked yet.
+TEST(CampaignHud, AMarkedEnemyKeepsTheColoursOfHisOutfit)
+{
+    TestWorld world;
+    startLevel(world, 1);
+    world.run(7s);
+    const Ref<SceneObject> marked = findObject("Raiders/Raider 1/Character");
+    const Ref<SceneObject> unmarked = findObject("Second Wave/Raider 4/Character", Inactive::include);
+    ASSERT_TRUE(marked && unmarked && !unmarked->activeInHierarchy());
+    ASSERT_TRUE(screenObjectivesSystem::Instance()->objectiveList.find(
+        [&](const auto& record) { return record->mapObject == marked; }));
+
+    const List<Ref<Renderer>> worn = marked->getComponentsInChildren<Renderer>();
+    const List<Ref<Renderer>> plain = unmarked->getComponentsInChildren<Renderer>(Inactive::include);
+    ASSERT_FALSE(worn.empty());
+    for (const Ref<Renderer>& renderer : worn) {
+        const auto twin = plain.find(
+            [&](const Ref<Renderer>& other) { return other->object()->name() == renderer->object()->name(); });
+        ASSERT_TRUE(twin) << renderer->object()->path();
+        ASSERT_EQ(renderer->materialCount(), twin->materialCount());
+        for (int slot = 0; slot < renderer->materialCount(); ++slot)
+            EXPECT_EQ(toText(renderer->sharedMaterial(slot)->color()), toText(twin->sharedMaterial(slot)->color()))
+                << renderer->object()->path() << " material " << slot;
     }
 }
 
