@@ -168,6 +168,36 @@ TEST(Tutorial, APlayerWhosePistolIsPutAwayByTheDrawStepIsStillStoppedAtTheAimMar
     EXPECT_TRUE(game->tutorialobjs[2]->activeInHierarchy());
 }
 
+// Each hint names the controls of the device it shows on: a desktop's keys, mouse buttons and gamepad, and never the
+// phone's on-screen stick, slots and buttons, which a phone's hint names beside them.
+TEST(Tutorial, EachHintNamesTheControlsOfItsOwnDevice)
+{
+    // What only a phone has, one for each hint.
+    const std::string_view phoneControls[] = {"drag the stick", "tap its slot", "press Aim", "press Shoot"};
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        TestWorld world;
+        if (phone) TestUser::usePhone();
+        Preferences::setInt("tutorial", 0);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        ASSERT_TRUE(world.runUntil([&] { return game->tutorialobjs[0]->activeInHierarchy(); }, 7s));
+        ASSERT_EQ(game->tutorialobjs.size(), std::size(phoneControls));
+        for (int step = 0; step < game->tutorialobjs.size(); step++) {
+            // Each in turn, as the lesson shows them.
+            if (step > 0) {
+                game->tutorialobjs[step - 1]->setActive(false);
+                game->tutorialobjs[step]->setActive(true);
+            }
+            world.step();
+            const List<Ref<Text>> lines = game->tutorialobjs[step]->getComponentsInChildren<Text>();
+            ASSERT_EQ(lines.size(), 1) << game->tutorialobjs[step]->name();
+            const std::string shown = lines[0]->text();
+            EXPECT_EQ(shown.find(phoneControls[step]) != std::string::npos, phone) << shown;
+        }
+    }
+}
+
 TEST(Tutorial, BelongsToTheFirstLevelAlone)
 {
     // A newcomer who starts a later level before finishing the tutorial is shown none of its hints or zones.
