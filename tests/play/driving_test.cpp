@@ -2,6 +2,7 @@
 #include "camera/vehicle/vehicleCameraController.h"
 #include "character/ik/IKSystem.h"
 #include "core/utilities/TVN_Utils.h"
+#include "devices/interaction/usingDevicesSystem.h"
 #include "game/GamePlayManager.h"
 #include "input/actions/inputActionManager.h"
 #include "input/touch/touchButtonListener.h"
@@ -281,6 +282,40 @@ TEST_F(Driving, TheDriversEyesSeeTheRoadUnderAThinBandOfRoof)
 
 // Climbing into the helicopter, the player keeps his head under its cabin's roof: no point of his body, hair included,
 // lies above the underside of the roof while under it.
+// The prompt to get in goes as the player sets off for the seat, and stays away while he walks there, climbs in and
+// rides; out again beside the vehicle, he is offered it once more.
+TEST_F(Driving, ThePromptToGetInGoesAsThePlayerSetsOffAndComesBackWhenHeIsOut)
+{
+    const auto devices = player->getComponent<usingDevicesSystem>();
+    ASSERT_TRUE(devices && devices->iconButton);
+    const auto promptShown = [&] { return devices->iconButton->activeInHierarchy(); };
+    for (const char* name : {"Parked Saloon", "Parked Helicopter"}) {
+        SCOPED_TRACE(name);
+        const auto hub = vehicle(name);
+        standByDoor(player, hub, "Seat Actions/Driver Get In", -1);
+        player->setPlayerVelocityToZero();
+        ASSERT_TRUE(world.runUntil(promptShown, 1s)) << "no prompt by the door";
+        EXPECT_EQ(devices->currentDeviceActionText, "Get In");
+
+        user.press(KeyCode::E);
+        world.step(2);
+        int framesShown = 0;
+        ASSERT_TRUE(world.runUntil(
+            [&] {
+                if (promptShown()) ++framesShown;
+                return hub->isBeingDriven;
+            },
+            6s));
+        EXPECT_EQ(framesShown, 0) << "the prompt stayed up while the player got in";
+
+        user.press(KeyCode::E);
+        ASSERT_TRUE(world.runUntil([&] { return !hub->isBeingDriven && !player->transform()->parent(); }, 5s));
+        EXPECT_TRUE(world.runUntil(promptShown, 3s)) << "no prompt once out";
+        player->transform()->setPosition(hub->transform()->position() + Vec3(0, 0, 12));
+        world.run(1s);
+    }
+}
+
 TEST_F(Driving, ThePilotClimbsInUnderTheCabinsRoof)
 {
     const auto hub = vehicle("Parked Helicopter");

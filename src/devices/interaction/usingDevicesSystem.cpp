@@ -56,7 +56,10 @@ void usingDevicesSystem::onPhysicsStep()
         firstPersonActive = playerCameraManager->isFirstPersonActive() || isFullBodyAwarenessActive;
     }
 
-    if (deviceListContainsElements && !examiningObject && !driving) {
+    // A character on his way into a vehicle, walking to its door and climbing in, has used it already: no prompt
+    // to get in stands over him, even where the climb takes him out of the vehicle's trigger and back.
+    const bool gettingOnVehicle = playerControllerManager && playerControllerManager->isActionToGetOnVehicleActive();
+    if (deviceListContainsElements && !examiningObject && !driving && !gettingOnVehicle) {
         screenWidth = Screen::width();
         screenHeight = Screen::height();
         const int index = getclosestDevice(true, true);
