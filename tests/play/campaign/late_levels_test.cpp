@@ -90,6 +90,34 @@ TEST_F(MotorbikeRun, OnceWonTheRunCannotBeLostByTheBikesWreckOrAShot)
     EXPECT_FALSE(findObject("Die Menu")) << "the death menu lies over the completion panel";
 }
 
+// The road arrows show the driver his way: out of the vehicle, on foot, he sees none, and back in they show again. In
+// the car park, the saloon's way, the motorbike run and the helicopter's flight.
+TEST(RoadArrows, ShowOnlyWhileThePlayerIsInTheLevelsVehicle)
+{
+    for (const int level : {7, 8, 9, 10}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        TestWorld world;
+        TestUser user(world);
+        const Ref<GamePlayManager> game = startLevel(world, level);
+        Steps steps(world, user);
+        const auto inside = [&] { return static_cast<bool>(steps.vehicle()); };
+        ASSERT_TRUE(world.runUntil(inside, 8s)) << "not in the vehicle";
+        const Ref<SceneObject> arrows = game->lh->arrows;
+        ASSERT_TRUE(arrows);
+        world.run(1s);
+        EXPECT_TRUE(arrows->activeInHierarchy());
+
+        user.press(KeyCode::E);
+        ASSERT_TRUE(world.runUntil([&] { return !inside(); }, 5s)) << "still in the vehicle";
+        world.run(1s);
+        EXPECT_FALSE(arrows->activeInHierarchy()) << "the arrows stayed on the road behind a player on foot";
+
+        user.press(KeyCode::E);
+        ASSERT_TRUE(world.runUntil(inside, 8s)) << "not back in the vehicle";
+        EXPECT_TRUE(arrows->activeInHierarchy());
+    }
+}
+
 TEST(HelicopterFlight, AWreckedHelicopterTakesItsPilotWithIt)
 {
     TestWorld world;
