@@ -23,6 +23,7 @@
 #include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/text/Text.h"
 #include "play/campaign/crowding.h"
+#include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
 #include "ui/map/mapObjectInformation.h"
@@ -1570,6 +1571,43 @@ TEST(CampaignHud, AMarkedEnemyKeepsTheColoursOfHisOutfit)
             EXPECT_EQ(toText(renderer->sharedMaterial(slot)->color()), toText(twin->sharedMaterial(slot)->color()))
                 << renderer->object()->path() << " material " << slot;
     }
+}
+
+/// Adds up, frame by frame, the game time in which a goal's marker and a man's, each named, lie over each other.
+class MarkerPairTally : public Component {
+public:
+    Ref<HudCrowding> crowding;
+    std::string goal, man;
+    float seconds = 0;
+
+protected:
+    void onUpdate() override
+    {
+        bool over = false;
+        for (const std::string& line : crowding->overlapsNow()) {
+            if (!line.starts_with(HudCrowding::kindName(HudCrowding::Kind::goals))) continue;
+            over = over || (line.find(goal + "'s") != std::string::npos && line.find(man + "'s") != std::string::npos);
+        }
+        if (over) seconds += Time::delta();
+    }
+};
+
+// From the lock-up bay the saloon lies beyond the quay: its goal marker and the marker of the guard among the quay's
+// containers keep apart all the way there, across the yard and up Harbour Street.
+TEST(CampaignHud, TheSaloonsMarkerAndTheQuayGuardsStayApartOnTheWayToTheCar)
+{
+    TestWorld world(seedFromEnvironment());
+    TestUser user(world);
+    Screen::setResolution(1280, 720, false);
+    Preferences::setInt("LevelSelected", 5);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<MarkerPairTally> tally = world.add<MarkerPairTally>("Marker Pair Tally");
+    tally->crowding = world.add<HudCrowding>("Hud Crowding");
+    tally->goal = "Saloon";
+    tally->man = "Quay";
+    ASSERT_TRUE(playLevel06(world, user));
+    EXPECT_EQ(tally->seconds, 0) << "the two markers lay over each other";
 }
 
 // The check of each picture: what lies over what in the frame as it stands, each pair named with its kind.
