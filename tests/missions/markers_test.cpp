@@ -58,8 +58,16 @@ TEST_F(ObjectiveMarkers, SitOnTheTargetOrPointToItsSide)
 
 TEST_F(ObjectiveMarkers, OnlyReachingOneFiresItsEventAndOnlyOnce)
 {
+    // A kind of marker that recolours what it marks, as none of the game's own does: the man's, with a tint.
+    const auto manType = markers->findIconType("Enemy");
+    ASSERT_TRUE(manType);
+    auto tinting = share(*manType);
+    tinting->name = "Tinting";
+    tinting->changeObjectiveColors = true;
+    tinting->objectiveColor = Color(1, 0.5f, 0.44f, 1);
+    markers->objectiveIconList.add(tinting);
     const screenObjectivesSystem::markerSettings settings{
-        .objectiveIconName = "Enemy", .useCloseDistance = true, .radiusDistance = 2};
+        .objectiveIconName = "Tinting", .useCloseDistance = true, .radiusDistance = 2};
     const Ref<Material> material = target->getComponent<Renderer>()->material();
     const Color original = material->color();
     placeInView({0, 0, 30});
