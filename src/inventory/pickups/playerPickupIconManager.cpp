@@ -103,6 +103,9 @@ void playerPickupIconManager::pauseOrResumeShowIcons(bool state)
     if (!pickupObjectIconParent) return;
     const Ref<SceneObject> panel = pickupObjectIconParent->object();
     if (panel->activeSelf() == state) panel->setActive(!state);
+    // Shown again, the icons go where they belong before the frame is drawn: until the next physics step they would
+    // stand where they were left, or at the middle of the screen where they were made.
+    if (!state) placeIcons();
 }
 
 void playerPickupIconManager::updateScreenValues()
@@ -140,6 +143,11 @@ void playerPickupIconManager::removeIconsOfMissingTargets()
 }
 
 void playerPickupIconManager::onPhysicsStep()
+{
+    placeIcons();
+}
+
+void playerPickupIconManager::placeIcons()
 {
     if (!showIconsActive || showIconsPaused || pickUpIconList.empty()) return;
 

@@ -62,6 +62,8 @@ protected:
     void onPhysicsStep() override;
 
 private:
+    /// Moves every icon to its pickup's place on the screen, and shows or hides it.
+    void placeIcons();
     void setIconShown(pickUpIconInfo& icon, bool state);
     /// Drops the icons whose pickup is gone.
     void removeIconsOfMissingTargets();

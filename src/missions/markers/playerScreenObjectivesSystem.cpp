@@ -158,11 +158,19 @@ void playerScreenObjectivesSystem::pauseOrResumeShowObjectives(bool state)
 {
     showObjectivesPaused = state;
     if (objectiveIconParent) objectiveIconParent->object()->setActive(!state);
+    // Shown again, the markers go where they belong before the frame is drawn: until the next physics step they would
+    // stand where they were left, or at the middle of the screen where they were made.
+    if (!state) placeMarkers();
 }
 
 void playerScreenObjectivesSystem::onPhysicsStep()
 {
-    if (!showObjectivesActive || showObjectivesPaused) return;
+    placeMarkers();
+}
+
+void playerScreenObjectivesSystem::placeMarkers()
+{
+    if (!showObjectivesActive || showObjectivesPaused || !mainCamera || !player) return;
 
     // A removal ends the pass, as its events may have changed anything.
     for (const auto& marker : objectiveList) {

@@ -70,6 +70,8 @@ protected:
 private:
     bool locateIconParent();
     void addObjectiveToMap(Ref<SceneObject> obj, int buildingIndex);
+    /// Moves every marker to its object's place on the screen, or to the border.
+    void placeMarkers();
     void placeMarker(objectiveInfo& marker, Vec3 point, float distance);
     void showOnScreen(objectiveInfo& marker, Vec2 fromCenter, float distance);
     void showAtBorder(objectiveInfo& marker, Vec2 direction, float distance);

@@ -30,6 +30,7 @@
 #include "ui/map/mapSystem.h"
 #include "ui/menus/menuPause.h"
 
+#include <map>
 #include <regex>
 
 namespace Torvane::campaign {
@@ -157,6 +158,44 @@ TEST(CampaignHud, TheLevelsPauseButtonGoesInTheFrameThatTheObjectiveClosesByItse
 
     ASSERT_TRUE(world.runUntil([&] { return !popup->activeInHierarchy(); }, 6s)) << "the popup did not close by itself";
     EXPECT_FALSE(button->activeInHierarchy()) << "the Pause button is drawn in the frame that the popup closed";
+}
+
+// The markers and the pickups' icons leave the screen while the objective shows, and come back as it closes. Where it
+// closes by itself, from a timed call after the frame's updates, they must come back in their places in that frame,
+// and not stand for a frame or two at the middle of the screen, where they were made, or where they were left.
+TEST(CampaignHud, TheMarkersAndPickupIconsComeBackInPlaceInTheFrameThatTheObjectiveClosesByItself)
+{
+    TestWorld world;
+    startLevel(world, 4);  // The rescue: its opening cut-scene, then the popup, then the first-aid kits in the shed.
+    const Ref<SceneObject> popup = findObject("Level Screens/Objective", Inactive::include);
+    const Ref<SceneObject> markers = findObject("Dynamic Elements/Screen Objectives", Inactive::include);
+    const Ref<playerPickupIconManager> icons = findInScene<playerPickupIconManager>();
+    ASSERT_TRUE(popup && markers && icons && icons->pickupObjectIconParent);
+    // Where each shown widget under the panel stands, by its place among the panel's children.
+    const auto shownUnder = [](const Ref<Transform>& panel) {
+        std::map<int, Vec3> shown;
+        for (int i = 0; i < panel->childCount(); ++i)
+            if (panel->child(i)->object()->activeInHierarchy()) shown[i] = panel->child(i)->position();
+        return shown;
+    };
+    ASSERT_TRUE(world.runUntil([&] { return popup->activeInHierarchy(); }, 8s)) << "no objective popup";
+    ASSERT_TRUE(world.runUntil([&] { return !popup->activeInHierarchy(); }, 6s)) << "the popup did not close by itself";
+    const std::map<int, Vec3> markersThen = shownUnder(markers->transform());
+    const std::map<int, Vec3> iconsThen = shownUnder(icons->pickupObjectIconParent);
+    ASSERT_FALSE(markersThen.empty()) << "no marker came back with the HUD";
+
+    world.run(0.2s);
+    const std::map<int, Vec3> markersLater = shownUnder(markers->transform());
+    for (const auto& [index, place] : markersThen) {
+        ASSERT_TRUE(markersLater.contains(index)) << "marker " << index << " went again";
+        EXPECT_LT(Vec3::distance(place, markersLater.at(index)), 12)
+            << "marker " << index << " came back at " << toText(place) << ", and then moved to "
+            << toText(markersLater.at(index));
+    }
+    const std::map<int, Vec3> iconsLater = shownUnder(icons->pickupObjectIconParent);
+    for (const auto& [index, place] : iconsThen)
+        EXPECT_TRUE(iconsLater.contains(index) && Vec3::distance(place, iconsLater.at(index)) < 12)
+            << "a pickup's icon came back at " << toText(place) << " for a moment";
 }
 
 TEST(CampaignHud, TheLevelsThatStartArmedMarkTheFirstSlotOnceTheObjectiveCloses)
