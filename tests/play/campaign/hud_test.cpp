@@ -743,6 +743,30 @@ TEST(CampaignHud, TheMarkersAndTheMinimapGoWithTheHudForTheCutScenes)
     EXPECT_FALSE(compass->activeInHierarchy());
 }
 
+// The completion panel stands alone in the levels that end without a closing cut-scene as well: the minimap and the
+// compass go with the rest of the player's HUD, on foot and at the wheel. Level 6, won in the stolen car, once showed
+// both beside the panel.
+TEST(CampaignHud, TheCompletionPanelTakesTheMinimapAndTheCompassWithIt)
+{
+    for (const int level : {5, 6, 7}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        TestWorld world;
+        startLevelPastItsObjective(world, level, true);
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        ASSERT_FALSE(game->lh->end_cutscene);
+        const Ref<SceneObject> minimap = findObject("Map Window", Inactive::include);
+        const Ref<SceneObject> compass = findObject("Map/Compass", Inactive::include);
+        ASSERT_TRUE(minimap && compass);
+        ASSERT_TRUE(minimap->activeInHierarchy() && compass->activeInHierarchy());
+
+        game->LevelComplete();
+        ASSERT_TRUE(world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 5s));
+        world.step();
+        EXPECT_FALSE(minimap->activeInHierarchy());
+        EXPECT_FALSE(compass->activeInHierarchy());
+    }
+}
+
 // The stick and the buttons are for play: a phone shows none of them over the opening cut-scene or the objective that
 // follows it, gets them as the objective closes (by itself in level 5, by OK in the finale), and loses them again at
 // the win, for the closing cut-scene. A desktop shows none of them at any time.
