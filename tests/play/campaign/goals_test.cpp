@@ -5,6 +5,8 @@
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "game/level/KillCounter.h"
+#include "inventory/pickups/kinds/healthPickup.h"
+#include "inventory/pickups/pickUpObject.h"
 #include "missions/hud/showMessageOnHUDSystem.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
@@ -130,6 +132,41 @@ TEST(CityBank, TheWayOutIsMarkedAndSaidOnlyOnceTheLastRobberIsDown)
     EXPECT_TRUE(notice->activeInHierarchy());
     EXPECT_NE(said->text().find("cash bag"), std::string::npos) << said->text();
     EXPECT_FALSE(game->levelWon()) << "the bag is still to be taken";
+}
+
+// The fist fights leave the player no inventory to keep a first-aid kit in: each kit that such a level lays out heals a
+// hurt player who comes to it, there and then. Level 5's two kits once went to the inventory, which told a hurt player
+// that it was full and left him as hurt as he came.
+TEST(FistFights, EveryFirstAidKitHealsAHurtPlayerWhoComesToIt)
+{
+    for (const int level : {1, 4}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        TestWorld world;
+        TestUser user(world);
+        Preferences::setInt("tutorial", 1);
+        Preferences::setInt("LevelSelected", level);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        ASSERT_TRUE(world.runUntil([&] { return game->objectivescreen->activeInHierarchy(); }, 10s));
+        user.click("OK");
+        world.run(0.5s);
+
+        const List<Ref<healthPickup>> kits = game->lh->object()->getComponentsInChildren<healthPickup>();
+        ASSERT_FALSE(kits.empty());
+        const Ref<health> own = playerBody()->object()->getComponent<health>();
+        for (const Ref<healthPickup>& kit : kits) {
+            SCOPED_TRACE(kit->object()->path());
+            const Ref<pickUpObject> pickup = kit->object()->getComponent<pickUpObject>();
+            own->takeHealth(40);
+            const float hurt = own->healthAmount;
+            ASSERT_LT(hurt, own->maxHealthAmount);
+            playerBody()->setPosition(kit->transform()->position());
+            world.run(1s);
+            EXPECT_GT(own->healthAmount, hurt) << "the kit did not heal";
+            EXPECT_FALSE(pickup) << "the kit is still there";
+            own->setHealthAmountOnMaxValue();
+        }
+    }
 }
 
 }
