@@ -1558,6 +1558,45 @@ TEST(CampaignHud, OnAPhoneAMarkerOverATouchButtonLetsTheThumbThrough)
     }
 }
 
+// The messages over the middle of the screen, above and below the aim, come and go while the thumbs are at work: on a
+// phone of 16:9 or 4:3 some of them lie over the close-combat buttons, and a thumb on a button under one still presses
+// the button. "You are not hurt", from a kit taken at full health, once caught the thumbs on Punch and Block.
+TEST(CampaignHud, OnAPhoneAMessageOverATouchButtonLetsTheThumbThrough)
+{
+    for (const auto [width, height] : {std::pair{1280, 720}, {2048, 1536}, {2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        TestWorld world;
+        TestUser::usePhone();
+        Screen::setResolution(width, height, false);
+        startLevel(world, 6);
+        world.run(7s);
+        std::vector<Box> messages;
+        addMessagePanels(messages);
+        const Ref<SceneObject> reading = findObject("Messages/Reading", Inactive::include);
+        ASSERT_TRUE(reading);
+        messages.push_back(boxOf(reading));
+        for (const Box& message : messages) {
+            const Ref<SceneObject> panel = findObject(message.name, Inactive::include);
+            ASSERT_TRUE(panel);
+            const bool shown = panel->activeSelf();
+            panel->setActive(true);
+            world.step();
+            for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>()) {
+                if (!button->object()->activeInHierarchy()) continue;
+                const Box box = boxOf(button->object());
+                if (!box.overlaps(message)) continue;
+                const Vec2 thumb = (Vec2::max(box.min, message.min) + Vec2::min(box.max, message.max)) / 2;
+                const Ref<SceneObject> pressed = Widgets::objectAt(thumb);
+                EXPECT_TRUE(pressed &&
+                            (pressed == button->object() || pressed->transform()->isChildOf(button->transform())))
+                    << "a thumb on " << button->object()->path() << " under " << message.name << " presses "
+                    << (pressed ? pressed->path() : std::string("nothing"));
+            }
+            panel->setActive(shown);
+        }
+    }
+}
+
 }
 }
 namespace Torvane::campaign {
