@@ -5,6 +5,7 @@
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
+#include "game/level/KillCounter.h"
 #include "game/scene/ShownWhileClickable.h"
 #include "input/touch/touchButtonListener.h"
 #include "input/touch/touchJoystick.h"
@@ -29,6 +30,7 @@
 #include "ui/map/mapObjectInformation.h"
 #include "ui/map/mapSystem.h"
 #include "ui/menus/menuPause.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
 
 #include <map>
 #include <regex>
@@ -741,6 +743,62 @@ TEST(CampaignHud, TheMarkersAndTheMinimapGoWithTheHudForTheCutScenes)
     EXPECT_FALSE(markers->activeInHierarchy() && shownMarkers() > 0);
     EXPECT_FALSE(minimap->activeInHierarchy());
     EXPECT_FALSE(compass->activeInHierarchy());
+}
+
+// The bank's news that the robbers are all down comes with the gun in hand: the notice, two lines long, lies over
+// neither the weapon's panel nor any other panel at the top, nor on a phone over its buttons. It once covered the left
+// half of the weapon's panel.
+TEST(CampaignHud, TheBanksNoticeLeavesTheWeaponsPanelClear)
+{
+    for (const ScreenShape shape : {ScreenShape{1280, 720, false},
+                                    {1920, 1080, false},
+                                    {1280, 720, true},
+                                    {2400, 1080, true},
+                                    {2048, 1536, true}}) {
+        SCOPED_TRACE(fmt::format("{}x{} {}", shape.width, shape.height, shape.phone ? "phone" : "desktop"));
+        TestWorld world;
+        TestUser user(world);
+        Screen::setResolution(shape.width, shape.height, false);
+        startLevelPastItsObjective(world, 6, shape.phone);
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        // The pistol drawn and a shot into the air show the weapon's panel.
+        const Ref<playerWeaponsManager> weapons = game->playercontroller->getComponent<playerWeaponsManager>();
+        if (!weapons->isPlayerCarringWeapon()) {
+            if (shape.phone)
+                user.click("Touch Buttons/Weapons/Draw Weapon");
+            else
+                user.press(KeyCode::H);
+            world.run(2s);
+        }
+        if (shape.phone) {
+            user.fingerDown(2, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
+            world.run(0.5s);
+            user.fingerDown(3, TestUser::centreOf("Touch Buttons/Weapons/Shoot"));
+            world.step();
+            user.fingerUp(3);
+        } else {
+            user.keyDown(KeyCode::Mouse1);
+            world.run(0.5s);
+            user.press(KeyCode::Mouse0);
+        }
+        const Ref<SceneObject> weaponsPanel = findObject("Weapons HUD", Inactive::include);
+        ASSERT_TRUE(weaponsPanel);
+        ASSERT_TRUE(world.runUntil([&] { return weaponsPanel->activeInHierarchy(); }, 3s)) << "no weapon's panel";
+
+        const Ref<KillCounter> counter = game->lh->getComponent<KillCounter>();
+        for (int kill = 0; kill < game->lh->total_enemy; kill++) counter->EnemyKillCounter();
+        world.run(0.5s);
+        const Ref<SceneObject> notice = findObject("Messages/Notice");
+        ASSERT_TRUE(notice && notice->activeInHierarchy());
+        const Box said = boxOf(notice);
+        ASSERT_GT(said.max.y - said.min.y, 70) << "the notice is not on two lines";
+
+        std::vector<Box> others = shownBoxes({"Status Bars", "Compass", "Weapons HUD", "Map Window"});
+        if (shape.phone) addShownTouchControls(others);
+        for (const Box& other : others) EXPECT_FALSE(said.overlaps(other)) << "the notice lies over " << other.name;
+        const Vec2 screen = Screen::size();
+        EXPECT_TRUE(said.min.x >= 0 && said.max.x <= screen.x) << "the notice leaves the screen";
+    }
 }
 
 // The completion panel stands alone in the levels that end without a closing cut-scene as well: the minimap and the
