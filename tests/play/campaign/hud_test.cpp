@@ -745,6 +745,42 @@ TEST(CampaignHud, TheMarkersAndTheMinimapGoWithTheHudForTheCutScenes)
     EXPECT_FALSE(compass->activeInHierarchy());
 }
 
+// Show HUD off in the pause menu takes the vehicle's panel away with the player's own, at the wheel on a phone, and
+// leaves the touch controls to play with; on again, it brings the panel back. The speed and the bars once stayed.
+TEST(CampaignHud, ShowHudOffTakesTheVehiclesPanelAwayToo)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevelPastItsObjective(world, 7, true);
+    const auto drawn = [](std::string_view name) {
+        const Ref<SceneObject> object = findObject(name);
+        if (!object) return false;
+        for (Ref<Transform> at = object->transform(); at; at = at->parent())
+            if (const Ref<Canvas> canvas = at->object()->getComponent<Canvas>(); canvas && !canvas->enabled())
+                return false;
+        return true;
+    };
+    const auto switchHud = [&] {
+        user.click("Touch Buttons/General/Pause");
+        world.run(0.5s);
+        user.click("Settings Buttons/Options");
+        user.click("Show HUD/Control");
+        user.click("Options Menu/Footer/Back");
+        user.click("Game Buttons/Resume");
+        world.run(0.5s);
+    };
+    ASSERT_TRUE(drawn("Vehicle Panel")) << "not at the wheel";
+
+    switchHud();
+    EXPECT_FALSE(drawn("Vehicle Panel"));
+    EXPECT_FALSE(drawn("Map/Compass"));
+    EXPECT_TRUE(drawn("Touch Buttons/Vehicle/Brake"));
+
+    switchHud();
+    EXPECT_TRUE(drawn("Vehicle Panel"));
+    EXPECT_TRUE(drawn("Map/Compass"));
+}
+
 // The bank's news that the robbers are all down comes with the gun in hand: the notice, two lines long, lies over
 // neither the weapon's panel nor any other panel at the top, nor on a phone over its buttons. It once covered the left
 // half of the weapon's panel.
