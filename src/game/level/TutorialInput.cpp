@@ -44,8 +44,7 @@ void TutorialInput::holdTheAimZoneWhileTheWeaponComesUp()
     if (!zone->activeInHierarchy()) return;
 
     // On its way, the weapon does not aim until the hands are where it aims from, as the aim itself asks. One who has
-    // put it away again (the draw step's key puts away a weapon drawn before it) is stopped as he is, and not left
-    // on the mark untaught.
+    // put it away again is stopped as he is, and not left on the mark untaught.
     const Ref<playerWeaponsManager> weapons =
         game->playercontroller ? game->playercontroller->getComponent<playerWeaponsManager>() : nullptr;
     const bool handsOnIt =
@@ -58,9 +57,28 @@ void TutorialInput::holdTheAimZoneWhileTheWeaponComesUp()
         if (trigger->isTrigger()) trigger->setEnabled(!comingUp);
 }
 
+void TutorialInput::passTheDrawStepWithTheWeaponInHand()
+{
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    if (!game || game->tutorialCount != weaponStep || Preferences::getInt("tutorial", 0) != 0) return;
+    if (Time::scale() != 0 || !game->inventorymanager || !playerInput || paused()) return;
+    if (!game->tutorialobjs.hasIndex(weaponStep) || !game->tutorialobjs[weaponStep] ||
+        !game->tutorialobjs[weaponStep]->activeInHierarchy())
+        return;
+
+    // Drawn, or on its way into the hands: the hint would tell him to draw what he holds, and its key would put it
+    // away and leave him to learn to aim and shoot with empty hands. The step is his already; no slot is chosen, so the
+    // weapon stays as it is.
+    const Ref<playerWeaponsManager> weapons =
+        game->playercontroller ? game->playercontroller->getComponent<playerWeaponsManager>() : nullptr;
+    if (weapons && (weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()))
+        game->inventorymanager->selectWeaponByPressingSlotWeapon(nullptr);
+}
+
 void TutorialInput::onUpdate()
 {
     holdTheAimZoneWhileTheWeaponComesUp();
+    passTheDrawStepWithTheWeaponInHand();
     if (usingTouch() || Preferences::getInt("tutorial", 0) != 0 || paused()) return;
 
     if (playerInput->getPlayerRawMovementAxis().length() >= moveThreshold) TutorialSteps::stickDragged();

@@ -15,7 +15,8 @@ class playerInputManager;
 /// both hands: one who walks on at once from the draw would otherwise reach it with the draw half done, time would
 /// stop there, and the first aim press, which the weapon does not take while it is still being drawn, would be lost
 /// while the step moved on to the shoot hint. The zone and its mark show as the slot is pressed; only its trigger
-/// waits.
+/// waits. And one who has drawn before the draw step's zone stops him is not told to draw what he holds: the step is
+/// taken as he meets it.
 class TutorialInput : public Component {
 public:
     // Settings
@@ -35,6 +36,7 @@ protected:
 
 private:
     void holdTheAimZoneWhileTheWeaponComesUp();
+    void passTheDrawStepWithTheWeaponInHand();
     bool usingTouch() const;
     bool paused() const;
 };

@@ -136,36 +136,45 @@ TEST(Tutorial, AQuickPlayerAimsWithTheFirstPressInTheAimZone)
     }
 }
 
-// One who has drawn the pistol before the draw step puts it away with that step's key; the aim mark must still stop
-// him, with nothing in his hands, and not leave him standing on it untaught.
-TEST(Tutorial, APlayerWhosePistolIsPutAwayByTheDrawStepIsStillStoppedAtTheAimMark)
+// One who has drawn the pistol before the draw step's zone is not told to draw it there, nor made to put it away: the
+// step is his as he meets the zone, and the aim mark stops him with the pistol still in his hands, at any frame rate.
+TEST(Tutorial, APlayerWhoDrewBeforeTheDrawStepKeepsThePistolAndIsStoppedAtTheAimMark)
 {
-    TestWorld world;
-    TestUser user(world);
-    world.setFrameRate(10);
-    Preferences::setInt("tutorial", 0);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    const Ref<GamePlayManager> game = GamePlayManager::Instance;
-    const auto weapons = game->playercontroller->getComponent<playerWeaponsManager>();
-    const auto timeStopped = [] { return Time::scale() == 0; };
-    const auto settled = [&] { return !weapons->currentWeaponIsMoving() && !weapons->weaponsAreMoving(); };
-    ASSERT_TRUE(world.runUntil([&] { return game->tutorialobjs[0]->activeInHierarchy(); }, 7s));
+    for (const int framesPerSecond : {60, 10}) {
+        SCOPED_TRACE(fmt::format("at {} fps", framesPerSecond));
+        TestWorld world;
+        TestUser user(world);
+        world.setFrameRate(framesPerSecond);
+        Preferences::setInt("tutorial", 0);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        const auto weapons = game->playercontroller->getComponent<playerWeaponsManager>();
+        const auto timeStopped = [] { return Time::scale() == 0; };
+        const auto settled = [&] { return !weapons->currentWeaponIsMoving() && !weapons->weaponsAreMoving(); };
+        ASSERT_TRUE(world.runUntil([&] { return game->tutorialobjs[0]->activeInHierarchy(); }, 7s));
 
-    user.press(KeyCode::H);
-    ASSERT_TRUE(world.runUntil([&] { return weapons->isPlayerCarringWeapon() && settled(); }, 4s));
-    user.keyDown(KeyCode::W);
-    ASSERT_TRUE(world.runUntil(timeStopped, 8s)) << "the draw zone was never reached";
-    user.keyUp(KeyCode::W);
-    ASSERT_EQ(game->tutorialCount, 1);
+        user.press(KeyCode::H);
+        ASSERT_TRUE(world.runUntil([&] { return weapons->isPlayerCarringWeapon() && settled(); }, 4s));
+        user.keyDown(KeyCode::W);
+        bool drawHintSeen = false;
+        const bool passedTheDrawZone = world.runUntil(
+            [&] {
+                drawHintSeen = drawHintSeen || game->tutorialobjs[1]->activeInHierarchy();
+                return game->tutorialCount == 2;
+            },
+            8s);
+        user.keyUp(KeyCode::W);
+        ASSERT_TRUE(passedTheDrawZone) << "the draw step was never taken, step " << game->tutorialCount;
+        EXPECT_FALSE(drawHintSeen) << "told to draw the pistol in his hands";
+        EXPECT_FALSE(timeStopped());
+        EXPECT_TRUE(weapons->isPlayerCarringWeapon());
 
-    user.press(KeyCode::H);
-    world.step();
-    ASSERT_EQ(game->tutorialCount, 2);
-    ASSERT_TRUE(world.runUntil([&] { return !weapons->isPlayerCarringWeapon() && settled(); }, 4s));
-    user.keyDown(KeyCode::W);
-    EXPECT_TRUE(world.runUntil(timeStopped, 8s)) << "the aim mark let him through";
-    user.keyUp(KeyCode::W);
-    EXPECT_TRUE(game->tutorialobjs[2]->activeInHierarchy());
+        user.keyDown(KeyCode::W);
+        EXPECT_TRUE(world.runUntil(timeStopped, 8s)) << "the aim mark let him through";
+        user.keyUp(KeyCode::W);
+        EXPECT_TRUE(game->tutorialobjs[2]->activeInHierarchy());
+        EXPECT_TRUE(weapons->isPlayerCarringWeapon()) << "stopped at the aim mark with empty hands";
+    }
 }
 
 // Each hint names the controls of the device it shows on: a desktop's keys, mouse buttons and gamepad, and never the
