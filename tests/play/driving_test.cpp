@@ -280,6 +280,26 @@ TEST_F(Driving, TheDriversEyesSeeTheRoadUnderAThinBandOfRoof)
     }
 }
 
+// And over the saloon's steering wheel: its rim lies along the foot of the view, and the road ahead is seen whole above
+// it, not through the rim.
+TEST_F(Driving, TheDriversEyesSeeTheRoadOverTheSteeringWheel)
+{
+    const auto hub = vehicle("Parked Saloon");
+    driveAway(hub);
+    user.press(KeyCode::V);
+    world.run(1s);
+    ASSERT_EQ(hub->vehicleCameraManager->currentStateName, "First Person");
+    const Sightlines wheel(*Camera::main(), *hub->transform()->find("Steering Wheel"));
+    // Up to the rim's top, two fifths of the way up the view; the wheel once stood higher than the middle of it.
+    std::vector<std::string> covered;
+    for (float column = 0.2f; column <= 0.81f; column += 0.05f)
+        for (float height = 0.4f; height <= 0.81f; height += 0.05f)
+            if (wheel.meets({column, height})) covered.push_back(fmt::format("({:.2f}, {:.2f})", column, height));
+    EXPECT_THAT(covered, testing::IsEmpty()) << "the wheel stands in the view of the road";
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return !hub->isBeingDriven; }, 6s));
+}
+
 // Climbing into the helicopter, the player keeps his head under its cabin's roof: no point of his body, hair included,
 // lies above the underside of the roof while under it.
 // The prompt to get in goes as the player sets off for the seat, and stays away while he walks there, climbs in and
