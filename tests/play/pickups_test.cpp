@@ -65,6 +65,29 @@ TEST_F(PlayPickups, WalkingOverAHealthKitStoresItAndSaysSo)
     EXPECT_EQ(stored("Health Kit"), before + 2);
 }
 
+// A gun on its side, as a fallen gunman drops it: the prompt to take it stands above it, as over any pickup, and not a
+// metre along the ground beside it, where at the player's feet it lay over the weapons bar and off the foot of the
+// screen.
+TEST_F(PlayPickups, ThePromptOverAGunLyingOnItsSideStandsAboveIt)
+{
+    goTo(pickupsLot, {1.5f, 0, -8}, 90);
+    world.run(0.3s);
+    const Ref<Transform> body = player->transform();
+    const Ref<SceneObject> rifle =
+        world.spawn("pickups/rifle", body->position() + body->forward() * 0.8f + Vec3::up * 0.1f);
+    rifle->transform()->setRotation(body->rotation() * Quat::euler(0, 90, 90));
+    world.run(1s);
+
+    const Ref<SceneObject> prompt = findObject("HUD/Secondary HUD/Use Prompt");
+    ASSERT_TRUE(prompt && prompt->activeInHierarchy()) << "no prompt to take the rifle";
+    const Ref<Camera> view = Camera::main();
+    const Vec3 at = rifle->transform()->position();
+    const float ground = view->worldToScreenPoint(at).y;
+    const float metreUp = view->worldToScreenPoint(at + Vec3::up).y - ground;
+    ASSERT_GT(metreUp, 20);
+    EXPECT_GT(centreOf(prompt).y - ground, metreUp * 0.7f) << "the prompt is not over the rifle";
+}
+
 TEST_F(PlayPickups, CoinsGoIntoTheMoney)
 {
     const auto money = player->getComponent<currencySystem>();
