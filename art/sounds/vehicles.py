@@ -1,6 +1,6 @@
 """Engines, tyres, horns and crashes. The loops last whole seconds of whole cycles, so they repeat without a seam."""
 
-from toolkit.synth import SAW, after, band, burst, decay, drive, fade, mix, noise, reverb, sound, thump, tone
+from toolkit.synth import SAW, after, band, burst, decay, drive, fade, mix, noise, reverb, samples, sound, thump, tone
 
 
 def rumble(frequency, seconds=1):
@@ -49,3 +49,35 @@ def diesel_loop():
     engine = rumble(40) * 0.6
     knock = mix(*(after(index / 10, burst(0.03, 60, 400, seed=index)) * 0.25 for index in range(10)))
     return drive(mix(engine, knock)[: len(engine)], 1.4)
+
+
+def rotor_beats(start_rate, end_rate, seconds, seed):
+    """The blades' beats, each a puff of low air, at a rate that glides from one number a second to another."""
+    beats, clock, index = [], 0.0, 0
+    while True:
+        rate = start_rate + (end_rate - start_rate) * clock / seconds
+        length = 1 / rate
+        if clock + length > seconds + 1e-9:
+            break
+        beats.append(after(clock, decay(band(noise(length, seed=seed + index), 50, 700), 0.004, 6)))
+        clock, index = clock + length, index + 1
+    return mix(*beats)[: samples(seconds)]
+
+
+@sound
+def rotor_loop():
+    """The helicopter's rotor in flight: eight beats a second over the whine of its turbine."""
+    return mix(rotor_beats(8, 8, 1, seed=20) * 0.8, tone(1200, 1, harmonics=(1, 0.3)) * 0.06)
+
+
+@sound
+def rotor_start():
+    """The turbine winding up and the blades gathering speed, up to the loop's beat."""
+    return fade(mix(rotor_beats(2, 8, 2, seed=40) * 0.7, tone(300, 2, 1200, harmonics=(1, 0.3)) * 0.08), 0.05, 0.05)
+
+
+@sound
+def rotor_stop():
+    """The turbine running down and the blades slowing to a stop."""
+    signal = mix(rotor_beats(8, 2, 2, seed=60) * 0.7, tone(1200, 2, 250, harmonics=(1, 0.3)) * 0.08)
+    return decay(signal, 0.005, 2.5)

@@ -1,5 +1,6 @@
 // The helicopter on the hovering model: it takes off, holds a hover, climbs and floats, and lands again.
 #include "input/actions/inputActionManager.h"
+#include "platform/audio/AudioSource.h"
 #include "support/testing.h"
 #include "vehicles/flying/flyingController.h"
 
@@ -34,6 +35,33 @@ TEST(Helicopter, TakesOffHoversAndLands)
     craft->turnOnOrOff(false, true);
     EXPECT_TRUE(world.runUntil([&] { return height() < 0.2f; }, 8s));
     EXPECT_GT(Vec3::dot(craft->transform()->up(), Vec3::up), 0.9f);
+}
+
+// Its rotors sound as its engine runs, and run down as it is switched off; its horn sounds as a car's does.
+TEST(Helicopter, ItsRotorsSoundWhileItsEngineRunsAndItsHornSounds)
+{
+    TestWorld world;
+    world.build("components: {BoxCollider: {center: [0, -0.5, 0], size: [400, 1, 400]}}");
+    const auto craft = world.spawn<flyingController>("vehicles/helicopter", {0, 0.1f, 0});
+    world.run(0.5s);
+    const auto& parts = craft->otherCarParts;
+    const Ref<AudioSource> engine = parts.engineAudio;
+    ASSERT_TRUE(engine && parts.engineClip && parts.engineEndClip && parts.hornAudio && !parts.crashClips.empty());
+
+    craft->driving = true;
+    craft->turnOnOrOff(true, false);
+    craft->mainInputActionManager->overrideInputValues(Vec2::zero, 0, 0, true);
+    world.run(2s);
+    EXPECT_TRUE(engine->isPlaying());
+    EXPECT_EQ(engine->clip(), parts.engineClip);
+    EXPECT_TRUE(engine->loop());
+    craft->inputHorn();
+    world.step();
+    EXPECT_TRUE(parts.hornAudio->isPlaying()) << "the horn button does nothing";
+
+    craft->turnOnOrOff(false, true);
+    EXPECT_EQ(engine->clip(), parts.engineEndClip);
+    EXPECT_FALSE(engine->loop());
 }
 
 TEST(Helicopter, HandlebarTargetsFollowThrottleAndStrafe)
