@@ -91,6 +91,61 @@ TEST(Campaign, TheHomeMenusSettingsNameTheDevicesControlsAndSwitchTheMusic)
     }
 }
 
+// Without the mouse, the arrow keys find a button on each of the home menu's panels and the level's, and Return
+// presses it: Settings and back, Play, the objective's OK, and Next at the win.
+TEST(Campaign, TheArrowKeysAndReturnWorkTheHomeMenuAndTheLevelsPanels)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("LevelSelected", 0);
+    Preferences::setInt("tutorial", 1);
+    world.loadScene("MainMenu");
+    world.run(0.5s);
+    const Ref<MenuManager> menu = findInScene<MenuManager>();
+    ASSERT_TRUE(menu);
+    const auto press = [&](KeyCode key) {
+        user.press(key);
+        world.step(2);
+    };
+    const auto selected = [] {
+        const Ref<SceneObject> widget = Widgets::selected();
+        return widget ? widget->name() : std::string("nothing");
+    };
+
+    press(KeyCode::DownArrow);
+    EXPECT_EQ(selected(), "Play");
+    press(KeyCode::DownArrow);
+    ASSERT_EQ(selected(), "Settings Button");
+    press(KeyCode::Return);
+    ASSERT_TRUE(menu->settings_panel->activeInHierarchy());
+    press(KeyCode::DownArrow);
+    ASSERT_EQ(selected(), "Back");
+    press(KeyCode::Return);
+    ASSERT_TRUE(menu->menu_panel->activeInHierarchy());
+    press(KeyCode::DownArrow);
+    ASSERT_EQ(selected(), "Play");
+    press(KeyCode::Return);
+    ASSERT_TRUE(world.runUntil([] { return GamePlayManager::Instance != nullptr; }, 5s));
+    world.run(0.5s);
+
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_TRUE(game->objectivescreen->activeInHierarchy());
+    press(KeyCode::DownArrow);
+    EXPECT_EQ(selected(), "OK");
+    press(KeyCode::Return);
+    world.run(0.3s);
+    EXPECT_FALSE(game->objectivescreen->activeInHierarchy());
+
+    const Ref<KillCounter> counter = game->lh->getComponent<KillCounter>();
+    for (int kill = 0; kill < game->lh->total_enemy; kill++) counter->EnemyKillCounter();
+    ASSERT_TRUE(world.runUntil([] { return findObject("Level Screens/Complete") != nullptr; }, 8s));
+    world.run(0.5s);
+    press(KeyCode::DownArrow);
+    ASSERT_EQ(selected(), "Next");
+    press(KeyCode::Return);
+    EXPECT_TRUE(world.runUntil([&] { return game == nullptr; }, 8s)) << "Next did not leave for the next level";
+}
+
 TEST(Campaign, AStoredLevelThatIsNotThereStartsTheFirstAndKillsBeyondTheTotalWinOnce)
 {
     TestWorld world;
