@@ -322,6 +322,26 @@ TEST_F(SaveSlotsByOtherHands, AGamepadChoosesASlotAndSavesInIt)
     EXPECT_EQ(savedSlot(), 0);
 }
 
+// The post's menu opens with this post chosen: the stick finds Travel at once, and the list of posts above it.
+TEST_F(SaveSlotsByOtherHands, AGamepadFindsTheTravelPostsButtonAndItsPosts)
+{
+    user.plugInGamepad();
+    start();
+    const Ref<playerController> player = findInScene<playerController>();
+    const Ref<Transform> lot = findObject("Lot 10")->transform();
+    player->playerTransform->setPose(lot->transformPoint({7, 0, 7}), lot->rotation());
+    player->playerCameraTransform->setPose(lot->transformPoint({7, 0, 7}), lot->rotation());
+    player->setPlayerVelocityToZero();
+    world.run(0.5s);
+    ASSERT_TRUE(findObject("Travel Menu"));
+
+    user.moveLeftStick({0, -1});
+    user.moveLeftStick({0, 0});
+    EXPECT_EQ(Widgets::selected(), findObject("Travel Menu/Footer/Travel"));
+    moveTo("Travel Menu/Stations/Viewport/Content/Training Ground", {0, 1});
+    EXPECT_EQ(Widgets::selected(), findObject("Travel Menu/Stations/Viewport/Content/Training Ground"));
+}
+
 TEST_F(SaveSlotsByOtherHands, AFingerChoosesASlotAndSavesInIt)
 {
     TestUser::usePhone();
