@@ -44,6 +44,29 @@ TEST(TrainingGround, IsClosedOnEverySideWithGroundUpToTheEdge)
     }
 }
 
+// The save point's caption faces the street, and a player back from the Quiet Yard comes through the yard's gate behind
+// it: from either side one of its texts faces him, and none that he would read backwards is drawn.
+TEST(TrainingGround, TheSavePointsCaptionReadsForwardsFromTheStreetAndFromTheYardGate)
+{
+    TestWorld world;
+    world.loadScene("Training Ground");
+    world.run(0.1s);
+    const Ref<Transform> lot = findObject("Lot 10")->transform();
+    const Ref<Transform> arrival = findObject("Lot 10/Yard Gate/Arrival")->transform();
+    const Ref<Transform> caption = findObject("Lot 10/Save Point/Caption")->transform();
+
+    const Vec3 fromTheGate = arrival->position() - arrival->forward() * 3 + Vec3(0, 1.7f, 0);
+    const Vec3 fromTheStreet = lot->transformPoint({-7, 1.7f, -12});
+    for (const Vec3 eye : {fromTheGate, fromTheStreet}) {
+        SCOPED_TRACE(toText(eye));
+        ASSERT_LT(Vec3::distance(caption->position(), eye), 20);
+        std::vector<std::string> read;
+        for (const Ref<TextMesh>& text : caption->object()->getComponentsInChildren<TextMesh>())
+            if (text->isReadableFrom(eye)) read.push_back(text->text());
+        EXPECT_THAT(read, testing::ElementsAre("Save point"));
+    }
+}
+
 // The stations' captions and signs that name what to press speak to the device: a phone, which has neither keys nor a
 // mouse, reads the names of its on-screen buttons, and a desktop keeps its keys.
 TEST(TrainingGround, CaptionsNameTheKeysOnADesktopAndTheTouchButtonsOnAPhone)

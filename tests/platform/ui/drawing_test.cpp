@@ -49,4 +49,22 @@ TEST(WidgetDrawing, MasksFillsAndTextCoverWhatTheyShould)
     EXPECT_GT(redPixels(picture, {520, 300, 240, 120}), 2000);
 }
 
+// A text in the scene is read from its face: turned away from the eye, it would read backwards, and is not drawn.
+TEST(WidgetDrawing, ATextInTheSceneIsDrawnOnlyForAnEyeThatFacesIt)
+{
+    TestWorld world;
+    world.build(R"(
+        children:
+          Eye: {components: {Camera: {clear: color}}}
+          Facing: {position: [-2, 0, 5], components: {TextMesh: {text: Exit, characterSize: 1, color: "#ff0000"}}}
+          Turned: {position: [2, 0, 5], rotation: [0, 180, 0], components: {TextMesh: {text: Exit, characterSize: 1, color: "#ff0000"}}}
+    )");
+    world.step();
+    const Picture picture = Display::capture();
+
+    const int half = picture.width / 2;
+    EXPECT_GT(redPixels(picture, {0, 0, float(half), float(picture.height)}), 1000);
+    EXPECT_EQ(redPixels(picture, {float(half), 0, float(half), float(picture.height)}), 0);
+}
+
 }

@@ -82,8 +82,11 @@ void CanvasSystem::drawInWorld(const Camera& camera, DrawList& list)
         WidgetPainter painter(list, camera, canvas->depthTest);
         paintWidgets(*canvas, painter);
     }
+    const Ref<Transform> eye = camera.transform();
     for (const TextMesh* text : textMeshes_) {
         if (!camera.sees(text->object()->layer())) continue;
+        if (camera.orthographic ? !text->isReadableAlong(eye->forward()) : !text->isReadableFrom(eye->position()))
+            continue;
         list.beginGroup(text->transform()->position());
         WidgetPainter painter(list, camera, text->depthTest);
         painter.beginWidget(*text->transform());

@@ -11,6 +11,16 @@ TextMesh::TextMesh() : layout_(std::make_unique<TextLayout>()) {}
 
 TextMesh::~TextMesh() = default;
 
+bool TextMesh::isReadableFrom(Vec3 eye) const
+{
+    return isReadableAlong(transform()->position() - eye);
+}
+
+bool TextMesh::isReadableAlong(Vec3 viewDirection) const
+{
+    return Vec3::dot(viewDirection, transform()->forward()) > 0;
+}
+
 void TextMesh::paint(WidgetPainter& painter) const
 {
     layout_->update(text_, {.typeface = &Font::typefaceOf(font, bold), .fontSize = characterSize_});

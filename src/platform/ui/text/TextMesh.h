@@ -8,7 +8,8 @@ class Font;
 class WidgetPainter;
 class TextLayout;
 
-/// Unlit text in the scene, needing no canvas. It lies in its transform's xy plane and is read looking along z.
+/// Unlit text in the scene, needing no canvas. It lies in its transform's xy plane and is read looking along z; from
+/// behind, where it would read backwards, it is not drawn.
 class TextMesh : public Component {
 public:
     Ref<Font> font;  ///< Missing: the game's own.
@@ -29,6 +30,10 @@ public:
     /// The size of the font in metres, before the transform's scale.
     float characterSize() const { return characterSize_; }
     void setCharacterSize(float size) { characterSize_ = size; }
+
+    /// Whether an eye at that point, or looking that way from afar, sees its face rather than its back.
+    bool isReadableFrom(Vec3 eye) const;
+    bool isReadableAlong(Vec3 viewDirection) const;
 
     void paint(WidgetPainter& painter) const;
     void onEnable() override;
