@@ -473,13 +473,17 @@ TEST_F(SaveSlots, TheSlotPageFollowsTheLanguage)
     EXPECT_EQ(slotText("Save Game Slot 1", "Number"), "Partida -");
     EXPECT_EQ(slotText("Save Game Slot 1", "Chapter"), "Capítulo -");
     EXPECT_EQ(slotText("Save Game Slot 2", "Number"), "Partida 2");
-    EXPECT_EQ(slotText("Save Game Slot 2", "Chapter"), "Training Ground");
+    // The place is named as its signs name it.
+    EXPECT_EQ(slotText("Save Game Slot 2", "Chapter"), "Campo de práctica");
 
-    // And the notice of a travel post found.
+    // And the notice of a travel post found, and the menu's list of posts.
     click("Save Menu/Footer/Back");
     play->user.press(KeyCode::Escape);
     play->world.step(2);
     play->goTo(10, {7, 0, 7});
     EXPECT_EQ(findObject("Travel Station Found/Text")->getComponent<Text>()->text(),
-              "Training Ground — puesto de viaje encontrado");
+              "Campo de práctica — puesto de viaje encontrado");
+    EXPECT_EQ(
+        findObject("Travel Menu/Stations/Viewport/Content/Training Ground")->getComponentInChildren<Text>()->text(),
+        "Campo de práctica");
 }

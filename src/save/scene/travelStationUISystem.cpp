@@ -135,7 +135,8 @@ void travelStationUISystem::setTravelStationInfoList()
         const auto panel = entry->getComponent<travelStationPanel>();
         auto info = panel ? share(*panel->mainTravelStationPanelInfo) : makeShared<travelStationPanelInfo>();
         if (!info->panelGameObject) info->panelGameObject = entry;
-        if (info->panelText) info->panelText->setText(station->Name);
+        // The name is the post's key; the entry shows it in the language chosen, as the post's caption does.
+        if (info->panelText) info->panelText->setText(UIElementsLocalizationManager::translate(station->Name));
         info->travelStationInfoIndex = index;
         if (panel) panel->mainTravelStationPanelInfo = info;
         travelStationPanelInfoList.add(info);
@@ -184,7 +185,8 @@ void travelStationUISystem::showTravelStationFound(std::string travelStationName
 {
     if (!showTravelStationFoundPanel) return;
     const std::string message = UIElementsLocalizationManager::translate(travelStationFoundExtraMessage);
-    restart(foundPanelRoutine, showTravelStationFoundRoutine(travelStationName + " " + message));
+    const std::string name = UIElementsLocalizationManager::translate(travelStationName);
+    restart(foundPanelRoutine, showTravelStationFoundRoutine(name + " " + message));
 }
 
 Routine travelStationUISystem::showTravelStationFoundRoutine(std::string text)

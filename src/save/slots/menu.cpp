@@ -141,7 +141,8 @@ void saveGameSystem::updateSaveSlotContent(int saveSlotIndex, Shared<saveStation
         }
     }
 
-    setText(slot.chapterName, saveInfo->chapterNumberAndName);
+    // Stored in English, as the scene names it; shown in the language chosen, as the scene's own signs are.
+    setText(slot.chapterName, translated(saveInfo->chapterNumberAndName));
     setText(slot.playTime, playTimeText(saveInfo->playTime));
     setText(slot.saveNumber, slotNumberText(saveSlotIndex + 1));
     setText(slot.saveDate, saveInfo->saveDate.format("dd/MM/yy"));
