@@ -1,4 +1,5 @@
 // The Training Ground's captions and signs, read in the language chosen in the pause menu.
+#include "input/rebinding/editButtonInput.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "ui/localization/languageCheckerUIElement.h"
@@ -85,6 +86,46 @@ TEST_P(PlayCaptionsLanguage, EveryCaptionAndSignIsInSpanishOnceChosenAndInEnglis
     for (const auto& [path, text] : english) {
         ASSERT_TRUE(spanish.contains(path)) << path;
         if (!same.contains(text)) EXPECT_NE(spanish.at(path), text) << path << " is not translated";
+    }
+}
+
+// Every action that the key bindings page lists is named in the language chosen, as the page's groups are.
+TEST(BindingsLanguage, EveryActionOfTheKeyBindingsPageIsNamedInSpanish)
+{
+    PlaySession play;
+    const auto click = [&](std::string_view widget) {
+        play.user.click(widget);
+        play.world.step(3);
+    };
+    // Each row's name, by its group and place.
+    const auto names = [] {
+        std::map<std::pair<int, int>, std::string> rows;
+        for (const auto& row : findAllInScene<editButtonInput>(Inactive::include))
+            if (row->editButtonInputActive && row->object()->activeSelf() && row->actionNameText)
+                rows[{row->multiAxesIndex, row->axesIndex}] = row->actionNameText->text();
+        return rows;
+    };
+    play.user.press(KeyCode::Escape);
+    play.world.step(3);
+    click("Settings Buttons/Controls");
+    click("Control Pages/Edit Bindings");
+    const auto english = names();
+    ASSERT_GT(english.size(), 40u);
+
+    click("Bindings Menu/Footer/Back");
+    click("Controls Menu/Footer/Back");
+    click("Settings Buttons/Language");
+    click("Language Menu/Body/Spanish");
+    click("Language Menu/Footer/Back");
+    click("Settings Buttons/Controls");
+    click("Control Pages/Edit Bindings");
+    const auto spanish = names();
+
+    // Those whose English is also their Spanish.
+    const std::set<std::string> same{"Zoom", "Turbo"};
+    for (const auto& [place, name] : english) {
+        ASSERT_TRUE(spanish.contains(place)) << name;
+        if (!same.contains(spanish.at(place))) EXPECT_NE(spanish.at(place), name) << name << " is not translated";
     }
 }
 
