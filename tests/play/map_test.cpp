@@ -6,6 +6,7 @@
 #include "ui/map/mapSystem.h"
 #include "ui/map/mapTileBuilder.h"
 #include "ui/map/mapUISystem.h"
+#include "ui/menus/menuPause.h"
 
 namespace Torvane::campaign {
 namespace {
@@ -98,6 +99,28 @@ TEST_F(MapInPlay, TheMenuOpensZoomsDragsAndClosesByKeyAndMouse)
     EXPECT_FALSE(map->mainMapUISystem->mapMenu->activeSelf());
     EXPECT_NEAR(map->mapWindow->sizeDelta().x, smallSize.x, 1);
     EXPECT_NEAR(map->currentOrthographicSize, map->zoomWhenClose, 0.5f);
+}
+
+// Escape shuts the open map, as it shuts the inventory, and leaves the game running: the map's panel is closed once, by
+// the pause menu's own step for it.
+TEST_F(MapInPlay, EscapeShutsTheOpenMapAndLeavesTheGameRunning)
+{
+    start();
+    user.press(KeyCode::M);
+    world.run(1s);
+    ASSERT_TRUE(map->mapOpened);
+
+    user.press(KeyCode::Escape);
+    world.run(1s);
+    EXPECT_FALSE(map->mapOpened);
+    EXPECT_FALSE(map->mainMapUISystem->mapMenu->activeSelf());
+    EXPECT_FALSE(findInScene<menuPause>()->gamePaused);
+    EXPECT_EQ(Time::scale(), 1);
+
+    // And the map opens again by its key.
+    user.press(KeyCode::M);
+    world.run(1s);
+    EXPECT_TRUE(map->mapOpened);
 }
 
 TEST_F(MapInPlay, TheMapIsDrawnNoLargerThanItIsShown)
