@@ -1,6 +1,7 @@
 // The map in level 1, played by the keyboard and the mouse and by a finger: the minimap follows and turns with the
 // player and shows the gunmen, and the map menu opens, zooms, is dragged and closes.
 #include "character/controller/playerController.h"
+#include "damage/health/health.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
 #include "ui/map/mapSystem.h"
@@ -117,10 +118,14 @@ TEST_F(MapInPlay, EscapeShutsTheOpenMapAndLeavesTheGameRunning)
     EXPECT_FALSE(findInScene<menuPause>()->gamePaused);
     EXPECT_EQ(Time::scale(), 1);
 
-    // And the map opens again by its key.
+    // And the map opens again by its key; a death shuts it too, before the death menu.
     user.press(KeyCode::M);
     world.run(1s);
-    EXPECT_TRUE(map->mapOpened);
+    ASSERT_TRUE(map->mapOpened);
+    map->player->getComponent<health>()->killByButton();
+    ASSERT_TRUE(world.runUntil([] { return findObject("Die Menu") != nullptr; }, 5s));
+    EXPECT_FALSE(map->mapOpened);
+    EXPECT_FALSE(map->mainMapUISystem->mapMenu->activeSelf());
 }
 
 TEST_F(MapInPlay, TheMapIsDrawnNoLargerThanItIsShown)
