@@ -4,6 +4,8 @@
 #include "ai/navigation/AINavMesh.h"
 #include "damage/health/health.h"
 #include "damage/shields/shieldSystem.h"
+#include "platform/rendering/Camera.h"
+#include "play/campaign/crowding.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
@@ -77,6 +79,45 @@ TEST_F(PlayGunman, GoesRoundTheLowWallDrawsFiresRunsDryAndReloads)
     const int reloaded = rifle->getWeaponClipSize();
     EXPECT_EQ(reloaded, fullClip);
     EXPECT_TRUE(world.runUntil([&] { return rifle->getWeaponClipSize() < reloaded; }, 2s));
+}
+
+// Hidden in the grass, the player has an eye over his head: just over it, as he crouches, and clear of the compass at
+// the top of the screen, towards which the camera that comes down with him would lift one at a standing man's height.
+TEST_F(PlayGunman, AHiddenPlayersEyeSitsJustOverHisHeadClearOfTheCompass)
+{
+    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::setResolution(width, height, false);
+        goTo(guardedYardLot, {-8.5f, 0, 3.6f}, 180);
+        user.press(KeyCode::C);
+        user.hold(KeyCode::W, 1.6s);
+        ASSERT_TRUE(player->crouching);
+        ASSERT_FALSE(player->isCharacterVisibleToAI());
+        world.run(0.5s);
+
+        const Ref<SceneObject> eye = player->transform()->find("State Icons/Not Visible Icon")->object();
+        ASSERT_TRUE(eye->activeInHierarchy()) << "no eye over the hidden player";
+        const Bounds bounds = eye->getComponent<Renderer>()->bounds();
+        const Ref<Camera> camera = Camera::main();
+        float bottom = std::numeric_limits<float>::max(), top = std::numeric_limits<float>::lowest();
+        for (const float dy : {-1.0f, 1.0f})
+            for (const float dx : {-1.0f, 1.0f})
+                for (const float dz : {-1.0f, 1.0f}) {
+                    const Vec3 corner = bounds.center + Vec3::scale(Vec3(dx, dy, dz), bounds.extents);
+                    const float y = camera->worldToScreenPoint(corner).y;
+                    bottom = std::min(bottom, y);
+                    top = std::max(top, y);
+                }
+        const campaign::Box compass = campaign::boxOf(findObject("Map/Compass"));
+        EXPECT_LT(top, compass.min.y) << "the eye reaches up to the compass";
+        // Over the crouching player's head, and not a man's height above it.
+        const float head = camera->worldToScreenPoint(player->transform()->position() + Vec3(0, 1.3f, 0)).y;
+        EXPECT_GT(bottom, head - 0.02f * height);
+        EXPECT_LT(bottom, head + 0.15f * height) << "the eye stands high over the crouching player";
+
+        user.press(KeyCode::C);
+        world.run(1s);
+    }
 }
 
 TEST_F(PlayGunman, LosesAPlayerWhoCrouchesInTheTallGrass)
