@@ -20,7 +20,7 @@ protected:
         for (const char* name : {"Near Target", "Middle Target", "Far Target"})
             findObject(name)->getComponent<health>()->regenerateHealth = false;
         // Half a metre to the left, so that the over-the-shoulder reticle is on the near target.
-        goTo(rangeLot, {-3.5f, 0, -8});
+        goTo(rangeLot, {-5, 0, -8});
     }
 
     Ref<playerWeaponsManager> hub = player->getComponent<playerWeaponsManager>();
@@ -163,7 +163,7 @@ TEST_F(PlayDualPistols, InThirdPersonEachHandAimsAndFiresItsOwnPistol)
 
 TEST_F(PlayDualPistols, InFirstPersonEachHandFiresItsOwnPistol)
 {
-    goTo(rangeLot, {-3, 0, -8});
+    goTo(rangeLot, {-4.5f, 0, -8});
     user.press(KeyCode::V);
     world.run(0.8s);
     ASSERT_TRUE(hub->firstPersonActive);

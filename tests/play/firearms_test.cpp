@@ -1,8 +1,10 @@
 // The shooting range, played by keyboard and mouse in both views: drawing, aiming, firing, reloading, changing,
 // holstering, dropping and taking a gun back, with the targets and the ammunition checked after each step.
+#include "ai/navigation/AIHealtSliderInfo.h"
 #include "camera/rig/playerCamera.h"
 #include "character/actions/playerActionSystem.h"
 #include "core/utilities/TVN_Utils.h"
+#include "damage/display/playerHealthBarManagementSystem.h"
 #include "damage/health/health.h"
 #include "damage/hub/applyDamage.h"
 #include "inventory/manager/inventoryManager.h"
@@ -10,6 +12,7 @@
 #include "platform/rendering/LineRenderer.h"
 #include "platform/ui/graphics/RawImage.h"
 #include "platform/ui/text/Text.h"
+#include "play/campaign/crowding.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/launchTrayectory.h"
@@ -44,7 +47,7 @@ protected:
     bool drawn() const { return hub->isPlayerCarringWeapon() && settled(); }
 
     // Faces the near target from the firing line, 6 m away.
-    void standAtTheLine() { goTo(rangeLot, {-3, 0, -8}); }
+    void standAtTheLine() { goTo(rangeLot, {-4.5f, 0, -8}); }
 
     void switchView()
     {
@@ -167,7 +170,7 @@ TEST_F(PlayFirearms, InFirstPersonEveryStepOfAGunWorksAndTheAmmunitionAddsUp)
 TEST_F(PlayFirearms, InThirdPersonAGunIsDrawnAimedFiredChangedAndHolstered)
 {
     // Half a metre to the left, so that the over-the-shoulder reticle is on the near target.
-    goTo(rangeLot, {-3.5f, 0, -8});
+    goTo(rangeLot, {-5, 0, -8});
     ASSERT_FALSE(hub->firstPersonActive);
 
     draw();
@@ -254,7 +257,7 @@ TEST_F(PlayFirearms, EachGunThrowsItsSpentCasesOutAtAFewMetresASecond)
 // when the trigger is let go.
 TEST_F(PlayFirearms, TheHomingLauncherLocksOnToATargetAndItsRocketStrikesIt)
 {
-    goTo(rangeLot, {-3.5f, 0, -8});
+    goTo(rangeLot, {-5, 0, -8});
     user.press(KeyCode::Alpha6);
     world.run(0.2s);
     draw();
@@ -280,7 +283,7 @@ TEST_F(PlayFirearms, TheHomingLauncherLocksOnToATargetAndItsRocketStrikesIt)
 TEST_F(PlayFirearms, AHurtTargetRefillsInAFewNumberedStepsAndStandsAgainWhenKnockedDown)
 {
     nearTarget->regenerateHealth = true;
-    goTo(rangeLot, {-3.5f, 0, -8});
+    goTo(rangeLot, {-5, 0, -8});
     draw();
     ASSERT_TRUE(world.runUntil([&] { return hub->currentIKWeapon->isWeaponHandsOnPositionToAim(); }, 2s));
     user.keyDown(KeyCode::Mouse1);
@@ -322,6 +325,49 @@ TEST_F(PlayFirearms, AHurtTargetRefillsInAFewNumberedStepsAndStandsAgainWhenKnoc
     fire(1);
     EXPECT_LT(nearTarget->healthAmount, 100);
     user.keyUp(KeyCode::Mouse1);
+}
+
+// From anywhere along the firing line, looking down the range, the three targets' names and bars stand apart: each
+// target's is clear of the others', and of the minimap and the compass over the top of the screen.
+TEST_F(PlayFirearms, TheTargetsNamesAndBarsStandApartFromAnywhereOnTheFiringLine)
+{
+    const Ref<playerHealthBarManagementSystem> bars = player->getComponent<playerHealthBarManagementSystem>();
+    ASSERT_TRUE(bars);
+    struct Shown {
+        std::string name;
+        campaign::Box bar, label;
+    };
+    for (const float behind : {-8.5f, -9.0f, -9.5f})
+        for (float along = -6; along <= 6; along += 0.5f) {
+            SCOPED_TRACE(fmt::format("{} m along the line, {} m from it", along, behind));
+            goTo(rangeLot, {along, 0, behind});
+            world.run(0.3s);
+            std::vector<Shown> shown;
+            for (const auto& slider : bars->healthSliderInfoList) {
+                if (!slider->sliderObject || !slider->sliderObject->activeInHierarchy()) continue;
+                const Ref<Text> name = slider->sliderInfo->nameText;
+                campaign::Box label = campaign::boxOf(name->object());
+                // The words themselves, about the middle of their box.
+                const float middle = (label.min.x + label.max.x) / 2, half = name->preferredSize().x / 2;
+                label.min.x = middle - half;
+                label.max.x = middle + half;
+                shown.push_back(
+                    {slider->sliderOwner->object()->name(), campaign::boxOf(slider->healthSlider->object()), label});
+            }
+            EXPECT_GE(shown.size(), 2);
+            for (const char* panel : {"Map/Map Window", "Map/Compass"}) {
+                const campaign::Box border = campaign::boxOf(findObject(panel));
+                for (const Shown& each : shown)
+                    EXPECT_FALSE(each.label.overlaps(border) || each.bar.overlaps(border))
+                        << each.name << "'s name and bar lie under " << panel;
+            }
+            for (size_t i = 0; i < shown.size(); ++i)
+                for (size_t j = i + 1; j < shown.size(); ++j) {
+                    EXPECT_FALSE(shown[i].label.overlaps(shown[j].label) || shown[i].label.overlaps(shown[j].bar) ||
+                                 shown[i].bar.overlaps(shown[j].label) || shown[i].bar.overlaps(shown[j].bar))
+                        << shown[i].name << "'s name and bar and " << shown[j].name << "'s lie over each other";
+                }
+        }
 }
 
 // The range's two captions stand in front of a player at the firing line, on the backstop, and face him: a caption is
@@ -395,7 +441,7 @@ TEST_F(PlayFirearms, ThePanelNamesEachGunOnOneLineClearOfItsIcon)
 // A round that hits a player who aims makes him flinch, but the gun stays up: he fires back as soon as it is over.
 TEST_F(PlayFirearms, ARoundThatHitsThePlayerWhileHeAimsLeavesTheGunUp)
 {
-    goTo(rangeLot, {-3.5f, 0, -8});
+    goTo(rangeLot, {-5, 0, -8});
     draw();
     ASSERT_TRUE(world.runUntil([&] { return hub->currentIKWeapon->isWeaponHandsOnPositionToAim(); }, 2s));
     user.keyDown(KeyCode::Mouse1);
@@ -445,7 +491,7 @@ protected:
         world.run(0.6s);
 
         const Ref<Transform> lot = findObject("Lot " + std::to_string(rangeLot))->transform();
-        const Vec3 place = lot->transformPoint({-3.5f, 0, -8});
+        const Vec3 place = lot->transformPoint({-5, 0, -8});
         hub->playerManager->playerTransform->setPose(place, lot->rotation());
         hub->playerManager->playerCameraTransform->setPose(place, lot->rotation());
         world.run(0.2s);

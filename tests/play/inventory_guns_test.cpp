@@ -137,7 +137,7 @@ struct GunPlay {
 
 class PlayInventoryGuns : public testing::Test, public PlaySession {
 protected:
-    PlayInventoryGuns() { goTo(rangeLot, {-3, 0, -8}); }
+    PlayInventoryGuns() { goTo(rangeLot, {-4.5f, 0, -8}); }
 
     GunPlay guns{world, user, player->object()};
 };
@@ -262,7 +262,7 @@ TEST_F(PlayInventoryGuns, EveryGunIsDroppedFromTheHandsAndFromTheMenuAndTakenBac
         SCOPED_TRACE(gun);
         // A grenade's blast may still have the player on the ground.
         ASSERT_TRUE(world.runUntil([&] { return guns.hub->canMove; }, 8s));
-        goTo(rangeLot, {-3, 0, -8});
+        goTo(rangeLot, {-4.5f, 0, -8});
         guns.drawByNumberKey(index, gun);
         ASSERT_TRUE(guns.drawn(gun));
         world.run(1s);
@@ -309,7 +309,7 @@ protected:
         world.run(0.6s);
         play = std::make_unique<GunPlay>(world, user, TVN_Utils::findMainPlayerOnScene());
         const Ref<Transform> lot = findObject("Lot " + std::to_string(rangeLot))->transform();
-        const Vec3 place = lot->transformPoint({-3, 0, -8});
+        const Vec3 place = lot->transformPoint({-4.5f, 0, -8});
         play->hub->playerManager->playerTransform->setPose(place, lot->rotation());
         play->hub->playerManager->playerCameraTransform->setPose(place, lot->rotation());
         world.run(0.2s);

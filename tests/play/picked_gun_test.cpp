@@ -123,7 +123,7 @@ class PickedGunAtTheRange : public testing::Test, public PlaySession {
 protected:
     PickedGunAtTheRange()
     {
-        goTo(rangeLot, {-3, 0, -8});
+        goTo(rangeLot, {-4.5f, 0, -8});
         inventory = player->getComponent<inventoryManager>();
         hub = player->getComponent<playerWeaponsManager>();
         inventory->equipWeaponsWhenPicked = true;

@@ -23,7 +23,7 @@ class PlayScope : public testing::Test, public PlaySession {
 protected:
     PlayScope()
     {
-        goTo(rangeLot, {-3, 0, -8});
+        goTo(rangeLot, {-4.5f, 0, -8});
         user.press(KeyCode::V);
         world.run(0.8s);
     }

@@ -19,7 +19,7 @@ class PlayWeaponAttachments : public testing::Test, public PlaySession {
 protected:
     PlayWeaponAttachments()
     {
-        goTo(rangeLot, {-3.5f, 0, -8});
+        goTo(rangeLot, {-5, 0, -8});
         user.press(KeyCode::H);
         world.runUntil([&] { return drawn(); }, 3s);
         user.scroll(1);

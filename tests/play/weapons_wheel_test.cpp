@@ -25,7 +25,7 @@ protected:
 
 TEST_F(PlayWeaponsWheel, HeldByItsKeyTheMouseChoosesTheGunUnderTheArrow)
 {
-    goTo(rangeLot, {-3, 0, -8});
+    goTo(rangeLot, {-4.5f, 0, -8});
     ASSERT_TRUE(wheel);
     user.press(KeyCode::H);
     ASSERT_TRUE(world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 3s));
@@ -68,7 +68,7 @@ TEST_F(PlayWeaponsWheel, HeldByItsKeyTheMouseChoosesTheGunUnderTheArrow)
 // icon of a slot beside it.
 TEST_F(PlayWeaponsWheel, EachCountOfRoundsLiesUnderItsIconAndClearOfTheOthers)
 {
-    goTo(rangeLot, {-3, 0, -8});
+    goTo(rangeLot, {-4.5f, 0, -8});
     user.keyDown(KeyCode::Tab);
     world.run(0.3s);
     ASSERT_TRUE(wheel->selectingWeapon);
