@@ -57,13 +57,14 @@ void usingDevicesSystem::onPhysicsStep()
     }
 
     // A character on his way into a vehicle, walking to its door and climbing in, has used it already: no prompt
-    // to get in stands over him, even where the climb takes him out of the vehicle's trigger and back.
+    // to get in stands over him, even where the climb takes him out of the vehicle's trigger and back. The choice
+    // goes on all the same, so that the vehicle's prompt is the one he is offered once he is out again.
     const bool gettingOnVehicle = playerControllerManager && playerControllerManager->isActionToGetOnVehicleActive();
-    if (deviceListContainsElements && !examiningObject && !driving && !gettingOnVehicle) {
+    if (deviceListContainsElements && !examiningObject && !driving) {
         screenWidth = Screen::width();
         screenHeight = Screen::height();
         const int index = getclosestDevice(true, true);
-        if (index >= 0 && iconButtonCanBeShown) {
+        if (index >= 0 && iconButtonCanBeShown && !gettingOnVehicle) {
             currentDeviceInfo = deviceList[index];
             if (searchingDevicesWithRaycast) searchDevicePartsWithRaycast();
             placeIconButton();

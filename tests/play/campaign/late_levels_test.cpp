@@ -5,9 +5,11 @@
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
 #include "damage/hub/applyDamage.h"
+#include "devices/interaction/usingDevicesSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "game/level/Checkpoint.h"
+#include "platform/ui/text/Text.h"
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
@@ -88,6 +90,20 @@ TEST_F(MotorbikeRun, OnceWonTheRunCannotBeLostByTheBikesWreckOrAShot)
     EXPECT_FALSE(rider->dead);
     EXPECT_FALSE(bike->destroyed);
     EXPECT_FALSE(findObject("Die Menu")) << "the death menu lies over the completion panel";
+}
+
+// Put on the bike by the level, and off it by Use, the player is offered to get back on by name.
+TEST_F(MotorbikeRun, OffTheBikeThePlayerIsOfferedToGetBackOnIt)
+{
+    ASSERT_TRUE(onTheBike()) << "not on the bike";
+    world.run(1s);
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return !steps.vehicle(); }, 5s)) << "still on the bike";
+    const Ref<usingDevicesSystem> devices = playerBody()->object()->getComponent<usingDevicesSystem>();
+    ASSERT_TRUE(world.runUntil([&] { return devices->iconButton->activeInHierarchy(); }, 3s)) << "no prompt";
+    ASSERT_TRUE(devices->currentActionText);
+    EXPECT_EQ(devices->currentActionText->text(), "Get On");
+    EXPECT_EQ(devices->currentObjectNameText->text(), "Motorbike");
 }
 
 // The road arrows show the driver his way: out of the vehicle, on foot, he sees none, and back in they show again. In
