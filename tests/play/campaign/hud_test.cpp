@@ -9,6 +9,7 @@
 #include "game/scene/ShownWhileClickable.h"
 #include "input/touch/touchButtonListener.h"
 #include "input/touch/touchJoystick.h"
+#include "inventory/manager/inventoryManager.h"
 #include "inventory/pickups/pickUpManager.h"
 #include "inventory/pickups/playerPickupIconManager.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
@@ -779,6 +780,33 @@ TEST(CampaignHud, ShowHudOffTakesTheVehiclesPanelAwayToo)
     switchHud();
     EXPECT_TRUE(drawn("Vehicle Panel"));
     EXPECT_TRUE(drawn("Map/Compass"));
+}
+
+// A phone shows no button that opens nothing: in the levels whose player mode takes the inventory away (the fist fights
+// and the lookouts), the Inventory button goes with it, and elsewhere it opens the inventory. Level 5 once showed a
+// button that did nothing.
+TEST(CampaignHud, OnAPhoneTheInventoryButtonShowsOnlyWhereThereIsAnInventory)
+{
+    for (const int level : {1, 3, 4, 5}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        TestWorld world;
+        TestUser user(world);
+        startLevelPastItsObjective(world, level, true);
+        if (GamePlayManager::Instance->objectivescreen->activeInHierarchy()) {
+            user.click("Objective/OK");
+            world.run(0.5s);
+        }
+        const Ref<inventoryManager> inventory =
+            GamePlayManager::Instance->playercontroller->getComponent<inventoryManager>();
+        const Ref<SceneObject> button = findObject("Touch Buttons/General/Inventory", Inactive::include);
+        ASSERT_TRUE(inventory && button);
+        ASSERT_TRUE(findObject("Touch Buttons/General/Pause")) << "no touch controls";
+        EXPECT_EQ(button->activeInHierarchy(), inventory->inventoryEnabled);
+        if (!button->activeInHierarchy()) continue;
+        user.click("Touch Buttons/General/Inventory");
+        world.run(0.5s);
+        EXPECT_TRUE(inventory->inventoryOpened) << "the button opened nothing";
+    }
 }
 
 // The bank's news that the robbers are all down comes with the gun in hand: the notice, two lines long, lies over
