@@ -1,7 +1,13 @@
 // A level of the campaign played on a phone: thumbs on the movement stick and the camera pad, and the touch buttons.
+#include "damage/health/health.h"
 #include "game/GamePlayManager.h"
+#include "game/LevelHandler.h"
 #include "play/campaign/routes.h"
+#include "play/campaign/steering.h"
 #include "support/testing.h"
+#include "vehicles/hub/vehicleHUDManager.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane::campaign {
 namespace {
@@ -34,6 +40,239 @@ TEST(CampaignByTouch, TheHelicopterIsFlownToTheHelipadByItsFlightStickAndHeightB
 
     EXPECT_TRUE(playLevel11(world, user));
     EXPECT_TRUE(game->levelWon());
+}
+
+/// The thumbs on a phone for what the armed levels ask besides walking: the pad turns and tilts the view onto a man
+/// while Aim is held and Shoot is tapped, Use gets into a car, and the stick drives it.
+class Thumbs {
+public:
+    static constexpr int stick = 0, pad = 1, aim = 2, tap = 3;
+
+    Thumbs(TestWorld& world, TestUser& user) : world_(world), user_(user)
+    {
+        weapons_ = GamePlayManager::Instance->playercontroller->getComponent<playerWeaponsManager>();
+        own_ = GamePlayManager::Instance->playercontroller->getComponent<health>();
+    }
+
+    void press(std::string_view button)
+    {
+        user_.fingerDown(tap, TestUser::centreOf(button));
+        world_.step();
+        user_.fingerUp(tap);
+        world_.step();
+    }
+
+    /// Every man under the group, nearest first, within the range.
+    bool shootAll(std::string_view group, float range = Math::infinity)
+    {
+        const Ref<SceneObject> root = findObject(group);
+        while (!own_->dead) {
+            Ref<health> nearest;
+            float best = range;
+            for (const Ref<health>& life : root->getComponentsInChildren<health>()) {
+                const float away = Vec3::distance(life->transform()->position(), playerBody()->position());
+                if (!life->dead && life->object()->activeInHierarchy() && away < best) best = away, nearest = life;
+            }
+            if (!nearest) return true;
+            if (!shootDown(nearest)) {
+                ADD_FAILURE() << nearest->object()->path() << " still stands";
+                return false;
+            }
+        }
+        return false;
+    }
+
+    /// Up to the driver's door, and Use, nearer each time that it does not take.
+    bool getIn(const Ref<vehicleHUDManager>& vehicle)
+    {
+        const Ref<Transform> door = vehicle->transform()->find("Seat Actions/Driver Get In");
+        const Vec3 outside = door->position() - vehicle->transform()->right() * 0.8f;
+        walkThrough(world_, user_, {outside - vehicle->transform()->right() * 1.4f},
+                    {.within = 0.8f, .limit = 20s, .mustArrive = false});
+        for (const float within : {1.2f, 0.6f, 0.3f}) {
+            walkThrough(world_, user_, {outside}, {.within = within, .limit = 10s, .mustArrive = false});
+            lookAt(world_, user_, vehicle->transform()->position(), 5);
+            press("Touch Buttons/General/Use");
+            if (world_.runUntil([&] { return vehicle->isBeingDriven; }, 5s)) return true;
+        }
+        return false;
+    }
+
+    /// The stick steers and throttles the car through the points, until `stop` says so.
+    bool drive(const Ref<Transform>& car, std::initializer_list<Vec3> points, TestWorld::Seconds limit,
+               const std::function<bool()>& stop = {})
+    {
+        const Ref<Rigidbody> body = car->object()->getComponent<Rigidbody>();
+        const Vec2 rest = Vec2(Screen::size()) * Vec2(0.15f, 0.3f);
+        user_.fingerDown(stick, rest);
+        const float start = Time::unscaledNow();
+        float stuckFor = 0;
+        bool arrived = true;
+        for (const Vec3 point : points) {
+            while (!(stop && stop())) {
+                Vec3 way = point - car->position();
+                way.y = 0;
+                if (way.length() < 3) break;
+                if (Time::unscaledNow() - start > limit.count()) {
+                    ADD_FAILURE() << "the drive did not reach " << toText(point) << "; the car is at "
+                                  << toText(car->position());
+                    arrived = false;
+                    break;
+                }
+                const Vec3 ahead = Vec3(car->forward().x, 0, car->forward().z);
+                const float off = Vec3::signedAngle(ahead, way, Vec3::up);
+                const float speed = Vec3::dot(body->velocity(), car->forward());
+                // Stuck against something: back off with the wheel turned the other way, as a driver would.
+                stuckFor = Math::abs(speed) < 0.5f ? stuckFor + Time::unscaledDelta() : 0;
+                if (stuckFor > 1.5f) {
+                    user_.fingerMove(stick, rest + Vec2(off > 0 ? -100.f : 100.f, -150));
+                    world_.run(1.2s);
+                    stuckFor = 0;
+                    continue;
+                }
+                const float wanted = 10 * Math::clamp(1 - Math::abs(off) / 100, 0.35f, 1.f);
+                const Vec2 push(Math::clamp(off / 25, -1.f, 1.f),
+                                speed < wanted ? 1.f : (speed > wanted + 3 ? -1.f : 0.1f));
+                user_.fingerMove(stick, rest + push * 150);
+                world_.step();
+            }
+            if (!arrived || (stop && stop())) break;
+        }
+        user_.fingerUp(stick);
+        world_.step();
+        return arrived;
+    }
+
+private:
+    static Vec3 chestOf(const Ref<health>& life) { return life->transform()->position() + Vec3(0, 1.2f, 0); }
+
+    /// Slides a thumb up or down the camera pad until the view is level with the point.
+    void pitchTowards(Vec3 point)
+    {
+        const Ref<Transform> view = weapons_->getMainCameraTransform();
+        Vec2 at = Vec2(Screen::size()) * Vec2(0.62f, 0.55f);
+        user_.fingerDown(pad, at);
+        for (int attempt = 0; attempt < 40; attempt++) {
+            const Vec3 wanted = (point - view->position()).normalized();
+            const float error = (Math::asin(Math::clamp(wanted.y, -1.0f, 1.0f)) -
+                                 Math::asin(Math::clamp(view->forward().y, -1.0f, 1.0f))) *
+                                Math::radToDeg;
+            if (Math::abs(error) < 0.8f) break;
+            at.y += Math::clamp(error * 0.6f, -6.0f, 6.0f);
+            user_.fingerMove(pad, at);
+            world_.step(3);
+        }
+        user_.fingerUp(pad);
+        world_.step();
+    }
+
+    bool shootDown(const Ref<health>& life)
+    {
+        if (!weapons_->isPlayerCarringWeapon()) {
+            press("Touch Buttons/Weapons/Draw Weapon");
+            world_.run(1s);
+        }
+        user_.fingerDown(aim, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
+        world_.runUntil(
+            [&] {
+                if (life->dead || own_->dead) return true;
+                const Ref<playerWeaponSystem> gun = weapons_->getCurrentWeaponSystem();
+                if (gun && gun->getWeaponClipSize() == 0 && !gun->reloading) {
+                    press("Touch Buttons/Weapons/Reload");
+                } else if (lookAt(world_, user_, chestOf(life), 1.0f, 2s)) {
+                    pitchTowards(chestOf(life));
+                    press("Touch Buttons/Weapons/Shoot");
+                }
+                world_.run(0.2s);
+                return false;
+            },
+            30s);
+        user_.fingerUp(aim);
+        world_.step();
+        return life->dead;
+    }
+
+    TestWorld& world_;
+    TestUser& user_;
+    Ref<playerWeaponsManager> weapons_;
+    Ref<health> own_;
+};
+
+// The car theft by the thumbs alone: the stick walks up Harbour Street, Aim and Shoot down the guards, Use gets into
+// the saloon, and the stick drives it back to the lock-up bay.
+TEST(CampaignByTouch, TheSaloonIsShotFreeStolenAndDrivenToTheBayWithTheThumbs)
+{
+    TestWorld world;
+    TestUser user(world);
+    TestUser::usePhone();
+    Preferences::setInt("LevelSelected", 5);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.run(1s);
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_EQ(game->levelno, 5);
+    user.click("Objective/OK");
+    world.run(0.5s);
+    Thumbs thumbs(world, user);
+
+    ASSERT_TRUE(
+        walkThrough(world, user, {{-6, 0, -3}, {12, 0, -2}, {17, 0, 20}, {18, 0, 34.5f}}, {.within = 1, .limit = 60s}));
+    ASSERT_TRUE(thumbs.shootAll("Levels/Level 6/Guards", 16));
+    ASSERT_TRUE(walkThrough(world, user, {{22, 0, 42.5f}, {29.5f, 0, 45}}, {.within = 1, .limit = 30s}));
+    ASSERT_TRUE(thumbs.shootAll("Levels/Level 6/Guards"));
+    const Ref<vehicleHUDManager> car = game->lh->vhm;
+    ASSERT_TRUE(thumbs.getIn(car)) << "Use did not get the player into the saloon";
+    EXPECT_TRUE(findObject("Touch Buttons/Vehicle/Brake")) << "no driving controls";
+    thumbs.drive(car->transform(),
+                 {{34, 0, 42},
+                  {21, 0, 41},
+                  {18, 0, 32},
+                  {18, 0, 10},
+                  {17, 0, -4},
+                  {10, 0, -6},
+                  {-4, 0, -5.5f},
+                  {-12, 0, -4.2f},
+                  {-17, 0, -4}},
+                 80s, [&] { return game->levelWon(); });
+    EXPECT_TRUE(game->levelWon());
+}
+
+// The drive round the dug-up avenue by the stick, to the car park's front, where the level puts the player out and
+// gives him back his buttons for the fight on foot.
+TEST(CampaignByTouch, TheCarParkIsReachedByTheStickAndThePlayerPutOutOnFoot)
+{
+    TestWorld world;
+    TestUser user(world);
+    TestUser::usePhone();
+    Preferences::setInt("LevelSelected", 7);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.run(6s);  // The objective closes by itself.
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_EQ(game->levelno, 7);
+    const Ref<vehicleHUDManager> car = game->lh->vhm;
+    ASSERT_TRUE(car && car->isBeingDriven);
+    Thumbs thumbs(world, user);
+
+    thumbs.drive(car->transform(),
+                 {{0, 0, -24.5f},
+                  {17, 0, -23},
+                  {18.5f, 0, -10},
+                  {18.5f, 0, 8},
+                  {18, 0, 26},
+                  {19.5f, 0, 37},
+                  {24, 0, 42},
+                  {40, 0, 42},
+                  {43.5f, 0, 40.5f},
+                  {45, 0, 36},
+                  {45, 0, 14},
+                  {45, 0, -4},
+                  {45, 0, -17},
+                  {40, 0, -27},
+                  {36, 0, -31}},
+                 90s, [&] { return !car->isBeingDriven; });
+    ASSERT_FALSE(car->isBeingDriven) << "the player is still at the wheel";
+    world.run(2s);
+    EXPECT_TRUE(findObject("Touch Buttons/Weapons/Shoot")) << "no buttons to fight with";
+    EXPECT_FALSE(findObject("Touch Buttons/Vehicle/Brake")) << "the driving controls stayed";
 }
 
 }
