@@ -31,6 +31,7 @@
 #include "ui/map/mapObjectInformation.h"
 #include "ui/map/mapSystem.h"
 #include "ui/menus/menuPause.h"
+#include "vehicles/hub/vehicleHUDManager.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 
 #include <map>
@@ -807,6 +808,40 @@ TEST(CampaignHud, OnAPhoneTheInventoryButtonShowsOnlyWhereThereIsAnInventory)
         world.run(0.5s);
         EXPECT_TRUE(inventory->inventoryOpened) << "the button opened nothing";
     }
+}
+
+// Neither the map nor the inventory opens while the player sits in a vehicle: on a phone their buttons go as he gets
+// in, and come back as he gets out, when they open them again. At the wheel in level 8, the Map button once opened an
+// empty panel, with the minimap left in its corner, and the Inventory button nothing.
+TEST(CampaignHud, OnAPhoneTheMapAndInventoryButtonsWaitOutsideTheVehicle)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevelPastItsObjective(world, 7, true);
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    const Ref<vehicleHUDManager> car = game->lh->vhm;
+    ASSERT_TRUE(car && car->isBeingDriven);
+    const Ref<SceneObject> map = findObject("Touch Buttons/General/Map", Inactive::include);
+    const Ref<SceneObject> bag = findObject("Touch Buttons/General/Inventory", Inactive::include);
+    ASSERT_TRUE(map && bag && findObject("Touch Buttons/General/Use"));
+    EXPECT_FALSE(map->activeInHierarchy());
+    EXPECT_FALSE(bag->activeInHierarchy());
+
+    user.click("Touch Buttons/General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return !car->isBeingDriven && findObject("Touch Buttons/On Foot/Jump"); }, 5s));
+    world.run(2s);
+    ASSERT_TRUE(map->activeInHierarchy());
+    ASSERT_TRUE(bag->activeInHierarchy());
+    const Ref<SceneObject> window = findObject("Map Window");
+    const Box corner = boxOf(window);
+    user.click("Touch Buttons/General/Map");
+    world.run(1.5s);
+    EXPECT_GT(boxOf(window).area(), corner.area() * 2) << "the map opened without its picture";
+    user.click("Map Menu/Frame/Close");
+    world.run(1.5s);
+    user.click("Touch Buttons/General/Inventory");
+    world.run(0.5s);
+    EXPECT_TRUE(game->playercontroller->getComponent<inventoryManager>()->inventoryOpened);
 }
 
 // The bank's news that the robbers are all down comes with the gun in hand: the notice, two lines long, lies over
