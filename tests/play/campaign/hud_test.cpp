@@ -1366,6 +1366,35 @@ TEST(CampaignHud, ThePauseMenusEntriesAllChangeWithTheLanguage)
     }
 }
 
+// The campaign has nothing to save: the pause menu's questions before restarting the level or quitting say what the
+// player loses, the level's progress, in either language, and not that unsaved progress will be lost.
+TEST(CampaignHud, ThePauseMenusQuestionsSayTheLevelStartsAgain)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevelPastItsObjective(world, 6, true);
+    const auto asked = [&](std::string_view entry, std::string_view page) {
+        user.click(entry);
+        world.run(0.3s);
+        const std::string text = findObject(std::string(page) + "/Body/Question")->getComponent<Text>()->text();
+        user.click(std::string(page) + "/Footer/Back");
+        world.run(0.3s);
+        return text;
+    };
+    user.click("Touch Buttons/General/Pause");
+    world.run(0.5s);
+    EXPECT_EQ(asked("Leave Buttons/Restart", "Restart Menu"), "The level starts again from its beginning.");
+    EXPECT_EQ(asked("Leave Buttons/Quit", "Exit Menu"), "The level will start again from its beginning next time.");
+
+    user.click("Settings Buttons/Language");
+    user.click("Language Menu/Body/Spanish");
+    user.click("Language Menu/Footer/Back");
+    world.run(0.3s);
+    EXPECT_EQ(asked("Leave Buttons/Restart", "Restart Menu"), "El nivel vuelve a empezar desde el principio.");
+    EXPECT_EQ(asked("Leave Buttons/Quit", "Exit Menu"),
+              "La próxima vez, el nivel volverá a empezar desde el principio.");
+}
+
 // The level's screens lie over the player's, and so over his pause menu: while it is open they wait unseen, the
 // objective and the level's own pause panel among them, and come back as the game goes on.
 TEST(CampaignHud, ThePauseMenuCoversTheLevelsPanels)
