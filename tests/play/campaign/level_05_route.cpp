@@ -40,7 +40,7 @@ bool walkRound(TestWorld& world, TestUser& user, Vec3 point)
     return false;
 }
 
-/// Walks onto a first-aid kit and takes it with "Use" when the fights so far have left a mark.
+/// Walks onto a first-aid kit when the fights so far have left a mark: it heals at a touch, as "Use" would.
 void healAt(TestWorld& world, TestUser& user, Vec3 kit)
 {
     const Ref<health> own = playerBody()->object()->getComponent<health>();
