@@ -1210,6 +1210,24 @@ TEST(CampaignHud, TheMapsHelpNamesTheMouseWheelOnlyToADesktop)
     }
 }
 
+// Only the finale brings friends along: on a phone the other levels show no Friends button, which would open an empty
+// list, and the finale shows it once its objective is closed.
+TEST(CampaignHud, OnAPhoneOnlyTheFinaleShowsTheFriendsButton)
+{
+    for (const int level : {0, 4, 5, 7, 11}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        TestWorld world;
+        TestUser user(world);
+        TestUser::usePhone();
+        ASSERT_NO_FATAL_FAILURE(startPastTheObjective(world, user, level, 1280, 720));
+        world.run(1s);
+        ASSERT_TRUE(findObject("Touch Buttons/General/Pause")) << "no touch controls";
+        const Ref<SceneObject> button = findObject("Touch Buttons/General/Friends", Inactive::include);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->activeInHierarchy(), level == 11);
+    }
+}
+
 // On a phone the touch controls go while the friends menu is open, their Friends button with them: the menu has a
 // button of its own that closes it and brings them back.
 TEST(CampaignHud, APhoneLeavesTheFriendsMenuByItsOwnButton)
