@@ -8,9 +8,12 @@ class PhysicsContacts : public PhysicsFixture {
 protected:
     /// Lays small cases out apart on the ground, then moves them together into rows of four, `rowsDeep` rows to a
     /// layer, and counts what the step that finds them in reach of one another allocates.
-    std::int64_t allocationsOfAHeap(int count, int rowsDeep)
+    /// With as many other bodies resting on the floor away from the heap, each on its own.
+    std::int64_t allocationsOfAHeap(int count, int rowsDeep, int restingElsewhere = 0)
     {
         floor();
+        for (int index = 0; index < restingElsewhere; ++index)
+            addBody(box({-2.0f - (index % 16) * 2.0f, 0.25f, (index / 16) * 2.0f}, Vec3::one * 0.5f));
         List<Ref<Rigidbody>> cases;
         for (int index = 0; index < count; ++index)
             cases.add(addBody(box({index * 2.0f, 0.02f, 0}, Vec3::one * 0.04f)));
@@ -267,6 +270,13 @@ TEST_F(PhysicsContacts, AFullHeapOfCasesAllTouchingFindsItsContactsReadyMade)
     // A rifle's lying cases and the one just thrown, all in reach of one another and of the ground: nearly 500 solid
     // pairs at once, each with its contact.
     EXPECT_EQ(allocationsOfAHeap(31, 4), 0);
+}
+
+TEST_F(PhysicsContacts, AFullHeapOfCasesAmongAYardsRestingBodiesFindsItsContactsReadyMade)
+{
+    // The same heap of a rifle's 32 where the barrels, crates and pickups of a yard already rest on the ground, as
+    // in the Training Ground, where some 130 pairs touch before the first shot.
+    EXPECT_EQ(allocationsOfAHeap(32, 4, 140), 0);
 }
 
 TEST_F(PhysicsContacts, ABodyMadeAndPutAwayBeforePlayJoinsTheWorldWithoutAllocating)

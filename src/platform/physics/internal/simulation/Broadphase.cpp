@@ -13,10 +13,11 @@ constexpr int exhaustiveBranchSize = 8;
 
 /// Room for pairs, and contacts for solid ones, made up front. A scene that comes to life (characters walking their
 /// rounds with their view triggers about them) has more pairs at once than its first steps had, and steady play must
-/// not allocate for them. Spent cases lying in a heap at a firing line each touch nearly all the rest: a rifle's 31
-/// bring close to 500 solid pairs.
-constexpr int pairRoomAtStart = 1024;
-constexpr int contactsMadeAtStart = 512;
+/// not allocate for them. Spent cases lying in a heap at a firing line each touch nearly all the rest: a rifle's 32
+/// bring close to 500 solid pairs, besides those of what else rests about the scene (some 130 in the Training
+/// Ground: its barrels, crates, chairs and pickups) and of the magazines dropped at the reloads.
+constexpr int pairRoomAtStart = 2048;
+constexpr int contactsMadeAtStart = 768;
 
 /// Seeking pairs through a tree laid out flat pays once there is a seeker for this many of its leaves or fewer.
 constexpr size_t leavesPerSeekerWhenFlat = 8;
