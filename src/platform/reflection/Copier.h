@@ -1,12 +1,21 @@
 #pragma once
 #include "platform/reflection/ClassInfo.h"
 
+#include <memory_resource>
+#include <unordered_map>
+
 namespace Torvane {
 
 /// Copies values deeply. Records that several fields share are shared in the copy too, and references to the
 /// objects it has been told about lead to their copies.
 class Copier {
 public:
+    /// Its look-ups take their entries from `memory`: a pool kept for copy after copy makes none anew once it has
+    /// room for the biggest.
+    explicit Copier(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+        : objects_(memory), records_(memory)
+    {}
+
     void redirect(const Object& original, const Object& copy);
 
     void copyFields(const ClassInfo& info, const void* source, void* destination);
@@ -17,8 +26,8 @@ public:
 private:
     SharedBase copyOfBox(const Type& type, const SharedBase& box);
 
-    std::unordered_map<const Object*, RefBase> objects_;
-    std::unordered_map<const void*, SharedBase> records_;
+    std::pmr::unordered_map<const Object*, RefBase> objects_;
+    std::pmr::unordered_map<const void*, SharedBase> records_;
 };
 
 /// A copy that shares no record with the original.

@@ -73,6 +73,7 @@ void SceneDirector::loadNow(int buildIndex)
     try {
         state.assets.buildScene(Project::get().scenes[buildIndex].file);
         sceneLoaded(buildIndex);
+        state.hierarchy.makeRoomAfterTheFirstFrame();
     } catch (const std::exception& cause) {
         Log::fault(cause.what());
     }

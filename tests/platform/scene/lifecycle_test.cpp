@@ -1,3 +1,4 @@
+#include "platform/app/AllocationCounter.h"
 #include "platform/scene/probes.h"
 #include "platform/ui/RectTransform.h"
 #include "support/testing.h"
@@ -559,6 +560,36 @@ TEST(Cloning, InnerReferencesListenersAndAliasesLeadIntoTheCopy)
     EXPECT_TRUE(copy->entries[0]->where == copiedChild);
     EXPECT_TRUE(copy->currentEntry == copy->entries[0]);
     EXPECT_FALSE(copy->currentEntry == original->currentEntry);
+}
+
+TEST(Lifecycle, CopiesMadeInPlayTakeTheirPlaceInTheSceneWithoutAllocating)
+{
+    // Some that stay, as the magazines dropped at reloads lie where they fell, and some that come and go, as damage
+    // numbers do: the scene's index, the objects' lists of components and what copying needs have their room once the
+    // scene's first frame is over.
+    TestWorld world;
+    world.loadScene("Quiet Yard");
+    world.step();
+    const Ref<SceneObject> original = world.build("name: Mark");
+    const auto passing = [&] {
+        for (int copy = 0; copy < 8; ++copy) destroy(instantiate(original));
+        world.step();
+    };
+    // The first of a burst grows the lists of the frame's work.
+    passing();
+
+    std::array<Ref<SceneObject>, 24> kept;
+    const AllocationCounter allocations;
+    for (Ref<SceneObject>& copy : kept) copy = instantiate(original, {1, 0, 0}, Quat::identity);
+    const std::int64_t forKept = allocations.count();
+    EXPECT_EQ(forKept, 0);
+    EXPECT_TRUE(std::ranges::all_of(kept, [](Ref<SceneObject> copy) { return copy && copy->name() == "Mark"; }));
+    world.step();
+
+    const AllocationCounter again;
+    for (int round = 0; round < 3; ++round) passing();
+    const std::int64_t forPassing = again.count();
+    EXPECT_EQ(forPassing, 0);
 }
 
 }

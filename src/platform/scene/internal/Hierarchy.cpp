@@ -4,21 +4,63 @@
 #include "platform/scene/internal/NestingGuard.h"
 #include "platform/scene/internal/Runtime.h"
 
+#include <bit>
+
 namespace Torvane {
+namespace {
+
+/// Of the index's entries and the objects' lists of components, as many as a scene's play may make and keep, and as
+/// many as a burst of short-lived objects gives back; those beyond go. Made before play, they cost some 60 KB.
+constexpr size_t sparesKept = 1024;
+/// Components that a spare list has room for: a magazine's or a damage number's objects have no more.
+constexpr size_t componentRoom = 4;
+/// Of the lists that copies and constructions borrow, as many as are lent at once, one inside another.
+constexpr size_t nestedSparesKept = 16;
+
+}
+
+Hierarchy::Hierarchy()
+{
+    doomed_.reserve(sparesKept);
+    buriedObjects_.reserve(sparesKept);
+    withBuriedComponents_.reserve(sparesKept);
+    spareEntries_.reserve(sparesKept);
+    spareComponentLists_.reserve(sparesKept);
+    spareObjectLists_.reserve(nestedSparesKept);
+    spareCopiedLists_.reserve(nestedSparesKept);
+}
+
+void Hierarchy::makeRoomForPlay()
+{
+    objects_.reserve(objects_.size() + sparesKept);
+    roots_.reserve(roots_.size() + static_cast<int>(sparesKept));
+    // Entries for no object yet, under stand-in keys; each takes its object's as it is taken.
+    Index made;
+    for (size_t key = spareEntries_.size(); key < sparesKept; ++key)
+        made.emplace(std::bit_cast<const SceneObject*>(key + 1), nullptr);
+    while (!made.empty()) spareEntries_.push_back(made.extract(made.begin()));
+    while (spareComponentLists_.size() < sparesKept) {
+        ComponentList list;
+        list.reserve(componentRoom);
+        spareComponentLists_.push_back(std::move(list));
+    }
+}
 
 Hierarchy::Construction::Construction(Product product)
     : hierarchy_(runtime().hierarchy), outer_(std::exchange(hierarchy_.construction_, this)),
-      makesTemplate_(product == Product::template_ || (outer_ && outer_->makesTemplate_))
+      makesTemplate_(product == Product::template_ || (outer_ && outer_->makesTemplate_)),
+      objects_(lend(hierarchy_.spareObjectLists_))
 {}
 
 Hierarchy::Construction::~Construction()
 {
-    if (!open_) return;
-
-    // A fault cut it short, and half an object is of no use.
-    hierarchy_.construction_ = outer_;
-    for (const Ref<SceneObject> object : objects_)
-        if (object) hierarchy_.destroyNow(*object);
+    if (open_) {
+        // A fault cut it short, and half an object is of no use.
+        hierarchy_.construction_ = outer_;
+        for (const Ref<SceneObject> object : objects_)
+            if (object) hierarchy_.destroyNow(*object);
+    }
+    giveBack(hierarchy_.spareObjectLists_, std::move(objects_));
 }
 
 void Hierarchy::Construction::finish()
@@ -32,7 +74,7 @@ void Hierarchy::Construction::finish()
     }
 
     const size_t first = hierarchy_.collected_.size();
-    std::vector<Ref<SceneObject>> parentsWithNews;
+    ObjectList parentsWithNews = lend(hierarchy_.spareObjectLists_);
     for (const Ref<SceneObject> object : objects_) {
         if (!object || object->isTemplate_) continue;
         const Ref<Transform> parent = object->transform_->parent();
@@ -46,13 +88,23 @@ void Hierarchy::Construction::finish()
     hierarchy_.refreshCollected(first);
     for (const Ref<SceneObject> parent : parentsWithNews)
         if (parent) parent->transform_->notifyChildrenChanged();
+    giveBack(hierarchy_.spareObjectLists_, std::move(parentsWithNews));
 }
 
 Ref<SceneObject> Hierarchy::create(std::string name, Ref<Transform> parent)
 {
     std::unique_ptr<SceneObject> owned(new SceneObject);
     SceneObject& object = *owned;
-    objects_[&object] = std::move(owned);
+    if (spareEntries_.empty()) {
+        objects_[&object] = std::move(owned);
+    } else {
+        Index::node_type entry = std::move(spareEntries_.back());
+        spareEntries_.pop_back();
+        entry.key() = &object;
+        entry.mapped() = std::move(owned);
+        objects_.insert(std::move(entry));
+    }
+    object.components_ = lend(spareComponentLists_);
 
     object.name_ = std::move(name);
     object.isTemplate_ = parent ? parent->owner_->isTemplate_ : construction_ && construction_->makesTemplate_;
@@ -78,11 +130,12 @@ Ref<SceneObject> Hierarchy::clone(const SceneObject& original, const Placement& 
 {
     const NestingGuard nesting;
     Construction construction(Construction::Product::sceneObjects);
-    Copier copier;
-    CopiedComponents copied;
+    Copier copier(&copyMemory_);
+    CopiedComponents copied = lend(spareCopiedLists_);
     SceneObject& copy = cloneTree(original, placement.parent, copier, copied);
 
     for (const auto& [source, destination] : copied) copier.copyFields(source->classInfo(), source, destination);
+    giveBack(spareCopiedLists_, std::move(copied));
     copy.transform_->afterFieldWritten();
     if (placement.position) copy.transform_->setPosition(*placement.position);
     if (placement.rotation) copy.transform_->setRotation(*placement.rotation);

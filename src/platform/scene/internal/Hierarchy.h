@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/scene/lifetime.h"
 
+#include <memory_resource>
+
 namespace Torvane {
 
 /// Owns the scene objects, and takes them through their lives: dormant while being built, then live, then destroyed.
@@ -24,8 +26,10 @@ public:
         Construction* outer_;
         bool makesTemplate_;
         bool open_ = true;
-        std::vector<Ref<SceneObject>> objects_;
+        std::vector<Ref<SceneObject>> objects_;  ///< Lent by the hierarchy, and given back as the construction ends.
     };
+
+    Hierarchy();
 
     Ref<SceneObject> create(std::string name, Ref<Transform> parent);
     Ref<SceneObject> clone(const SceneObject& original, const Placement& placement);
@@ -85,6 +89,10 @@ public:
 
     /// Only between frames, when no callback can be on the stack.
     void freeMemory();
+    /// As a scene is built: at the end of its first frame, once what it makes as it comes on (its characters, the
+    /// pools of what its guns fire) stands, the objects that its play will make and keep, such as the magazines
+    /// dropped at reloads, are given their room in the index and their lists of components.
+    void makeRoomAfterTheFirstFrame() { roomDue_ = true; }
 
 private:
     struct Doom {
@@ -93,6 +101,23 @@ private:
     };
 
     using CopiedComponents = std::vector<std::pair<const Component*, Component*>>;
+    using ObjectList = std::vector<Ref<SceneObject>>;
+    using ComponentList = std::vector<std::unique_ptr<Component>>;
+    using Index = std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>>;
+
+    /// A list lent from the spares, empty, with the room of one given back before; `giveBack` returns it.
+    template <class List> static List lend(std::vector<List>& spares)
+    {
+        if (spares.empty()) return {};
+        List list = std::move(spares.back());
+        spares.pop_back();
+        return list;
+    }
+    template <class List> static void giveBack(std::vector<List>& spares, List list)
+    {
+        list.clear();
+        if (list.capacity() > 0 && spares.size() < spares.capacity()) spares.push_back(std::move(list));
+    }
 
     SceneObject& cloneTree(const SceneObject& original, Ref<Transform> parent, class Copier& copier,
                            CopiedComponents& copied);
@@ -108,8 +133,9 @@ private:
     void destroyComponent(Component& component);
     void bury(SceneObject& object);
     void bury(Component& component);
+    void makeRoomForPlay();
 
-    std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> objects_;
+    Index objects_;
     List<Ref<SceneObject>> roots_;
     std::vector<std::vector<Component*>> componentsByClass_;
     uint64_t lastSerial_ = 0;
@@ -122,6 +148,15 @@ private:
     std::vector<std::unique_ptr<Component>> retired_;
     uint64_t shapeVersion_ = 0;
     uint64_t audienceVersion_ = 1;
+
+    // What destroyed objects and finished copies gave back, for the next ones: a copy of a template that comes and
+    // goes in play, such as a dropped magazine or a damage number, then allocates nothing for them.
+    std::vector<Index::node_type> spareEntries_;  ///< Entries of the index, each without its object.
+    std::vector<ComponentList> spareComponentLists_;
+    std::vector<ObjectList> spareObjectLists_;
+    std::vector<CopiedComponents> spareCopiedLists_;
+    std::pmr::unsynchronized_pool_resource copyMemory_;  ///< For the copiers' look-ups.
+    bool roomDue_ = false;
 };
 
 }

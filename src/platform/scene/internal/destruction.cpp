@@ -144,6 +144,7 @@ void Hierarchy::destroyTogether(const List<Ref<SceneObject>>& roots)
 void Hierarchy::destroyEverything()
 {
     for (const Ref<SceneObject> root : roots_) root->survivesLoads_ = false;
+    roomDue_ = false;
     destroyScene();
     freeMemory();
     objects_.clear();
@@ -170,10 +171,21 @@ void Hierarchy::freeMemory()
         object->components_.resize(kept);
         object->componentCallbacks_.resize(kept);
     }
-    for (const SceneObject* object : buriedObjects_) objects_.erase(object);
+    for (const SceneObject* object : buriedObjects_) {
+        Index::node_type entry = objects_.extract(object);
+        if (entry.empty()) continue;
+        // Its components go first, in their order, and then the object; the index's entry and the list of components
+        // are kept for the objects to come.
+        ComponentList components = std::move(entry.mapped()->components_);
+        components.clear();
+        entry.mapped().reset();
+        giveBack(spareComponentLists_, std::move(components));
+        if (spareEntries_.size() < spareEntries_.capacity()) spareEntries_.push_back(std::move(entry));
+    }
     withBuriedComponents_.clear();
     buriedObjects_.clear();
     retired_.clear();
+    if (std::exchange(roomDue_, false)) makeRoomForPlay();
 }
 
 }
