@@ -24,6 +24,13 @@ public:
           blocksPerChunk_(chunkBytes >= blockSize ? chunkBytes / blockSize : 1)
     {}
 
+    /// Whether `makeRoomInEach` reaches the pool: only one that lasts as long as the program may say so.
+    enum class Reach { alone, fromEach };
+    constexpr BlockPool(std::size_t blockSize, std::size_t alignment, Reach reach) : BlockPool(blockSize, alignment)
+    {
+        reachedFromEach_ = reach == Reach::fromEach;
+    }
+
     BlockPool(const BlockPool&) = delete;
     BlockPool& operator=(const BlockPool&) = delete;
 
@@ -37,6 +44,13 @@ public:
 
     std::size_t blockSize() const { return blockSize_; }
 
+    /// Makes sure that the next `blocks` blocks come without cutting a chunk, so that a scene about to play can make
+    /// what it makes and keeps without reaching for the heap at a chunk's end. The rest of the chunk being handed out
+    /// joins the freed blocks, in the order of their addresses.
+    void makeRoom(std::size_t blocks);
+    /// The same for every pool made to be reached from each that has cut a chunk.
+    static void makeRoomInEach(std::size_t blocks);
+
 private:
     struct FreeBlock {
         FreeBlock* next;
@@ -45,6 +59,7 @@ private:
     bool serves(std::size_t size) const;
     void* take();
     void give(void* block) noexcept;
+    void cutChunk();
     void lock() noexcept;
     void unlock() noexcept { busy_.store(false, std::memory_order_release); }
 
@@ -53,9 +68,12 @@ private:
     const std::size_t blocksPerChunk_;
 
     FreeBlock* free_ = nullptr;  ///< The blocks given back, the latest first.
+    std::size_t freeCount_ = 0;
     char* unused_ = nullptr;  ///< The newest chunk's blocks that were never handed out, from here to `end_`.
     char* end_ = nullptr;
     std::atomic<bool> busy_ = false;
+    bool reachedFromEach_ = false;
+    bool listed_ = false;  ///< Among those that `makeRoomInEach` reaches, as it is once it has cut a chunk.
 };
 
 }

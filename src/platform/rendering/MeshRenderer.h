@@ -13,6 +13,14 @@ public:
 
     Bounds bounds() const override;
 
+    // Blocks: a mesh renderer comes from a pool of its own, so that one made in play takes the block of one destroyed
+    // before rather than the heap's. A subclass's bigger block comes from the heap.
+
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
+
 protected:
     bool canCastShadows() const override { return true; }
     void submit(RenderQueue& queue) override;

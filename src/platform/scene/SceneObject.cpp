@@ -7,7 +7,7 @@
 namespace Torvane {
 namespace {
 
-constinit BlockPool objectBlocks(sizeof(SceneObject), alignof(SceneObject));
+constinit BlockPool objectBlocks(sizeof(SceneObject), alignof(SceneObject), BlockPool::Reach::fromEach);
 
 }
 

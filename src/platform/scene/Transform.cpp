@@ -7,7 +7,7 @@
 namespace Torvane {
 namespace {
 
-constinit BlockPool transformBlocks(sizeof(Transform), alignof(Transform));
+constinit BlockPool transformBlocks(sizeof(Transform), alignof(Transform), BlockPool::Reach::fromEach);
 
 }
 

@@ -1,10 +1,13 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/assets/loading.h"
+#include "platform/base/BlockPool.h"
 #include "platform/ui/Canvas.h"
 
 namespace Torvane {
 namespace {
+
+constinit BlockPool rectBlocks(sizeof(RectTransform), alignof(RectTransform), BlockPool::Reach::fromEach);
 
 constexpr std::pair<std::string_view, Anchors> namedAnchors[] = {
     {"topLeft", Anchors::at({0, 1})},          {"top", Anchors::at({0.5f, 1})},
@@ -36,6 +39,26 @@ Rect rectOf(Ref<Transform> transform)
     return rectangle ? rectangle->rect() : Rect();
 }
 
+}
+
+void* RectTransform::operator new(std::size_t size)
+{
+    return rectBlocks.allocate(size);
+}
+
+void* RectTransform::operator new(std::size_t size, std::align_val_t alignment)
+{
+    return rectBlocks.allocate(size, alignment);
+}
+
+void RectTransform::operator delete(void* block, std::size_t size) noexcept
+{
+    rectBlocks.deallocate(block, size);
+}
+
+void RectTransform::operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept
+{
+    rectBlocks.deallocate(block, size, alignment);
 }
 
 void RectTransform::setAnchoredPosition(Vec2 position)

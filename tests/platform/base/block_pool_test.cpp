@@ -1,11 +1,16 @@
 #include "platform/app/AllocationCounter.h"
 #include "platform/base/BlockPool.h"
+#include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/physics/colliders/CapsuleCollider.h"
 #include "platform/physics/colliders/SphereCollider.h"
+#include "platform/rendering/MeshRenderer.h"
+#include "platform/rendering/SkinnedMeshRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/internal/TextLayout.h"
+#include "platform/ui/text/Text.h"
 #include "support/testing.h"
 
 #include <algorithm>
@@ -64,6 +69,40 @@ TEST(BlockPool, HandsOutAChunksBlocksInAddressOrderAndTheLatestFreedFirst)
     EXPECT_EQ(address(sixth), address(fifth) + blockSize);
     EXPECT_EQ(address(fifth) % 64, 0u);
     for (void* block : {blocks[0], blocks[1], blocks[2], blocks[3], fifth, sixth}) pool.deallocate(block, blockSize);
+}
+
+TEST(BlockPool, RoomMadeAheadServesTheNextBlocksWithoutAChunkAndInTheOrderOfTheirAddresses)
+{
+    if (blocksFromTheHeap) GTEST_SKIP() << "under the address sanitizer every block comes from the heap";
+
+    BlockPool pool(blockSize, 64, 4 * blockSize);
+    std::vector<void*> blocks;
+    blocks.reserve(8);
+    for (int index = 0; index < 3; ++index) blocks.push_back(pool.allocate(blockSize));
+    pool.deallocate(blocks[0], blockSize);
+
+    // One freed and one never handed out are not room for five: a chunk is cut now, and not as the blocks are taken.
+    const AllocationCounter ahead;
+    pool.makeRoom(5);
+    const std::int64_t forRoom = ahead.count();
+    EXPECT_EQ(forRoom, 1);
+    std::vector<void*> taken;
+    taken.reserve(5);
+    const AllocationCounter taking;
+    for (int index = 0; index < 5; ++index) taken.push_back(pool.allocate(blockSize));
+    const std::int64_t forTaking = taking.count();
+    EXPECT_EQ(forTaking, 0);
+    // The rest of the first chunk first, then the freed one, then the new chunk's.
+    EXPECT_EQ(address(taken[0]), address(blocks[2]) + blockSize);
+    EXPECT_EQ(taken[1], blocks[0]);
+    EXPECT_EQ(address(taken[3]), address(taken[2]) + blockSize);
+
+    // Room that is there already costs nothing.
+    const AllocationCounter again;
+    pool.makeRoom(1);
+    EXPECT_EQ(again.count(), 0);
+    for (void* block : taken) pool.deallocate(block, blockSize);
+    for (void* block : {blocks[1], blocks[2]}) pool.deallocate(block, blockSize);
 }
 
 TEST(BlockPool, ABlockOfAnotherSizeComesFromTheHeapEachTime)
@@ -130,6 +169,38 @@ TEST(BlockPool, TransformsObjectsAndCollidersReuseTheirBlocksWhileOtherSizesGoTo
               std::pair(true, std::int64_t{0}));
     EXPECT_EQ(reuse(objectNew, objectDelete, sizeof(SceneObject), std::align_val_t(alignof(SceneObject))),
               std::pair(true, std::int64_t{0}));
+}
+
+/// Reuses a block of the class's own size through its own `operator new`: whether the block came back, and what the
+/// second taking allocated.
+template <class T> std::pair<bool, std::int64_t> reusesItsBlock()
+{
+    void* first = T::operator new(sizeof(T));
+    T::operator delete(first, sizeof(T));
+    const AllocationCounter allocations;
+    void* again = T::operator new(sizeof(T));
+    const std::int64_t counted = allocations.count();
+    T::operator delete(again, sizeof(T));
+    return {again == first, counted};
+}
+
+TEST(BlockPool, WhatACopyOfAMagazineOrADamageNumberIsMadeOfReusesItsBlocks)
+{
+    // A rigid body and a mesh renderer for a magazine, a rect transform and a text with its layout for a number; a
+    // bigger subclass, such as a skinned mesh renderer, comes from the heap.
+    if (blocksFromTheHeap) GTEST_SKIP() << "under the address sanitizer every block comes from the heap";
+    const std::pair reused(true, std::int64_t{0});
+    EXPECT_EQ(reusesItsBlock<Rigidbody>(), reused);
+    EXPECT_EQ(reusesItsBlock<MeshRenderer>(), reused);
+    EXPECT_EQ(reusesItsBlock<RectTransform>(), reused);
+    EXPECT_EQ(reusesItsBlock<Text>(), reused);
+    EXPECT_EQ(reusesItsBlock<TextLayout>(), reused);
+
+    static_assert(sizeof(SkinnedMeshRenderer) != sizeof(MeshRenderer));
+    const AllocationCounter allocations;
+    void* skinned = SkinnedMeshRenderer::operator new(sizeof(SkinnedMeshRenderer));
+    SkinnedMeshRenderer::operator delete(skinned, sizeof(SkinnedMeshRenderer));
+    EXPECT_EQ(allocations.count(), 1);
 }
 
 }

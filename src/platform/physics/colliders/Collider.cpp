@@ -13,9 +13,9 @@
 namespace Torvane {
 namespace {
 
-constinit BlockPool sphereBlocks(sizeof(SphereCollider), alignof(SphereCollider));
-constinit BlockPool capsuleBlocks(sizeof(CapsuleCollider), alignof(CapsuleCollider));
-constinit BlockPool boxBlocks(sizeof(BoxCollider), alignof(BoxCollider));
+constinit BlockPool sphereBlocks(sizeof(SphereCollider), alignof(SphereCollider), BlockPool::Reach::fromEach);
+constinit BlockPool capsuleBlocks(sizeof(CapsuleCollider), alignof(CapsuleCollider), BlockPool::Reach::fromEach);
+constinit BlockPool boxBlocks(sizeof(BoxCollider), alignof(BoxCollider), BlockPool::Reach::fromEach);
 
 /// The pool for blocks of that size: a box as big as a capsule shares the capsule's. Where none is, the sphere's pool
 /// sends the block to the heap.

@@ -1,5 +1,6 @@
 #include "platform/scene/internal/Hierarchy.h"
 
+#include "platform/base/BlockPool.h"
 #include "platform/reflection/Copier.h"
 #include "platform/scene/internal/NestingGuard.h"
 #include "platform/scene/internal/Runtime.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr size_t sparesKept = 1024;
 /// Components that a spare list has room for: a magazine's or a damage number's objects have no more.
 constexpr size_t componentRoom = 4;
+/// Blocks that each pool of objects, components and what they are made of has ready before play, besides those that
+/// destroyed ones gave back: at most a chunk more of each.
+constexpr size_t blocksReadyForPlay = 64;
 /// Of the lists that copies and constructions borrow, as many as are lent at once, one inside another.
 constexpr size_t nestedSparesKept = 16;
 
@@ -44,6 +48,7 @@ void Hierarchy::makeRoomForPlay()
         list.reserve(componentRoom);
         spareComponentLists_.push_back(std::move(list));
     }
+    BlockPool::makeRoomInEach(blocksReadyForPlay);
 }
 
 Hierarchy::Construction::Construction(Product product)
