@@ -76,4 +76,31 @@ private:
     bool listed_ = false;  ///< Among those that `makeRoomInEach` reaches, as it is once it has cut a chunk.
 };
 
+/// For a vector that reserves its room in a few sizes as it is made: `poolFor` gives the pool of blocks of a size,
+/// which sends any other size to the heap. So the room of one made in play is the block of one gone before, or one
+/// made ready, and only a list that outgrows it allocates.
+template <class T, BlockPool& (*poolFor)(std::size_t bytes)> class PooledRoom {
+public:
+    using value_type = T;
+    template <class Other> struct rebind {
+        using other = PooledRoom<Other, poolFor>;
+    };
+
+    PooledRoom() = default;
+    template <class Other> PooledRoom(const PooledRoom<Other, poolFor>&) noexcept {}
+
+    T* allocate(std::size_t count)
+    {
+        const std::size_t bytes = count * sizeof(T);
+        return static_cast<T*>(poolFor(bytes).allocate(bytes, std::align_val_t(alignof(T))));
+    }
+    void deallocate(T* block, std::size_t count) noexcept
+    {
+        const std::size_t bytes = count * sizeof(T);
+        poolFor(bytes).deallocate(block, bytes, std::align_val_t(alignof(T)));
+    }
+
+    template <class Other> bool operator==(const PooledRoom<Other, poolFor>&) const noexcept { return true; }
+};
+
 }

@@ -592,5 +592,43 @@ TEST(Lifecycle, CopiesMadeInPlayTakeTheirPlaceInTheSceneWithoutAllocating)
     EXPECT_EQ(forPassing, 0);
 }
 
+TEST(Lifecycle, ABodyCopiedInPlayJoinsThePhysicsWithoutAllocating)
+{
+    // As a dropped magazine does: its rigid body, its collider and what the physics keeps of them, with room for its
+    // pairs, come from blocks given back or made ready at the end of the scene's first frame.
+    TestWorld world;
+    world.loadScene("Quiet Yard");
+    world.step();
+    const Ref<SceneObject> original = world.build(R"(
+        name: Clip
+        position: [0, 50, 0]
+        components:
+          Rigidbody: {}
+          BoxCollider: {size: [0.05, 0.2, 0.1]}
+    )");
+    original->setActive(false);
+    const auto falling = [&](std::span<Ref<Rigidbody>> bodies) {
+        for (Ref<Rigidbody>& body : bodies) {
+            const Ref<SceneObject> copy = instantiate(original, {0, 50, 0}, Quat::identity);
+            copy->setActive(true);
+            body = copy->getComponent<Rigidbody>();
+        }
+        world.step();
+    };
+    // The first as many falling at once grow the lists of a step's bodies, which a busy scene has grown before.
+    std::array<Ref<Rigidbody>, 8> first;
+    falling(first);
+    for (const Ref<Rigidbody>& body : first) destroy(body->object());
+    world.step();
+
+    std::array<Ref<Rigidbody>, 8> kept;
+    const AllocationCounter allocations;
+    falling(kept);
+    const std::int64_t counted = allocations.count();
+    EXPECT_EQ(counted, 0);
+    EXPECT_TRUE(std::ranges::all_of(kept, [](Ref<Rigidbody> body) { return body && body->velocity().y < 0; }))
+        << "a copy is not falling";
+}
+
 }
 }

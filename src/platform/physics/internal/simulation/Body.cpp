@@ -7,6 +7,10 @@
 namespace Torvane::Simulation {
 namespace {
 
+constinit BlockPool bodyBlocks(sizeof(Body), alignof(Body), BlockPool::Reach::fromEach);
+/// For a list of one collider, which most bodies have; any other size goes to the heap.
+constinit BlockPool colliderRooms(sizeof(Proxy*), alignof(Proxy*), BlockPool::Reach::fromEach);
+
 /// A thin limb spins so easily about its length that a chain of joints cannot settle. No axis of a jointed body gets
 /// less than this share of its largest inertia, nor less than a mass at this distance would have.
 constexpr double jointedInertiaShare = 0.7;
@@ -47,6 +51,31 @@ struct Distribution {
     }
 };
 
+}
+
+BlockPool& colliderRoomBlocks(std::size_t)
+{
+    return colliderRooms;
+}
+
+void* Body::operator new(std::size_t size)
+{
+    return bodyBlocks.allocate(size);
+}
+
+void* Body::operator new(std::size_t size, std::align_val_t alignment)
+{
+    return bodyBlocks.allocate(size, alignment);
+}
+
+void Body::operator delete(void* block, std::size_t size) noexcept
+{
+    bodyBlocks.deallocate(block, size);
+}
+
+void Body::operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept
+{
+    bodyBlocks.deallocate(block, size, alignment);
 }
 
 Body::Body() : solverBody_(0, nullptr, nullptr)

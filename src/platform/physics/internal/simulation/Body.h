@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/base/BlockPool.h"
 #include "platform/physics/bodies/ForceMode.h"
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
@@ -9,6 +10,9 @@
 namespace Torvane::Simulation {
 
 struct Proxy;
+
+/// The pool for the room of a body's list of colliders, by its size in bytes.
+BlockPool& colliderRoomBlocks(std::size_t bytes);
 
 /// The moving state behind a Rigidbody. Vectors are in world space unless named local.
 class Body {
@@ -26,7 +30,7 @@ public:
     };
 
     Settings settings;
-    std::vector<Proxy*> proxies;
+    std::vector<Proxy*, PooledRoom<Proxy*, colliderRoomBlocks>> proxies;
     std::vector<const Body*> jointPartners;  ///< Bodies it does not collide with in this step.
     bool jointed = false;  ///< A joint holds it in this step.
     bool limp = false;  ///< Part of a ragdoll in this step.
@@ -48,6 +52,13 @@ private:
 
 public:
     Body();
+
+    // Blocks: a body and the room for its colliders come from pools of their own, so that a rigid body switched on
+    // in play, as a dropped magazine's is, takes blocks given back or made ready rather than the heap's.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
     Body(const Body&) = delete;
     Body& operator=(const Body&) = delete;
 

@@ -3,6 +3,34 @@
 #include <algorithm>
 
 namespace Torvane::Simulation {
+namespace {
+
+constinit BlockPool proxyBlocks(sizeof(Proxy), alignof(Proxy), BlockPool::Reach::fromEach);
+/// For the rooms that `pairRoomFor` gives, from the smallest; any other size goes to the heap.
+constinit BlockPool pairRooms[] = {
+    BlockPool(Proxy::pairRoomFor(false, false) * sizeof(PairEntry), alignof(PairEntry), BlockPool::Reach::fromEach),
+    BlockPool(Proxy::pairRoomFor(false, true) * sizeof(PairEntry), alignof(PairEntry), BlockPool::Reach::fromEach),
+    BlockPool(Proxy::pairRoomFor(true, false) * sizeof(PairEntry), alignof(PairEntry), BlockPool::Reach::fromEach),
+};
+
+}
+
+BlockPool& pairRoomBlocks(std::size_t bytes)
+{
+    for (BlockPool& pool : pairRooms)
+        if (pool.blockSize() == bytes) return pool;
+    return pairRooms[0];
+}
+
+void* Proxy::operator new(std::size_t size, std::align_val_t alignment)
+{
+    return proxyBlocks.allocate(size, alignment);
+}
+
+void Proxy::operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept
+{
+    proxyBlocks.deallocate(block, size, alignment);
+}
 
 Proxy::~Proxy()
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/base/BlockPool.h"
 #include "platform/physics/colliders/PhysicMaterial.h"
 #include "platform/physics/internal/geometry/Shape.h"
 #include "platform/physics/internal/simulation/Body.h"
@@ -17,6 +18,9 @@ namespace Torvane::Simulation {
 
 struct Pair;
 struct Proxy;
+
+/// The pool for the room of a proxy's pairs, by its size in bytes.
+BlockPool& pairRoomBlocks(std::size_t bytes);
 
 /// One of a proxy's pairs, with the other side at hand.
 struct PairEntry {
@@ -73,17 +77,22 @@ public:
     /// How many of `pairs`, from the first, are solid: those come before the pairs with triggers, so that what looks
     /// for the collider's contacts reads them alone.
     std::uint32_t solidPairCount = 0;
-    std::vector<PairEntry> pairs;
+    std::vector<PairEntry, PooledRoom<PairEntry, pairRoomBlocks>> pairs;
 
     /// Room for the pairs of a collider of its kind, so that touching something new allocates nothing. A trigger is
     /// often a wide volume round a character, near many colliders at once; a moving body may come to rest in a heap of
     /// its like, such as spent cases at a firing line, each near all the rest.
-    static size_t pairRoomFor(bool trigger, bool dynamic) { return trigger ? 64 : dynamic ? 32 : 8; }
+    static constexpr size_t pairRoomFor(bool trigger, bool dynamic) { return trigger ? 64 : dynamic ? 32 : 8; }
 
     explicit Proxy(size_t pairRoom = pairRoomFor(false, false)) { pairs.reserve(pairRoom); }
     Proxy(const Proxy&) = delete;
     Proxy& operator=(const Proxy&) = delete;
     ~Proxy();
+
+    // Blocks: a proxy and the room for its pairs come from pools of their own, so that a collider that first joins
+    // the world in play, as a dropped magazine's does, takes blocks given back or made ready rather than the heap's.
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
 
     btVector3 centerPoint() const { return {center[0], center[1], center[2]}; }
     bool isDynamic() const { return body && body->dynamic; }
