@@ -2,8 +2,10 @@
 // in the Training Ground and past the campaign's lookouts, and at the wheel under a lookout's fire.
 #include "ai/brain/findObjectivesSystem.h"
 #include "core/pooling/TVN_PoolingSystem.h"
+#include "core/utilities/TVN_Utils.h"
 #include "damage/display/damageInScreen.h"
 #include "damage/health/health.h"
+#include "damage/shields/shieldSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "inventory/pickups/kinds/weaponPickup.h"
@@ -274,8 +276,10 @@ struct ScriptedDrive {
     std::vector<std::int64_t> allocations;
     std::vector<int> shots;
     std::vector<float> carHealth;
+    std::vector<float> lookoutsHealth;  ///< All of their health and shields together.
 
-    ScriptedDrive(TestWorld& world, std::string_view script)
+    /// Without the damage numbers that the player sees, unless it says so.
+    ScriptedDrive(TestWorld& world, std::string_view script, bool numbersShown = false)
     {
         Preferences::setInt("LevelSelected", 8);
         Preferences::setInt("tutorial", 1);
@@ -283,9 +287,10 @@ struct ScriptedDrive {
         car = GamePlayManager::Instance->lh->vhm;
         if (!car) return;
         // The damage numbers that the player sees when the gun post's beam catches a lookout are made anew at every
-        // hit, so they are not shown here.
-        for (const Ref<damageInScreen>& display : findAllInScene<damageInScreen>(Inactive::include))
-            display->setShowScreenInfoEnabledState(false);
+        // hit.
+        if (!numbersShown)
+            for (const Ref<damageInScreen>& display : findAllInScene<damageInScreen>(Inactive::include))
+                display->setShowScreenInfoEnabledState(false);
         const Ref<playerWeaponsManager> playersGuns =
             GamePlayManager::Instance->playercontroller->getComponent<playerWeaponsManager>();
         List<Ref<playerWeaponSystem>> guns;
@@ -298,6 +303,9 @@ struct ScriptedDrive {
         std::ostringstream printed;
         ScriptRunner drive(Script::parse(text.str(), std::string(script)), printed);
         std::vector<int> loaded(guns.size());
+        List<Ref<health>> lookouts;
+        for (const Ref<findObjectivesSystem>& lookout : findAllInScene<findObjectivesSystem>())
+            lookouts.add(lookout->getComponent<health>());
         for (drive.advance(); !drive.isFinished(); drive.advance()) {
             for (int index = 0; index < guns.size(); ++index) loaded[index] = guns[index]->getWeaponClipSize();
             const AllocationCounter counter;
@@ -308,6 +316,13 @@ struct ScriptedDrive {
                 fired += std::max(0, loaded[index] - guns[index]->getWeaponClipSize());
             shots.push_back(fired);
             carHealth.push_back(car->healthAmount);
+            float left = 0;
+            for (const Ref<health>& each : lookouts) {
+                if (!each) continue;
+                left += each->healthAmount;
+                if (each->useShield && each->mainShieldSystem) left += each->mainShieldSystem->shieldAmount;
+            }
+            lookoutsHealth.push_back(left);
         }
     }
 
@@ -353,6 +368,22 @@ TEST(SteadyCampaignFrames, TheBenchmarksDriveIsUnderFireInItsSecondHalfWithEvery
     EXPECT_EQ(drive.allocatedInTheSecondHalf(), 0);
 }
 
+TEST(SteadyCampaignFrames, TheBenchmarksDriveShowsItsDamageNumbersWithoutAllocatingInItsSecondHalf)
+{
+    // The same drive as the benchmark plays it, with a number made from its template under the lookout's marker at
+    // each hit of the gun post's beam on him, and destroyed when its motion ends.
+    TestWorld world;
+    const ScriptedDrive drive(world, "drive.txt", true);
+    ASSERT_TRUE(drive.car);
+    ASSERT_GT(drive.allocations.size(), 3000u);
+    int hits = 0;
+    for (size_t frame = drive.half(); frame < drive.lookoutsHealth.size(); ++frame)
+        if (drive.lookoutsHealth[frame] < drive.lookoutsHealth[frame - 1]) ++hits;
+    EXPECT_GE(hits, 5) << "too few hits on the lookouts in the second half, each shown by a number";
+    drive.expectStillDrivenAndMoving();
+    EXPECT_EQ(drive.allocatedInTheSecondHalf(), 0);
+}
+
 TEST(SteadyCampaignFrames, TheBenchmarksCruiseIsOutOfEveryGunsReachAndAllocatesNothingInItsSecondHalf)
 {
     // The drive that the benchmark counts as a steady frame of driving: along the level's streets out of the reach
@@ -365,6 +396,41 @@ TEST(SteadyCampaignFrames, TheBenchmarksCruiseIsOutOfEveryGunsReachAndAllocatesN
     EXPECT_EQ(drive.carHealth.back(), drive.carHealth.front()) << "the car was hit";
     drive.expectStillDrivenAndMoving();
     EXPECT_EQ(drive.allocatedInTheSecondHalf(), 0);
+}
+
+TEST(SteadyTrainingFrames, TheBenchmarksRifleFireReloadsInBothHalvesAndAllocatesNothingInItsSecond)
+{
+    // The sustained fire that the benchmark counts, played from its script: each reload drops a magazine, a new object
+    // that lies on where it fell, among the cases heaped at the firing line.
+    TestWorld world;
+    world.loadScene("Training Ground");
+    const Ref<playerWeaponsManager> hub = TVN_Utils::findMainPlayerOnScene()->getComponent<playerWeaponsManager>();
+    ASSERT_TRUE(hub);
+    playerWeaponSystem& rifle = *hub->getWeaponSystemByName("Rifle");
+
+    std::ifstream file(TORVANE_TEST_FOLDER "/../bench/scripts/rifle.txt");
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::ostringstream printed;
+    ScriptRunner script(Script::parse(text.str(), "rifle.txt"), printed);
+    std::vector<std::int64_t> allocations;
+    std::vector<int> reloadsBegun;
+    std::vector<int> shots;
+    for (script.advance(); !script.isFinished(); script.advance()) {
+        const bool wasReloading = rifle.reloading;
+        const int loaded = rifle.getWeaponClipSize();
+        const AllocationCounter counter;
+        world.step();
+        allocations.push_back(counter.count());
+        reloadsBegun.push_back(!wasReloading && rifle.reloading ? 1 : 0);
+        shots.push_back(std::max(0, loaded - rifle.getWeaponClipSize()));
+    }
+    ASSERT_GT(allocations.size(), 1000u);
+    const size_t half = allocations.size() / 2;
+    EXPECT_GE(sum(reloadsBegun.begin(), reloadsBegun.begin() + half), 1);
+    EXPECT_GE(sum(reloadsBegun.begin() + half, reloadsBegun.end()), 2) << "too few reloads in the counted half";
+    EXPECT_GE(sum(shots.begin() + half, shots.end()), 30) << "too few shots in the counted half";
+    EXPECT_EQ(sum(allocations.begin() + half, allocations.end()), 0);
 }
 
 TEST(SteadyCampaignFrames, WhatALevelsGunsFireIsMadeAsTheLevelComesOn)

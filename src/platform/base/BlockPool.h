@@ -76,10 +76,10 @@ private:
     bool listed_ = false;  ///< Among those that `makeRoomInEach` reaches, as it is once it has cut a chunk.
 };
 
-/// For a vector that reserves its room in a few sizes as it is made: `poolFor` gives the pool of blocks of a size,
-/// which sends any other size to the heap. So the room of one made in play is the block of one gone before, or one
-/// made ready, and only a list that outgrows it allocates.
-template <class T, BlockPool& (*poolFor)(std::size_t bytes)> class PooledRoom {
+/// For a vector whose room comes in a few sizes: `poolFor` gives the pool of blocks of that many bytes and that
+/// alignment, or null for the heap. So the room of one made in play is the block of one gone before, or one made
+/// ready, and only a list that outgrows the pools' sizes allocates.
+template <class T, BlockPool* (*poolFor)(std::size_t bytes, std::size_t alignment)> class PooledRoom {
 public:
     using value_type = T;
     template <class Other> struct rebind {
@@ -92,12 +92,14 @@ public:
     T* allocate(std::size_t count)
     {
         const std::size_t bytes = count * sizeof(T);
-        return static_cast<T*>(poolFor(bytes).allocate(bytes, std::align_val_t(alignof(T))));
+        BlockPool* pool = poolFor(bytes, alignof(T));
+        return static_cast<T*>(pool ? pool->allocate(bytes) : ::operator new(bytes, std::align_val_t(alignof(T))));
     }
     void deallocate(T* block, std::size_t count) noexcept
     {
         const std::size_t bytes = count * sizeof(T);
-        poolFor(bytes).deallocate(block, bytes, std::align_val_t(alignof(T)));
+        if (BlockPool* pool = poolFor(bytes, alignof(T))) return pool->deallocate(block, bytes);
+        ::operator delete(block, std::align_val_t(alignof(T)));
     }
 
     template <class Other> bool operator==(const PooledRoom<Other, poolFor>&) const noexcept { return true; }

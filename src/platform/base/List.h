@@ -1,7 +1,11 @@
 #pragma once
+#include "platform/base/BlockPool.h"
 #include "platform/base/Shared.h"
 
 namespace Torvane {
+
+/// The pool for a list's room of so many bytes, up to eight handles' worth; null for the heap.
+BlockPool* listRoomBlocks(std::size_t bytes, std::size_t alignment);
 
 /// A bounds-checked list, copied by value. A range-for visits the entries that the list had when the loop began,
 /// whatever the loop's body and the events it fires do to the list; a loop by index sees their changes.
@@ -10,7 +14,9 @@ template <class T> class List {
     struct Entry {
         T value;
     };
-    using Entries = std::vector<Entry>;
+    /// A short list's room comes from pools, so that one made in play allocates nothing once its like have come
+    /// and gone, or room has been made ready.
+    using Entries = std::vector<Entry, PooledRoom<Entry, listRoomBlocks>>;
 
 public:
     template <class Value> class Iterator {

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/base/Fault.h"
 
+#include <new>
+
 namespace Torvane {
 
 /// What all `Shared`s are made of: a counted box. Counts are not atomic, as the game has one thread.
@@ -32,6 +34,21 @@ public:
 protected:
     struct Box {
         virtual ~Box() = default;
+
+        // Blocks: a box of a few hundred bytes or less comes from a pool for its size, so that a record or a list
+        // made in play, as a damage number's is or a transform's list of children, takes the block of one gone
+        // before, or one made ready, rather than the heap's. A bigger or over-aligned one comes from the heap.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* block, std::size_t size) noexcept;
+        static void* operator new(std::size_t size, std::align_val_t alignment)
+        {
+            return ::operator new(size, alignment);
+        }
+        static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept
+        {
+            ::operator delete(block, alignment);
+        }
+
         void* address = nullptr;
         int owners = 1;
     };

@@ -53,9 +53,9 @@ struct Distribution {
 
 }
 
-BlockPool& colliderRoomBlocks(std::size_t)
+BlockPool* colliderRoomBlocks(std::size_t bytes, std::size_t)
 {
-    return colliderRooms;
+    return bytes == colliderRooms.blockSize() ? &colliderRooms : nullptr;
 }
 
 void* Body::operator new(std::size_t size)

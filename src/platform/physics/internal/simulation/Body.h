@@ -11,8 +11,8 @@ namespace Torvane::Simulation {
 
 struct Proxy;
 
-/// The pool for the room of a body's list of colliders, by its size in bytes.
-BlockPool& colliderRoomBlocks(std::size_t bytes);
+/// The pool for the room of a body's list of colliders, by its size in bytes; null for the heap.
+BlockPool* colliderRoomBlocks(std::size_t bytes, std::size_t alignment);
 
 /// The moving state behind a Rigidbody. Vectors are in world space unless named local.
 class Body {

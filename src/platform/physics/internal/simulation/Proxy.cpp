@@ -15,11 +15,11 @@ constinit BlockPool pairRooms[] = {
 
 }
 
-BlockPool& pairRoomBlocks(std::size_t bytes)
+BlockPool* pairRoomBlocks(std::size_t bytes, std::size_t)
 {
     for (BlockPool& pool : pairRooms)
-        if (pool.blockSize() == bytes) return pool;
-    return pairRooms[0];
+        if (pool.blockSize() == bytes) return &pool;
+    return nullptr;
 }
 
 void* Proxy::operator new(std::size_t size, std::align_val_t alignment)

@@ -19,8 +19,8 @@ namespace Torvane::Simulation {
 struct Pair;
 struct Proxy;
 
-/// The pool for the room of a proxy's pairs, by its size in bytes.
-BlockPool& pairRoomBlocks(std::size_t bytes);
+/// The pool for the room of a proxy's pairs, by its size in bytes; null for the heap.
+BlockPool* pairRoomBlocks(std::size_t bytes, std::size_t alignment);
 
 /// One of a proxy's pairs, with the other side at hand.
 struct PairEntry {
