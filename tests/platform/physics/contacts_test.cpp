@@ -275,7 +275,7 @@ TEST_F(PhysicsContacts, AFullHeapOfCasesAllTouchingFindsItsContactsReadyMade)
 TEST_F(PhysicsContacts, AFullHeapOfCasesAmongAYardsRestingBodiesFindsItsContactsReadyMade)
 {
     // The same heap of a rifle's 32 where the barrels, crates and pickups of a yard already rest on the ground, as
-    // in the Training Ground, where some 130 pairs touch before the first shot.
+    // in the Training Ground, where some 90 pairs touch before the first shot.
     EXPECT_EQ(allocationsOfAHeap(32, 4, 140), 0);
 }
 

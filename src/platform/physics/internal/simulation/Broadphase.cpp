@@ -14,7 +14,7 @@ constexpr int exhaustiveBranchSize = 8;
 /// Room for pairs, and contacts for solid ones, made up front. A scene that comes to life (characters walking their
 /// rounds with their view triggers about them) has more pairs at once than its first steps had, and steady play must
 /// not allocate for them. Spent cases lying in a heap at a firing line each touch nearly all the rest: a rifle's 32
-/// bring close to 500 solid pairs, besides those of what else rests about the scene (some 130 in the Training
+/// bring close to 500 solid pairs, besides those of what else rests about the scene (some 90 in the Training
 /// Ground: its barrels, crates, chairs and pickups) and of the magazines dropped at the reloads.
 constexpr int pairRoomAtStart = 2048;
 constexpr int contactsMadeAtStart = 768;
