@@ -9,7 +9,7 @@
 namespace Torvane {
 namespace {
 
-/// Every pool of the program that has cut a chunk; there are a dozen.
+/// Every pool of the program that has cut a chunk; there are some forty.
 constinit std::array<BlockPool*, 64> listedPools{};
 constinit std::atomic<std::size_t> listedCount = 0;
 

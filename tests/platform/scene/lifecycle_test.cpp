@@ -12,6 +12,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+#if __has_feature(address_sanitizer)
+constexpr bool blocksFromTheHeap = true;
+#else
+constexpr bool blocksFromTheHeap = false;
+#endif
+
 std::vector<std::string> takeJournal()
 {
     return std::exchange(*LifeProbe::journal, {});
@@ -567,6 +573,7 @@ TEST(Lifecycle, CopiesMadeInPlayTakeTheirPlaceInTheSceneWithoutAllocating)
     // Some that stay, as the magazines dropped at reloads lie where they fell, and some that come and go, as damage
     // numbers do: the scene's index, the objects' lists of components and what copying needs have their room once the
     // scene's first frame is over.
+    if (blocksFromTheHeap) GTEST_SKIP() << "under the address sanitizer every block comes from the heap";
     TestWorld world;
     world.loadScene("Quiet Yard");
     world.step();
@@ -596,6 +603,7 @@ TEST(Lifecycle, ABodyCopiedInPlayJoinsThePhysicsWithoutAllocating)
 {
     // As a dropped magazine does: its rigid body, its collider and what the physics keeps of them, with room for its
     // pairs, come from blocks given back or made ready at the end of the scene's first frame.
+    if (blocksFromTheHeap) GTEST_SKIP() << "under the address sanitizer every block comes from the heap";
     TestWorld world;
     world.loadScene("Quiet Yard");
     world.step();

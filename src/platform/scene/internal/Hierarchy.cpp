@@ -11,7 +11,7 @@ namespace Torvane {
 namespace {
 
 /// Of the index's entries and the objects' lists of components, as many as a scene's play may make and keep, and as
-/// many as a burst of short-lived objects gives back; those beyond go. Made before play, they cost some 60 KB.
+/// many as a burst of short-lived objects gives back; those beyond go. Made before play, they cost some 80 KB.
 constexpr size_t sparesKept = 1024;
 /// Components that a spare list has room for: a magazine's or a damage number's objects have no more.
 constexpr size_t componentRoom = 4;
