@@ -76,6 +76,35 @@ private:
     bool listed_ = false;  ///< Among those that `makeRoomInEach` reaches, as it is once it has cut a chunk.
 };
 
+/// Makes a class that derives from it, `class Transform : public Component, public BlocksOf<Transform>`, in blocks of
+/// a pool of its own, so that one made in play takes the block of one destroyed before rather than the heap's, and
+/// those made together lie side by side in the order in which they were made. A subclass's bigger block comes from
+/// the heap; a subclass with a pool of its own derives from `BlocksOf` of itself too and names its operators
+/// (`using BlocksOf<RectTransform>::operator new;`, the same for delete).
+template <class T> class BlocksOf {
+public:
+    static void* operator new(std::size_t size) { return blocks().allocate(size); }
+    static void* operator new(std::size_t size, std::align_val_t alignment)
+    {
+        return blocks().allocate(size, alignment);
+    }
+    static void operator delete(void* block, std::size_t size) noexcept { blocks().deallocate(block, size); }
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept
+    {
+        blocks().deallocate(block, size, alignment);
+    }
+
+protected:
+    BlocksOf() = default;
+
+private:
+    static BlockPool& blocks()
+    {
+        static constinit BlockPool pool(sizeof(T), alignof(T), BlockPool::Reach::fromEach);
+        return pool;
+    }
+};
+
 /// For a vector whose room comes in a few sizes: `poolFor` gives the pool of blocks of that many bytes and that
 /// alignment, or null for the heap. So the room of one made in play is the block of one gone before, or one made
 /// ready, and only a list that outgrows the pools' sizes allocates.

@@ -1,36 +1,9 @@
 #include "platform/scene/SceneObject.h"
 
-#include "platform/base/BlockPool.h"
 #include "platform/base/Log.h"
 #include "platform/scene/internal/Runtime.h"
 
 namespace Torvane {
-namespace {
-
-constinit BlockPool objectBlocks(sizeof(SceneObject), alignof(SceneObject), BlockPool::Reach::fromEach);
-
-}
-
-void* SceneObject::operator new(std::size_t size)
-{
-    return objectBlocks.allocate(size);
-}
-
-void* SceneObject::operator new(std::size_t size, std::align_val_t alignment)
-{
-    return objectBlocks.allocate(size, alignment);
-}
-
-void SceneObject::operator delete(void* block, std::size_t size) noexcept
-{
-    objectBlocks.deallocate(block, size);
-}
-
-void SceneObject::operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept
-{
-    objectBlocks.deallocate(block, size, alignment);
-}
-
 SceneObject::SceneObject()
 {
     owner_ = this;

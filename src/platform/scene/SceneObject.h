@@ -9,7 +9,7 @@ namespace Torvane {
 enum class Disabled { skip, include };
 
 /// A node of the scene: a name, a transform and components. See lifetime.h for making and destroying them.
-class alignas(64) SceneObject final : public SceneMember {
+class alignas(64) SceneObject final : public SceneMember, public BlocksOf<SceneObject> {
 public:
     ~SceneObject() override;
 
@@ -40,12 +40,6 @@ public:
     // For engine services
 
     bool handles(Callback callback) const { return (callbacks_ & callbackBit(callback)) != 0; }
-
-    /// From a pool of their own, in the order in which they are made, like transforms.
-    static void* operator new(std::size_t size);
-    static void* operator new(std::size_t size, std::align_val_t alignment);
-    static void operator delete(void* block, std::size_t size) noexcept;
-    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
 
     /// Delivers a callback to the created components that override it, each under its own guard:
     /// `send(Callback::onDrag, Disabled::skip, &Component::onDrag, event)`. Tells whether there was any.

@@ -1,36 +1,9 @@
 #include "platform/scene/Transform.h"
 
-#include "platform/base/BlockPool.h"
 #include "platform/base/Log.h"
 #include "platform/scene/internal/Runtime.h"
 
 namespace Torvane {
-namespace {
-
-constinit BlockPool transformBlocks(sizeof(Transform), alignof(Transform), BlockPool::Reach::fromEach);
-
-}
-
-void* Transform::operator new(std::size_t size)
-{
-    return transformBlocks.allocate(size);
-}
-
-void* Transform::operator new(std::size_t size, std::align_val_t alignment)
-{
-    return transformBlocks.allocate(size, alignment);
-}
-
-void Transform::operator delete(void* block, std::size_t size) noexcept
-{
-    transformBlocks.deallocate(block, size);
-}
-
-void Transform::operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept
-{
-    transformBlocks.deallocate(block, size, alignment);
-}
-
 bool Transform::accepts(bool finite) const
 {
     if (!finite) Log::fault("{} was given a pose that is not finite", path());

@@ -11,7 +11,7 @@ enum class Space { self, world };
 enum class Keep { worldPose, localPose };
 
 /// An object's place in the hierarchy and its pose. A pose that is not finite is refused with a logged fault.
-class Transform : public Component {
+class Transform : public Component, public BlocksOf<Transform> {
 public:
     // Pose in the world
 
@@ -105,14 +105,6 @@ public:
     uint32_t poseVersion() const { return refreshed().poseVersion_; }
 
     void afterFieldWritten() override;
-
-    // Blocks: a transform comes from a pool of its own, so that a man's lie side by side in the order in which he was
-    // made, and each pass over his bones reads on through memory. A subclass's bigger block comes from the heap.
-
-    static void* operator new(std::size_t size);
-    static void* operator new(std::size_t size, std::align_val_t alignment);
-    static void operator delete(void* block, std::size_t size) noexcept;
-    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
 
 protected:
     /// For a subclass that keeps the position in a form of its own.

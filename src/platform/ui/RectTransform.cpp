@@ -7,8 +7,6 @@
 namespace Torvane {
 namespace {
 
-constinit BlockPool rectBlocks(sizeof(RectTransform), alignof(RectTransform), BlockPool::Reach::fromEach);
-
 constexpr std::pair<std::string_view, Anchors> namedAnchors[] = {
     {"topLeft", Anchors::at({0, 1})},          {"top", Anchors::at({0.5f, 1})},
     {"topRight", Anchors::at({1, 1})},         {"left", Anchors::at({0, 0.5f})},
@@ -39,26 +37,6 @@ Rect rectOf(Ref<Transform> transform)
     return rectangle ? rectangle->rect() : Rect();
 }
 
-}
-
-void* RectTransform::operator new(std::size_t size)
-{
-    return rectBlocks.allocate(size);
-}
-
-void* RectTransform::operator new(std::size_t size, std::align_val_t alignment)
-{
-    return rectBlocks.allocate(size, alignment);
-}
-
-void RectTransform::operator delete(void* block, std::size_t size) noexcept
-{
-    rectBlocks.deallocate(block, size);
-}
-
-void RectTransform::operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept
-{
-    rectBlocks.deallocate(block, size, alignment);
 }
 
 void RectTransform::setAnchoredPosition(Vec2 position)

@@ -16,8 +16,11 @@ struct Anchors {
 
 /// The transform of a widget: a rectangle placed against its parent's rectangle, in canvas units. Its position, local
 /// or in the world, is its pivot's and can be set as any transform's. On an overlay canvas the world is in pixels.
-class RectTransform : public Transform {
+class RectTransform : public Transform, public BlocksOf<RectTransform> {
 public:
+    using BlocksOf<RectTransform>::operator new;
+    using BlocksOf<RectTransform>::operator delete;
+
     /// From the anchors to the pivot.
     Vec2 anchoredPosition() const { return anchoredPosition_; }
     void setAnchoredPosition(Vec2 position);
@@ -56,13 +59,6 @@ public:
 
     void afterFieldWritten() override;
 
-    // Blocks: a rect transform comes from a pool of its own, so that one made in play takes the block of one destroyed
-    // before rather than the heap's. A subclass's bigger block comes from the heap.
-
-    static void* operator new(std::size_t size);
-    static void* operator new(std::size_t size, std::align_val_t alignment);
-    static void operator delete(void* block, std::size_t size) noexcept;
-    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
     void onCreate() override;
 
 protected:

@@ -7,34 +7,12 @@
 namespace Torvane {
 namespace {
 
-constinit BlockPool bodyBlocks(sizeof(Rigidbody), alignof(Rigidbody), BlockPool::Reach::fromEach);
-
 /// Joints of bodies that cannot move are left out of the steps, whether the body that now can is on or off.
 void noteJointsMayMove()
 {
     if (World::exists()) PhysicsWorld::current().reviewJoints();
 }
 
-}
-
-void* Rigidbody::operator new(std::size_t size)
-{
-    return bodyBlocks.allocate(size);
-}
-
-void* Rigidbody::operator new(std::size_t size, std::align_val_t alignment)
-{
-    return bodyBlocks.allocate(size, alignment);
-}
-
-void Rigidbody::operator delete(void* block, std::size_t size) noexcept
-{
-    bodyBlocks.deallocate(block, size);
-}
-
-void Rigidbody::operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept
-{
-    bodyBlocks.deallocate(block, size, alignment);
 }
 
 Rigidbody::Rigidbody() = default;

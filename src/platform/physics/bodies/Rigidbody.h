@@ -20,7 +20,7 @@ enum class CollisionDetectionMode { discrete, continuous, continuousSpeculative 
 
 /// Hands its object, with the colliders at and under it, to the simulation. The transform may still be written at any
 /// time, which teleports the body and keeps its velocity. Values that are not finite are refused with a logged fault.
-class Rigidbody : public Component {
+class Rigidbody : public Component, public BlocksOf<Rigidbody> {
 public:
     Rigidbody();
     ~Rigidbody() override;
@@ -114,14 +114,6 @@ public:
     void wakeUp();
 
     void afterFieldWritten() override;
-
-    // Blocks: a rigid body comes from a pool of its own, so that one made in play takes the block of one destroyed
-    // before rather than the heap's. A subclass's bigger block comes from the heap.
-
-    static void* operator new(std::size_t size);
-    static void* operator new(std::size_t size, std::align_val_t alignment);
-    static void operator delete(void* block, std::size_t size) noexcept;
-    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
 
 protected:
     void onEnable() override;

@@ -9,33 +9,11 @@
 namespace Torvane {
 namespace {
 
-constinit BlockPool layoutBlocks(sizeof(TextLayout), alignof(TextLayout), BlockPool::Reach::fromEach);
-
 constexpr float spacesPerTab = 4;
 
 /// Keeps a text from wrapping in a box that was sized to it, despite rounding.
 constexpr float wrapTolerance = 0.01f;
 
-}
-
-void* TextLayout::operator new(std::size_t size)
-{
-    return layoutBlocks.allocate(size);
-}
-
-void* TextLayout::operator new(std::size_t size, std::align_val_t alignment)
-{
-    return layoutBlocks.allocate(size, alignment);
-}
-
-void TextLayout::operator delete(void* block, std::size_t size) noexcept
-{
-    layoutBlocks.deallocate(block, size);
-}
-
-void TextLayout::operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept
-{
-    layoutBlocks.deallocate(block, size, alignment);
 }
 
 void TextLayout::update(std::string_view text, const Style& style)

@@ -12,7 +12,7 @@ class Typeface;
 struct Glyph;
 
 /// A text broken into lines. Lengths are in the unit of the font size.
-class TextLayout {
+class TextLayout : public BlocksOf<TextLayout> {
 public:
     static constexpr float noWrapping = std::numeric_limits<float>::infinity();
 
@@ -48,14 +48,6 @@ public:
     float lineAdvance() const;
     float width() const { return width_; }
     float height() const;
-
-    // Blocks: a text's layout comes from a pool of its own, so that one made in play takes the block of one destroyed
-    // before rather than the heap's. A subclass's bigger block comes from the heap.
-
-    static void* operator new(std::size_t size);
-    static void* operator new(std::size_t size, std::align_val_t alignment);
-    static void operator delete(void* block, std::size_t size) noexcept;
-    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
 
 private:
     void shape();

@@ -1,37 +1,10 @@
 #include "platform/ui/text/Text.h"
 
-#include "platform/base/BlockPool.h"
 #include "platform/ui/internal/TextLayout.h"
 #include "platform/ui/internal/paintText.h"
 #include "platform/ui/text/Font.h"
 
 namespace Torvane {
-namespace {
-
-constinit BlockPool textBlocks(sizeof(Text), alignof(Text), BlockPool::Reach::fromEach);
-
-}
-
-void* Text::operator new(std::size_t size)
-{
-    return textBlocks.allocate(size);
-}
-
-void* Text::operator new(std::size_t size, std::align_val_t alignment)
-{
-    return textBlocks.allocate(size, alignment);
-}
-
-void Text::operator delete(void* block, std::size_t size) noexcept
-{
-    textBlocks.deallocate(block, size);
-}
-
-void Text::operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept
-{
-    textBlocks.deallocate(block, size, alignment);
-}
-
 Text::Text() : layout_(std::make_unique<TextLayout>())
 {
     setRaycastTarget(false);

@@ -8,7 +8,7 @@ class Font;
 class TextLayout;
 
 /// Shows UTF-8 text, with "\n" between lines. Text that does not fit runs over the rectangle's edges.
-class Text : public Graphic {
+class Text : public Graphic, public BlocksOf<Text> {
 public:
     Ref<Font> font;  ///< Missing: the game's own.
     bool bold = false;  ///< For the game's own font.
@@ -43,14 +43,6 @@ public:
     void paint(WidgetPainter& painter) const override;
     void afterFieldWritten() override { fitToText(); }
     void onEnable() override { fitToText(); }
-
-    // Blocks: a text comes from a pool of its own, so that one made in play takes the block of one destroyed before
-    // rather than the heap's. A subclass's bigger block comes from the heap.
-
-    static void* operator new(std::size_t size);
-    static void* operator new(std::size_t size, std::align_val_t alignment);
-    static void operator delete(void* block, std::size_t size) noexcept;
-    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
 
 private:
     friend Reflection;

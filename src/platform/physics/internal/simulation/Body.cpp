@@ -7,7 +7,6 @@
 namespace Torvane::Simulation {
 namespace {
 
-constinit BlockPool bodyBlocks(sizeof(Body), alignof(Body), BlockPool::Reach::fromEach);
 /// For a list of one collider, which most bodies have; any other size goes to the heap.
 constinit BlockPool colliderRooms(sizeof(Proxy*), alignof(Proxy*), BlockPool::Reach::fromEach);
 
@@ -56,26 +55,6 @@ struct Distribution {
 BlockPool* colliderRoomBlocks(std::size_t bytes, std::size_t)
 {
     return bytes == colliderRooms.blockSize() ? &colliderRooms : nullptr;
-}
-
-void* Body::operator new(std::size_t size)
-{
-    return bodyBlocks.allocate(size);
-}
-
-void* Body::operator new(std::size_t size, std::align_val_t alignment)
-{
-    return bodyBlocks.allocate(size, alignment);
-}
-
-void Body::operator delete(void* block, std::size_t size) noexcept
-{
-    bodyBlocks.deallocate(block, size);
-}
-
-void Body::operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept
-{
-    bodyBlocks.deallocate(block, size, alignment);
 }
 
 Body::Body() : solverBody_(0, nullptr, nullptr)

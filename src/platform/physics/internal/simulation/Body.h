@@ -15,7 +15,7 @@ struct Proxy;
 BlockPool* colliderRoomBlocks(std::size_t bytes, std::size_t alignment);
 
 /// The moving state behind a Rigidbody. Vectors are in world space unless named local.
-class Body {
+class Body : public BlocksOf<Body> {
 public:
     struct Settings {
         double mass = 1;
@@ -53,12 +53,6 @@ private:
 public:
     Body();
 
-    // Blocks: a body and the room for its colliders come from pools of their own, so that a rigid body switched on
-    // in play, as a dropped magazine's is, takes blocks given back or made ready rather than the heap's.
-    static void* operator new(std::size_t size);
-    static void* operator new(std::size_t size, std::align_val_t alignment);
-    static void operator delete(void* block, std::size_t size) noexcept;
-    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
     Body(const Body&) = delete;
     Body& operator=(const Body&) = delete;
 
