@@ -1,5 +1,5 @@
 // What the last three levels answer to: the motorbike run's wreck, its turret and its completion panel, the
-// helicopter's wreck, and the finale's waves and friends.
+// helicopter's wreck, and the finale's waves and friends; and where every level's vehicle stands at its start.
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/friends/friendListManager.h"
 #include "core/utilities/TVN_Utils.h"
@@ -342,6 +342,31 @@ TEST(FinaleFriends, BothFriendsFollowThePlayerAndAreListedInHisFriendMenu)
         ASSERT_TRUE(friend_);
         EXPECT_EQ(friend_->partner, menu->object()) << "it follows someone other than the player";
         EXPECT_TRUE(menu->checkIfContains(friend_->transform()));
+    }
+}
+
+// The vehicles that the levels leave for the player stand on their wheels or skids where they were put, clear of
+// whatever stands in the city: one left inside a fountain's basin is thrown out of it, and rests tipped onto its rim.
+TEST(CampaignVehicles, EachStandsLevelWhereItsLevelLeftIt)
+{
+    for (const int index : {2, 5, 7, 8, 9, 10, 11}) {
+        TestWorld world;
+        const Ref<GamePlayManager> game = startLevel(world, index);
+        const Ref<Transform> level = game->levelsmode[0]->transform()->child(index);
+        SCOPED_TRACE(level->object()->name());
+        const List<Ref<vehicleHUDManager>> vehicles =
+            level->object()->getComponentsInChildren<vehicleHUDManager>(Inactive::include);
+        ASSERT_FALSE(vehicles.empty());
+        std::vector<Vec3> placed;
+        for (const Ref<vehicleHUDManager>& vehicle : vehicles) placed.push_back(vehicle->transform()->position());
+        world.run(0.8s);  // Settled on its springs, and not yet driven.
+        for (size_t i = 0; i < vehicles.size(); ++i) {
+            const Ref<Transform> body = vehicles[i]->transform();
+            SCOPED_TRACE(body->object()->name());
+            const Vec3 moved = body->position() - placed[i];
+            EXPECT_LT(Vec3(moved.x, 0, moved.z).length(), 0.2f) << "pushed off its place";
+            EXPECT_LT(Vec3::angle(body->up(), Vec3::up), 2) << "tipped";
+        }
     }
 }
 

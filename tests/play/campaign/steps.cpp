@@ -4,6 +4,7 @@
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
 #include "damage/shields/shieldSystem.h"
+#include "devices/interaction/usingDevicesSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "inventory/manager/inventoryManager.h"
@@ -526,6 +527,9 @@ bool Steps::getIn(const Ref<vehicleHUDManager>& hub)
     }
     // A step out from the door, on the driver's side.
     if (!walkTo(door->position() - hub->transform()->right() * 0.9f, 0.5f)) return false;
+    // "Use" once its prompt is up: the vehicle is found a few frames after the player stops by it.
+    const Ref<usingDevicesSystem> devices = player_->getComponent<usingDevicesSystem>();
+    world_.runUntil([&] { return !devices || devices->objectToUse == hub->object(); }, 2s);
     user_.press(KeyCode::E);
     const bool seated = world_.runUntil([&] { return hub->isBeingDriven; }, 5s);
     if (!seated) ADD_FAILURE() << "did not get into " << hub->object()->name();
