@@ -370,5 +370,37 @@ TEST(CampaignVehicles, EachStandsLevelWhereItsLevelLeftIt)
     }
 }
 
+// A wreck goes up in flame and smoke, with its bang, as each vehicle of the late levels is wrecked; its pieces are
+// thrown a few metres and stay in sight, where the rider lands, rather than flung out of the city in one frame.
+TEST(CampaignVehicles, AWreckGoesUpInFlameAndItsPiecesStayInSight)
+{
+    for (const int index : {8, 9, 10, 11}) {
+        TestWorld world;
+        const Ref<GamePlayManager> game = startLevel(world, index);
+        const Ref<SceneObject> level = game->levelsmode[0]->transform()->child(index)->object();
+        SCOPED_TRACE(level->name());
+        const Ref<vehicleHUDManager> vehicle = level->getComponentInChildren<vehicleHUDManager>(Inactive::include);
+        ASSERT_TRUE(vehicle);
+        world.run(1s);
+        const Vec3 wreckedAt = vehicle->transform()->position();
+        const size_t effects = vehicle->object()->getComponentsInChildren<ParticleSystem>().size();
+        vehicle->damageVehicle(vehicle->healthAmount + 1);
+        world.step(2);
+        ASSERT_TRUE(vehicle->destroyed);
+        bool bang = false;
+        for (const Ref<AudioSource>& source : vehicle->object()->getComponentsInChildren<AudioSource>())
+            bang = bang || (source->isPlaying() && source->clip() &&
+                            source->clip()->file().find("explosion") != std::string::npos);
+        EXPECT_GT(vehicle->object()->getComponentsInChildren<ParticleSystem>().size(), effects) << "no flame";
+        EXPECT_TRUE(bang) << "no bang";
+        world.run(1s);
+        float farthest = 0;
+        for (const auto& part : vehicle->vehiclePartInfoList)
+            if (part->mainRenderer)
+                farthest = Math::max(farthest, Vec3::distance(part->mainRenderer->transform()->position(), wreckedAt));
+        EXPECT_LT(farthest, 15) << "a piece was flung out of sight";
+    }
+}
+
 }
 }
