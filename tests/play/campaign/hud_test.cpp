@@ -1258,6 +1258,52 @@ TEST(CampaignHud, APhoneLeavesTheFriendsMenuByItsOwnButton)
 namespace Torvane::campaign {
 namespace {
 
+// On a phone, the helicopter hovering low over the tower's helipad to set down has the pad's marker floating clear of
+// its touch buttons, under the thumbs that bring it down, rather than on them under the craft.
+TEST(CampaignHud, TheHelipadsMarkerLeavesTheFlightButtonsClearAsTheHelicopterSetsDown)
+{
+    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        TestWorld world;
+        TestUser::usePhone();
+        Screen::setResolution(width, height, false);
+        TestUser user(world);
+        startLevel(world, 10);
+        world.run(1s);
+        user.click("Objective/OK");
+        const Ref<SceneObject> craft = findObject("Helicopter/Helicopter");
+        const Ref<vehicleHUDManager> hub = craft ? craft->getComponent<vehicleHUDManager>() : nullptr;
+        ASSERT_TRUE(hub);
+        ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 5s));
+        world.run(2.5s);  // Seated, and the rotors up to speed.
+
+        // As after the last ring, in the hover over the pad, facing west as it took off: anywhere over its middle
+        // that the set-down may start from.
+        const Ref<SceneObject> pad = findObject("Level 11/Helipad", Inactive::include);
+        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+        ASSERT_TRUE(pad && viewer);
+        pad->setActive(true);
+        const Ref<Rigidbody> body = craft->getComponent<Rigidbody>();
+        for (const Vec2 aside : {Vec2(0, 0), Vec2(1.2f, 0), Vec2(-1.2f, 0), Vec2(0, 1.2f), Vec2(0, -1.2f),
+                                 Vec2(0.85f, 0.85f), Vec2(-0.85f, 0.85f), Vec2(0.85f, -0.85f), Vec2(-0.85f, -0.85f)}) {
+            SCOPED_TRACE(fmt::format("{:.2f} m east and {:.2f} m north of its middle", aside.x, aside.y));
+            body->setPosition(pad->transform()->position() + Vec3(aside.x, 2, aside.y));
+            body->setRotation(Quat::euler(0, -90, 0));
+            body->setVelocity(Vec3::zero);
+            world.run(1s);
+            Ref<SceneObject> marker;
+            for (const auto& each : viewer->objectiveList)
+                if (each->mapObject == pad && each->iconTransform) marker = each->iconTransform->object();
+            ASSERT_TRUE(marker && marker->activeInHierarchy()) << "the pad has no marker on the screen";
+            std::vector<Box> controls;
+            addShownTouchControls(controls);
+            const Box mark = boxOf(marker);
+            for (const Box& control : controls)
+                EXPECT_FALSE(mark.overlaps(control)) << "the marker lies on " << control.name;
+        }
+    }
+}
+
 // Where a goal and men stand in one direction, their markers and arrows overlap: the goal's is drawn over the men's,
 // in every level as it starts. (A goal that comes later has its marker made after theirs.)
 TEST(CampaignHud, AGoalsMarkerIsDrawnOverTheMensMarkers)
