@@ -99,6 +99,44 @@ TEST(CampaignSpanish, TheLevelsScreensFollowTheLanguageChosenInThePauseMenu)
     for (const ScreenText& screen : levelScreens) EXPECT_EQ(textOf(screen.widget), screen.english) << screen.widget;
 }
 
+// The map menu, which every level offers, speaks the language chosen in the pause menu too: on a desktop, whose hint
+// names the mouse wheel, and on a phone.
+TEST(CampaignSpanish, TheMapMenuFollowsTheLanguageChosenInThePauseMenu)
+{
+    constexpr ScreenText mapMenu[] = {
+        {"Map Menu/Frame/Heading", "Map", "Mapa"},
+        {"Map Menu/Frame/Centre", "Centre on me", "Centrar en mí"},
+        {"Map Menu/Frame/Hint", "Drag the map to look around. Zoom with the buttons or the mouse wheel.",
+         "Arrastra el mapa para mirar alrededor. Acerca o aleja con los botones o la rueda del ratón."},
+        {"Map Menu/Frame/Touch Hint", "Drag the map to look around. Zoom with the buttons.",
+         "Arrastra el mapa para mirar alrededor. Acerca o aleja con los botones."},
+    };
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", 1);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.run(6s);  // The objective closes by itself.
+
+    chooseLanguage(world, user, "Spanish");
+    user.press(KeyCode::M);
+    world.run(1s);
+    ASSERT_TRUE(findObject("Map Menu"));
+    for (const ScreenText& entry : mapMenu) {
+        EXPECT_EQ(textOf(entry.widget), entry.spanish) << entry.widget;
+        const Ref<Text> text =
+            findObject(entry.widget, Inactive::include)->getComponentInChildren<Text>(Inactive::include);
+        const Vec2 box = text->getComponent<RectTransform>()->size();
+        EXPECT_LE(text->preferredSize().x, box.x) << entry.widget;
+        EXPECT_LE(text->preferredSize().y, box.y) << entry.widget;
+    }
+    user.press(KeyCode::M);
+    world.run(1s);
+
+    chooseLanguage(world, user, "English");
+    for (const ScreenText& entry : mapMenu) EXPECT_EQ(textOf(entry.widget), entry.english) << entry.widget;
+}
+
 // Each level's objective, and the news that a level gives on its way, has its Spanish.
 TEST(CampaignSpanish, EveryLevelsObjectiveAndNewsHaveTheirSpanish)
 {
