@@ -8,10 +8,10 @@
 namespace Torvane::campaign {
 
 // The opening flight over the roof and OK on the objective; then into the gang's off-roader, whose gun takes down the
-// gunmen on the square from before the ramp. The next wave comes out from under the deck: the car rolls up the
-// square's side to see in between the pillars and guns it down too. Then round to the foot of the ramp, up it onto
-// the roof, and the gun on the last stand and its turret, with the friends following on foot. Whoever hides from the
-// gun is shot on foot.
+// gunmen on the square from before the ramp. The next wave comes out from under the deck: the car backs round and
+// rolls up the square's side to see in between the pillars and guns it down too. Then round to the foot of the ramp, up
+// it onto the roof, and the gun on the last stand and its turret, with the friends following on foot. Whoever hides
+// from the gun is shot on foot.
 bool playLevel12(TestWorld& world, TestUser& user)
 {
     Steps steps(world, user);
@@ -65,8 +65,13 @@ bool playLevel12(TestWorld& world, TestUser& user)
     fireAtAll("Gang/Square Wave", 20);
     if (!finishOnFoot("Gang/Square Wave") || !awaitWave("Gang/Ground Floor Wave")) return false;
 
-    // Up the square's north side, to look in under the deck.
-    if (!steps.driveTo({3, 0, -44}, 2, 5, false, 15s) || !steps.driveTo({14, 0, -38.5f}, 2, 5, true, 15s)) return false;
+    // Up the square's north side, to look in under the deck. The car stopped facing the wall at the square's foot,
+    // more or less squarely as the wave's shots and the friends' steps had it: swung round forwards from there, it
+    // went wide between that wall, the car park and its parking sign, and was boxed in among them. Backed round
+    // into the open square first, it sets off with the way ahead of it.
+    if (!steps.backRoundTo({3, 0, -44}) || !steps.driveTo({3, 0, -44}, 2, 5, false, 15s) ||
+        !steps.driveTo({14, 0, -38.5f}, 2, 5, true, 15s))
+        return false;
     fireAtAll("Gang/Ground Floor Wave", 30);
     if (!finishOnFoot("Gang/Ground Floor Wave") || !awaitWave("Gang/Roof Wave")) return false;
 

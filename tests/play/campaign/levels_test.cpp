@@ -256,5 +256,24 @@ INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevel, testing::Range(0, 12), [](const 
     return fmt::format("Level{:02}", info.param + 1);
 });
 
+// The finale's route is won whatever the random draws bring to the square's fight: the wave's shots and the friends'
+// steps leave its off-roader stopped at a slightly different spot and heading each time, and from some of them it was
+// once boxed in by the square's foot. The draws of these seeds are among those.
+TEST(CampaignLevel12, IsWonByItsRouteWhateverTheDrawsOfTheSquaresFight)
+{
+    for (const uint64_t seed : {4, 9}) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        TestWorld world(seed);
+        TestUser user(world);
+        Preferences::setInt("LevelSelected", 11);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        world.step();
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        ASSERT_EQ(game->levelno, 11);
+        EXPECT_TRUE(routes[11](world, user));
+        EXPECT_TRUE(game->levelWon());
+    }
+}
+
 }
 }

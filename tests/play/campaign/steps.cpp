@@ -488,6 +488,51 @@ bool Steps::driveTo(Vec3 point, float radius, float topSpeed, bool stop, TestWor
     return arrived;
 }
 
+bool Steps::backRoundTo(Vec3 point, float within, float furthest, TestWorld::Seconds limit)
+{
+    const Ref<vehicleHUDManager> hub = vehicle();
+    if (!hub) {
+        ADD_FAILURE() << "the player is not in a vehicle";
+        return false;
+    }
+    const Ref<Rigidbody> body = hub->getComponent<Rigidbody>();
+    const Ref<Transform> car = hub->transform();
+    const Vec3 from = car->position();
+    const auto error = [&] { return headingError(car->forward(), flat(point - car->position())); };
+    // In reverse the wheels turn the nose the other way.
+    user_.keyDown(error() < 0 ? KeyCode::D : KeyCode::A);
+    bool throttle = false;
+    double movingSince = Time::now();
+    const double end = Time::realNow() + limit.count();
+    while (Time::realNow() < end && !dead() && vehicle() && Math::abs(error()) > within &&
+           Vec3::distance(flat(car->position()), flat(from)) < furthest) {
+        const float speed = body ? flat(body->velocity()).length() : 0;
+        // Crept for a while with the throttle down: backed onto something.
+        if (!throttle || speed > 0.5f) movingSince = Time::now();
+        if (Time::now() - movingSince > 1) break;
+        // Slowly, for what may stand behind.
+        if (throttle != speed < 2.5f) {
+            throttle = !throttle;
+            if (throttle)
+                user_.keyDown(KeyCode::S);
+            else
+                user_.keyUp(KeyCode::S);
+        }
+        world_.step();
+    }
+    if (throttle) user_.keyUp(KeyCode::S);
+    user_.keyUp(KeyCode::D);
+    user_.keyUp(KeyCode::A);
+    user_.keyDown(KeyCode::Space);
+    world_.runUntil([&] { return !body || flat(body->velocity()).length() < 0.5f; }, 3s);
+    user_.keyUp(KeyCode::Space);
+    const bool behind = Math::abs(error()) > 90;
+    if (behind)
+        ADD_FAILURE() << "did not back round to " << toText(point) << ", which lies " << error()
+                      << " degrees off the nose at " << toText(car->position());
+    return !behind;
+}
+
 void Steps::holdStick(Vec2 centre, Vec2 offset)
 {
     if (Application::isPhone()) {

@@ -56,6 +56,11 @@ public:
     /// heading to it. Brakes there when `stop` is set. A car that gets nowhere, pressed against something or going
     /// round the point, backs out with its nose turning towards the point and tries again.
     bool driveTo(Vec3 point, float radius, float topSpeed, bool stop = false, TestWorld::Seconds limit = 40s);
+    /// Backs the vehicle that the player sits in round, the wheel over, until that point lies within `within`
+    /// degrees of its nose, as a driver turns on a cramped square rather than swinging wide through what stands on
+    /// it. Stops short once it has backed `furthest` metres, or against something; false, with a failure, when the
+    /// point is still behind then.
+    bool backRoundTo(Vec3 point, float within = 60, float furthest = 8, TestWorld::Seconds limit = 8s);
     Ref<vehicleHUDManager> vehicle() const;
     /// Walks to the driver's door of that vehicle and gets in with the use key.
     bool getIn(const Ref<vehicleHUDManager>& hub);
