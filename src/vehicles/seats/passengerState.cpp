@@ -9,6 +9,7 @@
 #include "core/events/remoteEventSystem.h"
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
+#include "devices/interaction/deviceStringAction.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "grab_gravity/gravity/gravitySystem.h"
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
@@ -174,7 +175,15 @@ bool IKDrivingSystem::setPassengerOnVehicleState(Ref<SceneObject> currentPasseng
             // the vehicle from its devices: it must stay the device that the passenger uses to get off.
             if (!user->existInDeviceList(vehicle)) user->addDeviceToList(vehicle);
             user->clearDeviceListButOne(vehicle);
-            user->objectToUse = vehicle;
+            // Its prompt is loaded with it, as when it is walked up to: one seated by the level, who never chose it,
+            // would otherwise stand beside it after getting off under a "[E]" that names nothing.
+            const bool promptLoaded = user->objectToUse == vehicle && user->deviceStringManager &&
+                                      user->deviceStringManager->object() == vehicle;
+            if (!promptLoaded && !user->deviceList.empty()) {
+                user->objectToUse = vehicle;
+                user->setCurrentDeviceStringManagerInfo(user->deviceList[0]);
+                user->setIconButtonCanBeShownState(false);  // Not while driving, as above.
+            }
             user->checkIfSetOriginalShaderToPreviousDeviceFound(vehicle);
         }
         if (isPlayer && camera) {

@@ -1,4 +1,5 @@
-// What the ram raid answers to: its marks, shown one at a time, and its gun posts.
+// What the ram raid answers to: its marks, shown one at a time, and its gun posts; and the car park's car, which the
+// level seats its player in.
 #include "game/GamePlayManager.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
@@ -14,6 +15,30 @@ Ref<GamePlayManager> startLevel(TestWorld& world, int index)
     world.loadScene("AI to hide and get on vehicles Demo");
     world.step();
     return GamePlayManager::Instance;
+}
+
+// The level puts the player at the wheel without his walking up to the car: getting out before the stop, he is offered
+// it again by name, as a car walked up to is.
+TEST(CarPark, ADriverWhoGetsOutIsOfferedTheCarAgainByName)
+{
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_TRUE(startLevel(world, 7));
+    Steps steps(world, user);
+    ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 8s)) << "not at the wheel";
+    world.run(6s);  // The objective closes by itself.
+
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return !steps.vehicle(); }, 4s)) << "still in the car";
+    world.run(1s);
+    const Ref<SceneObject> prompt = findObject("HUD/Secondary HUD/Use Prompt");
+    ASSERT_TRUE(prompt && prompt->activeInHierarchy()) << "no prompt beside the car";
+    EXPECT_EQ(findObject("Use Prompt/Use Action")->getComponent<Text>()->text(), "Get In");
+    EXPECT_EQ(findObject("Use Prompt/Use Name")->getComponent<Text>()->text(), "Saloon");
+
+    user.press(KeyCode::E);
+    EXPECT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 4s))
+        << "the prompt did not seat him";
 }
 
 TEST(RamRaid, TheMarksShowOneAtATimeAndTheGlassOnlyAtTheEnd)
