@@ -1,4 +1,4 @@
-// The Training Ground's captions and signs, read in the language chosen in the pause menu.
+// The Training Ground's captions and signs, and the player's menus, read in the language chosen in the pause menu.
 #include "input/rebinding/editButtonInput.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -126,6 +126,45 @@ TEST(BindingsLanguage, EveryActionOfTheKeyBindingsPageIsNamedInSpanish)
     for (const auto& [place, name] : english) {
         ASSERT_TRUE(spanish.contains(place)) << name;
         if (!same.contains(spanish.at(place))) EXPECT_NE(spanish.at(place), name) << name << " is not translated";
+    }
+}
+
+// The inventory's and the map's own words follow the language chosen, as the pause menu's do: their headings, the
+// inventory's actions, the map's help and its button. What the bag holds keeps the names that it was picked up under.
+TEST(MenusLanguage, TheInventoryAndTheMapAreInSpanishOnceChosen)
+{
+    PlaySession play;
+    const auto shown = [] {
+        std::map<std::string, std::string> texts;
+        for (const char* part : {"Inventory Menu/Heading", "Inventory Menu/Actions", "Map Menu/Frame/Heading",
+                                 "Map Menu/Frame/Hint", "Map Menu/Frame/Touch Hint", "Map Menu/Frame/Centre"})
+            if (const Ref<SceneObject> root = findObject(part, Inactive::include))
+                for (const auto& text : root->getComponentsInChildren<Text>(Inactive::include))
+                    texts[text->object()->path()] = text->text();
+        return texts;
+    };
+    const auto english = shown();
+    ASSERT_GE(english.size(), 12u);
+
+    play.user.press(KeyCode::Escape);
+    play.world.run(0.5s);
+    play.user.click("Settings Buttons/Language");
+    play.user.click("Language Menu/Body/Spanish");
+    play.user.click("Language Menu/Footer/Back");
+    play.user.press(KeyCode::Escape);
+    play.world.run(0.5s);
+    // Each menu puts its words in the language as it opens.
+    for (const KeyCode key : {KeyCode::I, KeyCode::M}) {
+        play.user.press(key);
+        play.world.run(0.5s);
+        play.user.press(key);
+        play.world.run(0.5s);
+    }
+    const auto spanish = shown();
+    for (const auto& [path, text] : english) {
+        if (text.empty()) continue;
+        ASSERT_TRUE(spanish.contains(path)) << path;
+        EXPECT_NE(spanish.at(path), text) << path << " is not translated";
     }
 }
 
