@@ -142,6 +142,37 @@ TEST_F(PauseMenu, GraphicsChoicesReachTheEngineAndCanBeRestored)
     EXPECT_FALSE(Screen::fullScreen());
 }
 
+// The home menu may have lowered the quality for the machine: the options show what is in effect, so that any other
+// choice is a change, and applies.
+TEST(PauseMenuOptions, ShowTheQualityInEffectAndApplyEachOtherChoice)
+{
+    struct Case {
+        int level;
+        std::string quality, samples;
+    };
+    const Case cases[] = {{0, "Eco", "2"}, {1, "Normal", "4"}, {2, "Ultra", "4"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.quality);
+        TestWorld fresh;
+        TestUser player{fresh};
+        QualitySettings::setLevel(each.level);
+        fresh.loadScene("Training Ground");
+        fresh.run(0.7s);
+        player.press(KeyCode::Escape);
+        player.click("Settings Buttons/Options");
+        fresh.step(2);
+
+        const Ref<Dropdown> quality = findObject("Quality/Control")->getComponent<Dropdown>();
+        const Ref<Dropdown> samples = findObject("Anti-aliasing/Control")->getComponent<Dropdown>();
+        EXPECT_EQ(quality->selectedText(), each.quality);
+        EXPECT_EQ(samples->selectedText(), each.samples);
+
+        const int other = (each.level + 1) % QualitySettings::levelCount;
+        quality->setValue(other);
+        EXPECT_EQ(QualitySettings::level(), other);
+    }
+}
+
 // Drawn: shown, and under no canvas that is switched off.
 bool drawn(std::string_view name)
 {

@@ -1,4 +1,5 @@
 #include "ui/menus/graphicQualitySettingsSystem.h"
+#include "ui/menus/playerOptionsEditorSystem.h"
 
 namespace Torvane {
 
@@ -13,6 +14,45 @@ template <class Choice> bool makeCurrent(const List<Shared<Choice>>& choices, in
     return true;
 }
 
+/// Anti-aliasing's choices are its sample counts.
+bool allSampleCounts(const List<std::string>& choices)
+{
+    return !choices.empty() &&
+           !choices.any([](const std::string& choice) { return !Strings::toInt(Strings::trim(choice)); });
+}
+
+}
+
+void graphicQualitySettingsSystem::onStart()
+{
+    const int inEffect = qualitySettingInfoList.findIndex(
+        [](const auto& quality) { return quality->qualityValue == QualitySettings::level(); });
+    if (inEffect >= 0) {
+        for (const auto& quality : qualitySettingInfoList)
+            quality->isCurrentSetting = quality == qualitySettingInfoList[inEffect];
+        currentSettingIndex = inEffect;
+    }
+
+    // A new game sends the options no values, so their dropdowns must start at what is in effect: one that showed
+    // another choice could not choose that one, which it already shows. A save's values are sent, and so hold.
+    const Ref<playerOptionsEditorSystem> options = getComponent<playerOptionsEditorSystem>();
+    if (!options || options->isLoadingGameState()) return;
+
+    const std::string samples = toText(QualitySettings::antiAliasing());
+    for (const auto& option : options->optionInfoList) {
+        if (!option->useDropDown || !option->dropDown) continue;
+
+        const List<std::string>& choices = option->dropDown->options();
+        const bool listsQualities = !choices.empty() && !choices.any([&](const std::string& choice) {
+            return qualitySettingInfoList.indexOfName(choice) < 0;
+        });
+        int shown = -1;
+        if (listsQualities && inEffect >= 0)
+            shown = choices.indexOf(qualitySettingInfoList[inEffect]->Name);
+        else if (allSampleCounts(choices))
+            shown = choices.findIndex([&](const std::string& choice) { return Strings::trim(choice) == samples; });
+        if (shown >= 0) option->currentDropDownValue = shown;
+    }
 }
 
 void graphicQualitySettingsSystem::setGraphicQualityValue(std::string newValue)

@@ -43,6 +43,11 @@ public:
     void setGameWindowedState(bool state);
     void setAntiAliasingState(std::string valueString);
     void setAntiAliasingState(int newValue);
+
+protected:
+    /// Marks the quality entry of the level in effect, which the home menu may have chosen by the machine, and shows
+    /// it and the anti-aliasing in effect in the options, unless a save brings the player's own choices.
+    void onStart() override;
 };
 
 }
