@@ -104,6 +104,33 @@ TEST_F(Brain, DoesNotSeeThroughAWallButAShotGivesTheAttackerAway)
     EXPECT_TRUE(brain->onSpotted);
 }
 
+// A target dropped for being out of sight may still stand inside the view trigger, which does not tell of it again:
+// the brain goes on looking for it until it leaves the trigger.
+TEST_F(Brain, FindsAgainATargetThatItLostBehindCoverUntilTheTargetLeavesItsView)
+{
+    for (const bool leavesTheView : {false, true}) {
+        SCOPED_TRACE(leavesTheView ? "gone from the view trigger" : "still in the view trigger");
+        SetUp();
+        brain->useMaxTimeToLoseTargetIfNotVisible = true;
+        brain->maxTimeToLoseTargetIfNotVisible = 1;
+        const auto target = raider({0, 0, 8});
+        const auto wall = createObject("Wall")->addComponent<BoxCollider>();
+        wall->setSize({4, 4, 0.3f});
+        wall->transform()->setPosition({0, 1, 4});
+        world.step();
+        brain->checkTriggerInfo(target->getComponent<Collider>(), true);
+        world.run(1.5s);
+        ASSERT_TRUE(brain->enemies.empty());
+        EXPECT_FALSE(brain->onSpotted);
+
+        if (leavesTheView) brain->checkTriggerInfo(target->getComponent<Collider>(), false);
+        wall->object()->setActive(false);
+        world.step(2);
+        EXPECT_EQ(brain->enemies.contains(target), !leavesTheView);
+        EXPECT_EQ(brain->onSpotted, !leavesTheView);
+    }
+}
+
 TEST_F(Brain, ChoosesTheNearestEnemyAndTheEarlierOfTwoAtTheSameDistance)
 {
     const auto first = raider({3, 0, 6});

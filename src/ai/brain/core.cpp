@@ -46,6 +46,7 @@ void findObjectivesSystem::onStart()
     enemyInfoList.reserve(expectedTargets);
     notEnemies.reserve(expectedTargets);
     fullEnemyList.reserve(expectedTargets);
+    enemiesOutOfSight.reserve(expectedTargets);
     noiseGroundHits.reserve(expectedNoiseGroundHits);
     spareEnemyInfo.reserve(expectedTargets);
     while (spareEnemyInfo.size() < expectedTargets) {

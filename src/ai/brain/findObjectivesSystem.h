@@ -265,6 +265,9 @@ public:
     List<Shared<enemyInfo>> enemyInfoList;
     List<Ref<SceneObject>> notEnemies;
     List<Ref<SceneObject>> fullEnemyList;
+    /// Targets other than vehicles dropped for not being seen while still inside the view trigger, which sends no
+    /// second enter for them: each is looked for again, and comes back as an enemy once a sight line reaches it.
+    List<Ref<SceneObject>> enemiesOutOfSight;
     Ref<SceneObject> targetToAttack;
     Ref<Transform> placeToShoot;
     Ref<SceneObject> previousEnemy;
@@ -420,6 +423,8 @@ public:
     void addNotEnemey(Ref<SceneObject> notEnemy);
     void removeNotEnemy(Ref<SceneObject> notEnemy);
     void closestTarget();
+    /// Adds back each of `enemiesOutOfSight` that a sight line reaches again; forgets those dead or gone.
+    void lookForEnemiesOutOfSight();
     void targetAdquired();
     void removeTargetInfo();
     void checkCharactersAroundAI();

@@ -35,6 +35,7 @@ void findObjectivesSystem::checkTriggerInfo(Ref<Collider> col, bool isEnter)
     if (!layerToCheckTargets.contains(detected->layer())) return;
 
     if (!isEnter) {
+        enemiesOutOfSight.remove(detected);
         if (checkCharacterFaction(detected, false))
             removeEnemy(detected);
         else
@@ -198,6 +199,26 @@ bool findObjectivesSystem::checkIfTargetIsPhysicallyVisible(Ref<SceneObject> tar
                       (checkingSuspect && vehicleHealth->object() == targetToCheck);
     }
     return visible;
+}
+
+void findObjectivesSystem::lookForEnemiesOutOfSight()
+{
+    if (enemiesOutOfSight.empty() || !rayCastPosition) return;
+
+    for (int index = enemiesOutOfSight.size() - 1; index >= 0; --index) {
+        const Ref<SceneObject> lost = enemiesOutOfSight[index];
+        if (!lost || applyDamage::checkIfDead(lost) || !checkCharacterFaction(lost, false)) {
+            enemiesOutOfSight.removeAt(index);
+            continue;
+        }
+        const Ref<Transform> aim = applyDamage::getPlaceToShoot(lost);
+        const Vec3 aimPoint = aim ? aim->position() : lost->transform()->position() + lost->transform()->up();
+        RaycastHit rayHit;
+        if (Physics::raycast(rayCastPosition->position(), aimPoint - rayCastPosition->position(), rayHit, longDistance,
+                             layerToCheckRaycastToViewTarget, Triggers::ignore) &&
+            hitBelongsTo(rayHit, lost))
+            addEnemy(lost);
+    }
 }
 
 bool findObjectivesSystem::checkIfTargetVisible(float raycastDistance)

@@ -50,6 +50,7 @@ void findObjectivesSystem::keepEnemyInfo(const Shared<enemyInfo>& record)
 void findObjectivesSystem::addEnemy(Ref<SceneObject> enemyToAdd)
 {
     if (!enemyToAdd || enemies.contains(enemyToAdd)) return;
+    enemiesOutOfSight.remove(enemyToAdd);
 
     if (enemies.empty() && useEventOnAnyTargetDetected) eventOnAnyTargetDetected();
 
@@ -138,6 +139,7 @@ void findObjectivesSystem::removeNotEnemy(Ref<SceneObject> notEnemy)
 
 void findObjectivesSystem::closestTarget()
 {
+    lookForEnemiesOutOfSight();
     currentEnemiesCount = enemies.size();
 
     if (currentEnemiesCount == 0) {
@@ -271,6 +273,8 @@ void findObjectivesSystem::closestTarget()
             }
         } else if (useMaxTimeToLoseTargetIfNotVisible && lastTimeEnemyVisible > 0 &&
                    Time::now() > lastTimeEnemyVisible + maxTimeToLoseTargetIfNotVisible) {
+            // It may still stand in the view trigger, which would not tell of it again.
+            if (!targetIsVehicle) enemiesOutOfSight.addOnce(targetToAttack);
             removeEnemy(targetToAttack);
             lastTimeEnemyVisible = 0;
             return;
@@ -435,6 +439,7 @@ void findObjectivesSystem::sendSignalToRemoveCharacterAsTarget(Ref<SceneObject> 
 {
     removeEnemy(objectToRemove);
     fullEnemyList.remove(objectToRemove);
+    enemiesOutOfSight.remove(objectToRemove);
     if (posibleThreat && posibleThreat == objectToRemove) resetCheckThreatValues();
 }
 
@@ -448,6 +453,7 @@ void findObjectivesSystem::searchEnemiesAround()
     enemies.clear();
     notEnemies.clear();
     enemyInfoList.clear();
+    enemiesOutOfSight.clear();
     closestTarget();
     if (searchEnemiesAroundOnGetUpEnabled) forceFovTriggerToDetectAnythingAround();
 }
