@@ -3,6 +3,8 @@
 #include "character/playerComponentsManager.h"
 #include "core/startup/gameManager.h"
 #include "core/utilities/TVN_Utils.h"
+#include "input/touch/touchButtonListener.h"
+#include "input/touch/touchJoystick.h"
 #include "inventory/manager/inventoryManager.h"
 #include "play/campaign/crowding.h"
 #include "save/experience/playerExperienceSystem.h"
@@ -449,6 +451,31 @@ TEST_F(SaveSlots, ThePauseMenuCoversTheSavePointsMenu)
     play->world.run(0.5s);
     EXPECT_TRUE(findObject("Station Menu"));
     EXPECT_TRUE(inMenu());
+}
+
+// On a phone the save point's menu opens over the play as it does on a desktop: the player walks off the pad to close
+// it, so the stick and the touch buttons stay shown, and it lies clear of them.
+TEST(SaveSlotsOnAPhone, TheSavePointsMenuLiesClearOfTheTouchControls)
+{
+    PlaySession play(60, true);
+    play.goTo(10, {-7, 0, -4});
+    const Ref<SceneObject> menu = findObject("Station Menu");
+    ASSERT_TRUE(menu);
+    const campaign::Box box = campaign::boxOf(menu);
+
+    // The sticks' areas are unseen and lie under the whole screen: what shows of a stick is its base and its knob.
+    std::vector<Ref<SceneObject>> controls;
+    for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>())
+        controls.push_back(button->object());
+    for (const Ref<touchJoystick>& stick : findAllInScene<touchJoystick>())
+        if (!stick->touchPad) controls.insert(controls.end(), {stick->stickBase, stick->stick});
+    int shown = 0;
+    for (const Ref<SceneObject>& control : controls) {
+        if (!control || !control->activeInHierarchy()) continue;
+        ++shown;
+        EXPECT_FALSE(box.overlaps(campaign::boxOf(control))) << "the menu lies over " << control->path();
+    }
+    EXPECT_GT(shown, 10);
 }
 
 TEST_F(SaveSlots, TheSlotPageFollowsTheLanguage)
