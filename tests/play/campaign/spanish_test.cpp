@@ -94,6 +94,17 @@ TEST(CampaignSpanish, TheLevelsScreensFollowTheLanguageChosenInThePauseMenu)
         EXPECT_LE(text->preferredSize().y, box.y) << screen.widget;
     }
 
+    // Each of the first level's hints, for either device, keeps clear of its box's edges, as the English does.
+    for (const char* hint : {"Move", "Draw", "Aim", "Shoot"}) {
+        for (const char* line : {"Line", "Phone Line"}) {
+            const std::string name = std::string("Tutorial Hints/") + hint + "/" + line;
+            const Ref<Text> text = findObject(name, Inactive::include)->getComponent<Text>();
+            const Vec2 box = text->transform()->parent()->object()->getComponent<RectTransform>()->size();
+            EXPECT_GE((box.x - text->preferredSize().x) / 2, 12) << name << ": " << text->text();
+            EXPECT_LE(text->preferredSize().y, box.y) << name << ": " << text->text();
+        }
+    }
+
     chooseLanguage(world, user, "English");
     EXPECT_EQ(textOf("Objective/Line"), objective);
     for (const ScreenText& screen : levelScreens) EXPECT_EQ(textOf(screen.widget), screen.english) << screen.widget;
