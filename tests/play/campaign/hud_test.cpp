@@ -1252,6 +1252,43 @@ TEST(CampaignHud, APhoneLeavesTheFriendsMenuByItsOwnButton)
     EXPECT_TRUE(findObject("Touch Buttons/General/Pause"));
 }
 
+// Where no one follows the player, the friends menu says so, and has no orders to all that would reach no one; where
+// the friends are, as in the finale, it lists them with those orders and not the line.
+TEST(CampaignHud, TheFriendsMenuSaysSoWhereNoOneFollowsAndOffersNoOrders)
+{
+    struct Case {
+        int level;
+        bool friends;
+    };
+    for (const Case& each : {Case{1, false}, Case{3, false}, Case{11, true}}) {
+        SCOPED_TRACE(fmt::format("level {}", each.level + 1));
+        TestWorld world;
+        TestUser user(world);
+        TestUser::usePhone();
+        ASSERT_NO_FATAL_FAILURE(startPastTheObjective(world, user, each.level, 1280, 720));
+        world.run(1s);
+        const Ref<SceneObject> friends = findObject("Player Menus/Friend List", Inactive::include);
+        ASSERT_TRUE(friends);
+        user.click("Touch Buttons/General/Friends");
+        world.run(0.5s);
+        ASSERT_TRUE(friends->activeInHierarchy());
+
+        const Ref<SceneObject> line = findObject("Friend List/No Friends", Inactive::include);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->activeInHierarchy(), !each.friends);
+        EXPECT_EQ(line->getComponent<Text>()->text(), "No one follows you yet");
+        for (const char* order : {"All Follow", "All Wait", "All Attack"})
+            EXPECT_EQ(findObject(std::string("Friend List/") + order, Inactive::include)->activeInHierarchy(),
+                      each.friends)
+                << order;
+        for (const Box& widget : shownHudWidgetsOutside(friends))
+            EXPECT_FALSE(widget.overlaps(boxOf(friends))) << widget.name << " lies over the friends menu";
+        user.click("Friend List/Close");
+        world.run(0.5s);
+        EXPECT_FALSE(friends->activeInHierarchy());
+    }
+}
+
 }
 }
 
