@@ -1264,12 +1264,12 @@ TEST(CampaignHud, TheFriendsMenuSaysSoWhereNoOneFollowsAndOffersNoOrders)
         SCOPED_TRACE(fmt::format("level {}", each.level + 1));
         TestWorld world;
         TestUser user(world);
-        TestUser::usePhone();
         ASSERT_NO_FATAL_FAILURE(startPastTheObjective(world, user, each.level, 1280, 720));
         world.run(1s);
         const Ref<SceneObject> friends = findObject("Player Menus/Friend List", Inactive::include);
         ASSERT_TRUE(friends);
-        user.click("Touch Buttons/General/Friends");
+        // A phone shows its Friends button only in the finale; the desktop's key opens the menu in every level.
+        user.press(KeyCode::Semicolon);
         world.run(0.5s);
         ASSERT_TRUE(friends->activeInHierarchy());
 
