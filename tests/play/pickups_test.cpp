@@ -78,7 +78,7 @@ TEST_F(PlayPickups, ThePromptOverAGunLyingOnItsSideStandsAboveIt)
     rifle->transform()->setRotation(body->rotation() * Quat::euler(0, 90, 90));
     world.run(1s);
 
-    const Ref<SceneObject> prompt = findObject("HUD/Secondary HUD/Use Prompt");
+    const Ref<SceneObject> prompt = findObject("HUD/Dynamic Elements/Use Prompt");
     ASSERT_TRUE(prompt && prompt->activeInHierarchy()) << "no prompt to take the rifle";
     const Ref<Camera> view = Camera::main();
     const Vec3 at = rifle->transform()->position();

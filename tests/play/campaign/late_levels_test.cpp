@@ -106,6 +106,26 @@ TEST_F(MotorbikeRun, OffTheBikeThePlayerIsOfferedToGetBackOnIt)
     EXPECT_EQ(devices->currentObjectNameText->text(), "Motorbike");
 }
 
+// Off the bike while the objective still covers the game, the player is offered nothing through the popup: the
+// prompt to get back on waits for it to close.
+TEST_F(MotorbikeRun, ThePromptToGetBackOnWaitsForTheObjectiveToClose)
+{
+    const Ref<SceneObject> popup = findObject("Level Screens/Objective", Inactive::include);
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(onTheBike()) << "not on the bike";
+    ASSERT_TRUE(popup->activeInHierarchy()) << "the objective closed too soon for this test";
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return !steps.vehicle(); }, 2s)) << "still on the bike";
+    const Ref<usingDevicesSystem> devices = playerBody()->object()->getComponent<usingDevicesSystem>();
+    ASSERT_TRUE(world.runUntil([&] { return devices->iconButtonActive; }, 2s)) << "the bike is not chosen";
+    ASSERT_TRUE(popup->activeInHierarchy());
+    EXPECT_FALSE(devices->iconButton->activeInHierarchy()) << "the prompt shows through the objective";
+
+    ASSERT_TRUE(world.runUntil([&] { return !popup->activeInHierarchy(); }, 8s)) << "the objective stays";
+    world.run(0.2s);
+    EXPECT_TRUE(devices->iconButton->activeInHierarchy()) << "no prompt once the objective has closed";
+}
+
 // The road arrows show the driver his way: out of the vehicle, on foot, he sees none, and back in they show again. In
 // the car park, the saloon's way, the motorbike run and the helicopter's flight.
 TEST(RoadArrows, ShowOnlyWhileThePlayerIsInTheLevelsVehicle)
