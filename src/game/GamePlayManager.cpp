@@ -13,6 +13,7 @@
 #include "inventory/manager/inventoryManager.h"
 #include "ui/localization/languageCheckerUIElement.h"
 #include "vehicles/hub/vehicleHUDManager.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane {
 
@@ -242,6 +243,7 @@ void GamePlayManager::LevelComplete()
     for (const Ref<AudioSource>& source : audiosources)
         if (source) source->setMute(true);
     keepPlayerFromHarm();
+    letGoOfTheAim();
     startRoutine(completion());
 }
 
@@ -258,6 +260,17 @@ void GamePlayManager::keepPlayerFromHarm()
     const Ref<SceneObject> vehicle = controller ? controller->getCurrentVehicle() : nullptr;
     if (const Ref<vehicleHUDManager> hub = vehicle ? vehicle->getComponent<vehicleHUDManager>() : nullptr)
         hub->setInvencibleState(true);
+}
+
+void GamePlayManager::letGoOfTheAim()
+{
+    // As the touch buttons are let go above. The completion panel holds the view still, so an aim still held when it
+    // shows would keep the view zoomed in over the player's shoulder behind it: the view goes back out before then.
+    if (!playercontroller) return;
+    const Ref<playerWeaponsManager> weapons = playercontroller->getComponent<playerWeaponsManager>();
+    if (!weapons || !weapons->isAimingWeapons()) return;
+    weapons->resetWeaponFiringAndAimingIfPlayerDisabled();
+    weapons->setAimWeaponState(false);
 }
 
 Routine GamePlayManager::completion()

@@ -73,6 +73,7 @@ private:
     void showObjectivePopup();
     void showObjectiveText();
     void keepPlayerFromHarm();
+    void letGoOfTheAim();
     Routine completion();
     void leaveLevel(std::string_view scene, bool interstitial);
 

@@ -924,6 +924,34 @@ TEST(CampaignHud, TheCompletionPanelTakesTheMinimapAndTheCompassWithIt)
     }
 }
 
+// A player who holds Aim as the level is won lets go of it behind the completion panel, which takes the input: the
+// view goes back out from over his shoulder rather than staying zoomed in behind the panel.
+TEST(CampaignHud, AnAimHeldAtTheWinIsLetGoBehindTheCompletionPanel)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevelPastItsObjective(world, 6, false);
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    const Ref<playerWeaponsManager> weapons = game->playercontroller->getComponent<playerWeaponsManager>();
+    ASSERT_TRUE(weapons);
+    user.press(KeyCode::H);
+    world.run(1s);
+    const Ref<Transform> body = game->playercontroller->transform();
+    const auto viewDistance = [&] { return Vec3::distance(Camera::main()->transform()->position(), body->position()); };
+    const float drawn = viewDistance();
+    user.keyDown(KeyCode::Mouse1);
+    world.run(1s);
+    ASSERT_TRUE(weapons->isAimingWeapons()) << "the player does not aim";
+    ASSERT_LT(viewDistance(), drawn - 0.3f) << "the aim does not bring the view in";
+
+    game->LevelComplete();
+    ASSERT_TRUE(world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 5s));
+    user.keyUp(KeyCode::Mouse1);
+    world.run(1.5s);
+    EXPECT_FALSE(weapons->isAimingWeapons()) << "still aiming behind the completion panel";
+    EXPECT_NEAR(viewDistance(), drawn, 0.15f) << "the view stays zoomed in behind the completion panel";
+}
+
 // The stick and the buttons are for play: a phone shows none of them over the opening cut-scene or the objective that
 // follows it, gets them as the objective closes (by itself in level 5, by OK in the finale), and loses them again at
 // the win, for the closing cut-scene. A desktop shows none of them at any time.
