@@ -1,4 +1,5 @@
 #include "character/controller/playerController.h"
+#include "damage/health/health.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -119,6 +120,32 @@ TEST_F(PlayerController, AHardFallIsMeasuredAtItsFullSpeedWhereverTheStepsFall)
         EXPECT_GT(body->currentFallSpeed, 30) << height;
     }
     EXPECT_EQ(hardFalls, 4);
+}
+
+// A fall hurts from about 9 m, and the more the higher it is. A long fall ends as a ragdoll, whose landing hurts by its
+// speed: it once landed unhurt, so that a fall from 16 m took nothing where one from 10 m hurt.
+TEST_F(PlayerController, AFallHurtsFromAboutNineMetresAndTheMoreTheHigherItIs)
+{
+    const Ref<health> life = body->getComponent<health>();
+    ASSERT_TRUE(life);
+    float previous = 0;
+    for (const float height : {7.0f, 10.0f, 14.0f, 16.0f, 24.0f}) {
+        SCOPED_TRACE(fmt::format("from {} m", height));
+        // Up again from the last fall.
+        ASSERT_TRUE(world.runUntil([&] { return body->canRagdollMove && body->playerOnGround; }, 10s));
+        world.run(1s);
+        life->setUseShieldState(false);
+        life->healthAmount = life->maxHealthAmount;
+        dropFrom(height);
+        world.run(4s);
+        const float taken = life->maxHealthAmount - life->healthAmount;
+        if (height < 9) {
+            EXPECT_EQ(taken, 0);
+            continue;
+        }
+        EXPECT_GT(taken, previous) << "no more harm than from a lower fall";
+        previous = taken;
+    }
 }
 
 TEST_F(PlayerController, ACharacterThatAppearsInTheAirHasNotBeenFallingAllGame)
