@@ -31,7 +31,7 @@ TEST(CarPark, ADriverWhoGetsOutIsOfferedTheCarAgainByName)
     user.press(KeyCode::E);
     ASSERT_TRUE(world.runUntil([&] { return !steps.vehicle(); }, 4s)) << "still in the car";
     world.run(1s);
-    const Ref<SceneObject> prompt = findObject("HUD/Secondary HUD/Use Prompt");
+    const Ref<SceneObject> prompt = findObject("HUD/Dynamic Elements/Use Prompt");
     ASSERT_TRUE(prompt && prompt->activeInHierarchy()) << "no prompt beside the car";
     EXPECT_EQ(findObject("Use Prompt/Use Action")->getComponent<Text>()->text(), "Get In");
     EXPECT_EQ(findObject("Use Prompt/Use Name")->getComponent<Text>()->text(), "Saloon");
