@@ -6,6 +6,11 @@
 
 namespace Torvane::campaign {
 
+const std::initializer_list<Vec3> level08WayToTheStop = {
+    {0, 0, -24.5f}, {17, 0, -23}, {18.5f, 0, -10}, {18.5f, 0, 8},     {18, 0, 26},
+    {19.5f, 0, 37}, {24, 0, 42},  {40, 0, 42},     {43.5f, 0, 40.5f}, {45, 0, 36},
+    {45, 0, 14},    {45, 0, -4},  {45, 0, -17},    {40, 0, -27},      {36, 0, -31}};
+
 // Put in the car at the start, east along the avenue to Harbour Street's corner, north up it, east along the quay, and
 // south behind the shops to the car park's front, where the level stops the car and puts the player out.
 bool driveLevel08ToTheStop(TestWorld& world, TestUser& user)
@@ -18,22 +23,7 @@ bool driveLevel08ToTheStop(TestWorld& world, TestUser& user)
         return false;
     }
     const bool arrived =
-        driveThrough(world, user, car->transform(),
-                     {{0, 0, -24.5f},
-                      {17, 0, -23},
-                      {18.5f, 0, -10},
-                      {18.5f, 0, 8},
-                      {18, 0, 26},
-                      {19.5f, 0, 37},
-                      {24, 0, 42},
-                      {40, 0, 42},
-                      {43.5f, 0, 40.5f},
-                      {45, 0, 36},
-                      {45, 0, 14},
-                      {45, 0, -4},
-                      {45, 0, -17},
-                      {40, 0, -27},
-                      {36, 0, -31}},
+        driveThrough(world, user, car->transform(), level08WayToTheStop,
                      {.within = 3, .speed = 11, .limit = 90s, .stopWhen = [&] { return !steps.vehicle(); }});
     if (!arrived) return false;
     if (!world.runUntil([&] { return !steps.vehicle(); }, 4s)) {

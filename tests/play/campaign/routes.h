@@ -1,5 +1,8 @@
 #pragma once
+#include "platform/math/Vec3.h"
 #include "support/TestUser.h"
+
+#include <initializer_list>
 
 // A player's way through each level of the campaign, by input alone: no teleport, no kill call, no direct win.
 namespace Torvane::campaign {
@@ -29,6 +32,9 @@ bool playLevel12(TestWorld& world, TestUser& user);
 /// The drive of level 8's route, from the start to the car park's front, where the level puts the player out of the
 /// car.
 bool driveLevel08ToTheStop(TestWorld& world, TestUser& user);
+/// The way of that drive, by keys or by thumbs: east along the avenue to Harbour Street's corner, north up it, east
+/// along the quay, and south behind the shops to the car park's front.
+extern const std::initializer_list<Vec3> level08WayToTheStop;
 
 /// The roll of the dice to play on: TORVANE_SEED, or 1. Another seed shows that a test does not hang on one.
 uint64_t seedFromEnvironment();

@@ -252,23 +252,7 @@ TEST(CampaignByTouch, TheCarParkIsReachedByTheStickAndThePlayerPutOutOnFoot)
     ASSERT_TRUE(car && car->isBeingDriven);
     Thumbs thumbs(world, user);
 
-    thumbs.drive(car->transform(),
-                 {{0, 0, -24.5f},
-                  {17, 0, -23},
-                  {18.5f, 0, -10},
-                  {18.5f, 0, 8},
-                  {18, 0, 26},
-                  {19.5f, 0, 37},
-                  {24, 0, 42},
-                  {40, 0, 42},
-                  {43.5f, 0, 40.5f},
-                  {45, 0, 36},
-                  {45, 0, 14},
-                  {45, 0, -4},
-                  {45, 0, -17},
-                  {40, 0, -27},
-                  {36, 0, -31}},
-                 90s, [&] { return !car->isBeingDriven; });
+    thumbs.drive(car->transform(), level08WayToTheStop, 90s, [&] { return !car->isBeingDriven; });
     ASSERT_FALSE(car->isBeingDriven) << "the player is still at the wheel";
     world.run(2s);
     EXPECT_TRUE(findObject("Touch Buttons/Weapons/Shoot")) << "no buttons to fight with";
