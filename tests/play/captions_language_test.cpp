@@ -1,5 +1,7 @@
 // The Training Ground's captions and signs, and the player's menus, read in the language chosen in the pause menu.
 #include "input/rebinding/editButtonInput.h"
+#include "inventory/manager/inventoryManager.h"
+#include "inventory/quick_access/inventoryMenuIconElement.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "ui/localization/languageCheckerUIElement.h"
@@ -166,6 +168,66 @@ TEST(MenusLanguage, TheInventoryAndTheMapAreInSpanishOnceChosen)
         ASSERT_TRUE(spanish.contains(path)) << path;
         EXPECT_NE(spanish.at(path), text) << path << " is not translated";
     }
+}
+
+// What the bag holds is named and described in the language chosen, in its slots and beside the one selected, while
+// the bag itself keeps the English names that the rest of the game knows the objects by.
+TEST(MenusLanguage, TheInventoryNamesAndDescribesWhatItHoldsInSpanish)
+{
+    PlaySession play;
+    const auto inventory = play.player->getComponent<inventoryManager>();
+    ASSERT_TRUE(inventory);
+    const auto slot = [](int number) {
+        return fmt::format("Inventory Menu/Slots/Viewport/Content/Inventory Object-{}", number);
+    };
+    const auto slotName = [&](int number) {
+        const auto object = findObject(slot(number), Inactive::include);
+        const auto icon = object ? object->getComponent<inventoryMenuIconElement>() : nullptr;
+        return icon && icon->iconName ? icon->iconName->text() : "(no name in slot " + toText(number) + ")";
+    };
+    play.world.spawn("pickups/letter", play.player->transform()->position() + play.player->transform()->forward());
+    play.user.hold(KeyCode::W, 0.5s);
+    play.world.run(1s);
+
+    play.user.press(KeyCode::Escape);
+    play.world.run(0.5s);
+    play.user.click("Settings Buttons/Language");
+    play.user.click("Language Menu/Body/Spanish");
+    play.user.click("Language Menu/Footer/Back");
+    play.user.press(KeyCode::Escape);
+    play.world.run(0.5s);
+    play.user.press(KeyCode::I);
+    play.world.run(0.5s);
+    ASSERT_TRUE(inventory->inventoryOpened);
+
+    // The health kit, the eight start guns, then the letter.
+    const std::map<std::string, std::string> spanish{{"Health Kit", "Botiquín"},
+                                                     {"Pistol", "Pistola"},
+                                                     {"Second Pistol", "Segunda pistola"},
+                                                     {"Rifle", "Fusil"},
+                                                     {"Shotgun", "Escopeta"},
+                                                     {"Sniper Rifle", "Fusil de precisión"},
+                                                     {"Grenade Launcher", "Lanzagranadas"},
+                                                     {"Homing Launcher", "Lanzacohetes guiado"},
+                                                     {"Laser Rifle", "Fusil láser"},
+                                                     {"Letter", "Carta"}};
+    ASSERT_GE(inventory->inventoryList.size(), spanish.size());
+    for (int number = 1; number <= int(spanish.size()); ++number) {
+        const std::string name = inventory->inventoryList[number - 1]->Name;
+        ASSERT_TRUE(spanish.contains(name)) << "slot " << number << ": " << name;
+        EXPECT_EQ(slotName(number), spanish.at(name)) << name;
+    }
+    for (const auto& [number, name, description] : std::vector<std::tuple<int, std::string, std::string>>{
+             {1, "Botiquín", "Cura 25. Úsalo desde el menú o desde la barra."},
+             {2, "Pistola", "Doce balas por cargador. Rápida de desenfundar."},
+             {10, "Carta", "Dice: \"Te espero junto a la fuente a mediodía. Trae la llave.\" Sin firma."}}) {
+        play.user.click(slot(number));
+        play.world.run(0.2s);
+        ASSERT_TRUE(inventory->currentObjectName && inventory->currentObjectInfo);
+        EXPECT_EQ(inventory->currentObjectName->text(), name);
+        EXPECT_EQ(inventory->currentObjectInfo->text(), description);
+    }
+    EXPECT_EQ(inventory->getCurrentInventoryObjectInfo()->Name, "Letter");
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlayCaptionsLanguage, testing::Values(false, true),
