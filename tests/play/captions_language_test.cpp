@@ -5,6 +5,8 @@
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "ui/localization/languageCheckerUIElement.h"
+#include "ui/map/mapSystem.h"
+#include "ui/map/mapUISystem.h"
 
 namespace Torvane {
 
@@ -228,6 +230,35 @@ TEST(MenusLanguage, TheInventoryNamesAndDescribesWhatItHoldsInSpanish)
         EXPECT_EQ(inventory->currentObjectInfo->text(), description);
     }
     EXPECT_EQ(inventory->getCurrentInventoryObjectInfo()->Name, "Letter");
+}
+
+// The map's line of the zone that the player is in names its place and floor in the language chosen, while the map
+// keeps looking them up by the names that its creator gives them.
+TEST(MenusLanguage, TheMapNamesTheZoneInSpanish)
+{
+    PlaySession play;
+    const auto map = findInScene<mapSystem>();
+    ASSERT_TRUE(map);
+    const auto zoneLine = [&] {
+        play.user.press(KeyCode::M);
+        play.world.run(0.5s);
+        const auto panel = findInScene<mapUISystem>(Inactive::include);
+        const std::string line = panel && panel->currentMapZoneText ? panel->currentMapZoneText->text() : "(none)";
+        play.user.press(KeyCode::M);
+        play.world.run(0.5s);
+        return line;
+    };
+    EXPECT_EQ(zoneLine(), "TOWN - STREET LEVEL");
+
+    play.user.press(KeyCode::Escape);
+    play.world.run(0.5s);
+    play.user.click("Settings Buttons/Language");
+    play.user.click("Language Menu/Body/Spanish");
+    play.user.click("Language Menu/Footer/Back");
+    play.user.press(KeyCode::Escape);
+    play.world.run(0.5s);
+    EXPECT_EQ(zoneLine(), "PUEBLO - NIVEL DE CALLE");
+    EXPECT_EQ(map->currentBuildingName, "Town");
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlayCaptionsLanguage, testing::Values(false, true),

@@ -9,6 +9,7 @@
 #include "ui/map/internal/mapShown.h"
 #include "ui/map/mapCreator.h"
 #include "ui/map/mapObjectInformation.h"
+#include "ui/localization/UIElementsLocalizationManager.h"
 #include "ui/map/mapUISystem.h"
 #include "ui/menus/menuPause.h"
 
@@ -638,6 +639,8 @@ void mapSystem::openOrCloseMap(bool state)
             targetScale = mainMapUISystem->mapWindowTargetPosition->sizeDelta();
         }
         if (mainMapUISystemAssigned) mainMapUISystem->clearInfoTexts();
+        // In the language of the moment, which may have changed since the floor was last shown.
+        updateCurrentBuildingNameText();
     } else {
         currentIconSizeMultiplier = 1;
         targetMapPosition = restingMapPosition();
@@ -1348,8 +1351,10 @@ void mapSystem::updateCurrentBuildingNameText()
     if (!mainMapUISystemAssigned || !mainMapUISystem->currentMapZoneText || !currentBuilding) return;
     std::string floorName;
     if (currentFloorIndex >= 0 && currentFloorIndex < floors.size()) floorName = floors[currentFloorIndex]->Name;
-    mainMapUISystem->currentMapZoneText->setText(Strings::upper(currentBuilding->Name) + " - " +
-                                                 Strings::upper(floorName));
+    // The names stay as the map creator gives them, for the look-ups by name; only the line shows them translated.
+    mainMapUISystem->currentMapZoneText->setText(
+        Strings::upper(UIElementsLocalizationManager::translate(currentBuilding->Name)) + " - " +
+        Strings::upper(UIElementsLocalizationManager::translate(floorName)));
 }
 
 void mapSystem::checkNextFloor()
