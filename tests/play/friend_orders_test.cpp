@@ -53,6 +53,40 @@ protected:
     }
 };
 
+// In Spanish, a friend's own buttons name the orders in Spanish, and each still gives its order.
+TEST_F(PlayFriendOrders, InSpanishAFriendsButtonsNameTheOrdersInSpanishAndStillGiveThem)
+{
+    ASSERT_TRUE(friendJoined());
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    user.click("Settings Buttons/Language");
+    user.click("Language Menu/Body/Spanish");
+    user.click("Language Menu/Footer/Back");
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+
+    user.press(KeyCode::Semicolon);
+    ASSERT_TRUE(menu->menuOpened);
+    const auto shownOn = [](std::string_view button) {
+        std::vector<std::string> texts;
+        if (const auto object = findObject(std::string(friendLine) + std::string(button)))
+            for (const auto& text : object->getComponentsInChildren<Text>())
+                if (text->object()->activeInHierarchy()) texts.push_back(text->text());
+        return texts;
+    };
+    EXPECT_EQ(shownOn("Follow"), std::vector<std::string>{"Seguir"});
+    EXPECT_EQ(shownOn("Wait"), std::vector<std::string>{"Esperar"});
+    EXPECT_EQ(shownOn("Attack"), std::vector<std::string>{"Atacar"});
+    user.press(KeyCode::Semicolon);
+
+    order("Wait");
+    const Vec3 waitedAt = friend_->transform()->position();
+    user.hold(KeyCode::S, 2s);
+    world.run(1s);
+    EXPECT_GT(friendToPlayer(), 8);
+    EXPECT_LT(Vec3::distance(friend_->transform()->position(), waitedAt), 0.5f);
+}
+
 TEST_F(PlayFriendOrders, TheFriendWaitsFollowsAndAttacksWhenTold)
 {
     ASSERT_TRUE(friendJoined());
