@@ -319,6 +319,39 @@ TEST_F(PlayCloseCombat, TheBarOfTheDummyInFrontIsDrawnOverThoseOfTheTargetsBehin
     EXPECT_LT(middle->siblingIndex(), partner->siblingIndex());
 }
 
+// The bars over the dummies and the sparring partner name them in the language chosen, and again after a change back;
+// their records keep the names as the targets give them.
+TEST_F(PlayCloseCombat, TheBarsNameTheirTargetsInTheLanguageChosen)
+{
+    const auto bars = player->getComponent<playerHealthBarManagementSystem>();
+    const auto shownName = [](std::string_view owner) {
+        const auto object = findObject(fmt::format("Health Bar {}/Name", owner), Inactive::include);
+        const auto text = object ? object->getComponent<Text>() : nullptr;
+        return text ? text->text() : "(no bar for " + std::string(owner) + ")";
+    };
+    const auto choose = [&](std::string_view language) {
+        user.press(KeyCode::Escape);
+        world.run(0.5s);
+        user.click("Settings Buttons/Language");
+        user.click(fmt::format("Language Menu/Body/{}", language));
+        user.click("Language Menu/Footer/Back");
+        user.press(KeyCode::Escape);
+        world.run(0.5s);
+    };
+    faceDummy();
+    world.run(0.2s);
+    EXPECT_EQ(shownName("Dummy"), "Dummy");
+    EXPECT_EQ(shownName("Sparring Partner"), "Sparring Partner");
+
+    choose("Spanish");
+    EXPECT_EQ(shownName("Dummy"), "Muñeco");
+    EXPECT_EQ(shownName("Sparring Partner"), "Rival de práctica");
+    for (const auto& bar : bars->healthSliderInfoList) EXPECT_NE(bar->Name, "Muñeco");
+
+    choose("English");
+    EXPECT_EQ(shownName("Dummy"), "Dummy");
+}
+
 TEST_F(PlayCloseCombat, TheSparringPartnerFlinchesAtEachBlowUnderItsNumbersAndBar)
 {
     const auto partner = findObject("Sparring Partner/Character")->getComponent<playerController>();

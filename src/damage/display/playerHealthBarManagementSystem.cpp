@@ -4,6 +4,7 @@
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "damage/display/hudMarkers.h"
+#include "ui/localization/languageCheckerUIElement.h"
 
 namespace Torvane {
 
@@ -24,6 +25,18 @@ void copyValues(const Slider& from, Slider& to)
 {
     to.setMaxValue(from.maxValue());
     to.setValue(from.value());
+}
+
+/// A name text that keeps itself in the current language takes the name as its key, and so shows it translated now
+/// and again after a change of language; the bar's record keeps the name as it was given.
+void showName(const Ref<Text>& label, const std::string& name)
+{
+    label->setText(name);
+    const auto translated = label->getComponent<languageCheckerUIElement>();
+    if (!translated) return;
+    translated->localizationKey = name;
+    translated->localizationKeyAssigned = true;
+    translated->updateLanguageOnElement();
 }
 
 }
@@ -144,7 +157,7 @@ void playerHealthBarManagementSystem::udpateSliderInfo(int objectID, const std::
     changeBar(objectID, [&](healthSliderInfo& bar) {
         bar.Name = newName;
         if (const Ref<Text> label = bar.sliderInfo->nameText) {
-            label->setText(newName);
+            showName(label, newName);
             label->setColor(textColor);
         }
         if (bar.sliderInfo->sliderBackground) bar.sliderInfo->sliderBackground->setColor(backgroundColor);
@@ -291,7 +304,7 @@ void playerHealthBarManagementSystem::copyIntoPanel(const healthSliderInfo& bar)
     else
         copyValues(*bar.healthSlider, *panel.healthSlider);
 
-    if (panel.nameText) panel.nameText->setText(bar.Name);
+    if (panel.nameText) showName(panel.nameText, bar.Name);
     if (panel.shieldSlider) panel.shieldSlider->object()->setActive(bar.shieldSlider != nullptr);
     if (panel.shieldSlider && bar.shieldSlider) copyValues(*bar.shieldSlider, *panel.shieldSlider);
     if (panel.sliderBackground && bar.sliderInfo->sliderBackground)
