@@ -261,6 +261,35 @@ TEST(MenusLanguage, TheMapNamesTheZoneInSpanish)
     EXPECT_EQ(map->currentBuildingName, "Town");
 }
 
+// The compass's letters are those of the language chosen: west is O in Spanish.
+TEST(MenusLanguage, TheCompassLettersFollowTheLanguage)
+{
+    PlaySession play;
+    const auto letters = [] {
+        std::string shown;
+        for (const char* letter : {"N", "E", "S", "W"}) {
+            const auto object = findObject(fmt::format("Compass/Elements/{}", letter), Inactive::include);
+            const auto text = object ? object->getComponent<Text>() : nullptr;
+            shown += text ? text->text() : "?";
+        }
+        return shown;
+    };
+    const auto choose = [&](std::string_view language) {
+        play.user.press(KeyCode::Escape);
+        play.world.run(0.5s);
+        play.user.click("Settings Buttons/Language");
+        play.user.click(fmt::format("Language Menu/Body/{}", language));
+        play.user.click("Language Menu/Footer/Back");
+        play.user.press(KeyCode::Escape);
+        play.world.run(0.5s);
+    };
+    EXPECT_EQ(letters(), "NESW");
+    choose("Spanish");
+    EXPECT_EQ(letters(), "NESO");
+    choose("English");
+    EXPECT_EQ(letters(), "NESW");
+}
+
 INSTANTIATE_TEST_SUITE_P(, PlayCaptionsLanguage, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Phone" : "Desktop"; });
 
