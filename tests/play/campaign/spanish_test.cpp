@@ -153,6 +153,47 @@ TEST(CampaignSpanish, TheMapMenuFollowsTheLanguageChosenInThePauseMenu)
     for (const ScreenText& entry : mapMenu) EXPECT_EQ(textOf(entry.widget), entry.english) << entry.widget;
 }
 
+// The language chosen in a level is kept for the scenes that follow, which the campaign loads anew each time: the
+// loading screen, the level started again, and the game started again. The device's own language, offered a moment
+// after each start, does not take its place.
+TEST(CampaignSpanish, TheLanguageChosenIsKeptThroughARestartAndTheNextLaunch)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", 1);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.run(1s);
+    chooseLanguage(world, user, "Spanish");
+
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    user.click("Leave Buttons/Restart");
+    user.click("Restart Menu/Footer/Confirm");
+    EXPECT_TRUE(
+        world.runUntil([] { return textOf("Loading Screen/Status") == "Pulsa en cualquier lugar para empezar."; }, 10s))
+        << textOf("Loading Screen/Status");
+    user.press(KeyCode::Space);
+    ASSERT_TRUE(world.runUntil([] { return findObject("Objective/Heading", Inactive::include) != nullptr; }, 10s));
+    world.run(2s);
+    EXPECT_EQ(textOf("Objective/Heading"), "Objetivo");
+    EXPECT_EQ(textOf("Level HUD/Pause"), "Pausa");
+    EXPECT_EQ(textOf("Language Choice"), "Spanish") << "the options show the language kept";
+
+    world.restart();
+    Preferences::setInt("LevelSelected", 1);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.run(2s);
+    EXPECT_EQ(textOf("Objective/Heading"), "Objetivo");
+    EXPECT_EQ(textOf("Level HUD/Pause"), "Pausa");
+
+    chooseLanguage(world, user, "English");
+    world.restart();
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.run(2s);
+    EXPECT_EQ(textOf("Objective/Heading"), "Objective");
+}
+
 // Each level's objective, and the news that a level gives on its way, has its Spanish.
 TEST(CampaignSpanish, EveryLevelsObjectiveAndNewsHaveTheirSpanish)
 {
