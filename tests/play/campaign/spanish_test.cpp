@@ -194,6 +194,56 @@ TEST(CampaignSpanish, TheLanguageChosenIsKeptThroughARestartAndTheNextLaunch)
     EXPECT_EQ(textOf("Objective/Heading"), "Objective");
 }
 
+// Once Spanish is chosen in a level, the game starts again in it: the splash's line, the home menu and its settings,
+// for the device that it runs on.
+TEST(CampaignSpanish, TheSplashAndTheHomeMenuAreInTheLanguageChosen)
+{
+    constexpr ScreenText homeMenu[] = {
+        {"Main/Play", "Play", "Jugar"},
+        {"Main/Settings Button", "Settings", "Ajustes"},
+        {"Main/Music", "Music on or off", "Música sí o no"},
+        {"Main/Rate", "Rate us", "Valóranos"},
+        {"Main/More Games", "More games", "Más juegos"},
+        {"Settings/Heading", "Settings", "Ajustes"},
+        {"Settings/Music", "Music on or off", "Música sí o no"},
+        {"Settings/Back", "Back", "Volver"},
+        {"Loading/Status", "Loading...", "Cargando..."},
+    };
+    TestWorld world;
+    TestUser user(world);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.run(1s);
+    chooseLanguage(world, user, "Spanish");
+
+    world.restart();
+    world.loadScene("Splash");
+    world.run(0.5s);
+    EXPECT_EQ(textOf("Splash/Tagline"), "Doce trabajos por toda la ciudad");
+    ASSERT_TRUE(world.runUntil([] { return findObject("Main/Play") != nullptr; }, 10s));
+    world.run(0.5s);
+    for (const ScreenText& entry : homeMenu) EXPECT_EQ(textOf(entry.widget), entry.spanish) << entry.widget;
+
+    user.click("Main/Settings Button");
+    const Ref<Text> controls = findObject("Settings/Controls")->getComponent<Text>();
+    EXPECT_EQ(controls->text(), "Moverse: W A S D    Mirar: el ratón\n"
+                                "Apuntar: botón derecho    Disparar o golpear: botón izquierdo\n"
+                                "Sacar el arma: H    Recargar: R    Saltar: Espacio\n"
+                                "Usar: E    Mapa: M    Pausa: Esc\n"
+                                "La página Controles del menú de pausa cambia las teclas");
+    EXPECT_EQ(findObject("Settings/Touch Controls", Inactive::include)->getComponent<Text>()->text(),
+              "Moverse: el stick izquierdo    Mirar: arrastra a la derecha\n"
+              "Apuntar, disparar, golpear, saltar y usar: los botones redondos\n"
+              "Sacar el arma: toca su casilla o el botón de la pistola\n"
+              "Mapa: el botón junto al minimapa\n"
+              "Pausa: el botón de la esquina superior derecha");
+    // Each fits its box.
+    for (const char* name : {"Settings/Controls", "Settings/Touch Controls"}) {
+        const Ref<Text> text = findObject(name, Inactive::include)->getComponent<Text>();
+        EXPECT_LE(text->preferredSize().x, text->getComponent<RectTransform>()->size().x) << name;
+        EXPECT_LE(text->preferredSize().y, text->getComponent<RectTransform>()->size().y) << name;
+    }
+}
+
 // Each level's objective, and the news that a level gives on its way, has its Spanish.
 TEST(CampaignSpanish, EveryLevelsObjectiveAndNewsHaveTheirSpanish)
 {
