@@ -6,10 +6,10 @@
 #include "input/player/playerInputManager.h"
 #include "input/touch/touchJoystick.h"
 #include "missions/markers/screenObjectivesSystem.h"
+#include "ui/localization/UIElementsLocalizationManager.h"
 #include "ui/map/internal/mapShown.h"
 #include "ui/map/mapCreator.h"
 #include "ui/map/mapObjectInformation.h"
-#include "ui/localization/UIElementsLocalizationManager.h"
 #include "ui/map/mapUISystem.h"
 #include "ui/menus/menuPause.h"
 
