@@ -65,6 +65,28 @@ TEST_F(PlayPickups, WalkingOverAHealthKitStoresItAndSaysSo)
     EXPECT_EQ(stored("Health Kit"), before + 2);
 }
 
+// In Spanish, the prompt over a pickup names it in Spanish, as the inventory does.
+TEST_F(PlayPickups, InSpanishThePromptNamesThePickupInSpanish)
+{
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    user.click("Settings Buttons/Language");
+    user.click("Language Menu/Body/Spanish");
+    user.click("Language Menu/Footer/Back");
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+
+    goTo(pickupsLot, {1.5f, 0, -8}, 90);
+    world.run(0.3s);
+    const Ref<Transform> body = player->transform();
+    world.spawn("pickups/rifle", body->position() + body->forward() * 0.8f + Vec3::up * 0.1f);
+    world.run(1s);
+    const Ref<SceneObject> prompt = findObject("HUD/Dynamic Elements/Use Prompt");
+    ASSERT_TRUE(prompt && prompt->activeInHierarchy());
+    EXPECT_EQ(findObject("Use Prompt/Use Action")->getComponent<Text>()->text(), "Coger");
+    EXPECT_EQ(findObject("Use Prompt/Use Name")->getComponent<Text>()->text(), "Fusil");
+}
+
 // A gun on its side, as a fallen gunman drops it: the prompt to take it stands above it, as over any pickup, and not a
 // metre along the ground beside it, where at the player's feet it lay over the weapons bar and off the foot of the
 // screen.
