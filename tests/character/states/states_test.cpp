@@ -8,6 +8,9 @@
 #include "character/states/playerStateSystem.h"
 #include "character/states/playerStatesManager.h"
 #include "character/states/quickPlayerModeChangeSystem.h"
+#include "damage/health/health.h"
+#include "damage/hub/applyDamage.h"
+#include "damage/shields/shieldSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
@@ -113,6 +116,45 @@ TEST(Idles, AWaitingPlayerLooksAroundUntilItMovesAndThenStartsOver)
     play.world.run(0.2s);
     EXPECT_FALSE(gesturing());
     EXPECT_TRUE(idles->idleInfoList[0]->currentState);
+}
+
+// A hit, on the shield or the body, or a shot of his own ends a gesture and starts the cycle over, so that he looks
+// around and stretches only after a quiet spell.
+TEST(Idles, AHitOrAShotEndsTheGestureAndStartsTheCycleOver)
+{
+    PlaySession play;
+    const auto idles = play.player->getComponent<playerIdleSystem>();
+    const auto ownHealth = play.player->getComponent<health>();
+    const Animator& animator = *play.player->animator;
+    const auto gesturing = [&] {
+        const AnimatorStateInfo state = animator.currentStateInfo(animator.layerIndex("Dialogue"));
+        return state.isName("Looking Around") || state.isName("Stretching");
+    };
+    const auto hit = [&] {
+        applyDamage::checkHealth({.objectToDamage = play.player->object(),
+                                  .damageAmount = 5,
+                                  .direction = Vec3(0, 0, -1),
+                                  .position = play.player->transform()->position() + Vec3(0, 1.3f, 0)});
+    };
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"a hit on the shield", hit},
+        {"a hit on the body",
+         [&] {
+             ownHealth->mainShieldSystem->shieldAmount = 0;
+             hit();
+         }},
+        {"a shot", [&] { play.user.press(KeyCode::Mouse0); }},
+    };
+    for (const auto& [name, interrupt] : interruptions) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(play.world.runUntil(gesturing, 22s));
+        interrupt();
+        play.world.run(0.5s);
+        EXPECT_FALSE(gesturing()) << "the gesture plays on";
+        EXPECT_EQ(idles->currentIdleInfoIndex, 0);
+        play.world.run(7.5s);
+        EXPECT_FALSE(gesturing()) << "a gesture came before the cycle's first entry had run its time";
+    }
 }
 
 TEST(Idles, ASingleRandomEntryIsPlayedAgain)
