@@ -2,7 +2,7 @@
 
 from figure.clip import clip_group, cycle, key, keyed, wave
 from figure.pose import Pose, arm
-from figure.stances import GUARD, ON_BACK, ON_BELLY, STAND
+from figure.stances import CROUCH, GUARD, ON_BACK, ON_BELLY, STAND
 
 BLOCKING = GUARD.but(hips=(0, -0.13, -0.03), torso=(18, -24), look=(24,), hand=(-0.11, 0.15, 0.22), elbow=-4,
                      wrist=(-20,), shrug=10)
@@ -119,6 +119,22 @@ def death_forward():
         slides=True)
 
 
+def roll():
+    """A forward roll of 2.4 m, low over the shoulders: down into a crouch, tucked round the hips, and up again."""
+    tuck = CROUCH.but(hips=(0, -0.55, 0), pelvis=(40,), torso=(45,), look=(60,), foot=(0.12, 0.3, 0.18, 40), knee=8,
+                      hand=(0.05, -0.2, 0.35), elbow=30, grip=0.9)
+    return keyed(
+        "roll",
+        key(0, STAND),
+        key(0.15, CROUCH, torso=(38, -4), look=(30,), move=(0, 0, 0.35)),
+        key(0.3, tuck, spin=(95,), move=(0, 0, 0.9), ease="linear"),
+        key(0.48, spin=(215,), move=(0, 0, 1.5), ease="linear"),
+        key(0.66, spin=(330,), move=(0, 0, 2.0), ease="linear"),
+        key(0.8, CROUCH, spin=(360,), move=(0, 0, 2.3)),
+        key(1.0, STAND, spin=(360,), move=(0, 0, 2.4)),
+        slides=True)
+
+
 @clip_group
 def combat():
     yield cycle("fighting_stance", 1.2, lambda phase: bobbing(GUARD, phase))
@@ -128,3 +144,4 @@ def combat():
     yield keyed("block_hit", key(0, BLOCKING), key(0.08, recoiling, ease="burst"), key(0.4, BLOCKING))
     yield from (hit(side, *push) for side, push in BLOWS.items())
     yield from (death_backward(), death_forward())
+    yield roll()
