@@ -157,6 +157,25 @@ TEST(Idles, AHitOrAShotEndsTheGestureAndStartsTheCycleOver)
     }
 }
 
+// A hit on the move starts the cycle over while he walks; its gestures, which stand still, are not made on the way.
+TEST(Idles, AHitWhileWalkingBringsNoGestureOnTheMove)
+{
+    PlaySession play;
+    const Animator& animator = *play.player->animator;
+    play.user.keyDown(KeyCode::W);
+    play.world.run(0.5s);
+    play.player->getComponent<health>()->setDamage({.damageAmount = 5, .fromDirection = Vec3(0, 0, -1)});
+    bool gestured = false;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        play.world.step();
+        const AnimatorStateInfo state = animator.currentStateInfo(animator.layerIndex("Dialogue"));
+        gestured = gestured || state.isName("Looking Around") || state.isName("Stretching") ||
+                   animator.isInTransition(animator.layerIndex("Dialogue"));
+    }
+    play.user.keyUp(KeyCode::W);
+    EXPECT_FALSE(gestured);
+}
+
 TEST(Idles, ASingleRandomEntryIsPlayedAgain)
 {
     PlaySession play;
