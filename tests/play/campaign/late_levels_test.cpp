@@ -2,6 +2,7 @@
 // helicopter's wreck, and the finale's waves and friends; and where every level's vehicle stands at its start.
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/friends/friendListManager.h"
+#include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
 #include "damage/hub/applyDamage.h"
@@ -172,6 +173,54 @@ TEST(HelicopterFlight, AWreckedHelicopterTakesItsPilotWithIt)
     EXPECT_TRUE(world.runUntil([] { return findObject("Die Menu") != nullptr; }, 8s)) << "no lose panel";
     EXPECT_FALSE(game->levelWon());
     EXPECT_FALSE(Steps::continueOffered()) << "the death menu offers to go on without the helicopter";
+}
+
+// Out of the helicopter in the air, the pilot drops from beside his seat and lands as hurt as from a fall on foot from
+// that height. The way out waited for the craft to stop, and his leaving cuts its engine: it stopped only on the
+// ground, so that he rode it down in his seat, or climbed out on the way down, and came out unhurt from any height.
+TEST(HelicopterFlight, BalingOutInTheAirHurtsAsAFallOnFootFromThatHeight)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevel(world, 10);
+    Steps steps(world, user);
+    world.run(1s);
+    steps.click("Objective/OK");
+    ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 5s)) << "not in the helicopter";
+    world.run(2.5s);
+    const Ref<Transform> craft = steps.vehicle()->transform();
+    const Ref<playerController> pilot = playerBody()->object()->getComponent<playerController>();
+    const Ref<health> life = pilot->object()->getComponent<health>();
+    life->setUseShieldState(false);
+
+    // The harm that the fall from where he lets go does, taken as he lands: the craft comes down after him.
+    const auto harmOfTheFall = [&] {
+        const float before = life->healthAmount;
+        if (!world.runUntil([&] { return life->healthAmount < before; }, 4s)) return 0.0f;
+        world.run(0.1s);
+        return before - life->healthAmount;
+    };
+
+    user.keyDown(KeyCode::R);
+    ASSERT_TRUE(world.runUntil([&] { return craft->position().y > 14; }, 8s)) << "the helicopter did not climb";
+    user.keyUp(KeyCode::R);
+    world.run(1.5s);
+    const Vec3 hover = craft->position();
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return !steps.vehicle(); }, 1s)) << "still in the helicopter";
+    world.step();
+    EXPECT_GT(playerBody()->position().y, hover.y - 1) << "carried down with the helicopter";
+    const float baled = harmOfTheFall();
+    EXPECT_GT(baled, 0) << "the bale from " << hover.y << " m did no harm";
+
+    // The same fall on foot, clear of the wreck.
+    ASSERT_TRUE(world.runUntil([&] { return pilot->canRagdollMove && pilot->playerOnGround; }, 10s));
+    world.run(1s);
+    life->healthAmount = life->maxHealthAmount;
+    pilot->playerTransform->setPosition(hover + Vec3(0, 0, -8));
+    const float onFoot = harmOfTheFall();
+    EXPECT_GT(onFoot, 0);
+    EXPECT_NEAR(baled, onFoot, onFoot * 0.2f) << "from " << hover.y << " m";
 }
 
 // A ring's marker goes when the player comes within its radius of the marker's point, over the ring's middle: a
