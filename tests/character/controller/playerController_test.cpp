@@ -148,6 +148,25 @@ TEST_F(PlayerController, AFallHurtsFromAboutNineMetresAndTheMoreTheHigherItIs)
     }
 }
 
+// No height escapes the harm: a fall that turns into a ragdoll in its last step above the ground, about 12 m, met the
+// ground in that very step, which the ragdoll's impacts left out, and landed unhurt between lower and higher falls.
+TEST_F(PlayerController, EveryFallFromTenMetresUpHurts)
+{
+    const Ref<health> life = body->getComponent<health>();
+    ASSERT_TRUE(life);
+    life->setUseShieldState(false);
+    std::vector<std::string> unhurt;
+    for (float height = 10; height <= 14.01f; height += 0.1f) {
+        ASSERT_TRUE(world.runUntil([&] { return body->canRagdollMove && body->playerOnGround; }, 10s));
+        world.run(0.5s);
+        life->healthAmount = life->maxHealthAmount;
+        dropFrom(height);
+        world.run(2s);
+        if (life->healthAmount == life->maxHealthAmount) unhurt.push_back(fmt::format("{:.1f} m", height));
+    }
+    EXPECT_THAT(unhurt, testing::IsEmpty());
+}
+
 TEST_F(PlayerController, ACharacterThatAppearsInTheAirHasNotBeenFallingAllGame)
 {
     world.run(5s);
