@@ -4,7 +4,6 @@
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
-#include "platform/rendering/Camera.h"
 #include "play/campaign/crowding.h"
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
@@ -151,24 +150,6 @@ TEST(DrivingCourse, AGateKeepsItsMarkerUntilTheCarIsDrivenThroughIt)
     EXPECT_TRUE(marked(second)) << "the next gate has no marker";
 }
 
-/// Where a gate's banner lies on the screen, in pixels; empty while any of it is behind the view.
-std::optional<Box> bannerOnScreen(const Ref<SceneObject>& gate)
-{
-    const Ref<Camera> camera = Camera::main();
-    const Ref<Transform> banner = gate->transform()->find("Banner");
-    constexpr float far = std::numeric_limits<float>::max();
-    Box box{banner->object()->path(), Vec2(far, far), Vec2(-far, -far)};
-    for (const float x : {-0.5f, 0.5f})
-        for (const float y : {-0.5f, 0.5f})
-            for (const float z : {-0.5f, 0.5f}) {
-                const Vec3 corner = camera->worldToScreenPoint(banner->transformPoint(Vec3(x, y, z)));
-                if (corner.z <= 0) return std::nullopt;
-                box.min = Vec2(Math::min(box.min.x, corner.x), Math::min(box.min.y, corner.y));
-                box.max = Vec2(Math::max(box.max.x, corner.x), Math::max(box.max.y, corner.y));
-            }
-    return box;
-}
-
 // The next gate's marker and its distance stand in the gate's opening, where the car is to go, and leave the banner
 // over it readable: over the banner, as the car came up the street, the distance lay across its lap and number.
 TEST(DrivingCourse, TheNextGatesMarkerLeavesItsBannerClear)
@@ -177,30 +158,7 @@ TEST(DrivingCourse, TheNextGatesMarkerLeavesItsBannerClear)
     TestUser user(world);
     const Ref<vehicleHUDManager> car = startInTheCar(world, user);
     ASSERT_TRUE(car);
-    const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
-    ASSERT_TRUE(viewer);
-    int seen = 0;
-    std::vector<std::string> over;
-    const auto look = [&] {
-        for (const auto& marker : viewer->objectiveList) {
-            if (!marker->mapObject || !marker->mapObject->transform()->find("Banner")) continue;
-            if (!marker->onScreenIcon || !marker->onScreenIcon->activeInHierarchy()) continue;
-            const std::optional<Box> banner = bannerOnScreen(marker->mapObject);
-            if (!banner) continue;
-            seen++;
-            std::vector<Box> parts{boxOf(marker->onScreenIcon)};
-            if (marker->iconText && marker->iconText->object()->activeInHierarchy())
-                parts.push_back(boxOf(marker->iconText->object()));
-            for (const Box& part : parts) {
-                const std::string what = fmt::format("{} over {}", part.name, marker->mapObject->name());
-                if (part.overlaps(*banner) && std::none_of(over.begin(), over.end(), [&](const std::string& before) {
-                        return before.starts_with(what);
-                    }))
-                    over.push_back(fmt::format("{}, from {:.0f} m", what, marker->lastDistance));
-            }
-        }
-        return false;
-    };
+    const Ref<GateMarkersOverBanners> watch = world.add<GateMarkersOverBanners>("Gate Markers");
     // The first lap: up Harbour Street, east along the quay road, down the lane by the water and behind the shops, and
     // west along the avenue.
     ASSERT_TRUE(driveThrough(world, user, car->transform(),
@@ -216,9 +174,9 @@ TEST(DrivingCourse, TheNextGatesMarkerLeavesItsBannerClear)
                               {42, 0, -26},
                               {26, 0, -28},
                               {19, 0, -24}},
-                             {.within = 3, .speed = 11, .limit = 90s, .stopWhen = look}));
-    EXPECT_GT(seen, 600) << "frames with a gate's marker on the screen";
-    EXPECT_THAT(over, testing::IsEmpty());
+                             {.within = 3, .speed = 11, .limit = 90s}));
+    EXPECT_GT(watch->seen, 600) << "frames with a gate's marker on the screen";
+    EXPECT_THAT(watch->over, testing::IsEmpty());
 }
 
 }

@@ -3,6 +3,7 @@
 #include "input/touch/touchButtonListener.h"
 #include "input/touch/touchJoystick.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
+#include "platform/rendering/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/text/Text.h"
 #include "ui/map/mapObjectInformation.h"
@@ -27,6 +28,46 @@ Box boxOf(const Ref<SceneObject>& widget)
         box.max = Vec2(Math::max(box.max.x, corner.x), Math::max(box.max.y, corner.y));
     }
     return box;
+}
+
+std::optional<Box> bannerOnScreen(const Ref<SceneObject>& gate)
+{
+    const Ref<Camera> camera = Camera::main();
+    const Ref<Transform> banner = gate->transform()->find("Banner");
+    constexpr float far = std::numeric_limits<float>::max();
+    Box box{banner->object()->path(), Vec2(far, far), Vec2(-far, -far)};
+    for (const float x : {-0.5f, 0.5f})
+        for (const float y : {-0.5f, 0.5f})
+            for (const float z : {-0.5f, 0.5f}) {
+                const Vec3 corner = camera->worldToScreenPoint(banner->transformPoint(Vec3(x, y, z)));
+                if (corner.z <= 0) return std::nullopt;
+                box.min = Vec2(Math::min(box.min.x, corner.x), Math::min(box.min.y, corner.y));
+                box.max = Vec2(Math::max(box.max.x, corner.x), Math::max(box.max.y, corner.y));
+            }
+    return box;
+}
+
+void GateMarkersOverBanners::onUpdate()
+{
+    const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+    if (!viewer) return;
+    for (const auto& marker : viewer->objectiveList) {
+        if (!marker->mapObject || !marker->mapObject->transform()->find("Banner")) continue;
+        if (!marker->onScreenIcon || !marker->onScreenIcon->activeInHierarchy()) continue;
+        const std::optional<Box> banner = bannerOnScreen(marker->mapObject);
+        if (!banner) continue;
+        seen++;
+        std::vector<Box> parts{boxOf(marker->onScreenIcon)};
+        if (marker->iconText && marker->iconText->object()->activeInHierarchy())
+            parts.push_back(boxOf(marker->iconText->object()));
+        for (const Box& part : parts) {
+            const std::string what = fmt::format("{} over {}", part.name, marker->mapObject->name());
+            if (part.overlaps(*banner) && std::none_of(over.begin(), over.end(), [&](const std::string& before) {
+                    return before.starts_with(what);
+                }))
+                over.push_back(fmt::format("{}, from {:.0f} m", what, marker->lastDistance));
+        }
+    }
 }
 
 Box roundBoxOf(const Ref<SceneObject>& widget)

@@ -1,7 +1,10 @@
 #pragma once
 #include "support/testing.h"
 
+#include <optional>
+
 // Where the HUD's widgets lie on the screen, and how much of one another they cover while a level is played.
+
 namespace Torvane::campaign {
 
 /// A widget's rectangle on the screen, in pixels.
@@ -21,6 +24,19 @@ struct Box {
 Box boxOf(const Ref<SceneObject>& widget);
 /// The square round a round widget, such as a marker's arrow, that it covers however it is turned.
 Box roundBoxOf(const Ref<SceneObject>& widget);
+/// Where a race gate's banner lies on the screen, in pixels; empty while any of it is behind the view.
+std::optional<Box> bannerOnScreen(const Ref<SceneObject>& gate);
+
+/// Counts, frame by frame, the race gates' markers on the screen, and names each marker or distance that lies over
+/// its gate's banner, once, with the distance it was first seen there from.
+class GateMarkersOverBanners : public Component {
+public:
+    int seen = 0;  ///< Frames of a gate's marker each, with its banner in view.
+    std::vector<std::string> over;
+
+protected:
+    void onUpdate() override;
+};
 /// Adds the boxes of the shown texts under `under`, at any depth, that say something: damage numbers, say.
 void addShownTexts(const Ref<Transform>& under, std::vector<Box>& boxes);
 

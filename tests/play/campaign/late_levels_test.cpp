@@ -10,7 +10,9 @@
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "game/level/Checkpoint.h"
+#include "missions/markers/playerScreenObjectivesSystem.h"
 #include "platform/ui/text/Text.h"
+#include "play/campaign/crowding.h"
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
@@ -91,6 +93,58 @@ TEST_F(MotorbikeRun, OnceWonTheRunCannotBeLostByTheBikesWreckOrAShot)
     EXPECT_FALSE(rider->dead);
     EXPECT_FALSE(bike->destroyed);
     EXPECT_FALSE(findObject("Die Menu")) << "the death menu lies over the completion panel";
+}
+
+// A rider who gets off and walks through the next gate has not ridden through it: it keeps its marker, and loses it
+// only to the bike, as the gate after it comes on.
+TEST_F(MotorbikeRun, AGateKeepsItsMarkerUntilTheBikeIsRiddenThroughIt)
+{
+    ASSERT_TRUE(onTheBike()) << "not on the bike";
+    world.run(6s);  // The objective closes by itself.
+    const Ref<Transform> gates = game->lh->transform()->find("Environment/Gates");
+    ASSERT_TRUE(gates);
+    const Ref<SceneObject> first = gates->find("Gate 1")->object();
+    const Ref<SceneObject> second = gates->find("Gate 2")->object();
+    const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+    ASSERT_TRUE(viewer);
+    const auto marked = [&](const Ref<SceneObject>& gate) {
+        return static_cast<bool>(viewer->objectiveList.find([&](const auto& each) { return each->mapObject == gate; }));
+    };
+    ASSERT_TRUE(marked(first));
+
+    const Ref<vehicleHUDManager> bike = steps.vehicle();
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return !steps.vehicle(); }, 5s)) << "still on the bike";
+    ASSERT_TRUE(walkThrough(world, user, {{-3, 0, 10}, {-3, 0, 2}, {-3, 0, -1}}, {.within = 1}));
+    world.run(0.5s);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_TRUE(marked(first)) << "the gate walked through lost its marker";
+
+    ASSERT_TRUE(getIn(world, user, bike));
+    world.run(1s);
+    ASSERT_TRUE(steps.driveTo({-3, 0, 2}, 3, 9) && steps.driveTo({0, 0, -12}, 3, 7));
+    ASSERT_TRUE(world.runUntil([&] { return second->activeSelf(); }, 5s)) << "the bike did not pass the first gate";
+    world.step(2);
+    EXPECT_FALSE(marked(first)) << "the gate ridden through kept its marker";
+    EXPECT_TRUE(marked(second)) << "the next gate has no marker";
+}
+
+// The next gate's marker and its distance stand in the gate's opening, where the bike is to go, and leave the banner
+// over it clear: over the banner, as the bike came up the avenue, the distance lay across it.
+TEST_F(MotorbikeRun, TheNextGatesMarkerLeavesItsBannerClear)
+{
+    ASSERT_TRUE(onTheBike()) << "not on the bike";
+    world.run(6s);  // The objective closes by itself.
+    const Ref<GateMarkersOverBanners> watch = world.add<GateMarkersOverBanners>("Gate Markers");
+    // The first lap: through the training yard, east along the avenue and back along its far side, round its west end.
+    ASSERT_TRUE(steps.driveTo({-3, 0, 2}, 3, 9) && steps.driveTo({0, 0, -12}, 3, 7) &&
+                steps.driveTo({8, 0, -21}, 3, 7) && steps.driveTo({26, 0, -21}, 3, 12) &&
+                steps.driveTo({42, 0, -21}, 3, 9) && steps.driveTo({52, 0, -27}, 3, 5) &&
+                steps.driveTo({44, 0, -33}, 3, 5) && steps.driveTo({30, 0, -33}, 3, 10) &&
+                steps.driveTo({2, 0, -33}, 3, 12) && steps.driveTo({-30, 0, -33}, 3, 12) &&
+                steps.driveTo({-46, 0, -33}, 3, 9) && steps.driveTo({-54, 0, -27}, 3, 5));
+    EXPECT_GT(watch->seen, 600) << "frames with a gate's marker on the screen";
+    EXPECT_THAT(watch->over, testing::IsEmpty());
 }
 
 // Put on the bike by the level, and off it by Use, the player is offered to get back on by name.
