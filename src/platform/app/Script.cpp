@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <span>
@@ -93,6 +94,35 @@ Script::Action readKey(Words words)
     throw BadLine(fmt::format("'{}' is not down, up or press", motion));
 }
 
+constexpr std::string_view gamepadAxisNames[] = {"LeftX",       "LeftY",        "RightX", "RightY",
+                                                 "LeftTrigger", "RightTrigger", "DPadX",  "DPadY"};
+
+/// "joystick N AXIS", as a key is "joystick N button B".
+Script::Action readAxis(Words words)
+{
+    const std::string name = join(words.first(words.size() - 1));
+    std::string_view rest = name;
+    int gamepad = 0;
+    if (rest.starts_with("joystick ")) {
+        rest.remove_prefix(9);
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), gamepad);
+        if (error == std::errc()) rest.remove_prefix(end - rest.data());
+    }
+    if (gamepad < 1 || gamepad > maxGamepads || !rest.starts_with(' ')) {
+        throw BadLine(fmt::format("'{}' is not of the form joystick N AXIS, N from 1 to {}", name, maxGamepads));
+    }
+    rest.remove_prefix(1);
+
+    const auto axis = std::ranges::find(gamepadAxisNames, rest);
+    if (axis == std::end(gamepadAxisNames)) {
+        const std::vector<std::string> known(std::begin(gamepadAxisNames), std::end(gamepadAxisNames));
+        throw BadLine(fmt::format("unknown axis '{}'{}", rest, Strings::suggestion(std::string(rest), known)));
+    }
+    const float value = number(words.back());
+    return Script::Post{
+        {GamepadAxisEvent{gamepad, static_cast<GamepadAxis>(axis - std::begin(gamepadAxisNames)), value}}};
+}
+
 Script::Action readMouse(Words words)
 {
     return Script::Post{{MouseMoveEvent{{number(words[0]), number(words[1])}, std::nullopt}}};
@@ -155,6 +185,7 @@ constexpr std::size_t unlimited = SIZE_MAX;
 constexpr Syntax syntaxes[] = {
     {"wait", "SECONDS", 1, 1, readWait},
     {"key", "NAME down|up|press", 2, unlimited, readKey},
+    {"axis", "joystick N AXIS VALUE", 2, 4, readAxis},
     {"mouse", "DX DY", 2, 2, readMouse},
     {"touch", "ID down|move|up X Y", 4, 4, readTouch},
     {"click", "WIDGET", 1, unlimited, readClick},

@@ -3,8 +3,10 @@
 #include "platform/app/automation.h"
 #include "platform/app/inspection.h"
 #include "platform/assets/loading.h"
+#include "platform/input/Input.h"
 #include "platform/input/internal/InputSystem.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace Torvane {
@@ -64,7 +66,25 @@ void ScriptRunner::perform(const Script::Wait& wait)
 
 void ScriptRunner::perform(const Script::Post& post)
 {
-    for (const DeviceEvent& event : post.events) InputSystem::current().post(event);
+    for (const DeviceEvent& event : post.events) {
+        plugInGamepadOf(event);
+        InputSystem::current().post(event);
+    }
+}
+
+void ScriptRunner::plugInGamepadOf(const DeviceEvent& event)
+{
+    // A script plays a gamepad's buttons and sticks as one in the hand would: plugged in first, or the game, which
+    // listens only to the gamepads that it knows, would never see them.
+    int gamepad = 0;
+    if (const auto* button = std::get_if<GamepadButtonEvent>(&event)) gamepad = button->gamepad;
+    if (const auto* axis = std::get_if<GamepadAxisEvent>(&event)) gamepad = axis->gamepad;
+    if (gamepad < 1 || gamepad > maxGamepads || std::ranges::find(pluggedIn_, gamepad) != pluggedIn_.end()) return;
+
+    pluggedIn_.push_back(gamepad);
+    const List<std::string>& names = Input::gamepadNames();
+    const bool known = gamepad <= names.size() && !names[gamepad - 1].empty();
+    if (!known) InputSystem::current().post(GamepadConnectionEvent{gamepad, "Gamepad"});
 }
 
 void ScriptRunner::perform(const Script::Click& click)

@@ -3,6 +3,7 @@
 #include "platform/app/Script.h"
 
 #include <iosfwd>
+#include <vector>
 
 namespace Torvane {
 
@@ -29,11 +30,13 @@ private:
     void perform(const Script::Print& print);
     void perform(const Script::Call& call);
     void perform(const Script::Screenshot& screenshot);
+    void plugInGamepadOf(const DeviceEvent& event);
 
     Script script_;
     std::ostream& output_;
     std::size_t next_ = 0;
     float waitEnd_ = 0;  ///< In unscaled time.
+    std::vector<int> pluggedIn_;  ///< The gamepads that the script has played, known to be plugged in.
 };
 
 }

@@ -53,6 +53,20 @@ TEST_F(ScriptTest, MovesTheMouseFingersAndGamepads)
     EXPECT_TRUE(Input::key("joystick 2 button 1"));
 }
 
+TEST_F(ScriptTest, PlugsInTheGamepadThatItPlaysAndMovesItsSticks)
+{
+    play("axis joystick 1 LeftY 1\naxis \"joystick 1 RightX\" -2\naxis joystick 1 RightTrigger 1\n"
+         "key joystick 1 button 7 down\n");
+    ASSERT_EQ(Input::gamepadNames().size(), 1);
+    EXPECT_FLOAT_EQ(Input::axis("Vertical Y1"), 1);
+    EXPECT_FLOAT_EQ(Input::axis("Mouse X1"), -1);
+    EXPECT_FLOAT_EQ(Input::axis("Right Trigger 1"), 1);
+    EXPECT_TRUE(Input::key("joystick 1 button 7"));
+
+    EXPECT_THAT(play("axis joystick 9 LeftX 1"), HasSubstr("walk.txt:1: 'joystick 9 LeftX' is not of the form"));
+    EXPECT_THAT(play("axis joystick 1 LeftZ 1"), HasSubstr("unknown axis 'LeftZ'; did you mean 'LeftX'"));
+}
+
 TEST_F(ScriptTest, CallsMethodsAndPrintsInsideLists)
 {
     const std::string printed = play(R"(
