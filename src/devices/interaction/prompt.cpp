@@ -4,6 +4,7 @@
 #include "camera/rig/playerCamera.h"
 #include "devices/interaction/deviceStringAction.h"
 #include "devices/interaction/usingDevicesSystem.h"
+#include "input/actions/inputManager.h"
 #include "input/player/playerInputManager.h"
 #include "inventory/pickups/pickUpObject.h"
 #include "ui/hud/HudProjection.h"
@@ -90,6 +91,8 @@ void usingDevicesSystem::setKeyText(bool showKey)
     setShown(currentTouchButtonIcon, touch);
     setShown(currentKetText, !touch);
     for (const auto& text : currentKeyTextList) setShown(text, !touch);
+    keyTextShown = showKey && !touch;
+    keyTextNamesGamepadButton = namesGamepadButtons();
     if (touch) return;
 
     const auto keyFor = [&](std::string_view action) {
@@ -105,6 +108,12 @@ void usingDevicesSystem::setKeyText(bool showKey)
         const std::string input = i < names.size() ? getInteractionActionName(names[i]) : std::string();
         currentKeyTextList[i]->setText(input.empty() ? std::string() : keyFor(input));
     }
+}
+
+bool usingDevicesSystem::namesGamepadButtons() const
+{
+    const Ref<inputManager> input = playerInput ? playerInput->getInputManager() : nullptr;
+    return input && input->namesGamepadButtons();
 }
 
 void usingDevicesSystem::setActionAndNameText(std::string actionName, std::string deviceName)
@@ -210,6 +219,10 @@ void usingDevicesSystem::placeIconButton()
         return;
     }
     const auto& info = *currentDeviceInfo;
+
+    // A prompt loaded before the player took up a gamepad, or put it down for the keys, names the other's button:
+    // the car that the level seats him in has its prompt from the start, and showed "[E]" to one out of it by "Y".
+    if (keyTextShown && keyTextNamesGamepadButton != namesGamepadButtons()) setKeyText(true);
 
     const bool fixedOnFBA =
         isFullBodyAwarenessActive && useFixedDeviceIconPositionOnFBA && !followDeviceIconPositionOnFBAIfObjectOnScreen;

@@ -228,6 +228,8 @@ public:
     Ref<Text> currentObjectDescriptionText;
     Ref<SceneObject> currentTouchButtonIcon;
     List<Ref<Text>> currentKeyTextList;
+    bool keyTextShown = false;  ///< The prompt names the key of its action,
+    bool keyTextNamesGamepadButton = false;  ///< and it names a gamepad's button for it.
     List<Ref<Text>> currentActionTextList;
     bool useMultipleInteractionInfo = false;
     std::string currentDeviceActionText;
@@ -361,6 +363,7 @@ private:
 
     // The prompt
     void setKeyText(bool showKey);
+    bool namesGamepadButtons() const;
     void setPictureAndDescription(Ref<Texture> picture, std::string description, int fontSize);
     void placeIconButton();
     void placeDetectedDeviceIcons();

@@ -162,8 +162,7 @@ std::string inputManager::getButtonKey(std::string_view actionName) const
         const Shared<Axes> action = group->axes.findByName(actionName);
         if (!action) continue;
 
-        const bool showKey = (!usingGamepad || usingKeyBoard) && !lastButtonPressedOnGamepad;
-        if (showKey || action->joystickButton == joystickButtons::None) return action->keyButton;
+        if (!namesGamepadButtons() || action->joystickButton == joystickButtons::None) return action->keyButton;
         return std::string(joystickButtonName(action->joystickButton));
     }
     Log::warning("WARNING: no input key found for the action called {}", actionName);

@@ -234,6 +234,8 @@ public:
 
     /// What to show the player for an action: its key, or its gamepad button.
     std::string getButtonKey(std::string_view actionName) const;
+    /// Whether `getButtonKey` names gamepad buttons rather than keys at present.
+    bool namesGamepadButtons() const { return (usingGamepad && !usingKeyBoard) || lastButtonPressedOnGamepad; }
     /// The first key in that state; empty when there is none.
     std::string getKeyPressed(buttonType type, bool canBeUsedOnGamePaused) const;
     /// Empty for a number that is no button.

@@ -41,6 +41,31 @@ TEST(CarPark, ADriverWhoGetsOutIsOfferedTheCarAgainByName)
         << "the prompt did not seat him";
 }
 
+// The car's prompt is loaded as the level seats him, while the keys are the device in use: one who takes up a gamepad
+// and gets out by its "Y" is offered the car again by "Y", and by "E" once he has gone back to the keys.
+TEST(CarPark, TheCarsPromptNamesTheButtonOfTheDeviceLastPlayed)
+{
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_TRUE(startLevel(world, 7));
+    Steps steps(world, user);
+    ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 8s)) << "not at the wheel";
+    user.plugInGamepad();
+    world.run(6s);  // The objective closes by itself.
+
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return !steps.vehicle(); }, 4s)) << "still in the car";
+    world.run(1s);
+    const Ref<SceneObject> prompt = findObject("HUD/Dynamic Elements/Use Prompt");
+    ASSERT_TRUE(prompt && prompt->activeInHierarchy()) << "no prompt beside the car";
+    const Ref<Text> key = findObject("Use Prompt/Use Key")->getComponent<Text>();
+    EXPECT_EQ(key->text(), "[Y]");
+
+    user.hold(KeyCode::C, 0.1s);  // Crouched: a key fires an action.
+    world.run(0.5s);
+    EXPECT_EQ(key->text(), "[E]");
+}
+
 TEST(RamRaid, TheMarksShowOneAtATimeAndTheGlassOnlyAtTheEnd)
 {
     TestWorld world;
