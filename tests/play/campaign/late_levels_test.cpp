@@ -468,6 +468,30 @@ TEST(FinaleFriends, BothFriendsFollowThePlayerAndAreListedInHisFriendMenu)
     }
 }
 
+// The off-roader stands just east of the bank's fountain, facing the gang: from behind it, the chase camera's sweep
+// passed a hand's breadth over the fountain's upper bowl and stopped there, so that the driver looked at the car
+// across the bowl's water, which filled the lower half of the view.
+TEST(FinaleOffRoader, TheChaseCameraStandsClearOfTheFountainBehindIt)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevel(world, 11);
+    Steps steps(world, user);
+    world.run(6s);  // The opening flight.
+    steps.click("Objective/OK");
+    world.run(0.5s);
+    const Ref<SceneObject> car = steps.find("Armed Car/Off-Roader");
+    ASSERT_TRUE(car && steps.getIn(car->getComponent<vehicleHUDManager>()));
+    world.run(2s);  // Swung round behind the car.
+
+    const Vec3 eye = Camera::main()->transform()->position();
+    const Vec3 hull = car->transform()->transformPoint({0, 0.5f, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::linecast(eye, hull, hit, Physics::defaultLayers, Triggers::ignore));
+    EXPECT_TRUE(hit.collider->transform()->isChildOf(car->transform()))
+        << "the view of the car is blocked by " << hit.collider->object()->path() << " from " << toText(eye);
+}
+
 // The vehicles that the levels leave for the player stand on their wheels or skids where they were put, clear of
 // whatever stands in the city: one left inside a fountain's basin is thrown out of it, and rests tipped onto its rim.
 TEST(CampaignVehicles, EachStandsLevelWhereItsLevelLeftIt)
