@@ -468,6 +468,34 @@ TEST(FinaleFriends, BothFriendsFollowThePlayerAndAreListedInHisFriendMenu)
     }
 }
 
+// The friends stop short of the player where they catch him up, which is behind him: short of the view's distance
+// behind him, the first stood a metre in front of the camera and filled the bottom of the view with her head and
+// shoulders, in front of the player.
+TEST(FinaleFriends, TheyStopBehindTheViewNotInFrontOfIt)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevel(world, 11);
+    Steps steps(world, user);
+    world.run(6s);  // The opening flight.
+    steps.click("Objective/OK");
+    world.run(0.5s);
+    user.hold(KeyCode::W, 3s);  // Off towards the ramp, past the friends.
+    for (const KeyCode turn : {KeyCode::None, KeyCode::A}) {
+        if (turn != KeyCode::None) user.hold(turn, 2s);
+        world.run(6s);  // Caught up.
+        const Ref<Transform> camera = Camera::main()->transform();
+        for (const std::string_view name : {"Friends/Friend 1/Character", "Friends/Friend 2/Character"}) {
+            SCOPED_TRACE(name);
+            const Vec3 head = steps.find(name)->transform()->position() + Vec3(0, 1.5f, 0) - camera->position();
+            const float ahead = Vec3::dot(head, camera->forward());
+            const float aside = (head - camera->forward() * ahead).length();
+            EXPECT_FALSE(ahead > 0 && ahead < 2.5f && aside < ahead)
+                << "a friend's head stands " << ahead << " m in front of the camera, " << aside << " m off its middle";
+        }
+    }
+}
+
 // The off-roader stands just east of the bank's fountain, facing the gang: from behind it, the chase camera's sweep
 // passed a hand's breadth over the fountain's upper bowl and stopped there, so that the driver looked at the car
 // across the bowl's water, which filled the lower half of the view.
