@@ -258,6 +258,32 @@ TEST_F(PauseMenu, WorksByGamepad)
     EXPECT_FALSE(hub->gamePaused);
 }
 
+// The HUD's weapons bar lies under the pause menu's blur, below the options' page: down from the page's last row, the
+// selection went onto the bar's last slot, which no one could see or click, and the page looked as if nothing had it.
+TEST_F(PauseMenu, TheSelectionStaysOnTheOpenPageAndOffTheHudUnderIt)
+{
+    user.plugInGamepad();
+    start();
+    press(GamepadButton::Start);
+    for (int moves = 0; moves < 8 && Widgets::selected() != findObject("Settings Buttons/Options"); ++moves) {
+        user.moveLeftStick({0, -1});
+        user.moveLeftStick({0, 0});
+    }
+    press(GamepadButton::A);
+    const Ref<Transform> page = findObject("Options Menu")->transform();
+    std::vector<std::string> visited;
+    for (int moves = 0; moves < 9; ++moves) {
+        ASSERT_TRUE(Widgets::selected());
+        visited.push_back(Widgets::selected()->name());
+        ASSERT_TRUE(Widgets::selected()->transform()->isChildOf(page))
+            << "went from " << visited[visited.size() - 2] << " to " << Widgets::selected()->path();
+        user.moveLeftStick({0, -1});
+        user.moveLeftStick({0, 0});
+    }
+    EXPECT_EQ(visited.back(), "Defaults");
+    EXPECT_EQ(std::count(visited.begin(), visited.end(), "Control"), 6) << "a row was passed over";
+}
+
 TEST_F(PauseMenu, ChangingTheLanguageChangesOpenAndClosedPages)
 {
     start();

@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Widgets.h"
 #include "platform/ui/controls/Selectable.h"
 #include "platform/ui/internal/dispatch.h"
 
@@ -46,6 +47,17 @@ Rect screenBounds(const Selectable& control, const Canvas& canvas)
     const Vec2 first = canvas.worldToScreen(corners[0]);
     const Vec2 opposite = canvas.worldToScreen(corners[2]);
     return Rect::fromMinMax(Vec2::min(first, opposite), Vec2::max(first, opposite));
+}
+
+/// Another widget lies over the control's middle, as the pause menu's blur over the HUD's weapons bar: a click there
+/// would not reach it. Its own parts and the panels that hold it do not count, so that a list's rows scrolled out of
+/// its viewport can still be reached.
+bool isCovered(const Selectable& control, const Canvas& canvas)
+{
+    const Ref<SceneObject> top = Widgets::objectAt(screenBounds(control, canvas).center());
+    if (!top) return false;
+    const Ref<Transform> over = top->transform();
+    return !over->isChildOf(control.transform()) && !control.transform()->isChildOf(over);
 }
 
 /// Infinite for a rectangle that does not lie in that direction.
@@ -107,7 +119,9 @@ Selectable* SelectionSystem::selectedControl() const
 
 bool SelectionSystem::canMoveTo(const Selectable& control) const
 {
-    return control.navigable && control.isUsable() && (!scope_ || control.transform()->isChildOf(scope_));
+    if (!control.navigable || !control.isUsable() || (scope_ && !control.transform()->isChildOf(scope_))) return false;
+    const Ref<Canvas> canvas = Canvas::rootOf(control.transform());
+    return !canvas || !isCovered(control, *canvas);
 }
 
 Selectable* SelectionSystem::findFirstSelected() const
