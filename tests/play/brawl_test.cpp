@@ -14,6 +14,38 @@ namespace Torvane {
 
 namespace {
 
+/// Looks at the raiders at the end of every frame, so that no blow escapes it between the steps of a test: a blow
+/// begun while its raider waits for his turn, and how many raiders are let loose and strike at once.
+class TurnWatch : public Component {
+public:
+    List<Ref<findObjectivesSystem>> raiders;
+    int attacksOutOfTurn = 0;
+    int mostReleasedAtOnce = 0;
+    int mostStrikingAtOnce = 0;
+
+protected:
+    void onLateUpdate() override
+    {
+        wasStriking.resize(raiders.size());
+        int released = 0;
+        int striking = 0;
+        for (int n = 0; n < raiders.size(); ++n) {
+            if (raiders[n]->getComponent<health>()->dead) continue;
+            const bool waiting = raiders[n]->getComponent<AICloseCombatSystemBrain>()->waitToActivateAttackActive;
+            const bool strikes = raiders[n]->getComponent<closeCombatSystem>()->combatPlaying;
+            if (strikes && !wasStriking[n] && waiting) ++attacksOutOfTurn;
+            wasStriking[n] = strikes;
+            released += !waiting;
+            striking += strikes;
+        }
+        mostReleasedAtOnce = Math::max(mostReleasedAtOnce, released);
+        mostStrikingAtOnce = Math::max(mostStrikingAtOnce, striking);
+    }
+
+private:
+    std::vector<bool> wasStriking;
+};
+
 class PlayBrawl : public testing::Test, public PlaySession {
 protected:
     Ref<AIAroundManager> attackers = player->getComponent<AIAroundManager>();
@@ -171,6 +203,7 @@ protected:
         float healthLeft = 0;
         int attacksOutOfTurn = 0;
         int mostReleasedAtOnce = 0;
+        int mostStrikingAtOnce = 0;
     };
 
     Outcome fight(TestWorld::Seconds limit)
@@ -182,8 +215,9 @@ protected:
         constexpr int reactionFrames = 6;
         constexpr int pressEvery = 18;
 
+        const auto watch = world.add<TurnWatch>("Turn Watch");
+        watch->raiders = all;
         Outcome outcome;
-        List<bool> wasPlaying{false, false, false};
         int frame = 0;
         int reactAt = -1;
         int presses = 0;
@@ -210,8 +244,8 @@ protected:
                 user.keyDown(KeyCode::Mouse1);
             } else if (!guard && guarding) {
                 user.keyUp(KeyCode::Mouse1);
-            } else if (guarding && !combat->blockActive && !combat->combatPlaying && frame % 6 == 0) {
-                // The guard dropped under his own blow: up again.
+            } else if (guarding && !combat->blockActive && !combat->combatPlaying) {
+                // The guard dropped under his own blow: up again at once.
                 user.keyUp(KeyCode::Mouse1);
                 world.step();
                 user.keyDown(KeyCode::Mouse1);
@@ -228,17 +262,6 @@ protected:
             if (!player->isPlayerLookingAtTarget() && frame % 30 == 0) user.press(KeyCode::Mouse2);
             if (frame % 300 == 0) TestUser::screenshot("brawl_fair_" + std::to_string(frame / 300) + ".png");
             world.step();
-
-            int released = 0;
-            for (int n = 0; n < 3; ++n) {
-                if (down(all[n])) continue;
-                const auto brain = all[n]->getComponent<AICloseCombatSystemBrain>();
-                const bool playing = all[n]->getComponent<closeCombatSystem>()->combatPlaying;
-                if (playing && !wasPlaying[n] && brain->waitToActivateAttackActive) ++outcome.attacksOutOfTurn;
-                wasPlaying[n] = playing;
-                if (!brain->waitToActivateAttackActive) ++released;
-            }
-            outcome.mostReleasedAtOnce = Math::max(outcome.mostReleasedAtOnce, released);
         }
         user.keyUp(KeyCode::W);
         user.keyUp(KeyCode::Mouse1);
@@ -247,6 +270,9 @@ protected:
         for (const auto& raider : all)
             if (down(raider)) ++outcome.raidersDown;
         outcome.healthLeft = ownHealth->healthAmount;
+        outcome.attacksOutOfTurn = watch->attacksOutOfTurn;
+        outcome.mostReleasedAtOnce = watch->mostReleasedAtOnce;
+        outcome.mostStrikingAtOnce = watch->mostStrikingAtOnce;
         return outcome;
     }
 };
@@ -261,7 +287,27 @@ TEST_F(FairBrawl, APlayerWhoGuardsAndStrikesBackWinsWhileTheRaidersTakeTurns)
     EXPECT_GT(outcome.healthLeft, 0);
     EXPECT_EQ(outcome.attacksOutOfTurn, 0);
     EXPECT_LE(outcome.mostReleasedAtOnce, 1);
+    EXPECT_LE(outcome.mostStrikingAtOnce, 1);
 }
+
+/// The same fight with the random draws shifted at its start by so many, as a change anywhere else in the game
+/// shifts them.
+class ShiftedFairBrawl : public FairBrawl, public testing::WithParamInterface<int> {};
+
+// Whatever the draws, the turn passes on only once the blow of the one whose turn it was has ended: no raider strikes
+// while another's blow lands, and none strikes out of his turn.
+TEST_P(ShiftedFairBrawl, TheRaidersTakeTurnsWhateverTheDraws)
+{
+    world.run(1s);
+    walkOntoTheSquare();
+    for (int draw = 0; draw < GetParam(); ++draw) Random::value();
+    const Outcome outcome = fight(60s);
+    EXPECT_EQ(outcome.attacksOutOfTurn, 0);
+    EXPECT_LE(outcome.mostReleasedAtOnce, 1);
+    EXPECT_LE(outcome.mostStrikingAtOnce, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, ShiftedFairBrawl, testing::Range(1, 9));
 
 }
 

@@ -23,12 +23,26 @@ Ref<findObjectivesSystem> brainOf(Ref<Transform> character)
 Routine AIAroundManager::turns()
 {
     while (true) {
-        if (Time::now() > lastTimeAttackStateAssigned + timeToAssignAttackToNextAI) {
+        // A blow that is under way ends before the turn passes on: the next attacker is released at once and would
+        // strike while it still lands.
+        if (Time::now() > lastTimeAttackStateAssigned + timeToAssignAttackToNextAI && !anyAttackInProcess()) {
             assignNextTurn();
             lastTimeAttackStateAssigned = Time::now();
         }
         co_await Wait::physicsStep();
     }
+}
+
+bool AIAroundManager::anyAttackInProcess() const
+{
+    for (int i = 0; i < currentTargetsAmount && i < findObjectivesSystemList.size(); i++) {
+        const auto& brain = findObjectivesSystemList[i];
+        const auto& character = charactersAround[i];
+        if (brain && character && !applyDamage::checkIfDead(character->object()) &&
+            brain->isAIBehaviorAttackInProcess())
+            return true;
+    }
+    return false;
 }
 
 int AIAroundManager::chooseAttacker()
@@ -142,6 +156,9 @@ void AIAroundManager::addCharacterAround(Ref<Transform> newCharacter)
 
     if (!AIManagerActive) {
         if (currentTargetsAmount >= 2) {
+            // The first turn waits for the blow of the one who fought alone until now, and the newcomer with it.
+            if (anyAttackInProcess())
+                if (const auto brain = findObjectivesSystemList.last()) makeWait(*brain);
             restart(turnRoutine, turns());
             AIManagerActive = true;
         }

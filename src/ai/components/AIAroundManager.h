@@ -6,7 +6,7 @@ namespace Torvane {
 class findObjectivesSystem;
 
 /// Kept on a target: lists the AI characters engaging it and lets one of them attack at a time, handing the turn on
-/// at a fixed interval while the others wait, wander and steer round each other.
+/// at a fixed interval, once no blow is under way, while the others wait, wander and steer round each other.
 class AIAroundManager : public Component {
 public:
     bool AIManagerEnabled = true;
@@ -42,6 +42,7 @@ public:
     const List<Ref<Transform>>& getCharactersAround() const { return charactersAround; }
 
 private:
+    bool anyAttackInProcess() const;
     void assignNextTurn();
     int chooseAttacker();
     void makeWait(findObjectivesSystem& brain);
