@@ -9,6 +9,7 @@
 #include "platform/rendering/Camera.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "ui/menus/menuPause.h"
 
 namespace Torvane {
 
@@ -192,6 +193,42 @@ TEST_F(PlayBrawl, ThreeRaidersCloseInAndTakeTurnsToHit)
     EXPECT_TRUE(attacksBy.any([&](int n) { return n != attacksBy[0]; })) << "the turn passed to another";
     EXPECT_LT(farthestWhileWaiting, 5.5f);
     EXPECT_LT(ownHealth->healthAmount + ownHealth->getCurrentShieldAmount(), healthBefore);
+}
+
+// Downed in the brawl with the raiders round him, the player who takes "Continue" gets up at its edge, facing the
+// square, with the raiders some way off, and not among them where he fell.
+TEST_F(PlayBrawl, ContinueGetsABeatenPlayerUpAtTheBrawlsEdge)
+{
+    const auto all = raiders();
+    world.run(1s);
+    walkOntoTheSquare();
+    ASSERT_TRUE(world.runUntil([&] { return !all.any([](const auto& raider) { return !raider->onSpotted; }); }, 2s));
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            return all.any([&](const auto& raider) {
+                return Vec3::distance(raider->transform()->position(), player->transform()->position()) < 2;
+            });
+        },
+        5s));
+    applyDamage::killCharacter(player->object());
+    const auto menus = findInScene<menuPause>();
+    ASSERT_TRUE(world.runUntil([&] { return menus->dieMenu->activeInHierarchy(); }, 5s));
+    user.click("Continue");
+    ASSERT_TRUE(world.runUntil([&] { return !ownHealth->dead && !player->isPlayerDead(); }, 5s));
+
+    const Vec3 here = player->transform()->position();
+    for (const auto& raider : all)
+        EXPECT_GT(Vec3::distance(raider->transform()->position(), here), 5) << raider->transform()->parent()->name();
+    EXPECT_GT(Vec3::dot(player->transform()->forward(), Vec3(0, 0, -1)), 0.9f) << "he does not face the square";
+    const Ref<SceneObject> edge = findObject("Brawl/Edge");
+    ASSERT_TRUE(edge);
+    EXPECT_LT(Vec3::distance(here.withY(0), edge->transform()->position().withY(0)), 1) << toText(here);
+
+    const float whole = ownHealth->healthAmount;
+    EXPECT_FLOAT_EQ(whole, ownHealth->maxHealthAmount);
+    world.run(1s);
+    TestUser::screenshot("brawl_continue.png");
+    EXPECT_FLOAT_EQ(ownHealth->healthAmount, whole) << "struck again at once";
 }
 
 /// A fair player, by keyboard and mouse: locked on, he walks up to the nearest, punches and now and then kicks, and
