@@ -268,6 +268,41 @@ TEST_F(PlayCloseCombat, HoldingTheBlockStopsMostOfABlowFromTheFront)
     EXPECT_FLOAT_EQ(ownHealth->healthAmount, 75);
 }
 
+// The block key pressed during the last blow of a combo, before or after the blow's hands stop striking, and held:
+// the block comes up once the combo is over. Let go before then, it stays down.
+TEST_F(PlayCloseCombat, ABlockHeldThroughTheLastBlowOfACombo)
+{
+    faceDummy();
+    const Shared<closeCombatSystem::combatTypeInfo> punches = combat->getCombatTypeInfoByName("Punch");
+    ASSERT_TRUE(punches);
+    const int lastBlow = punches->combatAttackInfoList.size() - 1;
+    struct Case {
+        int framesIntoTheLastBlow;
+        bool held;
+    };
+    for (const Case& each : {Case{0, true}, Case{8, true}, Case{14, true}, Case{4, false}}) {
+        SCOPED_TRACE(fmt::format("pressed {} frames into the hook, {}", each.framesIntoTheLastBlow,
+                                 each.held ? "held" : "let go"));
+        world.run(1s);
+        for (int blow = 0; blow <= lastBlow; ++blow) {
+            user.press(KeyCode::Mouse0);
+            world.run(0.3s);
+        }
+        world.step(each.framesIntoTheLastBlow);
+        ASSERT_TRUE(combat->combatPlaying);
+        ASSERT_EQ(punches->comboCounter, lastBlow) << "not in the combo's last blow";
+
+        user.keyDown(KeyCode::Mouse1);
+        if (!each.held) user.keyUp(KeyCode::Mouse1);
+        ASSERT_TRUE(world.runUntil([&] { return !combat->combatPlaying; }, 2s));
+        world.run(0.5s);
+        EXPECT_EQ(combat->blockActive, each.held);
+        user.keyUp(KeyCode::Mouse1);
+        world.run(0.5s);
+        EXPECT_FALSE(combat->blockActive);
+    }
+}
+
 TEST_F(PlayCloseCombat, AfterACheckpointThePlayerComesBackThere)
 {
     // Through the first gate of the saving station, and on to the close-combat station.

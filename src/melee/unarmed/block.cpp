@@ -20,6 +20,8 @@ void closeCombatSystem::inputSetBlockState(bool state)
 void closeCombatSystem::setBlockStateWithoutInputCheck(bool state)
 {
     if (!blockEnabled || blockInputPaused) return;
+    // A block on its way back after an attack is started now, or let go.
+    stopRoutine(blockResumeCoroutine);
     if (currentPlayerMode) {
         if (combatPlaying) {
             // The block waits for the attack to end.
@@ -64,6 +66,7 @@ void closeCombatSystem::disableBlockState()
 
 void closeCombatSystem::disableBlockStateInProcess()
 {
+    stopRoutine(blockResumeCoroutine);
     if (!blockActive) return;
     blockActivePreviously = false;
     if (blockEnabled) disableBlockState();
@@ -84,6 +87,7 @@ void closeCombatSystem::checkIfBlockInputIsCurrentlyInUse()
         return;
     }
     if (showDebugPrint) Log::info("block is not being pressed, disabling block.");
+    stopRoutine(blockResumeCoroutine);
     if (!blockActive) return;
     blockActivePreviously = false;
     if (blockEnabled) disableBlockState();

@@ -424,6 +424,8 @@ private:
     Routine eventInfoListCoroutine(Shared<combatAttackInfo> attack);
     Routine attackInputPauseRoutine(float pauseDuration);
     Routine blockInputPauseRoutine(float pauseDuration);
+    /// Starts the block that an attack interrupted or held back, a moment after it.
+    Routine resumeBlockRoutine();
     void switchLimbTrigger(const combatAttackInfo& attack, const damageTriggerActiveInfo& entry, int limbIndex);
     void setLimbReactionPermission(const combatAttackInfo& attack, hitCombat& trigger) const;
 
@@ -432,6 +434,7 @@ private:
     RoutineHandle eventInfoCoroutine;
     RoutineHandle attackInputPauseCoroutine;
     RoutineHandle blockInputPauseCoroutine;
+    RoutineHandle blockResumeCoroutine;
 };
 
 }

@@ -96,6 +96,7 @@ void closeCombatSystem::setCurrentPlayerMode(bool state)
             disableBlockState();
         }
         blockActive = false;
+        stopRoutine(blockResumeCoroutine);
         stopDisableMeleeAttackInputPausedStateWithDurationCoroutine();
         attackInputPaused = false;
     }
@@ -437,6 +438,8 @@ void closeCombatSystem::disableCombat()
 
     undoAttackMovementSettings();
 
+    // A block asked for during the last attack, and not let go, comes back after the combat as after any attack.
+    if (blockActivePreviously && !blockInputPaused) restart(blockResumeCoroutine, resumeBlockRoutine());
     blockActivePreviously = false;
     currentWaitTimeToNextAttack = 0;
     if (combatModeActivatedTemporally) disableCombatModeActivatedTemporallyValues();

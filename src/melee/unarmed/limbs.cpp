@@ -107,6 +107,11 @@ Routine closeCombatSystem::activateDamageTriggerCoroutine(int combatTypeIndex, i
         blockActivePreviously = true;
         disableBlockState();
     }
+    // A block on its way back from the attack before waits for this one.
+    if (blockResumeCoroutine) {
+        stopRoutine(blockResumeCoroutine);
+        blockActivePreviously = true;
+    }
 
     if (canCancelBlockToStartAttackActive) {
         if (showDebugPrint) Log::info("cancel block");
@@ -155,9 +160,15 @@ Routine closeCombatSystem::activateDamageTriggerCoroutine(int combatTypeIndex, i
 
     if (blockActivePreviously && !blockInputPaused) {
         blockActivePreviously = false;
-        co_await Wait::seconds(blockResumeDelay);
-        setBlockActiveState(true);
+        // A routine of its own: the end of the combat, or the next attack's arming, stops this one.
+        restart(blockResumeCoroutine, resumeBlockRoutine());
     }
+}
+
+Routine closeCombatSystem::resumeBlockRoutine()
+{
+    co_await Wait::seconds(blockResumeDelay);
+    if (canUseCombat()) setBlockActiveState(true);
 }
 
 void closeCombatSystem::enableOrDisableCloseCombatTriggers(bool state)
