@@ -1917,6 +1917,31 @@ TEST(CampaignHud, OnAPhoneAMessageOverATouchButtonLetsTheThumbThrough)
 namespace Torvane::campaign {
 namespace {
 
+// On a phone of 16:9 or 4:3 the messages over the middle of the screen, above and below the aim, keep clear of the
+// close-combat buttons and the rest of the thumbs' buttons: a notice or a hint once lay over Punch and Block, and hid
+// them while it showed.
+TEST(CampaignHud, OnAPhoneTheMessagesHideNoTouchButton)
+{
+    // The fist fight shows the close-combat buttons; the bank the gun's.
+    for (const int level : {1, 6})
+        for (const auto [width, height] : {std::pair{1920, 1080}, {1280, 720}, {2048, 1536}, {2400, 1080}}) {
+            SCOPED_TRACE(fmt::format("level {}, {}x{}", level + 1, width, height));
+            TestWorld world;
+            TestUser::usePhone();
+            Screen::setResolution(width, height, false);
+            startLevel(world, level);
+            world.run(7s);
+            std::vector<Box> buttons;
+            addShownTouchControls(buttons);
+            ASSERT_GT(buttons.size(), 5u) << "the phone shows hardly any buttons";
+            std::vector<Box> messages;
+            addMessagePanels(messages);
+            for (const Box& message : messages)
+                for (const Box& button : buttons)
+                    EXPECT_FALSE(message.overlaps(button)) << message.name << " lies over " << button.name;
+        }
+}
+
 // Two men who stand side by side, a metre apart, read as two markers, not one blot, out to the distances the fights on
 // foot are seen at: in the park, the rescue, the bank and the finale, nine in ten of the frames that show a man's
 // marker show him within about 30 m.
