@@ -106,11 +106,14 @@ float discCover(Vec2 a, float ra, Vec2 b, float rb)
     return Math::clamp01(lens / (Math::pi * small * small));
 }
 
+/// Active, and not faded out by a canvas group of its own or of a parent's, as a marker within the minimap's square is.
 bool shown(const Ref<SceneObject>& widget)
 {
     if (!widget || !widget->activeInHierarchy()) return false;
-    const Ref<CanvasGroup> group = widget->getComponent<CanvasGroup>();
-    return !group || group->alpha() > 0;
+    for (Ref<Transform> at = widget->transform(); at; at = at->parent())
+        if (const Ref<CanvasGroup> group = at->object()->getComponent<CanvasGroup>(); group && group->alpha() <= 0)
+            return false;
+    return true;
 }
 
 bool isMan(const Ref<SceneObject>& target)

@@ -6,6 +6,7 @@
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "game/level/KillCounter.h"
+#include "game/scene/HiddenUnderPanels.h"
 #include "game/scene/ShownWhileClickable.h"
 #include "input/touch/touchButtonListener.h"
 #include "input/touch/touchJoystick.h"
@@ -2050,6 +2051,93 @@ TEST(CampaignHud, TheSaloonsMarkerAndTheQuayGuardsStayApartOnTheWayToTheCar)
     tally->man = "Quay";
     ASSERT_TRUE(playLevel06(world, user));
     EXPECT_EQ(tally->seconds, 0) << "the two markers lay over each other";
+}
+
+// A marker whose badge meets the minimap's square is not drawn there at all, neither under the map nor over it, and
+// shows again once clear of it, on a desktop and on a phone, wide or squarer.
+TEST(CampaignHud, AMarkerWithinTheMinimapsSquareIsNotDrawn)
+{
+    struct Shape {
+        int width, height;
+        bool phone;
+    };
+    for (const Shape shape : {Shape{1280, 720, false}, {2048, 1536, false}, {1920, 1080, true}, {2048, 1536, true}}) {
+        SCOPED_TRACE(fmt::format("{}x{}{}", shape.width, shape.height, shape.phone ? ", phone" : ""));
+        TestWorld world;
+        Screen::setResolution(shape.width, shape.height, false);
+        startLevelPastItsObjective(world, 3, shape.phone);
+        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+        const Ref<SceneObject> layer = findObject("Dynamic Elements/Screen Objectives");
+        const Ref<HiddenUnderPanels> hider = layer ? layer->getComponent<HiddenUnderPanels>() : nullptr;
+        const Ref<SceneObject> minimap = findObject("Map Window");
+        ASSERT_TRUE(viewer && viewer->mainCamera && hider && minimap && minimap->activeInHierarchy());
+
+        const Ref<SceneObject> target = world.build("{}");
+        screenObjectivesSystem::Instance()->addElementToScreenObjectiveList(target, {.objectiveIconName = "Enemy"});
+        const auto marker = viewer->objectiveList.last();
+        const Box square = boxOf(minimap);
+        const Vec2 middle = (square.min + square.max) / 2;
+        const float badge = boxOf(marker->iconTransform->object()).max.x - boxOf(marker->iconTransform->object()).min.x;
+        struct Case {
+            const char* where;
+            Vec2 at;
+            bool drawn;
+        };
+        const Case cases[] = {{"at the minimap's middle", middle, false},
+                              {"half over its left edge", {square.min.x, middle.y}, false},
+                              {"just over its foot", {middle.x, square.min.y - badge / 3}, false},
+                              {"clear of its left edge", {square.min.x - badge, middle.y}, true},
+                              {"clear below it", {middle.x, square.min.y - badge}, true},
+                              {"at its middle again", middle, false}};
+        for (const Case& each : cases) {
+            const Ray ray = viewer->mainCamera->screenPointToRay(each.at);
+            target->transform()->setPosition(ray.origin + ray.direction * 12);
+            world.step(3);
+            ASSERT_TRUE(marker->onScreenIcon->activeInHierarchy()) << each.where;
+            EXPECT_NE(hider->isHidden(marker->iconTransform), each.drawn) << each.where;
+        }
+        screenObjectivesSystem::Instance()->removeGameObjectFromList(target);
+    }
+}
+
+/// Adds up, frame by frame, the game time in which a marker that is drawn meets the minimap's square.
+class MarkersUnderTheMinimapTally : public Component {
+public:
+    Ref<HudCrowding> crowding;
+    float seconds = 0;
+    std::string first;
+
+protected:
+    void onLateUpdate() override
+    {
+        for (const std::string& line : crowding->overlapsNow()) {
+            if (!line.starts_with(HudCrowding::kindName(HudCrowding::Kind::markersUnderPanels))) continue;
+            if (line.find("Map Window") == std::string::npos) continue;
+            if (first.size() < 600) first += line + "\n";
+            seconds += Time::delta();
+            return;
+        }
+    }
+};
+
+// Creeping past the lookouts of the docks, their markers crossed the minimap's corner for half a minute, up to 20 s
+// at a time: none is drawn there now, on a wide screen or a squarer one.
+TEST(CampaignHud, TheLookoutsMarkersAreNotDrawnUnderTheMinimapOnTheWayToTheBag)
+{
+    for (const auto [width, height] : {std::pair{1280, 720}, {2048, 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        TestWorld world(seedFromEnvironment());
+        TestUser user(world);
+        Screen::setResolution(width, height, false);
+        Preferences::setInt("LevelSelected", 3);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        world.step();
+        const Ref<MarkersUnderTheMinimapTally> tally =
+            world.add<MarkersUnderTheMinimapTally>("Markers Under The Minimap Tally");
+        tally->crowding = world.add<HudCrowding>("Hud Crowding");
+        ASSERT_TRUE(playLevel04(world, user));
+        EXPECT_EQ(tally->seconds, 0) << "first: " << tally->first;
+    }
 }
 
 // The check of each picture: what lies over what in the frame as it stands, each pair named with its kind.

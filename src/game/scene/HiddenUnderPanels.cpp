@@ -1,0 +1,86 @@
+#include "game/scene/HiddenUnderPanels.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace Torvane {
+
+namespace {
+
+struct Area {
+    Vec2 min, max;
+
+    bool meets(const Area& other) const
+    {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+};
+
+Area areaOf(const RectTransform& rect)
+{
+    const auto corners = rect.worldCorners();
+    Area area{corners[0].xy(), corners[0].xy()};
+    for (const Vec3& corner : corners) {
+        area.min = Vec2::min(area.min, corner.xy());
+        area.max = Vec2::max(area.max, corner.xy());
+    }
+    return area;
+}
+
+/// A panel whose canvas is switched off, as the Show HUD option does to the minimap, hides nothing.
+bool panelShows(const RectTransform& panel)
+{
+    if (!panel.object()->activeInHierarchy()) return false;
+    const Ref<Canvas> canvas = panel.object()->getComponent<Canvas>();
+    return !canvas || canvas->enabled();
+}
+
+}
+
+bool HiddenUnderPanels::isHidden(const Ref<Transform>& widget) const
+{
+    const Ref<CanvasGroup> group = widget ? widget->object()->getComponent<CanvasGroup>() : nullptr;
+    return group && group->alpha() == 0;
+}
+
+bool HiddenUnderPanels::liesUnderAPanel(const Transform& widget) const
+{
+    // The widget's own rectangle, and those of its shown parts: a marker's badge, its arrow and its distance.
+    std::vector<Area> parts;
+    if (const Ref<RectTransform> rect = widget.object()->getComponent<RectTransform>()) parts.push_back(areaOf(*rect));
+    for (const Ref<Transform>& child : widget.children())
+        if (child->object()->activeSelf())
+            if (const Ref<RectTransform> rect = child->object()->getComponent<RectTransform>())
+                parts.push_back(areaOf(*rect));
+
+    for (const Ref<RectTransform>& panel : panels) {
+        if (!panel || !panelShows(*panel)) continue;
+        const Area square = areaOf(*panel);
+        for (const Area& part : parts)
+            if (part.meets(square)) return true;
+    }
+    return false;
+}
+
+void HiddenUnderPanels::apply()
+{
+    for (const Ref<Transform>& widget : transform()->children()) {
+        if (!widget->object()->activeSelf()) continue;
+        const bool hide = liesUnderAPanel(*widget);
+        Ref<CanvasGroup> group = widget->object()->getComponent<CanvasGroup>();
+        if (!group) {
+            if (!hide) continue;
+            group = widget->object()->addComponent<CanvasGroup>();
+        }
+        const float alpha = hide ? 0.0f : 1.0f;
+        if (group->alpha() != alpha) group->setAlpha(alpha);
+    }
+}
+
+void HiddenUnderPanels::onDisable()
+{
+    for (const Ref<Transform>& widget : transform()->children())
+        if (const Ref<CanvasGroup> group = widget->object()->getComponent<CanvasGroup>()) group->setAlpha(1);
+}
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+/// Keeps the widgets that follow things in the world from being drawn under or over the HUD's panels that it names.
+/// It sits on their layer: each of its children, a marker over a man or a goal say, whose rectangle or a shown part of
+/// it meets a panel that shows is faded out by a canvas group of its own, and faded in again once it is clear. The
+/// markers are placed in the physics steps, and again as the HUD comes back from a pause or a popup: it looks after
+/// the steps, in the update, and once more in the late update, before the frame is drawn.
+class HiddenUnderPanels : public Component {
+public:
+    List<Ref<RectTransform>> panels;  ///< The minimap's square, say.
+
+    /// Whether the widget, one of the layer's children, is kept from the screen now.
+    bool isHidden(const Ref<Transform>& widget) const;
+
+protected:
+    void onUpdate() override { apply(); }
+    void onLateUpdate() override { apply(); }
+    void onDisable() override;
+
+private:
+    void apply();
+    bool liesUnderAPanel(const Transform& widget) const;
+};
+
+}
