@@ -173,6 +173,49 @@ TEST(PauseMenuOptions, ShowTheQualityInEffectAndApplyEachOtherChoice)
     }
 }
 
+// The options show the window's own size among the resolutions, also a size that the list lacks, and any other choice
+// applies. A window opened at 960 x 540 once read 1280 x 720, and choosing 1280 x 720 then changed nothing.
+TEST(PauseMenuOptions, ShowTheWindowsResolutionAndApplyAnotherChoice)
+{
+    struct Case {
+        int width, height;
+        std::string shown;
+        int choices;
+    };
+    const Case cases[] = {{960, 540, "960 x 540", 5}, {1600, 900, "1600 x 900", 4}, {1280, 720, "1280 x 720", 4}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.shown);
+        TestWorld fresh;
+        TestUser player{fresh};
+        Screen::setResolution(each.width, each.height, false);
+        fresh.loadScene("Training Ground");
+        fresh.run(0.7s);
+        EXPECT_EQ(Screen::width(), each.width) << "the start changed the window";
+        player.press(KeyCode::Escape);
+        player.click("Settings Buttons/Options");
+        fresh.step(2);
+
+        const Ref<Dropdown> resolution = findObject("Resolution/Control")->getComponent<Dropdown>();
+        EXPECT_EQ(resolution->selectedText(), each.shown);
+        EXPECT_EQ(resolution->options().size(), each.choices);
+
+        const std::string other = each.width == 1280 ? "1920 x 1080" : "1280 x 720";
+        resolution->setValue(resolution->options().indexOf(other));
+        EXPECT_EQ(toText(Screen::size()), other == "1280 x 720" ? toText(Vec2(1280, 720)) : toText(Vec2(1920, 1080)));
+    }
+
+    // A phone's picture fills its screen: its hidden list gains nothing, and its screen keeps its size.
+    TestWorld phone;
+    TestUser::usePhone();
+    Screen::setResolution(2400, 1080, false);
+    phone.loadScene("Training Ground");
+    phone.run(0.7s);
+    const Ref<SceneObject> row = findObject("Resolution/Control", Inactive::include);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->getComponent<Dropdown>()->options().size(), 4);
+    EXPECT_EQ(toText(Screen::size()), toText(Vec2(2400, 1080)));
+}
+
 // Drawn: shown, and under no canvas that is switched off.
 bool drawn(std::string_view name)
 {

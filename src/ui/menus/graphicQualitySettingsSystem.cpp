@@ -23,8 +23,31 @@ bool allSampleCounts(const List<std::string>& choices)
 
 }
 
+int graphicQualitySettingsSystem::markWindowsResolution()
+{
+    const Vec2 window(Screen::width(), Screen::height());
+    int index = resolutionSettingInfoList.findIndex(
+        [&](const auto& resolution) { return resolution->resolutionValues == window; });
+    if (index < 0) {
+        auto own = makeShared<resolutionSettingInfo>();
+        own->Name = fmt::format("{} x {}", Screen::width(), Screen::height());
+        own->resolutionValues = window;
+        resolutionSettingInfoList.add(own);
+        index = resolutionSettingInfoList.size() - 1;
+    }
+    for (const auto& resolution : resolutionSettingInfoList)
+        resolution->isCurrentSetting = resolution == resolutionSettingInfoList[index];
+    currentResolutionIndex = index;
+    return index;
+}
+
 void graphicQualitySettingsSystem::onStart()
 {
+    // A window's own size is the resolution in effect; a size that the list lacks, as a window opened at another size
+    // has, joins it, at its end so that a save's choices keep their places. A phone's picture fills its screen, which
+    // no choice sizes: its list stays as it is.
+    const std::string window = Application::isPhone() ? "" : resolutionSettingInfoList[markWindowsResolution()]->Name;
+
     const int inEffect = qualitySettingInfoList.findIndex(
         [](const auto& quality) { return quality->qualityValue == QualitySettings::level(); });
     if (inEffect >= 0) {
@@ -43,12 +66,18 @@ void graphicQualitySettingsSystem::onStart()
         if (!option->useDropDown || !option->dropDown) continue;
 
         const List<std::string>& choices = option->dropDown->options();
-        const bool listsQualities = !choices.empty() && !choices.any([&](const std::string& choice) {
-            return qualitySettingInfoList.indexOfName(choice) < 0;
-        });
+        const auto listsOnly = [&](const auto& entries) {
+            return !choices.empty() &&
+                   !choices.any([&](const std::string& choice) { return entries.indexOfName(choice) < 0; });
+        };
+        const bool listsResolutions = !window.empty() && listsOnly(resolutionSettingInfoList);
+        if (listsResolutions && !choices.contains(window)) option->dropDown->addOption(window);
+
         int shown = -1;
-        if (listsQualities && inEffect >= 0)
+        if (listsOnly(qualitySettingInfoList) && inEffect >= 0)
             shown = choices.indexOf(qualitySettingInfoList[inEffect]->Name);
+        else if (listsResolutions)
+            shown = choices.indexOf(window);
         else if (allSampleCounts(choices))
             shown = choices.findIndex([&](const std::string& choice) { return Strings::trim(choice) == samples; });
         if (shown >= 0) option->currentDropDownValue = shown;

@@ -45,9 +45,15 @@ public:
     void setAntiAliasingState(int newValue);
 
 protected:
-    /// Marks the quality entry of the level in effect, which the home menu may have chosen by the machine, and shows
-    /// it and the anti-aliasing in effect in the options, unless a save brings the player's own choices.
+    /// Marks the quality entry of the level in effect, which the home menu may have chosen by the machine, and the
+    /// resolution of a desktop's window, and shows them and the anti-aliasing in effect in the options, unless a save
+    /// brings the player's own choices.
     void onStart() override;
+
+private:
+    /// Marks the entry of the window's size as the only current one, adding one for a size that the list lacks, and
+    /// gives its index.
+    int markWindowsResolution();
 };
 
 }
