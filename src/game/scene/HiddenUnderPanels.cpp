@@ -45,19 +45,18 @@ bool HiddenUnderPanels::isHidden(const Ref<Transform>& widget) const
 
 bool HiddenUnderPanels::liesUnderAPanel(const Transform& widget) const
 {
-    // The widget's own rectangle, and those of its shown parts: a marker's badge, its arrow and its distance.
-    std::vector<Area> parts;
-    if (const Ref<RectTransform> rect = widget.object()->getComponent<RectTransform>()) parts.push_back(areaOf(*rect));
-    for (const Ref<Transform>& child : widget.children())
-        if (child->object()->activeSelf())
-            if (const Ref<RectTransform> rect = child->object()->getComponent<RectTransform>())
-                parts.push_back(areaOf(*rect));
-
     for (const Ref<RectTransform>& panel : panels) {
         if (!panel || !panelShows(*panel)) continue;
         const Area square = areaOf(*panel);
-        for (const Area& part : parts)
-            if (part.meets(square)) return true;
+        // The widget's own rectangle, and those of its shown parts: a marker's badge, its arrow and its distance.
+        if (const Ref<RectTransform> rect = widget.object()->getComponent<RectTransform>();
+            rect && areaOf(*rect).meets(square))
+            return true;
+        for (const Ref<Transform>& child : widget.children()) {
+            if (!child->object()->activeSelf()) continue;
+            const Ref<RectTransform> rect = child->object()->getComponent<RectTransform>();
+            if (rect && areaOf(*rect).meets(square)) return true;
+        }
     }
     return false;
 }
