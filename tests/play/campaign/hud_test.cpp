@@ -16,6 +16,7 @@
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
 #include "missions/markers/screenObjectivesSystem.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Renderer.h"
@@ -2137,6 +2138,98 @@ TEST(CampaignHud, TheLookoutsMarkersAreNotDrawnUnderTheMinimapOnTheWayToTheBag)
         tally->crowding = world.add<HudCrowding>("Hud Crowding");
         ASSERT_TRUE(playLevel04(world, user));
         EXPECT_EQ(tally->seconds, 0) << "first: " << tally->first;
+    }
+}
+
+/// The player's figure on the screen as squares along his bones, each as wide as the limb: his torso, head, arms and
+/// legs, but not the room between them.
+void addPlayersFigure(const Ref<Camera>& camera, std::vector<Box>& boxes)
+{
+    const Ref<Animator> animator = playerBody() ? playerBody()->object()->getComponentInChildren<Animator>() : nullptr;
+    if (!animator || !animator->object()->activeInHierarchy()) return;
+    struct Limb {
+        HumanBone from, to;
+        float radius;  // Metres.
+    };
+    static constexpr Limb limbs[] = {{HumanBone::hips, HumanBone::chest, 0.16f},
+                                     {HumanBone::chest, HumanBone::neck, 0.16f},
+                                     {HumanBone::neck, HumanBone::head, 0.07f},
+                                     {HumanBone::leftUpperArm, HumanBone::leftLowerArm, 0.06f},
+                                     {HumanBone::leftLowerArm, HumanBone::leftHand, 0.05f},
+                                     {HumanBone::rightUpperArm, HumanBone::rightLowerArm, 0.06f},
+                                     {HumanBone::rightLowerArm, HumanBone::rightHand, 0.05f},
+                                     {HumanBone::leftUpperLeg, HumanBone::leftLowerLeg, 0.09f},
+                                     {HumanBone::leftLowerLeg, HumanBone::leftFoot, 0.06f},
+                                     {HumanBone::rightUpperLeg, HumanBone::rightLowerLeg, 0.09f},
+                                     {HumanBone::rightLowerLeg, HumanBone::rightFoot, 0.06f}};
+    const Vec3 across = camera->transform()->right();
+    const auto add = [&](Vec3 point, float radius) {
+        const Vec3 at = camera->worldToScreenPoint(point);
+        if (at.z <= 0) return;
+        const float half = Vec2::distance(camera->worldToScreenPoint(point + across * radius).xy(), at.xy());
+        boxes.push_back({"the player", at.xy() - Vec2(half, half), at.xy() + Vec2(half, half)});
+    };
+    for (const Limb& limb : limbs) {
+        const Ref<Transform> from = animator->boneTransform(limb.from), to = animator->boneTransform(limb.to);
+        if (!from || !to) continue;
+        const int steps = 1 + int(Vec3::distance(from->position(), to->position()) / 0.05f);
+        for (int step = 0; step <= steps; ++step)
+            add(Vec3::lerp(from->position(), to->position(), float(step) / steps), limb.radius);
+    }
+    if (const Ref<Transform> head = animator->boneTransform(HumanBone::head))
+        add(head->position() + head->up() * 0.1f, 0.13f);
+}
+
+/// Adds up, frame by frame, the game time in which a goal's arrow at the border lies over the player's figure.
+class ArrowsOverThePlayerTally : public Component {
+public:
+    float seconds = 0;
+    float shown = 0;
+
+protected:
+    void onLateUpdate() override
+    {
+        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+        if (!viewer || !viewer->mainCamera || !viewer->objectiveIconParent ||
+            !viewer->objectiveIconParent->object()->activeInHierarchy())
+            return;
+        bool anyShown = false, over = false;
+        for (const auto& marker : viewer->objectiveList) {
+            if (!marker->mapObject || !marker->offScreenIcon->activeInHierarchy()) continue;
+            if (!anyShown) {
+                figure_.clear();
+                addPlayersFigure(viewer->mainCamera, figure_);
+            }
+            anyShown = true;
+            const Box arrow = roundBoxOf(marker->offScreenIcon);
+            for (const Box& part : figure_) over = over || arrow.overlaps(part);
+        }
+        if (anyShown) shown += Time::delta();
+        if (over) seconds += Time::delta();
+    }
+
+private:
+    std::vector<Box> figure_;
+};
+
+// The arrow towards a goal out of sight rides a frame far enough out to pass beside the player's figure: at 26 % of
+// the way out from the middle it lay on his shoulder or, crouched, on his back for nearly half of the creep past the
+// docks' lookouts, and on a squarer screen for two thirds of it. A moment is left where the goal lies straight behind
+// him, and the arrow points down past his legs.
+TEST(CampaignHud, TheGoalsArrowPassesBesideThePlayerOnTheWay)
+{
+    for (const auto [width, height] : {std::pair{1280, 720}, {2048, 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        TestWorld world(seedFromEnvironment());
+        TestUser user(world);
+        Screen::setResolution(width, height, false);
+        Preferences::setInt("LevelSelected", 3);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        world.step();
+        const Ref<ArrowsOverThePlayerTally> tally = world.add<ArrowsOverThePlayerTally>("Arrows Over The Player");
+        ASSERT_TRUE(playLevel04(world, user));
+        EXPECT_GT(tally->shown, 30) << "the goal's arrow hardly showed";
+        EXPECT_LT(tally->seconds, 2) << "of " << tally->shown << " s with the arrow shown";
     }
 }
 
