@@ -1,6 +1,9 @@
 #include "inventory/pickups/pickUpsScreenInfo.h"
 
 #include "character/controller/playerController.h"
+#include "ui/localization/UIElementsLocalizationManager.h"
+#include "ui/localization/gameLanguageSelector.h"
+#include "ui/localization/inventoryLocalizationManager.h"
 
 namespace Torvane {
 
@@ -23,6 +26,35 @@ void moveBy(Ref<RectTransform> rect, Vec2 offset)
     if (rect) rect->setAnchoredPosition(rect->anchoredPosition() + offset);
 }
 
+/// The item's name in the chosen language, and a count after it ("Health Kit x 2") as it is.
+std::string translatedItem(std::string_view item)
+{
+    const size_t times = item.rfind(" x ");
+    const bool counted = times != std::string_view::npos && times + 3 < item.size() &&
+                         item.find_first_not_of("0123456789", times + 3) == std::string_view::npos;
+    const std::string_view name = counted ? item.substr(0, times) : item;
+    return inventoryLocalizationManager::GetLocalizedValue(name) + std::string(counted ? item.substr(times) : "");
+}
+
+/// A line in the chosen language. The pickups say what they took in English, the item's name and what became of it
+/// ("Rifle Picked", "Health Kit x 2 Stored"): a line that the HUD's table does not hold whole takes the table's
+/// wording of the ending, with the item's name from the inventory's.
+std::string translatedLine(const std::string& info)
+{
+    if (!gameLanguageSelector::isCheckLanguageActive() || info.empty()) return info;
+    if (std::string whole = UIElementsLocalizationManager::GetLocalizedValue(info); whole != info) return whole;
+
+    for (const std::string_view ending : {" Picked", " Stored"}) {
+        if (!info.ends_with(ending) || info.size() == ending.size()) continue;
+        const std::string wordingKey = "-NAME-" + std::string(ending);
+        const std::string wording = UIElementsLocalizationManager::GetLocalizedValue(wordingKey);
+        if (wording == wordingKey) return info;
+        return Strings::replace(wording, "-NAME-",
+                                translatedItem(std::string_view(info).substr(0, info.size() - ending.size())));
+    }
+    return info;
+}
+
 }
 
 bool pickUpsScreenInfo::canShowInfo() const
@@ -37,14 +69,16 @@ Ref<RectTransform> pickUpsScreenInfo::addTextLine(const std::string& info, float
     constexpr int charactersInTemplateWidth = 12;
     constexpr float widthPerExtraCharacter = 20;
 
+    // Measured as it reads on the screen, which may be longer than the English.
+    const std::string shown = translatedLine(info);
     const Ref<RectTransform> line = copyLine(originalText, pickupsInfoParent);
-    const int length = static_cast<int>(info.size());
+    const int length = static_cast<int>(shown.size());
     if (adjustTextSizeDelta && length > charactersInTemplateWidth)
         line->setSizeDelta(line->sizeDelta() + Vec2{(length - charactersInTemplateWidth) * widthPerExtraCharacter, 0});
 
     moveBy(line, {offsetX, 0});
     if (adjustTextSizeDelta) moveBy(line, {textSizeDeltaOffsetMultiplier * line->sizeDelta().x * 0.5f, 0});
-    if (const auto text = line->getComponent<Text>()) text->setText(info);
+    if (const auto text = line->getComponent<Text>()) text->setText(shown);
     return line;
 }
 

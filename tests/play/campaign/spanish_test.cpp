@@ -1,10 +1,14 @@
 // A player who chooses Spanish in the pause menu reads the level's own screens in Spanish, and English as before.
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
+#include "inventory/manager/inventoryManager.h"
+#include "inventory/pickups/pickUpsScreenInfo.h"
 #include "platform/scene/search.h"
+#include "play/campaign/steps.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
 #include "ui/localization/UIElementsLocalizationManager.h"
+#include "ui/localization/inventoryLocalizationManager.h"
 
 namespace Torvane {
 namespace {
@@ -281,5 +285,58 @@ TEST(CampaignSpanish, EveryLevelsObjectiveAndNewsHaveTheirSpanish)
                                          "tras la esquina del patio");
 }
 
+/// The lines that the HUD's stack of what was taken shows now, lowest first.
+std::vector<std::string> pickupLines()
+{
+    std::vector<std::string> lines;
+    const Ref<SceneObject> stack = findObject("Pickup Lines");
+    if (!stack) return lines;
+    for (const Ref<Transform>& line : stack->transform()->children())
+        if (const Ref<Text> text = line->object()->getComponent<Text>(); text && line->object()->activeSelf())
+            lines.push_back(text->text());
+    return lines;
+}
+
+// What the player takes is said on the HUD in the language chosen in the pause menu: the rifle by the bank's door,
+// taken by hand, and a kit that goes into the inventory. The item keeps its own name, which the inventory's table
+// gives.
+TEST(CampaignSpanish, WhatThePlayerTakesIsSaidInTheLanguageChosen)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", 6);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.run(6s);  // The objective closes by itself.
+    chooseLanguage(world, user, "Spanish");
+
+    campaign::Steps steps(world, user);
+    const Ref<SceneObject> rifle = steps.find("Environment/Rifle");
+    ASSERT_TRUE(rifle);
+    ASSERT_TRUE(steps.walkTo(rifle->transform()->position(), 0.7f));
+    world.run(0.3s);
+    user.press(KeyCode::E);
+    const Ref<inventoryManager> inventory =
+        GamePlayManager::Instance->playercontroller->getComponent<inventoryManager>();
+    ASSERT_TRUE(world.runUntil([&] { return inventory->getInventoryObjectAmountByName("Rifle") == 1; }, 2s));
+    world.step();
+    const std::string rifleName = inventoryLocalizationManager::GetLocalizedValue("Rifle");
+    EXPECT_THAT(pickupLines(), testing::Contains("Has recogido: " + rifleName));
+
+    const Ref<pickUpsScreenInfo> stack = GamePlayManager::Instance->playercontroller->getComponent<pickUpsScreenInfo>();
+    stack->recieveInfo("Health Kit x 2 Stored");
+    const std::string kitName = inventoryLocalizationManager::GetLocalizedValue("Health Kit");
+    EXPECT_THAT(pickupLines(), testing::Contains("Has guardado: " + kitName + " x 2"));
+    // A line that is longer in Spanish is as wide as it reads.
+    for (const Ref<Transform>& line : findObject("Pickup Lines")->transform()->children()) {
+        const Ref<Text> text = line->object()->getComponent<Text>();
+        if (!text || !line->object()->activeSelf()) continue;
+        EXPECT_LE(text->preferredSize().x, line->object()->getComponent<RectTransform>()->size().x) << text->text();
+    }
+
+    chooseLanguage(world, user, "English");
+    stack->recieveInfo("Rifle Picked");
+    EXPECT_EQ(pickupLines().back(), "Rifle Picked");
+}
 }
 }
