@@ -196,6 +196,37 @@ TEST_F(MapInPlay, OnAPhoneTheMapButtonOpensItAndAFingerZoomsAndDragsIt)
     EXPECT_FALSE(map->mapOpened);
 }
 
+// The open map lies north up, where the minimap turns with the player, and its arrow points the way that he faces:
+// on a phone, after the pad has turned him round, it pointed up whatever his heading.
+TEST_F(MapInPlay, TheOpenMapsArrowPointsTheWayThePlayerFaces)
+{
+    TestUser::usePhone();
+    start();
+    Keys keys(user);
+    for (int slide = 0; slide < 4; slide++) keys.turn(world, 300);
+    keys.move({0, 1});
+    world.run(1s);
+    keys.move(Vec2::zero);
+    world.run(1s);
+    const float heading = playerYaw();
+    ASSERT_GT(Math::abs(Math::deltaAngle(heading, 0)), 45) << "the player did not turn";
+    const auto arrowAngle = [&] { return map->playerMapIcon->eulerAngles().z; };
+    EXPECT_NEAR(Math::deltaAngle(arrowAngle(), 0), 0, 1) << "on the minimap the map turns under the arrow";
+
+    keys.releaseAll();
+    user.click("Touch Buttons/General/Map");
+    world.run(1.5s);
+    ASSERT_TRUE(map->mapOpened);
+    EXPECT_NEAR(Math::deltaAngle(rigYaw(), 0), 0, 1);
+    EXPECT_NEAR(Math::deltaAngle(arrowAngle(), -heading), 0, 1);
+
+    user.click("Map Menu/Frame/Close");
+    world.run(1.5s);
+    ASSERT_FALSE(map->mapOpened);
+    EXPECT_NEAR(Math::deltaAngle(arrowAngle(), 0), 0, 1);
+    EXPECT_NEAR(Math::deltaAngle(rigYaw(), heading), 0, 3);
+}
+
 // The map will not open for a player who is using a device, as while driving, yet its panel is shown: the same key
 // and the panel's close button must still take that panel away again, then or later.
 TEST_F(MapInPlay, APanelShownWhileTheMapRefusedToOpenClosesByKeyAndByButton)

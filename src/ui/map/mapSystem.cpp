@@ -350,29 +350,32 @@ void mapSystem::updateCameraFollow()
     if (!mapCamera || !player) return;
     const Ref<Transform> rig = mapCamera->transform();
     const float dt = getDeltaTime();
+    const float yaw = player->transform()->eulerAngles().y;
+    // The player's icon on a map that does not turn with him.
+    const Vec3 headingOnFixedMap = {0, 0, mapCameraMovementType == mapCameraMovement::YZ ? yaw - 90 : -yaw};
 
     if (!mapOpened) {
         newCameraPosition = getCameraPosition();
         rig->setPosition(Vec3::lerp(rig->position(), newCameraPosition, Math::clamp01(dt * playerIconMovementSpeed)));
 
-        const float yaw = player->transform()->eulerAngles().y;
         if (rotateMap) {
             mapCameraRotation = rig->eulerAngles();
             mapCameraRotation.y = yaw;
-            if (smoothRotationMap) {
-                if (playerMapIcon) playerMapIcon->setLocalRotation(Quat::identity);
+            // The map turns under the icon, which points up; the open map may have turned the icon.
+            if (playerMapIcon) playerMapIcon->setLocalRotation(Quat::identity);
+            if (smoothRotationMap)
                 rig->setRotation(Quat::slerp(rig->rotation(), Quat::euler(mapCameraRotation), dt * rotationSpeed));
-            } else {
+            else
                 rig->setEulerAngles(mapCameraRotation);
-            }
         } else {
             rig->setEulerAngles(Vec3::zero);
-            const float z = mapCameraMovementType == mapCameraMovement::YZ ? yaw - 90 : -yaw;
-            mapCameraRotation = {0, 0, z};
+            mapCameraRotation = headingOnFixedMap;
             if (playerMapIcon) playerMapIcon->setEulerAngles(mapCameraRotation);
         }
     } else if (rotateMap && mapViewIn2dActive && !resetingCameraPosition) {
+        // The open map lies north up, as one that never turns, and so the icon shows the player's heading on it.
         rig->setEulerAngles(Vec3::zero);
+        if (playerMapIcon) playerMapIcon->setEulerAngles(headingOnFixedMap);
     }
 }
 
