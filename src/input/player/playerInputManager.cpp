@@ -50,6 +50,8 @@ void playerInputManager::onUpdate()
     playerIsDead = playerControllerManager && playerControllerManager->isPlayerDead();
     if (input && inputEnabled && !ignorePlayerActionsInput) {
         gameManagerPaused = input->isGameManagerPaused();
+        if (pausedWhenLastPolled && !gameManagerPaused) releaseWhatWasLetGoInThePause();
+        pausedWhenLastPolled = gameManagerPaused;
         if (!inputPaused && !ignoreAllActionsInput) pollActions();
         readAxes();
     }
@@ -77,6 +79,43 @@ void playerInputManager::pollGroup(const multiAxes& group)
 
         if (showDebugActions) Log::info(action.Name);
         action.buttonEvent();
+        noteHeldOrLetGo(action);
+    }
+}
+
+void playerInputManager::noteHeldOrLetGo(const Axes& action)
+{
+    const auto sameAction = [&](const Axes* held) {
+        return held->multiAxesStringIndex == action.multiAxesStringIndex && held->Name == action.Name;
+    };
+    if (action.buttonPressType == inputManager::buttonType::getKeyDown && !heldActions.any(sameAction))
+        heldActions.add(&action);
+    else if (action.buttonPressType == inputManager::buttonType::getKeyUp)
+        heldActions.removeIf(sameAction);
+}
+
+void playerInputManager::releaseWhatWasLetGoInThePause()
+{
+    const List<const Axes*> held = heldActions;
+    heldActions.clear();
+    for (const Axes* pressed : held) {
+        bool stillHeld = false;
+        List<const Axes*> releases;
+        for (const Shared<multiAxes>& group : multiAxesList)
+            for (const Shared<Axes>& binding : group->axes) {
+                if (binding->buttonPressType != inputManager::buttonType::getKeyUp ||
+                    binding->multiAxesStringIndex != pressed->multiAxesStringIndex || binding->Name != pressed->Name)
+                    continue;
+                releases.add(&*binding);
+                stillHeld = stillHeld || input->checkPlayerInputButtonFromMultiAxesList(
+                                             binding->multiAxesStringIndex, binding->axesStringIndex,
+                                             inputManager::buttonType::getKey, playerID, true, useOnlyKeyboard);
+            }
+        if (stillHeld) {
+            heldActions.add(pressed);
+            continue;
+        }
+        for (const Axes* release : releases) release->buttonEvent();
     }
 }
 

@@ -312,6 +312,11 @@ protected:
 private:
     void pollActions();
     void pollGroup(const multiAxes& group);
+    /// Keeps `heldActions` up to date after an action's event.
+    void noteHeldOrLetGo(const Axes& action);
+    /// Fires the release of each held action that was let go while the game stood paused, when the buttons read
+    /// nothing: the aim, the guard, the brake would otherwise stay held after it goes on.
+    void releaseWhatWasLetGoInThePause();
     Shared<multiAxes> findGroup(std::string_view name) const;
     Routine enableAfterDelay();
 
@@ -329,6 +334,9 @@ private:
     void countActions();
 
     RoutineHandle enableRoutine;
+    /// The bindings whose press reached the game and whose release has not yet.
+    List<const Axes*> heldActions;
+    bool pausedWhenLastPolled = false;
 };
 
 }

@@ -1,0 +1,94 @@
+// What is held as the game pauses: a button let go under the pause menu is let go in the game as it goes on, and one
+// still held goes on being held.
+#include "game/GamePlayManager.h"
+#include "support/testing.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+
+namespace Torvane::campaign {
+namespace {
+
+class HeldThroughThePause : public testing::Test {
+protected:
+    void start(bool phone)
+    {
+        if (phone) TestUser::usePhone();
+        Preferences::setInt("tutorial", 1);
+        Preferences::setInt("LevelSelected", 0);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        world.run(6s);  // The objective closes by itself.
+        weapons = GamePlayManager::Instance->playercontroller->getComponent<playerWeaponsManager>();
+        if (phone)
+            user.click("Touch Buttons/Weapons/Draw Weapon");
+        else
+            user.press(KeyCode::H);
+        world.run(1.5s);
+        ASSERT_TRUE(weapons->isPlayerCarringWeapon() && !weapons->currentWeaponIsMoving());
+    }
+
+    void pause(bool phone)
+    {
+        if (phone)
+            user.click("Touch Buttons/General/Pause");
+        else
+            user.press(KeyCode::Escape);
+        world.run(0.5s);
+    }
+
+    TestWorld world;
+    TestUser user{world};
+    Ref<playerWeaponsManager> weapons;
+};
+
+// The aim's finger, lifted while the pause menu is open, used to leave the player aiming over his shoulder once the
+// game went on, with no finger on the button.
+TEST_F(HeldThroughThePause, AnAimLetGoUnderThePauseMenuOnAPhoneEndsAsTheGameGoesOn)
+{
+    start(true);
+    constexpr int aimFinger = 2;
+    user.fingerDown(aimFinger, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
+    world.run(1s);
+    ASSERT_TRUE(weapons->isAimingWeapons());
+
+    pause(true);
+    user.fingerUp(aimFinger);
+    world.run(0.5s);
+    user.click("Game Buttons/Resume");
+    world.run(1s);
+    EXPECT_FALSE(weapons->isAimingWeapons());
+
+    // And the button aims again.
+    user.fingerDown(aimFinger, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
+    world.run(1s);
+    EXPECT_TRUE(weapons->isAimingWeapons());
+    user.fingerUp(aimFinger);
+    world.run(1s);
+    EXPECT_FALSE(weapons->isAimingWeapons());
+}
+
+TEST_F(HeldThroughThePause, TheRightButtonLetGoUnderThePauseMenuEndsTheAimAndOneStillHeldKeepsIt)
+{
+    start(false);
+    user.keyDown(KeyCode::Mouse1);
+    world.run(1s);
+    ASSERT_TRUE(weapons->isAimingWeapons());
+    pause(false);
+    user.keyUp(KeyCode::Mouse1);
+    world.run(0.5s);
+    user.click("Game Buttons/Resume");
+    world.run(1s);
+    EXPECT_FALSE(weapons->isAimingWeapons());
+
+    user.keyDown(KeyCode::Mouse1);
+    world.run(1s);
+    ASSERT_TRUE(weapons->isAimingWeapons());
+    pause(false);
+    user.click("Game Buttons/Resume");
+    world.run(1s);
+    EXPECT_TRUE(weapons->isAimingWeapons()) << "the button is still held";
+    user.keyUp(KeyCode::Mouse1);
+    world.run(1s);
+    EXPECT_FALSE(weapons->isAimingWeapons());
+}
+
+}
+}
