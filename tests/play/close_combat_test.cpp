@@ -18,12 +18,31 @@ namespace {
 
 constexpr int closeCombatLot = 6;
 
+/// The bar over that target's head, among those that the player's HUD shows.
+Ref<RectTransform> barOf(const Ref<playerController>& player, std::string_view owner)
+{
+    const Ref<Transform> target = findObject(owner)->transform();
+    for (const auto& bar : player->getComponent<playerHealthBarManagementSystem>()->healthSliderInfoList)
+        if (bar->sliderOwner == target) return bar->sliderRectTransform;
+    return Ref<RectTransform>();
+}
+
 class PlayCloseCombat : public testing::Test, public PlaySession {
 protected:
     Ref<health> dummy = findObject("Middle Dummy")->getComponent<health>();
     Ref<closeCombatSystem> combat = player->getComponent<closeCombatSystem>();
 
     void faceDummy() { goTo(closeCombatLot, {0, 0, -0.9f}); }
+
+    /// Within reach of the sparring partner, facing it, in the lot's frame.
+    Vec3 partnerSpot() const
+    {
+        const Vec3 partner =
+            findObject("Lot " + std::to_string(closeCombatLot))
+                ->transform()
+                ->inverseTransformPoint(findObject("Sparring Partner/Character")->transform()->position());
+        return partner.withY(0) + Vec3(0, 0, -0.9f);
+    }
 
     /// The height at which the middle of the screen looks past the dummy's post.
     float heightLookedAt() const
@@ -327,32 +346,82 @@ TEST_F(PlayCloseCombat, AfterACheckpointThePlayerComesBackThere)
 
 TEST_F(PlayCloseCombat, TheBarOfTheDummyInFrontIsDrawnOverThoseOfTheTargetsBehindIt)
 {
-    const auto bars = player->getComponent<playerHealthBarManagementSystem>();
-    const auto barOf = [&](std::string_view owner) {
-        const Ref<Transform> target = findObject(owner)->transform();
-        for (const auto& bar : bars->healthSliderInfoList)
-            if (bar->sliderOwner == target) return bar->sliderRectTransform;
-        return Ref<RectTransform>();
-    };
-    const auto middle = barOf("Middle Dummy");
-    const auto right = barOf("Right Dummy");
-    const auto partner = barOf("Sparring Partner/Character");
-    const auto behindRight = barOf("Target Dummy");
-    ASSERT_TRUE(middle && right && partner && behindRight);
+    const auto right = barOf(player, "Right Dummy");
+    const auto behindRight = barOf(player, "Target Dummy");
+    ASSERT_TRUE(right && behindRight);
 
-    // From the dummies' row the sparring partner stands behind the middle one, the target dummy behind the right one;
-    // both were made later, and would otherwise be drawn on top.
+    // From the dummies' row the target dummy stands behind the right one; it was made later, and would otherwise be
+    // drawn on top.
     faceDummy();
     world.run(0.2s);
-    ASSERT_TRUE(middle->object()->activeSelf() && partner->object()->activeSelf());
-    EXPECT_GT(middle->siblingIndex(), partner->siblingIndex());
+    ASSERT_TRUE(right->object()->activeSelf() && behindRight->object()->activeSelf());
     EXPECT_GT(right->siblingIndex(), behindRight->siblingIndex());
 
-    // Seen from beyond the partner, the other way round.
-    goTo(closeCombatLot, {0, 0, 10}, 180);
+    // Seen from beyond the target dummy, the other way round.
+    goTo(closeCombatLot, {5, 0, 9}, 180);
     world.run(0.2s);
-    EXPECT_LT(middle->siblingIndex(), partner->siblingIndex());
+    EXPECT_LT(right->siblingIndex(), behindRight->siblingIndex());
 }
+
+// On a phone of either shape, and on a desktop, the sparring partner's bar lies clear of every dummy's from where one
+// comes in from the street, fights each dummy, and spars with the partner from in front and from behind.
+class CloseCombatBars : public testing::TestWithParam<Vec2> {};
+
+TEST_P(CloseCombatBars, TheSparringPartnersBarLiesClearOfTheDummiesBars)
+{
+    const Vec2 screen = GetParam();
+    PlaySession session(60, screen.x != 1280);
+    Screen::setResolution(int(screen.x), int(screen.y), false);
+    session.world.run(0.2s);
+    const Vec3 partner = findObject("Lot 6")->transform()->inverseTransformPoint(
+        findObject("Sparring Partner/Character")->transform()->position());
+    const auto boxOf = [](const Ref<RectTransform>& bar) {
+        const auto corners = bar->worldCorners();
+        Vec2 min = corners[0].xy(), max = corners[0].xy();
+        for (const Vec3& corner : corners) {
+            min = Vec2(Math::min(min.x, corner.x), Math::min(min.y, corner.y));
+            max = Vec2(Math::max(max.x, corner.x), Math::max(max.y, corner.y));
+        }
+        return std::pair(min, max);
+    };
+    const auto partnersBar = barOf(session.player, "Sparring Partner/Character");
+    ASSERT_TRUE(partnersBar);
+
+    struct Spot {
+        std::string_view name;
+        Vec3 at;
+        float heading;
+    };
+    const Spot spots[] = {{"the street", {0, 0, -10}, 0},
+                          {"the way in", {-4, 0, -9}, 20},
+                          {"the left dummy", {-3, 0, -0.9f}, 0},
+                          {"the middle dummy", {0, 0, -0.9f}, 0},
+                          {"the right dummy", {3, 0, -0.9f}, 0},
+                          {"the target dummy", {5, 0, 4.6f}, 0},
+                          {"in front of the partner", partner + Vec3(0, 0, -0.9f), 0},
+                          {"behind the partner", partner + Vec3(0, 0, 0.9f), 180}};
+    for (const Spot& spot : spots) {
+        session.goTo(closeCombatLot, spot.at, spot.heading);
+        session.world.run(0.3s);
+        if (!partnersBar->object()->activeInHierarchy()) continue;
+        const auto [min, max] = boxOf(partnersBar);
+        for (const std::string_view dummy : {"Left Dummy", "Middle Dummy", "Right Dummy", "Target Dummy"}) {
+            const auto bar = barOf(session.player, dummy);
+            ASSERT_TRUE(bar) << dummy;
+            if (!bar->object()->activeInHierarchy()) continue;
+            const auto [otherMin, otherMax] = boxOf(bar);
+            const bool overlaps = min.x < otherMax.x && otherMin.x < max.x && min.y < otherMax.y && otherMin.y < max.y;
+            EXPECT_FALSE(overlaps) << "from " << spot.name << " the partner's bar lies over the " << dummy << "'s on "
+                                   << screen.x << "x" << screen.y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CloseCombatBars,
+                         testing::Values(Vec2(2400, 1080), Vec2(1920, 1080), Vec2(1024, 768), Vec2(1280, 720)),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                             return fmt::format("{}x{}", int(info.param.x), int(info.param.y));
+                         });
 
 // The bars over the dummies and the sparring partner name them in the language chosen, and again after a change back;
 // their records keep the names as the targets give them.
@@ -392,7 +461,7 @@ TEST_F(PlayCloseCombat, TheSparringPartnerFlinchesAtEachBlowUnderItsNumbersAndBa
     const auto partner = findObject("Sparring Partner/Character")->getComponent<playerController>();
     const auto partnerHealth = partner->getComponent<health>();
     const auto numbers = player->getComponent<playerDamageOnScreenInfoSystem>();
-    goTo(closeCombatLot, {0, 0, 6.1f});
+    goTo(closeCombatLot, partnerSpot());
 
     int blowsLanded = 0;
     int flinches = 0;
