@@ -3,6 +3,7 @@
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/menus/SoundManager.h"
+#include "platform/input/Application.h"
 #include "platform/services/local/LocalServices.h"
 #include "play/campaign/journal.h"
 #include "play/campaign/routes.h"
@@ -253,6 +254,41 @@ TEST(CampaignRun, DeathOffersAnotherTryAtTheSameLevel)
     world.step();
     EXPECT_EQ(GamePlayManager::Instance->levelno, 0);
     EXPECT_FALSE(GamePlayManager::Instance->levelWon());
+}
+
+// "Quit game" on the death menu asks first, as the pause menu's does, and Back brings the menu's buttons again.
+TEST(CampaignRun, QuittingFromTheDeathMenuAsksFirst)
+{
+    TestWorld world;
+    TestUser user(world);
+    TestUser::usePhone();
+    Preferences::setInt("LevelSelected", 0);
+    Ref<GamePlayManager> game = startLevel(world, user);
+    game->playercontroller->getComponent<health>()->killByButton();
+    ASSERT_TRUE(world.runUntil([] { return findObject("Die Menu") != nullptr; }, 5s)) << "no lose panel";
+    world.run(1s);
+    const auto shown = [](std::string_view name) {
+        const Ref<SceneObject> widget = findObject(name, Inactive::include);
+        return widget && widget->activeInHierarchy();
+    };
+
+    user.click("Die Menu/Death Buttons/Give Up");
+    world.step();
+    EXPECT_FALSE(Application::isQuitting()) << "the game closed at the first tap";
+    EXPECT_TRUE(shown("Die Menu/Give Up Question"));
+    EXPECT_FALSE(shown("Die Menu/Death Buttons"));
+    EXPECT_EQ(findObject("Give Up Question/Body/Question")->getComponent<Text>()->text(),
+              "The level will start again from its beginning next time.");
+
+    user.click("Give Up Question/Footer/Back");
+    world.step();
+    EXPECT_FALSE(Application::isQuitting());
+    EXPECT_FALSE(shown("Die Menu/Give Up Question"));
+    EXPECT_TRUE(shown("Die Menu/Death Buttons/Retry Buttons/Continue"));
+
+    user.click("Die Menu/Death Buttons/Give Up");
+    user.click("Give Up Question/Footer/Confirm");
+    EXPECT_TRUE(Application::isQuitting());
 }
 
 TEST(CampaignRun, ProgressOutlastsARestartOfTheGame)
