@@ -8,6 +8,7 @@
 #include "damage/sources/destroyableObject.h"
 #include "melee/unarmed/closeCombatSystem.h"
 #include "platform/rendering/Camera.h"
+#include "platform/ui/text/TextMesh.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "ui/menus/menuPause.h"
@@ -363,56 +364,113 @@ TEST_F(PlayCloseCombat, TheBarOfTheDummyInFrontIsDrawnOverThoseOfTheTargetsBehin
     EXPECT_LT(right->siblingIndex(), behindRight->siblingIndex());
 }
 
-// On a phone of either shape, and on a desktop, the sparring partner's bar lies clear of every dummy's from where one
-// comes in from the street, fights each dummy, and spars with the partner from in front and from behind.
-class CloseCombatBars : public testing::TestWithParam<Vec2> {};
+/// On a phone of either shape, and on a desktop: the bars over heads seen from where one comes in from the street,
+/// fights each dummy, and spars with the partner from in front and from behind.
+class CloseCombatBars : public testing::TestWithParam<Vec2> {
+protected:
+    struct Box {
+        Vec2 min, max;
 
-TEST_P(CloseCombatBars, TheSparringPartnersBarLiesClearOfTheDummiesBars)
-{
-    const Vec2 screen = GetParam();
-    PlaySession session(60, screen.x != 1280);
-    Screen::setResolution(int(screen.x), int(screen.y), false);
-    session.world.run(0.2s);
-    const Vec3 partner = findObject("Lot 6")->transform()->inverseTransformPoint(
-        findObject("Sparring Partner/Character")->transform()->position());
-    const auto boxOf = [](const Ref<RectTransform>& bar) {
-        const auto corners = bar->worldCorners();
-        Vec2 min = corners[0].xy(), max = corners[0].xy();
-        for (const Vec3& corner : corners) {
-            min = Vec2(Math::min(min.x, corner.x), Math::min(min.y, corner.y));
-            max = Vec2(Math::max(max.x, corner.x), Math::max(max.y, corner.y));
+        bool overlaps(const Box& other) const
+        {
+            return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
         }
-        return std::pair(min, max);
     };
-    const auto partnersBar = barOf(session.player, "Sparring Partner/Character");
-    ASSERT_TRUE(partnersBar);
-
     struct Spot {
         std::string_view name;
         Vec3 at;
         float heading;
     };
-    const Spot spots[] = {{"the street", {0, 0, -10}, 0},
-                          {"the way in", {-4, 0, -9}, 20},
-                          {"the left dummy", {-3, 0, -0.9f}, 0},
-                          {"the middle dummy", {0, 0, -0.9f}, 0},
-                          {"the right dummy", {3, 0, -0.9f}, 0},
-                          {"the target dummy", {5, 0, 4.6f}, 0},
-                          {"in front of the partner", partner + Vec3(0, 0, -0.9f), 0},
-                          {"behind the partner", partner + Vec3(0, 0, 0.9f), 180}};
-    for (const Spot& spot : spots) {
+
+    const Vec2 screen = GetParam();
+    PlaySession session{60, screen.x != 1280};
+    const Ref<Transform> lot = findObject("Lot " + std::to_string(closeCombatLot))->transform();
+    const Vec3 partner = lot->inverseTransformPoint(findObject("Sparring Partner/Character")->transform()->position());
+    const Spot spots[8] = {{"the street", {0, 0, -10}, 0},
+                           {"the way in", {-4, 0, -9}, 20},
+                           {"the left dummy", {-3, 0, -0.9f}, 0},
+                           {"the middle dummy", {0, 0, -0.9f}, 0},
+                           {"the right dummy", {3, 0, -0.9f}, 0},
+                           {"the target dummy", {5, 0, 4.6f}, 0},
+                           {"in front of the partner", partner + Vec3(0, 0, -0.9f), 0},
+                           {"behind the partner", partner + Vec3(0, 0, 0.9f), 180}};
+    static constexpr std::string_view dummies[] = {"Left Dummy", "Middle Dummy", "Right Dummy", "Target Dummy"};
+
+    void SetUp() override
+    {
+        Screen::setResolution(int(screen.x), int(screen.y), false);
+        session.world.run(0.2s);
+    }
+
+    void stand(const Spot& spot)
+    {
         session.goTo(closeCombatLot, spot.at, spot.heading);
         session.world.run(0.3s);
-        if (!partnersBar->object()->activeInHierarchy()) continue;
-        const auto [min, max] = boxOf(partnersBar);
-        for (const std::string_view dummy : {"Left Dummy", "Middle Dummy", "Right Dummy", "Target Dummy"}) {
-            const auto bar = barOf(session.player, dummy);
-            ASSERT_TRUE(bar) << dummy;
-            if (!bar->object()->activeInHierarchy()) continue;
-            const auto [otherMin, otherMax] = boxOf(bar);
-            const bool overlaps = min.x < otherMax.x && otherMin.x < max.x && min.y < otherMax.y && otherMin.y < max.y;
-            EXPECT_FALSE(overlaps) << "from " << spot.name << " the partner's bar lies over the " << dummy << "'s on "
-                                   << screen.x << "x" << screen.y;
+    }
+
+    /// The box of that target's bar on the screen, when it shows.
+    std::optional<Box> barBox(std::string_view owner) const
+    {
+        const auto bar = barOf(session.player, owner);
+        if (!bar || !bar->object()->activeInHierarchy()) return std::nullopt;
+        const auto corners = bar->worldCorners();
+        Box box{corners[0].xy(), corners[0].xy()};
+        for (const Vec3& corner : corners) {
+            box.min = Vec2(Math::min(box.min.x, corner.x), Math::min(box.min.y, corner.y));
+            box.max = Vec2(Math::max(box.max.x, corner.x), Math::max(box.max.y, corner.y));
+        }
+        return box;
+    }
+
+    std::string where(const Spot& spot) const
+    {
+        return fmt::format("from {} on {}x{}", spot.name, int(screen.x), int(screen.y));
+    }
+};
+
+TEST_P(CloseCombatBars, TheSparringPartnersBarLiesClearOfTheDummiesBars)
+{
+    ASSERT_TRUE(barOf(session.player, "Sparring Partner/Character"));
+    for (const Spot& spot : spots) {
+        stand(spot);
+        const auto partners = barBox("Sparring Partner/Character");
+        if (!partners) continue;
+        for (const std::string_view dummy : dummies) {
+            const auto other = barBox(dummy);
+            EXPECT_FALSE(other && partners->overlaps(*other))
+                << where(spot) << " the partner's bar lies over the " << dummy << "'s";
+        }
+    }
+}
+
+// The caption that names the buttons floats above the dummies' bars, not among them.
+TEST_P(CloseCombatBars, TheCaptionLiesClearOfTheDummiesBars)
+{
+    const Ref<Transform> caption = findObject("Lot 6/Caption")->transform();
+    const Ref<TextMesh> shown = caption->getComponentInChildren<TextMesh>();
+    ASSERT_TRUE(shown);
+    // Its line, a little wider than the longer of its two texts.
+    const float halfWidth = 0.3f * 0.5f * float(shown->text().size()) / 2 + 0.2f;
+    const float halfHeight = 0.17f;
+    for (const Spot& spot : spots) {
+        stand(spot);
+        const Ref<Camera> camera = Camera::main();
+        // Drawn one way or the other, as the caption or as its twin read from behind, over the same line.
+        bool inView = true;
+        Box line{{Math::infinity, Math::infinity}, {-Math::infinity, -Math::infinity}};
+        for (const float across : {-halfWidth, halfWidth})
+            for (const float up : {-halfHeight, halfHeight}) {
+                const Vec3 point =
+                    camera->worldToScreenPoint(caption->position() + caption->right() * across + Vec3(0, up, 0));
+                inView = inView && point.z > 0;
+                line.min = Vec2(Math::min(line.min.x, point.x), Math::min(line.min.y, point.y));
+                line.max = Vec2(Math::max(line.max.x, point.x), Math::max(line.max.y, point.y));
+            }
+        if (!inView) continue;
+        for (const std::string_view dummy : dummies) {
+            const auto bar = barBox(dummy);
+            EXPECT_FALSE(bar && line.overlaps(*bar))
+                << where(spot) << " the caption lies over the " << dummy << "'s bar";
         }
     }
 }
