@@ -347,21 +347,21 @@ TEST_F(PlayCloseCombat, AfterACheckpointThePlayerComesBackThere)
 
 TEST_F(PlayCloseCombat, TheBarOfTheDummyInFrontIsDrawnOverThoseOfTheTargetsBehindIt)
 {
-    const auto right = barOf(player, "Right Dummy");
-    const auto behindRight = barOf(player, "Target Dummy");
-    ASSERT_TRUE(right && behindRight);
+    const auto left = barOf(player, "Left Dummy");
+    const auto middle = barOf(player, "Middle Dummy");
+    ASSERT_TRUE(left && middle);
 
-    // From the dummies' row the target dummy stands behind the right one; it was made later, and would otherwise be
-    // drawn on top.
-    faceDummy();
+    // Seen along the row from its left end, the left dummy stands in front of the middle one; it was made earlier, and
+    // would otherwise be drawn under it.
+    goTo(closeCombatLot, {-6, 0, 0}, 90);
     world.run(0.2s);
-    ASSERT_TRUE(right->object()->activeSelf() && behindRight->object()->activeSelf());
-    EXPECT_GT(right->siblingIndex(), behindRight->siblingIndex());
+    ASSERT_TRUE(left->object()->activeSelf() && middle->object()->activeSelf());
+    EXPECT_GT(left->siblingIndex(), middle->siblingIndex());
 
-    // Seen from beyond the target dummy, the other way round.
-    goTo(closeCombatLot, {5, 0, 9}, 180);
+    // From the other end, the other way round.
+    goTo(closeCombatLot, {6, 0, -0.5f}, -90);
     world.run(0.2s);
-    EXPECT_LT(right->siblingIndex(), behindRight->siblingIndex());
+    EXPECT_LT(left->siblingIndex(), middle->siblingIndex());
 }
 
 /// On a phone of either shape, and on a desktop: the bars over heads seen from where one comes in from the street,
@@ -386,12 +386,13 @@ protected:
     PlaySession session{60, screen.x != 1280};
     const Ref<Transform> lot = findObject("Lot " + std::to_string(closeCombatLot))->transform();
     const Vec3 partner = lot->inverseTransformPoint(findObject("Sparring Partner/Character")->transform()->position());
+    const Vec3 target = lot->inverseTransformPoint(findObject("Target Dummy")->transform()->position());
     const Spot spots[8] = {{"the street", {0, 0, -10}, 0},
                            {"the way in", {-4, 0, -9}, 20},
                            {"the left dummy", {-3, 0, -0.9f}, 0},
                            {"the middle dummy", {0, 0, -0.9f}, 0},
                            {"the right dummy", {3, 0, -0.9f}, 0},
-                           {"the target dummy", {5, 0, 4.6f}, 0},
+                           {"the target dummy", target + Vec3(0, 0, -0.9f), 0},
                            {"in front of the partner", partner + Vec3(0, 0, -0.9f), 0},
                            {"behind the partner", partner + Vec3(0, 0, 0.9f), 180}};
     static constexpr std::string_view dummies[] = {"Left Dummy", "Middle Dummy", "Right Dummy", "Target Dummy"};
@@ -428,17 +429,22 @@ protected:
     }
 };
 
-TEST_P(CloseCombatBars, TheSparringPartnersBarLiesClearOfTheDummiesBars)
+// Behind the middle dummy, the sparring partner's bar lay over the dummy's, and behind the right one the target
+// dummy's over that one's.
+TEST_P(CloseCombatBars, NoBarLiesOverAnother)
 {
     ASSERT_TRUE(barOf(session.player, "Sparring Partner/Character"));
+    const std::string_view owners[] = {"Sparring Partner/Character", "Left Dummy", "Middle Dummy", "Right Dummy",
+                                       "Target Dummy"};
     for (const Spot& spot : spots) {
         stand(spot);
-        const auto partners = barBox("Sparring Partner/Character");
-        if (!partners) continue;
-        for (const std::string_view dummy : dummies) {
-            const auto other = barBox(dummy);
-            EXPECT_FALSE(other && partners->overlaps(*other))
-                << where(spot) << " the partner's bar lies over the " << dummy << "'s";
+        for (int first = 0; first < std::ssize(owners); ++first) {
+            const auto one = barBox(owners[first]);
+            for (int second = first + 1; one && second < std::ssize(owners); ++second) {
+                const auto other = barBox(owners[second]);
+                EXPECT_FALSE(other && one->overlaps(*other))
+                    << where(spot) << " the bar of " << owners[first] << " lies over that of " << owners[second];
+            }
         }
     }
 }
