@@ -1,4 +1,5 @@
 #include "abilities/dash/dashSystem.h"
+#include "grab_gravity/gravity/gravitySystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -58,6 +59,51 @@ TEST(Dash, InFirstPersonItIsABurstAlongTheStick)
 
     EXPECT_GT(dashing, walking * 1.4f) << walking << " then " << dashing;
     EXPECT_NEAR(after, walking, walking * 0.15f);
+}
+
+bool rolling(const PlaySession& play)
+{
+    const Animator& animator = *play.player->animator;
+    return animator.currentStateInfo(animator.layerIndex("Actions")).isName("Roll");
+}
+
+// The gamepad's right bumper and the phone's Roll button roll the player as Left Ctrl does.
+TEST(Dash, TheGamepadAndTheTouchButtonRollThePlayer)
+{
+    {
+        SCOPED_TRACE("gamepad");
+        PlaySession play;
+        play.user.plugInGamepad();
+        play.world.run(1s);
+        play.user.press(GamepadButton::RightBumper);
+        play.world.run(0.3s);
+        EXPECT_TRUE(rolling(play));
+    }
+    {
+        SCOPED_TRACE("phone");
+        PlaySession play(60, true);
+        play.world.run(1s);
+        const Ref<SceneObject> button = findObject("Touch Buttons/On Foot/Roll");
+        ASSERT_TRUE(button && button->activeInHierarchy());
+        play.user.fingerDown(1, TestUser::centreOf("Touch Buttons/On Foot/Roll"));
+        play.world.run(0.1s);
+        play.user.fingerUp(1);
+        play.world.run(0.2s);
+        EXPECT_TRUE(rolling(play));
+    }
+}
+
+// Where the gravity power is granted, the right bumper is the power's, and raises it without a roll.
+TEST(Dash, TheRightBumperIsTheGravityPowersWhereItIsGranted)
+{
+    PlaySession play;
+    play.goTo(5, {0, 0, -2});
+    play.user.plugInGamepad();
+    play.world.run(1s);
+    play.user.press(GamepadButton::RightBumper);
+    play.world.run(0.3s);
+    EXPECT_TRUE(play.player->getComponent<gravitySystem>()->isGravityPowerActive());
+    EXPECT_FALSE(rolling(play));
 }
 
 TEST(Dash, StrafeDirectionsSplitTheCircleWithExclusiveBounds)
