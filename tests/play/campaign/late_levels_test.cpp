@@ -3,6 +3,7 @@
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/friends/friendListManager.h"
 #include "character/controller/playerController.h"
+#include "character/ragdoll/ragdollActivator.h"
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
 #include "damage/hub/applyDamage.h"
@@ -275,6 +276,51 @@ TEST(HelicopterFlight, BalingOutInTheAirHurtsAsAFallOnFootFromThatHeight)
     const float onFoot = harmOfTheFall();
     EXPECT_GT(onFoot, 0);
     EXPECT_NEAR(baled, onFoot, onFoot * 0.2f) << "from " << hover.y << " m";
+}
+
+// Baled out from higher up, the pilot's body tumbles on landing the way he faces, which at the level's heading is
+// back towards the craft: it must still lie clear of the skids when the craft, its engine off, comes down after him,
+// and the only harm is the fall's.
+TEST(HelicopterFlight, ThePilotBaledOutFromHighUpLiesClearOfTheCraftComingDown)
+{
+    for (const float height : {25.0f, 28.0f}) {
+        SCOPED_TRACE(fmt::format("climbed over {} m", height));
+        TestWorld world;
+        TestUser user(world);
+        startLevel(world, 10);
+        Steps steps(world, user);
+        world.run(1s);
+        steps.click("Objective/OK");
+        ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 5s)) << "not in the helicopter";
+        world.run(2.5s);
+        const Ref<Transform> craft = steps.vehicle()->transform();
+        const Ref<SceneObject> pilot = playerBody()->object();
+        const Ref<health> life = pilot->getComponent<health>();
+        const Ref<ragdollActivator> body = pilot->getComponent<ragdollActivator>();
+        life->setUseShieldState(false);
+
+        user.keyDown(KeyCode::R);
+        ASSERT_TRUE(world.runUntil([&] { return craft->position().y > height; }, 12s)) << "the helicopter did not climb";
+        user.keyUp(KeyCode::R);
+        world.run(1.5s);
+        user.press(KeyCode::E);
+
+        // Half the skids' width, and a hand's breadth.
+        constexpr float clear = 0.75f + 0.25f;
+        int blows = 0;
+        float nearest = Math::infinity;
+        float before = life->healthAmount;
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            world.step();
+            if (life->healthAmount < before) ++blows;
+            before = life->healthAmount;
+            if (craft->position().y > 2) continue;
+            for (const Ref<Transform>& bone : body->getBodyPartsTransformList())
+                nearest = Math::min(nearest, std::abs(craft->inverseTransformPoint(bone->position()).x));
+        }
+        EXPECT_EQ(blows, 1) << "hurt again after the fall";
+        EXPECT_GT(nearest, clear) << "a limb lay under the skids";
+    }
 }
 
 // A ring's marker goes when the player comes within its radius of the marker's point, over the ring's middle: a
