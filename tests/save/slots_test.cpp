@@ -197,6 +197,44 @@ TEST_F(SaveSlots, QuittingAndLoadingBringsBackPoseCameraProgressAndTheLevelsElem
     EXPECT_EQ(carried->amount, 3);
 }
 
+// A load left on the loading screen, the game quit there, is the Training Ground's: started again, it arrives where the
+// slot was saved, as the load would have. Another scene started instead drops it, and starts as it is, with none of the
+// slot's place or belongings.
+TEST_F(SaveSlots, ALoadLeftOnTheLoadingScreenIsOnlyItsOwnScenesToFinish)
+{
+    const auto quitOnTheLoadingScreen = [&] {
+        openSlots();
+        click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 2");
+        click("Save Menu/Footer/Load");
+        ASSERT_TRUE(play->world.runUntil([] { return Scenes::activeName() == "Loading Screen Scene"; }));
+        play->world.restart();
+    };
+    play->goTo(10, {-2, 0, 0}, 30);
+    const Vec3 saved = play->player->transform()->position();
+    findInScene<inventoryManager>()->inventoryList.add(share(inventoryInfo{.Name = "Rope", .amount = 3}));
+    saveInSlot("Save Game Slot 2");
+
+    quitOnTheLoadingScreen();
+    play->world.loadScene("Training Ground");
+    play->world.run(1s);
+    EXPECT_TRUE(isNear(findInScene<playerController>()->transform()->position(), saved, 0.2f));
+
+    quitOnTheLoadingScreen();
+    play->world.loadScene("Quiet Yard");
+    play->world.run(1s);
+    const Vec3 start(0, 0, -4);  // Where the yard puts its player.
+    EXPECT_TRUE(isNear(findInScene<playerController>()->transform()->position(), start, 0.5f))
+        << toText(findInScene<playerController>()->transform()->position());
+    EXPECT_FALSE(findInScene<inventoryManager>()->inventoryListManagerList.findByName("Rope"));
+    EXPECT_FALSE(Preferences::has("loadingGame"));
+    EXPECT_FALSE(Preferences::has("saveNumber"));
+
+    play->world.restart();
+    play->world.loadScene("Training Ground");
+    play->world.run(1s);
+    EXPECT_FALSE(isNear(findInScene<playerController>()->transform()->position(), saved, 2)) << "the load came back";
+}
+
 TEST_F(SaveSlots, TheYardGateSavesIntoTheTravelSlotAndArrivesAtTheYardsGate)
 {
     play->goTo(10, {0, 0, 9});

@@ -35,7 +35,9 @@ std::string gameManager::getDataPath() const
 
 void gameManager::checkGameInfoToLoad()
 {
-    lastSaveNumber = Preferences::getInt(handOverKeys::saveNumber, saveNumberToLoad);
+    // The slot of a hand-over that another scene was to take is not this scene's to load.
+    lastSaveNumber = handOverIsForAnotherScene() ? saveNumberToLoad
+                                                 : Preferences::getInt(handOverKeys::saveNumber, saveNumberToLoad);
 
     if (loadEnabled && lastSaveNumber >= 0) {
         currentSaveDataPath = getDataPath();

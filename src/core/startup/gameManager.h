@@ -131,6 +131,8 @@ protected:
 private:
     struct Arrival;
 
+    /// A hand-over is pending that another scene was to take.
+    static bool handOverIsForAnotherScene();
     void applyHandOver();
     Arrival readArrival() const;
     Quat restoreCameraOrientation() const;

@@ -85,6 +85,7 @@ void restoreSavedElement(Ref<SceneObject> vehicle, Ref<TVNSimpleRiderSystem> rid
 void gameManager::getPlayerPrefsInfo(Shared<saveStationInfo> slot)
 {
     Preferences::setInt(keys::loadingGame, 1);
+    Preferences::setInt(keys::sceneIndex, slot->saveStationScene);
     Preferences::setInt(keys::saveNumber, slot->saveNumber);
     Preferences::setInt(keys::saveStationId, slot->id);
 
@@ -120,6 +121,11 @@ void gameManager::onStart()
         deletePlayerPrefsOnLoad();
         return;
     }
+    if (handOverIsForAnotherScene()) {
+        Log::warning("WARNING: the load of scene {} was left unfinished; this scene starts as it is",
+                     Preferences::getInt(keys::sceneIndex));
+        deletePlayerPrefsOnLoad();
+    }
 
     chapterInfo = Preferences::getString(keys::chapterInfo, chapterInfo);
     if (isSet(keys::loadingGame)) {
@@ -127,6 +133,11 @@ void gameManager::onStart()
         deletePlayerPrefsOnLoad();
     }
     startRoutine(checkDeletePlayerPrefsActive());
+}
+
+bool gameManager::handOverIsForAnotherScene()
+{
+    return Preferences::has(keys::sceneIndex) && Preferences::getInt(keys::sceneIndex) != Scenes::activeIndex();
 }
 
 void gameManager::applyHandOver()
@@ -228,7 +239,8 @@ void gameManager::deletePlayerPrefsOnLoad()
     for (std::string_view key :
          {keys::loadingGame, keys::saveNumber, keys::saveStationId, keys::useCameraOrientation, keys::cameraPitch,
           keys::useRaycastToPlacePlayer, keys::changingScene, keys::levelManagerID, keys::isPlayerDriving,
-          keys::vehicleName, keys::vehicleElementScene, keys::vehicleElementID, keys::deleteAfterStart})
+          keys::vehicleName, keys::vehicleElementScene, keys::vehicleElementID, keys::deleteAfterStart,
+          keys::sceneIndex})
         deletePlayerPrefByName(key);
 }
 

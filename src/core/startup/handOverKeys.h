@@ -9,6 +9,9 @@ namespace Torvane::handOverKeys {
 using VectorKeys = std::array<std::string_view, 3>;
 
 inline constexpr std::string_view loadingGame = "loadingGame";  ///< A hand-over is pending.
+/// The build index of the scene that the hand-over is written for. Another scene that starts while it is pending, as
+/// after a quit on the loading screen, drops it unread.
+inline constexpr std::string_view sceneIndex = "handOverSceneIndex";
 inline constexpr std::string_view saveNumber = "saveNumber";
 inline constexpr std::string_view saveStationId = "currentSaveStationId";
 
