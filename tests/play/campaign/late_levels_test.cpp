@@ -300,7 +300,8 @@ TEST(HelicopterFlight, ThePilotBaledOutFromHighUpLiesClearOfTheCraftComingDown)
         life->setUseShieldState(false);
 
         user.keyDown(KeyCode::R);
-        ASSERT_TRUE(world.runUntil([&] { return craft->position().y > height; }, 12s)) << "the helicopter did not climb";
+        ASSERT_TRUE(world.runUntil([&] { return craft->position().y > height; }, 12s))
+            << "the helicopter did not climb";
         user.keyUp(KeyCode::R);
         world.run(1.5s);
         user.press(KeyCode::E);
