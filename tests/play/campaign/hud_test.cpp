@@ -1575,6 +1575,40 @@ TEST(CampaignHud, ThePauseMenuCoversTheLevelsPanels)
     EXPECT_FALSE(game->objectivescreen->activeInHierarchy());
 }
 
+// A desktop pauses by Escape during a cut-scene too, and the pause menu and its pages lie over the cut-scene's black
+// bars and caption, which had covered the Options page's heading and its Back button in a 1280 x 720 window.
+TEST(CampaignHud, ThePauseMenuCoversTheCutScenes)
+{
+    for (const int level : {4, 11}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        TestWorld world;
+        TestUser user(world);
+        startLevel(world, level);
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        world.run(0.8s);
+        ASSERT_TRUE(game->lh->start_cutscene->activeInHierarchy());
+
+        user.press(KeyCode::Escape);
+        world.run(0.5s);
+        user.click("Pause Menu/Pause Buttons/Settings Buttons/Options");
+        world.run(0.5s);
+        const Ref<SceneObject> back = findObject("Options Menu/Footer/Back");
+        ASSERT_TRUE(back);
+        const Box box = boxOf(back);
+        const Ref<SceneObject> hit = Widgets::objectAt((box.min + box.max) / 2);
+        EXPECT_TRUE(hit && hit->transform()->isChildOf(back->transform()))
+            << (hit ? hit->path() : "nothing") << " lies over the Back button";
+
+        // The opening's and the closing's screens alike lie behind the menus.
+        const int menus = Canvas::rootOf(back->transform())->sortingOrder;
+        for (const Ref<SceneObject>& scene : {game->lh->start_cutscene, game->lh->end_cutscene}) {
+            if (!scene) continue;
+            for (const Ref<Canvas>& canvas : scene->getComponentsInChildren<Canvas>(Inactive::include))
+                EXPECT_LT(canvas->sortingOrder, menus) << canvas->object()->path();
+        }
+    }
+}
+
 // The pause menu, and with it the death and inventory menus on the player's screen, covers the tutorial's hint.
 TEST(CampaignHud, ThePauseMenuCoversTheTutorialsHint)
 {
