@@ -1609,6 +1609,43 @@ TEST(CampaignHud, ThePauseMenuCoversTheCutScenes)
     }
 }
 
+// The arrow keys move among the open page's controls alone: down from the Options page's Back button they had gone on
+// to the weapons bar's slots of the HUD behind the page's backdrop, and stayed there after the page was left, so
+// that the pause menu could no longer be worked from the keyboard.
+TEST(CampaignHud, TheArrowKeysStayOnTheOpenPageOfThePauseMenu)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevelPastItsObjective(world, 0, false);
+    const auto selected = [] { return Widgets::selected() ? Widgets::selected()->transform() : nullptr; };
+
+    user.press(KeyCode::Escape);
+    world.run(0.4s);
+    // The first press takes Resume, the second Options.
+    for (int step = 0; step < 2; step++) {
+        user.press(KeyCode::DownArrow);
+        world.run(0.2s);
+    }
+    ASSERT_EQ(selected(), findObject("Pause Menu/Pause Buttons/Settings Buttons/Options")->transform());
+    user.press(KeyCode::Return);
+    world.run(0.4s);
+    const Ref<SceneObject> page = findObject("Options Menu");
+    ASSERT_TRUE(page);
+    for (int step = 0; step < 8; step++) {
+        user.press(KeyCode::DownArrow);
+        world.run(0.2s);
+        ASSERT_TRUE(selected() && selected()->isChildOf(page->transform()))
+            << "step " << step << ": " << (selected() ? selected()->object()->path() : "nothing");
+    }
+
+    user.press(KeyCode::Escape);
+    world.run(0.4s);
+    user.press(KeyCode::DownArrow);
+    world.run(0.2s);
+    EXPECT_TRUE(selected() && selected()->isChildOf(findObject("Pause Menu/Pause Buttons")->transform()))
+        << (selected() ? selected()->object()->path() : "nothing");
+}
+
 // The pause menu, and with it the death and inventory menus on the player's screen, covers the tutorial's hint.
 TEST(CampaignHud, ThePauseMenuCoversTheTutorialsHint)
 {
