@@ -505,7 +505,7 @@ namespace {
 
 // The menus free the cursor, and the level's Pause button stays off over them. In play on a desktop it is wanted again
 // but not shown, since the view holds the cursor.
-TEST(CampaignHud, TheLevelsPauseButtonStepsAsideWhileThePauseMenuTheWheelTheMapOrTheDeathMenuIsOpen)
+TEST(CampaignHud, TheLevelsPauseButtonStepsAsideWhileThePauseMenuTheWheelTheFriendsMenuTheMapOrTheDeathMenuIsOpen)
 {
     TestWorld world;
     TestUser user(world);
@@ -531,6 +531,18 @@ TEST(CampaignHud, TheLevelsPauseButtonStepsAsideWhileThePauseMenuTheWheelTheMapO
     user.keyUp(KeyCode::Tab);
     world.run(0.5s);
     EXPECT_FALSE(wheel->activeInHierarchy());
+    EXPECT_TRUE(levelsPauseWanted());
+
+    // The friends menu frees the cursor too, and the button would open the level's pause panel over it.
+    const Ref<SceneObject> friends = findObject("Player Menus/Friend List", Inactive::include);
+    ASSERT_TRUE(friends);
+    user.press(KeyCode::Semicolon);
+    world.run(0.5s);
+    ASSERT_TRUE(friends->activeInHierarchy() && Cursor::visible());
+    EXPECT_FALSE(button->activeInHierarchy()) << "the Pause button shows over the friends menu";
+    user.press(KeyCode::Semicolon);
+    world.run(0.5s);
+    EXPECT_FALSE(friends->activeInHierarchy());
     EXPECT_TRUE(levelsPauseWanted());
 
     // The map frees the cursor, but its panel covers the button.
