@@ -3,6 +3,7 @@
 #include "damage/health/health.h"
 #include "damage/shields/shieldSystem.h"
 #include "game/GamePlayManager.h"
+#include "game/LevelHandler.h"
 #include "input/player/playerInputManager.h"
 #include "play/campaign/crowding.h"
 #include "play/campaign/routes.h"
@@ -136,6 +137,38 @@ TEST(CampaignStart, NothingStandsBetweenTheViewAndThePlayer)
             EXPECT_TRUE(hit.collider->transform()->isChildOf(playerBody()->root()))
                 << hit.collider->object()->path() << " stands in the way";
     }
+}
+
+// The cut-scenes' cameras leave out what the player's own view leaves out. The minimap's floor plans lie over the
+// ground: drawn by level 5's opening, they covered the floor of the depot shed in flat blue, under the captive and
+// her captors, and by the finale's, the streets round the car park in the map's greys and lilac.
+TEST(CampaignCutScenes, LeaveOutTheLayersThatThePlayersViewLeavesOut)
+{
+    TestWorld world;
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", 0);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<Camera> view = Camera::main();
+    ASSERT_TRUE(view);
+    ASSERT_FALSE(view->sees(Layers::indexOf("map")));
+    const Ref<SceneObject> levels = findObject("Levels", Inactive::include);
+    ASSERT_TRUE(levels);
+
+    int cameras = 0;
+    for (const Ref<LevelHandler>& level : levels->getComponentsInChildren<LevelHandler>(Inactive::include))
+        for (const Ref<SceneObject>& cutScene : {level->start_cutscene, level->end_cutscene}) {
+            if (!cutScene) continue;
+            for (const Ref<Camera>& camera : cutScene->getComponentsInChildren<Camera>(Inactive::include)) {
+                ++cameras;
+                for (int layer = 0; layer < Layers::count; ++layer)
+                    if (!view->sees(layer))
+                        EXPECT_FALSE(camera->sees(layer))
+                            << camera->object()->path() << " draws " << Layers::nameOf(layer);
+            }
+        }
+    // Level 5's opening and closing, and the finale's opening.
+    EXPECT_EQ(cameras, 3);
 }
 
 // The levels that start beside a vehicle: on his way to where he climbs in, the player keeps outside the vehicle, and
