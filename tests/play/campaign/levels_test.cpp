@@ -171,6 +171,30 @@ TEST(CampaignCutScenes, LeaveOutTheLayersThatThePlayersViewLeavesOut)
     EXPECT_EQ(cameras, 3);
 }
 
+// Level 2's litter bin, knocked over by the raiders, lies on the paving by both ends, its bottom and its lid's rim:
+// laid down with its axis on the ground, it was half sunk into it.
+TEST(CampaignProps, TheKnockedOverBinLiesOnThePaving)
+{
+    TestWorld world;
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", 1);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<SceneObject> bin = findObject("Level 2/Environment/Bin Down", Inactive::include);
+    ASSERT_TRUE(bin);
+
+    float bottom = Math::infinity;
+    float lid = Math::infinity;
+    for (const Ref<MeshRenderer>& renderer : bin->getComponentsInChildren<MeshRenderer>(Inactive::include))
+        for (const Vec3 vertex : renderer->mesh()->vertices()) {
+            const Vec3 world = renderer->transform()->transformPoint(vertex);
+            float& end = bin->transform()->inverseTransformPoint(world).y < 0.45f ? bottom : lid;
+            end = std::min(end, world.y);
+        }
+    EXPECT_NEAR(bottom, 0, 0.01f);
+    EXPECT_NEAR(lid, 0, 0.01f);
+}
+
 // The levels that start beside a vehicle: on his way to where he climbs in, the player keeps outside the vehicle, and
 // the view behind him neither lies inside it nor looks at him through it. Level 11 once started him on the
 // helicopter's right, and he walked through the cabin to climb in from the left, with the view close behind him.
