@@ -62,6 +62,15 @@ def bank():
     yield columns.at(z=BANK_DEPTH / 2 + 2.2).row(4, x=4.4)
     yield block(15, 0.9, 3.2, P.STONE).at(0, BANK_HEIGHT, BANK_DEPTH / 2 + 1.5)
 
+    # The plinth runs round the outside of the walls, open at the doors: the hall's floor is the ground's.
+    doors = [opening for opening in BANK_FRONT if opening[2] == 0]
+    plinth_stone = P.shade(BANK_STONE, 0.8)
+    plinth_side = pierced_wall(BANK_DEPTH - 0.3, 0.6, plinth_stone).turned(y=90)
+    plinth = join(
+        pierced_wall(BANK_WIDTH + 0.3, 0.6, plinth_stone, doors).at(z=BANK_DEPTH / 2),
+        pierced_wall(BANK_WIDTH + 0.3, 0.6, plinth_stone, BANK_BACK).at(z=-BANK_DEPTH / 2),
+        plinth_side.row(2, x=BANK_WIDTH),
+    )
     screen = join(
         facades.pane(1.5, 0.9).at(z=0.1).row(4, x=1.7),
         block(7, 0.06, 0.06, P.YELLOW).at(0, 0.45, 0.1),
@@ -78,7 +87,7 @@ def bank():
         [surround(*opening, P.WHITE).at(z=THICKNESS / 2 - BANK_DEPTH / 2) for opening in BANK_BACK],
         [facades.pane(2.4, 3).turned(y=90 * side).at(side * (BANK_WIDTH / 2 + 0.02), 2.7, z)
          for side in (-1, 1) for z in (-3, 3)],
-        block(BANK_WIDTH + 0.3, 0.6, BANK_DEPTH + 0.3, P.shade(BANK_STONE, 0.8)),
+        plinth,
         block(BANK_WIDTH + 1, 0.3, BANK_DEPTH + 1, P.WHITE).at(y=BANK_HEIGHT + 0.5),
         panel(9, 1.1, P.NAVY).at(0, BANK_HEIGHT + 0.45, BANK_DEPTH / 2 + 3.12),
         lettering("CITY BANK", 0.7, P.YELLOW).at(0, BANK_HEIGHT + 0.45, BANK_DEPTH / 2 + 3.16),
