@@ -2137,6 +2137,29 @@ TEST(CampaignHud, TheSaloonsMarkerAndTheQuayGuardsStayApartOnTheWayToTheCar)
     EXPECT_EQ(tally->seconds, 0) << "the two markers lay over each other";
 }
 
+// Coming down the avenue to the showroom, the gun post before its front stood in line with it from the road: the
+// post's marker lay over the showroom's distance and the edge of its marker for a second or more, on a squarer screen
+// and a wide one. The post stands a little aside of that line now, and the showroom's marker over its sign.
+TEST(CampaignHud, TheShowroomsMarkerAndTheLastGunPostStayApartOnTheRamRaid)
+{
+    for (const auto [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        TestWorld world(seedFromEnvironment());
+        TestUser user(world);
+        Screen::setResolution(width, height, false);
+        Preferences::setInt("LevelSelected", 8);
+        Preferences::setInt("tutorial", 1);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        world.step();
+        const Ref<MarkerPairTally> tally = world.add<MarkerPairTally>("Marker Pair Tally");
+        tally->crowding = world.add<HudCrowding>("Hud Crowding");
+        tally->goal = "Showroom";
+        tally->man = "Post 4";
+        ASSERT_TRUE(playLevel09(world, user));
+        EXPECT_EQ(tally->seconds, 0) << "the two markers lay over each other";
+    }
+}
+
 // A marker whose badge meets the minimap's square is not drawn there at all, neither under the map nor over it, and
 // shows again once clear of it, on a desktop and on a phone, wide or squarer.
 TEST(CampaignHud, AMarkerWithinTheMinimapsSquareIsNotDrawn)
