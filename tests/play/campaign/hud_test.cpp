@@ -914,6 +914,46 @@ TEST(CampaignHud, TheBanksNoticeLeavesTheWeaponsPanelClear)
     }
 }
 
+// The weapons' message and the inventory's, shown together, stand one above the other from the line where either
+// stands alone, rather than over each other, and the lower of them where one alone would be.
+TEST(CampaignHud, TheWeaponsAndTheInventorysMessagesShownTogetherStandApart)
+{
+    for (const ScreenShape shape : {ScreenShape{1280, 720, false}, {1024, 768, false}, {2400, 1080, true}}) {
+        SCOPED_TRACE(fmt::format("{}x{} {}", shape.width, shape.height, shape.phone ? "phone" : "desktop"));
+        TestWorld world;
+        TestUser user(world);
+        Screen::setResolution(shape.width, shape.height, false);
+        startLevelPastItsObjective(world, 6, shape.phone);
+        const Ref<SceneObject> player = GamePlayManager::Instance->playercontroller;
+        const Ref<playerWeaponsManager> weapons = player->getComponent<playerWeaponsManager>();
+        const Ref<inventoryManager> inventory = player->getComponent<inventoryManager>();
+        ASSERT_TRUE(weapons && weapons->weaponsMessageWindow && inventory && inventory->usedObjectMessage);
+
+        weapons->showObjectMessage("Pistol can't be dropped", 2, weapons->weaponsMessageWindow);
+        world.run(0.2s);
+        const Box alone = boxOf(weapons->weaponsMessageWindow);
+        inventory->showObjectMessage("There is nothing to use it on here", 2, inventory->usedObjectMessage);
+        world.run(0.2s);
+        ASSERT_TRUE(weapons->weaponsMessageWindow->activeInHierarchy() && inventory->usedObjectMessage->activeInHierarchy());
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(fmt::format("{}/foot_messages_{}x{}.png", folder, shape.width, shape.height));
+        const Box weaponsBox = boxOf(weapons->weaponsMessageWindow), inventoryBox = boxOf(inventory->usedObjectMessage);
+        EXPECT_FALSE(weaponsBox.overlaps(inventoryBox)) << "the two messages lie over each other";
+        EXPECT_NEAR(Math::min(weaponsBox.min.y, inventoryBox.min.y), alone.min.y, 1) << "the lower left its line";
+        const Vec2 screen = Screen::size();
+        for (const Box& box : {weaponsBox, inventoryBox})
+            EXPECT_TRUE(box.min.x >= 0 && box.max.x <= screen.x && box.min.y >= 0 && box.max.y <= screen.y)
+                << box.name << " leaves the screen";
+
+        // Once the weapons' message has gone, the inventory's stands on the line alone.
+        world.run(2s);
+        ASSERT_FALSE(weapons->weaponsMessageWindow->activeInHierarchy());
+        inventory->showObjectMessage("There is nothing to use it on here", 2, inventory->usedObjectMessage);
+        world.run(0.2s);
+        EXPECT_NEAR(boxOf(inventory->usedObjectMessage).min.y, alone.min.y, 1);
+    }
+}
+
 // The completion panel stands alone in the levels that end without a closing cut-scene as well: the minimap and the
 // compass go with the rest of the player's HUD, on foot and at the wheel. Level 6, won in the stolen car, once showed
 // both beside the panel.
