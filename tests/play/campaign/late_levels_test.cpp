@@ -148,6 +148,55 @@ TEST_F(MotorbikeRun, TheNextGatesMarkerLeavesItsBannerClear)
     EXPECT_THAT(watch->over, testing::IsEmpty());
 }
 
+/// Counts the frames in which a gate's banner lies wholly on the screen, and those of them in which its marker shows
+/// as the arrow at the border instead of over the gate.
+class GateArrowsInView : public Component {
+public:
+    int inView = 0, arrows = 0;
+    std::string first;
+
+protected:
+    void onLateUpdate() override
+    {
+        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+        if (!viewer) return;
+        const Vec2 screen = Screen::size();
+        for (const auto& marker : viewer->objectiveList) {
+            if (!marker->mapObject || !marker->mapObject->transform()->find("Banner")) continue;
+            const std::optional<Box> banner = bannerOnScreen(marker->mapObject);
+            if (!banner || banner->min.x <= 0 || banner->min.y <= 0 || banner->max.x >= screen.x ||
+                banner->max.y >= screen.y)
+                continue;
+            inView++;
+            if (!marker->offScreenIcon->activeInHierarchy()) continue;
+            arrows++;
+            if (first.empty())
+                first = fmt::format("{} at {:.1f} m, at {:.2f} s", marker->mapObject->name(), marker->lastDistance,
+                                    Time::now());
+        }
+    }
+};
+
+// In the rider's own view, low on the bike, a gate in sight shows its marker over it: stood over the banner, the
+// marker rose off the top of the view some 9 m short of the gate, and its arrow pointed up from the border at a gate
+// plainly in sight.
+TEST_F(MotorbikeRun, InFirstPersonAGateInViewShowsItsMarkerAndNotItsArrow)
+{
+    ASSERT_TRUE(onTheBike()) << "not on the bike";
+    world.run(6s);  // The objective closes by itself.
+    user.press(KeyCode::V);
+    world.run(1s);
+    const Ref<SceneObject> firstPerson =
+        findObject("Levels/Level 10/Bike/Motorbike/Vehicle Camera/First Person Pivot/First Person Camera/Main Camera");
+    ASSERT_TRUE(firstPerson) << "the view key did not take the rider's own view";
+    const Ref<GateArrowsInView> watch = world.add<GateArrowsInView>("Gate Arrows");
+    ASSERT_TRUE(steps.driveTo({-3, 0, 2}, 3, 9) && steps.driveTo({0, 0, -12}, 3, 7) &&
+                steps.driveTo({8, 0, -21}, 3, 7) && steps.driveTo({26, 0, -21}, 3, 12) &&
+                steps.driveTo({42, 0, -21}, 3, 9) && steps.driveTo({52, 0, -27}, 3, 5));
+    EXPECT_GT(watch->inView, 300) << "frames with a gate's banner in view";
+    EXPECT_EQ(watch->arrows, 0) << "first: " << watch->first;
+}
+
 // Put on the bike by the level, and off it by Use, the player is offered to get back on by name.
 TEST_F(MotorbikeRun, OffTheBikeThePlayerIsOfferedToGetBackOnIt)
 {
