@@ -934,7 +934,8 @@ TEST(CampaignHud, TheWeaponsAndTheInventorysMessagesShownTogetherStandApart)
         const Box alone = boxOf(weapons->weaponsMessageWindow);
         inventory->showObjectMessage("There is nothing to use it on here", 2, inventory->usedObjectMessage);
         world.run(0.2s);
-        ASSERT_TRUE(weapons->weaponsMessageWindow->activeInHierarchy() && inventory->usedObjectMessage->activeInHierarchy());
+        ASSERT_TRUE(weapons->weaponsMessageWindow->activeInHierarchy() &&
+                    inventory->usedObjectMessage->activeInHierarchy());
         if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
             TestUser::screenshot(fmt::format("{}/foot_messages_{}x{}.png", folder, shape.width, shape.height));
         const Box weaponsBox = boxOf(weapons->weaponsMessageWindow), inventoryBox = boxOf(inventory->usedObjectMessage);
