@@ -109,6 +109,21 @@ bool inputManager::getTouchButtonFromMultiAxesList(int multiAxesIndex, int axesI
     return type == buttonType::getKeyUp && button->pressedUp && anyFingerIs(TouchPhase::Ended);
 }
 
+bool inputManager::isTouchButtonUnderAFinger(int multiAxesIndex, int axesIndex) const
+{
+    if (!usingTouchControls) return false;
+    const Axes* action = findUsableAction(multiAxesIndex, axesIndex);
+    const Ref<touchButtonListener> button = action ? touchButtonOf(*action) : nullptr;
+    if (!button || !button->object()->activeInHierarchy()) return false;
+    const Ref<RectTransform> rect = button->transform().as<RectTransform>();
+    for (int index = 0; rect && index < touchJoystick::fingerCount(); ++index) {
+        const Touch touch = touchJoystick::finger(index);
+        const bool down = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
+        if (down && rect->containsScreenPoint(touch.position)) return true;
+    }
+    return false;
+}
+
 bool inputManager::getKeyboardButtonFromMultiAxesList(int multiAxesIndex, int axesIndex, buttonType type,
                                                       bool canBeUsedOnPausedGame)
 {

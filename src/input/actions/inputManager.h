@@ -219,6 +219,9 @@ public:
                                                  int controllerNumber, bool canBeUsedOnPausedGame,
                                                  bool useOnlyKeyboard);
     bool getTouchButtonFromMultiAxesList(int multiAxesIndex, int axesIndex, buttonType type);
+    /// Whether a finger lies on the action's shown touch button, pressed or not: one hidden under a menu forgets
+    /// its press, though the finger that made it stays on it.
+    bool isTouchButtonUnderAFinger(int multiAxesIndex, int axesIndex) const;
     bool getJoystickButtonFromMultiAxesList(int multiAxesIndex, int axesIndex, buttonType type, int controllerNumber,
                                             bool canBeUsedOnPausedGame);
     bool getKeyboardButtonFromMultiAxesList(int multiAxesIndex, int axesIndex, buttonType type,

@@ -50,8 +50,11 @@ void playerInputManager::onUpdate()
     playerIsDead = playerControllerManager && playerControllerManager->isPlayerDead();
     if (input && inputEnabled && !ignorePlayerActionsInput) {
         gameManagerPaused = input->isGameManagerPaused();
-        if (pausedWhenLastPolled && !gameManagerPaused) releaseWhatWasLetGoInThePause();
-        pausedWhenLastPolled = gameManagerPaused;
+        // A frame after the menu lets go, so that what it held (the weapons' busy flag) is free again.
+        const bool taken = inputTakenByAMenu();
+        if (releaseDue && !taken) releaseWhatWasLetGoUnderAMenu();
+        releaseDue = takenWhenLastPolled && !taken;
+        takenWhenLastPolled = taken;
         if (!inputPaused && !ignoreAllActionsInput) pollActions();
         readAxes();
     }
@@ -78,23 +81,33 @@ void playerInputManager::pollGroup(const multiAxes& group)
             continue;
 
         if (showDebugActions) Log::info(action.Name);
+        const bool takenBefore = inputTakenByAMenu();
         action.buttonEvent();
-        noteHeldOrLetGo(action);
+        noteHeldOrLetGo(action, takenBefore);
     }
 }
 
-void playerInputManager::noteHeldOrLetGo(const Axes& action)
+bool playerInputManager::inputTakenByAMenu() const
+{
+    return gameManagerPaused || usingPlayerMenu;
+}
+
+void playerInputManager::noteHeldOrLetGo(const Axes& action, bool takenBefore)
 {
     const auto sameAction = [&](const Axes* held) {
         return held->multiAxesStringIndex == action.multiAxesStringIndex && held->Name == action.Name;
     };
-    if (action.buttonPressType == inputManager::buttonType::getKeyDown && !heldActions.any(sameAction))
-        heldActions.add(&action);
-    else if (action.buttonPressType == inputManager::buttonType::getKeyUp)
+    // The press that opened a menu (the weapons wheel's) is the menu's, and so is its release.
+    const bool opensAMenu = !takenBefore && inputTakenByAMenu();
+    if (action.buttonPressType == inputManager::buttonType::getKeyDown) {
+        if (!opensAMenu && !heldActions.any(sameAction)) heldActions.add(&action);
+    } else if (action.buttonPressType == inputManager::buttonType::getKeyUp && !takenBefore) {
+        // A release under an open menu reached a game that took no input; it fires again once the menu shuts.
         heldActions.removeIf(sameAction);
+    }
 }
 
-void playerInputManager::releaseWhatWasLetGoInThePause()
+void playerInputManager::releaseWhatWasLetGoUnderAMenu()
 {
     const List<const Axes*> held = heldActions;
     heldActions.clear();
@@ -107,9 +120,11 @@ void playerInputManager::releaseWhatWasLetGoInThePause()
                     binding->multiAxesStringIndex != pressed->multiAxesStringIndex || binding->Name != pressed->Name)
                     continue;
                 releases.add(&*binding);
-                stillHeld = stillHeld || input->checkPlayerInputButtonFromMultiAxesList(
-                                             binding->multiAxesStringIndex, binding->axesStringIndex,
-                                             inputManager::buttonType::getKey, playerID, true, useOnlyKeyboard);
+                stillHeld = stillHeld ||
+                            input->checkPlayerInputButtonFromMultiAxesList(
+                                binding->multiAxesStringIndex, binding->axesStringIndex,
+                                inputManager::buttonType::getKey, playerID, true, useOnlyKeyboard) ||
+                            input->isTouchButtonUnderAFinger(binding->multiAxesStringIndex, binding->axesStringIndex);
             }
         if (stillHeld) {
             heldActions.add(pressed);

@@ -312,11 +312,13 @@ protected:
 private:
     void pollActions();
     void pollGroup(const multiAxes& group);
-    /// Keeps `heldActions` up to date after an action's event.
-    void noteHeldOrLetGo(const Axes& action);
-    /// Fires the release of each held action that was let go while the game stood paused, when the buttons read
-    /// nothing: the aim, the guard, the brake would otherwise stay held after it goes on.
-    void releaseWhatWasLetGoInThePause();
+    /// The pause menu, or a menu or panel of the player's (the map, the inventory, the weapons wheel), is open.
+    bool inputTakenByAMenu() const;
+    /// Keeps `heldActions` up to date after an action's event; `takenBefore` is `inputTakenByAMenu()` before it.
+    void noteHeldOrLetGo(const Axes& action, bool takenBefore);
+    /// Fires the release of each held action that was let go while a menu took the input, when the buttons read
+    /// nothing: the aim, the guard, the brake would otherwise stay held after it shuts.
+    void releaseWhatWasLetGoUnderAMenu();
     Shared<multiAxes> findGroup(std::string_view name) const;
     Routine enableAfterDelay();
 
@@ -336,7 +338,8 @@ private:
     RoutineHandle enableRoutine;
     /// The bindings whose press reached the game and whose release has not yet.
     List<const Axes*> heldActions;
-    bool pausedWhenLastPolled = false;
+    bool takenWhenLastPolled = false;
+    bool releaseDue = false;  ///< The menu shut in the last frame.
 };
 
 }

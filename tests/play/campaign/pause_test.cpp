@@ -1,5 +1,6 @@
 // What is held as the game pauses: a button let go under the pause menu is let go in the game as it goes on, and one
 // still held goes on being held.
+#include "character/controller/playerController.h"
 #include "game/GamePlayManager.h"
 #include "support/testing.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
@@ -63,6 +64,61 @@ TEST_F(HeldThroughThePause, AnAimLetGoUnderThePauseMenuOnAPhoneEndsAsTheGameGoes
     user.fingerUp(aimFinger);
     world.run(1s);
     EXPECT_FALSE(weapons->isAimingWeapons());
+}
+
+// The same under the menus and panels that take the input while open: the map, the inventory and the weapons wheel,
+// each opened and shut by touch while the aim's finger stays down and lifts under it.
+TEST_F(HeldThroughThePause, AnAimLetGoUnderAnOpenMenuOnAPhoneEndsAsItShuts)
+{
+    start(true);
+    constexpr int aimFinger = 2;
+    constexpr int wheelFinger = 3;
+    const Vec2 aimButton = TestUser::centreOf("Touch Buttons/Weapons/Aim");
+    struct Menu {
+        const char* name;
+        std::function<void()> open, shut;
+    };
+    const Menu menus[] = {
+        {"map", [&] { user.click("Touch Buttons/General/Map"); }, [&] { user.click("Map Menu/Frame/Close"); }},
+        {"inventory", [&] { user.click("Touch Buttons/General/Inventory"); },
+         [&] { user.click("Inventory Menu/Close"); }},
+        {"weapons wheel",
+         [&] { user.fingerDown(wheelFinger, TestUser::centreOf("Touch Buttons/Weapons/Weapon Wheel")); },
+         [&] { user.fingerUp(wheelFinger); }},
+    };
+    const auto menuOpen = [] {
+        return GamePlayManager::Instance->playercontroller->getComponent<playerController>()->isPlayerMenuActive();
+    };
+    for (const Menu& menu : menus) {
+        SCOPED_TRACE(menu.name);
+        user.fingerDown(aimFinger, aimButton);
+        world.run(1s);
+        ASSERT_TRUE(weapons->isAimingWeapons());
+
+        menu.open();
+        world.run(0.5s);
+        ASSERT_TRUE(menuOpen());
+        user.fingerUp(aimFinger);
+        world.run(0.5s);
+        menu.shut();
+        world.run(1s);
+        ASSERT_FALSE(menuOpen());
+        EXPECT_FALSE(weapons->isAimingWeapons());
+
+        // Held through the whole of it, the aim stays.
+        user.fingerDown(aimFinger, aimButton);
+        world.run(1s);
+        ASSERT_TRUE(weapons->isAimingWeapons());
+        menu.open();
+        world.run(0.5s);
+        menu.shut();
+        world.run(1s);
+        EXPECT_TRUE(weapons->isAimingWeapons()) << "the finger is still down";
+        user.fingerUp(aimFinger);
+        world.run(1s);
+        EXPECT_FALSE(weapons->isAimingWeapons());
+    }
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 
 TEST_F(HeldThroughThePause, TheRightButtonLetGoUnderThePauseMenuEndsTheAimAndOneStillHeldKeepsIt)
