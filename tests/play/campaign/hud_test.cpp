@@ -2248,6 +2248,48 @@ TEST(CampaignHud, AMarkerWithinTheMinimapsSquareIsNotDrawn)
     }
 }
 
+// On a phone the markers of men further off crossed the small buttons at about the horizon's height as the view
+// turned: over one of them, or half over its edge, a marker is not drawn, and clear of it, it is.
+TEST(CampaignHud, OnAPhoneAMarkerOverTheButtonsAtTheHorizonIsNotDrawn)
+{
+    for (const auto [width, height] : {std::pair{1920, 1080}, {2340, 1080}, {2048, 1536}, {1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        TestWorld world;
+        Screen::setResolution(width, height, false);
+        startLevelPastItsObjective(world, 0, true);
+        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+        const Ref<SceneObject> layer = findObject("Dynamic Elements/Screen Objectives");
+        const Ref<HiddenUnderPanels> hider = layer ? layer->getComponent<HiddenUnderPanels>() : nullptr;
+        ASSERT_TRUE(viewer && viewer->mainCamera && hider);
+
+        const Ref<SceneObject> target = world.build("{}");
+        screenObjectivesSystem::Instance()->addElementToScreenObjectiveList(target, {.objectiveIconName = "Enemy"});
+        const auto marker = viewer->objectiveList.last();
+        const auto place = [&](Vec2 at) {
+            const Ray ray = viewer->mainCamera->screenPointToRay(at);
+            target->transform()->setPosition(ray.origin + ray.direction * 12);
+            world.step(3);
+            return marker->onScreenIcon->activeInHierarchy();
+        };
+        for (const char* name : {"On Foot/Lock On", "On Foot/Slow Motion", "Weapons/Weapon Wheel"}) {
+            SCOPED_TRACE(name);
+            const Ref<SceneObject> button = findObject(std::string("Touch Buttons/") + name);
+            ASSERT_TRUE(button && button->activeInHierarchy());
+            const Box box = boxOf(button);
+            const Vec2 middle = (box.min + box.max) / 2;
+            ASSERT_TRUE(place(middle));
+            EXPECT_TRUE(hider->isHidden(marker->iconTransform)) << "over the button";
+            ASSERT_TRUE(place(Vec2(Screen::size().x / 2.0f, middle.y)));
+            EXPECT_FALSE(hider->isHidden(marker->iconTransform)) << "at its height, mid-screen";
+            const Box badge = boxOf(marker->iconTransform->object());
+            const float beside = (box.max.x - box.min.x) / 2 + (badge.max.x - badge.min.x) / 3;
+            ASSERT_TRUE(place(middle + Vec2(middle.x < Screen::size().x / 2.0f ? beside : -beside, 0)));
+            EXPECT_TRUE(hider->isHidden(marker->iconTransform)) << "half over its inner edge";
+        }
+        screenObjectivesSystem::Instance()->removeGameObjectFromList(target);
+    }
+}
+
 /// Adds up, frame by frame, the game time in which a marker that is drawn meets the minimap's square.
 class MarkersUnderTheMinimapTally : public Component {
 public:
