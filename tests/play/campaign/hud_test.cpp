@@ -1158,6 +1158,51 @@ TEST(CampaignHud, TheObjectivePopupLeavesTheVehiclePanelClear)
     }
 }
 
+// In the armed off-roader on a phone the vehicle's panel, taller with its gun's rows, lay against the Use button above
+// it and the Vehicle Shoot button on its left, at 16:9 and at 4:3: every button the phone shows in the car stands
+// clear of it.
+TEST(CampaignHud, OnAPhoneTheVehiclesPanelKeepsClearOfTheButtonsAroundIt)
+{
+    for (const auto [width, height] : {std::pair{1920, 1080}, {2340, 1080}, {2048, 1536}, {1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        TestWorld world;
+        TestUser user(world);
+        Screen::setResolution(width, height, false);
+        TestUser::usePhone();
+        startLevel(world, 11);
+        world.run(6s);
+        user.click("Objective/OK");
+        world.run(0.5s);
+        const Ref<SceneObject> car = findObject("Armed Car/Off-Roader");
+        const Ref<vehicleHUDManager> hub = car ? car->getComponent<vehicleHUDManager>() : nullptr;
+        const Ref<Transform> door = hub ? hub->transform()->find("Seat Actions/Driver Get In") : nullptr;
+        ASSERT_TRUE(door);
+        // A step out from the driver's door, and the Use button.
+        playerBody()->setPosition(door->position() - hub->transform()->right() * 0.9f);
+        world.run(1.5s);
+        user.click("Touch Buttons/General/Use");
+        ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 5s));
+        world.run(1s);
+        const Ref<SceneObject> panel = findObject("Vehicle Panel");
+        ASSERT_TRUE(panel && panel->activeInHierarchy() && findObject("Vehicle Ammo Panel")->activeInHierarchy());
+        ASSERT_TRUE(findObject("Touch Buttons/General/Use")->activeInHierarchy());
+        ASSERT_TRUE(findObject("Touch Buttons/Vehicle/Vehicle Shoot")->activeInHierarchy());
+
+        const Box bars = boxOf(panel);
+        const float margin = height * 0.01f;
+        int buttons = 0;
+        for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>()) {
+            if (!button->object()->activeInHierarchy()) continue;
+            const Box box = boxOf(button->object());
+            const float apart = Math::max(Math::max(box.min.x - bars.max.x, bars.min.x - box.max.x),
+                                          Math::max(box.min.y - bars.max.y, bars.min.y - box.max.y));
+            EXPECT_GE(apart, margin) << button->object()->path();
+            ++buttons;
+        }
+        EXPECT_GT(buttons, 4);
+    }
+}
+
 }
 }
 namespace Torvane::campaign {
