@@ -11,6 +11,7 @@
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
+#include "save/scene/checkpointSystem.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
@@ -232,6 +233,49 @@ TEST(CampaignFights, APlayerWhoGetsUpAfterDyingKeepsTheGunHeFellWithAndHasAMomen
     world.run(1.5s);
     EXPECT_TRUE(weapons->isUsingWeapons());
     EXPECT_EQ(weapons->getCurrentWeaponName(), "Pistol");
+}
+
+// Shot down on the quay road, among the car thief's gunmen, the player who takes "Continue" used to get up where he
+// fell, under their guns. Once he has come up Harbour Street he gets up by the skip at its top, in cover, facing the
+// corner; before that, where he fell, far from the gang.
+TEST(CampaignFights, TheCarThiefGetsUpByTheSkipOnceHeHasComeUpHarbourStreet)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = startLevel(world, user, 5);
+    ASSERT_TRUE(game);
+    const Ref<health> life = game->playercontroller->getComponent<health>();
+    const Ref<SceneObject> dieMenu = findObject("Die Menu", Inactive::include);
+    const auto dieAndContinue = [&] {
+        life->killByButton();
+        EXPECT_TRUE(world.runUntil([&] { return dieMenu->activeInHierarchy(); }, 5s));
+        user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
+        EXPECT_TRUE(world.runUntil([&] { return !dieMenu->activeInHierarchy(); }, 5s));
+        world.run(1s);
+        EXPECT_FALSE(life->dead);
+        return playerBody()->position();
+    };
+
+    // At the start, short of Harbour Street.
+    user.press(KeyCode::H);
+    world.run(1.5s);
+    const Vec3 start = playerBody()->position();
+    EXPECT_LT(Vec3::distance(dieAndContinue(), start), 1.5f);
+    world.run(3s);  // The grace after getting up.
+
+    // Up the street, past the skip, and down on the quay road.
+    const Ref<SceneObject> skip = findObject("Get Up/Skip");
+    ASSERT_TRUE(skip);
+    ASSERT_TRUE(
+        walkThrough(world, user, {{-6, 0, -3}, {12, 0, -2}, {17, 0, 20}, {17.5f, 0, 31}}, {.within = 1, .limit = 60s}));
+    const Ref<checkpointSystem> spots = findInScene<checkpointSystem>();
+    ASSERT_TRUE(spots);
+    EXPECT_TRUE(spots->thereIsLastCheckpoint()) << "passing the skip marked nothing";
+    playerBody()->setPosition({30, 0, 44.5f});
+    world.run(0.5s);
+    const Vec3 up = dieAndContinue();
+    EXPECT_LT(Vec3::distance(up.withY(0), skip->transform()->position().withY(0)), 1) << toText(up);
+    EXPECT_GT(Vec3::dot(playerBody()->forward(), Vec3(0, 0, 1)), 0.9f) << "he does not face the corner";
 }
 
 // Each gunfight on foot is a little harder than the last: the range, the car thief's quay road, the bank, the car
