@@ -84,6 +84,30 @@ TEST_F(FirearmHolds, InThirdPersonTheHandsHoldTheGripsAndTheMuzzleFollowsTheAim)
     }
 }
 
+TEST_F(FirearmHolds, InThirdPersonThePistolsGripIsInTheRightPalmWithTheLeftHandAgainstIt)
+{
+    drawAndAim("Pistol");
+    const IKWeaponSystem& pistol = *weapon("Pistol");
+    const Ref<Transform> grip = pistol.weaponSystemManager->transform()->findDescendant("Grip");
+    // A palm's middle is halfway between the wrist's bone and the fingers' one; the right one holds the grip, the
+    // left one lies against its other side.
+    const auto palmGap = [&](const IKWeaponsPosition& hand, const char* fingers) {
+        const Ref<Transform> wrist = hand.handTransform;
+        const Vec3 palm = (wrist->position() + wrist->findDescendant(fingers)->position()) * 0.5f;
+        return Vec3::distance(palm, grip->position());
+    };
+    for (const bool aiming : {true, false}) {
+        hub->setAimWeaponState(aiming);
+        world.run(1s);
+        for (const Shared<IKWeaponsPosition>& hand : pistol.thirdPersonWeaponInfo->handsInfo) {
+            if (hand->isRightHand())
+                EXPECT_LT(palmGap(*hand, "RightFingers"), 0.04f) << "aiming " << aiming;
+            else
+                EXPECT_LT(palmGap(*hand, "LeftFingers"), 0.055f) << "aiming " << aiming;
+        }
+    }
+}
+
 TEST_F(FirearmHolds, InFirstPersonTheSightLinesUpWithTheCameraAndTheArmsShow)
 {
     hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
