@@ -338,5 +338,25 @@ TEST(CampaignFights, TheCarThiefsGuardsComeNoMoreThanThreeAtATime)
     world.run(1s);
     EXPECT_EQ(standing(), (Names{"Quay", "Car 1", "Car 2"}));
 }
+
+// At the car park's front the pair in front of the deck come round the stopped car for a player who gets out and
+// stays by it: the car hides him from where they stand, and they must not wait behind it for him to show himself.
+TEST(CampaignFights, TheCarParksGangReachesAPlayerWhoStandsByTheStoppedCar)
+{
+    TestWorld world(seedFromEnvironment());
+    TestUser user(world);
+    ASSERT_TRUE(startLevel(world, user, 7));
+    ASSERT_TRUE(driveLevel08ToTheStop(world, user));
+
+    Steps steps(world, user);
+    const Ref<health> life = steps.player()->getComponent<health>();
+    ASSERT_TRUE(life);
+    // The shield takes the first hits.
+    const auto whole = [&] { return life->healthAmount + life->mainShieldSystem->shieldAmount; };
+    const float full = whole();
+    const float began = Time::now();
+    EXPECT_TRUE(world.runUntil([&] { return whole() < full; }, 30s)) << "the gang never hit the player by the car";
+    fmt::print("a player standing by the stopped car was first hit after {:.1f} s\n", Time::now() - began);
+}
 }
 }
