@@ -53,6 +53,14 @@ protected:
         return Vec3::distance(hand.handTransform->position(), hand.position->position());
     }
 
+    /// The middle of a hand's palm: halfway between the wrist's bone and the fingers' one.
+    static Vec3 palm(const IKWeaponsPosition& hand)
+    {
+        const Ref<Transform> wrist = hand.handTransform;
+        const Ref<Transform> fingers = wrist->findDescendant(hand.isRightHand() ? "RightFingers" : "LeftFingers");
+        return (wrist->position() + fingers->position()) * 0.5f;
+    }
+
     /// Degrees between the muzzle's axis and the line from the muzzle to what the camera looks at.
     float muzzleError(const IKWeaponSystem& gun) const
     {
@@ -89,21 +97,36 @@ TEST_F(FirearmHolds, InThirdPersonThePistolsGripIsInTheRightPalmWithTheLeftHandA
     drawAndAim("Pistol");
     const IKWeaponSystem& pistol = *weapon("Pistol");
     const Ref<Transform> grip = pistol.weaponSystemManager->transform()->findDescendant("Grip");
-    // A palm's middle is halfway between the wrist's bone and the fingers' one; the right one holds the grip, the
-    // left one lies against its other side.
-    const auto palmGap = [&](const IKWeaponsPosition& hand, const char* fingers) {
-        const Ref<Transform> wrist = hand.handTransform;
-        const Vec3 palm = (wrist->position() + wrist->findDescendant(fingers)->position()) * 0.5f;
-        return Vec3::distance(palm, grip->position());
-    };
+    // The right palm holds the grip, the left one lies against its other side.
     for (const bool aiming : {true, false}) {
         hub->setAimWeaponState(aiming);
         world.run(1s);
         for (const Shared<IKWeaponsPosition>& hand : pistol.thirdPersonWeaponInfo->handsInfo) {
-            if (hand->isRightHand())
-                EXPECT_LT(palmGap(*hand, "RightFingers"), 0.04f) << "aiming " << aiming;
-            else
-                EXPECT_LT(palmGap(*hand, "LeftFingers"), 0.055f) << "aiming " << aiming;
+            const float gap = Vec3::distance(palm(*hand), grip->position());
+            EXPECT_LT(gap, hand->isRightHand() ? 0.04f : 0.055f) << hand->Name << " aiming " << aiming;
+        }
+    }
+}
+
+TEST_F(FirearmHolds, InThirdPersonTheLongGunsGripIsInTheRightPalmAndTheForegripOnTheLeft)
+{
+    // Every gun that shares the rifle's hold; the test player owns only some of them.
+    for (const char* name :
+         {"Rifle", "Shotgun", "Sniper Rifle", "Grenade Launcher", "Homing Launcher", "Laser Rifle"}) {
+        weapon(name)->setWeaponEnabledState(true);
+        drawAndAim(name);
+        const IKWeaponSystem& gun = *weapon(name);
+        const Ref<Transform> body = gun.weaponSystemManager->transform();
+        const Ref<Transform> grip = body->findDescendant("Grip");
+        const Ref<Transform> foregrip = body->findDescendant("Foregrip");
+        for (const bool aiming : {true, false}) {
+            hub->setAimWeaponState(aiming);
+            world.run(1s);
+            for (const Shared<IKWeaponsPosition>& hand : gun.thirdPersonWeaponInfo->handsInfo) {
+                const Ref<Transform> held = hand->isRightHand() ? grip : foregrip;
+                EXPECT_LT(Vec3::distance(palm(*hand), held->position()), 0.04f)
+                    << name << " " << hand->Name << " aiming " << aiming;
+            }
         }
     }
 }
