@@ -6,6 +6,7 @@
 #include "game/GamePlayManager.h"
 #include "platform/app/automation.h"
 #include "platform/input/internal/InputSystem.h"
+#include "platform/physics/queries/queries.h"
 #include "platform/rendering/Display.h"
 #include "save/slots/saveGameSystem.h"
 #include "vehicles/hub/vehicleHUDManager.h"
@@ -395,6 +396,11 @@ RandomPlayer::Action RandomPlayer::useVehicle()
                     const Ref<Transform> hub = nearest->transform();
                     const Ref<Transform> door = hub->find("Seat Actions/Driver Get In");
                     const Vec3 outside = (door ? door->position() : hub->position()) - hub->right() * 1.2f;
+                    // Beside a vehicle against a wall, such as the city's unseen edge, that place lies in the wall,
+                    // which would push the player out of the world: he stays where he is.
+                    constexpr float standingRadius = 0.4f;
+                    const Vec3 chest = outside + Vec3::up * (standingRadius + 0.5f);
+                    if (Physics::checkSphere(chest, standingRadius, Physics::defaultLayers, Triggers::ignore)) return;
                     const Quat facing = Quat::lookRotation(hub->right(), Vec3::up);
                     player->playerTransform->setPose(outside, facing);
                     if (player->playerCameraTransform) player->playerCameraTransform->setPose(outside, facing);
