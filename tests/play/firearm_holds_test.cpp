@@ -261,6 +261,36 @@ TEST(FirearmPairs, TwoPistolsTakeOneHandEach)
     }
 }
 
+TEST(FirearmPairs, EachPistolOfAPairLiesInItsHandsPalmWithTheFingersRoundItsGrip)
+{
+    TestWorld world;
+    world.loadScene("Training Ground");
+    if (const Ref<SceneObject> scenePlayer = findObject("Player")) scenePlayer->setActive(false);
+    const auto hub = world.spawn<playerWeaponsManager>("tests/two_pistol_player", {0, 0, -30});
+    hub->initializePlayerWeaponsValues();
+    world.run(0.8s);
+    hub->changeDualWeapons("Pistol", "Second Pistol");
+    world.run(3s);
+
+    // The left hand holds its pistol as the right one holds its own: the palm on the grip, the fingers forward.
+    for (const bool aiming : {true, false}) {
+        hub->setAimWeaponState(aiming);
+        world.run(1.2s);
+        for (const char* name : {"Pistol", "Second Pistol"}) {
+            const IKWeaponSystem& gun = *hub->getIKWeaponSystem(name);
+            const IKWeaponsPosition& hand =
+                *gun.thirdPersonWeaponInfo->dualInfo(gun.usingRightHandDualWeapon).holdingHand();
+            const Ref<Transform> wrist = hand.handTransform;
+            const Ref<Transform> fingers = wrist->findDescendant(hand.isRightHand() ? "RightFingers" : "LeftFingers");
+            const Ref<Transform> grip = gun.weaponSystemManager->transform()->findDescendant("Grip");
+            const Vec3 palm = (wrist->position() + fingers->position()) * 0.5f;
+            EXPECT_LT(Vec3::distance(palm, grip->position()), 0.04f) << name << " aiming " << aiming;
+            const Vec3 pointing = grip->inverseTransformDirection(fingers->position() - wrist->position());
+            EXPECT_LT(Vec3::angle(pointing, {0, 0, 1}), 30.0f) << name << " aiming " << aiming;
+        }
+    }
+}
+
 TEST_F(FirearmHolds, InFirstPersonTheGunStrikesWhatIsInFrontAndComesBack)
 {
     hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
