@@ -22,9 +22,10 @@ FOREGRIPS = {
 
 
 def hand(at, side):
-    """A closed hand round a grip: the palm, the knuckles across the front and the thumb over the top."""
+    """A closed hand round a grip: the palm, the knuckles across the front and the thumb over the top. The palm is
+    wider than a grip (3 cm), so that none of the grip's far side shows through the hand from behind."""
     x, y, z = at
-    palm = box(0.05, 0.085, 0.075, SKIN_TAN, 0.012).at(x + 0.012 * side, y - 0.005, z - 0.012)
+    palm = box(0.056, 0.085, 0.075, SKIN_TAN, 0.012).at(x + 0.009 * side, y - 0.005, z - 0.012)
     knuckles = box(0.045, 0.07, 0.03, shade(SKIN_TAN, 0.92), 0.01).at(x - 0.01 * side, y - 0.01, z + 0.03)
     thumb = rod((x + 0.02 * side, y + 0.03, z - 0.02), (x, y + 0.045, z + 0.03), 0.011, SKIN_TAN)
     return palm + knuckles + thumb

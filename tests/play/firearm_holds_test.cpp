@@ -2,6 +2,7 @@
 #include "camera/rig/playerCamera.h"
 #include "character/ik/IKSystem.h"
 #include "damage/health/health.h"
+#include "platform/rendering/MeshRenderer.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
@@ -414,6 +415,41 @@ TEST(FirearmLayouts, EveryGunsMeasuresPutItsSightOnTheAxisOfItsFirstPersonAim)
         EXPECT_GT(sight.z, 0.1f) << gun;
         destroy(presentation->object());
     }
+}
+
+TEST(FirearmLook, TheFirstPersonHandIsWiderThanTheGripItHolds)
+{
+    TestWorld world;
+    // How far to each side a model reaches with the faces that cross the height of a closed hand in the back half of
+    // the grip (the knuckles lie in front of it), in the space of the model's root.
+    const auto sideways = [&](std::string_view model) {
+        std::pair<float, float> reach{1, -1};
+        const Ref<SceneObject> built = world.build("model: " + std::string(model));
+        for (const Ref<MeshRenderer>& part : built->getComponentsInChildren<MeshRenderer>()) {
+            const MeshData& data = part->mesh()->data();
+            for (size_t corner = 0; corner + 2 < data.triangles.size(); corner += 3) {
+                Vec3 low = Vec3::one * 1e6f, high = Vec3::one * -1e6f;
+                for (size_t i = corner; i < corner + 3; ++i) {
+                    const Vec3 point = built->transform()->inverseTransformPoint(
+                        part->transform()->transformPoint(data.vertices[data.triangles[i]]));
+                    low = Vec3::min(low, point);
+                    high = Vec3::max(high, point);
+                }
+                if (high.y > -0.04f && low.y < 0.03f && high.z > -0.045f && low.z < 0 && low.x > -0.05f &&
+                    high.x < 0.05f)
+                    reach = {std::min(reach.first, low.x), std::max(reach.second, high.x)};
+            }
+        }
+        destroy(built);
+        return reach;
+    };
+    const auto [gripLeft, gripRight] = sideways("models/weapons/pistol.glb");
+    ASSERT_LT(gripLeft, -0.01f);
+    ASSERT_GT(gripRight, 0.01f);
+
+    // Seen from behind and above, as the camera sees it, no side of the grip shows through the hand.
+    EXPECT_LT(sideways("models/weapons/arm_pistol_right.glb").first, gripLeft);
+    EXPECT_GT(sideways("models/weapons/arm_pistol_left.glb").second, gripRight);
 }
 
 TEST(FirearmLook, TheScenesPlayerHoldsEveryGunWithBothHandsAndOverItsSight)
