@@ -2,6 +2,7 @@
 #include "camera/rig/playerCamera.h"
 #include "character/ik/IKSystem.h"
 #include "damage/health/health.h"
+#include "platform/rendering/Camera.h"
 #include "platform/rendering/MeshRenderer.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
@@ -290,6 +291,42 @@ TEST(FirearmPairs, EachPistolOfAPairLiesInItsHandsPalmWithTheFingersRoundItsGrip
             EXPECT_LT(Vec3::angle(pointing, {0, 0, 1}), 30.0f) << name << " aiming " << aiming;
         }
     }
+}
+
+TEST(FirearmPairs, InFirstPersonTheHandOnEachPistolIsInThePictureAloneOrInPairs)
+{
+    TestWorld world;
+    world.loadScene("Training Ground");
+    if (const Ref<SceneObject> scenePlayer = findObject("Player")) scenePlayer->setActive(false);
+    const auto hub = world.spawn<playerWeaponsManager>("tests/two_pistol_player", {0, 0, -30});
+    hub->initializePlayerWeaponsValues();
+    world.run(0.8s);
+    hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
+    world.run(1s);
+    const Ref<Camera> weaponsCamera =
+        hub->getMainCameraTransform()->findDescendant("Weapons Camera")->getComponent<Camera>();
+
+    // The first-person arms' palm reaches 4.75 cm below the middle of the grip (art/weapons/arms.py): the whole hand
+    // should be above the foot of the picture, not only the gun.
+    const auto handInPicture = [&](const IKWeaponSystem& gun, std::string_view when) {
+        const Ref<Transform> grip = gun.weaponSystemManager->transform()->findDescendant("Grip");
+        const Vec3 palmFoot = weaponsCamera->worldToViewportPoint(grip->transformPoint({0, -0.0475f, 0}));
+        EXPECT_GT(palmFoot.y, 0.0f) << gun.getWeaponSystemName() << " " << when;
+        EXPECT_GT(palmFoot.x, 0.05f) << gun.getWeaponSystemName() << " " << when;
+        EXPECT_LT(palmFoot.x, 0.95f) << gun.getWeaponSystemName() << " " << when;
+    };
+    hub->selectWeaponByName("Pistol", false);
+    world.run(0.5s);
+    hub->inputDrawWeapon();
+    world.run(2s);
+    ASSERT_TRUE(hub->isPlayerCarringWeapon());
+    handInPicture(*hub->getIKWeaponSystem("Pistol"), "carried");
+
+    hub->changeDualWeapons("Pistol", "Second Pistol");
+    world.run(3s);
+    ASSERT_TRUE(hub->usingDualWeapon);
+    for (const char* name : {"Pistol", "Second Pistol"})
+        handInPicture(*hub->getIKWeaponSystem(name), "carried as a pair");
 }
 
 TEST_F(FirearmHolds, InFirstPersonTheGunStrikesWhatIsInFrontAndComesBack)
