@@ -4,6 +4,7 @@
 #include "damage/health/health.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/MeshRenderer.h"
+#include "support/PlaySession.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
@@ -451,6 +452,46 @@ TEST(FirearmLayouts, EveryGunsMeasuresPutItsSightOnTheAxisOfItsFirstPersonAim)
         EXPECT_NEAR(sight.y, 0, 0.002f) << gun;
         EXPECT_GT(sight.z, 0.1f) << gun;
         destroy(presentation->object());
+    }
+}
+
+class FirearmSprint : public testing::Test, public PlaySession {};
+
+TEST_F(FirearmSprint, InFirstPersonEveryGunStaysInThePictureWhileThePlayerSprints)
+{
+    const auto hub = player->getComponent<playerWeaponsManager>();
+    hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
+    world.run(1s);
+    const Ref<Camera> weaponsCamera =
+        hub->getMainCameraTransform()->findDescendant("Weapons Camera")->getComponent<Camera>();
+    for (const char* name :
+         {"Pistol", "Rifle", "Shotgun", "Sniper Rifle", "Grenade Launcher", "Homing Launcher", "Laser Rifle"}) {
+        IKWeaponSystem& gun = *hub->getIKWeaponSystem(name);
+        gun.setWeaponEnabledState(true);
+        if (hub->isPlayerCarringWeapon()) {
+            hub->inputDrawWeapon();
+            world.runUntil([&] { return !hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 3s);
+        }
+        hub->selectWeaponByName(name, true);
+        ASSERT_TRUE(world.runUntil([&] { return gun.carryingWeapon && !gun.moving; }, 4s)) << name;
+        goTo(1, {0, 0, 0});
+        user.keyDown(KeyCode::LeftShift);
+        user.keyDown(KeyCode::W);
+        world.run(1.2s);
+        ASSERT_TRUE(player->running) << name;
+
+        // Lowered and turned across the body, but in sight: the muzzle well above the foot of the picture, and the
+        // pistol's hand on its grip.
+        const Ref<Transform> body = gun.weaponSystemManager->transform();
+        const Vec3 muzzle = weaponsCamera->worldToViewportPoint(body->findDescendant("Muzzle")->position());
+        EXPECT_GT(muzzle.y, 0.1f) << name;
+        EXPECT_GT(muzzle.x, 0.1f) << name;
+        EXPECT_LT(muzzle.x, 0.9f) << name;
+        if (std::string_view(name) == "Pistol")
+            EXPECT_GT(weaponsCamera->worldToViewportPoint(body->findDescendant("Grip")->position()).y, 0.05f);
+        user.keyUp(KeyCode::LeftShift);
+        user.keyUp(KeyCode::W);
+        world.run(0.6s);
     }
 }
 
