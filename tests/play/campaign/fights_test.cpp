@@ -278,6 +278,67 @@ TEST(CampaignFights, TheCarThiefGetsUpByTheSkipOnceHeHasComeUpHarbourStreet)
     EXPECT_GT(Vec3::dot(playerBody()->forward(), Vec3(0, 0, 1)), 0.9f) << "he does not face the corner";
 }
 
+// Shot down in the bank, among the car park's gang or anywhere in the finale, the player who takes "Continue" used to
+// get up where he fell, under the guns that felled him. Once he has come to where the fight starts he gets up there, in
+// its cover, facing the way to it: behind the police van, across the avenue from the car park's front, and back by
+// the friends' kit on the square. Before that, where he fell.
+TEST(CampaignFights, TheGunfightsGetAPlayerUpWhereTheirFightStarts)
+{
+    struct Case {
+        int level;
+        Vec3 way;  ///< Where the fight starts, a walk from the start.
+        Vec3 fall;  ///< Where he is shot down, among the enemies.
+        Vec3 facing;  ///< The way to the fight.
+    };
+    const Case cases[] = {{6, {-28, 0, -32.5f}, {-28, 0, -41}, {0, 0, -1}},
+                          {7, {37.5f, 0, -34.5f}, {34, 0, -40}, {0, 0, -1}},
+                          {11, {-1, 0, -49}, {27, 4, -49}, {1, 0, 0}}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("level {}", each.level + 1));
+        TestWorld world;
+        TestUser user(world);
+        const Ref<GamePlayManager> game = startLevel(world, user, each.level);
+        ASSERT_TRUE(game);
+        const Ref<health> life = game->playercontroller->getComponent<health>();
+        const Ref<SceneObject> dieMenu = findObject("Die Menu", Inactive::include);
+        const auto dieAndContinue = [&] {
+            life->killByButton();
+            EXPECT_TRUE(world.runUntil([&] { return dieMenu->activeInHierarchy(); }, 5s));
+            user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
+            EXPECT_TRUE(world.runUntil([&] { return !dieMenu->activeInHierarchy(); }, 5s));
+            world.run(1s);
+            EXPECT_FALSE(life->dead);
+            return playerBody()->position();
+        };
+
+        if (each.level == 7) {
+            // The drive to the car park's front comes first.
+            ASSERT_TRUE(driveLevel08ToTheStop(world, user));
+        } else {
+            // At the start, short of the fight.
+            world.run(1s);
+            const Vec3 start = playerBody()->position();
+            EXPECT_LT(Vec3::distance(dieAndContinue(), start), 1.5f);
+            world.run(3s);  // The grace after getting up.
+        }
+
+        const Ref<checkpointSystem> spots = findInScene<checkpointSystem>();
+        ASSERT_TRUE(spots);
+        EXPECT_FALSE(spots->thereIsLastCheckpoint()) << "marked before the fight";
+        ASSERT_TRUE(walkThrough(world, user, {each.way}, {.within = 1, .limit = 20s}));
+        EXPECT_TRUE(spots->thereIsLastCheckpoint()) << "coming to the fight marked nothing";
+        playerBody()->setPosition(each.fall);
+        world.run(0.5s);
+        const Vec3 up = dieAndContinue();
+        const Ref<SceneObject> getUp = findObject(fmt::format("Level {}/Get Up", each.level + 1));
+        ASSERT_TRUE(getUp);
+        const Ref<Transform> spot = getUp->transform()->child(0);
+        EXPECT_LT(Vec3::distance(up, spot->position()), 1) << toText(up);
+        EXPECT_GT(Vec3::dot(playerBody()->forward(), each.facing), 0.9f) << "he does not face the fight";
+        TestUser::screenshot(fmt::format("gunfight_get_up_{:02}.png", each.level + 1));
+    }
+}
+
 // Each gunfight on foot is a little harder than the last: the range, the car thief's quay road, the bank, the car
 // park's front and the finale. A gunman's weight is what his rounds take in a second of firing, and each level's gunmen
 // weigh, on the mean, no less than the last's.
