@@ -231,6 +231,42 @@ TEST_F(PlayBrawl, ContinueGetsABeatenPlayerUpAtTheBrawlsEdge)
     EXPECT_FLOAT_EQ(ownHealth->healthAmount, whole) << "struck again at once";
 }
 
+// The brawl's edge is the place to get up only while the player keeps to the brawl: one who has walked away up the
+// street and dies later, with no checkpoint passed since, used to get up at the edge all the same, far down the street
+// among the raiders. He now gets up at the ground's start, facing up the street, and at the edge again once he is
+// back in the brawl.
+TEST_F(PlayBrawl, APlayerWhoHasLeftTheBrawlGetsUpAtTheGroundsStart)
+{
+    const auto menus = findInScene<menuPause>();
+    const auto dieAndContinue = [&] {
+        applyDamage::killCharacter(player->object());
+        EXPECT_TRUE(world.runUntil([&] { return menus->dieMenu->activeInHierarchy(); }, 5s));
+        user.click("Continue");
+        EXPECT_TRUE(world.runUntil([&] { return !ownHealth->dead && !player->isPlayerDead(); }, 5s));
+        world.run(0.5s);
+        return player->transform()->position();
+    };
+    const Vec3 edge = findObject("Brawl/Edge")->transform()->position();
+    const Vec3 start = player->transform()->position();
+    world.run(1s);
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(fmt::format("visit {}", visit));
+        walkOntoTheSquare();
+        EXPECT_LT(Vec3::distance(dieAndContinue().withY(0), edge.withY(0)), 1);
+        world.run(3s);  // The grace after getting up.
+
+        // Back up the street, away from the brawl, and down a while later.
+        user.hold(KeyCode::S, 4s);
+        const Vec3 away = player->transform()->position();
+        EXPECT_GT(away.z, edge.z + 5) << toText(away);
+        world.run(2s);
+        const Vec3 up = dieAndContinue();
+        EXPECT_LT(Vec3::distance(up.withY(0), start.withY(0)), 1) << toText(up);
+        EXPECT_GT(Vec3::dot(player->transform()->forward(), Vec3(0, 0, 1)), 0.9f) << "he does not face up the street";
+        world.run(3s);
+    }
+}
+
 /// A fair player, by keyboard and mouse: locked on, he walks up to the nearest, punches and now and then kicks, and
 /// raises his guard a moment after a raider within reach starts a blow, holding it until the blow is over.
 class FairBrawl : public PlayBrawl {
