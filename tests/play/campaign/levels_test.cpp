@@ -5,6 +5,7 @@
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "input/player/playerInputManager.h"
+#include "platform/physics/colliders/BoxCollider.h"
 #include "play/campaign/crowding.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
@@ -172,7 +173,8 @@ TEST(CampaignCutScenes, LeaveOutTheLayersThatThePlayersViewLeavesOut)
 }
 
 // Level 2's litter bin, knocked over by the raiders, lies on the paving by both ends, its bottom and its lid's rim:
-// laid down with its axis on the ground, it was half sunk into it.
+// laid down with its axis on the ground, it was half sunk into it. Its box is the drawn bin's, resting on the paving
+// with it: it had lain a quarter of a metre lower, half under the paving, with the bin's top half standing out of it.
 TEST(CampaignProps, TheKnockedOverBinLiesOnThePaving)
 {
     TestWorld world;
@@ -185,14 +187,33 @@ TEST(CampaignProps, TheKnockedOverBinLiesOnThePaving)
 
     float bottom = Math::infinity;
     float lid = Math::infinity;
+    Vec3 least = Vec3::one * Math::infinity;  // The drawn bin's bounds, in its own frame.
+    Vec3 most = -least;
     for (const Ref<MeshRenderer>& renderer : bin->getComponentsInChildren<MeshRenderer>(Inactive::include))
         for (const Vec3 vertex : renderer->mesh()->vertices()) {
             const Vec3 world = renderer->transform()->transformPoint(vertex);
-            float& end = bin->transform()->inverseTransformPoint(world).y < 0.45f ? bottom : lid;
+            const Vec3 own = bin->transform()->inverseTransformPoint(world);
+            float& end = own.y < 0.45f ? bottom : lid;
             end = std::min(end, world.y);
+            least = Vec3::min(least, own);
+            most = Vec3::max(most, own);
         }
     EXPECT_NEAR(bottom, 0, 0.01f);
     EXPECT_NEAR(lid, 0, 0.01f);
+
+    const Ref<BoxCollider> box = bin->getComponent<BoxCollider>();
+    ASSERT_TRUE(box);
+    // Round the bin's body, which is narrower than its lid's rim.
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(box->center()[axis], (least[axis] + most[axis]) / 2, 0.03f) << "axis " << axis;
+    float boxBottom = Math::infinity;
+    for (const float x : {-0.5f, 0.5f})
+        for (const float y : {-0.5f, 0.5f})
+            for (const float z : {-0.5f, 0.5f})
+                boxBottom = std::min(
+                    boxBottom,
+                    bin->transform()->transformPoint(box->center() + Vec3::scale(Vec3(x, y, z), box->size())).y);
+    EXPECT_NEAR(boxBottom, 0, 0.03f) << "the box does not rest on the paving with the bin";
 }
 
 // The levels that start beside a vehicle: on his way to where he climbs in, the player keeps outside the vehicle, and
