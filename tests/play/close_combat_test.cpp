@@ -449,6 +449,40 @@ TEST_P(CloseCombatBars, NoBarLiesOverAnother)
     }
 }
 
+// From in front of the row and from behind it, looking at the right and the target dummies on a slant, the target
+// dummy's bar reads apart from the row's bars wherever those read apart from one another: at the height of theirs,
+// it touched the right dummy's bar, or lay over it, from the row's left and in front of it. (Where the row's own bars
+// lie one over another, looked at end on, the nearer is drawn over the further, as a test above shows.)
+TEST_P(CloseCombatBars, TheTargetDummysBarReadsApartFromTheRowsFromEverySide)
+{
+    const std::string_view row[] = {"Left Dummy", "Middle Dummy", "Right Dummy"};
+    const auto overlap = [](const std::optional<Box>& one, const std::optional<Box>& other) {
+        return one && other && one->overlaps(*other);
+    };
+    const Vec3 right = lot->inverseTransformPoint(findObject("Right Dummy")->transform()->position());
+    const Vec3 between = (right + target).withY(0) / 2;
+    int apart = 0;
+    for (float x = -9; x <= 9; x += 3)
+        for (const float z : {-6.0f, -3.0f, 3.0f, 6.0f}) {
+            const Vec3 toPair = between - Vec3(x, 0, z);
+            const float toward = Math::atan2(toPair.x, toPair.z) * Math::radToDeg;
+            for (const float turn : {-30.0f, 0.0f, 30.0f}) {
+                const Spot spot{"beside the row", {x, 0, z}, toward + turn};
+                stand(spot);
+                std::optional<Box> bars[3];
+                for (int n = 0; n < 3; ++n) bars[n] = barBox(row[n]);
+                if (overlap(bars[0], bars[1]) || overlap(bars[1], bars[2]) || overlap(bars[0], bars[2])) continue;
+                ++apart;
+                const auto own = barBox("Target Dummy");
+                for (int n = 0; n < 3; ++n)
+                    EXPECT_FALSE(overlap(own, bars[n]))
+                        << where(spot) << " at " << toText(spot.at) << fmt::format(" facing {:.0f}", spot.heading)
+                        << ", the target dummy's bar lies over that of the " << row[n];
+            }
+        }
+    EXPECT_GT(apart, 40) << "the row's bars lie one over another from nearly everywhere";
+}
+
 // The caption that names the buttons floats above the dummies' bars, not among them.
 TEST_P(CloseCombatBars, TheCaptionLiesClearOfTheDummiesBars)
 {
