@@ -26,6 +26,16 @@ Vec2 pointOnFrame(Vec2 direction, Vec2 halfSize)
     return direction.y == 0 ? Vec2::zero : direction * (halfSize.y / std::abs(direction.y));
 }
 
+/// As `pointOnFrame`, for a target behind the camera. The middle of the frame's foot lies over the player's legs, and
+/// the way round to a target nearly straight behind him leads out there: its arrow goes to the foot's corner on the
+/// side that the target lies, the way to turn to it, and still points at it.
+Vec2 pointOnFrameBehind(Vec2 direction, Vec2 halfSize)
+{
+    const bool leavesByFoot = direction.y < 0 && std::abs(direction.x) * halfSize.y <= -direction.y * halfSize.x;
+    if (!leavesByFoot) return pointOnFrame(direction, halfSize);
+    return Vec2(direction.x < 0 ? -halfSize.x : halfSize.x, -halfSize.y);
+}
+
 }
 
 void playerScreenObjectivesSystem::onCreate()
@@ -211,9 +221,10 @@ void playerScreenObjectivesSystem::placeMarker(objectiveInfo& marker, Vec3 point
 
     if (targetOnScreen)
         showOnScreen(marker, fromCenter, distance);
-    else if (marker.showOffScreenIcon)
-        showAtBorder(marker, projected.z < 0 ? -fromCenter : fromCenter, distance);  // Behind, it projects mirrored.
-    else
+    else if (marker.showOffScreenIcon) {
+        const bool behind = projected.z < 0;
+        showAtBorder(marker, behind ? -fromCenter : fromCenter, behind, distance);  // Behind, it projects mirrored.
+    } else
         showParts(marker, false, marker.offScreenIcon->activeSelf(), false);
 }
 
@@ -228,7 +239,7 @@ void playerScreenObjectivesSystem::showOnScreen(objectiveInfo& marker, Vec2 from
     if (marker.showDistance) writeDistance(marker, distance);
 }
 
-void playerScreenObjectivesSystem::showAtBorder(objectiveInfo& marker, Vec2 direction, float distance)
+void playerScreenObjectivesSystem::showAtBorder(objectiveInfo& marker, Vec2 direction, bool behind, float distance)
 {
     if (!marker.offScreenIcon->activeSelf()) showParts(marker, false, true, marker.showDistanceOffScreen);
 
@@ -236,7 +247,8 @@ void playerScreenObjectivesSystem::showAtBorder(objectiveInfo& marker, Vec2 dire
     const bool hasDirection = std::isfinite(direction.x) && std::isfinite(direction.y) && direction != Vec2::zero;
     if (!hasDirection) direction = Vec2(1, 0);
 
-    moveIcon(marker, pointOnFrame(direction, halfViewSize() * iconOffset));
+    const Vec2 frame = halfViewSize() * iconOffset;
+    moveIcon(marker, behind ? pointOnFrameBehind(direction, frame) : pointOnFrame(direction, frame));
     marker.iconTransform->setRotation(Quat::euler(0, 0, std::atan2(direction.y, direction.x) * Math::radToDeg - 90));
 
     if (!marker.showDistanceOffScreen) return;

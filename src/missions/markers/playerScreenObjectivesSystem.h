@@ -74,7 +74,7 @@ private:
     void placeMarkers();
     void placeMarker(objectiveInfo& marker, Vec3 point, float distance);
     void showOnScreen(objectiveInfo& marker, Vec2 fromCenter, float distance);
-    void showAtBorder(objectiveInfo& marker, Vec2 direction, float distance);
+    void showAtBorder(objectiveInfo& marker, Vec2 direction, bool behind, float distance);
     void moveIcon(objectiveInfo& marker, Vec2 fromCenter) const;
     void writeDistance(objectiveInfo& marker, float distance) const;
     Vec2 halfViewSize() const;

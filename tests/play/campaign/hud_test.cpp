@@ -2448,8 +2448,8 @@ private:
 
 // The arrow towards a goal out of sight rides a frame far enough out to pass beside the player's figure: at 26 % of
 // the way out from the middle it lay on his shoulder or, crouched, on his back for nearly half of the creep past the
-// docks' lookouts, and on a squarer screen for two thirds of it. A moment is left where the goal lies straight behind
-// him, and the arrow points down past his legs.
+// docks' lookouts, and on a squarer screen for two thirds of it. Where the goal lies nearly straight behind him, the
+// arrow points down from the corner of the frame's foot on its side, beside his legs.
 TEST(CampaignHud, TheGoalsArrowPassesBesideThePlayerOnTheWay)
 {
     for (const auto [width, height] : {std::pair{1280, 720}, {2048, 1536}}) {
@@ -2464,6 +2464,46 @@ TEST(CampaignHud, TheGoalsArrowPassesBesideThePlayerOnTheWay)
         ASSERT_TRUE(playLevel04(world, user));
         EXPECT_GT(tally->shown, 30) << "the goal's arrow hardly showed";
         EXPECT_LT(tally->seconds, 2) << "of " << tally->shown << " s with the arrow shown";
+    }
+}
+
+// A goal nearly straight behind the player drew its arrow at the middle of the frame's foot, over his legs: it goes to
+// the foot's corner on the side that the goal lies, the way to turn to it, on a wide screen, a squarer one and a phone.
+TEST(CampaignHud, TheArrowTowardsAGoalBehindThePlayerLiesBesideHimOnTheSideToTurnTo)
+{
+    for (const ScreenShape shape : {ScreenShape{1280, 720, false}, {2048, 1536, false}, {2400, 1080, true}}) {
+        SCOPED_TRACE(fmt::format("{}x{}{}", shape.width, shape.height, shape.phone ? " phone" : ""));
+        TestWorld world;
+        Screen::setResolution(shape.width, shape.height, false);
+        startLevelPastItsObjective(world, 0, shape.phone);
+        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+        ASSERT_TRUE(viewer && viewer->mainCamera);
+        const Ref<SceneObject> goal = world.build("components: {MeshRenderer: {mesh: cube}}");
+        screenObjectivesSystem::Instance()->addElementToScreenObjectiveList(
+            goal, {.objectiveIconName = "Objective", .showOffScreen = true});
+        const Ref<SceneObject> arrow = viewer->objectiveList.last()->offScreenIcon;
+        const Ref<Transform> eye = viewer->mainCamera->transform();
+        const Vec3 back = -Vec3(eye->forward().x, 0, eye->forward().z).normalized();
+        const Vec3 feet = GamePlayManager::Instance->playercontroller->transform()->position();
+        std::vector<Box> figure;
+        addPlayersFigure(viewer->mainCamera, figure);
+        ASSERT_FALSE(figure.empty());
+
+        const Vec3 right = Vec3(eye->right().x, 0, eye->right().z).normalized();
+        for (int aside = -30; aside <= 30; aside += 5)
+            for (const float height : {0.5f, 3.0f}) {
+                SCOPED_TRACE(fmt::format("{}° to the view's right of straight behind, {} m up", aside, height));
+                const float angle = float(aside) * Math::degToRad;
+                const Vec3 way = back * std::cos(angle) + right * std::sin(angle);
+                goal->transform()->setPosition(feet + way * 30 + Vec3(0, height, 0));
+                world.step(3);
+                ASSERT_TRUE(arrow->activeInHierarchy());
+                const Box box = roundBoxOf(arrow);
+                for (const Box& part : figure) EXPECT_FALSE(box.overlaps(part)) << "the arrow lies over the player";
+                const float fromMiddle = (box.min.x + box.max.x) / 2 - Screen::size().x / 2.0f;
+                if (aside != 0) EXPECT_EQ(fromMiddle > 0, aside > 0) << "the arrow is on the other side";
+            }
+        screenObjectivesSystem::Instance()->removeGameObjectFromList(goal);
     }
 }
 
