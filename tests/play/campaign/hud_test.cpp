@@ -2246,6 +2246,40 @@ TEST(CampaignHud, TheShowroomsMarkerAndTheLastGunPostStayApartOnTheRamRaid)
     }
 }
 
+// On the way round, the marks of the turns lay in line with the gang's markers: waiting at the wheel, the first mark's
+// arrow at the frame's side lay on the far gun post and lookout of the west side at the horizon, and up the lane its
+// marker on the lane's post and lookout; along the quay road the third mark's marker lay over the depot's lookout
+// beyond it. The first mark stands at the lane's mouth now, and the third on the quay road's far side.
+TEST(CampaignHud, TheRamRaidsMarksAndTheGangsMarkersStayApartOnTheWayRound)
+{
+    for (const auto [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        TestWorld world(seedFromEnvironment());
+        TestUser user(world);
+        Screen::setResolution(width, height, false);
+        Preferences::setInt("LevelSelected", 8);
+        Preferences::setInt("tutorial", 1);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        world.step();
+        const Ref<HudCrowding> crowding = world.add<HudCrowding>("Hud Crowding");
+        std::vector<Ref<MarkerPairTally>> tallies;
+        for (const auto [mark, man] : {std::pair{"Mark 1", "Lookout 4"},
+                                       {"Mark 1", "Post 3"},
+                                       {"Mark 1", "Lookout 1"},
+                                       {"Mark 1", "Post 1"},
+                                       {"Mark 3", "Lookout 3"}}) {
+            const Ref<MarkerPairTally> tally = world.add<MarkerPairTally>(fmt::format("{} and {}", mark, man));
+            tally->crowding = crowding;
+            tally->goal = mark;
+            tally->man = man;
+            tallies.push_back(tally);
+        }
+        ASSERT_TRUE(playLevel09(world, user));
+        for (const Ref<MarkerPairTally>& tally : tallies)
+            EXPECT_EQ(tally->seconds, 0) << tally->goal << "'s marker or arrow lay over " << tally->man << "'s";
+    }
+}
+
 // A marker whose badge meets the minimap's square is not drawn there at all, neither under the map nor over it, and
 // shows again once clear of it, on a desktop and on a phone, wide or squarer.
 TEST(CampaignHud, AMarkerWithinTheMinimapsSquareIsNotDrawn)
