@@ -2328,7 +2328,7 @@ TEST(CampaignHud, AMarkerWithinTheMinimapsSquareIsNotDrawn)
 }
 
 // On a phone the markers of men further off crossed the small buttons at about the horizon's height as the view
-// turned: over one of them, or half over its edge, a marker is not drawn, and clear of it, it is.
+// turned: over one of them, or over its edge, a marker is not drawn, and clear of it, it is.
 TEST(CampaignHud, OnAPhoneAMarkerOverTheButtonsAtTheHorizonIsNotDrawn)
 {
     for (const auto [width, height] : {std::pair{1920, 1080}, {2340, 1080}, {2048, 1536}, {1024, 768}}) {
@@ -2364,6 +2364,61 @@ TEST(CampaignHud, OnAPhoneAMarkerOverTheButtonsAtTheHorizonIsNotDrawn)
             const float beside = (box.max.x - box.min.x) / 2 + (badge.max.x - badge.min.x) / 3;
             ASSERT_TRUE(place(middle + Vec2(middle.x < Screen::size().x / 2.0f ? beside : -beside, 0)));
             EXPECT_TRUE(hider->isHidden(marker->iconTransform)) << "half over its inner edge";
+        }
+        screenObjectivesSystem::Instance()->removeGameObjectFromList(target);
+    }
+}
+
+// On a phone the helipad's marker crossed the helicopter's arrows at the foot of the screen as the craft set down: over
+// one of them, or over its edge, a marker is not drawn, and clear above them, it is.
+TEST(CampaignHud, OnAPhoneAMarkerOverTheHelicoptersArrowsIsNotDrawn)
+{
+    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        TestWorld world;
+        TestUser::usePhone();
+        Screen::setResolution(width, height, false);
+        TestUser user(world);
+        startLevel(world, 10);
+        world.run(1s);
+        user.click("Objective/OK");
+        const Ref<playerController> pilot =
+            GamePlayManager::Instance->playercontroller->getComponent<playerController>();
+        ASSERT_TRUE(world.runUntil([&] { return pilot->isPlayerDriving(); }, 5s));
+        world.run(1s);
+        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+        const Ref<SceneObject> layer = findObject("Dynamic Elements/Screen Objectives");
+        const Ref<HiddenUnderPanels> hider = layer ? layer->getComponent<HiddenUnderPanels>() : nullptr;
+        ASSERT_TRUE(viewer && viewer->mainCamera && hider);
+
+        const Ref<SceneObject> target = world.build("{}");
+        screenObjectivesSystem::Instance()->addElementToScreenObjectiveList(target, {.objectiveIconName = "Objective"});
+        const auto marker = viewer->objectiveList.last();
+        const auto place = [&](Vec2 at) {
+            const Ray ray = viewer->mainCamera->screenPointToRay(at);
+            target->transform()->setPosition(ray.origin + ray.direction * 12);
+            world.step(3);
+            return marker->onScreenIcon->activeInHierarchy();
+        };
+        constexpr const char* arrows[] = {"Ascend", "Descend", "Turn Left", "Turn Right"};
+        float top = 0;  // Of the arrows' cluster, where the badge is clear of them all.
+        for (const char* name : arrows) {
+            const Ref<SceneObject> button = findObject(std::string("Touch Buttons/Vehicle/") + name);
+            ASSERT_TRUE(button && button->activeInHierarchy()) << name << " is not shown";
+            top = std::max(top, boxOf(button).max.y);
+        }
+        for (const char* name : arrows) {
+            SCOPED_TRACE(name);
+            const Box box = boxOf(findObject(std::string("Touch Buttons/Vehicle/") + name));
+            const Vec2 middle = (box.min + box.max) / 2;
+            ASSERT_TRUE(place(middle));
+            EXPECT_TRUE(hider->isHidden(marker->iconTransform)) << "over the button";
+            const Box badge = boxOf(marker->iconTransform->object());
+            const float above = (box.max.y - box.min.y) / 2 + (badge.max.y - badge.min.y) / 3;
+            ASSERT_TRUE(place(middle + Vec2(0, above)));
+            EXPECT_TRUE(hider->isHidden(marker->iconTransform)) << "over its top edge";
+            ASSERT_TRUE(place(Vec2(middle.x, top + (badge.max.y - badge.min.y))));
+            EXPECT_FALSE(hider->isHidden(marker->iconTransform)) << "clear above the arrows";
         }
         screenObjectivesSystem::Instance()->removeGameObjectFromList(target);
     }
