@@ -292,7 +292,7 @@ std::vector<HudCrowding::Overlap> HudCrowding::look(std::vector<float>* distance
     // Arrows at the border over the messages under and over the aim.
     std::vector<Box> panels;
     for (const std::string_view name :
-         {"Messages/Notice", "Messages/Hint", "Weapons Message", "Inventory Message", "Inventory Full"})
+         {"Messages/Notice", "Foot Messages/Hint", "Weapons Message", "Inventory Message", "Inventory Full"})
         if (const Ref<SceneObject> panel = findObject(name); shown(panel)) panels.push_back(boxOf(panel));
     addShownChildren(findObject("Pickup Lines"), panels);
     for (const Box& arrow : arrows)

@@ -14,6 +14,7 @@
 #include "inventory/pickups/pickUpManager.h"
 #include "inventory/pickups/playerPickupIconManager.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
+#include "missions/hud/showMessageOnHUDSystem.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
 #include "missions/markers/screenObjectivesSystem.h"
 #include "platform/animation/Animator.h"
@@ -396,7 +397,7 @@ std::vector<Box> shownBorderPanels(bool onFoot)
 void addMessagePanels(std::vector<Box>& boxes)
 {
     for (const std::string_view name :
-         {"Messages/Notice", "Messages/Hint", "Weapons Message", "Inventory Message", "Inventory Full"}) {
+         {"Messages/Notice", "Foot Messages/Hint", "Weapons Message", "Inventory Message", "Inventory Full"}) {
         const Ref<SceneObject> panel = findObject(name, Inactive::include);
         EXPECT_TRUE(panel) << name << " is missing";
         if (panel) boxes.push_back(boxOf(panel));
@@ -952,6 +953,70 @@ TEST(CampaignHud, TheWeaponsAndTheInventorysMessagesShownTogetherStandApart)
         inventory->showObjectMessage("There is nothing to use it on here", 2, inventory->usedObjectMessage);
         world.run(0.2s);
         EXPECT_NEAR(boxOf(inventory->usedObjectMessage).min.y, alone.min.y, 1);
+    }
+}
+
+// The hint stood on the line of the messages of what is picked up or refused, and one shown while it was up lay over
+// it: they stand one above the other, the message on the line and the hint over it, and once the message has gone
+// the hint is back on the line; in the first level and the Training Ground, wide, squarer and on a phone.
+TEST(CampaignHud, TheHintAndTheMessagesOfWhatIsPickedUpStandApart)
+{
+    struct Case {
+        const char* scene;
+        ScreenShape shape;
+    };
+    for (const Case each : {Case{"AI to hide and get on vehicles Demo", {1280, 720, false}},
+                            {"AI to hide and get on vehicles Demo", {1024, 768, false}},
+                            {"AI to hide and get on vehicles Demo", {2400, 1080, true}},
+                            {"Training Ground", {1280, 720, false}}}) {
+        SCOPED_TRACE(fmt::format("{}, {}x{} {}", each.scene, each.shape.width, each.shape.height,
+                                 each.shape.phone ? "phone" : "desktop"));
+        TestWorld world;
+        Screen::setResolution(each.shape.width, each.shape.height, false);
+        if (each.shape.phone) TestUser::usePhone();
+        Preferences::setInt("LevelSelected", 0);
+        Preferences::setInt("tutorial", 1);
+        world.loadScene(each.scene);
+        world.run(7s);
+        // The Training Ground has no campaign to name its player.
+        const Ref<playerWeaponsManager> weapons = findInScene<playerWeaponsManager>();
+        ASSERT_TRUE(weapons);
+        const Ref<inventoryManager> inventory = weapons->object()->getComponent<inventoryManager>();
+        const Ref<showMessageOnHUDSystem> messages = findInScene<menuPause>()->getComponent<showMessageOnHUDSystem>();
+        ASSERT_TRUE(weapons->weaponsMessageWindow && inventory && inventory->usedObjectMessage && messages);
+        const auto hintMessage = messages->messageInfoList.findByName("Hint");
+        ASSERT_TRUE(hintMessage && hintMessage->messagePanel);
+        const Ref<SceneObject> hint = hintMessage->messagePanel;
+
+        messages->setMessagePanelNameManually("Hint");
+        messages->showMessagePanelManually("Walk to the yellow mark");
+        world.run(0.2s);
+        ASSERT_TRUE(hint->activeInHierarchy());
+        const Box alone = boxOf(hint);
+        weapons->showObjectMessage("Pistol can't be dropped", 2, weapons->weaponsMessageWindow);
+        inventory->showObjectMessage("There is nothing to use it on here", 2, inventory->usedObjectMessage);
+        world.run(0.2s);
+        ASSERT_TRUE(weapons->weaponsMessageWindow->activeInHierarchy() &&
+                    inventory->usedObjectMessage->activeInHierarchy());
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(
+                fmt::format("{}/hint_and_foot_messages_{}_{}x{}.png", folder,
+                            each.scene == std::string_view("Training Ground") ? "training" : "level_01",
+                            each.shape.width, each.shape.height));
+        const Box hintBox = boxOf(hint);
+        const Vec2 screen = Screen::size();
+        for (const Ref<SceneObject>& message : {weapons->weaponsMessageWindow, inventory->usedObjectMessage}) {
+            const Box box = boxOf(message);
+            EXPECT_FALSE(box.overlaps(hintBox)) << box.name << " lies over the hint";
+            EXPECT_LT(box.max.y, hintBox.min.y + 1) << box.name << " does not stand under the hint";
+        }
+        EXPECT_TRUE(hintBox.min.x >= 0 && hintBox.max.x <= screen.x && hintBox.max.y <= screen.y)
+            << "the hint leaves the screen";
+
+        world.run(2.2s);
+        ASSERT_FALSE(weapons->weaponsMessageWindow->activeInHierarchy());
+        ASSERT_TRUE(hint->activeInHierarchy()) << "the hint went with the messages";
+        EXPECT_NEAR(boxOf(hint).min.y, alone.min.y, 1) << "the hint is not back on the line";
     }
 }
 
