@@ -87,6 +87,57 @@ TEST_F(LightFirearm, HoldingFiresAtTheFireRateAndEmptyMagazinesReloadAfterTheDel
     EXPECT_EQ(firearm->weaponSettings.remainAmmo, 4);
 }
 
+TEST_F(LightFirearm, AMuzzleBehindACrateTheCameraSeesPastShootsAlongTheCameraRay)
+{
+    // The crate stands just before both muzzles and clear of the camera's own ray to the wall.
+    world.build("{position: [0.3, 1.3, 0.7], components: {BoxCollider: {size: [0.5, 0.3, 0.3]}}}");
+    world.step();
+    for (const bool checked : {false, true}) {
+        firearm->weaponSettings.checkCrossingSurfacesOnCameraDirection = checked;
+        world.run(0.2s);
+        firearm->shootWeapon(false, true);
+        const auto& fired = firearm->getLastProjectilesSystemListFired();
+        ASSERT_EQ(fired.size(), 2);
+        for (const auto& projectile : fired) {
+            // Crossing, the shot becomes a ray shot from the camera and lands on the wall at once.
+            const float z = projectile->transform()->position().z;
+            if (checked)
+                EXPECT_NEAR(z, 11.75f, 0.05f);
+            else
+                EXPECT_LT(z, 1);
+        }
+    }
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(LightFirearm, AnAbilityWeaponCallsItsDownButtonOnThePressAndItsUpButtonOnTheRelease)
+{
+    weaponInfo& s = firearm->weaponSettings;
+    s.weaponWithAbility = true;
+    int down = 0;
+    int up = 0;
+    s.downButtonAction.addListener(nullptr, [&down] { ++down; });
+    s.upButtonAction.addListener(nullptr, [&up] { ++up; });
+    s.useDownButton = true;
+    firearm->inputShootWeaponOnPressDown();
+    firearm->inputShootWeaponOnPressUp();
+    EXPECT_EQ(down, 1);
+    EXPECT_EQ(up, 0);
+
+    s.useUpButton = true;
+    firearm->inputShootWeaponOnPressDown();
+    firearm->inputShootWeaponOnPressUp();
+    EXPECT_EQ(down, 2);
+    EXPECT_EQ(up, 1);
+
+    // A weapon without the ability calls neither.
+    s.weaponWithAbility = false;
+    firearm->inputShootWeaponOnPressDown();
+    firearm->inputShootWeaponOnPressUp();
+    EXPECT_EQ(down, 2);
+    EXPECT_EQ(up, 1);
+}
+
 TEST(AttachmentFirearm, StartsWithItsLoadedRoundsAsCapacityAndReloadsByTheRules)
 {
     struct Case {

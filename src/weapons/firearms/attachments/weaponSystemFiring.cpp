@@ -66,13 +66,7 @@ void weaponSystem::shootWeapon(bool state)
 
 void weaponSystem::checkWeaponAbility(bool keyDown)
 {
-    weaponInfo& s = weaponSettings;
-    if (!s.weaponWithAbility) return;
-    if (keyDown) {
-        if (s.useDownButton) s.downButtonAction();
-    } else if (s.useUpButton) {
-        s.upButtonAction();
-    }
+    shotEffects::checkAbilityButtons(weaponSettings, keyDown);
 }
 
 // ---- One shot ----
@@ -97,26 +91,11 @@ void weaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown)
     if (Time::now() <= lastShoot + s.fireRate) return;
     if (s.shootAProjectile || s.launchProjectile) weaponsManager->setVisibleToAIState(true);
 
-    if (s.isHommingProjectile) {
-        if (shootAtKeyDown) {
-            aimingHommingProjectile = true;
-            return;
-        }
-        if (locatedEnemies.empty()) {
-            aimingHommingProjectile = false;
-            return;
-        }
-    } else if (!shootAtKeyDown) {
-        aimingHommingProjectile = false;
-        return;
-    }
+    if (!shotEffects::triggerFires(*this, s.isHommingProjectile, shootAtKeyDown)) return;
 
     if (weaponHasAnimation && (animationForwardPlayed || animationBackPlayed)) return;
 
-    if (s.automatic && s.useBurst && !shootingBurst && s.burstAmount >= 1) {
-        shootingBurst = true;
-        currentBurstAmount = s.burstAmount;
-    }
+    shotEffects::startBurst(*this, s);
 
     // The carrying gun's shake, kick and camera noise
     if (IKWeaponManager->sameValueBothViews) {
@@ -139,21 +118,11 @@ void weaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown)
     createMuzzleFlash();
 
     // A muzzle behind a surface that the camera sees past shoots from the camera instead.
-    bool crossing = false;
-    if (!isThirdPersonView && s.checkCrossingSurfacesOnCameraDirection && !s.projectilePosition.empty() &&
-        s.projectilePosition[0]) {
-        if (Physics::raycast(aimOrigin, mainCameraTransform->forward(), hitCamera, unlimited, layer) &&
-            Physics::raycast(s.projectilePosition[0]->position(), mainCameraTransform->forward(), hitWeapon, unlimited,
-                             layer))
-            crossing = hitCamera.collider != hitWeapon.collider;
-    }
+    const bool crossing =
+        !isThirdPersonView && shotEffects::muzzleCrossesSurface(s, aimOrigin, mainCameraTransform->forward(), unlimited,
+                                                                layer, hitCamera, hitWeapon);
 
-    if (weaponHasAnimation && weaponAnimation) {
-        weaponAnimation->state(s.animation).speed = s.animationSpeed;
-        weaponAnimation->play(s.animation);
-        animationForwardPlayed = true;
-        if (s.cockSoundAudioElement) playSound(s.cockSoundAudioElement);
-    }
+    if (weaponHasAnimation && weaponAnimation) shotEffects::playFireAnimation(*this, s);
     shellCreated = false;
 
     const Vec3 cameraDirection = mainCameraTransform->forward();
@@ -182,10 +151,7 @@ void weaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown)
         weaponsManager->externalForce(forceDirection);
     }
 
-    if (s.isHommingProjectile && !shootAtKeyDown && aimingHommingProjectile) {
-        if (!locatedEnemies.empty()) removeLocatedEnemiesIcons();
-        aimingHommingProjectile = false;
-    }
+    shotEffects::endHomingAim(*this, s.isHommingProjectile, shootAtKeyDown);
 }
 
 void weaponSystem::fireProjectile(int muzzle, Vec3 cameraDirection, Vec3 aimOrigin, bool crossing)

@@ -30,13 +30,7 @@ float playerWeaponSystem::getFireRate()
 
 void playerWeaponSystem::checkWeaponAbility(bool keyDown)
 {
-    auto& settings = weaponSettings;
-    if (!settings.weaponWithAbility) return;
-    if (keyDown) {
-        if (settings.useDownButton) settings.downButtonAction();
-    } else if (settings.useUpButton) {
-        settings.upButtonAction();
-    }
+    shotEffects::checkAbilityButtons(weaponSettings, keyDown);
 }
 
 void playerWeaponSystem::checkWeaponAbilityHoldButton()
@@ -73,26 +67,11 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
 
     if (settings.shootAProjectile || settings.launchProjectile) weaponsManager->setVisibleToAIState(true);
 
-    if (settings.isHommingProjectile) {
-        if (shootAtKeyDown) {
-            aimingHommingProjectile = true;
-            return;
-        }
-        if (locatedEnemies.empty()) {
-            aimingHommingProjectile = false;
-            return;
-        }
-    } else if (!shootAtKeyDown) {
-        aimingHommingProjectile = false;
-        return;
-    }
+    if (!shotEffects::triggerFires(*this, settings.isHommingProjectile, shootAtKeyDown)) return;
 
     if (weaponHasAnimation && settings.useFireAnimation && (animationForwardPlayed || animationBackPlayed)) return;
 
-    if (settings.automatic && settings.useBurst && !shootingBurst && settings.burstAmount >= 1) {
-        shootingBurst = true;
-        currentBurstAmount = settings.burstAmount;
-    }
+    shotEffects::startBurst(*this, settings);
 
     if (weaponsManager->useCameraShakeOnShootEnabled) checkWeaponCameraShake();
 
@@ -120,26 +99,15 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
     }
     const Vec3 aimOrigin = mainCameraTransform->position();
     createMuzzleFlash();
-    weaponCrossingSurface = false;
 
     const Vec3 cameraDirection = mainCameraTransform->forward();
-    if ((!isThirdPersonView || fullbodyAwarenessActive) && settings.checkCrossingSurfacesOnCameraDirection &&
-        !settings.projectilePosition.empty() && settings.projectilePosition[0]) {
-        const float length = currentRaycastDistance + 2 + (fullbodyAwarenessActive ? 1 : 0);
-        if (Physics::raycast(aimOrigin, cameraDirection, hitCamera, length, currentLayerToCheck) &&
-            Physics::raycast(settings.projectilePosition[0]->position(), cameraDirection, hitWeapon, length,
-                             currentLayerToCheck) &&
-            hitCamera.collider != hitWeapon.collider) {
-            weaponCrossingSurface = true;
-        }
-    }
+    const float crossingLength = currentRaycastDistance + 2 + (fullbodyAwarenessActive ? 1 : 0);
+    weaponCrossingSurface = (!isThirdPersonView || fullbodyAwarenessActive) &&
+                            shotEffects::muzzleCrossesSurface(settings, aimOrigin, cameraDirection, crossingLength,
+                                                              currentLayerToCheck, hitCamera, hitWeapon);
 
-    if (weaponHasAnimation && settings.useFireAnimation && weaponAnimation) {
-        weaponAnimation->state(settings.animation).speed = settings.animationSpeed;
-        weaponAnimation->play(settings.animation);
-        animationForwardPlayed = true;
-        if (settings.cockSoundAudioElement) playSound(settings.cockSoundAudioElement);
-    }
+    if (weaponHasAnimation && settings.useFireAnimation && weaponAnimation)
+        shotEffects::playFireAnimation(*this, settings);
     if (!settings.createShellsOnReload) shellCreated = false;
 
     const Vec3 shooterNormal = weaponsManager->getCurrentNormal();
@@ -170,10 +138,7 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
         weaponsManager->externalForce(forceDirection);
     }
 
-    if (settings.isHommingProjectile && !shootAtKeyDown && aimingHommingProjectile) {
-        if (!locatedEnemies.empty()) removeLocatedEnemiesIcons();
-        aimingHommingProjectile = false;
-    }
+    shotEffects::endHomingAim(*this, settings.isHommingProjectile, shootAtKeyDown);
 
     if (useObjectDurability) checkDurabilityOnAttack();
 }

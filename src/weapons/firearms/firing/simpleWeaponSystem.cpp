@@ -123,13 +123,7 @@ Routine simpleWeaponSystem::updateHoldShootWeaponRoutine()
 
 void simpleWeaponSystem::checkWeaponAbility(bool keyDown)
 {
-    weaponInfo& s = weaponSettings;
-    if (!s.weaponWithAbility) return;
-    if (keyDown) {
-        if (s.useDownButton) s.downButtonAction();
-    } else if (s.useUpButton) {
-        s.upButtonAction();
-    }
+    shotEffects::checkAbilityButtons(weaponSettings, keyDown);
 }
 
 void simpleWeaponSystem::checkSendProjectileOnEventFire()
@@ -162,21 +156,11 @@ void simpleWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
     const Vec3 aimOrigin = mainCameraTransform->position();
     createMuzzleFlash();
 
-    bool crossing = false;
-    if (!isThirdPersonView && s.checkCrossingSurfacesOnCameraDirection && !s.projectilePosition.empty() &&
-        s.projectilePosition[0]) {
-        if (Physics::raycast(aimOrigin, mainCameraTransform->forward(), hitCamera, currentRaycastDistance, layer) &&
-            Physics::raycast(s.projectilePosition[0]->position(), mainCameraTransform->forward(), hitWeapon,
-                             currentRaycastDistance, layer))
-            crossing = hitCamera.collider != hitWeapon.collider;
-    }
+    const bool crossing =
+        !isThirdPersonView && shotEffects::muzzleCrossesSurface(s, aimOrigin, mainCameraTransform->forward(),
+                                                                currentRaycastDistance, layer, hitCamera, hitWeapon);
 
-    if (weaponHasAnimation && weaponAnimation) {
-        weaponAnimation->state(s.animation).speed = s.animationSpeed;
-        weaponAnimation->play(s.animation);
-        animationForwardPlayed = true;
-        if (s.cockSoundAudioElement) playSound(s.cockSoundAudioElement);
-    }
+    if (weaponHasAnimation && weaponAnimation) shotEffects::playFireAnimation(*this, s);
     shellCreated = false;
 
     const Vec3 cameraDirection = mainCameraTransform->forward();

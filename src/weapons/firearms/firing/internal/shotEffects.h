@@ -7,9 +7,9 @@
 #include "weapons/firearms/firing/weaponShellSystem.h"
 #include "weapons/projectiles/projectileInfo.h"
 
-// What every firing component makes of a shot in the same way: pooled effects, the noise the AI hears, the shells and
-// their removal, and the speed of a throw onto a point. The settings records differ, so these take them by template;
-// only the fields named here must agree.
+// What every firing component makes of a shot in the same way: the steps of the trigger, pooled effects, the noise the
+// AI hears, the shells and their removal, and the speed of a throw onto a point. The settings records differ, so these
+// take them by template; only the fields named here must agree.
 
 namespace Torvane {
 class playerWeaponsManager;
@@ -41,6 +41,78 @@ inline void remove(Ref<SceneObject> effect, bool pooled)
         TVN_PoolingSystem::Despawn(effect);
     else
         destroy(effect);
+}
+
+// The steps of a shot. `Firearm` holds its aim, burst and animation state under the usual names.
+
+/// An ability weapon's button events: the down button's on a press, the up button's on a release, each where used.
+template <class Settings> void checkAbilityButtons(Settings& s, bool keyDown)
+{
+    if (!s.weaponWithAbility) return;
+    if (keyDown) {
+        if (s.useDownButton) s.downButtonAction();
+    } else if (s.useUpButton) {
+        s.upButtonAction();
+    }
+}
+
+/// Whether this edge of the trigger fires. A homing weapon takes aim on the press and fires on the release at the
+/// targets it has located; any other fires on the press. An edge that does not fire, other than the homing press,
+/// ends the aim.
+template <class Firearm> bool triggerFires(Firearm& firearm, bool homing, bool press)
+{
+    if (homing) {
+        if (press) {
+            firearm.aimingHommingProjectile = true;
+            return false;
+        }
+        if (firearm.locatedEnemies.empty()) {
+            firearm.aimingHommingProjectile = false;
+            return false;
+        }
+    } else if (!press) {
+        firearm.aimingHommingProjectile = false;
+        return false;
+    }
+    return true;
+}
+
+/// After a homing release has fired: the markers over its targets go and the aim ends.
+template <class Firearm> void endHomingAim(Firearm& firearm, bool homing, bool press)
+{
+    if (!homing || press || !firearm.aimingHommingProjectile) return;
+    if (!firearm.locatedEnemies.empty()) firearm.removeLocatedEnemiesIcons();
+    firearm.aimingHommingProjectile = false;
+}
+
+/// A burst begins with the shot that finds none running; the frame update fires the rest.
+template <class Firearm, class Settings> void startBurst(Firearm& firearm, const Settings& s)
+{
+    if (!s.automatic || !s.useBurst || firearm.shootingBurst || s.burstAmount < 1) return;
+    firearm.shootingBurst = true;
+    firearm.currentBurstAmount = s.burstAmount;
+}
+
+/// Whether muzzle 0 lies inside or behind a surface that the camera sees past: a ray from the camera and one from the
+/// muzzle, both along `direction`, meet different colliders. Only where the settings ask and the muzzle is there.
+template <class Settings>
+bool muzzleCrossesSurface(const Settings& s, Vec3 cameraPosition, Vec3 direction, float length, LayerMask layer,
+                          RaycastHit& hitCamera, RaycastHit& hitWeapon)
+{
+    if (!s.checkCrossingSurfacesOnCameraDirection || s.projectilePosition.empty() || !s.projectilePosition[0])
+        return false;
+    return Physics::raycast(cameraPosition, direction, hitCamera, length, layer) &&
+           Physics::raycast(s.projectilePosition[0]->position(), direction, hitWeapon, length, layer) &&
+           hitCamera.collider != hitWeapon.collider;
+}
+
+/// The fire animation forward at its speed, with the cocking sound.
+template <class Firearm, class Settings> void playFireAnimation(Firearm& firearm, const Settings& s)
+{
+    firearm.weaponAnimation->state(s.animation).speed = s.animationSpeed;
+    firearm.weaponAnimation->play(s.animation);
+    firearm.animationForwardPlayed = true;
+    if (s.cockSoundAudioElement) firearm.playSound(s.cockSoundAudioElement);
 }
 
 /// A shot's spread: a random turn of up to `largest` degrees either way about each axis, drawn x first, or none.
