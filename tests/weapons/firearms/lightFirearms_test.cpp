@@ -110,6 +110,38 @@ TEST_F(LightFirearm, AMuzzleBehindACrateTheCameraSeesPastShootsAlongTheCameraRay
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+TEST_F(LightFirearm, ALaunchedProjectileIsThrownOntoTheAimedPointOrStraightWithItsSpeed)
+{
+    weaponInfo& s = firearm->weaponSettings;
+    s.launchProjectile = true;
+    s.projectileSpeed = 0.1f;
+    for (const bool parabola : {true, false}) {
+        s.useParableSpeed = parabola;
+        world.run(0.2s);
+        firearm->shootWeapon(true, true);
+        const auto fired = firearm->getLastProjectilesSystemListFired();
+        ASSERT_EQ(fired.size(), 2);
+        // Onto the wall point that the camera aims at, or an impulse of the projectile speed along the camera.
+        List<Vec3> expected;
+        for (const auto& projectile : fired) {
+            const float mass = projectile->getComponent<Rigidbody>()->mass();
+            expected.add(parabola ? firearm->getParableSpeed(projectile->transform()->position(), {0, 1.5f, 11.75f},
+                                                             Vec3::forward)
+                                  : Vec3::forward * (s.projectileSpeed / mass));
+        }
+        world.step();
+        for (int i = 0; i < fired.size(); ++i) {
+            const Ref<Rigidbody> body = fired[i]->getComponent<Rigidbody>();
+            EXPECT_FALSE(body->isKinematic());
+            // The physics step that carried the throw also added a little gravity.
+            const Vec3 off = body->velocity() - expected[i];
+            EXPECT_NEAR(Math::abs(off.x) + Math::abs(off.z), 0, 0.01f) << parabola;
+            EXPECT_NEAR(off.y, 0, 0.25f) << parabola;
+        }
+    }
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 TEST_F(LightFirearm, AnAbilityWeaponCallsItsDownButtonOnThePressAndItsUpButtonOnTheRelease)
 {
     weaponInfo& s = firearm->weaponSettings;

@@ -283,10 +283,7 @@ Ref<SceneObject> weaponSystem::setSeekerProjectileInfo(Vec3 shootPosition)
 void weaponSystem::launchCurrentProjectile(Ref<SceneObject> currentProjectile, Ref<Rigidbody> projectileRigidbody,
                                            Vec3 cameraDirection)
 {
-    const Vec3 velocity = weaponSettings.useParableSpeed && currentProjectile
-                              ? getParableSpeed(currentProjectile->transform()->position(), aimedZone, cameraDirection)
-                              : Vec3::zero;
-    shotEffects::launch(weaponSettings, currentProjectile, projectileRigidbody, cameraDirection, velocity);
+    shotEffects::launch(*this, currentProjectile, projectileRigidbody, cameraDirection);
 }
 
 Vec3 weaponSystem::getParableSpeed(Vec3 origin, Vec3 target, Vec3 cameraDirection)

@@ -326,10 +326,7 @@ void playerWeaponSystem::rayCastShot(Vec3 cameraDirection, Vec3 spread, bool isT
 void playerWeaponSystem::launchCurrentProjectile(Ref<SceneObject> currentProjectile, Ref<Rigidbody> projectileRigidbody,
                                                  Vec3 cameraDirection)
 {
-    const Vec3 velocity = weaponSettings.useParableSpeed && currentProjectile
-                              ? getParableSpeed(currentProjectile->transform()->position(), aimedZone, cameraDirection)
-                              : Vec3::zero;
-    shotEffects::launch(weaponSettings, currentProjectile, projectileRigidbody, cameraDirection, velocity);
+    shotEffects::launch(*this, currentProjectile, projectileRigidbody, cameraDirection);
 }
 
 Vec3 playerWeaponSystem::getParableSpeed(Vec3 origin, Vec3 target, Vec3 cameraDirection)

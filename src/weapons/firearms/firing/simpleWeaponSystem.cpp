@@ -377,10 +377,7 @@ Ref<SceneObject> simpleWeaponSystem::setSeekerProjectileInfo(Vec3 shootPosition)
 void simpleWeaponSystem::launchCurrentProjectile(Ref<SceneObject> projectile, Ref<Rigidbody> projectileRigidbody,
                                                  Vec3 cameraDirection)
 {
-    const Vec3 velocity = weaponSettings.useParableSpeed && projectile
-                              ? getParableSpeed(projectile->transform()->position(), aimedZone, cameraDirection)
-                              : Vec3::zero;
-    shotEffects::launch(weaponSettings, projectile, projectileRigidbody, cameraDirection, velocity);
+    shotEffects::launch(*this, projectile, projectileRigidbody, cameraDirection);
 }
 
 Vec3 simpleWeaponSystem::getParableSpeed(Vec3 origin, Vec3 target, Vec3 cameraDirection)

@@ -217,12 +217,17 @@ void removeShellsAfterDelay(Firearm& firearm, const Settings& settings, bool poo
     firearm.shellsOnSceneToRemove = false;
 }
 
-/// Throws a launched projectile: onto the aimed point when the settings ask for a parabola (`velocity`, or 100 units
-/// a second along its forward axis when there was nothing to aim at), else straight with the projectile speed.
-template <class Settings>
-void launch(const Settings& settings, Ref<SceneObject> projectile, Ref<Rigidbody> body, Vec3 cameraDirection,
-            Vec3 velocity)
+/// Throws a launched projectile: onto the firearm's aimed point when its settings ask for a parabola (at the speed of
+/// its `getParableSpeed`, or 100 units a second along the projectile's forward axis when there was nothing to aim at),
+/// else straight with the projectile speed. `Firearm` holds its settings and aimed point under the usual names.
+template <class Firearm>
+void launch(Firearm& firearm, Ref<SceneObject> projectile, Ref<Rigidbody> body, Vec3 cameraDirection)
 {
+    const auto& settings = firearm.weaponSettings;
+    const Vec3 velocity =
+        settings.useParableSpeed && projectile
+            ? firearm.getParableSpeed(projectile->transform()->position(), firearm.aimedZone, cameraDirection)
+            : Vec3::zero;
     if (!projectile || !body) return;
     body->setKinematic(false);
     if (settings.useParableSpeed) {
