@@ -142,6 +142,28 @@ TEST_F(LightFirearm, ALaunchedProjectileIsThrownOntoTheAimedPointOrStraightWithI
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+TEST_F(LightFirearm, EveryShotCarriesEachOptionalGroupAsItStandsWhetherSwitchedOnOrNot)
+{
+    weaponInfo& s = firearm->weaponSettings;
+    s.numberOfImpacts = 5;
+    s.damageOverTimeAmount = 7;
+    s.sedateDuration = 3;
+    s.pushCharacterForce = 9;
+    s.damageReactionID = 4;
+    s.sedateCharacters = true;
+    const Shared<projectileInfo> shot = firearm->setProjectileInfo();
+    EXPECT_FALSE(shot->breakThroughObjects);
+    EXPECT_EQ(shot->numberOfImpacts, 5);
+    EXPECT_FALSE(shot->damageTargetOverTime);
+    EXPECT_FLOAT_EQ(shot->damageOverTimeAmount, 7);
+    EXPECT_TRUE(shot->sedateCharacters);
+    EXPECT_FLOAT_EQ(shot->sedateDuration, 3);
+    EXPECT_FALSE(shot->pushCharacter);
+    EXPECT_FLOAT_EQ(shot->pushCharacterForce, 9);
+    EXPECT_FALSE(shot->ignoreShield);
+    EXPECT_EQ(shot->damageReactionID, 4);
+}
+
 TEST_F(LightFirearm, AnAbilityWeaponCallsItsDownButtonOnThePressAndItsUpButtonOnTheRelease)
 {
     weaponInfo& s = firearm->weaponSettings;

@@ -397,16 +397,20 @@ template <class Settings> void copyCoreProjectileSettings(const Settings& s, pro
     p.useGraivtyOnImpact = s.useGraivtyOnImpact;
 }
 
-/// The projectile settings that the light and the attachment firearms copy unconditionally, under the same names.
-template <class Settings> void copyProjectileSettings(const Settings& s, projectileInfo& p)
+// A shot's optional groups, each copied with its switch: what breaks through objects, damages over time, sedates,
+// pushes a character and passes a shield.
+
+template <class Settings> void copyBreakThroughSettings(const Settings& s, projectileInfo& p)
 {
-    copyCoreProjectileSettings(s, p);
-    p.canDamageProjectileOwner = s.canDamageProjectileOwner;
     p.breakThroughObjects = s.breakThroughObjects;
     p.infiniteNumberOfImpacts = s.infiniteNumberOfImpacts;
     p.numberOfImpacts = s.numberOfImpacts;
     p.canDamageSameObjectMultipleTimes = s.canDamageSameObjectMultipleTimes;
     p.ignoreNewRotationOnProjectileImpact = s.ignoreNewRotationOnProjectileImpact;
+}
+
+template <class Settings> void copyDamageOverTimeSettings(const Settings& s, projectileInfo& p)
+{
     p.damageTargetOverTime = s.damageTargetOverTime;
     p.damageOverTimeDelay = s.damageOverTimeDelay;
     p.damageOverTimeDuration = s.damageOverTimeDuration;
@@ -414,60 +418,57 @@ template <class Settings> void copyProjectileSettings(const Settings& s, project
     p.damageOverTimeRate = s.damageOverTimeRate;
     p.damageOverTimeToDeath = s.damageOverTimeToDeath;
     p.removeDamageOverTimeState = s.removeDamageOverTimeState;
+}
+
+template <class Settings> void copySedationSettings(const Settings& s, projectileInfo& p)
+{
     p.sedateCharacters = s.sedateCharacters;
     p.sedateDelay = s.sedateDelay;
     p.useWeakSpotToReduceDelay = s.useWeakSpotToReduceDelay;
     p.sedateDuration = s.sedateDuration;
     p.sedateUntilReceiveDamage = s.sedateUntilReceiveDamage;
+}
+
+template <class Settings> void copyPushSettings(const Settings& s, projectileInfo& p)
+{
     p.pushCharacter = s.pushCharacter;
     p.pushCharacterForce = s.pushCharacterForce;
     p.pushCharacterRagdollForce = s.pushCharacterRagdollForce;
-    p.setProjectileMeshRotationToFireRotation = s.setProjectileMeshRotationToFireRotation;
+}
+
+template <class Settings> void copyShieldSettings(const Settings& s, projectileInfo& p)
+{
     p.ignoreShield = s.ignoreShield;
     p.canActivateReactionSystemTemporally = s.canActivateReactionSystemTemporally;
     p.damageReactionID = s.damageReactionID;
+}
+
+/// The projectile settings that the light and the attachment firearms copy unconditionally, under the same names:
+/// every optional group as it stands, switched on or not.
+template <class Settings> void copyProjectileSettings(const Settings& s, projectileInfo& p)
+{
+    copyCoreProjectileSettings(s, p);
+    p.canDamageProjectileOwner = s.canDamageProjectileOwner;
+    copyBreakThroughSettings(s, p);
+    copyDamageOverTimeSettings(s, p);
+    copySedationSettings(s, p);
+    copyPushSettings(s, p);
+    p.setProjectileMeshRotationToFireRotation = s.setProjectileMeshRotationToFireRotation;
+    copyShieldSettings(s, p);
     p.damageTypeID = s.damageTypeID;
     p.damageCanBeBlocked = s.damageCanBeBlocked;
     p.projectileCanBeDeflected = s.projectileCanBeDeflected;
 }
 
 /// The grouped settings that the player's firearms and the vehicle weapons copy only while each group's switch is on;
-/// a group that is off is left as the record has it.
+/// a group that is off is left as the record has it. Slicing is a group of theirs alone.
 template <class Settings> void copySwitchedProjectileSettings(const Settings& s, projectileInfo& p)
 {
-    if (s.breakThroughObjects) {
-        p.breakThroughObjects = true;
-        p.infiniteNumberOfImpacts = s.infiniteNumberOfImpacts;
-        p.numberOfImpacts = s.numberOfImpacts;
-        p.canDamageSameObjectMultipleTimes = s.canDamageSameObjectMultipleTimes;
-        p.ignoreNewRotationOnProjectileImpact = s.ignoreNewRotationOnProjectileImpact;
-    }
-    if (s.damageTargetOverTime) {
-        p.damageTargetOverTime = true;
-        p.damageOverTimeDelay = s.damageOverTimeDelay;
-        p.damageOverTimeDuration = s.damageOverTimeDuration;
-        p.damageOverTimeAmount = s.damageOverTimeAmount;
-        p.damageOverTimeRate = s.damageOverTimeRate;
-        p.damageOverTimeToDeath = s.damageOverTimeToDeath;
-        p.removeDamageOverTimeState = s.removeDamageOverTimeState;
-    }
-    if (s.sedateCharacters) {
-        p.sedateCharacters = true;
-        p.sedateDelay = s.sedateDelay;
-        p.useWeakSpotToReduceDelay = s.useWeakSpotToReduceDelay;
-        p.sedateDuration = s.sedateDuration;
-        p.sedateUntilReceiveDamage = s.sedateUntilReceiveDamage;
-    }
-    if (s.pushCharacter) {
-        p.pushCharacter = true;
-        p.pushCharacterForce = s.pushCharacterForce;
-        p.pushCharacterRagdollForce = s.pushCharacterRagdollForce;
-    }
-    if (s.ignoreShield) {
-        p.ignoreShield = true;
-        p.canActivateReactionSystemTemporally = s.canActivateReactionSystemTemporally;
-        p.damageReactionID = s.damageReactionID;
-    }
+    if (s.breakThroughObjects) copyBreakThroughSettings(s, p);
+    if (s.damageTargetOverTime) copyDamageOverTimeSettings(s, p);
+    if (s.sedateCharacters) copySedationSettings(s, p);
+    if (s.pushCharacter) copyPushSettings(s, p);
+    if (s.ignoreShield) copyShieldSettings(s, p);
     if (s.sliceObjectsDetected) {
         p.sliceObjectsDetected = true;
         p.layerToSlice = s.layerToSlice;
