@@ -3,6 +3,7 @@
 
 #include "input/actions/inputActionManager.h"
 #include "support/testing.h"
+#include "vehicles/car/carController.h"
 #include "vehicles/motorbike/motorBikeController.h"
 
 namespace Torvane {
@@ -135,6 +136,34 @@ TEST_F(MotorbikeOnGround, FlickingTheBarsAtSpeedDoesNotSpinIt)
         EXPECT_GT(forwardSpeed(), speed * 0.7f) << "it lost its way";
         EXPECT_GT(uprightness(), 0.9f);
     }
+}
+
+// The car and the bike change gear alike: half a second without drive, then the gear asked for, kept to those there
+// are.
+TEST(GearChange, HoldsTheDriveForHalfASecondThenTakesTheGearWithinThoseThereAre)
+{
+    TestWorld world;
+    world.build("components: {BoxCollider: {center: [0, -0.5, 0], size: [400, 1, 400]}}");
+    auto shifts = [&world](auto vehicle) {
+        // A parked vehicle's frame step would shift down at once.
+        vehicle->callVehicleUpdateEachFrame = false;
+        const int gears = vehicle->gearsList.size();
+        ASSERT_GE(gears, 2);
+        for (const auto& [asked, taken] : {std::pair{1, 1}, {-3, 0}, {99, gears - 1}}) {
+            vehicle->changeGear(asked);
+            EXPECT_TRUE(vehicle->changingGear);
+            world.run(0.4s);
+            EXPECT_TRUE(vehicle->changingGear);
+            world.run(0.2s);
+            EXPECT_FALSE(vehicle->changingGear);
+            EXPECT_EQ(vehicle->currentGear, taken) << asked;
+        }
+    };
+    auto car = world.spawn<carController>("vehicles/saloon", {0, 0.2f, 0});
+    auto bike = world.spawn<motorBikeController>("vehicles/motorbike", {10, 0.2f, 0});
+    world.step();
+    shifts(car);
+    shifts(bike);
 }
 }
 }

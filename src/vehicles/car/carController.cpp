@@ -593,13 +593,7 @@ void carController::changeGear(int gear)
 
 Routine carController::changeGearRoutine(int gear)
 {
-    changingGear = true;
-    if (gear >= 0 && gear < gearListCount)
-        setAudioState(gearsList[gear]->gearShiftingAudioElement, soundDistance, 0.3f, false, true, false);
-    co_await Wait::seconds(0.5f);
-    changingGear = false;
-    // Without gears the car stays in gear 0.
-    currentGear = gearListCount > 0 ? Math::clamp(gear, 0, gearListCount - 1) : 0;
+    return DrivingEffects::shiftGear(*this, gear);
 }
 
 void carController::rotateVehicle()

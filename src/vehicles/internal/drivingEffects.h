@@ -55,6 +55,20 @@ template <class Parts> void playEngineStop(vehicleController& vehicle, Parts& pa
     vehicle.setAudioState(parts.engineEndAudioElement, soundDistance, 1, false, true, false);
 }
 
+/// The gear change of the models with gears: the target gear's shift sound, half a second of game time without drive
+/// (`changingGear`), then that gear, kept to the gears there are.
+template <class Vehicle> Routine shiftGear(Vehicle& vehicle, int gear)
+{
+    vehicle.changingGear = true;
+    if (gear >= 0 && gear < vehicle.gearListCount)
+        vehicle.setAudioState(vehicle.gearsList[gear]->gearShiftingAudioElement, soundDistance, 0.3f, false, true,
+                              false);
+    co_await Wait::seconds(0.5f);
+    vehicle.changingGear = false;
+    // Without gears the vehicle stays in gear 0.
+    vehicle.currentGear = vehicle.gearListCount > 0 ? Math::clamp(gear, 0, vehicle.gearListCount - 1) : 0;
+}
+
 /// Lets a vehicle off its rail with a push along the surface's up and its forward.
 void jumpOffRail(vehicleController& vehicle);
 

@@ -404,12 +404,7 @@ void motorBikeController::changeGear(int gear)
 
 Routine motorBikeController::changeGearRoutine(int gear)
 {
-    changingGear = true;
-    if (gear >= 0 && gear < gearListCount)
-        setAudioState(gearsList[gear]->gearShiftingAudioElement, soundDistance, 0.3f, false, true, false);
-    co_await Wait::seconds(0.5f);
-    changingGear = false;
-    currentGear = gearListCount > 0 ? Math::clamp(gear, 0, gearListCount - 1) : 0;
+    return DrivingEffects::shiftGear(*this, gear);
 }
 
 // Foot on the ground, chassis tilt and stand
