@@ -164,6 +164,28 @@ TEST_F(LightFirearm, EveryShotCarriesEachOptionalGroupAsItStandsWhetherSwitchedO
     EXPECT_EQ(shot->damageReactionID, 4);
 }
 
+TEST(LightAndAttachmentFirearms, EachShotTakesItsOwnerDecalPoolAndAimFromTheFirearm)
+{
+    TestWorld world;
+    const Ref<SceneObject> shooter = world.build("{}");
+    const Ref<Transform> camera = world.build("{rotation: [0, 90, 0]}")->transform();
+    auto check = [&](auto firearm) {
+        firearm->playerControllerObject = shooter;
+        firearm->mainCameraTransform = camera;
+        firearm->impactDecalIndex = 2;
+        firearm->projectilesPoolEnabled = false;
+        firearm->maxAmountOfPoolElementsOnWeapon = 7;
+        const Shared<projectileInfo> shot = firearm->setProjectileInfo();
+        EXPECT_EQ(shot->owner, shooter);
+        EXPECT_EQ(shot->impactDecalIndex, 2);
+        EXPECT_FALSE(shot->projectilesPoolEnabled);
+        EXPECT_EQ(shot->maxAmountOfPoolElementsOnWeapon, 7);
+        EXPECT_NEAR(Vec3::distance(shot->forwardDirection, Vec3::right), 0, 1e-5f);
+    };
+    check(world.add<simpleWeaponSystem>("Bow"));
+    check(world.add<weaponSystem>("Launcher"));
+}
+
 TEST_F(LightFirearm, AnAbilityWeaponCallsItsDownButtonOnThePressAndItsUpButtonOnTheRelease)
 {
     weaponInfo& s = firearm->weaponSettings;

@@ -246,15 +246,11 @@ Shared<projectileInfo> weaponSystem::setProjectileInfo()
     } else {
         p.projectileDamage = weaponSettings.projectileDamage;
     }
-    p.owner = playerControllerObject;
-    p.impactDecalIndex = impactDecalIndex;
+    shotEffects::copyFirearmShotSettings(*this, p);
     p.useRemoteEventOnObjectsFound = useRemoteEventOnObjectsFound;
     p.remoteEventNameList = remoteEventNameList;
     p.useRemoteEventOnObjectsFoundOnExplosion = useRemoteEventOnObjectsFoundOnExplosion;
     p.remoteEventNameOnExplosion = remoteEventNameOnExplosion;
-    p.projectilesPoolEnabled = projectilesPoolEnabled;
-    p.maxAmountOfPoolElementsOnWeapon = maxAmountOfPoolElementsOnWeapon;
-    if (mainCameraTransform) p.forwardDirection = mainCameraTransform->forward();
     return newProjectileInfo;
 }
 

@@ -381,11 +381,7 @@ Shared<projectileInfo> playerWeaponSystem::setProjectileInfo()
     } else {
         p.projectileDamage = s.projectileDamage;
     }
-    p.owner = playerControllerObject;
-    p.impactDecalIndex = impactDecalIndex;
-    p.projectilesPoolEnabled = projectilesPoolEnabled;
-    p.maxAmountOfPoolElementsOnWeapon = maxAmountOfPoolElementsOnWeapon;
-    if (mainCameraTransform) p.forwardDirection = mainCameraTransform->forward();
+    shotEffects::copyFirearmShotSettings(*this, p);
 
     shotEffects::copySwitchedProjectileSettings(s, p);
     if (s.breakThroughObjects) {

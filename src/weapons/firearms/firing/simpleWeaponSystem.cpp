@@ -348,19 +348,15 @@ Shared<projectileInfo> simpleWeaponSystem::setProjectileInfo()
     projectileInfo& p = *newProjectileInfo;
     shotEffects::copyProjectileSettings(weaponSettings, p);
     p.projectileDamage = weaponSettings.projectileDamage;
-    p.owner = playerControllerObject;
     p.targetToDamageLayer = targetToDamageLayer;
     if (mainPlayerWeaponsManager) p.targetForScorchLayer = mainPlayerWeaponsManager->targetForScorchLayer;
     p.useCustomIgnoreTags = useCustomIgnoreTags;
     p.customTagsToIgnoreList = customTagsToIgnoreList;
-    p.impactDecalIndex = impactDecalIndex;
+    shotEffects::copyFirearmShotSettings(*this, p);
     p.useRemoteEventOnObjectsFound = useRemoteEventOnObjectsFound;
     p.remoteEventNameList = remoteEventNameList;
     p.useRemoteEventOnObjectsFoundOnExplosion = useRemoteEventOnObjectsFoundOnExplosion;
     p.remoteEventNameOnExplosion = remoteEventNameOnExplosion;
-    p.projectilesPoolEnabled = projectilesPoolEnabled;
-    p.maxAmountOfPoolElementsOnWeapon = maxAmountOfPoolElementsOnWeapon;
-    if (mainCameraTransform) p.forwardDirection = mainCameraTransform->forward();
     return newProjectileInfo;
 }
 

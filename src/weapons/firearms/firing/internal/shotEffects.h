@@ -443,6 +443,17 @@ template <class Settings> void copyShieldSettings(const Settings& s, projectileI
     p.damageReactionID = s.damageReactionID;
 }
 
+/// What every firearm gives each of its shots from itself: the owner, the decal kind of the impacts, the pool and the
+/// camera's forward axis. `Firearm` holds them under the usual names.
+template <class Firearm> void copyFirearmShotSettings(const Firearm& firearm, projectileInfo& p)
+{
+    p.owner = firearm.playerControllerObject;
+    p.impactDecalIndex = firearm.impactDecalIndex;
+    p.projectilesPoolEnabled = firearm.projectilesPoolEnabled;
+    p.maxAmountOfPoolElementsOnWeapon = firearm.maxAmountOfPoolElementsOnWeapon;
+    if (firearm.mainCameraTransform) p.forwardDirection = firearm.mainCameraTransform->forward();
+}
+
 /// The projectile settings that the light and the attachment firearms copy unconditionally, under the same names:
 /// every optional group as it stands, switched on or not.
 template <class Settings> void copyProjectileSettings(const Settings& s, projectileInfo& p)
