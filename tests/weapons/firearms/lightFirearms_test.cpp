@@ -186,6 +186,28 @@ TEST(LightAndAttachmentFirearms, EachShotTakesItsOwnerDecalPoolAndAimFromTheFire
     check(world.add<weaponSystem>("Launcher"));
 }
 
+TEST_F(LightFirearm, ASeekerShotGoesForTheNearestTaggedTarget)
+{
+    const Ref<SceneObject> far = world.build("{tag: moving, position: [4, 1.5, 9]}");
+    const Ref<SceneObject> near = world.build("{tag: moving, position: [-3, 1.5, 6]}");
+    weaponInfo& s = firearm->weaponSettings;
+    world.run(0.2s);
+    firearm->shootWeapon(true, true);
+    EXPECT_FALSE(firearm->closestEnemy);
+
+    s.isSeeker = true;
+    s.tagToLocate = {Tag("moving")};
+    s.targetOnScreenForSeeker = false;
+    world.run(0.2s);
+    firearm->shootWeapon(true, true);
+    EXPECT_EQ(firearm->closestEnemy, near);
+    destroy(near);
+    world.run(0.2s);
+    firearm->shootWeapon(true, true);
+    EXPECT_EQ(firearm->closestEnemy, far);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 TEST_F(LightFirearm, AnAbilityWeaponCallsItsDownButtonOnThePressAndItsUpButtonOnTheRelease)
 {
     weaponInfo& s = firearm->weaponSettings;

@@ -1,5 +1,4 @@
 #include "core/audio/AudioPlayer.h"
-#include "grab_gravity/gravity/artificialObjectGravity.h"
 #include "weapons/firearms/attachments/weaponSystem.h"
 #include "weapons/firearms/firing/internal/shotEffects.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
@@ -176,13 +175,8 @@ void weaponSystem::fireProjectile(int muzzle, Vec3 cameraDirection, Vec3 aimOrig
     }
 
     if (s.launchProjectile) {
-        currentProjectileRigidbody = currentProjectileSystem->mainRigidbody
-                                         ? currentProjectileSystem->mainRigidbody
-                                         : newProjectileObject->getComponent<Rigidbody>();
-        if (currentProjectileRigidbody) currentProjectileRigidbody->setKinematic(true);
-        const Vec3 normal = weaponsManager->getCurrentNormal();
-        if ((normal - Vec3::up).lengthSquared() >= 1e-10f)
-            newProjectileObject->getOrAddComponent<artificialObjectGravity>()->setCurrentGravity(-normal);
+        currentProjectileRigidbody = shotEffects::holdForLaunch(
+            newProjectileObject, currentProjectileSystem->mainRigidbody, weaponsManager->getCurrentNormal());
         if (s.useParableSpeed) {
             objectiveFound = Physics::raycast(aimOrigin, cameraDirection, hit, unlimited, layer);
             if (objectiveFound) aimedZone = hit.point;
@@ -197,10 +191,7 @@ void weaponSystem::fireProjectile(int muzzle, Vec3 cameraDirection, Vec3 aimOrig
     }
     currentProjectileSystem->setProjectileInfo(setProjectileInfo());
 
-    if (s.isSeeker) {
-        closestEnemy = setSeekerProjectileInfo(currentProjectilePosition->position());
-        if (closestEnemy) currentProjectileSystem->setEnemy(closestEnemy);
-    }
+    shotEffects::giveSeekerTarget(*this, currentProjectilePosition->position());
     if (aimingHommingProjectile && locatedEnemies.size() > muzzle)
         currentProjectileSystem->setEnemy(locatedEnemies[muzzle]);
 

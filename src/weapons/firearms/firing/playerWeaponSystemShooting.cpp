@@ -205,10 +205,7 @@ void playerWeaponSystem::fireProjectile(int muzzle, Vec3 cameraDirection, Vec3 s
     }
     currentProjectileSystem->setProjectileInfo(setProjectileInfo());
 
-    if (settings.isSeeker) {
-        closestEnemy = setSeekerProjectileInfo(muzzlePosition);
-        if (closestEnemy) currentProjectileSystem->setEnemy(closestEnemy);
-    }
+    shotEffects::giveSeekerTarget(*this, muzzlePosition);
     if (aimingHommingProjectile && locatedEnemies.size() > muzzle) {
         currentProjectileSystem->setEnemy(locatedEnemies[muzzle]);
     }

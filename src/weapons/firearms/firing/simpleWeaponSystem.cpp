@@ -1,6 +1,5 @@
 #include "weapons/firearms/firing/simpleWeaponSystem.h"
 #include "core/audio/AudioPlayer.h"
-#include "grab_gravity/gravity/artificialObjectGravity.h"
 #include "weapons/firearms/firing/internal/shotEffects.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 #include "weapons/projectiles/projectileSystem.h"
@@ -239,13 +238,9 @@ void simpleWeaponSystem::fireProjectile(Vec3 cameraDirection, Vec3 aimOrigin, bo
     }
 
     if (s.launchProjectile) {
-        currentProjectileRigidbody = currentProjectileSystem->mainRigidbody
-                                         ? currentProjectileSystem->mainRigidbody
-                                         : currentProjectile->getComponent<Rigidbody>();
-        if (currentProjectileRigidbody) currentProjectileRigidbody->setKinematic(true);
         const Vec3 normal = mainPlayerWeaponsManager ? mainPlayerWeaponsManager->getCurrentNormal() : Vec3::up;
-        if ((normal - Vec3::up).lengthSquared() >= 1e-10f)
-            currentProjectile->getOrAddComponent<artificialObjectGravity>()->setCurrentGravity(-normal);
+        currentProjectileRigidbody =
+            shotEffects::holdForLaunch(currentProjectile, currentProjectileSystem->mainRigidbody, normal);
         if (s.useParableSpeed) {
             if (surfaceFound) {
                 aimedZone = surfaceFoundHit.point;
@@ -271,10 +266,7 @@ void simpleWeaponSystem::fireProjectile(Vec3 cameraDirection, Vec3 aimOrigin, bo
     }
     currentProjectileSystem->setProjectileInfo(setProjectileInfo());
 
-    if (s.isSeeker) {
-        closestEnemy = setSeekerProjectileInfo(currentProjectilePosition->position());
-        if (closestEnemy) currentProjectileSystem->setEnemy(closestEnemy);
-    }
+    shotEffects::giveSeekerTarget(*this, currentProjectilePosition->position());
 
     if (!s.useRayCastShoot && !crossing) {
         currentProjectileSystem->initializeProjectile();

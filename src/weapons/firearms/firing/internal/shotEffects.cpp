@@ -1,5 +1,6 @@
 #include "weapons/firearms/firing/internal/shotEffects.h"
 #include "core/audio/AudioPlayer.h"
+#include "grab_gravity/gravity/artificialObjectGravity.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane::shotEffects {
@@ -36,6 +37,15 @@ Vec3 parableSpeed(Vec3 origin, Vec3 target, bool targetFound, bool useMaxDistanc
     velocity = velocity - up * Vec3::dot(velocity, up);
     const float gravity = Physics::gravity().length();
     return velocity + up * (height / flightTime + flightTime * gravity * 0.5f);
+}
+
+Ref<Rigidbody> holdForLaunch(Ref<SceneObject> projectile, Ref<Rigidbody> projectileBody, Vec3 shooterNormal)
+{
+    const Ref<Rigidbody> body = projectileBody ? projectileBody : projectile->getComponent<Rigidbody>();
+    if (body) body->setKinematic(true);
+    if ((shooterNormal - Vec3::up).lengthSquared() >= 1e-10f)
+        projectile->getOrAddComponent<artificialObjectGravity>()->setCurrentGravity(-shooterNormal);
+    return body;
 }
 
 void setWeaponPartLayer(playerWeaponsManager& hub, Ref<SceneObject> part)

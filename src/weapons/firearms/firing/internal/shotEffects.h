@@ -115,6 +115,18 @@ template <class Firearm, class Settings> void playFireAnimation(Firearm& firearm
     if (s.cockSoundAudioElement) firearm.playSound(s.cockSoundAudioElement);
 }
 
+/// Readies a projectile for its throw: its body (the projectile's own, else the object's) is held still until the
+/// launch, and a shooter who stands other than upright gives it his gravity. Answers the body.
+Ref<Rigidbody> holdForLaunch(Ref<SceneObject> projectile, Ref<Rigidbody> projectileBody, Vec3 shooterNormal);
+
+/// A seeker's projectile follows the target found from its muzzle, when there is one.
+template <class Firearm> void giveSeekerTarget(Firearm& firearm, Vec3 muzzlePosition)
+{
+    if (!firearm.weaponSettings.isSeeker) return;
+    firearm.closestEnemy = firearm.setSeekerProjectileInfo(muzzlePosition);
+    if (firearm.closestEnemy) firearm.currentProjectileSystem->setEnemy(firearm.closestEnemy);
+}
+
 /// A shot's spread: a random turn of up to `largest` degrees either way about each axis, drawn x first, or none.
 inline Vec3 randomSpread(float largest)
 {
