@@ -1,5 +1,6 @@
 // The vehicle hub's pools, HUD texts and damage, and the seats' choice of seat.
 #include "character/controller/playerController.h"
+#include "platform/rendering/particles/ParticleSystem.h"
 #include "support/testing.h"
 #include "vehicles/controller/vehicleController.h"
 #include "vehicles/hub/vehicleHUDManager.h"
@@ -140,6 +141,42 @@ TEST(VehicleHub, WritesTheSpeedAndAmmunitionTexts)
     EXPECT_EQ(car.hub->ammoAmountText->text(), "8/Inf");
     car.hub->useAmmo(12, 48);
     EXPECT_EQ(car.hub->ammoAmountText->text(), "12/48");
+}
+
+TEST(VehicleHub, EveryVehicleBurnsOnceBadlyHurtAndGoesOutInTheWreck)
+{
+    for (const std::string_view name :
+         {"vehicles/saloon", "vehicles/motorbike", "vehicles/offroader", "vehicles/helicopter"}) {
+        SCOPED_TRACE(name);
+        TestWorld world;
+        world.build("components: {BoxCollider: {center: [0, -0.5, 0], size: [200, 1, 200]}}");
+        const auto hub = world.spawn<vehicleHUDManager>(name, {0, 0.2f, 0});
+        world.run(0.5s);
+        ASSERT_TRUE(hub->damageParticles);
+        const auto fire = hub->damageParticles->getComponentsInChildren<ParticleSystem>(Inactive::include);
+        ASSERT_EQ(fire.size(), 2u);  // The flame and its smoke.
+        EXPECT_FALSE(hub->damageParticles->activeInHierarchy());
+
+        const auto hit = [&](float share) {
+            hub->setDamage(hub->maxHealthAmount * share, Vec3::forward, hub->transform()->position(), nullptr, nullptr,
+                           true, false, false);
+            world.run(0.2s);
+        };
+        hit(0.7f);  // Down to 30 %: hurt, but not yet burning.
+        EXPECT_FALSE(hub->damageParticles->activeInHierarchy());
+        hit(0.1f);  // Down to 20 %.
+        EXPECT_TRUE(hub->damageParticles->activeInHierarchy());
+        for (const auto each : fire) {
+            EXPECT_TRUE(each->isPlaying());
+            EXPECT_GT(each->particleCount(), 0);
+        }
+        const float size = fire[0]->startSize;
+        hit(0.1f);  // Down to 10 %: it burns the harder.
+        EXPECT_GT(fire[0]->startSize, size);
+        hit(0.1f);  // Wrecked.
+        EXPECT_TRUE(hub->destroyed);
+        EXPECT_FALSE(hub->damageParticles->activeInHierarchy());
+    }
 }
 
 TEST(VehicleSeats, ACharacterWithoutControllerTakesOnlyAPassengerSeat)
