@@ -165,5 +165,33 @@ TEST(GearChange, HoldsTheDriveForHalfASecondThenTakesTheGearWithinThoseThereAre)
     shifts(car);
     shifts(bike);
 }
+
+// Full throttle from a standstill puts the power down through the rear tyre rather than spinning it, and once the
+// throttle is shut the bike rolls on no faster: a wheel spun far faster than the road kept driving it on for a second
+// or more, as if the throttle were still open.
+TEST_F(MotorbikeOnGround, OpenThrottleGripsAndAShutOneStopsDriving)
+{
+    world.run(1s);
+    const auto& rear = *bike->wheelsList[1];
+    ASSERT_EQ(rear.wheelSide, motorBikeController::wheelType::rear);
+    drive({0, 1});
+    float worstSpin = 0;
+    // Past the change up to second gear, during which the torque stays as it was.
+    for (int frame = 0; frame < 150 || bike->changingGear; frame++) {
+        world.step();
+        worstSpin = Math::max(worstSpin, rear.wheelSlipAmountForward);
+    }
+    EXPECT_LT(worstSpin, 0.4f) << "the rear wheel spun";
+    EXPECT_EQ(bike->currentGear, 1);
+    const float shutAt = forwardSpeed();
+    EXPECT_GT(shutAt, 9);
+    drive({0, 0});
+    float fastest = 0;
+    for (int frame = 0; frame < 60; frame++) {
+        world.step();
+        fastest = Math::max(fastest, forwardSpeed());
+    }
+    EXPECT_LE(fastest, shutAt + 0.1f) << "it sped up with the throttle shut";
+}
 }
 }
