@@ -55,6 +55,37 @@ TEST(VehicleSeatsPlay, ThePlayerTakesTheDriverSeatAndGetsOffBesideTheCar)
     EXPECT_FALSE(hud->currentVehicle);
 }
 
+// Out of a vehicle that faces west, or south, the driver stands upright facing the way it faced, rather than turning
+// on the spot to face the world's north as the way out ends.
+TEST(VehicleSeatsPlay, TheDriverGetsOutFacingTheWayTheVehicleFaces)
+{
+    for (const char* name : {"vehicles/saloon", "vehicles/motorbike"}) {
+        for (const float heading : {-90.0f, 180.0f}) {
+            SCOPED_TRACE(testing::Message() << name << " facing " << heading);
+            PlaySession session;
+            const Vec3 start = session.player->transform()->position() + Vec3{-4, 0, 7};
+            session.player->playerTransform->setPose(start, Quat::identity);
+            session.player->playerCameraTransform->setPose(start, Quat::identity);
+            const auto car = session.world.spawn(name, start + Vec3{3, 0.1f, 0}, Quat::euler(0, heading, 0));
+            const auto hub = car->getComponent<vehicleHUDManager>();
+            session.world.run(0.2s);
+            hub->currentPassenger = session.player->object();
+            hub->activateDevice();
+            ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
+            session.world.run(0.5s);
+
+            hub->currentPassenger = session.player->object();
+            hub->activateDevice();
+            ASSERT_TRUE(
+                session.world.runUntil([&] { return hub->IKDrivingManager->passengerGameObjectList.empty(); }, 6s));
+            session.world.run(0.5s);
+            const Ref<Transform> driver = session.player->transform();
+            EXPECT_GT(Vec3::dot(driver->up(), Vec3::up), 0.999f);
+            EXPECT_LT(Vec3::angle(driver->forward(), car->transform()->forward()), 30) << "he turned about";
+        }
+    }
+}
+
 TEST(VehicleSeatsPlay, AWreckThrowsItsDriverOutAndFadesAway)
 {
     PlaySession session;

@@ -31,6 +31,18 @@ const char* trueOrFalse(bool value)
 {
     return value ? "True" : "False";
 }
+
+/// Stands a passenger who has left his seat upright under the world's gravity, facing the way he faced: the seat may
+/// have been tilted with the vehicle, but the way out leaves him facing where it turned him.
+void standUpright(Transform& character)
+{
+    Vec3 heading = Vec3::projectOnPlane(character.forward(), Vec3::up);
+    // Tipped nose up or down, his back or his chest is what still points along the ground.
+    if (heading.lengthSquared() < 0.01f)
+        heading = Vec3::projectOnPlane(-character.up(), Vec3::up) * character.forward().y;
+    character.setRotation(heading.lengthSquared() > 1e-6f ? Quat::lookRotation(heading.normalized(), Vec3::up)
+                                                          : Quat::identity);
+}
 }
 
 bool IKDrivingSystem::setPassengerOnVehicleState(Ref<SceneObject> currentPassenger, Ref<Transform> passengerParent,
@@ -218,7 +230,7 @@ bool IKDrivingSystem::setPassengerOnVehicleState(Ref<SceneObject> currentPasseng
             if (vehicleGravityManager && vehicleGravityManager->changeDriverGravityWhenGetsOff) {
                 if (gravity) gravity->setNormal(normal);
             } else if (!gravity || gravity->isUsingRegularGravity())
-                C->transform()->setRotation(Quat::identity);
+                standUpright(*C->transform());
             else
                 correct = true;
 
