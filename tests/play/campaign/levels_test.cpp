@@ -353,5 +353,24 @@ TEST(CampaignLevel12, IsWonByItsRouteWhateverTheDrawsOfTheSquaresFight)
     }
 }
 
+// Motors played on a phone: the car is driven by the stick alone, as the phone has no keys, and the route wins it as
+// it does at the keyboard. Its drive once pressed the keys on a phone too, and the car stood where it starts.
+TEST(CampaignLevel09, IsWonByItsRouteOnAPhone)
+{
+    TestWorld world(seedFromEnvironment());
+    TestUser user(world);
+    TestUser::usePhone();
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", 8);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_TRUE(game && game->lh && game->lh->vhm);
+    const Vec3 start = game->lh->vhm->transform()->position();
+    EXPECT_TRUE(routes[8](world, user));
+    EXPECT_TRUE(game->levelWon());
+    EXPECT_GT(Vec3::distance(game->lh->vhm->transform()->position(), start), 50) << "the car was not driven";
+}
+
 }
 }

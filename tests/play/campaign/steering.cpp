@@ -318,8 +318,11 @@ bool driveThrough(TestWorld& world, TestUser& user, Ref<Transform> car, std::ini
         return false;
     }
     Keys keys(user);
+    // A phone has no keys: its stick is the wheel and the pedals, pushed up for throttle and down to brake.
+    const bool touch = Application::isPhone();
     const float start = Time::unscaledNow();
     float stuckFor = 0;
+    bool throttled = false;
     bool arrived = true;
     for (const Vec3 point : points) {
         if (drive.stopWhen && drive.stopWhen()) break;
@@ -332,21 +335,36 @@ bool driveThrough(TestWorld& world, TestUser& user, Ref<Transform> car, std::ini
             const float off = headingTo(car->forward(), car->position(), point);
             const float speed = Vec3::dot(body->velocity(), car->forward());
             // Stuck against something: back off with the wheel turned the other way, as a driver would.
-            stuckFor = Math::abs(speed) < 0.5f && keys.held(KeyCode::W) ? stuckFor + Time::unscaledDelta() : 0;
+            const bool throttling = touch ? throttled : keys.held(KeyCode::W);
+            stuckFor = Math::abs(speed) < 0.5f && throttling ? stuckFor + Time::unscaledDelta() : 0;
             if (stuckFor > 1.5f) {
                 keys.releaseAll();
-                keys.set(off > 0 ? KeyCode::A : KeyCode::D, true);
-                user.hold(KeyCode::S, 1.2s);
+                if (touch) {
+                    keys.move({off > 0 ? -1.f : 1.f, -1});
+                    world.run(1.2s);
+                    keys.move(Vec2::zero);
+                } else {
+                    keys.set(off > 0 ? KeyCode::A : KeyCode::D, true);
+                    user.hold(KeyCode::S, 1.2s);
+                }
                 keys.releaseAll();
+                throttled = false;
                 stuckFor = 0;
                 continue;
             }
             // Slower into a sharp turn, as a driver would.
             const float wanted = drive.speed * Math::clamp(1 - Math::abs(off) / 100, 0.35f, 1.f);
-            keys.set(KeyCode::D, off > steerDeadZone);
-            keys.set(KeyCode::A, off < -steerDeadZone);
-            keys.set(KeyCode::W, speed < wanted);
-            keys.set(KeyCode::S, speed > wanted + 3);
+            const float steer = off > steerDeadZone ? 1.f : off < -steerDeadZone ? -1.f : 0.f;
+            throttled = speed < wanted;
+            const bool braking = speed > wanted + 3;
+            if (touch) {
+                keys.move({steer, throttled ? 1.f : braking ? -1.f : 0.f});
+            } else {
+                keys.set(KeyCode::D, steer > 0);
+                keys.set(KeyCode::A, steer < 0);
+                keys.set(KeyCode::W, throttled);
+                keys.set(KeyCode::S, braking);
+            }
             world.step();
         }
         if (!arrived) {

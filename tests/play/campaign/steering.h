@@ -81,7 +81,8 @@ struct Drive {
 };
 
 /// Drives the car the player sits in through each point in turn, steering with A and D, with W for throttle and S to
-/// brake. False, with a failure, when it did not get there.
+/// brake; on a phone with the stick, pushed to the side to steer, up for throttle and down to brake. False, with a
+/// failure, when it did not get there.
 bool driveThrough(TestWorld& world, TestUser& user, Ref<Transform> car, std::initializer_list<Vec3> points,
                   const Drive& drive = {});
 
