@@ -278,10 +278,11 @@ TEST(CampaignFights, TheCarThiefGetsUpByTheSkipOnceHeHasComeUpHarbourStreet)
     EXPECT_GT(Vec3::dot(playerBody()->forward(), Vec3(0, 0, 1)), 0.9f) << "he does not face the corner";
 }
 
-// Shot down in the bank, among the car park's gang or anywhere in the finale, the player who takes "Continue" used to
-// get up where he fell, under the guns that felled him. Once he has come to where the fight starts he gets up there, in
-// its cover, facing the way to it: behind the police van, across the avenue from the car park's front, and back by
-// the friends' kit on the square. Before that, where he fell.
+// Knocked out in the depot shed, shot down in the bank, among the car park's gang or anywhere in the finale, the player
+// who takes "Continue" used to get up where he fell, among the men who felled him. Once he has come to where the fight
+// starts he gets up there, in its cover, facing the way to it: at the corner of the depot's forecourt, behind the
+// police van, across the avenue from the car park's front, and back by the friends' kit on the square. Before that,
+// where he fell.
 TEST(CampaignFights, TheGunfightsGetAPlayerUpWhereTheirFightStarts)
 {
     struct Case {
@@ -290,7 +291,8 @@ TEST(CampaignFights, TheGunfightsGetAPlayerUpWhereTheirFightStarts)
         Vec3 fall;  ///< Where he is shot down, among the enemies.
         Vec3 facing;  ///< The way to the fight.
     };
-    const Case cases[] = {{6, {-28, 0, -32.5f}, {-28, 0, -41}, {0, 0, -1}},
+    const Case cases[] = {{4, {-6, 0, 32.5f}, {2, 0, 35}, {-0.643f, 0, 0.766f}},
+                          {6, {-28, 0, -32.5f}, {-28, 0, -41}, {0, 0, -1}},
                           {7, {37.5f, 0, -34.5f}, {34, 0, -40}, {0, 0, -1}},
                           {11, {-1, 0, -49}, {27, 4, -49}, {1, 0, 0}}};
     for (const Case& each : cases) {
@@ -320,6 +322,12 @@ TEST(CampaignFights, TheGunfightsGetAPlayerUpWhereTheirFightStarts)
             const Vec3 start = playerBody()->position();
             EXPECT_LT(Vec3::distance(dieAndContinue(), start), 1.5f);
             world.run(3s);  // The grace after getting up.
+        }
+
+        // The rescue's men on the way in come first, and the back room's door.
+        if (each.level == 4) {
+            ASSERT_TRUE(fightLevel05ToTheBackRoomDoor(world, user));
+            ASSERT_TRUE(walkThrough(world, user, {{-6, 0, 29.5f}}, {.within = 1, .limit = 10s}));
         }
 
         const Ref<checkpointSystem> spots = findInScene<checkpointSystem>();

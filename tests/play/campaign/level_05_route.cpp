@@ -63,19 +63,8 @@ void catchBreath(TestWorld& world, TestUser& user, Vec3 kit)
 
 }
 
-bool playLevel05(TestWorld& world, TestUser& user)
+bool fightLevel05ToTheBackRoomDoor(TestWorld& world, TestUser& user)
 {
-    const Ref<GamePlayManager> game = GamePlayManager::Instance;
-
-    // The opening cut-scene plays out; then the objective.
-    if (!world.runUntil([&] { return game->objectivescreen->activeInHierarchy(); }, 10s)) {
-        ADD_FAILURE() << "the objective did not follow the opening";
-        return false;
-    }
-    world.run(0.5s);
-    user.click("OK");
-    world.run(0.5s);
-
     // Up Harbour Street, where the lookout on the corner comes to meet the player.
     if (!walkThrough(world, user, {{18, 0, 6}}, {.within = 1, .limit = 20s})) return false;
     if (!fistFight(world, user, gangMembers({"Lookout"}))) return false;
@@ -90,6 +79,22 @@ bool playLevel05(TestWorld& world, TestUser& user)
     if (!walkRound(world, user, {-5.5f, 0, 21}) || !walkRound(world, user, {-5.5f, 0, 25.5f})) return false;
     if (!fistFight(world, user, gangMembers({"Door"}))) return false;
     catchBreath(world, user, {0.5f, 0, 27});
+    return true;
+}
+
+bool playLevel05(TestWorld& world, TestUser& user)
+{
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+
+    // The opening cut-scene plays out; then the objective.
+    if (!world.runUntil([&] { return game->objectivescreen->activeInHierarchy(); }, 10s)) {
+        ADD_FAILURE() << "the objective did not follow the opening";
+        return false;
+    }
+    world.run(0.5s);
+    user.click("OK");
+    world.run(0.5s);
+    if (!fightLevel05ToTheBackRoomDoor(world, user)) return false;
 
     // Through the door, and up behind the three round her chair.
     if (!walkRound(world, user, {-6, 0, 29.5f})) return false;

@@ -29,6 +29,10 @@ bool playLevel10(TestWorld& world, TestUser& user);
 bool playLevel11(TestWorld& world, TestUser& user);
 bool playLevel12(TestWorld& world, TestUser& user);
 
+/// The fights of level 5's route on the way in, from the start to the back room's door, with a breather in the front
+/// of the shed before it: the lookout on the corner, the two in the forecourt and the one at the door.
+bool fightLevel05ToTheBackRoomDoor(TestWorld& world, TestUser& user);
+
 /// The drive of level 8's route, from the start to the car park's front, where the level puts the player out of the
 /// car.
 bool driveLevel08ToTheStop(TestWorld& world, TestUser& user);
