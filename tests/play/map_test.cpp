@@ -2,6 +2,7 @@
 // player and shows the gunmen, and the map menu opens, zooms, is dragged and closes.
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
+#include "inventory/manager/inventoryManager.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
 #include "ui/map/mapSystem.h"
@@ -126,6 +127,46 @@ TEST_F(MapInPlay, EscapeShutsTheOpenMapAndLeavesTheGameRunning)
     ASSERT_TRUE(world.runUntil([] { return findObject("Die Menu") != nullptr; }, 5s));
     EXPECT_FALSE(map->mapOpened);
     EXPECT_FALSE(map->mainMapUISystem->mapMenu->activeSelf());
+}
+
+// A gamepad has no button of its own for the map: its bumpers turn from the open inventory to the map and back, and
+// the start button shuts either. Out of the menus the right bumper still rolls, and opens nothing.
+TEST_F(MapInPlay, AGamepadsBumpersTurnBetweenTheInventoryAndTheMap)
+{
+    start();
+    user.plugInGamepad();
+    const auto inventory = findInScene<inventoryManager>();
+    ASSERT_TRUE(inventory);
+
+    user.press(GamepadButton::RightBumper);
+    world.run(1.5s);
+    EXPECT_FALSE(map->mapOpened);
+    EXPECT_FALSE(inventory->inventoryOpened);
+
+    user.press(GamepadButton::Back);
+    world.run(1s);
+    ASSERT_TRUE(inventory->inventoryOpened);
+
+    user.press(GamepadButton::RightBumper);
+    world.run(1s);
+    EXPECT_FALSE(inventory->inventoryOpened);
+    ASSERT_TRUE(map->mapOpened);
+    EXPECT_TRUE(map->mainMapUISystem->mapMenu->activeSelf());
+
+    user.press(GamepadButton::LeftBumper);
+    world.run(1s);
+    EXPECT_FALSE(map->mapOpened);
+    EXPECT_TRUE(inventory->inventoryOpened);
+
+    user.press(GamepadButton::LeftBumper);
+    world.run(1s);
+    ASSERT_TRUE(map->mapOpened);
+    user.press(GamepadButton::Start);
+    world.run(1s);
+    EXPECT_FALSE(map->mapOpened);
+    EXPECT_FALSE(inventory->inventoryOpened);
+    EXPECT_FALSE(findInScene<menuPause>()->gamePaused);
+    EXPECT_EQ(Time::scale(), 1);
 }
 
 TEST_F(MapInPlay, TheMapIsDrawnNoLargerThanItIsShown)
