@@ -91,6 +91,55 @@ TEST(Campaign, TheHomeMenusSettingsNameTheDevicesControlsAndSwitchTheMusic)
     }
 }
 
+// Opened by a gamepad, the settings name the gamepad's buttons, until a key is pressed again, and the gamepad's next
+// press brings its buttons back.
+TEST(Campaign, TheHomeMenusSettingsNameAGamepadsButtonsWhileItIsPlayed)
+{
+    TestWorld world;
+    TestUser user(world);
+    world.loadScene("MainMenu");
+    world.run(0.5s);
+    const Ref<MenuManager> menu = findInScene<MenuManager>();
+    ASSERT_TRUE(menu);
+    user.plugInGamepad();
+    const auto pushDPad = [&](float down) {
+        user.moveAxis(GamepadAxis::DPadY, down);
+        world.step(2);
+        user.moveAxis(GamepadAxis::DPadY, 0);
+        world.step(2);
+    };
+    const auto shown = [] {
+        std::string names;
+        for (const char* label : {"Settings/Controls", "Settings/Gamepad Controls", "Settings/Touch Controls"}) {
+            const Ref<SceneObject> text = findObject(label, Inactive::include);
+            if (text && text->activeInHierarchy()) names += label;
+        }
+        return names;
+    };
+
+    pushDPad(1);
+    pushDPad(1);
+    ASSERT_EQ(Widgets::selected()->name(), "Settings Button");
+    user.press(GamepadButton::A);
+    world.step(2);
+    ASSERT_TRUE(menu->settings_panel->activeInHierarchy());
+    ASSERT_EQ(shown(), "Settings/Gamepad Controls");
+    const std::string text = findObject("Settings/Gamepad Controls")->getComponent<Text>()->text();
+    for (const char* named : {"left stick", "right stick", "left trigger", "right trigger", "D-pad down", "Start"})
+        EXPECT_THAT(text, testing::HasSubstr(named));
+    for (const char* unnamed : {"W A S D", "mouse", "Esc", "Space"})
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr(unnamed)));
+
+    user.press(KeyCode::DownArrow);
+    world.step(2);
+    EXPECT_EQ(shown(), "Settings/Controls");
+    pushDPad(-1);
+    EXPECT_EQ(shown(), "Settings/Gamepad Controls");
+    user.moveMouseBy({20, 0});
+    world.step(2);
+    EXPECT_EQ(shown(), "Settings/Controls");
+}
+
 // Without the mouse, the arrow keys find a button on each of the home menu's panels and the level's, and Return
 // presses it: Settings and back, Play, the objective's OK, and Next at the win.
 TEST(Campaign, TheArrowKeysAndReturnWorkTheHomeMenuAndTheLevelsPanels)

@@ -1,14 +1,66 @@
 #include "game/scene/ShownForTheDevice.h"
 
+#include "platform/input/Input.h"
+
 namespace Torvane {
+namespace {
+
+constexpr float stickThreshold = 0.5f;
+
+/// Whoever pressed last, kept between the objects that ask, so that a panel opened by a gamepad's button speaks to
+/// the gamepad from its first frame.
+bool gamepadPressedLast = false;
+
+bool gamepadPressed()
+{
+    for (int button = int(KeyCode::JoystickButton0); button <= int(KeyCode::JoystickButton9); ++button)
+        if (Input::keyDown(KeyCode(button))) return true;
+    for (int gamepad = 1; gamepad <= Input::gamepadNames().size(); ++gamepad)
+        for (const std::string_view axis : {"Horizontal X", "Vertical Y", "Mouse X", "Mouse Y", "DPad X", "DPad Y",
+                                            "Left Trigger ", "Right Trigger "})
+            if (Math::abs(Input::axisRaw(fmt::format("{}{}", axis, gamepad))) > stickThreshold) return true;
+    return false;
+}
+
+bool keyboardOrMouseUsed()
+{
+    return Input::anyKeyDown() || Input::axisRaw("Mouse X") != 0 || Input::axisRaw("Mouse Y") != 0;
+}
+
+/// A gamepad's press is a key press as well: it wins over the keys in the frame it comes.
+void noteWhoPressed()
+{
+    if (gamepadPressed())
+        gamepadPressedLast = true;
+    else if (keyboardOrMouseUsed())
+        gamepadPressedLast = false;
+}
+
+}
 
 void ShownForTheDevice::onEnable()
 {
+    noteWhoPressed();
+    show();
+}
+
+void ShownForTheDevice::onUpdate()
+{
+    if (gamepad.empty() || Application::isPhone()) return;
+    noteWhoPressed();
+    if (gamepadPressedLast != shownForGamepad) show();
+}
+
+void ShownForTheDevice::show()
+{
     const bool onPhone = Application::isPhone();
+    shownForGamepad = !onPhone && !gamepad.empty() && gamepadPressedLast;
     for (const Ref<SceneObject>& shown : desktop)
-        if (shown) shown->setActive(!onPhone);
+        if (shown) shown->setActive(!onPhone && !shownForGamepad);
     for (const Ref<SceneObject>& shown : phone)
         if (shown) shown->setActive(onPhone);
+    for (const Ref<SceneObject>& shown : gamepad)
+        if (shown) shown->setActive(shownForGamepad);
 }
 
 }

@@ -240,8 +240,14 @@ TEST(CampaignSpanish, TheSplashAndTheHomeMenuAreInTheLanguageChosen)
               "Sacar el arma: toca su casilla o el botón de la pistola\n"
               "Mapa: el botón junto al minimapa\n"
               "Pausa: el botón de la esquina superior derecha");
+    EXPECT_EQ(findObject("Settings/Gamepad Controls", Inactive::include)->getComponent<Text>()->text(),
+              "Moverse: el stick izquierdo    Mirar: el stick derecho\n"
+              "Apuntar: gatillo izquierdo    Disparar o golpear: gatillo derecho\n"
+              "Sacar el arma: cruceta abajo    Recargar: X    Saltar: A\n"
+              "Usar: Y    Inventario: Back    Pausa: Start\n"
+              "Mapa: un botón superior en el inventario");
     // Each fits its box.
-    for (const char* name : {"Settings/Controls", "Settings/Touch Controls"}) {
+    for (const char* name : {"Settings/Controls", "Settings/Gamepad Controls", "Settings/Touch Controls"}) {
         const Ref<Text> text = findObject(name, Inactive::include)->getComponent<Text>();
         EXPECT_LE(text->preferredSize().x, text->getComponent<RectTransform>()->size().x) << name;
         EXPECT_LE(text->preferredSize().y, text->getComponent<RectTransform>()->size().y) << name;
