@@ -236,4 +236,36 @@ TEST_F(PlayInventoryByDevice, ByGamepadTheMenuOpensItsButtonsAreReachedAndItClos
     EXPECT_FALSE(inventory->inventoryOpened);
 }
 
+// The grid's slots are reached by the D-pad like the buttons beside them, and the one selected wears the amber ring
+// that every other control wears, so that a gamepad's player sees where he is.
+TEST_F(PlayInventoryByDevice, ByGamepadTheSlotReachedShowsItIsSelected)
+{
+    start(false);
+    user.press(GamepadButton::Back);
+    world.step(2);
+    ASSERT_TRUE(inventory->inventoryOpened);
+
+    const auto ringShown = [](const Ref<SceneObject>& control) {
+        const Ref<Transform> ring = control->transform()->find("Selection");
+        return ring && ring->object()->activeInHierarchy();
+    };
+    // The first direction selects the use button, and left from it reaches the grid.
+    for (const float step : {1.0f, -1.0f}) {
+        user.moveAxis(GamepadAxis::DPadX, step);
+        user.moveAxis(GamepadAxis::DPadX, 0);
+    }
+    const Ref<SceneObject> reached = Widgets::selected();
+    ASSERT_TRUE(reached);
+    EXPECT_THAT(reached->name(), testing::StartsWith("Inventory Object-"));
+    EXPECT_TRUE(ringShown(reached));
+    EXPECT_FALSE(ringShown(findObject("Inventory Menu/Actions/Use")));
+
+    user.moveAxis(GamepadAxis::DPadY, -1);
+    user.moveAxis(GamepadAxis::DPadY, 0);
+    ASSERT_NE(Widgets::selected(), reached);
+    EXPECT_THAT(Widgets::selected()->name(), testing::StartsWith("Inventory Object-"));
+    EXPECT_TRUE(ringShown(Widgets::selected()));
+    EXPECT_FALSE(ringShown(reached));
+}
+
 }
