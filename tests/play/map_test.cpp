@@ -169,6 +169,40 @@ TEST_F(MapInPlay, AGamepadsBumpersTurnBetweenTheInventoryAndTheMap)
     EXPECT_EQ(Time::scale(), 1);
 }
 
+// A gamepad's B shuts the inventory and the map, as it steps back out of the pause menu, and the press that shuts
+// them does not crouch the player as well.
+TEST_F(MapInPlay, AGamepadsBShutsTheInventoryAndTheMap)
+{
+    start();
+    user.plugInGamepad();
+    world.run(0.5s);
+    const auto inventory = findInScene<inventoryManager>();
+    ASSERT_TRUE(inventory);
+    const Ref<playerController> player = map->player->getComponent<playerController>();
+    ASSERT_TRUE(player);
+
+    user.press(GamepadButton::Back);
+    world.run(1s);
+    ASSERT_TRUE(inventory->inventoryOpened);
+    user.press(GamepadButton::B);
+    world.run(1s);
+    EXPECT_FALSE(inventory->inventoryOpened);
+
+    user.press(GamepadButton::Back);
+    world.run(1s);
+    user.press(GamepadButton::RightBumper);
+    world.run(1s);
+    ASSERT_TRUE(map->mapOpened);
+    user.press(GamepadButton::B);
+    world.run(1s);
+    EXPECT_FALSE(map->mapOpened);
+    EXPECT_FALSE(map->mainMapUISystem->mapMenu->activeSelf());
+    EXPECT_FALSE(findInScene<menuPause>()->gamePaused);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(player->isCrouching());
+    EXPECT_TRUE(player->canMove);
+}
+
 TEST_F(MapInPlay, TheMapIsDrawnNoLargerThanItIsShown)
 {
     start();
