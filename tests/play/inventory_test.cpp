@@ -4,6 +4,7 @@
 #include "damage/health/health.h"
 #include "inventory/manager/inventoryManager.h"
 #include "inventory/pickups/pickUpObject.h"
+#include "inventory/quick_access/inventoryQuickAccessSlotElement.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Mesh.h"
 #include "platform/rendering/MeshRenderer.h"
@@ -266,6 +267,35 @@ TEST_F(PlayInventoryByDevice, ByGamepadTheSlotReachedShowsItIsSelected)
     EXPECT_THAT(Widgets::selected()->name(), testing::StartsWith("Inventory Object-"));
     EXPECT_TRUE(ringShown(Widgets::selected()));
     EXPECT_FALSE(ringShown(reached));
+}
+
+// The bar's slots name their number keys to the keyboard's player; from a gamepad's press on, which has no number keys,
+// they name none, and the next key pressed brings them back.
+TEST_F(PlayInventoryByDevice, TheBarsNumberKeysHideWhileAGamepadIsPlayed)
+{
+    start(false);
+    const List<Ref<inventoryQuickAccessSlotElement>> slots = findAllInScene<inventoryQuickAccessSlotElement>();
+    ASSERT_FALSE(slots.empty());
+    const auto keysShown = [&] {
+        int shown = 0;
+        for (const auto& slot : slots)
+            if (const Ref<Transform> key = slot->transform()->find("Key"); key && key->object()->activeInHierarchy())
+                shown++;
+        return shown;
+    };
+    user.press(KeyCode::H);
+    world.step(2);
+    EXPECT_EQ(keysShown(), slots.size());
+
+    user.moveAxis(GamepadAxis::DPadX, 1);
+    world.step(2);
+    user.moveAxis(GamepadAxis::DPadX, 0);
+    world.step(2);
+    EXPECT_EQ(keysShown(), 0);
+
+    user.press(KeyCode::H);
+    world.step(2);
+    EXPECT_EQ(keysShown(), slots.size());
 }
 
 }

@@ -8,17 +8,23 @@ namespace {
 constexpr float stickThreshold = 0.5f;
 
 /// Whoever pressed last, kept between the objects that ask, so that a panel opened by a gamepad's button speaks to
-/// the gamepad from its first frame.
+/// the gamepad from its first frame; read once a frame, however many ask.
 bool gamepadPressedLast = false;
+int frameNoted = -1;
 
 bool gamepadPressed()
 {
     for (int button = int(KeyCode::JoystickButton0); button <= int(KeyCode::JoystickButton9); ++button)
         if (Input::keyDown(KeyCode(button))) return true;
+    static const std::array<std::string_view, 8> axes = {
+        "Horizontal X", "Vertical Y", "Mouse X", "Mouse Y", "DPad X", "DPad Y", "Left Trigger ", "Right Trigger "};
+    static std::string name;
     for (int gamepad = 1; gamepad <= Input::gamepadNames().size(); ++gamepad)
-        for (const std::string_view axis : {"Horizontal X", "Vertical Y", "Mouse X", "Mouse Y", "DPad X", "DPad Y",
-                                            "Left Trigger ", "Right Trigger "})
-            if (Math::abs(Input::axisRaw(fmt::format("{}{}", axis, gamepad))) > stickThreshold) return true;
+        for (const std::string_view axis : axes) {
+            name.assign(axis);
+            name += char('0' + gamepad);
+            if (Math::abs(Input::axisRaw(name)) > stickThreshold) return true;
+        }
     return false;
 }
 
@@ -30,6 +36,7 @@ bool keyboardOrMouseUsed()
 /// A gamepad's press is a key press as well: it wins over the keys in the frame it comes.
 void noteWhoPressed()
 {
+    if (std::exchange(frameNoted, Time::frameCount()) == Time::frameCount()) return;
     if (gamepadPressed())
         gamepadPressedLast = true;
     else if (keyboardOrMouseUsed())
@@ -46,7 +53,7 @@ void ShownForTheDevice::onEnable()
 
 void ShownForTheDevice::onUpdate()
 {
-    if (gamepad.empty() || Application::isPhone()) return;
+    if (!followsTheGamepad() || Application::isPhone()) return;
     noteWhoPressed();
     if (gamepadPressedLast != shownForGamepad) show();
 }
@@ -54,7 +61,7 @@ void ShownForTheDevice::onUpdate()
 void ShownForTheDevice::show()
 {
     const bool onPhone = Application::isPhone();
-    shownForGamepad = !onPhone && !gamepad.empty() && gamepadPressedLast;
+    shownForGamepad = !onPhone && followsTheGamepad() && gamepadPressedLast;
     for (const Ref<SceneObject>& shown : desktop)
         if (shown) shown->setActive(!onPhone && !shownForGamepad);
     for (const Ref<SceneObject>& shown : phone)

@@ -11,14 +11,18 @@ public:
     List<Ref<SceneObject>> desktop;  ///< Shown off a phone only; while `gamepad` stands in for them, hidden.
     List<Ref<SceneObject>> phone;  ///< Shown on a phone only.
     /// Shown off a phone in place of `desktop` from a gamepad's press on, until a key, a mouse button or the mouse
-    /// moves again. Left empty, `desktop` is shown whatever was pressed.
+    /// moves again.
     List<Ref<SceneObject>> gamepad;
+    /// `desktop` names keys, which a gamepad's player does not press: it is hidden while he plays, with nothing in
+    /// its place when `gamepad` is empty. Otherwise `desktop` stays whatever was pressed, unless `gamepad` has objects.
+    bool namesKeys = false;
 
 protected:
     void onEnable() override;
     void onUpdate() override;
 
 private:
+    bool followsTheGamepad() const { return namesKeys || !gamepad.empty(); }
     void show();
 
     bool shownForGamepad = false;
