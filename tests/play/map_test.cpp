@@ -9,6 +9,7 @@
 #include "ui/map/mapTileBuilder.h"
 #include "ui/map/mapUISystem.h"
 #include "ui/menus/menuPause.h"
+#include "weapons/firearms/wheel/weaponListManager.h"
 
 namespace Torvane::campaign {
 namespace {
@@ -130,7 +131,8 @@ TEST_F(MapInPlay, EscapeShutsTheOpenMapAndLeavesTheGameRunning)
 }
 
 // A gamepad has no button of its own for the map: its bumpers turn from the open inventory to the map and back, and
-// the start button shuts either. Out of the menus the right bumper still rolls, and opens nothing.
+// the start button shuts either. Out of the menus the right bumper still rolls, and the left one opens the weapons
+// wheel, and nothing else.
 TEST_F(MapInPlay, AGamepadsBumpersTurnBetweenTheInventoryAndTheMap)
 {
     start();
@@ -140,6 +142,15 @@ TEST_F(MapInPlay, AGamepadsBumpersTurnBetweenTheInventoryAndTheMap)
 
     user.press(GamepadButton::RightBumper);
     world.run(1.5s);
+    EXPECT_FALSE(map->mapOpened);
+    EXPECT_FALSE(inventory->inventoryOpened);
+    // The left bumper opens the weapons wheel, which the bumpers do not turn from.
+    user.buttonDown(GamepadButton::LeftBumper);
+    world.run(0.5s);
+    EXPECT_TRUE(findInScene<weaponListManager>()->selectingWeapon);
+    EXPECT_FALSE(map->mapOpened);
+    user.buttonUp(GamepadButton::LeftBumper);
+    world.run(0.5s);
     EXPECT_FALSE(map->mapOpened);
     EXPECT_FALSE(inventory->inventoryOpened);
 
