@@ -163,6 +163,9 @@ TEST_F(MapInPlay, AGamepadsBumpersTurnBetweenTheInventoryAndTheMap)
     EXPECT_FALSE(inventory->inventoryOpened);
     ASSERT_TRUE(map->mapOpened);
     EXPECT_TRUE(map->mainMapUISystem->mapMenu->activeSelf());
+    // Its help names the bumpers, and not the mouse's wheel.
+    EXPECT_TRUE(findObject("Map Menu/Frame/Gamepad Hint"));
+    EXPECT_FALSE(findObject("Map Menu/Frame/Hint"));
 
     user.press(GamepadButton::LeftBumper);
     world.run(1s);
