@@ -140,6 +140,30 @@ TEST(Campaign, TheHomeMenusSettingsNameAGamepadsButtonsWhileItIsPlayed)
     EXPECT_EQ(shown(), "Settings/Controls");
 }
 
+// An objective that tells which keys drive a vehicle tells a gamepad's buttons beside them, as it tells a phone's: the
+// car's door and its hand brake.
+TEST(Campaign, AnObjectiveThatNamesKeysNamesTheGamepadsButtonsToo)
+{
+    struct Named {
+        const char* level;
+        std::vector<const char*> phrases;
+    };
+    const Named objectives[] = {
+        {"Level 3", {"(E, Y or the hand button)", "Space, A or the triangle button"}},
+    };
+    TestWorld world;
+    Preferences::setInt("LevelSelected", 0);
+    Preferences::setInt("tutorial", 1);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    for (const Named& named : objectives) {
+        const Ref<SceneObject> level = findObject(named.level, Inactive::include);
+        ASSERT_TRUE(level) << named.level;
+        const std::string objective = level->getComponent<LevelHandler>()->objective;
+        for (const char* phrase : named.phrases) EXPECT_THAT(objective, testing::HasSubstr(phrase)) << named.level;
+    }
+}
+
 // Without the mouse, the arrow keys find a button on each of the home menu's panels and the level's, and Return
 // presses it: Settings and back, Play, the objective's OK, and Next at the win.
 TEST(Campaign, TheArrowKeysAndReturnWorkTheHomeMenuAndTheLevelsPanels)
