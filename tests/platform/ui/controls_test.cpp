@@ -132,6 +132,26 @@ TEST_F(Controls, AGamepadMovesTheSelectionAndWorksIt)
     EXPECT_EQ(Widgets::objectAt(at("Level 8")), Widgets::selected());
 }
 
+// With nothing selected, the first press of A shows where the menu starts and presses nothing; the next presses it.
+TEST_F(Controls, AGamepadsFirstASelectsWhereTheMenuStarts)
+{
+    user.plugInGamepad();
+    world.setTimeScale(0);
+    countClicks("Play");
+    ASSERT_EQ(selection(), "");
+
+    user.press(GamepadButton::A);
+    EXPECT_EQ(selection(), "Play");
+    EXPECT_EQ(clicks, 0);
+    user.press(GamepadButton::A);
+    EXPECT_EQ(clicks, 1);
+
+    Widgets::select(nullptr);
+    user.press(KeyCode::Return);
+    EXPECT_EQ(selection(), "Play");
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Controls, ADropdownOpensInFrontAndKeepsTheSelectionToItself)
 {
     auto dropdown = get<Dropdown>("Quality");

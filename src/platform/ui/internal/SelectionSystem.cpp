@@ -86,9 +86,16 @@ void SelectionSystem::select(Ref<SceneObject> object)
 void SelectionSystem::beginFrame()
 {
     if (const Vec2 step = takeStep(); step != Vec2::zero) move(step);
+    if (!isSubmitPressed()) return;
 
     Selectable* control = selectedControl();
-    if (control && control->isUsable() && isSubmitPressed()) guarded(*control, [&] { control->submit(); });
+    // With nothing selected, A or Return selects where a menu starts, as the first press of a direction does, so that
+    // it shows where the next press lands; it presses nothing.
+    if (!control) {
+        if (Selectable* first = findFirstSelected()) select(first->object());
+        return;
+    }
+    if (control->isUsable()) guarded(*control, [&] { control->submit(); });
 }
 
 Vec2 SelectionSystem::takeStep()
