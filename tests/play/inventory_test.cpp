@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane {
 
@@ -296,6 +297,27 @@ TEST_F(PlayInventoryByDevice, TheBarsNumberKeysHideWhileAGamepadIsPlayed)
     user.press(KeyCode::H);
     world.step(2);
     EXPECT_EQ(keysShown(), slots.size());
+}
+
+// The D-pad's right steps to the next gun on the bar, as Q does: one gun a press, in the bar's order.
+TEST_F(PlayInventoryByDevice, TheDPadsRightChangesToTheNextGunAsQDoes)
+{
+    start(false);
+    const Ref<playerWeaponsManager> weapons = TVN_Utils::findMainPlayerOnScene()->getComponent<playerWeaponsManager>();
+    const auto flickDPad = [&](GamepadAxis axis) {
+        user.moveAxis(axis, 1);
+        world.step(4);
+        user.moveAxis(axis, 0);
+        world.run(1.5s);
+    };
+    flickDPad(GamepadAxis::DPadY);
+    ASSERT_EQ(weapons->getCurrentWeaponName(), "Pistol");
+
+    flickDPad(GamepadAxis::DPadX);
+    EXPECT_EQ(weapons->getCurrentWeaponName(), "Rifle");
+    user.press(KeyCode::Q);
+    world.run(1.5s);
+    EXPECT_EQ(weapons->getCurrentWeaponName(), "Shotgun");
 }
 
 }
