@@ -141,7 +141,7 @@ TEST(Campaign, TheHomeMenusSettingsNameAGamepadsButtonsWhileItIsPlayed)
 }
 
 // An objective that tells which keys drive a vehicle tells a gamepad's buttons beside them, as it tells a phone's: the
-// car's door and its hand brake.
+// car's door and its hand brake, and the helicopter's turns, climb and descent.
 TEST(Campaign, AnObjectiveThatNamesKeysNamesTheGamepadsButtonsToo)
 {
     struct Named {
@@ -150,6 +150,7 @@ TEST(Campaign, AnObjectiveThatNamesKeysNamesTheGamepadsButtonsToo)
     };
     const Named objectives[] = {
         {"Level 3", {"(E, Y or the hand button)", "Space, A or the triangle button"}},
+        {"Level 11", {"Z and C, the D-pad or the side arrows", "R and F, the bumpers or the up and down arrows"}},
     };
     TestWorld world;
     Preferences::setInt("LevelSelected", 0);
