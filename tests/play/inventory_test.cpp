@@ -271,7 +271,7 @@ TEST_F(PlayInventoryByDevice, ByGamepadTheSlotReachedShowsItIsSelected)
 }
 
 // The bar's slots name their number keys to the keyboard's player; from a gamepad's press on, which has no number keys,
-// they name none, and the next key pressed brings them back.
+// they name none, and the next key pressed, or the gamepad unplugged, brings them back.
 TEST_F(PlayInventoryByDevice, TheBarsNumberKeysHideWhileAGamepadIsPlayed)
 {
     start(false);
@@ -295,6 +295,16 @@ TEST_F(PlayInventoryByDevice, TheBarsNumberKeysHideWhileAGamepadIsPlayed)
     EXPECT_EQ(keysShown(), 0);
 
     user.press(KeyCode::H);
+    world.step(2);
+    EXPECT_EQ(keysShown(), slots.size());
+
+    // Unplugged, the gamepad takes its prompts with it.
+    user.moveAxis(GamepadAxis::DPadX, 1);
+    world.step(2);
+    user.moveAxis(GamepadAxis::DPadX, 0);
+    world.step(2);
+    ASSERT_EQ(keysShown(), 0);
+    user.unplugGamepad();
     world.step(2);
     EXPECT_EQ(keysShown(), slots.size());
 }

@@ -37,7 +37,10 @@ bool keyboardOrMouseUsed()
 void noteWhoPressed()
 {
     if (std::exchange(frameNoted, Time::frameCount()) == Time::frameCount()) return;
-    if (gamepadPressed())
+    // A gamepad unplugged leaves the keys.
+    if (Input::gamepadNames().empty())
+        gamepadPressedLast = false;
+    else if (gamepadPressed())
         gamepadPressedLast = true;
     else if (keyboardOrMouseUsed())
         gamepadPressedLast = false;

@@ -11,7 +11,7 @@ public:
     List<Ref<SceneObject>> desktop;  ///< Shown off a phone only; while `gamepad` stands in for them, hidden.
     List<Ref<SceneObject>> phone;  ///< Shown on a phone only.
     /// Shown off a phone in place of `desktop` from a gamepad's press on, until a key, a mouse button or the mouse
-    /// moves again.
+    /// moves again, or the gamepad is unplugged.
     List<Ref<SceneObject>> gamepad;
     /// `desktop` names keys, which a gamepad's player does not press: it is hidden while he plays, with nothing in
     /// its place when `gamepad` is empty. Otherwise `desktop` stays whatever was pressed, unless `gamepad` has objects.
