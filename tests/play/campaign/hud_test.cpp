@@ -2490,15 +2490,20 @@ TEST(CampaignHud, OnAPhoneAMarkerOverTheHelicoptersArrowsIsNotDrawn)
 }
 
 // On a phone the goals' and the posts' markers passed behind the Use button, at the horizon's height on the right, on
-// the way through Motors, at worst wholly: over it, or over its inner edge, a marker is not drawn, and at its height
-// mid-screen, it is, at the wheel and on foot, since the button stays shown in both.
-TEST(CampaignHud, OnAPhoneAMarkerOverTheUseButtonIsNotDrawn)
+// the way through Motors, at worst wholly, and once that was mended, behind the car's Engine button beside it: over
+// either, or over its inner edge, a marker is not drawn, and at its height mid-screen, it is. The Use button stays
+// shown on foot and at the wheel, the Engine button at the wheel.
+TEST(CampaignHud, OnAPhoneAMarkerOverTheUseOrTheEngineButtonIsNotDrawn)
 {
     struct Case {
         int level;  // Motors starts at the wheel, the first level on foot.
         int width, height;
+        std::vector<const char*> buttons;
     };
-    for (const Case each : {Case{8, 1280, 720}, {8, 2400, 1080}, {0, 2048, 1536}}) {
+    const Case cases[] = {{8, 1280, 720, {"General/Use", "Vehicle/Engine"}},
+                          {8, 2400, 1080, {"General/Use", "Vehicle/Engine"}},
+                          {0, 2048, 1536, {"General/Use"}}};
+    for (const Case& each : cases) {
         SCOPED_TRACE(fmt::format("level {}, {}x{}", each.level + 1, each.width, each.height));
         TestWorld world;
         Screen::setResolution(each.width, each.height, false);
@@ -2506,9 +2511,7 @@ TEST(CampaignHud, OnAPhoneAMarkerOverTheUseButtonIsNotDrawn)
         const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
         const Ref<SceneObject> layer = findObject("Dynamic Elements/Screen Objectives");
         const Ref<HiddenUnderPanels> hider = layer ? layer->getComponent<HiddenUnderPanels>() : nullptr;
-        const Ref<SceneObject> button = findObject("Touch Buttons/General/Use");
         ASSERT_TRUE(viewer && viewer->mainCamera && hider);
-        ASSERT_TRUE(button && button->activeInHierarchy()) << "the Use button is not shown";
         const Ref<playerController> player =
             GamePlayManager::Instance->playercontroller->getComponent<playerController>();
         EXPECT_EQ(player->isPlayerDriving(), each.level == 8);
@@ -2522,16 +2525,21 @@ TEST(CampaignHud, OnAPhoneAMarkerOverTheUseButtonIsNotDrawn)
             world.step(3);
             return marker->onScreenIcon->activeInHierarchy();
         };
-        const Box box = boxOf(button);
-        const Vec2 middle = (box.min + box.max) / 2;
-        ASSERT_TRUE(place(middle));
-        EXPECT_TRUE(hider->isHidden(marker->iconTransform)) << "over the button";
-        ASSERT_TRUE(place(Vec2(Screen::size().x / 2.0f, middle.y)));
-        EXPECT_FALSE(hider->isHidden(marker->iconTransform)) << "at its height, mid-screen";
-        const Box badge = boxOf(marker->iconTransform->object());
-        const float beside = (box.max.x - box.min.x) / 2 + (badge.max.x - badge.min.x) / 3;
-        ASSERT_TRUE(place(middle + Vec2(middle.x < Screen::size().x / 2.0f ? beside : -beside, 0)));
-        EXPECT_TRUE(hider->isHidden(marker->iconTransform)) << "half over its inner edge";
+        for (const char* name : each.buttons) {
+            SCOPED_TRACE(name);
+            const Ref<SceneObject> button = findObject(std::string("Touch Buttons/") + name);
+            ASSERT_TRUE(button && button->activeInHierarchy()) << "the button is not shown";
+            const Box box = boxOf(button);
+            const Vec2 middle = (box.min + box.max) / 2;
+            ASSERT_TRUE(place(middle));
+            EXPECT_TRUE(hider->isHidden(marker->iconTransform)) << "over the button";
+            ASSERT_TRUE(place(Vec2(Screen::size().x / 2.0f, middle.y)));
+            EXPECT_FALSE(hider->isHidden(marker->iconTransform)) << "at its height, mid-screen";
+            const Box badge = boxOf(marker->iconTransform->object());
+            const float beside = (box.max.x - box.min.x) / 2 + (badge.max.x - badge.min.x) / 3;
+            ASSERT_TRUE(place(middle + Vec2(middle.x < Screen::size().x / 2.0f ? beside : -beside, 0)));
+            EXPECT_TRUE(hider->isHidden(marker->iconTransform)) << "half over its inner edge";
+        }
         screenObjectivesSystem::Instance()->removeGameObjectFromList(target);
     }
 }
