@@ -116,6 +116,23 @@ TEST_F(PlayWeaponAttachments, SwitchedInTheEditorTheyChangeTheGun)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+TEST_F(PlayWeaponAttachments, EveryPressOfANumberKeyTakesTheNextChoiceWhateverFrameItFallsIn)
+{
+    openEditor();
+    const Shared<weaponAttachmentSystem::attachmentPlace>& underBarrel = attachments->attachmentInfoList[2];
+    ASSERT_EQ(underBarrel->currentAttachmentSelectedIndex, 0);
+
+    // Physics steps come 50 times a second and frames 60, so one frame in six has no step; seven frames between
+    // presses puts one press in each of the six.
+    const int expected[] = {1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0};
+    for (int press = 0; press < std::size(expected); press++) {
+        user.press(KeyCode::Alpha3);
+        world.step(7);
+        EXPECT_EQ(underBarrel->currentAttachmentSelectedIndex, expected[press]) << "press " << press + 1;
+    }
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 TEST_F(PlayWeaponAttachments, TheLaserSightDrawsItsBeamToWhatTheRifleAimsAtWithADot)
 {
     openEditor();

@@ -42,6 +42,7 @@ void weaponAttachmentSystem::openOrCloseWeaponAttachmentEditor(bool state)
     editingAttachments = state;
     if (state) lastTimeAttachmentsActive = Time::now();
     stopUpdateRoutine();
+    pendingNumberKeys = 0;
     showObject(attachmentHoverInfoPanelObject, false);
 
     const Ref<playerCamera> camera = weaponsManager ? weaponsManager->playerCameraManager : Ref<playerCamera>();
@@ -344,9 +345,14 @@ void weaponAttachmentSystem::updateEditingAttachmentState()
     if (!editingAttachments) return;
 
     if (canChangeAttachmentWithNumberKeys) {
+        int pressed = pendingNumberKeys;
+        pendingNumberKeys = 0;
+        if (numberKeysReadFrame != Time::frameCount()) pressed |= numberKeysDown();
+        numberKeysReadFrame = Time::frameCount();
+
         const int keys = Math::min(currentAmountAttachments, numberKeyCount);
         for (int k = 1; k <= keys && k <= attachmentInfoList.size(); k++) {
-            if (!Input::keyDown(KeyCode(int(KeyCode::Alpha0) + k))) continue;
+            if (!(pressed & (1 << k))) continue;
             const Shared<attachmentPlace>& place = attachmentInfoList[k - 1];
             if (!place->attachmentPlaceEnabled) continue;
 
@@ -412,6 +418,21 @@ void weaponAttachmentSystem::updateEditingAttachmentState()
             attachmentHoverInfoPanelObject->object()->setActive(false);
         }
     }
+}
+
+void weaponAttachmentSystem::onUpdate()
+{
+    if (!editingAttachments || !canChangeAttachmentWithNumberKeys) return;
+    if (numberKeysReadFrame != Time::frameCount()) pendingNumberKeys |= numberKeysDown();
+}
+
+int weaponAttachmentSystem::numberKeysDown() const
+{
+    int pressed = 0;
+    for (int k = 1; k <= numberKeyCount; k++) {
+        if (Input::keyDown(KeyCode(int(KeyCode::Alpha0) + k))) pressed |= 1 << k;
+    }
+    return pressed;
 }
 
 void weaponAttachmentSystem::checkPressedAttachmentButton(Ref<Button> pressedButton)

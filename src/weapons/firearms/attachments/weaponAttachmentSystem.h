@@ -188,8 +188,10 @@ public:
 
 protected:
     void onStart() override;
+    void onUpdate() override;
 
 private:
+    int numberKeysDown() const;
     void applyAttachment(const Shared<attachmentInfo>& attachment);
     void fireActivateEvents(const Shared<attachmentInfo>& attachment);
     void removeAttachment(const Shared<attachmentInfo>& attachment);
@@ -204,6 +206,11 @@ private:
     RoutineHandle updateRoutine;
     RoutineHandle mainCameraMovement;
     RoutineHandle initialStateRoutine;
+
+    // A number key goes down for one frame, and a frame can pass without a physics step: the frame update keeps
+    // such a press for the next step, and a frame with two steps hands its presses to the first one only.
+    int pendingNumberKeys = 0;
+    int numberKeysReadFrame = -1;
 };
 
 }
