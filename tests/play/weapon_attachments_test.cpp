@@ -1,5 +1,12 @@
 // The rifle's attachments on the shooting range: the editor opened with Y, attachments switched by button and by
 // number key, the gun changed by them, the underbarrel launcher fired with P, and a cancelled editor.
+#include "input/touch/touchButtonListener.h"
+#include "input/touch/touchJoystick.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/RawImage.h"
+#include "platform/ui/text/Text.h"
+#include "play/campaign/crowding.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "weapons/firearms/attachments/laserAttachment.h"
@@ -183,5 +190,113 @@ TEST_F(PlayWeaponAttachments, ACancelledEditorPutsTheCameraBackAndGivesTheCharac
     EXPECT_EQ(camera->parent(), parent);
     EXPECT_TRUE(world.takeFaults().empty());
 }
+
+}
+
+namespace Torvane {
+
+namespace {
+
+struct EditorScreen {
+    int width, height;
+    bool phone;
+};
+
+/// The Training Ground on a screen of that shape, with the rifle drawn on the range.
+class AttachmentEditorLayout : public testing::TestWithParam<EditorScreen>, public PlaySession {
+protected:
+    AttachmentEditorLayout() : PlaySession(60, GetParam().phone)
+    {
+        Screen::setResolution(GetParam().width, GetParam().height, false);
+        goTo(rangeLot, {-5, 0, -8});
+        if (GetParam().phone) {
+            user.click("Touch Buttons/Weapons/Draw Weapon");
+            world.runUntil([&] { return drawn(); }, 3s);
+            user.click("Touch Buttons/Weapons/Next Weapon");
+        } else {
+            user.press(KeyCode::H);
+            world.runUntil([&] { return drawn(); }, 3s);
+            user.scroll(1);
+        }
+        world.runUntil([&] { return hub->getCurrentWeaponName() == "Rifle" && drawn(); }, 4s);
+        attachments = hub->getIKWeaponSystem("Rifle")->getWeaponAttachmentSystem();
+    }
+
+    bool drawn() const { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }
+
+    Ref<playerWeaponsManager> hub = player->getComponent<playerWeaponsManager>();
+    Ref<weaponAttachmentSystem> attachments;
+};
+
+/// The boxes of what is shown under `under`, at any depth, but for the invisible layout holders.
+void addShownWidgets(const Ref<Transform>& under, std::vector<campaign::Box>& boxes)
+{
+    for (int i = 0; i < under->childCount(); i++) {
+        const Ref<SceneObject> child = under->child(i)->object();
+        if (!child->activeInHierarchy()) continue;
+        if (child->getComponent<Image>() || child->getComponent<Text>() || child->getComponent<RawImage>())
+            boxes.push_back(campaign::boxOf(child));
+        addShownWidgets(child->transform(), boxes);
+    }
+}
+
+}
+
+// The editor's heading, hint, place panels, their buttons and the lines to the gun lie on the screen and clear of the
+// HUD that stays shown: the bars, the compass, the weapon's panel, the minimap, the weapons bar and, on a phone, the
+// touch controls.
+TEST_P(AttachmentEditorLayout, TheEditorLiesOnTheScreenAndClearOfTheHud)
+{
+    ASSERT_TRUE(attachments);
+    // A phone has no key for the editor; the menus' custom action opens it there.
+    if (GetParam().phone)
+        hub->editWeaponAttachments();
+    else
+        user.press(KeyCode::Y);
+    ASSERT_TRUE(
+        world.runUntil([&] { return attachments->editingAttachments && !attachments->chechAttachmentPlaces; }, 4s));
+    world.run(0.5s);
+
+    std::vector<campaign::Box> hud;
+    for (const std::string_view name : {"Status Bars", "Compass", "Weapons HUD", "Map Window"}) {
+        const Ref<SceneObject> widget = findObject(name);
+        if (widget && widget->activeInHierarchy()) hud.push_back(campaign::boxOf(widget));
+    }
+    const Ref<SceneObject> slots = findObject("Quick Access Slots");
+    ASSERT_TRUE(slots && slots->activeInHierarchy());
+    for (int i = 0; i < slots->transform()->childCount(); ++i)
+        if (const Ref<SceneObject> slot = slots->transform()->child(i)->object(); slot->activeInHierarchy())
+            hud.push_back(campaign::boxOf(slot));
+    if (GetParam().phone) {
+        for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>())
+            if (button->object()->activeInHierarchy()) hud.push_back(campaign::boxOf(button->object()));
+        for (const Ref<touchJoystick>& stick : findAllInScene<touchJoystick>())
+            if (stick->object()->activeInHierarchy() && stick->showJoystick && stick->baseRectTransform)
+                hud.push_back(campaign::boxOf(stick->baseRectTransform->object()));
+    }
+    ASSERT_GE(hud.size(), 5);
+
+    std::vector<campaign::Box> editor;
+    addShownWidgets(attachments->currentWeaponAttachmentsMenu->transform(), editor);
+    ASSERT_GE(editor.size(), 3 * 4);
+    const Vec2 screen = Screen::size();
+    for (const campaign::Box& box : editor) {
+        EXPECT_TRUE(box.min.x >= 0 && box.min.y >= 0 && box.max.x <= screen.x && box.max.y <= screen.y)
+            << box.name << " leaves the screen: " << toText(box.min) << " to " << toText(box.max);
+        for (const campaign::Box& other : hud)
+            EXPECT_FALSE(box.overlaps(other))
+                << box.name << " lies over " << other.name << ": " << toText(box.min) << " to " << toText(box.max);
+    }
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AttachmentEditorLayout,
+                         testing::Values(EditorScreen{1280, 720, false}, EditorScreen{1024, 768, false},
+                                         EditorScreen{1920, 1080, false}, EditorScreen{1280, 720, true},
+                                         EditorScreen{2400, 1080, true}),
+                         [](const testing::TestParamInfo<EditorScreen>& info) {
+                             return fmt::format("{}x{}{}", info.param.width, info.param.height,
+                                                info.param.phone ? "Phone" : "Desktop");
+                         });
 
 }

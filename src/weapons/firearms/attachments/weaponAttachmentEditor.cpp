@@ -280,14 +280,19 @@ void weaponAttachmentSystem::activateAttachmentUIPanels()
             placePanelOnScreen(panel, currentOffsetAttachmentPlaceTransform->position(), currentCamera);
 
         const Ref<RectTransform> marker = icon->attachmentPointTransform;
+        // Where the marker lies in the frame of the panel's anchored position, for the line's length: under the panel
+        // its own anchored position counts from the panel.
+        Vec2 markerAnchoredPosition = panel->anchoredPosition() + (marker ? marker->anchoredPosition() : Vec2());
         if (marker && place->offsetAttachmentPointTransform) {
             if (usingScreenSpaceCamera) {
                 // The marker's anchored position is set in its panel's parent's frame.
                 marker->setParent(panel->parent());
                 placePanelOnScreen(marker, place->offsetAttachmentPointTransform->position(), currentCamera);
+                markerAnchoredPosition = marker->anchoredPosition();
                 marker->setParent(panel);
             } else {
                 placePanelOnScreen(marker, place->offsetAttachmentPointTransform->position(), currentCamera);
+                markerAnchoredPosition = panel->anchoredPosition() + marker->anchoredPosition();
             }
         }
 
@@ -298,7 +303,7 @@ void weaponAttachmentSystem::activateAttachmentUIPanels()
             const Vec3 toMarker = marker->position() - line->position();
             const float angle = Vec3::signedAngle(-line->up(), toMarker, Vec3::forward);
             line->setRotation(Quat::angleAxis(angle, Vec3::forward));
-            const float distance = Vec2::distance(panel->anchoredPosition(), marker->anchoredPosition());
+            const float distance = Vec2::distance(panel->anchoredPosition(), markerAnchoredPosition);
             line->setLocalScale(Vec3(1, distance * UILinesScaleMultiplier, 1));
         }
     }
