@@ -220,4 +220,19 @@ TEST_F(PlayDualPistols, AChangeOfViewWithThePairDrawnDrawsItAgainInTheOtherView)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+TEST_F(PlayDualPistols, SplitThePairLeavesTheFistsButtonsAwayWhileTheRightPistolIsDrawn)
+{
+    formThePair();
+    user.press(KeyCode::LeftAlt);
+    ASSERT_TRUE(world.runUntil([&] { return singleDrawn(); }, 5s));
+    EXPECT_FALSE(findObject("Touch Buttons/Close Combat/Punch", Inactive::include)->activeSelf());
+    EXPECT_TRUE(findObject("Touch Buttons/Weapons/Shoot", Inactive::include)->activeSelf());
+
+    user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil([&] { return nothingDrawn(); }, 4s));
+    EXPECT_TRUE(findObject("Touch Buttons/Close Combat/Punch", Inactive::include)->activeSelf());
+    EXPECT_FALSE(findObject("Touch Buttons/Weapons/Shoot", Inactive::include)->activeSelf());
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 }

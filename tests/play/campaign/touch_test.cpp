@@ -255,7 +255,9 @@ TEST(CampaignByTouch, TheCarParkIsReachedByTheStickAndThePlayerPutOutOnFoot)
     thumbs.drive(car->transform(), level08WayToTheStop, 90s, [&] { return !car->isBeingDriven; });
     ASSERT_FALSE(car->isBeingDriven) << "the player is still at the wheel";
     world.run(2s);
-    EXPECT_TRUE(findObject("Touch Buttons/Weapons/Shoot")) << "no buttons to fight with";
+    // No gun is drawn yet: the fists' buttons and the one that draws a gun.
+    EXPECT_TRUE(findObject("Touch Buttons/Weapons/Draw Weapon")) << "no button to draw a gun with";
+    EXPECT_TRUE(findObject("Touch Buttons/Close Combat/Punch")) << "no buttons to fight with";
     EXPECT_FALSE(findObject("Touch Buttons/Vehicle/Brake")) << "the driving controls stayed";
 }
 
