@@ -2345,6 +2345,65 @@ TEST(CampaignHud, TheRamRaidsMarksAndTheGangsMarkersStayApartOnTheWayRound)
     }
 }
 
+/// A marker of the screen's objectives on a target of its own, which a test puts behind a point of the screen, 12 m
+/// out, to ask whether the layer's fade hides it there.
+struct MarkerProbe {
+    explicit MarkerProbe(TestWorld& world, const char* icon) : world(world)
+    {
+        viewer = findInScene<playerScreenObjectivesSystem>();
+        const Ref<SceneObject> layer = findObject("Dynamic Elements/Screen Objectives");
+        hider = layer ? layer->getComponent<HiddenUnderPanels>() : nullptr;
+        if (!viewer || !viewer->mainCamera || !hider) return;
+        target = world.build("{}");
+        screenObjectivesSystem::Instance()->addElementToScreenObjectiveList(target, {.objectiveIconName = icon});
+        marker = viewer->objectiveList.last();
+    }
+    ~MarkerProbe()
+    {
+        if (target) screenObjectivesSystem::Instance()->removeGameObjectFromList(target);
+    }
+    bool ready() const { return target != nullptr; }
+
+    /// Whether its badge is still shown on the screen once there.
+    bool place(Vec2 at)
+    {
+        const Ray ray = viewer->mainCamera->screenPointToRay(at);
+        target->transform()->setPosition(ray.origin + ray.direction * 12);
+        world.step(3);
+        return marker->onScreenIcon->activeInHierarchy();
+    }
+    bool hidden() const { return hider->isHidden(marker->iconTransform); }
+    Vec2 badgeSize() const
+    {
+        const Box badge = boxOf(marker->iconTransform->object());
+        return badge.max - badge.min;
+    }
+
+    TestWorld& world;
+    Ref<playerScreenObjectivesSystem> viewer;
+    Ref<HiddenUnderPanels> hider;
+    Ref<SceneObject> target;
+    Shared<screenObjectivesSystem::objectiveInfo> marker;
+};
+
+/// Over a phone's button at the side of the screen, or half over its inner edge, the probe's marker is hidden; at the
+/// button's height mid-screen it is drawn.
+void expectHiddenOverAndBeside(MarkerProbe& probe, const std::string& path)
+{
+    SCOPED_TRACE(path);
+    const Ref<SceneObject> button = findObject("Touch Buttons/" + path);
+    ASSERT_TRUE(button && button->activeInHierarchy()) << "the button is not shown";
+    const Box box = boxOf(button);
+    const Vec2 middle = (box.min + box.max) / 2;
+    ASSERT_TRUE(probe.place(middle));
+    EXPECT_TRUE(probe.hidden()) << "over the button";
+    ASSERT_TRUE(probe.place(Vec2(Screen::size().x / 2.0f, middle.y)));
+    EXPECT_FALSE(probe.hidden()) << "at its height, mid-screen";
+    const float beside = (box.max.x - box.min.x) / 2 + probe.badgeSize().x / 3;
+    ASSERT_TRUE(probe.place(middle + Vec2(middle.x < Screen::size().x / 2.0f ? beside : -beside, 0)));
+    EXPECT_TRUE(probe.hidden()) << "half over its inner edge";
+}
+
 // A marker whose badge meets the minimap's square is not drawn there at all, neither under the map nor over it, and
 // shows again once clear of it, on a desktop and on a phone, wide or squarer.
 TEST(CampaignHud, AMarkerWithinTheMinimapsSquareIsNotDrawn)
@@ -2358,18 +2417,13 @@ TEST(CampaignHud, AMarkerWithinTheMinimapsSquareIsNotDrawn)
         TestWorld world;
         Screen::setResolution(shape.width, shape.height, false);
         startLevelPastItsObjective(world, 3, shape.phone);
-        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
-        const Ref<SceneObject> layer = findObject("Dynamic Elements/Screen Objectives");
-        const Ref<HiddenUnderPanels> hider = layer ? layer->getComponent<HiddenUnderPanels>() : nullptr;
+        MarkerProbe probe(world, "Enemy");
         const Ref<SceneObject> minimap = findObject("Map Window");
-        ASSERT_TRUE(viewer && viewer->mainCamera && hider && minimap && minimap->activeInHierarchy());
+        ASSERT_TRUE(probe.ready() && minimap && minimap->activeInHierarchy());
 
-        const Ref<SceneObject> target = world.build("{}");
-        screenObjectivesSystem::Instance()->addElementToScreenObjectiveList(target, {.objectiveIconName = "Enemy"});
-        const auto marker = viewer->objectiveList.last();
         const Box square = boxOf(minimap);
         const Vec2 middle = (square.min + square.max) / 2;
-        const float badge = boxOf(marker->iconTransform->object()).max.x - boxOf(marker->iconTransform->object()).min.x;
+        const float badge = probe.badgeSize().x;
         struct Case {
             const char* where;
             Vec2 at;
@@ -2382,13 +2436,9 @@ TEST(CampaignHud, AMarkerWithinTheMinimapsSquareIsNotDrawn)
                               {"clear below it", {middle.x, square.min.y - badge}, true},
                               {"at its middle again", middle, false}};
         for (const Case& each : cases) {
-            const Ray ray = viewer->mainCamera->screenPointToRay(each.at);
-            target->transform()->setPosition(ray.origin + ray.direction * 12);
-            world.step(3);
-            ASSERT_TRUE(marker->onScreenIcon->activeInHierarchy()) << each.where;
-            EXPECT_NE(hider->isHidden(marker->iconTransform), each.drawn) << each.where;
+            ASSERT_TRUE(probe.place(each.at)) << each.where;
+            EXPECT_NE(probe.hidden(), each.drawn) << each.where;
         }
-        screenObjectivesSystem::Instance()->removeGameObjectFromList(target);
     }
 }
 
@@ -2401,36 +2451,10 @@ TEST(CampaignHud, OnAPhoneAMarkerOverTheButtonsAtTheHorizonIsNotDrawn)
         TestWorld world;
         Screen::setResolution(width, height, false);
         startLevelPastItsObjective(world, 0, true);
-        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
-        const Ref<SceneObject> layer = findObject("Dynamic Elements/Screen Objectives");
-        const Ref<HiddenUnderPanels> hider = layer ? layer->getComponent<HiddenUnderPanels>() : nullptr;
-        ASSERT_TRUE(viewer && viewer->mainCamera && hider);
-
-        const Ref<SceneObject> target = world.build("{}");
-        screenObjectivesSystem::Instance()->addElementToScreenObjectiveList(target, {.objectiveIconName = "Enemy"});
-        const auto marker = viewer->objectiveList.last();
-        const auto place = [&](Vec2 at) {
-            const Ray ray = viewer->mainCamera->screenPointToRay(at);
-            target->transform()->setPosition(ray.origin + ray.direction * 12);
-            world.step(3);
-            return marker->onScreenIcon->activeInHierarchy();
-        };
-        for (const char* name : {"On Foot/Lock On", "On Foot/Slow Motion", "Weapons/Weapon Wheel"}) {
-            SCOPED_TRACE(name);
-            const Ref<SceneObject> button = findObject(std::string("Touch Buttons/") + name);
-            ASSERT_TRUE(button && button->activeInHierarchy());
-            const Box box = boxOf(button);
-            const Vec2 middle = (box.min + box.max) / 2;
-            ASSERT_TRUE(place(middle));
-            EXPECT_TRUE(hider->isHidden(marker->iconTransform)) << "over the button";
-            ASSERT_TRUE(place(Vec2(Screen::size().x / 2.0f, middle.y)));
-            EXPECT_FALSE(hider->isHidden(marker->iconTransform)) << "at its height, mid-screen";
-            const Box badge = boxOf(marker->iconTransform->object());
-            const float beside = (box.max.x - box.min.x) / 2 + (badge.max.x - badge.min.x) / 3;
-            ASSERT_TRUE(place(middle + Vec2(middle.x < Screen::size().x / 2.0f ? beside : -beside, 0)));
-            EXPECT_TRUE(hider->isHidden(marker->iconTransform)) << "half over its inner edge";
-        }
-        screenObjectivesSystem::Instance()->removeGameObjectFromList(target);
+        MarkerProbe probe(world, "Enemy");
+        ASSERT_TRUE(probe.ready());
+        for (const char* name : {"On Foot/Lock On", "On Foot/Slow Motion", "Weapons/Weapon Wheel"})
+            expectHiddenOverAndBeside(probe, name);
     }
 }
 
@@ -2451,20 +2475,9 @@ TEST(CampaignHud, OnAPhoneAMarkerOverTheHelicoptersArrowsIsNotDrawn)
             GamePlayManager::Instance->playercontroller->getComponent<playerController>();
         ASSERT_TRUE(world.runUntil([&] { return pilot->isPlayerDriving(); }, 5s));
         world.run(1s);
-        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
-        const Ref<SceneObject> layer = findObject("Dynamic Elements/Screen Objectives");
-        const Ref<HiddenUnderPanels> hider = layer ? layer->getComponent<HiddenUnderPanels>() : nullptr;
-        ASSERT_TRUE(viewer && viewer->mainCamera && hider);
+        MarkerProbe probe(world, "Objective");
+        ASSERT_TRUE(probe.ready());
 
-        const Ref<SceneObject> target = world.build("{}");
-        screenObjectivesSystem::Instance()->addElementToScreenObjectiveList(target, {.objectiveIconName = "Objective"});
-        const auto marker = viewer->objectiveList.last();
-        const auto place = [&](Vec2 at) {
-            const Ray ray = viewer->mainCamera->screenPointToRay(at);
-            target->transform()->setPosition(ray.origin + ray.direction * 12);
-            world.step(3);
-            return marker->onScreenIcon->activeInHierarchy();
-        };
         constexpr const char* arrows[] = {"Ascend", "Descend", "Turn Left", "Turn Right"};
         float top = 0;  // Of the arrows' cluster, where the badge is clear of them all.
         for (const char* name : arrows) {
@@ -2476,16 +2489,14 @@ TEST(CampaignHud, OnAPhoneAMarkerOverTheHelicoptersArrowsIsNotDrawn)
             SCOPED_TRACE(name);
             const Box box = boxOf(findObject(std::string("Touch Buttons/Vehicle/") + name));
             const Vec2 middle = (box.min + box.max) / 2;
-            ASSERT_TRUE(place(middle));
-            EXPECT_TRUE(hider->isHidden(marker->iconTransform)) << "over the button";
-            const Box badge = boxOf(marker->iconTransform->object());
-            const float above = (box.max.y - box.min.y) / 2 + (badge.max.y - badge.min.y) / 3;
-            ASSERT_TRUE(place(middle + Vec2(0, above)));
-            EXPECT_TRUE(hider->isHidden(marker->iconTransform)) << "over its top edge";
-            ASSERT_TRUE(place(Vec2(middle.x, top + (badge.max.y - badge.min.y))));
-            EXPECT_FALSE(hider->isHidden(marker->iconTransform)) << "clear above the arrows";
+            ASSERT_TRUE(probe.place(middle));
+            EXPECT_TRUE(probe.hidden()) << "over the button";
+            const float above = (box.max.y - box.min.y) / 2 + probe.badgeSize().y / 3;
+            ASSERT_TRUE(probe.place(middle + Vec2(0, above)));
+            EXPECT_TRUE(probe.hidden()) << "over its top edge";
+            ASSERT_TRUE(probe.place(Vec2(middle.x, top + probe.badgeSize().y)));
+            EXPECT_FALSE(probe.hidden()) << "clear above the arrows";
         }
-        screenObjectivesSystem::Instance()->removeGameObjectFromList(target);
     }
 }
 
@@ -2508,39 +2519,12 @@ TEST(CampaignHud, OnAPhoneAMarkerOverTheUseOrTheEngineButtonIsNotDrawn)
         TestWorld world;
         Screen::setResolution(each.width, each.height, false);
         startLevelPastItsObjective(world, each.level, true);
-        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
-        const Ref<SceneObject> layer = findObject("Dynamic Elements/Screen Objectives");
-        const Ref<HiddenUnderPanels> hider = layer ? layer->getComponent<HiddenUnderPanels>() : nullptr;
-        ASSERT_TRUE(viewer && viewer->mainCamera && hider);
+        MarkerProbe probe(world, "Objective");
+        ASSERT_TRUE(probe.ready());
         const Ref<playerController> player =
             GamePlayManager::Instance->playercontroller->getComponent<playerController>();
         EXPECT_EQ(player->isPlayerDriving(), each.level == 8);
-
-        const Ref<SceneObject> target = world.build("{}");
-        screenObjectivesSystem::Instance()->addElementToScreenObjectiveList(target, {.objectiveIconName = "Objective"});
-        const auto marker = viewer->objectiveList.last();
-        const auto place = [&](Vec2 at) {
-            const Ray ray = viewer->mainCamera->screenPointToRay(at);
-            target->transform()->setPosition(ray.origin + ray.direction * 12);
-            world.step(3);
-            return marker->onScreenIcon->activeInHierarchy();
-        };
-        for (const char* name : each.buttons) {
-            SCOPED_TRACE(name);
-            const Ref<SceneObject> button = findObject(std::string("Touch Buttons/") + name);
-            ASSERT_TRUE(button && button->activeInHierarchy()) << "the button is not shown";
-            const Box box = boxOf(button);
-            const Vec2 middle = (box.min + box.max) / 2;
-            ASSERT_TRUE(place(middle));
-            EXPECT_TRUE(hider->isHidden(marker->iconTransform)) << "over the button";
-            ASSERT_TRUE(place(Vec2(Screen::size().x / 2.0f, middle.y)));
-            EXPECT_FALSE(hider->isHidden(marker->iconTransform)) << "at its height, mid-screen";
-            const Box badge = boxOf(marker->iconTransform->object());
-            const float beside = (box.max.x - box.min.x) / 2 + (badge.max.x - badge.min.x) / 3;
-            ASSERT_TRUE(place(middle + Vec2(middle.x < Screen::size().x / 2.0f ? beside : -beside, 0)));
-            EXPECT_TRUE(hider->isHidden(marker->iconTransform)) << "half over its inner edge";
-        }
-        screenObjectivesSystem::Instance()->removeGameObjectFromList(target);
+        for (const char* name : each.buttons) expectHiddenOverAndBeside(probe, name);
     }
 }
 
