@@ -2288,34 +2288,14 @@ TEST(CampaignHud, TheSaloonsMarkerAndTheQuayGuardsStayApartOnTheWayToTheCar)
     EXPECT_EQ(tally->seconds, 0) << "the two markers lay over each other";
 }
 
-// Coming down the avenue to the showroom, the gun post before its front stood in line with it from the road: the
-// post's marker lay over the showroom's distance and the edge of its marker for a second or more, on a squarer screen
-// and a wide one. The post stands a little aside of that line now, and the showroom's marker over its sign.
-TEST(CampaignHud, TheShowroomsMarkerAndTheLastGunPostStayApartOnTheRamRaid)
-{
-    for (const auto [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        TestWorld world(seedFromEnvironment());
-        TestUser user(world);
-        Screen::setResolution(width, height, false);
-        Preferences::setInt("LevelSelected", 8);
-        Preferences::setInt("tutorial", 1);
-        world.loadScene("AI to hide and get on vehicles Demo");
-        world.step();
-        const Ref<MarkerPairTally> tally = world.add<MarkerPairTally>("Marker Pair Tally");
-        tally->crowding = world.add<HudCrowding>("Hud Crowding");
-        tally->goal = "Showroom";
-        tally->man = "Post 4";
-        ASSERT_TRUE(playLevel09(world, user));
-        EXPECT_EQ(tally->seconds, 0) << "the two markers lay over each other";
-    }
-}
-
 // On the way round, the marks of the turns lay in line with the gang's markers: waiting at the wheel, the first mark's
 // arrow at the frame's side lay on the far gun post and lookout of the west side at the horizon, and up the lane its
 // marker on the lane's post and lookout; along the quay road the third mark's marker lay over the depot's lookout
-// beyond it. The first mark stands at the lane's mouth now, and the third on the quay road's far side.
-TEST(CampaignHud, TheRamRaidsMarksAndTheGangsMarkersStayApartOnTheWayRound)
+// beyond it. The first mark stands at the lane's mouth now, and the third on the quay road's far side. Coming down
+// the avenue to the showroom, the gun post before its front stood in line with it from the road: the post's marker lay
+// over the showroom's distance and the edge of its marker for a second or more. The post stands a little aside of that
+// line now, and the showroom's marker over its sign.
+TEST(CampaignHud, TheRamRaidsGoalsAndTheGangsMarkersStayApartOnTheWayRound)
 {
     for (const auto [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
@@ -2332,7 +2312,8 @@ TEST(CampaignHud, TheRamRaidsMarksAndTheGangsMarkersStayApartOnTheWayRound)
                                        {"Mark 1", "Post 3"},
                                        {"Mark 1", "Lookout 1"},
                                        {"Mark 1", "Post 1"},
-                                       {"Mark 3", "Lookout 3"}}) {
+                                       {"Mark 3", "Lookout 3"},
+                                       {"Showroom", "Post 4"}}) {
             const Ref<MarkerPairTally> tally = world.add<MarkerPairTally>(fmt::format("{} and {}", mark, man));
             tally->crowding = crowding;
             tally->goal = mark;
