@@ -145,6 +145,37 @@ TEST_F(Driving, ThePlayerWalksToTheSaloonsDoorGetsInSitsWithHandsOnTheWheelAndGe
     EXPECT_GT(Vec3::distance(player->transform()->position(), seat->position()), 0.6f);
 }
 
+TEST_F(Driving, EveryVehicleIsGotIntoAndOutOfFromEitherSide)
+{
+    // A step out from its driver's door, or from the same place on its other side, facing it: "Use" seats the player
+    // and "Use" again puts him down on the ground beside it.
+    for (const char* name : {"Parked Saloon", "Parked Motorbike", "Parked Helicopter", "Off-Roader"}) {
+        const auto hub = vehicle(name);
+        const auto seats = hub->IKDrivingManager;
+        const Ref<Transform> body = hub->transform();
+        for (const float side : {-1.f, 1.f}) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, side < 0 ? "left" : "right"));
+            Vec3 door = body->inverseTransformPoint(body->find("Seat Actions/Driver Get In")->position());
+            door.x = Math::abs(door.x) * side;
+            const Vec3 outside = body->transformPoint(door) + body->right() * (0.8f * side);
+            const Quat facing = Quat::lookRotation(body->right() * -side, Vec3::up);
+            player->playerTransform->setPose(outside, facing);
+            player->playerCameraTransform->setPose(outside, facing);
+            player->setPlayerVelocityToZero();
+            world.run(0.3s);
+            user.press(KeyCode::E);
+            ASSERT_TRUE(world.runUntil([&] { return player->transform()->parent() == hub->passengersParent; }, 10s))
+                << "not seated";
+            world.run(1.5s);
+            user.press(KeyCode::E);
+            ASSERT_TRUE(world.runUntil([&] { return seats->passengerGameObjectList.empty(); }, 6s)) << "not out";
+            world.run(1s);
+            EXPECT_FALSE(player->transform()->parent());
+            EXPECT_TRUE(player->isPlayerOnGround());
+        }
+    }
+}
+
 TEST_F(Driving, APassengerGetsInThroughTheRightDoorAndSitsBesideTheDriversSeat)
 {
     const auto saloon = vehicle("Parked Saloon");

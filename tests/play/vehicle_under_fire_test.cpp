@@ -1,11 +1,14 @@
 // A lookout by the main street of "Training Ground" turns on the player's saloon and motorbike as they are driven
-// past, fires, and the vehicle takes the hits.
+// past, fires, and the vehicle takes the hits; beside a parked vehicle it shoots the player who stands at its door.
 #include "ai/brain/findObjectivesSystem.h"
+#include "damage/health/health.h"
 #include "damage/hub/applyDamage.h"
+#include "damage/shields/shieldSystem.h"
 #include "platform/physics/queries/queries.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/seats/IKDrivingSystem.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 
@@ -106,6 +109,7 @@ TEST_F(VehicleUnderFire, TheVehiclesHealthIsItsHubAndItsHullIsItsTargetCollider)
 {
     // Whoever looks a vehicle up by its root, as the brain does with what it detects, finds the hub; a shot on its
     // hull reaches the same hub through the hull's receiver.
+    const LayerMask gunmansLayers = LayerMask::named({"Default", "player", "npc", "vehicle", "debris"});
     for (const char* name : {"Parked Saloon", "Parked Motorbike", "Parked Helicopter", "Off-Roader"}) {
         const auto hub = vehicle(name);
         ASSERT_TRUE(hub) << name;
@@ -117,9 +121,6 @@ TEST_F(VehicleUnderFire, TheVehiclesHealthIsItsHubAndItsHullIsItsTargetCollider)
         EXPECT_EQ(applyDamage::getVehicleHUDManager(hull->object()), hub) << name;
         EXPECT_EQ(applyDamage::getCharacterOrVehicle(hull->object()), hub->object()) << name;
         EXPECT_TRUE(applyDamage::isVehicle(hub->object())) << name;
-        const float before = hub->healthAmount;
-        applyDamage::checkToDamageTVNCharacterExternally(5, hull->object(), player->object());
-        EXPECT_FLOAT_EQ(hub->healthAmount, before - 5) << name << ": a shot on the hull reaches the hub";
         // The point to aim at lies inside the vehicle's own body.
         const Ref<Transform> aim = applyDamage::getPlaceToShoot(hub->object());
         ASSERT_TRUE(aim) << name;
@@ -127,12 +128,23 @@ TEST_F(VehicleUnderFire, TheVehiclesHealthIsItsHubAndItsHullIsItsTargetCollider)
         for (const auto part : hub->colliderParts)
             inside |= Vec3::distance(part->closestPoint(aim->position()), aim->position()) < 1e-3f;
         EXPECT_TRUE(inside) << name << ": its aim point is outside its body";
+        // A round fired at it from 5 m off its side, on a gunman's layers, meets its body, not the empty air of its
+        // reach box, and the body's receiver hands the damage to the hub.
+        const Vec3 muzzle = aim->position() - hub->transform()->right() * 5;
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast(muzzle, aim->position() - muzzle, hit, 10, gunmansLayers)) << name;
+        EXPECT_FALSE(hit.collider->isTrigger()) << name << ": the round stopped at " << hit.collider->object()->name();
+        EXPECT_EQ(applyDamage::getVehicleHUDManager(hit.collider->object()), hub) << name;
+        const float before = hub->healthAmount;
+        applyDamage::checkToDamageTVNCharacterExternally(5, hit.collider->object(), player->object());
+        EXPECT_FLOAT_EQ(hub->healthAmount, before - 5) << name << ": a round on its body did not reach the hub";
     }
 }
 
-TEST_F(VehicleUnderFire, ALookoutBesideTheStreetSeesThroughTheReachBoxOfAParkedCar)
+TEST_F(VehicleUnderFire, ALookoutBesideTheStreetSeesAndAimsPastTheReachBoxOfAParkedCar)
 {
-    // A parked saloon's reach box stands between the lookout and the player; the lookout still sees the player.
+    // A parked saloon's reach box stands between the lookout and the player, who is beside the car: neither the
+    // sight line nor the aim meets it.
     const auto saloon = vehicle("Parked Saloon");
     const Vec3 car = saloon->transform()->position();
     const auto lookout = postLookout(Vec3(car.x, 0, car.z), -6);
@@ -141,17 +153,68 @@ TEST_F(VehicleUnderFire, ALookoutBesideTheStreetSeesThroughTheReachBoxOfAParkedC
     world.step();
     lookout->placeToShoot = nullptr;
     lookout->targetIsVehicle = false;
-    RaycastHit hit;
-    ASSERT_TRUE(Physics::raycast(lookout->rayCastPosition->position(),
-                                 player->transform()->position() + Vec3::up - lookout->rayCastPosition->position(), hit,
-                                 20, lookout->layerToCheckRaycastToViewTarget));
-    ASSERT_TRUE(hit.collider->isTrigger()) << "the sight line crosses the reach box first";
+    const Vec3 eye = lookout->rayCastPosition->position();
+    const Vec3 toPlayer = applyDamage::getPlaceToShoot(player->object())->position() - eye;
+    float distance = 0;
+    ASSERT_TRUE(saloon->IKDrivingManager->getMainCollider()->bounds().intersectRay(Ray(eye, toPlayer), distance))
+        << "the sight line crosses the reach box";
+    for (const LayerMask layers : {lookout->layerToCheckRaycastToViewTarget, lookout->layerMask}) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast(eye, toPlayer, hit, 20, layers));
+        EXPECT_EQ(applyDamage::getCharacterOrVehicle(hit.collider->object()), player->object())
+            << "the ray stopped at " << hit.collider->object()->name();
+    }
     EXPECT_TRUE(lookout->checkIfTargetIsPhysicallyVisible(player->object(), false));
 }
 
+class GunmanByAVehicle : public VehicleUnderFire, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GunmanByAVehicle, ShootsAndWoundsThePlayerStandingAtItsDoor)
+{
+    // The player stands half a metre out from the driver's door, inside the vehicle's reach box; a lookout 3 m
+    // behind him, outside the box, has him in plain view along the vehicle's side.
+    for (const char* other : {"Parked Saloon", "Parked Motorbike", "Parked Helicopter", "Off-Roader"})
+        if (std::string_view(other) != GetParam()) findObject(other)->setActive(false);
+    const auto hub = vehicle(GetParam());
+    const Ref<Transform> body = hub->transform();
+    const Vec3 door = body->find("Seat Actions/Driver Get In")->position() - body->right() * 0.5f;
+    const Vec3 post = door - body->forward() * 3;
+    player->playerTransform->setPose(door, body->rotation());
+    player->setPlayerVelocityToZero();
+    world.step();
+    const auto reach = hub->IKDrivingManager->getMainCollider();
+    ASSERT_TRUE(reach->bounds().contains(player->transform()->position() + Vec3::up)) << "he is not by the vehicle";
+    ASSERT_FALSE(reach->bounds().contains(post + Vec3::up)) << "the lookout is inside the reach box";
+
+    const auto lookout = world.spawn("ai/lookout", post, body->rotation());
+    const auto life = player->getComponent<health>();
+    const auto whole = [&] { return life->healthAmount + life->mainShieldSystem->shieldAmount; };
+    const float full = whole();
+    EXPECT_TRUE(world.runUntil([&] { return whole() < full; }, 9s)) << "the lookout never wounded the player";
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(folder) + "/wounded_by_" + hub->vehicleName + ".png");
+    EXPECT_FALSE(hub->healthAmount < hub->maxHealthAmount) << "its rounds struck the vehicle";
+    lookout->setActive(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GunmanByAVehicle,
+                         testing::Values("Parked Saloon", "Parked Motorbike", "Parked Helicopter", "Off-Roader"),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char c : std::string_view(info.param))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
+
 TEST_F(VehicleUnderFire, ALookoutTurnsOnAPassingCarOrMotorbikeFiresAndHitsIt)
 {
-    for (const char* name : {"Parked Saloon", "Parked Motorbike"}) {
+    // A round hurts only what it strikes, and the motorbike is a narrow mark under a shaky aim: it goes by slower, so
+    // as to draw three rounds rather than two.
+    const struct {
+        const char* name;
+        float speed;
+    } passes[] = {{"Parked Saloon", 6}, {"Parked Motorbike", 4}};
+    for (const auto& [name, speed] : passes) {
         SCOPED_TRACE(name);
         // On the main street's east lane, facing up it, with the other parked vehicle out of the way.
         const auto hub = vehicle(name);
@@ -163,7 +226,7 @@ TEST_F(VehicleUnderFire, ALookoutTurnsOnAPassingCarOrMotorbikeFiresAndHitsIt)
         ASSERT_TRUE(getIn(hub));
 
         const auto lookout = postLookout(Vec3(start.x, 0, 32), -6);
-        const Pass pass = driveBy(hub, lookout, start.x, 6, 44);
+        const Pass pass = driveBy(hub, lookout, start.x, speed, 44);
         EXPECT_TRUE(pass.targeted) << "the lookout never chose the vehicle";
         EXPECT_TRUE(pass.fired) << "the lookout never fired";
         EXPECT_GT(pass.healthLost, 0) << "the vehicle was never hit";

@@ -121,7 +121,8 @@ bool manageAITarget::checkCharacterFaction(Ref<SceneObject> character, bool dama
 
     if (const auto faction = factionOf(character)) return judge(faction);
 
-    if (const auto vehicle = character->getComponent<vehicleHUDManager>()) {
+    // A vehicle is seen by its body's parts, whose receivers answer for its hub.
+    if (const auto vehicle = applyDamage::getVehicleHUDManager(character)) {
         if (!vehicle->isBeingDriven) return false;
         const auto driver = vehicle->getCurrentDriver();
         const auto driverFaction = factionOf(driver);
@@ -391,7 +392,7 @@ void manageAITarget::closestTarget()
         targetIsCharacter = true;
         targetIsVehicle = false;
     } else {
-        if (differentEnemy) currentVehicleHUDManager = enemyToShoot->getComponent<vehicleHUDManager>();
+        if (differentEnemy) currentVehicleHUDManager = applyDamage::getVehicleHUDManager(enemyToShoot);
         if (currentVehicleHUDManager) {
             if (!currentVehicleHUDManager->isBeingDriven) {
                 removeEnemy(enemyToShoot);
