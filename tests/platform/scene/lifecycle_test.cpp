@@ -599,6 +599,27 @@ TEST(Lifecycle, CopiesMadeInPlayTakeTheirPlaceInTheSceneWithoutAllocating)
     EXPECT_EQ(forPassing, 0);
 }
 
+TEST(Lifecycle, ABurstOfCopiesFindsRoomAmongTheComponentsOfTheirClass)
+{
+    // As the damage numbers that a beam makes frame after frame on a target: many of them at once, each with a
+    // component of a class that the scene holds already, whose list in the scene has room for them made ahead.
+    if (blocksFromTheHeap) GTEST_SKIP() << "under the address sanitizer every block comes from the heap";
+    TestWorld world;
+    world.loadScene("Quiet Yard");
+    world.step();
+    const Ref<SceneObject> original = world.build("{name: Number, components: {MeshRenderer: {mesh: cube}}}");
+    original->setActive(false);
+    const int standing = static_cast<int>(findAllInScene<MeshRenderer>(Inactive::include).size());
+
+    std::vector<Ref<SceneObject>> burst;
+    burst.reserve(60);
+    const AllocationCounter allocations;
+    for (int copy = 0; copy < 60; ++copy) burst.push_back(instantiate(original));
+    const std::int64_t counted = allocations.count();
+    EXPECT_EQ(counted, 0) << standing << " mesh renderers stood before the burst";
+    EXPECT_EQ(static_cast<int>(findAllInScene<MeshRenderer>(Inactive::include).size()), standing + 60);
+}
+
 TEST(Lifecycle, ABodyCopiedInPlayJoinsThePhysicsWithoutAllocating)
 {
     // As a dropped magazine does: its rigid body, its collider and what the physics keeps of them, with room for its

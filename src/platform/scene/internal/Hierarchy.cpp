@@ -15,6 +15,8 @@ namespace {
 constexpr size_t sparesKept = 1024;
 /// Components that a spare list has room for: a magazine's or a damage number's objects have no more.
 constexpr size_t componentRoom = 4;
+/// Components of each class that can come in play beyond those that stand, as a burst of damage numbers.
+constexpr size_t classRoom = 128;
 /// Blocks that each pool of objects, components and what they are made of has ready before play, besides those that
 /// destroyed ones gave back: at most a chunk more of each.
 constexpr size_t blocksReadyForPlay = 64;
@@ -43,6 +45,8 @@ void Hierarchy::makeRoomForPlay()
     for (size_t key = spareEntries_.size(); key < sparesKept; ++key)
         made.emplace(std::bit_cast<const SceneObject*>(key + 1), nullptr);
     while (!made.empty()) spareEntries_.push_back(made.extract(made.begin()));
+    for (std::vector<Component*>& components : componentsByClass_)
+        if (!components.empty()) components.reserve(components.size() + classRoom);
     while (spareComponentLists_.size() < sparesKept) {
         ComponentList list;
         list.reserve(componentRoom);
