@@ -291,6 +291,38 @@ TEST_F(Driving, TheSaloonReversesBrakesBoostsRightsItselfAndChangesItsView)
     EXPECT_TRUE(saloon->isBeingDriven);
 }
 
+TEST_F(Driving, TheSaloonsBoostPullsAwayFasterThanTheThrottleAloneOnRearWheelsThatGrip)
+{
+    // From standing, on the throttle alone and then boosted: the boosted torque is more than the throttle's, and the
+    // rear wheels grip the road with it rather than spinning in place.
+    const auto saloon = vehicle("Parked Saloon");
+    const Ref<carController> car = saloon->object()->getComponent<carController>();
+    driveAway(saloon);
+    const auto pullAway = [&](bool boosted, float& slip) {
+        EXPECT_TRUE(stop(saloon));
+        const Vec3 start = saloon->transform()->position();
+        user.keyDown(KeyCode::W);
+        if (boosted) user.keyDown(KeyCode::LeftShift);
+        for (int frame = 0; frame < 90; ++frame) {
+            world.step();
+            for (const auto& wheel : car->wheelsList) {
+                WheelHit hit;
+                if (wheel->powered && wheel->wheelCollider->getGroundHit(hit))
+                    slip = std::max(slip, Math::abs(hit.forwardSlip));
+            }
+        }
+        user.keyUp(KeyCode::LeftShift);
+        user.keyUp(KeyCode::W);
+        return Vec3::distance(start, saloon->transform()->position());
+    };
+    float slipAlone = 0, slipBoosted = 0;
+    const float alone = pullAway(false, slipAlone);
+    const float boosted = pullAway(true, slipBoosted);
+    EXPECT_GT(boosted, alone * 1.2f) << "on the throttle alone " << alone << " m, boosted " << boosted << " m";
+    EXPECT_LT(slipBoosted, 0.5f) << "the rear wheels spin";
+    EXPECT_LT(slipAlone, 0.5f);
+}
+
 // From the driver's eyes the roof is a band along the top of the view, under the compass, rather than a third of it.
 TEST_F(Driving, TheDriversEyesSeeTheRoadUnderAThinBandOfRoof)
 {
