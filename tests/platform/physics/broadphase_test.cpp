@@ -2,6 +2,7 @@
 
 #include "support/testing.h"
 
+#include <numeric>
 #include <random>
 
 namespace Torvane {
@@ -78,6 +79,45 @@ TEST(PhysicsBroadphase, ProxiesListTheirSolidPairsFirstWhilePairsComeAndGo)
         }
     }
     EXPECT_GT(mostPairs, 1024u);
+    for (const auto& proxy : proxies) broadphase.remove(*proxy);
+}
+
+// A ray that stops at what it hits meets nothing beyond it: of each branch of the trees, the half that the ray enters
+// first is searched first, whatever order the colliders were filed in.
+TEST(PhysicsBroadphase, ARayThatStopsAtItsFirstHitVisitsNothingBeyondIt)
+{
+    Broadphase broadphase;
+    std::mt19937 random(11);
+    constexpr int count = 64;
+    constexpr double spacing = 2;
+    constexpr double radius = 0.5;
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), random);
+
+    std::vector<std::unique_ptr<Proxy>> proxies;
+    for (const int place : order) {
+        auto& proxy = *proxies.emplace_back(std::make_unique<Proxy>());
+        proxy.shape.makeSphere(radius);
+        proxy.shape.pose.setOrigin({place * spacing, 0, 0});
+        broadphase.place(proxy);
+    }
+
+    for (const double towards : {1.0, -1.0}) {
+        SCOPED_TRACE(testing::Message() << "towards " << towards);
+        const btVector3 origin(towards > 0 ? -spacing : count * spacing, 0, 0);
+        Geometry::Path path{{towards, 0, 0}, 1000};
+        int visits = 0;
+        double nearest = path.length;
+        broadphase.forEachAlong(1u, {origin, origin}, path, [&](const Proxy& proxy) {
+            ++visits;
+            const double hit = std::abs(proxy.shape.pose.getOrigin().x() - origin.x()) - radius;
+            nearest = std::min(nearest, hit);
+            path.length = std::min(path.length, hit);
+        });
+        EXPECT_DOUBLE_EQ(nearest, spacing - radius);
+        EXPECT_EQ(visits, 1);
+    }
     for (const auto& proxy : proxies) broadphase.remove(*proxy);
 }
 

@@ -72,11 +72,11 @@ Broadphase::MovingBox::MovingBox(const Geometry::Aabb& start, const Geometry::Pa
     }
 }
 
-bool Broadphase::MovingBox::reaches(const btDbvtVolume& volume) const
+bool Broadphase::MovingBox::meets(const btDbvtVolume& volume, double& entry) const
 {
     const btVector3 toLowSides = (volume.Mins() - start.max) * inverseDirection;
     const btVector3 toHighSides = (volume.Maxs() - start.min) * inverseDirection;
-    double entry = 0;
+    entry = 0;
     double exit = path.length;
     for (int axis = 0; axis < 3; ++axis) {
         entry = std::max(entry, std::min(toLowSides[axis], toHighSides[axis]));

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bit>
+#include <limits>
 
 namespace Torvane::Simulation {
 
@@ -96,13 +97,16 @@ public:
     }
 
     /// Calls `visit(Proxy&)` for the proxies on some layers that a moving box may touch. The visitor may shorten the
-    /// path.
+    /// path. Of the two halves of a branch, the one the box enters first is visited first, so that a visitor that stops
+    /// the path at what it hits passes over what lies beyond.
     template <class Visit>
     void forEachAlong(std::uint32_t layers, const Geometry::Aabb& box, const Geometry::Path& path, Visit visit) const
     {
         const MovingBox moving(box, path);
-        const auto touches = [&](const btDbvtVolume& volume) { return moving.reaches(volume); };
-        forEachTree(layers, [&](const Tree& tree) { descend(tree.nodes.m_root, touches, visit); });
+        forEachTree(layers, [&](const Tree& tree) {
+            const btDbvtNode* root = tree.nodes.m_root;
+            if (root && moving.reaches(root->volume)) descendAlong(root, moving, visit);
+        });
     }
 
 private:
@@ -113,7 +117,18 @@ private:
 
     struct MovingBox {
         MovingBox(const Geometry::Aabb& start, const Geometry::Path& path);
-        bool reaches(const btDbvtVolume& volume) const;
+        bool reaches(const btDbvtVolume& volume) const
+        {
+            double entry = 0;
+            return meets(volume, entry);
+        }
+        /// How far along the path the box first meets the volume; infinite when it never does.
+        double entryInto(const btDbvtVolume& volume) const
+        {
+            double entry = 0;
+            return meets(volume, entry) ? entry : std::numeric_limits<double>::infinity();
+        }
+        bool meets(const btDbvtVolume& volume, double& entry) const;
 
         const Geometry::Aabb& start;
         const Geometry::Path& path;
@@ -127,6 +142,31 @@ private:
             descend(node->childs[0], test, visit);
             node = node->childs[1];
         }
+    }
+
+    /// Visits the leaves under a node that the box reaches, the nearer half of each branch first. A half is tested
+    /// as its turn comes, with the path as the visits before it left it.
+    template <class Visit> static void descendAlong(const btDbvtNode* node, const MovingBox& moving, Visit& visit)
+    {
+        while (!node->isleaf()) {
+            const btDbvtNode* nearer = node->childs[0];
+            const btDbvtNode* farther = node->childs[1];
+            double nearerEntry = moving.entryInto(nearer->volume);
+            double fartherEntry = moving.entryInto(farther->volume);
+            if (fartherEntry < nearerEntry) {
+                std::swap(nearer, farther);
+                std::swap(nearerEntry, fartherEntry);
+            }
+            constexpr double never = std::numeric_limits<double>::infinity();
+            if (nearerEntry == never) return;
+            if (fartherEntry != never) {
+                descendAlong(nearer, moving, visit);
+                if (!moving.reaches(farther->volume)) return;
+                nearer = farther;
+            }
+            node = nearer;
+        }
+        visit(*static_cast<Proxy*>(node->data));
     }
 
     /// A tree's node laid out in the order that `descend` visits them, for many searches in a row.
