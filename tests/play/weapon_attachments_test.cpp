@@ -248,9 +248,9 @@ void addShownWidgets(const Ref<Transform>& under, std::vector<campaign::Box>& bo
 TEST_P(AttachmentEditorLayout, TheEditorLiesOnTheScreenAndClearOfTheHud)
 {
     ASSERT_TRUE(attachments);
-    // A phone has no key for the editor; the menus' custom action opens it there.
+    // A phone opens the editor by its on-screen button, which stays shown beside it to shut it again.
     if (GetParam().phone)
-        hub->editWeaponAttachments();
+        user.click("Touch Buttons/Weapons/Weapon Attachments");
     else
         user.press(KeyCode::Y);
     ASSERT_TRUE(
@@ -298,5 +298,66 @@ INSTANTIATE_TEST_SUITE_P(Screens, AttachmentEditorLayout,
                              return fmt::format("{}x{}{}", info.param.width, info.param.height,
                                                 info.param.phone ? "Phone" : "Desktop");
                          });
+
+namespace {
+
+/// The Training Ground's range on a phone, with no gun drawn.
+class AttachmentEditorOnAPhone : public testing::Test, public PlaySession {
+protected:
+    AttachmentEditorOnAPhone() : PlaySession(60, true) { goTo(rangeLot, {-5, 0, -8}); }
+
+    bool drawn() const { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }
+
+    Ref<playerWeaponsManager> hub = player->getComponent<playerWeaponsManager>();
+};
+
+}
+
+// A phone opens and shuts the editor by a button of its own, shown only while the gun in hand has attachments: the
+// rifle's, not the pistol's. It takes the place of the fists' buttons, which the drawn gun puts away, and its hint
+// names it rather than the keys. Before, the editor's one way in was the Y key, which a phone does not have.
+TEST_F(AttachmentEditorOnAPhone, OpensAndShutsByItsOwnButtonWhileTheRifleIsDrawn)
+{
+    const Ref<SceneObject> button = findObject("Touch Buttons/Weapons/Weapon Attachments", Inactive::include);
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->activeInHierarchy()) << "shown with no gun drawn";
+    user.click("Touch Buttons/Weapons/Draw Weapon");
+    ASSERT_TRUE(world.runUntil([&] { return drawn(); }, 3s));
+    ASSERT_EQ(hub->getCurrentWeaponName(), "Pistol");
+    EXPECT_FALSE(button->activeInHierarchy()) << "shown with the pistol, which has no attachments";
+
+    user.click("Touch Buttons/Weapons/Next Weapon");
+    ASSERT_TRUE(world.runUntil([&] { return hub->getCurrentWeaponName() == "Rifle" && drawn(); }, 4s));
+    ASSERT_TRUE(button->activeInHierarchy());
+    const campaign::Box own = campaign::boxOf(button);
+    const Vec2 screen = Screen::size();
+    EXPECT_TRUE(own.min.x >= 0 && own.min.y >= 0 && own.max.x <= screen.x && own.max.y <= screen.y);
+    for (const Ref<touchButtonListener>& other : findAllInScene<touchButtonListener>())
+        if (other->object() != button && other->object()->activeInHierarchy())
+            EXPECT_FALSE(own.overlaps(campaign::boxOf(other->object()))) << "over " << other->object()->path();
+
+    const Ref<weaponAttachmentSystem> attachments = hub->getIKWeaponSystem("Rifle")->getWeaponAttachmentSystem();
+    user.click("Touch Buttons/Weapons/Weapon Attachments");
+    ASSERT_TRUE(
+        world.runUntil([&] { return attachments->editingAttachments && !attachments->chechAttachmentPlaces; }, 4s));
+    const Ref<Transform> menu = attachments->currentWeaponAttachmentsMenu->transform();
+    EXPECT_TRUE(menu->find("Phone Hint")->object()->activeInHierarchy());
+    EXPECT_FALSE(menu->find("Hint")->object()->activeInHierarchy());
+    EXPECT_TRUE(button->activeInHierarchy()) << "nothing on the screen shuts the editor";
+    if (const char* file = std::getenv("TORVANE_ATTACHMENTS_PHONE_SHOT")) TestUser::screenshot(file);
+
+    user.click("Touch Buttons/Weapons/Weapon Attachments");
+    ASSERT_TRUE(world.runUntil([&] { return !hub->editingWeaponAttachments && !attachments->movingCamera; }, 4s));
+    EXPECT_TRUE(player->canMove);
+
+    // Back to the pistol, and then away: the button goes with the rifle.
+    user.click("Touch Buttons/Weapons/Next Weapon");
+    ASSERT_TRUE(world.runUntil([&] { return hub->getCurrentWeaponName() != "Rifle" && drawn(); }, 4s));
+    EXPECT_FALSE(button->activeInHierarchy());
+    user.click("Touch Buttons/Weapons/Draw Weapon");
+    ASSERT_TRUE(world.runUntil([&] { return !hub->isPlayerCarringWeapon(); }, 3s));
+    EXPECT_FALSE(button->activeInHierarchy());
+    EXPECT_TRUE(world.takeFaults().empty());
+}
 
 }
