@@ -361,7 +361,33 @@ std::vector<std::string> HudCrowding::overlapsNow() const
     return lines;
 }
 
-void HudCrowding::onUpdate()
+namespace {
+
+/// Hands each frame to the tallies once it is laid out to be drawn: after every component's late update, and after
+/// the canvases have placed their widgets. A tally's own update could come before that of whatever fades a marker over
+/// a button out, as a layer switched on again after the tally was made ticks after it.
+class CrowdingAsDrawn : public System {
+public:
+    int order() const override { return 100; }
+    void afterLateUpdate() override
+    {
+        std::erase_if(tallies, [](const Ref<HudCrowding>& tally) { return !tally; });
+        for (const Ref<HudCrowding>& tally : tallies)
+            if (tally->object()->activeInHierarchy() && tally->enabled()) tally->countFrame();
+    }
+
+    std::vector<Ref<HudCrowding>> tallies;
+};
+
+}
+
+void HudCrowding::onEnable()
+{
+    std::vector<Ref<HudCrowding>>& tallies = World::current().system<CrowdingAsDrawn>().tallies;
+    if (std::find(tallies.begin(), tallies.end(), Ref<HudCrowding>(this)) == tallies.end()) tallies.emplace_back(this);
+}
+
+void HudCrowding::countFrame()
 {
     const float delta = Time::delta();
     if (delta <= 0) return;

@@ -40,7 +40,8 @@ protected:
 /// Adds the boxes of the shown texts under `under`, at any depth, that say something: damage numbers, say.
 void addShownTexts(const Ref<Transform>& under, std::vector<Box>& boxes);
 
-/// Counts, frame by frame of game time, how the HUD's widgets crowd one another:
+/// Counts, frame by frame of game time, how the HUD's widgets crowd one another in the frame as it is drawn, once
+/// every component has had its late update (whatever hides a widget in its own update, whichever ticks first):
 /// - `badges`: the markers of two men side by side over each other, and `inLine` of one behind the other;
 /// - `numbers`: a damage number over a marker, and `numbersOnPanels` over a panel at the screen's border;
 /// - `pickups`: a pickup's icon under the weapons bar;
@@ -97,8 +98,11 @@ public:
     std::vector<std::string> overlapsNow() const;
     static std::string_view kindName(Kind kind);
 
+    /// Adds the frame as it stands to the tallies; run once a frame, after the late updates.
+    void countFrame();
+
 protected:
-    void onUpdate() override;
+    void onEnable() override;
 
 private:
     /// The overlaps of the frame as it stands; adds the distance of each man whose marker is shown to `distances`.

@@ -354,7 +354,9 @@ TEST(CampaignLevel12, IsWonByItsRouteWhateverTheDrawsOfTheSquaresFight)
 }
 
 // Motors played on a phone: the car is driven by the stick alone, as the phone has no keys, and the route wins it as
-// it does at the keyboard. Its drive once pressed the keys on a phone too, and the car stood where it starts.
+// it does at the keyboard. Its drive once pressed the keys on a phone too, and the car stood where it starts. No
+// marker is drawn over a touch button on the way: the tally once counted single frames of the posts' markers over the
+// Use button, read before the layer of markers had faded them out for the frame that is drawn.
 TEST(CampaignLevel09, IsWonByItsRouteOnAPhone)
 {
     TestWorld world(seedFromEnvironment());
@@ -367,9 +369,11 @@ TEST(CampaignLevel09, IsWonByItsRouteOnAPhone)
     const Ref<GamePlayManager> game = GamePlayManager::Instance;
     ASSERT_TRUE(game && game->lh && game->lh->vhm);
     const Vec3 start = game->lh->vhm->transform()->position();
+    const Ref<HudCrowding> crowding = world.add<HudCrowding>("Hud Crowding");
     EXPECT_TRUE(routes[8](world, user));
     EXPECT_TRUE(game->levelWon());
     EXPECT_GT(Vec3::distance(game->lh->vhm->transform()->position(), start), 50) << "the car was not driven";
+    EXPECT_EQ(crowding->touch.seconds, 0) << crowding->touch.text();
 }
 
 }
