@@ -38,7 +38,7 @@ bool playLevel04(TestWorld& world, TestUser& user)
     // Up Harbour Street to the corner, out of the lookouts' sight; from there on crouched, along the foot of the
     // terrace behind the backs of the lookouts on the quay road, and down the lane by the water, past the crane.
     if (!walkThrough(world, user, {{17.5f, 0, 38}, {19.5f, 0, 46.5f}}, {.within = 0.8f, .limit = 20s})) return false;
-    user.press(KeyCode::C);
+    pressKey(user, KeyCode::C);
     if (!sneak({{30, 0, 46.6f}, {43, 0, 46.6f}, {45, 0, 40}, {45, 0, 19}, {40, 0, 15.5f}, {39, 0, 14}}, 90s) || over())
         return fail("the sneak along the quay did not get to the back lane");
 
@@ -63,7 +63,8 @@ bool playLevel04(TestWorld& world, TestUser& user)
     if (!world.runUntil([&] { return heading() > 0.7f && along() > 1 && along() < 6; }, 40s) || over())
         return fail("the back lane's guard did not walk past the second nook");
     const bool reached = sneak({{44.6f, 0, -10.6f}}, 20s);
-    user.press(KeyCode::C);
+    // Up again, unless the bag has won the level already: the win takes a phone's buttons away.
+    if (!game->levelWon()) pressKey(user, KeyCode::C);
     if (own->dead) return fail("");
     if (!reached) return false;
     return world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 10s);

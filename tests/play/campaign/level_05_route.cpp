@@ -46,7 +46,7 @@ void healAt(TestWorld& world, TestUser& user, Vec3 kit)
     const Ref<health> own = playerBody()->object()->getComponent<health>();
     if (own->healthAmount >= own->maxHealthAmount) return;
     walkThrough(world, user, {kit}, {.within = 0.5f, .limit = 20s, .mustArrive = false});
-    user.press(KeyCode::E);
+    pressKey(user, KeyCode::E);
     world.run(0.5s);
 }
 

@@ -25,7 +25,7 @@ bool playLevel06(TestWorld& world, TestUser& user)
     if (!steps.shootAll("Guards", 25s, 16)) return false;
     if (own->healthAmount < own->maxHealthAmount) {
         walkThrough(world, user, {{19.5f, 0, 37}}, {.within = 0.5f, .limit = 10s, .mustArrive = false});
-        user.press(KeyCode::E);
+        pressKey(user, KeyCode::E);
         world.run(0.5s);
     }
 

@@ -54,7 +54,7 @@ bool playLevel12(TestWorld& world, TestUser& user)
     const auto finishOnFoot = [&](std::string_view group) {
         const auto hub = car->getComponent<vehicleHUDManager>();
         if (standing(group).empty()) return true;
-        user.press(KeyCode::E);
+        steps.press(KeyCode::E);
         world.runUntil([&] { return !steps.vehicle(); }, 5s);
         world.run(1s);
         if (!steps.shootAll(group)) return false;
@@ -84,17 +84,17 @@ bool playLevel12(TestWorld& world, TestUser& user)
     fireAtAll("Gang/Roof Wave", 30);
     // One who comes right up to the car is under its gun: back off a little down the ramp and fire again.
     for (int tries = 0; tries < 3 && steps.vehicle() && !standing("Gang/Roof Wave").empty(); ++tries) {
-        user.keyDown(KeyCode::S);
+        steps.keyDown(KeyCode::S);
         world.run(1.2s);
-        user.keyUp(KeyCode::S);
-        user.keyDown(KeyCode::Space);
+        steps.keyUp(KeyCode::S);
+        steps.keyDown(KeyCode::Space);
         world.run(1s);
-        user.keyUp(KeyCode::Space);
+        steps.keyUp(KeyCode::Space);
         fireAtAll("Gang/Roof Wave", 30);
     }
     if (!Steps::won()) {
         if (steps.vehicle()) {
-            user.press(KeyCode::E);
+            steps.press(KeyCode::E);
             world.runUntil([&] { return !steps.vehicle(); }, 5s);
         }
         world.run(1s);

@@ -377,4 +377,35 @@ TEST(CampaignLevel09, IsWonByItsRouteOnAPhone)
 }
 
 }
+
+// The levels played on a phone by their routes, with the thumbs on the stick and the camera pad and the touch buttons
+// alone: "Use" at a car's door, the crouch, the draw, the aim and the shot, the view, the inventory and the wheel and
+// pedals all by the screen. The routes once pressed keys for them, which a phone does not have, and stood at the door
+// or walked blind. The first level has a way of its own by touch, and Motors its own test above; the flight already
+// took the flight stick and the height buttons.
+class CampaignLevelOnAPhone : public testing::TestWithParam<int> {};
+
+TEST_P(CampaignLevelOnAPhone, IsWonByItsRoute)
+{
+    const int index = GetParam();
+    TestWorld world(seedFromEnvironment());
+    TestUser user(world);
+    TestUser::usePhone();
+    screenFromEnvironment();
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", index);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_TRUE(game);
+    ASSERT_EQ(game->levelno, index);
+    EXPECT_TRUE(routes[index](world, user));
+    EXPECT_TRUE(game->levelWon());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevelOnAPhone, testing::Values(1, 2, 3, 4, 5, 6, 7, 9, 10, 11),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return fmt::format("Level{:02}", info.param + 1);
+                         });
+
 }

@@ -195,7 +195,7 @@ bool walkThrough(TestWorld& world, TestUser& user, std::initializer_list<Vec3> p
         return false;
     }
     Keys keys(user);
-    if (walk.crouch) user.press(KeyCode::C);
+    if (walk.crouch) pressKey(user, KeyCode::C);
     const float start = Time::unscaledNow();
     bool arrived = true;
     for (const Vec3 point : points) {
@@ -216,7 +216,7 @@ bool walkThrough(TestWorld& world, TestUser& user, std::initializer_list<Vec3> p
         }
     }
     keys.releaseAll();
-    if (walk.crouch) user.press(KeyCode::C);
+    if (walk.crouch) pressKey(user, KeyCode::C);
     return arrived;
 }
 
@@ -288,6 +288,17 @@ bool fistFight(TestWorld& world, TestUser& user, const List<Ref<health>>& oppone
     return true;
 }
 
+void pressKey(TestUser& user, KeyCode key)
+{
+    if (!Application::isPhone()) return user.press(key);
+    if (key == KeyCode::E)
+        user.click("Touch Buttons/General/Use");
+    else if (key == KeyCode::C)
+        user.click("Touch Buttons/On Foot/Crouch");
+    else
+        ADD_FAILURE() << "a phone has no button for the key " << static_cast<int>(key);
+}
+
 bool getIn(TestWorld& world, TestUser& user, Ref<vehicleHUDManager> vehicle)
 {
     const Ref<Transform> door = vehicle ? vehicle->transform()->find("Seat Actions/Driver Get In") : nullptr;
@@ -302,7 +313,7 @@ bool getIn(TestWorld& world, TestUser& user, Ref<vehicleHUDManager> vehicle)
         const Vec3 outside = door->position() - vehicle->transform()->right() * 0.8f;
         walkThrough(world, user, {outside}, {.within = within, .limit = 10s, .mustArrive = false});
         lookAt(world, user, vehicle->transform()->position(), 5);
-        user.press(KeyCode::E);
+        pressKey(user, KeyCode::E);
         if (world.runUntil([&] { return vehicle->isBeingDriven; }, 5s)) return true;
     }
     ADD_FAILURE() << "the player did not get into the " << vehicle->object()->name();

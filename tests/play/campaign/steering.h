@@ -64,6 +64,9 @@ struct Walk {
 /// Walks the player to each point in turn, looking where it goes. False, with a failure, when it did not get there.
 bool walkThrough(TestWorld& world, TestUser& user, std::initializer_list<Vec3> points, const Walk& walk = {});
 
+/// Presses a key, or on a phone taps the touch button that stands for it: "Use" for E, "Crouch" for C.
+void pressKey(TestUser& user, KeyCode key);
+
 /// Walks to the driver's door of the vehicle, looks at it and presses "Use"; true once the player drives it.
 bool getIn(TestWorld& world, TestUser& user, Ref<vehicleHUDManager> vehicle);
 

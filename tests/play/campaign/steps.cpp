@@ -62,6 +62,12 @@ Ref<health> healthOf(const Ref<SceneObject>& object)
     return object->getComponentInChildren<health>();
 }
 
+/// Runs its work on the way out of a scope, however it is left.
+struct OnLeaving {
+    std::function<void()> work;
+    ~OnLeaving() { work(); }
+};
+
 bool alive(const Ref<SceneObject>& object)
 {
     const Ref<health> life = healthOf(object);
@@ -70,7 +76,7 @@ bool alive(const Ref<SceneObject>& object)
 
 }
 
-Steps::Steps(TestWorld& world, TestUser& user) : world_(world), user_(user)
+Steps::Steps(TestWorld& world, TestUser& user) : world_(world), user_(user), phone_(Application::isPhone())
 {
     if (const Ref<SceneObject> found = TVN_Utils::findMainPlayerOnScene())
         player_ = found->getComponent<playerController>();
@@ -129,11 +135,13 @@ void Steps::turnView(Vec3 point, float gain)
     const float pitch = pitchOf(wanted) - pitchOf(forward);
     // A few pixels a degree, capped, so that the camera's smoothing never overshoots.
     const float maximum = 60;
-    user_.moveMouseBy({Math::clamp(yaw * gain, -maximum, maximum), Math::clamp(pitch * gain, -maximum, maximum)});
+    moveView({Math::clamp(yaw * gain, -maximum, maximum), Math::clamp(pitch * gain, -maximum, maximum)});
 }
 
 bool Steps::lookAt(Vec3 point, float toleranceDegrees, TestWorld::Seconds limit)
 {
+    // On a phone the thumb comes off the camera pad when done, leaving it to the other hands' moves.
+    const OnLeaving lifted{[this] { liftPad(); }};
     const double end = Time::realNow() + limit.count();
     int settled = 0;
     while (Time::realNow() < end) {
@@ -156,8 +164,10 @@ bool Steps::lookAt(Vec3 point, float toleranceDegrees, TestWorld::Seconds limit)
 
 bool Steps::walkTo(Vec3 point, float radius, TestWorld::Seconds limit)
 {
+    // On a phone the thumb comes off the camera pad when done, leaving it to the other hands' moves.
+    const OnLeaving lifted{[this] { liftPad(); }};
     const double end = Time::realNow() + limit.count();
-    user_.keyDown(KeyCode::W);
+    keyDown(KeyCode::W);
     bool arrived = false;
     // One who walks into something low, such as a body on the floor, steps round it: to the right first, then to the
     // left, each time a little further. Time that stands still, as for a hint, is no time spent stuck.
@@ -176,9 +186,9 @@ bool Steps::walkTo(Vec3 point, float radius, TestWorld::Seconds limit)
             lastMoved = Time::now();
         } else if (Time::now() > lastMoved + 1.2f) {
             const KeyCode aside = detours % 2 ? KeyCode::A : KeyCode::D;
-            user_.keyDown(aside);
+            keyDown(aside);
             world_.run(std::chrono::duration<double>(0.5 + 0.3 * detours));
-            user_.keyUp(aside);
+            keyUp(aside);
             detours++;
             lastPlace = position();
             lastMoved = Time::now();
@@ -187,7 +197,7 @@ bool Steps::walkTo(Vec3 point, float radius, TestWorld::Seconds limit)
         // Look a little above the ground ahead, so that the view stays level.
         turnView(position() + offset.normalized() * 10 + Vec3(0, 1.4f, 0), 1.5f);
     }
-    user_.keyUp(KeyCode::W);
+    keyUp(KeyCode::W);
     if (!arrived) ADD_FAILURE() << "did not reach " << toText(point) << ", stopped at " << toText(position());
     if (!arrived && std::getenv("TORVANE_SCREENSHOTS"))
         TestUser::screenshot(std::string(std::getenv("TORVANE_SCREENSHOTS")) + "/stopped.png");
@@ -215,27 +225,29 @@ bool Steps::shootDown(const Ref<SceneObject>& character, TestWorld::Seconds limi
 bool Steps::fireAt(const Ref<SceneObject>& character, TestWorld::Seconds limit, const std::function<bool()>& stop,
                    bool advance)
 {
+    // On a phone the thumb comes off the camera pad when done, leaving it to the other hands' moves.
+    const OnLeaving lifted{[this] { liftPad(); }};
     if (!alive(character)) return true;
     if (!drawn_) {
-        user_.press(KeyCode::H);
+        press(KeyCode::H);
         world_.run(1s);
         drawn_ = true;
     }
     const double end = Time::realNow() + limit.count();
-    user_.keyDown(KeyCode::Mouse1);
+    keyDown(KeyCode::Mouse1);
     world_.run(0.4s);
     int blocked = 0;
     while (Time::realNow() < end && alive(character) && !dead() && !(stop && stop())) {
         // One who holds his ground backs off from a target at arm's length: the muzzle would be past him.
         if (!advance && Vec3::distance(flat(chestOf(character)), flat(position())) < 2.5f) {
-            user_.keyDown(KeyCode::S);
+            keyDown(KeyCode::S);
             world_.run(0.35s);
-            user_.keyUp(KeyCode::S);
+            keyUp(KeyCode::S);
         }
         // The shot goes where the reticle is: fire whenever it is on the target, however the view still sways.
         if (clearShot(character)) {
             blocked = 0;
-            user_.press(KeyCode::Mouse0);
+            press(KeyCode::Mouse0);
             world_.run(0.15s);
             continue;
         }
@@ -250,7 +262,7 @@ bool Steps::fireAt(const Ref<SceneObject>& character, TestWorld::Seconds limit, 
         blocked = 0;
         const bool near = Vec3::distance(chestOf(character), position()) < 5;
         if (near && !firstPerson_) {
-            user_.press(KeyCode::V);
+            press(KeyCode::V);
             world_.run(0.8s);
             firstPerson_ = true;
             continue;
@@ -260,14 +272,14 @@ bool Steps::fireAt(const Ref<SceneObject>& character, TestWorld::Seconds limit, 
             continue;
         }
         const KeyCode step = near ? (sideStep_ ? KeyCode::D : KeyCode::S) : KeyCode::W;
-        user_.keyDown(step);
+        keyDown(step);
         world_.run(0.4s);
-        user_.keyUp(step);
+        keyUp(step);
         if (near) sideStep_ = !sideStep_;
     }
-    user_.keyUp(KeyCode::Mouse1);
+    keyUp(KeyCode::Mouse1);
     if (std::exchange(firstPerson_, false)) {
-        user_.press(KeyCode::V);
+        press(KeyCode::V);
         world_.run(0.8s);
     }
     return !alive(character);
@@ -308,13 +320,17 @@ bool Steps::useHealthKit()
             slot = index;
     if (slot < 0) return false;
     const int kits = inventory->getInventoryObjectAmountByName("Health Kit");
-    user_.press(KeyCode::I);
+    press(KeyCode::I);
     world_.step(2);
     if (inventory->inventoryOpened) {
         user_.click(fmt::format("Inventory Menu/Slots/Viewport/Content/Inventory Object-{}", slot + 1));
         user_.click("Inventory Menu/Actions/Use");
         world_.step(2);
-        user_.press(KeyCode::I);
+        // A phone's Inventory button goes with the touch controls while it is open: the menu's own button shuts it.
+        if (phone_)
+            user_.click("Inventory Menu/Close");
+        else
+            press(KeyCode::I);
         world_.step(2);
     }
     return inventory->getInventoryObjectAmountByName("Health Kit") < kits;
@@ -352,7 +368,7 @@ bool Steps::fightFromCover(std::string_view group, std::initializer_list<Vec3> t
             useHealthKit();
         }
         if (worn()) {
-            user_.keyUp(KeyCode::Mouse1);
+            keyUp(KeyCode::Mouse1);
             if (!walkTo(firing, 0.6f, 10s)) return false;
             for (const Vec3& point : way)
                 if (!walkTo(point, 0.6f, 10s)) return false;
@@ -430,8 +446,8 @@ bool Steps::driveTo(Vec3 point, float radius, float topSpeed, bool stop, TestWor
     KeyCode throttle = KeyCode::None, steering = KeyCode::None;
     const auto change = [&](KeyCode& held, KeyCode wanted) {
         if (wanted == held) return;
-        if (held != KeyCode::None) user_.keyUp(held);
-        if (wanted != KeyCode::None) user_.keyDown(wanted);
+        if (held != KeyCode::None) keyUp(held);
+        if (wanted != KeyCode::None) keyDown(wanted);
         held = wanted;
     };
     // Whether the car is getting anywhere: the nearest it has come to the point and when, and since when it has crept
@@ -480,9 +496,9 @@ bool Steps::driveTo(Vec3 point, float radius, float topSpeed, bool stop, TestWor
     change(throttle, KeyCode::None);
     change(steering, KeyCode::None);
     if (stop && arrived) {
-        user_.keyDown(KeyCode::Space);
+        keyDown(KeyCode::Space);
         world_.runUntil([&] { return !body || flat(body->velocity()).length() < 0.5f; }, 6s);
-        user_.keyUp(KeyCode::Space);
+        keyUp(KeyCode::Space);
     }
     if (!arrived) ADD_FAILURE() << "did not drive to " << toText(point) << ", stopped at " << toText(car->position());
     return arrived;
@@ -500,7 +516,7 @@ bool Steps::backRoundTo(Vec3 point, float within, float furthest, TestWorld::Sec
     const Vec3 from = car->position();
     const auto error = [&] { return headingError(car->forward(), flat(point - car->position())); };
     // In reverse the wheels turn the nose the other way.
-    user_.keyDown(error() < 0 ? KeyCode::D : KeyCode::A);
+    keyDown(error() < 0 ? KeyCode::D : KeyCode::A);
     bool throttle = false;
     double movingSince = Time::now();
     const double end = Time::realNow() + limit.count();
@@ -514,18 +530,18 @@ bool Steps::backRoundTo(Vec3 point, float within, float furthest, TestWorld::Sec
         if (throttle != speed < 2.5f) {
             throttle = !throttle;
             if (throttle)
-                user_.keyDown(KeyCode::S);
+                keyDown(KeyCode::S);
             else
-                user_.keyUp(KeyCode::S);
+                keyUp(KeyCode::S);
         }
         world_.step();
     }
-    if (throttle) user_.keyUp(KeyCode::S);
-    user_.keyUp(KeyCode::D);
-    user_.keyUp(KeyCode::A);
-    user_.keyDown(KeyCode::Space);
+    if (throttle) keyUp(KeyCode::S);
+    keyUp(KeyCode::D);
+    keyUp(KeyCode::A);
+    keyDown(KeyCode::Space);
     world_.runUntil([&] { return !body || flat(body->velocity()).length() < 0.5f; }, 3s);
-    user_.keyUp(KeyCode::Space);
+    keyUp(KeyCode::Space);
     const bool behind = Math::abs(error()) > 90;
     if (behind)
         ADD_FAILURE() << "did not back round to " << toText(point) << ", which lies " << error()
@@ -541,7 +557,7 @@ void Steps::holdStick(Vec2 centre, Vec2 offset)
     } else {
         if (!holdingStick_) {
             user_.moveMouseTo(centre);
-            user_.keyDown(KeyCode::Mouse0);
+            keyDown(KeyCode::Mouse0);
         }
         user_.moveMouseTo(centre + offset);
     }
@@ -554,7 +570,7 @@ void Steps::releaseStick()
     if (Application::isPhone())
         user_.fingerUp(0);
     else
-        user_.keyUp(KeyCode::Mouse0);
+        keyUp(KeyCode::Mouse0);
     holdingStick_ = false;
 }
 
@@ -570,12 +586,16 @@ bool Steps::getIn(const Ref<vehicleHUDManager>& hub)
         ADD_FAILURE() << "the vehicle has no driver's door";
         return false;
     }
-    // A step out from the door, on the driver's side.
-    if (!walkTo(door->position() - hub->transform()->right() * 0.9f, 0.5f)) return false;
-    // "Use" once its prompt is up: the vehicle is found a few frames after the player stops by it.
+    // A step out from the door, on the driver's side, and nearer once more where its prompt does not come up: a thumb
+    // on the stick stops a little further off than the keys. "Use" once its prompt is up: the vehicle is found a few
+    // frames after the player stops by it.
     const Ref<usingDevicesSystem> devices = player_->getComponent<usingDevicesSystem>();
-    world_.runUntil([&] { return !devices || devices->objectToUse == hub->object(); }, 2s);
-    user_.press(KeyCode::E);
+    const auto found = [&] { return !devices || devices->objectToUse == hub->object(); };
+    for (const float within : {0.5f, 0.25f}) {
+        if (!walkTo(door->position() - hub->transform()->right() * 0.9f, within)) return false;
+        if (world_.runUntil(found, 2s)) break;
+    }
+    press(KeyCode::E);
     const bool seated = world_.runUntil([&] { return hub->isBeingDriven; }, 5s);
     if (!seated) ADD_FAILURE() << "did not get into " << hub->object()->name();
     return seated;
@@ -587,11 +607,148 @@ bool Steps::fireVehicleGunAt(const Ref<SceneObject>& target, TestWorld::Seconds 
     while (Time::realNow() < end && alive(target) && !dead()) {
         lookAt(chestOf(target), 1, 1s);
         world_.run(0.5s);  // The ring and the cradle catch up with the view.
-        user_.keyDown(KeyCode::Mouse0);
+        keyDown(KeyCode::Mouse0);
         world_.run(0.5s);
-        user_.keyUp(KeyCode::Mouse0);
+        keyUp(KeyCode::Mouse0);
     }
     return !alive(target);
+}
+
+namespace {
+
+/// Where the thumbs rest on a phone's screen, as shares of its size, and how far the stick is pushed: as a player
+/// holds them, clear of the buttons.
+constexpr Vec2 stickRest{0.15f, 0.3f};
+constexpr float stickPush = 150;
+constexpr Vec2 padRest{0.65f, 0.55f};
+/// Camera pad pixels for a mouse pixel, and how far a thumb slides before it is lifted and put back.
+constexpr float padPerMousePixel = 0.5f;
+constexpr float padReach = 250;
+/// The fingers: the stick's and the pad's, and from there on one for each touch button held.
+constexpr int stickFinger = 5;
+constexpr int padFinger = 6;
+constexpr int firstButtonFinger = 7;
+
+bool isMovementKey(KeyCode key)
+{
+    return key == KeyCode::W || key == KeyCode::A || key == KeyCode::S || key == KeyCode::D;
+}
+
+}
+
+Steps::~Steps()
+{
+    // A finger that the game has let go of already, as a scene's load does, is not there to lift.
+    try {
+        for (const KeyCode key : std::vector<KeyCode>(movementKeys_.begin(), movementKeys_.end())) keyUp(key);
+        while (!heldButtons_.empty()) keyUp(heldButtons_.begin()->first);
+        liftPad();
+    } catch (const Fault&) {
+    }
+}
+
+std::string Steps::touchButtonOf(KeyCode key) const
+{
+    const bool driving = static_cast<bool>(vehicle());
+    switch (key) {
+    case KeyCode::Mouse0: return driving ? "Touch Buttons/Vehicle/Vehicle Shoot" : "Touch Buttons/Weapons/Shoot";
+    case KeyCode::Mouse1: return "Touch Buttons/Weapons/Aim";
+    case KeyCode::Space: return driving ? "Touch Buttons/Vehicle/Brake" : "Touch Buttons/On Foot/Jump";
+    case KeyCode::H: return "Touch Buttons/Weapons/Draw Weapon";
+    case KeyCode::V: return "Touch Buttons/General/Change View";
+    case KeyCode::E: return "Touch Buttons/General/Use";
+    case KeyCode::I: return "Touch Buttons/General/Inventory";
+    case KeyCode::C: return "Touch Buttons/On Foot/Crouch";
+    default: break;
+    }
+    ADD_FAILURE() << "a phone has no button for the key " << static_cast<int>(key);
+    return {};
+}
+
+void Steps::pushStick()
+{
+    const Vec2 way(float(movementKeys_.contains(KeyCode::D)) - float(movementKeys_.contains(KeyCode::A)),
+                   float(movementKeys_.contains(KeyCode::W)) - float(movementKeys_.contains(KeyCode::S)));
+    const Vec2 rest = Vec2(Screen::size()) * stickRest;
+    if (way == Vec2::zero) {
+        if (std::exchange(stickDown_, false)) user_.fingerUp(stickFinger);
+        return;
+    }
+    if (!std::exchange(stickDown_, true)) user_.fingerDown(stickFinger, rest);
+    user_.fingerMove(stickFinger, rest + way.normalized() * stickPush);
+}
+
+void Steps::keyDown(KeyCode key)
+{
+    if (!phone_) return user_.keyDown(key);
+    if (isMovementKey(key)) {
+        if (movementKeys_.insert(key).second) pushStick();
+        return;
+    }
+    if (heldButtons_.contains(key)) return;
+    const std::string button = touchButtonOf(key);
+    if (button.empty() || !findObject(button)) return;
+    int finger = firstButtonFinger;
+    for (const auto& [held, used] : heldButtons_) finger = Math::max(finger, used + 1);
+    heldButtons_[key] = finger;
+    user_.fingerDown(finger, user_.centreOf(button));
+}
+
+void Steps::keyUp(KeyCode key)
+{
+    if (!phone_) return user_.keyUp(key);
+    if (isMovementKey(key)) {
+        if (movementKeys_.erase(key)) pushStick();
+        return;
+    }
+    const auto held = heldButtons_.find(key);
+    if (held == heldButtons_.end()) return;
+    const int finger = held->second;
+    heldButtons_.erase(held);
+    user_.fingerUp(finger);
+}
+
+void Steps::press(KeyCode key)
+{
+    if (!phone_) return user_.press(key);
+    if (isMovementKey(key)) {
+        keyDown(key);
+        keyUp(key);
+        return;
+    }
+    const std::string button = touchButtonOf(key);
+    if (!button.empty() && findObject(button)) user_.click(button);
+}
+
+void Steps::liftPad()
+{
+    if (std::exchange(padDown_, false)) user_.fingerUp(padFinger);
+}
+
+void Steps::moveView(Vec2 pixels)
+{
+    if (!phone_) return user_.moveMouseBy(pixels);
+    const Vec2 slide = pixels * padPerMousePixel;
+    // A view on its mark: the thumb comes off the pad, which leaves it free for the other hands' moves.
+    if (Math::abs(slide.x) < 0.5f && Math::abs(slide.y) < 0.5f) {
+        if (std::exchange(padDown_, false))
+            user_.fingerUp(padFinger);
+        else
+            world_.step();
+        return;
+    }
+    const Vec2 rest = Vec2(Screen::size()) * padRest;
+    if (padDown_ && (Math::abs(padAt_.x - rest.x) > padReach || Math::abs(padAt_.y - rest.y) > padReach / 2)) {
+        user_.fingerUp(padFinger);
+        padDown_ = false;
+    }
+    if (!padDown_) {
+        user_.fingerDown(padFinger, rest);
+        padAt_ = rest;
+        padDown_ = true;
+    }
+    padAt_ += slide;
+    user_.fingerMove(padFinger, padAt_);
 }
 
 }

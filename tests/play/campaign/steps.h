@@ -1,6 +1,9 @@
 #pragma once
 #include "play/campaign/routes.h"
 
+#include <map>
+#include <set>
+
 namespace Torvane {
 class playerController;
 class vehicleHUDManager;
@@ -14,6 +17,8 @@ namespace Torvane::campaign {
 class Steps {
 public:
     Steps(TestWorld& world, TestUser& user);
+    /// Lets go of whatever is held: keys, buttons and, on a phone, the thumbs on the screen.
+    ~Steps();
 
     Ref<playerController> player() const { return player_; }
     Vec3 position() const;
@@ -75,6 +80,12 @@ public:
     /// Presses an on-screen button of that path.
     void click(std::string_view widget);
 
+    /// The hands on a keyboard and mouse, or on a phone the thumbs: there the movement keys push the movement stick,
+    /// the mouse slides a thumb on the camera pad, and each other key presses or holds its touch button.
+    void keyDown(KeyCode key);
+    void keyUp(KeyCode key);
+    void press(KeyCode key);
+
 private:
     /// Fires at the character until it is down, the player dies, the limit passes or `stop` says so; whether it is
     /// down. With `advance`, a target out of the line of fire is gone after; without, waited for where the player
@@ -87,6 +98,12 @@ private:
     void turnView(Vec3 point, float gain);
     void releaseAll();
 
+    void moveView(Vec2 pixels);
+    void liftPad();
+    /// The touch button of a key that is not a movement key, for what the player does now: on foot or at the wheel.
+    std::string touchButtonOf(KeyCode key) const;
+    void pushStick();
+
     TestWorld& world_;
     TestUser& user_;
     Ref<playerController> player_;
@@ -96,6 +113,12 @@ private:
     bool holdingStick_ = false;
     bool fromCover_ = false;
     int looks_ = 0;
+    bool phone_ = false;
+    std::set<KeyCode> movementKeys_;  ///< Held, and pushing the stick on a phone.
+    bool stickDown_ = false;
+    bool padDown_ = false;
+    Vec2 padAt_;
+    std::map<KeyCode, int> heldButtons_;  ///< On a phone, the finger on each held key's touch button.
 };
 
 }
