@@ -2733,5 +2733,27 @@ TEST(CampaignHud, TheCrowdingTallyNamesTheWidgetsThatLieOverOneAnotherInTheFrame
     EXPECT_EQ(lines(), before);
 }
 
+// On a phone the markers crossed the roll's button in the row of Lock On, the row of the weapon buttons under it, and
+// the Map button beside the minimap, which the lookouts' markers up high passed through, for up to 0.7 s at a time
+// on the levels' routes: over one of them, or over its edge, a marker is not drawn, and clear of it, it is.
+TEST(CampaignHud, OnAPhoneAMarkerOverTheRollTheMapOrTheWeaponButtonsIsNotDrawn)
+{
+    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        TestWorld world;
+        Screen::setResolution(width, height, false);
+        // The bank's robbery: on foot and armed, with the map; the gun drawn shows Reload.
+        startLevelPastItsObjective(world, 6, true);
+        TestUser user(world);
+        user.click("Touch Buttons/Weapons/Draw Weapon");
+        world.run(1.5s);
+        MarkerProbe probe(world, "Enemy");
+        ASSERT_TRUE(probe.ready());
+        for (const char* name :
+             {"On Foot/Roll", "General/Map", "Weapons/Reload", "Weapons/Draw Weapon", "Weapons/Next Weapon"})
+            expectHiddenOverAndBeside(probe, name);
+    }
+}
+
 }
 }
