@@ -2,6 +2,7 @@
 
 #include "character/playerComponentsManager.h"
 #include "core/utilities/TVN_Utils.h"
+#include "platform/ui/controls/Button.h"
 #include "ui/menus/menuPause.h"
 
 namespace Torvane {
@@ -15,6 +16,7 @@ void PanelCursor::onEnable()
 void PanelCursor::onUpdate()
 {
     if (waiting) hold();
+    covered = pauseManager && (pauseManager->gamePaused || pauseManager->dead);
 }
 
 void PanelCursor::hold()
@@ -32,6 +34,15 @@ void PanelCursor::hold()
         pauseManager->setIgnoreHideCursorOnClickActiveState(true);
     }
     holding = true;
+}
+
+void PanelCursor::inputMenuBack()
+{
+    // The pause menu, or the death menu, opened over the panel takes the press for itself, the panel unseen under it;
+    // the pause menu, shut by the same press before this is called, was open at the last update.
+    if (!holding || !backButton || covered) return;
+    if (pauseManager && (pauseManager->gamePaused || pauseManager->dead)) return;
+    backButton->click();
 }
 
 void PanelCursor::onDisable()

@@ -3,6 +3,7 @@
 
 namespace Torvane {
 
+class Button;
 class menuPause;
 
 /// Frees the cursor and holds the player and the camera while the panel that it sits on is shown, as the player's own
@@ -11,6 +12,12 @@ class menuPause;
 class PanelCursor : public Component {
 public:
     Ref<menuPause> pauseManager;  ///< The player's; found on the main player when left empty.
+    /// The button that a gamepad's B presses while the panel is shown, as B steps back out of the player's menus:
+    /// the pause panel's Resume. None leaves B to the player's menus alone.
+    Ref<Button> backButton;
+
+    /// The player's "Menu Back" action.
+    void inputMenuBack();
 
 protected:
     void onEnable() override;
@@ -23,6 +30,8 @@ private:
 
     bool waiting = false;  ///< Shown, and to be held at the next update.
     bool holding = false;
+    /// The pause or the death menu lay over the panel at the last update: the press that shuts it is not the panel's.
+    bool covered = false;
 };
 
 }

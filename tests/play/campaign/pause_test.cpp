@@ -3,6 +3,7 @@
 #include "character/controller/playerController.h"
 #include "game/GamePlayManager.h"
 #include "support/testing.h"
+#include "ui/menus/menuPause.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane::campaign {
@@ -144,6 +145,57 @@ TEST_F(HeldThroughThePause, TheRightButtonLetGoUnderThePauseMenuEndsTheAimAndOne
     user.keyUp(KeyCode::Mouse1);
     world.run(1s);
     EXPECT_FALSE(weapons->isAimingWeapons());
+}
+
+// A gamepad's B steps back out of the level's pause panel, as it does out of the player's menus: the game goes on, and
+// the press does not crouch the player. Under the player's pause menu, opened over the panel, B shuts that menu alone.
+TEST(LevelsPausePanel, AGamepadsBResumesFromIt)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", 0);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    user.plugInGamepad();
+    world.run(1s);
+    const Ref<SceneObject> panel = GamePlayManager::Instance->pause_panel;
+    const Ref<playerController> player = GamePlayManager::Instance->playercontroller->getComponent<playerController>();
+    const auto pushDPadUp = [&] {
+        user.moveAxis(GamepadAxis::DPadY, -1);
+        world.step(2);
+        user.moveAxis(GamepadAxis::DPadY, 0);
+        world.step(2);
+    };
+    // Over the objective the level's Pause button is there, above its OK; the first push only shows where the pad is.
+    const auto openPanel = [&] {
+        const auto selected = [] { return Widgets::selected() ? Widgets::selected()->name() : std::string(); };
+        for (int pushes = 0; pushes < 3 && selected() != "Pause"; ++pushes) pushDPadUp();
+        ASSERT_EQ(selected(), "Pause");
+        user.press(GamepadButton::A);
+        world.run(0.5s);
+        ASSERT_TRUE(panel->activeSelf());
+        ASSERT_EQ(Time::scale(), 0);
+    };
+
+    openPanel();
+    user.press(GamepadButton::B);
+    world.run(0.5s);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(player->crouching);
+
+    openPanel();
+    user.press(GamepadButton::Start);
+    world.run(0.5s);
+    ASSERT_TRUE(findInScene<menuPause>()->gamePaused);
+    user.press(GamepadButton::B);
+    world.run(0.5s);
+    EXPECT_FALSE(findInScene<menuPause>()->gamePaused);
+    EXPECT_TRUE(panel->activeSelf());
+    user.press(GamepadButton::B);
+    world.run(0.5s);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(Time::scale(), 1);
 }
 
 }
