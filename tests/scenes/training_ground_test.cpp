@@ -98,5 +98,38 @@ TEST(TrainingGround, CaptionsNameTheKeysOnADesktopAndTheTouchButtonsOnAPhone)
     }
 }
 
+// Played with a gamepad, the same captions and signs name its buttons, from its first press on, and no key or mouse
+// button; a key pressed again brings the keys back. X and Y are a gamepad's buttons as well as keys, and so is the
+// D-pad.
+TEST(TrainingGround, CaptionsNameAGamepadsButtonsWhileItIsPlayed)
+{
+    const std::regex key(R"(\b([B-WZ](?!-pad)|[Cc]lick to|Tab|Space|Esc|Shift|\d-\d|mouse|(left|right) button)\b)");
+    const std::regex gamepadButton(R"(\b(trigger|bumper|D-pad|stick)\b)");
+    TestWorld world;
+    TestUser user(world);
+    world.loadScene("Training Ground");
+    user.plugInGamepad();
+    world.run(1s);
+    const auto shownNaming = [](const std::regex& names) {
+        std::vector<std::string> naming;
+        for (const Ref<TextMesh>& caption : findAllInScene<TextMesh>())
+            if (caption->object()->activeInHierarchy() && std::regex_search(caption->text(), names))
+                naming.push_back(caption->text());
+        return naming;
+    };
+    ASSERT_FALSE(shownNaming(key).empty());
+
+    user.press(GamepadButton::A);
+    world.step(2);
+    EXPECT_THAT(shownNaming(key), testing::IsEmpty());
+    // The close combat, point and click, shooting range (two) and gravity captions, front and back of the sign.
+    EXPECT_GE(shownNaming(gamepadButton).size(), 6u);
+
+    user.press(KeyCode::E);
+    world.step(2);
+    EXPECT_GE(shownNaming(key).size(), 6u);
+    EXPECT_THAT(shownNaming(gamepadButton), testing::IsEmpty());
+}
+
 }
 }
