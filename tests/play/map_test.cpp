@@ -9,6 +9,7 @@
 #include "ui/map/mapTileBuilder.h"
 #include "ui/map/mapUISystem.h"
 #include "ui/menus/menuPause.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
 #include "weapons/firearms/wheel/weaponListManager.h"
 
 namespace Torvane::campaign {
@@ -215,6 +216,51 @@ TEST_F(MapInPlay, AGamepadsBShutsTheInventoryAndTheMap)
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_FALSE(player->isCrouching());
     EXPECT_TRUE(player->canMove);
+}
+
+// A gamepad has no wheel: its D-pad zooms the open map, up in and down out, while held, and its help says so. Out of
+// the map the D-pad draws the gun again, and the map's zoom is left as it was.
+TEST_F(MapInPlay, AGamepadsDPadZoomsTheOpenMap)
+{
+    start();
+    user.plugInGamepad();
+    world.run(0.5s);
+    const auto holdDPad = [&](float down, TestWorld::Seconds duration) {
+        user.moveAxis(GamepadAxis::DPadY, down);
+        world.run(duration);
+        user.moveAxis(GamepadAxis::DPadY, 0);
+        world.run(0.3s);
+    };
+    user.press(GamepadButton::Back);
+    world.run(1s);
+    user.press(GamepadButton::RightBumper);
+    world.run(1.5s);
+    ASSERT_TRUE(map->mapOpened);
+    const Ref<Text> hint = findObject("Map Menu/Frame/Gamepad Hint")->getComponent<Text>();
+    EXPECT_THAT(hint->text(), testing::HasSubstr("D-pad"));
+    const float opened = map->currentOrthographicSize;
+
+    holdDPad(-1, 0.3s);
+    const float zoomedIn = map->currentOrthographicSize;
+    EXPECT_LT(zoomedIn, opened - 5);
+    EXPECT_GT(zoomedIn, map->minZoom);
+    holdDPad(-1, 2s);
+    EXPECT_NEAR(map->currentOrthographicSize, map->minZoom, 0.5f);
+    holdDPad(1, 0.3s);
+    EXPECT_GT(map->currentOrthographicSize, map->minZoom + 5);
+    holdDPad(1, 2s);
+    EXPECT_NEAR(map->currentOrthographicSize, map->maxZoom, 0.5f);
+    world.run(1s);
+    EXPECT_NEAR(map->currentOrthographicSize, map->maxZoom, 0.5f) << "the zoom stops with the D-pad";
+
+    user.press(GamepadButton::B);
+    world.run(1.5s);
+    ASSERT_FALSE(map->mapOpened);
+    const float closed = map->currentOrthographicSize;
+    holdDPad(1, 0.2s);
+    world.run(1.5s);
+    EXPECT_TRUE(map->player->getComponent<playerWeaponsManager>()->isPlayerCarringWeapon());
+    EXPECT_EQ(map->currentOrthographicSize, closed);
 }
 
 TEST_F(MapInPlay, TheMapIsDrawnNoLargerThanItIsShown)
