@@ -330,6 +330,35 @@ TEST(FirearmPairs, InFirstPersonTheHandOnEachPistolIsInThePictureAloneOrInPairs)
         handInPicture(*hub->getIKWeaponSystem(name), "carried as a pair");
 }
 
+TEST_F(FirearmHolds, InFirstPersonTheLongGunsAreCarriedWithTheirHandsInThePicture)
+{
+    hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
+    world.run(1s);
+    const Ref<Camera> weaponsCamera =
+        hub->getMainCameraTransform()->findDescendant("Weapons Camera")->getComponent<Camera>();
+
+    // The middles of the first-person arms' palms, from the grips they close round (art/weapons/arms.py): every gun
+    // shows the hand under its foregrip, and the launchers, whose grips lie close behind it, the one on the grip too.
+    const Vec3 rightPalm{0.009f, -0.005f, -0.012f}, leftPalm{-0.021f, -0.04f, -0.012f};
+    const auto inPicture = [&](Ref<Transform> place, Vec3 palm, std::string_view what) {
+        const Vec3 seen = weaponsCamera->worldToViewportPoint(place->transformPoint(palm));
+        EXPECT_GT(seen.y, 0.1f) << what;
+        EXPECT_GT(seen.x, 0.05f) << what;
+        EXPECT_LT(seen.x, 0.95f) << what;
+    };
+    for (const char* name :
+         {"Rifle", "Shotgun", "Sniper Rifle", "Grenade Launcher", "Homing Launcher", "Laser Rifle"}) {
+        weapon(name)->setWeaponEnabledState(true);
+        drawAndAim(name);
+        hub->setAimWeaponState(false);
+        world.run(1s);
+        const Ref<Transform> body = weapon(name)->weaponSystemManager->transform();
+        inPicture(body->findDescendant("Foregrip"), leftPalm, std::string(name) + " left hand");
+        if (std::string_view(name).ends_with("Launcher"))
+            inPicture(body->findDescendant("Grip"), rightPalm, std::string(name) + " right hand");
+    }
+}
+
 TEST_F(FirearmHolds, InFirstPersonTheGunStrikesWhatIsInFrontAndComesBack)
 {
     hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
