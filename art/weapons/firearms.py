@@ -146,8 +146,9 @@ def rocket_launcher():
     yield bore(0.056, 0.125, 0.52)
     yield bore(0.06, 0.125, -0.518)
     yield handle(CHARCOAL).at(z=0.24)
-    yield (part(0.04, (0.14, 0.19), (0.06, 0.17), SLATE) + tube(0.016, 0.167, (0.055, 0.175), GLASS)).at(x=-0.062)
-    yield from fittings(muzzle=(0.125, 0.52), foregrip=(0, 0.24), sight=(0.2, 0.04), ejector=(0.125, -0.52))
+    # The sight sits on top of the tube, so that the eye looks through its glass over the tube and not past its side.
+    yield part(0.04, (0.175, 0.225), (0.06, 0.17), SLATE) + tube(0.016, 0.2, (0.055, 0.175), GLASS)
+    yield from fittings(muzzle=(0.125, 0.52), foregrip=(0, 0.24), sight=(0.2, 0.055), ejector=(0.125, -0.52))
 
 
 @model

@@ -559,6 +559,36 @@ TEST(FirearmLook, TheFirstPersonHandIsWiderThanTheGripItHolds)
     EXPECT_GT(sideways("models/weapons/arm_pistol_left.glb").second, gripRight);
 }
 
+TEST(FirearmLook, AGunWithAGlassSightIsAimedThroughItsGlass)
+{
+    TestWorld world;
+    // The glass of the art's palette, #6fa9cf; its faces, in the space of the model's root.
+    const Color glass{0x6f / 255.0f, 0xa9 / 255.0f, 0xcf / 255.0f, 1};
+    for (const char* model : {"rocket_launcher", "sniper_rifle"}) {
+        const Ref<SceneObject> built = world.build("model: models/weapons/" + std::string(model) + ".glb");
+        Vec3 sum = Vec3::zero;
+        int count = 0;
+        for (const Ref<MeshRenderer>& part : built->getComponentsInChildren<MeshRenderer>()) {
+            const MeshData& data = part->mesh()->data();
+            for (size_t i = 0; i < data.vertices.size() && i < data.colors.size(); ++i) {
+                const Color& color = data.colors[i];
+                if (Math::abs(color.r - glass.r) + Math::abs(color.g - glass.g) + Math::abs(color.b - glass.b) > 0.06f)
+                    continue;
+                sum += built->transform()->inverseTransformPoint(part->transform()->transformPoint(data.vertices[i]));
+                ++count;
+            }
+        }
+        ASSERT_GT(count, 0) << model;
+        const Vec3 lens = sum / static_cast<float>(count);
+        const Vec3 sight =
+            built->transform()->inverseTransformPoint(built->transform()->findDescendant("Sight")->position());
+        // The eye, at the sight, looks along the gun through the middle of the glass.
+        EXPECT_NEAR(sight.x, lens.x, 0.005f) << model;
+        EXPECT_NEAR(sight.y, lens.y, 0.005f) << model;
+        destroy(built);
+    }
+}
+
 TEST(FirearmLook, TheScenesPlayerHoldsEveryGunWithBothHandsAndOverItsSight)
 {
     TestWorld world;
