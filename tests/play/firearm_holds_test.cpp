@@ -399,6 +399,29 @@ TEST_F(FirearmHolds, AimedAtAWallCloseByTheGunRisesAndCannotFireUntilTheWallIsGo
     EXPECT_TRUE(rifle.weaponCanFire());
 }
 
+TEST_F(FirearmHolds, InFirstPersonAGunHeldUpToAWallIsLoweredOutOfTheView)
+{
+    hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
+    world.run(1s);
+    const Ref<Camera> weaponsCamera =
+        hub->getMainCameraTransform()->findDescendant("Weapons Camera")->getComponent<Camera>();
+    const auto wall = world.build("{position: [0, 1.5, -29.45], components: {BoxCollider: {size: [4, 3, 0.2]}}}");
+    for (const char* name :
+         {"Pistol", "Rifle", "Shotgun", "Sniper Rifle", "Grenade Launcher", "Homing Launcher", "Laser Rifle"}) {
+        weapon(name)->setWeaponEnabledState(true);
+        drawAndAim(name);
+        hub->setAimWeaponState(false);
+        world.run(1s);
+        IKWeaponSystem& gun = *weapon(name);
+        ASSERT_TRUE(gun.isWeaponSurfaceDetected()) << name;
+
+        // Its muzzle dipped under the middle of the picture, not raised across it in front of the eyes.
+        const Ref<Transform> body = gun.weaponSystemManager->transform();
+        EXPECT_LT(weaponsCamera->worldToViewportPoint(body->findDescendant("Muzzle")->position()).y, 0.35f) << name;
+    }
+    destroy(wall);
+}
+
 TEST_F(FirearmHolds, AQuickDrawKeepGunGoesStraightIntoTheDrawingHandAndBack)
 {
     hub->useQuickDrawWeapon = false;
