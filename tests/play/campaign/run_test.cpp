@@ -312,6 +312,42 @@ TEST(CampaignRun, ProgressOutlastsARestartOfTheGame)
     EXPECT_EQ(GamePlayManager::Instance->levelno, 1);
 }
 
+// Only the won level's Next moves the campaign on: Home from the completion panel keeps the level chosen, so the home
+// menu's Play starts the won level again, and its Next, once won again, goes on to the one after it.
+TEST(CampaignRun, HomeAfterAWinKeepsTheWonLevelForPlayAndItsNextGoesOn)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", 6);
+    Ref<GamePlayManager> game = startLevel(world, user);
+    ASSERT_TRUE(routes[6](world, user));
+    ASSERT_TRUE(world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 8s));
+    world.run(0.5s);
+    user.click("Complete/Home");
+    ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "MainMenu"; }, 5s));
+    EXPECT_EQ(Preferences::getInt("LevelUnlock", 0), 7);
+    EXPECT_EQ(Preferences::getInt("LevelSelected", 0), 6);
+
+    world.run(0.5s);
+    user.click("Play");
+    ASSERT_TRUE(world.runUntil(inGameplay, 5s));
+    world.step();
+    game = GamePlayManager::Instance;
+    EXPECT_EQ(game->levelno, 6);
+
+    world.run(1.2s);
+    user.click("Objective/OK");
+    world.run(0.3s);
+    ASSERT_TRUE(routes[6](world, user));
+    ASSERT_TRUE(world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 8s));
+    world.run(0.5s);
+    user.click("Complete/Next");
+    ASSERT_TRUE(world.runUntil([&] { return inGameplay() && GamePlayManager::Instance != game; }, 5s));
+    world.step();
+    EXPECT_EQ(GamePlayManager::Instance->levelno, 7);
+}
+
 }
 }
 
