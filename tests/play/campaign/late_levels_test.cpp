@@ -673,5 +673,37 @@ TEST(CampaignVehicles, AWreckGoesUpInFlameAndItsPiecesStayInSight)
     }
 }
 
+// Backed across the finale's square up to the bank's east wall, and along it past a side window, the player keeps
+// the view on the square's side of the wall: it does not slip through the window's glass into the hall.
+TEST(FinaleSquare, BackingUpToTheBanksWindowKeepsTheViewOutOfTheHall)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevel(world, 11);
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_TRUE(world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 8s));
+    world.run(0.5s);
+    user.click("Objective/OK");
+    world.run(0.5s);
+    const Ref<SceneObject> bank = findObject("City/Bank/Bank");
+    ASSERT_TRUE(bank);
+    const float eastWall = bank->transform()->position().x + 10;
+
+    user.keyDown(KeyCode::S);
+    world.run(3s);
+    user.keyUp(KeyCode::S);
+    world.run(0.5s);
+    ASSERT_LT(playerBody()->position().x, eastWall + 0.5f) << "the player did not reach the wall";
+    user.keyDown(KeyCode::D);
+    for (int step = 0; step < 90; step++) {
+        world.step();
+        ASSERT_GT(Camera::main()->transform()->position().x, eastWall)
+            << "the view is inside the bank, at " << toText(playerBody()->position());
+    }
+    user.keyUp(KeyCode::D);
+    world.run(0.5s);
+    EXPECT_GT(Camera::main()->transform()->position().x, eastWall);
+}
+
 }
 }
