@@ -7,6 +7,7 @@
 #include "ui/localization/interactionObjectsLocalizationManager.h"
 #include "ui/localization/inventoryLocalizationManager.h"
 #include "ui/localization/missionLocalizationManager.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane {
 
@@ -19,6 +20,8 @@ void inventoryLocalizationManager::updateSystemElements()
 {
     for (const auto& inventory : findAllInScene<inventoryManager>()) inventory->updateFullInventorySlots();
     for (const auto& vendor : findAllInScene<vendorUISystem>()) vendor->updateAllInventoryVendorUI();
+    // The gun in hand is named on the HUD as its slot is.
+    for (const auto& weapons : findAllInScene<playerWeaponsManager>()) weapons->updateWeaponHUDInfo();
 }
 
 void missionLocalizationManager::updateSystemElements()

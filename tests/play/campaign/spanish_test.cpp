@@ -9,6 +9,7 @@
 #include "support/testing.h"
 #include "ui/localization/UIElementsLocalizationManager.h"
 #include "ui/localization/inventoryLocalizationManager.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane {
 namespace {
@@ -343,6 +344,47 @@ TEST(CampaignSpanish, WhatThePlayerTakesIsSaidInTheLanguageChosen)
     chooseLanguage(world, user, "English");
     stack->recieveInfo("Rifle Picked");
     EXPECT_EQ(pickupLines().back(), "Rifle Picked");
+}
+
+// The gun in hand is named on the HUD and in the weapons wheel as its inventory slot names it, in the language chosen,
+// and a language chosen while it is drawn renames it at once.
+TEST(CampaignSpanish, TheGunInHandIsNamedInTheLanguageChosen)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", 0);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.run(6s);  // The objective closes by itself.
+    user.press(KeyCode::H);
+    const Ref<playerWeaponsManager> weapons =
+        GamePlayManager::Instance->playercontroller->getComponent<playerWeaponsManager>();
+    ASSERT_TRUE(world.runUntil([&] { return weapons->isPlayerCarringWeapon(); }, 2s));
+    ASSERT_EQ(textOf("Weapons HUD/Single Weapon/Weapon Name"), "Pistol");
+
+    chooseLanguage(world, user, "Spanish");
+    EXPECT_EQ(textOf("Weapons HUD/Single Weapon/Weapon Name"), "Pistola");
+    // Every gun's Spanish name fits the panel's line, as the English does.
+    const Ref<Text> line = findObject("Weapons HUD/Single Weapon/Weapon Name")->getComponent<Text>();
+    for (const char* gun :
+         {"Grenade Launcher", "Homing Launcher", "Laser Rifle", "Pistol", "Rifle", "Shotgun", "Sniper Rifle"}) {
+        line->setText(inventoryLocalizationManager::translate(gun));
+        EXPECT_LE(line->preferredSize().x, line->getComponent<RectTransform>()->size().x) << line->text();
+    }
+    user.press(KeyCode::H);
+    world.run(1.5s);
+    user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil([&] { return weapons->isPlayerCarringWeapon(); }, 2s));
+    EXPECT_EQ(textOf("Weapons HUD/Single Weapon/Weapon Name"), "Pistola");
+    user.keyDown(KeyCode::Tab);
+    world.run(0.5s);
+    ASSERT_TRUE(findObject("Wheel/Weapon Name")) << "the weapons wheel did not open";
+    EXPECT_EQ(textOf("Wheel/Weapon Name"), "Pistola");
+    user.keyUp(KeyCode::Tab);
+    world.run(0.5s);
+
+    chooseLanguage(world, user, "English");
+    EXPECT_EQ(textOf("Weapons HUD/Single Weapon/Weapon Name"), "Pistol");
 }
 }
 }

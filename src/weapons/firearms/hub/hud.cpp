@@ -2,6 +2,7 @@
 #include "character/controller/playerController.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "inventory/manager/inventoryManager.h"
+#include "ui/localization/inventoryLocalizationManager.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/firing/weaponInfo.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
@@ -55,7 +56,8 @@ void playerWeaponsManager::updateWeaponHUDInfo()
     if (!currentWeaponSystem) return;
 
     playerWeaponSystem& weapon = *currentWeaponSystem;
-    currentWeaponNameText->setText(weapon.getWeaponSystemName());
+    // The gun's name as the inventory's slot names it, in the language chosen.
+    currentWeaponNameText->setText(inventoryLocalizationManager::translate(weapon.getWeaponSystemName()));
     if (currentWeaponAmmoText) currentWeaponAmmoText->setText(weapon.getCurrentAmmoText());
     if (ammoSlider) {
         ammoSlider->setMaxValue(weapon.weaponSettings.ammoPerClip);

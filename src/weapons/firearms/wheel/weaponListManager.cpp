@@ -3,6 +3,7 @@
 #include "character/controller/playerController.h"
 #include "core/audio/AudioPlayer.h"
 #include "input/touch/touchJoystick.h"
+#include "ui/localization/inventoryLocalizationManager.h"
 #include "ui/menus/menuPause.h"
 #include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
@@ -168,7 +169,8 @@ void weaponListManager::updateSlotsInfo()
         }
         const bool current = weaponsManager->currentWeaponSystem == firing;
         showObject(slot->currentWeaponSelectedIcon, current);
-        if (current && currentWeaponNameText) currentWeaponNameText->setText(slot->Name);
+        if (current && currentWeaponNameText)
+            currentWeaponNameText->setText(inventoryLocalizationManager::translate(slot->Name));
         slot->slotActive = true;
         showObject(slot->slot, true);
     }
@@ -368,7 +370,8 @@ void weaponListManager::followPointer(const Touch& touch)
             else
                 closestLeftSlot = closestSlot;
         }
-        if (currentWeaponNameText && !closestSlot->Name.empty()) currentWeaponNameText->setText(closestSlot->Name);
+        if (currentWeaponNameText && !closestSlot->Name.empty())
+            currentWeaponNameText->setText(inventoryLocalizationManager::translate(closestSlot->Name));
         if (useSoundOnSlot) playSound(soundEffectAudioElement);
     }
 
