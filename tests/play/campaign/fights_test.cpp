@@ -427,5 +427,87 @@ TEST(CampaignFights, TheCarParksGangReachesAPlayerWhoStandsByTheStoppedCar)
     EXPECT_TRUE(world.runUntil([&] { return whole() < full; }, 30s)) << "the gang never hit the player by the car";
     fmt::print("a player standing by the stopped car was first hit after {:.1f} s\n", Time::now() - began);
 }
+
+// Seen by the lookouts on the quay road and shot down, the player who took "Continue" got up where he fell, in front of
+// them, and was shot down again; they had also left their posts to come after him. They now keep their posts, and once
+// he has set off up Harbour Street he gets up at its corner with the quay road, out of their sight and facing along the
+// terrace behind their backs; once he has come round the bakery's corner, there, facing the back lane's gap.
+TEST(CampaignFights, TheLookoutsLevelGetsThePlayerUpOutOfTheirSight)
+{
+    for (const bool toTheBakery : {false, true}) {
+        SCOPED_TRACE(toTheBakery ? "at the bakery's corner" : "on the quay road");
+        TestWorld world;
+        TestUser user(world);
+        const Ref<GamePlayManager> game = startLevel(world, user, 3);
+        ASSERT_TRUE(game);
+        Steps steps(world, user);
+        const Ref<health> life = steps.player()->getComponent<health>();
+        const Ref<SceneObject> dieMenu = findObject("Die Menu", Inactive::include);
+        const Ref<Transform> lookouts = game->lh->transform()->find("Lookouts");
+        const auto offTheirPosts = [&] {
+            std::string off;
+            for (const Ref<Transform>& lookout : lookouts->children())
+                if (lookout->object()->name() != "Back Lane" &&
+                    Vec3::distance(lookout->find("Character")->position(), lookout->position()) > 0.3f)
+                    off += " " + lookout->object()->name();
+            return off;
+        };
+        const auto whole = [&] { return life->healthAmount + life->mainShieldSystem->shieldAmount; };
+        // What he loses in that time, counting no shield that comes back.
+        const auto takenIn = [&](TestWorld::Seconds seconds) {
+            float last = whole();
+            float taken = 0;
+            const float until = Time::now() + static_cast<float>(seconds.count());
+            world.runUntil(
+                [&] {
+                    taken += std::max(last - whole(), 0.0f);
+                    last = whole();
+                    return Time::now() >= until;
+                },
+                seconds + 1s);
+            return taken;
+        };
+
+        Ref<Transform> spot;
+        if (!toTheBakery) {
+            // Upright across the quay road, in front of the lookout over its west end, who raises the alarm; shot
+            // down by the lookouts there.
+            ASSERT_TRUE(walkThrough(world, user, {{22, 0, 33}}, {.within = 0.8f, .limit = 20s}));
+            walkThrough(world, user, {{30, 0, 33}}, {.within = 0.8f, .limit = 20s, .mustArrive = false});
+            ASSERT_TRUE(world.runUntil([&] { return life->dead; }, 60s)) << "the lookouts never shot the player";
+            EXPECT_EQ(offTheirPosts(), "");
+            spot = game->lh->transform()->find("Get Up/Street Corner");
+        } else {
+            // Crouched along the terrace behind their backs, down the lane by the water and round the bakery's
+            // corner, as the level's route goes; shot down there.
+            ASSERT_TRUE(walkThrough(world, user, {{17.5f, 0, 38}, {19.5f, 0, 46.5f}}, {.within = 0.8f, .limit = 20s}));
+            user.press(KeyCode::C);
+            ASSERT_TRUE(walkThrough(world, user,
+                                    {{30, 0, 46.6f}, {43, 0, 46.6f}, {45, 0, 40}, {45, 0, 19}, {40, 0, 15.5f}},
+                                    {.within = 0.6f, .limit = 90s, .stopWhen = [&] { return life->dead; }}));
+            ASSERT_FALSE(life->dead);
+            user.press(KeyCode::C);
+            world.run(0.5s);
+            life->killByButton();
+            spot = game->lh->transform()->find("Get Up/Bakery Corner");
+        }
+        ASSERT_TRUE(spot);
+        const Vec3 fell = playerBody()->position();
+        ASSERT_TRUE(world.runUntil([&] { return dieMenu->activeInHierarchy(); }, 5s));
+        world.run(1s);
+        user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
+        ASSERT_TRUE(world.runUntil([&] { return !dieMenu->activeInHierarchy(); }, 5s));
+        world.run(1s);
+        ASSERT_FALSE(life->dead);
+        const Vec3 up = playerBody()->position();
+        EXPECT_LT(Vec3::distance(up.withY(0), spot->position().withY(0)), 1)
+            << toText(up) << ", fell at " << toText(fell);
+        EXPECT_GT(Vec3::dot(playerBody()->forward(), spot->forward()), 0.9f) << "he does not face the way on";
+        // Out of their sight there: no round taken while he stands, with every lookout at its post.
+        world.run(2s);
+        EXPECT_EQ(takenIn(6s), 0) << "he was shot where he got up";
+        EXPECT_EQ(offTheirPosts(), "");
+    }
+}
 }
 }
