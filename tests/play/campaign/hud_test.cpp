@@ -2755,5 +2755,39 @@ TEST(CampaignHud, OnAPhoneAMarkerOverTheRollTheMapOrTheWeaponButtonsIsNotDrawn)
     }
 }
 
+// Standing by the course's car, whose "Get In" prompt follows it on the screen, the player saw the next gate's marker
+// and its distance half under the prompt. A marker whose badge meets the shown prompt is not drawn there, and clear of
+// it, it is.
+TEST(CampaignHud, AMarkerUnderTheUsePromptIsNotDrawn)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevelPastItsObjective(world, 2, false);
+    const Ref<vehicleHUDManager> car = GamePlayManager::Instance->lh->vhm;
+    const Ref<SceneObject> prompt = findObject("Dynamic Elements/Use Prompt", Inactive::include);
+    ASSERT_TRUE(car && prompt);
+    walkThrough(
+        world, user, {car->transform()->position()},
+        {.within = 2.5f, .limit = 10s, .mustArrive = false, .stopWhen = [&] { return prompt->activeInHierarchy(); }});
+    ASSERT_TRUE(world.runUntil([&] { return prompt->activeInHierarchy(); }, 2s)) << "no prompt by the car";
+    MarkerProbe probe(world, "Objective");
+    ASSERT_TRUE(probe.ready());
+
+    const Box box = boxOf(prompt);
+    const Vec2 middle = (box.min + box.max) / 2;
+    const float badge = probe.badgeSize().x;
+    struct Case {
+        const char* where;
+        Vec2 at;
+        bool drawn;
+    };
+    const Case cases[] = {{"at the prompt's middle", middle, false},
+                          {"half over its left edge", {box.min.x, middle.y}, false},
+                          {"clear of its left edge", {box.min.x - badge, middle.y}, true}};
+    for (const Case& each : cases) {
+        ASSERT_TRUE(probe.place(each.at)) << each.where;
+        EXPECT_NE(probe.hidden(), each.drawn) << each.where;
+    }
+}
 }
 }
