@@ -8,6 +8,7 @@
 #include "game/level/KillCounter.h"
 #include "game/scene/HiddenUnderPanels.h"
 #include "game/scene/ShownWhileClickable.h"
+#include "input/actions/inputManager.h"
 #include "input/touch/touchButtonListener.h"
 #include "input/touch/touchJoystick.h"
 #include "inventory/manager/inventoryManager.h"
@@ -2787,6 +2788,44 @@ TEST(CampaignHud, AMarkerUnderTheUsePromptIsNotDrawn)
     for (const Case& each : cases) {
         ASSERT_TRUE(probe.place(each.at)) << each.where;
         EXPECT_NE(probe.hidden(), each.drawn) << each.where;
+    }
+}
+
+// The first level to ask for a move names the keys, the gamepad's button and the phone's button that make it, as the
+// driving course does for the car: the fist fight its punch, kick and block, and the lookouts' sneak its crouch. Each
+// is named as it is bound.
+TEST(CampaignHud, TheFirstLevelToAskForAMoveNamesItsControls)
+{
+    struct Case {
+        int level;
+        std::string_view action;
+        KeyCode key;
+        inputManager::joystickButtons button;
+        std::string_view named;  ///< As the objective names the three.
+    };
+    using Pad = inputManager::joystickButtons;
+    const Case cases[] = {
+        {1, "Punch", KeyCode::Mouse0, Pad::RightTrigger, "Punch: left button, right trigger or the fist button"},
+        {1, "Kick", KeyCode::F, Pad::X, "Kick: F, X or the kick button"},
+        {1, "Block", KeyCode::Mouse1, Pad::LeftTrigger, "Block: right button, left trigger or the block button"},
+        {3, "Crouch", KeyCode::C, Pad::B, "Crouch (C, B or the crouch button)"},
+    };
+    TestWorld world;
+    startLevel(world, 0);
+    const Ref<Transform> levels = GamePlayManager::Instance->levelsmode[0]->transform();
+    const Ref<inputManager> input = findInScene<inputManager>();
+    ASSERT_TRUE(input);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("level {}, {}", each.level + 1, each.action));
+        const inputManager::Axes* bound = nullptr;
+        for (const auto& group : input->multiAxesList)
+            for (const auto& action : group->axes)
+                if (action->Name == each.action) bound = action.get();
+        ASSERT_TRUE(bound);
+        EXPECT_EQ(bound->key, each.key);
+        EXPECT_EQ(bound->joystickButton, each.button);
+        const std::string objective = levels->child(each.level)->object()->getComponent<LevelHandler>()->objective;
+        EXPECT_NE(objective.find(each.named), std::string::npos) << objective;
     }
 }
 }

@@ -92,8 +92,9 @@ TEST(CampaignSpanish, TheLevelsScreensFollowTheLanguageChosenInThePauseMenu)
     ASSERT_TRUE(game->objectivescreen->activeSelf());
     EXPECT_EQ(
         textOf("Objective/Line"),
-        "Unos vándalos destrozan Parkside Gardens. Sin armas: noquea a puñetazos y patadas a los tres de la fuente, "
-        "bloquea sus golpes y luego a los amigos que llamen");
+        "Sin armas en Parkside Gardens: noquea a los tres vándalos de la fuente y a sus amigos. Puñetazo: clic "
+        "izquierdo, gatillo derecho o botón del puño. Patada: F, X o botón de patada. Bloqueo: clic derecho, gatillo "
+        "izquierdo o botón de bloqueo");
     for (const ScreenText& screen : levelScreens) {
         EXPECT_EQ(textOf(screen.widget), screen.spanish) << screen.widget;
         // And fits its box.
