@@ -206,39 +206,41 @@ INSTANTIATE_TEST_SUITE_P(, GunmanByAVehicle,
                              return name;
                          });
 
-TEST_F(VehicleUnderFire, ALookoutTurnsOnAPassingCarOrMotorbikeFiresAndHitsIt)
-{
-    // A round hurts only what it strikes, and the motorbike is a narrow mark under a shaky aim: it goes by slower, so
-    // as to draw three rounds rather than two.
-    const struct {
-        const char* name;
-        float speed;
-    } passes[] = {{"Parked Saloon", 6}, {"Parked Motorbike", 4}};
-    for (const auto& [name, speed] : passes) {
-        SCOPED_TRACE(name);
-        // On the main street's east lane, facing up it, with the other parked vehicle out of the way.
-        const auto hub = vehicle(name);
-        if (std::string_view(name) != "Parked Saloon") findObject("Parked Saloon")->setActive(false);
-        const Vec3 start(2.5f, 0.1f, 14);
-        hub->transform()->setPose(start, Quat::identity);
-        hub->mainRigidbody->setVelocity(Vec3::zero);
-        world.run(0.5s);
-        ASSERT_TRUE(getIn(hub));
+struct PassBy {
+    const char* name;
+    float speed;
+};
 
-        const auto lookout = postLookout(Vec3(start.x, 0, 32), -6);
-        const Pass pass = driveBy(hub, lookout, start.x, speed, 44);
-        EXPECT_TRUE(pass.targeted) << "the lookout never chose the vehicle";
-        EXPECT_TRUE(pass.fired) << "the lookout never fired";
-        EXPECT_GT(pass.healthLost, 0) << "the vehicle was never hit";
-        if (std::string_view(name) == "Parked Saloon") {
-            // Out again, for the motorbike's run.
-            user.press(KeyCode::E);
-            ASSERT_TRUE(world.runUntil([&] { return !hub->isBeingDriven && !player->driving; }, 6s));
-            world.run(1s);
-            lookout->object()->transform()->root()->object()->setActive(false);
-        }
-    }
+class AVehiclePassingALookout : public VehicleUnderFire, public testing::WithParamInterface<PassBy> {};
+
+TEST_P(AVehiclePassingALookout, IsTurnedOnFiredAtAndHit)
+{
+    const auto [name, speed] = GetParam();
+    // On the main street's east lane, facing up it, with the other parked vehicle out of the way.
+    const auto hub = vehicle(name);
+    if (std::string_view(name) != "Parked Saloon") findObject("Parked Saloon")->setActive(false);
+    const Vec3 start(2.5f, 0.1f, 14);
+    hub->transform()->setPose(start, Quat::identity);
+    hub->mainRigidbody->setVelocity(Vec3::zero);
+    world.run(0.5s);
+    ASSERT_TRUE(getIn(hub));
+
+    const auto lookout = postLookout(Vec3(start.x, 0, 32), -6);
+    const Pass pass = driveBy(hub, lookout, start.x, speed, 44);
+    EXPECT_TRUE(pass.targeted) << "the lookout never chose the vehicle";
+    EXPECT_TRUE(pass.fired) << "the lookout never fired";
+    EXPECT_GT(pass.healthLost, 0) << "the vehicle was never hit";
 }
 
+// A round hurts only what it strikes, and the motorbike is a narrow mark under a shaky aim: it goes by slower, so as to
+// draw three rounds rather than two.
+INSTANTIATE_TEST_SUITE_P(, AVehiclePassingALookout,
+                         testing::Values(PassBy{"Parked Saloon", 6}, PassBy{"Parked Motorbike", 4}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char c : std::string_view(info.param.name))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
 }
 }
