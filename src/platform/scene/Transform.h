@@ -141,15 +141,20 @@ private:
             return {{Vec4(columns[0], 0), Vec4(columns[1], 0), Vec4(columns[2], 0), Vec4(columns[3], 1)}};
         }
         /// The first three rows of `matrix() * local`, bit for bit: the last row of `matrix()` plays no part in them.
+        /// A row is worked out in one lane of each sum, with the same products added in the same order.
         Affine operator*(const Mat4& local) const
         {
-            const Vec3* c = columns;
+            using Lanes = float __attribute__((vector_size(16)));
+            const auto lanes = [](Vec3 column) { return Lanes{column.x, column.y, column.z, 0}; };
+            const Lanes c0 = lanes(columns[0]);
+            const Lanes c1 = lanes(columns[1]);
+            const Lanes c2 = lanes(columns[2]);
+            const Lanes c3 = lanes(columns[3]);
             Affine product;
             for (int column = 0; column < 4; ++column) {
                 const Vec4 v = local[column];
-                product.columns[column] = {c[0].x * v.x + c[1].x * v.y + c[2].x * v.z + c[3].x * v.w,
-                                           c[0].y * v.x + c[1].y * v.y + c[2].y * v.z + c[3].y * v.w,
-                                           c[0].z * v.x + c[1].z * v.y + c[2].z * v.z + c[3].z * v.w};
+                const Lanes sum = c0 * v.x + c1 * v.y + c2 * v.z + c3 * v.w;
+                product.columns[column] = {sum[0], sum[1], sum[2]};
             }
             return product;
         }
