@@ -64,5 +64,42 @@ TEST(PhysicsGeometry, RoundedShapesTouchingEndToEndOverlap)
     EXPECT_FALSE(Geometry::overlap({&pill, upright}, {&pill, btTransform(btQuaternion::getIdentity(), {1.001, 0, 0})}));
 }
 
+// A trigger's sphere over a capsule is answered on its own, and must answer as the general test does, even where the
+// two only just touch: spheres are placed on the capsule's surface, a hair in or out, all round it and past its ends.
+TEST(PhysicsGeometry, ASphereOverACapsuleAnswersAsTheGeneralOverlapDoesToTheBit)
+{
+    const btCapsuleShape pill(0.3, 1.4);
+    const btCapsuleShape rod(0.05, 4);
+    const btSphereShape ball(0.4);
+    const btSphereShape wide(3);
+    int overlapping = 0;
+    int apart = 0;
+    for (const btCapsuleShape* capsule : {&pill, &rod}) {
+        for (const btSphereShape* sphere : {&ball, &wide}) {
+            for (int trial = 0; trial < 2000; ++trial) {
+                const btTransform pose = randomPose(4);
+                const btVector3 axis = pose.getBasis().getColumn(capsule->getUpAxis());
+                const double along = Random::range(-1.3f, 1.3f) * capsule->getHalfHeight();
+                const btVector3 onAxis =
+                    pose.getOrigin() + axis * btClamped(along, -capsule->getHalfHeight(), capsule->getHalfHeight());
+                btVector3 out =
+                    btVector3(Random::range(-1.0f, 1.0f), Random::range(-1.0f, 1.0f), Random::range(-1.0f, 1.0f));
+                if (std::abs(along) <= capsule->getHalfHeight()) out -= axis * out.dot(axis);
+                if (out.fuzzyZero()) continue;
+                const double hair = trial % 3 == 0 ? 0 : Random::range(-1.0f, 1.0f) * 1e-9;
+                const btVector3 center =
+                    onAxis + out.normalized() * (capsule->getRadius() + sphere->getRadius() + hair);
+                const bool expected =
+                    Geometry::overlap({sphere, btTransform(btQuaternion::getIdentity(), center)}, {capsule, pose});
+                ASSERT_EQ(Geometry::sphereOverlapsCapsule(center, sphere->getRadius(), *capsule, pose), expected)
+                    << "trial " << trial;
+                ++(expected ? overlapping : apart);
+            }
+        }
+    }
+    EXPECT_GT(overlapping, 1000);
+    EXPECT_GT(apart, 1000);
+}
+
 }
 }

@@ -34,12 +34,16 @@ struct Core {
     btVector3 end;
 };
 
+Core coreOf(const btCapsuleShape& capsule, const btTransform& pose)
+{
+    const btVector3 reach = pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+    return {pose.getOrigin() - reach, pose.getOrigin() + reach};
+}
+
 Core coreOf(const Convex& rounded)
 {
     if (!rounded.isCapsule()) return {rounded.pose.getOrigin(), rounded.pose.getOrigin()};
-    const auto& capsule = static_cast<const btCapsuleShape&>(*rounded.shape);
-    const btVector3 reach = rounded.pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
-    return {rounded.pose.getOrigin() - reach, rounded.pose.getOrigin() + reach};
+    return coreOf(static_cast<const btCapsuleShape&>(*rounded.shape), rounded.pose);
 }
 
 /// The squared distance between two segments, either of which may be a point.
@@ -157,6 +161,13 @@ Gap gapBetween(const Convex& first, const Convex& second)
 {
     if (const auto gap = shallowGap(first, second)) return *gap;
     return deepGap(first, second);
+}
+
+bool sphereOverlapsCapsule(const btVector3& center, double radius, const btCapsuleShape& capsule,
+                           const btTransform& pose)
+{
+    const double reach = radius + capsule.getMargin();
+    return distanceSquared({center, center}, coreOf(capsule, pose)) <= reach * reach;
 }
 
 bool overlap(const Convex& first, const Convex& second)

@@ -1,4 +1,5 @@
 #pragma once
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 
 #include <optional>
@@ -37,5 +38,10 @@ std::optional<Gap> shallowGap(const Convex& first, const Convex& second);
 Gap gapBetween(const Convex& first, const Convex& second);
 
 bool overlap(const Convex& first, const Convex& second);
+
+/// Whether a sphere overlaps a capsule placed at a pose: the answer of `overlap` with the sphere first, to the bit,
+/// without either being made a solid.
+bool sphereOverlapsCapsule(const btVector3& center, double radius, const btCapsuleShape& capsule,
+                           const btTransform& pose);
 
 }

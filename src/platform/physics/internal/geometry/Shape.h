@@ -34,6 +34,8 @@ public:
     const TriangleSurface* surface() const;
     /// Null unless the shape is a sphere.
     const btSphereShape* sphere() const { return std::get_if<btSphereShape>(&form_); }
+    /// Null unless the shape is a capsule.
+    const btCapsuleShape* capsule() const { return std::get_if<btCapsuleShape>(&form_); }
 
     Aabb localBounds() const;
     Aabb bounds() const;

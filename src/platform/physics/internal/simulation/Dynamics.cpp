@@ -136,9 +136,14 @@ void Dynamics::examineTrigger(Pair& pair)
         pair.touching = first.centerPoint().distance2(second.centerPoint()) <= reach * reach;
         return;
     }
-    // A trigger is always convex; what it meets may be a surface.
+    // A trigger is always convex; what it meets may be a surface. A sphere over a capsule, most often a character's
+    // view over another's body and limbs, is answered without placing both as solids.
     const Proxy& trigger = first.trigger ? first : second;
-    pair.touching = pair.other(trigger).shape.overlaps(trigger.shape.convex());
+    const Geometry::Shape& other = pair.other(trigger).shape;
+    const btCapsuleShape* capsule = trigger.sphereRadius > 0 ? other.capsule() : nullptr;
+    pair.touching =
+        capsule ? Geometry::sphereOverlapsCapsule(trigger.centerPoint(), trigger.sphereRadius, *capsule, other.pose)
+                : other.overlaps(trigger.shape.convex());
 }
 
 void Dynamics::examineContact(Pair& pair, double step)
