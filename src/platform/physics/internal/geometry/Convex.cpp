@@ -166,8 +166,14 @@ Gap gapBetween(const Convex& first, const Convex& second)
 bool sphereOverlapsCapsule(const btVector3& center, double radius, const btCapsuleShape& capsule,
                            const btTransform& pose)
 {
+    // The distance of two cores, the sphere's a segment of no length, less the sums with that length, 0: they change
+    // no bit of the result but the sign of a zero that is then squared.
     const double reach = radius + capsule.getMargin();
-    return distanceSquared({center, center}, coreOf(capsule, pose)) <= reach * reach;
+    const Core core = coreOf(capsule, pose);
+    const btVector3 axis = core.end - core.start;
+    const double length = axis.length2();
+    const double along = !(length <= SIMD_EPSILON) ? btClamped(axis.dot(center - core.start) / length, 0.0, 1.0) : 0;
+    return (center - (core.start + axis * along)).length2() <= reach * reach;
 }
 
 bool overlap(const Convex& first, const Convex& second)
