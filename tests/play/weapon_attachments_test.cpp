@@ -360,4 +360,56 @@ TEST_F(AttachmentEditorOnAPhone, OpensAndShutsByItsOwnButtonWhileTheRifleIsDrawn
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+// A phone fires what the rifle carries under its barrel by a button of its own, shown while the rifle is drawn with its
+// grenade launcher on: put on in the editor, it comes; put away with the rifle, it goes, and comes back with the draw.
+// Before, the launcher's one trigger was the P key, which a phone does not have.
+TEST_F(AttachmentEditorOnAPhone, FiresTheGrenadeLauncherByItsOwnButtonWhileItIsOn)
+{
+    const Ref<SceneObject> button = findObject("Touch Buttons/Weapons/Secondary Action", Inactive::include);
+    ASSERT_TRUE(button);
+    user.click("Touch Buttons/Weapons/Draw Weapon");
+    ASSERT_TRUE(world.runUntil([&] { return drawn(); }, 3s));
+    user.click("Touch Buttons/Weapons/Next Weapon");
+    ASSERT_TRUE(world.runUntil([&] { return hub->getCurrentWeaponName() == "Rifle" && drawn(); }, 4s));
+    EXPECT_FALSE(button->activeInHierarchy()) << "shown with nothing under the barrel";
+
+    const Ref<IKWeaponSystem> rifle = hub->getIKWeaponSystem("Rifle");
+    const Ref<weaponAttachmentSystem> attachments = rifle->getWeaponAttachmentSystem();
+    user.click("Touch Buttons/Weapons/Weapon Attachments");
+    ASSERT_TRUE(
+        world.runUntil([&] { return attachments->editingAttachments && !attachments->chechAttachmentPlaces; }, 4s));
+    user.click("Attachment Slot (Grenade Launcher)");
+    world.run(0.2s);
+    user.click("Touch Buttons/Weapons/Weapon Attachments");
+    ASSERT_TRUE(world.runUntil([&] { return !hub->editingWeaponAttachments && !attachments->movingCamera; }, 4s));
+    ASSERT_TRUE(button->activeInHierarchy()) << "the launcher is on, with no button to fire it";
+    const campaign::Box own = campaign::boxOf(button);
+    for (const Ref<touchButtonListener>& other : findAllInScene<touchButtonListener>())
+        if (other->object() != button && other->object()->activeInHierarchy())
+            EXPECT_FALSE(own.overlaps(campaign::boxOf(other->object()))) << "over " << other->object()->path();
+
+    // Aimed with one thumb, the other fires the launcher's round; the rifle keeps its magazine.
+    const Ref<weaponSystem> launcher =
+        attachments->attachmentInfoList[2]->attachmentPlaceInfoList[0]->attachmentObject->getComponent<weaponSystem>();
+    const int rifleRounds = rifle->getWeaponSystemManager()->getWeaponClipSize();
+    ASSERT_EQ(launcher->getClipSize(), 1);
+    user.fingerDown(2, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson && !rifle->isWeaponMoving(); }, 3s));
+    world.run(0.3s);
+    user.click("Touch Buttons/Weapons/Secondary Action");
+    world.run(0.2s);
+    EXPECT_EQ(launcher->getClipSize(), 0);
+    EXPECT_EQ(rifle->getWeaponSystemManager()->getWeaponClipSize(), rifleRounds);
+    user.fingerUp(2);
+    world.run(0.5s);
+
+    user.click("Touch Buttons/Weapons/Draw Weapon");
+    ASSERT_TRUE(world.runUntil([&] { return !hub->isPlayerCarringWeapon(); }, 3s));
+    EXPECT_FALSE(button->activeInHierarchy()) << "shown with the rifle put away";
+    user.click("Touch Buttons/Weapons/Draw Weapon");
+    ASSERT_TRUE(world.runUntil([&] { return hub->getCurrentWeaponName() == "Rifle" && drawn(); }, 4s));
+    EXPECT_TRUE(button->activeInHierarchy()) << "not back with the rifle";
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 }
