@@ -1,5 +1,7 @@
 // The objective popup of the campaign's later levels waits for its OK, which a desktop player clicks with the mouse.
+#include "character/controller/playerController.h"
 #include "game/GamePlayManager.h"
+#include "melee/unarmed/closeCombatSystem.h"
 #include "platform/scene/search.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
@@ -67,5 +69,50 @@ TEST(ObjectivePopup, GivesWayToThePauseMenuOpenedOverItAndComesBackOnResume)
     EXPECT_FALSE(game->objectivescreen->activeSelf()) << "the popup is not back within reach";
 }
 
+// The presses that work the popup are the popup's: a gamepad's A, which first shows where the pad is and then presses
+// the OK, does not jump as well, nor the mouse's click on the OK punch. Back in play A jumps again.
+TEST(ObjectivePopup, ThePressesThatWorkItAreNotPlayedToo)
+{
+    for (const bool gamepad : {true, false}) {
+        SCOPED_TRACE(gamepad ? "gamepad" : "mouse");
+        TestWorld world;
+        TestUser user(world);
+        Preferences::setInt("tutorial", 1);
+        Preferences::setInt("LevelSelected", 0);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        if (gamepad) user.plugInGamepad();
+        world.run(1s);
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        const Ref<Transform> player = game->playercontroller->transform();
+        ASSERT_TRUE(game->objectivescreen->activeSelf());
+        const Vec3 start = player->position();
+        float highest = start.y;
+        const auto watch = [&](TestWorld::Seconds duration) {
+            world.runUntil([&] { return (highest = std::max(highest, player->position().y)), false; }, duration);
+        };
+
+        if (gamepad) {
+            user.press(GamepadButton::A);
+            watch(0.5s);
+            ASSERT_TRUE(game->objectivescreen->activeSelf());
+            ASSERT_EQ(Widgets::selected()->name(), "OK");
+            user.press(GamepadButton::A);
+        } else {
+            user.click("Objective/OK");
+        }
+        ASSERT_FALSE(game->objectivescreen->activeSelf());
+        watch(1s);
+        EXPECT_LT(highest, start.y + 0.05f) << "jumped at the popup";
+        EXPECT_FALSE(game->playercontroller->getComponent<closeCombatSystem>()->isAttackInProcess())
+            << "punched at the OK";
+
+        if (gamepad)
+            user.press(GamepadButton::A);
+        else
+            user.press(KeyCode::Space);
+        watch(0.5s);
+        EXPECT_GT(highest, start.y + 0.5f) << "no jump in play";
+    }
+}
 }
 }

@@ -2,6 +2,7 @@
 
 #include "character/controller/playerController.h"
 #include "input/actions/internal/bindingTools.h"
+#include "platform/ui/Widgets.h"
 
 namespace Torvane {
 namespace {
@@ -52,6 +53,9 @@ void playerInputManager::onUpdate()
         gameManagerPaused = input->isGameManagerPaused();
         // A frame after the menu lets go, so that what it held (the weapons' busy flag) is free again.
         const bool taken = inputTakenByAMenu();
+        // The A that pressed a panel's OK does not jump as well, nor the click on it shoot, nor the D-pad that moved
+        // between its buttons change the view.
+        pressTakenByTheMenus = (takenAtLastFrameEnd && !taken) || Widgets::tookPressThisFrame();
         if (releaseDue && !taken) releaseWhatWasLetGoUnderAMenu();
         releaseDue = takenWhenLastPolled && !taken;
         takenWhenLastPolled = taken;
@@ -59,6 +63,11 @@ void playerInputManager::onUpdate()
         readAxes();
     }
     if (!ignoreOverrideInput) applyOverrides();
+}
+
+void playerInputManager::onLateUpdate()
+{
+    takenAtLastFrameEnd = inputTakenByAMenu();
 }
 
 void playerInputManager::pollActions()
@@ -79,6 +88,8 @@ void playerInputManager::pollGroup(const multiAxes& group)
                                                             action.buttonPressType, playerID,
                                                             action.canBeUsedOnPausedGame, useOnlyKeyboard))
             continue;
+        // Tested all the same: a D-pad's or a trigger's press is reported by its first test.
+        if (pressTakenByTheMenus && action.buttonPressType == inputManager::buttonType::getKeyDown) continue;
 
         if (showDebugActions) Log::info(action.Name);
         const bool takenBefore = inputTakenByAMenu();

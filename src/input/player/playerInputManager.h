@@ -308,6 +308,7 @@ protected:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+    void onLateUpdate() override;
 
 private:
     void pollActions();
@@ -340,6 +341,12 @@ private:
     List<const Axes*> heldActions;
     bool takenWhenLastPolled = false;
     bool releaseDue = false;  ///< The menu shut in the last frame.
+    /// A menu or panel had the input as the last frame ended, after its timed calls.
+    bool takenAtLastFrameEnd = false;
+    /// A menu or panel let go at this frame's start, before the actions were read, as one of its buttons was pressed or
+    /// clicked; or a press moved the selection between a menu's buttons, or pressed one. That press is the menu's, as
+    /// the press that opens one is, and no action goes down with it.
+    bool pressTakenByTheMenus = false;
 };
 
 }

@@ -39,6 +39,11 @@ void select(Ref<SceneObject> object)
     SelectionSystem::current().select(object);
 }
 
+bool tookPressThisFrame()
+{
+    return SelectionSystem::current().tookPressThisFrame();
+}
+
 bool isTyping()
 {
     const Ref<TextInput> input = selected() ? selected()->getComponent<TextInput>() : nullptr;

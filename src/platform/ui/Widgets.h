@@ -30,6 +30,10 @@ Ref<SceneObject> selected();
 /// Sends `onDeselect` and `onSelect`, unless the object is selected already. Null clears the selection.
 void select(Ref<SceneObject> object);
 
+/// Whether a press of this frame, of a direction or of A or Return, worked the selected widget, or selected one: the
+/// press is the menu's, and the game does not play it as well.
+bool tookPressThisFrame();
+
 /// Whether a text input is taking the keyboard.
 bool isTyping();
 

@@ -85,17 +85,29 @@ void SelectionSystem::select(Ref<SceneObject> object)
 
 void SelectionSystem::beginFrame()
 {
-    if (const Vec2 step = takeStep(); step != Vec2::zero) move(step);
+    if (const Vec2 step = takeStep(); step != Vec2::zero) {
+        const Selectable* from = selectedControl();
+        const bool fromAControl = from && from->isUsable();
+        const Ref<SceneObject> before = selected_;
+        move(step);
+        if (fromAControl || selected_ != before) pressTakenFrame_ = Time::frameCount();
+    }
     if (!isSubmitPressed()) return;
 
     Selectable* control = selectedControl();
     // With nothing selected, A or Return selects where a menu starts, as the first press of a direction does, so that
     // it shows where the next press lands; it presses nothing.
     if (!control) {
-        if (Selectable* first = findFirstSelected()) select(first->object());
+        if (Selectable* first = findFirstSelected()) {
+            select(first->object());
+            pressTakenFrame_ = Time::frameCount();
+        }
         return;
     }
-    if (control->isUsable()) guarded(*control, [&] { control->submit(); });
+    if (control->isUsable()) {
+        pressTakenFrame_ = Time::frameCount();
+        guarded(*control, [&] { control->submit(); });
+    }
 }
 
 Vec2 SelectionSystem::takeStep()

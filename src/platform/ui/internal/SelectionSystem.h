@@ -19,6 +19,9 @@ public:
     /// For as long as this transform exists, the selection moves only among the controls below it.
     void confineTo(Ref<Transform> scope) { scope_ = scope; }
 
+    /// A direction or submit press of this frame moved the selection or pressed the selected control.
+    bool tookPressThisFrame() const { return pressTakenFrame_ == Time::frameCount(); }
+
     /// Just after the pointers.
     int order() const override { return -90; }
     void beginFrame() override;
@@ -36,6 +39,7 @@ private:
     Ref<Transform> scope_;
     Vec2 heldDirection_;
     float nextStepTime_ = 0;
+    int pressTakenFrame_ = -1;
 };
 
 }
