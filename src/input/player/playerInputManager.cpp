@@ -189,7 +189,9 @@ void playerInputManager::setPlayerInputEnabledStateWithDelay(bool state)
 
 Routine playerInputManager::enableAfterDelay()
 {
-    co_await Wait::seconds(enableDelay);
+    // Unscaled: the pause menu may shut over something that stops time again, such as a tutorial step or the level's
+    // pause panel, and a delay in game time would then never end, leaving the gamepad's player without input.
+    co_await Wait::realSeconds(enableDelay);
     inputEnabled = true;
 }
 

@@ -346,5 +346,38 @@ TEST(Tutorial, WaitsUnderThePauseMenuAndTheLevelsPausePanelAndIsStillTakenAfter)
     }
 }
 
+// A gamepad's player paused at a step that stops time, and back, is given his input again: its return after the pause
+// menu waited for game time, which the step holds still, and left him stopped there for good.
+TEST(Tutorial, AGamepadPlayerPausedAtAStepTakesItOnceBack)
+{
+    TestWorld world;
+    TestUser user(world);
+    user.plugInGamepad();
+    Preferences::setInt("tutorial", 0);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    const Ref<menuPause> menu = findInScene<menuPause>();
+    ASSERT_TRUE(world.runUntil([&] { return game->tutorialobjs[0]->activeInHierarchy(); }, 7s));
+    user.moveLeftStick({0, 1});
+    ASSERT_TRUE(world.runUntil([] { return Time::scale() == 0; }, 8s)) << "the draw zone was never reached";
+    user.moveLeftStick({0, 0});
+    ASSERT_EQ(game->tutorialCount, 1);
+
+    user.press(GamepadButton::Start);
+    world.run(0.5s);
+    ASSERT_TRUE(menu->isGamePaused());
+    user.press(GamepadButton::B);
+    world.run(1s);
+    ASSERT_FALSE(menu->isGamePaused());
+    EXPECT_EQ(Time::scale(), 0) << "the draw zone's stop holds again";
+
+    user.moveAxis(GamepadAxis::DPadY, 1);
+    world.step(2);
+    user.moveAxis(GamepadAxis::DPadY, 0);
+    world.run(0.2s);
+    EXPECT_EQ(game->tutorialCount, 2);
+    EXPECT_FALSE(game->tutorialobjs[1]->activeInHierarchy());
+}
+
 }
 }
