@@ -131,5 +131,39 @@ TEST(TrainingGround, CaptionsNameAGamepadsButtonsWhileItIsPlayed)
     EXPECT_THAT(shownNaming(gamepadButton), testing::IsEmpty());
 }
 
+// In point and click a gamepad's stick moves the cursor and A clicks with it, by the mouse's left button: the click
+// walks the player there, and the caption and the weapons bar go on naming the gamepad's buttons, not the keys. (The
+// stick drives the cursor only a second of real time after the mouse last moved, which a test does not wait for.)
+TEST(TrainingGround, APointAndClickWalkByAGamepadLeavesItsButtonsNamed)
+{
+    TestWorld world;
+    TestUser user(world);
+    world.loadScene("Training Ground");
+    user.plugInGamepad();
+    world.run(1s);
+    const Ref<Transform> player = findObject("Player 1/Character")->transform();
+    // Down the street to the point and click lot, and in at its gate, where the view looks down from above.
+    user.moveLeftStick({0, -1});
+    world.run(23s);
+    user.moveLeftStick({1, 0});
+    world.run(6s);
+    user.moveLeftStick(Vec2::zero);
+    world.run(1.5s);
+    const Ref<SceneObject> caption = findObject("Lot 11/Click Zone/Caption");
+    ASSERT_TRUE(caption);
+    ASSERT_LT(Vec3::distance(player->position(), caption->transform()->position()), 12);
+    const Ref<SceneObject> firstSlotKey =
+        findObject("Quick Access Slots", Inactive::include)->transform()->child(1)->find("Key")->object();
+
+    // The cursor starts at the screen's middle, a step from the player.
+    const Vec3 before = player->position();
+    user.press(GamepadButton::A);
+    world.run(2s);
+    EXPECT_GT(Vec3::distance(player->position(), before), 0.1f) << "the click walked him nowhere";
+    EXPECT_TRUE(findObject("Lot 11/Click Zone/Caption/Gamepad"));
+    EXPECT_FALSE(findObject("Lot 11/Click Zone/Caption/Desktop"));
+    EXPECT_FALSE(firstSlotKey->activeInHierarchy());
+}
+
 }
 }

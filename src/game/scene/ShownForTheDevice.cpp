@@ -28,9 +28,20 @@ bool gamepadPressed()
     return false;
 }
 
+bool isMouseButton(KeyCode key)
+{
+    return key >= KeyCode::Mouse0 && key <= KeyCode::Mouse4;
+}
+
+/// A mouse button alone does not count: a gamepad's cursor, as in the panels and in point and click, clicks by the
+/// mouse's left button, a frame after the pad's own button; the mouse's player moves it before he clicks.
 bool keyboardOrMouseUsed()
 {
-    return Input::anyKeyDown() || Input::axisRaw("Mouse X") != 0 || Input::axisRaw("Mouse Y") != 0;
+    if (Input::axisRaw("Mouse X") != 0 || Input::axisRaw("Mouse Y") != 0) return true;
+    if (!Input::anyKeyDown()) return false;
+    for (const KeyCode key : allKeyCodes())
+        if (!isMouseButton(key) && Input::keyDown(key)) return true;
+    return false;
 }
 
 /// A gamepad's press is a key press as well: it wins over the keys in the frame it comes.

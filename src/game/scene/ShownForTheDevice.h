@@ -10,8 +10,8 @@ class ShownForTheDevice : public Component {
 public:
     List<Ref<SceneObject>> desktop;  ///< Shown off a phone only; while `gamepad` stands in for them, hidden.
     List<Ref<SceneObject>> phone;  ///< Shown on a phone only.
-    /// Shown off a phone in place of `desktop` from a gamepad's press on, until a key, a mouse button or the mouse
-    /// moves again, or the gamepad is unplugged.
+    /// Shown off a phone in place of `desktop` from a gamepad's press on, until a key is pressed or the mouse moves
+    /// again, or the gamepad is unplugged. A mouse button alone may be the gamepad's cursor clicking.
     List<Ref<SceneObject>> gamepad;
     /// `desktop` names keys, which a gamepad's player does not press: it is hidden while he plays, with nothing in
     /// its place when `gamepad` is empty. Otherwise `desktop` stays whatever was pressed, unless `gamepad` has objects.
