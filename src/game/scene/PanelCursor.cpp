@@ -45,6 +45,11 @@ void PanelCursor::inputMenuBack()
     backButton->click();
 }
 
+void PanelCursor::gameResumed()
+{
+    if (stopsTime && object()->activeInHierarchy()) Time::setScale(0);
+}
+
 void PanelCursor::onDisable()
 {
     waiting = false;

@@ -15,9 +15,14 @@ public:
     /// The button that a gamepad's B presses while the panel is shown, as B steps back out of the player's menus:
     /// the pause panel's Resume. None leaves B to the player's menus alone.
     Ref<Button> backButton;
+    /// The panel stops time while it is shown, as the pause panel does; the pause menu, opened over it, starts time
+    /// again as it shuts, and `gameResumed` stops it again.
+    bool stopsTime = false;
 
     /// The player's "Menu Back" action.
     void inputMenuBack();
+    /// The pause menu let the game go on.
+    void gameResumed();
 
 protected:
     void onEnable() override;

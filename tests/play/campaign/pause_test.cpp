@@ -148,7 +148,8 @@ TEST_F(HeldThroughThePause, TheRightButtonLetGoUnderThePauseMenuEndsTheAimAndOne
 }
 
 // A gamepad's B steps back out of the level's pause panel, as it does out of the player's menus: the game goes on, and
-// the press does not crouch the player. Under the player's pause menu, opened over the panel, B shuts that menu alone.
+// the press does not crouch the player. Under the player's pause menu, opened over the panel, B shuts that menu alone,
+// and time stays stopped under the panel.
 TEST(LevelsPausePanel, AGamepadsBResumesFromIt)
 {
     TestWorld world;
@@ -192,6 +193,7 @@ TEST(LevelsPausePanel, AGamepadsBResumesFromIt)
     world.run(0.5s);
     EXPECT_FALSE(findInScene<menuPause>()->gamePaused);
     EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(Time::scale(), 0);
     user.press(GamepadButton::B);
     world.run(0.5s);
     EXPECT_FALSE(panel->activeSelf());
