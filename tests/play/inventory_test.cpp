@@ -238,6 +238,30 @@ TEST_F(PlayInventoryByDevice, ByGamepadTheMenuOpensItsButtonsAreReachedAndItClos
     EXPECT_FALSE(inventory->inventoryOpened);
 }
 
+// A on the button that the D-pad reached presses it alone: the gamepad's cursor, hidden under the menu, does not click
+// as well, on whatever slot lies under it, which would take the object chosen and the pad's place away.
+TEST_F(PlayInventoryByDevice, ByGamepadAOnAButtonLeavesTheObjectAndThePadsPlace)
+{
+    start(false);
+    user.press(GamepadButton::Back);
+    world.step(2);
+    ASSERT_TRUE(inventory->inventoryOpened);
+    world.run(0.5s);
+    const Shared<inventoryInfo> chosen = inventory->currentInventoryObject;
+    ASSERT_TRUE(chosen);
+
+    // The first direction selects the use button.
+    user.moveAxis(GamepadAxis::DPadX, 1);
+    user.moveAxis(GamepadAxis::DPadX, 0);
+    ASSERT_TRUE(Widgets::selected());
+    ASSERT_EQ(Widgets::selected()->name(), "Use");
+    user.press(GamepadButton::A);
+    world.run(0.5s);
+    EXPECT_EQ(inventory->currentInventoryObject, chosen);
+    ASSERT_TRUE(Widgets::selected());
+    EXPECT_EQ(Widgets::selected()->name(), "Use");
+}
+
 // The grid's slots are reached by the D-pad like the buttons beside them, and the one selected wears the amber ring
 // that every other control wears, so that a gamepad's player sees where he is.
 TEST_F(PlayInventoryByDevice, ByGamepadTheSlotReachedShowsItIsSelected)

@@ -130,9 +130,14 @@ void mouseCursorController::click()
     using enum inputManager::buttonType;
     const bool pressed =
         hasActionMap() ? input->checkJoystickButton(joystickString, getKeyDown) : Input::keyDown(joystickString);
-    if (pressed && cursorIsFree()) MouseOperations::MouseEvent(MouseOperations::MouseEventFlags::LeftDown);
+    // A press that selected a widget, or pressed the one selected, as the inventory's buttons are worked by the D-pad
+    // and A, is the selection's: a click as well would land on whatever lies under the cursor, and undo it.
+    if (pressed) pressTakenBySelection = Widgets::tookPressThisFrame();
+    if (pressed && cursorIsFree() && !pressTakenBySelection)
+        MouseOperations::MouseEvent(MouseOperations::MouseEventFlags::LeftDown);
     if (hasActionMap() ? input->checkJoystickButton(joystickString, getKeyUp) : Input::keyUp(joystickString))
-        MouseOperations::MouseEvent(MouseOperations::MouseEventFlags::LeftUp);
+        if (!std::exchange(pressTakenBySelection, false))
+            MouseOperations::MouseEvent(MouseOperations::MouseEventFlags::LeftUp);
 }
 
 void mouseCursorController::chooseDevice()

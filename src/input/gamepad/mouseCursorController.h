@@ -55,6 +55,8 @@ public:
     bool canUseGamepad = false;
     bool screenFocused = false;
     bool usingActualMouse = false;  ///< The real mouse moved within the last second.
+    /// The click button's last press worked the selected widget instead, and its release clicks nothing either.
+    bool pressTakenBySelection = false;
     Vec2 realMouseAxisInput;
     float lastTimeRealMouseUsed = 0;
 
