@@ -362,6 +362,40 @@ TEST_F(SaveSlotsByOtherHands, AGamepadChoosesASlotAndSavesInIt)
     EXPECT_EQ(savedSlot(), 0);
 }
 
+// At a save point's pad, whose menu opens over the play, the D-pad starts on the first slot, and A chooses it and saves
+// in it, with the player still on the pad.
+TEST_F(SaveSlotsByOtherHands, AGamepadSavesAtASavePoint)
+{
+    user.plugInGamepad();
+    start();
+    const Ref<playerController> player = findInScene<playerController>();
+    const Ref<Transform> pad = findObject("Lot 10/Save Point/Pad")->transform();
+    player->playerTransform->setPose(pad->position(), pad->rotation());
+    player->playerCameraTransform->setPose(pad->position(), pad->rotation());
+    player->setPlayerVelocityToZero();
+    world.run(0.5s);
+    ASSERT_TRUE(findObject("Station Menu"));
+    const auto pushDPad = [&](GamepadAxis axis, float value) {
+        user.moveAxis(axis, value);
+        world.step(2);
+        user.moveAxis(axis, 0);
+        world.step(2);
+    };
+    const Ref<Transform> footer = findObject("Station Menu/Footer")->transform();
+    const auto inFooter = [&] { return Widgets::selected() && Widgets::selected()->transform()->isChildOf(footer); };
+
+    pushDPad(GamepadAxis::DPadY, 1);
+    ASSERT_EQ(Widgets::selected(), findObject("Station Menu/Station Slots/Viewport/Content/Save Game Slot 1"));
+    press(GamepadButton::A);
+    for (int moves = 0; moves < 20 && !inFooter(); ++moves) pushDPad(GamepadAxis::DPadY, 1);
+    for (int moves = 0; moves < 3 && Widgets::selected() != findObject("Station Menu/Footer/Save"); ++moves)
+        pushDPad(GamepadAxis::DPadX, -1);
+    ASSERT_EQ(Widgets::selected(), findObject("Station Menu/Footer/Save"));
+    press(GamepadButton::A);
+    EXPECT_EQ(savedSlot(), 0);
+    EXPECT_TRUE(findObject("Station Menu")) << "the player left the pad";
+}
+
 // The post's menu opens with this post chosen: the stick finds Travel at once, and the list of posts above it.
 TEST_F(SaveSlotsByOtherHands, AGamepadFindsTheTravelPostsButtonAndItsPosts)
 {

@@ -1,4 +1,5 @@
 #include "core/startup/gameManager.h"
+#include "platform/ui/controls/Button.h"
 #include "save/slots/saveGameSystem.h"
 #include "ui/localization/UIElementsLocalizationManager.h"
 
@@ -84,6 +85,8 @@ void saveGameSystem::addSaveSlot(int index)
     const Ref<SceneObject> slotObject = instantiate(slotPrefab, place->position(), place->rotation(), place->parent());
     slotObject->transform()->setLocalScale(Vec3::one);
     slotObject->setName("Save Game Slot " + std::to_string(index + 1));
+    // Where a gamepad and the arrow keys start is the first slot alone.
+    if (const Ref<Button> button = slotObject->getComponent<Button>()) button->firstSelected = false;
     const auto slot = slotObject->getComponent<saveGameSlot>();
     saveGameListElements.add(slot ? share(slot->buttonInfo) : makeShared<buttonInfo>());
 }
