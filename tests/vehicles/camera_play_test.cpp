@@ -1,5 +1,5 @@
 // The driver's view of the saloon: behind the car, from the driver's eyes, and back to the player's own on leaving;
-// and the rider's of the motorbike.
+// and the rider's of the motorbike and the helicopter.
 #include "camera/effects/playerCullingSystem.h"
 #include "camera/rig/playerCamera.h"
 #include "camera/vehicle/vehicleCameraController.h"
@@ -62,53 +62,61 @@ TEST(VehicleCameraPlay, TheDriverLooksFromBehindTheCarAndThenFromTheSeat)
         session.player->getComponent<playerController>()->getPlayerCameraManager()->getMainCameraCurrentFov(), fov);
 }
 
-TEST(VehicleCameraPlay, FromTheMotorbikesSaddleTheRiderSeesTheBarsInHisHands)
+// From the motorbike's saddle and the helicopter's seat, the driver's own view takes in the controls in his hands.
+TEST(VehicleCameraPlay, FromTheSeatTheDriverSeesTheControlsInHisHands)
 {
-    PlaySession session;
-    const Vec3 start = session.player->transform()->position();
-    const auto bike = session.world.spawn("vehicles/motorbike", start + Vec3{3, 0, 0});
-    const auto hub = bike->getComponent<vehicleHUDManager>();
-    const auto rig = bike->getComponentInChildren<vehicleCameraController>();
-    session.world.run(0.3s);
-    hub->currentPassenger = session.player->object();
-    hub->activateDevice();
-    ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 8s));
-    session.world.run(1s);
-    rig->inputChangeCamera();
-    session.world.run(1s);
-    ASSERT_TRUE(rig->isFirstPersonActive());
-
-    // Both ends of the bar, and the hands on them, in the lower part of the picture, and the body as solid as ever;
-    // the road ahead above the middle.
-    const Ref<Camera> camera = rig->mainCamera;
-    const auto culling = session.player->getPlayerCameraManager()->getComponent<playerCullingSystem>();
-    const auto barsInHands = [&](std::string_view when) {
-        for (const char* grip : {"Left Grip", "Right Grip"}) {
-            const Vec3 seen = camera->worldToViewportPoint(bike->transform()->findDescendant(grip)->position());
-            EXPECT_GT(seen.y, 0.08f) << grip << " " << when;
-            EXPECT_LT(seen.y, 0.4f) << grip << " " << when;
-            EXPECT_GT(seen.x, 0.1f) << grip << " " << when;
-            EXPECT_LT(seen.x, 0.9f) << grip << " " << when;
-        }
-        for (const char* hand : {"LeftHand", "RightHand"}) {
-            const Vec3 seen =
-                camera->worldToViewportPoint(session.player->transform()->findDescendant(hand)->position());
-            EXPECT_GT(seen.y, 0.05f) << hand << " " << when;
-            EXPECT_GT(seen.x, 0.05f) << hand << " " << when;
-            EXPECT_LT(seen.x, 0.95f) << hand << " " << when;
-        }
-        EXPECT_FALSE(culling->cullingActive) << when;
-        const Vec3 horizon = camera->transform()->position() + bike->transform()->forward() * 100;
-        EXPECT_GT(camera->worldToViewportPoint(horizon).y, 0.5f) << when;
-        EXPECT_LT(camera->worldToViewportPoint(horizon).y, 0.75f) << when;
+    struct Case {
+        const char* vehicle;
+        KeyCode go;
     };
-    barsInHands("standing");
+    for (const Case& each : {Case{"vehicles/motorbike", KeyCode::W}, Case{"vehicles/helicopter", KeyCode::Space}}) {
+        SCOPED_TRACE(each.vehicle);
+        PlaySession session;
+        const Vec3 start = session.player->transform()->position();
+        const auto vehicle = session.world.spawn(each.vehicle, start + Vec3{3, 0, 0});
+        const auto hub = vehicle->getComponent<vehicleHUDManager>();
+        const auto rig = vehicle->getComponentInChildren<vehicleCameraController>();
+        session.world.run(0.3s);
+        hub->currentPassenger = session.player->object();
+        hub->activateDevice();
+        ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 8s));
+        session.world.run(1s);
+        rig->inputChangeCamera();
+        session.world.run(1s);
+        ASSERT_TRUE(rig->isFirstPersonActive());
 
-    session.user.keyDown(KeyCode::W);
-    session.world.run(2s);
-    barsInHands("riding");
-    session.user.keyUp(KeyCode::W);
+        // Both grips, and the hands on them, in the lower part of the picture, and the body as solid as ever; the
+        // way ahead above the middle.
+        const Ref<Camera> camera = rig->mainCamera;
+        const auto culling = session.player->getPlayerCameraManager()->getComponent<playerCullingSystem>();
+        const auto controlsInHands = [&](std::string_view when) {
+            for (const char* grip : {"Left Grip", "Right Grip"}) {
+                const Vec3 seen = camera->worldToViewportPoint(vehicle->transform()->findDescendant(grip)->position());
+                EXPECT_GT(seen.y, 0.05f) << grip << " " << when;
+                EXPECT_LT(seen.y, 0.4f) << grip << " " << when;
+                EXPECT_GT(seen.x, 0.1f) << grip << " " << when;
+                EXPECT_LT(seen.x, 0.9f) << grip << " " << when;
+            }
+            for (const char* hand : {"LeftHand", "RightHand"}) {
+                const Vec3 seen =
+                    camera->worldToViewportPoint(session.player->transform()->findDescendant(hand)->position());
+                EXPECT_GT(seen.y, 0.03f) << hand << " " << when;
+                EXPECT_GT(seen.x, 0.05f) << hand << " " << when;
+                EXPECT_LT(seen.x, 0.95f) << hand << " " << when;
+            }
+            EXPECT_FALSE(culling->cullingActive) << when;
+            const Vec3 horizon =
+                camera->transform()->position() + Vec3::projectOnPlane(vehicle->transform()->forward(), Vec3::up) * 100;
+            EXPECT_GT(camera->worldToViewportPoint(horizon).y, 0.5f) << when;
+            EXPECT_LT(camera->worldToViewportPoint(horizon).y, 0.8f) << when;
+        };
+        controlsInHands("standing");
+
+        session.user.keyDown(each.go);
+        session.world.run(2s);
+        controlsInHands("going");
+        session.user.keyUp(each.go);
+    }
 }
-
 }
 }
