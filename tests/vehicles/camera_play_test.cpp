@@ -116,6 +116,17 @@ TEST(VehicleCameraPlay, FromTheSeatTheDriverSeesTheControlsInHisHands)
         session.world.run(2s);
         controlsInHands("going");
         session.user.keyUp(each.go);
+
+        // Turned aside to look out of the side, the view still looks down, and does not roll.
+        // Measured in the frame that carries the eyes: the bike's leaning body, or the vehicle itself.
+        const Ref<Transform> eyes = vehicle->transform()->findDescendant("First Person Eyes")->parent();
+        const Ref<Transform> view = camera->transform();
+        const float down = Vec3::angle(view->forward(), eyes->up());
+        for (int frame = 0; frame < 20; ++frame) session.user.moveMouseBy({25, 0});
+        session.world.run(0.5s);
+        EXPECT_GT(Vec3::angle(view->forward(), eyes->forward()), 30.0f) << "the view did not turn aside";
+        EXPECT_NEAR(Vec3::angle(view->forward(), eyes->up()), down, 1.5f);
+        EXPECT_LT(Math::abs(Vec3::dot(view->right(), eyes->up())), 0.03f) << "the view rolled";
     }
 }
 }

@@ -186,8 +186,9 @@ TEST_F(MotorbikeRun, InFirstPersonAGateInViewShowsItsMarkerAndNotItsArrow)
     world.run(6s);  // The objective closes by itself.
     user.press(KeyCode::V);
     world.run(1s);
-    const Ref<SceneObject> firstPerson = findObject(
-        "Levels/Level 10/Bike/Motorbike/Body/First Person Eyes/First Person Pivot/First Person Camera/Main Camera");
+    const Ref<SceneObject> firstPerson =
+        findObject("Levels/Level 10/Bike/Motorbike/Body/First Person Eyes/"
+                   "First Person Pivot/First Person Tilt/First Person Camera/Main Camera");
     ASSERT_TRUE(firstPerson) << "the view key did not take the rider's own view";
     const Ref<GateArrowsInView> watch = world.add<GateArrowsInView>("Gate Arrows");
     ASSERT_TRUE(steps.driveTo({-3, 0, 2}, 3, 9) && steps.driveTo({0, 0, -12}, 3, 7) &&
