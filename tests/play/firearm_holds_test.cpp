@@ -444,24 +444,29 @@ TEST_F(FirearmHolds, AFirstPersonReloadDipsTheGunAlongItsPathAndBringsItBack)
 {
     hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
     world.run(1s);
-    drawAndAim("Rifle");
-    hub->setAimWeaponState(false);
-    world.run(0.8s);
-    IKWeaponSystem& rifle = *weapon("Rifle");
-    const Ref<Transform> walk = rifle.firstPersonWeaponInfo->walkPosition;
-    rifle.weaponSystemManager->weaponSettings.clipSize = 5;
+    // The rifle's hold, and the launchers' own carry over it.
+    for (const char* name : {"Rifle", "Grenade Launcher", "Homing Launcher"}) {
+        IKWeaponSystem& gun = *weapon(name);
+        gun.setWeaponEnabledState(true);
+        drawAndAim(name);
+        hub->setAimWeaponState(false);
+        world.run(0.8s);
+        const Ref<Transform> walk = gun.firstPersonWeaponInfo->walkPosition;
+        gun.weaponSystemManager->weaponSettings.clipSize = 0;
 
-    hub->inputReloadWeapon();
-    float lowest = walk->localPosition().y;
-    world.runUntil(
-        [&] {
-            lowest = std::min(lowest, rifle.weaponTransform->localPosition().y);
-            return !rifle.reloadingWeapon;
-        },
-        3s);
-    EXPECT_LT(lowest, walk->localPosition().y - 0.05f) << "the gun dips out of the way";
-    EXPECT_TRUE(isNear(rifle.weaponTransform->localPosition(), walk->localPosition(), 0.01f));
-    EXPECT_TRUE(isNear(rifle.weaponTransform->localRotation(), walk->localRotation(), 3));
+        hub->inputReloadWeapon();
+        float lowest = walk->localPosition().y;
+        world.runUntil(
+            [&] {
+                lowest = std::min(lowest, gun.weaponTransform->localPosition().y);
+                return !gun.reloadingWeapon;
+            },
+            5s);
+        world.run(0.5s);
+        EXPECT_LT(lowest, walk->localPosition().y - 0.05f) << name << ": the gun dips out of the way";
+        EXPECT_TRUE(isNear(gun.weaponTransform->localPosition(), walk->localPosition(), 0.01f)) << name;
+        EXPECT_TRUE(isNear(gun.weaponTransform->localRotation(), walk->localRotation(), 3)) << name;
+    }
 }
 
 TEST_F(FirearmHolds, UnderFullBodyAwarenessTheCarriedGunTakesItsHoldsPreset)
