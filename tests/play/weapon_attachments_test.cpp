@@ -200,6 +200,7 @@ namespace {
 struct EditorScreen {
     int width, height;
     bool phone;
+    bool firstPerson = false;
 };
 
 /// The Training Ground on a screen of that shape, with the rifle drawn on the range.
@@ -209,6 +210,10 @@ protected:
     {
         Screen::setResolution(GetParam().width, GetParam().height, false);
         goTo(rangeLot, {-5, 0, -8});
+        if (GetParam().firstPerson) {
+            user.press(KeyCode::V);
+            world.run(1s);
+        }
         if (GetParam().phone) {
             user.click("Touch Buttons/Weapons/Draw Weapon");
             world.runUntil([&] { return drawn(); }, 3s);
@@ -293,10 +298,12 @@ TEST_P(AttachmentEditorLayout, TheEditorLiesOnTheScreenAndClearOfTheHud)
 INSTANTIATE_TEST_SUITE_P(Screens, AttachmentEditorLayout,
                          testing::Values(EditorScreen{1280, 720, false}, EditorScreen{1024, 768, false},
                                          EditorScreen{1920, 1080, false}, EditorScreen{1280, 720, true},
-                                         EditorScreen{2400, 1080, true}),
+                                         EditorScreen{2400, 1080, true}, EditorScreen{1280, 720, false, true},
+                                         EditorScreen{1920, 1080, false, true}),
                          [](const testing::TestParamInfo<EditorScreen>& info) {
-                             return fmt::format("{}x{}{}", info.param.width, info.param.height,
-                                                info.param.phone ? "Phone" : "Desktop");
+                             return fmt::format("{}x{}{}{}", info.param.width, info.param.height,
+                                                info.param.phone ? "Phone" : "Desktop",
+                                                info.param.firstPerson ? "FirstPerson" : "");
                          });
 
 namespace {
