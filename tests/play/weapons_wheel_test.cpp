@@ -146,4 +146,30 @@ TEST_F(PlayWeaponsWheelByTouch, OneFingerHoldsTheButtonAndSlidesToAGun)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+// Chosen on the wheel with no gun in hand, the gun was only marked as the next to draw: nothing showed that the choice
+// had been taken, neither in the player's hands nor on the weapons bar. It is drawn at once, as a gun chosen with one
+// in hand takes its place.
+TEST_F(PlayWeaponsWheel, AGunChosenWithNoneInHandIsDrawn)
+{
+    goTo(rangeLot, {-4.5f, 0, -8});
+    ASSERT_TRUE(wheel);
+    world.run(0.5s);
+    ASSERT_FALSE(hub->isPlayerCarringWeapon());
+
+    user.keyDown(KeyCode::Tab);
+    world.run(0.3s);
+    ASSERT_TRUE(wheel->selectingWeapon);
+    const std::string target = wheel->weaponSlotInfoList[2]->Name;
+    user.moveMouseBy({-200, 0});
+    world.run(0.3s);
+    ASSERT_TRUE(wheel->closestSlot);
+    ASSERT_EQ(wheel->closestSlot->Name, target);
+    user.keyUp(KeyCode::Tab);
+
+    EXPECT_TRUE(world.runUntil(
+        [&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving() && current() == target; }, 4s))
+        << current() << (hub->isPlayerCarringWeapon() ? " in hand" : " not drawn");
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 }
