@@ -2828,5 +2828,46 @@ TEST(CampaignHud, TheFirstLevelToAskForAMoveNamesItsControls)
         EXPECT_NE(objective.find(each.named), std::string::npos) << objective;
     }
 }
+
+// An icon over a pickup at the player's feet, such as the gun that a gunman of the car park's fight dropped as he fell
+// on a phone's wide screen, lay half under the weapons bar: within the bar it is not drawn at all, and clear above it,
+// it is, on a desktop and on a phone.
+TEST(CampaignHud, APickupsIconUnderTheWeaponsBarIsNotDrawn)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        TestWorld world;
+        startLevelPastItsObjective(world, 0, phone);
+        const Ref<pickUpManager> manager = findInScene<pickUpManager>();
+        const Ref<playerPickupIconManager> icons = findInScene<playerPickupIconManager>();
+        const Ref<SceneObject> slot = findObject("Quick Access Slots/Quick Access Slot 1");
+        const Ref<SceneObject> layer = findObject("Dynamic Elements/Pickup Icons");
+        const Ref<HiddenUnderPanels> hider = layer ? layer->getComponent<HiddenUnderPanels>() : nullptr;
+        ASSERT_TRUE(manager && icons && icons->mainCamera && slot && slot->activeInHierarchy() && hider);
+
+        const Ref<SceneObject> target = world.build("{}");
+        manager->setPickUpIcon(target, "", "");
+        const Shared<pickUpIconInfo> icon = icons->pickUpIconList.last();
+        ASSERT_TRUE(icon && icon->target == target);
+        const Box bar = boxOf(slot);
+        const Vec2 middle = (bar.min + bar.max) / 2;
+        struct Case {
+            const char* where;
+            Vec2 at;
+            bool drawn;
+        };
+        const Case cases[] = {{"over the first slot", middle, false},
+                              {"well above it", middle + Vec2(0, 3 * (bar.max.y - bar.min.y)), true},
+                              {"half over its top", Vec2(middle.x, bar.max.y), false}};
+        for (const Case& each : cases) {
+            const Ray ray = icons->mainCamera->screenPointToRay(each.at);
+            target->transform()->setPosition(ray.origin + ray.direction * 2.5f);
+            world.step(3);
+            ASSERT_TRUE(icon->iconActive) << each.where << ": the icon is not shown at all";
+            EXPECT_NE(hider->isHidden(icon->iconObject->transform()), each.drawn) << each.where;
+        }
+    }
+}
+
 }
 }
