@@ -1,5 +1,7 @@
 #include "support/testing.h"
 
+#include "platform/ui/internal/TextLayout.h"
+#include "platform/ui/text/Font.h"
 #include "platform/ui/text/TextMesh.h"
 
 #include <regex>
@@ -165,5 +167,42 @@ TEST(TrainingGround, APointAndClickWalkByAGamepadLeavesItsButtonsNamed)
     EXPECT_FALSE(firstSlotKey->activeInHierarchy());
 }
 
+// The shooting range's captions are written on its backstop, and for a gamepad they lie within it in either language:
+// a longer line stood out in the air past the backstop's ends.
+TEST(TrainingGround, TheShootingRangesGamepadCaptionsFitOnItsBackstop)
+{
+    for (const bool spanish : {false, true}) {
+        SCOPED_TRACE(spanish ? "Spanish" : "English");
+        TestWorld world;
+        TestUser user(world);
+        world.loadScene("Training Ground");
+        world.run(1s);
+        if (spanish) {
+            user.press(KeyCode::Escape);
+            world.run(0.5s);
+            user.click("Settings Buttons/Language");
+            user.click("Language Menu/Body/Spanish");
+            user.click("Language Menu/Footer/Back");
+            user.click("Game Buttons/Resume");
+            world.run(0.5s);
+        }
+        user.plugInGamepad();
+        world.run(0.6s);
+        user.press(GamepadButton::A);
+        world.step(2);
+        ASSERT_TRUE(findObject("Lot 7/Caption/Gamepad"));
+        ASSERT_TRUE(findObject("Lot 7/Attachments Caption/Gamepad"));
+
+        const float backstopWidth = findObject("Lot 7/Backstop")->transform()->worldScale().x;
+        TextLayout layout;
+        for (const char* name : {"Lot 7/Caption/Gamepad", "Lot 7/Attachments Caption/Gamepad"})
+            for (const Ref<TextMesh>& caption : findObject(name)->getComponentsInChildren<TextMesh>()) {
+                layout.update(caption->text(), {.typeface = &Font::typefaceOf(caption->font, caption->bold),
+                                                .fontSize = caption->characterSize()});
+                EXPECT_LT(layout.width() * caption->transform()->worldScale().x, backstopWidth - 0.2f)
+                    << caption->text();
+            }
+    }
+}
 }
 }
