@@ -167,9 +167,9 @@ TEST(TrainingGround, APointAndClickWalkByAGamepadLeavesItsButtonsNamed)
     EXPECT_FALSE(firstSlotKey->activeInHierarchy());
 }
 
-// The shooting range's captions are written on its backstop, and for a gamepad they lie within it in either language:
-// a longer line stood out in the air past the backstop's ends.
-TEST(TrainingGround, TheShootingRangesGamepadCaptionsFitOnItsBackstop)
+// The shooting range's captions are written on its backstop, and the gravity lot's on its sign: for a gamepad they lie
+// within them in either language. A longer line stood out in the air past the backstop's ends.
+TEST(TrainingGround, TheGamepadsCaptionsFitOnTheirBackstopAndSign)
 {
     for (const bool spanish : {false, true}) {
         SCOPED_TRACE(spanish ? "Spanish" : "English");
@@ -195,13 +195,19 @@ TEST(TrainingGround, TheShootingRangesGamepadCaptionsFitOnItsBackstop)
 
         const float backstopWidth = findObject("Lot 7/Backstop")->transform()->worldScale().x;
         TextLayout layout;
+        const auto widthOf = [&](const Ref<TextMesh>& caption) {
+            layout.update(caption->text(), {.typeface = &Font::typefaceOf(caption->font, caption->bold),
+                                            .fontSize = caption->characterSize()});
+            return layout.width() * Math::abs(caption->transform()->worldScale().x);
+        };
         for (const char* name : {"Lot 7/Caption/Gamepad", "Lot 7/Attachments Caption/Gamepad"})
-            for (const Ref<TextMesh>& caption : findObject(name)->getComponentsInChildren<TextMesh>()) {
-                layout.update(caption->text(), {.typeface = &Font::typefaceOf(caption->font, caption->bold),
-                                                .fontSize = caption->characterSize()});
-                EXPECT_LT(layout.width() * caption->transform()->worldScale().x, backstopWidth - 0.2f)
-                    << caption->text();
-            }
+            for (const Ref<TextMesh>& caption : findObject(name)->getComponentsInChildren<TextMesh>())
+                EXPECT_LT(widthOf(caption), backstopWidth - 0.2f) << caption->text();
+        // And the gravity lot's sign, whose board is 4.6 m wide.
+        for (const char* name : {"Lot 5/Instructions/Gamepad Front Text", "Lot 5/Instructions/Gamepad Back Text"}) {
+            const Ref<TextMesh> text = findObject(name)->getComponent<TextMesh>();
+            EXPECT_LT(widthOf(text), 4.6f - 0.2f) << text->text();
+        }
     }
 }
 }
