@@ -359,6 +359,53 @@ TEST_F(FirearmHolds, InFirstPersonTheLongGunsAreCarriedWithTheirHandsInThePictur
     }
 }
 
+TEST(FirearmPairs, InFirstPersonEachPistolOfAPairDipsAsItReloadsAndComesBack)
+{
+    TestWorld world;
+    world.loadScene("Training Ground");
+    if (const Ref<SceneObject> scenePlayer = findObject("Player")) scenePlayer->setActive(false);
+    const auto hub = world.spawn<playerWeaponsManager>("tests/two_pistol_player", {0, 0, -30});
+    hub->initializePlayerWeaponsValues();
+    world.run(0.8s);
+    hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
+    world.run(1s);
+    hub->changeDualWeapons("Pistol", "Second Pistol");
+    world.run(3s);
+    ASSERT_TRUE(hub->usingDualWeapon);
+
+    struct Watched {
+        Ref<IKWeaponSystem> gun;
+        Ref<Transform> walk;
+        float lowest;
+    };
+    std::vector<Watched> pair;
+    for (const char* name : {"Pistol", "Second Pistol"}) {
+        const Ref<IKWeaponSystem> gun = hub->getIKWeaponSystem(name);
+        gun->weaponSystemManager->weaponSettings.clipSize = 5;
+        const Ref<Transform> walk = gun->firstPersonWeaponInfo->dualInfo(gun->usingRightHandDualWeapon).walkPosition;
+        pair.push_back({gun, walk, walk->localPosition().y});
+    }
+    hub->inputReloadWeapon();
+    world.runUntil(
+        [&] {
+            bool reloading = false;
+            for (Watched& each : pair) {
+                each.lowest = std::min(each.lowest, each.gun->weaponTransform->localPosition().y);
+                reloading =
+                    reloading || each.gun->reloadingWeapon || each.gun->weaponSystemManager->isWeaponReloading();
+            }
+            return !reloading;
+        },
+        4s);
+    world.run(0.5s);
+    for (const Watched& each : pair) {
+        const std::string name = each.gun->getWeaponSystemName();
+        EXPECT_EQ(each.gun->weaponSystemManager->weaponSettings.clipSize, 12) << name;
+        EXPECT_LT(each.lowest, each.walk->localPosition().y - 0.05f) << name << ": the pistol dips out of the way";
+        EXPECT_TRUE(isNear(each.gun->weaponTransform->localPosition(), each.walk->localPosition(), 0.01f)) << name;
+    }
+}
+
 TEST_F(FirearmHolds, InFirstPersonTheGunStrikesWhatIsInFrontAndComesBack)
 {
     hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
