@@ -35,6 +35,18 @@ public:
     void onRootMotion() override { action(); }
 };
 
+/// Runs its action each time an animation writes its level.
+class FieldWriteProbe : public Component {
+public:
+    float level = 0;
+    std::function<void()> action;
+
+    void afterFieldWritten() override
+    {
+        if (action) action();
+    }
+};
+
 class InverseKinematicsProbe : public Component {
 public:
     std::function<void()> action;

@@ -202,6 +202,34 @@ TEST_F(Controller, LeavesADestroyedBoneAloneAndPosesTheRest)
     EXPECT_FALSE(animator->transform()->find("B"));
 }
 
+TEST_F(Controller, APassRunInsideAnothersWritingLeavesTheOuterPoseAsItWas)
+{
+    // The outer writes its level first and its marker after it; the inner pass, run from the level's write, mixes a
+    // pose of other channels and values in the meantime.
+    Assets::addFile("clips/nested.yaml", R"(
+outer: {wrap: loop, length: 1, tracks: {FieldWriteProbe.level: {0: 5}, A:position: {0: 10}}}
+inner: {wrap: loop, length: 1, tracks: {B:position: {0: 30}, A:position: {0: 20}}}
+)");
+    Assets::addFile("animators/outer.yaml", "clips: clips/nested\nlayers: {Base: {states: {Go: outer}}}");
+    Assets::addFile("animators/inner.yaml", "clips: clips/nested\nlayers: {Base: {states: {Go: inner}}}");
+    const Ref<Animator> outer = world.build<Animator>(
+        "{components: {Animator: {controller: animators/outer}, FieldWriteProbe: {}}, children: {A: {}}}");
+    const Ref<Animator> inner =
+        world.build<Animator>("{components: {Animator: {controller: animators/inner}}, children: {A: {}, B: {}}}");
+    int nested = 0;
+    outer->getComponent<FieldWriteProbe>()->action = [&] {
+        ++nested;
+        inner->advance(0);
+    };
+
+    world.step();
+    ASSERT_EQ(nested, 1);
+    EXPECT_FLOAT_EQ(outer->getComponent<FieldWriteProbe>()->level, 5);
+    EXPECT_FLOAT_EQ(outer->transform()->find("A")->localPosition().x, 10);
+    EXPECT_FLOAT_EQ(inner->transform()->find("A")->localPosition().x, 20);
+    EXPECT_FLOAT_EQ(inner->transform()->find("B")->localPosition().x, 30);
+}
+
 TEST_F(Controller, ClipEventsFireOnceACycle)
 {
     start("layers: {Base: {states: {Walk: steps}}}");

@@ -8,8 +8,33 @@ constexpr size_t usualNotificationsInPass = 8;
 
 }
 
+/// The shared room, or, for a pass that starts while another is writing its pose, a room of its own.
+class AnimatorRuntime::BorrowedRoom {
+public:
+    explicit BorrowedRoom(const std::shared_ptr<const ControllerGraph>& graph)
+    {
+        static thread_local MixingRoom shared;
+        room_ = shared.inUse ? &own_.emplace() : &shared;
+        room_->inUse = true;
+        const bool fitted = !room_->fittedTo.owner_before(graph) && !graph.owner_before(room_->fittedTo);
+        if (!fitted) {
+            room_->mixer.fit(graph->channels);
+            room_->fittedTo = graph;
+        }
+    }
+    ~BorrowedRoom() { room_->inUse = false; }
+    BorrowedRoom(const BorrowedRoom&) = delete;
+    BorrowedRoom& operator=(const BorrowedRoom&) = delete;
+
+    MixingRoom& operator*() const { return *room_; }
+
+private:
+    std::optional<MixingRoom> own_;
+    MixingRoom* room_ = nullptr;
+};
+
 AnimatorRuntime::AnimatorRuntime(std::shared_ptr<const ControllerGraph> controllerGraph)
-    : graph(std::move(controllerGraph)), parameters(graph->parameters), mixer_(graph->channels)
+    : graph(std::move(controllerGraph)), parameters(graph->parameters)
 {
     notifications.reserve(usualNotificationsInPass);
     layers.reserve(graph->layers.size());
@@ -47,30 +72,35 @@ RigidPose AnimatorRuntime::rootMotion() const
 
 void AnimatorRuntime::writePose()
 {
-    mixLayers();
-    for (size_t channel = 0; channel < posedChannelCount_; ++channel) bindings_.write(channel, pose_[channel]);
+    const BorrowedRoom borrowed(graph);
+    MixingRoom& room = *borrowed;
+    mixLayers(room);
+    for (size_t channel = 0; channel < posedChannelCount_; ++channel) bindings_.write(channel, room.pose[channel]);
 }
 
 void AnimatorRuntime::previewPose(const LayerPlayer& layer, const Playback& playback, double stateTime)
 {
-    mixLayers();
-    mixer_.clear();
-    playback.addPose(stateTime, 1, mixer_);
-    mixer_.layOver(pose_, layer.weight, layer.movesChannel);
+    const BorrowedRoom borrowed(graph);
+    MixingRoom& room = *borrowed;
+    mixLayers(room);
+    room.mixer.clear();
+    playback.addPose(stateTime, 1, room.mixer);
+    room.mixer.layOver(room.pose, layer.weight, layer.movesChannel);
     for (size_t channel = 0; channel < posedChannelCount_; ++channel) {
-        if (graph->channels.channels()[channel].movesTransform()) bindings_.write(channel, pose_[channel]);
+        if (graph->channels.channels()[channel].movesTransform()) bindings_.write(channel, room.pose[channel]);
     }
 }
 
-void AnimatorRuntime::mixLayers()
+void AnimatorRuntime::mixLayers(MixingRoom& room) const
 {
-    pose_ = bindings_.restPose();
+    room.pose = bindings_.restPose();
     for (const LayerPlayer& layer : layers) {
         if (layer.weight <= 0 || layer.isEmpty()) continue;
 
-        mixer_.clear();
-        for (const Playback& playback : layer.playbacks()) playback.addPose(playback.time(), playback.weight, mixer_);
-        mixer_.layOver(pose_, layer.weight, layer.movesChannel);
+        room.mixer.clear();
+        for (const Playback& playback : layer.playbacks())
+            playback.addPose(playback.time(), playback.weight, room.mixer);
+        room.mixer.layOver(room.pose, layer.weight, layer.movesChannel);
     }
 }
 

@@ -28,11 +28,19 @@ public:
     void previewPose(const LayerPlayer& layer, const Playback& playback, double stateTime);
 
 private:
-    void mixLayers();
+    /// Where a pass mixes its pose before writing it. It is scratch, and one animator after another borrows the same
+    /// one, so that it stays in the cache: a crowd's men would each read and write a cold one of their own.
+    struct MixingRoom {
+        std::weak_ptr<const ControllerGraph> fittedTo;
+        PoseMixer mixer;
+        Pose pose;
+        bool inUse = false;
+    };
+    class BorrowedRoom;
+
+    void mixLayers(MixingRoom& room) const;
 
     ChannelBindings bindings_;
-    PoseMixer mixer_;
-    Pose pose_;
     size_t posedChannelCount_ = 0;
 };
 

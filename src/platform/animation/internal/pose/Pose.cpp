@@ -2,8 +2,9 @@
 
 namespace Torvane::Animation {
 
-PoseMixer::PoseMixer(const ChannelSet& channels)
+void PoseMixer::fit(const ChannelSet& channels)
 {
+    sums_.clear();
     sums_.reserve(channels.channels().size());
     for (const Channel& channel : channels.channels()) {
         sums_.push_back({.rotation = channel.property == Channel::Property::rotation});

@@ -9,8 +9,11 @@ using Pose = std::vector<Vec4>;
 /// Sums weighted samples of clips. Where the weights of a channel add up to less than 1, what lies under it shows.
 class PoseMixer {
 public:
-    explicit PoseMixer(const ChannelSet& channels);
+    PoseMixer() = default;
+    explicit PoseMixer(const ChannelSet& channels) { fit(channels); }
 
+    /// Takes the channels of another set, keeping its room.
+    void fit(const ChannelSet& channels);
     void clear();
     void add(const MappedClip& clip, float phase, float weight);
 
