@@ -230,6 +230,32 @@ inner: {wrap: loop, length: 1, tracks: {B:position: {0: 30}, A:position: {0: 20}
     EXPECT_FLOAT_EQ(inner->transform()->find("B")->localPosition().x, 30);
 }
 
+TEST_F(Controller, EachAnimatorKeepsTheRestPoseOfItsOwnBones)
+{
+    // "ramp" moves only A, so B shows its rest; the second and third share their rest, the first has its own.
+    start(R"(
+parameters: {Go: trigger}
+layers: {Base: {states: {Ramp: ramp, Ten: ten}, transitions: [{from: Ramp, to: Ten, when: Go, duration: 0}]}}
+)");
+    const auto make = [&](float restOfB) {
+        const Ref<Animator> made = world.build<Animator>(
+            "{components: {Animator: {controller: animators/test}}, children: {A: {}, B: {position: [" +
+            std::to_string(restOfB) + ", 0, 0]}}}");
+        return made;
+    };
+    animator->transform()->find("B")->setLocalPosition({3, 0, 0});
+    const std::array<Ref<Animator>, 2> others{make(7), make(7)};
+
+    world.step(3);
+    EXPECT_FLOAT_EQ(marker("B"), 3);
+    for (const Ref<Animator>& other : others) EXPECT_FLOAT_EQ(other->transform()->find("B")->localPosition().x, 7);
+
+    others[0]->setTrigger("Go");
+    world.step();
+    EXPECT_FLOAT_EQ(others[0]->transform()->find("B")->localPosition().x, 10);
+    EXPECT_FLOAT_EQ(others[1]->transform()->find("B")->localPosition().x, 7);
+}
+
 TEST_F(Controller, ClipEventsFireOnceACycle)
 {
     start("layers: {Base: {states: {Walk: steps}}}");

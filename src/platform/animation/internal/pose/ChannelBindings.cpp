@@ -2,6 +2,9 @@
 
 #include "platform/scene/internal/Runtime.h"
 
+#include <cstring>
+#include <mutex>
+
 namespace Torvane::Animation {
 
 namespace {
@@ -29,6 +32,26 @@ void moveTransform(Transform& transform, Channel::Property property, const Vec4&
     case Channel::Property::active:
     case Channel::Property::field: break;
     }
+}
+
+/// The rest poses in use, each once.
+std::shared_ptr<const Pose> shared(Pose pose)
+{
+    static std::mutex guard;
+    static std::vector<std::weak_ptr<const Pose>> known;
+    const std::scoped_lock lock(guard);
+
+    const auto sameBits = [&](const Pose& other) {
+        return other.size() == pose.size() && std::memcmp(other.data(), pose.data(), pose.size() * sizeof(Vec4)) == 0;
+    };
+    std::erase_if(known, [](const std::weak_ptr<const Pose>& entry) { return entry.expired(); });
+    for (const std::weak_ptr<const Pose>& entry : known) {
+        std::shared_ptr<const Pose> found = entry.lock();
+        if (found && sameBits(*found)) return found;
+    }
+    auto made = std::make_shared<const Pose>(std::move(pose));
+    known.push_back(made);
+    return made;
 }
 
 bool isUnderAny(const Transform& transform, const std::vector<Ref<Transform>>& bones)
@@ -127,8 +150,10 @@ Transform* ChannelBindings::transformAt(size_t channel) const
 
 void ChannelBindings::recallRestPose(RestValues& restValues)
 {
-    restPose_.clear();
-    for (const Binding& binding : bindings_) restPose_.push_back(restValues.recall(binding));
+    Pose pose;
+    pose.reserve(bindings_.size());
+    for (const Binding& binding : bindings_) pose.push_back(restValues.recall(binding));
+    restPose_ = shared(std::move(pose));
 }
 
 std::vector<bool> ChannelBindings::channelsWithin(const BoneMask& mask, const Skeleton& skeleton) const

@@ -42,7 +42,7 @@ public:
     void write(size_t channel, const Vec4& value) const;
 
     void recallRestPose(RestValues& restValues);
-    const Pose& restPose() const { return restPose_; }
+    const Pose& restPose() const { return *restPose_; }
     std::vector<bool> channelsWithin(const BoneMask& mask, const Skeleton& skeleton) const;
 
 private:
@@ -55,7 +55,9 @@ private:
     /// The targets as they were found at `shapeVersion_`, so that a pass need not look each one up.
     mutable std::vector<Transform*> transforms_;
     mutable uint64_t shapeVersion_ = std::numeric_limits<uint64_t>::max();
-    Pose restPose_;
+    /// Shared by every set of bindings that recalled the same values, to the bit: each pass starts from it, and a
+    /// crowd made from one template then reads one copy, which stays in the cache, rather than one for each man.
+    std::shared_ptr<const Pose> restPose_ = std::make_shared<const Pose>();
 };
 
 }
