@@ -910,6 +910,8 @@ void mapSystem::addMapObject(bool visibleInAllBuildings, bool visibleInAllFloors
                 {.position = Vec3::zero, .rotation = Quat::identity, .parent = mainMapUISystem->compassElementsParent});
             compassIcon->transform()->setLocalScale(Vec3::one);
             record->compassIcon = addCompassIcon(obj, compassIcon, compassOffsetValue, true);
+            // Placed at once, and not shown in the compass's middle until the next physics step.
+            checkUpdateCompass();
         }
     }
     if (!matched && showWarningMessages)
@@ -1422,6 +1424,9 @@ void mapSystem::setCompassEnabledStateAndUpdateState(bool state)
 {
     compassEnabled = state;
     updateCompassCurrentEnabledState();
+    // Shown again, as after a cut-scene, its letters and marks are placed in the frame that shows them, and not left
+    // one over another in its middle until the next physics step.
+    checkUpdateCompass();
 }
 
 void mapSystem::enableOrDisableCompass(bool state)

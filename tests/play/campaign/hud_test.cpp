@@ -34,6 +34,7 @@
 #include "support/testing.h"
 #include "ui/map/mapObjectInformation.h"
 #include "ui/map/mapSystem.h"
+#include "ui/map/mapUISystem.h"
 #include "ui/menus/menuPause.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
@@ -2869,5 +2870,27 @@ TEST(CampaignHud, APickupsIconUnderTheWeaponsBarIsNotDrawn)
     }
 }
 
+// In the first frame after the rescue's opening the compass came back with its letters one over another in its middle,
+// and the gang's bars with them, until the next physics step placed them. They are in place in the frame that shows
+// them.
+TEST(CampaignHud, TheCompassComesBackInPlaceInTheFrameThatTheOpeningEnds)
+{
+    TestWorld world;
+    startLevel(world, 4);
+    const Ref<SceneObject> compass = findObject("Map/Compass", Inactive::include);
+    const Ref<mapSystem> map = findInScene<mapSystem>(Inactive::include);
+    ASSERT_TRUE(compass && map && map->mainMapUISystem);
+    ASSERT_TRUE(world.runUntil([&] { return compass->activeInHierarchy(); }, 8s)) << "the compass never came back";
+
+    const Ref<mapUISystem> panel = map->mainMapUISystem;
+    const float north = panel->north->anchoredPosition().x;
+    for (const auto& [name, letter] : {std::pair{"east", panel->east}, {"south", panel->south}, {"west", panel->west}})
+        EXPECT_GT(std::abs(letter->anchoredPosition().x - north), 40) << name << " lies over north";
+    // Every bar that it shows for the gang has been placed where its man stands.
+    for (const auto& icon : map->compassIconList)
+        if (icon->iconGameObject && icon->iconGameObject->activeInHierarchy() && icon->iconTargetTransform) {
+            EXPECT_TRUE(icon->compassTargetRotationAssigned) << icon->Name << "'s mark on the compass";
+        }
+}
 }
 }
