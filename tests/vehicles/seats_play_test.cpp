@@ -86,6 +86,44 @@ TEST(VehicleSeatsPlay, TheDriverGetsOutFacingTheWayTheVehicleFaces)
     }
 }
 
+// Getting off a car that still rolls, fast enough to jump or slow enough to wait for it to stop, the panel that the
+// driver still sees reads the car's speed as it falls, and not the last figure of the drive.
+TEST(VehicleSeatsPlay, TheSpeedOnThePanelFollowsTheCarAsTheDriverGetsOff)
+{
+    for (const auto drive : {1.0s, 3.0s}) {
+        SCOPED_TRACE(testing::Message() << "driven for " << drive.count() << " s");
+        PlaySession session;
+        const Vec3 start = session.player->transform()->position() + Vec3{-4, 0, 7};
+        session.player->playerTransform->setPose(start, Quat::identity);
+        session.player->playerCameraTransform->setPose(start, Quat::identity);
+        const auto car = session.world.spawn("vehicles/saloon", start + Vec3{3, 0.1f, 0});
+        const auto hub = car->getComponent<vehicleHUDManager>();
+        session.world.run(0.2s);
+        hub->currentPassenger = session.player->object();
+        hub->activateDevice();
+        ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
+        session.world.run(0.5s);
+        const auto hud = session.player->getComponent<playerHUDManager>();
+
+        session.user.keyDown(KeyCode::W);
+        session.world.run(drive);
+        session.user.keyUp(KeyCode::W);
+        session.user.press(KeyCode::E);
+        const float leaving = hub->getCurrentSpeed();
+        ASSERT_GT(leaving, 5);
+        float lowestShown = leaving;
+        for (int frame = 0; frame < 60 * 6 && hud->vehicleHUD->activeSelf(); frame++) {
+            session.world.step();
+            if (!hud->vehicleHUD->activeSelf()) break;
+            const float shown = std::stof(std::string(hud->currentSpeed->text()));
+            EXPECT_NEAR(shown, hub->getCurrentSpeed(), 1) << "frame " << frame;
+            lowestShown = Math::min(lowestShown, shown);
+        }
+        EXPECT_LT(lowestShown, leaving - 3) << "the speed shown never fell from " << leaving;
+        EXPECT_FALSE(hud->vehicleHUD->activeSelf());
+    }
+}
+
 TEST(VehicleSeatsPlay, AWreckThrowsItsDriverOutAndFadesAway)
 {
     PlaySession session;

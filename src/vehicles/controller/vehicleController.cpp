@@ -83,6 +83,11 @@ void vehicleController::vehicleUpdate()
         if (isTurnedOn) turnOnOrOff(false, true);
     }
     checkAutoBrakeOnGetOffState();
+
+    // A driver on his way out still sees the panel until he stands outside: its speed follows the car as it rolls on
+    // to a stop, rather than holding the last figure of the drive.
+    if (!driving && mainVehicleHUDManager && mainVehicleHUDManager->showsItsPanelToADriver())
+        mainVehicleHUDManager->getSpeed(currentSpeed, settings.maxForwardSpeed);
 }
 
 void vehicleController::updateCameraSteerState()

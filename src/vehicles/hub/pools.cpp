@@ -275,6 +275,12 @@ void vehicleHUDManager::getSpeed(float speed, float maxSpeed)
     if (currentSpeed) currentSpeed->setText(fmt::format("{:.0f} / {}", speed, maxSpeed));
 }
 
+bool vehicleHUDManager::showsItsPanelToADriver() const
+{
+    const auto hud = currentVehicleHUDInfo;
+    return hud && hud->currentVehicleHUDManager == this && hud->vehicleHUD && hud->vehicleHUD->activeSelf();
+}
+
 void vehicleHUDManager::setWeaponName(std::string name, int ammoPerClip, int clipSize)
 {
     if (!weaponNameText) return;

@@ -331,6 +331,8 @@ public:
     void updateFuelSlider(float value);
     void setFuelInfo();
     void getSpeed(float speed, float maxSpeed);
+    /// The player's vehicle panel is shown and bound to this vehicle, as through the driver's way out.
+    bool showsItsPanelToADriver() const;
     void setWeaponName(std::string name, int ammoPerClip, int clipSize);
     void useAmmo(int clipSize, int remainAmmo);
     void getAmmo(std::string ammoName, int amount);
