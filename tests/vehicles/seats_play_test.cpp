@@ -197,6 +197,10 @@ TEST(VehicleSeatsPlay, AWreckThrowsItsRidersClearBesideItNotAtTheOriginNorIntoTh
         const Vec3 wreck = car->transform()->position();
         hub->destroyVehicle();
         ASSERT_TRUE(hub->IKDrivingManager->passengerGameObjectList.empty());
+        // Nobody is left at the wheel of the wreck, for those who look for a driver to shoot at.
+        EXPECT_FALSE(hub->isBeingDriven);
+        EXPECT_FALSE(hub->passengersOnVehicle);
+        EXPECT_FALSE(hub->mainVehicleController->driving);
         float highest = session.player->transform()->position().y;
         for (int frame = 0; frame < 60 * 4; frame++) {
             session.world.step();

@@ -546,6 +546,17 @@ void IKDrivingSystem::disableVehicle()
         ejectVehiclePassengers(ejectPlayerWhenDestroyed, ejectingPlayerForce);
         if (currentVehicleWeaponSystem && currentVehicleWeaponSystem->isWeaponsEnabled())
             currentVehicleWeaponSystem->changeWeaponState(false);
+        // Its riders are out: nobody drives the wreck, as after the hub's own ejection, and whoever looks for its
+        // driver to fight finds none at the wheel.
+        if (HUDManager && passengerGameObjectList.empty()) {
+            HUDManager->passengersOnVehicle = false;
+            if (HUDManager->isBeingDriven) {
+                HUDManager->isBeingDriven = false;
+                HUDManager->changeVehicleStateEvent();
+                const auto controller = HUDManager->mainVehicleController;
+                if (controller && controller->driving) controller->changeVehicleState();
+            }
+        }
     } else
         restart(CollidersStateCoroutine, collidersWithoutPassengers());
 
