@@ -124,6 +124,44 @@ TEST(VehicleSeatsPlay, TheSpeedOnThePanelFollowsTheCarAsTheDriverGetsOff)
     }
 }
 
+// All the way out of a standing vehicle, down from the seat to the road beside it, the rider's feet neither sink under
+// the road nor end above it.
+TEST(VehicleSeatsPlay, TheRiderGetsOffDownToTheRoadAndNotBelowIt)
+{
+    for (const char* name : {"vehicles/saloon", "vehicles/offroader", "vehicles/motorbike"}) {
+        SCOPED_TRACE(name);
+        PlaySession session;
+        const Vec3 start = session.player->transform()->position() + Vec3{-4, 0, 7};
+        session.player->playerTransform->setPose(start, Quat::identity);
+        session.player->playerCameraTransform->setPose(start, Quat::identity);
+        session.world.run(0.5s);
+        const float road = session.player->transform()->position().y;
+        const auto car = session.world.spawn(name, start + Vec3{3, 0.1f, 0});
+        const auto hub = car->getComponent<vehicleHUDManager>();
+        session.world.run(0.2s);
+        hub->currentPassenger = session.player->object();
+        hub->activateDevice();
+        ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
+        session.world.run(1s);
+
+        session.user.press(KeyCode::E);
+        const float seated = session.player->transform()->position().y;
+        float lowest = Math::infinity;
+        float highest = -Math::infinity;
+        float last = 0;
+        for (int frame = 0; frame < 60 * 4 && !hub->IKDrivingManager->passengerGameObjectList.empty(); frame++) {
+            session.world.step();
+            last = session.player->transform()->position().y;
+            lowest = Math::min(lowest, last);
+            highest = Math::max(highest, last);
+        }
+        ASSERT_TRUE(hub->IKDrivingManager->passengerGameObjectList.empty());
+        EXPECT_GT(lowest, road - 0.03f) << "sank under the road";
+        EXPECT_LT(highest, seated + 0.03f) << "rose out of the seat";
+        EXPECT_LT(last, road + 0.1f) << "ended above the road";
+    }
+}
+
 TEST(VehicleSeatsPlay, AWreckThrowsItsDriverOutAndFadesAway)
 {
     PlaySession session;
