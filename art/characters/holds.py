@@ -67,10 +67,23 @@ def getting_in(name, across, up, seated, swing):
         slides=True)
 
 
-def getting_out(name, across, up, seated, swing):
-    """The way back: from the seat to standing `across` metres to the left of it and `up` metres lower."""
+def getting_out(name, across, up, seated, swing, stoop=False):
+    """The way back: from the seat to standing `across` metres to the left of it and `up` metres lower. With `stoop`
+    the head stays down until it is out under a low roof, and only then does the body rise."""
     lifted = Pose(right_foot=(0.25, 0.55, -0.3, 40, 10), right_knee=30) if swing else Pose(
         left_foot=(0.15, -0.2, 0.1, 0, 8))
+    if stoop:
+        return keyed(
+            name,
+            key(0, seated),
+            key(0.35, lifted, hips=(0, -0.82, -0.05), pelvis=(-8,), torso=(30,), look=(14, -20),
+                move=(-across * 0.35, -up * 0.1, 0)),
+            key(0.6, hips=(0, -0.62, 0), pelvis=(4,), torso=(26,), look=(10, -14), move=(-across * 0.68, -up * 0.6, 0),
+                left_foot=(0.12, 0, 0.05)),
+            key(0.85, hips=(0, -0.15, 0), pelvis=(10,), torso=(12,), look=(4, -10), move=(-across, -up, 0),
+                left_foot=(0.12, 0, 0.05), right_foot=(0.12, 0.1, -0.1)),
+            key(1.1, STAND, move=(-across, -up, 0)),
+            slides=True)
     return keyed(
         name,
         key(0, seated),
@@ -82,17 +95,17 @@ def getting_out(name, across, up, seated, swing):
         slides=True)
 
 
-def jumping_off(name, seated):
-    """Leaping out to the left of a moving vehicle, to land on both feet 1.6 m away."""
+def jumping_off(name, seated, down=0.45):
+    """Leaping out to the left of a moving vehicle, to land on both feet 1.6 m away and `down` metres lower."""
     return keyed(
         name,
         key(0, seated),
         key(0.2, hips=(0, -0.55, 0), pelvis=(10,), torso=(30,), look=(10, -40), move=(-0.3, 0.2, 0)),
         key(0.45, hips=(0, -0.1, 0), pelvis=(0,), torso=(5,), look=(0, -20), move=(-1.1, 0, 0),
             left_foot=(0.15, -0.1, 0.1), right_foot=(0.15, 0.1, -0.1), ease="burst"),
-        key(0.65, hips=(0, -0.3, 0), pelvis=(15,), torso=(20,), look=(10,), move=(-1.6, -0.45, 0),
+        key(0.65, hips=(0, -0.3, 0), pelvis=(15,), torso=(20,), look=(10,), move=(-1.6, -down, 0),
             left_foot=(0.15, 0, 0.05), right_foot=(0.15, 0, -0.05), ease="strike"),
-        key(1.0, STAND, move=(-1.6, -0.45, 0)),
+        key(1.0, STAND, move=(-1.6, -down, 0)),
         slides=True)
 
 
@@ -113,3 +126,9 @@ def seats():
     yield getting_in("get_in_car", 0.85, 0.45, SITTING_BESIDE, swing=False).mirrored("get_in_car_from_right")
     yield getting_out("get_out_car", 0.85, 0.45, SITTING_BESIDE, swing=False).mirrored("get_out_of_car_to_right")
     yield jumping_off("jump_off", SITTING_BESIDE).mirrored("jump_off_to_right")
+    # The saloon's seats stand 0.28 m above the road, under a roof 1.45 m above it.
+    yield getting_out("get_out_of_saloon", 0.85, 0.28, DRIVING, swing=False, stoop=True)
+    yield getting_out("get_out_of_saloon", 0.85, 0.28, SITTING_BESIDE, swing=False, stoop=True).mirrored(
+        "get_out_of_saloon_to_right")
+    yield jumping_off("jump_off_saloon", DRIVING, down=0.28)
+    yield jumping_off("jump_off_saloon", SITTING_BESIDE, down=0.28).mirrored("jump_off_saloon_to_right")

@@ -125,10 +125,15 @@ TEST(VehicleSeatsPlay, TheSpeedOnThePanelFollowsTheCarAsTheDriverGetsOff)
 }
 
 // All the way out of a standing vehicle, down from the seat to the road beside it, the rider's feet neither sink under
-// the road nor end above it.
+// the road nor end above it, and under the saloon's roof his head stays down until it is out beside the car.
 TEST(VehicleSeatsPlay, TheRiderGetsOffDownToTheRoadAndNotBelowIt)
 {
-    for (const char* name : {"vehicles/saloon", "vehicles/offroader", "vehicles/motorbike"}) {
+    struct Way {
+        const char* name;
+        float roofHalfWidth;  ///< 0 where the rider has no roof over him.
+    };
+    for (const auto [name, roofHalfWidth] :
+         {Way{"vehicles/saloon", 0.9f}, Way{"vehicles/offroader", 0}, Way{"vehicles/motorbike", 0}}) {
         SCOPED_TRACE(name);
         PlaySession session;
         const Vec3 start = session.player->transform()->position() + Vec3{-4, 0, 7};
@@ -144,21 +149,35 @@ TEST(VehicleSeatsPlay, TheRiderGetsOffDownToTheRoadAndNotBelowIt)
         ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
         session.world.run(1s);
 
-        session.user.press(KeyCode::E);
+        // Seated, the head rises and falls a little with each breath, and it lifts a few centimetres more as the way
+        // out takes over from the seated pose.
+        const auto head = session.player->animator->boneTransform(HumanBone::head);
+        const Ref<Transform> body = car->transform();
+        float seatedHead = -Math::infinity;
+        for (int frame = 0; frame < 60 * 3; frame++) {
+            session.world.step();
+            seatedHead = Math::max(seatedHead, body->inverseTransformPoint(head->position()).y);
+        }
         const float seated = session.player->transform()->position().y;
+        session.user.press(KeyCode::E);
         float lowest = Math::infinity;
         float highest = -Math::infinity;
+        float headUnderTheRoof = -Math::infinity;
         float last = 0;
         for (int frame = 0; frame < 60 * 4 && !hub->IKDrivingManager->passengerGameObjectList.empty(); frame++) {
             session.world.step();
             last = session.player->transform()->position().y;
             lowest = Math::min(lowest, last);
             highest = Math::max(highest, last);
+            const Vec3 headInTheCar = body->inverseTransformPoint(head->position());
+            if (Math::abs(headInTheCar.x) < roofHalfWidth)
+                headUnderTheRoof = Math::max(headUnderTheRoof, headInTheCar.y);
         }
         ASSERT_TRUE(hub->IKDrivingManager->passengerGameObjectList.empty());
         EXPECT_GT(lowest, road - 0.03f) << "sank under the road";
         EXPECT_LT(highest, seated + 0.03f) << "rose out of the seat";
         EXPECT_LT(last, road + 0.1f) << "ended above the road";
+        EXPECT_LT(headUnderTheRoof, seatedHead + 0.1f) << "the head rose into the roof";
     }
 }
 
