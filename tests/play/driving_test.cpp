@@ -136,7 +136,7 @@ TEST_F(Driving, ThePlayerWalksToTheSaloonsDoorGetsInSitsWithHandsOnTheWheelAndGe
     if (const char* file = std::getenv("TORVANE_DRIVER_SHOT")) TestUser::screenshot(file);
 
     user.press(KeyCode::E);
-    EXPECT_TRUE(world.runUntil([&] { return inState("Actions", "Get Out Of Car"); }, 3s));
+    EXPECT_TRUE(world.runUntil([&] { return inState("Actions", "Get Out Of Saloon"); }, 3s));
     ASSERT_TRUE(world.runUntil([&] { return !saloon->isBeingDriven && seats->passengerGameObjectList.empty(); }, 4s));
     world.run(1s);
     EXPECT_FALSE(inState("Base Layer", "Driving"));
@@ -200,7 +200,7 @@ TEST_F(Driving, APassengerGetsInThroughTheRightDoorAndSitsBesideTheDriversSeat)
     EXPECT_LT(Vec3::distance(player->transform()->position(), seat->position()), 0.05f);
 
     user.press(KeyCode::E);
-    EXPECT_TRUE(world.runUntil([&] { return inState("Actions", "Get Out Of Car To Right"); }, 3s));
+    EXPECT_TRUE(world.runUntil([&] { return inState("Actions", "Get Out Of Saloon To Right"); }, 3s));
     ASSERT_TRUE(world.runUntil([&] { return seats->passengerGameObjectList.empty(); }, 4s));
     world.run(1s);
     EXPECT_GT(Vec3::dot(player->transform()->position() - seat->position(), saloon->transform()->right()), 0.6f);
