@@ -47,18 +47,6 @@ void turnView(TestWorld& world, Keys& keys, float degrees)
 
 }
 
-namespace {
-
-/// Where the thumbs rest on a phone's screen, as shares of its size, and how far the stick is pushed.
-constexpr Vec2 stickRest{0.15f, 0.3f};
-constexpr float stickPush = 150;
-constexpr Vec2 padRest{0.65f, 0.55f};
-/// Camera pad pixels for a mouse pixel, and how far a thumb slides before it is lifted and put back.
-constexpr float padPerMousePixel = 0.5f;
-constexpr float padReach = 250;
-
-}
-
 Keys::Keys(TestUser& user) : user_(user), touch_(Application::isPhone()) {}
 
 void Keys::move(Vec2 way)

@@ -11,6 +11,15 @@ class vehicleHUDManager;
 
 namespace Torvane::campaign {
 
+/// Where the thumbs rest on a phone's screen, as shares of its size, and how far the stick is pushed: as a player
+/// holds them, clear of the buttons.
+constexpr Vec2 stickRest{0.15f, 0.3f};
+constexpr float stickPush = 150;
+constexpr Vec2 padRest{0.65f, 0.55f};
+/// Camera pad pixels for a mouse pixel, and how far a thumb slides before it is lifted and put back.
+constexpr float padPerMousePixel = 0.5f;
+constexpr float padReach = 250;
+
 /// A player's hands: on the keyboard and mouse, or on a phone the thumbs on the movement stick and the camera pad.
 /// Each key or finger goes down, moves or comes up only when that changes.
 class Keys {

@@ -8,6 +8,7 @@
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "inventory/manager/inventoryManager.h"
+#include "play/campaign/steering.h"
 #include "support/testing.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 
@@ -616,14 +617,6 @@ bool Steps::fireVehicleGunAt(const Ref<SceneObject>& target, TestWorld::Seconds 
 
 namespace {
 
-/// Where the thumbs rest on a phone's screen, as shares of its size, and how far the stick is pushed: as a player
-/// holds them, clear of the buttons.
-constexpr Vec2 stickRest{0.15f, 0.3f};
-constexpr float stickPush = 150;
-constexpr Vec2 padRest{0.65f, 0.55f};
-/// Camera pad pixels for a mouse pixel, and how far a thumb slides before it is lifted and put back.
-constexpr float padPerMousePixel = 0.5f;
-constexpr float padReach = 250;
 /// The fingers: the stick's and the pad's, and from there on one for each touch button held.
 constexpr int stickFinger = 5;
 constexpr int padFinger = 6;
