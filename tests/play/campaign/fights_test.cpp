@@ -24,11 +24,7 @@ namespace {
 /// Starts the level on its own, as a player who has had the tutorial, and closes its objective once it shows.
 Ref<GamePlayManager> startLevel(TestWorld& world, TestUser& user, int level)
 {
-    Preferences::setInt("tutorial", 1);
-    Preferences::setInt("LevelSelected", level);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    world.step();
-    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    const Ref<GamePlayManager> game = campaign::startLevel(world, level);
     if (!game) return game;
     // An opening cut-scene comes first in some levels.
     if (world.runUntil([&] { return game->objectivescreen->activeInHierarchy(); }, 12s)) {

@@ -25,15 +25,6 @@
 namespace Torvane::campaign {
 namespace {
 
-Ref<GamePlayManager> startLevel(TestWorld& world, int index)
-{
-    Preferences::setInt("tutorial", 1);
-    Preferences::setInt("LevelSelected", index);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    world.step();
-    return GamePlayManager::Instance;
-}
-
 /// The motorbike run, started by itself.
 class MotorbikeRun : public testing::Test {
 protected:

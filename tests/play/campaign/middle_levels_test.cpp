@@ -8,15 +8,6 @@
 namespace Torvane::campaign {
 namespace {
 
-Ref<GamePlayManager> startLevel(TestWorld& world, int index)
-{
-    Preferences::setInt("tutorial", 1);
-    Preferences::setInt("LevelSelected", index);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    world.step();
-    return GamePlayManager::Instance;
-}
-
 // The level puts the player at the wheel without his walking up to the car: getting out before the stop, he is offered
 // it again by name, as a car walked up to is.
 TEST(CarPark, ADriverWhoGetsOutIsOfferedTheCarAgainByName)

@@ -77,6 +77,15 @@ bool alive(const Ref<SceneObject>& object)
 
 }
 
+Ref<GamePlayManager> startLevel(TestWorld& world, int level)
+{
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", level);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    return GamePlayManager::Instance;
+}
+
 Steps::Steps(TestWorld& world, TestUser& user) : world_(world), user_(user), phone_(Application::isPhone())
 {
     if (const Ref<SceneObject> found = TVN_Utils::findMainPlayerOnScene())

@@ -5,11 +5,16 @@
 #include <set>
 
 namespace Torvane {
+class GamePlayManager;
 class playerController;
 class vehicleHUDManager;
 }
 
 namespace Torvane::campaign {
+
+/// Starts the level at that place in the campaign's list, as a player who has had the tutorial, and runs its first
+/// frame. Null when the gameplay scene did not come up.
+Ref<GamePlayManager> startLevel(TestWorld& world, int level);
 
 /// What a player's hands do on the way through a level: look with the mouse, walk with the keys, aim and shoot,
 /// drive. Each step runs the world until it is done or its time is up, and says whether it got there; none of them
