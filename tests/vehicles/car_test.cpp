@@ -1,6 +1,6 @@
 // The saloon's driving model on a flat ground: rest, throttle, brakes and steering.
-#include "input/actions/inputActionManager.h"
 #include "support/testing.h"
+#include "vehicles/atTheWheel.h"
 #include "vehicles/car/carController.h"
 #include "vehicles/skids/skidsManager.h"
 
@@ -12,15 +12,6 @@ protected:
     TestWorld world;
     Ref<SceneObject> ground = world.build("components: {BoxCollider: {center: [0, -0.5, 0], size: [400, 1, 400]}}");
     Ref<carController> car = world.spawn<carController>("vehicles/saloon", {0, 0.2f, 0});
-
-    /// Starts the engine with a driver in the seat and holds the given (steer, throttle).
-    void drive(Vec2 input, float handBrake = 0)
-    {
-        if (!car->driving) car->driving = true;
-        if (!car->isTurnedOn) car->turnOnOrOff(true, false);
-        car->mainInputActionManager->overrideInputValues(input, input.y, handBrake, true);
-    }
-    float forwardSpeed() const { return car->transform()->inverseTransformDirection(car->mainRigidbody->velocity()).z; }
 };
 
 TEST_F(SaloonOnGround, SettlesAndStaysStillWithoutJitter)
@@ -41,25 +32,25 @@ TEST_F(SaloonOnGround, SettlesAndStaysStillWithoutJitter)
 TEST_F(SaloonOnGround, DrivesForwardShiftsUpAndBrakesToAStop)
 {
     world.run(1s);
-    drive({0, 1});
+    drive(*car, {0, 1});
     world.run(5s);
-    EXPECT_GT(forwardSpeed(), 8);
+    EXPECT_GT(forwardSpeed(*car), 8);
     EXPECT_GT(car->currentGear, 0);
     EXPECT_FLOAT_EQ(car->settings.steerAngleLimit,
                     car->defSteerAngle +
                         (car->settings.highSpeedSteerAngle - car->defSteerAngle) *
                             Math::clamp01(car->currentSpeed / car->settings.highSpeedSteerAngleAtSpeed));
 
-    drive({0, 0}, 1);
+    drive(*car, {0, 0}, 1);
     EXPECT_TRUE(world.runUntil([&] { return car->mainRigidbody->velocity().length() < 0.3f; }, 6s));
 }
 
 TEST_F(SaloonOnGround, AnOrdinaryTurnKeepsItsWheelsDown)
 {
     world.run(1s);
-    drive({0, 1});
+    drive(*car, {0, 1});
     world.run(3s);
-    drive({1, 0.6f});
+    drive(*car, {1, 0.6f});
     float lowestUp = 1;
     for (int frame = 0; frame < 240; frame++) {
         world.step();
@@ -75,12 +66,12 @@ TEST_F(SaloonOnGround, AnOrdinaryTurnKeepsItsWheelsDown)
 TEST_F(SaloonOnGround, SteeringHeldRoundACornerGripsRatherThanSpinning)
 {
     world.run(1s);
-    drive({0, 1});
-    ASSERT_TRUE(world.runUntil([&] { return forwardSpeed() > 8; }, 6s)) << "at " << forwardSpeed() << " m/s";
+    drive(*car, {0, 1});
+    ASSERT_TRUE(world.runUntil([&] { return forwardSpeed(*car) > 8; }, 6s)) << "at " << forwardSpeed(*car) << " m/s";
     const auto round = [&](float throttle) {
         SCOPED_TRACE(throttle > 0 ? "on the throttle" : "coasting");
         const Vec3 before = car->transform()->forward();
-        drive({-1, throttle});
+        drive(*car, {-1, throttle});
         float worstSlip = 0;
         for (int frame = 0; frame < 90; frame++) {
             world.step();
@@ -93,17 +84,17 @@ TEST_F(SaloonOnGround, SteeringHeldRoundACornerGripsRatherThanSpinning)
     };
     round(1);
     // Straight again and back up to speed, then round with the throttle let go.
-    drive({0, 1});
-    ASSERT_TRUE(world.runUntil([&] { return forwardSpeed() > 8; }, 6s)) << "at " << forwardSpeed() << " m/s";
+    drive(*car, {0, 1});
+    ASSERT_TRUE(world.runUntil([&] { return forwardSpeed(*car) > 8; }, 6s)) << "at " << forwardSpeed(*car) << " m/s";
     round(0);
 }
 
 TEST_F(SaloonOnGround, ReversesOnlyOnceTheWheelsHaveStopped)
 {
     world.run(1s);
-    drive({0, -1});
+    drive(*car, {0, -1});
     world.run(3s);
-    EXPECT_LT(forwardSpeed(), -1);
+    EXPECT_LT(forwardSpeed(*car), -1);
     EXPECT_TRUE(car->reversing);
 }
 
@@ -113,7 +104,7 @@ TEST_F(SaloonOnGround, TheEngineSoundRisesWithTheThrottleAndStopsWithTheEngine)
     ASSERT_TRUE(engine);
     ASSERT_TRUE(car->otherCarParts.engineAudioElement.clip);
     world.run(1s);
-    drive({0, 1});
+    drive(*car, {0, 1});
     world.run(3s);
     EXPECT_TRUE(engine->isPlaying());
     EXPECT_GT(engine->volume(), 0.6f);
@@ -146,9 +137,9 @@ TEST_F(SaloonOnGround, AHandBrakeTurnAtSpeedLaysSkidMarks)
     )");
     car->skidMarksManager = marks;
     world.run(1s);
-    drive({0, 1});
+    drive(*car, {0, 1});
     world.run(5s);
-    drive({1, 0}, 1);
+    drive(*car, {1, 0}, 1);
     world.run(1s);
     EXPECT_GT(marks->numMarks, 0);
     EXPECT_GT(marks->currentMesh->vertexCount(), 0);

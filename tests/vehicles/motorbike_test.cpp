@@ -1,8 +1,8 @@
 // The motorbike on a flat ground: it stays upright, leans into a turn, and stands with a foot down when stopped.
 #include <utility>
 
-#include "input/actions/inputActionManager.h"
 #include "support/testing.h"
+#include "vehicles/atTheWheel.h"
 #include "vehicles/car/carController.h"
 #include "vehicles/motorbike/motorBikeController.h"
 
@@ -15,27 +15,18 @@ protected:
     Ref<SceneObject> ground = world.build("components: {BoxCollider: {center: [0, -0.5, 0], size: [400, 1, 400]}}");
     Ref<motorBikeController> bike = world.spawn<motorBikeController>("vehicles/motorbike", {0, 0.2f, 0});
 
-    void drive(Vec2 input, float handBrake = 0)
-    {
-        if (!bike->driving) bike->driving = true;
-        if (!bike->isTurnedOn) bike->turnOnOrOff(true, false);
-        bike->mainInputActionManager->overrideInputValues(input, input.y, handBrake, true);
-    }
-    float forwardSpeed() const
-    {
-        return bike->transform()->inverseTransformDirection(bike->mainRigidbody->velocity()).z;
-    }
     // Up to the speed, with the throttle held, then on at it for a second.
     void rideAt(float speed)
     {
-        drive({0, 1});
-        ASSERT_TRUE(world.runUntil([&] { return forwardSpeed() > speed; }, 10s)) << "at " << forwardSpeed() << " m/s";
+        drive(*bike, {0, 1});
+        ASSERT_TRUE(world.runUntil([&] { return forwardSpeed(*bike) > speed; }, 10s))
+            << "at " << forwardSpeed(*bike) << " m/s";
         for (int frame = 0; frame < 60; frame++) steer(0, speed);
     }
     // One frame with the bars turned, holding the speed as a rider on keys does: throttle on below it, off above.
     void steer(float bars, float speed)
     {
-        drive({bars, forwardSpeed() < speed ? 1.0f : 0.0f});
+        drive(*bike, {bars, forwardSpeed(*bike) < speed ? 1.0f : 0.0f});
         world.step();
     }
     // The angle between where the bike points and where it goes, on the ground.
@@ -65,7 +56,7 @@ TEST_F(MotorbikeOnGround, StandsStillTiltedOnAFootAndRidesOffUpright)
     EXPECT_NEAR(chassisRoll(), -bike->lowSpeedChassisRotationAmount, 1);
     EXPECT_LT(bike->rightFootTransform->position().y, 0.2f);
 
-    drive({0, 1});
+    drive(*bike, {0, 1});
     world.run(3s);
     EXPECT_GT(bike->currentSpeed, 15);
     EXPECT_GT(uprightness(), 0.9f);
@@ -75,9 +66,9 @@ TEST_F(MotorbikeOnGround, StandsStillTiltedOnAFootAndRidesOffUpright)
 TEST_F(MotorbikeOnGround, LeansIntoATurnWithoutFallingOver)
 {
     world.run(1s);
-    drive({0, 1});
+    drive(*bike, {0, 1});
     world.run(3s);
-    drive({1, 0.5f});
+    drive(*bike, {1, 0.5f});
     float lowestUp = 1;
     float largestLean = 0;
     for (int frame = 0; frame < 180; frame++) {
@@ -113,7 +104,7 @@ TEST_F(MotorbikeOnGround, SteeringHeldCarvesATurnWithoutSpinning)
         }
         EXPECT_LT(worstSlip, 15) << "the tail came round";
         EXPECT_GT(turned / 3, c.leastTurnRate) << "it hardly turned";
-        EXPECT_GT(forwardSpeed(), c.speed * 0.7f) << "it lost its way";
+        EXPECT_GT(forwardSpeed(*bike), c.speed * 0.7f) << "it lost its way";
         EXPECT_GT(uprightness(), 0.9f);
     }
 }
@@ -133,7 +124,7 @@ TEST_F(MotorbikeOnGround, FlickingTheBarsAtSpeedDoesNotSpinIt)
             worstSlip = Math::max(worstSlip, slip());
         }
         EXPECT_LT(worstSlip, 20) << "it spun";
-        EXPECT_GT(forwardSpeed(), speed * 0.7f) << "it lost its way";
+        EXPECT_GT(forwardSpeed(*bike), speed * 0.7f) << "it lost its way";
         EXPECT_GT(uprightness(), 0.9f);
     }
 }
@@ -174,7 +165,7 @@ TEST_F(MotorbikeOnGround, OpenThrottleGripsAndAShutOneStopsDriving)
     world.run(1s);
     const auto& rear = *bike->wheelsList[1];
     ASSERT_EQ(rear.wheelSide, motorBikeController::wheelType::rear);
-    drive({0, 1});
+    drive(*bike, {0, 1});
     float worstSpin = 0;
     // Past the change up to second gear, during which the torque stays as it was.
     for (int frame = 0; frame < 150 || bike->changingGear; frame++) {
@@ -183,13 +174,13 @@ TEST_F(MotorbikeOnGround, OpenThrottleGripsAndAShutOneStopsDriving)
     }
     EXPECT_LT(worstSpin, 0.4f) << "the rear wheel spun";
     EXPECT_EQ(bike->currentGear, 1);
-    const float shutAt = forwardSpeed();
+    const float shutAt = forwardSpeed(*bike);
     EXPECT_GT(shutAt, 9);
-    drive({0, 0});
+    drive(*bike, {0, 0});
     float fastest = 0;
     for (int frame = 0; frame < 60; frame++) {
         world.step();
-        fastest = Math::max(fastest, forwardSpeed());
+        fastest = Math::max(fastest, forwardSpeed(*bike));
     }
     EXPECT_LE(fastest, shutAt + 0.1f) << "it sped up with the throttle shut";
 }

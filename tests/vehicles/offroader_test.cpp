@@ -1,6 +1,6 @@
 // The armed off-roader on a flat ground: at rest, in a turn, over the jump, and running dry.
-#include "input/actions/inputActionManager.h"
 #include "support/testing.h"
+#include "vehicles/atTheWheel.h"
 #include "vehicles/car/carController.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 
@@ -13,15 +13,6 @@ protected:
     Ref<SceneObject> ground = world.build("components: {BoxCollider: {center: [0, -0.5, 0], size: [600, 1, 600]}}");
     Ref<carController> car = world.spawn<carController>("vehicles/offroader", {0, 0.2f, 0});
     Ref<vehicleHUDManager> hub = car->mainVehicleHUDManager;
-
-    /// Starts the engine with a driver in the seat and holds the given (steer, throttle).
-    void drive(Vec2 input, float handBrake = 0)
-    {
-        if (!car->driving) car->driving = true;
-        if (!car->isTurnedOn) car->turnOnOrOff(true, false);
-        car->mainInputActionManager->overrideInputValues(input, input.y, handBrake, true);
-    }
-    float forwardSpeed() const { return car->transform()->inverseTransformDirection(car->mainRigidbody->velocity()).z; }
     float upright() const { return Vec3::dot(car->transform()->up(), Vec3::up); }
 };
 
@@ -43,18 +34,18 @@ TEST_F(OffRoaderOnGround, SettlesOnItsWheelsAndStaysStill)
 TEST_F(OffRoaderOnGround, AcceleratesBrakesAndReverses)
 {
     world.run(1s);
-    drive({0, 1});
+    drive(*car, {0, 1});
     world.run(4s);
-    EXPECT_GT(forwardSpeed(), 12);
+    EXPECT_GT(forwardSpeed(*car), 12);
     EXPECT_GT(car->currentGear, 0);
 
-    drive({0, 0}, 1);
+    drive(*car, {0, 0}, 1);
     EXPECT_TRUE(world.runUntil([&] { return car->mainRigidbody->velocity().length() < 0.3f; }, 5s));
 
-    drive({0, -1});
+    drive(*car, {0, -1});
     world.run(3s);
-    EXPECT_LT(forwardSpeed(), -2);
-    EXPECT_GT(forwardSpeed(), -10) << "reverse is slow";
+    EXPECT_LT(forwardSpeed(*car), -2);
+    EXPECT_GT(forwardSpeed(*car), -10) << "reverse is slow";
 }
 
 TEST_F(OffRoaderOnGround, AnOrdinaryTurnKeepsItsWheelsDown)
@@ -65,10 +56,10 @@ TEST_F(OffRoaderOnGround, AnOrdinaryTurnKeepsItsWheelsDown)
         car->mainRigidbody->setVelocity(Vec3::zero);
         car->mainRigidbody->setAngularVelocity(Vec3::zero);
         world.run(1s);
-        drive({0, 1});
+        drive(*car, {0, 1});
         world.run(3s);
         const Vec3 heading = car->transform()->forward();
-        drive({1, throttle});
+        drive(*car, {1, throttle});
         float lowestUp = 1;
         for (int frame = 0; frame < 300; frame++) {
             world.step();
@@ -76,7 +67,7 @@ TEST_F(OffRoaderOnGround, AnOrdinaryTurnKeepsItsWheelsDown)
         }
         EXPECT_GT(lowestUp, 0.9f) << "throttle " << throttle;
         EXPECT_LT(Vec3::dot(car->transform()->forward(), heading), 0.5f) << "it turned";
-        drive({0, 0}, 1);
+        drive(*car, {0, 0}, 1);
         world.run(2s);
     }
 }
@@ -85,7 +76,7 @@ TEST_F(OffRoaderOnGround, LeavesTheJumpAtSpeedAndLandsOnItsWheels)
 {
     world.spawn("vehicles/jump_ramp", {0, 0, 40});
     world.run(1s);
-    drive({0, 1});
+    drive(*car, {0, 1});
 
     float airborne = 0;
     float highest = 0;
@@ -94,7 +85,7 @@ TEST_F(OffRoaderOnGround, LeavesTheJumpAtSpeedAndLandsOnItsWheels)
     while (car->transform()->position().z < 70 && Time::now() < 15) {
         world.step();
         const Vec3 at = car->transform()->position();
-        if (at.z > 44 && at.z < 46) speedAtLip = forwardSpeed();
+        if (at.z > 44 && at.z < 46) speedAtLip = forwardSpeed(*car);
         if (!car->anyOnGround && at.z > 41) airborne += Time::delta();
         highest = Math::max(highest, at.y);
         lowestUp = Math::min(lowestUp, upright());
@@ -112,20 +103,20 @@ TEST_F(OffRoaderOnGround, AnEmptyTankStopsTheEngineUntilItIsFilledAgain)
 {
     world.run(1s);
     hub->fuelAmount = 1;
-    drive({0, 1});
+    drive(*car, {0, 1});
     world.run(1s);
-    EXPECT_GT(forwardSpeed(), 3);
+    EXPECT_GT(forwardSpeed(*car), 3);
 
     // It coasts on with the engine dead, slowing down, and the throttle no longer pulls.
     ASSERT_TRUE(world.runUntil([&] { return hub->fuelAmount <= 0; }, 4s));
     world.step();
     EXPECT_FALSE(car->isTurnedOn);
-    const float coasting = forwardSpeed();
+    const float coasting = forwardSpeed(*car);
     world.run(2s);
-    EXPECT_LT(forwardSpeed(), coasting - 0.3f);
-    drive({0, 0}, 1);
+    EXPECT_LT(forwardSpeed(*car), coasting - 0.3f);
+    drive(*car, {0, 0}, 1);
     ASSERT_TRUE(world.runUntil([&] { return car->mainRigidbody->velocity().length() < 0.2f; }, 6s));
-    drive({0, 1});
+    drive(*car, {0, 1});
     world.run(2s);
     EXPECT_LT(car->mainRigidbody->velocity().length(), 0.3f);
     EXPECT_FALSE(car->isTurnedOn);
@@ -135,7 +126,7 @@ TEST_F(OffRoaderOnGround, AnEmptyTankStopsTheEngineUntilItIsFilledAgain)
     car->setEngineOnOrOffState();
     EXPECT_TRUE(car->isTurnedOn);
     world.run(2s);
-    EXPECT_GT(forwardSpeed(), 3);
+    EXPECT_GT(forwardSpeed(*car), 3);
 }
 
 }
