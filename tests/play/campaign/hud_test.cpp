@@ -2370,11 +2370,12 @@ struct MarkerProbe {
 };
 
 /// Over a phone's button at the side of the screen, or half over its inner edge, the probe's marker is hidden; at the
-/// button's height mid-screen it is drawn.
-void expectHiddenOverAndBeside(MarkerProbe& probe, const std::string& path)
+/// button's height mid-screen it is drawn. The path leads on from the touch buttons' canvas, or from `controls`.
+void expectHiddenOverAndBeside(MarkerProbe& probe, const std::string& path,
+                               const std::string& controls = "Touch Buttons/")
 {
     SCOPED_TRACE(path);
-    const Ref<SceneObject> button = findObject("Touch Buttons/" + path);
+    const Ref<SceneObject> button = findObject(controls + path);
     ASSERT_TRUE(button && button->activeInHierarchy()) << "the button is not shown";
     const Box box = boxOf(button);
     const Vec2 middle = (box.min + box.max) / 2;
@@ -2891,6 +2892,57 @@ TEST(CampaignHud, TheCompassComesBackInPlaceInTheFrameThatTheOpeningEnds)
         if (icon->iconGameObject && icon->iconGameObject->activeInHierarchy() && icon->iconTargetTransform) {
             EXPECT_TRUE(icon->compassTargetRotationAssigned) << icon->Name << "'s mark on the compass";
         }
+}
+
+// On a phone the turret's marker by the motorbike run's turn passed over the movement stick's ring as the bike leant
+// into the bend, and a gunman's marker over the off-roader's gun button as the view turned by the car park, each for
+// about 0.4 s: over either, or over its inner edge, a marker is not drawn, and at its height mid-screen, it is. The
+// stick's area, the left of the screen, hides nothing beyond its ring.
+TEST(CampaignHud, OnAPhoneAMarkerOverTheMovementStickOrTheVehiclesGunIsNotDrawn)
+{
+    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        {
+            TestWorld world;
+            Screen::setResolution(width, height, false);
+            startLevelPastItsObjective(world, 9, true);
+            MarkerProbe probe(world, "Enemy");
+            ASSERT_TRUE(probe.ready());
+            expectHiddenOverAndBeside(probe, "Movement Stick/Base", "Touch Sticks/");
+            const Box area = boxOf(findObject("Touch Sticks/Movement Stick"));
+            const Box ring = boxOf(findObject("Touch Sticks/Movement Stick/Base"));
+            ASSERT_TRUE(probe.place(Vec2(ring.min.x / 2 + area.min.x / 2, area.max.y - probe.badgeSize().y)));
+            EXPECT_FALSE(probe.hidden()) << "within the stick's area, clear of its ring";
+        }
+        TestWorld world;
+        TestUser::usePhone();
+        Screen::setResolution(width, height, false);
+        TestUser user(world);
+        startLevel(world, 11);
+        const Ref<SceneObject> ok = findObject("Objective/OK", Inactive::include);
+        ASSERT_TRUE(ok && world.runUntil([&] { return ok->activeInHierarchy(); }, 20s));
+        user.click("Objective/OK");
+        world.run(1s);
+        const Ref<SceneObject> offRoader = findObject("Off-Roader");
+        ASSERT_TRUE(offRoader);
+        const Ref<vehicleHUDManager> hub = offRoader->getComponent<vehicleHUDManager>();
+        const Ref<playerController> player =
+            GamePlayManager::Instance->playercontroller->getComponent<playerController>();
+        const Vec3 beside = offRoader->transform()->transformPoint({-1.9f, 0, 0.2f});
+        const Quat facing = Quat::lookRotation(offRoader->transform()->position() - beside);
+        player->playerTransform->setPose(beside, facing);
+        player->playerCameraTransform->setPose(beside, facing);
+        player->setPlayerVelocityToZero();
+        world.run(0.5s);
+        hub->currentPassenger = player->object();
+        hub->activateDevice();
+        ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 4s));
+        world.run(0.5s);
+        MarkerProbe probe(world, "Enemy");
+        ASSERT_TRUE(probe.ready());
+        expectHiddenOverAndBeside(probe, "Vehicle/Vehicle Shoot");
+    }
+}
 }
 }
 }
