@@ -419,4 +419,43 @@ TEST_F(AttachmentEditorOnAPhone, FiresTheGrenadeLauncherByItsOwnButtonWhileItIsO
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+// The editor does not open while the rifle is aimed, and its gear button stayed on the screen all the same, pressing
+// nothing. It steps aside while the player aims and comes back as the aim ends; the rifle put away while aimed ends
+// its aim after its keep, and the button stays away with it.
+TEST_F(AttachmentEditorOnAPhone, TheGearStepsAsideWhileTheRifleIsAimed)
+{
+    const Ref<SceneObject> button = findObject("Touch Buttons/Weapons/Weapon Attachments", Inactive::include);
+    ASSERT_TRUE(button);
+    user.click("Touch Buttons/Weapons/Draw Weapon");
+    ASSERT_TRUE(world.runUntil([&] { return drawn(); }, 3s));
+    user.click("Touch Buttons/Weapons/Next Weapon");
+    ASSERT_TRUE(world.runUntil([&] { return hub->getCurrentWeaponName() == "Rifle" && drawn(); }, 4s));
+    ASSERT_TRUE(button->activeInHierarchy());
+    // The rifle's hands come to the grip a moment after the draw; an aim pressed before then does not take.
+    const auto ready = [&] { return hub->currentIKWeapon && hub->currentIKWeapon->isWeaponHandsOnPositionToAim(); };
+    ASSERT_TRUE(world.runUntil(ready, 4s));
+
+    user.fingerDown(2, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
+    ASSERT_TRUE(world.runUntil([&] { return hub->isAimingWeapons(); }, 3s));
+    EXPECT_FALSE(button->activeInHierarchy()) << "shown while aiming";
+    world.run(0.5s);
+    EXPECT_FALSE(button->activeInHierarchy()) << "shown while aimed";
+    user.fingerUp(2);
+    ASSERT_TRUE(world.runUntil([&] { return !hub->isAimingWeapons(); }, 3s));
+    EXPECT_TRUE(button->activeInHierarchy()) << "not back as the aim ended";
+
+    // Aimed, then put away.
+    ASSERT_TRUE(world.runUntil(ready, 4s));
+    user.fingerDown(2, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
+    ASSERT_TRUE(world.runUntil([&] { return hub->isAimingWeapons() && !hub->currentWeaponIsMoving(); }, 3s));
+    EXPECT_FALSE(button->activeInHierarchy()) << "shown while aimed again";
+    user.click("Touch Buttons/Weapons/Draw Weapon");
+    ASSERT_TRUE(world.runUntil([&] { return !hub->isPlayerCarringWeapon() && !hub->isAimingWeapons(); }, 3s));
+    EXPECT_FALSE(button->activeInHierarchy()) << "shown with the rifle put away while aimed";
+    user.fingerUp(2);
+    world.run(0.5s);
+    EXPECT_FALSE(button->activeInHierarchy()) << "shown as the finger left the aim's place";
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 }
