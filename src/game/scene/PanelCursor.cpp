@@ -9,8 +9,11 @@ namespace Torvane {
 
 void PanelCursor::onEnable()
 {
-    // Held from the next update on: by then the player's menus have started, and set the cursor up for play.
+    // As the scene starts, held from the next update on: by then the player's menus have started, and set the cursor
+    // up for play. Shown later, as the objective is at the end of an opening cut-scene, it is held at once, so that
+    // what comes with the free cursor, the level's Pause button, shows in the frame that shows the panel.
     waiting = true;
+    if (Time::sinceSceneLoad() > 0) hold();
 }
 
 void PanelCursor::onUpdate()

@@ -919,7 +919,10 @@ void mapSystem::addMapObject(bool visibleInAllBuildings, bool visibleInAllFloors
                      "the map system inspector",
                      type);
 
-    if (reused) return;
+    if (reused) {
+        placeIconsWhileShown();
+        return;
+    }
 
     record->mapObject = obj;
     const auto information = obj->getComponent<mapObjectInformation>();
@@ -953,6 +956,7 @@ void mapSystem::addMapObject(bool visibleInAllBuildings, bool visibleInAllFloors
     record->ID = ID;
     record->mapPartIndex = mapPartIndex;
     mapObjects.add(record);
+    placeIconsWhileShown();
 }
 
 void mapSystem::assignClosestFloor(const Shared<mapObjectInfo>& record, Ref<Transform> target, int building)
@@ -1163,6 +1167,11 @@ void mapSystem::onPhysicsStep()
 {
     checkUpdateCompass();
     placeIcons();
+}
+
+void mapSystem::placeIconsWhileShown()
+{
+    if (mapWindow && mapWindow->object()->activeInHierarchy()) placeIcons();
 }
 
 void mapSystem::placeIcons()
@@ -1568,6 +1577,9 @@ void mapSystem::setMiniMapWindowEnabledInGameStateAndUpdateState(bool state)
 {
     miniMapWindowEnabledInGame = state;
     enableOrDisableMapWindow(state);
+    // Shown again, as after a cut-scene, its icons are placed in the frame that shows them, and not left where they
+    // lay, or in the window's middle for those added meanwhile, until the next physics step.
+    placeIconsWhileShown();
 }
 
 void mapSystem::enableOrDisableMiniMap(bool state)

@@ -442,6 +442,8 @@ private:
     void checkIconInsideCursor(int index);
     void checkMapCursorSelection();
     void placeIcons();
+    /// At once, rather than in the next physics step, while the window shows.
+    void placeIconsWhileShown();
     void updateCameraFollow();
     void updateOpenMapInput();
     void fitMapPictureToScreen();

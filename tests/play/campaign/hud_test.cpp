@@ -2943,6 +2943,40 @@ TEST(CampaignHud, OnAPhoneAMarkerOverTheMovementStickOrTheVehiclesGunIsNotDrawn)
         expectHiddenOverAndBeside(probe, "Vehicle/Vehicle Shoot");
     }
 }
+
+// In the first frame after the rescue's opening the minimap came back without the gang's skulls, and the level's Pause
+// button without the objective's cursor, until the frame after. Both are on the screen, the skulls where their men
+// stand, in the frame that shows the minimap again.
+TEST(CampaignHud, TheMinimapsMarksAndThePauseButtonComeBackInTheFrameThatTheOpeningEnds)
+{
+    TestWorld world;
+    startLevel(world, 4);
+    const Ref<SceneObject> window = findObject("Map/Map Window", Inactive::include);
+    const Ref<SceneObject> pause = findObject("Level Screens/Level HUD/Pause", Inactive::include);
+    const Ref<mapSystem> map = findInScene<mapSystem>(Inactive::include);
+    ASSERT_TRUE(window && pause && map);
+    ASSERT_TRUE(world.runUntil([&] { return window->activeInHierarchy(); }, 8s)) << "the minimap never came back";
+
+    EXPECT_TRUE(levelsPauseWanted());
+    EXPECT_TRUE(pause->activeInHierarchy()) << "the level's Pause button";
+    const Vec2 half = map->mapWindow->size() / 2;
+    int skulls = 0;
+    for (const auto& record : map->mapObjects) {
+        if (record->typeName != "Enemy" || !record->mapIcon) continue;
+        SCOPED_TRACE(record->mapObject ? record->mapObject->path() : record->name);
+        EXPECT_TRUE(record->mapIcon->object()->activeInHierarchy()) << "its skull";
+        const Vec3 v =
+            map->mainMapCamera->worldToViewportPoint(record->mapObject->transform()->position() + record->offset);
+        const Vec2 where = Vec2(v.x, v.y) * map->mapWindow->size() - half;
+        if (std::abs(where.x) > half.x || std::abs(where.y) > half.y) continue;  // At the window's edge.
+        // The map's camera eases after the player, who is set down at the start as the opening ends, in the frame's
+        // update, after the icons are placed: a few pixels, where before the skulls lay a hundred away.
+        EXPECT_LT(Vec2::distance(record->mapIcon->anchoredPosition(), where), 16) << "its skull lies away from its man";
+        ++skulls;
+    }
+    EXPECT_GT(skulls, 0);
+    world.step();
+    EXPECT_TRUE(pause->activeInHierarchy()) << "the level's Pause button, a frame later";
 }
 }
 }
