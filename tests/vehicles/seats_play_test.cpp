@@ -9,6 +9,7 @@
 #include "vehicles/controller/vehicleController.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 #include "vehicles/hud/playerHUDManager.h"
+#include "vehicles/motorbike/motorBikeController.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 
 namespace Torvane {
@@ -125,22 +126,30 @@ TEST(VehicleSeatsPlay, TheSpeedOnThePanelFollowsTheCarAsTheDriverGetsOff)
 }
 
 // All the way out of a standing vehicle, down from the seat to the road beside it, the rider's feet neither sink under
-// the road nor end above it, and under the saloon's roof his head stays down until it is out beside the car.
+// the road nor end above it, and under the saloon's roof his head stays down until it is out beside the car. The
+// motorbike stands on one foot or the other, leaning its body and the rider that way: on the left one, as after it fell
+// on its left side and righted itself, as well as on the right one.
 TEST(VehicleSeatsPlay, TheRiderGetsOffDownToTheRoadAndNotBelowIt)
 {
     struct Way {
         const char* name;
         float roofHalfWidth;  ///< 0 where the rider has no roof over him.
+        float tilt = 0;  ///< Degrees to the left, or to the right below 0, as the motorbike comes to rest on a foot.
     };
-    for (const auto [name, roofHalfWidth] :
-         {Way{"vehicles/saloon", 0.9f}, Way{"vehicles/offroader", 0}, Way{"vehicles/motorbike", 0}}) {
-        SCOPED_TRACE(name);
+    for (const auto [name, roofHalfWidth, tilt] :
+         {Way{"vehicles/saloon", 0.9f}, Way{"vehicles/offroader", 0}, Way{"vehicles/motorbike", 0},
+          Way{"vehicles/motorbike", 0, 10}, Way{"vehicles/motorbike", 0, -10}}) {
+        SCOPED_TRACE(testing::Message() << name << " tilted " << tilt);
         PlaySession session;
         const Vec3 start = session.player->transform()->position() + Vec3{-4, 0, 7};
         session.player->playerTransform->setPose(start, Quat::identity);
         session.player->playerCameraTransform->setPose(start, Quat::identity);
         session.world.run(0.5s);
-        const float road = session.player->transform()->position().y;
+        const auto groundUnder = [](Vec3 point) {
+            RaycastHit hit;
+            EXPECT_TRUE(Physics::raycast(point + Vec3::up * 2, Vec3::down, hit, 4, LayerMask::named({"Default"})));
+            return hit.point.y;
+        };
         const auto car = session.world.spawn(name, start + Vec3{3, 0.1f, 0});
         const auto hub = car->getComponent<vehicleHUDManager>();
         session.world.run(0.2s);
@@ -148,6 +157,15 @@ TEST(VehicleSeatsPlay, TheRiderGetsOffDownToTheRoadAndNotBelowIt)
         hub->activateDevice();
         ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
         session.world.run(1s);
+        if (tilt != 0) {
+            // Coming to rest anew tipped that way, as once it has fallen on that side and righted itself, it puts that
+            // side's foot down and leans its body onto it.
+            const auto bike = car->getComponent<motorBikeController>();
+            car->transform()->setRotation(car->transform()->rotation() * Quat::euler(0, 0, tilt));
+            bike->previoslyLowSpeedDetected = false;
+            session.world.run(2s);
+            ASSERT_EQ(bike->useRightFootForGround, tilt < 0);
+        }
 
         // Seated, the head rises and falls a little with each breath, and it lifts a few centimetres more as the way
         // out takes over from the seated pose.
@@ -166,17 +184,18 @@ TEST(VehicleSeatsPlay, TheRiderGetsOffDownToTheRoadAndNotBelowIt)
         float last = 0;
         for (int frame = 0; frame < 60 * 4 && !hub->IKDrivingManager->passengerGameObjectList.empty(); frame++) {
             session.world.step();
-            last = session.player->transform()->position().y;
+            const Vec3 feet = session.player->transform()->position();
+            last = feet.y - groundUnder(feet);
             lowest = Math::min(lowest, last);
-            highest = Math::max(highest, last);
+            highest = Math::max(highest, feet.y);
             const Vec3 headInTheCar = body->inverseTransformPoint(head->position());
             if (Math::abs(headInTheCar.x) < roofHalfWidth)
                 headUnderTheRoof = Math::max(headUnderTheRoof, headInTheCar.y);
         }
         ASSERT_TRUE(hub->IKDrivingManager->passengerGameObjectList.empty());
-        EXPECT_GT(lowest, road - 0.03f) << "sank under the road";
+        EXPECT_GT(lowest, -0.03f) << "sank under the road";
         EXPECT_LT(highest, seated + 0.03f) << "rose out of the seat";
-        EXPECT_LT(last, road + 0.1f) << "ended above the road";
+        EXPECT_LT(last, 0.1f) << "ended above the road";
         EXPECT_LT(headUnderTheRoof, seatedHead + 0.1f) << "the head rose into the roof";
     }
 }
