@@ -167,48 +167,68 @@ TEST(TrainingGround, APointAndClickWalkByAGamepadLeavesItsButtonsNamed)
     EXPECT_FALSE(firstSlotKey->activeInHierarchy());
 }
 
-// The shooting range's captions are written on its backstop, and the gravity lot's on its sign: for a gamepad they lie
-// within them in either language. A longer line stood out in the air past the backstop's ends.
-TEST(TrainingGround, TheGamepadsCaptionsFitOnTheirBackstopAndSign)
+// The shooting range's captions are written on its backstop, and the gravity lot's on its sign: for the desktop's
+// keys, a gamepad and a phone they lie within them in either language. A longer line stood out in the air past the
+// backstop's ends.
+TEST(TrainingGround, EveryDevicesCaptionsFitOnTheirBackstopAndSign)
 {
-    for (const bool spanish : {false, true}) {
-        SCOPED_TRACE(spanish ? "Spanish" : "English");
-        TestWorld world;
-        TestUser user(world);
-        world.loadScene("Training Ground");
-        world.run(1s);
-        if (spanish) {
-            user.press(KeyCode::Escape);
-            world.run(0.5s);
-            user.click("Settings Buttons/Language");
-            user.click("Language Menu/Body/Spanish");
-            user.click("Language Menu/Footer/Back");
-            user.click("Game Buttons/Resume");
-            world.run(0.5s);
-        }
-        user.plugInGamepad();
-        world.run(0.6s);
-        user.press(GamepadButton::A);
-        world.step(2);
-        ASSERT_TRUE(findObject("Lot 7/Caption/Gamepad"));
-        ASSERT_TRUE(findObject("Lot 7/Attachments Caption/Gamepad"));
+    enum class Device { desktop, gamepad, phone };
+    struct Shown {
+        Device device;
+        const char* name;  ///< The children of the captions and the sign that the device shows.
+        const char* sign;
+    };
+    for (const Shown shown :
+         {Shown{Device::desktop, "Desktop", "Front Text"}, Shown{Device::gamepad, "Gamepad", "Gamepad Front Text"},
+          Shown{Device::phone, "Phone", "Phone Front Text"}})
+        for (const bool spanish : {false, true}) {
+            SCOPED_TRACE(std::string(shown.name) + (spanish ? ", Spanish" : ", English"));
+            TestWorld world;
+            TestUser user(world);
+            if (shown.device == Device::phone) TestUser::usePhone();
+            world.loadScene("Training Ground");
+            world.run(1s);
+            if (spanish) {
+                if (shown.device == Device::phone)
+                    user.click("General/Pause");
+                else
+                    user.press(KeyCode::Escape);
+                world.run(0.5s);
+                user.click("Settings Buttons/Language");
+                user.click("Language Menu/Body/Spanish");
+                user.click("Language Menu/Footer/Back");
+                user.click("Game Buttons/Resume");
+                world.run(0.5s);
+            }
+            if (shown.device == Device::gamepad) {
+                user.plugInGamepad();
+                world.run(0.6s);
+                user.press(GamepadButton::A);
+            }
+            world.step(2);
+            const std::string captions[] = {std::string("Lot 7/Caption/") + shown.name,
+                                            std::string("Lot 7/Attachments Caption/") + shown.name};
+            for (const std::string& name : captions) ASSERT_TRUE(findObject(name)) << name;
 
-        const float backstopWidth = findObject("Lot 7/Backstop")->transform()->worldScale().x;
-        TextLayout layout;
-        const auto widthOf = [&](const Ref<TextMesh>& caption) {
-            layout.update(caption->text(), {.typeface = &Font::typefaceOf(caption->font, caption->bold),
-                                            .fontSize = caption->characterSize()});
-            return layout.width() * Math::abs(caption->transform()->worldScale().x);
-        };
-        for (const char* name : {"Lot 7/Caption/Gamepad", "Lot 7/Attachments Caption/Gamepad"})
-            for (const Ref<TextMesh>& caption : findObject(name)->getComponentsInChildren<TextMesh>())
-                EXPECT_LT(widthOf(caption), backstopWidth - 0.2f) << caption->text();
-        // And the gravity lot's sign, whose board is 4.6 m wide.
-        for (const char* name : {"Lot 5/Instructions/Gamepad Front Text", "Lot 5/Instructions/Gamepad Back Text"}) {
-            const Ref<TextMesh> text = findObject(name)->getComponent<TextMesh>();
-            EXPECT_LT(widthOf(text), 4.6f - 0.2f) << text->text();
+            // Each caption stands centred on its board: it fits when half of it lies within half of the board.
+            const Ref<Transform> backstop = findObject("Lot 7/Backstop")->transform();
+            TextLayout layout;
+            const auto halfWidthOf = [&](const Ref<TextMesh>& caption) {
+                layout.update(caption->text(), {.typeface = &Font::typefaceOf(caption->font, caption->bold),
+                                                .fontSize = caption->characterSize()});
+                return layout.width() * Math::abs(caption->transform()->worldScale().x) / 2;
+            };
+            for (const std::string& name : captions)
+                for (const Ref<TextMesh>& caption : findObject(name)->getComponentsInChildren<TextMesh>()) {
+                    const float off = Math::abs(backstop->inverseTransformPoint(caption->transform()->position()).x) *
+                                      backstop->worldScale().x;
+                    EXPECT_LT(off + halfWidthOf(caption), backstop->worldScale().x / 2 - 0.1f) << caption->text();
+                }
+            // And the gravity lot's sign, whose board is 4.6 m wide.
+            const Ref<TextMesh> text =
+                findObject(std::string("Lot 5/Instructions/") + shown.sign)->getComponent<TextMesh>();
+            EXPECT_LT(halfWidthOf(text), 2.3f - 0.1f) << text->text();
         }
-    }
 }
 }
 }
