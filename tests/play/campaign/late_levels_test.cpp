@@ -18,6 +18,7 @@
 #include "play/campaign/steps.h"
 #include "support/testing.h"
 #include "ui/map/mapObjectInformation.h"
+#include "ui/map/mapSystem.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 
 #include <set>
@@ -391,6 +392,48 @@ TEST(HelicopterFlight, EveryRingsMarkerGoesWhereverItsOpeningIsFlownThrough)
             << ring->object()->path() << ": flown through a corner, it keeps its marker";
     }
     EXPECT_EQ(rings, 19);
+}
+
+// Each ring flown through switches on the next, and the next at once shows the way: its marker on the screen, its
+// mark on the compass and its icon on the minimap, up to the helipad after the last.
+TEST(HelicopterFlight, EachRingFlownThroughShowsTheNextOnTheScreenTheCompassAndTheMinimap)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevel(world, 10);
+    Steps steps(world, user);
+    world.run(1s);
+    steps.click("Objective/OK");
+    ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(steps.vehicle()); }, 5s)) << "not in the helicopter";
+    world.run(2.5s);
+    const Ref<Transform> craft = steps.vehicle()->transform();
+    const Ref<playerScreenObjectivesSystem> screen = findInScene<playerScreenObjectivesSystem>();
+    const Ref<mapSystem> map = findInScene<mapSystem>();
+    ASSERT_TRUE(screen && map);
+
+    Ref<SceneObject> ring = steps.find("Environment/Rings/Ring 1");
+    for (int passed = 0; ring && ring->getComponent<Checkpoint>(); ++passed) {
+        SCOPED_TRACE(ring->name());
+        const Ref<SceneObject> next = ring->getComponent<Checkpoint>()->nextcheckpoint;
+        ASSERT_TRUE(next);
+        // Carried through the ring's opening along its axis, a step a frame.
+        const Ref<Transform> at = ring->transform();
+        for (float along = -6; along <= 6 && ring->activeSelf(); along += 0.4f) {
+            craft->setPosition(at->position() + at->forward() * along);
+            world.step();
+        }
+        ASSERT_FALSE(ring->activeSelf()) << "flown through, it stayed";
+        ASSERT_TRUE(next->activeSelf());
+        world.step(2);
+        EXPECT_TRUE(screen->objectiveList.any([&](const auto& marker) { return marker->mapObject == next; }))
+            << next->name() << " has no marker on the screen";
+        const auto icon = map->mapObjects.find([&](const auto& record) { return record->mapObject == next; });
+        EXPECT_TRUE(icon && icon->mapIcon && icon->isActivated) << next->name() << " has no icon on the minimap";
+        EXPECT_TRUE(icon && icon->compassIcon) << next->name() << " has no mark on the compass";
+        ring = next;
+        ASSERT_LT(passed, 19);
+    }
+    EXPECT_EQ(ring->name(), "Helipad");
 }
 
 // The movement keys and the flight stick only fly the craft forward, back and to the sides; the turn keys, or the
