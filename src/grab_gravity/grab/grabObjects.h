@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/gameplay.h"
+#include "grab_gravity/grab/grabPhysicalObjectSystem.h"
 
 namespace Torvane {
 
@@ -64,6 +64,20 @@ public:
 
     // TODO(grab_gravity): raise the carrying strength and its stat
     void increaseStrengthAmountAndUpdateStat(float extraValue) {}
+
+    // Carrying in the hands
+    bool grabObjectsPhysicallyEnabled = true;
+    Ref<SceneObject> currentPhysicalObjectGrabbed;
+    // TODO(grab_gravity): carry the object as the record says
+    void grabPhysicalObject(Shared<grabPhysicalObjectSystem::grabPhysicalObjectInfo> grabInfo) {}
+    // TODO(grab_gravity): let go of the object carried in the hands
+    void dropPhysicalObject() {}
+    // TODO(grab_gravity): offer the object as a carry candidate, once
+    void addCurrentPhysicalObjectToGrabFound(Ref<SceneObject> objectToGrab) {}
+    // TODO(grab_gravity): stop offering the object
+    void removeCurrentPhysicalObjectToGrabFound(Ref<SceneObject> objectToGrab) {}
+    // TODO(grab_gravity): let the carried weapon send projectiles back
+    void activateReturnProjectilesOnContact() {}
 
     // TODO(grab_gravity): select the closest physical candidate; -1 while carrying
     int getClosestPhysicalObjectToGrab() { return -1; }

@@ -6,6 +6,7 @@ namespace Torvane {
 /// Makes an object fall in a direction of its own.
 class artificialObjectGravity : public Component {
 public:
+    bool active = true;  ///< Off: no force, no collision handling.
     bool useCenterPointActive = false;
     Ref<Transform> currentCenterPoint;
 
@@ -14,6 +15,7 @@ public:
         useCenterPointActive = state;
         currentCenterPoint = centerPoint;
     }
+    void setActiveState(bool state) { active = state; }
     // TODO(grab_gravity): switch the body's own gravity off and pull along the normal
     void setCurrentGravity(Vec3 newNormal) {}
     // TODO(grab_gravity): float without gravity, or fall again

@@ -8,6 +8,8 @@ class zeroGravityRoomSystem : public Component {
 public:
     // TODO(grab_gravity): bring the object under the room's gravity
     void addObjectToRoom(Ref<SceneObject> objectToAdd) {}
+    // TODO(grab_gravity): apply the room's gravity to the object
+    void setObjectInsideState(Ref<SceneObject> objectToCheck) {}
 };
 
 }
