@@ -59,6 +59,9 @@ public:
     void getEnergy(float amount) {}
     // TODO(abilities): spend energy
     void removeEnergy(float amount) {}
+
+    // TODO(abilities): switch the power's aim on or off
+    void useAimMode() {}
 };
 
 }
