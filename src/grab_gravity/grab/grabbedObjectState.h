@@ -8,6 +8,8 @@ class zeroGravityRoomSystem;
 /// Marks an object as held, and says by whom.
 class grabbedObjectState : public Component {
 public:
+    bool grabbed = false;
+    bool carryingObjectPhysically = false;  ///< Carried in the hands.
     Ref<SceneObject> currentHolder;
 
     bool insideZeroGravityRoom = false;
