@@ -11,7 +11,6 @@
 
 namespace Torvane {
 
-using grabbing::isShown;
 using grabbing::setShown;
 
 // ---- Carry candidates ----

@@ -2,6 +2,7 @@
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "grab_gravity/grab/internal/shown.h"
+#include "input/player/playerInputManager.h"
 #include "save/stats/playerStatsSystem.h"
 
 namespace Torvane {

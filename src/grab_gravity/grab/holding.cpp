@@ -15,6 +15,7 @@
 #include "grab_gravity/grab/internal/shown.h"
 #include "grab_gravity/gravity/artificialObjectGravity.h"
 #include "grab_gravity/gravity/gravitySystem.h"
+#include "input/player/playerInputManager.h"
 #include "grab_gravity/outline/outlineObjectSystem.h"
 #include "grab_gravity/place/objectToPlaceSystem.h"
 #include "inventory/pickups/pickUpObject.h"
