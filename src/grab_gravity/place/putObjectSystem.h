@@ -97,6 +97,7 @@ protected:
 
 private:
     bool canBeDragged(Ref<SceneObject> objectToCheck);
+    Ref<objectToPlaceSystem> markerOf(Ref<SceneObject> objectToCheck) const;
     void checkIfCanBePlaced(bool objectPlacedPreviously);
     Routine placeObjectIntoPosition(bool objectPlacedPreviously);
     Routine pausePutObjectRoutine();
