@@ -190,6 +190,24 @@ TEST_F(PlayGrabStation, AFrameOfCarryingAllocatesNothing)
     EXPECT_EQ(counted, 0);
 }
 
+TEST_F(PlayGrabStation, OnAGamepadYTakesTheBoxAndAHeldYThrowsIt)
+{
+    user.plugInGamepad();
+    world.run(0.3s);
+    standByTheBox();
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return carrying(); }, 1s));
+
+    faceThePartner();
+    const float reactionsBefore = Time::now();
+    user.buttonDown(GamepadButton::Y);
+    world.run(0.5s);
+    user.buttonUp(GamepadButton::Y);
+    EXPECT_FALSE(hands->isGrabbedObject());
+    expectThePartnerHit(reactionsBefore);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 // A box that keeps its carrier from crouching, destroyed in his hands: he lets go of nothing, and may crouch again.
 TEST_F(PlayGrabStation, ABoxDestroyedInTheHandsGivesBackWhatItPaused)
 {
