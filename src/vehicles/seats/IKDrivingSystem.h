@@ -387,6 +387,19 @@ private:
     void turnCameraToVehicleForward(Ref<Transform> cameraObject) const;
     void debugPrint(std::string_view message) const;
 
+    // The steps of a passenger's getting on or off (passengerState.cpp)
+    struct seatChange;
+    void handOverControls(seatChange& change);
+    void giveVehicleCameraThePassenger(seatChange& change);
+    void showPassengerHUD(const seatChange& change);
+    void settlePassengerBody(seatChange& change);
+    void seatPassenger(const seatChange& change);
+    void keepVehicleAsDeviceOf(usingDevicesSystem& user);
+    void releasePassenger(const seatChange& change);
+    void setDownReleasedPassenger(const seatChange& change);
+    void givePlayerCameraBack(const seatChange& change);
+    void finishSeatChange(const seatChange& change);
+
     Routine startGameInVehicleAfterADelay();
     Routine adjustCamera(bool state, Ref<Transform> mainCameraTransform, Ref<playerCamera> playerCameraManager,
                          bool passengerOnDriverSeat);
