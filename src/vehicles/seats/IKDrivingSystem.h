@@ -400,6 +400,18 @@ private:
     void givePlayerCameraBack(const seatChange& change);
     void finishSeatChange(const seatChange& change);
 
+    // The steps of an animated getting on or off (enterExit.cpp)
+    struct enterExitAction;
+    enum class enterExitProgress { goingOn, finished, cancelled };
+    void markEnterExitActionInProcess(enterExitAction& action);
+    void startGetOnAction(enterExitAction& action);
+    bool hasVehicleStoppedForGetOff(enterExitAction& action);
+    void startGetOffAction(enterExitAction& action);
+    void leaveDriverSeatByJump(enterExitAction& action, playerCamera& camera, bool passengerOnDriverSeat);
+    enterExitProgress checkEnterExitActionProgress(enterExitAction& action);
+    void cancelEnterExitAction(enterExitAction& action);
+    bool endEnterExitAction(enterExitAction& action);
+
     Routine startGameInVehicleAfterADelay();
     Routine adjustCamera(bool state, Ref<Transform> mainCameraTransform, Ref<playerCamera> playerCameraManager,
                          bool passengerOnDriverSeat);
