@@ -5,7 +5,7 @@
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "ui/localization/languageCheckerUIElement.h"
-#include "ui/map/mapSystem.h"
+#include "ui/map/system/mapSystem.h"
 #include "ui/map/mapUISystem.h"
 
 namespace Torvane {

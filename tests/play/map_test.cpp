@@ -5,7 +5,7 @@
 #include "inventory/manager/inventoryManager.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
-#include "ui/map/mapSystem.h"
+#include "ui/map/system/mapSystem.h"
 #include "ui/map/mapTileBuilder.h"
 #include "ui/map/mapUISystem.h"
 #include "ui/menus/menuPause.h"

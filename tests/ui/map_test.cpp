@@ -2,7 +2,7 @@
 #include "support/testing.h"
 #include "ui/map/mapCreator.h"
 #include "ui/map/mapObjectInformation.h"
-#include "ui/map/mapSystem.h"
+#include "ui/map/system/mapSystem.h"
 #include "ui/map/mapTileBuilder.h"
 
 namespace Torvane {

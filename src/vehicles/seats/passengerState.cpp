@@ -17,7 +17,7 @@
 #include "input/player/playerInputManager.h"
 #include "inventory/manager/inventoryManager.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
-#include "ui/map/mapSystem.h"
+#include "ui/map/system/mapSystem.h"
 #include "ui/menus/menuPause.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 #include "vehicles/hud/playerHUDManager.h"

@@ -33,7 +33,7 @@
 #include "play/campaign/steering.h"
 #include "support/testing.h"
 #include "ui/map/mapObjectInformation.h"
-#include "ui/map/mapSystem.h"
+#include "ui/map/system/mapSystem.h"
 #include "ui/map/mapUISystem.h"
 #include "ui/menus/menuPause.h"
 #include "vehicles/hub/vehicleHUDManager.h"
