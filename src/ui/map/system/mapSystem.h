@@ -445,6 +445,10 @@ private:
     void checkIconInsideCursor(int index);
     void checkMapCursorSelection();
     void placeIcons();
+    struct iconPlacing;
+    void placePlayerIcon(const iconPlacing& placing);
+    void placeRecordIcon(int index, const mapObjectInfo& record, const iconPlacing& placing);
+    void placeIconText(const iconPlacing& placing);
     /// At once, rather than in the next physics step, while the window shows.
     void placeIconsWhileShown();
     void updateCameraFollow();
