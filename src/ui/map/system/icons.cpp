@@ -51,19 +51,7 @@ void mapSystem::addMapObject(bool visibleInAllBuildings, bool visibleInAllFloors
     for (const auto& iconType : mapIconTypes) {
         if (iconType->typeName != type || !iconType->icon) continue;
         matched = true;
-        const Ref<SceneObject> icon = instantiate(
-            iconType->icon, {.position = mapWindow->position(), .rotation = Quat::identity, .parent = mapWindow});
-        icon->transform()->setLocalScale(Vec3::one);
-        icon->setName(iconName(iconType->icon->name(), obj->name()));
-        record->typeName = type;
-        record->mapIcon = icon->getComponent<RectTransform>();
-        record->isActivated = true;
-        record->mapPartOwnerFound = true;
-        if (reused && useTextInIcons) {
-            if (record->textName) destroy(record->textName->object());
-            const auto label = addMapTextIcon(record);
-            record->textName = label ? label->getComponent<RectTransform>() : nullptr;
-        }
+        giveRecordIconOfType(record, *iconType, obj, reused);
 
         Ref<SceneObject> compassTemplate;
         float compassOffsetValue = 0;
@@ -74,16 +62,8 @@ void mapSystem::addMapObject(bool visibleInAllBuildings, bool visibleInAllFloors
             compassTemplate = iconType->compassIconPrefab;
             compassOffsetValue = iconType->verticalOffset;
         }
-        if (compassTemplate && mainMapUISystem->compassElementsParent) {
-            if (reused) removeRecordCompassIcon(record);
-            const Ref<SceneObject> compassIcon = instantiate(
-                compassTemplate,
-                {.position = Vec3::zero, .rotation = Quat::identity, .parent = mainMapUISystem->compassElementsParent});
-            compassIcon->transform()->setLocalScale(Vec3::one);
-            record->compassIcon = addCompassIcon(obj, compassIcon, compassOffsetValue, true);
-            // Placed at once, and not shown in the compass's middle until the next physics step.
-            checkUpdateCompass();
-        }
+        if (compassTemplate && mainMapUISystem->compassElementsParent)
+            giveRecordCompassIcon(record, obj, compassTemplate, compassOffsetValue, reused);
     }
     if (!matched && showWarningMessages)
         Log::warning("WARNING: the icon type {} is not configured in the map icon manager, check the configuration in "
@@ -97,27 +77,7 @@ void mapSystem::addMapObject(bool visibleInAllBuildings, bool visibleInAllFloors
 
     record->mapObject = obj;
     const auto information = obj->getComponent<mapObjectInformation>();
-    if (information) {
-        if (!calculateFloorAtStart && !record->visibleAllFloors) {
-            const int floorPosition = information->getFloorIndex();
-            if (buildingIndex >= 0 && buildingIndex < buildingList.size() && floorPosition >= 0 &&
-                floorPosition < buildingList[buildingIndex]->floors.size()) {
-                record->floorNumber = buildingList[buildingIndex]->floors[floorPosition]->floorNumber;
-                record->floorIndex = floorPosition;
-                record->hasFloorAssigned = true;
-            } else if (showWarningMessages) {
-                Log::warning("WARNING: map object for {} hasn't been configured properly, please check its settings",
-                             obj->name());
-            }
-        }
-        record->name = information->getMapObjectName();
-        if (information->useEventsOnChangeFloor || information->canChangeBuildingAndFloor) {
-            record->mapObjectInformationManager = information;
-            record->hasMapObjectInformation = true;
-            record->useEventsOnChangeFloor = information->useEventsOnChangeFloor;
-            if (information->canChangeBuildingAndFloor) information->setCurrentMapObjectInfo(record);
-        }
-    }
+    if (information) takeMapObjectInformation(record, *information, buildingIndex, calculateFloorAtStart);
     if (!information || calculateFloorAtStart) assignClosestFloor(record, obj->transform(), buildingIndex);
 
     if (useTextInIcons && matched) {
@@ -128,6 +88,65 @@ void mapSystem::addMapObject(bool visibleInAllBuildings, bool visibleInAllFloors
     record->mapPartIndex = mapPartIndex;
     mapObjects.add(record);
     placeIconsWhileShown();
+}
+
+/// A new icon of the type under the map's window, named after its object; an icon made anew for a record kept
+/// gets a new name label too.
+void mapSystem::giveRecordIconOfType(const Shared<mapObjectInfo>& record, const mapIconType& iconType,
+                                     Ref<SceneObject> obj, bool reused)
+{
+    const Ref<SceneObject> icon = instantiate(
+        iconType.icon, {.position = mapWindow->position(), .rotation = Quat::identity, .parent = mapWindow});
+    icon->transform()->setLocalScale(Vec3::one);
+    icon->setName(iconName(iconType.icon->name(), obj->name()));
+    record->typeName = iconType.typeName;
+    record->mapIcon = icon->getComponent<RectTransform>();
+    record->isActivated = true;
+    record->mapPartOwnerFound = true;
+    if (reused && useTextInIcons) {
+        if (record->textName) destroy(record->textName->object());
+        const auto label = addMapTextIcon(record);
+        record->textName = label ? label->getComponent<RectTransform>() : nullptr;
+    }
+}
+
+void mapSystem::giveRecordCompassIcon(const Shared<mapObjectInfo>& record, Ref<SceneObject> obj,
+                                      Ref<SceneObject> compassTemplate, float verticalOffset, bool reused)
+{
+    if (reused) removeRecordCompassIcon(record);
+    const Ref<SceneObject> compassIcon = instantiate(
+        compassTemplate,
+        {.position = Vec3::zero, .rotation = Quat::identity, .parent = mainMapUISystem->compassElementsParent});
+    compassIcon->transform()->setLocalScale(Vec3::one);
+    record->compassIcon = addCompassIcon(obj, compassIcon, verticalOffset, true);
+    // Placed at once, and not shown in the compass's middle until the next physics step.
+    checkUpdateCompass();
+}
+
+/// The object's own map settings: the floor it stands on, unless it is worked out from where it stands, its name,
+/// and whether it tells of changing floors.
+void mapSystem::takeMapObjectInformation(const Shared<mapObjectInfo>& record, mapObjectInformation& information,
+                                         int buildingIndex, bool calculateFloorAtStart)
+{
+    if (!calculateFloorAtStart && !record->visibleAllFloors) {
+        const int floorPosition = information.getFloorIndex();
+        if (buildingIndex >= 0 && buildingIndex < buildingList.size() && floorPosition >= 0 &&
+            floorPosition < buildingList[buildingIndex]->floors.size()) {
+            record->floorNumber = buildingList[buildingIndex]->floors[floorPosition]->floorNumber;
+            record->floorIndex = floorPosition;
+            record->hasFloorAssigned = true;
+        } else if (showWarningMessages) {
+            Log::warning("WARNING: map object for {} hasn't been configured properly, please check its settings",
+                         information.object()->name());
+        }
+    }
+    record->name = information.getMapObjectName();
+    if (information.useEventsOnChangeFloor || information.canChangeBuildingAndFloor) {
+        record->mapObjectInformationManager = Ref<mapObjectInformation>(&information);
+        record->hasMapObjectInformation = true;
+        record->useEventsOnChangeFloor = information.useEventsOnChangeFloor;
+        if (information.canChangeBuildingAndFloor) information.setCurrentMapObjectInfo(record);
+    }
 }
 
 void mapSystem::assignClosestFloor(const Shared<mapObjectInfo>& record, Ref<Transform> target, int building)

@@ -462,6 +462,12 @@ private:
     void removeRecordAt(int index);
     void removeRecordCompassIcon(const Shared<mapObjectInfo>& record);
     void assignClosestFloor(const Shared<mapObjectInfo>& record, Ref<Transform> target, int building);
+    void giveRecordIconOfType(const Shared<mapObjectInfo>& record, const mapIconType& iconType, Ref<SceneObject> obj,
+                              bool reused);
+    void giveRecordCompassIcon(const Shared<mapObjectInfo>& record, Ref<SceneObject> obj,
+                               Ref<SceneObject> compassTemplate, float verticalOffset, bool reused);
+    void takeMapObjectInformation(const Shared<mapObjectInfo>& record, mapObjectInformation& information,
+                                  int buildingIndex, bool calculateFloorAtStart);
     void beginWindowMove();
     Routine moveMapWindow();
     Routine changeCameraSize(float value);
