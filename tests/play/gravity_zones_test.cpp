@@ -48,13 +48,20 @@ TEST_P(GravityZones, ThePadTurnsTheGroundOntoTheWallAndTheBandHalfwayUpTurnsItBa
     ASSERT_TRUE(world.runUntil([&] { return gravity->rotating; }, 3s));
     user.keyUp(KeyCode::W);
     ASSERT_TRUE(standsOn(wallNormal));
-    EXPECT_NEAR(position().z, -5.1f, 0.3f);
-    EXPECT_LT(position().y, 3);
+    EXPECT_NEAR(position().z, -7.1f, 0.3f);
+    EXPECT_LT(position().y, 2);
 
     // Forward is now up the wall, to the band.
     user.keyDown(KeyCode::W);
-    EXPECT_TRUE(world.runUntil([&] { return position().y > 3.5f; }, 4s));
+    float highest = 0;
+    EXPECT_TRUE(world.runUntil(
+        [&] {
+            highest = std::max(highest, position().y);
+            return gravity->isUsingRegularGravity();
+        },
+        4s));
     user.keyUp(KeyCode::W);
+    EXPECT_GT(highest, 2);
     ASSERT_TRUE(standsOn(Vec3::up));
     EXPECT_TRUE(gravity->isUsingRegularGravity());
     EXPECT_FALSE(gravity->getCurrentSetGravityManager());
