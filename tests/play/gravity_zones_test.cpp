@@ -1,0 +1,145 @@
+#include "abilities/gravity/gravityWallRunSystem.h"
+#include "grab_gravity/gravity/artificialObjectGravity.h"
+#include "grab_gravity/gravity/gravitySystem.h"
+#include "grab_gravity/gravity/setGravity.h"
+#include "grab_gravity/gravity/zeroGravityRoomSystem.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+constexpr int gravityLot = 5;
+constexpr KeyCode viewKey = KeyCode::V;
+constexpr KeyCode sprintKey = KeyCode::LeftShift;
+
+/// The gravity lot's near half, in first or third person.
+class GravityZones : public testing::TestWithParam<bool>, public PlaySession {
+protected:
+    GravityZones()
+    {
+        if (firstPerson()) {
+            user.press(viewKey);
+            world.run(0.5s);
+        }
+    }
+
+    bool firstPerson() const { return GetParam(); }
+
+    bool standsOn(Vec3 normal, TestWorld::Seconds timeout = 5s)
+    {
+        return world.runUntil(
+            [&] {
+                return !gravity->rotating && player->playerOnGround &&
+                       Vec3::angle(player->transform()->up(), normal) < 2;
+            },
+            timeout);
+    }
+
+    Ref<gravitySystem> gravity = player->getComponent<gravitySystem>();
+    Ref<Transform> lot = findObject("Lot 5")->transform();
+    Vec3 wallNormal = -lot->forward();  ///< Of the walls that face the street.
+};
+
+TEST_P(GravityZones, ThePadTurnsTheGroundOntoTheWallAndTheBandHalfwayUpTurnsItBack)
+{
+    goTo(gravityLot, {-8.5f, 0, -11.5f});
+    user.keyDown(KeyCode::W);
+    ASSERT_TRUE(world.runUntil([&] { return gravity->rotating; }, 3s));
+    user.keyUp(KeyCode::W);
+    ASSERT_TRUE(standsOn(wallNormal));
+    EXPECT_NEAR(position().z, -7.1f, 0.3f);
+    EXPECT_LT(position().y, 2);
+
+    // Forward is now up the wall, to the band.
+    user.keyDown(KeyCode::W);
+    float highest = 0;
+    EXPECT_TRUE(world.runUntil(
+        [&] {
+            highest = std::max(highest, position().y);
+            return gravity->isUsingRegularGravity();
+        },
+        4s));
+    user.keyUp(KeyCode::W);
+    EXPECT_GT(highest, 2);
+    ASSERT_TRUE(standsOn(Vec3::up));
+    EXPECT_TRUE(gravity->isUsingRegularGravity());
+    EXPECT_FALSE(gravity->getCurrentSetGravityManager());
+}
+
+TEST_P(GravityZones, ThePlayerFloatsInTheGlassRoomAndFallsAgainOutside)
+{
+    const auto room = findObject("Glass Room")->getComponent<zeroGravityRoomSystem>();
+    const auto crate = findObject("Floaters")->transform()->child(0)->object();
+    world.run(1s);
+    EXPECT_FALSE(crate->getComponent<Rigidbody>()->useGravity());
+    EXPECT_GT(crate->transform()->position().y, 0.35f);
+
+    goTo(gravityLot, {1, 0, -11.5f});
+    user.keyDown(KeyCode::W);
+    ASSERT_TRUE(world.runUntil([&] { return gravity->isZeroGravityModeOn(); }, 3s));
+    EXPECT_EQ(gravity->getCurrentZeroGravityRoom(), room);
+    EXPECT_TRUE(room->charactersInsideList.contains(player->object()));
+    EXPECT_FALSE(room->objectsInsideList.contains(player->object()));
+    world.run(0.8s);
+    user.keyUp(KeyCode::W);
+    EXPECT_GT(position().z, -8.5f);
+
+    // Back out through the doorway: out of the corners, the gravity comes back.
+    user.keyDown(KeyCode::S);
+    ASSERT_TRUE(world.runUntil([&] { return !gravity->isZeroGravityModeOn(); }, 6s));
+    user.keyUp(KeyCode::S);
+    EXPECT_LT(position().z, -9.5f);
+    EXPECT_FALSE(gravity->getCurrentZeroGravityRoom());
+    EXPECT_TRUE(standsOn(Vec3::up));
+}
+
+TEST_P(GravityZones, CratesFallOntoTheLittleWorldFromEverySide)
+{
+    const Ref<Transform> littleWorld = findObject("Little World")->transform();
+    const Ref<Transform> globe = littleWorld->find("Globe");
+    const auto pull = littleWorld->find("Pull")->getComponent<setGravity>();
+    ASSERT_EQ(pull->artificialObjectGravityList.size(), 3);
+    List<Ref<SceneObject>> crates;
+    for (const auto& gravity : pull->artificialObjectGravityList) crates.add(gravity->object());
+
+    world.run(3s);
+    for (const Ref<SceneObject>& crate : crates) {
+        SCOPED_TRACE(crate->name());
+        ASSERT_TRUE(crate->getComponent<artificialObjectGravity>());
+        EXPECT_FALSE(crate->getComponent<Rigidbody>()->useGravity());
+        EXPECT_LT(Vec3::distance(crate->transform()->position(), globe->position()), 1.8f);
+    }
+    // One hangs under the globe, held up by nothing but its own gravity.
+    const float lowest = std::min({crates[0]->transform()->position().y, crates[1]->transform()->position().y,
+                                   crates[2]->transform()->position().y});
+    EXPECT_LT(lowest, globe->position().y - 1.2f);
+}
+
+TEST_P(GravityZones, ASprintAtTheWallRunsUpItAndLettingGoTurnsTheGravityBack)
+{
+    const auto wallRun = player->getComponent<gravityWallRunSystem>();
+    goTo(gravityLot, {2.75f, 0, -2});
+    world.run(0.3s);
+    ASSERT_TRUE(wallRun->wallWalkEnabled);
+
+    user.keyDown(sprintKey);
+    user.keyDown(KeyCode::W);
+    ASSERT_TRUE(world.runUntil([&] { return wallRun->isWallWalkActive(); }, 2s));
+    ASSERT_TRUE(world.runUntil([&] { return Vec3::angle(player->transform()->up(), wallNormal) < 5; }, 4s));
+    EXPECT_TRUE(world.runUntil([&] { return position().y > 3; }, 3s));
+    // The limbs trail light, which only a third-person view shows.
+    ASSERT_FALSE(wallRun->trails.empty());
+    EXPECT_EQ(wallRun->trails[0]->enabled(), !firstPerson());
+
+    user.keyUp(sprintKey);
+    user.keyUp(KeyCode::W);
+    EXPECT_TRUE(world.runUntil([&] { return !wallRun->isWallWalkActive(); }, 1s));
+    EXPECT_TRUE(standsOn(Vec3::up, 6s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, GravityZones, testing::Values(false, true),
+                         [](const auto& view) { return view.param ? "FirstPerson" : "ThirdPerson"; });
+
+}
+}
