@@ -1,6 +1,6 @@
-// Level 13, the depot's fuse, won by keys and by thumbs: the shed opens to nothing but the fuse carried to its box.
+// Level 13, the depot's fuse: the shed opens to nothing but the fuse carried to its box. Its route, by keys and by
+// thumbs, is played with the others' (levels_test.cpp).
 #include "devices/doors/doorSystem.h"
-#include "game/GamePlayManager.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
@@ -9,26 +9,6 @@ namespace Torvane::campaign {
 namespace {
 
 constexpr int depotFuse = 12;
-
-TEST(DepotFuse, TheFuseCarriedToItsBoxOpensTheShedByKeys)
-{
-    TestWorld world(seedFromEnvironment());
-    TestUser user(world);
-    ASSERT_TRUE(startLevel(world, depotFuse));
-    EXPECT_TRUE(playLevel13(world, user));
-    EXPECT_TRUE(GamePlayManager::Instance->levelWon());
-    TestUser::screenshot("level_13_won.png");
-}
-
-TEST(DepotFuse, TheFuseCarriedToItsBoxOpensTheShedByThumbs)
-{
-    TestWorld world(seedFromEnvironment());
-    TestUser user(world);
-    TestUser::usePhone();
-    ASSERT_TRUE(startLevel(world, depotFuse));
-    EXPECT_TRUE(playLevel13(world, user));
-    EXPECT_TRUE(GamePlayManager::Instance->levelWon());
-}
 
 // Without the fuse the shed stays shut: a player who walks straight to the shutters meets them down, and the side
 // doors boarded.
