@@ -93,6 +93,12 @@ def drop(c):
 
 
 @icon
+def rotate(c):
+    # A box with a turning arrow round it.
+    c.box(36, 36, 64, 64).arc(50, 50, 34, 200, 480, 7).arrowhead(*polar(120, 34, 50, 50), 210, 14)
+
+
+@icon
 def aim(c):
     c.ring(50, 50, 30, 7).spokes(4, 20, 43, 7).disc(50, 50, 5)
 

@@ -14,6 +14,14 @@ public:
     aimSettings aimsettings;
     bool aimingInThirdPerson = false;
     bool actionActive = false;
+    bool firstPersonActive = false;
+    bool canMove = true;  ///< Read by other components directly.
+
+    bool isFirstPersonActive() const { return firstPersonActive; }
+    // TODO(abilities): tell whether the character uses a device, a sub-menu or a menu
+    bool playerIsBusy() const { return false; }
+    // TODO(abilities): show or hide the power cursor
+    void enableOrDisablePowerCursor(bool state) {}
 
     // TODO(abilities): tell whether a power is aimed in either view
     bool isAimingPower() const { return false; }
@@ -51,6 +59,9 @@ public:
     void getEnergy(float amount) {}
     // TODO(abilities): spend energy
     void removeEnergy(float amount) {}
+
+    // TODO(abilities): switch the power's aim on or off
+    void useAimMode() {}
 };
 
 }

@@ -12,6 +12,7 @@ public:
     };
 
     Ref<SceneObject> currentCharacter;
+    bool keepGrabbedObjectState = false;  ///< Put away on the body rather than held, while carried.
 
     // The remote events that the weapon lets the surfaces it strikes receive
     bool useRemoteEventOnSurfacesDetected = false;

@@ -4,6 +4,7 @@
 namespace Torvane {
 
 class grabPhysicalObjectMeleeAttackSystem;
+class grabPhysicalObjectSystem;
 
 /// Fights with the melee weapon that a character carries.
 class grabbedObjectMeleeAttackSystem : public Component {
@@ -41,6 +42,37 @@ public:
     void drawMeleeWeaponGrabbedCheckingAnimationDelay() {}
     // TODO(melee): show or hide the weapon
     void enableOrDisableWeaponMeshActiveState(bool state) {}
+
+    // Carried weapons, which the grabbing hands over
+    bool canGrabMeleeObjectsEnabled = true;  ///< Melee weapon objects may be picked up.
+    Ref<Transform> leftHandMountPoint;  ///< Where a carried weapon hangs in each hand.
+    Ref<Transform> rightHandMountPoint;
+    Ref<grabPhysicalObjectSystem> currentGrabPhysicalObjectSystem;
+
+    void setNewGrabPhysicalObjectSystem(Ref<grabPhysicalObjectSystem> newGrabPhysicalObjectSystem)
+    {
+        currentGrabPhysicalObjectSystem = newGrabPhysicalObjectSystem;
+    }
+    // TODO(melee): make the weapon object current and prepare attacks with it
+    void setNewGrabPhysicalObjectMeleeAttackSystem(
+        Ref<grabPhysicalObjectMeleeAttackSystem> newGrabPhysicalObjectMeleeAttackSystem)
+    {}
+    // TODO(melee): end melee use of the carried weapon
+    void removeGrabPhysicalObjectMeleeAttackSystem() {}
+    // TODO(melee): ask the roster to put the current weapon away
+    void checkToKeepWeaponWithoutCheckingInputActive() {}
+    // TODO(melee): send the weapon's return-projectiles information and fire the deflect events
+    void activateReturnProjectilesOnContact() {}
+    // TODO(melee): give the carried weapon its custom carried reference's pose
+    void checkGrabbedMeleeWeaponLocalPositionRotationValues() {}
+    // TODO(melee): the current weapon's custom carried reference, when it uses one
+    Ref<Transform> getCustomGrabbedWeaponReferencePosition() const { return nullptr; }
+    // TODO(melee): the current weapon's custom kept reference, when it uses one
+    Ref<Transform> getCustomReferencePositionToKeepObject() const { return nullptr; }
+    // TODO(melee): raise the weapon's keep or draw events
+    void checkEventWhenKeepingOrDrawingMeleeWeapon(bool state) {}
+    // TODO(melee): the character's bone, through its controller
+    Ref<Transform> getCharacterHumanBone(HumanBone boneToFind) const { return nullptr; }
 
     // TODO(melee): restart the damage-trigger timing of the attack in progress
     void resetActivateDamageTriggerCoroutine() {}
