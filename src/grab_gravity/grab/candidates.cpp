@@ -53,7 +53,8 @@ bool grabObjects::objectInphysicalObjectToGrabFoundList(Ref<SceneObject> objectT
 
 bool grabObjects::isCurrentObjectToGrabFound(Ref<SceneObject> objectToCheck) const
 {
-    return objectToCheck && (currentObjectToGrabFound == objectToCheck || currentPhysicalObjectToGrabFound == objectToCheck);
+    return objectToCheck &&
+           (currentObjectToGrabFound == objectToCheck || currentPhysicalObjectToGrabFound == objectToCheck);
 }
 
 int grabObjects::getClosestPhysicalObjectToGrab()
@@ -96,7 +97,8 @@ int grabObjects::getClosestPhysicalObjectToGrab()
     currentPhysicalObjectIndex = closest;
     minDistanceToTarget = best;
     if (closest < 0) {
-        if (byScreenCenter && useMaxDistanceToCameraCenter && currentPhysicalObjectToGrabFound) giveUpPhysicalCandidate();
+        if (byScreenCenter && useMaxDistanceToCameraCenter && currentPhysicalObjectToGrabFound)
+            giveUpPhysicalCandidate();
         return -1;
     }
 
@@ -161,7 +163,8 @@ void grabObjects::searchAimedObject()
     if (!mainCameraTransform) return;
 
     RaycastHit hit;
-    if (!Physics::raycast(mainCameraTransform->position(), mainCameraTransform->forward(), hit, maxDistanceGrab, layer)) {
+    if (!Physics::raycast(mainCameraTransform->position(), mainCameraTransform->forward(), hit, maxDistanceGrab,
+                          layer)) {
         if (objectFocus) {
             loseAimFocus();
             currentObjectToGrabFound = nullptr;
@@ -221,7 +224,7 @@ void grabObjects::checkObjectWeight(Ref<SceneObject> objectToCheck)
     if (shown && currentObjectWeightText) {
         currentObjectWeightText->setText(fmt::format("{:g} Kg", currentObjectWeight));
         currentObjectWeightText->setColor(strengthAmount < currentObjectWeight ? tooHeavyWeightTextColor
-                                                                                : regularWeightTextColor);
+                                                                               : regularWeightTextColor);
     }
     setShown(weightPanel, shown);
     weigthPanelActive = shown;
@@ -249,8 +252,8 @@ void grabObjects::checkIfSetOriginalShaderToPreviousObjectToGrabFound()
     if (!useObjectToGrabFoundShader || !currentOutlineObjectSystem) return;
 
     // A device keeps its own highlight while the device user offers it.
-    const bool keptByDevice =
-        usingDevicesManager && usingDevicesManager->isCurrentDeviceToUseFound(currentOutlineObjectSystem->getMeshParent());
+    const bool keptByDevice = usingDevicesManager && usingDevicesManager->isCurrentDeviceToUseFound(
+                                                         currentOutlineObjectSystem->getMeshParent());
     if (!keptByDevice)
         currentOutlineObjectSystem->setOutlineState(false, objectToGrabFoundShader, shaderOutlineWidth,
                                                     shaderOutlineColor, playerControllerManager);

@@ -76,7 +76,8 @@ void grabObjects::grabPhysicalObjectDirectly(Shared<grabPhysicalObjectSystem::gr
             playerControllerManager->setIgnoreCollisionOnExternalColliderOnlyWithExtraColliderList(collider, true);
     }
 
-    const Ref<grabPhysicalObjectSystem> carriedRef = currentPhysicalObjectGrabbed->getComponentInChildren<grabPhysicalObjectSystem>();
+    const Ref<grabPhysicalObjectSystem> carriedRef =
+        currentPhysicalObjectGrabbed->getComponentInChildren<grabPhysicalObjectSystem>();
     if (!carriedRef) return;
     const grabPhysicalObjectSystem& carried = *carriedRef;
     const bool meleeWeapon = carried.hasObjectMeleeAttackSystem();
@@ -89,7 +90,8 @@ void grabObjects::grabPhysicalObjectDirectly(Shared<grabPhysicalObjectSystem::gr
     }
 
     chooseReferencePosition(carried, firstPerson);
-    Ref<Transform> parent = firstPerson ? placeToCarryPhysicalObjectsFirstPerson : placeToCarryPhysicalObjectsThirdPerson;
+    Ref<Transform> parent =
+        firstPerson ? placeToCarryPhysicalObjectsFirstPerson : placeToCarryPhysicalObjectsThirdPerson;
     checkEnableOrDisableTransparencyOnPhysicalObject(true);
 
     carryObjectOutOfPlayerBody = carried.carryObjectOutOfPlayerBody && !firstPerson;
@@ -186,17 +188,18 @@ Ref<Transform> grabObjects::carryParentWithoutIK(const grabPhysicalObjectSystem&
     Ref<Transform> parent = place;
 
     if (!carried.useRightHandForObjectParent) {
-        parent = meleeWeapon && melee ? melee->leftHandMountPoint
+        parent = meleeWeapon && melee      ? melee->leftHandMountPoint
                  : playerControllerManager ? playerControllerManager->getCharacterHumanBone(HumanBone::leftHand)
                                            : place;
     } else if (carried.rightHandPosition) {
-        parent = meleeWeapon && melee ? melee->rightHandMountPoint
+        parent = meleeWeapon && melee      ? melee->rightHandMountPoint
                  : playerControllerManager ? playerControllerManager->getCharacterHumanBone(HumanBone::rightHand)
                                            : place;
     }
 
     if (!meleeWeapon && carried.useMountPointToKeepObject) {
-        if (const auto mountPoint = TVN_Utils::getMountPointTransformByName(carried.mountPointTokeepObjectName, transform()))
+        if (const auto mountPoint =
+                TVN_Utils::getMountPointTransformByName(carried.mountPointTokeepObjectName, transform()))
             parent = mountPoint;
     }
     return parent ? parent : place;
@@ -289,14 +292,15 @@ void grabObjects::enableClonnedColliderStep()
 void grabObjects::checkPhysicalObjectGrabbedPosition(bool firstPersonActive)
 {
     if (!currentPhysicalObjectGrabbed) return;
-    const Ref<grabPhysicalObjectSystem> carriedRef = currentPhysicalObjectGrabbed->getComponentInChildren<grabPhysicalObjectSystem>();
+    const Ref<grabPhysicalObjectSystem> carriedRef =
+        currentPhysicalObjectGrabbed->getComponentInChildren<grabPhysicalObjectSystem>();
     if (!carriedRef) return;
     const grabPhysicalObjectSystem& carried = *carriedRef;
     const bool meleeWeapon = carried.hasObjectMeleeAttackSystem();
     const auto melee = mainGrabbedObjectMeleeAttackSystem;
 
-    Ref<Transform> carryParent = firstPersonActive ? placeToCarryPhysicalObjectsFirstPerson
-                                                   : placeToCarryPhysicalObjectsThirdPerson;
+    Ref<Transform> carryParent =
+        firstPersonActive ? placeToCarryPhysicalObjectsFirstPerson : placeToCarryPhysicalObjectsThirdPerson;
     if (!firstPersonActive && !carried.IKSystemEnabled) carryParent = carryParentWithoutIK(carried, carryParent);
 
     carryObjectOutOfPlayerBody = carried.carryObjectOutOfPlayerBody && !firstPersonActive;
@@ -326,7 +330,8 @@ void grabObjects::checkPhysicalObjectGrabbedPosition(bool firstPersonActive)
     }
 
     if (carried.useReferencePositionForEveryView) chooseReferencePosition(carried, firstPersonActive);
-    checkEnableOrDisableTransparencyOnPhysicalObject(playerCameraManager && playerCameraManager->isFullBodyAwarenessActive());
+    checkEnableOrDisableTransparencyOnPhysicalObject(playerCameraManager &&
+                                                     playerCameraManager->isFullBodyAwarenessActive());
     if (kept && carried.referencePositionToKeepObject) currentReferencePosition = carried.referencePositionToKeepObject;
     if (meleeWeapon && melee) {
         const Ref<Transform> custom =
@@ -380,9 +385,9 @@ void grabObjects::checkEnableOrDisableTransparencyOnPhysicalObject(bool state)
     currentObjectUsingTransparency = false;
     bool qualifies = true;
     if (carryingPhysicalObject) {
-        const auto carried =
-            currentPhysicalObjectGrabbed ? currentPhysicalObjectGrabbed->getComponentInChildren<grabPhysicalObjectSystem>()
-                                         : nullptr;
+        const auto carried = currentPhysicalObjectGrabbed
+                                 ? currentPhysicalObjectGrabbed->getComponentInChildren<grabPhysicalObjectSystem>()
+                                 : nullptr;
         const bool fullBody = playerCameraManager && playerCameraManager->isFullBodyAwarenessActive();
         qualifies = fullBody && carried && carried->enableTransparencyOnFBA;
     }
@@ -407,7 +412,8 @@ void grabObjects::releaseCarriedObject()
         if (carried && controller) {
             if (carried->changeAnimationSpeed) controller->setOriginalWalkSpeed();
             if (carried->setNewMovementTreeID) controller->resetPlayerStatusID();
-            if (carried->applyAnimatorVelocityWithoutMoving) controller->setApplyAnimatorVelocityWithoutMovingState(false);
+            if (carried->applyAnimatorVelocityWithoutMoving)
+                controller->setApplyAnimatorVelocityWithoutMovingState(false);
             if (carried->disableJumpOnGrabbedObject) controller->setJumpInputPausedState(false);
             if (carried->disableRunOnGrabbedObject) controller->setRunInputPausedState(false);
             if (carried->disableCrouchOnGrabbedObjet) controller->setCrouchInputPausedState(false);

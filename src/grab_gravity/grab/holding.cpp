@@ -15,9 +15,9 @@
 #include "grab_gravity/grab/internal/shown.h"
 #include "grab_gravity/gravity/artificialObjectGravity.h"
 #include "grab_gravity/gravity/gravitySystem.h"
-#include "input/player/playerInputManager.h"
 #include "grab_gravity/outline/outlineObjectSystem.h"
 #include "grab_gravity/place/objectToPlaceSystem.h"
+#include "input/player/playerInputManager.h"
 #include "inventory/pickups/pickUpObject.h"
 #include "melee/armed/grabbedObjectMeleeAttackSystem.h"
 
@@ -70,7 +70,8 @@ void grabObjects::grabObject()
 
     if (!mainCameraTransform) return;
     RaycastHit hit;
-    if (Physics::raycast(mainCameraTransform->position(), mainCameraTransform->forward(), hit, maxDistanceGrab, layer) &&
+    if (Physics::raycast(mainCameraTransform->position(), mainCameraTransform->forward(), hit, maxDistanceGrab,
+                         layer) &&
         objectFocus)
         grabCurrenObject(hit.collider->object());
 }
@@ -107,7 +108,8 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab)
     objectIsVehicle = canGrabVehicles && applyDamage::isVehicle(objectToGrab);
 
     // Who owns the object: a character or a vehicle is held as a whole.
-    objectHeld = canGrabVehicles ? applyDamage::getCharacterOrVehicle(objectToGrab) : applyDamage::getCharacter(objectToGrab);
+    objectHeld =
+        canGrabVehicles ? applyDamage::getCharacterOrVehicle(objectToGrab) : applyDamage::getCharacter(objectToGrab);
     Ref<grabObjectProperties> properties = objectHeld ? objectHeld->getComponent<grabObjectProperties>() : nullptr;
     currentCharacterGrabbed = objectHeld;
     grabbedObjectIsRagdoll = false;
@@ -166,7 +168,8 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab)
     if (properties) properties->checkEventToSetPlayer(object());
     if (const auto pickup = objectHeld->getComponent<pickUpObject>()) pickup->activateObjectTrigger();
     if (const auto events = objectHeld->getComponent<grabObjectEventSystem>()) events->callEventOnGrab();
-    if (const auto placeable = objectHeld->getComponent<objectToPlaceSystem>()) placeable->setObjectInGrabbedState(true);
+    if (const auto placeable = objectHeld->getComponent<objectToPlaceSystem>())
+        placeable->setObjectInGrabbedState(true);
 
     currentGrabbedObjectState = nullptr;
     currentConfigurableJoint = objectHeld->getComponent<ConfigurableJoint>();
@@ -186,8 +189,9 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab)
         currentRailMechanism = objectHeld->getComponent<railMechanism>();
         const auto gearFound = objectHeld->getComponent<rotatoryGear>();
         if (currentRailMechanism) {
-            railAngle = mainCameraTransform ? Vec3::angle(objectHeld->transform()->forward(), mainCameraTransform->forward())
-                                            : 0;
+            railAngle = mainCameraTransform
+                            ? Vec3::angle(objectHeld->transform()->forward(), mainCameraTransform->forward())
+                            : 0;
             rail = true;
             currentRailMechanism->setUsingRailState(true);
             objectHeld->setLayer(originalGrabbedObjectLayer);
@@ -315,7 +319,8 @@ void grabObjects::restoreHeldObjectTagAndLayer()
 void grabObjects::updateFloatingHold()
 {
     currentHoldTransform = mainCameraTransform;
-    if (playerCameraManager && (playerCameraManager->is2_5ViewActive() || playerCameraManager->isTopdownViewEnabled()) &&
+    if (playerCameraManager &&
+        (playerCameraManager->is2_5ViewActive() || playerCameraManager->isTopdownViewEnabled()) &&
         !playerCameraManager->isCameraTypeFree() && playerCameraManager->lookDirectionTransform) {
         currentHoldTransform = playerCameraManager->lookDirectionTransform;
         holdDistance = 0;
@@ -328,9 +333,8 @@ void grabObjects::updateFloatingHold()
 
     if (!grabbed) {
         timer += Time::delta();
-        if (timer > floatingHoldSettleTime &&
-            (currentDistanceToGrabbedObject <= currentMaxDistanceHeld || rail || gear || usingDoor ||
-             grabInFixedPosition)) {
+        if (timer > floatingHoldSettleTime && (currentDistanceToGrabbedObject <= currentMaxDistanceHeld || rail ||
+                                               gear || usingDoor || grabInFixedPosition)) {
             grabbed = true;
             timer = 0;
         }
@@ -366,11 +370,13 @@ void grabObjects::moveRegularObject()
         nextObjectHeldPosition += axes.right() * offset.x + axes.up() * offset.y + axes.forward() * offset.z;
     }
 
-    if (objectHeldRigidbody) objectHeldRigidbody->setVelocity((nextObjectHeldPosition - currentObjectHeldPosition) * holdSpeed);
+    if (objectHeldRigidbody)
+        objectHeldRigidbody->setVelocity((nextObjectHeldPosition - currentObjectHeldPosition) * holdSpeed);
 
     const bool turnToCamera = grabInFixedPosition ? rotateToCameraInFixedPosition : rotateToCameraInFreePosition;
     if (!rotatingObject && turnToCamera)
-        held->setRotation(Quat::slerp(held->rotation(), mainCameraTransform->rotation(), Time::delta() * rotationSpeed));
+        held->setRotation(
+            Quat::slerp(held->rotation(), mainCameraTransform->rotation(), Time::delta() * rotationSpeed));
 }
 
 void grabObjects::moveRail()
@@ -385,7 +391,8 @@ void grabObjects::moveRail()
 
     // Looking at the rail object itself takes the present view as the new rest angle.
     RaycastHit hit;
-    if (Physics::raycast(currentHoldTransform->position(), mainCameraTransform->forward(), hit, maxDistanceGrab, layer) &&
+    if (Physics::raycast(currentHoldTransform->position(), mainCameraTransform->forward(), hit, maxDistanceGrab,
+                         layer) &&
         hit.collider->object() == objectHeld) {
         railAngle = angle;
         direction = 0;
@@ -547,7 +554,8 @@ void grabObjects::computeThrowObjectDirection()
             return;
         }
         RaycastHit beyond;
-        if (Physics::raycast(hit.point, forward, beyond, Math::infinity, throwObjectsLayerToCheck) && !isOwnOrHeld(beyond)) {
+        if (Physics::raycast(hit.point, forward, beyond, Math::infinity, throwObjectsLayerToCheck) &&
+            !isOwnOrHeld(beyond)) {
             throwObjectDirection = towards(beyond.point);
             return;
         }

@@ -74,7 +74,8 @@ void grabObjects::launchObject()
         launched->setCurrentPlayer(object());
 
         if (useLoadThrowParticles && particles.size() > 2 && particles[2] && grabZoneTransform && mainCameraTransform) {
-            const auto effect = instantiate(particles[2], grabZoneTransform->position(), mainCameraTransform->rotation());
+            const auto effect =
+                instantiate(particles[2], grabZoneTransform->position(), mainCameraTransform->rotation());
             setShown(effect, true);
         }
 
