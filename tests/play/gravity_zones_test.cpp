@@ -1,4 +1,6 @@
 #include "abilities/gravity/gravityWallRunSystem.h"
+#include "grab_gravity/grab/grabObjects.h"
+#include "grab_gravity/grab/grabbedObjectState.h"
 #include "grab_gravity/gravity/artificialObjectGravity.h"
 #include "grab_gravity/gravity/gravitySystem.h"
 #include "grab_gravity/gravity/setGravity.h"
@@ -156,6 +158,67 @@ TEST_P(GravityZones, ASprintAtTheWallRunsUpItAndLettingGoTurnsTheGravityBack)
     user.keyUp(KeyCode::W);
     EXPECT_TRUE(world.runUntil([&] { return !wallRun->isWallWalkActive(); }, 1s));
     EXPECT_TRUE(standsOn(Vec3::up, 6s));
+}
+
+TEST(GravityZonesWithObjects, ACrateCarriedIntoTheGlassRoomAndLetGoFloatsThere)
+{
+    PlaySession play;
+    const auto hands = play.player->getComponent<grabObjects>();
+    const auto room = findObject("Glass Room")->getComponent<zeroGravityRoomSystem>();
+    const Ref<SceneObject> crate = findObject("Lot 5/Loose Crate");
+    play.goTo(gravityLot, {1.2f, 0, -11.6f}, 90);
+    play.user.press(viewKey);
+    play.world.run(1s);
+    for (int step = 0; step < 40 && hands->currentObjectToGrabFound != crate; ++step) {
+        play.user.moveMouseBy({0, -6});
+        play.world.run(0.05s);
+    }
+    ASSERT_EQ(hands->currentObjectToGrabFound, crate);
+    play.user.press(KeyCode::B);
+    ASSERT_TRUE(play.world.runUntil([&] { return hands->grabbed; }, 2s));
+
+    // Into the room, where a tap lets it go. A step at a time: the hold lets go of what falls 3.5 m behind.
+    play.goTo(gravityLot, {0.6f, 0, -11.6f}, 0);
+    play.world.run(0.5s);
+    play.user.hold(KeyCode::W, 1.2s);
+    ASSERT_EQ(play.player->getComponent<gravitySystem>()->getCurrentZeroGravityRoom(), room);
+    play.user.press(KeyCode::B);
+    ASSERT_FALSE(hands->isGrabbedObject());
+    play.world.run(2s);
+    EXPECT_TRUE(room->objectInsideRoom(crate));
+    EXPECT_FALSE(crate->getComponent<Rigidbody>()->useGravity());
+    ASSERT_TRUE(crate->getComponent<grabbedObjectState>());
+    EXPECT_EQ(crate->getComponent<grabbedObjectState>()->currentZeroGravityRoom, room);
+
+    EXPECT_TRUE(play.world.takeFaults().empty());
+}
+
+TEST(GravityZonesWithObjects, ACrateCarriedToTheLittleWorldIsLetGoAndFallsOntoIt)
+{
+    PlaySession play;
+    const auto hands = play.player->getComponent<grabObjects>();
+    const Ref<SceneObject> crate = findObject("Lot 5/Loose Crate");
+    const Ref<Transform> globe = findObject("Little World")->transform()->find("Globe");
+    play.goTo(gravityLot, {1.2f, 0, -11.6f}, 90);
+    play.user.press(viewKey);
+    play.world.run(1s);
+    for (int step = 0; step < 40 && hands->currentObjectToGrabFound != crate; ++step) {
+        play.user.moveMouseBy({0, -6});
+        play.world.run(0.05s);
+    }
+    play.user.press(KeyCode::B);
+    ASSERT_TRUE(play.world.runUntil([&] { return hands->grabbed; }, 2s));
+
+    // A step at a time, toward the globe: the zone takes the crate out of the hands.
+    for (const Vec3 place : {Vec3{2.2f, 0, -10.6f}, Vec3{3.2f, 0, -9.4f}, Vec3{4.2f, 0, -8.2f}, Vec3{4.6f, 0, -7.2f}}) {
+        play.goTo(gravityLot, place, 90);
+        play.world.run(0.3s);
+    }
+    EXPECT_FALSE(hands->isGrabbedObject());
+    play.world.run(3s);
+    ASSERT_TRUE(crate->getComponent<artificialObjectGravity>());
+    EXPECT_LT(Vec3::distance(crate->transform()->position(), globe->position()), 1.8f);
+    EXPECT_TRUE(play.world.takeFaults().empty());
 }
 
 /// On a phone: the thumb on the stick, and the buttons.
