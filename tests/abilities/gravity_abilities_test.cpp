@@ -19,7 +19,10 @@ struct Raider : PlaySession {
         world.run(0.5s);
     }
 
-    void sendTheShot() { character->getComponent<remoteEventSystem>()->callRemoteEvent("Remove Gravity From Character"); }
+    void sendTheShot()
+    {
+        character->getComponent<remoteEventSystem>()->callRemoteEvent("Remove Gravity From Character");
+    }
 
     float hipsHeight() const { return ragdoll->getHipsRigidbody()->position().y; }
 
