@@ -169,5 +169,34 @@ TEST(GrabProps, ThePadsPowerLiftsWhatLiesAroundAndThrowsItWhereTheViewRests)
     EXPECT_FALSE(power->grabObjectsEnabled);
 }
 
+TEST(GrabProps, ThePadsButtonsLiftAndThrowByFinger)
+{
+    PlayGrabProps play(true);
+    const auto power = play.player->getComponent<grabObjectsPowerSystem>();
+    const std::string lift = "Touch Buttons/On Foot/Lift Objects";
+    const std::string launch = "Touch Buttons/On Foot/Launch Objects";
+    EXPECT_FALSE(findObject(lift));
+
+    play.goTo(propsLot, {4, 0, -8.6f}, 0);
+    play.world.run(0.3s);
+    ASSERT_TRUE(findObject(lift) && findObject(launch)) << "no buttons for the power on the pad";
+    play.user.click(lift);
+    play.world.run(1.2s);
+    ASSERT_TRUE(power->carryingObjects);
+    TestUser::screenshot("grab_props_lifted_by_finger.png");
+
+    constexpr int thumb = 3;
+    play.user.fingerDown(thumb, TestUser::centreOf(launch));
+    play.world.run(0.8s);
+    EXPECT_GT(power->currentForceToLaunchObjects, power->minForceToLaunchObjects);
+    play.user.fingerUp(thumb);
+    play.world.run(0.2s);
+    EXPECT_FALSE(power->carryingObjects);
+
+    play.goTo(propsLot, {-1, 0, -9}, 0);
+    play.world.run(0.3s);
+    EXPECT_FALSE(findObject(lift));
+}
+
 }
 }
