@@ -216,7 +216,9 @@ Routine artificialObjectGravity::rotateToSurface()
     setEngineGravity(true);
     mainRigidbody->setKinematic(true);
     const Quat start = transform()->rotation();
-    const Vec3 forward = Vec3::cross(normal, transform()->right());
+    // It keeps its right axis; when that points into the surface, its forward axis already lies along it.
+    Vec3 forward = Vec3::cross(normal, transform()->right());
+    if (forward.lengthSquared() < 1e-6f) forward = Vec3::projectOnPlane(transform()->forward(), normal);
     const Quat target = Quat::lookRotation(forward, -normal);
 
     for (float t = 0; t < 1;) {

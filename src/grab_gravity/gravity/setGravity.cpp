@@ -173,6 +173,8 @@ void setGravity::changeCharacterGravity(SceneObject& character)
 
     if (disableZeroGravity) gravity.setZeroGravityModeOnStateWithOutRotation(false);
     const Vec3 fall = getGravityDirection(character.transform()->position());
+    // At the centre itself there is no way to fall, and a flight along nothing would never land.
+    if (fall == Vec3::zero) return;
     if (changeGravityDirectionActive) {
         if (-fall != gravity.getCurrentNormal()) gravity.changeGravityDirectionDirectly(-fall, preservePlayerVelocity);
         if (setTargetParent) gravity.addParent(targetParent);
@@ -259,6 +261,7 @@ void setGravity::checkVehicle(SceneObject& vehicle, bool isEnter)
     if (useCenterPoint && useCenterPointOnVehicle) control.setUseCenterPointActiveState(isEnter, centerPoint);
 
     const Vec3 fall = getGravityDirection(vehicle.transform()->position());
+    if (fall == Vec3::zero) return;
     if (!rotateVehicleToGravityDirection)
         control.activateGravityPower(fall, transform()->right());
     else if (useCenterPoint)
