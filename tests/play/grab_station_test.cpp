@@ -241,8 +241,9 @@ TEST_F(PlayGrabStation, InFirstPersonABoxSettlesInTheHandsAtAnySpeed)
         ASSERT_TRUE(world.runUntil([&] { return carrying(); }, 1s)) << speed;
         world.run(speed > 0 ? 1s : 0.05s);
         const Vec3 local = box->transform()->localPosition();
+        const Vec3 pose = box->getComponent<grabPhysicalObjectSystem>()->referencePosition->localPosition();
         EXPECT_TRUE(local.isFinite()) << speed;
-        EXPECT_LT(local.length(), 0.01f) << speed << " " << toText(local);
+        EXPECT_LT(Vec3::distance(local, pose), 0.01f) << speed << " " << toText(local);
         EXPECT_EQ(box->transform()->parent(), hands->placeToCarryPhysicalObjectsFirstPerson) << speed;
 
         world.run(0.3s);
