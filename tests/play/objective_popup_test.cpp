@@ -69,8 +69,8 @@ TEST(ObjectivePopup, GivesWayToThePauseMenuOpenedOverItAndComesBackOnResume)
     EXPECT_FALSE(game->objectivescreen->activeSelf()) << "the popup is not back within reach";
 }
 
-// The presses that work the popup are the popup's: a gamepad's A, which first shows where the pad is and then presses
-// the OK, does not jump as well, nor the mouse's click on the OK punch. Back in play A jumps again.
+// The presses that work the popup are the popup's: a gamepad's A, whose first press takes the OK, does not jump as
+// well, nor the mouse's click on the OK punch. Back in play A jumps again.
 TEST(ObjectivePopup, ThePressesThatWorkItAreNotPlayedToo)
 {
     for (const bool gamepad : {true, false}) {
@@ -92,10 +92,6 @@ TEST(ObjectivePopup, ThePressesThatWorkItAreNotPlayedToo)
         };
 
         if (gamepad) {
-            user.press(GamepadButton::A);
-            watch(0.5s);
-            ASSERT_TRUE(game->objectivescreen->activeSelf());
-            ASSERT_EQ(Widgets::selected()->name(), "OK");
             user.press(GamepadButton::A);
         } else {
             user.click("Objective/OK");

@@ -95,14 +95,11 @@ void SelectionSystem::beginFrame()
     if (!isSubmitPressed()) return;
 
     Selectable* control = selectedControl();
-    // With nothing selected, A or Return selects where a menu starts, as the first press of a direction does, so that
-    // it shows where the next press lands; it presses nothing.
+    // With nothing selected, A or Return presses where the menu starts, which is where the player looks first.
     if (!control) {
-        if (Selectable* first = findFirstSelected()) {
-            select(first->object());
-            pressTakenFrame_ = Time::frameCount();
-        }
-        return;
+        control = findFirstSelected();
+        if (!control) return;
+        select(control->object());
     }
     if (control->isUsable()) {
         pressTakenFrame_ = Time::frameCount();
@@ -123,11 +120,20 @@ Vec2 SelectionSystem::takeStep()
 void SelectionSystem::move(Vec2 direction)
 {
     Selectable* from = selectedControl();
+    // With nothing selected, the first press moves on from where the menu starts, as if that had been selected, so
+    // that three presses down reach the fourth row; where nothing lies that way, it stays there.
+    if (!from) {
+        from = findFirstSelected();
+        if (!from) return;
+        select(from->object());
+        if (Selectable* to = findNeighbour(*from, direction)) select(to->object());
+        return;
+    }
     bool consumed = false;
-    if (from && from->isUsable()) guarded(*from, [&] { consumed = from->consumeMove(direction); });
+    if (from->isUsable()) guarded(*from, [&] { consumed = from->consumeMove(direction); });
     if (consumed) return;
 
-    if (Selectable* to = from ? findNeighbour(*from, direction) : findFirstSelected()) select(to->object());
+    if (Selectable* to = findNeighbour(*from, direction)) select(to->object());
 }
 
 Selectable* SelectionSystem::selectedControl() const

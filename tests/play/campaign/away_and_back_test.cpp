@@ -1,0 +1,58 @@
+// What a player who leaves the game, or looks away from it, finds on his return: the level stopped under its pause
+// panel, and its objective in the pause menu to be read again.
+#include "character/controller/playerController.h"
+#include "game/GamePlayManager.h"
+#include "game/LevelHandler.h"
+#include "platform/ui/Widgets.h"
+#include "platform/ui/text/Text.h"
+#include "support/testing.h"
+#include "ui/menus/menuPause.h"
+
+namespace Torvane::campaign {
+namespace {
+
+/// Starts the level, as a player who has had the tutorial, and plays on until its objective popup has gone.
+Ref<GamePlayManager> startInPlay(TestWorld& world, TestUser& user, int level, bool phone)
+{
+    if (phone) TestUser::usePhone();
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", level);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 20s);
+    user.click("Objective/OK");
+    world.run(1s);
+    return game;
+}
+
+TEST(AwayAndBack, LeavingTheAppPutsUpThePausePanelAndAPhoneLosesNoTimeWhileAway)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        TestWorld world;
+        TestUser user(world);
+        const Ref<GamePlayManager> game = startInPlay(world, user, 6, phone);
+        ASSERT_FALSE(game->objectivescreen->activeSelf());
+        ASSERT_EQ(Time::scale(), 1);
+
+        user.setFocus(false);
+        const float left = Time::now();
+        const float unscaledLeft = Time::unscaledNow();
+        world.run(5s);
+        EXPECT_TRUE(game->pause_panel->activeSelf());
+        EXPECT_EQ(Time::scale(), 0);
+        // A phone's app in the background is given no time at all; a desktop's window goes on with the game stopped.
+        EXPECT_NEAR(Time::unscaledNow() - unscaledLeft, phone ? 0 : 5, 0.05f);
+
+        user.setFocus(true);
+        world.run(1s);
+        EXPECT_EQ(Time::now(), left) << "the fight went on";
+        ASSERT_TRUE(game->pause_panel->activeSelf()) << "no pause panel on the return";
+        user.click("Paused/Resume");
+        world.run(1s);
+        EXPECT_FALSE(game->pause_panel->activeSelf());
+        EXPECT_GT(Time::now(), left + 0.9f);
+    }
+}
+}
+}
