@@ -3,7 +3,7 @@
 #include "character/controller/playerController.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
-#include "platform/ui/Widgets.h"
+#include "play/campaign/crowding.h"
 #include "platform/ui/text/Text.h"
 #include "support/testing.h"
 #include "ui/menus/menuPause.h"
@@ -20,6 +20,7 @@ Ref<GamePlayManager> startInPlay(TestWorld& world, TestUser& user, int level, bo
     world.loadScene("AI to hide and get on vehicles Demo");
     const Ref<GamePlayManager> game = GamePlayManager::Instance;
     world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 20s);
+    world.run(0.5s);
     user.click("Objective/OK");
     world.run(1s);
     return game;
@@ -52,6 +53,36 @@ TEST(AwayAndBack, LeavingTheAppPutsUpThePausePanelAndAPhoneLosesNoTimeWhileAway)
         world.run(1s);
         EXPECT_FALSE(game->pause_panel->activeSelf());
         EXPECT_GT(Time::now(), left + 0.9f);
+    }
+}
+
+// The objective popup shows only as the level starts; the pause menu, by Escape or a phone's Pause button, shows it
+// again, in the words meant for the device: a phone's names its own buttons and no key.
+TEST(AwayAndBack, ThePauseMenuShowsTheLevelsObjective)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        TestWorld world;
+        TestUser user(world);
+        const Ref<GamePlayManager> game = startInPlay(world, user, 2, phone);
+        if (phone)
+            user.click("Touch Buttons/General/Pause");
+        else
+            user.press(KeyCode::Escape);
+        world.run(0.5s);
+        ASSERT_TRUE(findInScene<menuPause>()->gamePaused);
+
+        const Ref<SceneObject> line = findObject("Pause Menu/Current Objective/Line");
+        ASSERT_TRUE(line && line->activeInHierarchy());
+        const std::string shown = line->getComponent<Text>()->text();
+        EXPECT_EQ(shown, game->lh->objective);
+        EXPECT_TRUE(Strings::contains(shown, "hand button"));
+        for (const std::string_view key : {"E,", "W A S D", "Space"})
+            EXPECT_EQ(Strings::contains(shown, key), !phone) << key;
+        // Clear of the menu's column of buttons.
+        const Box column = boxOf(findObject("Pause Menu/Pause Buttons"));
+        const Box card = boxOf(findObject("Pause Menu/Current Objective"));
+        EXPECT_FALSE(card.overlaps(column));
     }
 }
 }
