@@ -3,8 +3,8 @@
 #include "character/controller/playerController.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
-#include "play/campaign/crowding.h"
 #include "platform/ui/text/Text.h"
+#include "play/campaign/crowding.h"
 #include "support/testing.h"
 #include "ui/menus/menuPause.h"
 
