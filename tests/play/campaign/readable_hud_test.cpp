@@ -1,0 +1,80 @@
+// What a new player reads on the HUD around the fight: each prompt, line and bar where it can be read, clear of the
+// body, the status bars and the menus.
+#include "damage/health/health.h"
+#include "game/GamePlayManager.h"
+#include "game/LevelHandler.h"
+#include "game/scene/HiddenUnderPanels.h"
+#include "platform/rendering/Camera.h"
+#include "play/campaign/crowding.h"
+#include "play/campaign/steering.h"
+#include "support/testing.h"
+#include "vehicles/hub/vehicleHUDManager.h"
+
+namespace Torvane::campaign {
+namespace {
+
+/// Starts the level, as a player who has had the tutorial, and closes its objective by its button.
+Ref<GamePlayManager> startInPlay(TestWorld& world, TestUser& user, int level, bool phone)
+{
+    if (phone) TestUser::usePhone();
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", level);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 20s);
+    world.run(0.5s);
+    user.click("Objective/OK");
+    world.run(1s);
+    return game;
+}
+
+// The rifle by the bank's bus stop lies at the feet of the player who comes to take it: its prompt, a metre over it,
+// lay on his chest. It stands over his head, and the line that says it was taken does not show through the inventory.
+TEST(ReadableHud, ARiflesPromptStandsOverThePlayersHeadAndItsLineGoesUnderTheInventory)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = startInPlay(world, user, 6, false);
+    game->playercontroller->getComponent<health>()->setInvincibleStateDuration(100);
+    constexpr Vec3 rifle(-25.5f, 0, -34.5f);
+    walkThrough(world, user, {rifle + Vec3(0, 0, 0.9f)}, {.within = 0.3f});
+    lookAt(world, user, rifle);
+    world.run(0.5s);
+
+    const Ref<SceneObject> prompt = findObject("Dynamic Elements/Use Prompt");
+    ASSERT_TRUE(prompt->activeInHierarchy()) << "no prompt at the rifle";
+    const Vec3 head = Camera::main()->worldToScreenPoint(playerBody()->position() + Vec3(0, 1.8f, 0));
+    EXPECT_GT(boxOf(prompt).min.y, head.y) << "the prompt lies on the player";
+
+    pressKey(user, KeyCode::E);
+    world.run(0.3s);
+    const Ref<HiddenUnderPanels> lines = findObject("Messages/Pickup Lines")->getComponent<HiddenUnderPanels>();
+    const auto shownLines = [&] {
+        int shown = 0;
+        for (const Ref<Transform>& line : lines->transform()->children())
+            shown += line->object()->activeSelf() && !lines->isHidden(line);
+        return shown;
+    };
+    ASSERT_EQ(shownLines(), 1) << "nothing says the rifle was taken";
+    user.press(KeyCode::I);
+    world.run(0.5s);
+    ASSERT_TRUE(findObject("Player Menus/Inventory Menu"));
+    EXPECT_EQ(shownLines(), 0) << "a line shows through the inventory";
+}
+
+// The car stands beside the player as the level starts, its door within reach: "Use" gets in at once, on the keys and
+// by the phone's hand button alike, and its prompt says so.
+TEST(ReadableHud, AtTheCarLevelsStartUseGetsInAtOnce)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        TestWorld world;
+        TestUser user(world);
+        const Ref<GamePlayManager> game = startInPlay(world, user, 2, phone);
+        EXPECT_TRUE(findObject("Dynamic Elements/Use Prompt")->activeInHierarchy());
+        pressKey(user, KeyCode::E);
+        EXPECT_TRUE(world.runUntil([&] { return game->lh->vhm->isVehicleBeingDriven(); }, 4s)) << "not in the car";
+    }
+}
+}
+}
