@@ -5,8 +5,10 @@
 #include "game/LevelHandler.h"
 #include "game/scene/HiddenUnderPanels.h"
 #include "platform/rendering/Camera.h"
+#include "platform/ui/text/TextMesh.h"
 #include "play/campaign/crowding.h"
 #include "play/campaign/steering.h"
+#include "support/PlaySession.h"
 #include "support/testing.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 
@@ -74,6 +76,32 @@ TEST(ReadableHud, AtTheCarLevelsStartUseGetsInAtOnce)
         EXPECT_TRUE(findObject("Dynamic Elements/Use Prompt")->activeInHierarchy());
         pressKey(user, KeyCode::E);
         EXPECT_TRUE(world.runUntil([&] { return game->lh->vhm->isVehicleBeingDriven(); }, 4s)) << "not in the car";
+    }
+}
+
+// The shooting range's help is written on its backstop, 18 m from the firing line: in letters 0.36 m high it read
+// as a smudge of ten pixels from there. Each device's lines stand tall enough on the screen to be read.
+TEST(ReadableHud, TheShootingRangesHelpReadsFromTheFiringLine)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        PlaySession play(60, phone);
+        play.goTo(7, {0, 0, -9});
+        play.world.run(1s);
+        const Ref<Camera> camera = Camera::main();
+        int lines = 0;
+        for (const char* caption : {"Lot 7/Caption", "Lot 7/Attachments Caption"})
+            for (const Ref<TextMesh>& text : findObject(caption)->getComponentsInChildren<TextMesh>()) {
+                if (!text->object()->activeInHierarchy() || !text->isReadableFrom(camera->transform()->position()))
+                    continue;
+                const float high = text->characterSize() * text->transform()->worldScale().y;
+                const Vec3 middle = text->transform()->position();
+                const float pixels = camera->worldToScreenPoint(middle + Vec3::up * (high / 2)).y -
+                                     camera->worldToScreenPoint(middle - Vec3::up * (high / 2)).y;
+                EXPECT_GE(pixels, 18) << text->text();
+                ++lines;
+            }
+        EXPECT_EQ(lines, 2) << "one text of each caption faces the firing line";
     }
 }
 }
