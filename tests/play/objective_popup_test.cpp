@@ -1,6 +1,7 @@
 // The objective popup of the campaign's later levels waits for its OK, which a desktop player clicks with the mouse.
 #include "character/controller/playerController.h"
 #include "game/GamePlayManager.h"
+#include "game/LevelHandler.h"
 #include "melee/unarmed/closeCombatSystem.h"
 #include "platform/scene/search.h"
 #include "support/TestUser.h"
@@ -109,6 +110,32 @@ TEST(ObjectivePopup, ThePressesThatWorkItAreNotPlayedToo)
         watch(0.5s);
         EXPECT_GT(highest, start.y + 0.5f) << "no jump in play";
     }
+}
+
+// The objectives that name what to press name a phone's own buttons on a phone, and no key, mouse button or gamepad's
+// button, which it does not have; a desktop's name its keys.
+TEST(ObjectivePopup, OnAPhoneNamesNoKeyOrGamepadButton)
+{
+    const std::string_view desktops[] = {"W A S D", "(E,",   "left button", "trigger", "D-pad",
+                                         "bumpers", "Space", "(C,",         "(X,"};
+    for (const bool phone : {false, true})
+        for (const int level : {1, 2, 3, 10}) {
+            SCOPED_TRACE(fmt::format("level {} on a {}", level + 1, phone ? "phone" : "desktop"));
+            TestWorld world;
+            if (phone) TestUser::usePhone();
+            Preferences::setInt("tutorial", 1);
+            Preferences::setInt("LevelSelected", level);
+            world.loadScene("AI to hide and get on vehicles Demo");
+            world.step();
+            const std::string objective = GamePlayManager::Instance->lh->objective;
+            int named = 0;
+            for (const std::string_view key : desktops) named += objective.find(key) != std::string::npos;
+            if (phone)
+                EXPECT_EQ(named, 0) << objective;
+            else
+                EXPECT_GT(named, 0) << objective;
+            EXPECT_NE(objective.find("button"), std::string::npos) << objective;
+        }
 }
 }
 }
