@@ -136,7 +136,8 @@ TEST_F(Controls, AGamepadMovesTheSelectionAndWorksIt)
 }
 
 // With nothing selected, the first press acts as if where the menu starts were selected: A or Return presses it, and
-// a direction moves on from it, or stays on it where nothing lies that way.
+// a direction moves on from it, or stays on it where nothing of its panel lies that way: the first press, made before
+// the player has seen where it starts, does not leave for another panel.
 TEST_F(Controls, AGamepadsFirstPressActsFromWhereTheMenuStarts)
 {
     user.plugInGamepad();
@@ -156,10 +157,15 @@ TEST_F(Controls, AGamepadsFirstPressActsFromWhereTheMenuStarts)
     for (int step = 0; step < 3; ++step) flickStick(Vec2::down);
     EXPECT_EQ(selection(), "Music") << "three presses down from Play, past the locked button";
 
-    Widgets::select(nullptr);
-    flickStick(Vec2::left);
-    EXPECT_EQ(selection(), "Play");
+    for (const Vec2 away : {Vec2::left, Vec2::right}) {
+        Widgets::select(nullptr);
+        flickStick(away);
+        EXPECT_EQ(selection(), "Play");
+    }
     EXPECT_EQ(clicks, 2);
+    flickStick(Vec2::right);
+    EXPECT_NE(selection(), "Play")
+        << "a later press, from where the player sees the selection, goes on to the next panel";
 }
 
 TEST_F(Controls, ADropdownOpensInFrontAndKeepsTheSelectionToItself)

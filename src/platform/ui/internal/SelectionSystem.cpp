@@ -121,12 +121,14 @@ void SelectionSystem::move(Vec2 direction)
 {
     Selectable* from = selectedControl();
     // With nothing selected, the first press moves on from where the menu starts, as if that had been selected, so
-    // that three presses down reach the fourth row; where nothing lies that way, it stays there.
+    // that three presses down reach the fourth row. Where nothing of the same menu lies that way, it stays there: a
+    // press that the player made without seeing where it starts does not leave the menu for the HUD under it.
     if (!from) {
         from = findFirstSelected();
         if (!from) return;
         select(from->object());
-        if (Selectable* to = findNeighbour(*from, direction)) select(to->object());
+        Selectable* to = findNeighbour(*from, direction);
+        if (to && sameTopGroup(*from, *to)) select(to->object());
         return;
     }
     bool consumed = false;
@@ -134,6 +136,18 @@ void SelectionSystem::move(Vec2 direction)
     if (consumed) return;
 
     if (Selectable* to = findNeighbour(*from, direction)) select(to->object());
+}
+
+/// Whether the two lie under the same child of their canvas: the same menu, panel or layer of the HUD.
+bool SelectionSystem::sameTopGroup(const Selectable& one, const Selectable& other)
+{
+    const Ref<Canvas> canvas = Canvas::rootOf(one.transform());
+    if (!canvas || canvas != Canvas::rootOf(other.transform())) return false;
+    const auto topGroup = [&](Ref<Transform> at) {
+        while (at->parent() && at->parent() != canvas->transform()) at = at->parent();
+        return at;
+    };
+    return topGroup(one.transform()) == topGroup(other.transform());
 }
 
 Selectable* SelectionSystem::selectedControl() const
