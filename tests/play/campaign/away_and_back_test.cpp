@@ -5,26 +5,12 @@
 #include "game/LevelHandler.h"
 #include "platform/ui/text/Text.h"
 #include "play/campaign/crowding.h"
+#include "play/campaign/steps.h"
 #include "support/testing.h"
 #include "ui/menus/menuPause.h"
 
 namespace Torvane::campaign {
 namespace {
-
-/// Starts the level, as a player who has had the tutorial, and plays on until its objective popup has gone.
-Ref<GamePlayManager> startInPlay(TestWorld& world, TestUser& user, int level, bool phone)
-{
-    if (phone) TestUser::usePhone();
-    Preferences::setInt("tutorial", 1);
-    Preferences::setInt("LevelSelected", level);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    const Ref<GamePlayManager> game = GamePlayManager::Instance;
-    world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 20s);
-    world.run(0.5s);
-    user.click("Objective/OK");
-    world.run(1s);
-    return game;
-}
 
 TEST(AwayAndBack, LeavingTheAppPutsUpThePausePanelAndAPhoneLosesNoTimeWhileAway)
 {
@@ -32,7 +18,7 @@ TEST(AwayAndBack, LeavingTheAppPutsUpThePausePanelAndAPhoneLosesNoTimeWhileAway)
         SCOPED_TRACE(phone ? "phone" : "desktop");
         TestWorld world;
         TestUser user(world);
-        const Ref<GamePlayManager> game = startInPlay(world, user, 6, phone);
+        const Ref<GamePlayManager> game = startLevelInPlay(world, user, 6, phone);
         ASSERT_FALSE(game->objectivescreen->activeSelf());
         ASSERT_EQ(Time::scale(), 1);
 
@@ -64,7 +50,7 @@ TEST(AwayAndBack, ThePauseMenuShowsTheLevelsObjective)
         SCOPED_TRACE(phone ? "phone" : "desktop");
         TestWorld world;
         TestUser user(world);
-        const Ref<GamePlayManager> game = startInPlay(world, user, 2, phone);
+        const Ref<GamePlayManager> game = startLevelInPlay(world, user, 2, phone);
         if (phone)
             user.click("Touch Buttons/General/Pause");
         else

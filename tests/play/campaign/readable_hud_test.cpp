@@ -8,6 +8,7 @@
 #include "platform/ui/text/TextMesh.h"
 #include "play/campaign/crowding.h"
 #include "play/campaign/steering.h"
+#include "play/campaign/steps.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "vehicles/hub/vehicleHUDManager.h"
@@ -15,28 +16,13 @@
 namespace Torvane::campaign {
 namespace {
 
-/// Starts the level, as a player who has had the tutorial, and closes its objective by its button.
-Ref<GamePlayManager> startInPlay(TestWorld& world, TestUser& user, int level, bool phone)
-{
-    if (phone) TestUser::usePhone();
-    Preferences::setInt("tutorial", 1);
-    Preferences::setInt("LevelSelected", level);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    const Ref<GamePlayManager> game = GamePlayManager::Instance;
-    world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 20s);
-    world.run(0.5s);
-    user.click("Objective/OK");
-    world.run(1s);
-    return game;
-}
-
 // The rifle by the bank's bus stop lies at the feet of the player who comes to take it: its prompt, a metre over it,
 // lay on his chest. It stands over his head, and the line that says it was taken does not show through the inventory.
 TEST(ReadableHud, ARiflesPromptStandsOverThePlayersHeadAndItsLineGoesUnderTheInventory)
 {
     TestWorld world;
     TestUser user(world);
-    const Ref<GamePlayManager> game = startInPlay(world, user, 6, false);
+    const Ref<GamePlayManager> game = startLevelInPlay(world, user, 6, false);
     game->playercontroller->getComponent<health>()->setInvincibleStateDuration(100);
     constexpr Vec3 rifle(-25.5f, 0, -34.5f);
     walkThrough(world, user, {rifle + Vec3(0, 0, 0.9f)}, {.within = 0.3f});
@@ -72,7 +58,7 @@ TEST(ReadableHud, AtTheCarLevelsStartUseGetsInAtOnce)
         SCOPED_TRACE(phone ? "phone" : "desktop");
         TestWorld world;
         TestUser user(world);
-        const Ref<GamePlayManager> game = startInPlay(world, user, 2, phone);
+        const Ref<GamePlayManager> game = startLevelInPlay(world, user, 2, phone);
         EXPECT_TRUE(findObject("Dynamic Elements/Use Prompt")->activeInHierarchy());
         pressKey(user, KeyCode::E);
         EXPECT_TRUE(world.runUntil([&] { return game->lh->vhm->isVehicleBeingDriven(); }, 4s)) << "not in the car";
