@@ -1,7 +1,9 @@
 #include "grab_gravity/grab/grabbedObjectState.h"
 #include "grab_gravity/gravity/artificialObjectGravity.h"
 #include "grab_gravity/gravity/gravitySystem.h"
+#include "grab_gravity/gravity/objectToUseArtificialGravitySystem.h"
 #include "grab_gravity/gravity/setGravity.h"
+#include "grab_gravity/gravity/updateCharacterGravityTriggerSystem.h"
 #include "grab_gravity/gravity/zeroGravityRoomSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -253,6 +255,45 @@ TEST(GravityZone, GivesLooseBodiesItsGravityAndTakesItAwayAgain)
     EXPECT_FALSE(yard.crate->getComponent<artificialObjectGravity>());
     EXPECT_TRUE(yard.body->useGravity());
     EXPECT_TRUE(zone->artificialObjectGravityList.empty());
+}
+
+TEST(GravityZone, OnlyForMarkedBodiesItPassesOverTheOthers)
+{
+    Yard yard;
+    const auto zone = yard.world.build<setGravity>(R"(
+        components:
+          setGravity: {checkOnlyForArtificialGravitySystem: true, useCustomGravityDirection: true,
+                       customGravityDirection: [1, 0, 0]})");
+    zone->checkObjectOnGravitySystem(yard.crate, true);
+    EXPECT_FALSE(yard.crate->getComponent<artificialObjectGravity>());
+
+    yard.crate->addComponent<objectToUseArtificialGravitySystem>();
+    zone->checkObjectOnGravitySystem(yard.crate, true);
+    ASSERT_TRUE(yard.crate->getComponent<artificialObjectGravity>());
+    EXPECT_EQ(yard.crate->getComponent<artificialObjectGravity>()->normal, Vec3::right);
+}
+
+TEST(GravityZone, AFollowingTriggerTurnsTheCharactersUpWithItsTransformUnlessTooFarOff)
+{
+    ZoneAtThePlayer play;
+    const auto follow = play.world.build<updateCharacterGravityTriggerSystem>(R"(
+        rotation: [0, 0, 20]
+        components:
+          updateCharacterGravityTriggerSystem: {ignoreUpdateGravityIfCharacterHasDifferentDirection: true,
+                                                maxGravityAngleDifference: 10})");
+    const Vec3 tilted = follow->transform()->up();
+
+    follow->checkObjectOnGravitySystem(play.player->object(), true);
+    play.world.step(2);
+    EXPECT_TRUE(play.gravity->isUsingRegularGravity());
+
+    follow->maxGravityAngleDifference = 30;
+    follow->checkObjectOnGravitySystem(play.player->object(), true);
+    play.world.step(2);
+    EXPECT_EQ(play.gravity->getCurrentNormal(), tilted);
+
+    follow->checkObjectOnGravitySystem(play.player->object(), false);
+    EXPECT_FALSE(play.gravity->updateCurrentNormalByExternalTransformActive);
 }
 
 // ---- Rooms ----

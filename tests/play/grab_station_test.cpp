@@ -190,6 +190,24 @@ TEST_F(PlayGrabStation, AFrameOfCarryingAllocatesNothing)
     EXPECT_EQ(counted, 0);
 }
 
+TEST_F(PlayGrabStation, OnAGamepadYTakesTheBoxAndAHeldYThrowsIt)
+{
+    user.plugInGamepad();
+    world.run(0.3s);
+    standByTheBox();
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return carrying(); }, 1s));
+
+    faceThePartner();
+    const float reactionsBefore = Time::now();
+    user.buttonDown(GamepadButton::Y);
+    world.run(0.5s);
+    user.buttonUp(GamepadButton::Y);
+    EXPECT_FALSE(hands->isGrabbedObject());
+    expectThePartnerHit(reactionsBefore);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 // A box that keeps its carrier from crouching, destroyed in his hands: he lets go of nothing, and may crouch again.
 TEST_F(PlayGrabStation, ABoxDestroyedInTheHandsGivesBackWhatItPaused)
 {
@@ -223,8 +241,9 @@ TEST_F(PlayGrabStation, InFirstPersonABoxSettlesInTheHandsAtAnySpeed)
         ASSERT_TRUE(world.runUntil([&] { return carrying(); }, 1s)) << speed;
         world.run(speed > 0 ? 1s : 0.05s);
         const Vec3 local = box->transform()->localPosition();
+        const Vec3 pose = box->getComponent<grabPhysicalObjectSystem>()->referencePosition->localPosition();
         EXPECT_TRUE(local.isFinite()) << speed;
-        EXPECT_LT(local.length(), 0.01f) << speed << " " << toText(local);
+        EXPECT_LT(Vec3::distance(local, pose), 0.01f) << speed << " " << toText(local);
         EXPECT_EQ(box->transform()->parent(), hands->placeToCarryPhysicalObjectsFirstPerson) << speed;
 
         world.run(0.3s);

@@ -52,7 +52,7 @@ protected:
 
 TEST_P(GravityZones, ThePadTurnsTheGroundOntoTheWallAndTheBandHalfwayUpTurnsItBack)
 {
-    goTo(gravityLot, {-8.5f, 0, -11.5f});
+    goTo(gravityLot, {-9.75f, 0, -11.5f});
     user.keyDown(KeyCode::W);
     ASSERT_TRUE(world.runUntil([&] { return gravity->rotating; }, 3s));
     user.keyUp(KeyCode::W);
@@ -88,7 +88,7 @@ TEST_P(GravityZones, ThePlayerFloatsInTheGlassRoomAndFallsAgainOutside)
     EXPECT_FALSE(crate->getComponent<Rigidbody>()->useGravity());
     EXPECT_GT(crate->transform()->position().y, 0.35f);
 
-    goTo(gravityLot, {1, 0, -11.5f});
+    goTo(gravityLot, {-4, 0, -11.5f});
     user.keyDown(KeyCode::W);
     ASSERT_TRUE(world.runUntil([&] { return gravity->isZeroGravityModeOn(); }, 3s));
     EXPECT_EQ(gravity->getCurrentZeroGravityRoom(), room);
@@ -166,7 +166,7 @@ TEST(GravityZonesWithObjects, ACrateCarriedIntoTheGlassRoomAndLetGoFloatsThere)
     const auto hands = play.player->getComponent<grabObjects>();
     const auto room = findObject("Glass Room")->getComponent<zeroGravityRoomSystem>();
     const Ref<SceneObject> crate = findObject("Lot 5/Loose Crate");
-    play.goTo(gravityLot, {1.2f, 0, -11.6f}, 90);
+    play.goTo(gravityLot, {-5.3f, 0, -14});
     play.user.press(viewKey);
     play.world.run(1s);
     for (int step = 0; step < 40 && hands->currentObjectToGrabFound != crate; ++step) {
@@ -177,10 +177,14 @@ TEST(GravityZonesWithObjects, ACrateCarriedIntoTheGlassRoomAndLetGoFloatsThere)
     play.user.press(KeyCode::B);
     ASSERT_TRUE(play.world.runUntil([&] { return hands->grabbed; }, 2s));
 
-    // Into the room, where a tap lets it go. A step at a time: the hold lets go of what falls 3.5 m behind.
-    play.goTo(gravityLot, {0.6f, 0, -11.6f}, 0);
-    play.world.run(0.5s);
-    play.user.hold(KeyCode::W, 1.2s);
+    // A step aside from the stand, and straight on through the doorway, where a tap lets it go.
+    play.goTo(gravityLot, {-4, 0, -14});
+    play.world.run(0.3s);
+    play.user.keyDown(KeyCode::W);
+    const bool inside = play.world.runUntil([&] { return play.position().z > -8.5f; }, 4s);
+    play.user.keyUp(KeyCode::W);
+    ASSERT_TRUE(inside) << toText(play.position()) << " holding " << hands->grabbed << " the crate at "
+                        << toText(crate->transform()->position());
     ASSERT_EQ(play.player->getComponent<gravitySystem>()->getCurrentZeroGravityRoom(), room);
     play.user.press(KeyCode::B);
     ASSERT_FALSE(hands->isGrabbedObject());
@@ -199,7 +203,7 @@ TEST(GravityZonesWithObjects, ACrateCarriedToTheLittleWorldIsLetGoAndFallsOntoIt
     const auto hands = play.player->getComponent<grabObjects>();
     const Ref<SceneObject> crate = findObject("Lot 5/Loose Crate");
     const Ref<Transform> globe = findObject("Little World")->transform()->find("Globe");
-    play.goTo(gravityLot, {1.2f, 0, -11.6f}, 90);
+    play.goTo(gravityLot, {-5.3f, 0, -14});
     play.user.press(viewKey);
     play.world.run(1s);
     for (int step = 0; step < 40 && hands->currentObjectToGrabFound != crate; ++step) {
@@ -210,8 +214,19 @@ TEST(GravityZonesWithObjects, ACrateCarriedToTheLittleWorldIsLetGoAndFallsOntoIt
     ASSERT_TRUE(play.world.runUntil([&] { return hands->grabbed; }, 2s));
 
     // A step at a time, toward the globe: the zone takes the crate out of the hands.
-    for (const Vec3 place : {Vec3{2.2f, 0, -10.6f}, Vec3{3.2f, 0, -9.4f}, Vec3{4.2f, 0, -8.2f}, Vec3{4.6f, 0, -7.2f}}) {
-        play.goTo(gravityLot, place, 90);
+    // Turned to face along the street, then along it and up the lot, a step at a time: the hold lets go of what
+    // falls 3.5 m behind.
+    for (const float heading : {30.0f, 60.0f, 90.0f}) {
+        play.goTo(gravityLot, {-5.3f, 0, -14}, heading);
+        play.world.run(0.3s);
+    }
+    for (float x = -4.1f; x < 4.7f; x += 1.1f) {
+        play.goTo(gravityLot, {x, 0, -14}, 90);
+        play.world.run(0.3s);
+    }
+    ASSERT_TRUE(hands->grabbed);
+    for (float z = -13; z < -6.5f; z += 1.1f) {
+        play.goTo(gravityLot, {4.6f, 0, z}, 90);
         play.world.run(0.3s);
     }
     EXPECT_FALSE(hands->isGrabbedObject());
@@ -249,7 +264,7 @@ struct GravityZonesByTouch : PlaySession {
 TEST(GravityZonesByTouch, TheStickWalksOntoThePadUpTheWallAndIntoTheWeightlessRoom)
 {
     GravityZonesByTouch play;
-    play.goTo(gravityLot, {-8.5f, 0, -11.5f});
+    play.goTo(gravityLot, {-9.75f, 0, -11.5f});
     play.pushStickForward();
     ASSERT_TRUE(play.world.runUntil([&] { return play.gravity->rotating; }, 3s));
     play.user.fingerUp(0);
@@ -260,7 +275,7 @@ TEST(GravityZonesByTouch, TheStickWalksOntoThePadUpTheWallAndIntoTheWeightlessRo
     play.user.fingerUp(0);
     EXPECT_TRUE(play.standsOn(Vec3::up));
 
-    play.goTo(gravityLot, {1, 0, -11.5f});
+    play.goTo(gravityLot, {-4, 0, -11.5f});
     play.pushStickForward();
     EXPECT_TRUE(play.world.runUntil([&] { return play.gravity->isZeroGravityModeOn(); }, 3s));
     play.user.fingerUp(0);

@@ -51,8 +51,9 @@ void setGravity::checkTriggerType(Ref<Collider> col, bool isEnter)
         checkObjectOnGravitySystem(col->object(), isEnter);
         return;
     }
-    if (showDebugPrint && applyDamage::isVehicle(col->object()))
-        Log::info("{}: ignored the trigger of the vehicle {}", name(), col->object()->name());
+    if (showDebugPrint)
+        Log::info("{}: ignored the trigger {}, which is {}a vehicle's", name(), col->object()->name(),
+                  applyDamage::isVehicle(col->object()) ? "" : "not ");
 }
 
 void setGravity::checkObjectGravityOnEnter(Ref<SceneObject> objectToCheck)
