@@ -20,6 +20,10 @@ RIFLE_READY = RIFLE_AIM.but(
 
 WEAPON_HOLDS = {"pistol": (PISTOL_READY, PISTOL_AIM), "rifle": (RIFLE_READY, RIFLE_AIM)}
 
+# A box carried in both hands at the chest, the palms on its ends: the carry place of templates/character/features/
+# 07_grab.yaml is 1.05 m up and 0.42 m ahead, and a box with handles is some 0.9 m long.
+CARRYING = NEUTRAL.but(chest=(3,), look=(4,), elbow=38, grip=0.85, reach=(0.43, 1.06, 0.42), palm=(0, 0, 90))
+
 # In vehicles the root is on the seat, under the hips.
 DRIVING = SEATED.but(
     hips=(0, -0.85), pelvis=(-20,), torso=(14,), foot=(0.14, -0.24, 0.72, -30, 6),
@@ -49,6 +53,13 @@ def weapon_holds():
         yield held(f"{weapon}_aim", aim)
         kicked = aim.plus(reach=(0, 0.02, -0.04), palm=(-9,), chest=(-3,))
         yield keyed(f"{weapon}_fire", key(0, aim, mark="shot"), key(0.05, kicked, ease="burst"), key(0.25, aim))
+
+
+@clip_group
+def grab_holds():
+    # The name is the grabbing's own, as its animator state calls it.
+    yield held("grabObjects", CARRYING)
+    yield held("carrying_grip", NEUTRAL.but(grip=0.85))
 
 
 def getting_in(name, across, up, seated, swing):

@@ -80,3 +80,12 @@ def dispenser():
     yield box(0.5, 0.2, 0.03, P.BLACK).at(y=1.45, z=0.41)
     yield Node("Hatch", box(0.9, 0.9, 0.04, P.STEEL, bevel=0.01).at(y=0.55, z=0.44))
     yield Node("Button", cylinder(0.06, 0.03, P.GREEN, 10).turned(x=90).at(x=0.45, y=1.25, z=0.41))
+
+
+@model
+def roller_shutter():
+    """A roller shutter of 6 by 5 m, its bottom edge on its origin and its face to +z, of slats 0.25 m high."""
+    slat = box(6, 0.23, 0.06, P.shade(P.STEEL, 0.95), 0.02)
+    yield slat.at(y=2.5).row(20, y=0.25)
+    yield box(6, 0.12, 0.1, P.CHARCOAL).at(y=0.06)
+    yield box(0.8, 0.08, 0.02, HAZARD).at(y=0.6, z=0.04)

@@ -34,7 +34,7 @@ TEST(CarriedObjects, OnlyUsersOnTheLayersForUsersAreOffered)
 {
     CarriedBox box;
     const auto player = box.user("player");
-    const auto passerBy = box.user("npc");
+    const auto passerBy = box.user("Default");
     box.carried->checkTriggerInfo(passerBy, true);
     box.carried->checkTriggerInfo(player, true);
     ASSERT_EQ(box.carried->grabObjectsList.size(), 1);

@@ -3,6 +3,7 @@
 #include "damage/health/health.h"
 #include "damage/reactions/damageHitReactionSystem.h"
 #include "grab_gravity/grab/grabObjects.h"
+#include "grab_gravity/grab/grabPhysicalObjectSystem.h"
 #include "grab_gravity/grab/grabbedObjectState.h"
 #include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
@@ -187,6 +188,70 @@ TEST_F(PlayGrabStation, AFrameOfCarryingAllocatesNothing)
     user.keyUp(KeyCode::W);
     EXPECT_TRUE(carrying());
     EXPECT_EQ(counted, 0);
+}
+
+TEST_F(PlayGrabStation, OnAGamepadYTakesTheBoxAndAHeldYThrowsIt)
+{
+    user.plugInGamepad();
+    world.run(0.3s);
+    standByTheBox();
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return carrying(); }, 1s));
+
+    faceThePartner();
+    const float reactionsBefore = Time::now();
+    user.buttonDown(GamepadButton::Y);
+    world.run(0.5s);
+    user.buttonUp(GamepadButton::Y);
+    EXPECT_FALSE(hands->isGrabbedObject());
+    expectThePartnerHit(reactionsBefore);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// A box that keeps its carrier from crouching, destroyed in his hands: he lets go of nothing, and may crouch again.
+TEST_F(PlayGrabStation, ABoxDestroyedInTheHandsGivesBackWhatItPaused)
+{
+    const auto carried = box->getComponent<grabPhysicalObjectSystem>();
+    carried->disableCrouchOnGrabbedObjet = true;
+    standByTheBox();
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return carrying(); }, 1s));
+    ASSERT_TRUE(player->crouchInputPaused);
+    ASSERT_TRUE(player->runInputPaused);
+
+    destroy(box);
+    world.run(0.2s);
+    EXPECT_FALSE(hands->carryingPhysicalObject);
+    EXPECT_FALSE(hands->isGrabbedObject());
+    EXPECT_FALSE(player->crouchInputPaused);
+    EXPECT_FALSE(player->runInputPaused);
+    EXPECT_FALSE(player->jumpInputPaused);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// In first person the box glides into its place at the settling speed, or, with none, is set there at once.
+TEST_F(PlayGrabStation, InFirstPersonABoxSettlesInTheHandsAtAnySpeed)
+{
+    for (const float speed : {4.0f, 0.0f}) {
+        hands->translatePhysicalObjectSpeed = speed;
+        standByTheBox();
+        user.press(KeyCode::V);
+        world.run(0.5s);
+        user.press(KeyCode::B);
+        ASSERT_TRUE(world.runUntil([&] { return carrying(); }, 1s)) << speed;
+        world.run(speed > 0 ? 1s : 0.05s);
+        const Vec3 local = box->transform()->localPosition();
+        EXPECT_TRUE(local.isFinite()) << speed;
+        EXPECT_LT(local.length(), 0.01f) << speed << " " << toText(local);
+        EXPECT_EQ(box->transform()->parent(), hands->placeToCarryPhysicalObjectsFirstPerson) << speed;
+
+        world.run(0.3s);
+        user.press(KeyCode::B);
+        ASSERT_TRUE(world.runUntil([&] { return !hands->carryingPhysicalObject; }, 1s)) << speed;
+        user.press(KeyCode::V);
+        world.run(1s);
+    }
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 
 TEST_F(PhoneGrabStation, TheGrabButtonTakesCarriesThrowsAndSetsDown)

@@ -321,7 +321,7 @@ void grabObjects::updateFloatingHold()
     currentHoldTransform = mainCameraTransform;
     if (playerCameraManager &&
         (playerCameraManager->is2_5ViewActive() || playerCameraManager->isTopdownViewEnabled()) &&
-        !playerCameraManager->isCameraTypeFree() && playerCameraManager->lookDirectionTransform) {
+        playerCameraManager->lookDirectionTransform) {
         currentHoldTransform = playerCameraManager->lookDirectionTransform;
         holdDistance = 0;
     }

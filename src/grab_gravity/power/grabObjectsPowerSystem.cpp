@@ -134,14 +134,9 @@ void grabObjectsPowerSystem::grabObjectsAround()
 
 void grabObjectsPowerSystem::grabSingleObject()
 {
-    if (!grabbedObjectList.empty() || !mainCameraTransform) return;
-    const Vec3 forward = mainCameraTransform->forward();
+    if (!grabbedObjectList.empty()) return;
     RaycastHit hit;
-    if (!Physics::raycast(mainCameraTransform->position(), forward, hit, Math::infinity, layerToDamage)) return;
-    if (mainPlayerCollider && hit.collider == mainPlayerCollider &&
-        !Physics::raycast(hit.point + forward, forward, hit, Math::infinity, layerToDamage))
-        return;
-    checkObjectToGrab(hit.collider, Layers::indexOf("Ignore Raycast"));
+    if (aimedHit(hit)) checkObjectToGrab(hit.collider, Layers::indexOf("Ignore Raycast"));
 }
 
 void grabObjectsPowerSystem::checkObjectToGrab(Ref<Collider> currentCollider, int ignoreRaycastLayerIndex)
@@ -220,24 +215,21 @@ void grabObjectsPowerSystem::inputReleaseToLaunchObjects()
         eventOnDropObjects();
 }
 
-bool grabObjectsPowerSystem::aimedPoint(Vec3& point) const
+bool grabObjectsPowerSystem::aimedHit(RaycastHit& hit) const
 {
-    point = Vec3::zero;
     if (!mainCameraTransform) return false;
     const Vec3 forward = mainCameraTransform->forward();
-    RaycastHit hit;
     if (!Physics::raycast(mainCameraTransform->position(), forward, hit, Math::infinity, layerToDamage)) return false;
-    if (mainPlayerCollider && hit.collider == mainPlayerCollider &&
-        !Physics::raycast(hit.point + forward, forward, hit, Math::infinity, layerToDamage))
-        return false;
-    point = hit.point;
+    // The view may start behind the character: look on from a metre past him.
+    if (mainPlayerCollider && hit.collider == mainPlayerCollider)
+        return Physics::raycast(hit.point + forward, forward, hit, Math::infinity, layerToDamage);
     return true;
 }
 
 void grabObjectsPowerSystem::dropObjects()
 {
-    Vec3 launchPoint;
-    aimedPoint(launchPoint);
+    RaycastHit hit;
+    const Vec3 launchPoint = aimedHit(hit) ? hit.point : Vec3::zero;
 
     for (const auto& lifted : grabbedObjectList) dropObject(*lifted, launchPoint);
     carryingObjects = false;

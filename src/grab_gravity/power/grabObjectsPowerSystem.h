@@ -92,7 +92,8 @@ private:
     void checkObjectToGrab(Ref<Collider> currentCollider, int ignoreRaycastLayerIndex);
     void dropObjects();
     void dropObject(grabbedObject& currentGrabbedObject, Vec3 launchPoint);
-    bool aimedPoint(Vec3& point) const;
+    /// What the view's middle rests on, past the character's own collider.
+    bool aimedHit(RaycastHit& hit) const;
     bool canUsePower() const;
 };
 

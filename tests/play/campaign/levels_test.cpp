@@ -330,7 +330,7 @@ TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
     EXPECT_EQ(Preferences::getInt("LevelUnlock", 0), index + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevel, testing::Range(0, 12), [](const testing::TestParamInfo<int>& info) {
+INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevel, testing::Range(0, int(std::size(routes))), [](const testing::TestParamInfo<int>& info) {
     return fmt::format("Level{:02}", info.param + 1);
 });
 
@@ -403,7 +403,7 @@ TEST_P(CampaignLevelOnAPhone, IsWonByItsRoute)
     EXPECT_TRUE(game->levelWon());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevelOnAPhone, testing::Values(1, 2, 3, 4, 5, 6, 7, 9, 10, 11),
+INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevelOnAPhone, testing::Values(1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12),
                          [](const testing::TestParamInfo<int>& info) {
                              return fmt::format("Level{:02}", info.param + 1);
                          });

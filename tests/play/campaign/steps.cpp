@@ -661,6 +661,7 @@ std::string Steps::touchButtonOf(KeyCode key) const
     case KeyCode::E: return "Touch Buttons/General/Use";
     case KeyCode::I: return "Touch Buttons/General/Inventory";
     case KeyCode::C: return "Touch Buttons/On Foot/Crouch";
+    case KeyCode::B: return "Touch Buttons/On Foot/Grab";
     default: break;
     }
     ADD_FAILURE() << "a phone has no button for the key " << static_cast<int>(key);

@@ -1,0 +1,110 @@
+#include "character/footsteps/noiseSystem.h"
+#include "grab_gravity/grab/grabObjects.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+/// A thrower and a limp arm of two bodies, hand and forearm, whose joints the yaml links.
+struct ThrownArm {
+    explicit ThrownArm(std::string_view forearmJoint)
+    {
+        thrower = world.build<grabObjects>(R"(
+            name: Thrower
+            components:
+              grabObjects: {mainCameraTransform: ., launchedObjectsCanMakeNoise: true}
+        )");
+        world.build(fmt::format(R"(
+            name: Arm
+            children:
+              Hand:
+                position: [0, 1, 0]
+                components:
+                  BoxCollider: {{size: [0.1, 0.1, 0.1]}}
+                  Rigidbody: {{mass: 1}}
+                  CharacterJoint: {{connectedBody: Forearm}}
+                  noiseSystem: {{}}
+              Forearm:
+                position: [0, 1, 0.3]
+                components:
+                  BoxCollider: {{size: [0.1, 0.1, 0.3]}}
+                  Rigidbody: {{mass: 2}}
+                  CharacterJoint: {}
+                  noiseSystem: {{}}
+        )",
+                                forearmJoint));
+        hand = findObject("Arm/Hand");
+        forearm = findObject("Arm/Forearm");
+    }
+
+    bool pushed(Ref<SceneObject> part) const { return part->getComponent<noiseSystem>()->useNoise; }
+
+    TestWorld world;
+    Ref<grabObjects> thrower;
+    Ref<SceneObject> hand;
+    Ref<SceneObject> forearm;
+};
+
+}
+
+// The chain's walk ends at a body that hangs from the world, or at one already passed in a ring of joints, and pushes
+// the last body that it reached: a ring once walked for ever.
+TEST(Grabbing, AThrownRagdollPartPushesTheEndOfItsJointChain)
+{
+    for (const char* forearmJoint : {"{}", "{connectedBody: Hand}"}) {
+        ThrownArm arm(forearmJoint);
+        arm.thrower->checkJointsInObject(arm.hand, 100);
+        EXPECT_TRUE(arm.pushed(arm.forearm)) << forearmJoint;
+        EXPECT_FALSE(arm.pushed(arm.hand)) << forearmJoint;
+        EXPECT_TRUE(arm.world.takeFaults().empty()) << forearmJoint;
+    }
+}
+
+TEST(Grabbing, AThrowWithACustomMassOfZeroPushesNothingAndWarns)
+{
+    ThrownArm arm("{}");
+    arm.thrower->useCustomMassToThrowActive = true;
+    arm.thrower->currentCustomMassToThrow = 0;
+    arm.thrower->addForceToThrownRigidbody(arm.forearm, 100);
+    arm.world.step();
+    EXPECT_FALSE(arm.pushed(arm.forearm));
+    EXPECT_TRUE(arm.world.takeFaults().empty());
+}
+
+TEST(Grabbing, TheLookFindsAGrabbableObjectOnlyByItsTagOrMarker)
+{
+    TestWorld world;
+    const auto hands = world.build<grabObjects>(R"(
+        components:
+          grabObjects: {ableToGrabTags: [box], canGrabVehicles: false}
+    )");
+    const auto crate = world.build("{tag: box}");
+    const auto wall = world.build("{tag: Untagged}");
+    EXPECT_TRUE(hands->checkTypeObject(crate));
+    EXPECT_FALSE(hands->checkTypeObject(wall));
+    EXPECT_FALSE(hands->checkTypeObject(nullptr));
+}
+
+TEST(Grabbing, ZoomKeepsAFreeHoldBetweenItsBounds)
+{
+    TestWorld world;
+    const auto hands = world.build<grabObjects>(R"(
+        components:
+          grabObjects: {canUseZoomWhileGrabbed: true, zoomSpeed: 1000, maxZoomDistance: 5, minZoomDistance: 1}
+    )");
+    hands->objectHeld = world.build("{tag: box}");
+    hands->regularObject = true;
+    world.step();
+
+    struct Case {
+        bool zoomIn;
+        float expected;
+    };
+    for (const Case& zoom : {Case{true, 5}, Case{false, 1}}) {
+        hands->holdDistance = 3;
+        hands->inputZoomObject(zoom.zoomIn);
+        EXPECT_FLOAT_EQ(hands->holdDistance, zoom.expected) << zoom.zoomIn;
+    }
+}
+
+}

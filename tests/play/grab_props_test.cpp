@@ -1,0 +1,202 @@
+// The carrying and placing lot, played by keyboard and by finger: the dispenser's crate onto the pedestal, the fuse
+// into its box, the heavy crate dragged, and the lifting power's throw.
+#include "devices/doors/doorSystem.h"
+#include "grab_gravity/dispenser/objectDistributorSystem.h"
+#include "grab_gravity/drag/dragObjectSystem.h"
+#include "grab_gravity/grab/grabObjects.h"
+#include "grab_gravity/place/putObjectSystem.h"
+#include "grab_gravity/power/grabObjectsPowerSystem.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+constexpr int propsLot = 14;
+
+class PlayGrabProps : public PlaySession {
+public:
+    explicit PlayGrabProps(bool phone = false) : PlaySession(60, phone) {}
+
+    Ref<SceneObject> find(std::string_view path) const { return findObject(fmt::format("Lot {}/{}", propsLot, path)); }
+    template <class T> Ref<T> find(std::string_view path) const
+    {
+        const Ref<SceneObject> found = find(path);
+        return found ? found->getComponentInChildren<T>(Inactive::include) : nullptr;
+    }
+
+    /// The Grab input: B, or on a phone its touch button.
+    void grab()
+    {
+        if (phone_) {
+            user.click("Touch Buttons/On Foot/Grab");
+        } else {
+            user.press(KeyCode::B);
+        }
+        world.run(0.6s);
+    }
+
+    Ref<grabObjects> hands = player->getComponent<grabObjects>();
+    bool phone_ = Application::isPhone();
+};
+
+TEST(GrabProps, ACrateFromTheDispenserOnThePedestalHoldsTheWestGateOpen)
+{
+    PlayGrabProps play;
+    const auto dispenser = play.find<objectDistributorSystem>("Dispenser");
+    const auto gate = play.find<doorSystem>("Doors/West Door");
+    ASSERT_TRUE(dispenser && gate);
+
+    play.goTo(propsLot, {-4.2f, 0, -6.5f}, -90);
+    play.user.press(KeyCode::E);
+    ASSERT_TRUE(play.world.runUntil([&] { return static_cast<bool>(dispenser->currentObjectSpawned); }, 2s));
+    const Ref<SceneObject> crate = dispenser->currentObjectSpawned;
+    play.world.run(0.8s);
+    play.grab();
+    ASSERT_TRUE(play.world.runUntil([&] { return play.hands->carryingPhysicalObject; }, 2s));
+    // Carried off the tray, the dispenser is ready for the next.
+    EXPECT_TRUE(play.world.runUntil([&] { return !dispenser->objectSpawned; }, 3s));
+    EXPECT_EQ(dispenser->unitsText->text(), "4");
+    TestUser::screenshot("grab_props_carried_crate.png");
+
+    play.goTo(propsLot, {-3, 0, 1.3f}, 0);
+    play.world.run(0.5s);
+    // Carried into the pedestal's reach, it is taken out of the hands.
+    const auto pedestal = play.find<putObjectSystem>("Pedestal");
+    ASSERT_TRUE(play.world.runUntil([&] { return pedestal->objectPlaced; }, 3s));
+    EXPECT_EQ(pedestal->currentObjectPlaced, crate);
+    ASSERT_TRUE(play.world.runUntil([&] { return gate->isDoorOpened(); }, 4s));
+    TestUser::screenshot("grab_props_pedestal.png");
+
+    // Taken off again and carried away: the gate shuts.
+    play.grab();
+    ASSERT_TRUE(play.hands->carryingPhysicalObject);
+    play.user.hold(KeyCode::S, 1s);
+    EXPECT_FALSE(pedestal->objectPlaced);
+    EXPECT_TRUE(play.world.runUntil([&] { return gate->isDoorClosed(); }, 4s));
+}
+
+TEST(GrabProps, OnlyItsOwnFuseOpensTheEastGateByFinger)
+{
+    PlayGrabProps play(true);
+    const auto gate = play.find<doorSystem>("Doors/East Door");
+    const auto fuseBox = play.find<putObjectSystem>("Fuse Box");
+    ASSERT_TRUE(gate && fuseBox);
+
+    const Ref<SceneObject> fuse = play.find("Fuse");
+    play.goTo(propsLot, {2, 0, 0.2f}, 0);
+    play.grab();
+    ASSERT_TRUE(play.world.runUntil([&] { return play.hands->carryingPhysicalObject; }, 2s));
+    EXPECT_EQ(play.hands->currentPhysicalObjectGrabbed, fuse);
+
+    play.goTo(propsLot, {0.75f, 0, 3.7f}, 0);
+    play.world.run(0.5s);
+    TestUser::screenshot("grab_props_fuse_carried.png");
+    play.grab();
+    ASSERT_TRUE(play.world.runUntil([&] { return fuseBox->objectAdjustedToPlacePosition; }, 4s));
+    ASSERT_TRUE(play.world.runUntil([&] { return gate->isDoorOpened(); }, 4s));
+    TestUser::screenshot("grab_props_fuse_box.png");
+
+    // Kept for good: a grab does not take it out again.
+    play.grab();
+    EXPECT_FALSE(play.hands->carryingPhysicalObject);
+    EXPECT_TRUE(fuseBox->objectPlaced);
+}
+
+TEST(GrabProps, TheHeavyCrateIsTooHeavyToLiftAndIsDraggedByTheWalk)
+{
+    PlayGrabProps play;
+    const auto crate = play.find<dragObjectSystem>("Heavy Crate");
+    ASSERT_TRUE(crate);
+    play.goTo(propsLot, {-3.5f, 0, -2.5f}, 0);
+    play.world.run(0.5s);
+
+    // Grab finds it too heavy, and the weight panel says so.
+    play.grab();
+    EXPECT_FALSE(play.hands->carryingPhysicalObject);
+    const Ref<SceneObject> panel = findObject("Weight Panel", Inactive::include);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->activeInHierarchy());
+    EXPECT_EQ(findObject("Weight Panel/Weight", Inactive::include)->getComponent<Text>()->text(), "400 Kg");
+
+    play.user.press(KeyCode::E);
+    play.world.run(1.2s);
+    ASSERT_TRUE(crate->objectGrabbed);
+    EXPECT_FALSE(crate->adjustingObjectPosition);
+    const Vec3 before = crate->transform()->position();
+    TestUser::screenshot("grab_props_drag.png");
+    play.user.hold(KeyCode::S, 1.5s);
+    const Vec3 pulled = crate->transform()->position();
+    EXPECT_GT(Vec3::distance(pulled, before), 1.5f);
+    // Still square in front of the character, as far off as when it was taken.
+    EXPECT_NEAR(Vec3::distance(pulled, play.player->transform()->position()), crate->distanceToPlayer, 0.25f);
+
+    play.user.press(KeyCode::E);
+    play.world.run(0.2s);
+    EXPECT_FALSE(crate->objectGrabbed);
+    play.user.hold(KeyCode::S, 1s);
+    EXPECT_TRUE(isNear(crate->transform()->position(), pulled, 0.1f));
+}
+
+TEST(GrabProps, ThePadsPowerLiftsWhatLiesAroundAndThrowsItWhereTheViewRests)
+{
+    PlayGrabProps play;
+    const auto power = play.player->getComponent<grabObjectsPowerSystem>();
+    ASSERT_TRUE(power);
+    EXPECT_FALSE(power->grabObjectsEnabled);
+
+    const Ref<SceneObject> barrel = play.find("Lift Props/Barrel");
+    play.goTo(propsLot, {4, 0, -8.6f}, 0);
+    play.world.run(0.3s);
+    ASSERT_TRUE(power->grabObjectsEnabled);
+    play.user.press(KeyCode::Quote);
+    play.world.run(1.5s);
+    ASSERT_TRUE(power->carryingObjects);
+    EXPECT_GE(power->grabbedObjectList.size(), 5);
+    TestUser::screenshot("grab_props_lifted.png");
+
+    const Vec3 lifted = barrel->transform()->position();
+    EXPECT_GT(lifted.y, 1.5f);
+    play.user.hold(KeyCode::Slash, 1s);
+    EXPECT_FALSE(power->carryingObjects);
+    play.world.run(0.5s);
+    EXPECT_GT(Vec3::distance(barrel->transform()->position(), lifted), 4);
+    TestUser::screenshot("grab_props_thrown.png");
+
+    // Off the pad the power goes.
+    play.goTo(propsLot, {-1, 0, -9}, 0);
+    play.world.run(0.3s);
+    EXPECT_FALSE(power->grabObjectsEnabled);
+}
+
+TEST(GrabProps, ThePadsButtonsLiftAndThrowByFinger)
+{
+    PlayGrabProps play(true);
+    const auto power = play.player->getComponent<grabObjectsPowerSystem>();
+    const std::string lift = "Touch Buttons/On Foot/Lift Objects";
+    const std::string launch = "Touch Buttons/On Foot/Launch Objects";
+    EXPECT_FALSE(findObject(lift));
+
+    play.goTo(propsLot, {4, 0, -8.6f}, 0);
+    play.world.run(0.3s);
+    ASSERT_TRUE(findObject(lift) && findObject(launch)) << "no buttons for the power on the pad";
+    play.user.click(lift);
+    play.world.run(1.2s);
+    ASSERT_TRUE(power->carryingObjects);
+    TestUser::screenshot("grab_props_lifted_by_finger.png");
+
+    constexpr int thumb = 3;
+    play.user.fingerDown(thumb, TestUser::centreOf(launch));
+    play.world.run(0.8s);
+    EXPECT_GT(power->currentForceToLaunchObjects, power->minForceToLaunchObjects);
+    play.user.fingerUp(thumb);
+    play.world.run(0.2s);
+    EXPECT_FALSE(power->carryingObjects);
+
+    play.goTo(propsLot, {-1, 0, -9}, 0);
+    play.world.run(0.3s);
+    EXPECT_FALSE(findObject(lift));
+}
+
+}
+}
