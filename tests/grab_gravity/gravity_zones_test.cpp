@@ -94,6 +94,12 @@ TEST(ObjectGravity, ZeroGravityOffResumesTheOwnPullAndTheOriginalForceIsTheFirst
 
     gravity->setZeroGravityActiveState(false);
     EXPECT_FALSE(yard.body->useGravity());
+
+    // Kinematic, it is neither pulled nor turned by what it touches.
+    yard.body->setKinematic(true);
+    yard.world.run(0.5s);
+    EXPECT_NEAR(yard.crate->transform()->position().y, 3, 0.01f);
+    yard.body->setKinematic(false);
     gravity->setGravityForceValue(false, 20);
     gravity->setGravityForceValue(true, 0);
     EXPECT_EQ(gravity->gravityForce, 4);
@@ -420,6 +426,47 @@ TEST(GravityRoom, LeavingIntoACustomOutsideGivesAWorkingGravityAlongIt)
     EXPECT_NE(outside, inside);
     EXPECT_EQ(outside->normal, Vec3::down);
     EXPECT_FALSE(room.crate->getComponent<Rigidbody>()->useGravity());
+}
+
+TEST(GravityRoom, TakesInTheCharactersListedForTheStartAndLetsThemGoOutsideItsCorners)
+{
+    PlaySession play;
+    play.goTo(5, {-2, 0, -2});
+    const auto room = play.world.build<zeroGravityRoomSystem>(R"(
+        components:
+          zeroGravityRoomSystem:
+            roomHasZeroGravity: true
+            charactersTagList: [Player]
+            nonAffectedObjectsTagList: [Player]
+            playerTag: Player
+            roomPointsList: [P1, P2, P3, P4]
+            lowestPointPosition: Low
+            highestPointPoisition: High
+        children:
+          P1: {position: [-3, 0, -3]}
+          P2: {position: [-3, 0, 3]}
+          P3: {position: [3, 0, 3]}
+          P4: {position: [3, 0, -3]}
+          Low: {position: [0, -1, 0]}
+          High: {position: [0, 4, 0]})");
+    room->transform()->setPosition(play.player->transform()->position());
+    room->charactersInsideListAtStart.add(play.player->object());
+    const auto gravity = play.player->getComponent<gravitySystem>();
+
+    play.world.step(2);
+    EXPECT_TRUE(room->charactersInsideList.contains(play.player->object()));
+    EXPECT_FALSE(room->objectInsideRoom(play.player->object()));
+    EXPECT_TRUE(gravity->isZeroGravityModeOn());
+    EXPECT_EQ(gravity->getCurrentZeroGravityRoom(), room);
+
+    room->checkObjectToRemove(play.player->object());
+    EXPECT_TRUE(gravity->isZeroGravityModeOn());
+    room->transform()->setPosition(room->transform()->position() + Vec3(20, 0, 0));
+    room->roomPoints2DList.clear();
+    room->checkObjectToRemove(play.player->object());
+    EXPECT_FALSE(gravity->isZeroGravityModeOn());
+    EXPECT_FALSE(gravity->getCurrentZeroGravityRoom());
+    EXPECT_TRUE(room->charactersInsideList.empty());
 }
 
 TEST(GravityRoom, SkipsEmptyEntriesWithAWarningAndRefusesABadRoomPoint)

@@ -198,5 +198,29 @@ TEST(GrabProps, ThePadsButtonsLiftAndThrowByFinger)
     EXPECT_FALSE(findObject(lift));
 }
 
+TEST(GrabProps, InFirstPersonTheLiftedThingsFloatAtTheTopOfTheView)
+{
+    PlayGrabProps play;
+    const auto power = play.player->getComponent<grabObjectsPowerSystem>();
+    play.goTo(propsLot, {4, 0, -8.6f}, 0);
+    play.user.press(KeyCode::V);
+    play.world.run(0.5s);
+    ASSERT_TRUE(play.player->firstPersonActive);
+    play.user.press(KeyCode::Quote);
+    play.world.run(1.5s);
+    ASSERT_TRUE(power->carryingObjects);
+    for (const auto& lifted : power->grabbedObjectList) {
+        ASSERT_TRUE(lifted->objectToMove);
+        EXPECT_EQ(lifted->objectToMove->transform()->parent(), lifted->objectToFollowFirstPerson);
+    }
+    TestUser::screenshot("grab_props_lifted_first_person.png");
+
+    // Back in third person they go over the head.
+    play.user.press(KeyCode::V);
+    play.world.run(0.5s);
+    const auto& first = power->grabbedObjectList[0];
+    EXPECT_EQ(first->objectToMove->transform()->parent(), first->objectToFollowThirdPerson);
+}
+
 }
 }

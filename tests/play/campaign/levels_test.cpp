@@ -330,9 +330,10 @@ TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
     EXPECT_EQ(Preferences::getInt("LevelUnlock", 0), index + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevel, testing::Range(0, int(std::size(routes))), [](const testing::TestParamInfo<int>& info) {
-    return fmt::format("Level{:02}", info.param + 1);
-});
+INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevel, testing::Range(0, int(std::size(routes))),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return fmt::format("Level{:02}", info.param + 1);
+                         });
 
 // The finale's route is won whatever the random draws bring to the square's fight: the wave's shots and the friends'
 // steps leave its off-roader stopped at a slightly different spot and heading each time, and from some of them it was

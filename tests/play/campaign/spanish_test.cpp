@@ -223,7 +223,7 @@ TEST(CampaignSpanish, TheSplashAndTheHomeMenuAreInTheLanguageChosen)
     world.restart();
     world.loadScene("Splash");
     world.run(0.5s);
-    EXPECT_EQ(textOf("Splash/Tagline"), "Doce trabajos por toda la ciudad");
+    EXPECT_EQ(textOf("Splash/Tagline"), "Trece trabajos por toda la ciudad");
     ASSERT_TRUE(world.runUntil([] { return findObject("Main/Play") != nullptr; }, 10s));
     world.run(0.5s);
     for (const ScreenText& entry : homeMenu) EXPECT_EQ(textOf(entry.widget), entry.spanish) << entry.widget;
@@ -271,7 +271,7 @@ TEST(CampaignSpanish, EveryLevelsObjectiveAndNewsHaveTheirSpanish)
     ASSERT_TRUE(line);
     const Vec2 box = line->getComponent<RectTransform>()->size();
     const auto levels = findAllInScene<LevelHandler>(Inactive::include);
-    ASSERT_EQ(levels.size(), 12);
+    ASSERT_EQ(levels.size(), 13);
     for (const auto& level : levels) {
         const std::string spanish = UIElementsLocalizationManager::GetLocalizedValue(level->objective);
         EXPECT_NE(spanish, level->objective) << level->object()->name();
@@ -282,6 +282,9 @@ TEST(CampaignSpanish, EveryLevelsObjectiveAndNewsHaveTheirSpanish)
     EXPECT_EQ(UIElementsLocalizationManager::GetLocalizedValue(
                   "Their three friends are waiting by the grove to the west: knock them out too"),
               "Sus tres amigos esperan junto a la arboleda del oeste: noquéalos también");
+    EXPECT_EQ(UIElementsLocalizationManager::GetLocalizedValue(
+                  "The east shutter is rolling up: the takings are at the back of the shed"),
+              "La persiana del este se está subiendo: el botín está al fondo del almacén");
 
     // The bank's news, as the last robber falls, comes up on the player's HUD in Spanish.
     const Ref<SceneObject> wayOut = findObject("Level 7/Way Out", Inactive::include);
