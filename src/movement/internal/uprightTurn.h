@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+/// Turns a body that a mode left leaning on a rope or a rail back upright against gravity, keeping its heading, over
+/// about a second divided by `speed`. It gives up after two seconds; a speed of zero or less never turns it.
+Routine turnUpright(Ref<Transform> body, Vec3 gravityNormal, float speed);
+
+}
