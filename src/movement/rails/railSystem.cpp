@@ -28,9 +28,9 @@ float durationFactor(float factor)
 
 void railSystem::onStart()
 {
-    externalControlleBehaviorActiveAnimatorID = externalControlleBehaviorActiveAnimatorName;
-    actionIDAnimatorID = actionIDAnimatorName;
-    horizontalAnimatorID = horizontalAnimatorName;
+    externalControlleBehaviorActiveAnimatorID = Animator::stringToHash(externalControlleBehaviorActiveAnimatorName);
+    actionIDAnimatorID = Animator::stringToHash(actionIDAnimatorName);
+    horizontalAnimatorID = Animator::stringToHash(horizontalAnimatorName);
     originalCanChangeDirectionEnabled = canChangeDirectionEnabled;
 }
 

@@ -132,9 +132,9 @@ private:
 
     Routine placeOnRail(Vec3 targetPosition);
 
-    AnimatorId externalControlleBehaviorActiveAnimatorID;
-    AnimatorId actionIDAnimatorID;
-    AnimatorId horizontalAnimatorID;
+    int externalControlleBehaviorActiveAnimatorID = 0;
+    int actionIDAnimatorID = 0;
+    int horizontalAnimatorID = 0;
     RoutineHandle adjustPlayerToRailCoroutine;
     RoutineHandle resetPlayerRotationCoroutine;
 };

@@ -34,9 +34,9 @@ Vec3 closestPointOnSegment(Vec3 point, Vec3 start, Vec3 end)
 
 void climbRopeSystem::onStart()
 {
-    externalControlleBehaviorActiveAnimatorID = externalControlleBehaviorActiveAnimatorName;
-    actionIDAnimatorID = actionIDAnimatorName;
-    horizontalAnimatorID = horizontalAnimatorName;
+    externalControlleBehaviorActiveAnimatorID = Animator::stringToHash(externalControlleBehaviorActiveAnimatorName);
+    actionIDAnimatorID = Animator::stringToHash(actionIDAnimatorName);
+    horizontalAnimatorID = Animator::stringToHash(horizontalAnimatorName);
     originalActionID = actionID;
 }
 

@@ -148,9 +148,9 @@ private:
     Routine placeOnRope(Vec3 targetPosition, Vec3 ropeDirection);
     Routine turnAfterJump();
 
-    AnimatorId externalControlleBehaviorActiveAnimatorID;
-    AnimatorId actionIDAnimatorID;
-    AnimatorId horizontalAnimatorID;
+    int externalControlleBehaviorActiveAnimatorID = 0;
+    int actionIDAnimatorID = 0;
+    int horizontalAnimatorID = 0;
     RoutineHandle adjustPlayerToMovementCoroutine;
     RoutineHandle resetPlayerRotationCoroutine;
     RoutineHandle rotatePlayerAfterJumpCoroutine;
