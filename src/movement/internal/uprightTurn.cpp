@@ -21,7 +21,7 @@ Routine turnUpright(Ref<Transform> body, Vec3 gravityNormal, float speed)
         body->setRotation(Quat::slerp(body->rotation(), target, t));
         timer += Time::delta();
         reached = Quat::angle(body->rotation(), target) < arrivalDegrees || timer > giveUpAfter;
-        co_await Wait::nextFrame();
+        co_await Wait::physicsStep();
     }
 }
 

@@ -352,7 +352,7 @@ Routine railSystem::placeOnRail(Vec3 targetPosition)
         timer += Time::delta();
         reached = Vec3::distance(body.position(), targetPosition) < glides::arrivalDistance ||
                   timer > duration + glides::patience;
-        co_await Wait::nextFrame();
+        co_await Wait::physicsStep();
     }
     adjustingPlayerToRail = false;
 }

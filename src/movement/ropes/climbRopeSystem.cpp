@@ -363,31 +363,31 @@ Routine climbRopeSystem::placeOnRope(Vec3 targetPosition, Vec3 ropeDirection)
     adjustingPlayerToMovement = true;
     Transform& body = *playerTransform;
 
-    // On a rope that carries its climber, only the height along the rope is kept: he hangs on its line.
-    const bool local = setPlayerAsChildActive && body.parent();
-    Vec3 target = targetPosition;
-    if (local) {
-        target = body.parent()->inverseTransformPoint(targetPosition);
-        target.x = 0;
-        target.z = 0;
+    // On a rope that carries its climber, only the height along the rope is kept: he hangs on its line, wherever the
+    // rope has gone meanwhile. The climber is made its child only after this first step.
+    const Ref<Transform> rope = setPlayerAsChildActive ? playerParentTransform : nullptr;
+    Vec3 localTarget = targetPosition;
+    if (rope) {
+        localTarget = rope->inverseTransformPoint(targetPosition);
+        localTarget.x = 0;
+        localTarget.z = 0;
     }
-    const auto current = [&] { return local ? body.localPosition() : body.position(); };
-    const auto place = [&](Vec3 position) { local ? body.setLocalPosition(position) : body.setPosition(position); };
+    const auto target = [&] { return rope ? rope->transformPoint(localTarget) : localTarget; };
 
     const Quat targetRotation = Quat::lookRotation(Vec3::cross(body.right(), ropeDirection), ropeDirection);
-    const float duration = glides::durationFor(Vec3::distance(current(), target), adjustPlayerToMovementSpeed);
+    const float duration = glides::durationFor(Vec3::distance(body.position(), target()), adjustPlayerToMovementSpeed);
     float t = 0;
     float timer = 0;
     bool reached = false;
     while (!reached) {
         t += glides::stepOf(duration);
-        place(Vec3::lerp(current(), target, t));
+        body.setPosition(Vec3::lerp(body.position(), target(), t));
         body.setRotation(Quat::slerp(body.rotation(), targetRotation, t));
         timer += Time::delta();
         reached = (Quat::angle(body.rotation(), targetRotation) < glides::arrivalDegrees &&
-                   Vec3::distance(current(), target) < glides::arrivalDistance) ||
+                   Vec3::distance(body.position(), target()) < glides::arrivalDistance) ||
                   timer > duration + glides::patience;
-        co_await Wait::nextFrame();
+        co_await Wait::physicsStep();
     }
     adjustingPlayerToMovement = false;
 }
@@ -424,7 +424,7 @@ Routine climbRopeSystem::turnAfterJump()
         timer += Time::delta();
         reached =
             Quat::angle(turned.rotation(), target) < glides::arrivalDegrees || timer > duration + glides::patience;
-        co_await Wait::nextFrame();
+        co_await Wait::physicsStep();
     }
     checkResetPlayerRotation();
 }
