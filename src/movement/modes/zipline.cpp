@@ -82,6 +82,11 @@ void zipline::changeZiplineState(bool state)
 
     if (state) {
         trigger->setEnabled(false);
+        // Switching the volume off tells the rider's device user that he left it; he keeps the zipline, to let go.
+        if (!currentUsingDevicesSystem->existInDeviceList(object())) {
+            currentUsingDevicesSystem->addDeviceToList(object());
+            currentUsingDevicesSystem->updateClosestDeviceList();
+        }
         movingTransform->setPosition(initialPosition->position());
 
         controller.changeScriptState(false);
