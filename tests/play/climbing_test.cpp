@@ -187,10 +187,22 @@ TEST_P(ClimbingStation, TheLadderIsClimbedInFirstPersonUpToTheDeckAndDownAgain)
     goTo(station, atLadderFoot, 0);
     const Ref<playerLadderSystem> ladder = player->getComponent<playerLadderSystem>();
     if (GetParam() == View::third) {
-        // In third person the ladder is left to its scripted climb.
-        walkUntil([] { return false; }, 1s);
+        // In third person the ladder is left to its scripted climbs, by the Use button at its foot and at its top.
+        walkUntil([] { return false; }, 0.5s);
         EXPECT_FALSE(ladder->ladderFound);
+        user.press(KeyCode::E);
+        ASSERT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 1s));
+        ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 7s));
+        world.run(0.3s);
+        EXPECT_NEAR(position().y, deckHeight, 0.05f);
+        EXPECT_GT(position().z, -6) << "on the deck";
+
+        user.press(KeyCode::E);
+        ASSERT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 1s));
+        ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 7s));
+        world.run(0.3s);
         EXPECT_LT(position().y, 0.05f);
+        EXPECT_LT(position().z, -6.2f) << "at the ladder's foot";
         return;
     }
 
