@@ -280,3 +280,62 @@ INSTANTIATE_TEST_SUITE_P(Views, ClimbingStation, testing::Values(View::third, Vi
                          });
 
 }
+
+namespace Torvane {
+namespace {
+
+class PhoneClimbing : public testing::Test, public PlaySession {
+protected:
+    PhoneClimbing() : PlaySession(60, true) {}
+
+    /// The thumb on the movement stick, pushed up by that many pixels.
+    void pushStick(float pixels)
+    {
+        const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
+        if (!stickDown_) user.fingerDown(0, thumb);
+        stickDown_ = true;
+        for (int frame = 1; frame <= 10; frame++) {
+            user.fingerMove(0, thumb + Vec2{0, pixels * frame / 10});
+            world.step();
+        }
+    }
+    void releaseStick()
+    {
+        if (stickDown_) user.fingerUp(0);
+        stickDown_ = false;
+        world.step();
+    }
+    void tap(std::string_view button)
+    {
+        user.fingerDown(1, TestUser::centreOf(button));
+        world.step();
+        user.fingerUp(1);
+        world.run(0.1s);
+    }
+
+    bool stickDown_ = false;
+};
+
+}
+
+TEST_F(PhoneClimbing, TheStickClimbsARopeAndTheButtonsLeapOffItAndRideTheZipline)
+{
+    goTo(station, besideRope, facingThem);
+    pushStick(90);
+    ASSERT_TRUE(world.runUntil([&] { return player->currentExternalControllerBehaviorName == "Climb Rope"; }, 4s));
+    world.run(1s);
+    releaseStick();
+    EXPECT_GT(position().y, 0.8f);
+    tap("Touch Buttons/On Foot/Jump");
+    EXPECT_TRUE(player->currentExternalControllerBehaviorName.empty());
+
+    const Ref<zipline> line = findObject("Climbing/Zipline/Carriage")->getComponent<zipline>();
+    goTo(station, underMast, 90);
+    tap("Touch Buttons/General/Use");
+    EXPECT_TRUE(line->usingZipline);
+    world.run(1.5s);
+    tap("Touch Buttons/General/Use");
+    EXPECT_FALSE(line->usingZipline) << "let go";
+}
+
+}
