@@ -212,7 +212,7 @@ TEST(RailSystem, AimingWithNoAimFactorKeepsTheSlidesPace)
         PlaySession play;
         const Ref<railSystem> rail = play.player->getComponent<railSystem>();
         rail->speedOnAimMultiplier = factor;
-        play.goTo("Climbing", {19, 2, -3.2f}, 0);
+        play.goTo("Climbing", {19, 2, 2.3f}, 0);
         play.user.keyDown(KeyCode::W);
         ASSERT_TRUE(play.world.runUntil([&] { return rail->railSystemActive; }, 4s));
         play.user.keyUp(KeyCode::W);

@@ -18,9 +18,9 @@ constexpr const char* station = "Climbing";
 constexpr Vec3 besideRope{-20.6f, 0, 8.8f};
 constexpr Vec3 besidePole{-20.6f, 0, 11.2f};
 constexpr float facingThem = 90;
-constexpr Vec3 atRailTop{19, 2, -3.2f};
-constexpr Vec3 underMast{-18, 4, -3.5f};
-constexpr Vec3 atLadderFoot{-19, 0, -7.4f};
+constexpr Vec3 atRailTop{19, 2, 2.3f};
+constexpr Vec3 underMast{-18, 4, 2};
+constexpr Vec3 atLadderFoot{-19, 0, -1.9f};
 constexpr float deckHeight = 4;
 
 enum class View { third, first };
@@ -121,12 +121,12 @@ TEST_P(ClimbingStation, TheRailCarriesItsRiderDownToItsEndAndOff)
     world.run(1.2s);
     EXPECT_EQ(mode(), "Rail");
     EXPECT_NEAR(position().x, atRailTop.x, 0.05f);
-    EXPECT_GT(position().z, 1);
+    EXPECT_GT(position().z, atRailTop.z + 4);
     EXPECT_LT(position().y, 2);
 
     ASSERT_TRUE(world.runUntil([&] { return mode().empty(); }, 3s));
     ASSERT_TRUE(world.runUntil([&] { return landed(); }, 3s));
-    EXPECT_GT(position().z, 8.5f) << "past the rail's end";
+    EXPECT_GT(position().z, atRailTop.z + 11) << "past the rail's end";
 }
 
 TEST_P(ClimbingStation, AJumpLeapsOffTheRailBeforeItsEnd)
@@ -138,7 +138,7 @@ TEST_P(ClimbingStation, AJumpLeapsOffTheRailBeforeItsEnd)
     user.press(KeyCode::Space);
     EXPECT_TRUE(mode().empty());
     ASSERT_TRUE(world.runUntil([&] { return landed(); }, 3s));
-    EXPECT_LT(position().z, 7);
+    EXPECT_LT(position().z, atRailTop.z + 10);
 }
 
 TEST_P(ClimbingStation, TheZiplineCarriesItsRiderAcrossTheSquare)
@@ -171,15 +171,16 @@ TEST_P(ClimbingStation, LettingGoOfTheZiplineDropsItsRiderOnTheSquare)
     const Ref<zipline> line = findObject("Climbing/Zipline/Carriage")->getComponent<zipline>();
     goTo(station, underMast, 90);
     user.press(KeyCode::E);
-    world.run(2.5s);
+    world.run(1.8s);
 
+    // Between the square's tree and its bench.
     user.press(KeyCode::E);
     EXPECT_FALSE(line->usingZipline);
     ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 3s));
     world.run(0.5s);
     EXPECT_LT(position().y, 0.05f);
-    EXPECT_GT(position().x, -12);
-    EXPECT_LT(position().x, 14);
+    EXPECT_GT(position().x, -12.5f);
+    EXPECT_LT(position().x, -7.5f);
 }
 
 TEST_P(ClimbingStation, TheLadderIsClimbedInFirstPersonUpToTheDeckAndDownAgain)
@@ -195,14 +196,14 @@ TEST_P(ClimbingStation, TheLadderIsClimbedInFirstPersonUpToTheDeckAndDownAgain)
         ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 7s));
         world.run(0.3s);
         EXPECT_NEAR(position().y, deckHeight, 0.05f);
-        EXPECT_GT(position().z, -6) << "on the deck";
+        EXPECT_GT(position().z, -0.5f) << "on the deck";
 
         user.press(KeyCode::E);
         ASSERT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 1s));
         ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 7s));
         world.run(0.3s);
         EXPECT_LT(position().y, 0.05f);
-        EXPECT_LT(position().z, -6.2f) << "at the ladder's foot";
+        EXPECT_LT(position().z, -0.7f) << "at the ladder's foot";
         return;
     }
 
