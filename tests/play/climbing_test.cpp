@@ -1,5 +1,6 @@
 // The climbing station on the town hall square, played by the keyboard and a gamepad, in first and third person: the
 // rope and the pole, the rail, the zipline and the ladder, each taken hold of, ridden or climbed, and let go of.
+#include "camera/rig/playerCamera.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "movement/ladders/playerLadderSystem.h"
 #include "movement/modes/zipline.h"
@@ -36,6 +37,7 @@ protected:
     }
 
     const std::string& mode() const { return player->currentExternalControllerBehaviorName; }
+    Ref<playerCamera> camera() const { return player->playerCameraManager.as<playerCamera>(); }
     bool landed() const { return player->isPlayerOnGround() && mode().empty(); }
 
     /// Walks forward until the condition holds.
@@ -52,6 +54,8 @@ protected:
     {
         goTo(station, place, facingThem);
         ASSERT_TRUE(walkUntil([&] { return mode() == "Climb Rope"; }));
+
+        if (GetParam() == View::third) EXPECT_EQ(camera()->getCurrentStateName(), "Third Person Climb");
 
         // About 1.3 m a second, hand over hand.
         user.hold(KeyCode::W, 1.5s);
@@ -72,6 +76,7 @@ protected:
         EXPECT_TRUE(world.runUntil([&] { return landed(); }, 2s));
         world.run(0.3s);
         EXPECT_LT(position().y, 0.05f);
+        if (GetParam() == View::third) EXPECT_EQ(camera()->getCurrentStateName(), "Third Person");
     }
 
     std::int64_t allocationsOverSteadyFrames()
@@ -120,6 +125,7 @@ TEST_P(ClimbingStation, TheRailCarriesItsRiderDownToItsEndAndOff)
     // Along the rail, its 10 m in about 2.5 s, and off its end with a push.
     world.run(1.2s);
     EXPECT_EQ(mode(), "Rail");
+    if (GetParam() == View::third) EXPECT_EQ(camera()->getCurrentStateName(), "Third Person Rail");
     EXPECT_NEAR(position().x, atRailTop.x, 0.05f);
     EXPECT_GT(position().z, atRailTop.z + 4);
     EXPECT_LT(position().y, 2);
