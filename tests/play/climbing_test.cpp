@@ -6,6 +6,7 @@
 #include "movement/modes/zipline.h"
 #include "movement/rails/railSystem.h"
 #include "movement/ropes/climbRopeSystem.h"
+#include "movement/ropes/climbRopeTriggerSystem.h"
 #include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -115,6 +116,29 @@ TEST_P(ClimbingStation, AJumpLeapsOffTheRopeAndLandsClearOfIt)
     EXPECT_GT(leap.y, 2);
     EXPECT_TRUE(world.runUntil([&] { return landed(); }, 3s));
     EXPECT_EQ(mode(), "") << "not caught by the rope again";
+}
+
+TEST_P(ClimbingStation, TurnedAwayFromThePoleAJumpFromTheRopeLeapsAcrossToIt)
+{
+    // In first person the air steering of the view stops a leap within a metre, short of the pole.
+    if (GetParam() == View::first) GTEST_SKIP() << "a third-person leap";
+    const Ref<climbRopeSystem> climber = player->getComponent<climbRopeSystem>();
+    const Ref<climbRopeTriggerSystem> pole = findObject("Climbing/Pole")->getComponent<climbRopeTriggerSystem>();
+    goTo(station, besideRope, facingThem);
+    ASSERT_TRUE(walkUntil([&] { return mode() == "Climb Rope"; }));
+    user.hold(KeyCode::W, 1s);
+
+    // Round the rope until his back is to the pole, 2.4 m along z.
+    user.keyDown(KeyCode::A);
+    world.runUntil([&] { return player->playerTransform->forward().z < -0.97f; }, 3s);
+    user.keyUp(KeyCode::A);
+    ASSERT_LT(player->playerTransform->forward().z, -0.9f);
+
+    user.press(KeyCode::Space);
+    EXPECT_TRUE(
+        world.runUntil([&] { return climber->currentClimbRopeTriggerSystem == pole && mode() == "Climb Rope"; }, 3s));
+    world.runUntil([&] { return !climber->adjustingPlayerToMovement; }, 2s);
+    EXPECT_NEAR(position().z, besidePole.z, 0.05f) << "on the pole's line";
 }
 
 TEST_P(ClimbingStation, TheRailCarriesItsRiderDownToItsEndAndOff)
