@@ -4,6 +4,7 @@
 #include "character/controller/playerController.h"
 #include "character/ik/headTrack.h"
 #include "core/spline/BezierSpline.h"
+#include "movement/internal/modeSteps.h"
 #include "movement/internal/uprightTurn.h"
 #include "weapons/firearms/presentation/internal/glides.h"
 
@@ -48,20 +49,7 @@ void railSystem::setRailSystemActivestate(bool state)
     if (showDebugPrint) Log::info("Setting state as {}", state);
 
     controller.setExternalControlBehaviorForAirTypeActiveState(state);
-    if (state) {
-        controller.setPlayerOnGroundState(false);
-        controller.setCheckOnGroungPausedState(true);
-        controller.playerOnGroundAnimatorStateOnOverrideOnGroundWithTime = false;
-        controller.overrideOnGroundAnimatorValue(0);
-        controller.playerOnGroundAnimatorStateOnOverrideOnGround = false;
-    } else {
-        controller.setCheckOnGroungPausedState(false);
-        controller.setPlayerOnGroundState(false);
-        controller.playerOnGroundAnimatorStateOnOverrideOnGroundWithTime = true;
-        controller.disableOverrideOnGroundAnimatorValue();
-        controller.pauseResetAnimatorStateFOrGroundAnimator = true;
-    }
-    controller.setOnGroundAnimatorIDValue(false);
+    modeSteps::leaveGround(controller, state);
     controller.setFootStepManagerState(state);
     controller.setAddExtraRotationPausedState(state);
     controller.setIgnoreExternalActionsActiveState(state);
@@ -95,16 +83,8 @@ void railSystem::setRailSystemActivestate(bool state)
     }
 
     isFirstPersonActive = controller.isPlayerOnFirstPerson();
-    if (!isFirstPersonActive && setNewCameraStateOnThirdPerson) {
-        if (state) {
-            previousCameraState = camera.getCurrentStateName();
-            camera.setCameraStateOnlyOnThirdPerson(newCameraStateOnThirdPerson);
-        } else if (!previousCameraState.empty()) {
-            if (previousCameraState != newCameraStateOnThirdPerson)
-                camera.setCameraStateOnlyOnThirdPerson(previousCameraState);
-            previousCameraState.clear();
-        }
-    }
+    if (!isFirstPersonActive && setNewCameraStateOnThirdPerson)
+        modeSteps::switchCameraState(camera, state, newCameraStateOnThirdPerson, previousCameraState);
 
     if (turnAndForwardAnimatorValuesPaused) {
         setAimState(false);
@@ -305,8 +285,7 @@ void railSystem::setExtraImpulseForce(Vec3 forceAmount, bool useCameraDirection)
 
 void railSystem::setImpulseForce(Vec3 forceAmount, bool /*useCameraDirection*/)
 {
-    mainPlayerController->setVelocityChangeValue(forceAmount);
-    mainRigidbody->addForce(forceAmount, ForceMode::velocityChange);
+    modeSteps::push(*mainPlayerController, *mainRigidbody, forceAmount);
 }
 
 // ---- Turbo ----
@@ -318,9 +297,8 @@ void railSystem::inputChangeTurboState(bool state)
 
 void railSystem::enableOrDisableTurbo(bool state)
 {
-    if (state == turboActive || (state && canUseTurboPausedState)) return;
-    turboActive = state;
-    if (useEventUseTurbo) (state ? eventOnStarTurbo : eventOnEndTurbo)();
+    modeSteps::switchTurbo({turboActive, canUseTurboPausedState, useEventUseTurbo, eventOnStarTurbo, eventOnEndTurbo},
+                           state);
 }
 
 void railSystem::setCanUseTurboPausedState(bool state)

@@ -3,6 +3,7 @@
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "character/ik/headTrack.h"
+#include "movement/internal/modeSteps.h"
 #include "movement/internal/uprightTurn.h"
 #include "movement/ropes/climbRopeTriggerMatchSystem.h"
 #include "movement/ropes/climbRopeTriggerSystem.h"
@@ -55,20 +56,7 @@ void climbRopeSystem::setMovementSystemActivestate(bool state)
 
     controller.setExternalControlBehaviorForAirTypeActiveState(state);
     controller.setAddExtraRotationPausedState(state);
-    if (state) {
-        controller.setPlayerOnGroundState(false);
-        controller.setCheckOnGroungPausedState(true);
-        controller.playerOnGroundAnimatorStateOnOverrideOnGroundWithTime = false;
-        controller.overrideOnGroundAnimatorValue(0);
-        controller.playerOnGroundAnimatorStateOnOverrideOnGround = false;
-    } else {
-        controller.setCheckOnGroungPausedState(false);
-        controller.setPlayerOnGroundState(false);
-        controller.playerOnGroundAnimatorStateOnOverrideOnGroundWithTime = true;
-        controller.disableOverrideOnGroundAnimatorValue();
-        controller.pauseResetAnimatorStateFOrGroundAnimator = true;
-    }
-    controller.setOnGroundAnimatorIDValue(false);
+    modeSteps::leaveGround(controller, state);
     controller.setFootStepManagerState(state);
     controller.setIgnoreExternalActionsActiveState(state);
     controller.setPlayerVelocityToZero();
@@ -107,16 +95,8 @@ void climbRopeSystem::setMovementSystemActivestate(bool state)
     }
 
     isFirstPersonActive = controller.isPlayerOnFirstPerson();
-    if (!isFirstPersonActive && setNewCameraStateOnThirdPerson) {
-        if (state) {
-            previousCameraState = camera.getCurrentStateName();
-            camera.setCameraStateOnlyOnThirdPerson(newCameraStateOnThirdPerson);
-        } else if (!previousCameraState.empty()) {
-            if (previousCameraState != newCameraStateOnThirdPerson)
-                camera.setCameraStateOnlyOnThirdPerson(previousCameraState);
-            previousCameraState.clear();
-        }
-    }
+    if (!isFirstPersonActive && setNewCameraStateOnThirdPerson)
+        modeSteps::switchCameraState(camera, state, newCameraStateOnThirdPerson, previousCameraState);
 
     if (turnAndForwardAnimatorValuesPaused) setAimState(false);
     targetRotation = 0;
@@ -301,8 +281,7 @@ void climbRopeSystem::setExtraImpulseForce(Vec3 forceAmount, bool useCameraDirec
 
 void climbRopeSystem::setImpulseForce(Vec3 forceAmount, bool /*useCameraDirection*/)
 {
-    mainPlayerController->setVelocityChangeValue(forceAmount);
-    mainRigidbody->addForce(forceAmount, ForceMode::velocityChange);
+    modeSteps::push(*mainPlayerController, *mainRigidbody, forceAmount);
 }
 
 // ---- Turbo ----
@@ -314,10 +293,9 @@ void climbRopeSystem::inputChangeTurboState(bool state)
 
 void climbRopeSystem::enableOrDisableTurbo(bool state)
 {
-    if (state == turboActive || (state && canUseTurboPausedState)) return;
-    turboActive = state;
-    if (useEventUseTurbo) (state ? eventOnStarTurbo : eventOnEndTurbo)();
-    if (!state) mainPlayerCamera->stopShakeCamera();
+    const modeSteps::turbo mode{turboActive, canUseTurboPausedState, useEventUseTurbo, eventOnStarTurbo,
+                                eventOnEndTurbo};
+    if (modeSteps::switchTurbo(mode, state) && !state) mainPlayerCamera->stopShakeCamera();
 }
 
 void climbRopeSystem::setCanUseTurboPausedState(bool state)
