@@ -159,6 +159,24 @@ TEST_P(ClimbingStation, TheRailCarriesItsRiderDownToItsEndAndOff)
     EXPECT_GT(position().z, atRailTop.z + 11) << "past the rail's end";
 }
 
+TEST_P(ClimbingStation, APullBackTurnsTheSlideRoundASecondLater)
+{
+    goTo(station, atRailTop, 0);
+    ASSERT_TRUE(walkUntil([&] { return mode() == "Rail"; }));
+    world.run(1s);
+
+    // A moment's pull on the stick: the slide holds still for half a second, and goes back up the rail after one.
+    user.hold(KeyCode::S, 0.05s);
+    const float pulledAt = position().z;
+    world.run(0.4s);
+    EXPECT_NEAR(position().z, pulledAt, 0.05f) << "held still";
+    world.run(0.7s);
+    const float turnedAt = position().z;
+    world.run(0.2s);
+    EXPECT_LT(position().z, turnedAt - 0.5f) << "back up the rail";
+    EXPECT_EQ(mode(), "Rail");
+}
+
 TEST_P(ClimbingStation, AJumpLeapsOffTheRailBeforeItsEnd)
 {
     goTo(station, atRailTop, 0);
