@@ -40,11 +40,15 @@ public:
     /// `reason` is logged. False when the folder has no commit to undo.
     static bool undoLast(const std::string& folder, std::string_view reason);
 
+    /// Whether a file of this name is one that transactions keep beside the files: journals and staged files.
+    static bool isItsFile(std::string_view name);
+
     // For Files and RecordFile
 
     /// The open transaction that stages the path on this thread, or none.
     static FileTransaction* staging(const std::string& path);
-    /// Where a read of the path finds the transaction's version: the staged file, or nothing when it is removed.
+    /// Where a read of the path finds the transaction's version: the staged file, nothing when it is removed, or the
+    /// path itself when the transaction has not changed it.
     std::optional<std::string> readablePath(const std::string& path) const;
     bool write(const std::string& path, std::string_view bytes);
     bool remove(const std::string& path);

@@ -123,17 +123,21 @@ void saveGameSystem::deleteGame()
     const int slotIndex =
         slots.findIndex([&](const Shared<saveStationInfo>& slot) { return slot->saveNumber == saveNumber; });
     if (slotIndex >= 0) {
-        if (Files::exists(capturePath(saveNumber))) Files::remove(capturePath(saveNumber));
+
+        // The slot's records in the components' files go too, or a game saved there later would inherit them; all
+        // go together with its record in the index.
+        FileTransaction transaction(currentSaveDataPath);
+        Files::remove(capturePath(saveNumber));
+        for (const auto& info : componentsToSave())
+            if (info && info->mainSaveGameInfo)
+                info->mainSaveGameInfo->deleteGameInfo(saveNumber, componentFilePath(*info));
 
         List<Shared<saveStationInfo>> updated = slots;
         updated.removeAt(slotIndex);
-        if (writeIndexFile(updated)) {
+        if (writeIndexFile(updated) && transaction.commit()) {
             if (gameManagerComponent) gameManagerComponent->setSaveList(updated);
-
-            // The slot's records in the components' files go too, or a game saved there later would inherit them.
-            for (const auto& info : componentsToSave())
-                if (info && info->mainSaveGameInfo)
-                    info->mainSaveGameInfo->deleteGameInfo(saveNumber, componentFilePath(*info));
+        } else {
+            Log::warning("WARNING: slot {} could not be deleted; it keeps its save", saveNumber);
         }
     }
 
