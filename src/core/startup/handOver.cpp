@@ -38,9 +38,38 @@ Vec3 readVector(const keys::VectorKeys& key)
     return {Preferences::getFloat(key[0]), Preferences::getFloat(key[1]), Preferences::getFloat(key[2])};
 }
 
+/// One that is not finite everywhere is left out, and so is not read on arrival.
 void writeVector(const keys::VectorKeys& key, Vec3 value)
 {
-    for (int axis = 0; axis < 3; ++axis) Preferences::setFloat(key[axis], value[axis]);
+    const bool finite = std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (finite)
+            Preferences::setFloat(key[axis], value[axis]);
+        else
+            Preferences::remove(key[axis]);
+    }
+}
+
+bool hasVector(const keys::VectorKeys& key)
+{
+    return Preferences::has(key[0]) && Preferences::has(key[1]) && Preferences::has(key[2]);
+}
+
+/// Where a saved place may lie: within what the scene's colliders span, and a margin about it. Anywhere else, such as
+/// far under the ground, nobody can stand.
+bool liesInScene(Vec3 position)
+{
+    constexpr float margin = 50;
+    std::optional<Bounds> world;
+    for (const Ref<Collider> collider : findAllInScene<Collider>()) {
+        if (!world)
+            world = collider->bounds();
+        else
+            world->encapsulate(collider->bounds());
+    }
+    if (!world) return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z);
+    world->expand(2 * margin);
+    return world->contains(position);
 }
 
 Ref<Transform> findSpawnPoint(int levelManagerID)
@@ -145,7 +174,8 @@ void gameManager::applyHandOver()
     const Arrival arrival = readArrival();
     if (arrival.placePlayer) mainPlayerGameObject->transform()->setPose(arrival.position, arrival.rotation);
 
-    const bool restoreCamera = !arrival.spawnPointFound && isSet(keys::useCameraOrientation);
+    const bool restoreCamera =
+        !arrival.spawnPointFound && isSet(keys::useCameraOrientation) && hasVector(keys::cameraRotation);
     const Quat cameraRotation = restoreCamera ? restoreCameraOrientation() : arrival.rotation;
     if (arrival.placePlayer && mainPlayerCameraGameObject)
         mainPlayerCameraGameObject->transform()->setPose(arrival.position, cameraRotation);
@@ -164,9 +194,17 @@ gameManager::Arrival gameManager::readArrival() const
             arrival.spawnPointFound = true;
         }
     } else {
-        arrival.placePlayer = loadPlayerPositionEnabled;
+        arrival.placePlayer = loadPlayerPositionEnabled && hasVector(keys::position);
         arrival.position = readVector(keys::position);
-        arrival.rotation = Quat::euler(readVector(keys::rotation));
+        if (arrival.placePlayer && !liesInScene(arrival.position)) {
+            Log::warning("WARNING: the place {} of slot {} in {}{}.txt lies outside the scene; the player starts where "
+                         "the scene puts him",
+                         toText(arrival.position), Preferences::getInt(keys::saveNumber), getDataPath(), getDataName());
+            arrival.placePlayer = false;
+        }
+        arrival.rotation = hasVector(keys::rotation) ? Quat::euler(readVector(keys::rotation))
+                                                     : mainPlayerGameObject->transform()->rotation();
+        if (!arrival.placePlayer) arrival.position = mainPlayerGameObject->transform()->position();
     }
 
     if (isSet(keys::useRaycastToPlacePlayer))
@@ -178,7 +216,7 @@ gameManager::Arrival gameManager::readArrival() const
 Quat gameManager::restoreCameraOrientation() const
 {
     if (currentPlayerCamera) {
-        const float pitch = Preferences::getFloat(keys::cameraPitch);
+        const float pitch = Preferences::getFloat(keys::cameraPitch, 0, -360, 360);
         currentPlayerCamera->lookAngle = {0, pitch > 180 ? pitch - 360 : pitch};
         if (const auto pivot = currentPlayerCamera->pivotCameraTransform)
             pivot->setLocalRotation(Quat::euler(pitch, 0, 0));

@@ -4,6 +4,57 @@
 
 namespace Torvane {
 
+namespace {
+
+/// Degrees that an angle of a saved pose may reach: Euler angles are stored from -360 to 360.
+constexpr float largestAngle = 360;
+
+/// A value of the record that the hand-over leaves out.
+constexpr float leftOut = std::numeric_limits<float>::quiet_NaN();
+
+bool isAngle(float degrees)
+{
+    return std::isfinite(degrees) && std::abs(degrees) <= largestAngle;
+}
+
+}
+
+/// Refuses what a damaged or edited index may hold, each with a message that names the file. A place or a turn that
+/// is refused is not handed over, so that the player arrives where the scene puts him. False when the slot cannot be
+/// loaded at all.
+bool saveGameSystem::checkSlotValues(saveStationInfo& slot) const
+{
+    const std::string file = indexFilePath();
+    const int scene = slot.saveStationScene;
+    const bool isLoadingScreen = scene == Scenes::indexOf(loadingScreenSceneName);
+    if (scene < 0 || scene >= Scenes::count() || isLoadingScreen) {
+        Log::warning("WARNING: slot {} of {} names scene {}, which {}; it is not loaded", slot.saveNumber, file, scene,
+                     isLoadingScreen ? "is the loading screen" : "the game does not have");
+        return false;
+    }
+
+    const Vec3 position(slot.saveStationPositionX, slot.saveStationPositionY, slot.saveStationPositionZ);
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) {
+        Log::warning("WARNING: the place of slot {} in {} is not a number; the player starts where the scene puts him",
+                     slot.saveNumber, file);
+        slot.saveStationPositionX = slot.saveStationPositionY = slot.saveStationPositionZ = leftOut;
+    }
+    if (!isAngle(slot.saveStationRotationX) || !isAngle(slot.saveStationRotationY) ||
+        !isAngle(slot.saveStationRotationZ)) {
+        Log::warning("WARNING: the turn of slot {} in {} is not an angle; the player keeps the scene's",
+                     slot.saveNumber, file);
+        slot.saveStationRotationX = slot.saveStationRotationY = slot.saveStationRotationZ = leftOut;
+    }
+    const bool cameraTurned = isAngle(slot.playerCameraRotationX) && isAngle(slot.playerCameraRotationY) &&
+                              isAngle(slot.playerCameraRotationZ) && isAngle(slot.playerCameraPivotRotationX);
+    if (slot.usePlayerCameraOrientation && !cameraTurned) {
+        Log::warning("WARNING: the camera's turn in slot {} of {} is not an angle; the camera keeps the scene's",
+                     slot.saveNumber, file);
+        slot.usePlayerCameraOrientation = false;
+    }
+    return true;
+}
+
 int saveGameSystem::lastSlotFlagged(bool buttonInfo::*flag) const
 {
     for (int index = saveGameListElements.size() - 1; index >= 0; --index)
@@ -42,6 +93,7 @@ void saveGameSystem::loadGame()
         Log::warning("WARNING: slot {} holds no saved game, so there is nothing to load", currentButtonIndex);
         return;
     }
+    if (!checkSlotValues(*slot)) return;
 
     gameManagerComponent->getPlayerPrefsInfo(slot);
     if (useEventOnLoadGame) eventOnLoadGame(slot->saveNumber);
@@ -105,7 +157,8 @@ void saveGameSystem::continueGame()
         Log::warning("WARNING: the game hasn't been saved previously, so there is no game to continue yet");
         return;
     }
-    if (gameManagerComponent) gameManagerComponent->getPlayerPrefsInfo(share(*newest));
+    const Shared<saveStationInfo> slot = share(*newest);
+    if (gameManagerComponent && checkSlotValues(*slot)) gameManagerComponent->getPlayerPrefsInfo(slot);
 }
 
 void saveGameSystem::newGame()
