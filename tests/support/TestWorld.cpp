@@ -30,11 +30,11 @@ TestWorld::~TestWorld()
 void TestWorld::begin()
 {
     world_.emplace(options_);
-    Files::tidyUp();
     Log::messageReceived().addListener(nullptr, [this](const std::string& text, LogLevel level) {
         log_.push_back(text);
         if (level == LogLevel::fault) faults_.push_back(text);
     });
+    Files::tidyUp();
 }
 
 void TestWorld::restart()
