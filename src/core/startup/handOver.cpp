@@ -6,6 +6,7 @@
 #include "save/records/saveStationInfo.h"
 #include "save/scene/elementOnSceneHelper.h"
 #include "save/scene/levelManagerIngame.h"
+#include "save/scene/savedValues.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 #include "vehicles/seats/TVNRiderSocketSystem.h"
 #include "vehicles/seats/TVNSimpleRiderSystem.h"
@@ -53,23 +54,6 @@ void writeVector(const keys::VectorKeys& key, Vec3 value)
 bool hasVector(const keys::VectorKeys& key)
 {
     return Preferences::has(key[0]) && Preferences::has(key[1]) && Preferences::has(key[2]);
-}
-
-/// Where a saved place may lie: within what the scene's colliders span, and a margin about it. Anywhere else, such as
-/// far under the ground, nobody can stand.
-bool liesInScene(Vec3 position)
-{
-    constexpr float margin = 50;
-    std::optional<Bounds> world;
-    for (const Ref<Collider> collider : findAllInScene<Collider>()) {
-        if (!world)
-            world = collider->bounds();
-        else
-            world->encapsulate(collider->bounds());
-    }
-    if (!world) return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z);
-    world->expand(2 * margin);
-    return world->contains(position);
 }
 
 Ref<Transform> findSpawnPoint(int levelManagerID)
@@ -196,7 +180,7 @@ gameManager::Arrival gameManager::readArrival() const
     } else {
         arrival.placePlayer = loadPlayerPositionEnabled && hasVector(keys::position);
         arrival.position = readVector(keys::position);
-        if (arrival.placePlayer && !liesInScene(arrival.position)) {
+        if (arrival.placePlayer && !savedValues::SceneBounds().holds(arrival.position)) {
             Log::warning("WARNING: the place {} of slot {} in {}{}.txt lies outside the scene; the player starts where "
                          "the scene puts him",
                          toText(arrival.position), Preferences::getInt(keys::saveNumber), getDataPath(), getDataName());

@@ -1,21 +1,14 @@
 #include "core/startup/gameManager.h"
 #include "core/utilities/TVN_Utils.h"
+#include "save/scene/savedValues.h"
 #include "save/slots/saveGameSystem.h"
 
 namespace Torvane {
 
 namespace {
 
-/// Degrees that an angle of a saved pose may reach: Euler angles are stored from -360 to 360.
-constexpr float largestAngle = 360;
-
 /// A value of the record that the hand-over leaves out.
 constexpr float leftOut = std::numeric_limits<float>::quiet_NaN();
-
-bool isAngle(float degrees)
-{
-    return std::isfinite(degrees) && std::abs(degrees) <= largestAngle;
-}
 
 }
 
@@ -39,14 +32,15 @@ bool saveGameSystem::checkSlotValues(saveStationInfo& slot) const
                      slot.saveNumber, file);
         slot.saveStationPositionX = slot.saveStationPositionY = slot.saveStationPositionZ = leftOut;
     }
-    if (!isAngle(slot.saveStationRotationX) || !isAngle(slot.saveStationRotationY) ||
-        !isAngle(slot.saveStationRotationZ)) {
+    if (!savedValues::isAngle(slot.saveStationRotationX) || !savedValues::isAngle(slot.saveStationRotationY) ||
+        !savedValues::isAngle(slot.saveStationRotationZ)) {
         Log::warning("WARNING: the turn of slot {} in {} is not an angle; the player keeps the scene's",
                      slot.saveNumber, file);
         slot.saveStationRotationX = slot.saveStationRotationY = slot.saveStationRotationZ = leftOut;
     }
-    const bool cameraTurned = isAngle(slot.playerCameraRotationX) && isAngle(slot.playerCameraRotationY) &&
-                              isAngle(slot.playerCameraRotationZ) && isAngle(slot.playerCameraPivotRotationX);
+    const bool cameraTurned =
+        savedValues::isAngle(slot.playerCameraRotationX) && savedValues::isAngle(slot.playerCameraRotationY) &&
+        savedValues::isAngle(slot.playerCameraRotationZ) && savedValues::isAngle(slot.playerCameraPivotRotationX);
     if (slot.usePlayerCameraOrientation && !cameraTurned) {
         Log::warning("WARNING: the camera's turn in slot {} of {} is not an angle; the camera keeps the scene's",
                      slot.saveNumber, file);
