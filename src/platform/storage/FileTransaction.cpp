@@ -171,7 +171,7 @@ FileTransaction::FileTransaction(std::string folder) : folder_(std::move(folder)
 
 FileTransaction::~FileTransaction()
 {
-    if (open_) abandon();
+    abandon();
     current = outer_;
 }
 
@@ -221,6 +221,8 @@ bool FileTransaction::commit()
 
 void FileTransaction::abandon()
 {
+    // Once committed, the staged files belong to the journal, which the next start may need to finish.
+    if (!open_) return;
     for (const Change& change : changes_)
         if (change.kind == Change::Kind::write) internal::remove(folder_ + change.name + std::string(stagedExtension));
     changes_.clear();

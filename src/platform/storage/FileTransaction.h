@@ -21,7 +21,7 @@ public:
     /// Tells whether every staged change is live. On failure, logged, the folder is as it was before and the staged
     /// changes are gone.
     bool commit();
-    /// Drops the staged changes; the folder stays as it was.
+    /// Drops the staged changes; the folder stays as it was. Nothing once committed.
     void abandon();
 
     /// Whether a write that the transaction staged failed: such a transaction can only be abandoned.
