@@ -169,8 +169,8 @@ void saveGameSystem::deleteGame()
     List<Shared<saveStationInfo>>& slots = indexList();
     const int slotIndex =
         slots.findIndex([&](const Shared<saveStationInfo>& slot) { return slot->saveNumber == saveNumber; });
+    bool deleted = true;
     if (slotIndex >= 0) {
-
         // The slot's records in the components' files go too, or a game saved there later would inherit them; all
         // go together with its record in the index.
         FileTransaction transaction(currentSaveDataPath);
@@ -181,14 +181,13 @@ void saveGameSystem::deleteGame()
 
         List<Shared<saveStationInfo>> updated = slots;
         updated.removeAt(slotIndex);
-        if (writeIndexFile(updated) && transaction.commit()) {
-            if (gameManagerComponent) gameManagerComponent->setSaveList(updated);
-        } else {
-            Log::warning("WARNING: slot {} could not be deleted; it keeps its save", saveNumber);
-        }
+        deleted = writeIndexFile(updated) && transaction.commit();
+        if (!deleted) Log::warning("WARNING: slot {} could not be deleted; it keeps its save", saveNumber);
+        if (deleted && gameManagerComponent) gameManagerComponent->setSaveList(updated);
     }
 
-    if (saveGameListElements.hasIndex(saveNumber)) {
+    // A slot that keeps its save goes on showing it.
+    if (deleted && saveGameListElements.hasIndex(saveNumber)) {
         buttonInfo& slot = *saveGameListElements[saveNumber];
         // Empty again, so that the menu no longer offers to load or delete it.
         slot.infoAdded = false;
