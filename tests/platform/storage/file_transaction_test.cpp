@@ -40,6 +40,13 @@ struct SaveFolder {
                RecordFile::save(stats, slotsNumbered(numbers, playTime)) && transaction.commit();
     }
 
+    /// Both files hold the save of that play time.
+    void expectSaveOf(float playTime) const
+    {
+        EXPECT_EQ(playTimeIn(index), playTime);
+        EXPECT_EQ(playTimeIn(stats), playTime);
+    }
+
     float playTimeIn(const std::string& path) const
     {
         Slots slots;
@@ -62,12 +69,10 @@ TEST(FileTransaction, ItsWritesAreSeenInsideItAndGoLiveOnlyTogetherAtTheCommit)
         EXPECT_FALSE(Files::exists(save.stats));
         // Nothing is live until the commit, and the destructor abandons it.
     }
-    EXPECT_EQ(save.playTimeIn(save.index), 1);
-    EXPECT_EQ(save.playTimeIn(save.stats), 1);
+    save.expectSaveOf(1);
 
     ASSERT_TRUE(save.save({0}, 2));
-    EXPECT_EQ(save.playTimeIn(save.index), 2);
-    EXPECT_EQ(save.playTimeIn(save.stats), 2);
+    save.expectSaveOf(2);
     EXPECT_EQ(save.playTimeIn(save.index + ".previous"), 1);
     const List<std::string> left = Files::list(save.folder);
     EXPECT_FALSE(left.any([](const std::string& path) { return path.ends_with(".staged"); }));
@@ -86,8 +91,7 @@ TEST(FileTransaction, AWriteThatFailsMakesNoneOfTheOthersLive)
         Files::planFaults({});
         EXPECT_FALSE(transaction.commit());
     }
-    EXPECT_EQ(save.playTimeIn(save.index), 1);
-    EXPECT_EQ(save.playTimeIn(save.stats), 1);
+    save.expectSaveOf(1);
     EXPECT_TRUE(world.logged("none of them is"));
 }
 
@@ -105,8 +109,7 @@ TEST(FileTransaction, ACommitCutShortAfterItsJournalIsFinishedAtTheNextStart)
     EXPECT_NE(save.playTimeIn(save.index), save.playTimeIn(save.stats)) << "the kill fell between the files";
 
     world.restart();
-    EXPECT_EQ(save.playTimeIn(save.index), 2);
-    EXPECT_EQ(save.playTimeIn(save.stats), 2);
+    save.expectSaveOf(2);
     EXPECT_FALSE(Files::exists(save.folder + "transaction.journal"));
 }
 
@@ -123,8 +126,7 @@ TEST(FileTransaction, ADamagedFileOfTheLastSaveTakesTheWholeSaveBackAtTheStart)
     ASSERT_TRUE(Files::write(save.stats, bytes));
 
     world.restart();
-    EXPECT_EQ(save.playTimeIn(save.index), 1);
-    EXPECT_EQ(save.playTimeIn(save.stats), 1);
+    save.expectSaveOf(1);
     EXPECT_TRUE(world.logged("Stats.txt is damaged"));
 }
 
