@@ -1786,11 +1786,9 @@ TEST(CampaignHud, TheArrowKeysStayOnTheOpenPageOfThePauseMenu)
 
     user.press(KeyCode::Escape);
     world.run(0.4s);
-    // The first press takes Resume, the second Options.
-    for (int step = 0; step < 2; step++) {
-        user.press(KeyCode::DownArrow);
-        world.run(0.2s);
-    }
+    // The first press moves on from Resume, where the menu starts, to Options.
+    user.press(KeyCode::DownArrow);
+    world.run(0.2s);
     ASSERT_EQ(selected(), findObject("Pause Menu/Pause Buttons/Settings Buttons/Options")->transform());
     user.press(KeyCode::Return);
     world.run(0.4s);
