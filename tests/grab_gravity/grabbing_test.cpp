@@ -107,4 +107,31 @@ TEST(Grabbing, ZoomKeepsAFreeHoldBetweenItsBounds)
     }
 }
 
+// The reset glides the fixed hold back to its distance at the zoom's speed; with no speed it is put there at once,
+// where dividing by the speed would have made a glide that never ends.
+TEST(Grabbing, TheFixedHoldsResetEndsAtAnyZoomSpeed)
+{
+    for (const float speed : {4.0f, 0.0f}) {
+        TestWorld world;
+        const auto hands = world.build<grabObjects>(R"(
+            components:
+              grabObjects: {grabInFixedPosition: true, canUseZoomWhileGrabbed: true, holdDistance: 2}
+        )");
+        hands->zoomSpeed = speed;
+        world.step();
+        hands->objectHeld = world.build("{tag: box}");
+        hands->regularObject = true;
+        hands->mainCameraTransform = hands->transform();
+        hands->fixedGrabedTransform = world.build("{position: [0, 0, 5]}")->transform();
+        hands->fixedGrabedTransform->setParent(hands->transform());
+        hands->holdDistance = 1;
+
+        hands->inputResetFixedGrabedTransformPosition();
+        world.run(3s);
+        EXPECT_LT(Vec3::distance(hands->fixedGrabedTransform->localPosition(), {0, 0, 2}), 0.02f) << speed;
+        EXPECT_EQ(hands->holdDistance, 0) << speed;
+        EXPECT_TRUE(world.takeFaults().empty()) << speed;
+    }
+}
+
 }

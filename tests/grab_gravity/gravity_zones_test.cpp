@@ -478,6 +478,15 @@ TEST(GravityRoom, SkipsEmptyEntriesWithAWarningAndRefusesABadRoomPoint)
     room.room->addForceToObjectsOnZeroGravity();
     EXPECT_TRUE(room.world.logged("make sure there are no empty elements in the Gravity Room Room"));
 
+    // Something with a character's tag but no character's parts is only an object.
+    room.room->charactersTagList.add(Tag("box"));
+    room.crate->setTag("box");
+    room.room->objectsInsideList.clear();
+    room.room->checkObjectToAdd(room.crate);
+    EXPECT_TRUE(room.world.logged("has a character's tag but no gravity or controller"));
+    EXPECT_TRUE(room.room->charactersInsideList.empty());
+    EXPECT_TRUE(room.room->objectInsideRoom(room.crate));
+
     room.room->removeRoomPoint(9);
     EXPECT_TRUE(room.world.logged("has no room point 9"));
     room.room->addRoomPoint(1);

@@ -236,6 +236,38 @@ TEST(GravityZonesWithObjects, ACrateCarriedToTheLittleWorldIsLetGoAndFallsOntoIt
     EXPECT_TRUE(play.world.takeFaults().empty());
 }
 
+TEST(GravityZonesByGamepad, TheStickWalksOntoThePadAndTheStickClickRunsUpTheWall)
+{
+    PlaySession play;
+    const auto gravity = play.player->getComponent<gravitySystem>();
+    const auto wallRun = play.player->getComponent<gravityWallRunSystem>();
+    const Vec3 wallNormal = -findObject("Lot 5")->transform()->forward();
+    play.user.plugInGamepad();
+    play.world.run(0.6s);
+
+    play.goTo(gravityLot, {-9.75f, 0, -11.5f});
+    play.user.moveLeftStick({0, 1});
+    ASSERT_TRUE(play.world.runUntil([&] { return gravity->rotating; }, 3s));
+    play.user.moveLeftStick({0, 0});
+    ASSERT_TRUE(play.world.runUntil([&] {
+        return !gravity->rotating && play.player->playerOnGround &&
+               Vec3::angle(play.player->transform()->up(), wallNormal) < 2;
+    }));
+    play.user.moveLeftStick({0, 1});
+    EXPECT_TRUE(play.world.runUntil([&] { return gravity->isUsingRegularGravity(); }, 4s));
+    play.user.moveLeftStick({0, 0});
+
+    play.goTo(gravityLot, {2.75f, 0, -2});
+    play.world.run(0.3s);
+    play.user.moveLeftStick({0, 1});
+    play.user.buttonDown(GamepadButton::LeftStickClick);
+    EXPECT_TRUE(play.world.runUntil([&] { return Vec3::angle(play.player->transform()->up(), wallNormal) < 5; }, 4s));
+    EXPECT_TRUE(wallRun->isWallWalkActive());
+    play.user.buttonUp(GamepadButton::LeftStickClick);
+    play.user.moveLeftStick({0, 0});
+    EXPECT_TRUE(play.world.runUntil([&] { return gravity->isUsingRegularGravity() && !gravity->rotating; }, 6s));
+}
+
 /// On a phone: the thumb on the stick, and the buttons.
 struct GravityZonesByTouch : PlaySession {
     GravityZonesByTouch() : PlaySession(60, true) {}
