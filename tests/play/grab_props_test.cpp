@@ -29,7 +29,10 @@ public:
     void grab()
     {
         if (phone_) {
-            user.click("Touch Buttons/On Foot/Grab");
+            constexpr int thumb = 2;
+            user.fingerDown(thumb, TestUser::centreOf("Touch Buttons/On Foot/Grab"));
+            world.run(0.1s);
+            user.fingerUp(thumb);
         } else {
             user.press(KeyCode::B);
         }
