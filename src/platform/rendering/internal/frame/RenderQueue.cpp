@@ -33,6 +33,26 @@ unsigned cascadesTouching(const Bounds& bounds, const ShadowCascades& cascades, 
     return passes;
 }
 
+/// Calls of the same material and mesh are sorted together, to be drawn as one. They are told apart by their names,
+/// not by their addresses: those differ from run to run, and with them the order of the draws, which decides the
+/// pixels where two surfaces lie at the same depth.
+uint64_t nameOf(const MeshCall& call)
+{
+    const auto nameOfAsset = [](const Asset* asset) -> uint64_t {
+        if (!asset) return 0;
+        constexpr std::hash<std::string_view> hash;
+        return hash(asset->assetPath()) * 31 + hash(asset->name());
+    };
+    constexpr uint64_t spread = 0x9e3779b97f4a7c15;
+    return nameOfAsset(call.material) * spread ^ nameOfAsset(call.mesh);
+}
+
+/// Unlike the addresses, what the names leave alike goes by distance and submission, both the same in every run.
+auto orderOf(const MeshCall& call, uint64_t name)
+{
+    return std::tuple(name, call.firstIndex, call.indexCount, call.skinned, call.mirrored, call.receivesShadows);
+}
+
 }
 
 void RenderQueue::build(const Camera& camera, const Eye& eye, const ShadowCascades& cascades)
@@ -46,12 +66,18 @@ void RenderQueue::build(const Camera& camera, const Eye& eye, const ShadowCascad
     for (DrawSource* source : world.drawSources()) source->drawInWorld(camera, geometry_);
     addGroups();
 
+    for (std::vector<Entry>* entries : {&visible_, &casters_}) {
+        for (Entry& entry : *entries) entry.callName = nameOf(entry.call);
+    }
+
     // Transparent things go from far to near; opaque ones by what they share, then from near to far.
     std::ranges::sort(visible_, {}, [](const Entry& entry) {
         const float farFirst = isTransparent(entry.queue) ? -entry.distance : 0;
-        return std::tuple(entry.queue, entry.sortingOrder, farFirst, entry.call, entry.distance, entry.index);
+        return std::tuple(entry.queue, entry.sortingOrder, farFirst, orderOf(entry.call, entry.callName),
+                          entry.distance, entry.index);
     });
-    std::ranges::sort(casters_, {}, &Entry::call);
+    std::ranges::sort(casters_, {},
+                      [](const Entry& entry) { return std::tuple(orderOf(entry.call, entry.callName), entry.index); });
 
     makeSteps(visible_, viewPass, viewSteps_);
     for (int index = 0; index < QualityPreset::maxCascades; ++index)

@@ -67,6 +67,7 @@ private:
         MeshCall call;
         int index = 0;  ///< Of its instance in `submitted_`, or of its group when there is no mesh.
         unsigned passes = 0;
+        uint64_t callName = 0;  ///< Of the call's material and mesh, to sort by; see `nameOf`.
     };
 
     void clear();
