@@ -66,8 +66,15 @@ void RenderQueue::build(const Camera& camera, const Eye& eye, const ShadowCascad
     for (DrawSource* source : world.drawSources()) source->drawInWorld(camera, geometry_);
     addGroups();
 
+    // Neighbours mostly come from one renderer, and share their material and mesh.
     for (std::vector<Entry>* entries : {&visible_, &casters_}) {
-        for (Entry& entry : *entries) entry.callName = nameOf(entry.call);
+        const Entry* previous = nullptr;
+        for (Entry& entry : *entries) {
+            const bool alike =
+                previous && previous->call.material == entry.call.material && previous->call.mesh == entry.call.mesh;
+            entry.callName = alike ? previous->callName : nameOf(entry.call);
+            previous = &entry;
+        }
     }
 
     // Transparent things go from far to near; opaque ones by what they share, then from near to far.
