@@ -33,26 +33,6 @@ unsigned cascadesTouching(const Bounds& bounds, const ShadowCascades& cascades, 
     return passes;
 }
 
-/// Calls of the same material and mesh are sorted together, to be drawn as one. They are told apart by their names,
-/// not by their addresses: those differ from run to run, and with them the order of the draws, which decides the
-/// pixels where two surfaces lie at the same depth.
-uint64_t nameOf(const MeshCall& call)
-{
-    const auto nameOfAsset = [](const Asset* asset) -> uint64_t {
-        if (!asset) return 0;
-        constexpr std::hash<std::string_view> hash;
-        return hash(asset->assetPath()) * 31 + hash(asset->name());
-    };
-    constexpr uint64_t spread = 0x9e3779b97f4a7c15;
-    return nameOfAsset(call.material) * spread ^ nameOfAsset(call.mesh);
-}
-
-/// Unlike the addresses, what the names leave alike goes by distance and submission, both the same in every run.
-auto orderOf(const MeshCall& call, uint64_t name)
-{
-    return std::tuple(name, call.firstIndex, call.indexCount, call.skinned, call.mirrored, call.receivesShadows);
-}
-
 }
 
 void RenderQueue::build(const Camera& camera, const Eye& eye, const ShadowCascades& cascades)
@@ -66,25 +46,15 @@ void RenderQueue::build(const Camera& camera, const Eye& eye, const ShadowCascad
     for (DrawSource* source : world.drawSources()) source->drawInWorld(camera, geometry_);
     addGroups();
 
-    // Neighbours mostly come from one renderer, and share their material and mesh.
-    for (std::vector<Entry>* entries : {&visible_, &casters_}) {
-        const Entry* previous = nullptr;
-        for (Entry& entry : *entries) {
-            const bool alike =
-                previous && previous->call.material == entry.call.material && previous->call.mesh == entry.call.mesh;
-            entry.callName = alike ? previous->callName : nameOf(entry.call);
-            previous = &entry;
-        }
-    }
+    numberCalls(visible_);
+    numberCalls(casters_);
 
     // Transparent things go from far to near; opaque ones by what they share, then from near to far.
     std::ranges::sort(visible_, {}, [](const Entry& entry) {
         const float farFirst = isTransparent(entry.queue) ? -entry.distance : 0;
-        return std::tuple(entry.queue, entry.sortingOrder, farFirst, orderOf(entry.call, entry.callName),
-                          entry.distance, entry.index);
+        return std::tuple(entry.queue, entry.sortingOrder, farFirst, entry.firstOfCall, entry.distance, entry.index);
     });
-    std::ranges::sort(casters_, {},
-                      [](const Entry& entry) { return std::tuple(orderOf(entry.call, entry.callName), entry.index); });
+    std::ranges::sort(casters_, {}, [](const Entry& entry) { return std::tuple(entry.firstOfCall, entry.index); });
 
     makeSteps(visible_, viewPass, viewSteps_);
     for (int index = 0; index < QualityPreset::maxCascades; ++index)
@@ -230,6 +200,18 @@ void RenderQueue::addGroups()
             .index = index,
             .passes = viewPass,
         });
+    }
+}
+
+/// Draws of one call are sorted together, to be batched, but not by the call itself: its material's and mesh's
+/// addresses differ from run to run, and with them would the order of the draws, which decides the pixels where two
+/// surfaces lie at the same depth. The order in which the calls first appear is the same in every run.
+void RenderQueue::numberCalls(std::vector<Entry>& entries)
+{
+    for (int place = 0; place < int(entries.size()); ++place) entries[place].firstOfCall = place;
+    std::ranges::sort(entries, {}, [](const Entry& entry) { return std::tuple(entry.call, entry.firstOfCall); });
+    for (size_t place = 1; place < entries.size(); ++place) {
+        if (entries[place].call == entries[place - 1].call) entries[place].firstOfCall = entries[place - 1].firstOfCall;
     }
 }
 
