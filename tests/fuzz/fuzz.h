@@ -13,10 +13,8 @@ inline std::string_view textOf(Input input)
     return {reinterpret_cast<const char*>(input.data()), input.size()};
 }
 
-/// A folder of the process's own, for readers that take a path. It is removed at exit.
+/// A folder for readers that take a path, empty as each input begins.
 const std::string& scratchFolder();
-/// Empties it, for the next input.
-void clearScratchFolder();
 
 /// A headless world whose data folder is the scratch folder, as it stands when the world begins.
 struct ScratchWorld {

@@ -9,7 +9,6 @@ namespace Torvane::Fuzz {
 /// does not.
 void readLocalization(Input input)
 {
-    clearScratchFolder();
     const std::string path = scratchFolder() + "/table.csv";
     std::ofstream(path, std::ios::binary) << textOf(input);
 

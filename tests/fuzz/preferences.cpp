@@ -8,7 +8,6 @@ namespace Torvane::Fuzz {
 /// back, as the game does at exit.
 void readPreferences(Input input)
 {
-    clearScratchFolder();
     std::ofstream(scratchFolder() + "/preferences.txt", std::ios::binary) << textOf(input);
 
     ScratchWorld scratch;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
+#include <stdexcept>
 
 namespace Torvane::Fuzz {
 
@@ -39,13 +39,7 @@ constexpr Reader readers[] = {
 
 void (*chosen)(Input input) = nullptr;
 
-std::string makeScratchFolder()
-{
-    std::string folder = std::filesystem::temp_directory_path() / fmt::format("torvane-fuzz-{}-XXXXXX", getpid());
-    if (!mkdtemp(folder.data())) std::exit(3);
-    std::atexit([] { std::filesystem::remove_all(scratchFolder()); });
-    return folder;
-}
+std::string scratch;
 
 [[noreturn]] void refuse(std::string_view problem)
 {
@@ -60,14 +54,14 @@ std::string makeScratchFolder()
 
 const std::string& scratchFolder()
 {
-    static const std::string folder = makeScratchFolder();
-    return folder;
-}
-
-void clearScratchFolder()
-{
-    for (const auto& entry : std::filesystem::directory_iterator(scratchFolder()))
-        std::filesystem::remove_all(entry.path());
+    if (scratch.empty()) {
+        std::string folder = std::filesystem::temp_directory_path() / "torvane-fuzz-XXXXXX";
+        if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a scratch folder");
+        scratch = std::move(folder);
+        // libFuzzer often ends by _Exit, which skips this: tools/fuzz gives it a TMPDIR of its own, and removes that.
+        std::atexit([] { std::filesystem::remove_all(scratch); });
+    }
+    return scratch;
 }
 
 ScratchWorld::ScratchWorld() : world({.seed = 1, .dataFolder = scratchFolder()}) {}
@@ -95,6 +89,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Torvane::Fuzz::chosen({data, size});
+    using namespace Torvane::Fuzz;
+    chosen({data, size});
+    // Emptied rather than removed: making a folder for each input would take most of the time.
+    if (!scratch.empty()) {
+        for (const auto& entry : std::filesystem::directory_iterator(scratch))
+            std::filesystem::remove_all(entry.path());
+    }
     return 0;
 }

@@ -7,7 +7,6 @@ namespace Torvane::Fuzz {
 /// of them.
 void buildScene(Input input)
 {
-    clearScratchFolder();
     ScratchWorld scratch;
     try {
         Assets::build(textOf(input));
