@@ -1,6 +1,7 @@
 // What a new player meets in the campaign's fights: the gun in the hands as a gunfight starts, a car that a crash
 // costs, friends who last the finale beside him, and a gang that fights from cover.
 #include "character/controller/playerController.h"
+#include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "play/campaign/steering.h"
@@ -76,6 +77,58 @@ TEST(FirstFights, ACrashAtTownSpeedCostsLevelThreesCar)
                   }});
     EXPECT_LT(car->getCurrentHealthAmount(), car->getMaxHealthAmount()) << "the crash cost nothing";
     EXPECT_GT(car->getCurrentHealthAmount(), car->getMaxHealthAmount() * 0.8f) << "one crash all but wrecked it";
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
+
+namespace Torvane::campaign {
+
+// The roof's last stand stood side by side in the open, with the roof's cover beside them. Each of its gunmen now
+// fights from behind a barrier that hides him to the waist from the top of the ramp, and keeps to it while the player
+// stands there under his fire.
+TEST(FirstFights, TheRoofsGunmenFightFromBehindTheirCover)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = startLevel(world, 11);
+    Steps steps(world, user);
+    world.run(6s);  // The opening flight.
+    steps.click("Objective/OK");
+    world.run(0.5s);
+
+    const Ref<playerController> player = steps.player();
+    player->getComponent<health>()->setInvincibleState(true);
+    const Vec3 rampTop(26, 4, -49);
+    player->playerTransform->setPose(rampTop, Quat::euler(0, 90, 0));
+    player->playerCameraTransform->setPose(rampTop, Quat::euler(0, 90, 0));
+    const Ref<SceneObject> roof = steps.find("Gang/Roof Wave");
+    roof->setActive(true);
+
+    std::map<std::string, Vec3> posts;
+    for (const std::string name : {"Gunman 7", "Gunman 8", "Gunman 9"})
+        posts[name] = steps.find("Gang/Roof Wave/" + name + "/Character")->transform()->position();
+    world.run(8s);
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(folder) + "/roof.png");
+
+    const Vec3 eye = rampTop + Vec3(0, 1.5f, 0);
+    for (const auto& [name, post] : posts) {
+        SCOPED_TRACE(name);
+        const Ref<SceneObject> body = steps.find("Gang/Roof Wave/" + name + "/Character");
+        const Vec3 at = body->transform()->position();
+        EXPECT_LT(Vec3::distance(at, post), 1) << "he left his post for " << toText(at);
+        // The hips are behind something; the head is in view, for him to shoot from.
+        const auto firstHit = [&](float height) {
+            const Vec3 target = at + Vec3(0, height, 0);
+            RaycastHit hit;
+            Physics::raycast(eye, (target - eye).normalized(), hit, Vec3::distance(eye, target) + 0.5f);
+            return hit.collider ? hit.collider->getComponentInParent<health>() : Ref<health>();
+        };
+        EXPECT_NE(firstHit(0.5f), body->getComponent<health>()) << "his hips stand in the open";
+        EXPECT_EQ(firstHit(1.6f), body->getComponent<health>()) << "he cannot see over his cover";
+        EXPECT_FALSE(body->getComponent<health>()->dead);
+    }
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
