@@ -1,5 +1,6 @@
 // What a new player meets in the campaign's fights: the gun in the hands as a gunfight starts, a car that a crash
 // costs, friends who last the finale beside him, and a gang that fights from cover.
+#include "ai/brain/findObjectivesSystem.h"
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
@@ -91,7 +92,7 @@ TEST(FirstFights, TheRoofsGunmenFightFromBehindTheirCover)
 {
     TestWorld world;
     TestUser user(world);
-    const Ref<GamePlayManager> game = startLevel(world, 11);
+    startLevel(world, 11);
     Steps steps(world, user);
     world.run(6s);  // The opening flight.
     steps.click("Objective/OK");
@@ -128,6 +129,88 @@ TEST(FirstFights, TheRoofsGunmenFightFromBehindTheirCover)
         EXPECT_NE(firstHit(0.5f), body->getComponent<health>()) << "his hips stand in the open";
         EXPECT_EQ(firstHit(1.6f), body->getComponent<health>()) << "he cannot see over his cover";
         EXPECT_FALSE(body->getComponent<health>()->dead);
+    }
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
+
+namespace Torvane::campaign {
+
+namespace {
+
+List<Ref<health>> finaleFriends(const Steps& steps)
+{
+    return {steps.find("Friends/Friend 1/Character")->getComponent<health>(),
+            steps.find("Friends/Friend 2/Character")->getComponent<health>()};
+}
+
+}
+
+// The finale's two friends were both down within half a minute of the square's gunmen coming out. They fight the square
+// beside a player who holds back at the start, and are both still standing a minute on.
+TEST(FirstFights, TheFinalesFriendsLastTheFightOnTheSquare)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevel(world, 11);
+    Steps steps(world, user);
+    world.run(6s);  // The opening flight.
+    steps.click("Objective/OK");
+    steps.player()->getComponent<health>()->setInvincibleState(true);
+    const List<Ref<health>> friends = finaleFriends(steps);
+    const Ref<SceneObject> square = steps.find("Gang/Square Wave");
+
+    float lasted = 0;
+    world.runUntil(
+        [&] {
+            lasted += Time::delta();
+            return friends[0]->dead || friends[1]->dead;
+        },
+        60s);
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(folder) + "/friends_on_the_square.png");
+    EXPECT_FALSE(friends[0]->dead) << "Jo fell after " << lasted << " s";
+    EXPECT_FALSE(friends[1]->dead) << "Nell fell after " << lasted << " s";
+    EXPECT_TRUE(square->activeInHierarchy());
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// Shot down, the friends stayed down through the player's death and "Continue", and he fought on alone. They get up
+// with him, follow him again and fight beside him.
+TEST(FirstFights, TheFinalesFallenFriendsGetUpWithThePlayer)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevel(world, 11);
+    Steps steps(world, user);
+    world.run(6s);
+    steps.click("Objective/OK");
+    world.run(1s);
+    const List<Ref<health>> friends = finaleFriends(steps);
+    for (const Ref<health>& life : friends) life->killByButton();
+    world.run(3s);
+    for (const Ref<health>& life : friends) ASSERT_TRUE(life->dead);
+
+    const Ref<health> player = steps.player()->getComponent<health>();
+    const Ref<SceneObject> dieMenu = findObject("Die Menu", Inactive::include);
+    player->killByButton();
+    ASSERT_TRUE(world.runUntil([&] { return dieMenu->activeInHierarchy(); }, 5s));
+    user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
+    ASSERT_TRUE(world.runUntil([&] { return !dieMenu->activeInHierarchy(); }, 5s));
+    world.run(6s);
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(folder) + "/friends_after_continue.png");
+
+    for (const Ref<health>& life : friends) {
+        SCOPED_TRACE(life->transform()->parent()->object()->name());
+        EXPECT_FALSE(life->dead) << "still down";
+        EXPECT_GT(life->getCurrentHealthAmount(), life->getMaxHealthAmount() / 2) << "up with little of her health";
+        const Ref<findObjectivesSystem> brain = life->getComponent<findObjectivesSystem>();
+        EXPECT_FALSE(brain->AIPaused) << "up, but not thinking";
+        EXPECT_EQ(brain->partner, steps.player()->object()) << "up, but not following the player";
+        const Vec3 body = life->transform()->position();
+        EXPECT_GT(life->transform()->up().y, 0.9f) << "lying at " << toText(body);
     }
     EXPECT_TRUE(world.takeFaults().empty());
 }
