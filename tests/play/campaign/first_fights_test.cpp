@@ -5,6 +5,7 @@
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
+#include "platform/rendering/Camera.h"
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
@@ -213,6 +214,50 @@ TEST(FirstFights, TheFinalesFallenFriendsGetUpWithThePlayer)
         EXPECT_GT(life->transform()->up().y, 0.9f) << "lying at " << toText(body);
     }
     EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
+
+namespace Torvane::campaign {
+
+// On a phone one thumb aims, looks and shoots: Aim turns the view onto the nearest gunman in sight, as the mouse and a
+// gamepad's stick are left to do by themselves.
+TEST(FirstFights, OnAPhoneAimingTurnsTheViewOntoTheNearestGunman)
+{
+    for (const bool phone : {true, false}) {
+        SCOPED_TRACE(phone ? "on a phone" : "on a desktop");
+        TestWorld world;
+        TestUser user(world);
+        if (phone) TestUser::usePhone();
+        startLevel(world, 11);
+        Steps steps(world, user);
+        world.run(6s);
+        steps.click("Objective/OK");
+        steps.player()->getComponent<health>()->setInvincibleState(true);
+        ASSERT_TRUE(world.runUntil(gunInTheHands, 4s));
+        world.run(0.5s);
+
+        const auto offTheNearest = [&] {
+            const Ref<Transform> view = Camera::main()->transform();
+            float least = 180;
+            for (const Ref<Transform>& gunman : steps.find("Gang/Square Wave")->transform()->children()) {
+                const Vec3 chest = gunman->find("Character")->position() + Vec3(0, 1.3f, 0);
+                least = std::min(least, Vec3::angle(view->forward(), chest - view->position()));
+            }
+            return least;
+        };
+        const float before = offTheNearest();
+        ASSERT_GT(before, 8) << "the start already looks at a gunman";
+        steps.keyDown(KeyCode::Mouse1);
+        world.run(0.8s);
+        const float aimed = offTheNearest();
+        steps.keyUp(KeyCode::Mouse1);
+        if (phone)
+            EXPECT_LT(aimed, 4) << "aimed " << aimed << " degrees off, from " << before;
+        else
+            EXPECT_GT(aimed, 5) << "the mouse's aim was turned for it";
+        EXPECT_TRUE(world.takeFaults().empty());
+    }
 }
 
 }
