@@ -30,7 +30,7 @@ bool gunInTheHands()
 }
 
 // Every level in shooting mode starts with its gun drawn once the objective is read, whether its popup closes by
-// itself or by a click on OK, which may throw a punch as it closes it: the gun comes out after the punch.
+// itself or by a click on OK; the click is the popup's, and throws no punch as well.
 TEST(FirstFights, AGunfightStartsWithTheGunInTheHands)
 {
     struct Case {
@@ -46,6 +46,8 @@ TEST(FirstFights, AGunfightStartsWithTheGunInTheHands)
         if (std::string_view(c.how) == "by a click") {
             world.run(1s);
             user.click("Objective/OK");
+            EXPECT_FALSE(game->playercontroller->getComponent<playerController>()->closeCombatAttackInProcess)
+                << "the click on OK punched the air";
         }
         ASSERT_TRUE(world.runUntil([&] { return !game->objectivescreen->activeSelf(); }, 6s));
         EXPECT_TRUE(world.runUntil(gunInTheHands, 3s)) << "the gun was only chosen";
