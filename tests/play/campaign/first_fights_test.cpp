@@ -27,6 +27,13 @@ bool gunInTheHands()
     return weapons->isPlayerCarringWeapon() && !weapons->currentWeaponIsMoving();
 }
 
+/// The finale's opening flight over the roof, and its objective read and closed.
+void pastTheFinalesOpening(TestWorld& world, Steps& steps)
+{
+    world.run(6s);
+    steps.click("Objective/OK");
+}
+
 }
 
 // Every level in shooting mode starts with its gun drawn once the objective is read, whether its popup closes by
@@ -56,10 +63,6 @@ TEST(FirstFights, AGunfightStartsWithTheGunInTheHands)
     }
 }
 
-}
-
-namespace Torvane::campaign {
-
 // Level 3 asks for two laps "in one piece": a crash at a town's speed, 30 km/h into the taxi parked up the street,
 // costs the car, where nothing below 43 km/h did.
 TEST(FirstFights, ACrashAtTownSpeedCostsLevelThreesCar)
@@ -84,10 +87,6 @@ TEST(FirstFights, ACrashAtTownSpeedCostsLevelThreesCar)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
-}
-
-namespace Torvane::campaign {
-
 // The roof's last stand stood side by side in the open, with the roof's cover beside them. Each of its gunmen now
 // fights from behind a barrier that hides him to the waist from the top of the ramp, and keeps to it while the player
 // stands there under his fire.
@@ -97,8 +96,7 @@ TEST(FirstFights, TheRoofsGunmenFightFromBehindTheirCover)
     TestUser user(world);
     startLevel(world, 11);
     Steps steps(world, user);
-    world.run(6s);  // The opening flight.
-    steps.click("Objective/OK");
+    pastTheFinalesOpening(world, steps);
     world.run(0.5s);
 
     const Ref<playerController> player = steps.player();
@@ -136,10 +134,6 @@ TEST(FirstFights, TheRoofsGunmenFightFromBehindTheirCover)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
-}
-
-namespace Torvane::campaign {
-
 namespace {
 
 List<Ref<health>> finaleFriends(const Steps& steps)
@@ -158,8 +152,7 @@ TEST(FirstFights, TheFinalesFriendsLastTheFightOnTheSquare)
     TestUser user(world);
     startLevel(world, 11);
     Steps steps(world, user);
-    world.run(6s);  // The opening flight.
-    steps.click("Objective/OK");
+    pastTheFinalesOpening(world, steps);
     steps.player()->getComponent<health>()->setInvincibleState(true);
     const List<Ref<health>> friends = finaleFriends(steps);
     const Ref<SceneObject> square = steps.find("Gang/Square Wave");
@@ -187,8 +180,7 @@ TEST(FirstFights, TheFinalesFallenFriendsGetUpWithThePlayer)
     TestUser user(world);
     startLevel(world, 11);
     Steps steps(world, user);
-    world.run(6s);
-    steps.click("Objective/OK");
+    pastTheFinalesOpening(world, steps);
     world.run(1s);
     const List<Ref<health>> friends = finaleFriends(steps);
     for (const Ref<health>& life : friends) life->killByButton();
@@ -218,10 +210,6 @@ TEST(FirstFights, TheFinalesFallenFriendsGetUpWithThePlayer)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
-}
-
-namespace Torvane::campaign {
-
 // On a phone one thumb aims, looks and shoots: Aim turns the view onto the nearest gunman in sight, as the mouse and a
 // gamepad's stick are left to do by themselves.
 TEST(FirstFights, OnAPhoneAimingTurnsTheViewOntoTheNearestGunman)
@@ -233,8 +221,7 @@ TEST(FirstFights, OnAPhoneAimingTurnsTheViewOntoTheNearestGunman)
         if (phone) TestUser::usePhone();
         startLevel(world, 11);
         Steps steps(world, user);
-        world.run(6s);
-        steps.click("Objective/OK");
+        pastTheFinalesOpening(world, steps);
         steps.player()->getComponent<health>()->setInvincibleState(true);
         ASSERT_TRUE(world.runUntil(gunInTheHands, 4s));
         world.run(0.5s);
