@@ -145,15 +145,18 @@ void GamePlayManager::showObjectivePopup()
     if (objective_text) showObjectiveText();
 }
 
-/// In the current language. The line's language checker keeps the level's objective as its key, so that a language
-/// chosen while the popup waits under the pause menu reaches it too.
 void GamePlayManager::showObjectiveText()
 {
-    objective_text->setText(lh->objective);
-    const Ref<languageCheckerUIElement> checker = objective_text->getComponent<languageCheckerUIElement>();
+    showLevelObjective(objective_text, lh->objective);
+}
+
+void showLevelObjective(Ref<Text> line, const std::string& objective)
+{
+    line->setText(objective);
+    const Ref<languageCheckerUIElement> checker = line->getComponent<languageCheckerUIElement>();
     if (!checker) return;
 
-    checker->localizationKey = lh->objective;
+    checker->localizationKey = objective;
     checker->localizationKeyAssigned = true;
     checker->updateLanguageOnElement();
 }

@@ -82,6 +82,10 @@ private:
     bool won = false;
 };
 
+/// Shows a level's objective in the current language. The line's language checker keeps the objective as its key, so
+/// that a language chosen later, as while the line waits under the pause menu, reaches it too.
+void showLevelObjective(Ref<Text> line, const std::string& objective);
+
 /// Reports level progress to both analytics services, with the level number from 1.
 namespace LevelEvents {
 void started(int levelNumber);

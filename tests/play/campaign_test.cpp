@@ -117,7 +117,7 @@ TEST(Campaign, TheHomeMenusSettingsNameAGamepadsButtonsWhileItIsPlayed)
         return names;
     };
 
-    pushDPad(1);
+    // The first push moves on from Play, where the menu starts.
     pushDPad(1);
     ASSERT_EQ(Widgets::selected()->name(), "Settings Button");
     user.press(GamepadButton::A);
@@ -166,7 +166,8 @@ TEST(Campaign, AnObjectiveThatNamesKeysNamesTheGamepadsButtonsToo)
 }
 
 // Without the mouse, the arrow keys find a button on each of the home menu's panels and the level's, and Return
-// presses it: Settings and back, Play, the objective's OK, and Next at the win.
+// presses it: Settings and back, Play, the objective's OK, and Next at the win. The first press on each panel acts as
+// if where it starts were selected: a direction moves on from there, and Return presses it.
 TEST(Campaign, TheArrowKeysAndReturnWorkTheHomeMenuAndTheLevelsPanels)
 {
     TestWorld world;
@@ -187,8 +188,6 @@ TEST(Campaign, TheArrowKeysAndReturnWorkTheHomeMenuAndTheLevelsPanels)
     };
 
     press(KeyCode::DownArrow);
-    EXPECT_EQ(selected(), "Play");
-    press(KeyCode::DownArrow);
     ASSERT_EQ(selected(), "Settings Button");
     press(KeyCode::Return);
     ASSERT_TRUE(menu->settings_panel->activeInHierarchy());
@@ -196,8 +195,7 @@ TEST(Campaign, TheArrowKeysAndReturnWorkTheHomeMenuAndTheLevelsPanels)
     ASSERT_EQ(selected(), "Back");
     press(KeyCode::Return);
     ASSERT_TRUE(menu->menu_panel->activeInHierarchy());
-    press(KeyCode::DownArrow);
-    ASSERT_EQ(selected(), "Play");
+    // Nothing is selected on the menu shown again: Return presses Play, where it starts.
     press(KeyCode::Return);
     ASSERT_TRUE(world.runUntil([] { return GamePlayManager::Instance != nullptr; }, 5s));
     world.run(0.5s);
@@ -214,8 +212,6 @@ TEST(Campaign, TheArrowKeysAndReturnWorkTheHomeMenuAndTheLevelsPanels)
     for (int kill = 0; kill < game->lh->total_enemy; kill++) counter->EnemyKillCounter();
     ASSERT_TRUE(world.runUntil([] { return findObject("Level Screens/Complete") != nullptr; }, 8s));
     world.run(0.5s);
-    press(KeyCode::DownArrow);
-    ASSERT_EQ(selected(), "Next");
     press(KeyCode::Return);
     EXPECT_TRUE(world.runUntil([&] { return game == nullptr; }, 8s)) << "Next did not leave for the next level";
 }

@@ -250,9 +250,11 @@ TEST_F(PlayInventoryByDevice, ByGamepadAOnAButtonLeavesTheObjectAndThePadsPlace)
     const Shared<inventoryInfo> chosen = inventory->currentInventoryObject;
     ASSERT_TRUE(chosen);
 
-    // The first direction selects the use button.
-    user.moveAxis(GamepadAxis::DPadX, 1);
-    user.moveAxis(GamepadAxis::DPadX, 0);
+    // The first direction moves on from the use button, where the menu starts, and back to it.
+    for (const float step : {1.0f, -1.0f}) {
+        user.moveAxis(GamepadAxis::DPadX, step);
+        user.moveAxis(GamepadAxis::DPadX, 0);
+    }
     ASSERT_TRUE(Widgets::selected());
     ASSERT_EQ(Widgets::selected()->name(), "Use");
     user.press(GamepadButton::A);
@@ -275,11 +277,9 @@ TEST_F(PlayInventoryByDevice, ByGamepadTheSlotReachedShowsItIsSelected)
         const Ref<Transform> ring = control->transform()->find("Selection");
         return ring && ring->object()->activeInHierarchy();
     };
-    // The first direction selects the use button, and left from it reaches the grid.
-    for (const float step : {1.0f, -1.0f}) {
-        user.moveAxis(GamepadAxis::DPadX, step);
-        user.moveAxis(GamepadAxis::DPadX, 0);
-    }
+    // The first direction moves on from the use button, where the menu starts: left from it reaches the grid.
+    user.moveAxis(GamepadAxis::DPadX, -1);
+    user.moveAxis(GamepadAxis::DPadX, 0);
     const Ref<SceneObject> reached = Widgets::selected();
     ASSERT_TRUE(reached);
     EXPECT_THAT(reached->name(), testing::StartsWith("Inventory Object-"));

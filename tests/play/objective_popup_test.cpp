@@ -1,6 +1,7 @@
 // The objective popup of the campaign's later levels waits for its OK, which a desktop player clicks with the mouse.
 #include "character/controller/playerController.h"
 #include "game/GamePlayManager.h"
+#include "game/LevelHandler.h"
 #include "melee/unarmed/closeCombatSystem.h"
 #include "platform/scene/search.h"
 #include "support/TestUser.h"
@@ -69,8 +70,8 @@ TEST(ObjectivePopup, GivesWayToThePauseMenuOpenedOverItAndComesBackOnResume)
     EXPECT_FALSE(game->objectivescreen->activeSelf()) << "the popup is not back within reach";
 }
 
-// The presses that work the popup are the popup's: a gamepad's A, which first shows where the pad is and then presses
-// the OK, does not jump as well, nor the mouse's click on the OK punch. Back in play A jumps again.
+// The presses that work the popup are the popup's: a gamepad's A, whose first press takes the OK, does not jump as
+// well, nor the mouse's click on the OK punch. Back in play A jumps again.
 TEST(ObjectivePopup, ThePressesThatWorkItAreNotPlayedToo)
 {
     for (const bool gamepad : {true, false}) {
@@ -93,10 +94,6 @@ TEST(ObjectivePopup, ThePressesThatWorkItAreNotPlayedToo)
 
         if (gamepad) {
             user.press(GamepadButton::A);
-            watch(0.5s);
-            ASSERT_TRUE(game->objectivescreen->activeSelf());
-            ASSERT_EQ(Widgets::selected()->name(), "OK");
-            user.press(GamepadButton::A);
         } else {
             user.click("Objective/OK");
         }
@@ -113,6 +110,32 @@ TEST(ObjectivePopup, ThePressesThatWorkItAreNotPlayedToo)
         watch(0.5s);
         EXPECT_GT(highest, start.y + 0.5f) << "no jump in play";
     }
+}
+
+// The objectives that name what to press name a phone's own buttons on a phone, and no key, mouse button or gamepad's
+// button, which it does not have; a desktop's name its keys.
+TEST(ObjectivePopup, OnAPhoneNamesNoKeyOrGamepadButton)
+{
+    const std::string_view desktops[] = {"W A S D", "(E,",   "left button", "trigger", "D-pad",
+                                         "bumpers", "Space", "(C,",         "(X,"};
+    for (const bool phone : {false, true})
+        for (const int level : {1, 2, 3, 10}) {
+            SCOPED_TRACE(fmt::format("level {} on a {}", level + 1, phone ? "phone" : "desktop"));
+            TestWorld world;
+            if (phone) TestUser::usePhone();
+            Preferences::setInt("tutorial", 1);
+            Preferences::setInt("LevelSelected", level);
+            world.loadScene("AI to hide and get on vehicles Demo");
+            world.step();
+            const std::string objective = GamePlayManager::Instance->lh->objective;
+            int named = 0;
+            for (const std::string_view key : desktops) named += objective.find(key) != std::string::npos;
+            if (phone)
+                EXPECT_EQ(named, 0) << objective;
+            else
+                EXPECT_GT(named, 0) << objective;
+            EXPECT_NE(objective.find("button"), std::string::npos) << objective;
+        }
 }
 }
 }

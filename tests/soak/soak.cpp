@@ -172,6 +172,15 @@ void start(TestWorld& world, const Place& place)
 {
     if (place.level >= 0) Preferences::setInt("LevelSelected", place.level);
     world.loadScene(place.scene);
+    if (place.spot.empty()) return;
+
+    // The player's parts are linked in the scene's first frame.
+    world.step();
+    const Ref<Transform> spot = findObject(place.spot)->transform();
+    playerController& player = *TVN_Utils::findMainPlayerOnScene()->getComponent<playerController>();
+    player.playerTransform->setPose(spot->position(), spot->rotation());
+    player.playerCameraTransform->setPose(spot->position(), spot->rotation());
+    player.setPlayerVelocityToZero();
 }
 
 // Playing

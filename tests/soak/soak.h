@@ -24,6 +24,8 @@ struct Place {
     std::string scene;
     int level = -1;  ///< The index in the level list; none for a scene of its own.
     bool phone = false;  ///< Played as on a phone, with the touch controls.
+    std::string
+        spot;  ///< An object of the scene where the player is set down at each start, facing as it does; or none.
 };
 
 /// The campaign's levels, from the level list of its scene.

@@ -31,7 +31,10 @@ TEST(Soak, EveryLevelOfTheCampaignPlaysClean)
 
 TEST(Soak, TheTrainingGroundPlaysClean)
 {
-    soakEach({{.name = "Training Ground", .scene = "Training Ground"}}, Settings::fromEnvironment());
+    soakEach({{.name = "Training Ground", .scene = "Training Ground"},
+              // Far from the start: at the foot of its ladder, by the rope, the tower's zipline and the rail.
+              {.name = "Climbing Station", .scene = "Training Ground", .spot = "Climbing/Ladder/Climb Up"}},
+             Settings::fromEnvironment());
 }
 
 TEST(Soak, NoticesAFaultANumberThatIsNotAndAFallThroughTheGround)

@@ -17,7 +17,12 @@ PlaySession::PlaySession(double framesPerSecond, bool phone)
 
 void PlaySession::goTo(int lot, Vec3 position, float heading)
 {
-    lot_ = findObject("Lot " + std::to_string(lot))->transform();
+    goTo("Lot " + std::to_string(lot), position, heading);
+}
+
+void PlaySession::goTo(std::string_view frame, Vec3 position, float heading)
+{
+    lot_ = findObject(frame)->transform();
     const Vec3 place = lot_->transformPoint(position);
     const Quat rotation = lot_->rotation() * Quat::euler(0, heading, 0);
 

@@ -12,8 +12,10 @@ public:
 
     /// Sets the player and the camera down at a point of a station's lot, facing the lot's +z turned by `heading`.
     void goTo(int lot, Vec3 position, float heading = 0);
+    /// The same at a point of any object's frame, such as a station that lies outside the lots.
+    void goTo(std::string_view frame, Vec3 position, float heading = 0);
 
-    /// In the frame of the lot last gone to; before that, in the world's.
+    /// In the frame of the lot or place last gone to; before that, in the world's.
     Vec3 position() const;
 
     /// Runs for that long, and gives the player's mean speed over the ground.

@@ -538,6 +538,13 @@ private:
     void startReturnToPosition(Ref<Transform> position, bool adjustRotation);
     void getOnVehicle(Ref<SceneObject> vehicle);
     void applyTargetExtraDistances();
+    // The steps of choosing the closest target (targets.cpp)
+    void forgetTargetsWhenNoneLeft();
+    bool findClosestEnemy();
+    void takeClosestEnemyAsTarget();
+    bool dropTargetThatNoLongerCounts();
+    bool watchTargetUntilSpotted();
+    void chaseOrAvoidTarget();
     void forEachAdapter(const std::function<void(AIBehaviorInfo&)>& action) const;
     void stealthTestOnVisibleTarget();
     void setStateIcon(const std::string& stateName);

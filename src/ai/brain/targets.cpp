@@ -142,23 +142,36 @@ void findObjectivesSystem::closestTarget()
     lookForEnemiesOutOfSight();
     currentEnemiesCount = enemies.size();
 
-    if (currentEnemiesCount == 0) {
-        if (onSpotted || runningAway) {
-            removeTargetInfo();
-            return;
-        }
-        previousEnemy = nullptr;
-        previousEnemyAssigned = false;
-        if (runningAwayFromPosition &&
-            Vec3::distance(AITransform->position(), lastPositionBeforeRunningAwayFromPosition) >
-                distanceFromRunningAwayPosition) {
-            removeTargetInfo();
-            runningAwayFromPosition = false;
-            if (showDebugPrint) Log::info("finishing running away from position state ");
-        }
+    if (currentEnemiesCount == 0) return forgetTargetsWhenNoneLeft();
+    if (!findClosestEnemy()) return;
+    takeClosestEnemyAsTarget();
+    if (dropTargetThatNoLongerCounts()) return;
+    if (!currentEnemyInfoStored) applyTargetExtraDistances();
+    if (!onSpotted && watchTargetUntilSpotted()) return;
+    if (!currentEnemyInfoStored) chaseOrAvoidTarget();
+}
+
+/// With no enemy left, a target still chased or fled from is let go of, and a run away from a place ends once far
+/// enough from it.
+void findObjectivesSystem::forgetTargetsWhenNoneLeft()
+{
+    if (onSpotted || runningAway) {
+        removeTargetInfo();
         return;
     }
+    previousEnemy = nullptr;
+    previousEnemyAssigned = false;
+    if (runningAwayFromPosition && Vec3::distance(AITransform->position(), lastPositionBeforeRunningAwayFromPosition) >
+                                       distanceFromRunningAwayPosition) {
+        removeTargetInfo();
+        runningAwayFromPosition = false;
+        if (showDebugPrint) Log::info("finishing running away from position state ");
+    }
+}
 
+/// The nearest enemy, passing over entries that were destroyed. False when none has a record to go with it.
+bool findObjectivesSystem::findClosestEnemy()
+{
     currentPosition = AITransform->position();
     minimumDistance = longDistance;
     currentTargetIndex = -1;
@@ -178,8 +191,11 @@ void findObjectivesSystem::closestTarget()
         }
     }
 
-    if (currentTargetIndex < 0 || currentTargetIndex >= enemyInfoList.size()) return;
+    return currentTargetIndex >= 0 && currentTargetIndex < enemyInfoList.size();
+}
 
+void findObjectivesSystem::takeClosestEnemyAsTarget()
+{
     targetToAttack = enemies[currentTargetIndex];
     if (targetToAttack != previousEnemy) {
         previousEnemy = targetToAttack;
@@ -195,12 +211,17 @@ void findObjectivesSystem::closestTarget()
         currentEnemyTransform = currentEnemyInfo->enemyTransform;
         placeToShoot = currentEnemyInfo->placeToShoot;
     }
+}
 
+/// A dead target, a character who now drives (his vehicle is the target then, if spotted) and a vehicle nobody
+/// drives are taken off the list. True when the target was dropped.
+bool findObjectivesSystem::dropTargetThatNoLongerCounts()
+{
     currentEnemyPosition = targetToAttack->transform()->position();
     if (currentEnemyInfo->enemeyHealthManagement &&
         currentEnemyInfo->enemeyHealthManagement->checkIfDeadWithHealthManagement()) {
         removeEnemy(targetToAttack);
-        return;
+        return true;
     }
 
     if (!currentEnemyInfoStored) {
@@ -219,89 +240,93 @@ void findObjectivesSystem::closestTarget()
             const auto hub = vehicle ? vehicle->getComponent<vehicleHUDManager>() : nullptr;
             if (vehicle && !enemies.contains(vehicle) && hub) checkTriggerInfo(hub->getVehicleCollider(), true);
         }
-        return;
+        return true;
     }
 
     if (targetIsVehicle && (!currentVehicleToAttack || !currentVehicleToAttack->isBeingDriven)) {
         removeEnemy(targetToAttack);
-        return;
+        return true;
     }
 
-    if (!currentEnemyInfoStored) applyTargetExtraDistances();
+    return false;
+}
 
-    if (!onSpotted) {
-        seeingCurrentTarget =
-            (checkRaycastToViewTarget ? checkIfTargetIsPhysicallyVisible(targetToAttack, false) : true) ||
-            enemyAlertActive;
+/// Until the target is spotted: whether it is seen, inside the vision cone or close enough, and given up once out of
+/// sight too long. True when this frame's look is over, and the chase must wait.
+bool findObjectivesSystem::watchTargetUntilSpotted()
+{
+    seeingCurrentTarget =
+        (checkRaycastToViewTarget ? checkIfTargetIsPhysicallyVisible(targetToAttack, false) : true) || enemyAlertActive;
 
-        if (seeingCurrentTarget) {
-            lastTimeEnemyVisible = Time::now();
-            targetDirection = currentEnemyPosition - currentPosition;
-            const Vec3 forward = AITransform->forward();
-            float angle = 0;
-            if (forward.length() * targetDirection.length() >= 1e-15f) angle = Vec3::angle(forward, targetDirection);
-            const bool insideCone = !useVisionRange || angle < visionRange / 2;
+    if (seeingCurrentTarget) {
+        lastTimeEnemyVisible = Time::now();
+        targetDirection = currentEnemyPosition - currentPosition;
+        const Vec3 forward = AITransform->forward();
+        float angle = 0;
+        if (forward.length() * targetDirection.length() >= 1e-15f) angle = Vec3::angle(forward, targetDirection);
+        const bool insideCone = !useVisionRange || angle < visionRange / 2;
 
-            const auto canBeSeen = [&] {
-                AICanSeeCurrentTarget = currentPlayerController->isCharacterVisibleToAI() || canSeeHiddenTargets
-                                            ? true
-                                            : canSeeTargetsOnStealthMode;
-                return AICanSeeCurrentTarget;
-            };
+        const auto canBeSeen = [&] {
+            AICanSeeCurrentTarget = currentPlayerController->isCharacterVisibleToAI() || canSeeHiddenTargets
+                                        ? true
+                                        : canSeeTargetsOnStealthMode;
+            return AICanSeeCurrentTarget;
+        };
 
-            if (insideCone || hasBeenAttacked || enemyAlertActive || ignoreVisionRangeActive) {
-                if (!currentPlayerController) {
+        if (insideCone || hasBeenAttacked || enemyAlertActive || ignoreVisionRangeActive) {
+            if (!currentPlayerController) {
+                targetAdquired();
+            } else if ((possibleThreatDetected && checkingThreatVisible) || !possibleThreatDetected ||
+                       hasBeenAttacked || enemyAlertActive) {
+                if (canBeSeen()) {
+                    hasBeenAttacked = false;
+                    enemyAlertActive = false;
                     targetAdquired();
-                } else if ((possibleThreatDetected && checkingThreatVisible) || !possibleThreatDetected ||
-                           hasBeenAttacked || enemyAlertActive) {
-                    if (canBeSeen()) {
-                        hasBeenAttacked = false;
-                        enemyAlertActive = false;
-                        targetAdquired();
-                    }
-                }
-            } else if (Vec3::distance(currentEnemyPosition, currentPosition) < minDistanceToAdquireTarget) {
-                if (!currentPlayerController) {
-                    targetAdquired();
-                } else {
-                    const bool seen = canBeSeen();
-                    AICanDetectCurrentTarget =
-                        currentPlayerController->isCharacterInStealthMode() ? canSeeTargetsOnStealthMode : true;
-                    if (seen || (allowDetectionWhenTooCloseEvenNotVisible && AICanDetectCurrentTarget))
-                        targetAdquired();
                 }
             }
-        } else if (useMaxTimeToLoseTargetIfNotVisible && lastTimeEnemyVisible > 0 &&
-                   Time::now() > lastTimeEnemyVisible + maxTimeToLoseTargetIfNotVisible) {
-            // It may still stand in the view trigger, which would not tell of it again.
-            if (!targetIsVehicle) enemiesOutOfSight.addOnce(targetToAttack);
-            removeEnemy(targetToAttack);
-            lastTimeEnemyVisible = 0;
-            return;
+        } else if (Vec3::distance(currentEnemyPosition, currentPosition) < minDistanceToAdquireTarget) {
+            if (!currentPlayerController) {
+                targetAdquired();
+            } else {
+                const bool seen = canBeSeen();
+                AICanDetectCurrentTarget =
+                    currentPlayerController->isCharacterInStealthMode() ? canSeeTargetsOnStealthMode : true;
+                if (seen || (allowDetectionWhenTooCloseEvenNotVisible && AICanDetectCurrentTarget)) targetAdquired();
+            }
         }
-
-        if (!onSpotted) {
-            currentEnemyInfoStored = true;
-            return;
-        }
+    } else if (useMaxTimeToLoseTargetIfNotVisible && lastTimeEnemyVisible > 0 &&
+               Time::now() > lastTimeEnemyVisible + maxTimeToLoseTargetIfNotVisible) {
+        // It may still stand in the view trigger, which would not tell of it again.
+        if (!targetIsVehicle) enemiesOutOfSight.addOnce(targetToAttack);
+        removeEnemy(targetToAttack);
+        lastTimeEnemyVisible = 0;
+        return true;
     }
 
-    if (!currentEnemyInfoStored) {
-        if (avoidEnemies) {
-            AINavMeshManager->avoidTarget(currentEnemyTransform);
-            AINavMeshManager->runFromTarget = true;
-            runningAway = true;
-            if (useEventOnSpotted) eventOnSpotted();
-        } else {
-            AINavMeshManager->setTarget(currentEnemyTransform);
-            AINavMeshManager->setTargetType(false, false);
-        }
-        AINavMeshManager->patrolling = false;
-        // The rounds wait while it fights; otherwise the next waypoint would take the legs off the target.
-        // Resuming releases them.
-        if (AIPatrolManagerLocated) AINavMeshManager->patrollingPaused = true;
+    if (!onSpotted) {
         currentEnemyInfoStored = true;
+        return true;
     }
+    return false;
+}
+
+/// Spotted at last: the legs go after the target, or run from it.
+void findObjectivesSystem::chaseOrAvoidTarget()
+{
+    if (avoidEnemies) {
+        AINavMeshManager->avoidTarget(currentEnemyTransform);
+        AINavMeshManager->runFromTarget = true;
+        runningAway = true;
+        if (useEventOnSpotted) eventOnSpotted();
+    } else {
+        AINavMeshManager->setTarget(currentEnemyTransform);
+        AINavMeshManager->setTargetType(false, false);
+    }
+    AINavMeshManager->patrolling = false;
+    // The rounds wait while it fights; otherwise the next waypoint would take the legs off the target.
+    // Resuming releases them.
+    if (AIPatrolManagerLocated) AINavMeshManager->patrollingPaused = true;
+    currentEnemyInfoStored = true;
 }
 
 void findObjectivesSystem::applyTargetExtraDistances()

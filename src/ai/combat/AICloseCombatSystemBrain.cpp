@@ -90,8 +90,6 @@ bool AICloseCombatSystemBrain::comboQualifies(const Shared<closeCombatSystem::co
 
 void AICloseCombatSystemBrain::AICloseCombatAttack()
 {
-    auto& combat = *mainCloseCombatSystem;
-    const int comboCount = combat.combatTypeInfoList.size();
     const float now = Time::now();
 
     if (now > lastTimeAttack + maxTimeToResetAttacksState) {
@@ -106,6 +104,26 @@ void AICloseCombatSystemBrain::AICloseCombatAttack()
         currentRandomTimeToFullCombo = 0;
     }
 
+    updateTimeToNextAttack(now);
+    if (makeFullCombos && !waitingForFullComboComplete && !chooseFullCombo()) return;
+
+    if (!canActivateAttack) return;
+    if (checkIfAttackInProcessBeforeCallingNextAttack && !mainCloseCombatSystem->canActivateAttack()) {
+        print("attack in process, cancelling check of attack");
+        return;
+    }
+
+    if (checkComboCompleteState) return finishCompletedCombo();
+    if (!playNextAttack()) return;
+
+    lastTimeAttack = now;
+    if (useRandomTimeBetweenAttacks) waitingForAttackActive = false;
+}
+
+/// The wait from the last attack: a random one drawn once for each attack, unless the combo's next attack asks for
+/// its own.
+void AICloseCombatSystemBrain::updateTimeToNextAttack(float now)
+{
     if (!useRandomTimeBetweenAttacks) {
         currentRandomTimeToAttack = minTimeBetweenAttacks;
     } else if (!waitingForAttackActive) {
@@ -116,55 +134,62 @@ void AICloseCombatSystemBrain::AICloseCombatAttack()
         currentMinWaitTimeToNextAttack > 0 ? currentMinWaitTimeToNextAttack : currentRandomTimeToAttack;
     canActivateAttack = now > lastTimeAttack + interval;
     if (showDebugPrint) print(fmt::format("Time since last attack {} {}", interval, now - (lastTimeAttack + interval)));
+}
 
-    const auto randomQualifyingCombo = [&]() -> Shared<closeCombatSystem::combatTypeInfo> {
-        if (comboCount == 0) return {};
-        for (int i = 0; i < maxComboTries; i++) {
-            const auto combo = combat.combatTypeInfoList[Random::range(0, comboCount)];
-            if (comboQualifies(combo)) return combo;
-        }
-        return {};
-    };
-
-    if (makeFullCombos && !waitingForFullComboComplete) {
-        waitingForFullComboComplete = true;
-        Shared<closeCombatSystem::combatTypeInfo> chosen;
-        if (useAlwaysSameAttackType) {
-            temporalComboToCheck = combat.getCombatTypeInfoByName(sameAttackTypeName);
-            if (comboQualifies(temporalComboToCheck)) chosen = temporalComboToCheck;
-        } else {
-            chosen = randomQualifyingCombo();
-        }
-        if (!chosen) return;
-        currentComboInProcess = chosen;
-        currentComboNameSelected = chosen->Name;
-        print("Combo selected " + currentComboNameSelected);
+/// A combo drawn at random among those that qualify, in a bounded number of tries; none when none qualifies.
+Shared<closeCombatSystem::combatTypeInfo> AICloseCombatSystemBrain::randomQualifyingCombo() const
+{
+    const auto& combos = mainCloseCombatSystem->combatTypeInfoList;
+    if (combos.empty()) return {};
+    for (int i = 0; i < maxComboTries; i++) {
+        const auto combo = combos[Random::range(0, combos.size())];
+        if (comboQualifies(combo)) return combo;
     }
+    return {};
+}
 
-    if (!canActivateAttack) return;
-    if (checkIfAttackInProcessBeforeCallingNextAttack && !combat.canActivateAttack()) {
-        print("attack in process, cancelling check of attack");
-        return;
+/// Starts a full combo, to be played attack by attack. False when no combo qualifies.
+bool AICloseCombatSystemBrain::chooseFullCombo()
+{
+    waitingForFullComboComplete = true;
+    Shared<closeCombatSystem::combatTypeInfo> chosen;
+    if (useAlwaysSameAttackType) {
+        temporalComboToCheck = mainCloseCombatSystem->getCombatTypeInfoByName(sameAttackTypeName);
+        if (comboQualifies(temporalComboToCheck)) chosen = temporalComboToCheck;
+    } else {
+        chosen = randomQualifyingCombo();
     }
+    if (!chosen) return false;
+    currentComboInProcess = chosen;
+    currentComboNameSelected = chosen->Name;
+    print("Combo selected " + currentComboNameSelected);
+    return true;
+}
 
-    if (checkComboCompleteState) {
-        waitingForFullComboComplete = false;
-        print("CURRENT COMBO " + currentComboNameSelected + " COMPLETED\n\n");
-        currentMinWaitTimeToNextAttack = 0;
-        if (useWaitTimeBetweenFullCombos)
-            currentRandomTimeToFullCombo =
-                Random::range(minRandomTimeBetweenFullCombos, maxRandomTimeBetweenFullCombos);
-        checkComboCompleteState = false;
-        return;
-    }
+/// The combo is over: the next waits for a random time between full combos, where the brain asks for one.
+void AICloseCombatSystemBrain::finishCompletedCombo()
+{
+    waitingForFullComboComplete = false;
+    print("CURRENT COMBO " + currentComboNameSelected + " COMPLETED\n\n");
+    currentMinWaitTimeToNextAttack = 0;
+    if (useWaitTimeBetweenFullCombos)
+        currentRandomTimeToFullCombo = Random::range(minRandomTimeBetweenFullCombos, maxRandomTimeBetweenFullCombos);
+    checkComboCompleteState = false;
+}
 
+/// The combo's next attack, or one chosen at random, the same one, or the next in turn. False when nothing was
+/// attacked with, and the last attack's time stands.
+bool AICloseCombatSystemBrain::playNextAttack()
+{
+    const auto& combos = mainCloseCombatSystem->combatTypeInfoList;
+    const int comboCount = combos.size();
     if (waitingForFullComboComplete && currentComboInProcess) {
         const int attackIndex = currentComboInProcess->currentAttackIndex;
         const int attackCount = currentComboInProcess->combatAttackInfoList.size();
         if (attackIndex >= 1 && attackIndex >= attackCount) {
             checkComboCompleteState = true;
             print("Combo complete");
-            return;
+            return false;
         }
         print("Current Attack index: " + std::to_string(attackIndex));
         if (attackIndex < attackCount)
@@ -174,29 +199,27 @@ void AICloseCombatSystemBrain::AICloseCombatAttack()
         print(fmt::format("Next attack will wait {} seconds", currentMinWaitTimeToNextAttack));
     } else if (useRandomAttack) {
         const auto combo = randomQualifyingCombo();
-        if (!combo) return;
+        if (!combo) return false;
         activateAttack(combo->Name);
     } else if (useAlwaysSameAttackType) {
         activateAttack(sameAttackTypeName);
     } else if (alternateAttackTypes) {
-        if (comboCount == 0) return;
+        if (comboCount == 0) return false;
         Shared<closeCombatSystem::combatTypeInfo> combo;
         for (int step = 0; step < maxComboTries && !combo; step++) {
             if (currentAttackTypeToAlternateIndex >= comboCount || currentAttackTypeToAlternateIndex < 0)
                 currentAttackTypeToAlternateIndex = 0;
-            const auto candidate = combat.combatTypeInfoList[currentAttackTypeToAlternateIndex];
+            const auto candidate = combos[currentAttackTypeToAlternateIndex];
             if (comboQualifies(candidate))
                 combo = candidate;
             else
                 currentAttackTypeToAlternateIndex++;
         }
-        if (!combo) return;
+        if (!combo) return false;
         activateAttack(combo->Name);
         currentAttackTypeToAlternateIndex = (currentAttackTypeToAlternateIndex + 1) % comboCount;
     }
-
-    lastTimeAttack = now;
-    if (useRandomTimeBetweenAttacks) waitingForAttackActive = false;
+    return true;
 }
 
 void AICloseCombatSystemBrain::activateAttack(std::string attackName)

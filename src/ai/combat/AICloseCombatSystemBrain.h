@@ -165,6 +165,12 @@ protected:
 
 private:
     bool comboQualifies(const Shared<closeCombatSystem::combatTypeInfo>& combo) const;
+    // The steps of an attack (AICloseCombatAttack)
+    void updateTimeToNextAttack(float now);
+    Shared<closeCombatSystem::combatTypeInfo> randomQualifyingCombo() const;
+    bool chooseFullCombo();
+    void finishCompletedCombo();
+    bool playNextAttack();
     bool attackPlaying() const;
     void print(const std::string& text) const;
 };

@@ -245,6 +245,47 @@ void AITurret::shootWeapon(Ref<SceneObject> enemyToShoot, Ref<Transform> placeTo
 {
     if (currentWeapon == weaponType::laser) return;
 
+    chargeAndAimWeapon(enemyToShoot, placeToShoot, checkTargetOnRaycast);
+    if (timer < shootTimerLimit) return;
+    timer = 0;
+    destroyShellsTimer = 0;
+
+    Ref<SceneObject> projectileTemplate;
+    if (currentWeapon == weaponType::cannon) {
+        if (aimCannon)
+            if (const auto recoil = aimCannon->getComponent<ClipPlayer>()) recoil->play("cannonRecoil");
+        AudioPlayer::Play(currentWeaponAudioElement, object());
+        projectileTemplate = hommingMissile;
+    } else {
+        AudioPlayer::Play(currentWeaponAudioElement, object());
+        projectileTemplate = regularProjectile;
+    }
+    if (!projectileTemplate || !shootPosition) return;
+
+    const auto muzzle = shootPosition->transform();
+    const auto projectile = projectilesPoolEnabled
+                                ? TVN_PoolingSystem::Spawn(projectileTemplate, muzzle->position(), muzzle->rotation(),
+                                                           maxAmountOfPoolElementsOnWeapon)
+                                : instantiate(projectileTemplate, muzzle->position(), muzzle->rotation());
+    if (!projectile) return;
+
+    if (controlOverriden && currentCameraTransformDirection) aimRoundAlongCamera(*projectile);
+
+    if (const auto system = projectile->getComponent<projectileSystem>()) {
+        system->checkToResetProjectile();
+        system->setProjectileOnwer(turretAttacker);
+        system->setTargetToDamageLayer(layerToDamage);
+        system->setEnemy(enemyToShoot);
+        system->initializeProjectile();
+    }
+
+    ejectShell();
+}
+
+/// The shot's timer runs while the gun points at the target (or always, without the check), and the gun in use
+/// turns towards the place to shoot at; the machine gun's rotor spins.
+void AITurret::chargeAndAimWeapon(Ref<SceneObject> enemyToShoot, Ref<Transform> placeToShoot, bool checkTargetOnRaycast)
+{
     if (!deployClipPlaying()) {
         bool onTarget = !checkTargetOnRaycast;
         if (!onTarget && rayCastPosition) {
@@ -266,7 +307,6 @@ void AITurret::shootWeapon(Ref<SceneObject> enemyToShoot, Ref<Transform> placeTo
                                                currentRotationSpeed * Time::delta()));
     };
 
-    Ref<SceneObject> projectileTemplate;
     if (currentWeapon == weaponType::cannon) {
         turnTowardPlace(aimCannon);
     } else {
@@ -275,51 +315,26 @@ void AITurret::shootWeapon(Ref<SceneObject> enemyToShoot, Ref<Transform> placeTo
             rotor->transform()->setLocalRotation(rotor->transform()->localRotation() *
                                                  Quat::euler(0, 0, Time::delta() * rotorSpin * speedMultiplier));
     }
+}
 
-    if (timer < shootTimerLimit) return;
-    timer = 0;
-    destroyShellsTimer = 0;
-    if (currentWeapon == weaponType::cannon) {
-        if (aimCannon)
-            if (const auto recoil = aimCannon->getComponent<ClipPlayer>()) recoil->play("cannonRecoil");
-        AudioPlayer::Play(currentWeaponAudioElement, object());
-        projectileTemplate = hommingMissile;
-    } else {
-        AudioPlayer::Play(currentWeaponAudioElement, object());
-        projectileTemplate = regularProjectile;
-    }
-    if (!projectileTemplate || !shootPosition) return;
-
-    const auto muzzle = shootPosition->transform();
-    const auto projectile = projectilesPoolEnabled
-                                ? TVN_PoolingSystem::Spawn(projectileTemplate, muzzle->position(), muzzle->rotation(),
-                                                           maxAmountOfPoolElementsOnWeapon)
-                                : instantiate(projectileTemplate, muzzle->position(), muzzle->rotation());
-    if (!projectile) return;
-
-    if (controlOverriden && currentCameraTransformDirection) {
-        // A camera behind the turret sees the turret first: look past it for the real target.
-        RaycastHit hit;
-        const Vec3 direction = currentCameraTransformDirection->forward();
-        if (Physics::raycast(currentCameraTransformDirection->position(), direction, hit, Math::infinity, layer)) {
-            if (hit.collider->object() == turretAttacker) {
-                RaycastHit beyond;
-                if (Physics::raycast(hit.point + direction * 0.2f, direction, beyond, Math::infinity, layer))
-                    projectile->transform()->lookAt(beyond.point);
-            } else {
-                projectile->transform()->lookAt(hit.point);
-            }
+/// A camera behind the turret sees the turret first: the round looks past it for the real target.
+void AITurret::aimRoundAlongCamera(SceneObject& projectile)
+{
+    RaycastHit hit;
+    const Vec3 direction = currentCameraTransformDirection->forward();
+    if (Physics::raycast(currentCameraTransformDirection->position(), direction, hit, Math::infinity, layer)) {
+        if (hit.collider->object() == turretAttacker) {
+            RaycastHit beyond;
+            if (Physics::raycast(hit.point + direction * 0.2f, direction, beyond, Math::infinity, layer))
+                projectile.transform()->lookAt(beyond.point);
+        } else {
+            projectile.transform()->lookAt(hit.point);
         }
     }
+}
 
-    if (const auto system = projectile->getComponent<projectileSystem>()) {
-        system->checkToResetProjectile();
-        system->setProjectileOnwer(turretAttacker);
-        system->setTargetToDamageLayer(layerToDamage);
-        system->setEnemy(enemyToShoot);
-        system->initializeProjectile();
-    }
-
+void AITurret::ejectShell()
+{
     if (!bulletShell || !shellPosition) return;
     const auto port = shellPosition->transform();
     const auto shell =

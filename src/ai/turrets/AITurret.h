@@ -154,6 +154,10 @@ protected:
 
 private:
     bool deployClipPlaying() const;
+    // The steps of a shot (shootWeapon)
+    void chargeAndAimWeapon(Ref<SceneObject> enemyToShoot, Ref<Transform> placeToShoot, bool checkTargetOnRaycast);
+    void aimRoundAlongCamera(SceneObject& projectile);
+    void ejectShell();
     void stowClip(const Ref<ClipPlayer>& player, const std::string& clipName);
     void removeShells();
     void updateManualControl();

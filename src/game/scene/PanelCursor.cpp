@@ -19,7 +19,14 @@ void PanelCursor::onEnable()
 void PanelCursor::onUpdate()
 {
     if (waiting) hold();
-    covered = pauseManager && (pauseManager->gamePaused || pauseManager->dead);
+    covered = (pauseManager && (pauseManager->gamePaused || pauseManager->dead)) || shownUnderAnother();
+}
+
+bool PanelCursor::shownUnderAnother() const
+{
+    for (const Ref<PanelCursor>& panel : findAllInScene<PanelCursor>())
+        if (panel != this && panel->holding && panel->heldFrame > heldFrame) return true;
+    return false;
 }
 
 void PanelCursor::hold()
@@ -37,12 +44,14 @@ void PanelCursor::hold()
         pauseManager->setIgnoreHideCursorOnClickActiveState(true);
     }
     holding = true;
+    heldFrame = Time::frameCount();
 }
 
 void PanelCursor::inputMenuBack()
 {
     // The pause menu, or the death menu, opened over the panel takes the press for itself, the panel unseen under it;
-    // the pause menu, shut by the same press before this is called, was open at the last update.
+    // the pause menu, shut by the same press before this is called, was open at the last update. So does the level's
+    // pause panel opened over the objective popup.
     if (!holding || !backButton || covered) return;
     if (pauseManager && (pauseManager->gamePaused || pauseManager->dead)) return;
     backButton->click();

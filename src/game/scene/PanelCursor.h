@@ -35,8 +35,11 @@ private:
 
     bool waiting = false;  ///< Shown, and to be held at the next update.
     bool holding = false;
-    /// The pause or the death menu lay over the panel at the last update: the press that shuts it is not the panel's.
+    /// The pause or the death menu, or another panel shown after this one, lay over the panel at the last update: the
+    /// press that shuts it is not the panel's.
     bool covered = false;
+    int heldFrame = -1;  ///< When it took the cursor: of two panels, the one shown later lies over the other.
+    bool shownUnderAnother() const;
 };
 
 }

@@ -23,7 +23,7 @@ bool accepts(float value, std::string_view what)
 void Clock::beginFrame(double realSeconds)
 {
     constexpr float smoothing = 0.2f;
-    const double length = std::clamp(realSeconds, 0.0, longestFrame);
+    const double length = inBackground ? 0.0 : std::clamp(realSeconds, 0.0, longestFrame);
 
     ++frame;
     realTime += std::max(realSeconds, 0.0);

@@ -114,7 +114,10 @@ TEST_F(Controls, AGamepadMovesTheSelectionAndWorksIt)
     world.setTimeScale(0);
     countClicks("Play");
 
+    // The first press moves on from where the menu starts.
     flickStick(Vec2::down);
+    EXPECT_EQ(selection(), "Options");
+    flickStick(Vec2::up);
     EXPECT_EQ(selection(), "Play");
     user.press(GamepadButton::A);
     EXPECT_EQ(clicks, 1);
@@ -132,8 +135,10 @@ TEST_F(Controls, AGamepadMovesTheSelectionAndWorksIt)
     EXPECT_EQ(Widgets::objectAt(at("Level 8")), Widgets::selected());
 }
 
-// With nothing selected, the first press of A shows where the menu starts and presses nothing; the next presses it.
-TEST_F(Controls, AGamepadsFirstASelectsWhereTheMenuStarts)
+// With nothing selected, the first press acts as if where the menu starts were selected: A or Return presses it, and
+// a direction moves on from it, or stays on it where nothing of its panel lies that way: the first press, made before
+// the player has seen where it starts, does not leave for another panel.
+TEST_F(Controls, AGamepadsFirstPressActsFromWhereTheMenuStarts)
 {
     user.plugInGamepad();
     world.setTimeScale(0);
@@ -142,14 +147,25 @@ TEST_F(Controls, AGamepadsFirstASelectsWhereTheMenuStarts)
 
     user.press(GamepadButton::A);
     EXPECT_EQ(selection(), "Play");
-    EXPECT_EQ(clicks, 0);
-    user.press(GamepadButton::A);
     EXPECT_EQ(clicks, 1);
 
     Widgets::select(nullptr);
     user.press(KeyCode::Return);
-    EXPECT_EQ(selection(), "Play");
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
+
+    Widgets::select(nullptr);
+    for (int step = 0; step < 3; ++step) flickStick(Vec2::down);
+    EXPECT_EQ(selection(), "Music") << "three presses down from Play, past the locked button";
+
+    for (const Vec2 away : {Vec2::left, Vec2::right}) {
+        Widgets::select(nullptr);
+        flickStick(away);
+        EXPECT_EQ(selection(), "Play");
+    }
+    EXPECT_EQ(clicks, 2);
+    flickStick(Vec2::right);
+    EXPECT_NE(selection(), "Play")
+        << "a later press, from where the player sees the selection, goes on to the next panel";
 }
 
 TEST_F(Controls, ADropdownOpensInFrontAndKeepsTheSelectionToItself)

@@ -35,12 +35,10 @@ TEST(DrivingCourse, AWreckedCarLosesTheCourseAndTryAgainStartsItAnew)
     EXPECT_TRUE(world.runUntil([&] { return own->dead; }, 5s)) << "the driver walked away from the wreck";
     ASSERT_TRUE(world.runUntil([] { return findObject("Die Menu") != nullptr; }, 8s)) << "no lose panel";
     EXPECT_FALSE(game->levelWon());
-    // The course cannot be driven on foot: only "Try again" is left, and the arrow keys find it.
+    // The course cannot be driven on foot: only "Try again" is left, where the menu starts, and Return presses it.
     EXPECT_FALSE(Steps::continueOffered()) << "the death menu offers to go on without the car";
 
     world.run(1s);
-    user.press(KeyCode::DownArrow);
-    world.step(2);
     user.press(KeyCode::Return);
     // The restart passes through the loading screen, which waits for a key.
     ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Loading Screen Scene"; }, 5s));

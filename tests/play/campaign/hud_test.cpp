@@ -33,8 +33,8 @@
 #include "play/campaign/steering.h"
 #include "support/testing.h"
 #include "ui/map/mapObjectInformation.h"
-#include "ui/map/mapSystem.h"
 #include "ui/map/mapUISystem.h"
+#include "ui/map/system/mapSystem.h"
 #include "ui/menus/menuPause.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
@@ -1785,11 +1785,9 @@ TEST(CampaignHud, TheArrowKeysStayOnTheOpenPageOfThePauseMenu)
 
     user.press(KeyCode::Escape);
     world.run(0.4s);
-    // The first press takes Resume, the second Options.
-    for (int step = 0; step < 2; step++) {
-        user.press(KeyCode::DownArrow);
-        world.run(0.2s);
-    }
+    // The first press moves on from Resume, where the menu starts, to Options.
+    user.press(KeyCode::DownArrow);
+    world.run(0.2s);
     ASSERT_EQ(selected(), findObject("Pause Menu/Pause Buttons/Settings Buttons/Options")->transform());
     user.press(KeyCode::Return);
     world.run(0.4s);

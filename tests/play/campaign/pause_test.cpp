@@ -146,7 +146,7 @@ TEST(LevelsPausePanel, AGamepadsBResumesFromIt)
         user.moveAxis(GamepadAxis::DPadY, 0);
         world.step(2);
     };
-    // Over the objective the level's Pause button is there, above its OK; the first push only shows where the pad is.
+    // Over the objective the level's Pause button is there, above its OK, where the first push goes.
     const auto openPanel = [&] {
         const auto selected = [] { return Widgets::selected() ? Widgets::selected()->name() : std::string(); };
         for (int pushes = 0; pushes < 3 && selected() != "Pause"; ++pushes) pushDPadUp();

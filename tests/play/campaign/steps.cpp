@@ -87,6 +87,19 @@ Ref<GamePlayManager> startLevel(TestWorld& world, int level)
     return GamePlayManager::Instance;
 }
 
+Ref<GamePlayManager> startLevelInPlay(TestWorld& world, TestUser& user, int level, bool phone)
+{
+    if (phone) TestUser::usePhone();
+    const Ref<GamePlayManager> game = startLevel(world, level);
+    if (!game) return nullptr;
+    world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 20s);
+    // The popup frees the cursor for its button at its first update.
+    world.run(0.5s);
+    user.click("Objective/OK");
+    world.run(1s);
+    return game;
+}
+
 Steps::Steps(TestWorld& world, TestUser& user) : world_(world), user_(user), phone_(Application::isPhone())
 {
     if (const Ref<SceneObject> found = TVN_Utils::findMainPlayerOnScene())

@@ -16,6 +16,9 @@ namespace Torvane::campaign {
 /// frame. Null when the gameplay scene did not come up.
 Ref<GamePlayManager> startLevel(TestWorld& world, int level);
 
+/// The same on a phone or a desktop, and on until the level's objective popup has come and been closed by its button.
+Ref<GamePlayManager> startLevelInPlay(TestWorld& world, TestUser& user, int level, bool phone);
+
 /// What a player's hands do on the way through a level: look with the mouse, walk with the keys, aim and shoot,
 /// drive. Each step runs the world until it is done or its time is up, and says whether it got there; none of them
 /// moves anything but by input.

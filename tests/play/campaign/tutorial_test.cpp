@@ -202,7 +202,7 @@ TEST(Tutorial, APlayerWhoDrewBeforeTheDrawStepKeepsThePistolAndIsStoppedAtTheAim
 }
 
 // Each hint names the controls of the device it shows on: a desktop's keys, mouse buttons and gamepad, and never the
-// phone's on-screen stick, slots and buttons, which a phone's hint names beside them.
+// phone's on-screen stick, slots and buttons; a phone's names those alone, and no key, mouse button or gamepad's.
 TEST(Tutorial, EachHintNamesTheControlsOfItsOwnDevice)
 {
     // What only a phone has, one for each hint.
@@ -227,6 +227,10 @@ TEST(Tutorial, EachHintNamesTheControlsOfItsOwnDevice)
             ASSERT_EQ(lines.size(), 1) << game->tutorialobjs[step]->name();
             const std::string shown = lines[0]->text();
             EXPECT_EQ(shown.find(phoneControls[step]) != std::string::npos, phone) << shown;
+            if (phone)
+                for (const std::string_view desktops :
+                     {"W A S D", "left stick", "press H", "D-pad", "mouse", "trigger"})
+                    EXPECT_EQ(shown.find(desktops), std::string::npos) << shown;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/input/internal/sendToScene.h"
+#include "platform/scene/internal/Runtime.h"
 
 namespace Torvane {
 
@@ -41,6 +42,9 @@ void InputSystem::updateCursor()
 void InputSystem::announceFocus() const
 {
     const bool focused = devices_.focused;
+    // A phone's app in the background gets no time: whatever was under way waits for the user's return, from the
+    // next frame on.
+    if (Application::isPhone()) runtime().clock.inBackground = !focused;
     sendToScene(Callback::onApplicationFocus, &Component::onApplicationFocus, focused);
     if (Application::isPhone()) sendToScene(Callback::onApplicationPause, &Component::onApplicationPause, !focused);
 }

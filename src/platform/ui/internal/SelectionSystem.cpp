@@ -95,14 +95,11 @@ void SelectionSystem::beginFrame()
     if (!isSubmitPressed()) return;
 
     Selectable* control = selectedControl();
-    // With nothing selected, A or Return selects where a menu starts, as the first press of a direction does, so that
-    // it shows where the next press lands; it presses nothing.
+    // With nothing selected, A or Return presses where the menu starts, which is where the player looks first.
     if (!control) {
-        if (Selectable* first = findFirstSelected()) {
-            select(first->object());
-            pressTakenFrame_ = Time::frameCount();
-        }
-        return;
+        control = findFirstSelected();
+        if (!control) return;
+        select(control->object());
     }
     if (control->isUsable()) {
         pressTakenFrame_ = Time::frameCount();
@@ -123,11 +120,34 @@ Vec2 SelectionSystem::takeStep()
 void SelectionSystem::move(Vec2 direction)
 {
     Selectable* from = selectedControl();
+    // With nothing selected, the first press moves on from where the menu starts, as if that had been selected, so
+    // that three presses down reach the fourth row. Where nothing of the same menu lies that way, it stays there: a
+    // press that the player made without seeing where it starts does not leave the menu for the HUD under it.
+    if (!from) {
+        from = findFirstSelected();
+        if (!from) return;
+        select(from->object());
+        Selectable* to = findNeighbour(*from, direction);
+        if (to && sameTopGroup(*from, *to)) select(to->object());
+        return;
+    }
     bool consumed = false;
-    if (from && from->isUsable()) guarded(*from, [&] { consumed = from->consumeMove(direction); });
+    if (from->isUsable()) guarded(*from, [&] { consumed = from->consumeMove(direction); });
     if (consumed) return;
 
-    if (Selectable* to = from ? findNeighbour(*from, direction) : findFirstSelected()) select(to->object());
+    if (Selectable* to = findNeighbour(*from, direction)) select(to->object());
+}
+
+/// Whether the two lie under the same child of their canvas: the same menu, panel or layer of the HUD.
+bool SelectionSystem::sameTopGroup(const Selectable& one, const Selectable& other)
+{
+    const Ref<Canvas> canvas = Canvas::rootOf(one.transform());
+    if (!canvas || canvas != Canvas::rootOf(other.transform())) return false;
+    const auto topGroup = [&](Ref<Transform> at) {
+        while (at->parent() && at->parent() != canvas->transform()) at = at->parent();
+        return at;
+    };
+    return topGroup(one.transform()) == topGroup(other.transform());
 }
 
 Selectable* SelectionSystem::selectedControl() const

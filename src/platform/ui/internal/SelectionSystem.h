@@ -33,6 +33,7 @@ private:
     bool canMoveTo(const Selectable& control) const;
     Selectable* findFirstSelected() const;
     Selectable* findNeighbour(const Selectable& from, Vec2 direction) const;
+    static bool sameTopGroup(const Selectable& one, const Selectable& other);
 
     std::vector<Selectable*> controls_;  ///< In the order of their enabling.
     Ref<SceneObject> selected_;

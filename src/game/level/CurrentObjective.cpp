@@ -1,0 +1,22 @@
+#include "game/level/CurrentObjective.h"
+
+#include "game/GamePlayManager.h"
+#include "ui/localization/languageCheckerUIElement.h"
+
+namespace Torvane {
+
+void CurrentObjective::onEnable()
+{
+    showObjective();
+}
+
+void CurrentObjective::showObjective()
+{
+    if (!line) line = getComponentInChildren<Text>();
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    if (!line || !game || !game->lh) return;
+
+    showLevelObjective(line, game->lh->objective);
+}
+
+}

@@ -1,0 +1,390 @@
+// The climbing station on the town hall square, played by the keyboard and a gamepad, in first and third person: the
+// rope and the pole, the rail, the zipline and the ladder, each taken hold of, ridden or climbed, and let go of.
+#include "camera/rig/playerCamera.h"
+#include "devices/interaction/usingDevicesSystem.h"
+#include "movement/ladders/playerLadderSystem.h"
+#include "movement/modes/zipline.h"
+#include "movement/rails/railSystem.h"
+#include "movement/ropes/climbRopeSystem.h"
+#include "movement/ropes/climbRopeTriggerSystem.h"
+#include "platform/app/AllocationCounter.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+constexpr const char* station = "Climbing";
+
+// Where the player stands to take each in hand, in the station's frame, and which way he faces.
+constexpr Vec3 besideRope{-20.6f, 0, 8.8f};
+constexpr Vec3 besidePole{-20.6f, 0, 11.2f};
+constexpr float facingThem = 90;
+constexpr Vec3 atRailTop{19, 2, 2.3f};
+constexpr Vec3 underMast{-18, 4, 2};
+constexpr Vec3 atLadderFoot{-19, 0, -1.9f};
+constexpr float deckHeight = 4;
+
+enum class View { third, first };
+
+class ClimbingStation : public testing::TestWithParam<View>, public PlaySession {
+protected:
+    ClimbingStation()
+    {
+        if (GetParam() == View::first) {
+            user.press(KeyCode::V);
+            world.runUntil([&] { return player->isPlayerOnFirstPerson(); }, 3s);
+        }
+    }
+
+    const std::string& mode() const { return player->currentExternalControllerBehaviorName; }
+    Ref<playerCamera> camera() const { return player->playerCameraManager.as<playerCamera>(); }
+    bool landed() const { return player->isPlayerOnGround() && mode().empty(); }
+
+    /// Walks forward until the condition holds.
+    bool walkUntil(const std::function<bool()>& condition, TestWorld::Seconds limit = 4s)
+    {
+        user.keyDown(KeyCode::W);
+        const bool reached = world.runUntil(condition, limit);
+        user.keyUp(KeyCode::W);
+        return reached;
+    }
+
+    /// Takes hold of the rope or pole beside that place, climbs, hangs, and comes down to its foot.
+    void climbAndComeDown(Vec3 place)
+    {
+        goTo(station, place, facingThem);
+        ASSERT_TRUE(walkUntil([&] { return mode() == "Climb Rope"; }));
+
+        if (GetParam() == View::third) EXPECT_EQ(camera()->getCurrentStateName(), "Third Person Climb");
+
+        // About 1.3 m a second, hand over hand.
+        user.hold(KeyCode::W, 1.5s);
+        world.run(0.1s);
+        const float height = position().y;
+        EXPECT_GT(height, 1.6f);
+        EXPECT_NEAR(position().x, place.x + 1.6f, 0.05f) << "on the rope's line";
+
+        // Let go of the stick, and he hangs where he is.
+        world.run(1s);
+        EXPECT_NEAR(position().y, height, 0.01f);
+        EXPECT_EQ(mode(), "Climb Rope");
+
+        // Down to the foot, where he lets go and stands.
+        user.keyDown(KeyCode::S);
+        EXPECT_TRUE(world.runUntil([&] { return mode().empty(); }, 3s));
+        user.keyUp(KeyCode::S);
+        EXPECT_TRUE(world.runUntil([&] { return landed(); }, 2s));
+        world.run(0.3s);
+        EXPECT_LT(position().y, 0.05f);
+        if (GetParam() == View::third) EXPECT_EQ(camera()->getCurrentStateName(), "Third Person");
+    }
+
+    std::int64_t allocationsOverSteadyFrames()
+    {
+        world.run(0.3s);
+        const AllocationCounter allocations;
+        world.run(0.5s);
+        return allocations.count();
+    }
+};
+
+}
+
+TEST_P(ClimbingStation, TheRopeIsClimbedAndLetGoOfAtItsFoot)
+{
+    climbAndComeDown(besideRope);
+}
+
+TEST_P(ClimbingStation, ThePoleIsClimbedAndLetGoOfAtItsFoot)
+{
+    climbAndComeDown(besidePole);
+}
+
+TEST_P(ClimbingStation, AJumpLeapsOffTheRopeAndLandsClearOfIt)
+{
+    goTo(station, besideRope, facingThem);
+    ASSERT_TRUE(walkUntil([&] { return mode() == "Climb Rope"; }));
+    user.hold(KeyCode::W, 1s);
+
+    user.press(KeyCode::Space);
+    EXPECT_TRUE(mode().empty());
+    // Backwards, away from the rope that he faced, and up.
+    world.run(0.05s);
+    const Vec3 leap = player->getRigidbody()->velocity();
+    EXPECT_LT(leap.x, -2);
+    EXPECT_GT(leap.y, 2);
+    EXPECT_TRUE(world.runUntil([&] { return landed(); }, 3s));
+    EXPECT_EQ(mode(), "") << "not caught by the rope again";
+}
+
+TEST_P(ClimbingStation, TurnedAwayFromThePoleAJumpFromTheRopeLeapsAcrossToIt)
+{
+    // In first person the air steering of the view stops a leap within a metre, short of the pole.
+    if (GetParam() == View::first) GTEST_SKIP() << "a third-person leap";
+    const Ref<climbRopeSystem> climber = player->getComponent<climbRopeSystem>();
+    const Ref<climbRopeTriggerSystem> pole = findObject("Climbing/Pole")->getComponent<climbRopeTriggerSystem>();
+    goTo(station, besideRope, facingThem);
+    ASSERT_TRUE(walkUntil([&] { return mode() == "Climb Rope"; }));
+    user.hold(KeyCode::W, 1s);
+
+    // Round the rope until his back is to the pole, 2.4 m along z.
+    user.keyDown(KeyCode::A);
+    world.runUntil([&] { return player->playerTransform->forward().z < -0.97f; }, 3s);
+    user.keyUp(KeyCode::A);
+    ASSERT_LT(player->playerTransform->forward().z, -0.9f);
+
+    user.press(KeyCode::Space);
+    EXPECT_TRUE(
+        world.runUntil([&] { return climber->currentClimbRopeTriggerSystem == pole && mode() == "Climb Rope"; }, 3s));
+    world.runUntil([&] { return !climber->adjustingPlayerToMovement; }, 2s);
+    EXPECT_NEAR(position().z, besidePole.z, 0.05f) << "on the pole's line";
+}
+
+TEST_P(ClimbingStation, TheRailCarriesItsRiderDownToItsEndAndOff)
+{
+    goTo(station, atRailTop, 0);
+    ASSERT_TRUE(walkUntil([&] { return mode() == "Rail"; }));
+
+    // Along the rail, its 10 m in about 2.5 s, and off its end with a push.
+    world.run(1.2s);
+    EXPECT_EQ(mode(), "Rail");
+    if (GetParam() == View::third) EXPECT_EQ(camera()->getCurrentStateName(), "Third Person Rail");
+    EXPECT_NEAR(position().x, atRailTop.x, 0.05f);
+    EXPECT_GT(position().z, atRailTop.z + 4);
+    EXPECT_LT(position().y, 2);
+
+    ASSERT_TRUE(world.runUntil([&] { return mode().empty(); }, 3s));
+    ASSERT_TRUE(world.runUntil([&] { return landed(); }, 3s));
+    EXPECT_GT(position().z, atRailTop.z + 11) << "past the rail's end";
+}
+
+TEST_P(ClimbingStation, APullBackTurnsTheSlideRoundASecondLater)
+{
+    goTo(station, atRailTop, 0);
+    ASSERT_TRUE(walkUntil([&] { return mode() == "Rail"; }));
+    world.run(1s);
+
+    // A moment's pull on the stick: the slide holds still for half a second, and goes back up the rail after one.
+    user.hold(KeyCode::S, 0.05s);
+    const float pulledAt = position().z;
+    world.run(0.4s);
+    EXPECT_NEAR(position().z, pulledAt, 0.05f) << "held still";
+    world.run(0.7s);
+    const float turnedAt = position().z;
+    world.run(0.2s);
+    EXPECT_LT(position().z, turnedAt - 0.5f) << "back up the rail";
+    EXPECT_EQ(mode(), "Rail");
+}
+
+TEST_P(ClimbingStation, AJumpLeapsOffTheRailBeforeItsEnd)
+{
+    goTo(station, atRailTop, 0);
+    ASSERT_TRUE(walkUntil([&] { return mode() == "Rail"; }));
+    world.run(0.6s);
+
+    user.press(KeyCode::Space);
+    EXPECT_TRUE(mode().empty());
+    ASSERT_TRUE(world.runUntil([&] { return landed(); }, 3s));
+    EXPECT_LT(position().z, atRailTop.z + 10);
+}
+
+TEST_P(ClimbingStation, TheZiplineCarriesItsRiderAcrossTheSquare)
+{
+    const Ref<zipline> line = findObject("Climbing/Zipline/Carriage")->getComponent<zipline>();
+    goTo(station, underMast, 90);
+    user.press(KeyCode::E);
+    ASSERT_TRUE(line->usingZipline);
+
+    // Holding forward speeds the carriage up, to the far deck 36 m on and 2 m lower.
+    user.keyDown(KeyCode::W);
+    world.run(1s);
+    EXPECT_GT(line->speed, 8);
+    EXPECT_TRUE(world.runUntil([&] { return !line->usingZipline; }, 6s));
+    user.keyUp(KeyCode::W);
+    world.run(0.5s);
+    ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 2s));
+    EXPECT_GT(position().x, 16.5f);
+    EXPECT_NEAR(position().y, 2, 0.05f) << "on the far deck";
+    EXPECT_EQ(line->speed, 5) << "back at its start speed";
+
+    // The carriage goes home by itself.
+    const Ref<Transform> carriage = line->movingTransform;
+    EXPECT_TRUE(world.runUntil(
+        [&] { return Vec3::distance(carriage->position(), line->initialPosition->position()) < 0.1f; }, 10s));
+}
+
+TEST_P(ClimbingStation, LettingGoOfTheZiplineDropsItsRiderOnTheSquare)
+{
+    const Ref<zipline> line = findObject("Climbing/Zipline/Carriage")->getComponent<zipline>();
+    goTo(station, underMast, 90);
+    user.press(KeyCode::E);
+    world.run(1.8s);
+
+    // Between the square's tree and its bench.
+    user.press(KeyCode::E);
+    EXPECT_FALSE(line->usingZipline);
+    ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 3s));
+    world.run(0.5s);
+    EXPECT_LT(position().y, 0.05f);
+    EXPECT_GT(position().x, -12.5f);
+    EXPECT_LT(position().x, -7.5f);
+}
+
+TEST_P(ClimbingStation, TheLadderIsClimbedInFirstPersonUpToTheDeckAndDownAgain)
+{
+    goTo(station, atLadderFoot, 0);
+    const Ref<playerLadderSystem> ladder = player->getComponent<playerLadderSystem>();
+    if (GetParam() == View::third) {
+        // In third person the ladder is left to its scripted climbs, by the Use button at its foot and at its top.
+        walkUntil([] { return false; }, 0.5s);
+        EXPECT_FALSE(ladder->ladderFound);
+        user.press(KeyCode::E);
+        ASSERT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 1s));
+        ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 7s));
+        world.run(0.3s);
+        EXPECT_NEAR(position().y, deckHeight, 0.05f);
+        EXPECT_GT(position().z, -0.5f) << "on the deck";
+
+        user.press(KeyCode::E);
+        ASSERT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 1s));
+        ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 7s));
+        world.run(0.3s);
+        EXPECT_LT(position().y, 0.05f);
+        EXPECT_LT(position().z, -0.7f) << "at the ladder's foot";
+        return;
+    }
+
+    ASSERT_TRUE(walkUntil([&] { return ladder->ladderFound; }));
+    EXPECT_TRUE(walkUntil([&] { return !ladder->ladderFound; }, 4s)) << "up and over onto the deck";
+    world.run(0.5s);
+    ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 2s));
+    EXPECT_NEAR(position().y, deckHeight, 0.05f);
+
+    // Backing off the deck finds the ladder again, and goes on down it to the ground.
+    user.keyDown(KeyCode::S);
+    EXPECT_TRUE(world.runUntil([&] { return ladder->ladderFound; }, 3s));
+    EXPECT_TRUE(world.runUntil([&] { return !ladder->ladderFound; }, 5s));
+    user.keyUp(KeyCode::S);
+    ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 2s));
+    EXPECT_LT(position().y, 0.05f);
+    EXPECT_LT(position().z, atLadderFoot.z + 0.4f) << "at the ladder's foot";
+}
+
+TEST_P(ClimbingStation, ARopeIsClimbedByTheGamepadsStick)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+    goTo(station, besideRope, facingThem);
+    user.moveLeftStick({0, 1});
+    ASSERT_TRUE(world.runUntil([&] { return mode() == "Climb Rope"; }, 4s));
+    world.run(1s);
+    user.moveLeftStick({0, 0});
+    EXPECT_GT(position().y, 0.8f);
+
+    user.press(GamepadButton::A);
+    EXPECT_TRUE(mode().empty());
+    EXPECT_TRUE(world.runUntil([&] { return landed(); }, 3s));
+}
+
+TEST_P(ClimbingStation, ASteadyFrameOfEachAllocatesNothing)
+{
+    goTo(station, besideRope, facingThem);
+    user.keyDown(KeyCode::W);
+    ASSERT_TRUE(world.runUntil([&] { return mode() == "Climb Rope"; }, 4s));
+    EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "climbing a rope";
+    user.keyUp(KeyCode::W);
+
+    goTo(station, atRailTop, 0);
+    ASSERT_TRUE(walkUntil([&] { return mode() == "Rail"; }));
+    world.run(0.2s);
+    const AllocationCounter sliding;
+    world.run(0.5s);
+    EXPECT_EQ(sliding.count(), 0) << "sliding down the rail";
+    world.runUntil([&] { return landed(); }, 5s);
+
+    const Ref<zipline> line = findObject("Climbing/Zipline/Carriage")->getComponent<zipline>();
+    goTo(station, underMast, 90);
+    user.press(KeyCode::E);
+    ASSERT_TRUE(line->usingZipline);
+    EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "riding the zipline";
+    world.runUntil([&] { return !line->usingZipline; }, 10s);
+
+    if (GetParam() == View::first) {
+        goTo(station, atLadderFoot, 0);
+        const Ref<playerLadderSystem> ladder = player->getComponent<playerLadderSystem>();
+        user.keyDown(KeyCode::W);
+        ASSERT_TRUE(world.runUntil([&] { return ladder->ladderFound; }, 3s));
+        world.run(0.2s);
+        const AllocationCounter climbing;
+        world.run(0.5s);
+        EXPECT_EQ(climbing.count(), 0) << "climbing the ladder";
+        user.keyUp(KeyCode::W);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ClimbingStation, testing::Values(View::third, View::first),
+                         [](const testing::TestParamInfo<View>& info) {
+                             return info.param == View::first ? "FirstPerson" : "ThirdPerson";
+                         });
+
+}
+
+namespace Torvane {
+namespace {
+
+class PhoneClimbing : public testing::Test, public PlaySession {
+protected:
+    PhoneClimbing() : PlaySession(60, true) {}
+
+    /// The thumb on the movement stick, pushed up by that many pixels.
+    void pushStick(float pixels)
+    {
+        const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
+        if (!stickDown_) user.fingerDown(0, thumb);
+        stickDown_ = true;
+        for (int frame = 1; frame <= 10; frame++) {
+            user.fingerMove(0, thumb + Vec2{0, pixels * frame / 10});
+            world.step();
+        }
+    }
+    void releaseStick()
+    {
+        if (stickDown_) user.fingerUp(0);
+        stickDown_ = false;
+        world.step();
+    }
+    void tap(std::string_view button)
+    {
+        user.fingerDown(1, TestUser::centreOf(button));
+        world.step();
+        user.fingerUp(1);
+        world.run(0.1s);
+    }
+
+    bool stickDown_ = false;
+};
+
+}
+
+TEST_F(PhoneClimbing, TheStickClimbsARopeAndTheButtonsLeapOffItAndRideTheZipline)
+{
+    goTo(station, besideRope, facingThem);
+    pushStick(90);
+    ASSERT_TRUE(world.runUntil([&] { return player->currentExternalControllerBehaviorName == "Climb Rope"; }, 4s));
+    world.run(1s);
+    releaseStick();
+    EXPECT_GT(position().y, 0.8f);
+    tap("Touch Buttons/On Foot/Jump");
+    EXPECT_TRUE(player->currentExternalControllerBehaviorName.empty());
+
+    const Ref<zipline> line = findObject("Climbing/Zipline/Carriage")->getComponent<zipline>();
+    goTo(station, underMast, 90);
+    tap("Touch Buttons/General/Use");
+    EXPECT_TRUE(line->usingZipline);
+    world.run(1.5s);
+    tap("Touch Buttons/General/Use");
+    EXPECT_FALSE(line->usingZipline) << "let go";
+}
+
+}
