@@ -1,6 +1,5 @@
 #include "play/campaign/steps.h"
 
-#include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
@@ -158,27 +157,9 @@ void Steps::turnView(Vec3 point, float gain)
     const Vec3 wanted = point - camera->transform()->position();
     const float yaw = headingError(forward, wanted);
     const float pitch = pitchOf(wanted) - pitchOf(forward);
-    // A few pixels a degree, capped, so that the camera's smoothing never overshoots; further while aimed, where the
-    // same move turns the view slower, as a hand that sees it turn slower moves further.
-    const Vec2 slower = aimedSlowdown();
+    // A few pixels a degree, capped, so that the camera's smoothing never overshoots.
     const float maximum = 60;
-    moveView({Math::clamp(yaw * gain * slower.x, -maximum, maximum),
-              Math::clamp(pitch * gain * slower.y, -maximum, maximum)});
-}
-
-Vec2 Steps::aimedSlowdown() const
-{
-    // The hands were set for a view that turned at 4 across and up while aimed, faster than at the hip; the player's
-    // guns turn it slower now, and the hands move that much further.
-    constexpr float handsSetFor = 4;
-    const Ref<playerWeaponsManager> weapons = player_ ? player_->getComponent<playerWeaponsManager>() : nullptr;
-    const Ref<playerCamera> rig = weapons ? weapons->playerCameraManager : nullptr;
-    if (!rig || vehicle() || !weapons->isAimingWeapons()) return Vec2(1, 1);
-    const bool first = rig->firstPersonActive;
-    const float across = first ? rig->firstPersonHorizontalRotationSpeed : rig->thirdPersonHorizontalRotationSpeed;
-    const float up = first ? rig->firstPersonVerticalRotationSpeed : rig->thirdPersonVerticalRotationSpeed;
-    const auto ratio = [](float now) { return now > 0 ? Math::max(1.0f, handsSetFor / now) : 1.0f; };
-    return Vec2(ratio(across), ratio(up));
+    moveView({Math::clamp(yaw * gain, -maximum, maximum), Math::clamp(pitch * gain, -maximum, maximum)});
 }
 
 bool Steps::lookAt(Vec3 point, float toleranceDegrees, TestWorld::Seconds limit)

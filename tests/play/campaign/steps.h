@@ -104,8 +104,6 @@ private:
     Ref<SceneObject> nearestAlive(std::string_view group, float range, Vec3 from) const;
     Vec3 aimOrigin() const;
     void turnView(Vec3 point, float gain);
-    /// How much slower than at the hip the view turns for the same move, across and up: 1 unless aimed.
-    Vec2 aimedSlowdown() const;
     void releaseAll();
 
     void moveView(Vec2 pixels);
