@@ -11,6 +11,7 @@
 #include "input/touch/touchButtonListener.h"
 #include "input/touch/touchJoystick.h"
 #include "inventory/manager/inventoryManager.h"
+#include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "ui/localization/languageCheckerUIElement.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
@@ -211,7 +212,32 @@ void GamePlayManager::DisableObjectivePopup()
 void GamePlayManager::EnableWeaponOnStart()
 {
     if (!inventorymanager || !weaponcontent || weaponcontent->transform()->childCount() < 2) return;
+    startRoutine(pressStartWeaponSlot());
+}
+
+/// The start weapon's slot is pressed as a player presses it, and the bar takes no press from a player whom a panel
+/// holds: the press made as the level starts would be lost under the objective popup, and the one made as the popup
+/// closes would then only choose the gun, which takes a second press of its slot to come into the hands. So each
+/// press waits for the popup to close, then until the bar takes a press: the player's hands free (the click on the
+/// popup's OK may have thrown a punch) and the bar's least time since its last selection passed.
+Routine GamePlayManager::pressStartWeaponSlot()
+{
+    while (objectivescreen && objectivescreen->activeInHierarchy()) co_await Wait::nextFrame();
+    // Not for ever: one who is busy for longer has walked up to something, and is not to be handed a gun after it.
+    constexpr float longestWait = 1.5f;
+    const float givenUpAt = Time::unscaledNow() + longestWait;
+    while (Time::unscaledNow() < givenUpAt && !startWeaponSlotTakesAPress()) co_await Wait::nextFrame();
+    if (!inventorymanager || !weaponcontent || weaponcontent->transform()->childCount() < 2) co_return;
     inventorymanager->selectWeaponByPressingSlotWeapon(weaponcontent->transform()->child(1)->object());
+}
+
+bool GamePlayManager::startWeaponSlotTakesAPress() const
+{
+    if (!inventorymanager) return false;
+    if (inventorymanager->playerIsBusy() || !inventorymanager->canUseInput()) return false;
+    const Ref<inventoryQuickAccessSlotsSystem> bar = inventorymanager->mainInventoryQuickAccessSlotsSystem;
+    return !bar || bar->lastTimeQuickAccessSlotSelected == 0 ||
+           Time::now() >= bar->lastTimeQuickAccessSlotSelected + bar->minTimeToSelectQuickAccessSlot;
 }
 
 void GamePlayManager::INCar()

@@ -75,6 +75,8 @@ private:
     void keepPlayerFromHarm();
     void letGoOfTheAim();
     Routine completion();
+    Routine pressStartWeaponSlot();
+    bool startWeaponSlotTakesAPress() const;
     void leaveLevel(std::string_view scene, bool interstitial);
 
     bool won = false;

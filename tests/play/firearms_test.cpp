@@ -510,8 +510,10 @@ TEST_F(PlayFirearmsByTouch, TheWeaponButtonsDrawAimFireAndReload)
     ASSERT_TRUE(world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 3s));
     ASSERT_TRUE(world.runUntil([&] { return hub->currentIKWeapon->isWeaponHandsOnPositionToAim(); }, 2s));
 
-    // Aim is held by one thumb while the other taps Shoot.
+    // Aim is tapped, and the gun stays up while the same thumb taps Shoot; a second tap on Aim lowers it.
     user.fingerDown(0, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
+    world.step();
+    user.fingerUp(0);
     ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
     world.run(0.4s);
     playerWeaponSystem& pistol = *hub->getWeaponSystemByName("Pistol");
@@ -523,7 +525,8 @@ TEST_F(PlayFirearmsByTouch, TheWeaponButtonsDrawAimFireAndReload)
         world.run(0.35s);
     }
     EXPECT_EQ(pistol.getWeaponClipSize(), 10);
-    user.fingerUp(0);
+    EXPECT_TRUE(hub->aimingInThirdPerson) << "the aim dropped with the thumb off its button";
+    user.click("Touch Buttons/Weapons/Aim");
     world.run(0.5s);
     EXPECT_FALSE(hub->aimingInThirdPerson);
 

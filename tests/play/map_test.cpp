@@ -257,9 +257,12 @@ TEST_F(MapInPlay, AGamepadsDPadZoomsTheOpenMap)
     world.run(1.5s);
     ASSERT_FALSE(map->mapOpened);
     const float closed = map->currentOrthographicSize;
+    // Out of the map the D-pad's down is Draw Weapon again: it puts away the pistol that the level starts with.
+    const Ref<playerWeaponsManager> weapons = map->player->getComponent<playerWeaponsManager>();
+    const bool carried = weapons->isPlayerCarringWeapon();
     holdDPad(1, 0.2s);
     world.run(1.5s);
-    EXPECT_TRUE(map->player->getComponent<playerWeaponsManager>()->isPlayerCarringWeapon());
+    EXPECT_NE(weapons->isPlayerCarringWeapon(), carried);
     EXPECT_EQ(map->currentOrthographicSize, closed);
 }
 

@@ -76,7 +76,8 @@ TEST_F(PickedGun, ARifleTakenFromTheGroundIsDrawnAndItsKeyAndSlotPutItAwayAndDra
 
 TEST_F(PickedGun, ARifleTakenWithThePistolInHandTakesItsPlaceAndItsKeyAndSlotPutItAwayAndDrawItAgain)
 {
-    user.press(KeyCode::H);
+    // A level in shooting mode starts with it in the hands; otherwise it is drawn.
+    if (!world.runUntil([&] { return drawn("Pistol"); }, 1.5s)) user.press(KeyCode::H);
     ASSERT_TRUE(world.runUntil([&] { return drawn("Pistol"); }, 3s)) << hub->getCurrentWeaponName();
     takeTheRifle();
     EXPECT_TRUE(inventory->checkIfInventoryObjectEquipped("Rifle"));

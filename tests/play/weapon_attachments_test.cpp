@@ -440,7 +440,10 @@ TEST_F(AttachmentEditorOnAPhone, TheGearStepsAsideWhileTheRifleIsAimed)
     EXPECT_FALSE(button->activeInHierarchy()) << "shown while aiming";
     world.run(0.5s);
     EXPECT_FALSE(button->activeInHierarchy()) << "shown while aimed";
+    // A phone's Aim is tapped on, and tapped again to lower the gun.
     user.fingerUp(2);
+    world.run(0.3s);
+    user.click("Touch Buttons/Weapons/Aim");
     ASSERT_TRUE(world.runUntil([&] { return !hub->isAimingWeapons(); }, 3s));
     EXPECT_TRUE(button->activeInHierarchy()) << "not back as the aim ended";
 

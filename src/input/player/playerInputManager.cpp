@@ -2,7 +2,9 @@
 
 #include "character/controller/playerController.h"
 #include "input/actions/internal/bindingTools.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Widgets.h"
+#include "platform/ui/events/PointerEvent.h"
 
 namespace Torvane {
 namespace {
@@ -53,9 +55,11 @@ void playerInputManager::onUpdate()
         gameManagerPaused = input->isGameManagerPaused();
         // A frame after the menu lets go, so that what it held (the weapons' busy flag) is free again.
         const bool taken = inputTakenByAMenu();
-        // The A that pressed a panel's OK does not jump as well, nor the click on it shoot, nor the D-pad that moved
-        // between its buttons change the view.
-        pressTakenByTheMenus = (takenAtLastFrameEnd && !taken) || Widgets::tookPressThisFrame();
+        // The A that pressed a panel's OK does not jump as well, nor the click on it shoot or punch, nor the D-pad that
+        // moved between its buttons change the view. A button takes its click as the mouse comes up, so the click's
+        // press, made over it while the panel holds the input, is the panel's too.
+        pressTakenByTheMenus =
+            (takenAtLastFrameEnd && !taken) || Widgets::tookPressThisFrame() || (taken && clickedOnAWidget());
         if (releaseDue && !taken) releaseWhatWasLetGoUnderAMenu();
         releaseDue = takenWhenLastPolled && !taken;
         takenWhenLastPolled = taken;
@@ -101,6 +105,13 @@ void playerInputManager::pollGroup(const multiAxes& group)
 bool playerInputManager::inputTakenByAMenu() const
 {
     return gameManagerPaused || usingPlayerMenu;
+}
+
+bool playerInputManager::clickedOnAWidget()
+{
+    const bool pressed =
+        Input::keyDown(KeyCode::Mouse0) || Input::keyDown(KeyCode::Mouse1) || Input::keyDown(KeyCode::Mouse2);
+    return pressed && Widgets::isPointerOverWidget(PointerEvent::mouseId);
 }
 
 void playerInputManager::noteHeldOrLetGo(const Axes& action, bool takenBefore)

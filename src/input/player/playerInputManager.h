@@ -315,6 +315,8 @@ private:
     void pollGroup(const multiAxes& group);
     /// The pause menu, or a menu or panel of the player's (the map, the inventory, the weapons wheel), is open.
     bool inputTakenByAMenu() const;
+    /// A mouse button went down in this frame over a widget.
+    static bool clickedOnAWidget();
     /// Keeps `heldActions` up to date after an action's event; `takenBefore` is `inputTakenByAMenu()` before it.
     void noteHeldOrLetGo(const Axes& action, bool takenBefore);
     /// Fires the release of each held action that was let go while a menu took the input, when the buttons read
@@ -344,8 +346,9 @@ private:
     /// A menu or panel had the input as the last frame ended, after its timed calls.
     bool takenAtLastFrameEnd = false;
     /// A menu or panel let go at this frame's start, before the actions were read, as one of its buttons was pressed or
-    /// clicked; or a press moved the selection between a menu's buttons, or pressed one. That press is the menu's, as
-    /// the press that opens one is, and no action goes down with it.
+    /// clicked; or a press moved the selection between a menu's buttons, or pressed one; or, while one is open, the
+    /// mouse went down on a widget. That press is the menu's, as the press that opens one is, and no action goes down
+    /// with it.
     bool pressTakenByTheMenus = false;
 };
 

@@ -257,11 +257,7 @@ TEST_P(HudLayout, WithAGunDrawnNoPanelOrTouchButtonLiesOverAnotherOrOffTheScreen
     if (shape.phone) TestUser::usePhone();
     Screen::setResolution(shape.width, shape.height, false);
     startLevel(world, 0);
-    world.run(7s);
-    if (shape.phone)
-        user.click("Touch Buttons/Weapons/Draw Weapon");
-    else
-        user.press(KeyCode::H);
+    world.run(7s);  // The objective closes by itself, and the pistol comes into the hands.
     world.run(2s);
 
     std::vector<Box> boxes;
@@ -879,6 +875,8 @@ TEST(CampaignHud, TheBanksNoticeLeavesTheWeaponsPanelClear)
         const Ref<GamePlayManager> game = GamePlayManager::Instance;
         // The pistol drawn and a shot into the air show the weapon's panel.
         const Ref<playerWeaponsManager> weapons = game->playercontroller->getComponent<playerWeaponsManager>();
+        // The bank's robbery starts with it in the hands, as the objective closes.
+        world.runUntil([&] { return weapons->isPlayerCarringWeapon() && !weapons->currentWeaponIsMoving(); }, 2s);
         if (!weapons->isPlayerCarringWeapon()) {
             if (shape.phone)
                 user.click("Touch Buttons/Weapons/Draw Weapon");
@@ -1056,8 +1054,9 @@ TEST(CampaignHud, AnAimHeldAtTheWinIsLetGoBehindTheCompletionPanel)
     const Ref<GamePlayManager> game = GamePlayManager::Instance;
     const Ref<playerWeaponsManager> weapons = game->playercontroller->getComponent<playerWeaponsManager>();
     ASSERT_TRUE(weapons);
-    user.press(KeyCode::H);
-    world.run(1s);
+    // The bank's robbery starts with the pistol in the hands, as the objective closes.
+    ASSERT_TRUE(
+        world.runUntil([&] { return weapons->isPlayerCarringWeapon() && !weapons->currentWeaponIsMoving(); }, 2s));
     const Ref<Transform> body = game->playercontroller->transform();
     const auto viewDistance = [&] { return Vec3::distance(Camera::main()->transform()->position(), body->position()); };
     const float drawn = viewDistance();
@@ -2746,8 +2745,7 @@ TEST(CampaignHud, OnAPhoneAMarkerOverTheRollTheMapOrTheWeaponButtonsIsNotDrawn)
         // The bank's robbery: on foot and armed, with the map; the gun drawn shows Reload.
         startLevelPastItsObjective(world, 6, true);
         TestUser user(world);
-        user.click("Touch Buttons/Weapons/Draw Weapon");
-        world.run(1.5s);
+        world.run(1.5s);  // It starts with the pistol in the hands, as the objective closes.
         MarkerProbe probe(world, "Enemy");
         ASSERT_TRUE(probe.ready());
         for (const char* name :

@@ -78,22 +78,14 @@ private:
 
     bool playTutorial()
     {
-        // Walking moves the tutorial on, and the draw zone ahead stops time.
-        user.keyDown(KeyCode::W);
-        const bool reachedDrawZone = world.runUntil([&] { return timeStopped(); }, 8s);
-        user.keyUp(KeyCode::W);
-        if (!reachedDrawZone) return fail("the draw zone was never reached");
-        if (game->tutorialCount != 1) return fail("walking did not take the first step");
-
-        snap("level_01_draw_hint");
-        user.press(KeyCode::H);
-        if (!world.runUntil([&] { return !timeStopped() && game->tutorialCount == 2; }, 1s))
-            return fail("drawing did not start time again");
+        // The level starts with the pistol in the hands, and the draw zone ahead takes that step from one who holds
+        // it: walking moves the tutorial on to the aim zone.
         if (!world.runUntil([&] { return weapons->isPlayerCarringWeapon() && !weapons->currentWeaponIsMoving(); }, 3s))
-            return fail("no weapon in hand");
+            return fail("the level started without the pistol in the hands");
+        snap("level_01_pistol_drawn");
 
         user.keyDown(KeyCode::W);
-        const bool reachedAimZone = world.runUntil([&] { return timeStopped(); }, 8s);
+        const bool reachedAimZone = world.runUntil([&] { return timeStopped() && game->tutorialCount == 2; }, 12s);
         user.keyUp(KeyCode::W);
         if (!reachedAimZone) {
             const Vec3 at = game->playercontroller->transform()->position();

@@ -97,6 +97,12 @@ TEST_F(LevelOneByTouch, TheTutorialThenTheThreeGunmenWinTheLevel)
     user.click("Objective/OK");
     EXPECT_TRUE(game->tutorialobjs[0]->activeInHierarchy());
 
+    // The level starts with the pistol in the hands; put away again, it is to be drawn at the draw zone.
+    const auto settled = [&] { return !weapons->currentWeaponIsMoving() && !weapons->weaponsAreMoving(); };
+    ASSERT_TRUE(world.runUntil([&] { return weapons->isPlayerCarringWeapon() && settled(); }, 3s));
+    tap(0, TestUser::centreOf("Touch Buttons/Weapons/Draw Weapon"));
+    ASSERT_TRUE(world.runUntil([&] { return !weapons->isPlayerCarringWeapon() && settled(); }, 3s));
+
     // The stick's first drag takes the first step, and the draw zone ahead stops time.
     ASSERT_TRUE(walkToTheNextZone());
     EXPECT_EQ(game->tutorialCount, 1);

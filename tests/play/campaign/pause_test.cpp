@@ -17,12 +17,8 @@ protected:
         Preferences::setInt("tutorial", 1);
         Preferences::setInt("LevelSelected", 0);
         world.loadScene("AI to hide and get on vehicles Demo");
-        world.run(6s);  // The objective closes by itself.
+        world.run(6s);  // The objective closes by itself, and the pistol comes into the hands.
         weapons = GamePlayManager::Instance->playercontroller->getComponent<playerWeaponsManager>();
-        if (phone)
-            user.click("Touch Buttons/Weapons/Draw Weapon");
-        else
-            user.press(KeyCode::H);
         world.run(1.5s);
         ASSERT_TRUE(weapons->isPlayerCarringWeapon() && !weapons->currentWeaponIsMoving());
     }
@@ -41,40 +37,35 @@ protected:
     Ref<playerWeaponsManager> weapons;
 };
 
-// The aim's finger, lifted while the pause menu is open, used to leave the player aiming over his shoulder once the
-// game went on, with no finger on the button.
-TEST_F(HeldThroughThePause, AnAimLetGoUnderThePauseMenuOnAPhoneEndsAsTheGameGoesOn)
+// A phone's Aim is tapped on and tapped off, so that the thumb is free to look and shoot: the aim stays up through the
+// pause menu, and the button lowers it once the game goes on.
+TEST_F(HeldThroughThePause, OnAPhoneAnAimTappedOnStaysUpThroughThePauseMenuAndATapLowersIt)
 {
     start(true);
-    constexpr int aimFinger = 2;
-    user.fingerDown(aimFinger, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
+    user.click("Touch Buttons/Weapons/Aim");
     world.run(1s);
     ASSERT_TRUE(weapons->isAimingWeapons());
 
     pause(true);
-    user.fingerUp(aimFinger);
     world.run(0.5s);
     user.click("Game Buttons/Resume");
     world.run(1s);
-    EXPECT_FALSE(weapons->isAimingWeapons());
+    EXPECT_TRUE(weapons->isAimingWeapons()) << "the pause lowered the gun";
 
-    // And the button aims again.
-    user.fingerDown(aimFinger, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
-    world.run(1s);
-    EXPECT_TRUE(weapons->isAimingWeapons());
-    user.fingerUp(aimFinger);
+    user.click("Touch Buttons/Weapons/Aim");
     world.run(1s);
     EXPECT_FALSE(weapons->isAimingWeapons());
+    user.click("Touch Buttons/Weapons/Aim");
+    world.run(1s);
+    EXPECT_TRUE(weapons->isAimingWeapons()) << "the button did not aim again";
 }
 
-// The same under the menus and panels that take the input while open: the map, the inventory and the weapons wheel,
-// each opened and shut by touch while the aim's finger stays down and lifts under it.
-TEST_F(HeldThroughThePause, AnAimLetGoUnderAnOpenMenuOnAPhoneEndsAsItShuts)
+// The same round the menus and panels that take the input while open, the map, the inventory and the weapons wheel,
+// each opened and shut by touch with the gun aimed: the Aim button still takes the next tap as it shuts.
+TEST_F(HeldThroughThePause, OnAPhoneTheAimButtonWorksAgainAsAnOpenMenuShuts)
 {
     start(true);
-    constexpr int aimFinger = 2;
     constexpr int wheelFinger = 3;
-    const Vec2 aimButton = TestUser::centreOf("Touch Buttons/Weapons/Aim");
     struct Menu {
         const char* name;
         std::function<void()> open, shut;
@@ -92,32 +83,20 @@ TEST_F(HeldThroughThePause, AnAimLetGoUnderAnOpenMenuOnAPhoneEndsAsItShuts)
     };
     for (const Menu& menu : menus) {
         SCOPED_TRACE(menu.name);
-        user.fingerDown(aimFinger, aimButton);
+        if (!weapons->isAimingWeapons()) user.click("Touch Buttons/Weapons/Aim");
         world.run(1s);
         ASSERT_TRUE(weapons->isAimingWeapons());
-
         menu.open();
         world.run(0.5s);
         ASSERT_TRUE(menuOpen());
-        user.fingerUp(aimFinger);
-        world.run(0.5s);
         menu.shut();
         world.run(1s);
         ASSERT_FALSE(menuOpen());
-        EXPECT_FALSE(weapons->isAimingWeapons());
 
-        // Held through the whole of it, the aim stays.
-        user.fingerDown(aimFinger, aimButton);
+        const bool aimed = weapons->isAimingWeapons();
+        user.click("Touch Buttons/Weapons/Aim");
         world.run(1s);
-        ASSERT_TRUE(weapons->isAimingWeapons());
-        menu.open();
-        world.run(0.5s);
-        menu.shut();
-        world.run(1s);
-        EXPECT_TRUE(weapons->isAimingWeapons()) << "the finger is still down";
-        user.fingerUp(aimFinger);
-        world.run(1s);
-        EXPECT_FALSE(weapons->isAimingWeapons());
+        EXPECT_NE(weapons->isAimingWeapons(), aimed) << "the tap after the menu did nothing";
     }
     EXPECT_TRUE(world.takeFaults().empty());
 }

@@ -358,8 +358,7 @@ TEST(CampaignSpanish, TheGunInHandIsNamedInTheLanguageChosen)
     Preferences::setInt("tutorial", 1);
     Preferences::setInt("LevelSelected", 0);
     world.loadScene("AI to hide and get on vehicles Demo");
-    world.run(6s);  // The objective closes by itself.
-    user.press(KeyCode::H);
+    world.run(6s);  // The objective closes by itself, and the pistol comes into the hands.
     const Ref<playerWeaponsManager> weapons =
         GamePlayManager::Instance->playercontroller->getComponent<playerWeaponsManager>();
     ASSERT_TRUE(world.runUntil([&] { return weapons->isPlayerCarringWeapon(); }, 2s));

@@ -11,6 +11,7 @@
 #include "play/campaign/steering.h"
 #include "support/testing.h"
 #include "vehicles/hub/vehicleHUDManager.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane::campaign {
 
@@ -252,8 +253,12 @@ bool Steps::fireAt(const Ref<SceneObject>& character, TestWorld::Seconds limit, 
     const OnLeaving lifted{[this] { liftPad(); }};
     if (!alive(character)) return true;
     if (!drawn_) {
-        press(KeyCode::H);
-        world_.run(1s);
+        // A level in shooting mode starts with the gun in the hands already.
+        const Ref<playerWeaponsManager> weapons = player_ ? player_->getComponent<playerWeaponsManager>() : nullptr;
+        if (!weapons || !weapons->isPlayerCarringWeapon()) {
+            press(KeyCode::H);
+            world_.run(1s);
+        }
         drawn_ = true;
     }
     const double end = Time::realNow() + limit.count();
@@ -722,6 +727,14 @@ void Steps::keyUp(KeyCode key)
     const int finger = held->second;
     heldButtons_.erase(held);
     user_.fingerUp(finger);
+    // A phone's Aim is tapped on and tapped off again: the aim held by the mouse's button is let go by a second tap.
+    const Ref<playerWeaponsManager> weapons = player_ ? player_->getComponent<playerWeaponsManager>() : nullptr;
+    if (key == KeyCode::Mouse1 && weapons && weapons->aimModeInputPressed && findObject(touchButtonOf(key))) {
+        world_.step();
+        user_.fingerDown(finger, user_.centreOf(touchButtonOf(key)));
+        world_.step();
+        user_.fingerUp(finger);
+    }
 }
 
 void Steps::press(KeyCode key)

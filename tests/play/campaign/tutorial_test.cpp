@@ -14,6 +14,18 @@
 namespace Torvane {
 namespace {
 
+/// The first level starts with the pistol in the hands, as every level in shooting mode does: one who keeps it has the
+/// draw step as he meets its zone. These put it away again first, to be taught to draw it, by the press given.
+void putThePistolAway(TestWorld& world, const std::function<void()>& press)
+{
+    const auto weapons = GamePlayManager::Instance->playercontroller->getComponent<playerWeaponsManager>();
+    const auto settled = [&] { return !weapons->currentWeaponIsMoving() && !weapons->weaponsAreMoving(); };
+    ASSERT_TRUE(world.runUntil([&] { return weapons->isPlayerCarringWeapon() && settled(); }, 3s))
+        << "the level started without the pistol in the hands";
+    press();
+    ASSERT_TRUE(world.runUntil([&] { return !weapons->isPlayerCarringWeapon() && settled(); }, 3s));
+}
+
 TEST(Tutorial, AGamepadPlayerIsTaughtEveryStepAndLeftWithNoHint)
 {
     TestWorld world;
@@ -31,6 +43,12 @@ TEST(Tutorial, AGamepadPlayerIsTaughtEveryStepAndLeftWithNoHint)
 
     // The objective closes by itself, and shows the first hint.
     ASSERT_TRUE(world.runUntil([&] { return hintShown(0); }, 7s));
+    const auto dpadDown = [&] {
+        user.moveAxis(GamepadAxis::DPadY, 1);
+        world.step(2);
+        user.moveAxis(GamepadAxis::DPadY, 0);
+    };
+    putThePistolAway(world, dpadDown);
 
     user.moveLeftStick({0, 1});
     ASSERT_TRUE(world.runUntil(timeStopped, 8s)) << "the draw zone was never reached";
@@ -83,6 +101,12 @@ TEST(Tutorial, AQuickPlayerAimsWithTheFirstPressInTheAimZone)
         const auto weapons = game->playercontroller->getComponent<playerWeaponsManager>();
         const auto timeStopped = [] { return Time::scale() == 0; };
         ASSERT_TRUE(world.runUntil([&] { return game->tutorialobjs[0]->activeInHierarchy(); }, 7s));
+        putThePistolAway(world, [&] {
+            if (touch)
+                user.click("Touch Buttons/Weapons/Draw Weapon");
+            else
+                user.press(KeyCode::H);
+        });
 
         campaign::Keys keys(user);
         const auto walkOnUntilTimeStops = [&] {
@@ -315,6 +339,7 @@ TEST(Tutorial, WaitsUnderThePauseMenuAndTheLevelsPausePanelAndIsStillTakenAfter)
         const Ref<menuPause> menu = findInScene<menuPause>();
         ASSERT_TRUE(menu);
         ASSERT_TRUE(world.runUntil([&] { return game->tutorialobjs[0]->activeInHierarchy(); }, 7s));
+        putThePistolAway(world, [&] { user.press(KeyCode::H); });
         user.keyDown(KeyCode::W);
         ASSERT_TRUE(world.runUntil([] { return Time::scale() == 0; }, 8s)) << "the draw zone was never reached";
         user.keyUp(KeyCode::W);
@@ -342,11 +367,14 @@ TEST(Tutorial, WaitsUnderThePauseMenuAndTheLevelsPausePanelAndIsStillTakenAfter)
         EXPECT_TRUE(game->tutorialobjs[1]->activeInHierarchy()) << "the step's hint is still up";
         EXPECT_EQ(Time::scale(), 0) << "the draw zone's stop holds again";
 
-        // And the step is still taken, as it would have been before the pause.
+        // And the step is still taken, as it would have been before the pause, and the hint's number draws the pistol
+        // at its first press.
         user.press(KeyCode::Alpha1);
         world.run(0.2s);
         EXPECT_EQ(game->tutorialCount, 2);
         EXPECT_FALSE(game->tutorialobjs[1]->activeInHierarchy());
+        const auto weapons = game->playercontroller->getComponent<playerWeaponsManager>();
+        EXPECT_TRUE(world.runUntil([&] { return weapons->isPlayerCarringWeapon(); }, 2s)) << "1 only chose the pistol";
     }
 }
 
@@ -362,6 +390,11 @@ TEST(Tutorial, AGamepadPlayerPausedAtAStepTakesItOnceBack)
     const Ref<GamePlayManager> game = GamePlayManager::Instance;
     const Ref<menuPause> menu = findInScene<menuPause>();
     ASSERT_TRUE(world.runUntil([&] { return game->tutorialobjs[0]->activeInHierarchy(); }, 7s));
+    putThePistolAway(world, [&] {
+        user.moveAxis(GamepadAxis::DPadY, 1);
+        world.step(2);
+        user.moveAxis(GamepadAxis::DPadY, 0);
+    });
     user.moveLeftStick({0, 1});
     ASSERT_TRUE(world.runUntil([] { return Time::scale() == 0; }, 8s)) << "the draw zone was never reached";
     user.moveLeftStick({0, 0});

@@ -1,0 +1,252 @@
+// What a new player meets in the campaign's fights: the gun in the hands as a gunfight starts, a car that a crash
+// costs, friends who last the finale beside him, and a gang that fights from cover.
+#include "ai/brain/findObjectivesSystem.h"
+#include "character/controller/playerController.h"
+#include "damage/health/health.h"
+#include "game/GamePlayManager.h"
+#include "game/LevelHandler.h"
+#include "platform/rendering/Camera.h"
+#include "play/campaign/steering.h"
+#include "play/campaign/steps.h"
+#include "support/testing.h"
+#include "vehicles/hub/vehicleHUDManager.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+
+namespace Torvane::campaign {
+
+namespace {
+
+Ref<playerWeaponsManager> playersWeapons()
+{
+    return GamePlayManager::Instance->playercontroller->getComponent<playerWeaponsManager>();
+}
+
+bool gunInTheHands()
+{
+    const Ref<playerWeaponsManager> weapons = playersWeapons();
+    return weapons->isPlayerCarringWeapon() && !weapons->currentWeaponIsMoving();
+}
+
+/// The finale's opening flight over the roof, and its objective read and closed.
+void pastTheFinalesOpening(TestWorld& world, Steps& steps)
+{
+    world.run(6s);
+    steps.click("Objective/OK");
+}
+
+}
+
+// Every level in shooting mode starts with its gun drawn once the objective is read, whether its popup closes by
+// itself or by a click on OK; the click is the popup's, and throws no punch as well.
+TEST(FirstFights, AGunfightStartsWithTheGunInTheHands)
+{
+    struct Case {
+        int level;
+        const char* how;
+    };
+    for (const Case& c : {Case{0, "by itself"}, Case{0, "by a click"}, Case{11, "by a click"}}) {
+        SCOPED_TRACE(fmt::format("level {}, the objective closed {}", c.level + 1, c.how));
+        TestWorld world;
+        TestUser user(world);
+        const Ref<GamePlayManager> game = startLevel(world, c.level);
+        ASSERT_TRUE(world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 8s));
+        if (std::string_view(c.how) == "by a click") {
+            world.run(1s);
+            user.click("Objective/OK");
+            EXPECT_FALSE(game->playercontroller->getComponent<playerController>()->closeCombatAttackInProcess)
+                << "the click on OK punched the air";
+        }
+        ASSERT_TRUE(world.runUntil([&] { return !game->objectivescreen->activeSelf(); }, 6s));
+        EXPECT_TRUE(world.runUntil(gunInTheHands, 3s)) << "the gun was only chosen";
+        EXPECT_EQ(playersWeapons()->getCurrentWeaponName(), "Pistol");
+        EXPECT_TRUE(world.takeFaults().empty());
+    }
+}
+
+// Level 3 asks for two laps "in one piece": a crash at a town's speed, 30 km/h into the taxi parked up the street,
+// costs the car, where nothing below 43 km/h did.
+TEST(FirstFights, ACrashAtTownSpeedCostsLevelThreesCar)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = startLevel(world, 2);
+    const Ref<vehicleHUDManager> car = game->lh->vhm;
+    world.run(1s);
+    user.click("OK");
+    world.run(0.5s);
+    ASSERT_TRUE(getIn(world, user, car));
+    world.run(1s);
+    ASSERT_EQ(car->getCurrentHealthAmount(), car->getMaxHealthAmount());
+
+    driveThrough(world, user, car->transform(), {{22.6f, 0, 8}, {22.6f, 0, 20}},
+                 {.within = 1, .speed = 8.5f, .limit = 8s, .stopWhen = [&] {
+                      return car->getCurrentHealthAmount() < car->getMaxHealthAmount();
+                  }});
+    EXPECT_LT(car->getCurrentHealthAmount(), car->getMaxHealthAmount()) << "the crash cost nothing";
+    EXPECT_GT(car->getCurrentHealthAmount(), car->getMaxHealthAmount() * 0.8f) << "one crash all but wrecked it";
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// The roof's last stand stood side by side in the open, with the roof's cover beside them. Each of its gunmen now
+// fights from behind a barrier that hides him to the waist from the top of the ramp, and keeps to it while the player
+// stands there under his fire.
+TEST(FirstFights, TheRoofsGunmenFightFromBehindTheirCover)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevel(world, 11);
+    Steps steps(world, user);
+    pastTheFinalesOpening(world, steps);
+    world.run(0.5s);
+
+    const Ref<playerController> player = steps.player();
+    player->getComponent<health>()->setInvincibleState(true);
+    const Vec3 rampTop(26, 4, -49);
+    player->playerTransform->setPose(rampTop, Quat::euler(0, 90, 0));
+    player->playerCameraTransform->setPose(rampTop, Quat::euler(0, 90, 0));
+    const Ref<SceneObject> roof = steps.find("Gang/Roof Wave");
+    roof->setActive(true);
+
+    std::map<std::string, Vec3> posts;
+    for (const std::string name : {"Gunman 7", "Gunman 8", "Gunman 9"})
+        posts[name] = steps.find("Gang/Roof Wave/" + name + "/Character")->transform()->position();
+    world.run(8s);
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(folder) + "/roof.png");
+
+    const Vec3 eye = rampTop + Vec3(0, 1.5f, 0);
+    for (const auto& [name, post] : posts) {
+        SCOPED_TRACE(name);
+        const Ref<SceneObject> body = steps.find("Gang/Roof Wave/" + name + "/Character");
+        const Vec3 at = body->transform()->position();
+        EXPECT_LT(Vec3::distance(at, post), 1) << "he left his post for " << toText(at);
+        // The hips are behind something; the head is in view, for him to shoot from.
+        const auto firstHit = [&](float height) {
+            const Vec3 target = at + Vec3(0, height, 0);
+            RaycastHit hit;
+            Physics::raycast(eye, (target - eye).normalized(), hit, Vec3::distance(eye, target) + 0.5f);
+            return hit.collider ? hit.collider->getComponentInParent<health>() : Ref<health>();
+        };
+        EXPECT_NE(firstHit(0.5f), body->getComponent<health>()) << "his hips stand in the open";
+        EXPECT_EQ(firstHit(1.6f), body->getComponent<health>()) << "he cannot see over his cover";
+        EXPECT_FALSE(body->getComponent<health>()->dead);
+    }
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+namespace {
+
+List<Ref<health>> finaleFriends(const Steps& steps)
+{
+    return {steps.find("Friends/Friend 1/Character")->getComponent<health>(),
+            steps.find("Friends/Friend 2/Character")->getComponent<health>()};
+}
+
+}
+
+// The finale's two friends were both down within half a minute of the square's gunmen coming out. They fight the square
+// beside a player who holds back at the start, and are both still standing a minute on.
+TEST(FirstFights, TheFinalesFriendsLastTheFightOnTheSquare)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevel(world, 11);
+    Steps steps(world, user);
+    pastTheFinalesOpening(world, steps);
+    steps.player()->getComponent<health>()->setInvincibleState(true);
+    const List<Ref<health>> friends = finaleFriends(steps);
+    const Ref<SceneObject> square = steps.find("Gang/Square Wave");
+
+    float lasted = 0;
+    world.runUntil(
+        [&] {
+            lasted += Time::delta();
+            return friends[0]->dead || friends[1]->dead;
+        },
+        60s);
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(folder) + "/friends_on_the_square.png");
+    EXPECT_FALSE(friends[0]->dead) << "Jo fell after " << lasted << " s";
+    EXPECT_FALSE(friends[1]->dead) << "Nell fell after " << lasted << " s";
+    EXPECT_TRUE(square->activeInHierarchy());
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// Shot down, the friends stayed down through the player's death and "Continue", and he fought on alone. They get up
+// with him, follow him again and fight beside him.
+TEST(FirstFights, TheFinalesFallenFriendsGetUpWithThePlayer)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevel(world, 11);
+    Steps steps(world, user);
+    pastTheFinalesOpening(world, steps);
+    world.run(1s);
+    const List<Ref<health>> friends = finaleFriends(steps);
+    for (const Ref<health>& life : friends) life->killByButton();
+    world.run(3s);
+    for (const Ref<health>& life : friends) ASSERT_TRUE(life->dead);
+
+    const Ref<health> player = steps.player()->getComponent<health>();
+    const Ref<SceneObject> dieMenu = findObject("Die Menu", Inactive::include);
+    player->killByButton();
+    ASSERT_TRUE(world.runUntil([&] { return dieMenu->activeInHierarchy(); }, 5s));
+    user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
+    ASSERT_TRUE(world.runUntil([&] { return !dieMenu->activeInHierarchy(); }, 5s));
+    world.run(6s);
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(folder) + "/friends_after_continue.png");
+
+    for (const Ref<health>& life : friends) {
+        SCOPED_TRACE(life->transform()->parent()->object()->name());
+        EXPECT_FALSE(life->dead) << "still down";
+        EXPECT_GT(life->getCurrentHealthAmount(), life->getMaxHealthAmount() / 2) << "up with little of her health";
+        const Ref<findObjectivesSystem> brain = life->getComponent<findObjectivesSystem>();
+        EXPECT_FALSE(brain->AIPaused) << "up, but not thinking";
+        EXPECT_EQ(brain->partner, steps.player()->object()) << "up, but not following the player";
+        const Vec3 body = life->transform()->position();
+        EXPECT_GT(life->transform()->up().y, 0.9f) << "lying at " << toText(body);
+    }
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// On a phone one thumb aims, looks and shoots: Aim turns the view onto the nearest gunman in sight, as the mouse and a
+// gamepad's stick are left to do by themselves.
+TEST(FirstFights, OnAPhoneAimingTurnsTheViewOntoTheNearestGunman)
+{
+    for (const bool phone : {true, false}) {
+        SCOPED_TRACE(phone ? "on a phone" : "on a desktop");
+        TestWorld world;
+        TestUser user(world);
+        if (phone) TestUser::usePhone();
+        startLevel(world, 11);
+        Steps steps(world, user);
+        pastTheFinalesOpening(world, steps);
+        steps.player()->getComponent<health>()->setInvincibleState(true);
+        ASSERT_TRUE(world.runUntil(gunInTheHands, 4s));
+        world.run(0.5s);
+
+        const auto offTheNearest = [&] {
+            const Ref<Transform> view = Camera::main()->transform();
+            float least = 180;
+            for (const Ref<Transform>& gunman : steps.find("Gang/Square Wave")->transform()->children()) {
+                const Vec3 chest = gunman->find("Character")->position() + Vec3(0, 1.3f, 0);
+                least = std::min(least, Vec3::angle(view->forward(), chest - view->position()));
+            }
+            return least;
+        };
+        const float before = offTheNearest();
+        ASSERT_GT(before, 8) << "the start already looks at a gunman";
+        steps.keyDown(KeyCode::Mouse1);
+        world.run(0.8s);
+        const float aimed = offTheNearest();
+        steps.keyUp(KeyCode::Mouse1);
+        if (phone)
+            EXPECT_LT(aimed, 4) << "aimed " << aimed << " degrees off, from " << before;
+        else
+            EXPECT_GT(aimed, 5) << "the mouse's aim was turned for it";
+        EXPECT_TRUE(world.takeFaults().empty());
+    }
+}
+
+}
