@@ -5,8 +5,8 @@
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "ui/localization/languageCheckerUIElement.h"
-#include "ui/map/mapSystem.h"
 #include "ui/map/mapUISystem.h"
+#include "ui/map/system/mapSystem.h"
 
 namespace Torvane {
 

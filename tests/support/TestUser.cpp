@@ -165,15 +165,36 @@ void TestUser::perform(std::initializer_list<DeviceEvent> events)
     runUntilSeen();
 }
 
+namespace {
+
+/// Where a picture named without a folder goes: beside the test program, in the build's own folder, so that a run
+/// of the tests leaves nothing in the checkout.
+std::filesystem::path picturesFolder()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path folder =
+        (error ? std::filesystem::temp_directory_path() : program.parent_path()) / "screenshots";
+    std::filesystem::create_directories(folder, error);
+    return folder;
+}
+
+}
+
 void TestUser::screenshot(const std::string& file)
 {
     // A folder that is not there fails the first picture into it, with the reason, and every later one is passed
     // over: a run that saves many would otherwise draw and encode the whole view each time only to say so again.
     static std::set<std::string> missingFolders;
-    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::filesystem::path path(file);
+    if (!path.has_parent_path()) {
+        static const std::filesystem::path pictures = picturesFolder();
+        path = pictures / path;
+    }
+    const std::filesystem::path folder = path.parent_path();
     if (missingFolders.contains(folder.string())) return;
-    if (!folder.empty() && !std::filesystem::is_directory(folder)) missingFolders.insert(folder.string());
-    saveScreenshot(file);
+    if (!std::filesystem::is_directory(folder)) missingFolders.insert(folder.string());
+    saveScreenshot(path.string());
 }
 
 void TestUser::runUntilSeen()

@@ -62,8 +62,9 @@ public:
     /// Several events that reach the same frame.
     void perform(std::initializer_list<DeviceEvent> events);
 
-    /// Saves the present frame as a PNG file, to look at. A folder that is not there is reported once, as a fault of
-    /// the first picture into it; later pictures into it are not tried.
+    /// Saves the present frame as a PNG file, to look at. A bare file name goes into `screenshots/` beside the test
+    /// program (build/PRESET/screenshots). A folder that is not there is reported once, as a fault of the first
+    /// picture into it; later pictures into it are not tried.
     static void screenshot(const std::string& file);
 
 private:

@@ -2,8 +2,8 @@
 #include "support/testing.h"
 #include "ui/map/mapCreator.h"
 #include "ui/map/mapObjectInformation.h"
-#include "ui/map/mapSystem.h"
 #include "ui/map/mapTileBuilder.h"
+#include "ui/map/system/mapSystem.h"
 
 namespace Torvane {
 namespace {

@@ -19,7 +19,7 @@
 #include "grab_gravity/gravity/gravitySystem.h"
 #include "inventory/customization/characterCustomizationManager.h"
 #include "inventory/customization/inventoryCharacterCustomizationSystem.h"
-#include "ui/map/mapSystem.h"
+#include "ui/map/system/mapSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane {

@@ -14,7 +14,7 @@
 #include "grab_gravity/gravity/gravitySystem.h"
 #include "grab_gravity/gravity/setGravity.h"
 #include "input/player/playerInputManager.h"
-#include "ui/map/mapSystem.h"
+#include "ui/map/system/mapSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane {

@@ -4,7 +4,7 @@
 #include "core/utilities/objects.h"
 #include "input/player/playerInputManager.h"
 #include "ui/map/mapCreator.h"
-#include "ui/map/mapSystem.h"
+#include "ui/map/system/mapSystem.h"
 #include "ui/menus/menuPause.h"
 
 namespace Torvane {

@@ -39,32 +39,8 @@ void inventoryManager::equipCurrentObject()
 
     const Shared<inventoryInfo> equipped = currentInventoryObject;
     const std::string objectName = equipped->Name;
-    const auto behaviour = getInventoryObjectComponentByInventoryGameObject(equipped->inventoryGameObject);
     bool drawAtStart = false;
-
-    if (!equipped->isWeapon) {
-        checkIfEquippingArmorClothObjectOnSlotAlreadyOccupied();
-        if (!behaviour || !behaviour->setObjectEquippedStateOnInventoryOnNewBehavior(object(), true)) return;
-    } else if (equipped->isMeleeWeapon) {
-        if (!mainMeleeWeaponsGrabbedManager) return;
-        meleeWeaponsGrabbedManager& roster = *mainMeleeWeaponsGrabbedManager;
-        if (initializingInventory && roster.drawWeaponAtStartIfFoundOnInitializingInventory &&
-            !roster.characterIsCarryingWeapon())
-            drawAtStart = roster.meleeWeaponsGrabbedManagerActive;
-        if (!roster.equipMeleeWeapon(objectName, false)) return;
-        if (initializingInventory)
-            roster.enableOrDisableMeleeWeaponMeshOnCharacterBodyByNameAndInstantiateMesh(true, objectName);
-        if (behaviour) behaviour->setObjectEquippedStateOnInventoryOnNewBehavior(object(), true);
-    } else {
-        if (!weaponsManager) return;
-        currentIKWeaponSystem = weaponsManager->equipWeapon(objectName, initializingInventory, activatingDualWeaponSlot,
-                                                            currentRighWeaponName, currentLeftWeaponName);
-        if (!currentIKWeaponSystem) {
-            if (showDebugPrint) Log::info("The weapons of the character have no weapon called {}", objectName);
-            return;
-        }
-        if (behaviour) behaviour->setObjectEquippedStateOnInventoryOnNewBehavior(object(), true);
-    }
+    if (!equipOnCharacter(*equipped, drawAtStart)) return;
 
     // A copy, as from a pick-up, stands for the first stored entry of its name.
     if (!currentInventoryObject->menuIconElement) {
@@ -101,30 +77,7 @@ void inventoryManager::equipCurrentObject()
     const std::string categoryName =
         entry->isArmorClothAccessory && inventoryObjectPrefabObtained ? currentObjectCategoryName : std::string();
 
-    bool wentToBar = false;
-    if (goesToBar && mainInventoryQuickAccessSlotsSystem) {
-        inventoryQuickAccessSlotsSystem& bar = *mainInventoryQuickAccessSlotsSystem;
-        quickAccessSlotInfoList = bar.getCurrentQuickAccessList();
-        const bool alreadyOnBar = quickAccessSlotInfoList.any(
-            [&](const Shared<slotInfo>& slot) { return slot->slotActive && slot->Name == objectName; });
-        if (!alreadyOnBar) {
-            const int slotIndex = quickAccessSlotInfoList.findIndex([&](const Shared<slotInfo>& slot) {
-                if (slot->slotActive || slot->Name == objectName) return false;
-                if (initializingInventory && entry->quickAccessSlotIndex != -1 &&
-                    quickAccessSlotInfoList.indexOf(slot) != entry->quickAccessSlotIndex)
-                    return false;
-                return passesCategoryTest(*slot, categoryName);
-            });
-            if (slotIndex >= 0) {
-                updateQuickAccessSlotInfo(slotIndex, entry, nullptr, nullptr);
-                wentToBar = true;
-                if (!entry->isWeapon || entry->isMeleeWeapon)
-                    updateQuickAccesSlotAmount(slotIndex);
-                else if (weaponsManager)
-                    weaponsManager->checkToUpdateInventoryWeaponAmmoText();
-            }
-        }
-    }
+    const bool wentToBar = goesToBar && mainInventoryQuickAccessSlotsSystem && putEquippedOnBar(entry, categoryName);
 
     if (wentToBar && !entry->isWeapon) {
         setEquipButtonState(false);
@@ -141,21 +94,84 @@ void inventoryManager::equipCurrentObject()
 
     if (switchedCustomizingOn) mainInventoryQuickAccessSlotsSystem->setCustomizingCharacterActiveState(false);
 
-    if (checkDurabilityOnObjectEnabled && entry->useDurability) {
-        const int index = inventoryList.indexOf(entry);
-        if (entry->isArmorClothAccessory) {
-            if (mainInventoryCharacterCustomizationSystem)
-                mainInventoryCharacterCustomizationSystem->initializeDurabilityValue(entry->durabilityAmount,
-                                                                                     objectName, index);
-        } else if (entry->isMeleeShield) {
-            if (mainMeleeWeaponsGrabbedManager)
-                mainMeleeWeaponsGrabbedManager->initializeDurabilityValueOnShield(entry->durabilityAmount, objectName,
-                                                                                  index);
-        } else if (entry->isMeleeWeapon) {
-            mainMeleeWeaponsGrabbedManager->initializeDurabilityValue(entry->durabilityAmount, objectName, index);
-        } else if (entry->isWeapon) {
-            weaponsManager->initializeDurabilityValue(entry->durabilityAmount, objectName, index);
+    if (checkDurabilityOnObjectEnabled && entry->useDurability) initializeEquippedDurability(entry);
+}
+
+/// The object is put on by its own behaviour, the melee roster or the weapons hub. False when none of them takes it.
+bool inventoryManager::equipOnCharacter(inventoryInfo& equipped, bool& drawAtStart)
+{
+    const std::string objectName = equipped.Name;
+    const auto behaviour = getInventoryObjectComponentByInventoryGameObject(equipped.inventoryGameObject);
+    if (!equipped.isWeapon) {
+        checkIfEquippingArmorClothObjectOnSlotAlreadyOccupied();
+        if (!behaviour || !behaviour->setObjectEquippedStateOnInventoryOnNewBehavior(object(), true)) return false;
+    } else if (equipped.isMeleeWeapon) {
+        if (!mainMeleeWeaponsGrabbedManager) return false;
+        meleeWeaponsGrabbedManager& roster = *mainMeleeWeaponsGrabbedManager;
+        if (initializingInventory && roster.drawWeaponAtStartIfFoundOnInitializingInventory &&
+            !roster.characterIsCarryingWeapon())
+            drawAtStart = roster.meleeWeaponsGrabbedManagerActive;
+        if (!roster.equipMeleeWeapon(objectName, false)) return false;
+        if (initializingInventory)
+            roster.enableOrDisableMeleeWeaponMeshOnCharacterBodyByNameAndInstantiateMesh(true, objectName);
+        if (behaviour) behaviour->setObjectEquippedStateOnInventoryOnNewBehavior(object(), true);
+    } else {
+        if (!weaponsManager) return false;
+        currentIKWeaponSystem = weaponsManager->equipWeapon(objectName, initializingInventory, activatingDualWeaponSlot,
+                                                            currentRighWeaponName, currentLeftWeaponName);
+        if (!currentIKWeaponSystem) {
+            if (showDebugPrint) Log::info("The weapons of the character have no weapon called {}", objectName);
+            return false;
         }
+        if (behaviour) behaviour->setObjectEquippedStateOnInventoryOnNewBehavior(object(), true);
+    }
+    return true;
+}
+
+/// On the first free slot of the quick-access bar that takes its category (its own slot, when the inventory is
+/// being built from a save), unless it is there already. False when it found no slot.
+bool inventoryManager::putEquippedOnBar(const Shared<inventoryInfo>& entry, const std::string& categoryName)
+{
+    const std::string objectName = entry->Name;
+    inventoryQuickAccessSlotsSystem& bar = *mainInventoryQuickAccessSlotsSystem;
+    quickAccessSlotInfoList = bar.getCurrentQuickAccessList();
+    const bool alreadyOnBar = quickAccessSlotInfoList.any(
+        [&](const Shared<slotInfo>& slot) { return slot->slotActive && slot->Name == objectName; });
+    if (alreadyOnBar) return false;
+    const int slotIndex = quickAccessSlotInfoList.findIndex([&](const Shared<slotInfo>& slot) {
+        if (slot->slotActive || slot->Name == objectName) return false;
+        if (initializingInventory && entry->quickAccessSlotIndex != -1 &&
+            quickAccessSlotInfoList.indexOf(slot) != entry->quickAccessSlotIndex)
+            return false;
+        return passesCategoryTest(*slot, categoryName);
+    });
+    if (slotIndex < 0) return false;
+
+    updateQuickAccessSlotInfo(slotIndex, entry, nullptr, nullptr);
+    if (!entry->isWeapon || entry->isMeleeWeapon)
+        updateQuickAccesSlotAmount(slotIndex);
+    else if (weaponsManager)
+        weaponsManager->checkToUpdateInventoryWeaponAmmoText();
+    return true;
+}
+
+/// The wear it had is handed to whatever system keeps the durability of its kind.
+void inventoryManager::initializeEquippedDurability(const Shared<inventoryInfo>& entry)
+{
+    const std::string objectName = entry->Name;
+    const int index = inventoryList.indexOf(entry);
+    if (entry->isArmorClothAccessory) {
+        if (mainInventoryCharacterCustomizationSystem)
+            mainInventoryCharacterCustomizationSystem->initializeDurabilityValue(entry->durabilityAmount, objectName,
+                                                                                 index);
+    } else if (entry->isMeleeShield) {
+        if (mainMeleeWeaponsGrabbedManager)
+            mainMeleeWeaponsGrabbedManager->initializeDurabilityValueOnShield(entry->durabilityAmount, objectName,
+                                                                              index);
+    } else if (entry->isMeleeWeapon) {
+        mainMeleeWeaponsGrabbedManager->initializeDurabilityValue(entry->durabilityAmount, objectName, index);
+    } else if (entry->isWeapon) {
+        weaponsManager->initializeDurabilityValue(entry->durabilityAmount, objectName, index);
     }
 }
 

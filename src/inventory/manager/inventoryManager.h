@@ -606,6 +606,10 @@ private:
     void lowerAmount(inventoryInfo& item, int amount) const;
     void clearBarSlotOf(const inventoryInfo& item, std::string_view categoryName);
     bool findArmorClothTemplateAndCategory(const inventoryInfo& item);
+    // The steps of equipping (equipping.cpp)
+    bool equipOnCharacter(inventoryInfo& equipped, bool& drawAtStart);
+    bool putEquippedOnBar(const Shared<inventoryInfo>& entry, const std::string& categoryName);
+    void initializeEquippedDurability(const Shared<inventoryInfo>& entry);
     void updateExamineAndZoom();
     void updateNumberOfObjectsToUse();
     void stopExamining();

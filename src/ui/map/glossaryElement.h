@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/gameplay.h"
 
-#include "ui/map/mapSystem.h"
+#include "ui/map/system/mapSystem.h"
 
 namespace Torvane {
 

@@ -2,7 +2,7 @@
 #include "platform/gameplay.h"
 
 #include "ui/map/mapIconType.h"
-#include "ui/map/mapSystem.h"
+#include "ui/map/system/mapSystem.h"
 
 namespace Torvane {
 

@@ -3,7 +3,7 @@
 #include "character/controller/playerController.h"
 #include "character/playerComponentsManager.h"
 #include "ui/map/internal/mapShown.h"
-#include "ui/map/mapSystem.h"
+#include "ui/map/system/mapSystem.h"
 #include "ui/menus/menuPause.h"
 
 namespace Torvane {

@@ -1,7 +1,7 @@
 #include "ui/map/setMapOrientationSystem.h"
 
 #include "character/playerComponentsManager.h"
-#include "ui/map/mapSystem.h"
+#include "ui/map/system/mapSystem.h"
 
 namespace Torvane {
 

@@ -387,6 +387,31 @@ private:
     void turnCameraToVehicleForward(Ref<Transform> cameraObject) const;
     void debugPrint(std::string_view message) const;
 
+    // The steps of a passenger's getting on or off (passengerState.cpp)
+    struct seatChange;
+    void handOverControls(seatChange& change);
+    void giveVehicleCameraThePassenger(seatChange& change);
+    void showPassengerHUD(const seatChange& change);
+    void settlePassengerBody(seatChange& change);
+    void seatPassenger(const seatChange& change);
+    void keepVehicleAsDeviceOf(usingDevicesSystem& user);
+    void releasePassenger(const seatChange& change);
+    void setDownReleasedPassenger(const seatChange& change);
+    void givePlayerCameraBack(const seatChange& change);
+    void finishSeatChange(const seatChange& change);
+
+    // The steps of an animated getting on or off (enterExit.cpp)
+    struct enterExitAction;
+    enum class enterExitProgress { goingOn, finished, cancelled };
+    void markEnterExitActionInProcess(enterExitAction& action);
+    void startGetOnAction(enterExitAction& action);
+    bool hasVehicleStoppedForGetOff(enterExitAction& action);
+    void startGetOffAction(enterExitAction& action);
+    void leaveDriverSeatByJump(enterExitAction& action, playerCamera& camera, bool passengerOnDriverSeat);
+    enterExitProgress checkEnterExitActionProgress(enterExitAction& action);
+    void cancelEnterExitAction(enterExitAction& action);
+    bool endEnterExitAction(enterExitAction& action);
+
     Routine startGameInVehicleAfterADelay();
     Routine adjustCamera(bool state, Ref<Transform> mainCameraTransform, Ref<playerCamera> playerCameraManager,
                          bool passengerOnDriverSeat);

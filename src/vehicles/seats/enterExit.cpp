@@ -19,213 +19,280 @@ constexpr float farFromVehicleWhileWalking = 20;
 constexpr float farFromVehicleWhileParented = 5;
 }
 
+/// One passenger's animated getting on or off, as it goes on from frame to frame.
+struct IKDrivingSystem::enterExitAction {
+    Ref<SceneObject> character;
+    Ref<Transform> passengerParent;
+    passengerComponents& passenger;
+    IKDrivingInformation& passengerInfo;
+    seatInfo& seat;
+    bool gettingOn = false;
+    bool isPlayer = false;
+    Ref<playerController> controller;
+    Ref<playerActionSystem> actions;
+    Ref<usingDevicesSystem> user;
+    Ref<Rigidbody> vehicleBody;
+    bool cancelingEntering = false;  ///< A get-off that undoes a get-on still under way.
+    bool jumpingOff = false;  ///< Off a vehicle too fast to stop for.
+    bool vehicleStopped = false;  ///< Getting on: he has reached his seat and rides with the vehicle.
+    float timer = 0;  ///< Seconds waited for the vehicle to stop, then metres from the seat.
+    bool actionCanBeCancelled = false;
+    bool cancelOutside = false;  ///< The cancel leaves him outside the vehicle, not in it.
+};
+
 Routine IKDrivingSystem::enterExitActionSystemOnPassengerCoroutine(
     Ref<SceneObject> currentPassenger, Ref<Transform> passengerParent, Vec3 normal, Vec3 nextPlayerPos,
     Shared<passengerComponents> currentPassengerComponents, Shared<IKDrivingInformation> currentIKVehiclePassengerInfo,
     bool passengerIsGettingOn, bool isPlayer, bool passengerOnDriverSeat, bool isBeingDriven)
 {
-    const auto C = currentPassenger;
-    auto& R = *currentPassengerComponents;
-    auto& S = *currentIKVehiclePassengerInfo;
-    auto& seat = *S.vehicleSeatInfo;
-    const bool on = passengerIsGettingOn;
-    const auto controller = R.playerControllerManager;
-    const auto actions = R.mainPlayerActionSystem;
-    const auto user = R.usingDevicesManager;
-    if (!C || !controller || !actions) co_return;
+    enterExitAction action{.character = currentPassenger,
+                           .passengerParent = passengerParent,
+                           .passenger = *currentPassengerComponents,
+                           .passengerInfo = *currentIKVehiclePassengerInfo,
+                           .seat = *currentIKVehiclePassengerInfo->vehicleSeatInfo,
+                           .gettingOn = passengerIsGettingOn,
+                           .isPlayer = isPlayer};
+    action.controller = action.passenger.playerControllerManager;
+    action.actions = action.passenger.mainPlayerActionSystem;
+    action.user = action.passenger.usingDevicesManager;
+    if (!action.character || !action.controller || !action.actions) co_return;
 
-    bool cancelingEntering = false;
-    bool jumpOffFromVehicleActive = false;
-    if (seat.enterExitActionInProcess) {
-        if (on)
-            Log::info("character entering from vehicle already in process");
-        else {
-            Log::info("character was entering on vehicle, but that is going to be cancelled");
-            cancelingEntering = true;
-        }
-    }
-    seat.enterExitActionInProcess = true;
-    bool actionActive = true;
-    bool vehicleStopped = false;
-    float timer = 0;
-
-    if (on) {
-        controller->currentTemporaVehicle = vehicle;
-        seat.eventOnActionToEnter();
-        actions->setPlayerActionActive(seat.actionSystemToEnterVehicle);
-        controller->actionToGetOnVehicleActive = true;
-    } else {
-        if (!cancelingEntering) {
-            if (HUDManager && Math::abs(HUDManager->getCurrentSpeed()) > seat.minSpeedToJumpOffFromVehicle) {
-                jumpOffFromVehicleActive = true;
+    markEnterExitActionInProcess(action);
+    if (action.gettingOn)
+        startGetOnAction(action);
+    else {
+        if (!action.cancelingEntering) {
+            action.jumpingOff =
+                HUDManager && Math::abs(HUDManager->getCurrentSpeed()) > action.seat.minSpeedToJumpOffFromVehicle;
+            if (action.jumpingOff)
                 HUDManager->endBrakeVehicleToStopCompletely();
-            } else {
+            else {
                 if (HUDManager) HUDManager->startBrakeVehicleToStopCompletely();
-                while (!vehicleStopped) {
-                    timer += Time::delta();
-                    if (timer > longestWaitToStop || !HUDManager ||
-                        Math::abs(HUDManager->getCurrentSpeed()) < stoppedSpeed)
-                        vehicleStopped = true;
-                    else
-                        co_await Wait::nextFrame();
-                }
+                while (!hasVehicleStoppedForGetOff(action)) co_await Wait::nextFrame();
                 if (HUDManager) HUDManager->endBrakeVehicleToStopCompletely();
             }
         }
-
-        controller->currentTemporaVehicle = nullptr;
-        if (cancelingEntering)
-            actions->stopAllActions();
-        else {
-            seat.eventOnActionToExit();
-            actions->setPlayerActionActive(jumpOffFromVehicleActive ? seat.actionSystemToJumpOffFromVehicle
-                                                                    : seat.actionSystemToExitVehicle);
-        }
-        S.adjustPassengerPositionActive = false;
-        S.disableIKOnPassengerSmoothly = true;
-        controller->setEnabled(true);
-        controller->setUsingDeviceState(false);
-        controller->setAnimatorState(true);
-        if (R.mainRigidbody) R.mainRigidbody->setKinematic(false);
-        controller->actionToGetOffFromVehicleActive = true;
+        startGetOffAction(action);
     }
 
-    bool cancelAction = false;
-    if (!cancelingEntering) {
-        if (!on && user) user->setUseDeviceButtonEnabledState(false);
-        actions->playCurrentAnimation();
-        const auto mainVehicleRigidbody = vehicle ? vehicle->getComponent<Rigidbody>() : nullptr;
-        vehicleStopped = false;
-        timer = 0;
-        bool actionCanBeCancelled = false;
-        bool cancelOutside = false;
+    if (!action.cancelingEntering) {
+        if (!action.gettingOn && action.user) action.user->setUseDeviceButtonEnabledState(false);
+        action.actions->playCurrentAnimation();
+        action.vehicleBody = vehicle ? vehicle->getComponent<Rigidbody>() : nullptr;
+        action.vehicleStopped = false;
+        action.timer = 0;
 
-        const auto camera = R.playerCameraManager;
-        if (!on && jumpOffFromVehicleActive && isPlayer && passengerOnDriverSeat && camera &&
+        const auto camera = action.passenger.playerCameraManager;
+        if (!action.gettingOn && action.jumpingOff && isPlayer && passengerOnDriverSeat && camera &&
             camera->isCameraTypeFree()) {
-            const float delayToStartJumpOff = seat.delayToStartJumpOff;
+            // The driver leaps with the vehicle's speed until the jump's clip lets go of him.
+            const float delayToStartJumpOff = action.seat.delayToStartJumpOff;
             bool delayComplete = delayToStartJumpOff <= 0;
             for (float waited = 0; !delayComplete;) {
-                controller->setExtraCharacterVelocity(HUDManager ? HUDManager->currentVehicleVelocity() : Vec3::zero);
+                action.controller->setExtraCharacterVelocity(HUDManager ? HUDManager->currentVehicleVelocity()
+                                                                        : Vec3::zero);
                 waited += Time::delta();
                 delayComplete = waited >= delayToStartJumpOff;
                 co_await Wait::nextFrame();
             }
-            controller->setExtraCharacterVelocity(Vec3::zero);
-            C->transform()->setParent(nullptr);
-            if (resetCameraRotationWhenGetOff)
-                turnCameraToVehicleForward(camera->transform());
-            else if (passengerOnDriverSeat)
-                setPlayerCameraDirectionWithVehicleCameraDirection(R);
-            if (R.mainCameraTransform) R.mainCameraTransform->setParent(R.originalCameraParentTransform);
-            checkCameraTranslation(false, R);
+            leaveDriverSeatByJump(action, *camera, passengerOnDriverSeat);
         }
 
-        while (actionActive) {
-            // Killed on the way in, a passenger stays where he fell and the seat stays free; his death ends the
-            // action, which must not count as having got in.
-            const bool killedGettingOn = on && R.healthManager && R.healthManager->dead;
-            if (!killedGettingOn && !controller->actionActive && !actions->walkingToDirectionActive) {
-                actionActive = false;
-                co_await Wait::nextFrame();
-                break;
-            }
-            bool cancel = killedGettingOn;
-            if (killedGettingOn)
-                cancelOutside = !vehicleStopped;
-            else {
-                if (passengerParent) timer = Vec3::distance(C->transform()->position(), passengerParent->position());
-                if (on && !vehicleStopped) {
-                    if (actions->walkingToDirectionActive || actions->rotatingTowardFacingDirection) {
-                        if (timer > farFromVehicleWhileWalking) {
-                            cancelOutside = true;
-                            actionCanBeCancelled = true;
-                        }
-                    } else {
-                        if (vehicle) C->transform()->setParent(vehicle->transform());
-                        vehicleStopped = true;
-                        if (user) user->setUseDeviceButtonEnabledState(false);
-                    }
-                }
-                if (vehicleStopped)
-                    controller->setExtraCharacterVelocity(HUDManager ? HUDManager->currentVehicleVelocity()
-                                                                     : Vec3::zero);
-
-                if (seat.cancelActionEnterExitVehicleIfSpeedTooHigh) {
-                    if (mainVehicleRigidbody &&
-                        mainVehicleRigidbody->velocity().length() > seat.minSpeedToCancelActionEnterExitVehicle) {
-                        actionCanBeCancelled = true;
-                        Log::info("Vehicle too fast, stopping the action");
-                    }
-                    cancelOutside = !vehicleStopped;
-                    if (vehicleStopped && timer > farFromVehicleWhileParented) {
-                        Log::info("Too far from vehicle, cancelling");
-                        actionCanBeCancelled = true;
-                    }
-                    cancel = actionCanBeCancelled;
-                }
-            }
-            if (cancel) {
-                if (vehicleStopped) C->transform()->setParent(nullptr);
-                Log::info("CANCELLING");
-                actionActive = false;
-                cancelAction = true;
-                R.passengerOnDriverSeat = false;
-                seat.seatIsFree = true;
-                seat.enterExitActionInProcess = false;
-                controller->actionToGetOnVehicleActive = false;
-                controller->actionToGetOffFromVehicleActive = false;
-                actions->setPlayerActionDeactivate(seat.actionSystemToEnterVehicle);
-                actions->stopAllActions();
-                Log::info("Cancelling action outside of vehicle {}", cancelOutside ? "True" : "False");
-                if (R.mainRemoteEventSystem)
-                    R.mainRemoteEventSystem->callRemoteEvent(
-                        cancelOutside ? seat.remoteEventToCancelActionEnterExitOutsideVehicle
-                                      : seat.remoteEventToCancelActionEnterExitInsideVehicle);
-                seat.eventToCancelActionEnterAndExit();
-
-                // A cancelled get-off leaves the character outside: it needs its collider and its camera back.
-                if (!on) {
-                    controller->setMainColliderState(true);
-                    if (isPlayer && R.mainCameraTransform && R.originalCameraParentTransform &&
-                        R.mainCameraTransform->parent() != R.originalCameraParentTransform) {
-                        R.mainCameraTransform->setParent(R.originalCameraParentTransform);
-                        checkCameraTranslation(false, R);
-                    }
-                }
-                removePassengerInfo(S);
-                co_return;
-            }
+        for (;;) {
+            const enterExitProgress progress = checkEnterExitActionProgress(action);
+            if (progress == enterExitProgress::cancelled) co_return;
             co_await Wait::nextFrame();
+            if (progress == enterExitProgress::finished) break;
         }
-        if (cancelAction) co_return;
     }
 
-    if (on)
-        actions->setPlayerActionDeactivate(seat.actionSystemToEnterVehicle);
-    else
-        actions->setPlayerActionDeactivate(jumpOffFromVehicleActive ? seat.actionSystemToJumpOffFromVehicle
-                                                                    : seat.actionSystemToExitVehicle);
-    controller->actionToGetOnVehicleActive = false;
-    controller->actionToGetOffFromVehicleActive = false;
-    seat.enterExitActionInProcess = false;
+    if (!endEnterExitAction(action)) co_return;
 
-    if (cancelingEntering) {
-        C->transform()->setParent(nullptr);
-        R.passengerOnDriverSeat = false;
-        seat.seatIsFree = true;
-        seat.eventToCancelActionEnterAndExit();
-        removePassengerInfo(S);
-        co_return;
-    }
-
-    setPassengerOnVehicleState(C, passengerParent, normal, nextPlayerPos, currentPassengerComponents,
-                               currentIKVehiclePassengerInfo, on, isPlayer, passengerOnDriverSeat, true, isBeingDriven);
+    setPassengerOnVehicleState(action.character, passengerParent, normal, nextPlayerPos, currentPassengerComponents,
+                               currentIKVehiclePassengerInfo, action.gettingOn, isPlayer, passengerOnDriverSeat, true,
+                               isBeingDriven);
     if (!HUDManager) co_return;
-    if (on)
+    if (action.gettingOn)
         HUDManager->setPassengerState(passengerOnDriverSeat);
     else
         HUDManager->updatePassengersInVehicleCheckState();
+}
+
+void IKDrivingSystem::markEnterExitActionInProcess(enterExitAction& action)
+{
+    if (action.seat.enterExitActionInProcess) {
+        if (action.gettingOn)
+            Log::info("character entering from vehicle already in process");
+        else {
+            Log::info("character was entering on vehicle, but that is going to be cancelled");
+            action.cancelingEntering = true;
+        }
+    }
+    action.seat.enterExitActionInProcess = true;
+}
+
+void IKDrivingSystem::startGetOnAction(enterExitAction& action)
+{
+    action.controller->currentTemporaVehicle = vehicle;
+    action.seat.eventOnActionToEnter();
+    action.actions->setPlayerActionActive(action.seat.actionSystemToEnterVehicle);
+    action.controller->actionToGetOnVehicleActive = true;
+}
+
+/// Counts this frame's wait; a vehicle that never slows below a crawl is given up on after a while.
+bool IKDrivingSystem::hasVehicleStoppedForGetOff(enterExitAction& action)
+{
+    action.timer += Time::delta();
+    return action.timer > longestWaitToStop || !HUDManager || Math::abs(HUDManager->getCurrentSpeed()) < stoppedSpeed;
+}
+
+/// The way out starts (or the way in still under way stops), and the character moves on his own again.
+void IKDrivingSystem::startGetOffAction(enterExitAction& action)
+{
+    const auto controller = action.controller;
+    controller->currentTemporaVehicle = nullptr;
+    if (action.cancelingEntering)
+        action.actions->stopAllActions();
+    else {
+        action.seat.eventOnActionToExit();
+        action.actions->setPlayerActionActive(action.jumpingOff ? action.seat.actionSystemToJumpOffFromVehicle
+                                                                : action.seat.actionSystemToExitVehicle);
+    }
+    action.passengerInfo.adjustPassengerPositionActive = false;
+    action.passengerInfo.disableIKOnPassengerSmoothly = true;
+    controller->setEnabled(true);
+    controller->setUsingDeviceState(false);
+    controller->setAnimatorState(true);
+    if (action.passenger.mainRigidbody) action.passenger.mainRigidbody->setKinematic(false);
+    controller->actionToGetOffFromVehicleActive = true;
+}
+
+/// Once the jump's delay is over, the driver is free of the vehicle and has his own camera back.
+void IKDrivingSystem::leaveDriverSeatByJump(enterExitAction& action, playerCamera& camera, bool passengerOnDriverSeat)
+{
+    auto& passenger = action.passenger;
+    action.controller->setExtraCharacterVelocity(Vec3::zero);
+    action.character->transform()->setParent(nullptr);
+    if (resetCameraRotationWhenGetOff)
+        turnCameraToVehicleForward(camera.transform());
+    else if (passengerOnDriverSeat)
+        setPlayerCameraDirectionWithVehicleCameraDirection(passenger);
+    if (passenger.mainCameraTransform)
+        passenger.mainCameraTransform->setParent(passenger.originalCameraParentTransform);
+    checkCameraTranslation(false, passenger);
+}
+
+/// One frame of the action: finished once the character's action and walk are over; cancelled if he was killed on
+/// the way in, or, where the seat allows, if the vehicle runs off or he drifts away from it.
+IKDrivingSystem::enterExitProgress IKDrivingSystem::checkEnterExitActionProgress(enterExitAction& action)
+{
+    const auto character = action.character;
+    const auto controller = action.controller;
+    const auto actions = action.actions;
+    auto& seat = action.seat;
+
+    // Killed on the way in, a passenger stays where he fell and the seat stays free; his death ends the action,
+    // which must not count as having got in.
+    const bool killedGettingOn =
+        action.gettingOn && action.passenger.healthManager && action.passenger.healthManager->dead;
+    if (!killedGettingOn && !controller->actionActive && !actions->walkingToDirectionActive)
+        return enterExitProgress::finished;
+
+    bool cancel = killedGettingOn;
+    if (killedGettingOn)
+        action.cancelOutside = !action.vehicleStopped;
+    else {
+        if (action.passengerParent)
+            action.timer = Vec3::distance(character->transform()->position(), action.passengerParent->position());
+        if (action.gettingOn && !action.vehicleStopped) {
+            if (actions->walkingToDirectionActive || actions->rotatingTowardFacingDirection) {
+                if (action.timer > farFromVehicleWhileWalking) {
+                    action.cancelOutside = true;
+                    action.actionCanBeCancelled = true;
+                }
+            } else {
+                if (vehicle) character->transform()->setParent(vehicle->transform());
+                action.vehicleStopped = true;
+                if (action.user) action.user->setUseDeviceButtonEnabledState(false);
+            }
+        }
+        if (action.vehicleStopped)
+            controller->setExtraCharacterVelocity(HUDManager ? HUDManager->currentVehicleVelocity() : Vec3::zero);
+
+        if (seat.cancelActionEnterExitVehicleIfSpeedTooHigh) {
+            if (action.vehicleBody &&
+                action.vehicleBody->velocity().length() > seat.minSpeedToCancelActionEnterExitVehicle) {
+                action.actionCanBeCancelled = true;
+                Log::info("Vehicle too fast, stopping the action");
+            }
+            action.cancelOutside = !action.vehicleStopped;
+            if (action.vehicleStopped && action.timer > farFromVehicleWhileParented) {
+                Log::info("Too far from vehicle, cancelling");
+                action.actionCanBeCancelled = true;
+            }
+            cancel = action.actionCanBeCancelled;
+        }
+    }
+    if (!cancel) return enterExitProgress::goingOn;
+
+    cancelEnterExitAction(action);
+    return enterExitProgress::cancelled;
+}
+
+void IKDrivingSystem::cancelEnterExitAction(enterExitAction& action)
+{
+    auto& passenger = action.passenger;
+    auto& seat = action.seat;
+    const auto controller = action.controller;
+
+    if (action.vehicleStopped) action.character->transform()->setParent(nullptr);
+    Log::info("CANCELLING");
+    passenger.passengerOnDriverSeat = false;
+    seat.seatIsFree = true;
+    seat.enterExitActionInProcess = false;
+    controller->actionToGetOnVehicleActive = false;
+    controller->actionToGetOffFromVehicleActive = false;
+    action.actions->setPlayerActionDeactivate(seat.actionSystemToEnterVehicle);
+    action.actions->stopAllActions();
+    Log::info("Cancelling action outside of vehicle {}", action.cancelOutside ? "True" : "False");
+    if (passenger.mainRemoteEventSystem)
+        passenger.mainRemoteEventSystem->callRemoteEvent(action.cancelOutside
+                                                             ? seat.remoteEventToCancelActionEnterExitOutsideVehicle
+                                                             : seat.remoteEventToCancelActionEnterExitInsideVehicle);
+    seat.eventToCancelActionEnterAndExit();
+
+    // A cancelled get-off leaves the character outside: it needs its collider and its camera back.
+    if (!action.gettingOn) {
+        controller->setMainColliderState(true);
+        if (action.isPlayer && passenger.mainCameraTransform && passenger.originalCameraParentTransform &&
+            passenger.mainCameraTransform->parent() != passenger.originalCameraParentTransform) {
+            passenger.mainCameraTransform->setParent(passenger.originalCameraParentTransform);
+            checkCameraTranslation(false, passenger);
+        }
+    }
+    removePassengerInfo(action.passengerInfo);
+}
+
+/// The action's clip is over. False when it undid a get-on still under way, which leaves the seat free.
+bool IKDrivingSystem::endEnterExitAction(enterExitAction& action)
+{
+    auto& seat = action.seat;
+    if (action.gettingOn)
+        action.actions->setPlayerActionDeactivate(seat.actionSystemToEnterVehicle);
+    else
+        action.actions->setPlayerActionDeactivate(action.jumpingOff ? seat.actionSystemToJumpOffFromVehicle
+                                                                    : seat.actionSystemToExitVehicle);
+    action.controller->actionToGetOnVehicleActive = false;
+    action.controller->actionToGetOffFromVehicleActive = false;
+    seat.enterExitActionInProcess = false;
+    if (!action.cancelingEntering) return true;
+
+    action.character->transform()->setParent(nullptr);
+    action.passenger.passengerOnDriverSeat = false;
+    seat.seatIsFree = true;
+    seat.eventToCancelActionEnterAndExit();
+    removePassengerInfo(action.passengerInfo);
+    return false;
 }
 
 }

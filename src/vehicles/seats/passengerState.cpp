@@ -17,7 +17,7 @@
 #include "input/player/playerInputManager.h"
 #include "inventory/manager/inventoryManager.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
-#include "ui/map/mapSystem.h"
+#include "ui/map/system/mapSystem.h"
 #include "ui/menus/menuPause.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 #include "vehicles/hud/playerHUDManager.h"
@@ -45,6 +45,31 @@ void standUpright(Transform& character)
 }
 }
 
+/// What one passenger's getting on or off is about. Some of it is known only as the change goes on: whether he is
+/// driven remotely once the controller has been told, whether his view is in first person once the vehicle's camera
+/// has him.
+struct IKDrivingSystem::seatChange {
+    Ref<SceneObject> character;
+    Ref<Transform> passengerParent;
+    Vec3 normal;
+    Vec3 nextPlayerPos;
+    passengerComponents& passenger;
+    Shared<IKDrivingInformation> seatInfo;
+    IKDrivingInformation& seat;
+    bool gettingOn = false;
+    bool isPlayer = false;
+    bool driver = false;
+    bool byAction = false;  ///< An enter or exit action moves him, not this.
+    bool isBeingDriven = false;
+    Ref<playerController> controller;
+    Ref<playerCamera> camera;
+    Ref<Transform> cameraObject;
+    Ref<usingDevicesSystem> user;
+    bool remote = false;
+    bool firstPerson = false;
+    bool freeCamera = false;
+};
+
 bool IKDrivingSystem::setPassengerOnVehicleState(Ref<SceneObject> currentPassenger, Ref<Transform> passengerParent,
                                                  Vec3 normal, Vec3 nextPlayerPos,
                                                  Shared<passengerComponents> currentPassengerComponents,
@@ -52,82 +77,131 @@ bool IKDrivingSystem::setPassengerOnVehicleState(Ref<SceneObject> currentPasseng
                                                  bool passengerIsGettingOn, bool isPlayer, bool passengerOnDriverSeat,
                                                  bool useActionSystemToEnterExitSeat, bool isBeingDriven)
 {
-    const bool on = passengerIsGettingOn;
-    const bool driver = passengerOnDriverSeat;
-    const bool action = useActionSystemToEnterExitSeat;
-    auto& R = *currentPassengerComponents;
-    auto& S = *currentIKVehiclePassengerInfo;
-    const auto C = currentPassenger;
-    const auto controller = R.playerControllerManager;
-    const auto camera = R.playerCameraManager;
-    const auto cameraObject = camera ? camera->transform() : nullptr;
-    const auto user = R.usingDevicesManager;
+    seatChange change{.character = currentPassenger,
+                      .passengerParent = passengerParent,
+                      .normal = normal,
+                      .nextPlayerPos = nextPlayerPos,
+                      .passenger = *currentPassengerComponents,
+                      .seatInfo = currentIKVehiclePassengerInfo,
+                      .seat = *currentIKVehiclePassengerInfo,
+                      .gettingOn = passengerIsGettingOn,
+                      .isPlayer = isPlayer,
+                      .driver = passengerOnDriverSeat,
+                      .byAction = useActionSystemToEnterExitSeat,
+                      .isBeingDriven = isBeingDriven};
+    change.controller = change.passenger.playerControllerManager;
+    change.camera = change.passenger.playerCameraManager;
+    change.cameraObject = change.camera ? change.camera->transform() : nullptr;
+    change.user = change.passenger.usingDevicesManager;
 
-    Log::info("passenger vehiclle state {}", trueOrFalse(driver));
+    Log::info("passenger vehiclle state {}", trueOrFalse(change.driver));
+
+    handOverControls(change);
+    giveVehicleCameraThePassenger(change);
+    showPassengerHUD(change);
+    settlePassengerBody(change);
+    if (change.gettingOn)
+        seatPassenger(change);
+    else
+        releasePassenger(change);
+    finishSeatChange(change);
+    return change.driver;
+}
+
+/// The character's controller stops moving him, or moves him again; one driven remotely stays where he stands.
+void IKDrivingSystem::handOverControls(seatChange& change)
+{
+    const bool on = change.gettingOn;
+    const auto controller = change.controller;
+    auto& passenger = change.passenger;
 
     if (controller)
         controller->setDrivingState(on, vehicle, HUDManager ? HUDManager->vehicleName : std::string{},
                                     vehicleCameraManager ? vehicleCameraManager->transform() : nullptr);
 
-    isBeingDrivenRemotely = canBeDrivenRemotely && isPlayer;
-    const bool remote = isBeingDrivenRemotely;
-    if (remote) {
+    isBeingDrivenRemotely = canBeDrivenRemotely && change.isPlayer;
+    change.remote = isBeingDrivenRemotely;
+    if (change.remote) {
         if (controller) controller->changeScriptState(!on);
-        if (R.mapManager) R.mapManager->player = on ? vehicle : C;
+        if (passenger.mapManager) passenger.mapManager->player = on ? vehicle : change.character;
     } else if (controller) {
         controller->setEnabled(!on);
-        R.passengerPhysicallyOnVehicle = true;
+        passenger.passengerPhysicallyOnVehicle = true;
         controller->changeScriptState(!on);
         controller->playerSetAsChildOfParent = on;
     }
 
     if (controller) controller->setUsingDeviceState(on);
-    if (isPlayer) {
-        if (R.pauseManager) R.pauseManager->usingDevice = on;
-        if (R.mainInventoryManager) R.mainInventoryManager->enableOrDisableWeaponSlotsParentOutOfInventory(!on);
+    if (change.isPlayer) {
+        if (passenger.pauseManager) passenger.pauseManager->usingDevice = on;
+        if (passenger.mainInventoryManager)
+            passenger.mainInventoryManager->enableOrDisableWeaponSlotsParentOutOfInventory(!on);
     }
 
-    if (!remote) {
+    if (!change.remote) {
         if (controller) controller->setMainColliderState(!on);
-        if (R.mainRigidbody) R.mainRigidbody->setKinematic(on);
-        if (R.IKManager) R.IKManager->setDrivingState(on, currentIKVehiclePassengerInfo);
+        if (passenger.mainRigidbody) passenger.mainRigidbody->setKinematic(on);
+        if (passenger.IKManager) passenger.IKManager->setDrivingState(on, change.seatInfo);
     }
+}
 
-    if (isPlayer && driver && vehicleCameraManager) vehicleCameraManager->getPlayer(C);
-    const bool firstPerson = camera && camera->isFirstPersonActive();
-    if (on && isPlayer && driver && vehicleCameraManager) {
+/// The vehicle's camera takes the player who drives, in the view he had; the player's own camera stops gliding.
+void IKDrivingSystem::giveVehicleCameraThePassenger(seatChange& change)
+{
+    const auto camera = change.camera;
+    const bool playerDriver = change.isPlayer && change.driver && vehicleCameraManager;
+
+    if (playerDriver) vehicleCameraManager->getPlayer(change.character);
+    change.firstPerson = camera && camera->isFirstPersonActive();
+    if (change.gettingOn && playerDriver) {
         if (camera && camera->fullBodyAwarenessActive)
             vehicleCameraManager->setFirstPersonCameraState();
         else
-            vehicleCameraManager->setCameraPosition(firstPerson);
+            vehicleCameraManager->setCameraPosition(change.firstPerson);
     }
     if (camera) {
         stopCheckCameraTranslation(camera->vehicleCameraMovementCoroutine);
         camera->vehicleCameraMovementCoroutine = {};
     }
+}
 
-    if (isPlayer && R.mainPlayerHUDManager) {
-        const auto hud = R.mainPlayerHUDManager;
-        hud->enableOrDisableHUDElement(hud->playerHUDName, !on, false);
-        if (driver) {
-            if (HUDManager && HUDManager->showVehicleHUD) hud->enableOrDisableVehicleHUD(isBeingDriven);
-            if (HUDManager) HUDManager->getHUDBars(hud, hud->hudElements, isBeingDriven);
-            checkActivateActionScreen(on, controller);
-            if (on && useEventOnDriverGetOn) eventOnDriverGetOn(C);
-            if (!on && useEventOnDriverGetOff)
-                eventOnDriverGetOff(
-                    currentPassengerDriverComponents ? currentPassengerDriverComponents->currentPassenger : C);
-        }
+/// The player's HUD gives way to the vehicle's, and the driver's events fire.
+void IKDrivingSystem::showPassengerHUD(const seatChange& change)
+{
+    const auto hud = change.passenger.mainPlayerHUDManager;
+    if (!change.isPlayer || !hud) return;
+
+    const bool on = change.gettingOn;
+    hud->enableOrDisableHUDElement(hud->playerHUDName, !on, false);
+    if (!change.driver) return;
+
+    if (HUDManager && HUDManager->showVehicleHUD) hud->enableOrDisableVehicleHUD(change.isBeingDriven);
+    if (HUDManager) HUDManager->getHUDBars(hud, hud->hudElements, change.isBeingDriven);
+    checkActivateActionScreen(on, change.controller);
+    if (on && useEventOnDriverGetOn) eventOnDriverGetOn(change.character);
+    if (!on && useEventOnDriverGetOff)
+        eventOnDriverGetOff(currentPassengerDriverComponents ? currentPassengerDriverComponents->currentPassenger
+                                                             : change.character);
+}
+
+/// A seated body makes no footsteps, shows no health bar and does not bob the view; in first person the body is
+/// shown while seated.
+void IKDrivingSystem::settlePassengerBody(seatChange& change)
+{
+    const bool on = change.gettingOn;
+    auto& passenger = change.passenger;
+    const auto camera = change.camera;
+    const auto controller = change.controller;
+
+    if (passenger.mainFootStepManager) passenger.mainFootStepManager->enableOrDisableFootSteps(!on);
+    if (passenger.healthManager) {
+        passenger.healthManager->setSliderVisibleState(!on);
+        passenger.healthManager->driving = on;
+        passenger.healthManager->drivingRemotely = isBeingDrivenRemotely;
     }
 
-    if (R.mainFootStepManager) R.mainFootStepManager->enableOrDisableFootSteps(!on);
-    if (R.healthManager) {
-        R.healthManager->setSliderVisibleState(!on);
-        R.healthManager->driving = on;
-        R.healthManager->drivingRemotely = isBeingDrivenRemotely;
-    }
-
-    if (isPlayer && driver && actionManager) actionManager->enableOrDisableInput(isBeingDriven, C);
+    if (change.isPlayer && change.driver && actionManager)
+        actionManager->enableOrDisableInput(change.isBeingDriven, change.character);
 
     if (const auto bob = camera ? camera->getHeadBobManager() : nullptr) {
         if (on) {
@@ -139,191 +213,232 @@ bool IKDrivingSystem::setPassengerOnVehicleState(Ref<SceneObject> currentPasseng
         }
     }
 
-    if (S.setNewScaleOnPassenger) C->transform()->setLocalScale(on ? S.newScaleOnPassenger : Vec3::one);
-    const bool freeCamera = camera && camera->isCameraTypeFree();
-    if (firstPerson && controller) {
+    if (change.seat.setNewScaleOnPassenger)
+        change.character->transform()->setLocalScale(on ? change.seat.newScaleOnPassenger : Vec3::one);
+    change.freeCamera = camera && camera->isCameraTypeFree();
+    if (change.firstPerson && controller) {
         controller->setCharacterMeshGameObjectState(on);
         controller->setAnimatorState(on);
     }
-    if (remote && controller) controller->drivingRemotely = on;
-    if (user) user->setUseDeviceButtonEnabledState(true);
+    if (change.remote && controller) controller->drivingRemotely = on;
+    if (change.user) change.user->setUseDeviceButtonEnabledState(true);
+}
 
-    if (on) {
-        if (R.statesManager) R.statesManager->checkPlayerStates();
-        if (isPlayer && driver) {
-            if (R.mainPlayerHUDManager) {
-                R.mainPlayerHUDManager->setControlList(actionManager);
-                R.mainPlayerHUDManager->setCurrentVehicleHUD(vehicle);
-            }
-            if (vehicleCameraManager)
-                vehicleCameraManager->changeCameraDrivingState(true, resetCameraRotationWhenGetOn);
-        }
-        if (freeCamera) camera->pauseOrPlayCamera(false);
-        if (isPlayer && camera) {
-            R.originalCameraParentTransform = camera->mainCameraTransform;
-            if (freeCamera && vehicleCameraManager && R.mainCameraTransform) {
-                vehicleCameraManager->adjustCameraToCurrentCollisionDistance();
-                R.mainCameraTransform->setParent(vehicleCameraManager->currentState->cameraTransform);
-            }
-        }
-        if (!remote) {
-            C->transform()->setParent(passengerParent);
-            C->transform()->setLocalPosition(Vec3::zero);
-            C->transform()->setLocalRotation(Quat::identity);
-            if (const auto seatPlace = S.vehicleSeatInfo->seatTransform) {
-                C->transform()->setPosition(seatPlace->position());
-                C->transform()->setRotation(seatPlace->rotation());
-            }
-        }
-        mainCameraTargetRotation = Quat::identity;
-        if (driver && camera) {
-            camera->lookAngle = Vec2::zero;
-            if (vehicelCameraGameObject && cameraObject)
-                cameraObject->setRotation(vehicelCameraGameObject->transform()->rotation());
-        }
-        if (user) {
-            user->setDrivingState(true);
-            // On its way in, an enter action can take the character out of the vehicle's trigger, which drops
-            // the vehicle from its devices: it must stay the device that the passenger uses to get off.
-            if (!user->existInDeviceList(vehicle)) user->addDeviceToList(vehicle);
-            user->clearDeviceListButOne(vehicle);
-            // Its prompt is loaded with it, as when it is walked up to: one seated by the level, who never chose it,
-            // would otherwise stand beside it after getting off under a "[E]" that names nothing.
-            const bool promptLoaded = user->objectToUse == vehicle && user->deviceStringManager &&
-                                      user->deviceStringManager->object() == vehicle;
-            if (!promptLoaded && !user->deviceList.empty()) {
-                user->objectToUse = vehicle;
-                user->setCurrentDeviceStringManagerInfo(user->deviceList[0]);
-                user->setIconButtonCanBeShownState(false);  // Not while driving, as above.
-            }
-            user->checkIfSetOriginalShaderToPreviousDeviceFound(vehicle);
-        }
-        if (isPlayer && camera) {
-            if (driver) {
-                if (vehicleCameraManager && vehicleCameraManager->currentState->pivotTransform)
-                    if (const auto pivot = camera->getPivotCameraTransform())
-                        pivot->setLocalRotation(vehicleCameraManager->currentState->pivotTransform->localRotation());
-                camera->resetMainCameraTransformLocalPosition();
-                camera->resetPivotCameraTransformLocalPosition();
-                camera->resetCurrentCameraStateAtOnce();
-            } else if (resetCameraRotationWhenGetOn)
-                turnCameraToVehicleForward(cameraObject);
-        }
-        if (remote) {
-            if (mainCollider) mainCollider->setEnabled(false);
-        } else if (S.useAnimationActionIDOnDriveIdle && R.mainPlayerActionSystem)
-            R.mainPlayerActionSystem->setNewActionIDExternally(S.animationActionID);
-    } else {
-        if (controller) controller->currentTemporaVehicle = nullptr;
-        if (isPlayer && driver && R.mainPlayerHUDManager) R.mainPlayerHUDManager->setCurrentVehicleHUD(nullptr);
-        if (!remote) {
-            C->transform()->setParent(nullptr);
-            if (isPlayer && !driver && freeCamera && R.mainCameraTransform) R.mainCameraTransform->setParent(nullptr);
-            if (!action) {
-                C->transform()->setPosition(nextPlayerPos);
-                if (R.mainPlayerActionSystem)
-                    R.mainPlayerActionSystem->setNewActionIDExternally(resetAnimatorDrivingStateID);
-            }
+/// Getting on: the vehicle's HUD and camera, the character set on his seat, and the vehicle kept as his device.
+void IKDrivingSystem::seatPassenger(const seatChange& change)
+{
+    auto& passenger = change.passenger;
+    const auto character = change.character;
+    const auto camera = change.camera;
 
-            const auto gravity = R.playerGravityManager;
-            bool correct = false;
-            if (vehicleGravityManager && vehicleGravityManager->changeDriverGravityWhenGetsOff) {
-                if (gravity) gravity->setNormal(normal);
-            } else if (!gravity || gravity->isUsingRegularGravity())
-                standUpright(*C->transform());
-            else
-                correct = true;
-
-            if (!action && cameraObject) cameraObject->setPosition(nextPlayerPos);
-            if (resetCameraRotationWhenGetOff)
-                turnCameraToVehicleForward(cameraObject);
-            else if (driver && !(camera && camera->fullBodyAwarenessActive && action))
-                setPlayerCameraDirectionWithVehicleCameraDirection(R);
-
-            const bool vehicleOnOwnGravity =
-                vehicleGravityManager && !vehicleGravityManager->changeDriverGravityWhenGetsOff &&
-                vehicleGravityManager->currentNormal != vehicleGravityManager->regularGravity;
-            if (vehicleOnOwnGravity && !(gravity && gravity->isUsingRegularGravity())) correct = true;
-            if (vehicleOnOwnGravity && gravity && gravity->isUsingRegularGravity() && cameraObject)
-                cameraObject->setRotation(Quat::identity);
-            if (correct) {
-                C->transform()->setPosition(getGetOffPosition(S));
-                if (cameraObject) cameraObject->setPosition(C->transform()->position());
-                if (gravity) gravity->setNormal(gravity->getCurrentNormal());
-            }
-
-            if (isPlayer) mainCameraTargetRotation = Quat::identity;
-            if (drawFireWeaponIfCarryingPreviously && R.carryingFireWeaponsPrevioulsy && R.playerWeaponManager)
-                R.playerWeaponManager->checkIfDrawSingleOrDualWeapon();
-            if (drawMeleeWeaponIfCarryingPreviously && R.carryingMeleeWeaponsPreviously &&
-                R.mainMeleeWeaponsGrabbedManager)
-                TVN_Utils::drawMeleeWeaponGrabbed(C);
+    if (passenger.statesManager) passenger.statesManager->checkPlayerStates();
+    if (change.isPlayer && change.driver) {
+        if (passenger.mainPlayerHUDManager) {
+            passenger.mainPlayerHUDManager->setControlList(actionManager);
+            passenger.mainPlayerHUDManager->setCurrentVehicleHUD(vehicle);
         }
-
-        // Leaving a wreck in first person: the camera must not stay under the wreck, and the passenger must not
-        // stay seated and driving, so this goes on through the release below.
-        if (vehicleDestroyed && firstPerson) {
-            if (freeCamera) camera->pauseOrPlayCamera(true);
-            if (driver && vehicleCameraManager)
-                vehicleCameraManager->changeCameraDrivingState(false, resetCameraRotationWhenGetOn);
-        }
-
-        if (remote) setPlayerCameraDirectionWithVehicleCameraDirection(R);
-        if (isPlayer && driver && freeCamera && camera) {
-            if (setPlayerCameraStateOnGetOff && !vehicleDestroyed) {
-                if (setPlayerCameraStateOnFirstPersonOnGetOff) {
-                    if (!(camera->isFirstPersonActive() && camera->fullBodyAwarenessActive))
-                        camera->changeCameraToThirdOrFirstView(true);
-                } else {
-                    if (camera->isFirstPersonActive() || camera->fullBodyAwarenessActive)
-                        camera->changeCameraToThirdOrFirstView(false);
-                    camera->setCameraStateExternally(playerCameraStateOnGetOff);
-                }
-                camera->resetCurrentCameraStateAtOnce();
-                camera->configureCameraAndPivotPositionAtOnce();
-            }
-            if (R.mainCameraTransform) R.mainCameraTransform->setParent(R.originalCameraParentTransform);
-        }
-        if (isPlayer && driver && vehicleCameraManager && !(vehicleDestroyed && firstPerson))
-            vehicleCameraManager->changeCameraDrivingState(false, resetCameraRotationWhenGetOn);
-        if (user) user->setDrivingState(false);
-        if (remote) {
-            if (user) {
-                user->removeVehicleFromList();
-                user->removeCurrentVehicle(vehicle);
-                user->setIconButtonCanBeShownState(false);
-            }
-            if (mainCollider) mainCollider->setEnabled(true);
+        if (vehicleCameraManager) vehicleCameraManager->changeCameraDrivingState(true, resetCameraRotationWhenGetOn);
+    }
+    if (change.freeCamera) camera->pauseOrPlayCamera(false);
+    if (change.isPlayer && camera) {
+        passenger.originalCameraParentTransform = camera->mainCameraTransform;
+        if (change.freeCamera && vehicleCameraManager && passenger.mainCameraTransform) {
+            vehicleCameraManager->adjustCameraToCurrentCollisionDistance();
+            passenger.mainCameraTransform->setParent(vehicleCameraManager->currentState->cameraTransform);
         }
     }
-
-    if (!remote) {
-        if (!playerVisibleInVehicle && controller) {
-            controller->setCharacterMeshGameObjectState(!on);
-            enableOrDisablePlayerVisibleInVehicle(on, R);
+    if (!change.remote) {
+        character->transform()->setParent(change.passengerParent);
+        character->transform()->setLocalPosition(Vec3::zero);
+        character->transform()->setLocalRotation(Quat::identity);
+        if (const auto seatPlace = change.seat.vehicleSeatInfo->seatTransform) {
+            character->transform()->setPosition(seatPlace->position());
+            character->transform()->setRotation(seatPlace->rotation());
         }
-        if (hidePlayerWeaponsWhileDriving && R.playerWeaponManager) {
-            R.playerWeaponManager->enableOrDisableEnabledWeaponsMesh(!on);
-            if (const auto melee = R.mainMeleeWeaponsGrabbedManager) {
+    }
+    mainCameraTargetRotation = Quat::identity;
+    if (change.driver && camera) {
+        camera->lookAngle = Vec2::zero;
+        if (vehicelCameraGameObject && change.cameraObject)
+            change.cameraObject->setRotation(vehicelCameraGameObject->transform()->rotation());
+    }
+    if (change.user) keepVehicleAsDeviceOf(*change.user);
+    if (change.isPlayer && camera) {
+        if (change.driver) {
+            if (vehicleCameraManager && vehicleCameraManager->currentState->pivotTransform)
+                if (const auto pivot = camera->getPivotCameraTransform())
+                    pivot->setLocalRotation(vehicleCameraManager->currentState->pivotTransform->localRotation());
+            camera->resetMainCameraTransformLocalPosition();
+            camera->resetPivotCameraTransformLocalPosition();
+            camera->resetCurrentCameraStateAtOnce();
+        } else if (resetCameraRotationWhenGetOn)
+            turnCameraToVehicleForward(change.cameraObject);
+    }
+    if (change.remote) {
+        if (mainCollider) mainCollider->setEnabled(false);
+    } else if (change.seat.useAnimationActionIDOnDriveIdle && passenger.mainPlayerActionSystem)
+        passenger.mainPlayerActionSystem->setNewActionIDExternally(change.seat.animationActionID);
+}
+
+void IKDrivingSystem::keepVehicleAsDeviceOf(usingDevicesSystem& user)
+{
+    user.setDrivingState(true);
+    // On its way in, an enter action can take the character out of the vehicle's trigger, which drops the vehicle
+    // from its devices: it must stay the device that the passenger uses to get off.
+    if (!user.existInDeviceList(vehicle)) user.addDeviceToList(vehicle);
+    user.clearDeviceListButOne(vehicle);
+    // Its prompt is loaded with it, as when it is walked up to: one seated by the level, who never chose it, would
+    // otherwise stand beside it after getting off under a "[E]" that names nothing.
+    const bool promptLoaded =
+        user.objectToUse == vehicle && user.deviceStringManager && user.deviceStringManager->object() == vehicle;
+    if (!promptLoaded && !user.deviceList.empty()) {
+        user.objectToUse = vehicle;
+        user.setCurrentDeviceStringManagerInfo(user.deviceList[0]);
+        user.setIconButtonCanBeShownState(false);  // Not while driving, as above.
+    }
+    user.checkIfSetOriginalShaderToPreviousDeviceFound(vehicle);
+}
+
+/// Getting off: the character set down beside the vehicle, and the player's own camera given back.
+void IKDrivingSystem::releasePassenger(const seatChange& change)
+{
+    const auto camera = change.camera;
+    const bool driver = change.driver;
+
+    if (change.controller) change.controller->currentTemporaVehicle = nullptr;
+    if (change.isPlayer && driver && change.passenger.mainPlayerHUDManager)
+        change.passenger.mainPlayerHUDManager->setCurrentVehicleHUD(nullptr);
+    if (!change.remote) setDownReleasedPassenger(change);
+
+    // Leaving a wreck in first person: the camera must not stay under the wreck, and the passenger must not stay
+    // seated and driving, so this goes on through the release below.
+    if (vehicleDestroyed && change.firstPerson) {
+        if (change.freeCamera) camera->pauseOrPlayCamera(true);
+        if (driver && vehicleCameraManager)
+            vehicleCameraManager->changeCameraDrivingState(false, resetCameraRotationWhenGetOn);
+    }
+
+    if (change.remote) setPlayerCameraDirectionWithVehicleCameraDirection(change.passenger);
+    if (change.isPlayer && driver && change.freeCamera && camera) givePlayerCameraBack(change);
+    if (change.isPlayer && driver && vehicleCameraManager && !(vehicleDestroyed && change.firstPerson))
+        vehicleCameraManager->changeCameraDrivingState(false, resetCameraRotationWhenGetOn);
+    if (change.user) change.user->setDrivingState(false);
+    if (change.remote) {
+        if (const auto user = change.user) {
+            user->removeVehicleFromList();
+            user->removeCurrentVehicle(vehicle);
+            user->setIconButtonCanBeShownState(false);
+        }
+        if (mainCollider) mainCollider->setEnabled(true);
+    }
+}
+
+/// Out of his seat, at the get-off position, standing on the gravity he will walk on, his weapons drawn again.
+void IKDrivingSystem::setDownReleasedPassenger(const seatChange& change)
+{
+    auto& passenger = change.passenger;
+    const auto character = change.character;
+    const auto camera = change.camera;
+    const auto cameraObject = change.cameraObject;
+    const bool driver = change.driver;
+
+    character->transform()->setParent(nullptr);
+    if (change.isPlayer && !driver && change.freeCamera && passenger.mainCameraTransform)
+        passenger.mainCameraTransform->setParent(nullptr);
+    if (!change.byAction) {
+        character->transform()->setPosition(change.nextPlayerPos);
+        if (passenger.mainPlayerActionSystem)
+            passenger.mainPlayerActionSystem->setNewActionIDExternally(resetAnimatorDrivingStateID);
+    }
+
+    const auto gravity = passenger.playerGravityManager;
+    bool correct = false;
+    if (vehicleGravityManager && vehicleGravityManager->changeDriverGravityWhenGetsOff) {
+        if (gravity) gravity->setNormal(change.normal);
+    } else if (!gravity || gravity->isUsingRegularGravity())
+        standUpright(*character->transform());
+    else
+        correct = true;
+
+    if (!change.byAction && cameraObject) cameraObject->setPosition(change.nextPlayerPos);
+    if (resetCameraRotationWhenGetOff)
+        turnCameraToVehicleForward(cameraObject);
+    else if (driver && !(camera && camera->fullBodyAwarenessActive && change.byAction))
+        setPlayerCameraDirectionWithVehicleCameraDirection(passenger);
+
+    const bool vehicleOnOwnGravity = vehicleGravityManager && !vehicleGravityManager->changeDriverGravityWhenGetsOff &&
+                                     vehicleGravityManager->currentNormal != vehicleGravityManager->regularGravity;
+    if (vehicleOnOwnGravity && !(gravity && gravity->isUsingRegularGravity())) correct = true;
+    if (vehicleOnOwnGravity && gravity && gravity->isUsingRegularGravity() && cameraObject)
+        cameraObject->setRotation(Quat::identity);
+    if (correct) {
+        character->transform()->setPosition(getGetOffPosition(change.seat));
+        if (cameraObject) cameraObject->setPosition(character->transform()->position());
+        if (gravity) gravity->setNormal(gravity->getCurrentNormal());
+    }
+
+    if (change.isPlayer) mainCameraTargetRotation = Quat::identity;
+    if (drawFireWeaponIfCarryingPreviously && passenger.carryingFireWeaponsPrevioulsy && passenger.playerWeaponManager)
+        passenger.playerWeaponManager->checkIfDrawSingleOrDualWeapon();
+    if (drawMeleeWeaponIfCarryingPreviously && passenger.carryingMeleeWeaponsPreviously &&
+        passenger.mainMeleeWeaponsGrabbedManager)
+        TVN_Utils::drawMeleeWeaponGrabbed(character);
+}
+
+/// The driver's camera goes back to its own parent, in the view the vehicle chooses for getting off.
+void IKDrivingSystem::givePlayerCameraBack(const seatChange& change)
+{
+    const auto camera = change.camera;
+    if (setPlayerCameraStateOnGetOff && !vehicleDestroyed) {
+        if (setPlayerCameraStateOnFirstPersonOnGetOff) {
+            if (!(camera->isFirstPersonActive() && camera->fullBodyAwarenessActive))
+                camera->changeCameraToThirdOrFirstView(true);
+        } else {
+            if (camera->isFirstPersonActive() || camera->fullBodyAwarenessActive)
+                camera->changeCameraToThirdOrFirstView(false);
+            camera->setCameraStateExternally(playerCameraStateOnGetOff);
+        }
+        camera->resetCurrentCameraStateAtOnce();
+        camera->configureCameraAndPivotPositionAtOnce();
+    }
+    if (change.passenger.mainCameraTransform)
+        change.passenger.mainCameraTransform->setParent(change.passenger.originalCameraParentTransform);
+}
+
+/// What both ways share at the end: the body and weapons shown or hidden, the camera's glide, the seat freed, and
+/// the passenger's remote events.
+void IKDrivingSystem::finishSeatChange(const seatChange& change)
+{
+    const bool on = change.gettingOn;
+    auto& passenger = change.passenger;
+    const auto camera = change.camera;
+
+    if (!change.remote) {
+        if (!playerVisibleInVehicle && change.controller) {
+            change.controller->setCharacterMeshGameObjectState(!on);
+            enableOrDisablePlayerVisibleInVehicle(on, passenger);
+        }
+        if (hidePlayerWeaponsWhileDriving && passenger.playerWeaponManager) {
+            passenger.playerWeaponManager->enableOrDisableEnabledWeaponsMesh(!on);
+            if (const auto melee = passenger.mainMeleeWeaponsGrabbedManager) {
                 melee->enableOrDisableAllMeleeWeaponMeshesOnCharacterBody(!on);
                 melee->enableOrDisableAllMeleeWeaponShieldMeshesOnCharacterBody(!on);
             }
         }
     }
-    if (driver && vehicleCameraManager) vehicleCameraManager->setCheckCameraShakeActiveState(on);
-    if (isPlayer) {
-        if (freeCamera) checkCameraTranslation(on, R);
+    if (change.driver && vehicleCameraManager) vehicleCameraManager->setCheckCameraShakeActiveState(on);
+    if (change.isPlayer) {
+        if (change.freeCamera) checkCameraTranslation(on, passenger);
     } else if (camera)
         camera->pauseOrPlayCamera(!on);
 
     if (!on) {
-        removePassengerInfo(S);
+        removePassengerInfo(change.seat);
         canBeDrivenRemotely = originalCanBeDrivenRemotelyValue;
     }
     if (useRemoteEventsOnPassengers)
-        if (const auto events = C->getComponent<remoteEventSystem>())
+        if (const auto events = change.character->getComponent<remoteEventSystem>())
             events->callRemoteEvents(on ? remoteEventNameListGetOn : remoteEventNameListGetOff);
-    return driver;
 }
 
 void IKDrivingSystem::turnCameraToVehicleForward(Ref<Transform> cameraObject) const

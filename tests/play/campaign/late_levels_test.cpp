@@ -18,7 +18,7 @@
 #include "play/campaign/steps.h"
 #include "support/testing.h"
 #include "ui/map/mapObjectInformation.h"
-#include "ui/map/mapSystem.h"
+#include "ui/map/system/mapSystem.h"
 #include "vehicles/hub/vehicleHUDManager.h"
 
 #include <set>

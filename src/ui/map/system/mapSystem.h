@@ -15,6 +15,9 @@ class screenObjectivesSystem;
 
 /// A player's map and compass: a camera over the level's map tiles drawn into a window of the HUD, with an icon over
 /// that picture for every map object. Closed, the window is the minimap; open, it is the map menu.
+///
+/// Each group of operations below names its file in this folder; each frame's following and input are in frame.cpp,
+/// and the placing of the icons, each physics step, in placing.cpp.
 class mapSystem : public Component {
 public:
     struct compassIconInfo {
@@ -299,7 +302,7 @@ public:
     bool currentIconOffscreen = false;
     Vec3 vectorUp = Vec3::up;
 
-    // The icons
+    // ---- The icons (icons.cpp) ----
     void addMapObject(bool visibleInAllBuildings, bool visibleInAllFloors, bool calculateFloorAtStart,
                       Ref<SceneObject> obj, std::string type, Vec3 offset, int ID, int mapPartIndex, int buildingIndex,
                       float extraIconSizeOnMap, bool followCameraRotation, bool followObjectRotation,
@@ -322,7 +325,7 @@ public:
     Ref<SceneObject> addMapTextIcon(Shared<mapObjectInfo> newMapObject);
     void setMapGameObjectState(Ref<SceneObject> mapObject, bool state);
 
-    // Buildings and floors
+    // ---- Buildings and floors (buildings.cpp) ----
     void updateCurrentBuilding(int buildingIndex);
     int getClosestFloorToPlayer();
     void updateCurrentFloorNumber();
@@ -344,7 +347,7 @@ public:
     /// Takes the buildings and floors from the map creator.
     void searchBuildingList();
 
-    // Switching the map
+    // ---- Switching the map, creation and set-up (lifecycle.cpp) ----
     float getDeltaTime() const;
     void setMapEnabledState(bool state) { mapEnabled = state; }
     void setMapEnabledStateAndUpdateState(bool state);
@@ -355,10 +358,10 @@ public:
     void disableMapSystemWhenNotMapFound();
     void initializeMapElements();
 
-    // The map menu
+    // ---- The map menu (menu.cpp) ----
     void openOrCloseMap(bool state);
 
-    // Camera and zoom
+    // ---- Camera and zoom (zoom.cpp) ----
     Vec3 getCameraPosition() const;
     void zoomInEnabled() { zoomingIn = true; }
     void zoomInDisabled() { zoomingIn = false; }
@@ -374,7 +377,7 @@ public:
     void recenterCameraPosition();
     void enableOrDisableMapRotation(Ref<Slider> mapRotationSlider);
 
-    // Compass and minimap window
+    // ---- Compass and minimap window (compass.cpp) ----
     void setCompassInitialState() { updateCompassCurrentEnabledState(); }
     void updateCompassCurrentEnabledState();
     void setCompassEnabledState(bool state) { compassEnabled = state; }
@@ -395,7 +398,7 @@ public:
     void enableOrDisableHUD(bool state);
     void assignMapWindowBorder();
 
-    // Marks, glossary, selection and quick travel
+    // ---- Marks, glossary, selection and quick travel (marks.cpp) ----
     void getMapObjectInfo(int mapObjectIndex);
     void removeMapObjectInfo();
     void checkCurrentIconPressed(bool state, Ref<RectTransform> mapIconTransform);
@@ -411,13 +414,13 @@ public:
     void enableOrDisableMapIconTypeByName(bool value, std::string typeName);
     void enableOrDisableTextInIcons(Ref<Slider> textInIconsSlider);
 
-    // The map menu, from the player
+    // ---- The map menu, from the player (menu.cpp) ----
     void inputOpenOrCloseMapMenu();
     void openOrCLoseMapFromTouch();
     void openOrCloseMapExternally(bool state);
     void setMapMenuActiveState(bool state);
 
-    // The 2D and 3D views
+    // ---- The 2D and 3D views (views.cpp) ----
     void set2dOr3ddMapView(bool state);
     void setQuick2dMap();
     void resetMapCamera3dValues();
@@ -442,15 +445,29 @@ private:
     void checkIconInsideCursor(int index);
     void checkMapCursorSelection();
     void placeIcons();
+    struct iconPlacing;
+    void placePlayerIcon(const iconPlacing& placing);
+    void placeRecordIcon(int index, const mapObjectInfo& record, const iconPlacing& placing);
+    void placeIconText(const iconPlacing& placing);
     /// At once, rather than in the next physics step, while the window shows.
     void placeIconsWhileShown();
     void updateCameraFollow();
     void updateOpenMapInput();
+    void dragMapByTouch(Ref<Transform> rig);
+    void moveMapByAxes(Ref<Transform> rig, float dt);
+    void readMouseWheelZoom();
+    void zoomMapCamera(float dt);
     void fitMapPictureToScreen();
     Vec3 restingMapPosition() const;
     void removeRecordAt(int index);
     void removeRecordCompassIcon(const Shared<mapObjectInfo>& record);
     void assignClosestFloor(const Shared<mapObjectInfo>& record, Ref<Transform> target, int building);
+    void giveRecordIconOfType(const Shared<mapObjectInfo>& record, const mapIconType& iconType, Ref<SceneObject> obj,
+                              bool reused);
+    void giveRecordCompassIcon(const Shared<mapObjectInfo>& record, Ref<SceneObject> obj,
+                               Ref<SceneObject> compassTemplate, float verticalOffset, bool reused);
+    void takeMapObjectInformation(const Shared<mapObjectInfo>& record, mapObjectInformation& information,
+                                  int buildingIndex, bool calculateFloorAtStart);
     void beginWindowMove();
     Routine moveMapWindow();
     Routine changeCameraSize(float value);

@@ -4,9 +4,9 @@
 #include "ui/map/glossaryElement.h"
 #include "ui/map/internal/mapShown.h"
 #include "ui/map/mapObjectInformation.h"
-#include "ui/map/mapSystem.h"
 #include "ui/map/mapUISystem.h"
 #include "ui/map/quickTravelStationSystem.h"
+#include "ui/map/system/mapSystem.h"
 
 namespace Torvane {
 
