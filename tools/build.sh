@@ -22,19 +22,33 @@ as_root() {
     fi
 }
 
-# Installs whatever tools/packages.txt lists and the machine lacks.
+# install_packages [arm64]. Installs whatever tools/packages.txt lists and the machine lacks. The lines that name an
+# architecture, `:arm64` for a library of the arm64 build and `:native` for a host tool that only it needs, are left
+# out unless the arm64 build is asked for.
 install_packages() {
+    local arm64=${1:-}
     if ! command -v dpkg-query >/dev/null; then
         step "Not a Debian system: assuming that the equivalents of tools/packages.txt are installed"
         return
     fi
 
-    local missing
-    mapfile -t missing < <(comm -23 \
-        <(grep -vE '^(#|$)' "$root/tools/packages.txt" | sort) \
-        <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u))
+    local native wanted missing
+    native=$(dpkg --print-architecture)
+    wanted=$(grep -vE '^(#|$)' "$root/tools/packages.txt" | sed "s/:native\$/:$native/")
+    [[ -n $arm64 ]] || wanted=$(grep -v : <<<"$wanted")
+    # Each installed package by its name, for a line that names no architecture, and by its name and architecture.
+    mapfile -t missing < <(comm -23 <(sort -u <<<"$wanted") \
+        <(dpkg-query -W -f '${db:Status-Status} ${Package} ${Architecture}\n' |
+            awk -v native="$native" '$1 == "installed" {
+                print $2 ":" $3
+                if ($3 == native || $3 == "all") print $2
+            }' | sort -u))
     [[ ${#missing[@]} -gt 0 ]] || return 0
 
+    if [[ -n $arm64 ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        step "Adding arm64 to dpkg's architectures"
+        as_root dpkg --add-architecture arm64
+    fi
     step "Installing ${missing[*]}"
     as_root apt-get update >&2
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
@@ -49,7 +63,12 @@ build() {
         step "Configuring ($preset)"
         cmake -S "$root" --preset "$preset" >&2
     fi
-    ln -sfn "build/$preset/compile_commands.json" "$root/compile_commands.json"
+    [[ $preset == arm64 ]] || ln -sfn "build/$preset/compile_commands.json" "$root/compile_commands.json"
+
+    # A cross build compiles the tables and uses the art that the release build makes on the host.
+    if [[ $preset == arm64 ]]; then
+        build release reflection art
+    fi
 
     step "Building ($preset)"
     ninja -C "$root/build/$preset" "$@" >&2

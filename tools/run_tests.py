@@ -1,7 +1,8 @@
 """Runs a GoogleTest program on every core and sums up the results.
 
 The tests are handed out in small batches, so that a few slow ones do not hold up the rest. A test that
-crashes or hangs fails alone: what remains of its batch runs in a new process.
+crashes or hangs fails alone: what remains of its batch runs in a new process. With --emulator, the program runs
+under that emulator (qemu-aarch64-static for an arm64 build), and a batch may take as many times longer as --slower.
 """
 
 import argparse
@@ -14,6 +15,7 @@ from dataclasses import dataclass, field
 
 BATCHES_PER_CORE = 6
 BATCH_TIMEOUT_SECONDS = 900
+slowdown = 1  # The timeout's factor, for an emulated program.
 TEST_START = re.compile(r"^\[ RUN      \] (\S+)$", re.MULTILINE)
 TEST_END = re.compile(r"\[ +(OK|FAILED|SKIPPED) +\] ")
 
@@ -31,7 +33,7 @@ class Results:
 
 
 def list_tests(program, pattern):
-    listing = subprocess.run([program, "--gtest_list_tests", f"--gtest_filter={pattern}"],
+    listing = subprocess.run([*program, "--gtest_list_tests", f"--gtest_filter={pattern}"],
                              stdout=subprocess.PIPE, text=True, errors="replace", check=True).stdout
     names = []
     suite = ""
@@ -46,10 +48,10 @@ def list_tests(program, pattern):
 
 def run_process(program, names):
     """Gives the output, and whether the process exited with success."""
-    command = [program, "--gtest_color=no", "--gtest_filter=" + ":".join(names)]
+    command = [*program, "--gtest_color=no", "--gtest_filter=" + ":".join(names)]
     try:
         process = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                 timeout=BATCH_TIMEOUT_SECONDS, check=False)
+                                 timeout=BATCH_TIMEOUT_SECONDS * slowdown, check=False)
     except subprocess.TimeoutExpired as timeout:
         return (timeout.output or b"").decode(errors="replace") + "\nTimed out.\n", False
 
@@ -104,13 +106,18 @@ def main():
     parser.add_argument("program")
     parser.add_argument("--filter", default="*", help="a GoogleTest pattern")
     parser.add_argument("--failed", action="append", default=[], help="an earlier check to count as a failure")
+    parser.add_argument("--emulator", help="the program that runs the tests' program, for another architecture")
+    parser.add_argument("--slower", type=int, default=1, help="how many times longer a batch may take")
     arguments = parser.parse_args()
+    program = [arguments.emulator, arguments.program] if arguments.emulator else [arguments.program]
+    global slowdown
+    slowdown = arguments.slower
 
-    names = list_tests(arguments.program, arguments.filter)
+    names = list_tests(program, arguments.filter)
     if not names:
         sys.exit(f"error: no test matches {arguments.filter}")
 
-    results = run_all(arguments.program, names)
+    results = run_all(program, names)
     for name, text in sorted(results.failures.items()):
         print(f"---- {name} ----\n{text.strip()}\n")
     failed = sorted(results.failures) + arguments.failed

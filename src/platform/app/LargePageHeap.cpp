@@ -38,8 +38,6 @@ constexpr int defaultGiveBackFrom = 128 * 1024;
 /// `topPad`, whose first pages are then still untouched.
 constexpr std::size_t firstGrowth = 4 * megabyte;
 
-constexpr std::uintptr_t pageSize = 4096;
-
 /// Whether the kernel would give this process transparent huge pages where asked: "always" or "madvise", and not
 /// turned off for the process. Read without allocating.
 bool largePagesOffered()
@@ -57,6 +55,8 @@ bool largePagesOffered()
 
 void advise(char* from, char* to)
 {
+    // The kernel's page, which Arm's kernels may make 16 or 64 KB: an advice from within a page is refused.
+    static const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto first = reinterpret_cast<std::uintptr_t>(from) & ~(pageSize - 1);
     const auto last = reinterpret_cast<std::uintptr_t>(to);
     if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
