@@ -87,7 +87,7 @@ public:
     bool ignoreTriggersOnTargetDetection = true;
     bool avoidLoseTrackOfDetectedTargets = false;
     bool useMaxDistanceRangeToDetectTargets = false;
-    float maxDistanceRangeToDetectTargets = 0;
+    float maxDistanceRangeToDetectTargets = 0;  ///< Metres beyond which an attacker is not noticed.
     bool checkThreatsEnabled = true;
     float timeToCheckSuspect = 0;  ///< Seconds.
     bool pauseMovementWhenCheckingThreats = false;
@@ -96,10 +96,10 @@ public:
     bool checkNoiseDecibels = false;
     float decibelsDetectionAmount = 0.1f;
     LayerMask layerToCheckNoises;
-    float raycastDistanceToCheckNoises = 2;
+    float raycastDistanceToCheckNoises = 2;  ///< Metres of the ray down, from 1 m above a noise, to its ground.
     float timeToCheckNoise = 4;  ///< Seconds at the noise once there.
     bool useMaxHearDistance = false;
-    float maxHearDistance = 0;
+    float maxHearDistance = 0;  ///< Metres beyond which a noise is not heard.
     bool checkNoisesEvenIfPartnerFound = true;
     bool useEventOnStartCheckNoise = false;
     Event<> eventOnStartCheckNoise;
@@ -116,7 +116,7 @@ public:
     // Target settings
     bool useVisionRange = true;
     float visionRange = 90;  ///< Full opening angle of the cone, in degrees.
-    float minDistanceToAdquireTarget = 2;
+    float minDistanceToAdquireTarget = 2;  ///< Metres within which a target outside the vision cone is still noticed.
     bool allowDetectionWhenTooCloseEvenNotVisible = false;
     bool useMaxTimeToLoseTargetIfNotVisible = false;
     float maxTimeToLoseTargetIfNotVisible = 4;
@@ -141,7 +141,7 @@ public:
     Vec2 delaySecondsToWanderToRandomPositionRange;
     Vec2 wanderPositionRange;
     bool useMaxDistanceToWanderFromInitialPosition = false;
-    float maxDistanceToWanderFromInitialPosition = 0;
+    float maxDistanceToWanderFromInitialPosition = 0;  ///< Metres from the start position that wandering keeps within.
     bool wanderAlwaysFartherFromInitialPosition = false;
     LayerMask layerMaskToRaycastToWander;
     bool useCustomMovementSpeedOnWonder = false;
@@ -159,7 +159,7 @@ public:
     bool followPartnerOnTrigger = true;
     std::string factionToFollowAsPartner = "Player";
     bool removePartnerIfTooFarFromAI = false;
-    float minDistanceToRemovePartner = 0;
+    float minDistanceToRemovePartner = 0;  ///< Metres beyond which the partner is dropped: an upper bound.
     bool removePartnerAfterDelay = false;
     float delayToRemoveCurrentPartner = 0;
     bool removePartnerIfDead = false;
@@ -179,20 +179,20 @@ public:
     bool adjustPlayerRotationAfterNoEnemiesFound = false;
 
     // Attack settings
-    float minDistanceToDraw = 0;
-    float minDistanceToAim = 0;
-    float minDistanceToShoot = 0;
-    float minDistanceToEnemyUsingWeapons = 2;
-    float minDistanceToEnemyUsingPowers = 2;
-    float minDistanceToCloseCombat = 1.5f;
-    float minDistanceToEnemyUsingCloseCombat = 1;
-    float minDistanceToMelee = 1.5f;
-    float minDistanceToEnemyUsingMelee = 1.5f;
-    float minDistanceToMeleeAtDistance = 4.1f;
-    float minDistanceToEnemyUsingMeleeAtDistance = 4;
-    float minDistanceToLookAtTarget = 6;
+    float minDistanceToDraw = 0;  ///< Path metres within which a gun is drawn (upper bound); the gun attacks' range.
+    float minDistanceToAim = 0;  ///< Path metres within which a drawn firearm aims: an upper bound.
+    float minDistanceToShoot = 0;  ///< Path metres within which an aimed firearm fires: an upper bound.
+    float minDistanceToEnemyUsingWeapons = 2;  ///< Metres from the enemy at which the walk stops, with firearms.
+    float minDistanceToEnemyUsingPowers = 2;  ///< Metres from the enemy at which the walk stops, with powers.
+    float minDistanceToCloseCombat = 1.5f;  ///< Path metres within which a close-combat attack starts: an upper bound.
+    float minDistanceToEnemyUsingCloseCombat = 1;  ///< Metres from the enemy at which the walk stops, in close combat.
+    float minDistanceToMelee = 1.5f;  ///< Path metres within which a melee attack starts: an upper bound.
+    float minDistanceToEnemyUsingMelee = 1.5f;  ///< Metres from the enemy at which the walk stops, with a melee weapon.
+    float minDistanceToMeleeAtDistance = 4.1f;  ///< Metres: `minDistanceToMelee` for a melee attack at a distance.
+    float minDistanceToEnemyUsingMeleeAtDistance = 4;  ///< Metres: the stop distance for a melee attack at a distance.
+    float minDistanceToLookAtTarget = 6;  ///< Path metres below which the character turns to its target.
     bool attackAlwaysOnPlace = false;
-    float maxRaycastDistanceToAlwaysAttackOnPlace = 200;
+    float maxRaycastDistanceToAlwaysAttackOnPlace = 200;  ///< Metres of sight line checked by an attack on the spot.
     float minDistanceToAttackOnPlace = 3;
     float maxDistanceToAttackOnPlace = 8;
     float maxRaycastDistanceToAttackOnPlace = 7;

@@ -59,7 +59,7 @@ public:
     bool jumpInputPressed = false;  ///< Consumed by the driving model.
     Vec3 currentNormal;
     float lastTimeJump = 0;
-    float currentSpeed = 0;
+    float currentSpeed = 0;  ///< Shown on the HUD: km/h on the motorbike, m/s × 3 in the car, m/s in flight.
     bool autobrakeActive = false;
     bool usingHoverBoardWaypoint = false;
     float lastTimeReleasedFromWaypoint = 0;
