@@ -59,6 +59,12 @@ bool isCrash(const Collision& collision, float forceLimit)
     return other && !other->hasTag("Player") && collision.relativeVelocity.length() > forceLimit;
 }
 
+void playCrash(vehicleController& vehicle, List<AudioElement>& crashes, const Collision& collision, float forceLimit)
+{
+    if (isCrash(collision, forceLimit) && !crashes.empty())
+        playOnce(vehicle, crashes[Random::range(0, crashes.size())], 1);
+}
+
 void jumpOffRail(vehicleController& vehicle)
 {
     if (vehicle.wayPointsManager) vehicle.wayPointsManager->pickOrReleaseVehicle(false, false);
