@@ -75,32 +75,39 @@ void AINavMesh::setTargetType(bool isFriendly, bool isObject)
 {
     targetIsFriendly = isFriendly;
     targetIsObject = isObject;
-    if (targetIsFriendly) setCharacterStates(false, false, false, false);
+    if (targetIsFriendly) {
+        const bool attacking = false, following = false, waiting = false, hiding = false;
+        setCharacterStates(attacking, following, waiting, hiding);
+    }
 }
 
 void AINavMesh::attack(Ref<Transform> newTarget)
 {
     setTarget(newTarget);
-    setCharacterStates(true, false, false, false);
+    const bool attacking = true, following = false, waiting = false, hiding = false;
+    setCharacterStates(attacking, following, waiting, hiding);
 }
 
 void AINavMesh::follow(Ref<Transform> newTarget)
 {
     followingTarget = true;
     setTarget(newTarget);
-    setCharacterStates(false, true, false, false);
+    const bool attacking = false, following = true, waiting = false, hiding = false;
+    setCharacterStates(attacking, following, waiting, hiding);
 }
 
 void AINavMesh::wait(Ref<Transform>)
 {
     removeTarget();
-    setCharacterStates(false, false, true, false);
+    const bool attacking = false, following = false, waiting = true, hiding = false;
+    setCharacterStates(attacking, following, waiting, hiding);
 }
 
 void AINavMesh::hide(Ref<Transform> newTarget)
 {
     setTarget(newTarget);
-    setCharacterStates(false, false, false, true);
+    const bool attacking = false, following = false, waiting = false, hiding = true;
+    setCharacterStates(attacking, following, waiting, hiding);
 }
 
 void AINavMesh::setCharacterStates(bool attackValue, bool followValue, bool waitValue, bool hideValue)

@@ -185,7 +185,8 @@ void playerNavMeshSystem::checkRaycastPositionWithVector3(Vec3 raycastPosition)
 void playerNavMeshSystem::setPlayerTargetPosition(Vec3 targetPosition)
 {
     positionToReach = targetPosition;
-    setTargetType(false, false, true);
+    const bool isFriendly = false, isObject = false, isSurface = true;
+    setTargetType(isFriendly, isObject, isSurface);
     if (!agent) return;
     agent->setEnabled(true);
     pathCorners.clear();
@@ -238,7 +239,8 @@ void playerNavMeshSystem::chooseTargetFromRay(Ray ray)
                 positionToReach = ground.point;
         }
         if (disablePointAndClickPanelOnSurfacePressed) showPanel(false);
-        setTargetType(false, false, true);
+        const bool isFriendly = false, isObject = false, isSurface = true;
+        setTargetType(isFriendly, isObject, isSurface);
         if (!usingPlayerNavmeshExternally) switchMarkerEffectOn();
     } else if (layerForElements.contains(layer)) {
         if (showDebugPrint) Log::info("pressed element");
@@ -441,7 +443,10 @@ void playerNavMeshSystem::setTargetType(bool isFriendly, bool isObject, bool isS
     targetIsFriendly = isFriendly;
     targetIsObject = isObject;
     targetIsSurface = isSurface;
-    if (isFriendly) setCharacterStates(false, false, false, false);
+    if (isFriendly) {
+        const bool attacking = false, following = false, waiting = false, hiding = false;
+        setCharacterStates(attacking, following, waiting, hiding);
+    }
 }
 
 void playerNavMeshSystem::setCharacterStates(bool attackValue, bool followValue, bool waitValue, bool hideValue)
