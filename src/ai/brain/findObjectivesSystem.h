@@ -107,7 +107,7 @@ public:
     bool checkRegularNoiseStateIfReactionInfoNotFound = true;
     Ref<noiseReactionData> mainNoiseReactionData;
     bool alertFactionOnSpotted = false;
-    float alertFactionRadius = 10;
+    float alertFactionRadius = 10;  ///< Metres around the character within which its faction is alerted on a sighting.
     bool alertFactionFromPlayerOnDeath = false;
     bool canSeeHiddenTargets = false;
     bool canSeeTargetsOnStealthMode = false;
@@ -119,11 +119,11 @@ public:
     float minDistanceToAdquireTarget = 2;  ///< Metres within which a target outside the vision cone is still noticed.
     bool allowDetectionWhenTooCloseEvenNotVisible = false;
     bool useMaxTimeToLoseTargetIfNotVisible = false;
-    float maxTimeToLoseTargetIfNotVisible = 4;
-    float extraFieldOfViewRadiusOnSpot = 0;
-    float delayToEnableViewTriggerAfterTargetLost = 1;
+    float maxTimeToLoseTargetIfNotVisible = 4;  ///< Seconds of game time out of sight before a target is lost.
+    float extraFieldOfViewRadiusOnSpot = 0;  ///< Metres added to the target's distance for the view radius.
+    float delayToEnableViewTriggerAfterTargetLost = 1;  ///< Seconds of game time after a loss until the view works.
     bool useDelayToResumeActivityAfterOnSpottedDisable = false;
-    float delayToResumeActivityAfterOnSpottedDisable = 0;
+    float delayToResumeActivityAfterOnSpottedDisable = 0;  ///< Seconds of game time after a sighting before it goes on.
     std::string surprisedCharacterStateName = "Surprised";
     bool addAndRemoveEnemyAroundToDetectedPlayers = false;
     std::string sendCharacterAroundToAddName = "Add Character Around";
@@ -138,8 +138,8 @@ public:
 
     // Wandering settings
     bool wanderEnabled = false;
-    Vec2 delaySecondsToWanderToRandomPositionRange;
-    Vec2 wanderPositionRange;
+    Vec2 delaySecondsToWanderToRandomPositionRange;  ///< Seconds (least, most) before the next wander point.
+    Vec2 wanderPositionRange;  ///< Metres (least, most) from the start position to the next wander point.
     bool useMaxDistanceToWanderFromInitialPosition = false;
     float maxDistanceToWanderFromInitialPosition = 0;  ///< Metres from the start position that wandering keeps within.
     bool wanderAlwaysFartherFromInitialPosition = false;
@@ -161,7 +161,7 @@ public:
     bool removePartnerIfTooFarFromAI = false;
     float minDistanceToRemovePartner = 0;  ///< Metres beyond which the partner is dropped: an upper bound.
     bool removePartnerAfterDelay = false;
-    float delayToRemoveCurrentPartner = 0;
+    float delayToRemoveCurrentPartner = 0;  ///< Seconds of game time since the partner was found before it is dropped.
     bool removePartnerIfDead = false;
     bool ignoreAttackTargetsIfFollowingPartner = false;
     bool useEventOnPartnerFound = false;
@@ -193,13 +193,13 @@ public:
     float minDistanceToLookAtTarget = 6;  ///< Path metres below which the character turns to its target.
     bool attackAlwaysOnPlace = false;
     float maxRaycastDistanceToAlwaysAttackOnPlace = 200;  ///< Metres of sight line checked by an attack on the spot.
-    float minDistanceToAttackOnPlace = 3;
-    float maxDistanceToAttackOnPlace = 8;
-    float maxRaycastDistanceToAttackOnPlace = 7;
+    float minDistanceToAttackOnPlace = 3;  ///< Metres of path past the straight line above which it attacks in place.
+    float maxDistanceToAttackOnPlace = 8;  ///< Metres of path past the straight line below which it attacks in place.
+    float maxRaycastDistanceToAttackOnPlace = 7;  ///< Metres of sight line checked for an attack on the spot.
     bool useMinAngleToTargetToAttack = true;
     float minAngleToTargetToAttack = 60;  ///< Full angle, in degrees.
     bool strafeModeActive = false;
-    float minDistanceToTargetToUseStrafeMode = 0;
+    float minDistanceToTargetToUseStrafeMode = 0;  ///< Path metres from the target at or beyond which it strafes.
 
     // Core state
     bool AIPaused = false;
