@@ -30,7 +30,7 @@ public:
 
         // Jump and the upward impulse of a held jump
         bool canJump = false;
-        float jumpPower = 0;
+        float jumpPower = 0;  ///< Upward force per kilogram, N/kg, for one physics step; off a rail, m/s at once.
         bool canImpulseHoldingJump = false;
         float impulseForce = 0;  ///< Upward force per unit of mass.
         bool impulseUseEnergy = false;
