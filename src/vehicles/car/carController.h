@@ -82,14 +82,14 @@ public:
     struct carSettings {
         float engineTorque = 2500;  ///< Forward motor torque at full throttle.
         float rearEngineTorque = 2500;  ///< Reverse motor torque.
-        float maxRPM = 6000;
-        float minRPM = 1000;
+        float maxRPM = 6000;  ///< Engine revolutions a minute at the top, for the engine sound's pitch.
+        float minRPM = 1000;  ///< Engine revolutions a minute at idle.
         float steerAngleLimit = 0;  ///< Degrees; as configured, the low-speed limit. Rewritten each step from speed.
         float highSpeedSteerAngle = 10;  ///< Degrees: the steering limit at `highSpeedSteerAngleAtSpeed` and above.
         float highSpeedSteerAngleAtSpeed = 100;  ///< `currentSpeed` (m/s × 3) where the limit is `highSpeedSteerAngle`.
         Vec2 driftAngleLimit{-35, 35};
         float steerWheelRotationPercentage = 8000;  ///< Wheel load that gives the full wheel tilt.
-        int steeringAssistanceDivider = 5;
+        int steeringAssistanceDivider = 5;  ///< Divides the drift's share of the steering wheel's turn; 0 reads as 1.
         float steerInputSpeed = 10;  ///< Smoothing rate of `steerInput` a second.
         float brake = 4000;  ///< Brake torque base.
         float maxBackWardSpeed = 0;  ///< Top reverse `currentSpeed`, m/s × 3; 0 drives no reverse.

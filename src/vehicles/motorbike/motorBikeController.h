@@ -75,8 +75,8 @@ public:
     struct motorBikeSettings {
         LayerMask layer;  ///< What the wheel and foot rays hit.
         float engineTorque = 1500;  ///< Rear-wheel torque at full throttle, forward and reverse.
-        float maxRPM = 6000;
-        float minRPM = 1000;
+        float maxRPM = 6000;  ///< Engine revolutions a minute at the top, for the engine sound's pitch.
+        float minRPM = 1000;  ///< Engine revolutions a minute at idle.
         float steerInputSpeed = 10;  ///< Smoothing rate of `steerInput` a second.
         float steerAngleLimit = 0;  ///< As configured, the low-speed limit; rewritten each step from speed.
         float highSpeedSteerAngle = 5;  ///< Degrees: the steering limit at `highSpeedSteerAngleAtSpeed` and above.
