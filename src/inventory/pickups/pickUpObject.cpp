@@ -418,8 +418,10 @@ void pickUpObject::removePickupInfo()
     if (mainPickupManager) mainPickupManager->removeTarget(object());
     if (canBeExamined && examiningObject && finderIsPlayer)
         if (const auto registry = registryOf(player))
-            if (const auto deviceUser = registry->getUsingDevicesSystem())
-                deviceUser->setExamineteDevicesCameraState(false, false);
+            if (const auto deviceUser = registry->getUsingDevicesSystem()) {
+                const bool examining = false, useBlurUIPanel = false;
+                deviceUser->setExamineteDevicesCameraState(examining, useBlurUIPanel);
+            }
     pickupIconRemoved = true;
 }
 

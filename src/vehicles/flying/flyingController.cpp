@@ -110,7 +110,10 @@ void flyingController::vehicleUpdate()
     motorInput = verticalAxis;
     if (moving && mainVehicleHUDManager && !mainVehicleHUDManager->useFuel()) {
         motorInput = 0;
-        if (isTurnedOn) turnOnOrOff(false, true);
+        if (isTurnedOn) {
+            const bool on = false, previouslyTurnedOn = true;
+            turnOnOrOff(on, previouslyTurnedOn);
+        }
     }
 
     maxEnginePower = currentSpeed;

@@ -67,7 +67,10 @@ void playCrash(vehicleController& vehicle, List<AudioElement>& crashes, const Co
 
 void jumpOffRail(vehicleController& vehicle)
 {
-    if (vehicle.wayPointsManager) vehicle.wayPointsManager->pickOrReleaseVehicle(false, false);
+    if (vehicle.wayPointsManager) {
+        const bool picked = false, automatic = false;
+        vehicle.wayPointsManager->pickOrReleaseVehicle(picked, automatic);
+    }
     if (const auto body = vehicle.mainRigidbody)
         body->addForce((vehicle.currentNormal + vehicle.transform()->forward()) *
                            (body->mass() * vehicle.vehicleControllerSettings.jumpPower),
