@@ -64,6 +64,22 @@ TEST(Helicopter, ItsRotorsSoundWhileItsEngineRunsAndItsHornSounds)
     EXPECT_FALSE(engine->loop());
 }
 
+// Left on its side at rest, it lies there for its delay, then turns upright and holds still while it turns.
+TEST(Helicopter, OnItsSideItWaitsThenRightsItself)
+{
+    TestWorld world;
+    world.build("components: {BoxCollider: {center: [0, -0.5, 0], size: [400, 1, 400]}}");
+    const auto craft = world.spawn<flyingController>("vehicles/helicopter", {0, 0.1f, 0});
+    world.run(1s);
+    craft->transform()->setPose({0, 1.5f, 0}, Quat::euler(0, 0, 90));
+    const float tipped = Time::now();
+
+    ASSERT_TRUE(world.runUntil([&] { return craft->rotating; }, 8s));
+    EXPECT_GT(Time::now() - tipped, craft->timeToFlip);
+    EXPECT_TRUE(world.runUntil([&] { return !craft->rotating; }, 2s));
+    EXPECT_GT(Vec3::dot(craft->transform()->up(), Vec3::up), 0.95f);
+}
+
 TEST(Helicopter, HandlebarTargetsFollowThrottleAndStrafe)
 {
     struct Case {

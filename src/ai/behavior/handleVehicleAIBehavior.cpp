@@ -169,7 +169,8 @@ void handleVehicleAIBehavior::checkToFindVehicle()
                 currentVehicleAINavmeshLocated = currentVehicleAINavMesh != nullptr;
             }
             mainAINavmeshManager->setTarget(candidate.vehicle);
-            mainAINavmeshManager->setTargetType(false, true);
+            const bool isFriendly = false, isObject = true;
+            mainAINavmeshManager->setTargetType(isFriendly, isObject);
             followingTargetPreviously = false;
             mainAINavmeshManager->lookAtTaget(false);
             if (showDebugPrint) Log::info("vehicle to use located, setting searching vehicle state on AI");

@@ -292,7 +292,8 @@ void findObjectivesSystem::enableOrDisable2_5ModeOnAI(bool state)
     const Ref<playerCamera> cameraRig =
         playerControllerManager ? playerControllerManager->getPlayerCameraManager() : nullptr;
     if (playerControllerManager) {
-        playerControllerManager->setLockedCameraState(state, false, true, false);
+        const bool tankControls = false, relativeMovement = true, canMoveOnAimInTankMode = false;
+        playerControllerManager->setLockedCameraState(state, tankControls, relativeMovement, canMoveOnAimInTankMode);
         playerControllerManager->set3dOr2_5dWorldType(!state);
     }
     if (cameraRig) cameraRig->setMoveInXAxisOn2_5dState(moveInXAxisOn2_5dMode);

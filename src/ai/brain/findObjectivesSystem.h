@@ -87,7 +87,7 @@ public:
     bool ignoreTriggersOnTargetDetection = true;
     bool avoidLoseTrackOfDetectedTargets = false;
     bool useMaxDistanceRangeToDetectTargets = false;
-    float maxDistanceRangeToDetectTargets = 0;
+    float maxDistanceRangeToDetectTargets = 0;  ///< Metres beyond which an attacker is not noticed.
     bool checkThreatsEnabled = true;
     float timeToCheckSuspect = 0;  ///< Seconds.
     bool pauseMovementWhenCheckingThreats = false;
@@ -96,10 +96,10 @@ public:
     bool checkNoiseDecibels = false;
     float decibelsDetectionAmount = 0.1f;
     LayerMask layerToCheckNoises;
-    float raycastDistanceToCheckNoises = 2;
+    float raycastDistanceToCheckNoises = 2;  ///< Metres of the ray down, from 1 m above a noise, to its ground.
     float timeToCheckNoise = 4;  ///< Seconds at the noise once there.
     bool useMaxHearDistance = false;
-    float maxHearDistance = 0;
+    float maxHearDistance = 0;  ///< Metres beyond which a noise is not heard.
     bool checkNoisesEvenIfPartnerFound = true;
     bool useEventOnStartCheckNoise = false;
     Event<> eventOnStartCheckNoise;
@@ -107,7 +107,7 @@ public:
     bool checkRegularNoiseStateIfReactionInfoNotFound = true;
     Ref<noiseReactionData> mainNoiseReactionData;
     bool alertFactionOnSpotted = false;
-    float alertFactionRadius = 10;
+    float alertFactionRadius = 10;  ///< Metres around the character within which its faction is alerted on a sighting.
     bool alertFactionFromPlayerOnDeath = false;
     bool canSeeHiddenTargets = false;
     bool canSeeTargetsOnStealthMode = false;
@@ -116,14 +116,14 @@ public:
     // Target settings
     bool useVisionRange = true;
     float visionRange = 90;  ///< Full opening angle of the cone, in degrees.
-    float minDistanceToAdquireTarget = 2;
+    float minDistanceToAdquireTarget = 2;  ///< Metres within which a target outside the vision cone is still noticed.
     bool allowDetectionWhenTooCloseEvenNotVisible = false;
     bool useMaxTimeToLoseTargetIfNotVisible = false;
-    float maxTimeToLoseTargetIfNotVisible = 4;
-    float extraFieldOfViewRadiusOnSpot = 0;
-    float delayToEnableViewTriggerAfterTargetLost = 1;
+    float maxTimeToLoseTargetIfNotVisible = 4;  ///< Seconds of game time out of sight before a target is lost.
+    float extraFieldOfViewRadiusOnSpot = 0;  ///< Metres added to the target's distance for the view radius.
+    float delayToEnableViewTriggerAfterTargetLost = 1;  ///< Seconds of game time after a loss until the view works.
     bool useDelayToResumeActivityAfterOnSpottedDisable = false;
-    float delayToResumeActivityAfterOnSpottedDisable = 0;
+    float delayToResumeActivityAfterOnSpottedDisable = 0;  ///< Seconds of game time after a sighting before it goes on.
     std::string surprisedCharacterStateName = "Surprised";
     bool addAndRemoveEnemyAroundToDetectedPlayers = false;
     std::string sendCharacterAroundToAddName = "Add Character Around";
@@ -138,10 +138,10 @@ public:
 
     // Wandering settings
     bool wanderEnabled = false;
-    Vec2 delaySecondsToWanderToRandomPositionRange;
-    Vec2 wanderPositionRange;
+    Vec2 delaySecondsToWanderToRandomPositionRange;  ///< Seconds (least, most) before the next wander point.
+    Vec2 wanderPositionRange;  ///< Metres (least, most) from the start position to the next wander point.
     bool useMaxDistanceToWanderFromInitialPosition = false;
-    float maxDistanceToWanderFromInitialPosition = 0;
+    float maxDistanceToWanderFromInitialPosition = 0;  ///< Metres from the start position that wandering keeps within.
     bool wanderAlwaysFartherFromInitialPosition = false;
     LayerMask layerMaskToRaycastToWander;
     bool useCustomMovementSpeedOnWonder = false;
@@ -159,9 +159,9 @@ public:
     bool followPartnerOnTrigger = true;
     std::string factionToFollowAsPartner = "Player";
     bool removePartnerIfTooFarFromAI = false;
-    float minDistanceToRemovePartner = 0;
+    float minDistanceToRemovePartner = 0;  ///< Metres beyond which the partner is dropped: an upper bound.
     bool removePartnerAfterDelay = false;
-    float delayToRemoveCurrentPartner = 0;
+    float delayToRemoveCurrentPartner = 0;  ///< Seconds of game time since the partner was found before it is dropped.
     bool removePartnerIfDead = false;
     bool ignoreAttackTargetsIfFollowingPartner = false;
     bool useEventOnPartnerFound = false;
@@ -179,27 +179,27 @@ public:
     bool adjustPlayerRotationAfterNoEnemiesFound = false;
 
     // Attack settings
-    float minDistanceToDraw = 0;
-    float minDistanceToAim = 0;
-    float minDistanceToShoot = 0;
-    float minDistanceToEnemyUsingWeapons = 2;
-    float minDistanceToEnemyUsingPowers = 2;
-    float minDistanceToCloseCombat = 1.5f;
-    float minDistanceToEnemyUsingCloseCombat = 1;
-    float minDistanceToMelee = 1.5f;
-    float minDistanceToEnemyUsingMelee = 1.5f;
-    float minDistanceToMeleeAtDistance = 4.1f;
-    float minDistanceToEnemyUsingMeleeAtDistance = 4;
-    float minDistanceToLookAtTarget = 6;
+    float minDistanceToDraw = 0;  ///< Path metres within which a gun is drawn (upper bound); the gun attacks' range.
+    float minDistanceToAim = 0;  ///< Path metres within which a drawn firearm aims: an upper bound.
+    float minDistanceToShoot = 0;  ///< Path metres within which an aimed firearm fires: an upper bound.
+    float minDistanceToEnemyUsingWeapons = 2;  ///< Metres from the enemy at which the walk stops, with firearms.
+    float minDistanceToEnemyUsingPowers = 2;  ///< Metres from the enemy at which the walk stops, with powers.
+    float minDistanceToCloseCombat = 1.5f;  ///< Path metres within which a close-combat attack starts: an upper bound.
+    float minDistanceToEnemyUsingCloseCombat = 1;  ///< Metres from the enemy at which the walk stops, in close combat.
+    float minDistanceToMelee = 1.5f;  ///< Path metres within which a melee attack starts: an upper bound.
+    float minDistanceToEnemyUsingMelee = 1.5f;  ///< Metres from the enemy at which the walk stops, with a melee weapon.
+    float minDistanceToMeleeAtDistance = 4.1f;  ///< Metres: `minDistanceToMelee` for a melee attack at a distance.
+    float minDistanceToEnemyUsingMeleeAtDistance = 4;  ///< Metres: the stop distance for a melee attack at a distance.
+    float minDistanceToLookAtTarget = 6;  ///< Path metres below which the character turns to its target.
     bool attackAlwaysOnPlace = false;
-    float maxRaycastDistanceToAlwaysAttackOnPlace = 200;
-    float minDistanceToAttackOnPlace = 3;
-    float maxDistanceToAttackOnPlace = 8;
-    float maxRaycastDistanceToAttackOnPlace = 7;
+    float maxRaycastDistanceToAlwaysAttackOnPlace = 200;  ///< Metres of sight line checked by an attack on the spot.
+    float minDistanceToAttackOnPlace = 3;  ///< Metres of path past the straight line above which it attacks in place.
+    float maxDistanceToAttackOnPlace = 8;  ///< Metres of path past the straight line below which it attacks in place.
+    float maxRaycastDistanceToAttackOnPlace = 7;  ///< Metres of sight line checked for an attack on the spot.
     bool useMinAngleToTargetToAttack = true;
     float minAngleToTargetToAttack = 60;  ///< Full angle, in degrees.
     bool strafeModeActive = false;
-    float minDistanceToTargetToUseStrafeMode = 0;
+    float minDistanceToTargetToUseStrafeMode = 0;  ///< Path metres from the target at or beyond which it strafes.
 
     // Core state
     bool AIPaused = false;

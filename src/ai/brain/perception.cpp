@@ -441,7 +441,8 @@ void findObjectivesSystem::checkNoisePosition(Vec3 noisePosition, float noiseDec
     if (useEventOnStartCheckNoise) eventOnStartCheckNoise();
     emptyTargetPositionTransform->setPosition(point);
     AINavMeshManager->setTarget(emptyTargetPositionTransform);
-    AINavMeshManager->setTargetType(false, true);
+    const bool isFriendly = false, isObject = true;
+    AINavMeshManager->setTargetType(isFriendly, isObject);
     AINavMeshManager->patrolling = false;
     AINavMeshManager->patrollingPaused = true;
     currentTimeCheckingNoise = 0;

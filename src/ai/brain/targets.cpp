@@ -320,7 +320,8 @@ void findObjectivesSystem::chaseOrAvoidTarget()
         if (useEventOnSpotted) eventOnSpotted();
     } else {
         AINavMeshManager->setTarget(currentEnemyTransform);
-        AINavMeshManager->setTargetType(false, false);
+        const bool isFriendly = false, isObject = false;
+        AINavMeshManager->setTargetType(isFriendly, isObject);
     }
     AINavMeshManager->patrolling = false;
     // The rounds wait while it fights; otherwise the next waypoint would take the legs off the target.
@@ -445,7 +446,8 @@ void findObjectivesSystem::resumeRegularActivity()
     if (partnerFound && partner) {
         AINavMeshManager->setTarget(partner->transform());
         AINavMeshManager->patrolling = false;
-        AINavMeshManager->setTargetType(true, false);
+        const bool isFriendly = true, isObject = false;
+        AINavMeshManager->setTargetType(isFriendly, isObject);
     } else if (AIPatrolManagerLocated && AIPatrolManager && !AIPatrolManager->paused && !wanderEnabled) {
         AINavMeshManager->patrollingPaused = false;
         AIPatrolManager->setClosestWayPoint();

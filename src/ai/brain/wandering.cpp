@@ -101,7 +101,8 @@ void findObjectivesSystem::checkWanderState()
         lastWanderPositionDistance = Vec3::distance(ground.point, initialPosition);
         emptyTargetPositionTransform->setPosition(ground.point + ground.normal * pointLift);
         AINavMeshManager->setTarget(emptyTargetPositionTransform);
-        AINavMeshManager->setTargetType(false, true);
+        const bool isFriendly = false, isObject = true;
+        AINavMeshManager->setTargetType(isFriendly, isObject);
         AINavMeshManager->patrolling = false;
         if (useCustomMovementSpeedOnWonder)
             AINavMeshManager->enableCustomNavMeshSpeed(
@@ -193,7 +194,8 @@ void findObjectivesSystem::partnerFoundOnTrigger(Ref<SceneObject> newPartner)
         AINavMeshManager->setPartnerFoundInfo(partner->transform());
     } else {
         AINavMeshManager->partnerFound(partner->transform());
-        AINavMeshManager->setTargetType(true, false);
+        const bool isFriendly = true, isObject = false;
+        AINavMeshManager->setTargetType(isFriendly, isObject);
     }
     partnerFound = true;
     lastTimePartnerFound = Time::now();
@@ -307,7 +309,8 @@ void findObjectivesSystem::getOnVehicle(Ref<SceneObject> vehicle)
     characterOnVehicle = true;
     AINavMeshManager->pauseAI(true);
     usingDevicesManager->addDeviceToList(vehicle);
-    usingDevicesManager->getclosestDevice(false, false);
+    const bool activeDevicesIcons = false, checkForCameraDistance = false;
+    usingDevicesManager->getclosestDevice(activeDevicesIcons, checkForCameraDistance);
     usingDevicesManager->setCurrentVehicle(vehicle);
     usingDevicesManager->useCurrentDevice(vehicle);
 }
@@ -352,7 +355,8 @@ void findObjectivesSystem::takeObject(Ref<SceneObject> newObject)
 {
     if (!usingDevicesManager || !newObject) return;
     usingDevicesManager->addDeviceToList(newObject);
-    usingDevicesManager->getclosestDevice(false, false);
+    const bool activeDevicesIcons = false, checkForCameraDistance = false;
+    usingDevicesManager->getclosestDevice(activeDevicesIcons, checkForCameraDistance);
     usingDevicesManager->useCurrentDevice(newObject);
 }
 
@@ -367,7 +371,8 @@ void findObjectivesSystem::startReturnToPosition(Ref<Transform> position, bool a
 {
     if (!position) return;
     AINavMeshManager->setTarget(position);
-    AINavMeshManager->setTargetType(false, true);
+    const bool isFriendly = false, isObject = true;
+    AINavMeshManager->setTargetType(isFriendly, isObject);
     currentPositionToReturn = position;
     returningToPositionActive = true;
     adjustRotationOnReturnToPositionActive = adjustRotation;
@@ -378,7 +383,8 @@ void findObjectivesSystem::checkIfResumeAfterCheckingNoise()
     if (partnerFound && partner) {
         AINavMeshManager->setTarget(partner->transform());
         AINavMeshManager->patrolling = false;
-        AINavMeshManager->setTargetType(true, false);
+        const bool isFriendly = true, isObject = false;
+        AINavMeshManager->setTargetType(isFriendly, isObject);
     } else if (AIPatrolManagerLocated && AIPatrolManager && !AIPatrolManager->paused && !wanderEnabled) {
         AINavMeshManager->patrollingPaused = false;
         AIPatrolManager->setClosestWayPoint();
@@ -399,7 +405,8 @@ void findObjectivesSystem::checkIfResumeAfterRemovingPartner()
         AIPatrolManager->setClosestWayPoint();
         AINavMeshManager->patrolling = true;
         AIPatrolManager->setReturningToPatrolState(true);
-        AINavMeshManager->setTargetType(false, true);
+        const bool isFriendly = false, isObject = true;
+        AINavMeshManager->setTargetType(isFriendly, isObject);
     } else if (returnToPositionWhenPartnerRemoved) {
         startReturnToPosition(positionToReturnAfterPartnerRemoved, adjustPlayerRotationAfterPlayerRemoved);
     }

@@ -478,7 +478,8 @@ void AIFireWeaponsSystemBrain::checkNoFireWeaponsAvailableState()
                     objectives.searchingWeapon = true;
                     currentWeaponToGet = pickup->object();
                     mainAINavmeshManager->setTarget(pickup->transform());
-                    mainAINavmeshManager->setTargetType(false, true);
+                    const bool isFriendly = false, isObject = true;
+                    mainAINavmeshManager->setTargetType(isFriendly, isObject);
                     mainAINavmeshManager->lookAtTaget(false);
                     print("weapon to use located, setting searching weapon state on AI");
                     searchingWeapon = true;
@@ -540,7 +541,8 @@ bool AIFireWeaponsSystemBrain::checkIfStealWeaponFromCurrentTarget()
     } else if (const auto inventory = components->getInventoryManager()) {
         inventory->removeObjectAmountFromInventoryByName(weaponName, 1);
     }
-    mainPlayerWeaponsManager->equipWeapon(weaponName, false, false, "", "");
+    const bool initializingInventory = false, equippingDualWeapon = false;
+    mainPlayerWeaponsManager->equipWeapon(weaponName, initializingInventory, equippingDualWeapon, "", "");
     mainPlayerWeaponsManager->repairObjectFully(weaponName);
     targetWeapons->checkEventOnWeaponStolen();
     print("weapon stolen from target");

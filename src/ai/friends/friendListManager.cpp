@@ -37,7 +37,8 @@ void friendListManager::openOrCloseFriendMenu(bool state)
                                         useBlurUIPanel);
     if (friendsMenuContent) friendsMenuContent->setActive(menuOpened);
     pauseManager->setIngameMenuOpenedState(menuPanelName, menuOpened, true);
-    pauseManager->enableOrDisablePlayerMenu(menuOpened, true, false);
+    const bool pausePlayerMovement = true, ignoreActionActiveCheck = false;
+    pauseManager->enableOrDisablePlayerMenu(menuOpened, pausePlayerMovement, ignoreActionActiveCheck);
 
     // A driver's vehicle camera and weapons wait while the menu is open.
     if (playerControllerManager && playerControllerManager->driving && playerControllerManager->currentVehicle)

@@ -75,32 +75,39 @@ void AINavMesh::setTargetType(bool isFriendly, bool isObject)
 {
     targetIsFriendly = isFriendly;
     targetIsObject = isObject;
-    if (targetIsFriendly) setCharacterStates(false, false, false, false);
+    if (targetIsFriendly) {
+        const bool attacking = false, following = false, waiting = false, hiding = false;
+        setCharacterStates(attacking, following, waiting, hiding);
+    }
 }
 
 void AINavMesh::attack(Ref<Transform> newTarget)
 {
     setTarget(newTarget);
-    setCharacterStates(true, false, false, false);
+    const bool attacking = true, following = false, waiting = false, hiding = false;
+    setCharacterStates(attacking, following, waiting, hiding);
 }
 
 void AINavMesh::follow(Ref<Transform> newTarget)
 {
     followingTarget = true;
     setTarget(newTarget);
-    setCharacterStates(false, true, false, false);
+    const bool attacking = false, following = true, waiting = false, hiding = false;
+    setCharacterStates(attacking, following, waiting, hiding);
 }
 
 void AINavMesh::wait(Ref<Transform>)
 {
     removeTarget();
-    setCharacterStates(false, false, true, false);
+    const bool attacking = false, following = false, waiting = true, hiding = false;
+    setCharacterStates(attacking, following, waiting, hiding);
 }
 
 void AINavMesh::hide(Ref<Transform> newTarget)
 {
     setTarget(newTarget);
-    setCharacterStates(false, false, false, true);
+    const bool attacking = false, following = false, waiting = false, hiding = true;
+    setCharacterStates(attacking, following, waiting, hiding);
 }
 
 void AINavMesh::setCharacterStates(bool attackValue, bool followValue, bool waitValue, bool hideValue)
@@ -197,7 +204,8 @@ void AINavMesh::onUpdate()
         setTarget(currentPositionTransformToGuide);
 
     if (!currentTarget || !agent || !agent->enabled()) {
-        moveNavMesh(Vec3::zero, false, false);
+        const bool crouch = false, jump = false;
+        moveNavMesh(Vec3::zero, crouch, jump);
         stopFollowing();
         return;
     }
@@ -296,7 +304,8 @@ void AINavMesh::chooseGoalAndSpeed()
         currentTargetPosition = raisedTarget + targetOffset * (minDistanceToMoveBack + 1);
         followingTarget = true;
     } else {
-        moveNavMesh(Vec3::zero, false, false);
+        const bool crouch = false, jump = false;
+        moveNavMesh(Vec3::zero, crouch, jump);
         followingTarget = false;
         usingSamplePosition = false;
         if (targetIsObject) removeTarget();
@@ -380,6 +389,7 @@ void AINavMesh::tryToReachClosestPosition()
 
 void AINavMesh::followPathByStatus()
 {
+    const bool crouch = false, jump = false;
     switch (currentNavMeshPathStatus) {
     case NavPathStatus::invalid:
         // The controller keeps the last request.
@@ -389,14 +399,14 @@ void AINavMesh::followPathByStatus()
     case NavPathStatus::partial:
         currentLineRendererColor = partialPathColor;
         if (!pathCorners.empty() && TVN_Utils::distance(currentPosition, pathCorners.last()) > partialPathStopDistance)
-            moveNavMesh(agent->desiredVelocity() * navSpeed, false, false);
+            moveNavMesh(agent->desiredVelocity() * navSpeed, crouch, jump);
         else
-            moveNavMesh(Vec3::zero, false, false);
+            moveNavMesh(Vec3::zero, crouch, jump);
         canReachCurrentTarget = false;
         break;
     case NavPathStatus::complete:
         desiredVelocity = agent->desiredVelocity();
-        moveNavMesh(desiredVelocity * navSpeed, false, false);
+        moveNavMesh(desiredVelocity * navSpeed, crouch, jump);
         currentLineRendererColor = Color::white;
         canReachCurrentTarget = true;
         break;
@@ -450,7 +460,8 @@ void AINavMesh::startJump(Vec3 landingPoint, float jumpLength, bool adjustPower)
     // The body crosses the link; the agent keeps steering at its far end meanwhile.
     if (agent) agent->autoTraverseOffMeshLink = false;
     if (adjustPower) setJumpPower(navigationSteps::jumpPowerFor(*this, jumpLength));
-    moveNavMesh(desiredVelocity * navSpeed, false, true);
+    const bool crouch = false, jump = true;
+    moveNavMesh(desiredVelocity * navSpeed, crouch, jump);
     lastTimeJumpDetected = Time::now();
 }
 
@@ -607,7 +618,8 @@ void AINavMesh::pauseAI(bool state)
             agent->setEnabled(false);
         }
         lookAtTaget(false);
-        moveNavMesh(Vec3::zero, false, false);
+        const bool crouch = false, jump = false;
+        moveNavMesh(Vec3::zero, crouch, jump);
     } else if (agent && !agent->enabled()) {
         agent->setEnabled(true);
         restart(resumeRoutine, resumeAfterPause());

@@ -185,7 +185,8 @@ void playerNavMeshSystem::checkRaycastPositionWithVector3(Vec3 raycastPosition)
 void playerNavMeshSystem::setPlayerTargetPosition(Vec3 targetPosition)
 {
     positionToReach = targetPosition;
-    setTargetType(false, false, true);
+    const bool isFriendly = false, isObject = false, isSurface = true;
+    setTargetType(isFriendly, isObject, isSurface);
     if (!agent) return;
     agent->setEnabled(true);
     pathCorners.clear();
@@ -238,7 +239,8 @@ void playerNavMeshSystem::chooseTargetFromRay(Ray ray)
                 positionToReach = ground.point;
         }
         if (disablePointAndClickPanelOnSurfacePressed) showPanel(false);
-        setTargetType(false, false, true);
+        const bool isFriendly = false, isObject = false, isSurface = true;
+        setTargetType(isFriendly, isObject, isSurface);
         if (!usingPlayerNavmeshExternally) switchMarkerEffectOn();
     } else if (layerForElements.contains(layer)) {
         if (showDebugPrint) Log::info("pressed element");
@@ -263,12 +265,14 @@ bool playerNavMeshSystem::refusedByElement(pointAndClickElement& element)
     currentPointAndClickElement = &element;
     switch (element.elementType) {
     case pointAndClickElement::typeOfObject::enemy:
-    case pointAndClickElement::typeOfObject::friend_:
+    case pointAndClickElement::typeOfObject::friend_: {
         lastTimePressed = Time::now();
         previousElementToUse = nullptr;
         useCustomElementMinDistance = false;
-        setTargetType(element.isFriend(), false, false);
+        const bool isObject = false, isSurface = false;
+        setTargetType(element.isFriend(), isObject, isSurface);
         return false;
+    }
     case pointAndClickElement::typeOfObject::vehicle: return false;
     case pointAndClickElement::typeOfObject::device: return refusedByDevice(element);
     }
@@ -441,7 +445,10 @@ void playerNavMeshSystem::setTargetType(bool isFriendly, bool isObject, bool isS
     targetIsFriendly = isFriendly;
     targetIsObject = isObject;
     targetIsSurface = isSurface;
-    if (isFriendly) setCharacterStates(false, false, false, false);
+    if (isFriendly) {
+        const bool attacking = false, following = false, waiting = false, hiding = false;
+        setCharacterStates(attacking, following, waiting, hiding);
+    }
 }
 
 void playerNavMeshSystem::setCharacterStates(bool attackValue, bool followValue, bool waitValue, bool hideValue)
@@ -509,7 +516,8 @@ void playerNavMeshSystem::walk()
 
     if (!targetToReach || !agent || !agent->enabled()) {
         lootAtTarget(nullptr);
-        moveNavMesh(Vec3::zero, false, false);
+        const bool crouch = false, jump = false;
+        moveNavMesh(Vec3::zero, crouch, jump);
         stopWalking();
         return;
     }
@@ -575,7 +583,8 @@ void playerNavMeshSystem::arrive()
             usingPlayerNavmeshExternally = false;
             setPlayerNavMeshEnabledState(false);
             setNewWaypointList({});
-            moveNavMesh(Vec3::zero, false, false);
+            const bool crouch = false, jump = false;
+            moveNavMesh(Vec3::zero, crouch, jump);
             removeTarget();
             return;
         }
@@ -586,7 +595,8 @@ void playerNavMeshSystem::arrive()
         return;
     }
 
-    moveNavMesh(Vec3::zero, false, false);
+    const bool crouch = false, jump = false;
+    moveNavMesh(Vec3::zero, crouch, jump);
     removeTarget();
 }
 
@@ -601,6 +611,7 @@ void playerNavMeshSystem::stopWalking()
 
 void playerNavMeshSystem::followPathByStatus()
 {
+    const bool crouch = false, jump = false;
     switch (currentNavMeshPathStatus) {
     case NavPathStatus::invalid:
         currentLineRendererColor = invalidPathColor;
@@ -610,13 +621,13 @@ void playerNavMeshSystem::followPathByStatus()
         currentLineRendererColor = partialPathColor;
         if (showDebugPrint) Log::info("Can get close");
         if (!pathCorners.empty() && TVN_Utils::distance(currentPosition, pathCorners.last()) > partialPathStopDistance)
-            moveNavMesh(agent->desiredVelocity() * navSpeed, false, false);
+            moveNavMesh(agent->desiredVelocity() * navSpeed, crouch, jump);
         else
-            moveNavMesh(Vec3::zero, false, false);
+            moveNavMesh(Vec3::zero, crouch, jump);
         break;
     case NavPathStatus::complete:
         desiredVelocity = agent->desiredVelocity();
-        moveNavMesh(desiredVelocity * navSpeed, false, false);
+        moveNavMesh(desiredVelocity * navSpeed, crouch, jump);
         currentLineRendererColor = Color::white;
         break;
     }
@@ -638,7 +649,8 @@ void playerNavMeshSystem::checkOffMeshLink()
     agent->autoTraverseOffMeshLink = false;
     if (adjustJumpPowerToDistance && playerControllerManager)
         playerControllerManager->setJumpPower(navigationSteps::jumpPowerFor(*this, size.length));
-    moveNavMesh(desiredVelocity * navSpeed, false, true);
+    const bool crouch = false, jump = true;
+    moveNavMesh(desiredVelocity * navSpeed, crouch, jump);
     lastTimeJumpDetected = Time::now();
 }
 

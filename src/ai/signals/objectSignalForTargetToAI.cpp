@@ -30,11 +30,14 @@ void objectSignalForTargetToAI::checkToDetectAI()
 {
     const Vec3 noisePosition = transform()->position() + Vec3::up;
     if (!checkToSendToSingleAI) {
-        applyDamage::sendNoiseSignal(rangeToDetectAI, noisePosition, layerDetection, 0, true, false, noiseID);
+        const bool forceNoiseDetection = true, showNoiseDetectionGizmo = false;
+        applyDamage::sendNoiseSignal(rangeToDetectAI, noisePosition, layerDetection, 0, forceNoiseDetection,
+                                     showNoiseDetectionGizmo, noiseID);
         return;
     }
-    currentAIDetected = applyDamage::sendNoiseSignalToClosestAI(rangeToDetectAI, noisePosition, layerDetection, 0, true,
-                                                                false, noiseID);
+    const bool forceNoiseDetection = true, showNoiseDetectionGizmo = false;
+    currentAIDetected = applyDamage::sendNoiseSignalToClosestAI(rangeToDetectAI, noisePosition, layerDetection, 0,
+                                                                forceNoiseDetection, showNoiseDetectionGizmo, noiseID);
     singleAIDetected = currentAIDetected != nullptr;
     currentFindObjectivesSystem = singleAIDetected ? currentAIDetected->getComponent<findObjectivesSystem>() : nullptr;
     currentAINavMesh = currentFindObjectivesSystem ? currentFindObjectivesSystem->AINavMeshManager : nullptr;

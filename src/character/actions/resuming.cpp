@@ -310,7 +310,8 @@ void playerActionSystem::resumeAINavigation(const Step& step)
         if (step.resumeAIOnActionEnd) navigation.pauseAI(false);
         if (step.assignPartnerOnActionEnd && navigation.partnerLocated) {
             navigation.setTarget(navigation.partner);
-            navigation.setTargetType(true, false);
+            const bool isFriendly = true, isObject = false;
+            navigation.setTargetType(isFriendly, isObject);
         }
     }
     if (step.activateDynamicObstacleDetection) navigation.setOriginalUseDynamicObstacleDetection();

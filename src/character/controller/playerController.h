@@ -584,7 +584,7 @@ public:
     // ---- Jumping (jumping.cpp) ----
 
     bool enabledRegularJump = false;
-    float jumpPower = 12;  ///< Upward speed at take-off.
+    float jumpPower = 12;  ///< Upward speed at take-off, m/s.
     float readyToJumpTime = 0.25f;  ///< Seconds on the ground before the next jump.
     bool ignoreAnimatorGroundStateOnJumpCheck = false;  ///< Do not wait for the animator's "Grounded" state.
     bool enabledDoubleJump = false;

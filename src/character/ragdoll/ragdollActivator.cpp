@@ -80,7 +80,8 @@ void ragdollActivator::setTransitionToRagdoll()
 
     setControllerDead(true);
     if (playerControllerLocated) playerControllerManager->activateOrDeactivateStrafeMode(false);
-    setCompanionsDead(true, true);
+    const bool dead = true, cameraFollowsHips = true;
+    setCompanionsDead(dead, cameraFollowsHips);
 
     mainCollider->setEnabled(false);
     if (healthManager) healthManager->setSliderVisibleState(false);

@@ -183,7 +183,8 @@ void playerStatesManager::openOrCloseControlMode(bool state)
     const Ref<Transform> blurParent = playerControlModeMenu ? playerControlModeMenu->transform() : nullptr;
     pauseManager->openOrClosePlayerMenu(menuOpened, blurParent, useBlurUIPanel);
     pauseManager->setIngameMenuOpenedState("Player States Manager", menuOpened, true);
-    pauseManager->enableOrDisablePlayerMenu(menuOpened, false, false);
+    const bool pausePlayerMovement = false, ignoreActionActiveCheck = false;
+    pauseManager->enableOrDisablePlayerMenu(menuOpened, pausePlayerMovement, ignoreActionActiveCheck);
 }
 
 void playerStatesManager::pauseVehicleCamera(bool paused)

@@ -62,7 +62,8 @@ void TVN_Utils::checkIfKeepGrabbedObjectDuringAction(Ref<SceneObject> currentPla
 
 void TVN_Utils::disableKeepGrabbedObjectStateAfterAction(Ref<SceneObject> currentPlayer)
 {
-    checkIfKeepGrabbedObjectDuringAction(currentPlayer, true, false);
+    const bool keepGrabbedObjectOnActionIfNotDropped = true, keepGrabbedObject = false;
+    checkIfKeepGrabbedObjectDuringAction(currentPlayer, keepGrabbedObjectOnActionIfNotDropped, keepGrabbedObject);
 }
 
 void TVN_Utils::grabPhysicalObjectExternally(Ref<SceneObject> currentPlayer, Ref<SceneObject> objectToGrab)

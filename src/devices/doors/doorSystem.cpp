@@ -12,15 +12,6 @@ namespace {
 
 constexpr float nearlyEqualRotation = 0.999999f;
 
-/// The rotation `degrees` nearer `target`, landing on it when that is closer.
-Quat turnTowards(Quat from, Quat to, float degrees)
-{
-    const float dot = Math::abs(Quat::dot(from, to));
-    const float angle = 2 * Math::acos(std::min(dot, 1.f)) * Math::radToDeg;
-    if (dot > nearlyEqualRotation || angle == 0) return to;
-    return Quat::slerpUnclamped(from, to, std::min(1.f, degrees / angle));
-}
-
 }
 
 // ---- Start-up ----
@@ -196,8 +187,8 @@ void doorSystem::updateLeaves()
                 // A closed leaf rests exactly in the pose it had at the start.
                 if (exit) leaf->setLocalRotation(door->originalRotation);
             } else {
-                leaf->setLocalRotation(turnTowards(leaf->localRotation(), door->currentTargetRotation,
-                                                   Time::delta() * openSpeed * rotationDegreesPerSpeed));
+                leaf->setLocalRotation(Quat::rotateTowards(leaf->localRotation(), door->currentTargetRotation,
+                                                           Time::delta() * openSpeed * rotationDegreesPerSpeed));
             }
         } else {
             const Vec3 offset = door->currentTargetPosition - leaf->localPosition();

@@ -63,7 +63,8 @@ void usingDevicesSystem::onPhysicsStep()
     if (deviceListContainsElements && !examiningObject && !driving) {
         screenWidth = Screen::width();
         screenHeight = Screen::height();
-        const int index = getclosestDevice(true, true);
+        const bool activeDevicesIcons = true, checkForCameraDistance = true;
+        const int index = getclosestDevice(activeDevicesIcons, checkForCameraDistance);
         if (index >= 0 && iconButtonCanBeShown && !gettingOnVehicle) {
             currentDeviceInfo = deviceList[index];
             if (searchingDevicesWithRaycast) searchDevicePartsWithRaycast();
@@ -326,7 +327,8 @@ void usingDevicesSystem::useDevice()
     if (!nowUsing && objectToUse && objectToUse == objectToRemoveAferStopUse) {
         removeDeviceFromList(objectToRemoveAferStopUse);
         objectToRemoveAferStopUse = nullptr;
-        getclosestDevice(false, false);
+        const bool activeDevicesIcons = false, checkForCameraDistance = false;
+        getclosestDevice(activeDevicesIcons, checkForCameraDistance);
     }
 
     if (!device || device->getComponent<useInventoryObject>()) return;
@@ -489,7 +491,8 @@ void usingDevicesSystem::takeObjectsAround()
         device->callByName(useDeviceFunctionName);
         if (pickup) pickup->ignoreExamineObjectBeforeStoreEnabled = previous;
     }
-    getclosestDevice(false, false);
+    const bool activeDevicesIcons = false, checkForCameraDistance = false;
+    getclosestDevice(activeDevicesIcons, checkForCameraDistance);
 }
 
 // ---- Triggers ----

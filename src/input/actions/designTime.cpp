@@ -176,12 +176,15 @@ void inputManager::showCurrentInputActionList(bool showOnlyKeys, bool showOnlyJo
 
 void inputManager::showCurrentInputActionListByKeyFilter()
 {
-    listActions(true, false, [&](const Axes& action) { return action.key == actionKeyToFilter; });
+    const bool withKeys = true, withJoystick = false;
+    listActions(withKeys, withJoystick, [&](const Axes& action) { return action.key == actionKeyToFilter; });
 }
 
 void inputManager::showCurrentInputActionListByJoystickFilter()
 {
-    listActions(false, true, [&](const Axes& action) { return action.joystickButton == joystickButtonToFilter; });
+    const bool withKeys = false, withJoystick = true;
+    listActions(withKeys, withJoystick,
+                [&](const Axes& action) { return action.joystickButton == joystickButtonToFilter; });
 }
 
 void inputManager::listActions(bool withKeys, bool withJoystick, const std::function<bool(const Axes&)>& wanted)

@@ -87,7 +87,8 @@ void mouseCursorController::showOrHideMouseController(bool state, bool pausingGa
 Routine mouseCursorController::clearSelectionSoon()
 {
     co_await Wait::nextFrame();
-    TVN_Utils::setSelectedGameObjectOnUI(true, true, nullptr, false);
+    const bool ignoreCheckGamepad = true, isUsingGamepad = true, logSelection = false;
+    TVN_Utils::setSelectedGameObjectOnUI(ignoreCheckGamepad, isUsingGamepad, nullptr, logSelection);
 }
 
 void mouseCursorController::resetCursorPosition()

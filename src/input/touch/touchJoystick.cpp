@@ -44,7 +44,10 @@ Touch touchJoystick::finger(int index)
 void touchJoystick::onStart()
 {
     touchPlatform = checkTouchPlatform();
-    if (!showJoystick) setSticksState(false, false);
+    if (!showJoystick) {
+        const bool stickBaseState = false, stickState = false;
+        setSticksState(stickBaseState, stickState);
+    }
     originalStickPosition = stickRectTransform->anchoredPosition();
     originalBasePosition = baseRectTransform->anchoredPosition();
 }

@@ -27,7 +27,8 @@ void inventoryManager::examineCurrentObject(bool state)
     if (examiningObject == state) return;
     if (state && !isCurrentObjectNotNull()) return;
 
-    TVN_Utils::setSelectedGameObjectOnUI(true, false, nullptr, false);
+    const bool ignoreCheckGamepad = true, isUsingGamepad = false, logSelection = false;
+    TVN_Utils::setSelectedGameObjectOnUI(ignoreCheckGamepad, isUsingGamepad, nullptr, logSelection);
     examiningObject = state;
     if (examineObjectPanel) examineObjectPanel->setActive(state);
 
@@ -82,7 +83,10 @@ void inventoryManager::confirmToPickCurrentObjectInExaminingPanel()
     const bool menuWasOpen = inventoryOpened;
     if (currentPickupObject) currentPickupObject->pickObjectByButton();
     examineCurrentObject(false);
-    if (menuWasOpen && pauseManager) pauseManager->enableOrDisablePlayerMenu(false, true, true);
+    if (menuWasOpen && pauseManager) {
+        const bool pausePlayerMovement = true, ignoreActionActiveCheck = true;
+        pauseManager->enableOrDisablePlayerMenu(false, pausePlayerMovement, ignoreActionActiveCheck);
+    }
 }
 
 void inventoryManager::inputConfirmToPickCurrentObjectInExaminingPanel()

@@ -231,7 +231,10 @@ void inventoryManager::addOrRemoveDurabilityAmountToObjectByName(std::string_vie
             return;
         }
         if (dropObjectsOnEmptyDurability) {
-            if (entry->isEquipped) dropEquipByIndex(objectIndex, 1, true, false);
+            if (entry->isEquipped) {
+                const bool instantiateInventoryObjectPrefab = true, dropOnlyObjectMesh = false;
+                dropEquipByIndex(objectIndex, 1, instantiateInventoryObjectPrefab, dropOnlyObjectMesh);
+            }
             return;
         }
         if (setObjectsAsBrokenOnEmptyDurability) entry->objectIsBroken = true;

@@ -93,7 +93,10 @@ void inventoryManager::setOpenOrCloseInventoryMenuState()
 {
     setMenuIconElementPressedState(false);
     disableObjectsToCombineIcon();
-    if (pauseManager) pauseManager->enableOrDisablePlayerMenu(inventoryOpened, true, false);
+    if (pauseManager) {
+        const bool pausePlayerMovement = true, ignoreActionActiveCheck = false;
+        pauseManager->enableOrDisablePlayerMenu(inventoryOpened, pausePlayerMovement, ignoreActionActiveCheck);
+    }
 
     if (examiningObject) {
         stopObjectInCameraPositionMovevement();

@@ -178,7 +178,8 @@ void pickUpObject::checkTriggerInfo(Ref<Collider> col)
     if ((usableByAnything || usableByPlayer) && detected->hasTag(playerTag) && !col->isTrigger()) {
         player = detected;
         if (!playerFoundList.contains(detected)) playerFoundList.add(detected);
-        setFinderType(true, false, false);
+        const bool byPlayer = true, byVehicle = false, byCharacter = false;
+        setFinderType(byPlayer, byVehicle, byCharacter);
         if (const auto registry = registryOf(player)) pickUpsScreenInfoManager = registry->getPickUpsScreenInfo();
         finder = player;
         if (!takeWithTrigger) return;
@@ -192,7 +193,8 @@ void pickUpObject::checkTriggerInfo(Ref<Collider> col)
             if (!hub->isBeingDriven) return;
             vehicleHUD = hub;
             vehicle = detected;
-            setFinderType(false, true, false);
+            const bool byPlayer = false, byVehicle = true, byCharacter = false;
+            setFinderType(byPlayer, byVehicle, byCharacter);
             player = applyDamage::getVehicleDriver(detected);
             if (!player) return;
             if (const auto registry = registryOf(player)) pickUpsScreenInfoManager = registry->getPickUpsScreenInfo();
@@ -207,7 +209,8 @@ void pickUpObject::checkTriggerInfo(Ref<Collider> col)
                              ((detected->hasTag(enemyTag) || detected->hasTag(friendTag)) && !col->isTrigger());
     if (!isCharacter) return;
     npc = detected;
-    setFinderType(false, false, true);
+    const bool byPlayer = false, byVehicle = false, byCharacter = true;
+    setFinderType(byPlayer, byVehicle, byCharacter);
     if (!takeWithTrigger) return;
     if (checkIfCanBePicked() && mainPickupType) mainPickupType->takePickupByTrigger();
 }
@@ -415,8 +418,10 @@ void pickUpObject::removePickupInfo()
     if (mainPickupManager) mainPickupManager->removeTarget(object());
     if (canBeExamined && examiningObject && finderIsPlayer)
         if (const auto registry = registryOf(player))
-            if (const auto deviceUser = registry->getUsingDevicesSystem())
-                deviceUser->setExamineteDevicesCameraState(false, false);
+            if (const auto deviceUser = registry->getUsingDevicesSystem()) {
+                const bool examining = false, useBlurUIPanel = false;
+                deviceUser->setExamineteDevicesCameraState(examining, useBlurUIPanel);
+            }
     pickupIconRemoved = true;
 }
 

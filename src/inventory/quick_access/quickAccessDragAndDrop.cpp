@@ -252,7 +252,9 @@ void inventoryQuickAccessSlotsSystem::dropFromGrid(const Shared<quickAccessSlotI
                 return;
             }
             if (mainPlayerWeaponsManager) {
-                mainPlayerWeaponsManager->unequipWeapon(previous->Name, false, true);
+                const bool unequippingDualWeapon = false, equipSingleWeaponDirectlyIfUsed = true;
+                mainPlayerWeaponsManager->unequipWeapon(previous->Name, unequippingDualWeapon,
+                                                        equipSingleWeaponDirectlyIfUsed);
                 const std::string weaponName =
                     dragged->mainWeaponObjectInfo ? dragged->mainWeaponObjectInfo->getWeaponName() : dragged->Name;
                 mainPlayerWeaponsManager->selectWeaponByName(weaponName, true);
@@ -286,7 +288,9 @@ void inventoryQuickAccessSlotsSystem::dropFromBar(const Shared<quickAccessSlotIn
                 mainMeleeWeaponsGrabbedManager->equipMeleeWeapon(moved->Name, false);
             }
         } else if (isFireWeapon(*moved) && mainPlayerWeaponsManager) {
-            mainPlayerWeaponsManager->unequipWeapon(target->Name, false, true);
+            const bool unequippingDualWeapon = false, equipSingleWeaponDirectlyIfUsed = true;
+            mainPlayerWeaponsManager->unequipWeapon(target->Name, unequippingDualWeapon,
+                                                    equipSingleWeaponDirectlyIfUsed);
             mainPlayerWeaponsManager->selectWeaponByName(getSlotWeaponName(*origin), true);
         }
     }
@@ -318,7 +322,9 @@ void inventoryQuickAccessSlotsSystem::checkSlotInfoToRemove()
             if (mainMeleeWeaponsGrabbedManager) mainMeleeWeaponsGrabbedManager->unEquipMeleeWeapon(object->Name, false);
             if (mainInventoryManager) mainInventoryManager->unEquipObjectByName(object->Name);
         } else if (mainPlayerWeaponsManager) {
-            mainPlayerWeaponsManager->unequipWeapon(getSlotWeaponName(*slot), false, true);
+            const bool unequippingDualWeapon = false, equipSingleWeaponDirectlyIfUsed = true;
+            mainPlayerWeaponsManager->unequipWeapon(getSlotWeaponName(*slot), unequippingDualWeapon,
+                                                    equipSingleWeaponDirectlyIfUsed);
         }
     }
     updateQuickAccessSlotInfo(-1, nullptr, slot, nullptr);

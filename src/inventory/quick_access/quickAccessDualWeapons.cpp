@@ -54,13 +54,15 @@ void inventoryQuickAccessSlotsSystem::splitDualWeaponPair()
     setDualWeaponNames(rightName, leftName);
 
     if (!checkIfWeaponSharesPocketInWeaponSlots(leftName) && checkIfWeaponSharesPocketInWeaponSlots(rightName)) {
-        mainPlayerWeaponsManager->unequipWeapon(rightName, true, true);
+        const bool unequippingDualWeapon = true, equipSingleWeaponDirectlyIfUsed = true;
+        mainPlayerWeaponsManager->unequipWeapon(rightName, unequippingDualWeapon, equipSingleWeaponDirectlyIfUsed);
         updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(leftName);
         resetDragAndDropSlotState();
         return;
     }
 
-    mainPlayerWeaponsManager->unequipWeapon(leftName, true, true);
+    const bool unequippingDualWeapon = true, equipSingleWeaponDirectlyIfUsed = true;
+    mainPlayerWeaponsManager->unequipWeapon(leftName, unequippingDualWeapon, equipSingleWeaponDirectlyIfUsed);
     updateQuickAccessSlotInfo(-1, nullptr, slot, nullptr);
 }
 
@@ -182,7 +184,9 @@ void inventoryQuickAccessSlotsSystem::updateSingleWeaponSlotInfo(std::string cur
     if (freeIndex >= 0) {
         if (leftRecord) updateQuickAccessSlotInfo(freeIndex, leftRecord, nullptr, nullptr);
     } else {
-        mainPlayerWeaponsManager->unequipWeapon(currentLeftWeaponName, false, true);
+        const bool unequippingDualWeapon = false, equipSingleWeaponDirectlyIfUsed = true;
+        mainPlayerWeaponsManager->unequipWeapon(currentLeftWeaponName, unequippingDualWeapon,
+                                                equipSingleWeaponDirectlyIfUsed);
     }
 }
 

@@ -113,8 +113,9 @@ void searchMeleeSurfaceSystem::checkSurface()
     }
 
     if (showDebugPrint) Log::info("Surface located {}, named {}", surfaceLocated, surfaceName);
-    mainGrabbedObjectMeleeAttackSystem->checkSurfaceFoundOnAttackToProcess(surfaceName, surfaceLocated, attackPosition,
-                                                                           attackNormal, false, false);
+    const bool ignoreBounceEvent = false, ignoreSoundOnSurface = false;
+    mainGrabbedObjectMeleeAttackSystem->checkSurfaceFoundOnAttackToProcess(
+        surfaceName, surfaceLocated, attackPosition, attackNormal, ignoreBounceEvent, ignoreSoundOnSurface);
 }
 
 void searchMeleeSurfaceSystem::checkMaterialsZonesToExtract()

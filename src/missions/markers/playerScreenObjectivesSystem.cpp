@@ -11,11 +11,18 @@ namespace {
 
 using objectiveInfo = screenObjectivesSystem::objectiveInfo;
 
-void showParts(const objectiveInfo& marker, bool icon, bool arrow, bool text)
+/// Which of a marker's parts show; those left out hide.
+struct MarkerParts {
+    bool icon = false;  ///< The icon on the target.
+    bool arrow = false;  ///< The arrow at the screen's border.
+    bool text = false;  ///< The distance.
+};
+
+void showParts(const objectiveInfo& marker, MarkerParts parts)
 {
-    marker.onScreenIcon->setActive(icon);
-    marker.offScreenIcon->setActive(arrow);
-    marker.iconText->object()->setActive(text);
+    marker.onScreenIcon->setActive(parts.icon);
+    marker.offScreenIcon->setActive(parts.arrow);
+    marker.iconText->object()->setActive(parts.text);
 }
 
 /// Where a ray from the centre leaves a frame of that half size.
@@ -206,7 +213,7 @@ void playerScreenObjectivesSystem::placeMarker(objectiveInfo& marker, Vec3 point
 {
     const bool tooFar = hideObjectivesIfMaxDistanceReached && distance > maxDistanceToHideObjectives;
     if (marker.showIconPaused || tooFar) {
-        showParts(marker, false, false, false);
+        showParts(marker, {});
         return;
     }
 
@@ -225,13 +232,13 @@ void playerScreenObjectivesSystem::placeMarker(objectiveInfo& marker, Vec3 point
         const bool behind = projected.z < 0;
         showAtBorder(marker, behind ? -fromCenter : fromCenter, behind, distance);  // Behind, it projects mirrored.
     } else
-        showParts(marker, false, marker.offScreenIcon->activeSelf(), false);
+        showParts(marker, {.arrow = marker.offScreenIcon->activeSelf()});
 }
 
 void playerScreenObjectivesSystem::showOnScreen(objectiveInfo& marker, Vec2 fromCenter, float distance)
 {
     if (!marker.onScreenIcon->activeSelf()) {
-        showParts(marker, true, false, marker.showDistance);
+        showParts(marker, {.icon = true, .text = marker.showDistance});
         marker.iconTransform->setRotation(Quat::identity);
         marker.iconText->transform()->setLocalRotation(Quat::identity);
     }
@@ -241,7 +248,7 @@ void playerScreenObjectivesSystem::showOnScreen(objectiveInfo& marker, Vec2 from
 
 void playerScreenObjectivesSystem::showAtBorder(objectiveInfo& marker, Vec2 direction, bool behind, float distance)
 {
-    if (!marker.offScreenIcon->activeSelf()) showParts(marker, false, true, marker.showDistanceOffScreen);
+    if (!marker.offScreenIcon->activeSelf()) showParts(marker, {.arrow = true, .text = marker.showDistanceOffScreen});
 
     // Dead astern there is no side to point to.
     const bool hasDirection = std::isfinite(direction.x) && std::isfinite(direction.y) && direction != Vec2::zero;

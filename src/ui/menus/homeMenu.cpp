@@ -7,7 +7,11 @@ namespace Torvane {
 
 void homeMenu::onStart()
 {
-    if (useInitialUIElementSelected) TVN_Utils::setSelectedGameObjectOnUI(false, true, initialUIElementSelected, false);
+    if (useInitialUIElementSelected) {
+        const bool ignoreCheckGamepad = false, isUsingGamepad = true, logSelection = false;
+        TVN_Utils::setSelectedGameObjectOnUI(ignoreCheckGamepad, isUsingGamepad, initialUIElementSelected,
+                                             logSelection);
+    }
 
     // The game may have been left from its pause menu.
     AudioListener::setPaused(false);

@@ -18,7 +18,8 @@ void ingameMenuPanel::openOrCloseMenuPanel(bool state)
     if (locatePauseManager()) {
         pauseManager->openOrClosePlayerMenu(state, menuPanelObject->transform(), useBlurUIPanel);
         pauseManager->setIngameMenuOpenedState(menuPanelName, state, activateEventsOnOpenState);
-        pauseManager->enableOrDisablePlayerMenu(state, true, false);
+        const bool pausePlayerMovement = true, ignoreActionActiveCheck = false;
+        pauseManager->enableOrDisablePlayerMenu(state, pausePlayerMovement, ignoreActionActiveCheck);
         pauseManager->checkUpdateReticleActiveState(state);
     }
 

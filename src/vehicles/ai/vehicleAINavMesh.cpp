@@ -312,7 +312,8 @@ void vehicleAINavMesh::setPatrolTarget(Ref<Transform> newTarget)
 {
     if (patrollingPaused) return;
     follow(newTarget);
-    setTargetType(false, true);
+    const bool isFriendly = false, isObject = true;
+    setTargetType(isFriendly, isObject);
 }
 
 void vehicleAINavMesh::removeTarget()
@@ -394,7 +395,8 @@ void vehicleAINavMesh::enableOrDisablePatrolState(bool state)
         patrollingPaused = false;
         AIPatrolManager->setClosestWayPoint();
         AIPatrolManager->setReturningToPatrolState(true);
-        setTargetType(false, true);
+        const bool isFriendly = false, isObject = true;
+        setTargetType(isFriendly, isObject);
         patrolling = false;
     } else {
         patrolling = false;

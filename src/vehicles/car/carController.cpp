@@ -11,8 +11,6 @@ namespace Torvane {
 
 namespace {
 
-using DrivingEffects::soundDistance;
-
 /// The quaternion's z component, read as degrees, as the wheel meshes take it.
 float quaternionZ(Quat q)
 {
@@ -57,7 +55,7 @@ void carController::onStart()
     }
 
     auto& parts = otherCarParts;
-    DrivingEffects::setEngineSounds(*this, parts, true, false);
+    DrivingEffects::setEngineSounds(*this, parts, {.loop = true, .play = false});
 
     if (mainRigidbody) mainRigidbody->setMaxAngularVelocity(5);
     defSteerAngle = settings.steerAngleLimit;
@@ -485,9 +483,7 @@ void carController::onCollisionExit(const Collision& collision)
 
 void carController::setCollisionDetected(const Collision& collision)
 {
-    auto& crashes = otherCarParts.crashAudioElements;
-    if (DrivingEffects::isCrash(collision, collisionForceLimit) && !crashes.empty())
-        setAudioState(crashes[Random::range(0, crashes.size())], soundDistance, 1, false, true, false);
+    DrivingEffects::playCrash(*this, otherCarParts.crashAudioElements, collision, collisionForceLimit);
 
     if (mainRigidbody) mainRigidbody->setFreezeRotation(false);
     colliding = true;
@@ -522,7 +518,7 @@ void carController::passengerGettingOnOff()
 void carController::disableVehicle()
 {
     auto& parts = otherCarParts;
-    DrivingEffects::setEngineSounds(*this, parts, false, false);
+    DrivingEffects::setEngineSounds(*this, parts, {.loop = false, .play = false});
 
     if (skidMarksManager) skidMarksManager->skidsEnabled = false;
 
@@ -558,12 +554,12 @@ void carController::inputHoldOrReleaseTurbo(bool holdingButton)
 void carController::pressHorn()
 {
     vehicleController::pressHorn();
-    setAudioState(otherCarParts.hornAudioElement, soundDistance, 1, false, true, false);
+    DrivingEffects::playOnce(*this, otherCarParts.hornAudioElement, 1);
 }
 
 void carController::setTurnOnState()
 {
-    DrivingEffects::setEngineSounds(*this, otherCarParts, true, true);
+    DrivingEffects::setEngineSounds(*this, otherCarParts, {.loop = true, .play = true});
 }
 
 void carController::setTurnOffState(bool previouslyTurnedOn)
@@ -603,18 +599,8 @@ void carController::rotateVehicle()
 
 Routine carController::rotateVehicleRoutine()
 {
-    rotating = true;
     timeToStabilize = 0;
-    const Quat from = transform()->rotation();
-    const Quat to = Quat::lookRotation(transform()->forward(), currentNormal);
-    float t = 0;
-    while (t < 1) {
-        t += Time::delta() * 3;
-        transform()->setRotation(Quat::slerp(from, to, t));
-        if (mainRigidbody) mainRigidbody->setVelocity(Vec3::zero);
-        co_await Wait::nextFrame();
-    }
-    rotating = false;
+    return DrivingEffects::turnUpright(*this);
 }
 
 void carController::vehicleBounceMovement(float horizontalLeanAmount, float verticalLeanAmount)

@@ -41,8 +41,8 @@ public:
 
     struct Gears {
         std::string Name;
-        AnimationCurve engineTorqueCurve;  ///< Torque factor over `currentSpeed`.
-        float gearSpeed = 0;  ///< The speed at which this gear shifts up.
+        AnimationCurve engineTorqueCurve;  ///< Torque factor over `currentSpeed`, m/s × 3.
+        float gearSpeed = 0;  ///< `currentSpeed` (m/s × 3) from which this gear shifts up, and below it down.
         Ref<AudioClip> gearShiftingClip;
         AudioElement gearShiftingAudioElement;
     };
@@ -82,17 +82,17 @@ public:
     struct carSettings {
         float engineTorque = 2500;  ///< Forward motor torque at full throttle.
         float rearEngineTorque = 2500;  ///< Reverse motor torque.
-        float maxRPM = 6000;
-        float minRPM = 1000;
+        float maxRPM = 6000;  ///< Engine revolutions a minute at the top, for the engine sound's pitch.
+        float minRPM = 1000;  ///< Engine revolutions a minute at idle.
         float steerAngleLimit = 0;  ///< Degrees; as configured, the low-speed limit. Rewritten each step from speed.
-        float highSpeedSteerAngle = 10;
-        float highSpeedSteerAngleAtSpeed = 100;
+        float highSpeedSteerAngle = 10;  ///< Degrees: the steering limit at `highSpeedSteerAngleAtSpeed` and above.
+        float highSpeedSteerAngleAtSpeed = 100;  ///< `currentSpeed` (m/s × 3) where the limit is `highSpeedSteerAngle`.
         Vec2 driftAngleLimit{-35, 35};
         float steerWheelRotationPercentage = 8000;  ///< Wheel load that gives the full wheel tilt.
-        int steeringAssistanceDivider = 5;
+        int steeringAssistanceDivider = 5;  ///< Divides the drift's share of the steering wheel's turn; 0 reads as 1.
         float steerInputSpeed = 10;  ///< Smoothing rate of `steerInput` a second.
         float brake = 4000;  ///< Brake torque base.
-        float maxBackWardSpeed = 0;  ///< Top reverse speed; 0 drives no reverse.
+        float maxBackWardSpeed = 0;  ///< Top reverse `currentSpeed`, m/s × 3; 0 drives no reverse.
         float antiRoll = 10000;
         Vec2 chassisLean;  ///< x: roll from turning; y: pitch from the body's spin.
         float chassisLeanLimit = 0;  ///< Degrees, both axes.
@@ -102,7 +102,7 @@ public:
         bool useCurves = false;  ///< Torque follows the gear's curve.
         float horizontalLeanPassengerAmount = 0;  ///< Chassis roll when someone gets on or off.
         float verticalLeanPassengerAmount = 0;  ///< Chassis pitch when someone gets on or off.
-        float leanPassengerSpeed = 0;
+        float leanPassengerSpeed = 0;  ///< Fraction of the lean's blend a second; 0 leans at once.
     };
 
     // Settings

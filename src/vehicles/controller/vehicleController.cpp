@@ -80,7 +80,10 @@ void vehicleController::vehicleUpdate()
     updateMovingState();
     if (moving && mainVehicleHUDManager && !mainVehicleHUDManager->useFuel()) {
         motorInput = 0;
-        if (isTurnedOn) turnOnOrOff(false, true);
+        if (isTurnedOn) {
+            const bool on = false, previouslyTurnedOn = true;
+            turnOnOrOff(on, previouslyTurnedOn);
+        }
     }
     checkAutoBrakeOnGetOffState();
 

@@ -30,7 +30,7 @@ public:
 
         // Jump and the upward impulse of a held jump
         bool canJump = false;
-        float jumpPower = 0;
+        float jumpPower = 0;  ///< Upward force per kilogram, N/kg, for one physics step; off a rail, m/s at once.
         bool canImpulseHoldingJump = false;
         float impulseForce = 0;  ///< Upward force per unit of mass.
         bool impulseUseEnergy = false;
@@ -59,7 +59,7 @@ public:
     bool jumpInputPressed = false;  ///< Consumed by the driving model.
     Vec3 currentNormal;
     float lastTimeJump = 0;
-    float currentSpeed = 0;
+    float currentSpeed = 0;  ///< Shown on the HUD: km/h on the motorbike, m/s × 3 in the car, m/s in flight.
     bool autobrakeActive = false;
     bool usingHoverBoardWaypoint = false;
     float lastTimeReleasedFromWaypoint = 0;

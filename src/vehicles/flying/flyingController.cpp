@@ -9,8 +9,6 @@
 
 namespace Torvane {
 
-using DrivingEffects::soundDistance;
-
 namespace {
 // The axes that a flight stick on screen offers, by their default names.
 constexpr std::string_view flightStickHorizontalAxis = "Move Horizontal";
@@ -26,8 +24,7 @@ void flyingController::onStart()
 {
     for (const auto& system : otherCarParts.boostingParticles)
         if (system) system->object()->setActive(false);
-    setAudioState(otherCarParts.engineAudioElement, soundDistance, 0, true, false, false);
-    setAudioState(otherCarParts.engineStartAudioElement, soundDistance, 0.7f, false, false, false);
+    DrivingEffects::setEngineSounds(*this, otherCarParts, {.loop = true, .play = false});
     if (mainVehicleCameraController) vehicleCameraTransform = mainVehicleCameraController->transform();
 }
 
@@ -113,7 +110,10 @@ void flyingController::vehicleUpdate()
     motorInput = verticalAxis;
     if (moving && mainVehicleHUDManager && !mainVehicleHUDManager->useFuel()) {
         motorInput = 0;
-        if (isTurnedOn) turnOnOrOff(false, true);
+        if (isTurnedOn) {
+            const bool on = false, previouslyTurnedOn = true;
+            turnOnOrOff(on, previouslyTurnedOn);
+        }
     }
 
     maxEnginePower = currentSpeed;
@@ -268,9 +268,7 @@ void flyingController::stopVehicleParticles()
 
 void flyingController::setCollisionDetected(const Collision& collision)
 {
-    auto& crashes = otherCarParts.crashAudioElements;
-    if (DrivingEffects::isCrash(collision, collisionForceLimit) && !crashes.empty())
-        setAudioState(crashes[Random::range(0, crashes.size())], soundDistance, 1, false, true, false);
+    DrivingEffects::playCrash(*this, otherCarParts.crashAudioElements, collision, collisionForceLimit);
 }
 
 void flyingController::changeVehicleState()
@@ -281,8 +279,7 @@ void flyingController::changeVehicleState()
 
 void flyingController::disableVehicle()
 {
-    setAudioState(otherCarParts.engineAudioElement, soundDistance, 0, false, false, false);
-    setAudioState(otherCarParts.engineStartAudioElement, soundDistance, 0.7f, false, false, false);
+    DrivingEffects::setEngineSounds(*this, otherCarParts, {.loop = false, .play = false});
     setTurnOffState(false);
     stopVehicleParticles();
     setEnabled(false);
@@ -311,7 +308,7 @@ void flyingController::inputHoldOrReleaseTurbo(bool holdingButton)
 
 void flyingController::inputHorn()
 {
-    if (driving) setAudioState(otherCarParts.hornAudioElement, soundDistance, 1, false, true, false);
+    if (driving) DrivingEffects::playOnce(*this, otherCarParts.hornAudioElement, 1);
 }
 
 void flyingController::turnOnOrOff(bool state, bool previouslyTurnedOn)
@@ -322,17 +319,13 @@ void flyingController::turnOnOrOff(bool state, bool previouslyTurnedOn)
 
 void flyingController::setTurnOnState()
 {
-    setAudioState(otherCarParts.engineAudioElement, soundDistance, 0, true, true, false);
-    setAudioState(otherCarParts.engineStartAudioElement, soundDistance, 0.7f, false, true, false);
+    DrivingEffects::setEngineSounds(*this, otherCarParts, {.loop = true, .play = true});
 }
 
 void flyingController::setTurnOffState(bool previouslyTurnedOn)
 {
     vehicleController::setTurnOffState(previouslyTurnedOn);
-    if (previouslyTurnedOn) {
-        setAudioState(otherCarParts.engineAudioElement, soundDistance, 0, false, false, true);
-        setAudioState(otherCarParts.engineEndAudioElement, soundDistance, 1, false, true, false);
-    }
+    if (previouslyTurnedOn) DrivingEffects::playEngineStop(*this, otherCarParts);
     steerInput = 0;
     if (mainVehicleGravityControl) mainVehicleGravityControl->gravityForcePaused = false;
 }
@@ -373,17 +366,7 @@ void flyingController::rotateVehicle()
 
 Routine flyingController::rotateVehicleRoutine()
 {
-    rotating = true;
-    const Quat from = transform()->rotation();
-    const Quat to = Quat::lookRotation(transform()->forward(), currentNormal);
-    float t = 0;
-    while (t < 1) {
-        t += Time::delta() * 3;
-        transform()->setRotation(Quat::slerp(from, to, t));
-        if (mainRigidbody) mainRigidbody->setVelocity(Vec3::zero);
-        co_await Wait::nextFrame();
-    }
-    rotating = false;
+    return DrivingEffects::turnUpright(*this);
 }
 
 }

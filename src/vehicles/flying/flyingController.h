@@ -46,31 +46,31 @@ public:
     // Settings
     float timeToFlip = 2;  ///< Seconds lying tilted, slow, before it rights itself.
     float audioEngineSpeed = 0;  ///< Blend of the engine sound from speed toward throttle.
-    float engineMinVolume = 0.5f;
-    float engineMaxVolume = 1;
-    float minAudioPitch = 0.5f;
-    float maxAudioPitch = 1.2f;
+    float engineMinVolume = 0.5f;  ///< Engine volume, 0 to 1, at rest.
+    float engineMaxVolume = 1;  ///< Engine volume, 0 to 1, at full power.
+    float minAudioPitch = 0.5f;  ///< Engine pitch factor at rest.
+    float maxAudioPitch = 1.2f;  ///< Engine pitch factor at full power.
     float maxSpeed = 30;  ///< Shown after the speed on the HUD.
-    float velocityChangeSpeed = 10;
+    float velocityChangeSpeed = 10;  ///< Fraction a second by which the velocity closes on the input's.
     float stabilityForce = 2;
     float stabilitySpeed = 2;
-    float forwardSpeed = 15;
-    float rightSpeed = 15;
-    float upSpeed = 15;
+    float forwardSpeed = 15;  ///< m/s forward at full throttle, before the boost.
+    float rightSpeed = 15;  ///< m/s sideways at full strafe, before the boost.
+    float upSpeed = 15;  ///< m/s upward at full climb, before the boost.
     float rollRotationSpeed = 5;  ///< Degrees each physics step at full turn input.
-    float engineArmRotationAmountForward = 0;
-    float engineArmRotationAmountRight = 0;
-    float engineArmExtraRotationAmount = 0;
-    float engineArmRotationSpeed = 0;
+    float engineArmRotationAmountForward = 0;  ///< Degrees the engine arms tilt about their forward axis at full input.
+    float engineArmRotationAmountRight = 0;  ///< Degrees the engine arms tilt about their right axis at full input.
+    float engineArmExtraRotationAmount = 0;  ///< Degrees past those amounts that the arms' tilt may reach.
+    float engineArmRotationSpeed = 0;  ///< Fraction a second by which the arms close on their tilt.
     float engineRotationSpeed = 10;  ///< Degrees a second.
     float groundRaycastDistance = 0;  ///< Reach of the hover ray; the hover force is 0 at its end.
-    float hoverForce = 5;
-    float hoverFoeceOnAir = 2;
+    float hoverForce = 5;  ///< m/s upward at the ground, falling to 0 at the hover ray's end.
+    float hoverFoeceOnAir = 2;  ///< Off the ground, hovering still, the bob's swing is half this, in m/s.
     float rotateForce = 5;  ///< Kept for designers; nothing reads it.
     float extraHoverSpeed = 2;  ///< Radians a second of the bob.
     bool increaseHeightIfSurfaceBelowFound = false;
-    float raycastDistanceToCheckSurfaceBelow = 5;
-    float minDistanceToIncreaseHeight = 4;
+    float raycastDistanceToCheckSurfaceBelow = 5;  ///< Metres of the ray that looks for a surface below.
+    float minDistanceToIncreaseHeight = 4;  ///< Metres: a surface nearer than this below lifts the craft.
     Ref<Transform> surfaceBelowRaycastPosition;
     otherVehicleParts otherCarParts;
     vehicletSettings settings;

@@ -81,12 +81,16 @@ void vehicleHUDManager::setDamage(float amount, Vec3 fromDirection, Vec3 damageP
 void vehicleHUDManager::destroyVehicle()
 {
     // A kill is never a repeated hit: it counts even right after a collision, which used the same object.
-    setDamage(healthAmount, transform()->forward(), pointAboveVehicle(), object(), object(), true, false, false);
+    const bool damageConstant = true, searchClosestWeakSpot = false, damageCanBeBlocked = false;
+    setDamage(healthAmount, transform()->forward(), pointAboveVehicle(), object(), object(), damageConstant,
+              searchClosestWeakSpot, damageCanBeBlocked);
 }
 
 void vehicleHUDManager::damageVehicle(float damageAmount)
 {
-    setDamage(damageAmount, transform()->forward(), pointAboveVehicle(), object(), object(), false, false, false);
+    const bool damageConstant = false, searchClosestWeakSpot = false, damageCanBeBlocked = false;
+    setDamage(damageAmount, transform()->forward(), pointAboveVehicle(), object(), object(), damageConstant,
+              searchClosestWeakSpot, damageCanBeBlocked);
 }
 
 void vehicleHUDManager::setDamageWithHealthManagement(const damageInfo& damage)
@@ -125,13 +129,14 @@ void vehicleHUDManager::stopDamageOverTime()
 Routine vehicleHUDManager::damageOverTime(damageOverTimeInfo damage)
 {
     co_await Wait::seconds(damage.damageOverTimeDelay);
+    const bool damageConstant = true, searchClosestWeakSpot = false, damageCanBeBlocked = false;
     float lastDose = Time::now();
     const float start = lastDose;
     while (Time::now() < start + damage.damageOverTimeDuration || (damage.damageOverTimeToDeath && !destroyed)) {
         if (Time::now() > lastDose + damage.damageOverTimeRate) {
             lastDose = Time::now();
             setDamage(damage.damageOverTimeAmount, transform()->forward(), pointAboveVehicle(), object(), object(),
-                      true, false, false);
+                      damageConstant, searchClosestWeakSpot, damageCanBeBlocked);
         }
         co_await Wait::nextFrame();
     }

@@ -59,9 +59,18 @@ bool isCrash(const Collision& collision, float forceLimit)
     return other && !other->hasTag("Player") && collision.relativeVelocity.length() > forceLimit;
 }
 
+void playCrash(vehicleController& vehicle, List<AudioElement>& crashes, const Collision& collision, float forceLimit)
+{
+    if (isCrash(collision, forceLimit) && !crashes.empty())
+        playOnce(vehicle, crashes[Random::range(0, crashes.size())], 1);
+}
+
 void jumpOffRail(vehicleController& vehicle)
 {
-    if (vehicle.wayPointsManager) vehicle.wayPointsManager->pickOrReleaseVehicle(false, false);
+    if (vehicle.wayPointsManager) {
+        const bool picked = false, automatic = false;
+        vehicle.wayPointsManager->pickOrReleaseVehicle(picked, automatic);
+    }
     if (const auto body = vehicle.mainRigidbody)
         body->addForce((vehicle.currentNormal + vehicle.transform()->forward()) *
                            (body->mass() * vehicle.vehicleControllerSettings.jumpPower),

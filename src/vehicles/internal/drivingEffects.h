@@ -39,20 +39,37 @@ template <class Parts, class GearList> void bindSounds(Parts& parts, GearList& g
         if (gear) gear->gearShiftingAudioElement.adopt(gear->gearShiftingClip, parts.gearShiftingSound);
 }
 
-/// The running and skid loops and the start sound, set up but silent: `play` starts them, as the engine does.
-/// `loop` off leaves a wreck's sounds to fade out.
-template <class Parts> void setEngineSounds(vehicleController& vehicle, Parts& parts, bool loop, bool play)
+/// Plays `sound` once at `volume`, heard from `soundDistance` on.
+inline void playOnce(vehicleController& vehicle, AudioElement& sound, float volume)
 {
-    vehicle.setAudioState(parts.engineAudioElement, soundDistance, 0, loop, play, false);
-    vehicle.setAudioState(parts.skidAudioElement, soundDistance, 0, loop, play, false);
-    vehicle.setAudioState(parts.engineStartAudioElement, soundDistance, 0.7f, false, play, false);
+    const bool loop = false, play = true, stop = false;
+    vehicle.setAudioState(sound, soundDistance, volume, loop, play, stop);
+}
+
+/// How `setEngineSounds` leaves the engine's sounds.
+struct EngineSoundState {
+    bool loop = true;  ///< Off leaves a wreck's sounds to fade out.
+    bool play = false;  ///< Starts them, as the engine does.
+};
+
+/// The running and skid loops and the start sound, set up but silent until `state.play` starts them. The models without
+/// wheels have no skid sound.
+template <class Parts> void setEngineSounds(vehicleController& vehicle, Parts& parts, EngineSoundState state)
+{
+    const bool stop = false;
+    vehicle.setAudioState(parts.engineAudioElement, soundDistance, 0, state.loop, state.play, stop);
+    if constexpr (requires { parts.skidAudioElement; })
+        vehicle.setAudioState(parts.skidAudioElement, soundDistance, 0, state.loop, state.play, stop);
+    const bool loopStart = false;
+    vehicle.setAudioState(parts.engineStartAudioElement, soundDistance, 0.7f, loopStart, state.play, stop);
 }
 
 /// The running sound stops and the stop sound plays.
 template <class Parts> void playEngineStop(vehicleController& vehicle, Parts& parts)
 {
-    vehicle.setAudioState(parts.engineAudioElement, soundDistance, 0, false, false, true);
-    vehicle.setAudioState(parts.engineEndAudioElement, soundDistance, 1, false, true, false);
+    const bool loop = false, play = false, stop = true;
+    vehicle.setAudioState(parts.engineAudioElement, soundDistance, 0, loop, play, stop);
+    playOnce(vehicle, parts.engineEndAudioElement, 1);
 }
 
 /// The gear change of the models with gears: the target gear's shift sound, half a second of game time without drive
@@ -61,12 +78,28 @@ template <class Vehicle> Routine shiftGear(Vehicle& vehicle, int gear)
 {
     vehicle.changingGear = true;
     if (gear >= 0 && gear < vehicle.gearListCount)
-        vehicle.setAudioState(vehicle.gearsList[gear]->gearShiftingAudioElement, soundDistance, 0.3f, false, true,
-                              false);
+        playOnce(vehicle, vehicle.gearsList[gear]->gearShiftingAudioElement, 0.3f);
     co_await Wait::seconds(0.5f);
     vehicle.changingGear = false;
     // Without gears the vehicle stays in gear 0.
     vehicle.currentGear = vehicle.gearListCount > 0 ? Math::clamp(gear, 0, vehicle.gearListCount - 1) : 0;
+}
+
+/// Turns a vehicle that lies on its side or roof back onto the surface under it (`currentNormal`), keeping its heading,
+/// in a third of a second of game time and held still meanwhile; `rotating` is on while it turns.
+template <class Vehicle> Routine turnUpright(Vehicle& vehicle)
+{
+    vehicle.rotating = true;
+    const Quat from = vehicle.transform()->rotation();
+    const Quat to = Quat::lookRotation(vehicle.transform()->forward(), vehicle.currentNormal);
+    float t = 0;
+    while (t < 1) {
+        t += Time::delta() * 3;
+        vehicle.transform()->setRotation(Quat::slerp(from, to, t));
+        if (vehicle.mainRigidbody) vehicle.mainRigidbody->setVelocity(Vec3::zero);
+        co_await Wait::nextFrame();
+    }
+    vehicle.rotating = false;
 }
 
 /// Lets a vehicle off its rail with a push along the surface's up and its forward.
@@ -86,6 +119,9 @@ float skidVolume(float volume, bool onGround, const WheelHit& front, const Wheel
 
 /// Whether a contact is hard enough for a crash sound, and with something other than the player.
 bool isCrash(const Collision& collision, float forceLimit);
+
+/// One of `crashes`, at random, for a contact that `isCrash`.
+void playCrash(vehicleController& vehicle, List<AudioElement>& crashes, const Collision& collision, float forceLimit);
 
 /// The engine's pitch for its revolutions: from 1 at idle up to 2.
 float enginePitch(float rpm, float minRPM, float maxRPM);

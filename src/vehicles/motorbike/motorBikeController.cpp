@@ -8,8 +8,6 @@
 
 namespace Torvane {
 
-using DrivingEffects::soundDistance;
-
 void motorBikeController::onCreate()
 {
     vehicleController::onCreate();
@@ -39,7 +37,7 @@ void motorBikeController::onStart()
 
     auto& parts = otherCarParts;
     engineStartAudioLocated = static_cast<bool>(parts.engineStartAudio);
-    DrivingEffects::setEngineSounds(*this, parts, true, false);
+    DrivingEffects::setEngineSounds(*this, parts, {.loop = true, .play = false});
 
     if (mainRigidbody && parts.COM)
         mainRigidbody->setCenterOfMass(Vec3::scale(parts.COM->localPosition(), transform()->localScale()));
@@ -304,9 +302,7 @@ void motorBikeController::stopVehicleParticles()
 
 void motorBikeController::setCollisionDetected(const Collision& collision)
 {
-    auto& crashes = otherCarParts.crashAudioElements;
-    if (DrivingEffects::isCrash(collision, collisionForceLimit) && !crashes.empty())
-        setAudioState(crashes[Random::range(0, crashes.size())], soundDistance, 1, false, true, false);
+    DrivingEffects::playCrash(*this, otherCarParts.crashAudioElements, collision, collisionForceLimit);
 }
 
 void motorBikeController::changeVehicleState()
@@ -318,7 +314,7 @@ void motorBikeController::changeVehicleState()
 void motorBikeController::disableVehicle()
 {
     auto& parts = otherCarParts;
-    DrivingEffects::setEngineSounds(*this, parts, false, false);
+    DrivingEffects::setEngineSounds(*this, parts, {.loop = false, .play = false});
     if (skidMarksManager) skidMarksManager->skidsEnabled = false;
     vehicleDestroyed = true;
     setTurnOffState(false);
@@ -346,12 +342,12 @@ void motorBikeController::inputHorn()
 void motorBikeController::pressHorn()
 {
     vehicleController::pressHorn();
-    setAudioState(otherCarParts.hornAudioElement, soundDistance, 1, false, true, false);
+    DrivingEffects::playOnce(*this, otherCarParts.hornAudioElement, 1);
 }
 
 void motorBikeController::setTurnOnState()
 {
-    DrivingEffects::setEngineSounds(*this, otherCarParts, true, true);
+    DrivingEffects::setEngineSounds(*this, otherCarParts, {.loop = true, .play = true});
 }
 
 void motorBikeController::setTurnOffState(bool previouslyTurnedOn)

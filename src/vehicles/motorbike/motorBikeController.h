@@ -34,8 +34,8 @@ public:
 
     struct Gears {
         std::string Name;
-        AnimationCurve engineTorqueCurve;
-        float gearSpeed = 0;
+        AnimationCurve engineTorqueCurve;  ///< Torque factor over `currentSpeed`, km/h.
+        float gearSpeed = 0;  ///< `currentSpeed` (km/h) from which this gear shifts up, and below it down.
         Ref<AudioClip> gearShiftingClip;
         AudioElement gearShiftingAudioElement;
     };
@@ -75,14 +75,14 @@ public:
     struct motorBikeSettings {
         LayerMask layer;  ///< What the wheel and foot rays hit.
         float engineTorque = 1500;  ///< Rear-wheel torque at full throttle, forward and reverse.
-        float maxRPM = 6000;
-        float minRPM = 1000;
-        float steerInputSpeed = 10;
+        float maxRPM = 6000;  ///< Engine revolutions a minute at the top, for the engine sound's pitch.
+        float minRPM = 1000;  ///< Engine revolutions a minute at idle.
+        float steerInputSpeed = 10;  ///< Smoothing rate of `steerInput` a second.
         float steerAngleLimit = 0;  ///< As configured, the low-speed limit; rewritten each step from speed.
-        float highSpeedSteerAngle = 5;
-        float highSpeedSteerAngleAtSpeed = 80;
+        float highSpeedSteerAngle = 5;  ///< Degrees: the steering limit at `highSpeedSteerAngleAtSpeed` and above.
+        float highSpeedSteerAngleAtSpeed = 80;  ///< `currentSpeed` (km/h) at which the limit is `highSpeedSteerAngle`.
         float brake = 0;  ///< 0: no brakes at all.
-        float maxBackwardSpeed = 0;
+        float maxBackwardSpeed = 0;  ///< Top reverse `currentSpeed`, km/h; 0 drives no reverse.
         float gearShiftRate = 10;
         Vec2 chassisLean;  ///< x: roll; y: pitch.
         Vec2 chassisLeanLimit;  ///< Degrees; x: roll; y: pitch.

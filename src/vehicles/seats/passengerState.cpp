@@ -551,7 +551,8 @@ void IKDrivingSystem::setPlayerCameraParentAndPosition(Ref<Transform> mainCamera
                                                        Ref<playerCamera> playerCameraManager)
 {
     if (!vehicleCameraManager || !mainCameraTransform) return;
-    vehicleCameraManager->changeCameraDrivingState(true, true);
+    const bool state = true, resetCameraRotation = true;
+    vehicleCameraManager->changeCameraDrivingState(state, resetCameraRotation);
     mainCameraTransform->setParent(vehicleCameraManager->getCurrentCameraTransform());
     for (const auto& record : passengerComponentsList)
         if (record && record->playerCameraManager == playerCameraManager) {

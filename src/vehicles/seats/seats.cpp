@@ -419,7 +419,8 @@ bool IKDrivingSystem::startOrStopVehicle(Ref<SceneObject> currentPassenger, Ref<
     if (passengerGameObjectList.empty()) {
         if (vehicleCameraManager) {
             vehicleCameraManager->setCameraPosition(false);
-            vehicleCameraManager->changeCameraDrivingState(false, false);
+            const bool state = false, resetCameraRotation = false;
+            vehicleCameraManager->changeCameraDrivingState(state, resetCameraRotation);
         }
         return false;
     }

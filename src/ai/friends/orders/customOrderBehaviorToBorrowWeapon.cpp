@@ -47,8 +47,9 @@ void customOrderBehaviorToBorrowWeapon::activateOrder(Ref<Transform> character, 
     if (const auto body = weapon->getComponent<Rigidbody>()) {
         const Vec3 target = orderOwner->position();
         if (useParableSpeed) {
-            Vec3 velocity =
-                TVN_Utils::getParableSpeed(body->position(), target, character->forward(), character, true, false, 0);
+            const bool objectiveFoundOnRaycast = true, useMaxDistanceWhenNoSurfaceFound = false;
+            Vec3 velocity = TVN_Utils::getParableSpeed(body->position(), target, character->forward(), character,
+                                                       objectiveFoundOnRaycast, useMaxDistanceWhenNoSurfaceFound, 0);
             if (velocity == noParableSolution) velocity = character->forward() * fallbackThrowSpeed;
             body->addForce(velocity, ForceMode::velocityChange);
         } else {

@@ -148,7 +148,8 @@ void menuPause::prepareGamepadForScreen(const submenuInfo& screen)
 {
     if (!screen.setSelectedUIGameObjectOnOpenMenu) {
         if (previousMenuUsingUINavigationActive) {
-            showOrHideMouseCursorController(playerInput, true, true);
+            const bool state = true, pausingGame = true;
+            showOrHideMouseCursorController(playerInput, state, pausingGame);
             setCursorLockState(false);
             setCursorVisibleState(true);
         }

@@ -64,7 +64,8 @@ void menuPause::death()
 
     if (isUsingGamepad()) {
         handSelectionToOpenScreen();
-        showOrHideMouseCursorController(playerInput, true, false);
+        const bool state = true, pausingGame = false;
+        showOrHideMouseCursorController(playerInput, state, pausingGame);
     } else {
         showOrHideMouseCursorController(true);
     }

@@ -63,8 +63,8 @@ struct weaponInfo {
     bool useBurst = false;
     int burstAmount = 0;
     float fireRate = 0;  ///< Least seconds between shots.
-    float projectileDamage = 0;
-    float projectileSpeed = 0;
+    float projectileDamage = 0;  ///< Health points each projectile takes, before the hub's damage stats.
+    float projectileSpeed = 0;  ///< m/s along the muzzle; a launched projectile's impulse when it has no parable speed.
     int projectilesPerShoot = 0;  ///< Per muzzle and shot.
 
     // Spread, in degrees
@@ -77,15 +77,15 @@ struct weaponInfo {
     // Explosion
     bool isImplosive = false;
     bool isExplosive = false;
-    float explosionForce = 0;
-    float explosionRadius = 0;
+    float explosionForce = 0;  ///< Push for each kilogram of a body in reach, in `forceMode`.
+    float explosionRadius = 0;  ///< Metres from the blast.
     bool useExplosionDelay = false;
-    float explosionDelay = 0;
-    float explosionDamage = 0;
+    float explosionDelay = 0;  ///< Seconds of game time from the impact to the blast.
+    float explosionDamage = 0;  ///< Health points at the blast.
     bool pushCharacters = false;
     bool canDamageProjectileOwner = true;
     bool applyExplosionForceToVehicles = true;
-    float explosionForceToVehiclesMultiplier = 0.2f;
+    float explosionForceToVehiclesMultiplier = 0.2f;  ///< Scales `explosionForce` for a vehicle.
 
     // Muzzles
     List<Ref<Transform>> projectilePosition;  ///< One per barrel; each shot fires from all, one round each.
@@ -100,18 +100,18 @@ struct weaponInfo {
     bool isHommingProjectile = false;
     bool isSeeker = false;
     bool targetOnScreenForSeeker = true;
-    float waitTimeToSearchTarget = 0;
+    float waitTimeToSearchTarget = 0;  ///< Seconds of game time after launch before a homing round seeks a target.
 
     // Impact force and lifetime
-    float impactForceApplied = 0;
+    float impactForceApplied = 0;  ///< Push along the projectile's forward at the hit, in `forceMode`.
     ForceMode forceMode = ForceMode::force;
     bool applyImpactForceToVehicles = false;
-    float impactForceToVehiclesMultiplier = 1;
+    float impactForceToVehiclesMultiplier = 1;  ///< Scales `impactForceApplied` for a vehicle.
     float forceMassMultiplier = 1;  ///< Kept for stored files; projectiles use their own value.
     bool killInOneShot = false;
     bool useDisableTimer = false;
-    float noImpactDisableTimer = 0;
-    float impactDisableTimer = 0;
+    float noImpactDisableTimer = 0;  ///< Seconds of game time a projectile flies without a hit before it is put away.
+    float impactDisableTimer = 0;  ///< Seconds of game time a projectile stays after its hit.
 
     // Homing lock-on
     std::string locatedEnemyIconName = "Homing Located Enemy";
