@@ -1,0 +1,120 @@
+// Where the player's camera stands when he dies, when he walks up beside a parked car, and behind a won level's
+// completion panel: always out of bodies, cars and walls, and looking at what matters.
+#include "camera/rig/playerCamera.h"
+#include "damage/hub/applyDamage.h"
+#include "game/GamePlayManager.h"
+#include "platform/rendering/Camera.h"
+#include "play/campaign/routes.h"
+#include "play/campaign/steering.h"
+#include "play/campaign/steps.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr int rangeLot = 7;
+
+// Pictures for a person to look at, when TORVANE_SCREENSHOTS names a folder.
+void snap(const std::string& name)
+{
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(folder) + "/" + name + ".png");
+}
+
+class CameraFraming : public testing::Test, public PlaySession {
+protected:
+    Ref<playerCamera> rig = player->getPlayerCameraGameObject()->getComponent<playerCamera>();
+    Ref<playerWeaponsManager> weapons = player->getComponent<playerWeaponsManager>();
+
+    Vec3 cameraPosition() const { return rig->getMainCamera()->transform()->position(); }
+};
+
+}
+
+// The rig holds its framing still while the player is dead, so one shot while aiming used to lie under the aim's view
+// from over his shoulder, a step from the ragdoll and inside it as it fell. The view now steps back as he dies.
+TEST_F(CameraFraming, APlayerKilledWhileAimingIsSeenFromTheWalkingDistance)
+{
+    goTo(rangeLot, {-4.5f, 0, -8});
+    user.press(KeyCode::H);
+    ASSERT_TRUE(
+        world.runUntil([&] { return weapons->isPlayerCarringWeapon() && !weapons->currentWeaponIsMoving(); }, 3s));
+    ASSERT_TRUE(world.runUntil([&] { return weapons->currentIKWeapon->isWeaponHandsOnPositionToAim(); }, 2s));
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return weapons->aimingInThirdPerson; }, 2s));
+    world.run(0.8s);
+    const float aimedDistance = Vec3::distance(cameraPosition(), rig->pivotCameraTransform->position());
+    ASSERT_LT(aimedDistance, 2) << "not the aim's framing";
+
+    applyDamage::killCharacter(player->object());
+    world.run(3s);
+    user.keyUp(KeyCode::Mouse1);
+    snap("dead_while_aiming");
+
+    ASSERT_TRUE(player->isPlayerDead());
+    const Vec3 hips = rig->hipsTransform->position();
+    EXPECT_GT(Vec3::distance(cameraPosition(), hips), 2.8f) << "the view lies on the body";
+    EXPECT_GT(Vec3::distance(cameraPosition(), rig->pivotCameraTransform->position()), 3) << "still the aim's framing";
+    EXPECT_GT(cameraPosition().y, hips.y + 0.8f) << "the view looks along the ground";
+}
+
+// Level 3's player walks up the street past his car to the taxi parked ahead of it, and looks all round him there:
+// the view stays out of the taxi, whichever way it turns.
+TEST(CameraBesideACar, LooksRoundBesideTheParkedTaxiWithoutEnteringIt)
+{
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_TRUE(campaign::startLevelInPlay(world, user, 2, false));
+    const Ref<SceneObject> taxi = findObject("Streets/Parked Taxi");
+    ASSERT_TRUE(taxi);
+    const Vec3 side = taxi->transform()->position() + taxi->transform()->right() * 1.3f;
+    ASSERT_TRUE(campaign::walkThrough(world, user, {side}, {.within = 0.4f, .limit = 20s}));
+
+    const Ref<playerCamera> rig = campaign::playerBody()
+                                      ->object()
+                                      ->getComponent<playerController>()
+                                      ->getPlayerCameraGameObject()
+                                      ->getComponent<playerCamera>();
+    const Ref<Transform> view = rig->getMainCamera()->transform();
+    int inside = 0;
+    bool snapped = false;
+    for (const float pitch : {0.0f, -6.0f, 6.0f}) {
+        for (int step = 0; step < 90; step++) {
+            user.moveMouseBy({16, pitch});
+            world.step();
+            const bool clipped = Physics::checkSphere(view->position(), 0.12f, rig->settings.layer, Triggers::ignore);
+            if (clipped && !std::exchange(snapped, true)) snap("beside_the_taxi_clipped");
+            inside += clipped;
+        }
+    }
+    snap("beside_the_taxi");
+    EXPECT_EQ(inside, 0) << "frames with the view inside something";
+}
+
+// Level 1 is won in the depot's shed. Behind the completion panel the view looks across the depot, and not up at
+// the shed's roof, whose underside filled the top of the picture.
+TEST(CameraBehindTheCompletionPanel, Level1sWinIsSeenWithNoCeilingOverIt)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = campaign::startLevel(world, 0);
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(campaign::routes[0](world, user));
+    ASSERT_TRUE(world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 10s));
+    world.run(0.5s);
+    snap("level_01_won");
+
+    const Ref<Camera> view = Camera::main();
+    for (const float x : {0.2f, 0.5f, 0.8f}) {
+        const Ray ray = view->viewportPointToRay({x, 0.85f});
+        RaycastHit hit;
+        if (!Physics::raycast(ray, hit, 80, Physics::defaultLayers, Triggers::ignore)) continue;
+        EXPECT_GT(hit.normal.y, -0.7f) << "a ceiling at the top of the view: " << hit.collider->object()->path();
+    }
+}
+
+}
