@@ -4,6 +4,7 @@
 #include "damage/hub/applyDamage.h"
 #include "game/GamePlayManager.h"
 #include "platform/rendering/Camera.h"
+#include "platform/scene/search.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
@@ -108,7 +109,12 @@ TEST(CameraBehindTheCompletionPanel, Level1sWinIsSeenWithNoCeilingOverIt)
     world.run(0.5s);
     snap("level_01_won");
 
-    const Ref<Camera> view = Camera::main();
+    // What is drawn last is what shows behind the panel.
+    Ref<Camera> view;
+    for (const Ref<Camera>& camera : findAllInScene<Camera>())
+        if (camera->isActiveAndEnabled() && !camera->targetTexture && (!view || camera->depth > view->depth))
+            view = camera;
+    ASSERT_TRUE(view);
     for (const float x : {0.2f, 0.5f, 0.8f}) {
         const Ray ray = view->viewportPointToRay({x, 0.85f});
         RaycastHit hit;
