@@ -3,6 +3,7 @@
 #include "camera/rig/playerCamera.h"
 #include "damage/hub/applyDamage.h"
 #include "game/GamePlayManager.h"
+#include "game/LevelHandler.h"
 #include "platform/rendering/Camera.h"
 #include "platform/scene/search.h"
 #include "play/campaign/routes.h"
@@ -10,6 +11,7 @@
 #include "play/campaign/steps.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "vehicles/hub/vehicleHUDManager.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
@@ -63,36 +65,77 @@ TEST_F(CameraFraming, APlayerKilledWhileAimingIsSeenFromTheWalkingDistance)
     EXPECT_GT(cameraPosition().y, hips.y + 0.8f) << "the view looks along the ground";
 }
 
-// Level 3's player walks up the street past his car to the taxi parked ahead of it, and looks all round him there:
-// the view stays out of the taxi, whichever way it turns.
-TEST(CameraBesideACar, LooksRoundBesideTheParkedTaxiWithoutEnteringIt)
+// Level 3's player stands by his car, and walks up the street to the taxi parked ahead of it, and looks all round
+// him beside each: the view stays out of both, whichever way it turns.
+TEST(CameraBesideACar, LooksRoundBesideTheCarAndTheParkedTaxiWithoutEnteringThem)
 {
     TestWorld world;
     TestUser user(world);
     ASSERT_TRUE(campaign::startLevelInPlay(world, user, 2, false));
-    const Ref<SceneObject> taxi = findObject("Streets/Parked Taxi");
-    ASSERT_TRUE(taxi);
-    const Vec3 side = taxi->transform()->position() + taxi->transform()->right() * 1.3f;
-    ASSERT_TRUE(campaign::walkThrough(world, user, {side}, {.within = 0.4f, .limit = 20s}));
-
     const Ref<playerCamera> rig = campaign::playerBody()
                                       ->object()
                                       ->getComponent<playerController>()
                                       ->getPlayerCameraGameObject()
                                       ->getComponent<playerCamera>();
     const Ref<Transform> view = rig->getMainCamera()->transform();
+
+    for (const std::string_view car : {"Level 3/Car/Saloon", "Streets/Parked Taxi"}) {
+        SCOPED_TRACE(car);
+        const Ref<SceneObject> body = findObject(car);
+        ASSERT_TRUE(body);
+        const Vec3 side = body->transform()->position() - body->transform()->right() * 1.3f;
+        ASSERT_TRUE(campaign::walkThrough(world, user, {side}, {.within = 0.4f, .limit = 20s}));
+
+        int inside = 0;
+        for (const float pitch : {0.0f, -6.0f, 6.0f}) {
+            for (int step = 0; step < 90; step++) {
+                user.moveMouseBy({16, pitch});
+                world.step();
+                const bool clipped =
+                    Physics::checkSphere(view->position(), 0.12f, rig->settings.layer, Triggers::ignore);
+                if (clipped && inside++ == 0) snap(fmt::format("inside_{}", body->name()));
+            }
+        }
+        snap(fmt::format("beside_{}", body->name()));
+        EXPECT_EQ(inside, 0) << "frames with the view inside something";
+    }
+}
+
+// Driven up beside the taxi parked ahead of it, level 3's car stops between the taxi and the docks' sign, and its
+// driver looks all round: the chase camera stood at the depth where its sweep met an obstacle, on the taxi's face or
+// in the sign's post beside the sweep, and the view entered them. It now keeps the sweep's width clear of them.
+TEST(CameraBesideACar, TheDriversViewLooksRoundBesideTheParkedTaxiWithoutEnteringWhatStandsThere)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = campaign::startLevelInPlay(world, user, 2, false);
+    ASSERT_TRUE(game);
+    const Ref<vehicleHUDManager> car = game->lh->vhm;
+    ASSERT_TRUE(campaign::getIn(world, user, car));
+    campaign::driveThrough(world, user, car->transform(), {{20.3f, 0, 13.5f}},
+                           {.within = 1.5f, .speed = 4, .limit = 20s});
+    user.keyDown(KeyCode::Space);
+    world.run(2s);
+    const Ref<SceneObject> taxi = findObject("Streets/Parked Taxi");
+    ASSERT_LT(Vec3::distance(car->transform()->position(), taxi->transform()->position()), 4) << "not beside the taxi";
+
     int inside = 0;
-    bool snapped = false;
     for (const float pitch : {0.0f, -6.0f, 6.0f}) {
         for (int step = 0; step < 90; step++) {
             user.moveMouseBy({16, pitch});
             world.step();
-            const bool clipped = Physics::checkSphere(view->position(), 0.12f, rig->settings.layer, Triggers::ignore);
-            if (clipped && !std::exchange(snapped, true)) snap("beside_the_taxi_clipped");
-            inside += clipped;
+            const Vec3 eye = Camera::main()->transform()->position();
+            for (const Ref<Collider>& entered :
+                 Physics::overlapSphere(eye, 0.12f, LayerMask::all(), Triggers::ignore)) {
+                if (entered->transform()->isChildOf(car->transform())) continue;
+                if (inside++ == 0) {
+                    snap("driven_beside_the_taxi_inside");
+                    ADD_FAILURE() << "the view entered " << entered->object()->path() << " at " << toText(eye);
+                }
+            }
         }
     }
-    snap("beside_the_taxi");
+    snap("driven_beside_the_taxi");
     EXPECT_EQ(inside, 0) << "frames with the view inside something";
 }
 
