@@ -71,7 +71,7 @@ void GamePlayManager::onCreate()
             ads->HideBigBannnerAll();
             ads->ShowBannerAll();
         }
-        levelno = Preferences::getInt("LevelSelected", 0);
+        levelno = Preferences::getInt("LevelSelected", 0, 0, std::max(levelCount() - 1, 0));
     }
     if (levelCount() == 0) {
         Log::warning("The campaign has no levels to start");
@@ -296,7 +296,7 @@ Routine GamePlayManager::completion()
 
 void GamePlayManager::NextBtn()
 {
-    const int unlocked = Preferences::getInt("LevelUnlock", 0);
+    const int unlocked = Preferences::getInt("LevelUnlock", 0, 0, levelCount());
     Preferences::setInt("LevelSelected", unlocked < levelCount() ? unlocked : 0);
     setActiveIfSet(loading_panel, true);
     Scenes::load(gameplayScene);

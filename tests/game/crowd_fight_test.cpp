@@ -96,6 +96,30 @@ TEST(CrowdFight, ThePreferenceSetsHowManyStandOnEachSide)
     }
 }
 
+TEST(CrowdFight, ACrowdBeyondWhatTheMachineCanRunIsRefusedForTheFifty)
+{
+    TestWorld world;
+    Preferences::setInt("crowd", 100000000);
+    world.loadScene("Crowd");
+    world.step();
+    const Fighters counted = countFighters();
+    EXPECT_EQ(counted.guards + counted.raiders, 50);
+    EXPECT_TRUE(world.logged("the preference crowd"));
+    EXPECT_EQ(findObject("Crowd")->getComponent<crowdFight>()->largestCrowd(), 400);
+}
+
+// The largest crowd allowed stands in its rows on the ground, and fights there: nobody is pushed off its edge.
+TEST(CrowdFight, TheLargestCrowdStaysOnItsGround)
+{
+    TestWorld world;
+    Preferences::setInt("crowd", 400);
+    world.loadScene("Crowd");
+    world.run(3s);
+    ASSERT_EQ(countFighters().guards + countFighters().raiders, 400);
+    for (const Ref<characterFactionManager> member : findAllInScene<characterFactionManager>())
+        EXPECT_GT(member->transform()->position().y, -0.5f) << member->object()->name();
+}
+
 TEST(CrowdFight, WithoutThePreferenceThereAreFifty)
 {
     TestWorld world;

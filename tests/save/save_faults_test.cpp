@@ -147,6 +147,27 @@ TEST_F(SaveFaults, ADeletedSlotTakesItsComponentRecordsAlong)
     EXPECT_FALSE(elementSlots.any([](const auto& slot) { return slot->saveNumber == 1; }));
 }
 
+TEST_F(SaveFaults, ADeleteOntoAFullDiskLeavesTheSlotWholeAndShownAndSaysSo)
+{
+    saves->saveGameOnHiddenSlotIndex(1);
+    saves->saveGameOnHiddenSlotIndex(2);
+    saves->currentButtonIndex = 1;
+    saves->canDelete = true;
+    ASSERT_TRUE(saves->saveGameListElements.hasIndex(1));
+    saves->saveGameListElements[1]->infoAdded = true;
+    Files::planFaults({.bytesBeforeFull = 0});
+    saves->deleteGame();
+    Files::planFaults({});
+
+    EXPECT_TRUE(play.world.logged("slot 1 could not be deleted; it keeps its save"));
+    ASSERT_EQ(index().size(), 2);
+    List<Shared<persistancePlayerStatsListBySaveSlotInfo>> statSlots;
+    ASSERT_TRUE(RecordFile::load(folder() + "Stats 3-01.txt", statSlots));
+    EXPECT_EQ(statSlots.size(), 2);
+    EXPECT_TRUE(saves->saveGameListElements[1]->infoAdded);
+    play.world.takeFaults();
+}
+
 TEST_F(SaveFaults, TheDrivenVehicleIsSavedAsRemovedButStaysInTheLevel)
 {
     const Ref<SceneObject> vehicle = play.world.build(R"(

@@ -585,3 +585,49 @@ TEST_F(SaveSlots, TheSlotPageFollowsTheLanguage)
         findObject("Travel Menu/Stations/Viewport/Content/Training Ground")->getComponentInChildren<Text>()->text(),
         "Campo de práctica");
 }
+
+// A slot's place that is no place, from a damaged or edited index, is refused with the index named, and the player
+// starts where the scene puts him rather than falling under it.
+TEST_F(SaveSlots, ASlotsPlaceThatIsNoPlaceIsRefusedAndThePlayerStartsWhereTheSceneDoes)
+{
+    const Vec3 start = play->player->transform()->position();
+    play->goTo(10, {-2, 0, 0}, 30);
+    saveInSlot("Save Game Slot 2");
+
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), Math::infinity, 3e38f, -1e6f}) {
+        SCOPED_TRACE(bad);
+        auto slots = index();
+        ASSERT_EQ(slots.size(), 1);
+        slots[0]->saveStationPositionY = bad;
+        ASSERT_TRUE(RecordFile::save(saveFolder() + "Save State 3-01.txt", slots));
+        restart();
+        play->world.forgetLog();
+
+        loadSlot("Save Game Slot 2");
+        const Vec3 arrived = play->player->transform()->position();
+        EXPECT_TRUE(isNear(arrived, start, 0.5f)) << toText(arrived);
+        EXPECT_TRUE(play->world.logged("Save State 3-01.txt"));
+        EXPECT_TRUE(play->world.takeFaults().empty());
+    }
+}
+
+TEST_F(SaveSlots, ASlotOfNoSceneOrOfTheLoadingScreenIsRefusedAndTheGameStaysWhereItIs)
+{
+    saveInSlot("Save Game Slot 2");
+    for (const int scene : {999, -1, Scenes::indexOf("Loading Screen Scene")}) {
+        SCOPED_TRACE(scene);
+        auto slots = index();
+        slots[0]->saveStationScene = scene;
+        ASSERT_TRUE(RecordFile::save(saveFolder() + "Save State 3-01.txt", slots));
+        restart();
+        play->world.forgetLog();
+
+        openSlots();
+        click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 2");
+        click("Save Menu/Footer/Load");
+        play->world.run(1s);
+        EXPECT_EQ(Scenes::activeName(), "Training Ground");
+        EXPECT_TRUE(play->world.logged("Save State 3-01.txt"));
+        EXPECT_TRUE(play->world.takeFaults().empty());
+    }
+}

@@ -34,6 +34,7 @@ void TestWorld::begin()
         log_.push_back(text);
         if (level == LogLevel::fault) faults_.push_back(text);
     });
+    Files::tidyUp();
 }
 
 void TestWorld::restart()

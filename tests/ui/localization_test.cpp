@@ -2,6 +2,7 @@
 #include "support/testing.h"
 #include "ui/localization/gameLanguageSelector.h"
 #include "ui/localization/interactionObjectsLocalizationManager.h"
+#include "ui/localization/localizationTable.h"
 
 using namespace Torvane;
 
@@ -44,4 +45,44 @@ TEST(Localization, FollowsTheLanguageAndFallsBackToTheKey)
 
     selector->setGameLanguage("German");
     EXPECT_EQ(table::translate("Door"), "Door");
+}
+
+TEST(Localization, ADamagedTableIsToldFromASoundOne)
+{
+    struct Case {
+        std::string_view text;
+        bool sound;
+    };
+    for (const Case& table : {
+             Case{"\"Key\",\"English\",\"Spanish\"\n\"Paused\",\"Paused\",\"Pausa\"\n", true},
+             Case{"\xEF\xBB\xBF\"Key\",\"English\"\r\n\"Yes, sir\",\"Yes, sir\"\r\n\r\n", true},
+             Case{"", false},
+             Case{"\n \n", false},
+             Case{"\"Key\"\n\"Paused\"\n", false},
+             Case{"\"English\",\"Spanish\"\n\"Paused\",\"Pausa\"\n", false},
+             Case{"\"Key\",\"English\",\"Spanish\"\n\"Paused\",\"Paused\"\n", false},
+             Case{"\"Key\",\"English\",\"Spanish\"\n\"Paused\",\"Paused\",\"Pausa\",\"extra\"\n", false},
+         }) {
+        EXPECT_EQ(!localizationFileLoader::damageIn(table.text), table.sound) << table.text;
+    }
+}
+
+TEST(Localization, AMissingOrDamagedTableIsNamedInAWarningAndItsTextsShowUntranslated)
+{
+    TestWorld world;
+    localizationTable missing;
+    missing.localizationEnabledValue = true;
+    missing.useResourcesPathValue = true;
+    missing.fileNameValue = "no_such_table";
+    EXPECT_EQ(missing.GetLocalizedValue("Paused"), "Paused");
+    EXPECT_TRUE(world.logged("the localization table localization/no_such_table.csv is missing"));
+
+    Files::write(world.dataFolder() + "/broken.csv", "\"Key\",\"English\",\"Spanish\"\n\"Paused\",\"Paused\"\n");
+    localizationTable damaged;
+    damaged.localizationEnabledValue = true;
+    damaged.currentFilePathValue = world.dataFolder() + "/";
+    damaged.fileNameValue = "broken";
+    damaged.fileFormatValue = ".csv";
+    EXPECT_EQ(damaged.GetLocalizedValue("Paused"), "Paused");
+    EXPECT_TRUE(world.logged("the localization table " + world.dataFolder() + "/broken.csv is damaged (row 2 has 2"));
 }

@@ -39,6 +39,8 @@ void gameManager::checkGameInfoToLoad()
     lastSaveNumber = handOverIsForAnotherScene() ? saveNumberToLoad
                                                  : Preferences::getInt(handOverKeys::saveNumber, saveNumberToLoad);
 
+    // A save that a kill cut short is finished, or one found damaged undone, before any of its files is read.
+    FileTransaction::finishInterrupted(getDataPath());
     if (loadEnabled && lastSaveNumber >= 0) {
         currentSaveDataPath = getDataPath();
         if (charactersManager)

@@ -6,6 +6,7 @@
 #include "save/records/saveStationInfo.h"
 #include "save/scene/elementOnSceneHelper.h"
 #include "save/scene/levelManagerIngame.h"
+#include "save/scene/savedValues.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 #include "vehicles/seats/TVNRiderSocketSystem.h"
 #include "vehicles/seats/TVNSimpleRiderSystem.h"
@@ -38,9 +39,21 @@ Vec3 readVector(const keys::VectorKeys& key)
     return {Preferences::getFloat(key[0]), Preferences::getFloat(key[1]), Preferences::getFloat(key[2])};
 }
 
+/// One that is not finite everywhere is left out, and so is not read on arrival.
 void writeVector(const keys::VectorKeys& key, Vec3 value)
 {
-    for (int axis = 0; axis < 3; ++axis) Preferences::setFloat(key[axis], value[axis]);
+    const bool finite = std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (finite)
+            Preferences::setFloat(key[axis], value[axis]);
+        else
+            Preferences::remove(key[axis]);
+    }
+}
+
+bool hasVector(const keys::VectorKeys& key)
+{
+    return Preferences::has(key[0]) && Preferences::has(key[1]) && Preferences::has(key[2]);
 }
 
 Ref<Transform> findSpawnPoint(int levelManagerID)
@@ -145,7 +158,8 @@ void gameManager::applyHandOver()
     const Arrival arrival = readArrival();
     if (arrival.placePlayer) mainPlayerGameObject->transform()->setPose(arrival.position, arrival.rotation);
 
-    const bool restoreCamera = !arrival.spawnPointFound && isSet(keys::useCameraOrientation);
+    const bool restoreCamera =
+        !arrival.spawnPointFound && isSet(keys::useCameraOrientation) && hasVector(keys::cameraRotation);
     const Quat cameraRotation = restoreCamera ? restoreCameraOrientation() : arrival.rotation;
     if (arrival.placePlayer && mainPlayerCameraGameObject)
         mainPlayerCameraGameObject->transform()->setPose(arrival.position, cameraRotation);
@@ -164,9 +178,17 @@ gameManager::Arrival gameManager::readArrival() const
             arrival.spawnPointFound = true;
         }
     } else {
-        arrival.placePlayer = loadPlayerPositionEnabled;
+        arrival.placePlayer = loadPlayerPositionEnabled && hasVector(keys::position);
         arrival.position = readVector(keys::position);
-        arrival.rotation = Quat::euler(readVector(keys::rotation));
+        if (arrival.placePlayer && !savedValues::SceneBounds().holds(arrival.position)) {
+            Log::warning("WARNING: the place {} of slot {} in {}{}.txt lies outside the scene; the player starts where "
+                         "the scene puts him",
+                         toText(arrival.position), Preferences::getInt(keys::saveNumber), getDataPath(), getDataName());
+            arrival.placePlayer = false;
+        }
+        arrival.rotation = hasVector(keys::rotation) ? Quat::euler(readVector(keys::rotation))
+                                                     : mainPlayerGameObject->transform()->rotation();
+        if (!arrival.placePlayer) arrival.position = mainPlayerGameObject->transform()->position();
     }
 
     if (isSet(keys::useRaycastToPlacePlayer))
@@ -178,7 +200,7 @@ gameManager::Arrival gameManager::readArrival() const
 Quat gameManager::restoreCameraOrientation() const
 {
     if (currentPlayerCamera) {
-        const float pitch = Preferences::getFloat(keys::cameraPitch);
+        const float pitch = Preferences::getFloat(keys::cameraPitch, 0, -360, 360);
         currentPlayerCamera->lookAngle = {0, pitch > 180 ? pitch - 360 : pitch};
         if (const auto pivot = currentPlayerCamera->pivotCameraTransform)
             pivot->setLocalRotation(Quat::euler(pitch, 0, 0));

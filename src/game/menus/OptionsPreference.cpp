@@ -49,7 +49,8 @@ void OptionsPreference::restoreOptions()
                 optionsEditor->setOptionByScrollBar(option->scrollBar);
                 break;
             case Kind::slider:
-                option->slider->setValueWithoutNotify(Preferences::getFloat(key));
+                option->slider->setValueWithoutNotify(Preferences::getFloat(
+                    key, option->slider->value(), option->slider->minValue(), option->slider->maxValue()));
                 optionsEditor->setOptionBySlider(option->slider);
                 break;
             case Kind::toggle:
@@ -59,7 +60,8 @@ void OptionsPreference::restoreOptions()
             case Kind::dropDown:
                 // One kept by another version, with other choices, is passed over.
                 if (!option->dropDown->options().hasIndex(Preferences::getInt(key))) break;
-                option->dropDown->setValueWithoutNotify(Preferences::getInt(key));
+                option->dropDown->setValueWithoutNotify(
+                    Preferences::getInt(key, 0, 0, option->dropDown->options().size() - 1));
                 optionsEditor->setOptionByDropDown(option->dropDown);
                 break;
             case Kind::none: break;

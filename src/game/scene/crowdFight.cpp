@@ -5,7 +5,14 @@ namespace Torvane {
 
 int crowdFight::count() const
 {
-    return std::max(0, Preferences::getInt("crowd", defaultCount));
+    return Preferences::getInt("crowd", std::min(defaultCount, largestCrowd()), 0, largestCrowd());
+}
+
+int crowdFight::largestCrowd() const
+{
+    const float share = static_cast<float>(Services::device().memoryMegabytes()) / 2;
+    const float fitting = megabytesPerMan > 0 ? share / megabytesPerMan : static_cast<float>(largestCount);
+    return std::max(0, std::min(largestCount, static_cast<int>(std::min(fitting, 1e9f))));
 }
 
 int crowdFight::rowLength(int total) const

@@ -13,6 +13,12 @@ public:
     Ref<SceneObject> firstSide;  ///< Made for the even places.
     Ref<SceneObject> secondSide;  ///< Made for the odd places.
     int defaultCount = 50;  ///< Unless the preference "crowd" says otherwise.
+    /// The most that the preference may ask for. The Crowd scene's ground holds this many in their rows, with room for
+    /// the fight to spread.
+    int largestCount = 400;
+    /// What each man takes, so that a crowd is refused that would not fit in half the machine's memory: a debug build
+    /// measured 0.4 MB a man between the crowds of 50 and 200.
+    float megabytesPerMan = 0.5f;
     int perRow = 10;  ///< Men in each row of a side, in a crowd of rowsSizedFor.
     /// A crowd bigger than this lengthens its rows by as much, so that it stands as deep and as close as this one and
     /// each man has as many others in sight; 0 keeps the rows perRow long however many there are.
@@ -22,6 +28,8 @@ public:
     float healBelow = 0.5f;  ///< A share of the most health.
 
     int count() const;
+    /// The largest crowd that this machine can run: `largestCount`, or fewer where its memory would not hold them.
+    int largestCrowd() const;
     /// Men in each row of a side, for the crowd of this size.
     int rowLength(int total) const;
     /// Those made since the start, the first ones included.

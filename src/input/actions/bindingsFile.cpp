@@ -67,7 +67,7 @@ bool inputManager::readBindings(const std::string& fileName)
 
     Groups loaded;
     for (const auto& group : stored) {
-        for (const auto& action : group->axes) mendLoadedAction(group->axesName, *action);
+        for (const auto& action : group->axes) mendLoadedAction(group->axesName, *action, path);
         loaded.add(share(multiAxes{.axesName = group->axesName, .axes = group->axes}));
     }
     if (loadOnlyButtonsFromFile)
@@ -77,20 +77,31 @@ bool inputManager::readBindings(const std::string& fileName)
     return true;
 }
 
-/// Whatever names no key, gamepad button or touch button goes back to the scene's value.
-void inputManager::mendLoadedAction(std::string_view groupName, Axes& loaded) const
+/// Whatever names no key, gamepad button or touch button goes back to the scene's value, with the file named.
+void inputManager::mendLoadedAction(std::string_view groupName, Axes& loaded, const std::string& path) const
 {
     const Shared<Axes> inScene = findActionByName(groupName, loaded.Name);
     const Axes fallback = inScene ? *inScene : Axes{.joystickButton = joystickButtons::None, .key = KeyCode::None};
+    const auto refuse = [&](std::string_view what) {
+        Log::warning("WARNING: the {} of {} in {} is none that the game knows; it keeps the scene's", what, loaded.Name,
+                     path);
+    };
 
-    if (keyCodeName(loaded.key).empty()) loaded.key = fallback.key;
+    if (keyCodeName(loaded.key).empty()) {
+        refuse("key");
+        loaded.key = fallback.key;
+    }
     loaded.keyButton = keyCodeName(loaded.key);
-    if (!isNamedValue(loaded.joystickButton)) loaded.joystickButton = fallback.joystickButton;
+    if (!isNamedValue(loaded.joystickButton)) {
+        refuse("gamepad button");
+        loaded.joystickButton = fallback.joystickButton;
+    }
 
     const int panel = loaded.touchButtonPanelIndex;
     const bool isRegistered = panel > 0 && panel <= touchButtonsInfoList.size() &&
                               touchButtonsInfoList[panel - 1]->touchButtonList.hasIndex(loaded.touchButtonIndex);
     if (panel != 0 && !isRegistered) {
+        refuse("touch button");
         loaded.touchButtonPanelIndex = fallback.touchButtonPanelIndex;
         loaded.touchButtonIndex = fallback.touchButtonIndex;
     }

@@ -402,7 +402,7 @@ private:
     // The bindings file
     bool readBindings(const std::string& fileName);
     bool writeBindings(const std::string& fileName) const;
-    void mendLoadedAction(std::string_view groupName, Axes& loaded) const;
+    void mendLoadedAction(std::string_view groupName, Axes& loaded, const std::string& path) const;
     void adoptButtons(const List<Shared<multiAxes>>& groups);
     Shared<Axes> findActionByName(std::string_view groupName, std::string_view actionName) const;
     void applyRebindMenu();

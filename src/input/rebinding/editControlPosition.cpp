@@ -100,12 +100,22 @@ void editControlPosition::getTouchButtonsComponents()
 void editControlPosition::Load()
 {
     savedButtons layout;
-    if (!RecordFile::load(filePath(), layout.saveButtonsPosX, layout.saveButtonsPosY)) return;
-    if (layout.saveButtonsPosX.size() != buttons.size() || layout.saveButtonsPosY.size() != buttons.size()) return;
+    const std::string path = filePath();
+    if (!RecordFile::load(path, layout.saveButtonsPosX, layout.saveButtonsPosY)) return;
+    if (layout.saveButtonsPosX.size() != buttons.size() || layout.saveButtonsPosY.size() != buttons.size()) {
+        Log::warning("WARNING: {} places {} touch buttons, and there are {}; they stay where the scene has them", path,
+                     layout.saveButtonsPosX.size(), buttons.size());
+        return;
+    }
 
     for (int index = 0; index < buttons.size(); ++index) {
         const Vec2 position(layout.saveButtonsPosX[index], layout.saveButtonsPosY[index]);
-        if (!buttons[index] || !isOnScreen(position)) continue;
+        if (!buttons[index]) continue;
+        if (!isOnScreen(position)) {
+            Log::warning("WARNING: {} places touch button {} off the screen, at {}; it stays where the scene has it",
+                         path, buttons[index]->object()->name(), toText(position));
+            continue;
+        }
 
         fitCanvasOf(buttons[index]);
         buttons[index]->setPosition(Vec3(position));

@@ -8,6 +8,7 @@
 #include "platform/input/internal/sendToScene.h"
 #include "platform/scene/internal/Runtime.h"
 #include "platform/services/local/LocalServices.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 
 #include <ostream>
@@ -81,6 +82,7 @@ void GameRun::setUpServices()
     host.resolutionRequested = builtForPhone;
 
     LocalServices::current().ads.showPlaceholders = options_.showAds;
+    Files::tidyUp();
     for (const auto& [key, value] : options_.preferences) Preferences::setFromText(key, value);
 }
 

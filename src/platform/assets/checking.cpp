@@ -83,6 +83,11 @@ void checkScenes()
 
 }
 
+AssetCheck::AssetCheck(void (*check)()) : check(check), next(first)
+{
+    first = this;
+}
+
 int Assets::checkAll()
 {
     const int faultsBefore = Log::distinctFaultCount();
@@ -90,6 +95,13 @@ int Assets::checkAll()
     checkTemplates();
     checkScenes();
     runtime().assets.checkLoaded();
+    for (const AssetCheck* other = AssetCheck::first; other; other = other->next) {
+        try {
+            other->check();
+        } catch (const std::exception& cause) {
+            Log::fault(cause.what());
+        }
+    }
     return Log::distinctFaultCount() - faultsBefore;
 }
 

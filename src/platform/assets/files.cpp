@@ -39,6 +39,14 @@ bool staysInsideItsFolder(const fs::path& path)
     return path.is_relative() && std::ranges::find(path, "..") == path.end();
 }
 
+bool isFolder(std::string_view assetPath)
+{
+    if (!staysInsideItsFolder(assetPath)) return false;
+    std::error_code ignored;
+    return std::ranges::any_of(folders(),
+                               [&](const fs::path& folder) { return fs::is_directory(folder / assetPath, ignored); });
+}
+
 std::string nearestFile(std::string_view assetPath)
 {
     return Strings::suggestion(assetPath, Assets::list("", fs::path(assetPath).extension().string(), true));
@@ -72,6 +80,8 @@ std::string Assets::readFile(std::string_view assetPath)
     if (const auto added = addedFiles->find(assetPath); added != addedFiles->end()) return added->second;
 
     const std::string path = locate(assetPath);
+    if (path.empty() && isFolder(assetPath))
+        throw Fault(fmt::format("the asset '{}' is a folder, not a file", assetPath));
     if (path.empty()) throw Fault(fmt::format("unknown asset '{}'{}", assetPath, nearestFile(assetPath)));
 
     std::ifstream file(path, std::ios::binary);

@@ -91,6 +91,16 @@ struct ReadAhead {
     static inline const ReadAhead* first = nullptr;
 };
 
+/// Defining one at namespace scope has `Assets::checkAll` call `check`, for files that no scene or template loads as it
+/// is checked. The check logs a fault for each mistake.
+struct AssetCheck {
+    explicit AssetCheck(void (*check)());
+
+    void (*check)();
+    const AssetCheck* next;
+    static inline const AssetCheck* first = nullptr;
+};
+
 /// Defining one at namespace scope gives a record a short form in asset files. The function returns false for a
 /// node that is not in that form.
 struct ShortForm {

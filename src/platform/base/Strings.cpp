@@ -112,9 +112,18 @@ std::optional<float> toFloat(std::string_view text)
 
 std::string suggestion(std::string_view unknown, const std::vector<std::string>& known)
 {
-    if (known.empty()) return {};
-    const auto distance = [&](const std::string& name) { return editDistance(unknown, name); };
-    return fmt::format("; did you mean '{}'?", *std::ranges::min_element(known, {}, distance));
+    // The very name asked for is no suggestion: it is known, yet was not found as what was wanted.
+    const std::string* nearest = nullptr;
+    size_t nearestDistance = 0;
+    for (const std::string& name : known) {
+        if (name == unknown) continue;
+        const size_t distance = editDistance(unknown, name);
+        if (!nearest || distance < nearestDistance) {
+            nearest = &name;
+            nearestDistance = distance;
+        }
+    }
+    return nearest ? fmt::format("; did you mean '{}'?", *nearest) : std::string();
 }
 
 }

@@ -3,14 +3,18 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/World.h"
+#include "platform/storage/FileTransaction.h"
+#include "platform/storage/internal/fileSystem.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace Torvane::Files {
 
@@ -55,22 +59,81 @@ std::error_code lastError()
     return {errno, std::generic_category()};
 }
 
-std::error_code writeThroughToDisk(const std::string& path, std::string_view bytes)
+struct FaultState {
+    FaultPlan plan;
+    int done = 0;
+    int64_t bytesWritten = 0;
+    bool killed = false;
+};
+
+FaultState& faults()
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-    const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    return written ? std::error_code() : lastError();
+    static FaultState state;
+    return state;
 }
 
-/// Makes a rename outlast a power cut. Not every file system can, and the rename stands either way.
-void flushFolder(const fs::path& folder)
+/// Counts the operation, and tells whether it is carried out: none is once the planned kill has come.
+bool operationGoesAhead()
 {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
+    FaultState& state = faults();
+    if (state.plan.operationsBeforeKill >= 0 && state.done >= state.plan.operationsBeforeKill) state.killed = true;
+    if (state.killed) return false;
+    ++state.done;
+    return true;
 }
+
+std::error_code killedError()
+{
+    return std::make_error_code(std::errc::operation_canceled);
+}
+
+/// How much of a write the plan lets reach the disk: a write that the kill cuts short leaves half its bytes.
+size_t bytesThatFit(size_t wanted, bool cutShort)
+{
+    FaultState& state = faults();
+    size_t fits = cutShort ? wanted / 2 : wanted;
+    if (state.plan.bytesBeforeFull >= 0)
+        fits = std::min<size_t>(
+            fits, static_cast<size_t>(std::max<int64_t>(state.plan.bytesBeforeFull - state.bytesWritten, 0)));
+    state.bytesWritten += static_cast<int64_t>(fits);
+    return fits;
+}
+
+std::error_code writeThroughToDisk(const std::string& path, std::string_view bytes)
+{
+    // The write that the kill falls on is cut short; those after it do nothing.
+    const bool killedBefore = faults().killed;
+    const bool goesAhead = operationGoesAhead();
+    if (!goesAhead && killedBefore) return killedError();
+    const size_t fits = bytesThatFit(bytes.size(), !goesAhead);
+
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+    const bool written = file && std::fwrite(bytes.data(), 1, fits, file.get()) == fits &&
+                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    if (!goesAhead) return killedError();
+    if (!written) return lastError();
+    return fits < bytes.size() ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+}
+
+/// A name that a run of this program gives its temporary files: "NAME.PID.unfinished".
+std::optional<pid_t> writerOf(const fs::path& path)
+{
+    if (path.extension() != unfinishedExtension) return std::nullopt;
+    const std::string pid = fs::path(path.stem()).extension().string();
+    if (pid.size() < 2) return std::nullopt;
+    const std::optional<int> number = Strings::toInt(std::string_view(pid).substr(1));
+    return number && *number > 0 ? std::optional<pid_t>(*number) : std::nullopt;
+}
+
+/// Another run that shares the data folder may be writing its own temporary files right now.
+bool isLeftOver(pid_t writer)
+{
+    return writer == getpid() || (kill(writer, 0) != 0 && errno == ESRCH);
+}
+
+}
+
+namespace internal {
 
 std::error_code replaceContents(const std::string& path, std::string_view bytes)
 {
@@ -80,13 +143,43 @@ std::error_code replaceContents(const std::string& path, std::string_view bytes)
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error) error = writeThroughToDisk(temporary, bytes);
-    if (!error) fs::rename(temporary, path, error);
+    if (!error) error = rename(temporary, path);
 
-    if (error)
+    if (error && !faults().killed)
         std::remove(temporary.c_str());
-    else
+    else if (!error)
         flushFolder(folder);
     return error;
+}
+
+std::error_code rename(const std::string& from, const std::string& to)
+{
+    if (!operationGoesAhead()) return killedError();
+    std::error_code error;
+    fs::rename(from, to, error);
+    return error;
+}
+
+std::error_code remove(const std::string& path)
+{
+    if (!operationGoesAhead()) return killedError();
+    std::error_code error;
+    fs::remove(path, error);
+    return error;
+}
+
+void flushFolder(const std::string& folder)
+{
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+bool isFile(const std::string& path)
+{
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
 }
 
 }
@@ -100,8 +193,12 @@ std::string dataFolder()
 
 bool exists(const std::string& path)
 {
-    std::error_code ignored;
-    return staysInItsFolder(path) && fs::is_regular_file(path, ignored);
+    if (!staysInItsFolder(path)) return false;
+    if (const FileTransaction* staging = FileTransaction::staging(path)) {
+        const std::optional<std::string> staged = staging->readablePath(path);
+        return staged && internal::isFile(*staged);
+    }
+    return internal::isFile(path);
 }
 
 bool folderExists(const std::string& path)
@@ -112,6 +209,10 @@ bool folderExists(const std::string& path)
 
 std::optional<std::string> read(const std::string& path, size_t maxSize)
 {
+    if (const FileTransaction* staging = FileTransaction::staging(path)) {
+        const std::optional<std::string> staged = staging->readablePath(path);
+        if (!staged || *staged != path) return staged ? read(*staged, maxSize) : std::nullopt;
+    }
     if (!exists(path)) return std::nullopt;
 
     std::error_code error;
@@ -152,7 +253,9 @@ DateTime creationTime(const std::string& path)
 
 bool write(const std::string& path, std::string_view bytes)
 {
-    return mayChange(path) && succeeded(replaceContents(path, bytes), "write", path);
+    if (!mayChange(path)) return false;
+    if (FileTransaction* staging = FileTransaction::staging(path)) return staging->write(path, bytes);
+    return succeeded(internal::replaceContents(path, bytes), "write", path);
 }
 
 bool copy(const std::string& from, const std::string& to)
@@ -164,10 +267,8 @@ bool copy(const std::string& from, const std::string& to)
 bool remove(const std::string& path)
 {
     if (!mayChange(path)) return false;
-
-    std::error_code error;
-    fs::remove(path, error);
-    return succeeded(error, "remove", path);
+    if (FileTransaction* staging = FileTransaction::staging(path)) return staging->remove(path);
+    return succeeded(internal::remove(path), "remove", path);
 }
 
 bool createFolder(const std::string& path)
@@ -185,11 +286,39 @@ void keepAside(const std::string& path, std::string_view reason)
     for (int number = 2; exists(keptAs); ++number) keptAs = fmt::format("{}.damaged{}", path, number);
 
     Log::error("{} is damaged ({}); keeping it as {}", path, reason, nameOf(keptAs));
-    if (!mayChange(path)) return;
+    if (mayChange(path)) succeeded(internal::rename(path, keptAs), "rename", path);
+}
 
+void tidyUp()
+{
+    const std::string root = dataFolder();
+    std::set<std::string> transactionFolders;
     std::error_code error;
-    fs::rename(path, keptAs, error);
-    succeeded(error, "rename", path);
+    for (fs::recursive_directory_iterator entry(root, error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path& path = entry->path();
+        if (const std::optional<pid_t> writer = writerOf(path); writer && isLeftOver(*writer)) {
+            Log::info("Removing {}, left by a write that was cut short", path.string());
+            internal::remove(path);
+        } else if (FileTransaction::isItsFile(path.filename().string())) {
+            transactionFolders.insert(path.parent_path().string() + "/");
+        }
+    }
+    for (const std::string& folder : transactionFolders) FileTransaction::finishInterrupted(folder);
+}
+
+void planFaults(FaultPlan plan)
+{
+    faults() = {.plan = plan};
+}
+
+int operationsDone()
+{
+    return faults().done;
+}
+
+bool killed()
+{
+    return faults().killed;
 }
 
 std::string nameOf(const std::string& path)

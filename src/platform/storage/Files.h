@@ -2,6 +2,8 @@
 #include "platform/base/List.h"
 #include "platform/storage/DateTime.h"
 
+#include <cstdint>
+
 /// The player's files. A path with a ".." step is refused, so a name from data cannot leave its folder. Only paths
 /// under the data folder, or relative ones (under the working folder), can be changed. Failures are logged, not thrown.
 namespace Torvane::Files {
@@ -33,6 +35,24 @@ bool createFolder(const std::string& path);
 
 /// Reports a damaged file and renames it to "<path>.damaged", numbered if that is taken.
 void keepAside(const std::string& path, std::string_view reason);
+
+/// At start-up: removes the temporary files of writes that a stopped run left unfinished ("NAME.PID.unfinished") and
+/// finishes the saves that it cut short, everywhere in the data folder.
+void tidyUp();
+
+/// Makes the file operations from some point on fail as a kill or a full disk would, for the tests of what survives.
+struct FaultPlan {
+    /// Writes, renames and removals that are carried out; the next and all after it do nothing, as after a kill. A
+    /// write that is cut short leaves part of its bytes in its temporary file. Negative: no kill.
+    int operationsBeforeKill = -1;
+    /// What the disk has room for; a write that does not fit leaves what fits and fails. Negative: no limit.
+    int64_t bytesBeforeFull = -1;
+};
+void planFaults(FaultPlan plan);
+/// The operations carried out since the last plan.
+int operationsDone();
+/// Whether the planned kill has come.
+bool killed();
 
 // The parts of "Captures/Photo.png"
 

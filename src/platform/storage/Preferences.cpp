@@ -38,10 +38,17 @@ std::string encode(const Settings& settings)
     return file.str();
 }
 
+/// Nothing for "nan" or "inf", which no setting means.
+std::optional<float> finiteFloat(std::string_view text)
+{
+    const std::optional<float> real = Strings::toFloat(text);
+    return real && std::isfinite(*real) ? real : std::nullopt;
+}
+
 std::optional<Setting> decodeSetting(std::string_view type, const std::string& text)
 {
     if (type == "int") return Strings::toInt(text);
-    if (type == "float") return Strings::toFloat(text);
+    if (type == "float") return finiteFloat(text);
     if (type == "string") return text;
     return std::nullopt;
 }
@@ -66,6 +73,8 @@ class Store : public System {
 public:
     Store()
     {
+        if (Files::folderExists(path_))
+            Log::warning("WARNING: {} is a folder, not a file, so no preference is read or kept", path_);
         if (!Files::exists(path_)) return;
 
         const std::optional<std::string> bytes = Files::read(path_);
@@ -103,6 +112,8 @@ public:
         changed_ |= !settings_.empty();
         settings_.clear();
     }
+
+    const std::string& path() const { return path_; }
 
     bool save()
     {
@@ -148,6 +159,26 @@ std::string getString(std::string_view key, std::string_view fallback)
     return value ? *value : std::string(fallback);
 }
 
+int getInt(std::string_view key, int fallback, int least, int most)
+{
+    const int* value = find<int>(key);
+    if (!value) return fallback;
+    if (*value >= least && *value <= most) return *value;
+    Log::warning("WARNING: the preference {} of {} is {}, outside {} to {}; it is taken as {}", key, store().path(),
+                 *value, least, most, fallback);
+    return fallback;
+}
+
+float getFloat(std::string_view key, float fallback, float least, float most)
+{
+    if (!has(key)) return fallback;
+    const float value = getFloat(key, fallback);
+    if (value >= least && value <= most) return value;
+    Log::warning("WARNING: the preference {} of {} is {}, outside {} to {}; it is taken as {}", key, store().path(),
+                 toText(value), toText(least), toText(most), toText(fallback));
+    return fallback;
+}
+
 void setInt(std::string_view key, int value)
 {
     store().set(key, value);
@@ -155,7 +186,8 @@ void setInt(std::string_view key, int value)
 
 void setFloat(std::string_view key, float value)
 {
-    store().set(key, value);
+    if (std::isfinite(value)) return store().set(key, value);
+    Log::warning("WARNING: the preference {} cannot be {}; it keeps its value", key, toText(value));
 }
 
 void setString(std::string_view key, std::string_view value)

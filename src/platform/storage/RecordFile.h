@@ -15,6 +15,9 @@ struct Destination {
 /// May leave the destinations half filled; `load` does not.
 bool loadValues(const std::string& path, std::span<const Destination> destinations);
 
+/// Whether every stream in the file can be read, whatever its records are. A missing file is not.
+bool isWhole(const std::string& path);
+
 /// Replaces the file in one step. A failure is logged, and leaves the old file as it was.
 template <class... T> bool save(const std::string& path, const T&... values)
 {
@@ -23,7 +26,8 @@ template <class... T> bool save(const std::string& path, const T&... values)
 }
 
 /// False, with the values unchanged, when the file is missing or damaged. A damaged file is also logged and renamed
-/// (see `Files::keepAside`), so that the next save does not destroy it.
+/// (see `Files::keepAside`), so that the next save does not destroy it; its last good generation, "<path>.previous",
+/// is then read in its place and made the file again, with a message that names it.
 template <class... T> bool load(const std::string& path, T&... values)
 {
     const auto loadThrough = [&](T... scratch) {

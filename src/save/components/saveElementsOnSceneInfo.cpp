@@ -5,6 +5,7 @@
 #include "save/scene/elementOnSceneManager.h"
 #include "save/scene/elementsOnSceneData.h"
 #include "save/scene/elementsOnSceneSystem.h"
+#include "save/scene/savedValues.h"
 #include "ui/menus/menuPause.h"
 
 namespace Torvane {
@@ -14,6 +15,13 @@ using slotFile::Match;
 namespace {
 
 using Record = persistanceElementOnSceneInfo;
+
+/// Whether the record's place lies in the scene and its turn is one; else the element keeps the scene's.
+bool hasSoundPose(const Record& record, const savedValues::SceneBounds& scene)
+{
+    return scene.holds({record.positionX, record.positionY, record.positionZ}) &&
+           savedValues::isTurn({record.rotationX, record.rotationY, record.rotationZ});
+}
 
 void logRecord(const Record& record)
 {
@@ -133,8 +141,15 @@ void saveElementsOnSceneInfo::loadGameContent(int saveNumber, int playerID, std:
             temporalPersistancePlayerElementOnSceneInfo =
                 located.slots[located.slotIndex]->playerElementsOnSceneList[located.playerIndex];
             const int activeScene = menuPause::getCurrentActiveSceneIndex();
-            for (const auto& record : temporalPersistancePlayerElementOnSceneInfo->elementOnSceneList)
-                if (record && record->elementScene == activeScene) persistanceInfoList.add(record);
+            const savedValues::SceneBounds scene;
+            for (const auto& record : temporalPersistancePlayerElementOnSceneInfo->elementOnSceneList) {
+                if (!record || record->elementScene != activeScene) continue;
+                if (!hasSoundPose(*record, scene))
+                    Log::warning("WARNING: element {} in {} has a place or a turn that is none; it stays as the scene "
+                                 "has it",
+                                 record->elementID, path);
+                persistanceInfoList.add(record);
+            }
         }
     }
 
@@ -211,6 +226,7 @@ void saveElementsOnSceneInfo::loadInfoOnMainComponent()
     const auto manager = mainElementsOnSceneSystem->mainElementOnSceneManager;
     if (!manager) return;
 
+    const savedValues::SceneBounds scene;
     for (const auto& record : persistanceInfoList) {
         Ref<elementOnScene> element = manager->getElementOnSceneInfo(record->elementID, record->elementScene);
 
@@ -241,10 +257,12 @@ void saveElementsOnSceneInfo::loadInfoOnMainComponent()
         }
 
         if (!element || !element->saveElementEnabled) continue;
-        if (element->savePositionValues)
-            element->newPosition = Vec3(record->positionX, record->positionY, record->positionZ);
-        if (element->saveRotationValues)
-            element->newRotation = Vec3(record->rotationX, record->rotationY, record->rotationZ);
+        if (hasSoundPose(*record, scene)) {
+            if (element->savePositionValues)
+                element->newPosition = Vec3(record->positionX, record->positionY, record->positionZ);
+            if (element->saveRotationValues)
+                element->newRotation = Vec3(record->rotationX, record->rotationY, record->rotationZ);
+        }
         element->setElementActiveState(record->elementActiveState);
         element->checkStateOnLoad();
 

@@ -13,6 +13,9 @@ namespace {
 using Slot = persistanceInventoryListBySaveSlotInfo;
 using Player = persistanceInventoryListByPlayerInfo;
 
+/// The most slots that a save may give the inventory: each is a widget of the menu, made on load.
+constexpr int largestSlotAmount = 1000;
+
 bool isFirearm(const inventoryInfo& item)
 {
     return item.isWeapon && !item.isMeleeWeapon;
@@ -199,10 +202,20 @@ void savePlayerInventoryInfo::loadGameContent(int saveNumber, int playerID, std:
             if (playerIndex >= 0) {
                 const Player& player = *slot.playerInventoryList[playerIndex];
                 playerEntryFound = true;
-                for (const auto& item : player.inventoryObjectList)
-                    if (item) persistanceInfoList.add(toListElement(*item));
+                for (const auto& item : player.inventoryObjectList) {
+                    if (!item) continue;
+                    if (item->amount < 0) {
+                        Log::warning("WARNING: {} in {} is held {} times; it is left out", item->Name, path,
+                                     item->amount);
+                        continue;
+                    }
+                    persistanceInfoList.add(toListElement(*item));
+                }
 
-                if (player.inventorySlotAmount >= 0)
+                if (player.inventorySlotAmount > largestSlotAmount)
+                    Log::warning("WARNING: {} gives the inventory {} slots, more than {}; it keeps the scene's", path,
+                                 player.inventorySlotAmount, largestSlotAmount);
+                else if (player.inventorySlotAmount >= 0)
                     mainInventoryManager->setInventorySlotAmountValue(player.inventorySlotAmount);
                 if (mainInventoryManager->isSetInfiniteSlotValuesOnSaveLoadActive())
                     mainInventoryManager->setInfiniteSlotsState(player.infiniteSlots);

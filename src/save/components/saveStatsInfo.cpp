@@ -79,6 +79,13 @@ void saveStatsInfo::loadGameContent(int saveNumber, int playerID, std::string pa
                              Match::last, Match::last);
         if (located.playerFound())
             persistanceInfoList = located.slots[located.slotIndex]->playerStatsList[located.playerIndex]->statsList;
+        // A stat that is not a number keeps the scene's value: its entry is left empty, and so passed over.
+        for (int index = 0; index < persistanceInfoList.size(); ++index) {
+            const auto& saved = persistanceInfoList[index];
+            if (!saved || std::isfinite(saved->currentValue)) continue;
+            Log::warning("WARNING: stat {} in {} is not a number; it keeps the scene's value", index, path);
+            persistanceInfoList[index] = nullptr;
+        }
     }
 
     if (showDebugInfo) {

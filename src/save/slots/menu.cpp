@@ -36,7 +36,10 @@ std::string slotNumberText(int number)
 
 std::string playTimeText(float seconds)
 {
-    const int64_t whole = std::max<int64_t>(0, static_cast<int64_t>(seconds));
+    // A damaged record's time, not a number or beyond any game's length, shows as none.
+    constexpr float longest = 1e12f;
+    const float shown = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, longest) : 0;
+    const int64_t whole = static_cast<int64_t>(shown);
     const int64_t hours = (whole / 3600) % 24;  // Whole days are dropped.
     return fmt::format("{:02}:{:02}:{:02}", hours, (whole / 60) % 60, whole % 60);
 }

@@ -70,7 +70,7 @@ std::string saveGameSystem::capturePath(int saveNumber) const
 List<Shared<saveGameSystem::saveStationInfo>> saveGameSystem::loadFile()
 {
     List<Shared<saveStationInfo>> slots;
-    if (!currentSaveDataName.empty() && Files::exists(indexFilePath())) RecordFile::load(indexFilePath(), slots);
+    if (!currentSaveDataName.empty()) RecordFile::load(indexFilePath(), slots);
     slots.removeIf([](const Shared<saveStationInfo>& slot) { return !slot; });
     return slots;
 }

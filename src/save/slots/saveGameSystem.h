@@ -190,6 +190,7 @@ private:
     List<Shared<saveStationInfo>>& indexList();
     bool writeIndexFile(const List<Shared<saveStationInfo>>& slots);
     std::string indexFilePath() const;
+    bool checkSlotValues(saveStationInfo& slot) const;
     std::string capturePath(int saveNumber) const;
     int playerID() const;
     List<Shared<saveInfo>>& componentsToSave();

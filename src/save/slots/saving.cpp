@@ -103,10 +103,10 @@ void saveGameSystem::saveCurrentGame(int saveNumber, bool useCustomSaveTransform
     record.savingGameToChangeScene = savingGameToChangeScene;
     record.usedForAutoLoadSave = savingGameToChangeScene;
 
+    // The picture, the components and the index go live together: a kill or a failed write at any moment leaves the
+    // slot as it was before, and every other slot as it was.
+    FileTransaction transaction(currentSaveDataPath);
     if (gameManagerComponent->saveCameraCapture) saveCameraView(std::to_string(saveNumber));
-
-    // The components first and the index last: a slot that the index lists always has its files, and an interrupted
-    // save leaves the slot as it was before.
     const bool componentsSaved = !saveGameInfoActive || saveComponents(saveNumber);
     if (vehicleElement) vehicleElement->setElementActiveState(true);
 
@@ -117,9 +117,10 @@ void saveGameSystem::saveCurrentGame(int saveNumber, bool useCustomSaveTransform
             updated.add(slot);
         else
             updated[slotIndex] = slot;
-        saved = writeIndexFile(updated);
+        saved = writeIndexFile(updated) && transaction.commit();
         if (saved) gameManagerComponent->setSaveList(updated);
     }
+    transaction.abandon();
     if (saved && !isCheckpointSave && showSaveSlot) updateSaveSlotContent(saveNumber, slot);
     changeButtonsColor(false, false, false, false);
 
@@ -194,12 +195,17 @@ void saveGameSystem::saveCustomInfoList(std::string listName)
 
     getPlayerComponents();
     if (!gameManagerComponent) startGameSystem();
+    FileTransaction transaction(currentSaveDataPath);
+    bool saved = true;
     for (const auto& info : componentsToSave()) {
         if (!info || !info->saveInfoEnabled || !info->mainSaveGameInfo) continue;
         if (!list->customSaveGameInfoList.contains(info->Name)) continue;
-        info->mainSaveGameInfo->saveGame(list->saveNumber, playerID(), componentFilePath(*info),
-                                         info->showDebugInfo && !ignoreShowDebugInfoOnSave);
+        saved &= info->mainSaveGameInfo->saveGame(list->saveNumber, playerID(), componentFilePath(*info),
+                                                  info->showDebugInfo && !ignoreShowDebugInfoOnSave);
     }
+    if (!saved || !transaction.commit())
+        Log::warning("WARNING: the partial save {} could not be made in slot {}; the slot keeps its earlier save",
+                     listName, list->saveNumber);
 }
 
 void saveGameSystem::setPhotoCapturerState(bool state)

@@ -12,11 +12,6 @@ constexpr char surround = '"';
 constexpr std::string_view fieldSeparator = "\",\"";
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-std::string resourcePath(const std::string& fileName)
-{
-    return "localization/" + fileName + ".csv";
-}
-
 /// -1 when no column's name contains the language's.
 int findColumn(std::string_view header, std::string_view language)
 {
@@ -75,6 +70,68 @@ void writeRows(const std::string& filePath, tableRows rows)
     Files::write(filePath, text);
 }
 
+/// The tables that a localization manager names in a scene or template, as "fileName" beside "useResourcesPath: true".
+void collectNamedTables(const YamlNode& node, std::map<std::string, std::string>& named)
+{
+    if (node.isSequence()) {
+        for (const YamlNode& item : node.items()) collectNamedTables(item, named);
+        return;
+    }
+    if (!node.isMapping()) return;
+    const YamlNode* file = node.find("fileName");
+    const YamlNode* builtIn = node.find("useResourcesPath");
+    if (node.key().ends_with("LocalizationManager") && file && file->isScalar() && builtIn && builtIn->isScalar() &&
+        builtIn->toBool())
+        named.try_emplace(file->text(), node.where());
+    for (const YamlNode& entry : node.entries()) collectNamedTables(entry, named);
+}
+
+/// For --check-assets: a table that is damaged, or that a manager names and is missing, is a fault.
+void checkTables()
+{
+    for (const std::string& path : Assets::list("localization", ".csv")) {
+        if (const auto damage = localizationFileLoader::damageIn(Assets::readFile(path)))
+            Log::fault(fmt::format("{}: the localization table is damaged: {}", path, *damage));
+    }
+
+    std::map<std::string, std::string> named;
+    for (const std::string& path : Assets::list("", ".yaml", true)) collectNamedTables(YamlNode::load(path), named);
+    for (const auto& [table, where] : named)
+        if (!localizationFileLoader::resourceExists(table))
+            Log::fault(fmt::format("{}: the localization table {} is missing", where,
+                                   localizationFileLoader::resourcePath(table)));
+}
+
+const AssetCheck localizationTables(&checkTables);
+
+}
+
+std::string localizationFileLoader::resourcePath(const std::string& fileName)
+{
+    return "localization/" + fileName + ".csv";
+}
+
+std::optional<std::string> localizationFileLoader::damageIn(std::string_view text)
+{
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+    List<std::string> lines = Strings::split(text, lineSeparator);
+    lines.removeIf([](const std::string& line) { return Strings::trim(line).empty(); });
+    if (lines.empty()) return "it is empty";
+
+    const List<std::string> header = splitRow(lines.first());
+    if (header.first() != "Key" || header.size() < 2)
+        return "its first row is not a header of \"Key\" and the languages";
+    for (int index = 1; index < lines.size(); ++index) {
+        const int fields = splitRow(lines[index]).size();
+        if (fields != header.size())
+            return fmt::format("row {} has {} fields, and the header {}", index + 1, fields, header.size());
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> localizationFileLoader::damage() const
+{
+    return mainFileText ? damageIn(*mainFileText) : std::optional<std::string>("it is missing");
 }
 
 bool localizationFileLoader::resourceExists(const std::string& fileName)
@@ -85,7 +142,8 @@ bool localizationFileLoader::resourceExists(const std::string& fileName)
 void localizationFileLoader::loadFile(const std::string& filePath, bool useResourcesPath)
 {
     if (useResourcesPath)
-        mainFileText = resourceExists(filePath) ? Assets::readFile(resourcePath(filePath)) : "";
+        mainFileText =
+            resourceExists(filePath) ? std::optional(Assets::readFile(resourcePath(filePath))) : std::nullopt;
     else
         mainFileText = Files::read(filePath);
 

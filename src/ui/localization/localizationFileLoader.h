@@ -15,6 +15,14 @@ public:
     /// With `useResourcesPath`, the path is the bare name of a table under assets/localization/.
     void loadFile(const std::string& filePath, bool useResourcesPath);
     static bool resourceExists(const std::string& fileName);
+    /// Where a table of that bare name lies among the assets.
+    static std::string resourcePath(const std::string& fileName);
+
+    /// What is wrong with a table's text, or nothing when it is sound: a header that begins with "Key" and names a
+    /// language, and as many fields on each row as the header has.
+    static std::optional<std::string> damageIn(std::string_view text);
+    /// What is wrong with the table read last, as `damageIn` says; "it is missing" when there was none to read.
+    std::optional<std::string> damage() const;
 
     /// Nothing when no column's name contains the language's.
     std::optional<localizationDictionary> GetDictionaryValues(std::string_view attributeID) const;

@@ -13,7 +13,10 @@ std::string localizationTable::GetLocalizedValue(std::string_view key)
     if (!localizationInitialized) {
         languageFileNotFound =
             !languageLocalizationManager::languageFileExists(tablePath(), useResourcesPathValue, fileNameValue);
-        if (languageFileNotFound) return std::string(key);
+        if (languageFileNotFound) {
+            Log::warning("WARNING: the localization table {} is missing; its texts show untranslated", shownPath());
+            return std::string(key);
+        }
         updateLocalizationFile();
     }
 
@@ -31,6 +34,9 @@ void localizationTable::updateLocalizationFile()
 {
     newLocalizationFileLoader = {};
     newLocalizationFileLoader.loadFile(tablePath(), useResourcesPathValue);
+    if (const auto damage = newLocalizationFileLoader.damage())
+        Log::warning("WARNING: the localization table {} is damaged ({}); what it cannot give shows untranslated",
+                     shownPath(), *damage);
     updateDictionary(TVN_Utils::getCurrentLanguage());
     localizationInitialized = true;
 }
@@ -39,7 +45,15 @@ void localizationTable::updateDictionary(std::string_view currentLanguage)
 {
     auto dictionary = newLocalizationFileLoader.GetDictionaryValues(currentLanguage);
     languageLocated = dictionary.has_value();
+    if (!languageLocated && !currentLanguage.empty() && !newLocalizationFileLoader.damage())
+        Log::warning("WARNING: the localization table {} has no column for {}; its texts show untranslated",
+                     shownPath(), currentLanguage);
     currentLocalization = std::move(dictionary).value_or(localizationDictionary());
+}
+
+std::string localizationTable::shownPath() const
+{
+    return useResourcesPathValue ? localizationFileLoader::resourcePath(fileNameValue) : tablePath();
 }
 
 std::string localizationTable::tablePath() const

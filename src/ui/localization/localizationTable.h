@@ -33,6 +33,8 @@ public:
 
 private:
     std::string tablePath() const;
+    /// What messages call the table: its asset path when it is one of the game's own.
+    std::string shownPath() const;
 
     localizationDictionary currentLocalization;
     localizationFileLoader newLocalizationFileLoader;

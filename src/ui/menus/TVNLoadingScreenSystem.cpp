@@ -22,8 +22,13 @@ void TVNLoadingScreenSystem::onStart()
     if (!activateLoadOnStart) {
         if (!Preferences::has(sceneToLoadAsyncPrefsName)) return;
 
-        currentSceneIndexToLoad = Preferences::getInt(sceneToLoadAsyncPrefsName);
+        currentSceneIndexToLoad = Preferences::getInt(sceneToLoadAsyncPrefsName, 0, 0, Scenes::count() - 1);
         Preferences::remove(sceneToLoadAsyncPrefsName);
+    }
+    // Loading the loading screen itself would wait on it for good; the game's first scene is somewhere to go.
+    if (currentSceneIndexToLoad == Scenes::activeIndex()) {
+        Log::warning("WARNING: the loading screen was asked to load itself; it loads the first scene instead");
+        currentSceneIndexToLoad = 0;
     }
     activateSceneLoad();
 }

@@ -3,6 +3,8 @@
 #include "platform/scene/probes.h"
 #include "support/testing.h"
 
+#include <filesystem>
+
 namespace Torvane {
 namespace {
 
@@ -278,6 +280,23 @@ TEST(AssetFiles, EachMistakeGivesOneMessageWithItsPlace)
         EXPECT_THAT(world.takeFaults(), ElementsAre(AllOf(HasSubstr("templates/bad.yaml:2: "), HasSubstr(message))))
             << text;
     }
+}
+
+TEST(AssetFiles, AFolderInPlaceOfAnAssetIsSaidToBeOneAndNoNameSuggestsItself)
+{
+    TestWorld world;
+    const std::filesystem::path folder = std::filesystem::path(world.dataFolder()) / "assets";
+    std::filesystem::create_directories(folder / "templates/stray.yaml");
+    Assets::addFolder(folder);
+    try {
+        Assets::readFile("templates/stray.yaml");
+        ADD_FAILURE() << "a folder was read as an asset";
+    } catch (const Fault& fault) {
+        EXPECT_THAT(fault.what(), HasSubstr("the asset 'templates/stray.yaml' is a folder, not a file"));
+    }
+
+    EXPECT_EQ(Strings::suggestion("crowd", {"crowd"}), "");
+    EXPECT_EQ(Strings::suggestion("crowd", {"crowd", "crowds", "clouds"}), "; did you mean 'crowds'?");
 }
 
 TEST(AssetFiles, AMistakeInATemplateThatOthersExtendIsCountedOnce)

@@ -114,6 +114,51 @@ TEST(Preferences, ADamagedFileIsKeptAndItsSoundEntriesAreRescued)
     EXPECT_EQ(Preferences::getInt("LevelUnlock"), 4);
 }
 
+TEST(Preferences, AFloatThatIsNoNumberIsRefusedFromTheFileTheCommandLineAndTheCode)
+{
+    TestWorld world;
+    Preferences::setFloat("volume", 0.5f);
+    for (const char* text : {"nan", "inf", "-inf", "infinity", "NaN"}) {
+        SCOPED_TRACE(text);
+        Preferences::setFromText("volume", text);
+        EXPECT_EQ(Preferences::getFloat("volume"), 0.5f);
+    }
+    Preferences::setFloat("volume", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(Preferences::getFloat("volume"), 0.5f);
+    EXPECT_TRUE(world.logged("the preference volume cannot be NaN"));
+
+    Preferences::save();
+    const std::string path = Files::dataFolder() + "/preferences.txt";
+    Files::write(path, "float \"volume\" \"nan\"\nfloat \"speed\" \"inf\"\nint \"LevelUnlock\" \"4\"\n");
+    world.restart();
+    EXPECT_FALSE(Preferences::has("volume"));
+    EXPECT_FALSE(Preferences::has("speed"));
+    EXPECT_EQ(Preferences::getInt("LevelUnlock"), 4);
+}
+
+TEST(Preferences, ANumberOutsideItsRangeIsTakenAsTheFallbackWithTheFileNamed)
+{
+    TestWorld world;
+    Preferences::setInt("crowd", 100000000);
+    Preferences::setFloat("volume", 7);
+    EXPECT_EQ(Preferences::getInt("crowd", 50, 0, 400), 50);
+    EXPECT_EQ(Preferences::getFloat("volume", 1, 0, 1), 1);
+    EXPECT_TRUE(world.logged("the preference crowd of " + Files::dataFolder() + "/preferences.txt is 100000000"));
+    Preferences::setInt("crowd", 400);
+    EXPECT_EQ(Preferences::getInt("crowd", 50, 0, 400), 400);
+    EXPECT_EQ(Preferences::getInt("missing", 50, 0, 400), 50);
+}
+
+TEST(Preferences, AFolderInPlaceOfTheirFileIsSaidToBeOne)
+{
+    TestWorld world;
+    ASSERT_TRUE(Files::createFolder(Files::dataFolder() + "/preferences.txt"));
+    world.restart();
+    EXPECT_EQ(Preferences::getInt("LevelUnlock", 2), 2);
+    EXPECT_TRUE(world.logged("preferences.txt is a folder, not a file"));
+    world.takeFaults();
+}
+
 TEST(DateTime, FollowsTheCalendarAndTheSimulatedClock)
 {
     EXPECT_EQ(toText(DateTime()), "0001-01-01 00:00:00");

@@ -29,11 +29,12 @@ template <class Entry> int findPlayer(const List<Shared<Entry>>& entries, int pl
     return find(entries, match, [&](const Entry& entry) { return entry.playerID == playerID; });
 }
 
-/// The file's slot entries; none when it is missing or damaged (a damaged one is logged and kept aside).
+/// The file's slot entries; none when it is missing or damaged (a damaged one is logged and kept aside, and its last
+/// good generation read in its place).
 template <class Slot> List<Shared<Slot>> read(const std::string& path)
 {
     List<Shared<Slot>> slots;
-    if (Files::exists(path)) RecordFile::load(path, slots);
+    RecordFile::load(path, slots);
     return slots;
 }
 

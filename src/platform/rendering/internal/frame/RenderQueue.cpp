@@ -46,12 +46,15 @@ void RenderQueue::build(const Camera& camera, const Eye& eye, const ShadowCascad
     for (DrawSource* source : world.drawSources()) source->drawInWorld(camera, geometry_);
     addGroups();
 
+    numberCalls(visible_);
+    numberCalls(casters_);
+
     // Transparent things go from far to near; opaque ones by what they share, then from near to far.
     std::ranges::sort(visible_, {}, [](const Entry& entry) {
         const float farFirst = isTransparent(entry.queue) ? -entry.distance : 0;
-        return std::tuple(entry.queue, entry.sortingOrder, farFirst, entry.call, entry.distance, entry.index);
+        return std::tuple(entry.queue, entry.sortingOrder, farFirst, entry.firstOfCall, entry.distance, entry.index);
     });
-    std::ranges::sort(casters_, {}, &Entry::call);
+    std::ranges::sort(casters_, {}, [](const Entry& entry) { return std::tuple(entry.firstOfCall, entry.index); });
 
     makeSteps(visible_, viewPass, viewSteps_);
     for (int index = 0; index < QualityPreset::maxCascades; ++index)
@@ -197,6 +200,18 @@ void RenderQueue::addGroups()
             .index = index,
             .passes = viewPass,
         });
+    }
+}
+
+/// Draws of one call are sorted together, to be batched, but not by the call itself: its material's and mesh's
+/// addresses differ from run to run, and with them would the order of the draws, which decides the pixels where two
+/// surfaces lie at the same depth. The order in which the calls first appear is the same in every run.
+void RenderQueue::numberCalls(std::vector<Entry>& entries)
+{
+    for (int place = 0; place < int(entries.size()); ++place) entries[place].firstOfCall = place;
+    std::ranges::sort(entries, {}, [](const Entry& entry) { return std::tuple(entry.call, entry.firstOfCall); });
+    for (size_t place = 1; place < entries.size(); ++place) {
+        if (entries[place].call == entries[place - 1].call) entries[place].firstOfCall = entries[place - 1].firstOfCall;
     }
 }
 

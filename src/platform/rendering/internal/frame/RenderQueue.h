@@ -67,6 +67,7 @@ private:
         MeshCall call;
         int index = 0;  ///< Of its instance in `submitted_`, or of its group when there is no mesh.
         unsigned passes = 0;
+        int firstOfCall = 0;  ///< The place, as submitted, of the first entry with the same call; see `numberCalls`.
     };
 
     void clear();
@@ -75,6 +76,7 @@ private:
     void addSubMeshes(MeshCall call, const MeshInstance& instance);
     void addCaster(MeshCall call, int instance);
     void addGroups();
+    static void numberCalls(std::vector<Entry>& entries);
     void makeSteps(const std::vector<Entry>& entries, unsigned pass, std::vector<DrawStep>& steps);
 
     Eye eye_;
