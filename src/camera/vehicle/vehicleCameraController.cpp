@@ -135,6 +135,8 @@ float vehicleCameraController::checkCameraCollision()
 }
 
 /// How far behind the pivot the camera may stand: short of the nearest obstacle, and no farther than it aims for.
+/// The camera stands where the swept sphere met the obstacle, a sphere's radius clear of it: at the depth of the
+/// point met, it stood on the obstacle's face, or beside a post that the sphere grazed, and the view entered it.
 float vehicleCameraController::collisionFreeDistance()
 {
     const Ref<Transform> pivot = currentState->pivotTransform;
@@ -149,7 +151,7 @@ float vehicleCameraController::collisionFreeDistance()
     for (const RaycastHit& hit : hits) {
         if (!hit.collider || hit.collider->isTrigger() || hit.distance >= nearest) continue;
         nearest = hit.distance;
-        distance = -pivot->inverseTransformPoint(hit.point).z;
+        distance = Math::min(-pivot->inverseTransformPoint(hit.point).z, hit.distance);
     }
     return Math::min(originalCameraDistance, Math::max(distance, 0.0f));
 }

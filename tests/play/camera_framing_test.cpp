@@ -1,0 +1,169 @@
+// Where the player's camera stands when he dies, when he walks up beside a parked car, and behind a won level's
+// completion panel: always out of bodies, cars and walls, and looking at what matters.
+#include "camera/rig/playerCamera.h"
+#include "damage/hub/applyDamage.h"
+#include "game/GamePlayManager.h"
+#include "game/LevelHandler.h"
+#include "platform/rendering/Camera.h"
+#include "platform/scene/search.h"
+#include "play/campaign/routes.h"
+#include "play/campaign/steering.h"
+#include "play/campaign/steps.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "vehicles/hub/vehicleHUDManager.h"
+#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr int rangeLot = 7;
+
+// Pictures for a person to look at, when TORVANE_SCREENSHOTS names a folder.
+void snap(const std::string& name)
+{
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(folder) + "/" + name + ".png");
+}
+
+class CameraFraming : public testing::Test, public PlaySession {
+protected:
+    Ref<playerCamera> rig = player->getPlayerCameraGameObject()->getComponent<playerCamera>();
+    Ref<playerWeaponsManager> weapons = player->getComponent<playerWeaponsManager>();
+
+    Vec3 cameraPosition() const { return rig->getMainCamera()->transform()->position(); }
+};
+
+}
+
+// The rig holds its framing still while the player is dead, so one shot while aiming used to lie under the aim's view
+// from over his shoulder, a step from the ragdoll and inside it as it fell. The view now steps back as he dies.
+TEST_F(CameraFraming, APlayerKilledWhileAimingIsSeenFromTheWalkingDistance)
+{
+    goTo(rangeLot, {-4.5f, 0, -8});
+    user.press(KeyCode::H);
+    ASSERT_TRUE(
+        world.runUntil([&] { return weapons->isPlayerCarringWeapon() && !weapons->currentWeaponIsMoving(); }, 3s));
+    ASSERT_TRUE(world.runUntil([&] { return weapons->currentIKWeapon->isWeaponHandsOnPositionToAim(); }, 2s));
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return weapons->aimingInThirdPerson; }, 2s));
+    world.run(0.8s);
+    const float aimedDistance = Vec3::distance(cameraPosition(), rig->pivotCameraTransform->position());
+    ASSERT_LT(aimedDistance, 2) << "not the aim's framing";
+
+    applyDamage::killCharacter(player->object());
+    world.run(3s);
+    user.keyUp(KeyCode::Mouse1);
+    snap("dead_while_aiming");
+
+    ASSERT_TRUE(player->isPlayerDead());
+    const Vec3 hips = rig->hipsTransform->position();
+    EXPECT_GT(Vec3::distance(cameraPosition(), hips), 2.8f) << "the view lies on the body";
+    EXPECT_GT(Vec3::distance(cameraPosition(), rig->pivotCameraTransform->position()), 3) << "still the aim's framing";
+    EXPECT_GT(cameraPosition().y, hips.y + 0.8f) << "the view looks along the ground";
+}
+
+// Level 3's player stands by his car, and walks up the street to the taxi parked ahead of it, and looks all round
+// him beside each: the view stays out of both, whichever way it turns.
+TEST(CameraBesideACar, LooksRoundBesideTheCarAndTheParkedTaxiWithoutEnteringThem)
+{
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_TRUE(campaign::startLevelInPlay(world, user, 2, false));
+    const Ref<playerCamera> rig = campaign::playerBody()
+                                      ->object()
+                                      ->getComponent<playerController>()
+                                      ->getPlayerCameraGameObject()
+                                      ->getComponent<playerCamera>();
+    const Ref<Transform> view = rig->getMainCamera()->transform();
+
+    for (const std::string_view car : {"Level 3/Car/Saloon", "Streets/Parked Taxi"}) {
+        SCOPED_TRACE(car);
+        const Ref<SceneObject> body = findObject(car);
+        ASSERT_TRUE(body);
+        const Vec3 side = body->transform()->position() - body->transform()->right() * 1.3f;
+        ASSERT_TRUE(campaign::walkThrough(world, user, {side}, {.within = 0.4f, .limit = 20s}));
+
+        int inside = 0;
+        for (const float pitch : {0.0f, -6.0f, 6.0f}) {
+            for (int step = 0; step < 90; step++) {
+                user.moveMouseBy({16, pitch});
+                world.step();
+                const bool clipped =
+                    Physics::checkSphere(view->position(), 0.12f, rig->settings.layer, Triggers::ignore);
+                if (clipped && inside++ == 0) snap(fmt::format("inside_{}", body->name()));
+            }
+        }
+        snap(fmt::format("beside_{}", body->name()));
+        EXPECT_EQ(inside, 0) << "frames with the view inside something";
+    }
+}
+
+// Driven up beside the taxi parked ahead of it, level 3's car stops between the taxi and the docks' sign, and its
+// driver looks all round: the chase camera stood at the depth where its sweep met an obstacle, on the taxi's face or
+// in the sign's post beside the sweep, and the view entered them. It now keeps the sweep's width clear of them.
+TEST(CameraBesideACar, TheDriversViewLooksRoundBesideTheParkedTaxiWithoutEnteringWhatStandsThere)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = campaign::startLevelInPlay(world, user, 2, false);
+    ASSERT_TRUE(game);
+    const Ref<vehicleHUDManager> car = game->lh->vhm;
+    ASSERT_TRUE(campaign::getIn(world, user, car));
+    campaign::driveThrough(world, user, car->transform(), {{20.3f, 0, 13.5f}},
+                           {.within = 1.5f, .speed = 4, .limit = 20s});
+    user.keyDown(KeyCode::Space);
+    world.run(2s);
+    const Ref<SceneObject> taxi = findObject("Streets/Parked Taxi");
+    ASSERT_LT(Vec3::distance(car->transform()->position(), taxi->transform()->position()), 4) << "not beside the taxi";
+
+    int inside = 0;
+    for (const float pitch : {0.0f, -6.0f, 6.0f}) {
+        for (int step = 0; step < 90; step++) {
+            user.moveMouseBy({16, pitch});
+            world.step();
+            const Vec3 eye = Camera::main()->transform()->position();
+            for (const Ref<Collider>& entered :
+                 Physics::overlapSphere(eye, 0.12f, LayerMask::all(), Triggers::ignore)) {
+                if (entered->transform()->isChildOf(car->transform())) continue;
+                if (inside++ == 0) {
+                    snap("driven_beside_the_taxi_inside");
+                    ADD_FAILURE() << "the view entered " << entered->object()->path() << " at " << toText(eye);
+                }
+            }
+        }
+    }
+    snap("driven_beside_the_taxi");
+    EXPECT_EQ(inside, 0) << "frames with the view inside something";
+}
+
+// Level 1 is won in the depot's shed. Behind the completion panel the view looks across the depot, and not up at
+// the shed's roof, whose underside filled the top of the picture.
+TEST(CameraBehindTheCompletionPanel, Level1sWinIsSeenWithNoCeilingOverIt)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = campaign::startLevel(world, 0);
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(campaign::routes[0](world, user));
+    ASSERT_TRUE(world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 10s));
+    world.run(0.5s);
+    snap("level_01_won");
+
+    // What is drawn last is what shows behind the panel.
+    Ref<Camera> view;
+    for (const Ref<Camera>& camera : findAllInScene<Camera>())
+        if (camera->isActiveAndEnabled() && !camera->targetTexture && (!view || camera->depth > view->depth))
+            view = camera;
+    ASSERT_TRUE(view);
+    for (const float x : {0.2f, 0.5f, 0.8f}) {
+        const Ray ray = view->viewportPointToRay({x, 0.85f});
+        RaycastHit hit;
+        if (!Physics::raycast(ray, hit, 80, Physics::defaultLayers, Triggers::ignore)) continue;
+        EXPECT_GT(hit.normal.y, -0.7f) << "a ceiling at the top of the view: " << hit.collider->object()->path();
+    }
+}
+
+}
