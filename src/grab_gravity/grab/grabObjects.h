@@ -7,6 +7,7 @@ namespace Torvane {
 class IKSystem;
 class artificialObjectGravity;
 class grabbedObjectMeleeAttackSystem;
+class grabObjectProperties;
 class grabbedObjectState;
 class gravitySystem;
 class movableDoor;
@@ -364,6 +365,14 @@ protected:
 
 private:
     // holding.cpp
+    bool findObjectToHold(Ref<SceneObject> objectToGrab, Ref<grabObjectProperties>& properties);
+    bool takeHeldObjectWeight(grabObjectProperties& properties);
+    void takeHeldObjectPhysics(const Ref<grabObjectProperties>& properties);
+    void freezeHeldBody();
+    void chooseHoldKind();
+    void showHoldStarted();
+    void placeFixedHold();
+    void takeInHandsIfAllowed();
     void updateFloatingHold();
     void moveRegularObject();
     void moveRail();

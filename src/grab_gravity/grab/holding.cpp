@@ -107,10 +107,35 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab)
     currentGrabExtraDistance = 0;
     objectIsVehicle = canGrabVehicles && applyDamage::isVehicle(objectToGrab);
 
-    // Who owns the object: a character or a vehicle is held as a whole.
+    Ref<grabObjectProperties> properties;
+    if (!findObjectToHold(objectToGrab, properties)) return;
+
+    if (useRemoteEventOnObjectsFound) sendRemoteEvents(currentCharacterGrabbed, remoteEventNameListOnGrabObject);
+    if (properties && !takeHeldObjectWeight(*properties)) return;
+
+    takeHeldObjectPhysics(properties);
+    chooseHoldKind();
+    if (objectHeld->getComponent<pickUpObject>()) objectHeld->transform()->setParent(nullptr);
+
+    const bool toBeCarried = grabObjectsPhysicallyEnabled && currentGrabPhysicalObjectSystem &&
+                             currentGrabPhysicalObjectSystem->grabObjectPhysically;
+    if (!toBeCarried && enableTransparency) setHeldObjectTransparency(true);
+    showHoldStarted();
+    if (regularObject) placeFixedHold();
+
+    currentObjectWasInsideGravityRoom = false;
+    if (toBeCarried) takeInHandsIfAllowed();
+
+    checkDisableWeightPanel();
+}
+
+/// Who owns the object: a character or a vehicle is held as a whole, a character by its hips; a part of an object
+/// stands for the object its marker names. False when a vehicle cannot be moved.
+bool grabObjects::findObjectToHold(Ref<SceneObject> objectToGrab, Ref<grabObjectProperties>& properties)
+{
     objectHeld =
         canGrabVehicles ? applyDamage::getCharacterOrVehicle(objectToGrab) : applyDamage::getCharacter(objectToGrab);
-    Ref<grabObjectProperties> properties = objectHeld ? objectHeld->getComponent<grabObjectProperties>() : nullptr;
+    properties = objectHeld ? objectHeld->getComponent<grabObjectProperties>() : nullptr;
     currentCharacterGrabbed = objectHeld;
     grabbedObjectIsRagdoll = false;
 
@@ -118,7 +143,7 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab)
         const Ref<Rigidbody> forceBody = applyDamage::applyForce(objectHeld);
         if (!forceBody || forceBody->isKinematic()) {
             objectHeld = nullptr;
-            return;
+            return false;
         }
     } else if (objectHeld) {
         objectHeld = objectToGrab;
@@ -133,25 +158,31 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab)
         currentCharacterGrabbed = objectHeld;
         properties = objectHeld->getComponent<grabObjectProperties>();
     }
+    return true;
+}
 
-    if (useRemoteEventOnObjectsFound) sendRemoteEvents(currentCharacterGrabbed, remoteEventNameListOnGrabObject);
-
-    if (properties) {
-        currentObjectWeight = 0;
-        if (!useInfiniteStrength) {
-            currentObjectWeight = properties->getObjectWeight();
-            if (currentObjectWeight > strengthAmount) {
-                objectHeld = nullptr;
-                return;
-            }
+/// False when the object weighs more than the strength allows.
+bool grabObjects::takeHeldObjectWeight(grabObjectProperties& properties)
+{
+    currentObjectWeight = 0;
+    if (!useInfiniteStrength) {
+        currentObjectWeight = properties.getObjectWeight();
+        if (currentObjectWeight > strengthAmount) {
+            objectHeld = nullptr;
+            return false;
         }
-        if (properties->useExtraGrabDistance) {
-            currentGrabExtraDistance = properties->extraGrabDistance;
-            holdDistance += currentGrabExtraDistance;
-        }
-        properties->checkEventsOnGrabObject();
     }
+    if (properties.useExtraGrabDistance) {
+        currentGrabExtraDistance = properties.extraGrabDistance;
+        holdDistance += currentGrabExtraDistance;
+    }
+    properties.checkEventsOnGrabObject();
+    return true;
+}
 
+/// The held object's body floats free of gravity and its own artificial one, and its components hear of the grab.
+void grabObjects::takeHeldObjectPhysics(const Ref<grabObjectProperties>& properties)
+{
     currentGrabPhysicalObjectSystem = objectHeld->getComponentInChildren<grabPhysicalObjectSystem>();
 
     if (!objectIsVehicle) setHeldObjectTagAndLayer();
@@ -174,16 +205,21 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab)
     currentGrabbedObjectState = nullptr;
     currentConfigurableJoint = objectHeld->getComponent<ConfigurableJoint>();
     objectUsesConfigurableJoint = static_cast<bool>(currentConfigurableJoint);
+}
 
-    const auto freezeBody = [&] {
-        objectHeldRigidbodyConstraints = objectHeldRigidbody->constraints();
-        objectHeldRigidbody->setFreezeRotation(true);
-    };
+void grabObjects::freezeHeldBody()
+{
+    objectHeldRigidbodyConstraints = objectHeldRigidbody->constraints();
+    objectHeldRigidbody->setFreezeRotation(true);
+}
 
+/// A regular object, a rail, a gear or a door (an object on a joint), by the grab mode.
+void grabObjects::chooseHoldKind()
+{
     if (currentGrabMode == grabMode::realistic) {
         if (!objectUsesConfigurableJoint && objectHeldRigidbody) {
             regularObject = true;
-            if (!objectIsVehicle) freezeBody();
+            if (!objectIsVehicle) freezeHeldBody();
         }
     } else {
         currentRailMechanism = objectHeld->getComponent<railMechanism>();
@@ -199,7 +235,7 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab)
             gear = true;
         } else if (!objectUsesConfigurableJoint && objectHeldRigidbody) {
             regularObject = true;
-            freezeBody();
+            freezeHeldBody();
         }
 
         currentGrabbedObjectState = objectHeld->getComponent<grabbedObjectState>();
@@ -211,16 +247,14 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab)
     if (objectUsesConfigurableJoint) {
         usingDoor = true;
         currentMovableDoor = objectHeld->getComponent<movableDoor>();
-        if (objectHeldRigidbody) freezeBody();
+        if (objectHeldRigidbody) freezeHeldBody();
         if (playerCameraManager) playerCameraManager->changeCameraRotationState(false);
     }
+}
 
-    if (objectHeld->getComponent<pickUpObject>()) objectHeld->transform()->setParent(nullptr);
-
-    const bool toBeCarried = grabObjectsPhysicallyEnabled && currentGrabPhysicalObjectSystem &&
-                             currentGrabPhysicalObjectSystem->grabObjectPhysically;
-    if (!toBeCarried && enableTransparency) setHeldObjectTransparency(true);
-
+/// The power bar starts empty, the cursors change, and the powers mode's particles show.
+void grabObjects::showHoldStarted()
+{
     if (powerSlider) powerSlider->setValue(0);
     holdTimer = 0;
     enableOrDisableGrabObjectCursor(false);
@@ -234,46 +268,47 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab)
         }
         if (particles.size() > 0) setShown(particles[0], true);
     }
+}
 
-    if (regularObject) {
-        if (!fixedGrabedTransform) fixedGrabedTransform = createObject("Fixed Grabbed Transform")->transform();
-        if (grabInFixedPosition && mainCameraTransform) {
-            fixedGrabedTransform->setParent(mainCameraTransform);
-            fixedGrabedTransform->setPose(objectHeld->transform()->position(), mainCameraTransform->rotation());
-            currentMaxDistanceHeld =
-                Vec3::distance(objectHeld->transform()->position(), mainCameraTransform->position()) + holdDistance;
-            holdDistance = 0;
-        } else {
-            currentMaxDistanceHeld = maxDistanceHeld;
-        }
+/// A regular object is held at a fixed place before the camera, or within the greatest distance.
+void grabObjects::placeFixedHold()
+{
+    if (!fixedGrabedTransform) fixedGrabedTransform = createObject("Fixed Grabbed Transform")->transform();
+    if (grabInFixedPosition && mainCameraTransform) {
+        fixedGrabedTransform->setParent(mainCameraTransform);
+        fixedGrabedTransform->setPose(objectHeld->transform()->position(), mainCameraTransform->rotation());
+        currentMaxDistanceHeld =
+            Vec3::distance(objectHeld->transform()->position(), mainCameraTransform->position()) + holdDistance;
+        holdDistance = 0;
+    } else {
+        currentMaxDistanceHeld = maxDistanceHeld;
     }
+}
 
-    currentObjectWasInsideGravityRoom = false;
+/// An object carried in the hands is taken so where the view allows it (and a melee weapon where the hands may take
+/// one); otherwise it is dropped again.
+void grabObjects::takeInHandsIfAllowed()
+{
+    const grabPhysicalObjectSystem& carried = *currentGrabPhysicalObjectSystem;
+    bool allowed = true;
+    if (carried.checkViewToGrabObject)
+        allowed = isFirstPersonActive() ? carried.canBeGrabbedOnFirstPerson : carried.canBeGrabbedOnThirdPerson;
+    const bool meleeWeapon = carried.hasObjectMeleeAttackSystem();
+    if (meleeWeapon)
+        allowed = allowed && mainGrabbedObjectMeleeAttackSystem &&
+                  mainGrabbedObjectMeleeAttackSystem->canGrabMeleeObjectsEnabled;
 
-    if (toBeCarried) {
-        const grabPhysicalObjectSystem& carried = *currentGrabPhysicalObjectSystem;
-        bool allowed = true;
-        if (carried.checkViewToGrabObject)
-            allowed = isFirstPersonActive() ? carried.canBeGrabbedOnFirstPerson : carried.canBeGrabbedOnThirdPerson;
-        const bool meleeWeapon = carried.hasObjectMeleeAttackSystem();
-        if (meleeWeapon)
-            allowed = allowed && mainGrabbedObjectMeleeAttackSystem &&
-                      mainGrabbedObjectMeleeAttackSystem->canGrabMeleeObjectsEnabled;
-
-        if (allowed) {
-            currentGrabPhysicalObjectSystem->grabObject(object());
-            if (currentGrabbedObjectState) currentGrabbedObjectState->setCarryingObjectPhysicallyState(true);
-            if (meleeWeapon) {
-                mainGrabbedObjectMeleeAttackSystem->setNewGrabPhysicalObjectSystem(currentGrabPhysicalObjectSystem);
-                mainGrabbedObjectMeleeAttackSystem->setNewGrabPhysicalObjectMeleeAttackSystem(
-                    carried.getMainGrabPhysicalObjectMeleeAttackSystem());
-            }
-        } else {
-            dropObject();
+    if (allowed) {
+        currentGrabPhysicalObjectSystem->grabObject(object());
+        if (currentGrabbedObjectState) currentGrabbedObjectState->setCarryingObjectPhysicallyState(true);
+        if (meleeWeapon) {
+            mainGrabbedObjectMeleeAttackSystem->setNewGrabPhysicalObjectSystem(currentGrabPhysicalObjectSystem);
+            mainGrabbedObjectMeleeAttackSystem->setNewGrabPhysicalObjectMeleeAttackSystem(
+                carried.getMainGrabPhysicalObjectMeleeAttackSystem());
         }
+    } else {
+        dropObject();
     }
-
-    checkDisableWeightPanel();
 }
 
 void grabObjects::setHeldObjectTagAndLayer()
