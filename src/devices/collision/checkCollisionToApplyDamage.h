@@ -13,7 +13,7 @@ public:
     bool useMinimumCollisionSpeed = false;
     float minimumCollisionSpeed = 0;  ///< Metres a second.
 
-    // To what it hits
+    // Damage "on object detected": to what it hits
     bool killDetectedObject = false;
     bool applyDamageOnDetectedObject = false;
     bool pushCharacterDetected = false;
@@ -26,7 +26,7 @@ public:
     bool applyFixedDamageValueOnObjectDetected = false;
     float fixedDamageValueOnObjectDetected = 0;
 
-    // To itself
+    // Damage "on collision": to itself
     bool killObjectOnCollision = false;
     bool applyDamageOnObject = false;
     bool pushCharacterOnCollision = false;

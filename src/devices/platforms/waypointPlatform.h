@@ -89,7 +89,7 @@ public:
 
     // Design time
     void addNewWayPoint();
-    void updateComponent() {}
+    void updateComponent() { Log::info("Update Waypoint Platform {}", object()->name()); }
 
 protected:
     void onCreate() override;
