@@ -2,6 +2,12 @@
 #include "devices/doors/doorSystem.h"
 #include "devices/elevators/elevatorFloorsPanel.h"
 #include "devices/elevators/elevatorSystem.h"
+#include "devices/platforms/fallingPlatform.h"
+#include "devices/platforms/oneWayPlatformSystem.h"
+#include "devices/platforms/pressurePlate.h"
+#include "devices/platforms/rotatingPlatform.h"
+#include "devices/platforms/waypointPlatform.h"
+#include "grab_gravity/grab/grabObjects.h"
 #include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -193,6 +199,165 @@ TEST_F(PlayPlatforms, ASteadyFrameInTheMovingLiftAllocatesNothing)
     const std::int64_t counted = allocations.count();
     EXPECT_TRUE(lift->moving);
     EXPECT_EQ(counted, 0);
+}
+
+/// Where the player stands in the station's frame.
+Vec3 inStation(Vec3 world)
+{
+    return findObject("Platforms")->transform()->inverseTransformPoint(world);
+}
+
+TEST_F(PlayPlatforms, TheDeckCarriesThePlayerUpOntoTheBlockAndItsDecksGiveWayUnderHim)
+{
+    const auto deck = findObject("Platforms/Lift Deck")->getComponent<waypointPlatform>();
+    goTo("Platforms", {-2.5f, 0.25f, -15}, 180);
+    ASSERT_TRUE(world.runUntil([&] { return deck->passengersInfoList.size() == 1; }, 2s));
+    EXPECT_EQ(player->transform()->parent(), deck->transform());
+
+    // Up at its high stop, beside the block.
+    ASSERT_TRUE(world.runUntil([&] { return deck->currentPlatformIndex == 0 && !deck->movingForward; }, 12s));
+    EXPECT_NEAR(inStation(player->transform()->position()).y, 2, 0.15f);
+    EXPECT_NEAR(inStation(player->transform()->position()).z, -21.5f, 0.4f);
+
+    user.hold(KeyCode::W, 1.5s);
+    EXPECT_NE(player->transform()->parent(), deck->transform());
+    EXPECT_NEAR(inStation(player->transform()->position()).y, 2, 0.15f);
+    snap("platforms_block");
+
+    const auto first = findObject("Platforms/Falling Deck")->getComponent<fallingPlatform>();
+    user.keyDown(KeyCode::W);
+    ASSERT_TRUE(world.runUntil([&] { return first->platformFallen; }, 4s));
+    user.keyUp(KeyCode::W);
+    EXPECT_TRUE(world.runUntil([&] { return inStation(player->transform()->position()).y < 0.5f; }, 4s));
+
+    // It lies still a while and floats back into its place.
+    EXPECT_TRUE(world.runUntil([&] { return !first->platformFallen && !first->movePlatformToPosition; }, 15s));
+    EXPECT_TRUE(isNear(first->transform()->position(), first->originalPosition, 0.02f));
+}
+
+TEST_F(PlayPlatforms, ASteadyFrameOnTheMovingDeckAllocatesNothing)
+{
+    const auto deck = findObject("Platforms/Lift Deck")->getComponent<waypointPlatform>();
+    goTo("Platforms", {-2.5f, 0.25f, -15}, 180);
+    ASSERT_TRUE(world.runUntil([&] { return deck->transform()->position().y > 0.6f; }, 6s));
+
+    const AllocationCounter allocations;
+    world.run(0.5s);
+    const std::int64_t counted = allocations.count();
+    EXPECT_EQ(player->transform()->parent(), deck->transform());
+    EXPECT_EQ(counted, 0);
+}
+
+TEST_F(PlayPlatforms, TheSpanTurnsAQuarterAndRestsWithThePlayerOnIt)
+{
+    const auto span = findObject("Platforms/Turning Span");
+    goTo("Platforms", {3.5f, 0.3f, -30}, 90);
+    // From a rest, a turn of a quarter, and a rest again.
+    Vec3 last;
+    do {
+        last = span->transform()->right();
+        world.step();
+    } while (span->transform()->right() != last);
+    const Vec3 before = last;
+    const auto turned = [&] { return Vec3::angle(before, span->transform()->right()); };
+    ASSERT_TRUE(world.runUntil([&] { return turned() > 45; }, 6s));
+    world.run(1.5s);
+    EXPECT_NEAR(turned(), 90, 1);
+    EXPECT_GT(inStation(player->transform()->position()).y, 0.2f);
+}
+
+TEST_F(PlayPlatforms, TheDeckIsJumpedUpThroughAndDroppedThroughByCrouchingBack)
+{
+    const auto deck = findObject("Platforms/One Way Deck")->getComponent<oneWayPlatformSystem>();
+    goTo("Platforms", {3.5f, 0, -24}, 0);
+    world.run(0.5s);
+    user.keyDown(KeyCode::W);
+    world.run(0.3s);
+    user.press(KeyCode::Space);
+    world.run(0.35s);
+    user.keyUp(KeyCode::W);
+    world.run(1.5s);
+    EXPECT_NEAR(inStation(player->transform()->position()).y, 1.2f, 0.1f);
+    EXPECT_FALSE(deck->ignoringPlayerCollider);
+    snap("platforms_one_way");
+
+    user.press(KeyCode::C);
+    user.hold(KeyCode::S, 0.6s);
+    world.run(1s);
+    EXPECT_LT(inStation(player->transform()->position()).y, 0.2f);
+}
+
+TEST_F(PlayPlatforms, TheCrateSetDownOnThePlateOpensTheDoorAndTakenOffClosesIt)
+{
+    const auto plate = findObject("Platforms/Plate")->getComponent<pressurePlate>();
+    const auto door = findObject("Platforms/Plate Door")->getComponent<doorSystem>();
+    const auto hands = player->getComponent<grabObjects>();
+    const auto crate = findObject("Platforms/Plate Crate");
+
+    // The player weighs nothing to it.
+    goTo("Platforms", {3.5f, 0, -15}, 0);
+    world.run(1.5s);
+    EXPECT_FALSE(plate->activeFunctionCalled);
+
+    goTo("Platforms", {1, 0, -14.7f}, 0);
+    world.run(0.3s);
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return hands->carryingPhysicalObject; }, 2s));
+    goTo("Platforms", {3.5f, 0, -16.4f}, 0);
+    world.run(0.6s);
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return !hands->grabbed; }, 2s));
+    EXPECT_TRUE(world.runUntil([&] { return plate->activeFunctionCalled && door->isDoorOpened(); }, 4s))
+        << toText(inStation(crate->transform()->position()));
+    snap("platforms_plate");
+
+    world.run(1s);
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return hands->carryingPhysicalObject; }, 2s));
+    goTo("Platforms", {0, 0, -16.4f}, 0);
+    EXPECT_TRUE(world.runUntil([&] { return !plate->activeFunctionCalled && door->isDoorClosed(); }, 4s))
+        << "the plate stands at " << plate->plate->transform()->position().y;
+}
+
+TEST_F(PlayPlatforms, TheJumpPadThrowsThePlayerUp)
+{
+    goTo("Platforms", {-2.5f, 0, -3}, 0);
+    world.run(0.5s);
+    float highest = 0;
+    user.keyDown(KeyCode::W);
+    for (int frame = 0; frame < 120; ++frame) {
+        world.step();
+        highest = Math::max(highest, inStation(player->transform()->position()).y);
+    }
+    user.keyUp(KeyCode::W);
+    EXPECT_GT(highest, 3.5f);
+}
+
+TEST_F(PlayPlatforms, TheTeleportersSendThePlayerEachToTheOther)
+{
+    goTo("Platforms", {-2.5f, 0, -9}, 0);
+    world.run(0.3s);
+    user.keyDown(KeyCode::W);
+    EXPECT_TRUE(world.runUntil(
+        [&] {
+            return Vec3::distance(inStation(player->transform()->position()), {4, 0, 1}) < 1;
+        },
+        2s));
+    user.keyUp(KeyCode::W);
+    world.run(0.5s);
+    EXPECT_LT(Vec3::distance(inStation(player->transform()->position()), {4, 0, 1}), 1.5f);
+    snap("platforms_teleported");
+
+    // Off the pink pad and back on it, which sends him to the blue one.
+    goTo("Platforms", {4, 0, 3.5f}, 180);
+    world.run(0.3s);
+    user.keyDown(KeyCode::W);
+    EXPECT_TRUE(world.runUntil(
+        [&] {
+            return Vec3::distance(inStation(player->transform()->position()), {-2.5f, 0, -7}) < 1;
+        },
+        2s));
+    user.keyUp(KeyCode::W);
 }
 
 }
