@@ -1,0 +1,114 @@
+// The grab station's rail and gear, played in first person by keyboard and mouse.
+#include "devices/mechanisms/mechanismPart.h"
+#include "devices/mechanisms/putGear.h"
+#include "devices/mechanisms/railMechanism.h"
+#include "grab_gravity/grab/grabObjects.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+constexpr int grabLot = 13;
+
+class PlayRailsAndGears : public testing::Test, public PlaySession {
+protected:
+    Ref<grabObjects> hands = player->getComponent<grabObjects>();
+    Ref<railMechanism> slider = findObject("Lot 13/Rail/Slider")->getComponent<railMechanism>();
+    Ref<SceneObject> gear = findObject("Lot 13/Gear");
+    Ref<mechanismPart> mechanism = findObject("Lot 13/Gear Slot/Mechanism")->getComponent<mechanismPart>();
+
+    /// Turns the view in small steps until the view's middle rests on the object.
+    bool aimAt(Ref<SceneObject> target, Vec2 step)
+    {
+        for (int move = 0; move < 60 && hands->currentObjectToGrabFound != target; ++move) {
+            user.moveMouseBy(step);
+            world.run(0.05s);
+        }
+        return hands->objectFocus && hands->currentObjectToGrabFound == target;
+    }
+
+    void intoFirstPerson()
+    {
+        user.press(KeyCode::V);
+        world.run(1s);
+        ASSERT_TRUE(hands->aiming);
+    }
+};
+
+TEST_F(PlayRailsAndGears, TheSliderGoesAlongItsRailAsTheViewTurnsAndLocksAtItsEnd)
+{
+    goTo(grabLot, {-1.9f, 0, 0.4f}, -90);
+    intoFirstPerson();
+    ASSERT_TRUE(aimAt(slider->object(), {0, -6}));
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return slider->usingRail; }, 2s));
+
+    const float start = slider->transform()->position().z;
+    for (int move = 0; move < 200 && !slider->activated; ++move) {
+        user.moveMouseBy({4, 0});
+        world.run(0.05s);
+    }
+    EXPECT_TRUE(slider->activated) << slider->transform()->position().z - start;
+    EXPECT_FALSE(hands->grabbed);
+    EXPECT_EQ(slider->object()->tag(), "Untagged");
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(PlayRailsAndGears, ASliderLetGoShortOfTheEndRunsBackToItsStart)
+{
+    goTo(grabLot, {-1.9f, 0, 0.4f}, -90);
+    intoFirstPerson();
+    ASSERT_TRUE(aimAt(slider->object(), {0, -6}));
+    const Vec3 start = slider->transform()->position();
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return slider->usingRail; }, 2s));
+    for (int move = 0; move < 12; ++move) {
+        user.moveMouseBy({10, 0});
+        world.run(0.05s);
+    }
+    world.run(0.5s);
+    ASSERT_GT(Vec3::distance(slider->transform()->position(), start), 0.2f);
+
+    world.run(0.5s);
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return !slider->usingRail; }, 2s));
+    EXPECT_TRUE(world.runUntil([&] { return Vec3::distance(slider->transform()->position(), start) < 0.05f; }, 5s));
+    EXPECT_FALSE(slider->activated);
+}
+
+TEST_F(PlayRailsAndGears, TheGearDroppedOnItsAxleSeatsAndTurnedUpEngagesTheWheel)
+{
+    goTo(grabLot, {2.85f, 0, -2.6f}, 0);
+    intoFirstPerson();
+    ASSERT_TRUE(aimAt(gear, {0, -6}));
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return hands->grabbed && hands->getGrabbedObject() == gear; }, 2s));
+
+    // Raised to the axle's height and carried on to it, which takes it from the hands.
+    const auto slot = findObject("Lot 13/Gear Slot/Slot")->getComponent<putGear>();
+    for (int move = 0; move < 60 && gear->transform()->position().y < 1.15f; ++move) {
+        user.moveMouseBy({0, 4});
+        world.run(0.05s);
+    }
+    user.keyDown(KeyCode::W);
+    const bool seated = world.runUntil([&] { return slot->gear == gear; }, 4s);
+    user.keyUp(KeyCode::W);
+    ASSERT_TRUE(seated) << toText(gear->transform()->position());
+    EXPECT_FALSE(hands->grabbed);
+    ASSERT_TRUE(world.runUntil([&] { return !slot->enabled(); }, 4s));
+    EXPECT_TRUE(mechanism->gearActivated);
+
+    // Taken again, from before the slot, it turns in the hands until it lines up.
+    goTo(grabLot, {1.7f, 0, 1.5f}, 90);
+    world.run(0.5s);
+    ASSERT_TRUE(aimAt(gear, {0, -4})) << toText(gear->transform()->position());
+    user.press(KeyCode::B);
+    EXPECT_TRUE(world.runUntil([&] { return mechanism->rotatoryGearEngaged; }, 5s));
+    const Quat wheelBefore = mechanism->rotor->transform()->rotation();
+    world.run(1s);
+    EXPECT_GT(Quat::angle(wheelBefore, mechanism->rotor->transform()->rotation()), 30);
+}
+
+}
+}
