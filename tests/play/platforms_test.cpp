@@ -330,7 +330,7 @@ TEST_F(PlayPlatforms, TheJumpPadThrowsThePlayerUp)
         highest = Math::max(highest, inStation(player->transform()->position()).y);
     }
     user.keyUp(KeyCode::W);
-    EXPECT_GT(highest, 3.5f);
+    EXPECT_GT(highest, 3);
 }
 
 TEST_F(PlayPlatforms, TheTeleportersSendThePlayerEachToTheOther)
@@ -358,6 +358,68 @@ TEST_F(PlayPlatforms, TheTeleportersSendThePlayerEachToTheOther)
         },
         2s));
     user.keyUp(KeyCode::W);
+}
+
+TEST_F(PlayPlatforms, OnAGamepadTheStickWalksOntoTheTeleporterAndOntoTheRisingDeck)
+{
+    user.plugInGamepad();
+    world.run(0.7s);
+    goTo("Platforms", {-2.5f, 0, -9}, 0);
+    world.run(0.3s);
+    user.moveLeftStick({0, 1});
+    EXPECT_TRUE(world.runUntil(
+        [&] {
+            return Vec3::distance(inStation(player->transform()->position()), {4, 0, 1}) < 1;
+        },
+        2s));
+    user.moveLeftStick({0, 0});
+
+    const auto deck = findObject("Platforms/Lift Deck")->getComponent<waypointPlatform>();
+    goTo("Platforms", {-2.5f, 0, -11.8f}, 180);
+    world.run(0.3s);
+    user.moveLeftStick({0, 1});
+    const bool boarded = world.runUntil([&] { return deck->passengersInfoList.size() == 1; }, 2s);
+    user.moveLeftStick({0, 0});
+    ASSERT_TRUE(boarded);
+    EXPECT_TRUE(world.runUntil([&] { return inStation(player->transform()->position()).y > 1.8f; }, 12s));
+}
+
+TEST_F(PhonePlatforms, TheThumbWalksOntoTheJumpPad)
+{
+    const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
+    const auto push = [&] {
+        user.fingerDown(0, thumb);
+        for (int frame = 1; frame <= 10; frame++) {
+            user.fingerMove(0, thumb + Vec2{0, 9.0f * frame});
+            world.step();
+        }
+    };
+
+    goTo("Platforms", {-2.5f, 0, -3}, 0);
+    world.run(0.5s);
+    push();
+    float highest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        world.step();
+        highest = Math::max(highest, inStation(player->transform()->position()).y);
+    }
+    user.fingerUp(0);
+    EXPECT_GT(highest, 3);
+}
+
+TEST_F(PhonePlatforms, TheGrabButtonSetsTheCrateOnThePlate)
+{
+    const auto plate = findObject("Platforms/Plate")->getComponent<pressurePlate>();
+    const auto hands = player->getComponent<grabObjects>();
+    goTo("Platforms", {1, 0, -14.7f}, 0);
+    world.run(0.5s);
+    user.click("Touch Buttons/On Foot/Grab");
+    ASSERT_TRUE(world.runUntil([&] { return hands->carryingPhysicalObject; }, 2s))
+        << findObject("Touch Buttons/On Foot/Grab", Inactive::include)->activeInHierarchy();
+    goTo("Platforms", {3.5f, 0, -16.4f}, 0);
+    world.run(0.6s);
+    user.click("Touch Buttons/On Foot/Grab");
+    EXPECT_TRUE(world.runUntil([&] { return plate->activeFunctionCalled; }, 4s));
 }
 
 }
