@@ -2,6 +2,7 @@
 
 #include "core/events/remoteEventSystem.h"
 #include "damage/hub/applyDamage.h"
+#include "devices/collision/internal/contactDamage.h"
 
 namespace Torvane {
 
@@ -24,38 +25,24 @@ void checkCollisionToApplyDamage::onCollisionEnter(const Collision& collision)
     damageItself(speed);
 }
 
-void checkCollisionToApplyDamage::pushDetected(float extraForce)
-{
-    Vec3 direction = (currentContact.point - transform()->position()).normalized();
-    if (extraForce > 0) direction *= extraForce;
-    applyDamage::pushCharacter(collisionObject, direction);
-}
-
 void checkCollisionToApplyDamage::damageDetectedObject(float speed)
 {
     float amount = 0;
     if (killDetectedObject) {
         amount = applyDamage::getCurrentHealthAmount(collisionObject);
     } else {
-        if (pushCharacterDetected) pushDetected(extraForceOnObjectDetected);
+        if (pushCharacterDetected)
+            contactDamage::push(object(), collisionObject, currentContact.point, extraForceOnObjectDetected);
         amount = applyFixedDamageValueOnObjectDetected ? fixedDamageValueOnObjectDetected
                                                        : speed * damageMultiplierOnObjectDetected;
     }
-    applyDamage::checkHealth(
-        {.projectile = object(),
-         .objectToDamage = collisionObject,
-         .damageAmount = amount,
-         .direction = transform()->forward(),
-         .position = currentContact.point,
-         .projectileOwner = object(),
-         .damageConstant = false,
-         .searchClosestWeakSpot = true,
-         .ignoreShield = ignoreShieldOnObjectDetected,
-         .ignoreDamageInScreen = false,
+    applyDamage::checkHealth(contactDamage::request(
+        object(), collisionObject, amount, currentContact.point,
+        {.ignoreShield = ignoreShieldOnObjectDetected,
          .damageCanBeBlocked = damageCanBeBlocked,
          .canActivateReactionSystemTemporally = canActivateReactionSystemTemporallyOnObjectDetected,
          .damageReactionID = damageReactionIDOnObjectDetected,
-         .damageTypeID = damageTypeIDOnObjectDetected});
+         .damageTypeID = damageTypeIDOnObjectDetected}));
 }
 
 void checkCollisionToApplyDamage::damageItself(float speed)
@@ -70,7 +57,8 @@ void checkCollisionToApplyDamage::damageItself(float speed)
     if (killObjectOnCollision) {
         amount = mainHealthManagement->getCurrentHealthAmount();
     } else if (applyDamageOnObject) {
-        if (pushCharacterOnCollision) pushDetected(extraForceOnCollision);
+        if (pushCharacterOnCollision)
+            contactDamage::push(object(), collisionObject, currentContact.point, extraForceOnCollision);
         amount = applyFixedDamageValue ? fixedDamageValue : speed * damageMultiplier;
     } else {
         return;

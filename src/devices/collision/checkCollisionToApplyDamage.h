@@ -61,7 +61,6 @@ protected:
 private:
     void damageDetectedObject(float speed);
     void damageItself(float speed);
-    void pushDetected(float extraForce);
 };
 
 }

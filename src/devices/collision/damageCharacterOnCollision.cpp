@@ -2,6 +2,7 @@
 
 #include "core/events/remoteEventSystem.h"
 #include "damage/hub/applyDamage.h"
+#include "devices/collision/internal/contactDamage.h"
 
 namespace Torvane {
 
@@ -39,29 +40,19 @@ void damageCharacterOnCollision::onCollisionEnter(const Collision& collision)
     if (killCharacterOnCollision) {
         amount = applyDamage::getCurrentHealthAmount(collisionObject);
     } else {
-        if (pushCharacterOnCollision) {
-            Vec3 direction = (currentContact.point - transform()->position()).normalized();
-            if (extraForceOnCollision > 0) direction *= extraForceOnCollision;
-            applyDamage::pushCharacter(collisionObject, direction);
-        }
+        if (pushCharacterOnCollision)
+            contactDamage::push(object(), collisionObject, currentContact.point, extraForceOnCollision);
         if (!applyDamageWhenPushCharacter) return;
         amount = applyFixedDamageValue ? fixedDamageValue : speed * damageMultiplier;
     }
 
-    applyDamage::checkHealth({.projectile = object(),
-                              .objectToDamage = collisionObject,
-                              .damageAmount = amount,
-                              .direction = transform()->forward(),
-                              .position = currentContact.point,
-                              .projectileOwner = object(),
-                              .damageConstant = false,
-                              .searchClosestWeakSpot = true,
-                              .ignoreShield = ignoreShield,
-                              .ignoreDamageInScreen = false,
-                              .damageCanBeBlocked = damageCanBeBlocked,
-                              .canActivateReactionSystemTemporally = canActivateReactionSystemTemporally,
-                              .damageReactionID = damageReactionID,
-                              .damageTypeID = damageTypeID});
+    applyDamage::checkHealth(
+        contactDamage::request(object(), collisionObject, amount, currentContact.point,
+                               {.ignoreShield = ignoreShield,
+                                .damageCanBeBlocked = damageCanBeBlocked,
+                                .canActivateReactionSystemTemporally = canActivateReactionSystemTemporally,
+                                .damageReactionID = damageReactionID,
+                                .damageTypeID = damageTypeID}));
 }
 
 }
