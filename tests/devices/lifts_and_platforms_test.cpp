@@ -308,5 +308,41 @@ TEST(Rails, ALetGoShortOfTheEndRunsBackAtEverySpeed)
     }
 }
 
+TEST(Lifts, TheFloorBuilderStacksItsFloorsAsABakeCall)
+{
+    TestWorld world;
+    const auto tower = world.build(R"(
+        children:
+          Cabin:
+            components:
+              elevatorSystem: {floorHeight: 4}
+            bake: [elevatorSystem.addNewFloor, elevatorSystem.addNewFloor, elevatorSystem.addNewFloor]
+    )");
+    const auto lift = tower->transform()->find("Cabin")->object()->getComponent<elevatorSystem>();
+    ASSERT_EQ(lift->floors.size(), 3);
+    EXPECT_EQ(lift->floors[2]->floorPosition->object()->name(), "Floor 2");
+    EXPECT_TRUE(isNear(lift->floors[2]->floorPosition->localPosition(), {0, 8, 0}));
+    EXPECT_EQ(lift->floors[2]->floorPosition->parent(), tower->transform());
+
+    lift->inside = true;
+    ASSERT_TRUE(lift->goToNumberFloor(2));
+    EXPECT_TRUE(world.runUntil([&] { return !lift->closingDoors && !lift->moving; }, 5s));
+    EXPECT_TRUE(isNear(lift->transform()->localPosition(), {0, 8, 0}, 0.02f));
+}
+
+TEST(WaypointPlatforms, TheWaypointBuilderLaysEachAStepAheadOfTheLastAsABakeCall)
+{
+    TestWorld world;
+    const auto platform = world.build<waypointPlatform>(R"(
+        rotation: [0, 90, 0]
+        components: {waypointPlatform: {platformActive: false}}
+        bake: [waypointPlatform.addNewWayPoint, waypointPlatform.addNewWayPoint]
+    )");
+    ASSERT_EQ(platform->wayPoints.size(), 2);
+    EXPECT_EQ(platform->wayPoints[1]->object()->name(), "2");
+    EXPECT_TRUE(isNear(platform->wayPoints[1]->position(),
+                       platform->wayPoints[0]->position() + platform->wayPoints[0]->forward()));
+}
+
 }
 }
