@@ -163,7 +163,7 @@ def gear():
             x=math.cos(angle) * 0.42, y=math.sin(angle) * 0.42))
     yield join([wheel, *teeth])
     yield cylinder(0.08, 0.16, P.CHARCOAL, 12).turned(x=90).at(z=0.08)
-    yield box(0.06, 0.3, 0.02, P.WHITE).at(y=0.2, z=0.07)
+    yield box(0.06, 0.3, 0.02, P.WHITE).at(y=0.2, z=0.13)
 
 
 @model

@@ -101,6 +101,9 @@ TEST_F(PlayPlatforms, TheCallSwitchOpensTheLiftWhereItStands)
     user.press(KeyCode::E);
     EXPECT_TRUE(world.runUntil([&] { return standsOpenAt(0); }, 4s));
     EXPECT_EQ(lift->currentFloor, 0);
+    goTo("Platforms/Lift", {-2, 0, 9}, 160);
+    world.run(0.5s);
+    snap("lift_outside");
 }
 
 TEST_F(PlayPlatforms, UpAndDownInsideTakeTheLiftAFloorAtATime)

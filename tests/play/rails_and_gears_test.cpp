@@ -11,6 +11,13 @@ namespace {
 
 constexpr int grabLot = 13;
 
+// Pictures for a person to look at, when TORVANE_SCREENSHOTS names a folder.
+void snap(const std::string& name)
+{
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(folder) + "/" + name + ".png");
+}
+
 class PlayRailsAndGears : public testing::Test, public PlaySession {
 protected:
     Ref<grabObjects> hands = player->getComponent<grabObjects>();
@@ -50,6 +57,7 @@ TEST_F(PlayRailsAndGears, TheSliderGoesAlongItsRailAsTheViewTurnsAndLocksAtItsEn
         world.run(0.05s);
     }
     EXPECT_TRUE(slider->activated) << slider->transform()->position().z - start;
+    snap("rail_engaged");
     EXPECT_FALSE(hands->grabbed);
     EXPECT_EQ(slider->object()->tag(), "Untagged");
     EXPECT_TRUE(world.takeFaults().empty());
@@ -108,6 +116,7 @@ TEST_F(PlayRailsAndGears, TheGearDroppedOnItsAxleSeatsAndTurnedUpEngagesTheWheel
     const Quat wheelBefore = mechanism->rotor->transform()->rotation();
     world.run(1s);
     EXPECT_GT(Quat::angle(wheelBefore, mechanism->rotor->transform()->rotation()), 30);
+    snap("gear_engaged");
 }
 
 }
