@@ -45,7 +45,7 @@ protected:
 
 TEST_F(PlayRailsAndGears, TheSliderGoesAlongItsRailAsTheViewTurnsAndLocksAtItsEnd)
 {
-    goTo(grabLot, {-1.9f, 0, 0.4f}, -90);
+    goTo(grabLot, {-1.7f, 0, 7.9f}, -90);
     intoFirstPerson();
     ASSERT_TRUE(aimAt(slider->object(), {0, -6}));
     user.press(KeyCode::B);
@@ -65,7 +65,7 @@ TEST_F(PlayRailsAndGears, TheSliderGoesAlongItsRailAsTheViewTurnsAndLocksAtItsEn
 
 TEST_F(PlayRailsAndGears, ASliderLetGoShortOfTheEndRunsBackToItsStart)
 {
-    goTo(grabLot, {-1.9f, 0, 0.4f}, -90);
+    goTo(grabLot, {-1.7f, 0, 7.9f}, -90);
     intoFirstPerson();
     ASSERT_TRUE(aimAt(slider->object(), {0, -6}));
     const Vec3 start = slider->transform()->position();
@@ -87,7 +87,7 @@ TEST_F(PlayRailsAndGears, ASliderLetGoShortOfTheEndRunsBackToItsStart)
 
 TEST_F(PlayRailsAndGears, TheGearDroppedOnItsAxleSeatsAndTurnedUpEngagesTheWheel)
 {
-    goTo(grabLot, {2.85f, 0, -2.6f}, 0);
+    goTo(grabLot, {2.65f, 0, 5.2f}, 0);
     intoFirstPerson();
     ASSERT_TRUE(aimAt(gear, {0, -6}));
     user.press(KeyCode::B);
@@ -96,9 +96,10 @@ TEST_F(PlayRailsAndGears, TheGearDroppedOnItsAxleSeatsAndTurnedUpEngagesTheWheel
     // Raised to the axle's height and carried on to it, which takes it from the hands.
     const auto slot = findObject("Lot 13/Gear Slot/Slot")->getComponent<putGear>();
     for (int move = 0; move < 60 && gear->transform()->position().y < 1.15f; ++move) {
-        user.moveMouseBy({0, 4});
+        user.moveMouseBy({0, 8});
         world.run(0.05s);
     }
+    ASSERT_GT(gear->transform()->position().y, 1.1f) << toText(gear->transform()->position()) << hands->grabbed;
     user.keyDown(KeyCode::W);
     const bool seated = world.runUntil([&] { return slot->gear == gear; }, 4s);
     user.keyUp(KeyCode::W);
@@ -108,7 +109,7 @@ TEST_F(PlayRailsAndGears, TheGearDroppedOnItsAxleSeatsAndTurnedUpEngagesTheWheel
     EXPECT_TRUE(mechanism->gearActivated);
 
     // Taken again, from before the slot, it turns in the hands until it lines up.
-    goTo(grabLot, {1.7f, 0, 1.5f}, 90);
+    goTo(grabLot, {1.5f, 0, 9}, 90);
     world.run(0.5s);
     ASSERT_TRUE(aimAt(gear, {0, -4})) << toText(gear->transform()->position());
     user.press(KeyCode::B);
