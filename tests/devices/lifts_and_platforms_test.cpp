@@ -344,5 +344,25 @@ TEST(WaypointPlatforms, TheWaypointBuilderLaysEachAStepAheadOfTheLastAsABakeCall
                        platform->wayPoints[0]->position() + platform->wayPoints[0]->forward()));
 }
 
+TEST(WaypointPlatforms, AMirroredPartnerRisesAsFarAsTheDriverHasTravelled)
+{
+    TestWorld world;
+    const auto root = world.build(R"(
+        children:
+          End: {position: [4, 0, 0]}
+          Driver: {components: {waypointPlatform: {wayPoints: [../End], movementSpeed: 2, mirrorPlatformMovement: true, platformToMirror: ../Follower}}}
+          Follower:
+            position: [10, 0, 0]
+            components:
+              waypointPlatform: {platformActive: false, mirrorPlatformMovement: true, mirrorMovementDirection: [0, 1, 0], platformToMirror: ../Driver}
+    )");
+    const Ref<Transform> follower = root->transform()->find("Follower");
+    world.run(1s);
+    EXPECT_NEAR(follower->position().y, 2, 0.1f);
+    EXPECT_NEAR(follower->position().x, 10, 1e-4);
+    world.run(2s);
+    EXPECT_NEAR(follower->position().y, 4, 0.05f);
+}
+
 }
 }

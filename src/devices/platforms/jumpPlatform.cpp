@@ -27,8 +27,7 @@ void jumpPlatform::onStart()
 
 void jumpPlatform::onUpdate()
 {
-    if (platformEnabled && playJumpPlatformAnimation && mainAnimation && !platformAnimation.empty() &&
-        !mainAnimation->isPlaying(platformAnimation))
+    if (platformEnabled && playJumpPlatformAnimation && mainAnimation && !platformAnimation.empty())
         mainAnimation->play(platformAnimation);
 }
 

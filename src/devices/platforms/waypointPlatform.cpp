@@ -35,12 +35,16 @@ void waypointPlatform::switchMovement(bool play)
     stopRoutine(movement);
     if (!platformActive) return;
 
-    if (mirrorPlatformMovement && platformToMirror) {
-        platformToMirror->setMirroringPlatformActiveState(play);
-        settingPositionOnMirrorPlatflorm = play;
-        currentPlatformPosition = platformTransform->position();
-    }
+    updateMirroredPair(play);
     if (play) movement = startRoutine(moveThroughWaypoints());
+}
+
+void waypointPlatform::updateMirroredPair(bool play)
+{
+    if (!mirrorPlatformMovement || !platformToMirror) return;
+    platformToMirror->setMirroringPlatformActiveState(play);
+    settingPositionOnMirrorPlatflorm = play;
+    currentPlatformPosition = platformTransform->position();
 }
 
 void waypointPlatform::fillPath(const List<Ref<Transform>>& path)
@@ -51,15 +55,11 @@ void waypointPlatform::fillPath(const List<Ref<Transform>>& path)
 
 Routine waypointPlatform::moveThroughWaypoints()
 {
-    do {
+    while (true) {
         if (!useJustToMovePlatform) fillPath(moveInCircles || movingForward ? forwardPath : inversePath);
         if (currentPath.empty()) {
             // As the movement switch does when told to stop, short of stopping this routine from inside.
-            if (mirrorPlatformMovement && platformToMirror) {
-                platformToMirror->setMirroringPlatformActiveState(false);
-                settingPositionOnMirrorPlatflorm = false;
-                currentPlatformPosition = platformTransform->position();
-            }
+            updateMirroredPair(false);
             co_return;
         }
 
@@ -86,8 +86,10 @@ Routine waypointPlatform::moveThroughWaypoints()
             }
             checkEventsOnWaypointReached(reached);
         }
-        // A platform made inactive meanwhile would only stop at the movement switch.
-    } while (repeatWaypoints && platformActive);
+        // The next pass begins as the movement switch would begin it; an inactive platform stops there.
+        if (!repeatWaypoints || !platformActive) co_return;
+        updateMirroredPair(true);
+    }
 }
 
 void waypointPlatform::checkEventsOnWaypointReached(int reached)

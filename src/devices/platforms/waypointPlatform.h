@@ -100,6 +100,7 @@ protected:
 
 private:
     void switchMovement(bool play);
+    void updateMirroredPair(bool play);
     void fillPath(const List<Ref<Transform>>& path);
     void unparentEveryone();
     Routine moveThroughWaypoints();
