@@ -1,4 +1,5 @@
-// The grab station's rail and gear, played in first person by keyboard and mouse.
+// The grab station's rail and gear, played in first person by keyboard and mouse, gamepad and touch.
+#include "camera/rig/playerCamera.h"
 #include "devices/mechanisms/mechanismPart.h"
 #include "devices/mechanisms/putGear.h"
 #include "devices/mechanisms/railMechanism.h"
@@ -118,6 +119,90 @@ TEST_F(PlayRailsAndGears, TheGearDroppedOnItsAxleSeatsAndTurnedUpEngagesTheWheel
     world.run(1s);
     EXPECT_GT(Quat::angle(wheelBefore, mechanism->rotor->transform()->rotation()), 30);
     snap("gear_engaged");
+}
+
+TEST_F(PlayRailsAndGears, OnAGamepadYTakesTheSliderAndTheRightStickPushesItToItsEnd)
+{
+    user.plugInGamepad();
+    world.run(0.7s);
+    goTo(grabLot, {-1.7f, 0, 7.9f}, -90);
+    user.moveAxis(GamepadAxis::DPadY, -1);
+    world.step(2);
+    user.moveAxis(GamepadAxis::DPadY, 0);
+    world.run(1s);
+    ASSERT_TRUE(hands->aiming);
+    for (int step = 0; step < 150 && hands->currentObjectToGrabFound != slider->object(); ++step) {
+        user.moveRightStick({0, -0.3f});
+        world.step(2);
+        user.moveRightStick({0, 0});
+        world.step();
+    }
+    ASSERT_EQ(hands->currentObjectToGrabFound, slider->object())
+        << toText(player->getPlayerCameraManager()->getMainCamera()->transform()->forward());
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return slider->usingRail; }, 2s));
+
+    for (int step = 0; step < 200 && !slider->activated; ++step) {
+        user.moveRightStick({0.3f, 0});
+        world.step(2);
+        user.moveRightStick({0, 0});
+        world.step();
+    }
+    EXPECT_TRUE(slider->activated);
+}
+
+class PhoneRailsAndGears : public testing::Test, public PlaySession {
+protected:
+    PhoneRailsAndGears() : PlaySession(60, true) {}
+
+    Ref<grabObjects> hands = player->getComponent<grabObjects>();
+    Ref<SceneObject> gear = findObject("Lot 13/Gear");
+    Ref<mechanismPart> mechanism = findObject("Lot 13/Gear Slot/Mechanism")->getComponent<mechanismPart>();
+
+    /// The right thumb held on the look pad, drawn further along `perStep` at each step, until `done`.
+    bool lookUntil(Vec2 perStep, const std::function<bool()>& done)
+    {
+        const Vec2 pad{1000, 300};
+        user.fingerDown(3, pad);
+        for (int step = 0; step < 120 && !done(); ++step) {
+            user.fingerMove(3, pad + perStep * static_cast<float>(step + 1));
+            world.run(0.05s);
+        }
+        user.fingerUp(3);
+        world.step();
+        return done();
+    }
+};
+
+TEST_F(PhoneRailsAndGears, TheGrabButtonCarriesTheGearToItsAxleAndTurnsItThere)
+{
+    goTo(grabLot, {2.65f, 0, 5.2f}, 0);
+    user.click("Touch Buttons/General/Change View");
+    world.run(1s);
+    ASSERT_TRUE(hands->aiming);
+    ASSERT_TRUE(lookUntil({0, -3}, [&] { return hands->currentObjectToGrabFound == gear; }))
+        << toText(player->getPlayerCameraManager()->getMainCamera()->transform()->forward());
+    user.click("Touch Buttons/On Foot/Grab");
+    ASSERT_TRUE(world.runUntil([&] { return hands->grabbed && hands->getGrabbedObject() == gear; }, 2s));
+    ASSERT_TRUE(lookUntil({0, 3}, [&] { return gear->transform()->position().y > 1.15f; }));
+
+    const auto slot = findObject("Lot 13/Gear Slot/Slot")->getComponent<putGear>();
+    const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
+    user.fingerDown(0, thumb);
+    for (int frame = 1; frame <= 10; frame++) {
+        user.fingerMove(0, thumb + Vec2{0, 6.0f * frame});
+        world.step();
+    }
+    const bool seated = world.runUntil([&] { return slot->gear == gear; }, 4s);
+    user.fingerUp(0);
+    ASSERT_TRUE(seated) << toText(gear->transform()->position());
+    ASSERT_TRUE(world.runUntil([&] { return !slot->enabled(); }, 4s));
+
+    goTo(grabLot, {1.5f, 0, 9}, 90);
+    world.run(0.5s);
+    ASSERT_TRUE(lookUntil({0, -2}, [&] { return hands->currentObjectToGrabFound == gear; }));
+    user.click("Touch Buttons/On Foot/Grab");
+    EXPECT_TRUE(world.runUntil([&] { return mechanism->rotatoryGearEngaged; }, 5s));
 }
 
 }
