@@ -151,6 +151,25 @@ TEST_F(PlayRailsAndGears, OnAGamepadYTakesTheSliderAndTheRightStickPushesItToIts
     EXPECT_TRUE(slider->activated);
 }
 
+TEST_F(PlayRailsAndGears, TheDoorTakenByHandSwingsAsTheViewIsDrawn)
+{
+    const Ref<Transform> leaf = findObject("Lot 13/Hand Door/Hinge/Leaf")->transform();
+    goTo(grabLot, {0.4f, 0, 8.9f}, 0);
+    intoFirstPerson();
+    ASSERT_TRUE(aimAt(leaf->object(), {0, -4}));
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return hands->grabbed && hands->getGrabbedObject() == leaf->object(); }, 2s));
+
+    const Quat closed = leaf->localRotation();
+    for (int move = 0; move < 60; ++move) {
+        user.moveMouseBy({0, 20});
+        world.run(0.05s);
+    }
+    EXPECT_GT(Quat::angle(closed, leaf->localRotation()), 40);
+    EXPECT_LT(Quat::angle(closed, leaf->localRotation()), 91);
+    snap("hand_door");
+}
+
 class PhoneRailsAndGears : public testing::Test, public PlaySession {
 protected:
     PhoneRailsAndGears() : PlaySession(60, true) {}
