@@ -3,6 +3,7 @@
 #include "devices/collision/damageCharacterOnCollision.h"
 #include "devices/collision/ignoreCollisionHelper.h"
 #include "devices/collision/ignoreCollisionSystem.h"
+#include "devices/collision/preventCharacterCollisionOnTop.h"
 #include "devices/decor/deviceToActive.h"
 #include "devices/movers/moveObject.h"
 #include "devices/movers/moveObjectSmoothlySystem.h"
@@ -250,6 +251,29 @@ TEST(CollisionHelpers, AListOfCollidersIgnoresTheOneGivenAndOneAnother)
     EXPECT_TRUE(Physics::ignoresCollision(collider("C"), collider("A")));
     EXPECT_TRUE(Physics::ignoresCollision(collider("C"), collider("B")));
     EXPECT_TRUE(Physics::ignoresCollision(collider("A"), collider("B")));
+}
+
+TEST(CollisionHelpers, ABodyLandingOnTheEdgeOfAnotherIsPushedOffItButNotOneLandingNearItsMiddle)
+{
+    for (const float across : {1.8f, 0.5f}) {
+        SCOPED_TRACE(across);
+        TestWorld world;
+        world.build("{components: {BoxCollider: {center: [0, -0.5, 0], size: [40, 1, 40]}}}");
+        world.build("{position: [0, 0.5, 0], components: {BoxCollider: {size: [4, 1, 4]}}}");
+        const auto body = world.build(fmt::format(
+            "{{position: [{}, 2, 0], components: {{CapsuleCollider: {{radius: 0.3, height: 1.6, material: materials/physics/zero_friction}}, Rigidbody: {{mass: "
+            "1, constraints: freezeRotation}}, preventCharacterCollisionOnTop: {{layerToIgnore: [Default], "
+            "mainRigidbody: .}}}}}}",
+            across));
+        const auto guard = body->getComponent<preventCharacterCollisionOnTop>();
+        bool pushed = false;
+        for (int frame = 0; frame < 90; ++frame) {
+            world.step();
+            pushed = pushed || guard->pushInProcess;
+        }
+        EXPECT_EQ(pushed, across > 1);
+        if (across > 1) EXPECT_GT(body->transform()->position().x, across + 0.05f);
+    }
 }
 
 }
