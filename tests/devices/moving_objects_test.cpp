@@ -260,11 +260,12 @@ TEST(CollisionHelpers, ABodyLandingOnTheEdgeOfAnotherIsPushedOffItButNotOneLandi
         TestWorld world;
         world.build("{components: {BoxCollider: {center: [0, -0.5, 0], size: [40, 1, 40]}}}");
         world.build("{position: [0, 0.5, 0], components: {BoxCollider: {size: [4, 1, 4]}}}");
-        const auto body = world.build(fmt::format(
-            "{{position: [{}, 2, 0], components: {{CapsuleCollider: {{radius: 0.3, height: 1.6, material: materials/physics/zero_friction}}, Rigidbody: {{mass: "
-            "1, constraints: freezeRotation}}, preventCharacterCollisionOnTop: {{layerToIgnore: [Default], "
-            "mainRigidbody: .}}}}}}",
-            across));
+        const auto body = world.build(
+            fmt::format("{{position: [{}, 2, 0], components: {{CapsuleCollider: {{radius: 0.3, height: 1.6, material: "
+                        "materials/physics/zero_friction}}, Rigidbody: {{mass: "
+                        "1, constraints: freezeRotation}}, preventCharacterCollisionOnTop: {{layerToIgnore: [Default], "
+                        "mainRigidbody: .}}}}}}",
+                        across));
         const auto guard = body->getComponent<preventCharacterCollisionOnTop>();
         bool pushed = false;
         for (int frame = 0; frame < 90; ++frame) {
