@@ -31,3 +31,8 @@ def hack_up(c):
 @icon
 def hack_down(c):
     arrow(c, "down")
+
+
+@icon
+def hologram_ring(c):
+    c.ring(50, 50, 40, 6).ring(50, 50, 26, 3).cut.box(46, 4, 54, 96, 1).box(4, 46, 96, 54, 1)
