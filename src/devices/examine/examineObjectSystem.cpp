@@ -1,5 +1,6 @@
 #include "devices/examine/examineObjectSystem.h"
 
+#include "camera/rig/playerCamera.h"
 #include "character/playerComponentsManager.h"
 #include "core/audio/AudioPlayer.h"
 #include "devices/examine/examineObjectSystemPlayerManagement.h"
@@ -58,6 +59,9 @@ void examineObjectSystem::getCurrentPlayerParts()
     examineObjectSystemPlayerManager = mainPlayerComponentsManager->getExamineObjectSystemPlayerManagement();
     if (examineObjectSystemPlayerManager) examineObjectSystemPlayerManager->setcurrentExanimeObject(this);
     if (usingDevicesManager) deviceCamera = usingDevicesManager->getExaminateDevicesCamera();
+    // A character without a camera of its own for examined objects holds them before its main one.
+    if (!deviceCamera)
+        if (const auto rig = mainPlayerComponentsManager->getPlayerCamera()) deviceCamera = rig->getMainCamera();
     if (objectUsesCanvas && mainCanvas && deviceCamera) mainCanvas->setWorldCamera(deviceCamera);
 }
 

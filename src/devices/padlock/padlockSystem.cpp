@@ -49,7 +49,13 @@ void padlockSystem::onUpdate()
         const Touch touch = touchJoystick::finger(i);
         Widgets::raycast(touch.position, captureRaycastResults);
         if (!captureRaycastResults.empty()) {
+            // The first widget of this lock under the finger; on a phone the touch controls lie in front of it.
             currentCaptured = captureRaycastResults[0].object;
+            for (const WidgetHit& hit : captureRaycastResults)
+                if (isPartOfLock(hit.object)) {
+                    currentCaptured = hit.object;
+                    break;
+                }
             if (touch.phase == TouchPhase::Began) {
                 for (const Shared<wheelInfo>& wheel : wheels)
                     if (wheel->wheelTransform && wheel->wheelTransform == currentCaptured->transform()) {
@@ -110,6 +116,14 @@ void padlockSystem::onUpdate()
 }
 
 // ---- Turning the wheels ----
+
+bool padlockSystem::isPartOfLock(Ref<SceneObject> widget) const
+{
+    if (widget == resetButton || widget == resolveButton) return true;
+    for (const Shared<wheelInfo>& wheel : wheels)
+        if (wheel->wheelTransform && wheel->wheelTransform == widget->transform()) return true;
+    return false;
+}
 
 void padlockSystem::checkRotateWheel(int direction, Shared<wheelInfo> wheel)
 {

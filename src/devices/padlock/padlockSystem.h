@@ -85,6 +85,7 @@ protected:
 
 private:
     void stepWheel(int direction);
+    bool isPartOfLock(Ref<SceneObject> widget) const;
     Routine rotateWheel(Shared<wheelInfo> wheel, int number);
     Routine waitToStopUsing();
     List<WidgetHit> captureRaycastResults;
