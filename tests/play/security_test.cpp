@@ -214,6 +214,44 @@ TEST_F(PlaySecurity, TheWardrobesNoteShowsOnlyWhileADoorIsOpenAndTheOwlTurnsUnde
     EXPECT_FALSE(owl->showingMessage);
 }
 
+TEST_F(PlaySecurity, TheGamepadsSticksOpenThePadlockAndTurnTheOwl)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+    standBefore("Security/Padlock");
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return padlock->usingDevice; }, 2s));
+    world.run(1.5s);
+
+    const auto push = [&](Vec2 stick) {
+        user.moveLeftStick(stick);
+        world.step(2);
+        user.moveLeftStick({0, 0});
+        world.run(0.3s);
+    };
+    for (int step = 0; step < 3; step++) push({0, 1});  // The marked wheel up to 3.
+    push({1, 0});
+    push({0, 1});
+    push({1, 0});
+    for (int step = 0; step < 4; step++) push({0, 1});
+    EXPECT_EQ(padlock->currentCodeOnWheels, "314");
+    EXPECT_TRUE(padlock->unlocked);
+    ASSERT_TRUE(world.runUntil([&] { return !padlock->usingDevice; }, 3s));
+
+    world.run(1s);
+    standBefore("Security/Owl");
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return owl->usingDevice; }, 2s));
+    world.run(1.5s);
+    const Quat before = owl->objectTransform->rotation();
+    user.moveRightStick({1, 0});
+    world.run(0.3s);
+    user.moveRightStick({0, 0});
+    EXPECT_FALSE(isNear(owl->objectTransform->rotation(), before));
+    user.press(GamepadButton::Y);
+    EXPECT_TRUE(world.runUntil([&] { return !owl->usingDevice; }, 2s));
+}
+
 TEST_F(PhoneSecurity, FingersTypeTheComputersPasswordOnItsScreen)
 {
     standBefore("Security/Computer");
