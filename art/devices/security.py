@@ -12,9 +12,9 @@ SCREEN = Material("Screen", emission=P.shade(P.MINT, 0.5))
 @model
 def hologram_pedestal():
     """A low round base with an emitter ring, standing on its origin; the panel's images float above it."""
-    yield cylinder(0.32, 0.12, P.CHARCOAL, sides=16, bevel=0.02).at(y=0.06)
-    yield cylinder(0.08, 1.0, P.SLATE, sides=10).at(y=0.6)
-    yield Node("Emitter", torus(0.18, 0.025, P.SKY, sides=16).at(y=0.14), material=HOLOGRAM)
+    yield cylinder(0.32, 0.12, P.CHARCOAL, sides=16, bevel=0.02)
+    yield cylinder(0.08, 1.2, P.SLATE, sides=10).at(y=0.12)
+    yield Node("Emitter", torus(0.18, 0.025, P.SKY, sides=16).at(y=1.32), material=HOLOGRAM)
 
 
 @model
