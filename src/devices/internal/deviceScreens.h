@@ -15,6 +15,23 @@ inline bool fadeColor(Color& color, Color target)
     return (goal - color.toVec4()).lengthSquared() < 1e-10f;
 }
 
+/// Fades a screen's wallpaper and then its state text toward the target; true once both have arrived.
+inline bool fadeScreen(Ref<Image> wallPaper, Ref<Text> stateText, Color target)
+{
+    bool reached = true;
+    if (wallPaper) {
+        Color color = wallPaper->color();
+        reached = fadeColor(color, target) && reached;
+        wallPaper->setColor(color);
+    }
+    if (stateText) {
+        Color color = stateText->color();
+        reached = fadeColor(color, target) && reached;
+        stateText->setColor(color);
+    }
+    return reached;
+}
+
 /// The direction a swipe selects, 2 up, 3 down, 0 left or 1 right (the hack panel's numbering), or −1 when it is
 /// shorter than the minimum or between the axes.
 inline int swipeDirection(Vec2 start, Vec2 end, float minimumDistance)

@@ -169,19 +169,7 @@ void accessTerminal::checkNumber(std::string numberString)
 void accessTerminal::fadeColors()
 {
     if (changedColor || (!unlocked && !locked)) return;
-    const Color target = unlocked ? unlockedColor : lockedColor;
-    bool reached = true;
-    if (wallPaper) {
-        Color color = wallPaper->color();
-        reached = deviceScreens::fadeColor(color, target) && reached;
-        wallPaper->setColor(color);
-    }
-    if (stateText) {
-        Color color = stateText->color();
-        reached = deviceScreens::fadeColor(color, target) && reached;
-        stateText->setColor(color);
-    }
-    if (reached) changedColor = true;
+    if (deviceScreens::fadeScreen(wallPaper, stateText, unlocked ? unlockedColor : lockedColor)) changedColor = true;
 }
 
 // ---- Lock state ----

@@ -68,18 +68,7 @@ void computerDevice::onUpdate()
     }
 
     if (!changedColor) {
-        bool reached = true;
-        if (wallPaper) {
-            Color color = wallPaper->color();
-            reached = deviceScreens::fadeColor(color, unlockedColor) && reached;
-            wallPaper->setColor(color);
-        }
-        if (stateText) {
-            Color color = stateText->color();
-            reached = deviceScreens::fadeColor(color, unlockedColor) && reached;
-            stateText->setColor(color);
-        }
-        if (reached) changedColor = true;
+        if (deviceScreens::fadeScreen(wallPaper, stateText, unlockedColor)) changedColor = true;
     } else if (changeScreen) {
         if (computerLockedContent) computerLockedContent->setActive(false);
         if (computerUnlockedContent) computerUnlockedContent->setActive(true);
