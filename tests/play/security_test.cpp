@@ -51,6 +51,12 @@ protected:
         world.step(2);
     }
 
+    /// The keys shown while something is examined.
+    static Ref<SceneObject> examineScreen()
+    {
+        return findObject("Action Screens")->transform()->find("Screens/Examine Object")->object();
+    }
+
     Ref<usingDevicesSystem> devices = player->getComponent<usingDevicesSystem>();
     Ref<accessTerminal> terminal = part<accessTerminal>("Security/Terminal");
     Ref<computerDevice> computer = part<computerDevice>("Security/Computer");
@@ -200,6 +206,7 @@ TEST_F(PlaySecurity, TheWardrobesNoteShowsOnlyWhileADoorIsOpenAndTheOwlTurnsUnde
     user.press(KeyCode::E);
     ASSERT_TRUE(world.runUntil([&] { return owl->usingDevice; }, 2s));
     world.run(1.5s);
+    EXPECT_TRUE(examineScreen()->activeInHierarchy());  // Its keys are shown.
     const Quat before = owl->objectTransform->rotation();
     user.drag(Vec2(Screen::width() * 0.5f, Screen::height() * 0.5f),
               Vec2(Screen::width() * 0.7f, Screen::height() * 0.5f));
@@ -212,6 +219,7 @@ TEST_F(PlaySecurity, TheWardrobesNoteShowsOnlyWhileADoorIsOpenAndTheOwlTurnsUnde
     user.press(KeyCode::E);
     EXPECT_TRUE(world.runUntil([&] { return !owl->usingDevice; }, 2s));
     EXPECT_FALSE(owl->showingMessage);
+    EXPECT_FALSE(examineScreen()->activeInHierarchy());
 }
 
 TEST_F(PlaySecurity, TheGamepadsSticksOpenThePadlockAndTurnTheOwl)
