@@ -167,6 +167,18 @@ TEST(HackTerminal, TheTimerFillingFailsTheHack)
     EXPECT_FALSE(fixture.terminal->unlocked);
 }
 
+TEST(HackTerminal, APanelWithoutIconsStartsNoHackThatCouldNeverEnd)
+{
+    TestWorld world;
+    const auto terminal = world.spawn<accessTerminal>("security/keypad_terminal");
+    world.step();
+    const auto hack = terminal->hackTerminalManager;
+    hack->icons.clear();
+    hack->activeHack();
+    EXPECT_FALSE(hack->usingPanel);
+    EXPECT_TRUE(world.logged("no icons to ask for"));
+}
+
 TEST(Padlock, WheelsWrapAndTheCombinationOpensTheLockForGood)
 {
     TestWorld world;

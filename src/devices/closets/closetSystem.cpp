@@ -11,7 +11,10 @@ namespace Torvane {
 void closetSystem::onStart()
 {
     for (const Shared<closetDoorInfo>& door : closetDoorList) {
-        if (!door->doorTransform) continue;
+        if (!door->doorTransform) {
+            Log::warning("closetSystem {}: door {} has no transform, skipped", object()->name(), door->Name);
+            continue;
+        }
         door->originalPosition = door->doorTransform->position();
         door->originalRotation = door->doorTransform->rotation();
         door->deviceStringActionManager = door->doorTransform->getComponentInChildren<deviceStringAction>();

@@ -45,6 +45,11 @@ void hackTerminal::hasMoveCameraToDevice()
 void hackTerminal::activeHack()
 {
     if (usingPanel || hacked) return;
+    if (icons.empty()) {
+        // Nothing to enter could never end the hack.
+        Log::warning("hackTerminal {}: no icons to ask for, so no hack starts", object()->name());
+        return;
+    }
 
     if (content) content->setActive(true);
     moveHackTerminal(true);
