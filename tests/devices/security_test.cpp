@@ -1,7 +1,9 @@
+#include "core/events/simpleActionButton.h"
 #include "devices/closets/closetSystem.h"
 #include "devices/doors/doorSystem.h"
 #include "devices/doors/hologramDoor.h"
 #include "devices/examine/examineObjectSystem.h"
+#include "devices/hacking/enemyHackPanel.h"
 #include "devices/hacking/hackTerminal.h"
 #include "devices/interaction/electronicDevice.h"
 #include "devices/padlock/padlockSystem.h"
@@ -179,6 +181,32 @@ TEST(HackTerminal, APanelWithoutIconsStartsNoHackThatCouldNeverEnd)
     EXPECT_TRUE(world.logged("no icons to ask for"));
 }
 
+TEST(EnemyHackPanel, StartsAndStopsAHackAndRelaysItsResult)
+{
+    TestWorld world;
+    const auto terminal = world.spawn<accessTerminal>("security/keypad_terminal");
+    const auto relay = terminal->object()->addComponent<enemyHackPanel>();
+    relay->hackPanel = terminal->hackPanel;
+    EventCount started(relay->startHackFunction), failed(relay->incorrectlyHackedFunction);
+    world.step();
+    const auto hack = relay->hackTerinalManager;
+    ASSERT_TRUE(hack);
+    hack->incorrectlyHackedFunction.addListener(nullptr, [relay] { relay->setIncorrectlyHackedState(); });
+
+    relay->activateHackPanel(true);
+    EXPECT_EQ(started(), 1);
+    EXPECT_TRUE(hack->usingPanel);
+    relay->activateHackPanel(false);  // Stopped from outside: a failure.
+    EXPECT_EQ(failed(), 1);
+    EXPECT_FALSE(hack->checkHackState);
+
+    relay->disablePanelHack();
+    world.run(0.9s);
+    EXPECT_FALSE(hack->panelClosed);
+    world.run(0.2s);
+    EXPECT_TRUE(hack->panelClosed);
+}
+
 TEST(Padlock, WheelsWrapAndTheCombinationOpensTheLockForGood)
 {
     TestWorld world;
@@ -267,6 +295,37 @@ TEST(Closet, ADoorThatCannotOpenShowsItsInsideWithoutMovingAndADoorWithoutSpeedA
     EXPECT_TRUE(isNear(left->doorTransform->rotation(), shut));
     EXPECT_FALSE(left->opened);
     EXPECT_TRUE(right->opened);
+}
+
+TEST(Closet, StoresWhatAButtonNamesOnlyBehindAnOpenDoorAndOnlyOnce)
+{
+    TestWorld world;
+    const auto closet = world.build<closetSystem>(R"(
+        extends: security/closet
+        children:
+          Scarf: {}
+          Scarf Button: {components: {simpleActionButton: {objectToActive: Scarf}}}
+    )");
+    const auto scarf = closet->transform()->find("Scarf")->object();
+    const auto left = closet->closetDoorList[0], right = closet->closetDoorList[1];
+    world.step();
+
+    closet->setObjectToAddToCloset(closet->transform()->find("Scarf Button")->object());
+    closet->addObjectToCloset(left->doorTransform);
+    EXPECT_TRUE(left->objectsInDoor.empty());  // Shut.
+
+    closet->changeDoorOpenCloseState(left->doorTransform);
+    closet->changeDoorOpenCloseState(right->doorTransform);
+    ASSERT_TRUE(world.runUntil([&] { return left->opened && right->opened; }, 3s));
+    closet->addObjectToCloset(left->doorTransform);
+    closet->addObjectToCloset(right->doorTransform);
+    EXPECT_EQ(left->objectsInDoor.size(), 1);
+    EXPECT_TRUE(right->objectsInDoor.empty());
+    EXPECT_EQ(scarf->transform()->parent(), closet->transform());  // A turning door's closet holds it.
+
+    closet->setObjectToRemoveFromCloset(closet->transform()->find("Scarf Button")->object());
+    closet->removeObjectFromCloset(left->doorTransform);
+    EXPECT_TRUE(left->objectsInDoor.empty());
 }
 
 TEST(HologramDoor, ALockedPanelNeverOpensAndAnUnlockedOneOpensAfterItsDelay)
