@@ -81,4 +81,4 @@ def carved_figure():
     yield sphere(0.07, P.DARK_WOOD).at(y=0.1)
     for side in (-1, 1):
         yield sphere(0.022, P.YELLOW).at(x=side * 0.03, y=0.12, z=0.055)
-    yield Node("Button", cylinder(0.015, 0.01, P.RED, sides=8).turned(z=90).at(x=-0.072, y=-0.02))
+    yield cylinder(0.015, 0.01, P.RED, sides=8).turned(z=90).at(x=-0.072, y=-0.02)
