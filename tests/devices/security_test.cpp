@@ -215,12 +215,12 @@ TEST(Padlock, WheelsWrapAndTheCombinationOpensTheLockForGood)
     padlock->activatePadlock();
     const auto left = padlock->wheels[0];
 
-    padlock->checkRotateWheel(-1, left);
+    padlock->setNextNumber();
     EXPECT_EQ(left->currentNumber, 9);
     world.runUntil([&] { return !left->wheelRotating; }, 2s);
-    padlock->checkRotateWheel(1, left);
+    padlock->setPreviousNumber();
     EXPECT_EQ(left->currentNumber, 0);
-    padlock->checkRotateWheel(1, left);  // Refused while it turns.
+    padlock->setPreviousNumber();  // Refused while it turns.
     EXPECT_EQ(left->currentNumber, 0);
     world.runUntil([&] { return !left->wheelRotating; }, 2s);
     EXPECT_TRUE(isNear(left->wheelTransform->localRotation(), Quat::identity));

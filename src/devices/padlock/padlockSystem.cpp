@@ -74,9 +74,9 @@ void padlockSystem::onUpdate()
                 swipeFinalPos = touch.position;
                 const int direction = deviceScreens::swipeDirection(swipeStartPos, swipeFinalPos, minSwipeDist);
                 if (direction == 2)
-                    checkRotateWheel(-1, currentWheelInfo);
+                    stepWheel(-1, currentWheelInfo);
                 else if (direction == 3)
-                    checkRotateWheel(1, currentWheelInfo);
+                    stepWheel(1, currentWheelInfo);
                 if (useSwipeAndClickForWheels) checkNumber(currentWheelInfo, -1);
             }
             changeExamineObjectState(true);
@@ -98,9 +98,9 @@ void padlockSystem::onUpdate()
         const Shared<wheelInfo>& selected = wheels[Math::clamp(currentWheelIndex, 0, wheels.size() - 1)];
         if (!selected->wheelRotating) {
             if (axisValues.y < 0)
-                checkRotateWheel(-1, selected);
+                stepWheel(-1, selected);
             else if (axisValues.y > 0)
-                checkRotateWheel(1, selected);
+                stepWheel(1, selected);
         }
         if (axisValues.x > 0) {
             if (!pressingHorizontalRight) setCurrentWheelIndex(1);
@@ -125,7 +125,14 @@ bool padlockSystem::isPartOfLock(Ref<SceneObject> widget) const
     return false;
 }
 
-void padlockSystem::checkRotateWheel(int direction, Shared<wheelInfo> wheel)
+void padlockSystem::checkRotateWheel(int direction, Shared<wheelInfo> wheel, int number)
+{
+    if (!wheel) return;
+    currentWheelRotationDirection = direction;
+    startRoutine(rotateWheel(wheel, number));
+}
+
+void padlockSystem::stepWheel(int direction, Shared<wheelInfo> wheel)
 {
     currentWheelRotationDirection = direction;
     currentWheelInfo = wheel;
@@ -134,15 +141,15 @@ void padlockSystem::checkRotateWheel(int direction, Shared<wheelInfo> wheel)
 
 void padlockSystem::setNextNumber()
 {
-    stepWheel(-1);
+    stepSelectedWheel(-1);
 }
 
 void padlockSystem::setPreviousNumber()
 {
-    stepWheel(1);
+    stepSelectedWheel(1);
 }
 
-void padlockSystem::stepWheel(int direction)
+void padlockSystem::stepSelectedWheel(int direction)
 {
     // With no wheel touched or turned, the buttons work the selected one.
     if (!currentWheelInfo && !wheels.empty())

@@ -76,7 +76,7 @@ public:
     void checkNumberByKeyboard(int number);
     void setCurrentWheelIndex(int amount);
     void changeExamineObjectState(bool state);
-    void checkRotateWheel(int direction, Shared<wheelInfo> wheel);
+    void checkRotateWheel(int direction, Shared<wheelInfo> wheel, int number);
     void setLockedState(bool state);
 
 protected:
@@ -84,7 +84,8 @@ protected:
     void onUpdate() override;
 
 private:
-    void stepWheel(int direction);
+    void stepSelectedWheel(int direction);
+    void stepWheel(int direction, Shared<wheelInfo> wheel);
     bool isPartOfLock(Ref<SceneObject> widget) const;
     Routine rotateWheel(Shared<wheelInfo> wheel, int number);
     Routine waitToStopUsing();
