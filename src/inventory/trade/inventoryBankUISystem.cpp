@@ -261,6 +261,13 @@ void inventoryBankUISystem::refreshGrids()
     }
     updateIcons(playerInventoryList, playerIconElementList, true);
     updateIcons(*currentBankInventoryList, bankIconElementList, false);
+
+    // The slots now show other records: only a chosen record that is still shown keeps its mark.
+    for (const auto* icons : {&playerIconElementList, &bankIconElementList})
+        for (const Ref<inventoryMenuIconElement>& icon : *icons)
+            if (icon) setShown(icon->pressedIcon, false);
+    if (currentInventoryObject && currentBankInventoryList->contains(currentInventoryObject))
+        showPressed(currentInventoryObject, true);
 }
 
 // The frame
@@ -734,7 +741,7 @@ void inventoryBankUISystem::setObjectInfo(Shared<inventoryInfo> currentInventory
 
     if (inventoryMenuRenderTexture) inventoryMenuRenderTexture->setEnabled(true);
     destroyObjectInCamera();
-    objectInCamera = placeModel(*currentInventoryInfo, lookObjectsPosition);
+    objectInCamera = placeModel(*currentInventoryInfo, currentInventoryObjectManager, lookObjectsPosition);
 
     const float target = initialFieldOfView(currentInventoryObjectManager, originalFov);
     if (inventoryCamera && inventoryCamera->fieldOfView != target) checkResetCameraFov(target);

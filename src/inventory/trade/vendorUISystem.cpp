@@ -391,7 +391,7 @@ void vendorUISystem::selectObject(int index)
         modelComponent(mainInventoryManager ? &*mainInventoryManager : nullptr, *currentInventoryObject);
     if (inventoryMenuRenderTexture) inventoryMenuRenderTexture->setEnabled(true);
     destroyObjectInCamera();
-    objectInCamera = placeModel(*currentInventoryObject, lookObjectsPosition);
+    objectInCamera = placeModel(*currentInventoryObject, currentInventoryObjectManager, lookObjectsPosition);
     if (objectInCamera && inventoryCamera)
         inventoryCamera->fieldOfView = initialFieldOfView(currentInventoryObjectManager, originalFov);
 

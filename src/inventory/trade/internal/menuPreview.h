@@ -63,12 +63,19 @@ inline void setLayerWithChildren(const Ref<Transform>& node, int layer)
     for (const Ref<Transform>& child : node->children()) setLayerWithChildren(child, layer);
 }
 
-/// A copy of the record's mesh at the preview's place, unturned, on the layer that only the preview camera draws.
-inline Ref<SceneObject> placeModel(const inventoryInfo& item, const Ref<Transform>& lookObjectsPosition)
+/// A copy of the record's mesh at the preview's place, on the layer that only the preview camera draws. It is moved
+/// and turned by its pickup's offsets in the axes of that place, as the inventory's own view does: the preview rides
+/// on the character, and a copy in world axes would be seen from whichever side he faces.
+inline Ref<SceneObject> placeModel(const inventoryInfo& item, const Ref<inventoryObject>& modelSettings,
+                                   const Ref<Transform>& lookObjectsPosition)
 {
     if (!item.inventoryGameObject || !lookObjectsPosition) return nullptr;
-    const Ref<SceneObject> model =
-        instantiate(item.inventoryGameObject, lookObjectsPosition->position(), Quat::identity, lookObjectsPosition);
+    const Vec3 offset = modelSettings ? modelSettings->meshPositionOffset : Vec3();
+    const Vec3 angles = modelSettings ? modelSettings->meshRotationOffset : Vec3();
+    const Quat view = lookObjectsPosition->rotation();
+    const Quat turn = angles == Vec3() ? Quat::identity : Quat::euler(angles);
+    const Ref<SceneObject> model = instantiate(
+        item.inventoryGameObject, lookObjectsPosition->position() + view * offset, view * turn, lookObjectsPosition);
     setLayerWithChildren(model->transform(), lookObjectsPosition->object()->layer());
     return model;
 }
