@@ -167,13 +167,19 @@ protected:
         click("Game Buttons/Save And Load");
         click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 1");
         click("Save Menu/Footer/Load");
+        waitForLoad("Training Ground");
+    }
+
+    /// Through the loading screen into the scene.
+    void waitForLoad(std::string_view scene)
+    {
         ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Loading Screen Scene"; }));
         ASSERT_TRUE(world.runUntil([] {
             const auto status = findObject("Status");
             return status && status->getComponent<Text>()->text() == "Click anywhere to start.";
         }));
         user.press(KeyCode::Space);
-        ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Training Ground"; }));
+        ASSERT_TRUE(world.runUntil([&] { return Scenes::activeName() == scene; }));
         world.run(1s);
         findParts();
     }
@@ -410,6 +416,43 @@ TEST_F(BankAndShop, ByFingerAnObjectIsBoughtAndSold)
     quitAndLoad();
     EXPECT_EQ(money->currentMoneyAmount, 23);
     EXPECT_EQ(stock("Battery")->amount, 6);
+}
+
+// The purple gate saves on the way to the Quiet Yard, whose box shows the same bank and whose shop sells the same
+// stock.
+TEST_F(BankAndShop, TheQuietYardsBoxAndShopHoldWhatTheTownsDid)
+{
+    start();
+    money->increaseTotalMoneyAmount(40);
+    openShop();
+    click("Shop Menu/Details/Buy");
+    ASSERT_EQ(stock("Health Kit")->amount, 2);
+    click("Shop Menu/Close");
+    openBox();
+    const int kits = held("Health Kit");
+    user.drag(TestUser::centreOf(carriedSlot(1)), TestUser::centreOf("Bank Menu/Stored"), 40);
+    world.step(2);
+    ASSERT_EQ(banked("Health Kit"), kits);
+    use();
+
+    const Ref<Transform> lot = findObject("Lot 10")->transform();
+    player->playerTransform->setPose(lot->transformPoint({0, 0, 9}), lot->rotation());
+    player->setPlayerVelocityToZero();
+    waitForLoad("Quiet Yard");
+
+    EXPECT_EQ(banked("Health Kit"), kits);
+    EXPECT_EQ(stock("Health Kit")->amount, 2);
+    const Ref<Transform> box = findObject("Storage Box")->transform();
+    const Vec3 front = box->transformPoint({0, 0, 0.8f});
+    player->playerTransform->setPose(front, box->rotation() * Quat::euler(0, 180, 0));
+    player->playerCameraTransform->setPose(front, box->rotation() * Quat::euler(0, 180, 0));
+    player->setPlayerVelocityToZero();
+    world.run(0.5s);
+    use();
+    ASSERT_TRUE(bankMenu->menuOpened);
+    click("Bank Menu/Take All");
+    EXPECT_EQ(held("Health Kit"), kits);
+    TestUser::screenshot("quiet_yard_bank.png");
 }
 
 }
