@@ -57,13 +57,7 @@ void inventoryBankSystem::getMainInventoryBankManager()
 void inventoryBankSystem::setInventoryFromInventoryListManager()
 {
     if (!mainInventoryManager) return;
-    const stockRecords::Pricing pricing{
-        .useGeneralBuyPriceMultiplier = useGeneralBuyPriceMultiplier,
-        .generalBuyPriceMultiplayerPercentage = generalBuyPriceMultiplayerPercentage,
-        .useGeneralSellPriceMultiplier = useGeneralSellPriceMultiplier,
-        .generalSellPriceMultiplayerPercentage = generalSellPriceMultiplayerPercentage,
-        .infiniteVendorAmountAvailable = infiniteVendorAmountAvailable,
-    };
+    const stockRecords::Pricing pricing = stockRecords::pricingOf(*this);
     for (const Shared<inventoryListElement>& reference : inventoryListManagerList) {
         if (!reference->addObjectToList) continue;
         const Shared<inventoryInfo> record = stockRecords::catalogueRecord(*mainInventoryManager, *reference);

@@ -275,28 +275,10 @@ void inventoryBankUISystem::refreshGrids()
 Routine inventoryBankUISystem::updateMenu()
 {
     while (true) {
-        if (enableRotation && playerInput) {
-            axisValues = playerInput->getPlayerMouseAxis();
-            turnModel(objectInCamera, inventoryCamera, axisValues, rotationSpeed);
-        }
-        zoomLimits(currentInventoryObjectManager, maxZoomValue, minZoomValue, currentMaxZoomValue, currentMinZoomValue);
-        zoom(inventoryCamera, zoomingIn, zoomingOut, zoomSpeed, currentMaxZoomValue, currentMinZoomValue);
-        updateHeldSteps();
+        updatePreviewAndHolds(*this);
         if (!settingAmountObjectsToMove) checkSlotInput();
         co_await Wait::realSeconds(frameWait);
     }
-}
-
-void inventoryBankUISystem::updateHeldSteps()
-{
-    const HoldRates rates{configureNumberObjectsToUseRate, fasterNumberObjectsToUseRate,
-                          waitTimeToUseFasterNumberObjectsToUseRate};
-    if (addingObjectToUse)
-        heldStep(rates, lastTimeAddObjectToUse, lastTimeConfigureNumberOfObjects, useFasterNumberObjectsToUseRateActive,
-                 [this] { addObjectToUse(); });
-    if (removinvObjectToUse)
-        heldStep(rates, lastTimeRemoveObjectToUse, lastTimeConfigureNumberOfObjects,
-                 useFasterNumberObjectsToUseRateActive, [this] { removeObjectToUse(); });
 }
 
 // The slot input
@@ -605,28 +587,22 @@ void inventoryBankUISystem::setNumberOfObjectsToUse(int amount)
 
 void inventoryBankUISystem::startToAddObjectToUse()
 {
-    addingObjectToUse = true;
-    lastTimeConfigureNumberOfObjects = Time::now();
+    startHold(*this, true);
 }
 
 void inventoryBankUISystem::stopToAddObjectToUse()
 {
-    addingObjectToUse = false;
-    lastTimeAddObjectToUse = 0;
-    useFasterNumberObjectsToUseRateActive = false;
+    stopHold(*this, true);
 }
 
 void inventoryBankUISystem::startToRemoveObjectToUse()
 {
-    removinvObjectToUse = true;
-    lastTimeConfigureNumberOfObjects = Time::now();
+    startHold(*this, false);
 }
 
 void inventoryBankUISystem::stopToRemoveObjectToUse()
 {
-    removinvObjectToUse = false;
-    lastTimeRemoveObjectToUse = 0;
-    useFasterNumberObjectsToUseRateActive = false;
+    stopHold(*this, false);
 }
 
 void inventoryBankUISystem::resetNumberOfObjectsToUse()

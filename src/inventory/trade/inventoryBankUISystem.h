@@ -199,7 +199,6 @@ private:
     void findBankRecordOfName(std::string_view objectName);
     void setNumberOfObjectsToUse(int amount);
     void destroyObjectInCamera();
-    void updateHeldSteps();
     Routine updateMenu();
     Routine changeCameraFov(float targetValue);
     Routine resetBankInventoryRectTransformRoutine();

@@ -14,13 +14,7 @@ void vendorSystem::onStart()
 void vendorSystem::setInventoryFromInventoryListManager()
 {
     if (!mainInventoryManager) return;
-    const stockRecords::Pricing pricing{
-        .useGeneralBuyPriceMultiplier = useGeneralBuyPriceMultiplier,
-        .generalBuyPriceMultiplayerPercentage = generalBuyPriceMultiplayerPercentage,
-        .useGeneralSellPriceMultiplier = useGeneralSellPriceMultiplier,
-        .generalSellPriceMultiplayerPercentage = generalSellPriceMultiplayerPercentage,
-        .infiniteVendorAmountAvailable = infiniteVendorAmountAvailable,
-    };
+    const stockRecords::Pricing pricing = stockRecords::pricingOf(*this);
     for (const Shared<inventoryListElement>& pick : inventoryListManagerList) {
         if (!pick->addObjectToList) continue;
         const Shared<inventoryInfo> record = stockRecords::catalogueRecord(*mainInventoryManager, *pick);

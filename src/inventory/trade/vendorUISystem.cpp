@@ -455,28 +455,22 @@ void vendorUISystem::showNumberOfObjectsToUse()
 
 void vendorUISystem::startToAddObjectToUse()
 {
-    addingObjectToUse = true;
-    lastTimeConfigureNumberOfObjects = Time::now();
+    startHold(*this, true);
 }
 
 void vendorUISystem::stopToAddObjectToUse()
 {
-    addingObjectToUse = false;
-    lastTimeAddObjectToUse = 0;
-    useFasterNumberObjectsToUseRateActive = false;
+    stopHold(*this, true);
 }
 
 void vendorUISystem::startToRemoveObjectToUse()
 {
-    removinvObjectToUse = true;
-    lastTimeConfigureNumberOfObjects = Time::now();
+    startHold(*this, false);
 }
 
 void vendorUISystem::stopToRemoveObjectToUse()
 {
-    removinvObjectToUse = false;
-    lastTimeRemoveObjectToUse = 0;
-    useFasterNumberObjectsToUseRateActive = false;
+    stopHold(*this, false);
 }
 
 void vendorUISystem::showMoneyAmount()
@@ -491,27 +485,9 @@ void vendorUISystem::showMoneyAmount()
 Routine vendorUISystem::updateMenu()
 {
     while (true) {
-        if (enableRotation && playerInput) {
-            axisValues = playerInput->getPlayerMouseAxis();
-            turnModel(objectInCamera, inventoryCamera, axisValues, rotationSpeed);
-        }
-        zoomLimits(currentInventoryObjectManager, maxZoomValue, minZoomValue, currentMaxZoomValue, currentMinZoomValue);
-        zoom(inventoryCamera, zoomingIn, zoomingOut, zoomSpeed, currentMaxZoomValue, currentMinZoomValue);
-        updateHeldSteps();
+        updatePreviewAndHolds(*this);
         co_await Wait::realSeconds(frameWait);
     }
-}
-
-void vendorUISystem::updateHeldSteps()
-{
-    const HoldRates rates{configureNumberObjectsToUseRate, fasterNumberObjectsToUseRate,
-                          waitTimeToUseFasterNumberObjectsToUseRate};
-    if (addingObjectToUse)
-        heldStep(rates, lastTimeAddObjectToUse, lastTimeConfigureNumberOfObjects, useFasterNumberObjectsToUseRateActive,
-                 [this] { addObjectToUse(); });
-    if (removinvObjectToUse)
-        heldStep(rates, lastTimeRemoveObjectToUse, lastTimeConfigureNumberOfObjects,
-                 useFasterNumberObjectsToUseRateActive, [this] { removeObjectToUse(); });
 }
 
 // Modes

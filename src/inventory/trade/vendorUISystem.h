@@ -185,7 +185,6 @@ private:
     void destroyObjectInCamera();
     int getPlayerLevel() const;
     bool isHiddenByLevel(const inventoryInfo& item) const;
-    void updateHeldSteps();
     Routine updateMenu();
     Routine resetObjectScrollRoutine();
 

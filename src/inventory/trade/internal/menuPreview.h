@@ -140,4 +140,41 @@ void heldStep(const HoldRates& rates, float& lastStepTime, float holdStartTime, 
     if (!fastActive && now > holdStartTime + rates.waitForFast) fastActive = true;
 }
 
+/// A press of + (`adding`) or - on a menu with the held-button fields of the bank and shop menus.
+template <class Menu> void startHold(Menu& menu, bool adding)
+{
+    (adding ? menu.addingObjectToUse : menu.removinvObjectToUse) = true;
+    menu.lastTimeConfigureNumberOfObjects = Time::now();
+}
+
+/// Its release: the slow interval again, and the next hold steps at once.
+template <class Menu> void stopHold(Menu& menu, bool adding)
+{
+    (adding ? menu.addingObjectToUse : menu.removinvObjectToUse) = false;
+    (adding ? menu.lastTimeAddObjectToUse : menu.lastTimeRemoveObjectToUse) = 0;
+    menu.useFasterNumberObjectsToUseRateActive = false;
+}
+
+/// One frame of the menu's preview and held buttons: turning, the zoom limits and zooming, and the held steps.
+template <class Menu> void updatePreviewAndHolds(Menu& menu)
+{
+    if (menu.enableRotation && menu.playerInput) {
+        menu.axisValues = menu.playerInput->getPlayerMouseAxis();
+        turnModel(menu.objectInCamera, menu.inventoryCamera, menu.axisValues, menu.rotationSpeed);
+    }
+    zoomLimits(menu.currentInventoryObjectManager, menu.maxZoomValue, menu.minZoomValue, menu.currentMaxZoomValue,
+               menu.currentMinZoomValue);
+    zoom(menu.inventoryCamera, menu.zoomingIn, menu.zoomingOut, menu.zoomSpeed, menu.currentMaxZoomValue,
+         menu.currentMinZoomValue);
+
+    const HoldRates rates{menu.configureNumberObjectsToUseRate, menu.fasterNumberObjectsToUseRate,
+                          menu.waitTimeToUseFasterNumberObjectsToUseRate};
+    if (menu.addingObjectToUse)
+        heldStep(rates, menu.lastTimeAddObjectToUse, menu.lastTimeConfigureNumberOfObjects,
+                 menu.useFasterNumberObjectsToUseRateActive, [&] { menu.addObjectToUse(); });
+    if (menu.removinvObjectToUse)
+        heldStep(rates, menu.lastTimeRemoveObjectToUse, menu.lastTimeConfigureNumberOfObjects,
+                 menu.useFasterNumberObjectsToUseRateActive, [&] { menu.removeObjectToUse(); });
+}
+
 }

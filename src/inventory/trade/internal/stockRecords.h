@@ -13,6 +13,18 @@ struct Pricing {
     bool infiniteVendorAmountAvailable = false;
 };
 
+/// The pricing of a stock holder: the scene vendor, or a shop counter's own stock.
+template <class Holder> Pricing pricingOf(const Holder& holder)
+{
+    return {
+        .useGeneralBuyPriceMultiplier = holder.useGeneralBuyPriceMultiplier,
+        .generalBuyPriceMultiplayerPercentage = holder.generalBuyPriceMultiplayerPercentage,
+        .useGeneralSellPriceMultiplier = holder.useGeneralSellPriceMultiplier,
+        .generalSellPriceMultiplayerPercentage = holder.generalSellPriceMultiplayerPercentage,
+        .infiniteVendorAmountAvailable = holder.infiniteVendorAmountAvailable,
+    };
+}
+
 /// The catalogue's record that a reference names, or none when either index lies outside the catalogue.
 inline Shared<inventoryInfo> catalogueRecord(const inventoryListManager& catalogue, const inventoryListElement& element)
 {
