@@ -248,6 +248,23 @@ TEST_F(ShopRules, AnUnlimitedLineSellsAtMost99AtATimeAndStaysUnlimited)
               "Available: Inf");
 }
 
+// Held, + steps at once, then every 0.4 s, and every 0.1 s once the hold has lasted a second.
+TEST_F(ShopRules, AHeldPlusStepsAtOnceThenSlowlyThenFast)
+{
+    choose("Water Flask");
+    shopMenu->startToAddObjectToUse();
+    world.run(0.1s);
+    EXPECT_EQ(shopMenu->numberOfObjectsToUse, 2);
+    world.run(0.4s);
+    EXPECT_EQ(shopMenu->numberOfObjectsToUse, 3);
+    world.run(1.5s);
+    EXPECT_GE(shopMenu->numberOfObjectsToUse, 12);
+    shopMenu->stopToAddObjectToUse();
+    const int released = shopMenu->numberOfObjectsToUse;
+    world.run(0.5s);
+    EXPECT_EQ(shopMenu->numberOfObjectsToUse, released);
+}
+
 TEST_F(ShopRules, MoneyAndLevelDecideAPurchaseAndABrokenObjectCostsItsMultiplier)
 {
     EventCount outOfMoney(shopMenu->eventOnNotEnoughMoney);
