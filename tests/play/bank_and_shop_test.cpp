@@ -351,8 +351,12 @@ TEST_F(BankAndShop, ByMouseThePlayerBuysSellsIsRefusedAndTheShopIsKeptBySaveQuit
     EXPECT_EQ(stock("Battery")->amount, 6);
     inventory->removeObjectAmountFromInventoryByName("Potion", held("Potion"));
 
-    click("Shop Menu/Close");
+    // Escape closes the shop, as it closes every menu of the game, and leaves the counter shut.
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
     EXPECT_FALSE(shopMenu->menuOpened);
+    EXPECT_FALSE(findObject("Shop/Counter")->getComponent<inventoryBankSystem>()->usingInventoryBank);
+    EXPECT_FALSE(player->usingDevice);
     saveInSlot();
     quitAndLoad();
     EXPECT_EQ(money->currentMoneyAmount, 20);
