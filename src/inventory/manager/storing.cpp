@@ -200,7 +200,9 @@ void inventoryManager::setInventoryFromInventoryListManager()
         }
 
         if (copy->setMaximumAmountPerSlot && copy->amount > copy->maximumAmountPerSlot) {
-            const int maximum = getMaximumAmountPerSlot(*copy);
+            // The record's own maximum, also with `infiniteAmountPerSlot`, whose lack of a limit would otherwise
+            // make the first copy hold the largest number there is.
+            const int maximum = std::max(1, copy->maximumAmountPerSlot);
             int rest = copy->amount - maximum;
             copy->amount = maximum;
             for (int portion = 0; portion <= maxFurtherPortions && rest > 0; ++portion) {

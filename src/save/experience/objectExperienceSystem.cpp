@@ -92,8 +92,8 @@ void objectExperienceSystem::giveInventoryObjects(Ref<SceneObject> receiver)
         if (inventoryObjectAmount == 0) inventoryObjectAmount = 1;
         giveObject(receiver, inventoryObjectName, inventoryObjectAmount);
     } else if (getInventoryObjectsFromInventoryBank) {
-        for (const auto& item : mainInventoryBankSystem->getBankInventoryListFromFullBank())
-            giveObject(receiver, item->Name, item->amount);
+        if (const auto bank = mainInventoryBankSystem->getBankInventoryListFromFullBank())
+            for (const auto& item : *bank) giveObject(receiver, item->Name, item->amount);
     } else {
         for (const auto& element : inventoryElementInfoList) {
             if (element->inventoryObjectAmount == 0) element->inventoryObjectAmount = 1;
