@@ -33,7 +33,9 @@ TEST(Soak, TheTrainingGroundPlaysClean)
 {
     soakEach({{.name = "Training Ground", .scene = "Training Ground"},
               // Far from the start: at the foot of its ladder, by the rope, the tower's zipline and the rail.
-              {.name = "Climbing Station", .scene = "Training Ground", .spot = "Climbing/Ladder/Climb Up"}},
+              {.name = "Climbing Station", .scene = "Training Ground", .spot = "Climbing/Ladder/Climb Up"},
+              // Behind lots 1 and 7: on the rising deck, by the lift, the pads, the plate and the decks that fall.
+              {.name = "Platforms Station", .scene = "Training Ground", .spot = "Platforms/Deck Stops/Low"}},
              Settings::fromEnvironment());
 }
 
