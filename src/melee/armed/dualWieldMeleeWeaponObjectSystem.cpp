@@ -27,9 +27,10 @@ void dualWieldMeleeWeaponObjectSystem::enableDualWieldMeleeweapobObject(
     const grabbedObjectMeleeAttackSystem& combat = *currentGrabbedObjectMeleeAttackSystem;
 
     if (mainHitCombat) {
-        if (combat.useCustomLayerToDetectSurfaces) mainHitCombat->setCustomLayerMask(combat.customLayerToDetectSurfaces);
+        if (combat.useCustomLayerToDetectSurfaces)
+            mainHitCombat->setCustomLayerMask(combat.customLayerToDetectSurfaces);
         mainHitCombat->setCustomTagsToIgnore(combat.useCustomIgnoreTags ? combat.customTagsToIgnoreList
-                                                                         : List<std::string>{});
+                                                                        : List<std::string>{});
         mainHitCombat->setCustomDamageCanBeBlockedState(true);
 
         currentHitCombatBoxCollider = mainHitCombat->getMainCollider().as<BoxCollider>();

@@ -11,23 +11,16 @@ namespace Torvane {
 
 grabPhysicalObjectMeleeAttackSystem::damageTriggerActiveInfo::damageTriggerActiveInfo(
     const damageTriggerActiveInfo& newState, int)
-    : delayToActiveTrigger(newState.delayToActiveTrigger),
-      activateDamageTrigger(newState.activateDamageTrigger),
-      setNewTriggerScale(newState.setNewTriggerScale),
-      newTriggerScale(newState.newTriggerScale),
-      newTriggerOffset(newState.newTriggerOffset),
-      setOriginalScale(newState.setOriginalScale),
+    : delayToActiveTrigger(newState.delayToActiveTrigger), activateDamageTrigger(newState.activateDamageTrigger),
+      setNewTriggerScale(newState.setNewTriggerScale), newTriggerScale(newState.newTriggerScale),
+      newTriggerOffset(newState.newTriggerOffset), setOriginalScale(newState.setOriginalScale),
       checkSurfacesWithCapsuleRaycast(newState.checkSurfacesWithCapsuleRaycast),
       checkSurfaceCapsuleRaycastRadius(newState.checkSurfaceCapsuleRaycastRadius),
-      changeDamageTriggerToLimb(newState.changeDamageTriggerToLimb),
-      limbToPlaceTrigger(newState.limbToPlaceTrigger),
+      changeDamageTriggerToLimb(newState.changeDamageTriggerToLimb), limbToPlaceTrigger(newState.limbToPlaceTrigger),
       placeTriggerInFrontOfCharacter(newState.placeTriggerInFrontOfCharacter),
-      useRangeAttackID(newState.useRangeAttackID),
-      rangeAttackID(newState.rangeAttackID),
-      disableRangeAttackID(newState.disableRangeAttackID),
-      rangeAttackIDToDisable(newState.rangeAttackIDToDisable)
-{
-}
+      useRangeAttackID(newState.useRangeAttackID), rangeAttackID(newState.rangeAttackID),
+      disableRangeAttackID(newState.disableRangeAttackID), rangeAttackIDToDisable(newState.rangeAttackIDToDisable)
+{}
 
 // ---- Queries and setters ----
 
@@ -47,7 +40,7 @@ void grabPhysicalObjectMeleeAttackSystem::enableOrDisableWeaponMeshActiveState(b
 }
 
 void grabPhysicalObjectMeleeAttackSystem::setUseCustomReferencePositionToKeepObjectMesh(bool state,
-                                                                                         Ref<Transform> newReference)
+                                                                                        Ref<Transform> newReference)
 {
     useCustomReferencePositionToKeepObjectMesh = state;
     customReferencePositionToKeepObjectMesh = newReference;
@@ -220,8 +213,7 @@ void grabPhysicalObjectMeleeAttackSystem::setNewExtraActionByIndex(int newIndex,
 {
     if (!useExtraActions || newIndex == currentExtraActionIndex) return;
     if (!extraActionMeleeWeaponInfoList.hasIndex(newIndex)) {
-        Log::warning("WARNING: {} has no extra action {}; add it to extraActionMeleeWeaponInfoList.", path(),
-                     newIndex);
+        Log::warning("WARNING: {} has no extra action {}; add it to extraActionMeleeWeaponInfoList.", path(), newIndex);
         return;
     }
 
@@ -369,7 +361,8 @@ void grabPhysicalObjectMeleeAttackSystem::copyWeaponInfoToTemplate(bool settingI
 
 void grabPhysicalObjectMeleeAttackSystem::copyTemplateToWeaponAttackInfo(bool settingInfoOnEditorTime)
 {
-    if (!mainMeleeWeaponAttackInfoTemplate || mainMeleeWeaponAttackInfoTemplate->mainMeleeWeaponInfo.mainAttackInfoList.empty())
+    if (!mainMeleeWeaponAttackInfoTemplate ||
+        mainMeleeWeaponAttackInfoTemplate->mainMeleeWeaponInfo.mainAttackInfoList.empty())
         return;
     attackInfoList = mainMeleeWeaponAttackInfoTemplate->mainMeleeWeaponInfo.mainAttackInfoList;
     if (settingInfoOnEditorTime) updateComponent();

@@ -45,7 +45,10 @@ public:
     void setSurfacecNotFoundState(bool state) { surfaceNotFound = state; }
     void setThrowWeaponActionPausedState(bool state) { throwWeaponActionPaused = state; }
     void setThrowObjectInputPausedForStaminaState(bool state) { throwObjectInputPausedForStamina = state; }
-    void setGeneralDamageOnSurfaceDetectedOnThrowValue(float newValue) { generalDamageOnSurfaceDetectedOnThrow = newValue; }
+    void setGeneralDamageOnSurfaceDetectedOnThrowValue(float newValue)
+    {
+        generalDamageOnSurfaceDetectedOnThrow = newValue;
+    }
     bool isObjectThrownTravellingToTarget() const { return objectThrownTravellingToTarget; }
     bool isContinueObjecThrowActivated() const { return continueObjecThrowActivated; }
     float getLastTimeObjectThrown() const { return lastTimeObjectThrown; }

@@ -31,7 +31,8 @@ void meleeShieldObjectSystem::initializeDurabilityValue(float newAmount, int cur
 
 void meleeShieldObjectSystem::setInventoryObjectIndex(int currentObjectIndex)
 {
-    if (useObjectDurabilityOnBlock && mainDurabilityInfo) mainDurabilityInfo->setInventoryObjectIndex(currentObjectIndex);
+    if (useObjectDurabilityOnBlock && mainDurabilityInfo)
+        mainDurabilityInfo->setInventoryObjectIndex(currentObjectIndex);
 }
 
 void meleeShieldObjectSystem::repairObjectFully()

@@ -8,7 +8,7 @@ void meleeWeaponAttackListInfoSocket::copyWeaponInfoToTemplate(bool settingInfoO
 {
     if (!mainGrabPhysicalObjectMeleeAttackSystem) return;
     mainGrabPhysicalObjectMeleeAttackSystem->setNewMeleeWeaponAttackInfoTemplate(mainMeleeWeaponAttackInfo,
-                                                                                settingInfoOnEditorTime);
+                                                                                 settingInfoOnEditorTime);
     mainGrabPhysicalObjectMeleeAttackSystem->copyWeaponInfoToTemplate(settingInfoOnEditorTime);
 }
 
@@ -16,7 +16,7 @@ void meleeWeaponAttackListInfoSocket::copyTemplateToWeaponAttackInfo(bool settin
 {
     if (!mainGrabPhysicalObjectMeleeAttackSystem) return;
     mainGrabPhysicalObjectMeleeAttackSystem->setNewMeleeWeaponAttackInfoTemplate(mainMeleeWeaponAttackInfo,
-                                                                                settingInfoOnEditorTime);
+                                                                                 settingInfoOnEditorTime);
     mainGrabPhysicalObjectMeleeAttackSystem->copyTemplateToWeaponAttackInfo(settingInfoOnEditorTime);
 }
 

@@ -64,8 +64,8 @@ void meleeWeaponTransformInfoSystem::toggleShowHandleGizmo()
     showGizmo = !showGizmo;
     if (showGizmo) {
         currentWeaponObjectTransform = findEditedTransform();
-        currentWeaponMeshGameObject = currentWeaponObjectTransform ? currentWeaponObjectTransform->object()
-                                                                   : Ref<SceneObject>{};
+        currentWeaponMeshGameObject =
+            currentWeaponObjectTransform ? currentWeaponObjectTransform->object() : Ref<SceneObject>{};
     } else {
         currentWeaponObjectTransform = nullptr;
         currentWeaponMeshGameObject = nullptr;
@@ -94,7 +94,8 @@ void meleeWeaponTransformInfoSystem::copyTransformValuesToBuffer()
     if (!mesh) return;
 
     std::string typeName;
-    if (const auto prefab = mainMeleeWeaponsGrabbedManager->getWeaponPrefabByName(weaponName); prefab && prefab->weaponPrefab)
+    if (const auto prefab = mainMeleeWeaponsGrabbedManager->getWeaponPrefabByName(weaponName);
+        prefab && prefab->weaponPrefab)
         if (const auto weapon = prefab->weaponPrefab->getComponent<grabPhysicalObjectMeleeAttackSystem>())
             typeName = weapon->weaponInfoName;
 

@@ -207,8 +207,9 @@ Routine grabbedObjectMeleeAttackSystem::attackCoroutine()
         if (showDebugPrint) Log::info("attack activated :{}", attack.customActionName);
     }
 
-    co_await Wait::seconds(attackActivatedOnAir ? attackLength(attack.attackDurationOnAir, attack.attackAnimationSpeedOnAir)
-                                                : attackLength(attack.attackDuration, attack.attackAnimationSpeed));
+    co_await Wait::seconds(attackActivatedOnAir
+                               ? attackLength(attack.attackDurationOnAir, attack.attackAnimationSpeedOnAir)
+                               : attackLength(attack.attackDuration, attack.attackAnimationSpeed));
 
     while (damageTriggerInProcess) {
         if (showDebugPrint) Log::info("damage in process, waiting to finish");

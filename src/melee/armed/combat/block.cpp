@@ -79,7 +79,8 @@ void grabbedObjectMeleeAttackSystem::setBlockActiveState(bool state)
         if (shieldBlock) {
             const grabbedWeaponInfo& type = *currentGrabbedWeaponInfo;
             if (controller.strafeModeActive) {
-                if (type.strafeMovementBlockShieldID > 0) controller.setCurrentStrafeIDValue(type.strafeMovementBlockShieldID);
+                if (type.strafeMovementBlockShieldID > 0)
+                    controller.setCurrentStrafeIDValue(type.strafeMovementBlockShieldID);
             } else if (!type.regularMovementBlockShieldActionName.empty()) {
                 controller.activateCustomAction(type.regularMovementBlockShieldActionName);
             }
@@ -222,16 +223,18 @@ void grabbedObjectMeleeAttackSystem::checkOnAttackBlockedPerfectly()
         amount = healthAmountFromPerfectBlocksValue;
     else if (currentGrabbedWeaponInfo && currentGrabbedWeaponInfo->getHealthFromPerfectBlocks)
         amount = currentGrabbedWeaponInfo->healthAmountFromPerfectBlocks;
-    if (amount > 0 && !mainHealth->checkIfMaxHealthWithHealthManagement()) mainHealth->setHealWithHealthManagement(amount);
+    if (amount > 0 && !mainHealth->checkIfMaxHealthWithHealthManagement())
+        mainHealth->setHealWithHealthManagement(amount);
 }
 
 void grabbedObjectMeleeAttackSystem::checkDurabilityOnBlock()
 {
     if (!carryingObject || !checkDurabilityOnBlockEnabled || !currentMeleeWeapon) return;
-    const bool usedUp = shieldActive ? mainMeleeWeaponsGrabbedManager &&
-                                           mainMeleeWeaponsGrabbedManager->checkDurabilityOnBlockWithShield(
-                                               generalBlockDurabilityMultiplier)
-                                     : currentMeleeWeapon->checkDurabilityOnBlock(generalBlockDurabilityMultiplier);
+    const bool usedUp =
+        shieldActive
+            ? mainMeleeWeaponsGrabbedManager &&
+                  mainMeleeWeaponsGrabbedManager->checkDurabilityOnBlockWithShield(generalBlockDurabilityMultiplier)
+            : currentMeleeWeapon->checkDurabilityOnBlock(generalBlockDurabilityMultiplier);
     if (usedUp && useEventOnDurabilityEmptyOnBlock) eventOnDurabilityEmptyOnBlock();
 }
 

@@ -570,7 +570,10 @@ public:
     void updateComponent() {}  ///< Only refreshes an editor's view.
     void setCheckDurabilityOnAttackEnabledStateFromEditor(bool state) { checkDurabilityOnAttackEnabled = state; }
     void setCheckDurabilityOnBlockEnabledStateFromEditor(bool state) { checkDurabilityOnBlockEnabled = state; }
-    void setGeneralAttackDurabilityMultiplierFromEditor(float newValue) { generalAttackDurabilityMultiplier = newValue; }
+    void setGeneralAttackDurabilityMultiplierFromEditor(float newValue)
+    {
+        generalAttackDurabilityMultiplier = newValue;
+    }
     void setGeneralBlockDurabilityMultiplierFromEditor(float newValue) { generalBlockDurabilityMultiplier = newValue; }
     void setUseMatchTargetSystemOnAttackStateFromEditor(bool state) { useMatchTargetSystemOnAttack = state; }
     void setIgnoreCutModeOnMeleeWeaponAttackStateFromEditor(bool state) { ignoreCutModeOnMeleeWeaponAttack = state; }

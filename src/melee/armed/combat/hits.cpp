@@ -1,8 +1,8 @@
 #include "core/events/remoteEventSystem.h"
 #include "damage/health/healthManagement.h"
 #include "damage/hub/applyDamage.h"
-#include "melee/armed/dualWieldMeleeWeaponObjectSystem.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/dualWieldMeleeWeaponObjectSystem.h"
 #include "melee/hits/hitCombat.h"
 #include "melee/slicing/sliceSystem.h"
 #include "melee/surfaces/internal/surfaceEffects.h"
@@ -101,15 +101,16 @@ void grabbedObjectMeleeAttackSystem::checkSurfaceFoundOnAttack(bool surfaceLocat
 
         if (struck) {
             // The rays from the weapon find where on the object the blow landed.
-            const dualWieldMeleeWeaponObjectSystem* second =
-                usingMainHitCombat || !mainDualWieldMeleeWeaponObjectSystem ? nullptr
-                                                                            : &*mainDualWieldMeleeWeaponObjectSystem;
-            const Ref<Transform> damagePoint = second ? second->mainDamagePositionTransform
+            const dualWieldMeleeWeaponObjectSystem* second = usingMainHitCombat || !mainDualWieldMeleeWeaponObjectSystem
+                                                                 ? nullptr
+                                                                 : &*mainDualWieldMeleeWeaponObjectSystem;
+            const Ref<Transform> damagePoint = second               ? second->mainDamagePositionTransform
                                                : currentMeleeWeapon ? currentMeleeWeapon->mainDamagePositionTransform
                                                                     : Ref<Transform>{};
-            const List<Ref<Transform>>* rayOrigins =
-                second ? &second->raycastCheckTransfromList
-                       : currentMeleeWeapon ? &currentMeleeWeapon->raycastCheckTransfromList : nullptr;
+            const List<Ref<Transform>>* rayOrigins = second ? &second->raycastCheckTransfromList
+                                                     : currentMeleeWeapon
+                                                         ? &currentMeleeWeapon->raycastCheckTransfromList
+                                                         : nullptr;
 
             bool confirmed = false;
             RaycastHit confirmedHit;
@@ -236,14 +237,14 @@ void grabbedObjectMeleeAttackSystem::pushStruckObject(Ref<SceneObject> struckObj
     if (attack.useIgnoreTagsToPush && attack.tagsToIgnorePush.contains(struckObject->tag())) return;
 
     const Ref<Transform> character = transform();
-    const Ref<Transform> damagePoint = currentMeleeWeapon ? currentMeleeWeapon->mainDamagePositionTransform
-                                                          : Ref<Transform>{};
-    const Vec3 forward = attack.ignoreMeleeWeaponAttackDirection || !damagePoint ? character->forward()
-                                                                                  : damagePoint->forward();
+    const Ref<Transform> damagePoint =
+        currentMeleeWeapon ? currentMeleeWeapon->mainDamagePositionTransform : Ref<Transform>{};
+    const Vec3 forward =
+        attack.ignoreMeleeWeaponAttackDirection || !damagePoint ? character->forward() : damagePoint->forward();
     Vec3 push = forward * attack.pushForceAmount;
     if (attack.useExtraPushDirection)
-        push = (push + character->right() * attack.extraPushDirection.x + character->up() * attack.extraPushDirection.y +
-                character->forward() * attack.extraPushDirection.z) *
+        push = (push + character->right() * attack.extraPushDirection.x +
+                character->up() * attack.extraPushDirection.y + character->forward() * attack.extraPushDirection.z) *
                attack.extraPushForce;
     struckObject->callByName(attack.messageNameToSend, push);
 }

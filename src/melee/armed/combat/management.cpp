@@ -4,8 +4,8 @@
 #include "core/events/remoteEventSystem.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "grab_gravity/grab/grabPhysicalObjectSystem.h"
-#include "melee/armed/dualWieldMeleeWeaponObjectSystem.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/dualWieldMeleeWeaponObjectSystem.h"
 #include "melee/armed/meleeCombatThrowReturnWeaponSystem.h"
 #include "melee/armed/meleeWeaponAttackInfo.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
@@ -199,7 +199,8 @@ bool grabbedObjectMeleeAttackSystem::checkIfCanUseMeleeWeaponPrefabByName(std::s
 
 void grabbedObjectMeleeAttackSystem::drawRandomWeaponFromPrefabList(std::string previousWeaponName)
 {
-    if (mainMeleeWeaponsGrabbedManager) mainMeleeWeaponsGrabbedManager->drawRandomWeaponFromPrefabList(previousWeaponName);
+    if (mainMeleeWeaponsGrabbedManager)
+        mainMeleeWeaponsGrabbedManager->drawRandomWeaponFromPrefabList(previousWeaponName);
 }
 
 // ---- Relays to the grab system and the throw system ----
@@ -235,7 +236,8 @@ void grabbedObjectMeleeAttackSystem::inputActivateTeleport()
 
 void grabbedObjectMeleeAttackSystem::setThrowObjectEnabledState(bool state)
 {
-    if (mainMeleeCombatThrowReturnWeaponSystem) mainMeleeCombatThrowReturnWeaponSystem->setThrowObjectEnabledState(state);
+    if (mainMeleeCombatThrowReturnWeaponSystem)
+        mainMeleeCombatThrowReturnWeaponSystem->setThrowObjectEnabledState(state);
 }
 
 void grabbedObjectMeleeAttackSystem::setReturnObjectEnabledState(bool state)
@@ -316,7 +318,8 @@ void grabbedObjectMeleeAttackSystem::enableOrDisableDualWieldMeleeWeaponObject(b
 void grabbedObjectMeleeAttackSystem::setThrowWeaponActionPausedState(bool state)
 {
     throwWeaponActionPaused = state;
-    if (mainMeleeCombatThrowReturnWeaponSystem) mainMeleeCombatThrowReturnWeaponSystem->setThrowWeaponActionPausedState(state);
+    if (mainMeleeCombatThrowReturnWeaponSystem)
+        mainMeleeCombatThrowReturnWeaponSystem->setThrowWeaponActionPausedState(state);
 }
 
 // ---- Dropping and stealing ----
@@ -545,7 +548,8 @@ void grabbedObjectMeleeAttackSystem::setCurrentExtraActionTexture(Ref<Texture> n
 
 void grabbedObjectMeleeAttackSystem::disableCurrentExtraActionTexture()
 {
-    if (extraActionIconGameObject && extraActionIconGameObject->activeSelf()) extraActionIconGameObject->setActive(false);
+    if (extraActionIconGameObject && extraActionIconGameObject->activeSelf())
+        extraActionIconGameObject->setActive(false);
 }
 
 // ---- Projectile deflection ----
@@ -563,8 +567,8 @@ void grabbedObjectMeleeAttackSystem::checkSetArmorActiveOnBlockState(bool state)
         return;
     grabPhysicalObjectMeleeAttackSystem& weapon = *currentMeleeWeapon;
     if (weapon.useDurationToDeflectProjectilesOnBlock)
-        weapon.mainArmoreSurfaceSystem->setEnableArmorSurfaceStateWithDuration(weapon.durationToDeflecltProjectilesOnBlock,
-                                                                               state, false);
+        weapon.mainArmoreSurfaceSystem->setEnableArmorSurfaceStateWithDuration(
+            weapon.durationToDeflecltProjectilesOnBlock, state, false);
     else
         weapon.mainArmoreSurfaceSystem->setArmorActiveState(state);
     if (state) weapon.setBlockDeflectProjectilesTriggerScaleValues();

@@ -5,8 +5,8 @@
 #include "damage/health/healthManagement.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "grab_gravity/grab/grabPhysicalObjectSystem.h"
-#include "melee/armed/dualWieldMeleeWeaponObjectSystem.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/dualWieldMeleeWeaponObjectSystem.h"
 #include "melee/armed/meleeCombatThrowReturnWeaponSystem.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
 #include "melee/hits/hitCombat.h"
@@ -70,8 +70,8 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
         Log::warning("WARNING: {} is a dual-wield weapon without its second part; set "
                      "mainDualWieldMeleeWeaponObjectSystem.",
                      weapon.path());
-    mainDualWieldMeleeWeaponObjectSystem = isDualWieldWeapon ? weapon.mainDualWieldMeleeWeaponObjectSystem
-                                                             : Ref<dualWieldMeleeWeaponObjectSystem>{};
+    mainDualWieldMeleeWeaponObjectSystem =
+        isDualWieldWeapon ? weapon.mainDualWieldMeleeWeaponObjectSystem : Ref<dualWieldMeleeWeaponObjectSystem>{};
     dualWieldHitCombat = isDualWieldWeapon ? mainDualWieldMeleeWeaponObjectSystem->mainHitCombat : Ref<hitCombat>{};
 
     currentHitCombat = weapon.mainHitCombat;
@@ -129,7 +129,8 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
     if (useEventsOnGrabDropObject) eventOnGrabObject();
 
     raycastCheckTransfrom = weapon.raycastCheckTransfrom;
-    if (mainMeleeWeaponsGrabbedManager) mainMeleeWeaponsGrabbedManager->checkWeaponToStore(weapon.weaponName, weapon.object());
+    if (mainMeleeWeaponsGrabbedManager)
+        mainMeleeWeaponsGrabbedManager->checkWeaponToStore(weapon.weaponName, weapon.object());
 
     if (mainGrabObjects)
         mainGrabObjects->setGrabObjectsInputPausedState(typeFound &&
@@ -179,7 +180,8 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
 
     lastTimeDrawMeleeWeapon = Time::now();
 
-    if (weapon.useExtraActions && showExtraActionIconTexture) setCurrentExtraActionTexture(weapon.getActionIconTexture());
+    if (weapon.useExtraActions && showExtraActionIconTexture)
+        setCurrentExtraActionTexture(weapon.getActionIconTexture());
 
     currentAttackInfoTemplateIndex = 0;
     if (!objectThrown && typeFound && currentGrabbedWeaponInfo->useMeleeWeaponAttackInfoList &&
@@ -195,7 +197,8 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
     if (typeFound && currentGrabbedWeaponInfo->ignoreParryOnPerfectBlock && mainHealth)
         mainHealth->setIgnoreParryActiveState(true);
 
-    if (throwSystemUsed) mainMeleeCombatThrowReturnWeaponSystem->setNewGrabPhysicalObjectMeleeAttackSystem(currentMeleeWeapon);
+    if (throwSystemUsed)
+        mainMeleeCombatThrowReturnWeaponSystem->setNewGrabPhysicalObjectMeleeAttackSystem(currentMeleeWeapon);
 }
 
 // ---- The weapon type ----

@@ -1,6 +1,6 @@
 #include "character/controller/playerController.h"
-#include "melee/armed/dualWieldMeleeWeaponObjectSystem.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/dualWieldMeleeWeaponObjectSystem.h"
 #include "melee/hits/hitCombat.h"
 
 namespace Torvane {
@@ -93,15 +93,16 @@ Routine grabbedObjectMeleeAttackSystem::damageTriggerCoroutine(bool mainTrigger)
     const attackInfo& attack = *attackRef;
     const grabPhysicalObjectMeleeAttackSystem& weapon = *currentMeleeWeapon;
 
-    if (trigger) trigger->setNewDamageTypeID(weapon.useGeneralDamageTypeID ? weapon.generalDamageTypeID
-                                                                           : attack.damageTypeID);
+    if (trigger)
+        trigger->setNewDamageTypeID(weapon.useGeneralDamageTypeID ? weapon.generalDamageTypeID : attack.damageTypeID);
 
     float timer = Time::now();
     int firedCount = 0;
     bool allFired = false;
     const bool percentage = weapon.useAnimationPercentageDuration;
-    const float duration = attackActivatedOnAir ? attackLength(attack.attackDurationOnAir, attack.attackAnimationSpeedOnAir)
-                                                : attackLength(attack.attackDuration, attack.attackAnimationSpeed);
+    const float duration = attackActivatedOnAir
+                               ? attackLength(attack.attackDurationOnAir, attack.attackAnimationSpeedOnAir)
+                               : attackLength(attack.attackDuration, attack.attackAnimationSpeed);
     const auto toSeconds = [&](float delay) {
         return (weapon.useAnimationPercentageOver100 ? delay / 100 : delay) * duration;
     };
@@ -146,10 +147,10 @@ Routine grabbedObjectMeleeAttackSystem::damageTriggerCoroutine(bool mainTrigger)
         co_return;
     }
 
-    const List<Shared<damageTriggerActiveInfo>>& entries =
-        !mainTrigger          ? attack.dualWieldDamageTriggerActiveInfoList
-        : attackActivatedOnAir ? attack.attackOnAirDamageTriggerActiveInfoList
-                               : attack.damageTriggerActiveInfoList;
+    const List<Shared<damageTriggerActiveInfo>>& entries = !mainTrigger ? attack.dualWieldDamageTriggerActiveInfoList
+                                                           : attackActivatedOnAir
+                                                               ? attack.attackOnAirDamageTriggerActiveInfoList
+                                                               : attack.damageTriggerActiveInfoList;
     const int entryCount = entries.size();
 
     // The entries may be shared with other fighters through a template: what fired is kept per routine.
@@ -162,8 +163,8 @@ Routine grabbedObjectMeleeAttackSystem::damageTriggerCoroutine(bool mainTrigger)
         if (percentage) {
             delay = toSeconds(entry->delayToActiveTrigger);
             entry->calculatedPercentageAttackDuration = delay;
-            const float share = weapon.useAnimationPercentageOver100 ? entry->delayToActiveTrigger / 100
-                                                                      : entry->delayToActiveTrigger;
+            const float share =
+                weapon.useAnimationPercentageOver100 ? entry->delayToActiveTrigger / 100 : entry->delayToActiveTrigger;
             if (share > 1)
                 Log::info("ERRRORORORROOROROR: DELAY IS HIGHER THAN 1 "
                           "FIXXXXXXXXXXX----------------------------------------......................................"
@@ -203,7 +204,9 @@ Routine grabbedObjectMeleeAttackSystem::damageTriggerCoroutine(bool mainTrigger)
                 checkSurfacesDetectedRaycast(entry.checkSurfaceCapsuleRaycastRadius, mainTrigger);
                 for (const auto& hit : hits) {
                     if (!hit.collider || detectedObjectsOnReturn.contains(hit.collider->object())) continue;
-                    if (trigger) trigger->checkObjectDetected(hit.collider->object(), true);
+                    // As an entering contact: the trigger takes it only while its window is open.
+                    if (trigger && trigger->currentlyEnabled)
+                        trigger->checkObjectDetected(hit.collider->object(), hit.collider->isTrigger());
                     detectedObjectsOnReturn.add(hit.collider->object());
                 }
             }
