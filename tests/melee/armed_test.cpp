@@ -1,5 +1,6 @@
 // Armed combat on the shipped character and sword: choosing attacks, timing the hit trigger, what a weapon type does
 // while held, and the weapon's own buffs, extra actions and wear.
+#include "character/actions/playerActionSystem.h"
 #include "character/controller/playerController.h"
 #include "core/events/remoteEventSystem.h"
 #include "damage/health/health.h"
@@ -311,6 +312,27 @@ TEST_F(ArmedCombat, AnAttackWearsTheWeaponByItsFullAmountWhenTheMultiplierIsZero
     EXPECT_FALSE(sword().checkDurabilityOnBlock(0)) << "a block wears nothing without durability on blocks";
     sword().useObjectDurabilityOnAttack = false;
     EXPECT_FLOAT_EQ(sword().getDurabilityAmount(), -1);
+}
+
+TEST_F(ArmedCombat, PutAwayTheSwordHangsOnTheBackAndDrawnItPlaysTheDrawAction)
+{
+    sword().attackInfoList = {attackOf("Light", 0.3f, {})};
+    melee->mainGrabObjects->keepOrCarryGrabbebObject(true);
+    EXPECT_TRUE(sword().keepGrabbedObjectState);
+    EXPECT_EQ(sword().transform()->parent()->object()->name(), "Back Mount Point");
+    melee->activateGrabbedObjectMeleeAttack("Light");
+    EXPECT_FALSE(melee->attackInProcess) << "a weapon on the back does not cut";
+
+    melee->mainGrabObjects->keepOrCarryGrabbebObject(false);
+    EXPECT_EQ(sword().transform()->parent(), melee->rightHandMountPoint);
+    melee->activateStartDrawAnimation();
+    world.run(0.05s);
+    EXPECT_EQ(melee->getComponent<playerActionSystem>()->getCurrentActionName(), "Draw Weapon");
+    EXPECT_FALSE(sword().weaponMesh->activeSelf());
+    melee->activateEndDrawAnimation();
+    EXPECT_TRUE(sword().weaponMesh->activeSelf());
+    EXPECT_EQ(melee->lastMeleeWeaponSystemUsed, melee->currentMeleeWeapon);
+    EXPECT_EQ(melee->lastKeepWeaponActionName, "Sheathe Weapon");
 }
 
 }
