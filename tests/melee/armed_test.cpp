@@ -179,12 +179,18 @@ TEST_F(ArmedCombat, AFrozenAnimatorHoldsBackTheTriggerByTheFrozenTime)
     EXPECT_NEAR(openingAfter(2s), 0.4f, 0.04f) << "due at 0.6 s, and 0.5 s later for the freeze";
 }
 
-TEST_F(ArmedCombat, AnAttackWithNoTriggerEntriesEndsWithItsDuration)
+TEST_F(ArmedCombat, AnAttackWithNoTriggerEntriesOrASpeedOfZeroEndsWithItsDuration)
 {
-    sword().attackInfoList = {attackOf("Light", 0.5f, {})};
-    melee->activateGrabbedObjectMeleeAttack("Light");
-    EXPECT_TRUE(world.runUntil([&] { return !melee->attackInProcess; }, 1s));
-    EXPECT_FALSE(melee->damageTriggerInProcess);
+    for (const float speed : {1.0f, 0.0f}) {
+        SCOPED_TRACE(speed);
+        auto attack = attackOf("Light", 0.5f, {});
+        attack->attackAnimationSpeed = speed;
+        sword().attackInfoList = {attack};
+        melee->activateGrabbedObjectMeleeAttack("Light");
+        EXPECT_TRUE(world.runUntil([&] { return !melee->attackInProcess; }, 1s));
+        EXPECT_FALSE(melee->damageTriggerInProcess);
+        world.run(0.5s);
+    }
 }
 
 TEST_F(ArmedCombat, TwoFightersSharingOneAttackListEachOpenTheirTrigger)
