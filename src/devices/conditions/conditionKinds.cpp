@@ -3,7 +3,7 @@
 #include "character/playerComponentsManager.h"
 #include "inventory/items/currencySystem.h"
 #include "inventory/manager/inventoryManager.h"
-#include "melee/armed/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 

@@ -19,7 +19,7 @@
 #include "grab_gravity/place/objectToPlaceSystem.h"
 #include "input/player/playerInputManager.h"
 #include "inventory/pickups/pickUpObject.h"
-#include "melee/armed/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 
 namespace Torvane {
 

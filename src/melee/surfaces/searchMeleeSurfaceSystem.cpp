@@ -3,8 +3,8 @@
 #include "core/events/remoteEventSystem.h"
 #include "damage/hub/applyDamage.h"
 #include "inventory/materials/materialsZoneSystem.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "melee/armed/grabPhysicalObjectMeleeAttackSystem.h"
-#include "melee/armed/grabbedObjectMeleeAttackSystem.h"
 #include "melee/surfaces/hiddenMeleeSurface.h"
 #include "melee/surfaces/meleeAttackSurfaceInfo.h"
 
