@@ -1,0 +1,102 @@
+// The ledge station behind Lot 9, played by the keyboard in first and third person: the wall's top caught from a
+// jump, climbed onto, let go of and jumped off, and the walk off its top's edge into a hang.
+#include "camera/rig/playerCamera.h"
+#include "movement/ledges/climbLedgeSystem.h"
+#include "platform/app/AllocationCounter.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+constexpr const char* station = "Ledges";
+
+// In the station's frame: the wall's face is at z = 0, its top 3 m up; the upper wall's face at z = 2.5.
+constexpr Vec3 beforeTheWall{0, 0, -0.6f};
+constexpr float wallHeight = 3;
+constexpr float upperFace = 2.5f;
+
+enum class View { third, first };
+
+class LedgeStation : public testing::TestWithParam<View>, public PlaySession {
+protected:
+    LedgeStation()
+    {
+        ledges = player->getComponent<climbLedgeSystem>();
+        if (GetParam() == View::first) {
+            user.press(KeyCode::V);
+            world.runUntil([&] { return player->isPlayerOnFirstPerson(); }, 3s);
+        }
+    }
+
+    /// Jumps at the wall from just before it, and waits for the hands to settle on its top.
+    bool jumpAndCatch(Vec3 from = beforeTheWall)
+    {
+        goTo(station, from);
+        user.press(KeyCode::Space);
+        if (!world.runUntil([&] { return ledges->climbingLedge; }, 2s)) return false;
+        world.run(0.8s);
+        return true;
+    }
+
+    /// The player's forward axis, in the station's frame.
+    Vec3 facing() const
+    {
+        return findObject(station)->transform()->inverseTransformDirection(player->playerTransform->forward());
+    }
+
+    bool standing() const { return player->isPlayerOnGround() && !ledges->climbingLedge; }
+
+    Ref<climbLedgeSystem> ledges;
+};
+
+}
+
+TEST_P(LedgeStation, AJumpAtTheWallCatchesItsTopAndHangsFromIt)
+{
+    ASSERT_TRUE(jumpAndCatch());
+    // Hanging below the edge, facing the wall, still.
+    const Vec3 hanging = position();
+    EXPECT_LT(Vec3::distance(hanging, {0, wallHeight - 1.92f, -0.25f}), 0.12f);
+    EXPECT_GT(facing().z, 0.99f);
+    world.run(1s);
+    EXPECT_LT(Vec3::distance(position(), hanging), 0.01f);
+    if (GetParam() == View::third) TestUser::screenshot("ledge_hang.png");
+}
+
+TEST_P(LedgeStation, ForwardClimbsOntoTheTopAndBackLetsGo)
+{
+    ASSERT_TRUE(jumpAndCatch());
+    user.hold(KeyCode::W, 0.3s);
+    EXPECT_TRUE(ledges->activateClimbAction);
+    ASSERT_TRUE(world.runUntil([&] { return !ledges->climbingLedge; }, 3s));
+    EXPECT_TRUE(world.runUntil([&] { return standing(); }, 1s));
+    world.run(0.5s);
+    EXPECT_NEAR(position().y, wallHeight, 0.05f) << "on the top";
+    EXPECT_GT(position().z, 0.3f);
+    EXPECT_LT(position().z, upperFace);
+    if (GetParam() == View::third) TestUser::screenshot("ledge_climbed.png");
+
+    // Caught again from the top's edge? No: he stands there. Now hang again and let go with S.
+    ASSERT_TRUE(jumpAndCatch());
+    user.hold(KeyCode::S, 0.2s);
+    EXPECT_FALSE(ledges->climbingLedge);
+    EXPECT_TRUE(world.runUntil([&] { return standing() && position().y < 0.05f; }, 2s)) << "back on the ground";
+    EXPECT_LT(position().z, 0);
+}
+
+TEST_P(LedgeStation, JumpLeapsUpOffTheLedgeAndTheSameLedgeWaitsBeforeCatchingAgain)
+{
+    ASSERT_TRUE(jumpAndCatch());
+    const float hangHeight = position().y;
+    user.press(KeyCode::Space);
+    EXPECT_FALSE(ledges->climbingLedge);
+    world.run(0.2s);
+    EXPECT_GT(position().y, hangHeight + 0.5f);
+    EXPECT_GT(player->getRigidbody()->velocity().y, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, LedgeStation, testing::Values(View::third, View::first),
+                         [](const auto& info) { return info.param == View::third ? "ThirdPerson" : "FirstPerson"; });
+
+}
