@@ -45,6 +45,14 @@ protected:
         return findObject(station)->transform()->inverseTransformDirection(player->playerTransform->forward());
     }
 
+    /// The key that moves away from the wall's face, as the camera looks.
+    KeyCode awayFromTheWall() const
+    {
+        const Vec3 view =
+            findObject(station)->transform()->inverseTransformDirection(player->playerCameraTransform->forward());
+        return view.z > 0 ? KeyCode::S : KeyCode::W;
+    }
+
     bool standing() const { return player->isPlayerOnGround() && !ledges->climbingLedge; }
 
     Ref<climbLedgeSystem> ledges;
@@ -94,6 +102,49 @@ TEST_P(LedgeStation, JumpLeapsUpOffTheLedgeAndTheSameLedgeWaitsBeforeCatchingAga
     world.run(0.2s);
     EXPECT_GT(position().y, hangHeight + 0.5f);
     EXPECT_GT(player->getRigidbody()->velocity().y, 0);
+}
+
+TEST_P(LedgeStation, ATapTowardsTheTopsEdgeWalksOffItIntoAHang)
+{
+    // On the top, a couple of metres in from its front edge, walking towards it.
+    goTo(station, {0, wallHeight, 2}, 180);
+    user.keyDown(KeyCode::W);
+    const bool marked = world.runUntil([&] { return ledges->surfaceToHangOnGroundFound; }, 3s);
+    user.keyUp(KeyCode::W);
+    ASSERT_TRUE(marked);
+    world.run(0.6s);
+    EXPECT_GT(position().z, 0.2f) << "stopped short of the edge";
+    EXPECT_TRUE(player->isPlayerOnGround());
+
+    // The stick's axis eases in and out: a tap of 0.15 s reads as a press of some 0.3 s.
+    user.hold(KeyCode::W, 0.15s);
+    EXPECT_TRUE(world.runUntil([&] { return ledges->movingTowardSurfaceToHang; }, 0.3s));
+    ASSERT_TRUE(world.runUntil([&] { return ledges->climbingLedge; }, 3s));
+    world.run(0.8s);
+    EXPECT_FALSE(ledges->movingTowardSurfaceToHang);
+    EXPECT_LT(Vec3::distance(position(), {0, wallHeight - 1.92f, -0.25f}), 0.15f) << "hanging from the front";
+    EXPECT_GT(facing().z, 0.99f) << "facing the wall";
+    if (GetParam() == View::third) TestUser::screenshot("ledge_hang_from_top.png");
+
+    // The controls are his again: away from the wall, as the view sees it, lets go.
+    user.hold(awayFromTheWall(), 0.2s);
+    EXPECT_TRUE(world.runUntil([&] { return standing() && position().y < 0.05f; }, 2s));
+}
+
+TEST_P(LedgeStation, AHoldLongerThanATapLetsTheMarkedEdgeGo)
+{
+    goTo(station, {0, wallHeight, 2}, 180);
+    user.keyDown(KeyCode::W);
+    const bool marked = world.runUntil([&] { return ledges->surfaceToHangOnGroundFound; }, 3s);
+    user.keyUp(KeyCode::W);
+    ASSERT_TRUE(marked);
+    world.run(0.6s);
+
+    user.hold(KeyCode::A, 0.6s);
+    world.run(0.4s);
+    EXPECT_FALSE(ledges->surfaceToHangOnGroundFound);
+    EXPECT_FALSE(ledges->movingTowardSurfaceToHang);
+    EXPECT_NEAR(position().y, wallHeight, 0.05f) << "still on the top";
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, LedgeStation, testing::Values(View::third, View::first),
