@@ -147,6 +147,78 @@ TEST_P(LedgeStation, AHoldLongerThanATapLetsTheMarkedEdgeGo)
     EXPECT_NEAR(position().y, wallHeight, 0.05f) << "still on the top";
 }
 
+TEST_P(LedgeStation, AFallPastTheTopCatchesItToo)
+{
+    goTo(station, {0, wallHeight + 1.5f, -0.45f});
+    ASSERT_TRUE(world.runUntil([&] { return ledges->climbingLedge; }, 2s));
+    world.run(0.8s);
+    EXPECT_LT(Vec3::distance(position(), {0, wallHeight - 1.92f, -0.25f}), 0.12f);
+}
+
+TEST_P(LedgeStation, TheUpperWallIsCaughtAndClimbedFromTheLowerWallsTop)
+{
+    ASSERT_TRUE(jumpAndCatch());
+    user.hold(KeyCode::W, 0.3s);
+    ASSERT_TRUE(world.runUntil([&] { return standing() && !ledges->activateClimbAction; }, 3s));
+    world.run(0.3s);
+
+    ASSERT_TRUE(jumpAndCatch({0, wallHeight, upperFace - 0.6f}));
+    user.hold(KeyCode::W, 0.3s);
+    ASSERT_TRUE(world.runUntil([&] { return !ledges->climbingLedge; }, 3s));
+    world.run(0.5s);
+    EXPECT_NEAR(position().y, wallHeight + 2.6f, 0.05f) << "on the upper wall";
+}
+
+TEST_P(LedgeStation, TheGamepadsStickClimbsAndItsAJumpsOff)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+    goTo(station, beforeTheWall);
+    user.press(GamepadButton::A);
+    ASSERT_TRUE(world.runUntil([&] { return ledges->climbingLedge; }, 2s));
+    world.run(0.8s);
+
+    // Pushed away from the wall, as the view looks, the stick lets go.
+    user.moveLeftStick({0, awayFromTheWall() == KeyCode::S ? -1.0f : 1.0f});
+    world.run(0.2s);
+    user.moveLeftStick(Vec2::zero);
+    EXPECT_FALSE(ledges->climbingLedge);
+    ASSERT_TRUE(world.runUntil([&] { return standing() && position().y < 0.05f; }, 2s));
+
+    goTo(station, beforeTheWall);
+    user.press(GamepadButton::A);
+    ASSERT_TRUE(world.runUntil([&] { return ledges->climbingLedge; }, 2s));
+    world.run(0.8s);
+    user.press(GamepadButton::A);
+    EXPECT_FALSE(ledges->climbingLedge) << "jumped off";
+}
+
+TEST_P(LedgeStation, ASteadyFrameOfTheHangAllocatesNothing)
+{
+    ASSERT_TRUE(jumpAndCatch());
+    world.run(0.3s);
+    const AllocationCounter hanging;
+    world.run(0.5s);
+    EXPECT_EQ(hanging.count(), 0);
+}
+
+// A speed of 0 for the glides onto the hold point and onto the top is a glide with no length: the body is there at
+// once, where a length of distance over speed made it a division by zero.
+TEST_P(LedgeStation, GlidesWithASpeedOfZeroArriveAtOnce)
+{
+    ledges->adjustToHoldOnLedgePositionSpeed = 0;
+    ledges->climbLedgeSpeedFirstPerson = 0;
+    ASSERT_TRUE(jumpAndCatch());
+    EXPECT_TRUE(position().isFinite());
+    EXPECT_LT(Vec3::distance(player->playerTransform->position(), ledges->holdLedgeZone->position()), 0.001f);
+
+    user.hold(KeyCode::W, 0.3s);
+    ASSERT_TRUE(world.runUntil([&] { return !ledges->climbingLedge; }, 3s));
+    world.run(0.5s);
+    EXPECT_TRUE(position().isFinite());
+    EXPECT_NEAR(position().y, wallHeight, 0.05f) << "on the top";
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, LedgeStation, testing::Values(View::third, View::first),
                          [](const auto& info) { return info.param == View::third ? "ThirdPerson" : "FirstPerson"; });
 
