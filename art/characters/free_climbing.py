@@ -15,9 +15,9 @@ FOOT_Z = WALL - 0.17  # the ankle, with the toes against the wall
 
 # Hands apart at head height and above it, knees bent with the toes on the wall.
 ON_WALL = NEUTRAL.but(
-    hips=(0, -0.05, -0.06), pelvis=(-4,), torso=(6,), look=(-12,), knee=24, elbow=40, grip=0.6, palm=(0, 0, 0),
+    hips=(0, -0.05, -0.1), pelvis=(-4,), torso=(8,), look=(-12,), knee=42, elbow=40, grip=0.6, palm=(0, 0, 0),
     left_reach=(0.27, 1.86, HAND_Z), right_reach=(0.24, 1.7, HAND_Z),
-    left_foot=(0.14, 0.42, FOOT_Z, 40), right_foot=(0.13, 0.3, FOOT_Z, 40))
+    left_foot=(0.16, 0.42, FOOT_Z, 50), right_foot=(0.15, 0.3, FOOT_Z, 50))
 
 # With nothing under the feet: hanging by the hands, the legs loose below.
 HANGING = NEUTRAL.but(

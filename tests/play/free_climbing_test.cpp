@@ -208,9 +208,87 @@ TEST_P(FreeClimbing, ASteadyFrameOfClimbingAllocatesNothing)
     user.keyUp(KeyCode::D);
 }
 
+TEST_P(FreeClimbing, TheGamepadGrabsClimbsAndLeapsOff)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+    goTo(station, beforeWall, facingTheWalls);
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return climbing(); }, 1s));
+    world.run(0.7s);
+
+    const float start = position().y;
+    user.moveLeftStick({0, 1});
+    world.run(0.8s);
+    user.moveLeftStick({0, 0});
+    world.run(0.1s);
+    EXPECT_GT(position().y - start, 0.6f);
+    const Vec3 held = position();
+    world.run(0.5s);
+    EXPECT_LT(Vec3::distance(position(), held), 0.02f) << "still once the stick is let go";
+
+    user.press(GamepadButton::A);
+    EXPECT_FALSE(climbing());
+    EXPECT_TRUE(world.runUntil([&] { return standing(); }, 3s));
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, FreeClimbing, testing::Values(View::third, View::first),
                          [](const testing::TestParamInfo<View>& info) {
                              return info.param == View::first ? "FirstPerson" : "ThirdPerson";
                          });
+}
+
+namespace Torvane {
+namespace {
+
+class PhoneFreeClimbing : public testing::Test, public PlaySession {
+protected:
+    PhoneFreeClimbing() : PlaySession(60, true) { climber = player->getComponent<freeClimbSystem>(); }
+
+    /// The thumb on the movement stick, pushed up by that many pixels.
+    void pushStick(float pixels)
+    {
+        const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
+        user.fingerDown(0, thumb);
+        for (int frame = 1; frame <= 10; frame++) {
+            user.fingerMove(0, thumb + Vec2{0, pixels * frame / 10});
+            world.step();
+        }
+    }
+    void releaseStick()
+    {
+        user.fingerUp(0);
+        world.step();
+    }
+    void tap(std::string_view button)
+    {
+        user.fingerDown(1, TestUser::centreOf(button));
+        world.step();
+        user.fingerUp(1);
+        world.run(0.1s);
+    }
+
+    Ref<freeClimbSystem> climber;
+};
+
+}
+
+TEST_F(PhoneFreeClimbing, UseGrabsTheStickClimbsAndUseLetsGo)
+{
+    goTo(station, beforeWall, facingTheWalls);
+    tap("Touch Buttons/General/Use");
+    ASSERT_TRUE(climber->climbActive);
+    world.run(0.6s);
+
+    const float start = position().y;
+    pushStick(90);
+    world.run(0.8s);
+    releaseStick();
+    EXPECT_GT(position().y - start, 0.5f);
+
+    tap("Touch Buttons/General/Use");
+    EXPECT_FALSE(climber->climbActive) << "let go";
+    EXPECT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 3s));
+}
 
 }
