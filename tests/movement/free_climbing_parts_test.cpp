@@ -102,6 +102,25 @@ TEST_F(FreeClimbingParts, ALeanLimitMeasuredInOneClimbDoesNotEndTheNext)
     EXPECT_TRUE(climber->climbActive) << "the new climb goes on";
 }
 
+TEST_F(FreeClimbingParts, ArmedInTheAirTheCheckAheadGrabsTheWallItMeetsAndThenDisarms)
+{
+    buildWall(0);
+    standBeforeWall(0.7f);
+    user.press(KeyCode::Space);
+    ASSERT_TRUE(world.runUntil([&] { return !player->isPlayerOnGround(); }, 1s));
+    climber->setActivateClimbStateOnNextSurfaceDetectedActiveState(true);
+    EXPECT_TRUE(world.runUntil([&] { return climber->climbActive; }, 0.5s));
+    EXPECT_FALSE(climber->activateClimbStateOnNextSurfaceDetectedActive);
+
+    // Armed on the ground with no wall ahead, it gives up half a second later.
+    climber->inputGrabSurface();
+    world.runUntil([&] { return player->isPlayerOnGround(); }, 3s);
+    goTo("Streets", {0, 0, -40}, 180);
+    climber->setActivateClimbStateOnNextSurfaceDetectedActiveState(true);
+    world.run(0.6s);
+    EXPECT_FALSE(climber->activateClimbStateOnNextSurfaceDetectedActive);
+}
+
 TEST_F(FreeClimbingParts, AZoneMarksItsSurfaceAsNotClimbableUntilItIsSwitchedOff)
 {
     buildWall(0, ", ignoreSurfaceToClimbEnabled: true");

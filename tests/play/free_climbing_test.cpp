@@ -1,6 +1,7 @@
 // The free-climbing walls on the east of the town hall square, played by the keyboard, a gamepad and a phone, in first
 // and third person: a wall grabbed and climbed in every direction, over its top and down off it, a block climbed round,
 // and letting go.
+#include "camera/rig/playerCamera.h"
 #include "movement/free_climbing/freeClimbSystem.h"
 #include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
@@ -72,6 +73,8 @@ TEST_P(FreeClimbing, UseGrabsTheWallAndHoldsTheClimberOnItsFace)
     EXPECT_FALSE(player->isPlayerOnGround());
     EXPECT_NEAR(distanceFromFace(), climber->surfaceOffset, 0.03f) << "a hand's breadth off the wall";
     EXPECT_NEAR(player->playerTransform->forward().x, 1, 0.01f) << "facing the wall, east";
+    const Ref<playerCamera> camera = player->playerCameraManager.as<playerCamera>();
+    if (GetParam() == View::third) EXPECT_EQ(camera->getCurrentStateName(), "Third Person Free Climb");
 
     // Still, he hangs where he is.
     const Vec3 held = position();
@@ -123,6 +126,8 @@ TEST_P(FreeClimbing, UseAgainLetsGoAndHeFalls)
     world.run(0.3s);
     EXPECT_LT(position().y, 0.05f);
     EXPECT_TRUE(climber->checkIfDetectClimbActive) << "still before the wall, to grab it again";
+    if (GetParam() == View::third)
+        EXPECT_EQ(player->playerCameraManager.as<playerCamera>()->getCurrentStateName(), "Third Person");
 }
 
 TEST_P(FreeClimbing, AJumpLeapsOffBackwards)
@@ -229,6 +234,25 @@ TEST_P(FreeClimbing, TheGamepadGrabsClimbsAndLeapsOff)
 
     user.press(GamepadButton::A);
     EXPECT_FALSE(climbing());
+    EXPECT_TRUE(world.runUntil([&] { return standing(); }, 3s));
+}
+
+TEST_P(FreeClimbing, TheDrainpipeIsClimbedUpTheTerraceAndClimbingOffItsStripLetsGo)
+{
+    // The pipe's frame looks out from the terrace's face along +z.
+    goTo("Drainpipe", {0, 0, 0.6f}, 180);
+    ASSERT_TRUE(climber->checkIfDetectClimbActive);
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return climbing(); }, 1s));
+    world.run(0.7s);
+    climbFor({KeyCode::W}, 3s);
+    EXPECT_GT(position().y, 2.8f) << "up the pipe";
+    EXPECT_TRUE(climbing());
+
+    // Across, out of the strip round the pipe: he lets go and falls.
+    user.keyDown(KeyCode::D);
+    EXPECT_TRUE(world.runUntil([&] { return !climbing(); }, 3s));
+    user.keyUp(KeyCode::D);
     EXPECT_TRUE(world.runUntil([&] { return standing(); }, 3s));
 }
 
