@@ -39,8 +39,9 @@ void climbDetectionCollisionSystem::enableOrDisableClimbDetection(bool state)
         Physics::ignoreCollision(mainCollider, mainPlayerCollider, true);
         mainFreeClimbSystem->mainPlayerController->setIgnoreCollisionOnExternalColliderOnlyWithExtraColliderList(
             mainCollider, true);
+        // Where the climb step expects it: the climber hangs at the offset from the probe.
         const Ref<Transform> playerBody = mainPlayerCollider->transform();
-        transform()->setPosition(playerBody->position() +
+        transform()->setPosition(playerBody->position() -
                                  offsetAlong(playerBody, mainFreeClimbSystem->climbDetectionCollisionPositionOffset));
     }
 
