@@ -219,6 +219,57 @@ TEST_P(LedgeStation, GlidesWithASpeedOfZeroArriveAtOnce)
     EXPECT_NEAR(position().y, wallHeight, 0.05f) << "on the top";
 }
 
+// The grab of any wall in the air is left unbound in the shipped controls; a scene wires it to an action of its own.
+TEST_P(LedgeStation, AGrabInTheAirHoldsAnyWallAndTheSameCallLetsGo)
+{
+    // A wall 10 m high beside the station's, with no top in reach.
+    const Ref<Transform> frame = findObject(station)->transform();
+    const Vec3 wallAt = frame->transformPoint({8, 0, 0});
+    world.build(fmt::format(R"(
+        name: Tall Wall
+        position: [{}, {}, {}]
+        rotation: [0, 90, 0]
+        components:
+          BoxCollider: {{center: [0, 5, 0.5], size: [3, 10, 1]}}
+    )",
+                            wallAt.x, wallAt.y, wallAt.z));
+    ledges->canGrabAnySurfaceOnAir = true;
+    ledges->useGrabSurfaceAmountLimit = true;
+    ledges->grabSurfaceAmountLimit = 2;
+    goTo(station, {8, 0, -0.4f});
+    world.run(0.2s);
+
+    user.press(KeyCode::Space);
+    world.run(0.3s);
+    ledges->inputGrabSurface();
+    EXPECT_FALSE(ledges->grabbingSurface) << "too soon after leaving the ground";
+    world.run(0.25s);
+    ledges->inputGrabSurface();
+    ASSERT_TRUE(ledges->grabbingSurface);
+    const float height = player->playerTransform->position().y;
+    world.run(1s);
+    EXPECT_NEAR(player->playerTransform->position().y, height, 0.3f) << "held up against the wall";
+    EXPECT_TRUE(ledges->grabbingSurface);
+
+    EXPECT_EQ(ledges->currentGrabSurfaceAmount, 1);
+
+    // Pressed again, it lets go; landing starts the count again.
+    ledges->inputGrabSurface();
+    EXPECT_FALSE(ledges->grabbingSurface);
+    ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 3s));
+    world.run(0.2s);
+    EXPECT_EQ(ledges->currentGrabSurfaceAmount, 0);
+
+    // Over the limit, a press counts and holds nothing.
+    ledges->grabSurfaceAmountLimit = 0;
+    goTo(station, {8, 0, -0.4f});
+    user.press(KeyCode::Space);
+    world.run(0.55s);
+    ledges->inputGrabSurface();
+    EXPECT_FALSE(ledges->grabbingSurface);
+    EXPECT_EQ(ledges->currentGrabSurfaceAmount, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, LedgeStation, testing::Values(View::third, View::first),
                          [](const auto& info) { return info.param == View::third ? "ThirdPerson" : "FirstPerson"; });
 
