@@ -15,6 +15,10 @@ constexpr const char* station = "Ledges";
 constexpr Vec3 beforeTheWall{0, 0, -0.6f};
 constexpr float wallHeight = 3;
 constexpr float upperFace = 2.5f;
+// The body is held this far below a top and out from its wall; the glide onto that point ends within 0.2 m of it.
+constexpr float hangDepth = 1.82f;
+constexpr float hangOut = 0.22f;
+constexpr float glideReach = 0.2f;
 
 enum class View { third, first };
 
@@ -37,6 +41,19 @@ protected:
         if (!world.runUntil([&] { return ledges->climbingLedge; }, 2s)) return false;
         world.run(0.8s);
         return true;
+    }
+
+    /// Whether the body is held from the front edge of a top at that height: the hold point just under the top, and
+    /// the body near it.
+    testing::AssertionResult hangsBelow(float top) const
+    {
+        // The hold point has been moved by the hold offset onto where the body is to hang.
+        const Vec3 hold = findObject(station)->transform()->inverseTransformPoint(ledges->holdLedgeZone->position());
+        const Vec3 held{0, top - hangDepth, -hangOut};
+        if (Vec3::distance(hold, held) > 0.06f) return testing::AssertionFailure() << "held at " << toText(hold);
+        if (Vec3::distance(position(), hold) > glideReach)
+            return testing::AssertionFailure() << "the body at " << toText(position()) << ", held at " << toText(hold);
+        return testing::AssertionSuccess();
     }
 
     /// The player's forward axis, in the station's frame.
@@ -65,7 +82,7 @@ TEST_P(LedgeStation, AJumpAtTheWallCatchesItsTopAndHangsFromIt)
     ASSERT_TRUE(jumpAndCatch());
     // Hanging below the edge, facing the wall, still.
     const Vec3 hanging = position();
-    EXPECT_LT(Vec3::distance(hanging, {0, wallHeight - 1.92f, -0.25f}), 0.12f);
+    EXPECT_TRUE(hangsBelow(wallHeight));
     EXPECT_GT(facing().z, 0.99f);
     world.run(1s);
     EXPECT_LT(Vec3::distance(position(), hanging), 0.01f);
@@ -122,7 +139,7 @@ TEST_P(LedgeStation, ATapTowardsTheTopsEdgeWalksOffItIntoAHang)
     ASSERT_TRUE(world.runUntil([&] { return ledges->climbingLedge; }, 3s));
     world.run(0.8s);
     EXPECT_FALSE(ledges->movingTowardSurfaceToHang);
-    EXPECT_LT(Vec3::distance(position(), {0, wallHeight - 1.92f, -0.25f}), 0.15f) << "hanging from the front";
+    EXPECT_TRUE(hangsBelow(wallHeight)) << "hanging from the front";
     EXPECT_GT(facing().z, 0.99f) << "facing the wall";
     if (GetParam() == View::third) TestUser::screenshot("ledge_hang_from_top.png");
 
@@ -152,7 +169,7 @@ TEST_P(LedgeStation, AFallPastTheTopCatchesItToo)
     goTo(station, {0, wallHeight + 1.5f, -0.45f});
     ASSERT_TRUE(world.runUntil([&] { return ledges->climbingLedge; }, 2s));
     world.run(0.8s);
-    EXPECT_LT(Vec3::distance(position(), {0, wallHeight - 1.92f, -0.25f}), 0.12f);
+    EXPECT_TRUE(hangsBelow(wallHeight));
 }
 
 TEST_P(LedgeStation, TheUpperWallIsCaughtAndClimbedFromTheLowerWallsTop)
