@@ -131,11 +131,17 @@ TEST_P(LedgeStation, ATapTowardsTheTopsEdgeWalksOffItIntoAHang)
     ASSERT_TRUE(marked);
     world.run(0.6s);
     EXPECT_GT(position().z, 0.2f) << "stopped short of the edge";
+    // The third person's view has the marked edge in sight, and an arrow over it; the first person's looks ahead.
+    if (GetParam() == View::third) {
+        EXPECT_TRUE(ledges->hangFromLedgeIcon->activeSelf()) << "the marked edge is shown";
+        TestUser::screenshot("ledge_edge_marked.png");
+    }
     EXPECT_TRUE(player->isPlayerOnGround());
 
     // The stick's axis eases in and out: a tap of 0.15 s reads as a press of some 0.3 s.
     user.hold(KeyCode::W, 0.15s);
     EXPECT_TRUE(world.runUntil([&] { return ledges->movingTowardSurfaceToHang; }, 0.3s));
+    EXPECT_FALSE(ledges->hangFromLedgeIcon->activeSelf());
     ASSERT_TRUE(world.runUntil([&] { return ledges->climbingLedge; }, 3s));
     world.run(0.8s);
     EXPECT_FALSE(ledges->movingTowardSurfaceToHang);
