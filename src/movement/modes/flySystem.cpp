@@ -194,6 +194,8 @@ void flySystem::updateControllerBehavior()
     if (turboActive) totalForce *= flyTurboSpeed;
     totalForce = Vec3::clampLength(totalForce, maxFlyVelocity);
     velocityMagnitude = totalForce.length();
+    // The air brakes a flyer on the move too: without it the push would add speed for as long as it is held.
+    totalForce -= body.velocity() * airFriction;
     body.addForce(totalForce, useForceMode ? flyForceMode : ForceMode::force);
 }
 

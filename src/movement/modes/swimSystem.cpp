@@ -411,6 +411,9 @@ void swimSystem::updateSwimActiveState()
         if (turboActive) totalForce *= swimTurboSpeed;
         totalForce = Vec3::clampLength(totalForce, maxSwimVelocity);
         velocityMagnitude = totalForce.length();
+        // The water brakes a swimmer on the move too: without it the stroke would add speed for as long as it is
+        // held.
+        totalForce -= body.velocity() * waterFriction;
         if (!swimForcesPaused) pushBody(totalForce * viewFactor, useForceMode ? swimForceMode : ForceMode::force);
     } else {
         velocityMagnitude = body.velocity().length();
