@@ -33,7 +33,9 @@ TEST(Soak, TheTrainingGroundPlaysClean)
 {
     soakEach({{.name = "Training Ground", .scene = "Training Ground"},
               // Far from the start: at the foot of its ladder, by the rope, the tower's zipline and the rail.
-              {.name = "Climbing Station", .scene = "Training Ground", .spot = "Climbing/Ladder/Climb Up"}},
+              {.name = "Climbing Station", .scene = "Training Ground", .spot = "Climbing/Ladder/Climb Up"},
+              // Before the free-climbing wall, in its climb zone.
+              {.name = "Free Climbing", .scene = "Training Ground", .spot = "Free Climbing/Approach"}},
              Settings::fromEnvironment());
 }
 
