@@ -112,8 +112,15 @@ TEST_P(AirAndWaterStation, TheSwimmerWadesInSwimsDivesRisesAndClimbsOutOntoTheDe
     // Held with his shoulders at the surface, however long he floats there.
     world.run(2s);
     EXPECT_NEAR(height(), surfaceHeight - swim->autoAdjustDistanceToSwimSurface, 0.35f);
-    const float swimSpeed = measureSpeed(0s);
-    (void)swimSpeed;
+
+    // A steady stroke: the water brakes him to between 2 and 5 m/s however long forward is held.
+    user.keyDown(KeyCode::W);
+    world.run(1s);
+    const float stroke = measureSpeed(1s);
+    user.keyUp(KeyCode::W);
+    EXPECT_GT(stroke, 1.5f);
+    EXPECT_LT(stroke, 6);
+    world.run(1.5s);
 
     // Crouch dives, and he sinks while it is held.
     ASSERT_TRUE(holdUntil(
@@ -199,6 +206,7 @@ TEST_P(AirAndWaterStation, FlyingFromItsPadClimbsCruisesAndLands)
     world.run(1.5s);
     const float cruise = measureSpeed(1s);
     EXPECT_GT(cruise, 4);
+    EXPECT_LT(cruise, 10) << "braked by the air, and not faster for as long as forward is held";
     user.keyDown(KeyCode::LeftShift);
     world.run(1.5s);
     // In first person the controller's own steering through the air holds the flyer back to its air speed.
