@@ -112,8 +112,15 @@ TEST_P(AirAndWaterStation, TheSwimmerWadesInSwimsDivesRisesAndClimbsOutOntoTheDe
     // Held with his shoulders at the surface, however long he floats there.
     world.run(2s);
     EXPECT_NEAR(height(), surfaceHeight - swim->autoAdjustDistanceToSwimSurface, 0.35f);
-    const float swimSpeed = measureSpeed(0s);
-    (void)swimSpeed;
+
+    // A steady stroke: the water brakes him to between 2 and 5 m/s however long forward is held.
+    user.keyDown(KeyCode::W);
+    world.run(1s);
+    const float stroke = measureSpeed(1s);
+    user.keyUp(KeyCode::W);
+    EXPECT_GT(stroke, 1.5f);
+    EXPECT_LT(stroke, 6);
+    world.run(1.5s);
 
     // Crouch dives, and he sinks while it is held.
     ASSERT_TRUE(holdUntil(
@@ -199,6 +206,7 @@ TEST_P(AirAndWaterStation, FlyingFromItsPadClimbsCruisesAndLands)
     world.run(1.5s);
     const float cruise = measureSpeed(1s);
     EXPECT_GT(cruise, 4);
+    EXPECT_LT(cruise, 10) << "braked by the air, and not faster for as long as forward is held";
     user.keyDown(KeyCode::LeftShift);
     world.run(1.5s);
     // In first person the controller's own steering through the air holds the flyer back to its air speed.
@@ -323,9 +331,176 @@ TEST_P(AirAndWaterStation, AFallOffTheTowerTurnsIntoAFreeFallThatSprintSpeedsUp)
     EXPECT_EQ(player->capsule->direction(), CapsuleCollider::Axis::y);
 }
 
+TEST_P(AirAndWaterStation, TheGamepadSwimsThrustsAndGlides)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+
+    // The stick swims, B dives, A rises.
+    goTo(pool, {0, surfaceHeight - 1.2f, 2}, 0);
+    ASSERT_TRUE(world.runUntil([&] { return player->isSwimModeActive(); }, 2s));
+    user.moveLeftStick({0, 1});
+    world.run(1s);
+    user.moveLeftStick({0, 0});
+    EXPECT_GT(position().z, 3);
+    user.buttonDown(GamepadButton::B);
+    ASSERT_TRUE(world.runUntil([&] { return height() < 0.5f; }, 4s));
+    user.buttonUp(GamepadButton::B);
+    EXPECT_TRUE(swim->currentlyDiving);
+    user.buttonDown(GamepadButton::A);
+    EXPECT_TRUE(world.runUntil([&] { return swim->currentlyOnSurface; }, 5s));
+    user.buttonUp(GamepadButton::A);
+
+    // A held thrusts the jetpack; the right bumper takes it off on the ground.
+    goTo(tower, jetpackPad, 0);
+    ASSERT_TRUE(world.runUntil([&] { return jetpack->jetPackEquiped; }, 1s));
+    user.buttonDown(GamepadButton::A);
+    world.run(2s);
+    user.buttonUp(GamepadButton::A);
+    EXPECT_GT(position().y, 1.5f);
+    ASSERT_TRUE(world.runUntil([&] { return position().y < 0.2f; }, 4s));
+    user.press(GamepadButton::RightBumper);
+    EXPECT_FALSE(jetpack->jetPackEquiped);
+
+    // Off the tower's top, the right bumper opens the glider.
+    goTo(tower, onTheTopsWestEdge, -90);
+    user.moveLeftStick({0, 1});
+    ASSERT_TRUE(world.runUntil([&] { return !player->isPlayerOnGround(); }, 2s));
+    user.moveLeftStick({0, 0});
+    user.press(GamepadButton::RightBumper);
+    EXPECT_TRUE(world.runUntil([&] { return glider->paragliderModeActive; }, 1s));
+}
+
+TEST_P(AirAndWaterStation, ASteadyFrameOfEachAllocatesNothing)
+{
+    goTo(pool, {0, surfaceHeight - 1.2f, 2}, 0);
+    ASSERT_TRUE(world.runUntil([&] { return player->isSwimModeActive(); }, 2s));
+    user.keyDown(KeyCode::W);
+    EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "swimming at the surface";
+    user.keyDown(KeyCode::C);
+    EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "diving";
+    user.keyUp(KeyCode::C);
+    user.keyUp(KeyCode::W);
+
+    goTo(tower, jetpackPad, 0);
+    ASSERT_TRUE(world.runUntil([&] { return jetpack->jetPackEquiped; }, 1s));
+    user.keyDown(KeyCode::Space);
+    EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "thrusting, the fuel shown";
+    user.keyUp(KeyCode::Space);
+    world.runUntil([&] { return position().y < 0.2f; }, 4s);
+    user.press(KeyCode::LeftControl);
+
+    goTo(tower, flyPad, 0);
+    ASSERT_TRUE(world.runUntil([&] { return fly->flyModeActive; }, 1s));
+    user.keyDown(KeyCode::Space);
+    EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "flying";
+    user.keyUp(KeyCode::Space);
+    user.press(KeyCode::LeftControl);
+
+    goTo(tower, atTheSlideHead, 180);
+    user.keyDown(KeyCode::W);
+    ASSERT_TRUE(world.runUntil([&] { return slide->slideActive; }, 3s));
+    world.run(0.1s);
+    const AllocationCounter sliding;
+    world.run(0.5s);
+    EXPECT_EQ(sliding.count(), 0) << "sliding";
+    user.keyUp(KeyCode::W);
+
+    goTo(tower, {0, 30, 8}, 0);
+    ASSERT_TRUE(world.runUntil([&] { return freeFall->freeFallActive; }, 1s));
+    const AllocationCounter falling;
+    world.run(0.2s);
+    EXPECT_EQ(falling.count(), 0) << "falling freely";
+    user.press(KeyCode::LeftControl);
+    ASSERT_TRUE(world.runUntil([&] { return glider->paragliderModeActive; }, 1s));
+    // Once the view has gone back from the free fall's, and the physics' lists have grown to the scene's contacts.
+    world.run(2s);
+    EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "gliding";
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, AirAndWaterStation, testing::Values(View::third, View::first),
                          [](const testing::TestParamInfo<View>& info) {
                              return info.param == View::third ? "ThirdPerson" : "FirstPerson";
                          });
+
+}
+
+namespace Torvane {
+namespace {
+
+class PhoneAirAndWater : public testing::Test, public PlaySession {
+protected:
+    PhoneAirAndWater() : PlaySession(60, true)
+    {
+        swim = player->getComponent<swimSystem>();
+        jetpack = player->getComponent<jetpackSystem>();
+        glider = player->getComponent<paragliderSystem>();
+    }
+
+    /// The thumb on the movement stick, pushed up by that many pixels.
+    void pushStick(float pixels)
+    {
+        const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
+        if (!stickDown_) user.fingerDown(0, thumb);
+        stickDown_ = true;
+        for (int frame = 1; frame <= 10; frame++) {
+            user.fingerMove(0, thumb + Vec2{0, pixels * frame / 10});
+            world.step();
+        }
+    }
+    void releaseStick()
+    {
+        if (stickDown_) user.fingerUp(0);
+        stickDown_ = false;
+        world.step();
+    }
+    void holdButton(std::string_view button, TestWorld::Seconds duration)
+    {
+        user.fingerDown(1, TestUser::centreOf(button));
+        world.run(duration);
+        user.fingerUp(1);
+        world.step();
+    }
+    void tap(std::string_view button) { holdButton(button, 0.05s); }
+    float height() const { return player->playerTransform->position().y; }
+
+    Ref<swimSystem> swim;
+    Ref<jetpackSystem> jetpack;
+    Ref<paragliderSystem> glider;
+    bool stickDown_ = false;
+};
+
+}
+
+TEST_F(PhoneAirAndWater, TheStickSwimsJumpClimbsOutAndTheButtonsThrustAndGlide)
+{
+    // In the deep end the stick swims; Jump at the deck's wall climbs out.
+    goTo(pool, {-3.65f, surfaceHeight - 1.25f, 2}, facingTheDeck);
+    ASSERT_TRUE(world.runUntil([&] { return swim->currentlyOnSurface; }, 2s));
+    world.run(0.5s);
+    tap("Touch Buttons/On Foot/Jump");
+    ASSERT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 1s)) << "the climb out";
+    ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 4s));
+    world.run(0.5s);
+    EXPECT_NEAR(position().y, deckHeight, 0.1f);
+    EXPECT_FALSE(swim->swimSystemActive);
+
+    // Jump held thrusts the jetpack.
+    goTo(tower, jetpackPad, 0);
+    ASSERT_TRUE(world.runUntil([&] { return jetpack->jetPackEquiped; }, 1s));
+    holdButton("Touch Buttons/On Foot/Jump", 2s);
+    EXPECT_GT(position().y, 1.5f);
+    ASSERT_TRUE(world.runUntil([&] { return position().y < 0.2f; }, 4s));
+    tap("Touch Buttons/On Foot/Roll");
+    EXPECT_FALSE(jetpack->jetPackEquiped);
+
+    // Off the tower's top, Roll opens the glider.
+    goTo(tower, onTheTopsWestEdge, -90);
+    pushStick(90);
+    ASSERT_TRUE(world.runUntil([&] { return !player->isPlayerOnGround(); }, 2s));
+    releaseStick();
+    tap("Touch Buttons/On Foot/Roll");
+    EXPECT_TRUE(world.runUntil([&] { return glider->paragliderModeActive; }, 1s));
+}
 
 }
