@@ -121,7 +121,7 @@ private:
     void showMeterForView();
     void breathe();
     void runOutOfOxygen();
-    void updateOxygenState();
+    void showAmount();
     void showAmountWhileInUse();
     void fireRefilledEvents();
     Routine refillAfter(float delay);

@@ -112,10 +112,24 @@ private:
     void searchTarget();
     void showMark(bool state);
     void endSlowMotion();
-    Routine teleportRoutine(Ref<Transform> objectToMove, Vec3 target, bool checkPositionAngle, bool changeFov,
-                            float newFovValue, float fovChangeSpeed, float speed, bool rotatePlayerTowardPosition,
-                            bool instantly, bool useSmoothCameraFollow, float smoothCameraFollowTime,
-                            float distanceOffset);
+    struct glide {
+        Ref<Transform> objectToMove;
+        Vec3 target;
+        bool checkPositionAngle = false;
+        bool changeFov = false;
+        float newFovValue = 0;
+        float fovChangeSpeed = 0;
+        float speed = 0;
+        bool rotatePlayerTowardPosition = false;
+        bool instantly = false;
+        bool useActionSystem = false;
+        bool useSmoothCameraFollow = false;
+        float smoothCameraFollowTime = 0;
+        float distanceOffset = 0;
+    };
+    Routine teleportRoutine(glide move);
+    bool glideArrived(const glide& move, Vec3 startDirection, float plannedDuration, float elapsed,
+                      float& timeNear) const;
     RoutineHandle teleportHandle;
 };
 
