@@ -10,6 +10,7 @@
 #include "abilities/teleport/playerTeleportSystem.h"
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
+#include "damage/sources/destroyableObject.h"
 #include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -227,12 +228,12 @@ TEST_F(PlayAbilities, AMineIsSetByATapAndFiredByAHold)
     // Walked away, held and let go: it goes off, and the crates fly.
     goTo(station, {3, 0, -10}, 0);
     world.run(1s);
-    const Vec3 crate = findObject("Crates")->transform()->child(0)->position();
+    const Vec3 crate = findObject("Mine Crates")->transform()->child(0)->position();
     user.hold(mineKey, 0.7s);
     world.run(0.5s);
     EXPECT_FALSE(mines->currentMine);
-    EXPECT_FALSE(mine) << "the blast took the mine";
-    EXPECT_GT(Vec3::distance(findObject("Crates")->transform()->child(0)->position(), crate), 0.2f);
+    EXPECT_TRUE(mine->getComponent<destroyableObject>()->destroyed) << "it blew up";
+    EXPECT_GT(Vec3::distance(findObject("Mine Crates")->transform()->child(0)->position(), crate), 0.2f);
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
@@ -244,8 +245,10 @@ TEST_F(PlayAbilities, TheRoomWithoutAirRunsTheMeterDownAndThenHurts)
     ASSERT_TRUE(oxygen->usingOxygen);
     EXPECT_TRUE(oxygen->oxygenObject->activeSelf());
 
-    world.run(5s);
-    EXPECT_NEAR(oxygen->oxygenAmount, 50, 3);
+    // Ten a second.
+    const float entering = oxygen->oxygenAmount;
+    world.run(4s);
+    EXPECT_NEAR(entering - oxygen->oxygenAmount, 40, 1);
     EXPECT_EQ(life->getCurrentHealthAmount(), life->getMaxHealthAmount());
 
     ASSERT_TRUE(world.runUntil([&] { return oxygen->oxygenEmpty; }, 7s));
@@ -356,6 +359,8 @@ TEST_F(PlayAbilities, ASteadyFrameAllocatesNothingWithTheWheelOpenOrTheLaserBurn
     user.keyUp(KeyCode::F1);
     world.run(0.3s);
 
+    // At the houses' wall, so that what is measured is the beam, not the dummy's numbers.
+    ASSERT_TRUE(aimAt(findObject(station)->transform()->transformPoint({6.5f, 1.5f, -5})));
     const KeyCode laserKey = keyOf(slotOf("Laser"));
     user.keyDown(laserKey);
     world.run(0.5s);
