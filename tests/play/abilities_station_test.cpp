@@ -269,8 +269,7 @@ TEST_F(PlayAbilities, TheRoomWithoutAirRunsTheMeterDownAndThenHurts)
 TEST_F(PlayAbilities, TheAbilitiesPageMovesAnAbilityOffTheWheelAndBack)
 {
     enter();
-    const Ref<playerAbilitiesUIEditorSystem> editor =
-        findObject("Abilities Menu")->getComponent<playerAbilitiesUIEditorSystem>();
+    const Ref<playerAbilitiesUIEditorSystem> editor = wheel->getComponent<playerAbilitiesUIEditorSystem>();
     const Ref<abilityInfo> mine = abilities->getAbilityByName("Mine");
     const Slot mineSlot = slotOf("Mine");
     ASSERT_GE(mineSlot, 0);
