@@ -304,6 +304,15 @@ TEST_F(PlayAbilities, TheAbilitiesPageMovesAnAbilityOffTheWheelAndBack)
     ASSERT_TRUE(editor->abilitySlotInfoList[index]->slot->activeSelf()) << "the list shows it";
     EXPECT_EQ(shownSlots(), 3);
 
+    // A list slot whose name no wheel slot knows has no ability to move: nothing changes, and nothing breaks.
+    const Vec2 entry =
+        TestUser::centreOf("Abilities Menu/Body/List/Viewport/Content/Ability Slot " + toText(index + 1));
+    editor->abilitySlotInfoList[index]->Name = "Nobody";
+    dragFromTo(entry, TestUser::centreOf("Abilities Menu/Body/Wheel Zone"));
+    EXPECT_FALSE(mine->abilityCanBeShownOnWheelSelection);
+    EXPECT_TRUE(world.logged("ability index not found"));
+    editor->abilitySlotInfoList[index]->Name = "Mine";
+
     // And back from the list onto the wheel: it takes the first empty slot of the d-pad.
     world.run(0.1s);
     dragFromTo(TestUser::centreOf("Abilities Menu/Body/List/Viewport/Content/Ability Slot " + toText(index + 1)),
@@ -312,6 +321,7 @@ TEST_F(PlayAbilities, TheAbilitiesPageMovesAnAbilityOffTheWheelAndBack)
     EXPECT_EQ(shownSlots(), 4);
     EXPECT_EQ(onSlot(mineSlot), "Mine");
     EXPECT_FALSE(editor->abilitySlotInfoList[index]->slot->activeSelf());
+
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
@@ -391,6 +401,8 @@ TEST_F(PlayAbilitiesByTouch, AFingerHeldOnTheButtonOpensTheWheelAndATapOnASlotUs
     user.fingerDown(0, button);
     world.run(1.2s);
     ASSERT_TRUE(wheel->selectingAbility);
+    // A single finger: the wheel starts where it is, not at a second touch that does not exist.
+    EXPECT_EQ(Vec2(wheel->initialTouchPosition.x, wheel->initialTouchPosition.y), button);
     TestUser::screenshot("abilities_wheel.png");
     const std::string target = wheel->abilitySlotInfoList[1]->Name;
     const Vec2 centre = Screen::size() * 0.5f;
