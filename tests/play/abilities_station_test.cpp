@@ -276,7 +276,7 @@ TEST_F(PlayAbilities, TheAbilitiesPageMovesAnAbilityOffTheWheelAndBack)
 
     user.press(KeyCode::Escape);
     world.run(0.3s);
-    user.click("Game Buttons/Abilities");
+    user.click("Settings Buttons/Abilities");
     world.run(0.3s);
     ASSERT_TRUE(editor->abilitiesUIEditorActive);
     TestUser::screenshot("abilities_editor.png");
