@@ -3,8 +3,8 @@
 
 namespace Torvane {
 
-/// An amount with one decimal and no leading zero below 1 (".5"), and "0" for nothing at all: how meters and countdowns
-/// of the abilities read.
+/// An amount in the form "##.0": one decimal and no leading zero below 1 (".5"), and "0" for nothing at all. The
+/// abilities' meters and countdowns read so.
 inline std::string oneDecimalText(float amount)
 {
     if (amount == 0) return "0";
