@@ -346,9 +346,17 @@ TEST_F(PlayAbilities, AGamepadOpensTheWheelOnItsBumperAndUsesTheDpad)
     user.buttonDown(GamepadButton::LeftBumper);
     world.run(0.3s);
     EXPECT_TRUE(wheel->selectingAbility);
+    user.moveRightStick({-1, 0});
+    world.run(0.6s);
+    user.moveRightStick({0, 0});
+    world.run(0.1s);
+    ASSERT_TRUE(wheel->closestSlot) << "the stick steers the pointer";
+    const std::string chosen = wheel->closestSlot->Name;
+    EXPECT_EQ(chosen, wheel->abilitySlotInfoList[1]->Name) << "to the left";
     user.buttonUp(GamepadButton::LeftBumper);
     world.run(0.3s);
     EXPECT_FALSE(wheel->selectingAbility);
+    EXPECT_EQ(current(), chosen);
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
@@ -428,6 +436,25 @@ TEST_F(PlayAbilitiesByTouch, AFingerHeldOnTheButtonOpensTheWheelAndATapOnASlotUs
     world.run(0.3s);
     EXPECT_EQ(current(), "Mine");
     EXPECT_TRUE(mines->currentMine);
+
+    // On the abilities page a finger drags the laser off the wheel.
+    user.click("General/Pause");
+    world.run(0.4s);
+    user.click("Settings Buttons/Abilities");
+    world.run(0.4s);
+    const int laser = wheel->getAbilityIndexByName("Laser");
+    const Vec3 icon = wheel->abilitySlotInfoList[laser]->abilityIcon->transform()->position();
+    const Vec2 from(icon.x, icon.y);
+    const Vec2 to = TestUser::centreOf("Abilities Menu/Body/List");
+    user.fingerDown(0, from);
+    world.step();
+    for (int frame = 1; frame <= 10; ++frame) {
+        user.fingerMove(0, Vec2::lerp(from, to, frame / 10.0f));
+        world.step();
+    }
+    user.fingerUp(0);
+    world.step(3);
+    EXPECT_FALSE(abilities->getAbilityByName("Laser")->abilityCanBeShownOnWheelSelection);
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
