@@ -65,10 +65,8 @@ void playerAbilitiesUISystem::onStart()
     showObject(slotsGridPanel, !useWheelMenu);
     showObject(slotsGridBackground, !useWheelMenu);
     showObject(slotArrow, useWheelMenu);
-    showObject(completeAbilityWheel, useWheelMenu);
+    if (abilitySlotsWheel) showObject(abilitySlotsWheel->object(), useWheelMenu);
     showObject(wheelBackground, useWheelMenu);
-    // The wheel shows only while it is open.
-    showObject(completeAbilityWheel, false);
 
     if (slotTemplate && slotParent && mainPlayerAbilitiesSystem) {
         const Vec3 templatePosition = slotTemplate->transform()->position();
