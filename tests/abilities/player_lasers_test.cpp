@@ -32,7 +32,6 @@ protected:
         found->mainCameraTransform = scene->transform()->find("View");
         return found;
     }
-
 };
 
 TEST_F(PlayerLasers, AStraightBeamHurtsWhatItEndsOnOnceEachFrame)
