@@ -12,6 +12,7 @@
 #include "damage/health/health.h"
 #include "damage/sources/destroyableObject.h"
 #include "platform/app/AllocationCounter.h"
+#include "platform/ui/graphics/Image.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -201,8 +202,11 @@ TEST_F(PlayAbilities, TheTeleportCarriesThePlayerAcrossTheFence)
     EXPECT_TRUE(teleport->teleportInProcess);
     EXPECT_TRUE(player->isActionActive()) << "he glides in his pose";
     TestUser::screenshot("abilities_teleport.png");
+    const Ref<Image> slotIcon = wheel->dpadIconInfoList[slotOf("Teleport")]->icon;
+    EXPECT_LT(slotIcon->fillAmount(), 0.5f) << "its slot fills up again over the cool-down";
     ASSERT_TRUE(world.runUntil([&] { return !teleport->teleportInProcess; }, 3s));
     EXPECT_GT(position().z, 1) << "he stands beyond the fence";
+    EXPECT_TRUE(world.runUntil([&] { return slotIcon->fillAmount() >= 1; }, 1.2s));
     EXPECT_FALSE(teleport->teleportMark->activeSelf());
     world.run(0.5s);
     EXPECT_TRUE(player->isPlayerOnGround());
