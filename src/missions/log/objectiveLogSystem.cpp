@@ -65,6 +65,8 @@ void objectiveLogSystem::addObjective(std::string objectiveName, std::string obj
         const Ref<SceneObject> widget =
             objectiveSlotTemplate ? instantiate(objectiveSlotTemplate, {.parent = objectiveListContent}) : nullptr;
         if (widget) {
+            // Named for its mission, so that a script or a test can find it.
+            widget->setName(objectiveName);
             widget->setActive(true);
             widget->transform()->setLocalScale(Vec3::one);
             widget->transform()->setLocalPosition(Vec3::zero);

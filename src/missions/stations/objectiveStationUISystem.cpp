@@ -166,6 +166,7 @@ void objectiveStationUISystem::setBoardObjectiveInfoList()
         if (!showMissionsWithHigherLevel && levelTooLow(*mission)) continue;
 
         const Ref<SceneObject> widget = instantiate(objectiveSlotTemplate, {.parent = objectiveListContent});
+        widget->setName(mission->generalObjectiveName);
         widget->setActive(true);
         widget->transform()->setLocalScale(Vec3::one);
         widget->transform()->setLocalPosition(Vec3::zero);
