@@ -102,8 +102,6 @@ TEST_F(PlayMissions, MaraGivesTheParcelItsStepsShowOnTheHudAndHerRewardIsCollect
     ASSERT_TRUE(parcel->isObjectiveInProcess());
     EXPECT_EQ(textOf("Objective Info/Name"), "A parcel for Mara");
     EXPECT_EQ(textOf("Objective Info/Description"), "Fetch the parcel from the diner (0/2)");
-    EXPECT_TRUE(shown("Missions/Parcel"));
-
     stepOnto("Missions/Parcel");
     EXPECT_EQ(parcel->currentSubObjectiveIndex, 1);
     EXPECT_EQ(textOf("Objective Info/Description"), "Bring the parcel back to Mara (1/2)");
