@@ -1,4 +1,5 @@
 // The Training Ground's missions, taken from Mara and from the board, followed on the HUD and in the log, and saved.
+#include "character/controller/playerController.h"
 #include "damage/health/health.h"
 #include "inventory/items/currencySystem.h"
 #include "missions/log/objectiveLogSystem.h"
@@ -222,6 +223,133 @@ TEST_F(PlayMissions, DummiesKnockedDownCountAndTheirRewardIsCollectedByChoosingT
     click(std::string(boardSlots) + "Down the dummies");
     EXPECT_TRUE(dummies->isRewardsObtained());
     EXPECT_EQ(money(), moneyBefore + 100);
+}
+
+}
+
+namespace Torvane {
+
+namespace {
+
+/// The Training Ground played with a gamepad or on a phone, which must be known before the scene starts.
+class PlayMissionsByOtherHands : public testing::Test {
+protected:
+    void start()
+    {
+        world.loadScene("Training Ground");
+        world.run(0.7s);
+        player = findInScene<playerController>();
+    }
+
+    /// Sets the player down in front of Mara, facing her.
+    void standBeforeMara()
+    {
+        const Ref<Transform> mara = findObject("Mara")->transform();
+        const Vec3 place = mara->transformPoint({0, 0, 1.4f});
+        const Quat facing = mara->rotation() * Quat::euler(0, 180, 0);
+        player->playerTransform->setPose(place, facing);
+        player->playerCameraTransform->setPose(place, facing);
+        player->setPlayerVelocityToZero();
+        world.run(0.5s);
+    }
+
+    void moveTo(std::string_view widget, Vec2 direction)
+    {
+        for (int moves = 0; moves < 12 && Widgets::selected() != findObject(widget); ++moves) {
+            user.moveLeftStick(direction);
+            user.moveLeftStick({0, 0});
+        }
+    }
+
+    void press(GamepadButton button)
+    {
+        user.press(button);
+        world.step(4);
+    }
+
+    void tap(std::string_view widget)
+    {
+        user.click(widget);
+        world.step(3);
+    }
+
+    TestWorld world;
+    TestUser user{world};
+    Ref<playerController> player;
+};
+
+}
+
+TEST_F(PlayMissionsByOtherHands, AGamepadTakesMarasMissionAndFindsItInTheLogFromThePauseMenu)
+{
+    user.plugInGamepad();
+    start();
+    standBeforeMara();
+    press(GamepadButton::Y);
+    ASSERT_TRUE(shown("Mission Offer"));
+    moveTo("Mission Offer/Footer/Accept", {1, 0});
+    ASSERT_EQ(Widgets::selected(), findObject("Mission Offer/Footer/Accept"));
+    press(GamepadButton::A);
+    world.run(2s);
+    const auto parcel = mission("Parcel Run");
+    ASSERT_TRUE(parcel->isObjectiveInProcess());
+
+    press(GamepadButton::Start);
+    moveTo("Game Buttons/Missions", {0, -1});
+    ASSERT_EQ(Widgets::selected(), findObject("Game Buttons/Missions"));
+    press(GamepadButton::A);
+    ASSERT_TRUE(shown("Mission Log"));
+    moveTo(std::string(logSlots) + "A parcel for Mara", {0, 1});
+    press(GamepadButton::A);
+    EXPECT_EQ(textOf("Mission Log/Details/Name"), "A parcel for Mara");
+}
+
+TEST_F(PlayMissionsByOtherHands, AFingerTakesMarasMissionAndCancelsItInTheLog)
+{
+    TestUser::usePhone();
+    start();
+    standBeforeMara();
+    ASSERT_TRUE(shown("General/Use"));
+    tap("General/Use");
+    world.run(0.5s);
+    ASSERT_TRUE(shown("Mission Offer"));
+    tap("Mission Offer/Footer/Accept");
+    world.run(2s);
+    const auto parcel = mission("Parcel Run");
+    ASSERT_TRUE(parcel->isObjectiveInProcess());
+
+    tap("General/Pause");
+    tap("Game Buttons/Missions");
+    ASSERT_TRUE(shown("Mission Log"));
+    tap(std::string(logSlots) + "A parcel for Mara");
+    tap("Mission Log/Footer/Cancel");
+    EXPECT_FALSE(parcel->isObjectiveInProcess());
+    EXPECT_FALSE(parcel->isObjectiveComplete());
+    tap("Mission Log/Footer/Activate");
+    EXPECT_TRUE(parcel->isObjectiveInProcess()) << "a cancelled mission starts again from the log";
+    tap("Mission Log/Footer/Back");
+    EXPECT_FALSE(shown("Mission Log"));
+}
+
+TEST_F(PlayMissions, TheOfferTheHudAndTheLogSpeakSpanish)
+{
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    user.click("Settings Buttons/Language");
+    user.click("Language Menu/Body/Spanish");
+    user.click("Language Menu/Footer/Back");
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    talkToMara();
+    EXPECT_EQ(textOf("Mission Offer/Name"), "Un paquete para Mara");
+    EXPECT_EQ(textOf("Mission Offer/Footer/Accept/Label"), "Aceptar");
+    TestUser::screenshot("missions_offer_spanish.png");
+    click("Mission Offer/Footer/Accept");
+    world.run(2s);
+    EXPECT_EQ(textOf("Objective Info/Description"), "Recoge el paquete en el restaurante (0/2)");
+    openTheLog();
+    EXPECT_EQ(textOf(std::string(logSlots) + "A parcel for Mara/Location"), "El restaurante");
+    TestUser::screenshot("missions_log_spanish.png");
 }
 
 }
