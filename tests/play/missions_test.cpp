@@ -68,7 +68,7 @@ protected:
     {
         goTo(place, {0, 0, 0});
         world.run(0.3s);
-        goTo("Missions", {-40, 0, 102});
+        goTo("Missions", {-30, 0, 114});
         world.run(0.2s);
     }
 

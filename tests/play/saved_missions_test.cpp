@@ -81,7 +81,7 @@ protected:
     {
         play->goTo(place, {0, 0, 0});
         play->world.run(0.3s);
-        play->goTo("Missions", {-40, 0, 102});
+        play->goTo("Missions", {-30, 0, 114});
         play->world.run(0.2s);
     }
 
