@@ -234,24 +234,26 @@ namespace {
 /// The Training Ground played with a gamepad or on a phone, which must be known before the scene starts.
 class PlayMissionsByOtherHands : public testing::Test {
 protected:
-    void start()
+    void start(std::string_view scene = "Training Ground")
     {
-        world.loadScene("Training Ground");
+        world.loadScene(scene);
         world.run(0.7s);
         player = findInScene<playerController>();
     }
 
-    /// Sets the player down in front of Mara, facing her.
-    void standBeforeMara()
+    /// Sets the player down in the frame of an object, facing its -z.
+    void standAt(std::string_view frame, Vec3 position)
     {
-        const Ref<Transform> mara = findObject("Mara")->transform();
-        const Vec3 place = mara->transformPoint({0, 0, 1.4f});
-        const Quat facing = mara->rotation() * Quat::euler(0, 180, 0);
+        const Ref<Transform> near = findObject(frame)->transform();
+        const Vec3 place = near->transformPoint(position);
+        const Quat facing = near->rotation() * Quat::euler(0, 180, 0);
         player->playerTransform->setPose(place, facing);
         player->playerCameraTransform->setPose(place, facing);
         player->setPlayerVelocityToZero();
         world.run(0.5s);
     }
+
+    void standBeforeMara() { standAt("Mara", {0, 0, 1.4f}); }
 
     void moveTo(std::string_view widget, Vec2 direction)
     {
@@ -329,6 +331,30 @@ TEST_F(PlayMissionsByOtherHands, AFingerTakesMarasMissionAndCancelsItInTheLog)
     EXPECT_TRUE(parcel->isObjectiveInProcess()) << "a cancelled mission starts again from the log";
     tap("Mission Log/Footer/Back");
     EXPECT_FALSE(shown("Mission Log"));
+}
+
+TEST_F(PlayMissionsByOtherHands, InesGivesTheYardsMissionWhoseHeapsCountInAnyOrder)
+{
+    start("Quiet Yard");
+    standAt("Ines", {0, 0, 1.4f});
+    user.press(KeyCode::E);
+    world.run(0.6s);
+    ASSERT_TRUE(shown("Mission Offer"));
+    EXPECT_EQ(textOf("Mission Offer/Name"), "Sweep the yard");
+    tap("Mission Offer/Footer/Accept");
+    world.run(2s);
+    const auto sweep = mission("Sweep The Yard");
+    ASSERT_TRUE(sweep->isObjectiveInProcess());
+    EXPECT_EQ(sweep->missionScene, 4);
+
+    const int experience = player->getComponent<playerExperienceSystem>()->totalExperienceAmount;
+    for (const char* heap : {"Gate Heap", "North Heap", "Bench Heap"}) {
+        standAt(heap, {0, 0, 0});
+        standAt("Ines", {0, 0, 5});
+    }
+    EXPECT_TRUE(sweep->isObjectiveComplete());
+    EXPECT_EQ(player->getComponent<playerExperienceSystem>()->totalExperienceAmount, experience + 30);
+    TestUser::screenshot("missions_yard_complete.png");
 }
 
 TEST_F(PlayMissions, TheOfferTheHudAndTheLogSpeakSpanish)
