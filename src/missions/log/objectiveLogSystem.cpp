@@ -2,6 +2,7 @@
 
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
+#include "missions/log/internal/slotWidgets.h"
 #include "missions/log/objectiveMenuIconElement.h"
 #include "missions/mission/objectiveEventSystem.h"
 #include "missions/stations/objectiveManager.h"
@@ -14,15 +15,8 @@ namespace {
 
 constexpr std::string_view menuName = "Objective Log System";
 
-void setShown(const Ref<SceneObject>& element, bool shown)
-{
-    if (element) element->setActive(shown);
-}
-
-void setText(const Ref<Text>& text, std::string_view content)
-{
-    if (text) text->setText(missionLocalizationManager::translate(content));
-}
+using slotWidgets::setShown;
+using slotWidgets::setText;
 
 bool sameIdentity(const objectiveLogSystem::objectiveSlotInfo& slot, int missionID, int missionScene)
 {
@@ -62,27 +56,13 @@ void objectiveLogSystem::addObjective(std::string objectiveName, std::string obj
     const bool newSlot = !slot;
     if (newSlot) {
         slot = makeShared<objectiveSlotInfo>();
-        const Ref<SceneObject> widget =
-            objectiveSlotTemplate ? instantiate(objectiveSlotTemplate, {.parent = objectiveListContent}) : nullptr;
-        if (widget) {
-            // Named for its mission, so that a script or a test can find it.
-            widget->setName(objectiveName);
-            widget->setActive(true);
-            widget->transform()->setLocalScale(Vec3::one);
-            widget->transform()->setLocalPosition(Vec3::zero);
-            const auto parts = widget->getComponent<objectiveMenuIconElement>();
-            if (parts) {
+        if (objectiveSlotTemplate) {
+            slotWidgets::makeSlotWidget(objectiveSlotTemplate, objectiveListContent, objectiveName, *slot);
+            if (const auto& parts = slot->objectiveMenuIconElementManager) {
                 setText(parts->objectiveNameText, objectiveName);
                 setText(parts->objectiveLocationText, objectiveLocation);
-                slot->objectiveMenuIconElementManager = parts;
-                slot->currentObjectiveIcon = parts->currentObjectiveIcon;
-                slot->objectiveCompletePanel = parts->objectiveCompletePanel;
-                slot->selectedObjectiveIcon = parts->selectedObjectiveIcon;
-                slot->objectiveCompleteText = parts->objectiveCompleteText;
-                slot->objectiveAcceptedText = parts->objectiveAcceptedText;
             }
         }
-        slot->objectiveSlotObject = widget;
         slot->objectiveName = objectiveName;
         slot->objectiveDescription = objectiveDescription;
         slot->objectiveFullDescription = objectiveFullDescription;

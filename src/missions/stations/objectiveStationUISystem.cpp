@@ -2,6 +2,7 @@
 
 #include "character/controller/playerController.h"
 #include "devices/interaction/usingDevicesSystem.h"
+#include "missions/log/internal/slotWidgets.h"
 #include "missions/log/objectiveMenuIconElement.h"
 #include "missions/mission/objectiveEventSystem.h"
 #include "missions/stations/objectiveManager.h"
@@ -17,16 +18,8 @@ constexpr std::string_view boardMenuName = "Objective Station System";
 constexpr std::string_view characterMenuName = "Character Objective Panel System";
 
 using slotInfo = objectiveLogSystem::objectiveSlotInfo;
-
-void setShown(const Ref<SceneObject>& element, bool shown)
-{
-    if (element) element->setActive(shown);
-}
-
-void setText(const Ref<Text>& text, std::string_view content)
-{
-    if (text) text->setText(missionLocalizationManager::translate(content));
-}
+using slotWidgets::setShown;
+using slotWidgets::setText;
 
 }
 
@@ -165,14 +158,8 @@ void objectiveStationUISystem::setBoardObjectiveInfoList()
         if (!mission) continue;
         if (!showMissionsWithHigherLevel && levelTooLow(*mission)) continue;
 
-        const Ref<SceneObject> widget = instantiate(objectiveSlotTemplate, {.parent = objectiveListContent});
-        widget->setName(mission->generalObjectiveName);
-        widget->setActive(true);
-        widget->transform()->setLocalScale(Vec3::one);
-        widget->transform()->setLocalPosition(Vec3::zero);
-
         auto slot = makeShared<slotInfo>();
-        slot->objectiveSlotObject = widget;
+        slotWidgets::makeSlotWidget(objectiveSlotTemplate, objectiveListContent, mission->generalObjectiveName, *slot);
         slot->objectiveName = mission->generalObjectiveName;
         slot->objectiveDescription = mission->generalObjectiveDescription;
         slot->objectiveFullDescription = mission->objectiveFullDescription;
@@ -180,13 +167,7 @@ void objectiveStationUISystem::setBoardObjectiveInfoList()
         slot->objectiveRewards = mission->objectiveRewards;
         slot->objectiveEventManager = mission;
 
-        if (const auto parts = widget->getComponent<objectiveMenuIconElement>()) {
-            slot->objectiveMenuIconElementManager = parts;
-            slot->currentObjectiveIcon = parts->currentObjectiveIcon;
-            slot->objectiveCompletePanel = parts->objectiveCompletePanel;
-            slot->selectedObjectiveIcon = parts->selectedObjectiveIcon;
-            slot->objectiveCompleteText = parts->objectiveCompleteText;
-            slot->objectiveAcceptedText = parts->objectiveAcceptedText;
+        if (const auto parts = slot->objectiveMenuIconElementManager) {
             setText(parts->objectiveNameText, mission->generalObjectiveName);
             setText(parts->objectiveLocationText, mission->objectiveLocaltion);
             if (checkLevels && mission->useMinPlayerLevel && showMissionsWithHigherLevel &&
