@@ -278,7 +278,10 @@ void playerCamera::arriveAtFreeCamera()
 void playerCamera::releaseCharacterFromLockedCamera()
 {
     previousLockedCameraAxisTransform = nullptr;
-    playerControllerManager->setLockedCameraState(false, false, false, true);
+    const bool tankControls = false;
+    const bool relativeMovement = false;
+    const bool canMoveOnAimInTankMode = true;
+    playerControllerManager->setLockedCameraState(false, tankControls, relativeMovement, canMoveOnAimInTankMode);
     if (weaponsManager) weaponsManager->lockedCameraActive = false;
     setPointAndClick(false);
 }

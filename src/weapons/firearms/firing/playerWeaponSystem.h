@@ -436,6 +436,10 @@ private:
     void dropMagazine();
 
     // Steps of a shot
+    void refillEmptyClip();
+    void shakeUpperBodyForShot();
+    void fireFromEachMuzzle(Vec3 cameraDirection, bool isThirdPersonView, bool fullbodyAwarenessActive);
+    void pushShooterBack();
     void fireProjectile(int muzzle, Vec3 cameraDirection, Vec3 shooterNormal, bool isThirdPersonView,
                         bool fullbodyAwareness);
     void aimFlyingProjectile(Ref<Transform> projectileTransform, Vec3 cameraDirection);

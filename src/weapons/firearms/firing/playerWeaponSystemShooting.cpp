@@ -51,15 +51,7 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
     checkWeaponAbility(shootAtKeyDown);
 
     if (settings.clipSize < 1 && settings.weaponUsesAmmo) {
-        if (shootAtKeyDown && settings.remainAmmo == 0 && !settings.infiniteAmmo) {
-            weaponsManager->setWeaponRemainAmmoFromInventory(this);
-            if (settings.remainAmmo == 0) {
-                playWeaponSoundEffect(false);
-                if (!weaponsManager->pauseWeaponReloadActive && weaponsManager->changeToNextWeaponIfAmmoEmpty) {
-                    weaponsManager->changeToNextWeaponWithAmmo();
-                }
-            }
-        }
+        if (shootAtKeyDown && settings.remainAmmo == 0 && !settings.infiniteAmmo) refillEmptyClip();
         return;
     }
 
@@ -78,15 +70,7 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
     IKWeaponManager->startRecoil(isThirdPersonView);
     IKWeaponManager->setLastTimeMoved();
 
-    if (usingDualWeapon) {
-        if (settings.shakeUpperBodyShootingDualWeapons) {
-            weaponsManager->checkDualWeaponShakeUpperBodyRotationRoutine(
-                settings.dualWeaponShakeAmount, settings.dualWeaponShakeSpeed, usingRightHandDualWeapon);
-        }
-    } else if (settings.shakeUpperBodyWhileShooting) {
-        weaponsManager->checkShakeUpperBodyRotationRoutine(settings.shakeAmount, settings.shakeSpeed);
-    }
-
+    shakeUpperBodyForShot();
     IKWeaponManager->setShotCameraNoise();
     checkWeaponShootNoise();
     playWeaponSoundEffect(true);
@@ -110,6 +94,45 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
         shotEffects::playFireAnimation(*this, settings);
     if (!settings.createShellsOnReload) shellCreated = false;
 
+    fireFromEachMuzzle(cameraDirection, isThirdPersonView, fullbodyAwarenessActive);
+
+    if (settings.weaponWithAbility) {
+        lastShoot = Time::now();
+        destroyShellsTimer = 0;
+        if (settings.useEventOnFireWeapon) settings.eventOnFireWeapon();
+    }
+
+    if (settings.applyForceAtShoot) pushShooterBack();
+
+    shotEffects::endHomingAim(*this, settings.isHommingProjectile, shootAtKeyDown);
+
+    if (useObjectDurability) checkDurabilityOnAttack();
+}
+
+void playerWeaponSystem::refillEmptyClip()
+{
+    weaponsManager->setWeaponRemainAmmoFromInventory(this);
+    if (weaponSettings.remainAmmo != 0) return;
+    playWeaponSoundEffect(false);
+    if (!weaponsManager->pauseWeaponReloadActive && weaponsManager->changeToNextWeaponIfAmmoEmpty)
+        weaponsManager->changeToNextWeaponWithAmmo();
+}
+
+void playerWeaponSystem::shakeUpperBodyForShot()
+{
+    const auto& settings = weaponSettings;
+    if (usingDualWeapon) {
+        if (settings.shakeUpperBodyShootingDualWeapons)
+            weaponsManager->checkDualWeaponShakeUpperBodyRotationRoutine(
+                settings.dualWeaponShakeAmount, settings.dualWeaponShakeSpeed, usingRightHandDualWeapon);
+    } else if (settings.shakeUpperBodyWhileShooting) {
+        weaponsManager->checkShakeUpperBodyRotationRoutine(settings.shakeAmount, settings.shakeSpeed);
+    }
+}
+
+void playerWeaponSystem::fireFromEachMuzzle(Vec3 cameraDirection, bool isThirdPersonView, bool fullbodyAwarenessActive)
+{
+    const auto& settings = weaponSettings;
     const Vec3 shooterNormal = weaponsManager->getCurrentNormal();
     for (int muzzle = 0; muzzle < projectilePositionCount && muzzle < settings.projectilePosition.size(); ++muzzle) {
         currentProjectilePosition = settings.projectilePosition[muzzle];
@@ -124,23 +147,15 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
         lastShoot = Time::now();
         destroyShellsTimer = 0;
     }
+}
 
-    if (settings.weaponWithAbility) {
-        lastShoot = Time::now();
-        destroyShellsTimer = 0;
-        if (settings.useEventOnFireWeapon) settings.eventOnFireWeapon();
-    }
-
-    if (settings.applyForceAtShoot) {
-        forceDirection = mainCameraTransform->right() * settings.forceDirection.x +
-                         mainCameraTransform->up() * settings.forceDirection.y +
-                         mainCameraTransform->forward() * (settings.forceDirection.z * settings.forceAmount);
-        weaponsManager->externalForce(forceDirection);
-    }
-
-    shotEffects::endHomingAim(*this, settings.isHommingProjectile, shootAtKeyDown);
-
-    if (useObjectDurability) checkDurabilityOnAttack();
+void playerWeaponSystem::pushShooterBack()
+{
+    const auto& settings = weaponSettings;
+    forceDirection = mainCameraTransform->right() * settings.forceDirection.x +
+                     mainCameraTransform->up() * settings.forceDirection.y +
+                     mainCameraTransform->forward() * (settings.forceDirection.z * settings.forceAmount);
+    weaponsManager->externalForce(forceDirection);
 }
 
 void playerWeaponSystem::fireProjectile(int muzzle, Vec3 cameraDirection, Vec3 shooterNormal, bool isThirdPersonView,

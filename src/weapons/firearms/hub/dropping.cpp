@@ -131,7 +131,7 @@ bool playerWeaponsManager::dropFromWeaponInput()
     if (!currentWeaponSystem || !canDropWeapons) return false;
 
     const bool dropped = usingDualWeapon ? dropCurrentDualWeapon(currentIKWeapon, false, true)
-                                         : dropCurrentWeapon(currentIKWeapon, false, true, false, false);
+                                         : dropWeapon(currentIKWeapon, {.checkChangeToNextWeapon = true});
     if (!dropped)
         showObjectMessage(currentWeaponSystem->getWeaponSystemName() + " " + cantDropCurrentWeaponMessage,
                           weaponMessageDuration, weaponsMessageWindow);
@@ -382,15 +382,22 @@ void playerWeaponsManager::setDeadState(bool state)
 
 void playerWeaponsManager::dropWeaponWhenPlayerDies()
 {
+    const DropWay onDeath{.ignoreRagdollCollision = true, .checkChangeToNextWeapon = true};
     if ((!dropCurrentWeaponWhenDie && !dropAllWeaponsWhenDie) || !weaponsModeActive) return;
     if (dropWeaponsOnlyIfUsing && !isUsingWeapons()) return;
 
     if (dropAllWeaponsWhenDie) {
         for (const Ref<IKWeaponSystem>& weapon : weaponsList)
-            if (weapon->weaponEnabled) dropCurrentWeapon(weapon, true, true, false, false);
+            if (weapon->weaponEnabled) dropWeapon(weapon, onDeath);
     } else if (currentIKWeapon && currentIKWeapon->weaponEnabled) {
-        dropCurrentWeapon(currentIKWeapon, true, true, false, false);
+        dropWeapon(currentIKWeapon, onDeath);
     }
+}
+
+bool playerWeaponsManager::dropWeapon(Ref<IKWeaponSystem> weaponToDrop, DropWay way)
+{
+    return dropCurrentWeapon(weaponToDrop, way.ignoreRagdollCollision, way.checkChangeToNextWeapon,
+                             way.dropOnlyWeaponMesh, way.justKeepWeaponWithoutChangeToNext);
 }
 
 void playerWeaponsManager::dropAllWeaponsExternally()

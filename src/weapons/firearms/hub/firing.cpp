@@ -403,11 +403,18 @@ void playerWeaponsManager::checkAutoShootOnTag()
                            (settings.shootAtLayerToo && settings.layerToAutoShoot.contains(objectToCheck->layer()));
 }
 
+void playerWeaponsManager::shootBothDualWeapons(bool state)
+{
+    const bool rightWeapon = false;
+    const bool shootBothWeapons = true;
+    shootDualWeapon(state, rightWeapon, shootBothWeapons);
+}
+
 void playerWeaponsManager::resetAutoShootValues()
 {
     if (!autoShootOnTagActive) return;
     if (usingDualWeapon)
-        shootDualWeapon(false, false, true);
+        shootBothDualWeapons(false);
     else
         shootWeapon(false);
     previousTargetDetectedOnAutoShootOnTag = nullptr;
@@ -563,10 +570,13 @@ void playerWeaponsManager::resetWeaponFiringAndAimingIfPlayerDisabled()
 {
     if (!weaponsModeActive) return;
     disableFreeFireModeState();
-    if (usingDualWeapon)
-        shootDualWeapon(false, false, false);
-    else
+    if (usingDualWeapon) {
+        const bool rightWeapon = false;
+        const bool shootBothWeapons = false;
+        shootDualWeapon(false, rightWeapon, shootBothWeapons);
+    } else {
         shootWeapon(false);
+    }
 }
 
 // ---- Times and small states ----

@@ -16,8 +16,11 @@ void playerWeaponsManager::setWeaponList()
     Log::info("\n\n");
     Log::info("SETTING WEAPONS INFO");
     Log::info("\n\n");
+    const bool showDebugInfo = true;
+    const bool addingOnRunTime = false;
+    const bool weaponEnabledState = false;
     for (const Ref<IKWeaponSystem>& weapon : getComponentsInChildren<IKWeaponSystem>(Inactive::skip))
-        addWeaponToListInRunTime(weapon->object(), true, false, false);
+        addWeaponToListInRunTime(weapon->object(), showDebugInfo, addingOnRunTime, weaponEnabledState);
     updateWeaponListCount();
     getAvailableWeaponListString();
     removeAllNullWeaponsFromPocketList();

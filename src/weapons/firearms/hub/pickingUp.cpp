@@ -75,7 +75,7 @@ bool playerWeaponsManager::pickWeapon(std::string weaponName)
                 dropped = dropCurrentWeapon(other, false, setWeaponWhenPicked, false, false);
                 reselect = true;
             } else if (other == currentIKWeapon) {
-                dropped = dropCurrentWeapon(other, false, false, false, false);
+                dropped = dropWeapon(other, {});
                 if (dropped) other->setCurrentWeaponState(false);
             } else {
                 currentIKWeaponBeforeCheckPockets = currentIKWeapon;
@@ -305,65 +305,116 @@ Ref<IKWeaponSystem> playerWeaponsManager::equipWeapon(std::string weaponName, bo
 
     const bool weaponCarried = isUsingWeapons();
     const Ref<IKWeaponSystem> previousWeapon = currentIKWeapon;
-    bool pocketWeaponRemoved = false;
-    bool carriedDualWeaponRemoved = false;
-
-    const pocketPlace place =
-        equippingDualWeapon ? pocketPlace{} : findPocket(weaponPocketList, weaponToEquip->object());
-    if (place) {
-        const Shared<weaponListOnPocket> subPocket =
-            weaponPocketList[place.pocket]->weaponOnPocketList[place.subPocket];
-        for (const Ref<SceneObject>& pocketObject : subPocket->weaponList) {
-            if (!pocketObject) continue;
-            const Ref<IKWeaponSystem> other = pocketObject->getComponent<IKWeaponSystem>();
-            if (!other || other == weaponToEquip || !other->weaponEnabled) continue;
-
-            IKWeaponToDrop = other;
-            if (usingDualWeapon) {
-                if (other == currentRightIKWeapon || other == currentLeftIkWeapon) {
-                    currentIKWeapon = other;
-                    currentWeaponSystem = other->getWeaponSystemManager();
-                    disableCurrentWeapon();
-                }
-                checkIfCurrentIkWeaponNotNull();
-            } else if (other == previousWeapon) {
-                disableCurrentWeapon();
-            }
-
-            other->setWeaponEnabledState(false);
-            other->setCurrentWeaponState(false);
-            other->enableOrDisableWeaponMesh(false);
-            if (playerInventoryManager) playerInventoryManager->unEquipObjectByName(other->getWeaponSystemName());
-            if (showDebugLog)
-                Log::info(pocketObject->name() + " is on the same pocket as " + weaponName +
-                          " so it will be unequipped");
-
-            if (other->weaponConfiguredAsDualWeapon) {
-                const std::string partnerName = other->linkedDualWeaponName;
-                if (showDebugLog)
-                    Log::info(other->getWeaponSystemName() + " was configured as dual weapon with " + partnerName);
-                other->setWeaponConfiguredAsDualWeaponState(false, "");
-                other->setUsingDualWeaponState(false);
-                if (const Ref<IKWeaponSystem> partner = weaponByName(partnerName)) {
-                    partner->setWeaponConfiguredAsDualWeaponState(false, "");
-                    partner->setUsingDualWeaponState(false);
-                }
-                if (storePickedWeaponsOnInventory && playerInventoryManager) {
-                    playerInventoryManager->updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(partnerName);
-                    updateCurrentChoosedDualWeaponIndex();
-                }
-                if (usingDualWeapon &&
-                    (pocketObject->name() == currentRighWeaponName || pocketObject->name() == currentLeftWeaponName)) {
-                    carriedDualWeaponRemoved = true;
-                    if (showDebugLog) Log::info("carrying the weapon to remove " + weaponName + " as dual weapon");
-                }
-            }
-            pocketWeaponRemoved = true;
-            break;
-        }
-    }
+    const PocketSwap swap =
+        equippingDualWeapon ? PocketSwap{} : unequipSamePocketWeapon(weaponToEquip, previousWeapon, weaponName);
 
     const bool anyOwned = checkIfWeaponsAvailable();
+    placeEquippedWeapon(weaponToEquip, initializingInventory, weaponCarried);
+
+    if ((!changeToNextWeaponWhenEquipped && !drawWeaponWhenPicked) || initializingInventory) {
+        if (weaponCarried && anyOwned) return weaponToEquip;
+        if (!equippingDualWeapon) {
+            setWeaponByElement(weaponToEquip);
+            if (!weaponCarried && drawPickedWeaponOnlyItNotPreviousWeaponEquipped) drawOrKeepWeapon(true);
+            return weaponToEquip;
+        }
+        pairDualWeapons(rightWeaponName, leftWeaponName);
+        return weaponToEquip;
+    }
+
+    if (drawPickedWeaponOnlyItNotPreviousWeaponEquipped && equippingPickedWeaponActive && weaponCarried &&
+        previousWeapon != weaponToEquip)
+        return weaponToEquip;
+    if (!equippingDualWeapon && !swap.carriedDualWeaponRemoved) setWeaponByElement(weaponToEquip);
+
+    if (!weaponsModeActive) {
+        if (!equippingDualWeapon) setWeaponByElement(weaponToEquip);
+        return weaponToEquip;
+    }
+
+    if (equippingDualWeapon) {
+        equippingDualWeaponsFromInventoryMenu = true;
+        if (previousWeapon && previousWeapon != currentRightIKWeapon && previousWeapon != currentLeftIkWeapon)
+            previousWeapon->setCurrentWeaponState(false);
+        changeDualWeapons(rightWeaponName, leftWeaponName);
+    } else if (!weaponCarried) {
+        weaponToEquip->setCurrentWeaponState(true);
+        if (anyOwned && !swap.weaponRemoved) setWeaponByElement(weaponToEquip);
+        drawOrKeepWeapon(true);
+    } else if (usingDualWeapon) {
+        leaveDualWeaponsFor(weaponName, swap.carriedDualWeaponRemoved);
+    } else {
+        changeFromCarriedWeapon(weaponToEquip, previousWeapon);
+    }
+    return weaponToEquip;
+}
+
+playerWeaponsManager::PocketSwap playerWeaponsManager::unequipSamePocketWeapon(Ref<IKWeaponSystem> weaponToEquip,
+                                                                               Ref<IKWeaponSystem> previousWeapon,
+                                                                               const std::string& weaponName)
+{
+    PocketSwap swap;
+    const pocketPlace place = findPocket(weaponPocketList, weaponToEquip->object());
+    if (!place) return swap;
+
+    const Shared<weaponListOnPocket> subPocket = weaponPocketList[place.pocket]->weaponOnPocketList[place.subPocket];
+    for (const Ref<SceneObject>& pocketObject : subPocket->weaponList) {
+        if (!pocketObject) continue;
+        const Ref<IKWeaponSystem> other = pocketObject->getComponent<IKWeaponSystem>();
+        if (!other || other == weaponToEquip || !other->weaponEnabled) continue;
+
+        IKWeaponToDrop = other;
+        if (usingDualWeapon) {
+            if (other == currentRightIKWeapon || other == currentLeftIkWeapon) {
+                currentIKWeapon = other;
+                currentWeaponSystem = other->getWeaponSystemManager();
+                disableCurrentWeapon();
+            }
+            checkIfCurrentIkWeaponNotNull();
+        } else if (other == previousWeapon) {
+            disableCurrentWeapon();
+        }
+
+        other->setWeaponEnabledState(false);
+        other->setCurrentWeaponState(false);
+        other->enableOrDisableWeaponMesh(false);
+        if (playerInventoryManager) playerInventoryManager->unEquipObjectByName(other->getWeaponSystemName());
+        if (showDebugLog)
+            Log::info(pocketObject->name() + " is on the same pocket as " + weaponName + " so it will be unequipped");
+
+        if (other->weaponConfiguredAsDualWeapon) {
+            unpairUnequippedDualWeapon(*other);
+            if (usingDualWeapon &&
+                (pocketObject->name() == currentRighWeaponName || pocketObject->name() == currentLeftWeaponName)) {
+                swap.carriedDualWeaponRemoved = true;
+                if (showDebugLog) Log::info("carrying the weapon to remove " + weaponName + " as dual weapon");
+            }
+        }
+        swap.weaponRemoved = true;
+        break;
+    }
+    return swap;
+}
+
+void playerWeaponsManager::unpairUnequippedDualWeapon(IKWeaponSystem& weapon)
+{
+    const std::string partnerName = weapon.linkedDualWeaponName;
+    if (showDebugLog) Log::info(weapon.getWeaponSystemName() + " was configured as dual weapon with " + partnerName);
+    weapon.setWeaponConfiguredAsDualWeaponState(false, "");
+    weapon.setUsingDualWeaponState(false);
+    if (const Ref<IKWeaponSystem> partner = weaponByName(partnerName)) {
+        partner->setWeaponConfiguredAsDualWeaponState(false, "");
+        partner->setUsingDualWeaponState(false);
+    }
+    if (storePickedWeaponsOnInventory && playerInventoryManager) {
+        playerInventoryManager->updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(partnerName);
+        updateCurrentChoosedDualWeaponIndex();
+    }
+}
+
+void playerWeaponsManager::placeEquippedWeapon(Ref<IKWeaponSystem> weaponToEquip, bool initializingInventory,
+                                               bool weaponCarried)
+{
     forgetWeapon(*weaponToEquip);
     weaponToEquip->setWeaponEnabledState(true);
     // A weapon that was not owned waits off the body, where the player stood at the start; owned during play, it is
@@ -379,67 +430,46 @@ Ref<IKWeaponSystem> playerWeaponsManager::equipWeapon(std::string weaponName, bo
         !(drawPickedWeaponOnlyItNotPreviousWeaponEquipped && equippingPickedWeaponActive && weaponCarried))
         getCurrentWeaponRotation(weaponToEquip);
     anyWeaponAvailable = checkIfWeaponsAvailable();
+}
 
-    if ((!changeToNextWeaponWhenEquipped && !drawWeaponWhenPicked) || initializingInventory) {
-        if (weaponCarried && anyOwned) return weaponToEquip;
-        if (!equippingDualWeapon) {
-            setWeaponByElement(weaponToEquip);
-            if (!weaponCarried && drawPickedWeaponOnlyItNotPreviousWeaponEquipped) drawOrKeepWeapon(true);
-            return weaponToEquip;
-        }
+void playerWeaponsManager::pairDualWeapons(const std::string& rightWeaponName, const std::string& leftWeaponName)
+{
+    if (currentRightIKWeapon) currentRightIKWeapon->setWeaponConfiguredAsDualWeaponState(false, "");
+    if (currentLeftIkWeapon) currentLeftIkWeapon->setWeaponConfiguredAsDualWeaponState(false, "");
+    currentRighWeaponName = rightWeaponName;
+    currentLeftWeaponName = leftWeaponName;
+    setCurrentRightIkWeaponByName(rightWeaponName);
+    setCurrentLeftIKWeaponByName(leftWeaponName);
+    if (currentRightIKWeapon) currentRightIKWeapon->setWeaponConfiguredAsDualWeaponState(true, leftWeaponName);
+    if (currentLeftIkWeapon) currentLeftIkWeapon->setWeaponConfiguredAsDualWeaponState(true, rightWeaponName);
+}
+
+void playerWeaponsManager::leaveDualWeaponsFor(const std::string& weaponName, bool carriedDualWeaponRemoved)
+{
+    if (carriedDualWeaponRemoved) {
+        if (IKWeaponToDrop) forgetWeapon(*IKWeaponToDrop);
         if (currentRightIKWeapon) currentRightIKWeapon->setWeaponConfiguredAsDualWeaponState(false, "");
         if (currentLeftIkWeapon) currentLeftIkWeapon->setWeaponConfiguredAsDualWeaponState(false, "");
-        currentRighWeaponName = rightWeaponName;
-        currentLeftWeaponName = leftWeaponName;
-        setCurrentRightIkWeaponByName(rightWeaponName);
-        setCurrentLeftIKWeaponByName(leftWeaponName);
-        if (currentRightIKWeapon) currentRightIKWeapon->setWeaponConfiguredAsDualWeaponState(true, leftWeaponName);
-        if (currentLeftIkWeapon) currentLeftIkWeapon->setWeaponConfiguredAsDualWeaponState(true, rightWeaponName);
-        return weaponToEquip;
     }
+    if (showDebugLog) Log::info("previously using dual weapons");
+    settingSingleWeaponFromNumberKeys = true;
+    singleWeaponNameToChangeFromNumberkeys = weaponName;
+    changeSingleWeapon(weaponName);
+}
 
-    if (drawPickedWeaponOnlyItNotPreviousWeaponEquipped && equippingPickedWeaponActive && weaponCarried &&
-        previousWeapon != weaponToEquip)
-        return weaponToEquip;
-    if (!equippingDualWeapon && !carriedDualWeaponRemoved) setWeaponByElement(weaponToEquip);
-
-    if (!weaponsModeActive) {
-        if (!equippingDualWeapon) setWeaponByElement(weaponToEquip);
-        return weaponToEquip;
+void playerWeaponsManager::changeFromCarriedWeapon(Ref<IKWeaponSystem> weaponToEquip,
+                                                   Ref<IKWeaponSystem> previousWeapon)
+{
+    if (previousWeapon) {
+        setWeaponByElement(previousWeapon);
+        previousWeapon->setCurrentWeaponState(false);
     }
-
-    if (equippingDualWeapon) {
-        equippingDualWeaponsFromInventoryMenu = true;
-        if (previousWeapon && previousWeapon != currentRightIKWeapon && previousWeapon != currentLeftIkWeapon)
-            previousWeapon->setCurrentWeaponState(false);
-        changeDualWeapons(rightWeaponName, leftWeaponName);
-    } else if (!weaponCarried) {
-        weaponToEquip->setCurrentWeaponState(true);
-        if (anyOwned && !pocketWeaponRemoved) setWeaponByElement(weaponToEquip);
-        drawOrKeepWeapon(true);
-    } else if (usingDualWeapon) {
-        if (carriedDualWeaponRemoved) {
-            if (IKWeaponToDrop) forgetWeapon(*IKWeaponToDrop);
-            if (currentRightIKWeapon) currentRightIKWeapon->setWeaponConfiguredAsDualWeaponState(false, "");
-            if (currentLeftIkWeapon) currentLeftIkWeapon->setWeaponConfiguredAsDualWeaponState(false, "");
-        }
-        if (showDebugLog) Log::info("previously using dual weapons");
-        settingSingleWeaponFromNumberKeys = true;
-        singleWeaponNameToChangeFromNumberkeys = weaponName;
-        changeSingleWeapon(weaponName);
-    } else {
-        if (previousWeapon) {
-            setWeaponByElement(previousWeapon);
-            previousWeapon->setCurrentWeaponState(false);
-        }
-        choosedWeapon = weaponsList.indexOf(weaponToEquip);
-        keepingWeapon = false;
-        if (useQuickDrawWeapon && isThirdPersonView)
-            quicChangeWeaponThirdPersonAction();
-        else
-            changingWeapon = true;
-    }
-    return weaponToEquip;
+    choosedWeapon = weaponsList.indexOf(weaponToEquip);
+    keepingWeapon = false;
+    if (useQuickDrawWeapon && isThirdPersonView)
+        quicChangeWeaponThirdPersonAction();
+    else
+        changingWeapon = true;
 }
 
 void playerWeaponsManager::unequipWeapon(std::string weaponName, bool unequippingDualWeapon,
@@ -577,7 +607,10 @@ void playerWeaponsManager::changeToNextWeaponWithAmmo()
     if (usingDualWeapon || !currentIKWeapon) return;
 
     if (removeCurrentWeaponAsNotUsableIfAmmoEmptyEnabled) {
-        dropCurrentWeapon(currentIKWeapon, true, true, true, true);
+        dropWeapon(currentIKWeapon, {.ignoreRagdollCollision = true,
+                                     .checkChangeToNextWeapon = true,
+                                     .dropOnlyWeaponMesh = true,
+                                     .justKeepWeaponWithoutChangeToNext = true});
         return;
     }
 

@@ -1010,6 +1010,37 @@ private:
     void forDrawnWeapons(const std::function<void(IKWeaponSystem&)>& action);
     void forDrawnFiringComponents(const std::function<void(playerWeaponSystem&)>& action);
     bool dropFromWeaponInput();
+
+    /// How `dropWeapon` lets a weapon go, in `dropCurrentWeapon`'s terms.
+    struct DropWay {
+        bool ignoreRagdollCollision = false;
+        bool checkChangeToNextWeapon = false;
+        bool dropOnlyWeaponMesh = false;
+        bool justKeepWeaponWithoutChangeToNext = false;
+    };
+    bool dropWeapon(Ref<IKWeaponSystem> weaponToDrop, DropWay way);
+    /// Presses (or releases) the trigger of both weapons of the pair.
+    void shootBothDualWeapons(bool state);
+
+    // Equipping, a step each
+    /// What equipping did to the weapon that shared the new one's pocket.
+    struct PocketSwap {
+        bool weaponRemoved = false;  ///< It was unequipped.
+        bool carriedDualWeaponRemoved = false;  ///< It was one of the pair in the hands.
+    };
+    PocketSwap unequipSamePocketWeapon(Ref<IKWeaponSystem> weaponToEquip, Ref<IKWeaponSystem> previousWeapon,
+                                       const std::string& weaponName);
+    void unpairUnequippedDualWeapon(IKWeaponSystem& weapon);
+    void placeEquippedWeapon(Ref<IKWeaponSystem> weaponToEquip, bool initializingInventory, bool weaponCarried);
+    void pairDualWeapons(const std::string& rightWeaponName, const std::string& leftWeaponName);
+    void leaveDualWeaponsFor(const std::string& weaponName, bool carriedDualWeaponRemoved);
+    void changeFromCarriedWeapon(Ref<IKWeaponSystem> weaponToEquip, Ref<IKWeaponSystem> previousWeapon);
+
+    // Changing view with weapons drawn, a step each
+    void keepThirdPersonWeaponsForFirstPerson();
+    void keepFirstPersonWeaponsForThirdPerson();
+    void redrawWeaponsInThirdPerson();
+    void redrawWeaponsInFirstPerson();
     void setWeaponsLayer(Ref<SceneObject> objectToCheck, const std::string& layerName);
 
     Routine updateHoldShootWeaponRoutine();

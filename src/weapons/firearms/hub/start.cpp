@@ -170,7 +170,10 @@ void playerWeaponsManager::instantiateWeaponInRunTime(std::string weaponName)
     }
     if (!info || weaponByName(weaponName)) return;
 
-    addWeaponToListInRunTime(info->usableWeaponTemplate, false, true, false);
+    const bool showDebugInfo = false;
+    const bool addingOnRunTime = true;
+    const bool weaponEnabledState = false;
+    addWeaponToListInRunTime(info->usableWeaponTemplate, showDebugInfo, addingOnRunTime, weaponEnabledState);
 }
 
 bool playerWeaponsManager::checkIfWeaponsAvailable()
@@ -560,7 +563,7 @@ void playerWeaponsManager::onPhysicsStep()
         checkIfCanMarkTargets();
         if (autoShootOnTagActive) {
             if (usingDualWeapon)
-                shootDualWeapon(true, false, true);
+                shootBothDualWeapons(true);
             else
                 shootWeapon(true);
         }

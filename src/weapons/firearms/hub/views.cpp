@@ -78,20 +78,9 @@ void playerWeaponsManager::setCurrentWeaponsParent(bool isFirstPerson)
 
     bool redrawInFirstPerson = false;
     bool redrawInThirdPerson = false;
-
     if (isFirstPerson) {
         if (carryingWeaponInThirdPerson) {
-            setCarryingWeaponInThirdPersonState(false);
-            forDrawnWeapons([this](IKWeaponSystem& weapon) {
-                const Ref<playerWeaponSystem> weaponSystem = weapon.getWeaponSystemManager();
-                weaponSystem->enableHUD(false);
-                if (IKManager)
-                    IKManager->setIKWeaponState(false, weapon.thirdPersonWeaponInfo, false,
-                                                weapon.getWeaponSystemName());
-                weapon.quickKeepWeaponThirdPerson();
-                weaponSystem->setPauseDrawKeepWeaponSound();
-                weaponSystem->setWeaponCarryState(false, true);
-            });
+            keepThirdPersonWeaponsForFirstPerson();
             redrawInFirstPerson = true;
         } else {
             for (const Ref<IKWeaponSystem>& weapon : weaponsList)
@@ -99,25 +88,7 @@ void playerWeaponsManager::setCurrentWeaponsParent(bool isFirstPerson)
         }
     } else {
         if (carryingWeaponInFirstPerson) {
-            setCarryingWeaponInFirstPersonState(false);
-            enableOrDisableWeaponsHUD(false);
-            changingWeapon = false;
-            keepingWeapon = false;
-            forDrawnWeapons([](IKWeaponSystem& weapon) {
-                weapon.quickKeepWeaponFirstPerson();
-                weapon.getWeaponSystemManager()->enableHUD(false);
-            });
-            enableOrDisableWeaponCursor(false);
-            forDrawnFiringComponents(
-                [](playerWeaponSystem& weaponSystem) { weaponSystem.setWeaponAimState(false, false); });
-            if (aimingInFirstPerson) {
-                aimingInFirstPerson = false;
-                changeCameraFov(false);
-            }
-            forDrawnFiringComponents([](playerWeaponSystem& weaponSystem) {
-                weaponSystem.setPauseDrawKeepWeaponSound();
-                weaponSystem.setWeaponCarryState(true, false);
-            });
+            keepFirstPersonWeaponsForThirdPerson();
             redrawInThirdPerson = true;
         } else {
             for (const Ref<IKWeaponSystem>& weapon : weaponsList)
@@ -128,45 +99,8 @@ void playerWeaponsManager::setCurrentWeaponsParent(bool isFirstPerson)
     if (playerCameraManager) playerCameraManager->setOriginalRotationSpeed();
     setWeaponsParent(isFirstPerson, false, false);
 
-    if (redrawInThirdPerson) {
-        setCarryingWeaponInThirdPersonState(true);
-        enableOrDisableWeaponsHUD(true);
-        updateWeaponHUDInfo();
-        updateAmmo();
-        if (usingDualWeapon) {
-            if (currentRightIKWeapon) currentRightIKWeapon->quickDrawWeaponThirdPerson();
-            if (currentLeftIkWeapon) currentLeftIkWeapon->quickDrawWeaponThirdPerson();
-            if (IKManager) {
-                IKManager->setUsingDualWeaponState(true);
-                if (currentRightIKWeapon) IKManager->quickDrawWeaponState(currentRightIKWeapon->thirdPersonWeaponInfo);
-            }
-        } else if (currentIKWeapon) {
-            currentIKWeapon->quickDrawWeaponThirdPerson();
-        }
-        const Ref<IKWeaponSystem> lastDrawn = usingDualWeapon ? currentLeftIkWeapon : currentIKWeapon;
-        if (IKManager && lastDrawn) IKManager->quickDrawWeaponState(lastDrawn->thirdPersonWeaponInfo);
-        enableOrDisableWeaponCursor(false);
-    }
-
-    if (redrawInFirstPerson) {
-        if (!usingDualWeapon) {
-            if (currentWeaponSystem) currentWeaponSystem->setPauseDrawKeepWeaponSound();
-            // The frame update draws it once nothing moves.
-            changingWeapon = true;
-            keepingWeapon = true;
-        } else {
-            forDrawnFiringComponents([](playerWeaponSystem& weaponSystem) {
-                weaponSystem.setPauseDrawKeepWeaponSound();
-                weaponSystem.setWeaponCarryStateAtOnce(false);
-            });
-            if (canMove && weaponsModeActive && !playerIsBusy() && anyWeaponAvailable) {
-                forDrawnFiringComponents(
-                    [](playerWeaponSystem& weaponSystem) { weaponSystem.setPauseDrawKeepWeaponSound(); });
-                drawRightWeapon();
-                drawLeftWeapon();
-            }
-        }
-    }
+    if (redrawInThirdPerson) redrawWeaponsInThirdPerson();
+    if (redrawInFirstPerson) redrawWeaponsInFirstPerson();
 
     if (usingDualWeapon && currentRightIKWeapon) currentRightIKWeapon->checkHandsPosition();
     const Ref<IKWeaponSystem> lastWeapon = usingDualWeapon ? currentLeftIkWeapon : currentIKWeapon;
@@ -178,6 +112,83 @@ void playerWeaponsManager::setCurrentWeaponsParent(bool isFirstPerson)
         forDrawnWeapons([](IKWeaponSystem& weapon) { weapon.IKPausedOnHandsActive = false; });
         enableOrDisableIKOnHands(false);
         forDrawnWeapons([](IKWeaponSystem& weapon) { weapon.adjustWeaponPositionToDeactivateIKOnHands(); });
+    }
+}
+
+void playerWeaponsManager::keepThirdPersonWeaponsForFirstPerson()
+{
+    setCarryingWeaponInThirdPersonState(false);
+    forDrawnWeapons([this](IKWeaponSystem& weapon) {
+        const Ref<playerWeaponSystem> weaponSystem = weapon.getWeaponSystemManager();
+        weaponSystem->enableHUD(false);
+        if (IKManager)
+            IKManager->setIKWeaponState(false, weapon.thirdPersonWeaponInfo, false, weapon.getWeaponSystemName());
+        weapon.quickKeepWeaponThirdPerson();
+        weaponSystem->setPauseDrawKeepWeaponSound();
+        weaponSystem->setWeaponCarryState(false, true);
+    });
+}
+
+void playerWeaponsManager::keepFirstPersonWeaponsForThirdPerson()
+{
+    setCarryingWeaponInFirstPersonState(false);
+    enableOrDisableWeaponsHUD(false);
+    changingWeapon = false;
+    keepingWeapon = false;
+    forDrawnWeapons([](IKWeaponSystem& weapon) {
+        weapon.quickKeepWeaponFirstPerson();
+        weapon.getWeaponSystemManager()->enableHUD(false);
+    });
+    enableOrDisableWeaponCursor(false);
+    forDrawnFiringComponents([](playerWeaponSystem& weaponSystem) { weaponSystem.setWeaponAimState(false, false); });
+    if (aimingInFirstPerson) {
+        aimingInFirstPerson = false;
+        changeCameraFov(false);
+    }
+    forDrawnFiringComponents([](playerWeaponSystem& weaponSystem) {
+        weaponSystem.setPauseDrawKeepWeaponSound();
+        weaponSystem.setWeaponCarryState(true, false);
+    });
+}
+
+void playerWeaponsManager::redrawWeaponsInThirdPerson()
+{
+    setCarryingWeaponInThirdPersonState(true);
+    enableOrDisableWeaponsHUD(true);
+    updateWeaponHUDInfo();
+    updateAmmo();
+    if (usingDualWeapon) {
+        if (currentRightIKWeapon) currentRightIKWeapon->quickDrawWeaponThirdPerson();
+        if (currentLeftIkWeapon) currentLeftIkWeapon->quickDrawWeaponThirdPerson();
+        if (IKManager) {
+            IKManager->setUsingDualWeaponState(true);
+            if (currentRightIKWeapon) IKManager->quickDrawWeaponState(currentRightIKWeapon->thirdPersonWeaponInfo);
+        }
+    } else if (currentIKWeapon) {
+        currentIKWeapon->quickDrawWeaponThirdPerson();
+    }
+    const Ref<IKWeaponSystem> lastDrawn = usingDualWeapon ? currentLeftIkWeapon : currentIKWeapon;
+    if (IKManager && lastDrawn) IKManager->quickDrawWeaponState(lastDrawn->thirdPersonWeaponInfo);
+    enableOrDisableWeaponCursor(false);
+}
+
+void playerWeaponsManager::redrawWeaponsInFirstPerson()
+{
+    if (!usingDualWeapon) {
+        if (currentWeaponSystem) currentWeaponSystem->setPauseDrawKeepWeaponSound();
+        // The frame update draws it once nothing moves.
+        changingWeapon = true;
+        keepingWeapon = true;
+        return;
+    }
+    forDrawnFiringComponents([](playerWeaponSystem& weaponSystem) {
+        weaponSystem.setPauseDrawKeepWeaponSound();
+        weaponSystem.setWeaponCarryStateAtOnce(false);
+    });
+    if (canMove && weaponsModeActive && !playerIsBusy() && anyWeaponAvailable) {
+        forDrawnFiringComponents([](playerWeaponSystem& weaponSystem) { weaponSystem.setPauseDrawKeepWeaponSound(); });
+        drawRightWeapon();
+        drawLeftWeapon();
     }
 }
 
