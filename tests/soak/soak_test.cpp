@@ -39,7 +39,9 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // Before the free-climbing wall, in its climb zone.
               {.name = "Free Climbing", .scene = "Training Ground", .spot = "Free Climbing/Approach"},
               // Before the ledge station's wall, in the garden behind Lot 9.
-              {.name = "Ledges", .scene = "Training Ground", .spot = "Ledges/Approach"}},
+              {.name = "Ledges", .scene = "Training Ground", .spot = "Ledges/Approach"},
+              // Behind Lot 12: before the keypad terminal, by the hologram door, the computer and the padlock.
+              {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"}},
              Settings::fromEnvironment());
 }
 
