@@ -204,26 +204,25 @@ TEST_F(PlayFirearms, InThirdPersonAGunIsDrawnAimedFiredChangedAndHolstered)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
-// Each round kicks the view up a little, and the view stays where the kicks leave it: a long burst of the rifle, its
-// whole magazine, lifts it by a few degrees rather than from the target to the sky.
-TEST_F(PlayFirearms, ALongBurstOfTheRifleLiftsTheViewByAFewDegrees)
+// Each round kicks the gun and shakes the view, and the view settles again once the burst is over: a long burst of the
+// rifle, its whole magazine, leaves it on the target, not on the sky.
+TEST_F(PlayFirearms, ALongBurstOfTheRifleLeavesTheViewOnTheTarget)
 {
     standAtTheLine();
     draw();
     user.press(KeyCode::Alpha2);
     ASSERT_TRUE(world.runUntil([&] { return current() == "Rifle" && drawn(); }, 4s)) << current();
     world.run(0.5s);
-    const Ref<playerCamera> rig = hub->playerCameraManager;
-    const float pitch = rig->lookAngle.y;
+    const Ref<Transform> view = hub->getMainCameraTransform();
+    const auto elevation = [&] { return Math::asin(Math::clamp(view->forward().y, -1.0f, 1.0f)) * Math::radToDeg; };
+    const float before = elevation();
 
     user.keyDown(KeyCode::Mouse0);
     ASSERT_TRUE(world.runUntil([&] { return gun("Rifle")->getWeaponClipSize() == 0; }, 5s));
     user.keyUp(KeyCode::Mouse0);
-    world.run(1s);
+    world.run(1.5s);
     snap("rifle_after_burst");
-    // Up is a smaller pitch.
-    EXPECT_LT(pitch - rig->lookAngle.y, 12) << "from " << pitch << " to " << rig->lookAngle.y;
-    EXPECT_GT(pitch - rig->lookAngle.y, 2);
+    EXPECT_NEAR(elevation(), before, 1) << "the burst left the view up";
     EXPECT_TRUE(world.takeFaults().empty());
 }
 

@@ -1,5 +1,6 @@
 #include "play/campaign/steps.h"
 
+#include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
@@ -11,6 +12,7 @@
 #include "play/campaign/steering.h"
 #include "support/testing.h"
 #include "vehicles/hub/vehicleHUDManager.h"
+#include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane::campaign {
@@ -143,6 +145,13 @@ Ref<SceneObject> Steps::find(std::string_view path) const
     return found ? found->object() : nullptr;
 }
 
+int Steps::roundsInTheGun() const
+{
+    const Ref<playerWeaponsManager> weapons = player_ ? player_->getComponent<playerWeaponsManager>() : nullptr;
+    const Ref<playerWeaponSystem> gun = weapons ? weapons->getCurrentWeaponSystem() : nullptr;
+    return gun ? gun->getWeaponClipSize() : 0;
+}
+
 Vec3 Steps::aimOrigin() const
 {
     const Ref<Camera> camera = Camera::main();
@@ -157,9 +166,27 @@ void Steps::turnView(Vec3 point, float gain)
     const Vec3 wanted = point - camera->transform()->position();
     const float yaw = headingError(forward, wanted);
     const float pitch = pitchOf(wanted) - pitchOf(forward);
-    // A few pixels a degree, capped, so that the camera's smoothing never overshoots.
+    // A few pixels a degree, capped, so that the camera's smoothing never overshoots; further while aimed, where the
+    // same move turns the view slower, as a hand that sees it turn slower moves further.
+    const Vec2 slower = aimedSlowdown();
     const float maximum = 60;
-    moveView({Math::clamp(yaw * gain, -maximum, maximum), Math::clamp(pitch * gain, -maximum, maximum)});
+    moveView({Math::clamp(yaw * gain * slower.x, -maximum, maximum),
+              Math::clamp(pitch * gain * slower.y, -maximum, maximum)});
+}
+
+Vec2 Steps::aimedSlowdown() const
+{
+    // The hands were set for a view that turned at 4 across and up while aimed, faster than at the hip; the player's
+    // guns turn it slower now, and the hands move that much further.
+    constexpr float handsSetFor = 4;
+    const Ref<playerWeaponsManager> weapons = player_ ? player_->getComponent<playerWeaponsManager>() : nullptr;
+    const Ref<playerCamera> rig = weapons ? weapons->playerCameraManager : nullptr;
+    if (!rig || vehicle() || !weapons->isAimingWeapons()) return Vec2(1, 1);
+    const bool first = rig->firstPersonActive;
+    const float across = first ? rig->firstPersonHorizontalRotationSpeed : rig->thirdPersonHorizontalRotationSpeed;
+    const float up = first ? rig->firstPersonVerticalRotationSpeed : rig->thirdPersonVerticalRotationSpeed;
+    const auto ratio = [](float now) { return now > 0 ? Math::max(1.0f, handsSetFor / now) : 1.0f; };
+    return Vec2(ratio(across), ratio(up));
 }
 
 bool Steps::lookAt(Vec3 point, float toleranceDegrees, TestWorld::Seconds limit)
@@ -265,6 +292,11 @@ bool Steps::fireAt(const Ref<SceneObject>& character, TestWorld::Seconds limit, 
     keyDown(KeyCode::Mouse1);
     world_.run(0.4s);
     int blocked = 0;
+    // Rounds fired with the reticle on him since his health last went down.
+    const Ref<health> life = healthOf(character);
+    float lastHealth = life->getCurrentHealthAmount();
+    int missed = 0;
+    int asides = 0;
     while (Time::realNow() < end && alive(character) && !dead() && !(stop && stop())) {
         // One who holds his ground backs off from a target at arm's length: the muzzle would be past him.
         if (!advance && Vec3::distance(flat(chestOf(character)), flat(position())) < 2.5f) {
@@ -272,11 +304,28 @@ bool Steps::fireAt(const Ref<SceneObject>& character, TestWorld::Seconds limit, 
             world_.run(0.35s);
             keyUp(KeyCode::S);
         }
-        // The shot goes where the reticle is: fire whenever it is on the target, however the view still sways.
-        if (clearShot(character)) {
+        // The shot goes where the reticle is: fire whenever it is on the target, however the view still sways. The
+        // round leaves from the muzzle, though, beside and below the view: a post that stands between the gun and him
+        // and not between the eyes and him takes every round. One whose rounds all miss moves, as when he is hidden.
+        if (life->getCurrentHealthAmount() < lastHealth) missed = 0;
+        lastHealth = life->getCurrentHealthAmount();
+        const bool missing = missed >= 5;
+        if (clearShot(character) && !missing) {
             blocked = 0;
+            if (roundsInTheGun() > 0) missed++;
             press(KeyCode::Mouse0);
             world_.run(0.15s);
+            continue;
+        }
+        if (missing) {
+            // Aside, to the right first and then as far again past the spot to the left, each time a little further.
+            missed = 0;
+            blocked = 0;
+            const KeyCode aside = asides % 2 ? KeyCode::A : KeyCode::D;
+            keyDown(aside);
+            world_.run(std::chrono::duration<double>(0.3 + 0.3 * asides));
+            keyUp(aside);
+            asides++;
             continue;
         }
         // One who holds his ground counts a view that cannot settle, as on a target at arm's length, as blocked too.

@@ -103,7 +103,11 @@ private:
     /// The living character under that path nearest to the point, within the range of it.
     Ref<SceneObject> nearestAlive(std::string_view group, float range, Vec3 from) const;
     Vec3 aimOrigin() const;
+    /// The rounds in the magazine of the gun in the hands: none while it reloads.
+    int roundsInTheGun() const;
     void turnView(Vec3 point, float gain);
+    /// How much slower than at the hip the view turns for the same move, across and up: 1 unless aimed.
+    Vec2 aimedSlowdown() const;
     void releaseAll();
 
     void moveView(Vec2 pixels);
