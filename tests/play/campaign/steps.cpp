@@ -145,6 +145,45 @@ Ref<SceneObject> Steps::find(std::string_view path) const
     return found ? found->object() : nullptr;
 }
 
+bool Steps::flank(const Ref<SceneObject>& character)
+{
+    // The nearest place a few steps away that the player can walk to in a straight line, with ground under it, from
+    // which his eyes see the target's chest. Tried once from each place he stands at.
+    const Vec3 here = position();
+    if (flankedFrom_ && Vec3::distance(flat(*flankedFrom_), flat(here)) < 0.5f) return false;
+    flankedFrom_ = here;
+    const Ref<health> life = healthOf(character);
+    const Vec3 chest = chestOf(character);
+    const Vec3 eyes(0, 1.5f, 0);
+    std::optional<Vec3> best;
+    for (const float radius : {1.5f, 3.0f, 4.5f}) {
+        for (int step = 0; step < 12 && !best; ++step) {
+            const float angle = step * 30 * Math::degToRad;
+            const Vec3 direction(Math::sin(angle), 0, Math::cos(angle));
+            const Vec3 place = here + direction * radius;
+            // The way there is clear at the knees and at the chest, from just outside the player's own body.
+            const Vec3 out = here + direction * 0.45f;
+            RaycastHit hit;
+            if (Physics::linecast(out + Vec3(0, 0.5f, 0), place + Vec3(0, 0.5f, 0), hit, Physics::defaultLayers,
+                                  Triggers::ignore) ||
+                Physics::linecast(out + eyes, place + eyes, hit, Physics::defaultLayers, Triggers::ignore))
+                continue;
+            if (!Physics::raycast(place + Vec3(0, 1, 0), Vec3::down, hit, 1.5f, Physics::defaultLayers,
+                                  Triggers::ignore))
+                continue;
+            if (!Physics::linecast(place + eyes, chest, hit, Physics::defaultLayers, Triggers::ignore)) continue;
+            if (hit.collider->getComponentInParent<health>() == life) best = place;
+        }
+        if (best) break;
+    }
+    if (!best) return false;
+    keyUp(KeyCode::Mouse1);
+    const bool there = walkTo(*best, 0.5f, 5s);
+    keyDown(KeyCode::Mouse1);
+    world_.run(0.4s);
+    return there;
+}
+
 int Steps::roundsInTheGun() const
 {
     const Ref<playerWeaponsManager> weapons = player_ ? player_->getComponent<playerWeaponsManager>() : nullptr;
@@ -318,9 +357,10 @@ bool Steps::fireAt(const Ref<SceneObject>& character, TestWorld::Seconds limit, 
             continue;
         }
         if (missing) {
-            // Aside, to the right first and then as far again past the spot to the left, each time a little further.
             missed = 0;
             blocked = 0;
+            if (flank(character)) continue;
+            // Aside, to the right first and then as far again past the spot to the left, each time a little further.
             const KeyCode aside = asides % 2 ? KeyCode::A : KeyCode::D;
             keyDown(aside);
             world_.run(std::chrono::duration<double>(0.3 + 0.3 * asides));
@@ -334,9 +374,11 @@ bool Steps::fireAt(const Ref<SceneObject>& character, TestWorld::Seconds limit, 
         // A view that cannot settle, as when a pillar stands close between, counts as blocked for one who fights
         // from cover: he steps on to look past it.
         if ((!lookAt(aim, 1.2f, 1s) && advance && !fromCover_) || ++blocked < 3) continue;
-        // Something stands between: step towards the target, or back and aside when close, and look again. Close
-        // by, the player's own shoulder can hide the target from the view over it: the view from the eyes cannot.
+        // Something stands between: a few steps round it, to where he shows, when there is such a place.
         blocked = 0;
+        if (advance && flank(character)) continue;
+        // Otherwise step towards the target, or back and aside when close, and look again. Close by, the player's own
+        // shoulder can hide the target from the view over it: the view from the eyes cannot.
         const bool near = Vec3::distance(chestOf(character), position()) < 5;
         if (near && !firstPerson_) {
             press(KeyCode::V);
@@ -434,16 +476,13 @@ bool Steps::fightFromCover(std::string_view group, std::initializer_list<Vec3> t
         if (nearest && Vec3::distance(nearest->transform()->position(), position()) < 8) return false;
         return shield() < 0.2f || (shield() < 0.6f && own->getCurrentHealthAmount() < own->getMaxHealthAmount() * 0.4f);
     };
-    // Badly hurt, the player breaks off to heal with his kit, once.
-    bool healed = false;
-    const auto hurt = [&] { return !healed && own->getCurrentHealthAmount() < own->getMaxHealthAmount() * 0.4f; };
+    // Badly hurt, the player breaks off to heal with a kit, as often as he has one.
+    bool outOfKits = false;
+    const auto hurt = [&] { return !outOfKits && own->getCurrentHealthAmount() < own->getMaxHealthAmount() * 0.4f; };
     const auto breakOff = [&] { return hurt() || worn(); };
     // Once the level reports its win there is nobody left worth the walk back to cover.
     while (Time::realNow() < end && !dead() && !won()) {
-        if (hurt()) {
-            healed = true;
-            useHealthKit();
-        }
+        if (hurt()) outOfKits = !useHealthKit();
         if (worn()) {
             keyUp(KeyCode::Mouse1);
             if (!walkTo(firing, 0.6f, 10s)) return false;
