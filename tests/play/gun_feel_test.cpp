@@ -38,6 +38,13 @@ protected:
         world.run(0.5s);
     }
 
+    // Pictures for a person to look at, when TORVANE_SCREENSHOTS names a folder.
+    static void snap(const std::string& name)
+    {
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(std::string(folder) + "/" + name + ".png");
+    }
+
     /// The view's heading and elevation, in degrees.
     static Vec2 view()
     {
@@ -97,11 +104,13 @@ TEST_F(GunFeel, ABurstLeavesTheViewWhereItWasAimed)
 {
     aim();
     const float pitch = view().y;
+    snap("pistol_before_burst");
     for (int shot = 0; shot < 8; ++shot) {
         user.press(KeyCode::Mouse0);
         world.run(0.25s);
     }
     world.run(1s);
+    snap("pistol_after_burst");
     EXPECT_NEAR(view().y, pitch, 0.6f) << "the pistol's kicks stayed in the view";
     EXPECT_TRUE(world.takeFaults().empty());
 }
