@@ -13,6 +13,7 @@
 #include "platform/ui/graphics/RawImage.h"
 #include "platform/ui/text/Text.h"
 #include "play/campaign/crowding.h"
+#include "play/campaign/steering.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/launchTrayectory.h"
@@ -532,6 +533,44 @@ TEST_F(PlayFirearmsByTouch, TheWeaponButtonsDrawAimFireAndReload)
     user.click("Touch Buttons/Weapons/Reload");
     ASSERT_TRUE(world.runUntil([&] { return !pistol.reloading && pistol.getWeaponClipSize() == 12; }, 4s));
 
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// Aiming is finer than the hip by the thumb as well: the same slide across the camera pad turns the view less with the
+// aim tapped on.
+TEST_F(PlayFirearmsByTouch, AimingTurnsTheViewLessThanTheHipForTheSameSlideOfTheThumb)
+{
+    user.click("Touch Buttons/Weapons/Draw Weapon");
+    ASSERT_TRUE(world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 3s));
+    ASSERT_TRUE(world.runUntil([&] { return hub->currentIKWeapon->isWeaponHandsOnPositionToAim(); }, 2s));
+    world.run(0.5s);
+
+    const auto heading = [] {
+        const Vec3 forward = Camera::main()->transform()->forward();
+        return Math::atan2(forward.x, forward.z) * Math::radToDeg;
+    };
+    // Degrees turned for a thumb that slides 160 pixels to the right across the pad, in ten steps, and comes off.
+    const auto turnForASlide = [&] {
+        const float before = heading();
+        Vec2 thumb = Vec2(Screen::size()) * campaign::padRest;
+        user.fingerDown(2, thumb);
+        world.step();
+        for (int step = 0; step < 10; ++step) {
+            thumb.x += 16;
+            user.fingerMove(2, thumb);
+            world.step();
+        }
+        user.fingerUp(2);
+        world.run(0.6s);
+        return Math::abs(Math::deltaAngle(before, heading()));
+    };
+    const float atTheHip = turnForASlide();
+    user.click("Touch Buttons/Weapons/Aim");
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    world.run(0.5s);
+    const float aimed = turnForASlide();
+    EXPECT_GT(atTheHip, 1) << "the view did not turn at all";
+    EXPECT_LT(aimed, atTheHip * 0.8f) << aimed << " degrees aimed, " << atTheHip << " at the hip";
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
