@@ -139,4 +139,31 @@ TEST(CameraBesideACar, TheDriversViewLooksRoundBesideTheParkedTaxiWithoutEnterin
     EXPECT_EQ(inside, 0) << "frames with the view inside something";
 }
 
+// Level 1 is won in the depot's shed. Behind the completion panel the view looks across the depot, and not up at
+// the shed's roof, whose underside filled the top of the picture.
+TEST(CameraBehindTheCompletionPanel, Level1sWinIsSeenWithNoCeilingOverIt)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = campaign::startLevel(world, 0);
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(campaign::routes[0](world, user));
+    ASSERT_TRUE(world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 10s));
+    world.run(0.5s);
+    snap("level_01_won");
+
+    // What is drawn last is what shows behind the panel.
+    Ref<Camera> view;
+    for (const Ref<Camera>& camera : findAllInScene<Camera>())
+        if (camera->isActiveAndEnabled() && !camera->targetTexture && (!view || camera->depth > view->depth))
+            view = camera;
+    ASSERT_TRUE(view);
+    for (const float x : {0.2f, 0.5f, 0.8f}) {
+        const Ray ray = view->viewportPointToRay({x, 0.85f});
+        RaycastHit hit;
+        if (!Physics::raycast(ray, hit, 80, Physics::defaultLayers, Triggers::ignore)) continue;
+        EXPECT_GT(hit.normal.y, -0.7f) << "a ceiling at the top of the view: " << hit.collider->object()->path();
+    }
+}
+
 }
