@@ -1,7 +1,7 @@
 // Where the player's camera stands when he dies, when he walks up beside a parked car, and behind a won level's
 // completion panel: always out of bodies, cars and walls, and looking at what matters.
 #include "camera/rig/playerCamera.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "platform/rendering/Camera.h"
@@ -11,8 +11,8 @@
 #include "play/campaign/steps.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
-#include "vehicles/hub/vehicleHUDManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {

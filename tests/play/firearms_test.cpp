@@ -4,9 +4,9 @@
 #include "camera/rig/playerCamera.h"
 #include "character/actions/playerActionSystem.h"
 #include "core/utilities/TVN_Utils.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/display/playerHealthBarManagementSystem.h"
 #include "damage/health/health.h"
-#include "damage/hub/applyDamage.h"
 #include "inventory/manager/inventoryManager.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/LineRenderer.h"
@@ -16,10 +16,10 @@
 #include "play/campaign/steering.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/firing/launchTrayectory.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/firing/weaponShellSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {

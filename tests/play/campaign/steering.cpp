@@ -3,7 +3,7 @@
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "support/testing.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane::campaign {
 
