@@ -1,7 +1,7 @@
 #include "devices/collision/damageCharacterOnCollision.h"
 
 #include "core/events/remoteEventSystem.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "devices/collision/internal/contactDamage.h"
 
 namespace Torvane {

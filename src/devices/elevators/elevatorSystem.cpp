@@ -2,7 +2,7 @@
 
 #include "character/controller/playerController.h"
 #include "devices/doors/doorSystem.h"
-#include "devices/small/simpleSwitch.h"
+#include "devices/interaction/simpleSwitch.h"
 #include "ui/map/mapObjectInformation.h"
 
 namespace Torvane {

@@ -5,10 +5,10 @@
 #include "character/states/playerStatesManager.h"
 #include "core/events/remoteEventSystem.h"
 #include "core/utilities/TVN_Utils.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "grab_gravity/grab/grabbedObjectState.h"
 #include "grab_gravity/gravity/parentAssignedSystem.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
 

@@ -2,7 +2,7 @@
 
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "grab_gravity/grab/grabbedObjectState.h"
 #include "grab_gravity/gravity/setGravity.h"
 

@@ -1,9 +1,9 @@
 #include "devices/platforms/waypointPlatform.h"
 
 #include "character/controller/playerController.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "devices/interaction/deviceStringAction.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
 
