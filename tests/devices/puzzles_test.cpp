@@ -213,6 +213,57 @@ TEST(PressObjectsInOrder, FiresEachPositionsEventThenTheWholeOrderOnceAndAWrongP
     }
 }
 
+TEST(PressObjectsInOrder, AReleaseInAFrameWithoutAPhysicsStepEndsTheSlide)
+{
+    TestWorld world;
+    TestUser user(world);
+    const auto root = world.build(R"(
+        name: Pads
+        children:
+          View: {position: [0, 0, -3], components: {Camera: {}}}
+          Order:
+            components:
+              pressObjectsInOrderSystem:
+                positionInfoList: [{positionName: A}, {positionName: B}]
+                pressObjectsLayer: [Default]
+                pressObjectsWhileMousePressed: true
+          A:
+            position: [-0.6, 0, 0]
+            components:
+              BoxCollider: {size: 0.5}
+              PointerEventTrigger: {eventOnPointerDown: [{../Order:pressObjectsInOrderSystem.checkPressedPosition: A}]}
+          B:
+            position: [0.6, 0, 0]
+            components:
+              BoxCollider: {size: 0.5}
+              PointerEventTrigger: {eventOnPointerDown: [{../Order:pressObjectsInOrderSystem.checkPressedPosition: B}]}
+    )");
+    const auto order = root->getComponentInChildren<pressObjectsInOrderSystem>();
+    const auto view = root->transform()->find("View")->object()->getComponent<Camera>();
+    const auto screenOf = [&](std::string_view pad) {
+        const Vec3 point = view->worldToScreenPoint(root->transform()->find(pad)->position());
+        return Vec2(point.x, point.y);
+    };
+    world.step();
+    order->setUsingPressedObjectSystemState(true);
+    order->mainCamera = view;
+    order->mainCameraLocated = true;
+
+    user.moveMouseTo(screenOf("A"));
+    world.step();
+    user.keyDown(KeyCode::Mouse0);
+    world.run(0.1s);
+    ASSERT_TRUE(order->touching);
+    world.setTimeScale(0);  // No physics step sees the release.
+    user.keyUp(KeyCode::Mouse0);
+    world.step();
+    world.setTimeScale(1);
+    user.moveMouseTo(screenOf("B"));
+    world.run(0.1s);
+    EXPECT_FALSE(order->touching);
+    EXPECT_EQ(order->correctPressedIndex, 0);  // B, passed over by a free pointer, was not pressed.
+}
+
 constexpr std::string_view twoKeyPiano = R"(
     name: Piano
     components:

@@ -63,6 +63,11 @@ Routine pressObjectsInOrderSystem::checkPressedObjects()
         co_await Wait::physicsStep();
         if (!usingPressedObjectSystem || !pressObjectsWhileMousePressed || !mainCameraLocated || !mainCamera) continue;
 
+        // The phases are the frame's, and a frame may pass without a physics step: a release seen by none would leave
+        // the slide on, pressing whatever the free pointer passes over.
+        const bool held = touchPlatform ? Input::touchCount() > 0 : Input::mouseButton(0);
+        if (!held) touching = false;
+
         const int pointers = touchJoystick::fingerCount();
         for (int index = 0; index < pointers; index++) {
             currentTouch = touchJoystick::finger(index);
