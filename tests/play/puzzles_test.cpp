@@ -116,7 +116,7 @@ protected:
 TEST_F(PlayPuzzles, TheMouseDragsEachShapeIntoItsRecessAndSolvesThePuzzle)
 {
     ASSERT_TRUE(shapes);
-    goTo("Puzzles", {7, 0, 1}, facingTheDevices);
+    goTo("Puzzles", {4, 0, -13}, -25);
     world.run(1.5s);
     TestUser::screenshot("puzzle_garden.png");
     standBefore("Puzzles/Shape Puzzle");
