@@ -9,6 +9,7 @@
 #include "devices/puzzles/puzzleSystem.h"
 #include "devices/radio/radioSystem.h"
 #include "devices/radio/songsManager.h"
+#include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -257,6 +258,46 @@ TEST_F(PlayPuzzles, TheMovementKeysTurnTheCameraFromItsDesk)
     EXPECT_LT(camera->lookAngle.x, -10);
     user.hold(KeyCode::W, 0.5s);
     EXPECT_GT(camera->lookAngle.y, 10);
+}
+
+TEST_F(PlayPuzzles, ASteadyFrameWithAPieceHeldOrASongPlayingAllocatesNothing)
+{
+    const auto countFrames = [&](int frames, const std::function<void(int)>& each) {
+        std::int64_t allocated = 0;
+        for (int frame = 0; frame < frames; frame++) {
+            each(frame);
+            const AllocationCounter counter;
+            world.step();
+            allocated += counter.count();
+        }
+        return allocated;
+    };
+
+    standBefore("Puzzles/Shape Puzzle");
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return shapes->usingPuzzle; }, 2s));
+    world.run(1.5s);
+    const Vec2 from = onScreen(places()[0]->objectToPlace);
+    user.moveMouseTo(from);
+    user.keyDown(KeyCode::Mouse0);
+    world.step(30);
+    ASSERT_TRUE(shapes->currentGrabbedObject);
+    const auto wiggle = [&](int frame) { user.moveMouseTo(from + Vec2(frame % 20 - 10.0f, 0)); };
+    countFrames(60, wiggle);  // Whatever the piece's first touches of the board set up.
+    EXPECT_EQ(countFrames(120, wiggle), 0);
+    user.keyUp(KeyCode::Mouse0);
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return !shapes->usingPuzzle; }, 2s));
+
+    world.run(1s);
+    standBefore("Puzzles/Radio");
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return radio->songsLoaded; }, 2s));
+    radio->playCurrentSong();
+    world.run(0.5s);
+    countFrames(30, [](int) {});
+    EXPECT_EQ(countFrames(120, [](int) {}), 0);
+    EXPECT_TRUE(radio->playingSong);
 }
 
 class PlayByGamepad : public PlayPuzzles {
