@@ -42,10 +42,10 @@ Ref<songsManager> managerFor(TestWorld& world, const MusicFolder& folder)
     return manager;
 }
 
-List<std::string> songNames(const songsManager& manager)
+std::vector<std::string> songNames(const songsManager& manager)
 {
-    List<std::string> names;
-    for (const Shared<AudioElement>& song : *manager.getSongsList()) names.add(song->clip->name());
+    std::vector<std::string> names;
+    for (const Shared<AudioElement>& song : *manager.getSongsList()) names.push_back(song->clip->name());
     return names;
 }
 
@@ -64,6 +64,7 @@ TEST(SongsManager, RefusesEveryHostileFileWithAMessageAndStillFinishesWithTheRes
     const MusicFolder music(world);
     const MusicFolder elsewhere(world, "Elsewhere");
     music.copy("sounds/piano_c4.wav", "first.part.wav");
+    music.copy("sounds/piano_g4.wav", "a song #1 100%.wav");  // What an address made of its name would mangle.
     music.copy("sounds/piano_d4.wav", "LOUD.WAV");  // Not taken: the extension is compared exactly.
     music.write("tune.mp3", "ID3");
     music.write("empty.wav", "");
@@ -86,13 +87,22 @@ TEST(SongsManager, RefusesEveryHostileFileWithAMessageAndStillFinishesWithTheRes
     manager->ReloadSounds();
     ASSERT_TRUE(world.runUntil([&] { return manager->allSongsLoaded(); }, 1s));
 
-    EXPECT_EQ(songNames(*manager), List<std::string>{"first.part.wav"});
+    EXPECT_THAT(songNames(*manager), testing::UnorderedElementsAre("a song #1 100%.wav", "first.part.wav"));
     EXPECT_EQ(manager->absolutePath, music.path + "/");
     for (const char* refused :
          {"empty.wav", "words.wav", "broken.ogg", "truncated.wav", "link.wav", "folder.wav", "huge.wav"})
         EXPECT_TRUE(world.logged(refused)) << refused;
     EXPECT_FALSE(world.logged("LOUD.WAV"));
     EXPECT_FALSE(world.logged("tune.mp3"));
+
+    // And the radio plays what is left.
+    const auto radio = world.spawn<radioSystem>("puzzles/radio");
+    world.step();
+    radio->setRadioActiveState(true);
+    world.step(2);
+    radio->playCurrentSong();
+    EXPECT_TRUE(radio->playingSong);
+    EXPECT_THAT(radio->currentSongNameText->text(), testing::AnyOf("first", "a song #1 100%"));
 }
 
 TEST(SongsManager, AFolderOfNothingButBadFilesStillFinishesWithTheBuiltInSongs)
@@ -108,7 +118,7 @@ TEST(SongsManager, AFolderOfNothingButBadFilesStillFinishesWithTheBuiltInSongs)
     world.step();
     manager->ReloadSounds();
     ASSERT_TRUE(world.runUntil([&] { return manager->allSongsLoaded(); }, 1s));
-    EXPECT_EQ(songNames(*manager), List<std::string>{"radio_song_evening"});
+    EXPECT_THAT(songNames(*manager), testing::ElementsAre("radio_song_evening"));
 }
 
 TEST(SongsManager, AMissingFolderLeavesTheBuiltInSongsAndSaysSoWhenAsked)
