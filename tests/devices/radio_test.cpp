@@ -121,6 +121,23 @@ TEST(SongsManager, AFolderOfNothingButBadFilesStillFinishesWithTheBuiltInSongs)
     EXPECT_THAT(songNames(*manager), testing::ElementsAre("radio_song_evening"));
 }
 
+TEST(SongsManager, AReloadWhileLoadingTakesEachSongOnce)
+{
+    TestWorld world;
+    const MusicFolder music(world);
+    music.copy("sounds/piano_c4.wav", "one.wav");
+    music.copy("sounds/piano_d4.wav", "two.wav");
+    const auto manager = world.add<songsManager>("Songs Manager");
+    manager->absolutePathBuild = music.path;
+    world.step();
+    manager->ReloadSounds();
+    manager->ReloadSounds();
+    ASSERT_TRUE(world.runUntil([&] { return manager->allSongsLoaded(); }, 1s));
+    world.step(3);
+    EXPECT_THAT(songNames(*manager), testing::UnorderedElementsAre("one.wav", "two.wav"));
+    EXPECT_EQ(manager->numberOfSongs, 2);
+}
+
 TEST(SongsManager, AMissingFolderLeavesTheBuiltInSongsAndSaysSoWhenAsked)
 {
     TestWorld world;

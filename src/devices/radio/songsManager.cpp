@@ -46,52 +46,24 @@ bool songsManager::IsValidFileType(std::string fileName) const
 
 void songsManager::ReloadSounds()
 {
-    namespace fs = std::filesystem;
     audioElements->clear();
     songsLoaded = false;
     pendingLoads = 0;
+    // Loads still running for an earlier reload drop what they find.
+    loadingRound++;
 
     // The folder named by the settings: trailing separators are dropped so that "/" is added only once.
     std::string folderName = absolutePath.empty() ? absolutePathBuild : absolutePath;
     while (folderName.size() > 1 && folderName.back() == '/') folderName.pop_back();
     std::error_code error;
-    const fs::path folder = fs::weakly_canonical(fs::absolute(folderName, error), error);
-    List<std::string> songFiles;
-    if (!error && fs::is_directory(folder, error)) {
+    const std::filesystem::path folder =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(folderName, error), error);
+    if (!error && std::filesystem::is_directory(folder, error)) {
         absolutePath = folderName + "/";
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-            const std::string fileName = entry.path().filename().string();
-            if (!IsValidFileType(fileName)) continue;
-            if (songFiles.size() >= maxSongFiles) {
-                Log::warning("songsManager: more than {} songs in {}; {} and the rest are left out", maxSongFiles,
-                             absolutePath, fileName);
-                break;
-            }
-
-            // Only a file that really lies in the folder: a link that leads elsewhere is refused.
-            const fs::path target = fs::canonical(entry.path(), error);
-            if (error || target.parent_path() != folder) {
-                Log::warning("songsManager: {} is refused: it is not a file in {}", fileName, absolutePath);
-                error.clear();
-                continue;
-            }
-            if (!fs::is_regular_file(target, error)) {
-                Log::warning("songsManager: {} is refused: it is not a file", fileName);
-                error.clear();
-                continue;
-            }
-            const auto size = static_cast<int64_t>(fs::file_size(target, error));
-            if (error || size <= 0 || size > maxSongFileSize) {
-                Log::warning("songsManager: {} is refused: {} bytes is not the size of a song (at most {})", fileName,
-                             error ? 0 : size, maxSongFileSize);
-                error.clear();
-                continue;
-            }
-            songFiles.add(target.string());
-        }
+        const List<std::string> songFiles = findSongFiles(folder);
         numberOfSongs = songFiles.size() + (useInternalSongsList ? internalAudioElements.size() : 0);
         pendingLoads = songFiles.size();
-        for (const std::string& path : songFiles) startRoutine(loadFile(path));
+        for (const std::string& path : songFiles) startRoutine(loadFile(path, folder.string(), loadingRound));
     } else {
         numberOfSongs = useInternalSongsList ? internalAudioElements.size() : 0;
         if (showDebugPrint)
@@ -107,18 +79,61 @@ void songsManager::ReloadSounds()
     if (pendingLoads == 0) songsLoaded = true;
 }
 
-Routine songsManager::loadFile(std::string path)
+List<std::string> songsManager::findSongFiles(const std::filesystem::path& folder) const
+{
+    List<std::string> songFiles;
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string fileName = entry.path().filename().string();
+        if (!IsValidFileType(fileName)) continue;
+        if (songFiles.size() >= maxSongFiles) {
+            Log::warning("songsManager: more than {} songs in {}; {} and the rest are left out", maxSongFiles,
+                         absolutePath, fileName);
+            break;
+        }
+        if (const std::string refusal = whyNotASongFile(entry.path(), folder); !refusal.empty()) {
+            Log::warning("songsManager: {} is refused: {}", fileName, refusal);
+            continue;
+        }
+        songFiles.add(entry.path().string());
+    }
+    return songFiles;
+}
+
+std::string songsManager::whyNotASongFile(const std::filesystem::path& file, const std::filesystem::path& folder) const
+{
+    // Only a file that really lies in the folder: a link that leads elsewhere is refused.
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::canonical(file, error);
+    if (error || target.parent_path() != folder) return fmt::format("it is not a file in {}", absolutePath);
+    if (!std::filesystem::is_regular_file(target, error) || error) return "it is not a file";
+    const auto size = static_cast<int64_t>(std::filesystem::file_size(target, error));
+    if (error || size <= 0 || size > maxSongFileSize)
+        return fmt::format("{} bytes is not the size of a song (at most {})", error ? 0 : size, maxSongFileSize);
+    return {};
+}
+
+Routine songsManager::loadFile(std::string path, std::string folder, int round)
 {
     // A request completes in a later frame, after the built-in songs have been added.
     co_await Wait::nextFrame();
-    const Ref<AudioClip> clip = AudioClip::loadFile(path);
-    const float length = clip ? clip->length() : 0;
-    if (clip && Math::isFinite(length) && length > 0) {
-        clip->setName(std::filesystem::path(path).filename().string());
+    if (round != loadingRound) co_return;
+
+    // Looked at again as it is opened: the file may have changed since the folder was listed.
+    const std::string fileName = std::filesystem::path(path).filename().string();
+    std::string refusal = whyNotASongFile(path, folder);
+    Ref<AudioClip> clip;
+    if (refusal.empty()) {
+        clip = AudioClip::loadFile(path);
+        if (!clip || !Math::isFinite(clip->length()) || clip->length() <= 0)
+            refusal = "it is not a song that can be played";
+    }
+    if (refusal.empty()) {
+        clip->setName(fileName);
         audioElements->add(soundOf(clip));
     } else {
-        // A file that does not decode is skipped, and one song fewer is expected.
-        Log::warning("songsManager: {} is refused: it is not a song that can be played", path);
+        // Skipped, and one song fewer is expected.
+        Log::warning("songsManager: {} is refused: {}", fileName, refusal);
         numberOfSongs--;
     }
     songFinished();

@@ -1,6 +1,8 @@
 #pragma once
 #include "core/audio/AudioElement.h"
 
+#include <filesystem>
+
 namespace Torvane {
 
 class gameManager;
@@ -37,9 +39,13 @@ protected:
     void onStart() override;
 
 private:
-    Routine loadFile(std::string path);
+    List<std::string> findSongFiles(const std::filesystem::path& folder) const;
+    /// Empty for a file that may be loaded as a song; otherwise why not.
+    std::string whyNotASongFile(const std::filesystem::path& file, const std::filesystem::path& folder) const;
+    Routine loadFile(std::string path, std::string folder, int round);
     void songFinished();
     int pendingLoads = 0;
+    int loadingRound = 0;  ///< Counts the reloads.
 };
 
 }
