@@ -49,7 +49,7 @@ constexpr std::array otherKeys{
     KeyCode::Semicolon,   KeyCode::Alpha1,  KeyCode::Alpha2, KeyCode::Alpha3,   KeyCode::Alpha4, KeyCode::Alpha5,
     KeyCode::Alpha6,      KeyCode::Alpha7,  KeyCode::Alpha8, KeyCode::Alpha9,   KeyCode::Alpha0, KeyCode::Space,
     KeyCode::LeftControl, KeyCode::LeftAlt, KeyCode::Mouse2, KeyCode::CapsLock, KeyCode::Quote,  KeyCode::Slash,
-    KeyCode::F6,          KeyCode::F7};
+    KeyCode::F11,         KeyCode::F12};
 
 void post(DeviceEvent event)
 {
