@@ -4,7 +4,7 @@
 #include "ai/navigation/AINavMesh.h"
 #include "character/controller/playerController.h"
 #include "character/playerComponentsManager.h"
-#include "core/components/followObjectPositionSystem.h"
+#include "core/objects/followObjectPositionSystem.h"
 #include "missions/dialog/dialogSystem.h"
 
 namespace Torvane {

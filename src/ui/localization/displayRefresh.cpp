@@ -7,7 +7,7 @@
 #include "ui/localization/interactionObjectsLocalizationManager.h"
 #include "ui/localization/inventoryLocalizationManager.h"
 #include "ui/localization/missionLocalizationManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 
