@@ -56,10 +56,13 @@ class Dialogs : public testing::Test, public PlaySession {
 protected:
     Ref<dialogContentSystem> makeContent(std::string_view conversations, std::string_view settings = "")
     {
-        auto content = world.build<dialogContentSystem>(
-            fmt::format("{{name: Ann, components: {{dialogContentSystem: {{showDialogOnwerName: true{}{}, "
-                        "completeDialogInfoList: {}}}}}}}",
-                        settings.empty() ? "" : ", ", settings, conversations));
+        // Block text: the conversations are indented under their field, and each setting has a line of its own.
+        std::string text = "name: Ann\ncomponents:\n  dialogContentSystem:\n    showDialogOnwerName: true\n";
+        for (const auto& setting : Strings::split(settings, ','))
+            if (!Strings::trim(setting).empty()) text += fmt::format("    {}\n", Strings::trim(setting));
+        text += "    completeDialogInfoList:";
+        for (const auto& row : Strings::split(conversations, '\n')) text += "\n      " + row;
+        auto content = world.build<dialogContentSystem>(text);
         world.step();
         content->setCurrentPlayer(player->object());
         return content;
@@ -143,7 +146,7 @@ TEST_F(Dialogs, TheNextLineInputWaitsHalfASecondAfterTheStart)
     runner->inputPlayNextDialogWioutPausingPlayer();
     EXPECT_EQ(runner->currentDialogContentIndex, 0);
     world.run(0.6s);
-    user.press(KeyCode::Return);
+    user.press(KeyCode::F6);
     world.step();
     EXPECT_EQ(runner->currentDialogContentIndex, 1);
 }
@@ -181,11 +184,11 @@ TEST_F(Dialogs, AContentWithoutConversationsOrLinesStartsNothing)
 TEST_F(Dialogs, ARandomTargetIsAnyEntryOfItsListInWhateverOrderAndAnEmptyListIsSkipped)
 {
     std::set<int> drawn;
-    for (int i = 0; i < 200; ++i) drawn.insert(dialogSystem::getRandomDialogTarget(false, {}, List<int>{5, 2}));
+    for (int i = 0; i < 200; ++i) drawn.insert(*dialogSystem::getRandomDialogTarget(false, {}, List<int>{5, 2}));
     EXPECT_EQ(drawn, (std::set<int>{2, 5}));
-    EXPECT_EQ(dialogSystem::getRandomDialogTarget(false, {}, List<int>{}), -1);
+    EXPECT_FALSE(dialogSystem::getRandomDialogTarget(false, {}, List<int>{}));
     for (int i = 0; i < 50; ++i) {
-        const int target = dialogSystem::getRandomDialogTarget(true, {1, 3}, {});
+        const int target = *dialogSystem::getRandomDialogTarget(true, {1, 3}, {});
         EXPECT_TRUE(target >= 1 && target <= 3) << target;
     }
 }
@@ -194,6 +197,17 @@ TEST_F(Dialogs, ABadTargetWarnsAndGoesBackToTheFirstLineWithoutChangingTheScreen
 {
     const auto content = makeContent(R"([{dialogInfoList: [{dialogContent: One, changeToDialogInfoID: true,
         dialogInfoIDToActivate: -2}, {dialogContent: Two}]}])");
+    content->activateDialog();
+    runner->setNextDialog();
+    EXPECT_EQ(runner->currentDialogContentIndex, 0);
+    EXPECT_EQ(textOf("Dialog/Line"), "One");
+    EXPECT_TRUE(runner->dialogActive);
+}
+
+TEST_F(Dialogs, AJumpToARandomLineOfAnEmptyListStaysOnTheLine)
+{
+    const auto content = makeContent(R"([{dialogInfoList: [{dialogContent: One, changeToDialogInfoID: true,
+        useRandomDialogInfoID: true}, {dialogContent: Two}, {dialogContent: Three}]}])");
     content->activateDialog();
     runner->setNextDialog();
     EXPECT_EQ(runner->currentDialogContentIndex, 0);
@@ -308,6 +322,7 @@ TEST_F(Dialogs, TheManagerFindsAContentByBothKeysAndTheSaveKeepsOtherScenes)
     const std::string path = world.dataFolder() + "/Dialogs.txt";
 
     // Another scene's record saved in the slot before stays there.
+    twin->dialogContentID = 5;
     const int other = scene + 1;
     first->dialogContentScene = other;
     first->currentDialogIndex = 1;

@@ -76,7 +76,7 @@ AudioElement* dialogSystem::lineAudioElement(int index)
 void dialogSystem::cutOffRunningDialog(Ref<dialogContentSystem> content)
 {
     stopRoutine(automaticRoutine);
-    stopRoutine(partByPartRoutine);
+    stopRoutine(playNextDialogWithoutPausingPlayerShowingDialogLine);
     textingShowingPartByPart = false;
     dialogInProcess = false;
     content->dialogActive = false;
@@ -95,6 +95,44 @@ void dialogSystem::releasePlayerFromDialog()
     if (currentCompleteDialogInfo->pausePlayerActionsInput) eventOnResumePlayerActionsInput();
 }
 
+void dialogSystem::takeLanguageLines(const Ref<dialogContentSystem>& content)
+{
+    useDialogContentTemplate = content->useDialogContentTemplate;
+    dialogInfoList.clear();
+    currentCompleteDialogInfoTemplate = {};
+    currentSimpleCompleteDialogInfo = {};
+    if (!useDialogContentTemplate) return;
+
+    // Without an entry for the language the conversation is shown as written; a shorter entry is a mistake.
+    currentCompleteDialogInfoTemplate = content->getCompleteDialogInfoTemplateByLanguageName(currentLanguage);
+    if (!currentCompleteDialogInfoTemplate) return;
+    const int index = content->currentDialogIndex;
+    if (index >= currentCompleteDialogInfoTemplate->completeDialogInfoList.size() ||
+        !currentCompleteDialogInfoTemplate->completeDialogInfoList[index]) {
+        Log::warning("WARNING: the dialog template of {} has no conversation {} in {}; its own texts are shown",
+                     content->object()->name(), index, currentLanguage);
+        return;
+    }
+    currentSimpleCompleteDialogInfo = currentCompleteDialogInfoTemplate->completeDialogInfoList[index];
+    dialogInfoList = currentSimpleCompleteDialogInfo->dialogInfoList;
+    for (const auto& line : dialogInfoList)
+        if (line && line->dialogLineSound) line->dialogLineAudioElement.clip = line->dialogLineSound;
+}
+
+void dialogSystem::copyConversationSettings(const completeDialogInfo& conversation)
+{
+    playDialogWithoutPausingPlayerActions = conversation.playDialogWithoutPausingPlayerActions;
+    showDialogLineWordByWord = conversation.showDialogLineWordByWord;
+    showDialogLineLetterByLetter = conversation.showDialogLineLetterByLetter;
+    playDialogsAutomatically = conversation.playDialogsAutomatically;
+    canUseInputToSetNextDialog = conversation.canUseInputToSetNextDialog;
+    showFullDialogLineOnInputIfTextPartByPart = conversation.showFullDialogLineOnInputIfTextPartByPart;
+    useCustomTextAnchorAndAligment = conversation.useCustomTextAnchorAndAligment;
+    stopDialogIfPlayerDistanceTooFar = conversation.stopDialogIfPlayerDistanceTooFar;
+    maxDistanceToStopDialog = conversation.maxDistanceToStopDialog;
+    rewindLastDialogIfStopped = conversation.rewindLastDialogIfStopped;
+}
+
 void dialogSystem::setNewDialogContent(Ref<dialogContentSystem> newDialogContent)
 {
     if (!newDialogContent) return;
@@ -102,11 +140,13 @@ void dialogSystem::setNewDialogContent(Ref<dialogContentSystem> newDialogContent
     if (!conversation || conversation->dialogInfoList.empty()) {
         Log::warning("WARNING: the dialog content on {} has no conversation with lines to play at index {}",
                      newDialogContent->object()->name(), newDialogContent->currentDialogIndex);
-        // Let go of the device that was used to start it, which also clears the content's state.
-        if (usingDevicesManager && (!conversation || !conversation->playDialogWithoutPausingPlayerActions))
+        // Let go of the device that was used to start it, whose stop clears the content's state; without one the
+        // state is cleared here.
+        const bool heldByDevice = mainPlayerController && mainPlayerController->isUsingDevice();
+        if (usingDevicesManager && heldByDevice &&
+            (!conversation || !conversation->playDialogWithoutPausingPlayerActions))
             usingDevicesManager->useCurrentDevice(newDialogContent->object());
-        else
-            newDialogContent->dialogActive = false;
+        newDialogContent->dialogActive = false;
         newDialogContent->playingExternalDialog = false;
         return;
     }
@@ -131,40 +171,12 @@ void dialogSystem::setNewDialogContent(Ref<dialogContentSystem> newDialogContent
     currentDialogInfoList = conversation->dialogInfoList;
     currentDialogInfo = currentDialogInfoList[0];
 
-    useDialogContentTemplate = newDialogContent->useDialogContentTemplate;
-    dialogInfoList.clear();
-    currentCompleteDialogInfoTemplate = {};
-    currentSimpleCompleteDialogInfo = {};
-    if (useDialogContentTemplate) {
-        currentCompleteDialogInfoTemplate =
-            newDialogContent->getCompleteDialogInfoTemplateByLanguageName(currentLanguage);
-        const int index = newDialogContent->currentDialogIndex;
-        if (currentCompleteDialogInfoTemplate &&
-            index < currentCompleteDialogInfoTemplate->completeDialogInfoList.size())
-            currentSimpleCompleteDialogInfo = currentCompleteDialogInfoTemplate->completeDialogInfoList[index];
-        if (currentSimpleCompleteDialogInfo) {
-            dialogInfoList = currentSimpleCompleteDialogInfo->dialogInfoList;
-            for (const auto& line : dialogInfoList)
-                if (line && line->dialogLineSound) line->dialogLineAudioElement.clip = line->dialogLineSound;
-        } else {
-            Log::warning("WARNING: the dialog template of {} has no conversation {} in {}; its own texts are shown",
-                         newDialogContent->object()->name(), index, currentLanguage);
-        }
-    }
+    takeLanguageLines(newDialogContent);
 
     if (newDialogContent->dialogOwner)
         currentRemoteEventSystem = newDialogContent->dialogOwner->getComponent<remoteEventSystem>();
 
-    playDialogWithoutPausingPlayerActions = conversation->playDialogWithoutPausingPlayerActions;
-    showDialogLineWordByWord = conversation->showDialogLineWordByWord;
-    showDialogLineLetterByLetter = conversation->showDialogLineLetterByLetter;
-    playDialogsAutomatically = conversation->playDialogsAutomatically;
-    canUseInputToSetNextDialog = conversation->canUseInputToSetNextDialog;
-    showFullDialogLineOnInputIfTextPartByPart = conversation->showFullDialogLineOnInputIfTextPartByPart;
-    useCustomTextAnchorAndAligment = conversation->useCustomTextAnchorAndAligment;
-    stopDialogIfPlayerDistanceTooFar = conversation->stopDialogIfPlayerDistanceTooFar;
-    maxDistanceToStopDialog = conversation->maxDistanceToStopDialog;
-    rewindLastDialogIfStopped = conversation->rewindLastDialogIfStopped;
+    copyConversationSettings(*conversation);
     useAnimations = newDialogContent->useAnimations;
     if (useAnimations) currentCharacterAnimator = newDialogContent->mainAnimator;
 
@@ -208,6 +220,46 @@ void dialogSystem::showLineAtIndex()
     const int answerCount = line.dialogLineInfoList.size();
     const std::string text = lineText(index);
 
+    showLineTexts(line, text);
+    Ref<SceneObject> toSelect = showLineButtons(line);
+    if (answerCount >= 1) {
+        setShown(dialogOptionsPanel, true);
+        fillAnswerPool(answerCount);
+        checkAnswerStats(line);
+        showAnswers(line);
+    } else {
+        setShown(dialogOptionsPanel, false);
+    }
+
+    for (const auto& answer : line.dialogLineInfoList) {
+        if (answer->lineDisabled) {
+            if (answer->dialogLineButton) setShown(answer->dialogLineButton->object(), false);
+        } else if (!toSelect && answer->dialogLineButton) {
+            toSelect = answer->dialogLineButton->object();
+        }
+    }
+
+    if (dialogOptionsScrollRect) {
+        dialogOptionsScrollRect->setVerticalNormalizedPosition(0);
+        dialogOptionsScrollRect->setHorizontalNormalizedPosition(0.5f);
+    }
+
+    if (!line.activateWhenDialogClosed) checkDialogEvents();
+    previousDialogLine = text;
+    playLineSound(line);
+
+    if (useAnimations && !line.animationName.empty())
+        restart(animationRoutine,
+                playLineAnimation(line.animationName, line.delayToPlayAnimation, line.animationUsedOnPlayer,
+                                  line.enableAnimatorLayer, line.animatorLayerToEnableName));
+
+    if (pauseManager) pauseManager->setSelectedUIGameObject(toSelect);
+}
+
+void dialogSystem::showLineTexts(const dialogInfo& line, const std::string& text)
+{
+    const int index = currentDialogContentIndex;
+    const int answerCount = line.dialogLineInfoList.size();
     if (mainLineText) {
         mainLineText->setText(text);
         const auto& place = answerCount == 0 ? mainLineTextWithoutOptions : mainLineTextWithOptions;
@@ -238,105 +290,91 @@ void dialogSystem::showLineAtIndex()
 
     if (currentDialogContentSystem && currentDialogContentSystem->showDialogOnwerName && currentDialogOwnerNameText)
         currentDialogOwnerNameText->setText(lineOwnerName(index));
+}
 
-    Ref<SceneObject> toSelect;
+Ref<SceneObject> dialogSystem::showLineButtons(const dialogInfo& line)
+{
     if (line.isEndOfDialog) {
         setShown(closeDialogButton, true);
         setShown(nextLineButton, false);
-        toSelect = closeDialogButton;
-    } else {
-        setShown(nextLineButton, line.useNexLineButton);
-        if (line.useNexLineButton) toSelect = nextLineButton;
-        setShown(closeDialogButton, false);
+        return closeDialogButton;
     }
+    setShown(nextLineButton, line.useNexLineButton);
+    setShown(closeDialogButton, false);
+    return line.useNexLineButton ? nextLineButton : Ref<SceneObject>();
+}
 
-    if (answerCount >= 1) {
-        setShown(dialogOptionsPanel, true);
-        while (dialogPanelInfoList.size() < answerCount && dialogOptionTemplate) {
-            const auto button = instantiate(dialogOptionTemplate, Vec3::zero, Quat::identity, dialogOptionsParent);
-            button->transform()->setLocalScale(Vec3::one);
-            button->transform()->setLocalPosition(Vec3::zero);
-            button->setActive(true);
-            auto entry = makeShared<dialogPanelInfo>();
-            entry->Name = button->name();
-            entry->dialogOptionGameObject = button;
-            entry->dialogOptionButton = button->getComponent<Button>();
-            entry->dialogOptionText = button->getComponentInChildren<Text>(Inactive::include);
-            dialogPanelInfoList.add(entry);
-        }
-
-        for (const auto& answer : line.dialogLineInfoList) {
-            if (!answer->useStatToShowLine) continue;
-            std::string value;
-            bool passes = false;
-            if (answer->statIsAmount) {
-                const float amount = mainPlayerStatsSystem ? mainPlayerStatsSystem->getStatValue(answer->statName) : -1;
-                passes = amount >= answer->minStateValue;
-                value = fmt::format("{}", amount);
-            } else {
-                const bool state = mainPlayerStatsSystem && mainPlayerStatsSystem->getBoolStatValue(answer->statName);
-                passes = state == answer->boolStateValue;
-                value = state ? "True" : "False";
-            }
-            answer->extraDialogLineContent = " (" + answer->statName + " -> " + value + " )";
-            answer->answerNotAvailable = !passes;
-        }
-
-        const int pooled = std::min(answerCount, dialogPanelInfoList.size());
-        for (int i = 0; i < pooled; ++i) {
-            const auto& answer = line.dialogLineInfoList[i];
-            const auto& entry = dialogPanelInfoList[i];
-            answer->dialogLineButton = entry->dialogOptionButton;
-            std::string shownText = answerText(index, i);
-            Color color = regularAnswerColor;
-            if (answer->useStatToShowLine) {
-                color = answer->answerNotAvailable ? notAvailableAnswerColor : availableAnswerColor;
-                shownText += answer->extraDialogLineContent;
-            }
-            if (entry->dialogOptionText) {
-                entry->dialogOptionText->setText(shownText);
-                entry->dialogOptionText->setColor(color);
-            }
-            setShown(entry->dialogOptionGameObject, true);
-        }
-        for (int i = answerCount; i < dialogPanelInfoList.size(); ++i)
-            setShown(dialogPanelInfoList[i]->dialogOptionGameObject, false);
-    } else {
-        setShown(dialogOptionsPanel, false);
+void dialogSystem::fillAnswerPool(int answerCount)
+{
+    while (dialogPanelInfoList.size() < answerCount && dialogOptionTemplate) {
+        const auto button = instantiate(dialogOptionTemplate, Vec3::zero, Quat::identity, dialogOptionsParent);
+        button->setName(fmt::format("Answer {}", dialogPanelInfoList.size() + 1));
+        button->transform()->setLocalScale(Vec3::one);
+        button->transform()->setLocalPosition(Vec3::zero);
+        button->setActive(true);
+        auto entry = makeShared<dialogPanelInfo>();
+        entry->Name = button->name();
+        entry->dialogOptionGameObject = button;
+        entry->dialogOptionButton = button->getComponent<Button>();
+        entry->dialogOptionText = button->getComponentInChildren<Text>(Inactive::include);
+        dialogPanelInfoList.add(entry);
     }
+}
 
+void dialogSystem::checkAnswerStats(const dialogInfo& line)
+{
     for (const auto& answer : line.dialogLineInfoList) {
-        if (answer->lineDisabled) {
-            if (answer->dialogLineButton) setShown(answer->dialogLineButton->object(), false);
-        } else if (!toSelect && answer->dialogLineButton) {
-            toSelect = answer->dialogLineButton->object();
+        if (!answer->useStatToShowLine) continue;
+        std::string value;
+        bool passes = false;
+        if (answer->statIsAmount) {
+            const float amount = mainPlayerStatsSystem ? mainPlayerStatsSystem->getStatValue(answer->statName) : -1;
+            passes = amount >= answer->minStateValue;
+            value = fmt::format("{}", amount);
+        } else {
+            const bool state = mainPlayerStatsSystem && mainPlayerStatsSystem->getBoolStatValue(answer->statName);
+            passes = state == answer->boolStateValue;
+            value = state ? "True" : "False";
         }
+        answer->extraDialogLineContent = " (" + answer->statName + " -> " + value + " )";
+        answer->answerNotAvailable = !passes;
     }
+}
 
-    if (dialogOptionsScrollRect) {
-        dialogOptionsScrollRect->setVerticalNormalizedPosition(0);
-        dialogOptionsScrollRect->setHorizontalNormalizedPosition(0.5f);
+void dialogSystem::showAnswers(const dialogInfo& line)
+{
+    const int answerCount = line.dialogLineInfoList.size();
+    const int pooled = std::min(answerCount, dialogPanelInfoList.size());
+    for (int i = 0; i < pooled; ++i) {
+        const auto& answer = line.dialogLineInfoList[i];
+        const auto& entry = dialogPanelInfoList[i];
+        answer->dialogLineButton = entry->dialogOptionButton;
+        std::string shownText = answerText(currentDialogContentIndex, i);
+        Color color = regularAnswerColor;
+        if (answer->useStatToShowLine) {
+            color = answer->answerNotAvailable ? notAvailableAnswerColor : availableAnswerColor;
+            shownText += answer->extraDialogLineContent;
+        }
+        if (entry->dialogOptionText) {
+            entry->dialogOptionText->setText(shownText);
+            entry->dialogOptionText->setColor(color);
+        }
+        setShown(entry->dialogOptionGameObject, true);
     }
+    for (int i = answerCount; i < dialogPanelInfoList.size(); ++i)
+        setShown(dialogPanelInfoList[i]->dialogOptionGameObject, false);
+}
 
-    if (!line.activateWhenDialogClosed) checkDialogEvents();
-    previousDialogLine = text;
-
+void dialogSystem::playLineSound(const dialogInfo& line)
+{
     AudioPlayer::Stop(_currentPlayingDialogAudioElement, object());
-    if (line.useDialogLineSound) {
-        AudioElement* element = lineAudioElement(index);
-        if (dialogAudioSource) element->audioSource = dialogAudioSource;
-        if (dialogAudioSource || element->clip) {
-            AudioPlayer::PlayOneShot(*element, object(), 1);
-            _currentPlayingDialogAudioElement = *element;
-        }
+    if (!line.useDialogLineSound) return;
+    AudioElement* element = lineAudioElement(currentDialogContentIndex);
+    if (dialogAudioSource) element->audioSource = dialogAudioSource;
+    if (dialogAudioSource || element->clip) {
+        AudioPlayer::PlayOneShot(*element, object(), 1);
+        _currentPlayingDialogAudioElement = *element;
     }
-
-    if (useAnimations && !line.animationName.empty())
-        restart(animationRoutine,
-                playLineAnimation(line.animationName, line.delayToPlayAnimation, line.animationUsedOnPlayer,
-                                  line.enableAnimatorLayer, line.animatorLayerToEnableName));
-
-    if (pauseManager) pauseManager->setSelectedUIGameObject(toSelect);
 }
 
 void dialogSystem::checkDialogEvents()
@@ -351,12 +389,12 @@ void dialogSystem::checkDialogEvents()
 
 // ---- Advancing ----
 
-int dialogSystem::getRandomDialogTarget(bool useRange, Vec2 range, const List<int>& candidates)
+std::optional<int> dialogSystem::getRandomDialogTarget(bool useRange, Vec2 range, const List<int>& candidates)
 {
     if (useRange) return static_cast<int>(Random::range(range.x, range.y));
     if (candidates.empty()) {
         Log::warning("WARNING: a dialog line jumps to a random line of an empty list; the jump is skipped");
-        return -1;
+        return std::nullopt;
     }
     // Any entry alike, whatever the order of the list.
     return candidates[Random::range(0, candidates.size())];
@@ -377,7 +415,7 @@ void dialogSystem::inputPlayNextDialogWioutPausingPlayer()
         stopRoutine(automaticRoutine);
         if (textingShowingPartByPart && showFullDialogLineOnInputIfTextPartByPart) {
             textingShowingPartByPart = false;
-            stopRoutine(partByPartRoutine);
+            stopRoutine(playNextDialogWithoutPausingPlayerShowingDialogLine);
             if (simpleDialogText && lineInside(currentDialogContentIndex))
                 simpleDialogText->setText(lineOwnerName(currentDialogContentIndex) + ": " +
                                           lineText(currentDialogContentIndex));
@@ -403,13 +441,14 @@ void dialogSystem::setNextDialog()
     currentDialogInfo = line;
 
     if (line->changeToDialogInfoID) {
-        const int target =
+        const std::optional<int> target =
             line->useRandomDialogInfoID
                 ? getRandomDialogTarget(line->useRandomDialogRange, line->randomDialogRange, line->randomDialogIDList)
                 : line->dialogInfoIDToActivate;
-        currentDialogContentIndex = target;
-        if (lineInside(target) && currentDialogInfoList[target]->dialogInfoDisabled)
-            currentDialogContentIndex = currentDialogInfoList[target]->dialogInfoIDToJump;
+        if (!target) return;
+        currentDialogContentIndex = *target;
+        if (lineInside(*target) && currentDialogInfoList[*target]->dialogInfoDisabled)
+            currentDialogContentIndex = currentDialogInfoList[*target]->dialogInfoIDToJump;
     } else if (line->checkConditionForNextLine) {
         Log::info("checking dialog condition");
         if (line->useEventToSendPlayerToCondition) line->eventToSendPlayerToCondition(playerControllerGameObject);
@@ -427,7 +466,7 @@ void dialogSystem::setNextDialog()
 
 void dialogSystem::setDialogContentAnswer(Ref<Button> buttonToCheck)
 {
-    if (!dialogActive || !lineInside(currentDialogContentIndex)) return;
+    if (!lineInside(currentDialogContentIndex)) return;
     const auto line = currentDialogInfoList[currentDialogContentIndex];
     for (int i = 0; i < line->dialogLineInfoList.size(); ++i) {
         const auto answer = line->dialogLineInfoList[i];
@@ -440,10 +479,11 @@ void dialogSystem::setDialogContentAnswer(Ref<Button> buttonToCheck)
         }
         if (line->disableDialogAfterSelect) line->dialogInfoDisabled = true;
 
-        int target = answer->dialogInfoIDToActivate;
+        std::optional<int> target = answer->dialogInfoIDToActivate;
         if (answer->useRandomDialogInfoID) {
             target = getRandomDialogTarget(answer->useRandomDialogRange, answer->randomDialogRange,
                                            answer->randomDialogIDList);
+            if (!target) return;
         } else if (answer->checkConditionForNextLine) {
             if (answer->disableLineAfterSelect) answer->lineDisabled = true;
             currentDialogAnswerIndex = i;
@@ -452,7 +492,7 @@ void dialogSystem::setDialogContentAnswer(Ref<Button> buttonToCheck)
             answer->eventToCheckConditionForNextLine();
             return;
         }
-        currentDialogContentIndex = target;
+        currentDialogContentIndex = *target;
         if (answer->disableLineAfterSelect) answer->lineDisabled = true;
         updateDialogContent();
         return;
@@ -539,7 +579,7 @@ void dialogSystem::onUpdate()
 void dialogSystem::stopDialogByDistance()
 {
     stopRoutine(automaticRoutine);
-    stopRoutine(partByPartRoutine);
+    stopRoutine(playNextDialogWithoutPausingPlayerShowingDialogLine);
     textingShowingPartByPart = false;
     dialogInProcess = false;
     const auto content = previousDialogContentSystem;

@@ -134,8 +134,9 @@ public:
     void stopPlayDialogWithoutPausingPlayerAutomatically();
     void stopShowDialogLinePartByPart();
 
-    /// A target drawn from the line's or the answer's range or list; the list's own value, never one outside it.
-    static int getRandomDialogTarget(bool useRange, Vec2 range, const List<int>& candidates);
+    /// A target drawn from the line's or the answer's range or list: any of the list's values alike, never one outside
+    /// it; none from an empty list.
+    static std::optional<int> getRandomDialogTarget(bool useRange, Vec2 range, const List<int>& candidates);
 
     /// Splits a line after each '.', ',' and ';', keeping the mark with its piece.
     static List<std::string> splitLineInPieces(std::string_view line);
@@ -146,9 +147,17 @@ protected:
 
 private:
     void showLineAtIndex();
+    void showLineTexts(const dialogInfo& line, const std::string& text);
+    Ref<SceneObject> showLineButtons(const dialogInfo& line);
+    void fillAnswerPool(int answerCount);
+    void checkAnswerStats(const dialogInfo& line);
+    void showAnswers(const dialogInfo& line);
+    void playLineSound(const dialogInfo& line);
     void stopDialogByDistance();
     void cutOffRunningDialog(Ref<dialogContentSystem> content);
     void releasePlayerFromDialog();
+    void takeLanguageLines(const Ref<dialogContentSystem>& content);
+    void copyConversationSettings(const completeDialogInfo& conversation);
     std::string lineText(int index) const;
     std::string lineOwnerName(int index) const;
     std::string answerText(int lineIndex, int answerIndex) const;
@@ -163,7 +172,7 @@ private:
     Routine disablePlayerAnimatorStateAfterDelay(float delayAmount);
 
     RoutineHandle automaticRoutine;
-    RoutineHandle partByPartRoutine;
+    RoutineHandle playNextDialogWithoutPausingPlayerShowingDialogLine;
     RoutineHandle animationRoutine;
     RoutineHandle playerAnimatorResetRoutine;
 };

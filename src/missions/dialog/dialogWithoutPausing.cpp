@@ -71,7 +71,7 @@ void dialogSystem::playNextDialogWithoutPausingPlayerShowingDialogLinePartByPart
     ++currentDialogContentIndex;
     if (lineInside(currentDialogContentIndex)) {
         textingShowingPartByPart = false;
-        restart(partByPartRoutine, showDialogLinePartByPartRoutine());
+        restart(playNextDialogWithoutPausingPlayerShowingDialogLine, showDialogLinePartByPartRoutine());
         return;
     }
     closeDialog();
@@ -90,7 +90,7 @@ void dialogSystem::stopPlayDialogWithoutPausingPlayerAutomatically()
 void dialogSystem::stopShowDialogLinePartByPart()
 {
     textingShowingPartByPart = false;
-    stopRoutine(partByPartRoutine);
+    stopRoutine(playNextDialogWithoutPausingPlayerShowingDialogLine);
 }
 
 Routine dialogSystem::showLineBody(int lineIndex, bool readFromCurrentIndex)
