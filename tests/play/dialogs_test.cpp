@@ -80,7 +80,7 @@ protected:
     void click(std::string_view widget)
     {
         user.click(widget);
-        world.step(3);
+        world.run(0.3s);
     }
 
     void press(GamepadButton button)
@@ -262,6 +262,7 @@ TEST_F(PlayDialogs, AFingerTalksPabloIntoInessMissionWhichHeRemembersOnceItIsDon
         world.run(0.3s);
     }
     ASSERT_TRUE(sweep->isObjectiveComplete());
+    world.run(4s);
     standBefore("Pablo");
     user.click("General/Use");
     world.run(0.7s);
