@@ -125,6 +125,10 @@ TEST_F(PlayDialogs, TomasBranchesOnTheAnswersClickedOpensTheBatteryOnlyWithOneAn
     EXPECT_EQ(textOf("Dialog/Speaker"), "Tomas");
     EXPECT_EQ(line(), "Looking for work? Mara and the board pay for it, and I hand out a job or two myself.");
     EXPECT_TRUE(player->isUsingDevice());
+    // He talks with his hands while the conversation lasts.
+    const auto figure = findObject("Tomas/Figure")->getComponent<Animator>();
+    EXPECT_TRUE(figure->getBool("Dialogue Active"));
+    EXPECT_TRUE(figure->currentStateInfo(figure->layerIndex("Dialogue")).isName("Talking"));
     click("Dialog/Next");
     EXPECT_EQ(line(), "What sort of work suits you?");
     ASSERT_TRUE(shown(answer(5)));
@@ -148,6 +152,7 @@ TEST_F(PlayDialogs, TomasBranchesOnTheAnswersClickedOpensTheBatteryOnlyWithOneAn
     world.run(0.5s);
     EXPECT_FALSE(shown("Dialog"));
     EXPECT_FALSE(player->isUsingDevice());
+    EXPECT_FALSE(figure->getBool("Dialogue Active"));
     EXPECT_EQ(talker("Tomas")->currentDialogIndex, 1);
 
     talkTo("Tomas");

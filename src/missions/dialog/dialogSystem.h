@@ -156,6 +156,7 @@ private:
     void stopDialogByDistance();
     void cutOffRunningDialog(Ref<dialogContentSystem> content);
     void releasePlayerFromDialog();
+    void endConversationPastItsLastLine();
     void takeLanguageLines(const Ref<dialogContentSystem>& content);
     void copyConversationSettings(const completeDialogInfo& conversation);
     std::string lineText(int index) const;

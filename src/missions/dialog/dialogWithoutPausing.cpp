@@ -57,12 +57,7 @@ void dialogSystem::playNextDialogWithoutPausingPlayer()
         updateDialogContent();
         return;
     }
-    closeDialog();
-    dialogInProcess = false;
-    if (currentDialogContentSystem) {
-        currentDialogContentSystem->dialogActive = false;
-        currentDialogContentSystem->dialogInProcess = false;
-    }
+    endConversationPastItsLastLine();
 }
 
 void dialogSystem::playNextDialogWithoutPausingPlayerShowingDialogLinePartByPart()
@@ -74,6 +69,11 @@ void dialogSystem::playNextDialogWithoutPausingPlayerShowingDialogLinePartByPart
         restart(playNextDialogWithoutPausingPlayerShowingDialogLine, showDialogLinePartByPartRoutine());
         return;
     }
+    endConversationPastItsLastLine();
+}
+
+void dialogSystem::endConversationPastItsLastLine()
+{
     closeDialog();
     dialogInProcess = false;
     if (currentDialogContentSystem) {
