@@ -146,7 +146,7 @@ TEST_F(Dialogs, TheNextLineInputWaitsHalfASecondAfterTheStart)
     runner->inputPlayNextDialogWioutPausingPlayer();
     EXPECT_EQ(runner->currentDialogContentIndex, 0);
     world.run(0.6s);
-    user.press(KeyCode::F6);
+    user.press(KeyCode::F10);
     world.step();
     EXPECT_EQ(runner->currentDialogContentIndex, 1);
 }
