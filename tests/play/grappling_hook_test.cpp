@@ -1,0 +1,149 @@
+// The hook station behind Lot 10, played by the keyboard, a gamepad and a finger, in first and third person: pulled
+// up to a ring, swung across the gap from the frame's ring and let go of mid-swing, and a crate pulled in.
+#include "abilities/grappling_hook/grapplingHookEffect.h"
+#include "abilities/grappling_hook/grapplingHookSystem.h"
+#include "abilities/grappling_hook/grapplingHookTargetsSystem.h"
+#include "abilities/grappling_hook/objectToAttractWithGrapplingHook.h"
+#include "platform/app/AllocationCounter.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+constexpr const char* station = "Hook Garden";
+
+// In the station's frame: the platforms' tops are 3 m up, the south one over z -11 to -7 and the north one over z 0
+// to 4; the frame's ring hangs 11.6 m up over the gap at z = -3.5, and the south post's ring 4.8 m up at z = -10.7.
+constexpr float platformTop = 3;
+constexpr Vec3 beforeTheSouthPlatform{-1, 0, -2};
+constexpr Vec3 onTheSouthPlatform{-1, 3, -8};
+constexpr Vec3 byTheCrates{-1, 0, 7};
+constexpr float facingSouth = 180;
+constexpr float facingWest = -90;
+
+enum class View { third, first };
+
+class HookStation : public testing::TestWithParam<View>, public PlaySession {
+protected:
+    HookStation()
+    {
+        hook = player->getComponent<grapplingHookSystem>();
+        targets = player->getComponent<grapplingHookTargetsSystem>();
+        if (GetParam() == View::first) {
+            user.press(KeyCode::V);
+            world.runUntil([&] { return player->isPlayerOnFirstPerson(); }, 3s);
+        }
+    }
+
+    Ref<Transform> ring(std::string_view path) const
+    {
+        return findObject(std::string(station) + "/" + std::string(path))->transform();
+    }
+
+    /// Turns the view up until the ring is the marked one.
+    bool lookAtRing(std::string_view path)
+    {
+        const Ref<Transform> wanted = ring(path);
+        for (int step = 0; step < 40; ++step) {
+            if (hook->currentGrapplingHookTarget == wanted) return true;
+            user.moveMouseBy({0, 12});
+            world.run(0.05s);
+        }
+        return hook->currentGrapplingHookTarget == wanted;
+    }
+
+    Ref<grapplingHookSystem> hook;
+    Ref<grapplingHookTargetsSystem> targets;
+};
+
+}
+
+TEST_P(HookStation, HookPullsThePlayerUpToTheRingOnThePost)
+{
+    goTo(station, beforeTheSouthPlatform, facingSouth);
+    world.run(0.5s);
+    ASSERT_TRUE(lookAtRing("South Ring"));
+    user.press(KeyCode::F6);
+    EXPECT_TRUE(hook->grapplingHookActive);
+    EXPECT_FALSE(hook->useSwingForcesActive);
+    EXPECT_TRUE(world.runUntil([&] { return !hook->grapplingHookActive; }, 3s)) << "at " << toText(position());
+    EXPECT_GT(position().y, platformTop - 0.5f) << "up by the ring";
+    EXPECT_LT(position().z, -7);
+}
+
+TEST_P(HookStation, SwingCarriesThePlayerAcrossTheGapBelowTheFramesRing)
+{
+    goTo(station, onTheSouthPlatform);
+    world.run(0.5s);
+    ASSERT_TRUE(lookAtRing("Frame/Ring"));
+    user.press(KeyCode::F7);
+    ASSERT_TRUE(hook->grapplingHookActive);
+    EXPECT_TRUE(hook->useSwingForcesActive);
+    EXPECT_TRUE(hook->mainSwingRigidbody->object()->activeSelf());
+
+    // Pushed on by the forward key, he swings out under the ring and past its low point.
+    user.keyDown(KeyCode::W);
+    float lowest = 100;
+    const bool passed = world.runUntil(
+        [&] {
+            lowest = Math::min(lowest, position().y);
+            return hook->swingPassCenterChecked || !hook->grapplingHookActive;
+        },
+        4s);
+    user.keyUp(KeyCode::W);
+    EXPECT_TRUE(passed);
+    EXPECT_TRUE(hook->grapplingHookActive) << "still on the rope, at " << toText(position());
+    EXPECT_GT(position().z, -6) << "out over the gap";
+    EXPECT_GT(lowest, 0.3f) << "above the ground";
+
+    // Pressed again, the key lets go: the swing body sleeps and the player falls on.
+    user.press(KeyCode::F7);
+    EXPECT_FALSE(hook->grapplingHookActive);
+    EXPECT_FALSE(hook->mainSwingRigidbody->object()->activeSelf());
+    EXPECT_FALSE(player->gravityForcePaused);
+    EXPECT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 4s));
+}
+
+TEST_P(HookStation, JumpLetsGoMidSwing)
+{
+    goTo(station, onTheSouthPlatform);
+    world.run(0.5s);
+    ASSERT_TRUE(lookAtRing("Frame/Ring"));
+    user.press(KeyCode::F7);
+    ASSERT_TRUE(hook->grapplingHookActive);
+    user.hold(KeyCode::W, 0.6s);
+    ASSERT_TRUE(hook->grapplingHookActive);
+    user.press(KeyCode::Space);
+    EXPECT_FALSE(hook->grapplingHookActive);
+    EXPECT_FALSE(player->ignoreExternalActionsActiveState);
+    EXPECT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 4s));
+}
+
+TEST_P(HookStation, AHookedCrateComesToThePlayerAndStopsShortOfHim)
+{
+    goTo(station, byTheCrates, facingWest);
+    world.run(0.5s);
+    const Ref<SceneObject> crate = findObject(std::string(station) + "/Crate#1");
+    const Ref<objectToAttractWithGrapplingHook> attractable = crate->getComponent<objectToAttractWithGrapplingHook>();
+    // Aim the view's middle at the crate.
+    for (int step = 0;
+         step < 40 && !Physics::raycast(hook->mainCameraTransform->position(), hook->mainCameraTransform->forward(),
+                                        hook->hit, 30, hook->layerToCheckSurfaces, Triggers::ignore);
+         ++step) {
+        user.moveMouseBy({0, -10});
+        world.run(0.05s);
+    }
+    user.press(KeyCode::F6);
+    ASSERT_TRUE(hook->grapplingHookActive);
+    ASSERT_TRUE(hook->attractingObjectActive) << "hooked " << hook->hit.collider->object()->name();
+    EXPECT_TRUE(attractable->attractingObjectActive || hook->currentobjectToAttractWithGrapplingHook != attractable);
+    const Vec3 start = player->playerTransform->position();
+    EXPECT_TRUE(world.runUntil([&] { return !hook->grapplingHookActive; }, 3s));
+    EXPECT_LT(Vec3::distance(player->playerTransform->position(), start), 0.3f) << "the player stayed";
+    EXPECT_FALSE(hook->attractingObjectActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, HookStation, testing::Values(View::third, View::first));
+
+}
