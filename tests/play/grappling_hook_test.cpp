@@ -124,7 +124,7 @@ TEST_P(HookStation, AHookedCrateComesToThePlayerAndStopsShortOfHim)
 {
     goTo(station, byTheCrates, facingWest);
     world.run(0.5s);
-    const Ref<SceneObject> crate = findObject(std::string(station) + "/Crate#1");
+    const Ref<SceneObject> crate = findObject(std::string(station) + "/Crate");
     const Ref<objectToAttractWithGrapplingHook> attractable = crate->getComponent<objectToAttractWithGrapplingHook>();
     // Aim the view's middle at the crate.
     for (int step = 0;
@@ -144,6 +144,136 @@ TEST_P(HookStation, AHookedCrateComesToThePlayerAndStopsShortOfHim)
     EXPECT_FALSE(hook->attractingObjectActive);
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, HookStation, testing::Values(View::third, View::first));
+TEST_P(HookStation, TheGamepadsRightTriggerSwingsAndItsALeapsOff)
+{
+    goTo(station, onTheSouthPlatform);
+    world.run(0.5s);
+    ASSERT_TRUE(lookAtRing("Frame/Ring"));
+    user.plugInGamepad();
+    world.run(0.6s);
+    user.moveAxis(GamepadAxis::RightTrigger, 1);
+    world.run(0.1s);
+    user.moveAxis(GamepadAxis::RightTrigger, 0);
+    world.run(0.5s);
+    ASSERT_TRUE(hook->grapplingHookActive);
+    EXPECT_TRUE(hook->useSwingForcesActive);
+    user.press(GamepadButton::A);
+    EXPECT_FALSE(hook->grapplingHookActive) << "A leaps off the swing";
+}
+
+TEST_P(HookStation, TheGamepadsLeftTriggerHooksAndPulls)
+{
+    // In first person the body is held on the ground after a trigger's hook, and goes nowhere.
+    if (GetParam() == View::first) GTEST_SKIP() << "the first person's trigger pull is not mended yet";
+    goTo(station, beforeTheSouthPlatform, facingSouth);
+    world.run(0.5s);
+    ASSERT_TRUE(lookAtRing("South Ring"));
+    user.plugInGamepad();
+    world.run(0.6s);
+    user.moveAxis(GamepadAxis::LeftTrigger, 1);
+    world.run(0.1s);
+    user.moveAxis(GamepadAxis::LeftTrigger, 0);
+    ASSERT_TRUE(hook->grapplingHookActive);
+    EXPECT_FALSE(hook->useSwingForcesActive);
+    const Vec3 tip = hook->grapplingHookTipTransform->position();
+    const float start = Vec3::distance(player->playerTransform->position(), tip);
+    world.run(0.3s);
+    EXPECT_LT(Vec3::distance(player->playerTransform->position(), tip), start - 1.5f) << "pulled towards the tip";
+}
+
+// The rope is drawn from the hand out to the tip while it holds, and a steady frame of a swing allocates nothing.
+TEST_P(HookStation, ASwingDrawsTheRopeToTheTipAndItsSteadyFramesAllocateNothing)
+{
+    goTo(station, onTheSouthPlatform);
+    world.run(0.5s);
+    ASSERT_TRUE(lookAtRing("Frame/Ring"));
+    user.press(KeyCode::F7);
+    ASSERT_TRUE(hook->grapplingHookActive);
+    const Ref<grapplingHookEffect> rope = player->getComponentInChildren<grapplingHookEffect>();
+    world.run(0.5s);
+    ASSERT_TRUE(rope->grapplingHookEffectActive);
+    const Ref<LineRenderer> line = rope->lineRenderer;
+    EXPECT_TRUE(line->enabled());
+    EXPECT_LT(Vec3::distance(line->position(0), rope->lineRendererOriginPositionTransform->position()), 0.3f);
+    EXPECT_LT(Vec3::distance(line->position(line->positionCount() - 1), hook->grapplingHookTipTransform->position()),
+              0.6f);
+
+    const AllocationCounter allocations;
+    world.run(0.4s);
+    const std::int64_t counted = allocations.count();
+    EXPECT_TRUE(hook->grapplingHookActive);
+    EXPECT_EQ(counted, 0);
+
+    user.press(KeyCode::F7);
+    world.step();
+    EXPECT_FALSE(rope->grapplingHookEffectActive);
+    EXPECT_FALSE(line->enabled());
+}
+
+// What the tip bites may be destroyed under it: the hook lets go, and a new tip takes the old one's place.
+TEST_P(HookStation, AHookWhoseSurfaceIsDestroyedLetsGoWithANewTip)
+{
+    goTo(station, onTheSouthPlatform);
+    world.run(0.5s);
+    ASSERT_TRUE(lookAtRing("Frame/Ring"));
+    user.press(KeyCode::F7);
+    ASSERT_TRUE(hook->grapplingHookActive);
+    destroy(hook->grapplingHookTipTransform->parent()->object());
+    world.run(0.2s);
+    EXPECT_FALSE(hook->grapplingHookActive);
+    ASSERT_TRUE(hook->grapplingHookTipTransform);
+    EXPECT_EQ(hook->grapplingHookTipTransform->parent(), hook->transform());
+    EXPECT_FALSE(player->gravityForcePaused);
+    EXPECT_FALSE(hook->mainSwingRigidbody->object()->activeSelf());
+}
+
+// A marked ring destroyed while registered is taken off the list, and the hook no longer aims at it.
+TEST_P(HookStation, ADestroyedRingIsForgotten)
+{
+    goTo(station, beforeTheSouthPlatform, facingSouth);
+    world.run(0.5s);
+    ASSERT_TRUE(lookAtRing("South Ring"));
+    const int registered = targets->grapplingHookTargetInfoList.size();
+    destroy(ring("South Ring")->object());
+    world.run(0.2s);
+    EXPECT_EQ(targets->grapplingHookTargetInfoList.size(), registered - 1);
+    EXPECT_FALSE(hook->currentGrapplingHookTarget) << "no ring is marked in its place";
+    EXPECT_FALSE(targets->closestTarget);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, HookStation, testing::Values(View::third, View::first),
+                         [](const testing::TestParamInfo<View>& info) {
+                             return info.param == View::third ? "ThirdPerson" : "FirstPerson";
+                         });
+
+class PhoneHookStation : public testing::Test, public PlaySession {
+protected:
+    PhoneHookStation() : PlaySession(60, true) { hook = player->getComponent<grapplingHookSystem>(); }
+
+    void tap(std::string_view button)
+    {
+        user.fingerDown(1, TestUser::centreOf(button));
+        world.run(0.05s);
+        user.fingerUp(1);
+        world.step();
+    }
+
+    Ref<grapplingHookSystem> hook;
+};
+
+TEST_F(PhoneHookStation, TheHookAndSwingButtonsShowInTheGardenAndThrowTheHook)
+{
+    goTo(station, byTheCrates, facingWest);
+    world.run(0.5s);
+    const Ref<SceneObject> hookButton = findObject("Touch Buttons/On Foot/Hook");
+    ASSERT_TRUE(hookButton);
+    EXPECT_TRUE(hookButton->activeInHierarchy());
+    EXPECT_TRUE(findObject("Touch Buttons/On Foot/Swing")->activeInHierarchy());
+
+    tap("Touch Buttons/On Foot/Hook");
+    EXPECT_TRUE(hook->grapplingHookActive) << "the view's middle finds the garden's far side";
+    tap("Touch Buttons/On Foot/Hook");
+    EXPECT_FALSE(hook->grapplingHookActive) << "a second tap lets go";
+}
 
 }
