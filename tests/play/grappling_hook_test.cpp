@@ -241,6 +241,37 @@ TEST_P(HookStation, ADestroyedRingIsForgotten)
     EXPECT_FALSE(targets->closestTarget);
 }
 
+// A removal request after a throw made without its animation only arms the release; the next one lets go. A held
+// swing input let go jumps off the rope or just lets go, by its chance.
+TEST_P(HookStation, TheFirstRemovalRequestArmsTheReleaseAndALetGoSwingJumpsOffByItsChance)
+{
+    goTo(station, onTheSouthPlatform);
+    world.run(0.5s);
+    ASSERT_TRUE(lookAtRing("Frame/Ring"));
+    hook->setUseSwingForcesActiveState(true);
+    hook->inputThrowGrapplingHook();
+    ASSERT_TRUE(hook->grapplingHookActive);
+    hook->removeGrapplingHook();
+    EXPECT_TRUE(hook->grapplingHookActive) << "armed only";
+    hook->removeGrapplingHook();
+    EXPECT_FALSE(hook->grapplingHookActive);
+
+    hook->chainNextSwingIfInputHold = true;
+    for (const float chance : {0.0f, 100.0f}) {
+        goTo(station, onTheSouthPlatform);
+        world.run(0.5s);
+        hook->probabilityToUseJumpOnSwingEnd = chance;
+        hook->lastTimeSwingHoldStopped = -1;
+        hook->inputThrowGrapplingHook();
+        ASSERT_TRUE(hook->grapplingHookActive) << chance;
+        hook->removeGrapplingHook();
+        hook->inputSetSwingHoldInputActive(false);
+        EXPECT_FALSE(hook->grapplingHookActive) << chance;
+        EXPECT_EQ(hook->lastTimeSwingHoldStopped > 0, chance == 100) << "jumped off at a chance of " << chance;
+        world.run(1s);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, HookStation, testing::Values(View::third, View::first),
                          [](const testing::TestParamInfo<View>& info) {
                              return info.param == View::third ? "ThirdPerson" : "FirstPerson";
