@@ -163,8 +163,6 @@ TEST_P(HookStation, TheGamepadsRightTriggerSwingsAndItsALeapsOff)
 
 TEST_P(HookStation, TheGamepadsLeftTriggerHooksAndPulls)
 {
-    // In first person the body is held on the ground after a trigger's hook, and goes nowhere.
-    if (GetParam() == View::first) GTEST_SKIP() << "the first person's trigger pull is not mended yet";
     goTo(station, beforeTheSouthPlatform, facingSouth);
     world.run(0.5s);
     ASSERT_TRUE(lookAtRing("South Ring"));
