@@ -53,6 +53,16 @@ protected:
         return hook->currentGrapplingHookTarget == wanted;
     }
 
+    /// Throws a swing at the frame's ring from the south platform, the ring marked first.
+    bool swingFromTheSouthPlatform()
+    {
+        goTo(station, onTheSouthPlatform);
+        world.run(0.5s);
+        if (!lookAtRing("Frame/Ring")) return false;
+        user.press(KeyCode::F7);
+        return hook->grapplingHookActive;
+    }
+
     Ref<grapplingHookSystem> hook;
     Ref<grapplingHookTargetsSystem> targets;
 };
@@ -74,11 +84,7 @@ TEST_P(HookStation, HookPullsThePlayerUpToTheRingOnThePost)
 
 TEST_P(HookStation, SwingCarriesThePlayerAcrossTheGapBelowTheFramesRing)
 {
-    goTo(station, onTheSouthPlatform);
-    world.run(0.5s);
-    ASSERT_TRUE(lookAtRing("Frame/Ring"));
-    user.press(KeyCode::F7);
-    ASSERT_TRUE(hook->grapplingHookActive);
+    ASSERT_TRUE(swingFromTheSouthPlatform());
     EXPECT_TRUE(hook->useSwingForcesActive);
     EXPECT_TRUE(hook->mainSwingRigidbody->object()->activeSelf());
 
@@ -107,11 +113,7 @@ TEST_P(HookStation, SwingCarriesThePlayerAcrossTheGapBelowTheFramesRing)
 
 TEST_P(HookStation, JumpLetsGoMidSwing)
 {
-    goTo(station, onTheSouthPlatform);
-    world.run(0.5s);
-    ASSERT_TRUE(lookAtRing("Frame/Ring"));
-    user.press(KeyCode::F7);
-    ASSERT_TRUE(hook->grapplingHookActive);
+    ASSERT_TRUE(swingFromTheSouthPlatform());
     user.hold(KeyCode::W, 0.6s);
     ASSERT_TRUE(hook->grapplingHookActive);
     user.press(KeyCode::Space);
@@ -182,11 +184,7 @@ TEST_P(HookStation, TheGamepadsLeftTriggerHooksAndPulls)
 // The rope is drawn from the hand out to the tip while it holds, and a steady frame of a swing allocates nothing.
 TEST_P(HookStation, ASwingDrawsTheRopeToTheTipAndItsSteadyFramesAllocateNothing)
 {
-    goTo(station, onTheSouthPlatform);
-    world.run(0.5s);
-    ASSERT_TRUE(lookAtRing("Frame/Ring"));
-    user.press(KeyCode::F7);
-    ASSERT_TRUE(hook->grapplingHookActive);
+    ASSERT_TRUE(swingFromTheSouthPlatform());
     const Ref<grapplingHookEffect> rope = player->getComponentInChildren<grapplingHookEffect>();
     world.run(0.5s);
     ASSERT_TRUE(rope->grapplingHookEffectActive);
@@ -211,11 +209,7 @@ TEST_P(HookStation, ASwingDrawsTheRopeToTheTipAndItsSteadyFramesAllocateNothing)
 // What the tip bites may be destroyed under it: the hook lets go, and a new tip takes the old one's place.
 TEST_P(HookStation, AHookWhoseSurfaceIsDestroyedLetsGoWithANewTip)
 {
-    goTo(station, onTheSouthPlatform);
-    world.run(0.5s);
-    ASSERT_TRUE(lookAtRing("Frame/Ring"));
-    user.press(KeyCode::F7);
-    ASSERT_TRUE(hook->grapplingHookActive);
+    ASSERT_TRUE(swingFromTheSouthPlatform());
     destroy(hook->grapplingHookTipTransform->parent()->object());
     world.run(0.2s);
     EXPECT_FALSE(hook->grapplingHookActive);
