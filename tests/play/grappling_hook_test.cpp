@@ -233,6 +233,23 @@ TEST_P(HookStation, ADestroyedRingIsForgotten)
     EXPECT_FALSE(targets->closestTarget);
 }
 
+// Swing pressed while pulled lets the pull go and throws a swing in its place, from where the player is.
+TEST_P(HookStation, SwingPressedDuringAPullLetsItGoAndSwingsInstead)
+{
+    goTo(station, beforeTheSouthPlatform, facingSouth);
+    world.run(0.5s);
+    ASSERT_TRUE(lookAtRing("South Ring"));
+    user.press(KeyCode::F6);
+    ASSERT_TRUE(hook->grapplingHookActive);
+    world.run(0.2s);
+    const Vec3 before = player->playerTransform->position();
+    user.press(KeyCode::F7);
+    world.step();
+    EXPECT_TRUE(hook->useSwingForcesActive);
+    EXPECT_LT(Vec3::distance(player->playerTransform->position(), before), 1) << "not thrown elsewhere";
+    if (hook->grapplingHookActive) EXPECT_TRUE(hook->mainSwingRigidbody->object()->activeSelf());
+}
+
 // A removal request after a throw made without its animation only arms the release; the next one lets go. A held
 // swing input let go jumps off the rope or just lets go, by its chance.
 TEST_P(HookStation, TheFirstRemovalRequestArmsTheReleaseAndALetGoSwingJumpsOffByItsChance)

@@ -149,6 +149,8 @@ void grapplingHookSystem::setAttractObjectsEnabled(bool state)
 
 void grapplingHookSystem::setUseSwingForcesActiveState(bool state)
 {
+    // A hook held in the other mode lets go first: a pull has no swing joint, and a swing's body would be left awake.
+    if (grapplingHookActive && state != useSwingForcesActive) removeHook();
     useSwingForcesActive = state;
 }
 
