@@ -4,7 +4,7 @@
 #include "movement/ledges/climbLedgeSystem.h"
 #include "movement/ledges/internal/glides.h"
 #include "movement/zones/ledgeZoneSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

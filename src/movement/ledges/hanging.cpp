@@ -5,7 +5,7 @@
 #include "input/player/playerInputManager.h"
 #include "movement/ledges/climbLedgeSystem.h"
 #include "movement/ledges/internal/glides.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -2,7 +2,7 @@
 #include "devices/interaction/usingDevicesSystem.h"
 #include "movement/ledges/climbLedgeSystem.h"
 #include "movement/ledges/internal/glides.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 
