@@ -6,7 +6,7 @@
 #include "character/playerComponentsManager.h"
 #include "core/events/remoteEventSystem.h"
 #include "core/utilities/TVN_Utils.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "grab_gravity/gravity/gravitySystem.h"
 #include "movement/externalControllerBehavior.h"
 
