@@ -63,6 +63,22 @@ protected:
         return hook->grapplingHookActive;
     }
 
+    /// Aims the view's middle down at the crates from beside them and hooks one.
+    bool hookACrate()
+    {
+        goTo(station, byTheCrates, facingWest);
+        world.run(0.5s);
+        for (int step = 0;
+             step < 40 && !Physics::raycast(hook->mainCameraTransform->position(), hook->mainCameraTransform->forward(),
+                                            hook->hit, 30, hook->layerToCheckSurfaces, Triggers::ignore);
+             ++step) {
+            user.moveMouseBy({0, -10});
+            world.run(0.05s);
+        }
+        user.press(KeyCode::F6);
+        return hook->grapplingHookActive && hook->attractingObjectActive;
+    }
+
     Ref<grapplingHookSystem> hook;
     Ref<grapplingHookTargetsSystem> targets;
 };
@@ -124,22 +140,9 @@ TEST_P(HookStation, JumpLetsGoMidSwing)
 
 TEST_P(HookStation, AHookedCrateComesToThePlayerAndStopsShortOfHim)
 {
-    goTo(station, byTheCrates, facingWest);
-    world.run(0.5s);
-    const Ref<SceneObject> crate = findObject(std::string(station) + "/Crate");
-    const Ref<objectToAttractWithGrapplingHook> attractable = crate->getComponent<objectToAttractWithGrapplingHook>();
-    // Aim the view's middle at the crate.
-    for (int step = 0;
-         step < 40 && !Physics::raycast(hook->mainCameraTransform->position(), hook->mainCameraTransform->forward(),
-                                        hook->hit, 30, hook->layerToCheckSurfaces, Triggers::ignore);
-         ++step) {
-        user.moveMouseBy({0, -10});
-        world.run(0.05s);
-    }
-    user.press(KeyCode::F6);
-    ASSERT_TRUE(hook->grapplingHookActive);
-    ASSERT_TRUE(hook->attractingObjectActive) << "hooked " << hook->hit.collider->object()->name();
-    EXPECT_TRUE(attractable->attractingObjectActive || hook->currentobjectToAttractWithGrapplingHook != attractable);
+    ASSERT_TRUE(hookACrate());
+    const Ref<objectToAttractWithGrapplingHook> attractable = hook->currentobjectToAttractWithGrapplingHook;
+    EXPECT_TRUE(attractable->attractingObjectActive);
     const Vec3 start = player->playerTransform->position();
     EXPECT_TRUE(world.runUntil([&] { return !hook->grapplingHookActive; }, 3s));
     EXPECT_LT(Vec3::distance(player->playerTransform->position(), start), 0.3f) << "the player stayed";
@@ -217,6 +220,23 @@ TEST_P(HookStation, AHookWhoseSurfaceIsDestroyedLetsGoWithANewTip)
     EXPECT_EQ(hook->grapplingHookTipTransform->parent(), hook->transform());
     EXPECT_FALSE(player->gravityForcePaused);
     EXPECT_FALSE(hook->mainSwingRigidbody->object()->activeSelf());
+}
+
+// A crate destroyed on its way in takes the tip with it: the hook lets go at once, with a new tip, and the player
+// is not pulled anywhere.
+TEST_P(HookStation, ACrateDestroyedOnItsWayInLetsTheHookGoAndLeavesThePlayerWhereHeIs)
+{
+    ASSERT_TRUE(hookACrate());
+    world.run(0.1s);
+    const Vec3 start = player->playerTransform->position();
+    destroy(hook->currentObjectToAttract);
+    world.run(0.5s);
+    EXPECT_FALSE(hook->grapplingHookActive);
+    EXPECT_FALSE(hook->attractingObjectActive);
+    ASSERT_TRUE(hook->grapplingHookTipTransform);
+    EXPECT_EQ(hook->grapplingHookTipTransform->parent(), hook->transform());
+    EXPECT_FALSE(player->gravityForcePaused);
+    EXPECT_LT(Vec3::distance(player->playerTransform->position(), start), 0.3f) << "the player stayed";
 }
 
 // A marked ring destroyed while registered is taken off the list, and the hook no longer aims at it.

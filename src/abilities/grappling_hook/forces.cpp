@@ -161,8 +161,10 @@ void grapplingHookSystem::turnTowardTarget()
 void grapplingHookSystem::applyAttractionForces()
 {
     if (!grapplingHookTipTransform || !currentRigidbodyToAttract) {
+        // The object, or the tip with it, is gone. The hook lets go at once: a request that only armed the release
+        // would leave it attached outside object mode, pulling the character to the new tip.
         restoreTip();
-        if (grapplingHookActive) removeGrapplingHook();
+        if (grapplingHookActive) removeHook();
         attractingObjectActive = false;
         return;
     }
