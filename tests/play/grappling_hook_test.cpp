@@ -318,6 +318,23 @@ protected:
         world.step();
     }
 
+    /// Slides a thumb up the camera pad until the ring is the marked one.
+    bool lookUpByThumbAt(std::string_view ring)
+    {
+        const Ref<Transform> wanted = findObject(std::string(station) + "/" + std::string(ring))->transform();
+        Vec2 at = Vec2(Screen::size()) * Vec2(0.62f, 0.45f);
+        user.fingerDown(padFinger, at);
+        for (int step = 0; step < 60 && hook->currentGrapplingHookTarget != wanted; ++step) {
+            at.y += 6;
+            user.fingerMove(padFinger, at);
+            world.step(3);
+        }
+        user.fingerUp(padFinger);
+        world.step();
+        return hook->currentGrapplingHookTarget == wanted;
+    }
+
+    static constexpr int padFinger = 2;
     Ref<grapplingHookSystem> hook;
 };
 
@@ -334,6 +351,21 @@ TEST_F(PhoneHookStation, TheHookAndSwingButtonsShowInTheGardenAndThrowTheHook)
     EXPECT_TRUE(hook->grapplingHookActive) << "the view's middle finds the garden's far side";
     tap("Touch Buttons/On Foot/Hook");
     EXPECT_FALSE(hook->grapplingHookActive) << "a second tap lets go";
+}
+
+TEST_F(PhoneHookStation, AThumbMarksTheFramesRingAndTheSwingAndJumpButtonsSwingAndLeapOff)
+{
+    goTo(station, onTheSouthPlatform);
+    world.run(0.5s);
+    ASSERT_TRUE(lookUpByThumbAt("Frame/Ring"));
+    tap("Touch Buttons/On Foot/Swing");
+    ASSERT_TRUE(hook->grapplingHookActive);
+    EXPECT_TRUE(hook->useSwingForcesActive);
+    world.run(0.4s);
+    ASSERT_TRUE(hook->grapplingHookActive) << "a tap keeps hold";
+    tap("Touch Buttons/On Foot/Jump");
+    EXPECT_FALSE(hook->grapplingHookActive) << "Jump leaps off";
+    EXPECT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 4s));
 }
 
 }
