@@ -45,6 +45,42 @@ TEST(ObjectToAttractWithGrapplingHook, APullThatEndsShortOfItDoesNotBrakeAndASwi
     EXPECT_TRUE(crate->mainRigidbody->useGravity());
 }
 
+// The bake call that finds an object's bodies takes those below its root that have a solid collider, the first as the
+// main one, and skips the root's own body and bodies with only triggers.
+TEST(ObjectToAttractWithGrapplingHook, ItsBodySearchTakesTheSolidBodiesBelowTheRoot)
+{
+    TestWorld world;
+    const Ref<SceneObject> root = createObject("Cart");
+    root->addComponent<Rigidbody>();
+    const Ref<objectToAttractWithGrapplingHook> cart = root->addComponent<objectToAttractWithGrapplingHook>();
+    const auto child = [&](const char* name, bool trigger) {
+        const Ref<SceneObject> part = createObject(name);
+        part->transform()->setParent(root->transform());
+        part->addComponent<BoxCollider>()->setTrigger(trigger);
+        return part->addComponent<Rigidbody>();
+    };
+    const Ref<Rigidbody> front = child("Front", false);
+    child("Sensor", true);
+    const Ref<Rigidbody> back = child("Back", false);
+    cart->rigidbodyList.add(root->getComponent<Rigidbody>());
+
+    cart->searchRigidbodyElements();
+    EXPECT_TRUE(cart->useRigidbodyList);
+    EXPECT_EQ(cart->mainTransform, root->transform());
+    EXPECT_EQ(cart->mainRigidbody, front);
+    ASSERT_EQ(cart->rigidbodyList.size(), 2);
+    EXPECT_EQ(cart->rigidbodyList[0], front);
+    EXPECT_EQ(cart->rigidbodyList[1], back);
+
+    // Pulled, every listed body loses its gravity, and gets it back after.
+    cart->setAttractObjectState(true);
+    EXPECT_FALSE(front->useGravity());
+    EXPECT_FALSE(back->useGravity());
+    EXPECT_TRUE(root->getComponent<Rigidbody>()->useGravity());
+    cart->setAttractObjectState(false);
+    EXPECT_TRUE(back->useGravity());
+}
+
 TEST(GrapplingHookEffect, TheRopeStartsAtTheHandAndReachesItsFullLengthAfterASixthOfASecond)
 {
     TestWorld world;
