@@ -36,8 +36,10 @@ protected:
         }
     }
 
+    /// A ring of the station, or by a path from the root.
     Ref<Transform> ring(std::string_view path) const
     {
+        if (path.starts_with("/")) return findObject(path)->transform();
         return findObject(std::string(station) + "/" + std::string(path))->transform();
     }
 
@@ -93,6 +95,13 @@ TEST_P(HookStation, HookPullsThePlayerUpToTheRingOnThePost)
     user.press(KeyCode::F6);
     EXPECT_TRUE(hook->grapplingHookActive);
     EXPECT_FALSE(hook->useSwingForcesActive);
+    // Sprint, held, pulls him faster, and only while it is held.
+    user.keyDown(KeyCode::LeftShift);
+    world.step();
+    EXPECT_TRUE(hook->increaseSpeedActive);
+    user.keyUp(KeyCode::LeftShift);
+    world.step();
+    EXPECT_FALSE(hook->increaseSpeedActive);
     EXPECT_TRUE(world.runUntil([&] { return !hook->grapplingHookActive; }, 3s)) << "at " << toText(position());
     EXPECT_GT(position().y, platformTop - 0.5f) << "up by the ring";
     EXPECT_LT(position().z, -7);
