@@ -4,6 +4,7 @@
 #include "abilities/grappling_hook/grapplingHookSystem.h"
 #include "abilities/grappling_hook/grapplingHookTargetsSystem.h"
 #include "abilities/grappling_hook/objectToAttractWithGrapplingHook.h"
+#include "input/player/playerInputManager.h"
 #include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -262,6 +263,24 @@ TEST_P(HookStation, ADestroyedRingIsForgotten)
     EXPECT_FALSE(targets->closestTarget);
 }
 
+// The garden's grant reaches up to the terrace's roof, so a pull up to its ring keeps the hook's keys to the end; the
+// ring's offset draws the player on over the edge, onto the roof.
+TEST_P(HookStation, HookPullsThePlayerUpOntoTheTerracesRoofByItsRing)
+{
+    goTo(station, {2, 0, 6}, facingWest);
+    world.run(0.5s);
+    ASSERT_TRUE(lookAtRing("/Town/Buildings/Terrace Cool/Roof Ring"));
+    user.press(KeyCode::F6);
+    ASSERT_TRUE(hook->grapplingHookActive);
+    EXPECT_TRUE(hook->attractPlayerActive) << "the ring draws the player, not itself";
+    EXPECT_TRUE(world.runUntil([&] { return !hook->grapplingHookActive; }, 4s)) << "at " << toText(position());
+    EXPECT_GT(position().y, 15) << "let go up by the ring, not on the way";
+    EXPECT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 3s));
+    EXPECT_GT(position().y, 17) << "on the roof, 17.2 m up";
+    EXPECT_TRUE(player->getComponent<playerInputManager>()->getPlayerInputMultiAxesState("Grappling Hook"))
+        << "the hook's keys are still on up there";
+}
+
 // Swing pressed while pulled lets the pull go and throws a swing in its place, from where the player is.
 TEST_P(HookStation, SwingPressedDuringAPullLetsItGoAndSwingsInstead)
 {
@@ -333,7 +352,7 @@ protected:
         const Ref<Transform> wanted = findObject(std::string(station) + "/" + std::string(ring))->transform();
         Vec2 at = Vec2(Screen::size()) * Vec2(0.62f, 0.45f);
         user.fingerDown(padFinger, at);
-        for (int step = 0; step < 60 && hook->currentGrapplingHookTarget != wanted; ++step) {
+        for (int step = 0; step < 120 && hook->currentGrapplingHookTarget != wanted; ++step) {
             at.y += 6;
             user.fingerMove(padFinger, at);
             world.step(3);
