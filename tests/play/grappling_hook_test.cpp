@@ -66,6 +66,12 @@ protected:
         return hook->grapplingHookActive;
     }
 
+    /// A picture of the present frame, named for the view, to look at.
+    static void picture(std::string_view name)
+    {
+        TestUser::screenshot(fmt::format("hook_{}_{}.png", name, GetParam() == View::third ? "third" : "first"));
+    }
+
     /// Aims the view's middle down at the crates from beside them and hooks one.
     bool hookACrate()
     {
@@ -153,6 +159,8 @@ TEST_P(HookStation, AHookedCrateComesToThePlayerAndStopsShortOfHim)
     ASSERT_TRUE(hookACrate());
     const Ref<objectToAttractWithGrapplingHook> attractable = hook->currentobjectToAttractWithGrapplingHook;
     EXPECT_TRUE(attractable->attractingObjectActive);
+    world.run(0.2s);
+    picture("crate");
     const Vec3 start = player->playerTransform->position();
     EXPECT_TRUE(world.runUntil([&] { return !hook->grapplingHookActive; }, 3s));
     EXPECT_LT(Vec3::distance(player->playerTransform->position(), start), 0.3f) << "the player stayed";
@@ -191,6 +199,7 @@ TEST_P(HookStation, TheGamepadsLeftTriggerHooksAndPulls)
     const Vec3 tip = hook->grapplingHookTipTransform->position();
     const float start = Vec3::distance(player->playerTransform->position(), tip);
     world.run(0.3s);
+    picture("pull");
     EXPECT_LT(Vec3::distance(player->playerTransform->position(), tip), start - 1.5f) << "pulled towards the tip";
 }
 
@@ -200,6 +209,7 @@ TEST_P(HookStation, ASwingDrawsTheRopeToTheTipAndItsSteadyFramesAllocateNothing)
     ASSERT_TRUE(swingFromTheSouthPlatform());
     const Ref<grapplingHookEffect> rope = player->getComponentInChildren<grapplingHookEffect>();
     world.run(0.5s);
+    picture("swing");
     ASSERT_TRUE(rope->grapplingHookEffectActive);
     const Ref<LineRenderer> line = rope->lineRenderer;
     EXPECT_TRUE(line->enabled());
@@ -277,6 +287,10 @@ TEST_P(HookStation, HookPullsThePlayerUpOntoTheTerracesRoofByItsRing)
     EXPECT_GT(position().y, 15) << "let go up by the ring, not on the way";
     EXPECT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 3s));
     EXPECT_GT(position().y, 17) << "on the roof, 17.2 m up";
+    // Looking back over the edge, down into the garden.
+    user.moveMouseBy({900, -150});
+    world.run(0.5s);
+    picture("roof");
     EXPECT_TRUE(player->getComponent<playerInputManager>()->getPlayerInputMultiAxesState("Grappling Hook"))
         << "the hook's keys are still on up there";
 }
@@ -390,6 +404,7 @@ TEST_F(PhoneHookStation, AThumbMarksTheFramesRingAndTheSwingAndJumpButtonsSwingA
     ASSERT_TRUE(hook->grapplingHookActive);
     EXPECT_TRUE(hook->useSwingForcesActive);
     world.run(0.4s);
+    TestUser::screenshot("hook_swing_phone.png");
     ASSERT_TRUE(hook->grapplingHookActive) << "a tap keeps hold";
     tap("Touch Buttons/On Foot/Jump");
     EXPECT_FALSE(hook->grapplingHookActive) << "Jump leaps off";
