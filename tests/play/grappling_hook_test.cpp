@@ -151,6 +151,12 @@ TEST_P(HookStation, JumpLetsGoMidSwing)
     user.press(KeyCode::Space);
     EXPECT_FALSE(hook->grapplingHookActive);
     EXPECT_FALSE(player->ignoreExternalActionsActiveState);
+    // The body's animator plays in third person only.
+    const Ref<Animator> animator = hook->mainAnimator;
+    const auto tucking = [&] {
+        return animator->nextStateInfo(0).isName("Double Jump") || animator->currentStateInfo(0).isName("Double Jump");
+    };
+    if (GetParam() == View::third) EXPECT_TRUE(world.runUntil(tucking, 0.5s)) << "the leap tucks as a second jump does";
     EXPECT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 4s));
 }
 
