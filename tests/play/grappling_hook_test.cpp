@@ -349,6 +349,35 @@ TEST_P(HookStation, TheFirstRemovalRequestArmsTheReleaseAndALetGoSwingJumpsOffBy
     }
 }
 
+// With a throw animation, in third person, the tip bites only once the animation has played, and the first removal
+// request then lets go; in first person the hook is thrown at once, as without one.
+TEST_P(HookStation, AThrowAnimationInThirdPersonHoldsTheAttachBackAndArmsTheRelease)
+{
+    goTo(station, beforeTheSouthPlatform, facingSouth);
+    world.run(0.5s);
+    ASSERT_TRUE(lookAtRing("South Ring"));
+    hook->useAnimationToThrowHook = true;
+    hook->useAnimationToThrowHookOnlyOnGround = true;
+    hook->checkIfSurfaceDetectedBeforeAnimation = true;
+    hook->throwHookAnimationName = "Hook Start";
+    hook->throwHookAnimationDuration = 0.3f;
+    hook->setUseSwingForcesActiveState(false);
+    hook->inputThrowGrapplingHook();
+    if (GetParam() == View::first) {
+        EXPECT_TRUE(hook->grapplingHookActive);
+        return;
+    }
+    EXPECT_FALSE(hook->grapplingHookActive);
+    EXPECT_TRUE(hook->throwAnimationInProcess);
+    hook->inputThrowGrapplingHook();
+    world.run(0.15s);
+    EXPECT_FALSE(hook->grapplingHookActive) << "not before the animation's time";
+    EXPECT_TRUE(world.runUntil([&] { return hook->grapplingHookActive; }, 0.4s));
+    EXPECT_FALSE(hook->throwAnimationInProcess);
+    hook->removeGrapplingHook();
+    EXPECT_FALSE(hook->grapplingHookActive) << "the first request lets go";
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, HookStation, testing::Values(View::third, View::first),
                          [](const testing::TestParamInfo<View>& info) {
                              return info.param == View::third ? "ThirdPerson" : "FirstPerson";
