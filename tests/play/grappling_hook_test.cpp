@@ -4,6 +4,7 @@
 #include "abilities/grappling_hook/grapplingHookSystem.h"
 #include "abilities/grappling_hook/grapplingHookTargetsSystem.h"
 #include "abilities/grappling_hook/objectToAttractWithGrapplingHook.h"
+#include "camera/rig/playerCamera.h"
 #include "input/player/playerInputManager.h"
 #include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
@@ -382,6 +383,56 @@ INSTANTIATE_TEST_SUITE_P(Views, HookStation, testing::Values(View::third, View::
                          [](const testing::TestParamInfo<View>& info) {
                              return info.param == View::third ? "ThirdPerson" : "FirstPerson";
                          });
+
+// The sweep that looks for a swing point when the aim misses: to the right first, 5 degrees a ray, taking the nearest
+// hit; to the left only when the right finds nothing, taking the first. Blocks are set high over the town, where
+// nothing else stands, along the very rays of the sweep.
+class HookSweep : public testing::Test, public PlaySession {
+protected:
+    HookSweep() { hook = player->getComponent<grapplingHookSystem>(); }
+
+    static constexpr Vec3 from{0, 120, 0};
+    static constexpr float tilt = -30;
+
+    /// A block of a metre along the sweep's ray at that angle about the world's up, so far from the ray's start.
+    void blockAt(float angle, float distance)
+    {
+        const Vec3 base = Quat::euler(tilt, 0, 0) * hook->mainPlayerCamera->transform()->forward();
+        const Ref<SceneObject> block = createObject("Block");
+        block->addComponent<BoxCollider>();
+        block->transform()->setPosition(from + Quat::euler(0, angle, 0) * base * distance);
+    }
+
+    bool sweep()
+    {
+        world.step();  // Which puts the blocks into the physics world.
+        hook->currentRaycastPosition = from;
+        return hook->checkGetClosestSurfaceIfNotFoundOnMainRaycast(tilt);
+    }
+
+    Ref<grapplingHookSystem> hook;
+};
+
+TEST_F(HookSweep, TheRightSweepTakesItsNearestHitAndTheLeftOnlyRunsWhenTheRightFindsNothing)
+{
+    EXPECT_FALSE(sweep()) << "nothing up there";
+
+    blockAt(-15, 15);
+    blockAt(10, 30);
+    blockAt(30, 20);
+    ASSERT_TRUE(sweep());
+    EXPECT_NEAR(hook->hit.distance, 19.5f, 0.6f) << "the nearer of the right's two";
+
+    hook->swingClosestSurfaceAngleSearchRange = {-40, -1};
+    ASSERT_TRUE(sweep());
+    EXPECT_NEAR(hook->hit.distance, 14.5f, 0.6f) << "the left's, the right switched off";
+
+    hook->swingClosestSurfaceAngleSearchRange = {-10, 40};
+    ASSERT_TRUE(sweep()) << "the right still finds its own";
+    EXPECT_NEAR(hook->hit.distance, 19.5f, 0.6f);
+    hook->swingClosestSurfaceAngleSearchRange = {-10, -1};
+    EXPECT_FALSE(sweep()) << "-15 degrees lies past the left's bound";
+}
 
 class PhoneHookStation : public testing::Test, public PlaySession {
 protected:
