@@ -5,6 +5,7 @@
 #include "abilities/grappling_hook/grapplingHookTargetsSystem.h"
 #include "abilities/grappling_hook/objectToAttractWithGrapplingHook.h"
 #include "camera/rig/playerCamera.h"
+#include "grab_gravity/grab/grabObjects.h"
 #include "input/player/playerInputManager.h"
 #include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
@@ -247,6 +248,29 @@ TEST_P(HookStation, AHookWhoseSurfaceIsDestroyedLetsGoWithANewTip)
     EXPECT_EQ(hook->grapplingHookTipTransform->parent(), hook->transform());
     EXPECT_FALSE(player->gravityForcePaused);
     EXPECT_FALSE(hook->mainSwingRigidbody->object()->activeSelf());
+}
+
+// The crate to carry comes into the player's hands as it stops.
+TEST_P(HookStation, TheCrateToCarryIsTakenUpAsItArrives)
+{
+    goTo(station, {-1, 0, 11.2f}, facingWest);
+    world.run(0.5s);
+    const Ref<SceneObject> crate = findObject(std::string(station) + "/Crate To Carry");
+    for (int step = 0;
+         step < 40 && !(Physics::raycast(hook->mainCameraTransform->position(), hook->mainCameraTransform->forward(),
+                                         hook->hit, 30, hook->layerToCheckSurfaces, Triggers::ignore) &&
+                        hook->hit.collider->object() == crate);
+         ++step) {
+        user.moveMouseBy({0, -10});
+        world.run(0.05s);
+    }
+    user.press(KeyCode::F6);
+    ASSERT_TRUE(hook->attractingObjectActive);
+    ASSERT_EQ(hook->currentObjectToAttract, crate);
+    EXPECT_TRUE(world.runUntil([&] { return !hook->grapplingHookActive; }, 3s));
+    const Ref<grabObjects> hands = player->getComponent<grabObjects>();
+    EXPECT_TRUE(world.runUntil([&] { return hands->isGrabbedObject(); }, 1s)) << "taken up";
+    picture("carry");
 }
 
 // A crate destroyed on its way in takes the tip with it: the hook lets go at once, with a new tip, and the player
