@@ -1,4 +1,4 @@
-// The puzzle garden behind Lot 10, played by keyboard and mouse, by gamepad and by finger.
+// The puzzle garden behind Lot 6, played by keyboard and mouse, by gamepad and by finger.
 #include "devices/cameras/securityCamera.h"
 #include "devices/cameras/securityCameraControl.h"
 #include "devices/interaction/electronicDevice.h"
