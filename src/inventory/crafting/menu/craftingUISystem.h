@@ -274,6 +274,7 @@ private:
     Routine restartCraftsAfterDelay();
 
     RoutineHandle restoreCoroutine;
+    int createdUnits = 0;  ///< Units crafted over the menu's life, to tell what a creation really made.
 };
 
 }
