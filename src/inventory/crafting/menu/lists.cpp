@@ -18,6 +18,8 @@ void spawnPool(List<Ref<T>>& pool, const Ref<SceneObject>& rowTemplate, const Re
     if (!rowTemplate) return;
     for (int i = 0; i < amount; i++) {
         const Ref<SceneObject> copy = instantiate(rowTemplate, Vec3::zero, Quat::identity, parent);
+        // Numbered from 1, so that each row can be told apart by its name.
+        copy->setName(fmt::format("{} {}", rowTemplate->name(), i + 1));
         copy->transform()->setLocalPosition(Vec3::zero);
         copy->transform()->setLocalRotation(Quat::identity);
         copy->transform()->setLocalScale(Vec3::one);

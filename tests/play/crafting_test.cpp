@@ -1,0 +1,360 @@
+// The workshop in the grocer's garden, played by mouse, by gamepad and by finger: crafting from a blueprint in the
+// menu and at the workbench, a timed craft kept by a save, a quit and a load, mending and taking apart, setting a
+// crafted lantern down, drawing scrap from the heap, and being refused for want of ingredients.
+#include "character/controller/playerController.h"
+#include "core/utilities/TVN_Utils.h"
+#include "inventory/crafting/craftingSystem.h"
+#include "inventory/crafting/craftingWorkbenchSystem.h"
+#include "inventory/crafting/menu/craftingUISystem.h"
+#include "inventory/crafting/placement/craftedObjectPlacedHelper.h"
+#include "inventory/crafting/placement/craftingPlacementSystem.h"
+#include "inventory/items/inventoryObject.h"
+#include "inventory/manager/inventoryManager.h"
+#include "inventory/materials/materialExtractionStationSystem.h"
+#include "inventory/materials/materialsZoneSystem.h"
+#include "inventory/pickups/pickUpObject.h"
+#include "support/TestUser.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+class CraftingPlay : public testing::Test {
+protected:
+    enum class Device { mouse, finger, gamepad };
+
+    void start(Device device = Device::mouse)
+    {
+        device_ = device;
+        if (device == Device::finger) TestUser::usePhone();
+        if (device == Device::gamepad) user.plugInGamepad();
+        world.loadScene("Training Ground");
+        world.run(0.6s);
+        findParts();
+    }
+
+    void findParts()
+    {
+        player = TVN_Utils::findMainPlayerOnScene()->getComponent<playerController>();
+        inventory = player->getComponent<inventoryManager>();
+        crafting = player->getComponent<craftingSystem>();
+        placement = player->getComponent<craftingPlacementSystem>();
+        menu = findInScene<craftingUISystem>(Inactive::include);
+    }
+
+    /// Stands the player at a place of the grocer's garden, facing along its +z.
+    void standAt(Vec3 position)
+    {
+        const Ref<Transform> frame = findObject("Workbench")->transform()->parent();
+        const Vec3 place = frame->transformPoint(position);
+        player->playerTransform->setPose(place, frame->rotation());
+        player->playerCameraTransform->setPose(place, frame->rotation());
+        player->setPlayerVelocityToZero();
+        world.run(0.5s);
+    }
+
+    void give(std::string_view name, int amount)
+    {
+        inventory->addObjectAmountToInventoryByName(name, amount);
+        world.step(1);
+    }
+
+    int held(std::string_view name) const { return std::max(0, inventory->getInventoryObjectAmountByName(name)); }
+
+    void click(std::string_view widget)
+    {
+        user.click(widget);
+        world.step(2);
+    }
+
+    /// The crafting menu's key, or on a phone its button.
+    void toggleMenu()
+    {
+        if (device_ == Device::finger)
+            click("Touch Buttons/General/Crafting");
+        else
+            user.press(KeyCode::F6);
+        world.step(3);
+    }
+
+    std::string message() const { return findObject("Crafting Menu/Window/Frame/Message")->getComponent<Text>()->text(); }
+
+    /// The blueprint's button, by its place in the catalogue.
+    static std::string blueprintButton(int number)
+    {
+        return fmt::format("Crafting Menu/Window/Frame/Blueprints/Viewport/Content/Object {}", number);
+    }
+    std::string carriedButton(std::string_view name) const
+    {
+        return fmt::format("Crafting Menu/Window/Frame/Carried/Viewport/Content/Object {}",
+                           inventory->getInventoryObjectIndexByName(name) + 1);
+    }
+
+    void saveInSlot()
+    {
+        world.run(0.3s);
+        user.press(KeyCode::Escape);
+        world.step(2);
+        click("Game Buttons/Save And Load");
+        click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 1");
+        click("Save Menu/Footer/Save");
+        click("Save Menu/Footer/Back");
+    }
+
+    void quitAndLoad()
+    {
+        world.restart();
+        world.loadScene("Training Ground");
+        world.run(0.6s);
+        user.press(KeyCode::Escape);
+        world.step(2);
+        click("Game Buttons/Save And Load");
+        click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 1");
+        click("Save Menu/Footer/Load");
+        ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Loading Screen Scene"; }));
+        ASSERT_TRUE(world.runUntil([] {
+            const auto status = findObject("Status");
+            return status && status->getComponent<Text>()->text() == "Click anywhere to start.";
+        }));
+        user.press(KeyCode::Space);
+        ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Training Ground"; }));
+        world.run(0.2s);
+        findParts();
+    }
+
+    TestWorld world;
+    TestUser user{world};
+    Ref<playerController> player;
+    Ref<inventoryManager> inventory;
+    Ref<craftingSystem> crafting;
+    Ref<craftingPlacementSystem> placement;
+    Ref<craftingUISystem> menu;
+
+private:
+    Device device_ = Device::mouse;
+};
+
+}
+
+TEST_F(CraftingPlay, ByMouseAPotionIsCraftedFromTheMenuAndRefusedOnceTheHerbsAreGone)
+{
+    start();
+    give("Herb", 3 - held("Herb"));
+    give("Water Flask", 1);
+    const int potions = held("Potion");
+
+    toggleMenu();
+    ASSERT_TRUE(menu->menuOpened);
+    ASSERT_TRUE(crafting->menuOpened);
+    click(blueprintButton(1));
+    EXPECT_EQ(menu->currentObjectSelectedName, "Potion");
+    TestUser::screenshot("crafting_menu.png");
+
+    click("Crafting Menu/Window/Frame/Details/Create");
+    EXPECT_EQ(held("Potion"), potions + 1);
+    EXPECT_EQ(held("Herb"), 1);
+    EXPECT_EQ(message(), "Potion made");
+
+    // One herb is not two: nothing is taken and the menu says why.
+    click("Crafting Menu/Window/Frame/Details/Create");
+    EXPECT_EQ(held("Potion"), potions + 1);
+    EXPECT_EQ(held("Herb"), 1);
+    EXPECT_EQ(message(), "Not enough to make Potion");
+
+    // The amount cannot be raised beyond what the ingredients allow.
+    click("Crafting Menu/Window/Frame/Details/Amount/More");
+    EXPECT_EQ(menu->currentAmountToCreate, 1);
+
+    // The search narrows the list to the matching names.
+    click("Crafting Menu/Window/Frame/Search");
+    user.type("lan");
+    world.step(2);
+    EXPECT_FALSE(findObject(blueprintButton(1), Inactive::include)->activeSelf());
+    EXPECT_TRUE(findObject(blueprintButton(4))->activeSelf());
+
+    toggleMenu();
+    EXPECT_FALSE(menu->menuOpened);
+    EXPECT_FALSE(crafting->menuOpened);
+}
+
+TEST_F(CraftingPlay, ByGamepadTheMenuOpensFromTheInventoryAndItsCreateButtonMakesThePotion)
+{
+    start(Device::gamepad);
+    give("Herb", 2 - held("Herb"));
+    give("Water Flask", 1);
+    const int potions = held("Potion");
+    user.press(GamepadButton::Back);
+    world.step(3);
+    for (int turns = 0; turns < 6 && !menu->menuOpened; ++turns) {
+        user.press(GamepadButton::RightBumper);
+        world.step(3);
+    }
+    ASSERT_TRUE(menu->menuOpened);
+    // Create is the first widget chosen, and the first blueprint the first selected.
+    EXPECT_EQ(menu->currentObjectSelectedName, "Potion");
+    user.press(GamepadButton::A);
+    world.step(3);
+    EXPECT_EQ(held("Potion"), potions + 1);
+    EXPECT_EQ(held("Herb"), 0);
+}
+
+TEST_F(CraftingPlay, ByFingerTheWorkbenchMakesABatteryFromScrap)
+{
+    start(Device::finger);
+    give("Scrap Metal", 2);
+    const int batteries = held("Battery");
+
+    // Stepping onto the bench's mat opens the menu at the bench.
+    standAt({8, 0, 2.9f});
+    ASSERT_TRUE(menu->menuOpened);
+    EXPECT_TRUE(crafting->menuOpenedFromWorkbench);
+    EXPECT_EQ(menu->currentCraftingWorkbenchSystem, findObject("Workbench")->getComponent<craftingWorkbenchSystem>());
+
+    click("Crafting Menu/Window/Frame/Tabs/Parts");
+    EXPECT_EQ(menu->currentObjectSelectedName, "Battery");
+    // The bench shows the chosen object on its top.
+    EXPECT_TRUE(menu->currentObjectMesh);
+    click("Crafting Menu/Window/Frame/Details/Create");
+    EXPECT_EQ(held("Battery"), batteries + 1);
+    EXPECT_EQ(held("Scrap Metal"), 0);
+
+    // Stepping off closes the menu and ends the bench's use.
+    standAt({8, 0, -2});
+    EXPECT_FALSE(menu->menuOpened);
+    EXPECT_FALSE(crafting->menuOpenedFromWorkbench);
+    EXPECT_FALSE(menu->currentObjectMesh);
+}
+
+TEST_F(CraftingPlay, ByMouseATimedCraftGoesOnAfterASaveAQuitAndALoad)
+{
+    start();
+    give("Potion", 1);
+    give("Herb", 2);
+    const int kits = held("Health Kit");
+    const int potions = held("Potion"), herbs = held("Herb");
+
+    toggleMenu();
+    click(blueprintButton(2));
+    ASSERT_EQ(menu->currentObjectSelectedName, "Health Kit");
+    click("Crafting Menu/Window/Frame/Details/Create");
+    EXPECT_EQ(message(), "Health Kit creation in process.");
+    ASSERT_TRUE(crafting->anyObjectToCraftInTimeActive());
+    // Nothing is taken while it runs; its row counts down from three seconds.
+    EXPECT_EQ(held("Potion"), potions);
+    EXPECT_TRUE(findObject("Crafting Menu/Window/Frame/In Progress/Rows/Craft 1")->activeSelf());
+    toggleMenu();
+
+    saveInSlot();
+    quitAndLoad();
+    EXPECT_EQ(held("Health Kit"), kits);
+    // A restored craft runs its whole time again, half a second after the hand-over, even before the menu is opened.
+    ASSERT_TRUE(crafting->anyObjectToCraftInTimeActive());
+    world.run(2.5s);
+    EXPECT_EQ(held("Health Kit"), kits);
+    world.run(1.5s);
+    EXPECT_EQ(held("Health Kit"), kits + 1);
+    EXPECT_EQ(held("Potion"), potions - 1);
+    EXPECT_EQ(held("Herb"), herbs - 2);
+    EXPECT_FALSE(crafting->anyObjectToCraftInTimeActive());
+}
+
+TEST_F(CraftingPlay, ByMouseAWornLanternIsMendedAndTakenApartAtTheWorkbench)
+{
+    start();
+    give("Lantern", 1);
+    give("Scrap Metal", 1);
+    inventory->addOrRemoveDurabilityAmountToObjectByName("Lantern", inventory->getInventoryObjectIndexByName("Lantern"),
+                                                         0, true);
+    ASSERT_TRUE(inventory->isObjectBroken(inventory->getInventoryObjectIndexByName("Lantern")));
+    const int batteries = held("Battery");
+
+    standAt({8, 0, 2.9f});
+    ASSERT_TRUE(menu->menuOpened);
+    click("Crafting Menu/Window/Frame/Lists/Carried");
+    // The guns come first: the search brings the lantern to the top of the list.
+    click("Crafting Menu/Window/Frame/Search");
+    user.type("lant");
+    world.step(2);
+    click(carriedButton("Lantern"));
+    EXPECT_TRUE(menu->currentObjectIsBroken);
+    EXPECT_TRUE(findObject("Crafting Menu/Window/Frame/Details/Repair Cost")->activeSelf());
+    click("Crafting Menu/Window/Frame/Details/Repair");
+    EXPECT_EQ(message(), "Lantern mended");
+    EXPECT_EQ(held("Scrap Metal"), 0);
+    EXPECT_FALSE(inventory->isObjectBroken(inventory->getInventoryObjectIndexByName("Lantern")));
+
+    // Intact, it comes apart into its full list: two plates and the battery.
+    click(carriedButton("Lantern"));
+    click("Crafting Menu/Window/Frame/Details/Take Apart");
+    EXPECT_EQ(message(), "Lantern taken apart");
+    EXPECT_EQ(held("Lantern"), 0);
+    EXPECT_EQ(held("Scrap Metal"), 2);
+    EXPECT_EQ(held("Battery"), batteries + 1);
+}
+
+TEST_F(CraftingPlay, ByMouseACraftedLanternIsSetDownAndTakenBack)
+{
+    start();
+    give("Lantern", 1);
+    standAt({0, 0, 0});
+
+    toggleMenu();
+    click("Crafting Menu/Window/Frame/Lists/Carried");
+    click("Crafting Menu/Window/Frame/Search");
+    user.type("lant");
+    world.step(2);
+    click(carriedButton("Lantern"));
+    ASSERT_TRUE(findObject("Crafting Menu/Window/Frame/Details/Place", Inactive::include)->activeSelf());
+    click("Crafting Menu/Window/Frame/Details/Place");
+    EXPECT_FALSE(menu->menuOpened);
+    ASSERT_TRUE(placement->placementActive);
+    ASSERT_TRUE(placement->currentObjectAssigned);
+
+    user.press(KeyCode::Mouse0);
+    world.step(3);
+    const auto placed = findInScene<craftedObjectPlacedHelper>();
+    ASSERT_TRUE(placed);
+    EXPECT_TRUE(placed->objectPlaced);
+    EXPECT_EQ(held("Lantern"), 0);
+
+    // Looking at it, the take-back key puts it into the inventory again.
+    const Ref<Transform> view = placement->mainCameraTransform;
+    const Vec3 target = placed->transform()->position() + Vec3(0, 0.15f, 0);
+    view->setRotation(Quat::lookRotation(target - view->position()));
+    placement->maxRaycastDistance = 20;
+    user.press(KeyCode::G);
+    world.step(3);
+    EXPECT_EQ(held("Lantern"), 1);
+    EXPECT_FALSE(findInScene<craftedObjectPlacedHelper>());
+
+    user.press(KeyCode::Backspace);
+    world.step(2);
+    EXPECT_FALSE(placement->placementActive);
+}
+
+TEST_F(CraftingPlay, ByMouseTheExtractionStationDrawsScrapFromTheHeapInPacks)
+{
+    start();
+    const auto station = findObject("Extraction Station")->getComponent<materialExtractionStationSystem>();
+    const auto heap = findObject("Scrap Pile")->getComponent<materialsZoneSystem>();
+    standAt({10, 0, -0.2f});
+    user.press(KeyCode::E);
+    world.step(2);
+    ASSERT_TRUE(station->stationActive);
+    EXPECT_EQ(station->numberOfZonesLocated, 1);
+
+    world.run(4.5s);
+    EXPECT_LE(heap->getRemainMaterialsAmount(), 10);
+    int pickups = 0;
+    for (const auto& pickup : findAllInScene<pickUpObject>())
+        if (pickup->getComponentInChildren<inventoryObject>(Inactive::include)->inventoryObjectInfo->Name == "Scrap Metal")
+            ++pickups;
+    EXPECT_GE(pickups, 1);
+
+    user.press(KeyCode::E);
+    world.step(2);
+    EXPECT_FALSE(station->stationActive);
+}
+
+}
