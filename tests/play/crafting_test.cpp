@@ -78,7 +78,10 @@ protected:
         world.step(3);
     }
 
-    std::string message() const { return findObject("Crafting Menu/Window/Frame/Message")->getComponent<Text>()->text(); }
+    std::string message() const
+    {
+        return findObject("Crafting Menu/Window/Frame/Message")->getComponent<Text>()->text();
+    }
 
     /// The blueprint's button, by its place in the catalogue.
     static std::string blueprintButton(int number)
@@ -277,6 +280,7 @@ TEST_F(CraftingPlay, ByMouseAWornLanternIsMendedAndTakenApartAtTheWorkbench)
     user.type("lant");
     world.step(2);
     click(carriedButton("Lantern"));
+    ASSERT_EQ(menu->currentObjectSelectedName, "Lantern");
     EXPECT_TRUE(menu->currentObjectIsBroken);
     EXPECT_TRUE(findObject("Crafting Menu/Window/Frame/Details/Repair Cost")->activeSelf());
     click("Crafting Menu/Window/Frame/Details/Repair");
@@ -284,7 +288,11 @@ TEST_F(CraftingPlay, ByMouseAWornLanternIsMendedAndTakenApartAtTheWorkbench)
     EXPECT_EQ(held("Scrap Metal"), 0);
     EXPECT_FALSE(inventory->isObjectBroken(inventory->getInventoryObjectIndexByName("Lantern")));
 
-    // Intact, it comes apart into its full list: two plates and the battery.
+    // Intact, it comes apart into its full list: two plates and the battery. The mended list shows every category
+    // again, so the search is typed on to bring the lantern up once more.
+    click("Crafting Menu/Window/Frame/Search");
+    user.type("e");
+    world.step(2);
     click(carriedButton("Lantern"));
     click("Crafting Menu/Window/Frame/Details/Take Apart");
     EXPECT_EQ(message(), "Lantern taken apart");
@@ -348,9 +356,10 @@ TEST_F(CraftingPlay, ByMouseTheExtractionStationDrawsScrapFromTheHeapInPacks)
     EXPECT_LE(heap->getRemainMaterialsAmount(), 10);
     int pickups = 0;
     for (const auto& pickup : findAllInScene<pickUpObject>())
-        if (pickup->getComponentInChildren<inventoryObject>(Inactive::include)->inventoryObjectInfo->Name == "Scrap Metal")
-            ++pickups;
-    EXPECT_GE(pickups, 1);
+        if (const auto object = pickup->getComponentInChildren<inventoryObject>(Inactive::include))
+            if (object->inventoryObjectInfo->Name == "Scrap Metal") ++pickups;
+    // A pack comes out before the station, where the player standing there takes it.
+    EXPECT_GE(pickups + held("Scrap Metal"), 2);
 
     user.press(KeyCode::E);
     world.step(2);

@@ -389,7 +389,14 @@ void craftingSystem::removeObjectAmountFromInventoryByIndex(int objectIndex, int
 
 bool craftingSystem::repairDurabilityObjectByIndex(int objectIndex)
 {
-    return mainInventorymanager && mainInventorymanager->repairDurabilityObjectByIndex(objectIndex);
+    if (!mainInventorymanager || !mainInventorymanager->repairDurabilityObjectByIndex(objectIndex)) return false;
+    // Only a held object's holder reports its durability back; an object that nothing holds, such as a lantern, is
+    // mended in its slot.
+    const Shared<inventoryInfo> slot = mainInventorymanager->getInventoryInfoByIndex(objectIndex);
+    if (slot && slot->durabilityAmount < slot->maxDurabilityAmount)
+        mainInventorymanager->addOrRemoveDurabilityAmountToObjectByName(slot->Name, objectIndex,
+                                                                        slot->maxDurabilityAmount, true);
+    return true;
 }
 
 bool craftingSystem::isObjectBroken(int objectIndex) const

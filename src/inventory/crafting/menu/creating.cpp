@@ -260,7 +260,8 @@ bool craftingUISystem::activateRepairObject(std::string objectCategoryName, std:
 
     // The slot is held by its record: taking the cost may remove or move slots before it.
     const Shared<inventoryInfo> slot = mainCraftingSystem->getInventoryInfoByIndex(currentObjectSelectedIndex);
-    const auto blueprint = getBlueprintByCategoryAndName(currentObjectCategorySelectedName, currentObjectSelectedName);
+    // The cost is that of the object being mended, which both callers name.
+    const auto blueprint = getBlueprintByCategoryAndName(objectCategoryName, objectName);
     if (blueprint)
         for (const auto& ingredient : blueprint->repairIngredientObjectInfoList)
             mainCraftingSystem->removeObjectAmountFromInventoryByName(ingredient->Name, ingredient->amountRequired);

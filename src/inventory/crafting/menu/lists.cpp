@@ -493,7 +493,9 @@ void craftingUISystem::updateObjectPanelInfo()
     if (mainCraftingSystem)
         record = showingInventoryList ? mainCraftingSystem->getInventoryInfoByIndex(currentObjectSelectedIndex)
                                       : mainCraftingSystem->getInventoryInfoByName(currentObjectSelectedName);
-    if (record && showAllCategoriesActive) currentObjectCategorySelectedName = record->categoryName;
+    // A search lists every category too, so its objects are looked up by their own.
+    if (record && (showAllCategoriesActive || objectFilterActive))
+        currentObjectCategorySelectedName = record->categoryName;
 
     currentObjectIsBroken = false;
     currentObjectCanBePlaced = false;
