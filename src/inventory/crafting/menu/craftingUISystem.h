@@ -39,6 +39,7 @@ public:
         float timeToCraftObject = 0;  ///< Seconds for each unit, not the time left.
         bool objectCreatedOnWorkbench = false;
         int workbenchID = 0;
+        Ref<craftingObjectButtonInfo> currentCraftingObjectButtonInfo;  ///< Its progress row; none without a free one.
         RoutineHandle craftCoroutine;
     };
 

@@ -168,6 +168,7 @@ Routine craftingUISystem::craftInTimeRoutine(Shared<craftObjectInTimeInfo> craft
             row->objectImage->setTexture(mainCraftingSystem->getInventoryObjectIconByName(craft->objectName));
         if (row->objectSlider) row->objectSlider->setMaxValue(total);
     }
+    craft->currentCraftingObjectButtonInfo = row;
 
     float timeLeft = total;
     while (true) {
