@@ -2,6 +2,7 @@
 
 #include "inventory/crafting/menu/craftingUISystem.h"
 #include "inventory/materials/energyStationSystem.h"
+#include "inventory/materials/internal/energyUse.h"
 #include "inventory/trade/inventoryBankSystem.h"
 
 namespace Torvane {
@@ -84,28 +85,19 @@ Shared<processMaterialInfo> processStationSystem::getProcessMaterialInfoByName(s
 void processStationSystem::checkEnergy()
 {
     if (!useEnergyToExtract) return;
-    const float now = Time::now();
-    if (now > lastTimeEnergyUsed + useEnergyRate) {
-        if (useEnergyFromInventoryBank) {
-            if (energySourceLocated && inventoryBankEnergySource) {
-                const int stored = inventoryBankEnergySource->getInventoryObjectAmountByName(energyObjectName);
-                currentEnergyAmount = static_cast<float>(stored);
-                if (stored > 0) inventoryBankEnergySource->removeObjectAmountFromInventory(energyObjectName, stored);
-            } else {
-                currentEnergyAmount = 0;
-            }
-        }
-        if (energyStationAssigned && currentEnergyStationSystem)
-            currentEnergyAmount =
-                checkEnergyObjectNameOnEnergyStation && currentEnergyStationSystem->getEnergyName() != energyObjectName
-                    ? 0
-                    : currentEnergyStationSystem->getCurrentEnergyAmount();
-        currentEnergyAmount -= energyToUseAmount;
-        if (useInfiniteEnergy) currentEnergyAmount = maxEnergyAmount;
-        currentEnergyAmount = std::max(currentEnergyAmount, 0.0f);
-        lastTimeEnergyUsed = now;
-    }
-    if (currentEnergyAmount <= 0) setStationActiveState(false);
+    energyUse::Supply supply;
+    supply.useEnergyRate = useEnergyRate;
+    supply.energyToUseAmount = energyToUseAmount;
+    supply.maxEnergyAmount = maxEnergyAmount;
+    supply.useEnergyFromInventoryBank = useEnergyFromInventoryBank;
+    supply.energySourceLocated = energySourceLocated;
+    supply.bank = inventoryBankEnergySource;
+    supply.energyObjectName = energyObjectName;
+    supply.energyStationAssigned = energyStationAssigned;
+    supply.energyStation = currentEnergyStationSystem;
+    supply.checkEnergyObjectNameOnEnergyStation = checkEnergyObjectNameOnEnergyStation;
+    supply.useInfiniteEnergy = useInfiniteEnergy;
+    if (!energyUse::spend(supply, currentEnergyAmount, lastTimeEnergyUsed)) setStationActiveState(false);
 }
 
 }
