@@ -185,6 +185,21 @@ TEST_F(CraftingRules, TimedCraftsHandedOverBeforeTheMenuWasOpenedRunWithoutARow)
     EXPECT_FALSE(crafting->anyObjectToCraftInTimeActive());
 }
 
+TEST_F(CraftingRules, ListsLongerThanTheirPoolsShowWhatFitsAndGoOn)
+{
+    // Two blueprint buttons and two carried ones for five blueprints and a full bag.
+    menu->amountOfObjectButtonsToSpawn = 2;
+    menu->amountOfInventoryButtonsToSpawn = 2;
+    openMenu();
+    ASSERT_TRUE(menu->menuOpened);
+    EXPECT_EQ(menu->craftingObjectButtonInfoList.size(), 2);
+    EXPECT_EQ(menu->craftingObjectButtonInfoList[1]->objectName, "Health Kit");
+    menu->showInventoryList();
+    EXPECT_EQ(menu->currentInventoryInfoList[1]->objectName, inventory->inventoryList[1]->Name);
+    menu->showBlueprintList();
+    EXPECT_EQ(menu->currentObjectSelectedName, "Potion");
+}
+
 TEST_F(CraftingRules, PlacementCyclesOverThePlaceableObjectsOnly)
 {
     EXPECT_FALSE(crafting->selectNextOrPreviousObjectForPlacement(true));
