@@ -219,6 +219,7 @@ TEST_F(CraftingPlay, ByFingerTheWorkbenchMakesABatteryFromScrap)
     // The bench shows the chosen object on its top.
     EXPECT_TRUE(menu->currentObjectMesh);
     click("Crafting Menu/Window/Frame/Details/Create");
+    TestUser::screenshot("crafting_at_workbench.png");
     EXPECT_EQ(held("Battery"), batteries + 1);
     EXPECT_EQ(held("Scrap Metal"), 0);
 
@@ -283,6 +284,7 @@ TEST_F(CraftingPlay, ByMouseAWornLanternIsMendedAndTakenApartAtTheWorkbench)
     ASSERT_EQ(menu->currentObjectSelectedName, "Lantern");
     EXPECT_TRUE(menu->currentObjectIsBroken);
     EXPECT_TRUE(findObject("Crafting Menu/Window/Frame/Details/Repair Cost")->activeSelf());
+    TestUser::screenshot("crafting_repair.png");
     click("Crafting Menu/Window/Frame/Details/Repair");
     EXPECT_EQ(message(), "Lantern mended");
     EXPECT_EQ(held("Scrap Metal"), 0);
