@@ -343,6 +343,31 @@ TEST_F(CraftingPlay, ByMouseACraftedLanternIsSetDownAndTakenBack)
     EXPECT_FALSE(placement->placementActive);
 }
 
+TEST_F(CraftingPlay, ByFingerALanternIsSetDownWithThePlacementButtons)
+{
+    start(Device::finger);
+    give("Lantern", 1);
+    standAt({0, 0, 0});
+    toggleMenu();
+    ASSERT_TRUE(menu->menuOpened);
+    click("Crafting Menu/Window/Frame/Lists/Carried");
+    click("Crafting Menu/Window/Frame/Search");
+    user.type("lant");
+    world.step(2);
+    click(carriedButton("Lantern"));
+    click("Crafting Menu/Window/Frame/Details/Place");
+    ASSERT_TRUE(placement->placementActive);
+
+    click("Touch Buttons/Placement/Turn");
+    EXPECT_EQ(placement->currentObjectRighRotation, 90);
+    click("Touch Buttons/Placement/Place");
+    ASSERT_TRUE(findInScene<craftedObjectPlacedHelper>());
+    EXPECT_EQ(held("Lantern"), 0);
+    click("Touch Buttons/Placement/Leave");
+    EXPECT_FALSE(placement->placementActive);
+    EXPECT_FALSE(findObject("Touch Buttons/Placement"));
+}
+
 TEST_F(CraftingPlay, ByMouseTheExtractionStationDrawsScrapFromTheHeapInPacks)
 {
     start();
