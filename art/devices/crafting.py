@@ -88,3 +88,31 @@ def hammer(c):
 @sound
 def bench_work():
     return reverb(mix(thump(320, 0.08), burst(0.06, 1200, 5200), thump(280, 0.07)), 0.3)
+
+
+@model
+def generator():
+    """A squat generator with a fuel tank and an exhaust, standing on its origin; its output points along +x."""
+    yield box(0.9, 0.1, 0.6, P.CHARCOAL, bevel=0.02).at(y=0.05)
+    yield box(0.8, 0.5, 0.5, P.RED, bevel=0.04).at(y=0.35)
+    yield cylinder(0.16, 0.5, P.STEEL, sides=12).turned(z=90).at(y=0.72)
+    yield cylinder(0.04, 0.3, P.SLATE, sides=8).at(x=-0.3, y=0.75, z=-0.15)
+    yield Node("Light", sphere(0.05, GLOW).at(x=0.3, y=0.45, z=0.26))
+
+
+@model
+def scrap_press():
+    """A press on legs with a hopper on top, standing on its origin."""
+    for x in (-0.3, 0.3):
+        yield box(0.08, 0.8, 0.5, P.SLATE).at(x=x, y=0.4)
+    yield box(0.7, 0.3, 0.55, P.TEAL, bevel=0.03).at(y=0.95)
+    yield box(0.5, 0.25, 0.45, P.STEEL, bevel=0.02).at(y=1.25)
+    yield box(0.5, 0.06, 0.45, P.CHARCOAL).at(y=0.5)
+
+
+@model
+def signal_lamp():
+    """A lamp on a post that lights when its station is linked, standing on its origin."""
+    yield cylinder(0.15, 0.06, P.CHARCOAL, sides=12).at(y=0.03)
+    yield cylinder(0.035, 1.2, P.STEEL, sides=8).at(y=0.6)
+    yield Node("Bulb", sphere(0.12, GLOW).at(y=1.3))

@@ -8,8 +8,10 @@
 #include "inventory/crafting/menu/craftingUISystem.h"
 #include "inventory/crafting/placement/craftedObjectPlacedHelper.h"
 #include "inventory/crafting/placement/craftingPlacementSystem.h"
+#include "inventory/crafting/placement/craftingSocket.h"
 #include "inventory/items/inventoryObject.h"
 #include "inventory/manager/inventoryManager.h"
+#include "inventory/materials/energyStationSystem.h"
 #include "inventory/materials/materialExtractionStationSystem.h"
 #include "inventory/materials/materialsZoneSystem.h"
 #include "inventory/pickups/pickUpObject.h"
@@ -366,6 +368,48 @@ TEST_F(CraftingPlay, ByFingerALanternIsSetDownWithThePlacementButtons)
     click("Touch Buttons/Placement/Leave");
     EXPECT_FALSE(placement->placementActive);
     EXPECT_FALSE(findObject("Touch Buttons/Placement"));
+}
+
+TEST_F(CraftingPlay, ByMouseAGeneratorAndALampSetDownAreLinkedAndTheLampLights)
+{
+    start();
+    give("Generator", 1);
+    give("Signal Lamp", 1);
+    standAt({0, 0, 0});
+    const Ref<Transform> body = player->playerTransform;
+    const Vec3 ahead = body->position() + body->forward() * 3;
+    const auto generator = world.spawn("crafting/stations/generator", ahead + body->right() * -1);
+    const auto lamp = world.spawn("crafting/stations/signal_lamp", ahead + body->right() * 1);
+    for (const auto& station : {generator, lamp})
+        station->getComponent<craftedObjectPlacedHelper>()->setObjectPlacedState(true);
+    world.step(2);
+
+    crafting->setPlacementActiveStateExternally(true);
+    ASSERT_TRUE(placement->placementActive);
+    user.press(KeyCode::Backspace);  // Leaves the preview, and placement stays on.
+    world.step(2);
+    ASSERT_TRUE(placement->placementActive);
+    const auto aimAt = [&](const Ref<SceneObject>& station) {
+        const Ref<Transform> view = placement->mainCameraTransform;
+        view->setRotation(Quat::lookRotation(station->transform()->position() + Vec3(0, 0.5f, 0) - view->position()));
+        placement->maxRaycastDistance = 20;
+    };
+    aimAt(generator);
+    user.press(KeyCode::Q);
+    world.step(2);
+    EXPECT_TRUE(placement->connectingStationsActive);
+    aimAt(lamp);
+    user.press(KeyCode::Q);
+    world.step(2);
+    EXPECT_FALSE(placement->connectingStationsActive);
+    const Ref<SceneObject> glow = lamp->getComponentInChildren<Light>(Inactive::include)->object();
+    EXPECT_TRUE(glow->activeSelf());
+    EXPECT_TRUE(generator->getComponent<energyStationSystem>()->outputSocket->mainLineRenderer->enabled());
+
+    // Unlinked, it goes out.
+    user.press(KeyCode::LeftBracket);
+    world.step(2);
+    EXPECT_FALSE(glow->activeSelf());
 }
 
 TEST_F(CraftingPlay, ByMouseTheExtractionStationDrawsScrapFromTheHeapInPacks)
