@@ -24,6 +24,9 @@ namespace {
 
 class CraftingPlay : public testing::Test {
 protected:
+    /// In the garden, clear of the bank and the shop, where nothing may be set down.
+    static constexpr Vec3 workshopYard{7, 0, -4};
+
     enum class Device { mouse, finger, gamepad };
 
     void start(Device device = Device::mouse)
@@ -309,7 +312,7 @@ TEST_F(CraftingPlay, ByMouseACraftedLanternIsSetDownAndTakenBack)
 {
     start();
     give("Lantern", 1);
-    standAt({0, 0, 0});
+    standAt(workshopYard);
 
     toggleMenu();
     click("Crafting Menu/Window/Frame/Lists/Carried");
@@ -349,7 +352,7 @@ TEST_F(CraftingPlay, ByFingerALanternIsSetDownWithThePlacementButtons)
 {
     start(Device::finger);
     give("Lantern", 1);
-    standAt({0, 0, 0});
+    standAt(workshopYard);
     toggleMenu();
     ASSERT_TRUE(menu->menuOpened);
     click("Crafting Menu/Window/Frame/Lists/Carried");
@@ -375,7 +378,7 @@ TEST_F(CraftingPlay, ByMouseAGeneratorAndALampSetDownAreLinkedAndTheLampLights)
     start();
     give("Generator", 1);
     give("Signal Lamp", 1);
-    standAt({0, 0, 0});
+    standAt(workshopYard);
     const Ref<Transform> body = player->playerTransform;
     const Vec3 ahead = body->position() + body->forward() * 3;
     const auto generator = world.spawn("crafting/stations/generator", ahead + body->right() * -1);
