@@ -13,7 +13,7 @@
 #include "ui/localization/gameLanguageSelector.h"
 #include "ui/localization/inventoryLocalizationManager.h"
 #include "ui/menus/menuPause.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -3,7 +3,7 @@
 #include "abilities/playerAbilitiesSystem.h"
 #include "character/playerComponentsManager.h"
 #include "core/utilities/TVN_Utils.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "inventory/items/currencySystem.h"
 #include "inventory/items/inventoryInfo.h"
 #include "inventory/pickups/pickUpsScreenInfo.h"
