@@ -2,7 +2,7 @@
 
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "inventory/crafting/menu/craftingUISystem.h"
 #include "inventory/crafting/placement/craftingPlacementSystem.h"
 #include "inventory/items/inventoryListManager.h"

@@ -1,8 +1,8 @@
 #include "inventory/crafting/placement/craftingPlacementSystem.h"
 
 #include "character/controller/playerController.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/health/healthManagement.h"
-#include "damage/hub/applyDamage.h"
 #include "input/player/playerInputManager.h"
 #include "inventory/crafting/craftingStationSystem.h"
 #include "inventory/crafting/craftingSystem.h"
