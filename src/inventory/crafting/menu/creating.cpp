@@ -19,6 +19,14 @@ void replaceAll(std::string& text, std::string_view field, std::string_view valu
         text.replace(at, field.size(), value);
 }
 
+// Seconds with at most one decimal, the way a row counts down: "3", "2.9", "0.1".
+std::string secondsText(float seconds)
+{
+    std::string text = toText(seconds, 1);
+    if (text.ends_with(".0")) text.erase(text.size() - 2);
+    return text;
+}
+
 }
 
 std::string craftingUISystem::fillMessage(std::string message, std::string_view objectName, int amount) const
@@ -175,7 +183,7 @@ Routine craftingUISystem::craftInTimeRoutine(Shared<craftObjectInTimeInfo> craft
         timeLeft -= Time::delta();
         if (timeLeft <= 0) break;
         if (row) {
-            setText(row->amountAvailableToCreateText, fmt::format("{:.1f}", timeLeft));
+            setText(row->amountAvailableToCreateText, secondsText(timeLeft));
             if (row->objectSlider) row->objectSlider->setValueWithoutNotify(timeLeft);
         }
         co_await Wait::nextFrame();
@@ -261,13 +269,17 @@ bool craftingUISystem::activateRepairObject(std::string objectCategoryName, std:
 
     // The slot is held by its record: taking the cost may remove or move slots before it.
     const Shared<inventoryInfo> slot = mainCraftingSystem->getInventoryInfoByIndex(currentObjectSelectedIndex);
+    if (!slot || slot->Name != objectName) {
+        Log::warning("WARNING: No {} in the inventory slot {} to repair", objectName, currentObjectSelectedIndex);
+        return false;
+    }
     // The cost is that of the object being mended, which both callers name.
     const auto blueprint = getBlueprintByCategoryAndName(objectCategoryName, objectName);
     if (blueprint)
         for (const auto& ingredient : blueprint->repairIngredientObjectInfoList)
             mainCraftingSystem->removeObjectAmountFromInventoryByName(ingredient->Name, ingredient->amountRequired);
 
-    const int slotIndex = slot ? mainCraftingSystem->getInventoryList().indexOf(slot) : -1;
+    const int slotIndex = mainCraftingSystem->getInventoryList().indexOf(slot);
     if (slotIndex < 0) {
         Log::warning("WARNING: The object to repair, {}, is no longer in the inventory", objectName);
         return false;
