@@ -308,10 +308,10 @@ TEST_F(CraftingPlay, ByMouseAWornLanternIsMendedAndTakenApartAtTheWorkbench)
     EXPECT_EQ(held("Battery"), batteries + 1);
 }
 
-TEST_F(CraftingPlay, ByMouseACraftedLanternIsSetDownAndTakenBack)
+TEST_F(CraftingPlay, ByMouseACraftedLanternIsSetDownKeptByASaveAndTakenBack)
 {
     start();
-    give("Lantern", 1);
+    give("Lantern", 2);
     standAt(workshopYard);
 
     toggleMenu();
@@ -328,21 +328,45 @@ TEST_F(CraftingPlay, ByMouseACraftedLanternIsSetDownAndTakenBack)
 
     user.press(KeyCode::Mouse0);
     world.step(3);
-    const auto placed = findInScene<craftedObjectPlacedHelper>();
+    Ref<craftedObjectPlacedHelper> placed = findInScene<craftedObjectPlacedHelper>();
     ASSERT_TRUE(placed);
     EXPECT_TRUE(placed->objectPlaced);
-    EXPECT_EQ(held("Lantern"), 0);
+    EXPECT_EQ(held("Lantern"), 1);
+    const Vec3 where = placed->transform()->position();
+    // The first press leaves the preview, the second placement itself.
+    for (int press = 0; press < 2; ++press) {
+        user.press(KeyCode::Backspace);
+        world.step(2);
+    }
+    ASSERT_FALSE(placement->placementActive);
 
-    // Looking at it, the take-back key puts it into the inventory again.
+    // A save, a quit and a load set it down again where it stood.
+    saveInSlot();
+    quitAndLoad();
+    EXPECT_EQ(held("Lantern"), 1);
+    placed = findInScene<craftedObjectPlacedHelper>();
+    ASSERT_TRUE(placed);
+    EXPECT_TRUE(placed->objectPlaced);
+    EXPECT_LT((placed->transform()->position() - where).length(), 0.01f);
+
+    // The placement key shows the carried lantern; looking at the one set down, the take-back key puts it into the
+    // inventory again.
+    world.run(0.5s);  // The input waits a moment after a scene starts.
+    user.press(KeyCode::F7);
+    world.step(2);
+    ASSERT_TRUE(placement->placementActive);
     const Ref<Transform> view = placement->mainCameraTransform;
     const Vec3 target = placed->transform()->position() + Vec3(0, 0.15f, 0);
     view->setRotation(Quat::lookRotation(target - view->position()));
     placement->maxRaycastDistance = 20;
+    TestUser::screenshot("crafting_lantern_after_load.png");
     user.press(KeyCode::G);
     world.step(3);
-    EXPECT_EQ(held("Lantern"), 1);
+    EXPECT_EQ(held("Lantern"), 2);
     EXPECT_FALSE(findInScene<craftedObjectPlacedHelper>());
 
+    user.press(KeyCode::Backspace);
+    world.step(2);
     user.press(KeyCode::Backspace);
     world.step(2);
     EXPECT_FALSE(placement->placementActive);
