@@ -1,6 +1,8 @@
 // The workshop in the grocer's garden, played by mouse, by gamepad and by finger: crafting from a blueprint in the
 // menu and at the workbench, a timed craft kept by a save, a quit and a load, mending and taking apart, setting a
 // crafted lantern down, drawing scrap from the heap, and being refused for want of ingredients.
+#include <regex>
+
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
 #include "inventory/crafting/craftingSystem.h"
@@ -80,6 +82,21 @@ protected:
             click("Touch Buttons/General/Crafting");
         else
             user.press(KeyCode::F6);
+        world.step(3);
+    }
+
+    /// Moves the gamepad's selection with the stick, one step at a time, until it reaches the widget.
+    void moveTo(std::string_view widget, Vec2 direction)
+    {
+        for (int moves = 0; moves < 20 && Widgets::selected() != findObject(widget); ++moves) {
+            user.moveLeftStick(direction);
+            user.moveLeftStick({0, 0});
+        }
+    }
+
+    void pressPad(GamepadButton button)
+    {
+        user.press(button);
         world.step(3);
     }
 
@@ -395,6 +412,133 @@ TEST_F(CraftingPlay, ByFingerALanternIsSetDownWithThePlacementButtons)
     click("Touch Buttons/Placement/Leave");
     EXPECT_FALSE(placement->placementActive);
     EXPECT_FALSE(findObject("Touch Buttons/Placement"));
+}
+
+TEST_F(CraftingPlay, ByGamepadALanternIsChosenFromTheCarriedListSetDownTurnedAndTakenBack)
+{
+    start(Device::gamepad);
+    give("Lantern", 1);
+    standAt(workshopYard);
+    pressPad(GamepadButton::Back);
+    for (int turns = 0; turns < 6 && !menu->menuOpened; ++turns) pressPad(GamepadButton::RightBumper);
+    ASSERT_TRUE(menu->menuOpened);
+
+    // Up from Create to the lists' buttons, over to Carried, and down its list to the lantern.
+    moveTo("Crafting Menu/Window/Frame/Lists/Blueprints", {0, 1});
+    moveTo("Crafting Menu/Window/Frame/Lists/Carried", {1, 0});
+    pressPad(GamepadButton::A);
+    ASSERT_TRUE(menu->showingInventoryList);
+    moveTo(carriedButton("Lantern"), {0, -1});
+    pressPad(GamepadButton::A);
+    ASSERT_EQ(menu->currentObjectSelectedName, "Lantern");
+    const std::string place = "Crafting Menu/Window/Frame/Details/Place";
+    ASSERT_TRUE(findObject(place, Inactive::include)->activeSelf());
+    moveTo(place, {1, 0});
+    moveTo(place, {0, -1});
+    ASSERT_EQ(Widgets::selected(), findObject(place));
+    pressPad(GamepadButton::A);
+    EXPECT_FALSE(menu->menuOpened);
+    ASSERT_TRUE(placement->placementActive);
+    ASSERT_TRUE(placement->currentObjectAssigned);
+
+    // X turns the preview a quarter, the right trigger sets it down.
+    pressPad(GamepadButton::X);
+    EXPECT_EQ(placement->currentObjectRighRotation, 90);
+    user.moveAxis(GamepadAxis::RightTrigger, 1);
+    world.step(2);
+    user.moveAxis(GamepadAxis::RightTrigger, 0);
+    world.step(2);
+    const auto placed = findInScene<craftedObjectPlacedHelper>();
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(held("Lantern"), 0);
+    EXPECT_NEAR(placed->transform()->eulerAngles().y, 90, 0.5f);
+
+    // Down on the D-pad, looking at it, takes it back; the left bumper leaves placement.
+    const Ref<Transform> view = placement->mainCameraTransform;
+    view->setRotation(Quat::lookRotation(placed->transform()->position() + Vec3(0, 0.15f, 0) - view->position()));
+    placement->maxRaycastDistance = 20;
+    user.moveAxis(GamepadAxis::DPadY, 1);
+    world.step(2);
+    user.moveAxis(GamepadAxis::DPadY, 0);
+    world.step(2);
+    EXPECT_EQ(held("Lantern"), 1);
+    EXPECT_FALSE(findInScene<craftedObjectPlacedHelper>());
+    pressPad(GamepadButton::LeftBumper);
+    EXPECT_FALSE(placement->placementActive);
+}
+
+TEST_F(CraftingPlay, ByGamepadAtTheWorkbenchAWornLanternIsMendedAndTakenApartAndAKitIsPackedInTime)
+{
+    start(Device::gamepad);
+    give("Lantern", 1);
+    give("Scrap Metal", 1);
+    give("Potion", 1 - held("Potion"));
+    give("Herb", 2 - held("Herb"));
+    inventory->addOrRemoveDurabilityAmountToObjectByName("Lantern", inventory->getInventoryObjectIndexByName("Lantern"),
+                                                         0, true);
+    const int batteries = held("Battery"), kits = held("Health Kit");
+    standAt({8, 0, 2.9f});
+    ASSERT_TRUE(menu->menuOpened);
+    ASSERT_TRUE(crafting->menuOpenedFromWorkbench);
+
+    moveTo("Crafting Menu/Window/Frame/Lists/Blueprints", {0, 1});
+    moveTo("Crafting Menu/Window/Frame/Lists/Carried", {1, 0});
+    pressPad(GamepadButton::A);
+    moveTo(carriedButton("Lantern"), {0, -1});
+    pressPad(GamepadButton::A);
+    ASSERT_TRUE(menu->currentObjectIsBroken);
+    moveTo("Crafting Menu/Window/Frame/Details/Repair", {1, 0});
+    moveTo("Crafting Menu/Window/Frame/Details/Repair", {0, -1});
+    pressPad(GamepadButton::A);
+    EXPECT_EQ(message(), "Lantern mended");
+    EXPECT_EQ(held("Scrap Metal"), 0);
+
+    // The mend opens the first tab again, and with it the first carried object, which needs no repair: Repair goes,
+    // and the selection starts again from Carried.
+    moveTo(carriedButton("Lantern"), {0, -1});
+    pressPad(GamepadButton::A);
+    ASSERT_EQ(menu->currentObjectSelectedName, "Lantern");
+    moveTo("Crafting Menu/Window/Frame/Details/Take Apart", {1, 0});
+    moveTo("Crafting Menu/Window/Frame/Details/Take Apart", {0, -1});
+    pressPad(GamepadButton::A);
+    EXPECT_EQ(message(), "Lantern taken apart");
+    EXPECT_EQ(held("Lantern"), 0);
+    EXPECT_EQ(held("Battery"), batteries + 1);
+
+    // Back on the blueprints, the health kit is packed over three seconds.
+    moveTo("Crafting Menu/Window/Frame/Lists/Blueprints", {0, 1});
+    moveTo("Crafting Menu/Window/Frame/Lists/Blueprints", {-1, 0});
+    pressPad(GamepadButton::A);
+    ASSERT_FALSE(menu->showingInventoryList);
+    moveTo(blueprintButton(2), {0, -1});
+    pressPad(GamepadButton::A);
+    ASSERT_EQ(menu->currentObjectSelectedName, "Health Kit");
+    moveTo("Crafting Menu/Window/Frame/Details/Create", {1, 0});
+    moveTo("Crafting Menu/Window/Frame/Details/Create", {0, -1});
+    pressPad(GamepadButton::A);
+    EXPECT_EQ(message(), "Health Kit creation in process.");
+    world.run(1s);
+    TestUser::screenshot("crafting_in_progress.png");
+    const Ref<Text> countdown = menu->currentCraftObjectInTimeInfoList[0]->amountAvailableToCreateText;
+    // Seconds with at most one decimal.
+    EXPECT_TRUE(std::regex_match(countdown->text(), std::regex(R"(\d(\.\d)?)"))) << countdown->text();
+    EXPECT_FLOAT_EQ(menu->currentCraftObjectInTimeInfoList[0]->objectSlider->maxValue(), 3);
+    world.run(2.5s);
+    EXPECT_EQ(held("Health Kit"), kits + 1);
+    EXPECT_EQ(message(), "Health Kit made");
+}
+
+TEST_F(CraftingPlay, ByGamepadTheExtractionStationIsSwitchedOnAndOff)
+{
+    start(Device::gamepad);
+    const auto station = findObject("Extraction Station")->getComponent<materialExtractionStationSystem>();
+    standAt({10, 0, -0.2f});
+    pressPad(GamepadButton::Y);
+    ASSERT_TRUE(station->stationActive);
+    world.run(2s);
+    EXPECT_LT(findObject("Scrap Pile")->getComponent<materialsZoneSystem>()->getRemainMaterialsAmount(), 12);
+    pressPad(GamepadButton::Y);
+    EXPECT_FALSE(station->stationActive);
 }
 
 TEST_F(CraftingPlay, ByMouseAGeneratorAndALampSetDownAreLinkedAndTheLampLights)
