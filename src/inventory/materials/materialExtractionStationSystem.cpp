@@ -175,19 +175,7 @@ void materialExtractionStationSystem::spawnExtracted(std::string_view materialNa
 void materialExtractionStationSystem::checkEnergy()
 {
     if (!useEnergyToExtract) return;
-    energyUse::Supply supply;
-    supply.useEnergyRate = useEnergyRate;
-    supply.energyToUseAmount = energyToUseAmount;
-    supply.maxEnergyAmount = maxEnergyAmount;
-    supply.useEnergyFromInventoryBank = useEnergyFromInventoryBank;
-    supply.energySourceLocated = energySourceLocated;
-    supply.bank = inventoryBankEnergySource;
-    supply.energyObjectName = energyObjectName;
-    supply.energyStationAssigned = energyStationAssigned;
-    supply.energyStation = currentEnergyStationSystem;
-    supply.checkEnergyObjectNameOnEnergyStation = checkEnergyObjectNameOnEnergyStation;
-    supply.useInfiniteEnergy = useInfiniteEnergy;
-    if (!energyUse::spend(supply, currentEnergyAmount, lastTimeEnergyUsed)) {
+    if (!energyUse::spend(energyUse::supplyOf(*this), currentEnergyAmount, lastTimeEnergyUsed)) {
         eventOnEnergyEmpty();
         setExtractionActiveState(false);
     }

@@ -85,19 +85,8 @@ Shared<processMaterialInfo> processStationSystem::getProcessMaterialInfoByName(s
 void processStationSystem::checkEnergy()
 {
     if (!useEnergyToExtract) return;
-    energyUse::Supply supply;
-    supply.useEnergyRate = useEnergyRate;
-    supply.energyToUseAmount = energyToUseAmount;
-    supply.maxEnergyAmount = maxEnergyAmount;
-    supply.useEnergyFromInventoryBank = useEnergyFromInventoryBank;
-    supply.energySourceLocated = energySourceLocated;
-    supply.bank = inventoryBankEnergySource;
-    supply.energyObjectName = energyObjectName;
-    supply.energyStationAssigned = energyStationAssigned;
-    supply.energyStation = currentEnergyStationSystem;
-    supply.checkEnergyObjectNameOnEnergyStation = checkEnergyObjectNameOnEnergyStation;
-    supply.useInfiniteEnergy = useInfiniteEnergy;
-    if (!energyUse::spend(supply, currentEnergyAmount, lastTimeEnergyUsed)) setStationActiveState(false);
+    if (!energyUse::spend(energyUse::supplyOf(*this), currentEnergyAmount, lastTimeEnergyUsed))
+        setStationActiveState(false);
 }
 
 }

@@ -19,6 +19,17 @@ void replaceAll(std::string& text, std::string_view field, std::string_view valu
         text.replace(at, field.size(), value);
 }
 
+// A timed craft's six values, between the menu's record and the save's.
+template <class From, class To> void copyCraft(const From& from, To& to)
+{
+    to.objectName = from.objectName;
+    to.objectCategoryName = from.objectCategoryName;
+    to.amount = from.amount;
+    to.timeToCraftObject = from.timeToCraftObject;
+    to.objectCreatedOnWorkbench = from.objectCreatedOnWorkbench;
+    to.workbenchID = from.workbenchID;
+}
+
 // Seconds with at most one decimal, the way a row counts down: "3", "2.9", "0.1".
 std::string secondsText(float seconds)
 {
@@ -214,12 +225,7 @@ List<Shared<craftObjectInTimeSimpleInfo>> craftingUISystem::getCraftObjectInTime
     List<Shared<craftObjectInTimeSimpleInfo>> crafts;
     for (const auto& craft : craftObjectInTimeInfoList) {
         const auto record = makeShared<craftObjectInTimeSimpleInfo>();
-        record->objectName = craft->objectName;
-        record->objectCategoryName = craft->objectCategoryName;
-        record->amount = craft->amount;
-        record->timeToCraftObject = craft->timeToCraftObject;
-        record->objectCreatedOnWorkbench = craft->objectCreatedOnWorkbench;
-        record->workbenchID = craft->workbenchID;
+        copyCraft(*craft, *record);
         crafts.add(record);
     }
     return crafts;
@@ -230,12 +236,7 @@ void craftingUISystem::setCraftObjectInTimeInfoList(const List<Shared<craftObjec
     for (const auto& record : newList) {
         if (!record) continue;
         const auto craft = makeShared<craftObjectInTimeInfo>();
-        craft->objectName = record->objectName;
-        craft->objectCategoryName = record->objectCategoryName;
-        craft->amount = record->amount;
-        craft->timeToCraftObject = record->timeToCraftObject;
-        craft->objectCreatedOnWorkbench = record->objectCreatedOnWorkbench;
-        craft->workbenchID = record->workbenchID;
+        copyCraft(*record, *craft);
         craftObjectInTimeInfoList.add(craft);
     }
     restart(restoreCoroutine, restartCraftsAfterDelay());

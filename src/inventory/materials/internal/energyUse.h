@@ -19,6 +19,24 @@ struct Supply {
     bool useInfiniteEnergy = false;
 };
 
+/// What a station's own settings say of its supply: extraction and process stations name them alike.
+template <class Station> Supply supplyOf(const Station& station)
+{
+    Supply supply;
+    supply.useEnergyRate = station.useEnergyRate;
+    supply.energyToUseAmount = station.energyToUseAmount;
+    supply.maxEnergyAmount = station.maxEnergyAmount;
+    supply.useEnergyFromInventoryBank = station.useEnergyFromInventoryBank;
+    supply.energySourceLocated = station.energySourceLocated;
+    supply.bank = station.inventoryBankEnergySource;
+    supply.energyObjectName = station.energyObjectName;
+    supply.energyStationAssigned = station.energyStationAssigned;
+    supply.energyStation = station.currentEnergyStationSystem;
+    supply.checkEnergyObjectNameOnEnergyStation = station.checkEnergyObjectNameOnEnergyStation;
+    supply.useInfiniteEnergy = station.useInfiniteEnergy;
+    return supply;
+}
+
 /// One use of energy, when its rate has passed: the whole stock of a bank's energy objects is taken as the station's
 /// energy, or a linked energy station's amount is read; then the use is spent. Gives whether energy is left.
 inline bool spend(const Supply& supply, float& currentEnergyAmount, float& lastTimeEnergyUsed)
