@@ -3,6 +3,7 @@
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
 #include "inventory/crafting/craftingSystem.h"
+#include "inventory/crafting/craftingWorkbenchSystem.h"
 #include "inventory/crafting/craftingZoneSystem.h"
 #include "inventory/crafting/menu/craftingUISystem.h"
 #include "inventory/crafting/placement/craftingPlacementSystem.h"
@@ -183,6 +184,75 @@ TEST_F(CraftingRules, TimedCraftsHandedOverBeforeTheMenuWasOpenedRunWithoutARow)
     world.run(1.7s);
     EXPECT_EQ(held("Battery"), batteries + 2);
     EXPECT_FALSE(crafting->anyObjectToCraftInTimeActive());
+}
+
+TEST_F(CraftingRules, ABenchKeepsWhatIsMadeInItsBoxAndABenchWithoutOneGivesItToThePlayer)
+{
+    world.build(R"(
+children:
+  Bench With Box:
+    components:
+      craftingWorkbenchSystem: {workbenchID: 5, storeCraftedObjectsOnInventoryBank: true, mainInventoryBankSystem: Box}
+    children:
+      Box: {components: {inventoryBankSystem: {useInventoryFromThisBank: true}}}
+  Twin Bench:
+    components:
+      craftingWorkbenchSystem: {workbenchID: 5, storeCraftedObjectsOnInventoryBank: true, mainInventoryBankSystem: Box}
+    children:
+      Box: {components: {inventoryBankSystem: {useInventoryFromThisBank: true}}}
+  Bench Without Box:
+    components:
+      craftingWorkbenchSystem: {workbenchID: 6, storeCraftedObjectsOnInventoryBank: true}
+)");
+    world.step(1);
+    const auto bench = [&](std::string_view name) { return findObject(name)->getComponent<craftingWorkbenchSystem>(); };
+    const auto boxed = [&](std::string_view name) {
+        return std::max(0, bench(name)->mainInventoryBankSystem->getInventoryObjectAmountByName("Battery"));
+    };
+    give("Scrap Metal", 8);
+    const int batteries = held("Battery");
+
+    // At once, at the bench in use: into its own box only.
+    bench("Bench With Box")->activateWorkbench(TVN_Utils::findMainPlayerOnScene());
+    ASSERT_TRUE(menu->menuOpenedFromWorkbench);
+    EXPECT_TRUE(menu->createObjects(1, "Parts", "Battery", true, -1));
+    EXPECT_EQ(boxed("Bench With Box"), 1);
+    EXPECT_EQ(boxed("Twin Bench"), 0);
+    EXPECT_EQ(held("Battery"), batteries);
+
+    // A timed craft started at bench 5 delivers into the box of every bench of that number.
+    EXPECT_TRUE(menu->createObjects(1, "Parts", "Battery", true, 5));
+    EXPECT_EQ(boxed("Bench With Box"), 2);
+    EXPECT_EQ(boxed("Twin Bench"), 1);
+
+    // A bench that would keep it but has no box: the player gets it, at once and in time.
+    bench("Bench With Box")->deactivateWorkBench(TVN_Utils::findMainPlayerOnScene());
+    bench("Bench Without Box")->activateWorkbench(TVN_Utils::findMainPlayerOnScene());
+    EXPECT_TRUE(menu->createObjects(1, "Parts", "Battery", true, -1));
+    EXPECT_TRUE(menu->createObjects(1, "Parts", "Battery", true, 6));
+    world.step(1);
+    EXPECT_EQ(held("Battery"), batteries + 2);
+    EXPECT_EQ(held("Scrap Metal"), 0);
+}
+
+TEST_F(CraftingRules, ARepairAimedAtASlotThatHoldsSomethingElseTakesNoCost)
+{
+    give("Lantern", 1);
+    give("Scrap Metal", 1);
+    const int lantern = inventory->getInventoryObjectIndexByName("Lantern");
+    inventory->addOrRemoveDurabilityAmountToObjectByName("Lantern", lantern, 0, true);
+    ASSERT_TRUE(inventory->isObjectBroken(lantern));
+    openMenu();
+
+    menu->currentObjectSelectedIndex = lantern == 0 ? 1 : 0;
+    EXPECT_FALSE(menu->activateRepairObject("Parts", "Lantern"));
+    EXPECT_EQ(held("Scrap Metal"), 1);
+    EXPECT_TRUE(inventory->isObjectBroken(lantern));
+
+    menu->currentObjectSelectedIndex = lantern;
+    EXPECT_TRUE(menu->activateRepairObject("Parts", "Lantern"));
+    EXPECT_EQ(held("Scrap Metal"), 0);
+    EXPECT_FALSE(inventory->isObjectBroken(inventory->getInventoryObjectIndexByName("Lantern")));
 }
 
 TEST_F(CraftingRules, ListsLongerThanTheirPoolsShowWhatFitsAndGoOn)

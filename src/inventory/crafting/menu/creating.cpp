@@ -30,6 +30,12 @@ template <class From, class To> void copyCraft(const From& from, To& to)
     to.workbenchID = from.workbenchID;
 }
 
+// A bench keeps what is made only in a box it has: without one the units go to the character, not nowhere.
+bool keepsInItsBox(const Ref<craftingWorkbenchSystem>& bench)
+{
+    return bench && bench->storeCraftedObjectsOnInventoryBank && bench->mainInventoryBankSystem;
+}
+
 // Seconds with at most one decimal, the way a row counts down: "3", "2.9", "0.1".
 std::string secondsText(float seconds)
 {
@@ -135,14 +141,14 @@ bool craftingUISystem::createObjects(int amountToCreate, std::string categoryNam
         createdUnits++;
 
         if (menuOpenedFromWorkbenchValue && workbenchID == -1) {
-            if (currentCraftingWorkbenchSystem && currentCraftingWorkbenchSystem->storeCraftedObjectsOnInventoryBank) {
+            if (keepsInItsBox(currentCraftingWorkbenchSystem)) {
                 currentCraftingWorkbenchSystem->addInventoryObjectByName(objectName, units);
                 continue;
             }
         } else if (menuOpenedFromWorkbenchValue) {
             bool stored = false;
             for (const auto& bench : findAllInScene<craftingWorkbenchSystem>())
-                if (bench->getWorkbenchID() == workbenchID && bench->storeCraftedObjectsOnInventoryBank) {
+                if (bench->getWorkbenchID() == workbenchID && keepsInItsBox(bench)) {
                     bench->addInventoryObjectByName(objectName, units);
                     stored = true;
                 }
