@@ -148,6 +148,8 @@ protected:
         findParts();
     }
 
+    void mendAndTakeApartAtTheWorkbench(Device device);
+
     TestWorld world;
     TestUser user{world};
     Ref<playerController> player;
@@ -285,9 +287,11 @@ TEST_F(CraftingPlay, ByMouseATimedCraftGoesOnAfterASaveAQuitAndALoad)
     EXPECT_FALSE(crafting->anyObjectToCraftInTimeActive());
 }
 
-TEST_F(CraftingPlay, ByMouseAWornLanternIsMendedAndTakenApartAtTheWorkbench)
+/// At the workbench, by the mouse or by finger: a worn lantern from the carried list is mended for a plate of scrap,
+/// then taken apart into its parts.
+void CraftingPlay::mendAndTakeApartAtTheWorkbench(Device device)
 {
-    start();
+    start(device);
     give("Lantern", 1);
     give("Scrap Metal", 1);
     inventory->addOrRemoveDurabilityAmountToObjectByName("Lantern", inventory->getInventoryObjectIndexByName("Lantern"),
@@ -306,7 +310,7 @@ TEST_F(CraftingPlay, ByMouseAWornLanternIsMendedAndTakenApartAtTheWorkbench)
     ASSERT_EQ(menu->currentObjectSelectedName, "Lantern");
     EXPECT_TRUE(menu->currentObjectIsBroken);
     EXPECT_TRUE(findObject("Crafting Menu/Window/Frame/Details/Repair Cost")->activeSelf());
-    TestUser::screenshot("crafting_repair.png");
+    TestUser::screenshot(device == Device::finger ? "crafting_repair_phone.png" : "crafting_repair.png");
     click("Crafting Menu/Window/Frame/Details/Repair");
     EXPECT_EQ(message(), "Lantern mended");
     EXPECT_EQ(held("Scrap Metal"), 0);
@@ -323,6 +327,16 @@ TEST_F(CraftingPlay, ByMouseAWornLanternIsMendedAndTakenApartAtTheWorkbench)
     EXPECT_EQ(held("Lantern"), 0);
     EXPECT_EQ(held("Scrap Metal"), 2);
     EXPECT_EQ(held("Battery"), batteries + 1);
+}
+
+TEST_F(CraftingPlay, ByMouseAWornLanternIsMendedAndTakenApartAtTheWorkbench)
+{
+    mendAndTakeApartAtTheWorkbench(Device::mouse);
+}
+
+TEST_F(CraftingPlay, ByFingerAWornLanternIsMendedAndTakenApartAtTheWorkbench)
+{
+    mendAndTakeApartAtTheWorkbench(Device::finger);
 }
 
 TEST_F(CraftingPlay, ByMouseACraftedLanternIsSetDownKeptByASaveAndTakenBack)
@@ -538,6 +552,19 @@ TEST_F(CraftingPlay, ByGamepadTheExtractionStationIsSwitchedOnAndOff)
     world.run(2s);
     EXPECT_LT(findObject("Scrap Pile")->getComponent<materialsZoneSystem>()->getRemainMaterialsAmount(), 12);
     pressPad(GamepadButton::Y);
+    EXPECT_FALSE(station->stationActive);
+}
+
+TEST_F(CraftingPlay, ByFingerTheExtractionStationIsSwitchedOnAndOffWithTheUseButton)
+{
+    start(Device::finger);
+    const auto station = findObject("Extraction Station")->getComponent<materialExtractionStationSystem>();
+    standAt({10, 0, -0.2f});
+    click("Touch Buttons/General/Use");
+    ASSERT_TRUE(station->stationActive);
+    world.run(2s);
+    EXPECT_LT(findObject("Scrap Pile")->getComponent<materialsZoneSystem>()->getRemainMaterialsAmount(), 12);
+    click("Touch Buttons/General/Use");
     EXPECT_FALSE(station->stationActive);
 }
 
