@@ -63,7 +63,7 @@ protected:
 
 }
 
-TEST_F(CraftingRules, ASeededRunOfRandomCraftsAndTakingsApartMakesAndLosesOnlyWhatTheBlueprintsSay)
+TEST_F(CraftingRules, ASeededRunOfRandomCraftsMendsAndTakingsApartMakesAndLosesOnlyWhatTheBlueprintsSay)
 {
     const std::vector<std::string> names{"Scrap Metal", "Battery", "Lantern", "Herb", "Potion", "Health Kit"};
     give("Scrap Metal", 40);
@@ -75,7 +75,7 @@ TEST_F(CraftingRules, ASeededRunOfRandomCraftsAndTakingsApartMakesAndLosesOnlyWh
     const std::vector<std::pair<std::string, std::string>> blueprints{
         {"Parts", "Battery"}, {"Parts", "Lantern"}, {"Consumables", "Health Kit"}};
     Random::seed(38);
-    for (int step = 0; step < 120; ++step) {
+    for (int step = 0; step < 200; ++step) {
         if (Random::range(0, 4) > 0) {
             const auto& [category, name] = blueprints[Random::range(0, 3)];
             const auto blueprint = menu->getBlueprintByCategoryAndName(category, name);
@@ -90,6 +90,15 @@ TEST_F(CraftingRules, ASeededRunOfRandomCraftsAndTakingsApartMakesAndLosesOnlyWh
                 expected[name] += blueprint->amountObtained;
             }
             menu->createObjects(amount, category, name, false, -1);
+        } else if (Random::range(0, 3) == 0) {
+            // Wear a lantern out and mend it for its plate of scrap, as the carried list does.
+            const int slot = inventory->getInventoryObjectIndexByName("Lantern");
+            if (slot < 0) continue;
+            inventory->addOrRemoveDurabilityAmountToObjectByName("Lantern", slot, 0, true);
+            menu->currentObjectSelectedIndex = slot;
+            const bool affordable = held("Scrap Metal") >= 1;
+            ASSERT_EQ(menu->activateRepairObject("Parts", "Lantern"), affordable) << "after step " << step;
+            if (affordable) expected["Scrap Metal"] -= 1;
         } else {
             // Take apart a battery or a lantern from its slot, as the carried list does.
             const std::string name = Random::range(0, 2) == 0 ? "Battery" : "Lantern";
