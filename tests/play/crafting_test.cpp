@@ -81,7 +81,7 @@ protected:
         if (device_ == Device::finger)
             click("Touch Buttons/General/Crafting");
         else
-            user.press(KeyCode::F6);
+            user.press(KeyCode::F8);
         world.step(3);
     }
 
@@ -383,7 +383,7 @@ TEST_F(CraftingPlay, ByMouseACraftedLanternIsSetDownKeptByASaveAndTakenBack)
     // The placement key shows the carried lantern; looking at the one set down, the take-back key puts it into the
     // inventory again.
     world.run(0.5s);  // The input waits a moment after a scene starts.
-    user.press(KeyCode::F7);
+    user.press(KeyCode::F9);
     world.step(2);
     ASSERT_TRUE(placement->placementActive);
     const Ref<Transform> view = placement->mainCameraTransform;
