@@ -623,6 +623,14 @@ TEST_F(CraftingPlay, ByMouseTheExtractionStationDrawsScrapFromTheHeapInPacks)
 
     world.run(4.5s);
     EXPECT_LE(heap->getRemainMaterialsAmount(), 10);
+    // Its panel lists the pile and what is left in it.
+    const std::string state =
+        findObject("Extraction Station/Display Place/Display/State")->getComponent<Text>()->text();
+    EXPECT_EQ(state, fmt::format("Material Zones Located Info\nStation 1 : {}\n", heap->getRemainMaterialsAmount()));
+    EXPECT_EQ(findObject("Extraction Station/Display Place/Display/Count")->getComponent<Text>()->text(), "1");
+    standAt({11.4f, 0, -1});
+    TestUser::screenshot("crafting_extraction.png");
+    standAt({10, 0, -0.2f});
     int pickups = 0;
     for (const auto& pickup : findAllInScene<pickUpObject>())
         if (const auto object = pickup->getComponentInChildren<inventoryObject>(Inactive::include))
