@@ -2,11 +2,15 @@
 
 #include "abilities/powers/wheel/powersListManager.h"
 #include "camera/rig/playerCamera.h"
+#include "character/body/upperBodyRotationSystem.h"
 #include "character/controller/playerController.h"
+#include "character/ik/IKSystem.h"
+#include "damage/decals/decalManager.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "input/player/playerInputManager.h"
 #include "input/touch/touchJoystick.h"
 #include "save/stats/playerStatsSystem.h"
+#include "weapons/firearms/firing/launchTrayectory.h"
 
 // The powers' list, their energy, choosing the current one and the frame that ties aiming and firing together.
 
@@ -27,8 +31,8 @@ void otherPowers::onCreate()
     auto& list = shootsettings.powersList;
     if (list.empty()) return;
     if (initialPowerIndex < 0 || initialPowerIndex >= static_cast<int>(list.size())) {
-        Log::warning("WARNING: {} starts with power {}, but has {} powers; it starts with the first",
-                     sceneObject()->name(), initialPowerIndex, list.size());
+        Log::warning("WARNING: {} starts with power {}, but has {} powers; it starts with the first", object()->name(),
+                     initialPowerIndex, list.size());
         initialPowerIndex = 0;
     }
     choosedPower = initialPowerIndex;
@@ -41,12 +45,13 @@ void otherPowers::onStart()
 {
     for (const auto& power : shootsettings.powersList) {
         if (power->shootSoundEffect) power->shootAudioElement->clip = power->shootSoundEffect;
-        power->InitializeAudioElements();
+        if (power->impactSoundEffect) power->impactAudioElement->clip = power->impactSoundEffect;
         if (shootZoneAudioSource) power->shootAudioElement->audioSource = shootZoneAudioSource;
     }
 
     canMove = !playerIsDead && (!playerControllerManager || playerControllerManager->canPlayerMove());
-    if (shootsettings.selectedPowerHud && currentPower) shootsettings.selectedPowerHud->setTexture(currentPower->texture);
+    if (shootsettings.selectedPowerHud && currentPower)
+        shootsettings.selectedPowerHud->setTexture(currentPower->texture);
 
     setAimModeSide(true);
     firstPersonActive = playerCameraManager && playerCameraManager->isFirstPersonActive();
@@ -59,11 +64,11 @@ void otherPowers::onStart()
     if (settings.powerBarText) settings.powerBarText->setText(fmt::format("{}", shootsettings.powerAmount));
     auxPowerAmount = shootsettings.powerAmount;
 
-    if (parable) parableGameObject = parable->sceneObject();
+    if (parable) parableGameObject = parable->object();
 
     if (!usedByAI) {
         setFirstPowerAvailable();
-        if (shootsettings.selectedPowerIcon) shootsettings.selectedPowerIcon->sceneObject()->setActive(false);
+        if (shootsettings.selectedPowerIcon) shootsettings.selectedPowerIcon->object()->setActive(false);
     }
 
     if (playerCameraManager) usingScreenSpaceCamera = playerCameraManager->isUsingScreenSpaceCamera();
@@ -189,7 +194,7 @@ void otherPowers::setFirstPowerAvailable()
         if (shootsettings.selectedPowerIcon) shootsettings.selectedPowerIcon->setTexture(nullptr);
         if (shootsettings.selectedPowerHud) {
             shootsettings.selectedPowerHud->setTexture(nullptr);
-            shootsettings.selectedPowerHud->sceneObject()->setActive(false);
+            shootsettings.selectedPowerHud->object()->setActive(false);
         }
         return;
     }
@@ -206,7 +211,7 @@ void otherPowers::powerChanged()
     if (!settings.changePowersEnabled) return;
     const auto& list = shootsettings.powersList;
     if (choosedPower < 0 || choosedPower >= static_cast<int>(list.size())) {
-        Log::warning("WARNING: {} has no power {} to change to", sceneObject()->name(), choosedPower);
+        Log::warning("WARNING: {} has no power {} to change to", object()->name(), choosedPower);
         return;
     }
 
@@ -222,7 +227,7 @@ void otherPowers::powerChanged()
     }
 
     checkCustomReticle();
-    if (shootsettings.selectedPowerIcon) shootsettings.selectedPowerIcon->sceneObject()->setActive(true);
+    if (shootsettings.selectedPowerIcon) shootsettings.selectedPowerIcon->object()->setActive(true);
     removeLocatedEnemiesIcons();
     checkParableTrayectory(true);
 }
@@ -234,7 +239,7 @@ void otherPowers::updateSelectedPowerIcon()
     if (powerSelectionTimer >= 0) return;
     powerSelectionTimer = selectionIconSeconds;
     selection = false;
-    if (shootsettings.selectedPowerIcon) shootsettings.selectedPowerIcon->sceneObject()->setActive(false);
+    if (shootsettings.selectedPowerIcon) shootsettings.selectedPowerIcon->object()->setActive(false);
 }
 
 void otherPowers::checkNumberKeys()
@@ -307,10 +312,10 @@ void otherPowers::setCurrentPowerByName(std::string_view powerName)
         if (!list[i]->powerEnabled || list[i]->Name != powerName) continue;
         choosedPower = i;
         powerChanged();
-        if (shootsettings.selectedPowerIcon) shootsettings.selectedPowerIcon->sceneObject()->setActive(false);
+        if (shootsettings.selectedPowerIcon) shootsettings.selectedPowerIcon->object()->setActive(false);
         return;
     }
-    Log::warning("WARNING: {} has no enabled power called {}", sceneObject()->name(), powerName);
+    Log::warning("WARNING: {} has no enabled power called {}", object()->name(), powerName);
 }
 
 void otherPowers::setPower(const Shared<Powers>& power)
@@ -324,7 +329,7 @@ void otherPowers::setPower(const Shared<Powers>& power)
         currentPowerName = currentPower->Name;
     }
     if (shootsettings.selectedPowerHud && currentPower) {
-        shootsettings.selectedPowerHud->sceneObject()->setActive(true);
+        shootsettings.selectedPowerHud->object()->setActive(true);
         shootsettings.selectedPowerHud->setTexture(currentPower->texture);
     }
 }
@@ -339,7 +344,7 @@ void otherPowers::enableRegularPowerListElement(std::string_view powerName)
         updateAmountPowersEnabled();
         choosedPower = i;
         powerChanged();
-        if (shootsettings.selectedPowerHud) shootsettings.selectedPowerHud->sceneObject()->setActive(true);
+        if (shootsettings.selectedPowerHud) shootsettings.selectedPowerHud->object()->setActive(true);
         return;
     }
 }
@@ -392,7 +397,7 @@ void otherPowers::changePowerState(const Shared<Powers>& power, int numberKey, b
         if (shootsettings.selectedPowerIcon) shootsettings.selectedPowerIcon->setTexture(nullptr);
         if (shootsettings.selectedPowerHud) {
             shootsettings.selectedPowerHud->setTexture(nullptr);
-            shootsettings.selectedPowerHud->sceneObject()->setActive(false);
+            shootsettings.selectedPowerHud->object()->setActive(false);
         }
     }
     if (amountPowersEnabled == 1) {
@@ -403,7 +408,7 @@ void otherPowers::changePowerState(const Shared<Powers>& power, int numberKey, b
             currentPower = list[i];
         }
         if (shootsettings.selectedPowerHud && currentPower) {
-            shootsettings.selectedPowerHud->sceneObject()->setActive(true);
+            shootsettings.selectedPowerHud->object()->setActive(true);
             shootsettings.selectedPowerHud->setTexture(currentPower->texture);
         }
     }

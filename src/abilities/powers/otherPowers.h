@@ -79,7 +79,7 @@ public:
         Event<> eventToCall;  ///< Fired instead of a projectile.
         bool autoShootOnTag = false;
         LayerMask layerToAutoShoot;
-        List<std::string> autoShootTagList;
+        List<Tag> autoShootTagList;
         float maxDistanceToRaycast = 0;
         bool shootAtLayerToo = false;
         bool applyForceAtShoot = false;
@@ -90,7 +90,7 @@ public:
         Ref<AudioClip> shootSoundEffect;
         Shared<AudioElement> shootAudioElement = makeShared<AudioElement>();
         Ref<SceneObject> shootParticles;  ///< Template.
-        List<std::string> tagToLocate;  ///< Tags that the lock-on and seekers take.
+        List<Tag> tagToLocate;  ///< Tags that the lock-on and seekers take.
         std::string locatedEnemyIconName = "Homing Located Enemy";
         bool activateLaunchParableThirdPerson = false;
         bool activateLaunchParableFirstPerson = false;
@@ -179,7 +179,7 @@ public:
         List<Shared<Powers>> powersList;
         bool autoShootOnTag = false;
         LayerMask layerToAutoShoot;
-        List<std::string> autoShootTagList;
+        List<Tag> autoShootTagList;
         float maxDistanceToRaycast = 0;
         bool shootAtLayerToo = false;
         LayerMask targetToDamageLayer;  ///< Given to every projectile.
@@ -484,6 +484,8 @@ private:
     bool searchNextPower(int key);
     bool searchPreviousPower(int key);
     bool canUsePowerInput() const;
+    bool canFireInput() const;
+    void fireProjectile();
     void freeFireStart();
     void freeFireRelease();
     void checkStopAimAfterFiring();

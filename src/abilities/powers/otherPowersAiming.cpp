@@ -1,11 +1,11 @@
 #include "abilities/powers/otherPowers.h"
 
-#include "camera/shake/headBob.h"
 #include "camera/rig/playerCamera.h"
+#include "camera/shake/headBob.h"
 #include "character/body/upperBodyRotationSystem.h"
 #include "character/controller/playerController.h"
-#include "character/ik/headTrack.h"
 #include "character/ik/IKSystem.h"
+#include "character/ik/headTrack.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "weapons/firearms/firing/launchTrayectory.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"

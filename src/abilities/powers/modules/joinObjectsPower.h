@@ -57,8 +57,8 @@ protected:
     void onPhysicsStep() override;
 
 private:
-    void markObject(Ref<Transform>& object, Ref<SceneObject>& marker, Ref<ParticleSystem>& particles,
-                    bool& kinematic, Vec3& anchor, bool& isVehicle);
+    void markObject(Ref<Transform>& object, Ref<SceneObject>& marker, Ref<ParticleSystem>& particles, bool& kinematic,
+                    Vec3& anchor, bool& isVehicle);
 };
 
 }

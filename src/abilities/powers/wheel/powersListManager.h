@@ -111,6 +111,7 @@ public:
     float currentDistance = 0;
     bool fingerPressingTouchPanel = false;
     bool initializingPowerSlots = true;
+    bool wheelSlowedTime = false;  ///< The wheel slowed time itself, and so brings it back.
 
     void inputOpenOrClosePowersWheel(bool openPowersWheel);
     void inputEditPowerSlots();
@@ -138,6 +139,7 @@ protected:
     void onUpdate() override;
 
 private:
+    bool pickSlot();
     void dropDraggedSlot();
     void pointSlot();
     Routine resizeSlot(Ref<Transform> slotCenter, Vec3 targetScale);
