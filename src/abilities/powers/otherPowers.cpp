@@ -54,7 +54,7 @@ void otherPowers::onStart()
         shootsettings.selectedPowerHud->setTexture(currentPower->texture);
 
     setAimModeSide(true);
-    firstPersonActive = playerCameraManager && playerCameraManager->isFirstPersonActive();
+    if (playerCameraManager) firstPersonActive = playerCameraManager->isFirstPersonActive();
     updateAmountPowersEnabled();
     touchPlatform = touchJoystick::checkTouchPlatform();
 
@@ -552,7 +552,7 @@ void otherPowers::onUpdate()
     canMove = !playerIsDead && (!playerControllerManager || playerControllerManager->canPlayerMove());
     regenerateEnergy();
 
-    firstPersonActive = playerCameraManager && playerCameraManager->isFirstPersonActive();
+    if (playerCameraManager) firstPersonActive = playerCameraManager->isFirstPersonActive();
     playerCurrentlyBusy = playerIsBusy();
     if (!playerCurrentlyBusy) {
         if (!usedByAI) {
