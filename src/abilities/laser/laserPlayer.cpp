@@ -1,6 +1,6 @@
 #include "abilities/laser/laserPlayer.h"
 
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "devices/lasers/laserConnector.h"
 #include "devices/lasers/laserReceiver.h"
 #include "devices/lasers/refractionCube.h"

@@ -1,7 +1,7 @@
 #include "abilities/laser/simpleLaser.h"
 
 #include "core/events/remoteEventSystem.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "weapons/firearms/attachments/laserAttachment.h"
 
 namespace Torvane {

@@ -7,8 +7,8 @@
 #include "grab_gravity/grab/internal/shown.h"
 #include "grab_gravity/gravity/gravitySystem.h"
 #include "grab_gravity/gravity/zeroGravityRoomSystem.h"
-#include "melee/armed/grabbedObjectMeleeAttackSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

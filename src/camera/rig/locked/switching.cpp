@@ -6,8 +6,8 @@
 #include "camera/rig/rigMath.h"
 #include "camera/shake/headBob.h"
 #include "character/controller/playerController.h"
-#include "vehicles/hub/vehicleHUDManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -1,8 +1,8 @@
 #include "weapons/firearms/attachments/laserAttachment.h"
 #include "camera/rig/playerCamera.h"
 #include "character/playerComponentsManager.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {

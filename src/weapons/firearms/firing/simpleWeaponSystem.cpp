@@ -1,7 +1,7 @@
 #include "weapons/firearms/firing/simpleWeaponSystem.h"
 #include "core/audio/AudioPlayer.h"
 #include "weapons/firearms/firing/internal/shotEffects.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/projectiles/projectileSystem.h"
 
 namespace Torvane {

@@ -2,8 +2,8 @@
 #include "character/footsteps/noiseMeshSystem.h"
 #include "core/pooling/TVN_PoolingSystem.h"
 #include "core/utilities/TVN_Utils.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/decals/decalManager.h"
-#include "damage/hub/applyDamage.h"
 #include "weapons/firearms/firing/weaponShellSystem.h"
 #include "weapons/projectiles/projectileInfo.h"
 
