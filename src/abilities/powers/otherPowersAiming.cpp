@@ -8,7 +8,7 @@
 #include "character/ik/headTrack.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "weapons/firearms/firing/launchTrayectory.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 // Aiming a power: the aim toggle, the permanent aim of first person, free fire and its kept aim, the free-aim arm
 // pivot, the cursor, reticles and launch parabola, the hand that holds the shoot zone and the change of view.

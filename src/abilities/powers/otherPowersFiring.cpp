@@ -7,11 +7,11 @@
 #include "core/audio/AudioPlayer.h"
 #include "core/pooling/TVN_PoolingSystem.h"
 #include "core/utilities/TVN_Utils.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "grab_gravity/gravity/artificialObjectGravity.h"
 #include "weapons/firearms/firing/internal/shotEffects.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/projectiles/projectileSystem.h"
 
 // Firing the current power: the fire inputs, the fire step with its rate, cost and bursts, projectiles thrown, shot

@@ -1,7 +1,7 @@
 #include "abilities/powers/modules/changeObjectsPositionPower.h"
 
 #include "abilities/powers/otherPowers.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "grab_gravity/gravity/gravitySystem.h"
 
 namespace Torvane {

@@ -2,8 +2,8 @@
 
 #include "abilities/powers/launchedObjects.h"
 #include "abilities/powers/otherPowers.h"
-#include "core/components/checkCollisionType.h"
-#include "damage/hub/applyDamage.h"
+#include "core/objects/checkCollisionType.h"
+#include "damage/applying/applyDamage.h"
 
 namespace Torvane {
 

@@ -5,8 +5,8 @@
 #include "character/playerComponentsManager.h"
 #include "character/ragdoll/ragdollActivator.h"
 #include "core/events/remoteEventSystem.h"
-#include "damage/hub/applyDamage.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "damage/applying/applyDamage.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 
 namespace Torvane {
 

@@ -1,8 +1,8 @@
 #include "abilities/powers/modules/useDevicesAtDistancePower.h"
 
 #include "devices/interaction/electronicDevice.h"
+#include "devices/interaction/simpleSwitch.h"
 #include "devices/interaction/usingDevicesSystem.h"
-#include "devices/small/simpleSwitch.h"
 #include "inventory/items/inventoryObject.h"
 #include "inventory/pickups/pickUpObject.h"
 

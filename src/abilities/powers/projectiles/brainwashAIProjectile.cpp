@@ -2,7 +2,7 @@
 
 #include "core/audio/AudioPlayer.h"
 #include "core/utilities/TVN_Utils.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 
 namespace Torvane {
 
