@@ -6,6 +6,7 @@
 #include "abilities/powers/wheel/powerSlotElement.h"
 #include "abilities/powers/wheel/powersListManager.h"
 #include "ai/factions/characterFactionManager.h"
+#include "character/ragdoll/ragdollActivator.h"
 #include "damage/health/health.h"
 #include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
@@ -72,7 +73,7 @@ protected:
     Vec3 inDepot(Vec3 local) const { return findObject(station)->transform()->transformPoint(local); }
     Vec3 chestOf(std::string_view name) const
     {
-        return findObject(name)->transform()->child(0)->position() + Vec3(0, 1.3f, 0);
+        return findObject(std::string(name) + "/Character")->transform()->position() + Vec3(0, 1.3f, 0);
     }
     Ref<health> healthOf(std::string_view name) const { return findObject(name)->getComponentInChildren<health>(); }
 
@@ -87,6 +88,11 @@ protected:
     {
         user.press(KeyCode::F7);
         world.run(0.3s);
+        // The list ends below its window: the wheel scrolls it down.
+        const Vec2 list = TestUser::centreOf("Power Wheel/List");
+        user.moveMouseTo(list);
+        user.scroll(-10);
+        world.step(3);
         Ref<SceneObject> entry;
         for (const auto& candidate : wheel->powersListElements)
             if (candidate->name() == name) entry = candidate;
@@ -110,7 +116,8 @@ TEST_F(PlayPowers, InsideTheDepotTheAimedSparkHurtsARaiderAndCostsItsEnergy)
 
     enter();
     ASSERT_TRUE(powers->isPowersModeActive());
-    ASSERT_TRUE(findObject("Player HUD/Power Panel")->activeSelf());
+    const Ref<SceneObject> panel = findObject("Player HUD/Power Panel");
+    ASSERT_TRUE(panel->activeSelf());
     ASSERT_EQ(current(), "Spark");
     ASSERT_TRUE(aimAt(chestOf("Raider 2")));
     const Ref<health> raider = healthOf("Raider 2");
@@ -134,7 +141,7 @@ TEST_F(PlayPowers, InsideTheDepotTheAimedSparkHurtsARaiderAndCostsItsEnergy)
     goTo(station, {5.5f, 0, 12}, 0);
     world.run(0.5s);
     EXPECT_FALSE(powers->isPowersModeActive());
-    EXPECT_FALSE(findObject("Player HUD/Power Panel")->activeSelf());
+    EXPECT_FALSE(panel->activeSelf());
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
@@ -164,12 +171,12 @@ TEST_F(PlayPowers, NumberKeysF8AndTheWheelChooseThePower)
     world.run(0.2s);
     EXPECT_FALSE(wheel->closestSlot);
 
-    // Straight down, half way round: the slot there.
-    user.moveMouseBy({0, -220});
+    // To the left, a quarter turn round: the third slot, 80 degrees from the top.
+    user.moveMouseBy({-220, 0});
     world.run(0.3s);
     ASSERT_TRUE(wheel->closestSlot);
     const std::string pointed = wheel->closestSlot->Name;
-    EXPECT_NE(pointed, "Convert");
+    EXPECT_EQ(pointed, "Blast");
     user.keyUp(KeyCode::F6);
     world.run(0.2s);
     EXPECT_FALSE(wheel->selectingPower);
@@ -203,7 +210,7 @@ TEST_F(PlayPowers, TheSlotEditorPutsTheReachOnASlotAndTheReachPressesTheSwitchHi
     choose("Reach");
     ASSERT_EQ(current(), "Reach");
 
-    const Ref<SceneObject> light = findObject("Far Lamp/Light");
+    const Ref<SceneObject> light = findObject("Far Lamp")->transform()->find("Light")->object();
     ASSERT_FALSE(light->activeSelf());
     ASSERT_TRUE(aimAt(inDepot({-11.8f, 4.0f, -2})));
     user.keyDown(KeyCode::Mouse1);
@@ -218,7 +225,8 @@ TEST_F(PlayPowers, TheSlotEditorPutsTheReachOnASlotAndTheReachPressesTheSwitchHi
 
 TEST_F(PlayPowers, TheBlastLocksOnWhileHeldAndSendsARocketAtEachRaider)
 {
-    enter();
+    // From the front of the depot, so that the rockets have room to turn.
+    enter({0, 0, 7});
     choose("Blast");
     ASSERT_TRUE(aimAt(chestOf("Raider 1")));
     const Ref<health> first = healthOf("Raider 1");
@@ -239,7 +247,9 @@ TEST_F(PlayPowers, TheBlastLocksOnWhileHeldAndSendsARocketAtEachRaider)
     EXPECT_TRUE(powers->locatedEnemies.empty());
     EXPECT_FALSE(powers->homingProjectiles);
     EXPECT_LT(powers->getCurrentEnergyAmount(), energy - 19);
-    world.run(2s);
+    world.run(0.4s);
+    TestUser::screenshot("powers_blast.png");
+    world.run(1.2s);
     EXPECT_LT(first->getCurrentHealthAmount(), full) << "a rocket found the first";
     EXPECT_LT(second->getCurrentHealthAmount(), full) << "and one the second";
     EXPECT_TRUE(world.takeFaults().empty());
@@ -252,12 +262,28 @@ TEST_F(PlayPowers, TheConversionShotTurnsARaiderToThePlayersSide)
     ASSERT_TRUE(aimAt(chestOf("Raider 1")));
     const Ref<characterFactionManager> faction =
         findObject("Raider 1")->getComponentInChildren<characterFactionManager>();
-    ASSERT_NE(faction->factionName, "Friend Soldiers");
+    ASSERT_NE(faction->factionName, "Friends");
     user.keyDown(KeyCode::Mouse1);
     world.run(0.3s);
     user.press(KeyCode::Mouse0);
     world.run(1.5s);
-    EXPECT_EQ(faction->factionName, "Friend Soldiers");
+    EXPECT_EQ(faction->factionName, "Friends");
+    user.keyUp(KeyCode::Mouse1);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(PlayPowers, TheWeightlessShotFloatsTheRaidersItReaches)
+{
+    enter();
+    choose("Weightless");
+    ASSERT_TRUE(aimAt(findObject("Raider 2/Character")->transform()->position() + Vec3(0, 0.3f, 0)));
+    const Ref<ragdollActivator> ragdoll = findObject("Raider 2")->getComponentInChildren<ragdollActivator>();
+    user.keyDown(KeyCode::Mouse1);
+    world.run(0.3s);
+    user.press(KeyCode::Mouse0);
+    world.run(1.2s);
+    EXPECT_TRUE(ragdoll->isRagdollActive()) << "it floats away limp";
+    TestUser::screenshot("powers_weightless.png");
     user.keyUp(KeyCode::Mouse1);
     EXPECT_TRUE(world.takeFaults().empty());
 }
@@ -284,7 +310,7 @@ TEST_F(PlayPowers, GravityOnTheBareWallTurnsTheWorldAndTheFloorBringsItBack)
 TEST_F(PlayPowers, ThePushThrowsTheCratesAndTheJoinPullsOneToTheOther)
 {
     enter({-8, 0, 5.8f}, 180);
-    const Ref<Transform> crate = findObject("Crate#1")->transform();
+    const Ref<Transform> crate = findObject("Crate 1")->transform();
     const Vec3 start = crate->position();
 
     choose("Push");
@@ -301,8 +327,8 @@ TEST_F(PlayPowers, ThePushThrowsTheCratesAndTheJoinPullsOneToTheOther)
     const Ref<joinObjectsPower> join = player->getComponent<joinObjectsPower>();
     enter({6, 0, 4}, 90);
     choose("Join");
-    const Ref<Transform> farCrate = findObject("Crate#4")->transform();
-    const Ref<Transform> nearCrate = findObject("Crate#3")->transform();
+    const Ref<Transform> farCrate = findObject("Crate 4")->transform();
+    const Ref<Transform> nearCrate = findObject("Crate 3")->transform();
     const float apart = Vec3::distance(farCrate->position(), nearCrate->position());
     ASSERT_TRUE(aimAt(farCrate->position()));
     user.press(KeyCode::Mouse0);
@@ -324,7 +350,7 @@ TEST_F(PlayPowers, TheSwapTradesPlacesWithARaider)
     putOnSlot("Swap", 7);
     choose("Swap");
     ASSERT_EQ(current(), "Swap");
-    const Ref<Transform> raider = findObject("Raider 3")->transform()->child(0);
+    const Ref<Transform> raider = findObject("Raider 3/Character")->transform();
     const Ref<Transform> depot = findObject(station)->transform();
     const Vec3 raiderBefore = depot->inverseTransformPoint(raider->position());
     const Vec3 playerBefore = position();
@@ -433,6 +459,7 @@ TEST_F(PlayPowersByTouch, TheFireButtonFiresAndThePowerPanelSwipesHoldsAndDouble
     user.fingerUp(0);
     world.step(2);
     EXPECT_EQ(current(), "Lob");
+    world.run(0.6s);
 
     // Held, the panel opens the wheel; slid down, the finger takes the power there at release.
     user.fingerDown(0, panel);
