@@ -117,6 +117,27 @@ TEST_F(PowersHub, APowerWithoutAFireRateFiresAtMostEveryFifthOfASecond)
     EXPECT_EQ(fired, 3) << "a reset lets the next one through";
 }
 
+TEST_F(PowersHub, AThrowAtItsOwnMuzzleOrWithNothingAimedAtGivesNoNaN)
+{
+    auto& power = *hub->currentPower;
+    power.useMaxDistanceWhenNoSurfaceFound = true;
+    power.maxDistanceWhenNoSurfaceFound = 0;
+    struct Case {
+        bool found;
+        Vec3 target;
+    };
+    const Vec3 origin{1, 2, 3};
+    for (const Case& row : {Case{true, origin}, Case{false, {9, 9, 9}}}) {
+        hub->objectiveFound = row.found;
+        const Vec3 velocity = hub->getParableSpeed(origin, row.target, {0, 0, 1});
+        EXPECT_TRUE(velocity.isFinite()) << row.found;
+        EXPECT_EQ(velocity, Vec3::zero) << "nowhere to go, no throw";
+    }
+    power.useMaxDistanceWhenNoSurfaceFound = false;
+    hub->objectiveFound = false;
+    EXPECT_EQ(hub->getParableSpeed(origin, origin, {0, 0, 1}), Vec3(-1, -1, -1)) << "no target at all";
+}
+
 TEST_F(PowersHub, WheelEditsMoveTheCurrentPowerOffARemovedOne)
 {
     hub->changePowerState(hub->shootsettings.powersList[0], -1, false, -1);

@@ -29,7 +29,10 @@ constexpr float selectionIconSeconds = 0.5f;
 void otherPowers::onCreate()
 {
     auto& list = shootsettings.powersList;
-    if (list.empty()) return;
+    if (list.empty()) {
+        Log::warning("WARNING: {} has no powers in its list; add one to its shoot settings", object()->name());
+        return;
+    }
     if (initialPowerIndex < 0 || initialPowerIndex >= static_cast<int>(list.size())) {
         Log::warning("WARNING: {} starts with power {}, but has {} powers; it starts with the first", object()->name(),
                      initialPowerIndex, list.size());

@@ -277,6 +277,7 @@ void powersListManager::updateSlotsInfo(bool isEditingPowers)
             if (slot->powerIcon) slot->powerIcon->setTexture(power->texture);
             const bool current = powersManager->currentPower == power;
             if (slot->currentPowerSelectedIcon) slot->currentPowerSelectedIcon->setActive(current);
+            if (current && currentPowerNameText) currentPowerNameText->setText(power->Name);
             anySlotWithPower = true;
         }
     }
