@@ -344,8 +344,18 @@ TEST_F(PlayPowers, ThePushThrowsTheCratesAndTheJoinPullsOneToTheOther)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
-TEST_F(PlayPowers, TheSwapTradesPlacesWithARaider)
+TEST_F(PlayPowers, TheOrbUnlocksTheSwapAndTheSwapTradesPlacesWithARaider)
 {
+    // Locked at first: the editor's list shows no swap until its orb is taken.
+    const Ref<SceneObject> swapEntry = wheel->powersListElements[9];
+    ASSERT_EQ(swapEntry->name(), "Swap");
+    EXPECT_FALSE(swapEntry->activeSelf());
+    goTo(station, {9, 0, 4.5f}, 0);
+    world.run(1.5s);
+    EXPECT_TRUE(swapEntry->activeSelf()) << "walked into, the orb unlocks it";
+    EXPECT_EQ(current(), "Swap") << "and makes it the current power";
+    TestUser::screenshot("powers_orb.png");
+
     enter({5, 0, 1});
     putOnSlot("Swap", 7);
     choose("Swap");

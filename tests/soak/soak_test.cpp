@@ -41,7 +41,9 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // Before the ledge station's wall, in the garden behind Lot 9.
               {.name = "Ledges", .scene = "Training Ground", .spot = "Ledges/Approach"},
               // Behind Lot 12: before the keypad terminal, by the hologram door, the computer and the padlock.
-              {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"}},
+              {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"},
+              // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
+              {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"}},
              Settings::fromEnvironment());
 }
 
