@@ -206,6 +206,25 @@ TEST_F(PlayPowers, TheSlotEditorPutsTheReachOnASlotAndTheReachPressesTheSwitchHi
     EXPECT_EQ(numberKeyOf("Reach"), 9);
     EXPECT_EQ(numberKeyOf("Join"), -1) << "the power it displaced leaves the wheel";
     EXPECT_EQ(current(), "Reach") << "the dropped power becomes the current one";
+
+    // A list power already on the wheel changes nothing; a slot dragged off the wheel leaves it.
+    user.press(KeyCode::F7);
+    world.run(0.3s);
+    const auto iconOf = [&](const Ref<RawImage>& icon) {
+        const Vec3 at = icon->transform()->position();
+        return Vec2(at.x, at.y);
+    };
+    const Vec2 sparkEntry = iconOf(wheel->powersListElements[0]->getComponent<powerSlotElement>()->slotInfo->powerIcon);
+    user.drag(sparkEntry, iconOf(wheel->powerSlotInfoList[1]->powerIcon));
+    world.step(3);
+    EXPECT_EQ(wheel->powerSlotInfoList[1]->Name, "Lob");
+    EXPECT_EQ(numberKeyOf("Spark"), 1);
+    user.drag(iconOf(wheel->powerSlotInfoList[3]->powerIcon), TestUser::centreOf("Power Wheel/List") + Vec2(0, 300));
+    world.step(3);
+    EXPECT_EQ(numberKeyOf("Blade"), -1) << "dropped on empty ground, it leaves the wheel";
+    EXPECT_FALSE(wheel->powerSlotInfoList[3]->powerInfo);
+    user.press(KeyCode::F7);
+    world.run(0.3s);
     choose("Spark");
     choose("Reach");
     ASSERT_EQ(current(), "Reach");
@@ -252,6 +271,26 @@ TEST_F(PlayPowers, TheBlastLocksOnWhileHeldAndSendsARocketAtEachRaider)
     world.run(1.2s);
     EXPECT_LT(first->getCurrentHealthAmount(), full) << "a rocket found the first";
     EXPECT_LT(second->getCurrentHealthAmount(), full) << "and one the second";
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(PlayPowers, TheBladeSticksInARaiderAndHurtsIt)
+{
+    enter();
+    choose("Blade");
+    ASSERT_TRUE(aimAt(chestOf("Raider 2")));
+    const Ref<health> raider = healthOf("Raider 2");
+    const float full = raider->getCurrentHealthAmount();
+    user.keyDown(KeyCode::Mouse1);
+    world.run(0.3s);
+    user.press(KeyCode::Mouse0);
+    world.run(0.6s);
+    EXPECT_LT(raider->getCurrentHealthAmount(), full);
+    ASSERT_TRUE(powers->currentProjectile);
+    EXPECT_TRUE(powers->currentProjectile->transform()->isChildOf(findObject("Raider 2")->transform()))
+        << "the blade sticks in him";
+    TestUser::screenshot("powers_blade.png");
+    user.keyUp(KeyCode::Mouse1);
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
