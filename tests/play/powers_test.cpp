@@ -377,7 +377,9 @@ TEST_F(PlayPowers, ThePushThrowsTheCratesAndTheJoinPullsOneToTheOther)
     user.press(KeyCode::Mouse0);
     world.step(2);
     EXPECT_TRUE(join->joinObjects);
-    world.run(3s);
+    world.run(0.3s);
+    TestUser::screenshot("powers_join.png");
+    world.run(2.7s);
     EXPECT_LT(Vec3::distance(farCrate->position(), nearCrate->position()), apart - 2) << "pulled together";
     EXPECT_TRUE(world.runUntil([&] { return !join->joinObjects; }, 3s)) << "the join ends on contact or in time";
     EXPECT_TRUE(world.takeFaults().empty());
