@@ -207,5 +207,18 @@ TEST_F(PowerWheel, AWheelWithoutPowersOnItsSlotsClosesAgainAtOnce)
     EXPECT_FLOAT_EQ(Time::scale(), 1);
 }
 
+TEST_F(PowerWheel, APointedSlotGrowsAndShrinksBackEvenAtASpeedOfZero)
+{
+    const auto slot = wheel->powerSlotInfoList[0];
+    slot->slotCenter = world.add<Transform>("Slot Centre");
+    wheel->changeCurrentSlotMultiplier = 1.5f;
+    wheel->changeSlotSize(slot, false, 1.5f, true);
+    ASSERT_TRUE(world.runUntil([&] { return slot->slotCenter->localScale() == Vec3::one * 1.5f; }, 2s));
+    wheel->changeCurrentSlotMultiplier = 0;
+    wheel->changeSlotSize(slot, true, 0, true);
+    world.step();
+    EXPECT_EQ(slot->slotCenter->localScale(), Vec3::one) << "no speed to ease by, so it takes its size at once";
+}
+
 }
 }

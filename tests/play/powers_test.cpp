@@ -516,6 +516,8 @@ TEST_F(PlayPowersByTouch, TheFireButtonFiresAndThePowerPanelSwipesHoldsAndDouble
     user.fingerDown(0, panel);
     world.run(1s);
     ASSERT_TRUE(wheel->selectingPower);
+    // A single finger: the wheel starts where it is, not at a second touch that does not exist.
+    EXPECT_EQ(Vec2(wheel->initialTouchPosition.x, wheel->initialTouchPosition.y), panel);
     TestUser::screenshot("powers_wheel_touch.png");
     const Vec2 centre = Screen::size() * 0.5f;
     for (int step = 1; step <= 10; step++) {
