@@ -417,6 +417,29 @@ TEST_F(PlayPowers, TheOrbUnlocksTheSwapAndTheSwapTradesPlacesWithARaider)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+TEST_F(PlayPowers, InFirstPersonAPowerIsAimedAlwaysAndFiresFromTheView)
+{
+    enter();
+    user.press(KeyCode::V);
+    world.run(1s);
+    ASSERT_TRUE(powers->isFirstPersonActive());
+    EXPECT_TRUE(powers->isAimingPowerInFirstPerson()) << "in first person the powers are always aimed";
+    EXPECT_TRUE(powers->isUsingPowers());
+    EXPECT_EQ(powers->shootsettings.shootZone->parent(), player->mainCameraTransform) << "the shots leave the view";
+    const Ref<health> raider = healthOf("Raider 2");
+    const float full = raider->getCurrentHealthAmount();
+    ASSERT_TRUE(aimAt(chestOf("Raider 2")));
+    user.press(KeyCode::Mouse0);
+    world.step(3);
+    EXPECT_LT(raider->getCurrentHealthAmount(), full);
+    TestUser::screenshot("powers_first_person.png");
+
+    user.press(KeyCode::V);
+    world.run(1s);
+    EXPECT_FALSE(powers->isAimingPower()) << "back in third person the aim waits for its button";
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 TEST_F(PlayPowers, AGamepadAimsAndFiresOnTheTriggersAndOpensTheWheelOnItsBumper)
 {
     user.plugInGamepad();
