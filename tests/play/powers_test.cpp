@@ -260,6 +260,7 @@ TEST_F(PlayPowers, TheBlastLocksOnWhileHeldAndSendsARocketAtEachRaider)
     ASSERT_TRUE(aimAt(chestOf("Raider 2")));
     world.run(0.2s);
     EXPECT_EQ(powers->locatedEnemies.size(), 2u);
+    EXPECT_FALSE(world.logged("Element not found in objective icon list")) << "each locked man shows its mark";
     TestUser::screenshot("powers_lock_on.png");
     user.keyUp(KeyCode::Mouse0);
     world.step(2);
