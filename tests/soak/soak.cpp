@@ -50,7 +50,8 @@ constexpr std::array otherKeys{
     KeyCode::Semicolon,   KeyCode::Alpha1,  KeyCode::Alpha2, KeyCode::Alpha3,   KeyCode::Alpha4, KeyCode::Alpha5,
     KeyCode::Alpha6,      KeyCode::Alpha7,  KeyCode::Alpha8, KeyCode::Alpha9,   KeyCode::Alpha0, KeyCode::Space,
     KeyCode::LeftControl, KeyCode::LeftAlt, KeyCode::Mouse2, KeyCode::CapsLock, KeyCode::Quote,  KeyCode::Slash,
-    KeyCode::F6,          KeyCode::F7};
+    KeyCode::F6,          KeyCode::F7,      KeyCode::F8,     KeyCode::F9,       KeyCode::Insert, KeyCode::Home,
+    KeyCode::End,         KeyCode::PageDown};
 
 void post(DeviceEvent event)
 {

@@ -43,7 +43,9 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // Behind Lot 10: below the hook garden's south ring, the frame and the crates in view ahead.
               {.name = "Hook Garden", .scene = "Training Ground", .spot = "Hook Garden/Approach"},
               // Behind Lot 12: before the keypad terminal, by the hologram door, the computer and the padlock.
-              {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"}},
+              {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"},
+              // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
+              {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"}},
              Settings::fromEnvironment());
 }
 
