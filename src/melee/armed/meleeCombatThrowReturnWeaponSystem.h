@@ -5,18 +5,70 @@ namespace Torvane {
 
 class grabPhysicalObjectMeleeAttackSystem;
 class grabPhysicalObjectSystem;
+class BezierSpline;
 
 /// Throws the character's melee weapon, calls it back along a curve, and teleports the character to it.
 class meleeCombatThrowReturnWeaponSystem : public Component {
 public:
-    // Switches that the armed-combat component sets
+    // Throw
     bool throwObjectEnabled = true;
+    bool playerOnGroundToActivateThrow = false;
+    ForceMode throwObjectsForceMode = ForceMode::force;
+    LayerMask throwObjectsLayerToCheck;
+    bool checkIfObjectToFollowOnThrowMeleeWeapon = false;
+    float extraWeaponOnAirTimeIfObjectToFollowDetected = 6;
+    std::string movingObjectsTag = "moving";
+    bool disableDropObjectWhenThrownOrReturning = false;
+    bool useStaminaOnThrowObjectEnabled = true;
+    std::string throwObjectStaminaState = "Throw Grabbed Object";
+    float staminaToUseOnThrowObject = 10;
+    float customRefillStaminaDelayAfterThrow = 0;
+    std::string actionActiveAnimatorName = "Action Active";
+    std::string holdThrowMeleeWeaponAnimatorName = "Action ID";
+    int holdThrowMeleeWeaponAnimatorID = 0;  ///< 0: no hold pose.
+    bool useStrafeOnHoldThrowWeapon = false;
+    bool setNewCameraStateOnThirdPerson = false;
+    std::string newCameraStateOnThirdPerson;
+    bool returnToPreviuosViewOnEnd = true;
+    std::string locatedEnemyIconName = "Melee Located Enemy Icon";
+    bool useSoundOnTargetLocatedOnHoldThrowWeapon = false;
+    Ref<AudioClip> soundOnTargetLocatedOnHoldThrowWeapon;
+    bool useEventsOnHoldThrowWeapon = false;
+    Event<> eventOnStartHoldThrowWeapon;
+    Event<> eventOnEndHoldThrowWeapon;
+    bool useEventOnTargetLocatedOnHoldThrowWeapon = false;
+    Event<> eventOnTargetLocatedOnHoldThrowWeapon;
+    bool useEventsOnThrowReturnObject = false;
+    Event<> eventOnThrowObject;
+    Event<> eventOnReturnObject;
+    Event<> eventOnDropObjectWhenIsThrown;
+    bool showDebugPrint = false;
+
+    // Return and teleport
     bool returnObjectEnabled = true;
     bool applyDamageOnSurfaceDetectedOnReturnEnabled = true;
     bool applyDamageOnObjectReturnPathEnabled = true;
     float generalDamageMultiplierOnObjectReturn = 1;
     float generalDamageMultiplierOnReturnPath = 1;
     float generalDamageOnSurfaceDetectedOnThrow = 1;
+    bool useSplineToReturnObject = false;
+    Ref<BezierSpline> splineToReturnObject;
+    bool useStaminaOnReturnObjectEnabled = true;
+    std::string returnObjectStaminaState = "Return Grabbed Object";
+    float staminaToUseOnReturnObject = 10;
+    float customRefillStaminaDelayAfterReturn = 0;
+    bool teleportPlayerOnThrowEnabled = true;
+    bool grabMeleeWeaponOnTeleportPositionReached = true;
+    float teleportSpeed = 10;
+    float cameraFovOnTeleport = 70;
+    float cameraFovOnTeleportSpeed = 5;
+    float minDistanceToStopTeleport = 1;
+    bool teleportInstantlyToPosition = false;
+    bool useSmoothCameraFollowStateOnTeleport = true;
+    float smoothCameraFollowDuration = 3;
+    Event<> eventOnStartTeleport;
+    Event<> eventOnEndTeleport;
+    Ref<Transform> handPositionReference;
     bool throwObjectInputPausedForStamina = false;
     bool throwWeaponActionPaused = false;  ///< The throw input is refused.
 
@@ -27,6 +79,25 @@ public:
     bool continueObjecThrowActivated = false;
     float lastTimeObjectThrown = 0;  ///< Game time.
     float lastTimeObjectReturn = 0;
+    bool returningThrownObject = false;
+    bool teleportInProcess = false;
+    Vec3 teleportPosition;
+    float teleportDistanceOffset = 0;
+    Ref<SceneObject> surfaceDetecetedOnObjectThrown;
+    bool surfaceDetected = false;
+    bool isAttachedToSurface = false;
+    bool surfaceDetectedIsDead = false;
+    bool objectToFollowFound = false;
+    Ref<Transform> objectToFollow;
+    Ref<Transform> currentObjectToFollowFromHoldThrowWeapon;
+    bool locateObjectstToTrackOnHoldEnabled = false;
+    float lastTimeThrowObjectInputPressed = 0;
+    List<Ref<Transform>> locatedEnemies;
+    List<Ref<Transform>> temporalLocatedEnemies;
+    bool targetListToTrackActive = false;
+    bool settingNextTargetFromListToTrack = false;
+    List<Ref<SceneObject>> detectedObjectsOnThrow;
+    List<Ref<SceneObject>> detectedObjectsOnReturn;
     Ref<grabPhysicalObjectSystem> currentGrabPhysicalObjectSystem;
     Ref<grabPhysicalObjectMeleeAttackSystem> currentMeleeWeapon;
     std::string currentGrabbedWeaponInfoName;
