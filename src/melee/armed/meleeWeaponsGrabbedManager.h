@@ -245,7 +245,7 @@ private:
     Shared<shieldPrefabInfo> shieldPrefabByName(std::string_view shieldName) const;
     Ref<SceneObject> instantiateWeapon(const meleeWeaponPrefabInfo& prefab) const;
     void grabInstance(const meleeWeaponGrabbedInfo& weaponInfo);
-    void releaseInstanceIntoWorld(meleeWeaponGrabbedInfo& weaponInfo);
+    void releaseInstanceIntoWorld(Shared<meleeWeaponGrabbedInfo> weaponInfo);
     bool weaponDurabilityGate() const;
     bool shieldDurabilityGate() const;
     static Ref<grabPhysicalObjectMeleeAttackSystem> weaponSystemOf(Ref<SceneObject> weaponObject);
