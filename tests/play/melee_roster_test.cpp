@@ -1,0 +1,190 @@
+// The melee roster at the melee station: a weapon taken from the table is kept, Sheathe Weapon hangs it on the back and
+// draws it again, and the number keys change between the weapons kept, by keyboard, gamepad and finger.
+#include "grab_gravity/grab/grabObjects.h"
+#include "inventory/manager/inventoryManager.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/meleeWeaponsGrabbedManager.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr std::string_view station = "Melee Station";
+
+class RosterAtTheStation : public PlaySession {
+protected:
+    explicit RosterAtTheStation(bool phone = false) : PlaySession(60, phone) {}
+
+    Ref<grabObjects> hands = player->getComponent<grabObjects>();
+    Ref<grabbedObjectMeleeAttackSystem> melee = player->getComponent<grabbedObjectMeleeAttackSystem>();
+    Ref<meleeWeaponsGrabbedManager> roster = player->getComponent<meleeWeaponsGrabbedManager>();
+
+    void takeTheWeapon(std::string_view weaponName, const std::function<void()>& pressGrab)
+    {
+        goTo(station, weaponName == "Sword" ? Vec3{-5.2f, 0, 0.2f} : Vec3{-4.8f, 0, 3.0f},
+             weaponName == "Sword" ? 0 : 180);
+        ASSERT_TRUE(world.runUntil(
+            [&] {
+                return hands->currentPhysicalObjectToGrabFound &&
+                       hands->currentPhysicalObjectToGrabFound->name() == weaponName;
+            },
+            1s));
+        pressGrab();
+        ASSERT_TRUE(world.runUntil([&] { return holding(weaponName); }, 1s));
+        world.run(0.5s);
+    }
+
+    bool holding(std::string_view weaponName) const
+    {
+        return melee->carryingObject && melee->getCurrentMeleeWeaponName() == weaponName;
+    }
+
+    Shared<meleeWeaponsGrabbedManager::meleeWeaponGrabbedInfo> entry(std::string_view weaponName) const
+    {
+        for (const auto& kept : roster->meleeWeaponGrabbedInfoList)
+            if (kept->Name == weaponName) return kept;
+        return {};
+    }
+
+    /// Sheathed: out of the hand, its instance put away, its copy hung on the back.
+    void expectSheathed(std::string_view weaponName, bool copyShown = true)
+    {
+        const auto kept = entry(weaponName);
+        ASSERT_TRUE(kept);
+        EXPECT_TRUE(kept->carryingWeapon);
+        EXPECT_FALSE(kept->isCurrentWeapon);
+        EXPECT_FALSE(kept->weaponStored->activeSelf());
+        ASSERT_TRUE(kept->weaponMesh);
+        EXPECT_EQ(kept->weaponMesh->activeSelf(), copyShown);
+        if (!copyShown) return;
+        const Vec3 back = player->transform()->position() + Vec3{0, 1.3f, 0} - player->transform()->forward() * 0.2f;
+        EXPECT_LT(Vec3::distance(kept->weaponMesh->transform()->position(), back), 0.8f) << "hung on the back";
+    }
+
+    /// Until the weapon of that name is in the hand, through its draw animation.
+    bool drawn(std::string_view weaponName)
+    {
+        return world.runUntil([&] { return holding(weaponName); }, 2s);
+    }
+};
+
+class PlayMeleeRoster : public testing::Test, public RosterAtTheStation {};
+
+class PhoneMeleeRoster : public testing::Test, public RosterAtTheStation {
+protected:
+    PhoneMeleeRoster() : RosterAtTheStation(true) {}
+
+    void tap(const std::string& button)
+    {
+        user.fingerDown(1, TestUser::centreOf(button));
+        world.run(0.05s);
+        user.fingerUp(1);
+    }
+};
+
+}
+
+TEST_F(PlayMeleeRoster, SheatheWeaponHangsTheSwordOnTheBackAndDrawsItAgain)
+{
+    takeTheWeapon("Sword", [&] { user.press(KeyCode::B); });
+    ASSERT_TRUE(entry("Sword"));
+    EXPECT_TRUE(entry("Sword")->isCurrentWeapon);
+
+    user.press(KeyCode::Backslash);
+    ASSERT_TRUE(world.runUntil([&] { return !melee->carryingObject; }, 1s));
+    world.run(1s);
+    expectSheathed("Sword");
+    TestUser::screenshot("melee_sheathed.png");
+
+    user.press(KeyCode::Backslash);
+    EXPECT_TRUE(drawn("Sword"));
+    world.run(1s);
+    EXPECT_FALSE(entry("Sword")->weaponMesh->activeSelf()) << "the copy on the back goes with the draw";
+    TestUser::screenshot("melee_drawn_again.png");
+    EXPECT_EQ(roster->getCurrentNumberOfWeaponsAvailable(), 1);
+}
+
+TEST_F(PlayMeleeRoster, TheNumberKeysChangeBetweenTheSwordAndTheAxeKept)
+{
+    takeTheWeapon("Sword", [&] { user.press(KeyCode::B); });
+    user.press(KeyCode::Backslash);
+    ASSERT_TRUE(world.runUntil([&] { return !melee->carryingObject; }, 1s));
+    world.run(1s);
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+    ASSERT_EQ(roster->getCurrentNumberOfWeaponsAvailable(), 2);
+
+    user.press(KeyCode::Alpha1);
+    EXPECT_TRUE(drawn("Sword")) << "1 draws the first weapon kept, once the axe is put away";
+    world.run(0.3s);
+    expectSheathed("Axe");
+
+    user.press(KeyCode::Alpha2);
+    EXPECT_TRUE(drawn("Axe"));
+    world.run(0.3s);
+    expectSheathed("Sword");
+
+    user.press(KeyCode::Alpha3);
+    world.run(1s);
+    EXPECT_TRUE(holding("Axe")) << "no third weapon is kept";
+}
+
+TEST_F(PlayMeleeRoster, InFirstPersonTheSheathedSwordHidesItsCopyAndIsDrawnAgain)
+{
+    user.press(KeyCode::V);
+    world.run(0.5s);
+    takeTheWeapon("Sword", [&] { user.press(KeyCode::B); });
+    user.press(KeyCode::Backslash);
+    ASSERT_TRUE(world.runUntil([&] { return !melee->carryingObject; }, 1s));
+    world.run(1s);
+    expectSheathed("Sword", false);
+    user.press(KeyCode::Backslash);
+    EXPECT_TRUE(drawn("Sword"));
+}
+
+TEST_F(PlayMeleeRoster, AGamepadSheathesAndDrawsTheAxeOnTheDPad)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+    takeTheWeapon("Axe", [&] { user.press(GamepadButton::Y); });
+    const auto pushDown = [&] {
+        user.moveAxis(GamepadAxis::DPadY, 1);
+        world.run(0.05s);
+        user.moveAxis(GamepadAxis::DPadY, 0);
+    };
+    pushDown();
+    ASSERT_TRUE(world.runUntil([&] { return !melee->carryingObject; }, 1s));
+    world.run(1s);
+    expectSheathed("Axe");
+    pushDown();
+    EXPECT_TRUE(drawn("Axe"));
+}
+
+TEST_F(PhoneMeleeRoster, TheSheatheButtonPutsTheSwordAwayAndDrawsIt)
+{
+    takeTheWeapon("Sword", [&] { tap("Touch Buttons/On Foot/Grab"); });
+    tap("Touch Buttons/Close Combat/Sheathe");
+    ASSERT_TRUE(world.runUntil([&] { return !melee->carryingObject; }, 1s));
+    world.run(1s);
+    expectSheathed("Sword");
+    tap("Touch Buttons/Close Combat/Sheathe");
+    EXPECT_TRUE(drawn("Sword"));
+}
+
+TEST_F(PlayMeleeRoster, AnEquipOfTheWeaponInTheHandLeavesTheNextPickedWeaponToReachTheInventory)
+{
+    takeTheWeapon("Sword", [&] { user.press(KeyCode::B); });
+    roster->storePickedWeaponsOnInventory = true;
+    EXPECT_TRUE(roster->equipMeleeWeapon("Sword", false));
+    EXPECT_FALSE(roster->equipMeleeWeaponPaused);
+
+    user.press(KeyCode::Backslash);
+    ASSERT_TRUE(world.runUntil([&] { return !melee->carryingObject; }, 1s));
+    world.run(1s);
+    EXPECT_TRUE(roster->equipMeleeWeapon("Sword", false)) << "drawn from the roster";
+    EXPECT_FALSE(roster->equipMeleeWeaponPaused);
+    EXPECT_TRUE(drawn("Sword"));
+}
+
+}
