@@ -1,9 +1,12 @@
 // The melee roster at the melee station: a weapon taken from the table is kept, Sheathe Weapon hangs it on the back and
 // draws it again, and the number keys change between the weapons kept, by keyboard, gamepad and finger.
+#include "damage/health/health.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "inventory/manager/inventoryManager.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/meleeCombatThrowReturnWeaponSystem.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
+#include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -20,6 +23,39 @@ protected:
     Ref<grabObjects> hands = player->getComponent<grabObjects>();
     Ref<grabbedObjectMeleeAttackSystem> melee = player->getComponent<grabbedObjectMeleeAttackSystem>();
     Ref<meleeWeaponsGrabbedManager> roster = player->getComponent<meleeWeaponsGrabbedManager>();
+    Ref<meleeCombatThrowReturnWeaponSystem> throwing = player->getComponent<meleeCombatThrowReturnWeaponSystem>();
+    Ref<health> dummy = findObject("Melee Station/Middle Dummy")->getComponent<health>();
+
+    /// Facing the middle dummy from 4 m.
+    void aimAtTheDummy()
+    {
+        goTo(station, {5, 0, 2}, 180);
+        world.run(0.5s);
+    }
+
+    /// Throws the axe in the hand at the dummy, and calls it back, by the press given; true once it is in the hand.
+    void throwAndCallBack(const std::function<void()>& press)
+    {
+        const Ref<Transform> axe = melee->currentMeleeWeapon->transform();
+        press();
+        ASSERT_TRUE(
+            world.runUntil([&] { return throwing->objectThrown && throwing->continueObjecThrowActivated; }, 1s));
+        world.run(0.1s);
+        TestUser::screenshot("melee_thrown.png");
+        ASSERT_TRUE(world.runUntil([&] { return !throwing->objectThrownTravellingToTarget; }, 3s));
+        EXPECT_TRUE(throwing->surfaceDetected) << "it lands in the dummy";
+        EXPECT_LT(dummy->healthAmount, dummy->maxHealthAmount);
+        EXPECT_LT(Vec3::distance(axe->position().withY(0), dummy->transform()->position().withY(0)), 1.5f);
+        world.run(0.3s);
+        press();
+        ASSERT_TRUE(world.runUntil([&] { return throwing->returningThrownObject; }, 1s));
+        ASSERT_TRUE(world.runUntil([&] { return !throwing->objectThrown; }, 4s));
+        EXPECT_TRUE(holding("Axe"));
+        EXPECT_LT(Vec3::distance(axe->position(), player->transform()->position() + Vec3{0, 1, 0}), 1.0f)
+            << "back in the hand";
+        world.run(0.2s);
+        TestUser::screenshot("melee_caught.png");
+    }
 
     void takeTheWeapon(std::string_view weaponName, const std::function<void()>& pressGrab)
     {
@@ -185,6 +221,76 @@ TEST_F(PlayMeleeRoster, AnEquipOfTheWeaponInTheHandLeavesTheNextPickedWeaponToRe
     EXPECT_TRUE(roster->equipMeleeWeapon("Sword", false)) << "drawn from the roster";
     EXPECT_FALSE(roster->equipMeleeWeaponPaused);
     EXPECT_TRUE(drawn("Sword"));
+}
+
+TEST_F(PlayMeleeRoster, TheAxeThrownOnRightBracketSticksInTheDummyAndComesBackToTheHand)
+{
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+    aimAtTheDummy();
+    throwAndCallBack([&] { user.press(KeyCode::RightBracket); });
+}
+
+TEST_F(PlayMeleeRoster, InFirstPersonTheAxeIsThrownAndCalledBack)
+{
+    user.press(KeyCode::V);
+    world.run(0.5s);
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+    aimAtTheDummy();
+    throwAndCallBack([&] { user.press(KeyCode::RightBracket); });
+}
+
+TEST_F(PlayMeleeRoster, AGamepadThrowsTheAxeAndCallsItBackOnTheLeftStick)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+    takeTheWeapon("Axe", [&] { user.press(GamepadButton::Y); });
+    aimAtTheDummy();
+    throwAndCallBack([&] { user.press(GamepadButton::LeftStickClick); });
+}
+
+TEST_F(PhoneMeleeRoster, TheThrowButtonThrowsTheAxeAndCallsItBack)
+{
+    takeTheWeapon("Axe", [&] { tap("Touch Buttons/On Foot/Grab"); });
+    aimAtTheDummy();
+    throwAndCallBack([&] { tap("Touch Buttons/Close Combat/Throw Weapon"); });
+}
+
+TEST_F(PlayMeleeRoster, AnAxeThrownAtNothingDropsAfterItsTimeInTheAirAndIsCalledBack)
+{
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+    goTo(station, {5, 0, 2}, 0);
+    world.run(0.5s);
+    user.press(KeyCode::RightBracket);
+    ASSERT_TRUE(world.runUntil([&] { return throwing->continueObjecThrowActivated; }, 1s));
+    ASSERT_TRUE(world.runUntil([&] { return !throwing->objectThrownTravellingToTarget; }, 4s)) << "the flight ends";
+    EXPECT_TRUE(throwing->surfaceNotFound || throwing->surfaceDetected);
+    user.press(KeyCode::RightBracket);
+    EXPECT_TRUE(world.runUntil([&] { return !throwing->objectThrown; }, 6s));
+    EXPECT_TRUE(holding("Axe"));
+}
+
+TEST_F(PlayMeleeRoster, ASteadyFrameOfAThrowAndOfAReturnAllocatesNothing)
+{
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+    goTo(station, {5, 0, 2}, 0);
+    world.run(0.5s);
+    user.press(KeyCode::RightBracket);
+    ASSERT_TRUE(world.runUntil([&] { return throwing->continueObjecThrowActivated; }, 1s));
+    world.run(0.6s);
+    {
+        AllocationCounter counter;
+        world.run(0.1s);
+        EXPECT_EQ(counter.count(), 0) << "in flight";
+    }
+    ASSERT_TRUE(world.runUntil([&] { return !throwing->objectThrownTravellingToTarget; }, 4s));
+    user.press(KeyCode::RightBracket);
+    ASSERT_TRUE(world.runUntil([&] { return throwing->returningThrownObject; }, 1s));
+    world.run(0.05s);
+    {
+        AllocationCounter counter;
+        world.run(0.05s);
+        EXPECT_EQ(counter.count(), 0) << "on the way back";
+    }
 }
 
 }

@@ -5,6 +5,11 @@ namespace Torvane {
 
 class grabPhysicalObjectMeleeAttackSystem;
 class grabPhysicalObjectSystem;
+class grabbedObjectMeleeAttackSystem;
+class grabObjects;
+class hitCombat;
+class playerController;
+class staminaSystem;
 class BezierSpline;
 
 /// Throws the character's melee weapon, calls it back along a curve, and teleports the character to it.
@@ -101,17 +106,35 @@ public:
     Ref<grabPhysicalObjectSystem> currentGrabPhysicalObjectSystem;
     Ref<grabPhysicalObjectMeleeAttackSystem> currentMeleeWeapon;
     std::string currentGrabbedWeaponInfoName;
+    Ref<Transform> currentGrabbedObjectTransform;
+    Ref<Rigidbody> currentObjectRigidbody;
+    Ref<Transform> objectRotationPoint;
+    Ref<Transform> objectRotationPointParent;
+    Ref<hitCombat> currentHitCombat;
+    Ref<Transform> raycastCheckTransfrom;
+    float capsuleCastRadius = 0;
+    float capsuleCastDistance = 0;
+    bool throwObjectWithRotation = false;
+    bool returnObjectWithRotation = false;
+    bool useSplineForReturn = false;
+    bool ignoreRigidbodiesOnThrow = false;
+    Vec3 throwDirection;
+
+    // Links set in the scene
+    Ref<grabbedObjectMeleeAttackSystem> mainGrabbedObjectMeleeAttackSystem;
+    Ref<playerController> mainPlayerController;
+    Ref<grabObjects> mainGrabObjects;
+    Ref<staminaSystem> mainStaminaSystem;
+    Ref<Transform> mainCameraTransform;
 
     void setNewGrabPhysicalObjectSystem(Ref<grabPhysicalObjectSystem> newGrabPhysicalObjectSystem)
     {
         currentGrabPhysicalObjectSystem = newGrabPhysicalObjectSystem;
     }
-    void setNewGrabPhysicalObjectMeleeAttackSystem(Ref<grabPhysicalObjectMeleeAttackSystem> newMeleeWeapon)
-    {
-        currentMeleeWeapon = newMeleeWeapon;
-    }
+    void setNewGrabPhysicalObjectMeleeAttackSystem(Ref<grabPhysicalObjectMeleeAttackSystem> newMeleeWeapon);
+    void removeGrabPhysicalObjectMeleeAttackSystem();
     void setCurrentGrabbedWeaponInfo(std::string weaponInfoName) { currentGrabbedWeaponInfoName = weaponInfoName; }
-    void setObjectThrownState(bool state) { objectThrown = state; }
+    void setObjectThrownState(bool state);
     bool isCurrentWeaponThrown() const { return objectThrown; }
     void setSurfacecNotFoundState(bool state) { surfaceNotFound = state; }
     void setThrowWeaponActionPausedState(bool state) { throwWeaponActionPaused = state; }
@@ -125,20 +148,52 @@ public:
     float getLastTimeObjectThrown() const { return lastTimeObjectThrown; }
     float getLastTimeObjectReturn() const { return lastTimeObjectReturn; }
 
-    // TODO(melee): throw the weapon in hand, or call back the thrown one
-    void inputThrowOrReturnObject() {}
-    // TODO(melee): start holding the throw, marking targets
-    void inputPressDownThrowObject() {}
-    // TODO(melee): release a held throw
-    void inputPressUpThrowObject() {}
-    // TODO(melee): teleport the character to the thrown weapon
-    void inputActivateTeleport() {}
-    // TODO(melee): switch throwing on or off, cancelling a throw in process
+    void setObjectThrownTravellingToTargetState(bool state) { objectThrownTravellingToTarget = state; }
+    void setReturnObjectEnabledState(bool state) { returnObjectEnabled = state; }
+    void setApplyDamageOnSurfaceDetectedOnReturnEnabledState(bool state)
+    {
+        applyDamageOnSurfaceDetectedOnReturnEnabled = state;
+    }
+    void setApplyDamageOnObjectReturnPathEnabledState(bool state) { applyDamageOnObjectReturnPathEnabled = state; }
+    void setGeneralDamageMultiplierOnObjectReturnValue(float newValue)
+    {
+        generalDamageMultiplierOnObjectReturn = newValue;
+    }
+    void setGeneralDamageMultiplierOnReturnPathValue(float newValue) { generalDamageMultiplierOnReturnPath = newValue; }
+
+    void inputThrowOrReturnObject();
+    void inputPressDownThrowObject() { setPressDownOrUpOnThrowObject(true); }
+    void inputPressUpThrowObject() { setPressDownOrUpOnThrowObject(false); }
+    void setPressDownOrUpOnThrowObject(bool state);
+    void inputActivateTeleport();
+    void activateTeleport();
     void setThrowObjectEnabledState(bool state) { throwObjectEnabled = state; }
-    // TODO(melee): stop the throw and the return of a weapon that leaves the character
-    void stopThrowStateOnRemoveMeleeWeapon() {}
-    // TODO(melee): stop the throw in process and put the weapon back in the hand
-    void cancelThrowObject() {}
+    void stopThrowStateOnRemoveMeleeWeapon();
+    void cancelThrowObject();
+    void cancelHoldToThrowMeleeWeapon();
+    void throwObject();
+    void continueThrowObject();
+    void returnObject();
+    void checkEventOnThrowOrReturnObject(bool state);
+    void disableStatesFromHoldThrowWeapon();
+    void stopThrowRoutine() { stopRoutine(throwRoutine); }
+    void stopReturnRoutine() { stopRoutine(returnRoutine); }
+
+private:
+    Routine throwCoroutine();
+    Routine flightCoroutine();
+    Routine returnCoroutine();
+    bool gatesOpen() const;
+    void setThrownMirrors(bool state);
+    /// Lists what the blade's capsule overlaps, into `capsuleHits`.
+    int checkSurfacesDetectedRaycast(float radius);
+    void landOn(Ref<SceneObject> surface);
+
+    bool holdThrowActive = false;
+    bool holdPausedAttackAndBlock = false;
+    RoutineHandle throwRoutine;
+    RoutineHandle returnRoutine;
+    List<RaycastHit> capsuleHits;
 };
 
 }
