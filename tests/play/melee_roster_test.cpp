@@ -40,7 +40,7 @@ protected:
         press();
         ASSERT_TRUE(
             world.runUntil([&] { return throwing->objectThrown && throwing->continueObjecThrowActivated; }, 1s));
-        world.run(0.1s);
+        world.runUntil([&] { return Vec3::distance(axe->position(), player->transform()->position()) > 2; }, 1s);
         TestUser::screenshot("melee_thrown.png");
         ASSERT_TRUE(world.runUntil([&] { return !throwing->objectThrownTravellingToTarget; }, 3s));
         EXPECT_TRUE(throwing->surfaceDetected) << "it lands in the dummy";
