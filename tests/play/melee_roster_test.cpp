@@ -3,6 +3,8 @@
 #include "damage/health/health.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "inventory/manager/inventoryManager.h"
+#include "melee/abilities/airAttackToLandSystem.h"
+#include "melee/abilities/perfectDodgeSystem.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "melee/armed/meleeCombatThrowReturnWeaponSystem.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
@@ -291,6 +293,58 @@ TEST_F(PlayMeleeRoster, ASteadyFrameOfAThrowAndOfAReturnAllocatesNothing)
         world.run(0.05s);
         EXPECT_EQ(counter.count(), 0) << "on the way back";
     }
+}
+
+TEST_F(PlayMeleeRoster, ASecondPerfectDodgeInsideHalfASecondOrTheCoolDownIsIgnored)
+{
+    const Ref<perfectDodgeSystem> dodge = player->getComponent<perfectDodgeSystem>();
+    world.run(3s);  // The cool-down counts from the start of the game.
+    dodge->activatePerfectDodge();
+    EXPECT_TRUE(dodge->perfectDodgeActive);
+    const float first = dodge->lastTimePerfectDodgeActive;
+    EXPECT_GE(dodge->AIPlayerControllerList.size(), 1) << "every character of the scene, the player among them";
+
+    world.run(0.3s);
+    dodge->activatePerfectDodge();
+    EXPECT_EQ(dodge->lastTimePerfectDodgeActive, first) << "inside the window's first half second";
+    world.run(1s);
+    dodge->activatePerfectDodge();
+    EXPECT_EQ(dodge->lastTimePerfectDodgeActive, first) << "inside the cool-down";
+    world.run(3s);
+    EXPECT_FALSE(dodge->perfectDodgeActive) << "the window closes after 4 s";
+    dodge->activatePerfectDodge();
+    EXPECT_GT(dodge->lastTimePerfectDodgeActive, first);
+    EXPECT_TRUE(dodge->perfectDodgeActive);
+}
+
+TEST_F(PlayMeleeRoster, TheAirAttackPushesThePlayerDownFromAJumpUntilTheGroundIsNear)
+{
+    const Ref<airAttackToLandSystem> plunge = player->getComponent<airAttackToLandSystem>();
+    goTo(station, {5, 0, 2}, 180);
+    world.run(0.5s);
+    plunge->activateAirAttackToLand();
+    world.run(0.05s);
+    EXPECT_FALSE(plunge->attackLandingInProcess) << "on the ground it ends at once";
+
+    user.press(KeyCode::Space);
+    ASSERT_TRUE(world.runUntil([&] { return player->transform()->position().y > 1.0f; }, 1s));
+    plunge->activateAirAttackToLand();
+    world.run(0.05s);
+    EXPECT_TRUE(plunge->attackLandingInProcess);
+    const Vec3 velocity = player->getRigidbody()->velocity();
+    EXPECT_LT(velocity.y, 0) << "pushed down";
+    EXPECT_TRUE(world.runUntil([&] { return !plunge->attackLandingInProcess; }, 2s));
+    EXPECT_LT(player->transform()->position().y, 0.6f);
+}
+
+TEST_F(PlayMeleeRoster, APlungeWithNoLandingDistanceEndsOnTheGround)
+{
+    const Ref<airAttackToLandSystem> plunge = player->getComponent<airAttackToLandSystem>();
+    plunge->minDistanceToDetectGround = 0;
+    goTo(station, {5, 0, 2}, 180);
+    world.run(0.5s);
+    plunge->activateAirAttackToLand();
+    EXPECT_TRUE(world.runUntil([&] { return !plunge->attackLandingInProcess; }, 1s));
 }
 
 }
