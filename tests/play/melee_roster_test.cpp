@@ -1,6 +1,7 @@
 // The melee roster at the melee station: a weapon taken from the table is kept, Sheathe Weapon hangs it on the back and
 // draws it again, and the number keys change between the weapons kept, by keyboard, gamepad and finger.
 #include "damage/health/health.h"
+#include "damage/hub/applyDamage.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "inventory/manager/inventoryManager.h"
 #include "melee/abilities/airAttackToLandSystem.h"
@@ -345,6 +346,41 @@ TEST_F(PlayMeleeRoster, APlungeWithNoLandingDistanceEndsOnTheGround)
     world.run(0.5s);
     plunge->activateAirAttackToLand();
     EXPECT_TRUE(world.runUntil([&] { return !plunge->attackLandingInProcess; }, 1s));
+}
+
+TEST_F(PlayMeleeRoster, TheShieldFromTheStandWearsOutOnItsFifthBlockAndIsPutDown)
+{
+    goTo(station, {-5, 0, -1.4f}, 180);
+    ASSERT_TRUE(world.runUntil([&] { return melee->carryingShield; }, 2s));
+    EXPECT_EQ(roster->getCurrentShieldName(), "Shield");
+    takeTheWeapon("Sword", [&] { user.press(KeyCode::B); });
+    EXPECT_TRUE(melee->shieldActive);
+    player->getComponent<health>()->useShield = false;
+    goTo(station, {5, 0, -0.9f}, 180);
+    const Ref<Transform> body = player->transform();
+    const auto blowFromAhead = [&] {
+        applyDamage::checkHealth({.objectToDamage = player->object(),
+                                  .damageAmount = 10,
+                                  .direction = body->forward() * -1,
+                                  .position = body->position() + Vec3{0, 1.3f, 0} + body->forward() * 0.3f,
+                                  .projectileOwner = dummy->object(),
+                                  .damageCanBeBlocked = true});
+    };
+
+    user.keyDown(KeyCode::Mouse1);
+    world.run(0.5s);
+    for (int blow = 1; blow <= 4; ++blow) {
+        blowFromAhead();
+        world.run(0.6s);
+    }
+    EXPECT_NEAR(roster->getDurabilityAmountStateOnObjectShieldByName("Shield"), 20, 0.01f) << "four blocks of 20";
+    EXPECT_TRUE(melee->carryingShield);
+    blowFromAhead();
+    world.run(0.3s);
+    user.keyUp(KeyCode::Mouse1);
+    EXPECT_FALSE(melee->carryingShield) << "worn out, it is put down";
+    EXPECT_EQ(roster->getCurrentShieldName(), "");
+    EXPECT_TRUE(holding("Sword"));
 }
 
 }
