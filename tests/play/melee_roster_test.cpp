@@ -383,4 +383,19 @@ TEST_F(PlayMeleeRoster, TheShieldFromTheStandWearsOutOnItsFifthBlockAndIsPutDown
     EXPECT_TRUE(holding("Sword"));
 }
 
+TEST_F(PlayMeleeRoster, AThrowHeldAndLetGoWithinHalfASecondLeavesTheCutsAndTheGuardFree)
+{
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+    melee->currentMeleeWeapon->holdToThrowObjectEnabled = true;
+    aimAtTheDummy();
+    user.keyDown(KeyCode::RightBracket);
+    world.run(0.1s);
+    EXPECT_TRUE(melee->meleeAttackInputPaused) << "held, the throw keeps the cuts back";
+    user.keyUp(KeyCode::RightBracket);
+    world.run(0.05s);
+    EXPECT_FALSE(melee->meleeAttackInputPaused);
+    EXPECT_FALSE(melee->blockInputPaused);
+    EXPECT_TRUE(world.runUntil([&] { return throwing->continueObjecThrowActivated; }, 1s)) << "and it is thrown";
+}
+
 }
