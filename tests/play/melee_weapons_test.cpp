@@ -2,8 +2,8 @@
 // the table with Grab, its light and heavy combos cut into a dummy, and its guard, behind the blade or the shield from
 // the stand, against a blow.
 #include "character/actions/playerActionSystem.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
-#include "damage/hub/applyDamage.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "input/player/playerInputManager.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"

@@ -17,7 +17,10 @@ void playerController::moveWithoutAnimator()
     if (playerOnGround) {
         pushAlongGround();
     } else if (externalForceOnAirActive) {
-        pushTowardsVelocity(externalForceOnAirValue);
+        // By the share that the mode asks for, as with the animator: at once, a glider's wind, which is added to the
+        // speed that it keeps, would lift him faster in every step.
+        const float share = Math::clamp01(externalForceOnAirControlValue * Time::delta());
+        pushTowardsVelocity(Vec3::lerp(mainRigidbody->velocity(), externalForceOnAirValue, share));
         externalForceOnAirActive = false;
     } else if (!wallRunningActive && !gravityPowerActive && !pauseAllPlayerDownForces &&
                !externalControlBehaviorForAirTypeActive && !swimModeActive) {

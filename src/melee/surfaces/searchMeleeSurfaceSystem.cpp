@@ -1,7 +1,7 @@
 #include "melee/surfaces/searchMeleeSurfaceSystem.h"
 
 #include "core/events/remoteEventSystem.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "inventory/materials/materialsZoneSystem.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "melee/armed/grabPhysicalObjectMeleeAttackSystem.h"

@@ -9,7 +9,7 @@
 #include "support/testing.h"
 #include "ui/localization/UIElementsLocalizationManager.h"
 #include "ui/localization/inventoryLocalizationManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 namespace {
@@ -223,7 +223,7 @@ TEST(CampaignSpanish, TheSplashAndTheHomeMenuAreInTheLanguageChosen)
     world.restart();
     world.loadScene("Splash");
     world.run(0.5s);
-    EXPECT_EQ(textOf("Splash/Tagline"), "Trece trabajos por toda la ciudad");
+    EXPECT_EQ(textOf("Splash/Tagline"), "Catorce trabajos por toda la ciudad");
     ASSERT_TRUE(world.runUntil([] { return findObject("Main/Play") != nullptr; }, 10s));
     world.run(0.5s);
     for (const ScreenText& entry : homeMenu) EXPECT_EQ(textOf(entry.widget), entry.spanish) << entry.widget;
@@ -271,7 +271,7 @@ TEST(CampaignSpanish, EveryLevelsObjectiveAndNewsHaveTheirSpanish)
     ASSERT_TRUE(line);
     const Vec2 box = line->getComponent<RectTransform>()->size();
     const auto levels = findAllInScene<LevelHandler>(Inactive::include);
-    ASSERT_EQ(levels.size(), 13);
+    ASSERT_EQ(levels.size(), 14);
     for (const auto& level : levels) {
         const std::string spanish = UIElementsLocalizationManager::GetLocalizedValue(level->objective);
         EXPECT_NE(spanish, level->objective) << level->object()->name();

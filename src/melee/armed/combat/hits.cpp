@@ -1,6 +1,6 @@
 #include "core/events/remoteEventSystem.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/health/healthManagement.h"
-#include "damage/hub/applyDamage.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "melee/armed/dualWieldMeleeWeaponObjectSystem.h"
 #include "melee/hits/hitCombat.h"

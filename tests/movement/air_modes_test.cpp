@@ -1,0 +1,95 @@
+// The movement modes of water and air, driven directly on the player of "Training Ground": what they refuse, what
+// they count, and what they give back.
+#include "movement/modes/jetpackSystem.h"
+#include "movement/modes/paragliderSystem.h"
+#include "movement/modes/slideSystem.h"
+#include "movement/modes/swimSystem.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+class AirModes : public testing::Test, public PlaySession {
+protected:
+    Ref<swimSystem> swim = player->getComponent<swimSystem>();
+    Ref<jetpackSystem> jetpack = player->getComponent<jetpackSystem>();
+    Ref<slideSystem> slide = player->getComponent<slideSystem>();
+    Ref<paragliderSystem> glider = player->getComponent<paragliderSystem>();
+};
+
+}
+
+TEST_F(AirModes, SlideDetectionLastsUntilTheLastOfTheZonesIsLeft)
+{
+    slide->setCheckIfDetectSlideActiveState(true, true);
+    slide->setCheckIfDetectSlideActiveState(true, true);
+    EXPECT_EQ(player->currentExternalControllerBehaviorName, "Slide");
+
+    slide->setCheckIfDetectSlideActiveState(false, false);
+    EXPECT_TRUE(slide->checkIfDetectSlideActive) << "still inside the second";
+    slide->setCheckIfDetectSlideActiveState(false, false);
+    EXPECT_FALSE(slide->checkIfDetectSlideActive);
+    EXPECT_TRUE(player->currentExternalControllerBehaviorName.empty());
+
+    // Leaving more often than entering never counts below none.
+    slide->setCheckIfDetectSlideActiveState(false, false);
+    EXPECT_EQ(slide->currentSlideZonesAmountDetected, 0);
+}
+
+TEST_F(AirModes, AJetpackWithoutFuelIsWornButDoesNotThrust)
+{
+    jetpack->jetpackFuelAmount = 0;
+    jetpack->enableOrDisableJetpack(true);
+    EXPECT_TRUE(jetpack->jetPackEquiped);
+
+    jetpack->inputStartOrStopJetpack(true);
+    EXPECT_FALSE(jetpack->usingJetpack);
+    EXPECT_FALSE(jetpack->canUseJetpack());
+
+    // Started by hand, the thrust stops in the next physics step.
+    jetpack->startOrStopJetpack(true);
+    EXPECT_TRUE(jetpack->usingJetpack);
+    world.run(0.05s);
+    EXPECT_FALSE(jetpack->usingJetpack);
+}
+
+TEST_F(AirModes, RefillsNeverOverfillTheTank)
+{
+    jetpack->jetpackFuelAmount = 40;
+    EXPECT_EQ(jetpack->getJetpackFuelAmountToPick(), 60);
+    jetpack->getJetpackFuel(500);
+    EXPECT_EQ(jetpack->jetpackFuelAmount, 100);
+    EXPECT_EQ(jetpack->getJetpackFuelAmountToPick(), 0);
+}
+
+TEST_F(AirModes, ClosingTheGliderGivesBackTheGravityThatTheControllerHad)
+{
+    player->setGravityMultiplierValue(false, 1.5f);
+    player->setGravityForceValue(false, -12);
+    player->setPlayerOnGroundState(false);
+    glider->enableOrDisableParagliderMode(true);
+    ASSERT_TRUE(glider->paragliderModeActive);
+    EXPECT_EQ(player->gravityMultiplier, 1) << "the glider's, the smaller";
+    EXPECT_EQ(player->gravityForce, -12) << "the controller's is the stronger; the glider's weaker one is not taken";
+
+    glider->enableOrDisableParagliderMode(false);
+    EXPECT_EQ(player->gravityMultiplier, 1.5f);
+    EXPECT_EQ(player->gravityForce, -12);
+    EXPECT_EQ(glider->previousGravityMultiplier, -1000);
+}
+
+TEST_F(AirModes, SwimmingIsRefusedToTheDeadAndInsideAVehicle)
+{
+    player->setMovingInsideVehicleState(true);
+    swim->setSwimSystemActivestate(true);
+    EXPECT_FALSE(swim->swimSystemActive);
+    player->setMovingInsideVehicleState(false);
+
+    player->isDead = true;
+    swim->setSwimSystemActivestate(true);
+    EXPECT_FALSE(swim->swimSystemActive);
+    player->isDead = false;
+}
+
+}

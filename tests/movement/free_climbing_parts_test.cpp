@@ -1,0 +1,316 @@
+// The parts of free climbing beyond the station's walls: the test of the surface ahead, the lean limits, the climb
+// zones as markers, the pushes, the hands and feet on the wall, and the probe that finds a wall by touch.
+#include "character/controller/playerController.h"
+#include "movement/free_climbing/climbDetectionCollisionSystem.h"
+#include "movement/free_climbing/freeClimbSystem.h"
+#include "movement/free_climbing/freeClimbSystemIK.h"
+#include "movement/free_climbing/freeClimbZoneSystem.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+// On the main street, south of every station: a wall across the road whose face looks along -z from z = 0.
+constexpr Vec3 wallFoot{0, 0, -30};
+
+class FreeClimbingParts : public testing::Test, public PlaySession {
+protected:
+    FreeClimbingParts() { climber = player->getComponent<freeClimbSystem>(); }
+
+    /// A wall 4 m wide and 5 m high, leaning back from the climber by `lean` degrees, with a climb zone before it.
+    Ref<freeClimbZoneSystem> buildWall(float lean, std::string_view zone = "")
+    {
+        world.build(fmt::format(R"(
+            name: Test Wall
+            position: [{}, {}, {}]
+            rotation: [{}, 0, 0]
+            components:
+              BoxCollider: {{center: [0, 2.5, 0.5], size: [4, 5, 1]}}
+              freeClimbZoneSystem: {{tagToCheck: Player, activateClimbCheckOnTriggerEnter: false {}}}
+        )",
+                                wallFoot.x, wallFoot.y, wallFoot.z, -lean, zone));
+        return world.build<freeClimbZoneSystem>(fmt::format(R"(
+            name: Test Wall Zone
+            position: [{}, {}, {}]
+            layer: Ignore Raycast
+            components:
+              BoxCollider: {{center: [0, 3, -0.8], size: [5, 6, 1.6], isTrigger: true}}
+              freeClimbZoneSystem: {{tagToCheck: Player, stopClimbOnTriggerExit: true}}
+        )",
+                                                            wallFoot.x, wallFoot.y, wallFoot.z));
+    }
+
+    /// Stands the player that far before the wall's foot, facing it.
+    void standBeforeWall(float distance) { goTo("Streets", wallFoot - Vec3{0, 0, distance}, 0); }
+
+    Ref<freeClimbZoneSystem> markerOnWall() const
+    {
+        return findObject("Test Wall")->getComponent<freeClimbZoneSystem>();
+    }
+
+    Ref<freeClimbSystem> climber;
+};
+
+}
+
+TEST_F(FreeClimbingParts, TheSurfaceAheadIsGrabbedWithinReachAndWithinTheLeanLimits)
+{
+    struct Case {
+        float lean;  ///< Degrees that the wall's top leans out over the climber.
+        float distance;  ///< Of the body from the wall's foot.
+        float maxAngle;  ///< The limit of the climber's lean back.
+        bool grabbed;
+    };
+    const Case cases[] = {
+        {0, 0.6f, 50, true},   {0, 0.85f, 50, false},  // beyond the 0.8 m reach from the ground
+        {30, 1.3f, 20, false},  // overhanging past the limit
+        {30, 1.3f, 50, true},  {-20, 0.35f, 50, true},  // leaning back from him
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("lean {} at {} m", each.lean, each.distance));
+        buildWall(each.lean);
+        climber->maxAngleToStopClimb = each.maxAngle;
+        standBeforeWall(each.distance);
+        ASSERT_TRUE(climber->checkIfDetectClimbActive);
+        EXPECT_EQ(climber->checkIfCanActivateClimbState(), each.grabbed);
+        destroy(findObject("Test Wall"));
+        destroy(findObject("Test Wall Zone"));
+        goTo("Streets", {0, 0, -40}, 0);
+    }
+}
+
+TEST_F(FreeClimbingParts, ALeanLimitMeasuredInOneClimbDoesNotEndTheNext)
+{
+    buildWall(8);
+    standBeforeWall(0.6f);
+    climber->inputGrabSurface();
+    ASSERT_TRUE(climber->climbActive);
+    world.run(0.7s);
+    ASSERT_NE(climber->surfaceAngle, 0) << "the wall's lean is measured";
+
+    // As if the climber had leant past the other limit for a moment before letting go.
+    climber->lastTimeMinAngleOnSurfaceReached = Time::now() - 0.5f;
+    climber->lastTimeMaxAngleOnSurfaceReached = Time::now() - 0.5f;
+    climber->inputGrabSurface();
+    ASSERT_FALSE(climber->climbActive);
+    world.run(0.7s);
+
+    climber->inputGrabSurface();
+    ASSERT_TRUE(climber->climbActive);
+    world.run(1.5s);
+    EXPECT_TRUE(climber->climbActive) << "the new climb goes on";
+}
+
+TEST_F(FreeClimbingParts, ArmedInTheAirTheCheckAheadGrabsTheWallItMeetsAndThenDisarms)
+{
+    buildWall(0);
+    standBeforeWall(0.7f);
+    user.press(KeyCode::Space);
+    ASSERT_TRUE(world.runUntil([&] { return !player->isPlayerOnGround(); }, 1s));
+    climber->setActivateClimbStateOnNextSurfaceDetectedActiveState(true);
+    EXPECT_TRUE(world.runUntil([&] { return climber->climbActive; }, 0.5s));
+    EXPECT_FALSE(climber->activateClimbStateOnNextSurfaceDetectedActive);
+
+    // Armed on the ground with no wall ahead, it gives up half a second later.
+    climber->inputGrabSurface();
+    world.runUntil([&] { return player->isPlayerOnGround(); }, 3s);
+    goTo("Streets", {0, 0, -40}, 180);
+    climber->setActivateClimbStateOnNextSurfaceDetectedActiveState(true);
+    world.run(0.6s);
+    EXPECT_FALSE(climber->activateClimbStateOnNextSurfaceDetectedActive);
+}
+
+TEST_F(FreeClimbingParts, AZoneMarksItsSurfaceAsNotClimbableUntilItIsSwitchedOff)
+{
+    buildWall(0, ", ignoreSurfaceToClimbEnabled: true");
+    standBeforeWall(0.6f);
+    climber->inputGrabSurface();
+    EXPECT_FALSE(climber->climbActive);
+
+    markerOnWall()->setIgnoreSurfaceToClimbEnabledState(false);
+    climber->inputGrabSurface();
+    EXPECT_TRUE(climber->climbActive);
+}
+
+TEST_F(FreeClimbingParts, AZoneThatFreezesItsSurfaceHoldsTheClimberStill)
+{
+    buildWall(0, ", movementInputDisabledOnSurface: true");
+    standBeforeWall(0.6f);
+    climber->inputGrabSurface();
+    ASSERT_TRUE(climber->climbActive);
+    world.run(0.7s);
+    const Vec3 held = position();
+    user.hold(KeyCode::W, 0.6s);
+    EXPECT_LT(Vec3::distance(position(), held), 0.02f);
+}
+
+TEST_F(FreeClimbingParts, LeavingAZoneThatKeepsTheCheckLetsALaterGrabWork)
+{
+    const Ref<freeClimbZoneSystem> zone = buildWall(0);
+    zone->stopClimbOnTriggerExit = false;
+    standBeforeWall(0.6f);
+    ASSERT_TRUE(climber->checkIfDetectClimbActive);
+    goTo("Streets", {0, 0, -40}, 0);
+    EXPECT_TRUE(climber->checkIfDetectClimbActive);
+    standBeforeWall(0.6f);
+    climber->inputGrabSurface();
+    EXPECT_TRUE(climber->climbActive);
+}
+
+TEST_F(FreeClimbingParts, ACollidersWithoutThePlayersTagLeaveTheZoneAlone)
+{
+    const Ref<freeClimbZoneSystem> zone = buildWall(0);
+    const Ref<Collider> crate = world.build<Collider>(R"(
+        name: Crate
+        components:
+          BoxCollider: {size: 0.5}
+    )");
+    zone->checkTriggerInfo(crate, true);
+    EXPECT_FALSE(climber->checkIfDetectClimbActive);
+    EXPECT_FALSE(zone->currentPlayer);
+}
+
+TEST_F(FreeClimbingParts, AJumpOffPushesAlongUpAndBackOnly)
+{
+    buildWall(0);
+    standBeforeWall(0.6f);
+    climber->inputGrabSurface();
+    world.run(0.7s);
+    user.hold(KeyCode::W, 0.6s);
+    player->setPlayerVelocityToZero();
+    climber->setJumpActive({5, 3, -4});
+    EXPECT_FALSE(climber->climbActive);
+    world.runUntil([&] { return player->getRigidbody()->velocity() != Vec3::zero; }, 0.1s);
+    const Vec3 push = player->getRigidbody()->velocity();
+    EXPECT_NEAR(push.x, 0, 0.01f) << "x is not used";
+    // Less a physics step of gravity and of steering in the air.
+    EXPECT_NEAR(push.y, 3, 0.5f);
+    EXPECT_NEAR(push.z, -4, 0.5f) << "back, along the reversed forward";
+}
+
+TEST_F(FreeClimbingParts, AnOutsidePushIsLimitedToTheLargestChange)
+{
+    buildWall(0);
+    standBeforeWall(0.6f);
+    climber->inputGrabSurface();
+    world.run(0.7s);
+    climber->maxVelocityChangeSlide = 2;
+    player->getRigidbody()->setVelocity(Vec3::zero);
+    climber->setClimbImpulseForce({0, 10, 0}, false);
+    EXPECT_EQ(climber->velocityChange, Vec3(0, 2, 0));
+}
+
+TEST_F(FreeClimbingParts, HandsAndFeetRestOnTheWallWhileHeHoldsStillAndFollowTheClipWhileHeMoves)
+{
+    buildWall(0);
+    standBeforeWall(0.6f);
+    climber->inputGrabSurface();
+    world.run(0.7s);
+    user.hold(KeyCode::W, 0.5s);
+    world.run(1s);
+
+    const Ref<freeClimbSystemIK> limbs = player->getComponent<freeClimbSystemIK>();
+    ASSERT_EQ(limbs->bodyPartIKInfoListCount, 4);
+    for (const Shared<freeClimbSystemIK::bodyPartIKInfo>& limb : limbs->bodyPartIKInfoList) {
+        EXPECT_GT(limb->IKWeight, 0.9f) << limb->Name;
+        EXPECT_NEAR(limb->newBodyPartPosition.z, wallFoot.z - limb->bodyPartOffset, 0.01f)
+            << limb->Name << " on the wall";
+    }
+
+    user.keyDown(KeyCode::W);
+    world.run(0.5s);
+    for (const Shared<freeClimbSystemIK::bodyPartIKInfo>& limb : limbs->bodyPartIKInfoList)
+        EXPECT_LT(limb->IKWeight, 0.5f) << limb->Name << " fades back to the clip";
+    user.keyUp(KeyCode::W);
+}
+
+TEST(ClimbDetectionCollision, SortsItsContactsIntoGroundSteepAndClimbable)
+{
+    TestWorld world;
+    const Ref<climbDetectionCollisionSystem> probe = world.add<climbDetectionCollisionSystem>("Probe");
+    probe->stairsMask = LayerMask::only(Layers::defaultLayer);
+    probe->climbMask = LayerMask::all();
+    probe->upAxis = Vec3::up;
+    probe->minGroundDotProduct = Math::cos(25 * Math::degToRad);
+    probe->minStairsDotProduct = Math::cos(50 * Math::degToRad);
+    probe->minClimbDotProduct = Math::cos(140 * Math::degToRad);
+    probe->climbDetectionActive = true;
+    const Ref<Collider> stairs = world.build<Collider>("{name: Stairs, components: {BoxCollider: {}}}");
+    const Ref<Collider> wall = world.build<Collider>("{name: Wall, layer: vehicle, components: {BoxCollider: {}}}");
+
+    struct Case {
+        Ref<Collider> other;
+        float degreesFromUp;
+        int ground, steep, climb;
+    };
+    const Case cases[] = {
+        {stairs, 30, 1, 0, 0},  // within the stairs' 50 degrees
+        {wall, 30, 0, 1, 1},   {wall, 90, 0, 1, 1},  // an upright wall: steep and climbable at once
+        {wall, 120, 0, 0, 1},  // an overhang: climbable only
+        {wall, 150, 0, 0, 0},
+    };
+    for (const Case& each : cases) {
+        Collision collision;
+        collision.collider = each.other;
+        const float radians = each.degreesFromUp * Math::degToRad;
+        collision.contacts.add({.normal = {Math::sin(radians), Math::cos(radians), 0}});
+        probe->groundContactCount = probe->steepContactCount = probe->climbContactCount = 0;
+        probe->EvaluateCollision(collision);
+        EXPECT_EQ(probe->groundContactCount, each.ground) << each.degreesFromUp;
+        EXPECT_EQ(probe->steepContactCount, each.steep) << each.degreesFromUp;
+        EXPECT_EQ(probe->climbContactCount, each.climb) << each.degreesFromUp;
+    }
+}
+
+TEST_F(FreeClimbingParts, WithTheProbeTheClimberFollowsItUpTheWallAndItsColliderGoesBackToSolidAfter)
+{
+    const Ref<climbDetectionCollisionSystem> probe = world.build<climbDetectionCollisionSystem>(R"(
+        name: Climb Probe
+        layer: Ignore Raycast
+        components:
+          Rigidbody: {mass: 1, useGravity: false, isKinematic: true}
+          SphereCollider: {radius: 0.25, enabled: false}
+          climbDetectionCollisionSystem:
+            mainRigidbody: .
+            mainCollider: .:SphereCollider
+        children:
+          Ball: {}
+    )");
+    probe->mainFreeClimbSystem = climber;
+    probe->mainCameraTransform = player->playerCameraTransform;
+    probe->mainPlayerCollider = player->mainCollider;
+    probe->sphereTransform = probe->transform()->find("Ball");
+    probe->climbMask = LayerMask::only(Layers::defaultLayer);
+    climber->useRaycastDetectionToClimb = false;
+    climber->mainClimbDetectionCollisionSystem = probe;
+    climber->climbDetectionCollisionPositionOffset = {0, -1, -0.12f};
+
+    buildWall(0);
+    standBeforeWall(0.6f);
+    climber->inputGrabSurface();
+    ASSERT_TRUE(climber->climbActive);
+    EXPECT_TRUE(player->mainCollider->isTrigger()) << "only the probe touches the wall";
+    ASSERT_TRUE(world.runUntil([&] { return !climber->adjustingPlayerToSurfaceCollisionDetection; }, 3s));
+    world.run(0.3s);
+    EXPECT_GT(climber->climbContactCount, 0);
+
+    const float start = position().y;
+    user.hold(KeyCode::W, 1s);
+    EXPECT_GT(position().y - start, 0.5f) << "up the wall with the probe";
+    EXPECT_TRUE(climber->climbActive);
+    const Quat rolled = probe->sphereTransform->rotation();
+    EXPECT_GT(Quat::angle(rolled, Quat::identity), 1) << "the ball rolls up the wall";
+
+    // A ball of no size is not turned by an endless angle.
+    probe->sphereRadius = 0;
+    user.hold(KeyCode::S, 0.3s);
+    const Quat after = probe->sphereTransform->rotation();
+    EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.y) && std::isfinite(after.z) && std::isfinite(after.w));
+
+    climber->inputGrabSurface();
+    EXPECT_FALSE(climber->climbActive);
+    EXPECT_FALSE(player->mainCollider->isTrigger());
+}
+
+}

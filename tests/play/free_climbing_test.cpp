@@ -1,0 +1,318 @@
+// The free-climbing walls on the east of the town hall square, played by the keyboard, a gamepad and a phone, in first
+// and third person: a wall grabbed and climbed in every direction, over its top and down off it, a block climbed round,
+// and letting go.
+#include "camera/rig/playerCamera.h"
+#include "movement/free_climbing/freeClimbSystem.h"
+#include "platform/app/AllocationCounter.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+constexpr const char* station = "Free Climbing";
+
+// In the station's frame the faces look along +z from z = 0; heading 180 faces them.
+constexpr float facingTheWalls = 180;
+constexpr Vec3 beforeWall{-5.5f, 0, 0.6f};
+constexpr Vec3 beforeBlock{1.5f, 0, 0.6f};
+constexpr Vec3 beforeTallWall{7, 0, 0.6f};
+constexpr float wallHeight = 3.5f;
+constexpr float wallDepth = 1.6f;
+
+enum class View { third, first };
+
+class FreeClimbing : public testing::TestWithParam<View>, public PlaySession {
+protected:
+    FreeClimbing()
+    {
+        climber = player->getComponent<freeClimbSystem>();
+        if (GetParam() == View::first) {
+            user.press(KeyCode::V);
+            world.runUntil([&] { return player->isPlayerOnFirstPerson(); }, 3s);
+        }
+    }
+
+    bool climbing() const { return climber->climbActive; }
+    bool standing() const { return player->isPlayerOnGround() && !climbing(); }
+
+    /// Walks up to the wall before that place and takes hold of it with "Use".
+    void grab(Vec3 place)
+    {
+        goTo(station, place, facingTheWalls);
+        ASSERT_TRUE(climber->checkIfDetectClimbActive) << "in the wall's climb zone";
+        user.press(KeyCode::E);
+        ASSERT_TRUE(world.runUntil([&] { return climbing(); }, 1s));
+        // The first half second of a climb takes no input, while he settles onto the wall.
+        world.run(0.7s);
+    }
+
+    /// Holds the keys for that long, and gives how far he went in the station's frame.
+    Vec3 climbFor(std::initializer_list<KeyCode> keys, TestWorld::Seconds duration)
+    {
+        const Vec3 start = position();
+        for (KeyCode key : keys) user.keyDown(key);
+        world.run(duration);
+        for (KeyCode key : keys) user.keyUp(key);
+        world.run(0.1s);
+        return position() - start;
+    }
+
+    /// How far the body is from the face, which lies at z = 0 of the station's frame.
+    float distanceFromFace() const { return position().z; }
+
+    Ref<freeClimbSystem> climber;
+};
+
+}
+
+TEST_P(FreeClimbing, UseGrabsTheWallAndHoldsTheClimberOnItsFace)
+{
+    grab(beforeWall);
+    EXPECT_EQ(player->currentExternalControllerBehaviorName, "Free Climb");
+    EXPECT_FALSE(player->isPlayerOnGround());
+    EXPECT_NEAR(distanceFromFace(), climber->surfaceOffset, 0.03f) << "a hand's breadth off the wall";
+    EXPECT_NEAR(player->playerTransform->forward().x, 1, 0.01f) << "facing the wall, east";
+    const Ref<playerCamera> camera = player->playerCameraManager.as<playerCamera>();
+    if (GetParam() == View::third) EXPECT_EQ(camera->getCurrentStateName(), "Third Person Free Climb");
+
+    // Still, he hangs where he is.
+    const Vec3 held = position();
+    world.run(1s);
+    EXPECT_LT(Vec3::distance(position(), held), 0.02f);
+    EXPECT_TRUE(climbing());
+}
+
+TEST_P(FreeClimbing, TheWallIsClimbedInEachDirection)
+{
+    grab(beforeWall);
+
+    struct Case {
+        std::initializer_list<KeyCode> keys;
+        Vec2 along;  ///< Station x (north along the wall) and height.
+        const char* name;
+    };
+    // Facing east, the climber's right is south: the station's -x.
+    const Case cases[] = {
+        {{KeyCode::W}, {0, 1}, "up"},
+        {{KeyCode::S}, {0, -1}, "down"},
+        {{KeyCode::D}, {-1, 0}, "right"},
+        {{KeyCode::A}, {1, 0}, "left"},
+        {{KeyCode::W, KeyCode::D}, {-0.7f, 0.7f}, "up and right"},
+        {{KeyCode::S, KeyCode::A}, {0.7f, -0.7f}, "down and left"},
+        {{KeyCode::W, KeyCode::A}, {0.7f, 0.7f}, "up and left"},
+        {{KeyCode::S, KeyCode::D}, {-0.7f, -0.7f}, "down and right"},
+    };
+    // Up first, clear of the ground, where a climber cannot go on down.
+    climbFor({KeyCode::W}, 1s);
+    for (const Case& each : cases) {
+        const Vec3 moved = climbFor(each.keys, 0.6s);
+        EXPECT_GT(moved.x * each.along.x + moved.y * each.along.y, 0.35f) << each.name;
+        EXPECT_NEAR(distanceFromFace(), climber->surfaceOffset, 0.05f) << each.name;
+        EXPECT_TRUE(climbing()) << each.name;
+    }
+}
+
+TEST_P(FreeClimbing, UseAgainLetsGoAndHeFalls)
+{
+    grab(beforeWall);
+    climbFor({KeyCode::W}, 1s);
+    const float height = position().y;
+    ASSERT_GT(height, 0.8f);
+
+    user.press(KeyCode::E);
+    EXPECT_FALSE(climbing());
+    EXPECT_TRUE(world.runUntil([&] { return standing(); }, 3s));
+    world.run(0.3s);
+    EXPECT_LT(position().y, 0.05f);
+    EXPECT_TRUE(climber->checkIfDetectClimbActive) << "still before the wall, to grab it again";
+    if (GetParam() == View::third)
+        EXPECT_EQ(player->playerCameraManager.as<playerCamera>()->getCurrentStateName(), "Third Person");
+}
+
+TEST_P(FreeClimbing, AJumpLeapsOffBackwards)
+{
+    grab(beforeWall);
+    climbFor({KeyCode::W}, 0.8s);
+
+    user.press(KeyCode::Space);
+    EXPECT_FALSE(climbing());
+    ASSERT_TRUE(world.runUntil([&] { return standing(); }, 3s));
+    // In first person the steering in the air, which the view's look drives, brakes the leap sooner.
+    EXPECT_GT(distanceFromFace(), GetParam() == View::first ? 0.45f : 1.2f) << "away from the wall";
+    EXPECT_LT(player->playerTransform->forward().x, -0.9f) << "turned round, away from it";
+}
+
+TEST_P(FreeClimbing, ClimbingOnUpGoesOverTheTopOntoIt)
+{
+    grab(beforeWall);
+    user.keyDown(KeyCode::W);
+    ASSERT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 6s)) << "the climb over the top";
+    user.keyUp(KeyCode::W);
+    ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 4s));
+    ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 2s));
+    world.run(0.3s);
+    EXPECT_NEAR(position().y, wallHeight, 0.1f) << "on the wall's top";
+    EXPECT_LT(position().z, -0.2f) << "past its edge";
+    EXPECT_GT(position().z, -wallDepth);
+    EXPECT_FALSE(climbing());
+}
+
+TEST_P(FreeClimbing, ClimbingDownToTheGroundAndLettingGoStepsOff)
+{
+    grab(beforeWall);
+    climbFor({KeyCode::W}, 1.5s);
+    // Down until the feet are near the ground, which stops him going further.
+    climbFor({KeyCode::S}, 2s);
+    EXPECT_LT(position().y, 0.5f) << "down at the wall's foot";
+    EXPECT_TRUE(climbing());
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return standing(); }, 2s));
+    world.run(0.3s);
+    EXPECT_LT(position().y, 0.05f);
+    // He walks away again.
+    const Vec3 start = position();
+    user.hold(KeyCode::S, 0.6s);
+    EXPECT_GT(position().z - start.z, 0.4f);
+}
+
+TEST_P(FreeClimbing, SprintHurriesAndCrouchSlidesDown)
+{
+    grab(beforeTallWall);
+    climbFor({KeyCode::W}, 0.5s);
+    const float climbed = climbFor({KeyCode::W}, 0.8s).y;
+    const float hurried = climbFor({KeyCode::W, KeyCode::LeftShift}, 0.8s).y;
+    EXPECT_GT(hurried, climbed * 1.3f);
+
+    const float climbedDown = climbFor({KeyCode::S}, 0.3s).y;
+    const float slid = climbFor({KeyCode::S, KeyCode::C}, 0.3s).y;
+    EXPECT_LT(slid, climbedDown * 2) << "twice as fast down at least";
+    EXPECT_TRUE(climbing());
+}
+
+TEST_P(FreeClimbing, TheBlockIsClimbedRoundItsCorner)
+{
+    grab(beforeBlock);
+    climbFor({KeyCode::W}, 0.6s);
+    // Right along its face, to its south corner and round it onto its south face.
+    user.keyDown(KeyCode::D);
+    const bool turned = world.runUntil([&] { return player->playerTransform->forward().z > 0.95f; }, 5s);
+    user.keyUp(KeyCode::D);
+    EXPECT_TRUE(turned) << "facing north, onto the block's south face";
+    EXPECT_TRUE(climbing());
+}
+
+TEST_P(FreeClimbing, ASteadyFrameOfClimbingAllocatesNothing)
+{
+    grab(beforeWall);
+    user.keyDown(KeyCode::D);
+    world.run(0.3s);
+    const AllocationCounter allocations;
+    world.run(0.5s);
+    EXPECT_EQ(allocations.count(), 0);
+    user.keyUp(KeyCode::D);
+}
+
+TEST_P(FreeClimbing, TheGamepadGrabsClimbsAndLeapsOff)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+    goTo(station, beforeWall, facingTheWalls);
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return climbing(); }, 1s));
+    world.run(0.7s);
+
+    const float start = position().y;
+    user.moveLeftStick({0, 1});
+    world.run(0.8s);
+    user.moveLeftStick({0, 0});
+    world.run(0.1s);
+    EXPECT_GT(position().y - start, 0.6f);
+    const Vec3 held = position();
+    world.run(0.5s);
+    EXPECT_LT(Vec3::distance(position(), held), 0.02f) << "still once the stick is let go";
+
+    user.press(GamepadButton::A);
+    EXPECT_FALSE(climbing());
+    EXPECT_TRUE(world.runUntil([&] { return standing(); }, 3s));
+}
+
+TEST_P(FreeClimbing, TheDrainpipeIsClimbedUpTheTerraceAndClimbingOffItsStripLetsGo)
+{
+    // The pipe's frame looks out from the terrace's face along +z.
+    goTo("Drainpipe", {0, 0, 0.6f}, 180);
+    ASSERT_TRUE(climber->checkIfDetectClimbActive);
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return climbing(); }, 1s));
+    world.run(0.7s);
+    climbFor({KeyCode::W}, 3s);
+    EXPECT_GT(position().y, 2.8f) << "up the pipe";
+    EXPECT_TRUE(climbing());
+
+    // Across, out of the strip round the pipe: he lets go and falls.
+    user.keyDown(KeyCode::D);
+    EXPECT_TRUE(world.runUntil([&] { return !climbing(); }, 3s));
+    user.keyUp(KeyCode::D);
+    EXPECT_TRUE(world.runUntil([&] { return standing(); }, 3s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, FreeClimbing, testing::Values(View::third, View::first),
+                         [](const testing::TestParamInfo<View>& info) {
+                             return info.param == View::first ? "FirstPerson" : "ThirdPerson";
+                         });
+}
+
+namespace Torvane {
+namespace {
+
+class PhoneFreeClimbing : public testing::Test, public PlaySession {
+protected:
+    PhoneFreeClimbing() : PlaySession(60, true) { climber = player->getComponent<freeClimbSystem>(); }
+
+    /// The thumb on the movement stick, pushed up by that many pixels.
+    void pushStick(float pixels)
+    {
+        const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
+        user.fingerDown(0, thumb);
+        for (int frame = 1; frame <= 10; frame++) {
+            user.fingerMove(0, thumb + Vec2{0, pixels * frame / 10});
+            world.step();
+        }
+    }
+    void releaseStick()
+    {
+        user.fingerUp(0);
+        world.step();
+    }
+    void tap(std::string_view button)
+    {
+        user.fingerDown(1, TestUser::centreOf(button));
+        world.step();
+        user.fingerUp(1);
+        world.run(0.1s);
+    }
+
+    Ref<freeClimbSystem> climber;
+};
+
+}
+
+TEST_F(PhoneFreeClimbing, UseGrabsTheStickClimbsAndUseLetsGo)
+{
+    goTo(station, beforeWall, facingTheWalls);
+    tap("Touch Buttons/General/Use");
+    ASSERT_TRUE(climber->climbActive);
+    world.run(0.6s);
+
+    const float start = position().y;
+    pushStick(90);
+    world.run(0.8s);
+    releaseStick();
+    EXPECT_GT(position().y - start, 0.5f);
+
+    tap("Touch Buttons/General/Use");
+    EXPECT_FALSE(climber->climbActive) << "let go";
+    EXPECT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 3s));
+}
+
+}
