@@ -1,13 +1,13 @@
 // The melee roster at the melee station: a weapon taken from the table is kept, Sheathe Weapon hangs it on the back and
 // draws it again, and the number keys change between the weapons kept, by keyboard, gamepad and finger.
+#include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
-#include "damage/hub/applyDamage.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "inventory/manager/inventoryManager.h"
 #include "melee/abilities/airAttackToLandSystem.h"
 #include "melee/abilities/perfectDodgeSystem.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
-#include "melee/armed/meleeCombatThrowReturnWeaponSystem.h"
+#include "melee/armed/throwing/meleeCombatThrowReturnWeaponSystem.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
 #include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
@@ -387,6 +387,7 @@ TEST_F(PlayMeleeRoster, AThrowHeldAndLetGoWithinHalfASecondLeavesTheCutsAndTheGu
 {
     takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
     melee->currentMeleeWeapon->holdToThrowObjectEnabled = true;
+    melee->currentMeleeWeapon->locateObjectstToTrackOnHoldEnabled = true;
     aimAtTheDummy();
     user.keyDown(KeyCode::RightBracket);
     world.run(0.1s);
