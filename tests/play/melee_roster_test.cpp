@@ -10,6 +10,7 @@
 #include "melee/armed/throwing/meleeCombatThrowReturnWeaponSystem.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
 #include "platform/app/AllocationCounter.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -58,6 +59,30 @@ protected:
             << "back in the hand";
         world.run(0.2s);
         TestUser::screenshot("melee_caught.png");
+    }
+
+    /// Throws the axe at the dummy by the throw's press, and teleports to it by the teleport's: the player arrives by
+    /// the dummy and catches the axe there.
+    void throwAndTeleport(const std::function<void()>& pressThrow, const std::function<void()>& pressTeleport)
+    {
+        pressThrow();
+        ASSERT_TRUE(world.runUntil([&] { return throwing->continueObjecThrowActivated; }, 1s));
+        ASSERT_TRUE(world.runUntil([&] { return !throwing->objectThrownTravellingToTarget; }, 3s));
+        ASSERT_TRUE(throwing->isAttachedToSurface) << "stuck in the dummy";
+        world.run(0.2s);
+        const float before = Vec3::distance(player->transform()->position(), dummy->transform()->position());
+        pressTeleport();
+        ASSERT_TRUE(world.runUntil([&] { return throwing->teleportInProcess; }, 0.5s));
+        world.run(0.15s);
+        TestUser::screenshot("melee_teleporting.png");
+        ASSERT_TRUE(world.runUntil([&] { return !throwing->teleportInProcess; }, 3s));
+        EXPECT_LT(Vec3::distance(player->transform()->position(), dummy->transform()->position()), before - 1.5f)
+            << "carried up to the dummy";
+        ASSERT_TRUE(world.runUntil([&] { return !throwing->objectThrown; }, 3s)) << "and the axe called back there";
+        EXPECT_TRUE(holding("Axe"));
+        EXPECT_FALSE(player->getComponent<playerWeaponsManager>()->isPlayerCarringWeapon()) << "no gun drawn";
+        world.run(0.3s);
+        TestUser::screenshot("melee_teleported.png");
     }
 
     void takeTheWeapon(std::string_view weaponName, const std::function<void()>& pressGrab)
@@ -131,13 +156,13 @@ TEST_F(PlayMeleeRoster, SheatheWeaponHangsTheSwordOnTheBackAndDrawsItAgain)
     ASSERT_TRUE(entry("Sword"));
     EXPECT_TRUE(entry("Sword")->isCurrentWeapon);
 
-    user.press(KeyCode::Backslash);
+    user.press(KeyCode::F9);
     ASSERT_TRUE(world.runUntil([&] { return !melee->carryingObject; }, 1s));
     world.run(1s);
     expectSheathed("Sword");
     TestUser::screenshot("melee_sheathed.png");
 
-    user.press(KeyCode::Backslash);
+    user.press(KeyCode::F9);
     EXPECT_TRUE(drawn("Sword"));
     world.run(1s);
     EXPECT_FALSE(entry("Sword")->weaponMesh->activeSelf()) << "the copy on the back goes with the draw";
@@ -148,7 +173,7 @@ TEST_F(PlayMeleeRoster, SheatheWeaponHangsTheSwordOnTheBackAndDrawsItAgain)
 TEST_F(PlayMeleeRoster, TheNumberKeysChangeBetweenTheSwordAndTheAxeKept)
 {
     takeTheWeapon("Sword", [&] { user.press(KeyCode::B); });
-    user.press(KeyCode::Backslash);
+    user.press(KeyCode::F9);
     ASSERT_TRUE(world.runUntil([&] { return !melee->carryingObject; }, 1s));
     world.run(1s);
     takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
@@ -174,11 +199,11 @@ TEST_F(PlayMeleeRoster, InFirstPersonTheSheathedSwordHidesItsCopyAndIsDrawnAgain
     user.press(KeyCode::V);
     world.run(0.5s);
     takeTheWeapon("Sword", [&] { user.press(KeyCode::B); });
-    user.press(KeyCode::Backslash);
+    user.press(KeyCode::F9);
     ASSERT_TRUE(world.runUntil([&] { return !melee->carryingObject; }, 1s));
     world.run(1s);
     expectSheathed("Sword", false);
-    user.press(KeyCode::Backslash);
+    user.press(KeyCode::F9);
     EXPECT_TRUE(drawn("Sword"));
 }
 
@@ -218,7 +243,7 @@ TEST_F(PlayMeleeRoster, AnEquipOfTheWeaponInTheHandLeavesTheNextPickedWeaponToRe
     EXPECT_TRUE(roster->equipMeleeWeapon("Sword", false));
     EXPECT_FALSE(roster->equipMeleeWeaponPaused);
 
-    user.press(KeyCode::Backslash);
+    user.press(KeyCode::F9);
     ASSERT_TRUE(world.runUntil([&] { return !melee->carryingObject; }, 1s));
     world.run(1s);
     EXPECT_TRUE(roster->equipMeleeWeapon("Sword", false)) << "drawn from the roster";
@@ -256,6 +281,38 @@ TEST_F(PhoneMeleeRoster, TheThrowButtonThrowsTheAxeAndCallsItBack)
     takeTheWeapon("Axe", [&] { tap("Touch Buttons/On Foot/Grab"); });
     aimAtTheDummy();
     throwAndCallBack([&] { tap("Touch Buttons/Close Combat/Throw Weapon"); });
+}
+
+TEST_F(PlayMeleeRoster, F10CarriesThePlayerToTheAxeStuckInTheDummy)
+{
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+    goTo(station, {5, 0, 4}, 180);
+    world.run(0.5s);
+    throwAndTeleport([&] { user.press(KeyCode::RightBracket); }, [&] { user.press(KeyCode::F10); });
+}
+
+TEST_F(PlayMeleeRoster, AGamepadTeleportsToTheAxeOnTheDPadsRight)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+    takeTheWeapon("Axe", [&] { user.press(GamepadButton::Y); });
+    goTo(station, {5, 0, 4}, 180);
+    world.run(0.5s);
+    throwAndTeleport([&] { user.press(GamepadButton::LeftStickClick); },
+                     [&] {
+                         user.moveAxis(GamepadAxis::DPadX, 1);
+                         world.run(0.05s);
+                         user.moveAxis(GamepadAxis::DPadX, 0);
+                     });
+}
+
+TEST_F(PhoneMeleeRoster, TheTeleportButtonCarriesThePlayerToTheAxe)
+{
+    takeTheWeapon("Axe", [&] { tap("Touch Buttons/On Foot/Grab"); });
+    goTo(station, {5, 0, 4}, 180);
+    world.run(0.5s);
+    throwAndTeleport([&] { tap("Touch Buttons/Close Combat/Throw Weapon"); },
+                     [&] { tap("Touch Buttons/Close Combat/Weapon Teleport"); });
 }
 
 TEST_F(PlayMeleeRoster, AnAxeThrownAtNothingDropsAfterItsTimeInTheAirAndIsCalledBack)
