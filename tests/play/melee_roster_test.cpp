@@ -7,12 +7,12 @@
 #include "melee/abilities/airAttackToLandSystem.h"
 #include "melee/abilities/perfectDodgeSystem.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
-#include "melee/armed/throwing/meleeCombatThrowReturnWeaponSystem.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
+#include "melee/armed/throwing/meleeCombatThrowReturnWeaponSystem.h"
 #include "platform/app/AllocationCounter.h"
-#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 
