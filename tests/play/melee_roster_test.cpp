@@ -395,6 +395,68 @@ TEST_F(PlayMeleeRoster, TheAirAttackPushesThePlayerDownFromAJumpUntilTheGroundIs
     EXPECT_LT(player->transform()->position().y, 0.6f);
 }
 
+TEST_F(PlayMeleeRoster, ALightAttackInTheAirPlaysTheSwordsPlungeDownToTheGround)
+{
+    const Ref<airAttackToLandSystem> plunge = player->getComponent<airAttackToLandSystem>();
+    takeTheWeapon("Sword", [&] { user.press(KeyCode::B); });
+    aimAtTheDummy();
+    user.press(KeyCode::Mouse0);
+    world.run(0.1s);
+    EXPECT_FALSE(plunge->attackLandingInProcess) << "on the ground the light cut plays";
+    EXPECT_EQ(melee->currentAttackInfo->attackType, "Light");
+    world.run(1s);
+
+    user.press(KeyCode::Space);
+    ASSERT_TRUE(world.runUntil([&] { return player->transform()->position().y > 1.0f; }, 1s));
+    user.press(KeyCode::Mouse0);
+    ASSERT_TRUE(world.runUntil([&] { return plunge->attackLandingInProcess; }, 0.3s));
+    EXPECT_EQ(melee->currentAttackInfo->Name, "Plunge");
+    world.run(0.1s);
+    TestUser::screenshot("melee_plunge.png");
+    EXPECT_LT(player->getRigidbody()->velocity().y, 0) << "driven down";
+    EXPECT_TRUE(world.runUntil([&] { return !plunge->attackLandingInProcess; }, 2s));
+    EXPECT_LT(player->transform()->position().y, 0.6f);
+}
+
+TEST_F(PlayMeleeRoster, ABlowThatMeetsARollInItsFirstPartIsAPerfectDodgeThatSlowsTheStriker)
+{
+    const Ref<perfectDodgeSystem> dodge = player->getComponent<perfectDodgeSystem>();
+    const Ref<health> playerHealth = player->getComponent<health>();
+    playerHealth->useShield = false;
+    const Ref<playerController> striker = world.spawn<playerController>(
+        "character/character", findObject(station)->transform()->position() + Vec3{0, 0, 6});
+    striker->usedByAI = true;
+    goTo(station, {5, 0, 2}, 180);
+    world.run(3.5s);  // The cool-down counts from the start of the game.
+    const auto blow = [&] {
+        applyDamage::checkHealth({.objectToDamage = player->object(),
+                                  .damageAmount = 10,
+                                  .direction = player->transform()->forward() * -1,
+                                  .position = player->transform()->position() + Vec3{0, 1.2f, 0},
+                                  .projectileOwner = striker->object(),
+                                  .damageCanBeBlocked = false});
+    };
+
+    blow();
+    EXPECT_FALSE(dodge->perfectDodgeActive) << "standing, the blow lands";
+    const float struck = playerHealth->healthAmount;
+
+    world.run(1.5s);  // The flinch of that blow ends first: no roll starts during it.
+    user.press(KeyCode::LeftControl);
+    world.run(0.15s);
+    blow();
+    EXPECT_EQ(playerHealth->healthAmount, struck) << "dodged";
+    EXPECT_TRUE(dodge->perfectDodgeActive);
+    EXPECT_NEAR(striker->animSpeedMultiplier, 0.2f, 0.001f) << "the striker is slowed";
+    world.run(4.1s);
+    EXPECT_FALSE(dodge->perfectDodgeActive);
+
+    user.press(KeyCode::LeftControl);
+    world.run(0.6s);
+    blow();
+    EXPECT_LT(playerHealth->healthAmount, struck) << "late in the roll the blow lands";
+}
+
 TEST_F(PlayMeleeRoster, APlungeWithNoLandingDistanceEndsOnTheGround)
 {
     const Ref<airAttackToLandSystem> plunge = player->getComponent<airAttackToLandSystem>();
@@ -438,6 +500,48 @@ TEST_F(PlayMeleeRoster, TheShieldFromTheStandWearsOutOnItsFifthBlockAndIsPutDown
     EXPECT_FALSE(melee->carryingShield) << "worn out, it is put down";
     EXPECT_EQ(roster->getCurrentShieldName(), "");
     EXPECT_TRUE(holding("Sword"));
+}
+
+TEST_F(PlayMeleeRoster, AnAxeSentAfterAMarkedTargetThatIsDestroyedInFlightStillLands)
+{
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+    const Ref<grabPhysicalObjectMeleeAttackSystem> axe = melee->currentMeleeWeapon;
+    axe->holdToThrowObjectEnabled = true;
+    axe->locateObjectstToTrackOnHoldEnabled = true;
+    axe->layerToLocateObjectsToTrack = LayerMask::named({"npc"});
+    axe->maxRaycastDistanceToLocateObjectToTrack = 20;
+    axe->followObjectOnThrowMeleeWeaponSpeed = 3;  // Slow, so that the target goes first.
+    aimAtTheDummy();
+    // The view looks over the shoulder: the player steps aside until its middle rests on the dummy.
+    const Ref<Transform> view = throwing->mainCameraTransform;
+    const Vec3 toDummy = (dummy->transform()->position() + Vec3{0, 1, 0}) - view->position();
+    const Vec3 aside = toDummy - view->forward() * Vec3::dot(toDummy, view->forward());
+    player->transform()->setPosition(player->transform()->position() + aside.withY(0));
+    world.run(0.5s);
+    user.keyDown(KeyCode::RightBracket);
+    ASSERT_TRUE(world.runUntil([&] { return !throwing->locatedEnemies.empty(); }, 1.5s)) << "the dummy is marked";
+    user.keyUp(KeyCode::RightBracket);
+    ASSERT_TRUE(world.runUntil([&] { return throwing->continueObjecThrowActivated; }, 1s));
+    EXPECT_TRUE(throwing->targetListToTrackActive);
+    world.run(0.1s);
+    destroy(findObject("Melee Station/Middle Dummy"));
+    EXPECT_TRUE(world.runUntil([&] { return !throwing->objectThrownTravellingToTarget; }, 4s))
+        << "its time in the air ends the flight";
+    EXPECT_TRUE(world.runUntil([&] { return !throwing->objectThrown; }, 6s)) << "and it comes back";
+    EXPECT_FALSE(melee->meleeAttackInputPaused);
+}
+
+TEST_F(PlayMeleeRoster, AnAxeCalledBackWithNoSpeedIsInTheHandAtOnce)
+{
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+    melee->currentMeleeWeapon->returnSpeed = 0;
+    melee->currentMeleeWeapon->resetObjectRotationSpeed = 0;
+    aimAtTheDummy();
+    user.press(KeyCode::RightBracket);
+    ASSERT_TRUE(world.runUntil([&] { return throwing->surfaceDetected; }, 3s));
+    user.press(KeyCode::RightBracket);
+    EXPECT_TRUE(world.runUntil([&] { return !throwing->objectThrown; }, 0.3s));
+    EXPECT_TRUE(holding("Axe"));
 }
 
 TEST_F(PlayMeleeRoster, AThrowHeldAndLetGoWithinHalfASecondLeavesTheCutsAndTheGuardFree)
