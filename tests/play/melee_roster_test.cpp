@@ -85,6 +85,63 @@ protected:
         TestUser::screenshot("melee_teleported.png");
     }
 
+    /// Jumps and attacks in the air by the presses given: the weapon's plunge drives the player down to the ground.
+    void plungeFromAJump(const std::function<void()>& pressJump, const std::function<void()>& pressAttack)
+    {
+        const Ref<airAttackToLandSystem> plunge = player->getComponent<airAttackToLandSystem>();
+        pressJump();
+        ASSERT_TRUE(world.runUntil([&] { return player->transform()->position().y > 1.0f; }, 1s));
+        pressAttack();
+        ASSERT_TRUE(world.runUntil([&] { return plunge->attackLandingInProcess; }, 0.3s));
+        EXPECT_EQ(melee->currentAttackInfo->Name, "Plunge");
+        world.run(0.1s);
+        TestUser::screenshot("melee_plunge.png");
+        EXPECT_LT(player->getRigidbody()->velocity().y, 0) << "driven down";
+        EXPECT_TRUE(world.runUntil([&] { return !plunge->attackLandingInProcess; }, 2s));
+        EXPECT_LT(player->transform()->position().y, 0.6f);
+    }
+
+    /// A blow that meets a roll, made by the press given, in its first 0.4 s is a perfect dodge that slows the striker;
+    /// one that meets it later lands.
+    void dodgeInARoll(const std::function<void()>& pressRoll)
+    {
+        const Ref<perfectDodgeSystem> dodge = player->getComponent<perfectDodgeSystem>();
+        const Ref<health> playerHealth = player->getComponent<health>();
+        playerHealth->useShield = false;
+        const Ref<playerController> striker = world.spawn<playerController>(
+            "character/character", findObject(station)->transform()->position() + Vec3{0, 0, 6});
+        striker->usedByAI = true;
+        goTo(station, {5, 0, 2}, 180);
+        world.run(3.5s);  // The cool-down counts from the start of the game.
+        const auto blow = [&] {
+            applyDamage::checkHealth({.objectToDamage = player->object(),
+                                      .damageAmount = 10,
+                                      .direction = player->transform()->forward() * -1,
+                                      .position = player->transform()->position() + Vec3{0, 1.2f, 0},
+                                      .projectileOwner = striker->object(),
+                                      .damageCanBeBlocked = false});
+        };
+
+        blow();
+        EXPECT_FALSE(dodge->perfectDodgeActive) << "standing, the blow lands";
+        const float struck = playerHealth->healthAmount;
+
+        world.run(1.5s);  // The flinch of that blow ends first: no roll starts during it.
+        pressRoll();
+        world.run(0.15s);
+        blow();
+        EXPECT_EQ(playerHealth->healthAmount, struck) << "dodged";
+        EXPECT_TRUE(dodge->perfectDodgeActive);
+        EXPECT_NEAR(striker->animSpeedMultiplier, 0.2f, 0.001f) << "the striker is slowed";
+        world.run(4.1s);
+        EXPECT_FALSE(dodge->perfectDodgeActive);
+
+        pressRoll();
+        world.run(0.6s);
+        blow();
+        EXPECT_LT(playerHealth->healthAmount, struck) << "late in the roll the blow lands";
+    }
+
     void takeTheWeapon(std::string_view weaponName, const std::function<void()>& pressGrab)
     {
         goTo(station, weaponName == "Sword" ? Vec3{-5.2f, 0, 0.2f} : Vec3{-4.8f, 0, 3.0f},
@@ -397,64 +454,53 @@ TEST_F(PlayMeleeRoster, TheAirAttackPushesThePlayerDownFromAJumpUntilTheGroundIs
 
 TEST_F(PlayMeleeRoster, ALightAttackInTheAirPlaysTheSwordsPlungeDownToTheGround)
 {
-    const Ref<airAttackToLandSystem> plunge = player->getComponent<airAttackToLandSystem>();
     takeTheWeapon("Sword", [&] { user.press(KeyCode::B); });
     aimAtTheDummy();
     user.press(KeyCode::Mouse0);
     world.run(0.1s);
-    EXPECT_FALSE(plunge->attackLandingInProcess) << "on the ground the light cut plays";
+    EXPECT_FALSE(player->getComponent<airAttackToLandSystem>()->attackLandingInProcess)
+        << "on the ground the light cut plays";
     EXPECT_EQ(melee->currentAttackInfo->attackType, "Light");
     world.run(1s);
+    plungeFromAJump([&] { user.press(KeyCode::Space); }, [&] { user.press(KeyCode::Mouse0); });
+}
 
-    user.press(KeyCode::Space);
-    ASSERT_TRUE(world.runUntil([&] { return player->transform()->position().y > 1.0f; }, 1s));
-    user.press(KeyCode::Mouse0);
-    ASSERT_TRUE(world.runUntil([&] { return plunge->attackLandingInProcess; }, 0.3s));
-    EXPECT_EQ(melee->currentAttackInfo->Name, "Plunge");
-    world.run(0.1s);
-    TestUser::screenshot("melee_plunge.png");
-    EXPECT_LT(player->getRigidbody()->velocity().y, 0) << "driven down";
-    EXPECT_TRUE(world.runUntil([&] { return !plunge->attackLandingInProcess; }, 2s));
-    EXPECT_LT(player->transform()->position().y, 0.6f);
+TEST_F(PlayMeleeRoster, AGamepadPlungesWithTheRightTriggerInAJump)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+    takeTheWeapon("Sword", [&] { user.press(GamepadButton::Y); });
+    aimAtTheDummy();
+    plungeFromAJump([&] { user.press(GamepadButton::A); },
+                    [&] {
+                        user.moveAxis(GamepadAxis::RightTrigger, 1);
+                        world.run(0.05s);
+                        user.moveAxis(GamepadAxis::RightTrigger, 0);
+                    });
+}
+
+TEST_F(PhoneMeleeRoster, PunchInAJumpPlungesWithTheSword)
+{
+    takeTheWeapon("Sword", [&] { tap("Touch Buttons/On Foot/Grab"); });
+    aimAtTheDummy();
+    plungeFromAJump([&] { tap("Touch Buttons/On Foot/Jump"); }, [&] { tap("Touch Buttons/Close Combat/Punch"); });
 }
 
 TEST_F(PlayMeleeRoster, ABlowThatMeetsARollInItsFirstPartIsAPerfectDodgeThatSlowsTheStriker)
 {
-    const Ref<perfectDodgeSystem> dodge = player->getComponent<perfectDodgeSystem>();
-    const Ref<health> playerHealth = player->getComponent<health>();
-    playerHealth->useShield = false;
-    const Ref<playerController> striker = world.spawn<playerController>(
-        "character/character", findObject(station)->transform()->position() + Vec3{0, 0, 6});
-    striker->usedByAI = true;
-    goTo(station, {5, 0, 2}, 180);
-    world.run(3.5s);  // The cool-down counts from the start of the game.
-    const auto blow = [&] {
-        applyDamage::checkHealth({.objectToDamage = player->object(),
-                                  .damageAmount = 10,
-                                  .direction = player->transform()->forward() * -1,
-                                  .position = player->transform()->position() + Vec3{0, 1.2f, 0},
-                                  .projectileOwner = striker->object(),
-                                  .damageCanBeBlocked = false});
-    };
+    dodgeInARoll([&] { user.press(KeyCode::LeftControl); });
+}
 
-    blow();
-    EXPECT_FALSE(dodge->perfectDodgeActive) << "standing, the blow lands";
-    const float struck = playerHealth->healthAmount;
-
-    world.run(1.5s);  // The flinch of that blow ends first: no roll starts during it.
-    user.press(KeyCode::LeftControl);
-    world.run(0.15s);
-    blow();
-    EXPECT_EQ(playerHealth->healthAmount, struck) << "dodged";
-    EXPECT_TRUE(dodge->perfectDodgeActive);
-    EXPECT_NEAR(striker->animSpeedMultiplier, 0.2f, 0.001f) << "the striker is slowed";
-    world.run(4.1s);
-    EXPECT_FALSE(dodge->perfectDodgeActive);
-
-    user.press(KeyCode::LeftControl);
+TEST_F(PlayMeleeRoster, AGamepadRollsOnTheRightBumperIntoAPerfectDodge)
+{
+    user.plugInGamepad();
     world.run(0.6s);
-    blow();
-    EXPECT_LT(playerHealth->healthAmount, struck) << "late in the roll the blow lands";
+    dodgeInARoll([&] { user.press(GamepadButton::RightBumper); });
+}
+
+TEST_F(PhoneMeleeRoster, TheRollButtonMakesAPerfectDodge)
+{
+    dodgeInARoll([&] { tap("Touch Buttons/On Foot/Roll"); });
 }
 
 TEST_F(PlayMeleeRoster, APlungeWithNoLandingDistanceEndsOnTheGround)

@@ -16,8 +16,6 @@ namespace {
 
 /// A weapon in flight may be called back once this long after it left the hand.
 constexpr float minFlightTimeToReturnInAir = 0.6f;
-/// A push sent to a character on the way back is at most this many times the direction.
-constexpr float maxPushMultiplier = 6;
 /// Seconds past its expected length after which a recall ends in the hand, wherever the weapon is.
 constexpr float extraReturnTime = 2;
 
@@ -223,10 +221,8 @@ void meleeCombatThrowReturnWeaponSystem::strikeOnReturnPath(Vec3 targetPosition)
         const float multiplier = weapon.pushCharactersDetectedOnIgnoreRigidbodiesOnReturnWeaponMultiplier;
         currentHitCombat->setCustomForceDirection(direction);
         currentHitCombat->setCustomForceAmount(multiplier);
-        const std::string& messageName =
-            weapon.pushCharactersDetectedOnIgnoreRigidbodiesOnReturnWeaponMessageNameToSend;
-        if (!messageName.empty())
-            struck->callByName(messageName, direction * std::clamp(multiplier, 0.0f, maxPushMultiplier));
+        sendPushMessage(struck, direction, multiplier,
+                        weapon.pushCharactersDetectedOnIgnoreRigidbodiesOnReturnWeaponMessageNameToSend);
     }
 }
 
