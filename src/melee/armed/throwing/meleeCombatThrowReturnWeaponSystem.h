@@ -300,9 +300,39 @@ private:
     void checkNextTargetOrReturn();
     void letGoOfWeaponIfCannotReturn();
 
+    /// Where a recalled weapon goes: its pose in the hand, at the point under the hand or worked out from the hand.
+    struct handAim {
+        Ref<Transform> hand;
+        Ref<Transform> handPoint;
+        Vec3 poseInHand;
+        Quat turnInHand;
+        Vec3 position() const;
+        Quat rotation() const;
+    };
+    /// A recall on its way back.
+    struct returnFlight {
+        handAim aim;
+        bool onCurve = false;
+        float duration = 0;  ///< Seconds, from the speed of the part of the way under way.
+        float t = 0;
+        float progress = 0;  ///< Along the curve.
+        float elapsed = 0;
+        Vec3 targetPosition;
+        Quat targetRotation;
+        bool resetRotation = false;
+        bool closeEnough = false;
+        bool catchStarted = false;
+        bool reached = false;
+    };
+
     Routine returnObjectRoutine();
+    void leaveSurfaceOnReturn();
+    handAim aimAtTheHand();
+    void startReturnFlight(returnFlight& flight);
+    void stepReturnFlight(returnFlight& flight, float step);
+    void turnRotationPointOnReturn(const returnFlight& flight, float step);
     void strikeOnReturnPath(Vec3 targetPosition);
-    void catchReturnedWeapon(Ref<Transform> hand, Vec3 poseInHand, Quat turnInHand);
+    void catchReturnedWeapon(const handAim& aim);
 
     Routine teleportRoutine();
 

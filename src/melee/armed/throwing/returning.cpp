@@ -54,18 +54,35 @@ void meleeCombatThrowReturnWeaponSystem::returnObject()
 
 Routine meleeCombatThrowReturnWeaponSystem::returnObjectRoutine()
 {
-    grabPhysicalObjectMeleeAttackSystem& weapon = *currentMeleeWeapon;
-    grabbedObjectMeleeAttackSystem& combat = *mainGrabbedObjectMeleeAttackSystem;
+    const grabPhysicalObjectMeleeAttackSystem& weapon = *currentMeleeWeapon;
     surfaceDetected = false;
     surfaceNotFound = false;
     if (useStaminaOnReturnObjectEnabled && mainStaminaSystem)
         mainStaminaSystem->activeStaminaStateWithCustomAmount(
-            returnObjectStaminaState, staminaToUseOnReturnObject * combat.generalStaminaUseMultiplier,
+            returnObjectStaminaState,
+            staminaToUseOnReturnObject * mainGrabbedObjectMeleeAttackSystem->generalStaminaUseMultiplier,
             customRefillStaminaDelayAfterReturn);
     if (weapon.useStartReturnActionName && mainPlayerController)
         mainPlayerController->activateCustomAction(weapon.startReturnActionName);
     co_await Wait::seconds(weapon.delayToReturnObject);
 
+    leaveSurfaceOnReturn();
+    returningThrownObject = true;
+    currentMeleeWeapon->checkEventOnReturn(true);
+
+    returnFlight flight{.aim = aimAtTheHand()};
+    startReturnFlight(flight);
+    while (!flight.reached) {
+        co_await Wait::nextFrame();
+        stepReturnFlight(flight, Time::delta());
+    }
+    catchReturnedWeapon(flight.aim);
+}
+
+/// The weapon leaves what it was stuck in: the body lets go, the surface hears of it and takes a last blow.
+void meleeCombatThrowReturnWeaponSystem::leaveSurfaceOnReturn()
+{
+    grabPhysicalObjectMeleeAttackSystem& weapon = *currentMeleeWeapon;
     weapon.setMainObjectColliderEnabledState(false);
     if (currentObjectRigidbody) {
         currentObjectRigidbody->setUseGravity(false);
@@ -73,7 +90,6 @@ Routine meleeCombatThrowReturnWeaponSystem::returnObjectRoutine()
     }
     if (currentHitCombat) currentHitCombat->setCurrentExtraDamageValue(0);
 
-    // What the weapon leaves hears of it, and takes a last blow.
     const Ref<SceneObject> surface = surfaceDetecetedOnObjectThrown;
     if (surface) {
         Ref<meleeAttackSurfaceInfo> surfaceInfo = surface->getComponent<meleeAttackSurfaceInfo>();
@@ -95,10 +111,11 @@ Routine meleeCombatThrowReturnWeaponSystem::returnObjectRoutine()
         currentHitCombat->setNewHitDamage(generalDamageMultiplierOnReturnPath * weapon.damageOnObjectReturnPath);
         detectedObjectsOnReturn.clear();
     }
-    returningThrownObject = true;
-    weapon.checkEventOnReturn(true);
+}
 
-    // Aim at the hand: at the point under it that takes the weapon's pose in the hand.
+/// The point under the hand that takes the weapon's pose in the hand.
+meleeCombatThrowReturnWeaponSystem::handAim meleeCombatThrowReturnWeaponSystem::aimAtTheHand()
+{
     const Ref<Transform> hand =
         currentGrabPhysicalObjectSystem ? currentGrabPhysicalObjectSystem->getCurrentObjectParent() : nullptr;
     Ref<Transform> reference =
@@ -110,98 +127,104 @@ Routine meleeCombatThrowReturnWeaponSystem::returnObjectRoutine()
         handPositionReference->setLocalRotation(reference->localRotation());
         handPositionReference->setLocalPosition(reference->localPosition());
     }
-    const Ref<Transform> handFrame = hand ? hand : character()->transform();
-    const Vec3 poseInHand = reference ? reference->localPosition() : Vec3::zero;
-    const Quat turnInHand = reference ? reference->localRotation() : Quat::identity;
-    // Without a point of its own under the hand, the weapon's pose there is worked out from the hand each frame.
-    const auto handTargetPosition = [&] {
-        return handPositionReference ? handPositionReference->position() : handFrame->transformPoint(poseInHand);
+    return {
+        .hand = hand ? hand : character()->transform(),
+        .handPoint = handPositionReference,
+        .poseInHand = reference ? reference->localPosition() : Vec3::zero,
+        .turnInHand = reference ? reference->localRotation() : Quat::identity,
     };
-    const auto handTargetRotation = [&] {
-        return handPositionReference ? handPositionReference->rotation() : handFrame->rotation() * turnInHand;
-    };
+}
 
-    Transform& weaponTransform = *currentGrabbedObjectTransform;
-    const bool returnOnCurve = useSplineToReturnObject && splineToReturnObject && useSplineForReturn;
-    const float distanceAtStart = Vec3::distance(handTargetPosition(), weaponTransform.position());
-    float duration = timeToCover(distanceAtStart, returnOnCurve ? weapon.returnSplineSpeed : weapon.returnSpeed);
+Vec3 meleeCombatThrowReturnWeaponSystem::handAim::position() const
+{
+    // Without a point of its own under the hand, the weapon's place there is worked out from the hand.
+    return handPoint ? handPoint->position() : hand->transformPoint(poseInHand);
+}
+
+Quat meleeCombatThrowReturnWeaponSystem::handAim::rotation() const
+{
+    return handPoint ? handPoint->rotation() : hand->rotation() * turnInHand;
+}
+
+void meleeCombatThrowReturnWeaponSystem::startReturnFlight(returnFlight& flight)
+{
+    const grabPhysicalObjectMeleeAttackSystem& weapon = *currentMeleeWeapon;
+    const Transform& weaponTransform = *currentGrabbedObjectTransform;
+    flight.onCurve = useSplineToReturnObject && splineToReturnObject && useSplineForReturn;
+    flight.duration = timeToCover(Vec3::distance(flight.aim.position(), weaponTransform.position()),
+                                  flight.onCurve ? weapon.returnSplineSpeed : weapon.returnSpeed);
     if (useSplineToReturnObject && splineToReturnObject) {
         Transform& curve = *splineToReturnObject->transform();
         curve.lookAt(weaponTransform.position());
         curve.setLocalEulerAngles({0, curve.localEulerAngles().y, 0});
         splineToReturnObject->setInitialSplinePoint(weaponTransform.position());
     }
-    Vec3 targetPosition = handTargetPosition();
-    Quat targetRotation = handTargetRotation();
+    flight.targetPosition = flight.aim.position();
+    flight.targetRotation = flight.aim.rotation();
+}
 
-    float t = 0;
-    float progress = 0;
-    float elapsed = 0;
-    bool reached = false;
-    bool closeEnough = false;
-    bool catchStarted = false;
-    bool resetRotation = false;
-    while (!reached) {
-        co_await Wait::nextFrame();
-        const float step = Time::delta();
-        elapsed += step;
-        t += duration > 0 ? step / duration : 1;
+/// One frame of the way back: the weapon turns and moves, nears the hand, is caught, and strikes what it passes.
+void meleeCombatThrowReturnWeaponSystem::stepReturnFlight(returnFlight& flight, float step)
+{
+    grabPhysicalObjectMeleeAttackSystem& weapon = *currentMeleeWeapon;
+    Transform& weaponTransform = *currentGrabbedObjectTransform;
+    flight.elapsed += step;
+    flight.t += flight.duration > 0 ? step / flight.duration : 1;
 
-        if (objectRotationPoint) {
-            Transform& point = *objectRotationPoint;
-            if (resetRotation) {
-                point.setLocalRotation(Quat::lerp(point.localRotation(), Quat::identity, t));
-            } else if (returnObjectWithRotation) {
-                point.rotate(Vec3::right, weapon.returnObjectRotationSpeed * step);
-            } else {
-                const Vec3 fromCharacter = point.position() - character()->transform()->position();
-                if (fromCharacter.lengthSquared() > 0)
-                    point.setRotation(Quat::lerp(point.rotation(), Quat::lookRotation(fromCharacter, point.up()), t));
-            }
-        }
+    turnRotationPointOnReturn(flight, step);
+    if (flight.onCurve && !flight.closeEnough) {
+        // The curve's speed is the seconds that it takes, like a duration.
+        flight.progress += weapon.returnSplineSpeed > 0 ? step / weapon.returnSplineSpeed : 1;
+        weaponTransform.setPosition(splineToReturnObject->GetPoint(std::min(flight.progress, 1.0f)));
+    } else {
+        // The hand moves on: the target follows it each frame.
+        flight.targetPosition = flight.aim.position();
+        flight.targetRotation = flight.aim.rotation();
+        weaponTransform.setPosition(Vec3::lerp(weaponTransform.position(), flight.targetPosition, flight.t));
+        weaponTransform.setRotation(Quat::lerp(weaponTransform.rotation(), flight.targetRotation, flight.t));
+    }
 
-        if (returnOnCurve && !closeEnough) {
-            // The curve's speed is the seconds that it takes, like a duration.
-            progress += weapon.returnSplineSpeed > 0 ? step / weapon.returnSplineSpeed : 1;
-            weaponTransform.setPosition(splineToReturnObject->GetPoint(std::min(progress, 1.0f)));
-        } else {
-            // The hand moves on: the target follows it each frame.
-            targetPosition = handTargetPosition();
-            targetRotation = handTargetRotation();
-            weaponTransform.setPosition(Vec3::lerp(weaponTransform.position(), targetPosition, t));
-            weaponTransform.setRotation(Quat::lerp(weaponTransform.rotation(), targetRotation, t));
-        }
-
-        const float angle = Quat::angle(weaponTransform.rotation(), targetRotation);
-        const float distance = Vec3::distance(weaponTransform.position(), targetPosition);
-        if (distance < 4 || progress > 0.6f) resetRotation = true;
-        if ((distance < 2.5f || progress > 0.7f) && !closeEnough) {
-            closeEnough = true;
-            duration = timeToCover(Vec3::distance(handTargetPosition(), weaponTransform.position()),
-                                   weapon.resetObjectRotationSpeed);
-        }
-        if ((distance < 0.1f || progress > 0.95f) && !catchStarted) {
-            catchStarted = true;
-            combat.checkGrabbedWeaponInfoStateAtStart(weapon.weaponInfoName, false);
-            if (mainPlayerController) {
-                if (weapon.useStartReturnActionName)
-                    mainPlayerController->stopCustomAction(weapon.startReturnActionName);
-                if (weapon.useEndReturnActionName)
-                    mainPlayerController->activateCustomAction(weapon.endReturnActionName);
-            }
-        }
-        reached = (angle < 0.2f && distance < 0.01f) || elapsed > duration + extraReturnTime;
-
-        if (applyDamageOnObjectReturnPathEnabled && weapon.applyDamageOnObjectReturnPath)
-            strikeOnReturnPath(targetPosition);
-        if (weapon.useCutOnReturnObject && mainSliceSystem) {
-            mainSliceSystem->setCustomCutTransformValues(weapon.cutOverlapBoxSize, weapon.cutPositionTransform,
-                                                         weapon.cutDirectionTransform, weapon.planeDefiner1,
-                                                         weapon.planeDefiner2, weapon.planeDefiner3);
-            mainSliceSystem->activateCutExternally();
+    const float angle = Quat::angle(weaponTransform.rotation(), flight.targetRotation);
+    const float distance = Vec3::distance(weaponTransform.position(), flight.targetPosition);
+    if (distance < 4 || flight.progress > 0.6f) flight.resetRotation = true;
+    if ((distance < 2.5f || flight.progress > 0.7f) && !flight.closeEnough) {
+        flight.closeEnough = true;
+        flight.duration = timeToCover(Vec3::distance(flight.aim.position(), weaponTransform.position()),
+                                      weapon.resetObjectRotationSpeed);
+    }
+    if ((distance < 0.1f || flight.progress > 0.95f) && !flight.catchStarted) {
+        flight.catchStarted = true;
+        mainGrabbedObjectMeleeAttackSystem->checkGrabbedWeaponInfoStateAtStart(weapon.weaponInfoName, false);
+        if (mainPlayerController) {
+            if (weapon.useStartReturnActionName) mainPlayerController->stopCustomAction(weapon.startReturnActionName);
+            if (weapon.useEndReturnActionName) mainPlayerController->activateCustomAction(weapon.endReturnActionName);
         }
     }
-    catchReturnedWeapon(handFrame, poseInHand, turnInHand);
+    flight.reached = (angle < 0.2f && distance < 0.01f) || flight.elapsed > flight.duration + extraReturnTime;
+
+    if (applyDamageOnObjectReturnPathEnabled && weapon.applyDamageOnObjectReturnPath)
+        strikeOnReturnPath(flight.targetPosition);
+    if (weapon.useCutOnReturnObject && mainSliceSystem) {
+        mainSliceSystem->setCustomCutTransformValues(weapon.cutOverlapBoxSize, weapon.cutPositionTransform,
+                                                     weapon.cutDirectionTransform, weapon.planeDefiner1,
+                                                     weapon.planeDefiner2, weapon.planeDefiner3);
+        mainSliceSystem->activateCutExternally();
+    }
+}
+
+void meleeCombatThrowReturnWeaponSystem::turnRotationPointOnReturn(const returnFlight& flight, float step)
+{
+    if (!objectRotationPoint) return;
+    Transform& point = *objectRotationPoint;
+    if (flight.resetRotation) {
+        point.setLocalRotation(Quat::lerp(point.localRotation(), Quat::identity, flight.t));
+    } else if (returnObjectWithRotation) {
+        point.rotate(Vec3::right, currentMeleeWeapon->returnObjectRotationSpeed * step);
+    } else {
+        const Vec3 fromCharacter = point.position() - character()->transform()->position();
+        if (fromCharacter.lengthSquared() > 0)
+            point.setRotation(Quat::lerp(point.rotation(), Quat::lookRotation(fromCharacter, point.up()), flight.t));
+    }
 }
 
 /// Each object on the way back is struck once, and pushed when the weapon says so.
@@ -227,14 +250,14 @@ void meleeCombatThrowReturnWeaponSystem::strikeOnReturnPath(Vec3 targetPosition)
 }
 
 /// The weapon is back in the hand.
-void meleeCombatThrowReturnWeaponSystem::catchReturnedWeapon(Ref<Transform> hand, Vec3 poseInHand, Quat turnInHand)
+void meleeCombatThrowReturnWeaponSystem::catchReturnedWeapon(const handAim& aim)
 {
     grabPhysicalObjectMeleeAttackSystem& weapon = *currentMeleeWeapon;
     grabbedObjectMeleeAttackSystem& combat = *mainGrabbedObjectMeleeAttackSystem;
     Transform& weaponTransform = *currentGrabbedObjectTransform;
-    weaponTransform.setParent(hand);
-    weaponTransform.setLocalRotation(turnInHand);
-    weaponTransform.setLocalPosition(poseInHand);
+    weaponTransform.setParent(aim.hand);
+    weaponTransform.setLocalRotation(aim.turnInHand);
+    weaponTransform.setLocalPosition(aim.poseInHand);
     if (objectRotationPoint) objectRotationPoint->setLocalRotation(Quat::identity);
     returningThrownObject = false;
     weapon.checkEventOnReturn(false);
