@@ -386,7 +386,7 @@ protected:
     PlaySession session{60, screen.x != 1280};
     const Ref<Transform> lot = findObject("Lot " + std::to_string(closeCombatLot))->transform();
     const Vec3 partner = lot->inverseTransformPoint(findObject("Sparring Partner/Character")->transform()->position());
-    const Vec3 target = lot->inverseTransformPoint(findObject("Target Dummy")->transform()->position());
+    const Vec3 target = lot->inverseTransformPoint(findObject("Lot 6/Target Dummy")->transform()->position());
     const Spot spots[8] = {{"the street", {0, 0, -10}, 0},
                            {"the way in", {-4, 0, -9}, 20},
                            {"the left dummy", {-3, 0, -0.9f}, 0},
@@ -396,7 +396,7 @@ protected:
                            {"in front of the partner", partner + Vec3(0, 0, -0.9f), 0},
                            {"behind the partner", partner + Vec3(0, 0, 0.9f), 180}};
     static constexpr std::string_view dummies[] = {"Lot 6/Left Dummy", "Lot 6/Middle Dummy", "Lot 6/Right Dummy",
-                                                   "Target Dummy"};
+                                                   "Lot 6/Target Dummy"};
 
     void SetUp() override
     {
@@ -436,7 +436,7 @@ TEST_P(CloseCombatBars, NoBarLiesOverAnother)
 {
     ASSERT_TRUE(barOf(session.player, "Sparring Partner/Character"));
     const std::string_view owners[] = {"Sparring Partner/Character", "Lot 6/Left Dummy", "Lot 6/Middle Dummy",
-                                       "Lot 6/Right Dummy", "Target Dummy"};
+                                       "Lot 6/Right Dummy", "Lot 6/Target Dummy"};
     for (const Spot& spot : spots) {
         stand(spot);
         for (int first = 0; first < std::ssize(owners); ++first) {
@@ -474,7 +474,7 @@ TEST_P(CloseCombatBars, TheTargetDummysBarReadsApartFromTheRowsFromEverySide)
                 for (int n = 0; n < 3; ++n) bars[n] = barBox(row[n]);
                 if (overlap(bars[0], bars[1]) || overlap(bars[1], bars[2]) || overlap(bars[0], bars[2])) continue;
                 ++apart;
-                const auto own = barBox("Target Dummy");
+                const auto own = barBox("Lot 6/Target Dummy");
                 for (int n = 0; n < 3; ++n)
                     EXPECT_FALSE(overlap(own, bars[n]))
                         << where(spot) << " at " << toText(spot.at) << fmt::format(" facing {:.0f}", spot.heading)

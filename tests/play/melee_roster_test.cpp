@@ -340,12 +340,12 @@ TEST_F(PhoneMeleeRoster, TheThrowButtonThrowsTheAxeAndCallsItBack)
     throwAndCallBack([&] { tap("Touch Buttons/Close Combat/Throw Weapon"); });
 }
 
-TEST_F(PlayMeleeRoster, F10CarriesThePlayerToTheAxeStuckInTheDummy)
+TEST_F(PlayMeleeRoster, F8CarriesThePlayerToTheAxeStuckInTheDummy)
 {
     takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
     goTo(station, {5, 0, 4}, 180);
     world.run(0.5s);
-    throwAndTeleport([&] { user.press(KeyCode::RightBracket); }, [&] { user.press(KeyCode::F10); });
+    throwAndTeleport([&] { user.press(KeyCode::RightBracket); }, [&] { user.press(KeyCode::F8); });
 }
 
 TEST_F(PlayMeleeRoster, AGamepadTeleportsToTheAxeOnTheDPadsRight)
