@@ -142,6 +142,20 @@ protected:
         EXPECT_LT(playerHealth->healthAmount, struck) << "late in the roll the blow lands";
     }
 
+    /// Faces the dummy with the view's middle on it, and holds the throw until the dummy is marked.
+    void markTheDummyWithAHeldThrow()
+    {
+        aimAtTheDummy();
+        // The view looks over the shoulder: the player steps aside until its middle rests on the dummy.
+        const Ref<Transform> view = throwing->mainCameraTransform;
+        const Vec3 toDummy = (dummy->transform()->position() + Vec3{0, 1, 0}) - view->position();
+        const Vec3 aside = toDummy - view->forward() * Vec3::dot(toDummy, view->forward());
+        player->transform()->setPosition(player->transform()->position() + aside.withY(0));
+        world.run(0.5s);
+        user.keyDown(KeyCode::RightBracket);
+        ASSERT_TRUE(world.runUntil([&] { return !throwing->locatedEnemies.empty(); }, 1.5s)) << "the dummy is marked";
+    }
+
     void takeTheWeapon(std::string_view weaponName, const std::function<void()>& pressGrab)
     {
         goTo(station, weaponName == "Sword" ? Vec3{-5.2f, 0, 0.2f} : Vec3{-4.8f, 0, 3.0f},
@@ -548,24 +562,29 @@ TEST_F(PlayMeleeRoster, TheShieldFromTheStandWearsOutOnItsFifthBlockAndIsPutDown
     EXPECT_TRUE(holding("Sword"));
 }
 
+TEST_F(PlayMeleeRoster, AThrowHeldOverTheDummyMarksItAndTheAxeStrikesItAndComesBack)
+{
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+    markTheDummyWithAHeldThrow();
+    EXPECT_TRUE(melee->meleeAttackInputPaused) << "the hold keeps the cuts back";
+    world.run(0.1s);
+    TestUser::screenshot("melee_marked.png");
+    user.keyUp(KeyCode::RightBracket);
+    EXPECT_FALSE(melee->meleeAttackInputPaused);
+    ASSERT_TRUE(world.runUntil([&] { return throwing->continueObjecThrowActivated; }, 1s));
+    EXPECT_TRUE(throwing->targetListToTrackActive) << "a run over the one target marked";
+    EXPECT_TRUE(world.runUntil([&] { return dummy->healthAmount < dummy->maxHealthAmount; }, 2s)) << "struck";
+    EXPECT_TRUE(world.runUntil([&] { return throwing->returningThrownObject; }, 2s)) << "and called back after it";
+    EXPECT_TRUE(world.runUntil([&] { return !throwing->objectThrown; }, 4s));
+    EXPECT_TRUE(throwing->temporalLocatedEnemies.empty()) << "its mark is gone";
+    EXPECT_TRUE(holding("Axe"));
+}
+
 TEST_F(PlayMeleeRoster, AnAxeSentAfterAMarkedTargetThatIsDestroyedInFlightStillLands)
 {
     takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
-    const Ref<grabPhysicalObjectMeleeAttackSystem> axe = melee->currentMeleeWeapon;
-    axe->holdToThrowObjectEnabled = true;
-    axe->locateObjectstToTrackOnHoldEnabled = true;
-    axe->layerToLocateObjectsToTrack = LayerMask::named({"npc"});
-    axe->maxRaycastDistanceToLocateObjectToTrack = 20;
-    axe->followObjectOnThrowMeleeWeaponSpeed = 3;  // Slow, so that the target goes first.
-    aimAtTheDummy();
-    // The view looks over the shoulder: the player steps aside until its middle rests on the dummy.
-    const Ref<Transform> view = throwing->mainCameraTransform;
-    const Vec3 toDummy = (dummy->transform()->position() + Vec3{0, 1, 0}) - view->position();
-    const Vec3 aside = toDummy - view->forward() * Vec3::dot(toDummy, view->forward());
-    player->transform()->setPosition(player->transform()->position() + aside.withY(0));
-    world.run(0.5s);
-    user.keyDown(KeyCode::RightBracket);
-    ASSERT_TRUE(world.runUntil([&] { return !throwing->locatedEnemies.empty(); }, 1.5s)) << "the dummy is marked";
+    melee->currentMeleeWeapon->followObjectOnThrowMeleeWeaponSpeed = 3;  // Slow, so that the target goes first.
+    markTheDummyWithAHeldThrow();
     user.keyUp(KeyCode::RightBracket);
     ASSERT_TRUE(world.runUntil([&] { return throwing->continueObjecThrowActivated; }, 1s));
     EXPECT_TRUE(throwing->targetListToTrackActive);
@@ -593,8 +612,6 @@ TEST_F(PlayMeleeRoster, AnAxeCalledBackWithNoSpeedIsInTheHandAtOnce)
 TEST_F(PlayMeleeRoster, AThrowHeldAndLetGoWithinHalfASecondLeavesTheCutsAndTheGuardFree)
 {
     takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
-    melee->currentMeleeWeapon->holdToThrowObjectEnabled = true;
-    melee->currentMeleeWeapon->locateObjectstToTrackOnHoldEnabled = true;
     aimAtTheDummy();
     user.keyDown(KeyCode::RightBracket);
     world.run(0.1s);
