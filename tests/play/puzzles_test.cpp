@@ -145,6 +145,43 @@ TEST_F(PlayPuzzles, TheMouseDragsEachShapeIntoItsRecessAndSolvesThePuzzle)
     EXPECT_TRUE(findObject("Puzzles/Shape Puzzle Solved")->activeSelf());
 }
 
+TEST_F(PlayPuzzles, TheKeypadAndTheWheelPushAHeldPieceAndBackslashPutsThePiecesBack)
+{
+    standBefore("Puzzles/Shape Puzzle");
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return shapes->usingPuzzle; }, 2s));
+    world.run(1.5s);
+    const auto cube = places()[0]->objectToPlace->transform();
+    const Vec3 start = shapes->grabableObjectsInfoList[0]->originalPosition;
+    const Vec2 at = onScreen(cube->object());
+    user.moveMouseTo(at);
+    user.keyDown(KeyCode::Mouse0);
+    user.moveMouseTo(at + Vec2(0, 1));
+    world.step(5);
+    ASSERT_TRUE(shapes->currentGrabbedObject == cube->object());
+
+    const auto pushedBy = [&](const std::function<void()>& push) {
+        const float before = shapes->currentDistanceGrabbedObject;
+        push();
+        return shapes->currentDistanceGrabbedObject - before;
+    };
+    EXPECT_GT(pushedBy([&] { user.hold(KeyCode::KeypadPlus, 0.5s); }), 0.2f);
+    EXPECT_LT(pushedBy([&] { user.hold(KeyCode::KeypadMinus, 0.5s); }), -0.2f);
+    EXPECT_GT(pushedBy([&] {
+                  user.scroll(1);
+                  world.run(0.3s);
+              }),
+              0.03f);
+    user.keyUp(KeyCode::Mouse0);
+    world.step(2);
+    EXPECT_FALSE(shapes->touching);
+
+    world.run(0.5s);
+    user.press(KeyCode::Backslash);  // Nothing held: every piece goes back.
+    world.step(2);
+    EXPECT_LT(Vec3::distance(cube->position(), start), 0.01f);
+}
+
 TEST_F(PlayPuzzles, ThePianoPlaysItsTuneAndTakesItBackByClicksAfterAWrongKey)
 {
     standBefore("Puzzles/Piano");
