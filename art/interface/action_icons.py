@@ -181,3 +181,10 @@ def swing(c):
     # A figure hanging from a rope that swings in an arc below its point.
     c.disc(50, 12, 6).line(50, 12, 72, 58, width=4).disc(74, 64, 8)
     c.ring(50, 12, 56, 4)
+
+
+@icon
+def leave_remote(c):
+    # A screen, and an arrow going back out of it.
+    c.box(44, 20, 90, 62, 6).cut.box(52, 28, 82, 54, 2)
+    c.line(66, 78, 32, 78, width=10).arrowhead(32, 78, 270, 22)

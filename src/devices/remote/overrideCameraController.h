@@ -57,9 +57,10 @@ protected:
 private:
     Routine followTarget();
     void updateCamera();
-    float collisionDistance() const;
+    float collisionDistance();
 
     RoutineHandle cameraRoutine;
+    List<RaycastHit> clipHits;
 };
 
 }

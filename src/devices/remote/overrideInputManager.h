@@ -98,10 +98,7 @@ public:
     void setMultiAxesEnabledState(bool state);
     void setAllActionsEnabledState(int multiAxesListIndex, bool state);
 
-    Ref<overrideCameraController> getOverrideCameraControllerManager() const
-    {
-        return overrideCameraControllerManager;
-    }
+    Ref<overrideCameraController> getOverrideCameraControllerManager() const { return overrideCameraControllerManager; }
     void findInputManager();
 
     // Design time
@@ -118,6 +115,7 @@ public:
 private:
     Routine pollInput();
     void checkActions();
+    Ref<playerInputManager> controllingPlayerInput() const;
     Ref<inputManager> designTimeMap() const;
 
     RoutineHandle inputRoutine;
