@@ -2,7 +2,7 @@
 low duct through its foot that only the robot fits in."""
 
 from toolkit import palette as P
-from toolkit.gltf import Material, model
+from toolkit.gltf import Material, Node, model
 from toolkit.shapes import block, box, cylinder, sphere, torus
 
 LENS = Material("Robot Lens", emission=P.shade(P.TEAL, 0.8))
@@ -16,9 +16,9 @@ def rolling_robot():
     yield sphere(0.25, P.STEEL, sides=16, rings=10)
     yield torus(0.25, 0.025, P.ORANGE, sides=20, rings=6)
     yield torus(0.25, 0.02, P.CHARCOAL, sides=20, rings=6).turned(x=90)
-    yield sphere(0.07, LENS, sides=10, rings=6).at(z=0.21, y=0.05)
+    yield Node("Lens", sphere(0.07, P.TEAL, sides=10, rings=6).at(z=0.21, y=0.05), material=LENS)
     yield cylinder(0.012, 0.12, P.CHARCOAL, sides=6).at(y=0.23)
-    yield sphere(0.025, SIGNAL, sides=8, rings=4).at(y=0.36)
+    yield Node("Signal", sphere(0.025, P.ORANGE, sides=8, rings=4).at(y=0.36), material=SIGNAL)
 
 
 @model
@@ -36,3 +36,13 @@ def vent_wall():
         yield box(1.1, 0.08, 0.06, P.STEEL).at(y=0.88, z=z)
         for x in (-0.52, 0.52):
             yield box(0.08, 0.9, 0.06, P.STEEL).at(x=x, y=0.45, z=z)
+
+
+
+@model
+def floor_switch():
+    """A round pad 0.9 across and 4 cm high, standing on its origin, with a button in its middle for a robot to roll
+    onto."""
+    yield cylinder(0.45, 0.025, P.CHARCOAL, sides=20, bevel=0.008)
+    yield cylinder(0.3, 0.04, P.ORANGE, sides=20, bevel=0.01)
+    yield Node("Light", cylinder(0.08, 0.045, P.YELLOW, sides=12), material=SIGNAL)

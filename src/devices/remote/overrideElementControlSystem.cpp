@@ -171,7 +171,15 @@ bool overrideElementControlSystem::attachRollingController()
 
     const auto meshBody = mesh->getComponent<Rigidbody>();
     currentOverrideControllerVelocity = meshBody ? meshBody->velocity() : Vec3::zero;
-    if (meshBody) destroy(meshBody);
+    if (meshBody) {
+        controllerMeshBody = {.mass = meshBody->mass(),
+                              .drag = meshBody->drag(),
+                              .angularDrag = meshBody->angularDrag(),
+                              .useGravity = meshBody->useGravity(),
+                              .constraints = meshBody->constraints(),
+                              .interpolation = meshBody->interpolation()};
+        destroy(meshBody);
+    }
     if (const auto body = controller->getComponent<Rigidbody>()) {
         body->setKinematic(false);
         body->setVelocity(currentOverrideControllerVelocity);
@@ -457,7 +465,14 @@ void overrideElementControlSystem::endFlight(bool toObject)
         currentOverrideControllerVelocity = body ? body->velocity() : Vec3::zero;
     }
     if (isDefaultController && controllerMesh) {
+        // The object gets its own body back, as it was, not a default one.
         const auto meshBody = controllerMesh->getOrAddComponent<Rigidbody>();
+        meshBody->setMass(controllerMeshBody.mass);
+        meshBody->setDrag(controllerMeshBody.drag);
+        meshBody->setAngularDrag(controllerMeshBody.angularDrag);
+        meshBody->setUseGravity(controllerMeshBody.useGravity);
+        meshBody->setConstraints(controllerMeshBody.constraints);
+        meshBody->setInterpolation(controllerMeshBody.interpolation);
         meshBody->setVelocity(currentOverrideControllerVelocity);
     }
     if (currentOverrideInputManager) currentOverrideInputManager->overrideControlState(false, nullptr);

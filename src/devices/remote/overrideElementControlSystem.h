@@ -165,6 +165,17 @@ private:
     Routine flyToTarget(bool toObject);
     Routine settleCamera();
 
+    /// The settings of the body that a rolled object gives up, for the one it gets back.
+    struct bodySettings {
+        float mass = 1;
+        float drag = 0;
+        float angularDrag = 0.05f;
+        bool useGravity = true;
+        RigidbodyConstraints constraints{};
+        RigidbodyInterpolation interpolation{};
+    };
+    bodySettings controllerMeshBody;
+
     RoutineHandle flightRoutine;
 };
 

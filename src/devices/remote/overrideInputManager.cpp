@@ -90,9 +90,10 @@ void overrideInputManager::removeNewTemporalObjectFromOverrideControlSystem(Ref<
 
 Routine overrideInputManager::pollInput()
 {
+    // From the next frame on: the press that handed the control over must not also act on the object.
     while (inputEnabled) {
-        checkActions();
         co_await Wait::realSeconds(0.0001f);
+        if (inputEnabled) checkActions();
     }
 }
 
