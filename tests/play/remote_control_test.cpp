@@ -131,6 +131,22 @@ TEST_F(PlayRemoteControl, TheRobotRollsThroughTheVentOntoTheSwitchAndThePlayerCo
     EXPECT_LT(position().x, -2.5f) << "through the door";
 }
 
+// Without a flight the control starts within the press of Use at the terminal: that press must not also reach the
+// robot's own "Activate Devices", which shares its key, and give the control straight back.
+TEST_F(PlayRemoteControl, WithoutAFlightThePressThatTakesTheRobotDoesNotGiveItBack)
+{
+    control->useSmoothTransition = false;
+    standBefore("Remote/Robot Terminal");
+    user.press(KeyCode::E);
+    world.step(3);
+    EXPECT_TRUE(inControl());
+    EXPECT_TRUE(Camera::main()->transform()->parent() ==
+                robotReceiver->getOverrideCameraControllerManager()->getCameraTransform());
+    user.press(KeyCode::E);
+    world.step(2);
+    EXPECT_TRUE(backOnFoot());
+}
+
 TEST_F(PlayRemoteControl, TheMouseTurnsTheYardCameraFromItsTerminal)
 {
     standBefore("Remote/Camera Terminal");

@@ -48,6 +48,8 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"},
               // Behind Lot 6: before the piano, by the table of shapes, the radio and the camera desk.
               {.name = "Puzzle Garden", .scene = "Training Ground", .spot = "Puzzles/Piano/Stand"},
+              // Behind Lot 2: before the robot's terminal, the robot, its vent and the yard camera's terminal by it.
+              {.name = "Remote Lawn", .scene = "Training Ground", .spot = "Remote/Robot Terminal/Stand"},
               // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
               {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"}},
              Settings::fromEnvironment());
