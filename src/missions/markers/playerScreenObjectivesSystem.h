@@ -43,6 +43,27 @@ public:
     bool mainPanelParentLocated = false;
     bool mainPanelParentChecked = false;
 
+    // The step's working values, kept here so that placing the markers allocates nothing
+    Vec3 currentMapObjectPosition;
+    float currentDistace = 0;
+    Vec3 screenPoint;
+    bool targetOnScreen = false;
+    Vec3 screenCenter;
+    float angle = 0;  ///< Radians, of the arrow.
+    float cos = 0;
+    float sin = 0;
+    float m = 0;
+    Vec3 screenBounds;
+    Shared<objectiveInfo> currentObjective;
+    Vec2 iconPosition2d;
+    float screenWidth = 0;
+    float screenHeight = 0;
+    std::string stringField;
+    int objectiveListCount = 0;
+    Vec3 currenPlayerPosition;
+    Vec3 vector3Forward{0, 0, 1};
+    bool ignoreCurrentIconState = false;  ///< The current marker is hidden by the distance limit.
+
     /// Marks an object for this player, unless it is marked already.
     void addElementToPlayerList(Ref<SceneObject> obj, const screenObjectivesSystem::markerSettings& settings,
                                 const sharingSettings& sharing);
