@@ -93,12 +93,11 @@ private:
     void addObjectiveToMap(Ref<SceneObject> obj, int buildingIndex);
     /// Moves every marker to its object's place on the screen, or to the border.
     void placeMarkers();
-    void placeMarker(objectiveInfo& marker, Vec3 point, float distance);
-    void showOnScreen(objectiveInfo& marker, Vec2 fromCenter, float distance);
-    void showAtBorder(objectiveInfo& marker, Vec2 direction, bool behind, float distance);
-    void moveIcon(objectiveInfo& marker, Vec2 fromCenter) const;
-    void writeDistance(objectiveInfo& marker, float distance) const;
-    Vec2 halfViewSize() const;
+    void placeMarker(objectiveInfo& marker);
+    void hideMarker(objectiveInfo& marker) const;
+    void showOnScreen(objectiveInfo& marker);
+    void showAtBorder(objectiveInfo& marker);
+    void writeDistance(objectiveInfo& marker, float distance);
 };
 
 }

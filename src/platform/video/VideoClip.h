@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core.h"
+#include "platform/audio/AudioClip.h"
 
 namespace Torvane {
 
@@ -33,10 +33,20 @@ public:
     /// The number of sound tracks: 0 or 1.
     int audioTrackCount() const { return audioTrackCount_; }
 
+    /// Marks the clip as one that cannot be played, for that reason.
+    void refuse(std::string reason);
+
     /// Checks a file's bytes and, when they hold a video that may be played, describes it; otherwise `error` says why.
     static std::unique_ptr<VideoClip> read(std::string file, std::span<const std::uint8_t> bytes);
 
 private:
+    friend class VideoPlayer;
+
+    /// The file's bytes, kept: a clip is prepared again each time that it plays.
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes_;
+    /// Decoded at the first preparation, and kept with the clip.
+    Ref<AudioClip> soundTrack_;
+    bool soundTrackDecoded_ = false;
     std::string file_;
     std::string error_ = "no file";
     int width_ = 0;

@@ -82,6 +82,7 @@ private:
     STORED bool audioTrackEnabled_ = true;
 
     std::unique_ptr<VideoDecoder> decoder_;
+    std::vector<std::uint8_t> pixels_;  ///< Kept, so that a picture is converted without a new buffer.
     Ref<Texture> texture_;
     Ref<AudioClip> sound_;
     std::string error_;
