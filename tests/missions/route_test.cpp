@@ -17,7 +17,7 @@ protected:
     {
         const auto route = world.build<waypointPlayerPathSystem>(fmt::format(
             R"({{name: Test Route, position: [0, 0, 400],
-                components: {{waypointPlayerPathSystem: {{{}}}}},
+                components: {{AudioSource: {{playOnEnable: false}}, waypointPlayerPathSystem: {{{}}}}},
                 children: {{
                   "1": {{extends: missions/route_point, position: [0, 0, 10]}},
                   "2": {{extends: missions/route_point, position: [0, 0, 20]}},
@@ -162,8 +162,9 @@ TEST_F(TimedRoutes, FailWhenTheTimeRunsOutTickingOverItsLastSeconds)
     float highestTick = 0;
     for (int frame = 0; route->pathActive && frame < 1000; ++frame) {
         world.step();
-        const auto source = route->audioSource;
-        if (source && source->isPlaying()) {
+        // The player has no source of his own for it: the route's plays it.
+        const auto source = route->audioSource ? route->audioSource : route->getComponent<AudioSource>();
+        if (source->isPlaying()) {
             ++ticks;
             highestTick = std::max(highestTick, route->totalSecondsTimer);
             source->stop();

@@ -17,8 +17,8 @@ inline void writeCountdown(Text& text, float totalSeconds)
     const int minutes = static_cast<int>(std::floor(totalSeconds / 60));
     const int seconds = static_cast<int>(std::floor(totalSeconds - 60.0f * minutes));
     char buffer[32];
-    const auto end = fmt::format_to_n(buffer, sizeof buffer, "{:02}:{:02}", minutes, seconds).out;
-    text.setText(std::string_view(buffer, end));
+    const int length = std::snprintf(buffer, sizeof buffer, "%02d:%02d", minutes, seconds);
+    text.setText(std::string_view(buffer, static_cast<size_t>(std::clamp(length, 0, 31))));
 }
 
 }
