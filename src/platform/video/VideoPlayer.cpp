@@ -164,7 +164,11 @@ void VideoPlayer::onUpdate()
     showFramesUpTo(length);
     loopPointReached();
     if (!isLooping_) {
+        // Played again, it starts from the beginning; the texture keeps the last picture until then.
         playing_ = false;
+        time_ = 0;
+        frame_ = -1;
+        decoder_->rewind();
         return;
     }
     time_ = length > 0 ? std::fmod(time_, length) : 0;

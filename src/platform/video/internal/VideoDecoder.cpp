@@ -193,6 +193,11 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(std::span<const std::uint8_t> b
         return nullptr;
     }
 
+    if (bytes.empty()) {
+        error = "it is empty";
+        return nullptr;
+    }
+
     std::unique_ptr<VideoDecoder> video(new VideoDecoder());
     video->limits_ = limits;
     Streams& streams = *video->streams_;
