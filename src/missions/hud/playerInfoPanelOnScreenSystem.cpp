@@ -3,6 +3,8 @@
 #include "camera/rig/playerCamera.h"
 #include "input/player/playerInputManager.h"
 #include "missions/hud/infoPanelOnScreenSystem.h"
+#include "ui/localization/UIElementsLocalizationManager.h"
+#include "ui/localization/gameLanguageSelector.h"
 
 namespace Torvane {
 
@@ -10,6 +12,13 @@ namespace {
 
 /// Runs once a rendered frame, also at time scale 0.
 constexpr float realTimeStep = 0.0001f;
+
+/// A designer's text, in the player's language while languages are checked.
+std::string translated(const std::string& text)
+{
+    return gameLanguageSelector::isCheckLanguageActive() ? UIElementsLocalizationManager::GetLocalizedValue(text)
+                                                         : text;
+}
 
 void setShown(const Ref<SceneObject>& element, bool shown)
 {
@@ -49,8 +58,8 @@ void playerInfoPanelOnScreenSystem::getNewPanelInfo(Ref<infoPanelOnScreenSystem>
     transformForFirstPerson = trigger.transformForFirstPerson;
     objectToFollow = trigger.objectToFollow;
 
-    const std::string text =
-        withActionKey(trigger.panelOnScreenText, actionNameField, playerInput.get(), trigger.includedActionNameOnText);
+    const std::string text = withActionKey(translated(trigger.panelOnScreenText), actionNameField, playerInput.get(),
+                                           trigger.includedActionNameOnText);
 
     if (!panelTransformFoundList.contains(objectToFollow)) {
         panelTransformFoundList.add(objectToFollow);
@@ -95,7 +104,7 @@ void playerInfoPanelOnScreenSystem::showPanelKind(const infoPanelOnScreenSystem&
     }
     if (currentPanelNameText) {
         setShown(currentPanelNameText->object(), trigger.usePanelNameText);
-        if (trigger.usePanelNameText) currentPanelNameText->setText(trigger.panelNameText);
+        if (trigger.usePanelNameText) currentPanelNameText->setText(translated(trigger.panelNameText));
     }
     if (!panelGameObject) return;
 
