@@ -39,6 +39,21 @@ protected:
         world.run(0.8s);
     }
 
+    /// Opens the Controls tutorial from the pause menu's Controls page, by the mouse or by a finger.
+    void openTheControlsTutorial()
+    {
+        user.click("Settings Buttons/Controls");
+        world.step(3);
+        user.click("Watch Tutorial");
+        world.step(3);
+    }
+
+    void pause()
+    {
+        user.press(KeyCode::Escape);
+        world.run(0.5s);
+    }
+
     Ref<playerTutorialSystem> tutorials = findInScene<playerTutorialSystem>();
     Ref<VideoPlayer> video = findObject("Tutorials/Video Player")->getComponent<VideoPlayer>();
 };
@@ -80,12 +95,8 @@ TEST_F(PlayTutorials, AStationsTutorialOpensAtItsSignOnceAndAKeyClosesIt)
 TEST_F(PlayTutorials, TheControlsTutorialOpensFromThePauseMenuAndPlaysItsVideosWithTheirSound)
 {
     const auto canvas = findInScene<tutorialUISystem>();
-    user.press(KeyCode::Escape);
-    world.step(3);
-    user.click("Settings Buttons/Controls");
-    world.step(3);
-    user.click("Watch Tutorial");
-    world.step(3);
+    pause();
+    openTheControlsTutorial();
     ASSERT_TRUE(shown("Tutorials/Controls"));
     EXPECT_TRUE(shown("Tutorials/Controls/Pages/Moving"));
     EXPECT_TRUE(shown("Tutorials/Controls/Footer/Hint"));
@@ -131,10 +142,7 @@ TEST_F(PlayTutorialsOnAPhone, AFingerTurnsTheControlsTutorialsPagesAndClosesIt)
 {
     user.click("General/Pause");
     world.step(3);
-    user.click("Settings Buttons/Controls");
-    world.step(3);
-    user.click("Watch Tutorial");
-    world.step(3);
+    openTheControlsTutorial();
     ASSERT_TRUE(shown("Tutorials/Controls"));
     EXPECT_TRUE(shown("Tutorials/Controls/Footer/Next"));
     EXPECT_FALSE(shown("Tutorials/Controls/Footer/Hint"));
@@ -153,16 +161,12 @@ TEST_F(PlayTutorialsOnAPhone, AFingerTurnsTheControlsTutorialsPagesAndClosesIt)
 
 TEST_F(PlayTutorials, TheTutorialsAndTheHintsSpeakSpanish)
 {
-    user.press(KeyCode::Escape);
-    world.run(0.5s);
+    pause();
     user.click("Settings Buttons/Language");
     user.click("Language Menu/Body/Spanish");
     user.click("Language Menu/Footer/Back");
     world.step(3);
-    user.click("Settings Buttons/Controls");
-    world.step(3);
-    user.click("Watch Tutorial");
-    world.step(3);
+    openTheControlsTutorial();
     ASSERT_TRUE(shown("Tutorials/Controls"));
     EXPECT_EQ(textOf("Tutorials/Controls/Heading"), "Controles");
     EXPECT_NE(textOf("Tutorials/Controls/Pages/Moving/Text").find("Muévete"), std::string::npos);
@@ -170,8 +174,7 @@ TEST_F(PlayTutorials, TheTutorialsAndTheHintsSpeakSpanish)
     TestUser::screenshot("tutorial_controls_spanish.png");
     user.click("Tutorials/Controls/Footer/Close");
     user.click("Controls Menu/Footer/Back");
-    user.press(KeyCode::Escape);
-    world.run(0.5s);
+    pause();
 
     goTo("Timed Route", {0, 0, 1.6f}, 180);
     world.run(0.6s);

@@ -1,6 +1,7 @@
 #include "missions/hud/playerInfoPanelOnScreenSystem.h"
 
 #include "camera/rig/playerCamera.h"
+#include "core/utilities/onScreen.h"
 #include "input/player/playerInputManager.h"
 #include "missions/hud/infoPanelOnScreenSystem.h"
 #include "ui/localization/UIElementsLocalizationManager.h"
@@ -191,21 +192,21 @@ void playerInfoPanelOnScreenSystem::calculatePanelPosition()
     }
     currentPanelPosition += panelOffset;
 
+    if (!usingScreenSpaceCamera) {
+        screenWidth = static_cast<float>(Screen::width());
+        screenHeight = static_cast<float>(Screen::height());
+    }
+    const ScreenPlace place =
+        placeOnScreen(*mainCamera, currentPanelPosition, usingScreenSpaceCamera, screenWidth, screenHeight);
+    screenPoint = place.point;
+    targetOnScreen = place.onScreen;
+
     if (usingScreenSpaceCamera) {
-        screenPoint = mainCamera->worldToViewportPoint(currentPanelPosition);
-        targetOnScreen =
-            screenPoint.z > 0 && screenPoint.x > 0 && screenPoint.x < 1 && screenPoint.y > 0 && screenPoint.y < 1;
         iconPosition2d = Vec2(screenPoint.x * mainCanvasSizeDelta.x - halfMainCanvasSizeDelta.x,
                               screenPoint.y * mainCanvasSizeDelta.y - halfMainCanvasSizeDelta.y);
         if (panelRectTransform) panelRectTransform->setAnchoredPosition(iconPosition2d);
         return;
     }
-
-    screenWidth = static_cast<float>(Screen::width());
-    screenHeight = static_cast<float>(Screen::height());
-    screenPoint = mainCamera->worldToScreenPoint(currentPanelPosition);
-    targetOnScreen = screenPoint.z > 0 && screenPoint.x > 0 && screenPoint.x < screenWidth && screenPoint.y > 0 &&
-                     screenPoint.y < screenHeight;
     panelGameObject->transform()->setPosition(Vec3(screenPoint.x, screenPoint.y, 0));
 }
 

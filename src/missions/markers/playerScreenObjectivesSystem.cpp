@@ -2,6 +2,7 @@
 
 #include "camera/rig/playerCamera.h"
 #include "core/utilities/TVN_Utils.h"
+#include "core/utilities/onScreen.h"
 #include "ui/map/mapCreator.h"
 #include "ui/map/objectiveIconInfo.h"
 
@@ -207,15 +208,10 @@ void playerScreenObjectivesSystem::placeMarker(objectiveInfo& marker)
         return;
     }
 
-    if (usingScreenSpaceCamera) {
-        screenPoint = mainCamera->worldToViewportPoint(currentMapObjectPosition);
-        targetOnScreen =
-            screenPoint.z > 0 && screenPoint.x > 0 && screenPoint.x < 1 && screenPoint.y > 0 && screenPoint.y < 1;
-    } else {
-        screenPoint = mainCamera->worldToScreenPoint(currentMapObjectPosition);
-        targetOnScreen = screenPoint.z > 0 && screenPoint.x > 0 && screenPoint.x < screenWidth && screenPoint.y > 0 &&
-                         screenPoint.y < screenHeight;
-    }
+    const ScreenPlace place =
+        placeOnScreen(*mainCamera, currentMapObjectPosition, usingScreenSpaceCamera, screenWidth, screenHeight);
+    screenPoint = place.point;
+    targetOnScreen = place.onScreen;
 
     ignoreCurrentIconState = hideObjectivesIfMaxDistanceReached && currentDistace > maxDistanceToHideObjectives;
     if (ignoreCurrentIconState) {
