@@ -1,4 +1,5 @@
 // Timed waypoint routes, on the Training Ground's player, with routes of three points made for each case.
+#include "missions/hud/showGameInfoHud.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
 #include "missions/route/waypointPlayerPathSystem.h"
 #include "platform/app/AllocationCounter.h"
@@ -188,6 +189,38 @@ TEST_F(TimedRoutes, AllocateNothingInASteadyFrame)
     world.run(1.2s);
     EXPECT_EQ(allocations.count(), 0);
     EXPECT_TRUE(route->pathActive);
+}
+
+}
+
+namespace Torvane {
+
+// A route without points, a clock without speed or a HUD without a clock's text are told of, and break nothing.
+TEST_F(TimedRoutes, SayWhatTheyLackAndRunWithoutIt)
+{
+    const auto empty =
+        world.build<waypointPlayerPathSystem>("{name: Empty Route, components: {waypointPlayerPathSystem: {}}}");
+    empty->setCurrentUser(player->object());
+    world.step();
+    empty->resetPath();
+    EXPECT_FALSE(empty->pathActive);
+    EXPECT_TRUE(world.logged("WARNING: the route Empty Route has no points to run through"));
+
+    const auto still = make("inOrder: true, useTimer: true, timerSpeed: 0, secondsToComplete: 5");
+    still->resetPath();
+    EXPECT_TRUE(world.logged("has no speed, so its time never runs out"));
+    destroy(still->object());
+
+    // The HUD's group "Timer" taken away: the clock counts down unseen, and the route still fails at its end.
+    const auto hud = findInScene<showGameInfoHud>();
+    hud->hudElements.removeIf([](const auto& group) { return group->name == "Timer"; });
+    const auto route = make("inOrder: true, useTimer: true, timerSpeed: 1, secondsToComplete: 1");
+    EventCount failed(route->eventOnPathIncomplete);
+    route->resetPath();
+    EXPECT_TRUE(world.logged("has no element Timer Text in its group Timer"));
+    world.run(1.2s);
+    EXPECT_EQ(failed(), 1);
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 
 }

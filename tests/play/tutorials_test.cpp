@@ -254,3 +254,27 @@ TEST_F(PlayTutorials, ThePlazasHintHangsAtItsPlaceAndThePostsOverThePost)
 }
 
 }
+
+namespace Torvane {
+
+// Hints fade in and out at their speeds; one left without a speed shows and hides at once rather than never.
+TEST_F(PlayTutorials, AHintFadesInAndOutAtItsSpeedsOrAtOnceWithout)
+{
+    const auto panels = player->getComponent<playerInfoPanelOnScreenSystem>();
+    const auto big = findObject("Info Panels/Big", Inactive::include);
+    const auto group = big->getComponent<CanvasGroup>();
+    panels->fadeOffPanelSpeed = 1;
+    goTo("Route Hints/Plaza", {0, 0, -3});
+    world.run(0.1s);
+    EXPECT_GT(group->alpha(), 0.15f);
+    EXPECT_LT(group->alpha(), 0.5f) << "1 a second, some 0.3 s in";
+    world.run(1s);
+    EXPECT_FLOAT_EQ(group->alpha(), 1);
+
+    panels->fadeOnPanelSpeed = 0;
+    goTo("Route Hints/Plaza", {0, 0, -20});
+    world.step(2);
+    EXPECT_FALSE(big->activeSelf()) << "faded out at once, and put away";
+}
+
+}

@@ -236,8 +236,9 @@ Routine playerInfoPanelOnScreenSystem::fadePanelCoroutine(Shared<infoPanel> pane
             if (fadingPanel) setShown(panel->panelGameObject, false);
             co_return;
         }
-        // A fade of no speed never arrives: the panel keeps its alpha.
-        group->setAlpha(Math::moveTowards(group->alpha(), target, Time::delta() * speed));
+        // A fade of no speed would never arrive, and never end: it lands at once.
+        const float step = speed > 0 ? Time::delta() * speed : 1;
+        group->setAlpha(Math::moveTowards(group->alpha(), target, step));
         co_await Wait::nextFrame();
     }
 }

@@ -97,6 +97,13 @@ void waypointPlayerPathSystem::resetPath()
         return;
     }
 
+    if (wayPoints.empty()) {
+        Log::warning("WARNING: the route {} has no points to run through", object()->name());
+        return;
+    }
+    if (useTimer && timerSpeed <= 0)
+        Log::warning("WARNING: the timer of the route {} has no speed, so its time never runs out", object()->name());
+
     mainPlayerComponentsManager = currentUser->getComponent<playerComponentsManager>();
     if (mainPlayerComponentsManager) {
         if (const auto states = mainPlayerComponentsManager->getPlayerStatesManager())
