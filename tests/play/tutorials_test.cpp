@@ -278,3 +278,32 @@ TEST_F(PlayTutorials, AHintFadesInAndOutAtItsSpeedsOrAtOnceWithout)
 }
 
 }
+
+namespace Torvane {
+
+TEST_F(PlayTutorials, AGamepadStartsTheRouteAtItsPost)
+{
+    user.plugInGamepad();
+    const auto route = findObject("Timed Route")->getComponent<waypointPlayerPathSystem>();
+    goTo("Timed Route", {0, 0, 1.6f}, 180);
+    world.run(0.5s);
+    EXPECT_TRUE(shown("Info Panels/Little"));
+    user.press(GamepadButton::Y);
+    world.run(0.5s);
+    EXPECT_TRUE(route->pathActive);
+}
+
+TEST_F(PlayTutorialsOnAPhone, AFingerStartsTheRouteAtItsPost)
+{
+    const auto route = findObject("Timed Route")->getComponent<waypointPlayerPathSystem>();
+    goTo("Timed Route", {0, 0, 1.6f}, 180);
+    world.run(0.5s);
+    ASSERT_TRUE(shown("General/Use"));
+    user.click("General/Use");
+    world.run(0.5s);
+    EXPECT_TRUE(route->pathActive);
+    EXPECT_TRUE(shown("Route Time"));
+    TestUser::screenshot("route_phone.png");
+}
+
+}
