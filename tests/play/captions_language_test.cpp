@@ -87,7 +87,7 @@ TEST_P(PlayCaptionsLanguage, EveryCaptionAndSignIsInSpanishOnceChosenAndInEnglis
     EXPECT_TRUE(shown->activeInHierarchy());
 
     // Those whose English is also their Spanish, names among them.
-    const std::set<std::string> same{"2.5D", "Mara"};
+    const std::set<std::string> same{"2.5D", "Mara", "Tomas"};
     for (const auto& [path, text] : english) {
         ASSERT_TRUE(spanish.contains(path)) << path;
         if (!same.contains(text)) EXPECT_NE(spanish.at(path), text) << path << " is not translated";

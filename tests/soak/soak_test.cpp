@@ -40,6 +40,8 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               {.name = "Free Climbing", .scene = "Training Ground", .spot = "Free Climbing/Approach"},
               // Before the ledge station's wall, in the garden behind Lot 9.
               {.name = "Ledges", .scene = "Training Ground", .spot = "Ledges/Approach"},
+              // Behind Lot 10: below the hook garden's south ring, the frame and the crates in view ahead.
+              {.name = "Hook Garden", .scene = "Training Ground", .spot = "Hook Garden/Approach"},
               // Behind Lot 12: before the keypad terminal, by the hologram door, the computer and the padlock.
               {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"}},
              Settings::fromEnvironment());
