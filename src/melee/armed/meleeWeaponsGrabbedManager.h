@@ -130,6 +130,8 @@ public:
     void disableCurrentMeleeWeapon(std::string weaponName) {}
     // TODO(melee): take the weapon of that name into the hand, from the roster or the templates
     bool checkMeleeWeaponToUse(std::string weaponNameToSearch, bool checkIfWeaponNotFound) { return false; }
+    // TODO(melee): fire the stolen-weapon event, when one is set
+    void checkEventOnWeaponStolen() {}
     // TODO(melee): wear the shield in use by one block; true when it broke
     bool checkDurabilityOnBlockWithShield(float extraMultiplier) { return false; }
     // TODO(melee): count the weapons that may be drawn
