@@ -1,9 +1,9 @@
 // Slicing on the shipped straw man: what the cutting volume, the slicing blade and the cutting shot do with a living
 // sliceable character, a dead one, a sliceable object and a plain one, and the surface's own rules.
+#include "abilities/time/timeBullet.h"
 #include "character/ragdoll/ragdollActivator.h"
 #include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
-#include "abilities/time/timeBullet.h"
 #include "melee/slicing/cuttingModeSystem.h"
 #include "melee/slicing/simpleSliceSystem.h"
 #include "melee/slicing/sliceObject.h"
@@ -223,6 +223,8 @@ TEST_F(Slicing, TheBladeCutsWhatEntersItAndSwitchesItselfOffHalfASecondLater)
     EXPECT_TRUE(dead());
     EXPECT_TRUE(blade->sliceActive);
 
+    // Each part of the falling body that enters it would put the switch-off back.
+    blade->transform()->setPosition({0, 1.2f, -3});
     world.run(0.6s);
     EXPECT_FALSE(blade->sliceActive);
     EXPECT_FALSE(blade->triggerCollider->enabled());
