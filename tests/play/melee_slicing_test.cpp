@@ -41,8 +41,13 @@ protected:
         ASSERT_TRUE(world.runUntil([&] { return melee->carryingObject; }, 1s));
     }
 
-    /// Within a blade's reach of the left straw man, facing it.
-    void faceTheStrawMan() { goTo(station, {2.5f, 0, 1.0f}, 0); }
+    /// A metre before the left straw man, facing it, wherever it got up.
+    void faceTheStrawMan()
+    {
+        const Vec3 standing =
+            findObject(station)->transform()->inverseTransformPoint(strawMan->transform()->position());
+        goTo(station, standing.withY(0) - Vec3(0, 0, 1), 0);
+    }
 };
 
 class PlayStrawMen : public testing::Test, public StrawMen {};
@@ -82,7 +87,7 @@ TEST_F(PlayStrawMen, CuttingModeShowsTheLineAndASweepAlongItDropsTheStrawMan)
     takeTheSword([&] { user.press(KeyCode::B); });
     faceTheStrawMan();
     world.run(0.5s);
-    user.press(KeyCode::F6);
+    user.press(KeyCode::F11);
     world.run(0.4s);
     ASSERT_TRUE(cutting->cuttingModeActive);
     EXPECT_TRUE(cutting->cuttingPanelGameObject->activeInHierarchy());
@@ -99,23 +104,39 @@ TEST_F(PlayStrawMen, CuttingModeShowsTheLineAndASweepAlongItDropsTheStrawMan)
     EXPECT_TRUE(world.runUntil([&] { return strawManDown(); }, 1s));
     EXPECT_FALSE(melee->attackInProcess) << "the light attack sweeps the line instead of cutting";
 
-    user.press(KeyCode::F6);
+    user.press(KeyCode::F11);
     world.run(0.2s);
     EXPECT_FALSE(cutting->cuttingModeActive);
     EXPECT_FALSE(cutting->cuttingPanelGameObject->activeInHierarchy());
     EXPECT_FLOAT_EQ(Time::scale(), 1);
 }
 
-TEST_F(PlayStrawMen, AGamepadsTriggerCutsTheStrawMan)
+TEST_F(PlayStrawMen, AGamepadsTriggerCutsTheStrawManAndTheDPadsRightAimsTheCut)
 {
     user.plugInGamepad();
     world.run(0.6s);
     takeTheSword([&] { user.press(GamepadButton::Y); });
     faceTheStrawMan();
     world.run(0.3s);
-    user.moveAxis(GamepadAxis::RightTrigger, 1);
+    const auto pullTheRightTrigger = [&] {
+        user.moveAxis(GamepadAxis::RightTrigger, 1);
+        world.run(0.1s);
+        user.moveAxis(GamepadAxis::RightTrigger, 0);
+    };
+    pullTheRightTrigger();
+    ASSERT_TRUE(world.runUntil([&] { return strawManDown(); }, 1s));
+    ASSERT_TRUE(world.runUntil([&] { return !strawManDown(); }, 6s));
+    world.run(2s);
+    faceTheStrawMan();
+    world.run(0.5s);
+
+    user.moveAxis(GamepadAxis::DPadX, 1);
     world.run(0.1s);
-    user.moveAxis(GamepadAxis::RightTrigger, 0);
+    user.moveAxis(GamepadAxis::DPadX, 0);
+    world.run(0.3s);
+    ASSERT_TRUE(cutting->cuttingModeActive);
+    EXPECT_FALSE(player->playerUsingWeapons) << "the d-pad's right draws no gun while a blade is in the hand";
+    pullTheRightTrigger();
     EXPECT_TRUE(world.runUntil([&] { return strawManDown(); }, 1s));
 }
 
