@@ -19,6 +19,7 @@ protected:
         brain = spawnRaider({0, 0, 0});
         melee = brain->mainGrabbedObjectMeleeAttackSystem;
         world.run(0.2s);
+        brain->rollEnabled = false;  // Each test that wants the roll says so.
         brain->setCombatSystemActiveState(true);
     }
 

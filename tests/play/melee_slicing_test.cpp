@@ -1,14 +1,20 @@
 // The melee station's straw men, played by keyboard and mouse, gamepad and finger: the sword's blows and the aimed
 // cut of Cutting Mode drop them, and they stand again.
+#include "ai/brain/findObjectivesSystem.h"
+#include "ai/combat/AIMeleeCombatSystemBrain.h"
+#include "ai/navigation/AINavMesh.h"
+#include "character/actions/playerActionSystem.h"
 #include "character/ragdoll/ragdollActivator.h"
 #include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
+#include "damage/shields/shieldSystem.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "melee/slicing/cuttingModeSystem.h"
 #include "melee/slicing/sliceSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "ui/menus/menuPause.h"
 
 namespace Torvane {
 
@@ -159,6 +165,101 @@ TEST_F(PhoneStrawMen, ThePunchButtonCutsAndTheCuttingModeButtonAimsTheCut)
     TestUser::screenshot("melee_cutting_mode_phone.png");
     tap("Touch Buttons/Close Combat/Punch");
     EXPECT_TRUE(world.runUntil([&] { return strawManDown(); }, 1s));
+}
+
+}
+
+namespace Torvane {
+
+namespace {
+
+class SparringPartner : public testing::Test, public StrawMen {
+protected:
+    Ref<SceneObject> partner = findObject("Melee Station/Sparring Partner/Character");
+    Ref<health> partnerHealth = partner->getComponent<health>();
+    Ref<grabbedObjectMeleeAttackSystem> partnerMelee = partner->getComponent<grabbedObjectMeleeAttackSystem>();
+    Ref<health> ownHealth = player->getComponent<health>();
+
+    /// Onto the chalked square, by keyboard, with the sword from the table in the hand.
+    void stepOntoTheSquare()
+    {
+        takeTheSword([&] { user.press(KeyCode::B); });
+        goTo(station, {-1, 0, -2}, 0);
+        world.run(0.3s);
+        user.hold(KeyCode::W, 0.6s);
+    }
+};
+
+}
+
+TEST_F(SparringPartner, StandsStillUntilThePlayerStepsOntoTheSquareAndThenFightsWithSwordAndShield)
+{
+    const Vec3 waiting = partner->transform()->position();
+    world.run(3s);
+    EXPECT_LT(Vec3::distance(partner->transform()->position(), waiting), 0.1f);
+    EXPECT_FALSE(partnerMelee->carryingObject);
+
+    stepOntoTheSquare();
+    ASSERT_TRUE(world.runUntil([&] { return partnerMelee->carryingObject; }, 2s));
+    EXPECT_EQ(partnerMelee->getCurrentMeleeWeaponName(), "Sword");
+    EXPECT_TRUE(partnerMelee->shieldActive) << "the shield goes onto his forearm with the sword";
+
+    const float full = ownHealth->healthAmount + ownHealth->mainShieldSystem->shieldAmount;
+    bool attacked = false, blocked = false;
+    world.runUntil(
+        [&] {
+            attacked |= partnerMelee->attackInProcess;
+            blocked |= partnerMelee->blockActive;
+            return attacked && blocked;
+        },
+        20s);
+    TestUser::screenshot("melee_sparring.png");
+    EXPECT_TRUE(attacked);
+    EXPECT_TRUE(blocked);
+    EXPECT_LT(ownHealth->healthAmount + ownHealth->mainShieldSystem->shieldAmount, full);
+}
+
+}
+
+namespace Torvane {
+
+TEST_F(SparringPartner, KeptCuttingAtHeIsBeatenAndGetsUpAgainToFightOn)
+{
+    stepOntoTheSquare();
+    ASSERT_TRUE(world.runUntil([&] { return partnerMelee->carryingObject; }, 2s));
+    ownHealth->invincible = true;  // This bout is about beating him.
+    // Up to him and a cut, again and again, as a player keeps at him.
+    const auto closeInAndCut = [&] {
+        const Ref<Transform> frame = findObject(station)->transform();
+        const Vec3 him = frame->inverseTransformPoint(partner->transform()->position()).withY(0);
+        const Vec3 me = position().withY(0);
+        const Vec3 towards = (him - me).normalized();
+        goTo(station, him - towards * 1.1f, Math::atan2(towards.x, towards.z) * Math::radToDeg);
+        user.press(KeyCode::Mouse0);
+        world.run(0.7s);
+        return partnerHealth->dead;
+    };
+    bool beaten = false;
+    for (int cut = 0; cut < 80 && !beaten; ++cut) beaten = closeInAndCut();
+    ASSERT_TRUE(beaten);
+    world.run(0.3s);
+    TestUser::screenshot("melee_sparring_partner_beaten.png");
+    ASSERT_TRUE(world.runUntil([&] { return !partnerHealth->dead; }, 8s)) << "up again five seconds on";
+    ownHealth->invincible = false;
+    EXPECT_TRUE(world.runUntil([&] { return partnerMelee->attackInProcess; }, 15s)) << "and at it again";
+}
+
+TEST_F(SparringPartner, APlayerWhoOnlyStandsThereLosesAndGetsUpAtTheSquaresEdge)
+{
+    stepOntoTheSquare();
+    ASSERT_TRUE(world.runUntil([&] { return ownHealth->dead; }, 60s)) << "his blows land";
+    TestUser::screenshot("melee_sparring_lost.png");
+    const auto menus = findInScene<menuPause>();
+    ASSERT_TRUE(world.runUntil([&] { return menus->dieMenu->activeInHierarchy(); }, 5s));
+    user.click("Continue");
+    ASSERT_TRUE(world.runUntil([&] { return !ownHealth->dead && !player->isPlayerDead(); }, 5s));
+    const Vec3 edge = findObject("Melee Station/Sparring Edge")->transform()->position();
+    EXPECT_LT(Vec3::distance(player->transform()->position().withY(0), edge.withY(0)), 1);
 }
 
 }
