@@ -41,7 +41,10 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // Before the ledge station's wall, in the garden behind Lot 9.
               {.name = "Ledges", .scene = "Training Ground", .spot = "Ledges/Approach"},
               // Behind Lot 12: before the keypad terminal, by the hologram door, the computer and the padlock.
-              {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"}},
+              {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"},
+              // In the garden behind Lot 8: at the edge of the sparring square, by the weapons, the straw men and the
+              // partner with the sword and the shield.
+              {.name = "Melee Station", .scene = "Training Ground", .spot = "Melee Station/Sparring Edge"}},
              Settings::fromEnvironment());
 }
 

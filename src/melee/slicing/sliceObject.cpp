@@ -67,21 +67,11 @@ void sliceObject::processObject(Ref<SceneObject> objectToProcess, Ref<Collider> 
 
     currentSurfaceToSlice = objectToProcess->getComponent<surfaceToSlice>();
     if (!currentSurfaceToSlice) currentSurfaceToSlice = sliceSystemUtils::getSurfaceToSlice(objectToProcess);
-    switch (Cutting::decide(currentSurfaceToSlice, minDelayToSliceSameObject, showDebugPrint, *objectToProcess)) {
-    case Cutting::Outcome::cut: {
-        const Ref<Material> material = currentSurfaceToSlice->crossSectionMaterial
-                                           ? currentSurfaceToSlice->crossSectionMaterial
-                                           : defaultSliceMaterial;
-        sliceCurrentObject(objectToProcess, objectCollider, material, slicePosition);
-        return;
-    }
-    case Cutting::Outcome::damageAndPush:
-        damageObject(objectToProcess);
-        pushObject(objectToProcess);
-        return;
-    case Cutting::Outcome::damageOnly: damageObject(objectToProcess); return;
-    case Cutting::Outcome::none: return;
-    }
+    Cutting::carryOut(
+        Cutting::decide(currentSurfaceToSlice, minDelayToSliceSameObject, showDebugPrint, *objectToProcess),
+        currentSurfaceToSlice, defaultSliceMaterial,
+        [&](Ref<Material> material) { sliceCurrentObject(objectToProcess, objectCollider, material, slicePosition); },
+        [&] { damageObject(objectToProcess); }, [&] { pushObject(objectToProcess); });
 }
 
 void sliceObject::damageObject(Ref<SceneObject> objectToDamage)

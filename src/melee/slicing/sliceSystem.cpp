@@ -127,22 +127,14 @@ void sliceSystem::processObject(Ref<SceneObject> objectToProcess, Ref<Collider> 
     if (useObjectsToIgnoreList && objectsToIgnoreList.contains(objectToProcess)) return;
 
     currentSurfaceToSlice = objectToProcess->getComponent<surfaceToSlice>();
-    switch (Cutting::decide(currentSurfaceToSlice, minDelayToSliceSameObject, showDebugPrint, *objectToProcess)) {
-    case Cutting::Outcome::cut: {
-        const Ref<Material> material = currentSurfaceToSlice->crossSectionMaterial
-                                           ? currentSurfaceToSlice->crossSectionMaterial
-                                           : defaultSliceMaterial;
-        sliceCurrentObject(objectToProcess, objectCollider, material, slicePosition);
-        objectsDetectedOnLastSlice = true;
-        return;
-    }
-    case Cutting::Outcome::damageAndPush:
-        damageObject(objectToProcess);
-        pushObject(objectToProcess);
-        return;
-    case Cutting::Outcome::damageOnly: damageObject(objectToProcess); return;
-    case Cutting::Outcome::none: return;
-    }
+    Cutting::carryOut(
+        Cutting::decide(currentSurfaceToSlice, minDelayToSliceSameObject, showDebugPrint, *objectToProcess),
+        currentSurfaceToSlice, defaultSliceMaterial,
+        [&](Ref<Material> material) {
+            sliceCurrentObject(objectToProcess, objectCollider, material, slicePosition);
+            objectsDetectedOnLastSlice = true;
+        },
+        [&] { damageObject(objectToProcess); }, [&] { pushObject(objectToProcess); });
 }
 
 void sliceSystem::damageObject(Ref<SceneObject> objectToDamage)

@@ -29,6 +29,22 @@ inline Outcome decide(const Ref<surfaceToSlice>& surface, float minDelayToSliceS
     return surface->ignoreRegularDamageIfCutSurfaceNotEnabled ? Outcome::none : Outcome::damageOnly;
 }
 
+/// Carries out what `decide` chose: `cut` takes the cross-section material, the surface's own or else the cutter's.
+template <class Cut, class Damage, class Push>
+void carryOut(Outcome outcome, const Ref<surfaceToSlice>& surface, const Ref<Material>& defaultMaterial, Cut cut,
+              Damage damage, Push push)
+{
+    switch (outcome) {
+    case Outcome::cut: cut(surface->crossSectionMaterial ? surface->crossSectionMaterial : defaultMaterial); return;
+    case Outcome::damageAndPush:
+        damage();
+        push();
+        return;
+    case Outcome::damageOnly: damage(); return;
+    case Outcome::none: return;
+    }
+}
+
 /// A cutter's damage to what it did not cut, from `source` and in the name of `owner`; at the object's own position
 /// once it is dead.
 template <class Cutter>

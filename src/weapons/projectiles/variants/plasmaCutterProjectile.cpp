@@ -63,21 +63,11 @@ void plasmaCutterProjectile::processObject(Ref<SceneObject> objectToProcess, Ref
 
     currentSurfaceToSlice = objectToProcess->getComponent<surfaceToSlice>();
     if (!currentSurfaceToSlice) currentSurfaceToSlice = sliceSystemUtils::getSurfaceToSlice(objectToProcess);
-    switch (Cutting::decide(currentSurfaceToSlice, minDelayToSliceSameObject, false, *objectToProcess)) {
-    case Cutting::Outcome::cut: {
-        const Ref<Material> material = currentSurfaceToSlice->crossSectionMaterial
-                                           ? currentSurfaceToSlice->crossSectionMaterial
-                                           : defaultSliceMaterial;
-        sliceCurrentObject(objectToProcess, objectCollider, material, slicePosition);
-        return;
-    }
-    case Cutting::Outcome::damageAndPush:
-        damageObject(objectToProcess, slicePosition);
-        checkForceToApplyOnObject(objectToProcess);
-        return;
-    case Cutting::Outcome::damageOnly: damageObject(objectToProcess, slicePosition); return;
-    case Cutting::Outcome::none: return;
-    }
+    Cutting::carryOut(
+        Cutting::decide(currentSurfaceToSlice, minDelayToSliceSameObject, false, *objectToProcess),
+        currentSurfaceToSlice, defaultSliceMaterial,
+        [&](Ref<Material> material) { sliceCurrentObject(objectToProcess, objectCollider, material, slicePosition); },
+        [&] { damageObject(objectToProcess, slicePosition); }, [&] { checkForceToApplyOnObject(objectToProcess); });
 }
 
 void plasmaCutterProjectile::damageObject(Ref<SceneObject> objectToDamage, Vec3 slicePosition)
