@@ -173,3 +173,17 @@ def drive(c):
 @icon
 def talk(c):
     c.box(10, 16, 90, 70, 14).polygon(28, 66, 50, 66, 26, 88).cut.disc(31, 43, 6).disc(50, 43, 6).disc(69, 43, 6)
+
+
+@icon
+def hook(c):
+    # A hook flying up and away on its rope: pulled to where it bites.
+    c.line(18, 86, 62, 38, width=5).line(62, 38, 62, 16, width=6)
+    c.line(62, 16, 48, 30, width=5).line(62, 16, 76, 30, width=5).line(76, 70, 86, 80, width=5)
+
+
+@icon
+def swing(c):
+    # A figure hanging from a rope that swings in an arc below its point.
+    c.disc(50, 12, 6).line(50, 12, 72, 58, width=4).disc(74, 64, 8)
+    c.ring(50, 12, 56, 4)
