@@ -10,6 +10,7 @@
 #include "damage/shields/shieldSystem.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/throwing/meleeCombatThrowReturnWeaponSystem.h"
 #include "melee/slicing/cuttingModeSystem.h"
 #include "melee/slicing/sliceSystem.h"
 #include "support/PlaySession.h"
@@ -44,6 +45,20 @@ protected:
             },
             1s));
         pressGrab();
+        ASSERT_TRUE(world.runUntil([&] { return melee->carryingObject; }, 1s));
+    }
+
+    /// Takes the axe from the table with a press of Grab.
+    void takeTheAxe()
+    {
+        goTo(station, {-4.8f, 0, 3.0f}, 180);
+        ASSERT_TRUE(world.runUntil(
+            [&] {
+                return hands->currentPhysicalObjectToGrabFound &&
+                       hands->currentPhysicalObjectToGrabFound->name() == "Axe";
+            },
+            1s));
+        user.press(KeyCode::B);
         ASSERT_TRUE(world.runUntil([&] { return melee->carryingObject; }, 1s));
     }
 
@@ -88,12 +103,33 @@ TEST_F(PlayStrawMen, ASwordCutDropsAStrawManWhoStandsAgainWhole)
     EXPECT_TRUE(world.runUntil([&] { return !strawMan->getComponent<ragdollActivator>()->isRagdollActive(); }, 6s));
 }
 
+TEST_F(PlayStrawMen, TheAxesCleaveAndTheAxeThrownAtHimDropTheStrawMan)
+{
+    takeTheAxe();
+    faceTheStrawMan();
+    world.run(0.3s);
+    user.press(KeyCode::F);
+    ASSERT_TRUE(world.runUntil([&] { return strawManDown(); }, 1.5s)) << "the cleave's edge cuts";
+    ASSERT_TRUE(world.runUntil([&] { return !strawManDown(); }, 6s));
+    world.run(2s);
+
+    const auto throwing = player->getComponent<meleeCombatThrowReturnWeaponSystem>();
+    goTo(station, findObject(station)->transform()->inverseTransformPoint(strawMan->transform()->position()).withY(0) -
+                      Vec3(0, 0, 4),
+         0);
+    world.run(0.3s);
+    user.press(KeyCode::RightBracket);
+    ASSERT_TRUE(world.runUntil([&] { return throwing->objectThrown; }, 1s));
+    EXPECT_TRUE(world.runUntil([&] { return strawManDown(); }, 3s)) << "the axe thrown cuts what it sticks in";
+    TestUser::screenshot("melee_straw_man_thrown_at.png");
+}
+
 TEST_F(PlayStrawMen, CuttingModeShowsTheLineAndASweepAlongItDropsTheStrawMan)
 {
     takeTheSword([&] { user.press(KeyCode::B); });
     faceTheStrawMan();
     world.run(0.5s);
-    user.press(KeyCode::F11);
+    user.press(KeyCode::Delete);
     world.run(0.4s);
     ASSERT_TRUE(cutting->cuttingModeActive);
     EXPECT_TRUE(cutting->cuttingPanelGameObject->activeInHierarchy());
@@ -110,7 +146,7 @@ TEST_F(PlayStrawMen, CuttingModeShowsTheLineAndASweepAlongItDropsTheStrawMan)
     EXPECT_TRUE(world.runUntil([&] { return strawManDown(); }, 1s));
     EXPECT_FALSE(melee->attackInProcess) << "the light attack sweeps the line instead of cutting";
 
-    user.press(KeyCode::F11);
+    user.press(KeyCode::Delete);
     world.run(0.2s);
     EXPECT_FALSE(cutting->cuttingModeActive);
     EXPECT_FALSE(cutting->cuttingPanelGameObject->activeInHierarchy());
