@@ -232,14 +232,7 @@ TEST_F(Slicing, TheBladeCutsWhatEntersItAndSwitchesItselfOffHalfASecondLater)
 
 TEST_F(Slicing, TheCuttingShotDropsAndKillsALivingTargetInOneFrameAndIsSpent)
 {
-    const auto shot = world.build<plasmaCutterProjectile>(R"(
-        name: Cutting Shot
-        position: [0, 1.2, 1.7]
-        components:
-          SphereCollider: {radius: 0.05, isTrigger: true}
-          Rigidbody: {useGravity: false}
-          plasmaCutterProjectile: {cutPositionTransform: ., cutDirectionTransform: ., cutOverlapBoxSize: [0.6, 0.6, 0.6]}
-    )");
+    const auto shot = world.spawn<plasmaCutterProjectile>("weapons/projectiles/cutting_shot", {0, 1.2f, 1.7f});
     auto info = makeShared<projectileInfo>();
     info->targetToDamageLayer = sliceLayers;
     shot->setProjectileInfo(info);

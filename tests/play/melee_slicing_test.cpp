@@ -13,6 +13,7 @@
 #include "melee/armed/throwing/meleeCombatThrowReturnWeaponSystem.h"
 #include "melee/slicing/cuttingModeSystem.h"
 #include "melee/slicing/sliceSystem.h"
+#include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "ui/menus/menuPause.h"
@@ -30,7 +31,7 @@ protected:
     Ref<grabObjects> hands = player->getComponent<grabObjects>();
     Ref<grabbedObjectMeleeAttackSystem> melee = player->getComponent<grabbedObjectMeleeAttackSystem>();
     Ref<cuttingModeSystem> cutting = player->getComponent<cuttingModeSystem>();
-    Ref<SceneObject> strawMan = findObject("Melee Station/Left Straw Man/Character");
+    Ref<SceneObject> strawMan = findObject("Melee Station/Left Straw Man/Character", Inactive::include);
 
     bool strawManDown() const { return applyDamage::checkIfDead(strawMan); }
 
@@ -114,8 +115,9 @@ TEST_F(PlayStrawMen, TheAxesCleaveAndTheAxeThrownAtHimDropTheStrawMan)
     world.run(2s);
 
     const auto throwing = player->getComponent<meleeCombatThrowReturnWeaponSystem>();
-    goTo(station, findObject(station)->transform()->inverseTransformPoint(strawMan->transform()->position()).withY(0) -
-                      Vec3(0, 0, 4),
+    goTo(station,
+         findObject(station)->transform()->inverseTransformPoint(strawMan->transform()->position()).withY(0) -
+             Vec3(0, 0, 4),
          0);
     world.run(0.3s);
     user.press(KeyCode::RightBracket);
@@ -211,7 +213,7 @@ namespace {
 
 class SparringPartner : public testing::Test, public StrawMen {
 protected:
-    Ref<SceneObject> partner = findObject("Melee Station/Sparring Partner/Character");
+    Ref<SceneObject> partner = findObject("Melee Station/Sparring Partner/Character", Inactive::include);
     Ref<health> partnerHealth = partner->getComponent<health>();
     Ref<grabbedObjectMeleeAttackSystem> partnerMelee = partner->getComponent<grabbedObjectMeleeAttackSystem>();
     Ref<health> ownHealth = player->getComponent<health>();
@@ -296,6 +298,28 @@ TEST_F(SparringPartner, APlayerWhoOnlyStandsThereLosesAndGetsUpAtTheSquaresEdge)
     ASSERT_TRUE(world.runUntil([&] { return !ownHealth->dead && !player->isPlayerDead(); }, 5s));
     const Vec3 edge = findObject("Melee Station/Sparring Edge")->transform()->position();
     EXPECT_LT(Vec3::distance(player->transform()->position().withY(0), edge.withY(0)), 1);
+}
+
+}
+
+namespace Torvane {
+
+TEST_F(PlayStrawMen, ASteadyFrameOfCuttingModeAllocatesNothing)
+{
+    takeTheSword([&] { user.press(KeyCode::B); });
+    faceTheStrawMan();
+    world.run(0.5s);
+    user.press(KeyCode::Delete);
+    world.run(0.5s);
+    ASSERT_TRUE(cutting->cuttingModeActive);
+    user.moveMouseBy({20, 0});
+    world.run(0.1s);
+    {
+        AllocationCounter counter;
+        user.moveMouseBy({20, 0});
+        world.run(0.2s);
+        EXPECT_EQ(counter.count(), 0) << "while the line turns";
+    }
 }
 
 }

@@ -37,12 +37,12 @@ int drawActionPriority()
 
 }
 
-void AIMeleeCombatSystemBrain::print(const std::string& text) const
+void AIMeleeCombatSystemBrain::print(std::string_view text) const
 {
     if (showDebugPrint) Log::info("{}: {}", object()->name(), text);
 }
 
-void AIMeleeCombatSystemBrain::printAttack(const std::string& text) const
+void AIMeleeCombatSystemBrain::printAttack(std::string_view text) const
 {
     if (showAttackDebugPrint) Log::info("{}: {}", object()->name(), text);
 }

@@ -258,8 +258,9 @@ private:
     bool tryToGetWeapon(Ref<SceneObject> weaponObject, std::string weaponName);
     bool ownAttackInProcess() const;
     bool carryingWeapon() const;
-    void print(const std::string& text) const;
-    void printAttack(const std::string& text) const;
+    /// Text for the log; a literal makes no string until a line is written.
+    void print(std::string_view text) const;
+    void printAttack(std::string_view text) const;
 };
 
 }
