@@ -104,6 +104,28 @@ TEST_F(PlayStrawMen, ASwordCutDropsAStrawManWhoStandsAgainWhole)
     EXPECT_TRUE(world.runUntil([&] { return !strawMan->getComponent<ragdollActivator>()->isRagdollActive(); }, 6s));
 }
 
+TEST_F(PlayStrawMen, InFirstPersonASwordCutAndTheAimedCutDropTheStrawMan)
+{
+    user.press(KeyCode::V);
+    world.run(0.5s);
+    takeTheSword([&] { user.press(KeyCode::B); });
+    faceTheStrawMan();
+    world.run(0.3s);
+    user.press(KeyCode::Mouse0);
+    ASSERT_TRUE(world.runUntil([&] { return strawManDown(); }, 1s));
+    ASSERT_TRUE(world.runUntil([&] { return !strawManDown(); }, 6s));
+    world.run(2s);
+
+    faceTheStrawMan();
+    world.run(0.3s);
+    user.press(KeyCode::Delete);
+    world.run(0.4s);
+    ASSERT_TRUE(cutting->cuttingModeActive);
+    TestUser::screenshot("melee_cutting_mode_first_person.png");
+    user.press(KeyCode::Mouse0);
+    EXPECT_TRUE(world.runUntil([&] { return strawManDown(); }, 1s));
+}
+
 TEST_F(PlayStrawMen, TheAxesCleaveAndTheAxeThrownAtHimDropTheStrawMan)
 {
     takeTheAxe();
