@@ -50,6 +50,7 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               {.name = "Puzzle Garden", .scene = "Training Ground", .spot = "Puzzles/Piano/Stand"},
               // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
               {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"}},
+
              Settings::fromEnvironment());
 }
 
