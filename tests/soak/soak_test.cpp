@@ -52,6 +52,7 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               {.name = "Remote Lawn", .scene = "Training Ground", .spot = "Remote/Robot Terminal/Stand"},
               // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
               {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"}},
+
              Settings::fromEnvironment());
 }
 
