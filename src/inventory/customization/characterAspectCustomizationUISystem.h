@@ -125,7 +125,6 @@ public:
 
 protected:
     void onStart() override;
-    void onDisable() override;
 
 private:
     void checkCharacterComponents();

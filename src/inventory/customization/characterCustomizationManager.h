@@ -146,7 +146,6 @@ private:
     bool firstPersonMode() const { return keepAllCharacterMeshesDisabledActive; }
     bool isWorn(const characterObjectInfo& piece) const;
     bool isWornAccessory(const characterObjectInfo& accessory) const;
-    void setPieceShown(const characterObjectInfo& piece, bool state);
     void setObjectOnGroupFromOption(const characterObjectInfo& element, bool isAccessory, bool value);
     void setBaseTypeByRule(std::string_view typeName, bool hide, Ref<SceneObject> exception);
 };

@@ -171,7 +171,6 @@ public:
 
 protected:
     void onStart() override;
-    void onDisable() override;
 
 private:
     std::string categoryFromManager(const std::string& pieceName) const;
