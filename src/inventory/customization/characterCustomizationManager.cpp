@@ -65,10 +65,12 @@ bool characterCustomizationManager::setObjectState(bool boolValue, std::string o
     if (showDebugPrint) Log::info("Setting {} {}", objectName, boolValue);
 
     if (disableOtherObjects) {
+        // What is worn but hidden (under a helmet, or in first person) is taken off too: left on, it would come back
+        // beside the new one when the helmet came off.
         const auto hideOthers = [&](const List<Shared<groupInfo>>& groups, List<std::string>& worn) {
             forEachEntry(groups, [&](const groupInfo& group, const objectInfo& element) {
                 if (group.categoryName != categoryOfObjectsToDisable) return;
-                const bool present = firstPersonMode() ? worn.contains(element.Name) : shown(element);
+                const bool present = worn.contains(element.Name) || (!firstPersonMode() && shown(element));
                 if (!present) return;
                 setShown(element, false);
                 worn.remove(element.Name);
@@ -92,7 +94,7 @@ bool characterCustomizationManager::setObjectState(bool boolValue, std::string o
     if (pieceFound) return true;
 
     bool accessoryFound = false;
-    forEachEntry(characterAccessoriesTypeInfoList, [&](const groupInfo&, const objectInfo& accessory) {
+    forEachEntry(characterAccessoriesTypeInfoList, [&](const groupInfo& group, const objectInfo& accessory) {
         if (accessory.Name != objectName) return;
         accessoryFound = true;
         if (firstPersonMode()) {
@@ -100,6 +102,8 @@ bool characterCustomizationManager::setObjectState(bool boolValue, std::string o
         } else if (shown(accessory) != boolValue) {
             setShown(accessory, boolValue);
             keepInList(*currentAccessoriesList, accessory.Name, boolValue);
+            // A piece worn over it (a helmet over new hair) still covers it.
+            if (boolValue) checkDisableAccessoryByNameAndCategory(group.categoryName, accessory.Name);
         }
     });
     return accessoryFound;
@@ -328,20 +332,23 @@ void characterCustomizationManager::setObjectOnGroupFromOption(const characterOb
 void characterCustomizationManager::setBlendShapeValue(std::string blendShapeName, float blendShapeValue,
                                                        bool useRandomFloatValue, float sliderMaxValue)
 {
+    // Every entry of the name starts from the value given, and a random weight is one draw for all of them: a shape
+    // that several meshes share (the build, on every part of the body) gives each the same share of its range.
+    const float drawn = Random::value();
     for (const Shared<characterBlendShapeTypeInfo>& group : characterBlendShapeTypeInfoList) {
         if (!group) continue;
         for (const Shared<characterBlendShapeInfo>& shape : group->characterBlendShapeInfoList) {
             if (!shape || shape->Name != blendShapeName) continue;
             const Vec2 limits = shape->blendShapeLimits;
+            float weight = blendShapeValue;
             // A slider without a range cannot be scaled; its value is taken as it stands.
-            if (sliderMaxValue > -1 && sliderMaxValue != 0) blendShapeValue *= limits.y / sliderMaxValue;
+            if (sliderMaxValue > -1 && sliderMaxValue != 0) weight *= limits.y / sliderMaxValue;
             if (useRandomFloatValue)
-                blendShapeValue = Random::range(limits.x, limits.y);
+                weight = Math::lerp(limits.x, limits.y, drawn);
             else
-                blendShapeValue =
-                    std::clamp(blendShapeValue, std::min(limits.x, limits.y), std::max(limits.x, limits.y));
+                weight = std::clamp(weight, std::min(limits.x, limits.y), std::max(limits.x, limits.y));
             if (group->mainSkinnedMeshRenderer)
-                group->mainSkinnedMeshRenderer->setBlendShapeWeight(shape->blendShapeIndex, blendShapeValue);
+                group->mainSkinnedMeshRenderer->setBlendShapeWeight(shape->blendShapeIndex, weight);
         }
     }
 }
@@ -392,6 +399,11 @@ void characterCustomizationManager::setBlendshapeList(const List<Shared<temporal
 void characterCustomizationManager::setCurrentAccessoriesList(Shared<List<std::string>> newList)
 {
     if (!newList) return;
+    // What the new list leaves out is taken off: a load would otherwise show the saved hair beside the first one.
+    forEachEntry(characterAccessoriesTypeInfoList, [&](const groupInfo&, const objectInfo& accessory) {
+        if (isWornAccessory(accessory) && !newList->contains(accessory.Name) && shown(accessory))
+            setShown(accessory, false);
+    });
     currentAccessoriesList = newList;
     forEachEntry(characterAccessoriesTypeInfoList, [&](const groupInfo& group, const objectInfo& accessory) {
         if (!currentAccessoriesList->contains(accessory.Name)) return;

@@ -140,7 +140,7 @@ public:
     // Design time
     void createPieceMeshesObjectsFromSetByName();
     void checkCameraViewToFirstOrThirdPersonOnEditor(bool state);
-    void updateComponent() {}
+    void updateComponent() { Log::info("Update Character Customization Manager Values"); }
 
 private:
     bool firstPersonMode() const { return keepAllCharacterMeshesDisabledActive; }

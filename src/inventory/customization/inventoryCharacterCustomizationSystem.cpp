@@ -266,7 +266,13 @@ void inventoryCharacterCustomizationSystem::configureStats(bool state,
                                                            std::string objectName, bool isFullSet)
 {
     if (statsList.empty()) return;
-    const bool loadingGame = mainPlayerStatsSystem && mainPlayerStatsSystem->isLoadingGameState();
+    // A loaded game's stats already hold what the pieces gave, while the inventory puts them on again. The stats
+    // keep their loading flag for the whole session, so with an inventory only its rebuilding counts as the load:
+    // later pieces raise and lower the stats as in a new game.
+    const bool rebuildingInventory =
+        !useInventoryManager || !mainInventoryManager || mainInventoryManager->initializingInventory;
+    const bool loadingGame =
+        mainPlayerStatsSystem && mainPlayerStatsSystem->isLoadingGameState() && rebuildingInventory;
 
     for (const Shared<armorClothStatsInfo>& effect : statsList) {
         if (!effect) continue;

@@ -167,7 +167,7 @@ public:
     void setKeepAllCharacterMeshesDisabledActiveStateOnEditor(bool state);
     void setStoreDurabilityValuesOfPiecesEnabledValueOnEditor(bool state);
     void checkCameraViewToFirstOrThirdPersonOnEditor(bool state);
-    void updateComponent() {}
+    void updateComponent() { Log::info("Update Character Customization"); }
 
 protected:
     void onStart() override;
