@@ -2,6 +2,7 @@
 // the inventory, seen on the body and in the health bar; clothes, hair and build changed in the wardrobe's menu; and
 // each kept by a save, a quit and a load.
 #include "character/controller/playerController.h"
+#include "character/playerComponentsManager.h"
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
 #include "inventory/customization/characterAspectCustomizationUISystem.h"
@@ -410,6 +411,26 @@ TEST_F(Wardrobe, ByFingerALookIsPutOnUnderTheHelmetTheFaceShownBareAndThePlayerT
     EXPECT_TRUE(shown("Beard"));
     EXPECT_NEAR(body->getBlendShapeValue("Heavy", 70), 40, 0.5f);  // The look sets the weight itself.
     EXPECT_NEAR(weight("Smile"), 100, 1);
+}
+
+// A piece is kept by the inventory whether or not the body can wear it, and one that no inventory takes stays where it
+// lies rather than vanishing.
+TEST_F(Wardrobe, APieceTakenByHandIsStoredEvenByABodyThatCannotWearItAndLeftLyingWhenThereIsNoRoom)
+{
+    start();
+    player->getComponent<playerComponentsManager>()->mainInventoryCharacterCustomizationSystem = nullptr;
+    standAt({-8.1f, 0, 2.8f});
+    use();
+    EXPECT_EQ(inventory->getInventoryObjectAmountByName("Iron Helmet"), 1);
+    EXPECT_FALSE(findObject("Iron Helmet"));
+
+    // Batteries until no more fit, by slots or by weight.
+    for (int loads = 0; loads < 40 && inventory->tryToPickUpObjectByName("Battery", 10) > 0; ++loads) {
+    }
+    standAt({-7.5f, 0, 2.8f});
+    use();
+    EXPECT_EQ(inventory->getInventoryObjectAmountByName("Iron Chestplate"), -1);
+    EXPECT_TRUE(findObject("Iron Chestplate"));
 }
 
 }

@@ -176,9 +176,9 @@ bool inventoryCharacterCustomizationSystem::equipOrUnequipObject(bool state, std
 {
     if (!mainCharacterAspectCustomizationUISystemAssigned) checkAssignCharacterAspectCustomizationUISystem();
 
-    // One piece a category: a piece that reached the category another way than through the quick-access bar takes
-    // the place of the one worn there, whose effects go with it.
-    if (state) {
+    // One piece a category: a known piece that reached the category another way than through the quick-access bar
+    // takes the place of the one worn there, whose effects go with it.
+    if (state && !categoryFromManager(objectName).empty()) {
         const auto held = currentPiecesDictionaryList.find(categoryName);
         if (held != currentPiecesDictionaryList.end() && held->second != objectName) {
             const std::string previous = held->second;
