@@ -1,7 +1,7 @@
 """The player's body in parts, for the wardrobe: models/characters/player.glb.
 
 Every part is a skinned mesh under the node `Body`, on the humanoid skeleton, with the blend shapes of the build
-and the face. The base is the hero's own outfit cut into Head, Torso, Hands, Legs and Feet; pieces of armour and
+and the face. The base is the hero's own outfit cut into Base Head, Base Torso, Base Hands, Base Legs and Base Feet; pieces of armour and
 clothes each cover one of those, and hair and beards are accessories worn on the head. The customization manager
 shows a part while it is worn and hides the base part that it replaces (`player/features/07_wardrobe.yaml`).
 """
@@ -26,10 +26,11 @@ def _skins(outfit, *wears):
 
 
 def _base():
+    """Named "Base Head" and so on: a part named Head would be found in place of the bone of that name."""
     parts = HERO.parts()
     parts["Torso"] = join_skins([parts["Torso"], _skins(HERO, wear.collar(ORANGE), wear.chevrons(CREAM))])
     parts["Legs"] = join_skins([parts["Legs"], _skins(HERO, wear.belt_pouch(LEATHER), wear.thigh_pockets)])
-    return parts
+    return {f"Base {name}": skin for name, skin in parts.items()}
 
 
 def _shin_guards(color):

@@ -20,9 +20,9 @@ components:
     objectsOnHeadList: [Hair, Facial Hair]
     mainCharacterBaseInfo:
       characterObjectInfoList:
-        - {Name: Head, typeName: Head, elementObject: Head}
-        - {Name: Torso, typeName: Torso, elementObject: Torso}
-        - {Name: Feet, typeName: Feet, elementObject: Feet}
+        - {Name: Head, typeName: Head, elementObject: Base Head}
+        - {Name: Torso, typeName: Torso, elementObject: Base Torso}
+        - {Name: Feet, typeName: Feet, elementObject: Base Feet}
     characterObjectTypeInfoList:
       - Name: Head Pieces
         categoryName: Head
@@ -48,9 +48,9 @@ components:
         characterObjectInfoList:
           - {Name: Beard, typeName: Head, elementObject: Beard}
 children:
-  Head: {}
-  Torso: {}
-  Feet: {}
+  Base Head: {}
+  Base Torso: {}
+  Base Feet: {}
   Iron Helmet: {active: false}
   Cap: {active: false}
   Coat: {active: false}
@@ -88,14 +88,14 @@ TEST_F(Body, EquippingShowsThePieceOnceHidesWhatItReplacesAndUnequippingBringsIt
 {
     equip("Iron Boots", "Feet");
     EXPECT_TRUE(shown("Iron Boots"));
-    EXPECT_FALSE(shown("Feet"));
+    EXPECT_FALSE(shown("Base Feet"));
     equip("Iron Boots", "Feet");
     EXPECT_EQ(body->currentPiecesList, List<std::string>({"Iron Boots"}));
 
     equip("Coat", "Torso");
-    EXPECT_TRUE(shown("Torso"));  // Worn over it.
+    EXPECT_TRUE(shown("Base Torso"));  // Worn over it.
     equip("Iron Boots", "Feet", false);
-    EXPECT_TRUE(shown("Feet"));
+    EXPECT_TRUE(shown("Base Feet"));
     EXPECT_FALSE(worn("Iron Boots"));
     EXPECT_EQ(body->getArmorClothPieceByName("Torso"), "Coat");
     EXPECT_EQ(body->getArmorClothPieceByName("Feet"), "");
@@ -114,7 +114,7 @@ TEST_F(Body, TheHelmetHidesTheHairButNotTheBeardAndANewHairstyleStaysUnderIt)
     equip("Iron Helmet", "Head");
     EXPECT_FALSE(shown("Short Hair"));
     EXPECT_TRUE(shown("Beard"));
-    EXPECT_TRUE(shown("Head"));
+    EXPECT_TRUE(shown("Base Head"));
 
     // The worn hair under the helmet is taken off for the new one, which the helmet covers too.
     body->setObjectState(true, "Long Hair", true, "Hair", false);
@@ -141,7 +141,7 @@ TEST_F(Body, FirstPersonKeepsWhatIsWornHiddenAndThirdPersonShowsItAgain)
     equip("Iron Boots", "Feet");
     body->checkCameraViewToFirstOrThirdPerson(true);
     EXPECT_FALSE(shown("Iron Boots"));
-    EXPECT_FALSE(shown("Head"));
+    EXPECT_FALSE(shown("Base Head"));
     equip("Coat", "Torso");
     EXPECT_TRUE(worn("Coat"));
     EXPECT_FALSE(shown("Coat"));
@@ -149,8 +149,8 @@ TEST_F(Body, FirstPersonKeepsWhatIsWornHiddenAndThirdPersonShowsItAgain)
     body->checkCameraViewToFirstOrThirdPerson(false);
     EXPECT_TRUE(shown("Coat"));
     EXPECT_TRUE(shown("Iron Boots"));
-    EXPECT_FALSE(shown("Feet"));
-    EXPECT_TRUE(shown("Head"));
+    EXPECT_FALSE(shown("Base Feet"));
+    EXPECT_TRUE(shown("Base Head"));
 }
 
 TEST_F(Body, TheHeadShownForTheFaceLiftsTheHelmetAndPutsItBack)
@@ -183,7 +183,7 @@ TEST_F(Body, AWholeLookEmptiesTheWornListsFirstAndAPartialOneOnlyItsCategories)
 
     body->setCustomizationFromTemplate(look, true);
     EXPECT_FALSE(worn("Iron Boots"));
-    EXPECT_TRUE(shown("Feet"));
+    EXPECT_TRUE(shown("Base Feet"));
     EXPECT_FALSE(wornAccessory("Beard"));
     EXPECT_EQ(*body->currentAccessoriesList, List<std::string>({"Short Hair"}));
 }
@@ -234,20 +234,20 @@ TEST_F(PlayerModel, ASliderIsScaledToTheShapesRangeAndEveryPartGetsTheSameWeight
 {
     // Heavy's range is 0 to 70: a slider of 0 to 100 at 60 gives 42 on every part, armour and hair alike.
     model->setBlendShapeValue("Heavy", 60, false, 100);
-    for (const char* part : {"Head", "Torso", "Legs", "Iron Helmet", "Beard"})
+    for (const char* part : {"Base Head", "Base Torso", "Base Legs", "Iron Helmet", "Beard"})
         EXPECT_FLOAT_EQ(weightOn(part, heavyIndex), 42) << part;
     EXPECT_FLOAT_EQ(model->getBlendShapeValue("Heavy", 100), 60);
     EXPECT_EQ(model->getBlendShapeValue("Nothing", 100), -1);
 
     // A random weight is one draw for all of them; a saved weight outside the range is clamped.
     model->setBlendShapeValue("Muscular", 0, true, -1);
-    EXPECT_FLOAT_EQ(weightOn("Torso", 1), weightOn("Feet", 1));
+    EXPECT_FLOAT_EQ(weightOn("Base Torso", 1), weightOn("Base Feet", 1));
     model->setBlendshapeList(
         {share(characterCustomizationManager::temporalBlendshapeInfo{.Name = "Heavy", .blendShapeValue = 500})});
-    EXPECT_FLOAT_EQ(weightOn("Torso", heavyIndex), 70);
+    EXPECT_FLOAT_EQ(weightOn("Base Torso", heavyIndex), 70);
     // A slider without a range leaves the value as it is, within the shape's limits.
     model->setBlendShapeValue("Heavy", 20, false, 0);
-    EXPECT_FLOAT_EQ(weightOn("Torso", heavyIndex), 20);
+    EXPECT_FLOAT_EQ(weightOn("Base Torso", heavyIndex), 20);
 }
 
 TEST_F(PlayerModel, TheBridgeHandsOverTheWeightsOfItsStoreAndTheAccessoriesAsTheyAre)

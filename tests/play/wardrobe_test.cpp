@@ -230,7 +230,7 @@ TEST_F(Wardrobe, ByMouseArmourIsWornFromTheInventoryTheLooksChangedAndBothKeptBy
 {
     start();
     ASSERT_TRUE(menu);
-    EXPECT_TRUE(shown("Head"));
+    EXPECT_TRUE(shown("Base Head"));
     EXPECT_TRUE(shown("Tousled Hair"));
     EXPECT_FALSE(shown("Iron Helmet"));
     const float baseHealth = life->getMaxHealthAmount();
@@ -247,13 +247,13 @@ TEST_F(Wardrobe, ByMouseArmourIsWornFromTheInventoryTheLooksChangedAndBothKeptBy
     equipFromMenu("Iron Helmet");
     EXPECT_TRUE(shown("Iron Helmet"));
     EXPECT_FALSE(shown("Tousled Hair"));  // Under the helmet.
-    EXPECT_TRUE(shown("Head"));
+    EXPECT_TRUE(shown("Base Head"));
     EXPECT_EQ(life->getMaxHealthAmount(), baseHealth + 10);
     equipFromMenu("Iron Chestplate");
     equipFromMenu("Iron Greaves");
     equipFromMenu("Iron Boots");
     EXPECT_TRUE(shown("Iron Boots"));
-    EXPECT_FALSE(shown("Feet"));
+    EXPECT_FALSE(shown("Base Feet"));
     EXPECT_TRUE(wearing->fullArmorClothActive);
     // 10 + 20 + 10 + 10, and 25 for the whole set.
     EXPECT_EQ(life->getMaxHealthAmount(), baseHealth + 75);
@@ -314,7 +314,7 @@ TEST_F(Wardrobe, ByGamepadTheCoatIsWornTheHairChangedAndThePlayerTurnedByTheRigh
     ASSERT_TRUE(inventory->inventoryOpened);
     equipFromMenu("Leather Coat");
     EXPECT_TRUE(shown("Leather Coat"));
-    EXPECT_FALSE(shown("Torso"));  // The coat takes the jacket's place.
+    EXPECT_FALSE(shown("Base Torso"));  // The coat takes the jacket's place.
     pressPad(GamepadButton::Back);
     EXPECT_FALSE(inventory->inventoryOpened);
 
