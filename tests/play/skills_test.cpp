@@ -3,6 +3,7 @@
 #include "core/utilities/TVN_Utils.h"
 #include "save/experience/playerExperienceSystem.h"
 #include "save/skills/playerSkillsSystem.h"
+#include "support/PauseMenuPlay.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
 
@@ -36,11 +37,7 @@ protected:
         return skills->skillCategoryInfoList.findByName("Body")->skillInfoList.findByName(name)->skillActive;
     }
 
-    void click(std::string_view widget)
-    {
-        user.click(widget);
-        world.step(2);
-    }
+    void click(std::string_view widget) { menus.click(widget); }
 
     void pressPad(GamepadButton button)
     {
@@ -48,19 +45,11 @@ protected:
         world.step(4);
     }
 
-    void moveTo(std::string_view widget, Vec2 direction)
-    {
-        for (int moves = 0; moves < 12 && Widgets::selected() != findObject(widget); ++moves) {
-            user.moveLeftStick(direction);
-            user.moveLeftStick({0, 0});
-        }
-    }
-
     void openPage()
     {
         if (device_ == Device::gamepad) {
             pressPad(GamepadButton::Start);
-            moveTo("Game Buttons/Skills", {0, -1});
+            menus.moveTo("Game Buttons/Skills", {0, -1});
             pressPad(GamepadButton::A);
             return;
         }
@@ -75,28 +64,8 @@ protected:
     void saveQuitAndLoad()
     {
         click("Skills Menu/Footer/Back");
-        click("Game Buttons/Save And Load");
-        click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 1");
-        click("Save Menu/Footer/Save");
-        click("Save Menu/Footer/Back");
-
-        world.restart();
-        if (device_ == Device::finger) TestUser::usePhone();
-        world.loadScene("Training Ground");
-        world.run(0.6s);
-        user.press(KeyCode::Escape);
-        world.step(2);
-        click("Game Buttons/Save And Load");
-        click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 1");
-        click("Save Menu/Footer/Load");
-        ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Loading Screen Scene"; }));
-        ASSERT_TRUE(world.runUntil([] {
-            const auto status = findObject("Status");
-            return status && status->getComponent<Text>()->text() == "Click anywhere to start.";
-        }));
-        user.press(KeyCode::Space);
-        ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Training Ground"; }));
-        world.run(1s);
+        menus.saveInFirstSlot();
+        menus.quitAndLoadFirstSlot("Training Ground", device_ == Device::finger);
         findParts();
     }
 
@@ -106,6 +75,7 @@ protected:
 
     TestWorld world;
     TestUser user{world};
+    PauseMenuPlay menus{world, user};
     Ref<playerExperienceSystem> experience;
     Ref<playerSkillsSystem> skills;
 
@@ -149,7 +119,7 @@ TEST_F(SkillsPage, ByGamepadASkillIsChosenAndLearnt)
     openPage();
     ASSERT_EQ(Widgets::selected(), findObject(longBreath));
     pressPad(GamepadButton::A);
-    moveTo(learn, {1, 0});
+    menus.moveTo(learn, {1, 0});
     ASSERT_EQ(Widgets::selected(), findObject(learn));
     pressPad(GamepadButton::A);
     EXPECT_TRUE(learnt("Long Breath"));

@@ -12,6 +12,7 @@
 #include "inventory/manager/inventoryManager.h"
 #include "platform/ui/controls/Slider.h"
 #include "save/stats/playerStatsSystem.h"
+#include "support/PauseMenuPlay.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
 
@@ -70,11 +71,7 @@ protected:
         world.run(0.8s);
     }
 
-    void click(std::string_view widget)
-    {
-        user.click(widget);
-        world.step(2);
-    }
+    void click(std::string_view widget) { menus.click(widget); }
 
     bool shown(std::string_view part) const
     {
@@ -148,14 +145,7 @@ protected:
         world.step(4);
     }
 
-    /// Moves the gamepad's selection with the stick until it reaches the widget.
-    void moveTo(std::string_view widget, Vec2 direction)
-    {
-        for (int moves = 0; moves < 12 && Widgets::selected() != findObject(widget); ++moves) {
-            user.moveLeftStick(direction);
-            user.moveLeftStick({0, 0});
-        }
-    }
+    void moveTo(std::string_view widget, Vec2 direction) { menus.moveTo(widget, direction); }
 
     void pause()
     {
@@ -183,35 +173,18 @@ protected:
             return;
         }
         pause();
-        click("Game Buttons/Save And Load");
-        click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 1");
-        click("Save Menu/Footer/Save");
-        click("Save Menu/Footer/Back");
+        menus.saveInFirstSlot();
     }
 
     void quitAndLoad()
     {
-        world.restart();
-        if (device_ == Device::finger) TestUser::usePhone();
-        world.loadScene("Training Ground");
-        world.run(0.6s);
-        pause();
-        click("Game Buttons/Save And Load");
-        click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 1");
-        click("Save Menu/Footer/Load");
-        ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Loading Screen Scene"; }));
-        ASSERT_TRUE(world.runUntil([] {
-            const auto status = findObject("Status");
-            return status && status->getComponent<Text>()->text() == "Click anywhere to start.";
-        }));
-        user.press(KeyCode::Space);
-        ASSERT_TRUE(world.runUntil([&] { return Scenes::activeName() == "Training Ground"; }));
-        world.run(1s);
+        menus.quitAndLoadFirstSlot("Training Ground", device_ == Device::finger);
         findParts();
     }
 
     TestWorld world;
     TestUser user{world};
+    PauseMenuPlay menus{world, user};
     Ref<playerController> player;
     Ref<inventoryManager> inventory;
     Ref<inventoryCharacterCustomizationSystem> wearing;
@@ -431,6 +404,21 @@ TEST_F(Wardrobe, APieceTakenByHandIsStoredEvenByABodyThatCannotWearItAndLeftLyin
     use();
     EXPECT_EQ(inventory->getInventoryObjectAmountByName("Iron Chestplate"), -1);
     EXPECT_TRUE(findObject("Iron Chestplate"));
+}
+
+TEST_F(Wardrobe, TheQuietYardsWardrobeOpensTheSameMenuOnThePlayer)
+{
+    world.loadScene("Quiet Yard");
+    world.run(0.6s);
+    findParts();
+    standAt({-9.6f, 0, -1.5f}, -90);
+    use();
+    ASSERT_TRUE(menu->menuOpened);
+    click("Aspect Menu/Window/Frame/Looks/Surprise");
+    EXPECT_GE(body->currentAccessoriesList->size(), 1);  // A hairstyle drawn at random, and perhaps a beard.
+    TestUser::screenshot("wardrobe_quiet_yard.png");
+    click("Aspect Menu/Window/Frame/Close");
+    EXPECT_FALSE(menu->menuOpened);
 }
 
 }
