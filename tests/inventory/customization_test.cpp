@@ -3,8 +3,10 @@
 #include "inventory/customization/armorClothPickup.h"
 #include "inventory/customization/characterAspectCustomizationTemplate.h"
 #include "inventory/customization/characterCustomizationBlendshapesHelper.h"
+#include "inventory/customization/characterCustomizationInventoryHelper.h"
 #include "inventory/customization/characterCustomizationManager.h"
 #include "inventory/customization/inventoryCharacterCustomizationSystem.h"
+#include "inventory/items/inventoryListManager.h"
 #include "save/stats/playerStatsSystem.h"
 #include "support/testing.h"
 
@@ -186,6 +188,25 @@ TEST_F(Body, AWholeLookEmptiesTheWornListsFirstAndAPartialOneOnlyItsCategories)
     EXPECT_TRUE(shown("Base Feet"));
     EXPECT_FALSE(wornAccessory("Beard"));
     EXPECT_EQ(*body->currentAccessoriesList, List<std::string>({"Short Hair"}));
+}
+
+TEST_F(Body, WhatIsWornIsListedAsEquippedInventoryRecordsOfTheCatalogue)
+{
+    const auto catalogue = world.spawn<inventoryListManager>("managers/inventory");
+    const auto helper = body->object()->addComponent<characterCustomizationInventoryHelper>();
+    helper->mainCharacterCustomizationManager = body;
+    helper->mainInventoryListManager = catalogue;
+    equip("Iron Helmet", "Head");
+    equip("Coat", "Torso");  // The catalogue has none.
+    equip("Iron Boots", "Feet");
+
+    helper->storeCustomizationElementsAsInventory();
+    ASSERT_EQ(helper->getInventoryList().size(), 2);
+    EXPECT_EQ(helper->getInventoryList()[0]->Name, "Iron Helmet");
+    EXPECT_EQ(helper->getInventoryList()[1]->Name, "Iron Boots");
+    EXPECT_EQ(helper->getInventoryList()[1]->amount, 1);
+    EXPECT_TRUE(helper->getInventoryList()[1]->isEquipped);
+    EXPECT_NE(helper->getInventoryList()[0], catalogue->getInventoryInfoFromName("Iron Helmet"));
 }
 
 TEST_F(Body, HitsOnABodyPartFireTheFirstEventOfItsNameOnlyWhileEnabled)
