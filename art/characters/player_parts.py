@@ -3,7 +3,8 @@
 Every part is a skinned mesh under the node `Body`, on the humanoid skeleton, with the blend shapes of the build
 and the face. The base is the hero's own outfit cut into Base Head, Base Torso, Base Hands, Base Legs and Base Feet; pieces of armour and
 clothes each cover one of those, and hair and beards are accessories worn on the head. The customization manager
-shows a part while it is worn and hides the base part that it replaces (`player/features/07_wardrobe.yaml`).
+shows a part while it is worn and hides the base part that it replaces; glasses, a scarf and a backpack are
+accessories too, which the wardrobe puts on (`player/features/07_wardrobe.yaml`).
 """
 
 from figure import wardrobe as wear
@@ -11,9 +12,9 @@ from figure.body import LONG_SLEEVES, both_sides, on_leg
 from figure.loft import loft
 from figure.physique import SHAPES
 from figure.skeleton import HUMANOID
-from toolkit.palette import CHARCOAL, CREAM, HAIR_BROWN, LEATHER, OLIVE, ORANGE, RED, SLATE, STEEL, shade
+from toolkit.palette import CHARCOAL, CREAM, HAIR_BROWN, LEATHER, OLIVE, ORANGE, RED, SLATE, STEEL, YELLOW, shade
 from toolkit.gltf import encode
-from toolkit.skinning import encode_model, join_skins
+from toolkit.skinning import blended, encode_model, join_skins
 
 from characters.outfits import OUTFITS
 
@@ -64,6 +65,16 @@ def _clothes():
     }
 
 
+def _scarf(color):
+    def worn(outfit):
+        wrap = loft([(1.45, 0.085, 0.082, -0.085, color), (1.5, 0.078, 0.075, -0.08), (1.56, 0.062, 0.062, -0.07)],
+                    sides=12, caps=False)
+        tail = loft([(1.2, 0.035, 0.118, 0.1, shade(color, 0.85)), (1.47, 0.04, 0.112, 0.094)], sides=4).at(x=0.04)
+        yield blended(wrap + tail, "y", [(1.3, "Chest"), (1.48, "Chest"), (1.56, "Neck")])
+
+    return worn
+
+
 def _accessories():
     dark = HERO.but(hair=shade(HAIR_BROWN, 0.6))
     return {
@@ -71,6 +82,9 @@ def _accessories():
         "Short Hair": _skins(dark, wear.short_hair),
         "Ponytail": _skins(dark, wear.ponytail),
         "Beard": _skins(dark, wear.beard),
+        "Dark Glasses": _skins(HERO, wear.dark_glasses),
+        "Scarf": _skins(HERO, _scarf(RED)),
+        "Backpack": _skins(HERO, wear.backpack(YELLOW)),
     }
 
 

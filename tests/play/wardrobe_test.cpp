@@ -255,6 +255,13 @@ TEST_F(Wardrobe, ByMouseArmourIsWornFromTheInventoryTheLooksChangedAndBothKeptBy
     const float heavier = weight("Heavy");
     EXPECT_GT(heavier, 50);
     TestUser::screenshot("wardrobe_build.png");
+    // Glasses and a backpack, from the Looks page.
+    click("Aspect Menu/Window/Frame/Tabs/Looks");
+    click("Aspect Menu/Window/Frame/Looks/Dark Glasses");
+    click("Aspect Menu/Window/Frame/Looks/Backpack");
+    EXPECT_TRUE(shown("Dark Glasses"));
+    EXPECT_TRUE(shown("Backpack"));
+    TestUser::screenshot("wardrobe_extras.png");
     click("Aspect Menu/Window/Frame/Close");
     EXPECT_FALSE(menu->menuOpened);
 
@@ -267,6 +274,8 @@ TEST_F(Wardrobe, ByMouseArmourIsWornFromTheInventoryTheLooksChangedAndBothKeptBy
     EXPECT_TRUE(body->currentAccessoriesList->contains("Short Hair"));
     EXPECT_FALSE(shown("Tousled Hair"));
     EXPECT_NEAR(weight("Heavy"), heavier, 0.5f);
+    EXPECT_TRUE(shown("Dark Glasses"));
+    EXPECT_TRUE(shown("Backpack"));
     TestUser::screenshot("wardrobe_after_load.png");
 
     // Taking the helmet off gives back its 10 and the set's 25, and shows the short hair.
