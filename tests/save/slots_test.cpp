@@ -155,7 +155,7 @@ TEST_F(SaveSlots, QuittingAndLoadingBringsBackPoseCameraProgressAndTheLevelsElem
     play->goTo(10, {6.5f, 0, -1});
     const float experience = stats()->getStatValue("Experience");
     ASSERT_EQ(experience, 80);
-    findInScene<playerSkillsSystem>()->skillCategoryInfoList[0]->skillInfoList[0]->skillUnlocked = true;
+    findInScene<playerSkillsSystem>()->skillCategoryInfoList[0]->skillInfoList[0]->skillActive = true;
     findInScene<inventoryManager>()->inventoryList.add(share(inventoryInfo{.Name = "Rope", .amount = 3}));
     const auto weapons = findInScene<playerWeaponsManager>();
     // The guns live in the inventory: the shotgun is put away there, and the pistol's reserve is kept by the hub.
@@ -182,7 +182,7 @@ TEST_F(SaveSlots, QuittingAndLoadingBringsBackPoseCameraProgressAndTheLevelsElem
     EXPECT_NEAR(play->player->transform()->eulerAngles().y, yaw, 1);
     EXPECT_EQ(stats()->getStatValue("Experience"), experience);
     EXPECT_EQ(findInScene<playerExperienceSystem>()->totalExperienceAmount, 80);
-    EXPECT_TRUE(findInScene<playerSkillsSystem>()->skillCategoryInfoList[0]->skillInfoList[0]->skillUnlocked);
+    EXPECT_TRUE(findInScene<playerSkillsSystem>()->skillCategoryInfoList[0]->skillInfoList[0]->skillActive);
     EXPECT_FALSE(findObject("Orb 1", Inactive::include)->activeSelf());
     EXPECT_FALSE(findObject("Orb 2", Inactive::include)->activeSelf());
     EXPECT_TRUE(findObject("Orb 3")->activeSelf());
