@@ -50,8 +50,14 @@ protected:
         return reached;
     }
 
+    /// Saves the frame as climbing_WHAT_VIEW.png, to look at.
+    void picture(std::string_view what) const
+    {
+        TestUser::screenshot(fmt::format("climbing_{}_{}.png", what, GetParam() == View::first ? "first" : "third"));
+    }
+
     /// Takes hold of the rope or pole beside that place, climbs, hangs, and comes down to its foot.
-    void climbAndComeDown(Vec3 place)
+    void climbAndComeDown(Vec3 place, std::string_view name)
     {
         goTo(station, place, facingThem);
         ASSERT_TRUE(walkUntil([&] { return mode() == "Climb Rope"; }));
@@ -69,6 +75,7 @@ protected:
         world.run(1s);
         EXPECT_NEAR(position().y, height, 0.01f);
         EXPECT_EQ(mode(), "Climb Rope");
+        picture(name);
 
         // Down to the foot, where he lets go and stands.
         user.keyDown(KeyCode::S);
@@ -93,12 +100,12 @@ protected:
 
 TEST_P(ClimbingStation, TheRopeIsClimbedAndLetGoOfAtItsFoot)
 {
-    climbAndComeDown(besideRope);
+    climbAndComeDown(besideRope, "rope");
 }
 
 TEST_P(ClimbingStation, ThePoleIsClimbedAndLetGoOfAtItsFoot)
 {
-    climbAndComeDown(besidePole);
+    climbAndComeDown(besidePole, "pole");
 }
 
 TEST_P(ClimbingStation, AJumpLeapsOffTheRopeAndLandsClearOfIt)
@@ -149,6 +156,7 @@ TEST_P(ClimbingStation, TheRailCarriesItsRiderDownToItsEndAndOff)
     // Along the rail, its 10 m in about 2.5 s, and off its end with a push.
     world.run(1.2s);
     EXPECT_EQ(mode(), "Rail");
+    picture("rail");
     if (GetParam() == View::third) EXPECT_EQ(camera()->getCurrentStateName(), "Third Person Rail");
     EXPECT_NEAR(position().x, atRailTop.x, 0.05f);
     EXPECT_GT(position().z, atRailTop.z + 4);
@@ -200,6 +208,7 @@ TEST_P(ClimbingStation, TheZiplineCarriesItsRiderAcrossTheSquare)
     user.keyDown(KeyCode::W);
     world.run(1s);
     EXPECT_GT(line->speed, 8);
+    picture("zipline");
     EXPECT_TRUE(world.runUntil([&] { return !line->usingZipline; }, 6s));
     user.keyUp(KeyCode::W);
     world.run(0.5s);
@@ -241,6 +250,8 @@ TEST_P(ClimbingStation, TheLadderIsClimbedInFirstPersonUpToTheDeckAndDownAgain)
         EXPECT_FALSE(ladder->ladderFound);
         user.press(KeyCode::E);
         ASSERT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 1s));
+        world.run(1s);
+        picture("ladder");
         ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 7s));
         world.run(0.3s);
         EXPECT_NEAR(position().y, deckHeight, 0.05f);
@@ -256,6 +267,8 @@ TEST_P(ClimbingStation, TheLadderIsClimbedInFirstPersonUpToTheDeckAndDownAgain)
     }
 
     ASSERT_TRUE(walkUntil([&] { return ladder->ladderFound; }));
+    user.hold(KeyCode::W, 0.6s);
+    picture("ladder");
     EXPECT_TRUE(walkUntil([&] { return !ladder->ladderFound; }, 4s)) << "up and over onto the deck";
     world.run(0.5s);
     ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 2s));
@@ -294,6 +307,16 @@ TEST_P(ClimbingStation, ASteadyFrameOfEachAllocatesNothing)
     ASSERT_TRUE(world.runUntil([&] { return mode() == "Climb Rope"; }, 4s));
     EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "climbing a rope";
     user.keyUp(KeyCode::W);
+    user.press(KeyCode::Space);
+    world.runUntil([&] { return landed(); }, 3s);
+
+    goTo(station, besidePole, facingThem);
+    user.keyDown(KeyCode::W);
+    ASSERT_TRUE(world.runUntil([&] { return mode() == "Climb Rope"; }, 4s));
+    // Once the physics' pair lists have grown, after the leap and its landing, to what meets the climber on the way up.
+    world.run(1s);
+    EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "climbing the pole";
+    user.keyUp(KeyCode::W);
 
     goTo(station, atRailTop, 0);
     ASSERT_TRUE(walkUntil([&] { return mode() == "Rail"; }));
@@ -310,8 +333,15 @@ TEST_P(ClimbingStation, ASteadyFrameOfEachAllocatesNothing)
     EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "riding the zipline";
     world.runUntil([&] { return !line->usingZipline; }, 10s);
 
-    if (GetParam() == View::first) {
-        goTo(station, atLadderFoot, 0);
+    goTo(station, atLadderFoot, 0);
+    if (GetParam() == View::third) {
+        // Halfway up the scripted climb from the ladder's foot.
+        user.press(KeyCode::E);
+        ASSERT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 1s));
+        world.run(0.5s);
+        EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "climbing the ladder by its scripted action";
+        EXPECT_TRUE(player->isActionActive());
+    } else {
         const Ref<playerLadderSystem> ladder = player->getComponent<playerLadderSystem>();
         user.keyDown(KeyCode::W);
         ASSERT_TRUE(world.runUntil([&] { return ladder->ladderFound; }, 3s));

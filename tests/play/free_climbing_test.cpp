@@ -211,6 +211,7 @@ TEST_P(FreeClimbing, ASteadyFrameOfClimbingAllocatesNothing)
     world.run(0.5s);
     EXPECT_EQ(allocations.count(), 0);
     user.keyUp(KeyCode::D);
+    TestUser::screenshot(fmt::format("free_climbing_{}.png", GetParam() == View::first ? "first" : "third"));
 }
 
 TEST_P(FreeClimbing, TheGamepadGrabsClimbsAndLeapsOff)

@@ -97,6 +97,7 @@ TEST_F(PlayGrabStation, ABoxIsTakenInBothHandsCarriedAndSetDownInFront)
     const Vec3 inBody = player->playerTransform->inverseTransformPoint(box->transform()->position());
     EXPECT_NEAR(inBody.y, 1.05f, 0.2f);
     EXPECT_GT(inBody.z, 0.3f);
+    TestUser::screenshot("grab_box_carried.png");
 
     // A tap sets it down just ahead, where it comes to rest.
     user.press(KeyCode::B);
@@ -136,6 +137,7 @@ TEST_F(PlayGrabStation, InFirstPersonACrateFloatsAheadTurnsWithTheLookAndIsThrow
     EXPECT_EQ(hands->getGrabbedObject(), crate);
     EXPECT_FALSE(hands->carryingPhysicalObject);
     EXPECT_FALSE(crate->getComponent<Rigidbody>()->useGravity());
+    TestUser::screenshot("grab_crate_floating.png");
 
     // Rotate Object held: the look turns the crate, and not the view.
     const Quat turnedFrom = crate->transform()->rotation();
@@ -245,6 +247,7 @@ TEST_F(PlayGrabStation, InFirstPersonABoxSettlesInTheHandsAtAnySpeed)
         EXPECT_TRUE(local.isFinite()) << speed;
         EXPECT_LT(Vec3::distance(local, pose), 0.01f) << speed << " " << toText(local);
         EXPECT_EQ(box->transform()->parent(), hands->placeToCarryPhysicalObjectsFirstPerson) << speed;
+        if (speed > 0) TestUser::screenshot("grab_box_carried_first_person.png");
 
         world.run(0.3s);
         user.press(KeyCode::B);

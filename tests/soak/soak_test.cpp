@@ -36,6 +36,12 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               {.name = "Climbing Station", .scene = "Training Ground", .spot = "Climbing/Ladder/Climb Up"},
               // Behind lots 1 and 7: on the rising deck, by the lift, the pads, the plate and the decks that fall.
               {.name = "Platforms Station", .scene = "Training Ground", .spot = "Platforms/Deck Stops/Low"},
+              // On the main street, at the grab station's south end: the boxes with handles and the crates ahead.
+              {.name = "Grab Station", .scene = "Training Ground", .spot = "Lot 13/Approach"},
+              // At the carrying station's south end: the dispenser, the heavy crate, the sockets and the lifting pad.
+              {.name = "Carry Station", .scene = "Training Ground", .spot = "Lot 14/Approach"},
+              // In the gravity lot, before the glass room without gravity, the pad onto the wall beside it.
+              {.name = "Gravity Zones", .scene = "Training Ground", .spot = "Lot 5/Approach"},
               // Before the free-climbing wall, in its climb zone.
               {.name = "Free Climbing", .scene = "Training Ground", .spot = "Free Climbing/Approach"},
               // Before the ledge station's wall, in the garden behind Lot 9.
