@@ -1,0 +1,163 @@
+// The airfield of "Training Ground": the aeroplane taken off, flown round a circuit and landed, by keyboard and mouse,
+// by gamepad and by finger.
+#include "camera/vehicle/vehicleCameraController.h"
+#include "core/utilities/TVN_Utils.h"
+#include "input/touch/touchButtonListener.h"
+#include "platform/scene/search.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "vehicles/aircraft/airCraftController.h"
+#include "vehicles/manager/vehicleHUDManager.h"
+#include "vehicles/panels/shipInterfaceInfo.h"
+#include "vehicles/seats/IKDrivingSystem.h"
+
+namespace Torvane {
+namespace {
+
+// Pictures for a person to look at, when TORVANE_SCREENSHOTS names a folder.
+void snap(const std::string& name)
+{
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(folder) + "/" + name + ".png");
+}
+
+/// How the plane is flown in a test: the keys, buttons or touches that take off, pitch, turn and get out.
+struct Pilot {
+    std::function<void()> landOrTakeOff;
+    std::function<void(float pitch, float turn)> fly;  ///< Held until the next call; -1 to 1 each.
+    std::function<void()> getInOrOut;
+};
+
+class Airfield : public PlaySession {
+protected:
+    explicit Airfield(bool phone = false) : PlaySession(60, phone)
+    {
+        hub = findObject("Airfield/Parked Aeroplane")->getComponent<vehicleHUDManager>();
+        plane = hub->mainVehicleController.as<airCraftController>();
+    }
+
+    Ref<vehicleHUDManager> hub;
+    Ref<airCraftController> plane;
+
+    float height() const { return hub->transform()->position().y; }
+
+    /// Stands the player a step out from the cockpit's left side, facing it.
+    void standByCockpit()
+    {
+        const Ref<Transform> vehicle = hub->transform();
+        const Vec3 outside = vehicle->find("Seat Actions/Driver Get In")->position() - vehicle->right() * 0.8f;
+        const Quat facing = Quat::lookRotation(vehicle->right(), Vec3::up);
+        player->playerTransform->setPose(outside, facing);
+        player->playerCameraTransform->setPose(outside, facing);
+        player->setPlayerVelocityToZero();
+        world.run(0.3s);
+    }
+
+    /// The compass heading of the nose, in degrees: 0 north along +z, 90 east along +x.
+    float heading() const
+    {
+        const Vec3 ahead = hub->transform()->forward();
+        return Math::atan2(ahead.x, ahead.z) * Math::radToDeg;
+    }
+
+    /// Flies toward a heading at a height, for one frame: the nose is held up or down by up to 15 degrees toward the
+    /// height, and the turn keys swing it round.
+    void steer(const Pilot& pilot, float towardHeading, float targetHeight)
+    {
+        const float turn = Math::clamp(Math::deltaAngle(heading(), towardHeading) / 20, -1.0f, 1.0f);
+        const float noseUp = Math::asin(Math::clamp(hub->transform()->forward().y, -1.0f, 1.0f)) * Math::radToDeg;
+        const float wanted = Math::clamp((targetHeight - height()) * 1.5f, -15.0f, 15.0f);
+        // Forward on the stick dives; back on it climbs.
+        pilot.fly(Math::clamp((noseUp - wanted) / 8, -1.0f, 1.0f), turn);
+        world.step();
+    }
+
+    /// Gets in, takes off, flies north, turns round, comes back south along the street and lands on the road.
+    void flyACircuit(const Pilot& pilot, const std::string& shots)
+    {
+        standByCockpit();
+        pilot.getInOrOut();
+        ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 8s));
+        world.run(1s);
+        EXPECT_TRUE(plane->isTurnedOn);
+        EXPECT_FALSE(plane->enginesOn) << "switched on, it is only armed";
+        EXPECT_LT(height(), 0.3f);
+        snap(shots + "_seated");
+
+        // Take off: straight up off its wheels, then the engine pulls it forward.
+        pilot.landOrTakeOff();
+        world.run(1s);
+        EXPECT_TRUE(plane->takeOff);
+        EXPECT_FALSE(plane->enginesOn);
+        EXPECT_GT(height(), 4);
+        ASSERT_TRUE(world.runUntil([&] { return plane->enginesOn; }, 2s));
+        const Vec3 start = hub->transform()->position();
+        for (int i = 0; i < 60 * 2; i++) steer(pilot, 0, 30);
+        EXPECT_GT(hub->transform()->position().z - start.z, 20) << "it flies north";
+        snap(shots + "_take_off");
+
+        // Round to the east and on to the south, climbing to 30 m over the roofs.
+        for (int i = 0; i < 60 * 3; i++) steer(pilot, 90, 30);
+        snap(shots + "_banking");
+        for (int i = 0; i < 60 * 8 && Math::abs(Math::deltaAngle(heading(), 180)) > 10; i++) steer(pilot, 180, 30);
+        EXPECT_LT(hub->transform()->forward().z, -0.8f) << "it has turned round";
+        EXPECT_NEAR(height(), 30, 8);
+        snap(shots + "_turned");
+        // Down the street southward, sinking to 8 m over the road; the ring below shows where it would land.
+        for (int i = 0; i < 60 * 20 && !(plane->canLand && height() < 10); i++) {
+            const float x = hub->transform()->position().x;
+            steer(pilot, 180 + Math::clamp(x * 3, -40.0f, 40.0f), 8);
+        }
+        ASSERT_TRUE(plane->canLand);
+        EXPECT_TRUE(findObject("Airfield/Parked Aeroplane/Land Mark")->activeInHierarchy());
+        snap(shots + "_land_mark");
+
+        pilot.fly(0, 0);
+        pilot.landOrTakeOff();
+        world.step();
+        EXPECT_FALSE(plane->enginesOn);
+        EXPECT_TRUE(plane->landing);
+        ASSERT_TRUE(world.runUntil([&] { return height() < 0.5f && hub->mainRigidbody->velocity().length() < 0.3f; },
+                                   15s));
+        world.run(1s);
+        EXPECT_GT(Vec3::dot(hub->transform()->up(), Vec3::up), 0.95f) << "on its wheels";
+        EXPECT_TRUE(hub->isBeingDriven);
+        snap(shots + "_landed");
+
+        pilot.getInOrOut();
+        ASSERT_TRUE(world.runUntil([&] { return hub->IKDrivingManager->passengerGameObjectList.empty(); }, 8s));
+        world.run(1s);
+        EXPECT_TRUE(player->isPlayerOnGround());
+        EXPECT_FALSE(plane->isTurnedOn);
+        EXPECT_TRUE(world.takeFaults().empty());
+    }
+};
+
+class AirfieldByKeyboard : public testing::Test, public Airfield {};
+
+TEST_F(AirfieldByKeyboard, TheAeroplaneTakesOffFliesACircuitAndLands)
+{
+    snap("aeroplane_parked");
+    // Each key goes down or up only as the wish changes: every press or release takes a frame of its own.
+    int pitchHeld = 0, turnHeld = 0;
+    const auto hold = [this](KeyCode negative, KeyCode positive, int& held, float value) {
+        const int wanted = value < -0.3f ? -1 : value > 0.3f ? 1 : 0;
+        if (wanted == held) return;
+        if (held != 0) user.keyUp(held < 0 ? negative : positive);
+        if (wanted != 0) user.keyDown(wanted < 0 ? negative : positive);
+        held = wanted;
+    };
+    const Pilot keys{
+        .landOrTakeOff = [this] { user.press(KeyCode::R); },
+        .fly =
+            [&](float pitch, float turn) {
+                hold(KeyCode::S, KeyCode::W, pitchHeld, pitch);
+                hold(KeyCode::A, KeyCode::D, turnHeld, turn);
+            },
+        .getInOrOut = [this] { user.press(KeyCode::E); },
+    };
+    flyACircuit(keys, "aeroplane_keyboard");
+}
+
+}
+}
