@@ -96,18 +96,25 @@ protected:
         EXPECT_GT(hub->transform()->position().z - start.z, 20) << "it flies north";
         snap(shots + "_take_off");
 
-        // Round to the east and on to the south, climbing to 30 m over the roofs.
-        for (int i = 0; i < 60 * 3; i++) steer(pilot, 90, 30);
+        // A circuit over the eastern lots: north up the street, round to the right, south behind the lots, round to
+        // the right again over the south end, and back north along the road, sinking to land on the runway.
+        const auto place = [&] { return hub->transform()->position(); };
+        const auto flyUntil = [&](float toward, float atHeight, const std::function<bool()>& done) {
+            for (int i = 0; i < 60 * 20 && !done(); i++) steer(pilot, toward, atHeight);
+        };
+        flyUntil(0, 25, [&] { return place().z > 25; });
+        flyUntil(90, 25, [&] { return Math::abs(Math::deltaAngle(heading(), 90)) < 10; });
         snap(shots + "_banking");
-        for (int i = 0; i < 60 * 8 && Math::abs(Math::deltaAngle(heading(), 180)) > 10; i++) steer(pilot, 180, 30);
+        flyUntil(180, 25, [&] { return Math::abs(Math::deltaAngle(heading(), 180)) < 10; });
         EXPECT_LT(hub->transform()->forward().z, -0.8f) << "it has turned round";
-        EXPECT_NEAR(height(), 30, 8);
+        EXPECT_NEAR(height(), 25, 8);
         snap(shots + "_turned");
-        // Down the street southward, sinking to 8 m over the road; the ring below shows where it would land.
-        for (int i = 0; i < 60 * 20 && !(plane->canLand && height() < 10); i++) {
-            const float x = hub->transform()->position().x;
-            steer(pilot, 180 + Math::clamp(x * 3, -40.0f, 40.0f), 8);
-        }
+        flyUntil(180, 25, [&] { return place().z < 0; });
+        flyUntil(180, 13, [&] { return place().z < -70; });
+        flyUntil(270, 13, [&] { return Math::abs(Math::deltaAngle(heading(), 270)) < 10; });
+        const auto lineUp = [&] { return -Math::clamp(place().x * 4, -50.0f, 50.0f); };
+        for (int i = 0; i < 60 * 20 && !(plane->canLand && height() < 12 && place().z > -60); i++)
+            steer(pilot, lineUp(), 9);
         ASSERT_TRUE(plane->canLand);
         EXPECT_TRUE(findObject("Airfield/Parked Aeroplane/Land Mark")->activeInHierarchy());
         snap(shots + "_land_mark");
@@ -121,6 +128,8 @@ protected:
                                    15s));
         world.run(1s);
         EXPECT_GT(Vec3::dot(hub->transform()->up(), Vec3::up), 0.95f) << "on its wheels";
+        EXPECT_LT(Math::abs(place().x), 3.5f) << "on the road";
+        EXPECT_GT(place().z, -62) << "short of the spell court";
         EXPECT_TRUE(hub->isBeingDriven);
         snap(shots + "_landed");
 

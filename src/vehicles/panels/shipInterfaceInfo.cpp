@@ -7,10 +7,11 @@
 namespace Torvane {
 
 namespace {
-/// A number as the panel writes it: rounded to a whole one.
+/// A number as the panel writes it: rounded to a whole one, and never as "-0".
 std::string whole(float value)
 {
-    return fmt::format("{:.0f}", value);
+    const float rounded = std::round(value);
+    return fmt::format("{:.0f}", rounded == 0 ? 0.0f : rounded);
 }
 
 void setTextIfAny(const Ref<Text>& widget, std::string_view text)
