@@ -170,3 +170,100 @@ TEST_F(AirfieldByKeyboard, TheAeroplaneTakesOffFliesACircuitAndLands)
 
 }
 }
+
+namespace Torvane {
+namespace {
+
+/// A stick pushed all the way, or left alone, as a player mostly does.
+float fullOrNone(float value)
+{
+    return value < -0.3f ? -1 : value > 0.3f ? 1 : 0;
+}
+
+class AirfieldByGamepad : public testing::Test, public Airfield {};
+
+TEST_F(AirfieldByGamepad, TheAeroplaneTakesOffFliesACircuitAndLands)
+{
+    user.plugInGamepad();
+    world.run(0.3s);
+    // The stick moves only as the wish changes: every move takes a frame of its own.
+    Vec2 held;
+    const Pilot pad{
+        .landOrTakeOff = [this] { user.press(GamepadButton::RightBumper); },
+        .fly =
+            [&](float pitch, float turn) {
+                const Vec2 wanted(fullOrNone(turn), fullOrNone(pitch));
+                if (wanted == held) return;
+                user.moveLeftStick(wanted);
+                held = wanted;
+            },
+        .getInOrOut = [this] { user.press(GamepadButton::Y); },
+    };
+    flyACircuit(pad, "aeroplane_gamepad");
+}
+
+class AirfieldByTouch : public testing::Test, public Airfield {
+protected:
+    AirfieldByTouch() : Airfield(true) {}
+
+    static bool shown(std::string_view path)
+    {
+        const auto found = findObject(path);
+        return found && found->activeInHierarchy();
+    }
+};
+
+TEST_F(AirfieldByTouch, TheAeroplaneTakesOffFliesACircuitAndLandsByFinger)
+{
+    // The thumb on the left of the screen is the stick: pushed up it dives, pulled down it climbs, aside it turns.
+    const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
+    bool thumbDown = false;
+    Vec2 held;
+    const Pilot finger{
+        .landOrTakeOff =
+            [this] {
+                user.fingerDown(1, TestUser::centreOf("Touch Buttons/Vehicle/Ascend"));
+                user.fingerUp(1);
+            },
+        .fly =
+            [&](float pitch, float turn) {
+                const Vec2 wanted(fullOrNone(turn), fullOrNone(pitch));
+                if (wanted == held && thumbDown) return;
+                if (!thumbDown) {
+                    user.fingerDown(0, thumb);
+                    thumbDown = true;
+                }
+                user.fingerMove(0, thumb + wanted * 80);
+                held = wanted;
+            },
+        .getInOrOut =
+            [&] {
+                if (thumbDown) user.fingerUp(0);
+                thumbDown = false;
+                user.click("Touch Buttons/General/Use");
+            },
+    };
+
+    standByCockpit();
+    ASSERT_TRUE(shown("Touch Buttons/General/Use"));
+    flyACircuit(finger, "aeroplane_touch");
+    EXPECT_FALSE(shown("Touch Buttons/Vehicle/Ascend")) << "gone with the aeroplane";
+}
+
+TEST_F(AirfieldByTouch, TheAeroplanesButtonsShowWhileItIsFlown)
+{
+    standByCockpit();
+    user.click("Touch Buttons/General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 8s));
+    world.run(0.5s);
+    EXPECT_TRUE(shown("Touch Buttons/Vehicle/Ascend"));
+    EXPECT_TRUE(shown("Touch Buttons/Vehicle/Turn Left"));
+    EXPECT_TRUE(shown("Touch Buttons/Vehicle/Turn Right"));
+    EXPECT_FALSE(shown("Touch Buttons/Vehicle/Descend")) << "the helicopter's, not the aeroplane's";
+    EXPECT_FALSE(shown("Touch Buttons/Vehicle/Flight Stick"));
+    EXPECT_TRUE(shown("Airfield/Parked Aeroplane/Instrument Panel/Canvas"));
+    snap("aeroplane_touch_panel");
+}
+
+}
+}
