@@ -124,8 +124,8 @@ protected:
         world.step();
         EXPECT_FALSE(plane->enginesOn);
         EXPECT_TRUE(plane->landing);
-        ASSERT_TRUE(world.runUntil([&] { return height() < 0.5f && hub->mainRigidbody->velocity().length() < 0.3f; },
-                                   15s));
+        ASSERT_TRUE(
+            world.runUntil([&] { return height() < 0.5f && hub->mainRigidbody->velocity().length() < 0.3f; }, 15s));
         world.run(1s);
         EXPECT_GT(Vec3::dot(hub->transform()->up(), Vec3::up), 0.95f) << "on its wheels";
         EXPECT_LT(Math::abs(place().x), 3.5f) << "on the road";

@@ -242,8 +242,7 @@ void airCraftController::updateLandingRay(float dt)
             markTransform->setPosition(hit.point + hit.normal * markLift);
             const Vec3 along = Vec3::cross(markTransform->right(), hit.normal);
             if (along.lengthSquared() > 0) markTransform->setRotation(Quat::lookRotation(along, hit.normal));
-            if (markTransform->childCount() > 0)
-                markTransform->child(0)->rotate(Vec3::up, markSpin * dt, Space::self);
+            if (markTransform->childCount() > 0) markTransform->child(0)->rotate(Vec3::up, markSpin * dt, Space::self);
         }
     } else {
         canLand = false;
@@ -259,8 +258,8 @@ void airCraftController::realisticStep(float dt)
     if (settings.canRoll) rollInput = Math::lerp(rollInput, rollDirection, Math::clamp01(dt * rollForce));
 
     if (vehicleControllerSettings.canUseBoost)
-        currentBoost = Math::lerp(currentBoost, usingBoost ? boostMultiplier : 0.0f,
-                                  Math::clamp01(dt * boostAccelerationSpeed));
+        currentBoost =
+            Math::lerp(currentBoost, usingBoost ? boostMultiplier : 0.0f, Math::clamp01(dt * boostAccelerationSpeed));
 
     // Without braking the throttle rises to full by itself.
     ThrottleInput = brakingNow ? -1 : 1;
@@ -278,7 +277,8 @@ void airCraftController::realisticStep(float dt)
 
     if (rollInput == 0) rollInput = -RollAngle * bankedRollForce;
     if (pitchInput == 0)
-        pitchInput = -PitchAngle * bankedPitchForce - Math::abs(m_BankedTurnAmount * m_BankedTurnAmount * bankedTurnPitch);
+        pitchInput =
+            -PitchAngle * bankedPitchForce - Math::abs(m_BankedTurnAmount * m_BankedTurnAmount * bankedTurnPitch);
 
     Vec3 velocity = body.velocity();
     ForwardSpeed = std::max(0.0f, transform()->inverseTransformDirection(velocity).z);
@@ -314,7 +314,8 @@ void airCraftController::realisticStep(float dt)
 
 float airCraftController::liftForSpeed(float forwardSpeed, float aeroFactor) const
 {
-    const float fade = stopLiftAtSpeed != 0 ? Math::clamp01((forwardSpeed - stopLiftAtSpeed) / (0 - stopLiftAtSpeed)) : 0;
+    const float fade =
+        stopLiftAtSpeed != 0 ? Math::clamp01((forwardSpeed - stopLiftAtSpeed) / (0 - stopLiftAtSpeed)) : 0;
     return aeroFactor * fade * forwardSpeed * forwardSpeed * liftAmount;
 }
 
@@ -328,13 +329,16 @@ void airCraftController::nonRealisticStep(float dt)
 
     currentVelocity = body.velocity().length();
     if (vehicleControllerSettings.canUseBoost) {
-        const float target = usingBoost ? flight.maxBoostSpeed : brakingNow ? flight.brakeSpeed : flight.maxForwardSpeed;
+        const float target = usingBoost   ? flight.maxBoostSpeed
+                             : brakingNow ? flight.brakeSpeed
+                                          : flight.maxForwardSpeed;
         currentVelocity = Math::lerp(currentVelocity, target, Math::clamp01(dt * flight.boostAccelerationSpeed));
     }
 
     const float mass = body.mass();
-    body.addRelativeTorque(Vec3(pitchInput * flight.pitchForce, yawInput * flight.yawForce, rollInput * flight.rollForce) *
-                           (dt * mass * mass));
+    body.addRelativeTorque(
+        Vec3(pitchInput * flight.pitchForce, yawInput * flight.yawForce, rollInput * flight.rollForce) *
+        (dt * mass * mass));
 
     airCraftVelocity =
         Vec3::moveTowards(airCraftVelocity, transform()->forward() * currentVelocity, dt * accelerationSpeed);
@@ -351,8 +355,8 @@ void airCraftController::updateExhausts(float dt)
     for (const auto& exhaust : exhaustParticles) {
         if (!exhaust) continue;
         const float boostShare = usingBoost ? 0.5f * boostInput : 0;
-        const float target = Math::clamp(speedShare * exhaust->startSpeed + boostShare, 0.0f,
-                                         exhaust->startSpeed + boostShare);
+        const float target =
+            Math::clamp(speedShare * exhaust->startSpeed + boostShare, 0.0f, exhaust->startSpeed + boostShare);
         exhaust->currentSpeed = Math::lerp(exhaust->currentSpeed, target, Math::clamp01(5 * dt));
         if (exhaust->particles) exhaust->particles->startSpeed = exhaust->currentSpeed;
     }
@@ -552,8 +556,7 @@ Routine airCraftController::stopShipRoutine()
 {
     constexpr float stoppedSpeed = 0.1f;
     while (mainRigidbody && mainRigidbody->velocity().length() > stoppedSpeed) {
-        mainRigidbody->setVelocity(
-            Vec3::lerp(mainRigidbody->velocity(), Vec3::zero, Math::clamp01(2 * Time::delta())));
+        mainRigidbody->setVelocity(Vec3::lerp(mainRigidbody->velocity(), Vec3::zero, Math::clamp01(2 * Time::delta())));
         co_await Wait::nextFrame();
     }
     co_await Wait::nextFrame();
