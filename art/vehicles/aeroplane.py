@@ -38,7 +38,7 @@ def aeroplane_body():
         # Inside: the seat, its back, and the dashboard.
         box(0.5, 0.08, 0.5, P.CHARCOAL, 0.03).at(0, 0.64, -0.3),
         box(0.5, 0.6, 0.1, P.CHARCOAL, 0.03).at(0, 0.95, -0.62),
-        box(0.8, 0.2, 0.1, P.BLACK, 0.03).at(0, 1.25, 0.45),
+        box(0.7, 0.14, 0.1, P.BLACK, 0.03).at(0, 1.1, 0.45),
         # Exhaust stubs either side of the cowling.
         cylinder(0.05, 0.2, P.STEEL, 6).turned(x=90).at(0.42, AXIS - 0.2, 2.2).both_sides(),
     )

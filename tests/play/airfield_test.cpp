@@ -3,6 +3,7 @@
 #include "camera/vehicle/vehicleCameraController.h"
 #include "core/utilities/TVN_Utils.h"
 #include "input/touch/touchButtonListener.h"
+#include "platform/app/AllocationCounter.h"
 #include "platform/scene/search.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -143,6 +144,50 @@ protected:
 };
 
 class AirfieldByKeyboard : public testing::Test, public Airfield {};
+
+TEST_F(AirfieldByKeyboard, InFirstPersonThePilotFliesFromHisSeatAndLands)
+{
+    standByCockpit();
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 8s));
+    world.run(0.5s);
+    user.press(KeyCode::V);
+    world.run(0.5s);
+    EXPECT_EQ(hub->vehicleCameraManager->currentStateName, "First Person");
+    user.press(KeyCode::R);
+    ASSERT_TRUE(world.runUntil([&] { return plane->enginesOn; }, 4s));
+    world.run(1.5s);
+    const Vec3 eyes = hub->transform()->find("First Person Eyes")->position();
+    EXPECT_LT(Vec3::distance(player->mainCameraTransform->position(), eyes), 0.5f) << "the view is from his seat";
+    snap("aeroplane_first_person");
+
+    // Sinking back to the road, the same button lands it.
+    user.keyDown(KeyCode::W);
+    EXPECT_TRUE(world.runUntil([&] { return plane->canLand && height() < 12; }, 6s));
+    user.keyUp(KeyCode::W);
+    user.press(KeyCode::R);
+    EXPECT_TRUE(world.runUntil([&] { return height() < 0.5f && hub->mainRigidbody->velocity().length() < 0.3f; }, 12s));
+    EXPECT_FALSE(plane->enginesOn);
+    user.press(KeyCode::V);
+    world.run(0.5s);
+    EXPECT_EQ(hub->vehicleCameraManager->currentStateName, "Third Person");
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(AirfieldByKeyboard, ASteadyFrameOfFlightAllocatesNothing)
+{
+    standByCockpit();
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 8s));
+    world.run(0.5s);
+    user.press(KeyCode::R);
+    ASSERT_TRUE(world.runUntil([&] { return plane->enginesOn; }, 4s));
+    world.run(1s);
+
+    const AllocationCounter allocations;
+    world.step(30);
+    EXPECT_EQ(allocations.count(), 0);
+}
 
 TEST_F(AirfieldByKeyboard, TheAeroplaneTakesOffFliesACircuitAndLands)
 {

@@ -7,6 +7,7 @@
 #include "vehicles/aircraft/airCraftController.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/panels/shipInterfaceInfo.h"
+#include "vehicles/seats/IKDrivingSystem.h"
 
 namespace Torvane {
 namespace {
@@ -261,6 +262,55 @@ TEST(ShipInstrumentPanel, AnInvincibleVehicleWithEndlessBoostAndNoFuelHidesThose
     EXPECT_FALSE(panel->energyContet->activeSelf());
     EXPECT_FALSE(panel->fuelContent->activeSelf());
     EXPECT_FALSE(panel->weaponContent->activeSelf()) << "no weapons";
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+// What holds for every vehicle holds for the aeroplane: a hit after the one that wrecks it changes nothing, and the
+// wreck hides its panel; a forced driver does not take the pilot's seat from under him.
+TEST(AeroplaneAsAVehicle, AHitAfterItIsWreckedChangesNothingAndTheWreckHidesItsPanel)
+{
+    Airstrip strip;
+    auto& plane = *strip.plane;
+    const auto hub = plane.mainVehicleHUDManager;
+    plane.driving = false;
+    plane.changeVehicleState();
+    ASSERT_TRUE(plane.interfaceInfo->interfaceActive);
+
+    const auto hit = [&] {
+        hub->setDamage(hub->maxHealthAmount * 2, Vec3::forward, hub->transform()->position(), nullptr, nullptr, true,
+                       false, false);
+    };
+    hit();
+    strip.world.step();
+    EXPECT_TRUE(hub->destroyed);
+    EXPECT_FALSE(plane.enabled());
+    EXPECT_FALSE(plane.interfaceInfo->interfaceActive);
+    EXPECT_FALSE(plane.interfaceInfo->interfaceCanvas->activeSelf());
+    const float left = hub->healthAmount;
+    hit();
+    strip.world.step();
+    EXPECT_EQ(hub->healthAmount, left);
+    EXPECT_TRUE(hub->destroyed);
+    EXPECT_TRUE(strip.world.takeFaults().empty());
+}
+
+TEST(AeroplaneAsAVehicle, AForcedDriverDoesNotTakeThePilotsSeat)
+{
+    Airstrip strip;
+    const auto seats = strip.plane->mainVehicleHUDManager->IKDrivingManager;
+    const auto first = createObject("First");
+    const auto second = createObject("Second");
+    seats->getDriverPosition = true;
+    seats->getPassengerGetOffPosition(first);
+    seats->IKVehiclePassengersList[0]->vehicleSeatInfo->seatIsFree = false;
+    EXPECT_EQ(seats->getPassengerGetOffPosition(second), (Vec3{-1, -1, -1})) << "a single seat, taken";
+    EXPECT_EQ(seats->IKVehiclePassengersList[0]->vehicleSeatInfo->currentPassenger, first);
+    EXPECT_EQ(seats->passengerGameObjectList.size(), 1);
 }
 
 }
