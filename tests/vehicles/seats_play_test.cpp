@@ -200,19 +200,27 @@ TEST(VehicleSeatsPlay, TheRiderGetsOffDownToTheRoadAndNotBelowIt)
     }
 }
 
-TEST(VehicleSeatsPlay, AWreckThrowsItsDriverOutAndFadesAway)
+/// The player at the wheel of a car beside him, which he is thrown out of as it is wrecked, now.
+Ref<vehicleHUDManager> wreckTheCarHeDrives(PlaySession& session)
 {
-    PlaySession session;
     const Vec3 start = session.player->transform()->position();
     const auto car = session.world.spawn("vehicles/base_vehicle", start + Vec3{3, 0, 0});
     const auto hub = car->getComponent<vehicleHUDManager>();
     session.world.run(0.2s);
     hub->currentPassenger = session.player->object();
     hub->activateDevice();
-    ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
+    EXPECT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
 
     hub->IKDrivingManager->setEjectPlayerWhenDestroyedState(true);
     hub->destroyVehicle();
+    return hub;
+}
+
+TEST(VehicleSeatsPlay, AWreckThrowsItsDriverOutAndFadesAway)
+{
+    PlaySession session;
+    const auto hub = wreckTheCarHeDrives(session);
+    ASSERT_TRUE(hub->destroyed);
     EXPECT_TRUE(hub->destroyed);
     EXPECT_FALSE(hub->mainVehicleController->enabled());
     EXPECT_TRUE(hub->IKDrivingManager->passengerGameObjectList.empty());
@@ -230,16 +238,8 @@ TEST(VehicleSeatsPlay, AWreckThrowsItsDriverOutAndFadesAway)
 TEST(VehicleSeatsPlay, AWrecksPiecesLetItsThrownDriverThroughForASecondAndThenBecomeSolid)
 {
     PlaySession session;
-    const Vec3 start = session.player->transform()->position();
-    const auto car = session.world.spawn("vehicles/base_vehicle", start + Vec3{3, 0, 0});
-    const auto hub = car->getComponent<vehicleHUDManager>();
-    session.world.run(0.2s);
-    hub->currentPassenger = session.player->object();
-    hub->activateDevice();
-    ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
-
-    hub->IKDrivingManager->setEjectPlayerWhenDestroyedState(true);
-    hub->destroyVehicle();
+    const auto hub = wreckTheCarHeDrives(session);
+    ASSERT_TRUE(hub->destroyed);
     const auto pieces = hub->colliderWithMeshesParts;
     ASSERT_FALSE(pieces.empty());
     const auto body = session.player->mainCollider;

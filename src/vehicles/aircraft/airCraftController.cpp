@@ -33,16 +33,7 @@ void airCraftController::InitializeAudioElements()
     parts.engineAudioElement.adopt(parts.engineClip, parts.engineAudio);
     parts.engineEndAudioElement.adopt(parts.engineEndClip, parts.engineAudio);
     parts.windAudioElement.adopt(parts.windClip, parts.windAudio);
-    if (!parts.crashClips.empty()) {
-        parts.crashAudioElements.clear();
-        for (const auto& clip : parts.crashClips) {
-            AudioElement element;
-            element.clip = clip;
-            parts.crashAudioElements.add(element);
-        }
-    }
-    if (parts.crashAudio)
-        for (auto& element : parts.crashAudioElements) element.audioSource = parts.crashAudio;
+    DrivingEffects::bindCrashSounds(parts);
 }
 
 void airCraftController::onStart()
