@@ -49,7 +49,9 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // Behind Lot 6: before the piano, by the table of shapes, the radio and the camera desk.
               {.name = "Puzzle Garden", .scene = "Training Ground", .spot = "Puzzles/Piano/Stand"},
               // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
-              {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"}},
+              {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"},
+              // Beside the aeroplane's cockpit on the airfield, where "Use" gets in and out and Ascend takes off.
+              {.name = "Airfield", .scene = "Training Ground", .spot = "Airfield/Approach"}},
 
              Settings::fromEnvironment());
 }
