@@ -315,3 +315,41 @@ TEST(AeroplaneAsAVehicle, AForcedDriverDoesNotTakeThePilotsSeat)
 
 }
 }
+
+namespace Torvane {
+namespace {
+
+// On the realistic model its engine pulls it on along its nose, and a roll banks it into a turn.
+TEST(AeroplaneRealistic, ItsEnginePullsItOnAndABankTurnsIt)
+{
+    Airstrip strip({0, 300, 0});
+    auto& plane = *strip.plane;
+    plane.realisticMovements = true;
+    plane.maxEnginePower = 8;
+    plane.turnOnOrOff(true, false);
+    strip.world.step();
+    plane.mainRigidbody->setVelocity(plane.transform()->forward() * 20);
+    plane.inputLandOrTakeOff();
+    ASSERT_TRUE(plane.enginesOn);
+    strip.world.run(2s);
+    const Vec3 velocity = plane.mainRigidbody->velocity();
+    EXPECT_GT(plane.ForwardSpeed, 20) << "the engine pulls it on";
+    EXPECT_GT(Vec3::dot(velocity.normalized(), plane.transform()->forward()), 0.7f) << "falling a little as it goes";
+    EXPECT_GT(plane.m_AeroFactor, 0.5f);
+
+    const auto heading = [&] {
+        const Vec3 ahead = plane.transform()->forward();
+        return Math::atan2(ahead.x, ahead.z) * Math::radToDeg;
+    };
+    const float before = heading();
+    plane.inputSetRotateToLeftState(true);
+    strip.world.run(1.5s);
+    plane.inputSetRotateToLeftState(false);
+    EXPECT_GT(Math::abs(plane.RollAngle), 0.1f) << "banked";
+    strip.world.run(1s);
+    EXPECT_GT(Math::abs(Math::deltaAngle(before, heading())), 5) << "the bank turns it";
+    EXPECT_TRUE(std::isfinite(plane.transform()->position().y));
+}
+
+}
+}
