@@ -57,7 +57,9 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // Behind Lot 2: before the robot's terminal, the robot, its vent and the yard camera's terminal by it.
               {.name = "Remote Lawn", .scene = "Training Ground", .spot = "Remote/Robot Terminal/Stand"},
               // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
-              {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"}},
+              {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"},
+              // Beside the aeroplane's cockpit on the airfield, where "Use" gets in and out and Ascend takes off.
+              {.name = "Airfield", .scene = "Training Ground", .spot = "Airfield/Approach"}},
 
              Settings::fromEnvironment());
 }
