@@ -17,7 +17,7 @@ public:
     // The arrow panel
     Ref<SceneObject> arrowInfoPanel;
     Ref<Text> arrowAmountText;
-    Ref<Image> arrowTypeIcon;
+    Ref<RawImage> arrowTypeIcon;
     Ref<SceneObject> infiniteArrowsIcon;  ///< Shown for an arrow type that the inventory does not count.
 
     Ref<inventoryManager> mainInventoryManager;
