@@ -1,0 +1,124 @@
+// The archery range in the garden opposite Lot 12's end, played by keyboard and mouse, gamepad and finger: the bow
+// taken from its table with Grab, arrows taken with Use, an arrow drawn, loosed into a dummy where it sticks, and the
+// arrow kinds changed.
+#include "damage/health/health.h"
+#include "grab_gravity/grab/grabObjects.h"
+#include "input/player/playerInputManager.h"
+#include "inventory/manager/inventoryManager.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "weapons/bow/arrowManager.h"
+#include "weapons/bow/bowSystem.h"
+#include "weapons/projectiles/projectileSystem.h"
+#include "weapons/projectiles/variants/arrowProjectile.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr std::string_view range = "Archery Range";
+
+class ArcheryRange : public PlaySession {
+protected:
+    explicit ArcheryRange(bool phone = false) : PlaySession(60, phone) {}
+
+    Ref<grabObjects> hands = player->getComponent<grabObjects>();
+    Ref<grabbedObjectMeleeAttackSystem> melee = player->getComponent<grabbedObjectMeleeAttackSystem>();
+    Ref<playerInputManager> input = player->getComponent<playerInputManager>();
+    Ref<inventoryManager> inventory = player->getComponent<inventoryManager>();
+    Ref<bowSystem> bow = player->getComponent<bowSystem>();
+    Ref<arrowManager> arrows = player->getComponent<arrowManager>();
+    Ref<health> dummy = findObject("Archery Range/Archery Near Dummy")->getComponent<health>();
+
+    int arrowsOf(std::string_view kind) const { return inventory->getInventoryObjectAmountByName(kind); }
+
+    bool groupListens(std::string_view group) const
+    {
+        for (const auto& axes : input->multiAxesList)
+            if (axes->axesName == group) return axes->currentlyActive;
+        return false;
+    }
+
+    /// By the table, facing it, the bow within reach.
+    void standByTheTable() { goTo(range, {-1.2f, 0, -9.4f}, 180); }
+
+    /// Takes the arrows on the table, and the bow with Grab as each device gives it.
+    void takeTheBowAndArrows(const std::function<void()>& pressGrab)
+    {
+        standByTheTable();
+        ASSERT_TRUE(world.runUntil(
+            [&] { return hands->currentPhysicalObjectToGrabFound && hands->currentPhysicalObjectToGrabFound->name() == "Bow"; },
+            1s));
+        world.run(1s);  // The arrows beside it are taken by walking up to them.
+        pressGrab();
+        ASSERT_TRUE(world.runUntil([&] { return bow->bowActive; }, 1s));
+    }
+
+    /// On the firing line, facing the near dummy.
+    void faceTheNearDummy() { goTo(range, {-3.5f, 0, -9}, 0); }
+};
+
+class PlayArcheryRange : public testing::Test, public ArcheryRange {};
+
+}
+
+TEST_F(PlayArcheryRange, TheBowTakenWithGrabTakesTheGunsButtonsAndTheArrowsAreCountedAsTheyAreTaken)
+{
+    takeTheBowAndArrows([&] { user.press(KeyCode::B); });
+    EXPECT_TRUE(groupListens("Bow"));
+    EXPECT_FALSE(groupListens("Weapons"));
+    EXPECT_EQ(arrowsOf("Regular Arrow"), 12);
+    EXPECT_EQ(arrowsOf("Heavy Arrow"), 6);
+    EXPECT_EQ(arrowsOf("Fire Arrow"), 4);
+    EXPECT_TRUE(arrows->arrowInfoPanel->activeSelf());
+    EXPECT_EQ(arrows->currentArrowAmount, 12);
+
+    world.run(0.5s);
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return !bow->bowActive; }, 1s));
+    EXPECT_FALSE(groupListens("Bow"));
+    EXPECT_TRUE(groupListens("Weapons"));
+}
+
+TEST_F(PlayArcheryRange, AnArrowDrawnAndLoosedStrikesTheDummyAndSticksInIt)
+{
+    takeTheBowAndArrows([&] { user.press(KeyCode::B); });
+    faceTheNearDummy();
+    world.run(0.5s);
+
+    user.keyDown(KeyCode::Mouse1);
+    world.run(2s);
+    EXPECT_TRUE(bow->bowLoadedActive);
+    EXPECT_GT(bow->lastTimePullBow, 0) << "the string is drawn";
+    EXPECT_TRUE(bow->positionToPlaceArrow->activeSelf()) << "the arrow lies on the string";
+    TestUser::screenshot("archery_drawn.png");
+
+    const float full = dummy->healthAmount;
+    user.press(KeyCode::Mouse0);
+    world.run(0.1s);
+    TestUser::screenshot("archery_loosed.png");
+    EXPECT_TRUE(world.runUntil([&] { return dummy->healthAmount < full; }, 2s));
+    EXPECT_EQ(arrowsOf("Regular Arrow"), 11);
+    user.keyUp(KeyCode::Mouse1);
+    world.run(1s);
+    TestUser::screenshot("archery_stuck.png");
+    bool stuck = false;
+    for (const auto& arrow : findAllInScene<arrowProjectile>())
+        stuck = stuck || arrow->getComponent<projectileSystem>()->projectilePaused;
+    EXPECT_TRUE(stuck) << "the arrow stays where it struck";
+}
+
+TEST_F(PlayArcheryRange, ReloadWhileNotAimingChangesTheArrowKindInTurn)
+{
+    takeTheBowAndArrows([&] { user.press(KeyCode::B); });
+    EXPECT_EQ(bow->currentBowWeaponID, 0);
+    for (const auto& [id, name] : {std::pair{1, "Heavy Arrow"}, {2, "Fire Arrow"}, {0, "Regular Arrow"}}) {
+        user.press(KeyCode::R);
+        world.run(0.2s);
+        EXPECT_EQ(bow->currentBowWeaponID, id);
+        EXPECT_EQ(arrows->currentArrowInventoryObjectName, name);
+    }
+}
+
+}
