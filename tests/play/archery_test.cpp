@@ -1,7 +1,8 @@
 // The archery range in the garden opposite Lot 12's end, played by keyboard and mouse, gamepad and finger: the bow
-// taken from its table with Grab, arrows taken with Use, an arrow drawn, loosed into a dummy where it sticks, and the
-// arrow kinds changed.
+// taken from its table with Grab, arrows taken with Use, an arrow drawn, loosed into a dummy where it sticks and
+// taken back, and the arrow kinds changed.
 #include "damage/health/health.h"
+#include "devices/interaction/usingDevicesSystem.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "input/player/playerInputManager.h"
 #include "inventory/manager/inventoryManager.h"
@@ -81,7 +82,7 @@ TEST_F(PlayArcheryRange, TheBowTakenWithGrabTakesTheGunsButtonsAndTheArrowsAreCo
     EXPECT_TRUE(groupListens("Weapons"));
 }
 
-TEST_F(PlayArcheryRange, AnArrowDrawnAndLoosedStrikesTheDummyAndSticksInIt)
+TEST_F(PlayArcheryRange, AnArrowDrawnAndLoosedSticksInTheDummyAndIsTakenBackWithUse)
 {
     takeTheBowAndArrows([&] { user.press(KeyCode::B); });
     faceTheNearDummy();
@@ -107,6 +108,15 @@ TEST_F(PlayArcheryRange, AnArrowDrawnAndLoosedStrikesTheDummyAndSticksInIt)
     for (const auto& arrow : findAllInScene<arrowProjectile>())
         stuck = stuck || arrow->getComponent<projectileSystem>()->projectilePaused;
     EXPECT_TRUE(stuck) << "the arrow stays where it struck";
+
+    // Walked up to the dummy, Use takes the arrow back.
+    goTo(range, {-3.3f, 0, -2.8f}, 0);
+    world.run(1s);
+    TestUser::screenshot("archery_take_back.png");
+    user.press(KeyCode::E);
+    world.run(1.5s);
+    EXPECT_EQ(arrowsOf("Regular Arrow"), 12);
+    EXPECT_TRUE(player->getComponent<usingDevicesSystem>()->deviceList.empty()) << "nothing is left to take";
 }
 
 TEST_F(PlayArcheryRange, ReloadWhileNotAimingChangesTheArrowKindInTurn)
