@@ -32,8 +32,11 @@ protected:
     /// The right button held, the tool raised to the aim.
     void aim()
     {
+        // A press before the hands are on the tool is not kept.
+        ASSERT_TRUE(world.runUntil([&] { return hub->currentIKWeapon->isWeaponHandsOnPositionToAim(); }, 2s));
         user.keyDown(KeyCode::Mouse1);
-        world.run(0.6s);
+        ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+        world.run(0.5s);
     }
     Ref<inventoryManager> inventory = player->getComponent<inventoryManager>();
 
@@ -68,12 +71,14 @@ protected:
         ASSERT_TRUE(world.runUntil([&] { return drawn(tool); }, 3s)) << current();
     }
 
-    /// Faces a point of the station from `from`, and tilts the view with the mouse until its middle rests on it.
-    void faceFrom(Vec3 from, Vec3 target)
+    /// Faces a point of the station from `from`, raises the tool with the right button held when `aiming`, and tilts
+    /// the view with the mouse until its middle rests on that point.
+    void faceFrom(Vec3 from, Vec3 target, bool aiming = true)
     {
         const Vec3 way = target - from;
         goTo(station, from, Math::atan2(way.x, way.z) * Math::radToDeg);
         world.run(0.5s);
+        if (aiming) aim();
         const Ref<Transform> view = hub->getMainCameraTransform();
         const Vec3 point = findObject(station)->transform()->transformPoint(target);
         const auto pitchError = [&] {
@@ -102,7 +107,6 @@ TEST_F(PlayToolsStation, TheGravityGunLiftsACrateHoldsItBeforeTheViewAndThrowsIt
 
     const Ref<Rigidbody> crate = findObject("Tools Station/Tools Crate 4")->getComponent<Rigidbody>();
     faceFrom({4, 0, -4.6f}, {4, 0.5f, -2});
-    aim();
     ASSERT_TRUE(world.runUntil([&] { return gun->objectFocus; }, 1s)) << "the aim rests on the crate";
 
     click();
@@ -123,7 +127,6 @@ TEST_F(PlayToolsStation, TheAttractToolDrawsTheLooseCratesToItsPointAndThrowsThe
     takeAndDraw("Attract Tool", "Attract Tool");
     const auto tool = part<attrackObjectsSystem>("Attract Tool");
     faceFrom({1.6f, 0, -5.2f}, {1.6f, 0.2f, -2.6f});
-    aim();
 
     click();
     ASSERT_TRUE(world.runUntil([&] { return tool->isCarryingObjects(); }, 1s));
@@ -143,7 +146,7 @@ TEST_F(PlayToolsStation, TheFlamethrowerBurnsTheStrawDummyWhileTheTriggerIsHeld)
     const auto flame = part<flamethrowerWeapon>("Flamethrower");
     const Ref<health> dummy = findObject("Tools Station/Straw Dummy")->getComponent<health>();
     dummy->regenerateHealth = false;
-    faceFrom({2.5f, 0, -1}, {2.5f, 1, 2.5f});
+    faceFrom({2.5f, 0, -1}, {2.5f, 1, 2.5f}, false);
 
     user.keyDown(KeyCode::Mouse0);
     world.run(1s);
@@ -180,7 +183,6 @@ TEST_F(PlayToolsStation, TheHealerMendsTheKnockedCarWhileTheBeamRestsOnIt)
     ASSERT_FALSE(applyDamage::checkIfMaxHealth(car));
     const int energy = hub->getWeaponSystemByName("Healer")->getWeaponClipSize();
     faceFrom({3, 0, 3.5f}, {3, 0.8f, 7.5f});
-    aim();
 
     user.keyDown(KeyCode::Mouse0);
     world.run(1.5s);
@@ -199,7 +201,6 @@ TEST_F(PlayToolsStation, ThePlasmaCutterTurnsItsBladeOnPAndCutsACrateOfPlanks)
 
     const Ref<health> planks = findObject("Tools Station/Plank Crate 1")->getComponent<health>();
     faceFrom({1.6f, 0, 6}, {1.6f, 0.5f, 10.5f});
-    aim();
     for (int shot = 0; shot < 3; ++shot) {
         click();
         world.run(0.7s);
