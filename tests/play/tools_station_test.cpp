@@ -81,17 +81,24 @@ protected:
         if (aiming) aim();
         const Ref<Transform> view = hub->getMainCameraTransform();
         const Vec3 point = findObject(station)->transform()->transformPoint(target);
-        const auto pitchError = [&] {
+        const auto errors = [&] {
             const Vec3 wanted = (point - view->position()).normalized();
-            return Math::asin(Math::clamp(wanted.y, -1.f, 1.f)) - Math::asin(Math::clamp(view->forward().y, -1.f, 1.f));
+            const Vec3 forward = view->forward();
+            const float pitch = Math::asin(Math::clamp(wanted.y, -1.f, 1.f)) - Math::asin(Math::clamp(forward.y, -1.f, 1.f));
+            const float yaw = Math::atan2(wanted.x, wanted.z) - Math::atan2(forward.x, forward.z);
+            return Vec2{yaw, pitch};
         };
-        // A few pixels first, to learn which way and how far the view tilts for them.
-        const float before = pitchError();
-        user.moveMouseBy({0, 10});
+        // A few pixels each way first, to learn which way and how far the view turns for them.
+        const Vec2 before = errors();
+        user.moveMouseBy({10, 10});
         world.run(0.1s);
-        const float perPixel = (before - pitchError()) / 10;
-        for (int step = 0; step < 10 && perPixel != 0 && Math::abs(pitchError()) > 0.02f; ++step) {
-            user.moveMouseBy({0, Math::clamp(pitchError() / perPixel, -80.f, 80.f)});
+        const Vec2 perPixel = (before - errors()) / 10;
+        for (int step = 0; step < 12; ++step) {
+            const Vec2 error = errors();
+            if (Math::abs(error.x) < 0.01f && Math::abs(error.y) < 0.01f) break;
+            const float dx = perPixel.x != 0 ? Math::clamp(error.x / perPixel.x, -80.f, 80.f) : 0;
+            const float dy = perPixel.y != 0 ? Math::clamp(error.y / perPixel.y, -80.f, 80.f) : 0;
+            user.moveMouseBy({dx, dy});
             world.run(0.1s);
         }
     }
@@ -182,7 +189,7 @@ TEST_F(PlayToolsStation, TheHealerMendsTheKnockedCarWhileTheBeamRestsOnIt)
     world.run(0.2s);
     ASSERT_FALSE(applyDamage::checkIfMaxHealth(car));
     const int energy = hub->getWeaponSystemByName("Healer")->getWeaponClipSize();
-    faceFrom({3, 0, 3.5f}, {3, 0.8f, 7.5f});
+    faceFrom({4.6f, 0, 6.5f}, {3.5f, 0.8f, 9.5f});
 
     user.keyDown(KeyCode::Mouse0);
     world.run(1.5s);
@@ -200,11 +207,15 @@ TEST_F(PlayToolsStation, ThePlasmaCutterTurnsItsBladeOnPAndCutsACrateOfPlanks)
     EXPECT_NEAR(Quat::angle(cutter->mainRotor->localRotation(), Quat::euler(0, 0, 90)), 0, 1);
 
     const Ref<health> planks = findObject("Tools Station/Plank Crate 1")->getComponent<health>();
-    faceFrom({1.6f, 0, 6}, {1.6f, 0.5f, 10.5f});
+    faceFrom({1.6f, 0, 3.4f}, {1.6f, 0.5f, 6});
+    const auto& cells = hub->getWeaponSystemByName("Plasma Cutter")->weaponSettings;
+    const int loaded = cells.clipSize;
     for (int shot = 0; shot < 3; ++shot) {
         click();
         world.run(0.7s);
     }
+    TestUser::screenshot("tools_plasma_cutter.png");
+    EXPECT_LT(cells.clipSize, loaded) << "each cut spends the cell";
     EXPECT_LT(planks->healthAmount, planks->maxHealthAmount);
 }
 
