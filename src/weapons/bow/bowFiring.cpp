@@ -96,6 +96,8 @@ void bowSystem::fireLoadedArrow()
 
     if (inventoryArrowsUsed()) {
         mainArrowManager->useArrowFromInventory(1);
+        // The manager checked before taking the arrow; whether any is left shows only after it is gone.
+        checkArrowsOnManager();
         if (!arrowsAvailableToFire) restart(cancelRoutine, cancelBowStateAfterDelay());
     }
     if (mainGrabbedObjectMeleeAttackSystem)
