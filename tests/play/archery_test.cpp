@@ -7,6 +7,7 @@
 #include "input/player/playerInputManager.h"
 #include "inventory/manager/inventoryManager.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "weapons/bow/arrowManager.h"
@@ -61,6 +62,18 @@ protected:
 };
 
 class PlayArcheryRange : public testing::Test, public ArcheryRange {};
+
+class PhoneArcheryRange : public testing::Test, public ArcheryRange {
+protected:
+    PhoneArcheryRange() : ArcheryRange(true) {}
+
+    void tap(const std::string& button)
+    {
+        user.fingerDown(2, TestUser::centreOf(button));
+        world.run(0.05s);
+        user.fingerUp(2);
+    }
+};
 
 }
 
@@ -129,6 +142,67 @@ TEST_F(PlayArcheryRange, ReloadWhileNotAimingChangesTheArrowKindInTurn)
         EXPECT_EQ(bow->currentBowWeaponID, id);
         EXPECT_EQ(arrows->currentArrowInventoryObjectName, name);
     }
+}
+
+TEST_F(PlayArcheryRange, AGamepadDrawsWithTheLeftTriggerLoosesWithTheRightAndChangesTheArrowWithX)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+    takeTheBowAndArrows([&] { user.press(GamepadButton::Y); });
+    faceTheNearDummy();
+    world.run(0.5s);
+
+    user.moveAxis(GamepadAxis::LeftTrigger, 1);
+    world.run(2s);
+    EXPECT_TRUE(bow->bowLoadedActive);
+    const float full = dummy->healthAmount;
+    user.moveAxis(GamepadAxis::RightTrigger, 1);
+    world.run(0.05s);
+    user.moveAxis(GamepadAxis::RightTrigger, 0);
+    EXPECT_TRUE(world.runUntil([&] { return dummy->healthAmount < full; }, 2s));
+    EXPECT_EQ(arrowsOf("Regular Arrow"), 11);
+    user.moveAxis(GamepadAxis::LeftTrigger, 0);
+    world.run(0.5s);
+    EXPECT_FALSE(bow->bowLoadedActive);
+
+    user.press(GamepadButton::X);
+    world.run(0.2s);
+    EXPECT_EQ(bow->currentBowWeaponID, 1);
+}
+
+TEST_F(PlayArcheryRange, ASteadyFrameOfHoldingTheBowDrawnAllocatesNothing)
+{
+    takeTheBowAndArrows([&] { user.press(KeyCode::B); });
+    faceTheNearDummy();
+    user.keyDown(KeyCode::Mouse1);
+    world.run(2s);
+    ASSERT_GT(bow->lastTimePullBow, 0);
+    {
+        AllocationCounter counter;
+        world.run(0.25s);
+        EXPECT_EQ(counter.count(), 0);
+    }
+    user.keyUp(KeyCode::Mouse1);
+}
+
+TEST_F(PhoneArcheryRange, TheGrabButtonTakesTheBowAndTheGunsAimAndShootButtonsDrawAndLoose)
+{
+    takeTheBowAndArrows([&] { tap("Touch Buttons/On Foot/Grab"); });
+    faceTheNearDummy();
+    world.run(0.5s);
+
+    user.fingerDown(1, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
+    world.run(2s);
+    EXPECT_TRUE(bow->bowLoadedActive);
+    const float full = dummy->healthAmount;
+    tap("Touch Buttons/Weapons/Shoot");
+    EXPECT_TRUE(world.runUntil([&] { return dummy->healthAmount < full; }, 2s));
+    user.fingerUp(1);
+    world.run(0.5s);
+
+    tap("Touch Buttons/Weapons/Reload");
+    world.run(0.2s);
+    EXPECT_EQ(bow->currentBowWeaponID, 1);
 }
 
 }
