@@ -23,8 +23,10 @@ namespace {
 
 constexpr std::string_view station = "Tools Station";
 
-class PlayToolsStation : public testing::Test, public PlaySession {
+class ToolsStation : public PlaySession {
 protected:
+    explicit ToolsStation(bool phone = false) : PlaySession(60, phone) {}
+
     Ref<playerWeaponsManager> hub = player->getComponent<playerWeaponsManager>();
     /// A click as a hand gives it, a little over a tenth of a second.
     void click() { user.hold(KeyCode::Mouse0, 0.15s); }
@@ -54,14 +56,17 @@ protected:
     }
 
     /// Takes the tool of that pickup from the table with Use, and turns the wheel until it is in the hands.
-    void takeAndDraw(std::string_view pickup, std::string_view tool)
+    void takeAndDraw(std::string_view pickup, std::string_view tool, const std::function<void()>& pressUse = {})
     {
         // The first row is faced from the garden's middle, the second from the first.
         const Vec3 at = findObject(fmt::format("Tools Station/{}", pickup))->transform()->position() - Vec3{-42, 0, 132};
         const bool firstRow = at.z < -8;
         goTo(station, {at.x, 0, at.z + (firstRow ? 0.9f : -0.9f)}, firstRow ? 180 : 0);
         world.run(0.5s);
-        user.press(KeyCode::E);
+        if (pressUse)
+            pressUse();
+        else
+            user.press(KeyCode::E);
         const bool taken = world.runUntil([&] { return inventory->getInventoryObjectAmountByName(tool) == 1; }, 2s);
         ASSERT_TRUE(taken) << tool;
         for (int turn = 0; turn < 16 && !drawn(tool); ++turn) {
@@ -102,6 +107,13 @@ protected:
             world.run(0.1s);
         }
     }
+};
+
+class PlayToolsStation : public testing::Test, public ToolsStation {};
+
+class PhoneToolsStation : public testing::Test, public ToolsStation {
+protected:
+    PhoneToolsStation() : ToolsStation(true) {}
 };
 
 }
@@ -217,6 +229,45 @@ TEST_F(PlayToolsStation, ThePlasmaCutterTurnsItsBladeOnPAndCutsACrateOfPlanks)
     TestUser::screenshot("tools_plasma_cutter.png");
     EXPECT_LT(cells.clipSize, loaded) << "each cut spends the cell";
     EXPECT_LT(planks->healthAmount, planks->maxHealthAmount);
+}
+
+TEST_F(PlayToolsStation, AGamepadTakesTheFlamethrowerWithYAndBurnsWhileTheRightTriggerIsHeld)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+    takeAndDraw("Flamethrower", "Flamethrower", [&] { user.press(GamepadButton::Y); });
+    const auto flame = part<flamethrowerWeapon>("Flamethrower");
+    const Ref<health> dummy = findObject("Tools Station/Straw Dummy")->getComponent<health>();
+    dummy->regenerateHealth = false;
+    goTo(station, {2.5f, 0, -1}, 0);
+    world.run(0.5s);
+
+    user.moveAxis(GamepadAxis::RightTrigger, 1);
+    world.run(1s);
+    EXPECT_TRUE(flame->isWeaponEnabled());
+    user.moveAxis(GamepadAxis::RightTrigger, 0);
+    world.run(0.2s);
+    EXPECT_FALSE(flame->isWeaponEnabled());
+    EXPECT_LT(dummy->healthAmount, dummy->maxHealthAmount);
+}
+
+TEST_F(PhoneToolsStation, TheUseButtonTakesTheFlamethrowerAndTheShootButtonBurnsWhileHeld)
+{
+    takeAndDraw("Flamethrower", "Flamethrower", [&] {
+        user.fingerDown(2, TestUser::centreOf("Touch Buttons/General/Use"));
+        world.run(0.05s);
+        user.fingerUp(2);
+    });
+    const auto flame = part<flamethrowerWeapon>("Flamethrower");
+    goTo(station, {2.5f, 0, -1}, 0);
+    world.run(0.5s);
+
+    user.fingerDown(1, TestUser::centreOf("Touch Buttons/Weapons/Shoot"));
+    world.run(1s);
+    EXPECT_TRUE(flame->isWeaponEnabled());
+    user.fingerUp(1);
+    world.run(0.2s);
+    EXPECT_FALSE(flame->isWeaponEnabled());
 }
 
 }
