@@ -179,8 +179,8 @@ TEST_F(PlayToolsStation, TheFlamethrowerBurnsTheStrawDummyWhileTheTriggerIsHeld)
 
 TEST_F(PlayToolsStation, TheFlashlightLightsAsItIsDrawnAndAClickPutsItOut)
 {
-    takeAndDraw("Flashlight Gun", "Flashlight");
-    const auto lamp = part<flashlight>("Flashlight");
+    takeAndDraw("Flashlight Gun", "Flashlight Gun");
+    const auto lamp = part<flashlight>("Flashlight Gun");
     EXPECT_TRUE(world.runUntil([&] { return lamp->isFlashlightOn() && lamp->mainLight->activeSelf(); }, 1s));
     aim();
     click();
