@@ -1,4 +1,4 @@
-// The archery range in the garden opposite Lot 12's end, played by keyboard and mouse, gamepad and finger: the bow
+// The archery range in the garden behind Lot 6, played by keyboard and mouse, gamepad and finger: the bow
 // taken from its table with Grab, arrows taken with Use, an arrow drawn, loosed into a dummy where it sticks and
 // taken back, and the arrow kinds changed.
 #include "damage/health/health.h"
