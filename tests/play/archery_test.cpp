@@ -50,7 +50,10 @@ protected:
     {
         standByTheTable();
         ASSERT_TRUE(world.runUntil(
-            [&] { return hands->currentPhysicalObjectToGrabFound && hands->currentPhysicalObjectToGrabFound->name() == "Bow"; },
+            [&] {
+                return hands->currentPhysicalObjectToGrabFound &&
+                       hands->currentPhysicalObjectToGrabFound->name() == "Bow";
+            },
             1s));
         world.run(1s);  // The arrows beside it are taken by walking up to them.
         pressGrab();

@@ -1,6 +1,6 @@
 // The tools station by the archery range's hedge, played by keyboard and mouse: each tool taken from the table with
-// Use and chosen with the mouse wheel; the gravity gun lifts a crate, holds it and throws it; the attract tool draws the
-// crates in and throws them; the flamethrower burns the straw dummy; the flashlight lights at a click; the healer
+// Use and chosen with the mouse wheel; the gravity gun lifts a crate, holds it and throws it; the attract tool draws
+// the crates in and throws them; the flamethrower burns the straw dummy; the flashlight lights at a click; the healer
 // mends the knocked car; the plasma cutter turns its blade on P and cuts a crate of planks.
 #include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
@@ -44,13 +44,9 @@ protected:
 
     std::string current() const { return hub->getCurrentWeaponName(); }
     bool settled() const { return !hub->currentWeaponIsMoving() && !hub->weaponsAreMoving(); }
-    bool drawn(std::string_view tool) const
-    {
-        return hub->isPlayerCarringWeapon() && settled() && current() == tool;
-    }
+    bool drawn(std::string_view tool) const { return hub->isPlayerCarringWeapon() && settled() && current() == tool; }
 
-    template <typename T>
-    Ref<T> part(std::string_view tool) const
+    template <typename T> Ref<T> part(std::string_view tool) const
     {
         return hub->getWeaponSystemByName(tool)->object()->getComponentInChildren<T>();
     }
@@ -59,7 +55,8 @@ protected:
     void takeAndDraw(std::string_view pickup, std::string_view tool, const std::function<void()>& pressUse = {})
     {
         // The first row is faced from the garden's middle, the second from the first.
-        const Vec3 at = findObject(fmt::format("Tools Station/{}", pickup))->transform()->position() - Vec3{-42, 0, 132};
+        const Vec3 at =
+            findObject(fmt::format("Tools Station/{}", pickup))->transform()->position() - Vec3{-42, 0, 132};
         const bool firstRow = at.z < -8;
         goTo(station, {at.x, 0, at.z + (firstRow ? 0.9f : -0.9f)}, firstRow ? 180 : 0);
         world.run(0.5s);
@@ -89,7 +86,8 @@ protected:
         const auto errors = [&] {
             const Vec3 wanted = (point - view->position()).normalized();
             const Vec3 forward = view->forward();
-            const float pitch = Math::asin(Math::clamp(wanted.y, -1.f, 1.f)) - Math::asin(Math::clamp(forward.y, -1.f, 1.f));
+            const float pitch =
+                Math::asin(Math::clamp(wanted.y, -1.f, 1.f)) - Math::asin(Math::clamp(forward.y, -1.f, 1.f));
             const float yaw = Math::atan2(wanted.x, wanted.z) - Math::atan2(forward.x, forward.z);
             return Vec2{yaw, pitch};
         };

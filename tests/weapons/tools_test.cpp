@@ -1,9 +1,9 @@
 // The special tools' rules that the station's play does not reach: the rotor's turns, the gravity gun's and the
 // attract tool's charge thresholds and early releases, and the healer's rounding and shared timer.
+#include "abilities/powers/launchedObjects.h"
 #include "damage/applying/applyDamage.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
-#include "abilities/powers/launchedObjects.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/tools/attrackObjectsSystem.h"
@@ -58,10 +58,10 @@ protected:
     Ref<playerWeaponsManager> hub = player->getComponent<playerWeaponsManager>();
 
     /// The tool of that name in the hands, as the station's table gives it.
-    template <typename T>
-    Ref<T> draw(std::string_view pickup, std::string_view tool)
+    template <typename T> Ref<T> draw(std::string_view pickup, std::string_view tool)
     {
-        const Vec3 at = findObject(fmt::format("Tools Station/{}", pickup))->transform()->position() - Vec3{-42, 0, 132};
+        const Vec3 at =
+            findObject(fmt::format("Tools Station/{}", pickup))->transform()->position() - Vec3{-42, 0, 132};
         const bool firstRow = at.z < -8;  // Faced from the garden's middle; the second row from the first.
         goTo("Tools Station", {at.x, 0, at.z + (firstRow ? 0.9f : -0.9f)}, firstRow ? 180 : 0);
         world.run(0.5s);

@@ -130,8 +130,8 @@ void bowSystem::keepBow()
     const bool durabilityLeft = !currentBowDurabilityInfo || !currentBowDurabilityInfo->objectIsBroken;
     const float lastThrow =
         mainGrabbedObjectMeleeAttackSystem ? mainGrabbedObjectMeleeAttackSystem->getLastTimeObjectThrown() : 0;
-    if (mainPlayerController && mainPlayerController->canMove && durabilityLeft && drawHolsterActionAllowed(lastThrow) &&
-        mainPlayerActionSystem)
+    if (mainPlayerController && mainPlayerController->canMove && durabilityLeft &&
+        drawHolsterActionAllowed(lastThrow) && mainPlayerActionSystem)
         mainPlayerActionSystem->activateCustomAction(holsterBowActionName);
 
     eventOnBowDisabled();
@@ -330,7 +330,8 @@ void bowSystem::setStrafeForLoadedState(bool state)
 {
     if (!mainPlayerController) return;
     mainPlayerController->setCurrentStrafeIDValue(state ? loadedBowMovementID : regularBowMovementID);
-    if (activateStrafeOnlyWhenAimingBow || inTwoAndHalfView()) mainPlayerController->activateOrDeactivateStrafeMode(state);
+    if (activateStrafeOnlyWhenAimingBow || inTwoAndHalfView())
+        mainPlayerController->activateOrDeactivateStrafeMode(state);
 }
 
 void bowSystem::setBowLoadedState(bool state)
@@ -439,7 +440,7 @@ void bowSystem::applyCameraStateOnAim(bool state)
 
     if (previousCameraState.empty()) return;
     const bool rightSide = mainPlayerCamera->aimSide == playerCamera::sideToAim::Right;
-    const std::string& modeAimState = fullBody   ? mainPlayerCamera->defaultFullBodyAwarenessAimStateName
+    const std::string& modeAimState = fullBody    ? mainPlayerCamera->defaultFullBodyAwarenessAimStateName
                                       : rightSide ? mainPlayerCamera->defaultThirdPersonAimRightStateName
                                                   : mainPlayerCamera->defaultThirdPersonAimLeftStateName;
     if (previousCameraState != modeAimState) mainPlayerCamera->setCameraStateExternally(previousCameraState);

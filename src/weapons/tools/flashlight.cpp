@@ -1,7 +1,7 @@
 #include "weapons/tools/flashlight.h"
 
-#include "core/utilities/TVN_Utils.h"
 #include "core/audio/AudioPlayer.h"
+#include "core/utilities/TVN_Utils.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 

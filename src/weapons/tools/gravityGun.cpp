@@ -5,9 +5,9 @@
 #include "character/controller/playerController.h"
 #include "character/footsteps/noiseSystem.h"
 #include "character/playerComponentsManager.h"
-#include "core/utilities/TVN_Utils.h"
 #include "core/events/remoteEventSystem.h"
 #include "core/looks/simpleAnimationSystem.h"
+#include "core/utilities/TVN_Utils.h"
 #include "damage/applying/applyDamage.h"
 #include "damage/health/characterDamageReceiver.h"
 #include "grab_gravity/grab/grabObjectEventSystem.h"
@@ -222,8 +222,8 @@ void gravityGun::holdObject()
         holdDistance = 0;
     }
 
-    currentDistanceToGrabbedObject = TVN_Utils::distance(objectHeld->transform()->position(),
-                                                         currentHoldTransform->position());
+    currentDistanceToGrabbedObject =
+        TVN_Utils::distance(objectHeld->transform()->position(), currentHoldTransform->position());
     if (!grabbed) {
         timer += Time::delta();
         if (timer > settleTime && (currentDistanceToGrabbedObject <= currentMaxDistanceHeld || grabInFixedPosition)) {
@@ -244,7 +244,8 @@ void gravityGun::holdObject()
     const bool turnToCamera = grabInFixedPosition ? rotateToCameraInFixedPosition : rotateToCameraInFreePosition;
     if (turnToCamera) {
         const auto held = objectHeld->transform();
-        held->setRotation(Quat::slerp(held->rotation(), mainCameraTransform->rotation(), Time::delta() * rotationSpeed));
+        held->setRotation(
+            Quat::slerp(held->rotation(), mainCameraTransform->rotation(), Time::delta() * rotationSpeed));
     }
 }
 
@@ -378,7 +379,8 @@ void gravityGun::markAsHeld()
         objectHeldRigidbody->setFreezeRotation(true);
         currentGrabbedObjectState = objectHeld->getComponent<grabbedObjectState>();
         if (!currentGrabbedObjectState) currentGrabbedObjectState = objectHeld->addComponent<grabbedObjectState>();
-        currentGrabbedObjectState->currentHolder = playerControllerManager ? playerControllerManager->object() : nullptr;
+        currentGrabbedObjectState->currentHolder =
+            playerControllerManager ? playerControllerManager->object() : nullptr;
         currentGrabbedObjectState->setGrabbedState(true);
     } else if (!objectIsVehicle) {
         objectHeldRigidbodyConstraints = objectHeldRigidbody->constraints();
@@ -516,7 +518,8 @@ void gravityGun::computeThrowDirection()
         }
     }
     if (throwObjectDirection == Vec3::zero) throwObjectDirection = forward;
-    if (showDebugPrint) Log::info("throw direction {} camera forward {}", toText(throwObjectDirection), toText(forward));
+    if (showDebugPrint)
+        Log::info("throw direction {} camera forward {}", toText(throwObjectDirection), toText(forward));
 }
 
 void gravityGun::restoreTagAndLayer()
