@@ -43,7 +43,11 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // Behind Lot 10: below the hook garden's south ring, the frame and the crates in view ahead.
               {.name = "Hook Garden", .scene = "Training Ground", .spot = "Hook Garden/Approach"},
               // Behind Lot 12: before the keypad terminal, by the hologram door, the computer and the padlock.
-              {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"}},
+              {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"},
+              // Behind Lot 6: at the archery range's table, the bow and the arrows within reach.
+              {.name = "Archery Range", .scene = "Training Ground", .spot = "Archery Range/Approach"},
+              // Beside it: at the tools station's first table, the gravity gun within reach.
+              {.name = "Tools Station", .scene = "Training Ground", .spot = "Tools Station/Approach"}},
              Settings::fromEnvironment());
 }
 

@@ -32,9 +32,8 @@ constexpr float pullDeadZone = 0.00001f;
 
 void sendRemoteEvents(Ref<SceneObject> target, const List<std::string>& names)
 {
-    if (!target) return;
-    if (const auto remote = target->getComponent<remoteEventSystem>())
-        for (const auto& name : names) remote->callRemoteEvent(name);
+    if (const auto remote = target ? target->getComponent<remoteEventSystem>() : nullptr)
+        remote->callRemoteEvents(names);
 }
 
 void setInteractionIconEnabled(Ref<SceneObject> target, bool state)

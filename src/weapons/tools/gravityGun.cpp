@@ -41,10 +41,8 @@ constexpr float anchorResetTolerance = 0.01f;
 
 void sendRemoteEvents(Ref<SceneObject> target, const List<std::string>& names)
 {
-    if (!target) return;
-    const auto remote = target->getComponent<remoteEventSystem>();
-    if (!remote) return;
-    for (const auto& name : names) remote->callRemoteEvent(name);
+    if (const auto remote = target ? target->getComponent<remoteEventSystem>() : nullptr)
+        remote->callRemoteEvents(names);
 }
 
 }
