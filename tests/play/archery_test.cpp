@@ -208,4 +208,22 @@ TEST_F(PhoneArcheryRange, TheGrabButtonTakesTheBowAndTheGunsAimAndShootButtonsDr
     EXPECT_EQ(bow->currentBowWeaponID, 1);
 }
 
+TEST_F(PlayArcheryRange, InFirstPersonTheBowDrawsAndLoosesIntoTheDummyToo)
+{
+    takeTheBowAndArrows([&] { user.press(KeyCode::B); });
+    faceTheNearDummy();
+    user.press(KeyCode::V);
+    world.run(0.8s);
+    ASSERT_TRUE(player->isPlayerOnFirstPerson());
+
+    user.keyDown(KeyCode::Mouse1);
+    world.run(2s);
+    EXPECT_TRUE(bow->bowLoadedActive);
+    TestUser::screenshot("archery_first_person.png");
+    const float full = dummy->healthAmount;
+    user.press(KeyCode::Mouse0);
+    EXPECT_TRUE(world.runUntil([&] { return dummy->healthAmount < full; }, 2s));
+    user.keyUp(KeyCode::Mouse1);
+}
+
 }

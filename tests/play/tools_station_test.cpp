@@ -268,4 +268,22 @@ TEST_F(PhoneToolsStation, TheUseButtonTakesTheFlamethrowerAndTheShootButtonBurns
     EXPECT_FALSE(flame->isWeaponEnabled());
 }
 
+TEST_F(PlayToolsStation, InFirstPersonTheGravityGunLiftsTheCrateToo)
+{
+    takeAndDraw("Gravity Gun", "Gravity Gun");
+    const auto gun = part<gravityGun>("Gravity Gun");
+    user.press(KeyCode::V);
+    world.run(0.8s);
+    ASSERT_TRUE(player->isPlayerOnFirstPerson());
+
+    faceFrom({4, 0, -4.6f}, {4, 0.5f, -2}, false);
+    ASSERT_TRUE(world.runUntil([&] { return gun->objectFocus; }, 1s));
+    click();
+    ASSERT_TRUE(world.runUntil([&] { return gun->isCarryingObject(); }, 2s));
+    world.run(0.5s);
+    TestUser::screenshot("tools_gravity_gun_first_person.png");
+    user.hold(KeyCode::Mouse0, 0.5s);
+    EXPECT_FALSE(gun->isGrabbedObject());
+}
+
 }
