@@ -42,8 +42,12 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               {.name = "Ledges", .scene = "Training Ground", .spot = "Ledges/Approach"},
               // Behind Lot 10: below the hook garden's south ring, the frame and the crates in view ahead.
               {.name = "Hook Garden", .scene = "Training Ground", .spot = "Hook Garden/Approach"},
+              // Behind Lot 8: by the melee station's table of weapons, the dummies and the shield's stand ahead.
+              {.name = "Melee Station", .scene = "Training Ground", .spot = "Melee Station/Approach"},
               // Behind Lot 12: before the keypad terminal, by the hologram door, the computer and the padlock.
               {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"},
+              // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
+              {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"},
               // Behind Lot 6: at the archery range's table, the bow and the arrows within reach.
               {.name = "Archery Range", .scene = "Training Ground", .spot = "Archery Range/Approach"},
               // Beside it: at the tools station's first table, the gravity gun within reach.

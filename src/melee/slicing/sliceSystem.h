@@ -7,6 +7,7 @@ namespace Torvane {
 class sliceSystem : public Component {
 public:
     List<Ref<SceneObject>> hitsGameObjectList;
+    bool objectsDetectedOnLastSlice = false;  ///< The last cut found something to cut.
 
     // TODO(melee): remember a one-time cut set-up for the next cut
     void setCustomCutTransformValues(Vec3 cutOverlapBoxSize, Ref<Transform> cutPositionTransform,
