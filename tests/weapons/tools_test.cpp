@@ -51,6 +51,34 @@ TEST(PlasmaCutterRotor, TheFixedTurnsGoNinetyAndBackAndARequestWhileTurningIsIgn
     EXPECT_NEAR(Math::deltaAngle(rotorAngle(*cutter), 75), 0, 0.5f);
 }
 
+TEST(GravityGunAnchor, AResetOfAnAnchorAlreadyInPlaceEndsAtOnceAndLeavesNoNaN)
+{
+    TestWorld world;
+    const auto gun = world.build<gravityGun>(R"(
+        name: Gun
+        components:
+          gravityGun: {holdDistance: 0, mainCameraTransform: Camera}
+        children:
+          Camera:
+            children:
+              Fixed Grabbed Transform: {}
+    )");
+    gun->fixedGrabedTransform = gun->mainCameraTransform->find("Fixed Grabbed Transform");
+    world.step();
+    // The anchor lies where the reset would take it: no distance, so no time to take.
+    gun->resetFixedGrabedTransformPosition();
+    world.step(3);
+    const Vec3 at = gun->fixedGrabedTransform->localPosition();
+    EXPECT_FALSE(Math::isNaN(at.x) || Math::isNaN(at.y) || Math::isNaN(at.z));
+    EXPECT_EQ(at, Vec3::zero);
+
+    // From a metre and a half off, it glides back in a little over a tenth of a second.
+    gun->fixedGrabedTransform->setLocalPosition({0, 0, 1.5f});
+    gun->resetFixedGrabedTransformPosition();
+    world.run(0.3s);
+    EXPECT_LT(gun->fixedGrabedTransform->localPosition().length(), 0.05f);
+}
+
 namespace {
 
 class ToolsAtTheStation : public testing::Test, public PlaySession {
