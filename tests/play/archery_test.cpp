@@ -1,17 +1,20 @@
-// The archery range in the garden behind Lot 6, played by keyboard and mouse, gamepad and finger: the bow
-// taken from its table with Grab, arrows taken with Use, an arrow drawn, loosed into a dummy where it sticks and
-// taken back, and the arrow kinds changed.
+// The archery range in Field 2 of the Fields, walked into through its gap and played by keyboard and mouse, gamepad and
+// finger: the bow taken from its table with Grab, arrows taken with Use, an arrow drawn, loosed into a dummy where it
+// sticks and taken back, and the arrow kinds changed.
 #include "damage/health/health.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "input/player/playerInputManager.h"
 #include "inventory/manager/inventoryManager.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/meleeWeaponsGrabbedManager.h"
 #include "platform/app/AllocationCounter.h"
+#include "support/FieldEntry.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "weapons/bow/arrowManager.h"
 #include "weapons/bow/bowSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/projectiles/projectileSystem.h"
 #include "weapons/projectiles/variants/arrowProjectile.h"
 
@@ -48,6 +51,7 @@ protected:
     /// Takes the arrows on the table, and the bow with Grab as each device gives it.
     void takeTheBowAndArrows(const std::function<void()>& pressGrab)
     {
+        walkIntoField(*this, 2);
         standByTheTable();
         ASSERT_TRUE(world.runUntil(
             [&] {
@@ -120,19 +124,65 @@ TEST_F(PlayArcheryRange, AnArrowDrawnAndLoosedSticksInTheDummyAndIsTakenBackWith
     user.keyUp(KeyCode::Mouse1);
     world.run(1s);
     TestUser::screenshot("archery_stuck.png");
-    bool stuck = false;
+    Ref<arrowProjectile> stuck;
     for (const auto& arrow : findAllInScene<arrowProjectile>())
-        stuck = stuck || arrow->getComponent<projectileSystem>()->projectilePaused;
-    EXPECT_TRUE(stuck) << "the arrow stays where it struck";
+        if (arrow->getComponent<projectileSystem>()->projectilePaused) stuck = arrow;
+    ASSERT_TRUE(stuck) << "the arrow stays where it struck";
 
-    // Walked up to the dummy, Use takes the arrow back.
-    goTo(range, {-3.3f, 0, -2.8f}, 0);
+    // Walked up to the dummy, beside the arrow, Use takes the arrow back.
+    const Vec3 at = findObject(range)->transform()->inverseTransformPoint(stuck->transform()->position());
+    goTo(range, {at.x + 0.9f, 0, at.z}, -90);
     world.run(1s);
     TestUser::screenshot("archery_take_back.png");
     user.press(KeyCode::E);
     world.run(1.5s);
     EXPECT_EQ(arrowsOf("Regular Arrow"), 12);
     EXPECT_TRUE(player->getComponent<usingDevicesSystem>()->deviceList.empty()) << "nothing is left to take";
+}
+
+TEST_F(PlayArcheryRange, TheBowIsKeptWithTheMeleeWeaponsAndANumberKeyTakesOnlyTheBladeOrTheBow)
+{
+    const Ref<meleeWeaponsGrabbedManager> roster = player->getComponent<meleeWeaponsGrabbedManager>();
+    const Ref<playerWeaponsManager> guns = player->getComponent<playerWeaponsManager>();
+    takeTheBowAndArrows([&] { user.press(KeyCode::B); });
+    ASSERT_EQ(roster->getCurrentNumberOfWeaponsAvailable(), 1);
+
+    user.press(KeyCode::F12);
+    ASSERT_TRUE(world.runUntil([&] { return !melee->carryingObject; }, 1s));
+    EXPECT_FALSE(bow->bowActive) << "slung on the back";
+    EXPECT_FALSE(groupListens("Bow"));
+    world.run(1s);
+    user.press(KeyCode::F12);
+    EXPECT_TRUE(world.runUntil([&] { return bow->bowActive; }, 1s)) << "drawn again";
+
+    // Slung again, the bow waits on the back while the sword is taken at the melee station: it comes second.
+    world.run(1s);
+    user.press(KeyCode::F12);
+    ASSERT_TRUE(world.runUntil([&] { return !bow->bowActive; }, 1s));
+    world.run(1s);
+    goTo("Melee Station", {-5.2f, 0, 0.2f});
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            return hands->currentPhysicalObjectToGrabFound &&
+                   hands->currentPhysicalObjectToGrabFound->name() == "Sword";
+        },
+        1s));
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return melee->carryingObject; }, 1s));
+    ASSERT_EQ(roster->getCurrentNumberOfWeaponsAvailable(), 2);
+    world.run(1s);
+
+    const std::string gun = guns->getCurrentWeaponName();
+    user.press(KeyCode::Alpha1);
+    EXPECT_TRUE(world.runUntil([&] { return bow->bowActive; }, 2s)) << "1: the first weapon kept";
+    EXPECT_TRUE(groupListens("Bow"));
+    world.run(1s);
+    user.press(KeyCode::Alpha2);
+    EXPECT_TRUE(world.runUntil([&] { return !bow->bowActive && melee->carryingObject; }, 2s)) << "2: the sword";
+    world.run(1s);
+    EXPECT_EQ(melee->currentMeleeWeapon->name(), "Sword");
+    EXPECT_EQ(guns->getCurrentWeaponName(), gun) << "the bar's gun on the same key stays as it was";
+    EXPECT_FALSE(guns->isPlayerCarringWeapon());
 }
 
 TEST_F(PlayArcheryRange, ReloadWhileNotAimingChangesTheArrowKindInTurn)

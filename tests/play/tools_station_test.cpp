@@ -1,15 +1,18 @@
-// The tools station by the archery range's hedge, played by keyboard and mouse: each tool taken from the table with
-// Use and chosen with the mouse wheel; the gravity gun lifts a crate, holds it and throws it; the attract tool draws
-// the crates in and throws them; the flamethrower burns the straw dummy; the flashlight lights at a click; the healer
-// mends the knocked car; the plasma cutter turns its blade on P and cuts a crate of planks.
+// The tools station in Field 4 of the Fields, walked into through its gap and played by keyboard and mouse: each tool
+// taken from the table with Use and chosen with the mouse wheel; the gravity gun lifts a crate, holds it and throws it;
+// the attract tool draws the crates in and throws them; the flamethrower burns the straw dummy; the flashlight lights
+// at a click; the healer mends the knocked car; the plasma cutter turns its blade on P and cuts a crate of planks.
 #include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
 #include "inventory/manager/inventoryManager.h"
+#include "support/FieldEntry.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "weapons/bow/bowSystem.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
+#include "weapons/firearms/wheel/weaponListManager.h"
 #include "weapons/tools/attrackObjectsSystem.h"
 #include "weapons/tools/flamethrowerWeapon.h"
 #include "weapons/tools/flashlight.h"
@@ -28,6 +31,7 @@ protected:
     explicit ToolsStation(bool phone = false) : PlaySession(60, phone) {}
 
     Ref<playerWeaponsManager> hub = player->getComponent<playerWeaponsManager>();
+    bool walkedIn = false;
     /// A click as a hand gives it, a little over a tenth of a second.
     void click() { user.hold(KeyCode::Mouse0, 0.15s); }
 
@@ -55,8 +59,10 @@ protected:
     void takeAndDraw(std::string_view pickup, std::string_view tool, const std::function<void()>& pressUse = {})
     {
         // The first row is faced from the garden's middle, the second from the first.
-        const Vec3 at =
-            findObject(fmt::format("Tools Station/{}", pickup))->transform()->position() - Vec3{-42, 0, 132};
+        if (!walkedIn) walkIntoField(*this, 4);
+        walkedIn = true;
+        const Vec3 at = findObject(station)->transform()->inverseTransformPoint(
+            findObject(fmt::format("Tools Station/{}", pickup))->transform()->position());
         const bool firstRow = at.z < -8;
         goTo(station, {at.x, 0, at.z + (firstRow ? 0.9f : -0.9f)}, firstRow ? 180 : 0);
         world.run(0.5s);
@@ -266,6 +272,44 @@ TEST_F(PhoneToolsStation, TheUseButtonTakesTheFlamethrowerAndTheShootButtonBurns
     user.fingerUp(1);
     world.run(0.2s);
     EXPECT_FALSE(flame->isWeaponEnabled());
+}
+
+TEST_F(PlayToolsStation, TheBowBroughtInIsSlungOnTheBackAndTheWheelLaysOutEveryGunAndTool)
+{
+    walkIntoField(*this, 2);
+    goTo("Archery Range", {-1.2f, 0, -9.4f}, 180);
+    world.run(1s);
+    user.press(KeyCode::B);
+    const Ref<bowSystem> bow = player->getComponent<bowSystem>();
+    ASSERT_TRUE(world.runUntil([&] { return bow->bowActive; }, 1s));
+
+    walkIntoField(*this, 4);
+    walkedIn = true;
+    EXPECT_FALSE(bow->bowActive) << "the hands are cleared for the tools";
+    for (const auto& [pickup, tool] : {std::pair{"Gravity Gun", "Gravity Gun"},
+                                       {"Attract Tool", "Attract Tool"},
+                                       {"Flamethrower", "Flamethrower"},
+                                       {"Flashlight Gun", "Flashlight Gun"},
+                                       {"Healer", "Healer"},
+                                       {"Plasma Cutter", "Plasma Cutter"}})
+        takeAndDraw(pickup, tool);
+    EXPECT_EQ(hub->getNumberOfWeaponsAvailable(), 14);
+    int free = 0;
+    for (const auto& slot : inventory->inventoryList) free += slot->amount == 0;
+    EXPECT_GT(free, 0) << "room left in the inventory";
+
+    goTo(station, {-3, 0, 0}, 0);
+    user.keyDown(KeyCode::Tab);
+    world.run(0.3s);
+    user.moveMouseBy({-200, 0});
+    world.run(0.3s);
+    const auto wheel = findObject("HUD/Player Menus/Weapons Wheel")->getComponent<weaponListManager>();
+    int shown = 0;
+    for (const auto& slot : wheel->weaponSlotInfoList) shown += slot->slotActive;
+    EXPECT_EQ(shown, 14) << "the eight guns and the six tools";
+    TestUser::screenshot("tools_wheel.png");
+    user.keyUp(KeyCode::Tab);
+    world.run(0.5s);
 }
 
 TEST_F(PlayToolsStation, InFirstPersonTheGravityGunLiftsTheCrateToo)

@@ -50,9 +50,9 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               {.name = "Puzzle Garden", .scene = "Training Ground", .spot = "Puzzles/Piano/Stand"},
               // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
               {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"},
-              // Behind Lot 6: at the archery range's table, the bow and the arrows within reach.
+              // In Field 2 of the Fields: at the archery range's table, the bow and the arrows within reach.
               {.name = "Archery Range", .scene = "Training Ground", .spot = "Archery Range/Approach"},
-              // Beside it: at the tools station's first table, the gravity gun within reach.
+              // In Field 4: at the tools station's first table, the gravity gun within reach.
               {.name = "Tools Station", .scene = "Training Ground", .spot = "Tools Station/Approach"}},
              Settings::fromEnvironment());
 }

@@ -3,6 +3,7 @@
 #include "character/controller/playerController.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "inventory/manager/inventoryManager.h"
+#include "support/FieldEntry.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "weapons/bow/arrowManager.h"
@@ -20,6 +21,7 @@ class Bow : public testing::Test, public PlaySession {
 protected:
     Bow()
     {
+        walkIntoField(*this, 2);
         goTo("Archery Range", {-1.2f, 0, -9.4f}, 180);
         world.run(1s);  // The arrows on the table are taken by walking up to them.
         world.runUntil([&] { return static_cast<bool>(hands->currentPhysicalObjectToGrabFound); }, 1s);
@@ -96,7 +98,7 @@ TEST_F(Bow, TheStringHeldLongerStrikesHarderAndFlatterUpToItsCaps)
         float damage;
         float drop;
     };
-    for (const Case& c : {Case{0.5s, 1.05f, 25}, Case{3s, 1.3f, 1}, Case{100s, 10, 1}}) {
+    for (const Case& c : {Case{0.5s, 1.05f, 25}, Case{3.5s, 1.35f, 1}, Case{100s, 10, 1}}) {
         SCOPED_TRACE(c.held.count());
         const auto arrow = world.spawn<arrowProjectile>("weapons/projectiles/arrow_regular", {0, -50, 0});
         const auto projectile = arrow->getComponent<projectileSystem>();

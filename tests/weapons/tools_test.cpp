@@ -2,6 +2,7 @@
 // attract tool's charge thresholds and early releases, and the healer's rounding and shared timer.
 #include "abilities/powers/launchedObjects.h"
 #include "damage/applying/applyDamage.h"
+#include "support/FieldEntry.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
@@ -84,13 +85,18 @@ namespace {
 class ToolsAtTheStation : public testing::Test, public PlaySession {
 protected:
     Ref<playerWeaponsManager> hub = player->getComponent<playerWeaponsManager>();
+    bool walkedIn = false;
 
     /// The tool of that name in the hands, as the station's table gives it.
     template <typename T> Ref<T> draw(std::string_view pickup, std::string_view tool)
     {
+        if (!walkedIn) walkIntoField(*this, 4);
+        walkedIn = true;
         const Vec3 at =
-            findObject(fmt::format("Tools Station/{}", pickup))->transform()->position() - Vec3{-42, 0, 132};
-        const bool firstRow = at.z < -8;  // Faced from the garden's middle; the second row from the first.
+            findObject("Tools Station")
+                ->transform()
+                ->inverseTransformPoint(findObject(fmt::format("Tools Station/{}", pickup))->transform()->position());
+        const bool firstRow = at.z < -8;  // Faced from the field's middle; the second row from the first.
         goTo("Tools Station", {at.x, 0, at.z + (firstRow ? 0.9f : -0.9f)}, firstRow ? 180 : 0);
         world.run(0.5s);
         user.press(KeyCode::E);
