@@ -49,7 +49,11 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // Behind Lot 6: before the piano, by the table of shapes, the radio and the camera desk.
               {.name = "Puzzle Garden", .scene = "Training Ground", .spot = "Puzzles/Piano/Stand"},
               // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
-              {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"}},
+              {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"},
+              // Up the Fields' lane behind the town hall, between the first four fields, facing north.
+              {.name = "Fields Lane", .scene = "Training Ground", .spot = "Streets/Lane#6"},
+              // In the middle of a field behind the town hall, with whatever its station puts there.
+              {.name = "Field", .scene = "Training Ground", .spot = "Fields/Field 3"}},
 
              Settings::fromEnvironment());
 }
