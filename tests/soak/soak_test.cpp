@@ -53,7 +53,11 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // In Field 2 of the Fields: at the archery range's table, the bow and the arrows within reach.
               {.name = "Archery Range", .scene = "Training Ground", .spot = "Archery Range/Approach"},
               // In Field 4: at the tools station's first table, the gravity gun within reach.
-              {.name = "Tools Station", .scene = "Training Ground", .spot = "Tools Station/Approach"}},
+              {.name = "Tools Station", .scene = "Training Ground", .spot = "Tools Station/Approach"},
+              // Up the Fields' lane behind the town hall, between the first four fields, facing north.
+              {.name = "Fields Lane", .scene = "Training Ground", .spot = "Fields Lane"},
+              // In the middle of a field behind the town hall, with whatever its station puts there.
+              {.name = "Field", .scene = "Training Ground", .spot = "Fields/Field 3"}},
              Settings::fromEnvironment());
 }
 
