@@ -59,8 +59,15 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
               {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"},
               // Beside the aeroplane's cockpit on the airfield, where "Use" gets in and out and Ascend takes off.
-              {.name = "Airfield", .scene = "Training Ground", .spot = "Airfield/Approach"}},
-
+              {.name = "Airfield", .scene = "Training Ground", .spot = "Airfield/Approach"},
+              // In Field 2 of the Fields: at the archery range's table, the bow and the arrows within reach.
+              {.name = "Archery Range", .scene = "Training Ground", .spot = "Archery Range/Approach"},
+              // In Field 4: at the tools station's first table, the gravity gun within reach.
+              {.name = "Tools Station", .scene = "Training Ground", .spot = "Tools Station/Approach"},
+              // Up the Fields' lane behind the town hall, between the first four fields, facing north.
+              {.name = "Fields Lane", .scene = "Training Ground", .spot = "Fields Lane"},
+              // In the middle of a field behind the town hall, with whatever its station puts there.
+              {.name = "Field", .scene = "Training Ground", .spot = "Fields/Field 3"}},
              Settings::fromEnvironment());
 }
 
