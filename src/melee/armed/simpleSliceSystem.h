@@ -15,6 +15,8 @@ public:
     void searchBodyParts() {}
     // TODO(melee): tag each of those parts
     void setTagOnBodyParts(std::string newTag) {}
+    // TODO(melee): make ready the parts of a body that was made in play
+    void initializeValuesOnHackableComponent() {}
 };
 
 }
