@@ -16,15 +16,13 @@ public:
     bool jumpInputActive = false;  ///< Held, the spider lets go of the ground.
     bool pauseSpiderInput = false;
 
+    /// The vehicle's, and then the walker's hold on the ground.
     void vehicleUpdate() override;
     void setPauseSpiderInputState(bool state) { pauseSpiderInput = state; }
     void inputHoldOrReleaseJump(bool holdingButton) override;
-    void inputHoldOrReleaseTurbo(bool holdingButton) override;
-    void inputSetTurnOnState() override;
 
 protected:
     void onStart() override;
-    void onUpdate() override;
     void onPhysicsStep() override;
 
 private:

@@ -42,16 +42,6 @@ public:
     RaycastHit hit;
 
     void updateMovingState() override { moving = verticalAxis != 0 || horizontalAxis != 0; }
-    void changeGravityControlUse(bool state) override { vehicleController::changeGravityControlUse(state); }
-    void changeVehicleState() override { vehicleController::changeVehicleState(); }
-    void setTurnOffState(bool previouslyTurnedOn) override { vehicleController::setTurnOffState(previouslyTurnedOn); }
-    void setEngineOnOrOffState() override { vehicleController::setEngineOnOrOffState(); }
-    void turnOnOrOff(bool state, bool previouslyTurnedOn) override
-    {
-        vehicleController::turnOnOrOff(state, previouslyTurnedOn);
-    }
-    void disableVehicle() override { vehicleController::disableVehicle(); }
-    void usingBoosting() override { vehicleController::usingBoosting(); }
     void setTurnOnState() override {}
     void inputHoldOrReleaseBrake(bool holdingButton) override {}
     bool isDrivingActive() const override { return driving; }
@@ -62,7 +52,6 @@ public:
     void setAddExtraRotationPausedState(bool state) override;
     void inputJump() override;
     void inputHoldOrReleaseTurbo(bool holdingButton) override;
-    void inputSetTurnOnState() override;
 
 protected:
     void onStart() override;
