@@ -181,3 +181,8 @@ def swing(c):
     # A figure hanging from a rope that swings in an arc below its point.
     c.disc(50, 12, 6).line(50, 12, 72, 58, width=4).disc(74, 64, 8)
     c.ring(50, 12, 56, 4)
+
+
+@icon
+def paw(c):
+    c.ellipse(50, 66, 20, 17).ellipse(24, 44, 8, 10).ellipse(41, 30, 8, 11).ellipse(59, 30, 8, 11).ellipse(76, 44, 8, 10)

@@ -179,6 +179,14 @@ Ref<Component> PathResolver::ownComponent(const ClassInfo& info, std::string_vie
 {
     for (const Ref<Component> component : origin_->getComponents<Component>())
         if (&component->classInfo() == &info && isCalled(*component, info.name(), key)) return component;
+
+    // A component put in the place of its base class answers to the base's name, so that the fragments written for
+    // the base set it up: a character whose controller is a variant still takes the controller's features.
+    if (key != info.name()) return nullptr;
+    for (const Ref<Component> component : origin_->getComponents<Component>()) {
+        const ClassInfo& own = component->classInfo();
+        if (own.derivesFrom(info) && isCalled(*component, own.name(), own.name())) return component;
+    }
     return nullptr;
 }
 
