@@ -6,6 +6,9 @@ namespace Torvane {
 
 namespace {
 
+/// The HUD shows the pace in km/h.
+constexpr float kilometresAnHour = 3.6f;
+
 /// Onto the plane at right angles to `up`, with length 1, or zero.
 Vec3 alongPlane(Vec3 direction, Vec3 up)
 {
@@ -31,6 +34,7 @@ void spiderCharacterController::vehicleUpdate()
 
 void spiderCharacterController::onPhysicsStep()
 {
+    if (mainRigidbody) currentSpeed = mainRigidbody->velocity().length() * kilometresAnHour;
     if (pauseSpiderInput || !spider) return;
 
     const Vec3 goal = goalDirection();

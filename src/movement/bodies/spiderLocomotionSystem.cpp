@@ -15,6 +15,9 @@ constexpr Vec3 footProbes[] = {{0, 0, 0}, {0, 0, 0.5f}, {0, 0, -0.5f}, {0.5f, 0,
 /// A surface steeper than this ahead is a wall to climb onto, degrees from the body's up.
 constexpr float wallAngle = 50;
 
+/// The probes start this far above its origin, along its up, so that a foot just inside a surface still finds it.
+constexpr float probeLift = 1;
+
 }
 
 void spiderLocomotionSystem::onStart()
@@ -120,27 +123,28 @@ bool spiderLocomotionSystem::probeSurface(Vec3& normal, float& distance) const
 {
     const Transform& body = *transform();
     const Vec3 up = body.up();
-    const float reach = bodyHeight + legReach;
+    const float reach = probeLift + bodyHeight + legReach;
 
     Vec3 normals;
     int hits = 0;
     distance = reach;
     for (const Vec3 foot : footProbes) {
         RaycastHit hit;
-        const Vec3 origin = body.transformPoint(foot);
+        const Vec3 origin = body.transformPoint(foot) + up * probeLift;
         if (!Physics::raycast(origin, -up, hit, reach, groundLayer)) continue;
         normals += hit.normal;
-        distance = Math::min(distance, hit.distance);
+        distance = Math::min(distance, hit.distance - probeLift);
         ++hits;
     }
 
     // A wall ahead, in the way it walks, is taken as the ground from here on: the spider walks up it.
     const Vec3 ahead = desiredVelocity.lengthSquared() > 0 ? desiredVelocity.normalized() : body.forward();
     RaycastHit wall;
-    if (hits > 0 && Physics::raycast(body.position(), ahead, wall, wallProbeDistance, groundLayer) &&
+    if (hits > 0 &&
+        Physics::raycast(body.position() + up * probeLift * 0.5f, ahead, wall, wallProbeDistance, groundLayer) &&
         Vec3::angle(up, wall.normal) > wallAngle) {
         normals = wall.normal;
-        distance = Math::min(distance, wall.distance);
+        distance = Math::min(distance, wall.distance - probeLift * 0.5f);
     }
 
     if (hits == 0) return false;
@@ -201,19 +205,6 @@ void spiderLocomotionSystem::updateAnimator()
     mainAnimator->setBool(groundedID, grounded);
     mainAnimator->setBool(movementID, desiredVelocity.lengthSquared() > 0);
     mainAnimator->setInteger(stateID, currentState);
-}
-
-void spiderLocomotionSystem::onLateUpdate()
-{
-    if (!cameraTarget) return;
-
-    // The target stays with the body, and faces the way the camera looks, upright on the spider's ground.
-    const Transform& body = *transform();
-    const float follow = Math::clamp01(cameraTargetFollowSpeed * Time::delta());
-    cameraTarget->setPosition(Vec3::lerp(cameraTarget->position(), body.position(), follow));
-    if (!cameraDirection) return;
-    const Vec3 heading = Vec3::projectOnPlane(cameraDirection->forward(), body.up());
-    if (heading.lengthSquared() > 1e-4f) cameraTarget->setRotation(Quat::lookRotation(heading, body.up()));
 }
 
 }

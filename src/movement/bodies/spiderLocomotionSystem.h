@@ -12,22 +12,20 @@ public:
     // Settings
     Ref<Rigidbody> mainRigidbody;
     Ref<Animator> mainAnimator;
-    Ref<Transform> cameraTarget;  ///< Follows the body; its axes are those of the rider's input.
-    Ref<Transform> cameraDirection;  ///< Whose heading the camera target takes: the vehicle camera's pivot.
+    Ref<Transform> cameraTarget;  ///< What the camera follows, a child that turns only with the view: the rider's axes.
     LayerMask groundLayer;
 
     float walkSpeed = 2.5f;  ///< Metres a second.
     float runSpeed = 6;
     float acceleration = 10;  ///< Metres a second per second, along the surface.
     float turnSpeed = 240;  ///< Degrees a second.
-    float bodyHeight = 0.55f;  ///< Over the surface, metres.
-    float legReach = 1.3f;  ///< How far below the body a leg still finds ground, metres.
+    float bodyHeight = 0;  ///< How high its origin rides over the surface, metres: 0 stands it on its feet.
+    float legReach = 0.8f;  ///< How far below its feet a leg still finds ground, metres.
     float heightAdjustSpeed = 8;  ///< How quickly the body settles at its height, per second.
     float surfaceAlignSpeed = 6;  ///< How quickly its up turns to a new surface, per second.
     float wallProbeDistance = 1.2f;  ///< How far ahead a wall is found to climb onto, metres.
     float gravity = 9.8f;  ///< Metres a second per second, off the ground, along the world's down.
     float jumpSpeed = 5;  ///< Metres a second along its up, leaving the ground.
-    float cameraTargetFollowSpeed = 12;  ///< Per second.
 
     // The animator's parameters, as the creature's controllers name them
     std::string horizontalAnimatorName = "Horizontal";
@@ -59,7 +57,6 @@ public:
 protected:
     void onStart() override;
     void onPhysicsStep() override;
-    void onLateUpdate() override;
 
 private:
     /// The averaged normal under the body and ahead of it, and the nearest height over it; none found, false.

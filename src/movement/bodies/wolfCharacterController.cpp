@@ -6,6 +6,13 @@
 
 namespace Torvane {
 
+namespace {
+
+/// The HUD shows the pace in km/h.
+constexpr float kilometresAnHour = 3.6f;
+
+}
+
 void wolfCharacterController::onStart()
 {
     if (mainPlayerController && mainCustomCharacterControllerBase)
@@ -21,6 +28,7 @@ void wolfCharacterController::onStart()
 void wolfCharacterController::onPhysicsStep()
 {
     if (!mainPlayerController || !mainCustomCharacterControllerBase || !vehicleTransform) return;
+    if (mainRigidbody) currentSpeed = mainRigidbody->velocity().length() * kilometresAnHour;
     passInputToWolf();
     if (rotateCharacterModelToSurfaceEnabled) alignPivotToSurface();
 }

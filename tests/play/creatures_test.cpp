@@ -1,0 +1,228 @@
+// The creatures on the lawn north of Lot 6, played by the keyboard, a gamepad and a finger, in first and third
+// person: the wolf ridden at a walk and a gallop and over a jump, the spider walked where the view looks, up the
+// townhouse's face and off the ground while Jump is held, the pads that turn the player into the wolf and back, and
+// the wolf called as his mount, put down beside him from across the square and walking after him from near by.
+#include "camera/rig/playerCamera.h"
+#include "character/controller/playerController.h"
+#include "character/states/playerIdleSystem.h"
+#include "movement/bodies/AIMountManager.h"
+#include "movement/bodies/customCharacterControllerManager.h"
+#include "movement/bodies/spiderCharacterController.h"
+#include "movement/bodies/spiderLocomotionSystem.h"
+#include "movement/bodies/wolfCharacterController.h"
+#include "platform/app/AllocationCounter.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "vehicles/manager/vehicleHUDManager.h"
+
+namespace Torvane {
+namespace {
+
+constexpr const char* station = "Creatures";
+
+// In the station's frame, whose +x runs east and +z north: the wolf stands at (-6, -7) facing north, the spider at
+// (6, 4) facing west, and each is got on from its left flank. The townhouse's face is 12 m west of the middle.
+constexpr Vec3 byTheWolf{-7, 0, -7.1f};
+constexpr Vec3 byTheSpider{6.3f, 0, 3.1f};
+constexpr Vec3 wolfFormPad{-9, 0, 9};
+constexpr Vec3 humanFormPad{-2, 0, 9};
+constexpr float north = 0;
+constexpr float east = 90;
+constexpr float west = -90;
+constexpr float houseFront = -12;
+
+enum class View { third, first };
+
+class CreaturesStation : public testing::TestWithParam<View>, public PlaySession {
+protected:
+    CreaturesStation()
+    {
+        wolf = findObject("Creatures/Mount Wolf/Character")->getComponent<playerController>();
+        wolfRide = wolf->getComponentInChildren<wolfCharacterController>();
+        spiderRide = findObject("Creatures/Spider")->getComponent<spiderCharacterController>();
+        spider = spiderRide->getComponent<spiderLocomotionSystem>();
+        bodies = player->getComponent<customCharacterControllerManager>();
+        mounts = player->getComponent<AIMountManager>();
+        if (GetParam() == View::first) {
+            user.press(KeyCode::V);
+            world.runUntil([&] { return player->isPlayerOnFirstPerson(); }, 3s);
+        }
+    }
+
+    Vec3 inStation(Ref<Transform> thing) const
+    {
+        return findObject(station)->transform()->inverseTransformPoint(thing->position());
+    }
+
+    /// "Use" at the creature's flank, until its rider's seat takes him.
+    void getOn(Vec3 flank, float heading, vehicleController& ride)
+    {
+        goTo(station, flank, heading);
+        world.run(0.5s);
+        user.press(KeyCode::E);
+        ASSERT_TRUE(world.runUntil([&] { return ride.driving; }, 4s)) << "on its back";
+        world.run(0.5s);
+    }
+
+    void getOff(vehicleController& ride)
+    {
+        user.press(KeyCode::E);
+        ASSERT_TRUE(world.runUntil([&] { return !ride.driving && !player->isPlayerDriving(); }, 4s)) << "off";
+        world.run(1s);
+    }
+
+    std::int64_t allocationsOverSteadyFrames()
+    {
+        // The seated rider's idles start a routine as each gives way to the next: that is the idle system's own.
+        player->getComponent<playerIdleSystem>()->stopIdle();
+        // The physics' pair lists grow to what the moving body meets on its way in, once.
+        world.run(0.8s);
+        const AllocationCounter allocations;
+        world.run(0.5s);
+        return allocations.count();
+    }
+
+    Ref<playerController> wolf;
+    Ref<wolfCharacterController> wolfRide;
+    Ref<spiderCharacterController> spiderRide;
+    Ref<spiderLocomotionSystem> spider;
+    Ref<customCharacterControllerManager> bodies;
+    Ref<AIMountManager> mounts;
+};
+
+}
+
+TEST_P(CreaturesStation, TheWolfIsRiddenAtAWalkAGallopAndOverAJumpAndLeftAgain)
+{
+    getOn(byTheWolf, north, *wolfRide);
+    EXPECT_FALSE(wolf->usedByAI) << "its brain rests while it is ridden";
+    EXPECT_TRUE(player->isPlayerDriving());
+
+    // Forward trots it north, the way the view looks, at its clips' pace.
+    const Vec3 start = inStation(wolf->transform());
+    user.keyDown(KeyCode::W);
+    world.run(0.7s);
+    const Vec3 trotStart = inStation(wolf->transform());
+    world.run(0.5s);
+    const Vec3 trotted = inStation(wolf->transform());
+    const float trot = (trotted - trotStart).z / 0.5f;
+    EXPECT_GT(trot, 2.5f);
+    EXPECT_NEAR(trotted.x, start.x, 1.5f);
+
+    // Boost gallops it, faster than the trot, and letting go trots again.
+    user.keyDown(KeyCode::LeftShift);
+    world.run(0.6s);
+    EXPECT_EQ(wolfRide->boostInput, wolfRide->vehicleControllerSettings.maxBoostMultiplier);
+    const Vec3 gallopStart = inStation(wolf->transform());
+    world.run(0.4s);
+    const float gallop = (inStation(wolf->transform()) - gallopStart).z / 0.4f;
+    user.keyUp(KeyCode::LeftShift);
+    EXPECT_GT(gallop, trot * 1.3f);
+    EXPECT_EQ(wolfRide->boostInput, 1);
+    user.keyUp(KeyCode::W);
+    world.run(1s);
+
+    // Jump (the vehicles' Brake) leaps off the ground and lands again.
+    user.press(KeyCode::Space);
+    EXPECT_TRUE(world.runUntil([&] { return !wolf->isPlayerOnGround(); }, 1s)) << "in the air";
+    EXPECT_TRUE(world.runUntil([&] { return wolf->isPlayerOnGround(); }, 3s)) << "landed";
+
+    getOff(*wolfRide);
+    EXPECT_TRUE(wolf->usedByAI) << "its brain takes over again";
+    EXPECT_FALSE(wolfRide->enabled());
+}
+
+TEST_P(CreaturesStation, TheSpiderWalksWhereTheViewLooksUpTheHouseAndLeapsWhileJumpIsHeld)
+{
+    getOn(byTheSpider, west, *spiderRide);
+
+    // Forward walks it west, toward the townhouse, and Boost runs it there; at the wall it walks on up the face.
+    const Ref<Transform> body = spider->transform();
+    user.keyDown(KeyCode::W);
+    world.run(1s);
+    EXPECT_LT(inStation(body).x, 5) << "walking west";
+    user.keyDown(KeyCode::LeftShift);
+    const bool climbing = world.runUntil([&] { return inStation(body).y > 2.5f; }, 8s);
+    TestUser::screenshot("creatures_spider_on_the_wall.png");
+    ASSERT_TRUE(climbing) << "up the wall";
+    EXPECT_LT(inStation(body).x, houseFront + 1.5f);
+    EXPECT_GT(Vec3::angle(body->up(), Vec3::up), 60) << "standing on the face";
+    user.keyUp(KeyCode::LeftShift);
+    user.keyUp(KeyCode::W);
+
+    // Jump held lets go of the wall: it falls, rights itself, and lands on its feet.
+    user.keyDown(KeyCode::Space);
+    EXPECT_TRUE(world.runUntil([&] { return !spider->groundCheckEnabled && !spider->grounded; }, 1s));
+    world.run(0.6s);
+    user.keyUp(KeyCode::Space);
+    ASSERT_TRUE(world.runUntil([&] { return spider->grounded && inStation(body).y < 0.3f; }, 5s)) << "down again";
+    world.run(1s);
+    EXPECT_LT(Vec3::angle(body->up(), Vec3::up), 10);
+
+    getOff(*spiderRide);
+}
+
+TEST_P(CreaturesStation, ThePadsTurnThePlayerIntoTheWolfAndBack)
+{
+    goTo(station, wolfFormPad + Vec3{0, 0, -2.5f}, 0);
+    user.hold(KeyCode::W, 0.8s);
+    ASSERT_TRUE(world.runUntil([&] { return bodies->isCustomCharacterControllerActive(); }, 2s)) << "the wolf's body";
+    EXPECT_EQ(bodies->currentCharacterControllerName, "Wolf");
+    EXPECT_TRUE(player->isUsingGenericModelActive());
+    EXPECT_EQ(player->capsule->direction(), CapsuleCollider::Axis::z);
+
+    // In the wolf's body he runs on its clips, at a trot, faster than his own run.
+    goTo(station, {-4, 0, 2}, east);
+    user.keyDown(KeyCode::W);
+    world.run(0.6s);
+    const float pace = measureSpeed(1s);
+    user.keyUp(KeyCode::W);
+    EXPECT_GT(pace, 3);
+    if (GetParam() == View::third) EXPECT_EQ(player->getPlayerCameraManager()->getCurrentStateName(), "Wolf View");
+
+    goTo(station, humanFormPad + Vec3{0, 0, -2.5f}, 0);
+    user.hold(KeyCode::W, 0.8s);
+    ASSERT_TRUE(world.runUntil([&] { return !bodies->isCustomCharacterControllerActive(); }, 2s)) << "his own body";
+    EXPECT_TRUE(bodies->currentCharacterControllerName.empty());
+    EXPECT_EQ(player->capsule->direction(), CapsuleCollider::Axis::y);
+    EXPECT_FALSE(player->isUsingGenericModelActive());
+}
+
+TEST_P(CreaturesStation, CallMountPutsTheWolfDownBesideThePlayerFromAcrossTheSquareAndItFollowsHim)
+{
+    // On the square's west half, 30 m from the wolf: it is put down at the spot behind him.
+    goTo(station, {24, 0, 0}, east);
+    world.run(1.5s);
+    ASSERT_TRUE(mounts->currentMountAssigned);
+    user.press(KeyCode::Delete);
+    EXPECT_LT(Vec3::distance(wolf->transform()->position(), player->playerTransform->position()), 6);
+
+    // Walked away from it, it comes after him on its own.
+    goTo(station, {8, 0, 0}, west);
+    world.run(0.5s);
+    EXPECT_GT(Vec3::distance(wolf->transform()->position(), player->playerTransform->position()), 10);
+    EXPECT_TRUE(world.runUntil(
+        [&] { return Vec3::distance(wolf->transform()->position(), player->playerTransform->position()) < 5; }, 10s))
+        << "followed him";
+}
+
+TEST_P(CreaturesStation, ASteadyFrameOfEachRideAllocatesNothing)
+{
+    getOn(byTheWolf, north, *wolfRide);
+    user.keyDown(KeyCode::W);
+    EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "riding the wolf";
+    user.keyUp(KeyCode::W);
+    getOff(*wolfRide);
+
+    getOn(byTheSpider, west, *spiderRide);
+    user.keyDown(KeyCode::W);
+    EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "riding the spider";
+    user.keyUp(KeyCode::W);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, CreaturesStation, testing::Values(View::third, View::first),
+                         [](const testing::TestParamInfo<View>& info) {
+                             return info.param == View::third ? "ThirdPerson" : "FirstPerson";
+                         });
+
+}
