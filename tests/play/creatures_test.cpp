@@ -220,9 +220,165 @@ TEST_P(CreaturesStation, ASteadyFrameOfEachRideAllocatesNothing)
     user.keyUp(KeyCode::W);
 }
 
+TEST_P(CreaturesStation, TheGamepadRidesBothAndCallsTheWolf)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+
+    // Y at its flank gets on the wolf, the stick walks it, the stick click gallops and A jumps; Y gets off.
+    goTo(station, byTheWolf, north);
+    world.run(0.5s);
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return wolfRide->driving; }, 4s));
+    world.run(0.5s);
+    const float startZ = inStation(wolf->transform()).z;
+    user.moveLeftStick({0, 1});
+    user.buttonDown(GamepadButton::LeftStickClick);
+    world.run(1.2s);
+    EXPECT_TRUE(wolfRide->usingBoost);
+    user.buttonUp(GamepadButton::LeftStickClick);
+    user.moveLeftStick({0, 0});
+    EXPECT_GT(inStation(wolf->transform()).z - startZ, 3);
+    world.run(0.8s);
+    user.press(GamepadButton::A);
+    EXPECT_TRUE(world.runUntil([&] { return !wolf->isPlayerOnGround(); }, 1s)) << "the jump";
+    ASSERT_TRUE(world.runUntil([&] { return wolf->isPlayerOnGround(); }, 3s));
+    world.run(0.5s);
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return !wolfRide->driving && !player->isPlayerDriving(); }, 4s));
+    world.run(1s);
+
+    // The spider: Y on, the stick walks it, A held lets go of the ground.
+    goTo(station, byTheSpider, west);
+    world.run(0.5s);
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return spiderRide->driving; }, 4s));
+    world.run(0.5s);
+    user.moveLeftStick({0, 1});
+    world.run(1s);
+    user.moveLeftStick({0, 0});
+    EXPECT_LT(inStation(spider->transform()).x, 5);
+    user.buttonDown(GamepadButton::A);
+    EXPECT_TRUE(world.runUntil([&] { return !spider->grounded; }, 1s));
+    user.buttonUp(GamepadButton::A);
+    EXPECT_TRUE(world.runUntil([&] { return spider->grounded; }, 3s));
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return !spiderRide->driving && !player->isPlayerDriving(); }, 4s));
+
+    // The D-pad's down calls the wolf from across the square.
+    goTo(station, {24, 0, 0}, east);
+    world.run(1.5s);
+    // The test's pad reports the D-pad's down as a positive DPadY.
+    user.moveAxis(GamepadAxis::DPadY, 1);
+    world.step(2);
+    user.moveAxis(GamepadAxis::DPadY, 0);
+    world.step(2);
+    EXPECT_LT(Vec3::distance(wolf->transform()->position(), player->playerTransform->position()), 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, CreaturesStation, testing::Values(View::third, View::first),
                          [](const testing::TestParamInfo<View>& info) {
                              return info.param == View::third ? "ThirdPerson" : "FirstPerson";
                          });
+
+}
+
+namespace Torvane {
+namespace {
+
+class PhoneCreatures : public testing::Test, public PlaySession {
+protected:
+    PhoneCreatures() : PlaySession(60, true)
+    {
+        wolf = findObject("Creatures/Mount Wolf/Character")->getComponent<playerController>();
+        wolfRide = wolf->getComponentInChildren<wolfCharacterController>();
+        spiderRide = findObject("Creatures/Spider")->getComponent<spiderCharacterController>();
+        spider = spiderRide->getComponent<spiderLocomotionSystem>();
+    }
+
+    /// The thumb on the movement stick, pushed up by that many pixels.
+    void pushStick(float pixels)
+    {
+        const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
+        if (!stickDown_) user.fingerDown(0, thumb);
+        stickDown_ = true;
+        for (int frame = 1; frame <= 10; frame++) {
+            user.fingerMove(0, thumb + Vec2{0, pixels * frame / 10});
+            world.step();
+        }
+    }
+    void releaseStick()
+    {
+        if (stickDown_) user.fingerUp(0);
+        stickDown_ = false;
+        world.step();
+    }
+    void holdButton(std::string_view button, TestWorld::Seconds duration)
+    {
+        user.fingerDown(1, TestUser::centreOf(button));
+        world.run(duration);
+        user.fingerUp(1);
+        world.step();
+    }
+    void tap(std::string_view button) { holdButton(button, 0.05s); }
+    Vec3 inStation(Ref<Transform> thing) const
+    {
+        return findObject(station)->transform()->inverseTransformPoint(thing->position());
+    }
+
+    Ref<playerController> wolf;
+    Ref<wolfCharacterController> wolfRide;
+    Ref<spiderCharacterController> spiderRide;
+    Ref<spiderLocomotionSystem> spider;
+    bool stickDown_ = false;
+};
+
+}
+
+TEST_F(PhoneCreatures, TheHandRidesTheStickSteersBrakeJumpsAndThePawCallsTheWolf)
+{
+    // The hand at its flank gets on; the stick walks it; Brake jumps; the hand again gets off.
+    goTo(station, byTheWolf, north);
+    world.run(0.5s);
+    tap("Touch Buttons/General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return wolfRide->driving; }, 4s)) << "on the wolf";
+    world.run(0.5s);
+    const float startZ = inStation(wolf->transform()).z;
+    pushStick(90);
+    world.run(1s);
+    releaseStick();
+    EXPECT_GT(inStation(wolf->transform()).z - startZ, 2);
+    world.run(0.8s);
+    tap("Touch Buttons/Vehicle/Brake");
+    EXPECT_TRUE(world.runUntil([&] { return !wolf->isPlayerOnGround(); }, 1s)) << "the jump";
+    ASSERT_TRUE(world.runUntil([&] { return wolf->isPlayerOnGround(); }, 3s));
+    world.run(0.5s);
+    tap("Touch Buttons/General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return !wolfRide->driving && !player->isPlayerDriving(); }, 4s));
+    world.run(1s);
+
+    // The spider: on by the hand, walked by the stick, off the ground while Brake is held.
+    goTo(station, byTheSpider, west);
+    world.run(0.5s);
+    tap("Touch Buttons/General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return spiderRide->driving; }, 4s)) << "on the spider";
+    world.run(0.5s);
+    pushStick(90);
+    world.run(1s);
+    releaseStick();
+    EXPECT_LT(inStation(spider->transform()).x, 5);
+    holdButton("Touch Buttons/Vehicle/Brake", 0.5s);
+    EXPECT_FALSE(spiderRide->jumpInputActive) << "let go with the finger";
+    EXPECT_TRUE(world.runUntil([&] { return spider->grounded; }, 3s));
+    tap("Touch Buttons/General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return !spiderRide->driving && !player->isPlayerDriving(); }, 4s));
+
+    // The paw shows on the lawn and the square, and calls the wolf from across the square.
+    goTo(station, {24, 0, 0}, east);
+    world.run(1.5s);
+    ASSERT_TRUE(findObject("Touch Buttons/On Foot/Call Mount")->activeInHierarchy());
+    tap("Touch Buttons/On Foot/Call Mount");
+    EXPECT_LT(Vec3::distance(wolf->transform()->position(), player->playerTransform->position()), 6);
+}
 
 }
