@@ -1,3 +1,4 @@
+#include "movement/bodies/customCharacterControllerSystem.h"
 #include "platform/assets/Project.h"
 #include "platform/assets/loading.h"
 #include "platform/scene/probes.h"
@@ -357,6 +358,35 @@ TEST_F(SceneLoading, InTheBackgroundWaitsForLeaveToActivate)
     world.step();
     EXPECT_TRUE(load->isDone);
     EXPECT_TRUE(findObject("First"));
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+TEST(AssetFiles, AKeyOfABaseClassSetsUpTheVariantThatTookItsPlaceAndALabelStillAddsOne)
+{
+    TestWorld world;
+    Assets::addFile("templates/t/variant.yaml", R"(
+        components:
+          customCharacterControllerSystem: {maxCharacterRotationToSurface: 20}
+        include: t/variant_parts/*
+    )");
+    Assets::addFile("templates/t/variant_parts/a.yaml", R"(
+        components:
+          customCharacterControllerBase: {forwardAmountMultiplier: 2}
+          customCharacterControllerBase#spare: {forwardAmountMultiplier: 3}
+    )");
+
+    const Ref<SceneObject> made = world.spawn("t/variant");
+    const auto bodies = made->getComponents<customCharacterControllerBase>();
+    ASSERT_EQ(bodies.size(), 2);
+    const auto variant = made->getComponent<customCharacterControllerSystem>();
+    EXPECT_EQ(variant->forwardAmountMultiplier, 2);
+    EXPECT_EQ(variant->maxCharacterRotationToSurface, 20);
+    EXPECT_EQ(bodies[1]->forwardAmountMultiplier, 3);
 }
 
 }
