@@ -10,7 +10,7 @@
 #include "core/objects/followObjectPositionSystem.h"
 #include "damage/health/characterDamageReceiver.h"
 #include "damage/health/health.h"
-#include "melee/armed/simpleSliceSystem.h"
+#include "melee/slicing/simpleSliceSystem.h"
 #include "melee/slicing/surfaceToSlice.h"
 #include "melee/unarmed/closeCombatSystem.h"
 #include "movement/bodies/customCharacterControllerBase.h"
