@@ -9,15 +9,15 @@ namespace Torvane::campaign {
 
 namespace {
 
-// The lookout's top, 10 m up at the quay's edge (x = 48), and the harbour south of it, x 48 to 60. The pontoon lies
-// in the water at x 52 to 58, z 0 to 8, and the parcel at its south end.
-constexpr Vec3 overTheWater{60, 8, 32};
-constexpr Vec3 downTheHarbour{54, -2, -6};
+// The lookout's top, 8 m up at the quay's edge (x = 48) and z = 44, and the harbour south of it, x 48 to 60. The
+// pontoon lies in the water at x 52 to 58, z 2 to 10, and the parcel at its south end.
+constexpr Vec3 overTheWater{60, 6, 44};
+constexpr Vec3 downTheHarbour{54, -2, 6};
 // Points at the water's height keep the swimmer's view level, so that he swims at the surface rather than diving.
 constexpr float surface = -0.35f;
-constexpr Vec3 offThePontoonsNorthEdge{55, surface, 8.3f};
-constexpr Vec3 onThePontoon{55, surface, 5};
-constexpr Vec3 parcel{55, 0, 2};
+constexpr Vec3 offThePontoonsNorthEdge{55, surface, 10.3f};
+constexpr Vec3 onThePontoon{55, surface, 7};
+constexpr Vec3 parcel{55, 0, 4};
 
 }
 
