@@ -194,7 +194,7 @@ TEST_P(CreaturesStation, CallMountPutsTheWolfDownBesideThePlayerFromAcrossTheSqu
     goTo(station, {24, 0, 0}, east);
     world.run(1.5s);
     ASSERT_TRUE(mounts->currentMountAssigned);
-    user.press(KeyCode::Delete);
+    user.press(KeyCode::Keypad0);
     EXPECT_LT(Vec3::distance(wolf->transform()->position(), player->playerTransform->position()), 6);
 
     // Walked away from it, it comes after him on its own.

@@ -28,7 +28,8 @@ void wolfCharacterController::onStart()
 void wolfCharacterController::onPhysicsStep()
 {
     if (!mainPlayerController || !mainCustomCharacterControllerBase || !vehicleTransform) return;
-    if (mainRigidbody) currentSpeed = mainRigidbody->velocity().length() * kilometresAnHour;
+    if (const Ref<Rigidbody> body = mainPlayerController->getRigidbody())
+        currentSpeed = body->velocity().length() * kilometresAnHour;
     passInputToWolf();
     if (rotateCharacterModelToSurfaceEnabled) alignPivotToSurface();
 }
