@@ -49,7 +49,9 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // Behind Lot 6: before the piano, by the table of shapes, the radio and the camera desk.
               {.name = "Puzzle Garden", .scene = "Training Ground", .spot = "Puzzles/Piano/Stand"},
               // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
-              {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"}},
+              {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"},
+              // North of Lot 6: by the wolf's flank, the spider and the pads ahead, where Call Mount is on.
+              {.name = "Creatures", .scene = "Training Ground", .spot = "Creatures/Approach"}},
 
              Settings::fromEnvironment());
 }
