@@ -3,6 +3,7 @@
 #include "character/controller/playerController.h"
 #include "damage/applying/applyDamage.h"
 #include "movement/bodies/AIMountManager.h"
+#include "movement/bodies/basicAnimatorController.h"
 #include "movement/bodies/customCharacterControllerBaseBuilder.h"
 #include "movement/bodies/customCharacterControllerManager.h"
 #include "movement/bodies/customCharacterControllerSystem.h"
@@ -256,6 +257,33 @@ TEST_F(SlopedBody, AJumpIsStateTwoLandingOneAndAWalkOffAnEdgeThree)
     EXPECT_EQ(state(), 1);
     body->updateOnGroundValue(false);
     EXPECT_EQ(state(), 3);
+}
+
+TEST(BasicAnimatorBody, TheControllersValuesBecomeTheCreaturesParametersAndNothingLeans)
+{
+    TestWorld world;
+    const auto body = world.build<basicAnimatorController>(R"(
+        components:
+          Animator: {controller: animators/wolf}
+          basicAnimatorController: {mainAnimator: .:Animator, forwardAmountMultiplier: 2}
+    )");
+    const Ref<Animator> animator = body->getComponent<Animator>();
+    world.step();
+    body->setCharacterControllerActiveState(true);
+    body->updateForwardAmountInputValue(0.5f);
+    body->updateTurnAmountInputValue(-0.4f);
+    body->updatePlayerUsingInputValue(true);
+    body->updateOnGroundValue(true);
+    for (int step = 0; step < 60; step++) {
+        body->updateCharacterControllerState();
+        world.step();
+    }
+    EXPECT_NEAR(animator->getFloat("Vertical"), 1, 0.02f) << "the forward amount, doubled";
+    EXPECT_NEAR(animator->getFloat("Horizontal"), -0.4f, 0.02f);
+    EXPECT_TRUE(animator->getBool("Movement"));
+    EXPECT_TRUE(animator->getBool("Grounded"));
+    EXPECT_EQ(animator->getInteger("State"), 1);
+    EXPECT_EQ(body->transform()->localRotation(), Quat::identity);
 }
 
 TEST(CustomBodyBuilder, NamedValuesReachTheirSettingsAndAnUnknownNameIsReported)
