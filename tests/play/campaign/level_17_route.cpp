@@ -23,7 +23,7 @@ constexpr Vec3 parcel{55, 0, 4};
 
 // Off the lookout to the east, the glider opened in the air and steered south down the harbour, until the water takes
 // the glider's place; a swim to the pontoon's north edge, the climb out at it, and the parcel at its far end.
-bool playLevel15(TestWorld& world, TestUser& user)
+bool playLevel17(TestWorld& world, TestUser& user)
 {
     Steps steps(world, user);
     world.run(1s);
@@ -48,7 +48,7 @@ bool playLevel15(TestWorld& world, TestUser& user)
     steps.lookAt(downTheHarbour, 4);
     if (const char* shots = std::getenv("TORVANE_SCREENSHOTS")) {
         world.run(0.6s);
-        TestUser::screenshot(fmt::format("{}/level_15_glider.png", shots));
+        TestUser::screenshot(fmt::format("{}/level_17_glider.png", shots));
     }
     const bool inTheWater = world.runUntil([&] { return swim->swimSystemActive; }, 10s);
     steps.keyUp(KeyCode::W);
