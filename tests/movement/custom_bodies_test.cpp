@@ -143,13 +143,13 @@ TEST_F(CustomBodies, TheRandomSwitchNeverDrawsTheLastRecordAndWarnsOfAnEmptyList
 TEST_F(CustomBodies, ATriggerTurnsTheCharacterItIsGivenAndOnlyThatOne)
 {
     const Ref<setCustomCharacterStateTriggerSystem> toWolf =
-        findObject("Creatures/Wolf Form Pad")->getComponent<setCustomCharacterStateTriggerSystem>();
+        findObject("Field 3/Wolf Form Pad")->getComponent<setCustomCharacterStateTriggerSystem>();
     const Ref<setCustomCharacterStateTriggerSystem> back =
-        findObject("Creatures/Human Form Pad")->getComponent<setCustomCharacterStateTriggerSystem>();
+        findObject("Field 3/Human Form Pad")->getComponent<setCustomCharacterStateTriggerSystem>();
 
     back->checkCustomCharacterToActivate(player->object());
     EXPECT_TRUE(journal.empty()) << "no body to leave";
-    toWolf->checkCustomCharacterToActivate(findObject("Creatures/Spider"));
+    toWolf->checkCustomCharacterToActivate(findObject("Field 3/Spider"));
     EXPECT_FALSE(bodies->isCustomCharacterControllerActive()) << "not a character";
 
     toWolf->triggerEnabled = false;
@@ -316,9 +316,9 @@ class RiddenCreatures : public testing::Test, public PlaySession {
 protected:
     RiddenCreatures()
     {
-        wolf = findObject("Creatures/Mount Wolf/Character")->getComponent<playerController>();
+        wolf = findObject("Field 3/Mount Wolf/Character")->getComponent<playerController>();
         wolfRide = wolf->getComponentInChildren<wolfCharacterController>();
-        spiderRide = findObject("Creatures/Spider")->getComponent<spiderCharacterController>();
+        spiderRide = findObject("Field 3/Spider")->getComponent<spiderCharacterController>();
         spider = spiderRide->getComponent<spiderLocomotionSystem>();
         for (vehicleController* ride :
              {static_cast<vehicleController*>(&*wolfRide), static_cast<vehicleController*>(&*spiderRide)}) {
@@ -384,6 +384,50 @@ TEST_F(RiddenCreatures, JumpHeldOnTheSpiderLetsGoOfTheGroundUntilItIsReleased)
     EXPECT_TRUE(spider->groundCheckEnabled);
 }
 
+// Walked straight at a wall, whatever way it faces it, the walker takes it up the face, standing on it: the walk into
+// the wall once left it nothing along the face but rounding, and it slid along the foot of the wall instead.
+TEST(SpiderBody, AWalkStraightAtAWallGoesUpItsFace)
+{
+    for (const Vec3 way : {Vec3::left, Vec3::right, Vec3::forward}) {
+        SCOPED_TRACE(toText(way));
+        TestWorld world;
+        world.build(R"(
+            name: Floor
+            components:
+              BoxCollider: {center: [0, -0.5, 0], size: [40, 1, 40]}
+        )");
+        world.build(fmt::format(R"(
+            name: Wall
+            position: [{}, 0, {}]
+            components:
+              BoxCollider: {{center: [0, 5, 0], size: [8, 10, 8]}}
+        )",
+                                way.x * 10, way.z * 10));
+        const auto spider = world.build<spiderLocomotionSystem>(R"(
+            name: Spider
+            components:
+              Rigidbody: {mass: 160, constraints: freezeRotation}
+              spiderLocomotionSystem: {groundLayer: [Default]}
+            children:
+              # The spider's hull, as creatures/spider has it.
+              Hull: {components: {BoxCollider: {center: [0, 0.78, -0.1], size: [0.8, 0.6, 1.6]}}}
+        )");
+        spider->transform()->setRotation(Quat::lookRotation(way));
+        world.step();
+        const Vec3 face = way * 6;
+        const Ref<Transform> body = spider->transform();
+        const bool up = world.runUntil(
+            [&] {
+                spider->walk(way);
+                return body->position().y > 3;
+            },
+            8s);
+        ASSERT_TRUE(up) << "at " << toText(body->position());
+        EXPECT_LT(Vec3::distance(Vec3::scale(body->position(), Vec3(1, 0, 1)), face), 1.5f) << "at the face";
+        EXPECT_LT(Vec3::angle(body->up(), -way), 20) << "standing on it";
+    }
+}
+
 TEST(SpiderBody, WithoutItsWalkerTheSpiderSwitchesItselfOffBeforeItsFirstFrame)
 {
     TestWorld world;
@@ -400,12 +444,12 @@ protected:
     MountCalls()
     {
         mounts = player->getComponent<AIMountManager>();
-        wolf = findObject("Creatures/Mount Wolf/Character")->getComponent<playerController>();
+        wolf = findObject("Field 3/Mount Wolf/Character")->getComponent<playerController>();
     }
 
     void assignFrom(Vec3 place)
     {
-        goTo("Creatures", place, 0);
+        goTo("Field 3", place, 0);
         mounts->assignCurrentMountGameObject(wolf->object());
         world.run(0.1s);
     }
@@ -422,7 +466,7 @@ protected:
 
 TEST_F(MountCalls, ACallWithinASecondOfTheAssignmentIsIgnored)
 {
-    assignFrom({24, 0, 0});
+    assignFrom({-10, 0, 9});
     ASSERT_TRUE(mounts->currentMountAssigned);
     mounts->callCurrentMount();
     EXPECT_GT(distance(), 20);
@@ -437,14 +481,14 @@ TEST_F(MountCalls, OnlyAMountBetweenTheTwoDistancesIsPutDownBesideThePlayer)
     mounts->minDistanceToTeleportAIMount = 25;
     const EventCount teleports(mounts->eventOnTeleportAIMountAfter);
 
-    assignFrom({24, 0, 0});
+    assignFrom({-10, 0, 9});
     world.run(1s);
     const Vec3 before = wolf->transform()->position();
     mounts->callCurrentMount();
-    EXPECT_EQ(wolf->transform()->position(), before) << "30 m off: left where it is";
+    EXPECT_EQ(wolf->transform()->position(), before) << "28 m off: left where it is";
     EXPECT_EQ(teleports(), 0);
 
-    goTo("Creatures", {10, 0, 0}, 0);
+    goTo("Field 3", {10, 0, 5}, 0);
     mounts->callCurrentMount();
     EXPECT_LT(distance(), 6) << "16 m off: put down beside him";
     EXPECT_EQ(teleports(), 1);
@@ -452,7 +496,7 @@ TEST_F(MountCalls, OnlyAMountBetweenTheTwoDistancesIsPutDownBesideThePlayer)
 
 TEST_F(MountCalls, ADeadMountIsForgottenAtTheNextCall)
 {
-    assignFrom({0, 0, 0});
+    assignFrom({6, 0, -4});
     world.run(1s);
     applyDamage::killCharacter(wolf->object());
     world.run(0.5s);

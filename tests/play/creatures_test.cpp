@@ -1,7 +1,8 @@
-// The creatures on the lawn north of Lot 6, played by the keyboard, a gamepad and a finger, in first and third
-// person: the wolf ridden at a walk and a gallop and over a jump, the spider walked where the view looks, up the
-// townhouse's face and off the ground while Jump is held, the pads that turn the player into the wolf and back, and
-// the wolf called as his mount, put down beside him from across the square and walking after him from near by.
+// The creatures in Field 3 of the Fields, played by the keyboard, a gamepad and a finger, in first and third person:
+// the field entered from the lane through its gap, the wolf ridden at a walk and a gallop and over a jump, the spider
+// walked where the view looks, up the barn's face and off the ground while Jump is held, the pads that turn the player
+// into the wolf and back, and the wolf called as his mount, put down beside him from across the field and walking
+// after him from near by.
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "character/states/playerIdleSystem.h"
@@ -18,18 +19,37 @@
 namespace Torvane {
 namespace {
 
-constexpr const char* station = "Creatures";
+constexpr const char* station = "Field 3";
 
-// In the station's frame, whose +x runs east and +z north: the wolf stands at (-6, -7) facing north, the spider at
-// (6, 4) facing west, and each is got on from its left flank. The townhouse's face is 12 m west of the middle.
-constexpr Vec3 byTheWolf{-7, 0, -7.1f};
-constexpr Vec3 byTheSpider{6.3f, 0, 3.1f};
-constexpr Vec3 wolfFormPad{-9, 0, 9};
-constexpr Vec3 humanFormPad{-2, 0, 9};
+// In the field's frame, whose +x runs east and +z north: the gap in its fence is at x = 15, z -3 to 3, on the lane's
+// side. The wolf stands at (10, -11) facing north, the spider at (1, 0) facing west, and each is got on from its left
+// flank. The barn's east face is 9 m west of the middle.
+constexpr Vec3 onTheVerge{19, 0, 0};
+constexpr Vec3 byTheWolf{9, 0, -11.1f};
+constexpr Vec3 spiderPlace{1, 0, 0};
+constexpr Vec3 byTheSpider{1.3f, 0, -0.9f};
+constexpr Vec3 wolfFormPad{-6, 0, 11};
+constexpr Vec3 humanFormPad{1, 0, 11};
+// North of the barn, 28 m from the wolf, facing south: the spot behind him, where a call puts the wolf, is in the open.
+constexpr Vec3 acrossTheField{-10, 0, 9};
+constexpr Vec3 byTheGap{10, 0, 8};
 constexpr float north = 0;
 constexpr float east = 90;
+constexpr float south = 180;
 constexpr float west = -90;
-constexpr float houseFront = -12;
+constexpr float barnFront = -9;
+
+/// From the verge, in through the gap, walking west: the field's zone turns Call Mount on as he crosses into it.
+void walkIn(PlaySession& session)
+{
+    session.goTo(station, onTheVerge, west);
+    session.user.keyDown(KeyCode::W);
+    const bool inside = session.world.runUntil([&] { return session.position().x < 11; }, 5s);
+    session.user.keyUp(KeyCode::W);
+    session.world.run(0.5s);
+    ASSERT_TRUE(inside) << "through the gap; he is at " << toText(session.position());
+    ASSERT_TRUE(session.player->getComponent<AIMountManager>()->currentMountAssigned) << "the wolf is his mount";
+}
 
 enum class View { third, first };
 
@@ -37,12 +57,13 @@ class CreaturesStation : public testing::TestWithParam<View>, public PlaySession
 protected:
     CreaturesStation()
     {
-        wolf = findObject("Creatures/Mount Wolf/Character")->getComponent<playerController>();
+        wolf = findObject("Field 3/Mount Wolf/Character")->getComponent<playerController>();
         wolfRide = wolf->getComponentInChildren<wolfCharacterController>();
-        spiderRide = findObject("Creatures/Spider")->getComponent<spiderCharacterController>();
+        spiderRide = findObject("Field 3/Spider")->getComponent<spiderCharacterController>();
         spider = spiderRide->getComponent<spiderLocomotionSystem>();
         bodies = player->getComponent<customCharacterControllerManager>();
         mounts = player->getComponent<AIMountManager>();
+        walkIn(*this);
         if (GetParam() == View::first) {
             user.press(KeyCode::V);
             world.runUntil([&] { return player->isPlayerOnFirstPerson(); }, 3s);
@@ -136,16 +157,16 @@ TEST_P(CreaturesStation, TheSpiderWalksWhereTheViewLooksUpTheHouseAndLeapsWhileJ
 {
     getOn(byTheSpider, west, *spiderRide);
 
-    // Forward walks it west, toward the townhouse, and Boost runs it there; at the wall it walks on up the face.
+    // Forward walks it west, toward the barn, and Boost runs it there; at the wall it walks on up the face.
     const Ref<Transform> body = spider->transform();
     user.keyDown(KeyCode::W);
     world.run(1s);
-    EXPECT_LT(inStation(body).x, 5) << "walking west";
+    EXPECT_LT(inStation(body).x, spiderPlace.x - 1) << "walking west";
     user.keyDown(KeyCode::LeftShift);
     const bool climbing = world.runUntil([&] { return inStation(body).y > 2.5f; }, 8s);
     TestUser::screenshot("creatures_spider_on_the_wall.png");
     ASSERT_TRUE(climbing) << "up the wall";
-    EXPECT_LT(inStation(body).x, houseFront + 1.5f);
+    EXPECT_LT(inStation(body).x, barnFront + 1.5f);
     EXPECT_GT(Vec3::angle(body->up(), Vec3::up), 60) << "standing on the face";
     user.keyUp(KeyCode::LeftShift);
     user.keyUp(KeyCode::W);
@@ -172,7 +193,7 @@ TEST_P(CreaturesStation, ThePadsTurnThePlayerIntoTheWolfAndBack)
     EXPECT_EQ(player->capsule->direction(), CapsuleCollider::Axis::z);
 
     // In the wolf's body he runs on its clips, at a trot, faster than his own run.
-    goTo(station, {-4, 0, 2}, east);
+    goTo(station, {-7, 0, 7}, east);
     user.keyDown(KeyCode::W);
     world.run(0.6s);
     const float pace = measureSpeed(1s);
@@ -188,17 +209,17 @@ TEST_P(CreaturesStation, ThePadsTurnThePlayerIntoTheWolfAndBack)
     EXPECT_FALSE(player->isUsingGenericModelActive());
 }
 
-TEST_P(CreaturesStation, CallMountPutsTheWolfDownBesideThePlayerFromAcrossTheSquareAndItFollowsHim)
+TEST_P(CreaturesStation, CallMountPutsTheWolfDownBesideThePlayerFromAcrossTheFieldAndItFollowsHim)
 {
-    // On the square's west half, 30 m from the wolf: it is put down at the spot behind him.
-    goTo(station, {24, 0, 0}, east);
+    // Across the field, 28 m from the wolf: it is put down at the spot behind him.
+    goTo(station, acrossTheField, south);
     world.run(1.5s);
     ASSERT_TRUE(mounts->currentMountAssigned);
     user.press(KeyCode::Keypad0);
     EXPECT_LT(Vec3::distance(wolf->transform()->position(), player->playerTransform->position()), 6);
 
     // Walked away from it, it comes after him on its own.
-    goTo(station, {8, 0, 0}, west);
+    goTo(station, byTheGap, west);
     world.run(0.5s);
     EXPECT_GT(Vec3::distance(wolf->transform()->position(), player->playerTransform->position()), 10);
     EXPECT_TRUE(world.runUntil(
@@ -257,7 +278,7 @@ TEST_P(CreaturesStation, TheGamepadRidesBothAndCallsTheWolf)
     user.moveLeftStick({0, 1});
     world.run(1s);
     user.moveLeftStick({0, 0});
-    EXPECT_LT(inStation(spider->transform()).x, 5);
+    EXPECT_LT(inStation(spider->transform()).x, spiderPlace.x - 1);
     user.buttonDown(GamepadButton::A);
     EXPECT_TRUE(world.runUntil([&] { return !spider->grounded; }, 1s));
     user.buttonUp(GamepadButton::A);
@@ -265,8 +286,8 @@ TEST_P(CreaturesStation, TheGamepadRidesBothAndCallsTheWolf)
     user.press(GamepadButton::Y);
     ASSERT_TRUE(world.runUntil([&] { return !spiderRide->driving && !player->isPlayerDriving(); }, 4s));
 
-    // The D-pad's down calls the wolf from across the square.
-    goTo(station, {24, 0, 0}, east);
+    // The D-pad's down calls the wolf from across the field.
+    goTo(station, acrossTheField, south);
     world.run(1.5s);
     // The test's pad reports the D-pad's down as a positive DPadY.
     user.moveAxis(GamepadAxis::DPadY, 1);
@@ -290,9 +311,9 @@ class PhoneCreatures : public testing::Test, public PlaySession {
 protected:
     PhoneCreatures() : PlaySession(60, true)
     {
-        wolf = findObject("Creatures/Mount Wolf/Character")->getComponent<playerController>();
+        wolf = findObject("Field 3/Mount Wolf/Character")->getComponent<playerController>();
         wolfRide = wolf->getComponentInChildren<wolfCharacterController>();
-        spiderRide = findObject("Creatures/Spider")->getComponent<spiderCharacterController>();
+        spiderRide = findObject("Field 3/Spider")->getComponent<spiderCharacterController>();
         spider = spiderRide->getComponent<spiderLocomotionSystem>();
     }
 
@@ -337,6 +358,14 @@ protected:
 
 TEST_F(PhoneCreatures, TheHandRidesTheStickSteersBrakeJumpsAndThePawCallsTheWolf)
 {
+    // In through the gap from the verge, by the stick.
+    goTo(station, onTheVerge, west);
+    pushStick(90);
+    const bool inside = world.runUntil([&] { return position().x < 11; }, 5s);
+    releaseStick();
+    world.run(0.5s);
+    ASSERT_TRUE(inside) << "through the gap; he is at " << toText(position());
+
     // The hand at its flank gets on; the stick walks it; Brake jumps; the hand again gets off.
     goTo(station, byTheWolf, north);
     world.run(0.5s);
@@ -366,15 +395,15 @@ TEST_F(PhoneCreatures, TheHandRidesTheStickSteersBrakeJumpsAndThePawCallsTheWolf
     pushStick(90);
     world.run(1s);
     releaseStick();
-    EXPECT_LT(inStation(spider->transform()).x, 5);
+    EXPECT_LT(inStation(spider->transform()).x, spiderPlace.x - 1);
     holdButton("Touch Buttons/Vehicle/Brake", 0.5s);
     EXPECT_FALSE(spiderRide->jumpInputActive) << "let go with the finger";
     EXPECT_TRUE(world.runUntil([&] { return spider->grounded; }, 3s));
     tap("Touch Buttons/General/Use");
     ASSERT_TRUE(world.runUntil([&] { return !spiderRide->driving && !player->isPlayerDriving(); }, 4s));
 
-    // The paw shows on the lawn and the square, and calls the wolf from across the square.
-    goTo(station, {24, 0, 0}, east);
+    // The paw shows in the field, and calls the wolf from across it.
+    goTo(station, acrossTheField, south);
     world.run(1.5s);
     ASSERT_TRUE(findObject("Touch Buttons/On Foot/Call Mount")->activeInHierarchy());
     tap("Touch Buttons/On Foot/Call Mount");

@@ -137,8 +137,10 @@ bool spiderLocomotionSystem::probeSurface(Vec3& normal, float& distance) const
         ++hits;
     }
 
-    // A wall ahead, in the way it walks, is taken as the ground from here on: the spider walks up it.
-    const Vec3 ahead = desiredVelocity.lengthSquared() > 0 ? desiredVelocity.normalized() : body.forward();
+    // A wall ahead, in the way it walks, is taken as the ground from here on: the spider walks up it. Ahead is
+    // measured in its own plane, so that a walk already turned up the wall still looks at the wall.
+    const Vec3 walkAhead = Vec3::projectOnPlane(desiredVelocity, up);
+    const Vec3 ahead = walkAhead.lengthSquared() > Math::epsilon ? walkAhead.normalized() : body.forward();
     RaycastHit wall;
     if (hits > 0 &&
         Physics::raycast(body.position() + up * probeLift * 0.5f, ahead, wall, wallProbeDistance, groundLayer) &&
@@ -157,10 +159,15 @@ void spiderLocomotionSystem::holdOnSurface(Vec3 normal, float distance, float de
     standOn(normal, deltaTime);
     groundNormal = normal;
 
-    // Along the surface toward the walk, and along the normal toward its height over it.
+    // Along the surface toward the walk, and along the normal toward its height over it. The part of the walk that
+    // presses into the surface, as into a wall met, goes on up it, the way the spider's up leans along it: left out,
+    // a walk straight at a wall would leave nothing along it but rounding, which slid the spider sideways.
     const Vec3 velocity = mainRigidbody->velocity();
     const Vec3 along = Vec3::projectOnPlane(velocity, normal);
-    const Vec3 goal = Vec3::projectOnPlane(desiredVelocity, normal).normalized() * desiredVelocity.length();
+    Vec3 goal = Vec3::projectOnPlane(desiredVelocity, normal);
+    if (const float into = -Vec3::dot(desiredVelocity, normal); into > 0)
+        goal += Vec3::projectOnPlane(transform()->up(), normal).normalized() * into;
+    goal = goal.normalized() * desiredVelocity.length();
     const Vec3 moved = Vec3::moveTowards(along, goal, acceleration * deltaTime);
     const Vec3 settle = normal * ((bodyHeight - distance) * heightAdjustSpeed);
     mainRigidbody->setVelocity(moved + settle);
