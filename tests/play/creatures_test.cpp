@@ -22,12 +22,12 @@ namespace {
 constexpr const char* station = "Field 3";
 
 // In the field's frame, whose +x runs east and +z north: the gap in its fence is at x = 15, z -3 to 3, on the lane's
-// side. The wolf stands at (10, -11) facing north, the spider at (1, 0) facing west, and each is got on from its left
+// side. The wolf stands at (10, -11) facing north, the spider at (2, 0) facing west, and each is got on from its left
 // flank. The barn's east face is 9 m west of the middle.
 constexpr Vec3 onTheVerge{19, 0, 0};
 constexpr Vec3 byTheWolf{9, 0, -11.1f};
-constexpr Vec3 spiderPlace{1, 0, 0};
-constexpr Vec3 byTheSpider{1.3f, 0, -0.9f};
+constexpr Vec3 spiderPlace{2, 0, 0};
+constexpr Vec3 byTheSpider{2.3f, 0, -0.9f};
 constexpr Vec3 wolfFormPad{-6, 0, 11};
 constexpr Vec3 humanFormPad{1, 0, 11};
 // North of the barn, 28 m from the wolf, facing south: the spot behind him, where a call puts the wolf, is in the open.
