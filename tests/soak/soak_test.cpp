@@ -51,7 +51,7 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
               {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"},
               // Up the Fields' lane behind the town hall, between the first four fields, facing north.
-              {.name = "Fields Lane", .scene = "Training Ground", .spot = "Streets/Lane#6"},
+              {.name = "Fields Lane", .scene = "Training Ground", .spot = "Fields Lane"},
               // In the middle of a field behind the town hall, with whatever its station puts there.
               {.name = "Field", .scene = "Training Ground", .spot = "Fields/Field 3"},
               // In Field 3: by the wolf's flank, the spider, the barn and the pads ahead, where Call Mount is on.
