@@ -38,12 +38,11 @@ TEST_F(TrainingGroundFields, APlayerWalksFromTheStartThroughTheTownHallIntoTheSi
 {
     const Ref<Transform> field = findObject("Fields/Field 6")->transform();
     const Vec3 centre = field->position();
-    // Up the street between the parked cars, round the carrying station on the road by the east pavement, and through
-    // the bollards; west of the fountain, between it and the bench; through the way under the tower and up the lane;
-    // and east through the field's gap to its middle.
-    const Vec2 route[] = {{0, 82},  {9.5f, 86},    {9.5f, 120},         {0, 124},
-                          {0, 146}, {-4.9f, 151},  {-4.9f, 159},        {0, 163},
-                          {0, 180}, {0, centre.z}, {centre.x, centre.z}};
+    // Up the street between the parked cars; along the east pavement, past the stations on the road, to the square;
+    // east of the fountain, between it and the bench; through the way under the tower and up the lane; and east through
+    // the field's gap to its middle.
+    const Vec2 route[] = {{0, 82},  {9.5f, 86}, {9.5f, 146},   {4.9f, 151},         {4.9f, 159},
+                          {0, 163}, {0, 180},   {0, centre.z}, {centre.x, centre.z}};
     for (const Vec2 point : route) {
         SCOPED_TRACE(toText(point));
         ASSERT_TRUE(walkTo(point)) << "stopped at " << toText(player->playerTransform->position());
