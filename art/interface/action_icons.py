@@ -194,3 +194,8 @@ def leave_remote(c):
     # A screen, and an arrow going back out of it.
     c.box(44, 20, 90, 62, 6).cut.box(52, 28, 82, 54, 2)
     c.line(66, 78, 32, 78, width=10).arrowhead(32, 78, 270, 22)
+
+
+@icon
+def paw(c):
+    c.ellipse(50, 66, 20, 17).ellipse(24, 44, 8, 10).ellipse(41, 30, 8, 11).ellipse(59, 30, 8, 11).ellipse(76, 44, 8, 10)

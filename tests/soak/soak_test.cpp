@@ -67,7 +67,9 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // Up the Fields' lane behind the town hall, between the first four fields, facing north.
               {.name = "Fields Lane", .scene = "Training Ground", .spot = "Fields Lane"},
               // In the middle of a field behind the town hall, with whatever its station puts there.
-              {.name = "Field", .scene = "Training Ground", .spot = "Fields/Field 3"}},
+              {.name = "Field", .scene = "Training Ground", .spot = "Fields/Field 3"},
+              // In Field 3: by the wolf's flank, the spider, the barn and the pads ahead, where Call Mount is on.
+              {.name = "Creatures", .scene = "Training Ground", .spot = "Field 3/Approach"}},
              Settings::fromEnvironment());
 }
 

@@ -247,8 +247,10 @@ void TreeBuilder::applyComponent(const YamlNode& description, SceneObject& objec
 {
     const std::string& key = description.key();
     const ClassInfo& info = PathResolver::componentClass(description, key);
-    Ref<Component> component = &info == &classOf<Transform>() ? Ref<Component>(object.transform())
-                                                              : pathsFrom(&object).ownComponent(info, key);
+    const PathResolver paths = pathsFrom(&object);
+    Ref<Component> component =
+        &info == &classOf<Transform>() ? Ref<Component>(object.transform()) : paths.ownComponent(info, key);
+    if (!component && key == info.name()) component = paths.variantInPlaceOf(description, info);
 
     if (description.isKeyword("remove")) {
         if (!component) description.fail(fmt::format("there is no {} to remove", key));
