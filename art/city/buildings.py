@@ -38,7 +38,8 @@ class Building:
     def mesh(self):
         parts = [self.shell(), self.front().at(z=self.depth / 2), self.roof().at(y=self.height)]
         if self.side_windows:
-            parts.append(self.side(self.width).at(z=self.depth / 2).turned(y=180))
+            # The passage comes out through the back.
+            parts.append(self.side(self.width, self.passage).at(z=self.depth / 2).turned(y=180))
             parts += [self.side(self.depth).at(z=self.width / 2).turned(y=turn) for turn in (90, 270)]
         return join(parts)
 
@@ -83,10 +84,10 @@ class Building:
             parts += [(self.window() + dressing).at(x, y) for y in self.window_heights()]
         return join(parts)
 
-    def side(self, length):
+    def side(self, length, passage=0):
+        """A plain face, with no ground-floor window where a passage of that width comes out through its middle."""
         drainpipe = block(0.12, self.height - 0.4, 0.12, P.SLATE).at(length / 2 - 0.4, 0, 0.08)
-        # The back is as wide as the front, and the passage comes out through it.
-        clear = self.passage / 2 + 1 if length == self.width else 0
+        clear = passage / 2 + 1 if passage else 0
         windows = [(x, y) for x in bays(length, 4) for y in [2.3, *self.window_heights()]]
         return join(drainpipe, [self.window().at(x, y) for x, y in windows if y > GROUND_FLOOR or abs(x) >= clear])
 
