@@ -95,7 +95,6 @@ private:
 
     RoutineHandle magicSpellActionRoutine;
     RoutineHandle magicSpellEventRoutine;
-    bool castBefore = false;  ///< A spell was cast since the mode came on.
 };
 
 }

@@ -8,6 +8,8 @@ namespace Torvane {
 /// and hurts them every `damageRate`, then throws them out with an explosion and a tenfold hit. It destroys itself
 /// `blackHoleDuration` after opening. Its frame update and trigger handling replace the projectile's; the
 /// projectile's physics step still runs.
+struct damageRequest;
+
 class blackHoleProjectile : public projectileSystem {
 public:
     // Settings
@@ -77,6 +79,7 @@ private:
     float originalTrailTime = 0;
     float originalTrailEndWidth = 0;
     bool originalUseGravity = false;
+    bool captivesHeld = false;  ///< Gathered and not yet let go.
     Ref<SceneObject> openingParticlesTemplate;
     Ref<SceneObject> closingParticlesTemplate;
 };
