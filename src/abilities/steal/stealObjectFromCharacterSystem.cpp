@@ -9,6 +9,7 @@
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {
 
@@ -105,10 +106,16 @@ bool stealObjectFromCharacterSystem::stealMeleeWeapon(playerComponentsManager& t
     // Taking first and failing to store would lose the weapon: the thief must be able to keep it.
     if (!thiefCanStore(weaponName)) return false;
 
-    if (targetIsAI)
+    if (targetIsAI) {
         meleeAttack->dropMeleeWeaponsExternallyWithoutResultAndDestroyIt();
-    else if (const auto inventory = target.getInventoryManager())
+        // A weapon still in the hand was not taken: the thief gets no copy of it.
+        if (!weaponName.empty() && meleeAttack->getCurrentMeleeWeaponName() == weaponName) {
+            print("the target kept its weapon");
+            return false;
+        }
+    } else if (const auto inventory = target.getInventoryManager()) {
         inventory->removeObjectAmountFromInventoryByName(weaponName, 1);
+    }
 
     if (ignoreDrawOnStealWeapon && mainInventoryManager->mainMeleeWeaponsGrabbedManager)
         mainInventoryManager->mainMeleeWeaponsGrabbedManager->setCheckDrawKeepWeaponAnimationPauseState(true);
@@ -131,10 +138,17 @@ bool stealObjectFromCharacterSystem::stealFirearm(playerComponentsManager& targe
         return false;
     }
 
-    if (targetIsAI)
+    if (targetIsAI) {
         weapons->dropCurrentWeaponExternallyWithoutResultAndDestroyIt();
-    else if (const auto inventory = target.getInventoryManager())
+        // The hub drops nothing outside its weapons mode: a weapon still owned was not taken.
+        const auto kept = weapons->getIKWeaponSystem(weaponName);
+        if (kept && kept->weaponEnabled) {
+            print("the target kept its weapon");
+            return false;
+        }
+    } else if (const auto inventory = target.getInventoryManager()) {
         inventory->removeObjectAmountFromInventoryByName(weaponName, 1);
+    }
 
     mainInventoryManager->addObjectAmountToInventoryByName(weaponName, 1);
     weapons->checkEventOnWeaponStolen();
