@@ -120,6 +120,8 @@ TEST(BlackHole, AResetPutsBackTheColliderTheTrailAndTheLists)
         EXPECT_EQ(test.hole->elementsToAbsorve.size(), 1);
 
         test.hole->resetProjectile();
+        test.hole->currentProjectileInfo = makeShared<projectileInfo>();
+        test.hole->currentProjectileInfo->targetToDamageLayer = LayerMask::named({"Default", "npc", "debris"});
         EXPECT_FLOAT_EQ(test.hole->getComponent<SphereCollider>()->radius(), 0.2f);
         EXPECT_FLOAT_EQ(trail->startWidth, 0.2f);
         EXPECT_TRUE(test.hole->elementsToAbsorve.empty());

@@ -118,8 +118,10 @@ children:
     }
     EXPECT_GE(cuts, 3);
     EXPECT_LE(cuts, 5);
-    // The cut frame is rolled along the sweep, which runs along the wall: its right axis lies along x.
-    EXPECT_NEAR(Math::abs(laser->cutParentRefence->right().x), 1, 0.05f);
+    // Only the cut frame's roll about its forward axis is left of the turn.
+    const Vec3 turn = laser->cutParentRefence->localEulerAngles();
+    EXPECT_NEAR(Math::abs(Math::deltaAngle(turn.x, 0)), 0, 0.01f);
+    EXPECT_NEAR(Math::abs(Math::deltaAngle(turn.y, 0)), 0, 0.01f);
 
     laser->sliceWithLaserEnabled = false;
     const float before = laser->lastTimeSliceActive;
@@ -158,12 +160,13 @@ components:
     EXPECT_EQ(hit, (std::vector<std::string>{"Target Wall", "Target Wall", "Target Wall"}));
     EXPECT_EQ(spray->currentCollisionCounter, 3);
 
-    // Turned round at the wall on another layer, nothing more is counted.
-    spray->currentCollisionCounter = 0;
+    // Without the limit and turned round at the wall on another layer, nothing more is reported or counted once the
+    // drops still on their way have landed.
+    spray->useCollisionMaxAmount = false;
     spray->transform()->setRotation(Quat::euler(0, 180, 0));
-    world.run(1s);
+    world.run(1.2s);
     points.clear();
     world.run(1s);
     EXPECT_TRUE(points.empty());
-    EXPECT_EQ(spray->currentCollisionCounter, 0);
+    EXPECT_EQ(spray->currentCollisionCounter, 3);
 }

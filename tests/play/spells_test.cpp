@@ -14,10 +14,10 @@
 #include "ai/combat/AIAbilitiesSystemBrain.h"
 #include "damage/health/health.h"
 #include "inventory/manager/inventoryManager.h"
-#include "weapons/firearms/manager/playerWeaponsManager.h"
-#include "weapons/firearms/presentation/IKWeaponSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {
 
@@ -74,7 +74,8 @@ public:
             user.scroll(1);
             world.run(0.6s);
         }
-        ASSERT_TRUE(world.runUntil([&] { return hub->getCurrentWeaponName() == "Rifle" && hub->isUsingWeapons(); }, 4s));
+        ASSERT_TRUE(
+            world.runUntil([&] { return hub->getCurrentWeaponName() == "Rifle" && hub->isUsingWeapons(); }, 4s));
         world.run(0.5s);
         user.press(KeyCode::Backspace);
         world.run(0.5s);

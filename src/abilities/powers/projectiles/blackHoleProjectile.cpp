@@ -83,7 +83,7 @@ void blackHoleProjectile::onTriggerEnter(Ref<Collider> other)
 
 void blackHoleProjectile::onUpdate()
 {
-    if (!abilityActivated) return;
+    if (!abilityActivated || !currentProjectileInfo) return;
     currentPosition = transform()->position();
 
     if (blackHoleActivated && Time::now() > lastTimeBlackHoleActive + timeToOpenBlackHoleAfterShoot) {
@@ -254,6 +254,9 @@ void blackHoleProjectile::dropBlackHoleObjects()
         }
         pauseAI(elementsToAbsorve[i], false);
     }
+    // Let go, they are no longer pulled, even in the frame before this hole ends.
+    elementsToAbsorve.clear();
+    rigidbodiesToAbsorve.clear();
     captivesHeld = false;
     if (openingBlackHoleParticles) openingBlackHoleParticles->setActive(false);
 }
