@@ -146,7 +146,7 @@ TEST_F(PlaySpells, TheSprayPutsTheBrazierOut)
 
 TEST_F(PlaySpells, TheEyesBeamHeldAndSweptAcrossThePostCutsAlongTheSweep)
 {
-    enter({-3.5f, 0, -1}, 0);
+    enter({-2.5f, 0, 1.5f}, 0);
     ASSERT_TRUE(aimAt(inCourt({-4.5f, 1.3f, 5})));
     user.keyDown(KeyCode::Mouse1);
     world.run(0.5s);
