@@ -39,10 +39,7 @@ protected:
         return false;
     }
     Vec3 inDepot(Vec3 local) const { return findObject(depot)->transform()->transformPoint(local); }
-    Ref<SceneObject> raider(int number) const
-    {
-        return findObject("Raider " + std::to_string(number) + "/Character");
-    }
+    Ref<SceneObject> raider(int number) const { return findObject("Raider " + std::to_string(number) + "/Character"); }
 
     /// In the slot editor, drags the power from the list onto the first slot, shuts the editor, and takes it by 1.
     void putOnTheFirstSlot(std::string_view name)
