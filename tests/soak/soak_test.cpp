@@ -47,7 +47,9 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // Behind Lot 12: before the keypad terminal, by the hologram door, the computer and the padlock.
               {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"},
               // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
-              {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"}},
+              {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"},
+              // On the main street's road between lots 9 and 11, where the spells are up, facing the court.
+              {.name = "Spell Court", .scene = "Training Ground", .spot = "Spell Court/Approach"}},
              Settings::fromEnvironment());
 }
 
