@@ -14,6 +14,7 @@
 #include "ai/combat/AIAbilitiesSystemBrain.h"
 #include "damage/health/health.h"
 #include "inventory/manager/inventoryManager.h"
+#include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
@@ -40,7 +41,6 @@ public:
 
     Vec3 inCourt(Vec3 local) const { return findObject(court)->transform()->transformPoint(local); }
     Ref<SceneObject> warden() const { return findObject("Spell Warden/Warden Guard/Character", Inactive::include); }
-
 
     /// Past the line at the back, where the warden comes out, facing him.
     void crossTheLine()
@@ -188,6 +188,28 @@ TEST_F(PlaySpells, TheWardenRaisesHisFieldAgainstThePlayerLosesHisRifleAndStands
     goTo(court, {0, 0, -16});
     world.run(0.4s);
     EXPECT_FALSE(guard->activeInHierarchy());
+}
+
+TEST_F(PlaySpells, ASteadyFrameWithTheBeamHeldOrTheStillnessOnAllocatesNothing)
+{
+    enter({-2.5f, 0, 1.5f}, 0);
+    ASSERT_TRUE(aimAt(inCourt({-3.5f, 1.3f, 5})));
+    user.keyDown(KeyCode::Mouse1);
+    world.run(1.5s);
+    {
+        const AllocationCounter allocations;
+        world.run(1s);
+        EXPECT_EQ(allocations.count(), 0) << "with the beam held on the post";
+    }
+    user.keyUp(KeyCode::Mouse1);
+    world.run(0.5s);
+    user.press(KeyCode::DownArrow);
+    world.run(1s);
+    {
+        const AllocationCounter allocations;
+        world.run(1s);
+        EXPECT_EQ(allocations.count(), 0) << "with the stillness on";
+    }
 }
 
 TEST_F(PlaySpells, AGamepadCastsTheStoneSnatchesAndHoldsTheBeam)
