@@ -99,6 +99,9 @@ constexpr std::array otherKeys{KeyCode::E,
                                KeyCode::UpArrow,
                                KeyCode::DownArrow};
 
+/// A puzzle's keys, which push its piece only while it is used.
+constexpr std::array puzzleKeys{KeyCode::KeypadPlus, KeyCode::KeypadMinus};
+
 void post(DeviceEvent event)
 {
     InputSystem::current().post(std::move(event));
@@ -330,7 +333,9 @@ RandomPlayer::Action RandomPlayer::fight()
 
 RandomPlayer::Action RandomPlayer::pressKey()
 {
-    const KeyCode key = otherKeys[below(otherKeys.size())];
+    const int index = below(otherKeys.size() + puzzleKeys.size());
+    const KeyCode key =
+        index < static_cast<int>(otherKeys.size()) ? otherKeys[index] : puzzleKeys[index - otherKeys.size()];
     const int holdFrames = below(4) == 0 ? framesFor(0.2, 1.5) : 1;
     return {.name = fmt::format("pressing {}", keyCodeName(key)),
             .frames = holdFrames + framesFor(0.1, 0.6),

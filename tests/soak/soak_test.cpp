@@ -46,6 +46,8 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               {.name = "Melee Station", .scene = "Training Ground", .spot = "Melee Station/Approach"},
               // Behind Lot 12: before the keypad terminal, by the hologram door, the computer and the padlock.
               {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"},
+              // Behind Lot 6: before the piano, by the table of shapes, the radio and the camera desk.
+              {.name = "Puzzle Garden", .scene = "Training Ground", .spot = "Puzzles/Piano/Stand"},
               // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
               {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"},
               // On the main street's road between lots 9 and 11, where the spells are up, facing the court.
