@@ -128,6 +128,12 @@ def sword(c):
 
 
 @icon
+def slice(c):
+    c.polygon(50, 0, 57, 12, 57, 66, 43, 66, 43, 12, rounding=0).line(34, 70, 66, 70).line(50, 70, 50, 92)
+    c.disc(50, 93, 6).turn(45).line(8, 40, 92, 60, width=5)
+
+
+@icon
 def bow(c):
     c.arc(50, 74, 48, 292, 428, 7).line(7, 58, 93, 58, width=3).line(50, 16, 50, 88, width=5).arrowhead(50, 16, 0, 11)
     c.turn(45)
