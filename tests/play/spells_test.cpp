@@ -169,14 +169,14 @@ TEST_F(PlaySpells, TheWardenRaisesHisFieldAgainstThePlayerLosesHisRifleAndStands
     ASSERT_TRUE(world.runUntil([&] { return hisWeapons->isUsingWeapons(); }, 4s)) << "he fights with it";
     // Outside its weapons mode his hub drops nothing: the snatch fails and gives no copy of the rifle.
     hisWeapons->weaponsModeActive = false;
-    user.press(KeyCode::Delete);
+    user.press(KeyCode::RightArrow);
     world.run(0.6s);
     EXPECT_EQ(riflesHeld(), -1);
     EXPECT_TRUE(hisWeapons->getIKWeaponSystem("Rifle")->weaponEnabled);
     hisWeapons->weaponsModeActive = true;
     world.run(0.6s);
 
-    user.press(KeyCode::Delete);
+    user.press(KeyCode::RightArrow);
     world.run(0.6s);
     EXPECT_EQ(riflesHeld(), 1);
     EXPECT_FALSE(hisWeapons->getIKWeaponSystem("Rifle")->weaponEnabled) << "it left his hands";

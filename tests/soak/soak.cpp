@@ -97,7 +97,8 @@ constexpr std::array otherKeys{KeyCode::E,
                                KeyCode::RightBracket,
                                KeyCode::Delete,
                                KeyCode::UpArrow,
-                               KeyCode::DownArrow};
+                               KeyCode::DownArrow,
+                               KeyCode::RightArrow};
 
 /// A puzzle's keys, which push its piece only while it is used.
 constexpr std::array puzzleKeys{KeyCode::KeypadPlus, KeyCode::KeypadMinus};

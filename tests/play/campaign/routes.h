@@ -3,6 +3,7 @@
 #include "support/TestUser.h"
 
 #include <initializer_list>
+#include <iterator>
 
 // A player's way through each level of the campaign, by input alone: no teleport, no kill call, no direct win.
 namespace Torvane::campaign {
@@ -30,7 +31,7 @@ bool playLevel11(TestWorld& world, TestUser& user);
 bool playLevel12(TestWorld& world, TestUser& user);
 bool playLevel13(TestWorld& world, TestUser& user);
 bool playLevel14(TestWorld& world, TestUser& user);
-bool playLevel15(TestWorld& world, TestUser& user);
+bool playLevel16(TestWorld& world, TestUser& user);
 
 /// The fights of level 5's route on the way in, from the start to the back room's door, with a breather in the front
 /// of the shed before it: the lookout on the corner, the two in the forecourt and the one at the door.
@@ -49,6 +50,15 @@ uint64_t seedFromEnvironment();
 /// The routes in the campaign's order: routes[0] plays level 1.
 inline constexpr Route routes[] = {playLevel01, playLevel02, playLevel03, playLevel04, playLevel05,
                                    playLevel06, playLevel07, playLevel08, playLevel09, playLevel10,
-                                   playLevel11, playLevel12, playLevel13, playLevel14, playLevel15};
+                                   playLevel11, playLevel12, playLevel13, playLevel14, playLevel16};
+
+/// Where a route stands in the campaign's order, for a test that picks a level by its route: a level's place moves
+/// as levels come in before it.
+constexpr int levelIndexOf(Route route)
+{
+    for (int index = 0; index < int(std::size(routes)); ++index)
+        if (routes[index] == route) return index;
+    return -1;
+}
 
 }

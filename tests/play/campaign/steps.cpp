@@ -766,7 +766,7 @@ std::string Steps::touchButtonOf(KeyCode key) const
         case KeyCode::Mouse0: return "Touch Buttons/On Foot/Cast Stone";
         case KeyCode::Mouse1: return "Touch Buttons/On Foot/Laser Eyes";
         case KeyCode::UpArrow: return "Touch Buttons/On Foot/Cast Spray";
-        case KeyCode::Delete: return "Touch Buttons/On Foot/Cast Snatch";
+        case KeyCode::RightArrow: return "Touch Buttons/On Foot/Cast Snatch";
         case KeyCode::DownArrow: return "Touch Buttons/On Foot/Cast Stillness";
         default: break;
         }

@@ -37,7 +37,7 @@ bool stoneDown(TestWorld& world, Steps& steps, const Ref<SceneObject>& character
 
 // Up the path from the gate to some 12 m short of the fountain; the stillness freezes all three, a snatch takes the
 // warden's rifle, and stones knock down the warden, then the gunmen either side of him.
-bool playLevel15(TestWorld& world, TestUser& user)
+bool playLevel16(TestWorld& world, TestUser& user)
 {
     Steps steps(world, user);
     world.run(1s);
@@ -58,7 +58,7 @@ bool playLevel15(TestWorld& world, TestUser& user)
         ADD_FAILURE() << "the stillness did not freeze the warden";
         return false;
     }
-    steps.press(KeyCode::Delete);
+    steps.press(KeyCode::RightArrow);
     world.run(1s);
     if (warden->getComponent<playerWeaponsManager>()->getIKWeaponSystem("Rifle")->weaponEnabled) {
         ADD_FAILURE() << "the snatch left the warden his rifle";
@@ -66,7 +66,7 @@ bool playLevel15(TestWorld& world, TestUser& user)
     }
 
     if (const char* shots = std::getenv("TORVANE_SCREENSHOTS")) {
-        TestUser::screenshot(fmt::format("{}/level_15_frozen.png", shots));
+        TestUser::screenshot(fmt::format("{}/level_16_frozen.png", shots));
     }
     for (const auto& character : {warden, west, east})
         if (!stoneDown(world, steps, character)) return false;
