@@ -69,7 +69,9 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // In the middle of a field behind the town hall, with whatever its station puts there.
               {.name = "Field", .scene = "Training Ground", .spot = "Fields/Field 3"},
               // In Field 3: by the wolf's flank, the spider, the barn and the pads ahead, where Call Mount is on.
-              {.name = "Creatures", .scene = "Training Ground", .spot = "Field 3/Approach"}},
+              {.name = "Creatures", .scene = "Training Ground", .spot = "Field 3/Approach"},
+              // On the main street's road between lots 9 and 11, where the spells are up, facing the court.
+              {.name = "Spell Court", .scene = "Training Ground", .spot = "Spell Court/Approach"}},
              Settings::fromEnvironment());
 }
 
