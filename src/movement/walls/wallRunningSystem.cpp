@@ -2,10 +2,4 @@
 
 namespace Torvane {
 
-void wallRunningSystem::setWallRunningEnabledState(bool state)
-{
-    if (!state && wallRunningActive) stopWallRunning();
-    wallRunningEnabled = state;
-}
-
 }
