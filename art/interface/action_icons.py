@@ -167,3 +167,12 @@ def drive(c):
 @icon
 def talk(c):
     c.box(10, 16, 90, 70, 14).polygon(28, 66, 50, 66, 26, 88).cut.disc(31, 43, 6).disc(50, 43, 6).disc(69, 43, 6)
+
+
+@icon
+def dive(c):
+    # Flat in the air with the arms ahead, over the line of the ground.
+    c.disc(78, 34, 9).line(70, 40, 44, 52, 22, 62, width=10)
+    c.line(72, 42, 88, 52, width=7).line(68, 44, 82, 60, width=7)
+    c.line(22, 62, 8, 58, width=8).line(24, 64, 14, 74, width=8)
+    c.line(10, 90, 90, 90, width=5)
