@@ -1,0 +1,163 @@
+// The parkour station behind Lot 6, played by the keyboard, a gamepad and a finger, in first and third person: a run
+// along one wall and a jump across to the other, the beam walked from end to end, a roll on landing off the drop, and
+// a dive-jump into slow motion.
+#include "abilities/time/timeBullet.h"
+#include "movement/modes/bulletTimeFiringSystem.h"
+#include "movement/modes/rollOnLandingSystem.h"
+#include "movement/modes/walkOnBalanceSystem.h"
+#include "movement/walls/wallRunningSystem.h"
+#include "movement/walls/wallSlideJumpSystem.h"
+#include "platform/app/AllocationCounter.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+constexpr const char* station = "Parkour";
+
+// In the station's frame, +z away from the street: the lane between the walls (inner faces at x = 2.15 and 5.05),
+// the beam's south end, the top of the drop and the dive's mark.
+constexpr Vec3 inTheLane{2.7f, 0, -4.5f};
+constexpr Vec3 beforeTheBeam{-3, 0, -5.6f};
+constexpr Vec3 onTheDrop{-9, 3, 9.2f};
+constexpr Vec3 onTheDiveMark{9, 0, -4};
+
+enum class View { third, first };
+
+class ParkourStation : public testing::TestWithParam<View>, public PlaySession {
+protected:
+    ParkourStation()
+    {
+        wallRun = player->getComponent<wallRunningSystem>();
+        wallSlide = player->getComponent<wallSlideJumpSystem>();
+        beam = player->getComponent<walkOnBalanceSystem>();
+        roll = player->getComponent<rollOnLandingSystem>();
+        dive = player->getComponent<bulletTimeFiringSystem>();
+        if (GetParam() == View::first) {
+            user.press(KeyCode::V);
+            world.runUntil([&] { return player->isPlayerOnFirstPerson(); }, 3s);
+        }
+    }
+
+    const std::string& mode() const { return player->currentExternalControllerBehaviorName; }
+
+    std::int64_t allocationsOverSteadyFrames()
+    {
+        world.run(0.1s);
+        const AllocationCounter allocations;
+        world.run(0.3s);
+        return allocations.count();
+    }
+
+    Ref<wallRunningSystem> wallRun;
+    Ref<wallSlideJumpSystem> wallSlide;
+    Ref<walkOnBalanceSystem> beam;
+    Ref<rollOnLandingSystem> roll;
+    Ref<bulletTimeFiringSystem> dive;
+};
+
+}
+
+TEST_P(ParkourStation, ARunAlongTheWallJumpsAcrossToTheOtherAndEndsOnLanding)
+{
+    goTo(station, inTheLane, 0);
+    world.run(0.5s);
+    user.keyDown(KeyCode::W);
+    world.run(0.2s);
+    user.press(KeyCode::Space);
+    ASSERT_TRUE(world.runUntil([&] { return wallRun->wallRunningActive; }, 1.5s)) << "on the south wall";
+    EXPECT_TRUE(player->wallRunningActive);
+    EXPECT_TRUE(wallRun->wallRunningOnLeftSide) << "the wall on his left as he runs west";
+    EXPECT_EQ(player->jumpsAmount, 0);
+
+    // Carried along at the height he met it, well above the ground.
+    const float startHeight = position().y;
+    world.run(0.4s);
+    EXPECT_NEAR(position().y, startHeight, 0.15f);
+    EXPECT_GT(position().y, 0.4f);
+    EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "a steady frame of the run";
+
+    // Jump pushes him off, across the lane, onto the north wall.
+    user.press(KeyCode::Space);
+    ASSERT_TRUE(world.runUntil([&] { return !wallRun->wallRunningActive; }, 0.3s));
+    EXPECT_TRUE(world.runUntil([&] { return wallRun->wallRunningActive && wallRun->wallRunningOnRightSide; }, 1.5s))
+        << "on the north wall";
+    user.keyUp(KeyCode::W);
+    EXPECT_TRUE(world.runUntil([&] { return !wallRun->wallRunningActive; }, 0.5s)) << "forward let go";
+    EXPECT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 3s));
+    EXPECT_FALSE(player->wallRunningActive);
+}
+
+TEST_P(ParkourStation, TheBeamIsWalkedFromEndToEndAndSteppedOffWithAPush)
+{
+    goTo(station, beforeTheBeam, 0);
+    world.run(0.4s);
+    user.keyDown(KeyCode::W);
+    ASSERT_TRUE(world.runUntil([&] { return beam->movementSystemActive; }, 2s)) << "onto the beam";
+    EXPECT_EQ(mode(), "Balance");
+    EXPECT_TRUE(beam->movingOnForwardDirection);
+
+    // On it, 1 m up, walking north at its pace.
+    ASSERT_TRUE(world.runUntil([&] { return !beam->adjustingPlayerToMovement; }, 2s));
+    world.run(0.5s);
+    EXPECT_NEAR(position().y, 1, 0.1f);
+    EXPECT_NEAR(position().x, -3, 0.15f);
+    EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "a steady frame on the beam";
+
+    EXPECT_TRUE(world.runUntil([&] { return !beam->movementSystemActive; }, 8s)) << "to the north end";
+    user.keyUp(KeyCode::W);
+    EXPECT_GT(position().z, 4);
+    EXPECT_TRUE(mode().empty());
+    EXPECT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 3s));
+}
+
+TEST_P(ParkourStation, CrouchInTheAirOffTheDropRollsAsHeLands)
+{
+    goTo(station, onTheDrop, 180);
+    world.run(0.5s);
+    ASSERT_GT(position().y, 2.9f);
+    // Off the platform's south edge.
+    player->playerTransform->setPosition(player->playerTransform->position() + Vec3(0.9f, 0, 0));
+    user.keyDown(KeyCode::S);
+    ASSERT_TRUE(world.runUntil([&] { return !player->isPlayerOnGround(); }, 2s)) << "off the edge";
+    user.keyUp(KeyCode::S);
+    user.press(KeyCode::C);
+    ASSERT_TRUE(world.runUntil([&] { return roll->rollOnLandingCheckActive; }, 0.2s));
+    EXPECT_TRUE(player->checkFallStatePaused);
+    EXPECT_TRUE(world.runUntil([&] { return roll->eventsActivated; }, 2s)) << "the ground came near";
+    EXPECT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 1s)) << "the roll";
+    EXPECT_TRUE(world.runUntil([&] { return !roll->rollOnLandingCheckActive; }, 2s));
+    EXPECT_FALSE(player->checkFallStatePaused);
+}
+
+TEST_P(ParkourStation, TheDiveJumpLeapsIntoSlowMotionAndGetsUpAfterLanding)
+{
+    goTo(station, onTheDiveMark, 0);
+    world.run(0.5s);
+    const Vec3 start = position();
+    user.keyDown(KeyCode::D);
+    world.run(0.1s);
+    user.press(KeyCode::Mouse3);
+    ASSERT_TRUE(world.runUntil([&] { return dive->movementActive; }, 0.3s));
+    user.keyUp(KeyCode::D);
+    EXPECT_TRUE(dive->timeBulletActive);
+    EXPECT_LT(Time::scale(), 1) << "slow motion";
+    EXPECT_FALSE(player->playerActionsInputEnabled);
+    EXPECT_TRUE(player->useExternalControllerBehaviorPaused) << "no movement mode may start meanwhile";
+
+    EXPECT_TRUE(world.runUntil([&] { return dive->groundDetectedAfterJump; }, 3s)) << "landed";
+    EXPECT_GT(Vec3::distance(position(), start), 1.5f) << "a leap, not a hop";
+    EXPECT_TRUE(world.runUntil([&] { return !dive->movementActive; }, 5s)) << "up again";
+    EXPECT_FALSE(dive->timeBulletActive);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_TRUE(player->playerActionsInputEnabled);
+    EXPECT_FALSE(player->useExternalControllerBehaviorPaused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ParkourStation, testing::Values(View::third, View::first),
+                         [](const testing::TestParamInfo<View>& info) {
+                             return info.param == View::third ? "ThirdPerson" : "FirstPerson";
+                         });
+
+}
