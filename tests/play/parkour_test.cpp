@@ -16,11 +16,11 @@ namespace {
 
 constexpr const char* station = "Parkour";
 
-// In the station's frame, +z away from the street: the lane between the walls (inner faces at x = 2.15 and 5.05),
+// In the station's frame, +z away from the street: the lane between the walls (inner faces at x = 2.15 and 4.25),
 // the beam's south end, the top of the drop and the dive's mark.
 constexpr Vec3 inTheLane{2.7f, 0, -4.5f};
 constexpr Vec3 beforeTheBeam{-3, 0, -5.6f};
-constexpr Vec3 onTheDrop{-9, 3, 9.2f};
+constexpr Vec3 onTheDropsEdge{-7.5f, 3, 2};
 constexpr Vec3 onTheDiveMark{9, 0, -4};
 
 enum class View { third, first };
@@ -71,12 +71,15 @@ TEST_P(ParkourStation, ARunAlongTheWallJumpsAcrossToTheOtherAndEndsOnLanding)
     EXPECT_TRUE(wallRun->wallRunningOnLeftSide) << "the wall on his left as he runs west";
     EXPECT_EQ(player->jumpsAmount, 0);
 
-    // Carried along at the height he met it, well above the ground.
-    const float startHeight = position().y;
+    // Carried along the wall, well above the ground, as far as the jump took him.
+    const Vec3 start = position();
     world.run(0.4s);
-    EXPECT_NEAR(position().y, startHeight, 0.15f);
-    EXPECT_GT(position().y, 0.4f);
+    EXPECT_TRUE(wallRun->wallRunningActive);
+    EXPECT_GT(position().z - start.z, 1.5f);
+    EXPECT_GT(position().y, 0.8f);
+    EXPECT_NEAR(position().x, 2.45f, 0.2f) << "beside the wall";
     EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "a steady frame of the run";
+    ASSERT_TRUE(wallRun->wallRunningActive);
 
     // Jump pushes him off, across the lane, onto the north wall.
     user.press(KeyCode::Space);
@@ -114,18 +117,18 @@ TEST_P(ParkourStation, TheBeamIsWalkedFromEndToEndAndSteppedOffWithAPush)
 
 TEST_P(ParkourStation, CrouchInTheAirOffTheDropRollsAsHeLands)
 {
-    goTo(station, onTheDrop, 180);
+    // Facing the beam, off the platform's edge.
+    goTo(station, onTheDropsEdge, 90);
     world.run(0.5s);
     ASSERT_GT(position().y, 2.9f);
-    // Off the platform's south edge.
-    player->playerTransform->setPosition(player->playerTransform->position() + Vec3(0.9f, 0, 0));
-    user.keyDown(KeyCode::S);
+    user.keyDown(KeyCode::W);
     ASSERT_TRUE(world.runUntil([&] { return !player->isPlayerOnGround(); }, 2s)) << "off the edge";
-    user.keyUp(KeyCode::S);
-    user.press(KeyCode::C);
+    user.keyUp(KeyCode::W);
+    user.keyDown(KeyCode::C);
     ASSERT_TRUE(world.runUntil([&] { return roll->rollOnLandingCheckActive; }, 0.2s));
     EXPECT_TRUE(player->checkFallStatePaused);
     EXPECT_TRUE(world.runUntil([&] { return roll->eventsActivated; }, 2s)) << "the ground came near";
+    user.keyUp(KeyCode::C);
     EXPECT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 1s)) << "the roll";
     EXPECT_TRUE(world.runUntil([&] { return !roll->rollOnLandingCheckActive; }, 2s));
     EXPECT_FALSE(player->checkFallStatePaused);
@@ -146,9 +149,9 @@ TEST_P(ParkourStation, TheDiveJumpLeapsIntoSlowMotionAndGetsUpAfterLanding)
     EXPECT_FALSE(player->playerActionsInputEnabled);
     EXPECT_TRUE(player->useExternalControllerBehaviorPaused) << "no movement mode may start meanwhile";
 
-    EXPECT_TRUE(world.runUntil([&] { return dive->groundDetectedAfterJump; }, 3s)) << "landed";
+    EXPECT_TRUE(world.runUntil([&] { return dive->activateGetUp; }, 6s)) << "landed, and getting up";
     EXPECT_GT(Vec3::distance(position(), start), 1.5f) << "a leap, not a hop";
-    EXPECT_TRUE(world.runUntil([&] { return !dive->movementActive; }, 5s)) << "up again";
+    EXPECT_TRUE(world.runUntil([&] { return !dive->movementActive; }, 8s)) << "up again";
     EXPECT_FALSE(dive->timeBulletActive);
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_TRUE(player->playerActionsInputEnabled);

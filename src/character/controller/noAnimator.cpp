@@ -78,6 +78,8 @@ void playerController::pushThroughAir()
 
     const Vec3 fall = Vec3::project(currentVelocity, playerTransformUp);
     pushTowardsVelocity((currentMoveInput * speed + fall) * noAnimatorMovementSpeedMultiplier);
+    // After the air control, as with the animator.
+    checkIfActivateWallRunningState();
 }
 
 // The crouch slide
