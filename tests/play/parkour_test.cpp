@@ -81,11 +81,13 @@ TEST_P(ParkourStation, ARunAlongTheWallJumpsAcrossToTheOtherAndEndsOnLanding)
     EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "a steady frame of the run";
     ASSERT_TRUE(wallRun->wallRunningActive);
 
-    // Jump pushes him off, across the lane, onto the north wall.
+    // Jump pushes him off, and steered across the lane he runs on along the north wall.
+    user.keyDown(KeyCode::D);
     user.press(KeyCode::Space);
     ASSERT_TRUE(world.runUntil([&] { return !wallRun->wallRunningActive; }, 0.3s));
     EXPECT_TRUE(world.runUntil([&] { return wallRun->wallRunningActive && wallRun->wallRunningOnRightSide; }, 1.5s))
         << "on the north wall";
+    user.keyUp(KeyCode::D);
     user.keyUp(KeyCode::W);
     EXPECT_TRUE(world.runUntil([&] { return !wallRun->wallRunningActive; }, 0.5s)) << "forward let go";
     EXPECT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 3s));
