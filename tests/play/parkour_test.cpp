@@ -160,9 +160,109 @@ TEST_P(ParkourStation, TheDiveJumpLeapsIntoSlowMotionAndGetsUpAfterLanding)
     EXPECT_FALSE(player->useExternalControllerBehaviorPaused);
 }
 
+TEST_P(ParkourStation, TheGamepadRunsAlongTheWallWalksTheBeamAndDives)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+
+    // The stick held up, A beside the wall: along it; A again jumps off.
+    goTo(station, inTheLane, 0);
+    world.run(0.4s);
+    user.moveLeftStick({0, 1});
+    world.run(0.2s);
+    user.press(GamepadButton::A);
+    ASSERT_TRUE(world.runUntil([&] { return wallRun->wallRunningActive; }, 1.5s)) << "on the wall";
+    user.press(GamepadButton::A);
+    EXPECT_TRUE(world.runUntil([&] { return !wallRun->wallRunningActive; }, 0.3s)) << "off it";
+    user.moveLeftStick({0, 0});
+    ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 3s));
+
+    // Up the stick, onto the beam and along it to its end.
+    goTo(station, beforeTheBeam, 0);
+    world.run(0.4s);
+    user.moveLeftStick({0, 1});
+    ASSERT_TRUE(world.runUntil([&] { return beam->movementSystemActive; }, 2s)) << "onto the beam";
+    EXPECT_TRUE(world.runUntil([&] { return !beam->movementSystemActive; }, 10s)) << "to the end";
+    user.moveLeftStick({0, 0});
+    EXPECT_GT(position().z, 4);
+
+    // The left stick's click dives along the stick.
+    goTo(station, onTheDiveMark, 0);
+    world.run(0.5s);
+    user.press(GamepadButton::LeftStickClick);
+    ASSERT_TRUE(world.runUntil([&] { return dive->movementActive; }, 0.3s));
+    EXPECT_TRUE(dive->timeBulletActive);
+    EXPECT_TRUE(world.runUntil([&] { return !dive->movementActive; }, 8s)) << "up again";
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, ParkourStation, testing::Values(View::third, View::first),
                          [](const testing::TestParamInfo<View>& info) {
                              return info.param == View::third ? "ThirdPerson" : "FirstPerson";
                          });
+
+namespace {
+
+class PhoneParkour : public testing::Test, public PlaySession {
+protected:
+    PhoneParkour() : PlaySession(60, true)
+    {
+        beam = player->getComponent<walkOnBalanceSystem>();
+        roll = player->getComponent<rollOnLandingSystem>();
+        dive = player->getComponent<bulletTimeFiringSystem>();
+    }
+
+    /// The thumb on the movement stick, pushed up by that many pixels.
+    void pushStick(float pixels)
+    {
+        const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
+        user.fingerDown(0, thumb);
+        for (int frame = 1; frame <= 10; frame++) {
+            user.fingerMove(0, thumb + Vec2{0, pixels * frame / 10});
+            world.step();
+        }
+    }
+    void releaseStick()
+    {
+        user.fingerUp(0);
+        world.step();
+    }
+
+    Ref<walkOnBalanceSystem> beam;
+    Ref<rollOnLandingSystem> roll;
+    Ref<bulletTimeFiringSystem> dive;
+};
+
+}
+
+TEST_F(PhoneParkour, TheStickWalksTheBeamCrouchRollsOffTheDropAndTheButtonDives)
+{
+    goTo(station, beforeTheBeam, 0);
+    world.run(0.4s);
+    pushStick(90);
+    ASSERT_TRUE(world.runUntil([&] { return beam->movementSystemActive; }, 2s)) << "onto the beam";
+    EXPECT_TRUE(world.runUntil([&] { return !beam->movementSystemActive; }, 10s)) << "to the end";
+    releaseStick();
+
+    // Off the drop, Crouch held in the air rolls as he lands.
+    goTo(station, onTheDropsEdge, 90);
+    world.run(0.4s);
+    pushStick(90);
+    ASSERT_TRUE(world.runUntil([&] { return !player->isPlayerOnGround(); }, 2s)) << "off the edge";
+    releaseStick();
+    user.fingerDown(1, TestUser::centreOf("Touch Buttons/On Foot/Crouch"));
+    EXPECT_TRUE(world.runUntil([&] { return roll->eventsActivated; }, 2s)) << "the roll";
+    user.fingerUp(1);
+    world.step();
+
+    // Once the roll is over, the Dive Jump button.
+    ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 2s));
+    goTo(station, onTheDiveMark, 0);
+    world.run(0.5s);
+    user.fingerDown(1, TestUser::centreOf("Touch Buttons/On Foot/Dive Jump"));
+    world.run(0.05s);
+    user.fingerUp(1);
+    ASSERT_TRUE(world.runUntil([&] { return dive->movementActive; }, 0.3s));
+    EXPECT_TRUE(world.runUntil([&] { return !dive->movementActive; }, 8s)) << "up again";
+}
 
 }
