@@ -3,6 +3,7 @@
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "character/ik/headTrack.h"
+#include "movement/internal/modeSteps.h"
 #include "movement/zones/simpleWaypointSystem.h"
 
 namespace Torvane {
@@ -56,20 +57,7 @@ void walkOnBalanceSystem::setMovementSystemActivestate(bool state)
     controller.setExternalControlBehaviorForAirTypeActiveState(state);
     controller.setAddExtraRotationPausedState(state);
 
-    if (state) {
-        controller.playerOnGround = false;
-        controller.setCheckOnGroungPausedState(true);
-        controller.playerOnGroundAnimatorStateOnOverrideOnGroundWithTime = false;
-        controller.overrideOnGroundAnimatorValue(0);
-        controller.playerOnGroundAnimatorStateOnOverrideOnGround = false;
-    } else {
-        controller.setCheckOnGroungPausedState(false);
-        controller.playerOnGround = false;
-        controller.playerOnGroundAnimatorStateOnOverrideOnGroundWithTime = true;
-        controller.disableOverrideOnGroundAnimatorValue();
-        controller.pauseResetAnimatorStateFOrGroundAnimator = true;
-    }
-    controller.setOnGroundAnimatorIDValue(false);
+    modeSteps::leaveGround(controller, state);
 
     controller.setFootStepManagerState(state);
     controller.setIgnoreExternalActionsActiveState(state);
@@ -110,17 +98,8 @@ void walkOnBalanceSystem::setMovementSystemActivestate(bool state)
     }
 
     isFirstPersonActive = controller.firstPersonActive;
-    if (setNewCameraStateOnThirdPerson && !isFirstPersonActive && mainPlayerCamera) {
-        playerCamera& camera = *mainPlayerCamera;
-        if (state) {
-            previousCameraState = camera.getCurrentStateName();
-            camera.setCameraStateOnlyOnThirdPerson(newCameraStateOnThirdPerson);
-        } else if (!previousCameraState.empty()) {
-            if (previousCameraState != newCameraStateOnThirdPerson)
-                camera.setCameraStateOnlyOnThirdPerson(previousCameraState);
-            previousCameraState.clear();
-        }
-    }
+    if (setNewCameraStateOnThirdPerson && !isFirstPersonActive && mainPlayerCamera)
+        modeSteps::switchCameraState(*mainPlayerCamera, state, newCameraStateOnThirdPerson, previousCameraState);
 
     if (turnAndForwardAnimatorValuesPaused) {
         controller.setTurnAndForwardAnimatorValuesPausedState(false);
@@ -215,8 +194,7 @@ void walkOnBalanceSystem::setImpulseForce(Vec3 forceAmount, bool /*useCameraDire
     Rigidbody& body = *mainRigidbody;
     Vec3 change = forceAmount;
     if (maxVelocityChangeOnJump > 0) change = Vec3::clampLength(forceAmount - body.velocity(), maxVelocityChangeOnJump);
-    mainPlayerController->setVelocityChangeValue(change);
-    body.addForce(change, ForceMode::velocityChange);
+    modeSteps::push(*mainPlayerController, body, change);
 }
 
 void walkOnBalanceSystem::setMovementEnabledState(bool state)
@@ -229,10 +207,9 @@ void walkOnBalanceSystem::setMovementEnabledState(bool state)
 
 void walkOnBalanceSystem::enableOrDisableTurbo(bool state)
 {
-    if (state == turboActive || (state && canUseTurboPausedState)) return;
-    turboActive = state;
-    if (useEventUseTurbo) (state ? eventOnStarTurbo : eventOnEndTurbo)();
-    if (!state) mainPlayerController->stopShakeCamera();
+    const modeSteps::turbo turbo{turboActive, canUseTurboPausedState, useEventUseTurbo, eventOnStarTurbo,
+                                 eventOnEndTurbo};
+    if (modeSteps::switchTurbo(turbo, state) && !state) mainPlayerController->stopShakeCamera();
 }
 
 void walkOnBalanceSystem::inputChangeTurboState(bool state)

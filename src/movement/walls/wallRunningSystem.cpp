@@ -3,6 +3,7 @@
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "character/footsteps/footStepManager.h"
+#include "movement/internal/modeSteps.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane {
@@ -297,8 +298,7 @@ void wallRunningSystem::setWallRunningImpulseForce(Vec3 forceAmount, bool useCam
     if (maxVelocityChangeWallRunning > 0)
         push = Vec3::clampLength(push - body.velocity(), maxVelocityChangeWallRunning);
     velocityChange = push;
-    mainPlayerController->setVelocityChangeValue(push);
-    body.addForce(push, ForceMode::velocityChange);
+    modeSteps::push(*mainPlayerController, body, push);
 }
 
 void wallRunningSystem::setJumpActive()

@@ -3,6 +3,7 @@
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "character/ik/headTrack.h"
+#include "movement/internal/modeSteps.h"
 #include "weapons/firearms/hub/playerWeaponsManager.h"
 
 namespace Torvane {
@@ -212,26 +213,12 @@ void wallSlideJumpSystem::setSlideActiveState(bool state)
     setBehaviorCurrentlyActiveState(state);
     setCurrentPlayerActionSystemCustomActionCategoryID();
 
+    modeSteps::leaveGround(controller, state);
     if (state) {
-        controller.playerOnGround = false;
-        controller.setCheckOnGroungPausedState(true);
-        controller.playerOnGroundAnimatorStateOnOverrideOnGroundWithTime = false;
-        controller.overrideOnGroundAnimatorValue(0);
-        controller.playerOnGroundAnimatorStateOnOverrideOnGround = false;
-        controller.setOnGroundAnimatorIDValue(false);
         mainRigidbody->setVelocity(Vec3::zero);
-    } else {
-        controller.setCheckOnGroungPausedState(false);
-        controller.playerOnGround = false;
-        controller.playerOnGroundAnimatorStateOnOverrideOnGroundWithTime = true;
-        controller.disableOverrideOnGroundAnimatorValue();
-        controller.pauseResetAnimatorStateFOrGroundAnimator = true;
-        if (jumpInputUsed) {
-            controller.setOnGroundAnimatorIDValue(false);
-        } else if (controller.currentSurfaceBelowPlayer) {
-            controller.playerOnGround = true;
-            controller.setOnGroundAnimatorIDValue(true);
-        }
+    } else if (!jumpInputUsed && controller.currentSurfaceBelowPlayer) {
+        controller.playerOnGround = true;
+        controller.setOnGroundAnimatorIDValue(true);
     }
 
     controller.setFootStepManagerState(state);
@@ -306,8 +293,7 @@ void wallSlideJumpSystem::setSlideImpulseForce(Vec3 forceAmount, bool /*useCamer
     velocityChange = forceAmount;
     if (maxVelocityChangeSlide > 0)
         velocityChange = Vec3::clampLength(forceAmount - body.velocity(), maxVelocityChangeSlide);
-    mainPlayerController->setVelocityChangeValue(velocityChange);
-    body.addForce(velocityChange, ForceMode::velocityChange);
+    modeSteps::push(*mainPlayerController, body, velocityChange);
 }
 
 void wallSlideJumpSystem::rotateCharacterOnJump()
