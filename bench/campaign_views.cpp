@@ -7,7 +7,7 @@
 #include "platform/rendering/QualitySettings.h"
 #include "platform/storage/Preferences.h"
 #include "ui/map/mapObjectInformation.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "core/components/coinPocketSystem.h"
+#include "core/coins/coinPocketSystem.h"
 #include "platform/core.h"
 
 #include <benchmark/benchmark.h>

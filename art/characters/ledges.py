@@ -1,6 +1,6 @@
 """Hanging from a ledge by the hands, and climbing up onto it.
 
-The root hangs 1.92 m below the ledge's edge and 0.3 m out from its wall, as the ledge component holds the body: the
+The root hangs 1.82 m below the ledge's edge and 0.22 m out from its wall, as the ledge component holds the body: the
 hands lie on the top just behind the edge, and the toes rest against the wall. The climb ends standing 0.8 m in from
 where it began, on the top.
 """
@@ -9,14 +9,14 @@ from figure.clip import clip_group, cycle, key, keyed, wave
 from figure.pose import NEUTRAL, arm
 from figure.stances import CROUCH, STAND
 
-EDGE = 1.92
-WALL = 0.3
+EDGE = 1.82
+WALL = 0.22
 
 # Arms up and straight, palms flat on the top with the fingers over it, the body hanging and the toes on the wall.
 LEDGE_HANG = NEUTRAL.but(
-    hips=(0, 0.06, 0.03), pelvis=(-3,), torso=(5,), look=(-14,), knee=12, elbow=20, shrug=22, grip=0.8,
-    reach=(0.22, EDGE + 0.04, WALL - 0.06), palm=(12, 0, 0),
-    left_foot=(0.12, 0.2, 0.1, 38, 6), right_foot=(0.13, 0.26, 0.1, 42, 10))
+    hips=(0, 0.1, 0.04), pelvis=(-3,), torso=(6,), look=(-14,), knee=12, elbow=20, shrug=22, grip=0.55,
+    reach=(0.22, EDGE + 0.15, WALL + 0.1), palm=(20, 0, 0),
+    left_foot=(0.12, 0.2, 0.05, 38, 6), right_foot=(0.13, 0.26, 0.05, 42, 10))
 
 
 def ledge_catch():

@@ -147,3 +147,19 @@ def shell_drop():
 def explosion():
     blast = mix(burst(0.25, 200, 5000), burst(1.9, 25, 380, seed=1) * 1.5, thump(80, 0.9))
     return reverb(mix(drive(blast, 2.5), after(0.25, grains(30, 1.3, 500, 3500) * 0.12)), 1.0)
+
+
+@variations(3)
+def blade_swing(seed):
+    """A blade cutting the air: higher and keener than a fist's swing."""
+    return swell(noise(0.24 + 0.03 * seed, 1400 - 150 * seed, 5200 - 400 * seed, seed + 7))
+
+
+@sound
+def blade_hit():
+    return mix(burst(0.06, 900, 7000), thump(150, 0.12) * 0.7, chime((880, 1420), 0.12) * 0.25)
+
+
+@sound
+def shield_block():
+    return reverb(mix(thump(190, 0.12), chime((320, 760, 1310), 0.25) * 0.6, burst(0.05, 500, 3500)), 0.3)

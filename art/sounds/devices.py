@@ -1,6 +1,6 @@
 """Doors and switches."""
 
-from toolkit.synth import burst, chime, decay, mix, noise, reverb, sound, thump
+from toolkit.synth import burst, chime, decay, fade, grains, mix, noise, reverb, sound, thump, tone
 
 
 @sound
@@ -21,3 +21,33 @@ def door_slide():
 @sound
 def switch_click():
     return mix(burst(0.02, 2000, 8000), chime((2400,), 0.03) * 0.3)
+
+
+@sound
+def elevator_chime():
+    return reverb(chime((880, 1320), 0.9), 0.5, 0.3)
+
+
+@sound
+def elevator_hum():
+    return fade(mix(tone(55, 2, harmonics=(1, 2, 3)) * 0.6, noise(2, 80, 400) * 0.3), 0.2, 0.4)
+
+
+@sound
+def teleport():
+    return reverb(mix(tone(300, 0.6, end=1400, harmonics=(1, 2)) * 0.5, burst(0.5, 1500, 6000) * 0.3), 0.4, 0.3)
+
+
+@sound
+def jump_pad():
+    return mix(thump(90, 0.25), tone(220, 0.35, end=660) * 0.4)
+
+
+@sound
+def plate_click():
+    return mix(thump(120, 0.12), burst(0.03, 800, 3000) * 0.5)
+
+
+@sound
+def platform_crack():
+    return reverb(mix(burst(0.25, 200, 3000), grains(12, 0.4, 400, 2500) * 0.6), 0.3, 0.2)

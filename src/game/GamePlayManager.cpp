@@ -13,8 +13,8 @@
 #include "inventory/manager/inventoryManager.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "ui/localization/languageCheckerUIElement.h"
-#include "vehicles/hub/vehicleHUDManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -2,7 +2,7 @@
 
 #include "core/utilities/TVN_Utils.h"
 #include "input/player/playerInputManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -3,7 +3,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/audio/playSoundOnTriggerEnter.h"
 #include "core/audio/simpleSoundSystem.h"
-#include "core/components/simpleLamp.h"
+#include "core/looks/simpleLamp.h"
 #include "platform/audio/internal/AudioSystem.h"
 #include "support/testing.h"
 

@@ -1,10 +1,10 @@
 // Hits that must count, chains of explosions that must end, and deaths that must not need the campaign.
 #include "core/pooling/TVN_PoolingSystem.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/decals/decalManager.h"
 #include "damage/display/damageOnScreenInfoSystem.h"
 #include "damage/display/playerDamageOnScreenInfoSystem.h"
 #include "damage/health/health.h"
-#include "damage/hub/applyDamage.h"
 #include "damage/sources/destroyableObject.h"
 #include "game/GamePlayManager.h"
 #include "platform/app/AllocationCounter.h"

@@ -2,8 +2,8 @@
 #include "inventory/manager/inventoryManager.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "support/testing.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {

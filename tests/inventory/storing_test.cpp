@@ -166,4 +166,20 @@ TEST(InventoryStoring, PickingUpByNameLeavesTheCustomAmountAtOne)
     EXPECT_EQ(bag.inventory->tryToPickUpObjectByName("Nothing", 2), -1);
 }
 
+// Without a limit on stacks, a record's own maximum still splits the starting list; before, the first copy got the
+// largest number there is.
+TEST(InventoryStoring, WithoutALimitOnStacksTheStartingListKeepsTheRecordsOwnMaximum)
+{
+    TestWorld world;
+    const auto root = world.spawn("inventory/bag");
+    const auto inventory = root->getComponentInChildren<inventoryManager>(Inactive::include);
+    inventory->infiniteAmountPerSlot = true;
+    inventory->setNewInventoryListManagerList(
+        {share(inventoryListElement{.Name = "Battery", .amount = 25, .categoryIndex = 0, .elementIndex = 0})});
+    world.step();
+
+    EXPECT_EQ(inventory->getInventoryObjectAmountByName("Battery"), 25);
+    for (const Shared<inventoryInfo>& slot : inventory->inventoryList) EXPECT_LE(slot->amount, 10);
+}
+
 }

@@ -1,7 +1,7 @@
 // Unarmed combat on the shipped character: combos, limb triggers, the block and healing.
 #include "character/controller/playerController.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
-#include "damage/hub/applyDamage.h"
 #include "damage/reactions/damageHitReactionSystem.h"
 #include "damage/shields/shieldSystem.h"
 #include "melee/hits/hitCombat.h"

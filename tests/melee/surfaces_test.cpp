@@ -1,6 +1,6 @@
 // Finding what a downward blow meets, and making material zones give way.
 #include "inventory/materials/materialsZoneSystem.h"
-#include "melee/armed/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "melee/surfaces/meleeAttackSurfaceInfo.h"
 #include "melee/surfaces/meleeCombatAttackStartState.h"
 #include "melee/surfaces/searchMeleeSurfaceSystem.h"

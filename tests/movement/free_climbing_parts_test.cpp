@@ -299,6 +299,14 @@ TEST_F(FreeClimbingParts, WithTheProbeTheClimberFollowsItUpTheWallAndItsCollider
     user.hold(KeyCode::W, 1s);
     EXPECT_GT(position().y - start, 0.5f) << "up the wall with the probe";
     EXPECT_TRUE(climber->climbActive);
+    const Quat rolled = probe->sphereTransform->rotation();
+    EXPECT_GT(Quat::angle(rolled, Quat::identity), 1) << "the ball rolls up the wall";
+
+    // A ball of no size is not turned by an endless angle.
+    probe->sphereRadius = 0;
+    user.hold(KeyCode::S, 0.3s);
+    const Quat after = probe->sphereTransform->rotation();
+    EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.y) && std::isfinite(after.z) && std::isfinite(after.w));
 
     climber->inputGrabSurface();
     EXPECT_FALSE(climber->climbActive);

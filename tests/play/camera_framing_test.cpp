@@ -1,7 +1,7 @@
 // Where the player's camera stands when he dies, when he walks up beside a parked car, and behind a won level's
 // completion panel: always out of bodies, cars and walls, and looking at what matters.
 #include "camera/rig/playerCamera.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "platform/rendering/Camera.h"
@@ -11,8 +11,8 @@
 #include "play/campaign/steps.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
-#include "vehicles/hub/vehicleHUDManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {
@@ -137,6 +137,33 @@ TEST(CameraBesideACar, TheDriversViewLooksRoundBesideTheParkedTaxiWithoutEnterin
     }
     snap("driven_beside_the_taxi");
     EXPECT_EQ(inside, 0) << "frames with the view inside something";
+}
+
+// Level 1 is won in the depot's shed. Behind the completion panel the view looks across the depot, and not up at
+// the shed's roof, whose underside filled the top of the picture.
+TEST(CameraBehindTheCompletionPanel, Level1sWinIsSeenWithNoCeilingOverIt)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = campaign::startLevel(world, 0);
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(campaign::routes[0](world, user));
+    ASSERT_TRUE(world.runUntil([&] { return game->complete_panel->activeInHierarchy(); }, 10s));
+    world.run(0.5s);
+    snap("level_01_won");
+
+    // What is drawn last is what shows behind the panel.
+    Ref<Camera> view;
+    for (const Ref<Camera>& camera : findAllInScene<Camera>())
+        if (camera->isActiveAndEnabled() && !camera->targetTexture && (!view || camera->depth > view->depth))
+            view = camera;
+    ASSERT_TRUE(view);
+    for (const float x : {0.2f, 0.5f, 0.8f}) {
+        const Ray ray = view->viewportPointToRay({x, 0.85f});
+        RaycastHit hit;
+        if (!Physics::raycast(ray, hit, 80, Physics::defaultLayers, Triggers::ignore)) continue;
+        EXPECT_GT(hit.normal.y, -0.7f) << "a ceiling at the top of the view: " << hit.collider->object()->path();
+    }
 }
 
 }

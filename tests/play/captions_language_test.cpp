@@ -85,8 +85,8 @@ TEST_P(PlayCaptionsLanguage, EveryCaptionAndSignIsInSpanishOnceChosenAndInEnglis
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->activeInHierarchy());
 
-    // Those whose English is also their Spanish.
-    const std::set<std::string> same{"2.5D"};
+    // Those whose English is also their Spanish, names among them.
+    const std::set<std::string> same{"2.5D", "Mara"};
     for (const auto& [path, text] : english) {
         ASSERT_TRUE(spanish.contains(path)) << path;
         if (!same.contains(text)) EXPECT_NE(spanish.at(path), text) << path << " is not translated";
@@ -125,7 +125,7 @@ TEST(BindingsLanguage, EveryActionOfTheKeyBindingsPageIsNamedInSpanish)
     click("Control Pages/Edit Bindings");
     const auto spanish = names();
 
-    // Those whose English is also their Spanish.
+    // Those whose English is also their Spanish, names among them.
     const std::set<std::string> same{"Zoom", "Turbo"};
     for (const auto& [place, name] : english) {
         ASSERT_TRUE(spanish.contains(place)) << name;

@@ -1,9 +1,9 @@
 // The close-combat station, played by keyboard and mouse.
 #include "core/utilities/TVN_Utils.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/display/playerDamageOnScreenInfoSystem.h"
 #include "damage/display/playerHealthBarManagementSystem.h"
 #include "damage/health/health.h"
-#include "damage/hub/applyDamage.h"
 #include "damage/shields/shieldSystem.h"
 #include "damage/sources/destroyableObject.h"
 #include "melee/unarmed/closeCombatSystem.h"

@@ -13,9 +13,9 @@
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "ui/localization/gameLanguageSelector.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/firing/weaponLaser.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -14,7 +14,7 @@
 #include "support/testing.h"
 #include "vehicles/car/carController.h"
 #include "vehicles/flying/flyingController.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/motorbike/motorBikeController.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 

@@ -3,8 +3,8 @@
 #include "damage/health/health.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {

@@ -4,21 +4,22 @@
 #include "camera/rig/playerCamera.h"
 #include "character/actions/playerActionSystem.h"
 #include "core/utilities/TVN_Utils.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/display/playerHealthBarManagementSystem.h"
 #include "damage/health/health.h"
-#include "damage/hub/applyDamage.h"
 #include "inventory/manager/inventoryManager.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/LineRenderer.h"
 #include "platform/ui/graphics/RawImage.h"
 #include "platform/ui/text/Text.h"
 #include "play/campaign/crowding.h"
+#include "play/campaign/steering.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/firing/launchTrayectory.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/firing/weaponShellSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {
@@ -204,26 +205,25 @@ TEST_F(PlayFirearms, InThirdPersonAGunIsDrawnAimedFiredChangedAndHolstered)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
-// Each round kicks the view up a little, and the view stays where the kicks leave it: a long burst of the rifle, its
-// whole magazine, lifts it by a few degrees rather than from the target to the sky.
-TEST_F(PlayFirearms, ALongBurstOfTheRifleLiftsTheViewByAFewDegrees)
+// Each round kicks the gun and shakes the view, and the view settles again once the burst is over: a long burst of the
+// rifle, its whole magazine, leaves it on the target, not on the sky.
+TEST_F(PlayFirearms, ALongBurstOfTheRifleLeavesTheViewOnTheTarget)
 {
     standAtTheLine();
     draw();
     user.press(KeyCode::Alpha2);
     ASSERT_TRUE(world.runUntil([&] { return current() == "Rifle" && drawn(); }, 4s)) << current();
     world.run(0.5s);
-    const Ref<playerCamera> rig = hub->playerCameraManager;
-    const float pitch = rig->lookAngle.y;
+    const Ref<Transform> view = hub->getMainCameraTransform();
+    const auto elevation = [&] { return Math::asin(Math::clamp(view->forward().y, -1.0f, 1.0f)) * Math::radToDeg; };
+    const float before = elevation();
 
     user.keyDown(KeyCode::Mouse0);
     ASSERT_TRUE(world.runUntil([&] { return gun("Rifle")->getWeaponClipSize() == 0; }, 5s));
     user.keyUp(KeyCode::Mouse0);
-    world.run(1s);
+    world.run(1.5s);
     snap("rifle_after_burst");
-    // Up is a smaller pitch.
-    EXPECT_LT(pitch - rig->lookAngle.y, 12) << "from " << pitch << " to " << rig->lookAngle.y;
-    EXPECT_GT(pitch - rig->lookAngle.y, 2);
+    EXPECT_NEAR(elevation(), before, 1) << "the burst left the view up";
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
@@ -533,6 +533,44 @@ TEST_F(PlayFirearmsByTouch, TheWeaponButtonsDrawAimFireAndReload)
     user.click("Touch Buttons/Weapons/Reload");
     ASSERT_TRUE(world.runUntil([&] { return !pistol.reloading && pistol.getWeaponClipSize() == 12; }, 4s));
 
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// Aiming is finer than the hip by the thumb as well: the same slide across the camera pad turns the view less with the
+// aim tapped on.
+TEST_F(PlayFirearmsByTouch, AimingTurnsTheViewLessThanTheHipForTheSameSlideOfTheThumb)
+{
+    user.click("Touch Buttons/Weapons/Draw Weapon");
+    ASSERT_TRUE(world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 3s));
+    ASSERT_TRUE(world.runUntil([&] { return hub->currentIKWeapon->isWeaponHandsOnPositionToAim(); }, 2s));
+    world.run(0.5s);
+
+    const auto heading = [] {
+        const Vec3 forward = Camera::main()->transform()->forward();
+        return Math::atan2(forward.x, forward.z) * Math::radToDeg;
+    };
+    // Degrees turned for a thumb that slides 160 pixels to the right across the pad, in ten steps, and comes off.
+    const auto turnForASlide = [&] {
+        const float before = heading();
+        Vec2 thumb = Vec2(Screen::size()) * campaign::padRest;
+        user.fingerDown(2, thumb);
+        world.step();
+        for (int step = 0; step < 10; ++step) {
+            thumb.x += 16;
+            user.fingerMove(2, thumb);
+            world.step();
+        }
+        user.fingerUp(2);
+        world.run(0.6s);
+        return Math::abs(Math::deltaAngle(before, heading()));
+    };
+    const float atTheHip = turnForASlide();
+    user.click("Touch Buttons/Weapons/Aim");
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    world.run(0.5s);
+    const float aimed = turnForASlide();
+    EXPECT_GT(atTheHip, 1) << "the view did not turn at all";
+    EXPECT_LT(aimed, atTheHip * 0.8f) << aimed << " degrees aimed, " << atTheHip << " at the hip";
     EXPECT_TRUE(world.takeFaults().empty());
 }
 

@@ -11,7 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

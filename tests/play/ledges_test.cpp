@@ -15,6 +15,10 @@ constexpr const char* station = "Ledges";
 constexpr Vec3 beforeTheWall{0, 0, -0.6f};
 constexpr float wallHeight = 3;
 constexpr float upperFace = 2.5f;
+// The body is held this far below a top and out from its wall; the glide onto that point ends within 0.2 m of it.
+constexpr float hangDepth = 1.82f;
+constexpr float hangOut = 0.22f;
+constexpr float glideReach = 0.2f;
 
 enum class View { third, first };
 
@@ -37,6 +41,19 @@ protected:
         if (!world.runUntil([&] { return ledges->climbingLedge; }, 2s)) return false;
         world.run(0.8s);
         return true;
+    }
+
+    /// Whether the body is held from the front edge of a top at that height: the hold point just under the top, and
+    /// the body near it.
+    testing::AssertionResult hangsBelow(float top) const
+    {
+        // The hold point has been moved by the hold offset onto where the body is to hang.
+        const Vec3 hold = findObject(station)->transform()->inverseTransformPoint(ledges->holdLedgeZone->position());
+        const Vec3 held{0, top - hangDepth, -hangOut};
+        if (Vec3::distance(hold, held) > 0.06f) return testing::AssertionFailure() << "held at " << toText(hold);
+        if (Vec3::distance(position(), hold) > glideReach)
+            return testing::AssertionFailure() << "the body at " << toText(position()) << ", held at " << toText(hold);
+        return testing::AssertionSuccess();
     }
 
     /// The player's forward axis, in the station's frame.
@@ -65,7 +82,7 @@ TEST_P(LedgeStation, AJumpAtTheWallCatchesItsTopAndHangsFromIt)
     ASSERT_TRUE(jumpAndCatch());
     // Hanging below the edge, facing the wall, still.
     const Vec3 hanging = position();
-    EXPECT_LT(Vec3::distance(hanging, {0, wallHeight - 1.92f, -0.25f}), 0.12f);
+    EXPECT_TRUE(hangsBelow(wallHeight));
     EXPECT_GT(facing().z, 0.99f);
     world.run(1s);
     EXPECT_LT(Vec3::distance(position(), hanging), 0.01f);
@@ -114,15 +131,21 @@ TEST_P(LedgeStation, ATapTowardsTheTopsEdgeWalksOffItIntoAHang)
     ASSERT_TRUE(marked);
     world.run(0.6s);
     EXPECT_GT(position().z, 0.2f) << "stopped short of the edge";
+    // The third person's view has the marked edge in sight, and an arrow over it; the first person's looks ahead.
+    if (GetParam() == View::third) {
+        EXPECT_TRUE(ledges->hangFromLedgeIcon->activeSelf()) << "the marked edge is shown";
+        TestUser::screenshot("ledge_edge_marked.png");
+    }
     EXPECT_TRUE(player->isPlayerOnGround());
 
     // The stick's axis eases in and out: a tap of 0.15 s reads as a press of some 0.3 s.
     user.hold(KeyCode::W, 0.15s);
     EXPECT_TRUE(world.runUntil([&] { return ledges->movingTowardSurfaceToHang; }, 0.3s));
+    EXPECT_FALSE(ledges->hangFromLedgeIcon->activeSelf());
     ASSERT_TRUE(world.runUntil([&] { return ledges->climbingLedge; }, 3s));
     world.run(0.8s);
     EXPECT_FALSE(ledges->movingTowardSurfaceToHang);
-    EXPECT_LT(Vec3::distance(position(), {0, wallHeight - 1.92f, -0.25f}), 0.15f) << "hanging from the front";
+    EXPECT_TRUE(hangsBelow(wallHeight)) << "hanging from the front";
     EXPECT_GT(facing().z, 0.99f) << "facing the wall";
     if (GetParam() == View::third) TestUser::screenshot("ledge_hang_from_top.png");
 
@@ -152,7 +175,7 @@ TEST_P(LedgeStation, AFallPastTheTopCatchesItToo)
     goTo(station, {0, wallHeight + 1.5f, -0.45f});
     ASSERT_TRUE(world.runUntil([&] { return ledges->climbingLedge; }, 2s));
     world.run(0.8s);
-    EXPECT_LT(Vec3::distance(position(), {0, wallHeight - 1.92f, -0.25f}), 0.12f);
+    EXPECT_TRUE(hangsBelow(wallHeight));
 }
 
 TEST_P(LedgeStation, TheUpperWallIsCaughtAndClimbedFromTheLowerWallsTop)
@@ -217,6 +240,57 @@ TEST_P(LedgeStation, GlidesWithASpeedOfZeroArriveAtOnce)
     world.run(0.5s);
     EXPECT_TRUE(position().isFinite());
     EXPECT_NEAR(position().y, wallHeight, 0.05f) << "on the top";
+}
+
+// The grab of any wall in the air is left unbound in the shipped controls; a scene wires it to an action of its own.
+TEST_P(LedgeStation, AGrabInTheAirHoldsAnyWallAndTheSameCallLetsGo)
+{
+    // A wall 10 m high beside the station's, with no top in reach.
+    const Ref<Transform> frame = findObject(station)->transform();
+    const Vec3 wallAt = frame->transformPoint({8, 0, 0});
+    world.build(fmt::format(R"(
+        name: Tall Wall
+        position: [{}, {}, {}]
+        rotation: [0, 90, 0]
+        components:
+          BoxCollider: {{center: [0, 5, 0.5], size: [3, 10, 1]}}
+    )",
+                            wallAt.x, wallAt.y, wallAt.z));
+    ledges->canGrabAnySurfaceOnAir = true;
+    ledges->useGrabSurfaceAmountLimit = true;
+    ledges->grabSurfaceAmountLimit = 2;
+    goTo(station, {8, 0, -0.4f});
+    world.run(0.2s);
+
+    user.press(KeyCode::Space);
+    world.run(0.3s);
+    ledges->inputGrabSurface();
+    EXPECT_FALSE(ledges->grabbingSurface) << "too soon after leaving the ground";
+    world.run(0.25s);
+    ledges->inputGrabSurface();
+    ASSERT_TRUE(ledges->grabbingSurface);
+    const float height = player->playerTransform->position().y;
+    world.run(1s);
+    EXPECT_NEAR(player->playerTransform->position().y, height, 0.3f) << "held up against the wall";
+    EXPECT_TRUE(ledges->grabbingSurface);
+
+    EXPECT_EQ(ledges->currentGrabSurfaceAmount, 1);
+
+    // Pressed again, it lets go; landing starts the count again.
+    ledges->inputGrabSurface();
+    EXPECT_FALSE(ledges->grabbingSurface);
+    ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 3s));
+    world.run(0.2s);
+    EXPECT_EQ(ledges->currentGrabSurfaceAmount, 0);
+
+    // Over the limit, a press counts and holds nothing.
+    ledges->grabSurfaceAmountLimit = 0;
+    goTo(station, {8, 0, -0.4f});
+    user.press(KeyCode::Space);
+    world.run(0.55s);
+    ledges->inputGrabSurface();
+    EXPECT_FALSE(ledges->grabbingSurface);
+    EXPECT_EQ(ledges->currentGrabSurfaceAmount, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, LedgeStation, testing::Values(View::third, View::first),

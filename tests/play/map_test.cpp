@@ -9,7 +9,7 @@
 #include "ui/map/mapUISystem.h"
 #include "ui/map/system/mapSystem.h"
 #include "ui/menus/menuPause.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/wheel/weaponListManager.h"
 
 namespace Torvane::campaign {

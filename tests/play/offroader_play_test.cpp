@@ -7,11 +7,11 @@
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "vehicles/car/carController.h"
-#include "vehicles/hub/vehicleHUDManager.h"
 #include "vehicles/hud/playerHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 #include "vehicles/weapons/vehicleWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/projectiles/projectileSystem.h"
 
 namespace Torvane {

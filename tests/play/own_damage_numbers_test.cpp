@@ -5,7 +5,7 @@
 #include "play/campaign/crowding.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

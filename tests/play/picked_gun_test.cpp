@@ -8,7 +8,7 @@
 #include "play/campaign/steps.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane::campaign {

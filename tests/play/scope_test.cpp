@@ -8,9 +8,9 @@
 #include "support/Sightlines.h"
 #include "support/testing.h"
 #include "weapons/firearms/attachments/weaponAttachmentSystem.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/firing/simpleSniperSightSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {

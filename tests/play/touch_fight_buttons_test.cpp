@@ -2,7 +2,7 @@
 // change guns stay throughout.
 #include "support/PlaySession.h"
 #include "support/testing.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -1,16 +1,16 @@
 // A lookout by the main street of "Training Ground" turns on the player's saloon and motorbike as they are driven
 // past, fires, and the vehicle takes the hits; beside a parked vehicle it shoots the player who stands at its door.
 #include "ai/brain/findObjectivesSystem.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
-#include "damage/hub/applyDamage.h"
 #include "damage/shields/shieldSystem.h"
 #include "platform/physics/queries/queries.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 namespace {

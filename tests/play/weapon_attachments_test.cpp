@@ -12,8 +12,8 @@
 #include "weapons/firearms/attachments/laserAttachment.h"
 #include "weapons/firearms/attachments/weaponAttachmentSystem.h"
 #include "weapons/firearms/attachments/weaponSystem.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {

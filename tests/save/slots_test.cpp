@@ -16,8 +16,8 @@
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "ui/menus/menuPause.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 using namespace Torvane;

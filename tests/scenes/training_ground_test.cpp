@@ -105,7 +105,8 @@ TEST(TrainingGround, CaptionsNameTheKeysOnADesktopAndTheTouchButtonsOnAPhone)
 // D-pad.
 TEST(TrainingGround, CaptionsNameAGamepadsButtonsWhileItIsPlayed)
 {
-    const std::regex key(R"(\b([B-WZ](?!-pad)|[Cc]lick to|Tab|Space|Esc|Shift|\d-\d|mouse|(left|right) button)\b)");
+    // A gamepad's face buttons are A, B, X and Y, so a lone B names a key only on a keyboard's caption.
+    const std::regex key(R"(\b([C-WZ](?!-pad)|[Cc]lick to|Tab|Space|Esc|Shift|\d-\d|mouse|(left|right) button)\b)");
     const std::regex gamepadButton(R"(\b(trigger|bumper|D-pad|stick)\b)");
     TestWorld world;
     TestUser user(world);

@@ -5,7 +5,7 @@
 #include "game/LevelHandler.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
 namespace {

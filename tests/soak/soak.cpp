@@ -9,7 +9,7 @@
 #include "platform/physics/queries/queries.h"
 #include "platform/rendering/Display.h"
 #include "save/slots/saveGameSystem.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 #include <chrono>
 #include <fmt/ranges.h>

@@ -34,8 +34,14 @@ TEST(Soak, TheTrainingGroundPlaysClean)
     soakEach({{.name = "Training Ground", .scene = "Training Ground"},
               // Far from the start: at the foot of its ladder, by the rope, the tower's zipline and the rail.
               {.name = "Climbing Station", .scene = "Training Ground", .spot = "Climbing/Ladder/Climb Up"},
+              // Behind lots 1 and 7: on the rising deck, by the lift, the pads, the plate and the decks that fall.
+              {.name = "Platforms Station", .scene = "Training Ground", .spot = "Platforms/Deck Stops/Low"},
               // Before the free-climbing wall, in its climb zone.
-              {.name = "Free Climbing", .scene = "Training Ground", .spot = "Free Climbing/Approach"}},
+              {.name = "Free Climbing", .scene = "Training Ground", .spot = "Free Climbing/Approach"},
+              // Before the ledge station's wall, in the garden behind Lot 9.
+              {.name = "Ledges", .scene = "Training Ground", .spot = "Ledges/Approach"},
+              // Behind Lot 12: before the keypad terminal, by the hologram door, the computer and the padlock.
+              {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"}},
              Settings::fromEnvironment());
 }
 

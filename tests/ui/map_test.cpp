@@ -1,4 +1,4 @@
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "support/testing.h"
 #include "ui/map/mapCreator.h"
 #include "ui/map/mapObjectInformation.h"

@@ -6,7 +6,7 @@
 #include "character/controller/playerController.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 
 namespace Torvane {

@@ -3,7 +3,7 @@
 #include "platform/rendering/particles/ParticleSystem.h"
 #include "support/testing.h"
 #include "vehicles/controller/vehicleController.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 
 namespace Torvane {

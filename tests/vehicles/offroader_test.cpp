@@ -2,7 +2,7 @@
 #include "support/testing.h"
 #include "vehicles/atTheWheel.h"
 #include "vehicles/car/carController.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
 namespace {

@@ -7,8 +7,8 @@
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "vehicles/controller/vehicleController.h"
-#include "vehicles/hub/vehicleHUDManager.h"
 #include "vehicles/hud/playerHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/motorbike/motorBikeController.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 

@@ -1,6 +1,6 @@
 // The special shots: an arrow that sticks in what it hits or bounces off stone, a shot that dissolves what it hits, and
 // a spear that pins itself into a loose object and damages what it strikes.
-#include "core/components/dissolveObject.h"
+#include "core/looks/dissolveObject.h"
 #include "damage/health/health.h"
 #include "melee/surfaces/meleeAttackSurfaceInfo.h"
 #include "support/testing.h"

@@ -1,7 +1,7 @@
 #include "abilities/powers/launchedObjects.h"
 #include "core/events/remoteEventSystem.h"
 #include "core/utilities/TVN_Utils.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 
 namespace Torvane {
 

@@ -4,7 +4,7 @@
 #include "ai/navigation/AINavMesh.h"
 #include "core/utilities/TVN_Utils.h"
 #include "vehicles/ai/vehicleAINavMesh.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 #include "vehicles/seats/TVNSimpleRiderSystem.h"
 

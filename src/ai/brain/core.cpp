@@ -4,7 +4,7 @@
 #include "ai/patrols/AIPatrolSystem.h"
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 
 namespace Torvane {
 

@@ -5,9 +5,9 @@
 #include "character/controller/playerController.h"
 #include "character/footsteps/noiseReactionData.h"
 #include "core/utilities/TVN_Utils.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/health/healthManagement.h"
-#include "damage/hub/applyDamage.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
 

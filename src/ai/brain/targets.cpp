@@ -5,9 +5,9 @@
 #include "ai/navigation/AIViewTriggerSystem.h"
 #include "ai/patrols/AIPatrolSystem.h"
 #include "character/controller/playerController.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/health/healthManagement.h"
-#include "damage/hub/applyDamage.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
 

@@ -4,7 +4,7 @@
 #include "ai/patrols/AIPatrolSystem.h"
 #include "character/controller/playerController.h"
 #include "devices/interaction/usingDevicesSystem.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/seats/TVNSimpleRiderSystem.h"
 
 namespace Torvane {

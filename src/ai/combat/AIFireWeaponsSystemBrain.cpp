@@ -6,7 +6,7 @@
 #include "core/utilities/TVN_Utils.h"
 #include "inventory/manager/inventoryManager.h"
 #include "inventory/pickups/kinds/weaponPickup.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

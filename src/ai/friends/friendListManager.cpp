@@ -9,7 +9,7 @@
 #include "core/events/remoteEventSystem.h"
 #include "damage/health/health.h"
 #include "ui/menus/menuPause.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 
 namespace Torvane {

@@ -5,7 +5,7 @@
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "devices/interaction/deviceStringAction.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "input/touch/touchJoystick.h"

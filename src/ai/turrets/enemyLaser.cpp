@@ -1,6 +1,6 @@
 #include "ai/turrets/enemyLaser.h"
 
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 
 namespace Torvane {
 

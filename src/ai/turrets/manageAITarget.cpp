@@ -4,12 +4,12 @@
 #include "character/body/characterStateIconSystem.h"
 #include "character/controller/playerController.h"
 #include "character/playerComponentsManager.h"
-#include "core/components/checkCollisionType.h"
+#include "core/objects/checkCollisionType.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
-#include "damage/hub/applyDamage.h"
 #include "devices/hacking/enemyHackPanel.h"
 #include "ui/map/mapObjectInformation.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
 

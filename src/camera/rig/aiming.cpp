@@ -3,7 +3,7 @@
 #include "abilities/powers/otherPowers.h"
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -1,7 +1,7 @@
 // What a scene can have the rig do as a bake call.
 
 #include "camera/rig/playerCamera.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -5,7 +5,7 @@
 #include "camera/rig/rigMath.h"
 #include "character/controller/playerController.h"
 #include "input/player/playerInputManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -2,7 +2,7 @@
 
 #include "camera/rig/playerCamera.h"
 #include "character/ik/pointToLook.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 
 namespace Torvane {
 

@@ -8,7 +8,7 @@
 #include "character/controller/playerController.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "grab_gravity/gravity/gravitySystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

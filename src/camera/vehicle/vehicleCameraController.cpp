@@ -7,7 +7,7 @@
 #include "core/utilities/TVN_Utils.h"
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
 #include "input/actions/inputActionManager.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 #include "vehicles/weapons/vehicleWeaponSystem.h"
 

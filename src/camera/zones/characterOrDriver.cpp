@@ -1,8 +1,8 @@
 #include "camera/zones/characterOrDriver.h"
 
 #include "character/playerComponentsManager.h"
-#include "damage/hub/applyDamage.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "damage/applying/applyDamage.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
 

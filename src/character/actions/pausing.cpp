@@ -13,7 +13,7 @@
 #include "devices/interaction/usingDevicesSystem.h"
 #include "input/player/playerInputManager.h"
 #include "ui/menus/menuPause.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

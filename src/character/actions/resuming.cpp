@@ -11,7 +11,7 @@
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
 #include "devices/interaction/usingDevicesSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

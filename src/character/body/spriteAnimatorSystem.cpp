@@ -2,7 +2,7 @@
 
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

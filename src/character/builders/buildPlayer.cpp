@@ -20,7 +20,7 @@
 #include "inventory/customization/characterCustomizationManager.h"
 #include "inventory/customization/inventoryCharacterCustomizationSystem.h"
 #include "ui/map/system/mapSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -4,7 +4,7 @@
 #include "camera/rig/cameraControllerManager.h"
 #include "character/actions/playerActionSystem.h"
 #include "damage/health/healthManagement.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -2,7 +2,7 @@
 #include "character/controller/playerController.h"
 
 #include "movement/bodies/customCharacterControllerBase.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -4,7 +4,7 @@
 #include "camera/rig/cameraControllerManager.h"
 #include "character/footsteps/footStepManager.h"
 #include "character/ik/IKSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -3,7 +3,7 @@
 
 #include "camera/rig/cameraControllerManager.h"
 #include "damage/health/healthManagement.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -3,7 +3,7 @@
 
 #include "movement/bodies/customCharacterControllerBase.h"
 #include "movement/externalControllerBehavior.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

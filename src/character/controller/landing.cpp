@@ -4,7 +4,7 @@
 #include "damage/health/healthManagement.h"
 #include "grab_gravity/gravity/gravityObjectManager.h"
 #include "movement/bodies/customCharacterControllerBase.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

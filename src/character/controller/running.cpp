@@ -3,7 +3,7 @@
 
 #include "camera/rig/cameraControllerManager.h"
 #include "grab_gravity/gravity/gravityObjectManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -1,7 +1,7 @@
 #include "character/footsteps/customNoiseSystem.h"
 
 #include "character/footsteps/noiseMeshSystem.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 
 namespace Torvane {
 

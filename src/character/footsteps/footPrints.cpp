@@ -1,6 +1,6 @@
 #include "character/controller/playerController.h"
 #include "character/footsteps/footStepManager.h"
-#include "core/components/fadeObject.h"
+#include "core/looks/fadeObject.h"
 #include "core/pooling/TVN_PoolingSystem.h"
 #include "grab_gravity/gravity/parentAssignedSystem.h"
 

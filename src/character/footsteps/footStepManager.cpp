@@ -4,7 +4,7 @@
 #include "character/footsteps/footStepSurfaceSystem.h"
 #include "character/footsteps/noiseMeshSystem.h"
 #include "core/audio/AudioPlayer.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 
 namespace Torvane {
 

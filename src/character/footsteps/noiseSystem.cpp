@@ -2,13 +2,13 @@
 
 #include "character/footsteps/noiseMeshSystem.h"
 #include "core/utilities/TVN_Utils.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/decals/decalManager.h"
 #include "damage/decals/decalTypeInformation.h"
 #include "damage/health/characterDamageReceiver.h"
 #include "damage/health/health.h"
-#include "damage/hub/applyDamage.h"
-#include "vehicles/hub/vehicleDamageReceiver.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleDamageReceiver.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
 

@@ -1,7 +1,7 @@
 #include "character/controller/playerController.h"
 #include "character/ik/IKSystem.h"
 #include "character/ik/limbGoals.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -7,7 +7,7 @@
 #include "core/utilities/progress.h"
 #include "damage/health/health.h"
 #include "save/scene/checkpointSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

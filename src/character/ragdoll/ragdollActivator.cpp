@@ -9,7 +9,7 @@
 #include "grab_gravity/gravity/gravitySystem.h"
 #include "input/player/playerInputManager.h"
 #include "melee/unarmed/closeCombatSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -19,7 +19,7 @@
 #include "grab_gravity/gravity/gravitySystem.h"
 #include "melee/unarmed/closeCombatSystem.h"
 #include "movement/externalControllerBehavior.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

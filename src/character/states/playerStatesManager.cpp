@@ -4,8 +4,8 @@
 #include "camera/vehicle/vehicleCameraController.h"
 #include "character/controller/playerController.h"
 #include "ui/menus/menuPause.h"
-#include "vehicles/hub/vehicleHUDManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/components/audioSourceInfo.h"
+#include "core/audio/audioSourceInfo.h"
 #include "platform/gameplay.h"
 
 namespace Torvane {

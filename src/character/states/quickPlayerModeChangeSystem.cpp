@@ -5,8 +5,8 @@
 #include "character/states/playerStatesManager.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
-#include "weapons/special/bowSystem.h"
+#include "weapons/bow/bowSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -15,7 +15,7 @@
 #include "grab_gravity/gravity/setGravity.h"
 #include "input/player/playerInputManager.h"
 #include "ui/map/system/mapSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

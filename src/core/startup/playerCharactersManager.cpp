@@ -2,7 +2,7 @@
 
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "input/player/playerInputManager.h"
 #include "save/slots/saveGameSystem.h"
 #include "ui/menus/menuPause.h"

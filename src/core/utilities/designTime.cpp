@@ -2,7 +2,7 @@
 #include "core/utilities/TVN_Utils.h"
 #include "inventory/items/inventoryListManager.h"
 #include "melee/armed/simpleSliceSystem.h"
-#include "weapons/special/surfaceToSlice.h"
+#include "melee/slicing/surfaceToSlice.h"
 
 namespace Torvane {
 

@@ -2,9 +2,9 @@
 #include "core/utilities/internal/characterPart.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "grab_gravity/grab/grabbedObjectState.h"
-#include "melee/armed/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

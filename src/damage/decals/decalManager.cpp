@@ -1,10 +1,10 @@
 #include "damage/decals/decalManager.h"
 
-#include "core/components/fadeObject.h"
+#include "core/looks/fadeObject.h"
 #include "core/pooling/TVN_PoolingSystem.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/decals/decalTypeInformation.h"
 #include "damage/health/characterDamageReceiver.h"
-#include "damage/hub/applyDamage.h"
 #include "grab_gravity/gravity/parentAssignedSystem.h"
 #include "weapons/projectiles/projectileSystem.h"
 

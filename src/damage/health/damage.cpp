@@ -2,8 +2,8 @@
 
 #include "character/ragdoll/ragdollActivator.h"
 #include "core/pooling/TVN_PoolingSystem.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/display/damageInScreen.h"
-#include "damage/hub/applyDamage.h"
 #include "damage/reactions/damageHitReactionSystem.h"
 #include "damage/shields/shieldSystem.h"
 #include "game/FirebaseInitialize.h"

@@ -1,7 +1,7 @@
 #include "damage/health/health.h"
 
 #include "character/ragdoll/ragdollActivator.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/shields/shieldSystem.h"
 
 namespace Torvane {

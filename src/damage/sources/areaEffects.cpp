@@ -2,8 +2,8 @@
 
 #include "character/actions/playerActionSystem.h"
 #include "character/playerComponentsManager.h"
-#include "core/components/dissolveObject.h"
-#include "damage/hub/applyDamage.h"
+#include "core/looks/dissolveObject.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/reactions/damageHitReactionSystem.h"
 
 namespace Torvane {

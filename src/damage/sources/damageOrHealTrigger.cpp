@@ -2,8 +2,8 @@
 
 #include "ai/navigation/AINavMesh.h"
 #include "character/controller/playerController.h"
-#include "damage/hub/applyDamage.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "damage/applying/applyDamage.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
 

@@ -1,7 +1,7 @@
 #include "damage/sources/destroyableObject.h"
 
 #include "core/audio/AudioPlayer.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "ui/map/mapObjectInformation.h"
 
 namespace Torvane {

@@ -3,8 +3,8 @@
 #include "character/playerComponentsManager.h"
 #include "inventory/items/currencySystem.h"
 #include "inventory/manager/inventoryManager.h"
-#include "melee/armed/grabbedObjectMeleeAttackSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {

@@ -1,7 +1,7 @@
 #include "devices/forces/addForceToObjectSystem.h"
 
 #include "character/playerComponentsManager.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "devices/forces/windOnObjectState.h"
 #include "movement/modes/paragliderSystem.h"
 

@@ -3,7 +3,7 @@
 #include "camera/shake/headBob.h"
 #include "core/utilities/gliding.h"
 #include "ui/menus/menuPause.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane::deviceUse {
 

@@ -11,7 +11,7 @@
 #include "devices/interaction/usingDevicesSystem.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "ui/menus/menuPause.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

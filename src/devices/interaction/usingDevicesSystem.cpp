@@ -10,7 +10,7 @@
 #include "inventory/pickups/pickUpObject.h"
 #include "inventory/places/useInventoryObject.h"
 #include "ui/menus/menuPause.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
 

@@ -3,7 +3,7 @@
 #include "abilities/playerAbilitiesSystem.h"
 #include "abilities/powers/playerShieldSystem.h"
 #include "character/playerComponentsManager.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "devices/lasers/laserConnector.h"
 
 namespace Torvane {

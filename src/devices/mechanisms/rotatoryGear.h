@@ -3,10 +3,12 @@
 
 namespace Torvane {
 
-/// A gear that turns while it is held.
+/// A gear. While this is set, the grab system turns it as it is held.
 class rotatoryGear : public Component {
 public:
     bool rotationEnabled = false;
+
+    void setRotationEnabledState(bool state) { rotationEnabled = state; }
 };
 
 }

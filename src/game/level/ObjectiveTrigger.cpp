@@ -3,7 +3,7 @@
 #include "game/LevelHandler.h"
 #include "ui/map/mapObjectInformation.h"
 #include "vehicles/car/carController.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
 

@@ -6,7 +6,7 @@
 #include "input/touch/tutorialSteps.h"
 #include "inventory/manager/inventoryManager.h"
 #include "ui/menus/menuPause.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {

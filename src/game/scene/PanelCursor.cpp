@@ -7,6 +7,14 @@
 
 namespace Torvane {
 
+namespace {
+
+/// The player menu goes with the panel's cursor, whatever the player is doing, and leaves movement as it is.
+constexpr bool pausePlayerMovement = false;
+constexpr bool ignoreActionActiveCheck = true;
+
+}
+
 void PanelCursor::onEnable()
 {
     // As the scene starts, held from the next update on: by then the player's menus have started, and set the cursor
@@ -39,7 +47,7 @@ void PanelCursor::hold()
 
     waiting = false;
     if (!anotherHolds(*this)) {
-        pauseManager->enableOrDisablePlayerMenu(true, false, true);
+        pauseManager->enableOrDisablePlayerMenu(true, pausePlayerMovement, ignoreActionActiveCheck);
         // A click in play hides the cursor again, and the panel's buttons would never get theirs.
         pauseManager->setIgnoreHideCursorOnClickActiveState(true);
     }
@@ -69,7 +77,7 @@ void PanelCursor::onDisable()
     // While the scene is taken down the player may already be gone.
     if (anotherHolds(*this) || !pauseManager || !pauseManager->isActiveAndEnabled()) return;
     pauseManager->setIgnoreHideCursorOnClickActiveState(false);
-    pauseManager->enableOrDisablePlayerMenu(false, false, true);
+    pauseManager->enableOrDisablePlayerMenu(false, pausePlayerMovement, ignoreActionActiveCheck);
     // Play turns the view with the mouse, which needs the cursor held in the window.
     if (!Application::isPhone()) menuPause::setCursorLockState(true);
 }

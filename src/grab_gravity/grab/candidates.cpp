@@ -1,5 +1,5 @@
 #include "camera/rig/playerCamera.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "grab_gravity/grab/grabObjectParent.h"
 #include "grab_gravity/grab/grabObjectProperties.h"

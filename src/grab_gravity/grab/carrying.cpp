@@ -7,8 +7,8 @@
 #include "grab_gravity/grab/internal/shown.h"
 #include "grab_gravity/gravity/gravitySystem.h"
 #include "grab_gravity/gravity/zeroGravityRoomSystem.h"
-#include "melee/armed/grabbedObjectMeleeAttackSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 
@@ -67,14 +67,7 @@ void grabObjects::grabPhysicalObjectDirectly(Shared<grabPhysicalObjectSystem::gr
         setShown(grabbedObjectCursor, false);
     }
 
-    // The object's own colliders would push the carrier about; the box on the character stands in for them.
-    for (const auto& collider : currentPhysicalObjectGrabbed->getComponentsInChildren<Collider>(Inactive::include)) {
-        grabeObjectColliderList.add(collider);
-        if (mainCollider) Physics::ignoreCollision(collider, mainCollider, true);
-        if (grabbedObjectClonnedCollider) Physics::ignoreCollision(collider, grabbedObjectClonnedCollider, true);
-        if (playerControllerManager)
-            playerControllerManager->setIgnoreCollisionOnExternalColliderOnlyWithExtraColliderList(collider, true);
-    }
+    ignoreCarriedObjectColliders();
 
     const Ref<grabPhysicalObjectSystem> carriedRef =
         currentPhysicalObjectGrabbed->getComponentInChildren<grabPhysicalObjectSystem>();
@@ -99,22 +92,7 @@ void grabObjects::grabPhysicalObjectDirectly(Shared<grabPhysicalObjectSystem::gr
 
     IKSystemEnabledOnCurrentGrabbedObject = info->IKSystemEnabled;
     if (IKSystemEnabledOnCurrentGrabbedObject) {
-        for (const auto& hand : handInfoList) {
-            if (hand->IKGoal == LimbGoal::rightHand) {
-                hand->handTransform = info->rightHandPosition;
-                hand->useHand = info->useRightHand;
-                hand->elbowTransform = info->rightElbowPosition;
-                hand->useElbow = info->useRightElbow;
-                hand->grabbingHandID = info->rightGrabbingHandID;
-            } else {
-                hand->handTransform = info->lefHandPosition;
-                hand->useHand = info->useLeftHand;
-                hand->elbowTransform = info->lefElbowPosition;
-                hand->useElbow = info->useLeftElbow;
-                hand->grabbingHandID = info->leftGrabbingHandID;
-            }
-            hand->useAnimationGrabbingHand = info->useAnimationGrabbingHand;
-        }
+        placeHandsOnCarriedObject(*info);
     } else if (!firstPerson) {
         parent = carryParentWithoutIK(carried, parent);
     }
@@ -135,15 +113,7 @@ void grabObjects::grabPhysicalObjectDirectly(Shared<grabPhysicalObjectSystem::gr
     if (meleeWeapon && mainGrabbedObjectMeleeAttackSystem)
         mainGrabbedObjectMeleeAttackSystem->checkGrabbedMeleeWeaponLocalPositionRotationValues();
 
-    if (playerControllerManager) {
-        playerController& controller = *playerControllerManager;
-        if (info->changeAnimationSpeed) controller.setWalkSpeedValue(info->animationSpeed);
-        if (info->setNewMovementTreeID) controller.setPlayerStatusIDValue(info->newMovementTreeID);
-        if (info->applyAnimatorVelocityWithoutMoving) controller.setApplyAnimatorVelocityWithoutMovingState(true);
-        if (info->disableJumpOnGrabbedObject) controller.setJumpInputPausedState(true);
-        if (info->disableRunOnGrabbedObject) controller.setRunInputPausedState(true);
-        if (info->disableCrouchOnGrabbedObjet) controller.setCrouchInputPausedState(true);
-    }
+    if (playerControllerManager) limitMovementWhileCarrying(*info);
 
     if (const auto body = currentPhysicalObjectGrabbed->getComponent<Rigidbody>()) body->setKinematic(true);
 
@@ -153,6 +123,49 @@ void grabObjects::grabPhysicalObjectDirectly(Shared<grabPhysicalObjectSystem::gr
         if (const auto room = gravityManager->getCurrentZeroGravityRoom())
             room->removeObjectFromRoom(currentPhysicalObjectGrabbed);
     }
+}
+
+void grabObjects::ignoreCarriedObjectColliders()
+{
+    // The object's own colliders would push the carrier about; the box on the character stands in for them.
+    for (const auto& collider : currentPhysicalObjectGrabbed->getComponentsInChildren<Collider>(Inactive::include)) {
+        grabeObjectColliderList.add(collider);
+        if (mainCollider) Physics::ignoreCollision(collider, mainCollider, true);
+        if (grabbedObjectClonnedCollider) Physics::ignoreCollision(collider, grabbedObjectClonnedCollider, true);
+        if (playerControllerManager)
+            playerControllerManager->setIgnoreCollisionOnExternalColliderOnlyWithExtraColliderList(collider, true);
+    }
+}
+
+void grabObjects::placeHandsOnCarriedObject(const grabPhysicalObjectSystem::grabPhysicalObjectInfo& info)
+{
+    for (const auto& hand : handInfoList) {
+        if (hand->IKGoal == LimbGoal::rightHand) {
+            hand->handTransform = info.rightHandPosition;
+            hand->useHand = info.useRightHand;
+            hand->elbowTransform = info.rightElbowPosition;
+            hand->useElbow = info.useRightElbow;
+            hand->grabbingHandID = info.rightGrabbingHandID;
+        } else {
+            hand->handTransform = info.lefHandPosition;
+            hand->useHand = info.useLeftHand;
+            hand->elbowTransform = info.lefElbowPosition;
+            hand->useElbow = info.useLeftElbow;
+            hand->grabbingHandID = info.leftGrabbingHandID;
+        }
+        hand->useAnimationGrabbingHand = info.useAnimationGrabbingHand;
+    }
+}
+
+void grabObjects::limitMovementWhileCarrying(const grabPhysicalObjectSystem::grabPhysicalObjectInfo& info)
+{
+    playerController& controller = *playerControllerManager;
+    if (info.changeAnimationSpeed) controller.setWalkSpeedValue(info.animationSpeed);
+    if (info.setNewMovementTreeID) controller.setPlayerStatusIDValue(info.newMovementTreeID);
+    if (info.applyAnimatorVelocityWithoutMoving) controller.setApplyAnimatorVelocityWithoutMovingState(true);
+    if (info.disableJumpOnGrabbedObject) controller.setJumpInputPausedState(true);
+    if (info.disableRunOnGrabbedObject) controller.setRunInputPausedState(true);
+    if (info.disableCrouchOnGrabbedObjet) controller.setCrouchInputPausedState(true);
 }
 
 void grabObjects::chooseReferencePosition(const grabPhysicalObjectSystem& carried, bool firstPerson)

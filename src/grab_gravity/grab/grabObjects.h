@@ -390,6 +390,9 @@ private:
     void updateCarrying();
     Ref<Transform> carryParentWithoutIK(const grabPhysicalObjectSystem& carried, Ref<Transform> place) const;
     void chooseReferencePosition(const grabPhysicalObjectSystem& carried, bool firstPerson);
+    void ignoreCarriedObjectColliders();
+    void placeHandsOnCarriedObject(const grabPhysicalObjectSystem::grabPhysicalObjectInfo& info);
+    void limitMovementWhileCarrying(const grabPhysicalObjectSystem::grabPhysicalObjectInfo& info);
     void placeFollowerForView(Ref<Transform>& parent);
     void enableClonnedColliderStep();
     void releaseCarriedObject();

@@ -1,8 +1,8 @@
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "core/events/remoteEventSystem.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/health/characterDamageReceiver.h"
-#include "damage/hub/applyDamage.h"
 #include "devices/doors/movableDoor.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "devices/mechanisms/railMechanism.h"
@@ -19,7 +19,7 @@
 #include "grab_gravity/place/objectToPlaceSystem.h"
 #include "input/player/playerInputManager.h"
 #include "inventory/pickups/pickUpObject.h"
-#include "melee/armed/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 
 namespace Torvane {
 

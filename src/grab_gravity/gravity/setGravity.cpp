@@ -4,7 +4,7 @@
 #include "character/playerComponentsManager.h"
 #include "character/states/playerStatesManager.h"
 #include "core/utilities/TVN_Utils.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "grab_gravity/grab/grabbedObjectState.h"
 #include "grab_gravity/gravity/artificialObjectGravity.h"
 #include "grab_gravity/gravity/gravitySystem.h"

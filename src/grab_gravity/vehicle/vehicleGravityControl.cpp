@@ -5,7 +5,7 @@
 #include "grab_gravity/gravity/parentAssignedSystem.h"
 #include "input/actions/inputActionManager.h"
 #include "vehicles/controller/vehicleController.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
 

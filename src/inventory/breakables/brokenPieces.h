@@ -1,5 +1,5 @@
 #pragma once
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 
 namespace Torvane::brokenPieces {
 

@@ -24,7 +24,7 @@ inventoryInfo& inventoryInfo::copyInventoryObject(inventoryInfo& objectToStore, 
     const Ref<Button> button = objectToStore.button;
     const Ref<inventoryMenuIconElement> menuIconElement = objectToStore.menuIconElement;
     const Ref<SceneObject> inventoryObjectPrefab = objectToStore.inventoryObjectPrefab;
-    const Ref<vendorObjectSlotPanelInfo> currentVendorObjectSlotPanelInfo =
+    const Shared<vendorObjectSlotPanelInfo> currentVendorObjectSlotPanelInfo =
         objectToStore.currentVendorObjectSlotPanelInfo;
     const Ref<SceneObject> emptyInventoryPrefab = objectToStore.emptyInventoryPrefab;
 

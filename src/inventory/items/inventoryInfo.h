@@ -5,7 +5,7 @@
 namespace Torvane {
 
 class inventoryMenuIconElement;
-class vendorObjectSlotPanelInfo;
+struct vendorObjectSlotPanelInfo;
 class weaponObjectInfo;
 
 /// An inventory object: an entry of the catalogue, or a stack that somebody holds.
@@ -103,7 +103,7 @@ struct inventoryInfo {
     Ref<Button> button;
     Ref<inventoryMenuIconElement> menuIconElement;
     Ref<SceneObject> inventoryObjectPrefab;  ///< Catalogue only: the pickup template.
-    Ref<vendorObjectSlotPanelInfo> currentVendorObjectSlotPanelInfo;
+    Shared<vendorObjectSlotPanelInfo> currentVendorObjectSlotPanelInfo;
     Ref<SceneObject> emptyInventoryPrefab;  ///< Design time.
 
     /// What a holder takes from another record: everything but the catalogue's template and the menus' widgets.

@@ -6,7 +6,7 @@
 #include "inventory/quick_access/inventoryMenuIconElement.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

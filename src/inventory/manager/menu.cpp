@@ -13,7 +13,7 @@
 #include "ui/localization/gameLanguageSelector.h"
 #include "ui/localization/inventoryLocalizationManager.h"
 #include "ui/menus/menuPause.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 
@@ -705,17 +705,17 @@ void inventoryManager::openOrCloseInventoryBankMenu(bool state)
 
 void inventoryManager::setCurrentVendorSystem(Ref<SceneObject> vendorSystem)
 {
-    if (mainVendorUISystem) mainVendorUISystem->setCurrentVendorSystem(vendorSystem);
+    if (mainVendorUISystem) mainVendorUISystem->setCurrentInventoryBankSystem(vendorSystem);
 }
 
 void inventoryManager::setCurrentInventoryBankObject(Ref<SceneObject> bankObject)
 {
-    if (mainInventoryBankUISystem) mainInventoryBankUISystem->currentInventoryBankObject = bankObject;
+    if (mainInventoryBankUISystem) mainInventoryBankUISystem->setCurrentInventoryBankObject(bankObject);
 }
 
 void inventoryManager::setCurrentVendorObject(Ref<SceneObject> vendorObject)
 {
-    if (mainVendorUISystem) mainVendorUISystem->currentInventoryBankObject = vendorObject;
+    if (mainVendorUISystem) mainVendorUISystem->setCurrentInventoryBankObject(vendorObject);
 }
 
 void inventoryManager::setAnimatorState(bool state)

@@ -8,7 +8,7 @@
 #include "inventory/quick_access/inventoryMenuIconElement.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {
@@ -200,7 +200,9 @@ void inventoryManager::setInventoryFromInventoryListManager()
         }
 
         if (copy->setMaximumAmountPerSlot && copy->amount > copy->maximumAmountPerSlot) {
-            const int maximum = getMaximumAmountPerSlot(*copy);
+            // The record's own maximum, also with `infiniteAmountPerSlot`, whose lack of a limit would otherwise
+            // make the first copy hold the largest number there is.
+            const int maximum = std::max(1, copy->maximumAmountPerSlot);
             int rest = copy->amount - maximum;
             copy->amount = maximum;
             for (int portion = 0; portion <= maxFurtherPortions && rest > 0; ++portion) {

@@ -6,7 +6,7 @@
 #include "core/audio/AudioPlayer.h"
 #include "core/events/remoteEventSystem.h"
 #include "core/utilities/TVN_Utils.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "devices/interaction/deviceStringAction.h"
 #include "devices/interaction/electronicDevice.h"
 #include "devices/interaction/usingDevicesSystem.h"
@@ -17,7 +17,7 @@
 #include "inventory/pickups/pickUpManager.h"
 #include "inventory/pickups/pickUpsScreenInfo.h"
 #include "inventory/pickups/pickupType.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
 

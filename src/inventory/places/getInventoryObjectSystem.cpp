@@ -1,6 +1,6 @@
 #include "inventory/places/getInventoryObjectSystem.h"
 
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 
 namespace Torvane {
 

@@ -2,7 +2,7 @@
 
 #include "core/audio/AudioPlayer.h"
 #include "core/utilities/TVN_Utils.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "devices/interaction/deviceStringAction.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "inventory/items/inventoryObject.h"

@@ -5,9 +5,9 @@
 #include "input/touch/touchJoystick.h"
 #include "inventory/manager/inventoryManager.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/firing/weaponObjectInfo.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

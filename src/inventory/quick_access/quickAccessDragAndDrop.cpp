@@ -5,7 +5,7 @@
 #include "inventory/quick_access/slotWidgets.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
 #include "weapons/firearms/firing/weaponObjectInfo.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -1,9 +1,9 @@
 #include "inventory/manager/inventoryManager.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "inventory/quick_access/slotWidgets.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/firing/weaponObjectInfo.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -34,6 +34,7 @@ public:
     List<Shared<meleeWeaponPrefabInfo>> meleeWeaponPrefabInfoList;
     int currentWeaponIndex = 0;
     bool isLoadingGame = false;
+    bool currentMeleeWeaponSheathedOrCarried = false;  ///< A weapon is selected, drawn or sheathed.
 
     /// Nothing to do: the roster is ready as the scene sets it.
     void initializeMeleeManagerValues() {}
@@ -117,6 +118,36 @@ public:
     void repairObjectFully(std::string weaponName) {}
     // TODO(melee): repair the shield to its maximum
     void repairObjectShieldFully(std::string shieldName) {}
+    // TODO(melee): record the weapon taken into the hand, adding it to the roster and the inventory
+    void checkWeaponToStore(std::string weaponName, Ref<SceneObject> weaponObject) {}
+    // TODO(melee): forget the weapon that left the hand by a drop or a throw
+    void checkToDropWeaponFromList(std::string weaponName) {}
+    // TODO(melee): show or hide the weapon's sheathed copy on the body
+    void enableOrDisableMeleeWeaponMeshOnCharacterBodyByName(bool state, std::string weaponName) {}
+    // TODO(melee): tell whether the roster lists the weapon
+    bool isWeaponInGrabbedInfoList(std::string weaponName) const { return false; }
+    // TODO(melee): put the weapon of that name out of use
+    void disableCurrentMeleeWeapon(std::string weaponName) {}
+    // TODO(melee): take the weapon of that name into the hand, from the roster or the templates
+    bool checkMeleeWeaponToUse(std::string weaponNameToSearch, bool checkIfWeaponNotFound) { return false; }
+    // TODO(melee): wear the shield in use by one block; true when it broke
+    bool checkDurabilityOnBlockWithShield(float extraMultiplier) { return false; }
+    // TODO(melee): count the weapons that may be drawn
+    int getCurrentNumberOfWeaponsAvailable() const { return 0; }
+    // TODO(melee): draw the next weapon of the roster
+    void drawNextWeaponAvailable() {}
+    // TODO(melee): tell whether the weapon template of that name may be used
+    bool checkIfCanUseMeleeWeaponPrefabByName(std::string weaponName) const { return false; }
+    // TODO(melee): draw a random weapon template other than the previous one
+    void drawRandomWeaponFromPrefabList(std::string previousWeaponName) {}
+    // TODO(melee): draw the weapon once the draw animation's delay has passed
+    void drawMeleeWeaponGrabbedCheckingAnimationDelay() {}
+    // TODO(melee): put the weapon in hand away without the input check
+    void checkToKeepWeaponWithoutCheckingInputActive() {}
+    // TODO(melee): name the selected entry
+    std::string getCurrentWeaponActiveName() const { return {}; }
+    // TODO(melee): the body mesh of the entry of that name
+    Ref<SceneObject> getCurrentWeaponMeshByName(std::string weaponName) const { return {}; }
 };
 
 }

@@ -1,6 +1,6 @@
 #include "melee/hits/hitCombat.h"
 
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 
 namespace Torvane {
 

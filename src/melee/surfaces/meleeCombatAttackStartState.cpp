@@ -1,6 +1,6 @@
 #include "melee/surfaces/meleeCombatAttackStartState.h"
 
-#include "melee/armed/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 
 namespace Torvane {
 

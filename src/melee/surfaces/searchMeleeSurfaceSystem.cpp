@@ -1,10 +1,10 @@
 #include "melee/surfaces/searchMeleeSurfaceSystem.h"
 
 #include "core/events/remoteEventSystem.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "inventory/materials/materialsZoneSystem.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "melee/armed/grabPhysicalObjectMeleeAttackSystem.h"
-#include "melee/armed/grabbedObjectMeleeAttackSystem.h"
 #include "melee/surfaces/hiddenMeleeSurface.h"
 #include "melee/surfaces/meleeAttackSurfaceInfo.h"
 

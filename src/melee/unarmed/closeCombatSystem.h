@@ -1,6 +1,6 @@
 #pragma once
 #include "core/events/eventParameters.h"
-#include "melee/armed/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 
 namespace Torvane {
 

@@ -1,6 +1,6 @@
 #include "core/events/remoteEventSystem.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/health/healthManagement.h"
-#include "damage/hub/applyDamage.h"
 #include "melee/hits/hitCombat.h"
 #include "melee/surfaces/internal/surfaceEffects.h"
 #include "melee/surfaces/meleeAttackSurfaceInfo.h"

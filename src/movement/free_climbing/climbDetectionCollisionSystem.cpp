@@ -308,7 +308,8 @@ void climbDetectionCollisionSystem::updateSphereState()
     Quat rotation = sphere.rotation();
     if (connectedBody && connectedBody == previousConnectedBody)
         rotation = Quat::euler(connectedBody->angularVelocity() * (Math::radToDeg * deltaTime)) * rotation;
-    if (distance < leastRoll) {
+    // A ball of no size cannot roll.
+    if (distance < leastRoll || sphereRadius <= 0) {
         sphere.setRotation(rotation);
         return;
     }

@@ -6,7 +6,7 @@
 #include "movement/free_climbing/freeClimbSystem.h"
 #include "movement/free_climbing/freeClimbZoneSystem.h"
 #include "movement/internal/modeSteps.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/internal/glides.h"
 
 namespace Torvane {

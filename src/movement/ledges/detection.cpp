@@ -2,8 +2,9 @@
 #include "character/controller/playerController.h"
 #include "grab_gravity/gravity/gravitySystem.h"
 #include "movement/ledges/climbLedgeSystem.h"
+#include "movement/ledges/internal/glides.h"
 #include "movement/zones/ledgeZoneSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 
@@ -16,8 +17,6 @@ constexpr float wallAboveHeight = 0.3f;
 /// Metres that each search cast moves on from the last.
 constexpr float searchStep = 0.05f;
 constexpr int searchCasts = 101;
-/// Metres that the hold point rises above the edge's hit.
-constexpr float holdPointRise = 0.08f;
 /// Degrees of slope past which a ledge's top is searched as a slope.
 constexpr float slopedTopAngle = 4;
 
@@ -119,7 +118,7 @@ void climbLedgeSystem::searchHoldPoint()
         const Vec3 direction = ray.forward() + ray.up() * 0.05f;
         for (int casts = 0; casts < searchCasts; ++casts) {
             if (!cast(origin, direction, climbLedgeRayDownDistance)) break;
-            holdLedgeZone->setPosition(hit.point + up * holdPointRise);
+            holdLedgeZone->setPosition(hit.point + up * ledgeGlides::holdPointRise);
             origin += up * searchStep;
         }
         return;
@@ -139,7 +138,7 @@ void climbLedgeSystem::searchHoldPoint()
     }
     for (int casts = 0; casts < searchCasts; ++casts) {
         if (cast(origin, direction, climbLedgeRayDownDistance)) {
-            holdLedgeZone->setPosition(hit.point + up * holdPointRise);
+            holdLedgeZone->setPosition(hit.point + up * ledgeGlides::holdPointRise);
             break;
         }
         origin += step;

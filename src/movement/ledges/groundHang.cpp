@@ -2,6 +2,7 @@
 #include "character/controller/playerController.h"
 #include "input/player/playerInputManager.h"
 #include "movement/ledges/climbLedgeSystem.h"
+#include "movement/ledges/internal/glides.h"
 #include "ui/hud/HudProjection.h"
 
 namespace Torvane {
@@ -28,11 +29,6 @@ constexpr float wallRayOut = 1.4f;
 /// Ground closer than this below the edge, in metres, is no drop to hang over.
 constexpr float minDropHeight = 2;
 constexpr float facingWallAngle = 1;
-
-Vec3 lerpEulerAngles(Vec3 from, Vec3 to, float t)
-{
-    return {Math::lerpAngle(from.x, to.x, t), Math::lerpAngle(from.y, to.y, t), Math::lerpAngle(from.z, to.z, t)};
-}
 
 Vec3 anglesWithin360(Vec3 angles)
 {
@@ -255,7 +251,7 @@ Routine climbLedgeSystem::rotateTowardLedgeOnFirstPersonRoutine()
     while (true) {
         // With no turn rate the view is set at once, so that the turn still ends.
         timer += adjustToHoldOnLedgeRotationSpeed > 0 ? Time::delta() * adjustToHoldOnLedgeRotationSpeed : 1;
-        rig.setEulerAngles(lerpEulerAngles(startAngles, playerTargetRotation, Math::clamp01(timer)));
+        rig.setEulerAngles(ledgeGlides::lerpEulerAngles(startAngles, playerTargetRotation, Math::clamp01(timer)));
         if (Math::abs(Vec3::signedAngle(-surfaceToHangNormal, rig.forward(), up)) < facingWallAngle) break;
         co_await Wait::nextFrame();
     }

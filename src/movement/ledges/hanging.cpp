@@ -4,7 +4,8 @@
 #include "grab_gravity/gravity/parentAssignedSystem.h"
 #include "input/player/playerInputManager.h"
 #include "movement/ledges/climbLedgeSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "movement/ledges/internal/glides.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 
@@ -23,23 +24,6 @@ constexpr float climbInputAngle = 90;
 /// m/s down that a drop starts with.
 constexpr float dropSpeed = 10;
 constexpr float headBobResumeDelay = 0.5f;
-
-/// The share of a glide made in a frame. A glide with no length, or no speed to cover it, is over at once.
-float glideShare(float deltaTime, float duration)
-{
-    return duration > 0 ? deltaTime / duration : 1;
-}
-
-/// How long covering a distance takes at a speed; none when there is no speed to move at.
-float glideDuration(float distance, float speed)
-{
-    return speed > 0 ? distance / speed : 0;
-}
-
-Vec3 lerpEulerAngles(Vec3 from, Vec3 to, float t)
-{
-    return {Math::lerpAngle(from.x, to.x, t), Math::lerpAngle(from.y, to.y, t), Math::lerpAngle(from.z, to.z, t)};
-}
 
 }
 
@@ -150,18 +134,18 @@ Routine climbLedgeSystem::adjustToHoldOnLedge()
     holdLedgeZone->setPosition(holdLedgeZone->position() + holdLedgeZone->right() * holdOnLedgeOffset.x +
                                up * holdOnLedgeOffset.y + holdLedgeZone->forward() * holdOnLedgeOffset.z);
 
-    const float duration =
-        glideDuration(Vec3::distance(body.position(), holdLedgeZone->position()), adjustToHoldOnLedgePositionSpeed);
+    const float duration = ledgeGlides::duration(Vec3::distance(body.position(), holdLedgeZone->position()),
+                                                 adjustToHoldOnLedgePositionSpeed);
     const Vec3 startAngles = body.eulerAngles();
     float moveTimer = 0;
     float turnTimer = 0;
     float elapsed = 0;
     while (true) {
         const float deltaTime = Time::delta();
-        moveTimer += glideShare(deltaTime, duration);
+        moveTimer += ledgeGlides::share(deltaTime, duration);
         body.setPosition(Vec3::lerp(body.position(), holdLedgeZone->position(), moveTimer));
         turnTimer += deltaTime * adjustToHoldOnLedgeRotationSpeed;
-        body.setEulerAngles(lerpEulerAngles(startAngles, playerTargetRotation, Math::clamp01(turnTimer)));
+        body.setEulerAngles(ledgeGlides::lerpEulerAngles(startAngles, playerTargetRotation, Math::clamp01(turnTimer)));
         elapsed += deltaTime;
 
         const bool facingWall = Math::abs(Vec3::signedAngle(-surfaceFoundNormal, body.forward(), up)) < facingWallAngle;
@@ -265,13 +249,13 @@ Routine climbLedgeSystem::climbLedgeOnFirstPersonMovement()
     const float speed =
         activatingManualMatchTargetPosition ? 0.25f * climbLedgeSpeedFirstPerson : climbLedgeSpeedFirstPerson;
     activatingManualMatchTargetPosition = false;
-    const float duration = glideDuration(Vec3::distance(body.position(), climbLedgZone->position()), speed);
+    const float duration = ledgeGlides::duration(Vec3::distance(body.position(), climbLedgZone->position()), speed);
 
     float moveTimer = 0;
     float elapsed = 0;
     while (true) {
         const float deltaTime = Time::delta();
-        moveTimer += glideShare(deltaTime, duration);
+        moveTimer += ledgeGlides::share(deltaTime, duration);
         body.setPosition(Vec3::lerp(body.position(), climbLedgZone->position(), moveTimer));
         elapsed += deltaTime;
         if (Vec3::distance(body.position(), climbLedgZone->position()) < climbReachedDistance ||

@@ -1,7 +1,8 @@
 #include "character/controller/playerController.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "movement/ledges/climbLedgeSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "movement/ledges/internal/glides.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 
@@ -9,7 +10,6 @@ namespace {
 
 /// Seconds after leaving the ground before a wall can be caught by the press.
 constexpr float waitAfterFalling = 0.5f;
-constexpr float holdPointRise = 0.08f;
 
 }
 
@@ -53,7 +53,7 @@ void climbLedgeSystem::inputGrabSurface()
     setPlayerPauseState();
 
     if (cast(ray.position(), ray.forward(), 2 * climbLedgeRayDownDistance))
-        holdLedgeZone->setPosition(hit.point + playerTransform->up() * holdPointRise);
+        holdLedgeZone->setPosition(hit.point + playerTransform->up() * ledgeGlides::holdPointRise);
 
     restart(adjustRoutine, adjustToHoldOnLedge());
     canStartToClimbLedge = false;

@@ -5,7 +5,7 @@
 #include "character/controller/playerController.h"
 #include "character/ik/headTrack.h"
 #include "input/player/playerInputManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

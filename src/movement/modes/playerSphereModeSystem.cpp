@@ -7,7 +7,7 @@
 #include "grab_gravity/gravity/gravitySystem.h"
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
 #include "missions/tutorials/tutorialActivatorSystem.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/seats/mainRiderSystem.h"
 
 namespace Torvane {

@@ -4,7 +4,7 @@
 #include "character/controller/playerController.h"
 #include "character/footsteps/footStepManager.h"
 #include "movement/internal/modeSteps.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -2,7 +2,7 @@
 
 #include "character/playerComponentsManager.h"
 #include "core/events/remoteEventSystem.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "movement/modes/swimSystem.h"
 
 namespace Torvane {

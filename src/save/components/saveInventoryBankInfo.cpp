@@ -45,7 +45,7 @@ Shared<persistanceInventoryListByPlayerInfo> saveInventoryBankInfo::getPersistan
 {
     auto entry = makeShared<persistanceInventoryListByPlayerInfo>();
     entry->playerID = playerID;
-    for (const auto& item : mainInventoryBankManager->bankInventoryList)
+    for (const auto& item : *mainInventoryBankManager->bankInventoryList)
         if (item) entry->inventoryObjectList.add(stockFile::commonRecord(*item));
     return entry;
 }
@@ -69,7 +69,7 @@ void saveInventoryBankInfo::loadInfoOnMainComponent()
 {
     // A bank saved empty stays empty, rather than getting its starting stock back.
     if (mainInventoryBankManager && slotEntryFound)
-        mainInventoryBankManager->inventoryListManagerList = persistanceInfoList;
+        mainInventoryBankManager->setNewInventoryListManagerList(persistanceInfoList);
 }
 
 void saveInventoryBankInfo::saveGameFromEditor(int saveNumber, int playerID, std::string path, bool showDebugInfo)

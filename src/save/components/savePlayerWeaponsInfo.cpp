@@ -3,8 +3,8 @@
 #include "inventory/manager/inventoryManager.h"
 #include "save/components/internal/slotFile.h"
 #include "weapons/firearms/attachments/weaponAttachmentSystem.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {

@@ -50,6 +50,9 @@ Shared<persistanceInventoryListByPlayerInfo> saveVendorInfo::getPersistanceList(
     for (const auto& item : mainVendorSystem->vendorInventoryList) {
         if (!item) continue;
         auto record = stockFile::commonRecord(*item);
+        // A pick's unlimited flag is what makes a stock record unlimited: it is the one written, so that a line
+        // unlimited by its pick loads unlimited again.
+        record->infiniteAmount = item->infiniteVendorAmountAvailable;
         record->vendorPrice = item->vendorPrice;
         record->sellPrice = item->sellPrice;
         record->useMinLevelToBuy = item->useMinLevelToBuy;

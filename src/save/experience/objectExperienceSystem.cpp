@@ -3,7 +3,7 @@
 #include "abilities/playerAbilitiesSystem.h"
 #include "character/playerComponentsManager.h"
 #include "core/utilities/TVN_Utils.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "inventory/items/currencySystem.h"
 #include "inventory/items/inventoryInfo.h"
 #include "inventory/pickups/pickUpsScreenInfo.h"
@@ -92,8 +92,8 @@ void objectExperienceSystem::giveInventoryObjects(Ref<SceneObject> receiver)
         if (inventoryObjectAmount == 0) inventoryObjectAmount = 1;
         giveObject(receiver, inventoryObjectName, inventoryObjectAmount);
     } else if (getInventoryObjectsFromInventoryBank) {
-        for (const auto& item : mainInventoryBankSystem->getBankInventoryListFromFullBank())
-            giveObject(receiver, item->Name, item->amount);
+        if (const auto bank = mainInventoryBankSystem->getBankInventoryListFromFullBank())
+            for (const auto& item : *bank) giveObject(receiver, item->Name, item->amount);
     } else {
         for (const auto& element : inventoryElementInfoList) {
             if (element->inventoryObjectAmount == 0) element->inventoryObjectAmount = 1;

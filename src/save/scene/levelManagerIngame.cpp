@@ -3,7 +3,7 @@
 #include "character/controller/playerController.h"
 #include "character/playerComponentsManager.h"
 #include "core/utilities/TVN_Utils.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "save/slots/saveGameSystem.h"
 
 namespace Torvane {

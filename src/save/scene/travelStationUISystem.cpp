@@ -174,8 +174,11 @@ void travelStationUISystem::confirmTravelToStationSelected()
         return;
     }
 
-    mainSaveGameSystem->saveGameCheckpoint(nullptr, selected->levelManagerIDToLoad, selected->sceneNumberToLoad, true,
-                                           true, true);
+    const bool overwriteThisCheckpoint = true;
+    const bool savingGameToChangeScene = true;
+    const bool autoSaveGameOnSceneChange = true;
+    mainSaveGameSystem->saveGameCheckpoint(nullptr, selected->levelManagerIDToLoad, selected->sceneNumberToLoad,
+                                           overwriteThisCheckpoint, savingGameToChangeScene, autoSaveGameOnSceneChange);
     mainSaveGameSystem->activateAutoLoad();
 }
 

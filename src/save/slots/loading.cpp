@@ -197,7 +197,7 @@ void saveGameSystem::deleteGame()
             if (scrollBar) scrollBar->setValue(0);
         }
     }
-    changeButtonsColor(false, false, false, false);
+    deselectSlot();
 }
 
 }

@@ -163,7 +163,7 @@ void saveGameSystem::getSaveButtonSelected(Ref<Button> button)
         [&](const Shared<buttonInfo>& slot) { return button && slot->button == button; });
     currentButton = currentButtonIndex >= 0 ? button : nullptr;
     if (currentButtonIndex < 0) {
-        changeButtonsColor(false, false, false, false);
+        deselectSlot();
         return;
     }
 
@@ -172,6 +172,15 @@ void saveGameSystem::getSaveButtonSelected(Ref<Button> button)
     const bool save = !slot.isCheckpointSave && !slot.usedForAutoLoadSave;
     const bool deleting = slot.infoAdded && (!slot.isCheckpointSave || checkpointSlotCanBeDeletedEnabled);
     changeButtonsColor(true, save, load, deleting);
+}
+
+void saveGameSystem::deselectSlot()
+{
+    const bool slotChosen = false;
+    const bool canSaveThere = false;
+    const bool canLoadThere = false;
+    const bool canDeleteThere = false;
+    changeButtonsColor(slotChosen, canSaveThere, canLoadThere, canDeleteThere);
 }
 
 void saveGameSystem::changeButtonsColor(bool state, bool save, bool load, bool delete_)
@@ -212,7 +221,7 @@ void saveGameSystem::activateSaveStation()
             animation->time = animation->length();
             stationAnimation->play(animationName);
         }
-        changeButtonsColor(false, false, false, false);
+        deselectSlot();
     }
 }
 
@@ -220,7 +229,7 @@ void saveGameSystem::openSaveGameMenu()
 {
     if (!initialized) startGameSystem();
     loadStates();
-    changeButtonsColor(false, false, false, false);
+    deselectSlot();
     setSaveGameTransformInfo(saveStationPosition, true);
     if (scrollBar) resetScroll(scrollBar);
 }

@@ -45,7 +45,7 @@ void saveGameSystem::startGameSystem()
 
     if (loadButton)
         if (const auto graphic = loadButton->getComponent<Graphic>()) originalColor = graphic->color();
-    changeButtonsColor(false, false, false, false);
+    deselectSlot();
     setPhotoCapturerState(false);
     if (useSavingIcon && !useCanvasGroupOnShowSavingGamePanel && savingIcon)
         savingGameAnimation = savingIcon->getComponent<ClipPlayer>();

@@ -5,6 +5,7 @@
 namespace Torvane {
 
 class electronicDevice;
+class elementOnSceneHelper;
 class gameManager;
 class playerCamera;
 class playerComponentsManager;
@@ -197,6 +198,13 @@ private:
     std::string componentFilePath(const saveInfo& info) const;
     void buildSaveSlots();
     bool saveComponents(int saveNumber);
+    /// No slot is chosen, and each of the menu's buttons is dimmed.
+    void deselectSlot();
+    /// Where the station stands and, when it is kept, how the camera looks, from the station into the record.
+    void copyStationPlace(saveStationInfo& record) const;
+    /// Whether the player drives and what; the driven vehicle's element, which is left as removed until the
+    /// components are written, or none.
+    Ref<elementOnSceneHelper> recordDrivenVehicle(saveStationInfo& record);
     void selectSlot(int saveNumber);
     int lastSlotFlagged(bool buttonInfo::*flag) const;
     int firstSlotFlagged(bool buttonInfo::*flag) const;

@@ -11,19 +11,34 @@ void saveGameSystem::saveGame()
 {
     if (currentButtonIndex < 0 || !canSave) return;
     if (saveGameListElements.hasIndex(currentButtonIndex)) saveGameListElements[currentButtonIndex]->infoAdded = true;
-    saveCurrentGame(currentButtonIndex, false, false, -1, -1, false, true, true);
+    const bool useCustomSaveTransform = false;
+    const bool isCheckpointSave = false;
+    const bool savingGameToChangeScene = false;
+    const bool showSaveSlot = true;
+    const bool saveGameInfoActive = true;
+    saveCurrentGame(currentButtonIndex, useCustomSaveTransform, isCheckpointSave, -1, -1, savingGameToChangeScene,
+                    showSaveSlot, saveGameInfoActive);
 }
 
 void saveGameSystem::saveGameOnHiddenSlotIndex(int saveNumber)
 {
-    saveCurrentGame(saveNumber, false, false, -1, -1, false, false, true);
+    const bool useCustomSaveTransform = false;
+    const bool isCheckpointSave = false;
+    const bool savingGameToChangeScene = false;
+    const bool showSaveSlot = false;
+    const bool saveGameInfoActive = true;
+    saveCurrentGame(saveNumber, useCustomSaveTransform, isCheckpointSave, -1, -1, savingGameToChangeScene, showSaveSlot,
+                    saveGameInfoActive);
 }
 
 void saveGameSystem::saveGameWhenReturningHomeMenu()
 {
     // Overwrites: every such save stores the same checkpoint numbers, and a refused one would lose the progress made
     // since the last.
-    saveGameCheckpoint(nullptr, 0, 0, true, false, true);
+    const bool overwriteThisCheckpoint = true;
+    const bool savingGameToChangeScene = false;
+    const bool autoSaveGameOnSceneChange = true;
+    saveGameCheckpoint(nullptr, 0, 0, overwriteThisCheckpoint, savingGameToChangeScene, autoSaveGameOnSceneChange);
 }
 
 void saveGameSystem::saveCurrentGame(int saveNumber, bool useCustomSaveTransform, bool isCheckpointSave,
@@ -52,18 +67,7 @@ void saveGameSystem::saveCurrentGame(int saveNumber, bool useCustomSaveTransform
     const Shared<saveStationInfo> slot = share(newSlot ? mainSaveStationInfo : *slots[slotIndex]);
 
     saveStationInfo& record = *slot;
-    record.saveStationPositionX = mainSaveStationInfo.saveStationPositionX;
-    record.saveStationPositionY = mainSaveStationInfo.saveStationPositionY;
-    record.saveStationPositionZ = mainSaveStationInfo.saveStationPositionZ;
-    record.saveStationRotationX = mainSaveStationInfo.saveStationRotationX;
-    record.saveStationRotationY = mainSaveStationInfo.saveStationRotationY;
-    record.saveStationRotationZ = mainSaveStationInfo.saveStationRotationZ;
-    if (usePlayerCameraOrientation) {
-        record.playerCameraRotationX = mainSaveStationInfo.playerCameraRotationX;
-        record.playerCameraRotationY = mainSaveStationInfo.playerCameraRotationY;
-        record.playerCameraRotationZ = mainSaveStationInfo.playerCameraRotationZ;
-        record.playerCameraPivotRotationX = mainSaveStationInfo.playerCameraPivotRotationX;
-    }
+    copyStationPlace(record);
 
     record.playTime = (newSlot ? 0 : record.playTime) + gameManagerComponent->getPlayTime();
     gameManagerComponent->setPlayTimeValue(0);
@@ -81,24 +85,7 @@ void saveGameSystem::saveCurrentGame(int saveNumber, bool useCustomSaveTransform
 
     // The driven vehicle is made again from the record on load, so its element is saved as removed; it stands again
     // once the components are written, since the vehicle is still here.
-    Ref<elementOnSceneHelper> vehicleElement;
-    if (mainPlayerController && mainPlayerController->isPlayerDriving()) {
-        const Ref<SceneObject> vehicle = mainPlayerController->getCurrentVehicle();
-        vehicleElement = vehicle ? vehicle->getComponentInChildren<elementOnSceneHelper>() : nullptr;
-        if (vehicleElement) {
-            vehicleElement->setElementActiveState(false);
-            const bool linked = vehicleElement->checkElementOnSceneEnabled;
-            record.currentVehicleElementScene = linked ? vehicleElement->getElementScene() : -1;
-            record.currentVehicleElementID = linked ? vehicleElement->getElementID() : -1;
-        } else {
-            record.currentVehicleElementScene = -1;
-            record.currentVehicleElementID = -1;
-        }
-        record.currentVehicleName = mainPlayerController->getCurrentVehicleName();
-        record.isPlayerDriving = true;
-    } else {
-        record.isPlayerDriving = false;
-    }
+    const Ref<elementOnSceneHelper> vehicleElement = recordDrivenVehicle(record);
 
     record.savingGameToChangeScene = savingGameToChangeScene;
     record.usedForAutoLoadSave = savingGameToChangeScene;
@@ -122,7 +109,7 @@ void saveGameSystem::saveCurrentGame(int saveNumber, bool useCustomSaveTransform
     }
     transaction.abandon();
     if (saved && !isCheckpointSave && showSaveSlot) updateSaveSlotContent(saveNumber, slot);
-    changeButtonsColor(false, false, false, false);
+    deselectSlot();
 
     if (mainPlayerCameraManager) mainPlayerCameraManager->updateCameraList();
     if (!saved) {
@@ -130,6 +117,44 @@ void saveGameSystem::saveCurrentGame(int saveNumber, bool useCustomSaveTransform
         return;
     }
     if (useEventOnSaveGame) eventOnSaveGame(saveNumber);
+}
+
+void saveGameSystem::copyStationPlace(saveStationInfo& record) const
+{
+    record.saveStationPositionX = mainSaveStationInfo.saveStationPositionX;
+    record.saveStationPositionY = mainSaveStationInfo.saveStationPositionY;
+    record.saveStationPositionZ = mainSaveStationInfo.saveStationPositionZ;
+    record.saveStationRotationX = mainSaveStationInfo.saveStationRotationX;
+    record.saveStationRotationY = mainSaveStationInfo.saveStationRotationY;
+    record.saveStationRotationZ = mainSaveStationInfo.saveStationRotationZ;
+    if (!usePlayerCameraOrientation) return;
+    record.playerCameraRotationX = mainSaveStationInfo.playerCameraRotationX;
+    record.playerCameraRotationY = mainSaveStationInfo.playerCameraRotationY;
+    record.playerCameraRotationZ = mainSaveStationInfo.playerCameraRotationZ;
+    record.playerCameraPivotRotationX = mainSaveStationInfo.playerCameraPivotRotationX;
+}
+
+Ref<elementOnSceneHelper> saveGameSystem::recordDrivenVehicle(saveStationInfo& record)
+{
+    if (!mainPlayerController || !mainPlayerController->isPlayerDriving()) {
+        record.isPlayerDriving = false;
+        return nullptr;
+    }
+    const Ref<SceneObject> vehicle = mainPlayerController->getCurrentVehicle();
+    const Ref<elementOnSceneHelper> vehicleElement =
+        vehicle ? vehicle->getComponentInChildren<elementOnSceneHelper>() : nullptr;
+    if (vehicleElement) {
+        vehicleElement->setElementActiveState(false);
+        const bool linked = vehicleElement->checkElementOnSceneEnabled;
+        record.currentVehicleElementScene = linked ? vehicleElement->getElementScene() : -1;
+        record.currentVehicleElementID = linked ? vehicleElement->getElementID() : -1;
+    } else {
+        record.currentVehicleElementScene = -1;
+        record.currentVehicleElementID = -1;
+    }
+    record.currentVehicleName = mainPlayerController->getCurrentVehicleName();
+    record.isPlayerDriving = true;
+    return vehicleElement;
 }
 
 bool saveGameSystem::saveComponents(int saveNumber)

@@ -3,11 +3,11 @@
 #include "devices/interaction/usingDevicesSystem.h"
 #include "inventory/manager/inventoryManager.h"
 #include "inventory/trade/vendorUISystem.h"
-#include "missions/objectiveLogSystem.h"
+#include "missions/log/objectiveLogSystem.h"
 #include "ui/localization/interactionObjectsLocalizationManager.h"
 #include "ui/localization/inventoryLocalizationManager.h"
 #include "ui/localization/missionLocalizationManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -1,9 +1,9 @@
 #include "vehicles/ai/vehicleAINavMesh.h"
 
 #include "ai/patrols/AIPatrolSystem.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "input/actions/inputActionManager.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
 

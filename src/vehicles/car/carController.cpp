@@ -2,8 +2,8 @@
 
 #include "core/audio/AudioPlayer.h"
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
-#include "vehicles/hub/vehicleHUDManager.h"
 #include "vehicles/internal/drivingEffects.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/panels/shipInterfaceInfo.h"
 #include "vehicles/skids/skidsManager.h"
 

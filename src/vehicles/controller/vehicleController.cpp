@@ -5,7 +5,7 @@
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
 #include "input/actions/inputActionManager.h"
 #include "input/touch/touchJoystick.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 
 namespace Torvane {

@@ -3,8 +3,8 @@
 #include "camera/vehicle/vehicleCameraController.h"
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
 #include "input/actions/inputActionManager.h"
-#include "vehicles/hub/vehicleHUDManager.h"
 #include "vehicles/internal/drivingEffects.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 
 namespace Torvane {

@@ -1,7 +1,7 @@
 #include "vehicles/hud/playerHUDManager.h"
 
 #include "input/actions/inputActionManager.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 
 namespace Torvane {

@@ -2,8 +2,8 @@
 
 #include "camera/vehicle/vehicleCameraController.h"
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
-#include "vehicles/hub/vehicleHUDManager.h"
 #include "vehicles/internal/drivingEffects.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/skids/skidsManager.h"
 
 namespace Torvane {

@@ -4,7 +4,7 @@
 #include "core/events/remoteEventSystem.h"
 #include "damage/health/health.h"
 #include "devices/interaction/usingDevicesSystem.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 
 // A seat's animated getting on and off: the walk to the vehicle, the wait for it to stop, the jump from a fast

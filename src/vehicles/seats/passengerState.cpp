@@ -19,10 +19,10 @@
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
 #include "ui/map/system/mapSystem.h"
 #include "ui/menus/menuPause.h"
-#include "vehicles/hub/vehicleHUDManager.h"
 #include "vehicles/hud/playerHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

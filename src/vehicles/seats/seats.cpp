@@ -3,17 +3,17 @@
 #include "camera/vehicle/vehicleCameraController.h"
 #include "character/controller/playerController.h"
 #include "character/playerComponentsManager.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "grab_gravity/gravity/gravitySystem.h"
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
 #include "input/actions/inputActionManager.h"
 #include "vehicles/controller/vehicleController.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 #include "vehicles/seats/TVNRiderSocketSystem.h"
 #include "vehicles/weapons/vehicleWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -1,8 +1,8 @@
 // Where the vehicle's weapons aim, the turning base and the weapon cursor.
 #include "camera/rig/playerCamera.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "input/actions/inputActionManager.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/weapons/vehicleWeaponSystem.h"
 
 namespace Torvane {

@@ -1,7 +1,7 @@
 // The clip and reserve of each vehicle weapon, pickups, and the effects of a shot.
 #include "core/audio/AudioPlayer.h"
 #include "core/utilities/TVN_Utils.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/weapons/vehicleWeaponSystem.h"
 #include "weapons/firearms/firing/internal/shotEffects.h"
 #include "weapons/firearms/firing/weaponShellSystem.h"

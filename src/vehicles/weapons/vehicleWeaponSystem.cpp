@@ -12,7 +12,7 @@
 #include "input/touch/touchJoystick.h"
 #include "inventory/breakables/explosiveBarrel.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/weapons/internal/vehicleWeaponShot.h"
 #include "vehicles/weapons/vehicleLaser.h"
 #include "weapons/firearms/firing/internal/shotEffects.h"

@@ -4,6 +4,7 @@
 #include "platform/gameplay.h"
 #include "vehicles/hud/playerHUDManager.h"
 #include "weapons/projectiles/internal/projectileRecords.h"
+#include "weapons/projectiles/projectileShotSettings.h"
 
 namespace Torvane {
 
@@ -21,7 +22,7 @@ struct projectileInfo;
 class vehicleWeaponSystem : public Component {
 public:
     /// One weapon. Designers type the clip's capacity into `clipSize`; baking moves it into `ammoPerClip`.
-    struct vehicleWeapons {
+    struct vehicleWeapons : projectileShotSettings {
         std::string Name;
         int numberKey = 0;  ///< The number key that selects it; also its place in the next and previous order.
         bool useCustomReticle = false;
@@ -32,20 +33,10 @@ public:
         Vec2 customReticleSize{60, 60};
         bool disableWeaponCursorWhileNotShooting = false;
         float delayToDisableWeaponCursor = 0;
-        bool useRayCastShoot = false;
         bool useRaycastAllToCheckSurfaceFound = true;  ///< Look past the own vehicle when the aim ray hits it.
         float maxDistanceToRaycastAll = 200;
-        bool useRaycastCheckingOnRigidbody = false;
-        float customRaycastCheckingRate = 0;
-        float customRaycastCheckingDistance = 0.1f;
         bool fireWeaponForward = false;
         bool enabled = false;
-        bool useRaycastShootDelay = false;
-        float raycastShootDelay = 0;
-        bool getDelayWithDistance = false;
-        float delayWithDistanceSpeed = 0;
-        float maxDelayWithDistance = 0;
-        bool useFakeProjectileTrails = false;
 
         // Ammunition
         int ammoPerClip = 0;
@@ -61,26 +52,13 @@ public:
 
         // Firing
         bool shootAProjectile = false;
-        bool launchProjectile = false;
-        bool projectileWithAbility = false;
         bool automatic = false;
         float fireRate = 0;  ///< Least seconds between shots.
         float reloadTime = 0;
         float projectileDamage = 0;
-        float projectileSpeed = 0;
         int projectilesPerShoot = 0;
         bool useProjectileSpread = false;
         float spreadAmount = 0;
-        bool isImplosive = false;
-        bool isExplosive = false;
-        float explosionForce = 0;
-        float explosionRadius = 0;
-        bool useExplosionDelay = false;
-        float explosionDelay = 0;
-        float explosionDamage = 0;
-        bool pushCharacters = false;
-        bool applyExplosionForceToVehicles = true;
-        float explosionForceToVehiclesMultiplier = 0.2f;
         List<Ref<Transform>> projectilePosition;  ///< The muzzles.
 
         // Shells
@@ -94,8 +72,6 @@ public:
         Ref<SceneObject> weapon;  ///< The mesh: its forward, its laser and its animation.
         std::string animation;
         Ref<ClipPlayer> weaponAnimation;
-        Ref<SceneObject> scorch;  ///< Template.
-        float scorchRayCastDistance = 0;
 
         // Firing by itself at tagged targets
         bool autoShootOnTag = false;
@@ -112,14 +88,6 @@ public:
         float forceAmount = 0;
 
         // Homing and seeking
-        bool isHommingProjectile = false;
-        bool isSeeker = false;
-        bool targetOnScreenForSeeker = true;
-        float waitTimeToSearchTarget = 0;
-        float impactForceApplied = 0;
-        ForceMode forceMode = ForceMode::force;
-        bool applyImpactForceToVehicles = false;
-        float impactForceToVehiclesMultiplier = 1;
         float forceMassMultiplier = 1;
 
         // Sounds
@@ -127,18 +95,10 @@ public:
         Shared<AudioElement> reloadAudioElement = makeShared<AudioElement>();
         Ref<AudioClip> shootSoundEffect;
         Shared<AudioElement> shootAudioElement = makeShared<AudioElement>();
-        Ref<AudioClip> impactSoundEffect;
-        Shared<AudioElement> impactAudioElement = makeShared<AudioElement>();
         Ref<AudioClip> outOfAmmo;
         Shared<AudioElement> outOfAmmoAudioElement = makeShared<AudioElement>();
 
         Ref<SceneObject> muzzleParticles;  ///< Template.
-        Ref<SceneObject> projectileParticles;  ///< Template.
-        Ref<SceneObject> impactParticles;  ///< Template.
-        bool killInOneShot = false;
-        bool useDisableTimer = false;
-        float noImpactDisableTimer = 0;
-        float impactDisableTimer = 0;
         std::string locatedEnemyIconName = "Homing Located Enemy";
         List<Tag> tagToLocate;
 
@@ -149,11 +109,6 @@ public:
         Ref<Transform> parableDirectionTransform;
         bool useMaxDistanceWhenNoSurfaceFound = false;
         float maxDistanceWhenNoSurfaceFound = 0;
-        bool adhereToSurface = false;
-        bool adhereToLimbs = false;
-        bool ignoreSetProjectilePositionOnImpact = false;
-        bool useGravityOnLaunch = false;
-        bool useGraivtyOnImpact = false;
         Ref<SceneObject> projectileModel;  ///< Shown on the launcher, hidden while a launch is under way.
         Ref<SceneObject> projectileToShoot;  ///< Template.
 

@@ -1,78 +1,35 @@
 #pragma once
 #include "core/audio/AudioElement.h"
+#include "weapons/projectiles/projectileShotSettings.h"
 
 namespace Torvane {
 
 /// How one fired projectile flies, what it does where it lands and how long it lives. Every shooter fills a fresh
 /// one for every projectile: the projectile changes some of it in flight, so two must never share one.
-struct projectileInfo {
-    // Flight
-    bool isHommingProjectile = false;
-    bool isSeeker = false;
-    bool targetOnScreenForSeeker = true;
-    float waitTimeToSearchTarget = 0;  ///< Seconds between being given a target and taking it.
-    bool useRaycastCheckingOnRigidbody = false;  ///< Sweeps each step's movement, so that fast shots hit thin walls.
-    float customRaycastCheckingRate = 0;
-    float customRaycastCheckingDistance = 0.1f;
-    bool useRayCastShoot = false;  ///< Hit-scan: placed at the hit and landing there.
-    bool useRaycastShootDelay = false;
-    float raycastShootDelay = 0;
-    bool getDelayWithDistance = false;
-    float delayWithDistanceSpeed = 0;  ///< Units a second.
-    float maxDelayWithDistance = 0;
-    bool useFakeProjectileTrails = false;
+struct projectileInfo : projectileShotSettings {
+    projectileInfo()
+    {
+        impactForceToVehiclesMultiplier = 0;
+        impactAudioElement = nullptr;
+        applyExplosionForceToVehicles = false;
+        explosionForceToVehiclesMultiplier = 0;
+    }
 
     // Impact
     float projectileDamage = 0;
-    float projectileSpeed = 0;  ///< Units a second along the forward axis.
-    float impactForceApplied = 0;
-    ForceMode forceMode = ForceMode::force;
-    bool applyImpactForceToVehicles = false;
-    float impactForceToVehiclesMultiplier = 0;
     float forceMassMultiplier = 1;  ///< 0: the push is not scaled by mass.
-    bool projectileWithAbility = false;
-    Ref<AudioClip> impactSoundEffect;
-    Shared<AudioElement> impactAudioElement;
-    Ref<SceneObject> scorch;  ///< Template.
     Ref<SceneObject> target;
     Ref<SceneObject> owner;
-    Ref<SceneObject> projectileParticles;  ///< Template.
-    Ref<SceneObject> impactParticles;  ///< Template.
 
     // Explosion
-    bool isExplosive = false;
-    bool isImplosive = false;
-    float explosionForce = 0;
-    float explosionRadius = 0;
-    bool useExplosionDelay = false;
-    float explosionDelay = 0;
-    float explosionDamage = 0;
-    bool pushCharacters = false;
     bool canDamageProjectileOwner = false;
-    bool applyExplosionForceToVehicles = false;
-    float explosionForceToVehiclesMultiplier = 0;
-    bool killInOneShot = false;
-
-    // Lifetime
-    bool useDisableTimer = false;
-    float noImpactDisableTimer = 0;
-    float impactDisableTimer = 0;
 
     // What it may hit
     bool useCustomIgnoreTags = false;
     List<Tag> customTagsToIgnoreList;
     LayerMask targetToDamageLayer;
     LayerMask targetForScorchLayer;
-    float scorchRayCastDistance = 0;
     int impactDecalIndex = 0;
-
-    // Thrown shots and sticking
-    bool launchProjectile = false;
-    bool adhereToSurface = false;
-    bool adhereToLimbs = false;
-    bool ignoreSetProjectilePositionOnImpact = false;
-    bool useGravityOnLaunch = false;
-    bool useGraivtyOnImpact = false;
 
     // Passing through
     bool breakThroughObjects = false;

@@ -2,7 +2,7 @@
 
 #include "core/events/remoteEventSystem.h"
 #include "core/pooling/TVN_PoolingSystem.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "ui/map/mapObjectInformation.h"
 #include "weapons/projectiles/aids/audioClipBip.h"
 #include "weapons/projectiles/aids/fakeProjectileTrailSystem.h"

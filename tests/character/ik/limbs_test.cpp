@@ -3,7 +3,7 @@
 #include "character/ik/IKSystem.h"
 #include "character/ik/handsOnSurfaceIKSystem.h"
 #include "melee/unarmed/closeCombatSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponInfo.h"
 
 namespace Torvane {

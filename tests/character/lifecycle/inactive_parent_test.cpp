@@ -2,7 +2,7 @@
 #include "character/ik/IKFootSystem.h"
 #include "character/ik/IKSystem.h"
 #include "support/testing.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 namespace {

@@ -8,12 +8,12 @@
 #include "character/states/playerStateSystem.h"
 #include "character/states/playerStatesManager.h"
 #include "character/states/quickPlayerModeChangeSystem.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
-#include "damage/hub/applyDamage.h"
 #include "damage/shields/shieldSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 namespace {

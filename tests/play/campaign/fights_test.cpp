@@ -13,8 +13,8 @@
 #include "play/campaign/steps.h"
 #include "save/scene/checkpointSystem.h"
 #include "support/testing.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 #include <set>
 

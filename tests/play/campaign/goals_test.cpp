@@ -10,7 +10,7 @@
 #include "missions/hud/showMessageOnHUDSystem.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane::campaign {
 namespace {

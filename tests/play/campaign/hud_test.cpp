@@ -36,8 +36,8 @@
 #include "ui/map/mapUISystem.h"
 #include "ui/map/system/mapSystem.h"
 #include "ui/menus/menuPause.h"
-#include "vehicles/hub/vehicleHUDManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 #include <map>
 #include <regex>

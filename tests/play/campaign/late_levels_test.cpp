@@ -5,8 +5,8 @@
 #include "character/controller/playerController.h"
 #include "character/ragdoll/ragdollActivator.h"
 #include "core/utilities/TVN_Utils.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
-#include "damage/hub/applyDamage.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
@@ -19,7 +19,7 @@
 #include "support/testing.h"
 #include "ui/map/mapObjectInformation.h"
 #include "ui/map/system/mapSystem.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 #include <set>
 

@@ -4,7 +4,7 @@
 #include "play/campaign/level_01_way.h"
 #include "play/campaign/routes.h"
 #include "support/testing.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane::campaign {
 

@@ -7,8 +7,8 @@
 #include "play/campaign/crowding.h"
 #include "play/campaign/level_01_way.h"
 #include "support/testing.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane::campaign {
 namespace {

@@ -1,6 +1,9 @@
 // The first level's yard, once the tutorial is done: its gate is the only way out, and the mark over the gate goes
 // wherever in the gate the player walks through it.
 #include "game/GamePlayManager.h"
+#include "inventory/items/currencySystem.h"
+#include "inventory/manager/inventoryManager.h"
+#include "inventory/trade/vendorUISystem.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
 #include "ui/map/mapObjectInformation.h"
@@ -39,6 +42,34 @@ TEST(LevelOneYard, ItsSouthCornersLetNobodyThrough)
         walkThrough(world, user, {{side * 15, 0, -15}}, {.limit = 4s, .mustArrive = false});
         EXPECT_TRUE(insideTheYard(playerPosition())) << toText(playerPosition());
     }
+}
+
+// The coins in the yard's east corner buy a health kit at its shop, before the gunmen.
+TEST(LevelOneYard, TheCoinsInItsCornerBuyAHealthKitAtItsShop)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevelOne(world);
+    const Ref<SceneObject> player = GamePlayManager::Instance->playercontroller;
+    const auto money = player->getComponent<currencySystem>();
+    const auto inventory = player->getComponent<inventoryManager>();
+    const int kits = std::max(0, inventory->getInventoryObjectAmountByName("Health Kit"));
+
+    ASSERT_TRUE(walkThrough(world, user, {{6.5f, 0, -7.5f}, {8, 0, -6}, {6, 0, -3.5f}, {8, 0, -3.5f}}));
+    world.run(0.5s);
+    EXPECT_EQ(money->currentMoneyAmount, 50);
+    TestUser::screenshot("level_01_shop.png");
+    user.press(KeyCode::E);
+    world.run(1s);
+    const auto shop = player->getComponent<vendorUISystem>();
+    ASSERT_TRUE(shop->menuOpened);
+    user.click("Shop Menu/Details/Buy");
+    world.step(2);
+    EXPECT_EQ(inventory->getInventoryObjectAmountByName("Health Kit"), kits + 1);
+    EXPECT_EQ(money->currentMoneyAmount, 10);
+    user.click("Shop Menu/Close");
+    world.run(1s);
+    EXPECT_FALSE(shop->menuOpened);
 }
 
 TEST(LevelOneYard, TheWayOutIsMarkedUntilThePlayerIsThroughTheGate)

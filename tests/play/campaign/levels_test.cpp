@@ -10,7 +10,7 @@
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane::campaign {
 

@@ -5,7 +5,7 @@
 #include "inventory/quick_access/inventoryMenuIconElement.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "support/testing.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane::campaign {

@@ -4,7 +4,7 @@
 #include "game/GamePlayManager.h"
 #include "support/testing.h"
 #include "ui/menus/menuPause.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane::campaign {
 namespace {

@@ -11,7 +11,7 @@
 #include "play/campaign/steps.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane::campaign {
 namespace {

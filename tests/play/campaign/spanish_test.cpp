@@ -9,7 +9,7 @@
 #include "support/testing.h"
 #include "ui/localization/UIElementsLocalizationManager.h"
 #include "ui/localization/inventoryLocalizationManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 namespace {

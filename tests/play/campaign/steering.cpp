@@ -3,7 +3,7 @@
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "support/testing.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane::campaign {
 
@@ -323,8 +323,13 @@ bool driveThrough(TestWorld& world, TestUser& user, Ref<Transform> car, std::ini
     float stuckFor = 0;
     bool throttled = false;
     bool arrived = true;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         if (drive.stopWhen && drive.stopWhen()) break;
+        const bool last = &point == points.end() - 1;
+        // The nearest the car has come to the point, and when: one that has come no nearer for a while goes round
+        // and round it, its wheel over, too fast to turn inside its circle.
+        float nearest = Math::infinity;
+        float closerAt = Time::unscaledNow();
         while (car && flatDistance(car->position(), point) > drive.within) {
             if (drive.stopWhen && drive.stopWhen()) break;
             if (timedOut(start, drive.limit)) {
@@ -332,11 +337,20 @@ bool driveThrough(TestWorld& world, TestUser& user, Ref<Transform> car, std::ini
                 break;
             }
             const float off = headingTo(car->forward(), car->position(), point);
+            // A point on the way that the car passes close by, now behind it, is passed: turning back for it would
+            // only circle it.
+            if (!last && flatDistance(car->position(), point) < drive.within * 2 && Math::abs(off) > 90) break;
             const float speed = Vec3::dot(body->velocity(), car->forward());
             // Stuck against something: back off with the wheel turned the other way, as a driver would.
             const bool throttling = touch ? throttled : keys.held(KeyCode::W);
             stuckFor = Math::abs(speed) < 0.5f && throttling ? stuckFor + Time::unscaledDelta() : 0;
-            if (stuckFor > 1.5f) {
+            if (flatDistance(car->position(), point) < nearest - 0.3f) {
+                nearest = flatDistance(car->position(), point);
+                closerAt = Time::unscaledNow();
+            }
+            if (stuckFor > 1.5f || Time::unscaledNow() - closerAt > 5) {
+                nearest = Math::infinity;
+                closerAt = Time::unscaledNow();
                 keys.releaseAll();
                 if (touch) {
                     keys.move({off > 0 ? -1.f : 1.f, -1});

@@ -1,5 +1,6 @@
 #include "play/campaign/steps.h"
 
+#include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
@@ -10,8 +11,9 @@
 #include "inventory/manager/inventoryManager.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
-#include "vehicles/hub/vehicleHUDManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane::campaign {
 
@@ -143,6 +145,52 @@ Ref<SceneObject> Steps::find(std::string_view path) const
     return found ? found->object() : nullptr;
 }
 
+bool Steps::flank(const Ref<SceneObject>& character)
+{
+    // The nearest place a few steps away that the player can walk to in a straight line, with ground under it, from
+    // which his eyes see the target's chest. Tried once from each place he stands at.
+    const Vec3 here = position();
+    if (flankedFrom_ && Vec3::distance(flat(*flankedFrom_), flat(here)) < 0.5f) return false;
+    flankedFrom_ = here;
+    const Ref<health> life = healthOf(character);
+    const Vec3 chest = chestOf(character);
+    const Vec3 eyes(0, 1.5f, 0);
+    std::optional<Vec3> best;
+    for (const float radius : {1.5f, 3.0f, 4.5f}) {
+        for (int step = 0; step < 12 && !best; ++step) {
+            const float angle = step * 30 * Math::degToRad;
+            const Vec3 direction(Math::sin(angle), 0, Math::cos(angle));
+            const Vec3 place = here + direction * radius;
+            // The way there is clear at the knees and at the chest, from just outside the player's own body.
+            const Vec3 out = here + direction * 0.45f;
+            RaycastHit hit;
+            if (Physics::linecast(out + Vec3(0, 0.5f, 0), place + Vec3(0, 0.5f, 0), hit, Physics::defaultLayers,
+                                  Triggers::ignore) ||
+                Physics::linecast(out + eyes, place + eyes, hit, Physics::defaultLayers, Triggers::ignore))
+                continue;
+            if (!Physics::raycast(place + Vec3(0, 1, 0), Vec3::down, hit, 1.5f, Physics::defaultLayers,
+                                  Triggers::ignore))
+                continue;
+            if (!Physics::linecast(place + eyes, chest, hit, Physics::defaultLayers, Triggers::ignore)) continue;
+            if (hit.collider->getComponentInParent<health>() == life) best = place;
+        }
+        if (best) break;
+    }
+    if (!best) return false;
+    keyUp(KeyCode::Mouse1);
+    const bool there = walkTo(*best, 0.5f, 5s);
+    keyDown(KeyCode::Mouse1);
+    world_.run(0.4s);
+    return there;
+}
+
+int Steps::roundsInTheGun() const
+{
+    const Ref<playerWeaponsManager> weapons = player_ ? player_->getComponent<playerWeaponsManager>() : nullptr;
+    const Ref<playerWeaponSystem> gun = weapons ? weapons->getCurrentWeaponSystem() : nullptr;
+    return gun ? gun->getWeaponClipSize() : 0;
+}
+
 Vec3 Steps::aimOrigin() const
 {
     const Ref<Camera> camera = Camera::main();
@@ -157,9 +205,27 @@ void Steps::turnView(Vec3 point, float gain)
     const Vec3 wanted = point - camera->transform()->position();
     const float yaw = headingError(forward, wanted);
     const float pitch = pitchOf(wanted) - pitchOf(forward);
-    // A few pixels a degree, capped, so that the camera's smoothing never overshoots.
+    // A few pixels a degree, capped, so that the camera's smoothing never overshoots; further while aimed, where the
+    // same move turns the view slower, as a hand that sees it turn slower moves further.
+    const Vec2 slower = aimedSlowdown();
     const float maximum = 60;
-    moveView({Math::clamp(yaw * gain, -maximum, maximum), Math::clamp(pitch * gain, -maximum, maximum)});
+    moveView({Math::clamp(yaw * gain * slower.x, -maximum, maximum),
+              Math::clamp(pitch * gain * slower.y, -maximum, maximum)});
+}
+
+Vec2 Steps::aimedSlowdown() const
+{
+    // The hands were set for a view that turned at 4 across and up while aimed, faster than at the hip; the player's
+    // guns turn it slower now, and the hands move that much further.
+    constexpr float handsSetFor = 4;
+    const Ref<playerWeaponsManager> weapons = player_ ? player_->getComponent<playerWeaponsManager>() : nullptr;
+    const Ref<playerCamera> rig = weapons ? weapons->playerCameraManager : nullptr;
+    if (!rig || vehicle() || !weapons->isAimingWeapons()) return Vec2(1, 1);
+    const bool first = rig->firstPersonActive;
+    const float across = first ? rig->firstPersonHorizontalRotationSpeed : rig->thirdPersonHorizontalRotationSpeed;
+    const float up = first ? rig->firstPersonVerticalRotationSpeed : rig->thirdPersonVerticalRotationSpeed;
+    const auto ratio = [](float now) { return now > 0 ? Math::max(1.0f, handsSetFor / now) : 1.0f; };
+    return Vec2(ratio(across), ratio(up));
 }
 
 bool Steps::lookAt(Vec3 point, float toleranceDegrees, TestWorld::Seconds limit)
@@ -265,6 +331,11 @@ bool Steps::fireAt(const Ref<SceneObject>& character, TestWorld::Seconds limit, 
     keyDown(KeyCode::Mouse1);
     world_.run(0.4s);
     int blocked = 0;
+    // Rounds fired with the reticle on him since his health last went down.
+    const Ref<health> life = healthOf(character);
+    float lastHealth = life->getCurrentHealthAmount();
+    int missed = 0;
+    int asides = 0;
     while (Time::realNow() < end && alive(character) && !dead() && !(stop && stop())) {
         // One who holds his ground backs off from a target at arm's length: the muzzle would be past him.
         if (!advance && Vec3::distance(flat(chestOf(character)), flat(position())) < 2.5f) {
@@ -272,11 +343,29 @@ bool Steps::fireAt(const Ref<SceneObject>& character, TestWorld::Seconds limit, 
             world_.run(0.35s);
             keyUp(KeyCode::S);
         }
-        // The shot goes where the reticle is: fire whenever it is on the target, however the view still sways.
-        if (clearShot(character)) {
+        // The shot goes where the reticle is: fire whenever it is on the target, however the view still sways. The
+        // round leaves from the muzzle, though, beside and below the view: a post that stands between the gun and him
+        // and not between the eyes and him takes every round. One whose rounds all miss moves, as when he is hidden.
+        if (life->getCurrentHealthAmount() < lastHealth) missed = 0;
+        lastHealth = life->getCurrentHealthAmount();
+        const bool missing = missed >= 5;
+        if (clearShot(character) && !missing) {
             blocked = 0;
+            if (roundsInTheGun() > 0) missed++;
             press(KeyCode::Mouse0);
             world_.run(0.15s);
+            continue;
+        }
+        if (missing) {
+            missed = 0;
+            blocked = 0;
+            if (flank(character)) continue;
+            // Aside, to the right first and then as far again past the spot to the left, each time a little further.
+            const KeyCode aside = asides % 2 ? KeyCode::A : KeyCode::D;
+            keyDown(aside);
+            world_.run(std::chrono::duration<double>(0.3 + 0.3 * asides));
+            keyUp(aside);
+            asides++;
             continue;
         }
         // One who holds his ground counts a view that cannot settle, as on a target at arm's length, as blocked too.
@@ -285,9 +374,11 @@ bool Steps::fireAt(const Ref<SceneObject>& character, TestWorld::Seconds limit, 
         // A view that cannot settle, as when a pillar stands close between, counts as blocked for one who fights
         // from cover: he steps on to look past it.
         if ((!lookAt(aim, 1.2f, 1s) && advance && !fromCover_) || ++blocked < 3) continue;
-        // Something stands between: step towards the target, or back and aside when close, and look again. Close
-        // by, the player's own shoulder can hide the target from the view over it: the view from the eyes cannot.
+        // Something stands between: a few steps round it, to where he shows, when there is such a place.
         blocked = 0;
+        if (advance && flank(character)) continue;
+        // Otherwise step towards the target, or back and aside when close, and look again. Close by, the player's own
+        // shoulder can hide the target from the view over it: the view from the eyes cannot.
         const bool near = Vec3::distance(chestOf(character), position()) < 5;
         if (near && !firstPerson_) {
             press(KeyCode::V);
@@ -385,16 +476,13 @@ bool Steps::fightFromCover(std::string_view group, std::initializer_list<Vec3> t
         if (nearest && Vec3::distance(nearest->transform()->position(), position()) < 8) return false;
         return shield() < 0.2f || (shield() < 0.6f && own->getCurrentHealthAmount() < own->getMaxHealthAmount() * 0.4f);
     };
-    // Badly hurt, the player breaks off to heal with his kit, once.
-    bool healed = false;
-    const auto hurt = [&] { return !healed && own->getCurrentHealthAmount() < own->getMaxHealthAmount() * 0.4f; };
+    // Badly hurt, the player breaks off to heal with a kit, as often as he has one.
+    bool outOfKits = false;
+    const auto hurt = [&] { return !outOfKits && own->getCurrentHealthAmount() < own->getMaxHealthAmount() * 0.4f; };
     const auto breakOff = [&] { return hurt() || worn(); };
     // Once the level reports its win there is nobody left worth the walk back to cover.
     while (Time::realNow() < end && !dead() && !won()) {
-        if (hurt()) {
-            healed = true;
-            useHealthKit();
-        }
+        if (hurt()) outOfKits = !useHealthKit();
         if (worn()) {
             keyUp(KeyCode::Mouse1);
             if (!walkTo(firing, 0.6f, 10s)) return false;

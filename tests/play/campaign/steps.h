@@ -2,6 +2,7 @@
 #include "play/campaign/routes.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace Torvane {
@@ -55,8 +56,9 @@ public:
     /// Fights the characters under that path from where the player stands, nearest first, as one who uses cover
     /// would: whenever the shield is nearly gone and nobody is close, along the way to cover and there until it has
     /// come back, then the same way out again. The player waits at the spot for a target out of the line of fire, and
-    /// goes after one who does not show for a while. Badly hurt, he heals once with his kit. A character who only
-    /// comes later counts once he shows; with a range, only those within it of the spot.
+    /// goes after one who does not show for a while, round what hides him. Badly hurt, he heals with a kit, as often as
+    /// he has one. A character who only comes later counts once he shows; with a range, only those within it of the
+    /// spot.
     bool fightFromCover(std::string_view group, std::initializer_list<Vec3> toCover, float range = Math::infinity,
                         TestWorld::Seconds limit = 120s);
     /// The share of the shield that is left, 0 to 1.
@@ -103,7 +105,14 @@ private:
     /// The living character under that path nearest to the point, within the range of it.
     Ref<SceneObject> nearestAlive(std::string_view group, float range, Vec3 from) const;
     Vec3 aimOrigin() const;
+    /// Walks a few steps round what hides the character, to the nearest place from which he shows. Whether the player
+    /// got there: not when no such place is near, nor a second time from the same place.
+    bool flank(const Ref<SceneObject>& character);
+    /// The rounds in the magazine of the gun in the hands: none while it reloads.
+    int roundsInTheGun() const;
     void turnView(Vec3 point, float gain);
+    /// How much slower than at the hip the view turns for the same move, across and up: 1 unless aimed.
+    Vec2 aimedSlowdown() const;
     void releaseAll();
 
     void moveView(Vec2 pixels);
@@ -120,6 +129,7 @@ private:
     bool firstPerson_ = false;
     bool holdingStick_ = false;
     bool fromCover_ = false;
+    std::optional<Vec3> flankedFrom_;
     int looks_ = 0;
     bool phone_ = false;
     std::set<KeyCode> movementKeys_;  ///< Held, and pushing the stick on a phone.

@@ -5,9 +5,9 @@
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
-#include "vehicles/hub/vehicleHUDManager.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane::campaign {
 namespace {

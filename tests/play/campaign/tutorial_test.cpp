@@ -7,7 +7,7 @@
 #include "play/campaign/steps.h"
 #include "support/testing.h"
 #include "ui/menus/menuPause.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 #include <functional>
 

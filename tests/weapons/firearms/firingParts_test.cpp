@@ -2,8 +2,8 @@
 #include "inventory/manager/inventoryManager.h"
 #include "save/stats/playerStatsSystem.h"
 #include "support/testing.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/firing/launchTrayectory.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
 #include "weapons/firearms/firing/throwGrenadeSystem.h"
 #include "weapons/firearms/firing/weaponAmmoUsingPlayerStat.h"
 #include "weapons/firearms/firing/weaponBuilder.h"
@@ -11,7 +11,7 @@
 #include "weapons/firearms/firing/weaponLaser.h"
 #include "weapons/firearms/firing/weaponPartstToRemoveOnPickupCreation.h"
 #include "weapons/firearms/firing/weaponShellSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 using namespace Torvane;
 

@@ -1,7 +1,7 @@
 // A firearm's presentation on a small weapon of its own: moves, offsets, hands, sway, its animator and its layouts.
 #include "support/EventCount.h"
 #include "support/testing.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 #include "weapons/firearms/presentation/weaponAnimatorSystem.h"
 #include "weapons/firearms/presentation/weaponTransformInfoSystem.h"

@@ -6,7 +6,7 @@
 #include "core/events/simpleActionButton.h"
 #include "core/utilities/TVN_Utils.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

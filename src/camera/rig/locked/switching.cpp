@@ -6,8 +6,8 @@
 #include "camera/rig/rigMath.h"
 #include "camera/shake/headBob.h"
 #include "character/controller/playerController.h"
-#include "vehicles/hub/vehicleHUDManager.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 
@@ -278,7 +278,10 @@ void playerCamera::arriveAtFreeCamera()
 void playerCamera::releaseCharacterFromLockedCamera()
 {
     previousLockedCameraAxisTransform = nullptr;
-    playerControllerManager->setLockedCameraState(false, false, false, true);
+    const bool tankControls = false;
+    const bool relativeMovement = false;
+    const bool canMoveOnAimInTankMode = true;
+    playerControllerManager->setLockedCameraState(false, tankControls, relativeMovement, canMoveOnAimInTankMode);
     if (weaponsManager) weaponsManager->lockedCameraActive = false;
     setPointAndClick(false);
 }

@@ -3,7 +3,7 @@
 #include "camera/rig/playerCamera.h"
 #include "camera/rig/rigMath.h"
 #include "character/controller/playerController.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 
 namespace Torvane {
 

@@ -1,12 +1,12 @@
 #include "inventory/items/behaviours/ammoOnInventory.h"
 
 #include "character/playerComponentsManager.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "inventory/manager/inventoryManager.h"
 #include "inventory/pickups/kinds/ammoPickup.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/firing/weaponObjectInfo.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -1,6 +1,6 @@
 #include "inventory/items/behaviours/energyOnInventory.h"
 
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "inventory/items/behaviours/refillOnInventory.h"
 
 namespace Torvane {

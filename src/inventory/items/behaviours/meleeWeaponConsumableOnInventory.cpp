@@ -3,7 +3,7 @@
 #include "character/playerComponentsManager.h"
 #include "inventory/manager/inventoryManager.h"
 #include "inventory/pickups/kinds/meleeWeaponConsumablePickup.h"
-#include "melee/armed/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 
 namespace Torvane {
 

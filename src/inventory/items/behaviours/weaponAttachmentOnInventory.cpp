@@ -3,7 +3,7 @@
 #include "character/playerComponentsManager.h"
 #include "inventory/manager/inventoryManager.h"
 #include "inventory/pickups/kinds/weaponAttachmentPickup.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

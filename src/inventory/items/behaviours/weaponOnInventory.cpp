@@ -2,8 +2,8 @@
 
 #include "character/playerComponentsManager.h"
 #include "inventory/pickups/kinds/weaponPickup.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

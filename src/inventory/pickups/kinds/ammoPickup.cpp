@@ -1,13 +1,13 @@
 #include "inventory/pickups/kinds/ammoPickup.h"
 
 #include "character/playerComponentsManager.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "inventory/manager/inventoryManager.h"
 #include "inventory/pickups/kinds/limitedPickup.h"
 #include "inventory/pickups/pickUpObject.h"
-#include "vehicles/hub/vehicleHUDManager.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/weapons/vehicleWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -1,6 +1,6 @@
 #include "inventory/pickups/kinds/rewardPickup.h"
 
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "inventory/pickups/pickUpObject.h"
 #include "save/experience/objectExperienceSystem.h"
 

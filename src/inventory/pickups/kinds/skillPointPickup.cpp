@@ -1,6 +1,6 @@
 #include "inventory/pickups/kinds/skillPointPickup.h"
 
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "inventory/pickups/pickUpObject.h"
 
 namespace Torvane {

@@ -2,7 +2,7 @@
 
 #include "character/playerComponentsManager.h"
 #include "inventory/pickups/pickUpObject.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

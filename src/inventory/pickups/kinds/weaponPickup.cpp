@@ -3,7 +3,7 @@
 #include "ai/brain/findObjectivesSystem.h"
 #include "character/playerComponentsManager.h"
 #include "inventory/pickups/pickUpObject.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "melee/armed/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 
 // What armed and unarmed blows share when they meet a surface: its sound, bounce and particles, looked up by name.
 namespace Torvane::meleeSurfaces {

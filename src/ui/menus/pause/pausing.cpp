@@ -8,7 +8,7 @@
 #include "input/rebinding/editControlPosition.h"
 #include "ui/menus/menuPause.h"
 #include "ui/menus/openMenuSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -5,7 +5,7 @@
 #include "ui/menus/ingameMenuPanel.h"
 #include "ui/menus/menuPause.h"
 #include "ui/menus/menuTime.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

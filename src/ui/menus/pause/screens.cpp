@@ -4,7 +4,7 @@
 #include "input/rebinding/editControlPosition.h"
 #include "ui/menus/menuPause.h"
 #include "ui/menus/menuScreens.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

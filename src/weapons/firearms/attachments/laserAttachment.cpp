@@ -1,8 +1,8 @@
 #include "weapons/firearms/attachments/laserAttachment.h"
 #include "camera/rig/playerCamera.h"
 #include "character/playerComponentsManager.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {
@@ -59,77 +59,22 @@ void laserAttachment::onUpdate()
 {
     if (!laserEnabled || !weaponsManager || !weaponManager || !lRenderer) return;
     useForwardDirectionOnLaserAttachments = weaponsManager->isUseForwardDirectionOnLaserAttachmentsActive();
-    const Ref<Transform> laserTransform = transform();
     const float turn = Time::delta() * laserRotationSpeed;
 
     if (!mainCameraTransformLocated) {
         mainCameraTransform = weaponManager->getMainCameraTransform();
         mainCameraTransformLocated = mainCameraTransform != nullptr;
     } else {
-        laserCanBeUsed = !weaponManager->weaponIsMoving() &&
-                         (weaponManager->aimingInThirdPerson || weaponManager->carryingWeaponInFirstPerson) &&
-                         !weaponsManager->editingWeaponAttachments &&
-                         (!weaponManager->isWeaponOnRecoil() || alwaysLookInCameraDirection) &&
-                         !(IkWeaponManager && (IkWeaponManager->surfaceDetected ||
-                                               IkWeaponManager->weaponInRunPosition || IkWeaponManager->meleeAtacking));
-        currentTransformPosition = laserTransform->position();
-        currentCameraPosition = mainCameraTransform->position();
-
-        if (laserCanBeUsed) {
-            const Vec3 cameraForward = mainCameraTransform->forward();
-            RaycastHit cameraHit;
-            if (Physics::raycast(currentCameraPosition, cameraForward, cameraHit, rayDistance, layer)) {
-                direction = (cameraHit.point - currentTransformPosition).normalized();
-                targetRotation = Quat::lookRotation(direction);
-                objectDetectedByCamera = cameraHit.collider->object();
-                hitPointCameraDirection = IkWeaponManager && IkWeaponManager->surfaceDetected
-                                              ? (cameraHit.point - currentCameraPosition).normalized()
-                                              : direction;
-                currentHitNormal = cameraHit.normal;
-            } else {
-                targetRotation = Quat::lookRotation(cameraForward);
-                objectDetectedByCamera = nullptr;
-                // Towards where the camera would meet a surface as far away as the beam last reached.
-                const float reach = laserDistance > 0 ? laserDistance : missLength;
-                const Vec3 aimed = currentCameraPosition + cameraForward * reach;
-                const Vec3 toAim = aimed - currentTransformPosition;
-                direction = toAim.lengthSquared() > 0 ? toAim.normalized() : cameraForward;
-                hitPointCameraDirection = direction;
-            }
-            if (sameObjectFound)
-                laserTransform->setRotation(Quat::slerp(laserTransform->rotation(), targetRotation, turn));
-        } else {
-            if (sameObjectFound) {
-                targetRotation = Quat::identity;
-                laserTransform->setLocalRotation(Quat::slerp(laserTransform->localRotation(), Quat::identity, turn));
-            }
-            objectDetectedByCamera = nullptr;
-            if (hitPointCameraDirection.lengthSquared() == 0) hitPointCameraDirection = laserTransform->forward();
-        }
+        aimAtCameraTarget(turn);
     }
 
+    const Ref<Transform> laserTransform = transform();
     lRenderer->setPositionCount(2);
     lRenderer->setPosition(0, laserTransform->position());
     currentForwardDirection = useForwardDirectionOnLaserAttachments || hitPointCameraDirection.lengthSquared() == 0
                                   ? laserTransform->forward()
                                   : hitPointCameraDirection;
-
-    if (Physics::raycast(laserTransform->position(), currentForwardDirection, hit, rayDistance, layer)) {
-        hittingSurface = true;
-        hitPointPosition = hit.point;
-        if (hitPointOffset != Vec3::zero && offsetReference) {
-            const Vec3 up = offsetReference->up();
-            hitPointPosition += Vec3(up.x * hitPointOffset.x, up.y * hitPointOffset.y, up.z * hitPointOffset.z);
-        }
-        const Ref<SceneObject> touched = hit.collider->object();
-        if (touched != lastObjectDetected) {
-            lastObjectDetected = touched;
-            if (sendMessageOnContact && contantFunctions.hasListeners()) contantFunctions();
-        }
-        currentHitNormal = hit.normal;
-    } else {
-        hittingSurface = false;
-    }
+    castBeam();
 
     RaycastHit checkHit;
     objectDetectedByLaser =
@@ -144,29 +89,104 @@ void laserAttachment::onUpdate()
         laserTransform->setLocalRotation(Quat::slerp(laserTransform->localRotation(), Quat::identity, turn));
     }
 
-    if (hittingSurface) {
-        lRenderer->setPosition(1, hitPointPosition);
-        laserDistance = Vec3::distance(laserTransform->position(), hitPointPosition);
-        if (!useLaserDot) return;
-        if (!laserDotActive) showDot(true);
-        if (laserDot) {
-            laserDot->transform()->setPose(hit.point + currentHitNormal * dotLift,
-                                           Quat::lookRotation(currentHitNormal, laserTransform->up()));
-            const bool firstPerson = weaponManager->carryingWeaponInFirstPerson;
-            if (firstPerson != firstPersonActive || !firstPersonViewFirstCheck) {
-                firstPersonActive = firstPerson;
-                const Ref<Transform> parent =
-                    firstPerson ? laserTransform->parent() : weaponsManager->getTemporalParentForWeapons();
-                laserDot->transform()->setParent(parent);
-                weaponsManager->setWeaponPartLayerFromCameraView(laserDot, firstPerson);
-                firstPersonViewFirstCheck = true;
-            }
+    if (hittingSurface)
+        drawBeamToSurface();
+    else
+        drawBeamIntoTheDistance();
+}
+
+void laserAttachment::aimAtCameraTarget(float turn)
+{
+    const Ref<Transform> laserTransform = transform();
+    laserCanBeUsed = !weaponManager->weaponIsMoving() &&
+                     (weaponManager->aimingInThirdPerson || weaponManager->carryingWeaponInFirstPerson) &&
+                     !weaponsManager->editingWeaponAttachments &&
+                     (!weaponManager->isWeaponOnRecoil() || alwaysLookInCameraDirection) &&
+                     !(IkWeaponManager && (IkWeaponManager->surfaceDetected || IkWeaponManager->weaponInRunPosition ||
+                                           IkWeaponManager->meleeAtacking));
+    currentTransformPosition = laserTransform->position();
+    currentCameraPosition = mainCameraTransform->position();
+
+    if (!laserCanBeUsed) {
+        if (sameObjectFound) {
+            targetRotation = Quat::identity;
+            laserTransform->setLocalRotation(Quat::slerp(laserTransform->localRotation(), Quat::identity, turn));
         }
-        if (useLaserDotIconOnScreen && mainLaserDotOnScreenSystem)
-            mainLaserDotOnScreenSystem->updateLaserDotPosition(hit.point);
+        objectDetectedByCamera = nullptr;
+        if (hitPointCameraDirection.lengthSquared() == 0) hitPointCameraDirection = laserTransform->forward();
         return;
     }
 
+    const Vec3 cameraForward = mainCameraTransform->forward();
+    RaycastHit cameraHit;
+    if (Physics::raycast(currentCameraPosition, cameraForward, cameraHit, rayDistance, layer)) {
+        direction = (cameraHit.point - currentTransformPosition).normalized();
+        targetRotation = Quat::lookRotation(direction);
+        objectDetectedByCamera = cameraHit.collider->object();
+        hitPointCameraDirection = IkWeaponManager && IkWeaponManager->surfaceDetected
+                                      ? (cameraHit.point - currentCameraPosition).normalized()
+                                      : direction;
+        currentHitNormal = cameraHit.normal;
+    } else {
+        targetRotation = Quat::lookRotation(cameraForward);
+        objectDetectedByCamera = nullptr;
+        // Towards where the camera would meet a surface as far away as the beam last reached.
+        const float reach = laserDistance > 0 ? laserDistance : missLength;
+        const Vec3 aimed = currentCameraPosition + cameraForward * reach;
+        const Vec3 toAim = aimed - currentTransformPosition;
+        direction = toAim.lengthSquared() > 0 ? toAim.normalized() : cameraForward;
+        hitPointCameraDirection = direction;
+    }
+    if (sameObjectFound) laserTransform->setRotation(Quat::slerp(laserTransform->rotation(), targetRotation, turn));
+}
+
+void laserAttachment::castBeam()
+{
+    if (!Physics::raycast(transform()->position(), currentForwardDirection, hit, rayDistance, layer)) {
+        hittingSurface = false;
+        return;
+    }
+    hittingSurface = true;
+    hitPointPosition = hit.point;
+    if (hitPointOffset != Vec3::zero && offsetReference) {
+        const Vec3 up = offsetReference->up();
+        hitPointPosition += Vec3(up.x * hitPointOffset.x, up.y * hitPointOffset.y, up.z * hitPointOffset.z);
+    }
+    const Ref<SceneObject> touched = hit.collider->object();
+    if (touched != lastObjectDetected) {
+        lastObjectDetected = touched;
+        if (sendMessageOnContact && contantFunctions.hasListeners()) contantFunctions();
+    }
+    currentHitNormal = hit.normal;
+}
+
+void laserAttachment::drawBeamToSurface()
+{
+    const Ref<Transform> laserTransform = transform();
+    lRenderer->setPosition(1, hitPointPosition);
+    laserDistance = Vec3::distance(laserTransform->position(), hitPointPosition);
+    if (!useLaserDot) return;
+    if (!laserDotActive) showDot(true);
+    if (laserDot) {
+        laserDot->transform()->setPose(hit.point + currentHitNormal * dotLift,
+                                       Quat::lookRotation(currentHitNormal, laserTransform->up()));
+        const bool firstPerson = weaponManager->carryingWeaponInFirstPerson;
+        if (firstPerson != firstPersonActive || !firstPersonViewFirstCheck) {
+            firstPersonActive = firstPerson;
+            const Ref<Transform> parent =
+                firstPerson ? laserTransform->parent() : weaponsManager->getTemporalParentForWeapons();
+            laserDot->transform()->setParent(parent);
+            weaponsManager->setWeaponPartLayerFromCameraView(laserDot, firstPerson);
+            firstPersonViewFirstCheck = true;
+        }
+    }
+    if (useLaserDotIconOnScreen && mainLaserDotOnScreenSystem)
+        mainLaserDotOnScreenSystem->updateLaserDotPosition(hit.point);
+}
+
+void laserAttachment::drawBeamIntoTheDistance()
+{
+    const Ref<Transform> laserTransform = transform();
     laserDistance = missLength;
     if (laserCanBeUsed && mainCameraTransform)
         lRenderer->setPosition(1, mainCameraTransform->position() + mainCameraTransform->forward() * missLength);

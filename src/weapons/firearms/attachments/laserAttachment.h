@@ -64,6 +64,12 @@ protected:
 
 private:
     void showDot(bool state);
+
+    // The frame's steps
+    void aimAtCameraTarget(float turn);
+    void castBeam();
+    void drawBeamToSurface();
+    void drawBeamIntoTheDistance();
 };
 
 /// An icon on the screen over a world point, such as where a laser lands.

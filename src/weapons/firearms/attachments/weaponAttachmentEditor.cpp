@@ -3,8 +3,8 @@
 #include "input/touch/touchJoystick.h"
 #include "ui/menus/menuPause.h"
 #include "weapons/firearms/attachments/weaponAttachmentSystem.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 #include "weapons/firearms/presentation/internal/glides.h"
 

@@ -4,8 +4,8 @@
 #include "core/audio/AudioPlayer.h"
 #include "input/touch/touchJoystick.h"
 #include "weapons/firearms/attachments/weaponSystem.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {

@@ -1,10 +1,10 @@
 #include "weapons/firearms/attachments/weaponSystem.h"
 #include "camera/rig/playerCamera.h"
 #include "core/audio/AudioPlayer.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/firing/internal/shotEffects.h"
 #include "weapons/firearms/firing/launchTrayectory.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 // The attachment firearm's links, start-up, carry and aim changes and its rounds; weaponSystemFiring.cpp has the shot.
 

@@ -21,19 +21,9 @@ class weaponShellSystem;
 class weaponSystem : public Component {
 public:
     /// The attachment firearm's own settings and live rounds; smaller than the main firearms' record.
-    struct weaponInfo {
+    struct weaponInfo : projectileShotSettings {
         std::string Name;
-        bool useRayCastShoot = false;
         bool fireWeaponForward = false;  ///< Aim along this object's forward axis instead of the camera centre.
-        bool useRaycastShootDelay = false;
-        float raycastShootDelay = 0;
-        bool getDelayWithDistance = false;
-        float delayWithDistanceSpeed = 0;
-        float maxDelayWithDistance = 0;
-        bool useFakeProjectileTrails = false;
-        bool useRaycastCheckingOnRigidbody = false;
-        float customRaycastCheckingRate = 0;
-        float customRaycastCheckingDistance = 0.1f;
 
         // Rounds
         int ammoPerClip = 0;  ///< Capacity; replaced at start-up by the rounds loaded then.
@@ -52,8 +42,6 @@ public:
 
         // Firing
         bool shootAProjectile = false;
-        bool launchProjectile = false;
-        bool projectileWithAbility = false;
         bool weaponWithAbility = false;
         bool setProjectileMeshRotationToFireRotation = false;
         bool ignoreShield = false;
@@ -67,7 +55,6 @@ public:
         float fireRate = 0;  ///< Seconds between shots at least.
         float reloadTime = 0;
         float projectileDamage = 0;
-        float projectileSpeed = 0;
         int projectilesPerShoot = 0;  ///< Per muzzle and shot; 0 makes none.
         bool useProjectileSpread = false;
         float spreadAmount = 0;  ///< Degrees, carried in first person.
@@ -76,35 +63,13 @@ public:
         bool useSpreadAming = false;
         bool useLowerSpreadAiming = false;
         float lowerSpreadAmount = 0;
-        bool isImplosive = false;
-        bool isExplosive = false;
-        float explosionForce = 0;
-        float explosionRadius = 0;
-        bool useExplosionDelay = false;
-        float explosionDelay = 0;
-        float explosionDamage = 0;
-        bool pushCharacters = false;
         bool canDamageProjectileOwner = true;
-        bool applyExplosionForceToVehicles = true;
-        float explosionForceToVehiclesMultiplier = 0.2f;
         List<Ref<Transform>> projectilePosition;  ///< The muzzles; each shot fires from all of them.
         bool checkCrossingSurfacesOnCameraDirection = true;
         bool applyForceAtShoot = false;
         Vec3 forceDirection;
         float forceAmount = 0;
-        bool isHommingProjectile = false;
-        bool isSeeker = false;
-        bool targetOnScreenForSeeker = true;
-        float waitTimeToSearchTarget = 0;
-        float impactForceApplied = 0;
-        ForceMode forceMode = ForceMode::force;
-        bool applyImpactForceToVehicles = false;
-        float impactForceToVehiclesMultiplier = 1;
         float forceMassMultiplier = 1;
-        bool killInOneShot = false;
-        bool useDisableTimer = false;
-        float noImpactDisableTimer = 0;
-        float impactDisableTimer = 0;
         std::string locatedEnemyIconName = "Homing Located Enemy";
         List<Tag> tagToLocate;
 
@@ -115,11 +80,6 @@ public:
         Ref<Transform> parableDirectionTransform;
         bool useMaxDistanceWhenNoSurfaceFound = false;
         float maxDistanceWhenNoSurfaceFound = 0;
-        bool adhereToSurface = false;
-        bool adhereToLimbs = false;
-        bool ignoreSetProjectilePositionOnImpact = false;
-        bool useGravityOnLaunch = false;
-        bool useGraivtyOnImpact = false;
         bool breakThroughObjects = false;
         bool infiniteNumberOfImpacts = false;
         int numberOfImpacts = 0;
@@ -174,8 +134,6 @@ public:
         std::string animation;  ///< The fire clip on the legacy clip player; empty: none.
         float animationSpeed = 1;
         bool playAnimationBackward = true;
-        Ref<SceneObject> scorch;
-        float scorchRayCastDistance = 0;
         Ref<SceneObject> shell;
         List<Ref<Transform>> shellPosition;
         float shellEjectionForce = 100;
@@ -198,12 +156,8 @@ public:
         Shared<AudioElement> cockSoundAudioElement = makeShared<AudioElement>();
         Ref<AudioClip> shootSoundEffect;
         Shared<AudioElement> shootAudioElement = makeShared<AudioElement>();
-        Ref<AudioClip> impactSoundEffect;
-        Shared<AudioElement> impactAudioElement = makeShared<AudioElement>();
         bool setShootParticlesLayerOnFirstPerson = false;
         Ref<SceneObject> shootParticles;
-        Ref<SceneObject> projectileParticles;
-        Ref<SceneObject> impactParticles;
 
         // HUD
         Ref<Texture> weaponIconHUD;

@@ -1,8 +1,8 @@
 #include "core/audio/AudioPlayer.h"
 #include "weapons/firearms/attachments/weaponSystem.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/firing/internal/shotEffects.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 #include "weapons/projectiles/projectileSystem.h"
 

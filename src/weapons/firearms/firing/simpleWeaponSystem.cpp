@@ -1,7 +1,7 @@
 #include "weapons/firearms/firing/simpleWeaponSystem.h"
 #include "core/audio/AudioPlayer.h"
 #include "weapons/firearms/firing/internal/shotEffects.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/projectiles/projectileSystem.h"
 
 namespace Torvane {
@@ -187,77 +187,16 @@ void simpleWeaponSystem::fireProjectile(Vec3 cameraDirection, Vec3 aimOrigin, bo
 {
     weaponInfo& s = weaponSettings;
     surfaceFound = false;
-
-    bool external = false;
-    if (externalProjectileToFireAssigned) {
-        if (externalProjectileToFire) {
-            currentProjectile = externalProjectileToFire;
-            currentProjectile->transform()->setPose(currentProjectilePosition->position(),
-                                                    currentProjectilePosition->rotation());
-            external = true;
-        } else {
-            // Destroyed before the shot: a new projectile goes instead.
-            externalProjectileToFireAssigned = false;
-        }
-    }
-    if (!external)
-        currentProjectile =
-            shotEffects::spawn(weaponProjectile, currentProjectilePosition->position(), mainCameraTransform->rotation(),
-                               projectilesPoolEnabled, maxAmountOfPoolElementsOnWeapon);
-
-    currentProjectileSystem =
-        currentProjectile ? currentProjectile->getComponent<projectileSystem>() : Ref<projectileSystem>();
-    if (!currentProjectileSystem) {
-        Log::warning("WARNING: the projectile of the light weapon {} has no projectile component", s.Name);
-        return;
-    }
-    if (external) {
-        currentProjectileSystem->checkEventOnProjectileFiredExternally();
-        externalProjectileToFire = nullptr;
-        externalProjectileToFireAssigned = false;
-    }
-    currentProjectileSystem->checkToResetProjectile();
-    lastProjectilesSystemListFired.add(currentProjectileSystem);
+    if (!takeProjectileToFire()) return;
     const Ref<Transform> projectileTransform = currentProjectile->transform();
 
     if (!s.launchProjectile && !crossing) {
-        if (s.fireWeaponForward) {
+        if (s.fireWeaponForward)
             projectileTransform->setRotation(currentProjectilePosition->rotation());
-        } else if (Physics::raycast(aimOrigin, cameraDirection, hit, currentRaycastDistance, layer) &&
-                   !hit.collider->isTrigger()) {
-            bool found = true;
-            if (playerCollider && hit.collider == playerCollider)
-                found = Physics::raycast(hit.point + cameraDirection * selfHitSkip, cameraDirection, hit,
-                                         currentRaycastDistance, layer);
-            if (found) {
-                projectileTransform->lookAt(hit.point);
-                surfaceFound = true;
-                surfaceFoundHit = hit;
-            }
-        }
+        else
+            aimProjectileAtSurface(aimOrigin, cameraDirection);
     }
-
-    if (s.launchProjectile) {
-        const Vec3 normal = mainPlayerWeaponsManager ? mainPlayerWeaponsManager->getCurrentNormal() : Vec3::up;
-        currentProjectileRigidbody =
-            shotEffects::holdForLaunch(currentProjectile, currentProjectileSystem->mainRigidbody, normal);
-        if (s.useParableSpeed) {
-            if (surfaceFound) {
-                aimedZone = surfaceFoundHit.point;
-                objectiveFound = true;
-            } else if (!Physics::raycast(aimOrigin, cameraDirection, hit, currentRaycastDistance, layer)) {
-                objectiveFound = false;
-            } else if (!playerCollider || hit.collider != playerCollider) {
-                aimedZone = hit.point;
-                objectiveFound = true;
-            } else if (Physics::raycast(hit.point + cameraDirection * selfHitSkip, cameraDirection, hit,
-                                        currentRaycastDistance, layer)) {
-                aimedZone = hit.point;
-                objectiveFound = true;
-            }
-        }
-        launchCurrentProjectile(currentProjectile, currentProjectileRigidbody, cameraDirection);
-    }
+    if (s.launchProjectile) launchProjectileTowardsAim(aimOrigin, cameraDirection);
 
     Vec3 spread;
     if (s.useProjectileSpread) {
@@ -279,7 +218,83 @@ void simpleWeaponSystem::fireProjectile(Vec3 cameraDirection, Vec3 aimOrigin, bo
         direction = transform()->forward();
     }
     if (spread != Vec3::zero) direction = Quat::euler(spread) * direction;
+    shootByRay(origin, direction);
+}
 
+bool simpleWeaponSystem::takeProjectileToFire()
+{
+    bool external = false;
+    if (externalProjectileToFireAssigned) {
+        if (externalProjectileToFire) {
+            currentProjectile = externalProjectileToFire;
+            currentProjectile->transform()->setPose(currentProjectilePosition->position(),
+                                                    currentProjectilePosition->rotation());
+            external = true;
+        } else {
+            // Destroyed before the shot: a new projectile goes instead.
+            externalProjectileToFireAssigned = false;
+        }
+    }
+    if (!external)
+        currentProjectile =
+            shotEffects::spawn(weaponProjectile, currentProjectilePosition->position(), mainCameraTransform->rotation(),
+                               projectilesPoolEnabled, maxAmountOfPoolElementsOnWeapon);
+
+    currentProjectileSystem =
+        currentProjectile ? currentProjectile->getComponent<projectileSystem>() : Ref<projectileSystem>();
+    if (!currentProjectileSystem) {
+        Log::warning("WARNING: the projectile of the light weapon {} has no projectile component", weaponSettings.Name);
+        return false;
+    }
+    if (external) {
+        currentProjectileSystem->checkEventOnProjectileFiredExternally();
+        externalProjectileToFire = nullptr;
+        externalProjectileToFireAssigned = false;
+    }
+    currentProjectileSystem->checkToResetProjectile();
+    lastProjectilesSystemListFired.add(currentProjectileSystem);
+    return true;
+}
+
+void simpleWeaponSystem::aimProjectileAtSurface(Vec3 aimOrigin, Vec3 cameraDirection)
+{
+    if (!Physics::raycast(aimOrigin, cameraDirection, hit, currentRaycastDistance, layer) || hit.collider->isTrigger())
+        return;
+    bool found = true;
+    if (playerCollider && hit.collider == playerCollider)
+        found = Physics::raycast(hit.point + cameraDirection * selfHitSkip, cameraDirection, hit,
+                                 currentRaycastDistance, layer);
+    if (!found) return;
+    currentProjectile->transform()->lookAt(hit.point);
+    surfaceFound = true;
+    surfaceFoundHit = hit;
+}
+
+void simpleWeaponSystem::launchProjectileTowardsAim(Vec3 aimOrigin, Vec3 cameraDirection)
+{
+    const Vec3 normal = mainPlayerWeaponsManager ? mainPlayerWeaponsManager->getCurrentNormal() : Vec3::up;
+    currentProjectileRigidbody =
+        shotEffects::holdForLaunch(currentProjectile, currentProjectileSystem->mainRigidbody, normal);
+    if (weaponSettings.useParableSpeed) {
+        if (surfaceFound) {
+            aimedZone = surfaceFoundHit.point;
+            objectiveFound = true;
+        } else if (!Physics::raycast(aimOrigin, cameraDirection, hit, currentRaycastDistance, layer)) {
+            objectiveFound = false;
+        } else if (!playerCollider || hit.collider != playerCollider) {
+            aimedZone = hit.point;
+            objectiveFound = true;
+        } else if (Physics::raycast(hit.point + cameraDirection * selfHitSkip, cameraDirection, hit,
+                                    currentRaycastDistance, layer)) {
+            aimedZone = hit.point;
+            objectiveFound = true;
+        }
+    }
+    launchCurrentProjectile(currentProjectile, currentProjectileRigidbody, cameraDirection);
+}
+
+void simpleWeaponSystem::shootByRay(Vec3 origin, Vec3 direction)
+{
     if (!Physics::raycast(origin, direction, hit, currentRaycastDistance, layer)) {
         currentProjectileSystem->initializeProjectile();
         currentProjectileSystem->destroyProjectile();
@@ -291,7 +306,7 @@ void simpleWeaponSystem::fireProjectile(Vec3 cameraDirection, Vec3 aimOrigin, bo
         currentProjectileSystem->initializeProjectile();
         return;
     }
-    if (s.useFakeProjectileTrails) currentProjectileSystem->creatFakeProjectileTrail(hit.point);
+    if (weaponSettings.useFakeProjectileTrails) currentProjectileSystem->creatFakeProjectileTrail(hit.point);
     currentProjectileSystem->rayCastShoot(hit.collider, hit.point, direction);
 }
 

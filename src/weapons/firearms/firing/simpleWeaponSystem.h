@@ -183,6 +183,13 @@ protected:
 private:
     projectileRecords shotRecords;  ///< What each shot is given to carry.
     void fireProjectile(Vec3 cameraDirection, Vec3 aimOrigin, bool crossing);
+
+    // A projectile's steps
+    /// The projectile handed in, or a new one; false, with a warning, when it has no projectile component.
+    bool takeProjectileToFire();
+    void aimProjectileAtSurface(Vec3 aimOrigin, Vec3 cameraDirection);
+    void launchProjectileTowardsAim(Vec3 aimOrigin, Vec3 cameraDirection);
+    void shootByRay(Vec3 origin, Vec3 direction);
     RoutineHandle holdShootWeaponRoutine;
     RoutineHandle muzzleFlashRoutine;
     RoutineHandle reloadRoutine;

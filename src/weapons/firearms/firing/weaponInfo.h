@@ -1,5 +1,6 @@
 #pragma once
 #include "core/audio/AudioElement.h"
+#include "weapons/projectiles/projectileShotSettings.h"
 
 namespace Torvane {
 
@@ -8,28 +9,21 @@ namespace Torvane {
 /// `clipSize` is what the magazine holds now, never its capacity. The capacity is `ammoPerClip` plus the hub's
 /// `magazineExtraSizeStat`; `remainAmmo` is the reserve beside the magazine, mirrored from the inventory object
 /// `ammoName` when the weapon takes its rounds from the inventory. With `infiniteAmmo` a reload fills the magazine and
-/// leaves the reserve alone. The order of the fields is the order they are stored in.
-struct weaponInfo {
+/// leaves the reserve alone. How each shot flies and lands is the `projectileShotSettings` it starts with; the order of
+/// the fields after those is the order they are stored in.
+struct weaponInfo : projectileShotSettings {
+    weaponInfo() { impactAudioElement = nullptr; }
+
     // Identity
     std::string Name;  ///< The key by which the hub, the inventory, the save game and pickups find the weapon.
     int numberKey = 0;  ///< Selection number, 1 and up.
 
     // Ray shots and aim checks
-    bool useRayCastShoot = false;  ///< The shot is resolved by a ray, and the projectile lands on its hit.
     bool useInfiniteRaycastDistance = true;
     float maxRaycastDistance = 200;
     bool checkIfSurfacesCloseToWeapon = false;  ///< In third person, a wall at the muzzle takes the shot instead.
     float minDistanceToCheck = 2;
-    bool useRaycastShootDelay = false;
-    float raycastShootDelay = 0;  ///< Seconds.
-    bool getDelayWithDistance = false;
-    float delayWithDistanceSpeed = 0;
-    float maxDelayWithDistance = 0;
-    bool useFakeProjectileTrails = false;
     bool fireWeaponForward = false;  ///< Shots follow the weapon's forward axis rather than the camera.
-    bool useRaycastCheckingOnRigidbody = false;
-    float customRaycastCheckingRate = 0;
-    float customRaycastCheckingDistance = 0.1f;
 
     // Ammunition
     bool weaponUsesAmmo = true;
@@ -48,8 +42,6 @@ struct weaponInfo {
 
     // Kind of shot
     bool shootAProjectile = false;
-    bool launchProjectile = false;  ///< Projectiles are thrown on a curve.
-    bool projectileWithAbility = false;
     bool weaponWithAbility = false;  ///< The trigger runs the button events below.
     bool setProjectileMeshRotationToFireRotation = false;
     bool ignoreShield = false;
@@ -64,7 +56,6 @@ struct weaponInfo {
     int burstAmount = 0;
     float fireRate = 0;  ///< Least seconds between shots.
     float projectileDamage = 0;  ///< Health points each projectile takes, before the hub's damage stats.
-    float projectileSpeed = 0;  ///< m/s along the muzzle; a launched projectile's impulse when it has no parable speed.
     int projectilesPerShoot = 0;  ///< Per muzzle and shot.
 
     // Spread, in degrees
@@ -75,17 +66,7 @@ struct weaponInfo {
     float firstPersonSpreadAmountNoAiming = 0;
 
     // Explosion
-    bool isImplosive = false;
-    bool isExplosive = false;
-    float explosionForce = 0;  ///< Push for each kilogram of a body in reach, in `forceMode`.
-    float explosionRadius = 0;  ///< Metres from the blast.
-    bool useExplosionDelay = false;
-    float explosionDelay = 0;  ///< Seconds of game time from the impact to the blast.
-    float explosionDamage = 0;  ///< Health points at the blast.
-    bool pushCharacters = false;
     bool canDamageProjectileOwner = true;
-    bool applyExplosionForceToVehicles = true;
-    float explosionForceToVehiclesMultiplier = 0.2f;  ///< Scales `explosionForce` for a vehicle.
 
     // Muzzles
     List<Ref<Transform>> projectilePosition;  ///< One per barrel; each shot fires from all, one round each.
@@ -96,22 +77,8 @@ struct weaponInfo {
     Vec3 forceDirection;  ///< In camera axes: right, up, forward.
     float forceAmount = 0;  ///< Scales the forward part only.
 
-    // Homing and seeking
-    bool isHommingProjectile = false;
-    bool isSeeker = false;
-    bool targetOnScreenForSeeker = true;
-    float waitTimeToSearchTarget = 0;  ///< Seconds of game time after launch before a homing round seeks a target.
-
-    // Impact force and lifetime
-    float impactForceApplied = 0;  ///< Push along the projectile's forward at the hit, in `forceMode`.
-    ForceMode forceMode = ForceMode::force;
-    bool applyImpactForceToVehicles = false;
-    float impactForceToVehiclesMultiplier = 1;  ///< Scales `impactForceApplied` for a vehicle.
+    // Impact force
     float forceMassMultiplier = 1;  ///< Kept for stored files; projectiles use their own value.
-    bool killInOneShot = false;
-    bool useDisableTimer = false;
-    float noImpactDisableTimer = 0;  ///< Seconds of game time a projectile flies without a hit before it is put away.
-    float impactDisableTimer = 0;  ///< Seconds of game time a projectile stays after its hit.
 
     // Homing lock-on
     std::string locatedEnemyIconName = "Homing Located Enemy";
@@ -129,11 +96,6 @@ struct weaponInfo {
     float gravityForceForCircumnavigationOnProjectile = 9.8f;
 
     // Impact behaviour
-    bool adhereToSurface = false;
-    bool adhereToLimbs = false;
-    bool ignoreSetProjectilePositionOnImpact = false;
-    bool useGravityOnLaunch = false;
-    bool useGraivtyOnImpact = false;
     bool breakThroughObjects = false;
     bool infiniteNumberOfImpacts = false;
     int numberOfImpacts = 0;
@@ -208,8 +170,6 @@ struct weaponInfo {
     float delayDropClipWhenReloadFirstPerson = 0;
     Ref<Transform> magazineInHandTransform;
     Ref<SceneObject> magazineInHandObject;  ///< Template.
-    Ref<SceneObject> scorch;  ///< Template.
-    float scorchRayCastDistance = 0;
     float reloadTimeThirdPerson = 1;
     float reloadTimeFirstPerson = 1;
     bool useReloadDelayThirdPerson = false;
@@ -260,8 +220,6 @@ struct weaponInfo {
     Shared<AudioElement> cockSoundAudioElement;
     Ref<AudioClip> shootSoundEffect;
     Shared<AudioElement> shootAudioElement;  ///< Unset: shots are silent.
-    Ref<AudioClip> impactSoundEffect;
-    Shared<AudioElement> impactAudioElement;
     Ref<AudioClip> silencerShootEffect;
     Shared<AudioElement> silencerShootAudioElement;
     bool useSoundsPool = false;  ///< Rapid shots overlap on pooled sources.
@@ -272,8 +230,6 @@ struct weaponInfo {
     // Particles
     bool setShootParticlesLayerOnFirstPerson = false;
     Ref<SceneObject> shootParticles;  ///< Template.
-    Ref<SceneObject> projectileParticles;  ///< Template.
-    Ref<SceneObject> impactParticles;  ///< Template.
 
     // Icons, reticles, sniper sight and ammunition HUD
     Ref<Texture> weaponIcon;

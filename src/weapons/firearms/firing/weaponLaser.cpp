@@ -4,12 +4,12 @@
 #include "character/controller/playerController.h"
 #include "character/playerComponentsManager.h"
 #include "core/audio/AudioPlayer.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 #include "devices/lasers/laserConnector.h"
 #include "devices/lasers/laserReceiver.h"
 #include "devices/lasers/refractionCube.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 

@@ -717,6 +717,33 @@ private:
     void checkJumpPoses();
     void surfaceRay(const IKWeaponInfo& view, bool& found, bool& skipped);
 
+    // Sway, a step each
+    /// The frame's input as the sway reads it: the view's mouse clamped to [-1, 1], the movement, and how much of
+    /// it there is (at most 1).
+    struct SwayInput {
+        float mouseX = 0;
+        float mouseY = 0;
+        float vertical = 0;
+        float horizontal = 0;
+        float inputFactor = 0;
+    };
+    void updateSwayIdleState(bool onGround, bool externalShakingActive, bool usingDevice, bool canMove);
+    void setSwayRates(const weaponSwayInfo& profile, bool running);
+    void applyPositionSway(const weaponSwayInfo& profile, const SwayInput& input, bool onGround);
+    void applyRotationSway(const weaponSwayInfo& profile, const SwayInput& input, bool shooting);
+    void setFirstPersonMovementAnimation(bool onGround, bool running);
+
+    // Drawing and keeping in third person, a step each
+    void setDrawOrKeepPathWithoutIK(const IKWeaponInfo& view, bool drawing, bool dualState);
+    void setElbowsBeforeDrawOrKeep(const IKWeaponInfo& view, bool drawing, bool dualState);
+    void readDrawCurve(const IKWeaponInfo& view, bool dualState);
+    void raiseElbowsAfterDraw(const IKWeaponInfo& view, bool dualState);
+    void releaseHandsAfterKeep(const IKWeaponInfo& view, bool dualOrFormerly);
+    void finishDrawOrKeepThirdPerson(const IKWeaponInfo& view, bool dualState, bool useAnimation);
+    void quickDrawWithHandsOff();
+    void prepareQuickDrawIntoHands(const IKWeaponInfo& view, bool dualState);
+    bool handsLetGo(const IKWeaponInfo& view) const;
+
     // Routines
     Routine updateWeaponStateRoutine();
     Routine moveWeaponToPositionRoutine(float movementSpeed);

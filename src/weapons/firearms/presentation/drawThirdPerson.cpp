@@ -1,7 +1,7 @@
 #include "character/ik/IKSystem.h"
 #include "core/spline/BezierSpline.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 #include "weapons/firearms/presentation/internal/glides.h"
 
@@ -238,7 +238,6 @@ float IKWeaponSystem::drawDurationTo(Ref<Transform> target) const
 Routine IKWeaponSystem::drawOrKeepWeaponThirdPersonRoutine()
 {
     IKWeaponInfo& view = *thirdPersonWeaponInfo;
-    playerWeaponsManager& hub = *weaponsManager;
     playerWeaponSystem& firing = *weaponSystemManager;
     const bool drawing = carrying;
     const bool dualState = isUsingDualWeapon();
@@ -254,47 +253,10 @@ Routine IKWeaponSystem::drawOrKeepWeaponThirdPersonRoutine()
         if (hideWeaponIfKeptInThirdPerson) enableOrDisableWeaponMesh(true);
         firing.changeHUDPosition(true);
     }
-
-    if (checkIfDeactivateIKIfNotAimingActive() || IKPausedOnHandsActive) {
-        const List<Ref<Transform>>& drawPath =
-            dualState ? handRecord(view).deactivateIKDrawPath : view.deactivateIKDrawPath;
-        if (drawing) {
-            currentKeepPath = drawPath;
-        } else {
-            inverseKeepPath = reversed(drawPath);
-            currentKeepPath = inverseKeepPath;
-            if (!dualState || usingWeaponAsOneHandWield) {
-                for (const Shared<IKWeaponsPosition>& hand : view.handsInfo) {
-                    if (!hand->usedToDrawWeapon) continue;
-                    currentIKWeaponsPosition = hand;
-                    setHandDeactivateIKStateToDisable();
-                }
-            } else if (const Shared<IKWeaponsPosition> hand = handRecordHand()) {
-                currentIKWeaponsPosition = hand;
-                setHandDeactivateIKStateToDisable();
-            }
-            setWeaponTransformParent(transform());
-        }
-    }
-
-    if (drawing) {
-        resetElbowIKPositions();
-    } else if (dualState) {
-        if (const Shared<IKWeaponsPosition> hand = handRecordHand()) hand->elbowInfo.targetValue = 0;
-    } else {
-        for (const Shared<IKWeaponsPosition>& hand : view.handsInfo) {
-            hand->elbowInfo.targetValue = 0;
-            if (!hand->usedToDrawWeapon && hand->elbowInfo.position) hand->elbowInfo.position->setParent(transform());
-        }
-    }
-
-    const dualWeaponInfo& pathRecord = handRecord(view);
-    useBezierCurve = dualState ? pathRecord.useBezierCurve : view.useBezierCurve;
-    if (useBezierCurve) {
-        spline = dualState ? pathRecord.spline : view.spline;
-        bezierDuration = dualState ? pathRecord.bezierDuration : view.bezierDuration;
-        lookDirectionSpeed = dualState ? pathRecord.lookDirectionSpeed : view.lookDirectionSpeed;
-    }
+    if (checkIfDeactivateIKIfNotAimingActive() || IKPausedOnHandsActive)
+        setDrawOrKeepPathWithoutIK(view, drawing, dualState);
+    setElbowsBeforeDrawOrKeep(view, drawing, dualState);
+    readDrawCurve(view, dualState);
 
     if (!useAnimation && useBezierCurve && spline) {
         co_await followDrawCurve(drawing, dualOrFormerly);
@@ -321,13 +283,7 @@ Routine IKWeaponSystem::drawOrKeepWeaponThirdPersonRoutine()
 
     // Ending
     if (drawing) {
-        if (dualState) {
-            if (const Shared<IKWeaponsPosition> hand = handRecordHand()) hand->elbowInfo.targetValue = 1;
-        } else {
-            for (const Shared<IKWeaponsPosition>& hand : view.handsInfo) {
-                if (hand->usedToDrawWeapon) hand->elbowInfo.targetValue = 1;
-            }
-        }
+        raiseElbowsAfterDraw(view, dualState);
     } else if (!useAnimation && !aiming) {
         setWeaponTransformParent(firing.weaponSettings.weaponParent);
         const Ref<Transform> target = dualOrFormerly ? handRecord(view).keepPosition : view.keepPosition;
@@ -335,25 +291,93 @@ Routine IKWeaponSystem::drawOrKeepWeaponThirdPersonRoutine()
         if (target)
             co_await glideTo(target->localPosition(), target->localRotation(), drawDurationTo(target),
                              glides::patience);
-        setHandsIKTargetValue(0, 0);
-        setElbowsIKTargetValue(0, 0);
-
-        auto release = [](IKWeaponsPosition& hand) {
-            hand.handInPositionToAim = false;
-            followPose(hand, hand.position);
-            if (hand.waypointFollower) hand.transformFollowByHand = hand.waypointFollower;
-        };
-        if (dualOrFormerly) {
-            if (const Shared<IKWeaponsPosition> hand = handRecordHand()) release(*hand);
-            weaponConfiguredAsDualWeaponPreviously = false;
-        } else {
-            for (const Shared<IKWeaponsPosition>& hand : view.handsInfo) {
-                if (hand->usedToDrawWeapon) release(*hand);
-            }
-        }
-        checkWeaponSidePosition();
+        releaseHandsAfterKeep(view, dualOrFormerly);
     }
+    finishDrawOrKeepThirdPerson(view, dualState, useAnimation);
+}
 
+void IKWeaponSystem::setDrawOrKeepPathWithoutIK(const IKWeaponInfo& view, bool drawing, bool dualState)
+{
+    const List<Ref<Transform>>& drawPath =
+        dualState ? handRecord(view).deactivateIKDrawPath : view.deactivateIKDrawPath;
+    if (drawing) {
+        currentKeepPath = drawPath;
+        return;
+    }
+    inverseKeepPath = reversed(drawPath);
+    currentKeepPath = inverseKeepPath;
+    if (!dualState || usingWeaponAsOneHandWield) {
+        for (const Shared<IKWeaponsPosition>& hand : view.handsInfo) {
+            if (!hand->usedToDrawWeapon) continue;
+            currentIKWeaponsPosition = hand;
+            setHandDeactivateIKStateToDisable();
+        }
+    } else if (const Shared<IKWeaponsPosition> hand = handRecordHand()) {
+        currentIKWeaponsPosition = hand;
+        setHandDeactivateIKStateToDisable();
+    }
+    setWeaponTransformParent(transform());
+}
+
+void IKWeaponSystem::setElbowsBeforeDrawOrKeep(const IKWeaponInfo& view, bool drawing, bool dualState)
+{
+    if (drawing) {
+        resetElbowIKPositions();
+    } else if (dualState) {
+        if (const Shared<IKWeaponsPosition> hand = handRecordHand()) hand->elbowInfo.targetValue = 0;
+    } else {
+        for (const Shared<IKWeaponsPosition>& hand : view.handsInfo) {
+            hand->elbowInfo.targetValue = 0;
+            if (!hand->usedToDrawWeapon && hand->elbowInfo.position) hand->elbowInfo.position->setParent(transform());
+        }
+    }
+}
+
+void IKWeaponSystem::readDrawCurve(const IKWeaponInfo& view, bool dualState)
+{
+    const dualWeaponInfo& pathRecord = handRecord(view);
+    useBezierCurve = dualState ? pathRecord.useBezierCurve : view.useBezierCurve;
+    if (!useBezierCurve) return;
+    spline = dualState ? pathRecord.spline : view.spline;
+    bezierDuration = dualState ? pathRecord.bezierDuration : view.bezierDuration;
+    lookDirectionSpeed = dualState ? pathRecord.lookDirectionSpeed : view.lookDirectionSpeed;
+}
+
+void IKWeaponSystem::raiseElbowsAfterDraw(const IKWeaponInfo& view, bool dualState)
+{
+    if (dualState) {
+        if (const Shared<IKWeaponsPosition> hand = handRecordHand()) hand->elbowInfo.targetValue = 1;
+        return;
+    }
+    for (const Shared<IKWeaponsPosition>& hand : view.handsInfo) {
+        if (hand->usedToDrawWeapon) hand->elbowInfo.targetValue = 1;
+    }
+}
+
+void IKWeaponSystem::releaseHandsAfterKeep(const IKWeaponInfo& view, bool dualOrFormerly)
+{
+    setHandsIKTargetValue(0, 0);
+    setElbowsIKTargetValue(0, 0);
+
+    auto release = [](IKWeaponsPosition& hand) {
+        hand.handInPositionToAim = false;
+        followPose(hand, hand.position);
+        if (hand.waypointFollower) hand.transformFollowByHand = hand.waypointFollower;
+    };
+    if (dualOrFormerly) {
+        if (const Shared<IKWeaponsPosition> hand = handRecordHand()) release(*hand);
+        weaponConfiguredAsDualWeaponPreviously = false;
+    } else {
+        for (const Shared<IKWeaponsPosition>& hand : view.handsInfo) {
+            if (hand->usedToDrawWeapon) release(*hand);
+        }
+    }
+    checkWeaponSidePosition();
+}
+
+void IKWeaponSystem::finishDrawOrKeepThirdPerson(const IKWeaponInfo& view, bool dualState, bool useAnimation)
+{
+    playerWeaponsManager& hub = *weaponsManager;
     moving = false;
     carryingWeapon = carrying;
 
@@ -530,7 +554,6 @@ void IKWeaponSystem::placeWeaponDirectlyOnDrawHand(bool state)
 Routine IKWeaponSystem::placeWeaponDirectlyOnDrawHandRoutine()
 {
     IKWeaponInfo& view = *thirdPersonWeaponInfo;
-    playerWeaponsManager& hub = *weaponsManager;
     const bool dualState = isUsingDualWeapon();
     moving = true;
 
@@ -540,40 +563,9 @@ Routine IKWeaponSystem::placeWeaponDirectlyOnDrawHandRoutine()
 
         if (checkIfDeactivateIKIfNotAimingActive()) {
             // The hands stay off the weapon while it is not aimed.
-            quickDrawWeaponThirdPerson();
-            if (hub.IKManager) {
-                if (usingDualWeapon)
-                    hub.IKManager->quickDrawWeaponStateDualWeapon(thirdPersonWeaponInfo, usingRightHandDualWeapon);
-                else
-                    hub.IKManager->quickDrawWeaponState(thirdPersonWeaponInfo);
-            }
+            quickDrawWithHandsOff();
         } else {
-            // A quick draw done as if the hands stayed off, then the setting is off again.
-            setDeactivateIKIfNotAimingState(true);
-            quickDrawWeaponThirdPerson();
-            setDeactivateIKIfNotAimingState(false);
-
-            if (dualState) {
-                currentIKWeaponsPosition = handRecordHand();
-                setHandDeactivateIKStateToDisable();
-            } else {
-                for (const Shared<IKWeaponsPosition>& hand : view.handsInfo) {
-                    if (!hand->usedToDrawWeapon) continue;
-                    currentIKWeaponsPosition = hand;
-                    setHandDeactivateIKStateToDisable();
-                }
-            }
-
-            Ref<Transform> parent = transform();
-            if (view.useWeaponRotationPoint) {
-                const dualWeaponInfo& record = handRecord(view);
-                parent = dualState && record.useDualRotationPoint ? record.weaponRotationPointHolder
-                                                                  : view.weaponRotationPointHolder;
-                if (!parent) parent = transform();
-            }
-            setWeaponTransformParent(parent);
-            resetElbowIKPositions();
-
+            prepareQuickDrawIntoHands(view, dualState);
             const Ref<Transform> target = currentDrawPositionTransform;
             if (target) {
                 setPoseTarget(target);
@@ -585,42 +577,17 @@ Routine IKWeaponSystem::placeWeaponDirectlyOnDrawHandRoutine()
                 }
                 co_await glideTo(weaponPositionTarget, weaponRotationTarget, drawDurationTo(target), glides::patience);
             }
-
-            if (dualState) {
-                if (const Shared<IKWeaponsPosition> hand = handRecordHand()) hand->elbowInfo.targetValue = 1;
-            } else {
-                for (const Shared<IKWeaponsPosition>& hand : view.handsInfo) {
-                    if (hand->usedToDrawWeapon) hand->elbowInfo.targetValue = 1;
-                }
-                hub.grabWeaponWithNoDrawHand();
-            }
+            raiseElbowsAfterDraw(view, dualState);
+            if (!dualState) weaponsManager->grabWeaponWithNoDrawHand();
         }
     } else {
         parentWeaponToDrawingHand();
-        if (dualState) {
-            if (const Shared<IKWeaponsPosition> hand = handRecordHand()) hand->elbowInfo.targetValue = 0;
-        } else {
-            for (const Shared<IKWeaponsPosition>& hand : view.handsInfo) {
-                hand->elbowInfo.targetValue = 0;
-                if (!hand->usedToDrawWeapon && hand->elbowInfo.position)
-                    hand->elbowInfo.position->setParent(transform());
-            }
-        }
+        setElbowsBeforeDrawOrKeep(view, false, dualState);
         setHandsIKTargetValue(0, 0);
         setElbowsIKTargetValue(0, 0);
 
         // Until the hands have let go
-        while (true) {
-            bool released = true;
-            if (disablingDualWeapon) {
-                const Shared<IKWeaponsPosition> hand = handRecordHand();
-                released = !hand || hand->HandIKWeight <= 0;
-            } else {
-                for (const Shared<IKWeaponsPosition>& hand : view.handsInfo) released &= hand->HandIKWeight == 0;
-            }
-            if (released) break;
-            co_await Wait::nextFrame();
-        }
+        while (!handsLetGo(view)) co_await Wait::nextFrame();
         quickKeepWeaponThirdPerson();
     }
 
@@ -630,6 +597,57 @@ Routine IKWeaponSystem::placeWeaponDirectlyOnDrawHandRoutine()
         setWeaponParent(false);
         IKPausedOnHandsActive = false;
     }
+}
+
+void IKWeaponSystem::quickDrawWithHandsOff()
+{
+    quickDrawWeaponThirdPerson();
+    playerWeaponsManager& hub = *weaponsManager;
+    if (!hub.IKManager) return;
+    if (usingDualWeapon)
+        hub.IKManager->quickDrawWeaponStateDualWeapon(thirdPersonWeaponInfo, usingRightHandDualWeapon);
+    else
+        hub.IKManager->quickDrawWeaponState(thirdPersonWeaponInfo);
+}
+
+void IKWeaponSystem::prepareQuickDrawIntoHands(const IKWeaponInfo& view, bool dualState)
+{
+    // A quick draw done as if the hands stayed off, then the setting is off again.
+    setDeactivateIKIfNotAimingState(true);
+    quickDrawWeaponThirdPerson();
+    setDeactivateIKIfNotAimingState(false);
+
+    if (dualState) {
+        currentIKWeaponsPosition = handRecordHand();
+        setHandDeactivateIKStateToDisable();
+    } else {
+        for (const Shared<IKWeaponsPosition>& hand : view.handsInfo) {
+            if (!hand->usedToDrawWeapon) continue;
+            currentIKWeaponsPosition = hand;
+            setHandDeactivateIKStateToDisable();
+        }
+    }
+
+    Ref<Transform> parent = transform();
+    if (view.useWeaponRotationPoint) {
+        const dualWeaponInfo& record = handRecord(view);
+        parent = dualState && record.useDualRotationPoint ? record.weaponRotationPointHolder
+                                                          : view.weaponRotationPointHolder;
+        if (!parent) parent = transform();
+    }
+    setWeaponTransformParent(parent);
+    resetElbowIKPositions();
+}
+
+bool IKWeaponSystem::handsLetGo(const IKWeaponInfo& view) const
+{
+    if (disablingDualWeapon) {
+        const Shared<IKWeaponsPosition> hand = handRecordHand();
+        return !hand || hand->HandIKWeight <= 0;
+    }
+    bool released = true;
+    for (const Shared<IKWeaponsPosition>& hand : view.handsInfo) released &= hand->HandIKWeight == 0;
+    return released;
 }
 
 }

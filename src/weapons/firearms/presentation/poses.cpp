@@ -1,4 +1,4 @@
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 #include "weapons/firearms/presentation/internal/glides.h"
 #include "weapons/firearms/presentation/weaponAnimatorSystem.h"

@@ -1,5 +1,5 @@
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 #include "weapons/firearms/presentation/internal/glides.h"
 #include "weapons/firearms/presentation/weaponAnimatorSystem.h"
@@ -26,11 +26,9 @@ void IKWeaponSystem::setWeaponSway(float mouseX, float mouseY, float vertical, f
     if (!firstPersonLike && isDeactivateIKIfNotAimingActive()) return;
 
     const weaponSwayInfo& profile = *currentSwayInfo;
-    Transform& mesh = *mainWeaponMeshTransform;
-    const float dt = Time::physicsStep();
-
     if (isUsingDualWeapon() && !firstPersonLike) {
-        const float rate = dt * profile.resetSwayRotationSmooth;
+        Transform& mesh = *mainWeaponMeshTransform;
+        const float rate = Time::physicsStep() * profile.resetSwayRotationSmooth;
         mesh.setLocalPose(Vec3::lerp(mesh.localPosition(), Vec3::zero, Math::clamp01(rate)),
                           Quat::slerp(mesh.localRotation(), Quat::identity, rate));
         return;
@@ -40,27 +38,11 @@ void IKWeaponSystem::setWeaponSway(float mouseX, float mouseY, float vertical, f
     verticalABS = Math::abs(vertical);
     mouseXABS = Math::abs(mouseX);
     mouseYABS = Math::abs(mouseY);
+    if (useWeaponIdle) updateSwayIdleState(onGround, externalShakingActive, usingDevice, canMove);
 
-    const float now = Time::now();
-    if (useWeaponIdle) {
-        movementNotActive = verticalABS < noInput && horizontalABS < noInput;
-        cameraRotationNotActive = mouseXABS < noInput && mouseYABS < noInput;
-        if (movementNotActive && cameraRotationNotActive && onGround) {
-            playerMoving = false;
-            if (externalShakingActive) lastTimeMoved = now;
-            idleActive = now > lastTimeMoved + timeToActiveWeaponIdle && !moving && !usingDevice && canMove;
-            if (isDeactivateIKIfNotAimingActive() && crouchingActive) idleActive = false;
-        } else {
-            playerMoving = true;
-            idleActive = false;
-            lastTimeMoved = now;
-            lastTimePlayerMoving = now;
-        }
-    }
-
-    float mx = 0;
+    SwayInput input;
     if (firstPersonLike) {
-        mx = Math::clamp(mouseX, -1.0f, 1.0f);
+        input.mouseX = Math::clamp(mouseX, -1.0f, 1.0f);
     } else {
         // Third person sways only with the forward movement.
         horizontalABS = 0;
@@ -69,28 +51,58 @@ void IKWeaponSystem::setWeaponSway(float mouseX, float mouseY, float vertical, f
         horizontal = 0;
         mouseY = 0;
     }
-    const float my = Math::clamp(mouseY, -1.0f, 1.0f);
-    const float inputFactor = std::min(Math::abs(vertical) + Math::abs(horizontal), 1.0f);
+    input.mouseY = Math::clamp(mouseY, -1.0f, 1.0f);
+    input.vertical = vertical;
+    input.horizontal = horizontal;
+    input.inputFactor = std::min(Math::abs(vertical) + Math::abs(horizontal), 1.0f);
 
+    setSwayRates(profile, running);
+    swayPosition = Vec3::zero;
+    swayRotation = Vec3::zero;
+    usingPositionSway = false;
+    usingRotationSway = false;
+    applyPositionSway(profile, input, onGround);
+    applyRotationSway(profile, input, shooting);
+    if (!isThirdPersonView && animatorInFirstPerson() && !aiming) setFirstPersonMovementAnimation(onGround, running);
+}
+
+void IKWeaponSystem::updateSwayIdleState(bool onGround, bool externalShakingActive, bool usingDevice, bool canMove)
+{
+    const float now = Time::now();
+    movementNotActive = verticalABS < noInput && horizontalABS < noInput;
+    cameraRotationNotActive = mouseXABS < noInput && mouseYABS < noInput;
+    if (movementNotActive && cameraRotationNotActive && onGround) {
+        playerMoving = false;
+        if (externalShakingActive) lastTimeMoved = now;
+        idleActive = now > lastTimeMoved + timeToActiveWeaponIdle && !moving && !usingDevice && canMove;
+        if (isDeactivateIKIfNotAimingActive() && crouchingActive) idleActive = false;
+    } else {
+        playerMoving = true;
+        idleActive = false;
+        lastTimeMoved = now;
+        lastTimePlayerMoving = now;
+    }
+}
+
+void IKWeaponSystem::setSwayRates(const weaponSwayInfo& profile, bool running)
+{
     const bool runningNotAimed = running && !aiming;
     swayPositionRunningMultiplier = runningNotAimed ? profile.swayPositionRunningMultiplier : 1;
     swayRotationRunningMultiplier = runningNotAimed ? profile.swayRotationRunningMultiplier : 1;
     bobPositionRunningMultiplier = runningNotAimed ? profile.bobPositionRunningMultiplier : 1;
     bobRotationRunningMultiplier = runningNotAimed ? profile.bobRotationRunningMultiplier : 1;
 
-    const bool movingRates = playerMoving || now < lastTimePlayerMoving + movingRatesLinger;
+    const bool movingRates = playerMoving || Time::now() < lastTimePlayerMoving + movingRatesLinger;
     currentSwayPositionSmooth = movingRates ? profile.swayPositionSmooth : profile.resetSwayPositionSmooth;
     currentSwayRotationSmooth = movingRates ? profile.swayRotationSmooth : profile.resetSwayRotationSmooth;
+}
 
-    swayPosition = Vec3::zero;
-    swayRotation = Vec3::zero;
-    usingPositionSway = false;
-    usingRotationSway = false;
-
+void IKWeaponSystem::applyPositionSway(const weaponSwayInfo& profile, const SwayInput& input, bool onGround)
+{
     if (profile.usePositionSway) {
         usingPositionSway = true;
-        swayPosition.x = mouseXABS > profile.minMouseAmountForSway ? -mx * profile.swayPositionVertical : 0;
-        swayPosition.y = mouseYABS > profile.minMouseAmountForSway ? -my * profile.swayPositionHorizontal : 0;
+        swayPosition.x = mouseXABS > profile.minMouseAmountForSway ? -input.mouseX * profile.swayPositionVertical : 0;
+        swayPosition.y = mouseYABS > profile.minMouseAmountForSway ? -input.mouseY * profile.swayPositionHorizontal : 0;
         swayPosition = swayPosition * swayPositionRunningMultiplier;
         swayPosition.x = Math::clamp(swayPosition.x, -profile.swayPositionMaxAmount, profile.swayPositionMaxAmount);
         swayPosition.y = Math::clamp(swayPosition.y, -profile.swayPositionMaxAmount, profile.swayPositionMaxAmount);
@@ -104,40 +116,44 @@ void IKWeaponSystem::setWeaponSway(float mouseX, float mouseY, float vertical, f
             mainSwayTargetPosition = getSwayPosition(speed.x, speed.y, speed.z, amount.x, amount.y, amount.z, 1);
             if (aiming) mainSwayTargetPosition = mainSwayTargetPosition * profile.bobPositionPercentageAiming;
             mainSwayTargetPosition = mainSwayTargetPosition * bobPositionRunningMultiplier;
-            if (profile.useInputMultiplierForBobPosition) mainSwayTargetPosition = mainSwayTargetPosition * inputFactor;
+            if (profile.useInputMultiplierForBobPosition)
+                mainSwayTargetPosition = mainSwayTargetPosition * input.inputFactor;
         } else {
             mainSwayTargetPosition = Vec3::zero;
         }
     }
 
-    if (usingPositionSway) {
-        swayPosition = swayPosition + mainSwayTargetPosition;
-        if (aiming) {
-            swayPosition = swayPosition * profile.swayPositionPercentageAiming;
-        } else {
-            swayExtraPosition = profile.movingExtraPosition;
-            if (vertical > noInput) swayPosition = swayPosition + Vec3::forward * swayExtraPosition.z;
-            if (vertical < -noInput) swayPosition = swayPosition - Vec3::forward * swayExtraPosition.z;
-            if (horizontal > 0) swayPosition = swayPosition + Vec3::right * swayExtraPosition.x;
-            if (horizontal < 0) swayPosition = swayPosition - Vec3::right * swayExtraPosition.x;
-        }
-        if (idleActive && !moving)
-            swayPosition = getSwayPosition(idleSpeed.x, idleSpeed.y, idleSpeed.z, idlePositionAmount.x,
-                                           idlePositionAmount.y, idlePositionAmount.z, 1);
-        if (profile.useSwayPositionClamp) {
-            swayPosition.x = Math::clamp(swayPosition.x, profile.swayPositionHorizontalClamp.x,
-                                         profile.swayPositionHorizontalClamp.y);
-            swayPosition.y =
-                Math::clamp(swayPosition.y, profile.swayPositionVerticalClamp.x, profile.swayPositionVerticalClamp.y);
-        }
-        mesh.setLocalPosition(
-            Vec3::lerp(mesh.localPosition(), swayPosition, Math::clamp01(dt * currentSwayPositionSmooth)));
+    if (!usingPositionSway) return;
+    swayPosition = swayPosition + mainSwayTargetPosition;
+    if (aiming) {
+        swayPosition = swayPosition * profile.swayPositionPercentageAiming;
+    } else {
+        swayExtraPosition = profile.movingExtraPosition;
+        if (input.vertical > noInput) swayPosition = swayPosition + Vec3::forward * swayExtraPosition.z;
+        if (input.vertical < -noInput) swayPosition = swayPosition - Vec3::forward * swayExtraPosition.z;
+        if (input.horizontal > 0) swayPosition = swayPosition + Vec3::right * swayExtraPosition.x;
+        if (input.horizontal < 0) swayPosition = swayPosition - Vec3::right * swayExtraPosition.x;
     }
+    if (idleActive && !moving)
+        swayPosition = getSwayPosition(idleSpeed.x, idleSpeed.y, idleSpeed.z, idlePositionAmount.x,
+                                       idlePositionAmount.y, idlePositionAmount.z, 1);
+    if (profile.useSwayPositionClamp) {
+        swayPosition.x =
+            Math::clamp(swayPosition.x, profile.swayPositionHorizontalClamp.x, profile.swayPositionHorizontalClamp.y);
+        swayPosition.y =
+            Math::clamp(swayPosition.y, profile.swayPositionVerticalClamp.x, profile.swayPositionVerticalClamp.y);
+    }
+    Transform& mesh = *mainWeaponMeshTransform;
+    mesh.setLocalPosition(
+        Vec3::lerp(mesh.localPosition(), swayPosition, Math::clamp01(Time::physicsStep() * currentSwayPositionSmooth)));
+}
 
+void IKWeaponSystem::applyRotationSway(const weaponSwayInfo& profile, const SwayInput& input, bool shooting)
+{
     if (profile.useRotationSway) {
         usingRotationSway = true;
-        if (mouseXABS > profile.minMouseAmountForSway) swayRotation.z = mx * profile.swayRotationHorizontal;
-        if (mouseYABS > profile.minMouseAmountForSway) swayRotation.x = my * profile.swayRotationVertical;
+        if (mouseXABS > profile.minMouseAmountForSway) swayRotation.z = input.mouseX * profile.swayRotationHorizontal;
+        if (mouseYABS > profile.minMouseAmountForSway) swayRotation.x = input.mouseY * profile.swayRotationVertical;
         swayRotation = swayRotation * swayRotationRunningMultiplier;
     }
 
@@ -146,36 +162,39 @@ void IKWeaponSystem::setWeaponSway(float mouseX, float mouseY, float vertical, f
         if (shooting) {
             swayTilt = Vec3::zero;
         } else {
-            swayTilt = Vec3{profile.bobRotationVertical * vertical, 0, horizontal * profile.bobRotationHorizontal} *
+            swayTilt = Vec3{profile.bobRotationVertical * input.vertical, 0,
+                            input.horizontal * profile.bobRotationHorizontal} *
                        bobRotationRunningMultiplier;
             if (aiming) swayTilt = swayTilt * profile.bobRotationPercentageAiming;
-            if (profile.useInputMultiplierForBobRotation) swayTilt = swayTilt * inputFactor;
+            if (profile.useInputMultiplierForBobRotation) swayTilt = swayTilt * input.inputFactor;
         }
     }
 
-    if (usingRotationSway) {
-        swayRotation = swayRotation + swayTilt;
-        if (aiming) swayRotation = swayRotation * profile.swayRotationPercentageAiming;
-        if (idleActive && !moving)
-            swayRotation = getSwayPosition(idleSpeed.x, idleSpeed.y, idleSpeed.z, idleRotationAmount.x,
-                                           idleRotationAmount.y, idleRotationAmount.z, 1);
-        if (profile.useSwayRotationClamp) {
-            swayRotation.x = Math::clamp(swayRotation.x, profile.swayRotationClampX.x, profile.swayRotationClampX.y);
-            swayRotation.z = Math::clamp(swayRotation.z, profile.swayRotationClampZ.x, profile.swayRotationClampZ.y);
-        }
-        swayTargetRotation = Quat::euler(swayRotation);
-        mesh.setLocalRotation(Quat::lerp(mesh.localRotation(), swayTargetRotation, dt * currentSwayRotationSmooth));
+    if (!usingRotationSway) return;
+    swayRotation = swayRotation + swayTilt;
+    if (aiming) swayRotation = swayRotation * profile.swayRotationPercentageAiming;
+    if (idleActive && !moving)
+        swayRotation = getSwayPosition(idleSpeed.x, idleSpeed.y, idleSpeed.z, idleRotationAmount.x,
+                                       idleRotationAmount.y, idleRotationAmount.z, 1);
+    if (profile.useSwayRotationClamp) {
+        swayRotation.x = Math::clamp(swayRotation.x, profile.swayRotationClampX.x, profile.swayRotationClampX.y);
+        swayRotation.z = Math::clamp(swayRotation.z, profile.swayRotationClampZ.x, profile.swayRotationClampZ.y);
     }
+    swayTargetRotation = Quat::euler(swayRotation);
+    Transform& mesh = *mainWeaponMeshTransform;
+    mesh.setLocalRotation(
+        Quat::lerp(mesh.localRotation(), swayTargetRotation, Time::physicsStep() * currentSwayRotationSmooth));
+}
 
-    if (!isThirdPersonView && animatorInFirstPerson() && !aiming) {
-        if (onGround && !movementNotActive) {
-            if (running)
-                mainWeaponAnimatorSystem->setRunState(true);
-            else
-                mainWeaponAnimatorSystem->setWalkState(true);
-        } else {
-            mainWeaponAnimatorSystem->setIdleState(true);
-        }
+void IKWeaponSystem::setFirstPersonMovementAnimation(bool onGround, bool running)
+{
+    if (onGround && !movementNotActive) {
+        if (running)
+            mainWeaponAnimatorSystem->setRunState(true);
+        else
+            mainWeaponAnimatorSystem->setWalkState(true);
+    } else {
+        mainWeaponAnimatorSystem->setIdleState(true);
     }
 }
 

@@ -1,5 +1,5 @@
 #include "weapons/firearms/presentation/weaponTransformInfoSystem.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {

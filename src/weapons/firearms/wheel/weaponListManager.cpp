@@ -5,8 +5,8 @@
 #include "input/touch/touchJoystick.h"
 #include "ui/localization/inventoryLocalizationManager.h"
 #include "ui/menus/menuPause.h"
-#include "weapons/firearms/firing/playerWeaponSystem.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {

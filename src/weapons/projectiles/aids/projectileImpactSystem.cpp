@@ -1,7 +1,7 @@
 #include "weapons/projectiles/aids/projectileImpactSystem.h"
 
 #include "core/audio/AudioPlayer.h"
-#include "core/components/destroyGameObject.h"
+#include "core/objects/destroyGameObject.h"
 #include "core/utilities/TVN_Utils.h"
 #include "damage/decals/decalManager.h"
 

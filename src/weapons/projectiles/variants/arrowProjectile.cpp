@@ -1,8 +1,8 @@
 #include "weapons/projectiles/variants/arrowProjectile.h"
 
 #include "character/playerComponentsManager.h"
-#include "core/components/spawnObject.h"
-#include "damage/hub/applyDamage.h"
+#include "core/objects/spawnObject.h"
+#include "damage/applying/applyDamage.h"
 #include "melee/surfaces/meleeAttackSurfaceInfo.h"
 #include "weapons/projectiles/aids/projectilesOnCharacterBodyManager.h"
 #include "weapons/projectiles/projectileSystem.h"

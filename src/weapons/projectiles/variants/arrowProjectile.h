@@ -1,5 +1,5 @@
 #pragma once
-#include "weapons/special/bowSystem.h"
+#include "weapons/bow/bowSystem.h"
 
 namespace Torvane {
 

@@ -1,8 +1,8 @@
 #include "weapons/projectiles/variants/dissolveProjectile.h"
 
 #include "core/audio/AudioPlayer.h"
-#include "core/components/dissolveObject.h"
-#include "damage/hub/applyDamage.h"
+#include "core/looks/dissolveObject.h"
+#include "damage/applying/applyDamage.h"
 
 namespace Torvane {
 

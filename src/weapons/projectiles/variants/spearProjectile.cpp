@@ -2,7 +2,7 @@
 
 #include "character/ragdoll/ragdollActivator.h"
 #include "core/audio/AudioPlayer.h"
-#include "damage/hub/applyDamage.h"
+#include "damage/applying/applyDamage.h"
 
 namespace Torvane {
 

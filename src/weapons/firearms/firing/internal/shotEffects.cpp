@@ -1,7 +1,7 @@
 #include "weapons/firearms/firing/internal/shotEffects.h"
 #include "core/audio/AudioPlayer.h"
 #include "grab_gravity/gravity/artificialObjectGravity.h"
-#include "weapons/firearms/hub/playerWeaponsManager.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane::shotEffects {
 

@@ -2,8 +2,8 @@
 #include "character/footsteps/noiseMeshSystem.h"
 #include "core/pooling/TVN_PoolingSystem.h"
 #include "core/utilities/TVN_Utils.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/decals/decalManager.h"
-#include "damage/hub/applyDamage.h"
 #include "weapons/firearms/firing/weaponShellSystem.h"
 #include "weapons/projectiles/projectileInfo.h"
 
@@ -357,56 +357,11 @@ template <class Markers> void markLockedTarget(Markers& markers, Ref<SceneObject
                                    });
 }
 
-/// The flight, impact, explosion, lifetime and sticking settings, which every firearm and vehicle weapon copies into
-/// each shot as they are.
+/// The flight, impact, explosion, lifetime and sticking settings, which every firearm and vehicle weapon gives each
+/// shot as they are.
 template <class Settings> void copyCoreProjectileSettings(const Settings& s, projectileInfo& p)
 {
-    p.isHommingProjectile = s.isHommingProjectile;
-    p.isSeeker = s.isSeeker;
-    p.targetOnScreenForSeeker = s.targetOnScreenForSeeker;
-    p.waitTimeToSearchTarget = s.waitTimeToSearchTarget;
-    p.useRayCastShoot = s.useRayCastShoot;
-    p.useRaycastShootDelay = s.useRaycastShootDelay;
-    p.raycastShootDelay = s.raycastShootDelay;
-    p.getDelayWithDistance = s.getDelayWithDistance;
-    p.delayWithDistanceSpeed = s.delayWithDistanceSpeed;
-    p.maxDelayWithDistance = s.maxDelayWithDistance;
-    p.useFakeProjectileTrails = s.useFakeProjectileTrails;
-    p.useRaycastCheckingOnRigidbody = s.useRaycastCheckingOnRigidbody;
-    p.customRaycastCheckingRate = s.customRaycastCheckingRate;
-    p.customRaycastCheckingDistance = s.customRaycastCheckingDistance;
-    p.projectileSpeed = s.projectileSpeed;
-    p.impactForceApplied = s.impactForceApplied;
-    p.forceMode = s.forceMode;
-    p.applyImpactForceToVehicles = s.applyImpactForceToVehicles;
-    p.impactForceToVehiclesMultiplier = s.impactForceToVehiclesMultiplier;
-    p.projectileWithAbility = s.projectileWithAbility;
-    p.impactSoundEffect = s.impactSoundEffect;
-    p.impactAudioElement = s.impactAudioElement;
-    p.scorch = s.scorch;
-    p.scorchRayCastDistance = s.scorchRayCastDistance;
-    p.projectileParticles = s.projectileParticles;
-    p.impactParticles = s.impactParticles;
-    p.isExplosive = s.isExplosive;
-    p.isImplosive = s.isImplosive;
-    p.useExplosionDelay = s.useExplosionDelay;
-    p.explosionDelay = s.explosionDelay;
-    p.explosionForce = s.explosionForce;
-    p.explosionRadius = s.explosionRadius;
-    p.explosionDamage = s.explosionDamage;
-    p.pushCharacters = s.pushCharacters;
-    p.applyExplosionForceToVehicles = s.applyExplosionForceToVehicles;
-    p.explosionForceToVehiclesMultiplier = s.explosionForceToVehiclesMultiplier;
-    p.killInOneShot = s.killInOneShot;
-    p.useDisableTimer = s.useDisableTimer;
-    p.noImpactDisableTimer = s.noImpactDisableTimer;
-    p.impactDisableTimer = s.impactDisableTimer;
-    p.launchProjectile = s.launchProjectile;
-    p.adhereToSurface = s.adhereToSurface;
-    p.adhereToLimbs = s.adhereToLimbs;
-    p.ignoreSetProjectilePositionOnImpact = s.ignoreSetProjectilePositionOnImpact;
-    p.useGravityOnLaunch = s.useGravityOnLaunch;
-    p.useGraivtyOnImpact = s.useGraivtyOnImpact;
+    static_cast<projectileShotSettings&>(p) = static_cast<const projectileShotSettings&>(s);
 }
 
 // A shot's optional groups, each copied with its switch: what breaks through objects, damages over time, sedates,

@@ -1,0 +1,24 @@
+"""Icons of the abilities on the wheel and the d-pad."""
+
+from toolkit.drawing import icon
+
+
+@icon
+def teleport(c):
+    # A figure stepping out of a ring, with the ring it left behind.
+    c.ring(30, 62, 18, 6).disc(68, 24, 9).polygon(62, 36, 76, 36, 80, 62, 72, 90, 64, 90, 66, 64, 58, 52)
+    c.line(40, 30, 52, 40, width=5).line(34, 42, 48, 48, width=5)
+
+
+@icon
+def laser(c):
+    # An emitter on the left, its beam to a burst on the right.
+    c.box(8, 40, 32, 60, radius=5).line(32, 50, 78, 50, width=7)
+    c.polygon(84, 34, 88, 46, 98, 50, 88, 54, 84, 66, 80, 54, 70, 50, 80, 46)
+
+
+@icon
+def mine(c):
+    # A flat disc on the ground with its lamp, and rays that say it will go off.
+    c.box(16, 60, 84, 76, radius=8).box(38, 50, 62, 62, radius=4).disc(50, 42, 6)
+    c.line(50, 12, 50, 26, width=5).line(24, 22, 32, 32, width=5).line(76, 22, 68, 32, width=5)

@@ -1,0 +1,20 @@
+#include "core/looks/simpleLamp.h"
+
+#include "core/audio/AudioPlayer.h"
+
+namespace Torvane {
+
+void simpleLamp::onStart()
+{
+    switchAudioElement.adopt(switchSound, getComponent<AudioSource>());
+}
+
+void simpleLamp::activateDevice()
+{
+    if (!hasLamp) return;
+
+    AudioPlayer::PlayOneShot(switchAudioElement, object());
+    if (lampLight) lampLight->setActive(!lampLight->activeSelf());
+}
+
+}

@@ -1,0 +1,11 @@
+#include "melee/armed/objectToFollowOnThrowMeleeWeapon.h"
+
+namespace Torvane {
+
+Ref<Transform> objectToFollowOnThrowMeleeWeapon::getMainObjectToFollow()
+{
+    if (!mainObjectToFollow) mainObjectToFollow = transform();
+    return mainObjectToFollow;
+}
+
+}

@@ -1,0 +1,125 @@
+// The ability wheel's layout and the teleport's glide, on the Training Ground's player, in the abilities garden.
+#include "abilities/abilityInfo.h"
+#include "abilities/playerAbilitiesSystem.h"
+#include "abilities/playerAbilitiesUISystem.h"
+#include "abilities/teleport/playerTeleportSystem.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+class AbilitiesGarden : public testing::Test, public PlaySession {
+protected:
+    AbilitiesGarden()
+    {
+        goTo("Abilities Garden", {0, 0, -8});
+        world.run(0.5s);
+    }
+
+    Ref<playerAbilitiesSystem> abilities = player->getComponent<playerAbilitiesSystem>();
+    Ref<playerAbilitiesUISystem> wheel = abilities->mainPlayerAbilitiesUISystem;
+    Ref<playerTeleportSystem> teleport = abilities->getAbilityByName("Teleport").as<playerTeleportSystem>();
+
+    bool finite(Vec3 v) const { return !Math::isNaN(v.x) && !Math::isNaN(v.y) && !Math::isNaN(v.z); }
+
+    void glideTo(Vec3 target, float speed)
+    {
+        teleport->teleportPlayer(player->transform(), target, true, true, 80, 10, speed, true, false, true, true, 1, 0);
+    }
+};
+
+TEST_F(AbilitiesGarden, WithNothingToShowTheWheelLaysOutNoSlotAndCloses)
+{
+    for (const auto& ability : abilities->abilityInfoList) ability->setAbilityCanBeShownOnWheelSelectionState(false);
+    user.keyDown(KeyCode::F1);
+    world.run(0.3s);
+    EXPECT_FLOAT_EQ(wheel->anglePerSlot, 0) << "no division by a count of 0";
+    EXPECT_FALSE(wheel->selectingAbility);
+    EXPECT_FLOAT_EQ(Time::scale(), 1) << "the slow motion of the opening is undone";
+    user.keyUp(KeyCode::F1);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(AbilitiesGarden, ManySlotsShrinkToTheirFloorAndAScaleOfZeroLeavesThemWhole)
+{
+    struct Case {
+        int slotsToChange;
+        float slotScale;
+        float expected;
+    };
+    // Four slots are shown.
+    for (const Case& row : {Case{10, 8, 1}, Case{3, 8, 0.5f}, Case{3, 2, 0.3f}, Case{3, 0, 1}}) {
+        wheel->useSlotsChangeScale = true;
+        wheel->numberOfSlotsToChangeScale = row.slotsToChange;
+        wheel->slotScale = row.slotScale;
+        wheel->updateSlotsInfo();
+        const Vec3 scale = wheel->abilitySlotInfoList[0]->slotCenter->localScale();
+        EXPECT_NEAR(scale.x, row.expected, 1e-4f) << row.slotsToChange << " / " << row.slotScale;
+        EXPECT_TRUE(finite(Vec3(wheel->abilitySlotInfoList[0]->slotCenter->anchoredPosition(), 0)));
+    }
+}
+
+TEST_F(AbilitiesGarden, AGlideAtNoSpeedOrToWhereItStandsArrivesAtOnce)
+{
+    const Vec3 here = player->transform()->position();
+    glideTo(here, 10);
+    world.step(2);
+    EXPECT_FALSE(teleport->teleportInProcess);
+    EXPECT_TRUE(finite(player->transform()->position()));
+
+    const Vec3 ahead = here + Vec3(0, 0, 3);
+    glideTo(ahead, 0);
+    world.step(2);
+    EXPECT_FALSE(teleport->teleportInProcess);
+    EXPECT_TRUE(finite(player->transform()->position()));
+    EXPECT_LT(Vec3::distance(player->transform()->position(), ahead), 0.1f);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(AbilitiesGarden, AGlideOf25MetresAt10EndsWithinThreeSeconds)
+{
+    teleport->useCapsuleCastToCheckTargetReached = false;
+    goTo("Abilities Garden", {0, 0, -11});
+    const Vec3 target = player->transform()->position() + Vec3(0, 25, 0);
+    glideTo(target, 10);
+    world.step();
+    EXPECT_TRUE(teleport->teleportInProcess);
+    EXPECT_TRUE(world.runUntil([&] { return !teleport->teleportInProcess; }, 3.05s));
+    EXPECT_LT(Vec3::distance(player->transform()->position(), target), 1);
+}
+
+TEST_F(AbilitiesGarden, DisabledMidGlideTheTeleportEndsItsPoseAndGivesControlBack)
+{
+    const Vec3 far = player->transform()->position() + Vec3(0, 20, 0);
+    glideTo(far, 5);
+    world.run(0.3s);
+    ASSERT_TRUE(teleport->teleportInProcess);
+    ASSERT_TRUE(player->isActionActive());
+
+    abilities->disableAbilityByName("Teleport");
+    world.run(0.5s);
+    EXPECT_FALSE(teleport->teleportInProcess);
+    EXPECT_FALSE(player->isActionActive()) << "the pose is gone";
+    EXPECT_TRUE(player->canMove);
+    EXPECT_FALSE(player->isGravityForcePaused());
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(AbilitiesGarden, WithoutAMarkTheReleaseStillGoesWhereTheViewRests)
+{
+    teleport->useTeleportMark = false;
+    goTo("Abilities Garden", {0.6f, 0, -3});
+    const Vec3 before = player->transform()->position();
+    user.keyDown(KeyCode::F5);
+    world.run(0.8s);
+    ASSERT_TRUE(teleport->teleportCanBeExecuted);
+    const Vec3 aimed = teleport->currentTeleportPosition;
+    EXPECT_GT(Vec3::distance(aimed, before), 1) << "not the world's origin, nor where he stood";
+    user.keyUp(KeyCode::F5);
+    ASSERT_TRUE(world.runUntil([&] { return !teleport->teleportInProcess; }, 3s));
+    EXPECT_LT(Vec3::distance(player->transform()->position(), aimed), 1.5f);
+}
+
+}
+}

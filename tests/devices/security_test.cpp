@@ -1,0 +1,398 @@
+#include "core/events/simpleActionButton.h"
+#include "devices/closets/closetSystem.h"
+#include "devices/doors/doorSystem.h"
+#include "devices/doors/hologramDoor.h"
+#include "devices/examine/examineObjectSystem.h"
+#include "devices/hacking/enemyHackPanel.h"
+#include "devices/hacking/hackTerminal.h"
+#include "devices/interaction/electronicDevice.h"
+#include "devices/padlock/padlockSystem.h"
+#include "devices/terminals/accessTerminal.h"
+#include "devices/terminals/computerDevice.h"
+#include "support/EventCount.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+void typeDigits(Ref<accessTerminal> terminal, std::string_view digits)
+{
+    for (char digit : digits) terminal->checkNumber(std::string(1, digit));
+}
+
+TEST(AccessTerminal, RefusesAWrongCodeAndUnlocksOnTheRightOneFiringItsEvents)
+{
+    TestWorld world;
+    const auto terminal = world.spawn<accessTerminal>("security/keypad_terminal");
+    const auto device = terminal->getComponent<electronicDevice>();
+    terminal->useEventOnDeviceUnlocked = true;
+    EventCount unlockedEvents(terminal->eventOnDeviceUnlocked);
+    EventCount adapterUnlocks(device->unlockFunctionCall);
+    world.step();
+
+    terminal->activateTerminal();
+    EXPECT_EQ(terminal->currectCode->text(), "0000");
+    typeDigits(terminal, "1357");
+    EXPECT_FALSE(terminal->unlocked);
+    EXPECT_EQ(terminal->currectCode->text(), "1357");  // Shown until the next digit.
+    EXPECT_EQ(terminal->totalKeysPressed, 0);
+
+    typeDigits(terminal, "24");
+    EXPECT_EQ(terminal->currectCode->text(), "24");
+    typeDigits(terminal, "68");
+    EXPECT_TRUE(terminal->unlocked);
+    EXPECT_FALSE(terminal->locked);
+    EXPECT_EQ(terminal->stateText->text(), "Unlocked");
+    EXPECT_EQ(unlockedEvents(), 1);
+    EXPECT_EQ(adapterUnlocks(), 1);
+
+    // The wait after an unlock ends the use.
+    ASSERT_TRUE(world.runUntil([&] { return !terminal->usingDevice; }, 3s));
+}
+
+TEST(AccessTerminal, TogglingLocksAgainWithoutTheAdapterAndTheWholeCodeUnlocksAtOnce)
+{
+    TestWorld world;
+    const auto terminal = world.spawn<accessTerminal>("security/keypad_terminal");
+    terminal->allowToToggleLockedState = true;
+    terminal->unlockThisTerminal = true;
+    terminal->useEventOnDeviceLocked = true;
+    EventCount lockedEvents(terminal->eventOnDeviceLocked);
+    EventCount adapterLocks(terminal->getComponent<electronicDevice>()->lockFunctionCall);
+    world.step();
+    terminal->activateTerminal();
+
+    typeDigits(terminal, "2");  // A digit typed before does not stand in the way.
+    terminal->unlockAccessTerminal();
+    EXPECT_TRUE(terminal->unlocked);
+    typeDigits(terminal, "2468");
+    EXPECT_TRUE(terminal->locked);
+    EXPECT_FALSE(terminal->unlocked);
+    EXPECT_EQ(lockedEvents(), 1);
+    EXPECT_EQ(adapterLocks(), 0);
+
+    world.run(2s);
+    EXPECT_TRUE(terminal->usingDevice);  // Only the terminal changes.
+}
+
+TEST(ComputerDevice, TypesWithCapsLockSubmitsOnEnterAndShowsThePromptAfterAWrongPassword)
+{
+    TestWorld world;
+    const auto computer = world.spawn<computerDevice>("security/computer");
+    computer->code = "aB";
+    world.step();
+    computer->activateComputer();
+
+    for (const char* key : {"backspace", "A", "capslock", "b", "return"}) computer->checkKeyPressed(key);
+    EXPECT_TRUE(computer->unlocked);
+    EXPECT_EQ(computer->stateText->text(), "Unlocked");
+    world.run(1s);
+    EXPECT_TRUE(computer->computerUnlockedContent->activeSelf());  // The scene asks for the screens to swap.
+    EXPECT_FALSE(computer->computerLockedContent->activeSelf());
+}
+
+TEST(ComputerDevice, RefusesAWrongPasswordIgnoresKeysNotAllowedAndTypesTheDigitOfADigitKey)
+{
+    TestWorld world;
+    const auto computer = world.spawn<computerDevice>("security/computer");
+    world.step();
+    computer->activateComputer();
+
+    for (const char* key : {"o", "w", "l", "F5", "alpha4", "alpha2"}) computer->checkKeyPressed(key);
+    EXPECT_EQ(computer->currentCode->text(), "owl42");
+    computer->checkKeyPressed("o");
+    computer->checkKeyPressed("return");
+    EXPECT_FALSE(computer->unlocked);
+    EXPECT_EQ(computer->currentCode->text(), "Password");
+    EXPECT_EQ(computer->totalKeysPressed, 0);
+
+    for (const char* key : {"o", "w", "l", "alpha4", "alpha2", "enter"}) computer->checkKeyPressed(key);
+    EXPECT_TRUE(computer->unlocked);
+}
+
+struct HackFixture {
+    TestWorld world;
+    Ref<accessTerminal> terminal = world.spawn<accessTerminal>("security/keypad_terminal");
+    Ref<hackTerminal> hack = terminal->hackTerminalManager;
+
+    HackFixture()
+    {
+        world.step();
+        hack = terminal->hackTerminalManager;
+        terminal->activateTerminal();
+        terminal->checkButton(terminal->hackActiveButton);
+    }
+
+    /// Until the opening clip has played and the panel takes input.
+    void waitForInput()
+    {
+        world.runUntil([&] { return !hack->hackHudAnimation->isPlaying(hack->hackingAnimation); }, 2s);
+    }
+};
+
+TEST(HackTerminal, EnteringTheShownArrowsUnlocksTheTerminalAndAWrongOneFails)
+{
+    HackFixture fixture;
+    const auto hack = fixture.hack;
+    ASSERT_TRUE(hack);
+    EXPECT_TRUE(fixture.terminal->hackingTerminal);
+    EXPECT_TRUE(hack->usingPanel);
+    ASSERT_EQ(hack->order.size(), 4);
+    for (int index : hack->order) EXPECT_NE(index, 3);  // The last icon, down, is never asked.
+
+    // A wrong arrow fails; the panel can be tried again once its HUD has closed.
+    EventCount failures(hack->incorrectlyHackedFunction);
+    fixture.waitForInput();
+    hack->checkButton(hack->order[0] == 0 ? 1 : 0);
+    EXPECT_EQ(failures(), 1);
+    EXPECT_FALSE(hack->checkHackState);
+    ASSERT_TRUE(fixture.world.runUntil([&] { return !hack->usingPanel; }, 5s));
+
+    hack->activeHack();
+    const List<int> order = hack->order;
+    hack->activeHack();  // A second start during a hack changes nothing.
+    EXPECT_EQ(hack->order, order);
+    fixture.waitForInput();
+    for (int index : hack->order) hack->checkButton(index);
+    EXPECT_TRUE(hack->hacked);
+    EXPECT_TRUE(fixture.terminal->unlocked);
+}
+
+TEST(HackTerminal, TheTimerFillingFailsTheHack)
+{
+    HackFixture fixture;
+    EventCount failures(fixture.hack->incorrectlyHackedFunction);
+    fixture.waitForInput();
+    fixture.hack->checkButton(fixture.hack->order[0]);
+    ASSERT_TRUE(fixture.world.runUntil([&] { return failures() == 1; }, 15s));
+    EXPECT_FALSE(fixture.hack->hacked);
+    EXPECT_FALSE(fixture.terminal->unlocked);
+}
+
+TEST(HackTerminal, APanelWithoutIconsStartsNoHackThatCouldNeverEnd)
+{
+    TestWorld world;
+    const auto terminal = world.spawn<accessTerminal>("security/keypad_terminal");
+    world.step();
+    const auto hack = terminal->hackTerminalManager;
+    hack->icons.clear();
+    hack->activeHack();
+    EXPECT_FALSE(hack->usingPanel);
+    EXPECT_TRUE(world.logged("no icons to ask for"));
+}
+
+TEST(EnemyHackPanel, StartsAndStopsAHackAndRelaysItsResult)
+{
+    TestWorld world;
+    const auto terminal = world.spawn<accessTerminal>("security/keypad_terminal");
+    const auto relay = terminal->object()->addComponent<enemyHackPanel>();
+    relay->hackPanel = terminal->hackPanel;
+    EventCount started(relay->startHackFunction), failed(relay->incorrectlyHackedFunction);
+    world.step();
+    const auto hack = relay->hackTerinalManager;
+    ASSERT_TRUE(hack);
+    hack->incorrectlyHackedFunction.addListener(nullptr, [relay] { relay->setIncorrectlyHackedState(); });
+
+    relay->activateHackPanel(true);
+    EXPECT_EQ(started(), 1);
+    EXPECT_TRUE(hack->usingPanel);
+    relay->activateHackPanel(false);  // Stopped from outside: a failure.
+    EXPECT_EQ(failed(), 1);
+    EXPECT_FALSE(hack->checkHackState);
+
+    relay->disablePanelHack();
+    world.run(0.9s);
+    EXPECT_FALSE(hack->panelClosed);
+    world.run(0.2s);
+    EXPECT_TRUE(hack->panelClosed);
+}
+
+TEST(Padlock, WheelsWrapAndTheCombinationOpensTheLockForGood)
+{
+    TestWorld world;
+    const auto padlock = world.spawn<padlockSystem>("security/padlock");
+    world.step();
+    padlock->activatePadlock();
+    const auto left = padlock->wheels[0];
+
+    padlock->setNextNumber();
+    EXPECT_EQ(left->currentNumber, 9);
+    world.runUntil([&] { return !left->wheelRotating; }, 2s);
+    padlock->setPreviousNumber();
+    EXPECT_EQ(left->currentNumber, 0);
+    padlock->setPreviousNumber();  // Refused while it turns.
+    EXPECT_EQ(left->currentNumber, 0);
+    world.runUntil([&] { return !left->wheelRotating; }, 2s);
+    EXPECT_TRUE(isNear(left->wheelTransform->localRotation(), Quat::identity));
+
+    // Digits set the marked wheel and move the mark on, round to the first.
+    for (int digit : {3, 1}) {
+        padlock->checkNumberByKeyboard(digit);
+        world.runUntil([&] { return !padlock->wheels[padlock->currentWheelIndex - 1]->wheelRotating; }, 2s);
+    }
+    EXPECT_FALSE(padlock->unlocked);
+    padlock->checkNumberByKeyboard(4);
+    EXPECT_EQ(padlock->currentWheelIndex, 0);
+    EXPECT_TRUE(padlock->unlocked);
+    EXPECT_FALSE(padlock->getComponent<Collider>()->enabled());
+}
+
+TEST(Padlock, AnglesPerNumberAreWholeDegreesAndAWheelWithoutSpeedStillTurns)
+{
+    TestWorld world;
+    const auto padlock = world.spawn<padlockSystem>("security/padlock");
+    padlock->numbersPerWheel = 7;
+    padlock->rotateWheelSpeed = 0;
+    world.step();
+    EXPECT_FLOAT_EQ(padlock->anglePerWheel, 51);
+
+    padlock->checkNumber(padlock->wheels[1], 2);
+    EXPECT_FALSE(padlock->wheels[1]->wheelRotating);
+    EXPECT_TRUE(isNear(padlock->wheels[1]->wheelTransform->localRotation(), Quat::euler(0, 0, -102)));
+}
+
+TEST(Closet, LinkedDoorsHideTheirInsideOnlyOnceBothAreShut)
+{
+    TestWorld world;
+    const auto closet = world.build<closetSystem>(R"(
+        extends: security/closet
+        children:
+          Hat: {components: {BoxCollider: {size: 0.2}}}
+        components:
+          closetSystem:
+            closetDoorList[Left]: {objectsInDoor: [Hat]}
+    )");
+    const auto hat = closet->transform()->find("Hat")->object();
+    const auto left = closet->closetDoorList[0], right = closet->closetDoorList[1];
+    world.step();
+
+    for (const auto& door : {left, right}) closet->changeDoorOpenCloseState(door->doorTransform);
+    ASSERT_TRUE(world.runUntil([&] { return left->opened && right->opened; }, 3s));
+    EXPECT_TRUE(hat->activeSelf());
+    EXPECT_TRUE(isNear(left->doorTransform->rotation(), closet->transform()->find("Left Open")->rotation()));
+
+    closet->changeDoorOpenCloseState(left->doorTransform);
+    ASSERT_TRUE(world.runUntil([&] { return left->closed; }, 3s));
+    EXPECT_TRUE(hat->activeSelf());
+    closet->changeDoorOpenCloseState(right->doorTransform);
+    ASSERT_TRUE(world.runUntil([&] { return right->closed; }, 3s));
+    EXPECT_FALSE(hat->activeSelf());
+}
+
+TEST(Closet, ADoorThatCannotOpenShowsItsInsideWithoutMovingAndADoorWithoutSpeedArrivesAtOnce)
+{
+    TestWorld world;
+    const auto closet = world.spawn<closetSystem>("security/closet");
+    const auto left = closet->closetDoorList[0], right = closet->closetDoorList[1];
+    left->canBeOpened = false;
+    right->openSpeed = 0;
+    world.step();
+    const Quat shut = left->doorTransform->rotation();
+
+    closet->changeDoorOpenCloseState(left->doorTransform);
+    closet->changeDoorOpenCloseState(right->doorTransform);
+    world.step();
+    EXPECT_TRUE(isNear(left->doorTransform->rotation(), shut));
+    EXPECT_FALSE(left->opened);
+    EXPECT_TRUE(right->opened);
+}
+
+TEST(Closet, StoresWhatAButtonNamesOnlyBehindAnOpenDoorAndOnlyOnce)
+{
+    TestWorld world;
+    const auto closet = world.build<closetSystem>(R"(
+        extends: security/closet
+        children:
+          Scarf: {}
+          Scarf Button: {components: {simpleActionButton: {objectToActive: Scarf}}}
+    )");
+    const auto scarf = closet->transform()->find("Scarf")->object();
+    const auto left = closet->closetDoorList[0], right = closet->closetDoorList[1];
+    world.step();
+
+    closet->setObjectToAddToCloset(closet->transform()->find("Scarf Button")->object());
+    closet->addObjectToCloset(left->doorTransform);
+    EXPECT_TRUE(left->objectsInDoor.empty());  // Shut.
+
+    closet->changeDoorOpenCloseState(left->doorTransform);
+    closet->changeDoorOpenCloseState(right->doorTransform);
+    ASSERT_TRUE(world.runUntil([&] { return left->opened && right->opened; }, 3s));
+    closet->addObjectToCloset(left->doorTransform);
+    closet->addObjectToCloset(right->doorTransform);
+    EXPECT_EQ(left->objectsInDoor.size(), 1);
+    EXPECT_TRUE(right->objectsInDoor.empty());
+    EXPECT_EQ(scarf->transform()->parent(), closet->transform());  // A turning door's closet holds it.
+
+    closet->setObjectToRemoveFromCloset(closet->transform()->find("Scarf Button")->object());
+    closet->removeObjectFromCloset(left->doorTransform);
+    EXPECT_TRUE(left->objectsInDoor.empty());
+}
+
+TEST(HologramDoor, ALockedPanelNeverOpensAndAnUnlockedOneOpensAfterItsDelay)
+{
+    TestWorld world;
+    const auto door = world.spawn<doorSystem>("security/hologram_door");
+    door->locked = true;
+    world.step();
+    const auto panel = door->hologramDoorManager;
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->doorLocked);
+    EXPECT_EQ(panel->hologramText[0]->text(), "LOCKED");
+
+    panel->enteringDoor();
+    panel->activateDevice();
+    world.run(2s);
+    EXPECT_TRUE(door->isDoorClosed());
+
+    door->unlockDoor();
+    world.run(0.5s);
+    EXPECT_FALSE(panel->doorLocked);
+    EXPECT_EQ(panel->hologramText[0]->text(), "ACCESS");
+    panel->activateDevice();
+    EXPECT_TRUE(panel->hologramOccupied);
+    panel->activateDevice();  // Refused while it fades.
+    world.run(0.3s);
+    EXPECT_TRUE(door->isDoorClosed());  // Not before its delay.
+    EXPECT_TRUE(world.runUntil([&] { return door->isDoorOpened(); }, 4s));
+    EXPECT_TRUE(panel->openingDoor);
+}
+
+TEST(HologramDoor, AFadeWithoutSpeedEndsAtOnce)
+{
+    TestWorld world;
+    const auto door = world.spawn<doorSystem>("security/hologram_door");
+    world.step();
+    const auto panel = door->hologramDoorManager;
+    panel->fadeHologramSpeed = 0;
+    panel->openCurrentDoor();
+    EXPECT_FALSE(panel->hologramOccupied);
+    EXPECT_LE(panel->hologramText[0]->color().a, 0);
+}
+
+TEST(ExaminedObject, PlacesPressedOutOfOrderStartAgainAndADisabledPlaceIsSkipped)
+{
+    TestWorld world;
+    const auto examined = world.spawn<examineObjectSystem>("security/carved_owl");
+    const auto button = examined->examinePlaceList[0]->examinePlaceTransform;
+    auto second = makeShared<examineObjectSystem::examinePlaceInfo>();
+    second->examinePlaceTransform = button;
+    second->useEventOnPress = true;
+    examined->examinePlaceList.add(second);
+    EventCount secondPresses(second->eventOnPress);
+    world.step();
+
+    examined->checkExaminePlaceInfo(button);  // The first place, which works once.
+    EXPECT_TRUE(examined->examinePlaceList[0]->elementPlaceDisabled);
+    EXPECT_EQ(secondPresses(), 0);
+    examined->checkExaminePlaceInfo(button);
+    EXPECT_EQ(secondPresses(), 1);
+
+    examined->pressPlacesInOrder = true;
+    examined->currentPlacePressedIndex = 0;
+    examined->checkExaminePlaceInfo(button);  // The second place, out of order.
+    EXPECT_EQ(secondPresses(), 1);
+    EXPECT_EQ(examined->currentPlacePressedIndex, 0);
+}
+
+}
+}

@@ -1,0 +1,344 @@
+// Armed combat on the shipped character and sword: choosing attacks, timing the hit trigger, what a weapon type does
+// while held, and the weapon's own buffs, extra actions and wear.
+#include "character/actions/playerActionSystem.h"
+#include "character/controller/playerController.h"
+#include "core/events/remoteEventSystem.h"
+#include "damage/health/health.h"
+#include "grab_gravity/grab/grabObjects.h"
+#include "inventory/durability/durabilityInfo.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "melee/hits/hitCombat.h"
+#include "support/EventCount.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+using attackInfo = grabPhysicalObjectMeleeAttackSystem::attackInfo;
+using triggerEntry = grabPhysicalObjectMeleeAttackSystem::damageTriggerActiveInfo;
+
+Shared<triggerEntry> entry(float delay, bool opens)
+{
+    auto made = makeShared<triggerEntry>();
+    made->delayToActiveTrigger = delay;
+    made->activateDamageTrigger = opens;
+    return made;
+}
+
+/// An attack of that length with no action, whose trigger switches at the given times.
+Shared<attackInfo> attackOf(std::string type, float duration, List<Shared<triggerEntry>> entries)
+{
+    auto made = makeShared<attackInfo>();
+    made->Name = type + " " + toText(duration);
+    made->attackType = std::move(type);
+    made->attackDuration = duration;
+    made->damageTriggerActiveInfoList = std::move(entries);
+    return made;
+}
+
+class ArmedCombat : public testing::Test {
+protected:
+    ArmedCombat()
+    {
+        world.build("components: {BoxCollider: {center: [0, -0.5, 0], size: [400, 1, 400]}}");
+        melee = spawnFighter({0, 0, 0});
+        world.run(0.5s);
+    }
+
+    /// A character that holds a sword of its own, its attack pacing out of the way.
+    Ref<grabbedObjectMeleeAttackSystem> spawnFighter(Vec3 at, std::string weaponType = "Sword")
+    {
+        const auto fighter = world.spawn<grabbedObjectMeleeAttackSystem>("character/character", at);
+        fighter->mainPlayerController->usedByAI = true;
+        const auto sword = world.spawn<grabPhysicalObjectMeleeAttackSystem>("melee/sword", at + Vec3{0, 1, 0.5f});
+        sword->minDelayBetweenAttacks = 0;
+        sword->weaponInfoName = weaponType;
+        world.run(0.1s);
+        fighter->mainGrabObjects->grabPhysicalObjectExternally(sword->object());
+        world.run(0.1s);
+        return fighter;
+    }
+
+    grabPhysicalObjectMeleeAttackSystem& sword() const { return *melee->currentMeleeWeapon; }
+    hitCombat& trigger() const { return *melee->currentHitCombat; }
+
+    /// The game time from now at which the trigger first opens, within `limit`; -1 if it stays closed.
+    float openingAfter(TestWorld::Seconds limit)
+    {
+        const float start = Time::now();
+        return world.runUntil([&] { return trigger().currentlyEnabled; }, limit) ? Time::now() - start : -1;
+    }
+
+    TestWorld world;
+    Ref<grabbedObjectMeleeAttackSystem> melee;
+};
+
+}
+
+TEST_F(ArmedCombat, TheSwordInHandSetsUpItsTypeTriggerAndOwner)
+{
+    ASSERT_TRUE(melee->carryingObject);
+    EXPECT_EQ(melee->getCurrentMeleeWeaponTypeName(), "Sword");
+    EXPECT_EQ(trigger().currentPlayer, melee->object());
+    EXPECT_TRUE(melee->mainPlayerController->playerUsingMeleeWeapons);
+    EXPECT_EQ(melee->getMeleeAttackTypesAmount(), (List<int>{3, 2})) << "three light attacks and two heavy";
+    const Ref<grabPhysicalObjectMeleeAttackSystem> held = melee->currentMeleeWeapon;
+    EXPECT_EQ(held->currentCharacter, melee->object());
+
+    melee->removeGrabPhysicalObjectMeleeAttackSystem();
+    EXPECT_FALSE(melee->carryingObject);
+    EXPECT_FALSE(melee->mainPlayerController->playerUsingMeleeWeapons);
+    EXPECT_EQ(melee->mainPlayerController->currentStrafeID, 0);
+    EXPECT_FALSE(held->isWeaponCarriedByCharacter());
+    EXPECT_FALSE(held->mainHitCombat->getMainCollider()->enabled());
+}
+
+// Without attack types the attacks play in list order and the trigger's id is the position before the chosen one.
+TEST_F(ArmedCombat, WithoutAttackTypesThreeAttacksPlayInOrderWithTheIdsTwoZeroOne)
+{
+    melee->useAttackTypes = false;
+    sword().attackInfoList = {attackOf("A", 0.2f, {}), attackOf("B", 0.2f, {}), attackOf("C", 0.2f, {})};
+    List<std::string> played;
+    List<int> ids;
+    for (int press = 0; press < 3; ++press) {
+        melee->activateGrabbedObjectMeleeAttack("");
+        played.add(melee->currentAttackInfo->attackType);
+        ids.add(trigger().triggerId);
+        world.run(0.3s);
+    }
+    EXPECT_EQ(played, (List<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(ids, (List<int>{2, 0, 1}));
+}
+
+TEST_F(ArmedCombat, AnAttackTypeOfOneAttackIsNotPlayedAgainWithinFourTenthsOfItsEnd)
+{
+    sword().attackInfoList = {attackOf("Light", 0.3f, {}), attackOf("Heavy", 0.3f, {})};
+    melee->activateGrabbedObjectMeleeAttack("Heavy");
+    ASSERT_TRUE(melee->attackInProcess);
+    melee->activateGrabbedObjectMeleeAttack("Heavy");
+    ASSERT_TRUE(world.runUntil([&] { return !melee->attackInProcess; }, 1s));
+
+    world.run(0.2s);
+    melee->activateGrabbedObjectMeleeAttack("Heavy");
+    EXPECT_FALSE(melee->attackInProcess);
+    world.run(0.3s);
+    melee->activateGrabbedObjectMeleeAttack("Heavy");
+    EXPECT_TRUE(melee->attackInProcess);
+}
+
+TEST_F(ArmedCombat, ATypeThatNoAttackHasPlaysNothingAfterAsManyTriesAsAttacksAndOne)
+{
+    sword().attackInfoList = {attackOf("Light", 0.3f, {}), attackOf("Light", 0.3f, {})};
+    melee->activateGrabbedObjectMeleeAttack("Kick");
+    EXPECT_FALSE(melee->attackInProcess);
+    EXPECT_EQ(melee->currentAttackIndex, 1) << "three steps through two attacks";
+}
+
+// The trigger's timings worked from the damage-trigger routine: seconds after the start, or shares of the attack's
+// length (duration / speed), written as percentages when asked to.
+TEST_F(ArmedCombat, TheTriggerOpensAtItsDelayInSecondsOrAsAShareOfTheAttack)
+{
+    struct Case {
+        const char* name;
+        bool percentage;
+        bool over100;
+        float delay;
+        float duration;
+        float speed;
+        float opensAt;
+    };
+    const Case cases[] = {
+        {"seconds", false, false, 0.4f, 2, 1, 0.4f},
+        {"a share", true, false, 0.25f, 2, 1, 0.5f},
+        {"a percentage", true, true, 50, 2, 1, 1},
+        {"a share at double speed", true, false, 0.5f, 2, 2, 0.5f},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        sword().useAnimationPercentageDuration = test.percentage;
+        sword().useAnimationPercentageOver100 = test.over100;
+        auto attack = attackOf("Light", test.duration, {entry(test.delay, true), entry(test.duration * 0.9f, false)});
+        attack->attackAnimationSpeed = test.speed;
+        sword().attackInfoList = {attack};
+        melee->activateGrabbedObjectMeleeAttack("Light");
+        EXPECT_NEAR(openingAfter(3s), test.opensAt, 0.03f);
+        melee->disableCurrentAttackInProcess();
+        world.run(0.5s);
+    }
+}
+
+TEST_F(ArmedCombat, AFrozenAnimatorHoldsBackTheTriggerByTheFrozenTime)
+{
+    sword().attackInfoList = {attackOf("Light", 2, {entry(0.6f, true), entry(1.5f, false)})};
+    melee->activateGrabbedObjectMeleeAttack("Light");
+    world.run(0.2s);
+    melee->mainAnimator->setSpeed(0);
+    world.run(0.5s);
+    melee->mainAnimator->setSpeed(1);
+    EXPECT_NEAR(openingAfter(2s), 0.4f, 0.04f) << "due at 0.6 s, and 0.5 s later for the freeze";
+}
+
+TEST_F(ArmedCombat, AnAttackWithNoTriggerEntriesOrASpeedOfZeroEndsWithItsDuration)
+{
+    for (const float speed : {1.0f, 0.0f}) {
+        SCOPED_TRACE(speed);
+        auto attack = attackOf("Light", 0.5f, {});
+        attack->attackAnimationSpeed = speed;
+        sword().attackInfoList = {attack};
+        melee->activateGrabbedObjectMeleeAttack("Light");
+        EXPECT_TRUE(world.runUntil([&] { return !melee->attackInProcess; }, 1s));
+        EXPECT_FALSE(melee->damageTriggerInProcess);
+        world.run(0.5s);
+    }
+}
+
+TEST_F(ArmedCombat, TwoFightersSharingOneAttackListEachOpenTheirTrigger)
+{
+    const auto second = spawnFighter({4, 0, 0});
+    const auto shared = attackOf("Light", 1, {entry(0.2f, true), entry(0.6f, false)});
+    sword().attackInfoList = {shared};
+    second->currentMeleeWeapon->attackInfoList = {shared};
+
+    melee->activateGrabbedObjectMeleeAttack("Light");
+    world.run(0.3s);
+    second->activateGrabbedObjectMeleeAttack("Light");
+    EXPECT_TRUE(world.runUntil([&] { return second->currentHitCombat->currentlyEnabled; }, 1s));
+}
+
+TEST_F(ArmedCombat, AWeaponWithNoAttacksOrAnUnknownTypeIsHeldAndWarnedAbout)
+{
+    sword().attackInfoList = {};
+    melee->activateGrabbedObjectMeleeAttack("Light");
+    EXPECT_FALSE(melee->attackInProcess);
+
+    const auto halberdier = spawnFighter({4, 0, 0}, "Halberd");
+    EXPECT_TRUE(halberdier->carryingObject);
+    EXPECT_FALSE(halberdier->currentGrabbedWeaponInfo);
+    halberdier->activateGrabbedObjectMeleeAttack("Light");
+    EXPECT_TRUE(world.runUntil([&] { return !halberdier->attackInProcess; }, 2s)) << "its attacks still end";
+}
+
+TEST_F(ArmedCombat, ABlockPressDuringAnAttackComesUpThreeTenthsAfterIt)
+{
+    sword().attackInfoList = {attackOf("Light", 0.5f, {})};
+    melee->activateGrabbedObjectMeleeAttack("Light");
+    melee->inputActivateBlock();
+    EXPECT_FALSE(melee->blockActive);
+    ASSERT_TRUE(world.runUntil([&] { return !melee->attackInProcess; }, 1s));
+    world.run(0.2s);
+    EXPECT_FALSE(melee->blockActive);
+    world.run(0.15s);
+    EXPECT_TRUE(melee->blockActive);
+}
+
+TEST_F(ArmedCombat, TheParryEventFiresForAHitWithinHalfASecondOfAnAttack)
+{
+    melee->useEventToActivateParryStateIfAttackInProcess = true;
+    EventCount parries(melee->eventToActivateParryStateIfAttackInProcess);
+    sword().attackInfoList = {attackOf("Light", 0.3f, {})};
+    melee->activateGrabbedObjectMeleeAttack("Light");
+    ASSERT_TRUE(world.runUntil([&] { return !melee->attackInProcess; }, 1s));
+    world.run(0.4s);
+    melee->checkIfActivateParryStateIfAttackInProcess();
+    world.run(0.2s);
+    melee->checkIfActivateParryStateIfAttackInProcess();
+    EXPECT_EQ(parries(), 1);
+}
+
+// ---- The weapon object ----
+
+TEST_F(ArmedCombat, ABuffGivesTheWeaponItsDamageTypeAndReplacesTheOneBefore)
+{
+    using buff = grabPhysicalObjectMeleeAttackSystem::damageTypeAndReactionInfo;
+    const auto fire = makeShared<buff>();
+    fire->buffObjectName = "Fire Oil";
+    fire->damageTypeID = 3;
+    fire->useDamageTypeDuration = true;
+    fire->damageTypeDuration = 1;
+    fire->useEventToDeactivateDamageType = true;
+    const auto frost = makeShared<buff>();
+    frost->buffObjectName = "Frost Oil";
+    frost->damageTypeID = 5;
+    sword().damageTypeAndReactionInfoList = {fire, frost};
+    EventCount fireEnded(fire->eventToDeactivateDamageType);
+
+    EXPECT_FALSE(melee->setDamageTypeAndReactionInfo("Water"));
+    EXPECT_TRUE(melee->setDamageTypeAndReactionInfo("Fire Oil"));
+    EXPECT_EQ(sword().generalDamageTypeID, 3);
+    world.run(1.1s);
+    EXPECT_FALSE(fire->effectCurrentlyActive);
+    EXPECT_EQ(sword().generalDamageTypeID, 3) << "the type stays after the buff ends";
+    EXPECT_EQ(fireEnded(), 1);
+
+    EXPECT_TRUE(melee->setDamageTypeAndReactionInfo("Fire Oil"));
+    EXPECT_TRUE(melee->setDamageTypeAndReactionInfo("Frost Oil"));
+    EXPECT_EQ(fireEnded(), 2);
+    EXPECT_EQ(sword().generalDamageTypeID, 5);
+}
+
+TEST_F(ArmedCombat, TheNextExtraActionSkipsDisabledOnesAndTellsTheCharacter)
+{
+    using action = grabPhysicalObjectMeleeAttackSystem::extraActionMeleeWeaponInfo;
+    const auto events = melee->getComponent<remoteEventSystem>();
+    List<Shared<action>> actions;
+    for (const char* name : {"First", "Second", "Third"}) {
+        auto made = makeShared<action>();
+        made->Name = name;
+        made->useRemoteEventToEnableAction = true;
+        made->remoteEventToEnableAction = std::string("Enable ") + name;
+        actions.add(made);
+    }
+    actions[1]->actionEnabled = false;
+    sword().useExtraActions = true;
+    sword().extraActionMeleeWeaponInfoList = actions;
+
+    sword().setNextExtraActionOnMeleeWeapon(events);
+    EXPECT_EQ(sword().currentExtraActionIndex, 2);
+    EXPECT_TRUE(actions[2]->isCurrentAction);
+
+    for (const auto& each : actions) each->actionEnabled = false;
+    sword().setNextExtraActionOnMeleeWeapon(events);
+    EXPECT_EQ(sword().currentExtraActionIndex, 0) << "with none enabled, the entry after the current one";
+}
+
+TEST_F(ArmedCombat, AnAttackWearsTheWeaponByItsFullAmountWhenTheMultiplierIsZero)
+{
+    const auto durability = sword().object()->addComponent<durabilityInfo>();
+    durability->maxDurabilityAmount = 10;
+    durability->initializeDurabilityValue(10);
+    sword().mainDurabilityInfo = durability;
+    sword().useObjectDurabilityOnAttack = true;
+    sword().durabilityUsedOnAttack = 2;
+    melee->checkDurabilityOnAttackEnabled = true;
+    melee->generalAttackDurabilityMultiplier = 0;
+
+    melee->checkDurabilityOnAttackOnCurrentWeapon(false, 0);
+    EXPECT_FLOAT_EQ(sword().getDurabilityAmount(), 8);
+    EXPECT_FALSE(sword().checkDurabilityOnBlock(0)) << "a block wears nothing without durability on blocks";
+    sword().useObjectDurabilityOnAttack = false;
+    EXPECT_FLOAT_EQ(sword().getDurabilityAmount(), -1);
+}
+
+TEST_F(ArmedCombat, PutAwayTheSwordHangsOnTheBackAndDrawnItPlaysTheDrawAction)
+{
+    sword().attackInfoList = {attackOf("Light", 0.3f, {})};
+    melee->mainGrabObjects->keepOrCarryGrabbebObject(true);
+    EXPECT_TRUE(sword().keepGrabbedObjectState);
+    EXPECT_EQ(sword().transform()->parent()->object()->name(), "Back Mount Point");
+    melee->activateGrabbedObjectMeleeAttack("Light");
+    EXPECT_FALSE(melee->attackInProcess) << "a weapon on the back does not cut";
+
+    melee->mainGrabObjects->keepOrCarryGrabbebObject(false);
+    EXPECT_EQ(sword().transform()->parent(), melee->rightHandMountPoint);
+    melee->activateStartDrawAnimation();
+    world.run(0.05s);
+    EXPECT_EQ(melee->getComponent<playerActionSystem>()->getCurrentActionName(), "Draw Weapon");
+    EXPECT_FALSE(sword().weaponMesh->activeSelf());
+    melee->activateEndDrawAnimation();
+    EXPECT_TRUE(sword().weaponMesh->activeSelf());
+    EXPECT_EQ(melee->lastMeleeWeaponSystemUsed, melee->currentMeleeWeapon);
+    EXPECT_EQ(melee->lastKeepWeaponActionName, "Sheathe Weapon");
+}
+
+}

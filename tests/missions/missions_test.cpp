@@ -1,0 +1,237 @@
+// Missions, their log and their manager, on the Training Ground's player with missions made for each case.
+#include "missions/log/objectiveLogSystem.h"
+#include "missions/mission/objectiveEventSystem.h"
+#include "missions/stations/objectiveManager.h"
+#include "missions/stations/objectiveStationSystem.h"
+#include "support/EventCount.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+class Missions : public testing::Test, public PlaySession {
+protected:
+    /// A mission numbered 40 of scene 9 with the given settings, and steps A, B and C unless others are given.
+    Ref<objectiveEventSystem> make(std::string_view settings,
+                                   std::string_view steps = "[{Name: A}, {Name: B}, {Name: C}]", int missionID = 40)
+    {
+        return world.build<objectiveEventSystem>(
+            fmt::format("{{name: Test Mission, components: {{objectiveEventSystem: {{missionID: {}, missionScene: 9, "
+                        "generalObjectiveName: Test, objectiveInfoList: {}{}{}}}}}}}",
+                        missionID, steps, settings.empty() ? "" : ", ", settings));
+    }
+
+    std::string hudText(std::string_view widget) const
+    {
+        const auto found = findObject(widget);
+        return found && found->activeInHierarchy() ? found->getComponent<Text>()->text() : "";
+    }
+
+    Ref<objectiveLogSystem> log = player->getComponent<objectiveLogSystem>();
+};
+
+}
+
+TEST_F(Missions, ACompletionToldTwiceCompletesGivesAndSavesOnce)
+{
+    const auto mission = make("giveRewardOnObjectiveComplete: true, useEventObjectiveCompleteReward: true");
+    world.step();
+    EventCount completed(mission->eventWhenObjectiveComplete);
+    EventCount rewarded(mission->eventObjectiveCompleteReward);
+    mission->startObjective();
+    mission->setObjectiveComplete();
+    mission->setObjectiveComplete();
+    mission->giveRewardToPlayer();
+    EXPECT_EQ(completed(), 1);
+    EXPECT_EQ(rewarded(), 1);
+    EXPECT_TRUE(mission->isObjectiveComplete());
+    EXPECT_FALSE(mission->isObjectiveInProcess());
+}
+
+TEST_F(Missions, AOneStepMissionReportedBeforeAnyStartStartsQuietlyAndCompletesAtOnce)
+{
+    const auto mission = world.build<objectiveEventSystem>(
+        "{components: {objectiveEventSystem: {generalObjectiveName: Quiet, showObjectiveName: true, "
+        "addMissionToLogIfMissionStartsAndNotBeingInProcess: true, useEventOnObjectiveStart: true, "
+        "objectiveInfoList: [{Name: Only}]}}}");
+    world.step();
+    EventCount started(mission->eventOnObjectiveStart);
+    mission->addSubObjectiveComplete("Only");
+    EXPECT_EQ(started(), 1);
+    EXPECT_TRUE(mission->isObjectiveComplete());
+    EXPECT_EQ(log->objectiveSlotInfoList.size(), 1);
+    EXPECT_FALSE(mission->currentObjectiveNameText) << "a quiet start sets up no HUD";
+}
+
+TEST_F(Missions, AnOrderedMissionFailsOnAStepOutOfTurnOrOneTakenBack)
+{
+    struct Case {
+        std::vector<std::string> done;
+        std::string takenBack;
+        bool running;
+    };
+    for (const Case& c : {Case{{"C"}, "", false}, Case{{"A", "B"}, "B", false}, Case{{"A", "B"}, "", true},
+                          Case{{"A", "A"}, "", true}}) {
+        const auto mission = make("objectivesFollowsOrder: true");
+        world.step();
+        mission->startObjective();
+        for (const std::string& step : c.done) mission->addSubObjectiveComplete(step);
+        if (!c.takenBack.empty()) mission->removeSubObjectiveComplete(c.takenBack);
+        EXPECT_EQ(mission->isObjectiveInProcess(), c.running) << c.done.size() << " " << c.takenBack;
+        if (!c.running) {
+            EXPECT_EQ(mission->currentSubObjectiveIndex, 0);
+            EXPECT_FALSE(mission->objectiveInfoList.any(
+                [](const Shared<objectiveEventSystem::objectiveInfo>& step) { return step->subObjectiveComplete; }));
+        }
+        mission->cancelPreviousObjective();
+        destroy(mission->object());
+        world.step();
+    }
+}
+
+TEST_F(Missions, ACounterCompletesOnItsTargetAndTheHudCountsIt)
+{
+    const auto mission = make("useObjectiveCounterInsteadOfList: true, objectiveCounterToComplete: 3, "
+                              "showObjectiveDescription: true, generalObjectiveDescription: Count, "
+                              "showAmountOfSubObjectivesComplete: true",
+                              "[{Name: Counter}]");
+    world.step();
+    mission->startObjective();
+    mission->decreaseObjectiveCounter();
+    mission->increaseObjectiveCounter();
+    EXPECT_EQ(hudText("Objective Info/Description"), "Count (1/3)");
+    mission->increaseObjectiveCounter();
+    EXPECT_FALSE(mission->isObjectiveComplete());
+    mission->increaseObjectiveCounter();
+    EXPECT_TRUE(mission->isObjectiveComplete());
+    EXPECT_EQ(mission->currentSubObjectiveIndex, 3);
+}
+
+TEST_F(Missions, TheTimerCountsGameTimeAtItsSpeedAndTheMissionFailsWhenItRunsOut)
+{
+    struct Case {
+        float speed;
+        float failsAfter;
+        std::string firstFrame;
+    };
+    for (const Case& c : {Case{1, 90, "01:29"}, Case{2, 45, "01:29"}}) {
+        const auto mission = make(fmt::format("useTimeLimit: true, timerSpeed: {}, minutesToComplete: 1, "
+                                              "secondsToComplete: 30",
+                                              c.speed));
+        world.step();
+        mission->startObjective();
+        world.step();
+        EXPECT_EQ(hudText("Messages/Timer Text"), c.firstFrame);
+        world.run(TestWorld::Seconds(c.failsAfter - 0.5f));
+        EXPECT_TRUE(mission->isObjectiveInProcess()) << c.speed;
+        world.run(1s);
+        EXPECT_FALSE(mission->isObjectiveInProcess()) << c.speed;
+        destroy(mission->object());
+        world.step();
+    }
+}
+
+TEST_F(Missions, ATimedMissionWithoutATimerOnTheHudStillRunsOutAndAStepAddsItsExtraTime)
+{
+    const auto mission = make("useTimeLimit: true, timerSpeed: 1, secondsToComplete: 10, timerTextPanelName: None",
+                              "[{Name: A, giveExtraTime: true, extraTime: 10}, {Name: B}]");
+    world.step();
+    mission->startObjective();
+    EXPECT_FALSE(mission->screenTimerText);
+    mission->addSubObjectiveComplete("A");
+    EXPECT_NEAR(mission->totalSecondsTimer, 20, 0.1f);
+    world.run(19s);
+    EXPECT_TRUE(mission->isObjectiveInProcess());
+    world.run(1.5s);
+    EXPECT_FALSE(mission->isObjectiveInProcess());
+}
+
+TEST_F(Missions, TheTimerShowsMinutesAndSecondsWithTwoDigitsEach)
+{
+    const auto mission = make("useTimeLimit: true, timerSpeed: 0, minutesToComplete: 2, secondsToComplete: 5.7");
+    world.step();
+    mission->startObjective();
+    world.step();
+    EXPECT_EQ(hudText("Messages/Timer Text"), "02:05");
+    world.run(3s);
+    EXPECT_TRUE(mission->isObjectiveInProcess()) << "a speed of 0 stands the clock still";
+}
+
+// A save from another scene leaves a slot without its mission; the mission, met again, takes the slot with its own
+// step flags, not the old ones and its own after them.
+TEST_F(Missions, ASlotTakenUpAgainHoldsTheMissionsStepsOnly)
+{
+    log->addObjective("Test", "", "", "", "", nullptr, true);
+    const auto& slot = log->objectiveSlotInfoList.last();
+    slot->missionID = 40;
+    slot->missionScene = 9;
+    log->updateSubObjectiveCompleteListSlotInfo(0, List<bool>{true, true, false});
+
+    const auto mission = make("");
+    world.step();
+    mission->startObjective();
+    ASSERT_EQ(log->objectiveSlotInfoList.size(), 1);
+    EXPECT_EQ(slot->objectiveEventManager, mission);
+    EXPECT_EQ(slot->subObjectiveCompleteList, (List<bool>{false, false, false}));
+}
+
+TEST_F(Missions, AFinishedSlotFromAnotherSceneKeepsItsMissionOutOfTheLog)
+{
+    log->addObjective("Test", "", "", "", "", nullptr, true);
+    log->objectiveSlotInfoList[0]->missionID = 40;
+    log->objectiveSlotInfoList[0]->missionScene = 9;
+    log->updateObjectiveCompleteSlotInfo(0);
+    const auto mission = make("");
+    world.step();
+    mission->startObjective();
+    EXPECT_EQ(log->objectiveSlotInfoList.size(), 1);
+    EXPECT_FALSE(log->objectiveSlotInfoList[0]->objectiveEventManager);
+}
+
+TEST_F(Missions, TheManagerFindsAMissionByItsIdentityAndARemoteReportOfAnySceneReachesTheFirst)
+{
+    const auto manager = findInScene<objectiveManager>();
+    ASSERT_EQ(manager->getObjectiveEventSystem(1, 3),
+              findObject("Long Way Round")->getComponent<objectiveEventSystem>());
+    EXPECT_FALSE(manager->getObjectiveEventSystem(1, 4));
+
+    const auto other = world.build<objectiveManager>("{components: {objectiveManager: {}}}");
+    const auto mission = world.build<objectiveEventSystem>(
+        "{components: {objectiveStationSystem: {objectiveInfoList: [{Name: Test, mainObjectiveEventSystem: Test}]}}, "
+        "children: {Test: {components: {objectiveEventSystem: {missionScene: 9, objectiveInfoList: [{Name: A}, "
+        "{Name: B}]}}}}}");
+    world.step();
+    EXPECT_EQ(other->getObjectiveEventSystem(0, 9), mission) << "an empty list is filled from the scene";
+
+    // The parcel's mission, the first numbered 0 in the stations' order, is waiting and takes no report.
+    other->addSubObjectiveCompleteRemotely("Parcel", -1, 0);
+    EXPECT_FALSE(
+        findObject("Parcel Run")->getComponent<objectiveEventSystem>()->objectiveInfoList[0]->subObjectiveComplete);
+    mission->startObjective();
+    other->addSubObjectiveCompleteRemotely("A", 9, 0);
+    EXPECT_TRUE(mission->objectiveInfoList[0]->subObjectiveComplete);
+}
+
+TEST_F(Missions, AStationTellsWhetherMissionsRemainAndACharacterStopsAtItsLast)
+{
+    const auto mara = findObject("Mara")->getComponent<objectiveStationSystem>();
+    EventCount available(mara->eventOnMissionAvailables);
+    EventCount allDone(mara->eventOnAllMissionsComplete);
+    mara->checkMissionsState();
+    EXPECT_EQ(available(), 1);
+    for (const char* name : {"Parcel Run", "Long Way Round"}) {
+        const auto mission = findObject(name)->getComponent<objectiveEventSystem>();
+        mission->setObjectiveComplete();
+        mission->giveRewardToPlayer();
+    }
+    mara->checkMissionsState();
+    EXPECT_EQ(allDone(), 1);
+
+    mara->setCurrentCharacterObjectiveIndex(1);
+    mara->increaseCurrentCharacterObjectiveIndex();
+    EXPECT_EQ(mara->getCurrentCharacterObjectiveIndex(), 1);
+}
+
+}
