@@ -1,5 +1,6 @@
 // The modes of walls, beams and landings, driven directly on the player of "Training Ground": sphere mode's leaving,
 // the beam's path and its refusals, the wall jump's half turn, and what the roll and the dive-jump refuse.
+#include "devices/interaction/usingDevicesSystem.h"
 #include "movement/modes/bulletTimeFiringSystem.h"
 #include "movement/modes/playerSphereModeSystem.h"
 #include "movement/modes/rollOnLandingSystem.h"
@@ -9,6 +10,7 @@
 #include "support/EventCount.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
 namespace {
@@ -64,6 +66,74 @@ TEST_F(ParkourModes, LeavingSphereModeGivesTheControllerBackEveryTime)
     sphere.setSphereModeActiveState(true);
     world.run(0.1s);
     EXPECT_FALSE(sphere.usingSphereMode);
+}
+
+TEST_F(ParkourModes, SphereModeSeatsHimInItsVehicleHidesItOnLeavingAndBringsTheSameOneBack)
+{
+    playerSphereModeSystem& sphere = *player->getComponent<playerSphereModeSystem>();
+    usingDevicesSystem& devices = *player->getComponent<usingDevicesSystem>();
+    sphere.sphereModeEnabled = true;
+    // Listed first, so that selecting it must end the entry in use before it takes that entry's place.
+    const Shared<playerSphereModeSystem::vehicleInfo> other = makeShared<playerSphereModeSystem::vehicleInfo>();
+    other->Name = "Other";
+    const Shared<playerSphereModeSystem::vehicleInfo> entry = makeShared<playerSphereModeSystem::vehicleInfo>();
+    entry->Name = "Sphere";
+    entry->vehicleTemplate = Assets::loadTemplate("vehicles/saloon");
+    sphere.vehicleInfoList.add(other);
+    sphere.vehicleInfoList.add(entry);
+    const Vec3 start = player->playerTransform->position() + Vec3{-4, 0, 7};
+    player->playerTransform->setPose(start, Quat::identity);
+    player->playerCameraTransform->setPose(start, Quat::identity);
+    world.run(0.3s);
+
+    auto hub = [&] { return entry->currentVehicleObject->getComponent<vehicleHUDManager>(); };
+    sphere.setSphereModeActiveState(true);
+    ASSERT_TRUE(world.runUntil([&] { return entry->currentVehicleObject && hub()->isBeingDriven; }, 6s));
+    const Ref<SceneObject> vehicle = entry->currentVehicleObject;
+    EXPECT_LT(Vec3::distance(vehicle->transform()->position(), start), 3) << "made far away, then brought to him";
+    EXPECT_TRUE(sphere.usingSphereMode);
+    EXPECT_TRUE(player->sphereModeActive);
+    EXPECT_TRUE(devices.pauseVehicleGetOffInput) << "he cannot get out on his own";
+    user.press(KeyCode::E);
+    world.run(1s);
+    EXPECT_TRUE(hub()->isBeingDriven);
+
+    // The saloon's way out takes a while: it is hidden once he is out, and not with him inside.
+    sphere.setSphereModeActiveState(false);
+    ASSERT_TRUE(world.runUntil([&] { return !sphere.usingSphereMode; }, 8s));
+    EXPECT_FALSE(hub()->isBeingDriven);
+    EXPECT_FALSE(vehicle->activeSelf()) << "hidden";
+    EXPECT_TRUE(player->object()->activeInHierarchy());
+    EXPECT_FALSE(player->transform()->isChildOf(vehicle->transform()));
+    EXPECT_FALSE(player->sphereModeActive);
+    EXPECT_FALSE(devices.pauseVehicleGetOffInput);
+    EXPECT_TRUE(devices.useDeviceButtonEnabled);
+
+    sphere.setSphereModeActiveState(true);
+    ASSERT_TRUE(world.runUntil([&] { return hub()->isBeingDriven; }, 6s));
+    EXPECT_EQ(entry->currentVehicleObject, vehicle) << "the same vehicle again";
+    EXPECT_TRUE(vehicle->activeSelf());
+
+    // Another entry, listed before it, ends the ride in this one first.
+    sphere.setCurrentVehicleInfo("Other");
+    ASSERT_TRUE(world.runUntil([&] { return !sphere.usingSphereMode; }, 8s));
+    EXPECT_FALSE(hub()->isBeingDriven);
+    EXPECT_FALSE(vehicle->activeSelf());
+    EXPECT_FALSE(player->sphereModeActive);
+    EXPECT_FALSE(entry->isCurrentVehicle);
+    EXPECT_TRUE(other->isCurrentVehicle);
+
+    // Left with the setting to destroy it, it is gone.
+    sphere.setCurrentVehicleInfo("Sphere");
+    entry->destroyVehicleOnStopUse = true;
+    sphere.setSphereModeActiveState(true);
+    ASSERT_TRUE(world.runUntil([&] { return hub()->isBeingDriven; }, 6s));
+    sphere.setSphereModeActiveState(false);
+    ASSERT_TRUE(world.runUntil([&] { return !sphere.usingSphereMode; }, 8s));
+    world.run(0.2s);
+    EXPECT_FALSE(vehicle) << "destroyed";
+    EXPECT_FALSE(entry->currentVehicleObject);
+    EXPECT_TRUE(player->object()->activeInHierarchy());
 }
 
 TEST_F(ParkourModes, ABeamOfFewerThanTwoWaypointsIsNotWalked)

@@ -186,10 +186,10 @@ TEST_P(ParkourStation, TheGamepadRunsAlongTheWallWalksTheBeamAndDives)
     user.moveLeftStick({0, 0});
     EXPECT_GT(position().z, 4);
 
-    // The left stick's click dives along the stick.
+    // The right stick's click dives.
     goTo(station, onTheDiveMark, 0);
     world.run(0.5s);
-    user.press(GamepadButton::LeftStickClick);
+    user.press(GamepadButton::RightStickClick);
     ASSERT_TRUE(world.runUntil([&] { return dive->movementActive; }, 0.3s));
     EXPECT_TRUE(dive->timeBulletActive);
     EXPECT_TRUE(world.runUntil([&] { return !dive->movementActive; }, 8s)) << "up again";

@@ -67,8 +67,18 @@ private:
     Routine setVehicleState(bool state);
     Routine destroyVehicleAfterDelay(Ref<SceneObject> vehicle);
     RoutineHandle setVehicleStateHandle;
-    /// Puts him in or takes him out.
-    void getInOrOut(bool state);
+    /// Makes the entry's vehicle from its template; false when it has none.
+    bool makeVehicle(vehicleInfo& info);
+    /// Brings the hidden vehicle to him and shows it; false when there was nothing to place.
+    bool placeVehicle(const vehicleInfo& info);
+    /// Seats him in the vehicle, or takes remote control of it.
+    void getIn(const vehicleInfo& info);
+    void stopRemoteControl();
+    bool isStillInVehicle() const;
+    /// Once he is out: forgets the vehicle as his and hides it.
+    void putVehicleAway();
+    void enterSphereMode();
+    void leaveSphereMode(vehicleInfo& info);
 };
 
 }

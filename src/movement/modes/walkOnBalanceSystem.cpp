@@ -347,7 +347,7 @@ void walkOnBalanceSystem::updateControllerBehavior()
     bool endReached = false;
     if (distance < waypointNearDistance) {
         if (currentTargetDirection == Vec3::zero) {
-            currentTargetDirection = playerTransform->forward();
+            currentTargetDirection = lookDirection;
             endReached =
                 (movingOnForwardDirection && stopMovementIfLastPointReached && nextTargetWaypointIndex == last) ||
                 (movingOnBackwardDirection && stopMovementIfFirstPointReached && nextTargetWaypointIndex == 0);
