@@ -1,6 +1,6 @@
 // The parkour station behind Lot 6, played by the keyboard, a gamepad and a finger, in first and third person: a run
-// along one wall and a jump across to the other, the beam walked from end to end, a roll on landing off the drop, and
-// a dive-jump into slow motion.
+// along one wall and a jump across to the other, a hang on the end wall, a slide down it and a jump off it, the beam
+// walked from end to end, a roll on landing off the drop, and a dive-jump into slow motion.
 #include "abilities/time/timeBullet.h"
 #include "movement/modes/bulletTimeFiringSystem.h"
 #include "movement/modes/rollOnLandingSystem.h"
@@ -92,6 +92,55 @@ TEST_P(ParkourStation, ARunAlongTheWallJumpsAcrossToTheOtherAndEndsOnLanding)
     EXPECT_TRUE(world.runUntil([&] { return !wallRun->wallRunningActive; }, 0.5s)) << "forward let go";
     EXPECT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 3s));
     EXPECT_FALSE(player->wallRunningActive);
+}
+
+TEST_P(ParkourStation, AtTheEndWallHeHangsSlidesDownAndJumpsOffWithAHalfTurn)
+{
+    // Along the south wall to the end, where the run meets the end wall and he sticks to it.
+    auto runToTheEndWall = [&] {
+        goTo(station, inTheLane, 0);
+        world.run(0.5s);
+        user.keyDown(KeyCode::W);
+        world.run(0.2s);
+        user.press(KeyCode::Space);
+        return world.runUntil([&] { return wallSlide->slideActive; }, 3s);
+    };
+    ASSERT_TRUE(runToTheEndWall()) << "stuck to the end wall";
+    EXPECT_EQ(mode(), "Wall Slide");
+    EXPECT_FALSE(wallRun->wallRunningActive);
+    EXPECT_GT(position().y, 2);
+
+    // Held towards the wall, he hangs; let go, he slides down it after a while, and off it near the ground.
+    world.run(1s);
+    EXPECT_FALSE(wallSlide->slideDownInProcess);
+    const float hanging = position().y;
+    user.keyUp(KeyCode::W);
+    ASSERT_TRUE(world.runUntil([&] { return wallSlide->slideDownInProcess; }, 1.5s)) << "sliding down";
+    world.run(0.2s);
+    EXPECT_LT(position().y, hanging - 0.2f);
+    EXPECT_TRUE(world.runUntil([&] { return !wallSlide->slideActive; }, 3s)) << "off near the ground";
+    EXPECT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 3s));
+
+    // Stuck again, Jump leaps him away with a half turn, out of the mode. In third person the body turns, and the
+    // stick pulled back steers him on away from the wall; in first person the view turns, and forward does.
+    ASSERT_TRUE(runToTheEndWall()) << "stuck to the end wall again";
+    world.run(0.3s);
+    const Vec3 onTheWall = position();
+    const bool firstPerson = GetParam() == View::first;
+    const Ref<Transform> turned = firstPerson ? player->playerCameraTransform : player->playerTransform;
+    const Vec3 facing = turned->forward();
+    user.press(KeyCode::Space);
+    if (!firstPerson) {
+        user.keyUp(KeyCode::W);
+        user.keyDown(KeyCode::S);
+    }
+    ASSERT_TRUE(world.runUntil([&] { return !wallSlide->slideActive; }, 0.3s));
+    EXPECT_FALSE(wallSlide->checkIfDetectSlideActive) << "the mode is left";
+    world.run(1s);
+    EXPECT_LT(Vec3::dot(turned->forward(), facing), -0.9f) << "turned about";
+    EXPECT_LT(position().z, onTheWall.z - 1) << "away from the wall";
+    user.keyUp(firstPerson ? KeyCode::W : KeyCode::S);
+    EXPECT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 3s));
 }
 
 TEST_P(ParkourStation, TheBeamIsWalkedFromEndToEndAndSteppedOffWithAPush)
@@ -206,6 +255,7 @@ class PhoneParkour : public testing::Test, public PlaySession {
 protected:
     PhoneParkour() : PlaySession(60, true)
     {
+        wallRun = player->getComponent<wallRunningSystem>();
         beam = player->getComponent<walkOnBalanceSystem>();
         roll = player->getComponent<rollOnLandingSystem>();
         dive = player->getComponent<bulletTimeFiringSystem>();
@@ -227,6 +277,7 @@ protected:
         world.step();
     }
 
+    Ref<wallRunningSystem> wallRun;
     Ref<walkOnBalanceSystem> beam;
     Ref<rollOnLandingSystem> roll;
     Ref<bulletTimeFiringSystem> dive;
@@ -236,6 +287,24 @@ protected:
 
 TEST_F(PhoneParkour, TheStickWalksTheBeamCrouchRollsOffTheDropAndTheButtonDives)
 {
+    // The stick up and the Jump button beside the wall: along it, and Jump again pushes him off.
+    goTo(station, inTheLane, 0);
+    world.run(0.4s);
+    pushStick(90);
+    const Vec2 jump = TestUser::centreOf("Touch Buttons/On Foot/Jump");
+    user.fingerDown(1, jump);
+    world.step();
+    user.fingerUp(1);
+    ASSERT_TRUE(world.runUntil([&] { return wallRun->wallRunningActive; }, 1.5s)) << "on the wall";
+    world.run(0.3s);
+    EXPECT_TRUE(wallRun->wallRunningActive);
+    user.fingerDown(1, jump);
+    world.step();
+    user.fingerUp(1);
+    EXPECT_TRUE(world.runUntil([&] { return !wallRun->wallRunningActive; }, 0.3s)) << "off it";
+    releaseStick();
+    ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 3s));
+
     goTo(station, beforeTheBeam, 0);
     world.run(0.4s);
     pushStick(90);
