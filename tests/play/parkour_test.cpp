@@ -42,6 +42,11 @@ protected:
 
     const std::string& mode() const { return player->currentExternalControllerBehaviorName; }
 
+    void screenshot(const std::string& name) const
+    {
+        TestUser::screenshot("parkour_" + name + (GetParam() == View::first ? "_first.png" : "_third.png"));
+    }
+
     std::int64_t allocationsOverSteadyFrames()
     {
         world.run(0.1s);
@@ -78,6 +83,7 @@ TEST_P(ParkourStation, ARunAlongTheWallJumpsAcrossToTheOtherAndEndsOnLanding)
     EXPECT_GT(position().z - start.z, 1.5f);
     EXPECT_GT(position().y, 0.8f);
     EXPECT_NEAR(position().x, 2.45f, 0.2f) << "beside the wall";
+    screenshot("wall_run");
     EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "a steady frame of the run";
     ASSERT_TRUE(wallRun->wallRunningActive);
 
@@ -109,6 +115,8 @@ TEST_P(ParkourStation, AtTheEndWallHeHangsSlidesDownAndJumpsOffWithAHalfTurn)
     EXPECT_EQ(mode(), "Wall Slide");
     EXPECT_FALSE(wallRun->wallRunningActive);
     EXPECT_GT(position().y, 2);
+    world.run(0.3s);
+    screenshot("wall_hang");
 
     // Held towards the wall, he hangs; let go, he slides down it after a while, and off it near the ground.
     world.run(1s);
@@ -157,6 +165,7 @@ TEST_P(ParkourStation, TheBeamIsWalkedFromEndToEndAndSteppedOffWithAPush)
     world.run(0.5s);
     EXPECT_NEAR(position().y, 1, 0.1f);
     EXPECT_NEAR(position().x, -3, 0.15f);
+    screenshot("beam");
     EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "a steady frame on the beam";
 
     EXPECT_TRUE(world.runUntil([&] { return !beam->movementSystemActive; }, 8s)) << "to the north end";
@@ -181,6 +190,8 @@ TEST_P(ParkourStation, CrouchInTheAirOffTheDropRollsAsHeLands)
     EXPECT_TRUE(world.runUntil([&] { return roll->eventsActivated; }, 2s)) << "the ground came near";
     user.keyUp(KeyCode::C);
     EXPECT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 1s)) << "the roll";
+    world.run(0.2s);
+    screenshot("roll");
     EXPECT_TRUE(world.runUntil([&] { return !roll->rollOnLandingCheckActive; }, 2s));
     EXPECT_FALSE(player->checkFallStatePaused);
 }
@@ -199,6 +210,8 @@ TEST_P(ParkourStation, TheDiveJumpLeapsIntoSlowMotionAndGetsUpAfterLanding)
     EXPECT_LT(Time::scale(), 1) << "slow motion";
     EXPECT_FALSE(player->playerActionsInputEnabled);
     EXPECT_TRUE(player->useExternalControllerBehaviorPaused) << "no movement mode may start meanwhile";
+    world.run(0.25s);
+    screenshot("dive");
 
     EXPECT_TRUE(world.runUntil([&] { return dive->activateGetUp; }, 6s)) << "landed, and getting up";
     EXPECT_GT(Vec3::distance(position(), start), 1.5f) << "a leap, not a hop";
@@ -298,6 +311,7 @@ TEST_F(PhoneParkour, TheStickWalksTheBeamCrouchRollsOffTheDropAndTheButtonDives)
     ASSERT_TRUE(world.runUntil([&] { return wallRun->wallRunningActive; }, 1.5s)) << "on the wall";
     world.run(0.3s);
     EXPECT_TRUE(wallRun->wallRunningActive);
+    TestUser::screenshot("parkour_phone_wall_run.png");
     user.fingerDown(1, jump);
     world.step();
     user.fingerUp(1);
