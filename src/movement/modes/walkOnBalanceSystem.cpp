@@ -101,10 +101,7 @@ void walkOnBalanceSystem::setMovementSystemActivestate(bool state)
     if (setNewCameraStateOnThirdPerson && !isFirstPersonActive && mainPlayerCamera)
         modeSteps::switchCameraState(*mainPlayerCamera, state, newCameraStateOnThirdPerson, previousCameraState);
 
-    if (turnAndForwardAnimatorValuesPaused) {
-        controller.setTurnAndForwardAnimatorValuesPausedState(false);
-        turnAndForwardAnimatorValuesPaused = false;
-    }
+    pauseTurnAndForwardAnimatorValues(false);
     targetRotation = 0;
     lastTimeReverseMovementDirectionInput = 0;
     lastTimeMoving = 0;
@@ -203,6 +200,13 @@ void walkOnBalanceSystem::setMovementEnabledState(bool state)
     systemEnabled = state;
 }
 
+void walkOnBalanceSystem::pauseTurnAndForwardAnimatorValues(bool state)
+{
+    if (state == turnAndForwardAnimatorValuesPaused) return;
+    mainPlayerController->setTurnAndForwardAnimatorValuesPausedState(state);
+    turnAndForwardAnimatorValuesPaused = state;
+}
+
 // ---- Turbo ----
 
 void walkOnBalanceSystem::enableOrDisableTurbo(bool state)
@@ -298,19 +302,9 @@ void walkOnBalanceSystem::updateControllerBehavior()
     }
 
     const float speed = turboActive ? turboSpeed : movementSpeed;
-    if (controller.isPlayerAiming() && !controller.firstPersonActive) {
-        currentAimSpeedMultipler = speedOnAimMultiplier;
-        if (!turnAndForwardAnimatorValuesPaused) {
-            controller.setTurnAndForwardAnimatorValuesPausedState(true);
-            turnAndForwardAnimatorValuesPaused = true;
-        }
-    } else {
-        currentAimSpeedMultipler = 1;
-        if (turnAndForwardAnimatorValuesPaused) {
-            controller.setTurnAndForwardAnimatorValuesPausedState(false);
-            turnAndForwardAnimatorValuesPaused = false;
-        }
-    }
+    const bool aiming = controller.isPlayerAiming() && !controller.firstPersonActive;
+    currentAimSpeedMultipler = aiming ? speedOnAimMultiplier : 1;
+    pauseTurnAndForwardAnimatorValues(aiming);
 
     Vec3 target = currentWayPoints[nextTargetWaypointIndex]->position();
     float distance = Vec3::distance(playerTransform->position(), target);

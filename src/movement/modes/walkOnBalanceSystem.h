@@ -134,6 +134,8 @@ protected:
 private:
     /// Picks the direction from his heading at the nearest waypoint and slides him onto the path.
     void startOnPath();
+    /// Pauses the controller's turn and forward animator values while aiming, or gives back the pause it made.
+    void pauseTurnAndForwardAnimatorValues(bool state);
     Routine adjustPlayerToMovementOnStartCoroutine(Vec3 targetPosition);
     Routine resetPlayerRotationCoroutine();
     RoutineHandle adjustPlayerToMovementHandle;
