@@ -48,7 +48,8 @@ constexpr std::array otherKeys{
     KeyCode::P,           KeyCode::U,       KeyCode::Y,      KeyCode::Tab,      KeyCode::Return, KeyCode::Escape,
     KeyCode::Semicolon,   KeyCode::Alpha1,  KeyCode::Alpha2, KeyCode::Alpha3,   KeyCode::Alpha4, KeyCode::Alpha5,
     KeyCode::Alpha6,      KeyCode::Alpha7,  KeyCode::Alpha8, KeyCode::Alpha9,   KeyCode::Alpha0, KeyCode::Space,
-    KeyCode::LeftControl, KeyCode::LeftAlt, KeyCode::Mouse2, KeyCode::CapsLock, KeyCode::Quote,  KeyCode::Slash};
+    KeyCode::LeftControl, KeyCode::LeftAlt, KeyCode::Mouse2, KeyCode::CapsLock, KeyCode::Quote,  KeyCode::Slash,
+    KeyCode::Mouse3};
 
 void post(DeviceEvent event)
 {

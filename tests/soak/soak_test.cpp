@@ -41,7 +41,9 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // Before the ledge station's wall, in the garden behind Lot 9.
               {.name = "Ledges", .scene = "Training Ground", .spot = "Ledges/Approach"},
               // Behind Lot 12: before the keypad terminal, by the hologram door, the computer and the padlock.
-              {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"}},
+              {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"},
+              // Behind Lot 6: in the lane between the walls to run along, by the beam, the drop and the dive's mark.
+              {.name = "Parkour Station", .scene = "Training Ground", .spot = "Parkour/Wall Run/Approach"}},
              Settings::fromEnvironment());
 }
 
