@@ -117,6 +117,8 @@ TEST_P(ParkourStation, AtTheEndWallHeHangsSlidesDownAndJumpsOffWithAHalfTurn)
     EXPECT_GT(position().y, 2);
     world.run(0.3s);
     screenshot("wall_hang");
+    EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "a steady frame of the hang";
+    ASSERT_TRUE(wallSlide->slideActive);
 
     // Held towards the wall, he hangs; let go, he slides down it after a while, and off it near the ground.
     world.run(1s);
@@ -212,6 +214,12 @@ TEST_P(ParkourStation, TheDiveJumpLeapsIntoSlowMotionAndGetsUpAfterLanding)
     EXPECT_TRUE(player->useExternalControllerBehaviorPaused) << "no movement mode may start meanwhile";
     world.run(0.25s);
     screenshot("dive");
+    {
+        const AllocationCounter allocations;
+        world.run(0.2s);
+        EXPECT_EQ(allocations.count(), 0) << "a steady frame of the dive";
+    }
+    ASSERT_TRUE(dive->movementActive);
 
     EXPECT_TRUE(world.runUntil([&] { return dive->activateGetUp; }, 6s)) << "landed, and getting up";
     EXPECT_GT(Vec3::distance(position(), start), 1.5f) << "a leap, not a hop";
@@ -247,6 +255,17 @@ TEST_P(ParkourStation, TheGamepadRunsAlongTheWallWalksTheBeamAndDives)
     EXPECT_TRUE(world.runUntil([&] { return !beam->movementSystemActive; }, 10s)) << "to the end";
     user.moveLeftStick({0, 0});
     EXPECT_GT(position().z, 4);
+
+    // Off the drop, B held in the air rolls as he lands.
+    goTo(station, onTheDropsEdge, 90);
+    world.run(0.4s);
+    user.moveLeftStick({0, 1});
+    ASSERT_TRUE(world.runUntil([&] { return !player->isPlayerOnGround(); }, 2s)) << "off the edge";
+    user.moveLeftStick({0, 0});
+    user.buttonDown(GamepadButton::B);
+    EXPECT_TRUE(world.runUntil([&] { return roll->eventsActivated; }, 2s)) << "the roll";
+    user.buttonUp(GamepadButton::B);
+    ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 2s));
 
     // The right stick's click dives.
     goTo(station, onTheDiveMark, 0);
