@@ -10,6 +10,8 @@
 #include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 namespace {
@@ -228,6 +230,44 @@ TEST_P(ParkourStation, TheDiveJumpLeapsIntoSlowMotionAndGetsUpAfterLanding)
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_TRUE(player->playerActionsInputEnabled);
     EXPECT_FALSE(player->useExternalControllerBehaviorPaused);
+}
+
+TEST_P(ParkourStation, TheGunDrawnAndAimedFiresThroughTheDive)
+{
+    const Ref<playerWeaponsManager> weapons = player->getComponent<playerWeaponsManager>();
+    goTo(station, onTheDiveMark, 0);
+    world.run(0.5s);
+    user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            return weapons->isPlayerCarringWeapon() && !weapons->weaponsAreMoving() &&
+                   !weapons->currentWeaponIsMoving();
+        },
+        3s));
+    world.run(0.5s);
+    user.keyDown(KeyCode::Mouse1);
+    world.run(0.5s);
+    const int loaded = weapons->getCurrentWeaponSystem()->getWeaponClipSize();
+
+    // Along the stick to the right, past the dummies, shooting as he flies.
+    user.keyDown(KeyCode::D);
+    world.run(0.1s);
+    user.press(KeyCode::Mouse3);
+    ASSERT_TRUE(world.runUntil([&] { return dive->movementActive; }, 0.3s));
+    user.keyUp(KeyCode::D);
+    EXPECT_TRUE(dive->timeBulletActive);
+    for (int shot = 0; shot < 3; shot++) {
+        world.run(0.15s);
+        user.press(KeyCode::Mouse0);
+    }
+    world.run(0.05s);
+    screenshot("dive_firing");
+    world.run(0.05s);
+    EXPECT_TRUE(dive->movementActive) << "still in the dive";
+    EXPECT_LT(weapons->getCurrentWeaponSystem()->getWeaponClipSize(), loaded) << "shots in the dive";
+    user.keyUp(KeyCode::Mouse1);
+    EXPECT_TRUE(world.runUntil([&] { return !dive->movementActive; }, 8s)) << "up again";
+    EXPECT_TRUE(weapons->isPlayerCarringWeapon()) << "the gun still in his hand";
 }
 
 TEST_P(ParkourStation, TheGamepadRunsAlongTheWallWalksTheBeamAndDives)
