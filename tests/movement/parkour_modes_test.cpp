@@ -224,6 +224,7 @@ TEST_F(ParkourModes, TheDiveJumpWaitsWhileAMovementModeIsActive)
 {
     goTo("Parkour", {9, 0, -4});
     ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 1s));
+    EXPECT_FALSE(dive->updateIKEnabled) << "no look or aim of the dive's before it";
     wallSlide->setCheckIfDetectSlideActiveState(true);
     ASSERT_TRUE(player->externalControllBehaviorActive);
     dive->inputSetTimeBullettFiring();
@@ -232,8 +233,10 @@ TEST_F(ParkourModes, TheDiveJumpWaitsWhileAMovementModeIsActive)
     wallSlide->setCheckIfDetectSlideActiveState(false);
     dive->inputSetTimeBullettFiring();
     EXPECT_TRUE(dive->movementActive);
+    EXPECT_TRUE(dive->updateIKEnabled);
     dive->disableMovement();
     dive->disableMovement();
+    EXPECT_FALSE(dive->updateIKEnabled);
     EXPECT_FALSE(dive->timeBulletActive);
     EXPECT_EQ(Time::scale(), 1) << "the slow motion toggled back once, not twice";
 }
