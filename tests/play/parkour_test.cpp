@@ -396,14 +396,19 @@ TEST_F(PhoneParkour, TheStickWalksTheBeamCrouchRollsOffTheDropAndTheButtonDives)
     user.fingerUp(1);
     world.step();
 
-    // Once the roll is over, the Dive Jump button.
+    // Once the roll is over, the stick held and the Dive Jump button under the other thumb: a leap along the stick.
     ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 2s));
     goTo(station, onTheDiveMark, 0);
     world.run(0.5s);
+    const Vec3 start = position();
+    pushStick(90);
     user.fingerDown(1, TestUser::centreOf("Touch Buttons/On Foot/Dive Jump"));
     world.run(0.05s);
     user.fingerUp(1);
     ASSERT_TRUE(world.runUntil([&] { return dive->movementActive; }, 0.3s));
+    releaseStick();
+    EXPECT_TRUE(world.runUntil([&] { return dive->activateGetUp; }, 6s)) << "landed, and getting up";
+    EXPECT_GT(position().z - start.z, 1.5f) << "along the stick";
     EXPECT_TRUE(world.runUntil([&] { return !dive->movementActive; }, 8s)) << "up again";
 }
 
