@@ -41,3 +41,9 @@ def armed():
     over_shoulder = ON_GUARD.but(right_reach=(0.2, 1.55, -0.12), right_palm=(30, 0, 0), torso=(4, 18))
     yield keyed("draw_weapon", key(0, GUARD), key(0.3, over_shoulder, mark="impact"), key(0.6, ON_GUARD))
     yield keyed("sheathe_weapon", key(0, ON_GUARD), key(0.3, over_shoulder, mark="impact"), key(0.6, GUARD))
+    # The aimed cut's stance: the blade held out to where the cut line's sweeping point lies, in the middle, to the
+    # right, the left, above and below; the stance blends between them.
+    for name, reach in (("cut_aim_centre", (0.12, 1.25, 0.55)), ("cut_aim_right", (0.55, 1.25, 0.35)),
+                        ("cut_aim_left", (-0.35, 1.25, 0.45)), ("cut_aim_up", (0.12, 1.7, 0.35)),
+                        ("cut_aim_down", (0.12, 0.85, 0.5))):
+        yield cycle(name, 1.0, lambda phase, reach=reach: ON_GUARD.but(right_reach=reach))

@@ -4,6 +4,7 @@ import numpy as np
 
 from figure.clip import clip_group, cycle, key, keyed
 from figure.gait import CROUCH_RUN, CROUCH_WALK, RUN, SPRINT, WALK
+from figure.pose import arm
 from figure.skeleton import BALL
 from figure.stances import CROUCH, STAND, breathing
 
@@ -44,6 +45,28 @@ def stretch():
         key(3.5, STAND))
 
 
+def talk():
+    """Speaking to someone in front: the right hand explains, the left joins in, the head nods along."""
+    return keyed(
+        "talk",
+        key(0, STAND),
+        key(0.6, right_hand=arm(35, 70), right_elbow=20, right_grip=0.2, look=(4, 4, 0), torso=(2, 3, 0)),
+        key(1.2, right_hand=arm(28, 55, 14), right_grip=0.15, look=(-2, -3, 0), torso=(1, -2, 0)),
+        key(1.9, right_hand=arm(38, 75), left_hand=arm(22, 45), left_grip=0.2, look=(5, 2, 0), torso=(3, 1, 0)),
+        key(2.6, STAND),
+        loop=True)
+
+
+def talk_shrug():
+    """Both shoulders up and the palms open: who knows?"""
+    return keyed(
+        "talk_shrug",
+        key(0, STAND),
+        key(0.4, shrug=14, hand=arm(12, 70, 26), grip=0.05, look=(2, 0, 7)),
+        key(0.9, shrug=14, hand=arm(12, 70, 26), grip=0.05, look=(2, 0, 5)),
+        key(1.4, STAND))
+
+
 def turn_right(name, stance, degrees, seconds):
     """A turn on the spot in two steps, led by the head. It loops, and the root turns at a steady rate."""
     x, _, z, pitch, yaw, _ = stance["right_foot"]
@@ -66,6 +89,8 @@ def locomotion():
     yield cycle("idle", 3.6, idle)
     yield look_around()
     yield stretch()
+    yield talk()
+    yield talk_shrug()
     yield cycle("crouch_idle", 3.0, lambda phase: breathing(CROUCH, phase, breaths=1))
     for name, (gait, turn_rate) in GAITS.items():
         yield gait.clip(name)

@@ -3,8 +3,8 @@
 from figure import wardrobe as wear
 from figure.body import NO_SLEEVES, ROLLED_SLEEVES, SHORT_SLEEVES, Outfit
 from toolkit.palette import (BLACK, BLUE, CHARCOAL, CREAM, GREEN, HAIR_BLOND, HAIR_DARK, LEATHER, MINT, NAVY, OLIVE,
-                             ORANGE, PINK, PURPLE, RED, SAND, SKIN_DARK, SKIN_LIGHT, SKIN_TAN, SKY, SLATE, STONE, TEAL,
-                             WHITE, YELLOW, shade)
+                             ORANGE, PINK, PURPLE, RED, SAND, SKIN_DARK, SKIN_LIGHT, SKIN_TAN, SKY, SLATE, STEEL, STONE,
+                             TEAL, WHITE, YELLOW, shade)
 
 OUTFITS = {
     "hero": Outfit(
@@ -42,6 +42,18 @@ OUTFITS = {
     "civilian_worker": Outfit(
         top=SKY, sleeves=ROLLED_SLEEVES, trousers=NAVY, boots=True, skin=SKIN_LIGHT, physique={"Heavy": 0.8},
         wears=(wear.short_hair, wear.beard, wear.cap(YELLOW), wear.vest(YELLOW))),
+    # The Training Ground's sparring partner with a blade: padded whites, a dark mesh mask and a steel helmet.
+    "fencer": Outfit(
+        top=WHITE, trim=SLATE, trousers=WHITE, belt=SLATE, shoes=CHARCOAL, boots=True, gloves=SLATE, skin=SKIN_TAN,
+        hair=HAIR_DARK, wears=(wear.helmet(STEEL, SLATE), wear.face_mask(CHARCOAL), wear.collar(WHITE),
+                               wear.knee_pads(SLATE))),
+    # A raider who fights with a blade and a shield: the brawlers' purple under a leather jerkin, a steel helmet and
+    # bare forearms, so that he reads apart from both the brawler and the gunman.
+    "blade_raider": Outfit(
+        top=PURPLE, sleeves=ROLLED_SLEEVES, trousers=CHARCOAL, belt=BLACK, shoes=BLACK, boots=True, gloves=LEATHER,
+        skin=SKIN_LIGHT, hair=HAIR_DARK, physique={"Muscular": 0.6},
+        wears=(wear.helmet(STEEL, CHARCOAL), wear.beard, wear.vest(LEATHER), wear.arm_bands(LEATHER, at=0.66,
+                                                                                           radius=0.038))),
     "dummy": Outfit(
         top=SAND, trousers=SAND, skin=SAND, belt=CHARCOAL, shoes=CHARCOAL, sleeves=NO_SLEEVES, gloves=CHARCOAL,
         face=False,

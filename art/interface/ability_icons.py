@@ -22,3 +22,10 @@ def mine(c):
     # A flat disc on the ground with its lamp, and rays that say it will go off.
     c.box(16, 60, 84, 76, radius=8).box(38, 50, 62, 62, radius=4).disc(50, 42, 6)
     c.line(50, 12, 50, 26, width=5).line(24, 22, 32, 32, width=5).line(76, 22, 68, 32, width=5)
+
+
+@icon
+def hook_target(c):
+    # A hook's three prongs inside a ring of aim: the point the hook will fly to.
+    c.ring(50, 50, 40, 6).line(50, 30, 50, 70, width=6)
+    c.line(50, 70, 34, 58, width=5).line(50, 70, 66, 58, width=5).disc(50, 26, 6)

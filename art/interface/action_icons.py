@@ -128,6 +128,12 @@ def sword(c):
 
 
 @icon
+def slice(c):
+    c.polygon(50, 0, 57, 12, 57, 66, 43, 66, 43, 12, rounding=0).line(34, 70, 66, 70).line(50, 70, 50, 92)
+    c.disc(50, 93, 6).turn(45).line(8, 40, 92, 60, width=5)
+
+
+@icon
 def bow(c):
     c.arc(50, 74, 48, 292, 428, 7).line(7, 58, 93, 58, width=3).line(50, 16, 50, 88, width=5).arrowhead(50, 16, 0, 11)
     c.turn(45)
@@ -176,3 +182,17 @@ def dive(c):
     c.line(72, 42, 88, 52, width=7).line(68, 44, 82, 60, width=7)
     c.line(22, 62, 8, 58, width=8).line(24, 64, 14, 74, width=8)
     c.line(10, 90, 90, 90, width=5)
+
+
+@icon
+def hook(c):
+    # A hook flying up and away on its rope: pulled to where it bites.
+    c.line(18, 86, 62, 38, width=5).line(62, 38, 62, 16, width=6)
+    c.line(62, 16, 48, 30, width=5).line(62, 16, 76, 30, width=5).line(76, 70, 86, 80, width=5)
+
+
+@icon
+def swing(c):
+    # A figure hanging from a rope that swings in an arc below its point.
+    c.disc(50, 12, 6).line(50, 12, 72, 58, width=4).disc(74, 64, 8)
+    c.ring(50, 12, 56, 4)

@@ -1,4 +1,5 @@
-"""The abilities: a mine set and armed, a teleport's rush, and breathing where there is no air."""
+"""The abilities: a mine set and armed, a teleport's rush, breathing where there is no air, and the grappling hook's
+throw and its bite."""
 
 from toolkit.synth import after, burst, chime, fade, mix, noise, reverb, sound, swell, thump, tone
 
@@ -21,3 +22,15 @@ def breath():
     """One breath through a mask: a hiss drawn in and let out."""
     return mix(fade(noise(0.6, 300, 2200), 0.25, 0.3) * 0.5, after(0.75, fade(noise(0.7, 200, 1500), 0.1, 0.5)) * 0.4)
 
+
+
+@sound
+def hook_throw():
+    """The rope paying out behind the hook: a falling whirr."""
+    return fade(mix(noise(0.35, 900, 4000) * 0.6, tone(700, 0.35, end=300) * 0.2), 0.02, 0.2)
+
+
+@sound
+def hook_bite():
+    """The prongs striking home: a metal clink over a knock."""
+    return mix(thump(160, 0.06), chime((2300, 3100), 0.12) * 0.5, burst(0.015, 2000, 7000) * 0.5)

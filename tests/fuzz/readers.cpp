@@ -18,6 +18,7 @@ void readLocalization(Input input);
 void readPreferences(Input input);
 void readPng(Input input);
 void readGltf(Input input);
+void readVideo(Input input);
 
 namespace {
 
@@ -35,6 +36,7 @@ constexpr Reader readers[] = {
     {"preferences", readPreferences},
     {"png", readPng},
     {"gltf", readGltf},
+    {"video", readVideo},
 };
 
 void (*chosen)(Input input) = nullptr;

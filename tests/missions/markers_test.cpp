@@ -48,11 +48,62 @@ TEST_F(ObjectiveMarkers, SitOnTheTargetOrPointToItsSide)
     EXPECT_TRUE(marker->onScreenIcon->activeSelf());
     EXPECT_NEAR(marker->iconTransform->position().x, 640, 10);
 
-    const float rightBorder = 640 * (1 + viewer->iconOffset);
-    for (const Vec3 toTheRight : {Vec3(50, 0, 10), Vec3(10, 0, -30)}) {
-        placeInView(toTheRight);
-        EXPECT_TRUE(marker->offScreenIcon->activeSelf());
-        EXPECT_NEAR(marker->iconTransform->position().x, rightBorder, 1);
+    // Straight to the right of the middle: at the frame's right edge, level with the middle.
+    placeInView({50, 0, 0.5f});
+    EXPECT_TRUE(marker->offScreenIcon->activeSelf());
+    EXPECT_FALSE(marker->onScreenIcon->activeSelf());
+    EXPECT_NEAR(marker->iconTransform->position().x, 640 * (1 + viewer->iconOffset), 1);
+    EXPECT_NEAR(marker->iconTransform->position().y, 360, 2);
+}
+
+// On an overlay a point behind the camera is turned round before it is taken from the middle, and on a camera's
+// canvas after: the same target puts the arrow at different places of the frame.
+TEST_F(ObjectiveMarkers, PointBehindTheCameraByEachCanvassRule)
+{
+    markers->addElementToScreenObjectiveList(target, {.objectiveIconName = "Objective", .showOffScreen = true});
+    const auto marker = viewer->objectiveList.first();
+    const Vec3 behindRight(10, 0, -30);
+    const Vec2 half = Screen::size() / 2;
+    const Vec2 frame = half * viewer->iconOffset;
+
+    placeInView(behindRight);
+    const Vec3 seen = viewer->mainCamera->worldToScreenPoint(target->transform()->position());
+    ASSERT_LT(seen.z, 0);
+    const Vec2 overlayWay = -seen.xy() - half;
+    const Vec2 overlayArrow = marker->iconTransform->position().xy() - half;
+    EXPECT_TRUE(marker->offScreenIcon->activeSelf());
+    EXPECT_NEAR(std::atan2(overlayArrow.y, overlayArrow.x), std::atan2(overlayWay.y, overlayWay.x), 0.02f);
+    EXPECT_TRUE(std::abs(std::abs(overlayArrow.x) - frame.x) < 1 || std::abs(std::abs(overlayArrow.y) - frame.y) < 1)
+        << "the arrow lies on the frame";
+
+    viewer->usingScreenSpaceCamera = true;
+    viewer->mainCanvasSizeDelta = Vec2(1280, 720);
+    viewer->halfMainCanvasSizeDelta = Vec2(640, 360);
+    world.step(3);
+    const Vec3 viewport = viewer->mainCamera->worldToViewportPoint(target->transform()->position());
+    const Vec2 cameraWay = -(Vec2(viewport.x * 1280, viewport.y * 720) - Vec2(640, 360));
+    const Vec2 cameraArrow = marker->iconTransform->anchoredPosition();
+    EXPECT_NEAR(std::atan2(cameraArrow.y, cameraArrow.x), std::atan2(cameraWay.y, cameraWay.x), 0.02f);
+    EXPECT_GT(cameraArrow.x, 0) << "turned round after centring, a target behind and to the right points right";
+    EXPECT_LT(overlayArrow.x, 0) << "turned round before centring, it points left";
+}
+
+// Wherever the target lies, the arrow keeps inside the frame: 90 % of the way out on a 1920 x 1080 screen.
+TEST_F(ObjectiveMarkers, KeepTheirArrowsInsideTheFrame)
+{
+    Screen::setResolution(1920, 1080, false);
+    viewer->iconOffset = 0.9f;
+    markers->addElementToScreenObjectiveList(target, {.objectiveIconName = "Objective", .showOffScreen = true});
+    const auto marker = viewer->objectiveList.first();
+    for (int yaw = 0; yaw < 360; yaw += 15) {
+        placeInView(Quat::euler(0, float(yaw), 0) * Vec3(0, 0, 40) + Vec3(0, yaw % 2 ? 5.0f : -5.0f, 0));
+        if (!marker->offScreenIcon->activeSelf()) continue;
+        const Vec3 at = marker->iconTransform->position();
+        EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << yaw;
+        EXPECT_GE(at.x, 96 - 0.5f) << yaw;
+        EXPECT_LE(at.x, 1824 + 0.5f) << yaw;
+        EXPECT_GE(at.y, 54 - 0.5f) << yaw;
+        EXPECT_LE(at.y, 1026 + 0.5f) << yaw;
     }
 }
 

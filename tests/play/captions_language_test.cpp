@@ -1,4 +1,5 @@
 // The Training Ground's captions and signs, and the player's menus, read in the language chosen in the pause menu.
+#include "input/actions/inputManager.h"
 #include "input/rebinding/editButtonInput.h"
 #include "inventory/manager/inventoryManager.h"
 #include "inventory/quick_access/inventoryMenuIconElement.h"
@@ -86,7 +87,7 @@ TEST_P(PlayCaptionsLanguage, EveryCaptionAndSignIsInSpanishOnceChosenAndInEnglis
     EXPECT_TRUE(shown->activeInHierarchy());
 
     // Those whose English is also their Spanish, names among them.
-    const std::set<std::string> same{"2.5D", "Mara"};
+    const std::set<std::string> same{"2.5D", "Mara", "Tomas"};
     for (const auto& [path, text] : english) {
         ASSERT_TRUE(spanish.contains(path)) << path;
         if (!same.contains(text)) EXPECT_NE(spanish.at(path), text) << path << " is not translated";
@@ -101,11 +102,16 @@ TEST(BindingsLanguage, EveryActionOfTheKeyBindingsPageIsNamedInSpanish)
         play.user.click(widget);
         play.world.step(3);
     };
-    // Each row's name, by its group and place.
+    // Each row's name, by its group and place, among the groups that have a page of the menu.
     const auto names = [] {
+        const auto& pages = findInScene<inputManager>()->multiAxesEditButtonInputList;
+        const auto listed = [&](int group) {
+            return group >= 0 && group < int(pages.size()) && pages[group]->multiAxesEditPanelActive;
+        };
         std::map<std::pair<int, int>, std::string> rows;
         for (const auto& row : findAllInScene<editButtonInput>(Inactive::include))
-            if (row->editButtonInputActive && row->object()->activeSelf() && row->actionNameText)
+            if (row->editButtonInputActive && row->object()->activeSelf() && row->actionNameText &&
+                listed(row->multiAxesIndex))
                 rows[{row->multiAxesIndex, row->axesIndex}] = row->actionNameText->text();
         return rows;
     };

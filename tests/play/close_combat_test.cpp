@@ -30,7 +30,7 @@ Ref<RectTransform> barOf(const Ref<playerController>& player, std::string_view o
 
 class PlayCloseCombat : public testing::Test, public PlaySession {
 protected:
-    Ref<health> dummy = findObject("Middle Dummy")->getComponent<health>();
+    Ref<health> dummy = findObject("Lot 6/Middle Dummy")->getComponent<health>();
     Ref<closeCombatSystem> combat = player->getComponent<closeCombatSystem>();
 
     void faceDummy() { goTo(closeCombatLot, {0, 0, -0.9f}); }
@@ -347,8 +347,8 @@ TEST_F(PlayCloseCombat, AfterACheckpointThePlayerComesBackThere)
 
 TEST_F(PlayCloseCombat, TheBarOfTheDummyInFrontIsDrawnOverThoseOfTheTargetsBehindIt)
 {
-    const auto left = barOf(player, "Left Dummy");
-    const auto middle = barOf(player, "Middle Dummy");
+    const auto left = barOf(player, "Lot 6/Left Dummy");
+    const auto middle = barOf(player, "Lot 6/Middle Dummy");
     ASSERT_TRUE(left && middle);
 
     // Seen along the row from its left end, the left dummy stands in front of the middle one; it was made earlier, and
@@ -386,7 +386,7 @@ protected:
     PlaySession session{60, screen.x != 1280};
     const Ref<Transform> lot = findObject("Lot " + std::to_string(closeCombatLot))->transform();
     const Vec3 partner = lot->inverseTransformPoint(findObject("Sparring Partner/Character")->transform()->position());
-    const Vec3 target = lot->inverseTransformPoint(findObject("Target Dummy")->transform()->position());
+    const Vec3 target = lot->inverseTransformPoint(findObject("Lot 6/Target Dummy")->transform()->position());
     const Spot spots[8] = {{"the street", {0, 0, -10}, 0},
                            {"the way in", {-4, 0, -9}, 20},
                            {"the left dummy", {-3, 0, -0.9f}, 0},
@@ -395,7 +395,8 @@ protected:
                            {"the target dummy", target + Vec3(0, 0, -0.9f), 0},
                            {"in front of the partner", partner + Vec3(0, 0, -0.9f), 0},
                            {"behind the partner", partner + Vec3(0, 0, 0.9f), 180}};
-    static constexpr std::string_view dummies[] = {"Left Dummy", "Middle Dummy", "Right Dummy", "Target Dummy"};
+    static constexpr std::string_view dummies[] = {"Lot 6/Left Dummy", "Lot 6/Middle Dummy", "Lot 6/Right Dummy",
+                                                   "Lot 6/Target Dummy"};
 
     void SetUp() override
     {
@@ -434,8 +435,8 @@ protected:
 TEST_P(CloseCombatBars, NoBarLiesOverAnother)
 {
     ASSERT_TRUE(barOf(session.player, "Sparring Partner/Character"));
-    const std::string_view owners[] = {"Sparring Partner/Character", "Left Dummy", "Middle Dummy", "Right Dummy",
-                                       "Target Dummy"};
+    const std::string_view owners[] = {"Sparring Partner/Character", "Lot 6/Left Dummy", "Lot 6/Middle Dummy",
+                                       "Lot 6/Right Dummy", "Lot 6/Target Dummy"};
     for (const Spot& spot : spots) {
         stand(spot);
         for (int first = 0; first < std::ssize(owners); ++first) {
@@ -455,11 +456,11 @@ TEST_P(CloseCombatBars, NoBarLiesOverAnother)
 // lie one over another, looked at end on, the nearer is drawn over the further, as a test above shows.)
 TEST_P(CloseCombatBars, TheTargetDummysBarReadsApartFromTheRowsFromEverySide)
 {
-    const std::string_view row[] = {"Left Dummy", "Middle Dummy", "Right Dummy"};
+    const std::string_view row[] = {"Lot 6/Left Dummy", "Lot 6/Middle Dummy", "Lot 6/Right Dummy"};
     const auto overlap = [](const std::optional<Box>& one, const std::optional<Box>& other) {
         return one && other && one->overlaps(*other);
     };
-    const Vec3 right = lot->inverseTransformPoint(findObject("Right Dummy")->transform()->position());
+    const Vec3 right = lot->inverseTransformPoint(findObject("Lot 6/Right Dummy")->transform()->position());
     const Vec3 between = (right + target).withY(0) / 2;
     int apart = 0;
     for (float x = -9; x <= 9; x += 3)
@@ -473,7 +474,7 @@ TEST_P(CloseCombatBars, TheTargetDummysBarReadsApartFromTheRowsFromEverySide)
                 for (int n = 0; n < 3; ++n) bars[n] = barBox(row[n]);
                 if (overlap(bars[0], bars[1]) || overlap(bars[1], bars[2]) || overlap(bars[0], bars[2])) continue;
                 ++apart;
-                const auto own = barBox("Target Dummy");
+                const auto own = barBox("Lot 6/Target Dummy");
                 for (int n = 0; n < 3; ++n)
                     EXPECT_FALSE(overlap(own, bars[n]))
                         << where(spot) << " at " << toText(spot.at) << fmt::format(" facing {:.0f}", spot.heading)

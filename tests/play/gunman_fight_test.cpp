@@ -73,8 +73,14 @@ TEST_F(PlayGunman, GoesRoundTheLowWallDrawsFiresRunsDryAndReloads)
     ASSERT_TRUE(world.runUntil([&] { return ownHealth->healthAmount < ownHealth->maxHealthAmount; }, 10s));
     EXPECT_FLOAT_EQ(ownHealth->mainShieldSystem->shieldAmount, 0);
 
-    // A magazine runs dry, the guard reloads and fires on.
-    ASSERT_TRUE(world.runUntil([&] { return rifle->isWeaponReloading(); }, 10s));
+    // A magazine runs dry, the guard reloads and fires on. The player is patched up as he stands: how many of the
+    // rounds hit is the spread's luck, and a run of hits could end him before the magazine (some 13 s) is empty.
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            ownHealth->healthAmount = ownHealth->maxHealthAmount;
+            return rifle->isWeaponReloading();
+        },
+        20s));
     EXPECT_TRUE(world.runUntil([&] { return !rifle->isWeaponReloading(); }, 3s));
     const int reloaded = rifle->getWeaponClipSize();
     EXPECT_EQ(reloaded, fullClip);

@@ -2,6 +2,7 @@
 // player and shows the gunmen, and the map menu opens, zooms, is dragged and closes.
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
+#include "inventory/crafting/menu/craftingUISystem.h"
 #include "inventory/manager/inventoryManager.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
@@ -173,6 +174,10 @@ TEST_F(MapInPlay, AGamepadsBumpersTurnBetweenTheInventoryAndTheMap)
     EXPECT_FALSE(map->mapOpened);
     EXPECT_TRUE(inventory->inventoryOpened);
 
+    // Left of the inventory is the last of the menus, crafting, and left of that the map.
+    user.press(GamepadButton::LeftBumper);
+    world.run(1s);
+    EXPECT_TRUE(findInScene<craftingUISystem>(Inactive::include)->menuOpened);
     user.press(GamepadButton::LeftBumper);
     world.run(1s);
     ASSERT_TRUE(map->mapOpened);

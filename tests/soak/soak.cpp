@@ -40,16 +40,66 @@ constexpr double longestAbsence = 4;
 /// Time in the place between restarts, so that each restart leaves what play makes behind it.
 constexpr double playBetweenRestarts = 1;
 
-/// Keys besides those that walk and fight: using, views, weapons, powers, menus and the odd key that means nothing.
-constexpr std::array otherKeys{
-    KeyCode::E,           KeyCode::V,       KeyCode::R,      KeyCode::H,        KeyCode::F,      KeyCode::Q,
-    KeyCode::G,           KeyCode::X,       KeyCode::Z,      KeyCode::T,        KeyCode::B,      KeyCode::I,
-    KeyCode::J,           KeyCode::K,       KeyCode::L,      KeyCode::M,        KeyCode::N,      KeyCode::O,
-    KeyCode::P,           KeyCode::U,       KeyCode::Y,      KeyCode::Tab,      KeyCode::Return, KeyCode::Escape,
-    KeyCode::Semicolon,   KeyCode::Alpha1,  KeyCode::Alpha2, KeyCode::Alpha3,   KeyCode::Alpha4, KeyCode::Alpha5,
-    KeyCode::Alpha6,      KeyCode::Alpha7,  KeyCode::Alpha8, KeyCode::Alpha9,   KeyCode::Alpha0, KeyCode::Space,
-    KeyCode::LeftControl, KeyCode::LeftAlt, KeyCode::Mouse2, KeyCode::CapsLock, KeyCode::Quote,  KeyCode::Slash,
-    KeyCode::Mouse3};
+/// Keys besides those that walk and fight: using, views, weapons, melee weapons, powers, the hook, menus and the odd
+/// key that means nothing.
+constexpr std::array otherKeys{KeyCode::E,
+                               KeyCode::V,
+                               KeyCode::R,
+                               KeyCode::H,
+                               KeyCode::F,
+                               KeyCode::Q,
+                               KeyCode::G,
+                               KeyCode::X,
+                               KeyCode::Z,
+                               KeyCode::T,
+                               KeyCode::B,
+                               KeyCode::I,
+                               KeyCode::J,
+                               KeyCode::K,
+                               KeyCode::L,
+                               KeyCode::M,
+                               KeyCode::N,
+                               KeyCode::O,
+                               KeyCode::P,
+                               KeyCode::U,
+                               KeyCode::Y,
+                               KeyCode::Tab,
+                               KeyCode::Return,
+                               KeyCode::Escape,
+                               KeyCode::Semicolon,
+                               KeyCode::Alpha1,
+                               KeyCode::Alpha2,
+                               KeyCode::Alpha3,
+                               KeyCode::Alpha4,
+                               KeyCode::Alpha5,
+                               KeyCode::Alpha6,
+                               KeyCode::Alpha7,
+                               KeyCode::Alpha8,
+                               KeyCode::Alpha9,
+                               KeyCode::Alpha0,
+                               KeyCode::Space,
+                               KeyCode::LeftControl,
+                               KeyCode::LeftAlt,
+                               KeyCode::Mouse2,
+                               KeyCode::CapsLock,
+                               KeyCode::Quote,
+                               KeyCode::Slash,
+                               KeyCode::F6,
+                               KeyCode::F7,
+                               KeyCode::F8,
+                               KeyCode::F9,
+                               KeyCode::Insert,
+                               KeyCode::Home,
+                               KeyCode::End,
+                               KeyCode::PageDown,
+                               KeyCode::F11,
+                               KeyCode::F12,
+                               KeyCode::RightBracket,
+                               KeyCode::Delete,
+ KeyCode::Mouse3};
+
+/// A puzzle's keys, which push its piece only while it is used.
+constexpr std::array puzzleKeys{KeyCode::KeypadPlus, KeyCode::KeypadMinus};
 
 void post(DeviceEvent event)
 {
@@ -282,7 +332,9 @@ RandomPlayer::Action RandomPlayer::fight()
 
 RandomPlayer::Action RandomPlayer::pressKey()
 {
-    const KeyCode key = otherKeys[below(otherKeys.size())];
+    const int index = below(otherKeys.size() + puzzleKeys.size());
+    const KeyCode key =
+        index < static_cast<int>(otherKeys.size()) ? otherKeys[index] : puzzleKeys[index - otherKeys.size()];
     const int holdFrames = below(4) == 0 ? framesFor(0.2, 1.5) : 1;
     return {.name = fmt::format("pressing {}", keyCodeName(key)),
             .frames = holdFrames + framesFor(0.1, 0.6),

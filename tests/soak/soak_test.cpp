@@ -40,8 +40,16 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               {.name = "Free Climbing", .scene = "Training Ground", .spot = "Free Climbing/Approach"},
               // Before the ledge station's wall, in the garden behind Lot 9.
               {.name = "Ledges", .scene = "Training Ground", .spot = "Ledges/Approach"},
+              // Behind Lot 10: below the hook garden's south ring, the frame and the crates in view ahead.
+              {.name = "Hook Garden", .scene = "Training Ground", .spot = "Hook Garden/Approach"},
+              // Behind Lot 8: by the melee station's table of weapons, the dummies and the shield's stand ahead.
+              {.name = "Melee Station", .scene = "Training Ground", .spot = "Melee Station/Approach"},
               // Behind Lot 12: before the keypad terminal, by the hologram door, the computer and the padlock.
               {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"},
+              // Behind Lot 6: before the piano, by the table of shapes, the radio and the camera desk.
+              {.name = "Puzzle Garden", .scene = "Training Ground", .spot = "Puzzles/Piano/Stand"},
+              // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
+              {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"},
               // Behind Lot 6: in the lane between the walls to run along, by the beam, the drop and the dive's mark.
               {.name = "Parkour Station", .scene = "Training Ground", .spot = "Parkour/Wall Run/Approach"}},
              Settings::fromEnvironment());

@@ -1,6 +1,7 @@
 #include "support/PlaySession.h"
 
 #include "core/utilities/TVN_Utils.h"
+#include "missions/tutorials/playerTutorialSystem.h"
 
 namespace Torvane {
 
@@ -10,6 +11,9 @@ PlaySession::PlaySession(double framesPerSecond, bool phone)
     if (phone) TestUser::usePhone();
     world.loadScene("Training Ground");
     player = TVN_Utils::findMainPlayerOnScene()->getComponent<playerController>();
+    // Each station's tutorial opens the first time a player comes up to it, and holds him until he reads on: a test of
+    // a station plays it as one who has read them. tests/play/tutorials_test.cpp plays them.
+    if (const auto tutorials = findInScene<playerTutorialSystem>()) tutorials->setTutorialsEnabledState(false);
 
     // The player's input wakes up a moment after the scene starts.
     world.run(0.6s);

@@ -14,8 +14,11 @@ public:
 
     List<Shared<powerInfo>> powerInfoList;
 
-    // TODO(abilities): fire the enable event of the first power of that name
-    void enableGeneralPower(std::string powerName) {}
+    /// The enable event of the first power of that name.
+    void enableGeneralPower(std::string powerName);
+    /// The disable event of the first power of that name.
+    void disableGeneralPower(std::string powerName);
+    void updateComponent() {}
 };
 
 }

@@ -66,12 +66,12 @@ void meleeAIBehavior::setUseRandomWalkEnabledState(bool state)
 
 void meleeAIBehavior::setOriginalUseRandomWalkEnabledState()
 {
-    mainAIMeleeCombatSystemBrain->randomWalkEnabled = mainAIMeleeCombatSystemBrain->originalRandomWalkEnabled;
+    mainAIMeleeCombatSystemBrain->setOriginalUseRandomWalkEnabledState();
 }
 
 bool meleeAIBehavior::isAIBehaviorAttackInProcess()
 {
-    return mainAIMeleeCombatSystemBrain->isAttackInProcess();
+    return mainAIMeleeCombatSystemBrain->isAIBehaviorAttackInProcess();
 }
 
 void meleeAIBehavior::checkNoWeaponsAvailableState()

@@ -3,35 +3,264 @@
 
 namespace Torvane {
 
-/// Makes a computer-controlled character fight with a carried melee weapon.
+class AINavMesh;
+class dashSystem;
+class findObjectivesSystem;
+class grabbedObjectMeleeAttackSystem;
+
+/// Makes a computer-controlled character fight with a carried melee weapon. It presses what a player's buttons
+/// press on the character's armed-combat component (draw or sheathe, attack by type, block, drop) and moves only
+/// through its brain and navigation. Beside the side actions that every combat brain shares (random walk, roll,
+/// jump, timed pause, waiting for a turn) it keeps a block cycle that takes turns with the roll, blocks when the
+/// target swings, plays whole combos or single attacks, attacks from afar with a thrown weapon, and looks for a
+/// weapon in the level when it has none.
 class AIMeleeCombatSystemBrain : public Component {
 public:
+    bool combatSystemEnabled = true;
+
+    // Attacks
+    bool attackEnabled = false;
+    List<std::string> meleeAttackTypes;  ///< The attack types it may use, by name.
+    List<int> meleeAttackTypesAmount;  ///< Attacks of a full combo, per type; taken from the weapon once drawn.
+    bool makeFullCombos = false;
+    bool useWaitTimeBetweenFullCombos = false;
+    float minRandomTimeBetweenFullCombos = 0;
+    float maxRandomTimeBetweenFullCombos = 0;
+    bool useRandomAttack = false;
+    bool useAlwaysSameAttackType = false;
+    std::string sameAttackTypeName;
+    bool alternateAttackTypes = false;
+    bool useRandomTimeBetweenAttacks = false;
+    float minRandomTimeBetweenAttacks = 0;
+    float maxRandomTimeBetweenAttacks = 0;
+    float minTimeBetweenAttacks = 0;  ///< Seconds, without a random interval.
+    bool keepWeaponsIfNotTargetsToAttack = false;  ///< Sheathes on a reset.
+    bool canDropWeaponExternallyEnabled = true;
+    bool drawRandomWeaponOnWeaponDrop = false;
+
+    // Block cycle
+    bool blockEnabled = false;
+    Vec2 randomBlockWaitTime;  ///< Seconds.
+    Vec2 randomBlockDuration;
+
+    // Rolls
+    bool rollEnabled = false;
+    Vec2 randomRollWaitTime;
+    float minWaitTimeAfterRollActive = 1.3f;
+    List<Vec2> rollMovementDirectionList;
+
+    // Random walk
     bool randomWalkEnabled = false;
-    bool originalRandomWalkEnabled = false;
+    Vec2 randomWalkWaitTime;
+    Vec2 randomWalkDuration;
+    Vec2 randomWalkRadius;
+
+    // Jump towards the target
+    bool jumpToTargetOnRangeDistance = false;
+    Vec2 rangeDistanceToJumpToTarget;
+    bool avoidAttackOnAir = true;
+    float minTimeToJumpAgain = 4;
+    bool useJumpProbability = false;
+    float jumpProbability = 0;  ///< 0 to 100.
+    bool setNewJumpForce = false;
+    float newJumpForce = 0;
+    bool setNewJumpForceMinDistance = false;
+    float newJumpForceMinDistance = 0;
+
+    // Attacks from afar, with a weapon to throw
+    float meleeAttackAtDistanceRate = 0;  ///< Seconds between throws.
+    Event<> eventToStartAimMeleeWeapon;
+    Event<> eventToStopAimMeleeWeapon;
+    Event<> eventToMeleeAttackAtDistance;
+    float minWaitTimeToAimMeleeWeaponAfterDraw = 2;
+
+    bool checkIfAttackInProcessBeforeCallingNextAttack = true;
+    bool changeWaitToActivateAttackEnabled = true;
+    bool activateRandomWalkIfWaitToActivateAttackActive = false;
+
+    // Blocking when the target swings
+    bool checkCurrentTargetState = false;
+    bool activateBlockIfTargetAttack = false;
+    float probabilityToActiveBlockIfTargetAttack = 100;  ///< 0 to 100.
+    float reactionTimeToActiveBlockIfTargetAttack = 0;  ///< Seconds from the target's swing to the guard.
+    Vec2 randomBlockDurationIfTargetAttack;
+    Vec2 randomWaitTimeToActivateBlockIfTargetAttack;  ///< Seconds before it may block a swing again.
+    bool useEventToCancelAttackToActivateAutoBlock = false;
+    Event<> eventToCancelAttackToActivateBlock;
+
+    // Without weapons
+    bool searchWeaponsPickupsOnLevelIfNoWeaponsAvailable = false;
+    bool useMaxDistanceToGetPickupWeapon = false;
+    float maxDistanceToGetPickupWeapon = 0;
+    bool ignoreCheckIfUsableWeaponsTemplateListActive = false;
+    bool useEventOnNoWeaponToPickFromScene = false;
+    Event<> eventOnNoWeaponToPickFromScene;
+    bool useEventsOnNoWeaponsAvailable = false;
+    bool useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene = false;
+    Event<> eventOnNoWeaponsAvailable;
+
+    // Stealing the target's weapon
+    bool stealWeaponFromCurrentTarget = false;
+    float probabilityToStealWeapon = 0;  ///< 0 to 100.
+    bool stealWeaponOnlyIfNotPickupsLocated = false;
+    bool useMaxDistanceToStealWeapon = false;
+    float maxDistanceToGetStealWeapon = 0;
+    bool useEventOnSteal = false;
+    Event<> eventOnStealWeapon;
+
+    bool showDebugPrint = false;
+    bool showAttackDebugPrint = false;
+    bool useEventsOnCombatActive = false;
+    Event<> eventOnCombatActive;
+    Event<> eventOnCombatDeactivate;
+
+    Ref<grabbedObjectMeleeAttackSystem> mainGrabbedObjectMeleeAttackSystem;
+    Ref<dashSystem> mainDashSystem;
+    Ref<findObjectivesSystem> mainFindObjectivesSystem;
+    Ref<AINavMesh> mainAINavmeshManager;
+
+    // State
+    bool combatSystemActive = false;
+    bool weaponEquiped = false;
+    bool weaponInfoStored = false;
+    bool characterHasWeapons = false;
+    bool canDoAttack = false;
+    bool waitingForAttackActive = false;
+    float currentRandomTimeToAttack = 0;
+    bool waitingForFullComboComplete = false;
+    float currentRandomTimeToFullCombo = 0;
+    std::string currentComboNameSelected;
+    int currentAttackTypeIndex = 0;
+    int currentAttackIndex = 0;
+    int currentAttackTypeToAlternateIndex = 0;
+    float lastTimeAttack = 0;
+    bool insideMinDistanceToAttack = false;
     bool canUseAttackActive = false;
     bool behaviorStatesPaused = false;
-    bool weaponEquiped = false;
+    bool waitToActivateAttackActive = false;
 
-    // TODO(ai): the frame update of the melee brain
-    void updateAI() {}
-    // TODO(ai): the melee combat step
-    void updateMainMeleeBehavior() {}
-    // TODO(ai): enter or leave the attack distance
-    void updateInsideMinDistance(bool state) {}
-    // TODO(ai): draw or put away the melee weapon
-    void setDrawOrHolsterWeaponState(bool state) {}
-    // TODO(ai): drop the melee weapon
-    void dropWeapon() {}
-    // TODO(ai): reset the walk, block and combo state
-    void resetBehaviorStates() {}
-    // TODO(ai): switch the melee brain on or off
-    void setCombatSystemActiveState(bool state) {}
-    // TODO(ai): wait for a turn to attack
-    void setWaitToActivateAttackActiveState(bool state) {}
-    // TODO(ai): whether a melee attack is playing
-    bool isAttackInProcess() const { return false; }
-    // TODO(ai): look for melee weapons when none is carried
-    void checkNoMeleeWeaponsAvailableState() {}
+    // Block state
+    bool blockActive = false;
+    bool waitingBlockActive = false;
+    float lastTimeBlockActive = 0;
+    float currentBlockWaitTime = 0;
+    float currentBlockDuration = 0;
+    float lastTimeBlockWaitActive = 0;
+    int currentActionPriority = 1;  ///< 1 lets the block cycle start its wait, 2 the roll.
+
+    // Attack from afar
+    bool currentMeleeWeaponAtDistance = false;
+    bool aimingMeleeWeapon = false;
+    float lastTimeMeleeAttackAtDistance = 0;
+
+    // The target's swings
+    Ref<SceneObject> currentTarget;
+    Ref<SceneObject> previousTarget;
+    bool currentTargetAssigned = false;
+    Ref<grabbedObjectMeleeAttackSystem> targetGrabbedObjectMeleeAttackSystem;
+    bool targetCurrentlyAttacking = false;
+    bool targetPreviouslAttacking = false;
+    bool waitingToActivateBlockFromAttack = false;
+    float lastTimeWaitingToActivateBlockFromAttack = 0;
+    float currentWaitTimeToActivateBlockIfTargetAttack = 0;
+    float lastTimeBlockActiveFromAttack = 0;
+
+    bool checkIfDrawMeleeWeaponActive = false;
+
+    // Weapon search
+    bool searchingWeapon = false;
+    bool checkIfSearchWeapon = false;
+    Ref<SceneObject> currentWeaponToGet;
+    std::string currentWeaponNameToPick;
+    float lastTimeWeaponPicked = 0;
+    bool rollPaused = false;
+
+    // Shared routines
+    bool walkActive = false;
+    bool waitingWalkActive = false;
+    float lastTimeWaitWalkActive = 0;
+    float currentWalkTime = 0;
+    float lastTimeWalkActive = 0;
+    float currentWalkDuration = 0;
+    float currentWalkRadius = 0;
+    bool originalRandomWalkEnabled = false;
+    bool waitingRollActive = false;
+    float lastTimeRollActive = 0;
+    float lastTimeWaitRollActive = 0;
+    float currentRollWaitTime = 0;
+    float randomWaitTime = 0;
+    bool rollCoolDownActive = false;
+    float lastTimeJump = 0;
+    bool attackStatePaused = false;
+    float currentPauseAttackStateDuration = 0;
+    float lastTimeAttackPauseWithDuration = 0;
+
+    // Called through the behaviour adapter
+    void updateAI();
+    void updateMainMeleeBehavior();
+    void updateInsideMinDistance(bool state);
+    void resetBehaviorStates();
+    void dropWeapon();
+    void setCombatSystemActiveState(bool state);
+    void setWaitToActivateAttackActiveState(bool state);
+    void setOriginalUseRandomWalkEnabledState();
+    bool isAIBehaviorAttackInProcess() const;
+    void checkNoMeleeWeaponsAvailableState();
+    void setDrawOrHolsterWeaponState(bool state);
+
+    // Designer-wired
+    void setCurrentMeleeWeaponAtDistanceState(bool state);
+    void checkIfDrawMeleeWeaponAfterResumingAI();
+    void setSameAttackTypeNameValue(std::string newValue) { sameAttackTypeName = std::move(newValue); }
+    void setPauseRollState(bool state);
+    void pauseAttackDuringXTime(float newDuration);
+    void setUseRandomWalkEnabledState(bool state) { randomWalkEnabled = state; }
+    void updateMainMeleeAttack(bool newCanUseAttackActiveState) { canUseAttackActive = newCanUseAttackActiveState; }
+    void resetRollState();
+    void checkIfResetStatsOnRandomWalk();
+    void checkBlockState();
+    void setBehaviorStatesPausedState(bool state) { behaviorStatesPaused = state; }
+    bool isWeaponEquiped() const { return weaponEquiped; }
+    void resetAttackState() {}
+    void updateWeaponsAvailableState();
+
+    // Steps
+    void checkAttackState();
+    void useAttack(std::string attackType);
+    void setAimMeleeWeaponState(bool state);
+    void updateBlockState();
+    void resetBlockState();
+    void resetStates();
+    bool checkIfStealWeaponFromCurrentTarget();
+    void checkWalkState();
+    void resetRandomWalkState();
+    void checkRollState();
+    void checkJumpState();
+
+protected:
+    void onStart() override;
+
+private:
+    // The steps of a frame (updateAI)
+    void storeWeaponInfo();
+    void checkWeaponSearchProgress();
+    void finishWeaponSearch();
+    void watchCurrentTarget();
+    void checkBlockIfTargetAttack();
+    bool blockFromTargetAttackAllowed(float now);
+    // The steps of an attack (checkAttackState)
+    void checkAttackAtDistance(float now);
+    void chooseFullCombo();
+    void playFullComboAttack(float now);
+    void playSingleAttack(float now);
+    // The scene search for a weapon
+    bool searchWeaponOnScene();
+    bool tryToGetWeapon(Ref<SceneObject> weaponObject, std::string weaponName);
+    bool ownAttackInProcess() const;
+    bool carryingWeapon() const;
+    /// Text for the log; a literal makes no string until a line is written.
+    void print(std::string_view text) const;
+    void printAttack(std::string_view text) const;
 };
 
 }

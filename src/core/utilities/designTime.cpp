@@ -1,7 +1,7 @@
 #include "character/builders/ragdollBuilder.h"
 #include "core/utilities/TVN_Utils.h"
 #include "inventory/items/inventoryListManager.h"
-#include "melee/armed/simpleSliceSystem.h"
+#include "melee/slicing/simpleSliceSystem.h"
 #include "melee/slicing/surfaceToSlice.h"
 
 namespace Torvane {

@@ -10,6 +10,8 @@ public:
 
     // TODO(devices): the controlling player's movement axis while input is enabled
     Vec2 getCustomMovementAxis() const { return Vec2(); }
+    // TODO(devices): the controlling player's look axis while input is enabled
+    Vec2 getCustomMouseAxis() const { return Vec2(); }
 };
 
 }

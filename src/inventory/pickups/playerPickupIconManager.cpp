@@ -3,6 +3,7 @@
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
+#include "core/utilities/onScreen.h"
 #include "inventory/pickups/pickUpIcon.h"
 #include "inventory/pickups/pickUpManager.h"
 
@@ -178,17 +179,8 @@ void playerPickupIconManager::placeIcons()
         if (icon.paused) continue;
 
         const Vec3 targetPosition = icon.targetTransform->position();
-        Vec3 screenPoint;
-        bool onScreen = false;
-        if (usingScreenSpaceCamera) {
-            screenPoint = mainCamera->worldToViewportPoint(targetPosition);
-            onScreen =
-                screenPoint.z > 0 && screenPoint.x > 0 && screenPoint.x < 1 && screenPoint.y > 0 && screenPoint.y < 1;
-        } else {
-            screenPoint = mainCamera->worldToScreenPoint(targetPosition);
-            onScreen = screenPoint.z > 0 && screenPoint.x > 0 && screenPoint.x < screenWidth && screenPoint.y > 0 &&
-                       screenPoint.y < screenHeight;
-        }
+        const auto [screenPoint, onScreen] =
+            placeOnScreen(*mainCamera, targetPosition, usingScreenSpaceCamera, screenWidth, screenHeight);
         if (!onScreen) {
             if (icon.iconActive) setIconShown(icon, false);
             continue;

@@ -2,6 +2,7 @@
 
 #include "camera/rig/playerCamera.h"
 #include "core/utilities/TVN_Utils.h"
+#include "core/utilities/onScreen.h"
 #include "ui/map/mapCreator.h"
 #include "ui/map/objectiveIconInfo.h"
 
@@ -23,24 +24,6 @@ void showParts(const objectiveInfo& marker, MarkerParts parts)
     marker.onScreenIcon->setActive(parts.icon);
     marker.offScreenIcon->setActive(parts.arrow);
     marker.iconText->object()->setActive(parts.text);
-}
-
-/// Where a ray from the centre leaves a frame of that half size.
-Vec2 pointOnFrame(Vec2 direction, Vec2 halfSize)
-{
-    const bool leavesBySide = std::abs(direction.x) * halfSize.y > std::abs(direction.y) * halfSize.x;
-    if (leavesBySide) return direction * (halfSize.x / std::abs(direction.x));
-    return direction.y == 0 ? Vec2::zero : direction * (halfSize.y / std::abs(direction.y));
-}
-
-/// As `pointOnFrame`, for a target behind the camera. The middle of the frame's foot lies over the player's legs, and
-/// the way round to a target nearly straight behind him leads out there: its arrow goes to the foot's corner on the
-/// side that the target lies, the way to turn to it, and still points at it.
-Vec2 pointOnFrameBehind(Vec2 direction, Vec2 halfSize)
-{
-    const bool leavesByFoot = direction.y < 0 && std::abs(direction.x) * halfSize.y <= -direction.y * halfSize.x;
-    if (!leavesByFoot) return pointOnFrame(direction, halfSize);
-    return Vec2(direction.x < 0 ? -halfSize.x : halfSize.x, -halfSize.y);
 }
 
 }
@@ -187,103 +170,141 @@ void playerScreenObjectivesSystem::onPhysicsStep()
 
 void playerScreenObjectivesSystem::placeMarkers()
 {
-    if (!showObjectivesActive || showObjectivesPaused || !mainCamera || !player) return;
+    objectiveListCount = objectiveList.size();
+    if (!showObjectivesActive || showObjectivesPaused || objectiveListCount == 0 || !mainCamera || !player) return;
+
+    if (!usingScreenSpaceCamera) {
+        screenWidth = static_cast<float>(Screen::width());
+        screenHeight = static_cast<float>(Screen::height());
+    }
+    currenPlayerPosition = player->position();
 
     // A removal ends the pass, as its events may have changed anything.
-    for (const auto& marker : objectiveList) {
-        if (!marker->mapObject || !marker->iconTransform) {
-            removeElementFromListByPlayer(marker);
+    for (int index = 0; index < objectiveListCount; ++index) {
+        currentObjective = objectiveList[index];
+        if (!currentObjective->mapObject || !currentObjective->iconTransform) {
+            removeElementFromListByPlayer(currentObjective);
             return;
         }
 
-        const Ref<Transform> target = marker->mapObject->transform();
-        const Vec3 point = target->position() + target->up() * std::max(marker->iconOffset, 0.0f);
-        const float distance = Vec3::distance(player->position(), point);
+        const Ref<Transform> target = currentObjective->mapObject->transform();
+        currentMapObjectPosition = target->position();
+        if (currentObjective->iconOffset > 0) currentMapObjectPosition += target->up() * currentObjective->iconOffset;
+        currentDistace = Vec3::distance(currenPlayerPosition, currentMapObjectPosition);
 
-        if (marker->useCloseDistance && distance < marker->closeDistance) {
-            if (screenObjectivesManager) screenObjectivesManager->setPointReached(marker->ID);
-            removeElementFromListByPlayer(marker);
+        if (currentObjective->useCloseDistance && currentDistace < currentObjective->closeDistance) {
+            if (screenObjectivesManager) screenObjectivesManager->setPointReached(currentObjective->ID);
+            removeElementFromListByPlayer(currentObjective);
             return;
         }
-        placeMarker(*marker, point, distance);
+        placeMarker(*currentObjective);
     }
 }
 
-void playerScreenObjectivesSystem::placeMarker(objectiveInfo& marker, Vec3 point, float distance)
+void playerScreenObjectivesSystem::placeMarker(objectiveInfo& marker)
 {
-    const bool tooFar = hideObjectivesIfMaxDistanceReached && distance > maxDistanceToHideObjectives;
-    if (marker.showIconPaused || tooFar) {
-        showParts(marker, {});
+    if (marker.showIconPaused) {
+        hideMarker(marker);
         return;
     }
 
-    const Vec2 half = halfViewSize();
-    const Vec3 projected =
-        usingScreenSpaceCamera ? mainCamera->worldToViewportPoint(point) : mainCamera->worldToScreenPoint(point);
-    const Vec2 inView = usingScreenSpaceCamera
-                            ? Vec2(projected.x * mainCanvasSizeDelta.x, projected.y * mainCanvasSizeDelta.y)
-                            : projected.xy();
-    const Vec2 fromCenter = inView - half;
-    const bool targetOnScreen = projected.z > 0 && std::abs(fromCenter.x) < half.x && std::abs(fromCenter.y) < half.y;
+    const ScreenPlace place =
+        placeOnScreen(*mainCamera, currentMapObjectPosition, usingScreenSpaceCamera, screenWidth, screenHeight);
+    screenPoint = place.point;
+    targetOnScreen = place.onScreen;
+
+    ignoreCurrentIconState = hideObjectivesIfMaxDistanceReached && currentDistace > maxDistanceToHideObjectives;
+    if (ignoreCurrentIconState) {
+        hideMarker(marker);
+        return;
+    }
 
     if (targetOnScreen)
-        showOnScreen(marker, fromCenter, distance);
-    else if (marker.showOffScreenIcon) {
-        const bool behind = projected.z < 0;
-        showAtBorder(marker, behind ? -fromCenter : fromCenter, behind, distance);  // Behind, it projects mirrored.
-    } else
+        showOnScreen(marker);
+    else if (marker.showOffScreenIcon)
+        showAtBorder(marker);
+    else if (marker.onScreenIcon->activeSelf() || marker.iconText->object()->activeSelf())
         showParts(marker, {.arrow = marker.offScreenIcon->activeSelf()});
 }
 
-void playerScreenObjectivesSystem::showOnScreen(objectiveInfo& marker, Vec2 fromCenter, float distance)
+void playerScreenObjectivesSystem::hideMarker(objectiveInfo& marker) const
+{
+    if (marker.offScreenIcon->activeSelf() || marker.onScreenIcon->activeSelf()) showParts(marker, {});
+}
+
+void playerScreenObjectivesSystem::showOnScreen(objectiveInfo& marker)
 {
     if (!marker.onScreenIcon->activeSelf()) {
         showParts(marker, {.icon = true, .text = marker.showDistance});
         marker.iconTransform->setRotation(Quat::identity);
+        // The text was turned against the arrow's turn; upright again with the icon.
         marker.iconText->transform()->setLocalRotation(Quat::identity);
     }
-    moveIcon(marker, fromCenter);
-    if (marker.showDistance) writeDistance(marker, distance);
+
+    if (usingScreenSpaceCamera) {
+        iconPosition2d = Vec2(screenPoint.x * mainCanvasSizeDelta.x, screenPoint.y * mainCanvasSizeDelta.y) -
+                         halfMainCanvasSizeDelta;
+        marker.iconTransform->setAnchoredPosition(iconPosition2d);
+    } else {
+        marker.iconTransform->setPosition(Vec3(screenPoint.x, screenPoint.y, 0));
+    }
+    if (marker.showDistance) writeDistance(marker, currentDistace);
 }
 
-void playerScreenObjectivesSystem::showAtBorder(objectiveInfo& marker, Vec2 direction, bool behind, float distance)
+/// The two kinds of canvas turn the point of a target behind the camera round at different moments: a camera's canvas
+/// after centring it, an overlay before.
+void playerScreenObjectivesSystem::showAtBorder(objectiveInfo& marker)
 {
     if (!marker.offScreenIcon->activeSelf()) showParts(marker, {.arrow = true, .text = marker.showDistanceOffScreen});
 
-    // Dead astern there is no side to point to.
-    const bool hasDirection = std::isfinite(direction.x) && std::isfinite(direction.y) && direction != Vec2::zero;
-    if (!hasDirection) direction = Vec2(1, 0);
+    if (usingScreenSpaceCamera) {
+        iconPosition2d = Vec2(screenPoint.x * mainCanvasSizeDelta.x, screenPoint.y * mainCanvasSizeDelta.y) -
+                         halfMainCanvasSizeDelta;
+        if (screenPoint.z < 0) iconPosition2d = -iconPosition2d;
+        screenBounds = Vec3(halfMainCanvasSizeDelta * iconOffset, 0);
+    } else {
+        if (screenPoint.z < 0) screenPoint = -screenPoint;
+        screenCenter = Vec3(screenWidth, screenHeight, 0) / 2;
+        iconPosition2d = screenPoint.xy() - screenCenter.xy();
+        screenBounds = screenCenter * iconOffset;
+    }
 
-    const Vec2 frame = halfViewSize() * iconOffset;
-    moveIcon(marker, behind ? pointOnFrameBehind(direction, frame) : pointOnFrame(direction, frame));
-    marker.iconTransform->setRotation(Quat::euler(0, 0, std::atan2(direction.y, direction.x) * Math::radToDeg - 90));
+    angle = std::atan2(iconPosition2d.y, iconPosition2d.x) - 1.5707964f;
+    cos = std::cos(angle);
+    sin = -std::sin(angle);
+    m = cos / sin;
 
-    if (!marker.showDistanceOffScreen) return;
-    writeDistance(marker, distance);
+    // Where the ray from the centre towards the target leaves the frame.
+    iconPosition2d.y = cos > 0 ? screenBounds.y : -screenBounds.y;
+    iconPosition2d.x = iconPosition2d.y / m;
+    if (iconPosition2d.x > screenBounds.x) {
+        iconPosition2d = Vec2(screenBounds.x, m * screenBounds.x);
+    } else if (iconPosition2d.x < -screenBounds.x) {
+        iconPosition2d = Vec2(-screenBounds.x, m * -screenBounds.x);
+    }
+    // Straight up or down there is no slope: the ray leaves by the middle of the top or the foot.
+    if (!std::isfinite(iconPosition2d.x)) iconPosition2d.x = 0;
+    if (!std::isfinite(iconPosition2d.y)) iconPosition2d.y = cos > 0 ? screenBounds.y : -screenBounds.y;
+
+    if (usingScreenSpaceCamera)
+        marker.iconTransform->setAnchoredPosition(iconPosition2d);
+    else
+        marker.iconTransform->setPosition(
+            Vec3(screenCenter.x + iconPosition2d.x, screenCenter.y + iconPosition2d.y, 0));
+    marker.iconTransform->setRotation(Quat::euler(vector3Forward * (angle * 57.29578f)));
+
+    if (marker.showDistanceOffScreen) writeDistance(marker, currentDistace);
     marker.iconText->transform()->setRotation(Quat::identity);
 }
 
-/// In canvas units on a camera's canvas, and otherwise in pixels.
-Vec2 playerScreenObjectivesSystem::halfViewSize() const
-{
-    return usingScreenSpaceCamera ? halfMainCanvasSizeDelta : Screen::size() / 2;
-}
-
-void playerScreenObjectivesSystem::moveIcon(objectiveInfo& marker, Vec2 fromCenter) const
-{
-    if (usingScreenSpaceCamera)
-        marker.iconTransform->setAnchoredPosition(fromCenter);
-    else
-        marker.iconTransform->setPosition(Vec3(fromCenter + halfViewSize()));
-}
-
-void playerScreenObjectivesSystem::writeDistance(objectiveInfo& marker, float distance) const
+void playerScreenObjectivesSystem::writeDistance(objectiveInfo& marker, float distance)
 {
     const float change = std::abs(marker.lastDistance - distance);
     if (marker.lastDistance != 0 && change <= minDifferenceToUpdateDistanceToObject) return;
 
     marker.lastDistance = distance;
-    marker.iconText->setText(toText(Math::roundToInt(distance)));
+    stringField = toText(Math::roundToInt(distance));
+    marker.iconText->setText(stringField);
 }
 
 }

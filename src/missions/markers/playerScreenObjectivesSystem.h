@@ -43,6 +43,27 @@ public:
     bool mainPanelParentLocated = false;
     bool mainPanelParentChecked = false;
 
+    // The step's working values, kept here so that placing the markers allocates nothing
+    Vec3 currentMapObjectPosition;
+    float currentDistace = 0;
+    Vec3 screenPoint;
+    bool targetOnScreen = false;
+    Vec3 screenCenter;
+    float angle = 0;  ///< Radians, of the arrow.
+    float cos = 0;
+    float sin = 0;
+    float m = 0;
+    Vec3 screenBounds;
+    Shared<objectiveInfo> currentObjective;
+    Vec2 iconPosition2d;
+    float screenWidth = 0;
+    float screenHeight = 0;
+    std::string stringField;
+    int objectiveListCount = 0;
+    Vec3 currenPlayerPosition;
+    Vec3 vector3Forward{0, 0, 1};
+    bool ignoreCurrentIconState = false;  ///< The current marker is hidden by the distance limit.
+
     /// Marks an object for this player, unless it is marked already.
     void addElementToPlayerList(Ref<SceneObject> obj, const screenObjectivesSystem::markerSettings& settings,
                                 const sharingSettings& sharing);
@@ -72,12 +93,11 @@ private:
     void addObjectiveToMap(Ref<SceneObject> obj, int buildingIndex);
     /// Moves every marker to its object's place on the screen, or to the border.
     void placeMarkers();
-    void placeMarker(objectiveInfo& marker, Vec3 point, float distance);
-    void showOnScreen(objectiveInfo& marker, Vec2 fromCenter, float distance);
-    void showAtBorder(objectiveInfo& marker, Vec2 direction, bool behind, float distance);
-    void moveIcon(objectiveInfo& marker, Vec2 fromCenter) const;
-    void writeDistance(objectiveInfo& marker, float distance) const;
-    Vec2 halfViewSize() const;
+    void placeMarker(objectiveInfo& marker);
+    void hideMarker(objectiveInfo& marker) const;
+    void showOnScreen(objectiveInfo& marker);
+    void showAtBorder(objectiveInfo& marker);
+    void writeDistance(objectiveInfo& marker, float distance);
 };
 
 }

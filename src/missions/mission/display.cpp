@@ -2,6 +2,7 @@
 
 #include "character/playerComponentsManager.h"
 #include "character/states/playerStatesManager.h"
+#include "missions/hud/countdownText.h"
 #include "missions/hud/showGameInfoHud.h"
 #include "ui/localization/missionLocalizationManager.h"
 #include "ui/map/mapObjectInformation.h"
@@ -9,14 +10,6 @@
 namespace Torvane {
 
 namespace {
-
-/// The remaining time as minutes and seconds, two digits at least each: 125.7 s is 02:05.
-std::string timeText(float totalSeconds)
-{
-    const int minutes = static_cast<int>(std::floor(totalSeconds / 60));
-    const int seconds = static_cast<int>(std::floor(totalSeconds - 60.0f * minutes));
-    return fmt::format("{:02}:{:02}", minutes, seconds);
-}
 
 Ref<Text> textOf(Ref<SceneObject> element)
 {
@@ -37,7 +30,7 @@ void objectiveEventSystem::onUpdate()
     if (useTimeLimit) {
         totalSecondsTimer -= Time::delta() * timerSpeed;
         // A HUD without a timer text still counts the time down; it only has nothing to write it on.
-        if (screenTimerText) screenTimerText->setText(timeText(totalSecondsTimer));
+        if (screenTimerText) writeCountdown(*screenTimerText, totalSecondsTimer);
         if (secondTimerAudioElement.clip && totalSecondsTimer - 1 <= secondSoundTimerLowerThan &&
             std::fmod(totalSecondsTimer, 1.0f) < 0.1f)
             playSound(secondTimerAudioElement);
@@ -73,7 +66,7 @@ void objectiveEventSystem::setHudElements()
             if (!screenTimerText)
                 screenTimerText = textOf(gameInfoHudManager->getHudElement(timerPanelName, timerTextPanelName));
             if (screenTimerText) {
-                screenTimerText->setText(timeText(totalSecondsTimer));
+                writeCountdown(*screenTimerText, totalSecondsTimer);
                 setShown(screenTimerText->object(), true);
             } else {
                 Log::warning("WARNING: the HUD has no element {} in its group {}, so the mission {} counts its time "

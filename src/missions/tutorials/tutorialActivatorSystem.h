@@ -3,16 +3,18 @@
 
 namespace Torvane {
 
-/// Asks for a tutorial by name, with a word appended, when its event is wired.
+/// Asks for a tutorial by name from a designer's event: its name and a word after it, so that "Jump" asks for
+/// "Jump Controls".
 class tutorialActivatorSystem : public Component {
 public:
-    // Settings
-    bool tutorialEnabled = true;  ///< Off on a vehicle that the character becomes, so that its tutorial stays away.
+    bool tutorialEnabled = true;
     std::string tutorialName;
-    std::string extraString = "Controls";
-
-    // State
+    std::string extraString = "Controls";  ///< Left out when empty.
     Ref<SceneObject> currentPlayer;
+
+    /// The scene's first player tutorial component takes the request, whoever is passed.
+    void activateTutorial(Ref<SceneObject> newPlayer);
+    void setTutorialEnabledState(bool state) { tutorialEnabled = state; }
 };
 
 }

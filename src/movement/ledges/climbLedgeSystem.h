@@ -262,7 +262,7 @@ private:
     void detectLedgeOnAir();
     bool readLedgeZoneOnSurface(Ref<SceneObject> surface, Ref<SceneObject>& previous, bool& stopFlag);
     void activateGrabLedge();
-    void searchHoldPoint();
+    bool searchHoldPoint();
     void searchClimbPoint();
     void takeWeaponsAwayAndEndAim(bool carrying);
 

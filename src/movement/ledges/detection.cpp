@@ -89,7 +89,12 @@ void climbLedgeSystem::activateGrabLedge()
     stopHangFromLedge();
     setPlayerPauseState();
 
-    searchHoldPoint();
+    // A search that hits nothing would glide the body to wherever the hold point was left, which may be far
+    // across the map; the catch is let go instead, and the character falls on.
+    if (!searchHoldPoint()) {
+        resumePlayer();
+        return;
+    }
     searchClimbPoint();
 
     restart(adjustRoutine, adjustToHoldOnLedge());
@@ -100,7 +105,7 @@ void climbLedgeSystem::activateGrabLedge()
     if (useEvents) eventOnLedgeGrabbed();
 }
 
-void climbLedgeSystem::searchHoldPoint()
+bool climbLedgeSystem::searchHoldPoint()
 {
     const Transform& ray = *climbLedgeRayPosition;
     const Transform& body = *playerTransform;
@@ -116,12 +121,14 @@ void climbLedgeSystem::searchHoldPoint()
         // Up the wall's face until the rays pass over its edge: the last hit is the edge.
         Vec3 origin = ray.position();
         const Vec3 direction = ray.forward() + ray.up() * 0.05f;
+        bool found = false;
         for (int casts = 0; casts < searchCasts; ++casts) {
             if (!cast(origin, direction, climbLedgeRayDownDistance)) break;
             holdLedgeZone->setPosition(hit.point + up * ledgeGlides::holdPointRise);
+            found = true;
             origin += up * searchStep;
         }
-        return;
+        return found;
     }
 
     Vec3 origin;
@@ -136,15 +143,15 @@ void climbLedgeSystem::searchHoldPoint()
         direction = -climbLedgeRayDownPosition->up();
         step = body.forward() * searchStep;
     }
-    for (int casts = 0; casts < searchCasts; ++casts) {
-        if (cast(origin, direction, climbLedgeRayDownDistance)) {
-            holdLedgeZone->setPosition(hit.point + up * ledgeGlides::holdPointRise);
-            break;
-        }
+    bool found = false;
+    for (int casts = 0; casts < searchCasts && !found; ++casts) {
+        found = cast(origin, direction, climbLedgeRayDownDistance);
+        if (found) holdLedgeZone->setPosition(hit.point + up * ledgeGlides::holdPointRise);
         origin += step;
     }
     if (cast(body.position() + up * 0.5f, ray.forward(), climbLedgeRayDownDistance + 0.5f))
         surfaceFoundNormal = hit.normal;
+    return found;
 }
 
 void climbLedgeSystem::searchClimbPoint()

@@ -23,6 +23,16 @@ const AssetLoader clipLoader(&classOf<AudioClip>, AssetLoader::Lifetime::world, 
 
 }
 
+Ref<AudioClip> AudioClip::create(DecodedSound sound, std::string name)
+{
+    const std::int64_t frames = sound.samples.size() / std::max(sound.channels, 1);
+    auto clip = std::make_unique<AudioClip>();
+    clip->length_ = static_cast<float>(frames) / static_cast<float>(std::max(sound.sampleRate, 1));
+    clip->decoded_ = std::make_shared<const DecodedSound>(std::move(sound));
+    clip->setName(std::move(name));
+    return Assets::adopt(std::move(clip)).as<AudioClip>();
+}
+
 Ref<AudioClip> AudioClip::loadFile(const std::string& path)
 {
     const SoundFile sound(path);

@@ -13,7 +13,8 @@ public:
 
     // Settings
     bool waypointActive = false;  ///< Tracking runs; set in the scene to start before the first frame.
-    float lookAheadForTargetOffset = 5;
+    float lookAheadForTargetOffset =
+        5;  ///< Metres along the route ahead of the car's progress point that it steers at, before the speed term.
     float lookAheadForTargetFactor = 0.1f;
     float lookAheadForSpeedOffset = 10;
     float lookAheadForSpeedFactor = 0.2f;

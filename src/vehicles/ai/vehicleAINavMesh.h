@@ -25,7 +25,8 @@ public:
     float m_SteerSensitivity = 0.05f;  ///< Steering for each degree of target angle.
     float m_AccelSensitivity = 0.04f;
     float m_BrakeSensitivity = 1;
-    float m_LateralWanderDistance = 3;
+    float m_LateralWanderDistance =
+        3;  ///< Metres to either side of the path that the car wanders, and that it swerves to pass an obstacle.
     float m_LateralWanderSpeed = 0.1f;
     float m_AccelWanderAmount = 0.1f;
     float m_AccelWanderSpeed = 0.1f;

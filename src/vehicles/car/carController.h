@@ -93,7 +93,8 @@ public:
         float steerInputSpeed = 10;  ///< Smoothing rate of `steerInput` a second.
         float brake = 4000;  ///< Brake torque base.
         float maxBackWardSpeed = 0;  ///< Top reverse `currentSpeed`, m/s × 3; 0 drives no reverse.
-        float antiRoll = 10000;
+        float antiRoll = 10000;  ///< Anti-roll bar strength: newtons per unit difference in the two wheels' spring
+                                 ///< travel (0-1), pushed on each wheel.
         Vec2 chassisLean;  ///< x: roll from turning; y: pitch from the body's spin.
         float chassisLeanLimit = 0;  ///< Degrees, both axes.
         LayerMask layer;  ///< What the wheel rays hit.

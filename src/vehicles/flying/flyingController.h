@@ -52,8 +52,10 @@ public:
     float maxAudioPitch = 1.2f;  ///< Engine pitch factor at full power.
     float maxSpeed = 30;  ///< Shown after the speed on the HUD.
     float velocityChangeSpeed = 10;  ///< Fraction a second by which the velocity closes on the input's.
-    float stabilityForce = 2;
-    float stabilitySpeed = 2;
+    float stabilityForce =
+        2;  ///< Multiplier of the spin, in degrees, that the self-righting looks ahead by, divided by `stabilitySpeed`.
+    float stabilitySpeed =
+        2;  ///< Self-righting strength: its square multiplies the righting torque; it also divides the look-ahead.
     float forwardSpeed = 15;  ///< m/s forward at full throttle, before the boost.
     float rightSpeed = 15;  ///< m/s sideways at full strafe, before the boost.
     float upSpeed = 15;  ///< m/s upward at full climb, before the boost.

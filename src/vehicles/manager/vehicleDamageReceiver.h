@@ -9,7 +9,7 @@ class vehicleHUDManager;
 /// by its own multiplier.
 class vehicleDamageReceiver : public healthManagement {
 public:
-    float damageMultiplier = 1;
+    float damageMultiplier = 1;  ///< Multiplier of the damage that a hit on this part passes to the vehicle.
     Ref<SceneObject> vehicle;  ///< The vehicle's root object.
     Ref<vehicleHUDManager> hudManager;
 

@@ -63,12 +63,12 @@ public:
 
     // Identity and pools
     std::string vehicleName;
-    float healthAmount = 0;
+    float healthAmount = 0;  ///< Health points at the start; also the maximum when `maxHealthAmount` is 0.
     float maxHealthAmount = 100;  ///< 0 takes the health at the start.
-    float boostAmount = 0;
+    float boostAmount = 0;  ///< Boost points at the start; also the maximum when `maxBoostAmount` is 0.
     float maxBoostAmount = 0;  ///< 0 takes the boost at the start.
     bool vehicleUseFuel = false;
-    float fuelAmount = 0;
+    float fuelAmount = 0;  ///< Fuel points at the start; also the maximum when `maxFuelAmount` is 0.
     float maxFuelAmount = 100;  ///< 0 takes the fuel at the start.
     bool startWithGasTankEmpty = false;
     bool destroyed = false;
@@ -81,8 +81,8 @@ public:
     float regenerateHealthAmount = 0;
     bool regenerateBoost = false;
     bool constantBoostRegenerate = false;
-    float regenerateBoostSpeed = 0;
-    float regenerateBoostTime = 0;
+    float regenerateBoostSpeed = 0;  ///< Boost points a second regained while the regeneration is constant.
+    float regenerateBoostTime = 0;  ///< Seconds of game time after the last use before the boost regenerates.
     float regenerateBoostAmount = 0;
     bool vehicleUseBoost = true;  ///< The boost bar is shown.
     bool infiniteBoost = false;
@@ -168,10 +168,11 @@ public:
     bool applyDamageToDriver = false;
     bool useCollisionVelocityAsDamage = false;
     float collisionDamageAmount = 0;
-    float collisionDamageMultiplier = 0;
+    float collisionDamageMultiplier = 0;  ///< Multiplier of a collision's damage; 0 or less leaves it as it is.
     bool ignoreShieldOnLaunch = true;
     bool receiveDamageFromCollision = false;
-    float minVelocityToDamageCollision = 0;
+    float minVelocityToDamageCollision =
+        0;  ///< m/s of the collision's relative speed above which a collision damages the vehicle.
     bool useCurrentVelocityAsDamage = false;
     float defaultDamageCollision = 0;
     bool projectilesListContainsElements = false;
@@ -240,7 +241,8 @@ public:
     Ref<SceneObject> damageParticles;
     bool useDestroyedParticles = true;
     Ref<SceneObject> destroyedParticles;
-    float healthPercentageDamageParticles = 0;
+    float healthPercentageDamageParticles =
+        0;  ///< Percent (0-100) of the maximum health below which the damage particles show.
     bool removePiecesWhenDestroyed = true;
     bool fadeVehiclePiecesOnDestroyed = true;
     float timeToFadePieces = 3;  ///< Seconds before the fade (or the removal); counted down in place.
@@ -248,13 +250,15 @@ public:
     std::string defaultShaderName = "Legacy Shaders/Transparent/Diffuse";
     bool canUseSelfDestruct = false;
     bool canStopSelfDestruction = false;  ///< Kept for designers; a second press always cancels.
-    float selfDestructDelay = 0;
+    float selfDestructDelay = 0;  ///< Seconds of game time from the self-destruct order to the blast.
     bool ejectPassengerOnSelfDestruct = false;
     float ejectPassengerFoce = 0;
     bool getOffPassengersOnSelfDestruct = false;
     Event<> eventOnDestroyed;
-    float vehicleExplosionForce = 500;
-    float vehicleExplosionRadius = 50;
+    float vehicleExplosionForce = 500;  ///< Push on each wreck piece at the blast, in `vehicleExplosionForceMode` (an
+                                        ///< impulse, N·s, by default), fading to 0 at the radius.
+    float vehicleExplosionRadius =
+        50;  ///< Metres from the blast at which the push on the wreck's pieces fades to nothing.
     ForceMode vehicleExplosionForceMode = ForceMode::impulse;
     bool useCustomVehiclePartsToDestroy = false;
     List<Shared<vehiclePartInfo>> customVehiclePartsListToDestroy;

@@ -95,8 +95,10 @@ public:
     List<Shared<Gears>> gearsList;
     OtherCarParts otherCarParts;
     motorBikeSettings settings;
-    float stabilitySpeed = 220;
-    float stabilityForce = 36;
+    float stabilitySpeed =
+        220;  ///< Self-righting strength: its square multiplies the righting torque; it also divides the look-ahead.
+    float stabilityForce = 36;  ///< Multiplier of the spin, in degrees, that the self-righting looks ahead by, divided
+                                ///< by `stabilitySpeed`.
 
     // State
     int currentGear = 0;

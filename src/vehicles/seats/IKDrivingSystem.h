@@ -117,7 +117,8 @@ public:
         Vec3 forceDirection = Vec3::one;
 
         bool useAnimationActionIDOnDriveIdle = false;
-        int animationActionID = 666778;
+        int animationActionID = 666778;  ///< The action ID that the passenger's action system plays while seated: an
+                                         ///< identifier, not a quantity.
 
         // Steering
         bool setSteeringWheelAnimationFromInput = false;
@@ -190,13 +191,14 @@ public:
     bool hidePlayerFromNPCs = false;
     bool playerVisibleInVehicle = true;
     bool ejectPlayerWhenDestroyed = false;
-    float ejectingPlayerForce = 0;
+    float ejectingPlayerForce = 0;  ///< Take-off speed, m/s, that an ejected passenger is thrown with along the
+                                    ///< ground's normal (an impulse per unit mass).
 
     // The explosion of the wreck
     bool useExplosionForceWhenDestroyed = false;
-    float explosionRadius = 0;
-    float explosionForce = 0;
-    float explosionDamage = 0;
+    float explosionRadius = 0;  ///< Metres of the blast when the vehicle is destroyed.
+    float explosionForce = 0;  ///< Push on what the blast reaches, in `forceMode` (newtons by default).
+    float explosionDamage = 0;  ///< Health points that the blast takes from what it reaches.
     bool ignoreShield = false;
     int damageTypeID = -1;
     bool damageCanBeBlocked = true;

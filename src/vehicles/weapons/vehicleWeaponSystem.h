@@ -42,7 +42,7 @@ public:
         int ammoPerClip = 0;
         bool removePreviousAmmoOnClip = false;
         bool infiniteAmmo = false;
-        int remainAmmo = 0;
+        int remainAmmo = 0;  ///< Rounds carried outside the clip.
         int clipSize = 0;  ///< In the clip now.
         bool startWithEmptyClip = false;
         bool autoReloadWhenClipEmpty = true;
@@ -54,18 +54,19 @@ public:
         bool shootAProjectile = false;
         bool automatic = false;
         float fireRate = 0;  ///< Least seconds between shots.
-        float reloadTime = 0;
-        float projectileDamage = 0;
-        int projectilesPerShoot = 0;
+        float reloadTime = 0;  ///< Seconds of game time that a reload takes.
+        float projectileDamage = 0;  ///< Health points that each projectile takes from what it hits.
+        int projectilesPerShoot = 0;  ///< Projectiles fired from each muzzle per shot.
         bool useProjectileSpread = false;
-        float spreadAmount = 0;
+        float spreadAmount = 0;  ///< Degrees: the largest random turn of a projectile about each axis.
         List<Ref<Transform>> projectilePosition;  ///< The muzzles.
 
         // Shells
         bool ejectShellOnShot = false;
         Ref<SceneObject> shell;  ///< Template.
         List<Ref<Transform>> shellPosition;
-        float shellEjectionForce = 200;
+        float shellEjectionForce =
+            200;  ///< Newtons on a spent case, scaled by the time scale, along the muzzle's right.
         List<Ref<AudioClip>> shellDropSoundList;
         List<Shared<AudioElement>> shellDropAudioElements;
 
@@ -126,7 +127,7 @@ public:
 
         bool useMuzzleFlash = false;
         Ref<Light> muzzleFlahsLight;
-        float muzzleFlahsDuration = 0;
+        float muzzleFlahsDuration = 0;  ///< Seconds of game time that the muzzle-flash light stays lit.
 
         bool damageTargetOverTime = false;
         float damageOverTimeDelay = 0;
@@ -205,8 +206,8 @@ public:
     float weaponCursorVerticalLimit = 0;
     LayerMask weaponCursorRaycastLayer;
     bool useWeaponCursorScreenLimit = false;
-    float baseXRotationSpeed = 10;
-    float baseYRotationSpeed = 10;
+    float baseXRotationSpeed = 10;  ///< Fraction per second of the remaining turn that the `baseX` part closes.
+    float baseYRotationSpeed = 10;  ///< Fraction per second of the remaining turn that the `baseY` part closes.
 
     std::string mainDecalManagerName = "Decal Manager";
     List<std::string> impactDecalList;

@@ -68,7 +68,6 @@ constexpr ScreenText levelScreens[] = {
     {"Tutorial Hints/Shoot/Phone Line", "Shoot: press Shoot", "Dispara: pulsa Disparar"},
     {"Level 5/Opening/Caption", "Mara is held at the back of the depot shed. Seven men stand guard.",
      "Mara está retenida al fondo de la nave. Siete hombres la vigilan."},
-    {"Level 5/Closing/Caption", "Mara is free. She will not forget it.", "Mara es libre. No lo olvidará."},
     {"Level 12/Opening/Caption", "The gang's last stand: the car park roof",
      "La última defensa de la banda: la azotea del aparcamiento"},
 };

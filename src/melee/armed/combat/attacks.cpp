@@ -3,7 +3,7 @@
 #include "core/events/remoteEventSystem.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
-#include "melee/armed/meleeCombatThrowReturnWeaponSystem.h"
+#include "melee/armed/throwing/meleeCombatThrowReturnWeaponSystem.h"
 #include "melee/hits/hitCombat.h"
 #include "melee/targeting/matchPlayerToTargetSystem.h"
 

@@ -6,9 +6,9 @@
 #include "grab_gravity/grab/grabPhysicalObjectSystem.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "melee/armed/dualWieldMeleeWeaponObjectSystem.h"
-#include "melee/armed/meleeCombatThrowReturnWeaponSystem.h"
 #include "melee/armed/meleeWeaponAttackInfo.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
+#include "melee/armed/throwing/meleeCombatThrowReturnWeaponSystem.h"
 #include "weapons/projectiles/armor/armorSurfaceSystem.h"
 
 namespace Torvane {

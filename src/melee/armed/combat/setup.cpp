@@ -7,8 +7,8 @@
 #include "grab_gravity/grab/grabPhysicalObjectSystem.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "melee/armed/dualWieldMeleeWeaponObjectSystem.h"
-#include "melee/armed/meleeCombatThrowReturnWeaponSystem.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
+#include "melee/armed/throwing/meleeCombatThrowReturnWeaponSystem.h"
 #include "melee/hits/hitCombat.h"
 #include "melee/surfaces/internal/surfaceEffects.h"
 #include "weapons/projectiles/armor/armorSurfaceSystem.h"
@@ -214,7 +214,7 @@ void grabbedObjectMeleeAttackSystem::checkGrabbedWeaponInfoStateAtStart(std::str
         if (type->Name != weaponInfoName) continue;
         currentGrabbedWeaponInfo = type;
         if (useThrowReturnMeleeWeaponSystemEnabled && mainMeleeCombatThrowReturnWeaponSystem)
-            mainMeleeCombatThrowReturnWeaponSystem->setCurrentGrabbedWeaponInfo(type->Name);
+            mainMeleeCombatThrowReturnWeaponSystem->setCurrentGrabbedWeaponInfo(type);
         if (!changeCharacterState || !mainPlayerController) continue;
 
         grabbedWeaponInfo& info = *type;

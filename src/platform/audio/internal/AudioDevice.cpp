@@ -59,6 +59,7 @@ AudioDevice::~AudioDevice()
 {
     channels_.clear();
     for (const auto& [path, buffer] : buffersByPath_) alDeleteBuffers(1, &buffer);
+    for (const auto& [sound, kept] : buffersBySound_) alDeleteBuffers(1, &kept.second);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
@@ -69,7 +70,9 @@ AudioChannel* AudioDevice::play(const AudioClip& clip, double startSeconds, cons
     const auto channel = std::ranges::find_if(channels_, &AudioChannel::isFree);
     if (channel == channels_.end()) return nullptr;
 
-    if (clip.length() > longestDecodedSeconds) {
+    if (clip.decoded()) {
+        channel->playBuffer(memoryBuffer(clip.decoded()), startSeconds, mix);
+    } else if (clip.length() > longestDecodedSeconds) {
         channel->playStream(clip.file(), startSeconds, mix);
     } else {
         channel->playBuffer(decodedBuffer(clip.file()), startSeconds, mix);
@@ -82,6 +85,18 @@ std::vector<float> AudioDevice::record(int frames)
     std::vector<float> samples(2 * frames);
     alcRenderSamplesSOFT(device_, samples.data(), frames);
     return samples;
+}
+
+unsigned AudioDevice::memoryBuffer(const std::shared_ptr<const DecodedSound>& sound)
+{
+    const auto [entry, isNew] = buffersBySound_.try_emplace(sound.get(), sound, 0u);
+    if (isNew) {
+        alGenBuffers(1, &entry->second.second);
+        const ALenum format = sound->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+        alBufferData(entry->second.second, format, sound->samples.data(),
+                     static_cast<ALsizei>(sound->samples.size() * sizeof(std::int16_t)), sound->sampleRate);
+    }
+    return entry->second.second;
 }
 
 unsigned AudioDevice::decodedBuffer(const std::string& path)

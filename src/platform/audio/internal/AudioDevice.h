@@ -11,6 +11,7 @@ struct ALCcontext_struct;
 namespace Torvane {
 
 class AudioClip;
+struct DecodedSound;
 
 /// The loudspeakers, through OpenAL. Only one can be open at a time.
 class AudioDevice {
@@ -38,11 +39,15 @@ private:
     AudioDevice(ALCdevice_struct* device, ALCcontext_struct* context);
 
     unsigned decodedBuffer(const std::string& path);
+    /// Kept for as long as the device, with the sound, whose address is the key: a video's sound track is made once
+    /// for each clip.
+    unsigned memoryBuffer(const std::shared_ptr<const DecodedSound>& sound);
 
     ALCdevice_struct* device_;
     ALCcontext_struct* context_;
     std::deque<AudioChannel> channels_;
     std::unordered_map<std::string, unsigned> buffersByPath_;
+    std::unordered_map<const DecodedSound*, std::pair<std::shared_ptr<const DecodedSound>, unsigned>> buffersBySound_;
 };
 
 }

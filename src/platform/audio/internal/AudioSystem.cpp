@@ -76,7 +76,7 @@ void AudioSystem::removeEndedVoices()
 void AudioSystem::makeHeard(Voice& voice) const
 {
     const AudioMix mix = mixOf(voice);
-    const bool audible = isRunning(voice) && mix.gain >= faintestGain && !voice.clip->file().empty();
+    const bool audible = isRunning(voice) && mix.gain >= faintestGain && voice.clip->hasSound();
     if (!audible) {
         voice.silence();
     } else if (voice.channel) {

@@ -20,9 +20,9 @@ struct weaponInfo : projectileShotSettings {
 
     // Ray shots and aim checks
     bool useInfiniteRaycastDistance = true;
-    float maxRaycastDistance = 200;
+    float maxRaycastDistance = 200;  ///< Metres a ray shot reaches, unless `useInfiniteRaycastDistance`.
     bool checkIfSurfacesCloseToWeapon = false;  ///< In third person, a wall at the muzzle takes the shot instead.
-    float minDistanceToCheck = 2;
+    float minDistanceToCheck = 2;  ///< Metres along the aim within which a wall takes the shot.
     bool fireWeaponForward = false;  ///< Shots follow the weapon's forward axis rather than the camera.
 
     // Ammunition
@@ -60,10 +60,12 @@ struct weaponInfo : projectileShotSettings {
 
     // Spread, in degrees
     bool useProjectileSpread = false;
-    float thirdPersonSpreadAmountAiming = 0;
-    float thirdPersonSpreadAmountNoAiming = 0;
-    float firstPersonSpreadAmountAiming = 0;
-    float firstPersonSpreadAmountNoAiming = 0;
+    float thirdPersonSpreadAmountAiming = 0;  ///< Largest degrees off the aim on each axis, in third person.
+    float thirdPersonSpreadAmountNoAiming =
+        0;  ///< Largest degrees off the aim on each axis, in third-person free fire.
+    float firstPersonSpreadAmountAiming = 0;  ///< Largest degrees off the aim on each axis, in first person, aiming.
+    float firstPersonSpreadAmountNoAiming =
+        0;  ///< Largest degrees off the aim on each axis, in first person, not aiming.
 
     // Explosion
     bool canDamageProjectileOwner = true;
@@ -98,7 +100,7 @@ struct weaponInfo : projectileShotSettings {
     // Impact behaviour
     bool breakThroughObjects = false;
     bool infiniteNumberOfImpacts = false;
-    int numberOfImpacts = 0;
+    int numberOfImpacts = 0;  ///< Impacts after which a projectile that breaks through is used up.
     bool canDamageSameObjectMultipleTimes = false;
     bool stopBreakThroughObjectsOnLayer = false;
     LayerMask layerToStopBreahtThroughObjects;

@@ -1,0 +1,62 @@
+#pragma once
+#include "platform/gameplay.h"
+
+namespace Torvane {
+
+class craftingSocket;
+class energyStationSystem;
+
+/// The base of every station the player places and links: an input and an output socket, the stations it is linked
+/// to and the energy station that feeds it. The reactions to linking do nothing here; each kind of station chooses
+/// its own.
+class craftingStationSystem : public Component {
+public:
+    // Settings
+    std::string stationName;
+    bool inputSockedEnabled = true;
+    bool outputSocketEnabled = true;
+    Ref<craftingSocket> inputSocket;
+    Ref<craftingSocket> outputSocket;
+    bool chechSocketsOnStart = false;
+    List<std::string> stationToConnectNameList;  ///< The stations this one may be linked to.
+    Ref<energyStationSystem> currentEnergyStationSystem;
+    bool removeRemainEnergyOnRemoveEnergyStation = false;
+    bool useInfiniteEnergy = false;
+    bool energyStationAssigned = false;
+    List<Ref<craftingStationSystem>> craftingStationSystemConnectedList;
+
+    // Events
+    bool useEventOnInputConnected = false;
+    Event<> eventOnInputConnected;
+    bool useEventOnInputRemoved = false;
+    Event<> eventOnInputRemoved;
+    bool useEventOnOutputConnected = false;
+    Event<> eventOnOutputConnected;
+    bool useEventOnOutputRemoved = false;
+    Event<> eventOnOutputRemoved;
+
+    virtual void setInputSocket(Ref<craftingSocket> newSocket);
+    virtual void removeInputSocket();
+    virtual void setOutputSocket(Ref<craftingSocket> newSocket);
+    virtual void removeOutputSocket();
+    virtual void sendEnergyValue(float newAmount) {}
+    virtual void setInfiniteEnergyState(bool state) { useInfiniteEnergy = state; }
+    virtual void checkStateOnSetInput() {}
+    virtual void checkStateOnSetOuput() {}
+    virtual void checkStateOnRemoveInput() {}
+    virtual void checkStateOnRemoveOuput() {}
+    virtual void setCurrentEnergyStationSystem(Ref<energyStationSystem> newStation);
+    virtual void checkEnergyStationOnStateChange() {}
+    /// The placed station goes back into the inventory: every station it touches hears that its links end.
+    virtual void checkStateOnTakeObjectBack();
+
+    void addCraftingStationSystem(Ref<craftingStationSystem> newStation);
+    void removeCraftingStationSystem(Ref<craftingStationSystem> stationToRemove);
+    void clearCraftingStationSystemList() { craftingStationSystemConnectedList.clear(); }
+    std::string getStationName() const { return stationName; }
+
+protected:
+    void onStart() override;
+};
+
+}

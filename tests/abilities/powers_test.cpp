@@ -1,0 +1,224 @@
+// The powers hub's energy, its choice of power and its fire gate, and the power wheel's layout and slow motion.
+#include "abilities/powers/otherPowers.h"
+#include "abilities/powers/wheel/powersListManager.h"
+#include "abilities/time/timeBullet.h"
+#include "support/TestWorld.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+/// A hub with three number keys in use and two powers, on keys 1 and 3.
+constexpr std::string_view hubYaml = R"(
+components:
+  otherPowers:
+    settings: {changePowersEnabled: true, shootEnabled: true, aimModeEnabled: true}
+    powersModeActive: true
+    shootsettings:
+      powersSlotsAmount: 3
+      powerAmount: 10
+      maxPowerAmount: 100
+      powersList:
+        - {Name: Spark, numberKey: 1}
+        - {Name: Blade, numberKey: 3}
+)";
+
+class PowersHub : public testing::Test {
+protected:
+    TestWorld world;
+    Ref<otherPowers> hub = world.build<otherPowers>(hubYaml);
+
+    PowersHub() { world.step(); }
+};
+
+TEST_F(PowersHub, StepRegenerationWaitsAfterTheLastUseThenAddsItsAmountUpToTheMaximum)
+{
+    hub->regeneratePower = true;
+    hub->regenerateTime = 2;
+    hub->regenerateAmount = 5;
+    hub->usePowerBar(0);
+    world.run(1.9s);
+    EXPECT_FLOAT_EQ(hub->getCurrentEnergyAmount(), 10) << "nothing within the wait";
+    world.run(0.2s);
+    EXPECT_FLOAT_EQ(hub->getCurrentEnergyAmount(), 15);
+    world.run(2s);
+    EXPECT_FLOAT_EQ(hub->getCurrentEnergyAmount(), 20);
+    world.run(60s);
+    EXPECT_FLOAT_EQ(hub->getCurrentEnergyAmount(), 100) << "never above the maximum";
+    EXPECT_FLOAT_EQ(hub->getAuxEnergyAmount(), 100);
+}
+
+TEST_F(PowersHub, UsingEnergyMayGoBelowZeroButRemovingStopsThere)
+{
+    hub->usePowerBar(15);
+    EXPECT_FLOAT_EQ(hub->getCurrentEnergyAmount(), -5);
+    hub->getEnergy(20);
+    hub->removeEnergy(40);
+    EXPECT_FLOAT_EQ(hub->getCurrentEnergyAmount(), 0);
+    hub->death(true);
+    hub->getEnergy(30);
+    EXPECT_FLOAT_EQ(hub->getCurrentEnergyAmount(), 0) << "the dead gain nothing";
+    EXPECT_FLOAT_EQ(hub->getAuxEnergyAmount(), 0);
+}
+
+TEST_F(PowersHub, NextAndPreviousWrapOverTheKeysThatHaveNoPower)
+{
+    ASSERT_EQ(hub->currentPowerName, "Spark");
+    hub->chooseNextPower();
+    EXPECT_EQ(hub->currentPowerName, "Blade") << "key 2 has none";
+    hub->chooseNextPower();
+    EXPECT_EQ(hub->currentPowerName, "Spark") << "past key 3 it wraps to 1";
+    hub->choosePreviousPower();
+    EXPECT_EQ(hub->currentPowerName, "Blade") << "below key 1 it wraps to 3";
+}
+
+TEST_F(PowersHub, WithNoKeyMatchedTheSearchGivesUpAndChangesNothing)
+{
+    for (const auto& power : hub->shootsettings.powersList) power->numberKey = 7;
+    hub->chooseNextPower();
+    hub->choosePreviousPower();
+    EXPECT_EQ(hub->currentPowerName, "Spark");
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(PowersHub, AnEmptyListOrAStartOutsideItIsSkippedWithAWarning)
+{
+    const auto empty = world.build<otherPowers>("components: {otherPowers: {}}");
+    const auto outside = world.build<otherPowers>(R"(
+components:
+  otherPowers:
+    initialPowerIndex: 4
+    shootsettings: {powersSlotsAmount: 2, powersList: [{Name: Spark, numberKey: 1}]}
+)");
+    world.step();
+    empty->chooseNextPower();
+    empty->setCurrentPowerByName("Spark");
+    empty->inputHoldOrReleaseShootPower(true);
+    EXPECT_FALSE(empty->currentPower);
+    EXPECT_EQ(outside->choosedPower, 0);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(PowersHub, APowerWithoutAFireRateFiresAtMostEveryFifthOfASecond)
+{
+    int fired = 0;
+    auto& spark = *hub->shootsettings.powersList[0];
+    spark.useEventToCall = true;
+    spark.eventToCall.addListener(hub, [&] { fired++; });
+    hub->aimOrKeepPowerInThirdPerson(true);
+    world.run(1s);
+    for (int i = 0; i < 6; i++) {
+        hub->shootPower(true);
+        world.run(0.05s);
+    }
+    EXPECT_EQ(fired, 2) << "at 0 and after 0.2 s, of six presses over a quarter of a second";
+    hub->resetLastShoot();
+    hub->shootPower(true);
+    EXPECT_EQ(fired, 3) << "a reset lets the next one through";
+}
+
+TEST_F(PowersHub, AThrowAtItsOwnMuzzleOrWithNothingAimedAtGivesNoNaN)
+{
+    auto& power = *hub->currentPower;
+    power.useMaxDistanceWhenNoSurfaceFound = true;
+    power.maxDistanceWhenNoSurfaceFound = 0;
+    struct Case {
+        bool found;
+        Vec3 target;
+    };
+    const Vec3 origin{1, 2, 3};
+    for (const Case& row : {Case{true, origin}, Case{false, {9, 9, 9}}}) {
+        hub->objectiveFound = row.found;
+        const Vec3 velocity = hub->getParableSpeed(origin, row.target, {0, 0, 1});
+        EXPECT_TRUE(velocity.isFinite()) << row.found;
+        EXPECT_EQ(velocity, Vec3::zero) << "nowhere to go, no throw";
+    }
+    power.useMaxDistanceWhenNoSurfaceFound = false;
+    hub->objectiveFound = false;
+    EXPECT_EQ(hub->getParableSpeed(origin, origin, {0, 0, 1}), Vec3(-1, -1, -1)) << "no target at all";
+}
+
+TEST_F(PowersHub, WheelEditsMoveTheCurrentPowerOffARemovedOne)
+{
+    hub->changePowerState(hub->shootsettings.powersList[0], -1, false, -1);
+    EXPECT_EQ(hub->currentPowerName, "Blade");
+    EXPECT_EQ(hub->amountPowersEnabled, 1);
+}
+
+class PowerWheel : public testing::Test {
+protected:
+    TestWorld world;
+    Ref<otherPowers> hub = world.build<otherPowers>(hubYaml);
+    Ref<timeBullet> slowMotion = world.build<timeBullet>("components: {timeBullet: {timeBulletEnabled: true}}");
+    Ref<powersListManager> wheel = world.build<powersListManager>("components: {powersListManager: {}}");
+
+    PowerWheel()
+    {
+        wheel->powersManager = hub;
+        wheel->timeBulletManager = slowMotion;
+        wheel->powerListManagerEnabled = true;
+        wheel->slowDownTimeWhenMenuActive = true;
+        for (int i = 0; i < 4; i++) wheel->powerSlotInfoList.add(makeShared<powersListManager::powerSlotInfo>());
+        world.step();
+    }
+};
+
+TEST_F(PowerWheel, TheRingSharesItsTurnAmongTheSlotsItShows)
+{
+    struct Case {
+        bool adjust;
+        int enabled;
+        float angle;
+    };
+    for (const Case& row : {Case{false, 2, 90}, Case{true, 2, 180}, Case{true, 0, 0}}) {
+        wheel->adjustSlotNumberToAmountOfPowers = row.adjust;
+        wheel->numberOfPowerSlots = 4;
+        wheel->numberOfEnabledPowers = row.enabled;
+        wheel->updateSlotsInfo(true);
+        EXPECT_FLOAT_EQ(wheel->anglePerSlot, row.angle) << row.adjust << " " << row.enabled;
+    }
+    EXPECT_EQ(wheel->powerSlotInfoList[0]->powerInfo->Name, "Spark");
+}
+
+TEST_F(PowerWheel, ClosingAlwaysUndoesItsSlowMotionAndAScaleOfZeroSlowsNothing)
+{
+    wheel->timeScaleWhenMenuActive = 0.3f;
+    wheel->selectPowersSlots();
+    ASSERT_TRUE(wheel->selectingPower);
+    EXPECT_FLOAT_EQ(Time::scale(), 0.3f);
+    wheel->selectPowersSlots();
+    EXPECT_FLOAT_EQ(Time::scale(), 1);
+
+    wheel->timeScaleWhenMenuActive = 0;
+    wheel->selectPowersSlots();
+    EXPECT_FLOAT_EQ(Time::scale(), 1) << "a scale of 0 would freeze the game";
+    EXPECT_GT(Time::physicsStep(), 0);
+    wheel->selectPowersSlots();
+    EXPECT_FALSE(wheel->selectingPower);
+}
+
+TEST_F(PowerWheel, AWheelWithoutPowersOnItsSlotsClosesAgainAtOnce)
+{
+    for (const auto& power : hub->shootsettings.powersList) power->powerEnabled = false;
+    for (const auto& slot : wheel->powerSlotInfoList) slot->powerInfo = nullptr;
+    wheel->timeScaleWhenMenuActive = 0.3f;
+    wheel->selectPowersSlots();
+    EXPECT_FALSE(wheel->selectingPower);
+    EXPECT_FLOAT_EQ(Time::scale(), 1);
+}
+
+TEST_F(PowerWheel, APointedSlotGrowsAndShrinksBackEvenAtASpeedOfZero)
+{
+    const auto slot = wheel->powerSlotInfoList[0];
+    slot->slotCenter = world.add<Transform>("Slot Centre");
+    wheel->changeCurrentSlotMultiplier = 1.5f;
+    wheel->changeSlotSize(slot, false, 1.5f, true);
+    ASSERT_TRUE(world.runUntil([&] { return slot->slotCenter->localScale() == Vec3::one * 1.5f; }, 2s));
+    wheel->changeCurrentSlotMultiplier = 0;
+    wheel->changeSlotSize(slot, true, 0, true);
+    world.step();
+    EXPECT_EQ(slot->slotCenter->localScale(), Vec3::one) << "no speed to ease by, so it takes its size at once";
+}
+
+}
+}

@@ -1,0 +1,171 @@
+// The melee brain on the shipped sword-and-shield raider: its block cycle taking turns with the roll, the guard it
+// raises as its target swings, whole combos, and the toggle of its weapon.
+#include "ai/brain/findObjectivesSystem.h"
+#include "ai/combat/AIMeleeCombatSystemBrain.h"
+#include "grab_gravity/grab/grabObjects.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "support/EventCount.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+class MeleeBrain : public testing::Test {
+protected:
+    MeleeBrain()
+    {
+        world.build("components: {BoxCollider: {center: [0, -0.5, 0], size: [400, 1, 400]}}");
+        brain = spawnRaider({0, 0, 0});
+        melee = brain->mainGrabbedObjectMeleeAttackSystem;
+        world.run(0.2s);
+        brain->rollEnabled = false;  // Each test that wants the roll says so.
+        brain->setCombatSystemActiveState(true);
+    }
+
+    /// A raider with a sword in its hand, its brain left to the test.
+    Ref<AIMeleeCombatSystemBrain> spawnRaider(Vec3 at)
+    {
+        const auto raider = world.spawn<AIMeleeCombatSystemBrain>("ai/blade_raider", at);
+        const auto sword = world.spawn<grabPhysicalObjectMeleeAttackSystem>("melee/sword", at + Vec3{0, 1, 0.5f});
+        sword->minDelayBetweenAttacks = 0;
+        world.run(0.1s);
+        raider->getComponent<grabObjects>()->grabPhysicalObjectExternally(sword->object());
+        world.run(0.1s);
+        return raider;
+    }
+
+    /// The brain's frame and combat step for that long, inside its attack distance.
+    void fight(TestWorld::Seconds duration)
+    {
+        const float end = Time::now() + static_cast<float>(duration.count());
+        while (Time::now() < end) {
+            brain->updateInsideMinDistance(true);
+            brain->canUseAttackActive = true;
+            brain->updateAI();
+            brain->updateMainMeleeBehavior();
+            world.step();
+        }
+    }
+
+    TestWorld world;
+    Ref<AIMeleeCombatSystemBrain> brain;
+    Ref<grabbedObjectMeleeAttackSystem> melee;
+};
+
+}
+
+TEST_F(MeleeBrain, TheDrawnWeaponGivesTheBrainItsComboLengths)
+{
+    ASSERT_TRUE(melee->carryingObject);
+    brain->updateAI();
+    EXPECT_TRUE(brain->weaponInfoStored);
+    EXPECT_TRUE(brain->weaponEquiped);
+    EXPECT_EQ(brain->meleeAttackTypesAmount, melee->meleeAttackTypesAmount);
+}
+
+TEST_F(MeleeBrain, ItsBlockCycleWaitsForItsTurnAndThenGuards)
+{
+    brain->attackEnabled = false;
+    brain->rollEnabled = false;
+    brain->currentActionPriority = 2;
+    fight(5s);
+    EXPECT_FALSE(brain->waitingBlockActive) << "the roll's turn, and no roll to take it";
+
+    brain->resetStates();
+    brain->currentActionPriority = 1;
+    brain->randomBlockWaitTime = {0.5f, 0.5f};
+    brain->randomBlockDuration = {1, 1};
+    fight(1.2s);
+    EXPECT_TRUE(brain->blockActive);
+    EXPECT_TRUE(melee->blockActive);
+    fight(1.2s);
+    EXPECT_FALSE(melee->blockActive) << "the guard lasts its duration";
+}
+
+TEST_F(MeleeBrain, ItGuardsAsItsTargetSwingsEvenWithoutABlockCycle)
+{
+    const auto target = spawnRaider({0, 0, 1.5f});
+    const auto targetMelee = target->mainGrabbedObjectMeleeAttackSystem;
+    brain->mainFindObjectivesSystem->targetToAttack = targetMelee->object();
+    brain->attackEnabled = false;
+    brain->blockEnabled = false;
+    brain->probabilityToActiveBlockIfTargetAttack = 100;
+    brain->reactionTimeToActiveBlockIfTargetAttack = 0.1f;
+    brain->randomBlockDurationIfTargetAttack = {0.5f, 0.5f};
+    brain->randomWaitTimeToActivateBlockIfTargetAttack = {3, 3};
+
+    targetMelee->activateGrabbedObjectMeleeAttack("Light");
+    ASSERT_TRUE(targetMelee->attackInProcess);
+    fight(0.3s);
+    EXPECT_TRUE(brain->blockActive);
+    EXPECT_TRUE(melee->blockActive);
+    fight(0.6s);
+    EXPECT_FALSE(brain->blockActive) << "the frame's update ends it after its duration";
+}
+
+TEST_F(MeleeBrain, NoGuardForASwingFromAfarOutsideItsReach)
+{
+    const auto target = spawnRaider({0, 0, 6});
+    const auto targetMelee = target->mainGrabbedObjectMeleeAttackSystem;
+    brain->mainFindObjectivesSystem->targetToAttack = targetMelee->object();
+    brain->mainFindObjectivesSystem->onSpotted = true;
+    brain->reactionTimeToActiveBlockIfTargetAttack = 0.1f;
+    targetMelee->activateGrabbedObjectMeleeAttack("Light");
+    for (int frame = 0; frame < 20; ++frame) {
+        brain->updateInsideMinDistance(false);
+        brain->updateAI();
+        world.step();
+    }
+    EXPECT_FALSE(brain->blockActive);
+}
+
+TEST_F(MeleeBrain, AFullComboPlaysItsLengthAndThenRests)
+{
+    brain->blockEnabled = false;
+    brain->activateBlockIfTargetAttack = false;
+    brain->makeFullCombos = true;
+    brain->meleeAttackTypes = {"Light"};
+    brain->minTimeBetweenAttacks = 0.1f;
+    brain->useRandomTimeBetweenAttacks = false;
+    brain->useWaitTimeBetweenFullCombos = true;
+    brain->minRandomTimeBetweenFullCombos = brain->maxRandomTimeBetweenFullCombos = 3;
+    brain->updateAI();
+    brain->meleeAttackTypesAmount = {3};
+
+    List<std::string> attacks;
+    const float end = Time::now() + 4;
+    while (Time::now() < end) {
+        const bool before = melee->attackInProcess;
+        fight(1.0s / 60);
+        if (!before && melee->attackInProcess) attacks.add(melee->currentAttackInfo->Name);
+    }
+    EXPECT_EQ(attacks, (List<std::string>{"Slash Right", "Slash Left", "Thrust"}));
+    EXPECT_GT(brain->currentRandomTimeToFullCombo, 0) << "resting after the combo";
+}
+
+TEST_F(MeleeBrain, AComboOfATypeTheWeaponGivesNoLengthForEndsWithAWarning)
+{
+    brain->makeFullCombos = true;
+    brain->meleeAttackTypes = {"Light", "Heavy"};
+    brain->updateAI();
+    brain->meleeAttackTypesAmount = {3};  // The weapon counts only the first type.
+    brain->currentAttackTypeIndex = 1;
+    brain->waitingForFullComboComplete = true;
+    brain->checkIfAttackInProcessBeforeCallingNextAttack = false;
+    brain->useRandomTimeBetweenAttacks = false;
+    brain->checkAttackState();
+    EXPECT_FALSE(brain->waitingForFullComboComplete);
+    EXPECT_TRUE(world.logged("gives no combo length"));
+}
+
+TEST_F(MeleeBrain, DrawingWhatIsAlreadyDrawnDoesNotPutItAway)
+{
+    ASSERT_TRUE(melee->carryingObject);
+    brain->setDrawOrHolsterWeaponState(true);
+    world.run(0.5s);
+    EXPECT_TRUE(melee->carryingObject);
+    EXPECT_TRUE(brain->weaponEquiped);
+}
+
+}

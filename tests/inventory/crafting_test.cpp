@@ -1,0 +1,469 @@
+// Crafting on the Training Ground's player: what the blueprints make and take, and nothing more; the faults that lose
+// or invent objects; the placement cycle; and the stations that link, pass energy, extract and process.
+#include "character/controller/playerController.h"
+#include "core/utilities/TVN_Utils.h"
+#include "inventory/crafting/craftingSystem.h"
+#include "inventory/crafting/craftingWorkbenchSystem.h"
+#include "inventory/crafting/craftingZoneSystem.h"
+#include "inventory/crafting/menu/craftingUISystem.h"
+#include "inventory/crafting/placement/craftingPlacementSystem.h"
+#include "inventory/crafting/placement/craftingSocket.h"
+#include "inventory/items/inventoryObject.h"
+#include "inventory/manager/inventoryManager.h"
+#include "inventory/materials/energyStationSystem.h"
+#include "inventory/materials/materialExtractionStationSystem.h"
+#include "inventory/materials/materialExtractionStationUISystem.h"
+#include "inventory/materials/materialsZoneSystem.h"
+#include "inventory/materials/processStationSystem.h"
+#include "inventory/materials/simpleDeviceStationSystem.h"
+#include "inventory/pickups/pickUpObject.h"
+#include "inventory/trade/inventoryBankSystem.h"
+#include "support/EventCount.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+class CraftingRules : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        world.loadScene("Training Ground");
+        world.run(0.6s);
+        const auto player = TVN_Utils::findMainPlayerOnScene();
+        inventory = player->getComponent<inventoryManager>();
+        crafting = player->getComponent<craftingSystem>();
+        menu = findInScene<craftingUISystem>(Inactive::include);
+    }
+
+    int held(std::string_view name) const { return std::max(0, inventory->getInventoryObjectAmountByName(name)); }
+    void give(std::string_view name, int amount) { inventory->addObjectAmountToInventoryByName(name, amount); }
+
+    void openMenu()
+    {
+        menu->openOrCloseMenuFromTouch();
+        world.step(2);
+    }
+
+    int pickupsOf(std::string_view name) const
+    {
+        int found = 0;
+        for (const auto& pickup : findAllInScene<pickUpObject>())
+            if (const auto object = pickup->getComponentInChildren<inventoryObject>(Inactive::include))
+                if (object->inventoryObjectInfo->Name == name) ++found;
+        return found;
+    }
+
+    TestWorld world;
+    Ref<inventoryManager> inventory;
+    Ref<craftingSystem> crafting;
+    Ref<craftingUISystem> menu;
+};
+
+}
+
+TEST_F(CraftingRules, ASeededRunOfRandomCraftsMendsAndTakingsApartMakesAndLosesOnlyWhatTheBlueprintsSay)
+{
+    const std::vector<std::string> names{"Scrap Metal", "Battery", "Lantern", "Herb", "Potion", "Health Kit"};
+    give("Scrap Metal", 40);
+    give("Herb", 20 - held("Herb"));
+    give("Potion", 10 - held("Potion"));
+    std::map<std::string, int> expected;
+    for (const auto& name : names) expected[name] = held(name);
+
+    const std::vector<std::pair<std::string, std::string>> blueprints{
+        {"Parts", "Battery"}, {"Parts", "Lantern"}, {"Consumables", "Health Kit"}};
+    Random::seed(38);
+    for (int step = 0; step < 200; ++step) {
+        if (Random::range(0, 4) > 0) {
+            const auto& [category, name] = blueprints[Random::range(0, 3)];
+            const auto blueprint = menu->getBlueprintByCategoryAndName(category, name);
+            const int amount = Random::range(1, 4);
+            for (int unit = 0; unit < amount; ++unit) {
+                const bool enough =
+                    std::ranges::all_of(blueprint->craftingIngredientObjectInfoList,
+                                        [&](const auto& part) { return expected[part->Name] >= part->amountRequired; });
+                if (!enough) break;
+                for (const auto& part : blueprint->craftingIngredientObjectInfoList)
+                    expected[part->Name] -= part->amountRequired;
+                expected[name] += blueprint->amountObtained;
+            }
+            menu->createObjects(amount, category, name, false, -1);
+        } else if (Random::range(0, 3) == 0) {
+            // Wear a lantern out and mend it for its plate of scrap, as the carried list does.
+            const int slot = inventory->getInventoryObjectIndexByName("Lantern");
+            if (slot < 0) continue;
+            inventory->addOrRemoveDurabilityAmountToObjectByName("Lantern", slot, 0, true);
+            menu->currentObjectSelectedIndex = slot;
+            const bool affordable = held("Scrap Metal") >= 1;
+            ASSERT_EQ(menu->activateRepairObject("Parts", "Lantern"), affordable) << "after step " << step;
+            if (affordable) expected["Scrap Metal"] -= 1;
+        } else {
+            // Take apart a battery or a lantern from its slot, as the carried list does.
+            const std::string name = Random::range(0, 2) == 0 ? "Battery" : "Lantern";
+            const int slot = inventory->getInventoryObjectIndexByName(name);
+            if (slot < 0) continue;
+            menu->showingInventoryList = true;
+            menu->currentObjectCategorySelectedName = "Parts";
+            menu->currentObjectSelectedName = name;
+            menu->currentObjectSelectedIndex = slot;
+            menu->currentObjectIsBroken = false;
+            menu->currentObjectCanbeDisassembled = true;
+            menu->disassembleObject();
+            expected[name] -= 1;
+            for (const auto& part : menu->getBlueprintByName(name)->disassembleIngredientObjectInfoList)
+                expected[part->Name] += part->amountRequired;
+        }
+        world.step(1);
+        for (const auto& name : names) ASSERT_EQ(held(name), expected[name]) << name << " after step " << step;
+    }
+}
+
+TEST_F(CraftingRules, AFullInventoryPutsWhatIsMadeDownBesideThePlayer)
+{
+    give("Herb", 3);
+    give("Water Flask", 1);
+    // Fill every slot that is left, each to the most it holds.
+    const std::vector<std::string> fillers{
+        "Brass Key",   "Letter",         "Battery", "Flashlight",   "Pistol Ammo", "Rifle Ammo", "Shotgun Shells",
+        "Sniper Ammo", "Grenade Rounds", "Rockets", "Charge Cells", "Health Kit",  "Scrap Metal"};
+    size_t next = 0;
+    const auto fill = [&] {
+        for (int guard = 0; guard < 100 && !inventory->isInventoryFull(); ++guard) {
+            const auto slot = inventory->inventoryList.find([&](const Shared<inventoryInfo>& entry) {
+                return entry->amount < inventory->getMaximumAmountPerSlot(*entry);
+            });
+            if (slot->amount > 0)
+                give(slot->Name, inventory->getMaximumAmountPerSlot(*slot) - slot->amount);
+            else if (next < fillers.size())
+                give(fillers[next++], 1);
+        }
+    };
+    fill();
+    ASSERT_TRUE(inventory->isInventoryFull());
+    ASSERT_EQ(held("Potion"), 0);
+
+    const int herbs = held("Herb");
+    EXPECT_TRUE(menu->createObjects(1, "Consumables", "Potion", false, -1));
+    world.step(2);
+    EXPECT_EQ(held("Herb"), herbs - 2);
+    EXPECT_EQ(held("Potion") + pickupsOf("Potion"), 1);
+
+    // An object taken back into an inventory that is full to the brim takes no room from anything: it is put down.
+    fill();
+    ASSERT_TRUE(inventory->isInventoryFull());
+    crafting->giveInventoryObjectToCharacter("Lantern", 1);
+    world.step(2);
+    EXPECT_EQ(held("Lantern"), 0);
+    EXPECT_EQ(pickupsOf("Lantern"), 1);
+}
+
+TEST_F(CraftingRules, ATimedCraftWhoseIngredientsWentMeanwhileSaysSoAndMakesNothing)
+{
+    give("Potion", 1 - held("Potion"));
+    give("Herb", 2 - held("Herb"));
+    openMenu();
+    menu->updateObjectSelectedName("Consumables", "Health Kit");
+    std::string said;
+    menu->eventOnObjectNotCreated.addListener(nullptr, [&](const std::string& text) { said = text; });
+    menu->confirmToCreate();
+    ASSERT_TRUE(menu->anyObjectToCraftInTimeActive());
+
+    inventory->removeObjectAmountFromInventoryByName("Potion", 1);
+    const int kits = held("Health Kit");
+    world.run(3.5s);
+    EXPECT_FALSE(menu->anyObjectToCraftInTimeActive());
+    EXPECT_EQ(held("Health Kit"), kits);
+    EXPECT_EQ(said, "Not enough to make Health Kit");
+    EXPECT_EQ(held("Herb"), 2);
+}
+
+TEST_F(CraftingRules, TimedCraftsHandedOverBeforeTheMenuWasOpenedRunWithoutARow)
+{
+    give("Scrap Metal", 4);
+    const auto record = makeShared<craftObjectInTimeSimpleInfo>();
+    record->objectName = "Battery";
+    record->objectCategoryName = "Parts";
+    record->amount = 2;
+    record->timeToCraftObject = 0.5f;
+    ASSERT_FALSE(menu->UIElementSpawned);
+    const int batteries = held("Battery");
+    crafting->setCraftObjectInTimeInfoList({record});
+    world.run(1.7s);
+    EXPECT_EQ(held("Battery"), batteries + 2);
+    EXPECT_FALSE(crafting->anyObjectToCraftInTimeActive());
+}
+
+TEST_F(CraftingRules, ABenchKeepsWhatIsMadeInItsBoxAndABenchWithoutOneGivesItToThePlayer)
+{
+    world.build(R"(
+children:
+  Bench With Box:
+    components:
+      craftingWorkbenchSystem: {workbenchID: 5, storeCraftedObjectsOnInventoryBank: true, mainInventoryBankSystem: Box}
+    children:
+      Box: {components: {inventoryBankSystem: {useInventoryFromThisBank: true}}}
+  Twin Bench:
+    components:
+      craftingWorkbenchSystem: {workbenchID: 5, storeCraftedObjectsOnInventoryBank: true, mainInventoryBankSystem: Box}
+    children:
+      Box: {components: {inventoryBankSystem: {useInventoryFromThisBank: true}}}
+  Bench Without Box:
+    components:
+      craftingWorkbenchSystem: {workbenchID: 6, storeCraftedObjectsOnInventoryBank: true}
+)");
+    world.step(1);
+    const auto bench = [&](std::string_view name) { return findObject(name)->getComponent<craftingWorkbenchSystem>(); };
+    const auto boxed = [&](std::string_view name) {
+        return std::max(0, bench(name)->mainInventoryBankSystem->getInventoryObjectAmountByName("Battery"));
+    };
+    give("Scrap Metal", 8);
+    const int batteries = held("Battery");
+
+    // At once, at the bench in use: into its own box only.
+    bench("Bench With Box")->activateWorkbench(TVN_Utils::findMainPlayerOnScene());
+    ASSERT_TRUE(menu->menuOpenedFromWorkbench);
+    EXPECT_TRUE(menu->createObjects(1, "Parts", "Battery", true, -1));
+    EXPECT_EQ(boxed("Bench With Box"), 1);
+    EXPECT_EQ(boxed("Twin Bench"), 0);
+    EXPECT_EQ(held("Battery"), batteries);
+
+    // A timed craft started at bench 5 delivers into the box of every bench of that number.
+    EXPECT_TRUE(menu->createObjects(1, "Parts", "Battery", true, 5));
+    EXPECT_EQ(boxed("Bench With Box"), 2);
+    EXPECT_EQ(boxed("Twin Bench"), 1);
+
+    // A bench that would keep it but has no box: the player gets it, at once and in time.
+    bench("Bench With Box")->deactivateWorkBench(TVN_Utils::findMainPlayerOnScene());
+    bench("Bench Without Box")->activateWorkbench(TVN_Utils::findMainPlayerOnScene());
+    EXPECT_TRUE(menu->createObjects(1, "Parts", "Battery", true, -1));
+    EXPECT_TRUE(menu->createObjects(1, "Parts", "Battery", true, 6));
+    world.step(1);
+    EXPECT_EQ(held("Battery"), batteries + 2);
+    EXPECT_EQ(held("Scrap Metal"), 0);
+}
+
+TEST_F(CraftingRules, ARepairAimedAtASlotThatHoldsSomethingElseTakesNoCost)
+{
+    give("Lantern", 1);
+    give("Scrap Metal", 1);
+    const int lantern = inventory->getInventoryObjectIndexByName("Lantern");
+    inventory->addOrRemoveDurabilityAmountToObjectByName("Lantern", lantern, 0, true);
+    ASSERT_TRUE(inventory->isObjectBroken(lantern));
+    openMenu();
+
+    menu->currentObjectSelectedIndex = lantern == 0 ? 1 : 0;
+    EXPECT_FALSE(menu->activateRepairObject("Parts", "Lantern"));
+    EXPECT_EQ(held("Scrap Metal"), 1);
+    EXPECT_TRUE(inventory->isObjectBroken(lantern));
+
+    menu->currentObjectSelectedIndex = lantern;
+    EXPECT_TRUE(menu->activateRepairObject("Parts", "Lantern"));
+    EXPECT_EQ(held("Scrap Metal"), 0);
+    EXPECT_FALSE(inventory->isObjectBroken(inventory->getInventoryObjectIndexByName("Lantern")));
+}
+
+TEST_F(CraftingRules, ListsLongerThanTheirPoolsShowWhatFitsAndGoOn)
+{
+    // Two blueprint buttons and two carried ones for five blueprints and a full bag.
+    menu->amountOfObjectButtonsToSpawn = 2;
+    menu->amountOfInventoryButtonsToSpawn = 2;
+    openMenu();
+    ASSERT_TRUE(menu->menuOpened);
+    EXPECT_EQ(menu->craftingObjectButtonInfoList.size(), 2);
+    EXPECT_EQ(menu->craftingObjectButtonInfoList[1]->objectName, "Health Kit");
+    menu->showInventoryList();
+    EXPECT_EQ(menu->currentInventoryInfoList[1]->objectName, inventory->inventoryList[1]->Name);
+    menu->showBlueprintList();
+    EXPECT_EQ(menu->currentObjectSelectedName, "Potion");
+}
+
+TEST_F(CraftingRules, PlacementCyclesOverThePlaceableObjectsOnly)
+{
+    EXPECT_FALSE(crafting->selectNextOrPreviousObjectForPlacement(true));
+    give("Lantern", 1);
+    const int lantern = inventory->getInventoryObjectIndexByName("Lantern");
+    for (const bool next : {true, false}) {
+        crafting->currentInventoryObjectSelectedIndex = -1;
+        ASSERT_TRUE(crafting->selectNextOrPreviousObjectForPlacement(next));
+        EXPECT_EQ(crafting->currentInventoryObjectSelectedIndex, lantern);
+        EXPECT_EQ(menu->currentObjectSelectedName, "Lantern");
+        EXPECT_EQ(menu->currentObjectCategorySelectedName, "Parts");
+    }
+    // From outside the menu placement starts with the lantern's preview, and the cancel key ends it.
+    crafting->setPlacementActiveStateExternally(true);
+    const auto placement = crafting->mainCraftingPlacementSystem;
+    EXPECT_TRUE(placement->placementActive);
+    EXPECT_TRUE(placement->currentObjectAssigned);
+    placement->inputCancelPlaceObject();
+    EXPECT_FALSE(placement->currentObjectAssigned);
+    placement->inputCancelPlaceObject();
+    EXPECT_FALSE(placement->placementActive);
+
+    // Paused, as in a zone that forbids it, placement is refused both ways.
+    placement->setPlacementActivePausedState(true);
+    crafting->setPlacementActiveStateExternally(true);
+    EXPECT_FALSE(placement->placementActive);
+}
+
+TEST_F(CraftingRules, QuarterTurnsWrapAtAFullTurn)
+{
+    give("Lantern", 1);
+    crafting->setPlacementActiveStateExternally(true);
+    const auto placement = crafting->mainCraftingPlacementSystem;
+    placement->currentObjectRighRotation = 270;
+    placement->inputRotateObjectToRightOrLeft(true);
+    EXPECT_EQ(placement->currentObjectRighRotation, 360);
+    placement->inputRotateObjectToRightOrLeft(true);
+    EXPECT_EQ(placement->currentObjectRighRotation, 0);
+    placement->inputRotateObjectToRightOrLeft(false);
+    EXPECT_EQ(placement->currentObjectRighRotation, 270);
+}
+
+namespace {
+
+constexpr std::string_view stationsYaml = R"(
+children:
+  Generator:
+    components:
+      energyStationSystem: {stationName: Generator, currentEnergyAmount: 50, maxEnergyAmount: 50, outputSocket: Out, stationToConnectNameList: [Drill]}
+    children:
+      Out: {components: {craftingSocket: {}}}
+  Drill:
+    position: [0, 0, 3]
+    components:
+      materialExtractionStationSystem:
+        stationName: Drill
+        useEnergyToExtract: true
+        maxEnergyAmount: 100
+        maxDetectionDistance: 5
+        inputSocket: In
+        stationCanOnlyExtractCustomMaterialList: true
+        customMaterialListToExtract: [Scrap Metal]
+      materialExtractionStationUISystem: {mainMaterialExtractionStationSystem: ., numberOfZonesLocatedText: Count, materialsZonesStateText: State, stationEnergyAmountText: Energy, showMaxAndRemainEnergyAmount: true}
+    children:
+      In: {components: {craftingSocket: {}}}
+      Count: {components: {RectTransform: {}, Text: {}}}
+      State: {components: {RectTransform: {}, Text: {}}}
+      Energy: {components: {RectTransform: {}, Text: {}}}
+  Lamp:
+    components:
+      simpleDeviceStationSystem: {inputSocket: In}
+    children:
+      In: {components: {craftingSocket: {}}}
+  Heap:
+    position: [0, 0, 5]
+    components:
+      materialsZoneSystem:
+        materialZoneID: 7
+        materialExtractionRate: 0.5
+        materialExtractionAmount: 2
+        materialZoneInfoList:
+          - {materialName: Scrap Metal, maxMaterialAmount: 3, materialAmount: 3}
+  Rock Heap:
+    position: [0, 0, 1]
+    components:
+      materialsZoneSystem:
+        materialZoneID: 8
+        materialExtractionRate: 0.5
+        materialZoneInfoList:
+          - {materialName: Herb, maxMaterialAmount: 5, materialAmount: 5}
+)";
+
+}
+
+TEST_F(CraftingRules, AnEnergyStationFeedsTheDrillItIsLinkedToAndTheDrillEmptiesOnlyWhatItMayTake)
+{
+    const auto root = world.build(stationsYaml);
+    world.step(1);
+    const auto generator = root->getComponentInChildren<energyStationSystem>();
+    const auto drill = root->getComponentInChildren<materialExtractionStationSystem>();
+    const auto display = root->getComponentInChildren<materialExtractionStationUISystem>();
+    EventCount recharged(drill->eventOnEnergyRecharge), refilled(drill->eventOnEnergyRefilled);
+
+    // Linked output to input, as placement does: half the drill's capacity arrives.
+    generator->outputSocket->assignCraftingStationSystem(drill);
+    generator->checkStateOnSetOuput();
+    EXPECT_EQ(drill->getCurrentEnergyAmount(), 50);
+    EXPECT_EQ(recharged(), 1);
+    EXPECT_EQ(refilled(), 0);
+    EXPECT_TRUE(drill->energyStationAssigned);
+
+    drill->setExtractionActiveState(true);
+    display->setExtractionActiveState(true);
+    ASSERT_TRUE(drill->stationActive);
+    EXPECT_EQ(drill->numberOfZonesLocated, 2);
+    world.run(2s);
+    const auto heap = findObject("Heap")->getComponent<materialsZoneSystem>();
+    // Three plates taken two at a time leave -1, and the heap is spent; the herbs are never touched, and that heap
+    // is passed over for good.
+    EXPECT_EQ(heap->materialZoneInfoList[0]->materialAmount, -1);
+    EXPECT_TRUE(heap->materialsZoneEmpty);
+    EXPECT_TRUE(drill->materialZonesSystemsIDToIgnoreList.contains(8));
+    EXPECT_FALSE(drill->stationActive);
+    EXPECT_EQ(findObject("Rock Heap")->getComponent<materialsZoneSystem>()->getRemainMaterialsAmount(), 5);
+    EXPECT_EQ(findObject("Energy")->getComponent<Text>()->text(), "100/50");
+
+    // Unlinked, the drill no longer runs on the generator.
+    generator->checkStateOnRemoveOuput();
+    EXPECT_FALSE(drill->energyStationAssigned);
+}
+
+TEST_F(CraftingRules, ADeviceStationFiresItsEventsAsItsInputIsLinkedAndUnlinked)
+{
+    const auto root = world.build(stationsYaml);
+    world.step(1);
+    const auto lamp = root->getComponentInChildren<simpleDeviceStationSystem>();
+    EventCount connected(lamp->eventOnConnectInput), disconnected(lamp->eventOnDisconnectInput);
+    lamp->setInputSocket(lamp->inputSocket);
+    lamp->setInputSocket(lamp->inputSocket);
+    EXPECT_EQ(connected(), 1);
+    lamp->checkStateOnTakeObjectBack();
+    EXPECT_EQ(disconnected(), 1);
+    EXPECT_FALSE(lamp->stationActive);
+}
+
+TEST_F(CraftingRules, AProcessStationPressesTheScrapOfOneBoxIntoBatteriesInAnother)
+{
+    const auto root = world.build(R"(
+children:
+  Source: {components: {inventoryBankSystem: {useInventoryFromThisBank: true}}}
+  Output: {components: {inventoryBankSystem: {useInventoryFromThisBank: true}}}
+  Press:
+    components:
+      processStationSystem: {materialProcessNameList: [Battery], processRate: 0.2, inventoryBankMaterialsSource: ../Source, inventoryBankMaterialsProcessed: ../Output}
+)");
+    world.step(1);
+    const auto source = findObject("Source")->getComponent<inventoryBankSystem>();
+    const auto output = findObject("Output")->getComponent<inventoryBankSystem>();
+    const auto press = root->getComponentInChildren<processStationSystem>();
+    source->addInventoryObjectByName("Scrap Metal", 5);
+    press->setStationActiveState(true);
+    ASSERT_TRUE(press->getProcessMaterialInfoByName("Scrap Metal"));
+    world.run(1.5s);
+    EXPECT_EQ(output->getInventoryObjectAmountByName("Battery"), 2);
+    EXPECT_EQ(source->getInventoryObjectAmountByName("Scrap Metal"), 1);
+    EXPECT_FALSE(press->stationActive);
+}
+
+TEST_F(CraftingRules, AZoneThatForbidsPlacementPausesItUntilThePlayerLeaves)
+{
+    const auto zone = world.build(R"(
+components:
+  BoxCollider: {size: [4, 4, 4], isTrigger: true}
+  craftingZoneSystem: {tagToCheck: Player, setCraftingZoneEnabledState: true, craftingZoneEnabledState: false}
+)");
+    const auto player = TVN_Utils::findMainPlayerOnScene()->getComponent<playerController>();
+    const auto placement = crafting->mainCraftingPlacementSystem;
+    zone->transform()->setPosition(player->playerTransform->position() + Vec3(0, 0, 20));
+    world.step(2);
+    player->playerTransform->setPosition(zone->transform()->position());
+    world.run(0.3s);
+    EXPECT_TRUE(placement->isPlacementActivePaused());
+    player->playerTransform->setPosition(zone->transform()->position() + Vec3(0, 0, 10));
+    world.run(0.3s);
+    EXPECT_FALSE(placement->isPlacementActivePaused());
+}
+
+}

@@ -1,0 +1,350 @@
+// Conversations played by the Training Ground's player: lines, answers, jumps, stat tests, the one-line panel, the
+// languages, the triggers from outside, and which conversation plays next kept in a save.
+#include "character/controller/playerController.h"
+#include "core/utilities/TVN_Utils.h"
+#include "missions/dialog/dialogContentSystem.h"
+#include "missions/dialog/dialogManager.h"
+#include "missions/dialog/dialogSystem.h"
+#include "missions/dialog/externalDialogTriggerSystem.h"
+#include "save/components/saveDialogInfo.h"
+#include "save/stats/playerStatsSystem.h"
+#include "support/EventCount.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "ui/menus/menuPause.h"
+
+namespace Torvane {
+
+namespace {
+
+// Ann's first conversation: a greeting, a question with three answers, two replies, a farewell that moves her on.
+constexpr std::string_view annConversations = R"(
+  - Name: First
+    dialogInfoList:
+      - {dialogOwnerName: Ann, dialogContent: Hello there.}
+      - dialogOwnerName: Ann
+        dialogContent: Where to?
+        useNexLineButton: false
+        dialogLineInfoList:
+          - {dialogLineContent: The market, dialogInfoIDToActivate: 2}
+          - {dialogLineContent: The docks, dialogInfoIDToActivate: 3, disableLineAfterSelect: true}
+          - {dialogLineContent: Lift the crate, dialogInfoIDToActivate: 3, useStatToShowLine: true, statName: Level, statIsAmount: true, minStateValue: 3}
+      - {dialogOwnerName: Ann, dialogContent: North it is., changeToDialogInfoID: true, dialogInfoIDToActivate: 4}
+      - {dialogOwnerName: Ann, dialogContent: Mind the gulls.}
+      - {dialogOwnerName: Ann, dialogContent: Bye., useNexLineButton: false, isEndOfDialog: true, setNextCompleteDialogID: true}
+  - Name: Second
+    dialogInfoList:
+      - {dialogOwnerName: Ann, dialogContent: Back again?, isEndOfDialog: true}
+  - Name: Third
+    dialogInfoList:
+      - {dialogOwnerName: Ann, dialogContent: Third.}
+)";
+
+std::string textOf(std::string_view widget)
+{
+    const auto found = findObject(widget);
+    return found ? found->getComponent<Text>()->text() : "";
+}
+
+bool shown(std::string_view widget)
+{
+    const auto found = findObject(widget);
+    return found && found->activeInHierarchy();
+}
+
+class Dialogs : public testing::Test, public PlaySession {
+protected:
+    Ref<dialogContentSystem> makeContent(std::string_view conversations, std::string_view settings = "")
+    {
+        // Block text: the conversations are indented under their field, and each setting has a line of its own.
+        std::string text = "name: Ann\ncomponents:\n  dialogContentSystem:\n    showDialogOnwerName: true\n";
+        for (const auto& setting : Strings::split(settings, ','))
+            if (!Strings::trim(setting).empty()) text += fmt::format("    {}\n", Strings::trim(setting));
+        text += "    completeDialogInfoList:";
+        for (const auto& row : Strings::split(conversations, '\n')) text += "\n      " + row;
+        auto content = world.build<dialogContentSystem>(text);
+        world.step();
+        content->setCurrentPlayer(player->object());
+        return content;
+    }
+
+    /// The pooled answer button that shows that answer of the line on screen.
+    Ref<Button> answerButton(int index) const { return runner->dialogPanelInfoList[index]->dialogOptionButton; }
+    std::string answerText(int index) const { return runner->dialogPanelInfoList[index]->dialogOptionText->text(); }
+
+    Ref<dialogSystem> runner = player->getComponent<dialogSystem>();
+};
+
+}
+
+TEST_F(Dialogs, APanelConversationBranchesOnAnswersJumpsClosesAndMovesTheSpeakerOn)
+{
+    const auto content = makeContent(annConversations);
+    content->activateDialog();
+    ASSERT_TRUE(runner->dialogActive);
+    EXPECT_TRUE(shown("Dialog"));
+    EXPECT_EQ(textOf("Dialog/Line"), "Hello there.");
+    EXPECT_EQ(textOf("Dialog/Speaker"), "Ann");
+    EXPECT_TRUE(shown("Dialog/Next"));
+    EXPECT_FALSE(shown("Dialog/Answers"));
+
+    runner->setNextDialog();
+    EXPECT_EQ(textOf("Dialog/Line"), "Where to?");
+    ASSERT_TRUE(shown("Dialog/Answers"));
+    EXPECT_FALSE(shown("Dialog/Next"));
+    ASSERT_EQ(runner->dialogPanelInfoList.size(), 3);
+    EXPECT_EQ(answerText(0), "The market");
+    EXPECT_EQ(answerText(2), "Lift the crate (Level -> 1 )") << "the Training Ground's player starts at level 1";
+    EXPECT_EQ(runner->dialogPanelInfoList[2]->dialogOptionText->color(), runner->notAvailableAnswerColor);
+
+    // An answer that fails its stat test stays and cannot be taken.
+    runner->setDialogContentAnswer(answerButton(2));
+    EXPECT_EQ(runner->currentDialogContentIndex, 1);
+
+    runner->setDialogContentAnswer(answerButton(0));
+    EXPECT_EQ(textOf("Dialog/Line"), "North it is.");
+    runner->setNextDialog();
+    EXPECT_EQ(textOf("Dialog/Line"), "Bye.") << "the jump passes over line 3";
+    EXPECT_TRUE(shown("Dialog/Close"));
+
+    world.run(0.6s);
+    runner->inputPlayNextDialogWioutPausingPlayer();
+    EXPECT_FALSE(runner->dialogActive);
+    EXPECT_FALSE(shown("Dialog"));
+    EXPECT_EQ(content->currentDialogIndex, 1) << "the farewell moves Ann on to her next conversation";
+
+    content->dialogActive = false;
+    content->activateDialog();
+    EXPECT_EQ(textOf("Dialog/Line"), "Back again?");
+}
+
+TEST_F(Dialogs, AStatThatPassesOpensItsAnswerAndADisabledAnswerIsHiddenNextTime)
+{
+    player->getComponent<playerStatsSystem>()->updateStatValue("Level", 3);
+    const auto content = makeContent(annConversations);
+    content->activateDialog();
+    runner->setNextDialog();
+    EXPECT_EQ(answerText(2), "Lift the crate (Level -> 3 )");
+    EXPECT_EQ(runner->dialogPanelInfoList[2]->dialogOptionText->color(), runner->availableAnswerColor);
+    EXPECT_EQ(runner->dialogPanelInfoList[0]->dialogOptionText->color(), runner->regularAnswerColor);
+
+    runner->setDialogContentAnswer(answerButton(1));
+    EXPECT_EQ(textOf("Dialog/Line"), "Mind the gulls.");
+    runner->closeDialog();
+
+    content->dialogActive = false;
+    content->activateDialog();
+    runner->setNextDialog();
+    EXPECT_FALSE(runner->dialogPanelInfoList[1]->dialogOptionGameObject->activeSelf()) << "the docks were chosen once";
+    EXPECT_TRUE(runner->dialogPanelInfoList[2]->dialogOptionGameObject->activeSelf());
+}
+
+TEST_F(Dialogs, TheNextLineInputWaitsHalfASecondAfterTheStart)
+{
+    const auto content = makeContent(annConversations);
+    content->activateDialog();
+    runner->inputPlayNextDialogWioutPausingPlayer();
+    EXPECT_EQ(runner->currentDialogContentIndex, 0);
+    world.run(0.6s);
+    user.press(KeyCode::F10);
+    world.step();
+    EXPECT_EQ(runner->currentDialogContentIndex, 1);
+}
+
+TEST_F(Dialogs, TheConversationIndexStaysInsideTheListWhateverItIsGiven)
+{
+    const auto content = makeContent(annConversations);
+    struct Case {
+        int given;
+        int expected;
+    };
+    for (const Case& c : {Case{7, 2}, Case{-3, 0}, Case{1, 1}}) {
+        content->setCompleteDialogIndex(c.given);
+        EXPECT_EQ(content->currentDialogIndex, c.expected) << c.given;
+    }
+    content->setCompleteDialogIndex(2);
+    content->setNextCompleteDialogIndex();
+    EXPECT_EQ(content->currentDialogIndex, 2);
+    content->setCompleteDialogIndex(0);
+    content->setPrevioustCompleteDialogIndex();
+    EXPECT_EQ(content->currentDialogIndex, 0);
+}
+
+TEST_F(Dialogs, AContentWithoutConversationsOrLinesStartsNothing)
+{
+    for (const std::string_view conversations : {"[]", "[{Name: Empty}]"}) {
+        const auto content = makeContent(conversations);
+        content->activateDialog();
+        EXPECT_FALSE(runner->dialogActive) << conversations;
+        EXPECT_FALSE(shown("Dialog"));
+        EXPECT_FALSE(content->dialogActive);
+    }
+}
+
+TEST_F(Dialogs, ARandomTargetIsAnyEntryOfItsListInWhateverOrderAndAnEmptyListIsSkipped)
+{
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(*dialogSystem::getRandomDialogTarget(false, {}, List<int>{5, 2}));
+    EXPECT_EQ(drawn, (std::set<int>{2, 5}));
+    EXPECT_FALSE(dialogSystem::getRandomDialogTarget(false, {}, List<int>{}));
+    for (int i = 0; i < 50; ++i) {
+        const int target = *dialogSystem::getRandomDialogTarget(true, {1, 3}, {});
+        EXPECT_TRUE(target >= 1 && target <= 3) << target;
+    }
+}
+
+TEST_F(Dialogs, ABadTargetWarnsAndGoesBackToTheFirstLineWithoutChangingTheScreen)
+{
+    const auto content = makeContent(R"([{dialogInfoList: [{dialogContent: One, changeToDialogInfoID: true,
+        dialogInfoIDToActivate: -2}, {dialogContent: Two}]}])");
+    content->activateDialog();
+    runner->setNextDialog();
+    EXPECT_EQ(runner->currentDialogContentIndex, 0);
+    EXPECT_EQ(textOf("Dialog/Line"), "One");
+    EXPECT_TRUE(runner->dialogActive);
+}
+
+TEST_F(Dialogs, AJumpToARandomLineOfAnEmptyListStaysOnTheLine)
+{
+    const auto content = makeContent(R"([{dialogInfoList: [{dialogContent: One, changeToDialogInfoID: true,
+        useRandomDialogInfoID: true}, {dialogContent: Two}, {dialogContent: Three}]}])");
+    content->activateDialog();
+    runner->setNextDialog();
+    EXPECT_EQ(runner->currentDialogContentIndex, 0);
+    EXPECT_EQ(textOf("Dialog/Line"), "One");
+    EXPECT_TRUE(runner->dialogActive);
+}
+
+TEST_F(Dialogs, ATranslationShowsItsTextsAndFallsBackWhereItIsMissingOrShort)
+{
+    const auto translation = Assets::create<dialogContentTemplate>();
+    translation->completeDialogInfoTemplateList.add(share(completeDialogInfoTemplate{
+        .language = TVN_Utils::getCurrentLanguage(),
+        .completeDialogInfoList = {share(simpleCompleteDialogInfo{
+            .dialogInfoList = {share(simpleDialogInfo{.dialogOwnerName = "Ana", .dialogContent = "Hola."})}})},
+    }));
+    const auto content = makeContent(annConversations, "useDialogContentTemplate: true");
+    content->mainDialogContentTemplate = translation;
+    content->activateDialog();
+    EXPECT_EQ(textOf("Dialog/Line"), "Hola.");
+    EXPECT_EQ(textOf("Dialog/Speaker"), "Ana");
+    runner->setNextDialog();
+    EXPECT_EQ(textOf("Dialog/Line"), "Where to?") << "the translation has one line only";
+    EXPECT_EQ(answerText(0), "The market");
+    runner->closeDialog();
+
+    EXPECT_FALSE(content->getCompleteDialogInfoTemplateByLanguageName("english"));
+    translation->completeDialogInfoTemplateList.clear();
+    content->dialogActive = false;
+    content->activateDialog();
+    EXPECT_EQ(textOf("Dialog/Line"), "Hello there.") << "no entry for the language";
+}
+
+TEST_F(Dialogs, ALineSaidWhileThePlayerWalksFollowsByTimerAndEndsQuietly)
+{
+    const auto content = makeContent(R"([{playDialogWithoutPausingPlayerActions: true, dialogInfoList: [
+        {dialogOwnerName: Ann, dialogContent: One., delayToShowNextDialogLine: 1},
+        {dialogOwnerName: Ann, dialogContent: Two., delayToShowNextDialogLine: 1}]}])");
+    EventCount stopped(content->completeDialogInfoList[0]->eventOnDialogStopped);
+    content->activateDialog();
+    world.step();
+    EXPECT_FALSE(shown("Dialog"));
+    EXPECT_TRUE(shown("Said"));
+    EXPECT_EQ(textOf("Said/Text"), "Ann: One.");
+    EXPECT_TRUE(content->dialogInProcess);
+    world.run(1.2s);
+    EXPECT_EQ(textOf("Said/Text"), "Ann: Two.");
+    world.run(1.2s);
+    EXPECT_FALSE(shown("Said"));
+    EXPECT_FALSE(content->dialogInProcess);
+    EXPECT_FALSE(runner->dialogActive);
+    EXPECT_EQ(stopped(), 0);
+}
+
+TEST_F(Dialogs, AConversationThatHeldThePlayerAndIsCutOffLetsHimGo)
+{
+    const auto holding = makeContent(R"([{playDialogWithoutPausingPlayerActions: true, pausePlayerMovementInput: true,
+        pausePlayerActionsInput: true, dialogInfoList: [{dialogContent: Wait here.}]}])");
+    const auto other = makeContent(annConversations);
+    EventCount resumed(runner->eventOnResumePlayerActionsInput);
+    EventCount stopped(holding->completeDialogInfoList[0]->eventOnDialogStopped);
+    holding->activateDialog();
+    world.step();
+    ASSERT_FALSE(player->canMove);
+
+    other->activateDialog();
+    EXPECT_TRUE(player->canMove);
+    EXPECT_EQ(resumed(), 1);
+    EXPECT_EQ(stopped(), 1);
+    EXPECT_FALSE(holding->dialogInProcess);
+    EXPECT_EQ(textOf("Dialog/Line"), "Hello there.");
+}
+
+TEST_F(Dialogs, WordByWordShowsEachPieceAfterTheSpeaker)
+{
+    EXPECT_EQ(dialogSystem::splitLineInPieces("Hi, there."), (List<std::string>{"Hi,", " there.", ""}));
+    const auto content = makeContent(R"([{playDialogWithoutPausingPlayerActions: true, showDialogLineWordByWord: true,
+        dialogLineWordSpeed: 0.5, dialogInfoList: [{dialogOwnerName: Ann, dialogContent: "Hi, there."}]}])");
+    content->activateDialog();
+    world.run(0.1s);
+    EXPECT_EQ(textOf("Said/Text"), "Ann:  Hi,");
+    world.run(0.5s);
+    EXPECT_EQ(textOf("Said/Text"), "Ann:  Hi,  there.");
+}
+
+TEST_F(Dialogs, AnExternalTriggerPicksTheConversationAndAdvancesOneThatRuns)
+{
+    const auto content = makeContent(annConversations);
+    const auto trigger = world.build<externalDialogTriggerSystem>(
+        "{components: {externalDialogTriggerSystem: {setNewDialogIndex: true, newDialogIndex: 9}}}");
+    trigger->mainDialogContentSystem = content;
+    trigger->activateDialog();
+    EXPECT_TRUE(content->playingExternalDialog);
+    EXPECT_EQ(content->currentDialogIndex, 2);
+
+    const auto character = world.build("{name: Stranger}");
+    trigger->activateDialogByCharacter(character);
+    EXPECT_EQ(trigger->mainDialogContentSystem, content) << "a character without dialogs is passed over";
+}
+
+TEST_F(Dialogs, TheManagerFindsAContentByBothKeysAndTheSaveKeepsOtherScenes)
+{
+    const int scene = menuPause::getCurrentActiveSceneIndex();
+    const auto first = makeContent(annConversations, fmt::format("dialogContentID: 4, dialogContentScene: {}", scene));
+    const auto twin = makeContent(annConversations, fmt::format("dialogContentID: 4, dialogContentScene: {}", scene));
+    const auto manager = world.build<dialogManager>("{components: {dialogManager: {}}}");
+    manager->dialogContentSystemList = {nullptr, first, twin};
+    EXPECT_EQ(manager->getDialogContentSystem(4, scene), first);
+    EXPECT_FALSE(manager->getDialogContentSystem(4, scene + 1));
+
+    const auto save = world.build<saveDialogInfo>("{components: {saveDialogInfo: {}}}");
+    save->mainDialogManager = manager;
+    const std::string path = world.dataFolder() + "/Dialogs.txt";
+
+    // Another scene's record saved in the slot before stays there.
+    twin->dialogContentID = 5;
+    const int other = scene + 1;
+    first->dialogContentScene = other;
+    first->currentDialogIndex = 1;
+    ASSERT_TRUE(save->saveGame(0, 1, path, false));
+    first->dialogContentScene = scene;
+    first->currentDialogIndex = 2;
+    ASSERT_TRUE(save->saveGame(0, 1, path, true));
+
+    first->currentDialogIndex = 0;
+    save->loadGame(0, 1, path, true);
+    EXPECT_EQ(first->currentDialogIndex, 2);
+    ASSERT_TRUE(save->temporalPersistancePlayerDialogContentInfo);
+    const auto& records = save->temporalPersistancePlayerDialogContentInfo->dialogContentList;
+    EXPECT_TRUE(records.any([&](const Shared<persistanceDialogContentInfo>& record) {
+        return record->dialogContentScene == other && record->currentDialogIndex == 1;
+    }));
+    EXPECT_EQ(save->persistanceInfoList.size(), 2) << "only this scene's records are applied";
+
+    // A damaged index is kept inside the list.
+    records[records.size() - 2]->currentDialogIndex = -5;
+    save->loadInfoOnMainComponent();
+    EXPECT_EQ(first->currentDialogIndex, 0);
+}
+
+}

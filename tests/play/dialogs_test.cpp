@@ -1,0 +1,299 @@
+// Talking to Tomas in the Training Ground and to Pablo in the Quiet Yard, by mouse, by gamepad and by finger: their
+// answers branch, open on a stat or an item, give missions, and what they say next is remembered and saved.
+#include "character/controller/playerController.h"
+#include "inventory/items/inventoryInfo.h"
+#include "inventory/manager/inventoryManager.h"
+#include "missions/dialog/dialogContentSystem.h"
+#include "missions/dialog/dialogSystem.h"
+#include "missions/mission/objectiveEventSystem.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr std::string_view answers = "Dialog/Answers/List/Viewport/Content/";
+
+std::string answer(int number)
+{
+    return fmt::format("{}Answer {}", answers, number);
+}
+
+std::string textOf(std::string_view widget)
+{
+    const auto found = findObject(widget);
+    const auto text = found ? found->getComponentInChildren<Text>() : Ref<Text>();
+    return text ? text->text() : "";
+}
+
+bool shown(std::string_view widget)
+{
+    const auto found = findObject(widget);
+    return found && found->activeInHierarchy();
+}
+
+Ref<objectiveEventSystem> mission(std::string_view name)
+{
+    return findObject(name)->getComponent<objectiveEventSystem>();
+}
+
+Ref<dialogContentSystem> talker(std::string_view name)
+{
+    return findObject(name)->getComponent<dialogContentSystem>();
+}
+
+void giveBattery()
+{
+    findInScene<inventoryManager>()->inventoryList.add(share(inventoryInfo{.Name = "Battery", .amount = 1}));
+}
+
+/// A scene played by one kind of hand, which must be known before the scene starts.
+class PlayDialogs : public testing::Test {
+protected:
+    void start(std::string_view scene = "Training Ground")
+    {
+        world.loadScene(scene);
+        world.run(0.7s);
+        player = findInScene<playerController>();
+    }
+
+    /// Sets the player down before someone, facing him.
+    void standBefore(std::string_view name)
+    {
+        const Ref<Transform> near = findObject(name)->transform();
+        const Vec3 place = near->transformPoint({0, 0, 1.4f});
+        const Quat facing = near->rotation() * Quat::euler(0, 180, 0);
+        player->playerTransform->setPose(place, facing);
+        player->playerCameraTransform->setPose(place, facing);
+        player->setPlayerVelocityToZero();
+        world.run(0.5s);
+    }
+
+    void talkTo(std::string_view name)
+    {
+        standBefore(name);
+        user.press(KeyCode::E);
+        world.run(0.7s);
+    }
+
+    void click(std::string_view widget)
+    {
+        user.click(widget);
+        world.run(0.3s);
+    }
+
+    void press(GamepadButton button)
+    {
+        user.press(button);
+        world.step(4);
+    }
+
+    void moveTo(std::string_view widget, Vec2 direction)
+    {
+        for (int moves = 0; moves < 12 && Widgets::selected() != findObject(widget); ++moves) {
+            user.moveLeftStick(direction);
+            user.moveLeftStick({0, 0});
+        }
+    }
+
+    void chooseSpanish()
+    {
+        user.press(KeyCode::Escape);
+        world.run(0.5s);
+        user.click("Settings Buttons/Language");
+        user.click("Language Menu/Body/Spanish");
+        user.click("Language Menu/Footer/Back");
+        user.press(KeyCode::Escape);
+        world.run(0.5s);
+    }
+
+    std::string line() const { return textOf("Dialog/Line"); }
+
+    TestWorld world;
+    TestUser user{world};
+    Ref<playerController> player;
+};
+
+}
+
+TEST_F(PlayDialogs, TomasBranchesOnTheAnswersClickedOpensTheBatteryOnlyWithOneAndRemembersThePlayer)
+{
+    start();
+    talkTo("Tomas");
+    ASSERT_TRUE(shown("Dialog"));
+    EXPECT_EQ(textOf("Dialog/Speaker"), "Tomas");
+    EXPECT_EQ(line(), "Looking for work? Mara and the board pay for it, and I hand out a job or two myself.");
+    EXPECT_TRUE(player->isUsingDevice());
+    // He talks with his hands while the conversation lasts.
+    const auto figure = findObject("Tomas/Figure")->getComponent<Animator>();
+    EXPECT_TRUE(figure->getBool("Dialogue Active"));
+    EXPECT_TRUE(figure->currentStateInfo(figure->layerIndex("Dialogue")).isName("Talking"));
+    click("Dialog/Next");
+    EXPECT_EQ(line(), "What sort of work suits you?");
+    ASSERT_TRUE(shown(answer(5)));
+    EXPECT_FALSE(shown("Dialog/Next"));
+    EXPECT_EQ(textOf(answer(4)), "Teach me a trick (Level -> 1 )") << "the trick needs level 2";
+
+    click(answer(4));
+    EXPECT_EQ(line(), "What sort of work suits you?") << "an answer closed by a stat cannot be taken";
+    click(answer(5));
+    EXPECT_EQ(line(), "You have no battery. The shop sells them.");
+    click("Dialog/Next");
+    EXPECT_EQ(line(), "What sort of work suits you?");
+    giveBattery();
+    click(answer(5));
+    EXPECT_EQ(line(), "A battery! The radio plays again. Thank you.");
+    TestUser::screenshot("dialogs_tomas_battery.png");
+    click("Dialog/Next");
+    EXPECT_EQ(line(), "Good luck out there.");
+    ASSERT_TRUE(shown("Dialog/Close"));
+    click("Dialog/Close");
+    world.run(0.5s);
+    EXPECT_FALSE(shown("Dialog"));
+    EXPECT_FALSE(player->isUsingDevice());
+    EXPECT_FALSE(figure->getBool("Dialogue Active"));
+    EXPECT_EQ(talker("Tomas")->currentDialogIndex, 1);
+
+    talkTo("Tomas");
+    EXPECT_EQ(line(), "Back already?");
+    click("Dialog/Next");
+    click(answer(1));
+    EXPECT_EQ(line(), "The post by the shooting range again? The clock starts now.");
+    EXPECT_TRUE(mission("Beat The Clock")->isObjectiveInProcess()) << "Tomas gives the board's clock himself";
+    TestUser::screenshot("dialogs_tomas_clock.png");
+}
+
+TEST_F(PlayDialogs, TheDummiesTakenFromTomasAndWhatHeSaysNextComeBackFromASaveMadeInTheConversation)
+{
+    start();
+    talkTo("Tomas");
+    click("Dialog/Next");
+    click(answer(2));
+    EXPECT_EQ(line(), "Three dummies wait behind me. Knock them down three times, then see the board for your pay.");
+    ASSERT_TRUE(mission("Down The Dummies")->isObjectiveInProcess());
+    click("Dialog/Next");
+    click("Dialog/Close");
+    world.run(0.5s);
+
+    // Saved with the second conversation open.
+    talkTo("Tomas");
+    ASSERT_EQ(line(), "Back already?");
+    user.press(KeyCode::Escape);
+    world.step(2);
+    click("Game Buttons/Save And Load");
+    click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 2");
+    click("Save Menu/Footer/Save");
+    click("Save Menu/Footer/Back");
+    user.press(KeyCode::Escape);
+    world.step(2);
+
+    world.restart();
+    start();
+    ASSERT_EQ(talker("Tomas")->currentDialogIndex, 0);
+    user.press(KeyCode::Escape);
+    world.step(2);
+    click("Game Buttons/Save And Load");
+    click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 2");
+    click("Save Menu/Footer/Load");
+    ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Loading Screen Scene"; }));
+    ASSERT_TRUE(world.runUntil([] {
+        const auto status = findObject("Status");
+        return status && status->getComponent<Text>()->text() == "Click anywhere to start.";
+    }));
+    user.press(KeyCode::Space);
+    ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Training Ground"; }));
+    world.run(1s);
+    player = findInScene<playerController>();
+
+    EXPECT_EQ(talker("Tomas")->currentDialogIndex, 1);
+    EXPECT_TRUE(mission("Down The Dummies")->isObjectiveInProcess());
+    talkTo("Tomas");
+    EXPECT_EQ(line(), "Back already?");
+}
+
+TEST_F(PlayDialogs, AGamepadMovesBetweenTomassAnswersAndTakesOne)
+{
+    user.plugInGamepad();
+    start();
+    standBefore("Tomas");
+    press(GamepadButton::Y);
+    world.run(0.6s);
+    ASSERT_TRUE(shown("Dialog"));
+    EXPECT_EQ(Widgets::selected(), findObject("Dialog/Next")) << "the next-line button has the focus";
+    press(GamepadButton::A);
+    ASSERT_EQ(line(), "What sort of work suits you?");
+    EXPECT_EQ(Widgets::selected(), findObject(answer(1)));
+    moveTo(answer(3), {0, -1});
+    ASSERT_EQ(Widgets::selected(), findObject(answer(3)));
+    press(GamepadButton::A);
+    EXPECT_EQ(line(), "Errands are Mara's. She stands by the fence with a parcel to fetch.");
+    press(GamepadButton::A);
+    EXPECT_EQ(line(), "Good luck out there.");
+    EXPECT_EQ(Widgets::selected(), findObject("Dialog/Close"));
+    press(GamepadButton::A);
+    world.run(0.5s);
+    EXPECT_FALSE(shown("Dialog"));
+    EXPECT_FALSE(player->isUsingDevice());
+}
+
+TEST_F(PlayDialogs, AFingerTalksPabloIntoInessMissionWhichHeRemembersOnceItIsDone)
+{
+    TestUser::usePhone();
+    start("Quiet Yard");
+    standBefore("Pablo");
+    ASSERT_TRUE(shown("General/Use"));
+    user.click("General/Use");
+    world.run(0.7s);
+    ASSERT_TRUE(shown("Dialog"));
+    click("Dialog/Next");
+    ASSERT_EQ(line(), "Will you help her?");
+    click(answer(2));
+    EXPECT_EQ(line(), "The wind does it anyway, she says, so it may as well be you.");
+    click("Dialog/Next");
+    EXPECT_FALSE(shown(answer(2))) << "the question asked once is not offered again";
+    click(answer(1));
+    const auto sweep = mission("Sweep The Yard");
+    EXPECT_TRUE(sweep->isObjectiveInProcess());
+    click("Dialog/Close");
+    world.run(0.5s);
+    EXPECT_EQ(talker("Pablo")->currentDialogIndex, 1);
+
+    for (const char* heap : {"North Heap", "Bench Heap", "Gate Heap"}) {
+        const Vec3 place = findObject(heap)->transform()->position();
+        player->playerTransform->setPose(place, player->playerTransform->rotation());
+        world.run(0.4s);
+        player->playerTransform->setPose(place + Vec3(0, 0, 4), player->playerTransform->rotation());
+        world.run(0.3s);
+    }
+    ASSERT_TRUE(sweep->isObjectiveComplete());
+    world.run(4s);
+    standBefore("Pablo");
+    user.click("General/Use");
+    world.run(0.7s);
+    EXPECT_EQ(line(), "Look at that mess. Ines is delighted, or says she is.");
+}
+
+TEST_F(PlayDialogs, TomasAndPabloSpeakSpanish)
+{
+    start();
+    chooseSpanish();
+    talkTo("Tomas");
+    EXPECT_EQ(line(), "¿Buscas trabajo? Mara y el tablón pagan por ello, y yo también doy algún encargo.");
+    click("Dialog/Next");
+    EXPECT_EQ(textOf(answer(1)), "Algo contra el reloj");
+    EXPECT_EQ(textOf(answer(4)), "Enséñame un truco (Level -> 1 )");
+    TestUser::screenshot("dialogs_tomas_spanish.png");
+    click(answer(1));
+    EXPECT_EQ(line(), "Hay un poste junto al campo de tiro. Llega en menos de un minuto; el reloj corre ya.");
+
+    world.restart();
+    start("Quiet Yard");
+    chooseSpanish();
+    talkTo("Pablo");
+    EXPECT_EQ(line(),
+              "Ines amontonó las hojas, y ahora quiere que vuelvan a estar esparcidas. No me preguntes por qué.");
+    TestUser::screenshot("dialogs_pablo_spanish.png");
+}
+
+}

@@ -1,0 +1,490 @@
+// The puzzle garden behind Lot 6, played by keyboard and mouse, by gamepad and by finger.
+#include "devices/cameras/securityCamera.h"
+#include "devices/cameras/securityCameraControl.h"
+#include "devices/interaction/electronicDevice.h"
+#include "devices/interaction/usingDevicesSystem.h"
+#include "devices/puzzles/pianoSystem.h"
+#include "devices/puzzles/placeObjectSystem.h"
+#include "devices/puzzles/pressObjectsInOrderSystem.h"
+#include "devices/puzzles/puzzleSystem.h"
+#include "devices/radio/radioSystem.h"
+#include "devices/radio/songsManager.h"
+#include "platform/app/AllocationCounter.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+constexpr float facingTheDevices = -90;  // The devices face the lot, +x.
+
+template <class T> Ref<T> part(std::string_view name)
+{
+    return findObject(name)->getComponentInChildren<T>(Inactive::include);
+}
+
+class PuzzleGarden : public PlaySession {
+protected:
+    explicit PuzzleGarden(bool phone = false) : PlaySession(60, phone) {}
+
+    /// Stands before a device of the garden, at its distance across from it, and lets the prompt find it.
+    void standBefore(std::string_view device, float distance = 1.2f)
+    {
+        const auto station = findObject("Puzzles")->transform();
+        const Vec3 at = station->inverseTransformPoint(findObject(device)->transform()->position());
+        goTo("Puzzles", {at.x + distance, 0, at.z}, facingTheDevices);
+        world.run(0.5s);
+    }
+
+    /// Where a point of the world shows on the screen, through the camera in use.
+    static Vec2 onScreen(Vec3 point)
+    {
+        const Vec3 screen = Camera::main()->worldToScreenPoint(point);
+        return {screen.x, screen.y};
+    }
+    static Vec2 onScreen(Ref<SceneObject> object) { return onScreen(object->transform()->position()); }
+
+    /// Drags a piece of the shape puzzle onto its place with the mouse.
+    void dragPiece(Ref<placeObjectSystem> place)
+    {
+        user.drag(onScreen(place->objectToPlace), onScreen(place->object()), 30);
+        world.run(0.3s);
+    }
+
+    /// The centre of a widget of a world canvas, such as a piano key's pad, on the screen.
+    static Vec2 widgetOnScreen(Ref<SceneObject> widget)
+    {
+        return widget->getComponent<RectTransform>()->screenCenter();
+    }
+
+    Ref<SceneObject> pianoPad(std::string_view note) const
+    {
+        return piano->transform()->find("Key Pads Mount/Key Pads")->find(note)->object();
+    }
+
+    Ref<SceneObject> radioWidget(std::string_view path) const
+    {
+        return radio->transform()->find("Panel/Frame")->find(path)->object();
+    }
+
+    void clickWidget(Ref<SceneObject> widget)
+    {
+        user.clickAt(widgetOnScreen(widget));
+        world.step(2);
+    }
+
+    /// Steers the gamepad's cursor onto a point of the screen with the right stick, as a player would: held while far,
+    /// then in short pushes, each letting the cursor settle. The cursor moves at one speed whatever the stick's lean.
+    void steerCursorTo(Vec2 target)
+    {
+        constexpr float close = 7;  // Pixels: a push moves the cursor some 12.
+        for (int attempt = 0; attempt < 200; attempt++) {
+            const Vec2 offset = target - Input::mousePosition();
+            const auto lean = [&](float pixels) { return std::abs(pixels) < close ? 0.0f : pixels > 0 ? 1.0f : -1.0f; };
+            const Vec2 stick(lean(offset.x), lean(offset.y));
+            if (stick == Vec2::zero) return;
+            user.moveRightStick(stick);
+            world.step(offset.length() > 150 ? 8 : 1);
+            user.moveRightStick({0, 0});
+            world.step(offset.length() > 150 ? 2 : 25);
+        }
+    }
+
+    List<Ref<placeObjectSystem>> places() const
+    {
+        List<Ref<placeObjectSystem>> found;
+        for (const char* name : {"Square", "Round", "Long"})
+            found.add(shapes->transform()->find("Places")->find(name)->object()->getComponent<placeObjectSystem>());
+        return found;
+    }
+
+    Ref<usingDevicesSystem> devices = player->getComponent<usingDevicesSystem>();
+    Ref<puzzleSystem> shapes = part<puzzleSystem>("Puzzles/Shape Puzzle");
+    Ref<pianoSystem> piano = part<pianoSystem>("Puzzles/Piano");
+    Ref<pressObjectsInOrderSystem> tune = part<pressObjectsInOrderSystem>("Puzzles/Piano");
+    Ref<radioSystem> radio = part<radioSystem>("Puzzles/Radio");
+    Ref<securityCamera> camera = part<securityCamera>("Puzzles/Security Camera");
+    Ref<securityCameraControl> desk = part<securityCameraControl>("Puzzles/Camera Desk");
+};
+
+class PlayPuzzles : public testing::Test, public PuzzleGarden {};
+
+class PhonePuzzles : public testing::Test, public PuzzleGarden {
+protected:
+    PhonePuzzles() : PuzzleGarden(true) {}
+};
+
+TEST_F(PlayPuzzles, TheMouseDragsEachShapeIntoItsRecessAndSolvesThePuzzle)
+{
+    ASSERT_TRUE(shapes);
+    goTo("Puzzles", {4, 0, -13}, -25);
+    world.run(1.5s);
+    TestUser::screenshot("puzzle_garden.png");
+    standBefore("Puzzles/Shape Puzzle");
+    ASSERT_TRUE(devices->objectToUse == shapes->object());
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return shapes->usingPuzzle; }, 2s));
+    world.run(1.5s);  // The camera reaches the board.
+    TestUser::screenshot("shape_puzzle.png");
+
+    List<Ref<placeObjectSystem>> places;
+    for (const char* name : {"Square", "Round", "Long"})
+        places.add(findObject("Puzzles/Shape Puzzle/Places")
+                       ->transform()
+                       ->find(name)
+                       ->object()
+                       ->getComponent<placeObjectSystem>());
+    for (const Ref<placeObjectSystem>& place : places) {
+        dragPiece(place);
+        EXPECT_TRUE(world.runUntil([&] { return place->objectPlaced; }, 2s)) << place->object()->name();
+        world.run(1s);
+    }
+    TestUser::screenshot("shape_puzzle_solved.png");
+    EXPECT_TRUE(shapes->puzzleSolved);
+    EXPECT_TRUE(world.runUntil([&] { return !shapes->usingPuzzle; }, 3s));
+    EXPECT_TRUE(findObject("Puzzles/Shape Puzzle Solved")->activeSelf());
+}
+
+TEST_F(PlayPuzzles, TheKeypadAndTheWheelPushAHeldPieceAndBackslashPutsThePiecesBack)
+{
+    standBefore("Puzzles/Shape Puzzle");
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return shapes->usingPuzzle; }, 2s));
+    world.run(1.5s);
+    const auto cube = places()[0]->objectToPlace->transform();
+    const Vec3 start = shapes->grabableObjectsInfoList[0]->originalPosition;
+    const Vec2 at = onScreen(cube->object());
+    user.moveMouseTo(at);
+    user.keyDown(KeyCode::Mouse0);
+    user.moveMouseTo(at + Vec2(0, 1));
+    world.step(5);
+    ASSERT_TRUE(shapes->currentGrabbedObject == cube->object());
+
+    const auto pushedBy = [&](const std::function<void()>& push) {
+        const float before = shapes->currentDistanceGrabbedObject;
+        push();
+        return shapes->currentDistanceGrabbedObject - before;
+    };
+    EXPECT_GT(pushedBy([&] { user.hold(KeyCode::KeypadPlus, 0.5s); }), 0.2f);
+    EXPECT_LT(pushedBy([&] { user.hold(KeyCode::KeypadMinus, 0.5s); }), -0.2f);
+    EXPECT_GT(pushedBy([&] {
+                  user.scroll(1);
+                  world.run(0.3s);
+              }),
+              0.03f);
+    user.keyUp(KeyCode::Mouse0);
+    world.step(2);
+    EXPECT_FALSE(shapes->touching);
+
+    world.run(0.5s);
+    user.press(KeyCode::Backslash);  // Nothing held: every piece goes back.
+    world.step(2);
+    EXPECT_LT(Vec3::distance(cube->position(), start), 0.01f);
+}
+
+TEST_F(PlayPuzzles, ThePianoPlaysItsTuneAndTakesItBackByClicksAfterAWrongKey)
+{
+    standBefore("Puzzles/Piano");
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return piano->usingPiano && tune->usingPressedObjectSystem; }, 2s));
+    world.run(3.5s);  // The camera reaches the keys, and the tune to copy is played.
+    TestUser::screenshot("piano.png");
+
+    clickWidget(pianoPad("C4"));
+    clickWidget(pianoPad("D4"));  // Wrong: the tune starts again.
+    EXPECT_EQ(tune->correctPressedIndex, 0);
+    for (const char* note : {"C4", "E4", "G4"}) clickWidget(pianoPad(note));
+    EXPECT_EQ(tune->correctPressedIndex, 3);
+    EXPECT_FALSE(piano->keyInfoList[4]->keyTransform->localRotation() == Quat::identity);  // G4 dips.
+    clickWidget(pianoPad("C5"));
+    EXPECT_TRUE(tune->allPositionsPressed);
+    EXPECT_TRUE(findObject("Puzzles/Piano Solved")->activeSelf());
+    user.press(KeyCode::E);
+    EXPECT_TRUE(world.runUntil([&] { return !piano->usingPiano; }, 2s));
+}
+
+TEST_F(PlayPuzzles, AMouseHeldAcrossThePianosKeysStrikesEachKeyItMeets)
+{
+    standBefore("Puzzles/Piano");
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return piano->usingPiano; }, 2s));
+    world.run(3.5s);
+    clickWidget(pianoPad("C4"));
+    user.drag(widgetOnScreen(pianoPad("D4")), widgetOnScreen(pianoPad("E4")), 20);
+    world.step(2);
+    EXPECT_EQ(tune->correctPressedIndex, 0);  // The slide met D4 on the way.
+}
+
+TEST_F(PlayPuzzles, TheRadioPlaysItsSongsFromItsPanelByMouse)
+{
+    standBefore("Puzzles/Radio");
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return radio->radioActive; }, 2s));
+    world.run(0.5s);
+    ASSERT_TRUE(world.runUntil([&] { return radio->songsLoaded; }, 2s));
+    ASSERT_GE(radio->audioElements->size(), 2);
+
+    clickWidget(radioWidget("Buttons/Play"));
+    EXPECT_TRUE(radio->playingSong);
+    EXPECT_EQ(radio->currentSongNameText->text(), "radio_song_morning");
+    EXPECT_TRUE(radioWidget("Buttons/Pause")->activeSelf());
+    world.run(1s);
+    TestUser::screenshot("radio.png");
+    EXPECT_GT(radio->songLenghtSlider->value(), 0);
+
+    clickWidget(radioWidget("Buttons/Next"));
+    EXPECT_EQ(radio->currentIndex, 1);
+    EXPECT_EQ(radio->currentSongNameText->text(), "radio_song_evening");
+    clickWidget(radioWidget("Buttons/Pause"));
+    EXPECT_TRUE(radio->songPaused);
+    const auto list = radioWidget("Songs/Viewport/Content");
+    clickWidget(list->transform()->find("Song List Element (radio_song_morning)")->object());
+    EXPECT_EQ(radio->currentIndex, 0);
+    EXPECT_TRUE(radio->playingSong);
+
+    clickWidget(radioWidget("Close"));
+    EXPECT_TRUE(world.runUntil([&] { return !radio->getComponent<electronicDevice>()->usingDevice; }, 2s));
+    EXPECT_FALSE(radioWidget("Buttons")->activeInHierarchy());
+    EXPECT_TRUE(radio->playingSong);  // The music plays on.
+}
+
+TEST_F(PlayPuzzles, TheDesksLeverTurnsTheCameraAndItsButtonsZoomIt)
+{
+    standBefore("Puzzles/Camera Desk");
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return desk->controlEnabled; }, 2s));
+    world.run(1.5s);
+    EXPECT_TRUE(camera->cam->enabled());
+    const auto top = desk->transform()->find("Top");
+    const Vec2 lever = onScreen(top->find("Lever Socket/Axis X/Axis Z/Lever")->position() + Vec3(0, 0.12f, 0));
+    user.moveMouseTo(lever);
+    user.keyDown(KeyCode::Mouse0);
+    for (int frame = 1; frame <= 30; frame++) user.moveMouseTo(lever + Vec2(3.0f * frame, 0));
+    world.run(0.5s);
+    EXPECT_TRUE(desk->touching);
+    EXPECT_GT(camera->lookAngle.x, 20);  // Panned to the right.
+    TestUser::screenshot("camera_desk.png");
+    user.keyUp(KeyCode::Mouse0);
+    world.step(2);
+    const float panned = camera->lookAngle.x;
+    world.run(0.5s);
+    EXPECT_FLOAT_EQ(camera->lookAngle.x, panned);  // Let go, the camera stays where it was turned.
+
+    const float wide = camera->cam->fieldOfView;
+    user.moveMouseTo(onScreen(top->find("Zoom In")->position()));
+    user.keyDown(KeyCode::Mouse0);
+    world.run(1s);
+    user.keyUp(KeyCode::Mouse0);
+    world.step(2);
+    EXPECT_LT(camera->cam->fieldOfView, wide - 10);
+    TestUser::screenshot("camera_desk_zoomed.png");
+
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return !desk->controlEnabled; }, 2s));
+    EXPECT_FALSE(camera->cam->enabled());
+    EXPECT_FLOAT_EQ(camera->cam->fieldOfView, wide);
+}
+
+TEST_F(PlayPuzzles, TheMovementKeysTurnTheCameraFromItsDesk)
+{
+    standBefore("Puzzles/Camera Desk");
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return desk->controlEnabled; }, 2s));
+    world.run(1.5s);
+    user.hold(KeyCode::A, 0.5s);
+    EXPECT_LT(camera->lookAngle.x, -10);
+    user.hold(KeyCode::W, 0.5s);
+    EXPECT_GT(camera->lookAngle.y, 10);
+}
+
+TEST_F(PlayPuzzles, ASteadyFrameWithAPieceHeldOrASongPlayingAllocatesNothing)
+{
+    const auto countFrames = [&](int frames, const std::function<void(int)>& each) {
+        std::int64_t allocated = 0;
+        for (int frame = 0; frame < frames; frame++) {
+            each(frame);
+            const AllocationCounter counter;
+            world.step();
+            allocated += counter.count();
+        }
+        return allocated;
+    };
+
+    standBefore("Puzzles/Shape Puzzle");
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return shapes->usingPuzzle; }, 2s));
+    world.run(1.5s);
+    const Vec2 from = onScreen(places()[0]->objectToPlace);
+    user.moveMouseTo(from);
+    user.keyDown(KeyCode::Mouse0);
+    world.step(30);
+    ASSERT_TRUE(shapes->currentGrabbedObject);
+    const auto wiggle = [&](int frame) { user.moveMouseTo(from + Vec2(frame % 20 - 10.0f, 0)); };
+    countFrames(60, wiggle);  // Whatever the piece's first touches of the board set up.
+    EXPECT_EQ(countFrames(120, wiggle), 0);
+    user.keyUp(KeyCode::Mouse0);
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return !shapes->usingPuzzle; }, 2s));
+
+    world.run(1s);
+    standBefore("Puzzles/Radio");
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return radio->songsLoaded; }, 2s));
+    radio->playCurrentSong();
+    world.run(0.5s);
+    countFrames(30, [](int) {});
+    EXPECT_EQ(countFrames(120, [](int) {}), 0);
+    EXPECT_TRUE(radio->playingSong);
+}
+
+class PlayByGamepad : public PlayPuzzles {
+protected:
+    void SetUp() override
+    {
+        user.plugInGamepad();
+        world.run(0.6s);
+    }
+};
+
+TEST_F(PlayByGamepad, TheCursorDragsTheShapesAndTheSticksTurnTheViewAndTheCamera)
+{
+    standBefore("Puzzles/Shape Puzzle");
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return shapes->usingPuzzle; }, 2s));
+    world.run(1.5s);
+
+    user.moveLeftStick({1, 0});  // The view turns round the board.
+    world.run(0.3s);
+    user.moveLeftStick({0, 0});
+    EXPECT_LT(shapes->lookAngle.x, -5);
+    user.moveLeftStick({-1, 0});  // And back, to see the board square on.
+    world.run(0.3s);
+    user.moveLeftStick({0, 0});
+    world.step(2);
+
+    for (const Ref<placeObjectSystem>& place : places()) {
+        steerCursorTo(onScreen(place->objectToPlace));
+        user.buttonDown(GamepadButton::A);
+        world.step(2);
+        steerCursorTo(onScreen(place->object()));
+        user.buttonUp(GamepadButton::A);
+        EXPECT_TRUE(world.runUntil([&] { return place->objectPlaced; }, 2s)) << place->object()->name();
+        world.run(1s);
+    }
+    EXPECT_TRUE(shapes->puzzleSolved);
+    ASSERT_TRUE(world.runUntil([&] { return !shapes->usingPuzzle; }, 3s));
+
+    world.run(1s);
+    standBefore("Puzzles/Camera Desk");
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return desk->controlEnabled; }, 2s));
+    world.run(1.5s);
+    user.moveLeftStick({-1, 0});
+    world.run(0.5s);
+    user.moveLeftStick({0, 0});
+    EXPECT_LT(camera->lookAngle.x, -10);
+    user.press(GamepadButton::Y);
+    EXPECT_TRUE(world.runUntil([&] { return !desk->controlEnabled; }, 2s));
+}
+
+TEST_F(PlayByGamepad, TheCursorPlaysThePianoAndTheRadio)
+{
+    standBefore("Puzzles/Piano");
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return piano->usingPiano; }, 2s));
+    world.run(3.5s);
+    for (const char* note : {"C4", "E4", "G4", "C5"}) {
+        steerCursorTo(widgetOnScreen(pianoPad(note)));
+        user.press(GamepadButton::A);
+        world.step(2);
+    }
+    EXPECT_TRUE(tune->allPositionsPressed);
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return !piano->usingPiano; }, 2s));
+
+    world.run(1s);
+    standBefore("Puzzles/Radio");
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return radio->songsLoaded; }, 2s));
+    world.run(0.5s);
+    steerCursorTo(widgetOnScreen(radioWidget("Buttons/Play")));
+    user.press(GamepadButton::A);
+    world.step(2);
+    EXPECT_TRUE(radio->playingSong);
+    user.press(GamepadButton::Y);
+    EXPECT_TRUE(world.runUntil([&] { return !radio->getComponent<electronicDevice>()->usingDevice; }, 2s));
+}
+
+TEST_F(PhonePuzzles, FingersSolveTheShapesPlayThePianoAndTurnTheCamera)
+{
+    const auto tapUse = [&] {
+        user.fingerDown(1, TestUser::centreOf("General/Use"));
+        world.step();
+        user.fingerUp(1);
+    };
+    const auto tap = [&](Vec2 at) {
+        user.fingerDown(1, at);
+        world.step();
+        user.fingerUp(1);
+        world.step(2);
+    };
+
+    standBefore("Puzzles/Shape Puzzle");
+    tapUse();
+    ASSERT_TRUE(world.runUntil([&] { return shapes->usingPuzzle; }, 2s));
+    world.run(1.5s);
+    for (const Ref<placeObjectSystem>& place : places()) {
+        user.drag(onScreen(place->objectToPlace), onScreen(place->object()), 30);
+        EXPECT_TRUE(world.runUntil([&] { return place->objectPlaced; }, 2s)) << place->object()->name();
+        world.run(1s);
+    }
+    EXPECT_TRUE(shapes->puzzleSolved);
+    ASSERT_TRUE(world.runUntil([&] { return !shapes->usingPuzzle; }, 3s));
+
+    world.run(1s);
+    standBefore("Puzzles/Piano");
+    tapUse();
+    ASSERT_TRUE(world.runUntil([&] { return piano->usingPiano; }, 2s));
+    world.run(3.5s);
+    for (const char* note : {"C4", "E4", "G4", "C5"}) tap(widgetOnScreen(pianoPad(note)));
+    TestUser::screenshot("piano_phone.png");
+    EXPECT_TRUE(tune->allPositionsPressed);
+    tapUse();
+    ASSERT_TRUE(world.runUntil([&] { return !piano->usingPiano; }, 2s));
+
+    world.run(1s);
+    standBefore("Puzzles/Radio");
+    tapUse();
+    ASSERT_TRUE(world.runUntil([&] { return radio->songsLoaded; }, 2s));
+    world.run(0.5s);
+    tap(widgetOnScreen(radioWidget("Buttons/Play")));
+    EXPECT_TRUE(radio->playingSong);
+    tap(widgetOnScreen(radioWidget("Close")));
+    ASSERT_TRUE(world.runUntil([&] { return !radio->getComponent<electronicDevice>()->usingDevice; }, 2s));
+
+    world.run(1s);
+    standBefore("Puzzles/Camera Desk");
+    tapUse();
+    ASSERT_TRUE(world.runUntil([&] { return desk->controlEnabled; }, 2s));
+    world.run(1.5s);
+    const auto top = desk->transform()->find("Top");
+    const Vec2 lever = onScreen(top->find("Lever Socket/Axis X/Axis Z/Lever")->position() + Vec3(0, 0.12f, 0));
+    user.fingerDown(1, lever);
+    world.step();
+    for (int frame = 1; frame <= 30; frame++) {
+        user.fingerMove(1, lever + Vec2(0, 3.0f * frame));
+        world.step();
+    }
+    user.fingerUp(1);
+    world.step(2);
+    EXPECT_GT(camera->lookAngle.y, 10);  // Tilted.
+    user.fingerDown(1, onScreen(top->find("Zoom Out")->position()));
+    world.run(0.5s);
+    user.fingerUp(1);
+    world.step(2);
+    EXPECT_GT(camera->cam->fieldOfView, camera->originalFov);
+    TestUser::screenshot("camera_desk_phone.png");
+}
+
+}
+}
