@@ -1,6 +1,7 @@
-// The parkour station behind Lot 6, played by the keyboard, a gamepad and a finger, in first and third person: a run
+// The parkour station in Field 1, played by the keyboard, a gamepad and a finger, in first and third person: a run
 // along one wall and a jump across to the other, a hang on the end wall, a slide down it and a jump off it, the beam
-// walked from end to end, a roll on landing off the drop, and a dive-jump into slow motion.
+// walked from end to end, a roll on landing off the drop, and a dive-jump into slow motion. Each play starts on the
+// verge before the field's gap and walks in from there.
 #include "abilities/time/timeBullet.h"
 #include "movement/modes/bulletTimeFiringSystem.h"
 #include "movement/modes/rollOnLandingSystem.h"
@@ -13,17 +14,48 @@
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 
+#include <functional>
+#include <optional>
+#include <span>
+
 namespace Torvane {
 namespace {
 
 constexpr const char* station = "Parkour";
 
-// In the station's frame, +z away from the street: the lane between the walls (inner faces at x = 2.15 and 4.25),
-// the beam's south end, the top of the drop and the dive's mark.
-constexpr Vec3 inTheLane{2.7f, 0, -4.5f};
-constexpr Vec3 beforeTheBeam{-3, 0, -5.6f};
-constexpr Vec3 onTheDropsEdge{-7.5f, 3, 2};
-constexpr Vec3 onTheDiveMark{9, 0, -4};
+// In the station's frame, +z from the field's gap into the field: the verge on the lane's side of the gap, whose
+// fence runs at z = -15.1, and routes from there, each leg along an axis and the last one ahead (+z), to the lane
+// between the walls (inner faces at x = 2.15 and 4.25), the beam's south end, the foot of the drop's steps and the
+// dive's mark.
+constexpr Vec3 beforeTheGap{2.7f, 0, -16.5f};
+constexpr Vec3 toTheLane[]{{2.7f, 0, -4.5f}};
+constexpr Vec3 toTheBeam[]{{2.7f, 0, -9}, {-3, 0, -9}, {-3, 0, -5.6f}};
+constexpr Vec3 toTheSteps[]{{2.7f, 0, -9}, {-9, 0, -9}, {-9, 0, -7.5f}};
+constexpr Vec3 toTheDiveMark[]{{2.7f, 0, -9}, {9, 0, -9}, {9, 0, -4}};
+
+/// Where a leg is let go before its end, for the run to come to rest on it.
+constexpr float stoppingDistance = 0.3f;
+
+/// Walks a route from where the player stands, by real input: `push` holds a direction, in the view's frame (x to the
+/// right, y ahead), or lets go for a zero one. The view faces the station's +z throughout.
+bool walk(PlaySession& session, std::span<const Vec3> route, const std::function<void(Vec2)>& push)
+{
+    for (const Vec3& to : route) {
+        const Vec3 from = session.position();
+        const bool alongX = std::abs(to.x - from.x) > std::abs(to.z - from.z);
+        const float ahead = (alongX ? to.x - from.x : to.z - from.z) > 0 ? 1.0f : -1.0f;
+        const auto left = [&] {
+            const Vec3 at = session.position();
+            return (alongX ? to.x - at.x : to.z - at.z) * ahead;
+        };
+        push(alongX ? Vec2{ahead, 0} : Vec2{0, ahead});
+        const bool arrived = session.world.runUntil([&] { return left() < stoppingDistance; }, 8s);
+        push({});
+        session.world.run(0.4s);
+        if (!arrived) return false;
+    }
+    return true;
+}
 
 enum class View { third, first };
 
@@ -44,6 +76,24 @@ protected:
 
     const std::string& mode() const { return player->currentExternalControllerBehaviorName; }
 
+    /// Set down on the verge before the gap, he walks in along the route: by the keys, or with a gamepad plugged in
+    /// by its left stick.
+    bool walkIn(std::span<const Vec3> route, bool byGamepad = false)
+    {
+        goTo(station, beforeTheGap, 0);
+        world.run(0.3s);
+        return walk(*this, route, [&](Vec2 direction) {
+            if (byGamepad) return user.moveLeftStick(direction);
+            if (held) user.keyUp(*held);
+            held.reset();
+            if (direction.x > 0) held = KeyCode::D;
+            if (direction.x < 0) held = KeyCode::A;
+            if (direction.y > 0) held = KeyCode::W;
+            if (direction.y < 0) held = KeyCode::S;
+            if (held) user.keyDown(*held);
+        });
+    }
+
     void screenshot(const std::string& name) const
     {
         TestUser::screenshot("parkour_" + name + (GetParam() == View::first ? "_first.png" : "_third.png"));
@@ -62,13 +112,14 @@ protected:
     Ref<walkOnBalanceSystem> beam;
     Ref<rollOnLandingSystem> roll;
     Ref<bulletTimeFiringSystem> dive;
+    std::optional<KeyCode> held;
 };
 
 }
 
 TEST_P(ParkourStation, ARunAlongTheWallJumpsAcrossToTheOtherAndEndsOnLanding)
 {
-    goTo(station, inTheLane, 0);
+    ASSERT_TRUE(walkIn(toTheLane)) << "in through the gap, into the lane";
     world.run(0.5s);
     user.keyDown(KeyCode::W);
     world.run(0.2s);
@@ -106,7 +157,7 @@ TEST_P(ParkourStation, AtTheEndWallHeHangsSlidesDownAndJumpsOffWithAHalfTurn)
 {
     // Along the south wall to the end, where the run meets the end wall and he sticks to it.
     auto runToTheEndWall = [&] {
-        goTo(station, inTheLane, 0);
+        if (!walkIn(toTheLane)) return false;
         world.run(0.5s);
         user.keyDown(KeyCode::W);
         world.run(0.2s);
@@ -157,7 +208,7 @@ TEST_P(ParkourStation, AtTheEndWallHeHangsSlidesDownAndJumpsOffWithAHalfTurn)
 
 TEST_P(ParkourStation, TheBeamIsWalkedFromEndToEndAndSteppedOffWithAPush)
 {
-    goTo(station, beforeTheBeam, 0);
+    ASSERT_TRUE(walkIn(toTheBeam)) << "in through the gap, before the beam";
     world.run(0.4s);
     user.keyDown(KeyCode::W);
     ASSERT_TRUE(world.runUntil([&] { return beam->movementSystemActive; }, 2s)) << "onto the beam";
@@ -181,12 +232,12 @@ TEST_P(ParkourStation, TheBeamIsWalkedFromEndToEndAndSteppedOffWithAPush)
 
 TEST_P(ParkourStation, CrouchInTheAirOffTheDropRollsAsHeLands)
 {
-    // Facing the beam, off the platform's edge.
-    goTo(station, onTheDropsEdge, 90);
-    world.run(0.5s);
-    ASSERT_GT(position().y, 2.9f);
+    // Up the steps, across the platform and off its far edge.
+    ASSERT_TRUE(walkIn(toTheSteps)) << "in through the gap, to the foot of the steps";
+    world.run(0.3s);
     user.keyDown(KeyCode::W);
-    ASSERT_TRUE(world.runUntil([&] { return !player->isPlayerOnGround(); }, 2s)) << "off the edge";
+    ASSERT_TRUE(world.runUntil([&] { return position().y > 2.9f; }, 3s)) << "up on the platform";
+    ASSERT_TRUE(world.runUntil([&] { return !player->isPlayerOnGround() && position().z > 3; }, 2s)) << "off the edge";
     user.keyUp(KeyCode::W);
     user.keyDown(KeyCode::C);
     ASSERT_TRUE(world.runUntil([&] { return roll->rollOnLandingCheckActive; }, 0.2s));
@@ -202,7 +253,7 @@ TEST_P(ParkourStation, CrouchInTheAirOffTheDropRollsAsHeLands)
 
 TEST_P(ParkourStation, TheDiveJumpLeapsIntoSlowMotionAndGetsUpAfterLanding)
 {
-    goTo(station, onTheDiveMark, 0);
+    ASSERT_TRUE(walkIn(toTheDiveMark)) << "in through the gap, onto the dive's mark";
     world.run(0.5s);
     const Vec3 start = position();
     user.keyDown(KeyCode::D);
@@ -235,7 +286,7 @@ TEST_P(ParkourStation, TheDiveJumpLeapsIntoSlowMotionAndGetsUpAfterLanding)
 TEST_P(ParkourStation, TheGunDrawnAndAimedFiresThroughTheDive)
 {
     const Ref<playerWeaponsManager> weapons = player->getComponent<playerWeaponsManager>();
-    goTo(station, onTheDiveMark, 0);
+    ASSERT_TRUE(walkIn(toTheDiveMark)) << "in through the gap, onto the dive's mark";
     world.run(0.5s);
     user.press(KeyCode::H);
     ASSERT_TRUE(world.runUntil(
@@ -276,7 +327,7 @@ TEST_P(ParkourStation, TheGamepadRunsAlongTheWallWalksTheBeamAndDives)
     world.run(0.6s);
 
     // The stick held up, A beside the wall: along it; A again jumps off.
-    goTo(station, inTheLane, 0);
+    ASSERT_TRUE(walkIn(toTheLane, true)) << "in through the gap, into the lane";
     world.run(0.4s);
     user.moveLeftStick({0, 1});
     world.run(0.2s);
@@ -288,7 +339,7 @@ TEST_P(ParkourStation, TheGamepadRunsAlongTheWallWalksTheBeamAndDives)
     ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 3s));
 
     // Up the stick, onto the beam and along it to its end.
-    goTo(station, beforeTheBeam, 0);
+    ASSERT_TRUE(walkIn(toTheBeam, true)) << "in through the gap, before the beam";
     world.run(0.4s);
     user.moveLeftStick({0, 1});
     ASSERT_TRUE(world.runUntil([&] { return beam->movementSystemActive; }, 2s)) << "onto the beam";
@@ -296,11 +347,11 @@ TEST_P(ParkourStation, TheGamepadRunsAlongTheWallWalksTheBeamAndDives)
     user.moveLeftStick({0, 0});
     EXPECT_GT(position().z, 4);
 
-    // Off the drop, B held in the air rolls as he lands.
-    goTo(station, onTheDropsEdge, 90);
-    world.run(0.4s);
+    // Up the steps and off the drop, B held in the air rolls as he lands.
+    ASSERT_TRUE(walkIn(toTheSteps, true)) << "in through the gap, to the foot of the steps";
+    world.run(0.3s);
     user.moveLeftStick({0, 1});
-    ASSERT_TRUE(world.runUntil([&] { return !player->isPlayerOnGround(); }, 2s)) << "off the edge";
+    ASSERT_TRUE(world.runUntil([&] { return !player->isPlayerOnGround() && position().z > 3; }, 4s)) << "off the edge";
     user.moveLeftStick({0, 0});
     user.buttonDown(GamepadButton::B);
     EXPECT_TRUE(world.runUntil([&] { return roll->eventsActivated; }, 2s)) << "the roll";
@@ -308,7 +359,7 @@ TEST_P(ParkourStation, TheGamepadRunsAlongTheWallWalksTheBeamAndDives)
     ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 2s));
 
     // The right stick's click dives.
-    goTo(station, onTheDiveMark, 0);
+    ASSERT_TRUE(walkIn(toTheDiveMark, true)) << "in through the gap, onto the dive's mark";
     world.run(0.5s);
     user.press(GamepadButton::RightStickClick);
     ASSERT_TRUE(world.runUntil([&] { return dive->movementActive; }, 0.3s));
@@ -333,13 +384,13 @@ protected:
         dive = player->getComponent<bulletTimeFiringSystem>();
     }
 
-    /// The thumb on the movement stick, pushed up by that many pixels.
-    void pushStick(float pixels)
+    /// The thumb on the movement stick, pushed that many pixels that way: up by default.
+    void pushStick(float pixels, Vec2 direction = {0, 1})
     {
         const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
         user.fingerDown(0, thumb);
         for (int frame = 1; frame <= 10; frame++) {
-            user.fingerMove(0, thumb + Vec2{0, pixels * frame / 10});
+            user.fingerMove(0, thumb + direction * (pixels * frame / 10));
             world.step();
         }
     }
@@ -347,6 +398,17 @@ protected:
     {
         user.fingerUp(0);
         world.step();
+    }
+
+    /// Set down on the verge before the gap, he walks in along the route by the stick.
+    bool walkIn(std::span<const Vec3> route)
+    {
+        goTo(station, beforeTheGap, 0);
+        world.run(0.3s);
+        return walk(*this, route, [&](Vec2 direction) {
+            if (direction == Vec2{}) return releaseStick();
+            pushStick(90, direction);
+        });
     }
 
     Ref<wallRunningSystem> wallRun;
@@ -360,7 +422,7 @@ protected:
 TEST_F(PhoneParkour, TheStickWalksTheBeamCrouchRollsOffTheDropAndTheButtonDives)
 {
     // The stick up and the Jump button beside the wall: along it, and Jump again pushes him off.
-    goTo(station, inTheLane, 0);
+    ASSERT_TRUE(walkIn(toTheLane)) << "in through the gap, into the lane";
     world.run(0.4s);
     pushStick(90);
     const Vec2 jump = TestUser::centreOf("Touch Buttons/On Foot/Jump");
@@ -378,18 +440,18 @@ TEST_F(PhoneParkour, TheStickWalksTheBeamCrouchRollsOffTheDropAndTheButtonDives)
     releaseStick();
     ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 3s));
 
-    goTo(station, beforeTheBeam, 0);
+    ASSERT_TRUE(walkIn(toTheBeam)) << "in through the gap, before the beam";
     world.run(0.4s);
     pushStick(90);
     ASSERT_TRUE(world.runUntil([&] { return beam->movementSystemActive; }, 2s)) << "onto the beam";
     EXPECT_TRUE(world.runUntil([&] { return !beam->movementSystemActive; }, 10s)) << "to the end";
     releaseStick();
 
-    // Off the drop, Crouch held in the air rolls as he lands.
-    goTo(station, onTheDropsEdge, 90);
-    world.run(0.4s);
+    // Up the steps and off the drop, Crouch held in the air rolls as he lands.
+    ASSERT_TRUE(walkIn(toTheSteps)) << "in through the gap, to the foot of the steps";
+    world.run(0.3s);
     pushStick(90);
-    ASSERT_TRUE(world.runUntil([&] { return !player->isPlayerOnGround(); }, 2s)) << "off the edge";
+    ASSERT_TRUE(world.runUntil([&] { return !player->isPlayerOnGround() && position().z > 3; }, 4s)) << "off the edge";
     releaseStick();
     user.fingerDown(1, TestUser::centreOf("Touch Buttons/On Foot/Crouch"));
     EXPECT_TRUE(world.runUntil([&] { return roll->eventsActivated; }, 2s)) << "the roll";
@@ -398,7 +460,7 @@ TEST_F(PhoneParkour, TheStickWalksTheBeamCrouchRollsOffTheDropAndTheButtonDives)
 
     // Once the roll is over, the stick held and the Dive Jump button under the other thumb: a leap along the stick.
     ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 2s));
-    goTo(station, onTheDiveMark, 0);
+    ASSERT_TRUE(walkIn(toTheDiveMark)) << "in through the gap, onto the dive's mark";
     world.run(0.5s);
     const Vec3 start = position();
     pushStick(90);
