@@ -50,7 +50,7 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               {.name = "Puzzle Garden", .scene = "Training Ground", .spot = "Puzzles/Piano/Stand"},
               // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
               {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"},
-              // Behind Lot 6: in the lane between the walls to run along, by the beam, the drop and the dive's mark.
+              // In Field 1: in the lane between the walls to run along, by the beam, the drop and the dive's mark.
               {.name = "Parkour Station", .scene = "Training Ground", .spot = "Parkour/Wall Run/Approach"}},
              Settings::fromEnvironment());
 }
