@@ -283,6 +283,42 @@ TEST_F(SaveSlots, TheTravelPostListsThePostsFoundInEverySceneAndTravelsToOne)
     EXPECT_TRUE(isNear(play->player->transform()->position(), arrival, 0.5f));
 }
 
+// The Training Ground holds two posts, the Fields' beside Lot 10's: each tells that it was found by its own name and
+// opens its menu with its own entry chosen, and a trip from one arrives at the other.
+TEST_F(SaveSlots, EachOfTheTrainingGroundsTwoPostsIsNamedAndChosenAsItselfAndLeadsToTheOther)
+{
+    const auto announced = [&](const std::string& name) {
+        const std::string notice = name + " Travel Station Found";
+        return play->world.logged(notice) ||
+               findObject("Travel Station Found/Text", Inactive::include)->getComponent<Text>()->text() == notice;
+    };
+    const auto chosen = [] {
+        const auto& entry = findInScene<travelStationUISystem>()->currentTravelStationPanelInfo;
+        return entry && entry->panelGameObject ? entry->panelGameObject->name() : "(none)";
+    };
+
+    play->goTo("Fields Travel Post", {0, 0, 0});
+    ASSERT_TRUE(findObject("Travel Menu")->activeSelf());
+    EXPECT_TRUE(announced("The Fields"));
+    EXPECT_FALSE(announced("Training Ground"));
+    EXPECT_EQ(chosen(), "The Fields");
+    play->goTo("Fields Travel Post", {0, 0, -4});
+    EXPECT_FALSE(findObject("Travel Menu", Inactive::include)->activeSelf());
+
+    play->goTo(10, {7, 0, 7});
+    ASSERT_TRUE(findObject("Travel Menu")->activeSelf());
+    EXPECT_TRUE(announced("Training Ground"));
+    EXPECT_EQ(chosen(), "Training Ground");
+
+    play->user.click("Travel Menu/Stations/Viewport/Content/The Fields");
+    play->world.step(2);
+    play->user.click("Travel Menu/Footer/Travel");
+    waitForLoad("Training Ground");
+    const Vec3 arrival = findObject("Fields Travel Post/Arrival")->transform()->position();
+    EXPECT_TRUE(isNear(play->player->transform()->position(), arrival, 0.5f))
+        << toText(play->player->transform()->position());
+}
+
 // The first visit of a post tells that it was found, while its menu opens: the notice lies on the screen, clear of the
 // menu and of the compass.
 TEST_F(SaveSlots, TheNoticeOfAPostFoundLiesClearOfItsMenu)

@@ -51,7 +51,11 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
               {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"},
               // In Field 1: in the lane between the walls to run along, by the beam, the drop and the dive's mark.
-              {.name = "Parkour Station", .scene = "Training Ground", .spot = "Parkour/Wall Run/Approach"}},
+              {.name = "Parkour Station", .scene = "Training Ground", .spot = "Parkour/Wall Run/Approach"},
+              // Up the Fields' lane behind the town hall, between the first four fields, facing north.
+              {.name = "Fields Lane", .scene = "Training Ground", .spot = "Fields Lane"},
+              // In the middle of a field behind the town hall, with whatever its station puts there.
+              {.name = "Field", .scene = "Training Ground", .spot = "Fields/Field 3"}},
              Settings::fromEnvironment());
 }
 
