@@ -40,8 +40,8 @@ constexpr double longestAbsence = 4;
 /// Time in the place between restarts, so that each restart leaves what play makes behind it.
 constexpr double playBetweenRestarts = 1;
 
-/// Keys besides those that walk and fight: using, views, weapons, melee weapons, powers, the hook, menus and the odd
-/// key that means nothing.
+/// Keys besides those that walk and fight: using, views, weapons, melee weapons, powers, the hook, the dive-jump, menus
+/// and the odd key that means nothing.
 constexpr std::array otherKeys{KeyCode::E,
                                KeyCode::V,
                                KeyCode::R,
@@ -96,7 +96,7 @@ constexpr std::array otherKeys{KeyCode::E,
                                KeyCode::F12,
                                KeyCode::RightBracket,
                                KeyCode::Delete,
- KeyCode::Mouse3};
+                               KeyCode::Mouse3};
 
 /// A puzzle's keys, which push its piece only while it is used.
 constexpr std::array puzzleKeys{KeyCode::KeypadPlus, KeyCode::KeypadMinus};
