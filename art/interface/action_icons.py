@@ -176,6 +176,15 @@ def talk(c):
 
 
 @icon
+def dive(c):
+    # Flat in the air with the arms ahead, over the line of the ground.
+    c.disc(78, 34, 9).line(70, 40, 44, 52, 22, 62, width=10)
+    c.line(72, 42, 88, 52, width=7).line(68, 44, 82, 60, width=7)
+    c.line(22, 62, 8, 58, width=8).line(24, 64, 14, 74, width=8)
+    c.line(10, 90, 90, 90, width=5)
+
+
+@icon
 def hook(c):
     # A hook flying up and away on its rope: pulled to where it bites.
     c.line(18, 86, 62, 38, width=5).line(62, 38, 62, 16, width=6)

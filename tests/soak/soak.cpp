@@ -41,7 +41,7 @@ constexpr double longestAbsence = 4;
 constexpr double playBetweenRestarts = 1;
 
 /// Keys besides those that walk and fight: using, views, weapons, melee weapons, powers, the hook, the mount, spells,
-/// menus and the odd key that means nothing.
+/// the dive-jump, menus and the odd key that means nothing.
 constexpr std::array otherKeys{KeyCode::E,
                                KeyCode::V,
                                KeyCode::R,
@@ -99,7 +99,8 @@ constexpr std::array otherKeys{KeyCode::E,
                                KeyCode::Keypad0,
                                KeyCode::UpArrow,
                                KeyCode::DownArrow,
-                               KeyCode::RightArrow};
+                               KeyCode::RightArrow,
+                               KeyCode::Mouse3};
 
 /// A puzzle's keys, which push its piece only while it is used.
 constexpr std::array puzzleKeys{KeyCode::KeypadPlus, KeyCode::KeypadMinus};

@@ -71,7 +71,9 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // In Field 3: by the wolf's flank, the spider, the barn and the pads ahead, where Call Mount is on.
               {.name = "Creatures", .scene = "Training Ground", .spot = "Field 3/Approach"},
               // On the main street's road between lots 9 and 11, where the spells are up, facing the court.
-              {.name = "Spell Court", .scene = "Training Ground", .spot = "Spell Court/Approach"}},
+              {.name = "Spell Court", .scene = "Training Ground", .spot = "Spell Court/Approach"},
+              // In Field 1: in the lane between the walls to run along, by the beam, the drop and the dive's mark.
+              {.name = "Parkour Station", .scene = "Training Ground", .spot = "Parkour/Wall Run/Approach"}},
              Settings::fromEnvironment());
 }
 
