@@ -13,6 +13,7 @@ KNUCKLES = shade(SKIN_TAN, 0.92)
 
 WRIST = (0, 0.01, -0.07)
 ELBOW = (0, -0.02, -0.52)
+SHOULDER = (0, -0.06, -0.9)  # The upper arm runs on out of the view, however far the grip.
 
 
 def hand(side):
@@ -26,11 +27,11 @@ def hand(side):
 
 
 def forearm(side):
-    """Skin at the wrist, then the jacket's cuff and sleeve back to the elbow, with a watch on the left wrist."""
+    """Skin at the wrist, then the jacket's cuff and sleeve back to the elbow and beyond, a watch on the left wrist."""
     cuff = tuple(w + (e - w) * 0.2 for w, e in zip(WRIST, ELBOW))
     arm = (rod(WRIST, cuff, 0.027, SKIN_TAN, 8) + rod(cuff, ELBOW, 0.043, SLEEVE, 8, end_radius=0.052)
            + rod(cuff, tuple(c + (e - c) * 0.08 for c, e in zip(cuff, ELBOW)), 0.046, CUFF, 8)
-           + sphere(0.052, SLEEVE).at(*ELBOW))
+           + sphere(0.052, SLEEVE).at(*ELBOW) + rod(ELBOW, SHOULDER, 0.052, SLEEVE, 8, end_radius=0.06))
     if side < 0:
         arm = arm + box(0.058, 0.018, 0.05, CHARCOAL, 0.004).at(0, WRIST[1] + 0.022, WRIST[2] - 0.01)
     return arm

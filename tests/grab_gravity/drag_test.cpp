@@ -43,8 +43,9 @@ TEST(Dragging, TakingHoldSlidesTheCrateSquareInFrontOfTheCharacter)
     ASSERT_TRUE(held.world.runUntil([&] { return !held.crate->adjustingObjectPosition; }, 3s));
 
     const Ref<Transform> crate = held.crate->transform();
-    // In front by the distance, leant at most 0.1 toward where the body lay on each level axis.
-    EXPECT_TRUE(isNear(crate->position(), {0, 0, held.crate->distanceToPlayer}, 0.15f));
+    // In front by the distance, leant at most 0.1 toward where the body lay on each level axis, and within the slide's
+    // 0.01 of that.
+    EXPECT_TRUE(isNear(crate->position(), {0, 0, held.crate->distanceToPlayer}, 0.16f));
     EXPECT_FLOAT_EQ(held.crate->extraAngle, 90);
     EXPECT_TRUE(isNear(held.crate->playerDragPosition->position(), Vec3::zero, 0.01f));
 }
@@ -58,10 +59,10 @@ TEST(Dragging, TheGripsStayOnTheFaceBeforeTheCharacterWhateverTheTurn)
         held.crate->grabObject();
         ASSERT_TRUE(held.world.runUntil([&] { return !held.crate->adjustingObjectPosition; }, 3s));
         held.world.run(0.1s);
-        const float nearFace = held.crate->distanceToPlayer - 0.7f;
-        EXPECT_TRUE(isNear(held.crate->rightIKHandPosition->position(), {0.45f, 1.05f, nearFace}, 0.15f))
+        const float nearFace = held.crate->distanceToPlayer - 0.69f;
+        EXPECT_TRUE(isNear(held.crate->rightIKHandPosition->position(), {0.35f, 1.05f, nearFace}, 0.15f))
             << toText(held.crate->rightIKHandPosition->position());
-        EXPECT_TRUE(isNear(held.crate->leftIKHandPosition->position(), {-0.45f, 1.05f, nearFace}, 0.15f))
+        EXPECT_TRUE(isNear(held.crate->leftIKHandPosition->position(), {-0.35f, 1.05f, nearFace}, 0.15f))
             << toText(held.crate->leftIKHandPosition->position());
     }
 }

@@ -283,7 +283,7 @@ TEST_P(ClimbingStation, OnTheLadderInFirstPersonTheHandsTakeTheRungsOneOverTheOt
 
     goTo(station, atLadderFoot, 0);
     ASSERT_TRUE(walkUntil([&] { return ladder->ladderFound; }));
-    walkUntil([] { return false; }, 0.8s);
+    walkUntil([] { return false; }, 0.3s);
     world.run(0.5s);
     ASSERT_TRUE(arms->holdingRungs);
     ASSERT_TRUE(arms->rightArm->object()->activeInHierarchy() && arms->leftArm->object()->activeInHierarchy());
@@ -305,8 +305,8 @@ TEST_P(ClimbingStation, OnTheLadderInFirstPersonTheHandsTakeTheRungsOneOverTheOt
     // Higher up, the lower hand has let go and taken a rung above the other.
     const int right = arms->rightRung;
     const int left = arms->leftRung;
-    walkUntil([] { return false; }, 0.5s);
-    EXPECT_TRUE(arms->rightRung > right || arms->leftRung > left);
+    walkUntil([] { return false; }, 0.4s);
+    EXPECT_TRUE(arms->rightRung > right || arms->leftRung > left) << right << " " << left;
 
     // Off the ladder the hands are free again.
     ASSERT_TRUE(walkUntil([&] { return !ladder->ladderFound; }, 4s));

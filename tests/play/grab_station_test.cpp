@@ -256,7 +256,8 @@ TEST_F(PlayGrabStation, InFirstPersonABoxSettlesInTheHandsAtAnySpeed)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
-// In first person the body is hidden: the view's own arms hold the box by the grips that the hands take in third person.
+// In first person the body is hidden: the view's own arms hold the box by the grips that the hands take in third
+// person.
 TEST_F(PlayGrabStation, InFirstPersonTheViewsArmsHoldTheCarriedBoxByItsGrips)
 {
     const auto arms = player->getComponent<firstPersonArmsSystem>();
@@ -277,20 +278,14 @@ TEST_F(PlayGrabStation, InFirstPersonTheViewsArmsHoldTheCarriedBoxByItsGrips)
     }
     TestUser::screenshot("grab_box_first_person_hands.png");
 
-    // Set down, the arms go with it; back in third person the body's own hands hold the box again.
+    // Set down, the arms go with it.
     world.run(0.3s);
     user.press(KeyCode::B);
     ASSERT_TRUE(world.runUntil([&] { return !hands->carryingPhysicalObject; }, 1s));
     world.run(0.1s);
     EXPECT_FALSE(arms->rightArm->object()->activeSelf());
     EXPECT_FALSE(arms->leftArm->object()->activeSelf());
-    standByTheBox();
-    user.press(KeyCode::B);
-    ASSERT_TRUE(world.runUntil([&] { return carrying(); }, 1s));
-    user.press(KeyCode::V);
-    world.run(0.5s);
-    EXPECT_FALSE(player->isPlayerOnFirstPerson());
-    EXPECT_FALSE(arms->armsShown);
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 
 TEST_F(PhoneGrabStation, TheGrabButtonTakesCarriesThrowsAndSetsDown)

@@ -21,11 +21,12 @@ public:
     Ref<playerLadderSystem> ladderManager;
     Ref<playerWeaponsManager> weaponsManager;  ///< A firearm in the hands shows arms of its own.
     Ref<Transform> viewTransform;  ///< The first-person camera, under which the arms hang.
-    Ref<Transform> rightArm;  ///< Its hand closes round a bar along its x at its origin; the forearm runs back along -z.
+    Ref<Transform>
+        rightArm;  ///< Its hand closes round a bar along its x at its origin; the forearm runs back along -z.
     Ref<Transform> leftArm;
-    Vec3 rightShoulderOffset{0.2f, -0.3f, -0.05f};  ///< Metres in the view's space, from which the right arm reaches.
-    Vec3 leftShoulderOffset{-0.2f, -0.3f, -0.05f};
-    float maxReach = 1.1f;  ///< Metres from the shoulder: a grip further off is let go, and its arm hidden.
+    Vec3 rightShoulderOffset{0.28f, -0.42f, 0.05f};  ///< Metres in the view's space, from which the right arm reaches.
+    Vec3 leftShoulderOffset{-0.28f, -0.42f, 0.05f};
+    float maxReach = 1.4f;  ///< Metres from the shoulder: a grip further off is let go, and its arm hidden.
     float handMoveSpeed = 2.5f;  ///< m/s of a hand going over to its next rung.
 
     // Ladders: where the rungs are, in the frame of the ladder's trigger (the city's ladder has 13, from 0.2 m up)
@@ -33,8 +34,8 @@ public:
     float rungSpacing = 0.3f;  ///< Metres between rungs.
     int rungCount = 13;
     float rungHandSpacing = 0.17f;  ///< Metres either side of the ladder's middle at which a hand takes a rung.
-    float highestRungAboveView = 0.2f;  ///< Metres above the view: the highest rung that a hand reaches for.
-    float lowestRungBelowView = 0.55f;  ///< Metres below the view at which a hand lets its rung go for the next up.
+    float highestRungAboveView = 0;  ///< Metres above the view: the highest rung that a hand reaches for.
+    float lowestRungBelowView = 0.65f;  ///< Metres below the view at which a hand lets its rung go for the next up.
 
     // State
     bool armsShown = false;

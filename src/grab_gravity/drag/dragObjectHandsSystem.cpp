@@ -44,7 +44,8 @@ void dragObjectHandsSystem::makeHandInfoList()
     if (!handInfoList.empty()) return;
     const Ref<Transform> right = mainDragObjectSystem ? mainDragObjectSystem->rightIKHandPosition : nullptr;
     const Ref<Transform> left = mainDragObjectSystem ? mainDragObjectSystem->leftIKHandPosition : nullptr;
-    if (!right && !left) Log::warning("WARNING: {} has no hand positions on its drag: the hands stay as they are", path());
+    if (!right && !left)
+        Log::warning("WARNING: {} has no hand positions on its drag: the hands stay as they are", path());
 
     const auto hand = [](const char* name, LimbGoal goal, LimbHint hint, Ref<Transform> target) {
         auto info = makeShared<grabObjects::handInfo>();
