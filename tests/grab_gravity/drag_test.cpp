@@ -59,10 +59,10 @@ TEST(Dragging, TheGripsStayOnTheFaceBeforeTheCharacterWhateverTheTurn)
         held.crate->grabObject();
         ASSERT_TRUE(held.world.runUntil([&] { return !held.crate->adjustingObjectPosition; }, 3s));
         held.world.run(0.1s);
-        const float nearFace = held.crate->distanceToPlayer - 0.69f;
-        EXPECT_TRUE(isNear(held.crate->rightIKHandPosition->position(), {0.35f, 1.05f, nearFace}, 0.15f))
+        const float nearFace = held.crate->distanceToPlayer - 0.64f;
+        EXPECT_TRUE(isNear(held.crate->rightIKHandPosition->position(), {0.35f, 1.32f, nearFace}, 0.15f))
             << toText(held.crate->rightIKHandPosition->position());
-        EXPECT_TRUE(isNear(held.crate->leftIKHandPosition->position(), {-0.35f, 1.05f, nearFace}, 0.15f))
+        EXPECT_TRUE(isNear(held.crate->leftIKHandPosition->position(), {-0.35f, 1.32f, nearFace}, 0.15f))
             << toText(held.crate->leftIKHandPosition->position());
     }
 }

@@ -1,6 +1,7 @@
 // The carrying and placing lot, played by keyboard and by finger: the dispenser's crate onto the pedestal, the fuse
 // into its box, the heavy crate dragged, and the lifting power's throw.
 #include "character/ik/IKSystem.h"
+#include "character/ik/firstPersonArmsSystem.h"
 #include "devices/doors/doorSystem.h"
 #include "grab_gravity/dispenser/objectDistributorSystem.h"
 #include "grab_gravity/drag/dragObjectHandsSystem.h"
@@ -157,6 +158,34 @@ TEST(GrabProps, TheHeavyCrateIsTooHeavyToLiftAndIsDraggedByTheWalk)
     EXPECT_FALSE(play.player->getComponent<IKSystem>()->objectGrabbed) << "the hands let go";
     play.user.hold(KeyCode::S, 1s);
     EXPECT_TRUE(isNear(crate->transform()->position(), pulled, 0.1f));
+}
+
+// In first person the view's own arms hold the crate's top edge while it is dragged, and let go with the drag.
+TEST(GrabProps, InFirstPersonTheViewsArmsHoldTheDraggedCrate)
+{
+    PlayGrabProps play;
+    const auto crate = play.find<dragObjectSystem>("Heavy Crate");
+    const auto arms = play.player->getComponent<firstPersonArmsSystem>();
+    ASSERT_TRUE(crate && arms);
+    play.goTo(propsLot, {-3.5f, 0, -2.5f}, 0);
+    play.user.press(KeyCode::V);
+    play.world.run(0.5s);
+    ASSERT_TRUE(play.player->isPlayerOnFirstPerson());
+
+    play.user.press(KeyCode::E);
+    play.world.run(1.2s);
+    ASSERT_TRUE(crate->objectGrabbed);
+    ASSERT_TRUE(arms->holdingGrips);
+    EXPECT_LT(Vec3::distance(arms->rightArm->position(), crate->rightIKHandPosition->position()), 0.01f);
+    EXPECT_LT(Vec3::distance(arms->leftArm->position(), crate->leftIKHandPosition->position()), 0.01f);
+    TestUser::screenshot("grab_props_drag_first_person.png");
+
+    play.user.hold(KeyCode::S, 1s);
+    EXPECT_TRUE(arms->holdingGrips) << "held all the way back";
+    play.user.press(KeyCode::E);
+    play.world.run(0.2s);
+    EXPECT_FALSE(crate->objectGrabbed);
+    EXPECT_FALSE(arms->armsShown);
 }
 
 TEST(GrabProps, ThePadsPowerLiftsWhatLiesAroundAndThrowsItWhereTheViewRests)

@@ -51,8 +51,10 @@ bool firstPersonArmsSystem::holdGrips()
     for (const auto& hand : IKManager->handInfoList) {
         if (!hand->useHand || !hand->handTransform) continue;
         const bool right = hand->IKGoal == LimbGoal::rightHand;
+        // The grip's own turn, as the body's hand takes it: a side grip has the palm in and the forearm behind.
+        const Transform& grip = *hand->handTransform;
         const bool held = placeArm(right ? rightArm : leftArm, right ? rightShoulderOffset : leftShoulderOffset,
-                                   hand->handTransform->position(), viewTransform->up());
+                                   grip.position(), grip.rotation());
         (right ? rightHeld : leftHeld) = held;
     }
     setArmShown(rightArm, rightHeld);
@@ -86,8 +88,15 @@ bool firstPersonArmsSystem::holdRungs()
     follow(rightHandPosition, rightRung, 1);
     follow(leftHandPosition, leftRung, -1);
 
-    const bool rightHeld = rightRung >= 0 && placeArm(rightArm, rightShoulderOffset, rightHandPosition, up);
-    const bool leftHeld = leftRung >= 0 && placeArm(leftArm, leftShoulderOffset, leftHandPosition, up);
+    // Each forearm comes from its shoulder, the back of the hand up the ladder and the rung across the palm.
+    const auto reachFor = [&](Vec3 shoulderOffset, Vec3 hand) {
+        const Vec3 reach = hand - viewTransform->transformPoint(shoulderOffset);
+        return reach.lengthSquared() > 0 ? Quat::lookRotation(reach, up) : ladder.rotation();
+    };
+    const bool rightHeld = rightRung >= 0 && placeArm(rightArm, rightShoulderOffset, rightHandPosition,
+                                                      reachFor(rightShoulderOffset, rightHandPosition));
+    const bool leftHeld = leftRung >= 0 && placeArm(leftArm, leftShoulderOffset, leftHandPosition,
+                                                    reachFor(leftShoulderOffset, leftHandPosition));
     setArmShown(rightArm, rightHeld);
     setArmShown(leftArm, leftHeld);
     return rightHeld || leftHeld;
@@ -105,13 +114,12 @@ int firstPersonArmsSystem::nextRung(int held, int other, float viewHeight) const
     return rung >= 0 && rungHeight(rung) >= lowest ? rung : -1;
 }
 
-bool firstPersonArmsSystem::placeArm(Ref<Transform> arm, Vec3 shoulderOffset, Vec3 hand, Vec3 handUp)
+bool firstPersonArmsSystem::placeArm(Ref<Transform> arm, Vec3 shoulderOffset, Vec3 hand, Quat handRotation)
 {
     if (!arm) return false;
-    const Vec3 reach = hand - viewTransform->transformPoint(shoulderOffset);
-    const float length = reach.length();
-    if (length > maxReach || length < shortestReach) return false;
-    arm->setPose(hand, Quat::lookRotation(reach / length, handUp));
+    const float reach = Vec3::distance(hand, viewTransform->transformPoint(shoulderOffset));
+    if (reach > maxReach || reach < shortestReach) return false;
+    arm->setPose(hand, handRotation);
     return true;
 }
 

@@ -12,7 +12,8 @@ class playerWeaponsManager;
 /// The character's own forearms in first person, where the body is hidden and no firearm brings arms of its own: they
 /// hold what the arms' inverse kinematics holds in third person (the grips of a carried object or of a dragged one, the
 /// hand entries of `IKSystem`), and take a ladder's rungs one after the other as the climb goes. Each arm hangs under
-/// the view and is aimed at its grip from a shoulder that stays put in the view's space, so one model fits every grip.
+/// the view, its hand at the grip and turned as the grip is turned (on a rung, aimed from a shoulder that stays put in
+/// the view's space), so one model fits every grip.
 class firstPersonArmsSystem : public Component {
 public:
     // Settings
@@ -34,8 +35,8 @@ public:
     float rungSpacing = 0.3f;  ///< Metres between rungs.
     int rungCount = 13;
     float rungHandSpacing = 0.17f;  ///< Metres either side of the ladder's middle at which a hand takes a rung.
-    float highestRungAboveView = 0;  ///< Metres above the view: the highest rung that a hand reaches for.
-    float lowestRungBelowView = 0.65f;  ///< Metres below the view at which a hand lets its rung go for the next up.
+    float highestRungAboveView = 0.15f;  ///< Metres above the view: the highest rung that a hand reaches for.
+    float lowestRungBelowView = 0.5f;  ///< Metres below the view at which a hand lets its rung go for the next up.
 
     // State
     bool armsShown = false;
@@ -58,7 +59,7 @@ private:
     bool holdRungs();
     float rungHeight(int rung) const { return firstRungHeight + rungSpacing * static_cast<float>(rung); }
     int nextRung(int held, int other, float viewHeight) const;
-    bool placeArm(Ref<Transform> arm, Vec3 shoulderOffset, Vec3 hand, Vec3 handUp);
+    bool placeArm(Ref<Transform> arm, Vec3 shoulderOffset, Vec3 hand, Quat handRotation);
     void setArmShown(Ref<Transform> arm, bool shown);
 };
 
