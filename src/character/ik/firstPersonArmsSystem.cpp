@@ -10,7 +10,7 @@ namespace Torvane {
 
 namespace {
 
-constexpr float shortestReach = 0.01f;  ///< Metres: a grip on the shoulder itself gives the arm no direction.
+constexpr float shortestReach = 0.01f;  ///< Metres: a grip nearer the shoulder than this is in the body.
 
 }
 
@@ -74,19 +74,21 @@ bool firstPersonArmsSystem::holdRungs()
     const Vec3 across = Vec3::dot(viewTransform->right(), ladder.right()) < 0 ? -ladder.right() : ladder.right();
     const float viewHeight = Vec3::dot(viewTransform->position() - origin, up);
 
-    const bool justTaken = rightRung < 0 && leftRung < 0;
+    const int rightBefore = rightRung;
+    const int leftBefore = leftRung;
     rightRung = nextRung(rightRung, leftRung, viewHeight);
     leftRung = nextRung(leftRung, rightRung, viewHeight);
     if (rightRung < 0 && leftRung < 0) return false;
 
+    // A hand that held nothing takes its rung at once; one that held a rung glides over to the next.
     const float step = handMoveSpeed * Time::delta();
-    const auto follow = [&](Vec3& hand, int rung, float side) {
+    const auto follow = [&](Vec3& hand, int rung, int before, float side) {
         if (rung < 0) return;
         const Vec3 target = origin + up * rungHeight(rung) + across * (rungHandSpacing * side);
-        hand = justTaken ? target : Vec3::moveTowards(hand, target, step);
+        hand = before < 0 ? target : Vec3::moveTowards(hand, target, step);
     };
-    follow(rightHandPosition, rightRung, 1);
-    follow(leftHandPosition, leftRung, -1);
+    follow(rightHandPosition, rightRung, rightBefore, 1);
+    follow(leftHandPosition, leftRung, leftBefore, -1);
 
     // Each forearm comes from its shoulder, the back of the hand up the ladder and the rung across the palm.
     const auto reachFor = [&](Vec3 shoulderOffset, Vec3 hand) {

@@ -4,7 +4,6 @@
 namespace Torvane {
 
 class IKSystem;
-class ladderSystem;
 class playerController;
 class playerLadderSystem;
 class playerWeaponsManager;
@@ -22,8 +21,8 @@ public:
     Ref<playerLadderSystem> ladderManager;
     Ref<playerWeaponsManager> weaponsManager;  ///< A firearm in the hands shows arms of its own.
     Ref<Transform> viewTransform;  ///< The first-person camera, under which the arms hang.
-    Ref<Transform>
-        rightArm;  ///< Its hand closes round a bar along its x at its origin; the forearm runs back along -z.
+    /// Its hand closes round a bar along its x at its origin, palm down; the forearm runs back along -z.
+    Ref<Transform> rightArm;
     Ref<Transform> leftArm;
     Vec3 rightShoulderOffset{0.28f, -0.42f, 0.05f};  ///< Metres in the view's space, from which the right arm reaches.
     Vec3 leftShoulderOffset{-0.28f, -0.42f, 0.05f};
