@@ -185,6 +185,8 @@ TEST_P(FreeClimbing, SprintHurriesAndCrouchSlidesDown)
 {
     grab(beforeTallWall);
     climbFor({KeyCode::W}, 0.5s);
+    TestUser::screenshot(GetParam() == View::third ? "free_climb_tall_wall.png"
+                                                   : "free_climb_tall_wall_first_person.png");
     const float climbed = climbFor({KeyCode::W}, 0.8s).y;
     const float hurried = climbFor({KeyCode::W, KeyCode::LeftShift}, 0.8s).y;
     EXPECT_GT(hurried, climbed * 1.3f);
