@@ -277,6 +277,11 @@ TEST_F(PlayGrabStation, InFirstPersonTheViewsArmsHoldTheCarriedBoxByItsGrips)
         EXPECT_LT(Vec3::distance(arm->position(), hand->handTransform->position()), 0.01f) << hand->Name;
     }
     TestUser::screenshot("grab_box_first_person_hands.png");
+    {
+        const AllocationCounter allocations;
+        world.run(0.5s);
+        EXPECT_EQ(allocations.count(), 0) << "a steady frame of holding in first person";
+    }
 
     // Set down, the arms go with it.
     world.run(0.3s);
