@@ -1,7 +1,9 @@
 // The climbing station on the town hall square, played by the keyboard and a gamepad, in first and third person: the
 // rope and the pole, the rail, the zipline and the ladder, each taken hold of, ridden or climbed, and let go of.
 #include "camera/rig/playerCamera.h"
+#include "character/ik/firstPersonArmsSystem.h"
 #include "devices/interaction/usingDevicesSystem.h"
+#include "movement/ladders/ladderSystem.h"
 #include "movement/ladders/playerLadderSystem.h"
 #include "movement/modes/zipline.h"
 #include "movement/rails/railSystem.h"
@@ -282,6 +284,48 @@ TEST_P(ClimbingStation, TheLadderIsClimbedInFirstPersonUpToTheDeckAndDownAgain)
     ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 2s));
     EXPECT_LT(position().y, 0.05f);
     EXPECT_LT(position().z, atLadderFoot.z + 0.4f) << "at the ladder's foot";
+}
+
+TEST_P(ClimbingStation, OnTheLadderInFirstPersonTheHandsTakeTheRungsOneOverTheOther)
+{
+    if (GetParam() == View::third) GTEST_SKIP() << "the body's own arms climb in third person";
+    const auto arms = player->getComponent<firstPersonArmsSystem>();
+    const auto ladder = player->getComponent<playerLadderSystem>();
+    ASSERT_TRUE(arms && ladder);
+    EXPECT_FALSE(arms->rightArm->object()->activeSelf()) << "nothing to hold on the ground";
+
+    goTo(station, atLadderFoot, 0);
+    ASSERT_TRUE(walkUntil([&] { return ladder->ladderFound; }));
+    walkUntil([] { return false; }, 0.3s);
+    world.run(0.5s);
+    ASSERT_TRUE(arms->holdingRungs);
+    ASSERT_TRUE(arms->rightArm->object()->activeInHierarchy() && arms->leftArm->object()->activeInHierarchy());
+    EXPECT_NE(arms->rightRung, arms->leftRung);
+
+    // Each hand closes on its rung, beside the ladder's middle on its own side.
+    const Transform& rungs = *ladder->currentLadderSystem->transform();
+    const auto offRung = [&](const Ref<Transform>& arm, int rung) {
+        const Vec3 local = rungs.inverseTransformPoint(arm->position());
+        return Vec2{local.y - (arms->firstRungHeight + arms->rungSpacing * static_cast<float>(rung)), local.z}.length();
+    };
+    EXPECT_LT(offRung(arms->rightArm, arms->rightRung), 0.02f);
+    EXPECT_LT(offRung(arms->leftArm, arms->leftRung), 0.02f);
+    const Transform& view = *arms->viewTransform;
+    EXPECT_GT(view.inverseTransformPoint(arms->rightArm->position()).x, 0.05f);
+    EXPECT_LT(view.inverseTransformPoint(arms->leftArm->position()).x, -0.05f);
+    TestUser::screenshot("climbing_ladder_hands_first_person.png");
+
+    // Higher up, the lower hand has let go and taken a rung above the other.
+    const int right = arms->rightRung;
+    const int left = arms->leftRung;
+    walkUntil([] { return false; }, 0.4s);
+    EXPECT_TRUE(arms->rightRung > right || arms->leftRung > left) << right << " " << left;
+
+    // Off the ladder the hands are free again.
+    ASSERT_TRUE(walkUntil([&] { return !ladder->ladderFound; }, 4s));
+    world.run(0.2s);
+    EXPECT_FALSE(arms->armsShown);
+    EXPECT_FALSE(arms->rightArm->object()->activeSelf());
 }
 
 TEST_P(ClimbingStation, ARopeIsClimbedByTheGamepadsStick)

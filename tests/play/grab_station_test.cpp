@@ -1,5 +1,6 @@
 // The grab station, played by keyboard and by finger: a box with handles taken in both hands, carried, set down and
 // thrown at the partner beyond, who flinches; a crate held floating in first person, turned by the look and thrown.
+#include "character/ik/firstPersonArmsSystem.h"
 #include "damage/health/health.h"
 #include "damage/reactions/damageHitReactionSystem.h"
 #include "grab_gravity/grab/grabObjects.h"
@@ -255,6 +256,43 @@ TEST_F(PlayGrabStation, InFirstPersonABoxSettlesInTheHandsAtAnySpeed)
         user.press(KeyCode::V);
         world.run(1s);
     }
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// In first person the body is hidden: the view's own arms hold the box by the grips that the hands take in third
+// person.
+TEST_F(PlayGrabStation, InFirstPersonTheViewsArmsHoldTheCarriedBoxByItsGrips)
+{
+    const auto arms = player->getComponent<firstPersonArmsSystem>();
+    ASSERT_TRUE(arms);
+    standByTheBox();
+    user.press(KeyCode::V);
+    world.run(0.5s);
+    EXPECT_FALSE(arms->armsShown);
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return carrying(); }, 1s));
+    world.run(1s);
+
+    ASSERT_TRUE(arms->holdingGrips);
+    for (const auto& hand : hands->handInfoList) {
+        const Ref<Transform> arm = hand->IKGoal == LimbGoal::rightHand ? arms->rightArm : arms->leftArm;
+        EXPECT_TRUE(arm->object()->activeInHierarchy()) << hand->Name;
+        EXPECT_LT(Vec3::distance(arm->position(), hand->handTransform->position()), 0.01f) << hand->Name;
+    }
+    TestUser::screenshot("grab_box_first_person_hands.png");
+    {
+        const AllocationCounter allocations;
+        world.run(0.5s);
+        EXPECT_EQ(allocations.count(), 0) << "a steady frame of holding in first person";
+    }
+
+    // Set down, the arms go with it.
+    world.run(0.3s);
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return !hands->carryingPhysicalObject; }, 1s));
+    world.run(0.1s);
+    EXPECT_FALSE(arms->rightArm->object()->activeSelf());
+    EXPECT_FALSE(arms->leftArm->object()->activeSelf());
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
