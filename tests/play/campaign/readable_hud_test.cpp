@@ -5,10 +5,13 @@
 #include "game/LevelHandler.h"
 #include "game/scene/HiddenUnderPanels.h"
 #include "platform/rendering/Camera.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/text/Text.h"
 #include "platform/ui/text/TextMesh.h"
 #include "play/campaign/crowding.h"
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
+#include "save/slots/saveGameSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "vehicles/manager/vehicleHUDManager.h"
@@ -90,5 +93,53 @@ TEST(ReadableHud, TheShootingRangesHelpReadsFromTheFiringLine)
         EXPECT_EQ(lines, 2) << "one text of each caption faces the firing line";
     }
 }
+
+/// How far apart two opaque colours lie for the eye, from 1 (the same) to 21 (black on white).
+float contrast(Color a, Color b)
+{
+    const auto luminance = [](Color c) {
+        const auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    const float lighter = std::max(luminance(a), luminance(b)), darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05f) / (darker + 0.05f);
+}
+
+// The save menu opened from the pause menu with no game saved yet: each empty slot's "Save -" and "Chapter -" read
+// against the slot, and the footer's buttons, which no chosen slot allows yet, still read against their grey. The
+// empty slots read dark grey on dark grey.
+TEST(ReadableHud, TheEmptySaveSlotsAndTheSaveMenusButtonsReadAgainstTheirGround)
+{
+    TestWorld world;
+    TestUser user(world);
+    world.loadScene("Training Ground");
+    world.run(1.5s);
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    user.click("Save And Load");
+    world.run(0.5s);
+    const Ref<SceneObject> menu = findObject("Pause Screens/Save Menu");
+    ASSERT_TRUE(menu);
+
+    int slots = 0;
+    for (const Ref<saveGameSlot>& slot : menu->getComponentsInChildren<saveGameSlot>()) {
+        const Color ground = slot->getComponent<Graphic>()->color();
+        for (const Ref<Text>& label : {slot->buttonInfo.saveNumber, slot->buttonInfo.chapterName}) {
+            SCOPED_TRACE(label->text());
+            EXPECT_GE(contrast(label->color(), ground), 4.5f);
+        }
+        EXPECT_EQ(slot->buttonInfo.saveNumber->text(), "Save -");
+        ++slots;
+    }
+    EXPECT_GE(slots, 3);
+    for (const char* name : {"Save", "Load", "Delete"}) {
+        SCOPED_TRACE(name);
+        const Ref<SceneObject> button = menu->transform()->find(std::string("Footer/") + name)->object();
+        const Ref<Text> label = button->getComponentInChildren<Text>();
+        // Bold letters this large read from 3 to 1.
+        EXPECT_GE(contrast(label->color(), button->getComponent<Graphic>()->color()), 3.0f);
+    }
+}
+
 }
 }
