@@ -20,37 +20,68 @@ namespace Torvane::campaign {
 namespace {
 
 // The rifle by the bank's bus stop lies at the feet of the player who comes to take it: its prompt, a metre over it,
-// lay on his chest. It stands over his head, and the line that says it was taken does not show through the inventory.
+// lay on his chest. It stands over his head, and the line that says it was taken lies clear of the status bars, the
+// experience bar among them, and does not show through the inventory: on a desktop's screen and a phone's.
 TEST(ReadableHud, ARiflesPromptStandsOverThePlayersHeadAndItsLineGoesUnderTheInventory)
 {
-    TestWorld world;
-    TestUser user(world);
-    const Ref<GamePlayManager> game = startLevelInPlay(world, user, 6, false);
-    game->playercontroller->getComponent<health>()->setInvincibleStateDuration(100);
-    constexpr Vec3 rifle(-25.5f, 0, -34.5f);
-    walkThrough(world, user, {rifle + Vec3(0, 0, 0.9f)}, {.within = 0.3f});
-    lookAt(world, user, rifle);
-    world.run(0.5s);
-
-    const Ref<SceneObject> prompt = findObject("Dynamic Elements/Use Prompt");
-    ASSERT_TRUE(prompt->activeInHierarchy()) << "no prompt at the rifle";
-    const Vec3 head = Camera::main()->worldToScreenPoint(playerBody()->position() + Vec3(0, 1.8f, 0));
-    EXPECT_GT(boxOf(prompt).min.y, head.y) << "the prompt lies on the player";
-
-    pressKey(user, KeyCode::E);
-    world.run(0.3s);
-    const Ref<HiddenUnderPanels> lines = findObject("Messages/Pickup Lines")->getComponent<HiddenUnderPanels>();
-    const auto shownLines = [&] {
-        int shown = 0;
-        for (const Ref<Transform>& line : lines->transform()->children())
-            shown += line->object()->activeSelf() && !lines->isHidden(line);
-        return shown;
+    struct Device {
+        bool phone;
+        int width, height;
     };
-    ASSERT_EQ(shownLines(), 1) << "nothing says the rifle was taken";
-    user.press(KeyCode::I);
-    world.run(0.5s);
-    ASSERT_TRUE(findObject("Player Menus/Inventory Menu"));
-    EXPECT_EQ(shownLines(), 0) << "a line shows through the inventory";
+    for (const Device device : {Device{false, 1280, 720}, Device{true, 2400, 1080}}) {
+        SCOPED_TRACE(device.phone ? "phone" : "desktop");
+        TestWorld world;
+        TestUser user(world);
+        if (device.phone) TestUser::usePhone();
+        Screen::setResolution(device.width, device.height, false);
+        const auto picture = [&](const char* moment) {
+            if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+                TestUser::screenshot(
+                    fmt::format("{}/rifle_{}_{}.png", folder, device.phone ? "phone" : "desktop", moment));
+        };
+        const Ref<GamePlayManager> game = startLevelInPlay(world, user, 6, device.phone);
+        game->playercontroller->getComponent<health>()->setInvincibleStateDuration(100);
+        constexpr Vec3 rifle(-25.5f, 0, -34.5f);
+        // The hands of the campaign's routes, which on a phone walk by the stick and look by the pad.
+        Steps steps(world, user);
+        steps.walkTo(rifle + Vec3(0, 0, 0.9f), 0.4f);
+        steps.lookAt(rifle, 3);
+        world.run(0.5s);
+
+        picture("prompt");
+        const Ref<SceneObject> prompt = findObject("Dynamic Elements/Use Prompt");
+        ASSERT_TRUE(prompt && prompt->activeInHierarchy()) << "no prompt at the rifle";
+        const Vec3 head = Camera::main()->worldToScreenPoint(playerBody()->position() + Vec3(0, 1.8f, 0));
+        EXPECT_GT(boxOf(prompt).min.y, head.y) << "the prompt lies on the player";
+
+        pressKey(user, KeyCode::E);
+        world.run(0.3s);
+        picture("taken");
+        const Ref<HiddenUnderPanels> lines = findObject("Messages/Pickup Lines")->getComponent<HiddenUnderPanels>();
+        const Box bars = boxOf(findObject("Player HUD/Status Bars"));
+        /// The lines shown, each of which lies clear of what is given.
+        const auto shownLines = [&](const Box& clearOf) {
+            int shown = 0;
+            for (const Ref<Transform>& line : lines->transform()->children()) {
+                if (!line->object()->activeSelf() || lines->isHidden(line)) continue;
+                EXPECT_FALSE(boxOf(line->object()).overlaps(clearOf)) << "a line lies over " << clearOf.name;
+                ++shown;
+            }
+            return shown;
+        };
+        ASSERT_EQ(shownLines(bars), 1) << "nothing says the rifle was taken";
+        if (device.phone)
+            user.click("Touch Buttons/General/Inventory");
+        else
+            user.press(KeyCode::I);
+        world.run(0.5s);
+        const Ref<SceneObject> inventory = findObject("Player Menus/Inventory Menu");
+        ASSERT_TRUE(inventory);
+        picture("inventory");
+        // On a desktop's screen the inventory covers the line's place, and hides it; a phone's wide screen leaves
+        // it beside the inventory, clear of it.
+        EXPECT_EQ(shownLines(boxOf(inventory)), device.phone ? 1 : 0);
+    }
 }
 
 // The car stands beside the player as the level starts, its door within reach: "Use" gets in at once, on the keys and
