@@ -46,7 +46,8 @@ protected:
 };
 
 // From the home menu to the level and its win: the first push down on the home menu reaches Settings, A opens it and
-// A on its Back returns; A plays; the objective popup's first A presses its OK, and the completion panel's its Next.
+// A on its Back returns, and B or Escape steps back out of it too; A plays; the objective popup's first A presses its
+// OK, and the completion panel's its Next.
 TEST_F(ByGamepad, TheFirstPressOnEachPanelOfTheHomeMenuAndTheLevelActs)
 {
     Preferences::setInt("LevelSelected", 0);
@@ -62,6 +63,21 @@ TEST_F(ByGamepad, TheFirstPressOnEachPanelOfTheHomeMenuAndTheLevelActs)
     ASSERT_TRUE(menu->settings_panel->activeInHierarchy());
     press(GamepadButton::A);
     ASSERT_TRUE(menu->menu_panel->activeInHierarchy()) << "the first A on the settings did not press Back";
+    // B steps back out of the settings, as Escape does.
+    for (const bool byB : {true, false}) {
+        SCOPED_TRACE(byB ? "B" : "Escape");
+        menu->SettingBtn();
+        world.run(0.3s);
+        ASSERT_TRUE(menu->settings_panel->activeInHierarchy());
+        if (byB)
+            press(GamepadButton::B);
+        else
+            user.press(KeyCode::Escape);
+        world.run(0.3s);
+        EXPECT_TRUE(menu->menu_panel->activeInHierarchy());
+        EXPECT_FALSE(menu->settings_panel->activeInHierarchy());
+    }
+    Widgets::select(nullptr);
     press(GamepadButton::A);
     ASSERT_TRUE(world.runUntil([] { return GamePlayManager::Instance != nullptr; }, 5s)) << "A did not play";
     const Ref<GamePlayManager> game = GamePlayManager::Instance;
