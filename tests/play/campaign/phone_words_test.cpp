@@ -22,7 +22,7 @@ const std::regex& namesAKey()
     return key;
 }
 
-/// What a phone never shows, or what names no key though it reads like one, each for its reason.
+/// What a phone never shows, or what tells of no key to press though it reads like one, each for its reason.
 constexpr std::string_view neverOnAPhone[] = {
     // The pause menu offers the key bindings only to a desktop (CampaignHud.OnlyADesktopsPauseMenuOffers...).
     "Pause Screens/Bindings Menu/",
@@ -32,7 +32,9 @@ constexpr std::string_view neverOnAPhone[] = {
     "Use Prompt/Use Key",
     // The compass's N, E, S and W, and the game's name in spaced capitals.
     "Compass/Elements/",
-    "Pause Buttons/Game Name",
+    "/Game Name",
+    // The security computer's own keyboard on its screen, whose keys a finger presses there.
+    "Screen/Locked/Keyboard/",
 };
 
 /// Whether the text is one that the phone never shows: a desktop's or a gamepad's version of something that has a
@@ -86,6 +88,20 @@ TEST(PhoneWords, NoTextOfAnyLevelNamesAKeyOrAGamepadsButton)
         ASSERT_TRUE(game);
         levels = game->levelCount();
         EXPECT_FALSE(std::regex_search(game->lh->objective, namesAKey())) << game->lh->objective;
+        EXPECT_THAT(phoneTextsNamingKeys(), testing::IsEmpty());
+    }
+}
+
+// The home menu, the Training Ground and the Quiet Yard, with their captions, signs, tutorials and panels, read the
+// same way on a phone.
+TEST(PhoneWords, NoTextOfTheHomeMenuOrTheTrainingGroundNamesAKeyOrAGamepadsButton)
+{
+    for (const char* scene : {"MainMenu", "Training Ground", "Quiet Yard"}) {
+        SCOPED_TRACE(scene);
+        TestWorld world;
+        TestUser::usePhone();
+        world.loadScene(scene);
+        world.run(1s);
         EXPECT_THAT(phoneTextsNamingKeys(), testing::IsEmpty());
     }
 }
