@@ -172,5 +172,43 @@ TEST(ReadableHud, TheEmptySaveSlotsAndTheSaveMenusButtonsReadAgainstTheirGround)
     }
 }
 
+// At the driving course's start and then at the wheel of its car, on a desktop's screen and a phone's, every bar that
+// shows has its name on its line, left of it: the shield's, the experience's level and the powers' energy on foot, and
+// the car's health, boost and fuel at the wheel, with its speed named beside it. A thin blue bar, a purple one and
+// "0 / 120" said nothing of what they were.
+TEST(ReadableHud, EveryBarOnTheScreenHasItsNameBesideIt)
+{
+    const auto eachNamed = [](std::initializer_list<const char*> bars) {
+        std::vector<Box> names;
+        for (const Ref<Text>& text : findAllInScene<Text>())
+            if (!text->text().empty() && text->enabled()) names.push_back(boxOf(text->object()));
+        for (const char* path : bars) {
+            SCOPED_TRACE(path);
+            const Ref<SceneObject> bar = findObject(path);
+            ASSERT_TRUE(bar && bar->activeInHierarchy());
+            const Box box = boxOf(bar);
+            const float middle = (box.min.y + box.max.y) / 2;
+            EXPECT_TRUE(std::ranges::any_of(names, [&](const Box& name) {
+                return name.max.x <= box.min.x + 2 && name.max.x > box.min.x - 140 && name.min.y < middle &&
+                       middle < name.max.y;
+            })) << "nothing names it on its line";
+        }
+    };
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        TestWorld world;
+        TestUser user(world);
+        if (phone) Screen::setResolution(2400, 1080, false);
+        const Ref<GamePlayManager> game = startLevelInPlay(world, user, 2, phone);
+        eachNamed(
+            {"Status Bars/Shield Row/Shield Bar", "Status Bars/Level Row/Experience Bar", "Secondary HUD/Energy Bar"});
+        pressKey(user, KeyCode::E);
+        ASSERT_TRUE(world.runUntil([&] { return game->lh->vhm->isVehicleBeingDriven(); }, 4s));
+        world.run(1s);
+        eachNamed({"Vehicle Health Row/Vehicle Health", "Vehicle Boost Row/Vehicle Boost",
+                   "Vehicle Fuel Row/Vehicle Fuel", "Vehicle Speed Row/Vehicle Speed"});
+    }
+}
+
 }
 }
