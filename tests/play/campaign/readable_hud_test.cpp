@@ -108,6 +108,8 @@ TEST(ReadableHud, TheShootingRangesHelpReadsFromTheFiringLine)
         PlaySession play(60, phone);
         play.goTo(7, {0, 0, -9});
         play.world.run(1s);
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(fmt::format("{}/range_help_{}.png", folder, phone ? "phone" : "desktop"));
         const Ref<Camera> camera = Camera::main();
         int lines = 0;
         for (const char* caption : {"Lot 7/Caption", "Lot 7/Attachments Caption"})
