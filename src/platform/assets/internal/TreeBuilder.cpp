@@ -40,6 +40,8 @@ void TreeBuilder::build(const YamlNode& document)
                [&] { applyDocument(document, *root_, {}, {.includeFolder = includeFolder_, .fresh = true}); });
     inheritLayers(*root_);
     link();
+    // Every copy of a template bakes alike, and would write its notes again.
+    const Log::EachLineOnce notesOnce;
     bake(root_);
 }
 
