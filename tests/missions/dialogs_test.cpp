@@ -352,13 +352,22 @@ TEST_F(Dialogs, TheManagerFindsAContentByBothKeysAndTheSaveKeepsOtherScenes)
 // no allocation from frame to frame.
 TEST_F(Dialogs, AllocateNothingInASteadyFrame)
 {
-    const auto tomas = findObject("Tomas")->getComponent<dialogContentSystem>();
-    tomas->setCurrentPlayer(player->object());
-    tomas->activateDialog();
+    // Before Tomas, facing him, and talking to him as a player does, with the view moved onto his face.
+    const Ref<Transform> tomas = findObject("Tomas")->transform();
+    const Vec3 place = tomas->transformPoint({0, 0, 1.4f});
+    const Quat facing = tomas->rotation() * Quat::euler(0, 180, 0);
+    player->playerTransform->setPose(place, facing);
+    player->playerCameraTransform->setPose(place, facing);
+    player->setPlayerVelocityToZero();
+    world.run(0.5s);
+    user.press(KeyCode::E);
+    world.run(1.5s);
     ASSERT_TRUE(runner->dialogActive);
-    world.run(1s);
     ASSERT_EQ(textOf("Dialog/Line"),
               "Looking for work? Mara and the board pay for it, and I hand out a job or two myself.");
+    // A while first, in which the lists of the world's own comings and goings (a guard's patrol over the ramps of
+    // Lot 9) have grown to their size.
+    world.run(3s);
     {
         const AllocationCounter allocations;
         world.run(1.2s);

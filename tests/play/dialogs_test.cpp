@@ -124,7 +124,8 @@ protected:
     }
 
     /// Plays Rui's whole conversation with `next` for each line, from the first line to the panel gone.
-    void hearRuiOut(const std::vector<std::string>& lines, const std::function<void()>& next, std::string_view picture)
+    void hearRuiOut(const std::vector<std::string>& lines, const std::function<void()>& next,
+                    const std::string& picture)
     {
         walkUpToRui();
         for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -264,6 +265,29 @@ TEST_F(PlayDialogs, AGamepadMovesBetweenTomassAnswersAndTakesOne)
     EXPECT_FALSE(player->isUsingDevice());
 }
 
+TEST_F(PlayDialogs, TheGamepadsYThatStartsTalkingGoesOnToTheNextLineAndClosesWithoutStartingAgain)
+{
+    user.plugInGamepad();
+    start();
+    standBefore("Tomas");
+    press(GamepadButton::Y);
+    world.run(0.6s);
+    ASSERT_TRUE(shown("Dialog"));
+    press(GamepadButton::Y);
+    ASSERT_EQ(line(), "What sort of work suits you?");
+    press(GamepadButton::Y);
+    EXPECT_EQ(line(), "What sort of work suits you?") << "a line of answers waits for one";
+    moveTo(answer(3), {0, -1});
+    press(GamepadButton::A);
+    ASSERT_EQ(line(), "Errands are Mara's. She stands by the fence with a parcel to fetch.");
+    press(GamepadButton::Y);
+    ASSERT_EQ(line(), "Good luck out there.");
+    press(GamepadButton::Y);
+    world.run(0.8s);
+    EXPECT_FALSE(shown("Dialog"));
+    EXPECT_FALSE(player->isUsingDevice());
+}
+
 TEST_F(PlayDialogs, AFingerTalksPabloIntoInessMissionWhichHeRemembersOnceItIsDone)
 {
     TestUser::usePhone();
@@ -342,10 +366,13 @@ TEST_F(PlayDialogs, AGamepadHearsRuiOutLineByLineWithYInBothLanguages)
         ruiInEnglish, [&] { press(GamepadButton::Y); }, "dialogs_rui_gamepad.png");
     EXPECT_FALSE(player->isUsingDevice());
 
+    // Spanish, chosen in the pause menu and kept with the settings, for a game played by gamepad again.
+    world.restart();
+    start("Quiet Yard");
+    chooseSpanish();
     world.restart();
     user.plugInGamepad();
     start("Quiet Yard");
-    chooseSpanish();
     hearRuiOut(
         ruiInSpanish, [&] { press(GamepadButton::Y); }, "dialogs_rui_gamepad_spanish.png");
 }
@@ -367,7 +394,11 @@ TEST_F(PlayDialogs, AFingerHearsRuiOutOnTheNextLineButtonShownWhileHeTalks)
     world.restart();
     TestUser::usePhone();
     start("Quiet Yard");
-    chooseSpanish();
+    for (const char* widget : {"General/Pause", "Settings Buttons/Language", "Language Menu/Body/Spanish",
+                               "Language Menu/Footer/Back", "Game Buttons/Resume"}) {
+        user.click(widget);
+        world.run(0.5s);
+    }
     hearRuiOut(
         ruiInSpanish, [&] { user.click("General/Next Line"); }, "dialogs_rui_finger_spanish.png");
 }
