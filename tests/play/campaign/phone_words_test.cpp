@@ -30,8 +30,10 @@ constexpr std::string_view neverOnAPhone[] = {
     "Player 1/Action Screens/",
     // The use prompt hides its key on a phone.
     "Use Prompt/Use Key",
-    // The compass's N, E, S and W, and the game's name in spaced capitals.
+    // The compass's N, E, S and W, the aeroplane's instrument panel's among them, and the game's name in spaced
+    // capitals.
     "Compass/Elements/",
+    "Instrument Panel/Canvas/Frame/Compass/",
     "/Game Name",
     // The security computer's own keyboard on its screen, whose keys a finger presses there.
     "Screen/Locked/Keyboard/",
