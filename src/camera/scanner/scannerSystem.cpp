@@ -281,7 +281,7 @@ void scannerSystem::updateWeakSpotLabels()
         if (!label->used || !label->target) continue;
         Vec3 point;
         const bool onScreen = projectToScreen(label->target->position(), point);
-        if (label->healthElementObject) label->healthElementObject->setActive(onScreen);
+        if (label->healthElementGameObject) label->healthElementGameObject->setActive(onScreen);
         if (!onScreen || !label->healthElementRectTransform) continue;
         if (usingScreenSpaceCamera)
             label->healthElementRectTransform->setAnchoredPosition(
@@ -401,7 +401,7 @@ Shared<healthElementInfo> scannerSystem::labelAt(int index)
         copy->transform()->setLocalScale(Vec3::one);
         copy->transform()->setLocalPosition(Vec3::zero);
         if (const auto info = copy->getComponent<weakSpotInfo>()) *label = info->elementInfo;
-        label->healthElementObject = copy;
+        label->healthElementGameObject = copy;
         if (!label->healthElementRectTransform) label->healthElementRectTransform = copy->getComponent<RectTransform>();
     }
     label->used = true;
@@ -413,7 +413,7 @@ void scannerSystem::hideLabelsFrom(int index)
 {
     for (int i = index; i < healtWeakSpotList.size(); ++i) {
         const Shared<healthElementInfo>& label = healtWeakSpotList[i];
-        if (label->healthElementObject) label->healthElementObject->setActive(false);
+        if (label->healthElementGameObject) label->healthElementGameObject->setActive(false);
         label->used = false;
     }
 }
