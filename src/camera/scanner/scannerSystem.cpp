@@ -109,7 +109,6 @@ void scannerSystem::disableScanner()
     lookingObject = false;
     if (scanIcon) scanIcon->setActive(false);
     checkScannerCameraFov();
-    eventOnScannerEnabled();
     eventOnScannerDisabled();
     holdScannerInputActive = false;
 }
