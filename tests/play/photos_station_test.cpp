@@ -6,6 +6,7 @@
 #include "camera/photos/cameraPerspectiveSystem.h"
 #include "camera/scanner/scanElementInfo.h"
 #include "camera/scanner/scannerSystem.h"
+#include "devices/remote/overrideElementControlSystem.h"
 #include "inventory/manager/inventoryManager.h"
 #include "platform/storage/Files.h"
 #include "support/FieldEntry.h"
@@ -36,10 +37,7 @@ protected:
 
     std::string status() const { return visor->scanStatus->text(); }
 
-    List<std::string> photos() const
-    {
-        return Files::list(world.dataFolder() + "/Captures", ".png");
-    }
+    List<std::string> photos() const { return Files::list(world.dataFolder() + "/Captures", ".png"); }
 
     void takePhone(const std::function<void()>& pressUse)
     {
@@ -147,6 +145,22 @@ TEST_F(PlayPhotosStation, ThePhoneTakesAPhotoThatSolvesThePuzzleAndTheGallerySho
     world.run(0.3s);
     EXPECT_TRUE(gallery->captureList.empty());
     EXPECT_TRUE(photos().empty());
+}
+
+TEST_F(PlayPhotosStation, APhotoOfTheRobotTakesControlOfItAndUseGivesItBack)
+{
+    takePhone([&] { user.press(KeyCode::E); });
+    const auto control = player->getComponent<overrideElementControlSystem>();
+    const Vec3 robot = fieldPoint("Photo Robot");
+    goTo(field, {robot.x + 4, 0, robot.z}, -90);
+    world.run(0.5s);
+    ASSERT_TRUE(aimAt(robot));
+    user.hold(KeyCode::Mouse0, 0.15s);
+    ASSERT_TRUE(world.runUntil([&] { return control->usingOverride; }, 3s));
+    world.run(1.5s);
+    TestUser::screenshot("photos_robot_taken.png");
+    user.press(KeyCode::E);
+    EXPECT_TRUE(world.runUntil([&] { return !control->usingOverride; }, 4s));
 }
 
 TEST_F(PlayPhotosStation, TheGamepadPutsTheVisorOnAndTakesAPhoto)

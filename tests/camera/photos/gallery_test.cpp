@@ -147,8 +147,7 @@ TEST(PhotoGallery, TheEnlargedViewWrapsAndShowsTheNextPhotoAfterADeletion)
     photos.gallery->deleteExpandedCapture();
     EXPECT_EQ(photos.shown(), (List<std::string>{"Photo_2.png", "Photo_3.png"}));
     EXPECT_EQ(photos.gallery->captureList[photos.gallery->currentCaptureIndex]->fileName, "Photo_3.png");
-    EXPECT_EQ(photos.gallery->expandedCaptureImage->texture(),
-              photos.gallery->captureList[1]->capture->texture());
+    EXPECT_EQ(photos.gallery->expandedCaptureImage->texture(), photos.gallery->captureList[1]->capture->texture());
 
     photos.gallery->deleteExpandedCapture();
     photos.gallery->deleteExpandedCapture();
@@ -172,8 +171,7 @@ TEST(PhotoGallery, APhotoIsAPngNamedFromTheSettingWithTenToNineteenRandomCharact
         const std::string name = Files::nameOf(path);
         EXPECT_THAT(name, testing::MatchesRegex("Photo_[a-z0-9]{10,19}\\.png"));
         const auto bytes = *Files::read(path);
-        const auto picture =
-            Picture::readSize(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        const auto picture = Picture::readSize(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->width, 64);
         EXPECT_EQ(picture->height, 36);
