@@ -12,6 +12,7 @@
 #include "support/FieldEntry.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/tools/smartphoneDevice.h"
 
