@@ -12,7 +12,7 @@ public:
 
     Ref<scanElementInfo> addScannable(Vec3 centre, std::string name)
     {
-        const Ref<SceneObject> box = addBox(centre, {1, 1, 1});
+        const Ref<SceneObject> box = addBox(centre, {2, 2.4f, 1});
         const auto element = box->addComponent<scanElementInfo>();
         element->dataObject.name = name;
         element->dataObject.info = name + " described";
@@ -33,7 +33,7 @@ public:
 TEST(ScannerVisor, AMissedRayNoLongerKeepsTheVisorFromBeingSwitchedOff)
 {
     Visor bench;
-    const auto crate = bench.addScannable({0, 1.6f, 6}, "Crate");
+    const auto crate = bench.addScannable({0, 1.2f, 6}, "Crate");
     bench.toggle();
     ASSERT_TRUE(bench.visor->isScannerActivated());
     EXPECT_TRUE(bench.world.runUntil([&] { return bench.visor->lookingObject; }, 1s));
@@ -43,15 +43,19 @@ TEST(ScannerVisor, AMissedRayNoLongerKeepsTheVisorFromBeingSwitchedOff)
     bench.toggle();
     EXPECT_TRUE(bench.visor->isScannerActivated());
 
-    // The crate gone from in front, the ray meets nothing: the visor can be put off.
-    crate->object()->transform()->setPosition({40, 1.6f, -40});
+    // The crate gone from in front, and the ray too short for the floor beyond: it meets nothing, and the visor can
+    // be put off.
+    crate->object()->transform()->setPosition({40, 1.2f, -40});
+    bench.visor->distanceToScan = 3;
     bench.world.run(0.2s);
     EXPECT_FALSE(bench.visor->lookingObject);
     bench.toggle();
     EXPECT_FALSE(bench.visor->isScannerActivated());
 
     // And on again, after the rig took it off while it rested on a thing.
-    crate->object()->transform()->setPosition({0, 1.6f, 6});
+    crate->object()->transform()->setPosition({0, 1.2f, 6});
+    bench.visor->distanceToScan = 40;
+    bench.world.run(1s);
     bench.toggle();
     ASSERT_TRUE(bench.world.runUntil([&] { return bench.visor->lookingObject; }, 1s));
     bench.visor->disableScanner();
@@ -62,7 +66,7 @@ TEST(ScannerVisor, AMissedRayNoLongerKeepsTheVisorFromBeingSwitchedOff)
 TEST(ScannerVisor, HoldingFillsTheBarAndShowsTheRecordAndAReadObjectShowsAtOnce)
 {
     Visor bench;
-    const auto crate = bench.addScannable({0, 1.6f, 6}, "Crate");
+    const auto crate = bench.addScannable({0, 1.2f, 6}, "Crate");
     bench.toggle();
     ASSERT_TRUE(bench.world.runUntil([&] { return bench.visor->objectToScanLocated; }, 1s));
 
