@@ -4,6 +4,7 @@
 // solved from its spot, and the photo paged through and deleted on the pause menu's Photos page.
 #include "camera/photos/cameraCaptureSystem.h"
 #include "camera/photos/cameraPerspectiveSystem.h"
+#include "camera/rig/playerCamera.h"
 #include "camera/scanner/scanElementInfo.h"
 #include "camera/scanner/scannerSystem.h"
 #include "devices/remote/overrideElementControlSystem.h"
@@ -26,7 +27,7 @@ class PhotosStation : public PlaySession {
 protected:
     explicit PhotosStation(bool phone = false) : PlaySession(60, phone) { walkIntoField(*this, 5); }
 
-    Ref<scannerSystem> visor = findObject("Player/Camera Rig")->getComponent<scannerSystem>();
+    Ref<scannerSystem> visor = player->playerCameraManager->object()->getComponent<scannerSystem>();
     Ref<playerWeaponsManager> hub = player->getComponent<playerWeaponsManager>();
     Ref<inventoryManager> inventory = player->getComponent<inventoryManager>();
 
@@ -78,10 +79,9 @@ TEST_F(PlayPhotosStation, TheVisorScansTheLampWhileHeldAndGoesOffAwayFromAnythin
     const Vec3 lamp = fieldPoint("Scan Lamp");
     goTo(field, {lamp.x + 6, 0, lamp.z}, -90);
     world.run(0.5s);
-    ASSERT_TRUE(aimAt({lamp.x, 2.5f, lamp.z}));
-
     user.press(KeyCode::Keypad1);
     ASSERT_TRUE(world.runUntil([&] { return visor->isScannerActivated(); }, 1s));
+    // In first person now, the view's middle on the lamp's post.
     ASSERT_TRUE(world.runUntil([&] { return visor->objectToScanLocated; }, 2s));
     EXPECT_EQ(visor->currentObjectToScan->dataObject.name, "Street Lamp");
 

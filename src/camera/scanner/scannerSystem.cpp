@@ -89,11 +89,12 @@ void scannerSystem::enableScanner()
     else
         eventOnScannerDisabled();
 
+    // The rig's own toggle refuses while the visor is on, which it now is: the view is changed come what may.
     if (scannerModeIsActivated) {
         isFirstPersonView = mainPlayerCamera->isFirstPersonActive();
-        if (!isFirstPersonView && !ignoreChangeToFirstPersonEnabled) mainPlayerCamera->changeCameraToThirdOrFirstView();
+        if (!isFirstPersonView && !ignoreChangeToFirstPersonEnabled) mainPlayerCamera->changeCameraView();
     } else if (!isFirstPersonView && !ignoreChangeToFirstPersonEnabled) {
-        mainPlayerCamera->changeCameraToThirdOrFirstView();
+        mainPlayerCamera->changeCameraView();
     }
 
     reset();
