@@ -37,6 +37,11 @@ protected:
             findObject(fmt::format("{}/{}", field, name))->transform()->position());
     }
 
+    Vec3 worldPoint(std::string_view name) const
+    {
+        return findObject(fmt::format("{}/{}", field, name))->transform()->position();
+    }
+
     std::string status() const { return visor->scanStatus->text(); }
 
     List<std::string> photos() const { return Files::list(world.dataFolder() + "/Captures", ".png"); }
@@ -118,11 +123,16 @@ TEST_F(PlayPhotosStation, ThePhoneTakesAPhotoThatSolvesThePuzzleAndTheGallerySho
     world.run(1s);
     ASSERT_TRUE(world.runUntil([&] { return puzzle->playerInside; }, 2s));
     EXPECT_EQ(phone()->currentPerspectiveSystem, puzzle);
-    ASSERT_TRUE(aimAt(fieldPoint("Framed Board/Face")));
+    // The phone raised with the right button, as a gun is aimed, and the board framed through the hoop.
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    world.run(0.5s);
+    ASSERT_TRUE(aimAt(worldPoint("Framed Board/Face")));
     world.run(0.5s);
     TestUser::screenshot("photos_phone_framing.png");
 
     user.hold(KeyCode::Mouse0, 0.15s);
+    user.keyUp(KeyCode::Mouse1);
     ASSERT_TRUE(world.runUntil([&] { return puzzle->captureTakenCorrectly; }, 2s));
     EXPECT_TRUE(findObject(fmt::format("{}/Framed Board/Lamp", field))->activeSelf());
     EXPECT_FALSE(phone()->perspectiveSystemLocated);
@@ -155,8 +165,12 @@ TEST_F(PlayPhotosStation, APhotoOfTheRobotTakesControlOfItAndUseGivesItBack)
     const Vec3 robot = fieldPoint("Photo Robot");
     goTo(field, {robot.x + 4, 0, robot.z}, -90);
     world.run(0.5s);
-    ASSERT_TRUE(aimAt(robot));
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    world.run(0.5s);
+    ASSERT_TRUE(aimAt(worldPoint("Photo Robot")));
     user.hold(KeyCode::Mouse0, 0.15s);
+    user.keyUp(KeyCode::Mouse1);
     ASSERT_TRUE(world.runUntil([&] { return control->usingOverride; }, 3s));
     world.run(1.5s);
     TestUser::screenshot("photos_robot_taken.png");
@@ -172,7 +186,7 @@ TEST_F(PlayPhotosStation, TheGamepadPutsTheVisorOnAndTakesAPhoto)
     const Vec3 crate = fieldPoint("Scan Crate");
     goTo(field, {crate.x + 5, 0, crate.z}, -90);
     world.run(0.5s);
-    ASSERT_TRUE(aimAt(crate));
+    ASSERT_TRUE(aimAt(worldPoint("Scan Crate")));
     const auto dpadLeft = [&](bool down) {
         user.moveAxis(GamepadAxis::DPadX, down ? -1 : 0);
         world.step();

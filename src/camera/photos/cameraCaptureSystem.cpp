@@ -65,6 +65,8 @@ void cameraCaptureSystem::checkSettings()
 {
     if (checkSettingsInitialized) return;
     checkSettingsInitialized = true;
+    // A gallery on a page that has never been shown has not started yet, and a photo may come first.
+    if (!gameSystemManager) setMainSettings();
     currentSaveDataPath = getDataPath();
 }
 
