@@ -205,21 +205,39 @@ TEST_F(PlayPhotosStation, TheGamepadPutsTheVisorOnAndTakesAPhoto)
     EXPECT_TRUE(world.runUntil([&] { return photos().size() == 1; }, 2s));
 }
 
-TEST_F(PhonePhotosStation, TheEyeButtonPutsTheVisorOnAndTheShootButtonTakesAPhoto)
+TEST_F(PhonePhotosStation, TheEyeButtonScansTheHydrantAndTheShootButtonTakesAPhoto)
 {
     takePhone([&] { tap("Touch Buttons/General/Use"); });
     const Vec3 hydrant = fieldPoint("Scan Hydrant");
-    goTo(field, {hydrant.x + 3, 0, hydrant.z}, -90);
+    // Far enough that the view's middle, a little below the level, falls on the low hydrant.
+    goTo(field, {hydrant.x + 8.5f, 0, hydrant.z}, -90);
     world.run(0.5s);
 
     tap("Touch Buttons/On Foot/Scanner");
-    EXPECT_TRUE(world.runUntil([&] { return visor->isScannerActivated(); }, 1s));
+    ASSERT_TRUE(world.runUntil([&] { return visor->isScannerActivated(); }, 1s));
+    world.run(1s);
+    ASSERT_TRUE(world.runUntil([&] { return visor->objectToScanLocated; }, 2s));
+    const Vec2 eye = TestUser::centreOf("Touch Buttons/On Foot/Scanner");
+    user.fingerDown(2, eye);
+    EXPECT_TRUE(world.runUntil([&] { return visor->objectName->text() == "Hydrant"; }, 3s));
     TestUser::screenshot("photos_touch_visor.png");
+    user.fingerUp(2);
+    world.run(0.2s);
+    EXPECT_TRUE(visor->isScannerActivated()) << "let go on the hydrant, the scan starts again";
+
+    // Turned away to the open field, a tap puts the visor off.
+    goTo(field, {hydrant.x + 8.5f, 0, hydrant.z}, 0);
+    world.run(0.5s);
+    EXPECT_FALSE(visor->lookingObject);
     tap("Touch Buttons/On Foot/Scanner");
     EXPECT_TRUE(world.runUntil([&] { return !visor->isScannerActivated(); }, 1s));
+    world.run(1s);
 
+    user.fingerDown(1, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
+    world.run(0.8s);
     tap("Touch Buttons/Weapons/Shoot");
     EXPECT_TRUE(world.runUntil([&] { return photos().size() == 1; }, 2s));
+    user.fingerUp(1);
 }
 
 }
