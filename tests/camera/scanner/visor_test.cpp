@@ -102,4 +102,27 @@ TEST(ScannerVisor, ZoomingInAddsTheExtraDistanceEachTimeAndOutRestoresIt)
     EXPECT_FLOAT_EQ(bench.visor->distanceToScan, original);
 }
 
+TEST(ScannerVisor, AScannedDummysWeakSpotsAreLabelledWithTheirMultipliers)
+{
+    Visor bench;
+    const Ref<SceneObject> dummy = bench.world.spawn("melee/training_dummy", {0, 0, 5});
+    const auto element = dummy->addComponent<scanElementInfo>();
+    element->dataGameObject = dummy;
+    bench.toggle();
+    ASSERT_TRUE(bench.world.runUntil([&] { return bench.visor->objectToScanLocated; }, 1s));
+
+    ASSERT_TRUE(bench.visor->healthInfoParent->activeSelf());
+    const auto& labels = bench.visor->healtWeakSpotList;
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(labels[0]->healthSpot->text(), "x2");
+    EXPECT_EQ(labels[1]->healthSpot->text(), "x1");
+    EXPECT_EQ(labels[0]->target->object()->name(), "Head Spot");
+    EXPECT_TRUE(labels[0]->used);
+
+    // Off the dummy, the labels go.
+    bench.visor->reset();
+    EXPECT_FALSE(labels[0]->used);
+    EXPECT_FALSE(bench.visor->healthInfoParent->activeSelf());
+}
+
 }
