@@ -146,6 +146,7 @@ TEST_F(PlayPhotosStation, ThePhoneTakesAPhotoThatSolvesThePuzzleAndTheGallerySho
     world.run(0.5s);
     const Ref<cameraCaptureSystem> gallery = findInScene<cameraCaptureSystem>();
     ASSERT_EQ(gallery->captureList.size(), 1);
+    TestUser::screenshot("photos_gallery_page.png");
     user.click("Capture Slot 1");
     world.run(0.2s);
     user.click("Photos Menu/Footer/View");
