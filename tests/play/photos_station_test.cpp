@@ -11,6 +11,7 @@
 #include "inventory/manager/inventoryManager.h"
 #include "platform/storage/Files.h"
 #include "support/FieldEntry.h"
+#include "support/PauseMenuPlay.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
@@ -204,6 +205,46 @@ TEST_F(PlayPhotosStation, TheGamepadPutsTheVisorOnAndTakesAPhoto)
     world.run(0.15s);
     user.moveAxis(GamepadAxis::RightTrigger, 0);
     EXPECT_TRUE(world.runUntil([&] { return photos().size() == 1; }, 2s));
+}
+
+TEST_F(PlayPhotosStation, TheGamepadOpensTheGalleryAndDeletesTheSelectedPhoto)
+{
+    user.plugInGamepad();
+    takePhone([&] { user.press(GamepadButton::Y); });
+    world.run(1s);
+    // The phone raised with the left trigger, as a gun is aimed; two photos with the right.
+    user.moveAxis(GamepadAxis::LeftTrigger, 1);
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    world.run(0.5s);
+    for (int photo = 0; photo < 2; ++photo) {
+        user.moveAxis(GamepadAxis::RightTrigger, 1);
+        world.run(0.15s);
+        user.moveAxis(GamepadAxis::RightTrigger, 0);
+        world.run(0.5s);
+    }
+    user.moveAxis(GamepadAxis::LeftTrigger, 0);
+    ASSERT_EQ(photos().size(), 2);
+
+    PauseMenuPlay menus{world, user};
+    const auto pad = [&](GamepadButton button) {
+        user.press(button);
+        world.step(4);
+    };
+    pad(GamepadButton::Start);
+    menus.moveTo("Game Buttons/Photos", {0, -1});
+    pad(GamepadButton::A);
+    const Ref<cameraCaptureSystem> gallery = findInScene<cameraCaptureSystem>();
+    ASSERT_EQ(gallery->captureList.size(), 2);
+
+    menus.moveTo("Capture Slot 1", {0, 1});
+    pad(GamepadButton::A);
+    EXPECT_EQ(gallery->currentCaptureIndex, 0);
+    menus.moveTo("Photos Menu/Footer/Back", {0, -1});
+    menus.moveTo("Photos Menu/Footer/Delete", {1, 0});
+    pad(GamepadButton::A);
+    EXPECT_EQ(gallery->captureList.size(), 1);
+    EXPECT_EQ(photos().size(), 1);
+    TestUser::screenshot("photos_gallery_gamepad.png");
 }
 
 TEST_F(PhonePhotosStation, TheEyeButtonScansTheHydrantAndTheShootButtonTakesAPhoto)
