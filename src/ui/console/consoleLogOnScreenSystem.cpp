@@ -5,8 +5,7 @@ namespace Torvane {
 void consoleLogOnScreenSystem::onEnable()
 {
     Log::messageReceived().addListener(
-        this,
-        [this](const std::string& message, LogLevel level) { Log(message, std::string(), level); });
+        this, [this](const std::string& message, LogLevel level) { Log(message, std::string(), level); });
 }
 
 void consoleLogOnScreenSystem::onDisable()

@@ -198,7 +198,8 @@ void consoleMode::checkKeyPressed(std::string keyPressed)
         capsLockActivated = !capsLockActivated;
         return;
     } else {
-        currentTextWritten += capsLockActivated ? Strings::upper(originalKeyPressed) : Strings::lower(originalKeyPressed);
+        currentTextWritten +=
+            capsLockActivated ? Strings::upper(originalKeyPressed) : Strings::lower(originalKeyPressed);
     }
     showInputLine();
 
@@ -212,8 +213,8 @@ void consoleMode::checkKeyPressed(std::string keyPressed)
 
 void consoleMode::autocomplete()
 {
-    const std::string prefix = Strings::lower(
-        currentAutocompleteCommandFound.empty() ? currentTextWritten : currentAutocompleteCommandFound);
+    const std::string prefix =
+        Strings::lower(currentAutocompleteCommandFound.empty() ? currentTextWritten : currentAutocompleteCommandFound);
     const auto matches = [&](int index) {
         const std::string name = Strings::lower(commandInfoList[index]->Name);
         return name.size() >= prefix.size() && name.starts_with(prefix);
