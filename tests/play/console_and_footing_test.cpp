@@ -87,12 +87,14 @@ TEST_F(Console, KeypadDivideOpensItAndItsCommandsRunUntilCloseShutsIt)
     const auto crates = [] {
         int count = 0;
         for (const auto& object : findAllInScene<Transform>())
-            if (object->object()->name().starts_with("Crate") && !object->parent()) count++;
+            if (Strings::lower(object->object()->name()).starts_with("crate") && !object->parent()) count++;
         return count;
     };
     const int cratesBefore = crates();
     run("spawn crate 3");
-    EXPECT_EQ(crates(), cratesBefore + 3);
+    std::string shown;
+    for (const auto& line : printed()) shown += line + " / ";
+    EXPECT_EQ(crates(), cratesBefore + 3) << shown;
     run("spawn unicorn 2");
     EXPECT_TRUE(printedLine("That object doesn't exist"));
 
@@ -103,7 +105,7 @@ TEST_F(Console, KeypadDivideOpensItAndItsCommandsRunUntilCloseShutsIt)
     EXPECT_EQ(console->currentTextWritten, "");
 
     world.step(2);
-    TestUser::screenshot("build/screenshots/console_open.png");
+    TestUser::screenshot("console_open.png");
 
     run("close");
     EXPECT_FALSE(console->consoleOpened);
@@ -186,7 +188,7 @@ TEST_P(FootingTerrain, StepsSoundAndPrintAsGrassThenEarthThenGravel)
         [&] {
             seen();
             if (!shot && position().z > -1.5f) {
-                TestUser::screenshot(fmt::format("build/screenshots/footing_terrain_{}.png", int(GetParam())));
+                TestUser::screenshot(fmt::format("footing_terrain_{}.png", int(GetParam())));
                 shot = true;
             }
             return position().z > 2.5f;
@@ -200,10 +202,13 @@ TEST_P(FootingTerrain, StepsSoundAndPrintAsGrassThenEarthThenGravel)
     EXPECT_GT(steps->footPrints.size(), printsBefore);
 }
 
+std::string deviceName(const testing::TestParamInfo<Device>& info)
+{
+    return std::array{"Keyboard", "Gamepad", "Finger"}[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(, FootingTerrain, testing::Values(Device::keyboard, Device::gamepad, Device::finger),
-                         [](const auto& info) {
-                             return std::array{"Keyboard", "Gamepad", "Finger"}[static_cast<int>(info.param)];
-                         });
+                         deviceName);
 
 }
 }

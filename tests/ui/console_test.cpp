@@ -138,8 +138,8 @@ TEST(ConsoleMode, TypesCompletesAndRecallsByKey)
     f.addCommand("speed");
     f.addCommand("show");
     f.addCommand("s");
-    int shown = 0;
-    f.console->commandInfoList[2]->eventToCall.connect({.target = nullptr, .function = [&](Arguments) { ++shown; }});
+    // Wired as a scene wires it: "show" lists the commands.
+    f.console->commandInfoList[2]->eventToCall.connect(f.console, "showCommandList");
     f.world.step();
 
     // Keys outside the list are ignored; caps lock turns the case until it is pressed again.
@@ -158,11 +158,11 @@ TEST(ConsoleMode, TypesCompletesAndRecallsByKey)
 
     // Another key ends the completion; a digit key types its digit.
     f.keys({"alpha5", "return"});
-    EXPECT_EQ(f.console->previousCommandList.back(), "spawn 5");
+    EXPECT_EQ(f.console->previousCommandList[f.console->previousCommandList.size() - 1], "spawn 5");
     EXPECT_EQ(f.console->currentTextWritten, "");
 
     f.keys({"s", "h", "o", "w", "return"});
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(f.printed()[f.printed().size() - 5], "spawn -> ");
 
     // The first up arrow recalls the last line; further ones go back, never past the first.
     f.keys({"uparrow"});
@@ -243,13 +243,13 @@ TEST(ConsoleMode, SpawnsAtMostItsCapAndRefusesAnUnknownObjectOrNoCatalogue)
     ConsoleFixture f;
     const auto spawn = f.addCommand("spawn", true, false, true);
     spawn->eventSendValues = false;
-    spawn->eventToCall.connect({.target = nullptr, .function = [&](Arguments) { f.console->spawnObject(); }});
+    spawn->eventToCall.connect(f.console, "spawnObject");
     f.world.step();
 
     // Without a catalogue nothing is made.
     f.keys({"s", "p", "a", "w", "n", "space", "alpha5", "return"});
     EXPECT_TRUE(f.world.logged("WARNING: No prefabs manager component has been found in the scene"));
-    EXPECT_EQ(f.lastPrinted(), "That object doesn't exist");
+    EXPECT_EQ(f.printed()[f.printed().size() - 2], "That object doesn't exist");  // Before the command's own text.
 
     const auto catalogue = f.world.build<prefabsManager>(R"(
         components:

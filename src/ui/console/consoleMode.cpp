@@ -361,6 +361,8 @@ void consoleMode::checkPrefabsManager()
 {
     if (prefabsManagerLocated) return;
     if (!mainPrefabsManager) mainPrefabsManager = TVN_Utils::addPrefabsManagerToScene();
+    // While the game runs the call above gives none: take the catalogue that the scene made at its start.
+    if (!mainPrefabsManager) mainPrefabsManager = findInScene<prefabsManager>();
     prefabsManagerLocated = bool(mainPrefabsManager);
 }
 
