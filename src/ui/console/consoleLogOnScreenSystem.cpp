@@ -23,7 +23,7 @@ void consoleLogOnScreenSystem::Log(std::string logString, std::string stackTrace
 
 void consoleLogOnScreenSystem::onLateUpdate()
 {
-    if (consoleLogText) consoleLogText->setText(*myLog);
+    if (consoleLogText && consoleLogText->text() != *myLog) consoleLogText->setText(*myLog);
 }
 
 }
