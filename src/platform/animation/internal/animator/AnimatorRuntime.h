@@ -42,6 +42,7 @@ private:
 
     ChannelBindings bindings_;
     size_t posedChannelCount_ = 0;
+    float rootMotionScale_ = 1;  ///< A retargeted rig's height over the humanoid's.
 };
 
 }
