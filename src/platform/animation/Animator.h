@@ -135,15 +135,6 @@ public:
     bool isHuman() const;
     /// Missing when the skeleton has no such bone. Works without a controller, while inactive, and on templates.
     Ref<Transform> boneTransform(HumanBone bone) const;
-    /// The bone's own axes in the humanoid's, with the rig in the humanoid's T: what a pose written in the humanoid's
-    /// axes, such as a mount point's, is turned by on this rig. Identity on a rig whose bones have the humanoid's axes.
-    Quat boneAxes(HumanBone bone) const;
-    /// The bone's rotation in the world, as the humanoid's bone would have it: forward is the character's forward
-    /// when the bone is at rest in the T.
-    Quat humanBoneRotation(HumanBone bone) const;
-    /// Why this rig cannot carry the humanoid's clips (a required bone missing, or bones that cannot be put in a T);
-    /// empty when it can.
-    std::string humanoidFault() const;
 
     // Inverse kinematics, in world space. Call these from `onInverseKinematics`: everything is forgotten after each
     // pass.

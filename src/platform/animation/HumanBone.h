@@ -1,6 +1,4 @@
 #pragma once
-#include <optional>
-#include <string_view>
 
 namespace Torvane {
 
@@ -44,11 +42,5 @@ enum class LimbHint { leftKnee, rightKnee, leftElbow, rightElbow };
 enum class AvatarTarget { root, body, leftFoot, rightFoot, leftHand, rightHand };
 
 const char* humanBoneName(HumanBone bone);
-/// The bone that a name such as "LeftHand" stands for; missing for any other name.
-std::optional<HumanBone> humanBoneNamed(std::string_view name);
-/// Whether a humanoid needs the bone. The chest, neck, shoulders, toes and eyes may be missing.
-bool isRequired(HumanBone bone);
-/// The bone whose head gives this one its direction at rest: the lower arm for the upper arm. Missing for the ends.
-std::optional<HumanBone> directionBone(HumanBone bone);
 
 }

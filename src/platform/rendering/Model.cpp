@@ -1,4 +1,5 @@
 #include "platform/rendering/Model.h"
+#include "platform/rendering/modelFiles.h"
 
 #include "platform/assets/internal/FileReadAhead.h"
 #include "platform/assets/loading.h"
@@ -171,10 +172,11 @@ std::unordered_map<uint64_t, std::string>& skinnedModelFiles()
 
 }
 
-std::string Model::fileOf(const Transform& node)
+std::string skinnedModelFileOf(const Transform& node)
 {
     for (Ref<Transform> at(&node); at; at = at->parent())
-        if (const auto found = skinnedModelFiles().find(at->object()->handle().id()); found != skinnedModelFiles().end())
+        if (const auto found = skinnedModelFiles().find(at->object()->handle().id());
+            found != skinnedModelFiles().end())
             return found->second;
     return {};
 }

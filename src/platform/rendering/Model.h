@@ -24,10 +24,6 @@ public:
     /// Makes the nodes children of `root`, with their renderers.
     void addNodesTo(SceneObject& root) const;
 
-    /// The file of the skinned model that made `node` or an object above it, such as
-    /// "models/characters/hero.glb"; empty when none did.
-    static std::string fileOf(const Transform& node);
-
 private:
     void addRenderer(const ModelNode& node, Ref<SceneObject> object, const std::vector<Ref<Transform>>& tree) const;
     Ref<Material> material(int index) const;

@@ -1,5 +1,7 @@
 #include "platform/assets/internal/PathResolver.h"
 
+#include "platform/animation/Avatar.h"
+#include "platform/animation/Humanoid.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/internal/Runtime.h"
 
@@ -229,13 +231,17 @@ Ref<SceneObject> PathResolver::descendant(const YamlNode& node, std::string_view
     return object(node, fmt::format("./{}", path));
 }
 
-Ref<SceneObject> PathResolver::step(const YamlNode& node, std::string_view name, bool outwards) const
+Ref<SceneObject> PathResolver::step(const YamlNode& node, std::string_view name, bool outwards, bool mapsBones) const
 {
     if (name == "." && origin_) return origin_;
     if (name == ".." && origin_) {
         if (origin_ == root_ || !origin_->transform()->parent()) node.fail("'..' leads out of the file");
         return origin_->transform()->parent()->object();
     }
+
+    // A bone is reached by the humanoid's name, whatever the model calls it.
+    if (const std::optional<std::string> mapped = mapsBones ? mappedBone(name) : std::nullopt)
+        return step(node, *mapped, outwards, false);
 
     if (const std::optional<Ref<SceneObject>> found =
             index_ ? nearestIndexed(node, name, index_->named(name), outwards) : std::nullopt) {
@@ -321,6 +327,24 @@ std::optional<Ref<SceneObject>> PathResolver::nearestIndexed(const YamlNode& nod
         top = parent ? parent->object().get() : nullptr;
     }
     return Ref<SceneObject>();
+}
+
+std::optional<std::string> PathResolver::mappedBone(std::string_view name) const
+{
+    const std::optional<HumanBone> bone = humanBoneNamed(name);
+    if (!bone || !origin_) return std::nullopt;
+
+    // The animators of the origin's own body first, then those round it, outwards.
+    for (Ref<SceneObject> scope = origin_; scope;
+         scope = scope->transform()->parent() ? scope->transform()->parent()->object() : nullptr) {
+        for (const Ref<Animator> animator : scope->getComponentsInChildren<Animator>(Inactive::include)) {
+            if (!animator->avatar()) continue;
+            for (const Avatar::BoneName& renamed : animator->avatar()->bones)
+                if (renamed.bone == *bone && renamed.object != name) return renamed.object;
+        }
+        if (scope == root_) break;
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> PathResolver::knownNames() const

@@ -43,9 +43,11 @@ AnimatorRuntime::AnimatorRuntime(std::shared_ptr<const ControllerGraph> controll
 
 void AnimatorRuntime::bind(const Skeleton& skeleton, RestValues& restValues)
 {
-    bindings_ = ChannelBindings(graph->channels, skeleton);
+    const HumanRig rig(skeleton, restValues);
+    bindings_ = ChannelBindings(graph->channels, skeleton, &rig);
     bindings_.recallRestPose(restValues);
-    posedChannelCount_ = HumanRig(skeleton).isHuman() ? graph->channels.channels().size() : graph->clipChannelCount;
+    posedChannelCount_ = rig.isHuman() ? graph->channels.channels().size() : graph->clipChannelCount;
+    rootMotionScale_ = rig.isHuman() && rig.isRetargeted() ? rig.scale() : 1;
     for (LayerPlayer& layer : layers) layer.movesChannel = bindings_.channelsWithin(layer.layer().mask, skeleton);
 }
 
@@ -67,6 +69,7 @@ RigidPose AnimatorRuntime::rootMotion() const
             playback.addRootMotion(playback.span, playback.weight, mixer);
         motion = mixer.laidOver(motion, layer.weight);
     }
+    motion.position *= rootMotionScale_;
     return motion;
 }
 

@@ -77,7 +77,6 @@ private:
 
     void find(const Skeleton& skeleton);
     void measure(const RestReader& localRest);
-    void findFault();
 
     std::array<Ref<Transform>, humanBoneCount> bones_;
     std::array<Quat, humanBoneCount> boneAxes_{};
