@@ -1,9 +1,10 @@
 """A humanoid made as an artist would make one in Blender, to show that any such model plays as a character.
 
-Run by Blender itself, never by art/build.py: `blender -b -P art/blender/metarig_humanoid.py`. It writes
-assets/models/characters/metarig_humanoid.glb with Blender's own glTF exporter. The bones carry the names of
-Blender's human meta-rig and lie along the limbs, each with the roll Blender gives it; the body stands in an A, arms
-45 degrees down, palms in. docs/humanoids.md walks through bringing it into the game.
+Run by Blender itself, never by art/build.py: `blender -b -P art/blender/metarig_humanoid.py`. It writes, with
+Blender's own glTF exporter, assets/models/characters/metarig_humanoid.glb (one skinned mesh, "Mannequin Body") and
+metarig_player.glb (the same body in the parts that the player's wardrobe shows and hides, under "Body"). The bones
+carry the names of Blender's human meta-rig and lie along the limbs, each with a roll of its own; the body stands in
+an A, arms 45 degrees down, palms in. docs/humanoids.md walks through bringing it into the game.
 """
 
 import math
@@ -12,7 +13,7 @@ from pathlib import Path
 import bpy
 from mathutils import Vector
 
-OUTPUT = Path(__file__).resolve().parents[2] / "assets/models/characters/metarig_humanoid.glb"
+FOLDER = Path(__file__).resolve().parents[2] / "assets/models/characters"
 
 # Blender's axes: z up, the figure facing -y, its left side towards +x.
 # name: (head, tail, parent, roll in degrees)
@@ -149,11 +150,51 @@ def add_part(mesh_parts, bone, colour, r0, r1, sides=10, rings=4):
     mesh_parts["face_materials"].extend([colour] * (len(faces) - len(mesh_parts["face_materials"])))
 
 
-def make_body(rig):
+METAL = (0.55, 0.57, 0.60, 1)
+LEATHER = (0.40, 0.24, 0.12, 1)
+WOOL = (0.70, 0.15, 0.15, 1)
+HAIR = (0.18, 0.12, 0.08, 1)
+GLASS = (0.05, 0.05, 0.06, 1)
+CANVAS = (0.55, 0.50, 0.30, 1)
+
+
+def bones_of(*names):
+    return [f"{name}{suffix}" for name in names for suffix in (".L", ".R")]
+
+
+# The player's parts, as his wardrobe names them: each is the tubes round its bones, made wider by `grow`.
+# part: (bones, colour or None for each tube's own, grow)
+PLAYER_PARTS = {
+    "Base Head": (["spine.004", "spine.006"], None, 1.0),
+    "Base Torso": (["spine", "spine.001", "spine.002", "spine.003", *bones_of("shoulder", "upper_arm")], None, 1.0),
+    "Base Hands": (bones_of("forearm", "hand"), None, 1.0),
+    "Base Legs": (bones_of("thigh", "shin"), None, 1.0),
+    "Base Feet": (bones_of("foot", "toe"), None, 1.0),
+    "Iron Helmet": (["spine.006"], METAL, 1.25),
+    "Wool Cap": (["spine.006"], WOOL, 1.15),
+    "Iron Chestplate": (["spine.002", "spine.003"], METAL, 1.2),
+    "Leather Coat": (["spine", "spine.001", "spine.002", "spine.003", *bones_of("upper_arm")], LEATHER, 1.12),
+    "Iron Gauntlets": (bones_of("forearm", "hand"), METAL, 1.3),
+    "Iron Greaves": (bones_of("shin"), METAL, 1.25),
+    "Work Trousers": (bones_of("thigh", "shin"), CANVAS, 1.1),
+    "Iron Boots": (bones_of("foot", "toe"), METAL, 1.3),
+    "Short Hair": (["spine.006"], HAIR, 1.08),
+    "Tousled Hair": (["spine.006"], HAIR, 1.1),
+    "Ponytail": (["spine.006"], HAIR, 1.12),
+    "Beard": (["spine.006"], HAIR, 1.05),
+    "Dark Glasses": (["spine.006"], GLASS, 1.04),
+    "Scarf": (["spine.004"], WOOL, 1.6),
+    "Backpack": (["spine.003"], CANVAS, 1.35),
+}
+
+
+def make_mesh(name, rig, tubes, parent):
+    """One skinned mesh of tubes, (bone, colour, grow) each, under `parent`, bent by `rig`."""
     parts = {"verts": [], "faces": [], "groups": [], "materials": [], "face_materials": []}
-    for bone, (colour, r0, r1) in PARTS.items():
-        add_part(parts, bone, colour, r0, r1)
-    mesh = bpy.data.meshes.new("Figure")
+    for bone, colour, grow in tubes:
+        own_colour, r0, r1 = PARTS[bone]
+        add_part(parts, bone, colour or own_colour, r0 * grow, r1 * grow)
+    mesh = bpy.data.meshes.new(name)
     mesh.from_pydata([tuple(v) for v in parts["verts"]], [], parts["faces"])
     colours = list(dict.fromkeys(parts["face_materials"]))
     for colour in colours:
@@ -163,23 +204,19 @@ def make_body(rig):
         polygon.use_smooth = True
     mesh.update()
 
-    body = bpy.data.objects.new("Mannequin Body", mesh)
+    body = bpy.data.objects.new(name, mesh)
     bpy.context.scene.collection.objects.link(body)
     for bone, indices in parts["groups"]:
         group = body.vertex_groups.get(bone) or body.vertex_groups.new(name=bone)
         group.add(list(indices), 1.0, "REPLACE")
-    body.parent = rig
+    body.parent = parent
     body.modifiers.new("Armature", "ARMATURE").object = rig
     return body
 
 
-def main():
-    clear_scene()
-    rig = make_armature()
-    make_body(rig)
-    OUTPUT.parent.mkdir(parents=True, exist_ok=True)
+def export(file_name):
     bpy.ops.export_scene.gltf(
-        filepath=str(OUTPUT),
+        filepath=str(FOLDER / file_name),
         export_format="GLB",
         export_yup=True,
         export_apply=False,
@@ -187,6 +224,25 @@ def main():
         export_animations=False,
         export_materials="EXPORT",
     )
+
+
+def main():
+    FOLDER.mkdir(parents=True, exist_ok=True)
+
+    # One mesh, a child of its armature, as an artist's model usually is.
+    clear_scene()
+    rig = make_armature()
+    make_mesh("Mannequin Body", rig, [(bone, None, 1.0) for bone in PARTS], rig)
+    export("metarig_humanoid.glb")
+
+    # The player's parts, in a group of their own beside the armature.
+    clear_scene()
+    rig = make_armature()
+    group = bpy.data.objects.new("Body", None)
+    bpy.context.scene.collection.objects.link(group)
+    for name, (bones, colour, grow) in PLAYER_PARTS.items():
+        make_mesh(name, rig, [(bone, colour, grow) for bone in bones], group)
+    export("metarig_player.glb")
 
 
 main()

@@ -334,15 +334,23 @@ std::optional<std::string> PathResolver::mappedBone(std::string_view name) const
     const std::optional<HumanBone> bone = humanBoneNamed(name);
     if (!bone || !origin_) return std::nullopt;
 
-    // The animators of the origin's own body first, then those round it, outwards.
-    for (Ref<SceneObject> scope = origin_; scope;
-         scope = scope->transform()->parent() ? scope->transform()->parent()->object() : nullptr) {
-        for (const Ref<Animator> animator : scope->getComponentsInChildren<Animator>(Inactive::include)) {
-            if (!animator->avatar()) continue;
-            for (const Avatar::BoneName& renamed : animator->avatar()->bones)
-                if (renamed.bone == *bone && renamed.object != name) return renamed.object;
+    const auto renamed = [&](const Animator& animator) -> std::optional<std::string> {
+        if (!animator.avatar()) return std::nullopt;
+        for (const Avatar::BoneName& entry : animator.avatar()->bones)
+            if (entry.bone == *bone && entry.object != name) return entry.object;
+        return std::nullopt;
+    };
+    // The nearest body: outwards from the origin, the first object that holds animators, its own or its parts'.
+    // Another body further out, whose avatar may name its bones otherwise, is never looked at.
+    for (Ref<SceneObject> scope = origin_; scope;) {
+        const List<Ref<Animator>> animators = scope->getComponentsInChildren<Animator>(Inactive::include);
+        if (!animators.empty()) {
+            for (const Ref<Animator> animator : animators)
+                if (const std::optional<std::string> found = renamed(*animator)) return found;
+            return std::nullopt;
         }
-        if (scope == root_) break;
+        if (scope == root_ || !scope->transform()->parent()) break;
+        scope = scope->transform()->parent()->object();
     }
     return std::nullopt;
 }
