@@ -140,6 +140,9 @@ void HumanRig::measure(const RestReader& localRest)
         const Rest abovePosed = above ? posed[static_cast<size_t>(*above)] : Rest{};
         const Quat carry = abovePosed.rotation * aboveRest.rotation.inverse();
         const Rest parentRest = *restOf(restOf, *bones_[i]->parent());
+        const Ref<Transform> aboveBone = above ? bone(*above) : frame;
+        for (Ref<Transform> between = bones_[i]->parent(); between && between != aboveBone; between = between->parent())
+            if (std::ranges::find(bonesBetween_, between) == bonesBetween_.end()) bonesBetween_.push_back(between);
         parentAxesInverse_[i] = (carry * parentRest.rotation).normalized().inverse();
 
         Rest& placed = posed[i];

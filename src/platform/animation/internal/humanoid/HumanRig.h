@@ -63,6 +63,10 @@ public:
     Quat humanLocalRotation(HumanBone bone, Quat boneLocal) const;
     /// The height of the rig's hips over the humanoid's: what a clip's hip and root movements are scaled by.
     float scale() const { return scale_; }
+    /// The rig's bones that lie between those of the humanoid, such as a second bone of the spine, which no clip
+    /// moves: an animator puts them back at rest in each pass, as it does the humanoid's bones that its clips leave
+    /// alone, so that what gameplay turns them by does not add up.
+    const std::vector<Ref<Transform>>& bonesBetween() const { return bonesBetween_; }
 
     /// Why the bones cannot carry the humanoid's clips, or empty when they can: a required bone that is missing, or
     /// one that stands where its parent does.
@@ -79,6 +83,7 @@ private:
     void measure(const RestReader& localRest);
 
     std::array<Ref<Transform>, humanBoneCount> bones_;
+    std::vector<Ref<Transform>> bonesBetween_;
     std::array<Quat, humanBoneCount> boneAxes_{};
     /// For each bone, what turns a local rotation of the humanoid's into one of the rig's, before it: the inverse of
     /// the axes that the bone's parent has in the humanoid's T.
