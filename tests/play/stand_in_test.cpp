@@ -74,10 +74,12 @@ TEST_F(StandIn, TheBlenderBodyWalksRunsJumpsAndAimsByKeyboardAndMouse)
     user.press(KeyCode::Space);
     ASSERT_TRUE(world.runUntil([&] { return !player->playerOnGround; }, 0.5s)) << "jumped";
     float highest = at().y;
-    ASSERT_TRUE(world.runUntil([&] {
-        highest = std::max(highest, at().y);
-        return player->playerOnGround;
-    }, 3s));
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            highest = std::max(highest, at().y);
+            return player->playerOnGround;
+        },
+        3s));
     EXPECT_GT(highest, 0.4f);
     world.run(1s);
     expectUpright(*body());
@@ -130,10 +132,13 @@ TEST_F(StandIn, TheGunmanInTheSameBodyAimsAndFiresFallsAsARagdollGetsUpAndDies)
     const Ref<SceneObject> gunman = findObject("Stand-ins/Gunman/Character");
     const Ref<Animator> gunmanBody = gunman->getComponent<Animator>();
     ASSERT_EQ(gunmanBody->boneTransform(HumanBone::hips)->name(), "spine");
+    // His mesh, a child of its armature beside the bones, is his body, which first person would hide; the player's
+    // is the group of his parts.
+    EXPECT_EQ(gunman->getComponent<playerController>()->getCharacterMeshGameObject()->name(), "Mannequin Body");
+    EXPECT_EQ(player->getCharacterMeshGameObject()->name(), "Body");
     const Ref<health> ownHealth = player->getComponent<health>();
     const Ref<health> gunmanHealth = gunman->getComponent<health>();
-    const Ref<playerWeaponSystem> rifle =
-        gunman->getComponent<playerWeaponsManager>()->getWeaponSystemByName("Rifle");
+    const Ref<playerWeaponSystem> rifle = gunman->getComponent<playerWeaponsManager>()->getWeaponSystemByName("Rifle");
 
     // Ten metres before him, in his sight: he draws, aims and fires.
     goTo("Stand-ins/Gunman/Character", {0, 0, 10}, 180);
@@ -171,6 +176,7 @@ TEST_F(StandIn, TheGunmanInTheSameBodyAimsAndFiresFallsAsARagdollGetsUpAndDies)
     const Ref<playerWeaponsManager> weapons = player->getComponent<playerWeaponsManager>();
     user.press(KeyCode::H);
     ASSERT_TRUE(world.runUntil([&] { return weapons->isPlayerCarringWeapon(); }, 3s));
+    world.run(1s);  // the hands onto the gun, before which a press to aim is not kept
     user.keyDown(KeyCode::Mouse1);
     ASSERT_TRUE(world.runUntil([&] { return weapons->aimingInThirdPerson; }, 3s));
     const bool died = world.runUntil(
