@@ -73,6 +73,7 @@ TEST_F(Retargeting, EveryBonePointsAsTheFiguresDoesAtRestWalkingAndTurning)
         const Vec3 figureWent = figure->transform()->position() - Vec3{-2, 0, 0};
         const Vec3 metarigWent = metarig->transform()->position() - Vec3{2, 0, 0};
         EXPECT_LT(Vec3::distance(figureWent, metarigWent), 0.05f) << toText(figureWent) << toText(metarigWent);
+        if (speed > 0) EXPECT_GT(figureWent.length(), 1) << "the figure walked";
     }
 }
 
