@@ -231,7 +231,7 @@ Ref<SceneObject> PathResolver::descendant(const YamlNode& node, std::string_view
     return object(node, fmt::format("./{}", path));
 }
 
-Ref<SceneObject> PathResolver::step(const YamlNode& node, std::string_view name, bool outwards, bool mapsBones) const
+Ref<SceneObject> PathResolver::step(const YamlNode& node, std::string_view name, bool outwards) const
 {
     if (name == "." && origin_) return origin_;
     if (name == ".." && origin_) {
@@ -239,20 +239,24 @@ Ref<SceneObject> PathResolver::step(const YamlNode& node, std::string_view name,
         return origin_->transform()->parent()->object();
     }
 
-    // A bone is reached by the humanoid's name, whatever the model calls it.
-    if (const std::optional<std::string> mapped = mapsBones ? mappedBone(name) : std::nullopt)
-        return step(node, *mapped, outwards, false);
+    // A bone is reached by the humanoid's name, whatever the model calls it. Where the avatar's name leads nowhere,
+    // the name is taken as it stands, as for any other object.
+    if (const std::optional<std::string> mapped = mappedBone(name))
+        if (const Ref<SceneObject> bone = search(node, *mapped, outwards)) return bone;
 
-    if (const std::optional<Ref<SceneObject>> found =
-            index_ ? nearestIndexed(node, name, index_->named(name), outwards) : std::nullopt) {
-        if (!*found) node.failUnknown("object", name, suggests_ ? knownNames() : std::vector<std::string>());
-        return *found;
-    }
-    const Ref<SceneObject> found = nearest(node, name, outwards, [&](const SceneObject& candidate) {
-        return (outwards || origin_ != &candidate) && isCalled(candidate, candidate.name(), name);
-    });
+    const Ref<SceneObject> found = search(node, name, outwards);
     if (!found) node.failUnknown("object", name, suggests_ ? knownNames() : std::vector<std::string>());
     return found;
+}
+
+Ref<SceneObject> PathResolver::search(const YamlNode& node, std::string_view name, bool outwards) const
+{
+    if (const std::optional<Ref<SceneObject>> found =
+            index_ ? nearestIndexed(node, name, index_->named(name), outwards) : std::nullopt)
+        return *found;
+    return nearest(node, name, outwards, [&](const SceneObject& candidate) {
+        return (outwards || origin_ != &candidate) && isCalled(candidate, candidate.name(), name);
+    });
 }
 
 Ref<SceneObject> PathResolver::holderOf(const YamlNode& node, const ClassInfo& wanted) const

@@ -100,7 +100,9 @@ private:
     Ref<Object> inTemplate(const YamlNode& node, std::string_view text, const ClassInfo& wanted) const;
     Ref<Object> resolve(const YamlNode& node, std::string_view text, const ClassInfo& wanted) const;
     Ref<SceneObject> object(const YamlNode& node, std::string_view path) const;
-    Ref<SceneObject> step(const YamlNode& node, std::string_view name, bool outwards, bool mapsBones = true) const;
+    Ref<SceneObject> step(const YamlNode& node, std::string_view name, bool outwards) const;
+    /// The nearest object of that name, or null.
+    Ref<SceneObject> search(const YamlNode& node, std::string_view name, bool outwards) const;
     Ref<Object> part(const YamlNode& node, std::string_view key) const;
     Ref<SceneObject> holderOf(const YamlNode& node, const ClassInfo& wanted) const;
     Ref<SceneObject> nearest(const YamlNode& node, std::string_view what, bool outwards, const Test& test) const;
