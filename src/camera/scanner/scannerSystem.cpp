@@ -8,7 +8,6 @@
 #include "vehicles/manager/vehicleDamageReceiver.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 
-#include <fmt/format.h>
 
 namespace Torvane {
 
@@ -17,12 +16,12 @@ namespace {
 /// "x2.5" for a multiplier of 2.5: the shortest decimal text that reads back as the same number.
 std::string multiplierText(float multiplier)
 {
-    return "x" + fmt::format("{}", multiplier);
+    return "x" + toText(multiplier);
 }
 
 std::string amountText(float amount)
 {
-    return fmt::format("{}", amount);
+    return toText(amount);
 }
 
 }
