@@ -82,6 +82,7 @@ private:
     void nameVehicleObjects();
     void placeInFrontOfEditorCamera();
     void resetPartPreviews();
+    void updateComponent(std::string_view change);
 };
 
 }

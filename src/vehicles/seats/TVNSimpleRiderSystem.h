@@ -33,7 +33,8 @@ public:
     bool setCurrentPlayerManually = false;
     bool searchPlayerOnSceneIfNotAssigned = true;
     Ref<SceneObject> playerForVehicle;
-    IKDrivingInformation IKRiderInfo;  ///< The single seat.
+    Shared<IKDrivingInformation> IKRiderInfo = makeShared<IKDrivingInformation>();  ///< The single seat; shared with the
+                                                                                   ///< rider's IK while it rides.
     bool objectUseOverrideSystem = false;  ///< The mount is steered by remote control.
     Ref<objectToOverrideSystem> mainObjectToOverrideSystem;
     bool changeDriverGravityWhenGetsOff = true;
@@ -105,7 +106,7 @@ public:
     Vec3 getPassengerGetOffPosition();
     void startOrStopVehicle();
     void startOrStopObjectToOverride();
-    void setPassengerOnVehicleState(bool gettingOn, bool useActionSystemToEnterExitSeat);
+    void setPassengerOnVehicleState(Vec3 nextPlayerPos, bool gettingOn, bool useActionSystemToEnterExitSeat);
     void setPassengerGravityState();
     void removePassengerInfo();
 
