@@ -179,9 +179,11 @@ TEST_F(FieldSixByGamepad, TheGunPostIsMannedSwungFiredAndLeftAndTheRollerRidden)
     world.run(0.3s);
     const Gunner pad{
         .use = [this] { user.press(GamepadButton::Y); },
-        .swing = [this](float value) { user.moveLeftStick({value, 0}); },
-        .fire =
-            [this](bool down) { user.moveAxis(GamepadAxis::RightTrigger, down ? 1 : 0); },
+        .swing =
+            [this](float value) {
+                user.moveLeftStick({value, 0});
+            },
+        .fire = [this](bool down) { user.moveAxis(GamepadAxis::RightTrigger, down ? 1 : 0); },
         .nearView = [this] { user.press(GamepadButton::RightStickClick); },
     };
     manTheGun(pad, "gun_post_gamepad");
@@ -211,7 +213,10 @@ TEST_F(FieldSixByTouch, TheGunPostIsMannedSwungFiredAndLeftAndTheRollerRiddenByF
     };
     const Gunner finger{
         .use = [this] { user.click("Touch Buttons/General/Use"); },
-        .swing = [&](float value) { stick({value, 0}); },
+        .swing =
+            [&](float value) {
+                stick({value, 0});
+            },
         .fire =
             [this](bool down) {
                 if (down)

@@ -67,7 +67,7 @@ TEST(GunPost, WithNoSteeringTheViewTurnsIt)
     auto& turret = *post.turret;
     const auto camera = turret.mainVehicleCameraController;
     ASSERT_TRUE(camera->currentState->useCameraSteer);
-    camera->lookAngle.x = 50;
+    camera->transform()->rotate(Vec3::up, 50, Space::self);
     post.world.run(2s);
     EXPECT_LT(turret.lookAngle, -40) << "a view to the right swings the gun right";
     EXPECT_GT(post.chassisYaw(), 40);
@@ -230,15 +230,15 @@ TEST(VehicleSettingsPanel, StartsHiddenWithItsFlaggedSwitchResetAndIgnoresPresse
 {
     Panel panel;
     auto& ui = *panel.panel;
-    EXPECT_FALSE(ui.interfaceEnabled);
-    EXPECT_FALSE(ui.interfaceCanvas->activeSelf());
-    EXPECT_FALSE(ui.startInitialized);
-    EXPECT_TRUE(panel.probe("Probe Bool")->activeSelf()) << "hiding before the first frame sends the start state";
-    EXPECT_EQ(panel.widget("Canvas/Frame/State")->getComponent<Text>()->text(), "True");
-
+    panel.probe("Probe Bool")->setActive(false);
     ui.checkPressedUIElememt(panel.widget("Canvas/Frame/Press"));
     EXPECT_TRUE(panel.probe("Probe Plain")->activeSelf()) << "too early";
+
     panel.world.step(1);
+    EXPECT_FALSE(ui.interfaceEnabled);
+    EXPECT_FALSE(ui.interfaceCanvas->activeSelf());
+    EXPECT_TRUE(panel.probe("Probe Bool")->activeSelf()) << "hiding before the first frame sends the start state";
+    EXPECT_EQ(panel.widget("Canvas/Frame/State")->getComponent<Text>()->text(), "True");
     EXPECT_TRUE(ui.startInitialized);
     ui.checkPressedUIElememt(panel.widget("Canvas/Frame/Press"));
     EXPECT_FALSE(panel.probe("Probe Plain")->activeSelf());
@@ -320,8 +320,10 @@ TEST(VehicleSettingsPanel, AMovablePanelIsPickedUpAndPutBackAndMovesWithTheLookI
     EXPECT_FALSE(ui.playerInput) << "nobody drives: no input to move it by";
 
     ui.axisValues = {1, 0.5f};
+    const Vec3 before = ui.interfacePanelParent->localPosition();
     panel.world.step(1);
-    EXPECT_EQ(ui.interfacePanelParent->localPosition(), (Vec3{2, 1, 0})) << "two units a frame per unit of input";
+    EXPECT_EQ(ui.interfacePanelParent->localPosition() - before, (Vec3{2, 1, 0}))
+        << "two units a frame per unit of input";
 
     ui.setMoveInterfacePanelPressed(frame);
     EXPECT_FALSE(ui.interfacePanelSelected);

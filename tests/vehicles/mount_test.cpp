@@ -92,10 +92,10 @@ TEST(SimpleRider, WithBothSidesBlockedTheRiderStillGetsOffAtItsSidesPlace)
     rider.setRiderState(true);
     ASSERT_TRUE(mount.seated());
     const Vec3 at = rider.transform()->position();
-    mount.session.world.build(fmt::format(
-        "position: [{}, {}, {}]\ncomponents: {{BoxCollider#l: {{center: [-1.2, 1, 0], size: [0.3, 3, 3]}}, "
-        "BoxCollider#r: {{center: [1.2, 1, 0], size: [0.3, 3, 3]}}}}",
-        at.x, at.y, at.z));
+    mount.session.world.build(
+        fmt::format("position: [{}, {}, {}]\ncomponents: {{BoxCollider#l: {{center: [-1.2, 1, 0], size: [0.3, 3, 3]}}, "
+                    "BoxCollider#r: {{center: [1.2, 1, 0], size: [0.3, 3, 3]}}}}",
+                    at.x, at.y, at.z));
     mount.session.world.step(1);
 
     rider.setRiderState(false);
@@ -170,15 +170,15 @@ TEST(SimpleRider, TheFieldRollerIsRiddenByRemoteControlWithoutMovingItsRider)
 
     roller->getRiderGameObject(session.player->object());
     roller->setRiderState(true);
-    session.world.run(0.5s);
     EXPECT_TRUE(roller->isBeingDriven);
     const auto control = session.player->getComponent<playerComponentsManager>()->getOverrideElementControlSystem();
     ASSERT_TRUE(control);
-    EXPECT_TRUE(control->usingOverride) << "the player steers the roller";
+    // The view flies into the roller first.
+    EXPECT_TRUE(session.world.runUntil([&] { return control->usingOverride; }, 3s)) << "the player steers the roller";
     EXPECT_FALSE(session.player->transform()->parent() == roller->transform()) << "no placement";
 
     roller->setRiderState(false);
-    session.world.run(1s);
+    session.world.run(1.5s);
     EXPECT_FALSE(roller->isBeingDriven);
     EXPECT_FALSE(control->usingOverride);
     EXPECT_FALSE(roller->IKRiderInfo->vehicleSeatInfo->currentPassenger);

@@ -582,7 +582,8 @@ void TVNSimpleRiderSystem::turnCameraToMountForward(Ref<Transform> cameraObject)
     const Vec3 cameraForward = cameraObject->forward();
     float angle = 0;
     if (mountForward.length() * cameraForward.length() >= 1e-15f) angle = Vec3::angle(mountForward, cameraForward);
-    const float sign = cameraObject->inverseTransformDirection(Vec3::cross(mountForward, cameraForward)).y >= 0 ? 1 : -1;
+    const float sign =
+        cameraObject->inverseTransformDirection(Vec3::cross(mountForward, cameraForward)).y >= 0 ? 1 : -1;
     cameraObject->rotate(Vec3::up, -(angle * sign));
 }
 
@@ -695,8 +696,8 @@ void TVNSimpleRiderSystem::setPassengerGravityState()
 
 void TVNSimpleRiderSystem::removePassengerInfo()
 {
-    if (const auto controller = currentPassengerComponents ? currentPassengerComponents->playerControllerManager
-                                                           : nullptr) {
+    if (const auto controller =
+            currentPassengerComponents ? currentPassengerComponents->playerControllerManager : nullptr) {
         const auto& rider = *currentPassengerComponents;
         controller->playerStatusID = rider.previousPlayerStatusID;
         controller->currentIdleID = rider.previousIdleID;

@@ -33,8 +33,8 @@ public:
     bool setCurrentPlayerManually = false;
     bool searchPlayerOnSceneIfNotAssigned = true;
     Ref<SceneObject> playerForVehicle;
-    Shared<IKDrivingInformation> IKRiderInfo = makeShared<IKDrivingInformation>();  ///< The single seat; shared with the
-                                                                                   ///< rider's IK while it rides.
+    Shared<IKDrivingInformation> IKRiderInfo = makeShared<IKDrivingInformation>();  ///< The single seat; shared with
+                                                                                    ///< the rider's IK while it rides.
     bool objectUseOverrideSystem = false;  ///< The mount is steered by remote control.
     Ref<objectToOverrideSystem> mainObjectToOverrideSystem;
     bool changeDriverGravityWhenGetsOff = true;

@@ -42,8 +42,8 @@ void turretController::vehicleFixedUpdate()
     if (!driving || !settings.turretCanRotate || !vehicleParts.chassis) return;
     const auto chassis = vehicleParts.chassis->transform();
     const Quat target = Quat::euler(0, -lookAngle, 0);
-    chassis->setLocalRotation(Quat::slerp(chassis->localRotation(), target,
-                                          Math::clamp01(settings.smoothRotationSpeed * Time::delta())));
+    chassis->setLocalRotation(
+        Quat::slerp(chassis->localRotation(), target, Math::clamp01(settings.smoothRotationSpeed * Time::delta())));
 }
 
 void turretController::changeVehicleState()
