@@ -13,14 +13,20 @@ PLINTH = 0.3
 
 
 @model
-def gun_post_base():
-    """The plinth 1.6 m across, and two layers of sandbags round it 2.1 m across and 0.6 m high."""
+def gun_post_plinth():
+    """The plinth, 1.6 m across."""
+    yield cylinder(0.8, PLINTH, P.CONCRETE, sides=16)
+
+
+@model
+def gun_post_sandbags():
+    """Two layers of sandbags round the plinth, 2.1 m across and 0.6 m high."""
     bags = [
         box(0.75, 0.3, 0.35, P.SAND, 0.08).at(0, 0.15 + layer * 0.3, 1.05).turned(y=angle)
         for angle in (0, 40, 80, 120, 240, 280, 320)
         for layer in (0, 1)
     ]
-    yield join(cylinder(0.8, PLINTH, P.CONCRETE, sides=16), *bags)
+    yield join(*bags)
 
 
 @model

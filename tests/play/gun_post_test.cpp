@@ -104,9 +104,10 @@ protected:
     void rideTheRoller(const std::function<void()>& use, const std::function<void(Vec2)>& roll,
                        const std::string& shots)
     {
-        goTo("Fields/Field 6", {-10.5f, 0, 8}, 90);
+        goTo("Fields/Field 6", {-10, 0, 8}, 90);
         world.run(0.5s);
         const Vec3 standing = player->transform()->position();
+        snap(shots + "_approach");
         use();
         ASSERT_TRUE(world.runUntil([&] { return roller->isBeingDriven; }, 3s));
         world.run(1.5s);

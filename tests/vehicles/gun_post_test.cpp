@@ -140,7 +140,8 @@ TEST(GunPost, TheBuilderGivesTheShieldedPostItsGunDropsItsSandbagsNamesItAndAppl
     EXPECT_FALSE(cradle->find("Body")) << "the old gun's mesh is gone";
     ASSERT_TRUE(cradle->find("Shielded Gun"));
     EXPECT_EQ(cradle->find("Shielded Gun")->localPosition(), Vec3::zero);
-    EXPECT_FALSE(root->transform()->find("Base/Body")) << "no sandbags";
+    EXPECT_FALSE(root->transform()->find("Sandbags/Body")) << "no sandbags";
+    EXPECT_TRUE(root->transform()->find("Plinth/Body"));
     EXPECT_FLOAT_EQ(hub->healthAmount, 700);
     EXPECT_FLOAT_EQ(hub->maxHealthAmount, 700);
     EXPECT_FLOAT_EQ(post.turret->settings.rotationSpeed, 2);
