@@ -101,8 +101,9 @@ protected:
         EXPECT_TRUE(world.takeFaults().empty());
     }
 
+    /// `leave` is `use` unless a phone shows a button of its own for giving the roller back.
     void rideTheRoller(const std::function<void()>& use, const std::function<void(Vec2)>& roll,
-                       const std::string& shots)
+                       const std::string& shots, std::function<void()> leave = nullptr)
     {
         goTo("Fields/Field 6", {-10, 0, 8}, 90);
         world.run(0.5s);
@@ -119,7 +120,7 @@ protected:
         roll({0, 0});
         snap(shots + "_riding");
         EXPECT_GT(Vec3::distance(roller->transform()->position(), from), 3) << "it rolls round the field";
-        use();
+        (leave ? leave : use)();
         ASSERT_TRUE(world.runUntil([&] { return !roller->isBeingDriven; }, 3s));
         world.run(1.5s);
         EXPECT_LT(Vec3::distance(player->transform()->position(), standing), 1.5f) << "he stands where he was";
@@ -228,7 +229,8 @@ TEST_F(FieldSixByTouch, TheGunPostIsMannedSwungFiredAndLeftAndTheRollerRiddenByF
         .nearView = [this] { user.click("Fields/Field 6/Shielded Gun Post/Settings Panel/Canvas/Frame/Near View"); },
     };
     manTheGun(finger, "gun_post_touch");
-    rideTheRoller([this] { user.click("Touch Buttons/General/Use"); }, stick, "roller_touch");
+    rideTheRoller([this] { user.click("Touch Buttons/General/Use"); }, stick, "roller_touch",
+                  [this] { user.click("Touch Buttons/General/Activate Devices"); });
 }
 
 }
