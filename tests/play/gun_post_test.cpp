@@ -162,6 +162,37 @@ TEST_F(FieldSixByKeyboard, TheMouseSwingsTheGunAfterTheView)
     EXPECT_LT(turret->lookAngle, -10) << "the view to the right swings the gun right";
 }
 
+TEST_F(FieldSixByKeyboard, InFirstPersonTheGunnerSwingsAndFiresFromHisSeat)
+{
+    goTo("Fields/Field 6", {-10.5f, 0, -4}, 90);
+    world.run(0.5s);
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 4s));
+    world.run(0.5s);
+    user.press(KeyCode::V);
+    world.run(0.5s);
+    EXPECT_EQ(hub->vehicleCameraManager->currentStateName, "First Person");
+    user.keyDown(KeyCode::D);
+    world.run(0.4s);
+    user.keyUp(KeyCode::D);
+    EXPECT_LT(turret->lookAngle, -10);
+    user.keyDown(KeyCode::A);
+    world.run(0.4s);
+    user.keyUp(KeyCode::A);
+    world.run(0.5s);
+    const float before = dummyHealth("Gun Post Middle Dummy");
+    user.keyDown(KeyCode::Mouse0);
+    world.run(1s);
+    user.keyUp(KeyCode::Mouse0);
+    snap("gun_post_first_person");
+    EXPECT_LT(dummyHealth("Gun Post Middle Dummy"), before) << "aimed down the field, it hits the dummy ahead";
+    user.press(KeyCode::V);
+    world.run(0.3s);
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return !hub->isBeingDriven; }, 4s));
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 TEST_F(FieldSixByKeyboard, TheRollerIsRiddenRoundTheField)
 {
     rideTheRoller([this] { user.press(KeyCode::E); },

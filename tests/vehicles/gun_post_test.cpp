@@ -11,6 +11,7 @@
 #include "vehicles/builder/vehicleBuilder.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/panels/vehicleInterface.h"
+#include "vehicles/seats/IKDrivingSystem.h"
 #include "vehicles/turret/turretController.h"
 
 namespace Torvane {
@@ -337,6 +338,47 @@ TEST(VehicleSettingsPanel, AMovablePanelIsPickedUpAndPutBackAndMovesWithTheLookI
 
     ui.addInterfaceElement();
     EXPECT_EQ(ui.interfaceElementList.size(), 4) << "a design-time tool only";
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+// What holds for every vehicle holds for the gun post: a hit after the one that wrecks it changes nothing, the wreck's
+// controller is only switched off, and a forced gunner does not take the seat from under the one in it.
+TEST(GunPostAsAVehicle, AHitAfterItIsWreckedChangesNothing)
+{
+    Post post;
+    const auto hub = post.turret->mainVehicleHUDManager;
+    const auto hit = [&] {
+        hub->setDamage(hub->maxHealthAmount * 2, Vec3::forward, hub->transform()->position(), nullptr, nullptr, true,
+                       false, false);
+    };
+    hit();
+    post.world.step();
+    EXPECT_TRUE(hub->destroyed);
+    EXPECT_FALSE(post.turret->enabled());
+    const float left = hub->healthAmount;
+    hit();
+    post.world.step();
+    EXPECT_EQ(hub->healthAmount, left);
+    EXPECT_TRUE(post.world.takeFaults().empty());
+}
+
+TEST(GunPostAsAVehicle, AForcedGunnerDoesNotTakeTheSeatOfTheOneInIt)
+{
+    Post post;
+    const auto seats = post.turret->mainVehicleHUDManager->IKDrivingManager;
+    const auto first = createObject("First");
+    const auto second = createObject("Second");
+    seats->getDriverPosition = true;
+    seats->getPassengerGetOffPosition(first);
+    seats->IKVehiclePassengersList[0]->vehicleSeatInfo->seatIsFree = false;
+    EXPECT_EQ(seats->getPassengerGetOffPosition(second), (Vec3{-1, -1, -1})) << "a single seat, taken";
+    EXPECT_EQ(seats->IKVehiclePassengersList[0]->vehicleSeatInfo->currentPassenger, first);
+    EXPECT_EQ(seats->passengerGameObjectList.size(), 1);
 }
 
 }

@@ -19,6 +19,7 @@
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
 #include "ui/menus/menuPause.h"
 #include "vehicles/hud/playerHUDManager.h"
+#include "vehicles/seats/internal/riders.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
@@ -217,14 +218,7 @@ Ref<Transform> TVNSimpleRiderSystem::getCustomVehicleTransform()
 
 void TVNSimpleRiderSystem::enableOrDisablePlayerVisibleInVehicle(bool state, const passengerComponents& passenger)
 {
-    const auto controller = passenger.playerControllerManager;
-    if (!controller) return;
-    if (passenger.playerCameraManager && passenger.playerCameraManager->isFirstPersonActive()) {
-        controller->setCharacterMeshGameObjectState(false);
-        return;
-    }
-    controller->setCharacterMeshesListToDisableOnEventState(!state);
-    if (passenger.playerWeaponManager) passenger.playerWeaponManager->enableOrDisableWeaponsMesh(!state);
+    riders::showRiderInVehicle(state, passenger);
 }
 
 Vec3 TVNSimpleRiderSystem::getGetOffPosition(const IKDrivingInformation& seat) const
@@ -245,55 +239,13 @@ bool TVNSimpleRiderSystem::setPassengerInfo()
 
 void TVNSimpleRiderSystem::setPassengerComponents()
 {
-    auto record = makeShared<passengerComponents>();
-    const auto character = currentRiderGameObject;
-    record->currentPassenger = character;
-    if (const auto parts = character ? character->getComponent<playerComponentsManager>() : nullptr) {
-        record->mainPlayerComponentsManager = parts;
-        record->playerControllerManager = parts->getPlayerController();
-        record->usingDevicesManager = parts->getUsingDevicesSystem();
-        record->playerCameraManager = parts->getPlayerCamera();
-        record->playerCameraGameObject = record->playerCameraManager ? record->playerCameraManager->object() : nullptr;
-        record->playerGravityManager = parts->getGravitySystem();
-        record->playerWeaponManager = parts->getPlayerWeaponsManager();
-        record->mainMeleeWeaponsGrabbedManager = parts->getMeleeWeaponsGrabbedManager();
-        record->IKManager = parts->getIKSystem();
-        record->mainFootStepManager = parts->getFootStepManager();
-        record->healthManager = parts->getHealth();
-        record->statesManager = parts->getPlayerStatesManager();
-        record->pauseManager = parts->getPauseManager();
-        record->mainInventoryManager = parts->getInventoryManager();
-        record->mainPlayerHUDManager = parts->getPlayerHUDManager();
-        record->mapManager = parts->getMapSystem();
-        record->mainRagdollActivator = parts->getRagdollActivator();
-        record->mainRemoteEventSystem = parts->getRemoteEventSystem();
-        record->mainPlayerActionSystem = parts->getPlayerActionSystem();
-    } else if (character) {
-        record->playerControllerManager = character->getComponent<playerController>();
-        record->usingDevicesManager = character->getComponent<usingDevicesSystem>();
-    }
-    if (record->playerCameraManager) {
-        record->mainCamera = record->playerCameraManager->getMainCamera();
-        record->mainCameraTransform = record->mainCamera ? record->mainCamera->transform() : nullptr;
-    }
+    // As a vehicle seat's record, and its air and ground ids start afresh for the ride.
+    auto record = riders::gatherPassengerComponents(currentRiderGameObject);
     if (const auto controller = record->playerControllerManager) {
-        record->mainRigidbody = controller->getComponent<Rigidbody>();
-        record->carryingMeleeWeaponsPreviously = controller->playerUsingMeleeWeapons;
-        record->previousPlayerStatusID = controller->playerStatusID;
-        record->previousIdleID = controller->currentIdleID;
-        record->previousStrafeID = controller->currentStrafeID;
-        controller->playerStatusID = 0;
-        controller->currentIdleID = 0;
-        controller->currentStrafeID = 0;
-        controller->updatePlayerStatusIDOnAnimator();
-        controller->updateIdleIDOnAnimator();
-        controller->updateStrafeIDOnAnimator();
         controller->setOriginalAirIDValue();
         controller->updateAirIDAnimatorID();
         controller->setOnGroundAnimatorIDValue(true);
     }
-    if (record->playerWeaponManager)
-        record->carryingFireWeaponsPrevioulsy = record->playerWeaponManager->isUsingWeapons();
     currentPassengerComponents = record;
 }
 
@@ -340,6 +292,31 @@ Vec3 TVNSimpleRiderSystem::getPassengerGetOffPosition()
 
 // The direct request
 
+/// Steps 2 and 3 of either request: the seat taken or freed, and whether the rider now drives. True when getting on.
+bool TVNSimpleRiderSystem::takeOrFreeSeat()
+{
+    auto& seat = *IKRiderInfo->vehicleSeatInfo;
+    auto& rider = *currentPassengerComponents;
+    const bool gettingOn = seat.seatIsFree;
+    passengerIsGettingOn = gettingOn;
+    seat.seatIsFree = !seat.seatIsFree;
+    IKRiderInfo->adjustPassengerPositionActive = true;
+    IKRiderInfo->disableIKOnPassengerSmoothly = false;
+    IKRiderInfo->currentDriveIkWeightValue = 1;
+    if (const auto controller = rider.playerControllerManager) {
+        controller->actionToGetOnVehicleActive = false;
+        controller->actionToGetOffFromVehicleActive = false;
+    }
+    debugPrint(fmt::format("passenger is getting on {}", trueOrFalse(gettingOn)));
+
+    const bool driver = seat.isDriverSeat;
+    debugPrint(fmt::format("is driver seat {}", trueOrFalse(driver)));
+    rider.passengerOnDriverSeat = driver;
+    isBeingDriven = driver && gettingOn;
+    debugPrint(fmt::format("{} {} {}", trueOrFalse(gettingOn), trueOrFalse(driver), trueOrFalse(isBeingDriven)));
+    return gettingOn;
+}
+
 void TVNSimpleRiderSystem::startOrStopVehicle()
 {
     Vec3 nextPlayerPos = getPassengerGetOffPosition();
@@ -352,24 +329,9 @@ void TVNSimpleRiderSystem::startOrStopVehicle()
 
     auto& seat = *IKRiderInfo->vehicleSeatInfo;
     auto& rider = *currentPassengerComponents;
-    const bool gettingOn = seat.seatIsFree;
-    passengerIsGettingOn = gettingOn;
-    seat.seatIsFree = !seat.seatIsFree;
-    IKRiderInfo->adjustPassengerPositionActive = true;
-    IKRiderInfo->disableIKOnPassengerSmoothly = false;
-    IKRiderInfo->currentDriveIkWeightValue = 1;
     const auto controller = rider.playerControllerManager;
-    if (controller) {
-        controller->actionToGetOnVehicleActive = false;
-        controller->actionToGetOffFromVehicleActive = false;
-    }
-    debugPrint(fmt::format("passenger is getting on {}", trueOrFalse(gettingOn)));
-
+    const bool gettingOn = takeOrFreeSeat();
     const bool driver = seat.isDriverSeat;
-    debugPrint(fmt::format("is driver seat {}", trueOrFalse(driver)));
-    rider.passengerOnDriverSeat = driver;
-    isBeingDriven = driver && gettingOn;
-    debugPrint(fmt::format("{} {} {}", trueOrFalse(gettingOn), trueOrFalse(driver), trueOrFalse(isBeingDriven)));
 
     bool useAction = seat.useActionSystemToEnterExitSeat;
     if (enteringOnVehicleFromDistance) {
@@ -560,13 +522,7 @@ void TVNSimpleRiderSystem::finishRiderChange(const riderChange& change)
         change.controller->setCharacterMeshGameObjectState(!on);
         enableOrDisablePlayerVisibleInVehicle(on, rider);
     }
-    if (hidePlayerWeaponsWhileDriving && rider.playerWeaponManager) {
-        rider.playerWeaponManager->enableOrDisableEnabledWeaponsMesh(!on);
-        if (const auto melee = rider.mainMeleeWeaponsGrabbedManager) {
-            melee->enableOrDisableAllMeleeWeaponMeshesOnCharacterBody(!on);
-            melee->enableOrDisableAllMeleeWeaponShieldMeshesOnCharacterBody(!on);
-        }
-    }
+    if (hidePlayerWeaponsWhileDriving) riders::showCarriedWeapons(!on, rider);
     if (!on) removePassengerInfo();
     if (useRemoteEventsOnPassengers)
         if (const auto events = change.character->getComponent<remoteEventSystem>())
@@ -577,14 +533,7 @@ void TVNSimpleRiderSystem::finishRiderChange(const riderChange& change)
 
 void TVNSimpleRiderSystem::turnCameraToMountForward(Ref<Transform> cameraObject) const
 {
-    if (!cameraObject || !vehicleGameObject) return;
-    const Vec3 mountForward = vehicleGameObject->transform()->forward();
-    const Vec3 cameraForward = cameraObject->forward();
-    float angle = 0;
-    if (mountForward.length() * cameraForward.length() >= 1e-15f) angle = Vec3::angle(mountForward, cameraForward);
-    const float sign =
-        cameraObject->inverseTransformDirection(Vec3::cross(mountForward, cameraForward)).y >= 0 ? 1 : -1;
-    cameraObject->rotate(Vec3::up, -(angle * sign));
+    if (vehicleGameObject) riders::turnCameraToForward(cameraObject, vehicleGameObject->transform()->forward());
 }
 
 // The remote-control request: no action and no placement; the mount's own override steers it
@@ -592,26 +541,10 @@ void TVNSimpleRiderSystem::turnCameraToMountForward(Ref<Transform> cameraObject)
 void TVNSimpleRiderSystem::startOrStopObjectToOverride()
 {
     setPassengerInfo();
-    auto& seat = *IKRiderInfo->vehicleSeatInfo;
     auto& rider = *currentPassengerComponents;
     const auto controller = rider.playerControllerManager;
-
-    const bool gettingOn = seat.seatIsFree;
-    passengerIsGettingOn = gettingOn;
-    seat.seatIsFree = !seat.seatIsFree;
-    IKRiderInfo->adjustPassengerPositionActive = true;
-    IKRiderInfo->disableIKOnPassengerSmoothly = false;
-    IKRiderInfo->currentDriveIkWeightValue = 1;
-    if (controller) {
-        controller->actionToGetOnVehicleActive = false;
-        controller->actionToGetOffFromVehicleActive = false;
-    }
-    debugPrint(fmt::format("passenger is getting on {}", trueOrFalse(gettingOn)));
-    const bool driver = seat.isDriverSeat;
-    debugPrint(fmt::format("is driver seat {}", trueOrFalse(driver)));
-    rider.passengerOnDriverSeat = driver;
-    isBeingDriven = driver && gettingOn;
-    debugPrint(fmt::format("{} {} {}", trueOrFalse(gettingOn), trueOrFalse(driver), trueOrFalse(isBeingDriven)));
+    const bool gettingOn = takeOrFreeSeat();
+    const bool driver = IKRiderInfo->vehicleSeatInfo->isDriverSeat;
 
     const bool on = gettingOn;
     const bool isPlayer = controller && !controller->usedByAI;
@@ -653,13 +586,7 @@ void TVNSimpleRiderSystem::startOrStopObjectToOverride()
                 IKRiderInfo->useAnimationActionIDOnDriveIdle ? resetAnimatorDrivingStateID : 0);
         if (user) user->setDrivingState(false);
     }
-    if (hidePlayerWeaponsWhileDriving && rider.playerWeaponManager) {
-        rider.playerWeaponManager->enableOrDisableEnabledWeaponsMesh(!on);
-        if (const auto melee = rider.mainMeleeWeaponsGrabbedManager) {
-            melee->enableOrDisableAllMeleeWeaponMeshesOnCharacterBody(!on);
-            melee->enableOrDisableAllMeleeWeaponShieldMeshesOnCharacterBody(!on);
-        }
-    }
+    if (hidePlayerWeaponsWhileDriving) riders::showCarriedWeapons(!on, rider);
     if (!on) removePassengerInfo();
     if (useRemoteEventsOnPassengers && rider.currentPassenger)
         if (const auto events = rider.currentPassenger->getComponent<remoteEventSystem>())
@@ -698,13 +625,7 @@ void TVNSimpleRiderSystem::removePassengerInfo()
 {
     if (const auto controller =
             currentPassengerComponents ? currentPassengerComponents->playerControllerManager : nullptr) {
-        const auto& rider = *currentPassengerComponents;
-        controller->playerStatusID = rider.previousPlayerStatusID;
-        controller->currentIdleID = rider.previousIdleID;
-        controller->currentStrafeID = rider.previousStrafeID;
-        controller->updatePlayerStatusIDOnAnimator();
-        controller->updateIdleIDOnAnimator();
-        controller->updateStrafeIDOnAnimator();
+        riders::restoreAnimatorIDs(*currentPassengerComponents);
         controller->setLastTimeFalling();
 
         if (checkIfDriverIsOnGroundOnGetOff) {

@@ -115,6 +115,7 @@ protected:
 
 private:
     struct riderChange;
+    bool takeOrFreeSeat();
     void handOverControls(const riderChange& change);
     void settleRiderBody(const riderChange& change);
     void seatRider(const riderChange& change);
