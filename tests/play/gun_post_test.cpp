@@ -2,6 +2,7 @@
 // switched, and left; and the field roller ridden round and left; by keyboard and mouse, by gamepad and by finger.
 #include "camera/vehicle/vehicleCameraController.h"
 #include "damage/health/health.h"
+#include "platform/app/AllocationCounter.h"
 #include "platform/scene/search.h"
 #include "platform/ui/controls/Toggle.h"
 #include "support/PlaySession.h"
@@ -191,6 +192,21 @@ TEST_F(FieldSixByKeyboard, InFirstPersonTheGunnerSwingsAndFiresFromHisSeat)
     user.press(KeyCode::E);
     ASSERT_TRUE(world.runUntil([&] { return !hub->isBeingDriven; }, 4s));
     EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(FieldSixByKeyboard, ASteadyFrameOfSwingingTheGunAllocatesNothing)
+{
+    goTo("Fields/Field 6", {-10.5f, 0, -4}, 90);
+    world.run(0.5s);
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 4s));
+    user.keyDown(KeyCode::D);
+    world.run(0.5s);
+
+    const AllocationCounter allocations;
+    world.step(30);
+    EXPECT_EQ(allocations.count(), 0);
+    user.keyUp(KeyCode::D);
 }
 
 TEST_F(FieldSixByKeyboard, TheRollerIsRiddenRoundTheField)
