@@ -276,6 +276,23 @@ TEST(VehicleSettingsPanel, AButtonFlipsItsStateATogglesIsReadAndAScrollbarSendsI
     EXPECT_FLOAT_EQ(panel.probe("Probe Amount")->getComponent<Slider>()->value(), 25);
 }
 
+TEST(VehicleSettingsPanel, AZeroRangeTopShowsTheStoredNumberAsItIsRatherThanNoNumber)
+{
+    TestWorld world;
+    const auto panel = world.build<vehicleInterface>(R"(
+components:
+  vehicleInterface:
+    interfaceElementList:
+      - {Name: Level, uiElement: Level, eventSendValues: true, containsAmount: true, containsRange: true, currentAmountValue: 0.5}
+children:
+  Level: {components: {RectTransform: {}, Slider: {}}}
+)");
+    world.step(1);
+    const float shown = panel->transform()->find("Level")->object()->getComponent<Slider>()->value();
+    EXPECT_FALSE(std::isnan(shown));
+    EXPECT_FLOAT_EQ(shown, 0.5f);
+}
+
 TEST(VehicleSettingsPanel, HidingReturnsAFlaggedSwitchToItsStartAndSaysSoEvenWhenItIsThere)
 {
     Panel panel;
