@@ -52,6 +52,10 @@ protected:
 
     void manTheGun(const Gunner& gunner, const std::string& shots)
     {
+        // From the lane, the field's signs and the two stations through its gap.
+        goTo("Fields/Field 6", {-19, 0, 0}, 90);
+        world.run(0.5s);
+        snap(shots + "_from_the_lane");
         goTo("Fields/Field 6", {-10.5f, 0, -4}, 90);
         world.run(0.5s);
         snap(shots + "_approach");
