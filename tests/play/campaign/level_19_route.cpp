@@ -21,17 +21,33 @@ bool playLevel19(TestWorld& world, TestUser& user)
     if (const char* shots = std::getenv("TORVANE_SCREENSHOTS"))
         TestUser::screenshot(fmt::format("{}/level_19_manned.png", shots));
 
-    for (int round = 0; round < 3; round++)
+    // The gun's aim is held for a while of the clock on the wall, which a busy machine turns into less of the game's:
+    // round again over whoever still stands.
+    const auto standing = [&] {
+        List<Ref<SceneObject>> alive;
         for (const Ref<Transform>& raider : steps.find("Raiders")->transform()->children()) {
             const Ref<SceneObject> body = raider->find("Character")->object();
             const Ref<health> life = body->getComponent<health>();
-            if (life && !life->dead) steps.fireVehicleGunAt(body, 15s);
+            if (life && !life->dead) alive.add(body);
+        }
+        return alive;
+    };
+    for (int round = 0; round < 10 && !standing().empty(); round++)
+        for (const Ref<SceneObject>& body : standing()) {
+            steps.fireVehicleGunAt(body, 15s);
             if (steps.dead()) {
                 ADD_FAILURE() << "the gunner was shot down at the post";
                 return false;
             }
         }
-    if (!steps.awaitWin(8s)) return false;
+    if (!steps.awaitWin(8s)) {
+        for (const Ref<Transform>& raider : steps.find("Raiders")->transform()->children()) {
+            const Ref<health> life = raider->find("Character")->object()->getComponent<health>();
+            ADD_FAILURE() << raider->object()->name() << (life && life->dead ? " is down" : " still stands") << " at "
+                          << toText(raider->find("Character")->position());
+        }
+        return false;
+    }
     // The closing view, and then the panel.
     return world.runUntil([] { return GamePlayManager::Instance->complete_panel->activeInHierarchy(); }, 15s);
 }

@@ -168,8 +168,8 @@ TEST(CampaignCutScenes, LeaveOutTheLayersThatThePlayersViewLeavesOut)
                             << camera->object()->path() << " draws " << Layers::nameOf(layer);
             }
         }
-    // Level 5's opening and closing, and the finale's opening.
-    EXPECT_EQ(cameras, 3);
+    // Level 5's opening and closing, the finale's opening, and the docks raid's opening and closing.
+    EXPECT_EQ(cameras, 5);
 }
 
 // Level 2's litter bin, knocked over by the raiders, lies on the paving by both ends, its bottom and its lid's rim:
