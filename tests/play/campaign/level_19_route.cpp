@@ -8,7 +8,8 @@
 namespace Torvane::campaign {
 
 // The opening view down the lane and OK on the objective; a step back to the gun post's open back and Use to man it;
-// then its gun swung onto each raider in turn, the nearest first, by the view, and fired until he is down.
+// then its gun swung onto each raider in turn, the nearest first, by the view, and fired until he is down. Whoever the
+// gun cannot reach is shot on foot.
 bool playLevel19(TestWorld& world, TestUser& user)
 {
     Steps steps(world, user);
@@ -32,7 +33,7 @@ bool playLevel19(TestWorld& world, TestUser& user)
         }
         return alive;
     };
-    for (int round = 0; round < 10 && !standing().empty(); round++)
+    for (int round = 0; round < 4 && !standing().empty(); round++)
         for (const Ref<SceneObject>& body : standing()) {
             steps.fireVehicleGunAt(body, 15s);
             if (steps.dead()) {
@@ -40,7 +41,16 @@ bool playLevel19(TestWorld& world, TestUser& user)
                 return false;
             }
         }
+    // One whom the gun cannot reach, behind a fallen man's body, is shot on foot.
+    if (!standing().empty()) {
+        steps.press(KeyCode::E);
+        world.runUntil([&] { return !steps.vehicle(); }, 5s);
+        world.run(1s);
+        if (!steps.shootAll("Raiders")) return false;
+    }
     if (!steps.awaitWin(8s)) {
+        if (const char* shots = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(fmt::format("{}/level_19_not_won.png", shots));
         for (const Ref<Transform>& raider : steps.find("Raiders")->transform()->children()) {
             const Ref<health> life = raider->find("Character")->object()->getComponent<health>();
             ADD_FAILURE() << raider->object()->name() << (life && life->dead ? " is down" : " still stands") << " at "
