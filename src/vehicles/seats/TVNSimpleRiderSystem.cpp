@@ -292,7 +292,7 @@ Vec3 TVNSimpleRiderSystem::getPassengerGetOffPosition()
 
 // The direct request
 
-/// Steps 2 and 3 of either request: the seat taken or freed, and whether the rider now drives. True when getting on.
+/// What either request begins with: the seat taken or freed, and whether the rider now drives. True when getting on.
 bool TVNSimpleRiderSystem::takeOrFreeSeat()
 {
     auto& seat = *IKRiderInfo->vehicleSeatInfo;
@@ -377,7 +377,7 @@ void TVNSimpleRiderSystem::setPassengerOnVehicleState(Vec3 nextPlayerPos, bool g
     finishRiderChange(change);
 }
 
-/// Steps 1 to 4 and 6: the controller lets the mount carry the rider, and the player's HUD gives way.
+/// The controller lets the mount carry the rider, and the player's menus and weapon slots give way.
 void TVNSimpleRiderSystem::handOverControls(const riderChange& change)
 {
     const bool on = change.gettingOn;
@@ -402,7 +402,7 @@ void TVNSimpleRiderSystem::handOverControls(const riderChange& change)
     if (rider.IKManager) rider.IKManager->setDrivingState(on, IKRiderInfo);
 }
 
-/// Steps 6 to 8: the HUD and the driver's events; no footsteps, health bar or head bob while riding.
+/// The HUD and the driver's events; no footsteps, health bar or head bob while riding.
 void TVNSimpleRiderSystem::settleRiderBody(const riderChange& change)
 {
     const bool on = change.gettingOn;
@@ -440,7 +440,7 @@ void TVNSimpleRiderSystem::settleRiderBody(const riderChange& change)
     if (change.user) change.user->setUseDeviceButtonEnabledState(true);
 }
 
-/// Step 9: the rider set on its seat, facing the mount's way, its camera behind it, the mount kept as its device.
+/// Getting on: the rider set on its seat, facing the mount's way, its camera behind it, the mount kept as its device.
 void TVNSimpleRiderSystem::seatRider(const riderChange& change)
 {
     auto& rider = change.rider;
@@ -474,7 +474,7 @@ void TVNSimpleRiderSystem::seatRider(const riderChange& change)
         rider.mainPlayerActionSystem->setNewActionIDExternally(IKRiderInfo->animationActionID);
 }
 
-/// Step 10: the rider set down beside the mount, standing on its gravity, with its weapons back.
+/// Getting off: the rider set down beside the mount, standing on its gravity, with its weapons back.
 void TVNSimpleRiderSystem::releaseRider(const riderChange& change)
 {
     auto& rider = change.rider;
@@ -512,7 +512,7 @@ void TVNSimpleRiderSystem::releaseRider(const riderChange& change)
     if (change.user) change.user->setDrivingState(false);
 }
 
-/// Steps 11 to 14: the body and weapons shown or hidden, the rider released, its events, the mount's input.
+/// What both ways end with: the body and weapons shown or hidden, the rider released, its events, the mount's input.
 void TVNSimpleRiderSystem::finishRiderChange(const riderChange& change)
 {
     const bool on = change.gettingOn;
