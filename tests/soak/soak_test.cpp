@@ -73,7 +73,11 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // On the main street's road between lots 9 and 11, where the spells are up, facing the court.
               {.name = "Spell Court", .scene = "Training Ground", .spot = "Spell Court/Approach"},
               // In Field 1: in the lane between the walls to run along, by the beam, the drop and the dive's mark.
-              {.name = "Parkour Station", .scene = "Training Ground", .spot = "Parkour/Wall Run/Approach"}},
+              {.name = "Parkour Station", .scene = "Training Ground", .spot = "Parkour/Wall Run/Approach"},
+              // In Field 6: behind the gun post's open back, where "Use" mans it and leaves it, the dummies ahead.
+              {.name = "Gun Post", .scene = "Training Ground", .spot = "Field 6/Gun Post Approach"},
+              // In Field 6: beside the field roller, where "Use" rides it and gives it back.
+              {.name = "Field Roller", .scene = "Training Ground", .spot = "Field 6/Roller Approach"}},
              Settings::fromEnvironment());
 }
 
