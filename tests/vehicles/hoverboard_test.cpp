@@ -1,4 +1,5 @@
 // The hoverboard: hovering and riding, its rails, and its rider's stance.
+#include "camera/vehicle/vehicleCameraController.h"
 #include "input/actions/inputActionManager.h"
 #include "support/testing.h"
 #include "vehicles/hoverboard/hoverBoardAnimationSystem.h"

@@ -104,8 +104,8 @@ void boatController::computeInputForces(float dt)
     properlyOrientedUp = Math::abs(normalAngle) < maxAngleRangeForProperOrientationForces;
 
     // The righting push turns it about its own bow, against the roll.
-    const bool rightOnWater = anyOnGround && autoOrientateUpOnWater &&
-                              Math::abs(normalAngle) > minAngleToAutoOrientateUpOnWater;
+    const bool rightOnWater =
+        anyOnGround && autoOrientateUpOnWater && Math::abs(normalAngle) > minAngleToAutoOrientateUpOnWater;
     const bool rightInAir =
         !anyOnGround && autoOrientateUpOnAir && Math::abs(normalAngle) > minAngleToAutoOrientateUpOnAir;
     if (mainRigidbody && (rightOnWater || rightInAir)) {
@@ -130,7 +130,8 @@ void boatController::computeInputForces(float dt)
     }
 
     rotationToApply = !properlyOrientedUp ? 0 : rollRotationReversed ? horizontalAxis : -horizontalAxis;
-    if (externalRotationForcePointTransform) externalRotationForcePoint = externalRotationForcePointTransform->position();
+    if (externalRotationForcePointTransform)
+        externalRotationForcePoint = externalRotationForcePointTransform->position();
 }
 
 void boatController::computeWindForces(float dt)

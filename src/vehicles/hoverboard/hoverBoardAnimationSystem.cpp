@@ -61,7 +61,8 @@ void hoverBoardAnimationSystem::onUpdate()
     const Vec3 normal = mainHoverBoardController->getNormal();
     currentNormal = normal.length() < 0.00001f ? Vec3::zero : normal.normalized();
 
-    const Vec3 c = hoverBoardTransform->inverseTransformDirection(Vec3::cross(currentNormal, hoverBoardTransform->up()));
+    const Vec3 c =
+        hoverBoardTransform->inverseTransformDirection(Vec3::cross(currentNormal, hoverBoardTransform->up()));
     angleZ = Math::asin(Math::clamp(c.z, -1.0f, 1.0f)) * Math::radToDeg;
     const float pitch = Math::asin(Math::clamp(c.x, -1.0f, 1.0f)) * Math::radToDeg;
 
@@ -109,9 +110,8 @@ void hoverBoardAnimationSystem::onLateUpdate()
 
     if (addMovementToHead && headLookCenter) {
         const float throttle = mainHoverBoardController->motorInput;
-        const bool lookBack =
-            throttle < 0 && (throttle < -0.8f ||
-                             Math::abs(mainHoverBoardController->currentSpeed) > minBackwardVelocityToHeadRotation);
+        const bool lookBack = throttle < 0 && (throttle < -0.8f || Math::abs(mainHoverBoardController->currentSpeed) >
+                                                                       minBackwardVelocityToHeadRotation);
         headLookCenterCurrentRotation =
             approach(headLookCenterCurrentRotation, lookBack ? maxHeadRotationBackward : 0, headRotationSpeed, dt);
         headLookCenter->setLocalEulerAngles({0, headLookCenterCurrentRotation, 0});

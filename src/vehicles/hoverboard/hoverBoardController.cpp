@@ -51,9 +51,9 @@ void hoverBoardController::updateEngineEffects(float dt)
 {
     maxEnginePower = HoverEngines::updateEffects(hoverEngineList, dt);
     audioPower = HoverEngines::soundLevel(maxEnginePower, motorInput, settings.audioEngineSpeed);
-    HoverEngines::setEngineSound(otherCarParts.engineAudio, audioPower,
-                                 {settings.engineMinVolume, settings.engineMaxVolume, settings.minAudioPitch,
-                                  settings.maxAudioPitch});
+    HoverEngines::setEngineSound(
+        otherCarParts.engineAudio, audioPower,
+        {settings.engineMinVolume, settings.engineMaxVolume, settings.minAudioPitch, settings.maxAudioPitch});
 }
 
 void hoverBoardController::updateFlip(float dt)
@@ -116,8 +116,7 @@ void hoverBoardController::onPhysicsStep()
         for (const auto& engine : hoverEngineList)
             if (engine && !engine->mainEngine) updateSpring(*engine);
 
-        const Vec3 cameraUp =
-            mainVehicleCameraController ? mainVehicleCameraController->transform()->up() : Vec3::up;
+        const Vec3 cameraUp = mainVehicleCameraController ? mainVehicleCameraController->transform()->up() : Vec3::up;
         mainRigidbody->addTorque(Vec3::cross(transform()->up(), cameraUp) * (stabilityForce * stabilitySpeed));
 
         if (braking || isBrakeActive()) {

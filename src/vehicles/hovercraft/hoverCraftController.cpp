@@ -143,16 +143,16 @@ void hoverCraftController::onPhysicsStep()
 
 void hoverCraftController::addSteeringTorque()
 {
-    mainRigidbody->addRelativeTorque(HoverEngines::steeringTorque(
-        mainRigidbody, transform(), horizontalAxis,
-        {maxSteeringTorque, steerBrakingTorque, rollOnTurns, rollOnTurnsTorque}));
+    mainRigidbody->addRelativeTorque(
+        HoverEngines::steeringTorque(mainRigidbody, transform(), horizontalAxis,
+                                     {maxSteeringTorque, steerBrakingTorque, rollOnTurns, rollOnTurnsTorque}));
 }
 
 void hoverCraftController::updateMainEngineLevel(Vec3 normal)
 {
     auto wrapped = [](float degrees) { return Math::deltaAngle(0, degrees); };
-    const float pitch = wrapped(-Math::asin(Math::clamp(Vec3::dot(normal, transform()->forward()), -1.0f, 1.0f)) *
-                                Math::radToDeg);
+    const float pitch =
+        wrapped(-Math::asin(Math::clamp(Vec3::dot(normal, transform()->forward()), -1.0f, 1.0f)) * Math::radToDeg);
     const float roll =
         wrapped(-Math::asin(Math::clamp(Vec3::dot(normal, transform()->right()), -1.0f, 1.0f)) * Math::radToDeg);
     const float rollTorque = roll * rollCompensationTorque * (anyOnGround ? 1 : 0.5f);

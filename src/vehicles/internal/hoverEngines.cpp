@@ -19,8 +19,8 @@ Vec3 steeringTorque(Ref<Rigidbody> body, Ref<Transform> self, float h, const Ste
 float driveAcceleration(const Drive& drive, float s, float a, float slopeDot, float bodyDrag)
 {
     const bool autoBrake = approximatelyZero(a) && drive.autoBrakingDeceleration > 0;
-    const float ratio = drive.maxBrakingDeceleration != 0 ? drive.autoBrakingDeceleration / drive.maxBrakingDeceleration
-                                                          : 0;
+    const float ratio =
+        drive.maxBrakingDeceleration != 0 ? drive.autoBrakingDeceleration / drive.maxBrakingDeceleration : 0;
     const float b = autoBrake ? (s >= 0 ? -ratio : ratio) : a;
 
     if (!(s * a < 0 || Math::abs(s) < drive.maxSpeed)) return 0;

@@ -1,7 +1,5 @@
 #include "vehicles/rails/hoverBoardWayPoints.h"
 
-#include <format>
-
 #include "camera/vehicle/vehicleCameraController.h"
 #include "vehicles/controller/vehicleController.h"
 #include "vehicles/manager/vehicleHUDManager.h"
@@ -18,7 +16,7 @@ constexpr float runOutDistance = 2;
 
 std::string threeDigits(int number)
 {
-    return std::format("{:03}", number);
+    return fmt::format("{:03}", number);
 }
 }
 
@@ -45,13 +43,12 @@ void hoverBoardWayPoints::onTriggerEnter(Ref<Collider> other)
     if (!currentVehicleHUDManager || !currentVehicleHUDManager->isBeingDriven) return;
 
     const float released = currentVehicleController->getLastTimeReleasedFromWaypoint();
-    if (released > 0 && !currentVehicleController->isUsingHoverBoardWaypoint() &&
-        Time::now() < released + reentryDelay)
+    if (released > 0 && !currentVehicleController->isUsingHoverBoardWaypoint() && Time::now() < released + reentryDelay)
         return;
 
     currentVehicleCameraController = currentVehicleHUDManager->vehicleCameraManager;
-    currentvehicleCameraTransform = currentVehicleCameraController ? currentVehicleCameraController->transform()
-                                                                   : Ref<Transform>();
+    currentvehicleCameraTransform =
+        currentVehicleCameraController ? currentVehicleCameraController->transform() : Ref<Transform>();
 
     pickOrReleaseVehicle(true, false);
     restart(movement, moveThroughWayPoints());
@@ -140,7 +137,8 @@ Routine hoverBoardWayPoints::moveThroughWayPoints()
         Vec3 target = point->position();
         if (index == path.size() - 1) target += point->forward() * runOutDistance;
 
-        while (currentVehicleTransform && Vec3::distance(currentVehicleTransform->position(), target) > arrivalDistance) {
+        while (currentVehicleTransform &&
+               Vec3::distance(currentVehicleTransform->position(), target) > arrivalDistance) {
             const float dt = Time::delta();
             if (modifyMovementSpeedEnabled && currentVehicleController) {
                 currentVerticalDirection = currentVehicleController->verticalAxis;
@@ -153,7 +151,8 @@ Routine hoverBoardWayPoints::moveThroughWayPoints()
             const float step = dt * currentMovementSpeed;
 
             currentVehicleTransform->setPosition(Vec3::moveTowards(currentVehicleTransform->position(), target, step));
-            currentVehicleTransform->setRotation(Quat::slerp(currentVehicleTransform->rotation(), targetRotation, step));
+            currentVehicleTransform->setRotation(
+                Quat::slerp(currentVehicleTransform->rotation(), targetRotation, step));
             if (currentvehicleCameraTransform)
                 currentvehicleCameraTransform->setPosition(
                     Vec3::moveTowards(currentvehicleCameraTransform->position(), target, step));

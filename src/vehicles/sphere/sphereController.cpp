@@ -129,8 +129,8 @@ void sphereController::onPhysicsStep()
     if ((anyOnGround || isClimbingActive()) && (braking || isBrakeActive())) {
         const Vec3 current = mainRigidbody->velocity();
         const Vec3 cameraUp = vehicleCameraTransform ? vehicleCameraTransform->up() : Vec3::up;
-        const float up = vehicleCameraTransform ? vehicleCameraTransform->inverseTransformDirection(current).y
-                                                : current.y;
+        const float up =
+            vehicleCameraTransform ? vehicleCameraTransform->inverseTransformDirection(current).y : current.y;
         mainRigidbody->setVelocity(Vec3::lerp(current, cameraUp * up, Math::clamp01(dt * settings.brakeForce)));
     }
 
@@ -185,14 +185,15 @@ bool sphereController::snapToGround()
     if (speed > maxSnapSpeed) return false;
 
     RaycastHit hit;
-    if (!Physics::raycast(mainRigidbody->position(), -upAxis, hit, probeDistance, probeMask, Physics::Triggers::ignore))
+    if (!Physics::raycast(mainRigidbody->position(), -upAxis, hit, probeDistance, probeMask, Triggers::ignore))
         return false;
     const int layer = hit.collider ? hit.collider->object()->layer() : Layers::defaultLayer;
     if (Vec3::dot(upAxis, hit.normal) < getMinDot(layer)) return false;
 
     groundContactCount = 1;
     contactNormal = hit.normal;
-    if (Vec3::dot(velocity, hit.normal) > 0) velocity = (velocity - hit.normal * Vec3::dot(velocity, hit.normal)).normalized() * speed;
+    if (Vec3::dot(velocity, hit.normal) > 0)
+        velocity = (velocity - hit.normal * Vec3::dot(velocity, hit.normal)).normalized() * speed;
     connectedBody = hit.rigidbody;
     return true;
 }
@@ -354,8 +355,7 @@ void sphereController::evaluateSubmergence(Ref<Collider> other)
     if (!other || !waterMask.contains(other->object()->layer()) || !mainRigidbody) return;
     const Vec3 origin = mainRigidbody->position() + upAxis * submergenceOffset;
     RaycastHit hit;
-    const bool found =
-        Physics::raycast(origin, -upAxis, hit, submergenceRange + 1, waterMask, Physics::Triggers::hit);
+    const bool found = Physics::raycast(origin, -upAxis, hit, submergenceRange + 1, waterMask, Triggers::hit);
     submergence = found && submergenceRange > 0 ? 1 - hit.distance / submergenceRange : 1;
     if (isSwimmingActive()) connectedBody = other->attachedRigidbody();
 }
