@@ -20,7 +20,7 @@ children:
       hoverBoardWayPoints:
         movementSpeed: 8
         forceAtEnd: 5
-        triggerRadius: 1.2
+        triggerRadius: 1
         vehicleTag: device
         wayPoints:
           - {Name: "1", wayPoint: "001", direction: 001/Direction, trigger: "001:CapsuleCollider", railMesh: 001/Direction/Rail}
@@ -152,8 +152,12 @@ TEST(Hoverboard, TheRiderLeansAgainstTheTiltAndTurnsRoundRidingBackwards)
     board.setNormal(Quat::euler(0, 0, 50) * Vec3::up);
     yard.world.run(2s);
     EXPECT_NEAR(std::abs(stance.gravityCenterAngleZ), stance.limitBodyRotationZ, 0.01f) << "held at the limit";
-    board.setNormal(board.transform()->up());
-    yard.world.run(2s);
+    yard.world.runUntil(
+        [&] {
+            board.setNormal(board.transform()->up());
+            return false;
+        },
+        2s);
     EXPECT_NEAR(stance.gravityCenterAngleZ, 0, 0.5f) << "level again";
 
     yard.world.runUntil(
