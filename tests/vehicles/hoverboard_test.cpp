@@ -97,6 +97,8 @@ TEST(Hoverboard, ARailCarriesItToItsEndAndLetsItGoWithAPush)
     yard.world.run(1.5s);
     EXPECT_GT(yard.position().y, 1) << "up the rail";
     EXPECT_GT(yard.rail->speedMultiplier, 1.2f) << "the throttle speeds it";
+    const Vec3 rig = board.mainVehicleCameraController->transform()->position();
+    EXPECT_LT(Vec3::distance(rig, yard.position()), 0.5f) << "its camera, among its children, rides with it, not ahead";
 
     ASSERT_TRUE(yard.world.runUntil([&] { return !board.usingHoverBoardWaypoint; }, 8s)) << "it reaches the end";
     EXPECT_NEAR(yard.position().z, 22, 0.5f) << "2 m past the last waypoint";

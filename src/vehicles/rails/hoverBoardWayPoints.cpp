@@ -153,7 +153,9 @@ Routine hoverBoardWayPoints::moveThroughWayPoints()
             currentVehicleTransform->setPosition(Vec3::moveTowards(currentVehicleTransform->position(), target, step));
             currentVehicleTransform->setRotation(
                 Quat::slerp(currentVehicleTransform->rotation(), targetRotation, step));
-            if (currentvehicleCameraTransform)
+            // A camera rig that rides among the vehicle's children has just been carried with it: moving it too
+            // would take it twice as far, ahead of the vehicle.
+            if (currentvehicleCameraTransform && !currentvehicleCameraTransform->isChildOf(currentVehicleTransform))
                 currentvehicleCameraTransform->setPosition(
                     Vec3::moveTowards(currentvehicleCameraTransform->position(), target, step));
             co_await Wait::nextFrame();
