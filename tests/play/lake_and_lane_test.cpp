@@ -204,6 +204,19 @@ TEST_F(RidesByKeyboard, TheSphereRollsAndJumps)
     rollAndJump(keys, "lane_keyboard");
 }
 
+TEST_F(RidesByKeyboard, AWalkerGoesThroughTheGapAtTheLanesEndToTheLakeShore)
+{
+    standAt({0, 0, 312}, 0);
+    user.keyDown(KeyCode::W);
+    EXPECT_TRUE(world.runUntil([&] { return player->playerTransform->position().z > 334; }, 10s))
+        << "the hedge and the town's wall are open at x = 0: stopped at " << player->playerTransform->position().x
+        << " " << player->playerTransform->position().z;
+    user.keyUp(KeyCode::W);
+    world.run(0.5s);
+    EXPECT_NEAR(player->playerTransform->position().y, 0, 0.1f) << "on the south shore";
+    snap("lake_shore");
+}
+
 TEST_F(RidesByKeyboard, ASteadyFrameOfEachRideAllocatesNothing)
 {
     for (const char* path : {"Lake/Moored Boat", "Lake/Shore Hovercraft", "Lane Rides/Parked Sphere"}) {
