@@ -1,6 +1,7 @@
 // The lake and the Fields' lane of "Training Ground": the boat motored and sailed, the hovercraft across the water
 // and up the beach, the hoverboard along its rail, and the rolling sphere rolled and jumped, by keyboard and mouse,
 // by gamepad and by finger.
+#include "camera/vehicle/vehicleCameraController.h"
 #include "devices/forces/windOnObjectState.h"
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
 #include "platform/app/AllocationCounter.h"
@@ -202,6 +203,38 @@ TEST_F(RidesByKeyboard, TheHoverboardRidesItsRailAndJumpsOff)
 TEST_F(RidesByKeyboard, TheSphereRollsAndJumps)
 {
     rollAndJump(keys, "lane_keyboard");
+}
+
+TEST_F(RidesByKeyboard, InFirstPersonTheHovercraftAndTheBoardAreDrivenFromTheRidersEyes)
+{
+    struct Ride {
+        const char* vehicle;
+        Vec3 stand;
+        float heading;
+        float throttle;  ///< The board backs away from its rail, the hovercraft stays on the shore.
+        const char* shot;
+    };
+    for (const Ride& ride :
+         {Ride{"Lake/Shore Hovercraft", {-0.6f, 0, 338.9f}, 90, 1, "lake_hovercraft_first_person"},
+          Ride{"Lane Rides/Parked Hoverboard", {-0.9f, 0, 187.5f}, 90, -1, "lane_hoverboard_first_person"}}) {
+        const auto hub = hubOf(ride.vehicle);
+        standAt(ride.stand, ride.heading);
+        getIn(keys, hub);
+        user.press(KeyCode::V);
+        world.run(0.5s);
+        EXPECT_EQ(hub->vehicleCameraManager->currentStateName, "First Person") << ride.vehicle;
+        const Vec3 start = hub->transform()->position();
+        keys.drive({0, ride.throttle});
+        world.run(1s);
+        keys.drive({0, 0});
+        EXPECT_GT(Vec3::distance(hub->transform()->position(), start), 1.5f) << ride.vehicle;
+        snap(ride.shot);
+        user.press(KeyCode::V);
+        world.run(0.5s);
+        EXPECT_EQ(hub->vehicleCameraManager->currentStateName, "Third Person");
+        getOut(keys, hub);
+    }
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 
 TEST_F(RidesByKeyboard, AWalkerGoesThroughTheGapAtTheLanesEndToTheLakeShore)
