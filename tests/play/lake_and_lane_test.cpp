@@ -3,7 +3,9 @@
 // by gamepad and by finger.
 #include "camera/vehicle/vehicleCameraController.h"
 #include "devices/forces/windOnObjectState.h"
+#include "devices/interaction/usingDevicesSystem.h"
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
+#include "movement/modes/playerSphereModeSystem.h"
 #include "platform/app/AllocationCounter.h"
 #include "platform/scene/search.h"
 #include "support/PlaySession.h"
@@ -31,6 +33,7 @@ struct Driver {
     std::function<void(Vec2 axes)> drive;  ///< Held until the next call; x steers, y is the throttle.
     std::function<void()> jump;  ///< Ascend.
     std::function<void()> sail;  ///< Descend.
+    std::function<void()> sphereMode;  ///< Becomes the sphere, or himself again.
 };
 
 class Rides : public PlaySession {
@@ -161,6 +164,66 @@ protected:
         EXPECT_TRUE(world.runUntil([&] { return ball->anyOnGround; }, 3s));
         getOut(driver, hub);
     }
+
+    /// At the lane's south end, clear of the parked sphere: he becomes a sphere, rolls, jumps, cannot step out of it
+    /// with Use, and becomes himself again where it stands; the next time, the same sphere comes back.
+    void becomeTheSphereAndBack(const Driver& driver, const std::string& shots)
+    {
+        const auto mode = player->object()->getComponent<playerSphereModeSystem>();
+        const auto devices = player->object()->getComponent<usingDevicesSystem>();
+        standAt({3, 0, 190}, 0);
+        ASSERT_TRUE(player->isPlayerOnGround());
+        driver.sphereMode();
+        ASSERT_TRUE(world.runUntil([&] { return mode->usingSphereMode && devices->driving; }, 3s));
+        world.run(0.5s);
+        const Ref<SceneObject> sphere = mode->currentVehicleInfo->currentVehicleObject;
+        ASSERT_TRUE(sphere);
+        const auto hub = sphere->getComponent<vehicleHUDManager>();
+        const auto ball = hub->mainVehicleController.as<sphereController>();
+        EXPECT_TRUE(sphere->activeInHierarchy());
+        EXPECT_TRUE(hub->isBeingDriven);
+        EXPECT_TRUE(player->isSphereModeActive());
+        const Vec3 start = sphere->transform()->position();
+        EXPECT_LT(Vec3::distance(start, {3, 1, 190}), 1.5f) << "made where he stood, not far off";
+        snap(shots + "_sphere_mode");
+
+        driver.getInOrOut();
+        world.run(1s);
+        EXPECT_TRUE(hub->isBeingDriven) << "Use does not get him out of it";
+
+        driver.drive({0, 1});
+        world.run(2s);
+        EXPECT_GT(Vec3::distance(sphere->transform()->position(), start), 5) << "it rolls";
+        driver.drive({0, 0});
+        const float before = sphere->transform()->position().y;
+        driver.jump();
+        world.run(0.3s);
+        EXPECT_GT(sphere->transform()->position().y, before + 0.5f) << "it jumps";
+        snap(shots + "_sphere_mode_jump");
+        EXPECT_TRUE(world.runUntil([&] { return ball->anyOnGround; }, 3s));
+        world.run(1s);
+
+        const Vec3 where = sphere->transform()->position();
+        driver.sphereMode();
+        ASSERT_TRUE(world.runUntil([&] { return !mode->usingSphereMode && !devices->driving; }, 8s));
+        world.run(1s);
+        EXPECT_FALSE(sphere->activeSelf()) << "put away";
+        EXPECT_FALSE(player->isSphereModeActive());
+        EXPECT_TRUE(player->isPlayerOnGround());
+        EXPECT_LT(Vec3::distance(player->playerTransform->position(), where), 3) << "himself again where it stood";
+        snap(shots + "_sphere_mode_back");
+
+        driver.sphereMode();
+        ASSERT_TRUE(world.runUntil([&] { return mode->usingSphereMode && devices->driving; }, 3s));
+        EXPECT_EQ(mode->currentVehicleInfo->currentVehicleObject, sphere) << "the same sphere again";
+        world.run(0.5s);
+        driver.sphereMode();
+        ASSERT_TRUE(world.runUntil([&] { return !mode->usingSphereMode && !devices->driving; }, 8s));
+        world.run(0.5s);
+        EXPECT_FALSE(player->isSphereModeActive()) << "the second leave gives the controller back too";
+        EXPECT_TRUE(player->isPlayerOnGround());
+        EXPECT_TRUE(world.takeFaults().empty());
+    }
 };
 
 class RidesByKeyboard : public testing::Test, public Rides {
@@ -185,6 +248,7 @@ protected:
             },
         .jump = [this] { user.press(KeyCode::R); },
         .sail = [this] { user.press(KeyCode::F); },
+        .sphereMode = [this] { user.press(KeyCode::Keypad7); },
     };
 };
 
@@ -203,6 +267,11 @@ TEST_F(RidesByKeyboard, TheHoverboardRidesItsRailAndJumpsOff)
 TEST_F(RidesByKeyboard, TheSphereRollsAndJumps)
 {
     rollAndJump(keys, "lane_keyboard");
+}
+
+TEST_F(RidesByKeyboard, HeBecomesASphereRollsJumpsAndBecomesHimselfAgain)
+{
+    becomeTheSphereAndBack(keys, "lane_keyboard");
 }
 
 TEST_F(RidesByKeyboard, InFirstPersonTheHovercraftAndTheBoardAreDrivenFromTheRidersEyes)
@@ -287,6 +356,12 @@ protected:
             },
         .jump = [this] { user.press(GamepadButton::RightBumper); },
         .sail = [this] { user.press(GamepadButton::LeftBumper); },
+        .sphereMode =
+            [this] {
+                user.moveAxis(GamepadAxis::DPadX, -1);
+                world.step(2);
+                user.moveAxis(GamepadAxis::DPadX, 0);
+            },
     };
 };
 
@@ -305,6 +380,10 @@ TEST_F(RidesByGamepad, TheHoverboardRidesItsRailAndJumpsOff)
 TEST_F(RidesByGamepad, TheSphereRollsAndJumps)
 {
     rollAndJump(pad, "lane_gamepad");
+}
+TEST_F(RidesByGamepad, HeBecomesASphereRollsJumpsAndBecomesHimselfAgain)
+{
+    becomeTheSphereAndBack(pad, "lane_gamepad");
 }
 
 class RidesByTouch : public testing::Test, public Rides {
@@ -351,6 +430,7 @@ protected:
             },
         .jump = [this] { tap("Touch Buttons/Vehicle/Ascend"); },
         .sail = [this] { tap("Touch Buttons/Vehicle/Descend"); },
+        .sphereMode = [this] { tap("Touch Buttons/General/Sphere Mode"); },
     };
 };
 
@@ -370,6 +450,11 @@ TEST_F(RidesByTouch, TheHoverboardRidesItsRailAndJumpsOff)
 TEST_F(RidesByTouch, TheSphereRollsAndJumps)
 {
     rollAndJump(finger, "lane_touch");
+}
+TEST_F(RidesByTouch, HeBecomesASphereRollsJumpsAndBecomesHimselfAgain)
+{
+    EXPECT_FALSE(shown("Touch Buttons/General/Sphere Mode")) << "only at the lane's south end";
+    becomeTheSphereAndBack(finger, "lane_touch");
 }
 
 TEST_F(RidesByTouch, EachRideShowsItsOwnButtons)
