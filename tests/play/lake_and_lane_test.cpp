@@ -271,6 +271,8 @@ TEST_F(RidesByKeyboard, TheSphereRollsAndJumps)
 
 TEST_F(RidesByKeyboard, HeBecomesASphereRollsJumpsAndBecomesHimselfAgain)
 {
+    standAt({-8, 0, 186}, 0);
+    snap("lane_rides_instructions");
     becomeTheSphereAndBack(keys, "lane_keyboard");
 }
 
