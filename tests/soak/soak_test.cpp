@@ -60,6 +60,10 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"},
               // Beside the aeroplane's cockpit on the airfield, where "Use" gets in and out and Ascend takes off.
               {.name = "Airfield", .scene = "Training Ground", .spot = "Airfield/Approach"},
+              // On the lake's south shore behind the boat, the hovercraft beside it and the water ahead.
+              {.name = "Lake", .scene = "Training Ground", .spot = "Lake/Approach"},
+              // At the Fields' lane's south end, beside the hoverboard and its rail, the rolling sphere by them.
+              {.name = "Lane Rides", .scene = "Training Ground", .spot = "Lane Rides/Approach"},
               // In Field 2 of the Fields: at the archery range's table, the bow and the arrows within reach.
               {.name = "Archery Range", .scene = "Training Ground", .spot = "Archery Range/Approach"},
               // In Field 4: at the tools station's first table, the gravity gun within reach.
