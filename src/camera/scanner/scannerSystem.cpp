@@ -8,7 +8,6 @@
 #include "vehicles/manager/vehicleDamageReceiver.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 
-
 namespace Torvane {
 
 namespace {
