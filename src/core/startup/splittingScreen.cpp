@@ -131,7 +131,7 @@ void playerCharactersManager::enableOrDisableDynamicSplitCameraState(bool state)
 
     if (playerList.size() >= 2) {
         mainDynamicSplitScreenSystem->setDynamicSplitScreenActiveState(state, playerList[0]->playerControllerGameObject,
-                                                                       playerList[1]->playerControllerGameObject);
+                                                                       playerList[1]->playerControllerGameObject, !isPlaying());
     } else {
         mainDynamicSplitScreenSystem->setDynamicSplitScreenActiveState(false);
     }
