@@ -72,7 +72,6 @@ private:
     void checkDeviceUse();
     void claimSurfacesInTheWay();
     void releaseSurfacesOutOfTheWay();
-    void withdrawClaim(Ref<SceneObject> surface);
 };
 
 }
