@@ -10,7 +10,8 @@ void setTransparentSurfaces::onStart()
 {
     setTransparentSurfacesManager = findInScene<setTransparentSurfacesSystem>();
     if (!setTransparentSurfacesManager)
-        setTransparentSurfacesManager = TVN_Utils::findOrCreateMainManager<setTransparentSurfacesSystem>(mainManagerName);
+        setTransparentSurfacesManager =
+            TVN_Utils::findOrCreateMainManager<setTransparentSurfacesSystem>(mainManagerName);
 
     if (playerControllerManager) {
         playerID = playerControllerManager->getPlayerID();

@@ -160,7 +160,8 @@ Routine setTransparentSurfacesSystem::fadeMaterial(Shared<surfaceInfo> currentSu
     float target = originalAlphaColor;
     if (changingToTransparent) {
         target = alphaTransparency;
-        if (currentSurfaceInfo->changingToOriginalTemporaly) currentMaterial->setShader(currentSurfaceInfo->customShader);
+        if (currentSurfaceInfo->changingToOriginalTemporaly)
+            currentMaterial->setShader(currentSurfaceInfo->customShader);
     }
 
     if (useAlphaColor) {

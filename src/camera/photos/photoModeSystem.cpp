@@ -122,8 +122,8 @@ void photoModeSystem::turnCamera()
 
     const float frame = Time::unscaledDelta();
     currentPivotRotation = Quat::euler(currentLookAngle.y, 0, 0);
-    pivotTransform->setLocalRotation(Quat::slerp(pivotTransform->localRotation(), currentPivotRotation,
-                                                 smoothCameraRotationSpeedVertical * frame));
+    pivotTransform->setLocalRotation(
+        Quat::slerp(pivotTransform->localRotation(), currentPivotRotation, smoothCameraRotationSpeedVertical * frame));
 
     currentCameraUpRotation += (currentLookAngle.x - currentCameraUpRotation) *
                                Math::min(1.f, Math::max(0.f, smoothCameraRotationSpeedHorizontal * frame));
@@ -143,8 +143,8 @@ void photoModeSystem::moveCamera()
 {
     const float speed = movementSpeed * (turboActive ? turboSpeedMultiplier : 1);
 
-    moveInput = (pivotTransform->forward() * movementAxisValues.y + pivotTransform->right() * movementAxisValues.x) *
-                speed;
+    moveInput =
+        (pivotTransform->forward() * movementAxisValues.y + pivotTransform->right() * movementAxisValues.x) * speed;
     if (movingCameraUp) {
         moveInput += Vec3::up * speed;
         movingCameraUp = false;
@@ -230,9 +230,9 @@ Routine photoModeSystem::returnCamera()
         while (t < 1 && !atRest(mainCameraTransform)) {
             t += Time::unscaledDelta() / duration;
             const float fraction = Math::clamp01(t);
-            mainCameraTransform->setLocalPose(Vec3::lerp(mainCameraTransform->localPosition(), Vec3::zero, fraction),
-                                              Quat::lerp(mainCameraTransform->localRotation(), Quat::identity,
-                                                         fraction));
+            mainCameraTransform->setLocalPose(
+                Vec3::lerp(mainCameraTransform->localPosition(), Vec3::zero, fraction),
+                Quat::lerp(mainCameraTransform->localRotation(), Quat::identity, fraction));
             co_await Wait::nextFrame();
         }
         resetingCamera = false;

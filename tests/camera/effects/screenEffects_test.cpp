@@ -21,8 +21,10 @@ struct EffectsBench {
             auto entry = makeShared<cameraEffectSystem::cameraEffectInfo>();
             entry->Name = name;
             entry->mainCameraEffect = system->object()->addComponent<pixelCameraEffect>();
-            entry->eventToEnableEffect.addListener(nullptr, [this, name] { events.push_back(std::string("+") + name); });
-            entry->eventToDisableEffect.addListener(nullptr, [this, name] { events.push_back(std::string("-") + name); });
+            entry->eventToEnableEffect.addListener(nullptr,
+                                                   [this, name] { events.push_back(std::string("+") + name); });
+            entry->eventToDisableEffect.addListener(nullptr,
+                                                    [this, name] { events.push_back(std::string("-") + name); });
             system->cameraEffectInfoList.add(entry);
         }
         world.step();

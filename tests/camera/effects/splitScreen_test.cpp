@@ -1,6 +1,7 @@
 #include "camera/effects/dynamicSplitScreenSystem.h"
 #include "camera/effects/simpleShowHideMouseCursor.h"
 #include "camera/rig/playerCamera.h"
+#include "character/controller/playerController.h"
 #include "support/testing.h"
 #include "ui/menus/menuPause.h"
 
@@ -37,7 +38,10 @@ struct SplitBench {
         world.step(3);
     }
 
-    Vec3 followed(const Ref<playerCamera>& rig) const { return rig->transform()->position() + rig->extraPositionOffset; }
+    Vec3 followed(const Ref<playerCamera>& rig) const
+    {
+        return rig->transform()->position() + rig->extraPositionOffset;
+    }
 };
 
 TEST(DynamicSplitScreen, SplitsBeyondItsDistanceWithEachViewShiftedTowardTheOther)
@@ -101,6 +105,9 @@ TEST(DynamicSplitScreen, PlayersInOnePlaceGiveNoBrokenAngle)
         bench.split->movingOnXAxis = true;
         bench.split->splitDistance = -1;
         bench.split->horizontaAxisOffset2_5d = 2;
+        // Marks that no body pushes apart.
+        bench.split->player1 = createObject("First Mark")->transform();
+        bench.split->player2 = createObject("Second Mark")->transform();
         bench.place({4, 0, 4}, {4, 0, 4});
         EXPECT_EQ(bench.split->currentScreenRotation, 0);
         EXPECT_TRUE(bench.split->maxDistanceReached);

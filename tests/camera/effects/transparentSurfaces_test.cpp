@@ -17,7 +17,8 @@ struct SurfacesBench {
     {
         manager = world.add<setTransparentSurfacesSystem>("Set Transparent Surfaces Manager");
         manager->transparentShader = Shader::find("transparent");
-        wall = world.build("{position: [0, 1, 5], scale: [4, 2, 0.3], components: {BoxCollider: {}, MeshRenderer: {mesh: cube, materials: [{type: Material, shader: lit}]}}}");
+        wall = world.build("{position: [0, 1, 5], scale: [4, 2, 0.3], components: {BoxCollider: {}, MeshRenderer: "
+                           "{mesh: cube, materials: [{type: Material, shader: lit}]}}}");
         for (int index = 0; index < 2; ++index) {
             players[index] = world.add<setTransparentSurfaces>("Player " + std::to_string(index + 1));
             players[index]->playerID = index + 1;
@@ -119,7 +120,8 @@ TEST(SeeThroughSurfaces, TheFoundEventsMarkTheStartAndEndOfARun)
 TEST(SeeThroughSurfaces, AWallWithoutRenderersIsListedAndKept)
 {
     SurfacesBench bench;
-    const Ref<SceneObject> bare = bench.world.build("{position: [0, 1, 3], scale: [4, 2, 0.3], components: {BoxCollider: {}}}");
+    const Ref<SceneObject> bare =
+        bench.world.build("{position: [0, 1, 3], scale: [4, 2, 0.3], components: {BoxCollider: {}}}");
     bench.world.step();
     EXPECT_TRUE(bench.manager->listContainsSurface(bare));
     bench.look(0, false);

@@ -112,6 +112,7 @@ TEST(PhotoMode, LeavingPutsBackTheTimeScaleItFound)
         SCOPED_TRACE(previous);
         PhotoBench bench;
         bench.photo->mainTimeBullet = bench.world.add<timeBullet>();
+        bench.photo->mainTimeBullet->timeBulletEnabled = true;
         bench.photo->setCustomTimeScale = true;
         bench.photo->customTimeScale = 0.2f;
         bench.world.step();

@@ -167,8 +167,7 @@ void cameraEffectSystem::onRenderImage(Ref<RenderTexture> source, Ref<RenderText
     currentCameraEffect->renderEffect(source, destination, mainCamera);
 }
 
-void cameraEffectSystem::extraRenderImage(Ref<RenderTexture> source, Ref<RenderTexture> destination,
-                                          Ref<Camera> camera)
+void cameraEffectSystem::extraRenderImage(Ref<RenderTexture> source, Ref<RenderTexture> destination, Ref<Camera> camera)
 {
     if (!canRenderCurrentEffect()) return;
     currentCameraEffect->renderEffect(source, destination, camera);
