@@ -136,6 +136,43 @@ TEST_F(ScreenCorner, PhotoModeFliesTheCameraFromThePauseMenuAndBringsItHome)
     EXPECT_GT(Vec3::distance(player->playerTransform->position(), before), 1);
 }
 
+TEST_F(ScreenCorner, AGamepadEntersPhotoModeFromThePauseMenuFliesAndLeaves)
+{
+    user.plugInGamepad();
+    goTo(corner, {-8, 0, 6}, north);
+    world.run(0.6s);
+    int photos = 0;
+    photo->eventOnTakePhoto.addListener(nullptr, [&] { ++photos; });
+
+    PauseMenuPlay menu{world, user};
+    user.press(GamepadButton::Start);
+    world.run(0.5s);
+    menu.moveTo("Game Buttons/Photo Mode", {0, -1});
+    ASSERT_EQ(Widgets::selected(), findObject("Game Buttons/Photo Mode"));
+    user.press(GamepadButton::A);
+    world.run(0.5s);
+    ASSERT_TRUE(photo->photoModeActive);
+
+    const Vec3 start = photo->mainTransform->position();
+    user.moveLeftStick({0, 1});
+    user.buttonDown(GamepadButton::A);
+    world.run(1s);
+    user.buttonUp(GamepadButton::A);
+    user.moveLeftStick({0, 0});
+    EXPECT_GT(Vec3::distance(photo->mainTransform->position(), start), 3);
+
+    user.moveAxis(GamepadAxis::RightTrigger, 1);
+    world.step(3);
+    user.moveAxis(GamepadAxis::RightTrigger, 0);
+    world.step(3);
+    EXPECT_EQ(photos, 1);
+
+    user.press(GamepadButton::Start);
+    ASSERT_TRUE(world.runUntil([&] { return !photo->photoModeActive && !photo->resetingCamera; }, 5s));
+    world.run(0.5s);
+    EXPECT_EQ(photo->mainCameraTransform->parent(), photo->previousMainCameraParent);
+}
+
 TEST_F(ScreenCorner, TheHutsWallAndRoofFadeWhileTheCameraLooksThroughThem)
 {
     goTo(corner, {-8, 0, 6}, north);
