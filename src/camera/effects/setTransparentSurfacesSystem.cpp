@@ -164,10 +164,12 @@ Routine setTransparentSurfacesSystem::fadeMaterial(Shared<surfaceInfo> currentSu
             currentMaterial->setShader(currentSurfaceInfo->customShader);
     }
 
+    // A speed of 0 or less would never arrive: the value is set at once.
+    const auto step = [this] { return alphaBlendSpeed > 0 ? alphaBlendSpeed * Time::delta() : Math::infinity; };
     if (useAlphaColor) {
         Color color = currentMaterial->color();
         while (color.a != target) {
-            color.a = Math::moveTowards(color.a, target, alphaBlendSpeed * Time::delta());
+            color.a = Math::moveTowards(color.a, target, step());
             currentMaterial->setColor(color);
             co_await Wait::nextFrame();
         }
@@ -175,7 +177,7 @@ Routine setTransparentSurfacesSystem::fadeMaterial(Shared<surfaceInfo> currentSu
         if (transparentAmountID == -1) transparentAmountID = Shader::propertyId(transparentAmountName);
         float amount = currentMaterial->getFloat(transparentAmountID);
         while (amount != target) {
-            amount = Math::moveTowards(amount, target, alphaBlendSpeed * Time::delta());
+            amount = Math::moveTowards(amount, target, step());
             currentMaterial->setFloat(transparentAmountID, amount);
             co_await Wait::nextFrame();
         }

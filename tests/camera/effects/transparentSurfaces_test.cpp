@@ -131,5 +131,29 @@ TEST(SeeThroughSurfaces, AWallWithoutRenderersIsListedAndKept)
     EXPECT_FALSE(bench.listed());
 }
 
+TEST(SeeThroughSurfaces, AFadeWithoutASpeedEndsAtOnce)
+{
+    // At a speed of 0 the fade would never reach its alpha, and the surface would never be given back.
+    TestWorld world;
+    const auto manager = world.add<setTransparentSurfacesSystem>();
+    manager->transparentShader = Shader::find("transparent");
+    manager->alphaBlendSpeed = 0;
+    const Ref<SceneObject> wall =
+        world.build("components: {MeshRenderer: {mesh: cube, materials: [{type: Material, shader: lit}]}}");
+    world.step();
+
+    manager->addNewSurface(wall, nullptr);
+    world.step();
+    const Ref<Material> material = wall->getComponent<Renderer>()->materials()[0];
+    EXPECT_FLOAT_EQ(material->color().a, manager->alphaTransparency);
+    EXPECT_FALSE(manager->surfaceInfoList[0]->changingToTransparentActive);
+
+    manager->checkSurfacesToRemove();
+    world.step();
+    EXPECT_FALSE(manager->listContainsSurface(wall));
+    EXPECT_FLOAT_EQ(material->color().a, 1);
+    EXPECT_EQ(material->shader(), Shader::find("lit"));
+}
+
 }
 }
