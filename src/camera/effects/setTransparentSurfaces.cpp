@@ -33,17 +33,26 @@ void setTransparentSurfaces::setCheckSurfaceActiveState(bool state)
     if (useEventsOnStartCheckSurface) eventOnStartCheckSurface();
 }
 
-void setTransparentSurfaces::checkSurfacesToRemove()
+List<int> setTransparentSurfaces::claimedSurfaceIndices() const
 {
-    if (!setTransparentSurfacesManager) return;
-
+    List<int> claimed;
     const auto& surfaces = setTransparentSurfacesManager->surfaceInfoList;
     for (int index = 0; index < surfaces.size(); ++index) {
         const auto& surface = *surfaces[index];
         if (currentSurfaceGameObjectFoundList.contains(surface.surfaceGameObject) &&
             surface.playerIDs.contains(playerID))
-            setTransparentSurfacesManager->removePlayerIDToSurface(playerID, index);
+            claimed.add(index);
     }
+    return claimed;
+}
+
+void setTransparentSurfaces::checkSurfacesToRemove()
+{
+    if (!setTransparentSurfacesManager) return;
+
+    for (const int index : claimedSurfaceIndices())
+        setTransparentSurfacesManager->removePlayerIDToSurface(playerID, index);
+    // Forgotten with the claims, so that a later check claims them again.
     currentSurfaceGameObjectFoundList.clear();
     setTransparentSurfacesManager->checkSurfacesToRemove();
 }
@@ -52,13 +61,8 @@ void setTransparentSurfaces::changeSurfacesToTransparentOrRegularTemporaly(bool 
 {
     if (!setTransparentSurfacesManager) return;
 
-    const auto& surfaces = setTransparentSurfacesManager->surfaceInfoList;
-    for (int index = 0; index < surfaces.size(); ++index) {
-        const auto& surface = *surfaces[index];
-        if (currentSurfaceGameObjectFoundList.contains(surface.surfaceGameObject) &&
-            surface.playerIDs.contains(playerID))
-            setTransparentSurfacesManager->changeSurfacesToTransparentOrRegularTemporaly(playerID, index, state);
-    }
+    for (const int index : claimedSurfaceIndices())
+        setTransparentSurfacesManager->changeSurfacesToTransparentOrRegularTemporaly(playerID, index, state);
 }
 
 void setTransparentSurfaces::onUpdate()

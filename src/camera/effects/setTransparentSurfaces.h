@@ -69,6 +69,8 @@ protected:
     void onUpdate() override;
 
 private:
+    /// The manager's surfaces that this player found and claims.
+    List<int> claimedSurfaceIndices() const;
     void checkDeviceUse();
     void claimSurfacesInTheWay();
     void releaseSurfacesOutOfTheWay();

@@ -96,6 +96,12 @@ TEST(SeeThroughSurfaces, SwitchingTheCheckOffRestoresWhatNoOtherPlayerClaims)
     bench.world.run(0.3s);
     EXPECT_FALSE(bench.listed());
     EXPECT_FLOAT_EQ(bench.alpha(), 1);
+
+    // Switched on again, the player claims the wall anew.
+    bench.players[0]->setCheckSurfaceActiveState(true);
+    bench.world.step();
+    ASSERT_TRUE(bench.listed());
+    EXPECT_EQ(bench.manager->surfaceInfoList[0]->numberOfPlayersFound, 1);
 }
 
 TEST(SeeThroughSurfaces, TheFoundEventsMarkTheStartAndEndOfARun)
