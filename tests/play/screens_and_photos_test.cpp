@@ -217,9 +217,9 @@ TEST_F(ScreenCorner, ASecondPlayerJoinsOnTheSecondGamepadAndTheScreenSplitsAsThe
     EXPECT_FALSE(split->maxDistanceReached);
     TestUser::screenshot("split_screen_joined.png");
 
-    // The second gamepad walks the second player off east along the field's fence: only he moves.
+    // The second gamepad walks the second player off north-east: only he moves.
     const Vec3 first = player->playerTransform->position();
-    user.moveLeftStick({1, 0}, 2);
+    user.moveLeftStick({0.6f, 0.8f}, 2);
     ASSERT_TRUE(world.runUntil([&] { return split->maxDistanceReached; }, 8s));
     world.run(0.5s);
     EXPECT_LT(Vec3::distance(player->playerTransform->position(), first), 0.5f);
@@ -227,7 +227,7 @@ TEST_F(ScreenCorner, ASecondPlayerJoinsOnTheSecondGamepadAndTheScreenSplitsAsThe
     EXPECT_TRUE(split->camera2->enabled());
     TestUser::screenshot("split_screen_parted.png");
 
-    user.moveLeftStick({-1, 0}, 2);
+    user.moveLeftStick({-0.6f, -0.8f}, 2);
     ASSERT_TRUE(world.runUntil([&] { return !split->maxDistanceReached; }, 8s));
     user.moveLeftStick({0, 0}, 2);
     world.run(0.3s);
