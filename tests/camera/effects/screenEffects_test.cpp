@@ -1,4 +1,5 @@
 #include "camera/effects/screen/cameraEffectSystem.h"
+#include "camera/effects/screen/extraCameraEffectSystem.h"
 #include "camera/effects/screen/pixelCameraEffect.h"
 #include "camera/effects/screen/solidCameraEffect.h"
 #include "support/testing.h"
@@ -143,6 +144,39 @@ TEST(ScreenEffects, TheFiltersSizeTheirBlocksByTheCamera)
     EXPECT_FLOAT_EQ(tiles.x, camera->pixelWidth() / 8.f);
     EXPECT_FLOAT_EQ(tiles.y, camera->pixelHeight() / 8.f);
     EXPECT_EQ(solid->mainMaterial->getTexture(solid->sprTexID), solid->mainTexture);
+}
+
+TEST(ScreenEffects, AFurtherCameraTakesTheCurrentEffectWhileTheSystemRendersIt)
+{
+    EffectsBench bench;
+    const auto mainCamera = bench.system->object()->addComponent<Camera>();
+    const auto extra = bench.world.add<extraCameraEffectSystem>("Further Camera");
+    extra->maincameraEffectSystem = bench.system;
+    extra->mainCamera = mainCamera;
+    bench.system->renderExtraCameras = true;
+    bench.system->extraCameraEffectSystemList.add(extra);
+    const auto pixels = bench.system->cameraEffectInfoList[0]->mainCameraEffect.as<pixelCameraEffect>();
+    pixels->mainShader = Shader::find("pixelate");
+    const auto source = RenderTexture::create(64, 36);
+    const auto destination = RenderTexture::create(64, 36);
+
+    // Off, nothing renders, and the further camera is switched off with the system.
+    bench.system->setCameraEffectActiveState(false);
+    EXPECT_FALSE(extra->enabled());
+    extra->onRenderImage(source, destination);
+    EXPECT_FALSE(pixels->mainMaterial);
+
+    bench.system->setCameraEffectByName("Pixel");
+    EXPECT_TRUE(extra->enabled());
+    extra->onRenderImage(source, destination);
+    ASSERT_TRUE(pixels->mainMaterial);
+    EXPECT_NEAR(pixels->mainMaterial->getVector(pixels->blockCountID).y, 128 / mainCamera->aspect(), 1e-3f);
+
+    // The main system's switch for its pass holds for the further camera too.
+    pixels->mainMaterial = nullptr;
+    bench.system->renderEffectActive = false;
+    extra->onRenderImage(source, destination);
+    EXPECT_FALSE(pixels->mainMaterial);
 }
 
 }
