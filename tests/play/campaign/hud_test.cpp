@@ -1785,7 +1785,10 @@ TEST(CampaignHud, TheArrowKeysStayOnTheOpenPageOfThePauseMenu)
 
     user.press(KeyCode::Escape);
     world.run(0.4s);
-    // The first press moves on from Resume, where the menu starts, to Options.
+    // The first press moves on from Resume, where the menu starts, to Photo Mode, and the second to Options.
+    user.press(KeyCode::DownArrow);
+    world.run(0.2s);
+    ASSERT_EQ(selected(), findObject("Pause Menu/Pause Buttons/Game Buttons/Photo Mode")->transform());
     user.press(KeyCode::DownArrow);
     world.run(0.2s);
     ASSERT_EQ(selected(), findObject("Pause Menu/Pause Buttons/Settings Buttons/Options")->transform());
