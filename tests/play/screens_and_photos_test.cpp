@@ -6,6 +6,7 @@
 #include "camera/effects/setTransparentSurfaces.h"
 #include "camera/photos/photoModeSystem.h"
 #include "camera/rig/playerCamera.h"
+#include "platform/storage/Files.h"
 #include "support/PauseMenuPlay.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -117,9 +118,12 @@ TEST_F(ScreenCorner, PhotoModeFliesTheCameraFromThePauseMenuAndBringsItHome)
     EXPECT_LT(Vec3::distance(player->playerTransform->position(), standing), 0.2f);
     TestUser::screenshot("photo_mode_flying.png");
 
+    const auto saved = [&] { return Files::list(world.dataFolder() + "/Captures", ".png").size(); };
+    const size_t before = saved();
     user.press(KeyCode::Mouse0);
     world.step(2);
     EXPECT_EQ(photos, 1);
+    EXPECT_EQ(saved(), before + 1) << "the photo is kept among the photos";
 
     user.press(KeyCode::Escape);
     ASSERT_TRUE(world.runUntil([&] { return !photo->photoModeActive && !photo->resetingCamera; }, 5s));
