@@ -119,11 +119,11 @@ TEST_F(ScreenCorner, PhotoModeFliesTheCameraFromThePauseMenuAndBringsItHome)
     TestUser::screenshot("photo_mode_flying.png");
 
     const auto saved = [&] { return Files::list(world.dataFolder() + "/Captures", ".png").size(); };
-    const size_t before = saved();
+    const size_t photosBefore = saved();
     user.press(KeyCode::Mouse0);
     world.step(2);
     EXPECT_EQ(photos, 1);
-    EXPECT_EQ(saved(), before + 1) << "the photo is kept among the photos";
+    EXPECT_EQ(saved(), photosBefore + 1) << "the photo is kept among the photos";
 
     user.press(KeyCode::Escape);
     ASSERT_TRUE(world.runUntil([&] { return !photo->photoModeActive && !photo->resetingCamera; }, 5s));
