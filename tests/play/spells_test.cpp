@@ -3,7 +3,6 @@
 // cut, and the warden, who raises his field against the player, loses his rifle to a snatch and stands frozen in the
 // stillness; then a gamepad and a finger. In the powers depot, the black hole and the slowing shot on the raiders.
 #include "abilities/laser/laserVisionSystem.h"
-#include "damage/applying/applyDamage.h"
 #include "abilities/magic/magicSpellActionSystem.h"
 #include "abilities/powers/otherPowers.h"
 #include "abilities/powers/playerShieldSystem.h"
@@ -13,6 +12,7 @@
 #include "abilities/slow/slowObjectsColor.h"
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/combat/AIAbilitiesSystemBrain.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
 #include "inventory/manager/inventoryManager.h"
 #include "platform/app/AllocationCounter.h"

@@ -1,10 +1,10 @@
 // The wardrobe and the armour by the grocer's garden, played by mouse, by gamepad and by finger: armour put on from
 // the inventory, seen on the body and in the health bar, and worn down by a shot where it covers; clothes, hair and
 // build changed in the wardrobe's menu; and each kept by a save, a quit and a load.
-#include "damage/applying/applyDamage.h"
 #include "character/controller/playerController.h"
 #include "character/playerComponentsManager.h"
 #include "core/utilities/TVN_Utils.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
 #include "inventory/customization/characterAspectCustomizationUISystem.h"
 #include "inventory/customization/characterCustomizationBlendshapesHelper.h"

@@ -95,13 +95,15 @@ void craftingStationSystem::sendOutputLinkedStateToSave()
 void craftingStationSystem::sendOutputLinkXToSave()
 {
     const auto fed = stationFedByOutput();
-    if (const auto element = savedElement()) element->setCurrentFloatValueToSave(fed ? fed->transform()->position().x : 0);
+    if (const auto element = savedElement())
+        element->setCurrentFloatValueToSave(fed ? fed->transform()->position().x : 0);
 }
 
 void craftingStationSystem::sendOutputLinkZToSave()
 {
     const auto fed = stationFedByOutput();
-    if (const auto element = savedElement()) element->setCurrentFloatValueToSave(fed ? fed->transform()->position().z : 0);
+    if (const auto element = savedElement())
+        element->setCurrentFloatValueToSave(fed ? fed->transform()->position().z : 0);
 }
 
 void craftingStationSystem::setOutputLinkZOnLoad(float value)

@@ -1,4 +1,5 @@
 #include "abilities/grappling_hook/grapplingHookSystem.h"
+#include "character/controller/playerController.h"
 #include "damage/applying/applyDamage.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "inventory/manager/inventoryManager.h"
@@ -31,13 +32,9 @@ private:
         return false;
     }
 
-    template <class T>
-    Ref<T> ofThePlayer() const
-    {
-        return steps.player()->getComponent<T>();
-    }
+    template <class T> Ref<T> ofThePlayer() const { return steps.player()->getComponent<T>(); }
 
-    int arrows() const { return ofThePlayer<inventoryManager>()->getInventoryObjectAmountByName("Heavy Arrow"); }
+    int arrows() const { return ofThePlayer<inventoryManager>()->getInventoryObjectAmountByName("Regular Arrow"); }
 
     /// Beside the table, facing the bow, which Grab takes.
     bool takeTheBow()
@@ -66,27 +63,33 @@ private:
         return true;
     }
 
-    /// Before the stall's counter, Use opens the shop; three heavy arrows take the 75 coins.
+    /// Before the stall's counter, Use opens the shop; seven arrows take 70 of the 75 coins.
     bool buyArrows()
     {
         if (!steps.walkTo({-3, 0, -51.7f}, 0.3f)) return false;
         steps.lookAt({-3, 0.9f, -53}, 3);
         world.run(0.5s);
-        const Ref<vendorUISystem> shop = findObject("Shop Menu", Inactive::include)->getComponent<vendorUISystem>();
+        const Ref<vendorUISystem> shop = findInScene<vendorUISystem>(Inactive::include);
         steps.press(KeyCode::E);
         if (!world.runUntil([&] { return shop->menuOpened; }, 2s)) return failed("Use did not open the stall's shop");
         world.run(0.3s);
-        const int slot = shop->vendorInventoryList.indexOfName("Heavy Arrow");
-        if (slot < 0) return failed("the stall has no heavy arrows");
-        steps.click(fmt::format("Shop Menu/Goods/Viewport/Content/Vendor Object-{}", slot + 1));
-        steps.click("Shop Menu/Details/Amount/More");
-        steps.click("Shop Menu/Details/Amount/More");
-        steps.click("Shop Menu/Details/Buy");
+        const int slot = shop->vendorInventoryList.indexOfName("Regular Arrow");
+        if (slot < 0) return failed("the stall has no arrows");
+        for (const std::string& widget :
+             {fmt::format("Shop Menu/Goods/Viewport/Content/Vendor Object-{}", slot + 1),
+              std::string("Shop Menu/Details/Amount/More"), std::string("Shop Menu/Details/Amount/More"),
+              std::string("Shop Menu/Details/Amount/More"), std::string("Shop Menu/Details/Amount/More"),
+              std::string("Shop Menu/Details/Amount/More"), std::string("Shop Menu/Details/Amount/More"),
+              std::string("Shop Menu/Details/Buy")}) {
+            steps.click(widget);
+            world.step(2);
+        }
         if (const char* shots = std::getenv("TORVANE_SCREENSHOTS"))
             TestUser::screenshot(fmt::format("{}/level_20_stall.png", shots));
+        const std::string said = findObject("Shop Menu/Details/Message")->getComponent<Text>()->text();
         steps.click("Shop Menu/Close");
         world.run(0.5s);
-        if (arrows() != 3) return failed(fmt::format("{} heavy arrows bought, not 3", arrows()));
+        if (arrows() != 7) return failed(fmt::format("{} arrows bought, not 7 (\"{}\")", arrows(), said));
         return true;
     }
 
@@ -106,23 +109,29 @@ private:
         return true;
     }
 
-    /// On the tower's east edge, drawn and aimed over the parapet, an arrow at a time until the lookout is down.
+    /// On the tower's east edge, an arrow drawn and aimed over the parapet at a time, until the lookout is down.
     bool shootTheLookout()
     {
         const Ref<SceneObject> lookout = steps.find("Lookout/Character");
+        const Ref<bowSystem> bow = ofThePlayer<bowSystem>();
         if (!steps.walkTo({5.3f, 0, -46}, 0.3f, 6s)) return false;
-        steps.keyDown(KeyCode::Mouse1);
-        world.run(1.5s);
-        if (const char* shots = std::getenv("TORVANE_SCREENSHOTS"))
-            TestUser::screenshot(fmt::format("{}/level_20_drawn.png", shots));
-        for (int shot = 0; shot < 3 && !applyDamage::checkIfDead(lookout); ++shot) {
-            // The broad head drops on its way across: aimed a little over his chest.
-            steps.lookAt(lookout->transform()->position() + Vec3(0, 1.6f, 0), 0.5f);
+        for (int shot = 0; shot < 7 && !applyDamage::checkIfDead(lookout); ++shot) {
+            steps.keyDown(KeyCode::Mouse1);
+            if (!world.runUntil([&] { return bow->bowLoadedActive; }, 3s)) {
+                steps.keyUp(KeyCode::Mouse1);
+                return failed("the bow was not drawn");
+            }
+            world.run(1.6s);  // The string is drawn only so long after the aim.
+            steps.lookAt(lookout->transform()->position() + Vec3(0, 1.3f, 0), 0.4f);
+            if (shot == 0)
+                if (const char* shots = std::getenv("TORVANE_SCREENSHOTS"))
+                    TestUser::screenshot(fmt::format("{}/level_20_drawn.png", shots));
             steps.press(KeyCode::Mouse0);
-            world.runUntil([&] { return applyDamage::checkIfDead(lookout); }, 2.5s);
+            world.runUntil([&] { return applyDamage::checkIfDead(lookout); }, 1.5s);
+            steps.keyUp(KeyCode::Mouse1);
+            world.run(0.6s);
         }
-        steps.keyUp(KeyCode::Mouse1);
-        if (!applyDamage::checkIfDead(lookout)) return failed("three arrows left the lookout standing");
+        if (!applyDamage::checkIfDead(lookout)) return failed("seven arrows left the lookout standing");
         return true;
     }
 
@@ -132,7 +141,7 @@ private:
 
 }
 
-// The bow from the table, the coins, three heavy arrows from the stall, the hook up the clock tower, and the shot over
+// The bow from the table, the coins, seven arrows from the stall, the hook up the clock tower, and the shot over
 // the east roof's parapet.
 bool playLevel20(TestWorld& world, TestUser& user)
 {

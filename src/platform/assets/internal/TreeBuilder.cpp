@@ -341,8 +341,7 @@ void TreeBuilder::bake(Ref<SceneObject> object)
     const auto calls = bakeCalls_.extract(object.id());
     if (!calls) return;
     runtime().hierarchy.runDetached(*object, [&] {
-        for (const YamlNode* call : calls.mapped())
-            reportedAt(*call, [&] { bakeCall(*call, pathsFrom(object)); });
+        for (const YamlNode* call : calls.mapped()) reportedAt(*call, [&] { bakeCall(*call, pathsFrom(object)); });
     });
 }
 
