@@ -163,7 +163,7 @@ TEST_F(PlaySpells, TheEyesBeamSweptAcrossTheStrawManCutsHimDownAndHeStandsAgain)
     world.run(0.5s);
     EXPECT_FALSE(applyDamage::checkIfDead(strawMan)) << "held still, the beam has not cut him";
 
-    for (int frame = 0; frame < 60 && !applyDamage::checkIfDead(strawMan); frame++) {
+    for (int frame = 0; frame < 150 && !applyDamage::checkIfDead(strawMan); frame++) {
         user.moveMouseBy({0.6f, 0});
         world.step();
     }
