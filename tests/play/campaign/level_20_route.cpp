@@ -90,6 +90,9 @@ private:
         steps.click("Shop Menu/Close");
         world.run(0.5s);
         if (arrows() != 7) return failed(fmt::format("{} arrows bought, not 7 (\"{}\")", arrows(), said));
+        const Ref<SceneObject> counted = findObject("Arrow Panel/Amount", Inactive::include);
+        if (!counted || counted->getComponent<Text>()->text() != "7")
+            return failed("the bow's arrow panel does not count the arrows bought");
         return true;
     }
 
