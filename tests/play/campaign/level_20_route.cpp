@@ -2,6 +2,7 @@
 #include "character/controller/playerController.h"
 #include "damage/applying/applyDamage.h"
 #include "grab_gravity/grab/grabObjects.h"
+#include "input/player/playerInputManager.h"
 #include "inventory/manager/inventoryManager.h"
 #include "inventory/trade/vendorUISystem.h"
 #include "play/campaign/routes.h"
@@ -109,6 +110,9 @@ private:
         if (!world.runUntil([&] { return !hook->grapplingHookActive; }, 6s)) return failed("the hook held on");
         world.run(1s);
         if (steps.position().y < 11.5f) return failed("the hook did not pull the player up the tower");
+        for (const auto& axes : ofThePlayer<playerInputManager>()->multiAxesList)
+            if (axes->axesName == "Grappling Hook" && axes->currentlyActive)
+                return failed("on the top, the hook still takes the triggers that the bow draws and looses with");
         return true;
     }
 
