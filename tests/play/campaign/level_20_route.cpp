@@ -139,6 +139,8 @@ private:
             world.run(0.6s);
         }
         if (!applyDamage::checkIfDead(lookout)) return failed("seven arrows left the lookout standing");
+        if (const char* shots = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(fmt::format("{}/level_20_down.png", shots));
         return true;
     }
 
