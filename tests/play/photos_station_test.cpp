@@ -8,6 +8,7 @@
 #include "camera/scanner/scanElementInfo.h"
 #include "camera/scanner/scannerSystem.h"
 #include "devices/remote/overrideElementControlSystem.h"
+#include "game/scene/CameraFeed.h"
 #include "inventory/manager/inventoryManager.h"
 #include "platform/storage/Files.h"
 #include "support/FieldEntry.h"
@@ -56,6 +57,16 @@ protected:
         ASSERT_TRUE(world.runUntil(
             [&] { return hub->isPlayerCarringWeapon() && hub->getCurrentWeaponName() == "Smartphone"; }, 4s))
             << hub->getCurrentWeaponName();
+    }
+
+    Ref<cameraCaptureSystem> gallery() const { return findInScene<cameraCaptureSystem>(Inactive::include); }
+
+    /// Whether the enlarged view shows the photo of the slot.
+    bool showsSlot(int slot) const
+    {
+        const auto shown = gallery()->expandedCaptureImage->texture();
+        return gallery()->captureList.hasIndex(slot) && shown &&
+               shown == gallery()->captureList[slot]->capture->texture();
     }
 
     Ref<smartphoneDevice> phone() const
@@ -112,6 +123,52 @@ TEST_F(PlayPhotosStation, TheVisorScansTheLampWhileHeldAndGoesOffAwayFromAnythin
     EXPECT_TRUE(world.runUntil([&] { return !visor->isScannerActivated(); }, 1s));
 }
 
+// The visor's words, and what it reads of the lamp, in the language chosen in the pause menu; the lamp's record keeps
+// its English name.
+TEST_F(PlayPhotosStation, TheVisorSpeaksTheLanguageChosen)
+{
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    user.click("Settings Buttons/Language");
+    user.click("Language Menu/Body/Spanish");
+    user.click("Language Menu/Footer/Back");
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+
+    const Vec3 lamp = fieldPoint("Scan Lamp");
+    goTo(field, {lamp.x + 6, 0, lamp.z}, -90);
+    world.run(0.5s);
+    user.press(KeyCode::Keypad1);
+    ASSERT_TRUE(world.runUntil([&] { return visor->objectToScanLocated; }, 2s));
+    EXPECT_EQ(status(), "VISOR DE ESCÁNER ACTIVO");
+    EXPECT_EQ(visor->objectInfo->text(), "...");
+
+    user.keyDown(KeyCode::Keypad1);
+    world.run(0.5s);
+    EXPECT_EQ(status(), "ESCANEANDO...");
+    ASSERT_TRUE(world.runUntil([&] { return visor->objectName->text() == "Farola"; }, 3s)) << visor->objectName->text();
+    EXPECT_EQ(status(), "ESCANEO COMPLETADO");
+    EXPECT_EQ(visor->objectInfo->text(), "Alumbra el camino de noche. Su bombilla se cambió la primavera pasada.");
+    EXPECT_EQ(visor->currentObjectToScan->dataObject.name, "Street Lamp");
+    TestUser::screenshot("photos_visor_spanish.png");
+
+    // Back in English with the lamp still read: the panel changes with the language.
+    user.keyUp(KeyCode::Keypad1);
+    user.keyDown(KeyCode::Keypad1);
+    world.run(0.2s);
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    user.click("Settings Buttons/Language");
+    user.click("Language Menu/Body/English");
+    user.click("Language Menu/Footer/Back");
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    EXPECT_TRUE(world.runUntil([&] { return visor->objectName->text() == "Street Lamp"; }, 2s))
+        << visor->objectName->text();
+    EXPECT_EQ(status(), "SCAN COMPLETED");
+    user.keyUp(KeyCode::Keypad1);
+}
+
 TEST_F(PlayPhotosStation, ThePhoneTakesAPhotoThatSolvesThePuzzleAndTheGalleryShowsAndDeletesIt)
 {
     takePhone([&] { user.press(KeyCode::E); });
@@ -156,8 +213,44 @@ TEST_F(PlayPhotosStation, ThePhoneTakesAPhotoThatSolvesThePuzzleAndTheGallerySho
     TestUser::screenshot("photos_gallery_enlarged.png");
     user.click("Enlarged Photo/Buttons/Delete Shown");
     world.run(0.3s);
+    EXPECT_EQ(gallery->captureList.size(), 1) << "the photo went before the question was answered";
+    TestUser::screenshot("photos_gallery_question.png");
+    user.click("Delete Shown Question/Footer/Confirm");
+    world.run(0.3s);
     EXPECT_TRUE(gallery->captureList.empty());
+    EXPECT_FALSE(gallery->expandedCaptureMenu->activeSelf());
     EXPECT_TRUE(photos().empty());
+}
+
+// The phone's screen shows what its lens sees over the whole of its face, raised in third person and held in first.
+TEST_F(PlayPhotosStation, ThePhonesScreenShowsItsPictureInEitherView)
+{
+    takePhone([&] { user.press(KeyCode::E); });
+    ASSERT_TRUE(world.runUntil([&] { return phone()->isActivated; }, 2s));
+    // Over the middle of the face, which is 15 cm tall with its middle 10 cm up the model, and of the picture's shape.
+    const Ref<Transform> screen = phone()->mainScreenCenter;
+    EXPECT_NEAR(screen->localPosition().y, 0.1f, 1e-4f);
+    EXPECT_NEAR(screen->localPosition().z, 0.0435f, 1e-4f);
+    const auto picture = phone()->object()->getComponent<CameraFeed>();
+    const Vec2 face = screen.as<RectTransform>()->size();
+    EXPECT_NEAR(float(picture->width) / picture->height, face.x / face.y, 1e-3f);
+    goTo(field, {0, 0, 0}, -90);
+    world.run(1s);
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    world.run(1s);
+    TestUser::screenshot("photos_phone_third_person.png");
+    user.keyUp(KeyCode::Mouse1);
+    world.run(0.5s);
+
+    user.press(KeyCode::V);
+    ASSERT_TRUE(world.runUntil([&] { return player->playerCameraManager->isFirstPersonActive(); }, 2s));
+    world.run(1.5s);
+    TestUser::screenshot("photos_phone_first_person.png");
+    user.keyDown(KeyCode::Mouse1);
+    world.run(1s);
+    TestUser::screenshot("photos_phone_first_person_aimed.png");
+    user.keyUp(KeyCode::Mouse1);
 }
 
 TEST_F(PlayPhotosStation, APhotoOfTheRobotTakesControlOfItAndUseGivesItBack)
@@ -242,9 +335,161 @@ TEST_F(PlayPhotosStation, TheGamepadOpensTheGalleryAndDeletesTheSelectedPhoto)
     menus.moveTo("Photos Menu/Footer/Back", {0, -1});
     menus.moveTo("Photos Menu/Footer/Delete", {1, 0});
     pad(GamepadButton::A);
+    ASSERT_TRUE(findObject("Photos Menu/Delete Question")->activeInHierarchy());
+    EXPECT_EQ(gallery->captureList.size(), 2) << "the photo went before the question was answered";
+    menus.moveTo("Delete Question/Footer/Confirm", {1, 0});
+    pad(GamepadButton::A);
+    EXPECT_FALSE(findObject("Photos Menu/Delete Question", Inactive::include)->activeSelf());
     EXPECT_EQ(gallery->captureList.size(), 1);
     EXPECT_EQ(photos().size(), 1);
     TestUser::screenshot("photos_gallery_gamepad.png");
+}
+
+// The enlarged photo by the gamepad: A on View shows the photo selected; Next and Previous page round the three; its
+// Delete asks: Back keeps the photo and Delete removes it and shows its neighbour; B leaves the page for the pause
+// menu, and the page opens again on its list.
+TEST_F(PlayPhotosStation, TheGamepadPagesTheEnlargedPhotoDeletesTheOneShownAndBacksOutWithB)
+{
+    user.plugInGamepad();
+    takePhone([&] { user.press(GamepadButton::Y); });
+    world.run(1s);
+    user.moveAxis(GamepadAxis::LeftTrigger, 1);
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    world.run(0.5s);
+    for (int photo = 0; photo < 3; ++photo) {
+        user.moveAxis(GamepadAxis::RightTrigger, 1);
+        world.run(0.15s);
+        user.moveAxis(GamepadAxis::RightTrigger, 0);
+        world.run(0.5s);
+    }
+    user.moveAxis(GamepadAxis::LeftTrigger, 0);
+    ASSERT_EQ(photos().size(), 3);
+
+    PauseMenuPlay menus{world, user};
+    const auto pad = [&](GamepadButton button) {
+        user.press(button);
+        world.step(4);
+    };
+    pad(GamepadButton::Start);
+    menus.moveTo("Game Buttons/Photos", {0, -1});
+    pad(GamepadButton::A);
+    ASSERT_EQ(gallery()->captureList.size(), 3);
+    menus.moveTo("Capture Slot 1", {0, 1});
+    pad(GamepadButton::A);
+    menus.moveTo("Photos Menu/Footer/Delete", {0, -1});
+    menus.moveTo("Photos Menu/Footer/View", {-1, 0});
+    ASSERT_EQ(Widgets::selected(), findObject("Photos Menu/Footer/View")) << Widgets::selected()->path();
+    pad(GamepadButton::A);
+    ASSERT_TRUE(gallery()->expandedCaptureMenu->activeSelf());
+    EXPECT_TRUE(showsSlot(0));
+
+    // From View, under the enlarged photo, the pad's first move right reaches the photo's buttons.
+    menus.moveTo("Enlarged Photo/Buttons/Delete Shown", {1, 0});
+    menus.moveTo("Enlarged Photo/Buttons/Next", {-1, 0});
+    ASSERT_EQ(Widgets::selected(), findObject("Enlarged Photo/Buttons/Next")) << Widgets::selected()->path();
+    for (const int shown : {1, 2, 0}) {
+        pad(GamepadButton::A);
+        EXPECT_EQ(gallery()->currentCaptureIndex, shown);
+        EXPECT_TRUE(showsSlot(shown)) << shown;
+    }
+    TestUser::screenshot("photos_enlarged_gamepad.png");
+    menus.moveTo("Enlarged Photo/Buttons/Previous", {-1, 0});
+    pad(GamepadButton::A);
+    EXPECT_EQ(gallery()->currentCaptureIndex, 2) << "back from the first to the last";
+    EXPECT_TRUE(showsSlot(2));
+
+    // Delete asks; A on the question's Back, where the pad stands, keeps the photo.
+    menus.moveTo("Enlarged Photo/Buttons/Delete Shown", {1, 0});
+    pad(GamepadButton::A);
+    ASSERT_TRUE(findObject("Delete Shown Question")->activeInHierarchy());
+    EXPECT_FALSE(findObject("Enlarged Photo/Buttons", Inactive::include)->activeSelf());
+    TestUser::screenshot("photos_enlarged_question_gamepad.png");
+    pad(GamepadButton::A);
+    EXPECT_FALSE(findObject("Delete Shown Question", Inactive::include)->activeSelf());
+    EXPECT_EQ(gallery()->captureList.size(), 3);
+    EXPECT_EQ(photos().size(), 3);
+
+    // Asked again and confirmed: the last photo goes, and the one before it shows.
+    menus.moveTo("Enlarged Photo/Buttons/Delete Shown", {1, 0});
+    pad(GamepadButton::A);
+    ASSERT_TRUE(findObject("Delete Shown Question")->activeInHierarchy());
+    menus.moveTo("Delete Shown Question/Footer/Confirm", {1, 0});
+    pad(GamepadButton::A);
+    EXPECT_EQ(gallery()->captureList.size(), 2);
+    EXPECT_EQ(photos().size(), 2);
+    EXPECT_TRUE(gallery()->expandedCaptureMenu->activeSelf());
+    EXPECT_EQ(gallery()->currentCaptureIndex, 1);
+    EXPECT_TRUE(showsSlot(1));
+
+    // B: out of the page, to the pause menu; once more, back to the game.
+    pad(GamepadButton::B);
+    EXPECT_FALSE(findObject("Pause Screens/Photos Menu", Inactive::include)->activeSelf());
+    EXPECT_FALSE(gallery()->expandedCaptureMenu->activeSelf());
+    EXPECT_TRUE(findObject("Game Buttons/Photos")->activeInHierarchy());
+    pad(GamepadButton::B);
+    EXPECT_FALSE(findObject("Game Buttons/Photos", Inactive::include)->activeInHierarchy());
+    EXPECT_EQ(Time::scale(), 1);
+
+    world.run(0.5s);
+
+    pad(GamepadButton::Start);
+    menus.moveTo("Game Buttons/Photos", {0, -1});
+    pad(GamepadButton::A);
+    ASSERT_TRUE(findObject("Pause Screens/Photos Menu", Inactive::include)->activeSelf());
+    EXPECT_EQ(gallery()->captureList.size(), 2);
+    EXPECT_FALSE(gallery()->expandedCaptureMenu->activeSelf());
+    EXPECT_TRUE(findObject("Photos Menu/Footer", Inactive::include)->activeSelf());
+}
+
+// The same by finger: the photos taken with Aim and Shoot, the page opened from the pause button, and the enlarged
+// photo paged, asked about and deleted by taps; Back leaves the page.
+TEST_F(PhonePhotosStation, AFingerPagesTheEnlargedPhotoAndDeletesTheOneShown)
+{
+    takePhone([&] { tap("Touch Buttons/General/Use"); });
+    world.run(1s);
+    user.fingerDown(1, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
+    world.run(0.8s);
+    for (int photo = 0; photo < 2; ++photo) {
+        tap("Touch Buttons/Weapons/Shoot");
+        world.run(0.5s);
+    }
+    user.fingerUp(1);
+    ASSERT_EQ(photos().size(), 2);
+
+    const auto tapAndWait = [&](const std::string& button) {
+        tap(button);
+        world.step(4);
+    };
+    tapAndWait("Touch Buttons/General/Pause");
+    tapAndWait("Game Buttons/Photos");
+    ASSERT_EQ(gallery()->captureList.size(), 2);
+    tapAndWait("Capture Slot 2");
+    EXPECT_EQ(gallery()->currentCaptureIndex, 1);
+    tapAndWait("Photos Menu/Footer/View");
+    ASSERT_TRUE(gallery()->expandedCaptureMenu->activeSelf());
+    EXPECT_TRUE(showsSlot(1));
+    tapAndWait("Enlarged Photo/Buttons/Next");
+    EXPECT_TRUE(showsSlot(0)) << "on from the last to the first";
+    tapAndWait("Enlarged Photo/Buttons/Previous");
+    EXPECT_TRUE(showsSlot(1));
+    TestUser::screenshot("photos_enlarged_touch.png");
+
+    tapAndWait("Enlarged Photo/Buttons/Delete Shown");
+    ASSERT_TRUE(findObject("Delete Shown Question")->activeInHierarchy());
+    tapAndWait("Delete Shown Question/Footer/Back");
+    EXPECT_EQ(photos().size(), 2);
+    tapAndWait("Enlarged Photo/Buttons/Delete Shown");
+    tapAndWait("Delete Shown Question/Footer/Confirm");
+    EXPECT_EQ(photos().size(), 1);
+    EXPECT_EQ(gallery()->captureList.size(), 1);
+    EXPECT_TRUE(showsSlot(0));
+    TestUser::screenshot("photos_enlarged_deleted_touch.png");
+
+    tapAndWait("Enlarged Photo/Buttons/Close");
+    EXPECT_FALSE(gallery()->expandedCaptureMenu->activeSelf());
+    tapAndWait("Photos Menu/Footer/Back");
+    EXPECT_FALSE(findObject("Pause Screens/Photos Menu", Inactive::include)->activeSelf());
+    EXPECT_TRUE(findObject("Game Buttons/Photos")->activeInHierarchy());
 }
 
 TEST_F(PhonePhotosStation, TheEyeButtonScansTheHydrantAndTheShootButtonTakesAPhoto)

@@ -5,6 +5,7 @@
 #include "character/controller/playerController.h"
 #include "damage/health/characterDamageReceiver.h"
 #include "damage/health/health.h"
+#include "ui/localization/languageCheckerUIElement.h"
 #include "vehicles/manager/vehicleDamageReceiver.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 
@@ -21,6 +22,12 @@ std::string multiplierText(float multiplier)
 std::string amountText(float amount)
 {
     return toText(amount);
+}
+
+/// The visor's texts are shown in the current language, where their widgets keep themselves in it.
+void show(const Ref<Text>& text, std::string_view shown)
+{
+    languageCheckerUIElement::showKeyed(text, shown);
 }
 
 }
@@ -326,7 +333,7 @@ void scannerSystem::executeScanner()
     if (!objectToScanLocated || !currentObjectToScan) return;
 
     if (!currentObjectToScan->dataObject.read) {
-        if (scanStatus) scanStatus->setText(scanningString);
+        if (scanStatus) show(scanStatus, scanningString);
         if (slider) {
             const float speed =
                 currentObjectToScan->useCustomScanSpeed ? currentObjectToScan->customScanSpeed : scanSpeed;
@@ -342,17 +349,17 @@ void scannerSystem::objectChecked()
 {
     if (slider) slider->setValue(slider->maxValue());
     if (!currentObjectToScan) return;
-    if (objectInfo) objectInfo->setText(currentObjectToScan->dataObject.info);
-    if (objectName) objectName->setText(currentObjectToScan->dataObject.name);
-    if (scanStatus) scanStatus->setText(scanCompleteString);
+    if (objectInfo) show(objectInfo, currentObjectToScan->dataObject.info);
+    if (objectName) show(objectName, currentObjectToScan->dataObject.name);
+    if (scanStatus) show(scanStatus, scanCompleteString);
 }
 
 void scannerSystem::reset()
 {
     if (slider) slider->setValue(0);
-    if (scanStatus) scanStatus->setText(scanVisorActiveString);
-    if (objectInfo) objectInfo->setText(emptyScannerInfoString);
-    if (objectName) objectName->setText("");
+    if (scanStatus) show(scanStatus, scanVisorActiveString);
+    if (objectInfo) show(objectInfo, emptyScannerInfoString);
+    if (objectName) show(objectName, "");
     scannedObject = nullptr;
     currentObjectToScan = nullptr;
     currentGameObjectInScanner = nullptr;
@@ -426,8 +433,8 @@ void scannerSystem::addHealthWeakSpotList()
             const Shared<healthElementInfo> label = labelAt(index++);
             label->target = spot->spotTransform;
             if (label->healthSpot)
-                label->healthSpot->setText(spot->killedWithOneShoot ? std::string("Death")
-                                                                    : multiplierText(spot->damageMultiplier));
+                show(label->healthSpot,
+                     spot->killedWithOneShoot ? std::string("Death") : multiplierText(spot->damageMultiplier));
             label->used = true;
         }
         hideLabelsFrom(index);
@@ -435,14 +442,13 @@ void scannerSystem::addHealthWeakSpotList()
 
     if (currentScannedObjectHealth) {
         labelSpots(currentScannedObjectHealth->advancedSettings.weakSpots);
-        if (objectScannedHealthNameText)
-            objectScannedHealthNameText->setText(currentScannedObjectHealth->characterName);
+        if (objectScannedHealthNameText) show(objectScannedHealthNameText, currentScannedObjectHealth->characterName);
         if (objectScannedHealthAmountText)
             objectScannedHealthAmountText->setText(amountText(currentScannedObjectHealth->getCurrentHealthAmount()));
     }
     if (currentScannedVehicle) {
         labelSpots(currentScannedVehicle->advancedSettings.damageReceiverList);
-        if (objectScannedHealthNameText) objectScannedHealthNameText->setText(currentScannedVehicle->vehicleName);
+        if (objectScannedHealthNameText) show(objectScannedHealthNameText, currentScannedVehicle->vehicleName);
         if (objectScannedHealthAmountText)
             objectScannedHealthAmountText->setText(amountText(currentScannedVehicle->getCurrentHealthAmount()));
     }

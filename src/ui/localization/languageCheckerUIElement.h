@@ -23,6 +23,10 @@ public:
     using languageElementChecker::updateLanguageOnElement;
     void updateLanguageOnElement(std::string currentLanguage) override;
 
+    /// Shows a text that the code sets: a widget that keeps itself in the current language takes it as its key, and
+    /// so shows its translation now and again after a change of language; any other shows it as given.
+    static void showKeyed(const Ref<Text>& text, std::string_view key);
+
 private:
     void settleKey();
     bool findText();

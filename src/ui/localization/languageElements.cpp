@@ -67,6 +67,16 @@ void languageCheckerUIElement::updateLanguageOnElement(std::string currentLangua
     if (showDebugPrint) Log::info("{} {}", currentLanguage, shownText());
 }
 
+void languageCheckerUIElement::showKeyed(const Ref<Text>& text, std::string_view key)
+{
+    text->setText(key);
+    const Ref<languageCheckerUIElement> checker = text->getComponent<languageCheckerUIElement>();
+    if (!checker) return;
+    checker->localizationKey = key;
+    checker->localizationKeyAssigned = true;
+    checker->updateLanguageOnElement();
+}
+
 /// Only once: later on, the widget shows a translation.
 void languageCheckerUIElement::settleKey()
 {

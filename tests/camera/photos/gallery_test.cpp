@@ -2,6 +2,8 @@
 #include "platform/storage/Files.h"
 #include "support/testing.h"
 
+#include <thread>
+
 namespace Torvane {
 
 namespace {
@@ -87,6 +89,18 @@ TEST(PhotoGallery, ShowsOnlyThePngPhotosOfItsOwnFolderAndSaysWhyNotTheRest)
     for (const auto& slot : photos.gallery->captureList) EXPECT_TRUE(slot->capture->texture());
 }
 
+// Oldest first, whatever the names: "z" written before "a" comes before it.
+TEST(PhotoGallery, ListsThePhotosByTheTimeTheyWereTakenNotByName)
+{
+    Gallery photos;
+    for (const char* name : {"Photo_z.png", "Photo_m.png", "Photo_a.png"}) {
+        photos.put(name, pngOf(8, 8));
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    photos.gallery->openCaptureGallery();
+    EXPECT_EQ(photos.shown(), (List<std::string>{"Photo_z.png", "Photo_m.png", "Photo_a.png"}));
+}
+
 TEST(PhotoGallery, RefusesAFolderNameThatIsEmptyOrLeavesTheDataFolder)
 {
     for (const char* name : {"", "..", "../Elsewhere", "/tmp", "Captures/../..", "a\\b"}) {
@@ -163,6 +177,8 @@ TEST(PhotoGallery, APhotoIsAPngNamedFromTheSettingWithTenToNineteenRandomCharact
         name: Lens
         components: {Camera: {}}
     )");
+    // A size of parts of a pixel is cut to whole pixels.
+    photos.gallery->captureResolution = {64.9f, 36.6f};
     for (int photo = 0; photo < 3; ++photo) photos.gallery->takeCapture(camera);
 
     const List<std::string> files = Files::list(photos.folder);

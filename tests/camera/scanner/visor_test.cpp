@@ -89,6 +89,37 @@ TEST(ScannerVisor, HoldingFillsTheBarAndShowsTheRecordAndAReadObjectShowsAtOnce)
     EXPECT_EQ(bench.visor->objectName->text(), "Crate");
 }
 
+// The bar grows by the step's time times the speed, the visor's or the object's own, and the scan completes on the
+// step that brings it to the bar's maximum: a full bar of 1 at 0.5 a second takes two seconds, at 4 a quarter.
+TEST(ScannerVisor, TheScanTakesTheBarsMaximumOverTheSpeedInSeconds)
+{
+    for (const bool ownSpeed : {false, true}) {
+        SCOPED_TRACE(ownSpeed ? "the crate's own speed" : "the visor's speed");
+        Visor bench;
+        const auto crate = bench.addScannable({0, 1.2f, 6}, "Crate");
+        bench.visor->scanSpeed = 0.5f;
+        crate->useCustomScanSpeed = ownSpeed;
+        crate->customScanSpeed = 4;
+        bench.toggle();
+        ASSERT_TRUE(bench.world.runUntil([&] { return bench.visor->objectToScanLocated; }, 1s));
+        ASSERT_FLOAT_EQ(bench.visor->slider->maxValue(), 1);
+
+        bench.visor->inputHoldScanner();
+        const float start = Time::now();
+        float previous = 0;
+        while (!crate->isScanned() && Time::now() - start < 5) {
+            bench.world.step();
+            const float value = bench.visor->slider->value();
+            EXPECT_LE(value - previous, Time::physicsStep() * (ownSpeed ? 4 : 0.5f) + 1e-4f);
+            previous = value;
+        }
+        ASSERT_TRUE(crate->isScanned());
+        EXPECT_NEAR(Time::now() - start, ownSpeed ? 0.25f : 2.0f, 2 * Time::physicsStep());
+        EXPECT_FLOAT_EQ(bench.visor->slider->value(), 1);
+        EXPECT_EQ(bench.visor->scanStatus->text(), "SCAN COMPLETED");
+    }
+}
+
 TEST(ScannerVisor, ZoomingInAddsTheExtraDistanceEachTimeAndOutRestoresIt)
 {
     Visor bench;
