@@ -1,7 +1,8 @@
 // Photos and the scanner in Field 5 of the Fields, walked into through its gap: the scanner visor put on with the
 // keypad's 1 (the gamepad's D-pad left, the eye button), a street lamp scanned by holding it, and the visor put off
-// again away from anything to scan; the phone taken from the table, a photo taken into the gallery, the photo puzzle
-// solved from its spot, and the photo paged through and deleted on the pause menu's Photos page.
+// again away from anything to scan, and its panel in Spanish; the phone taken from the table, its screen seen in both
+// views, a photo taken into the gallery, the photo puzzle solved from its spot, and the photos paged through, enlarged
+// and deleted on the pause menu's Photos page, each deletion asked first, by the keyboard, the gamepad and a finger.
 #include "camera/photos/cameraCaptureSystem.h"
 #include "camera/photos/cameraPerspectiveSystem.h"
 #include "camera/rig/playerCamera.h"
@@ -215,6 +216,23 @@ TEST_F(PlayPhotosStation, ThePhoneTakesAPhotoThatSolvesThePuzzleAndTheGallerySho
     world.run(0.3s);
     EXPECT_EQ(gallery->captureList.size(), 1) << "the photo went before the question was answered";
     TestUser::screenshot("photos_gallery_question.png");
+
+    // Escape on the question leaves the page, which opens again on its list with the photo kept.
+    user.press(KeyCode::Escape);
+    world.run(0.3s);
+    EXPECT_FALSE(findObject("Pause Screens/Photos Menu", Inactive::include)->activeSelf());
+    user.click("Photos");
+    world.run(0.5s);
+    EXPECT_FALSE(gallery->expandedCaptureMenu->activeSelf());
+    EXPECT_FALSE(findObject("Delete Shown Question", Inactive::include)->activeSelf());
+    ASSERT_EQ(gallery->captureList.size(), 1);
+    user.click("Capture Slot 1");
+    world.run(0.2s);
+    user.click("Photos Menu/Footer/View");
+    world.run(0.5s);
+    ASSERT_TRUE(findObject("Enlarged Photo/Buttons/Delete Shown"));
+    user.click("Enlarged Photo/Buttons/Delete Shown");
+    world.run(0.3s);
     user.click("Delete Shown Question/Footer/Confirm");
     world.run(0.3s);
     EXPECT_TRUE(gallery->captureList.empty());
