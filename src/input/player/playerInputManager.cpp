@@ -146,8 +146,8 @@ void playerInputManager::releaseWhatWasLetGoUnderAMenu()
                 // there, which the group holds.
                 stillHeld = stillHeld ||
                             input->checkPlayerInputButtonFromMultiAxesList(
-                                group->multiAxesStringIndex, binding->axesStringIndex,
-                                inputManager::buttonType::getKey, playerID, true, useOnlyKeyboard) ||
+                                group->multiAxesStringIndex, binding->axesStringIndex, inputManager::buttonType::getKey,
+                                playerID, true, useOnlyKeyboard) ||
                             input->isTouchButtonUnderAFinger(group->multiAxesStringIndex, binding->axesStringIndex);
             }
         if (stillHeld) {

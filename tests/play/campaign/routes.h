@@ -52,10 +52,10 @@ extern const std::initializer_list<Vec3> level08WayToTheStop;
 uint64_t seedFromEnvironment();
 
 /// The routes in the campaign's order: routes[0] plays level 1.
-inline constexpr Route routes[] = {playLevel01, playLevel02, playLevel03, playLevel04, playLevel05, playLevel06,
-                                   playLevel07, playLevel08, playLevel09, playLevel10, playLevel11, playLevel12,
-                                   playLevel13, playLevel14, playLevel15, playLevel16, playLevel17, playLevel19,
-                                   playLevel20};
+inline constexpr Route routes[] = {playLevel01, playLevel02, playLevel03, playLevel04, playLevel05,
+                                   playLevel06, playLevel07, playLevel08, playLevel09, playLevel10,
+                                   playLevel11, playLevel12, playLevel13, playLevel14, playLevel15,
+                                   playLevel16, playLevel17, playLevel19, playLevel20};
 
 /// Where a route stands in the campaign's order, for a test that picks a level by its route: a level's place moves
 /// as levels come in before it.
