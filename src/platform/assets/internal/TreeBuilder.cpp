@@ -3,6 +3,7 @@
 #include "platform/animation/Avatar.h"
 #include "platform/animation/Humanoid.h"
 
+#include "platform/assets/internal/origins.h"
 #include "platform/assets/internal/reporting.h"
 #include "platform/assets/loading.h"
 #include "platform/base/Strings.h"
@@ -135,6 +136,7 @@ void TreeBuilder::extend(const YamlNode& description, SceneObject& object, Param
     for (const YamlNode& value : entriesOf(description, "with")) given.emplace(value.key(), &value);
     withFile(*base, fmt::format("{}/{}.yaml", templateFolder, base->text()),
              [&](const YamlNode& document) { describeTemplate(document, object, given, fresh); });
+    Origins::noteTemplate(object, base->text());
 }
 
 /// An object that has nothing else yet takes a copy of what the template made of such an object before, if it is
@@ -262,6 +264,7 @@ void TreeBuilder::applySetting(const YamlNode& setting, SceneObject& object, boo
         for (const Ref<Transform> node : earlierNodes) destroyNow(node->object());
         const int childrenBefore = object.transform()->childCount();
         Assets::expandModel(object, setting.text());
+        Origins::noteModel(object, setting.text());
         const auto markMade = [&](const auto& self, const SceneObject& made) -> void {
             for (const Ref<Component> component : made.getComponents<Component>()) madeByModel_.insert(component.id());
             for (const Ref<Transform> child : made.transform()->children()) self(self, *child->object());

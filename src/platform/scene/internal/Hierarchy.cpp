@@ -1,5 +1,6 @@
 #include "platform/scene/internal/Hierarchy.h"
 
+#include "platform/assets/internal/origins.h"
 #include "platform/base/BlockPool.h"
 #include "platform/reflection/Copier.h"
 #include "platform/scene/internal/NestingGuard.h"
@@ -166,6 +167,7 @@ SceneObject& Hierarchy::cloneTree(const SceneObject& original, Ref<Transform> pa
     copy.activeSelf_ = original.activeSelf_;
     copy.activeInHierarchy_ = copy.activeInHierarchy_ && copy.activeSelf_;
     copier.redirect(original, copy);
+    Origins::copy(original, copy);
 
     for (const auto& component : original.components_) {
         if (!component->isAlive() || component->beingRemoved_) continue;
@@ -224,6 +226,7 @@ void Hierarchy::copyObjects(const SceneObject& original, SceneObject& copy, Copi
 {
     copies[original.handle().id()] = &copy;
     copier.redirect(original, copy);
+    Origins::copy(original, copy);
     for (const auto& component : original.components_)
         if (component->isAlive() && !component->beingRemoved_) components.push_back(component.get());
 
