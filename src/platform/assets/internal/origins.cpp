@@ -2,55 +2,83 @@
 
 #include "platform/base/PerWorld.h"
 
+#include <memory_resource>
+#include <set>
+
 namespace Torvane::Origins {
 namespace {
 
+const std::string nothing;
+
 struct Origin {
-    std::string templatePath;
-    std::string modelPath;
+    const std::string* templatePath = &nothing;
+    const std::string* modelPath = &nothing;
 };
 
-/// By the objects' ids, which are never given again: an entry that outlives its object does no harm.
-PerWorld<std::unordered_map<uint64_t, Origin>> origins;
+/// By the objects' ids, for those that were made from something. Entries and the paths that they name come from the
+/// table's own memory, and a destroyed object's goes back to it: copies that come and go in play, such as a dropped
+/// magazine made from its template, allocate nothing once the first have come.
+struct Table {
+    std::pmr::unsynchronized_pool_resource memory;
+    std::pmr::unordered_map<uint64_t, Origin> origins{&memory};
+    std::set<std::string, std::less<>> paths;
 
-const std::string nothing;
+    const std::string* path(std::string text)
+    {
+        if (text.empty()) return &nothing;
+        return &*paths.insert(std::move(text)).first;
+    }
+};
+
+PerWorld<std::shared_ptr<Table>> table;
+
+Table& tableNow()
+{
+    if (!*table) *table = std::make_shared<Table>();
+    return **table;
+}
 
 const Origin* find(const SceneObject& object)
 {
-    const auto found = origins->find(object.handle().id());
-    return found != origins->end() ? &found->second : nullptr;
+    if (!*table) return nullptr;
+    const auto found = (*table)->origins.find(object.handle().id());
+    return found != (*table)->origins.end() ? &found->second : nullptr;
 }
 
 }
 
 void noteTemplate(const SceneObject& object, std::string path)
 {
-    (*origins)[object.handle().id()].templatePath = std::move(path);
+    Table& origins = tableNow();
+    origins.origins[object.handle().id()].templatePath = origins.path(std::move(path));
 }
 
 void noteModel(const SceneObject& object, std::string path)
 {
-    (*origins)[object.handle().id()].modelPath = std::move(path);
+    Table& origins = tableNow();
+    origins.origins[object.handle().id()].modelPath = origins.path(std::move(path));
 }
 
 const std::string& templateOf(const SceneObject& object)
 {
     const Origin* origin = find(object);
-    return origin ? origin->templatePath : nothing;
+    return origin ? *origin->templatePath : nothing;
 }
 
 const std::string& modelOf(const SceneObject& object)
 {
     const Origin* origin = find(object);
-    return origin ? origin->modelPath : nothing;
+    return origin ? *origin->modelPath : nothing;
 }
 
 void copy(const SceneObject& original, const SceneObject& copy)
 {
-    // Looked up first: most objects have no entry, and a copy made in play then allocates nothing.
-    if (origins->empty()) return;
-    const Origin* origin = find(original);
-    if (origin) (*origins)[copy.handle().id()] = *origin;
+    if (const Origin* origin = find(original)) (*table)->origins[copy.handle().id()] = *origin;
+}
+
+void forget(const SceneObject& object)
+{
+    if (*table) (*table)->origins.erase(object.handle().id());
 }
 
 }

@@ -4,7 +4,7 @@
 namespace Torvane::Origins {
 
 // What made an object, as a template file would say it again: the template that it extends or was copied from, and the
-// model whose nodes it was given. Kept beside the objects, by their ids, for the few that have either.
+// model whose nodes it was given. Kept beside the objects, by their ids, for those that have either.
 
 void noteTemplate(const SceneObject& object, std::string path);
 void noteModel(const SceneObject& object, std::string path);
@@ -15,5 +15,8 @@ const std::string& modelOf(const SceneObject& object);
 
 /// A copy was made from what its original was made from.
 void copy(const SceneObject& original, const SceneObject& copy);
+
+/// For an object that is being destroyed.
+void forget(const SceneObject& object);
 
 }
