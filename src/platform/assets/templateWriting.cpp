@@ -1,5 +1,6 @@
 #include "platform/assets/TemplateFile.h"
 
+#include "platform/assets/internal/TreeBuilder.h"
 #include "platform/assets/internal/loaders.h"
 #include "platform/assets/internal/origins.h"
 #include "platform/assets/loading.h"
@@ -229,12 +230,20 @@ protected:
 private:
     bool sameRecord(const Type& type, const void* first, const void* second) const
     {
-        // A rotation read back from its angles is the same within the engine's tolerance.
-        if (&type == &typeOf<Quat>) return *static_cast<const Quat*>(first) == *static_cast<const Quat*>(second);
+        // Vectors and rotations are the same within the engine's tolerance, as one read back from its numbers is.
+        if (&type == &typeOf<Quat>) return equal<Quat>(first, second);
+        if (&type == &typeOf<Vec2>) return equal<Vec2>(first, second);
+        if (&type == &typeOf<Vec3>) return equal<Vec3>(first, second);
+        if (&type == &typeOf<Vec4>) return equal<Vec4>(first, second);
         const ClassInfo* info = type.classInfo();
         if (!info) return true;
         return std::ranges::all_of(
             info->fields(), [&](const Field& field) { return same(*field.type, field.in(first), field.in(second)); });
+    }
+
+    template <class T> static bool equal(const void* first, const void* second)
+    {
+        return *static_cast<const T*>(first) == *static_cast<const T*>(second);
     }
 
     bool sameListeners(const EventBase& first, const EventBase& second) const
@@ -426,12 +435,15 @@ void TemplateWriter::describeSettings(const SceneObject& object, const SceneObje
 
     const Transform& pose = *object.transform();
     const Transform* basePose = baseline ? baseline->transform().get() : nullptr;
-    const Vec3 position = pose.localPosition();
-    const Vec3 angles = pose.localRotation().eulerAngles();
+    // A new child of a bone of a humanoid made elsewhere is posed in the humanoid's axes, as the loader reads it.
+    const Quat axes = basePose || isRoot ? Quat::identity : humanAxesOfBone(*pose.parent());
+    const Vec3 position = axes * pose.localPosition();
+    const Quat rotation = (axes * pose.localRotation()).normalized();
+    const Vec3 angles = rotation.eulerAngles();
     const Vec3 scale = pose.localScale();
     if (basePose ? position != basePose->localPosition() : position != Vec3::zero)
         out.add("position", axesOut<3>({position.x, position.y, position.z}));
-    if (basePose ? pose.localRotation() != basePose->localRotation() : pose.localRotation() != Quat::identity)
+    if (basePose ? rotation != basePose->localRotation() : rotation != Quat::identity)
         out.add("rotation", axesOut<3>({angles.x, angles.y, angles.z}));
     if (basePose ? scale != basePose->localScale() : scale != Vec3::one)
         out.add("scale", axesOut<3>({scale.x, scale.y, scale.z}));
@@ -519,7 +531,9 @@ std::optional<Out> TemplateWriter::difference(const Type& type, const void* valu
     if (same(type, value, baseline)) return std::nullopt;
 
     // A record is written as the fields that differ, which the file sets over the others.
-    if (type.kind == TypeKind::Record && type.classInfo() && &type != &typeOf<Quat> && &type != &typeOf<LayerMask>) {
+    const bool shortForm = &type == &typeOf<Quat> || &type == &typeOf<LayerMask> || &type == &typeOf<Vec2> ||
+                           &type == &typeOf<Vec3> || &type == &typeOf<Vec4>;
+    if (type.kind == TypeKind::Record && type.classInfo() && !shortForm) {
         Out fields = describeFields(*type.classInfo(), value, baseline, place);
         return fields.empty() ? std::nullopt : std::optional(std::move(fields));
     }
@@ -836,7 +850,9 @@ private:
             }
             for (const Field& field : info.fields())
                 if (!same(*field.type, field.in(a[index].get()), field.in(b[index].get())))
-                    differ(fmt::format("{}.{}", info.name(), field.name));
+                    differ(fmt::format("{}.{}: {} and {}", info.name(), field.name,
+                                       describeValue({field.type, field.in(a[index].get())}),
+                                       describeValue({field.type, field.in(b[index].get())})));
         }
 
         const auto childrenA = first.transform()->children();

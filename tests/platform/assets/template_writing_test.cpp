@@ -24,7 +24,7 @@ TEST(TemplateFiles, AShippedTemplateWrittenOutReadsBackAsTheSameTree)
 {
     // A gun, a car and a character: models with nodes moved and added to, skinned bodies, references across the tree
     // and to other templates, listeners with and without constants, records in lists.
-    for (const char* path : {"weapons/firearms/rifle", "vehicles/saloon", "ai/gunman"}) {
+    for (const char* path : {"weapons/firearms/rifle", "vehicles/saloon", "ai/gunman", "ai/gunman_stand_in"}) {
         TestWorld world;
         const Ref<SceneObject> original = Assets::loadTemplate(path);
         ASSERT_TRUE(original) << path;
@@ -67,7 +67,8 @@ TEST(TemplateFiles, ChangesMadeAfterLoadingAreWrittenOverWhatTheModelMakes)
     Assets::TemplateText written;
     const Ref<SceneObject> copy = writtenAndReadBack(*gun, "gun", written);
     EXPECT_THAT(written.text, HasSubstr(fmt::format("{}: remove", gone)));
-    EXPECT_THAT(Assets::differencesBetween(*gun, *copy), ElementsAre("Gun: DataProbe.target")) << written.text;
+    EXPECT_THAT(Assets::differencesBetween(*gun, *copy), ElementsAre("Gun: DataProbe.target: Elsewhere and null"))
+        << written.text;
     // A scene object outside the tree cannot be named by the file, and is said to be left out.
     ASSERT_EQ(written.leftOut.size(), 1u);
     EXPECT_THAT(written.leftOut[0], HasSubstr("Elsewhere, which lies outside the tree"));

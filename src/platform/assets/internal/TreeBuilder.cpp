@@ -319,25 +319,30 @@ void TreeBuilder::applyChild(const YamlNode& description, SceneObject& parent, c
     if (made) poseInHumanAxes(*child);
 }
 
-void TreeBuilder::poseInHumanAxes(SceneObject& child)
+Quat humanAxesOfBone(const Transform& bone)
 {
     // The nearest animator above that maps its bones by an avatar: a humanoid made elsewhere. The game's own figures
     // have none, and their bones have the humanoid's axes already.
-    const Ref<Transform> bone = child.transform()->parent();
-    for (Ref<Transform> above = bone; above; above = above->parent()) {
+    for (Ref<Transform> above(&bone); above; above = above->parent()) {
         const Ref<Animator> animator = above->getComponent<Animator>();
         if (!animator || !animator->avatar()) continue;
         for (int index = 0; index < humanBoneCount; ++index) {
             const auto human = static_cast<HumanBone>(index);
-            if (animator->boneTransform(human) != bone) continue;
-            const Quat undo = boneAxes(*animator, human).inverse();
-            if (undo == Quat::identity) return;
-            Transform& placed = *child.transform();
-            placed.setLocalPose(undo * placed.localPosition(), (undo * placed.localRotation()).normalized());
-            return;
+            if (animator->boneTransform(human) == &bone) return boneAxes(*animator, human);
         }
-        return;
+        return Quat::identity;
     }
+    return Quat::identity;
+}
+
+void TreeBuilder::poseInHumanAxes(SceneObject& child)
+{
+    const Ref<Transform> bone = child.transform()->parent();
+    if (!bone) return;
+    const Quat undo = humanAxesOfBone(*bone).inverse();
+    if (undo == Quat::identity) return;
+    Transform& placed = *child.transform();
+    placed.setLocalPose(undo * placed.localPosition(), (undo * placed.localRotation()).normalized());
 }
 
 void TreeBuilder::inheritLayers(SceneObject& object)
