@@ -567,7 +567,14 @@ std::optional<Out> TemplateWriter::whole(const Type& type, const void* value, co
         }
         return Out::scalar(isPlainWord(name) ? std::string(name) : quotedText(name));
     }
-    case TypeKind::Text: return Out::scalar(quotedText(*static_cast<const std::string*>(value)));
+    case TypeKind::Text: {
+        const auto& text = *static_cast<const std::string*>(value);
+        if (Strings::contains(text, "${")) {
+            leaveOut(place, "a text with \"${\" in it, which a file reads as a parameter");
+            return std::nullopt;
+        }
+        return Out::scalar(quotedText(text));
+    }
     case TypeKind::TextView:
     case TypeKind::Opaque: return std::nullopt;
     case TypeKind::Ref: return reference(static_cast<const RefBase*>(value)->target(), place);
@@ -656,7 +663,7 @@ std::optional<Out> TemplateWriter::reference(const Object* target, const Place& 
     if (const auto* asset = dynamic_cast<const Asset*>(target)) {
         if (!asset->assetPath().empty()) return Out::scalar(quotedText(asset->assetPath()));
         if (Assets::hasOwnLoader(asset->classInfo())) {
-            leaveOut(place, fmt::format("the {} {}, made at run time", asset->classInfo().name(), asset->name()));
+            leaveOut(place, fmt::format("the {} {}, which no path names", asset->classInfo().name(), asset->name()));
             return std::nullopt;
         }
         // A settings asset written in place.
