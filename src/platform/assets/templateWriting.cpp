@@ -221,10 +221,17 @@ protected:
         if (first == second) return true;
         if (!first || !second) return false;
         if (const auto standing = standing_.find(second); standing != standing_.end()) return standing->second == first;
-        // An asset named by its path is the same asset, even where each tree holds a copy of its own.
+        // An asset named by its path is the same asset, even where each tree holds a copy of its own; a settings asset
+        // written in place is the same as one with the same fields.
         const auto* a = dynamic_cast<const Asset*>(first);
         const auto* b = dynamic_cast<const Asset*>(second);
-        return a && b && !a->assetPath().empty() && a->assetPath() == b->assetPath();
+        if (!a || !b) return false;
+        if (!a->assetPath().empty() || !b->assetPath().empty()) return a->assetPath() == b->assetPath();
+        const ClassInfo& info = a->classInfo();
+        if (&info != &b->classInfo() || Assets::hasOwnLoader(info)) return false;
+        return std::ranges::all_of(info.fields(), [&](const Field& field) {
+            return same(*field.type, field.in(dynamic_cast<const void*>(a)), field.in(dynamic_cast<const void*>(b)));
+        });
     }
 
 private:
@@ -675,7 +682,8 @@ std::optional<Out> TemplateWriter::reference(const Object* target, const Place& 
         }
         Out settings = Out::mapping();
         settings.add("type", Out::scalar(quotedText(asset->classInfo().name())));
-        Out fields = describeFields(asset->classInfo(), asset, blank.get(), place);
+        Out fields = describeFields(asset->classInfo(), dynamic_cast<const void*>(asset),
+                                    dynamic_cast<const void*>(blank.get()), place);
         for (size_t index = 0; index < fields.items.size(); ++index)
             settings.add(std::move(fields.keys[index]), std::move(fields.items[index]));
         return settings;

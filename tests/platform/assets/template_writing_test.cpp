@@ -22,9 +22,11 @@ Ref<SceneObject> writtenAndReadBack(const SceneObject& original, std::string_vie
 
 TEST(TemplateFiles, AShippedTemplateWrittenOutReadsBackAsTheSameTree)
 {
-    // A gun, a car and a character: models with nodes moved and added to, skinned bodies, references across the tree
-    // and to other templates, listeners with and without constants, records in lists.
-    for (const char* path : {"weapons/firearms/rifle", "vehicles/saloon", "ai/gunman", "ai/gunman_stand_in"}) {
+    // A gun, a car, characters (one with the bones of a model from elsewhere) and the player with his HUD: models with
+    // nodes moved and added to, skinned bodies, references across the tree and to other templates, listeners with and
+    // without constants, records in lists, settings assets written in place.
+    for (const char* path :
+         {"weapons/firearms/rifle", "vehicles/saloon", "ai/gunman", "ai/gunman_stand_in", "player/player"}) {
         TestWorld world;
         const Ref<SceneObject> original = Assets::loadTemplate(path);
         ASSERT_TRUE(original) << path;
