@@ -76,6 +76,16 @@ void copy(const SceneObject& original, const SceneObject& copy)
     if (const Origin* origin = find(original)) (*table)->origins[copy.handle().id()] = *origin;
 }
 
+void makeRoom(size_t count)
+{
+    // Entries for no object yet, under keys that no object has, whose memory stays with the table once they go.
+    Table& origins = tableNow();
+    origins.origins.reserve(origins.origins.size() + count);
+    constexpr uint64_t noObject = ~uint64_t{0};
+    for (uint64_t key = 0; key < count; ++key) origins.origins.try_emplace(noObject - key);
+    for (uint64_t key = 0; key < count; ++key) origins.origins.erase(noObject - key);
+}
+
 void forget(const SceneObject& object)
 {
     if (*table) (*table)->origins.erase(object.handle().id());

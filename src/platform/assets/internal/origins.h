@@ -16,6 +16,9 @@ const std::string& modelOf(const SceneObject& object);
 /// A copy was made from what its original was made from.
 void copy(const SceneObject& original, const SceneObject& copy);
 
+/// Makes room for that many more copies, so that those made in play allocate nothing.
+void makeRoom(size_t count);
+
 /// For an object that is being destroyed.
 void forget(const SceneObject& object);
 

@@ -57,6 +57,7 @@ void Hierarchy::makeRoomForPlay()
     // scene's objects and assets hold, however many they are: else the one made as the table is full doubles it, in
     // the middle of play. Some 80 KB more.
     Object::makeRoom(sparesKept * (1 + componentRoom));
+    Origins::makeRoom(sparesKept);
     BlockPool::makeRoomInEach(blocksReadyForPlay);
 }
 
