@@ -8,6 +8,25 @@
 
 namespace Torvane {
 
+namespace {
+
+/// "Compact Pistol" gives "compact_pistol": letters and digits, in lower case, with the blanks made underscores.
+std::string templateFileName(std::string_view weaponName)
+{
+    std::string name;
+    for (const char character : weaponName) {
+        const auto code = static_cast<unsigned char>(character);
+        if (std::isalnum(code) || character == '-' || character == '_')
+            name += static_cast<char>(std::tolower(code));
+        else if (character == ' ' && !name.empty() && name.back() != '_')
+            name += '_';
+    }
+    while (!name.empty() && name.back() == '_') name.pop_back();
+    return name;
+}
+
+}
+
 void weaponBuilder::checkWeaponBuilder(Ref<playerWeaponsManager> weaponsManager)
 {
     if (weaponsManager) mainPlayerWeaponsManager = weaponsManager;
@@ -153,28 +172,6 @@ void weaponBuilder::addInventoryEntries()
         }
     }
     catalogue->updateSingleInventoryList();
-}
-
-}
-
-namespace Torvane {
-namespace {
-
-/// "Compact Pistol" gives "compact_pistol": letters and digits, in lower case, with the blanks made underscores.
-std::string templateFileName(std::string_view weaponName)
-{
-    std::string name;
-    for (const char character : weaponName) {
-        const auto code = static_cast<unsigned char>(character);
-        if (std::isalnum(code) || character == '-' || character == '_')
-            name += static_cast<char>(std::tolower(code));
-        else if (character == ' ' && !name.empty() && name.back() != '_')
-            name += '_';
-    }
-    while (!name.empty() && name.back() == '_') name.pop_back();
-    return name;
-}
-
 }
 
 void weaponBuilder::createTemplate()
