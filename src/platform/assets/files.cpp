@@ -1,5 +1,6 @@
 #include "platform/assets/loading.h"
 
+#include "platform/assets/TemplateFile.h"
 #include "platform/assets/internal/FileReadAhead.h"
 #include "platform/base/PerWorld.h"
 #include "platform/base/Strings.h"
@@ -30,7 +31,7 @@ PerWorld<std::shared_ptr<YamlReadAhead>> yamlReadAhead;
 
 std::vector<fs::path>& folders()
 {
-    static std::vector<fs::path> all{TORVANE_ASSET_FOLDER, TORVANE_ART_FOLDER};
+    static std::vector<fs::path> all{TORVANE_ASSET_FOLDER, TORVANE_ART_FOLDER, TORVANE_MADE_FOLDER};
     return all;
 }
 
@@ -52,6 +53,11 @@ std::string nearestFile(std::string_view assetPath)
     return Strings::suggestion(assetPath, Assets::list("", fs::path(assetPath).extension().string(), true));
 }
 
+}
+
+std::string Assets::madeFolder()
+{
+    return TORVANE_MADE_FOLDER;
 }
 
 void Assets::addFolder(std::string folder)

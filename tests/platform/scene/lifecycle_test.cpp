@@ -1,4 +1,6 @@
 #include "platform/app/AllocationCounter.h"
+#include "platform/assets/TemplateFile.h"
+#include "platform/assets/loading.h"
 #include "platform/scene/probes.h"
 #include "platform/ui/RectTransform.h"
 #include "support/testing.h"
@@ -597,6 +599,38 @@ TEST(Lifecycle, CopiesMadeInPlayTakeTheirPlaceInTheSceneWithoutAllocating)
     for (int round = 0; round < 3; ++round) passing();
     const std::int64_t forPassing = again.count();
     EXPECT_EQ(forPassing, 0);
+}
+
+TEST(Lifecycle, CopiesOfATemplateFileKnowItWithoutAllocatingForIt)
+{
+    // As the magazines that reloads drop, made from a template file: each copy knows what it was made from, and a
+    // destroyed one gives its room back for the next, so that they cost no more than copies of a tree from no file.
+    if (blocksFromTheHeap) GTEST_SKIP() << "under the address sanitizer every block comes from the heap";
+    TestWorld world;
+    world.loadScene("Quiet Yard");
+    world.step();
+    Assets::addFile("templates/tests/mark.yaml", "{name: Mark, children: {Part: {extends: tests/part}}}");
+    Assets::addFile("templates/tests/part.yaml", "name: Part");
+    const Ref<SceneObject> fromFile = Assets::loadTemplate("tests/mark");
+    const Ref<SceneObject> fromNoFile = world.build("{name: Mark, children: {Part: {}}}");
+    const auto allocationsPassing = [&](Ref<SceneObject> original) {
+        const AllocationCounter allocations;
+        for (int round = 0; round < 3; ++round) {
+            for (int copy = 0; copy < 8; ++copy) destroy(instantiate(original));
+            world.step();
+        }
+        return allocations.count();
+    };
+    allocationsPassing(fromFile);
+    allocationsPassing(fromNoFile);
+
+    const std::int64_t forFile = allocationsPassing(fromFile);
+    const std::int64_t forNoFile = allocationsPassing(fromNoFile);
+    EXPECT_EQ(forFile, forNoFile);
+    const Ref<SceneObject> copy = instantiate(fromFile);
+    EXPECT_EQ(Assets::templateOf(*copy), "tests/mark");
+    EXPECT_EQ(Assets::templateOf(*copy->transform()->child(0)->object()), "tests/part");
+    EXPECT_EQ(Assets::templateOf(*instantiate(fromNoFile)), "");
 }
 
 TEST(Lifecycle, ABurstOfCopiesFindsRoomAmongTheComponentsOfTheirClass)

@@ -1,5 +1,6 @@
 #include "core/audio/AudioElementHolder.h"
 #include "inventory/manager/inventoryManager.h"
+#include "platform/assets/TemplateFile.h"
 #include "save/stats/playerStatsSystem.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
@@ -12,6 +13,8 @@
 #include "weapons/firearms/firing/weaponPartstToRemoveOnPickupCreation.h"
 #include "weapons/firearms/firing/weaponShellSystem.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
+
+#include <filesystem>
 
 using namespace Torvane;
 
@@ -257,6 +260,37 @@ TEST(WeaponBuilder, MakesANewGunOutOfACopyWhenItsObjectIsBaked)
     EXPECT_TRUE(slide->getComponent<Rigidbody>());
     EXPECT_TRUE(world.logged("New Weapon Built: Compact Pistol"));
     EXPECT_EQ(gun->getComponent<weaponBuilder>()->copiedWeaponName, "Pistol");
+}
+
+TEST(WeaponBuilder, ItsTemplateTakesItsNameFromTheWeaponsAndNeverLeavesItsFolderNorOverwritesItsOrigin)
+{
+    struct Case {
+        const char* weaponName;
+        const char* folder;
+        const char* written;  ///< Empty when nothing may be written.
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"Short  Pistol ", "tests/usable", "tests/usable/short_pistol", "Template written: "},
+        {"../../../Escaped/Gun", "tests/usable", "tests/usable/escapedgun", "Template written: "},
+        {"..", "tests/usable", "", "gives no file name"},
+        {"Short Pistol", "../../tests", "", "its folder must lie inside"},
+        // The pistol's own template, which the copy was made from.
+        {"Pistol", "weapons/firearms", "", "was not written over the template weapons/firearms/pistol"},
+    };
+    for (const Case& entry : cases) {
+        TestWorld world;
+        auto gun = world.build(fmt::format(R"({{
+            extends: weapons/firearms/pistol,
+            components: {{weaponBuilder: {{weaponName: "{}", usableWeaponsFolder: "{}", createWeaponTemplate: true}}}},
+            bake: [weaponBuilder.buildWeapon]}})",
+                                           entry.weaponName, entry.folder));
+        EXPECT_EQ(gun->getComponent<weaponBuilder>()->weaponTemplatePath, entry.written) << entry.weaponName;
+        EXPECT_TRUE(world.logged(entry.logged)) << entry.weaponName;
+        if (*entry.written) EXPECT_TRUE(Assets::loadTemplate(entry.written)) << entry.weaponName;
+    }
+    // Where the folder that steps out would have put it.
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Assets::madeFolder()).parent_path() / "tests"));
 }
 
 }

@@ -1,6 +1,8 @@
+#include "platform/assets/TemplateFile.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/firing/launchTrayectory.h"
+#include "weapons/firearms/firing/weaponBuilder.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 #include "weapons/projectiles/projectileSystem.h"
@@ -56,6 +58,44 @@ TEST_F(Shooting, AShotSpendsOneRoundAndTheFireRateHoldsTheNext)
     world.run(0.2s);
     pistol->shootWeapon(false, true, false);
     EXPECT_EQ(pistol->weaponSettings.clipSize, 10);
+}
+
+TEST_F(Shooting, TheTemplateThatTheWeaponBuilderWritesFiresAsThePistolItWasMadeFromWithItsNewParts)
+{
+    // Loading the shipped build runs the builder, which writes its template into the folder of made assets.
+    const Ref<SceneObject> build = Assets::loadTemplate("weapons/firearms/builds/extended_pistol");
+    ASSERT_TRUE(build);
+    const std::string made = build->getComponent<weaponBuilder>()->weaponTemplatePath;
+    ASSERT_EQ(made, "weapons/usable/extended_pistol");
+    EXPECT_TRUE(world.logged("Template written: "));
+    const Ref<SceneObject> written = Assets::loadTemplate(made);
+    ASSERT_TRUE(written);
+    // The template was written before the builder took the pickup template off the gun that it built.
+    EXPECT_FALSE(build->getComponent<IKWeaponSystem>()->weaponTemplateModel);
+    EXPECT_TRUE(written->getComponent<IKWeaponSystem>()->weaponTemplateModel);
+
+    auto gun = holdGun(made);
+    EXPECT_EQ(gun->weaponSettings.Name, "Extended Pistol");
+    EXPECT_EQ(gun->transform()->parent()->name(), "Extended Pistol");
+    // The long magazine stands where the pistol's own was, which is gone.
+    const Ref<Transform> magazine = gun->transform()->find("Mesh/Magazine");
+    ASSERT_TRUE(magazine);
+    ASSERT_TRUE(magazine->find("Body"));
+    EXPECT_TRUE(magazine->find("Body")->getComponent<MeshRenderer>());
+    EXPECT_EQ(Assets::templateOf(*build->transform()->find("Firing/Mesh/Magazine")->object()),
+              "weapons/firearms/parts/extended_magazine");
+
+    ASSERT_EQ(gun->weaponSettings.clipSize, 12);
+    ASSERT_FLOAT_EQ(gun->weaponSettings.fireRate, 0.12f);
+    gun->activateWeaponUpdate();
+    world.run(0.3s);
+    gun->shootWeapon(false, true, false);
+    EXPECT_EQ(gun->weaponSettings.clipSize, 11);
+    gun->shootWeapon(false, true, false);
+    EXPECT_EQ(gun->weaponSettings.clipSize, 11);
+    world.run(0.2s);
+    gun->shootWeapon(false, true, false);
+    EXPECT_EQ(gun->weaponSettings.clipSize, 10);
 }
 
 TEST_F(Shooting, AReleaseFiresNothingFromAGunThatDoesNotHome)

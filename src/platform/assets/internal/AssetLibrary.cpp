@@ -1,6 +1,8 @@
 #include "platform/assets/internal/AssetLibrary.h"
 
 #include "platform/assets/internal/TreeBuilder.h"
+#include "platform/assets/internal/loaders.h"
+#include "platform/assets/internal/origins.h"
 #include "platform/assets/internal/reporting.h"
 #include "platform/scene/internal/Runtime.h"
 
@@ -60,6 +62,11 @@ std::string scenePath(const std::string& file)
     return fmt::format("scenes/{}.yaml", file);
 }
 
+}
+
+bool Assets::hasOwnLoader(const ClassInfo& info)
+{
+    return loaderFor(info) != nullptr;
 }
 
 AssetLoader::AssetLoader(const ClassInfo& (*assetClass)(), Lifetime lifetime, Function load,
@@ -155,6 +162,7 @@ Ref<SceneObject> AssetLibrary::loadTemplate(const std::string& path)
     Hierarchy::Construction construction(Product::template_);
     const Ref<SceneObject> root = templates_[path] = createObject(std::filesystem::path(path).filename());
     TreeBuilder(root, "templates").build(document);
+    Origins::noteTemplate(*root, path);
     construction.finish();
     return root;
 }

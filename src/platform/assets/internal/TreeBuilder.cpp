@@ -3,6 +3,7 @@
 #include "platform/animation/Avatar.h"
 #include "platform/animation/Humanoid.h"
 
+#include "platform/assets/internal/origins.h"
 #include "platform/assets/internal/reporting.h"
 #include "platform/assets/loading.h"
 #include "platform/base/Strings.h"
@@ -135,6 +136,7 @@ void TreeBuilder::extend(const YamlNode& description, SceneObject& object, Param
     for (const YamlNode& value : entriesOf(description, "with")) given.emplace(value.key(), &value);
     withFile(*base, fmt::format("{}/{}.yaml", templateFolder, base->text()),
              [&](const YamlNode& document) { describeTemplate(document, object, given, fresh); });
+    Origins::noteTemplate(object, base->text());
 }
 
 /// An object that has nothing else yet takes a copy of what the template made of such an object before, if it is
@@ -262,6 +264,7 @@ void TreeBuilder::applySetting(const YamlNode& setting, SceneObject& object, boo
         for (const Ref<Transform> node : earlierNodes) destroyNow(node->object());
         const int childrenBefore = object.transform()->childCount();
         Assets::expandModel(object, setting.text());
+        Origins::noteModel(object, setting.text());
         const auto markMade = [&](const auto& self, const SceneObject& made) -> void {
             for (const Ref<Component> component : made.getComponents<Component>()) madeByModel_.insert(component.id());
             for (const Ref<Transform> child : made.transform()->children()) self(self, *child->object());
@@ -316,25 +319,30 @@ void TreeBuilder::applyChild(const YamlNode& description, SceneObject& parent, c
     if (made) poseInHumanAxes(*child);
 }
 
-void TreeBuilder::poseInHumanAxes(SceneObject& child)
+Quat humanAxesOfBone(const Transform& bone)
 {
     // The nearest animator above that maps its bones by an avatar: a humanoid made elsewhere. The game's own figures
     // have none, and their bones have the humanoid's axes already.
-    const Ref<Transform> bone = child.transform()->parent();
-    for (Ref<Transform> above = bone; above; above = above->parent()) {
+    for (Ref<Transform> above(&bone); above; above = above->parent()) {
         const Ref<Animator> animator = above->getComponent<Animator>();
         if (!animator || !animator->avatar()) continue;
         for (int index = 0; index < humanBoneCount; ++index) {
             const auto human = static_cast<HumanBone>(index);
-            if (animator->boneTransform(human) != bone) continue;
-            const Quat undo = boneAxes(*animator, human).inverse();
-            if (undo == Quat::identity) return;
-            Transform& placed = *child.transform();
-            placed.setLocalPose(undo * placed.localPosition(), (undo * placed.localRotation()).normalized());
-            return;
+            if (animator->boneTransform(human) == &bone) return boneAxes(*animator, human);
         }
-        return;
+        return Quat::identity;
     }
+    return Quat::identity;
+}
+
+void TreeBuilder::poseInHumanAxes(SceneObject& child)
+{
+    const Ref<Transform> bone = child.transform()->parent();
+    if (!bone) return;
+    const Quat undo = humanAxesOfBone(*bone).inverse();
+    if (undo == Quat::identity) return;
+    Transform& placed = *child.transform();
+    placed.setLocalPose(undo * placed.localPosition(), (undo * placed.localRotation()).normalized());
 }
 
 void TreeBuilder::inheritLayers(SceneObject& object)

@@ -6,6 +6,10 @@
 
 namespace Torvane {
 
+/// The axes of a bone of a humanoid made elsewhere, in the humanoid's, in which templates write the poses of what they
+/// put below it (`boneAxes`); identity for any other object.
+Quat humanAxesOfBone(const Transform& bone);
+
 /// What a template made of an object that had nothing of its own yet: objects and components, with the fields to read
 /// and the bake calls to run still to come. Further uses of the template with the same parameters copy it rather than
 /// describe it again. The tree, which is a template itself, stands for the object.

@@ -1,5 +1,6 @@
 #include "platform/scene/internal/Hierarchy.h"
 
+#include "platform/assets/internal/origins.h"
 #include "platform/base/BlockPool.h"
 #include "platform/reflection/Copier.h"
 #include "platform/scene/internal/NestingGuard.h"
@@ -56,6 +57,7 @@ void Hierarchy::makeRoomForPlay()
     // scene's objects and assets hold, however many they are: else the one made as the table is full doubles it, in
     // the middle of play. Some 80 KB more.
     Object::makeRoom(sparesKept * (1 + componentRoom));
+    Origins::makeRoom(sparesKept);
     BlockPool::makeRoomInEach(blocksReadyForPlay);
 }
 
@@ -166,6 +168,7 @@ SceneObject& Hierarchy::cloneTree(const SceneObject& original, Ref<Transform> pa
     copy.activeSelf_ = original.activeSelf_;
     copy.activeInHierarchy_ = copy.activeInHierarchy_ && copy.activeSelf_;
     copier.redirect(original, copy);
+    Origins::copy(original, copy);
 
     for (const auto& component : original.components_) {
         if (!component->isAlive() || component->beingRemoved_) continue;
@@ -224,6 +227,7 @@ void Hierarchy::copyObjects(const SceneObject& original, SceneObject& copy, Copi
 {
     copies[original.handle().id()] = &copy;
     copier.redirect(original, copy);
+    Origins::copy(original, copy);
     for (const auto& component : original.components_)
         if (component->isAlive() && !component->beingRemoved_) components.push_back(component.get());
 

@@ -1,3 +1,4 @@
+#include "platform/assets/internal/origins.h"
 #include "platform/base/Log.h"
 #include "platform/scene/internal/Runtime.h"
 
@@ -91,6 +92,7 @@ void Hierarchy::bury(SceneObject& object)
     for (size_t index = 0; index < object.components_.size(); ++index) tearDown(*object.components_[index]);
     for (const auto& component : object.components_) bury(*component);
     object.activeInHierarchy_ = false;
+    Origins::forget(object);
     object.expire();
     buriedObjects_.push_back(&object);
 }

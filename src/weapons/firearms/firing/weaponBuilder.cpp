@@ -1,11 +1,31 @@
 #include "weapons/firearms/firing/weaponBuilder.h"
 
 #include "inventory/items/inventoryListManager.h"
+#include "platform/assets/TemplateFile.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {
+
+namespace {
+
+/// "Compact Pistol" gives "compact_pistol": letters and digits, in lower case, with the blanks made underscores.
+std::string templateFileName(std::string_view weaponName)
+{
+    std::string name;
+    for (const char character : weaponName) {
+        const auto code = static_cast<unsigned char>(character);
+        if (std::isalnum(code) || character == '-' || character == '_')
+            name += static_cast<char>(std::tolower(code));
+        else if (character == ' ' && !name.empty() && name.back() != '_')
+            name += '_';
+    }
+    while (!name.empty() && name.back() == '_') name.pop_back();
+    return name;
+}
+
+}
 
 void weaponBuilder::checkWeaponBuilder(Ref<playerWeaponsManager> weaponsManager)
 {
@@ -26,6 +46,8 @@ void weaponBuilder::buildWeapon()
     applySettings();
     nameAndRegisterWeapon();
     addInventoryEntries();
+    if (createWeaponTemplate) createTemplate();
+    removePickupTemplate();
     weaponBuilt = true;
 }
 
@@ -108,8 +130,6 @@ void weaponBuilder::nameAndRegisterWeapon()
         mainPlayerWeaponsManager->addWeaponToSamePocket(weaponName, copiedWeaponName);
     }
     Log::info("New Weapon Built: " + weaponName);
-
-    if (auto weapon = getComponent<IKWeaponSystem>()) weapon->weaponTemplateModel = nullptr;
 }
 
 void weaponBuilder::addInventoryEntries()
@@ -152,6 +172,30 @@ void weaponBuilder::addInventoryEntries()
         }
     }
     catalogue->updateSingleInventoryList();
+}
+
+void weaponBuilder::createTemplate()
+{
+    const std::string name = templateFileName(weaponName);
+    if (name.empty()) {
+        Log::warning("WARNING: the weapon name {} gives no file name for its template", weaponName);
+        return;
+    }
+    // The weapon was copied from a template, which a new one of the same path would overwrite.
+    const std::string copiedFrom = Assets::templateOf(*object());
+    if (copiedFrom == usableWeaponsFolder + "/" + name) {
+        Log::warning("WARNING: {} was not written over the template {} that it was made from", weaponName, copiedFrom);
+        return;
+    }
+    if (const std::optional<std::string> written = Assets::saveTemplate(*object(), usableWeaponsFolder, name)) {
+        weaponTemplatePath = *written;
+        if (showDebugPrint) Log::info("The template of {} is {}, made from {}", weaponName, *written, copiedFrom);
+    }
+}
+
+void weaponBuilder::removePickupTemplate()
+{
+    if (auto weapon = getComponent<IKWeaponSystem>()) weapon->weaponTemplateModel = nullptr;
 }
 
 }

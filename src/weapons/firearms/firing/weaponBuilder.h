@@ -52,11 +52,15 @@ public:
     bool addAmmoToInventory = false;  ///< Adds its ammunition, named after it, too.
     std::string ammoCategoryName = "Ammo";
     int ammoAmount = 10;
+    bool createWeaponTemplate = false;  ///< Writes the new weapon out as a template of the usable-weapons folder.
+    /// Under templates/ in the folder of made assets; the file takes its name from the weapon's.
+    std::string usableWeaponsFolder = "weapons/usable";
     Ref<playerWeaponsManager> mainPlayerWeaponsManager;
     bool showDebugPrint = false;
 
     // State
     bool weaponBuilt = false;
+    std::string weaponTemplatePath;  ///< Of the template written, as templates are loaded: "weapons/usable/name".
 
     void buildWeapon();
     void checkWeaponBuilder(Ref<playerWeaponsManager> weaponsManager);
@@ -68,6 +72,8 @@ private:
     void applySettings();
     void nameAndRegisterWeapon();
     void addInventoryEntries();
+    void createTemplate();
+    void removePickupTemplate();
 };
 
 }
