@@ -31,6 +31,7 @@ components:
         fight->useMinAngleToTargetToAttack = false;
         fight->targetToAttack = world.build("name: Target");
         navigation = world.add<AINavMesh>("Legs");
+        fight->AINavMeshManager = navigation;
         brain = world.add<AIPowersSystemBrain>("Caster Brain");
         brain->mainOtherPowers = hub;
         brain->mainFindObjectivesSystem = fight;

@@ -65,13 +65,14 @@ protected:
         Vec2 finger = rest;
         if (touch) user.fingerDown(3, rest);
         bool there = false;
-        for (int attempt = 0; attempt < 200 && !there; attempt++) {
+        for (int attempt = 0; attempt < 400 && !there; attempt++) {
             const Ref<Transform> eye = gun->mainCameraTransform;
             if (!eye) break;
             const Vec3 wanted = point - eye->position();
             const float yaw = Math::deltaAngle(headingOf(eye->forward()), headingOf(wanted));
             const float pitch = pitchOf(wanted) - pitchOf(eye->forward());
-            there = Math::abs(yaw) < 0.5f && Math::abs(pitch) < 0.5f;
+            // Fine: the dummy is 67 m off, and half a metre wide.
+            there = Math::abs(yaw) < 0.12f && Math::abs(pitch) < 0.12f;
             if (there) break;
             const Vec2 by{Math::clamp(yaw * 1.5f, -20.0f, 20.0f), Math::clamp(pitch * 1.5f, -20.0f, 20.0f)};
             if (touch) {
@@ -155,6 +156,7 @@ TEST_P(PlayOffRoaderLaser, TheBeamBurnsAlongTheViewWhileHeldAndGoesOffOnReleaseA
     const Vec3 aimPoint = target->transform()->position() + Vec3{0, 1.1f, 0};
     ASSERT_TRUE(turnViewTo(aimPoint));
     world.run(0.8s);
+    ASSERT_TRUE(turnViewTo(aimPoint)) << "still on it";
 
     const float full = target->healthAmount;
     const int clip = gun->currentWeapon->clipSize;
@@ -163,7 +165,12 @@ TEST_P(PlayOffRoaderLaser, TheBeamBurnsAlongTheViewWhileHeldAndGoesOffOnReleaseA
     EXPECT_TRUE(beam->laserActive);
     EXPECT_TRUE(beam->lRenderer->enabled());
     EXPECT_EQ(beam->currentDriver, player->object()) << "the driver's damage";
-    EXPECT_LT(Vec3::distance(beam->laserPosition, aimPoint), 1) << "the beam ends on the target";
+    EXPECT_LT(Vec3::distance(beam->laserPosition, aimPoint), 1)
+        << "the beam ends on the target; it ends at " << toText(beam->laserPosition) << " on "
+        << (beam->hit.collider ? beam->hit.collider->object()->name() : "nothing") << ", from "
+        << toText(beam->transform()->position()) << ", width " << beam->lRenderer->startWidth << ", the view at "
+        << toText(gun->mainCameraTransform->position()) << " beam camera "
+        << toText(beam->mainCameraTransform->position());
     EXPECT_TRUE(beam->hitParticles->activeSelf());
     // At 0.2 s a hit of 3.6, the first at once: five or six hits in the second.
     const float burnt = full - target->healthAmount;
@@ -171,6 +178,18 @@ TEST_P(PlayOffRoaderLaser, TheBeamBurnsAlongTheViewWhileHeldAndGoesOffOnReleaseA
     EXPECT_LE(burnt, 6 * 3.6f + 0.01f);
     EXPECT_LT(gun->currentWeapon->clipSize, clip) << "the beam spends the clip";
     TestUser::screenshot("build/offroader_laser_" + nameOf({GetParam(), 0}) + ".png");
+    if (GetParam() == Hands::keyboard) {
+        // From the driver's seat, beside the gun, the beam is seen running out to the target.
+        user.press(KeyCode::V);
+        world.run(0.8s);
+        ASSERT_TRUE(turnViewTo(aimPoint));
+        world.run(0.3s);
+        EXPECT_TRUE(beam->laserActive);
+        TestUser::screenshot("build/offroader_laser_near_view.png");
+        user.press(KeyCode::V);
+        world.run(0.8s);
+        ASSERT_TRUE(turnViewTo(aimPoint));
+    }
 
     // Let go, it is off, and burns nothing.
     holdFire(false);

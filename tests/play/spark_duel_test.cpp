@@ -58,25 +58,58 @@ protected:
         ASSERT_TRUE(world.runUntil([&] { return gunman()->activeInHierarchy(); }, 2s)) << "he comes out";
     }
 
+    /// Holds the power's aim up, or lets it go; on a phone the fire button aims by itself.
+    void holdAim(bool state)
+    {
+        if (GetParam() == Hands::keyboard) {
+            if (state)
+                user.keyDown(KeyCode::Mouse1);
+            else
+                user.keyUp(KeyCode::Mouse1);
+        } else if (GetParam() == Hands::gamepad) {
+            user.moveAxis(GamepadAxis::LeftTrigger, state ? 1 : 0);
+        }
+        world.run(0.4s);
+    }
+
+    /// On a phone a finger slid across the screen's right turns the view, until its centre rests on the point.
+    bool aimByFinger(Vec3 point)
+    {
+        const Vec2 rest = Vec2(Screen::size()) * Vec2(0.65f, 0.55f);
+        Vec2 finger = rest;
+        user.fingerDown(3, rest);
+        bool there = false;
+        for (int frame = 0; frame < 300 && !there; ++frame) {
+            const Ref<Transform> view = player->mainCameraTransform;
+            const Vec3 toPoint = view->inverseTransformDirection(point - view->position()).normalized();
+            const Vec2 off(Math::atan2(toPoint.x, toPoint.z) * Math::radToDeg,
+                           Math::atan2(toPoint.y, Vec2(toPoint.x, toPoint.z).length()) * Math::radToDeg);
+            there = off.length() < 0.5f;
+            if (there) break;
+            if (Vec2::distance(finger, rest) > 150) {
+                user.fingerUp(3);
+                world.step();
+                finger = rest;
+                user.fingerDown(3, rest);
+            }
+            finger += Vec2(Math::clamp(off.x, -12.0f, 12.0f), Math::clamp(off.y, -12.0f, 12.0f));
+            user.fingerMove(3, finger);
+            world.step();
+        }
+        user.fingerUp(3);
+        return there;
+    }
+
     /// One spark of the player's, aimed at his chest, by the hands under test.
     void fireASpark(Ref<SceneObject> body)
     {
-        ASSERT_TRUE(aimAt(chestOf(body)));
+        ASSERT_TRUE(GetParam() == Hands::touch ? aimByFinger(chestOf(body)) : aimAt(chestOf(body)));
         switch (GetParam()) {
-        case Hands::keyboard:
-            user.keyDown(KeyCode::Mouse1);
-            world.step(2);
-            user.press(KeyCode::Mouse0);
-            world.step(2);
-            user.keyUp(KeyCode::Mouse1);
-            break;
+        case Hands::keyboard: user.press(KeyCode::Mouse0); break;
         case Hands::gamepad:
-            user.moveAxis(GamepadAxis::LeftTrigger, 1);
-            world.step(2);
             user.moveAxis(GamepadAxis::RightTrigger, 1);
             world.step(2);
             user.moveAxis(GamepadAxis::RightTrigger, 0);
-            user.moveAxis(GamepadAxis::LeftTrigger, 0);
             break;
         case Hands::touch: {
             const Vec2 fire = TestUser::centreOf("On Foot/Fire Power");
@@ -86,7 +119,7 @@ protected:
             break;
         }
         }
-        world.run(0.25s);
+        world.run(0.3s);
     }
 };
 
@@ -104,19 +137,28 @@ TEST_P(PlaySparkDuel, TheGunmanAimsHisPowerHurtsThePlayerAndFallsToThePlayersSpa
     ASSERT_TRUE(brain && hisPowers && mine && his);
     mine->regenerateHealth = false;
     his->regenerateHealth = false;
-    const float myFull = mine->getCurrentHealthAmount();
+    // What a hit takes: the shield first, then the health.
+    const auto left = [&] { return mine->getCurrentHealthAmount() + mine->getCurrentShieldAmount(); };
+    const float myFull = left();
 
     // He raises his hand and throws: his energy goes on sparks, and they hurt.
     ASSERT_TRUE(world.runUntil([&] { return brain->aimingPower && hisPowers->isAimingPower(); }, 6s)) << "he aims";
     ASSERT_TRUE(world.runUntil([&] { return hisPowers->getCurrentEnergyAmount() < 100; }, 6s)) << "he fires";
     world.run(0.1s);
     TestUser::screenshot("build/spark_duel_thrown_" + nameOf({GetParam(), 0}) + ".png");
-    ASSERT_TRUE(world.runUntil([&] { return mine->getCurrentHealthAmount() < myFull; }, 6s)) << "a spark hits";
+    ASSERT_TRUE(world.runUntil([&] { return left() < myFull; }, 6s)) << "a spark hits";
     EXPECT_GT(mine->getCurrentHealthAmount(), 0);
 
     // The player's own sparks bring him down.
-    for (int shot = 0; shot < 40 && !his->dead; shot++) fireASpark(him);
-    EXPECT_TRUE(his->dead) << "he falls";
+    holdAim(true);
+    for (int shot = 0; shot < 16 && !his->dead; shot++) {
+        fireASpark(him);
+        if (shot == 2) TestUser::screenshot("build/spark_duel_aimed_" + nameOf({GetParam(), 0}) + ".png");
+        if (HasFatalFailure()) return;
+    }
+    holdAim(false);
+    EXPECT_TRUE(his->dead) << "he falls; " << his->getCurrentHealthAmount() << " left, the player's energy "
+                           << player->getComponent<otherPowers>()->getCurrentEnergyAmount();
     EXPECT_FALSE(mine->dead);
     world.run(1s);
     TestUser::screenshot("build/spark_duel_down_" + nameOf({GetParam(), 0}) + ".png");

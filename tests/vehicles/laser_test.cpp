@@ -34,7 +34,7 @@ children:
         beam->vehicleCameraManager = camera;
         beam->hitSparks = beam->transform()->find("Sparks")->object();
         beam->hitParticles = beam->transform()->find("Burn")->object();
-        world.step();
+        world.run(1s);  // past the first rate
     }
 
     Ref<health> targetAt(float z)
