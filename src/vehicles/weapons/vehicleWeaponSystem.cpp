@@ -663,6 +663,9 @@ void vehicleWeaponSystem::updateLaser()
         checkShotShake();
     } else if (weapon.autoReloadWhenClipEmpty) {
         autoReload();
+    } else {
+        // Dry, and no reload coming: the beam must not burn on for nothing.
+        changeWeaponLaserState(false);
     }
 }
 

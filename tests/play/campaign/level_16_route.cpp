@@ -35,8 +35,8 @@ bool stoneDown(TestWorld& world, Steps& steps, const Ref<SceneObject>& character
 
 }
 
-// Up the path from the gate to some 12 m short of the fountain; the stillness freezes all three, a snatch takes the
-// warden's rifle, and stones knock down the warden, then the gunmen either side of him.
+// Up the path from the gate to some 12 m short of the fountain; the stillness freezes all four, a snatch takes the
+// warden's rifle, and stones knock down the warden, then the gunmen either side of him, and last the spark thrower.
 bool playLevel16(TestWorld& world, TestUser& user)
 {
     Steps steps(world, user);
@@ -49,6 +49,7 @@ bool playLevel16(TestWorld& world, TestUser& user)
     const Ref<SceneObject> warden = steps.find("Fountain Guard/Warden/Character");
     const Ref<SceneObject> west = steps.find("Fountain Guard/West Gunman/Character");
     const Ref<SceneObject> east = steps.find("Fountain Guard/East Gunman/Character");
+    const Ref<SceneObject> thrower = steps.find("Fountain Guard/Spark Thrower/Character");
 
     if (!steps.walkTo({-26.5f, 0, 12.5f}, 0.8f)) return false;
     steps.lookAt(chestOf(warden));
@@ -68,7 +69,11 @@ bool playLevel16(TestWorld& world, TestUser& user)
     if (const char* shots = std::getenv("TORVANE_SCREENSHOTS")) {
         TestUser::screenshot(fmt::format("{}/level_16_frozen.png", shots));
     }
-    for (const auto& character : {warden, west, east})
+    if (thrower->getComponent<playerController>()->canMoveAI) {
+        ADD_FAILURE() << "the stillness did not freeze the spark thrower";
+        return false;
+    }
+    for (const auto& character : {warden, west, east, thrower})
         if (!stoneDown(world, steps, character)) return false;
     return steps.awaitWin();
 }
