@@ -213,42 +213,6 @@ void Broadphase::setLayersMeet(int first, int second, bool meet)
     for (const Tree& tree : trees_) descend(tree.nodes.m_root, anywhere, seek);
 }
 
-Broadphase::PartnerSet::PartnerSet()
-{
-    slots_.reserve(slotsAtStart);
-}
-
-void Broadphase::PartnerSet::gather(std::span<const PairEntry> pairs)
-{
-    // At most half full, so that a search ends soon at an empty slot.
-    resize(std::bit_ceil(std::max<size_t>(2 * (pairs.size() + roomForNew), minimumSlots)));
-    for (const PairEntry& entry : pairs) insert(entry.partner);
-}
-
-void Broadphase::PartnerSet::add(Proxy* partner, std::span<const PairEntry> pairs)
-{
-    if (2 * (count_ + 1) > slots_.size()) {
-        gather(pairs);
-    } else {
-        insert(partner);
-    }
-}
-
-void Broadphase::PartnerSet::resize(size_t slots)
-{
-    slots_.assign(slots, nullptr);
-    mask_ = slots - 1;
-    count_ = 0;
-}
-
-void Broadphase::PartnerSet::insert(Proxy* partner)
-{
-    size_t slot = slotOf(partner);
-    while (slots_[slot] && slots_[slot] != partner) slot = (slot + 1) & mask_;
-    if (!slots_[slot]) ++count_;
-    slots_[slot] = partner;
-}
-
 bool Broadphase::canMeet(const Proxy& first, const Proxy& second) const
 {
     if (first.body == second.body) return false;
@@ -279,14 +243,14 @@ void Broadphase::findNewPairs()
     }
 
     for (Proxy* seeker : seekers_) {
-        // Its partners are gathered first: a trigger over a crowd may have thousands, too many to search for each
-        // collider that it overlaps. They are kept apart from the partners themselves, so that a partner met again is
-        // passed over without a read of its memory, which lies anywhere.
-        partners_.gather(seeker->pairs);
+        // Its partners are marked first: a trigger over a crowd may have thousands, too many to search for each
+        // collider that it overlaps.
+        const std::uint64_t mark = ++partnerMark_;
+        for (const PairEntry& entry : seeker->pairs) entry.partner->partnerMark = mark;
         const auto consider = [&](Proxy& other) {
-            if (partners_.contains(&other) || !canMeet(*seeker, other)) return;
+            if (other.partnerMark == mark || !canMeet(*seeker, other)) return;
             addPair(*seeker, other);
-            partners_.add(&other, seeker->pairs);
+            other.partnerMark = mark;
         };
         const btDbvtVolume& region = seeker->box;
         const auto touches = [&](const btDbvtVolume& volume) { return Intersect(volume, region); };

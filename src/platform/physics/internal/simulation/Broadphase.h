@@ -7,7 +7,6 @@
 #include <array>
 #include <bit>
 #include <limits>
-#include <span>
 
 namespace Torvane::Simulation {
 
@@ -227,51 +226,14 @@ private:
     std::array<std::uint32_t, 2> filledTrees_{};  ///< The layers whose query trees have leaves: static, then bodies.
     std::array<std::uint32_t, 32> layerMatrix_;
     std::array<std::uint8_t, 32> queriedAs_;
-    /// The partners of the collider whose pairs are sought, by their addresses.
-    class PartnerSet {
-    public:
-        PartnerSet();
-        /// Holds these partners alone.
-        void gather(std::span<const PairEntry> pairs);
-        /// Adds the partner of a new pair, which `pairs` lists among the rest.
-        void add(Proxy* partner, std::span<const PairEntry> pairs);
-        bool contains(const Proxy* partner) const
-        {
-            for (size_t slot = slotOf(partner);; slot = (slot + 1) & mask_) {
-                if (slots_[slot] == partner) return true;
-                if (!slots_[slot]) return false;
-            }
-        }
-
-    private:
-        /// Enough for a trigger over a crowd, so that the first big crowd's search allocates nothing.
-        static constexpr size_t slotsAtStart = 4096;
-        static constexpr size_t minimumSlots = 16;
-        /// The new pairs that a search can make before its partners are gathered again into more room.
-        static constexpr size_t roomForNew = 8;
-
-        size_t slotOf(const Proxy* partner) const
-        {
-            // Proxies start on cache lines, so the low bits of an address tell nothing.
-            constexpr std::uint64_t spread = 0x9e3779b97f4a7c15;
-            return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(partner) >> 6) * spread >> 32) & mask_;
-        }
-        void resize(size_t slots);
-        void insert(Proxy* partner);
-
-        std::vector<Proxy*> slots_;
-        size_t mask_ = 0;
-        size_t count_ = 0;
-    };
-
     std::vector<Proxy*> seekers_;
-    PartnerSet partners_;
     std::vector<Pair> pairs_;
     size_t gaps_ = 0;  ///< Gone pairs among them.
     std::vector<Pair*> solidPairs_;
     bool solidDropped_ = false;
     std::vector<std::unique_ptr<Contact>> spareContacts_;
     std::uint64_t nextSerial_ = 1;
+    std::uint64_t partnerMark_ = 0;
     std::uint64_t step_ = 1;
 };
 

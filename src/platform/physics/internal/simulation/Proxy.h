@@ -31,10 +31,10 @@ struct PairEntry {
 /// What the simulation knows of a Collider, laid out by use. Each step reads a few fields of both sides of every
 /// pair, a hundred thousand pairs in a crowd, so those fields come first and fill the first three cache lines: a pair
 /// costs no more reads of memory than that, and the search for new pairs reads only the third of each collider it
-/// meets that is not its partner already. The next line holds what the report of touches reads, and the start of the
-/// shape's pose, which catching up with a moved collider reads and writes, so that for the colliders that moved the
-/// report finds that line read already. (A pose that starts a line of its own, in two lines rather than three, cost
-/// more reads of memory than it saved.)
+/// meets. The next line holds what the report of touches reads, and the start of the shape's pose, which catching up
+/// with a moved collider reads and writes, so that for the colliders that moved the report finds that line read
+/// already. (A pose that starts a line of its own, in two lines rather than three, cost more reads of memory than it
+/// saved.)
 struct alignas(64) Proxy {
     // Kept by the broadphase
     btDbvtVolume box;  ///< The leaf's, at hand: each step compares those of every pair.
@@ -42,12 +42,13 @@ struct alignas(64) Proxy {
     // Worked out from the shape as it is placed.
     Geometry::Aabb bounds;
     /// The origin of the shape's pose, without the fourth number of a `btVector3`, which makes room in this line for
-    /// what the search for pairs reads of every collider it meets that is not yet a partner.
+    /// the mark that the search for pairs reads of every collider it meets.
     std::array<btScalar, 3> center{};
     double sphereRadius = 0;  ///< 0 unless the shape is a sphere.
 
     std::uint64_t movedForStep = 0;  ///< The step that first sees its latest pose and size.
     Body* body = nullptr;  ///< Null for a static collider.
+    std::uint64_t partnerMark = 0;  ///< Equals the broadphase's mark while it looks for the pairs of a partner.
     int layer = 0;
     bool trigger = false;
 
