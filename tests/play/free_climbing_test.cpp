@@ -211,14 +211,46 @@ TEST_P(FreeClimbing, TheBlockIsClimbedRoundItsCorner)
 
 TEST_P(FreeClimbing, ASteadyFrameOfClimbingAllocatesNothing)
 {
+    // Each way across the wall and back, and holding still on it, the second time over the same holds: the first
+    // climb over a stretch of wall meets its pieces for the first time, and the frames after that grow nothing.
+    struct Move {
+        std::initializer_list<KeyCode> keys;
+        const char* name;
+    };
+    const Move moves[] = {
+        {{KeyCode::D}, "right"},
+        {{KeyCode::A}, "left"},
+        {{KeyCode::W}, "up"},
+        {{KeyCode::S}, "down"},
+        {{KeyCode::W, KeyCode::A}, "up and left"},
+        {{KeyCode::S, KeyCode::D}, "down and right"},
+        {{}, "holding on"},
+    };
+    const auto climb = [&](const Move& move) {
+        for (KeyCode key : move.keys) user.keyDown(key);
+        world.run(0.1s);
+        const AllocationCounter allocations;
+        world.run(0.4s);
+        const std::int64_t count = allocations.count();
+        for (KeyCode key : move.keys) user.keyUp(key);
+        return count;
+    };
     grab(beforeWall);
-    user.keyDown(KeyCode::D);
-    world.run(0.3s);
-    const AllocationCounter allocations;
-    world.run(0.5s);
-    EXPECT_EQ(allocations.count(), 0);
-    user.keyUp(KeyCode::D);
+    climbFor({KeyCode::W}, 0.6s);
+    for (const Move& move : moves) climb(move);
     TestUser::screenshot(fmt::format("free_climbing_{}.png", GetParam() == View::first ? "first" : "third"));
+    for (const Move& move : moves) EXPECT_EQ(climb(move), 0) << move.name;
+    EXPECT_TRUE(climbing());
+
+    // Up the drainpipe's strip of the terrace.
+    user.press(KeyCode::E);
+    world.runUntil([&] { return standing(); }, 3s);
+    goTo("Drainpipe", {0, 0, 0.6f}, 180);
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return climbing(); }, 1s));
+    world.run(0.7s);
+    EXPECT_EQ(climb({{KeyCode::W}, "up the drainpipe"}), 0) << "up the drainpipe";
+    EXPECT_TRUE(climbing());
 }
 
 TEST_P(FreeClimbing, TheGamepadGrabsClimbsAndLeapsOff)

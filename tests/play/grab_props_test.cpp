@@ -9,6 +9,7 @@
 #include "grab_gravity/grab/grabObjects.h"
 #include "grab_gravity/place/putObjectSystem.h"
 #include "grab_gravity/power/grabObjectsPowerSystem.h"
+#include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -217,6 +218,43 @@ TEST(GrabProps, ThePadsPowerLiftsWhatLiesAroundAndThrowsItWhereTheViewRests)
     play.goTo(propsLot, {-1, 0, -9}, 0);
     play.world.run(0.3s);
     EXPECT_FALSE(power->grabObjectsEnabled);
+}
+
+TEST(GrabProps, ASteadyFrameOfDraggingTheHeavyCrateOrOfHoldingWhatThePowerLiftedAllocatesNothing)
+{
+    PlayGrabProps play;
+    const auto counted = [&] {
+        play.world.run(0.3s);
+        const AllocationCounter allocations;
+        play.world.run(0.5s);
+        return allocations.count();
+    };
+
+    const auto crate = play.find<dragObjectSystem>("Heavy Crate");
+    play.goTo(propsLot, {-3.5f, 0, -2.5f}, 0);
+    play.world.run(0.5s);
+    play.user.press(KeyCode::E);
+    play.world.run(1.2s);
+    ASSERT_TRUE(crate->objectGrabbed);
+    play.user.keyDown(KeyCode::S);
+    EXPECT_EQ(counted(), 0) << "dragging the crate back";
+    play.user.keyUp(KeyCode::S);
+    EXPECT_TRUE(crate->objectGrabbed);
+    play.user.press(KeyCode::E);
+    play.world.run(0.2s);
+
+    const auto power = play.player->getComponent<grabObjectsPowerSystem>();
+    play.goTo(propsLot, {4, 0, -8.6f}, 0);
+    play.world.run(0.3s);
+    play.user.press(KeyCode::Quote);
+    play.world.run(1.5s);
+    ASSERT_TRUE(power->carryingObjects);
+    // Turning on the pad, what it holds up turning with the view.
+    play.world.run(0.3s);
+    const AllocationCounter turning;
+    for (int frame = 0; frame < 30; ++frame) play.user.moveMouseBy({4, 0});
+    EXPECT_EQ(turning.count(), 0) << "turning with what the power holds up";
+    EXPECT_TRUE(power->carryingObjects);
 }
 
 TEST(GrabProps, ThePadsButtonsLiftAndThrowByFinger)

@@ -193,6 +193,32 @@ TEST_F(PlayGrabStation, AFrameOfCarryingAllocatesNothing)
     EXPECT_EQ(counted, 0);
 }
 
+TEST_F(PlayGrabStation, InFirstPersonAFrameOfCarryingTheFloatingCrateAllocatesNothing)
+{
+    goTo(grabLot, {-3.5, 0, -4.2});
+    user.press(KeyCode::V);
+    world.run(1s);
+    ASSERT_TRUE(aimAtTheCrate());
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return hands->grabbed; }, 2s));
+
+    // The look swept to and fro, the crate floating round with it: once over the arc first, then counted on the way
+    // back and over it again.
+    world.run(0.5s);
+    const auto sweep = [&](float pixels) {
+        for (int frame = 0; frame < 30; ++frame) user.moveMouseBy({pixels, 0});
+    };
+    sweep(4);
+    sweep(-4);
+    const AllocationCounter allocations;
+    sweep(4);
+    sweep(-4);
+    const std::int64_t counted = allocations.count();
+    EXPECT_TRUE(hands->grabbed);
+    EXPECT_EQ(hands->getGrabbedObject(), crate);
+    EXPECT_EQ(counted, 0);
+}
+
 TEST_F(PlayGrabStation, OnAGamepadYTakesTheBoxAndAHeldYThrowsIt)
 {
     user.plugInGamepad();

@@ -5,6 +5,7 @@
 #include "grab_gravity/gravity/gravitySystem.h"
 #include "grab_gravity/gravity/setGravity.h"
 #include "grab_gravity/gravity/zeroGravityRoomSystem.h"
+#include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -158,6 +159,51 @@ TEST_P(GravityZones, ASprintAtTheWallRunsUpItAndLettingGoTurnsTheGravityBack)
     user.keyUp(KeyCode::W);
     EXPECT_TRUE(world.runUntil([&] { return !wallRun->isWallWalkActive(); }, 1s));
     EXPECT_TRUE(standsOn(Vec3::up, 6s));
+}
+
+TEST_P(GravityZones, ASteadyFrameOnTheWallInTheRoomAndUpTheWallRunAllocatesNothing)
+{
+    const auto counted = [&](TestWorld::Seconds settling) {
+        world.run(settling);
+        const AllocationCounter allocations;
+        world.run(0.4s);
+        return allocations.count();
+    };
+
+    // Across the wall that the pad turned the ground onto, below the band that turns it back.
+    goTo(gravityLot, {-9.75f, 0, -11.5f});
+    user.keyDown(KeyCode::W);
+    ASSERT_TRUE(world.runUntil([&] { return gravity->rotating; }, 3s));
+    user.keyUp(KeyCode::W);
+    ASSERT_TRUE(standsOn(wallNormal));
+    user.keyDown(KeyCode::A);
+    EXPECT_EQ(counted(0.3s), 0) << "walking on the wall";
+    user.keyUp(KeyCode::A);
+    EXPECT_TRUE(Vec3::angle(player->transform()->up(), wallNormal) < 2) << "still on the wall";
+
+    // Drifting through the glass room.
+    goTo(gravityLot, {-4, 0, -11.5f});
+    user.keyDown(KeyCode::W);
+    ASSERT_TRUE(world.runUntil([&] { return gravity->isZeroGravityModeOn(); }, 3s));
+    EXPECT_EQ(counted(0.5s), 0) << "floating";
+    user.keyUp(KeyCode::W);
+    EXPECT_TRUE(gravity->isZeroGravityModeOn());
+    user.keyDown(KeyCode::S);
+    ASSERT_TRUE(world.runUntil([&] { return !gravity->isZeroGravityModeOn(); }, 6s));
+    user.keyUp(KeyCode::S);
+    ASSERT_TRUE(standsOn(Vec3::up));
+
+    // Running up the orange lane's wall.
+    const auto wallRun = player->getComponent<gravityWallRunSystem>();
+    goTo(gravityLot, {2.75f, 0, -2});
+    world.run(0.3s);
+    user.keyDown(sprintKey);
+    user.keyDown(KeyCode::W);
+    ASSERT_TRUE(world.runUntil([&] { return Vec3::angle(player->transform()->up(), wallNormal) < 5; }, 4s));
+    EXPECT_EQ(counted(0.2s), 0) << "running up the wall";
+    EXPECT_TRUE(wallRun->isWallWalkActive());
+    user.keyUp(sprintKey);
+    user.keyUp(KeyCode::W);
 }
 
 TEST(GravityZonesWithObjects, ACrateCarriedIntoTheGlassRoomAndLetGoFloatsThere)

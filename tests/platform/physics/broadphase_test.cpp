@@ -2,6 +2,7 @@
 
 #include "support/testing.h"
 
+#include <algorithm>
 #include <numeric>
 #include <random>
 
@@ -80,6 +81,71 @@ TEST(PhysicsBroadphase, ProxiesListTheirSolidPairsFirstWhilePairsComeAndGo)
     }
     EXPECT_GT(mostPairs, 1024u);
     for (const auto& proxy : proxies) broadphase.remove(*proxy);
+}
+
+// A trigger over a crowd pairs with each collider in reach once, however many there are: the first search finds
+// thousands at once, and each move after it finds those come into reach without pairing any partner again.
+TEST(PhysicsBroadphase, ATriggerOverACrowdPairsWithEachColliderInReachOnce)
+{
+    Broadphase broadphase;
+    constexpr int side = 60;
+    std::vector<std::unique_ptr<Body>> bodies;
+    std::vector<std::unique_ptr<Proxy>> crowd;
+    for (int index = 0; index < side * side; ++index) {
+        // Bodies that are not dynamic, so that they pair with the triggers alone.
+        Proxy& proxy = *crowd.emplace_back(std::make_unique<Proxy>());
+        proxy.body = bodies.emplace_back(std::make_unique<Body>()).get();
+        proxy.shape.makeSphere(0.3);
+        proxy.shape.pose.setOrigin(btVector3(index % side, 0, index / side));
+        broadphase.place(proxy);
+    }
+    const auto inReach = [&](const Proxy& trigger) {
+        return std::ranges::count_if(crowd, [&](const auto& other) { return Intersect(trigger.box, other->box); });
+    };
+    const auto expectEachPartnerOnce = [&](const Proxy& trigger) {
+        std::vector<const Proxy*> partners;
+        for (const auto& entry : trigger.pairs) partners.push_back(entry.partner);
+        std::ranges::sort(partners);
+        EXPECT_EQ(std::ranges::adjacent_find(partners), partners.end()) << "a partner paired twice";
+        EXPECT_EQ(static_cast<long>(partners.size()), inReach(trigger));
+    };
+
+    Body carrier;
+    Proxy wide;
+    wide.trigger = true;
+    wide.body = &carrier;
+    wide.shape.makeSphere(25);
+    wide.shape.pose.setOrigin(btVector3(30, 0, 30));
+    Proxy narrow;
+    narrow.trigger = true;
+    narrow.body = &carrier;
+    narrow.shape.makeSphere(4);
+    narrow.shape.pose.setOrigin(btVector3(10, 0, 10));
+    broadphase.place(wide);
+    broadphase.place(narrow);
+    broadphase.findNewPairs();
+    EXPECT_GT(wide.pairs.size(), 2000u);
+    expectEachPartnerOnce(wide);
+    expectEachPartnerOnce(narrow);
+
+    for (int step = 0; step < 40; ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        wide.shape.pose.setOrigin(btVector3(30 + step * 0.4, 0, 30 - step * 0.3));
+        narrow.shape.pose.setOrigin(btVector3(10 + step * 0.7, 0, 10 + step * 0.2));
+        broadphase.place(wide);
+        broadphase.place(narrow);
+        broadphase.findNewPairs();
+        broadphase.examinePairs([&](Pair& pair) {
+            if (!broadphase.isCurrent(pair)) broadphase.drop(pair);
+        });
+        broadphase.finishStep();
+        expectEachPartnerOnce(wide);
+        expectEachPartnerOnce(narrow);
+        if (HasFailure()) break;
+    }
+    broadphase.remove(wide);
+    broadphase.remove(narrow);
+    for (const auto& proxy : crowd) broadphase.remove(*proxy);
 }
 
 // A ray that stops at what it hits meets nothing beyond it: of each branch of the trees, the half that the ray enters
