@@ -11,7 +11,8 @@ them; `--list N` then names the N that the asset files set most, with the header
 counts the explained ones beside them.
 
 The headers are read as text: a field is a declaration at the top level of a class or struct body, whose bases are
-followed by name. A key whose class or field is not found is passed over, so the count is a lower bound.
+followed by name. A comment that begins "These four are ..." speaks for the three fields after its own. A key whose class or field is not
+found is passed over, so the count is a lower bound.
 """
 import os
 import re
@@ -75,6 +76,11 @@ def read_header(path, records, bases):
             pending = None
 
 
+COVERING = re.compile(r"\bThese (two|three|four|five|six)\b")
+COUNTS = {"two": 2, "three": 3, "four": 4, "five": 5, "six": 6}
+covered = {"left": 0}  # fields after a comment that speaks for them ("These four are degrees...")
+
+
 def add_field(lines, number, path, fields):
     line = lines[number]
     code = line.split("//")[0].rstrip()
@@ -87,7 +93,11 @@ def add_field(lines, number, path, fields):
     field = FIELD.match(code)
     if not field or not field.group(1).split() or field.group(1).split()[0] in SKIPPED:
         return
-    explained = "///<" in line or lines[number - 1].strip().startswith("///")
+    explained = "///<" in line or lines[number - 1].strip().startswith("///") or covered["left"] > 0
+    covered["left"] = max(covered["left"] - 1, 0)
+    covering = COVERING.search(line)
+    if covering:
+        covered["left"] = COUNTS[covering.group(1)] - 1
     where = f"{os.path.relpath(path, ROOT)}:{number + 1}"
     fields.setdefault(field.group(2), Field(field.group(2), field.group(1), explained, where))
 

@@ -30,8 +30,8 @@ public:
     Ref<Animator> rescued_person;
     Ref<SceneObject> arrows;
     Ref<SceneObject> enableenemy;
-    int score = 0;
-    int diamond = 0;
+    int score = 0;  ///< Shown on the win panel.
+    int diamond = 0;  ///< Diamonds shown on the win panel.
     int levelend_time = 0;  ///< Seconds of real time between the win and the panel.
 };
 

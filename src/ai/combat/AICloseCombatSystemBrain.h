@@ -17,9 +17,9 @@ public:
     float minRandomTimeBetweenFullCombos = 0;
     float maxRandomTimeBetweenFullCombos = 0;
     bool useRandomTimeBetweenAttacks = false;
-    float minRandomTimeBetweenAttacks = 0;
-    float maxRandomTimeBetweenAttacks = 0;
-    float minTimeBetweenAttacks = 0;
+    float minRandomTimeBetweenAttacks = 0;  ///< Seconds; the wait after an attack is drawn from here to the greatest.
+    float maxRandomTimeBetweenAttacks = 0;  ///< Seconds.
+    float minTimeBetweenAttacks = 0;  ///< Seconds after an attack, without `useRandomTimeBetweenAttacks`.
     bool useRandomAttack = false;
     bool useAlwaysSameAttackType = false;
     std::string sameAttackTypeName;

@@ -96,7 +96,7 @@ public:
 
     // ---- Taking damage and dying (damage.cpp) ----
 
-    float healthAmount = 100;
+    float healthAmount = 100;  ///< Health points now, and at the start.
     float maxHealthAmount = 100;  ///< At 0, it becomes what `healthAmount` is at the start.
     bool objectIsCharacter = true;
     bool receiveDamageEvenDead = false;

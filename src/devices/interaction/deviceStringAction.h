@@ -40,7 +40,7 @@ public:
     Ref<Transform> transformForFirstPerson;
     bool useLocalOffset =
         true;  ///< Without an icon transform, `actionOffset` is along the object's up, else the world's.
-    float actionOffset = 1;
+    float actionOffset = 1;  ///< Metres the prompt stands above its anchor.
 
     bool setTextFontSizeActive = false;
     int textFontSize = 17;

@@ -72,7 +72,7 @@ public:
         float attackAnimationSpeed = 1;
         float attackDurationOnAir = 0;
         float attackAnimationSpeedOnAir = 1;
-        float staminaUsedOnAttack = 0;
+        float staminaUsedOnAttack = 0;  ///< Stamina points, times the general multiplier.
         float customRefillStaminaDelayAfterUse = 0;  ///< Seconds.
         bool useEventOnCancelAttack = false;
         Event<> eventOnCancelAtatck;

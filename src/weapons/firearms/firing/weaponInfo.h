@@ -172,8 +172,8 @@ struct weaponInfo : projectileShotSettings {
     float delayDropClipWhenReloadFirstPerson = 0;
     Ref<Transform> magazineInHandTransform;
     Ref<SceneObject> magazineInHandObject;  ///< Template.
-    float reloadTimeThirdPerson = 1;
-    float reloadTimeFirstPerson = 1;
+    float reloadTimeThirdPerson = 1;  ///< Seconds a reload takes in third person.
+    float reloadTimeFirstPerson = 1;  ///< Seconds a reload takes in first person.
     bool useReloadDelayThirdPerson = false;
     float reloadDelayThirdPerson = 0;
     bool useReloadDelayFirstPerson = false;

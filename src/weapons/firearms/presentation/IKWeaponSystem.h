@@ -57,7 +57,7 @@ public:
     Shared<weaponShotShakeInfo> firstPersonMeleeAttackShakeInfo = makeShared<weaponShotShakeInfo>();
     bool useShotCameraNoise = false;
     Vec2 verticalShotCameraNoiseAmount;  ///< Least and most.
-    Vec2 horizontalShotCameraNoiseAmount;
+    Vec2 horizontalShotCameraNoiseAmount;  ///< Least and most.
 
     // ---- Objects of the weapon ----
 
@@ -98,7 +98,8 @@ public:
     float extraRotation = 0;
     bool useLowerRotationSpeedAimed = false;
     bool useLowerRotationSpeedAimedThirdPerson = false;
-    float verticalRotationSpeedAimedInFirstPerson = 4;
+    float verticalRotationSpeedAimedInFirstPerson =
+        4;  ///< These four are the camera's degrees for each unit of look input while aiming.
     float horizontalRotationSpeedAimedInFirstPerson = 4;
     float verticalRotationSpeedAimedInThirdPerson = 4;
     float horizontalRotationSpeedAimedInThirdPerson = 4;
