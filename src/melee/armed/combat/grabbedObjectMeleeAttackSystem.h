@@ -599,6 +599,14 @@ private:
     Routine blockInputPauseCoroutine(float pauseDuration);
     Routine disableHasExitTimeCoroutine();
 
+    // The steps of taking a weapon up, in their order.
+    void takeDualWieldPart(const grabPhysicalObjectMeleeAttackSystem& weapon);
+    void prepareHitTrigger(const grabPhysicalObjectMeleeAttackSystem& weapon);
+    void reportDamageFromTrigger(bool typeFound);
+    void placeTakenWeapon(const grabPhysicalObjectMeleeAttackSystem& weapon, bool typeFound, bool throwSystemUsed);
+    void countAttackTypes(const grabPhysicalObjectMeleeAttackSystem& weapon);
+    void setInitialAttackTemplate(bool typeFound);
+
     int nextAttackIndex(const grabPhysicalObjectMeleeAttackSystem& weapon) const;
     /// Seconds; a speed of 0 or less plays the duration as it is.
     static float attackLength(float duration, float speed);
