@@ -608,9 +608,16 @@ private:
     void setInitialAttackTemplate(bool typeFound);
 
     int nextAttackIndex(const grabPhysicalObjectMeleeAttackSystem& weapon) const;
+    void armTriggersForAttack(const attackInfo& attack, int attackID);
     /// Seconds; a speed of 0 or less plays the duration as it is.
     static float attackLength(float duration, float speed);
     void fireDamageTriggerEntry(bool mainTrigger, const attackInfo& attack, const damageTriggerActiveInfo& entry);
+    bool switchSingleSlashTrigger(bool mainTrigger, Ref<hitCombat> trigger, const attackInfo& attack, bool switchingOn,
+                                  int& firedCount);
+    const List<Shared<damageTriggerActiveInfo>>& damageTriggerEntries(const attackInfo& attack, bool mainTrigger) const;
+    void prepareDamageTriggerRun(damageTriggerRun& run, const List<Shared<damageTriggerActiveInfo>>& entries,
+                                 const grabPhysicalObjectMeleeAttackSystem& weapon, float duration);
+    void passCapsuleHitsToTrigger(const damageTriggerActiveInfo& entry, bool mainTrigger, Ref<hitCombat> trigger);
     void setTriggerAndArmorState(bool mainTrigger, bool state);
     void setTriggerBoxToOriginal(bool mainTrigger);
     void returnTriggerToWeaponPivot();
@@ -620,6 +627,9 @@ private:
     float currentBlockProtectionAmount() const;
     void applyBlockValuesToHealth();
     void takeOffWeaponType();
+    bool findBlowPoint(Ref<SceneObject> struck, const dualWieldMeleeWeaponObjectSystem* second,
+                       RaycastHit& confirmedHit, Vec3& attackPosition, Vec3& attackNormal);
+    void cutStruckObject(const dualWieldMeleeWeaponObjectSystem* second);
     void pushStruckObject(Ref<SceneObject> struckObject);
     void healFromHit();
 
