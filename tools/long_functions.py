@@ -1,35 +1,70 @@
-import os,re,sys
-root=sys.argv[1] if len(sys.argv)>1 else 'src'
-LIMIT=100
-rows=[]
-for d,_,fs in os.walk(root):
-    for f in fs:
-        if not f.endswith(('.cpp','.h','.inl')): continue
-        p=os.path.join(d,f)
-        lines=open(p,encoding='utf-8',errors='replace').read().split('\n')
-        i=0
-        while i<len(lines):
-            l=lines[i]
-            # a body opening brace alone at the indentation of its signature
-            m=re.match(r'^(\s*)\{\s*$',l)
-            if m and i>0:
-                ind=m.group(1)
-                # find signature: previous non-empty lines ending with ')' or 'const' etc
-                j=i-1
-                sig=lines[j]
-                if re.search(r'\)\s*(const)?\s*(noexcept)?\s*(override)?\s*(final)?\s*$',sig) or re.search(r'\)\s*->.*$',sig):
-                    # find closing brace at same indentation
-                    k=i+1
-                    while k<len(lines) and not re.match('^'+ind+r'\}\s*;?\s*$',lines[k]): k+=1
-                    n=k-i-1
-                    # walk back to signature start
-                    s=j
-                    while s>0 and lines[s-1].strip() and not lines[s-1].rstrip().endswith((';','}','{')) and not lines[s-1].strip().startswith(('//','#')): s-=1
-                    name=' '.join(x.strip() for x in lines[s:j+1])
-                    if n>LIMIT and not re.match(r'\s*(if|for|while|switch|else)\b',name):
-                        rows.append((n,p,s+1,name[:110]))
-                    i=k
-            i+=1
-rows.sort(reverse=True)
-for r in rows: print(f'{r[0]:4d} {r[1]}:{r[2]} {r[3]}')
-print(len(rows),'over',LIMIT, file=sys.stderr)
+#!/usr/bin/python3
+"""Lists the function bodies of more than 100 lines, longest first.
+
+Usage: long_functions.py [FOLDER] [--limit N]
+
+A body is counted from the line after its opening brace to the line before its closing one, blank lines and comments
+included. The tree's format puts a function's opening brace alone on the line after its signature, and its closing
+brace alone at the signature's indentation, so a body is found as such a brace after a line that ends a parameter
+list; lambdas and the bodies of `if`, `for` and the like are parts of the function that holds them. FOLDER is src/
+by default; the last line counts the bodies listed.
+"""
+import os
+import re
+import sys
+
+SIGNATURE_END = re.compile(r"\)\s*(const)?\s*(noexcept)?\s*(override)?\s*(final)?\s*$|\)\s*->.*$")
+STATEMENT = re.compile(r"\s*(if|for|while|switch|else|do)\b")
+SOURCES = (".cpp", ".h", ".inl")
+
+
+def signature_start(lines, last):
+    first = last
+    while first > 0:
+        above = lines[first - 1].strip()
+        if not above or above.endswith((";", "}", "{")) or above.startswith(("//", "#")):
+            break
+        first -= 1
+    return first
+
+
+def long_bodies(path, limit):
+    lines = open(path, encoding="utf-8", errors="replace").read().split("\n")
+    number = 1
+    while number < len(lines):
+        brace = re.match(r"^(\s*)\{\s*$", lines[number])
+        if brace and SIGNATURE_END.search(lines[number - 1]):
+            indent = brace.group(1)
+            end = number + 1
+            while end < len(lines) and not re.match("^" + indent + r"\}\s*;?\s*$", lines[end]):
+                end += 1
+            first = signature_start(lines, number - 1)
+            signature = " ".join(line.strip() for line in lines[first:number])
+            length = end - number - 1
+            if length > limit and not STATEMENT.match(signature):
+                yield length, first + 1, signature
+            number = end
+        number += 1
+
+
+def main():
+    arguments = sys.argv[1:]
+    limit = 100
+    if "--limit" in arguments:
+        at = arguments.index("--limit")
+        limit = int(arguments[at + 1])
+        del arguments[at : at + 2]
+    root = arguments[0] if arguments else "src"
+    rows = []
+    for folder, _, files in os.walk(root):
+        for file in files:
+            if file.endswith(SOURCES):
+                path = os.path.join(folder, file)
+                rows += [(length, path, line, signature) for length, line, signature in long_bodies(path, limit)]
+    for length, path, line, signature in sorted(rows, key=lambda row: (-row[0], row[1])):
+        print(f"{length:5d}  {path}:{line}  {signature[:120]}")
+    print(f"{len(rows)} function bodies over {limit} lines")
+
+
+if __name__ == "__main__":
+    main()
