@@ -14,7 +14,7 @@ public:
     Ref<SceneObject> level_env;
     std::string objective;
     bool starttutorial = false;  ///< Opens with a cut-scene.
-    float start_cut_time = 0;
+    float start_cut_time = 0;  ///< Seconds of the opening cutscene.
     Ref<SceneObject> start_cutscene;
     Ref<SceneObject> end_cutscene;
     Ref<vehicleHUDManager> vhm;

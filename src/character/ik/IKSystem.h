@@ -62,7 +62,7 @@ public:
         std::string Name;
         List<Shared<IKBodyInfo>> IKBodyInfoList;
         float IKBodyCOMRotationAmountX = 20;  ///< Degrees of tilt at full input.
-        float IKBodyComRotationAmountY = 20;
+        float IKBodyComRotationAmountY = 20;  ///< Degrees the body leans forward at full forward input.
         float IKBodyCOMRotationSpeed = 2;
         bool increaseRotationAmountWhenHigherSpeed = false;
         float increasedIKBodyCOMRotationAmountX = 20;

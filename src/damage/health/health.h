@@ -367,7 +367,7 @@ public:
 
     Event<> resurrectFunctionCall;
     bool resurrectAfterDelayEnabled = false;
-    float resurrectDelay = 0;
+    float resurrectDelay = 0;  ///< Seconds after death.
     Event<> eventToResurrectAfterDelay;  ///< Fires every frame until a listener has brought the object back.
     bool pauseResurrectAfterDelay = false;
     Ref<Transform> debugDamageSourceTransform;

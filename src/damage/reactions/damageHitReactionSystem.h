@@ -18,13 +18,14 @@ public:
         // When it is chosen. Of those that suit, the one with the highest minimum wins.
         int damageReactionID = -1;
         std::string reactionCategory;
-        float minAmountToReceiveDamage = 0;
+        float minAmountToReceiveDamage =
+            0;  ///< Health points a hit must take at least; among those that qualify, the highest wins.
         hitDamageDirection damageDirection = hitDamageDirection::front;
 
         // Whether it then plays
         bool useProbabilityToActivateReaction = true;
         float probabilityToActivateReaction = 100;  ///< Percent.
-        float minWaitTimeToPlayHitReactionAgain = 0;
+        float minWaitTimeToPlayHitReactionAgain = 0;  ///< Seconds.
         bool setReactionDelayUntilNextReaction = false;  ///< Hold back other reactions for a while.
         float reactionDelayUntilNextReaction = 0;
         bool ignoreReactionDelayFromPreviousReaction = false;

@@ -125,7 +125,7 @@ struct weaponInfo : projectileShotSettings {
 
     // Noise heard by the AI
     bool useNoise = false;
-    float noiseRadius = 0;
+    float noiseRadius = 0;  ///< Metres within which the AI hears a shot.
     float noiseExpandSpeed = 0;
     bool useNoiseDetection = false;
     LayerMask noiseDetectionLayer;
