@@ -38,7 +38,7 @@ public:
         bool useNoiseDetection = false;  ///< The AI can hear it.
         bool useNoiseMesh = true;  ///< It shows as a ring.
         float noiseRadius = 0;  ///< Metres within which the AI hears a step.
-        float noiseExpandSpeed = 0;
+        float noiseExpandSpeed = 0;  ///< Scale a second at which the step's noise ring grows to `noiseRadius`.
         float noiseDecibels = 1;
         bool forceNoiseDetection = false;
         int noiseID = -1;

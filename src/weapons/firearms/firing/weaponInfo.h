@@ -92,7 +92,8 @@ struct weaponInfo : projectileShotSettings {
     bool useParableSpeed = false;  ///< Launch at the speed that lands on the aimed point.
     Ref<Transform> parableDirectionTransform;
     bool useMaxDistanceWhenNoSurfaceFound = false;
-    float maxDistanceWhenNoSurfaceFound = 0;
+    float maxDistanceWhenNoSurfaceFound =
+        0;  ///< Metres ahead that a launch aims at when the aim meets nothing, with `useMaxDistanceWhenNoSurfaceFound`.
     bool checkGravitySystemOnProjectile = true;
     bool checkCircumnavigationValuesOnProjectile = false;
     float gravityForceForCircumnavigationOnProjectile = 9.8f;
@@ -153,7 +154,7 @@ struct weaponInfo : projectileShotSettings {
     Ref<Transform> weaponParent;  ///< Holds the weapon in third person.
     bool useFireAnimation = true;
     std::string animation;  ///< Fire clip; empty means none.
-    float animationSpeed = 1;
+    float animationSpeed = 1;  ///< Playback speed of the firing animation; 1 as made.
     bool useReloadAnimation = false;
     bool useReloadOnThirdPerson = true;
     bool useReloadOnFirstPerson = true;
@@ -168,8 +169,9 @@ struct weaponInfo : projectileShotSettings {
     Ref<Transform> positionToDropClip;
     Ref<SceneObject> clipModel;  ///< Template.
     bool autoReloadWhenClipEmpty = true;
-    float delayDropClipWhenReloadThirdPerson = 0;
-    float delayDropClipWhenReloadFirstPerson = 0;
+    float delayDropClipWhenReloadThirdPerson =
+        0;  ///< Seconds into a reload before the magazine falls, in third person.
+    float delayDropClipWhenReloadFirstPerson = 0;  ///< The same in first person.
     Ref<Transform> magazineInHandTransform;
     Ref<SceneObject> magazineInHandObject;  ///< Template.
     float reloadTimeThirdPerson = 1;  ///< Seconds a reload takes in third person.
