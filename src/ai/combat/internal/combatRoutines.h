@@ -192,7 +192,7 @@ template <class Brain, class Say> Ref<playerComponentsManager> targetToStealFrom
         TVN_Utils::distance(target->transform()->position(), brain.mainAINavmeshManager->transform()->position()) >
             brain.maxDistanceToGetStealWeapon)
         return {};
-    return target->getComponent<playerComponentsManager>();
+    return target->template getComponent<playerComponentsManager>();
 }
 
 }

@@ -196,8 +196,8 @@ bool grabbedObjectMeleeAttackSystem::switchSingleSlashTrigger(bool mainTrigger, 
 }
 
 /// The attack's entries for this trigger: the second weapon's, the attack in the air's or the regular ones.
-const List<Shared<damageTriggerActiveInfo>>&
-grabbedObjectMeleeAttackSystem::damageTriggerEntries(const attackInfo& attack, bool mainTrigger) const
+auto grabbedObjectMeleeAttackSystem::damageTriggerEntries(const attackInfo& attack, bool mainTrigger) const
+    -> const List<Shared<damageTriggerActiveInfo>>&
 {
     return !mainTrigger           ? attack.dualWieldDamageTriggerActiveInfoList
            : attackActivatedOnAir ? attack.attackOnAirDamageTriggerActiveInfoList
