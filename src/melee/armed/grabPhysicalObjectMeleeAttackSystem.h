@@ -70,7 +70,7 @@ public:
         std::string customActionName;  ///< The character action that animates the attack.
         float attackDuration = 0;  ///< Seconds at speed 1.
         float attackAnimationSpeed = 1;
-        float attackDurationOnAir = 0;
+        float attackDurationOnAir = 0;  ///< Seconds of the attack in the air, before its speed.
         float attackAnimationSpeedOnAir = 1;
         float staminaUsedOnAttack = 0;  ///< Stamina points, times the general multiplier.
         float customRefillStaminaDelayAfterUse = 0;  ///< Seconds.
