@@ -12,7 +12,7 @@ class handsOnSurfaceIKSystem : public OnAnimatorIKComponent {
 public:
     struct multipleRayInfo {
         Ref<Transform> raycastTransform;  ///< The ray runs along its forward axis.
-        float rayCastDistance = 0;
+        float rayCastDistance = 0;  ///< Metres.
         bool raycastEnabled = true;
 
         // The last hit

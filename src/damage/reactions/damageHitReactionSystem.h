@@ -46,7 +46,7 @@ public:
         bool canUsePerfectBlock = false;
         bool activateHitReactionOnPerfectBlock = false;  ///< Play the ordinary reaction all the same.
         float probabilityForPerfectBlock = 100;
-        float maxTimeToPerfectBlock = 0.5f;
+        float maxTimeToPerfectBlock = 0.5f;  ///< Seconds after the block is raised within which a block is perfect.
         Event<> eventOnEnablePerfectBlock;
         Event<> eventOnDisablePerfectBlock;
         Event<> eventOnHitReactionOnPerfectBlock;

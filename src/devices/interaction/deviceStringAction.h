@@ -48,7 +48,8 @@ public:
 
     // Limits for using it
     bool useCustomMinDistanceToUseDevice = false;
-    float customMinDistanceToUseDevice = 0;
+    float customMinDistanceToUseDevice =
+        0;  ///< Metres, with `useCustomMinDistanceToUseDevice`, in place of the user's own limit.
     bool useCustomMinAngleToUse = false;
     float customMinAngleToUseDevice = 0;  ///< Degrees from the character's forward direction.
     bool useRelativeDirectionBetweenPlayerAndObject = false;

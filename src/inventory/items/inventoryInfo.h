@@ -53,7 +53,7 @@ struct inventoryInfo {
 
     // Durability
     bool useDurability = false;
-    float durabilityAmount = 100;
+    float durabilityAmount = 100;  ///< What is left of `maxDurabilityAmount`; at 0 the object is broken.
     float maxDurabilityAmount = 100;
     bool objectIsBroken = false;
     float sellMultiplierIfObjectIsBroken = 1;
