@@ -46,7 +46,7 @@ public:
     // Rolls
     bool rollEnabled = false;
     Vec2 randomRollWaitTime;  ///< Seconds between rolls, least and most.
-    float minWaitTimeAfterRollActive = 1.3f;
+    float minWaitTimeAfterRollActive = 1.3f;  ///< Seconds after a roll before the next attack.
     List<Vec2> rollMovementDirectionList;  ///< One is drawn for each roll and given to the dash as its direction.
 
     // Random walk

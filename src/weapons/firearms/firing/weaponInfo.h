@@ -217,7 +217,7 @@ struct weaponInfo : projectileShotSettings {
     Shared<AudioElement> keepWeaponAudioElement;
     bool useMuzzleFlash = false;
     Ref<Light> muzzleFlahsLight;
-    float muzzleFlahsDuration = 0;
+    float muzzleFlahsDuration = 0;  ///< Seconds the muzzle light stays on.
     Ref<AudioClip> reloadSoundEffect;
     Shared<AudioElement> reloadAudioElement;
     Ref<AudioClip> cockSound;
