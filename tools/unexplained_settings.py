@@ -11,7 +11,8 @@ them; `--list N` then names the N that the asset files set most, with the header
 counts the explained ones beside them.
 
 The headers are read as text: a field is a declaration at the top level of a class or struct body, whose bases are
-followed by name. A comment that begins "These four are ..." speaks for the three fields after its own. A key whose class or field is not
+followed by name. A comment that begins "These four are ..." speaks for the three fields after its own, and a `//` heading that names
+a unit ("// Spread, in degrees") for the fields below it up to the next blank line. A key whose class or field is not
 found is passed over, so the count is a lower bound.
 """
 import os
@@ -56,6 +57,7 @@ def read_header(path, records, bases):
     depth, pending = 0, None
     for number, line in enumerate(lines):
         code = line.split("//")[0]
+        track_heading(line)
         match = RECORD.match(code)
         if match and "(" not in code:
             pending = match.group(2)
@@ -78,7 +80,16 @@ def read_header(path, records, bases):
 
 COVERING = re.compile(r"\bThese (two|three|four|five|six)\b")
 COUNTS = {"two": 2, "three": 3, "four": 4, "five": 5, "six": 6}
-covered = {"left": 0}  # fields after a comment that speaks for them ("These four are degrees...")
+covered = {"left": 0, "heading": False}  # fields after a comment that speaks for them
+UNIT_HEADING = re.compile(r"^\s*//(?!/).*\bin (metres|seconds|degrees|radians|newtons|kilograms|m/s|pixels|canvas units)\b")
+
+
+def track_heading(line):
+    """A plain `//` heading that names a unit ("// Spread, in degrees") speaks for the fields below it, up to the
+    next blank line or heading."""
+    stripped = line.strip()
+    if not stripped or (stripped.startswith("//") and not stripped.startswith("///")):
+        covered["heading"] = bool(UNIT_HEADING.match(line))
 
 
 def add_field(lines, number, path, fields):
@@ -93,7 +104,9 @@ def add_field(lines, number, path, fields):
     field = FIELD.match(code)
     if not field or not field.group(1).split() or field.group(1).split()[0] in SKIPPED:
         return
-    explained = "///<" in line or lines[number - 1].strip().startswith("///") or covered["left"] > 0
+    explained = (
+        "///<" in line or lines[number - 1].strip().startswith("///") or covered["left"] > 0 or covered["heading"]
+    )
     covered["left"] = max(covered["left"] - 1, 0)
     covering = COVERING.search(line)
     if covering:
