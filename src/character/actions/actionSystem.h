@@ -36,7 +36,7 @@ public:
         bool disableAnyStateConfiguredWithExitTime = false;  ///< Pulse "Disable Has Exit Time State" at the start.
         float animationDuration = 0;  ///< Seconds, at speed 1.
         float animationSpeed = 1;  ///< Divides the duration; the state's own speed is set in the animator.
-        float actionDurationOnFirstPerson = 1;
+        float actionDurationOnFirstPerson = 1;  ///< Seconds of the step in first person, before its speed.
         float delayToPlayAnimation = 0;  ///< Seconds before the animation. The step is that much longer again.
         bool useMovementInput = false;  ///< The movement input drives the action's animator parameters.
 

@@ -94,7 +94,7 @@ public:
 
     bool canAimInFirstPerson = false;
     float aimFovValue = 0;
-    float aimFovSpeed = 0;
+    float aimFovSpeed = 0;  ///< How fast the weapons camera's view narrows as it aims.
     float extraRotation = 0;
     bool useLowerRotationSpeedAimed = false;
     bool useLowerRotationSpeedAimedThirdPerson = false;

@@ -63,8 +63,8 @@ public:
     bool useReloadPosition = false;
     Ref<Transform> reloadPosition;  ///< Where the reload move goes.
     bool reloadProjectilesOneByOne = false;
-    float reloadProjectileOpenDuration = 0.5f;
-    float reloadProjectileCloseDuration = 0.5f;
+    float reloadProjectileOpenDuration = 0.5f;  ///< Seconds to open the weapon before a round-by-round reload.
+    float reloadProjectileCloseDuration = 0.5f;  ///< Seconds to close it after.
     bool useReloadProjectileClose = false;
     bool pauseRegularReloadSound = false;
     bool useIdleAnimation = true;
