@@ -14,7 +14,7 @@ public:
     Ref<SceneObject> level_env;
     std::string objective;
     bool starttutorial = false;  ///< Opens with a cut-scene.
-    float start_cut_time = 0;
+    float start_cut_time = 0;  ///< Seconds of the opening cutscene.
     Ref<SceneObject> start_cutscene;
     Ref<SceneObject> end_cutscene;
     Ref<vehicleHUDManager> vhm;
@@ -30,8 +30,8 @@ public:
     Ref<Animator> rescued_person;
     Ref<SceneObject> arrows;
     Ref<SceneObject> enableenemy;
-    int score = 0;
-    int diamond = 0;
+    int score = 0;  ///< Shown on the win panel.
+    int diamond = 0;  ///< Diamonds shown on the win panel.
     int levelend_time = 0;  ///< Seconds of real time between the win and the panel.
 };
 

@@ -10,6 +10,7 @@
 #include "inventory/trade/vendorSystem.h"
 #include "inventory/trade/vendorUISystem.h"
 #include "platform/rendering/Camera.h"
+#include "support/PauseMenuPlay.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
 
@@ -75,11 +76,7 @@ protected:
         use();
     }
 
-    void click(std::string_view widget)
-    {
-        user.click(widget);
-        world.step(2);
-    }
+    void click(std::string_view widget) { menus.click(widget); }
 
     int held(std::string_view name) const { return std::max(0, inventory->getInventoryObjectAmountByName(name)); }
     int banked(std::string_view name) const
@@ -108,53 +105,19 @@ protected:
 
     // Saving through the pause menu, and loading after the game was quit
 
-    /// The pause menu, by the Escape key or on a phone its button.
-    void pause()
-    {
-        world.run(0.3s);
-        if (device_ == Device::finger)
-            click("Touch Buttons/General/Pause");
-        else
-            user.press(KeyCode::Escape);
-        world.step(2);
-    }
-
-    /// Moves the gamepad's selection with the stick until it reaches the widget.
-    void moveTo(std::string_view widget, Vec2 direction)
-    {
-        for (int moves = 0; moves < 12 && Widgets::selected() != findObject(widget); ++moves) {
-            user.moveLeftStick(direction);
-            user.moveLeftStick({0, 0});
-        }
-    }
-
-    void pressPad(GamepadButton button)
-    {
-        user.press(button);
-        world.step(4);
-    }
+    void pause() { menus.pause(device_ == Device::finger); }
+    void moveTo(std::string_view widget, Vec2 direction) { menus.moveTo(widget, direction); }
+    void pressPad(GamepadButton button) { menus.pressPad(button); }
 
     void saveInSlot()
     {
         if (device_ == Device::gamepad) {
-            pressPad(GamepadButton::Start);
-            moveTo("Game Buttons/Save And Load", {0, -1});
-            pressPad(GamepadButton::A);
-            moveTo("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 1", {0, 1});
-            pressPad(GamepadButton::A);
-            moveTo("Save Menu/Footer/Save", {0, -1});
-            moveTo("Save Menu/Footer/Save", {-1, 0});
-            pressPad(GamepadButton::A);
-            // The loading after the quit is by the keyboard and the mouse.
-            user.unplugGamepad();
+            menus.saveInFirstSlotByGamepad();
             device_ = Device::mouse;
             return;
         }
         pause();
-        click("Game Buttons/Save And Load");
-        click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 1");
-        click("Save Menu/Footer/Save");
-        click("Save Menu/Footer/Back");
+        menus.saveInFirstSlot();
     }
 
     void quitAndLoad()
@@ -186,6 +149,7 @@ protected:
 
     TestWorld world;
     TestUser user{world};
+    PauseMenuPlay menus{world, user};
     Ref<playerController> player;
     Ref<inventoryManager> inventory;
     Ref<inventoryBankUISystem> bankMenu;

@@ -10,6 +10,7 @@
 #include "movement/ropes/climbRopeSystem.h"
 #include "movement/ropes/climbRopeTriggerSystem.h"
 #include "platform/app/AllocationCounter.h"
+#include "support/PhoneThumbs.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -411,23 +412,8 @@ class PhoneClimbing : public testing::Test, public PlaySession {
 protected:
     PhoneClimbing() : PlaySession(60, true) {}
 
-    /// The thumb on the movement stick, pushed up by that many pixels.
-    void pushStick(float pixels)
-    {
-        const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
-        if (!stickDown_) user.fingerDown(0, thumb);
-        stickDown_ = true;
-        for (int frame = 1; frame <= 10; frame++) {
-            user.fingerMove(0, thumb + Vec2{0, pixels * frame / 10});
-            world.step();
-        }
-    }
-    void releaseStick()
-    {
-        if (stickDown_) user.fingerUp(0);
-        stickDown_ = false;
-        world.step();
-    }
+    void pushStick(float pixels) { thumbs.pushStick(pixels); }
+    void releaseStick() { thumbs.releaseStick(); }
     void tap(std::string_view button)
     {
         user.fingerDown(1, TestUser::centreOf(button));
@@ -436,7 +422,7 @@ protected:
         world.run(0.1s);
     }
 
-    bool stickDown_ = false;
+    PhoneThumbs thumbs{world, user};
 };
 
 }

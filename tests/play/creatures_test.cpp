@@ -12,6 +12,7 @@
 #include "movement/bodies/spiderLocomotionSystem.h"
 #include "movement/bodies/wolfCharacterController.h"
 #include "platform/app/AllocationCounter.h"
+#include "support/PhoneThumbs.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "vehicles/manager/vehicleHUDManager.h"
@@ -317,30 +318,9 @@ protected:
         spider = spiderRide->getComponent<spiderLocomotionSystem>();
     }
 
-    /// The thumb on the movement stick, pushed up by that many pixels.
-    void pushStick(float pixels)
-    {
-        const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
-        if (!stickDown_) user.fingerDown(0, thumb);
-        stickDown_ = true;
-        for (int frame = 1; frame <= 10; frame++) {
-            user.fingerMove(0, thumb + Vec2{0, pixels * frame / 10});
-            world.step();
-        }
-    }
-    void releaseStick()
-    {
-        if (stickDown_) user.fingerUp(0);
-        stickDown_ = false;
-        world.step();
-    }
-    void holdButton(std::string_view button, TestWorld::Seconds duration)
-    {
-        user.fingerDown(1, TestUser::centreOf(button));
-        world.run(duration);
-        user.fingerUp(1);
-        world.step();
-    }
+    void pushStick(float pixels) { thumbs.pushStick(pixels); }
+    void releaseStick() { thumbs.releaseStick(); }
+    void holdButton(std::string_view button, TestWorld::Seconds duration) { thumbs.holdButton(button, duration); }
     void tap(std::string_view button) { holdButton(button, 0.05s); }
     Vec3 inStation(Ref<Transform> thing) const
     {
@@ -351,7 +331,7 @@ protected:
     Ref<wolfCharacterController> wolfRide;
     Ref<spiderCharacterController> spiderRide;
     Ref<spiderLocomotionSystem> spider;
-    bool stickDown_ = false;
+    PhoneThumbs thumbs{world, user};
 };
 
 }

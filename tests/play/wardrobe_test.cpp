@@ -140,40 +140,17 @@ protected:
         world.step(4);
     }
 
-    void pressPad(GamepadButton button)
-    {
-        user.press(button);
-        world.step(4);
-    }
-
+    void pressPad(GamepadButton button) { menus.pressPad(button); }
     void moveTo(std::string_view widget, Vec2 direction) { menus.moveTo(widget, direction); }
-
-    void pause()
-    {
-        world.run(0.3s);
-        if (device_ == Device::finger)
-            click("Touch Buttons/General/Pause");
-        else
-            user.press(KeyCode::Escape);
-        world.step(2);
-    }
 
     void saveInSlot()
     {
         if (device_ == Device::gamepad) {
-            pressPad(GamepadButton::Start);
-            moveTo("Game Buttons/Save And Load", {0, -1});
-            pressPad(GamepadButton::A);
-            moveTo("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 1", {0, 1});
-            pressPad(GamepadButton::A);
-            moveTo("Save Menu/Footer/Save", {0, -1});
-            moveTo("Save Menu/Footer/Save", {-1, 0});
-            pressPad(GamepadButton::A);
-            user.unplugGamepad();
+            menus.saveInFirstSlotByGamepad();
             device_ = Device::mouse;
             return;
         }
-        pause();
+        menus.pause(device_ == Device::finger);
         menus.saveInFirstSlot();
     }
 

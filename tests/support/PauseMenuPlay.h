@@ -4,8 +4,8 @@
 
 namespace Torvane {
 
-/// The pause menu's ways that play tests share: a gamepad's selection moved by the stick, and saving to the first
-/// slot, quitting and loading it again by clicks.
+/// The pause menu's ways that play tests share: a gamepad's selection moved by the stick, the menu opened, and saving
+/// to the first slot, quitting and loading it again by clicks or by the gamepad.
 struct PauseMenuPlay {
     TestWorld& world;
     TestUser& user;
@@ -23,6 +23,38 @@ struct PauseMenuPlay {
             user.moveLeftStick(direction);
             user.moveLeftStick({0, 0});
         }
+    }
+
+    void pressPad(GamepadButton button)
+    {
+        user.press(button);
+        world.step(4);
+    }
+
+    /// The pause menu, by the Escape key or on a phone its button.
+    void pause(bool phone)
+    {
+        world.run(0.3s);
+        if (phone)
+            click("Touch Buttons/General/Pause");
+        else
+            user.press(KeyCode::Escape);
+        world.step(2);
+    }
+
+    /// From play, into the first slot by the gamepad alone; the gamepad is unplugged after, since the loading after
+    /// a quit is by the keyboard and the mouse.
+    void saveInFirstSlotByGamepad()
+    {
+        pressPad(GamepadButton::Start);
+        moveTo("Game Buttons/Save And Load", {0, -1});
+        pressPad(GamepadButton::A);
+        moveTo("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 1", {0, 1});
+        pressPad(GamepadButton::A);
+        moveTo("Save Menu/Footer/Save", {0, -1});
+        moveTo("Save Menu/Footer/Save", {-1, 0});
+        pressPad(GamepadButton::A);
+        user.unplugGamepad();
     }
 
     /// From the pause menu open, into the first slot, and back to the pause menu.

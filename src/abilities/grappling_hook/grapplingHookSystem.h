@@ -265,6 +265,8 @@ private:
     void switchSwingHoldInputOff();
     /// Empty when the mode of that name is not listed.
     Shared<otherExternalControllerInfo> findOtherExternalControllerInfo(const std::string& behaviorName) const;
+    void pauseOtherExternalMode();
+    bool setHookCamera(bool state);
     Vec3 hookPoint() const;
     Vec3 characterHookOrigin() const;
     void restoreTip();

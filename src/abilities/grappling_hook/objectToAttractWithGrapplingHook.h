@@ -24,7 +24,7 @@ public:
     float minDistanceToActivateInteractionActionWithObject = 0;
     Ref<SceneObject> objectToActivate;
     bool useHookTargetPostionOffset = false;
-    Vec3 hookTargetPositionOffset;
+    Vec3 hookTargetPositionOffset;  ///< Metres from the hook's tip that the pull heads for, in world axes.
     Ref<Rigidbody> mainRigidbody;
     bool useRigidbodyList = false;
     List<Ref<Rigidbody>> rigidbodyList;

@@ -413,19 +413,8 @@ void grapplingHookSystem::pauseOrResumePlayerState(bool state)
     playerController& controller = *mainPlayerController;
     playerCamera& rig = *mainPlayerCamera;
 
-    if (state && controller.externalControllBehaviorActive && controller.currentExternalControllerBehavior) {
-        const Ref<externalControllerBehavior> mode = controller.currentExternalControllerBehavior;
-        const auto info =
-            checkExternalControllerStatesToIgnore ? findOtherExternalControllerInfo(mode->behaviorName) : nullptr;
-        if (info) {
-            mode->checkPauseStateDuringExternalForceOrBehavior();
-            if (info->useEventsOnExternalController) info->eventToPauseExternalController();
-        } else {
-            mode->disableExternalControllerState();
-        }
-    }
-
     if (state) {
+        pauseOtherExternalMode();
         controller.gravityForcePaused = true;
         controller.checkOnGroungPaused = true;
         controller.playerOnGround = false;
@@ -457,33 +446,7 @@ void grapplingHookSystem::pauseOrResumePlayerState(bool state)
             eventOnGrapplingHookDeactivate();
     }
 
-    bool cameraStateHeld = false;
-    if (changeCameraStateOnThirdPerson && !rig.isFirstPersonActive()) {
-        if (state) {
-            if (rig.isCameraTypeFree()) rig.setCameraStateExternally(cameraStateNameOnGrapplingHookActivate);
-        } else if (keepCameraStateActiveWhileOnAir) {
-            checkinGrapplingHookCameraStateAfterDeactivate = true;
-            cameraStateHeld = true;
-        } else if (rig.isCameraTypeFree()) {
-            rig.setCameraStateExternally(cameraStateNameOnGrapplingHookDeactivate);
-        }
-    }
-
-    if (changeFovOnHookActive) {
-        if (state)
-            rig.setMainCameraFov(regulaFov, changeFovSpeed);
-        else
-            rig.setOriginalCameraFov();
-    }
-
-    if (useCameraShake) {
-        if (state) {
-            rig.setShakeCameraState(true, regularCameraShakeName);
-        } else {
-            rig.setShakeCameraState(false, "");
-            rig.stopShakeCamera();
-        }
-    }
+    const bool cameraStateHeld = setHookCamera(state);
 
     if (showDebugPrint) Log::info("set pause or resume climb state {}", state);
 
@@ -528,6 +491,59 @@ void grapplingHookSystem::pauseOrResumePlayerState(bool state)
             if (info->useEventsOnExternalController) info->eventToResumeExternalController();
         }
     }
+}
+
+/// Another external mode the character is in, such as a climb or a swing, pauses when it is one that the hook lets
+/// go on, and otherwise ends.
+void grapplingHookSystem::pauseOtherExternalMode()
+{
+    const playerController& controller = *mainPlayerController;
+    if (controller.externalControllBehaviorActive && controller.currentExternalControllerBehavior) {
+        const Ref<externalControllerBehavior> mode = controller.currentExternalControllerBehavior;
+        const auto info =
+            checkExternalControllerStatesToIgnore ? findOtherExternalControllerInfo(mode->behaviorName) : nullptr;
+        if (info) {
+            mode->checkPauseStateDuringExternalForceOrBehavior();
+            if (info->useEventsOnExternalController) info->eventToPauseExternalController();
+        } else {
+            mode->disableExternalControllerState();
+        }
+    }
+}
+
+/// The camera state, field of view and shake of the hook, or the regular ones again; true where the hook's camera
+/// state is kept on while in the air.
+bool grapplingHookSystem::setHookCamera(bool state)
+{
+    playerCamera& rig = *mainPlayerCamera;
+    bool cameraStateHeld = false;
+    if (changeCameraStateOnThirdPerson && !rig.isFirstPersonActive()) {
+        if (state) {
+            if (rig.isCameraTypeFree()) rig.setCameraStateExternally(cameraStateNameOnGrapplingHookActivate);
+        } else if (keepCameraStateActiveWhileOnAir) {
+            checkinGrapplingHookCameraStateAfterDeactivate = true;
+            cameraStateHeld = true;
+        } else if (rig.isCameraTypeFree()) {
+            rig.setCameraStateExternally(cameraStateNameOnGrapplingHookDeactivate);
+        }
+    }
+
+    if (changeFovOnHookActive) {
+        if (state)
+            rig.setMainCameraFov(regulaFov, changeFovSpeed);
+        else
+            rig.setOriginalCameraFov();
+    }
+
+    if (useCameraShake) {
+        if (state) {
+            rig.setShakeCameraState(true, regularCameraShakeName);
+        } else {
+            rig.setShakeCameraState(false, "");
+            rig.stopShakeCamera();
+        }
+    }
+    return cameraStateHeld;
 }
 
 // ---- Chained swings ----

@@ -17,9 +17,9 @@ public:
     float minRandomTimeBetweenFullCombos = 0;
     float maxRandomTimeBetweenFullCombos = 0;
     bool useRandomTimeBetweenAttacks = false;
-    float minRandomTimeBetweenAttacks = 0;
-    float maxRandomTimeBetweenAttacks = 0;
-    float minTimeBetweenAttacks = 0;
+    float minRandomTimeBetweenAttacks = 0;  ///< Seconds; the wait after an attack is drawn from here to the greatest.
+    float maxRandomTimeBetweenAttacks = 0;  ///< Seconds.
+    float minTimeBetweenAttacks = 0;  ///< Seconds after an attack, without `useRandomTimeBetweenAttacks`.
     bool useRandomAttack = false;
     bool useAlwaysSameAttackType = false;
     std::string sameAttackTypeName;
@@ -28,19 +28,19 @@ public:
 
     // Block cycle
     bool blockEnabled = false;
-    Vec2 randomBlockWaitTime;
-    Vec2 randomBlockDuration;
+    Vec2 randomBlockWaitTime;  ///< Seconds between blocks, least and most.
+    Vec2 randomBlockDuration;  ///< Seconds, least and most.
 
     // Rolls
     bool rollEnabled = false;
-    Vec2 randomRollWaitTime;
-    List<Vec2> rollMovementDirectionList;
+    Vec2 randomRollWaitTime;  ///< Seconds between rolls, least and most.
+    List<Vec2> rollMovementDirectionList;  ///< One is drawn for each roll and given to the dash as its direction.
 
     // Random walk
     bool randomWalkEnabled = false;
-    Vec2 randomWalkWaitTime;
-    Vec2 randomWalkDuration;
-    Vec2 randomWalkRadius;
+    Vec2 randomWalkWaitTime;  ///< Seconds before a walk, least and most.
+    Vec2 randomWalkDuration;  ///< Seconds, least and most.
+    Vec2 randomWalkRadius;  ///< Metres around the character, least and most.
 
     // Jump towards the target
     bool jumpToTargetOnRangeDistance = false;

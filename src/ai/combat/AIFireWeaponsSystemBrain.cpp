@@ -507,18 +507,7 @@ void AIFireWeaponsSystemBrain::checkNoFireWeaponsAvailableState()
 
 bool AIFireWeaponsSystemBrain::checkIfStealWeaponFromCurrentTarget()
 {
-    if (!stealWeaponFromCurrentTarget) return false;
-    print("Checking probability to steal weapon");
-    if (!(probabilityToStealWeapon > Random::range(0, 100))) return false;
-    print("AI can check if steal object, checking target state");
-
-    const auto target = mainFindObjectivesSystem->targetToAttack;
-    if (!target) return false;
-    if (useMaxDistanceToStealWeapon &&
-        TVN_Utils::distance(target->transform()->position(), mainAINavmeshManager->transform()->position()) >
-            maxDistanceToGetStealWeapon)
-        return false;
-    const auto components = target->getComponent<playerComponentsManager>();
+    const auto components = CombatRoutines::targetToStealFrom(*this, [this](const char* line) { print(line); });
     if (!components) return false;
 
     const auto targetController = components->getPlayerController();

@@ -31,8 +31,8 @@ public:
     std::string sameAttackTypeName;
     bool alternateAttackTypes = false;
     bool useRandomTimeBetweenAttacks = false;
-    float minRandomTimeBetweenAttacks = 0;
-    float maxRandomTimeBetweenAttacks = 0;
+    float minRandomTimeBetweenAttacks = 0;  ///< Seconds; the wait after an attack is drawn from here to the greatest.
+    float maxRandomTimeBetweenAttacks = 0;  ///< Seconds.
     float minTimeBetweenAttacks = 0;  ///< Seconds, without a random interval.
     bool keepWeaponsIfNotTargetsToAttack = false;  ///< Sheathes on a reset.
     bool canDropWeaponExternallyEnabled = true;
@@ -41,19 +41,19 @@ public:
     // Block cycle
     bool blockEnabled = false;
     Vec2 randomBlockWaitTime;  ///< Seconds.
-    Vec2 randomBlockDuration;
+    Vec2 randomBlockDuration;  ///< Seconds, least and most.
 
     // Rolls
     bool rollEnabled = false;
-    Vec2 randomRollWaitTime;
-    float minWaitTimeAfterRollActive = 1.3f;
-    List<Vec2> rollMovementDirectionList;
+    Vec2 randomRollWaitTime;  ///< Seconds between rolls, least and most.
+    float minWaitTimeAfterRollActive = 1.3f;  ///< Seconds after a roll before the next attack.
+    List<Vec2> rollMovementDirectionList;  ///< One is drawn for each roll and given to the dash as its direction.
 
     // Random walk
     bool randomWalkEnabled = false;
-    Vec2 randomWalkWaitTime;
-    Vec2 randomWalkDuration;
-    Vec2 randomWalkRadius;
+    Vec2 randomWalkWaitTime;  ///< Seconds before a walk, least and most.
+    Vec2 randomWalkDuration;  ///< Seconds, least and most.
+    Vec2 randomWalkRadius;  ///< Metres around the character, least and most.
 
     // Jump towards the target
     bool jumpToTargetOnRangeDistance = false;

@@ -12,7 +12,7 @@ public:
         enum class relationType { friend_ = 0, enemy = 1, neutral = 2 };
 
         std::string factionName;
-        int factionIndex = 0;
+        int factionIndex = 0;  ///< Position of `factionName` in the faction list.
         relationType relation = relationType::friend_;
     };
 

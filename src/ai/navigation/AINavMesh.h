@@ -29,9 +29,9 @@ public:
     float minDistanceToTargetNotVisibleClamp = 1.5f;
     bool useMinDistanceOffsetItTargetReached = false;
     float currentDistanceToTargetOffset = 0;  ///< Once arrived, how much further the target must go to be followed.
-    float minDistanceToFriend = 0;
-    float minDistanceToEnemy = 0;
-    float minDistanceToObjects = 0;
+    float minDistanceToFriend = 0;  ///< Metres from a friendly target at which the walk stops.
+    float minDistanceToEnemy = 0;  ///< Metres from an enemy target at which the walk stops.
+    float minDistanceToObjects = 0;  ///< Metres from an object target at which the walk stops.
     float minDistanceToMoveBack = 0;  ///< A target nearer than this is backed away from.
 
     // Jumps across off-mesh links

@@ -16,7 +16,7 @@ public:
     float returnToPatrolSpeed = 1;  ///< While walking back to the route.
     bool moveOnReversePatrolDirectionEnabled = false;
     bool useGeneralWaitTime = true;  ///< Off: the route's `waitTimeBetweenPoints`.
-    float generalWaitTimeBetweenPoints = 0;
+    float generalWaitTimeBetweenPoints = 0;  ///< Seconds at each point, with `useGeneralWaitTime`.
     bool moveBetweenPatrolsInOrder = true;  ///< Off: repeat the same patrol.
     bool changeBetweenPointRandomly = true;
     int changeRandomlyProbability = 1;  ///< The random choice is taken one time in (value + 1).

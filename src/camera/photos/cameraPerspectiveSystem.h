@@ -24,7 +24,7 @@ public:
     Ref<AudioClip> proximitySound;
     Shared<AudioElement> proximityAudioElement = makeShared<AudioElement>();
     Ref<AudioSource> bipAudioSource;
-    float maxPitchValue = 3;
+    float maxPitchValue = 3;  ///< The beep's pitch at the spot; it falls to 1 at the trigger's edge.
     bool useCaptureSound = false;
     Ref<AudioClip> captureSound;
     Shared<AudioElement> captureAudioElement = makeShared<AudioElement>();

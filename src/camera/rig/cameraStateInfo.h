@@ -14,7 +14,7 @@ struct cameraStateInfo {
     Vec2 yLimits;  ///< Least and greatest pitch in degrees; positive looks down.
 
     // Field of view, in degrees
-    float initialFovValue = 0;
+    float initialFovValue = 0;  ///< In this state, neither sprinting nor zoomed.
     float fovTransitionSpeed = 10;  ///< Degrees a second, into this state.
     float maxFovValue = 0;  ///< While sprinting.
     float minFovValue = 17;  ///< While zoomed.
@@ -26,10 +26,10 @@ struct cameraStateInfo {
 
     // Leaning
     bool leanEnabled = false;
-    float maxLeanAngle = 0;
+    float maxLeanAngle = 0;  ///< Degrees of roll; 0 turns leaning off in this state.
     float leanSpeed = 0;  ///< Fraction a second, out and back.
     float leanResetSpeed = 0;
-    float leanRaycastDistance = 0;
+    float leanRaycastDistance = 0;  ///< Metres checked to the leaning side for a surface.
     float leanAngleOnSurfaceFound = 0;  ///< With a surface that near on the leaning side.
     float leanHeight = 0;  ///< Of the point that the camera leans about.
 
@@ -55,7 +55,7 @@ struct cameraStateInfo {
     Vec3 followTransformPositionOffset;  ///< Along the bone's axes.
 
     bool setNearClipPlaneValue = false;  ///< Otherwise the plane stays as an earlier state left it.
-    float nearClipPlaneValue = 0;
+    float nearClipPlaneValue = 0;  ///< Metres.
 
     /// A separate record with the same values, less the gizmo's.
     Shared<cameraStateInfo> copy() const;

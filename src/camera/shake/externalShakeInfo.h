@@ -9,9 +9,9 @@ struct externalShakeInfo {
     Vec3 shakePositionSpeed;  ///< Radians a second.
     float shakePositionSmooth = 0;  ///< How closely the camera follows the wave, per second.
     Vec3 shakeRotation;  ///< Amplitude in degrees.
-    Vec3 shakeRotationSpeed;
-    float shakeRotationSmooth = 0;
-    float shakeDuration = 0;
+    Vec3 shakeRotationSpeed;  ///< Radians a second on each axis.
+    float shakeRotationSmooth = 0;  ///< How closely the camera follows the wave, per second.
+    float shakeDuration = 0;  ///< Seconds.
 
     bool decreaseShakeInTime = false;
     float decreaseShakeSpeed = 0;

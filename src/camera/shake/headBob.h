@@ -21,8 +21,8 @@ public:
         Vec3 posSpeed;  ///< Radians a second.
         float posSmooth = 0;  ///< How closely the camera follows the wave, per second.
         Vec3 eulAmount;  ///< Amplitude in degrees.
-        Vec3 eulSpeed;
-        float eulSmooth = 0;
+        Vec3 eulSpeed;  ///< Radians a second.
+        float eulSmooth = 0;  ///< How closely the camera follows the wave, per second.
         bool isCurrentState = false;
 
         // Written by the shake that is playing.

@@ -76,7 +76,7 @@ public:
     };
 
     // Look speeds
-    float firstPersonVerticalRotationSpeed = 5;
+    float firstPersonVerticalRotationSpeed = 5;  ///< These four are degrees for each unit of look input.
     float firstPersonHorizontalRotationSpeed = 5;
     float thirdPersonVerticalRotationSpeed = 5;
     float thirdPersonHorizontalRotationSpeed = 5;

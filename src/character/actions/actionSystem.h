@@ -36,7 +36,7 @@ public:
         bool disableAnyStateConfiguredWithExitTime = false;  ///< Pulse "Disable Has Exit Time State" at the start.
         float animationDuration = 0;  ///< Seconds, at speed 1.
         float animationSpeed = 1;  ///< Divides the duration; the state's own speed is set in the animator.
-        float actionDurationOnFirstPerson = 1;
+        float actionDurationOnFirstPerson = 1;  ///< Seconds of the step in first person, before its speed.
         float delayToPlayAnimation = 0;  ///< Seconds before the animation. The step is that much longer again.
         bool useMovementInput = false;  ///< The movement input drives the action's animator parameters.
 
@@ -127,7 +127,7 @@ public:
         float matchPlayerRotationSpeed = 0;
         Ref<Transform> playerTargetTransform;
         float matchStartValue = 0;  ///< Normalized times of the animation.
-        float matchEndValue = 0;
+        float matchEndValue = 0;  ///< Share of the state's time, 0 to 1, at which the match to the target ends.
 
         // ---- Dropping the marks onto the ground first ----
 
@@ -267,7 +267,7 @@ public:
 
     Ref<Transform> actionTransform;  ///< Its own transform when empty.
     bool useMinDistanceToActivateAction = false;  ///< Never asked of an AI.
-    float minDistanceToActivateAction = 0;
+    float minDistanceToActivateAction = 0;  ///< Metres from the target within which the action starts.
     bool useMinAngleToActivateAction = false;
     float minAngleToActivateAction = 0;  ///< Degrees between the character's forward and the transform's.
     bool checkOppositeAngle = false;  ///< Facing the other way will do too.

@@ -254,7 +254,7 @@ public:
     // ---- Turning (turning.cpp) ----
 
     float stationaryTurnSpeed = 180;  ///< Times 1.5, in degrees a second for each radian left to turn.
-    float movingTurnSpeed = 200;
+    float movingTurnSpeed = 200;  ///< The same at full forward speed.
     float aimTurnSpeed = 10;  ///< Towards the camera, within `thresholdAngleDifference` of it.
     float autoTurnSpeed = 2;  ///< Towards the camera from further off, helped by the turning animation.
     float thresholdAngleDifference = 5;

@@ -16,7 +16,7 @@ public:
     struct footStepState {
         std::string Name;
         bool stateEnabled = true;
-        Vec2 feetVolumeRange{0.8f, 1.2f};
+        Vec2 feetVolumeRange{0.8f, 1.2f};  ///< Least and greatest volume, 0 to 1, drawn for each step.
         bool setNewStateAfterDelay = false;
         float newStateDelay = 0;
         std::string newStateName;
@@ -37,8 +37,8 @@ public:
         bool useNoise = false;
         bool useNoiseDetection = false;  ///< The AI can hear it.
         bool useNoiseMesh = true;  ///< It shows as a ring.
-        float noiseRadius = 0;
-        float noiseExpandSpeed = 0;
+        float noiseRadius = 0;  ///< Metres within which the AI hears a step.
+        float noiseExpandSpeed = 0;  ///< Scale a second at which the step's noise ring grows to `noiseRadius`.
         float noiseDecibels = 1;
         bool forceNoiseDetection = false;
         int noiseID = -1;

@@ -37,14 +37,14 @@ public:
         bool isHand = false;  ///< Released while the hands are needed for something else.
         bool useIKHint = false;  ///< Writes `IKHint` instead of the goal.
         LimbHint IKHint = LimbHint::leftKnee;
-        float weightLerpSpeed = 0;
+        float weightLerpSpeed = 0;  ///< Weight a second towards the target weight, while the limb is not busy.
         bool useSin = true;  ///< Otherwise it bobs on a cosine.
-        float limbsMovementSpeed = 0;
+        float limbsMovementSpeed = 0;  ///< How fast the goal follows the lean: a fraction of the way a second.
         float limbMovementAmount = 0;  ///< Metres of bob, either way.
         float limbVerticalMovementSpeed = 0;  ///< Radians of bob a second, without movement input.
         float slowLimbVerticalMovementSpeed = 0.2f;  ///< The same, with input.
         Vec2 minClampPosition;  ///< Bounds of the lean, along the local x and z.
-        Vec2 maxClampPosition;
+        Vec2 maxClampPosition;  ///< Along the local x and z.
 
         // State
         bool bodyPartBusy = false;
@@ -62,7 +62,7 @@ public:
         std::string Name;
         List<Shared<IKBodyInfo>> IKBodyInfoList;
         float IKBodyCOMRotationAmountX = 20;  ///< Degrees of tilt at full input.
-        float IKBodyComRotationAmountY = 20;
+        float IKBodyComRotationAmountY = 20;  ///< Degrees the body leans forward at full forward input.
         float IKBodyCOMRotationSpeed = 2;
         bool increaseRotationAmountWhenHigherSpeed = false;
         float increasedIKBodyCOMRotationAmountX = 20;

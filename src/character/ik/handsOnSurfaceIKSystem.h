@@ -12,7 +12,7 @@ class handsOnSurfaceIKSystem : public OnAnimatorIKComponent {
 public:
     struct multipleRayInfo {
         Ref<Transform> raycastTransform;  ///< The ray runs along its forward axis.
-        float rayCastDistance = 0;
+        float rayCastDistance = 0;  ///< Metres.
         bool raycastEnabled = true;
 
         // The last hit
@@ -33,7 +33,8 @@ public:
         float walkingMovementSpeed = 0;
         float rotationSpeed = 0;
         bool useMinDistance = false;
-        float minDistance = 0;
+        float minDistance =
+            0;  ///< Metres from the shoulder below which the hand lets go of the surface, with `useMinDistance`.
         Ref<Transform> noSurfaceHandPosition;
         Ref<Transform> noSurfaceElbowPosition;
 

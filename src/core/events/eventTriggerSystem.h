@@ -15,7 +15,7 @@ public:
         List<std::string> functionNameList;
 
         // The wait before this entry, in seconds of game time
-        float secondsDelay = 0;
+        float secondsDelay = 0;  ///< Seconds before the event fires.
         bool useRandomDelay = false;
         Vec2 randomDelayRange;
 

@@ -41,7 +41,7 @@ public:
     // Limits. Only stored objects count.
     bool storeSpawnedObjects = false;
     bool useSpawnLimitAmount = false;
-    int spawnLimitAmount = 0;
+    int spawnLimitAmount = 0;  ///< Copies alive at once, at most.
     bool checkIfObjectsSpawnedAreDead = false;  ///< The dead stop counting.
     Event<> eventOnLimitReached;
     Event<> eventOnLimitNotReached;

@@ -8,7 +8,7 @@ class TVN_SimplePoolPreloadSystem : public Component {
 public:
     struct poolObjectPreloadInfo {
         Ref<SceneObject> prefabObject;
-        int objectAmount = 0;
+        int objectAmount = 0;  ///< Copies of the prefab made ready in its pool.
     };
 
     bool preloadObjectsEnabled = true;

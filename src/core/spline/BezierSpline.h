@@ -21,7 +21,7 @@ public:
     };
 
     // The path
-    List<Vec3> points;
+    List<Vec3> points;  ///< In the spline's own space: each joint, then two control points to the next.
     List<BezierControlPointMode> modes;  ///< One for each joint.
     bool loop = false;
     List<Ref<Transform>> lookDirectionList;  ///< One for each curve; its local rotation is the one wanted there.

@@ -49,7 +49,7 @@ public:
     /// A way to split the screen.
     struct cameraStates {
         std::string Name;
-        int numberfOfPlayers = 0;
+        int numberfOfPlayers = 0;  ///< Players that this split of the screen is for.
         List<Shared<cameraInfo>> cameraInfoList;  ///< In the order of the players.
     };
 

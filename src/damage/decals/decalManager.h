@@ -19,7 +19,7 @@ public:
         Ref<SceneObject> scorch;
         bool useRandomScorch = false;
         List<Ref<SceneObject>> randomScorchList;
-        float scorchScale = 0;
+        float scorchScale = 0;  ///< Of the scorch mark left where a projectile struck.
         bool fadeScorch = false;
         float timeToFade = 0;  ///< Opacity lost a second.
 

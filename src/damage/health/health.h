@@ -96,7 +96,7 @@ public:
 
     // ---- Taking damage and dying (damage.cpp) ----
 
-    float healthAmount = 100;
+    float healthAmount = 100;  ///< Health points now, and at the start.
     float maxHealthAmount = 100;  ///< At 0, it becomes what `healthAmount` is at the start.
     bool objectIsCharacter = true;
     bool receiveDamageEvenDead = false;
@@ -367,7 +367,7 @@ public:
 
     Event<> resurrectFunctionCall;
     bool resurrectAfterDelayEnabled = false;
-    float resurrectDelay = 0;
+    float resurrectDelay = 0;  ///< Seconds after death.
     Event<> eventToResurrectAfterDelay;  ///< Fires every frame until a listener has brought the object back.
     bool pauseResurrectAfterDelay = false;
     Ref<Transform> debugDamageSourceTransform;

@@ -18,13 +18,14 @@ public:
         // When it is chosen. Of those that suit, the one with the highest minimum wins.
         int damageReactionID = -1;
         std::string reactionCategory;
-        float minAmountToReceiveDamage = 0;
+        float minAmountToReceiveDamage =
+            0;  ///< Health points a hit must take at least; among those that qualify, the highest wins.
         hitDamageDirection damageDirection = hitDamageDirection::front;
 
         // Whether it then plays
         bool useProbabilityToActivateReaction = true;
         float probabilityToActivateReaction = 100;  ///< Percent.
-        float minWaitTimeToPlayHitReactionAgain = 0;
+        float minWaitTimeToPlayHitReactionAgain = 0;  ///< Seconds.
         bool setReactionDelayUntilNextReaction = false;  ///< Hold back other reactions for a while.
         float reactionDelayUntilNextReaction = 0;
         bool ignoreReactionDelayFromPreviousReaction = false;
@@ -45,7 +46,7 @@ public:
         bool canUsePerfectBlock = false;
         bool activateHitReactionOnPerfectBlock = false;  ///< Play the ordinary reaction all the same.
         float probabilityForPerfectBlock = 100;
-        float maxTimeToPerfectBlock = 0.5f;
+        float maxTimeToPerfectBlock = 0.5f;  ///< Seconds after the block is raised within which a block is perfect.
         Event<> eventOnEnablePerfectBlock;
         Event<> eventOnDisablePerfectBlock;
         Event<> eventOnHitReactionOnPerfectBlock;

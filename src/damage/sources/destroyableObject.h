@@ -17,9 +17,9 @@ public:
     // The explosion
     bool useExplosionForceWhenDestroyed = false;
     Ref<Transform> explosionCenter;
-    float explosionRadius = 0;
-    float explosionForce = 0;
-    float explosionDamage = 0;
+    float explosionRadius = 0;  ///< Metres.
+    float explosionForce = 0;  ///< Newtons for each kilogram of a body in reach; vehicles take a share of it.
+    float explosionDamage = 0;  ///< Health points to each one in reach.
     bool ignoreShield = false;
     int damageTypeID = -1;
     bool damageCanBeBlocked = true;

@@ -40,7 +40,7 @@ public:
     Ref<Transform> transformForFirstPerson;
     bool useLocalOffset =
         true;  ///< Without an icon transform, `actionOffset` is along the object's up, else the world's.
-    float actionOffset = 1;
+    float actionOffset = 1;  ///< Metres the prompt stands above its anchor.
 
     bool setTextFontSizeActive = false;
     int textFontSize = 17;
@@ -48,7 +48,8 @@ public:
 
     // Limits for using it
     bool useCustomMinDistanceToUseDevice = false;
-    float customMinDistanceToUseDevice = 0;
+    float customMinDistanceToUseDevice =
+        0;  ///< Metres, with `useCustomMinDistanceToUseDevice`, in place of the user's own limit.
     bool useCustomMinAngleToUse = false;
     float customMinAngleToUseDevice = 0;  ///< Degrees from the character's forward direction.
     bool useRelativeDirectionBetweenPlayerAndObject = false;

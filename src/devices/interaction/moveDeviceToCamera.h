@@ -37,7 +37,7 @@ public:
     bool hideMouseCursorIfUsingGamepad = false;
 
     // Zoom
-    float maxZoomDistance = 0;
+    float maxZoomDistance = 0;  ///< Metres from the camera.
     float minZoomDistance = 0;  ///< Wins over the maximum when larger.
     float zoomSpeed = 0;  ///< Units a second.
 

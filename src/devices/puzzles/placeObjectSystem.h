@@ -18,7 +18,7 @@ public:
     float maxForwardRotationAngle = 30;
     bool usePositionLimit = false;
     float maxPositionDistance = 0;
-    float placeObjectPositionSpeed = 0;
+    float placeObjectPositionSpeed = 0;  ///< Metres a second into place; 0 or less puts it there at once.
     Event<> objectPlacedEvent;
     Ref<puzzleSystem> puzzleManager;
 

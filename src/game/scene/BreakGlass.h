@@ -12,7 +12,7 @@ public:
     Ref<SceneObject> SoundEmitter;
     float SoundEmitterLifetime = 2;
     float ShardsLifetime = 3;  ///< 0 or less: the shards stay.
-    float ShardMass = 0.5f;
+    float ShardMass = 0.5f;  ///< Kilograms of each shard.
     Ref<Material> ShardMaterial;
     bool BreakByVelocity = true;
     float BreakVelocity = 2;

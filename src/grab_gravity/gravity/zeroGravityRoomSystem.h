@@ -45,8 +45,10 @@ public:
     Ref<Transform> forceDirectionToObjectsOnZeroGravity;  ///< Along its up axis.
     ForceMode forceModeToObjectsOnZeroGravity = ForceMode::force;
     bool addInitialForceToObjectsOnZeroGravityState = false;  ///< An explosion at start, in a weightless room.
-    float initialForceToObjectsOnZeroGravity = 0;
-    float initialForceRadiusToObjectsOnZeroGravity = 0;
+    float initialForceToObjectsOnZeroGravity =
+        0;  ///< Strength of the explosion push that scatters loose bodies as the gravity goes.
+    float initialForceRadiusToObjectsOnZeroGravity =
+        0;  ///< Metres that push reaches from `initialForcePositionToObjectsOnZeroGravity`.
     Ref<Transform> initialForcePositionToObjectsOnZeroGravity;
 
     // ---- Who is inside ----

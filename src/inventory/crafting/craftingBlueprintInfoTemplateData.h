@@ -6,7 +6,7 @@ namespace Torvane {
 /// Units of one inventory object that a blueprint takes or gives back.
 struct craftingIngredientObjectInfo {
     std::string Name;
-    int amountRequired = 0;
+    int amountRequired = 0;  ///< Units for one crafted object.
 };
 
 /// A character stat that a blueprint asks for.

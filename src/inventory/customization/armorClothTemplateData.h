@@ -8,7 +8,7 @@ namespace Torvane {
 struct armorClothStatsInfo {
     std::string Name;  ///< The stat, for stat effects.
     bool statIsAmount = true;  ///< A numeric stat; off: a true/false stat.
-    float statAmount = 0;
+    float statAmount = 0;  ///< Added to the stat while worn; with `useStatMultiplier`, a multiplier of it.
     bool useStatMultiplier = false;  ///< Add the stat's value times the distance of `statAmount` from 1.
     bool useRandomRange = false;
     Vec2 randomRange;  ///< Lowest and highest amount, both included, rounded to a whole number.

@@ -53,7 +53,7 @@ struct inventoryInfo {
 
     // Durability
     bool useDurability = false;
-    float durabilityAmount = 100;
+    float durabilityAmount = 100;  ///< What is left of `maxDurabilityAmount`; at 0 the object is broken.
     float maxDurabilityAmount = 100;
     bool objectIsBroken = false;
     float sellMultiplierIfObjectIsBroken = 1;
@@ -73,15 +73,15 @@ struct inventoryInfo {
 
     // Trade
     bool canBeSold = true;
-    float vendorPrice = 0;
+    float vendorPrice = 0;  ///< Money a vendor asks for one unit.
     bool infiniteVendorAmountAvailable = false;
 
     // Place in the catalogue
     std::string categoryName;
-    int categoryIndex = 0;
-    int elementIndex = 0;
+    int categoryIndex = 0;  ///< Position of the catalogue's category.
+    int elementIndex = 0;  ///< Position of the object within its category.
 
-    float sellPrice = 0;
+    float sellPrice = 0;  ///< Money a vendor pays for one unit.
     bool useMinLevelToBuy = false;
     float minLevelToBuy = 0;
     float weight = 0;  ///< Of one unit.
@@ -122,21 +122,21 @@ struct inventoryInfo {
 /// A catalogue entry named by its position, with what one holder keeps of its own.
 struct inventoryListElement {
     std::string Name;
-    int amount = 0;
+    int amount = 0;  ///< Units this holder keeps.
     bool infiniteAmount = false;
     std::string inventoryCategoryName;  ///< A label for designers.
     std::string inventoryObjectName;  ///< A label for designers.
-    int categoryIndex = 0;
-    int elementIndex = 0;
-    float vendorPrice = 0;
-    float sellPrice = 0;
+    int categoryIndex = 0;  ///< Position of the catalogue's category.
+    int elementIndex = 0;  ///< Position of the object within its category.
+    float vendorPrice = 0;  ///< Money a vendor asks for one unit.
+    float sellPrice = 0;  ///< Money a vendor pays for one unit.
     bool useMinLevelToBuy = false;
     float minLevelToBuy = 0;
     bool addObjectToList = true;  ///< Vendor and bank stock.
     bool spawnObject = false;
     bool infiniteVendorAmountAvailable = false;
     bool isEquipped = false;
-    int quickAccessSlotIndex = -1;
+    int quickAccessSlotIndex = -1;  ///< The quick-access slot that holds the object; -1 for none.
     bool addInventoryObject = true;  ///< The player's initial list.
     bool useDurability = false;
     float durabilityAmount = 0;

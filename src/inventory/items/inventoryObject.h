@@ -16,7 +16,7 @@ public:
     float maxZoom = 30;  ///< The closest field of view, in degrees.
     float minZoom = 100;  ///< The farthest.
     float initialZoom = 46;
-    Vec3 meshPositionOffset;
+    Vec3 meshPositionOffset;  ///< Metres from the place the inventory menu shows objects at, in its axes.
     Vec3 meshRotationOffset;  ///< Euler degrees.
 
     // Forwarded to the behaviour; nothing without one.

@@ -19,7 +19,7 @@ public:
     // Settings
     bool stationEnabled = true;
     bool activateStationAtStart = false;
-    float maxDetectionDistance = 10;
+    float maxDetectionDistance = 10;  ///< Metres within which a material zone is found.
     Ref<Transform> extractionZoneTransform;
     bool useMaxMaterialZonesToExtractAtSameTime = false;
     int maxMaterialZonesToExtractAtSameTime = 0;

@@ -18,14 +18,14 @@ public:
         int amount = 1;  ///< Number of pickups.
         int quantity = 1;  ///< The amount each pickup holds.
         Vec2 amountLimits{1, 1};  ///< Least and most pickups, with random content.
-        Vec2 quantityLimits{1, 1};
-        int nameIndex = 0;
+        Vec2 quantityLimits{1, 1};  ///< Least and most that each pickup holds, with random content.
+        int nameIndex = 0;  ///< Position of the pickup in its group of the pickup catalogue.
     };
 
     /// One group of the content, by its index in the pickup catalogue.
     struct chestPickUpElementInfo {
         std::string pickUpType;  ///< A label only.
-        int typeIndex = 0;
+        int typeIndex = 0;  ///< Position of the group in the pickup catalogue.
         List<Shared<chestPickUpTypeElementInfo>> chestPickUpTypeList;
     };
 

@@ -17,7 +17,7 @@ public:
         int quantity = 1;  ///< The amount each holds.
         Vec2 amountLimits{1, 1};
         Vec2 quantityLimits{1, 1};  ///< The most is not reached with random content.
-        int nameIndex = 0;
+        int nameIndex = 0;  ///< Position of the pickup in its group of the pickup catalogue.
         bool dropCraftingBlueprintIngredients = false;  ///< Drop the pieces that a crafted object comes apart into.
         std::string blueprintName;
         int amountMultiplier = 1;  ///< Copies of each piece.
@@ -28,7 +28,7 @@ public:
 
     struct dropPickUpElementInfo {
         std::string pickUpType;  ///< A label only.
-        int typeIndex = 0;
+        int typeIndex = 0;  ///< Position of the group in the pickup catalogue.
         List<Shared<dropPickUpTypeElementInfo>> dropPickUpTypeList;
     };
 

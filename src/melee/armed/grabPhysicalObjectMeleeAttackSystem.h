@@ -70,9 +70,9 @@ public:
         std::string customActionName;  ///< The character action that animates the attack.
         float attackDuration = 0;  ///< Seconds at speed 1.
         float attackAnimationSpeed = 1;
-        float attackDurationOnAir = 0;
+        float attackDurationOnAir = 0;  ///< Seconds of the attack in the air, before its speed.
         float attackAnimationSpeedOnAir = 1;
-        float staminaUsedOnAttack = 0;
+        float staminaUsedOnAttack = 0;  ///< Stamina points, times the general multiplier.
         float customRefillStaminaDelayAfterUse = 0;  ///< Seconds.
         bool useEventOnCancelAttack = false;
         Event<> eventOnCancelAtatck;
@@ -81,7 +81,8 @@ public:
         bool useCutModeOnAttack = false;
         bool pushCharactersOnDamage = false;
         std::string messageNameToSend = "pushCharacter";
-        float pushForceAmount = 4;
+        float pushForceAmount =
+            4;  ///< Length of the push sent to a struck object by `messageNameToSend`, along the blow.
         bool useProbabilityToPushCharacters = false;
         float probability = 1;  ///< 0 to 1.
         bool useExtraPushDirection = false;
@@ -208,7 +209,7 @@ public:
     float forceToApplyToSurfaceFound = 0;
     float forceExtraToApplyOnVehiclesFound = 0;
     float capsuleCastRadius = 1;  ///< Metres; also the attack's capsule check.
-    float capsuleCastDistance = 2;
+    float capsuleCastDistance = 2;  ///< Metres along the ray transform's forward that the capsule cast reaches.
     float damageOnSurfaceDetectedOnThrow = 0;
     bool applyDamageOnSurfaceDetectedOnReturn = false;
     float damageOnSurfaceDetectedOnReturn = 0;
@@ -238,7 +239,7 @@ public:
 
     // ---- Cutting ----
     bool canActivateCuttingMode = false;
-    Vec3 cutOverlapBoxSize;
+    Vec3 cutOverlapBoxSize;  ///< Metres: the box in which a cut finds what it slices.
     Ref<Transform> cutPositionTransform;
     Ref<Transform> cutDirectionTransform;
     Ref<Transform> planeDefiner1;

@@ -217,8 +217,8 @@ public:
     bool useCustomIgnoreTags = false;
     List<std::string> customTagsToIgnoreList;
     float addForceMultiplier = 0;
-    float defaultArmHitDamage = 10;
-    float defaultLegHitDamage = 15;
+    float defaultArmHitDamage = 10;  ///< Health points given to each arm's limb trigger when the triggers are built.
+    float defaultLegHitDamage = 15;  ///< Health points given to each leg's limb trigger when the triggers are built.
     Ref<SceneObject> hitCombatPrefab;  ///< The template of one limb trigger.
 
     // Surfaces

@@ -73,7 +73,7 @@ struct dialogInfo {
     bool setNextCompleteDialogID = false;
     bool setNewCompleteDialogID = false;
     int newCompleteDialogID = 0;
-    float delayToShowNextDialogLine = 5;
+    float delayToShowNextDialogLine = 5;  ///< Seconds.
     float delayToShowThisDialogLine = 0;
     bool useDialogLineSound = false;
     Ref<AudioClip> dialogLineSound;

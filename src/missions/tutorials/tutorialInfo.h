@@ -18,7 +18,7 @@ struct videoInfo {
     Ref<RawImage> videoRawImage;  ///< Where it is drawn.
     Ref<VideoClip> videoFile;
     bool useVideoAudio = true;
-    float videoAudioVolume = 1;
+    float videoAudioVolume = 1;  ///< 0 to 1, with `useVideoAudio`.
     bool loopVideo = true;  ///< Start again at the end.
     RoutineHandle currentTutorialVideoCoroutine;
 };

@@ -31,9 +31,9 @@ public:
 
     // The character's capsule while in this body
     bool setCapsuleColliderValues = false;
-    Vec3 capsuleColliderCenter;
-    float capsuleColliderRadius = 0;
-    float capsuleColliderHeight = 0;
+    Vec3 capsuleColliderCenter;  ///< Metres, in the character's own space.
+    float capsuleColliderRadius = 0;  ///< Metres.
+    float capsuleColliderHeight = 0;  ///< Metres.
     int capsuleColliderDirection = 0;  ///< 0 is x, 1 is y and 2 is z.
 
     // Hit colliders of the body's own

@@ -84,36 +84,7 @@ void freeClimbSystem::setClimbActiveState(bool state)
     if (showDebugPrint) Log::info("Climb active state {}", state);
     isFirstPersonActive = controller.firstPersonActive;
 
-    if (state) {
-        checkEventsOnStateChange(true);
-        if (!isFirstPersonActive) {
-            bool airActionSet = false;
-            if (!wasOnGround && checkIfClimbHangOnAirForAction) {
-                animator.setInteger(actionIDAnimatorID, freeClimbHangFromAirActionID);
-                airActionSet = true;
-            }
-            if (wasOnGround && checkIfClimbHangOnGroundForAction)
-                animator.setInteger(actionIDAnimatorID, freeClimbHangFromGroundActionID);
-            else if (!airActionSet)
-                animator.setInteger(actionIDAnimatorID, actionID);
-        }
-        animator.setBool(externalControlleBehaviorActiveAnimatorID, true);
-        controller.setJumpsAmountValue(0);
-        if (!isFirstPersonActive && keepWeapons) {
-            playerWeaponsManager& weapons = *mainPlayerWeaponsManager;
-            carryingWeaponsPreviously = weapons.isPlayerCarringWeapon();
-            if (carryingWeaponsPreviously) weapons.checkIfDisableCurrentWeapon();
-            weapons.setGeneralWeaponsInputActiveState(false);
-        }
-    } else {
-        checkEventsOnStateChange(false);
-        // In both views: a climb that ends in first person would otherwise leave the body in its climbing pose for
-        // the next time the view goes back to third person.
-        animator.setBool(externalControlleBehaviorActiveAnimatorID, false);
-        animator.setInteger(actionIDAnimatorID, 0);
-        if (keepWeapons) mainPlayerWeaponsManager->setGeneralWeaponsInputActiveState(true);
-        if (carryingWeaponsPreviously && !drawWeaponsIfCarriedPreviously) carryingWeaponsPreviously = false;
-    }
+    setClimbPoseAndWeapons(state, wasOnGround);
 
     if (mainHeadTrack) mainHeadTrack->setHeadTrackSmoothPauseState(climbActive);
     controller.setLastTimeFalling();
@@ -164,6 +135,55 @@ void freeClimbSystem::setClimbActiveState(bool state)
     resetAnimatorIDValue = state;
     if (activateClimbStateOnNextSurfaceDetectedActive) setActivateClimbStateOnNextSurfaceDetectedActiveState(false);
 
+    takeOrLeaveSurfaceParent(state);
+
+    endSlideDown();
+
+    firstPersonChecked = state && isFirstPersonActive;
+    thirdPersonChecked = state && !isFirstPersonActive;
+    controller.pausePlayerRotateToCameraDirectionOnFirstPersonActive = firstPersonChecked;
+
+    if (!useRaycastDetectionToClimb) mainClimbDetectionCollisionSystem->enableOrDisableClimbDetection(state);
+}
+
+/// The action the body takes the climb up with, or leaves it by, and the weapons put away or given back.
+void freeClimbSystem::setClimbPoseAndWeapons(bool state, bool wasOnGround)
+{
+    if (state) {
+        checkEventsOnStateChange(true);
+        if (!isFirstPersonActive) {
+            bool airActionSet = false;
+            if (!wasOnGround && checkIfClimbHangOnAirForAction) {
+                mainAnimator->setInteger(actionIDAnimatorID, freeClimbHangFromAirActionID);
+                airActionSet = true;
+            }
+            if (wasOnGround && checkIfClimbHangOnGroundForAction)
+                mainAnimator->setInteger(actionIDAnimatorID, freeClimbHangFromGroundActionID);
+            else if (!airActionSet)
+                mainAnimator->setInteger(actionIDAnimatorID, actionID);
+        }
+        mainAnimator->setBool(externalControlleBehaviorActiveAnimatorID, true);
+        mainPlayerController->setJumpsAmountValue(0);
+        if (!isFirstPersonActive && keepWeapons) {
+            playerWeaponsManager& weapons = *mainPlayerWeaponsManager;
+            carryingWeaponsPreviously = weapons.isPlayerCarringWeapon();
+            if (carryingWeaponsPreviously) weapons.checkIfDisableCurrentWeapon();
+            weapons.setGeneralWeaponsInputActiveState(false);
+        }
+    } else {
+        checkEventsOnStateChange(false);
+        // In both views: a climb that ends in first person would otherwise leave the body in its climbing pose for
+        // the next time the view goes back to third person.
+        mainAnimator->setBool(externalControlleBehaviorActiveAnimatorID, false);
+        mainAnimator->setInteger(actionIDAnimatorID, 0);
+        if (keepWeapons) mainPlayerWeaponsManager->setGeneralWeaponsInputActiveState(true);
+        if (carryingWeaponsPreviously && !drawWeaponsIfCarriedPreviously) carryingWeaponsPreviously = false;
+    }
+}
+
+/// A climbing zone that moves carries the climber along as its child, from the grab to the end of the climb.
+void freeClimbSystem::takeOrLeaveSurfaceParent(bool state)
+{
     if (state) {
         movementInputPausedActive = true;
         positionToAdjustPlayerToSurfaceCollision = Vec3::zero;
@@ -175,7 +195,7 @@ void freeClimbSystem::setClimbActiveState(bool state)
         if (Physics::raycast(origin, playerTransform->forward(), surface, raycastDistance, raycastLayermask)) {
             const Ref<freeClimbZoneSystem> zone = surface.collider->getComponent<freeClimbZoneSystem>();
             if (zone && zone->setPlayerAsChild && zone->playerParentTransform) {
-                controller.setPlayerAndCameraParent(zone->playerParentTransform);
+                mainPlayerController->setPlayerAndCameraParent(zone->playerParentTransform);
                 if (!useRaycastDetectionToClimb)
                     mainClimbDetectionCollisionSystem->setNewParent(zone->playerParentTransform);
                 playerParentAssigned = true;
@@ -183,26 +203,23 @@ void freeClimbSystem::setClimbActiveState(bool state)
         }
     } else {
         if (playerParentAssigned) {
-            controller.setPlayerAndCameraParent(nullptr);
+            mainPlayerController->setPlayerAndCameraParent(nullptr);
             if (!useRaycastDetectionToClimb) mainClimbDetectionCollisionSystem->setNewParent(nullptr);
         }
         playerParentAssigned = false;
         movementInputDisabledOnSurface = false;
     }
+}
 
+void freeClimbSystem::endSlideDown()
+{
     if (slidingDownActive || activateAutoSlideDownOnSurface) {
         slidingDownActive = false;
         activateAutoSlideDownOnSurface = false;
         currentIDValue = -1;
-        controller.setCurrentIdleIDValue(0);
-        controller.updateIdleIDOnAnimator();
+        mainPlayerController->setCurrentIdleIDValue(0);
+        mainPlayerController->updateIdleIDOnAnimator();
     }
-
-    firstPersonChecked = state && isFirstPersonActive;
-    thirdPersonChecked = state && !isFirstPersonActive;
-    controller.pausePlayerRotateToCameraDirectionOnFirstPersonActive = firstPersonChecked;
-
-    if (!useRaycastDetectionToClimb) mainClimbDetectionCollisionSystem->enableOrDisableClimbDetection(state);
 }
 
 void freeClimbSystem::stopClimbAndDetectState()

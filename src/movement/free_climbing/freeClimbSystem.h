@@ -332,6 +332,14 @@ private:
     Vec3 offsetFromProbe() const;
     void walkOutOntoSurface();
     void climbUpOnto(Vec3 ledgeTarget, Vec3 wallNormal, Vec3 facing);
+    void findCornerSurfaces(Vec3 currentRaycastPosition, Vec3 currentRaycastDirection, bool followingCorner);
+    void turnToFacedSurface(Vec3 chest, bool cornerFollowed, float deltaTime);
+    bool scanUpToEdge(Vec3 position, float tilt, RaycastHit& wallHit);
+
+    // Starting and ending a climb
+    void setClimbPoseAndWeapons(bool state, bool wasOnGround);
+    void takeOrLeaveSurfaceParent(bool state);
+    void endSlideDown();
     /// Whether a slope leans between 10 and 20 degrees from level: gentle enough to walk out onto.
     static bool isWalkOutSlope(float degrees) { return degrees > 10 && degrees < 20; }
 

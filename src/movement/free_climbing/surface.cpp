@@ -230,7 +230,6 @@ bool freeClimbSystem::updateRaycastDetectionState(Vec3 currentRaycastPosition, V
     const float deltaTime = currentFixedUpdateDeltaTime;
     const Vec3 position = playerTransform->position();
     const Vec3 up = playerTransformUp;
-    const Vec3 right = playerTransform->right();
     const Vec3 chest = position + up;
 
     surfaceFoundOnRegularRaycast = false;
@@ -243,6 +242,63 @@ bool freeClimbSystem::updateRaycastDetectionState(Vec3 currentRaycastPosition, V
     if (Physics::raycast(position + up * verticalRaycastOffset, direction, length, raycastLayermask))
         surfaceFoundOnRegularRaycast = true;
     Physics::raycast(chest, direction, hit, length, raycastLayermask);
+
+    findCornerSurfaces(currentRaycastPosition, currentRaycastDirection, followingCorner);
+
+    shapeInput(false);
+    if (!climbActive) return false;
+
+    Transform& body = *playerTransform;
+    // A hit that a later ray wiped out gives no place to go to.
+    if (surfaceFoundOnRegularRaycast && hit.collider) {
+        float speed = currentClimbMovementSpeed;
+        if (useMovementCurve) speed = mainMovementCurve.evaluate(speed);
+        const Vec3 target = hit.point + hit.normal * surfaceOffset - up;
+        if (TVN_Utils::distance(body.position(), target) > 0.01f || movementInputPressed || movementInputPausedActive)
+            body.setPosition(
+                Vec3::lerp(body.position(), target, Math::clamp01(currentClimbTurboSpeed * speed * deltaTime)));
+    }
+
+    const bool cornerFollowed = surfaceFoundOnSide || surfaceFoundOnCloseSide;
+    if (surfaceFoundOnRegularRaycast || cornerFollowed) {
+        float velocity = currentClimbVelocity;
+        if (useVelocityCurve) velocity = mainVelocityCurve.evaluate(velocity);
+        if (movementInputPressed) {
+            const Vec3 local{currentHorizontalMovement, currentVerticalMovement, 0};
+            mainRigidbody->setVelocity(body.transformDirection(local) * (currentClimbTurboSpeed * velocity));
+        }
+    }
+    mainPlayerController->setCurrentVelocityValue(movementInputPressed || cornerFollowed ? mainRigidbody->velocity()
+                                                                                         : Vec3::zero);
+
+    feedAnimator(deltaTime);
+
+    turnToFacedSurface(chest, cornerFollowed, deltaTime);
+
+    if (!cornerFollowed && !movementInputPausedActive) {
+        const Vec3 origin = body.position() + up * offsetToCheckIfStopClimbStateOnRaycast;
+        if (Physics::raycast(origin, body.forward(), maxRaycastDistanceToStopClimb, raycastLayermask)) {
+            lastTimeSurfaceNotFound = 0;
+        } else if (lastTimeSurfaceNotFound == 0) {
+            lastTimeSurfaceNotFound = Time::now();
+        } else if (Time::now() > lastTimeSurfaceNotFound + minTimeToStopClimbIfNotSurfaceFound) {
+            lastTimeSurfaceNotFound = 0;
+            stopClimbAndDetectState();
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Rays beside the body that find where the surface goes on round a corner: outside, diagonally from the side the
+/// climber moves to; inside, straight along it. They take the place of the regular ray's hit.
+void freeClimbSystem::findCornerSurfaces(Vec3 currentRaycastPosition, Vec3 currentRaycastDirection,
+                                         bool followingCorner)
+{
+    const Vec3 position = playerTransform->position();
+    const Vec3 up = playerTransformUp;
+    const Vec3 right = playerTransform->right();
+    const Vec3 chest = position + up;
 
     if (checkSidesEnabled && !followingCorner && !upperBodySurfaceDetected &&
         !Physics::raycast(currentRaycastPosition, currentRaycastDirection, raycastDistanceToCheckSides,
@@ -277,66 +333,29 @@ bool freeClimbSystem::updateRaycastDetectionState(Vec3 currentRaycastPosition, V
             surfaceFoundOnSide = false;
         }
     }
+}
 
-    shapeInput(false);
-    if (!climbActive) return false;
-
-    Transform& body = *playerTransform;
-    // A hit that a later ray wiped out gives no place to go to.
-    if (surfaceFoundOnRegularRaycast && hit.collider) {
-        float speed = currentClimbMovementSpeed;
-        if (useMovementCurve) speed = mainMovementCurve.evaluate(speed);
-        const Vec3 target = hit.point + hit.normal * surfaceOffset - up;
-        if (TVN_Utils::distance(body.position(), target) > 0.01f || movementInputPressed || movementInputPausedActive)
-            body.setPosition(
-                Vec3::lerp(body.position(), target, Math::clamp01(currentClimbTurboSpeed * speed * deltaTime)));
-    }
-
-    const bool cornerFollowed = surfaceFoundOnSide || surfaceFoundOnCloseSide;
-    if (surfaceFoundOnRegularRaycast || cornerFollowed) {
-        float velocity = currentClimbVelocity;
-        if (useVelocityCurve) velocity = mainVelocityCurve.evaluate(velocity);
-        if (movementInputPressed) {
-            const Vec3 local{currentHorizontalMovement, currentVerticalMovement, 0};
-            mainRigidbody->setVelocity(body.transformDirection(local) * (currentClimbTurboSpeed * velocity));
-        }
-    }
-    mainPlayerController->setCurrentVelocityValue(movementInputPressed || cornerFollowed ? mainRigidbody->velocity()
-                                                                                         : Vec3::zero);
-
-    feedAnimator(deltaTime);
-
+/// The body turned toward the surface it faces, or the corner it follows.
+void freeClimbSystem::turnToFacedSurface(Vec3 chest, bool cornerFollowed, float deltaTime)
+{
     RaycastHit facing;
     const bool facesSurface =
         cornerFollowed ? Physics::raycast(chest, (lastSideDirection - chest).normalized(), facing,
                                           raycastDistance + (leansOverGravity() ? 4.0f : 2.0f), raycastLayermask)
-                       : Physics::raycast(chest, body.forward(), facing, raycastDistance, raycastLayermask);
+                       : Physics::raycast(chest, playerTransform->forward(), facing, raycastDistance, raycastLayermask);
     if (facesSurface) {
         hit = facing;
         const float turn = currentClimbRotationSpeed * deltaTime;
-        body.setRotation(Quat::lerp(body.rotation(), Quat::lookRotation(-facing.normal, Vec3::up), turn));
+        playerTransform->setRotation(
+            Quat::lerp(playerTransform->rotation(), Quat::lookRotation(-facing.normal, Vec3::up), turn));
         turnCameraWithClimber(turn);
-        const bool cornerReached =
-            Math::abs(Vec3::signedAngle(lastSideNormal, -body.forward(), body.up())) < cornerReachedDegrees;
+        const bool cornerReached = Math::abs(Vec3::signedAngle(lastSideNormal, -playerTransform->forward(),
+                                                               playerTransform->up())) < cornerReachedDegrees;
         if (cornerReached) {
             surfaceFoundOnSide = false;
             surfaceFoundOnCloseSide = false;
         }
     }
-
-    if (!cornerFollowed && !movementInputPausedActive) {
-        const Vec3 origin = body.position() + up * offsetToCheckIfStopClimbStateOnRaycast;
-        if (Physics::raycast(origin, body.forward(), maxRaycastDistanceToStopClimb, raycastLayermask)) {
-            lastTimeSurfaceNotFound = 0;
-        } else if (lastTimeSurfaceNotFound == 0) {
-            lastTimeSurfaceNotFound = Time::now();
-        } else if (Time::now() > lastTimeSurfaceNotFound + minTimeToStopClimbIfNotSurfaceFound) {
-            lastTimeSurfaceNotFound = 0;
-            stopClimbAndDetectState();
-            return false;
-        }
-    }
-    return true;
 }
 
 bool freeClimbSystem::leansOverGravity() const

@@ -61,28 +61,8 @@ void freeClimbSystem::checkIfTopSurfaceReached()
         return;
     }
 
-    // Up the wall until a ray passes over its edge.
-    Vec3 origin = position + up * scanStartHeight - forward * scanStartBehind;
-    float length = tilt < lookingDownDegrees ? scanLengthLookingDown : scanLength;
     RaycastHit wallHit;
-    RaycastHit scan;
-    bool wallFound = false;
-    bool edgeFound = false;
-    for (int ray = 0; ray < scanRays && !edgeFound; ray++) {
-        if (Physics::raycast(origin, forward, scan, length, raycastLayermask)) {
-            wallHit = scan;
-            wallFound = true;
-            origin += up * scanStep;
-            if (tilt < lookingDownDegrees) {
-                if (length > shortestScanLookingDown) length -= 0.05f;
-            } else if (length > 2 && scan.distance > 2) {
-                length -= 0.06f;
-            }
-        } else {
-            edgeFound = wallFound;
-        }
-    }
-    if (!edgeFound) {
+    if (!scanUpToEdge(position, tilt, wallHit)) {
         if (showDebugPrint) Log::info("surface to climb not detected");
         return;
     }
@@ -136,6 +116,33 @@ void freeClimbSystem::checkIfTopSurfaceReached()
         return;
     }
     climbUpOnto(ledgeTarget, wallHit.normal, probeDirection);
+}
+
+/// Up the wall until a ray passes over its edge; `wallHit` is the highest ray that still met the wall.
+bool freeClimbSystem::scanUpToEdge(Vec3 position, float tilt, RaycastHit& wallHit)
+{
+    const Vec3 up = playerTransform->up();
+    const Vec3 forward = playerTransform->forward();
+    Vec3 origin = position + up * scanStartHeight - forward * scanStartBehind;
+    float length = tilt < lookingDownDegrees ? scanLengthLookingDown : scanLength;
+    RaycastHit scan;
+    bool wallFound = false;
+    bool edgeFound = false;
+    for (int ray = 0; ray < scanRays && !edgeFound; ray++) {
+        if (Physics::raycast(origin, forward, scan, length, raycastLayermask)) {
+            wallHit = scan;
+            wallFound = true;
+            origin += up * scanStep;
+            if (tilt < lookingDownDegrees) {
+                if (length > shortestScanLookingDown) length -= 0.05f;
+            } else if (length > 2 && scan.distance > 2) {
+                length -= 0.06f;
+            }
+        } else {
+            edgeFound = wallFound;
+        }
+    }
+    return edgeFound;
 }
 
 void freeClimbSystem::climbUpOnto(Vec3 ledgeTarget, Vec3 wallNormal, Vec3 facing)

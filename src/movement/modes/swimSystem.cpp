@@ -298,51 +298,9 @@ void swimSystem::updateSwimActiveState()
     currentHorizontalMovement = controller.horizontalInput;
     currentVerticalMovement = controller.verticalInput;
 
-    if (overridingMovementToSurfaceActive) {
-        currentHorizontalMovement = 0;
-        currentVerticalMovement = 0;
-        checkIfCloseToSurface = true;
-        if (playerInput) playerInput->overrideInputValues(Vec2(0, 1), true);
-        if (cancelReturnToSurfaceIfInputPressed && playerInput &&
-            playerInput->getRealMovementAxisInputAnyType().lengthSquared() >= 1e-10f) {
-            enableOrDisableVerticalMovementUp(false);
-            overridingMovementToSurfaceActive = false;
-            checkIfCloseToSurface = false;
-            setDivingState(true);
-        }
-    } else {
-        if (movingUp) {
-            checkIfCloseToSurface = true;
-            currentHorizontalMovement = 0;
-            currentVerticalMovement = 0;
-            if (playerInput) playerInput->overrideInputValues(Vec2(0, lookingInCameraDirection ? 1.0f : -1.0f), true);
-        } else {
-            checkIfCloseToSurface = false;
-        }
-        if (movingDown) {
-            currentHorizontalMovement = 0;
-            currentVerticalMovement = 0;
-            if (playerInput) playerInput->overrideInputValues(Vec2(0, lookingInCameraDirection ? 1.0f : -1.0f), true);
-        }
-    }
+    overrideInputWhileSurfacing();
 
-    if (checkIfCloseToSurface) {
-        bool testSurface = true;
-        if (checkingToActivateMovementToSurfaceAutomaticallyActive) {
-            if (Time::now() < lastTimeSwimActive + entrySettleTime)
-                testSurface = false;
-            else
-                checkingToActivateMovementToSurfaceAutomaticallyActive = false;
-        }
-        if (testSurface && currentDistanceToSurface < minDistanceForSwimSurface) {
-            enableOrDisableVerticalMovementUp(false);
-            if (overridingMovementToSurfaceActive && playerInput) playerInput->overrideInputValues(Vec2(), false);
-            overridingMovementToSurfaceActive = false;
-            checkIfCloseToSurface = false;
-            setDivingState(false);
-            armVelocityReset();
-        }
-    }
+    checkSurfaceReached();
 
     const Ref<Transform> view = currentlyDiving ? mainCameraTransform : playerCameraTransform;
     const float forwardWeight = currentlyDiving ? diveVerticalSpeedMultiplier : swimVerticalSpeedMultiplier;
@@ -353,28 +311,7 @@ void swimSystem::updateSwimActiveState()
 
     playerIsMoving = controller.isPlayerMoving(0.1f);
 
-    if (!controller.firstPersonActive) {
-        if (firstPersonChecked) {
-            controller.resetAnimator();
-            controller.setOnGroundState(false);
-            controller.setOnGroundAnimatorIDValueWithoutCheck(false);
-            controller.setFootStepManagerState(true);
-            firstPersonChecked = false;
-            thirdPersonChecked = true;
-        }
-        updateThirdPersonDiveDirection();
-    } else {
-        if (thirdPersonChecked) {
-            controller.resetAnimator();
-            firstPersonChecked = true;
-            thirdPersonChecked = false;
-        }
-        currentAimSpeedMultipler = 1;
-        if (turnAndForwardAnimatorValuesPaused) {
-            controller.setTurnAndForwardAnimatorValuesPausedState(false);
-            turnAndForwardAnimatorValuesPaused = false;
-        }
-    }
+    followViewChange();
 
     const Vec3 up = playerTransform->up();
     totalForce = targetDirection * (swimForce * currentAimSpeedMultipler);
@@ -426,6 +363,90 @@ void swimSystem::updateSwimActiveState()
         Time::now() > lastTimeSurfaceReachedFromMovingInput + delayToResetVelocityWhenReachingSurfaceFromMovingInput) {
         controller.setPlayerVelocityToZero();
         reachingSurfaceFromMovingInput = false;
+    }
+}
+
+/// While the swimmer rises to the surface, or dives or rises by the buttons, the stick is held for it and the
+/// player's own input counts for nothing; on its way up by itself, the player's input can take it back.
+void swimSystem::overrideInputWhileSurfacing()
+{
+    if (overridingMovementToSurfaceActive) {
+        currentHorizontalMovement = 0;
+        currentVerticalMovement = 0;
+        checkIfCloseToSurface = true;
+        if (playerInput) playerInput->overrideInputValues(Vec2(0, 1), true);
+        if (cancelReturnToSurfaceIfInputPressed && playerInput &&
+            playerInput->getRealMovementAxisInputAnyType().lengthSquared() >= 1e-10f) {
+            enableOrDisableVerticalMovementUp(false);
+            overridingMovementToSurfaceActive = false;
+            checkIfCloseToSurface = false;
+            setDivingState(true);
+        }
+    } else {
+        if (movingUp) {
+            checkIfCloseToSurface = true;
+            currentHorizontalMovement = 0;
+            currentVerticalMovement = 0;
+            if (playerInput) playerInput->overrideInputValues(Vec2(0, lookingInCameraDirection ? 1.0f : -1.0f), true);
+        } else {
+            checkIfCloseToSurface = false;
+        }
+        if (movingDown) {
+            currentHorizontalMovement = 0;
+            currentVerticalMovement = 0;
+            if (playerInput) playerInput->overrideInputValues(Vec2(0, lookingInCameraDirection ? 1.0f : -1.0f), true);
+        }
+    }
+}
+
+/// A swimmer on its way up becomes a surface swimmer once it is near enough the surface, though not in the first
+/// moments after entering the water.
+void swimSystem::checkSurfaceReached()
+{
+    if (checkIfCloseToSurface) {
+        bool testSurface = true;
+        if (checkingToActivateMovementToSurfaceAutomaticallyActive) {
+            if (Time::now() < lastTimeSwimActive + entrySettleTime)
+                testSurface = false;
+            else
+                checkingToActivateMovementToSurfaceAutomaticallyActive = false;
+        }
+        if (testSurface && currentDistanceToSurface < minDistanceForSwimSurface) {
+            enableOrDisableVerticalMovementUp(false);
+            if (overridingMovementToSurfaceActive && playerInput) playerInput->overrideInputValues(Vec2(), false);
+            overridingMovementToSurfaceActive = false;
+            checkIfCloseToSurface = false;
+            setDivingState(false);
+            armVelocityReset();
+        }
+    }
+}
+
+/// What the view asks for: the animator set afresh when it changes between first and third person, and in third
+/// person the dive turned with the camera.
+void swimSystem::followViewChange()
+{
+    if (!mainPlayerController->firstPersonActive) {
+        if (firstPersonChecked) {
+            mainPlayerController->resetAnimator();
+            mainPlayerController->setOnGroundState(false);
+            mainPlayerController->setOnGroundAnimatorIDValueWithoutCheck(false);
+            mainPlayerController->setFootStepManagerState(true);
+            firstPersonChecked = false;
+            thirdPersonChecked = true;
+        }
+        updateThirdPersonDiveDirection();
+    } else {
+        if (thirdPersonChecked) {
+            mainPlayerController->resetAnimator();
+            firstPersonChecked = true;
+            thirdPersonChecked = false;
+        }
+        currentAimSpeedMultipler = 1;
+        if (turnAndForwardAnimatorValuesPaused) {
+            mainPlayerController->setTurnAndForwardAnimatorValuesPausedState(false);
+            turnAndForwardAnimatorValuesPaused = false;
+        }
     }
 }
 

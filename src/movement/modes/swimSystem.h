@@ -190,6 +190,9 @@ private:
     float zoneDepth() const;
     float localVerticalSpeed() const;
     void updateThirdPersonDiveDirection();
+    void overrideInputWhileSurfacing();
+    void checkSurfaceReached();
+    void followViewChange();
     int idleIDFromCameraPitch() const;
 };
 

@@ -12,8 +12,8 @@ public:
     float fieldOfView = 60;  ///< Vertical, in degrees.
     bool orthographic = false;
     float orthographicSize = 5;  ///< Half the view's height, in metres.
-    float nearPlane = 0.1f;
-    float farPlane = 1000;
+    float nearPlane = 0.1f;  ///< Metres.
+    float farPlane = 1000;  ///< Metres.
 
     float depth = 0;  ///< Cameras draw in rising order of depth.
     Rect viewport{0, 0, 1, 1};  ///< Fractions of the screen or target, from the bottom left.

@@ -14,7 +14,7 @@ public:
 
     Color ambientSkyColor{0.62f, 0.68f, 0.8f};  ///< Falls on what faces up.
     Color ambientGroundColor{0.6f, 0.56f, 0.53f};  ///< Falls on what faces down.
-    float ambientIntensity = 1;
+    float ambientIntensity = 1;  ///< Multiplies both ambient colours.
 
     Color fogColor{0.8f, 0.87f, 0.94f};
     float fogStart = 25;  ///< Metres from the camera.

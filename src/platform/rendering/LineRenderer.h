@@ -9,8 +9,8 @@ public:
     List<Vec3> positions;
     bool useWorldSpace = true;  ///< Otherwise the points are in this object's space.
     bool loop = false;
-    float startWidth = 0.1f;
-    float endWidth = 0.1f;
+    float startWidth = 0.1f;  ///< Metres, at the first point.
+    float endWidth = 0.1f;  ///< Metres, at the last point.
     Color startColor = Color::white;
     Color endColor = Color::white;
 

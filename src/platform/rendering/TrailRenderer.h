@@ -9,8 +9,8 @@ public:
     float time = 0.5f;  ///< Seconds of game time that a point lasts.
     float minVertexDistance = 0.1f;
     bool emitting = true;
-    float startWidth = 0.1f;
-    float endWidth = 0;
+    float startWidth = 0.1f;  ///< Metres, at the newest point.
+    float endWidth = 0;  ///< Metres, at the oldest point.
     Color startColor = Color::white;
     Color endColor{1, 1, 1, 0};
 

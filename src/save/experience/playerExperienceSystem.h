@@ -21,7 +21,7 @@ public:
 
     struct levelInfo {
         std::string Name;
-        int levelNumber = 0;
+        int levelNumber = 0;  ///< The level this record is for, from 1.
         int experienceRequiredToNextLevel = 0;  ///< To be gathered inside this level.
         int experiencePointsAmount = 0;  ///< Skill points for reaching it.
         bool levelUnlocked = false;

@@ -8,7 +8,7 @@ class checkpointSystem;
 /// A trigger volume along a level: entering it saves the game into the checkpoint slot.
 class checkpointElement : public Component {
 public:
-    int checkpointID = 0;
+    int checkpointID = 0;  ///< Saved with the game; the first checkpoint is 1.
     bool overwriteThisCheckpoint = false;  ///< Save even where the loaded game started.
     List<Tag> tagToSave;  ///< What may set it off.
     bool saveInEveryTriggerEnter = false;

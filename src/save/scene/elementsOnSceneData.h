@@ -7,7 +7,7 @@ namespace Torvane {
 class elementsOnSceneData : public Asset {
 public:
     struct elementOnSceneInfo {
-        int elementPrefabID = 0;
+        int elementPrefabID = 0;  ///< Number of the element's template among the templates, as saved.
         Ref<SceneObject> elementPrefab;
     };
 

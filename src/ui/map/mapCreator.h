@@ -14,7 +14,7 @@ class mapCreator : public Component {
 public:
     struct floorInfo {
         std::string Name;
-        int floorNumber = 0;
+        int floorNumber = 0;  ///< Position of the floor in its building, from 0.
         Ref<SceneObject> floor;  ///< Active only while the floor is shown.
         bool floorEnabled = true;
         Ref<Transform> currentFloorParent;

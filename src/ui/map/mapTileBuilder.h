@@ -33,8 +33,8 @@ public:
     List<Ref<SceneObject>> eventTriggerList;
     List<Ref<SceneObject>> extraMapPartsToActive;
     Ref<mapCreator> mapManager;
-    float mapPartRendererOffset = 0;
-    Vec2 newPositionOffset;
+    float mapPartRendererOffset = 0;  ///< Metres the drawn floor stands in front of the part's plane, along its -z.
+    Vec2 newPositionOffset;  ///< Metres from the last vertex at which a new one is added, less one on each axis.
     bool mapPartEnabled = true;  ///< Discovered.
     bool useOtherColorIfMapPartDisabled = false;
     Color colorIfMapPartDisabled;

@@ -13,7 +13,7 @@ public:
     std::string sceneToLoadAsyncPrefsName = "SceneToLoadAsync";
     float loadScreenProgressLerpSpeed = 10;  ///< Percentage points a frame, for each second of the physics step.
     bool useFakeLoadProgress = false;  ///< Add made-up progress from the start, not only for the last tenth.
-    float fakeLoadSpeed = 0;
+    float fakeLoadSpeed = 0;  ///< Share of the bar a second that the shown progress runs ahead.
     bool activateChangeOfSceneOnAnyKeyPressDownEnabled = true;  ///< Otherwise switch as soon as it is loaded.
     bool ignoreKeyPressedActive = false;
     bool ignoreMousePressed = false;

@@ -18,8 +18,8 @@ public:
 
         bool useSlider = false;
         Ref<Slider> slider;
-        float currentSliderValue = 0;
-        float defaultSliderValue = 0;
+        float currentSliderValue = 0;  ///< In the slider's own range.
+        float defaultSliderValue = 0;  ///< In the slider's own range.
         bool showSliderText = false;
         Ref<Text> sliderText;
 

@@ -105,20 +105,7 @@ void airCraftController::vehicleUpdate()
         }
     }
 
-    if (usingBoost) {
-        if (mainVehicleHUDManager && mainVehicleHUDManager->useBoost(moving)) {
-            boostInput = controllerSettings.maxBoostMultiplier;
-            usingBoosting();
-        } else {
-            usingBoost = false;
-            const bool gravityPower = mainVehicleGravityControl && mainVehicleGravityControl->gravityPowerActive;
-            if (!gravityPower && camera)
-                camera->usingBoost(false, controllerSettings.boostCameraShakeStateName,
-                                   controllerSettings.useBoostCameraShake, controllerSettings.moveCameraAwayOnBoost);
-            usingBoosting();
-            boostInput = 1;
-        }
-    }
+    if (usingBoost) DrivingEffects::holdBoost(*this, controllerSettings);
 
     if (mainVehicleHUDManager) mainVehicleHUDManager->getSpeed(currentSpeed, controllerSettings.maxForwardSpeed);
 

@@ -84,21 +84,7 @@ void flyingController::vehicleUpdate()
 
         if (isTurnedOn) verticalAxis = axisValues.y;
 
-        if (usingBoost) {
-            if (mainVehicleHUDManager && mainVehicleHUDManager->useBoost(moving)) {
-                boostInput = controllerSettings.maxBoostMultiplier;
-                usingBoosting();
-            } else {
-                usingBoost = false;
-                const bool gravityPower = mainVehicleGravityControl && mainVehicleGravityControl->gravityPowerActive;
-                if (!gravityPower && mainVehicleCameraController)
-                    mainVehicleCameraController->usingBoost(false, controllerSettings.boostCameraShakeStateName,
-                                                            controllerSettings.useBoostCameraShake,
-                                                            controllerSettings.moveCameraAwayOnBoost);
-                usingBoosting();
-                boostInput = 1;
-            }
-        }
+        if (usingBoost) DrivingEffects::holdBoost(*this, controllerSettings);
 
         if (mainVehicleHUDManager) mainVehicleHUDManager->getSpeed(currentSpeed, maxSpeed);
         if (mainIKDrivingSystem)

@@ -1,4 +1,5 @@
 #pragma once
+#include "vehicles/controller/handlebarCraftParts.h"
 #include "vehicles/controller/vehicleController.h"
 
 namespace Torvane {
@@ -8,33 +9,7 @@ namespace Torvane {
 /// the commanded one, and a torque keeps it upright along the camera's up.
 class flyingController : public vehicleController {
 public:
-    struct otherVehicleParts {
-        Ref<Transform> rightHandLebar;
-        Ref<Transform> leftHandLebar;
-        Ref<Transform> COM;  ///< Not read.
-        Ref<SceneObject> chassis;  ///< Not read.
-
-        Ref<AudioClip> engineStartClip;
-        AudioElement engineStartAudioElement;
-        Ref<AudioClip> engineClip;
-        AudioElement engineAudioElement;
-        Ref<AudioClip> engineEndClip;
-        AudioElement engineEndAudioElement;
-        List<Ref<AudioClip>> crashClips;
-        List<AudioElement> crashAudioElements;
-        Ref<AudioClip> hornClip;
-        AudioElement hornAudioElement;
-
-        List<Ref<ParticleSystem>> normalExhaust;
-        List<Ref<ParticleSystem>> heavyExhaust;
-
-        Ref<AudioSource> engineStartAudio;
-        Ref<AudioSource> engineAudio;
-        Ref<AudioSource> crashAudio;
-        Ref<AudioSource> hornAudio;
-
-        List<Ref<ParticleSystem>> boostingParticles;
-    };
+    using otherVehicleParts = handlebarCraftParts;
 
     struct vehicletSettings {
         LayerMask layer;  ///< What the hover and obstacle rays hit.

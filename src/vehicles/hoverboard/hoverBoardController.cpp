@@ -88,10 +88,7 @@ Routine hoverBoardController::rotateVehicleRoutine()
 
 void hoverBoardController::updateCameraSteerState()
 {
-    if (localLook.z < 0) localLook.x = localLook.x >= 0 ? 1 : -1;
-    steering = Math::clamp(localLook.x, -1.0f, 1.0f);
-    currentMinSteerInput = axisValues.y != 0 ? minSteerInputMoving : minSteerInputIdle;
-    horizontalAxis = Math::abs(steering) > currentMinSteerInput ? steering : 0;
+    HoverEngines::steerByCamera(*this);
 }
 
 // Physics step
@@ -107,10 +104,7 @@ void hoverBoardController::onPhysicsStep()
     addSteeringTorque();
 
     if (!usingGravityControl && !jumpInputPressed) {
-        const Vec3 local = transform()->inverseTransformDirection(mainRigidbody->velocity());
-        const Vec3 drag = settings.extraRigidbodyForce;
-        mainRigidbody->addRelativeForce(-Vec3(local.x * drag.x, local.y * drag.y, local.z * drag.z) *
-                                        mainRigidbody->mass());
+        HoverEngines::dampPerAxis(mainRigidbody, transform(), settings.extraRigidbodyForce);
 
         gravityForce = HoverEngines::unitOrZero(currentNormal);
         for (const auto& engine : hoverEngineList)
@@ -120,9 +114,7 @@ void hoverBoardController::onPhysicsStep()
         mainRigidbody->addTorque(Vec3::cross(transform()->up(), cameraUp) * (stabilityForce * stabilitySpeed));
 
         if (braking || isBrakeActive()) {
-            for (const auto& engine : hoverEngineList)
-                if (engine && engine->mainEngine)
-                    mainRigidbody->setVelocity(Vec3::lerp(mainRigidbody->velocity(), Vec3::zero, Math::clamp01(dt)));
+            HoverEngines::brakeByMainEngines(mainRigidbody, hoverEngineList, dt);
         } else {
             transformForward = transform()->forward();
             transformUp = transform()->up();

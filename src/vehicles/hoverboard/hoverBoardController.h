@@ -21,7 +21,7 @@ public:
         float dustHeight = 0.1f;  ///< Metres above the ray's hit, along the hit's normal.
         float maxHeight = 2;  ///< Ray length; no spring force at this gap.
         float engineForce = 300;  ///< Spring force, newtons, at no gap.
-        float damping = 10;
+        float damping = 10;  ///< Newtons for each (m/s)² of speed along the spring.
         float Exponent = 2;  ///< Of the power curve.
         float maxEngineAngle = 15;  ///< Degrees the spring may lean toward the surface's normal.
         bool mainEngine = false;  ///< Propels the board and does not float it.

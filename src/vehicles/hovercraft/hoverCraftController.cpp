@@ -91,10 +91,7 @@ Routine hoverCraftController::rotateVehicleRoutine()
 
 void hoverCraftController::updateCameraSteerState()
 {
-    if (localLook.z < 0) localLook.x = localLook.x >= 0 ? 1 : -1;
-    steering = Math::clamp(localLook.x, -1.0f, 1.0f);
-    currentMinSteerInput = axisValues.y != 0 ? minSteerInputMoving : minSteerInputIdle;
-    horizontalAxis = Math::abs(steering) > currentMinSteerInput ? steering : 0;
+    HoverEngines::steerByCamera(*this);
 }
 
 // Physics step
@@ -110,10 +107,7 @@ void hoverCraftController::onPhysicsStep()
     addSteeringTorque();
 
     if (!usingGravityControl && !jumpInputPressed) {
-        const Vec3 local = transform()->inverseTransformDirection(mainRigidbody->velocity());
-        const Vec3 damping = extraRigidbodyForce;
-        mainRigidbody->addRelativeForce(Vec3(-local.x * damping.x, -local.y * damping.y, -local.z * damping.z) *
-                                        mainRigidbody->mass());
+        HoverEngines::dampPerAxis(mainRigidbody, transform(), extraRigidbodyForce);
 
         const Vec3 normal = HoverEngines::unitOrZero(currentNormal);
         for (i = 0; i < hoverEngineList.size(); i++) {
@@ -128,9 +122,7 @@ void hoverCraftController::onPhysicsStep()
         if (braking || isBrakeActive()) {
             const float spin = Vec3::dot(mainRigidbody->angularVelocity(), transform()->up());
             mainRigidbody->addRelativeTorque({0, -spin * brakingTorque, 0});
-            for (const auto& engine : hoverEngineList)
-                if (engine && engine->mainEngine)
-                    mainRigidbody->setVelocity(Vec3::lerp(mainRigidbody->velocity(), Vec3::zero, Math::clamp01(dt)));
+            HoverEngines::brakeByMainEngines(mainRigidbody, hoverEngineList, dt);
         } else {
             for (const auto& engine : hoverEngineList)
                 if (engine && engine->mainEngine) propel(*engine, normal, dt);

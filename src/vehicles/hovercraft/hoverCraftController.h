@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/math/AnimationCurve.h"
+#include "vehicles/controller/handlebarCraftParts.h"
 #include "vehicles/controller/vehicleController.h"
 
 namespace Torvane {
@@ -34,33 +35,7 @@ public:
         bool hasParticles = false;
     };
 
-    struct OtherCarParts {
-        Ref<Transform> rightHandLebar;
-        Ref<Transform> leftHandLebar;
-        Ref<Transform> COM;  ///< Not read.
-        Ref<SceneObject> chassis;  ///< Not read.
-
-        Ref<AudioClip> engineStartClip;
-        AudioElement engineStartAudioElement;
-        Ref<AudioClip> engineClip;
-        AudioElement engineAudioElement;
-        Ref<AudioClip> engineEndClip;
-        AudioElement engineEndAudioElement;
-        List<Ref<AudioClip>> crashClips;
-        List<AudioElement> crashAudioElements;
-        Ref<AudioClip> hornClip;
-        AudioElement hornAudioElement;
-
-        List<Ref<ParticleSystem>> normalExhaust;
-        List<Ref<ParticleSystem>> heavyExhaust;
-
-        Ref<AudioSource> engineStartAudio;
-        Ref<AudioSource> engineAudio;
-        Ref<AudioSource> crashAudio;
-        Ref<AudioSource> hornAudio;
-
-        List<Ref<ParticleSystem>> boostingParticles;
-    };
+    using OtherCarParts = handlebarCraftParts;
 
     struct hoverCraftSettings {
         LayerMask layer;  ///< What the engines' rays hit.

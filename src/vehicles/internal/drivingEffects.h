@@ -107,6 +107,24 @@ template <class Vehicle> Routine turnUpright(Vehicle& vehicle)
     vehicle.rotating = false;
 }
 
+/// A boost held on: it goes on while the HUD's energy lasts; once that is out it ends, and with it the camera's
+/// boost unless the gravity control's power holds the camera. `settings` are the model's own.
+template <class Vehicle, class Settings> void holdBoost(Vehicle& vehicle, const Settings& settings)
+{
+    if (vehicle.mainVehicleHUDManager && vehicle.mainVehicleHUDManager->useBoost(vehicle.moving)) {
+        vehicle.boostInput = settings.maxBoostMultiplier;
+        vehicle.usingBoosting();
+        return;
+    }
+    vehicle.usingBoost = false;
+    const auto gravity = vehicle.mainVehicleGravityControl;
+    if (!(gravity && gravity->gravityPowerActive) && vehicle.mainVehicleCameraController)
+        vehicle.mainVehicleCameraController->usingBoost(false, settings.boostCameraShakeStateName,
+                                                        settings.useBoostCameraShake, settings.moveCameraAwayOnBoost);
+    vehicle.usingBoosting();
+    vehicle.boostInput = 1;
+}
+
 /// Lets a vehicle off its rail with a push along the surface's up and its forward.
 void jumpOffRail(vehicleController& vehicle);
 

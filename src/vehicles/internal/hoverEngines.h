@@ -37,6 +37,31 @@ struct SteerTorque {
 };
 Vec3 steeringTorque(Ref<Rigidbody> body, Ref<Transform> self, float h, const SteerTorque& torque);
 
+/// Steering by the camera: the look's sideways part, at full lock once the camera looks behind, and nothing below
+/// the least input that counts, which is another with the throttle held.
+template <class Craft> void steerByCamera(Craft& craft)
+{
+    if (craft.localLook.z < 0) craft.localLook.x = craft.localLook.x >= 0 ? 1 : -1;
+    craft.steering = Math::clamp(craft.localLook.x, -1.0f, 1.0f);
+    craft.currentMinSteerInput = craft.axisValues.y != 0 ? craft.minSteerInputMoving : craft.minSteerInputIdle;
+    craft.horizontalAxis = Math::abs(craft.steering) > craft.currentMinSteerInput ? craft.steering : 0;
+}
+
+/// Drag along the body's own right, up and forward: `drag` per kilogram for each metre a second along each.
+inline void dampPerAxis(Ref<Rigidbody> body, Ref<Transform> self, Vec3 drag)
+{
+    const Vec3 local = self->inverseTransformDirection(body->velocity());
+    body->addRelativeForce(-Vec3(local.x * drag.x, local.y * drag.y, local.z * drag.z) * body->mass());
+}
+
+/// Braking: each main engine takes its share of the velocity away, toward rest.
+template <class Engines> void brakeByMainEngines(Ref<Rigidbody> body, const Engines& engines, float dt)
+{
+    for (const auto& engine : engines)
+        if (engine && engine->mainEngine)
+            body->setVelocity(Vec3::lerp(body->velocity(), Vec3::zero, Math::clamp01(dt)));
+}
+
 /// The spring of a lifting engine: its direction leans from the mount's up toward `normal` by at most
 /// `maxEngineAngle`; a ray along the opposite finds the ground, and the lift is damped against the mount's speed.
 template <class Engine> void lift(Ref<Rigidbody> body, Engine& engine, Vec3 normal, LayerMask layer)

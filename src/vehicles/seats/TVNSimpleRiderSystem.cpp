@@ -668,30 +668,7 @@ Routine TVNSimpleRiderSystem::enterExitActionSystemOnPassengerCoroutine(Vec3 nex
     }
     seat.enterExitActionInProcess = true;
 
-    bool jumpingOff = false;
-    if (gettingOn) {
-        controller->currentTemporaVehicle = getVehicleGameObject();
-        seat.eventOnActionToEnter();
-        actions->setPlayerActionActive(seat.actionSystemToEnterVehicle);
-        controller->actionToGetOnVehicleActive = true;
-    } else {
-        if (!cancelingEntering) jumpingOff = mountSpeed().length() > seat.minSpeedToJumpOffFromVehicle;
-        controller->currentTemporaVehicle = nullptr;
-        if (cancelingEntering)
-            actions->stopAllActions();
-        else {
-            seat.eventOnActionToExit();
-            actions->setPlayerActionActive(jumpingOff ? seat.actionSystemToJumpOffFromVehicle
-                                                      : seat.actionSystemToExitVehicle);
-        }
-        IKRiderInfo->adjustPassengerPositionActive = false;
-        IKRiderInfo->disableIKOnPassengerSmoothly = true;
-        controller->setEnabled(true);
-        controller->setUsingDeviceState(false);
-        controller->setAnimatorState(true);
-        if (rider.mainRigidbody) rider.mainRigidbody->setKinematic(false);
-        controller->actionToGetOffFromVehicleActive = true;
-    }
+    const bool jumpingOff = startEnterExitAction(rider, seat, gettingOn, cancelingEntering);
 
     if (!cancelingEntering) {
         if (!gettingOn && user) user->setUseDeviceButtonEnabledState(false);
@@ -736,23 +713,7 @@ Routine TVNSimpleRiderSystem::enterExitActionSystemOnPassengerCoroutine(Vec3 nex
                 }
             }
             if (cancel) {
-                if (parentedToMount) character->transform()->setParent(nullptr);
-                rider.passengerOnDriverSeat = false;
-                seat.seatIsFree = true;
-                seat.enterExitActionInProcess = false;
-                isBeingDriven = false;
-                controller->actionToGetOnVehicleActive = false;
-                controller->actionToGetOffFromVehicleActive = false;
-                actions->setPlayerActionDeactivate(seat.actionSystemToEnterVehicle);
-                actions->stopAllActions();
-                if (rider.mainRemoteEventSystem)
-                    rider.mainRemoteEventSystem->callRemoteEvent(
-                        parentedToMount ? seat.remoteEventToCancelActionEnterExitInsideVehicle
-                                        : seat.remoteEventToCancelActionEnterExitOutsideVehicle);
-                seat.eventToCancelActionEnterAndExit();
-                if (!gettingOn) controller->setMainColliderState(true);
-                removePassengerInfo();
-                stopEnterExitActionSystemOnPassengerCoroutine(rider.actionSystemCoroutine);
+                cancelEnterExitAction(rider, seat, character, parentedToMount, gettingOn);
                 co_return;
             }
             co_await Wait::nextFrame();
@@ -777,6 +738,68 @@ Routine TVNSimpleRiderSystem::enterExitActionSystemOnPassengerCoroutine(Vec3 nex
     }
 
     setPassengerOnVehicleState(nextPlayerPos, gettingOn, true);
+}
+
+/// The seat's action to get on, to get off or to jump off a moving mount started, or a get-on that is under way
+/// cancelled; gives whether the rider jumps off.
+bool TVNSimpleRiderSystem::startEnterExitAction(passengerComponents& rider, IKDrivingSystem::seatInfo& seat,
+                                                bool gettingOn, bool cancelingEntering)
+{
+    const auto controller = rider.playerControllerManager;
+    const auto actions = rider.mainPlayerActionSystem;
+    const auto mountSpeed = [this] { return mainVehicleRigidbody ? mainVehicleRigidbody->velocity() : Vec3::zero; };
+
+    bool jumpingOff = false;
+    if (gettingOn) {
+        controller->currentTemporaVehicle = getVehicleGameObject();
+        seat.eventOnActionToEnter();
+        actions->setPlayerActionActive(seat.actionSystemToEnterVehicle);
+        controller->actionToGetOnVehicleActive = true;
+    } else {
+        if (!cancelingEntering) jumpingOff = mountSpeed().length() > seat.minSpeedToJumpOffFromVehicle;
+        controller->currentTemporaVehicle = nullptr;
+        if (cancelingEntering)
+            actions->stopAllActions();
+        else {
+            seat.eventOnActionToExit();
+            actions->setPlayerActionActive(jumpingOff ? seat.actionSystemToJumpOffFromVehicle
+                                                      : seat.actionSystemToExitVehicle);
+        }
+        IKRiderInfo->adjustPassengerPositionActive = false;
+        IKRiderInfo->disableIKOnPassengerSmoothly = true;
+        controller->setEnabled(true);
+        controller->setUsingDeviceState(false);
+        controller->setAnimatorState(true);
+        if (rider.mainRigidbody) rider.mainRigidbody->setKinematic(false);
+        controller->actionToGetOffFromVehicleActive = true;
+    }
+    return jumpingOff;
+}
+
+/// An action cancelled because the mount ran off, or the rider drifted from it: the seat is free again, and the
+/// rider where the action left it.
+void TVNSimpleRiderSystem::cancelEnterExitAction(passengerComponents& rider, IKDrivingSystem::seatInfo& seat,
+                                                 Ref<SceneObject> character, bool parentedToMount, bool gettingOn)
+{
+    const auto controller = rider.playerControllerManager;
+    const auto actions = rider.mainPlayerActionSystem;
+    if (parentedToMount) character->transform()->setParent(nullptr);
+    rider.passengerOnDriverSeat = false;
+    seat.seatIsFree = true;
+    seat.enterExitActionInProcess = false;
+    isBeingDriven = false;
+    controller->actionToGetOnVehicleActive = false;
+    controller->actionToGetOffFromVehicleActive = false;
+    actions->setPlayerActionDeactivate(seat.actionSystemToEnterVehicle);
+    actions->stopAllActions();
+    if (rider.mainRemoteEventSystem)
+        rider.mainRemoteEventSystem->callRemoteEvent(parentedToMount
+                                                         ? seat.remoteEventToCancelActionEnterExitInsideVehicle
+                                                         : seat.remoteEventToCancelActionEnterExitOutsideVehicle);
+    seat.eventToCancelActionEnterAndExit();
+    if (!gettingOn) controller->setMainColliderState(true);
+    removePassengerInfo();
+    stopEnterExitActionSystemOnPassengerCoroutine(rider.actionSystemCoroutine);
 }
 
 }

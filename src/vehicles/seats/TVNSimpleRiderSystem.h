@@ -125,6 +125,10 @@ private:
     bool checkGetOffSide(getOffSide side, bool otherSide) const;
     void turnCameraToMountForward(Ref<Transform> cameraObject) const;
     void debugPrint(std::string_view message) const;
+    bool startEnterExitAction(passengerComponents& rider, IKDrivingSystem::seatInfo& seat, bool gettingOn,
+                              bool cancelingEntering);
+    void cancelEnterExitAction(passengerComponents& rider, IKDrivingSystem::seatInfo& seat, Ref<SceneObject> character,
+                               bool parentedToMount, bool gettingOn);
 
     Routine startGameAfterADelay();
     Routine fireStartEventsAfterADelay();

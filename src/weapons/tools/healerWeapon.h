@@ -14,17 +14,17 @@ public:
 
     // Effects: each a flag, seconds between steps and an amount
     bool canHeal = false;
-    float healRate = 0;
-    float healtAmount = 0;
+    float healRate = 0;  ///< Seconds between two heals.
+    float healtAmount = 0;  ///< Health points each heal gives.
     bool canDamage = false;
-    float damageRate = 0;
-    float damageAmount = 0;
+    float damageRate = 0;  ///< Seconds between two hits.
+    float damageAmount = 0;  ///< Health points each hit takes.
     bool canRefillEnergy = false;
     float energyRate = 0;
     float energyAmount = 0;
     bool canRefillFuel = false;
-    float fuelRate = 0;
-    float fuelAmount = 0;
+    float fuelRate = 0;  ///< Seconds between two refills.
+    float fuelAmount = 0;  ///< Fuel each refill gives.
 
     // Whether a step spends (or, draining, gains) rounds
     bool canGatherHealth = false;

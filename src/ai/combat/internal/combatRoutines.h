@@ -1,11 +1,14 @@
 #pragma once
 // The timed side actions that every combat brain repeats with its own fields: the random walk around the target,
-// the roll, the jump towards a distant target, the timed attack pause and the walk while waiting for a turn. Each
+// the roll, the jump towards a distant target, the timed attack pause, the walk while waiting for a turn and the
+// first checks before a weapon is stolen from the target. Each
 // brain passes itself; the brains differ only in the parameters.
 #include "abilities/dash/dashSystem.h"
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/navigation/AINavMesh.h"
 #include "character/controller/playerController.h"
+#include "character/playerComponentsManager.h"
+#include "core/utilities/TVN_Utils.h"
 
 namespace Torvane::CombatRoutines {
 
@@ -171,6 +174,25 @@ template <class Brain> bool attackPausedForTime(Brain& brain)
     brain.attackStatePaused = false;
     brain.currentPauseAttackStateDuration = 0;
     return false;
+}
+
+/// The checks before a weapon is stolen from the target, the same for firearms and melee weapons: stealing on, the
+/// probability drawn, a target and, with a distance limit, one near enough. Gives the target's components, or none
+/// where the weapon is not to be stolen; `say` writes the brain's debug lines.
+template <class Brain, class Say> Ref<playerComponentsManager> targetToStealFrom(Brain& brain, Say say)
+{
+    if (!brain.stealWeaponFromCurrentTarget) return {};
+    say("Checking probability to steal weapon");
+    if (!(brain.probabilityToStealWeapon > Random::range(0, 100))) return {};
+    say("AI can check if steal object, checking target state");
+
+    const auto target = brain.mainFindObjectivesSystem->targetToAttack;
+    if (!target) return {};
+    if (brain.useMaxDistanceToStealWeapon &&
+        TVN_Utils::distance(target->transform()->position(), brain.mainAINavmeshManager->transform()->position()) >
+            brain.maxDistanceToGetStealWeapon)
+        return {};
+    return target->template getComponent<playerComponentsManager>();
 }
 
 }

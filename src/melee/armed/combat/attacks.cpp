@@ -122,8 +122,21 @@ void grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttack(std::strin
                                                               generalStaminaUseMultiplier * attack.staminaUsedOnAttack,
                                                               attack.customRefillStaminaDelayAfterUse);
 
-    const float damage = attack.attackDamage * generalAttackDamageMultiplier;
     const int attackID = currentAttackIndex - 1 < 0 ? attackCount - 1 : currentAttackIndex - 1;
+    armTriggersForAttack(attack, attackID);
+
+    restart(attackRoutine, attackCoroutine());
+    activateDamageTrigger(true);
+    if (isDualWieldWeapon) activateDamageTrigger(false);
+
+    if (!useAttackTypes) currentAttackIndex = nextAttackIndex(weapon);
+}
+
+/// The weapon's triggers, and the second weapon's, take the attack's damage and number, and whether it can be
+/// blocked.
+void grabbedObjectMeleeAttackSystem::armTriggersForAttack(const attackInfo& attack, int attackID)
+{
+    const float damage = attack.attackDamage * generalAttackDamageMultiplier;
     for (const auto& trigger : {currentHitCombat, isDualWieldWeapon ? dualWieldHitCombat : Ref<hitCombat>{}}) {
         if (!trigger) continue;
         trigger->setNewHitDamage(damage);
@@ -139,12 +152,6 @@ void grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttack(std::strin
         currentAttackCanBeBlocked = canBeBlocked;
         if (!canBeBlocked && useEventsOnAttackCantBeBlocked) eventOnAttackCantBeBlocked();
     }
-
-    restart(attackRoutine, attackCoroutine());
-    activateDamageTrigger(true);
-    if (isDualWieldWeapon) activateDamageTrigger(false);
-
-    if (!useAttackTypes) currentAttackIndex = nextAttackIndex(weapon);
 }
 
 int grabbedObjectMeleeAttackSystem::nextAttackIndex(const grabPhysicalObjectMeleeAttackSystem& weapon) const

@@ -599,10 +599,25 @@ private:
     Routine blockInputPauseCoroutine(float pauseDuration);
     Routine disableHasExitTimeCoroutine();
 
+    // The steps of taking a weapon up, in their order.
+    void takeDualWieldPart(const grabPhysicalObjectMeleeAttackSystem& weapon);
+    void prepareHitTrigger(const grabPhysicalObjectMeleeAttackSystem& weapon);
+    void reportDamageFromTrigger(bool typeFound);
+    void placeTakenWeapon(const grabPhysicalObjectMeleeAttackSystem& weapon, bool typeFound, bool throwSystemUsed);
+    void countAttackTypes(const grabPhysicalObjectMeleeAttackSystem& weapon);
+    void setInitialAttackTemplate(bool typeFound);
+
     int nextAttackIndex(const grabPhysicalObjectMeleeAttackSystem& weapon) const;
+    void armTriggersForAttack(const attackInfo& attack, int attackID);
     /// Seconds; a speed of 0 or less plays the duration as it is.
     static float attackLength(float duration, float speed);
     void fireDamageTriggerEntry(bool mainTrigger, const attackInfo& attack, const damageTriggerActiveInfo& entry);
+    bool switchSingleSlashTrigger(bool mainTrigger, Ref<hitCombat> trigger, const attackInfo& attack, bool switchingOn,
+                                  int& firedCount);
+    const List<Shared<damageTriggerActiveInfo>>& damageTriggerEntries(const attackInfo& attack, bool mainTrigger) const;
+    void prepareDamageTriggerRun(damageTriggerRun& run, const List<Shared<damageTriggerActiveInfo>>& entries,
+                                 const grabPhysicalObjectMeleeAttackSystem& weapon, float duration);
+    void passCapsuleHitsToTrigger(const damageTriggerActiveInfo& entry, bool mainTrigger, Ref<hitCombat> trigger);
     void setTriggerAndArmorState(bool mainTrigger, bool state);
     void setTriggerBoxToOriginal(bool mainTrigger);
     void returnTriggerToWeaponPivot();
@@ -612,6 +627,9 @@ private:
     float currentBlockProtectionAmount() const;
     void applyBlockValuesToHealth();
     void takeOffWeaponType();
+    bool findBlowPoint(Ref<SceneObject> struck, const dualWieldMeleeWeaponObjectSystem* second,
+                       RaycastHit& confirmedHit, Vec3& attackPosition, Vec3& attackNormal);
+    void cutStruckObject(const dualWieldMeleeWeaponObjectSystem* second);
     void pushStruckObject(Ref<SceneObject> struckObject);
     void healFromHit();
 

@@ -104,58 +104,10 @@ void grabbedObjectMeleeAttackSystem::checkSurfaceFoundOnAttack(bool surfaceLocat
             const dualWieldMeleeWeaponObjectSystem* second = usingMainHitCombat || !mainDualWieldMeleeWeaponObjectSystem
                                                                  ? nullptr
                                                                  : &*mainDualWieldMeleeWeaponObjectSystem;
-            const Ref<Transform> damagePoint = second               ? second->mainDamagePositionTransform
-                                               : currentMeleeWeapon ? currentMeleeWeapon->mainDamagePositionTransform
-                                                                    : Ref<Transform>{};
-            const List<Ref<Transform>>* rayOrigins = second ? &second->raycastCheckTransfromList
-                                                     : currentMeleeWeapon
-                                                         ? &currentMeleeWeapon->raycastCheckTransfromList
-                                                         : nullptr;
-
-            bool confirmed = false;
             RaycastHit confirmedHit;
-            const Ref<Collider> struckCollider = struck->getComponent<Collider>();
-            if (struckCollider && damagePoint) {
-                const Vec3 closest = struckCollider->closestPointOnBounds(damagePoint->position());
-                if (rayOrigins) {
-                    for (const auto& origin : *rayOrigins) {
-                        if (!origin) continue;
-                        const Vec3 start = origin->position();
-                        RaycastHit hit;
-                        if (Physics::raycast(start, closest - start, hit,
-                                             Vec3::distance(start, closest) + surfaceRayMargin,
-                                             currentLayerMaskToCheck) &&
-                            hit.collider && hit.collider->object() != playerControllerGameObject) {
-                            confirmed = true;
-                            confirmedHit = hit;
-                            if (showDebugPrint)
-                                Log::info("detected {} and raycast {}", struck->name(), hit.collider->object()->name());
-                            break;
-                        }
-                    }
-                }
-                if (!confirmed) {
-                    if (showDebugPrint) Log::info("detected {} no raycast found", struck->name());
-                    if (closest != Vec3{}) {
-                        attackPosition = closest;
-                        attackNormal = (struckCollider->transform()->position() - closest).normalized();
-                    }
-                }
-            }
+            const bool confirmed = findBlowPoint(struck, second, confirmedHit, attackPosition, attackNormal);
 
-            if (!ignoreCutModeOnMeleeWeaponAttack && currentAttackInfo && currentAttackInfo->useCutModeOnAttack &&
-                mainSliceSystem && currentMeleeWeapon) {
-                const grabPhysicalObjectMeleeAttackSystem& weapon = *currentMeleeWeapon;
-                if (second)
-                    mainSliceSystem->setCustomCutTransformValues(weapon.cutOverlapBoxSize, second->cutPositionTransform,
-                                                                 second->cutDirectionTransform, second->planeDefiner1,
-                                                                 second->planeDefiner2, second->planeDefiner3);
-                else
-                    mainSliceSystem->setCustomCutTransformValues(weapon.cutOverlapBoxSize, weapon.cutPositionTransform,
-                                                                 weapon.cutDirectionTransform, weapon.planeDefiner1,
-                                                                 weapon.planeDefiner2, weapon.planeDefiner3);
-                mainSliceSystem->activateCutExternally();
-            }
+            cutStruckObject(second);
 
             pushStruckObject(struck);
             healFromHit();
@@ -222,6 +174,68 @@ void grabbedObjectMeleeAttackSystem::checkSurfaceFoundOnAttack(bool surfaceLocat
     checkSurfaceFoundOnAttackToProcess(surfaceName, surfaceLocated, attackPosition, attackNormal,
                                        !currentAttackCanBeBlocked, ignoreSound);
     checkDurabilityOnAttackOnCurrentWeapon(ignoreDurability, durabilityMultiplier);
+}
+
+/// Where on the struck object the blow landed: the first ray from the weapon's ray origins toward the point of the
+/// object nearest the damage point that meets something other than the wielder; without one, that point itself.
+bool grabbedObjectMeleeAttackSystem::findBlowPoint(Ref<SceneObject> struck,
+                                                   const dualWieldMeleeWeaponObjectSystem* second,
+                                                   RaycastHit& confirmedHit, Vec3& attackPosition, Vec3& attackNormal)
+{
+    const Ref<Transform> damagePoint = second               ? second->mainDamagePositionTransform
+                                       : currentMeleeWeapon ? currentMeleeWeapon->mainDamagePositionTransform
+                                                            : Ref<Transform>{};
+    const List<Ref<Transform>>* rayOrigins = second               ? &second->raycastCheckTransfromList
+                                             : currentMeleeWeapon ? &currentMeleeWeapon->raycastCheckTransfromList
+                                                                  : nullptr;
+
+    bool confirmed = false;
+    const Ref<Collider> struckCollider = struck->getComponent<Collider>();
+    if (struckCollider && damagePoint) {
+        const Vec3 closest = struckCollider->closestPointOnBounds(damagePoint->position());
+        if (rayOrigins) {
+            for (const auto& origin : *rayOrigins) {
+                if (!origin) continue;
+                const Vec3 start = origin->position();
+                RaycastHit hit;
+                if (Physics::raycast(start, closest - start, hit, Vec3::distance(start, closest) + surfaceRayMargin,
+                                     currentLayerMaskToCheck) &&
+                    hit.collider && hit.collider->object() != playerControllerGameObject) {
+                    confirmed = true;
+                    confirmedHit = hit;
+                    if (showDebugPrint)
+                        Log::info("detected {} and raycast {}", struck->name(), hit.collider->object()->name());
+                    break;
+                }
+            }
+        }
+        if (!confirmed) {
+            if (showDebugPrint) Log::info("detected {} no raycast found", struck->name());
+            if (closest != Vec3{}) {
+                attackPosition = closest;
+                attackNormal = (struckCollider->transform()->position() - closest).normalized();
+            }
+        }
+    }
+    return confirmed;
+}
+
+/// An attack in cut mode slices the struck object along the weapon's cutting plane, or the second weapon's.
+void grabbedObjectMeleeAttackSystem::cutStruckObject(const dualWieldMeleeWeaponObjectSystem* second)
+{
+    if (!ignoreCutModeOnMeleeWeaponAttack && currentAttackInfo && currentAttackInfo->useCutModeOnAttack &&
+        mainSliceSystem && currentMeleeWeapon) {
+        const grabPhysicalObjectMeleeAttackSystem& weapon = *currentMeleeWeapon;
+        if (second)
+            mainSliceSystem->setCustomCutTransformValues(weapon.cutOverlapBoxSize, second->cutPositionTransform,
+                                                         second->cutDirectionTransform, second->planeDefiner1,
+                                                         second->planeDefiner2, second->planeDefiner3);
+        else
+            mainSliceSystem->setCustomCutTransformValues(weapon.cutOverlapBoxSize, weapon.cutPositionTransform,
+                                                         weapon.cutDirectionTransform, weapon.planeDefiner1,
+                                                         weapon.planeDefiner2, weapon.planeDefiner3);
+        mainSliceSystem->activateCutExternally();
+    }
 }
 
 void grabbedObjectMeleeAttackSystem::pushStruckObject(Ref<SceneObject> struckObject)

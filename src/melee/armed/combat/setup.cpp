@@ -65,35 +65,9 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
     grabbedObjectMeleeAttackActive = true;
     currentAttackByIndex = 0;
 
-    isDualWieldWeapon = weapon.isDualWieldWeapon && weapon.mainDualWieldMeleeWeaponObjectSystem;
-    if (weapon.isDualWieldWeapon && !weapon.mainDualWieldMeleeWeaponObjectSystem)
-        Log::warning("WARNING: {} is a dual-wield weapon without its second part; set "
-                     "mainDualWieldMeleeWeaponObjectSystem.",
-                     weapon.path());
-    mainDualWieldMeleeWeaponObjectSystem =
-        isDualWieldWeapon ? weapon.mainDualWieldMeleeWeaponObjectSystem : Ref<dualWieldMeleeWeaponObjectSystem>{};
-    dualWieldHitCombat = isDualWieldWeapon ? mainDualWieldMeleeWeaponObjectSystem->mainHitCombat : Ref<hitCombat>{};
+    takeDualWieldPart(weapon);
 
-    currentHitCombat = weapon.mainHitCombat;
-    if (currentHitCombat) {
-        hitCombat& trigger = *currentHitCombat;
-        if (useCustomLayerToDetectSurfaces) trigger.setCustomLayerMask(customLayerToDetectSurfaces);
-        trigger.setCustomTagsToIgnore(useCustomIgnoreTags ? customTagsToIgnoreList : List<std::string>{});
-        trigger.setCustomDamageCanBeBlockedState(true);
-
-        currentHitCombatBoxCollider = trigger.getMainCollider().as<BoxCollider>();
-        if (currentHitCombatBoxCollider) {
-            originalHitCombatColliderCenter = currentHitCombatBoxCollider->center();
-            originalHitCombatColliderSize = currentHitCombatBoxCollider->size();
-        }
-        originalHitCombatLocalPosition = trigger.transform()->localPosition();
-
-        trigger.getOwner(playerControllerGameObject);
-        trigger.setMainColliderEnabledState(true);
-    } else {
-        Log::warning("WARNING: {} has no hit trigger; set mainHitCombat, or its attacks will strike nothing.",
-                     weapon.path());
-    }
+    prepareHitTrigger(weapon);
 
     attackListCount = weapon.getAttackListCount();
     capsuleCastRadius = weapon.capsuleCastRadius;
@@ -111,14 +85,7 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
         Log::warning("WARNING: {} names the weapon type \"{}\", which {} lacks; add it to grabbedWeaponInfoList.",
                      weapon.path(), weapon.weaponInfoName, path());
 
-    if (currentHitCombat) {
-        const bool reportDamage = typeFound && currentGrabbedWeaponInfo->useEventsOnDamageDetected;
-        currentHitCombat->setSendMessageOnDamageDetectedState(reportDamage);
-        if (reportDamage) {
-            currentHitCombat->useCustomObjectToSendMessage = true;
-            currentHitCombat->setCustomObjectToSendMessage(object());
-        }
-    }
+    reportDamageFromTrigger(typeFound);
 
     if (typeFound)
         weapon.setUseCustomReferencePositionToKeepObjectMesh(
@@ -136,31 +103,11 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
         mainGrabObjects->setGrabObjectsInputPausedState(typeFound &&
                                                         currentGrabbedWeaponInfo->isEmptyWeaponToUseOnlyShield);
 
-    if (throwSystemUsed && weapon.objectThrown) {
-        // Taken while still thrown: it flies back rather than appearing in the hand.
-        meleeCombatThrowReturnWeaponSystem& throwing = *mainMeleeCombatThrowReturnWeaponSystem;
-        throwing.setObjectThrownState(true);
-        if (mainPlayerController) mainPlayerController->setPlayerMeleeWeaponThrownState(true);
-        throwing.setSurfacecNotFoundState(true);
-        if (currentGrabPhysicalObjectSystem)
-            currentGrabbedObjectTransform->setPose(currentGrabPhysicalObjectSystem->getLastPositionBeforeGrabbed(),
-                                                   currentGrabPhysicalObjectSystem->getLastRotationBeforeGrabbed());
-        throwing.inputThrowOrReturnObject();
-    } else if (typeFound && currentGrabbedWeaponInfo->useCustomGrabbedWeaponReferencePosition &&
-               currentGrabbedWeaponInfo->customGrabbedWeaponReferencePosition) {
-        const Ref<Transform> pose = currentGrabbedWeaponInfo->customGrabbedWeaponReferencePosition;
-        currentGrabbedObjectTransform->setLocalPose(pose->localPosition(), pose->localRotation());
-    }
+    placeTakenWeapon(weapon, typeFound, throwSystemUsed);
 
     if (currentGrabPhysicalObjectSystem) currentGrabPhysicalObjectSystem->setLastParentAssigned({});
 
-    meleeAttackTypesAmount.clear();
-    for (const auto& typeName : meleeAttackTypes) {
-        int amount = 0;
-        for (const auto& attack : weapon.attackInfoList)
-            if (attack->attackType == typeName) amount++;
-        meleeAttackTypesAmount.add(amount);
-    }
+    countAttackTypes(weapon);
 
     setShieldActiveState(carryingShield);
 
@@ -183,13 +130,7 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
     if (weapon.useExtraActions && showExtraActionIconTexture)
         setCurrentExtraActionTexture(weapon.getActionIconTexture());
 
-    currentAttackInfoTemplateIndex = 0;
-    if (!objectThrown && typeFound && currentGrabbedWeaponInfo->useMeleeWeaponAttackInfoList &&
-        currentGrabbedWeaponInfo->setInitialWeaponAttackInfoList) {
-        const int count = currentGrabbedWeaponInfo->meleeWeaponAttackInfoList.size();
-        const int index = currentGrabbedWeaponInfo->initialWeaponAttackInfoListIndex;
-        setAttackInfoTemplateByIndex(index < count ? index : 0);
-    }
+    setInitialAttackTemplate(typeFound);
 
     weapon.setCurrentCharacter(playerControllerGameObject);
     weapon.addObjectStatsToMainManager();
@@ -199,6 +140,96 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
 
     if (throwSystemUsed)
         mainMeleeCombatThrowReturnWeaponSystem->setNewGrabPhysicalObjectMeleeAttackSystem(currentMeleeWeapon);
+}
+
+void grabbedObjectMeleeAttackSystem::takeDualWieldPart(const grabPhysicalObjectMeleeAttackSystem& weapon)
+{
+    isDualWieldWeapon = weapon.isDualWieldWeapon && weapon.mainDualWieldMeleeWeaponObjectSystem;
+    if (weapon.isDualWieldWeapon && !weapon.mainDualWieldMeleeWeaponObjectSystem)
+        Log::warning("WARNING: {} is a dual-wield weapon without its second part; set "
+                     "mainDualWieldMeleeWeaponObjectSystem.",
+                     weapon.path());
+    mainDualWieldMeleeWeaponObjectSystem =
+        isDualWieldWeapon ? weapon.mainDualWieldMeleeWeaponObjectSystem : Ref<dualWieldMeleeWeaponObjectSystem>{};
+    dualWieldHitCombat = isDualWieldWeapon ? mainDualWieldMeleeWeaponObjectSystem->mainHitCombat : Ref<hitCombat>{};
+}
+
+void grabbedObjectMeleeAttackSystem::prepareHitTrigger(const grabPhysicalObjectMeleeAttackSystem& weapon)
+{
+    currentHitCombat = weapon.mainHitCombat;
+    if (currentHitCombat) {
+        hitCombat& trigger = *currentHitCombat;
+        if (useCustomLayerToDetectSurfaces) trigger.setCustomLayerMask(customLayerToDetectSurfaces);
+        trigger.setCustomTagsToIgnore(useCustomIgnoreTags ? customTagsToIgnoreList : List<std::string>{});
+        trigger.setCustomDamageCanBeBlockedState(true);
+
+        currentHitCombatBoxCollider = trigger.getMainCollider().as<BoxCollider>();
+        if (currentHitCombatBoxCollider) {
+            originalHitCombatColliderCenter = currentHitCombatBoxCollider->center();
+            originalHitCombatColliderSize = currentHitCombatBoxCollider->size();
+        }
+        originalHitCombatLocalPosition = trigger.transform()->localPosition();
+
+        trigger.getOwner(playerControllerGameObject);
+        trigger.setMainColliderEnabledState(true);
+    } else {
+        Log::warning("WARNING: {} has no hit trigger; set mainHitCombat, or its attacks will strike nothing.",
+                     weapon.path());
+    }
+}
+
+void grabbedObjectMeleeAttackSystem::reportDamageFromTrigger(bool typeFound)
+{
+    if (currentHitCombat) {
+        const bool reportDamage = typeFound && currentGrabbedWeaponInfo->useEventsOnDamageDetected;
+        currentHitCombat->setSendMessageOnDamageDetectedState(reportDamage);
+        if (reportDamage) {
+            currentHitCombat->useCustomObjectToSendMessage = true;
+            currentHitCombat->setCustomObjectToSendMessage(object());
+        }
+    }
+}
+
+void grabbedObjectMeleeAttackSystem::placeTakenWeapon(const grabPhysicalObjectMeleeAttackSystem& weapon, bool typeFound,
+                                                      bool throwSystemUsed)
+{
+    if (throwSystemUsed && weapon.objectThrown) {
+        // Taken while still thrown: it flies back rather than appearing in the hand.
+        meleeCombatThrowReturnWeaponSystem& throwing = *mainMeleeCombatThrowReturnWeaponSystem;
+        throwing.setObjectThrownState(true);
+        if (mainPlayerController) mainPlayerController->setPlayerMeleeWeaponThrownState(true);
+        throwing.setSurfacecNotFoundState(true);
+        if (currentGrabPhysicalObjectSystem)
+            currentGrabbedObjectTransform->setPose(currentGrabPhysicalObjectSystem->getLastPositionBeforeGrabbed(),
+                                                   currentGrabPhysicalObjectSystem->getLastRotationBeforeGrabbed());
+        throwing.inputThrowOrReturnObject();
+    } else if (typeFound && currentGrabbedWeaponInfo->useCustomGrabbedWeaponReferencePosition &&
+               currentGrabbedWeaponInfo->customGrabbedWeaponReferencePosition) {
+        const Ref<Transform> pose = currentGrabbedWeaponInfo->customGrabbedWeaponReferencePosition;
+        currentGrabbedObjectTransform->setLocalPose(pose->localPosition(), pose->localRotation());
+    }
+}
+
+void grabbedObjectMeleeAttackSystem::countAttackTypes(const grabPhysicalObjectMeleeAttackSystem& weapon)
+{
+    meleeAttackTypesAmount.clear();
+    for (const auto& typeName : meleeAttackTypes) {
+        int amount = 0;
+        for (const auto& attack : weapon.attackInfoList)
+            if (attack->attackType == typeName) amount++;
+        meleeAttackTypesAmount.add(amount);
+    }
+}
+
+void grabbedObjectMeleeAttackSystem::setInitialAttackTemplate(bool typeFound)
+{
+    currentAttackInfoTemplateIndex = 0;
+    if (!objectThrown && typeFound && currentGrabbedWeaponInfo->useMeleeWeaponAttackInfoList &&
+        currentGrabbedWeaponInfo->setInitialWeaponAttackInfoList) {
+        const int count = currentGrabbedWeaponInfo->meleeWeaponAttackInfoList.size();
+        const int index = currentGrabbedWeaponInfo->initialWeaponAttackInfoListIndex;
+        setAttackInfoTemplateByIndex(index < count ? index : 0);
+    }
 }
 
 // ---- The weapon type ----

@@ -123,22 +123,9 @@ Routine grabbedObjectMeleeAttackSystem::damageTriggerCoroutine(bool mainTrigger)
             if (animationFrozen()) timer += Time::delta();
 
             const bool switchingOn = !switchedOn;
-            if (switchingOn || !switchedOff) {
-                if (Time::now() > timer + (switchingOn ? delayOn : delayOff)) {
-                    setTriggerAndArmorState(mainTrigger, switchingOn);
-                    if (trigger) {
-                        if (switchingOn && attack.ignoreDetectedObjectsOnList)
-                            trigger->setIgnoreDetectedObjectsOnListState(true);
-                        trigger->setNewDamageReactionID(attack.damageReactionID);
-                    }
-                    firedCount++;
-                    (switchingOn ? switchedOn : switchedOff) = true;
-                    if (!switchingOn || firedCount >= 2) allFired = true;
-                    if (switchingOn) {
-                        checkingNoDamageDetectionOnDualWieldTriggerActive = !mainTrigger;
-                        checkSurfaceFoundOnAttack(false);
-                    }
-                }
+            if ((switchingOn || !switchedOff) && Time::now() > timer + (switchingOn ? delayOn : delayOff)) {
+                (switchingOn ? switchedOn : switchedOff) = true;
+                allFired = switchSingleSlashTrigger(mainTrigger, trigger, attack, switchingOn, firedCount);
             }
             if (allFired) break;
             co_await Wait::nextFrame();
@@ -147,32 +134,12 @@ Routine grabbedObjectMeleeAttackSystem::damageTriggerCoroutine(bool mainTrigger)
         co_return;
     }
 
-    const List<Shared<damageTriggerActiveInfo>>& entries = !mainTrigger ? attack.dualWieldDamageTriggerActiveInfoList
-                                                           : attackActivatedOnAir
-                                                               ? attack.attackOnAirDamageTriggerActiveInfoList
-                                                               : attack.damageTriggerActiveInfoList;
+    const List<Shared<damageTriggerActiveInfo>>& entries = damageTriggerEntries(attack, mainTrigger);
     const int entryCount = entries.size();
 
     // The entries may be shared with other fighters through a template: what fired is kept per routine.
     damageTriggerRun& run = mainTrigger ? mainDamageTriggerRun : dualWieldDamageTriggerRun;
-    run.fired.clear();
-    run.delays.clear();
-    for (const auto& entry : entries) {
-        entry->delayTriggered = false;
-        float delay = entry->delayToActiveTrigger;
-        if (percentage) {
-            delay = toSeconds(entry->delayToActiveTrigger);
-            entry->calculatedPercentageAttackDuration = delay;
-            const float share =
-                weapon.useAnimationPercentageOver100 ? entry->delayToActiveTrigger / 100 : entry->delayToActiveTrigger;
-            if (share > 1)
-                Log::info("ERRRORORORROOROROR: DELAY IS HIGHER THAN 1 "
-                          "FIXXXXXXXXXXX----------------------------------------......................................"
-                          "...........");
-        }
-        run.fired.add(false);
-        run.delays.add(delay);
-    }
+    prepareDamageTriggerRun(run, entries, weapon, duration);
     detectedObjectsOnReturn.clear();
 
     // An empty list has nothing to wait for: it is done at once.
@@ -201,19 +168,80 @@ Routine grabbedObjectMeleeAttackSystem::damageTriggerCoroutine(bool mainTrigger)
                 fireDamageTriggerEntry(mainTrigger, attack, entry);
             } else if (checkSurfacesWithCapsuleRaycastEnabled && entry.checkSurfacesWithCapsuleRaycast &&
                        entry.activateDamageTrigger) {
-                checkSurfacesDetectedRaycast(entry.checkSurfaceCapsuleRaycastRadius, mainTrigger);
-                for (const auto& hit : hits) {
-                    if (!hit.collider || detectedObjectsOnReturn.contains(hit.collider->object())) continue;
-                    // As an entering contact: the trigger takes it only while its window is open.
-                    if (trigger && trigger->currentlyEnabled)
-                        trigger->checkObjectDetected(hit.collider->object(), hit.collider->isTrigger());
-                    detectedObjectsOnReturn.add(hit.collider->object());
-                }
+                passCapsuleHitsToTrigger(entry, mainTrigger, trigger);
             }
         }
         if (!allFired) co_await Wait::nextFrame();
     }
     damageTriggerInProcess = false;
+}
+
+/// Switches a single slash's trigger on, or off again; true once the slash is over: off again, or on twice.
+bool grabbedObjectMeleeAttackSystem::switchSingleSlashTrigger(bool mainTrigger, Ref<hitCombat> trigger,
+                                                              const attackInfo& attack, bool switchingOn,
+                                                              int& firedCount)
+{
+    setTriggerAndArmorState(mainTrigger, switchingOn);
+    if (trigger) {
+        if (switchingOn && attack.ignoreDetectedObjectsOnList) trigger->setIgnoreDetectedObjectsOnListState(true);
+        trigger->setNewDamageReactionID(attack.damageReactionID);
+    }
+    firedCount++;
+    const bool over = !switchingOn || firedCount >= 2;
+    if (switchingOn) {
+        checkingNoDamageDetectionOnDualWieldTriggerActive = !mainTrigger;
+        checkSurfaceFoundOnAttack(false);
+    }
+    return over;
+}
+
+/// The attack's entries for this trigger: the second weapon's, the attack in the air's or the regular ones.
+auto grabbedObjectMeleeAttackSystem::damageTriggerEntries(const attackInfo& attack, bool mainTrigger) const
+    -> const List<Shared<damageTriggerActiveInfo>>&
+{
+    return !mainTrigger           ? attack.dualWieldDamageTriggerActiveInfoList
+           : attackActivatedOnAir ? attack.attackOnAirDamageTriggerActiveInfoList
+                                  : attack.damageTriggerActiveInfoList;
+}
+
+/// Each entry's delay in seconds, from the attack's `duration` where the weapon gives delays as shares of it.
+void grabbedObjectMeleeAttackSystem::prepareDamageTriggerRun(damageTriggerRun& run,
+                                                             const List<Shared<damageTriggerActiveInfo>>& entries,
+                                                             const grabPhysicalObjectMeleeAttackSystem& weapon,
+                                                             float duration)
+{
+    run.fired.clear();
+    run.delays.clear();
+    for (const auto& entry : entries) {
+        entry->delayTriggered = false;
+        float delay = entry->delayToActiveTrigger;
+        if (weapon.useAnimationPercentageDuration) {
+            const float share =
+                weapon.useAnimationPercentageOver100 ? entry->delayToActiveTrigger / 100 : entry->delayToActiveTrigger;
+            delay = share * duration;
+            entry->calculatedPercentageAttackDuration = delay;
+            if (share > 1)
+                Log::info("ERRRORORORROOROROR: DELAY IS HIGHER THAN 1 "
+                          "FIXXXXXXXXXXX----------------------------------------......................................"
+                          "...........");
+        }
+        run.fired.add(false);
+        run.delays.add(delay);
+    }
+}
+
+/// Before an entry's time, a capsule cast finds what the swing passes through, and the trigger takes each new one as
+/// an entering contact while its window is open.
+void grabbedObjectMeleeAttackSystem::passCapsuleHitsToTrigger(const damageTriggerActiveInfo& entry, bool mainTrigger,
+                                                              Ref<hitCombat> trigger)
+{
+    checkSurfacesDetectedRaycast(entry.checkSurfaceCapsuleRaycastRadius, mainTrigger);
+    for (const auto& hit : hits) {
+        if (!hit.collider || detectedObjectsOnReturn.contains(hit.collider->object())) continue;
+        if (trigger && trigger->currentlyEnabled)
+            trigger->checkObjectDetected(hit.collider->object(), hit.collider->isTrigger());
+        detectedObjectsOnReturn.add(hit.collider->object());
+    }
 }
 
 void grabbedObjectMeleeAttackSystem::fireDamageTriggerEntry(bool mainTrigger, const attackInfo& attack,

@@ -27,14 +27,14 @@ class WheelCollider : public Component {
 public:
     struct Suspension {
         float spring = 35000;  ///< Newtons for each metre.
-        float damper = 4500;
+        float damper = 4500;  ///< Newtons for each metre a second of travel.
         float targetPosition = 0.5f;  ///< Where the wheel sits under its share of the weight: 0 hanging, 1 pushed up.
     };
 
     // Settings. Lengths follow the object's scale.
     Vec3 center;  ///< The hub at the top of its travel.
-    float radius = 0.5f;
-    float suspensionDistance = 0.3f;
+    float radius = 0.5f;  ///< Metres.
+    float suspensionDistance = 0.3f;  ///< Metres of travel below `center`.
     Suspension suspensionSpring;
     float mass = 20;  ///< Kilograms; only makes the wheel slower to spin up.
     float wheelDampingRate = 0.25f;  ///< Rolling resistance, in newton metres for each radian a second.

@@ -41,14 +41,14 @@ public:
     List<Burst> bursts;
     int maxParticles = 300;
     Shape shape = Shape::cone;
-    float radius = 0.05f;
+    float radius = 0.05f;  ///< Metres: of the cone's base, the sphere or the circle.
     float coneAngle = 20;  ///< Degrees from the axis.
-    Vec3 boxSize = Vec3::one;
+    Vec3 boxSize = Vec3::one;  ///< Metres, of the box shape.
 
     // A new particle. A variation of 0.3 makes the value up to 30% smaller or greater.
-    float startLifetime = 1;
-    float startSpeed = 2;
-    float startSize = 0.3f;
+    float startLifetime = 1;  ///< Seconds.
+    float startSpeed = 2;  ///< Metres a second along the start direction.
+    float startSize = 0.3f;  ///< Metres across.
     Color startColor = Color::white;
     float variation = 0.3f;
 

@@ -6,8 +6,8 @@ namespace Torvane {
 /// Gives every child the same cell, row by row from the top left.
 class GridLayout : public Layout {
 public:
-    Vec2 cellSize{100, 100};
-    Vec2 spacing;
+    Vec2 cellSize{100, 100};  ///< Canvas units.
+    Vec2 spacing;  ///< Canvas units between neighbouring cells, across and down.
     int columns = 0;  ///< At 0, as many as fit the width.
 
 protected:

@@ -6,7 +6,7 @@ namespace Torvane {
 /// Puts the children side by side, from the left. They keep their own sizes.
 class RowLayout : public Layout {
 public:
-    float spacing = 0;
+    float spacing = 0;  ///< Canvas units between two neighbouring children.
     bool stretchChildren = false;  ///< Makes them as high as the row, or as wide as the column.
 
 protected:

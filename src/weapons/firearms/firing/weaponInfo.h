@@ -92,7 +92,8 @@ struct weaponInfo : projectileShotSettings {
     bool useParableSpeed = false;  ///< Launch at the speed that lands on the aimed point.
     Ref<Transform> parableDirectionTransform;
     bool useMaxDistanceWhenNoSurfaceFound = false;
-    float maxDistanceWhenNoSurfaceFound = 0;
+    float maxDistanceWhenNoSurfaceFound =
+        0;  ///< Metres ahead that a launch aims at when the aim meets nothing, with `useMaxDistanceWhenNoSurfaceFound`.
     bool checkGravitySystemOnProjectile = true;
     bool checkCircumnavigationValuesOnProjectile = false;
     float gravityForceForCircumnavigationOnProjectile = 9.8f;
@@ -125,7 +126,7 @@ struct weaponInfo : projectileShotSettings {
 
     // Noise heard by the AI
     bool useNoise = false;
-    float noiseRadius = 0;
+    float noiseRadius = 0;  ///< Metres within which the AI hears a shot.
     float noiseExpandSpeed = 0;
     bool useNoiseDetection = false;
     LayerMask noiseDetectionLayer;
@@ -153,7 +154,7 @@ struct weaponInfo : projectileShotSettings {
     Ref<Transform> weaponParent;  ///< Holds the weapon in third person.
     bool useFireAnimation = true;
     std::string animation;  ///< Fire clip; empty means none.
-    float animationSpeed = 1;
+    float animationSpeed = 1;  ///< Playback speed of the firing animation; 1 as made.
     bool useReloadAnimation = false;
     bool useReloadOnThirdPerson = true;
     bool useReloadOnFirstPerson = true;
@@ -168,12 +169,13 @@ struct weaponInfo : projectileShotSettings {
     Ref<Transform> positionToDropClip;
     Ref<SceneObject> clipModel;  ///< Template.
     bool autoReloadWhenClipEmpty = true;
-    float delayDropClipWhenReloadThirdPerson = 0;
-    float delayDropClipWhenReloadFirstPerson = 0;
+    float delayDropClipWhenReloadThirdPerson =
+        0;  ///< Seconds into a reload before the magazine falls, in third person.
+    float delayDropClipWhenReloadFirstPerson = 0;  ///< The same in first person.
     Ref<Transform> magazineInHandTransform;
     Ref<SceneObject> magazineInHandObject;  ///< Template.
-    float reloadTimeThirdPerson = 1;
-    float reloadTimeFirstPerson = 1;
+    float reloadTimeThirdPerson = 1;  ///< Seconds a reload takes in third person.
+    float reloadTimeFirstPerson = 1;  ///< Seconds a reload takes in first person.
     bool useReloadDelayThirdPerson = false;
     float reloadDelayThirdPerson = 0;
     bool useReloadDelayFirstPerson = false;
@@ -215,7 +217,7 @@ struct weaponInfo : projectileShotSettings {
     Shared<AudioElement> keepWeaponAudioElement;
     bool useMuzzleFlash = false;
     Ref<Light> muzzleFlahsLight;
-    float muzzleFlahsDuration = 0;
+    float muzzleFlahsDuration = 0;  ///< Seconds the muzzle light stays on.
     Ref<AudioClip> reloadSoundEffect;
     Shared<AudioElement> reloadAudioElement;
     Ref<AudioClip> cockSound;

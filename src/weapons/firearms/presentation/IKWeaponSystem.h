@@ -57,7 +57,7 @@ public:
     Shared<weaponShotShakeInfo> firstPersonMeleeAttackShakeInfo = makeShared<weaponShotShakeInfo>();
     bool useShotCameraNoise = false;
     Vec2 verticalShotCameraNoiseAmount;  ///< Least and most.
-    Vec2 horizontalShotCameraNoiseAmount;
+    Vec2 horizontalShotCameraNoiseAmount;  ///< Least and most.
 
     // ---- Objects of the weapon ----
 
@@ -94,11 +94,12 @@ public:
 
     bool canAimInFirstPerson = false;
     float aimFovValue = 0;
-    float aimFovSpeed = 0;
+    float aimFovSpeed = 0;  ///< How fast the weapons camera's view narrows as it aims.
     float extraRotation = 0;
     bool useLowerRotationSpeedAimed = false;
     bool useLowerRotationSpeedAimedThirdPerson = false;
-    float verticalRotationSpeedAimedInFirstPerson = 4;
+    float verticalRotationSpeedAimedInFirstPerson =
+        4;  ///< These four are the camera's degrees for each unit of look input while aiming.
     float horizontalRotationSpeedAimedInFirstPerson = 4;
     float verticalRotationSpeedAimedInThirdPerson = 4;
     float horizontalRotationSpeedAimedInThirdPerson = 4;

@@ -50,7 +50,7 @@ public:
     bool weaponAnimatorEnabled = true;  ///< Every request is ignored while false.
     float shootDuration = 0.1f;  ///< Seconds; half of it for the last round.
     float reloadWithAmmoDuration = 4.5f;  ///< Seconds; round by round, for each round.
-    float reloadWithoutAmmoDuration = 4.5f;
+    float reloadWithoutAmmoDuration = 4.5f;  ///< Seconds of a reload from an empty magazine.
     float drawDuration = 0.8f;
     float holsterDuration = 0.8f;
     bool useMeleeAttackAnimation = false;
@@ -63,8 +63,8 @@ public:
     bool useReloadPosition = false;
     Ref<Transform> reloadPosition;  ///< Where the reload move goes.
     bool reloadProjectilesOneByOne = false;
-    float reloadProjectileOpenDuration = 0.5f;
-    float reloadProjectileCloseDuration = 0.5f;
+    float reloadProjectileOpenDuration = 0.5f;  ///< Seconds to open the weapon before a round-by-round reload.
+    float reloadProjectileCloseDuration = 0.5f;  ///< Seconds to close it after.
     bool useReloadProjectileClose = false;
     bool pauseRegularReloadSound = false;
     bool useIdleAnimation = true;

@@ -24,10 +24,10 @@ public:
     Ref<Transform> mainWeaponTransform;  ///< When empty, the firing component's.
     List<Ref<Transform>> mainWeaponPositionsParentThirdPerson;
     List<Ref<Transform>> mainWeaponPositionChildsThirdPerson;
-    Vec3 currentOffsetParentThirdPerson;
+    Vec3 currentOffsetParentThirdPerson;  ///< Metres added to the third-person positions, along the world's axes.
     List<Ref<Transform>> mainWeaponPositionsParentFirstPerson;
     List<Ref<Transform>> mainWeaponPositionChildsFirstPerson;
-    Vec3 currentOffsetParentFirstPerson;
+    Vec3 currentOffsetParentFirstPerson;  ///< Metres added to the first-person positions, along the world's axes.
 
     void addNewList();
     void addNewEmptyList();

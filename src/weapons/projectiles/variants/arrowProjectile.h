@@ -15,7 +15,8 @@ public:
     float extraRotationAmount = 0;
     Tag movingObjectsTag = "moving";
     bool useGravityOnArrow = true;
-    float gravityForceDownAmount = 5;
+    float gravityForceDownAmount =
+        5;  ///< Downward acceleration, m/s², without `useGravityOnArrow`; `setNewArrowDownForce` scales it.
     float adjustToSurfaceSpeed = 4;  ///< Seconds to settle into the surface.
     bool useEventOnArrowImpact = false;
     Event<> eventOnArrowImpact;
