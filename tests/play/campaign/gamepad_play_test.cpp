@@ -5,6 +5,7 @@
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
+#include "platform/ui/text/Text.h"
 #include "play/campaign/crowding.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
@@ -72,6 +73,9 @@ TEST_F(GamepadPlay, TheFirstJobsYardIsTaughtByThePad)
     EXPECT_TRUE(world.runUntil([&] { return gunInTheHands(); }, 3s)) << "the first job started with empty hands";
     world.run(0.5s);
     EXPECT_THAT(picture("level_01_first_hint"), testing::IsEmpty());
+    // The hint names the pad's stick alone, as A was the last pressed: the keys' line is hidden.
+    EXPECT_TRUE(findObject("Tutorial Hints/Move/Pad Line")->activeInHierarchy());
+    EXPECT_FALSE(findObject("Tutorial Hints/Move/Line", Inactive::include)->activeInHierarchy());
 
     // The stick walks on to the next stop: with the pistol in the hands, the draw is taught only to one who has put it
     // away, and the walk goes on to the aim's zone.
@@ -90,6 +94,7 @@ TEST_F(GamepadPlay, TheFirstJobsYardIsTaughtByThePad)
     }
     ASSERT_EQ(Time::scale(), 0) << "the walk never reached the aim's zone";
     EXPECT_THAT(picture("level_01_aim_hint"), testing::IsEmpty());
+    EXPECT_EQ(findObject("Tutorial Hints/Aim/Pad Line")->getComponent<Text>()->text(), "Aim: hold the left trigger");
     user.moveAxis(GamepadAxis::LeftTrigger, 1);
     world.run(0.6s);
     EXPECT_TRUE(weapons()->isAimingWeapons());
