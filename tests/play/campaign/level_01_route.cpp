@@ -39,9 +39,10 @@ public:
         // The way round the fences from the yard, meeting each gunman in turn.
         if (!walkTo(level01::toFirst) || !shootDown(1)) return false;
         if (!walkTo(level01::toSecond) || !shootDown(2)) return false;
-        // Back first to where the fight began, the steps aside taken in it having put the corner of the containers in
-        // the way on.
-        if (!walkTo(std::span(level01::toSecond).last(1)) || !walkTo(level01::toThird) || !shootDown(3)) return false;
+        // On a gamepad, back first to where the fight began: the steps aside taken in it had put the corner of the
+        // containers in the way on. The keys' fight ends where the way on is clear.
+        if (onGamepad() && !walkTo(std::span(level01::toSecond).last(1))) return false;
+        if (!walkTo(level01::toThird) || !shootDown(3)) return false;
         return world.runUntil([&] { return game->levelWon(); }, 5s) || fail("the last kill did not win the level");
     }
 
@@ -151,8 +152,9 @@ private:
                 // The shot goes where the reticle is: fire whenever it is on him, however the view still
                 // sways.
                 // Shots that leave him as he was, the reticle on him, strike what stands before the gun: the
-                // muzzle is off to the side of the view, behind the corner that the view looks past.
-                if (onTarget(life) && shotsUnfelt < 4) {
+                // muzzle is off to the side of the view, behind the corner that the view looks past, where a gamepad's
+                // walk stops.
+                if (onTarget(life) && (!onGamepad() || shotsUnfelt < 4)) {
                     if (gunman == 2 && !std::exchange(snapped, true)) snap("level_01_aimed");
                     offTarget = 0;
                     const float before = strength(life);
@@ -161,7 +163,7 @@ private:
                     shotsUnfelt = strength(life) < before ? 0 : shotsUnfelt + 1;
                     return false;
                 }
-                const bool shotsStruckElsewhere = std::exchange(shotsUnfelt, 0) >= 4;
+                const bool shotsStruckElsewhere = std::exchange(shotsUnfelt, 0) >= 4 && onGamepad();
                 const Vec3 chest = body->transform()->position() + Vec3(0, 1.25f, 0);
                 if (!shotsStruckElsewhere && lookAt(chest) && onTarget(life)) return false;
                 // Too close for the view over the shoulder, or something between: a step back and aside.
