@@ -118,6 +118,10 @@ TEST_F(GamepadPlay, TheDrivingCoursesCarIsGotIntoByYAndDrivenByTheStick)
     picture("level_03_objective");
     user.press(GamepadButton::A);
     world.run(0.5s);
+    // Once the pad is what was last pressed, the objective that the pause menu keeps names its buttons alone.
+    EXPECT_THAT(game->lh->objective, testing::HasSubstr("(Y)"));
+    for (const char* other : {"W A S D", "Space", "hand button", "triangle"})
+        EXPECT_THAT(game->lh->objective, testing::Not(testing::HasSubstr(other)));
     EXPECT_THAT(picture("level_03_at_the_door"), testing::IsEmpty());
     user.press(GamepadButton::Y);
     ASSERT_TRUE(world.runUntil([&] { return game->lh->vhm->isVehicleBeingDriven(); }, 4s)) << "Y did not get in";
