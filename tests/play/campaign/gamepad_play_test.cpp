@@ -122,6 +122,13 @@ TEST_F(GamepadPlay, TheDrivingCoursesCarIsGotIntoByYAndDrivenByTheStick)
     EXPECT_THAT(game->lh->objective, testing::HasSubstr("(Y)"));
     for (const char* other : {"W A S D", "Space", "hand button", "triangle"})
         EXPECT_THAT(game->lh->objective, testing::Not(testing::HasSubstr(other)));
+    // A move of the mouse brings the desktop's back, and the next press of the pad the pad's.
+    user.moveMouseBy({2, 0});
+    world.step(2);
+    EXPECT_THAT(game->lh->objective, testing::HasSubstr("(E, Y or the hand button)"));
+    user.press(GamepadButton::X);
+    world.step(2);
+    EXPECT_THAT(game->lh->objective, testing::HasSubstr("(Y)"));
     EXPECT_THAT(picture("level_03_at_the_door"), testing::IsEmpty());
     user.press(GamepadButton::Y);
     ASSERT_TRUE(world.runUntil([&] { return game->lh->vhm->isVehicleBeingDriven(); }, 4s)) << "Y did not get in";
