@@ -397,20 +397,31 @@ TEST(CampaignLevel09, IsWonByItsRouteOnAPhone)
 // took the flight stick and the height buttons.
 class CampaignLevelOnAPhone : public testing::TestWithParam<int> {};
 
+/// Loads the gameplay scene on the level at that place in the campaign's list, at the screen's size from the
+/// environment, and runs its first frame; null, with a failure, when the scene did not come up on it.
+Ref<GamePlayManager> startTheLevel(TestWorld& world, int index)
+{
+    screenFromEnvironment();
+    Preferences::setInt("LevelSelected", index);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    if (!game || game->levelno != index) {
+        ADD_FAILURE() << "the gameplay scene did not come up on level " << index + 1;
+        return nullptr;
+    }
+    return game;
+}
+
 TEST_P(CampaignLevelOnAPhone, IsWonByItsRoute)
 {
     const int index = GetParam();
     TestWorld world(seedFromEnvironment());
     TestUser user(world);
     TestUser::usePhone();
-    screenFromEnvironment();
     Preferences::setInt("tutorial", 1);
-    Preferences::setInt("LevelSelected", index);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    world.step();
-    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    const Ref<GamePlayManager> game = startTheLevel(world, index);
     ASSERT_TRUE(game);
-    ASSERT_EQ(game->levelno, index);
     EXPECT_TRUE(routes[index](world, user));
     EXPECT_TRUE(game->levelWon());
 }
@@ -428,13 +439,8 @@ TEST_P(CampaignLevelByGamepad, IsWonByItsRoute)
     TestWorld world(seedFromEnvironment());
     TestUser user(world);
     const PadHands pad(user);
-    screenFromEnvironment();
-    Preferences::setInt("LevelSelected", index);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    world.step();
-    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    const Ref<GamePlayManager> game = startTheLevel(world, index);
     ASSERT_TRUE(game);
-    ASSERT_EQ(game->levelno, index);
     pictureTheRoute(world, index, Time::now(), world.add<HudCrowding>("Hud Crowding"), false);
     EXPECT_TRUE(routes[index](world, user));
     EXPECT_TRUE(game->levelWon());
