@@ -2,6 +2,7 @@
 // finger: the bow taken from its table with Grab, arrows taken with Use, an arrow drawn, loosed into a dummy where it
 // sticks and taken back, and the arrow kinds changed.
 #include "damage/health/health.h"
+#include "damage/shields/shieldSystem.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "input/player/playerInputManager.h"
@@ -138,6 +139,31 @@ TEST_F(PlayArcheryRange, AnArrowDrawnAndLoosedSticksInTheDummyAndIsTakenBackWith
     world.run(1.5s);
     EXPECT_EQ(arrowsOf("Regular Arrow"), 12);
     EXPECT_TRUE(player->getComponent<usingDevicesSystem>()->deviceList.empty()) << "nothing is left to take";
+}
+
+// Arrows loosed one after another into the same dummy each strike it: the arrows after the first once stopped in
+// mid-air, each at the reach of the one stuck before it, whose sphere for taking it back lay on a layer that arrows
+// strike. So did those loosed at a shielded gunman, who then lost nothing.
+TEST_F(PlayArcheryRange, EveryArrowLoosedIntoTheDummyStrikesItThoughOthersAreStuckInIt)
+{
+    takeTheBowAndArrows([&] { user.press(KeyCode::B); });
+    faceTheNearDummy();
+    world.run(0.5s);
+    for (int shot = 1; shot <= 3; ++shot) {
+        SCOPED_TRACE(fmt::format("arrow {}", shot));
+        user.keyDown(KeyCode::Mouse1);
+        world.run(2s);
+        const float before = dummy->healthAmount;
+        user.press(KeyCode::Mouse0);
+        EXPECT_TRUE(world.runUntil([&] { return dummy->healthAmount < before; }, 1.5s)) << "the arrow fell short";
+        user.keyUp(KeyCode::Mouse1);
+        world.run(4s);  // The dummy's health comes back between the arrows.
+    }
+    int stuckInTheDummy = 0;
+    for (const auto& arrow : findAllInScene<arrowProjectile>())
+        if (arrow->transform()->parent() && arrow->transform()->parent()->object()->name() == "Archery Near Dummy")
+            ++stuckInTheDummy;
+    EXPECT_EQ(stuckInTheDummy, 3);
 }
 
 TEST_F(PlayArcheryRange, TheBowIsKeptWithTheMeleeWeaponsAndANumberKeyTakesOnlyTheBladeOrTheBow)

@@ -26,7 +26,7 @@ void snap(const std::string& name)
 struct Gunner {
     std::function<void()> use;
     std::function<void(float)> swing;  ///< Held until the next call; -1 left to 1 right.
-    std::function<void(float)> tilt;  ///< The view's pitch, held until the next call; -1 down to 1 up.
+    std::function<void(float)> look;  ///< The view turned across, held until the next call; -1 left to 1 right.
     std::function<void(bool)> fire;
     std::function<void()> nearView;
 };
@@ -51,7 +51,7 @@ protected:
         return findObject(std::string("Fields/Field 6/") + name)->getComponent<health>()->healthAmount;
     }
 
-    /// The height at which the middle of the screen looks past the middle dummy's post.
+    /// The height at which the middle of the screen passes the middle dummy's post.
     float heightLookedAt() const
     {
         const Ref<Transform> view = Camera::main()->transform();
@@ -62,16 +62,25 @@ protected:
         return view->position().y + ahead.y * along;
     }
 
-    /// Tilts the view until the middle of the screen is on the middle dummy's pad.
-    void lowerTheViewOntoTheDummy(const Gunner& gunner)
+    /// Degrees from the middle of the screen to the middle dummy, across, positive to the right.
+    float degreesToTheDummy() const
     {
-        constexpr float pad = 1.2f;
-        for (int frame = 0; frame < 120 && Math::abs(heightLookedAt() - pad) > 0.1f; ++frame) {
-            gunner.tilt(heightLookedAt() < pad ? 1 : -1);
+        const Ref<Transform> view = Camera::main()->transform();
+        const Vec3 toDummy =
+            findObject("Fields/Field 6/Gun Post Middle Dummy")->transform()->position() - view->position();
+        return Vec3::signedAngle(Vec3(view->forward().x, 0, view->forward().z), Vec3(toDummy.x, 0, toDummy.z),
+                                 Vec3::up);
+    }
+
+    /// Turns the view across, and the gun after it, until the middle of the screen is on the middle dummy.
+    void lookAtTheDummy(const Gunner& gunner)
+    {
+        for (int frame = 0; frame < 120 && Math::abs(degreesToTheDummy()) > 0.5f; ++frame) {
+            gunner.look(degreesToTheDummy() > 0 ? 1 : -1);
             world.step();
         }
-        gunner.tilt(0);
-        world.run(0.3s);
+        gunner.look(0);
+        world.run(0.5s);
     }
 
     void manTheGun(const Gunner& gunner, const std::string& shots)
@@ -100,10 +109,13 @@ protected:
         world.run(0.5s);
         snap(shots + "_swung");
 
-        // Aimed straight down the field by its limit-free middle and lowered onto the middle dummy's pad (the view at
-        // rest looks level from above the gunner's head, over the dummies' heads), it fires at the middle dummy.
-        lowerTheViewOntoTheDummy(gunner);
-        EXPECT_NEAR(heightLookedAt(), 1.2f, 0.25f) << "the view is lowered onto the dummy";
+        // Aimed straight down the field by its limit-free middle, and the view's middle put on the middle dummy without
+        // tilting it, it fires at him: at rest the view looks level from over the gunner's right shoulder, at a
+        // standing man's chest across the field.
+        lookAtTheDummy(gunner);
+        EXPECT_NEAR(degreesToTheDummy(), 0, 1);
+        EXPECT_GT(heightLookedAt(), 1.2f) << "the view at rest looks lower than a standing man's chest";
+        EXPECT_LT(heightLookedAt(), 1.6f) << "the view at rest looks over a standing man's shoulders";
         const float before = dummyHealth("Gun Post Middle Dummy") + dummyHealth("Gun Post Near Dummy") +
                              dummyHealth("Gun Post Far Dummy");
         gunner.fire(true);
@@ -173,9 +185,9 @@ TEST_F(FieldSixByKeyboard, TheGunPostIsMannedSwungFiredAndLeft)
                 if (value < 0) user.keyDown(KeyCode::A);
                 if (value > 0) user.keyDown(KeyCode::D);
             },
-        .tilt =
+        .look =
             [this](float value) {
-                user.moveMouseBy({0, 4 * value});
+                user.moveMouseBy({4 * value, 0});
             },
         .fire = [this](bool down) { down ? user.keyDown(KeyCode::Mouse0) : user.keyUp(KeyCode::Mouse0); },
         .nearView = [this] { user.press(KeyCode::LeftArrow); },
@@ -267,9 +279,9 @@ TEST_F(FieldSixByGamepad, TheGunPostIsMannedSwungFiredAndLeftAndTheRollerRidden)
             [this](float value) {
                 user.moveLeftStick({value, 0});
             },
-        .tilt =
+        .look =
             [this](float value) {
-                user.moveRightStick({0, 0.3f * value});
+                user.moveRightStick({0.3f * value, 0});
             },
         .fire = [this](bool down) { user.moveAxis(GamepadAxis::RightTrigger, down ? 1 : 0); },
         .nearView = [this] { user.press(GamepadButton::RightStickClick); },
@@ -302,7 +314,7 @@ TEST_F(FieldSixByTouch, TheGunPostIsMannedSwungFiredAndLeftAndTheRollerRiddenByF
     // A second finger drags the view on the screen's right, clear of the buttons; it lands in one frame and moves in
     // the next, as it does on glass.
     const Vec2 look{Screen::width() * 0.6f, Screen::height() * 0.75f};
-    std::optional<float> dragged;  // How far up the finger is, while it is on the glass.
+    std::optional<float> dragged;  // How far across the finger is, while it is on the glass.
     const auto drag = [&](float value) {
         if (value == 0) {
             if (dragged) user.fingerUp(2);
@@ -312,7 +324,7 @@ TEST_F(FieldSixByTouch, TheGunPostIsMannedSwungFiredAndLeftAndTheRollerRiddenByF
             dragged = 0;
         } else {
             *dragged += 3 * value;
-            user.fingerMove(2, look + Vec2{0, *dragged});
+            user.fingerMove(2, look + Vec2{*dragged, 0});
         }
     };
     const Gunner finger{
@@ -321,7 +333,7 @@ TEST_F(FieldSixByTouch, TheGunPostIsMannedSwungFiredAndLeftAndTheRollerRiddenByF
             [&](float value) {
                 stick({value, 0});
             },
-        .tilt = drag,
+        .look = drag,
         .fire =
             [this](bool down) {
                 if (down)

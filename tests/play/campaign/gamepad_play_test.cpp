@@ -5,6 +5,7 @@
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
+#include "platform/ui/text/Text.h"
 #include "play/campaign/crowding.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
@@ -72,6 +73,9 @@ TEST_F(GamepadPlay, TheFirstJobsYardIsTaughtByThePad)
     EXPECT_TRUE(world.runUntil([&] { return gunInTheHands(); }, 3s)) << "the first job started with empty hands";
     world.run(0.5s);
     EXPECT_THAT(picture("level_01_first_hint"), testing::IsEmpty());
+    // The hint names the pad's stick alone, as A was the last pressed: the keys' line is hidden.
+    EXPECT_TRUE(findObject("Tutorial Hints/Move/Pad Line")->activeInHierarchy());
+    EXPECT_FALSE(findObject("Tutorial Hints/Move/Line", Inactive::include)->activeInHierarchy());
 
     // The stick walks on to the next stop: with the pistol in the hands, the draw is taught only to one who has put it
     // away, and the walk goes on to the aim's zone.
@@ -90,6 +94,7 @@ TEST_F(GamepadPlay, TheFirstJobsYardIsTaughtByThePad)
     }
     ASSERT_EQ(Time::scale(), 0) << "the walk never reached the aim's zone";
     EXPECT_THAT(picture("level_01_aim_hint"), testing::IsEmpty());
+    EXPECT_EQ(findObject("Tutorial Hints/Aim/Pad Line")->getComponent<Text>()->text(), "Aim: hold the left trigger");
     user.moveAxis(GamepadAxis::LeftTrigger, 1);
     world.run(0.6s);
     EXPECT_TRUE(weapons()->isAimingWeapons());
@@ -113,6 +118,17 @@ TEST_F(GamepadPlay, TheDrivingCoursesCarIsGotIntoByYAndDrivenByTheStick)
     picture("level_03_objective");
     user.press(GamepadButton::A);
     world.run(0.5s);
+    // Once the pad is what was last pressed, the objective that the pause menu keeps names its buttons alone.
+    EXPECT_THAT(game->lh->objective, testing::HasSubstr("(Y)"));
+    for (const char* other : {"W A S D", "Space", "hand button", "triangle"})
+        EXPECT_THAT(game->lh->objective, testing::Not(testing::HasSubstr(other)));
+    // A move of the mouse brings the desktop's back, and the next press of the pad the pad's.
+    user.moveMouseBy({2, 0});
+    world.step(2);
+    EXPECT_THAT(game->lh->objective, testing::HasSubstr("(E, Y or the hand button)"));
+    user.press(GamepadButton::X);
+    world.step(2);
+    EXPECT_THAT(game->lh->objective, testing::HasSubstr("(Y)"));
     EXPECT_THAT(picture("level_03_at_the_door"), testing::IsEmpty());
     user.press(GamepadButton::Y);
     ASSERT_TRUE(world.runUntil([&] { return game->lh->vhm->isVehicleBeingDriven(); }, 4s)) << "Y did not get in";

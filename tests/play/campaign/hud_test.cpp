@@ -31,12 +31,14 @@
 #include "play/campaign/crowding.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
+#include "play/campaign/steps.h"
 #include "support/testing.h"
 #include "ui/map/mapObjectInformation.h"
 #include "ui/map/mapUISystem.h"
 #include "ui/map/system/mapSystem.h"
 #include "ui/menus/menuPause.h"
 #include "vehicles/manager/vehicleHUDManager.h"
+#include "vehicles/panels/vehicleInterface.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 
 #include <map>
@@ -2977,6 +2979,32 @@ TEST(CampaignHud, TheMinimapsMarksAndThePauseButtonComeBackInTheFrameThatTheOpen
     EXPECT_GT(skulls, 0);
     world.step();
     EXPECT_TRUE(pause->activeInHierarchy()) << "the level's Pause button, a frame later";
+}
+
+// The campaign's vehicles are driven without the settings panel at the top left of the view, which the Training
+// Ground's keep for their stations: level 3's car is got into by Use and driven off with no panel, and no vehicle of
+// any level has one to show.
+TEST(CampaignHud, TheCampaignsVehiclesAreDrivenWithoutTheSettingsPanel)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = startLevelInPlay(world, user, 2, false);
+    ASSERT_TRUE(game && game->lh && game->lh->vhm);
+    const Ref<vehicleHUDManager> car = game->lh->vhm;
+    ASSERT_TRUE(getIn(world, user, car));
+    user.hold(KeyCode::W, 1s);
+    const Ref<vehicleInterface> panel =
+        car->transform()->find("Settings Panel")->object()->getComponent<vehicleInterface>();
+    EXPECT_FALSE(panel->interfaceEnabled);
+    EXPECT_FALSE(panel->interfaceCanvas->activeInHierarchy()) << "the settings panel shows over the drive";
+    // Vehicle Settings finds no panel to turn the near view on with.
+    user.press(KeyCode::LeftArrow);
+    EXPECT_FALSE(panel->interfaceCanvas->activeInHierarchy());
+    const List<Ref<vehicleInterface>> panels = findAllInScene<vehicleInterface>(Inactive::include);
+    EXPECT_GE(panels.size(), 8u) << "a panel on each vehicle of the campaign";
+    for (const Ref<vehicleInterface>& each : panels)
+        EXPECT_FALSE(each->interfaceCanBeEnabled) << each->object()->path() << " would show its settings panel";
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 }
 }

@@ -1,8 +1,10 @@
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
+#include "damage/shields/shieldSystem.h"
 #include "game/GamePlayManager.h"
 #include "play/campaign/level_01_way.h"
 #include "play/campaign/routes.h"
+#include "play/campaign/steering.h"
 #include "support/testing.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 
@@ -12,7 +14,7 @@ namespace {
 
 constexpr std::string_view gunmen = "Levels/Level 1/Gunmen";
 
-/// Level 1 from the keyboard and mouse: walk, draw, aim and shoot, as its hints say.
+/// Level 1 from the keyboard and mouse, or from a gamepad: walk, draw, aim and shoot, as its hints say.
 class KeyboardRoute {
 public:
     KeyboardRoute(TestWorld& world, TestUser& user) : world(world), user(user) {}
@@ -29,7 +31,7 @@ public:
         // The objective, read and closed, unless it was closed already.
         if (world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 0.5s)) {
             world.run(1s);
-            user.click("Objective/OK");
+            closePopup(user, "Objective/OK");
         }
 
         if (Preferences::getInt("tutorial", 0) == 0 && !playTutorial()) return false;
@@ -37,6 +39,9 @@ public:
         // The way round the fences from the yard, meeting each gunman in turn.
         if (!walkTo(level01::toFirst) || !shootDown(1)) return false;
         if (!walkTo(level01::toSecond) || !shootDown(2)) return false;
+        // On a gamepad, back first to where the fight began: the steps aside taken in it had put the corner of the
+        // containers in the way on. The keys' fight ends where the way on is clear.
+        if (onGamepad() && !walkTo(std::span(level01::toSecond).last(1))) return false;
         if (!walkTo(level01::toThird) || !shootDown(3)) return false;
         return world.runUntil([&] { return game->levelWon(); }, 5s) || fail("the last kill did not win the level");
     }
@@ -44,7 +49,7 @@ public:
 private:
     bool fail(std::string_view why)
     {
-        ADD_FAILURE() << "level 1 by keyboard: " << why;
+        ADD_FAILURE() << (onGamepad() ? "level 1 by gamepad: " : "level 1 by keyboard: ") << why;
         return false;
     }
 
@@ -84,25 +89,25 @@ private:
             return fail("the level started without the pistol in the hands");
         snap("level_01_pistol_drawn");
 
-        user.keyDown(KeyCode::W);
+        handDown(user, KeyCode::W);
         const bool reachedAimZone = world.runUntil([&] { return timeStopped() && game->tutorialCount == 2; }, 12s);
-        user.keyUp(KeyCode::W);
+        handUp(user, KeyCode::W);
         if (!reachedAimZone) {
             const Vec3 at = game->playercontroller->transform()->position();
             return fail(fmt::format("the aim zone was never reached ({} {} {}), step {}, zone {}", at.x, at.y, at.z,
                                     game->tutorialCount, game->colliderobj[2]->activeInHierarchy()));
         }
 
-        user.keyDown(KeyCode::Mouse1);
+        handDown(user, KeyCode::Mouse1);
         if (!world.runUntil([&] { return !timeStopped() && game->tutorialCount == 3; }, 1s))
             return fail("aiming did not start time again");
-        user.press(KeyCode::Mouse0);
-        user.keyUp(KeyCode::Mouse1);
+        handPress(user, KeyCode::Mouse0);
+        handUp(user, KeyCode::Mouse1);
         world.run(0.3s);
         return Preferences::getInt("tutorial", 0) == 1 || fail("shooting did not finish the tutorial");
     }
 
-    /// Turns the view with the mouse until the reticle is on the point, as a player's hand does.
+    /// Turns the view with the mouse, or the right stick, until the reticle is on the point, as a player's hand does.
     bool lookAt(Vec3 point)
     {
         const Ref<Transform> view = weapons->getMainCameraTransform();
@@ -113,10 +118,16 @@ private:
             const float pitch = Math::asin(Math::clamp(wanted.y, -1.0f, 1.0f)) * Math::radToDeg -
                                 Math::asin(Math::clamp(forward.y, -1.0f, 1.0f)) * Math::radToDeg;
             if (Math::abs(yaw) < 0.6f && Math::abs(pitch) < 0.6f) return true;
-            user.moveMouseBy({Math::clamp(yaw * 3, -40.0f, 40.0f), Math::clamp(pitch * 3, -40.0f, 40.0f)});
+            handLook(user, {Math::clamp(yaw * 3, -40.0f, 40.0f), Math::clamp(pitch * 3, -40.0f, 40.0f)});
             world.step();
         }
         return false;
+    }
+
+    /// What a shot takes from: his health and his shield.
+    static float strength(const Ref<health>& life)
+    {
+        return life->healthAmount + (life->mainShieldSystem ? life->mainShieldSystem->shieldAmount : 0);
     }
 
     bool shootDown(int gunman)
@@ -127,40 +138,47 @@ private:
         const Ref<health> life = body->getComponent<health>();
 
         if (!weapons->isPlayerCarringWeapon()) {
-            user.press(KeyCode::H);
+            handPress(user, KeyCode::H);
             world.run(1.2s);
         }
-        user.keyDown(KeyCode::Mouse1);
+        handDown(user, KeyCode::Mouse1);
         world.run(0.4s);
         int offTarget = 0;
+        int shotsUnfelt = 0;
         bool snapped = false;
         const bool down = world.runUntil(
             [&] {
                 if (life->dead || dead()) return true;
                 // The shot goes where the reticle is: fire whenever it is on him, however the view still
                 // sways.
-                if (onTarget(life)) {
+                // Shots that leave him as he was, the reticle on him, strike what stands before the gun: the
+                // muzzle is off to the side of the view, behind the corner that the view looks past, where a gamepad's
+                // walk stops.
+                if (onTarget(life) && (!onGamepad() || shotsUnfelt < 4)) {
                     if (gunman == 2 && !std::exchange(snapped, true)) snap("level_01_aimed");
                     offTarget = 0;
-                    user.press(KeyCode::Mouse0);
+                    const float before = strength(life);
+                    handPress(user, KeyCode::Mouse0);
                     world.run(0.2s);
+                    shotsUnfelt = strength(life) < before ? 0 : shotsUnfelt + 1;
                     return false;
                 }
+                const bool shotsStruckElsewhere = std::exchange(shotsUnfelt, 0) >= 4 && onGamepad();
                 const Vec3 chest = body->transform()->position() + Vec3(0, 1.25f, 0);
-                if (lookAt(chest) && onTarget(life)) return false;
+                if (!shotsStruckElsewhere && lookAt(chest) && onTarget(life)) return false;
                 // Too close for the view over the shoulder, or something between: a step back and aside.
-                if (++offTarget >= 3) {
+                if (shotsStruckElsewhere || ++offTarget >= 3) {
                     offTarget = 0;
                     const KeyCode step = sideStep ? KeyCode::D : KeyCode::S;
                     sideStep = !sideStep;
-                    user.keyDown(step);
+                    handDown(user, step);
                     world.run(0.4s);
-                    user.keyUp(step);
+                    handUp(user, step);
                 }
                 return false;
             },
             30s);
-        user.keyUp(KeyCode::Mouse1);
+        handUp(user, KeyCode::Mouse1);
         if (!down || !life->dead)
             return fail("gunman " + std::to_string(gunman) + " still stands, at " +
                         toText(body->transform()->position()));

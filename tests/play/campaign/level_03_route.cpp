@@ -11,7 +11,7 @@ bool playLevel03(TestWorld& world, TestUser& user)
 {
     const Ref<GamePlayManager> game = GamePlayManager::Instance;
     const Ref<vehicleHUDManager> car = game->lh->vhm;
-    user.click("OK");
+    closePopup(user, "OK");
     world.run(0.5s);
 
     // To the driver's door, and in.

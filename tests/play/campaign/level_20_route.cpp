@@ -102,7 +102,12 @@ private:
     {
         const Ref<grapplingHookSystem> hook = ofThePlayer<grapplingHookSystem>();
         const Vec3 ring = steps.find("Environment/Clock Tower/Hook Ring")->transform()->position();
+        // One of the two that share a gamepad's triggers is on at a time: the bow on the square, the hook at the
+        // tower's foot.
+        if (listens("Grappling Hook")) return failed("on the square, the hook takes the triggers as well as the bow");
         if (!steps.walkTo({-1.5f, 0, -46}, 0.3f)) return false;
+        if (!listens("Grappling Hook") || listens("Bow"))
+            return failed("at the tower's foot, the triggers are not the hook's alone");
         steps.lookAt(ring, 1);
         steps.press(KeyCode::F6);
         if (!world.runUntil([&] { return hook->grapplingHookActive; }, 1s))
@@ -110,10 +115,17 @@ private:
         if (!world.runUntil([&] { return !hook->grapplingHookActive; }, 6s)) return failed("the hook held on");
         world.run(1s);
         if (steps.position().y < 11.5f) return failed("the hook did not pull the player up the tower");
-        for (const auto& axes : ofThePlayer<playerInputManager>()->multiAxesList)
-            if (axes->axesName == "Grappling Hook" && axes->currentlyActive)
-                return failed("on the top, the hook still takes the triggers that the bow draws and looses with");
+        if (listens("Grappling Hook") || !listens("Bow"))
+            return failed("on the top, the hook still takes the triggers that the bow draws and looses with");
         return true;
+    }
+
+    /// Whether the player's input group of that name is on.
+    bool listens(std::string_view group)
+    {
+        for (const auto& axes : ofThePlayer<playerInputManager>()->multiAxesList)
+            if (axes->axesName == group) return axes->currentlyActive;
+        return false;
     }
 
     /// On the tower's east edge, an arrow drawn and aimed over the parapet at a time, until the lookout is down.

@@ -12,6 +12,8 @@
 #include "support/testing.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 
+#include <optional>
+
 namespace Torvane::campaign {
 
 uint64_t seedFromEnvironment()
@@ -270,6 +272,19 @@ TEST(CampaignStart, TheViewFollowsThePlayerIntoTheVehicleFromOutsideIt)
     }
 }
 
+/// With TORVANE_SCREENSHOTS and TORVANE_SHOTS_AT, the pictures of the level's route from the moment it began.
+void pictureTheRoute(TestWorld& world, int index, float began, const Ref<HudCrowding>& crowding, bool mustBeClear)
+{
+    std::vector<float> moments = momentsFromEnvironment();
+    if (moments.empty()) return;
+    const Ref<RouteCamera> camera = world.add<RouteCamera>("Route Camera");
+    camera->prefix = fmt::format("{}/level_{:02}", std::getenv("TORVANE_SCREENSHOTS"), index + 1);
+    camera->moments = std::move(moments);
+    camera->began = began;
+    camera->crowding = crowding;
+    camera->mustBeClear = mustBeClear;
+}
+
 class CampaignLevel : public testing::TestWithParam<int> {};
 
 TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
@@ -279,9 +294,12 @@ TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
     TestUser user(world);
     // TORVANE_TOUCH plays the route on a phone, with its touch controls on the screen. A route that walks by the keys
     // plays on with TORVANE_TOUCH=shown: the keyboard stays, and the phone's touch controls show over the view.
+    // TORVANE_GAMEPAD plays it by a gamepad.
     const char* touch = std::getenv("TORVANE_TOUCH");
     const bool touchShown = touch && std::string_view(touch) == "shown";
     if (touch && !touchShown) TestUser::usePhone();
+    std::optional<PadHands> pad;
+    if (std::getenv("TORVANE_GAMEPAD")) pad.emplace(user);
     screenFromEnvironment();
     Preferences::setInt("LevelSelected", index);
     world.loadScene("AI to hide and get on vehicles Demo");
@@ -299,14 +317,7 @@ TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
     const bool mustBeClear = std::getenv("TORVANE_SHOTS_CLEAR") != nullptr;
     const Ref<HudCrowding> crowding =
         std::getenv("TORVANE_CROWDING") || mustBeClear ? world.add<HudCrowding>("Hud Crowding") : nullptr;
-    if (std::vector<float> moments = momentsFromEnvironment(); !moments.empty()) {
-        const Ref<RouteCamera> camera = world.add<RouteCamera>("Route Camera");
-        camera->prefix = fmt::format("{}/level_{:02}", std::getenv("TORVANE_SCREENSHOTS"), index + 1);
-        camera->moments = std::move(moments);
-        camera->began = began;
-        camera->crowding = crowding;
-        camera->mustBeClear = mustBeClear;
-    }
+    pictureTheRoute(world, index, began, crowding, mustBeClear);
     try {
         won = routes[index](world, user);
     } catch (const RouteNotMade& missing) {
@@ -386,23 +397,62 @@ TEST(CampaignLevel09, IsWonByItsRouteOnAPhone)
 // took the flight stick and the height buttons.
 class CampaignLevelOnAPhone : public testing::TestWithParam<int> {};
 
+/// Loads the gameplay scene on the level at that place in the campaign's list, at the screen's size from the
+/// environment, and runs its first frame; null, with a failure, when the scene did not come up on it.
+Ref<GamePlayManager> startTheLevel(TestWorld& world, int index)
+{
+    screenFromEnvironment();
+    Preferences::setInt("LevelSelected", index);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    if (!game || game->levelno != index) {
+        ADD_FAILURE() << "the gameplay scene did not come up on level " << index + 1;
+        return nullptr;
+    }
+    return game;
+}
+
 TEST_P(CampaignLevelOnAPhone, IsWonByItsRoute)
 {
     const int index = GetParam();
     TestWorld world(seedFromEnvironment());
     TestUser user(world);
     TestUser::usePhone();
-    screenFromEnvironment();
     Preferences::setInt("tutorial", 1);
-    Preferences::setInt("LevelSelected", index);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    world.step();
-    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    const Ref<GamePlayManager> game = startTheLevel(world, index);
     ASSERT_TRUE(game);
-    ASSERT_EQ(game->levelno, index);
     EXPECT_TRUE(routes[index](world, user));
     EXPECT_TRUE(game->levelWon());
 }
+
+// The first job, the driving course and the finale played through by a gamepad alone, as a new player plays them: A
+// closes the objective, the left stick walks and drives, the right one looks, the triggers aim, shoot and fire the
+// car's gun, and Y gets into the car and out. With TORVANE_SCREENSHOTS and TORVANE_SHOTS_AT the way is pictured, and
+// each picture says which of the HUD's widgets lie over others in it; the pictures fail no test, as the
+// HUD tests do that.
+class CampaignLevelByGamepad : public testing::TestWithParam<int> {};
+
+TEST_P(CampaignLevelByGamepad, IsWonByItsRoute)
+{
+    const int index = GetParam();
+    TestWorld world(seedFromEnvironment());
+    TestUser user(world);
+    const PadHands pad(user);
+    const Ref<GamePlayManager> game = startTheLevel(world, index);
+    ASSERT_TRUE(game);
+    pictureTheRoute(world, index, Time::now(), world.add<HudCrowding>("Hud Crowding"), false);
+    EXPECT_TRUE(routes[index](world, user));
+    EXPECT_TRUE(game->levelWon());
+    world.run(3s);
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(fmt::format("{}/level_{:02}_won_by_gamepad.png", folder, index + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevelByGamepad, testing::Values(0, 2, 11),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return fmt::format("Level{:02}", info.param + 1);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevelOnAPhone,
                          testing::Values(1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, levelIndexOf(playLevel15),

@@ -66,6 +66,10 @@ constexpr ScreenText levelScreens[] = {
     {"Tutorial Hints/Shoot/Line", "Shoot: press the left mouse button or the right trigger",
      "Dispara: pulsa el clic izquierdo o el gatillo derecho"},
     {"Tutorial Hints/Shoot/Phone Line", "Shoot: press Shoot", "Dispara: pulsa Disparar"},
+    {"Tutorial Hints/Move/Pad Line", "Walk to the yellow mark: the left stick",
+     "Ve a la marca amarilla: el stick izquierdo"},
+    {"Tutorial Hints/Draw/Pad Line", "Draw your pistol: press the D-pad down",
+     "Saca la pistola: pulsa la cruceta abajo"},
     {"Level 5/Opening/Caption", "Mara is held at the back of the depot shed. Seven men stand guard.",
      "Mara está retenida al fondo de la nave. Siete hombres la vigilan."},
     {"Level 12/Opening/Caption", "The gang's last stand: the car park roof",
@@ -105,7 +109,7 @@ TEST(CampaignSpanish, TheLevelsScreensFollowTheLanguageChosenInThePauseMenu)
 
     // Each of the first level's hints, for either device, keeps clear of its box's edges, as the English does.
     for (const char* hint : {"Move", "Draw", "Aim", "Shoot"}) {
-        for (const char* line : {"Line", "Phone Line"}) {
+        for (const char* line : {"Line", "Phone Line", "Pad Line"}) {
             const std::string name = std::string("Tutorial Hints/") + hint + "/" + line;
             const Ref<Text> text = findObject(name, Inactive::include)->getComponent<Text>();
             const Vec2 box = text->transform()->parent()->object()->getComponent<RectTransform>()->size();

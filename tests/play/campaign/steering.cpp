@@ -5,6 +5,8 @@
 #include "support/testing.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 
+#include <optional>
+
 namespace Torvane::campaign {
 
 namespace {
@@ -45,12 +47,157 @@ void turnView(TestWorld& world, Keys& keys, float degrees)
     keys.turn(world, Math::clamp(degrees * lookGain, -largestLook, largestLook));
 }
 
+bool padHandsOn = false;
+
+/// How far a gamepad's stick travels past its dead zone to turn the view as much as a mouse pixel does: a pixel is a
+/// tenth of a unit of look, times the player's mouse sensitivity of 0.7, and the stick's whole travel 1.4 units a
+/// frame.
+constexpr float stickTravelPerPixel = 0.1f * 0.7f / 1.4f;
+constexpr float stickDeadZone = 0.19f;
+
+/// Where the stick is held to turn the view by that many mouse pixels in a frame, at most all the way over.
+float stickFor(float pixels)
+{
+    if (Math::abs(pixels) < 0.5f) return 0;
+    const float travel = Math::min(Math::abs(pixels) * stickTravelPerPixel, 1.f);
+    return Math::sign(pixels) * (stickDeadZone + (1 - stickDeadZone) * travel);
 }
 
-Keys::Keys(TestUser& user) : user_(user), touch_(Application::isPhone()) {}
+/// A gamepad's control for the action of a key: a button, or a trigger or the D-pad pushed to that value.
+struct PadControl {
+    std::optional<GamepadButton> button;
+    GamepadAxis axis = GamepadAxis::LeftX;
+    float value = 0;
+};
+
+std::optional<PadControl> padControlOf(KeyCode key)
+{
+    switch (key) {
+    case KeyCode::Mouse0: return PadControl{.axis = GamepadAxis::RightTrigger, .value = 1};
+    case KeyCode::Mouse1: return PadControl{.axis = GamepadAxis::LeftTrigger, .value = 1};
+    case KeyCode::F6: return PadControl{.axis = GamepadAxis::LeftTrigger, .value = 1};
+    case KeyCode::H: return PadControl{.axis = GamepadAxis::DPadY, .value = 1};  // The D-pad's down.
+    case KeyCode::V: return PadControl{.axis = GamepadAxis::DPadY, .value = -1};
+    case KeyCode::Q: return PadControl{.axis = GamepadAxis::DPadX, .value = 1};
+    case KeyCode::Space: return PadControl{.button = GamepadButton::A};
+    case KeyCode::E:
+    case KeyCode::B: return PadControl{.button = GamepadButton::Y};
+    case KeyCode::C: return PadControl{.button = GamepadButton::B};
+    case KeyCode::R: return PadControl{.button = GamepadButton::X};
+    case KeyCode::LeftControl: return PadControl{.button = GamepadButton::RightBumper};
+    case KeyCode::LeftShift: return PadControl{.button = GamepadButton::LeftStickClick};
+    case KeyCode::LeftArrow: return PadControl{.button = GamepadButton::RightStickClick};
+    case KeyCode::Tab: return PadControl{.button = GamepadButton::LeftBumper};
+    case KeyCode::I: return PadControl{.button = GamepadButton::Back};
+    case KeyCode::Escape: return PadControl{.button = GamepadButton::Start};
+    default: break;
+    }
+    ADD_FAILURE() << "a gamepad has no control for the key " << static_cast<int>(key);
+    return std::nullopt;
+}
+
+bool isMovementKey(KeyCode key)
+{
+    return key == KeyCode::W || key == KeyCode::A || key == KeyCode::S || key == KeyCode::D;
+}
+
+/// The left stick's way for a movement key held by itself.
+Vec2 stickWayOf(KeyCode key)
+{
+    switch (key) {
+    case KeyCode::W: return {0, 1};
+    case KeyCode::S: return {0, -1};
+    case KeyCode::D: return {1, 0};
+    default: return {-1, 0};
+    }
+}
+
+}
+
+bool onGamepad()
+{
+    return padHandsOn;
+}
+
+PadHands::PadHands(TestUser& user) : user_(user)
+{
+    user_.plugInGamepad();
+    padHandsOn = true;
+}
+
+PadHands::~PadHands()
+{
+    padHandsOn = false;
+}
+
+void handDown(TestUser& user, KeyCode key)
+{
+    if (!onGamepad()) return user.keyDown(key);
+    if (isMovementKey(key)) return user.moveLeftStick(stickWayOf(key));
+    if (const std::optional<PadControl> control = padControlOf(key))
+        control->button ? user.buttonDown(*control->button) : user.moveAxis(control->axis, control->value);
+}
+
+void handUp(TestUser& user, KeyCode key)
+{
+    if (!onGamepad()) return user.keyUp(key);
+    if (isMovementKey(key)) return user.moveLeftStick(Vec2::zero);
+    if (const std::optional<PadControl> control = padControlOf(key))
+        control->button ? user.buttonUp(*control->button) : user.moveAxis(control->axis, 0);
+}
+
+void handPress(TestUser& user, KeyCode key)
+{
+    if (!onGamepad()) return user.press(key);
+    if (isMovementKey(key)) {
+        handDown(user, key);
+        return handUp(user, key);
+    }
+    const std::optional<PadControl> control = padControlOf(key);
+    if (!control) return;
+    if (control->button) return user.press(*control->button);
+    user.moveAxis(control->axis, control->value);
+    user.moveAxis(control->axis, 0);
+}
+
+void handLook(TestUser& user, Vec2 pixels)
+{
+    if (!onGamepad()) return user.moveMouseBy(pixels);
+    user.moveRightStick({stickFor(pixels.x), stickFor(pixels.y)});
+    user.moveRightStick(Vec2::zero);
+}
+
+void closePopup(TestUser& user, std::string_view button)
+{
+    if (onGamepad())
+        user.press(GamepadButton::A);
+    else
+        user.click(button);
+}
+
+Keys::Keys(TestUser& user) : user_(user), touch_(Application::isPhone()), pad_(onGamepad()) {}
+
+void Keys::pushStick()
+{
+    const Vec2 way(float(held_.contains(KeyCode::D)) - float(held_.contains(KeyCode::A)),
+                   float(held_.contains(KeyCode::W)) - float(held_.contains(KeyCode::S)));
+    const Vec2 at = way == Vec2::zero ? Vec2::zero : way.normalized();
+    if (at != leftStick_) user_.moveLeftStick(at);
+    leftStick_ = at;
+}
 
 void Keys::move(Vec2 way)
 {
+    if (pad_) {
+        // Pushed the eight ways that the keys go, as a thumb holds it to walk along the view or across it: pushed
+        // straight at the point, the walk cut the corners of what stood beside the way.
+        const Vec2 keys(float(way.x > sideShare) - float(way.x < -sideShare),
+                        float(way.y > sideShare) - float(way.y < -sideShare));
+        const Vec2 at = keys == Vec2::zero ? Vec2::zero : keys.normalized();
+        if (at != leftStick_) user_.moveLeftStick(at);
+        leftStick_ = at;
+        return;
+    }
     if (!touch_) {
         set(KeyCode::W, way.y > sideShare);
         set(KeyCode::S, way.y < -sideShare);
@@ -73,11 +220,21 @@ void Keys::move(Vec2 way)
 
 void Keys::turn(TestWorld& world, float pixels)
 {
+    if (pad_) {
+        // Held over until the next turn, as the mouse's move is felt in the frame that sees it.
+        const float at = stickFor(pixels);
+        if (at != rightStick_)
+            user_.moveRightStick({at, 0});
+        else
+            world.step();
+        rightStick_ = at;
+        return;
+    }
     if (!touch_) {
         if (Math::abs(pixels) < 0.5f)
             world.step();
         else
-            user_.moveMouseBy({pixels, 0});
+            handLook(user_, {pixels, 0});
         return;
     }
     const float slide = pixels * padPerMousePixel;
@@ -104,13 +261,15 @@ void Keys::punch()
     if (touch_)
         user_.click("Touch Buttons/Close Combat/Punch");
     else
-        user_.press(KeyCode::Mouse0);
+        handPress(user_, KeyCode::Mouse0);
 }
 
 void Keys::block(TestWorld& world, TestWorld::Seconds duration)
 {
     if (!touch_) {
-        user_.hold(KeyCode::Mouse1, duration);
+        handDown(user_, KeyCode::Mouse1);
+        world.run(duration);
+        handUp(user_, KeyCode::Mouse1);
         return;
     }
     constexpr int blockFinger = 2;
@@ -122,18 +281,25 @@ void Keys::block(TestWorld& world, TestWorld::Seconds duration)
 void Keys::set(KeyCode key, bool down)
 {
     if (down == held_.contains(key)) return;
-    if (down) {
+    if (down)
         held_.insert(key);
-        user_.keyDown(key);
-    } else {
+    else
         held_.erase(key);
-        user_.keyUp(key);
-    }
+    if (pad_ && isMovementKey(key))
+        pushStick();
+    else if (down)
+        handDown(user_, key);
+    else
+        handUp(user_, key);
 }
 
 void Keys::releaseAll()
 {
     for (const KeyCode key : std::set<KeyCode>(held_)) set(key, false);
+    if (pad_ && leftStick_ != Vec2::zero) user_.moveLeftStick(Vec2::zero);
+    if (pad_ && rightStick_ != 0) user_.moveRightStick(Vec2::zero);
+    leftStick_ = Vec2::zero;
+    rightStick_ = 0;
     if (stickDown_) user_.fingerUp(0);
     if (padDown_) user_.fingerUp(1);
     stickDown_ = padDown_ = false;
@@ -278,7 +444,7 @@ bool fistFight(TestWorld& world, TestUser& user, const List<Ref<health>>& oppone
 
 void pressKey(TestUser& user, KeyCode key)
 {
-    if (!Application::isPhone()) return user.press(key);
+    if (!Application::isPhone()) return handPress(user, key);
     if (key == KeyCode::E)
         user.click("Touch Buttons/General/Use");
     else if (key == KeyCode::C)
@@ -317,8 +483,9 @@ bool driveThrough(TestWorld& world, TestUser& user, Ref<Transform> car, std::ini
         return false;
     }
     Keys keys(user);
-    // A phone has no keys: its stick is the wheel and the pedals, pushed up for throttle and down to brake.
-    const bool touch = Application::isPhone();
+    // A phone has no keys, and a gamepad's keys are its stick: the wheel and the pedals, pushed up for throttle and
+    // down to brake.
+    const bool touch = Application::isPhone() || onGamepad();
     const float start = Time::unscaledNow();
     float stuckFor = 0;
     bool throttled = false;

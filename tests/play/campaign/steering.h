@@ -20,8 +20,37 @@ constexpr Vec2 padRest{0.65f, 0.55f};
 constexpr float padPerMousePixel = 0.5f;
 constexpr float padReach = 250;
 
+/// Whether the routes play by a gamepad rather than the keyboard and mouse: while a `PadHands` lives.
+bool onGamepad();
+
+/// Plugs a gamepad in and puts the routes' hands on it for as long as it lives: the movement keys push the left stick,
+/// the mouse's moves the right stick, its buttons the triggers, and each other key the pad's control for the same
+/// action (Use is Y, Jump A, Crouch B, Draw Weapon the D-pad's down).
+class PadHands {
+public:
+    explicit PadHands(TestUser& user);
+    ~PadHands();
+    PadHands(const PadHands&) = delete;
+    PadHands& operator=(const PadHands&) = delete;
+
+private:
+    TestUser& user_;
+};
+
+/// A key held, let go or pressed by the hands that the routes play with: on a gamepad, its control for the same
+/// action (a movement key, held by itself, pushes the left stick its way), and a failure for a key that the pad has
+/// none for; otherwise the key itself.
+void handDown(TestUser& user, KeyCode key);
+void handUp(TestUser& user, KeyCode key);
+void handPress(TestUser& user, KeyCode key);
+/// Turns the view by as much as that many mouse pixels: on a gamepad, the right stick pushed over for a frame.
+void handLook(TestUser& user, Vec2 pixels);
+/// Presses a popup's button: a click, or on a gamepad A, the popup's button having the focus.
+void closePopup(TestUser& user, std::string_view button);
+
 /// A player's hands: on the keyboard and mouse, or on a phone the thumbs on the movement stick and the camera pad.
-/// Each key or finger goes down, moves or comes up only when that changes.
+/// On a gamepad, the sticks and the pad's controls. Each key or finger goes down, moves or comes up only when that
+/// changes.
 class Keys {
 public:
     explicit Keys(TestUser& user);
@@ -40,13 +69,19 @@ public:
     void releaseAll();
 
 private:
+    /// On a gamepad, the left stick pushed the way that the held movement keys say.
+    void pushStick();
+
     TestUser& user_;
     bool touch_;
+    bool pad_;
     std::set<KeyCode> held_;
     Vec2 stickAt_;
     bool stickDown_ = false;
     Vec2 padAt_;
     bool padDown_ = false;
+    Vec2 leftStick_;  ///< On a gamepad, where the left stick is held.
+    float rightStick_ = 0;  ///< On a gamepad, how far the right stick is held across.
 };
 
 /// The player's character in the running gameplay scene.
@@ -73,7 +108,8 @@ struct Walk {
 /// Walks the player to each point in turn, looking where it goes. False, with a failure, when it did not get there.
 bool walkThrough(TestWorld& world, TestUser& user, std::initializer_list<Vec3> points, const Walk& walk = {});
 
-/// Presses a key, or on a phone taps the touch button that stands for it: "Use" for E, "Crouch" for C.
+/// Presses a key, or on a phone taps the touch button that stands for it: "Use" for E, "Crouch" for C; on a gamepad,
+/// the pad's control for it.
 void pressKey(TestUser& user, KeyCode key);
 
 /// Walks to the driver's door of the vehicle, looks at it and presses "Use"; true once the player drives it.
@@ -93,8 +129,8 @@ struct Drive {
 };
 
 /// Drives the car the player sits in through each point in turn, steering with A and D, with W for throttle and S to
-/// brake; on a phone with the stick, pushed to the side to steer, up for throttle and down to brake. False, with a
-/// failure, when it did not get there.
+/// brake; on a phone or a gamepad with the stick, pushed to the side to steer, up for throttle and down to brake.
+/// False, with a failure, when it did not get there.
 bool driveThrough(TestWorld& world, TestUser& user, Ref<Transform> car, std::initializer_list<Vec3> points,
                   const Drive& drive = {});
 

@@ -103,7 +103,8 @@ Ref<GamePlayManager> startLevelInPlay(TestWorld& world, TestUser& user, int leve
     return game;
 }
 
-Steps::Steps(TestWorld& world, TestUser& user) : world_(world), user_(user), phone_(Application::isPhone())
+Steps::Steps(TestWorld& world, TestUser& user)
+    : world_(world), user_(user), phone_(Application::isPhone()), pad_(onGamepad())
 {
     if (const Ref<SceneObject> found = TVN_Utils::findMainPlayerOnScene())
         player_ = found->getComponent<playerController>();
@@ -439,6 +440,10 @@ bool Steps::useHealthKit()
         if (inventory->inventoryList[index]->Name == "Health Kit" && inventory->inventoryList[index]->amount > 0)
             slot = index;
     if (slot < 0) return false;
+    if (pad_) {
+        ADD_FAILURE() << "the inventory's slots are not walked by a gamepad's D-pad here";
+        return false;
+    }
     const int kits = inventory->getInventoryObjectAmountByName("Health Kit");
     press(KeyCode::I);
     world_.step(2);
@@ -693,6 +698,9 @@ void Steps::releaseStick()
 
 void Steps::click(std::string_view widget)
 {
+    // A gamepad presses the button that has the focus, as the objective popup gives its OK.
+    if (pad_ && widget == "Objective/OK") return closePopup(user_, widget);
+    if (pad_) ADD_FAILURE() << "a gamepad has no way to press " << widget;
     user_.click(widget);
 }
 
@@ -704,12 +712,13 @@ bool Steps::getIn(const Ref<vehicleHUDManager>& hub)
         return false;
     }
     // A step out from the door, on the driver's side, and nearer once more where its prompt does not come up: a thumb
-    // on the stick stops a little further off than the keys. "Use" once its prompt is up: the vehicle is found a few
-    // frames after the player stops by it.
+    // on the stick stops a little further off than the keys, and one on a gamepad's stick, let go, further still, out
+    // of the vehicle's reach. "Use" once its prompt is up: the vehicle is found a few frames after the player stops by
+    // it.
     const Ref<usingDevicesSystem> devices = player_->getComponent<usingDevicesSystem>();
     const auto found = [&] { return !devices || devices->objectToUse == hub->object(); };
-    for (const float within : {0.5f, 0.25f}) {
-        if (!walkTo(door->position() - hub->transform()->right() * 0.9f, within)) return false;
+    for (const auto [out, within] : {std::pair{0.9f, 0.5f}, {0.9f, 0.25f}, {0.6f, 0.25f}}) {
+        if (!walkTo(door->position() - hub->transform()->right() * out, within)) return false;
         if (world_.runUntil(found, 2s)) break;
     }
     press(KeyCode::E);
@@ -743,6 +752,11 @@ bool isMovementKey(KeyCode key)
     return key == KeyCode::W || key == KeyCode::A || key == KeyCode::S || key == KeyCode::D;
 }
 
+}
+
+bool Steps::onTheStick(KeyCode key) const
+{
+    return (phone_ || pad_) && isMovementKey(key);
 }
 
 Steps::~Steps()
@@ -793,6 +807,11 @@ void Steps::pushStick()
 {
     const Vec2 way(float(movementKeys_.contains(KeyCode::D)) - float(movementKeys_.contains(KeyCode::A)),
                    float(movementKeys_.contains(KeyCode::W)) - float(movementKeys_.contains(KeyCode::S)));
+    if (pad_) {
+        user_.moveLeftStick(way == Vec2::zero ? Vec2::zero : way.normalized());
+        stickDown_ = way != Vec2::zero;
+        return;
+    }
     const Vec2 rest = Vec2(Screen::size()) * stickRest;
     if (way == Vec2::zero) {
         if (std::exchange(stickDown_, false)) user_.fingerUp(stickFinger);
@@ -804,7 +823,7 @@ void Steps::pushStick()
 
 void Steps::keyDown(KeyCode key)
 {
-    if (!phone_) return user_.keyDown(key);
+    if (!onTheStick(key) && !phone_) return handDown(user_, key);
     if (isMovementKey(key)) {
         if (movementKeys_.insert(key).second) pushStick();
         return;
@@ -820,7 +839,7 @@ void Steps::keyDown(KeyCode key)
 
 void Steps::keyUp(KeyCode key)
 {
-    if (!phone_) return user_.keyUp(key);
+    if (!onTheStick(key) && !phone_) return handUp(user_, key);
     if (isMovementKey(key)) {
         if (movementKeys_.erase(key)) pushStick();
         return;
@@ -842,7 +861,7 @@ void Steps::keyUp(KeyCode key)
 
 void Steps::press(KeyCode key)
 {
-    if (!phone_) return user_.press(key);
+    if (!onTheStick(key) && !phone_) return handPress(user_, key);
     if (isMovementKey(key)) {
         keyDown(key);
         keyUp(key);
@@ -859,7 +878,7 @@ void Steps::liftPad()
 
 void Steps::moveView(Vec2 pixels)
 {
-    if (!phone_) return user_.moveMouseBy(pixels);
+    if (!phone_) return handLook(user_, pixels);
     const Vec2 slide = pixels * padPerMousePixel;
     // A view on its mark: the thumb comes off the pad, which leaves it free for the other hands' moves.
     if (Math::abs(slide.x) < 0.5f && Math::abs(slide.y) < 0.5f) {

@@ -91,7 +91,9 @@ public:
     void click(std::string_view widget);
 
     /// The hands on a keyboard and mouse, or on a phone the thumbs: there the movement keys push the movement stick,
-    /// the mouse slides a thumb on the camera pad, and each other key presses or holds its touch button.
+    /// the mouse slides a thumb on the camera pad, and each other key presses or holds its touch button. On a gamepad
+    /// (`PadHands`), the movement keys push the left stick, the mouse the right, and each other key the pad's control
+    /// for its action.
     void keyDown(KeyCode key);
     void keyUp(KeyCode key);
     void press(KeyCode key);
@@ -120,6 +122,8 @@ private:
     /// The touch button of a key that is not a movement key, for what the player does now: on foot or at the wheel.
     std::string touchButtonOf(KeyCode key) const;
     void pushStick();
+    /// Whether the key is one of the movement keys, which a phone's or a gamepad's stick stands for.
+    bool onTheStick(KeyCode key) const;
 
     TestWorld& world_;
     TestUser& user_;
@@ -132,6 +136,7 @@ private:
     std::optional<Vec3> flankedFrom_;
     int looks_ = 0;
     bool phone_ = false;
+    bool pad_ = false;
     std::set<KeyCode> movementKeys_;  ///< Held, and pushing the stick on a phone.
     bool stickDown_ = false;
     bool padDown_ = false;
