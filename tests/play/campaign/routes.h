@@ -3,6 +3,7 @@
 #include "support/TestUser.h"
 
 #include <initializer_list>
+#include <iterator>
 
 // A player's way through each level of the campaign, by input alone: no teleport, no kill call, no direct win.
 namespace Torvane::campaign {
@@ -30,6 +31,7 @@ bool playLevel11(TestWorld& world, TestUser& user);
 bool playLevel12(TestWorld& world, TestUser& user);
 bool playLevel13(TestWorld& world, TestUser& user);
 bool playLevel14(TestWorld& world, TestUser& user);
+bool playLevel18(TestWorld& world, TestUser& user);
 
 /// The fights of level 5's route on the way in, from the start to the back room's door, with a breather in the front
 /// of the shed before it: the lookout on the corner, the two in the forecourt and the one at the door.
@@ -48,6 +50,19 @@ uint64_t seedFromEnvironment();
 /// The routes in the campaign's order: routes[0] plays level 1.
 inline constexpr Route routes[] = {playLevel01, playLevel02, playLevel03, playLevel04, playLevel05,
                                    playLevel06, playLevel07, playLevel08, playLevel09, playLevel10,
-                                   playLevel11, playLevel12, playLevel13, playLevel14};
+                                   playLevel11, playLevel12, playLevel13, playLevel14, playLevel18};
+
+/// The number that each route's level goes by, in the same order: a level's number is its name's, not its place in
+/// the campaign's list.
+inline constexpr int levelNumbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 18};
+static_assert(std::size(levelNumbers) == std::size(routes));
+
+/// The place in the campaign's list, as "LevelSelected" counts, of the level with that number; -1 for none.
+constexpr int levelIndex(int number)
+{
+    for (int index = 0; index < int(std::size(levelNumbers)); ++index)
+        if (levelNumbers[index] == number) return index;
+    return -1;
+}
 
 }
