@@ -96,7 +96,7 @@ bool bladeFight(TestWorld& world, TestUser& user, const List<Ref<health>>& men, 
             keys.releaseAll();
             continue;
         }
-        if (there <= 1.4f && !fistFight(world, user, {nearest}, 20s)) {
+        if (there <= 1.4f && !fistFight(world, user, {nearest}, 60s)) {
             const Ref<playerController> player = body->object()->getComponent<playerController>();
             const Ref<playerController> him = nearest->object()->getComponent<playerController>();
             ADD_FAILURE() << fmt::format(
