@@ -47,3 +47,24 @@ def armed():
                         ("cut_aim_left", (-0.35, 1.25, 0.45)), ("cut_aim_up", (0.12, 1.7, 0.35)),
                         ("cut_aim_down", (0.12, 0.85, 0.5))):
         yield cycle(name, 1.0, lambda phase, reach=reach: ON_GUARD.but(right_reach=reach))
+
+
+# The bow held out before the face in the right fist, limbs upright, the left hand at the string.
+BOW_LOW = GUARD.but(right_reach=(0.2, 1.05, 0.3), right_palm=(0, -90, 0), left_reach=(0.0, 1.05, 0.2), grip=1)
+BOW_NOCKED = BOW_LOW.but(torso=(4, -30), pelvis=(4, -20), look=(0, 30), right_reach=(0.05, 1.42, 0.62),
+                         right_palm=(0, -90, 90), left_reach=(0.02, 1.42, 0.42))
+BOW_DRAWN = BOW_NOCKED.but(left_reach=(0.0, 1.48, 0.08), left_palm=(0, 90, -90))
+
+
+@clip_group
+def archery():
+    """Drawing the bow from the back and slinging it there again, nocking and drawing an arrow, and loosing it."""
+    over_shoulder = BOW_LOW.but(right_reach=(0.2, 1.55, -0.12), right_palm=(30, 0, 0), torso=(4, 18))
+    yield keyed("draw_bow", key(0, GUARD), key(0.3, over_shoulder, mark="impact"), key(0.6, BOW_LOW))
+    yield keyed("holster_bow", key(0, BOW_LOW), key(0.3, over_shoulder, mark="impact"), key(0.6, GUARD))
+    # Up into the aim, the arrow laid on the string, and the string drawn back to the cheek; held there.
+    yield keyed("load_arrow", key(0, BOW_LOW), key(0.35, BOW_NOCKED), key(0.9, BOW_DRAWN, ease="smooth"),
+                key(1.6, BOW_DRAWN))
+    # The string let go: the hand springs back past the ear, and the bow stays up for the next arrow.
+    yield keyed("fire_arrow", key(0, BOW_DRAWN), key(0.08, BOW_DRAWN.but(left_reach=(-0.12, 1.5, -0.05)), ease="burst",
+                                                    mark="impact"), key(0.6, BOW_NOCKED))

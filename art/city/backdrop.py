@@ -84,12 +84,12 @@ def suburb(chance):
 
 @model
 def skyline():
-    """Towers around a clearing 200 m wide and 440 m long, with hills behind them."""
+    """Towers around a clearing 200 m wide and 580 m long, with hills behind them."""
     chance = random.Random(11)
     yield cylinder(900, 0.1, P.GRASS, 16).at(y=-0.4)
     for x in range(-195, 196, 39):
-        for z in range(-312, 313, 39):
-            outside = abs(x) > 110 or abs(z) > 230
+        for z in range(-390, 391, 39):
+            outside = abs(x) > 110 or abs(z) > 300
             if outside and chance.random() < 0.5:
                 yield tower(chance).at(x + chance.uniform(-5, 5), -0.3, z + chance.uniform(-5, 5))
     for index in range(20):

@@ -13,6 +13,7 @@ from toolkit.shapes import block, box, cylinder, extrude, panel, rod, sphere
 GROUND_FLOOR = 4.4
 STOREY = 3.2
 BAY = 3
+PASSAGE = 6  # The way through the town hall.
 WINDOW = (1.3, 1.8)
 
 
@@ -28,6 +29,7 @@ class Building:
     width: float = 12
     depth: float = 12
     side_windows: bool = True
+    passage: float = 0  # The width of a way through the middle of the ground floor, from front to back.
 
     def __post_init__(self):
         self.height = GROUND_FLOOR + self.storeys * STOREY
@@ -36,18 +38,27 @@ class Building:
     def mesh(self):
         parts = [self.shell(), self.front().at(z=self.depth / 2), self.roof().at(y=self.height)]
         if self.side_windows:
-            parts.append(self.side(self.width).at(z=self.depth / 2).turned(y=180))
+            # The passage comes out through the back.
+            parts.append(self.side(self.width, self.passage).at(z=self.depth / 2).turned(y=180))
             parts += [self.side(self.depth).at(z=self.width / 2).turned(y=turn) for turn in (90, 270)]
         return join(parts)
 
     def course(self, y, height, overhang, color):
         return block(self.width + 2 * overhang, height, self.depth + 2 * overhang, color).at(y=y)
 
+    def pierced_course(self, height, overhang, color):
+        """A course of the ground floor, either side of the passage when there is one."""
+        if not self.passage:
+            return self.course(0, height, overhang, color)
+        side = self.width / 2 + overhang - self.passage / 2
+        half = block(side, height, self.depth + 2 * overhang, color).at(x=(self.passage + side) / 2)
+        return half.both_sides()
+
     def shell(self):
         base = P.mix(self.wall, P.STONE, 0.55)
         return join(
-            self.course(0, 0.5, 0.05, P.shade(base, 0.72)),
-            self.course(0, GROUND_FLOOR, 0, base).faded(P.shade(base, 0.88), base),
+            self.pierced_course(0.5, 0.05, P.shade(base, 0.72)),
+            self.pierced_course(GROUND_FLOOR, 0, base).faded(P.shade(base, 0.88), base),
             self.course(GROUND_FLOOR - 0.2, 0.25, 0.12, self.trim),
             self.course(GROUND_FLOOR, self.height - GROUND_FLOOR, 0, self.wall),
             self.course(self.height - 0.45, 0.2, 0.14, self.trim),
@@ -61,7 +72,9 @@ class Building:
         return [GROUND_FLOOR + STOREY * storey + 1.55 for storey in range(self.storeys)]
 
     def front(self):
-        if self.shop:
+        if self.passage:
+            parts = [gateway(self.passage, self.trim)]
+        elif self.shop:
             parts = [facades.shop_front(self.shop, self.width, self.accent)]
         else:
             parts = [facades.house_front(self.width, self.accent, self.trim)]
@@ -71,15 +84,27 @@ class Building:
             parts += [(self.window() + dressing).at(x, y) for y in self.window_heights()]
         return join(parts)
 
-    def side(self, length):
+    def side(self, length, passage=0):
+        """A plain face, with no ground-floor window where a passage of that width comes out through its middle."""
         drainpipe = block(0.12, self.height - 0.4, 0.12, P.SLATE).at(length / 2 - 0.4, 0, 0.08)
-        return join(drainpipe, [self.window().at(x, y) for x in bays(length, 4) for y in [2.3, *self.window_heights()]])
+        clear = passage / 2 + 1 if passage else 0
+        windows = [(x, y) for x in bays(length, 4) for y in [2.3, *self.window_heights()]]
+        return join(drainpipe, [self.window().at(x, y) for x, y in windows if y > GROUND_FLOOR or abs(x) >= clear])
 
     def roof(self):
         if not self.tiles:
             return roofs.flat_roof(self.width, self.depth, self.wall, self.trim, self.random)
         slopes = roofs.hipped_roof(self.width + 0.9, self.depth + 0.9, 3, self.tiles, inset=3.6)
         return slopes + roofs.chimney().at(self.width / 2 - 2.5, 0, 1.5)
+
+
+def gateway(width, trim):
+    """The stone frame of a passage through a ground floor, with a lantern on each side."""
+    jamb = block(0.5, GROUND_FLOOR - 0.2, 0.14, trim).at(x=(width + 0.5) / 2)
+    lantern = sphere(0.15, P.LAMPLIGHT, 6, 4).at(width / 2 + 0.9, 2.6, 0.2) + box(0.24, 0.06, 0.34, P.CHARCOAL).at(
+        width / 2 + 0.9, 2.78, 0.17
+    )
+    return join(jamb.both_sides(), block(width + 1.6, 0.4, 0.16, trim).at(y=GROUND_FLOOR - 0.4), lantern.both_sides())
 
 
 def bays(length, spacing):
@@ -175,12 +200,13 @@ def clock_face():
     return join(dial, marks, hour_hand, minute_hand).turned(x=90)
 
 
-def clock_tower():
+def clock_tower(base=0):
+    """The tower, standing from `base` up: under the town hall's tower runs the way through to the Fields."""
     belfry = panel(1.2, 3, P.CHARCOAL).at(0, 31.5, 2.84).row(2, x=2.2)
     slits = facades.window(1.2, 2.6, P.WHITE).at(0, 18.5, 3.5).row(2, x=2.8)
     return join(
-        block(7, 28, 7, P.CREAM),
-        block(0.8, 28, 0.8, P.BRICK).at(3.2, 0, 3.2).around(4),
+        block(7, 28 - base, 7, P.CREAM).at(y=base),
+        block(0.8, 28 - base, 0.8, P.BRICK).at(3.2, base, 3.2).around(4),
         block(7.9, 0.5, 7.9, P.WHITE).at(y=24.8).row(2, y=6.4),
         block(5.6, 6, 5.6, P.CREAM).at(y=28),
         join(clock_face().at(0, 25, 3.5), belfry, slits).around(4),
@@ -195,8 +221,10 @@ def town_hall():
     columns = cylinder(0.42, 7.2, P.WHITE, 10, top=0.36) + block(1.1, 0.3, 1.1, P.STONE)
     pediment = extrude([(-7, 0), (7, 0), (0, 2.8)], 3, P.WHITE) + extrude([(-5, 0.4), (5, 0.4), (0, 2.3)], 3.1, P.TEAL)
     wing = Building(P.BRICK, P.NAVY, 2, tiles=P.TEAL).mesh()
-    yield wing.row(2, x=24), Building(P.CREAM, P.NAVY, 3).mesh(), clock_tower()
-    yield columns.at(z=8.2).row(4, x=3.8)
+    # A passage runs through the middle under the tower, from the square to the Fields behind, between wider-set
+    # middle columns.
+    yield wing.row(2, x=24), Building(P.CREAM, P.NAVY, 3, passage=PASSAGE).mesh(), clock_tower(GROUND_FLOOR)
+    yield columns.at(3.6, 0, 8.2).both_sides(), columns.at(6.1, 0, 8.2).both_sides()
     yield block(13, 1.2, 2.8, P.STONE).at(0, 7.2, 7.4)
     yield pediment.at(0, 8.4, 7.5)
     yield lettering("TOWN HALL", 0.65, P.NAVY).at(0, 7.8, 8.85)

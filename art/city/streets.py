@@ -72,6 +72,12 @@ def pavement():
 
 
 @model
+def lane():
+    """A footpath of flagstones 6 m wide and 12 long, as over the Fields."""
+    return paving(6, 12, 1.5, P.mix(P.STONE, P.SAND, 0.4), 0.04)
+
+
+@model
 def street():
     return carriageway(), markings(), pavements()
 

@@ -75,6 +75,13 @@ def fence_wooden():
 
 
 @model
+def fence_rail():
+    """A field's fence: three posts and two rails, 6 m long and 1.1 m high."""
+    yield block(0.14, 1.1, 0.14, P.DARK_WOOD, 0.02).row(3, x=2.93)
+    yield box(6, 0.12, 0.05, P.WOOD, 0.01).at(0, 0.45, 0.095).row(2, y=0.45)
+
+
+@model
 def railing():
     yield cylinder(0.03, 1.05, P.NAVY, 6).row(3, x=1.95)
     yield rod((-2, 0.8, 0), (2, 0.8, 0), 0.03, P.YELLOW).row(2, y=0.5)

@@ -50,6 +50,20 @@ class Outfit:
     def encode(self):
         return encode_model(HUMANOID, {"Body": self.skinned()}, SHAPES if self.blend_shapes else None)
 
+    def parts(self):
+        """The body as separate skins, one for each part that clothes can cover, without the outfit's wears."""
+        return {name: self.shaped(join_skins(skins)) for name, skins in {
+            "Head": [_neck(self), rigid(head(self), "Head"), *(_face(self) if self.face else [])],
+            "Torso": [on_torso(torso(self)), both_sides(_arm(self))],
+            "Hands": [both_sides(_hand(self))],
+            "Legs": [_hips(self), both_sides(_leg(self))],
+            "Feet": [both_sides(_foot(self))],
+        }.items()}
+
+    def shaped(self, skin):
+        """A skin of this outfit, given its physique."""
+        return skin.displaced(sum(SHAPES[name](skin) * amount for name, amount in self.physique.items()))
+
 
 def both_sides(skin):
     """A right-hand part together with its left twin."""

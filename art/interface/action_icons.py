@@ -176,6 +176,15 @@ def talk(c):
 
 
 @icon
+def dive(c):
+    # Flat in the air with the arms ahead, over the line of the ground.
+    c.disc(78, 34, 9).line(70, 40, 44, 52, 22, 62, width=10)
+    c.line(72, 42, 88, 52, width=7).line(68, 44, 82, 60, width=7)
+    c.line(22, 62, 8, 58, width=8).line(24, 64, 14, 74, width=8)
+    c.line(10, 90, 90, 90, width=5)
+
+
+@icon
 def hook(c):
     # A hook flying up and away on its rope: pulled to where it bites.
     c.line(18, 86, 62, 38, width=5).line(62, 38, 62, 16, width=6)
@@ -187,3 +196,15 @@ def swing(c):
     # A figure hanging from a rope that swings in an arc below its point.
     c.disc(50, 12, 6).line(50, 12, 72, 58, width=4).disc(74, 64, 8)
     c.ring(50, 12, 56, 4)
+
+
+@icon
+def leave_remote(c):
+    # A screen, and an arrow going back out of it.
+    c.box(44, 20, 90, 62, 6).cut.box(52, 28, 82, 54, 2)
+    c.line(66, 78, 32, 78, width=10).arrowhead(32, 78, 270, 22)
+
+
+@icon
+def paw(c):
+    c.ellipse(50, 66, 20, 17).ellipse(24, 44, 8, 10).ellipse(41, 30, 8, 11).ellipse(59, 30, 8, 11).ellipse(76, 44, 8, 10)

@@ -100,3 +100,53 @@ def power_reticle_diamond(c):
     # A diamond with a dot: the surface that becomes the ground.
     c.polygon(50, 18, 82, 50, 50, 82, 18, 50).cut.polygon(50, 28, 72, 50, 50, 72, 28, 50)
     c.disc(50, 50, 5)
+
+
+@icon
+def power_black_hole(c):
+    # A dark core with the arms of a whirl drawn into it.
+    c.disc(50, 50, 14)
+    c.arc(50, 50, 26, 20, 160, width=5).arc(50, 50, 26, 200, 340, width=5)
+    c.arc(50, 50, 40, 60, 200, width=4).arc(50, 50, 40, 240, 20, width=4)
+
+
+@icon
+def power_slow(c):
+    # An hourglass whose sand barely falls, beside a snail's coil.
+    c.polygon(14, 10, 54, 10, 38, 50, 54, 90, 14, 90, 30, 50).cut.polygon(22, 16, 46, 16, 34, 44)
+    c.ring(76, 66, 14, 5).disc(76, 66, 4)
+
+
+@icon
+def spell_stone(c):
+    # A stone thrown up and over, landing on a crack.
+    c.arc(48, 86, 36, 290, 70, width=4).disc(18, 70, 11)
+    c.line(72, 90, 80, 80, 88, 90, width=4)
+
+
+@icon
+def spell_spray(c):
+    # A fan of drops from an open hand.
+    c.box(8, 40, 30, 60, radius=6)
+    c.disc(52, 30, 5).disc(62, 44, 5).disc(70, 58, 5).disc(56, 62, 5).disc(78, 34, 5).disc(86, 52, 5).disc(66, 74, 5)
+
+
+@icon
+def spell_snatch(c):
+    # A hand that closes on a pistol's grip and pulls it away.
+    c.box(48, 30, 90, 44, radius=3).box(70, 44, 82, 66, radius=3)
+    c.line(8, 60, 34, 46, width=8).arrowhead(10, 60, 250, size=16)
+
+
+@icon
+def spell_stillness(c):
+    # A figure held inside a ring of ice.
+    c.person((50, 24), (50, 40, 50, 62), (50, 44, 34, 56), (50, 44, 66, 56))
+    c.ring(50, 50, 40, 6)
+
+
+@icon
+def spell_laser_eyes(c):
+    # An eye with two beams from it.
+    c.ellipse(30, 50, 22, 12).cut.disc(30, 50, 6)
+    c.line(52, 46, 94, 30, width=4).line(52, 54, 94, 70, width=4)

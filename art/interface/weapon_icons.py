@@ -57,3 +57,71 @@ def gun_laser(c):
     c.line(84, 44, 98, 44, width=3)
     grip(c, 28, 50)
     c.cut.line(30, 44, 54, 44, width=3)
+
+
+def arrow(c, head):
+    """An arrow pointing right, its vanes at the left and its head drawn by `head`."""
+    c.line(14, 50, 84, 50, width=3)
+    c.polygon(6, 42, 22, 42, 26, 50, 22, 58, 6, 58, 10, 50)
+    head(c)
+
+
+@icon
+def arrow_regular(c):
+    arrow(c, lambda c: c.polygon(82, 43, 98, 50, 82, 57))
+
+
+@icon
+def arrow_heavy(c):
+    arrow(c, lambda c: c.polygon(76, 36, 98, 50, 76, 64, 80, 50))
+
+
+@icon
+def arrow_fire(c):
+    arrow(c, lambda c: c.polygon(84, 45, 98, 50, 84, 55).disc(76, 50, 9).cut.disc(76, 50, 4))
+
+
+@icon
+def gun_gravity(c):
+    c.polygon(4, 42, 18, 38, 18, 52, 6, 60).box(18, 36, 64, 52, 6)
+    c.line(64, 38, 90, 30, width=4).line(64, 50, 90, 58, width=4).line(64, 44, 84, 44, width=3)
+    grip(c, 28, 50)
+    c.cut.disc(44, 44, 4)
+
+
+@icon
+def gun_attract(c):
+    c.polygon(4, 42, 18, 38, 18, 52, 6, 60).box(18, 36, 62, 52, 6).box(62, 41, 74, 47, 1)
+    c.polygon(74, 24, 82, 24, 82, 64, 74, 64)
+    grip(c, 28, 50)
+    c.ring(92, 44, 6, 2)
+
+
+@icon
+def gun_flamethrower(c):
+    c.polygon(4, 42, 18, 38, 18, 52, 6, 60).box(18, 36, 58, 48, 4).box(58, 40, 90, 45, 1)
+    c.box(24, 50, 52, 62, 5)
+    grip(c, 28, 48)
+    c.polygon(90, 36, 100, 42, 92, 44, 100, 48, 90, 52)
+
+
+@icon
+def gun_flashlight(c):
+    c.box(14, 38, 60, 50, 4).polygon(60, 36, 76, 28, 76, 60, 60, 52)
+    grip(c, 26, 48)
+    c.line(80, 34, 96, 26, width=2).line(80, 44, 98, 44, width=2).line(80, 54, 96, 62, width=2)
+
+
+@icon
+def gun_healer(c):
+    c.polygon(4, 42, 18, 38, 18, 52, 6, 60).box(18, 34, 66, 52, 6).box(66, 40, 84, 46, 1)
+    grip(c, 28, 50)
+    c.cut.box(38, 38, 44, 50, 0).box(35, 41, 47, 47, 0)
+    c.ring(90, 43, 5, 2)
+
+
+@icon
+def gun_plasma_cutter(c):
+    c.polygon(4, 42, 18, 38, 18, 52, 6, 60).box(18, 36, 64, 52, 6).box(64, 34, 72, 54, 2)
+    c.line(76, 30, 76, 58, width=3)
+    grip(c, 28, 50)

@@ -69,3 +69,21 @@ def power_push():
 def power_reach():
     """A clean blip and its echo from afar."""
     return mix(chime((1320,), 0.1) * 0.6, after(0.18, chime((1320,), 0.1)) * 0.25)
+
+
+@sound
+def power_black_hole():
+    """A deep rumbling suck of air that falls away into a hush."""
+    return reverb(mix(swell(noise(0.8, 40, 600)) * 0.8, fade(tone(70, 0.8, end=35), 0.05, 0.5) * 0.6), 0.3, 0.3)
+
+
+@sound
+def power_slow():
+    """A descending, stretched chime, like time winding down."""
+    return reverb(fade(tone(900, 0.6, end=300, harmonics=(1, 2)), 0.01, 0.4) * 0.6, 0.2, 0.3)
+
+
+@sound
+def spell_cast():
+    """A bright shimmer and a soft whoosh as a spell leaves the hand."""
+    return mix(chime((1800, 2700), 0.3) * 0.4, fade(noise(0.25, 600, 5000), 0.02, 0.2) * 0.5)

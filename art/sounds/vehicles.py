@@ -81,3 +81,35 @@ def rotor_stop():
     """The turbine running down and the blades slowing to a stop."""
     signal = mix(rotor_beats(8, 2, 2, seed=60) * 0.7, tone(1200, 2, 250, harmonics=(1, 0.3)) * 0.08)
     return decay(signal, 0.005, 2.5)
+
+
+def propeller(frequency, end_frequency, seconds):
+    """A light aeroplane's engine: the buzz of a small four-stroke, the propeller's thrum beneath it."""
+    buzz = tone(frequency, seconds, end_frequency, harmonics=SAW) * 0.35
+    thrum = tone(frequency / 2, seconds, end_frequency / 2) * 0.3
+    return drive(mix(buzz, thrum, band(noise(seconds, seed=70), 120, 1500) * 0.15), 1.5)
+
+
+@sound
+def propeller_loop():
+    """The aeroplane's engine at its running note; the driving model raises its pitch with power."""
+    return propeller(90, 90, 1) * 0.7
+
+
+@sound
+def propeller_start():
+    """The starter's whirr, a cough, and the engine catching."""
+    crank = burst(0.15, 100, 1200, seed=71) * 0.5
+    return fade(mix(crank, after(0.15, propeller(40, 90, 1.2)) * 0.6), 0.01, 0.2)
+
+
+@sound
+def propeller_stop():
+    return decay(propeller(90, 30, 1.2) * 0.6, steepness=3)
+
+
+@sound
+def airstream_loop():
+    """Air rushing past a fuselage, higher than a falling body's wind; the driving model makes it louder and higher
+    with speed."""
+    return band(noise(2, seed=72), 200, 2500) * 0.4

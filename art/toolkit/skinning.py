@@ -56,10 +56,11 @@ def join_skins(skins):
     return Skin(join(skin.mesh for skin in skins), weights)
 
 
-def encode_model(skeleton, skins, blend_shapes=None):
+def encode_model(skeleton, skins, blend_shapes=None, group=None):
     """The file for named skins on one skeleton.
 
-    `blend_shapes` maps names to functions that give an offset for each vertex of a skin.
+    `blend_shapes` maps names to functions that give an offset for each vertex of a skin. With a `group`, the skins
+    are the children of a node of that name, which shows or hides them together.
     """
     document = Document()
     joints = _add_bones(document, skeleton)
@@ -68,9 +69,10 @@ def encode_model(skeleton, skins, blend_shapes=None):
     binding = {"joints": list(joints.values()), "inverseBindMatrices": document.accessor(inverse_binds)}
     binding_index = document.add("skins", binding)
 
+    parent = document.node(Node(group)) if group else None
     for name, skin in skins.items():
         mesh = document.add("meshes", {"name": name, **_skinned_mesh(document, skin, joints, blend_shapes or {})})
-        document.json["nodes"][document.node(Node(name))].update(mesh=mesh, skin=binding_index)
+        document.json["nodes"][document.node(Node(name), parent)].update(mesh=mesh, skin=binding_index)
     return document.to_bytes()
 
 

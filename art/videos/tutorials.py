@@ -1,5 +1,6 @@
-"""The tutorials' videos: a figure who runs and jumps, and one who walks up to a panel and uses it, with the key that
-does each shown as it is pressed."""
+"""The tutorials' videos: a figure who runs and jumps, and one who walks up to a panel and uses it, with the button that
+does each shown as it is pressed. The button is named by its action, which every device has: the page beside the video
+names the key, the gamepad's button or the phone's."""
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
@@ -36,8 +37,8 @@ def _figure(draw, x, feet, stride, colour=P.NAVY):
     draw.ellipse((x - 8, head - 8, x + 8, head + 8), ink)
 
 
-def _key(draw, label, pressed):
-    """A key cap in the top right corner, lit while pressed."""
+def _button(draw, label, pressed):
+    """A button in the top right corner, lit while pressed."""
     width = 26 + 10 * len(label)
     left, top = WIDTH - width - 12, 12
     fill = _colour(P.YELLOW if pressed else P.WHITE)
@@ -62,7 +63,7 @@ def _footsteps(times):
 
 @video
 def jump():
-    """Runs from the left, jumps the crate at 1.6 s when Space goes down, and lands beyond it."""
+    """Runs from the left, jumps the crate at 1.6 s when Jump goes down, and lands beyond it."""
     crate = 170
     take_off, landing = 1.6, 2.2
 
@@ -75,7 +76,7 @@ def jump():
             height = 4 * 46 * phase * (1 - phase)
         stride = 0 if height else np.sin(time * 12)
         _figure(draw, x, GROUND - height, stride)
-        _key(draw, "SPACE", take_off - 0.1 <= time <= take_off + 0.15)
+        _button(draw, "JUMP", take_off - 0.1 <= time <= take_off + 0.15)
 
     steps = [moment for moment in np.arange(0.1, SECONDS, 0.26) if not take_off - 0.1 < moment < landing]
     sound = mix(
@@ -89,7 +90,7 @@ def jump():
 
 @video
 def use():
-    """Walks up to a panel, which lights green when E is pressed at 2 s."""
+    """Walks up to a panel, which lights green when Use is pressed at 2 s."""
     panel, press = 240, 2.0
 
     def draw_frame(draw, time):
@@ -100,7 +101,7 @@ def use():
         walking = time < press - 0.3
         x = 40 + 80 * min(time, press - 0.3)
         _figure(draw, x, GROUND, np.sin(time * 10) if walking else 0)
-        _key(draw, "E", press - 0.1 <= time <= press + 0.15)
+        _button(draw, "USE", press - 0.1 <= time <= press + 0.15)
 
     steps = list(np.arange(0.1, press - 0.3, 0.3))
     sound = mix(

@@ -1,3 +1,4 @@
+#include "grab_gravity/drag/dragObjectHandsSystem.h"
 #include "grab_gravity/drag/dragObjectSystem.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
@@ -42,10 +43,41 @@ TEST(Dragging, TakingHoldSlidesTheCrateSquareInFrontOfTheCharacter)
     ASSERT_TRUE(held.world.runUntil([&] { return !held.crate->adjustingObjectPosition; }, 3s));
 
     const Ref<Transform> crate = held.crate->transform();
-    // In front by the distance, leant at most 0.1 toward where the body lay on each level axis.
-    EXPECT_TRUE(isNear(crate->position(), {0, 0, held.crate->distanceToPlayer}, 0.15f));
+    // In front by the distance, leant at most 0.1 toward where the body lay on each level axis, and within the slide's
+    // 0.01 of that.
+    EXPECT_TRUE(isNear(crate->position(), {0, 0, held.crate->distanceToPlayer}, 0.16f));
     EXPECT_FLOAT_EQ(held.crate->extraAngle, 90);
     EXPECT_TRUE(isNear(held.crate->playerDragPosition->position(), Vec3::zero, 0.01f));
+}
+
+// Whichever face the quarter turn brings round to the character, the grips are on it, the right one on his right.
+TEST(Dragging, TheGripsStayOnTheFaceBeforeTheCharacterWhateverTheTurn)
+{
+    for (const float yaw : {15.0f, 100.0f, 200.0f, -100.0f}) {
+        SCOPED_TRACE(yaw);
+        HeavyCrate held({0, 0, 2}, yaw);
+        held.crate->grabObject();
+        ASSERT_TRUE(held.world.runUntil([&] { return !held.crate->adjustingObjectPosition; }, 3s));
+        held.world.run(0.1s);
+        const float nearFace = held.crate->distanceToPlayer - 0.64f;
+        EXPECT_TRUE(isNear(held.crate->rightIKHandPosition->position(), {0.35f, 1.32f, nearFace}, 0.15f))
+            << toText(held.crate->rightIKHandPosition->position());
+        EXPECT_TRUE(isNear(held.crate->leftIKHandPosition->position(), {-0.35f, 1.32f, nearFace}, 0.15f))
+            << toText(held.crate->leftIKHandPosition->position());
+    }
+}
+
+// Without a character's arms to lay on it, taking hold only warns; letting go of hands never placed does nothing.
+TEST(Dragging, HandsWithNoCharacterAreNotPlaced)
+{
+    HeavyCrate held;
+    const auto hands = held.crate->getComponent<dragObjectHandsSystem>();
+    hands->setCurrentPlayer(held.character);
+    hands->placeHands();
+    EXPECT_FALSE(hands->handsPlaced);
+    hands->releaseHands();
+    EXPECT_FALSE(hands->handsOnGrips());
+    EXPECT_TRUE(held.world.takeFaults().empty());
 }
 
 TEST(Dragging, EachStepCoversSeventyTwoHundredthsOfTheWayToTheCharacter)

@@ -124,7 +124,7 @@ TEST_F(CraftingRules, AFullInventoryPutsWhatIsMadeDownBesideThePlayer)
 {
     give("Herb", 3);
     give("Water Flask", 1);
-    // Fill every slot that is left, each to the most it holds.
+    // Fill every slot that is left, however many the inventory has, each to the most it holds.
     const std::vector<std::string> fillers{
         "Brass Key",   "Letter",         "Battery", "Flashlight",   "Pistol Ammo", "Rifle Ammo", "Shotgun Shells",
         "Sniper Ammo", "Grenade Rounds", "Rockets", "Charge Cells", "Health Kit",  "Scrap Metal"};
@@ -136,8 +136,8 @@ TEST_F(CraftingRules, AFullInventoryPutsWhatIsMadeDownBesideThePlayer)
             });
             if (slot->amount > 0)
                 give(slot->Name, inventory->getMaximumAmountPerSlot(*slot) - slot->amount);
-            else if (next < fillers.size())
-                give(fillers[next++], 1);
+            else
+                give(fillers[next++ % fillers.size()], 1);  // Round again once each has a slot: a second stack.
         }
     };
     fill();

@@ -141,7 +141,7 @@ TEST(StorageBox, ItsOwnListGetsShopPricesOnlyAsACounterAndTellsOfBadReferences)
         herb->vendorPrice = 3;
         auto unused = reference("Potion", 1, 0, 3);
         unused->addObjectToList = false;
-        box->inventoryListManagerList = {herb, unused, reference("Ghost", 1, 7, 0)};
+        box->inventoryListManagerList = {herb, unused, reference("Ghost", 1, 12, 0)};
         world.step();
 
         EXPECT_TRUE(world.logged("hasn't the proper inventory objects to pick by the player properly configured"));

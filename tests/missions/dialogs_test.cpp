@@ -6,6 +6,7 @@
 #include "missions/dialog/dialogManager.h"
 #include "missions/dialog/dialogSystem.h"
 #include "missions/dialog/externalDialogTriggerSystem.h"
+#include "platform/app/AllocationCounter.h"
 #include "save/components/saveDialogInfo.h"
 #include "save/stats/playerStatsSystem.h"
 #include "support/EventCount.h"
@@ -345,6 +346,46 @@ TEST_F(Dialogs, TheManagerFindsAContentByBothKeysAndTheSaveKeepsOtherScenes)
     records[records.size() - 2]->currentDialogIndex = -5;
     save->loadInfoOnMainComponent();
     EXPECT_EQ(first->currentDialogIndex, 0);
+}
+
+// A conversation held open on a line, on the panel with Tomas and on the one-line panel while the player walks, costs
+// no allocation from frame to frame.
+TEST_F(Dialogs, AllocateNothingInASteadyFrame)
+{
+    // Before Tomas, facing him, and talking to him as a player does, with the view moved onto his face.
+    const Ref<Transform> tomas = findObject("Tomas")->transform();
+    const Vec3 place = tomas->transformPoint({0, 0, 1.4f});
+    const Quat facing = tomas->rotation() * Quat::euler(0, 180, 0);
+    player->playerTransform->setPose(place, facing);
+    player->playerCameraTransform->setPose(place, facing);
+    player->setPlayerVelocityToZero();
+    world.run(0.5s);
+    user.press(KeyCode::E);
+    world.run(1.5s);
+    ASSERT_TRUE(runner->dialogActive);
+    ASSERT_EQ(textOf("Dialog/Line"),
+              "Looking for work? Mara and the board pay for it, and I hand out a job or two myself.");
+    // A while first, in which the lists of the world's own comings and goings (a guard's patrol over the ramps of
+    // Lot 9) have grown to their size.
+    world.run(3s);
+    {
+        const AllocationCounter allocations;
+        world.run(1.2s);
+        EXPECT_EQ(allocations.count(), 0) << "on the panel";
+    }
+    runner->closeDialog();
+    world.run(0.5s);
+
+    const auto content = makeContent(R"([{playDialogWithoutPausingPlayerActions: true, dialogInfoList: [
+        {dialogOwnerName: Ann, dialogContent: One., delayToShowNextDialogLine: 4},
+        {dialogOwnerName: Ann, dialogContent: Two., delayToShowNextDialogLine: 4}]}])");
+    content->activateDialog();
+    world.run(1s);
+    ASSERT_EQ(textOf("Said/Text"), "Ann: One.");
+    const AllocationCounter allocations;
+    world.run(1.2s);
+    EXPECT_EQ(allocations.count(), 0) << "on the one-line panel";
+    EXPECT_EQ(textOf("Said/Text"), "Ann: One.");
 }
 
 }

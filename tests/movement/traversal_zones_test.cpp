@@ -145,10 +145,10 @@ TEST(BalanceAndSlideVolumes, HandTheirSettingsToTheModesAndTakeThemBack)
 {
     PlaySession play;
     const Ref<playerComponentsManager> components = play.player->getComponent<playerComponentsManager>();
-    const Ref<walkOnBalanceSystem> beam = play.player->object()->addComponent<walkOnBalanceSystem>();
-    const Ref<wallSlideJumpSystem> slide = play.player->object()->addComponent<wallSlideJumpSystem>();
-    components->walkOnBalanceExternaControllerBehavior = beam;
-    components->wallSlideJumpExteralControllerBehavior = slide;
+    const Ref<walkOnBalanceSystem> beam = play.player->getComponent<walkOnBalanceSystem>();
+    const Ref<wallSlideJumpSystem> slide = play.player->getComponent<wallSlideJumpSystem>();
+    ASSERT_EQ(components->walkOnBalanceExternaControllerBehavior, beam);
+    ASSERT_EQ(components->wallSlideJumpExteralControllerBehavior, slide);
     const Ref<walkOnBalanceTriggerSystem> beamVolume = buildVolume<walkOnBalanceTriggerSystem>(
         play.world,
         R"(walkOnBalanceTriggerSystem: {tagToCheck: Player, mainSimpleWaypointSystem: ., setJumpOnEndState: true}
@@ -174,6 +174,9 @@ TEST(BalanceAndSlideVolumes, HandTheirSettingsToTheModesAndTakeThemBack)
 TEST(BalanceAndSlideVolumes, ACharacterWithoutTheModesPassesThroughUntouched)
 {
     PlaySession play;
+    const Ref<playerComponentsManager> components = play.player->getComponent<playerComponentsManager>();
+    components->walkOnBalanceExternaControllerBehavior = nullptr;
+    components->wallSlideJumpExteralControllerBehavior = nullptr;
     const Ref<walkOnBalanceTriggerSystem> beamVolume =
         buildVolume<walkOnBalanceTriggerSystem>(play.world, R"(walkOnBalanceTriggerSystem: {tagToCheck: Player}
           wallSlideJumpZoneSystem: {tagToCheck: Player})");

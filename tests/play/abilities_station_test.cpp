@@ -59,20 +59,6 @@ protected:
         world.run(0.5s);
     }
 
-    /// Turns the view with the mouse until its centre rests on the point.
-    bool aimAt(Vec3 point)
-    {
-        for (int frame = 0; frame < 240; ++frame) {
-            const Ref<Transform> view = player->mainCameraTransform;
-            const Vec3 toPoint = view->inverseTransformDirection(point - view->position()).normalized();
-            const Vec2 off(Math::atan2(toPoint.x, toPoint.z) * Math::radToDeg,
-                           Math::atan2(toPoint.y, Vec2(toPoint.x, toPoint.z).length()) * Math::radToDeg);
-            if (off.length() < 0.5f) return true;
-            user.moveMouseBy(off);
-            world.step();
-        }
-        return false;
-    }
     Vec3 chestOf(std::string_view name) const { return findObject(name)->transform()->position() + Vec3(0, 1.2f, 0); }
 };
 

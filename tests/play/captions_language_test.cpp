@@ -86,8 +86,9 @@ TEST_P(PlayCaptionsLanguage, EveryCaptionAndSignIsInSpanishOnceChosenAndInEnglis
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->activeInHierarchy());
 
-    // Those whose English is also their Spanish, names among them.
-    const std::set<std::string> same{"2.5D", "Mara", "Tomas"};
+    // Those whose English is also their Spanish, names among them, and the Fields' signboards, blank until their
+    // stations name them.
+    const std::set<std::string> same{"", "2.5D", "Mara", "Tomas"};
     for (const auto& [path, text] : english) {
         ASSERT_TRUE(spanish.contains(path)) << path;
         if (!same.contains(text)) EXPECT_NE(spanish.at(path), text) << path << " is not translated";

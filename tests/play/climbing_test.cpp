@@ -1,7 +1,9 @@
 // The climbing station on the town hall square, played by the keyboard and a gamepad, in first and third person: the
 // rope and the pole, the rail, the zipline and the ladder, each taken hold of, ridden or climbed, and let go of.
 #include "camera/rig/playerCamera.h"
+#include "character/ik/firstPersonArmsSystem.h"
 #include "devices/interaction/usingDevicesSystem.h"
+#include "movement/ladders/ladderSystem.h"
 #include "movement/ladders/playerLadderSystem.h"
 #include "movement/modes/zipline.h"
 #include "movement/rails/railSystem.h"
@@ -50,8 +52,14 @@ protected:
         return reached;
     }
 
+    /// Saves the frame as climbing_WHAT_VIEW.png, to look at.
+    void picture(std::string_view what) const
+    {
+        TestUser::screenshot(fmt::format("climbing_{}_{}.png", what, GetParam() == View::first ? "first" : "third"));
+    }
+
     /// Takes hold of the rope or pole beside that place, climbs, hangs, and comes down to its foot.
-    void climbAndComeDown(Vec3 place)
+    void climbAndComeDown(Vec3 place, std::string_view name)
     {
         goTo(station, place, facingThem);
         ASSERT_TRUE(walkUntil([&] { return mode() == "Climb Rope"; }));
@@ -69,6 +77,7 @@ protected:
         world.run(1s);
         EXPECT_NEAR(position().y, height, 0.01f);
         EXPECT_EQ(mode(), "Climb Rope");
+        picture(name);
 
         // Down to the foot, where he lets go and stands.
         user.keyDown(KeyCode::S);
@@ -93,12 +102,12 @@ protected:
 
 TEST_P(ClimbingStation, TheRopeIsClimbedAndLetGoOfAtItsFoot)
 {
-    climbAndComeDown(besideRope);
+    climbAndComeDown(besideRope, "rope");
 }
 
 TEST_P(ClimbingStation, ThePoleIsClimbedAndLetGoOfAtItsFoot)
 {
-    climbAndComeDown(besidePole);
+    climbAndComeDown(besidePole, "pole");
 }
 
 TEST_P(ClimbingStation, AJumpLeapsOffTheRopeAndLandsClearOfIt)
@@ -149,6 +158,7 @@ TEST_P(ClimbingStation, TheRailCarriesItsRiderDownToItsEndAndOff)
     // Along the rail, its 10 m in about 2.5 s, and off its end with a push.
     world.run(1.2s);
     EXPECT_EQ(mode(), "Rail");
+    picture("rail");
     if (GetParam() == View::third) EXPECT_EQ(camera()->getCurrentStateName(), "Third Person Rail");
     EXPECT_NEAR(position().x, atRailTop.x, 0.05f);
     EXPECT_GT(position().z, atRailTop.z + 4);
@@ -200,6 +210,7 @@ TEST_P(ClimbingStation, TheZiplineCarriesItsRiderAcrossTheSquare)
     user.keyDown(KeyCode::W);
     world.run(1s);
     EXPECT_GT(line->speed, 8);
+    picture("zipline");
     EXPECT_TRUE(world.runUntil([&] { return !line->usingZipline; }, 6s));
     user.keyUp(KeyCode::W);
     world.run(0.5s);
@@ -241,6 +252,8 @@ TEST_P(ClimbingStation, TheLadderIsClimbedInFirstPersonUpToTheDeckAndDownAgain)
         EXPECT_FALSE(ladder->ladderFound);
         user.press(KeyCode::E);
         ASSERT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 1s));
+        world.run(1s);
+        picture("ladder");
         ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 7s));
         world.run(0.3s);
         EXPECT_NEAR(position().y, deckHeight, 0.05f);
@@ -256,6 +269,8 @@ TEST_P(ClimbingStation, TheLadderIsClimbedInFirstPersonUpToTheDeckAndDownAgain)
     }
 
     ASSERT_TRUE(walkUntil([&] { return ladder->ladderFound; }));
+    user.hold(KeyCode::W, 0.6s);
+    picture("ladder");
     EXPECT_TRUE(walkUntil([&] { return !ladder->ladderFound; }, 4s)) << "up and over onto the deck";
     world.run(0.5s);
     ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 2s));
@@ -269,6 +284,48 @@ TEST_P(ClimbingStation, TheLadderIsClimbedInFirstPersonUpToTheDeckAndDownAgain)
     ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 2s));
     EXPECT_LT(position().y, 0.05f);
     EXPECT_LT(position().z, atLadderFoot.z + 0.4f) << "at the ladder's foot";
+}
+
+TEST_P(ClimbingStation, OnTheLadderInFirstPersonTheHandsTakeTheRungsOneOverTheOther)
+{
+    if (GetParam() == View::third) GTEST_SKIP() << "the body's own arms climb in third person";
+    const auto arms = player->getComponent<firstPersonArmsSystem>();
+    const auto ladder = player->getComponent<playerLadderSystem>();
+    ASSERT_TRUE(arms && ladder);
+    EXPECT_FALSE(arms->rightArm->object()->activeSelf()) << "nothing to hold on the ground";
+
+    goTo(station, atLadderFoot, 0);
+    ASSERT_TRUE(walkUntil([&] { return ladder->ladderFound; }));
+    walkUntil([] { return false; }, 0.3s);
+    world.run(0.5s);
+    ASSERT_TRUE(arms->holdingRungs);
+    ASSERT_TRUE(arms->rightArm->object()->activeInHierarchy() && arms->leftArm->object()->activeInHierarchy());
+    EXPECT_NE(arms->rightRung, arms->leftRung);
+
+    // Each hand closes on its rung, beside the ladder's middle on its own side.
+    const Transform& rungs = *ladder->currentLadderSystem->transform();
+    const auto offRung = [&](const Ref<Transform>& arm, int rung) {
+        const Vec3 local = rungs.inverseTransformPoint(arm->position());
+        return Vec2{local.y - (arms->firstRungHeight + arms->rungSpacing * static_cast<float>(rung)), local.z}.length();
+    };
+    EXPECT_LT(offRung(arms->rightArm, arms->rightRung), 0.02f);
+    EXPECT_LT(offRung(arms->leftArm, arms->leftRung), 0.02f);
+    const Transform& view = *arms->viewTransform;
+    EXPECT_GT(view.inverseTransformPoint(arms->rightArm->position()).x, 0.05f);
+    EXPECT_LT(view.inverseTransformPoint(arms->leftArm->position()).x, -0.05f);
+    TestUser::screenshot("climbing_ladder_hands_first_person.png");
+
+    // Higher up, the lower hand has let go and taken a rung above the other.
+    const int right = arms->rightRung;
+    const int left = arms->leftRung;
+    walkUntil([] { return false; }, 0.4s);
+    EXPECT_TRUE(arms->rightRung > right || arms->leftRung > left) << right << " " << left;
+
+    // Off the ladder the hands are free again.
+    ASSERT_TRUE(walkUntil([&] { return !ladder->ladderFound; }, 4s));
+    world.run(0.2s);
+    EXPECT_FALSE(arms->armsShown);
+    EXPECT_FALSE(arms->rightArm->object()->activeSelf());
 }
 
 TEST_P(ClimbingStation, ARopeIsClimbedByTheGamepadsStick)
@@ -294,6 +351,16 @@ TEST_P(ClimbingStation, ASteadyFrameOfEachAllocatesNothing)
     ASSERT_TRUE(world.runUntil([&] { return mode() == "Climb Rope"; }, 4s));
     EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "climbing a rope";
     user.keyUp(KeyCode::W);
+    user.press(KeyCode::Space);
+    world.runUntil([&] { return landed(); }, 3s);
+
+    goTo(station, besidePole, facingThem);
+    user.keyDown(KeyCode::W);
+    ASSERT_TRUE(world.runUntil([&] { return mode() == "Climb Rope"; }, 4s));
+    // Once the physics' pair lists have grown, after the leap and its landing, to what meets the climber on the way up.
+    world.run(1s);
+    EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "climbing the pole";
+    user.keyUp(KeyCode::W);
 
     goTo(station, atRailTop, 0);
     ASSERT_TRUE(walkUntil([&] { return mode() == "Rail"; }));
@@ -310,8 +377,15 @@ TEST_P(ClimbingStation, ASteadyFrameOfEachAllocatesNothing)
     EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "riding the zipline";
     world.runUntil([&] { return !line->usingZipline; }, 10s);
 
-    if (GetParam() == View::first) {
-        goTo(station, atLadderFoot, 0);
+    goTo(station, atLadderFoot, 0);
+    if (GetParam() == View::third) {
+        // Halfway up the scripted climb from the ladder's foot.
+        user.press(KeyCode::E);
+        ASSERT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 1s));
+        world.run(0.5s);
+        EXPECT_EQ(allocationsOverSteadyFrames(), 0) << "climbing the ladder by its scripted action";
+        EXPECT_TRUE(player->isActionActive());
+    } else {
         const Ref<playerLadderSystem> ladder = player->getComponent<playerLadderSystem>();
         user.keyDown(KeyCode::W);
         ASSERT_TRUE(world.runUntil([&] { return ladder->ladderFound; }, 3s));

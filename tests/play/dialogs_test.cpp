@@ -1,5 +1,6 @@
 // Talking to Tomas in the Training Ground and to Pablo in the Quiet Yard, by mouse, by gamepad and by finger: their
-// answers branch, open on a stat or an item, give missions, and what they say next is remembered and saved.
+// answers branch, open on a stat or an item, give missions, and what they say next is remembered and saved. Rui, by
+// the yard's gate, talks as the player walks, a line on each next-line input.
 #include "character/controller/playerController.h"
 #include "inventory/items/inventoryInfo.h"
 #include "inventory/manager/inventoryManager.h"
@@ -8,6 +9,9 @@
 #include "missions/mission/objectiveEventSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+
+#include <functional>
+#include <vector>
 
 namespace Torvane {
 
@@ -109,6 +113,30 @@ protected:
     }
 
     std::string line() const { return textOf("Dialog/Line"); }
+
+    /// Steps onto the ring before Rui, which starts his lines on the one-line panel.
+    void walkUpToRui()
+    {
+        const Vec3 ring = findObject("Rui/Ring")->transform()->position();
+        player->playerTransform->setPose(ring, player->playerTransform->rotation());
+        player->setPlayerVelocityToZero();
+        world.run(0.7s);
+    }
+
+    /// Plays Rui's whole conversation with `next` for each line, from the first line to the panel gone.
+    void hearRuiOut(const std::vector<std::string>& lines, const std::function<void()>& next,
+                    const std::string& picture)
+    {
+        walkUpToRui();
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            ASSERT_TRUE(shown("Said")) << index;
+            EXPECT_EQ(textOf("Said/Text"), "Rui: " + lines[index]);
+            if (index == 1) TestUser::screenshot(picture);
+            next();
+            world.run(0.6s);
+        }
+        EXPECT_FALSE(shown("Said"));
+    }
 
     TestWorld world;
     TestUser user{world};
@@ -237,6 +265,29 @@ TEST_F(PlayDialogs, AGamepadMovesBetweenTomassAnswersAndTakesOne)
     EXPECT_FALSE(player->isUsingDevice());
 }
 
+TEST_F(PlayDialogs, TheGamepadsYThatStartsTalkingGoesOnToTheNextLineAndClosesWithoutStartingAgain)
+{
+    user.plugInGamepad();
+    start();
+    standBefore("Tomas");
+    press(GamepadButton::Y);
+    world.run(0.6s);
+    ASSERT_TRUE(shown("Dialog"));
+    press(GamepadButton::Y);
+    ASSERT_EQ(line(), "What sort of work suits you?");
+    press(GamepadButton::Y);
+    EXPECT_EQ(line(), "What sort of work suits you?") << "a line of answers waits for one";
+    moveTo(answer(3), {0, -1});
+    press(GamepadButton::A);
+    ASSERT_EQ(line(), "Errands are Mara's. She stands by the fence with a parcel to fetch.");
+    press(GamepadButton::Y);
+    ASSERT_EQ(line(), "Good luck out there.");
+    press(GamepadButton::Y);
+    world.run(0.8s);
+    EXPECT_FALSE(shown("Dialog"));
+    EXPECT_FALSE(player->isUsingDevice());
+}
+
 TEST_F(PlayDialogs, AFingerTalksPabloIntoInessMissionWhichHeRemembersOnceItIsDone)
 {
     TestUser::usePhone();
@@ -294,6 +345,62 @@ TEST_F(PlayDialogs, TomasAndPabloSpeakSpanish)
     EXPECT_EQ(line(),
               "Ines amontonó las hojas, y ahora quiere que vuelvan a estar esparcidas. No me preguntes por qué.");
     TestUser::screenshot("dialogs_pablo_spanish.png");
+}
+
+namespace {
+
+const std::vector<std::string> ruiInEnglish{"Off to the town? Mind the crossing, the drivers there never look.",
+                                            "Ines pays in thanks, Pablo in advice. I pay in neither.",
+                                            "Go on, then. I only watch the gate."};
+const std::vector<std::string> ruiInSpanish{"¿Vas al pueblo? Cuidado en el cruce, allí los conductores nunca miran.",
+                                            "Ines paga con las gracias, Pablo con consejos. Yo, con nada.",
+                                            "Anda, ve. Yo solo vigilo la puerta."};
+
+}
+
+TEST_F(PlayDialogs, AGamepadHearsRuiOutLineByLineWithYInBothLanguages)
+{
+    user.plugInGamepad();
+    start("Quiet Yard");
+    hearRuiOut(
+        ruiInEnglish, [&] { press(GamepadButton::Y); }, "dialogs_rui_gamepad.png");
+    EXPECT_FALSE(player->isUsingDevice());
+
+    // Spanish, chosen in the pause menu and kept with the settings, for a game played by gamepad again.
+    world.restart();
+    start("Quiet Yard");
+    chooseSpanish();
+    world.restart();
+    user.plugInGamepad();
+    start("Quiet Yard");
+    hearRuiOut(
+        ruiInSpanish, [&] { press(GamepadButton::Y); }, "dialogs_rui_gamepad_spanish.png");
+}
+
+TEST_F(PlayDialogs, AFingerHearsRuiOutOnTheNextLineButtonShownWhileHeTalks)
+{
+    TestUser::usePhone();
+    start("Quiet Yard");
+    EXPECT_FALSE(shown("General/Next Line"));
+    hearRuiOut(
+        ruiInEnglish,
+        [&] {
+            ASSERT_TRUE(shown("General/Next Line"));
+            user.click("General/Next Line");
+        },
+        "dialogs_rui_finger.png");
+    EXPECT_FALSE(shown("General/Next Line")) << "the button goes with the conversation";
+
+    world.restart();
+    TestUser::usePhone();
+    start("Quiet Yard");
+    for (const char* widget : {"General/Pause", "Settings Buttons/Language", "Language Menu/Body/Spanish",
+                               "Language Menu/Footer/Back", "Game Buttons/Resume"}) {
+        user.click(widget);
+        world.run(0.5s);
+    }
+    hearRuiOut(
+        ruiInSpanish, [&] { user.click("General/Next Line"); }, "dialogs_rui_finger_spanish.png");
 }
 
 }

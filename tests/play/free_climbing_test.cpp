@@ -68,6 +68,10 @@ protected:
 
 TEST_P(FreeClimbing, UseGrabsTheWallAndHoldsTheClimberOnItsFace)
 {
+    goTo(station, {-5.5f, 0, 3}, facingTheWalls);
+    world.run(0.5s);
+    TestUser::screenshot(GetParam() == View::third ? "free_climb_approach.png"
+                                                   : "free_climb_approach_first_person.png");
     grab(beforeWall);
     EXPECT_EQ(player->currentExternalControllerBehaviorName, "Free Climb");
     EXPECT_FALSE(player->isPlayerOnGround());
@@ -75,6 +79,7 @@ TEST_P(FreeClimbing, UseGrabsTheWallAndHoldsTheClimberOnItsFace)
     EXPECT_NEAR(player->playerTransform->forward().x, 1, 0.01f) << "facing the wall, east";
     const Ref<playerCamera> camera = player->playerCameraManager.as<playerCamera>();
     if (GetParam() == View::third) EXPECT_EQ(camera->getCurrentStateName(), "Third Person Free Climb");
+    TestUser::screenshot(GetParam() == View::third ? "free_climb_wall.png" : "free_climb_wall_first_person.png");
 
     // Still, he hangs where he is.
     const Vec3 held = position();
@@ -180,6 +185,8 @@ TEST_P(FreeClimbing, SprintHurriesAndCrouchSlidesDown)
 {
     grab(beforeTallWall);
     climbFor({KeyCode::W}, 0.5s);
+    TestUser::screenshot(GetParam() == View::third ? "free_climb_tall_wall.png"
+                                                   : "free_climb_tall_wall_first_person.png");
     const float climbed = climbFor({KeyCode::W}, 0.8s).y;
     const float hurried = climbFor({KeyCode::W, KeyCode::LeftShift}, 0.8s).y;
     EXPECT_GT(hurried, climbed * 1.3f);
@@ -211,6 +218,7 @@ TEST_P(FreeClimbing, ASteadyFrameOfClimbingAllocatesNothing)
     world.run(0.5s);
     EXPECT_EQ(allocations.count(), 0);
     user.keyUp(KeyCode::D);
+    TestUser::screenshot(fmt::format("free_climbing_{}.png", GetParam() == View::first ? "first" : "third"));
 }
 
 TEST_P(FreeClimbing, TheGamepadGrabsClimbsAndLeapsOff)
@@ -299,6 +307,9 @@ protected:
 
 TEST_F(PhoneFreeClimbing, UseGrabsTheStickClimbsAndUseLetsGo)
 {
+    goTo(station, {-5.5f, 0, 3}, facingTheWalls);
+    world.run(0.5s);
+    TestUser::screenshot("free_climb_approach_phone.png");
     goTo(station, beforeWall, facingTheWalls);
     tap("Touch Buttons/General/Use");
     ASSERT_TRUE(climber->climbActive);

@@ -1,7 +1,10 @@
 // The carrying and placing lot, played by keyboard and by finger: the dispenser's crate onto the pedestal, the fuse
 // into its box, the heavy crate dragged, and the lifting power's throw.
+#include "character/ik/IKSystem.h"
+#include "character/ik/firstPersonArmsSystem.h"
 #include "devices/doors/doorSystem.h"
 #include "grab_gravity/dispenser/objectDistributorSystem.h"
+#include "grab_gravity/drag/dragObjectHandsSystem.h"
 #include "grab_gravity/drag/dragObjectSystem.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "grab_gravity/place/putObjectSystem.h"
@@ -127,18 +130,62 @@ TEST(GrabProps, TheHeavyCrateIsTooHeavyToLiftAndIsDraggedByTheWalk)
     ASSERT_TRUE(crate->objectGrabbed);
     EXPECT_FALSE(crate->adjustingObjectPosition);
     const Vec3 before = crate->transform()->position();
+    // Both hands on the grips of the face before him.
+    const auto grips = crate->getComponent<dragObjectHandsSystem>();
+    ASSERT_TRUE(grips->handsOnGrips());
+    const Ref<Animator> body = play.player->getComponent<IKSystem>()->animator;
+    const auto handOff = [&](HumanBone hand, const Ref<Transform>& grip) {
+        return Vec3::distance(body->boneTransform(hand)->position(), grip->position());
+    };
+    EXPECT_LT(handOff(HumanBone::rightHand, crate->rightIKHandPosition), 0.1f);
+    EXPECT_LT(handOff(HumanBone::leftHand, crate->leftIKHandPosition), 0.1f);
+    const Transform& character = *play.player->transform();
+    EXPECT_LT(character.inverseTransformPoint(crate->rightIKHandPosition->position()).z, 0.8f) << "on the near face";
+    EXPECT_GT(character.inverseTransformPoint(crate->rightIKHandPosition->position()).x, 0.2f) << "on his right";
     TestUser::screenshot("grab_props_drag.png");
     play.user.hold(KeyCode::S, 1.5s);
     const Vec3 pulled = crate->transform()->position();
     EXPECT_GT(Vec3::distance(pulled, before), 1.5f);
-    // Still square in front of the character, as far off as when it was taken.
+    // Still square in front of the character, as far off as when it was taken, and held by the same grips.
     EXPECT_NEAR(Vec3::distance(pulled, play.player->transform()->position()), crate->distanceToPlayer, 0.25f);
+    EXPECT_LT(handOff(HumanBone::rightHand, crate->rightIKHandPosition), 0.1f);
+    TestUser::screenshot("grab_props_dragged_back.png");
 
     play.user.press(KeyCode::E);
     play.world.run(0.2s);
     EXPECT_FALSE(crate->objectGrabbed);
+    EXPECT_FALSE(grips->handsPlaced);
+    EXPECT_FALSE(play.player->getComponent<IKSystem>()->objectGrabbed) << "the hands let go";
     play.user.hold(KeyCode::S, 1s);
     EXPECT_TRUE(isNear(crate->transform()->position(), pulled, 0.1f));
+}
+
+// In first person the view's own arms hold the crate's top edge while it is dragged, and let go with the drag.
+TEST(GrabProps, InFirstPersonTheViewsArmsHoldTheDraggedCrate)
+{
+    PlayGrabProps play;
+    const auto crate = play.find<dragObjectSystem>("Heavy Crate");
+    const auto arms = play.player->getComponent<firstPersonArmsSystem>();
+    ASSERT_TRUE(crate && arms);
+    play.goTo(propsLot, {-3.5f, 0, -2.5f}, 0);
+    play.user.press(KeyCode::V);
+    play.world.run(0.5s);
+    ASSERT_TRUE(play.player->isPlayerOnFirstPerson());
+
+    play.user.press(KeyCode::E);
+    play.world.run(1.2s);
+    ASSERT_TRUE(crate->objectGrabbed);
+    ASSERT_TRUE(arms->holdingGrips);
+    EXPECT_LT(Vec3::distance(arms->rightArm->position(), crate->rightIKHandPosition->position()), 0.01f);
+    EXPECT_LT(Vec3::distance(arms->leftArm->position(), crate->leftIKHandPosition->position()), 0.01f);
+    TestUser::screenshot("grab_props_drag_first_person.png");
+
+    play.user.hold(KeyCode::S, 1s);
+    EXPECT_TRUE(arms->holdingGrips) << "held all the way back";
+    play.user.press(KeyCode::E);
+    play.world.run(0.2s);
+    EXPECT_FALSE(crate->objectGrabbed);
+    EXPECT_FALSE(arms->armsShown);
 }
 
 TEST(GrabProps, ThePadsPowerLiftsWhatLiesAroundAndThrowsItWhereTheViewRests)

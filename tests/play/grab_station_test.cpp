@@ -1,5 +1,6 @@
 // The grab station, played by keyboard and by finger: a box with handles taken in both hands, carried, set down and
 // thrown at the partner beyond, who flinches; a crate held floating in first person, turned by the look and thrown.
+#include "character/ik/firstPersonArmsSystem.h"
 #include "damage/health/health.h"
 #include "damage/reactions/damageHitReactionSystem.h"
 #include "grab_gravity/grab/grabObjects.h"
@@ -97,6 +98,7 @@ TEST_F(PlayGrabStation, ABoxIsTakenInBothHandsCarriedAndSetDownInFront)
     const Vec3 inBody = player->playerTransform->inverseTransformPoint(box->transform()->position());
     EXPECT_NEAR(inBody.y, 1.05f, 0.2f);
     EXPECT_GT(inBody.z, 0.3f);
+    TestUser::screenshot("grab_box_carried.png");
 
     // A tap sets it down just ahead, where it comes to rest.
     user.press(KeyCode::B);
@@ -136,6 +138,7 @@ TEST_F(PlayGrabStation, InFirstPersonACrateFloatsAheadTurnsWithTheLookAndIsThrow
     EXPECT_EQ(hands->getGrabbedObject(), crate);
     EXPECT_FALSE(hands->carryingPhysicalObject);
     EXPECT_FALSE(crate->getComponent<Rigidbody>()->useGravity());
+    TestUser::screenshot("grab_crate_floating.png");
 
     // Rotate Object held: the look turns the crate, and not the view.
     const Quat turnedFrom = crate->transform()->rotation();
@@ -245,6 +248,7 @@ TEST_F(PlayGrabStation, InFirstPersonABoxSettlesInTheHandsAtAnySpeed)
         EXPECT_TRUE(local.isFinite()) << speed;
         EXPECT_LT(Vec3::distance(local, pose), 0.01f) << speed << " " << toText(local);
         EXPECT_EQ(box->transform()->parent(), hands->placeToCarryPhysicalObjectsFirstPerson) << speed;
+        if (speed > 0) TestUser::screenshot("grab_box_carried_first_person.png");
 
         world.run(0.3s);
         user.press(KeyCode::B);
@@ -252,6 +256,43 @@ TEST_F(PlayGrabStation, InFirstPersonABoxSettlesInTheHandsAtAnySpeed)
         user.press(KeyCode::V);
         world.run(1s);
     }
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// In first person the body is hidden: the view's own arms hold the box by the grips that the hands take in third
+// person.
+TEST_F(PlayGrabStation, InFirstPersonTheViewsArmsHoldTheCarriedBoxByItsGrips)
+{
+    const auto arms = player->getComponent<firstPersonArmsSystem>();
+    ASSERT_TRUE(arms);
+    standByTheBox();
+    user.press(KeyCode::V);
+    world.run(0.5s);
+    EXPECT_FALSE(arms->armsShown);
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return carrying(); }, 1s));
+    world.run(1s);
+
+    ASSERT_TRUE(arms->holdingGrips);
+    for (const auto& hand : hands->handInfoList) {
+        const Ref<Transform> arm = hand->IKGoal == LimbGoal::rightHand ? arms->rightArm : arms->leftArm;
+        EXPECT_TRUE(arm->object()->activeInHierarchy()) << hand->Name;
+        EXPECT_LT(Vec3::distance(arm->position(), hand->handTransform->position()), 0.01f) << hand->Name;
+    }
+    TestUser::screenshot("grab_box_first_person_hands.png");
+    {
+        const AllocationCounter allocations;
+        world.run(0.5s);
+        EXPECT_EQ(allocations.count(), 0) << "a steady frame of holding in first person";
+    }
+
+    // Set down, the arms go with it.
+    world.run(0.3s);
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return !hands->carryingPhysicalObject; }, 1s));
+    world.run(0.1s);
+    EXPECT_FALSE(arms->rightArm->object()->activeSelf());
+    EXPECT_FALSE(arms->leftArm->object()->activeSelf());
     EXPECT_TRUE(world.takeFaults().empty());
 }
 

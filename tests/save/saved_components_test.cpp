@@ -60,15 +60,15 @@ TEST(SavedBlendshapes, AreHandedBackWithTheAccessories)
     ASSERT_TRUE(save->saveGame(0, 1, path, false));
 
     const auto helper = save->mainCharacterCustomizationBlendshapesHelper;
-    helper->temporalBlendshapeInfoList.clear();
-    helper->temporalCurrentAccessoriesList.clear();
+    helper->temporalBlendshapeInfoList->clear();
+    helper->temporalCurrentAccessoriesList->clear();
     save->loadGame(0, 1, path, false);
-    ASSERT_EQ(helper->temporalBlendshapeInfoList.size(), 1);
-    EXPECT_EQ(helper->temporalBlendshapeInfoList[0]->blendShapeValue, 0.7f);
-    EXPECT_EQ(helper->temporalCurrentAccessoriesList, List<std::string>({"Cap"}));
+    ASSERT_EQ(helper->temporalBlendshapeInfoList->size(), 1);
+    EXPECT_EQ((*helper->temporalBlendshapeInfoList)[0]->blendShapeValue, 0.7f);
+    EXPECT_EQ(*helper->temporalCurrentAccessoriesList, List<std::string>({"Cap"}));
 
     save->loadGame(3, 1, path, false);  // A slot never saved hands nothing over.
-    EXPECT_EQ(helper->temporalBlendshapeInfoList.size(), 1);
+    EXPECT_EQ(helper->temporalBlendshapeInfoList->size(), 1);
 }
 
 TEST(SavedMeleeRoster, IsRebuiltByPositionInTheUsableWeaponsAndSkipsOnesThatAreGone)

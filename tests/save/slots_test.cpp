@@ -155,7 +155,7 @@ TEST_F(SaveSlots, QuittingAndLoadingBringsBackPoseCameraProgressAndTheLevelsElem
     play->goTo(10, {6.5f, 0, -1});
     const float experience = stats()->getStatValue("Experience");
     ASSERT_EQ(experience, 80);
-    findInScene<playerSkillsSystem>()->skillCategoryInfoList[0]->skillInfoList[0]->skillUnlocked = true;
+    findInScene<playerSkillsSystem>()->skillCategoryInfoList[0]->skillInfoList[0]->skillActive = true;
     findInScene<inventoryManager>()->inventoryList.add(share(inventoryInfo{.Name = "Rope", .amount = 3}));
     const auto weapons = findInScene<playerWeaponsManager>();
     // The guns live in the inventory: the shotgun is put away there, and the pistol's reserve is kept by the hub.
@@ -182,7 +182,7 @@ TEST_F(SaveSlots, QuittingAndLoadingBringsBackPoseCameraProgressAndTheLevelsElem
     EXPECT_NEAR(play->player->transform()->eulerAngles().y, yaw, 1);
     EXPECT_EQ(stats()->getStatValue("Experience"), experience);
     EXPECT_EQ(findInScene<playerExperienceSystem>()->totalExperienceAmount, 80);
-    EXPECT_TRUE(findInScene<playerSkillsSystem>()->skillCategoryInfoList[0]->skillInfoList[0]->skillUnlocked);
+    EXPECT_TRUE(findInScene<playerSkillsSystem>()->skillCategoryInfoList[0]->skillInfoList[0]->skillActive);
     EXPECT_FALSE(findObject("Orb 1", Inactive::include)->activeSelf());
     EXPECT_FALSE(findObject("Orb 2", Inactive::include)->activeSelf());
     EXPECT_TRUE(findObject("Orb 3")->activeSelf());
@@ -281,6 +281,42 @@ TEST_F(SaveSlots, TheTravelPostListsThePostsFoundInEverySceneAndTravelsToOne)
     waitForLoad("Training Ground");
     const Vec3 arrival = findObject("Lot 10/Travel Post/Arrival")->transform()->position();
     EXPECT_TRUE(isNear(play->player->transform()->position(), arrival, 0.5f));
+}
+
+// The Training Ground holds two posts, the Fields' beside Lot 10's: each tells that it was found by its own name and
+// opens its menu with its own entry chosen, and a trip from one arrives at the other.
+TEST_F(SaveSlots, EachOfTheTrainingGroundsTwoPostsIsNamedAndChosenAsItselfAndLeadsToTheOther)
+{
+    const auto announced = [&](const std::string& name) {
+        const std::string notice = name + " Travel Station Found";
+        return play->world.logged(notice) ||
+               findObject("Travel Station Found/Text", Inactive::include)->getComponent<Text>()->text() == notice;
+    };
+    const auto chosen = [] {
+        const auto& entry = findInScene<travelStationUISystem>()->currentTravelStationPanelInfo;
+        return entry && entry->panelGameObject ? entry->panelGameObject->name() : "(none)";
+    };
+
+    play->goTo("Fields Travel Post", {0, 0, 0});
+    ASSERT_TRUE(findObject("Travel Menu")->activeSelf());
+    EXPECT_TRUE(announced("The Fields"));
+    EXPECT_FALSE(announced("Training Ground"));
+    EXPECT_EQ(chosen(), "The Fields");
+    play->goTo("Fields Travel Post", {0, 0, -4});
+    EXPECT_FALSE(findObject("Travel Menu", Inactive::include)->activeSelf());
+
+    play->goTo(10, {7, 0, 7});
+    ASSERT_TRUE(findObject("Travel Menu")->activeSelf());
+    EXPECT_TRUE(announced("Training Ground"));
+    EXPECT_EQ(chosen(), "Training Ground");
+
+    play->user.click("Travel Menu/Stations/Viewport/Content/The Fields");
+    play->world.step(2);
+    play->user.click("Travel Menu/Footer/Travel");
+    waitForLoad("Training Ground");
+    const Vec3 arrival = findObject("Fields Travel Post/Arrival")->transform()->position();
+    EXPECT_TRUE(isNear(play->player->transform()->position(), arrival, 0.5f))
+        << toText(play->player->transform()->position());
 }
 
 // The first visit of a post tells that it was found, while its menu opens: the notice lies on the screen, clear of the

@@ -1,5 +1,6 @@
 #include "support/testing.h"
 
+#include "platform/navigation/navigation.h"
 #include "platform/ui/internal/TextLayout.h"
 #include "platform/ui/text/Font.h"
 #include "platform/ui/text/TextMesh.h"
@@ -10,6 +11,11 @@ namespace Torvane {
 namespace {
 
 constexpr int lotCount = 12;
+
+/// The Fields' centres, as (x, z), in the order of their numbers.
+constexpr std::array<Vec2, 6> fieldCentres{{{-30, 215}, {30, 215}, {-30, 255}, {30, 255}, {-30, 295}, {30, 295}}};
+constexpr float fieldHalf = 15;
+constexpr float northWall = 320;
 
 TEST(TrainingGround, LeavesItsLotsLevelEmptyAndOpenToTheStreet)
 {
@@ -41,8 +47,79 @@ TEST(TrainingGround, IsClosedOnEverySideWithGroundUpToTheEdge)
         SCOPED_TRACE(heading);
         const Vec3 outwards = Quat::euler(0, heading, 0) * Vec3::forward;
         RaycastHit edge;
-        ASSERT_TRUE(Physics::raycast(aboveTheRoofs, outwards, edge, 300, LayerMask::all()));
+        ASSERT_TRUE(Physics::raycast(aboveTheRoofs, outwards, edge, northWall + 10, LayerMask::all()));
         EXPECT_TRUE(Physics::raycast(edge.point - outwards * 0.1f, Vec3::down, 61));
+    }
+}
+
+// The six fields stand where the stations expect them, unrotated, level and empty; each is fenced with a gap towards
+// the lane, where its blank signboard waits for its station's name.
+TEST(TrainingGround, TheFieldsLieLevelEmptyAndOpenOnTheLaneAtTheirCentres)
+{
+    TestWorld world;
+    auto town = world.spawn("town");
+    const Ref<Transform> fields = town->transform()->find("Fields");
+    ASSERT_TRUE(fields);
+    ASSERT_EQ(fields->childCount(), fieldCentres.size());
+
+    for (int number = 1; number <= int(fieldCentres.size()); ++number) {
+        SCOPED_TRACE(number);
+        const Vec2 centre = fieldCentres[number - 1];
+        const Ref<Transform> field = fields->find("Field " + std::to_string(number));
+        ASSERT_TRUE(field);
+        EXPECT_TRUE(isNear(field->position(), {centre.x, 0, centre.y}, 1e-4f)) << toText(field->position());
+        EXPECT_TRUE(isNear(field->rotation(), Quat{}));
+
+        for (const Vec3 corner : {Vec3{-14.9f, 1, -14.9f}, Vec3{14.9f, 1, 14.9f}, Vec3{0, 1, 0}}) {
+            RaycastHit ground;
+            ASSERT_TRUE(Physics::raycast(field->transformPoint(corner), Vec3::down, ground));
+            EXPECT_NEAR(ground.point.y, 0, 1e-4);
+        }
+        EXPECT_TRUE(Physics::overlapBox(field->position() + Vec3{0, 5.1f, 0}, {14.9f, 5, 14.9f}).empty());
+
+        // From the middle, a walker leaves towards the lane and is stopped by the fence on every other side.
+        const Vec3 towardsTheLane = centre.x < 0 ? Vec3::right : Vec3::left;
+        const Vec3 middle = field->position() + Vec3{0, 0.6f, 0};
+        EXPECT_FALSE(Physics::raycast(middle, towardsTheLane, Math::abs(centre.x)));
+        for (const Vec3 side : {-towardsTheLane, Vec3::forward, Vec3::back})
+            for (const float along : {-12.0f, 0.0f, 12.0f}) {
+                const Vec3 across = Vec3::cross(Vec3::up, side) * along;
+                RaycastHit fence;
+                EXPECT_TRUE(Physics::raycast(middle + across, side, fence, fieldHalf + 1)) << toText(side);
+            }
+
+        const Ref<Transform> sign = field->find("Sign");
+        ASSERT_TRUE(sign);
+        EXPECT_GT(Math::abs(sign->position().x), 3) << "the sign stands off the lane";
+        EXPECT_GT(Math::abs(field->inverseTransformPoint(sign->position()).x), fieldHalf) << "and outside the field";
+        for (const Ref<TextMesh>& text : sign->object()->getComponentsInChildren<TextMesh>())
+            EXPECT_EQ(text->text(), "");
+    }
+}
+
+// A way leads from the town hall square, by its signboard, through the town hall and up the lane, and an AI walks it to
+// every field.
+TEST(TrainingGround, AWayLeadsFromTheSquareThroughTheTownHallUpTheLaneToEveryField)
+{
+    TestWorld world;
+    auto town = world.spawn("town");
+    const Ref<Transform> sign = town->transform()->find("Props/Fields Sign");
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(sign->find("Front Text")->object()->getComponent<TextMesh>()->text(), "The Fields");
+
+    // Nothing stands on the lane from the town hall's front to its end, at a walker's knees or head.
+    for (const float height : {0.5f, 1.7f})
+        for (const float x : {-2.5f, 0.0f, 2.5f}) {
+            SCOPED_TRACE(toText(Vec3{x, height, 0}));
+            EXPECT_FALSE(Physics::raycast({x, height, 164}, Vec3::forward, 315 - 164));
+        }
+
+    NavPath path;
+    for (const Vec2 centre : fieldCentres) {
+        SCOPED_TRACE(toText(centre));
+        ASSERT_TRUE(NavMesh::calculatePath(Vec3::zero, {centre.x, 0, centre.y}, path));
+        EXPECT_EQ(path.status, NavPathStatus::complete);
+        EXPECT_LT(Vec2::distance({path.corners.last().x, path.corners.last().z}, centre), 0.5f);
     }
 }
 

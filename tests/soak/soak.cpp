@@ -40,8 +40,8 @@ constexpr double longestAbsence = 4;
 /// Time in the place between restarts, so that each restart leaves what play makes behind it.
 constexpr double playBetweenRestarts = 1;
 
-/// Keys besides those that walk and fight: using, views, weapons, melee weapons, powers, the hook, menus and the odd
-/// key that means nothing.
+/// Keys besides those that walk and fight: using, views, weapons, melee weapons, powers, the hook, the mount, spells,
+/// the dive-jump, menus and the odd key that means nothing.
 constexpr std::array otherKeys{KeyCode::E,
                                KeyCode::V,
                                KeyCode::R,
@@ -95,7 +95,12 @@ constexpr std::array otherKeys{KeyCode::E,
                                KeyCode::F11,
                                KeyCode::F12,
                                KeyCode::RightBracket,
-                               KeyCode::Delete};
+                               KeyCode::Delete,
+                               KeyCode::Keypad0,
+                               KeyCode::UpArrow,
+                               KeyCode::DownArrow,
+                               KeyCode::RightArrow,
+                               KeyCode::Mouse3};
 
 /// A puzzle's keys, which push its piece only while it is used.
 constexpr std::array puzzleKeys{KeyCode::KeypadPlus, KeyCode::KeypadMinus};

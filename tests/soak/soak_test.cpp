@@ -36,6 +36,12 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               {.name = "Climbing Station", .scene = "Training Ground", .spot = "Climbing/Ladder/Climb Up"},
               // Behind lots 1 and 7: on the rising deck, by the lift, the pads, the plate and the decks that fall.
               {.name = "Platforms Station", .scene = "Training Ground", .spot = "Platforms/Deck Stops/Low"},
+              // On the main street, at the grab station's south end: the boxes with handles and the crates ahead.
+              {.name = "Grab Station", .scene = "Training Ground", .spot = "Lot 13/Approach"},
+              // At the carrying station's south end: the dispenser, the heavy crate, the sockets and the lifting pad.
+              {.name = "Carry Station", .scene = "Training Ground", .spot = "Lot 14/Approach"},
+              // In the gravity lot, before the glass room without gravity, the pad onto the wall beside it.
+              {.name = "Gravity Zones", .scene = "Training Ground", .spot = "Lot 5/Approach"},
               // Before the free-climbing wall, in its climb zone.
               {.name = "Free Climbing", .scene = "Training Ground", .spot = "Free Climbing/Approach"},
               // Before the ledge station's wall, in the garden behind Lot 9.
@@ -48,9 +54,26 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"},
               // Behind Lot 6: before the piano, by the table of shapes, the radio and the camera desk.
               {.name = "Puzzle Garden", .scene = "Training Ground", .spot = "Puzzles/Piano/Stand"},
+              // Behind Lot 2: before the robot's terminal, the robot, its vent and the yard camera's terminal by it.
+              {.name = "Remote Lawn", .scene = "Training Ground", .spot = "Remote/Robot Terminal/Stand"},
               // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
-              {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"}},
-
+              {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"},
+              // Beside the aeroplane's cockpit on the airfield, where "Use" gets in and out and Ascend takes off.
+              {.name = "Airfield", .scene = "Training Ground", .spot = "Airfield/Approach"},
+              // In Field 2 of the Fields: at the archery range's table, the bow and the arrows within reach.
+              {.name = "Archery Range", .scene = "Training Ground", .spot = "Archery Range/Approach"},
+              // In Field 4: at the tools station's first table, the gravity gun within reach.
+              {.name = "Tools Station", .scene = "Training Ground", .spot = "Tools Station/Approach"},
+              // Up the Fields' lane behind the town hall, between the first four fields, facing north.
+              {.name = "Fields Lane", .scene = "Training Ground", .spot = "Fields Lane"},
+              // In the middle of a field behind the town hall, with whatever its station puts there.
+              {.name = "Field", .scene = "Training Ground", .spot = "Fields/Field 3"},
+              // In Field 3: by the wolf's flank, the spider, the barn and the pads ahead, where Call Mount is on.
+              {.name = "Creatures", .scene = "Training Ground", .spot = "Field 3/Approach"},
+              // On the main street's road between lots 9 and 11, where the spells are up, facing the court.
+              {.name = "Spell Court", .scene = "Training Ground", .spot = "Spell Court/Approach"},
+              // In Field 1: in the lane between the walls to run along, by the beam, the drop and the dive's mark.
+              {.name = "Parkour Station", .scene = "Training Ground", .spot = "Parkour/Wall Run/Approach"}},
              Settings::fromEnvironment());
 }
 

@@ -42,6 +42,21 @@ Vec3 PlaySession::position() const
     return lot_ ? lot_->inverseTransformPoint(place) : place;
 }
 
+bool PlaySession::aimAt(Vec3 point)
+{
+    constexpr float closeEnoughDegrees = 0.5f;
+    for (int frame = 0; frame < 240; ++frame) {
+        const Ref<Transform> view = player->mainCameraTransform;
+        const Vec3 toPoint = view->inverseTransformDirection(point - view->position()).normalized();
+        const Vec2 off(Math::atan2(toPoint.x, toPoint.z) * Math::radToDeg,
+                       Math::atan2(toPoint.y, Vec2(toPoint.x, toPoint.z).length()) * Math::radToDeg);
+        if (off.length() < closeEnoughDegrees) return true;
+        user.moveMouseBy(off);
+        world.step();
+    }
+    return false;
+}
+
 float PlaySession::measureSpeed(TestWorld::Seconds duration)
 {
     const Vec3 start = position();

@@ -18,6 +18,9 @@ public:
     /// In the frame of the lot or place last gone to; before that, in the world's.
     Vec3 position() const;
 
+    /// Turns the view with the mouse until its centre rests on the point; false when it never gets there.
+    bool aimAt(Vec3 point);
+
     /// Runs for that long, and gives the player's mean speed over the ground.
     float measureSpeed(TestWorld::Seconds duration = 1s);
 

@@ -200,19 +200,27 @@ TEST(VehicleSeatsPlay, TheRiderGetsOffDownToTheRoadAndNotBelowIt)
     }
 }
 
-TEST(VehicleSeatsPlay, AWreckThrowsItsDriverOutAndFadesAway)
+/// The player at the wheel of a car beside him, which he is thrown out of as it is wrecked, now.
+Ref<vehicleHUDManager> wreckTheCarHeDrives(PlaySession& session)
 {
-    PlaySession session;
     const Vec3 start = session.player->transform()->position();
     const auto car = session.world.spawn("vehicles/base_vehicle", start + Vec3{3, 0, 0});
     const auto hub = car->getComponent<vehicleHUDManager>();
     session.world.run(0.2s);
     hub->currentPassenger = session.player->object();
     hub->activateDevice();
-    ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
+    EXPECT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
 
     hub->IKDrivingManager->setEjectPlayerWhenDestroyedState(true);
     hub->destroyVehicle();
+    return hub;
+}
+
+TEST(VehicleSeatsPlay, AWreckThrowsItsDriverOutAndFadesAway)
+{
+    PlaySession session;
+    const auto hub = wreckTheCarHeDrives(session);
+    ASSERT_TRUE(hub->destroyed);
     EXPECT_TRUE(hub->destroyed);
     EXPECT_FALSE(hub->mainVehicleController->enabled());
     EXPECT_TRUE(hub->IKDrivingManager->passengerGameObjectList.empty());
@@ -223,6 +231,44 @@ TEST(VehicleSeatsPlay, AWreckThrowsItsDriverOutAndFadesAway)
     EXPECT_TRUE(hub);
     session.world.run(3s);
     EXPECT_FALSE(hub);
+}
+
+// The wreck's pieces, on "Ignore Raycast" as it blows up, let the driver it throws out pass through them for a second,
+// then stand in his way again; half a second later they are on "Default", seen and hit as any solid thing.
+TEST(VehicleSeatsPlay, AWrecksPiecesLetItsThrownDriverThroughForASecondAndThenBecomeSolid)
+{
+    PlaySession session;
+    const auto hub = wreckTheCarHeDrives(session);
+    ASSERT_TRUE(hub->destroyed);
+    const auto pieces = hub->colliderWithMeshesParts;
+    ASSERT_FALSE(pieces.empty());
+    const auto body = session.player->mainCollider;
+    const auto layerOfPieces = [&] { return pieces[0]->object()->layer(); };
+    EXPECT_EQ(layerOfPieces(), Layers::ignoreRaycast);
+    EXPECT_TRUE(Physics::ignoresCollision(body, pieces[0]));
+
+    session.world.run(1.1s);
+    for (const auto piece : pieces) EXPECT_FALSE(Physics::ignoresCollision(body, piece));
+    EXPECT_EQ(layerOfPieces(), Layers::ignoreRaycast);
+
+    session.world.run(0.5s);
+    for (const auto piece : pieces) EXPECT_EQ(piece->object()->layer(), Layers::indexOf("Default"));
+}
+
+// An empty vehicle's wreck goes to "Default" after half a second.
+TEST(VehicleSeatsPlay, AnEmptyWrecksPiecesBecomeSolidAfterHalfASecond)
+{
+    PlaySession session;
+    const auto car =
+        session.world.spawn("vehicles/base_vehicle", session.player->transform()->position() + Vec3{6, 0, 0});
+    const auto hub = car->getComponent<vehicleHUDManager>();
+    session.world.run(0.2s);
+    hub->destroyVehicle();
+    const auto pieces = hub->colliderWithMeshesParts;
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_EQ(pieces[0]->object()->layer(), Layers::ignoreRaycast);
+    session.world.run(0.6s);
+    for (const auto piece : pieces) EXPECT_EQ(piece->object()->layer(), Layers::indexOf("Default"));
 }
 
 }

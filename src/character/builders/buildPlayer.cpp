@@ -256,7 +256,18 @@ void buildPlayer::wireOthers(const playerComponentsManager& components)
     if (components.mainHealth && !buildPlayerType) components.mainHealth->setHumanoidWeaKSpots();
     if (components.mainHeadTrack) components.mainHeadTrack->head = head;
     if (components.mainPlayerController && currentSkinnedMeshRenderer)
-        components.mainPlayerController->setCharacterMeshGameObject(currentSkinnedMeshRenderer->object());
+        components.mainPlayerController->setCharacterMeshGameObject(bodyMeshObject());
+}
+
+/// The body's mesh, or the group that holds a body made of parts (the player's, which clothes change): first person
+/// hides it whole, and the parts keep their own shown state inside it.
+Ref<SceneObject> buildPlayer::bodyMeshObject() const
+{
+    const Ref<Transform> mesh = currentSkinnedMeshRenderer->transform();
+    const Ref<Transform> group = mesh->parent();
+    const bool inGroupOfParts = group && newCharacterModel && group != newCharacterModel->transform() &&
+                                group->parent() == newCharacterModel->transform();
+    return inGroupOfParts ? group->object() : mesh->object();
 }
 
 void buildPlayer::wireGrabbing()
@@ -278,7 +289,10 @@ void buildPlayer::wireCulling(const playerComponentsManager& components)
     const auto culling = componentOf<playerCullingSystem>(components.mainPlayerController->playerCameraGameObject);
     if (!culling) return;
 
-    culling->playerGameObjectList = {currentSkinnedMeshRenderer->object()};
+    if (bodyMeshObject() == currentSkinnedMeshRenderer->object())
+        culling->playerGameObjectList = {currentSkinnedMeshRenderer->object()};
+    else
+        culling->playerGameObjectWithChildList = {bodyMeshObject()};
     culling->storePlayerRendererFromEditor();
 }
 

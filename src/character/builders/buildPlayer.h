@@ -176,6 +176,7 @@ private:
     void wireCulling(const playerComponentsManager& components);
     void wireCustomization(const playerComponentsManager& components);
     void retireOldModel();
+    Ref<SceneObject> bodyMeshObject() const;
 
     List<Shared<settingsInfo>> allSettings() const;
     std::string_view allegiance() const;

@@ -76,8 +76,12 @@ void playerController::pushThroughAir()
         hasPassed(noAnimatorCrouchSlidingDurationOnAir, lastTimeCrouchSlidingActive))
         stopCrouchSliding();
 
+    // A mode that steers the body through the air itself, such as a dive, keeps the input's steering away.
     const Vec3 fall = Vec3::project(currentVelocity, playerTransformUp);
-    pushTowardsVelocity((currentMoveInput * speed + fall) * noAnimatorMovementSpeedMultiplier);
+    if (!ignoreInputOnAirControlActive)
+        pushTowardsVelocity((currentMoveInput * speed + fall) * noAnimatorMovementSpeedMultiplier);
+    // After the air control, as with the animator.
+    checkIfActivateWallRunningState();
 }
 
 // The crouch slide

@@ -367,7 +367,10 @@ void usingDevicesSystem::inputActivateDevice()
 {
     const bool onPickup = currentDeviceIsPickup;
     const bool promptAsksForHold = deviceStringManager && deviceStringManager->useHoldInteractionButton;
-    if (useDeviceButtonEnabled && (!onPickup || !holdButtonToTakePickupsAround || promptAsksForHold)) useDevice();
+    // A vehicle that he has been turned into lets him out only by whoever put him in it.
+    const bool getOffPaused = driving && pauseVehicleGetOffInput;
+    if (useDeviceButtonEnabled && !getOffPaused && (!onPickup || !holdButtonToTakePickupsAround || promptAsksForHold))
+        useDevice();
     if (!holdingInteractionButtonActive) fireInteractionActions();
 }
 

@@ -197,7 +197,7 @@ public:
     bool isFullBodyAwarenessActive = false;
     float screenWidth = 0;
     float screenHeight = 0;
-    bool pauseVehicleGetOffInput = false;
+    bool pauseVehicleGetOffInput = false;  ///< While driving, the Use input does not get him off.
 
     // The closest-device scan's working values
     float minDistanceToTarget = 0;

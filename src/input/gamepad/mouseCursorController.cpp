@@ -7,8 +7,11 @@
 #include "ui/menus/menuPause.h"
 
 namespace Torvane {
+
 namespace {
 
+/// As a mouse's motion counts in the named axes.
+constexpr float touchUnitsPerPixel = 0.1f;
 constexpr float minRealMouseMotionSquared = 0.01f;
 constexpr float realMouseHoldTime = 1;  ///< Real seconds for which the mouse keeps the cursor.
 constexpr float limitLearningDelay = 0.4f;
@@ -212,7 +215,11 @@ void mouseCursorController::getScreenClampValues()
 Vec2 mouseCursorController::getMouseAxis() const
 {
     if (!hasPlayer()) return lookStick() + axisPair(mouseXString, mouseYString);
-    return cursorCurrentlyActive ? lookStick() : playerInput->getRealMouseAxisInput();
+    if (cursorCurrentlyActive) return lookStick();
+    // On a phone the look is a finger's drag, in the units of the mouse's.
+    if (hasActionMap() && input->isUsingTouchControls() && Input::touchCount() > 0)
+        return Input::touch(0).deltaPosition * touchUnitsPerPixel;
+    return playerInput->getRealMouseAxisInput();
 }
 
 Vec2 mouseCursorController::getMovementAxis() const

@@ -12,6 +12,8 @@ struct Journal {
     std::set<std::string, std::less<>> faultsWritten;
     int faultCount = 0;
     bool notifying = false;
+    int eachLineOnce = 0;  ///< How many `EachLineOnce` live.
+    std::set<std::string, std::less<>> linesWrittenOnce;
 };
 
 PerWorld<Journal> journal;
@@ -38,6 +40,8 @@ bool shows(LogLevel level)
 
 void write(LogLevel level, std::string_view text)
 {
+    if (journal->eachLineOnce > 0 && level != LogLevel::fault && !journal->linesWrittenOnce.emplace(text).second)
+        return;
     if (terminalLevel && level >= *terminalLevel) {
         const std::string_view prefix = level == LogLevel::fault   ? "fault: "
                                         : level == LogLevel::error ? "error: "
@@ -66,6 +70,16 @@ void fault(std::string_view text)
 {
     ++journal->faultCount;
     if (journal->faultsWritten.emplace(text).second) write(LogLevel::fault, text);
+}
+
+EachLineOnce::EachLineOnce()
+{
+    ++journal->eachLineOnce;
+}
+
+EachLineOnce::~EachLineOnce()
+{
+    if (--journal->eachLineOnce == 0) journal->linesWrittenOnce.clear();
 }
 
 int faultCount()

@@ -24,6 +24,16 @@ int distinctFaultCount();
 /// Fires for every line written.
 Event<std::string, LogLevel>& messageReceived();
 
+/// While one lives, a line that repeats one written since the first of them began is dropped: the design-time notes
+/// of a scene's bake, which each copy of a template writes alike, reach the log once. Faults are counted as ever.
+class EachLineOnce {
+public:
+    EachLineOnce();
+    ~EachLineOnce();
+    EachLineOnce(const EachLineOnce&) = delete;
+    EachLineOnce& operator=(const EachLineOnce&) = delete;
+};
+
 /// Lines below this level are not printed to the terminal; they still fire `messageReceived`.
 void setTerminalLevel(std::optional<LogLevel> lowest);
 

@@ -16,11 +16,16 @@ uint32_t firstFreeSlot = 0;
 RefBase::Slot RefBase::emptySlot_{};
 RefBase::Slot* RefBase::slots_ = &emptySlot_;
 
-Object::Object()
+std::vector<RefBase::Slot>& Object::slotTable()
 {
     // Never freed, as handles are still read while statics are destroyed.
     static auto& table = *new std::vector<RefBase::Slot>(1);
+    return table;
+}
 
+Object::Object()
+{
+    std::vector<RefBase::Slot>& table = slotTable();
     if (firstFreeSlot != 0) {
         self_.index_ = std::exchange(firstFreeSlot, table[firstFreeSlot].nextFree);
     } else {
@@ -36,6 +41,14 @@ Object::Object()
 Object::~Object()
 {
     expire();
+}
+
+void Object::makeRoom(size_t count)
+{
+    std::vector<RefBase::Slot>& table = slotTable();
+    if (table.capacity() - table.size() >= count) return;
+    table.reserve(table.size() + count);
+    RefBase::slots_ = table.data();
 }
 
 void Object::expire()

@@ -71,6 +71,10 @@ public:
     /// Called after a listener or an animation clip has written one of the reflected fields.
     virtual void afterFieldWritten() {}
 
+    /// Makes sure that the next `count` objects take their slots in the table of living objects without growing it,
+    /// however many stand already, so that those made in play do not reach for the heap when the table is full.
+    static void makeRoom(size_t count);
+
 protected:
     /// Makes every `Ref` to this object read as missing.
     void expire();
@@ -82,6 +86,8 @@ private:
     friend ClassInfo;
 
     const ClassInfo& findClassInfo() const;
+    /// The slots that `RefBase::slots_` points at; slot 0 stays empty.
+    static std::vector<RefBase::Slot>& slotTable();
 
     RefBase self_;
     mutable const ClassInfo* class_ = nullptr;

@@ -1,6 +1,8 @@
 #include "platform/base/Strings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <numeric>
 
 namespace Torvane::Strings {
@@ -22,19 +24,23 @@ template <class Number> std::optional<Number> parse(std::string_view text)
     return number;
 }
 
-size_t editDistance(std::string_view a, std::string_view b)
+/// The distance, or `limit` as soon as it cannot be less: no row's least value is ever less than the last's.
+size_t editDistance(std::string_view a, std::string_view b, size_t limit)
 {
     std::vector<size_t> row(b.size() + 1);
     std::iota(row.begin(), row.end(), 0);
     for (const char letter : a) {
         size_t diagonal = row[0]++;
+        size_t least = row[0];
         for (size_t column = 1; column < row.size(); ++column) {
             const size_t substitution = diagonal + (lowerLetter(letter) != lowerLetter(b[column - 1]));
             diagonal = row[column];
             row[column] = std::min({substitution, row[column] + 1, row[column - 1] + 1});
+            least = std::min(least, row[column]);
         }
+        if (least >= limit) return limit;
     }
-    return row.back();
+    return std::min(row.back(), limit);
 }
 
 }
@@ -112,12 +118,19 @@ std::optional<float> toFloat(std::string_view text)
 
 std::string suggestion(std::string_view unknown, const std::vector<std::string>& known)
 {
+    // A name over twice as long as every known one is further from each than that one is long: no mistyping of
+    // any. Refusing it here bounds the work, which grows with the product of the lengths, whatever a file holds.
+    if (known.empty() || unknown.size() > 2 * std::ranges::max(known, {}, &std::string::size).size()) return {};
+
     // The very name asked for is no suggestion: it is known, yet was not found as what was wanted.
     const std::string* nearest = nullptr;
     size_t nearestDistance = 0;
     for (const std::string& name : known) {
         if (name == unknown) continue;
-        const size_t distance = editDistance(unknown, name);
+        // The difference in length is the least that the distance can be.
+        const size_t lengthDifference = std::max(unknown.size(), name.size()) - std::min(unknown.size(), name.size());
+        if (nearest && lengthDifference >= nearestDistance) continue;
+        const size_t distance = editDistance(unknown, name, nearest ? nearestDistance : SIZE_MAX);
         if (!nearest || distance < nearestDistance) {
             nearest = &name;
             nearestDistance = distance;

@@ -20,7 +20,8 @@ std::string join(const List<std::string>& pieces, std::string_view separator);
 std::optional<int> toInt(std::string_view text);
 std::optional<float> toFloat(std::string_view text);
 
-/// For error messages: "; did you mean 'x'?" with the nearest of the known names, or nothing when there are none.
+/// For error messages: "; did you mean 'x'?" with the nearest of the known names, or nothing when there are none or
+/// the name is over twice as long as every one of them.
 std::string suggestion(std::string_view unknown, const std::vector<std::string>& known);
 
 }

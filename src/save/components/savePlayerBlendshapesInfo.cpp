@@ -85,10 +85,10 @@ Shared<persistancePlayerBlendshapesInfo> savePlayerBlendshapesInfo::getPersistan
 {
     auto entry = makeShared<Player>();
     entry->playerID = playerID;
-    for (const auto& shape : mainCharacterCustomizationBlendshapesHelper->temporalBlendshapeInfoList)
+    for (const auto& shape : *mainCharacterCustomizationBlendshapesHelper->temporalBlendshapeInfoList)
         entry->blendshapesList.add(
             share(persistanceBlendshapesInfo{.Name = shape->Name, .blendShapeValue = shape->blendShapeValue}));
-    entry->accessoriesList = mainCharacterCustomizationBlendshapesHelper->temporalCurrentAccessoriesList;
+    entry->accessoriesList = *mainCharacterCustomizationBlendshapesHelper->temporalCurrentAccessoriesList;
     return entry;
 }
 
@@ -131,9 +131,9 @@ void savePlayerBlendshapesInfo::loadInfoOnMainComponent()
     if (persistanceInfoList.empty()) return;
 
     for (const auto& shape : persistanceInfoList)
-        helper->temporalBlendshapeInfoList.add(share(characterCustomizationManager::temporalBlendshapeInfo{
+        helper->temporalBlendshapeInfoList->add(share(characterCustomizationManager::temporalBlendshapeInfo{
             .Name = shape->Name, .blendShapeValue = shape->blendShapeValue}));
-    helper->temporalCurrentAccessoriesList.addAll(accessoriesList);
+    helper->temporalCurrentAccessoriesList->addAll(accessoriesList);
     helper->setBlendshapeList();
 }
 

@@ -56,9 +56,11 @@ void travelStationUISystem::setCurrentTravelStationSystem(Ref<travelStationSyste
                             station->levelManagerIDToLoad))
                 station->zoneFound = true;
 
+    // A scene may hold several posts: the one reached is named, by its scene and its arrival.
     if (settingPhysicalStation && newlyFound)
         for (const auto& station : currentTravelStationInfoList)
-            if (station->sceneNumberToLoad == scene) showTravelStationFound(station->Name);
+            if (sameAddress(station->sceneNumberToLoad, station->levelManagerIDToLoad, scene, arrival))
+                showTravelStationFound(station->Name);
 }
 
 // The menu
@@ -78,12 +80,20 @@ void travelStationUISystem::openOrCloseTravelStationMenu(bool state)
     setTravelStationInfoList();
     Shared<travelStationPanelInfo> selected =
         travelStationPanelInfoList.empty() ? nullptr : travelStationPanelInfoList.first();
+    // The entry of the post stood at, by its address and its place in the station list: the entries are only those
+    // of the posts found, and a scene may hold several posts.
     if (currentTravelStationSystem) {
         int stationIndex = -1;
         for (int index = 0; index < currentTravelStationInfoList.size(); ++index)
-            if (currentTravelStationInfoList[index]->sceneNumberToLoad == currentTravelStationSystem->sceneNumberToLoad)
+            if (sameAddress(currentTravelStationInfoList[index]->sceneNumberToLoad,
+                            currentTravelStationInfoList[index]->levelManagerIDToLoad,
+                            currentTravelStationSystem->sceneNumberToLoad,
+                            currentTravelStationSystem->levelManagerIDToLoad))
                 stationIndex = index;
-        if (travelStationPanelInfoList.hasIndex(stationIndex)) selected = travelStationPanelInfoList[stationIndex];
+        if (const auto entry = travelStationPanelInfoList.find([&](const Shared<travelStationPanelInfo>& panel) {
+                return panel->travelStationInfoIndex == stationIndex;
+            }))
+            selected = entry;
     }
     if (selected && selected->panelGameObject) checkPressedButton(selected->panelGameObject);
 }

@@ -9,15 +9,9 @@ namespace Torvane::DrivingEffects {
 /// Every vehicle sound is heard from this distance on.
 inline constexpr float soundDistance = 5;
 
-/// Gives the start, running, stop and horn sounds and the crash sounds their clips and sources: the sounds of every
-/// vehicle with an engine.
-template <class Parts> void bindEngineSounds(Parts& parts)
+/// A crash sound for each crash clip, in order, all played on the crash source.
+template <class Parts> void bindCrashSounds(Parts& parts)
 {
-    parts.engineStartAudioElement.adopt(parts.engineStartClip, parts.engineStartAudio);
-    parts.engineAudioElement.adopt(parts.engineClip, parts.engineAudio);
-    parts.engineEndAudioElement.adopt(parts.engineEndClip, parts.engineAudio);
-    parts.hornAudioElement.adopt(parts.hornClip, parts.hornAudio);
-
     if (!parts.crashClips.empty()) {
         parts.crashAudioElements.clear();
         for (const auto& clip : parts.crashClips) {
@@ -28,6 +22,17 @@ template <class Parts> void bindEngineSounds(Parts& parts)
     }
     if (parts.crashAudio)
         for (auto& element : parts.crashAudioElements) element.audioSource = parts.crashAudio;
+}
+
+/// Gives the start, running, stop and horn sounds and the crash sounds their clips and sources: the sounds of every
+/// vehicle with an engine.
+template <class Parts> void bindEngineSounds(Parts& parts)
+{
+    parts.engineStartAudioElement.adopt(parts.engineStartClip, parts.engineStartAudio);
+    parts.engineAudioElement.adopt(parts.engineClip, parts.engineAudio);
+    parts.engineEndAudioElement.adopt(parts.engineEndClip, parts.engineAudio);
+    parts.hornAudioElement.adopt(parts.hornClip, parts.hornAudio);
+    bindCrashSounds(parts);
 }
 
 /// The engine's sounds, and for the wheeled models the skid sound and each gear's shift sound too.

@@ -334,6 +334,10 @@ public:
     void disableVehicle();
     void destroyVehicle();
     void ejectVehiclePassengers(bool ejectPassenger, float ejectForce);
+    /// A wreck's colliders: for a while they let its thrown riders through, then the wreck, on "Ignore Raycast" since
+    /// it blew up, goes back to "Default". Without riders only the layer changes.
+    void checkIgnorPassengersCollidersState(const List<passengerComponents>& passengers);
+    void checkIgnorPassengersCollidersState();
     void ejectVehiclePassengersOnSelfDestruct(float ejectPassengerFoce)
     {
         ejectVehiclePassengers(true, ejectPassengerFoce);
@@ -423,7 +427,7 @@ private:
                                                       Shared<IKDrivingInformation> currentIKVehiclePassengerInfo,
                                                       bool passengerIsGettingOn, bool isPlayer,
                                                       bool passengerOnDriverSeat, bool isBeingDriven);
-    Routine collidersWithoutPassengers();
+    Routine setVehicleColliderStateCoroutine(List<passengerComponents> passengers, bool withPassengers);
 };
 
 }

@@ -38,6 +38,8 @@ struct IKDrivingSystem::enterExitAction {
     float timer = 0;  ///< Seconds waited for the vehicle to stop, then metres from the seat.
     bool actionCanBeCancelled = false;
     bool cancelOutside = false;  ///< The cancel leaves him outside the vehicle, not in it.
+
+    bool killedGettingOn() const { return gettingOn && passenger.healthManager && passenger.healthManager->dead; }
 };
 
 Routine IKDrivingSystem::enterExitActionSystemOnPassengerCoroutine(
@@ -102,7 +104,9 @@ Routine IKDrivingSystem::enterExitActionSystemOnPassengerCoroutine(
             const enterExitProgress progress = checkEnterExitActionProgress(action);
             if (progress == enterExitProgress::cancelled) co_return;
             co_await Wait::nextFrame();
-            if (progress == enterExitProgress::finished) break;
+            // Killed in the frame that the seat waits after the action, he is cancelled as on the way in: seated dead,
+            // he would get up inside the vehicle's body, and push it away under the ground.
+            if (progress == enterExitProgress::finished && !action.killedGettingOn()) break;
         }
     }
 
@@ -193,13 +197,11 @@ IKDrivingSystem::enterExitProgress IKDrivingSystem::checkEnterExitActionProgress
 
     // Killed on the way in, a passenger stays where he fell and the seat stays free; his death ends the action,
     // which must not count as having got in.
-    const bool killedGettingOn =
-        action.gettingOn && action.passenger.healthManager && action.passenger.healthManager->dead;
-    if (!killedGettingOn && !controller->actionActive && !actions->walkingToDirectionActive)
-        return enterExitProgress::finished;
+    const bool killed = action.killedGettingOn();
+    if (!killed && !controller->actionActive && !actions->walkingToDirectionActive) return enterExitProgress::finished;
 
-    bool cancel = killedGettingOn;
-    if (killedGettingOn)
+    bool cancel = killed;
+    if (killed)
         action.cancelOutside = !action.vehicleStopped;
     else {
         if (action.passengerParent)

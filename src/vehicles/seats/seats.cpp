@@ -3,6 +3,7 @@
 #include "camera/vehicle/vehicleCameraController.h"
 #include "character/controller/playerController.h"
 #include "character/playerComponentsManager.h"
+#include "character/ragdoll/ragdollActivator.h"
 #include "damage/applying/applyDamage.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "grab_gravity/gravity/gravitySystem.h"
@@ -559,7 +560,7 @@ void IKDrivingSystem::disableVehicle()
             }
         }
     } else
-        restart(CollidersStateCoroutine, collidersWithoutPassengers());
+        checkIgnorPassengersCollidersState();
 
     if (vehicleCameraManager) vehicleCameraManager->setEnabled(false);
     if (HUDManager && HUDManager->mainVehicleController) HUDManager->mainVehicleController->disableVehicle();
@@ -600,11 +601,44 @@ void IKDrivingSystem::disableVehicle()
         }
 }
 
-Routine IKDrivingSystem::collidersWithoutPassengers()
+void IKDrivingSystem::checkIgnorPassengersCollidersState(const List<passengerComponents>& passengers)
 {
-    // A wreck without riders needs nothing more of its colliders than the hub's own pass-through.
-    if (HUDManager) HUDManager->checkIgnorPassengersCollidersState();
-    co_return;
+    const bool withPassengers = true;
+    restart(CollidersStateCoroutine, setVehicleColliderStateCoroutine(passengers, withPassengers));
+}
+
+void IKDrivingSystem::checkIgnorPassengersCollidersState()
+{
+    const bool withPassengers = false;
+    restart(CollidersStateCoroutine, setVehicleColliderStateCoroutine({}, withPassengers));
+}
+
+Routine IKDrivingSystem::setVehicleColliderStateCoroutine(List<passengerComponents> passengers, bool withPassengers)
+{
+    constexpr float passThroughSeconds = 1;
+    constexpr float settleSeconds = 0.5f;
+    const std::string wreckLayer = "Default";
+
+    if (withPassengers) {
+        // The riders thrown out fall through the wreck's pieces for a second, then hit them again.
+        for (const auto& passenger : passengers)
+            if (HUDManager && passenger.mainRagdollActivator)
+                HUDManager->ignoreCollisionWithVehicleColliderList(
+                    passenger.mainRagdollActivator->getBodyColliderList(), true);
+        co_await Wait::seconds(passThroughSeconds);
+        for (const auto& passenger : passengers) {
+            if (!HUDManager) break;
+            if (passenger.mainRagdollActivator)
+                HUDManager->ignoreCollisionWithVehicleColliderList(
+                    passenger.mainRagdollActivator->getBodyColliderList(), false);
+            if (passenger.playerControllerManager && passenger.playerControllerManager->mainCollider)
+                HUDManager->ignoreCollisionWithVehicleColliderList(passenger.playerControllerManager->mainCollider,
+                                                                   false);
+        }
+    }
+    co_await Wait::seconds(settleSeconds);
+    if (HUDManager) HUDManager->setVehiceColliderWithMeshListLayer(wreckLayer);
+    co_await Wait::nextFrame();
 }
 
 void IKDrivingSystem::destroyVehicle()
@@ -655,6 +689,7 @@ void IKDrivingSystem::ejectVehiclePassengers(bool ejectPassenger, float ejectFor
                                        from, vehicle, false);
         }
     }
+    if (vehicleDestroyed) checkIgnorPassengersCollidersState(records);
 }
 
 void IKDrivingSystem::addPassenger()

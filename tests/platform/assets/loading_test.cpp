@@ -1,5 +1,6 @@
 #include "platform/assets/Project.h"
 #include "platform/assets/loading.h"
+#include "platform/assets/stand_ins.h"
 #include "platform/scene/probes.h"
 #include "support/testing.h"
 
@@ -357,6 +358,75 @@ TEST_F(SceneLoading, InTheBackgroundWaitsForLeaveToActivate)
     world.step();
     EXPECT_TRUE(load->isDone);
     EXPECT_TRUE(findObject("First"));
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+// A fragment written for a base class sets up the one variant that took its place; the base's own component, where
+// there is one, comes first; a label adds a component of the base, and a labelled variant answers to its label alone.
+TEST(AssetFiles, AKeyOfABaseClassSetsUpTheOneVariantThatTookItsPlace)
+{
+    TestWorld world;
+    Assets::addFile("templates/t/variant.yaml", R"(
+        components:
+          StandInVariant: {extra: 2}
+        children:
+          Own:
+            components:
+              StandInProbe: {}
+              StandInVariant: {}
+          Labelled:
+            components:
+              StandInVariant#fast: {speed: 6}
+        include: t/parts/*
+    )");
+    Assets::addFile("templates/t/parts/a.yaml", R"(
+        components:
+          StandInProbe: {speed: 3}
+          StandInProbe#spare: {speed: 4}
+        children:
+          Own: {components: {StandInProbe: {speed: 5}}}
+          Labelled: {components: {StandInProbe: {speed: 7}}}
+    )");
+    const Ref<SceneObject> made = world.spawn("t/variant");
+
+    const auto onTheRoot = made->getComponents<StandInProbe>();
+    ASSERT_EQ(onTheRoot.size(), 2);
+    ASSERT_EQ(&onTheRoot[0]->classInfo(), &classOf<StandInVariant>());
+    EXPECT_EQ(onTheRoot[0]->speed, 3);
+    EXPECT_EQ(onTheRoot[0].as<StandInVariant>()->extra, 2);
+    EXPECT_EQ(&onTheRoot[1]->classInfo(), &classOf<StandInProbe>());
+    EXPECT_EQ(onTheRoot[1]->speed, 4);
+
+    const auto own = made->transform()->find("Own")->object()->getComponents<StandInProbe>();
+    ASSERT_EQ(own.size(), 2);
+    EXPECT_EQ(&own[0]->classInfo(), &classOf<StandInProbe>());
+    EXPECT_EQ(own[0]->speed, 5);
+    EXPECT_EQ(own[1]->speed, 1);
+
+    const auto labelled = made->transform()->find("Labelled")->object()->getComponents<StandInProbe>();
+    ASSERT_EQ(labelled.size(), 2);
+    EXPECT_EQ(labelled[0]->speed, 6);
+    EXPECT_EQ(&labelled[1]->classInfo(), &classOf<StandInProbe>());
+    EXPECT_EQ(labelled[1]->speed, 7);
+}
+
+TEST(AssetFiles, AKeyOfABaseClassWhereTwoVariantsTookItsPlaceIsAnError)
+{
+    TestWorld world;
+    Assets::addFile("templates/two.yaml", R"(components:
+  StandInVariant: {}
+  OtherStandInVariant: {}
+  StandInProbe: {speed: 3})");
+    Assets::loadTemplate("two");
+    EXPECT_THAT(world.takeFaults(),
+                ElementsAre(AllOf(HasSubstr("templates/two.yaml:4: "),
+                                  HasSubstr("has both StandInVariant and OtherStandInVariant in the place of "
+                                            "StandInProbe: write the one meant"))));
 }
 
 }

@@ -74,6 +74,28 @@ TEST(Object, AnswersWhatKindItIsWithoutAllocatingOnceAskedAtAll)
     EXPECT_EQ(counted, 0);
 }
 
+TEST(Object, MadeAfterRoomIsMadeTakesItsSlotWithoutAllocating)
+{
+    // Room for more than the table of living objects holds, as a big scene asks before its play: it is made beyond
+    // those that stand, so that none of the objects that come after it grows the table.
+    struct Bare final : Object {
+        const std::string& name() const override
+        {
+            static const std::string name = "Bare";
+            return name;
+        }
+    };
+    constexpr size_t count = 20000;
+    std::vector<std::optional<Bare>> made(count);
+    Object::makeRoom(count);
+
+    const AllocationCounter allocations;
+    for (std::optional<Bare>& bare : made) bare.emplace();
+    const std::int64_t counted = allocations.count();
+    EXPECT_EQ(counted, 0);
+    EXPECT_TRUE(std::ranges::all_of(made, [](const std::optional<Bare>& bare) { return bare->isAlive(); }));
+}
+
 TEST(Random, RepeatsForASeedAndExcludesTheTopOfIntegerRanges)
 {
     const auto draw = [](uint64_t seed) {

@@ -71,5 +71,32 @@ TEST_F(LogReaders, ALineThatIsShownOrHeardKeepsItsText)
     EXPECT_EQ(Formatted::count, 2);
 }
 
+// The notes that every copy of a template writes alike, as a scene bakes, reach the log once while the bake lasts;
+// a fault is counted each time, and once the bake is over a line is written again.
+TEST_F(LogReaders, WhileEachLineOnceLastsALineIsWrittenOnlyTheFirstTime)
+{
+    Log::setTerminalLevel(std::nullopt);
+    TestWorld world;
+    std::vector<std::string> heard;
+    Log::messageReceived().addListener(nullptr, [&](std::string line, LogLevel) { heard.push_back(line); });
+    const int faults = Log::faultCount();
+    {
+        const Log::EachLineOnce outer;
+        Log::info("Chest assigned");
+        {
+            const Log::EachLineOnce inner;
+            Log::info("Chest assigned");
+            Log::warning("Hips assigned");
+        }
+        Log::warning("Hips assigned");
+        Log::fault("no parent");
+        Log::fault("no parent");
+    }
+    Log::info("Chest assigned");
+    EXPECT_THAT(heard, testing::ElementsAre("Chest assigned", "Hips assigned", "no parent", "Chest assigned"));
+    EXPECT_EQ(Log::faultCount(), faults + 2);
+    world.takeFaults();
+}
+
 }
 }

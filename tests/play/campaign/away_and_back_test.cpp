@@ -12,7 +12,7 @@
 namespace Torvane::campaign {
 namespace {
 
-TEST(AwayAndBack, LeavingTheAppPutsUpThePausePanelAndAPhoneLosesNoTimeWhileAway)
+TEST(AwayAndBack, LeavingTheAppPutsUpThePausePanelAndTheGameLosesNoTimeWhileAway)
 {
     for (const bool phone : {false, true}) {
         SCOPED_TRACE(phone ? "phone" : "desktop");
@@ -28,8 +28,8 @@ TEST(AwayAndBack, LeavingTheAppPutsUpThePausePanelAndAPhoneLosesNoTimeWhileAway)
         world.run(5s);
         EXPECT_TRUE(game->pause_panel->activeSelf());
         EXPECT_EQ(Time::scale(), 0);
-        // A phone's app in the background is given no time at all; a desktop's window goes on with the game stopped.
-        EXPECT_NEAR(Time::unscaledNow() - unscaledLeft, phone ? 0 : 5, 0.05f);
+        // An app in the background is given no time at all, a phone's sent away as a desktop's window out of focus.
+        EXPECT_NEAR(Time::unscaledNow() - unscaledLeft, 0, 0.05f);
 
         user.setFocus(true);
         world.run(1s);

@@ -92,10 +92,17 @@ protected:
 TEST_F(LevelOneByTouch, TheTutorialThenTheThreeGunmenWinTheLevel)
 {
     const Ref<HudCrowding> crowding = crowdingFromEnvironment(world);
+    // Pictures of the way, for a person to look at, when TORVANE_SCREENSHOTS names a folder.
+    const auto picture = [](const char* name) {
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(fmt::format("{}/level_01_touch_{}.png", folder, name));
+    };
     ASSERT_TRUE(world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 2s));
     world.run(1s);
+    picture("objective");
     user.click("Objective/OK");
     EXPECT_TRUE(game->tutorialobjs[0]->activeInHierarchy());
+    picture("first_hint");
 
     // The level starts with the pistol in the hands; put away again, it is to be drawn at the draw zone.
     const auto settled = [&] { return !weapons->currentWeaponIsMoving() && !weapons->weaponsAreMoving(); };
@@ -107,6 +114,7 @@ TEST_F(LevelOneByTouch, TheTutorialThenTheThreeGunmenWinTheLevel)
     ASSERT_TRUE(walkToTheNextZone());
     EXPECT_EQ(game->tutorialCount, 1);
     EXPECT_TRUE(game->tutorialobjs[1]->activeInHierarchy());
+    picture("draw_hint");
 
     // A button tapped while time stands still is pressed once, not held until time moves again.
     const auto drawButton = findObject("Touch Buttons/Weapons/Draw Weapon")->getComponent<touchButtonListener>();
@@ -134,6 +142,7 @@ TEST_F(LevelOneByTouch, TheTutorialThenTheThreeGunmenWinTheLevel)
     user.fingerDown(aimFinger, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
     ASSERT_FALSE(timeStopped());
     EXPECT_TRUE(game->tutorialobjs[3]->activeInHierarchy());
+    picture("shoot_hint");
     tap(shootFinger, TestUser::centreOf("Touch Buttons/Weapons/Shoot"));
     EXPECT_EQ(Preferences::getInt("tutorial", 0), 1);
     for (const Ref<SceneObject>& hint : game->tutorialobjs) EXPECT_FALSE(hint->activeInHierarchy());
@@ -157,6 +166,7 @@ TEST_F(LevelOneByTouch, TheTutorialThenTheThreeGunmenWinTheLevel)
             },
             30s);
         ASSERT_TRUE(down) << name << " still stands";
+        picture(name);
     };
     meet("Gunman 1", level01::toFirst);
     meet("Gunman 2", level01::toSecond);

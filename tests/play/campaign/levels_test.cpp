@@ -301,7 +301,7 @@ TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
         std::getenv("TORVANE_CROWDING") || mustBeClear ? world.add<HudCrowding>("Hud Crowding") : nullptr;
     if (std::vector<float> moments = momentsFromEnvironment(); !moments.empty()) {
         const Ref<RouteCamera> camera = world.add<RouteCamera>("Route Camera");
-        camera->prefix = fmt::format("{}/level_{:02}", std::getenv("TORVANE_SCREENSHOTS"), levelNumbers[index]);
+        camera->prefix = fmt::format("{}/level_{:02}", std::getenv("TORVANE_SCREENSHOTS"), index + 1);
         camera->moments = std::move(moments);
         camera->began = began;
         camera->crowding = crowding;
@@ -320,19 +320,19 @@ TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
     RecordProperty("vehicle_damage_taken", fmt::format("{:.0f}", tally->vehicleTaken));
     fmt::print("level {} won by its route in {:.1f} s of game time; {:.0f} of health and shield lost, and {:.0f} of "
                "the vehicle's\n",
-               levelNumbers[index], took, tally->taken, tally->vehicleTaken);
+               index + 1, took, tally->taken, tally->vehicleTaken);
     if (crowding && std::getenv("TORVANE_CROWDING"))
-        fmt::print("level {}, {}x{}:\n{}", levelNumbers[index], Screen::size().x, Screen::size().y, crowding->report());
+        fmt::print("level {}, {}x{}:\n{}", index + 1, Screen::size().x, Screen::size().y, crowding->report());
     EXPECT_TRUE(game->levelWon());
     world.run(3s);
     if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
-        TestUser::screenshot(fmt::format("{}/level_{:02}_won.png", folder, levelNumbers[index]));
+        TestUser::screenshot(fmt::format("{}/level_{:02}_won.png", folder, index + 1));
     EXPECT_EQ(Preferences::getInt("LevelUnlock", 0), index + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevel, testing::Range(0, int(std::size(routes))),
                          [](const testing::TestParamInfo<int>& info) {
-                             return fmt::format("Level{:02}", levelNumbers[info.param]);
+                             return fmt::format("Level{:02}", info.param + 1);
                          });
 
 // The finale's route is won whatever the random draws bring to the square's fight: the wave's shots and the friends'
@@ -405,9 +405,10 @@ TEST_P(CampaignLevelOnAPhone, IsWonByItsRoute)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevelOnAPhone,
-                         testing::Values(1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, levelIndex(18)),
+                         testing::Values(1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, levelIndexOf(playLevel15),
+                                         levelIndexOf(playLevel16), levelIndexOf(playLevel17), levelIndexOf(playLevel18)),
                          [](const testing::TestParamInfo<int>& info) {
-                             return fmt::format("Level{:02}", levelNumbers[info.param]);
+                             return fmt::format("Level{:02}", info.param + 1);
                          });
 
 }

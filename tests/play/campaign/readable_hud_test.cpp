@@ -5,10 +5,13 @@
 #include "game/LevelHandler.h"
 #include "game/scene/HiddenUnderPanels.h"
 #include "platform/rendering/Camera.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/text/Text.h"
 #include "platform/ui/text/TextMesh.h"
 #include "play/campaign/crowding.h"
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
+#include "save/slots/saveGameSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "vehicles/manager/vehicleHUDManager.h"
@@ -17,37 +20,68 @@ namespace Torvane::campaign {
 namespace {
 
 // The rifle by the bank's bus stop lies at the feet of the player who comes to take it: its prompt, a metre over it,
-// lay on his chest. It stands over his head, and the line that says it was taken does not show through the inventory.
+// lay on his chest. It stands over his head, and the line that says it was taken lies clear of the status bars, the
+// experience bar among them, and does not show through the inventory: on a desktop's screen and a phone's.
 TEST(ReadableHud, ARiflesPromptStandsOverThePlayersHeadAndItsLineGoesUnderTheInventory)
 {
-    TestWorld world;
-    TestUser user(world);
-    const Ref<GamePlayManager> game = startLevelInPlay(world, user, 6, false);
-    game->playercontroller->getComponent<health>()->setInvincibleStateDuration(100);
-    constexpr Vec3 rifle(-25.5f, 0, -34.5f);
-    walkThrough(world, user, {rifle + Vec3(0, 0, 0.9f)}, {.within = 0.3f});
-    lookAt(world, user, rifle);
-    world.run(0.5s);
-
-    const Ref<SceneObject> prompt = findObject("Dynamic Elements/Use Prompt");
-    ASSERT_TRUE(prompt->activeInHierarchy()) << "no prompt at the rifle";
-    const Vec3 head = Camera::main()->worldToScreenPoint(playerBody()->position() + Vec3(0, 1.8f, 0));
-    EXPECT_GT(boxOf(prompt).min.y, head.y) << "the prompt lies on the player";
-
-    pressKey(user, KeyCode::E);
-    world.run(0.3s);
-    const Ref<HiddenUnderPanels> lines = findObject("Messages/Pickup Lines")->getComponent<HiddenUnderPanels>();
-    const auto shownLines = [&] {
-        int shown = 0;
-        for (const Ref<Transform>& line : lines->transform()->children())
-            shown += line->object()->activeSelf() && !lines->isHidden(line);
-        return shown;
+    struct Device {
+        bool phone;
+        int width, height;
     };
-    ASSERT_EQ(shownLines(), 1) << "nothing says the rifle was taken";
-    user.press(KeyCode::I);
-    world.run(0.5s);
-    ASSERT_TRUE(findObject("Player Menus/Inventory Menu"));
-    EXPECT_EQ(shownLines(), 0) << "a line shows through the inventory";
+    for (const Device device : {Device{false, 1280, 720}, Device{true, 2400, 1080}}) {
+        SCOPED_TRACE(device.phone ? "phone" : "desktop");
+        TestWorld world;
+        TestUser user(world);
+        if (device.phone) TestUser::usePhone();
+        Screen::setResolution(device.width, device.height, false);
+        const auto picture = [&](const char* moment) {
+            if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+                TestUser::screenshot(
+                    fmt::format("{}/rifle_{}_{}.png", folder, device.phone ? "phone" : "desktop", moment));
+        };
+        const Ref<GamePlayManager> game = startLevelInPlay(world, user, 6, device.phone);
+        game->playercontroller->getComponent<health>()->setInvincibleStateDuration(100);
+        constexpr Vec3 rifle(-25.5f, 0, -34.5f);
+        // The hands of the campaign's routes, which on a phone walk by the stick and look by the pad.
+        Steps steps(world, user);
+        steps.walkTo(rifle + Vec3(0, 0, 0.9f), 0.4f);
+        steps.lookAt(rifle, 3);
+        world.run(0.5s);
+
+        picture("prompt");
+        const Ref<SceneObject> prompt = findObject("Dynamic Elements/Use Prompt");
+        ASSERT_TRUE(prompt && prompt->activeInHierarchy()) << "no prompt at the rifle";
+        const Vec3 head = Camera::main()->worldToScreenPoint(playerBody()->position() + Vec3(0, 1.8f, 0));
+        EXPECT_GT(boxOf(prompt).min.y, head.y) << "the prompt lies on the player";
+
+        pressKey(user, KeyCode::E);
+        world.run(0.3s);
+        picture("taken");
+        const Ref<HiddenUnderPanels> lines = findObject("Messages/Pickup Lines")->getComponent<HiddenUnderPanels>();
+        const Box bars = boxOf(findObject("Player HUD/Status Bars"));
+        /// The lines shown, each of which lies clear of what is given.
+        const auto shownLines = [&](const Box& clearOf) {
+            int shown = 0;
+            for (const Ref<Transform>& line : lines->transform()->children()) {
+                if (!line->object()->activeSelf() || lines->isHidden(line)) continue;
+                EXPECT_FALSE(boxOf(line->object()).overlaps(clearOf)) << "a line lies over " << clearOf.name;
+                ++shown;
+            }
+            return shown;
+        };
+        ASSERT_EQ(shownLines(bars), 1) << "nothing says the rifle was taken";
+        if (device.phone)
+            user.click("Touch Buttons/General/Inventory");
+        else
+            user.press(KeyCode::I);
+        world.run(0.5s);
+        const Ref<SceneObject> inventory = findObject("Player Menus/Inventory Menu");
+        ASSERT_TRUE(inventory);
+        picture("inventory");
+        // On a desktop's screen the inventory covers the line's place, and hides it; a phone's wide screen leaves
+        // it beside the inventory, clear of it.
+        EXPECT_EQ(shownLines(boxOf(inventory)), device.phone ? 1 : 0);
+    }
 }
 
 // The car stands beside the player as the level starts, its door within reach: "Use" gets in at once, on the keys and
@@ -74,6 +108,8 @@ TEST(ReadableHud, TheShootingRangesHelpReadsFromTheFiringLine)
         PlaySession play(60, phone);
         play.goTo(7, {0, 0, -9});
         play.world.run(1s);
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(fmt::format("{}/range_help_{}.png", folder, phone ? "phone" : "desktop"));
         const Ref<Camera> camera = Camera::main();
         int lines = 0;
         for (const char* caption : {"Lot 7/Caption", "Lot 7/Attachments Caption"})
@@ -90,5 +126,91 @@ TEST(ReadableHud, TheShootingRangesHelpReadsFromTheFiringLine)
         EXPECT_EQ(lines, 2) << "one text of each caption faces the firing line";
     }
 }
+
+/// How far apart two opaque colours lie for the eye, from 1 (the same) to 21 (black on white).
+float contrast(Color a, Color b)
+{
+    const auto luminance = [](Color c) {
+        const auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    const float lighter = std::max(luminance(a), luminance(b)), darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05f) / (darker + 0.05f);
+}
+
+// The save menu opened from the pause menu with no game saved yet: each empty slot's "Save -" and "Chapter -" read
+// against the slot, and the footer's buttons, which no chosen slot allows yet, still read against their grey. The
+// empty slots read dark grey on dark grey.
+TEST(ReadableHud, TheEmptySaveSlotsAndTheSaveMenusButtonsReadAgainstTheirGround)
+{
+    TestWorld world;
+    TestUser user(world);
+    world.loadScene("Training Ground");
+    world.run(1.5s);
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    user.click("Save And Load");
+    world.run(0.5s);
+    const Ref<SceneObject> menu = findObject("Pause Screens/Save Menu");
+    ASSERT_TRUE(menu);
+
+    int slots = 0;
+    for (const Ref<saveGameSlot>& slot : menu->getComponentsInChildren<saveGameSlot>()) {
+        const Color ground = slot->getComponent<Graphic>()->color();
+        for (const Ref<Text>& label : {slot->buttonInfo.saveNumber, slot->buttonInfo.chapterName}) {
+            SCOPED_TRACE(label->text());
+            EXPECT_GE(contrast(label->color(), ground), 4.5f);
+        }
+        EXPECT_EQ(slot->buttonInfo.saveNumber->text(), "Save -");
+        ++slots;
+    }
+    EXPECT_GE(slots, 3);
+    for (const char* name : {"Save", "Load", "Delete"}) {
+        SCOPED_TRACE(name);
+        const Ref<SceneObject> button = menu->transform()->find(std::string("Footer/") + name)->object();
+        const Ref<Text> label = button->getComponentInChildren<Text>();
+        // Bold letters this large read from 3 to 1.
+        EXPECT_GE(contrast(label->color(), button->getComponent<Graphic>()->color()), 3.0f);
+    }
+}
+
+// At the driving course's start and then at the wheel of its car, on a desktop's screen and a phone's, every bar that
+// shows has its name on its line, left of it: the shield's, the experience's level and the powers' energy on foot, and
+// the car's health, boost and fuel at the wheel, with its speed named beside it. A thin blue bar, a purple one and
+// "0 / 120" said nothing of what they were.
+TEST(ReadableHud, EveryBarOnTheScreenHasItsNameBesideIt)
+{
+    const auto eachNamed = [](std::initializer_list<const char*> bars) {
+        std::vector<Box> names;
+        for (const Ref<Text>& text : findAllInScene<Text>())
+            if (!text->text().empty() && text->enabled()) names.push_back(boxOf(text->object()));
+        for (const char* path : bars) {
+            SCOPED_TRACE(path);
+            const Ref<SceneObject> bar = findObject(path);
+            ASSERT_TRUE(bar && bar->activeInHierarchy());
+            const Box box = boxOf(bar);
+            const float middle = (box.min.y + box.max.y) / 2;
+            EXPECT_TRUE(std::ranges::any_of(names, [&](const Box& name) {
+                return name.max.x <= box.min.x + 2 && name.max.x > box.min.x - 140 && name.min.y < middle &&
+                       middle < name.max.y;
+            })) << "nothing names it on its line";
+        }
+    };
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        TestWorld world;
+        TestUser user(world);
+        if (phone) Screen::setResolution(2400, 1080, false);
+        const Ref<GamePlayManager> game = startLevelInPlay(world, user, 2, phone);
+        eachNamed(
+            {"Status Bars/Shield Row/Shield Bar", "Status Bars/Level Row/Experience Bar", "Secondary HUD/Energy Bar"});
+        pressKey(user, KeyCode::E);
+        ASSERT_TRUE(world.runUntil([&] { return game->lh->vhm->isVehicleBeingDriven(); }, 4s));
+        world.run(1s);
+        eachNamed({"Vehicle Health Row/Vehicle Health", "Vehicle Boost Row/Vehicle Boost",
+                   "Vehicle Fuel Row/Vehicle Fuel", "Vehicle Speed Row/Vehicle Speed"});
+    }
+}
+
 }
 }

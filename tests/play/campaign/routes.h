@@ -31,6 +31,9 @@ bool playLevel11(TestWorld& world, TestUser& user);
 bool playLevel12(TestWorld& world, TestUser& user);
 bool playLevel13(TestWorld& world, TestUser& user);
 bool playLevel14(TestWorld& world, TestUser& user);
+bool playLevel15(TestWorld& world, TestUser& user);
+bool playLevel16(TestWorld& world, TestUser& user);
+bool playLevel17(TestWorld& world, TestUser& user);
 bool playLevel18(TestWorld& world, TestUser& user);
 
 /// The fights of level 5's route on the way in, from the start to the back room's door, with a breather in the front
@@ -48,20 +51,16 @@ extern const std::initializer_list<Vec3> level08WayToTheStop;
 uint64_t seedFromEnvironment();
 
 /// The routes in the campaign's order: routes[0] plays level 1.
-inline constexpr Route routes[] = {playLevel01, playLevel02, playLevel03, playLevel04, playLevel05,
-                                   playLevel06, playLevel07, playLevel08, playLevel09, playLevel10,
-                                   playLevel11, playLevel12, playLevel13, playLevel14, playLevel18};
+inline constexpr Route routes[] = {playLevel01, playLevel02, playLevel03, playLevel04, playLevel05, playLevel06,
+                                   playLevel07, playLevel08, playLevel09, playLevel10, playLevel11, playLevel12,
+                                   playLevel13, playLevel14, playLevel15, playLevel16, playLevel17, playLevel18};
 
-/// The number that each route's level goes by, in the same order: a level's number is its name's, not its place in
-/// the campaign's list.
-inline constexpr int levelNumbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 18};
-static_assert(std::size(levelNumbers) == std::size(routes));
-
-/// The place in the campaign's list, as "LevelSelected" counts, of the level with that number; -1 for none.
-constexpr int levelIndex(int number)
+/// Where a route stands in the campaign's order, for a test that picks a level by its route: a level's place moves
+/// as levels come in before it.
+constexpr int levelIndexOf(Route route)
 {
-    for (int index = 0; index < int(std::size(levelNumbers)); ++index)
-        if (levelNumbers[index] == number) return index;
+    for (int index = 0; index < int(std::size(routes)); ++index)
+        if (routes[index] == route) return index;
     return -1;
 }
 

@@ -1,5 +1,6 @@
 #include "play/campaign/steps.h"
 
+#include "abilities/magic/magicSpellActionSystem.h"
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
@@ -758,6 +759,18 @@ Steps::~Steps()
 std::string Steps::touchButtonOf(KeyCode key) const
 {
     const bool driving = static_cast<bool>(vehicle());
+    // Where the spells are up, their buttons take the place of the guns'.
+    const Ref<magicSpellActionSystem> spells = player_->getComponent<magicSpellActionSystem>();
+    if (spells && spells->magicSystemActive) {
+        switch (key) {
+        case KeyCode::Mouse0: return "Touch Buttons/On Foot/Cast Stone";
+        case KeyCode::Mouse1: return "Touch Buttons/On Foot/Laser Eyes";
+        case KeyCode::UpArrow: return "Touch Buttons/On Foot/Cast Spray";
+        case KeyCode::RightArrow: return "Touch Buttons/On Foot/Cast Snatch";
+        case KeyCode::DownArrow: return "Touch Buttons/On Foot/Cast Stillness";
+        default: break;
+        }
+    }
     switch (key) {
     case KeyCode::Mouse0: return driving ? "Touch Buttons/Vehicle/Vehicle Shoot" : "Touch Buttons/Weapons/Shoot";
     case KeyCode::Mouse1: return "Touch Buttons/Weapons/Aim";
@@ -768,6 +781,7 @@ std::string Steps::touchButtonOf(KeyCode key) const
     case KeyCode::I: return "Touch Buttons/General/Inventory";
     case KeyCode::C: return "Touch Buttons/On Foot/Crouch";
     case KeyCode::B: return "Touch Buttons/On Foot/Grab";
+    case KeyCode::LeftControl: return "Touch Buttons/On Foot/Roll";
     default: break;
     }
     ADD_FAILURE() << "a phone has no button for the key " << static_cast<int>(key);

@@ -357,7 +357,13 @@ void meleeCombatThrowReturnWeaponSystem::checkAheadOnFlight(flightStep& stepStat
     if (isCharacter(struck) || isPartOfWeapon(struck)) return;
     if (weapon.ignoreRigidbodiesOnThrowWeapon && ahead.rigidbody) return;
     surfaceDetecetedOnObjectThrown = struck;
-    if (!targetListToTrackActive) stepState.reached = true;
+    if (targetListToTrackActive) return;
+    stepState.reached = true;
+    // The ray sees the surface up to its length ahead: the weapon is carried on to the point struck, so that it
+    // sticks in the surface rather than hanging in the air before it.
+    currentGrabbedObjectTransform->setPosition(currentGrabbedObjectTransform->position() + ahead.point -
+                                               objectRotationPoint->position());
+    if (currentObjectRigidbody) currentObjectRigidbody->setVelocity(Vec3::zero);
 }
 
 /// Homing onto the follow target, and reaching the marked target being visited.

@@ -182,6 +182,23 @@ Ref<Component> PathResolver::ownComponent(const ClassInfo& info, std::string_vie
     return nullptr;
 }
 
+Ref<Component> PathResolver::variantInPlaceOf(const YamlNode& node, const ClassInfo& base) const
+{
+    // A component put in the place of its base class answers to the base's name, so that the fragments written for
+    // the base set it up: a character whose controller is a variant still takes the controller's features. Only an
+    // unlabelled variant stands in, and only one: of two, neither is the obvious one to set up.
+    Ref<Component> found;
+    for (const Ref<Component> component : origin_->getComponents<Component>()) {
+        const ClassInfo& own = component->classInfo();
+        if (&own == &base || !own.derivesFrom(base) || !isCalled(*component, own.name(), own.name())) continue;
+        if (found)
+            node.fail(fmt::format("{} has both {} and {} in the place of {}: write the one meant", origin_->path(),
+                                  found->classInfo().name(), own.name(), base.name()));
+        found = component;
+    }
+    return found;
+}
+
 Ref<SceneObject> PathResolver::child(std::string_view key) const
 {
     for (const Ref<Transform> child : origin_->transform()->children())

@@ -79,6 +79,9 @@ public:
     /// Missing when the origin has no such child or component of its own.
     Ref<SceneObject> child(std::string_view key) const;
     Ref<Component> ownComponent(const ClassInfo& info, std::string_view key) const;
+    /// The one unlabelled component of the origin whose class derives from `base`, for a key that names `base` where
+    /// the origin has none of it; missing if there is none, an error if there are two.
+    Ref<Component> variantInPlaceOf(const YamlNode& node, const ClassInfo& base) const;
 
     /// The class that a key such as `BoxCollider#feet` names.
     static const ClassInfo& componentClass(const YamlNode& node, std::string_view key);

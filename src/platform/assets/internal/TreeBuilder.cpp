@@ -40,6 +40,8 @@ void TreeBuilder::build(const YamlNode& document)
                [&] { applyDocument(document, *root_, {}, {.includeFolder = includeFolder_, .fresh = true}); });
     inheritLayers(*root_);
     link();
+    // Every copy of a template bakes alike, and would write its notes again.
+    const Log::EachLineOnce notesOnce;
     bake(root_);
 }
 
@@ -247,8 +249,10 @@ void TreeBuilder::applyComponent(const YamlNode& description, SceneObject& objec
 {
     const std::string& key = description.key();
     const ClassInfo& info = PathResolver::componentClass(description, key);
-    Ref<Component> component = &info == &classOf<Transform>() ? Ref<Component>(object.transform())
-                                                              : pathsFrom(&object).ownComponent(info, key);
+    const PathResolver paths = pathsFrom(&object);
+    Ref<Component> component =
+        &info == &classOf<Transform>() ? Ref<Component>(object.transform()) : paths.ownComponent(info, key);
+    if (!component && key == info.name()) component = paths.variantInPlaceOf(description, info);
 
     if (description.isKeyword("remove")) {
         if (!component) description.fail(fmt::format("there is no {} to remove", key));

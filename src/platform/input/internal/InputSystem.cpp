@@ -42,9 +42,9 @@ void InputSystem::updateCursor()
 void InputSystem::announceFocus() const
 {
     const bool focused = devices_.focused;
-    // A phone's app in the background gets no time: whatever was under way waits for the user's return, from the
-    // next frame on.
-    if (Application::isPhone()) runtime().clock.inBackground = !focused;
+    // An app in the background gets no time, a phone's sent away as a desktop's window that lost the focus: whatever
+    // was under way waits for the user's return, from the next frame on.
+    runtime().clock.inBackground = !focused;
     sendToScene(Callback::onApplicationFocus, &Component::onApplicationFocus, focused);
     if (Application::isPhone()) sendToScene(Callback::onApplicationPause, &Component::onApplicationPause, !focused);
 }

@@ -21,8 +21,8 @@ struct Clock {
     float physicsStep = 0.02f;
     std::optional<float> runningStep;
     int frame = 0;
-    /// The app is in the background, as a phone's is while the user is elsewhere: frames that still run pass no game
-    /// or unscaled time, and simulate nothing. Real time goes on.
+    /// The app is in the background, a phone's while the user is elsewhere or a desktop's window without the focus:
+    /// frames that still run pass no game or unscaled time, and simulate nothing. Real time goes on.
     bool inBackground = false;
 
     void beginFrame(double realSeconds);

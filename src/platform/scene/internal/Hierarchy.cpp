@@ -52,6 +52,10 @@ void Hierarchy::makeRoomForPlay()
         list.reserve(componentRoom);
         spareComponentLists_.push_back(std::move(list));
     }
+    // A handle's slot for each of them and for each component that their lists have room for, beyond those that the
+    // scene's objects and assets hold, however many they are: else the one made as the table is full doubles it, in
+    // the middle of play. Some 80 KB more.
+    Object::makeRoom(sparesKept * (1 + componentRoom));
     BlockPool::makeRoomInEach(blocksReadyForPlay);
 }
 

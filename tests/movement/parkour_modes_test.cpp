@@ -1,0 +1,244 @@
+// The modes of walls, beams and landings, driven directly on the player of "Training Ground": sphere mode's leaving,
+// the beam's path and its refusals, the wall jump's half turn, and what the roll and the dive-jump refuse.
+#include "devices/interaction/usingDevicesSystem.h"
+#include "movement/modes/bulletTimeFiringSystem.h"
+#include "movement/modes/playerSphereModeSystem.h"
+#include "movement/modes/rollOnLandingSystem.h"
+#include "movement/modes/walkOnBalanceSystem.h"
+#include "movement/walls/wallSlideJumpSystem.h"
+#include "movement/zones/simpleWaypointSystem.h"
+#include "support/EventCount.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "vehicles/manager/vehicleHUDManager.h"
+
+namespace Torvane {
+namespace {
+
+class ParkourModes : public testing::Test, public PlaySession {
+protected:
+    Ref<walkOnBalanceSystem> beam = player->getComponent<walkOnBalanceSystem>();
+    Ref<wallSlideJumpSystem> wallSlide = player->getComponent<wallSlideJumpSystem>();
+    Ref<rollOnLandingSystem> roll = player->getComponent<rollOnLandingSystem>();
+    Ref<bulletTimeFiringSystem> dive = player->getComponent<bulletTimeFiringSystem>();
+
+    /// A path far off the town's lots, from the player's feet northwards, with waypoints this far apart.
+    List<Ref<Transform>> pathOf(int waypoints)
+    {
+        List<Ref<Transform>> path;
+        for (int i = 0; i < waypoints; i++) path.add(createObject("Waypoint")->transform());
+        for (int i = 0; i < waypoints; i++) path[i]->setPosition({0, 0, 500.f + 4 * i});
+        return path;
+    }
+};
+
+}
+
+TEST_F(ParkourModes, LeavingSphereModeGivesTheControllerBackEveryTime)
+{
+    playerSphereModeSystem& sphere = *player->getComponent<playerSphereModeSystem>();
+    sphere.sphereModeEnabled = true;
+    const Shared<playerSphereModeSystem::vehicleInfo> entry = makeShared<playerSphereModeSystem::vehicleInfo>();
+    entry->Name = "Sphere";
+    entry->useEventOnVehicleInfoState = true;
+    const EventCount selections(entry->eventOnVehicleInfoState);
+    // A vehicle that is there already and has nothing to ride: only the controller's flags change.
+    entry->currentVehicleObject = createObject("Not Rideable");
+    sphere.vehicleInfoList.add(entry);
+
+    for (int round = 0; round < 2; round++) {
+        sphere.toggleSphereModeActiveState();
+        world.run(0.1s);
+        EXPECT_TRUE(sphere.usingSphereMode);
+        EXPECT_TRUE(player->sphereModeActive) << "round " << round;
+        EXPECT_TRUE(player->checkOnGroungPaused);
+
+        sphere.toggleSphereModeActiveState();
+        world.run(0.1s);
+        EXPECT_FALSE(sphere.usingSphereMode);
+        EXPECT_FALSE(player->sphereModeActive) << "round " << round;
+        EXPECT_FALSE(player->checkOnGroungPaused);
+    }
+    EXPECT_EQ(selections(), 1) << "the first switch selects the default entry, once";
+
+    // Not allowed on the controller: nothing happens.
+    player->canUseSphereMode = false;
+    sphere.setSphereModeActiveState(true);
+    world.run(0.1s);
+    EXPECT_FALSE(sphere.usingSphereMode);
+}
+
+TEST_F(ParkourModes, SphereModeSeatsHimInItsVehicleHidesItOnLeavingAndBringsTheSameOneBack)
+{
+    playerSphereModeSystem& sphere = *player->getComponent<playerSphereModeSystem>();
+    usingDevicesSystem& devices = *player->getComponent<usingDevicesSystem>();
+    sphere.sphereModeEnabled = true;
+    // Listed first, so that selecting it must end the entry in use before it takes that entry's place.
+    const Shared<playerSphereModeSystem::vehicleInfo> other = makeShared<playerSphereModeSystem::vehicleInfo>();
+    other->Name = "Other";
+    const Shared<playerSphereModeSystem::vehicleInfo> entry = makeShared<playerSphereModeSystem::vehicleInfo>();
+    entry->Name = "Sphere";
+    entry->vehicleTemplate = Assets::loadTemplate("vehicles/saloon");
+    sphere.vehicleInfoList.add(other);
+    sphere.vehicleInfoList.add(entry);
+    const Vec3 start = player->playerTransform->position() + Vec3{-4, 0, 7};
+    player->playerTransform->setPose(start, Quat::identity);
+    player->playerCameraTransform->setPose(start, Quat::identity);
+    world.run(0.3s);
+
+    auto hub = [&] { return entry->currentVehicleObject->getComponent<vehicleHUDManager>(); };
+    sphere.setSphereModeActiveState(true);
+    ASSERT_TRUE(world.runUntil([&] { return entry->currentVehicleObject && hub()->isBeingDriven; }, 6s));
+    const Ref<SceneObject> vehicle = entry->currentVehicleObject;
+    EXPECT_LT(Vec3::distance(vehicle->transform()->position(), start), 3) << "made far away, then brought to him";
+    EXPECT_TRUE(sphere.usingSphereMode);
+    EXPECT_TRUE(player->sphereModeActive);
+    EXPECT_TRUE(devices.pauseVehicleGetOffInput) << "he cannot get out on his own";
+    user.press(KeyCode::E);
+    world.run(1s);
+    EXPECT_TRUE(hub()->isBeingDriven);
+
+    // The saloon's way out takes a while: it is hidden once he is out, and not with him inside.
+    sphere.setSphereModeActiveState(false);
+    ASSERT_TRUE(world.runUntil([&] { return !sphere.usingSphereMode; }, 8s));
+    EXPECT_FALSE(hub()->isBeingDriven);
+    EXPECT_FALSE(vehicle->activeSelf()) << "hidden";
+    EXPECT_TRUE(player->object()->activeInHierarchy());
+    EXPECT_FALSE(player->transform()->isChildOf(vehicle->transform()));
+    EXPECT_FALSE(player->sphereModeActive);
+    EXPECT_FALSE(devices.pauseVehicleGetOffInput);
+    EXPECT_TRUE(devices.useDeviceButtonEnabled);
+
+    sphere.setSphereModeActiveState(true);
+    ASSERT_TRUE(world.runUntil([&] { return hub()->isBeingDriven; }, 6s));
+    EXPECT_EQ(entry->currentVehicleObject, vehicle) << "the same vehicle again";
+    EXPECT_TRUE(vehicle->activeSelf());
+
+    // Another entry, listed before it, ends the ride in this one first.
+    sphere.setCurrentVehicleInfo("Other");
+    ASSERT_TRUE(world.runUntil([&] { return !sphere.usingSphereMode; }, 8s));
+    EXPECT_FALSE(hub()->isBeingDriven);
+    EXPECT_FALSE(vehicle->activeSelf());
+    EXPECT_FALSE(player->sphereModeActive);
+    EXPECT_FALSE(entry->isCurrentVehicle);
+    EXPECT_TRUE(other->isCurrentVehicle);
+
+    // Left with the setting to destroy it, it is gone.
+    sphere.setCurrentVehicleInfo("Sphere");
+    entry->destroyVehicleOnStopUse = true;
+    sphere.setSphereModeActiveState(true);
+    ASSERT_TRUE(world.runUntil([&] { return hub()->isBeingDriven; }, 6s));
+    sphere.setSphereModeActiveState(false);
+    ASSERT_TRUE(world.runUntil([&] { return !sphere.usingSphereMode; }, 8s));
+    world.run(0.2s);
+    EXPECT_FALSE(vehicle) << "destroyed";
+    EXPECT_FALSE(entry->currentVehicleObject);
+    EXPECT_TRUE(player->object()->activeInHierarchy());
+}
+
+TEST_F(ParkourModes, ABeamOfFewerThanTwoWaypointsIsNotWalked)
+{
+    player->playerTransform->setPosition({0, 0, 500});
+    for (int waypoints : {0, 1}) {
+        beam->currentWayPoints = pathOf(waypoints);
+        beam->setMovementSystemActivestate(true);
+        EXPECT_FALSE(beam->movementSystemActive) << waypoints;
+        EXPECT_TRUE(player->currentExternalControllerBehaviorName.empty());
+        EXPECT_FALSE(player->checkOnGroungPaused);
+    }
+}
+
+TEST_F(ParkourModes, WithoutASpeedToSlideWithHeIsSetOnThePathAtOnce)
+{
+    beam->adjustPlayerToMovementSpeed = 0;
+    beam->currentWayPoints = pathOf(3);
+    player->playerTransform->setPosition({0.5f, 0, 504.2f});
+    beam->setMovementSystemActivestate(true);
+    ASSERT_TRUE(beam->movementSystemActive);
+    world.run(0.1s);
+    EXPECT_FALSE(beam->adjustingPlayerToMovement);
+    const Vec3 place = player->playerTransform->position();
+    EXPECT_TRUE(std::isfinite(place.x) && std::isfinite(place.z));
+    EXPECT_NEAR(place.x, 0, 0.05f) << "on the path";
+    EXPECT_EQ(beam->currentWaypointIndex, 1);
+    beam->setMovementSystemActivestate(false);
+}
+
+TEST_F(ParkourModes, TheClosestPointOfASegmentIsItsProjectionHeldToItsEnds)
+{
+    const Vec3 start{0, 0, 0};
+    const Vec3 end{0, 0, 4};
+    struct Case {
+        Vec3 point;
+        Vec3 lineEnd;
+        Vec3 closest;
+    };
+    for (const Case& c : {Case{{1, 0, 2}, end, {0, 0, 2}}, Case{{1, 0, -3}, end, start}, Case{{0, 2, 9}, end, end},
+                          Case{{5, 5, 5}, {0, 0, 0.000001f}, start}}) {
+        const Vec3 closest = walkOnBalanceSystem::getClosestPointToLine(c.point, start, c.lineEnd);
+        EXPECT_NEAR(Vec3::distance(closest, c.closest), 0, 1e-4f);
+    }
+}
+
+TEST_F(ParkourModes, AWallJumpWithNoPushOrTurnSpeedStillLeavesTheWallAndTurnsAround)
+{
+    wallSlide->jumpRotationSpeedThirdPerson = 0;
+    wallSlide->impulseOnJump = Vec3::zero;
+    player->playerTransform->setPosition({0, 6, 500});
+    player->playerTransform->setRotation(Quat::identity);
+    wallSlide->setCheckIfDetectSlideActiveState(true);
+    EXPECT_EQ(player->currentExternalControllerBehaviorName, "Wall Slide");
+    wallSlide->setSlideActiveState(true);
+    ASSERT_TRUE(wallSlide->slideActive);
+
+    wallSlide->setJumpActive(wallSlide->impulseOnJump);
+    EXPECT_FALSE(wallSlide->slideActive);
+    EXPECT_FALSE(wallSlide->checkIfDetectSlideActive) << "the mode is left";
+    world.run(0.1s);
+    EXPECT_NEAR(Vec3::angle(player->playerTransform->forward(), Vec3::back), 0, 1) << "turned around";
+}
+
+TEST_F(ParkourModes, TheRollIsAskedForOnlyInTheAirAndOnceInHalfASecond)
+{
+    goTo("Parkour", {9, 0, -4});
+    ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 1s));
+    roll->inputActivateRollOnLanding();
+    EXPECT_FALSE(roll->rollOnLandingCheckActive) << "on the ground";
+
+    goTo("Parkour", {9, 30, -4});
+    ASSERT_FALSE(player->isPlayerOnGround());
+    roll->inputActivateRollOnLanding();
+    EXPECT_TRUE(roll->rollOnLandingCheckActive);
+    EXPECT_TRUE(player->checkFallStatePaused);
+    const float accepted = roll->lastTimeRollOnLandingInputActive;
+    world.run(0.2s);
+    roll->inputActivateRollOnLanding();
+    EXPECT_EQ(roll->lastTimeRollOnLandingInputActive, accepted) << "too soon after the last";
+
+    roll->inputDeactivateRollOnLanding();
+    EXPECT_FALSE(roll->rollOnLandingCheckActive);
+    EXPECT_FALSE(player->checkFallStatePaused);
+}
+
+TEST_F(ParkourModes, TheDiveJumpWaitsWhileAMovementModeIsActive)
+{
+    goTo("Parkour", {9, 0, -4});
+    ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 1s));
+    EXPECT_FALSE(dive->updateIKEnabled) << "no look or aim of the dive's before it";
+    wallSlide->setCheckIfDetectSlideActiveState(true);
+    ASSERT_TRUE(player->externalControllBehaviorActive);
+    dive->inputSetTimeBullettFiring();
+    EXPECT_FALSE(dive->movementActive);
+
+    wallSlide->setCheckIfDetectSlideActiveState(false);
+    dive->inputSetTimeBullettFiring();
+    EXPECT_TRUE(dive->movementActive);
+    EXPECT_TRUE(dive->updateIKEnabled);
+    dive->disableMovement();
+    dive->disableMovement();
+    EXPECT_FALSE(dive->updateIKEnabled);
+    EXPECT_FALSE(dive->timeBulletActive);
+    EXPECT_EQ(Time::scale(), 1) << "the slow motion toggled back once, not twice";
+}
+
+}

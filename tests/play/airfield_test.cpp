@@ -1,0 +1,314 @@
+// The airfield of "Training Ground": the aeroplane taken off, flown round a circuit and landed, by keyboard and mouse,
+// by gamepad and by finger.
+#include "camera/vehicle/vehicleCameraController.h"
+#include "core/utilities/TVN_Utils.h"
+#include "input/touch/touchButtonListener.h"
+#include "platform/app/AllocationCounter.h"
+#include "platform/scene/search.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "vehicles/aircraft/airCraftController.h"
+#include "vehicles/manager/vehicleHUDManager.h"
+#include "vehicles/panels/shipInterfaceInfo.h"
+#include "vehicles/seats/IKDrivingSystem.h"
+
+namespace Torvane {
+namespace {
+
+// Pictures for a person to look at, when TORVANE_SCREENSHOTS names a folder.
+void snap(const std::string& name)
+{
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(folder) + "/" + name + ".png");
+}
+
+/// How the plane is flown in a test: the keys, buttons or touches that take off, pitch, turn and get out.
+struct Pilot {
+    std::function<void()> landOrTakeOff;
+    std::function<void(float pitch, float turn)> fly;  ///< Held until the next call; -1 to 1 each.
+    std::function<void()> getInOrOut;
+};
+
+class Airfield : public PlaySession {
+protected:
+    explicit Airfield(bool phone = false) : PlaySession(60, phone)
+    {
+        hub = findObject("Airfield/Parked Aeroplane")->getComponent<vehicleHUDManager>();
+        plane = hub->mainVehicleController.as<airCraftController>();
+    }
+
+    Ref<vehicleHUDManager> hub;
+    Ref<airCraftController> plane;
+
+    float height() const { return hub->transform()->position().y; }
+
+    /// Stands the player a step out from the cockpit's left side, facing it.
+    void standByCockpit()
+    {
+        const Ref<Transform> vehicle = hub->transform();
+        const Vec3 outside = vehicle->find("Seat Actions/Driver Get In")->position() - vehicle->right() * 0.8f;
+        const Quat facing = Quat::lookRotation(vehicle->right(), Vec3::up);
+        player->playerTransform->setPose(outside, facing);
+        player->playerCameraTransform->setPose(outside, facing);
+        player->setPlayerVelocityToZero();
+        world.run(0.3s);
+    }
+
+    /// The compass heading of the nose, in degrees: 0 north along +z, 90 east along +x.
+    float heading() const
+    {
+        const Vec3 ahead = hub->transform()->forward();
+        return Math::atan2(ahead.x, ahead.z) * Math::radToDeg;
+    }
+
+    /// Flies toward a heading at a height, for one frame: the nose is held up or down by up to 15 degrees toward the
+    /// height, and the turn keys swing it round.
+    void steer(const Pilot& pilot, float towardHeading, float targetHeight)
+    {
+        const float turn = Math::clamp(Math::deltaAngle(heading(), towardHeading) / 20, -1.0f, 1.0f);
+        const float noseUp = Math::asin(Math::clamp(hub->transform()->forward().y, -1.0f, 1.0f)) * Math::radToDeg;
+        const float wanted = Math::clamp((targetHeight - height()) * 1.5f, -15.0f, 15.0f);
+        // Forward on the stick dives; back on it climbs.
+        pilot.fly(Math::clamp((noseUp - wanted) / 8, -1.0f, 1.0f), turn);
+        world.step();
+    }
+
+    /// Gets in, takes off, flies north, turns round, comes back south along the street and lands on the road.
+    void flyACircuit(const Pilot& pilot, const std::string& shots)
+    {
+        standByCockpit();
+        pilot.getInOrOut();
+        ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 8s));
+        world.run(1s);
+        EXPECT_TRUE(plane->isTurnedOn);
+        EXPECT_FALSE(plane->enginesOn) << "switched on, it is only armed";
+        EXPECT_LT(height(), 0.3f);
+        snap(shots + "_seated");
+
+        // Take off: straight up off its wheels, then the engine pulls it forward.
+        pilot.landOrTakeOff();
+        world.run(1s);
+        EXPECT_TRUE(plane->takeOff);
+        EXPECT_FALSE(plane->enginesOn);
+        EXPECT_GT(height(), 4);
+        ASSERT_TRUE(world.runUntil([&] { return plane->enginesOn; }, 2s));
+        const Vec3 start = hub->transform()->position();
+        for (int i = 0; i < 60 * 2; i++) steer(pilot, 0, 30);
+        EXPECT_GT(hub->transform()->position().z - start.z, 20) << "it flies north";
+        snap(shots + "_take_off");
+
+        // A circuit over the eastern lots: north up the street, round to the right, south behind the lots, round to
+        // the right again over the south end, and back north along the road, sinking to land on the runway.
+        const auto place = [&] { return hub->transform()->position(); };
+        const auto flyUntil = [&](float toward, float atHeight, const std::function<bool()>& done) {
+            for (int i = 0; i < 60 * 20 && !done(); i++) steer(pilot, toward, atHeight);
+        };
+        flyUntil(0, 25, [&] { return place().z > 25; });
+        flyUntil(90, 25, [&] { return Math::abs(Math::deltaAngle(heading(), 90)) < 10; });
+        snap(shots + "_banking");
+        flyUntil(180, 25, [&] { return Math::abs(Math::deltaAngle(heading(), 180)) < 10; });
+        EXPECT_LT(hub->transform()->forward().z, -0.8f) << "it has turned round";
+        EXPECT_NEAR(height(), 25, 8);
+        snap(shots + "_turned");
+        flyUntil(180, 25, [&] { return place().z < 0; });
+        flyUntil(180, 13, [&] { return place().z < -70; });
+        flyUntil(270, 13, [&] { return Math::abs(Math::deltaAngle(heading(), 270)) < 10; });
+        const auto lineUp = [&] { return -Math::clamp(place().x * 4, -50.0f, 50.0f); };
+        for (int i = 0; i < 60 * 20 && !(plane->canLand && height() < 12 && place().z > -60); i++)
+            steer(pilot, lineUp(), 9);
+        ASSERT_TRUE(plane->canLand);
+        EXPECT_TRUE(findObject("Airfield/Parked Aeroplane/Land Mark")->activeInHierarchy());
+        snap(shots + "_land_mark");
+
+        pilot.fly(0, 0);
+        pilot.landOrTakeOff();
+        world.step();
+        EXPECT_FALSE(plane->enginesOn);
+        EXPECT_TRUE(plane->landing);
+        ASSERT_TRUE(
+            world.runUntil([&] { return height() < 0.5f && hub->mainRigidbody->velocity().length() < 0.3f; }, 15s));
+        world.run(1s);
+        EXPECT_GT(Vec3::dot(hub->transform()->up(), Vec3::up), 0.95f) << "on its wheels";
+        EXPECT_LT(Math::abs(place().x), 3.5f) << "on the road";
+        EXPECT_GT(place().z, -62) << "short of the spell court";
+        EXPECT_TRUE(hub->isBeingDriven);
+        snap(shots + "_landed");
+
+        pilot.getInOrOut();
+        ASSERT_TRUE(world.runUntil([&] { return hub->IKDrivingManager->passengerGameObjectList.empty(); }, 8s));
+        world.run(1s);
+        EXPECT_TRUE(player->isPlayerOnGround());
+        EXPECT_FALSE(plane->isTurnedOn);
+        EXPECT_TRUE(world.takeFaults().empty());
+    }
+};
+
+class AirfieldByKeyboard : public testing::Test, public Airfield {};
+
+TEST_F(AirfieldByKeyboard, InFirstPersonThePilotFliesFromHisSeatAndLands)
+{
+    standByCockpit();
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 8s));
+    world.run(0.5s);
+    user.press(KeyCode::V);
+    world.run(0.5s);
+    EXPECT_EQ(hub->vehicleCameraManager->currentStateName, "First Person");
+    user.press(KeyCode::R);
+    ASSERT_TRUE(world.runUntil([&] { return plane->enginesOn; }, 4s));
+    world.run(1.5s);
+    const Vec3 eyes = hub->transform()->find("First Person Eyes")->position();
+    EXPECT_LT(Vec3::distance(player->mainCameraTransform->position(), eyes), 0.5f) << "the view is from his seat";
+    snap("aeroplane_first_person");
+
+    // Sinking back to the road, the same button lands it.
+    user.keyDown(KeyCode::W);
+    EXPECT_TRUE(world.runUntil([&] { return plane->canLand && height() < 12; }, 6s));
+    user.keyUp(KeyCode::W);
+    user.press(KeyCode::R);
+    EXPECT_TRUE(world.runUntil([&] { return height() < 0.5f && hub->mainRigidbody->velocity().length() < 0.3f; }, 12s));
+    EXPECT_FALSE(plane->enginesOn);
+    user.press(KeyCode::V);
+    world.run(0.5s);
+    EXPECT_EQ(hub->vehicleCameraManager->currentStateName, "Third Person");
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(AirfieldByKeyboard, ASteadyFrameOfFlightAllocatesNothing)
+{
+    standByCockpit();
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 8s));
+    world.run(0.5s);
+    user.press(KeyCode::R);
+    ASSERT_TRUE(world.runUntil([&] { return plane->enginesOn; }, 4s));
+    world.run(1s);
+
+    const AllocationCounter allocations;
+    world.step(30);
+    EXPECT_EQ(allocations.count(), 0);
+}
+
+TEST_F(AirfieldByKeyboard, TheAeroplaneTakesOffFliesACircuitAndLands)
+{
+    snap("aeroplane_parked");
+    // Each key goes down or up only as the wish changes: every press or release takes a frame of its own.
+    int pitchHeld = 0, turnHeld = 0;
+    const auto hold = [this](KeyCode negative, KeyCode positive, int& held, float value) {
+        const int wanted = value < -0.3f ? -1 : value > 0.3f ? 1 : 0;
+        if (wanted == held) return;
+        if (held != 0) user.keyUp(held < 0 ? negative : positive);
+        if (wanted != 0) user.keyDown(wanted < 0 ? negative : positive);
+        held = wanted;
+    };
+    const Pilot keys{
+        .landOrTakeOff = [this] { user.press(KeyCode::R); },
+        .fly =
+            [&](float pitch, float turn) {
+                hold(KeyCode::S, KeyCode::W, pitchHeld, pitch);
+                hold(KeyCode::A, KeyCode::D, turnHeld, turn);
+            },
+        .getInOrOut = [this] { user.press(KeyCode::E); },
+    };
+    flyACircuit(keys, "aeroplane_keyboard");
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+/// A stick pushed all the way, or left alone, as a player mostly does.
+float fullOrNone(float value)
+{
+    return value < -0.3f ? -1 : value > 0.3f ? 1 : 0;
+}
+
+class AirfieldByGamepad : public testing::Test, public Airfield {};
+
+TEST_F(AirfieldByGamepad, TheAeroplaneTakesOffFliesACircuitAndLands)
+{
+    user.plugInGamepad();
+    world.run(0.3s);
+    // The stick moves only as the wish changes: every move takes a frame of its own.
+    Vec2 held;
+    const Pilot pad{
+        .landOrTakeOff = [this] { user.press(GamepadButton::RightBumper); },
+        .fly =
+            [&](float pitch, float turn) {
+                const Vec2 wanted(fullOrNone(turn), fullOrNone(pitch));
+                if (wanted == held) return;
+                user.moveLeftStick(wanted);
+                held = wanted;
+            },
+        .getInOrOut = [this] { user.press(GamepadButton::Y); },
+    };
+    flyACircuit(pad, "aeroplane_gamepad");
+}
+
+class AirfieldByTouch : public testing::Test, public Airfield {
+protected:
+    AirfieldByTouch() : Airfield(true) {}
+
+    static bool shown(std::string_view path)
+    {
+        const auto found = findObject(path);
+        return found && found->activeInHierarchy();
+    }
+};
+
+TEST_F(AirfieldByTouch, TheAeroplaneTakesOffFliesACircuitAndLandsByFinger)
+{
+    // The thumb on the left of the screen is the stick: pushed up it dives, pulled down it climbs, aside it turns.
+    const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
+    bool thumbDown = false;
+    Vec2 held;
+    const Pilot finger{
+        .landOrTakeOff =
+            [this] {
+                user.fingerDown(1, TestUser::centreOf("Touch Buttons/Vehicle/Ascend"));
+                user.fingerUp(1);
+            },
+        .fly =
+            [&](float pitch, float turn) {
+                const Vec2 wanted(fullOrNone(turn), fullOrNone(pitch));
+                if (wanted == held && thumbDown) return;
+                if (!thumbDown) {
+                    user.fingerDown(0, thumb);
+                    thumbDown = true;
+                }
+                user.fingerMove(0, thumb + wanted * 80);
+                held = wanted;
+            },
+        .getInOrOut =
+            [&] {
+                if (thumbDown) user.fingerUp(0);
+                thumbDown = false;
+                user.click("Touch Buttons/General/Use");
+            },
+    };
+
+    standByCockpit();
+    ASSERT_TRUE(shown("Touch Buttons/General/Use"));
+    flyACircuit(finger, "aeroplane_touch");
+    EXPECT_FALSE(shown("Touch Buttons/Vehicle/Ascend")) << "gone with the aeroplane";
+}
+
+TEST_F(AirfieldByTouch, TheAeroplanesButtonsShowWhileItIsFlown)
+{
+    standByCockpit();
+    user.click("Touch Buttons/General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 8s));
+    world.run(0.5s);
+    EXPECT_TRUE(shown("Touch Buttons/Vehicle/Ascend"));
+    EXPECT_TRUE(shown("Touch Buttons/Vehicle/Turn Left"));
+    EXPECT_TRUE(shown("Touch Buttons/Vehicle/Turn Right"));
+    EXPECT_FALSE(shown("Touch Buttons/Vehicle/Descend")) << "the helicopter's, not the aeroplane's";
+    EXPECT_FALSE(shown("Touch Buttons/Vehicle/Flight Stick"));
+    EXPECT_TRUE(shown("Airfield/Parked Aeroplane/Instrument Panel/Canvas"));
+    snap("aeroplane_touch_panel");
+}
+
+}
+}

@@ -1,0 +1,279 @@
+// The archery range in Field 2 of the Fields, walked into through its gap and played by keyboard and mouse, gamepad and
+// finger: the bow taken from its table with Grab, arrows taken with Use, an arrow drawn, loosed into a dummy where it
+// sticks and taken back, and the arrow kinds changed.
+#include "damage/health/health.h"
+#include "devices/interaction/usingDevicesSystem.h"
+#include "grab_gravity/grab/grabObjects.h"
+#include "input/player/playerInputManager.h"
+#include "inventory/manager/inventoryManager.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/meleeWeaponsGrabbedManager.h"
+#include "platform/app/AllocationCounter.h"
+#include "support/FieldEntry.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "weapons/bow/arrowManager.h"
+#include "weapons/bow/bowSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
+#include "weapons/projectiles/projectileSystem.h"
+#include "weapons/projectiles/variants/arrowProjectile.h"
+
+namespace Torvane {
+
+namespace {
+
+constexpr std::string_view range = "Archery Range";
+
+class ArcheryRange : public PlaySession {
+protected:
+    explicit ArcheryRange(bool phone = false) : PlaySession(60, phone) {}
+
+    Ref<grabObjects> hands = player->getComponent<grabObjects>();
+    Ref<grabbedObjectMeleeAttackSystem> melee = player->getComponent<grabbedObjectMeleeAttackSystem>();
+    Ref<playerInputManager> input = player->getComponent<playerInputManager>();
+    Ref<inventoryManager> inventory = player->getComponent<inventoryManager>();
+    Ref<bowSystem> bow = player->getComponent<bowSystem>();
+    Ref<arrowManager> arrows = player->getComponent<arrowManager>();
+    Ref<health> dummy = findObject("Archery Range/Archery Near Dummy")->getComponent<health>();
+
+    int arrowsOf(std::string_view kind) const { return inventory->getInventoryObjectAmountByName(kind); }
+
+    bool groupListens(std::string_view group) const
+    {
+        for (const auto& axes : input->multiAxesList)
+            if (axes->axesName == group) return axes->currentlyActive;
+        return false;
+    }
+
+    /// By the table, facing it, the bow within reach.
+    void standByTheTable() { goTo(range, {-1.2f, 0, -9.4f}, 180); }
+
+    /// Takes the arrows on the table, and the bow with Grab as each device gives it.
+    void takeTheBowAndArrows(const std::function<void()>& pressGrab)
+    {
+        walkIntoField(*this, 2);
+        standByTheTable();
+        ASSERT_TRUE(world.runUntil(
+            [&] {
+                return hands->currentPhysicalObjectToGrabFound &&
+                       hands->currentPhysicalObjectToGrabFound->name() == "Bow";
+            },
+            1s));
+        world.run(1s);  // The arrows beside it are taken by walking up to them.
+        pressGrab();
+        ASSERT_TRUE(world.runUntil([&] { return bow->bowActive; }, 1s));
+    }
+
+    /// On the firing line, facing the near dummy.
+    void faceTheNearDummy() { goTo(range, {-3.5f, 0, -9}, 0); }
+};
+
+class PlayArcheryRange : public testing::Test, public ArcheryRange {};
+
+class PhoneArcheryRange : public testing::Test, public ArcheryRange {
+protected:
+    PhoneArcheryRange() : ArcheryRange(true) {}
+
+    void tap(const std::string& button)
+    {
+        user.fingerDown(2, TestUser::centreOf(button));
+        world.run(0.05s);
+        user.fingerUp(2);
+    }
+};
+
+}
+
+TEST_F(PlayArcheryRange, TheBowTakenWithGrabTakesTheGunsButtonsAndTheArrowsAreCountedAsTheyAreTaken)
+{
+    takeTheBowAndArrows([&] { user.press(KeyCode::B); });
+    EXPECT_TRUE(groupListens("Bow"));
+    EXPECT_FALSE(groupListens("Weapons"));
+    EXPECT_EQ(arrowsOf("Regular Arrow"), 12);
+    EXPECT_EQ(arrowsOf("Heavy Arrow"), 6);
+    EXPECT_EQ(arrowsOf("Fire Arrow"), 4);
+    EXPECT_TRUE(arrows->arrowInfoPanel->activeSelf());
+    EXPECT_EQ(arrows->currentArrowAmount, 12);
+
+    world.run(0.5s);
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return !bow->bowActive; }, 1s));
+    EXPECT_FALSE(groupListens("Bow"));
+    EXPECT_TRUE(groupListens("Weapons"));
+}
+
+TEST_F(PlayArcheryRange, AnArrowDrawnAndLoosedSticksInTheDummyAndIsTakenBackWithUse)
+{
+    takeTheBowAndArrows([&] { user.press(KeyCode::B); });
+    faceTheNearDummy();
+    world.run(0.5s);
+
+    user.keyDown(KeyCode::Mouse1);
+    world.run(2s);
+    EXPECT_TRUE(bow->bowLoadedActive);
+    EXPECT_GT(bow->lastTimePullBow, 0) << "the string is drawn";
+    EXPECT_TRUE(bow->positionToPlaceArrow->activeSelf()) << "the arrow lies on the string";
+    TestUser::screenshot("archery_drawn.png");
+
+    const float full = dummy->healthAmount;
+    user.press(KeyCode::Mouse0);
+    world.run(0.1s);
+    TestUser::screenshot("archery_loosed.png");
+    EXPECT_TRUE(world.runUntil([&] { return dummy->healthAmount < full; }, 2s));
+    EXPECT_EQ(arrowsOf("Regular Arrow"), 11);
+    user.keyUp(KeyCode::Mouse1);
+    world.run(1s);
+    TestUser::screenshot("archery_stuck.png");
+    Ref<arrowProjectile> stuck;
+    for (const auto& arrow : findAllInScene<arrowProjectile>())
+        if (arrow->getComponent<projectileSystem>()->projectilePaused) stuck = arrow;
+    ASSERT_TRUE(stuck) << "the arrow stays where it struck";
+
+    // Walked up to the dummy, beside the arrow, Use takes the arrow back.
+    const Vec3 at = findObject(range)->transform()->inverseTransformPoint(stuck->transform()->position());
+    goTo(range, {at.x + 0.9f, 0, at.z}, -90);
+    world.run(1s);
+    TestUser::screenshot("archery_take_back.png");
+    user.press(KeyCode::E);
+    world.run(1.5s);
+    EXPECT_EQ(arrowsOf("Regular Arrow"), 12);
+    EXPECT_TRUE(player->getComponent<usingDevicesSystem>()->deviceList.empty()) << "nothing is left to take";
+}
+
+TEST_F(PlayArcheryRange, TheBowIsKeptWithTheMeleeWeaponsAndANumberKeyTakesOnlyTheBladeOrTheBow)
+{
+    const Ref<meleeWeaponsGrabbedManager> roster = player->getComponent<meleeWeaponsGrabbedManager>();
+    const Ref<playerWeaponsManager> guns = player->getComponent<playerWeaponsManager>();
+    takeTheBowAndArrows([&] { user.press(KeyCode::B); });
+    ASSERT_EQ(roster->getCurrentNumberOfWeaponsAvailable(), 1);
+
+    user.press(KeyCode::F12);
+    ASSERT_TRUE(world.runUntil([&] { return !melee->carryingObject; }, 1s));
+    EXPECT_FALSE(bow->bowActive) << "slung on the back";
+    EXPECT_FALSE(groupListens("Bow"));
+    world.run(1s);
+    user.press(KeyCode::F12);
+    EXPECT_TRUE(world.runUntil([&] { return bow->bowActive; }, 1s)) << "drawn again";
+
+    // Slung again, the bow waits on the back while the sword is taken at the melee station: it comes second.
+    world.run(1s);
+    user.press(KeyCode::F12);
+    ASSERT_TRUE(world.runUntil([&] { return !bow->bowActive; }, 1s));
+    world.run(1s);
+    goTo("Melee Station", {-5.2f, 0, 0.2f});
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            return hands->currentPhysicalObjectToGrabFound &&
+                   hands->currentPhysicalObjectToGrabFound->name() == "Sword";
+        },
+        1s));
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return melee->carryingObject; }, 1s));
+    ASSERT_EQ(roster->getCurrentNumberOfWeaponsAvailable(), 2);
+    world.run(1s);
+
+    const std::string gun = guns->getCurrentWeaponName();
+    user.press(KeyCode::Alpha1);
+    EXPECT_TRUE(world.runUntil([&] { return bow->bowActive; }, 2s)) << "1: the first weapon kept";
+    EXPECT_TRUE(groupListens("Bow"));
+    world.run(1s);
+    user.press(KeyCode::Alpha2);
+    EXPECT_TRUE(world.runUntil([&] { return !bow->bowActive && melee->carryingObject; }, 2s)) << "2: the sword";
+    world.run(1s);
+    EXPECT_EQ(melee->currentMeleeWeapon->name(), "Sword");
+    EXPECT_EQ(guns->getCurrentWeaponName(), gun) << "the bar's gun on the same key stays as it was";
+    EXPECT_FALSE(guns->isPlayerCarringWeapon());
+}
+
+TEST_F(PlayArcheryRange, ReloadWhileNotAimingChangesTheArrowKindInTurn)
+{
+    takeTheBowAndArrows([&] { user.press(KeyCode::B); });
+    EXPECT_EQ(bow->currentBowWeaponID, 0);
+    for (const auto& [id, name] : {std::pair{1, "Heavy Arrow"}, {2, "Fire Arrow"}, {0, "Regular Arrow"}}) {
+        user.press(KeyCode::R);
+        world.run(0.2s);
+        EXPECT_EQ(bow->currentBowWeaponID, id);
+        EXPECT_EQ(arrows->currentArrowInventoryObjectName, name);
+    }
+}
+
+TEST_F(PlayArcheryRange, AGamepadDrawsWithTheLeftTriggerLoosesWithTheRightAndChangesTheArrowWithX)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+    takeTheBowAndArrows([&] { user.press(GamepadButton::Y); });
+    faceTheNearDummy();
+    world.run(0.5s);
+
+    user.moveAxis(GamepadAxis::LeftTrigger, 1);
+    world.run(2s);
+    EXPECT_TRUE(bow->bowLoadedActive);
+    const float full = dummy->healthAmount;
+    user.moveAxis(GamepadAxis::RightTrigger, 1);
+    world.run(0.05s);
+    user.moveAxis(GamepadAxis::RightTrigger, 0);
+    EXPECT_TRUE(world.runUntil([&] { return dummy->healthAmount < full; }, 2s));
+    EXPECT_EQ(arrowsOf("Regular Arrow"), 11);
+    user.moveAxis(GamepadAxis::LeftTrigger, 0);
+    world.run(0.5s);
+    EXPECT_FALSE(bow->bowLoadedActive);
+
+    user.press(GamepadButton::X);
+    world.run(0.2s);
+    EXPECT_EQ(bow->currentBowWeaponID, 1);
+}
+
+TEST_F(PlayArcheryRange, ASteadyFrameOfHoldingTheBowDrawnAllocatesNothing)
+{
+    takeTheBowAndArrows([&] { user.press(KeyCode::B); });
+    faceTheNearDummy();
+    user.keyDown(KeyCode::Mouse1);
+    world.run(2s);
+    ASSERT_GT(bow->lastTimePullBow, 0);
+    {
+        AllocationCounter counter;
+        world.run(0.25s);
+        EXPECT_EQ(counter.count(), 0);
+    }
+    user.keyUp(KeyCode::Mouse1);
+}
+
+TEST_F(PhoneArcheryRange, TheGrabButtonTakesTheBowAndTheGunsAimAndShootButtonsDrawAndLoose)
+{
+    takeTheBowAndArrows([&] { tap("Touch Buttons/On Foot/Grab"); });
+    faceTheNearDummy();
+    world.run(0.5s);
+
+    user.fingerDown(1, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
+    world.run(2s);
+    EXPECT_TRUE(bow->bowLoadedActive);
+    const float full = dummy->healthAmount;
+    tap("Touch Buttons/Weapons/Shoot");
+    EXPECT_TRUE(world.runUntil([&] { return dummy->healthAmount < full; }, 2s));
+    user.fingerUp(1);
+    world.run(0.5s);
+
+    tap("Touch Buttons/Weapons/Reload");
+    world.run(0.2s);
+    EXPECT_EQ(bow->currentBowWeaponID, 1);
+}
+
+TEST_F(PlayArcheryRange, InFirstPersonTheBowDrawsAndLoosesIntoTheDummyToo)
+{
+    takeTheBowAndArrows([&] { user.press(KeyCode::B); });
+    faceTheNearDummy();
+    user.press(KeyCode::V);
+    world.run(0.8s);
+    ASSERT_TRUE(player->isPlayerOnFirstPerson());
+
+    user.keyDown(KeyCode::Mouse1);
+    world.run(2s);
+    EXPECT_TRUE(bow->bowLoadedActive);
+    TestUser::screenshot("archery_first_person.png");
+    const float full = dummy->healthAmount;
+    user.press(KeyCode::Mouse0);
+    EXPECT_TRUE(world.runUntil([&] { return dummy->healthAmount < full; }, 2s));
+    user.keyUp(KeyCode::Mouse1);
+}
+
+}

@@ -1,0 +1,281 @@
+// The remote-control lawn behind Lot 2, played by keyboard and mouse, by gamepad and by finger: the robot is driven
+// from its terminal through the vent onto the switch that unlocks the door, and the yard's camera is steered from the
+// other terminal.
+#include "devices/cameras/securityCamera.h"
+#include "devices/doors/doorSystem.h"
+#include "devices/interaction/usingDevicesSystem.h"
+#include "devices/remote/overrideCameraController.h"
+#include "devices/remote/overrideElementControlSystem.h"
+#include "devices/remote/overrideInputManager.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+namespace {
+
+constexpr float facingTheTerminals = -90;  // The terminals face the lot, +x.
+
+class RemoteGarden : public PlaySession {
+protected:
+    explicit RemoteGarden(bool phone = false) : PlaySession(60, phone) {}
+
+    Vec3 local(Vec3 world) const { return station->inverseTransformPoint(world); }
+
+    /// Stands before a terminal, and lets the prompt find it.
+    void standBefore(std::string_view terminal)
+    {
+        const Vec3 at = local(findObject(terminal)->transform()->position());
+        goTo("Remote", {at.x + 1.2f, 0, at.z}, facingTheTerminals);
+        world.run(0.5s);
+    }
+
+    /// Input that steers the robot: how far to turn the view, in degrees, and whether to roll on.
+    struct Steering {
+        float turn = 0;
+        bool roll = false;
+    };
+
+    /// Rolls the robot along the station's points in turn, by whatever `steer` presses, until it is within half a
+    /// metre of the last. The view turns towards the next point, and the robot rolls while it roughly faces it.
+    bool driveThrough(std::initializer_list<Vec3> points, const std::function<void(Steering)>& steer,
+                      TestWorld::Seconds limit = 25s)
+    {
+        const auto rig = robotReceiver->getOverrideCameraControllerManager()->transform();
+        List<Vec3> route(points);
+        int next = 0;
+        const bool arrived = world.runUntil(
+            [&] {
+                Vec3 offset = route[next] - local(robot->transform()->position());
+                offset.y = 0;
+                if (offset.length() < (next + 1 == route.size() ? 0.5f : 0.8f)) {
+                    if (++next == route.size()) return true;
+                    return false;
+                }
+                const Vec3 ahead = rig->inverseTransformDirection(station->transformDirection(offset));
+                const float error = Math::atan2(ahead.x, ahead.z) * Math::radToDeg;
+                steer({.turn = error, .roll = Math::abs(error) < 35});
+                return false;
+            },
+            limit);
+        steer({});
+        return arrived;
+    }
+
+    bool inControl() const { return control->usingOverride; }
+    bool backOnFoot() const { return !control->usingOverride && !control->playerComponentsPaused; }
+
+    const Ref<Transform> station = findObject("Remote")->transform();
+    const Ref<overrideElementControlSystem> control = player->getComponent<overrideElementControlSystem>();
+    const Ref<usingDevicesSystem> devices = player->getComponent<usingDevicesSystem>();
+    const Ref<SceneObject> robot = findObject("Remote/Robot");
+    const Ref<overrideInputManager> robotReceiver = robot->getComponentInChildren<overrideInputManager>();
+    const Ref<securityCamera> yardCamera = findObject("Remote/Yard Camera")->getComponent<securityCamera>();
+    const Ref<doorSystem> door = findObject("Remote/Back Door")->getComponent<doorSystem>();
+
+    // The route out of the robot's corner, down the vent and onto the switch.
+    static constexpr Vec3 ventMouth{0.6f, 0, -2.7f};
+    static constexpr Vec3 inTheVent{-1.2f, 0, -2.7f};
+    static constexpr Vec3 ventEnd{-3.3f, 0, -2.7f};
+    static constexpr Vec3 ventSwitch{-4.6f, 0, -2.7f};
+};
+
+class PlayRemoteControl : public testing::Test, public RemoteGarden {
+protected:
+    /// The mouse turns the view and W rolls on.
+    void steerByKeyboard(Steering steering)
+    {
+        user.moveMouseBy({Math::clamp(steering.turn * 0.3f, -8.0f, 8.0f), 0});
+        if (steering.roll != rolling) steering.roll ? user.keyDown(KeyCode::W) : user.keyUp(KeyCode::W);
+        rolling = steering.roll;
+    }
+
+    bool rolling = false;
+};
+
+TEST_F(PlayRemoteControl, TheRobotRollsThroughTheVentOntoTheSwitchAndThePlayerComesBackToOpenTheDoor)
+{
+    goTo("Remote", {9, 0, 9}, -125);
+    world.run(1.5s);
+    TestUser::screenshot("remote_garden.png");
+
+    standBefore("Remote/Robot Terminal");
+    ASSERT_TRUE(devices->objectToUse == findObject("Remote/Robot Terminal"));
+    const Vec3 standing = player->transform()->position();
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return inControl(); }, 4s));
+    world.run(0.5s);
+    TestUser::screenshot("remote_robot.png");
+    EXPECT_TRUE(findObject("Action Screens/Screens/Drive Robot", Inactive::include)->activeSelf());
+
+    ASSERT_TRUE(driveThrough({ventMouth, inTheVent}, [&](Steering s) { steerByKeyboard(s); }));
+    TestUser::screenshot("remote_vent.png");
+    ASSERT_TRUE(driveThrough({ventEnd, ventSwitch}, [&](Steering s) { steerByKeyboard(s); }));
+    world.run(1s);
+    EXPECT_TRUE(findObject("Remote/Vent Switch Caption", Inactive::include)->activeSelf());
+    EXPECT_FALSE(door->locked);
+    TestUser::screenshot("remote_switch.png");
+
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return backOnFoot(); }, 4s));
+    EXPECT_LT(Vec3::distance(player->transform()->position(), standing), 0.2f);  // He never left the terminal.
+    EXPECT_FALSE(findObject("Action Screens/Screens/Drive Robot", Inactive::include)->activeSelf());
+    world.run(0.5s);
+    // The terminal is his to use again.
+    EXPECT_TRUE(devices->objectToUse == findObject("Remote/Robot Terminal"));
+
+    // The door opens as he walks up to it, and lets him through to the robot.
+    goTo("Remote", {1.5f, 0, 1.5f}, -90);
+    user.keyDown(KeyCode::W);
+    world.run(2.5s);
+    user.keyUp(KeyCode::W);
+    EXPECT_LT(position().x, -2.5f) << "through the door";
+}
+
+// Without a flight the control starts within the press of Use at the terminal: that press must not also reach the
+// robot's own "Activate Devices", which shares its key, and give the control straight back.
+TEST_F(PlayRemoteControl, WithoutAFlightThePressThatTakesTheRobotDoesNotGiveItBack)
+{
+    control->useSmoothTransition = false;
+    standBefore("Remote/Robot Terminal");
+    user.press(KeyCode::E);
+    world.step(3);
+    EXPECT_TRUE(inControl());
+    EXPECT_TRUE(Camera::main()->transform()->parent() ==
+                robotReceiver->getOverrideCameraControllerManager()->getCameraTransform());
+    user.press(KeyCode::E);
+    world.step(2);
+    EXPECT_TRUE(backOnFoot());
+}
+
+TEST_F(PlayRemoteControl, TheMouseTurnsTheYardCameraFromItsTerminal)
+{
+    standBefore("Remote/Camera Terminal");
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return inControl(); }, 4s));
+    EXPECT_TRUE(yardCamera->controlOverriden);
+    EXPECT_TRUE(Camera::main()->transform()->parent() == yardCamera->transform()->find("Pan/Rest/Tilt/Lens"));
+    world.run(0.5s);
+    TestUser::screenshot("remote_yard_camera.png");
+
+    const float pan = yardCamera->baseY->transform()->localEulerAngles().y;
+    for (int frame = 0; frame < 30; frame++) {
+        user.moveMouseBy({6, 0});
+        world.step();
+    }
+    world.run(0.3s);
+    EXPECT_GT(Math::deltaAngle(pan, yardCamera->baseY->transform()->localEulerAngles().y), 10);
+    user.hold(KeyCode::S, 0.5s);  // The movement keys tilt it too.
+    EXPECT_GT(yardCamera->currentLookAngle.x, 5);
+
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return backOnFoot(); }, 4s));
+    EXPECT_FALSE(yardCamera->controlOverriden);
+}
+
+class RemoteByGamepad : public PlayRemoteControl {
+protected:
+    void SetUp() override
+    {
+        user.plugInGamepad();
+        world.run(0.6s);
+    }
+
+    /// The right stick turns the view and the left stick rolls on.
+    void steerByGamepad(Steering steering)
+    {
+        user.moveRightStick({Math::clamp(steering.turn / 40, -1.0f, 1.0f), 0});
+        user.moveLeftStick({0, steering.roll ? 1.0f : 0.0f});
+    }
+};
+
+TEST_F(RemoteByGamepad, TheSticksDriveTheRobotOutOfItsCornerAndYGivesItBack)
+{
+    standBefore("Remote/Robot Terminal");
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return inControl(); }, 4s));
+    world.run(0.5s);
+    const Vec3 start = local(robot->transform()->position());
+    ASSERT_TRUE(driveThrough({ventMouth}, [&](Steering s) { steerByGamepad(s); }));
+    EXPECT_GT(Vec3::distance(local(robot->transform()->position()), start), 0.6f);
+
+    // A jumps: the robot leaves the ground.
+    world.run(1s);
+    const float ground = robot->transform()->position().y;
+    user.press(GamepadButton::A);
+    world.run(0.25s);
+    EXPECT_GT(robot->transform()->position().y, ground + 0.1f);
+
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return backOnFoot(); }, 4s));
+}
+
+class PhoneRemoteControl : public testing::Test, public RemoteGarden {
+protected:
+    PhoneRemoteControl() : RemoteGarden(true) {}
+
+    void tap(std::string_view button)
+    {
+        user.fingerDown(1, TestUser::centreOf(button));
+        world.step();
+        user.fingerUp(1);
+        world.step(2);
+    }
+
+    /// A thumb on the right half of the screen drags the view round; one on the left half pushed up rolls on. A thumb
+    /// lands in one frame and moves in the next, as it does on glass.
+    void steerByFingers(Steering steering)
+    {
+        const Vec2 look{Screen::width() * 0.6f, Screen::height() * 0.75f};  // Clear of the buttons.
+        const Vec2 stick{Screen::width() * 0.15f, Screen::height() * 0.3f};
+        if (Math::abs(steering.turn) > 5) {
+            if (!looking) {
+                user.fingerDown(2, look);
+                looking = true;
+                lookAt = 0;
+            } else {
+                lookAt += Math::clamp(steering.turn * 0.2f, -4.0f, 4.0f);
+                user.fingerMove(2, look + Vec2{lookAt, 0});
+            }
+        } else if (looking) {
+            user.fingerUp(2);
+            looking = false;
+        }
+        if (steering.roll) {
+            if (!rolling)
+                user.fingerDown(3, stick);
+            else
+                user.fingerMove(3, stick + Vec2{0, 90});
+        } else if (rolling) {
+            user.fingerUp(3);
+        }
+        rolling = steering.roll;
+    }
+
+    bool looking = false;
+    bool rolling = false;
+    float lookAt = 0;
+};
+
+TEST_F(PhoneRemoteControl, FingersTakeTheRobotDriveItThroughTheVentAndItsButtonGivesItBack)
+{
+    EXPECT_FALSE(findObject("Touch Buttons/General/Activate Devices", Inactive::include)->activeSelf());
+    standBefore("Remote/Robot Terminal");
+    tap("General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return inControl(); }, 4s));
+    world.run(0.5s);
+    EXPECT_TRUE(findObject("Touch Buttons/General/Activate Devices", Inactive::include)->activeSelf());
+    TestUser::screenshot("remote_robot_phone.png");
+
+    ASSERT_TRUE(driveThrough(
+        {ventMouth, ventEnd, ventSwitch}, [&](Steering s) { steerByFingers(s); }, 40s));
+    world.run(1s);
+    EXPECT_FALSE(door->locked);
+
+    TestUser::screenshot("remote_switch_phone.png");
+    tap("Touch Buttons/General/Activate Devices");
+    ASSERT_TRUE(world.runUntil([&] { return backOnFoot(); }, 4s));
+    EXPECT_FALSE(findObject("Touch Buttons/General/Activate Devices", Inactive::include)->activeSelf());
+}
+
+}
+}

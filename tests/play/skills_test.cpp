@@ -1,0 +1,145 @@
+// The skills page of the pause menu, played by mouse, by gamepad and by finger: the points that experience earned
+// are spent on a skill, refused when too few, and what was learnt is kept by a save, a quit and a load.
+#include "core/utilities/TVN_Utils.h"
+#include "save/experience/playerExperienceSystem.h"
+#include "save/skills/playerSkillsSystem.h"
+#include "support/PauseMenuPlay.h"
+#include "support/TestUser.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+class SkillsPage : public testing::Test {
+protected:
+    enum class Device { mouse, finger, gamepad };
+
+    void start(Device device)
+    {
+        device_ = device;
+        if (device == Device::finger) TestUser::usePhone();
+        if (device == Device::gamepad) user.plugInGamepad();
+        world.loadScene("Training Ground");
+        world.run(0.6s);
+        findParts();
+    }
+
+    void findParts()
+    {
+        const Ref<SceneObject> player = TVN_Utils::findMainPlayerOnScene();
+        experience = player->getComponent<playerExperienceSystem>();
+        skills = player->getComponent<playerSkillsSystem>();
+    }
+
+    bool learnt(std::string_view name) const
+    {
+        return skills->skillCategoryInfoList.findByName("Body")->skillInfoList.findByName(name)->skillActive;
+    }
+
+    void click(std::string_view widget) { menus.click(widget); }
+
+    void pressPad(GamepadButton button)
+    {
+        user.press(button);
+        world.step(4);
+    }
+
+    void openPage()
+    {
+        if (device_ == Device::gamepad) {
+            pressPad(GamepadButton::Start);
+            menus.moveTo("Game Buttons/Skills", {0, -1});
+            pressPad(GamepadButton::A);
+            return;
+        }
+        if (device_ == Device::finger)
+            click("Touch Buttons/General/Pause");
+        else
+            user.press(KeyCode::Escape);
+        world.step(2);
+        click("Game Buttons/Skills");
+    }
+
+    void saveQuitAndLoad()
+    {
+        click("Skills Menu/Footer/Back");
+        menus.saveInFirstSlot();
+        menus.quitAndLoadFirstSlot("Training Ground", device_ == Device::finger);
+        findParts();
+    }
+
+    static constexpr std::string_view longBreath = "Skills Menu/Body/Tree/Skills/Body Skills/Skill Slot Long Breath";
+    static constexpr std::string_view lightFeet = "Skills Menu/Body/Tree/Skills/Body Skills/Skill Slot Light Feet";
+    static constexpr std::string_view learn = "Skills Menu/Body/Tree/Learn/Button";
+
+    TestWorld world;
+    TestUser user{world};
+    PauseMenuPlay menus{world, user};
+    Ref<playerExperienceSystem> experience;
+    Ref<playerSkillsSystem> skills;
+
+private:
+    Device device_ = Device::mouse;
+};
+
+}
+
+TEST_F(SkillsPage, ByMouseBothSkillsAreLearntForTheirPointsAndKeptBySaveQuitAndLoad)
+{
+    start(Device::mouse);
+    experience->getSkillPoints(3);
+    openPage();
+    ASSERT_TRUE(findObject("Skills Menu/Body/Tree"));
+    EXPECT_EQ(findObject("Skills Menu/Body/Tree/Points/Amount")->getComponent<Text>()->text(), "3");
+
+    click(longBreath);
+    EXPECT_TRUE(findObject(learn));
+    click(learn);
+    EXPECT_TRUE(learnt("Long Breath"));
+    EXPECT_EQ(experience->getSkillPointsAmount(), 2);
+    click(lightFeet);
+    EXPECT_EQ(findObject("Skills Menu/Body/Tree/Details/Cost/Amount")->getComponent<Text>()->text(), "2");
+    click(learn);
+    EXPECT_TRUE(learnt("Light Feet"));
+    EXPECT_EQ(experience->getSkillPointsAmount(), 0);
+    EXPECT_TRUE(findObject(std::string(lightFeet) + "/Active"));
+    TestUser::screenshot("skills_learnt.png");
+
+    saveQuitAndLoad();
+    EXPECT_TRUE(learnt("Long Breath"));
+    EXPECT_TRUE(learnt("Light Feet"));
+    EXPECT_EQ(experience->getSkillPointsAmount(), 0);
+}
+
+TEST_F(SkillsPage, ByGamepadASkillIsChosenAndLearnt)
+{
+    start(Device::gamepad);
+    experience->getSkillPoints(1);
+    openPage();
+    ASSERT_EQ(Widgets::selected(), findObject(longBreath));
+    pressPad(GamepadButton::A);
+    menus.moveTo(learn, {1, 0});
+    ASSERT_EQ(Widgets::selected(), findObject(learn));
+    pressPad(GamepadButton::A);
+    EXPECT_TRUE(learnt("Long Breath"));
+    EXPECT_EQ(experience->getSkillPointsAmount(), 0);
+    TestUser::screenshot("skills_gamepad.png");
+}
+
+TEST_F(SkillsPage, ByFingerASkillThatCostsMoreThanThePointsIsRefused)
+{
+    start(Device::finger);
+    experience->getSkillPoints(1);
+    openPage();
+    click(lightFeet);
+    click(learn);
+    EXPECT_FALSE(learnt("Light Feet"));
+    EXPECT_EQ(experience->getSkillPointsAmount(), 1);
+    click(longBreath);
+    click(learn);
+    EXPECT_TRUE(learnt("Long Breath"));
+    EXPECT_EQ(experience->getSkillPointsAmount(), 0);
+}
+
+}

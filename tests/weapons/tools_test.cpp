@@ -1,0 +1,192 @@
+// The special tools' rules that the station's play does not reach: the rotor's turns, the gravity gun's and the
+// attract tool's charge thresholds and early releases, and the healer's rounding and shared timer.
+#include "abilities/powers/launchedObjects.h"
+#include "damage/applying/applyDamage.h"
+#include "support/FieldEntry.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
+#include "weapons/tools/attrackObjectsSystem.h"
+#include "weapons/tools/gravityGun.h"
+#include "weapons/tools/healerWeapon.h"
+#include "weapons/tools/plasmaCutterSystem.h"
+
+namespace Torvane {
+
+namespace {
+
+float rotorAngle(const plasmaCutterSystem& cutter)
+{
+    return cutter.mainRotor->localRotation().eulerAngles().z;
+}
+
+}
+
+TEST(PlasmaCutterRotor, TheFixedTurnsGoNinetyAndBackAndARequestWhileTurningIsIgnored)
+{
+    TestWorld world;
+    const auto cutter = world.build<plasmaCutterSystem>(R"(
+        name: Cutter
+        components:
+          plasmaCutterSystem: {mainRotor: Rotor, useFixedVerticalHorizontalRotations: true, rotationSpeed: 3}
+        children:
+          Rotor: {}
+    )");
+    world.step();
+    int turns = 0;
+    cutter->eventOnRotateWeapon.addListener(nullptr, [&] { turns++; });
+
+    for (const float expected : {90.f, 0.f, 90.f}) {
+        cutter->changeRotorRotation();
+        world.step();
+        cutter->changeRotorRotation();  // Still turning: ignored.
+        world.run(1.2s);
+        EXPECT_FALSE(cutter->rotating);
+        EXPECT_NEAR(Math::deltaAngle(rotorAngle(*cutter), expected), 0, 0.5f);
+    }
+    EXPECT_EQ(turns, 3);
+
+    cutter->manualRotationAmount = 15;
+    cutter->rotateRotorToLeft();
+    EXPECT_NEAR(Math::deltaAngle(rotorAngle(*cutter), 75), 0, 0.5f);
+}
+
+TEST(GravityGunAnchor, AResetOfAnAnchorAlreadyInPlaceEndsAtOnceAndLeavesNoNaN)
+{
+    TestWorld world;
+    const auto gun = world.build<gravityGun>(R"(
+        name: Gun
+        components:
+          gravityGun: {holdDistance: 0, mainCameraTransform: Camera}
+        children:
+          Camera:
+            children:
+              Fixed Grabbed Transform: {}
+    )");
+    gun->fixedGrabedTransform = gun->mainCameraTransform->find("Fixed Grabbed Transform");
+    world.step();
+    // The anchor lies where the reset would take it: no distance, so no time to take.
+    gun->resetFixedGrabedTransformPosition();
+    world.step(3);
+    const Vec3 at = gun->fixedGrabedTransform->localPosition();
+    EXPECT_FALSE(Math::isNaN(at.x) || Math::isNaN(at.y) || Math::isNaN(at.z));
+    EXPECT_EQ(at, Vec3::zero);
+
+    // From a metre and a half off, it glides back in a little over a tenth of a second.
+    gun->fixedGrabedTransform->setLocalPosition({0, 0, 1.5f});
+    gun->resetFixedGrabedTransformPosition();
+    world.run(0.3s);
+    EXPECT_LT(gun->fixedGrabedTransform->localPosition().length(), 0.05f);
+}
+
+namespace {
+
+class ToolsAtTheStation : public testing::Test, public PlaySession {
+protected:
+    Ref<playerWeaponsManager> hub = player->getComponent<playerWeaponsManager>();
+    bool walkedIn = false;
+
+    /// The tool of that name in the hands, as the station's table gives it.
+    template <typename T> Ref<T> draw(std::string_view pickup, std::string_view tool)
+    {
+        if (!walkedIn) walkIntoField(*this, 4);
+        walkedIn = true;
+        const Vec3 at =
+            findObject("Tools Station")
+                ->transform()
+                ->inverseTransformPoint(findObject(fmt::format("Tools Station/{}", pickup))->transform()->position());
+        const bool firstRow = at.z < -8;  // Faced from the field's middle; the second row from the first.
+        goTo("Tools Station", {at.x, 0, at.z + (firstRow ? 0.9f : -0.9f)}, firstRow ? 180 : 0);
+        world.run(0.5s);
+        user.press(KeyCode::E);
+        world.runUntil([&] { return hub->isPlayerCarringWeapon() && hub->getCurrentWeaponName() == tool; }, 3s);
+        return hub->getWeaponSystemByName(tool)->object()->getComponentInChildren<T>();
+    }
+};
+
+}
+
+TEST_F(ToolsAtTheStation, AGravityGunReleaseAtAChargeOfUpTo300IsNoThrowAndAboveItIs)
+{
+    const auto gun = draw<gravityGun>("Gravity Gun", "Gravity Gun");
+    ASSERT_TRUE(gun);
+    const Ref<SceneObject> crate = findObject("Tools Station/Tools Crate 4");
+
+    for (const bool charged : {false, true}) {
+        SCOPED_TRACE(charged);
+        gun->grabCurrenObject(crate);
+        gun->objectFocus = true;
+        world.runUntil([&] { return gun->isCarryingObject(); }, 2s);
+        ASSERT_TRUE(gun->isCarryingObject());
+        // 0.15 s of charge at 1500 a second is 225; 0.3 s is 450.
+        const int frames = charged ? 18 : 9;
+        for (int frame = 0; frame < frames; ++frame) {
+            gun->inputHoldToLaunchObject();
+            world.step();
+        }
+        gun->inputReleaseToLaunchObject();
+        EXPECT_FALSE(gun->isGrabbedObject());
+        EXPECT_EQ(static_cast<bool>(crate->getComponent<launchedObjects>()), charged);
+        world.run(1s);
+    }
+}
+
+TEST_F(ToolsAtTheStation, AnAttractReleaseWithinHalfASecondKeepsTheCratesAndALowChargeDropsThemWhereTheyAre)
+{
+    const auto tool = draw<attrackObjectsSystem>("Attract Tool", "Attract Tool");
+    ASSERT_TRUE(tool);
+    goTo("Tools Station", {1.6f, 0, -5.2f}, 0);
+    world.run(0.5s);
+
+    tool->inputGrabObjects();
+    ASSERT_TRUE(world.runUntil([&] { return tool->isCarryingObjects(); }, 1s));
+    world.run(0.2s);
+    tool->inputReleaseToLaunchObject();
+    EXPECT_TRUE(tool->isCarryingObjects()) << "too early";
+    world.run(0.5s);
+
+    List<Ref<SceneObject>> crates;
+    for (const auto& held : tool->grabbedObjectList) crates.add(held->objectToMove);
+    tool->inputHoldToLaunchObject();  // One frame of charge: far below 300.
+    tool->inputReleaseToLaunchObject();
+    EXPECT_FALSE(tool->isCarryingObjects());
+    ASSERT_FALSE(crates.empty());
+    for (const auto& crate : crates) {
+        EXPECT_FALSE(crate->getComponent<launchedObjects>()) << crate->path();
+        EXPECT_TRUE(crate->getComponent<Rigidbody>()->useGravity()) << crate->path();
+    }
+}
+
+TEST_F(ToolsAtTheStation, TheHealerSpendsEachStepsAmountRoundedHalvesToEvenAndDropsAFullTarget)
+{
+    const auto healer = draw<healerWeapon>("Healer", "Healer");
+    ASSERT_TRUE(healer);
+    playerWeaponSystem& cell = *hub->getWeaponSystemByName("Healer");
+    const Ref<SceneObject> car = findObject("Tools Station/Knocked Car");
+    applyDamage::checkHealth({.objectToDamage = car, .damageAmount = 100, .position = car->transform()->position()});
+    healer->canRefillFuel = false;
+    healer->healRate = 0.5f;
+    healer->layer = LayerMask();  // The beam's ray finds nothing, so the target given stays the target.
+
+    for (const auto& [amount, spent] : {std::pair{2.5f, 2}, {3.5f, 4}}) {
+        healer->healtAmount = amount;
+        const int before = cell.getWeaponClipSize();
+        healer->changeTriggerState(true, car, Time::now());
+        healer->downButtonAction();
+        healer->changeTriggerState(true, car, Time::now());
+        world.run(0.52s);
+        healer->upButtonAction();
+        EXPECT_EQ(before - cell.getWeaponClipSize(), spent) << amount;
+    }
+
+    // At full health the first due step lets go of the target.
+    applyDamage::setHeal(1000, car);
+    healer->downButtonAction();
+    healer->changeTriggerState(true, car, Time::now());
+    world.run(0.6s);
+    EXPECT_FALSE(healer->currentHealthElement);
+    healer->upButtonAction();
+}
+
+}
