@@ -88,6 +88,11 @@ void playerActionSystem::setPlayerActionActive(Ref<actionSystem> action)
             if (alive && navigationPaused && !mainPlayerController->ragdollCurrentlyActive)
                 mainAINavmesh->pauseAI(false);
         }
+        // Nor does a whole-body action cut short by one of the arms alone get an end of its own: its state would
+        // hold the Actions layer over the legs, and the walk that navigation or the keys ask for would take him
+        // nowhere.
+        if (currentActionSystem && !currentActionSystem->animationUsedOnUpperBody && action->animationUsedOnUpperBody)
+            mainAnimator->setBool(actionActiveAnimatorID, false);
     }
 
     clearMovementInput();

@@ -214,6 +214,10 @@ TEST_F(Actions, AStepCutShortByOneThatStopsLessLeavesTheCharacterFreeAfterIt)
     EXPECT_TRUE(controller->canMove);
     EXPECT_TRUE(controller->playerActionsInputEnabled);
     EXPECT_TRUE(isFree());
+    // Nor does the blow's pose stay over the legs: it held the Actions layer, whose still clip gave the walk no way.
+    EXPECT_FALSE(actions->mainAnimator->getBool("Action Active"));
+    world.run(0.5s);
+    EXPECT_TRUE(actions->mainAnimator->currentStateInfo(actions->actionsLayerIndex).isName("Empty"));
 }
 
 TEST_F(Actions, VariantsComeInTurnAndAStopStartsNone)
