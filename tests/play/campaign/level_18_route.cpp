@@ -61,9 +61,27 @@ bool closeInBehindTheShield(TestWorld& world, TestUser& user, const Ref<health>&
     return reached;
 }
 
-/// Fights the men with the sword, nearest first, as the fist fights do (steering.h), but steps aside when the walk up
-/// to one gets nowhere: a man cut down lies where he fell, and the player, pressed against him by the quay's railing,
-/// would walk on the spot.
+/// Draws the sword again once the player is up and can move, if a fall put it away on his back: F12, or the "Sheathe"
+/// touch button, which draws as well as puts away. The shield comes back onto the forearm with it.
+void drawTheSwordAgain(TestWorld& world, TestUser& user)
+{
+    const Ref<SceneObject> player = playerBody()->object();
+    const Ref<grabbedObjectMeleeAttackSystem> melee = player->getComponent<grabbedObjectMeleeAttackSystem>();
+    const Ref<playerController> controller = player->getComponent<playerController>();
+    // Not while he falls, gets up or is still drawing it: the button would put it away again.
+    if (melee->carryingObject || !controller->canMove || controller->ragdollCurrentlyActive ||
+        controller->isActionActive())
+        return;
+    if (Application::isPhone())
+        user.click("Touch Buttons/Close Combat/Sheathe");
+    else
+        user.press(KeyCode::F12);
+    world.runUntil([&] { return melee->carryingObject; }, 1.5s);
+}
+
+/// Fights the men with the sword, nearest first, as the fist fights do (steering.h), drawing the sword again after a
+/// fall, but steps aside when the walk up to one gets nowhere: a man cut down lies where he fell, and the player,
+/// pressed against him by the quay's railing, would walk on the spot.
 bool bladeFight(TestWorld& world, TestUser& user, const List<Ref<health>>& men, TestWorld::Seconds limit = 150s)
 {
     const Ref<Transform> body = playerBody();
@@ -77,6 +95,7 @@ bool bladeFight(TestWorld& world, TestUser& user, const List<Ref<health>>& men, 
                                  Vec3::distance(nearest->transform()->position(), body->position())))
                 nearest = man;
         if (!nearest) return true;
+        drawTheSwordAgain(world, user);
         if (Time::unscaledNow() - start > float(limit.count())) {
             ADD_FAILURE() << "the fight with " << nearest->object()->path() << " went on for too long";
             return false;
@@ -96,7 +115,7 @@ bool bladeFight(TestWorld& world, TestUser& user, const List<Ref<health>>& men, 
             keys.releaseAll();
             continue;
         }
-        if (there <= 1.4f && !fistFight(world, user, {nearest}, 60s)) {
+        if (there <= 1.4f && !fistFight(world, user, {nearest}, 60s, [&] { drawTheSwordAgain(world, user); })) {
             const Ref<playerController> player = body->object()->getComponent<playerController>();
             const Ref<playerController> him = nearest->object()->getComponent<playerController>();
             ADD_FAILURE() << fmt::format(

@@ -208,7 +208,8 @@ bool walkThrough(TestWorld& world, TestUser& user, std::initializer_list<Vec3> p
     return arrived;
 }
 
-bool fistFight(TestWorld& world, TestUser& user, const List<Ref<health>>& opponents, TestWorld::Seconds limit)
+bool fistFight(TestWorld& world, TestUser& user, const List<Ref<health>>& opponents, TestWorld::Seconds limit,
+               const std::function<void()>& eachMove)
 {
     const Ref<Transform> player = playerBody();
     const Ref<health> own = player->object()->getComponent<health>();
@@ -237,6 +238,7 @@ bool fistFight(TestWorld& world, TestUser& user, const List<Ref<health>>& oppone
             ADD_FAILURE() << "the fight went on for too long";
             return false;
         }
+        if (eachMove) eachMove();
         const Vec3 at = opponent->transform()->position();
         const float distance = flatDistance(at, player->position());
         if (distance > 1.4f) {
