@@ -103,6 +103,12 @@ TEST_F(MeleeMatchTarget, TheSlideStopsBeforeAWallOnTheWay)
     ASSERT_TRUE(world.runUntil([&] { return !match->movementActive; }, 3s));
     EXPECT_GT(fighter->position().z, 1.4f) << "it slid on up to the railing";
     EXPECT_LT(fighter->position().z, 1.9f) << "it stopped short of the railing's near face";
+
+    // Pressed against it already, he stays where he is.
+    fighter->setPose({0, 0, 1.75f}, Quat{});
+    match->activateMatchPosition(0);
+    ASSERT_TRUE(world.runUntil([&] { return !match->movementActive; }, 3s));
+    EXPECT_LT(fighter->position().z, 1.9f) << "it went through the railing from against it";
 }
 
 TEST_F(MeleeMatchTarget, AFighterAlreadyFacingItsTargetEndsAfterItsFirstStep)

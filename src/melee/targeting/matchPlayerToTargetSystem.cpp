@@ -168,12 +168,15 @@ Vec3 matchPlayerToTargetSystem::stopShortOfTheWorld(Vec3 start, Vec3 end, Vec3 u
 
     const float probe = Math::max(radius, minProbeRadius);
     const Vec3 way = travel / length;
+    // From a probe's width behind him: a cast passes through what it starts in, and one pressed against the railing
+    // already touches it.
+    const Vec3 from = start + up * (probe + clearOfTheGround) - way * probe;
     RaycastHit hit;
-    if (!Physics::sphereCast(start + up * (probe + clearOfTheGround), probe, way, hit, length,
-                             LayerMask::only(Layers::defaultLayer), Triggers::ignore))
+    if (!Physics::sphereCast(from, probe, way, hit, length + probe, LayerMask::only(Layers::defaultLayer),
+                             Triggers::ignore))
         return end;
     if (showDebugPrint) Log::info("{}: the slide stops at {}", name(), hit.collider->object()->name());
-    return start + way * Math::max(hit.distance - clearOfTheShape, 0);
+    return start + way * Math::max(hit.distance - probe - clearOfTheShape, 0);
 }
 
 Routine matchPlayerToTargetSystem::movePlayerToTarget(Ref<Transform> targetToUse, float customOffset)
