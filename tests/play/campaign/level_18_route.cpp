@@ -32,7 +32,9 @@ void snap(std::string_view name)
 }
 
 /// Walks up to the man with the shield raised before him: the right button held, or a finger on the Block button,
-/// while the stick or the keys carry the player on. True once he is within a blade's reach of him.
+/// while the stick or the keys carry the player on. True once he is a couple of steps from him, which the fight
+/// closes: with the guard up the stick's way turns with the view, and a finger that pushed on for the last half metre
+/// took the player round and round him.
 bool closeInBehindTheShield(TestWorld& world, TestUser& user, const Ref<health>& man, TestWorld::Seconds limit = 20s)
 {
     const Ref<Transform> body = playerBody();
@@ -47,7 +49,7 @@ bool closeInBehindTheShield(TestWorld& world, TestUser& user, const Ref<health>&
         [&] {
             if (man->dead) return true;
             const Vec3 at = man->transform()->position();
-            if (Vec3::distance(at.withY(0), body->position().withY(0)) < 1.5f) return true;
+            if (Vec3::distance(at.withY(0), body->position().withY(0)) < 2.5f) return true;
             walkStep(world, user, keys, at);
             return false;
         },
