@@ -22,7 +22,7 @@ MAX_WORKERS = 4
 def find_programs():
     paths = (path.relative_to(ART) for path in ART.rglob("*.py"))
     return sorted(
-        str(path) for path in paths if path.parts[0] not in ("toolkit", "build.py") and path.name != "__init__.py"
+        str(path) for path in paths if path.parts[0] not in ("toolkit", "blender", "build.py") and path.name != "__init__.py"
     )
 
 

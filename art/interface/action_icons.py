@@ -208,3 +208,11 @@ def leave_remote(c):
 @icon
 def paw(c):
     c.ellipse(50, 66, 20, 17).ellipse(24, 44, 8, 10).ellipse(41, 30, 8, 11).ellipse(59, 30, 8, 11).ellipse(76, 44, 8, 10)
+
+
+@icon
+def sphere(c):
+    # A figure curled up inside a ball, and the ball's roll beneath it.
+    c.ring(50, 48, 36, 6)
+    c.person((50, 30), (50, 44, 49, 58), (50, 44, 38, 52, 36, 62), (50, 44, 62, 52, 64, 62))
+    c.line(24, 92, 76, 92, width=5).arrowhead(76, 92, 90, 14)

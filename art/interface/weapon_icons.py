@@ -125,3 +125,10 @@ def gun_plasma_cutter(c):
     c.polygon(4, 42, 18, 38, 18, 52, 6, 60).box(18, 36, 64, 52, 6).box(64, 34, 72, 54, 2)
     c.line(76, 30, 76, 58, width=3)
     grip(c, 28, 50)
+
+
+@icon
+def gun_smartphone(c):
+    c.box(34, 14, 66, 74, 6)
+    c.cut.box(38, 20, 62, 64, 2)
+    c.ring(50, 69, 2, 1)

@@ -24,6 +24,13 @@ def step_gravel(seed):
 
 
 @variations(4)
+def step_earth(seed):
+    """Packed soil: a dull, soft thud with a few crumbs."""
+    crumbs = grains(6, 0.12, 400, 2600, seed * 30) * 0.3
+    return heel_and_toe(mix(thump(80 + 6 * seed, 0.12), burst(0.1, 150, 1200, seed, attack=0.01) * 0.6, crumbs))
+
+
+@variations(4)
 def step_wood(seed):
     pitch = 165 + 12 * seed
     return heel_and_toe(mix(chime((pitch, pitch * 2.3, pitch * 3.9), 0.14), burst(0.04, 400, 2200, seed) * 0.6))

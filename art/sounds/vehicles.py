@@ -113,3 +113,9 @@ def airstream_loop():
     """Air rushing past a fuselage, higher than a falling body's wind; the driving model makes it louder and higher
     with speed."""
     return band(noise(2, seed=72), 200, 2500) * 0.4
+
+
+@sound
+def hoverboard_hum():
+    """The hoverboard's pads: a soft electric hum with a breath of air under it."""
+    return mix(tone(110, 1, harmonics=(1, 0.4, 0.2)) * 0.35, band(noise(1, seed=61), 200, 1400) * 0.15)

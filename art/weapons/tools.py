@@ -84,3 +84,13 @@ def plasma_cutter():
     yield Node("Rotor", box(0.12, 0.008, 0.008, TEAL) + box(0.008, 0.008, 0.02, STEEL).at(x=0.06)
                + box(0.008, 0.008, 0.02, STEEL).at(x=-0.06), at=(0, 0.07, 0.45), material=blade)
     yield from fittings(muzzle=(0.07, 0.46), foregrip=FOREGRIP, sight=(0.12, 0.0), ejector=(0.1, 0.08))
+
+
+@model
+def smartphone():
+    """A phone held up in one hand like a pistol, its lens and flash toward the aim; its screen is a canvas that the
+    weapon's template lays over the face toward the holder."""
+    yield box(0.074, 0.15, 0.009, CHARCOAL).at(0, 0.1, 0.05)
+    yield tube(0.007, 0.158, (0.0545, 0.0575), STEEL, sides=12).at(x=-0.02)
+    yield box(0.008, 0.004, 0.001, WHITE).at(-0.006, 0.158, 0.0548)
+    yield from fittings(muzzle=(0.1, 0.06), foregrip=(-0.025, 0.012), sight=(0.1, 0.04), ejector=(0.1, 0.05))

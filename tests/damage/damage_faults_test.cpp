@@ -113,8 +113,11 @@ TEST_F(DamageFaults, EachHitOfABurstOnOneTargetAllocatesOnlyItsOwnNumber)
         registry->setDamageInfo(id, hit);
         perHit.add(allocations.count());
     }
-    EXPECT_GT(perHit[0], 0) << "no number was shown";
-    for (int count = 1; count < perHit.size(); ++count) EXPECT_EQ(perHit[count], perHit[0]) << "hit " << count + 2;
+    // A number taken from the display's spares allocates less than one made anew, and every one made anew allocates
+    // the same. What must not come is a hit that costs more, as when the target's list of numbers grows.
+    const std::int64_t madeAnew = perHit[perHit.size() - 1];
+    EXPECT_GT(madeAnew, 0) << "no number was made in twenty hits";
+    for (int count = 0; count < perHit.size(); ++count) EXPECT_LE(perHit[count], madeAnew) << "hit " << count + 2;
 }
 
 TEST_F(DamageFaults, EachPropNamesItsSurfaceToTheDecalManager)

@@ -44,7 +44,7 @@ TEST_F(ParkourModes, LeavingSphereModeGivesTheControllerBackEveryTime)
     const EventCount selections(entry->eventOnVehicleInfoState);
     // A vehicle that is there already and has nothing to ride: only the controller's flags change.
     entry->currentVehicleObject = createObject("Not Rideable");
-    sphere.vehicleInfoList.add(entry);
+    sphere.vehicleInfoList = {entry};
 
     for (int round = 0; round < 2; round++) {
         sphere.toggleSphereModeActiveState();
@@ -73,6 +73,8 @@ TEST_F(ParkourModes, SphereModeSeatsHimInItsVehicleHidesItOnLeavingAndBringsTheS
     playerSphereModeSystem& sphere = *player->getComponent<playerSphereModeSystem>();
     usingDevicesSystem& devices = *player->getComponent<usingDevicesSystem>();
     sphere.sphereModeEnabled = true;
+    // Its own list, in place of the station's sphere.
+    sphere.vehicleInfoList = {};
     // Listed first, so that selecting it must end the entry in use before it takes that entry's place.
     const Shared<playerSphereModeSystem::vehicleInfo> other = makeShared<playerSphereModeSystem::vehicleInfo>();
     other->Name = "Other";

@@ -41,7 +41,7 @@ constexpr double longestAbsence = 4;
 constexpr double playBetweenRestarts = 1;
 
 /// Keys besides those that walk and fight: using, views, weapons, melee weapons, powers, the hook, the mount, spells,
-/// the dive-jump, menus and the odd key that means nothing.
+/// the dive-jump, the sphere, menus and the odd key that means nothing.
 constexpr std::array otherKeys{KeyCode::E,
                                KeyCode::V,
                                KeyCode::R,
@@ -97,6 +97,7 @@ constexpr std::array otherKeys{KeyCode::E,
                                KeyCode::RightBracket,
                                KeyCode::Delete,
                                KeyCode::Keypad0,
+                               KeyCode::Keypad7,
                                KeyCode::UpArrow,
                                KeyCode::DownArrow,
                                KeyCode::RightArrow,

@@ -60,6 +60,10 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"},
               // Beside the aeroplane's cockpit on the airfield, where "Use" gets in and out and Ascend takes off.
               {.name = "Airfield", .scene = "Training Ground", .spot = "Airfield/Approach"},
+              // On the lake's south shore behind the boat, the hovercraft beside it and the water ahead.
+              {.name = "Lake", .scene = "Training Ground", .spot = "Lake/Approach"},
+              // At the Fields' lane's south end, beside the hoverboard and its rail, the rolling sphere by them.
+              {.name = "Lane Rides", .scene = "Training Ground", .spot = "Lane Rides/Approach"},
               // In Field 2 of the Fields: at the archery range's table, the bow and the arrows within reach.
               {.name = "Archery Range", .scene = "Training Ground", .spot = "Archery Range/Approach"},
               // In Field 4: at the tools station's first table, the gravity gun within reach.
@@ -73,7 +77,11 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // On the main street's road between lots 9 and 11, where the spells are up, facing the court.
               {.name = "Spell Court", .scene = "Training Ground", .spot = "Spell Court/Approach"},
               // In Field 1: in the lane between the walls to run along, by the beam, the drop and the dive's mark.
-              {.name = "Parkour Station", .scene = "Training Ground", .spot = "Parkour/Wall Run/Approach"}},
+              {.name = "Parkour Station", .scene = "Training Ground", .spot = "Parkour/Wall Run/Approach"},
+              // In Field 6: behind the gun post's open back, where "Use" mans it and leaves it, the dummies ahead.
+              {.name = "Gun Post", .scene = "Training Ground", .spot = "Field 6/Gun Post Approach"},
+              // In Field 6: beside the field roller, where "Use" rides it and gives it back.
+              {.name = "Field Roller", .scene = "Training Ground", .spot = "Field 6/Roller Approach"}},
              Settings::fromEnvironment());
 }
 

@@ -5,11 +5,11 @@
 
 namespace Torvane {
 
-PlaySession::PlaySession(double framesPerSecond, bool phone)
+PlaySession::PlaySession(double framesPerSecond, bool phone, std::string_view scene)
 {
     world.setFrameRate(framesPerSecond);
     if (phone) TestUser::usePhone();
-    world.loadScene("Training Ground");
+    world.loadScene(scene);
     player = TVN_Utils::findMainPlayerOnScene()->getComponent<playerController>();
     // Each station's tutorial opens the first time a player comes up to it, and holds him until he reads on: a test of
     // a station plays it as one who has read them. tests/play/tutorials_test.cpp plays them.

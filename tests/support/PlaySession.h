@@ -7,8 +7,9 @@ namespace Torvane {
 /// "Training Ground", started and ready for input, with its player at hand.
 class PlaySession {
 public:
-    /// On a phone, the game starts with its touch controls, as `--touch` does.
-    explicit PlaySession(double framesPerSecond = 60, bool phone = false);
+    /// On a phone, the game starts with its touch controls, as `--touch` does. Another scene of the town, such as
+    /// "Training Ground Stand-in", may be named.
+    explicit PlaySession(double framesPerSecond = 60, bool phone = false, std::string_view scene = "Training Ground");
 
     /// Sets the player and the camera down at a point of a station's lot, facing the lot's +z turned by `heading`.
     void goTo(int lot, Vec3 position, float heading = 0);

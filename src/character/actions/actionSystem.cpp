@@ -197,4 +197,31 @@ void actionSystem::addNewActionFromEditor(std::string stepName, std::string stat
     step->useActionName = !useActionID;
 }
 
+void actionSystem::replaceAnimationAction()
+{
+    if (isPlaying() || !activateAnimationReplace) return;
+
+    const Ref<AnimatorController> controller = mainAnimator ? mainAnimator->controller() : nullptr;
+    if (!controller) {
+        Log::warning("The action {} has no animator whose state to give a new clip", object()->name());
+        return;
+    }
+    if (!newAnimationClip) {
+        Log::warning("The action {} has no new clip for the state {}", object()->name(), actionNameToReplace);
+        return;
+    }
+    if (newAnimationIsMirror)
+        Log::warning("The state {} plays {} unmirrored", actionNameToReplace, newAnimationClip->assetPath());
+
+    const bool loops = numberOfLoops > 0 || newAnimationClip->wrap() != ClipWrap::once;
+    if (!controller->replaceStateClip(animationLayerName, actionNameToReplace, newAnimationClip, newAnimationSpeed,
+                                      loops))
+        return;
+    // An animator that has started already takes the new state at once.
+    mainAnimator->setController(nullptr);
+    mainAnimator->setController(controller);
+    Log::info("The state {} of {} plays {}", actionNameToReplace, controller->assetPath(),
+              newAnimationClip->assetPath());
+}
+
 }

@@ -334,6 +334,20 @@ public:
     bool disableRegularActionActiveStateOnEnd = false;
     bool enableAnimatorLayerOnAction = false;
     std::string animatorLayerToEnableName;
+
+    // Replacing the clip of an animator state, from a bake call
+    Ref<Animator> mainAnimator;  ///< Whose controller changes.
+    Ref<AnimationClip> newAnimationClip;
+    std::string actionNameToReplace;  ///< The state.
+    std::string animationLayerName = "Base Layer";
+    float newAnimationSpeed = 1;
+    bool activateAnimationReplace = false;  ///< The replacement is made.
+    bool newAnimationIsMirror = false;  ///< Not played mirrored: the animator has no mirroring.
+    int numberOfLoops = 0;  ///< Above 0 the state loops; 0 keeps the clip's own wrap.
+
+    /// Gives the state the new clip in the animator's controller, for every animator that starts after it. Does
+    /// nothing while the game runs.
+    void replaceAnimationAction();
     bool setPlayerParentDuringActionActive = false;
     Ref<Transform> playerParentDuringAction;
 

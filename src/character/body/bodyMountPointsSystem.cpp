@@ -1,15 +1,27 @@
 #include "character/body/bodyMountPointsSystem.h"
 
+#include "platform/animation/Humanoid.h"
+
 namespace Torvane {
 
 namespace {
 
-void placeOnBone(const bodyMountPointsSystem::objectPointInfo& point, Ref<Transform> bone)
+bool isIdentity(Quat rotation)
+{
+    return rotation.x == 0 && rotation.y == 0 && rotation.z == 0 && rotation.w == 1;
+}
+
+/// A pose kept or given in the bone's axes is written in the humanoid's; `axes` turns it into the rig's own.
+void placeOnBone(const bodyMountPointsSystem::objectPointInfo& point, Ref<Transform> bone, Quat axes)
 {
     Transform& placed = *point.objectTransform;
     placed.setParent(bone, point.setPreviousLocalValues ? Keep::localPose : Keep::worldPose);
     if (point.usePositionOffset) placed.setLocalPosition(point.positionOffset);
     if (point.useEulerOffset) placed.setLocalEulerAngles(point.eulerOffset);
+    if ((point.setPreviousLocalValues || point.usePositionOffset || point.useEulerOffset) && !isIdentity(axes)) {
+        const Quat undo = axes.inverse();
+        placed.setLocalPose(undo * placed.localPosition(), (undo * placed.localRotation()).normalized());
+    }
 }
 
 }
@@ -37,10 +49,18 @@ void bodyMountPointsSystem::setCharacterBodyMountPointsInfoList()
 {
     for (const auto& mountPoint : bodyMountPointInfoList) {
         const Ref<Transform> bone = parentFor(*mountPoint);
+        const Quat axes = axesOf(*mountPoint, bone);
         for (const auto& point : mountPoint->objectPointInfoList) {
-            if (point->objectTransform) placeOnBone(*point, bone);
+            if (point->objectTransform) placeOnBone(*point, bone, axes);
         }
     }
+}
+
+Quat bodyMountPointsSystem::axesOf(const bodyMountPointInfo& mountPoint, Ref<Transform> bone) const
+{
+    for (const HumanBone human : {mountPoint.boneToAttach, mountPoint.alternativeBoneToAttach, HumanBone::hips})
+        if (mainAnimator->boneTransform(human) == bone) return boneAxes(*mainAnimator, human);
+    return Quat::identity;
 }
 
 Ref<Transform> bodyMountPointsSystem::parentFor(const bodyMountPointInfo& mountPoint) const

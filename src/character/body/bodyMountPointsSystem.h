@@ -49,6 +49,8 @@ public:
 private:
     Ref<Transform> boneOf(const bodyMountPointInfo& mountPoint) const;
     Ref<Transform> parentFor(const bodyMountPointInfo& mountPoint) const;
+    /// The axes of the bone that a mount point goes on, in the humanoid's (`Animator::boneAxes`).
+    Quat axesOf(const bodyMountPointInfo& mountPoint, Ref<Transform> bone) const;
 
     Ref<SceneObject> referenceObject;
 };

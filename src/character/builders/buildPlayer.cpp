@@ -19,6 +19,8 @@
 #include "grab_gravity/gravity/gravitySystem.h"
 #include "inventory/customization/characterCustomizationManager.h"
 #include "inventory/customization/inventoryCharacterCustomizationSystem.h"
+#include "platform/animation/Humanoid.h"
+#include "platform/rendering/modelFiles.h"
 #include "ui/map/system/mapSystem.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 
@@ -101,15 +103,20 @@ void buildPlayer::setCharacterBones(const List<Ref<Transform>>& newBones)
 
 bool buildPlayer::readyToBuild()
 {
-    if (!assignNewModelManually) getCharacterBones();
+    if (!assignNewModelManually) {
+        if (newCharacterModel && (!findModelAnimator() || !checkHumanoid())) return false;
+        getCharacterBones();
+    }
 
     if (std::ranges::any_of(boneFields(), [](const Ref<Transform>* bone) { return !*bone; })) {
-        Log::warning("WARNING: not all bones necessary for the new player has been found, assign them manually to "
-                     "make sure all of them are configured correctly");
+        Log::warning("WARNING: not all the bones that a character needs were found in {}: map the others with the "
+                     "avatar of the model's Animator",
+                     modelFileName());
         return false;
     }
     if (!newCharacterModel) {
-        Log::warning("WARNING: Assign the New Character Model in the inspector");
+        Log::warning("WARNING: buildPlayer on {} has no newCharacterModel: name the model's object in its template",
+                     object()->path());
         return false;
     }
     return findModelAnimator();
@@ -119,18 +126,39 @@ bool buildPlayer::findModelAnimator()
 {
     newModelAnimator = newCharacterModel->getComponent<Animator>();
     if (!newModelAnimator) {
-        Log::warning("WARNING: There is no animator configured in the model assigned, make sure to check that the "
-                     "model rig is configured as humanoid and the model dropped in the scene has an animator "
-                     "component attached");
+        Log::warning("WARNING: the model {} has no Animator beside it: give its object an `Animator: {{}}` in the "
+                     "template, with an avatar if its bones have names of their own",
+                     modelFileName());
     }
     return static_cast<bool>(newModelAnimator);
+}
+
+bool buildPlayer::checkHumanoid()
+{
+    if (const std::string fault = humanoidFault(*newModelAnimator); !fault.empty()) {
+        Log::fault("{} cannot be a character: {}", modelFileName(), fault);
+        return false;
+    }
+    if (!newCharacterModel->getComponentInChildren<SkinnedMeshRenderer>(Inactive::include)) {
+        Log::fault("{} cannot be a character: it has no skinned mesh", modelFileName());
+        return false;
+    }
+    return true;
+}
+
+std::string buildPlayer::modelFileName() const
+{
+    if (!newCharacterModel) return "the new model";
+    for (const Ref<Transform> node : newCharacterModel->transform()->children())
+        if (std::string file = skinnedModelFileOf(*node); !file.empty()) return file;
+    return newCharacterModel->path();
 }
 
 void buildPlayer::getCharacterBones()
 {
     if (!newCharacterModel) {
-        Log::warning("WARNING: There is not new character model to use, assign it on the inspector or select a valid "
-                     "model on the character creator window");
+        Log::warning("WARNING: buildPlayer on {} has no newCharacterModel: name the model's object in its template",
+                     object()->path());
         return;
     }
     if (!findModelAnimator()) return;
@@ -150,12 +178,12 @@ void buildPlayer::findSpineAndNeck()
 {
     if (!neck && head) neck = head->parent();
     if (!neck)
-        Log::warning("WARNING: no head found, assign it manually to make sure all of them are configured correctly");
+        Log::warning("WARNING: no head found in {}: map it with the avatar of the model's Animator", modelFileName());
 
     if (!spine)
-        Log::warning("WARNING: no spine found, assign it manually to make sure all of them are configured correctly");
+        Log::warning("WARNING: no spine found in {}: map it with the avatar of the model's Animator", modelFileName());
     else if (!chest)
-        Log::warning("WARNING: no chest found, assign it manually to make sure all of them are configured correctly");
+        Log::warning("WARNING: no chest found in {}: map it with the avatar of the model's Animator", modelFileName());
     else
         spine = chest->parent();
 }
@@ -265,8 +293,13 @@ Ref<SceneObject> buildPlayer::bodyMeshObject() const
 {
     const Ref<Transform> mesh = currentSkinnedMeshRenderer->transform();
     const Ref<Transform> group = mesh->parent();
+    // A group of parts holds meshes alone: the armature above a skinned mesh, as exporters write it, also holds the
+    // bones, and whatever is mounted on them.
+    const bool holdsMeshesAlone = group && std::ranges::all_of(group->children(), [](const Ref<Transform> child) {
+                                      return static_cast<bool>(child->getComponent<Renderer>());
+                                  });
     const bool inGroupOfParts = group && newCharacterModel && group != newCharacterModel->transform() &&
-                                group->parent() == newCharacterModel->transform();
+                                group->parent() == newCharacterModel->transform() && holdsMeshesAlone;
     return inGroupOfParts ? group->object() : mesh->object();
 }
 

@@ -163,6 +163,10 @@ private:
     std::array<Ref<Transform>*, boneCount> boneFields();
     static void printHeading(std::string_view heading);
     bool findModelAnimator();
+    /// Whether the new model can carry the humanoid's clips; a fault, naming its file, where it cannot.
+    bool checkHumanoid();
+    /// The file that the new model comes from, or its object's path.
+    std::string modelFileName() const;
     void getCharacterBones();
     void findSpineAndNeck();
     bool readyToBuild();

@@ -140,10 +140,12 @@ std::optional<AudioElement> footStepManager::getSound(Vec3 position, Ref<SceneOb
     if (Time::now() > silenceAtStart) footStepsCanBePlayed = true;
     if (!footStepsCanBePlayed) return {};
 
+    soundFound = false;
+    footStepIndex = -1;
+    poolSoundIndex = -1;
     identifyGround(ground);
 
-    int poolSoundIndex = -1;
-    const Shared<footStepsLayer> surface = advanceMatchingSurfaces(position, poolSoundIndex);
+    const Shared<footStepsLayer> surface = advanceMatchingSurfaces(position);
     if (!surface) return {};
 
     if (useFootPrints) placeFootPrint(side, *surface);
@@ -168,17 +170,20 @@ void footStepManager::identifyGround(Ref<SceneObject> ground)
 }
 
 /// Draws a sound from every surface that matches the ground, and returns the last of them.
-Shared<footStepManager::footStepsLayer> footStepManager::advanceMatchingSurfaces(Vec3 position, int& poolSoundIndex)
+Shared<footStepManager::footStepsLayer> footStepManager::advanceMatchingSurfaces(Vec3 position)
 {
-    const int surfaceIndex = terrainDetected ? GetMainTexture(*terrainDetected, position) : -1;
+    surfaceIndex = terrainDetected ? GetMainTexture(*terrainDetected, position) : -1;
 
     Shared<footStepsLayer> found;
-    for (const auto& surface : footSteps) {
+    for (int index = 0; index < footSteps.size(); ++index) {
+        const Shared<footStepsLayer>& surface = footSteps[index];
         const bool matches = terrainDetected ? surface->checkTerrain && surface->terrainTextureIndex == surfaceIndex
                                              : surface->checkSurfaceSystem && surface->Name == currentSurfaceName;
         if (!matches) continue;
 
         found = surface;
+        soundFound = true;
+        footStepIndex = index;
         poolSoundIndex = drawSoundIndex(*surface);
     }
     return found;

@@ -126,6 +126,11 @@ public:
     Shared<footStepState> currentFootStepState;
     Ref<SceneObject> currentSurface;
     std::string currentSurfaceName;
+    int surfaceIndex = -1;  ///< The terrain layer under the last step; -1 off a terrain.
+    // The last lookup: the surface entry that decided it, and the sound drawn from it; -1 when none.
+    bool soundFound = false;
+    int footStepIndex = -1;
+    int poolSoundIndex = -1;
     List<Ref<SceneObject>> footPrints;
 
     /// Makes a step's print, dust and noise, and returns its sound for the caller to play; nothing on unknown ground.
@@ -181,7 +186,7 @@ private:
     void chooseTimedSound(const footStepState& state);
     void playTimedSound(const footStepState& state);
     void identifyGround(Ref<SceneObject> ground);
-    Shared<footStepsLayer> advanceMatchingSurfaces(Vec3 position, int& poolSoundIndex);
+    Shared<footStepsLayer> advanceMatchingSurfaces(Vec3 position);
     void setNoiseOnStep(Vec3 position);
 
     Ref<SceneObject> spawn(Ref<SceneObject> original, Vec3 position, Quat rotation) const;

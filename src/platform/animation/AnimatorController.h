@@ -3,6 +3,8 @@
 
 namespace Torvane {
 
+class AnimationClip;
+
 namespace Animation {
 struct ControllerGraph;
 }
@@ -18,8 +20,17 @@ public:
 
     const std::shared_ptr<const Animation::ControllerGraph>& graph() const { return graph_; }
 
+    /// A set-up step: the state plays this clip from now on, at that speed, looping or not; every animator that starts
+    /// afterwards runs it so, while those already running keep what they had. Refuses, with a warning, a layer or
+    /// state that is not there, a missing clip, a speed of 0, and a clip of a humanoid controller that moves bones
+    /// which its other clips leave alone.
+    bool replaceStateClip(std::string_view layerName, std::string_view stateName, const Ref<AnimationClip>& clip,
+                          float speed, bool loops);
+
 private:
     std::shared_ptr<const Animation::ControllerGraph> graph_;
+    /// Those replaced, whose clips the new graph's untouched states still point into.
+    std::vector<std::shared_ptr<const Animation::ControllerGraph>> earlierGraphs_;
 };
 
 }

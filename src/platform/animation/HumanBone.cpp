@@ -1,5 +1,7 @@
 #include "platform/animation/HumanBone.h"
 
+#include "platform/animation/Humanoid.h"
+
 #include <iterator>
 
 namespace Torvane {
@@ -14,6 +16,53 @@ const char* humanBoneName(HumanBone bone)
     };
     static_assert(std::size(names) == humanBoneCount);
     return names[static_cast<int>(bone)];
+}
+
+std::optional<HumanBone> humanBoneNamed(std::string_view name)
+{
+    for (int index = 0; index < humanBoneCount; ++index)
+        if (name == humanBoneName(static_cast<HumanBone>(index))) return static_cast<HumanBone>(index);
+    return std::nullopt;
+}
+
+bool isRequired(HumanBone bone)
+{
+    using enum HumanBone;
+    switch (bone) {
+    case chest:
+    case neck:
+    case leftShoulder:
+    case rightShoulder:
+    case leftToes:
+    case rightToes:
+    case leftEye:
+    case rightEye: return false;
+    default: return true;
+    }
+}
+
+std::optional<HumanBone> directionBone(HumanBone bone)
+{
+    using enum HumanBone;
+    switch (bone) {
+    case hips: return spine;
+    case spine: return chest;
+    case chest: return neck;
+    case neck: return head;
+    case leftShoulder: return leftUpperArm;
+    case rightShoulder: return rightUpperArm;
+    case leftUpperArm: return leftLowerArm;
+    case rightUpperArm: return rightLowerArm;
+    case leftLowerArm: return leftHand;
+    case rightLowerArm: return rightHand;
+    case leftUpperLeg: return leftLowerLeg;
+    case rightUpperLeg: return rightLowerLeg;
+    case leftLowerLeg: return leftFoot;
+    case rightLowerLeg: return rightFoot;
+    case leftFoot: return leftToes;
+    case rightFoot: return rightToes;
+    default: return std::nullopt;
+    }
 }
 
 }

@@ -1,4 +1,5 @@
 #include "platform/rendering/Model.h"
+#include "platform/rendering/modelFiles.h"
 
 #include "platform/assets/internal/FileReadAhead.h"
 #include "platform/assets/loading.h"
@@ -159,8 +160,30 @@ MeshData Model::mergedMeshes() const
     return merged;
 }
 
+namespace {
+
+/// The top nodes of each skinned model made, by their objects' ids, with the model's file. Their objects are few, one
+/// or two for each character, and the ids are never used again, so that an entry outliving its object does no harm.
+std::unordered_map<uint64_t, std::string>& skinnedModelFiles()
+{
+    static std::unordered_map<uint64_t, std::string> files;
+    return files;
+}
+
+}
+
+std::string skinnedModelFileOf(const Transform& node)
+{
+    for (Ref<Transform> at(&node); at; at = at->parent())
+        if (const auto found = skinnedModelFiles().find(at->object()->handle().id());
+            found != skinnedModelFiles().end())
+            return found->second;
+    return {};
+}
+
 void Model::addNodesTo(SceneObject& root) const
 {
+    const bool skinned = std::ranges::any_of(data_.nodes, [](const ModelNode& node) { return !node.bones.empty(); });
     std::vector<Ref<Transform>> tree;
     for (const ModelNode& node : data_.nodes) {
         const Ref<SceneObject> object = createObject(node.name, node.parent < 0 ? root.transform() : tree[node.parent]);
@@ -168,6 +191,7 @@ void Model::addNodesTo(SceneObject& root) const
         object->transform()->setLocalPose(node.position, node.rotation);
         object->transform()->setLocalScale(node.scale);
         tree.push_back(object->transform());
+        if (skinned && node.parent < 0) skinnedModelFiles()[object->handle().id()] = assetPath();
     }
     for (size_t index = 0; index < tree.size(); ++index)
         if (data_.nodes[index].mesh >= 0) addRenderer(data_.nodes[index], tree[index]->object(), tree);

@@ -22,6 +22,7 @@
 #include "vehicles/hud/playerHUDManager.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
+#include "vehicles/seats/internal/riders.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
@@ -418,13 +419,7 @@ void IKDrivingSystem::finishSeatChange(const seatChange& change)
             change.controller->setCharacterMeshGameObjectState(!on);
             enableOrDisablePlayerVisibleInVehicle(on, passenger);
         }
-        if (hidePlayerWeaponsWhileDriving && passenger.playerWeaponManager) {
-            passenger.playerWeaponManager->enableOrDisableEnabledWeaponsMesh(!on);
-            if (const auto melee = passenger.mainMeleeWeaponsGrabbedManager) {
-                melee->enableOrDisableAllMeleeWeaponMeshesOnCharacterBody(!on);
-                melee->enableOrDisableAllMeleeWeaponShieldMeshesOnCharacterBody(!on);
-            }
-        }
+        if (hidePlayerWeaponsWhileDriving) riders::showCarriedWeapons(!on, passenger);
     }
     if (change.driver && vehicleCameraManager) vehicleCameraManager->setCheckCameraShakeActiveState(on);
     if (change.isPlayer) {
@@ -443,26 +438,12 @@ void IKDrivingSystem::finishSeatChange(const seatChange& change)
 
 void IKDrivingSystem::turnCameraToVehicleForward(Ref<Transform> cameraObject) const
 {
-    if (!cameraObject || !vehicle) return;
-    const Vec3 vehicleForward = vehicle->transform()->forward();
-    const Vec3 cameraForward = cameraObject->forward();
-    float angle = 0;
-    if (vehicleForward.length() * cameraForward.length() >= 1e-15f) angle = Vec3::angle(vehicleForward, cameraForward);
-    const float sign =
-        cameraObject->inverseTransformDirection(Vec3::cross(vehicleForward, cameraForward)).y >= 0 ? 1 : -1;
-    cameraObject->rotate(Vec3::up, -(angle * sign));
+    if (vehicle) riders::turnCameraToForward(cameraObject, vehicle->transform()->forward());
 }
 
 void IKDrivingSystem::enableOrDisablePlayerVisibleInVehicle(bool state, const passengerComponents& passenger)
 {
-    const auto controller = passenger.playerControllerManager;
-    if (!controller) return;
-    if (passenger.playerCameraManager && passenger.playerCameraManager->isFirstPersonActive()) {
-        controller->setCharacterMeshGameObjectState(false);
-        return;
-    }
-    controller->setCharacterMeshesListToDisableOnEventState(!state);
-    if (passenger.playerWeaponManager) passenger.playerWeaponManager->enableOrDisableWeaponsMesh(!state);
+    riders::showRiderInVehicle(state, passenger);
 }
 
 void IKDrivingSystem::checkActivateActionScreen(bool state, Ref<playerController> controller)

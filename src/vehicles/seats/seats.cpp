@@ -13,6 +13,7 @@
 #include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 #include "vehicles/seats/TVNRiderSocketSystem.h"
+#include "vehicles/seats/internal/riders.h"
 #include "vehicles/weapons/vehicleWeaponSystem.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 
@@ -273,54 +274,7 @@ Vec3 IKDrivingSystem::setPassengerInfo(Ref<SceneObject> currentPassenger, int se
 
 Shared<IKDrivingSystem::passengerComponents> IKDrivingSystem::setPassengerComponents(Ref<SceneObject> currentPassenger)
 {
-    auto record = makeShared<passengerComponents>();
-    record->currentPassenger = currentPassenger;
-    const auto parts = currentPassenger->getComponent<playerComponentsManager>();
-    if (parts) {
-        record->mainPlayerComponentsManager = parts;
-        record->playerControllerManager = parts->getPlayerController();
-        record->usingDevicesManager = parts->getUsingDevicesSystem();
-        record->playerCameraManager = parts->getPlayerCamera();
-        record->playerCameraGameObject = record->playerCameraManager ? record->playerCameraManager->object() : nullptr;
-        record->playerGravityManager = parts->getGravitySystem();
-        record->playerWeaponManager = parts->getPlayerWeaponsManager();
-        record->mainMeleeWeaponsGrabbedManager = parts->getMeleeWeaponsGrabbedManager();
-        record->IKManager = parts->getIKSystem();
-        record->mainFootStepManager = parts->getFootStepManager();
-        record->healthManager = parts->getHealth();
-        record->statesManager = parts->getPlayerStatesManager();
-        record->pauseManager = parts->getPauseManager();
-        record->mainInventoryManager = parts->getInventoryManager();
-        record->mainPlayerHUDManager = parts->getPlayerHUDManager();
-        record->mapManager = parts->getMapSystem();
-        record->mainRagdollActivator = parts->getRagdollActivator();
-        record->mainRemoteEventSystem = parts->getRemoteEventSystem();
-        record->mainPlayerActionSystem = parts->getPlayerActionSystem();
-    } else {
-        record->playerControllerManager = controllerOf(currentPassenger);
-        record->usingDevicesManager = currentPassenger->getComponent<usingDevicesSystem>();
-    }
-    if (record->playerCameraManager) {
-        record->mainCamera = record->playerCameraManager->getMainCamera();
-        record->mainCameraTransform = record->mainCamera ? record->mainCamera->transform() : nullptr;
-    }
-
-    if (const auto controller = record->playerControllerManager) {
-        record->mainRigidbody = controller->getComponent<Rigidbody>();
-        record->carryingMeleeWeaponsPreviously = controller->playerUsingMeleeWeapons;
-        record->previousPlayerStatusID = controller->playerStatusID;
-        record->previousIdleID = controller->currentIdleID;
-        record->previousStrafeID = controller->currentStrafeID;
-        controller->playerStatusID = 0;
-        controller->currentIdleID = 0;
-        controller->currentStrafeID = 0;
-        controller->updatePlayerStatusIDOnAnimator();
-        controller->updateIdleIDOnAnimator();
-        controller->updateStrafeIDOnAnimator();
-    }
-    if (record->playerWeaponManager)
-        record->carryingFireWeaponsPrevioulsy = record->playerWeaponManager->isUsingWeapons();
-    return record;
+    return riders::gatherPassengerComponents(currentPassenger);
 }
 
 void IKDrivingSystem::removePassengerInfo(IKDrivingInformation& seat)
@@ -330,15 +284,7 @@ void IKDrivingSystem::removePassengerInfo(IKDrivingInformation& seat)
     if (!passenger || index < 0) return;
 
     const auto record = index < passengerComponentsList.size() ? passengerComponentsList[index] : nullptr;
-    if (record && record->playerControllerManager) {
-        const auto controller = record->playerControllerManager;
-        controller->playerStatusID = record->previousPlayerStatusID;
-        controller->currentIdleID = record->previousIdleID;
-        controller->currentStrafeID = record->previousStrafeID;
-        controller->updatePlayerStatusIDOnAnimator();
-        controller->updateIdleIDOnAnimator();
-        controller->updateStrafeIDOnAnimator();
-    }
+    if (record) riders::restoreAnimatorIDs(*record);
     if (HUDManager && HUDManager->interactionDisabledOnVehicle && record && record->usingDevicesManager) {
         record->usingDevicesManager->removeVehicleFromList();
         record->usingDevicesManager->removeCurrentVehicle(vehicle);

@@ -73,6 +73,42 @@ TEST_F(BodySteps, SoundsTakeTurnsFromTheSecondAndUnknownGroundIsSilent)
     EXPECT_FALSE(steps->getSound({}, boards, footStep::footType::left));
 }
 
+// On a terrain, the layer that weighs most in the cell under the foot chooses the surface entry: ties keep the lower
+// layer, and a cell of no weight at all is layer 0.
+TEST_F(BodySteps, OnATerrainTheStrongestLayerUnderTheFootChoosesTheSound)
+{
+    const Ref<SceneObject> field = createObject("Field");
+    field->transform()->setPosition({-2, 0, -2});
+    const Ref<Terrain> terrain = field->addComponent<Terrain>();
+    terrain->size = {4, 1, 4};
+    terrain->layerColors = {Color::green, Color::gray, Color::black, Color::white};
+    // Two by two cells, from the bottom left: grass and gravel tied; gravel; earth; nothing at all.
+    const std::array<uint8_t, 16> weights{128, 128, 0, 0, 0, 200, 50, 0, 0, 30, 90, 0, 0, 0, 0, 0};
+    terrain->weightMap = Texture::create(2, 2);
+    terrain->weightMap->setPixels(0, 0, 2, 2, weights.data());
+
+    struct Case {
+        Vec3 position;
+        int layer;
+        std::string surface;
+    };
+    for (const Case& c : {Case{{-1.5f, 0, -1.5f}, 0, "Grass"}, Case{{1, 0, -1}, 1, "Gravel"},
+                          Case{{-1, 0, 1}, 2, "Earth"}, Case{{1.5f, 0, 1.5f}, 0, "Grass"}}) {
+        EXPECT_EQ(footStepManager::GetMainTexture(*terrain, c.position), c.layer) << c.surface;
+        EXPECT_TRUE(steps->getSound(c.position, field, footStep::footType::left)) << c.surface;
+        EXPECT_TRUE(steps->soundFound);
+        EXPECT_EQ(steps->surfaceIndex, c.layer);
+        EXPECT_EQ(steps->footSteps[steps->footStepIndex]->Name, c.surface);
+        EXPECT_GE(steps->poolSoundIndex, 0);
+    }
+
+    // A layer that no entry names is silent, and leaves no result behind.
+    steps->footSteps.findByName("Earth")->checkTerrain = false;
+    EXPECT_FALSE(steps->getSound({-1, 0, 1}, field, footStep::footType::left));
+    EXPECT_FALSE(steps->soundFound);
+    EXPECT_EQ(steps->footStepIndex, -1);
+}
+
 TEST_F(BodySteps, TimedStepsAlternateSidesAtTheStatesInterval)
 {
     ground->addComponent<footStepSurfaceSystem>()->surfaceName = "Gravel";

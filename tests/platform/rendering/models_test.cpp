@@ -232,3 +232,30 @@ TEST(Textures, AreDecodedOnlyOnceTheirPixelsAreWanted)
 }
 
 }
+
+namespace Torvane {
+
+// Exporters write a clip's loop flag in its extras as a boolean or as a number.
+TEST(Models, AClipLoopsWhetherItsFlagIsABooleanOrANumber)
+{
+    std::vector<uint8_t> bytes;
+    append<float>(bytes, {0, 1});
+    append<float>(bytes, {0, 0, 0, 0, 1, 0});
+    for (const auto& [flag, loops] :
+         {std::pair{"true", true}, {"1", true}, {"1.0", true}, {"0", false}, {"false", false}, {"\"yes\"", false}}) {
+        const std::string file = fmt::format(R"({{"asset": {{"version": "2.0"}}, "nodes": [{{"name": "Lid"}}],
+            "animations": [{{"name": "open", "extras": {{"loop": {}}},
+                "channels": [{{"sampler": 0, "target": {{"node": 0, "path": "translation"}}}}],
+                "samplers": [{{"input": 0, "output": 1}}]}}],
+            "accessors": [{{"bufferView": 0, "componentType": 5126, "count": 2, "type": "SCALAR"}},
+                          {{"bufferView": 1, "componentType": 5126, "count": 2, "type": "VEC3"}}],
+            "bufferViews": [{{"buffer": 0, "byteLength": 8}}, {{"buffer": 0, "byteOffset": 8, "byteLength": 24}}],
+            "buffers": [{{"byteLength": 32, "uri": "data:application/octet-stream;base64,{}"}}]}})",
+                                             flag, base64(bytes));
+        const ModelData model = ModelData::readGltf({reinterpret_cast<const uint8_t*>(file.data()), file.size()}, "");
+        ASSERT_EQ(model.animations.size(), 1u);
+        EXPECT_EQ(model.animations[0].loop, loops) << flag;
+    }
+}
+
+}

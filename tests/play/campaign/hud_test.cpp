@@ -1785,10 +1785,12 @@ TEST(CampaignHud, TheArrowKeysStayOnTheOpenPageOfThePauseMenu)
 
     user.press(KeyCode::Escape);
     world.run(0.4s);
-    // The first press moves on from Resume, where the menu starts, to Options.
-    user.press(KeyCode::DownArrow);
-    world.run(0.2s);
-    ASSERT_EQ(selected(), findObject("Pause Menu/Pause Buttons/Settings Buttons/Options")->transform());
+    // The presses move on from Resume, where the menu starts, to Photos and Options.
+    for (const char* next : {"Game Buttons/Photos", "Settings Buttons/Options"}) {
+        user.press(KeyCode::DownArrow);
+        world.run(0.2s);
+        ASSERT_EQ(selected(), findObject(std::string("Pause Menu/Pause Buttons/") + next)->transform()) << next;
+    }
     user.press(KeyCode::Return);
     world.run(0.4s);
     const Ref<SceneObject> page = findObject("Options Menu");

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(WeaponsHub, StartsOnTheLowestKeyWithOneMoreSlotThanNumberKeys)
 {
-    EXPECT_EQ(hub->weaponListCount, 14);  // The eight guns and the six tools, owned or not.
+    EXPECT_EQ(hub->weaponListCount, 15);  // The eight guns, the six tools and the phone, owned or not.
     EXPECT_TRUE(hub->anyWeaponAvailable);
     EXPECT_EQ(current(), "Pistol");
     EXPECT_EQ(hub->weaponsSlotsAmount, 10);

@@ -1,5 +1,7 @@
+#include "platform/animation/Humanoid.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/internal/humanoid/InverseKinematics.h"
+#include "platform/animation/internal/pose/ChannelBindings.h"
 #include "platform/scene/internal/Runtime.h"
 
 namespace Torvane {
@@ -14,6 +16,17 @@ bool Animator::isHuman() const
 Ref<Transform> Animator::boneTransform(HumanBone bone) const
 {
     return rig().bone(bone);
+}
+
+Quat boneAxes(const Animator& animator, HumanBone bone)
+{
+    const HumanRig rig(Skeleton(animator.transform(), animator.avatar()));
+    return rig.isRetargeted() ? rig.boneAxes(bone) : Quat::identity;
+}
+
+std::string humanoidFault(const Animator& animator)
+{
+    return HumanRig(Skeleton(animator.transform(), animator.avatar())).fault();
 }
 
 Vec3 Animator::ikPosition(LimbGoal goal) const
@@ -87,7 +100,8 @@ const HumanRig& Animator::rig() const
     // the same ones, though.
     const uint64_t shape = Torvane::runtime().hierarchy.shapeVersion();
     if (!rig_ || (!isPlaying() && (rigShapeVersion_ != shape || rigAvatar_ != avatar_))) {
-        rig_ = std::make_shared<HumanRig>(findSkeleton());
+        if (!restValues_) restValues_ = std::make_shared<RestValues>();
+        rig_ = std::make_shared<HumanRig>(findSkeleton(), *restValues_);
         rigShapeVersion_ = shape;
         rigAvatar_ = avatar_;
     }

@@ -1,5 +1,7 @@
 #include "platform/assets/internal/PathResolver.h"
 
+#include "platform/animation/Avatar.h"
+#include "platform/animation/Humanoid.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/internal/Runtime.h"
 
@@ -237,16 +239,24 @@ Ref<SceneObject> PathResolver::step(const YamlNode& node, std::string_view name,
         return origin_->transform()->parent()->object();
     }
 
-    if (const std::optional<Ref<SceneObject>> found =
-            index_ ? nearestIndexed(node, name, index_->named(name), outwards) : std::nullopt) {
-        if (!*found) node.failUnknown("object", name, suggests_ ? knownNames() : std::vector<std::string>());
-        return *found;
-    }
-    const Ref<SceneObject> found = nearest(node, name, outwards, [&](const SceneObject& candidate) {
-        return (outwards || origin_ != &candidate) && isCalled(candidate, candidate.name(), name);
-    });
+    // A bone is reached by the humanoid's name, whatever the model calls it. Where the avatar's name leads nowhere,
+    // the name is taken as it stands, as for any other object.
+    if (const std::optional<std::string> mapped = mappedBone(name))
+        if (const Ref<SceneObject> bone = search(node, *mapped, outwards)) return bone;
+
+    const Ref<SceneObject> found = search(node, name, outwards);
     if (!found) node.failUnknown("object", name, suggests_ ? knownNames() : std::vector<std::string>());
     return found;
+}
+
+Ref<SceneObject> PathResolver::search(const YamlNode& node, std::string_view name, bool outwards) const
+{
+    if (const std::optional<Ref<SceneObject>> found =
+            index_ ? nearestIndexed(node, name, index_->named(name), outwards) : std::nullopt)
+        return *found;
+    return nearest(node, name, outwards, [&](const SceneObject& candidate) {
+        return (outwards || origin_ != &candidate) && isCalled(candidate, candidate.name(), name);
+    });
 }
 
 Ref<SceneObject> PathResolver::holderOf(const YamlNode& node, const ClassInfo& wanted) const
@@ -321,6 +331,32 @@ std::optional<Ref<SceneObject>> PathResolver::nearestIndexed(const YamlNode& nod
         top = parent ? parent->object().get() : nullptr;
     }
     return Ref<SceneObject>();
+}
+
+std::optional<std::string> PathResolver::mappedBone(std::string_view name) const
+{
+    const std::optional<HumanBone> bone = humanBoneNamed(name);
+    if (!bone || !origin_) return std::nullopt;
+
+    const auto renamed = [&](const Animator& animator) -> std::optional<std::string> {
+        if (!animator.avatar()) return std::nullopt;
+        for (const Avatar::BoneName& entry : animator.avatar()->bones)
+            if (entry.bone == *bone && entry.object != name) return entry.object;
+        return std::nullopt;
+    };
+    // The nearest body: outwards from the origin, the first object that holds animators, its own or its parts'.
+    // Another body further out, whose avatar may name its bones otherwise, is never looked at.
+    for (Ref<SceneObject> scope = origin_; scope;) {
+        const List<Ref<Animator>> animators = scope->getComponentsInChildren<Animator>(Inactive::include);
+        if (!animators.empty()) {
+            for (const Ref<Animator> animator : animators)
+                if (const std::optional<std::string> found = renamed(*animator)) return found;
+            return std::nullopt;
+        }
+        if (scope == root_ || !scope->transform()->parent()) break;
+        scope = scope->transform()->parent()->object();
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> PathResolver::knownNames() const

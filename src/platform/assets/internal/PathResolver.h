@@ -101,12 +101,17 @@ private:
     Ref<Object> resolve(const YamlNode& node, std::string_view text, const ClassInfo& wanted) const;
     Ref<SceneObject> object(const YamlNode& node, std::string_view path) const;
     Ref<SceneObject> step(const YamlNode& node, std::string_view name, bool outwards) const;
+    /// The nearest object of that name, or null.
+    Ref<SceneObject> search(const YamlNode& node, std::string_view name, bool outwards) const;
     Ref<Object> part(const YamlNode& node, std::string_view key) const;
     Ref<SceneObject> holderOf(const YamlNode& node, const ClassInfo& wanted) const;
     Ref<SceneObject> nearest(const YamlNode& node, std::string_view what, bool outwards, const Test& test) const;
     std::optional<Ref<SceneObject>> nearestIndexed(const YamlNode& node, std::string_view what,
                                                    std::span<const TreeIndex::Entry> candidates, bool outwards) const;
     bool isCalled(const Object& thing, std::string_view name, std::string_view key) const;
+    /// For the name of a bone of the humanoid, such as "Hips", the name of the object that the nearest avatar maps
+    /// it to; missing for other names, and where no avatar maps it.
+    std::optional<std::string> mappedBone(std::string_view name) const;
     std::vector<std::string> knownNames() const;
 
     Ref<SceneObject> origin_;

@@ -1,5 +1,8 @@
 #include "platform/assets/internal/TreeBuilder.h"
 
+#include "platform/animation/Avatar.h"
+#include "platform/animation/Humanoid.h"
+
 #include "platform/assets/internal/reporting.h"
 #include "platform/assets/loading.h"
 #include "platform/base/Strings.h"
@@ -263,6 +266,9 @@ void TreeBuilder::applyComponent(const YamlNode& description, SceneObject& objec
         if (key != info.name()) labels_[component.id()] = key;
     }
     if (!description.entries().empty()) fieldSets_.emplace_back(component, &description);
+    // An avatar, an asset, is read at once: the paths that follow it find bones by it (`./Hips`).
+    if (const YamlNode* avatar = component->is<Animator>() ? description.find("avatar") : nullptr)
+        ValueReader(paths).readField(*avatar, component->classInfo(), component.get());
 }
 
 void TreeBuilder::applyChild(const YamlNode& description, SceneObject& parent, const Context& context)
@@ -283,6 +289,28 @@ void TreeBuilder::applyChild(const YamlNode& description, SceneObject& parent, c
     }
     apply(description, *child,
           {.includeFolder = context.includeFolder, .parameters = context.parameters, .fresh = made});
+    if (made) poseInHumanAxes(*child);
+}
+
+void TreeBuilder::poseInHumanAxes(SceneObject& child)
+{
+    // The nearest animator above that maps its bones by an avatar: a humanoid made elsewhere. The game's own figures
+    // have none, and their bones have the humanoid's axes already.
+    const Ref<Transform> bone = child.transform()->parent();
+    for (Ref<Transform> above = bone; above; above = above->parent()) {
+        const Ref<Animator> animator = above->getComponent<Animator>();
+        if (!animator || !animator->avatar()) continue;
+        for (int index = 0; index < humanBoneCount; ++index) {
+            const auto human = static_cast<HumanBone>(index);
+            if (animator->boneTransform(human) != bone) continue;
+            const Quat undo = boneAxes(*animator, human).inverse();
+            if (undo == Quat::identity) return;
+            Transform& placed = *child.transform();
+            placed.setLocalPose(undo * placed.localPosition(), (undo * placed.localRotation()).normalized());
+            return;
+        }
+        return;
+    }
 }
 
 void TreeBuilder::inheritLayers(SceneObject& object)

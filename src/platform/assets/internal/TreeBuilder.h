@@ -61,6 +61,9 @@ private:
     template <class Work> void withFile(const YamlNode& mention, const std::string& path, Work work);
     const YamlNode& filledIn(const YamlNode& document, const Parameters& parameters);
 
+    /// A child made below a bone of a humanoid whose bones have axes of their own takes its pose in the humanoid's
+    /// axes, as templates write it (`Animator::boneAxes`).
+    static void poseInHumanAxes(SceneObject& child);
     void inheritLayers(SceneObject& object);
     void link();
     void bake(Ref<SceneObject> object);

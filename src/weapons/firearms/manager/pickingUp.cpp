@@ -731,4 +731,9 @@ void playerWeaponsManager::setWeaponPartLayer(Ref<SceneObject> objectToCheck)
     setWeaponPartLayerFromCameraView(objectToCheck, isFirstPersonActive());
 }
 
+Ref<SceneObject> playerWeaponsManager::getPlayerGameObject() const
+{
+    return playerManager ? playerManager->object() : Ref<SceneObject>();
+}
+
 }

@@ -709,6 +709,7 @@ public:
     void getAnimatorElements();
     void setWeaponPartLayerFromCameraView(Ref<SceneObject> objectToCheck, bool isFirstPerson);
     void setWeaponPartLayer(Ref<SceneObject> objectToCheck);
+    Ref<SceneObject> getPlayerGameObject() const;
     void setEquippingPickedWeaponActiveState(bool state) { equippingPickedWeaponActive = state; }
     Ref<SceneObject> getLastWeaponDroppedObject() const { return lastWeaponDroppedObject; }
     bool isDrawWeaponWhenResurrectActive() const { return drawWeaponWhenResurrect; }

@@ -43,9 +43,18 @@ AnimatorRuntime::AnimatorRuntime(std::shared_ptr<const ControllerGraph> controll
 
 void AnimatorRuntime::bind(const Skeleton& skeleton, RestValues& restValues)
 {
-    bindings_ = ChannelBindings(graph->channels, skeleton);
+    const HumanRig rig(skeleton, restValues);
+    bindings_ = ChannelBindings(graph->channels, skeleton, &rig);
     bindings_.recallRestPose(restValues);
-    posedChannelCount_ = HumanRig(skeleton).isHuman() ? graph->channels.channels().size() : graph->clipChannelCount;
+    posedChannelCount_ = rig.isHuman() ? graph->channels.channels().size() : graph->clipChannelCount;
+    rootMotionScale_ = rig.isHuman() && rig.isRetargeted() ? rig.scale() : 1;
+    restingBones_.clear();
+    if (rig.isHuman() && rig.isRetargeted()) {
+        for (const Ref<Transform>& bone : rig.bonesBetween()) {
+            const Vec4 rest = restValues.recall({Ref<Component>(bone), Channel::Property::rotation});
+            restingBones_.emplace_back(bone, asRotation(rest));
+        }
+    }
     for (LayerPlayer& layer : layers) layer.movesChannel = bindings_.channelsWithin(layer.layer().mask, skeleton);
 }
 
@@ -67,6 +76,7 @@ RigidPose AnimatorRuntime::rootMotion() const
             playback.addRootMotion(playback.span, playback.weight, mixer);
         motion = mixer.laidOver(motion, layer.weight);
     }
+    motion.position *= rootMotionScale_;
     return motion;
 }
 
@@ -76,6 +86,8 @@ void AnimatorRuntime::writePose()
     MixingRoom& room = *borrowed;
     mixLayers(room);
     for (size_t channel = 0; channel < posedChannelCount_; ++channel) bindings_.write(channel, room.pose[channel]);
+    for (const auto& [bone, rest] : restingBones_)
+        if (bone) bone->setLocalRotation(rest);
 }
 
 void AnimatorRuntime::previewPose(const LayerPlayer& layer, const Playback& playback, double stateTime)

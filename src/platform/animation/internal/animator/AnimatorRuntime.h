@@ -42,6 +42,9 @@ private:
 
     ChannelBindings bindings_;
     size_t posedChannelCount_ = 0;
+    float rootMotionScale_ = 1;  ///< A retargeted rig's height over the humanoid's.
+    /// A retargeted rig's bones between the humanoid's, with their rest rotations (`HumanRig::bonesBetween`).
+    std::vector<std::pair<Ref<Transform>, Quat>> restingBones_;
 };
 
 }

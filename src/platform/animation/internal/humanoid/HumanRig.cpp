@@ -1,6 +1,21 @@
 #include "platform/animation/internal/humanoid/HumanRig.h"
 
+#include "platform/animation/Humanoid.h"
+#include "platform/animation/internal/pose/ChannelBindings.h"
+#include "platform/base/Strings.h"
+
 namespace Torvane::Animation {
+
+namespace {
+
+/// A rest pose off the humanoid's by less than this, in degrees, is the humanoid's: rounding in the files.
+constexpr float sameAxesAngle = 0.5f;
+/// A bone shorter than this, in metres, gives no direction.
+constexpr float shortestBone = 1e-3f;
+/// Hips lower than this over the character's origin leave nothing to scale the clips by.
+constexpr float lowestHips = 0.1f;
+
+}
 
 const Limb& limbOf(LimbGoal goal)
 {
@@ -14,9 +29,147 @@ const Limb& limbOf(LimbGoal goal)
     return limbs[static_cast<size_t>(goal)];
 }
 
+Vec3 humanRestPosition(HumanBone bone)
+{
+    // The right side; the left mirrors it in x.
+    static const Vec3 positions[humanBoneCount] = {
+        {0, 0.98f, 0},  // hips
+        {0.095f, 0.93f, 0},  // left upper leg
+        {0.095f, 0.93f, 0},  // right upper leg
+        {0.095f, 0.51f, 0},  // left lower leg
+        {0.095f, 0.51f, 0},  // right lower leg
+        {0.095f, 0.09f, 0},  // left foot
+        {0.095f, 0.09f, 0},  // right foot
+        {0, 1.08f, 0},  // spine
+        {0, 1.25f, 0},  // chest
+        {0, 1.51f, -0.01f},  // neck
+        {0, 1.60f, 0},  // head
+        {0.04f, 1.44f, 0},  // left shoulder
+        {0.04f, 1.44f, 0},  // right shoulder
+        {0.19f, 1.44f, 0},  // left upper arm
+        {0.19f, 1.44f, 0},  // right upper arm
+        {0.475f, 1.44f, 0},  // left lower arm
+        {0.475f, 1.44f, 0},  // right lower arm
+        {0.735f, 1.44f, 0},  // left hand
+        {0.735f, 1.44f, 0},  // right hand
+        {0.095f, 0.02f, 0.13f},  // left toes
+        {0.095f, 0.02f, 0.13f},  // right toes
+        {0.034f, 1.688f, 0.07f},  // left eye
+        {0.034f, 1.688f, 0.07f},  // right eye
+    };
+    const Vec3 right = positions[static_cast<size_t>(bone)];
+    const bool left = std::string_view(humanBoneName(bone)).starts_with("Left");
+    return left ? Vec3(-right.x, right.y, right.z) : right;
+}
+
+HumanRig::HumanRig(const Skeleton& skeleton, RestValues& restValues)
+{
+    find(skeleton);
+    measure([&](const Transform& transform) {
+        const Ref<Component> target(const_cast<Transform*>(&transform));
+        return Rest{restValues.recall({target, Channel::Property::position}).xyz(),
+                    asRotation(restValues.recall({target, Channel::Property::rotation}))};
+    });
+}
+
 HumanRig::HumanRig(const Skeleton& skeleton)
 {
-    for (int i = 0; i < humanBoneCount; ++i) bones_[i] = skeleton.find(humanBoneName(static_cast<HumanBone>(i)));
+    find(skeleton);
+    measure([](const Transform& transform) { return Rest{transform.localPosition(), transform.localRotation()}; });
+}
+
+void HumanRig::find(const Skeleton& skeleton)
+{
+    List<std::string> missing;
+    for (int i = 0; i < humanBoneCount; ++i) {
+        const auto bone = static_cast<HumanBone>(i);
+        bones_[i] = skeleton.find(humanBoneName(bone));
+        if (bones_[i] || !isRequired(bone)) continue;
+        const std::string_view looked = skeleton.objectName(humanBoneName(bone));
+        missing.add(fmt::format("{} ('{}'{})", humanBoneName(bone), looked,
+                                Strings::suggestion(std::string(looked), skeleton.names())));
+    }
+    if (!missing.empty()) fault_ = fmt::format("it has no bone for {}", Strings::join(missing, ", "));
+}
+
+void HumanRig::measure(const RestReader& localRest)
+{
+    if (!isHuman() || !bone(HumanBone::hips)->parent()) return;
+
+    // The rest pose of each bone, in the axes of the object above the hips.
+    const Ref<Transform> frame = bone(HumanBone::hips)->parent();
+    std::unordered_map<const Transform*, Rest> rests;
+    const auto restOf = [&](const auto& self, const Transform& transform) -> std::optional<Rest> {
+        if (&transform == frame.get()) return Rest{};
+        if (const auto known = rests.find(&transform); known != rests.end()) return known->second;
+        if (!transform.parent()) return std::nullopt;
+        const std::optional<Rest> parent = self(self, *transform.parent());
+        if (!parent) return std::nullopt;
+        const Rest local = localRest(transform);
+        return rests[&transform] = {parent->position + parent->rotation * local.position,
+                                    parent->rotation * local.rotation};
+    };
+    const auto mappedAbove = [&](const Transform& transform) -> std::optional<HumanBone> {
+        for (Ref<Transform> above = transform.parent(); above && above != frame; above = above->parent())
+            for (int i = 0; i < humanBoneCount; ++i)
+                if (bones_[i] == above) return static_cast<HumanBone>(i);
+        return std::nullopt;
+    };
+    const auto directionOf = [&](HumanBone from) -> std::optional<HumanBone> {
+        std::optional<HumanBone> next = directionBone(from);
+        while (next && !bone(*next)) next = directionBone(*next);
+        return next;
+    };
+
+    // Each bone rides with the bone of the humanoid above it, then swings to point where the humanoid's points. The
+    // bones come in the order of `HumanBone`, in which a parent is always before its children.
+    std::array<Rest, humanBoneCount> posed;
+    List<std::string> unplaced;
+    for (int i = 0; i < humanBoneCount; ++i) {
+        const auto human = static_cast<HumanBone>(i);
+        if (!bones_[i]) continue;
+        const std::optional<Rest> rest = restOf(restOf, *bones_[i]);
+        if (!rest) {
+            unplaced.add(fmt::format("{} is not below the hips' parent", humanBoneName(human)));
+            continue;
+        }
+
+        // How the bones between it and the one above it stand: their rest pose, carried along.
+        const std::optional<HumanBone> above = human == HumanBone::hips ? std::nullopt : mappedAbove(*bones_[i]);
+        const Rest aboveRest = above ? *restOf(restOf, *bone(*above)) : Rest{};
+        const Rest abovePosed = above ? posed[static_cast<size_t>(*above)] : Rest{};
+        const Quat carry = abovePosed.rotation * aboveRest.rotation.inverse();
+        const Rest parentRest = *restOf(restOf, *bones_[i]->parent());
+        const Ref<Transform> aboveBone = above ? bone(*above) : frame;
+        for (Ref<Transform> between = bones_[i]->parent(); between && between != aboveBone; between = between->parent())
+            if (std::ranges::find(bonesBetween_, between) == bonesBetween_.end()) bonesBetween_.push_back(between);
+        parentAxesInverse_[i] = (carry * parentRest.rotation).normalized().inverse();
+
+        Rest& placed = posed[i];
+        placed.position = abovePosed.position + carry * (rest->position - aboveRest.position);
+        placed.rotation = carry * rest->rotation;
+        if (const std::optional<HumanBone> next = directionOf(human)) {
+            const Vec3 along = carry * (restOf(restOf, *bone(*next))->position - rest->position);
+            if (along.length() < shortestBone) {
+                unplaced.add(fmt::format("{} stands where {} does", humanBoneName(*next), humanBoneName(human)));
+                continue;
+            }
+            const Vec3 wanted = humanRestPosition(*next) - humanRestPosition(human);
+            placed.rotation = Quat::fromTo(along, wanted) * placed.rotation;
+        }
+        placed.rotation = placed.rotation.normalized();
+        boneAxes_[i] = placed.rotation;
+        retargeted_ = retargeted_ || Quat::angle(placed.rotation, Quat::identity) > sameAxesAngle;
+    }
+
+    const float hipsHeight = restOf(restOf, *bone(HumanBone::hips))->position.y;
+    if (hipsHeight < lowestHips)
+        unplaced.add(fmt::format("its hips are {:.2f} m over its origin", hipsHeight));
+    else
+        scale_ = hipsHeight / humanHipsHeight;
+    retargeted_ = retargeted_ || Math::abs(scale_ - 1) > 0.01f;
+
+    if (!unplaced.empty() && fault_.empty()) fault_ = Strings::join(unplaced, "; ");
 }
 
 RigidPose HumanRig::goalPose(LimbGoal goal) const
@@ -24,7 +177,32 @@ RigidPose HumanRig::goalPose(LimbGoal goal) const
     const Limb& limb = limbOf(goal);
     const Ref<Transform> end = bone(limb.end);
     if (!end) return {};
-    return {end->position(), end->rotation() * limb.goalFromBone};
+    return {end->position(), humanRotation(limb.end) * limb.goalFromBone};
+}
+
+Quat HumanRig::humanRotation(HumanBone human) const
+{
+    const Ref<Transform> found = bone(human);
+    if (!found) return {};
+    return retargeted_ ? found->rotation() * boneAxes(human).inverse() : found->rotation();
+}
+
+void HumanRig::setHumanRotation(HumanBone human, Quat rotation) const
+{
+    if (const Ref<Transform> found = bone(human))
+        found->setRotation(retargeted_ ? (rotation * boneAxes(human)).normalized() : rotation);
+}
+
+Quat HumanRig::boneLocalRotation(HumanBone human, Quat humanLocal) const
+{
+    const auto i = static_cast<size_t>(human);
+    return retargeted_ ? parentAxesInverse_[i] * humanLocal * boneAxes_[i] : humanLocal;
+}
+
+Quat HumanRig::humanLocalRotation(HumanBone human, Quat boneLocal) const
+{
+    const auto i = static_cast<size_t>(human);
+    return retargeted_ ? parentAxesInverse_[i].inverse() * boneLocal * boneAxes_[i].inverse() : boneLocal;
 }
 
 }

@@ -26,7 +26,7 @@ Vec3 swingLimb(const HumanRig& rig, const Limb& limb, const LimbRequest& request
     Transform& upper = *rig.bone(limb.upper);
     const Vec3 toJoint = rig.bone(limb.lower)->position() - upper.position();
     const Vec3 toEnd = rig.bone(limb.end)->position() - upper.position();
-    const Vec3 bias = upper.rotation() * limb.naturalBend * (naturalBendBias * toJoint.length());
+    const Vec3 bias = rig.humanRotation(limb.upper) * limb.naturalBend * (naturalBendBias * toJoint.length());
 
     Quat swing = Quat::fromTo(toEnd, direction);
     const Vec3 bend = Vec3::projectOnPlane(toJoint + bias, toEnd).normalized();
@@ -69,29 +69,29 @@ void solveLimb(const HumanRig& rig, const Limb& limb, const LimbRequest& request
     const bool turns = request.rotation && request.rotationWeight > 0;
     if (!(moves || turns) || !rig.has(limb)) return;
 
-    Transform& end = *rig.bone(limb.end);
-    const Quat animated = end.rotation();
+    const Quat animated = rig.humanRotation(limb.end);
     if (moves) reach(rig, limb, request);
 
     // A hand follows its forearm, but a foot stays flat when its knee bends.
-    const Quat free = limb.leg ? animated : end.rotation();
+    const Quat free = limb.leg ? animated : rig.humanRotation(limb.end);
     const Quat wanted = turns ? *request.rotation * limb.goalFromBone.inverse() : free;
-    end.setRotation(Quat::slerp(free, wanted, request.rotationWeight));
+    rig.setHumanRotation(limb.end, Quat::slerp(free, wanted, request.rotationWeight));
 }
 
 /// Turns the last bone of `chain` to face along `direction`, without rolling it. The bones share the turn equally.
 void face(const HumanRig& rig, std::initializer_list<HumanBone> chain, Vec3 direction, Vec3 up, float weight)
 {
-    Ref<Transform> last;
+    std::optional<HumanBone> last;
     float boneCount = 0;
     for (HumanBone bone : chain) {
         if (!rig.bone(bone)) continue;
-        last = rig.bone(bone);
+        last = bone;
         ++boneCount;
     }
     if (!last || weight <= 0) return;
 
-    const Quat whole = Quat::lookRotation(direction, up) * Quat::lookRotation(last->forward(), up).inverse();
+    const Vec3 lastForward = rig.humanRotation(*last) * Vec3::forward;
+    const Quat whole = Quat::lookRotation(direction, up) * Quat::lookRotation(lastForward, up).inverse();
     const Quat share = Quat::slerp(Quat::identity, whole, weight / boneCount);
     for (HumanBone bone : chain) {
         if (rig.bone(bone)) turn(*rig.bone(bone), share);
@@ -103,7 +103,7 @@ void solveLook(const HumanRig& rig, const LookRequest& look, Vec3 up)
     if (!look.position || look.weight <= 0) return;
 
     const Transform& head = *rig.bone(HumanBone::head);
-    const Vec3 animatedGaze = head.forward();
+    const Vec3 animatedGaze = rig.humanRotation(HumanBone::head) * Vec3::forward;
     const float widestTurn = Math::pi * (1 - look.clampWeight);
     const auto gazeFrom = [&](const Transform& bone) {
         const Vec3 toTarget = (*look.position - bone.position()).normalized();

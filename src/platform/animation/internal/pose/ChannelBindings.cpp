@@ -1,5 +1,6 @@
 #include "platform/animation/internal/pose/ChannelBindings.h"
 
+#include "platform/animation/Humanoid.h"
 #include "platform/scene/internal/Runtime.h"
 
 #include <cstring>
@@ -106,14 +107,69 @@ Vec4 RestValues::recall(const Binding& binding)
     return known_.emplace_back(binding, binding.read()).second;
 }
 
-ChannelBindings::ChannelBindings(const ChannelSet& channels, const Skeleton& skeleton)
+Vec4 Retarget::toRig(const Vec4& value) const
 {
+    switch (kind) {
+    case Kind::none: return value;
+    case Kind::rotation: return packed((before * asRotation(value) * after).normalized());
+    case Kind::hipsPosition: return Vec4(value.xyz() * scale);
+    }
+    return value;
+}
+
+Vec4 Retarget::toHuman(const Vec4& value) const
+{
+    switch (kind) {
+    case Kind::none: return value;
+    case Kind::rotation: return packed((before.inverse() * asRotation(value) * after.inverse()).normalized());
+    case Kind::hipsPosition: return Vec4(value.xyz() * (1 / scale));
+    }
+    return value;
+}
+
+namespace {
+
+/// How a channel reaches a bone of a retargeted humanoid: none for its other bones' positions and scales, which
+/// keep the rig's own, so that its limbs keep their lengths.
+std::optional<Retarget> retargetOf(const Channel& channel, const HumanRig& rig)
+{
+    const std::optional<HumanBone> human = humanBoneNamed(channel.object);
+    if (!human || !rig.bone(*human)) return Retarget{};
+
+    switch (channel.property) {
+    case Channel::Property::rotation: {
+        const Quat after = rig.boneAxes(*human);
+        return Retarget{.kind = Retarget::Kind::rotation,
+                        .before = rig.boneLocalRotation(*human, Quat::identity) * after.inverse(),
+                        .after = after};
+    }
+    case Channel::Property::position:
+        if (*human == HumanBone::hips) return Retarget{.kind = Retarget::Kind::hipsPosition, .scale = rig.scale()};
+        return std::nullopt;
+    case Channel::Property::scale: return std::nullopt;
+    case Channel::Property::active:
+    case Channel::Property::field: return Retarget{};
+    }
+    return Retarget{};
+}
+
+}
+
+ChannelBindings::ChannelBindings(const ChannelSet& channels, const Skeleton& skeleton, const HumanRig* rig)
+{
+    const bool retargets = rig && rig->isHuman() && rig->isRetargeted();
     bindings_.reserve(channels.channels().size());
     targets_.reserve(channels.channels().size());
     properties_.reserve(channels.channels().size());
+    if (retargets) retargets_.reserve(channels.channels().size());
     for (const Channel& channel : channels.channels()) {
         Ref<Component> target = skeleton.find(channel.object);
         if (target && channel.field.component) target = target->getComponent(*channel.field.component);
+        if (retargets) {
+            const std::optional<Retarget> retarget = retargetOf(channel, *rig);
+            if (!retarget) target = nullptr;
+            retargets_.push_back(retarget.value_or(Retarget{}));
+        }
         bindings_.push_back({target, channel.property, channel.field});
         targets_.push_back(target);
         properties_.push_back(channel.property);
@@ -127,7 +183,9 @@ void ChannelBindings::write(size_t channel, const Vec4& value) const
         bindings_[channel].write(value);
         return;
     }
-    if (Transform* transform = transformAt(channel)) moveTransform(*transform, property, value);
+    Transform* transform = transformAt(channel);
+    if (!transform) return;
+    moveTransform(*transform, property, retargets_.empty() ? value : retargets_[channel].toRig(value));
 }
 
 Transform* ChannelBindings::transformAt(size_t channel) const
@@ -152,7 +210,10 @@ void ChannelBindings::recallRestPose(RestValues& restValues)
 {
     Pose pose;
     pose.reserve(bindings_.size());
-    for (const Binding& binding : bindings_) pose.push_back(restValues.recall(binding));
+    for (size_t channel = 0; channel < bindings_.size(); ++channel) {
+        const Vec4 rest = restValues.recall(bindings_[channel]);
+        pose.push_back(retargets_.empty() ? rest : retargets_[channel].toHuman(rest));
+    }
     restPose_ = shared(std::move(pose));
 }
 

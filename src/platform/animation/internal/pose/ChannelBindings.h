@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/animation/internal/humanoid/HumanRig.h"
 #include "platform/animation/internal/pose/Pose.h"
 #include "platform/animation/internal/pose/Skeleton.h"
 
@@ -32,11 +33,26 @@ private:
     std::vector<std::pair<Binding, Vec4>> known_;
 };
 
+/// How the values of a humanoid's bone reach a retargeted rig's bone (`HumanRig`).
+struct Retarget {
+    enum class Kind { none, rotation, hipsPosition };
+
+    Kind kind = Kind::none;
+    Quat before;  ///< The rig's local rotation is `before * value * after`.
+    Quat after;
+    float scale = 1;  ///< Of the hips' position.
+
+    Vec4 toRig(const Vec4& value) const;
+    Vec4 toHuman(const Vec4& value) const;
+};
+
 /// The channels of a set, tied to one skeleton. Those that lead nowhere are passed over.
 class ChannelBindings {
 public:
     ChannelBindings() = default;
-    ChannelBindings(const ChannelSet& channels, const Skeleton& skeleton);
+    /// With a retargeted `rig`, the humanoid's bones take their rotations through its rest pose and the hips their
+    /// position scaled to its height; the other positions and the scales of its bones are the rig's own.
+    ChannelBindings(const ChannelSet& channels, const Skeleton& skeleton, const HumanRig* rig = nullptr);
 
     /// What `Binding::write` does, reading only the channel's target and property unless it is not a transform's.
     void write(size_t channel, const Vec4& value) const;
@@ -47,6 +63,7 @@ public:
 
 private:
     std::vector<Binding> bindings_;
+    std::vector<Retarget> retargets_;  ///< One for each channel; empty unless the rig is retargeted.
     Transform* transformAt(size_t channel) const;
 
     /// What each pass reads of the transforms' bindings, packed: a skeleton's targets take a few cache lines.

@@ -1,6 +1,9 @@
 #include "platform/animation/internal/pose/Skeleton.h"
 
 #include "platform/animation/internal/clips/ClipData.h"
+#include "platform/rendering/SkinnedMeshRenderer.h"
+
+#include <unordered_set>
 
 namespace Torvane::Animation {
 
@@ -49,6 +52,19 @@ void Skeleton::addTree(Ref<Transform> top)
     const std::vector<Ref<Transform>> tree = descendantsNearestFirst(top);
     candidates_.insert(candidates_.begin(), tree.begin(), tree.end());
     candidates_.insert(candidates_.begin(), top);
+}
+
+std::vector<std::string> Skeleton::names() const
+{
+    std::unordered_set<const Transform*> bones;
+    for (const Ref<Transform>& candidate : candidates_)
+        if (const Ref<SkinnedMeshRenderer> skin = candidate->getComponent<SkinnedMeshRenderer>())
+            for (const Ref<Transform>& bone : skin->bones) bones.insert(bone.get());
+
+    std::vector<std::string> found;
+    for (const Ref<Transform>& candidate : candidates_)
+        if (bones.empty() || bones.contains(candidate.get())) found.emplace_back(candidate->name());
+    return found;
 }
 
 std::string_view Skeleton::objectName(std::string_view boneName) const

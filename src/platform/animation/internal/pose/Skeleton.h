@@ -15,9 +15,13 @@ public:
     /// Takes in bones that are not below the animated object, ahead of everything else.
     void addTree(Ref<Transform> top);
 
-private:
+    /// The name of the object that stands for a bone of the humanoid: the avatar's, or the bone's own.
     std::string_view objectName(std::string_view boneName) const;
+    /// The names of the objects that bones are looked for among, nearest first: of those that a skinned mesh below
+    /// bends, or of all where none does.
+    std::vector<std::string> names() const;
 
+private:
     Ref<Transform> animated_;
     Ref<Avatar> avatar_;
     std::vector<Ref<Transform>> candidates_;  ///< In order of preference.

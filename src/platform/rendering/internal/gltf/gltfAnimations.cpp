@@ -68,7 +68,11 @@ ModelEvent readEvent(const tinygltf::Value& source)
 
 void readExtras(const tinygltf::Value& extras, ModelAnimation& animation)
 {
-    animation.loop = extras.Has("loop") && extras.Get("loop").Get<bool>();
+    // Exporters write a flag as a boolean or as a number.
+    if (extras.Has("loop")) {
+        const tinygltf::Value& loop = extras.Get("loop");
+        animation.loop = loop.IsBool() ? loop.Get<bool>() : loop.IsNumber() && loop.GetNumberAsDouble() != 0;
+    }
     if (!extras.Has("events")) return;
 
     const tinygltf::Value& events = extras.Get("events");

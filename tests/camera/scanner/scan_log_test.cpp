@@ -1,0 +1,128 @@
+#include "camera/scanner/scanElementInfo.h"
+#include "platform/storage/Files.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+struct ScanLog {
+    TestWorld world;
+
+    Ref<scanElementInfo> scannable(const std::string& name)
+    {
+        const auto element = world.add<scanElementInfo>(name);
+        element->dataObject.name = name;
+        element->dataObject.info = name + " info";
+        return element;
+    }
+
+    List<int> ids() const
+    {
+        List<int> result;
+        for (const auto& record : scanElementInfo().getList()) result.add(record.id);
+        return result;
+    }
+};
+
+}
+
+TEST(ScanLog, AppendsEachObjectOnceWithIdsAboveTheLargest)
+{
+    ScanLog log;
+    const auto first = log.scannable("Crate");
+    const auto second = log.scannable("Lamp");
+    const auto third = log.scannable("Statue");
+
+    first->saveElement();
+    first->saveElement();
+    second->saveElement();
+    third->saveElement();
+    EXPECT_EQ(log.ids(), (List<int>{1, 2, 3}));
+    EXPECT_EQ(first->getList()[1].name, "Lamp");
+
+    // A removal frees an id; the next one is still above every id kept, so no two records share one.
+    second->removeELement();
+    EXPECT_EQ(second->dataObject.id, 0);
+    EXPECT_FALSE(second->objectScanned);
+    EXPECT_EQ(log.ids(), (List<int>{1, 3}));
+    const auto fourth = log.scannable("Bench");
+    fourth->saveElement();
+    EXPECT_EQ(log.ids(), (List<int>{1, 3, 4}));
+
+    // Removing one object removes its own record, not another's.
+    third->removeELement();
+    EXPECT_EQ(log.ids(), (List<int>{1, 4}));
+
+    // An id in no record changes nothing.
+    third->removeELement();
+    EXPECT_EQ(log.ids(), (List<int>{1, 4}));
+}
+
+TEST(ScanLog, HostileLogFilesAreLeftAsTheyAreWithAMessage)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"not a stream", "hello, this is not a log"},
+        {"huge", std::string(20 << 20, 'x')},
+        {"empty", ""},
+    };
+    for (const Case& hostile : cases) {
+        ScanLog log;
+        const std::string path = scanElementInfo::logPath();
+        ASSERT_TRUE(Files::write(path, hostile.bytes)) << hostile.what;
+        const auto element = log.scannable("Crate");
+
+        element->saveElement();
+        EXPECT_FALSE(element->objectScanned) << hostile.what;
+        EXPECT_EQ(element->dataObject.id, 0) << hostile.what;
+        EXPECT_EQ(Files::read(path, 32 << 20), hostile.bytes) << hostile.what;
+        EXPECT_TRUE(log.world.logged("scanned-objects log")) << hostile.what;
+    }
+}
+
+TEST(ScanLog, ATruncatedLogIsNotWrittenOver)
+{
+    ScanLog log;
+    const auto first = log.scannable("Crate");
+    first->saveElement();
+    const std::string path = scanElementInfo::logPath();
+    const std::string whole = *Files::read(path);
+    const std::string truncated = whole.substr(0, whole.size() / 2);
+    ASSERT_TRUE(Files::write(path, truncated));
+
+    const auto second = log.scannable("Lamp");
+    second->saveElement();
+    EXPECT_FALSE(second->objectScanned);
+    EXPECT_EQ(Files::read(path), truncated);
+}
+
+TEST(ScanLog, AScanMarksTheObjectReadAndFiresOnlyAWiredEvent)
+{
+    TestWorld world;
+    const auto wired = world.build<scanElementInfo>(R"(
+        name: Wired
+        components:
+          scanElementInfo:
+            useEventFunction: true
+            eventFunction: [SceneObject.setActive: false]
+    )");
+    const auto unwired = world.build<scanElementInfo>(R"(
+        name: Unwired
+        components:
+          scanElementInfo: {useEventFunction: true}
+    )");
+    world.step();
+
+    wired->scanObject();
+    unwired->scanObject();
+    EXPECT_TRUE(wired->isScanned());
+    EXPECT_TRUE(unwired->isScanned());
+    EXPECT_FALSE(wired->object()->activeSelf());
+    EXPECT_TRUE(unwired->object()->activeSelf());
+}
+
+}

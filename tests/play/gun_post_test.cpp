@@ -1,0 +1,288 @@
+// Field 6 of "Training Ground": the gun post manned, swung round, fired at the dummies, its settings panel's near view
+// switched, and left; and the field roller ridden round and left; by keyboard and mouse, by gamepad and by finger.
+#include "camera/vehicle/vehicleCameraController.h"
+#include "damage/health/health.h"
+#include "platform/app/AllocationCounter.h"
+#include "platform/scene/search.h"
+#include "platform/ui/controls/Toggle.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "vehicles/manager/vehicleHUDManager.h"
+#include "vehicles/panels/vehicleInterface.h"
+#include "vehicles/seats/IKDrivingSystem.h"
+#include "vehicles/seats/TVNSimpleRiderSystem.h"
+#include "vehicles/turret/turretController.h"
+
+namespace Torvane {
+namespace {
+
+void snap(const std::string& name)
+{
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(folder) + "/" + name + ".png");
+}
+
+/// How the gunner plays: the buttons that get in and out, swing the gun, fire, and flip the near view.
+struct Gunner {
+    std::function<void()> use;
+    std::function<void(float)> swing;  ///< Held until the next call; -1 left to 1 right.
+    std::function<void(bool)> fire;
+    std::function<void()> nearView;
+};
+
+class FieldSix : public PlaySession {
+protected:
+    explicit FieldSix(bool phone = false) : PlaySession(60, phone)
+    {
+        hub = findObject("Fields/Field 6/Shielded Gun Post")->getComponent<vehicleHUDManager>();
+        turret = hub->mainVehicleController.as<turretController>();
+        panel = hub->transform()->find("Settings Panel")->object()->getComponent<vehicleInterface>();
+        roller = findObject("Fields/Field 6/Field Roller")->getComponent<TVNSimpleRiderSystem>();
+    }
+
+    Ref<vehicleHUDManager> hub;
+    Ref<turretController> turret;
+    Ref<vehicleInterface> panel;
+    Ref<TVNSimpleRiderSystem> roller;
+
+    float dummyHealth(const char* name) const
+    {
+        return findObject(std::string("Fields/Field 6/") + name)->getComponent<health>()->healthAmount;
+    }
+
+    void manTheGun(const Gunner& gunner, const std::string& shots)
+    {
+        // From the lane, the field's signs and the two stations through its gap.
+        goTo("Fields/Field 6", {-19, 0, 0}, 90);
+        world.run(0.5s);
+        snap(shots + "_from_the_lane");
+        goTo("Fields/Field 6", {-10.5f, 0, -4}, 90);
+        world.run(0.5s);
+        snap(shots + "_approach");
+        gunner.use();
+        ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 4s));
+        world.run(0.5s);
+        EXPECT_TRUE(turret->driving);
+        EXPECT_TRUE(panel->interfaceEnabled) << "the settings panel shows while it is manned";
+
+        // Swing it right onto the middle dummy and beyond, then back.
+        gunner.swing(1);
+        world.run(0.6s);
+        gunner.swing(0);
+        EXPECT_LT(turret->lookAngle, -20);
+        gunner.swing(-1);
+        world.run(0.6s);
+        gunner.swing(0);
+        world.run(0.5s);
+        snap(shots + "_swung");
+
+        // Aimed straight down the field by its limit-free middle, it fires at the middle dummy.
+        const float before = dummyHealth("Gun Post Middle Dummy") + dummyHealth("Gun Post Near Dummy") +
+                             dummyHealth("Gun Post Far Dummy");
+        gunner.fire(true);
+        world.run(1.5s);
+        gunner.fire(false);
+        snap(shots + "_firing");
+        world.run(0.2s);
+        const float after = dummyHealth("Gun Post Middle Dummy") + dummyHealth("Gun Post Near Dummy") +
+                            dummyHealth("Gun Post Far Dummy");
+        EXPECT_LT(after, before) << "its rounds strike the dummies across the field";
+
+        // The settings panel's near view, on and, as the gunner leaves, off again.
+        gunner.nearView();
+        world.run(0.3s);
+        EXPECT_TRUE(panel->interfaceElementList[0]->currentBoolValue);
+        EXPECT_TRUE(hub->vehicleCameraManager->usingZoomOn);
+        snap(shots + "_near_view");
+
+        gunner.use();
+        ASSERT_TRUE(world.runUntil([&] { return !hub->isBeingDriven; }, 4s));
+        world.run(0.5s);
+        EXPECT_FALSE(panel->interfaceEnabled);
+        EXPECT_FALSE(panel->interfaceElementList[0]->currentBoolValue) << "leaving turns the near view off";
+        EXPECT_TRUE(player->isPlayerOnGround());
+        EXPECT_NEAR(Quat::angle(turret->vehicleParts.chassis->transform()->localRotation(), Quat::identity), 0, 1)
+            << "back at rest";
+        EXPECT_TRUE(world.takeFaults().empty());
+    }
+
+    /// `leave` is `use` unless a phone shows a button of its own for giving the roller back.
+    void rideTheRoller(const std::function<void()>& use, const std::function<void(Vec2)>& roll,
+                       const std::string& shots, std::function<void()> leave = nullptr)
+    {
+        goTo("Fields/Field 6", {-10, 0, 8}, 90);
+        world.run(0.5s);
+        const Vec3 standing = player->transform()->position();
+        snap(shots + "_approach");
+        use();
+        ASSERT_TRUE(world.runUntil([&] { return roller->isBeingDriven; }, 3s));
+        world.run(1.5s);
+        const Vec3 from = roller->transform()->position();
+        roll({0, 1});
+        world.run(2.5s);
+        roll({1, 0});
+        world.run(1.5s);
+        roll({0, 0});
+        snap(shots + "_riding");
+        EXPECT_GT(Vec3::distance(roller->transform()->position(), from), 3) << "it rolls round the field";
+        (leave ? leave : use)();
+        ASSERT_TRUE(world.runUntil([&] { return !roller->isBeingDriven; }, 3s));
+        world.run(1.5s);
+        EXPECT_LT(Vec3::distance(player->transform()->position(), standing), 1.5f) << "he stands where he was";
+        EXPECT_TRUE(world.takeFaults().empty());
+    }
+};
+
+class FieldSixByKeyboard : public testing::Test, public FieldSix {};
+
+TEST_F(FieldSixByKeyboard, TheGunPostIsMannedSwungFiredAndLeft)
+{
+    const Gunner keys{
+        .use = [this] { user.press(KeyCode::E); },
+        .swing =
+            [this](float value) {
+                user.keyUp(KeyCode::A);
+                user.keyUp(KeyCode::D);
+                if (value < 0) user.keyDown(KeyCode::A);
+                if (value > 0) user.keyDown(KeyCode::D);
+            },
+        .fire = [this](bool down) { down ? user.keyDown(KeyCode::Mouse0) : user.keyUp(KeyCode::Mouse0); },
+        .nearView = [this] { user.press(KeyCode::LeftArrow); },
+    };
+    manTheGun(keys, "gun_post_keyboard");
+}
+
+TEST_F(FieldSixByKeyboard, TheMouseSwingsTheGunAfterTheView)
+{
+    goTo("Fields/Field 6", {-10.5f, 0, -4}, 90);
+    world.run(0.5s);
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 4s));
+    world.run(0.5s);
+    for (int i = 0; i < 20; i++) {
+        user.moveMouseBy({20, 0});
+        world.step();
+    }
+    world.run(1s);
+    EXPECT_LT(turret->lookAngle, -10) << "the view to the right swings the gun right";
+}
+
+TEST_F(FieldSixByKeyboard, InFirstPersonTheGunnerSwingsAndFiresFromHisSeat)
+{
+    goTo("Fields/Field 6", {-10.5f, 0, -4}, 90);
+    world.run(0.5s);
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 4s));
+    world.run(0.5s);
+    user.press(KeyCode::V);
+    world.run(0.5s);
+    EXPECT_EQ(hub->vehicleCameraManager->currentStateName, "First Person");
+    user.keyDown(KeyCode::D);
+    world.run(0.4s);
+    user.keyUp(KeyCode::D);
+    EXPECT_LT(turret->lookAngle, -10);
+    user.keyDown(KeyCode::A);
+    world.run(0.4s);
+    user.keyUp(KeyCode::A);
+    world.run(0.5s);
+    const float before = dummyHealth("Gun Post Middle Dummy");
+    user.keyDown(KeyCode::Mouse0);
+    world.run(1s);
+    user.keyUp(KeyCode::Mouse0);
+    snap("gun_post_first_person");
+    EXPECT_LT(dummyHealth("Gun Post Middle Dummy"), before) << "aimed down the field, it hits the dummy ahead";
+    user.press(KeyCode::V);
+    world.run(0.3s);
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return !hub->isBeingDriven; }, 4s));
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(FieldSixByKeyboard, ASteadyFrameOfSwingingTheGunAllocatesNothing)
+{
+    goTo("Fields/Field 6", {-10.5f, 0, -4}, 90);
+    world.run(0.5s);
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 4s));
+    user.keyDown(KeyCode::D);
+    world.run(0.5s);
+
+    const AllocationCounter allocations;
+    world.step(30);
+    EXPECT_EQ(allocations.count(), 0);
+    user.keyUp(KeyCode::D);
+}
+
+TEST_F(FieldSixByKeyboard, TheRollerIsRiddenRoundTheField)
+{
+    rideTheRoller([this] { user.press(KeyCode::E); },
+                  [this](Vec2 value) {
+                      for (const KeyCode key : {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D}) user.keyUp(key);
+                      if (value.y > 0) user.keyDown(KeyCode::W);
+                      if (value.x > 0) user.keyDown(KeyCode::D);
+                  },
+                  "roller_keyboard");
+}
+
+class FieldSixByGamepad : public testing::Test, public FieldSix {};
+
+TEST_F(FieldSixByGamepad, TheGunPostIsMannedSwungFiredAndLeftAndTheRollerRidden)
+{
+    user.plugInGamepad();
+    world.run(0.3s);
+    const Gunner pad{
+        .use = [this] { user.press(GamepadButton::Y); },
+        .swing =
+            [this](float value) {
+                user.moveLeftStick({value, 0});
+            },
+        .fire = [this](bool down) { user.moveAxis(GamepadAxis::RightTrigger, down ? 1 : 0); },
+        .nearView = [this] { user.press(GamepadButton::RightStickClick); },
+    };
+    manTheGun(pad, "gun_post_gamepad");
+    rideTheRoller([this] { user.press(GamepadButton::Y); }, [this](Vec2 value) { user.moveLeftStick(value); },
+                  "roller_gamepad");
+}
+
+class FieldSixByTouch : public testing::Test, public FieldSix {
+protected:
+    FieldSixByTouch() : FieldSix(true) {}
+};
+
+TEST_F(FieldSixByTouch, TheGunPostIsMannedSwungFiredAndLeftAndTheRollerRiddenByFinger)
+{
+    const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
+    bool thumbDown = false;
+    const auto stick = [&](Vec2 value) {
+        if (!thumbDown) {
+            user.fingerDown(0, thumb);
+            thumbDown = true;
+        }
+        user.fingerMove(0, thumb + value * 80);
+        if (value == Vec2::zero) {
+            user.fingerUp(0);
+            thumbDown = false;
+        }
+    };
+    const Gunner finger{
+        .use = [this] { user.click("Touch Buttons/General/Use"); },
+        .swing =
+            [&](float value) {
+                stick({value, 0});
+            },
+        .fire =
+            [this](bool down) {
+                if (down)
+                    user.fingerDown(1, TestUser::centreOf("Touch Buttons/Vehicle/Vehicle Shoot"));
+                else
+                    user.fingerUp(1);
+            },
+        .nearView = [this] { user.click("Fields/Field 6/Shielded Gun Post/Settings Panel/Canvas/Frame/Near View"); },
+    };
+    manTheGun(finger, "gun_post_touch");
+    rideTheRoller([this] { user.click("Touch Buttons/General/Use"); }, stick, "roller_touch",
+                  [this] { user.click("Touch Buttons/General/Activate Devices"); });
+}
+
+}
+}
