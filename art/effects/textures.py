@@ -131,3 +131,12 @@ def scope():
 @texture
 def noise():
     return tinted(WHITE, 1, clouds(256, seed=1, softness=1.5))
+
+
+@texture
+def mosaic_tiles():
+    """A row of eight square tiles from dark to bright, a dot that grows in each: the mosaic screen effect draws each
+    block of the picture as the tile of its brightness."""
+    distance, _ = polar_grid(8)
+    tiles = [ramp(distance, 0.45 + 0.15 * index, 0.15 + 0.15 * index) for index in range(8)]
+    return tinted(WHITE, 1, 0.2 + 0.8 * np.hstack(tiles))

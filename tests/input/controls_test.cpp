@@ -29,6 +29,40 @@ TEST(PlayerControls, AKeyAndAGamepadButtonFireTheSameAction)
     EXPECT_EQ(rig.jumpPresses, 2);
 }
 
+// A key let go under a pause is let go in the game as it goes on, and one still held stays held, whatever the places
+// of the player's groups against the map's: here the movement group comes second in the player's list.
+TEST(PlayerControls, AKeyHeldThroughAPauseIsLetGoOnceWhereverThePlayersGroupLies)
+{
+    ControlsRig rig;
+    auto& groups = rig.player->multiAxesList;
+    std::swap(groups[0], groups[1]);
+    rig.player->bakeBindings();
+    ASSERT_EQ(groups[1]->multiAxesStringIndex, 0);
+
+    const Ref<gameManager> game = findInScene<gameManager>();
+    const auto pauseAndGoOn = [&](bool letGoUnderThePause) {
+        game->setGamePauseState(true);
+        rig.world.step(3);
+        if (letGoUnderThePause) rig.user.keyUp(KeyCode::Space);
+        rig.world.step(3);
+        game->setGamePauseState(false);
+        rig.world.step(3);
+    };
+
+    rig.user.keyDown(KeyCode::Space);
+    rig.world.step(3);
+    pauseAndGoOn(true);
+    EXPECT_EQ(std::pair(rig.jumpPresses, rig.jumpReleases), std::pair(1, 1)) << "let go under the pause";
+
+    rig.user.keyDown(KeyCode::Space);
+    rig.world.step(3);
+    pauseAndGoOn(false);
+    EXPECT_EQ(std::pair(rig.jumpPresses, rig.jumpReleases), std::pair(2, 1)) << "the key is still held";
+    rig.user.keyUp(KeyCode::Space);
+    rig.world.step(3);
+    EXPECT_EQ(std::pair(rig.jumpPresses, rig.jumpReleases), std::pair(2, 2));
+}
+
 TEST(PlayerControls, ATriggerReportsOnePressAndOneRelease)
 {
     ControlsRig rig;

@@ -13,6 +13,7 @@
 #include "damage/sources/destroyableObject.h"
 #include "platform/app/AllocationCounter.h"
 #include "platform/ui/graphics/Image.h"
+#include "save/skills/playerSkillsSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -225,6 +226,21 @@ TEST_F(PlayAbilities, AMineIsSetByATapAndFiredByAHold)
     EXPECT_TRUE(mine->getComponent<destroyableObject>()->destroyed) << "it blew up";
     EXPECT_GT(Vec3::distance(findObject("Mine Crates")->transform()->child(0)->position(), crate), 0.2f);
     EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// Long Breath, once learnt, makes the room's air last twice as long.
+TEST_F(PlayAbilities, WithLongBreathLearntTheRoomWithoutAirRunsTheMeterDownHalfAsFast)
+{
+    const Ref<oxygenSystem> oxygen = player->getComponent<oxygenSystem>();
+    const Ref<playerSkillsSystem> skills = player->getComponent<playerSkillsSystem>();
+    const int body = skills->getCategoryIndex("Body");
+    ASSERT_EQ(skills->useSkillPoints(body, skills->getSkillIndex("Body", "Long Breath"), 1, false), 1);
+    enter({0.6f, 0, 7.5f}, 180);
+    ASSERT_TRUE(oxygen->usingOxygen);
+
+    const float entering = oxygen->oxygenAmount;
+    world.run(4s);
+    EXPECT_NEAR(entering - oxygen->oxygenAmount, 20, 1);
 }
 
 TEST_F(PlayAbilities, TheRoomWithoutAirRunsTheMeterDownAndThenHurts)

@@ -150,6 +150,41 @@ protected:
 
     void mendAndTakeApartAtTheWorkbench(Device device);
 
+    /// A generator and a signal lamp set down side by side before the player in the workshop's yard, and placement
+    /// on without a preview, ready to link them.
+    std::pair<Ref<SceneObject>, Ref<SceneObject>> setDownAGeneratorAndALamp()
+    {
+        give("Generator", 1);
+        give("Signal Lamp", 1);
+        standAt(workshopYard);
+        const Ref<Transform> body = player->playerTransform;
+        const Vec3 ahead = body->position() + body->forward() * 3;
+        const auto generator = world.spawn("crafting/stations/generator", ahead + body->right() * -1);
+        const auto lamp = world.spawn("crafting/stations/signal_lamp", ahead + body->right() * 1);
+        for (const auto& station : {generator, lamp})
+            station->getComponent<craftedObjectPlacedHelper>()->setObjectPlacedState(true);
+        world.step(2);
+
+        crafting->setPlacementActiveStateExternally(true);
+        EXPECT_TRUE(placement->placementActive);
+        user.press(KeyCode::Backspace);  // Leaves the preview, and placement stays on.
+        world.step(2);
+        EXPECT_TRUE(placement->placementActive);
+        return {generator, lamp};
+    }
+
+    /// Turns the view onto the station's middle.
+    void aimAt(const Ref<SceneObject>& station)
+    {
+        const Ref<Transform> view = placement->mainCameraTransform;
+        view->setRotation(Quat::lookRotation(station->transform()->position() + Vec3(0, 0.5f, 0) - view->position()));
+    }
+
+    static Ref<SceneObject> glowOf(const Ref<SceneObject>& lamp)
+    {
+        return lamp->getComponentInChildren<Light>(Inactive::include)->object();
+    }
+
     TestWorld world;
     TestUser user{world};
     Ref<playerController> player;
@@ -571,27 +606,8 @@ TEST_F(CraftingPlay, ByFingerTheExtractionStationIsSwitchedOnAndOffWithTheUseBut
 TEST_F(CraftingPlay, ByMouseAGeneratorAndALampSetDownAreLinkedAndTheLampLights)
 {
     start();
-    give("Generator", 1);
-    give("Signal Lamp", 1);
-    standAt(workshopYard);
-    const Ref<Transform> body = player->playerTransform;
-    const Vec3 ahead = body->position() + body->forward() * 3;
-    const auto generator = world.spawn("crafting/stations/generator", ahead + body->right() * -1);
-    const auto lamp = world.spawn("crafting/stations/signal_lamp", ahead + body->right() * 1);
-    for (const auto& station : {generator, lamp})
-        station->getComponent<craftedObjectPlacedHelper>()->setObjectPlacedState(true);
-    world.step(2);
-
-    crafting->setPlacementActiveStateExternally(true);
-    ASSERT_TRUE(placement->placementActive);
-    user.press(KeyCode::Backspace);  // Leaves the preview, and placement stays on.
-    world.step(2);
-    ASSERT_TRUE(placement->placementActive);
-    const auto aimAt = [&](const Ref<SceneObject>& station) {
-        const Ref<Transform> view = placement->mainCameraTransform;
-        view->setRotation(Quat::lookRotation(station->transform()->position() + Vec3(0, 0.5f, 0) - view->position()));
-        placement->maxRaycastDistance = 20;
-    };
+    const auto [generator, lamp] = setDownAGeneratorAndALamp();
+    placement->maxRaycastDistance = 20;
     aimAt(generator);
     user.press(KeyCode::Q);
     world.step(2);
@@ -600,14 +616,56 @@ TEST_F(CraftingPlay, ByMouseAGeneratorAndALampSetDownAreLinkedAndTheLampLights)
     user.press(KeyCode::Q);
     world.step(2);
     EXPECT_FALSE(placement->connectingStationsActive);
-    const Ref<SceneObject> glow = lamp->getComponentInChildren<Light>(Inactive::include)->object();
-    EXPECT_TRUE(glow->activeSelf());
+    EXPECT_TRUE(glowOf(lamp)->activeSelf());
     EXPECT_TRUE(generator->getComponent<energyStationSystem>()->outputSocket->mainLineRenderer->enabled());
 
     // Unlinked, it goes out.
     user.press(KeyCode::LeftBracket);
     world.step(2);
-    EXPECT_FALSE(glow->activeSelf());
+    EXPECT_FALSE(glowOf(lamp)->activeSelf());
+}
+
+TEST_F(CraftingPlay, ByMouseTheLinkOfAGeneratorToALampIsKeptByASaveAQuitAndALoad)
+{
+    start();
+    const auto [generator, lamp] = setDownAGeneratorAndALamp();
+    placement->maxRaycastDistance = 20;
+    for (const auto& station : {generator, lamp}) {
+        aimAt(station);
+        user.press(KeyCode::Q);
+        world.step(2);
+    }
+    ASSERT_TRUE(glowOf(lamp)->activeSelf());
+    const Vec3 lampAt = lamp->transform()->position();
+    user.press(KeyCode::Backspace);
+    world.step(2);
+    ASSERT_FALSE(placement->placementActive);
+
+    saveInSlot();
+    quitAndLoad();
+    world.run(0.5s);  // The links come back once every station stands again.
+    Ref<SceneObject> loadedLamp;
+    Ref<energyStationSystem> loadedGenerator;
+    for (const auto& station : findAllInScene<craftingStationSystem>()) {
+        if (station->stationName == "Signal Lamp") loadedLamp = station->object();
+        if (station->stationName == "Generator") loadedGenerator = station->getComponent<energyStationSystem>();
+    }
+    ASSERT_TRUE(loadedLamp && loadedGenerator) << "both are set down again";
+    EXPECT_LT(Vec3::distance(loadedLamp->transform()->position(), lampAt), 0.01f);
+    EXPECT_TRUE(glowOf(loadedLamp)->activeSelf()) << "linked again, the lamp lights";
+    ASSERT_TRUE(loadedGenerator->outputSocket);
+    EXPECT_EQ(loadedGenerator->outputSocket->currentCraftingStationSystemAssigned->object(), loadedLamp);
+    EXPECT_FALSE(loadedGenerator->outputSocket->mainLineRenderer->enabled()) << "the line shows in placement only";
+
+    // Unlinked after the load, it goes out.
+    crafting->setPlacementActiveStateExternally(true);
+    user.press(KeyCode::Backspace);
+    world.step(2);
+    placement->maxRaycastDistance = 20;
+    aimAt(loadedLamp);
+    user.press(KeyCode::LeftBracket);
+    world.step(2);
+    EXPECT_FALSE(glowOf(loadedLamp)->activeSelf());
 }
 
 TEST_F(CraftingPlay, ByMouseTheExtractionStationDrawsScrapFromTheHeapInPacks)

@@ -26,6 +26,7 @@ void snap(const std::string& name)
 struct Gunner {
     std::function<void()> use;
     std::function<void(float)> swing;  ///< Held until the next call; -1 left to 1 right.
+    std::function<void(float)> tilt;  ///< The view's pitch, held until the next call; -1 down to 1 up.
     std::function<void(bool)> fire;
     std::function<void()> nearView;
 };
@@ -48,6 +49,29 @@ protected:
     float dummyHealth(const char* name) const
     {
         return findObject(std::string("Fields/Field 6/") + name)->getComponent<health>()->healthAmount;
+    }
+
+    /// The height at which the middle of the screen looks past the middle dummy's post.
+    float heightLookedAt() const
+    {
+        const Ref<Transform> view = Camera::main()->transform();
+        const Vec3 ahead = view->forward();
+        const Vec3 toDummy =
+            findObject("Fields/Field 6/Gun Post Middle Dummy")->transform()->position() - view->position();
+        const float along = (toDummy.x * ahead.x + toDummy.z * ahead.z) / (ahead.x * ahead.x + ahead.z * ahead.z);
+        return view->position().y + ahead.y * along;
+    }
+
+    /// Tilts the view until the middle of the screen is on the middle dummy's pad.
+    void lowerTheViewOntoTheDummy(const Gunner& gunner)
+    {
+        constexpr float pad = 1.2f;
+        for (int frame = 0; frame < 120 && Math::abs(heightLookedAt() - pad) > 0.1f; ++frame) {
+            gunner.tilt(heightLookedAt() < pad ? 1 : -1);
+            world.step();
+        }
+        gunner.tilt(0);
+        world.run(0.3s);
     }
 
     void manTheGun(const Gunner& gunner, const std::string& shots)
@@ -76,7 +100,10 @@ protected:
         world.run(0.5s);
         snap(shots + "_swung");
 
-        // Aimed straight down the field by its limit-free middle, it fires at the middle dummy.
+        // Aimed straight down the field by its limit-free middle and lowered onto the middle dummy's pad (the view at
+        // rest looks level from above the gunner's head, over the dummies' heads), it fires at the middle dummy.
+        lowerTheViewOntoTheDummy(gunner);
+        EXPECT_NEAR(heightLookedAt(), 1.2f, 0.25f) << "the view is lowered onto the dummy";
         const float before = dummyHealth("Gun Post Middle Dummy") + dummyHealth("Gun Post Near Dummy") +
                              dummyHealth("Gun Post Far Dummy");
         gunner.fire(true);
@@ -145,6 +172,10 @@ TEST_F(FieldSixByKeyboard, TheGunPostIsMannedSwungFiredAndLeft)
                 user.keyUp(KeyCode::D);
                 if (value < 0) user.keyDown(KeyCode::A);
                 if (value > 0) user.keyDown(KeyCode::D);
+            },
+        .tilt =
+            [this](float value) {
+                user.moveMouseBy({0, 4 * value});
             },
         .fire = [this](bool down) { down ? user.keyDown(KeyCode::Mouse0) : user.keyUp(KeyCode::Mouse0); },
         .nearView = [this] { user.press(KeyCode::LeftArrow); },
@@ -236,6 +267,10 @@ TEST_F(FieldSixByGamepad, TheGunPostIsMannedSwungFiredAndLeftAndTheRollerRidden)
             [this](float value) {
                 user.moveLeftStick({value, 0});
             },
+        .tilt =
+            [this](float value) {
+                user.moveRightStick({0, 0.3f * value});
+            },
         .fire = [this](bool down) { user.moveAxis(GamepadAxis::RightTrigger, down ? 1 : 0); },
         .nearView = [this] { user.press(GamepadButton::RightStickClick); },
     };
@@ -264,12 +299,29 @@ TEST_F(FieldSixByTouch, TheGunPostIsMannedSwungFiredAndLeftAndTheRollerRiddenByF
             thumbDown = false;
         }
     };
+    // A second finger drags the view on the screen's right, clear of the buttons; it lands in one frame and moves in
+    // the next, as it does on glass.
+    const Vec2 look{Screen::width() * 0.6f, Screen::height() * 0.75f};
+    std::optional<float> dragged;  // How far up the finger is, while it is on the glass.
+    const auto drag = [&](float value) {
+        if (value == 0) {
+            if (dragged) user.fingerUp(2);
+            dragged.reset();
+        } else if (!dragged) {
+            user.fingerDown(2, look);
+            dragged = 0;
+        } else {
+            *dragged += 3 * value;
+            user.fingerMove(2, look + Vec2{0, *dragged});
+        }
+    };
     const Gunner finger{
         .use = [this] { user.click("Touch Buttons/General/Use"); },
         .swing =
             [&](float value) {
                 stick({value, 0});
             },
+        .tilt = drag,
         .fire =
             [this](bool down) {
                 if (down)

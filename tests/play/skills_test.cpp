@@ -1,5 +1,8 @@
 // The skills page of the pause menu, played by mouse, by gamepad and by finger: the points that experience earned
-// are spent on a skill, refused when too few, and what was learnt is kept by a save, a quit and a load.
+// are spent on a skill, refused when too few, and what was learnt is kept by a save, a quit and a load; a skill learnt
+// changes what its name says, the air's use or a landing's hurt.
+#include "abilities/oxygenSystem.h"
+#include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
 #include "save/experience/playerExperienceSystem.h"
 #include "save/skills/playerSkillsSystem.h"
@@ -30,6 +33,8 @@ protected:
         const Ref<SceneObject> player = TVN_Utils::findMainPlayerOnScene();
         experience = player->getComponent<playerExperienceSystem>();
         skills = player->getComponent<playerSkillsSystem>();
+        oxygen = player->getComponent<oxygenSystem>();
+        controller = player->getComponent<playerController>();
     }
 
     bool learnt(std::string_view name) const
@@ -78,6 +83,8 @@ protected:
     PauseMenuPlay menus{world, user};
     Ref<playerExperienceSystem> experience;
     Ref<playerSkillsSystem> skills;
+    Ref<oxygenSystem> oxygen;
+    Ref<playerController> controller;
 
 private:
     Device device_ = Device::mouse;
@@ -93,15 +100,20 @@ TEST_F(SkillsPage, ByMouseBothSkillsAreLearntForTheirPointsAndKeptBySaveQuitAndL
     ASSERT_TRUE(findObject("Skills Menu/Body/Tree"));
     EXPECT_EQ(findObject("Skills Menu/Body/Tree/Points/Amount")->getComponent<Text>()->text(), "3");
 
+    // Long Breath halves the oxygen that a second without air takes, Light Feet what a hard landing hurts.
+    EXPECT_FLOAT_EQ(oxygen->oxygenUseRate, 10);
+    EXPECT_FLOAT_EQ(controller->fallingDamageMultiplier, 0.8f);
     click(longBreath);
     EXPECT_TRUE(findObject(learn));
     click(learn);
     EXPECT_TRUE(learnt("Long Breath"));
     EXPECT_EQ(experience->getSkillPointsAmount(), 2);
+    EXPECT_FLOAT_EQ(oxygen->oxygenUseRate, 5);
     click(lightFeet);
     EXPECT_EQ(findObject("Skills Menu/Body/Tree/Details/Cost/Amount")->getComponent<Text>()->text(), "2");
     click(learn);
     EXPECT_TRUE(learnt("Light Feet"));
+    EXPECT_FLOAT_EQ(controller->fallingDamageMultiplier, 0.4f);
     EXPECT_EQ(experience->getSkillPointsAmount(), 0);
     EXPECT_TRUE(findObject(std::string(lightFeet) + "/Active"));
     TestUser::screenshot("skills_learnt.png");
@@ -110,6 +122,8 @@ TEST_F(SkillsPage, ByMouseBothSkillsAreLearntForTheirPointsAndKeptBySaveQuitAndL
     EXPECT_TRUE(learnt("Long Breath"));
     EXPECT_TRUE(learnt("Light Feet"));
     EXPECT_EQ(experience->getSkillPointsAmount(), 0);
+    EXPECT_FLOAT_EQ(oxygen->oxygenUseRate, 5) << "the loaded skill hands its value on again";
+    EXPECT_FLOAT_EQ(controller->fallingDamageMultiplier, 0.4f);
 }
 
 TEST_F(SkillsPage, ByGamepadASkillIsChosenAndLearnt)

@@ -1,7 +1,7 @@
 // The spell court on the main street's road, by real input: the spells and the eyes' beam up inside it and away
-// outside, a stone at the dummy, the spray on the brazier, the beam across the post, and the warden, who raises his
-// field against the player, loses his rifle to a snatch and stands frozen in the stillness; then a gamepad and a
-// finger. In the powers depot, the black hole and the slowing shot on the raiders.
+// outside, a stone at the dummy, the spray on the brazier, the beam across the post and across the straw man, who falls
+// cut, and the warden, who raises his field against the player, loses his rifle to a snatch and stands frozen in the
+// stillness; then a gamepad and a finger. In the powers depot, the black hole and the slowing shot on the raiders.
 #include "abilities/laser/laserVisionSystem.h"
 #include "abilities/magic/magicSpellActionSystem.h"
 #include "abilities/powers/otherPowers.h"
@@ -12,6 +12,7 @@
 #include "abilities/slow/slowObjectsColor.h"
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/combat/AIAbilitiesSystemBrain.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
 #include "inventory/manager/inventoryManager.h"
 #include "platform/app/AllocationCounter.h"
@@ -150,6 +151,27 @@ TEST_F(PlaySpells, TheEyesBeamHeldAndSweptAcrossThePostCutsAlongTheSweep)
     world.step(2);
     EXPECT_FALSE(laser->laserVisionActive);
     EXPECT_FALSE(laser->laserObject->activeSelf());
+}
+
+TEST_F(PlaySpells, TheEyesBeamSweptAcrossTheStrawManCutsHimDownAndHeStandsAgain)
+{
+    const Ref<SceneObject> strawMan = findObject(court + "/Court Straw Man/Character");
+    ASSERT_TRUE(strawMan);
+    enter({2.5f, 0, -1.5f}, 0);
+    ASSERT_TRUE(aimAt(inCourt({1.6f, 1.2f, 2.5f})));
+    user.keyDown(KeyCode::Mouse1);
+    world.run(0.5s);
+    EXPECT_FALSE(applyDamage::checkIfDead(strawMan)) << "held still, the beam has not cut him";
+
+    for (int frame = 0; frame < 150 && !applyDamage::checkIfDead(strawMan); frame++) {
+        user.moveMouseBy({0.6f, 0});
+        world.step();
+    }
+    world.run(0.3s);
+    TestUser::screenshot("spells_laser_straw_man.png");
+    user.keyUp(KeyCode::Mouse1);
+    EXPECT_TRUE(applyDamage::checkIfDead(strawMan)) << "the sweep across him cut him down";
+    EXPECT_TRUE(world.runUntil([&] { return !applyDamage::checkIfDead(strawMan); }, 6s)) << "he stands again";
 }
 
 TEST_F(PlaySpells, TheWardenRaisesHisFieldAgainstThePlayerLosesHisRifleAndStandsFrozen)

@@ -1,9 +1,10 @@
 // The wardrobe and the armour by the grocer's garden, played by mouse, by gamepad and by finger: armour put on from
-// the inventory, seen on the body and in the health bar; clothes, hair and build changed in the wardrobe's menu; and
-// each kept by a save, a quit and a load.
+// the inventory, seen on the body and in the health bar, and worn down by a shot where it covers; clothes, hair and
+// build changed in the wardrobe's menu; and each kept by a save, a quit and a load.
 #include "character/controller/playerController.h"
 #include "character/playerComponentsManager.h"
 #include "core/utilities/TVN_Utils.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
 #include "inventory/customization/characterAspectCustomizationUISystem.h"
 #include "inventory/customization/characterCustomizationBlendshapesHelper.h"
@@ -286,6 +287,41 @@ TEST_F(Wardrobe, ByMouseArmourIsWornFromTheInventoryTheLooksChangedAndBothKeptBy
     EXPECT_TRUE(shown("Short Hair"));
     EXPECT_FALSE(wearing->fullArmorClothActive);
     EXPECT_EQ(life->getMaxHealthAmount(), baseHealth + 40);
+}
+
+// A round at the head wears the helmet by its damage, and one at the chest, which no piece covers, wears nothing;
+// the worn helmet's durability goes to the inventory as it does before a save.
+TEST_F(Wardrobe, AShotAtTheHelmetWearsItDownAndOneElsewhereLeavesItAsItWas)
+{
+    start();
+    standAt({-8.1f, 0, 2.8f});
+    use();
+    ASSERT_EQ(inventory->getInventoryObjectAmountByName("Iron Helmet"), 1);
+    openInventory();
+    equipFromMenu("Iron Helmet");
+    click("Inventory Menu/Close");
+    world.run(0.5s);
+    ASSERT_TRUE(shown("Iron Helmet"));
+    const float whole = wearing->getDurabilityAmountStateOnObjectByName("Iron Helmet");
+    ASSERT_EQ(whole, 100);
+
+    const Ref<Transform> figure = player->playerTransform;
+    const auto shotAt = [&](float height) {
+        applyDamage::checkHealth({.objectToDamage = player->object(),
+                                  .damageAmount = 6,
+                                  .direction = -figure->forward(),
+                                  .position = figure->position() + figure->up() * height + figure->forward() * 0.15f,
+                                  .searchClosestWeakSpot = true,
+                                  .ignoreShield = true});
+        world.run(0.3s);
+    };
+    shotAt(1.25f);  // The chest: no piece there.
+    EXPECT_EQ(wearing->getDurabilityAmountStateOnObjectByName("Iron Helmet"), whole);
+    shotAt(1.7f);  // The head.
+    EXPECT_EQ(wearing->getDurabilityAmountStateOnObjectByName("Iron Helmet"), whole - 6);
+    EXPECT_LT(life->getCurrentHealthAmount(), life->getMaxHealthAmount());
+    wearing->updateDurabilityAmountStateOnAllObjects();
+    EXPECT_EQ(inventory->getDurabilityValueOnObjectByName("Iron Helmet"), whole - 6);
 }
 
 TEST_F(Wardrobe, ByGamepadTheCoatIsWornTheHairChangedAndThePlayerTurnedByTheRightStick)

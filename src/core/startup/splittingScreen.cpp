@@ -130,8 +130,8 @@ void playerCharactersManager::enableOrDisableDynamicSplitCameraState(bool state)
     if (!mainDynamicSplitScreenSystem) return;
 
     if (playerList.size() >= 2) {
-        mainDynamicSplitScreenSystem->setDynamicSplitScreenActiveState(state, playerList[0]->playerControllerGameObject,
-                                                                       playerList[1]->playerControllerGameObject);
+        mainDynamicSplitScreenSystem->setDynamicSplitScreenActiveState(
+            state, playerList[0]->playerControllerGameObject, playerList[1]->playerControllerGameObject, !isPlaying());
     } else {
         mainDynamicSplitScreenSystem->setDynamicSplitScreenActiveState(false);
     }

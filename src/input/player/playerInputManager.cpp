@@ -142,11 +142,13 @@ void playerInputManager::releaseWhatWasLetGoUnderAMenu()
                     binding->multiAxesStringIndex != pressed->multiAxesStringIndex || binding->Name != pressed->Name)
                     continue;
                 releases.add(&*binding);
+                // The binding's own group index is its place in this list; the map knows the group by its place
+                // there, which the group holds.
                 stillHeld = stillHeld ||
                             input->checkPlayerInputButtonFromMultiAxesList(
-                                binding->multiAxesStringIndex, binding->axesStringIndex,
+                                group->multiAxesStringIndex, binding->axesStringIndex,
                                 inputManager::buttonType::getKey, playerID, true, useOnlyKeyboard) ||
-                            input->isTouchButtonUnderAFinger(binding->multiAxesStringIndex, binding->axesStringIndex);
+                            input->isTouchButtonUnderAFinger(group->multiAxesStringIndex, binding->axesStringIndex);
             }
         if (stillHeld) {
             heldActions.add(pressed);

@@ -4,6 +4,7 @@
 namespace Torvane {
 
 class craftingSocket;
+class elementOnScene;
 class energyStationSystem;
 
 /// The base of every station the player places and links: an input and an output socket, the stations it is linked
@@ -55,8 +56,31 @@ public:
     void clearCraftingStationSystemList() { craftingStationSystemConnectedList.clear(); }
     std::string getStationName() const { return stationName; }
 
+    // The link kept by a save. The station's element on scene asks for three stats, whether its output feeds a
+    // station and where that station stands across the ground (x and z), which these answer; a load hands them back in
+    // that order, once every placed station stands again, and the output is linked again to the station found there.
+    void sendOutputLinkedStateToSave();
+    void sendOutputLinkXToSave();
+    void sendOutputLinkZToSave();
+    void setOutputLinkedStateOnLoad(bool state) { outputLinkToLoad = state; }
+    void setOutputLinkXOnLoad(float value) { outputLinkPositionToLoad.x = value; }
+    void setOutputLinkZOnLoad(float value);
+    /// Links the output to that station's input, ending the link it had, and each station lists the other; the line
+    /// is switched on or off and drawn to the input.
+    void linkOutputToStation(Ref<craftingStationSystem> station, bool showLine);
+
 protected:
     void onStart() override;
+
+private:
+    /// How far from the saved place a station may stand and still be the one that was linked.
+    static constexpr float linkedStationTolerance = 0.1f;
+
+    Ref<craftingStationSystem> stationFedByOutput() const;
+    Ref<elementOnScene> savedElement() const;
+
+    bool outputLinkToLoad = false;
+    Vec2 outputLinkPositionToLoad;
 };
 
 }

@@ -145,6 +145,41 @@ TEST(AssetFiles, BakeCallsSeeTheirObjectAsItStandsAloneWhateverItsGroup)
     EXPECT_FALSE(off->transform()->find("Part")->object()->activeInHierarchy());
 }
 
+// A bake call that names a component and no member sets its fields after the calls before it, merging records and
+// reaching by name the list entries that an earlier call made.
+TEST(AssetFiles, ABakeCallNamingAComponentSetsItsFieldsAfterTheCallsBeforeIt)
+{
+    TestWorld world;
+    Assets::addFile("templates/t/made.yaml", R"(
+        components: {DataProbe: {limits: {top: 3}}}
+        children: {Part: {components: {DataProbe: }}}
+        bake:
+          - {DataProbe.entries: [{Name: Made}, {Name: Other}]}
+          - ".:DataProbe":
+              entries[Made]: {amount: 7}
+              limits: {steps: 2}
+          - "Part:DataProbe": {text: set}
+    )");
+    const auto probe = world.spawn<DataProbe>("t/made");
+    ASSERT_EQ(probe->entries.size(), 2);
+    EXPECT_EQ(probe->entries[0]->amount, 7);
+    EXPECT_EQ(probe->entries[1]->amount, 5);
+    EXPECT_EQ(probe->limits.steps, 2);
+    EXPECT_EQ(probe->limits.top, 3) << "the record is merged, not replaced";
+    EXPECT_EQ(probe->transform()->find("Part")->getComponent<DataProbe>()->text, "set");
+
+    // Before the call that makes the entry, there is none of that name.
+    Assets::addFile("templates/t/early.yaml", R"(
+        components: {DataProbe: }
+        bake:
+          - ".:DataProbe":
+              entries[Made]: {amount: 7}
+          - {DataProbe.entries: [{Name: Made}]}
+    )");
+    Assets::loadTemplate("t/early");
+    EXPECT_THAT(world.takeFaults(), ElementsAre(HasSubstr("t/early.yaml:5: unknown entry 'Made'")));
+}
+
 TEST(AssetFiles, ExtendingFragmentsParametersAndBakeCallsCompose)
 {
     TestWorld world;

@@ -620,6 +620,51 @@ TEST(Lifecycle, ABurstOfCopiesFindsRoomAmongTheComponentsOfTheirClass)
     EXPECT_EQ(static_cast<int>(findAllInScene<MeshRenderer>(Inactive::include).size()), standing + 60);
 }
 
+TEST(Lifecycle, ABodyDroppedWhereManyLieFindsRoomAmongTheGroundsPairs)
+{
+    // As at a firing line: the scene's ground already touches many loose objects when the scene comes on, and each
+    // reload drops one more magazine onto it. Past the room of the commonest kinds, the ground's list of pairs would
+    // otherwise double on the heap in play.
+    if (blocksFromTheHeap) GTEST_SKIP() << "under the address sanitizer every block comes from the heap";
+    TestWorld world;
+    world.loadScene("Quiet Yard");
+    world.build(R"(
+        name: Apron
+        position: [500, 0, 0]
+        components:
+          BoxCollider: {size: [40, 1, 40]}
+    )");
+    const Ref<SceneObject> original = world.build(R"(
+        name: Clip
+        position: [0, 50, 0]
+        components:
+          Rigidbody: {}
+          BoxCollider: {size: [0.1, 0.1, 0.1]}
+    )");
+    original->setActive(false);
+    const auto drop = [&](Vec3 where) {
+        const Ref<SceneObject> copy = instantiate(original, where, Quat::identity);
+        copy->setActive(true);
+    };
+    for (int lying = 0; lying < 40; ++lying) drop({485.0f + lying % 20, 0.55f, lying / 20 * 1.0f});
+    world.step();
+    // The first as many falling at once grow the lists of a step's bodies, which a busy scene has grown before.
+    List<Ref<SceneObject>> first;
+    for (int clip = 0; clip < 30; ++clip) {
+        first.add(instantiate(original, {clip * 1.0f, 1, 0}, Quat::identity));
+        first[clip]->setActive(true);
+    }
+    world.step(60);
+    for (const Ref<SceneObject>& clip : first) destroy(clip);
+    world.step();
+
+    const AllocationCounter allocations;
+    for (int clip = 0; clip < 30; ++clip) drop({485.0f + clip % 20, 1, 5.0f + clip / 20});
+    world.step(60);
+    const std::int64_t counted = allocations.count();
+    EXPECT_EQ(counted, 0);
+}
+
 TEST(Lifecycle, ABodyCopiedInPlayJoinsThePhysicsWithoutAllocating)
 {
     // As a dropped magazine does: its rigid body, its collider and what the physics keeps of them, with room for its

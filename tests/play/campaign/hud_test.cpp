@@ -1785,8 +1785,8 @@ TEST(CampaignHud, TheArrowKeysStayOnTheOpenPageOfThePauseMenu)
 
     user.press(KeyCode::Escape);
     world.run(0.4s);
-    // The presses move on from Resume, where the menu starts, to Photos and Options.
-    for (const char* next : {"Game Buttons/Photos", "Settings Buttons/Options"}) {
+    // The presses move on from Resume, where the menu starts, to Photo Mode, Photos and Options.
+    for (const char* next : {"Game Buttons/Photo Mode", "Game Buttons/Photos", "Settings Buttons/Options"}) {
         user.press(KeyCode::DownArrow);
         world.run(0.2s);
         ASSERT_EQ(selected(), findObject(std::string("Pause Menu/Pause Buttons/") + next)->transform()) << next;

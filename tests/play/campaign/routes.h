@@ -36,6 +36,7 @@ bool playLevel16(TestWorld& world, TestUser& user);
 bool playLevel17(TestWorld& world, TestUser& user);
 bool playLevel18(TestWorld& world, TestUser& user);
 bool playLevel19(TestWorld& world, TestUser& user);
+bool playLevel20(TestWorld& world, TestUser& user);
 
 /// The fights of level 5's route on the way in, from the start to the back room's door, with a breather in the front
 /// of the shed before it: the lookout on the corner, the two in the forecourt and the one at the door.
@@ -54,7 +55,8 @@ uint64_t seedFromEnvironment();
 /// The routes in the campaign's order: routes[0] plays level 1.
 inline constexpr Route routes[] = {playLevel01, playLevel02, playLevel03, playLevel04, playLevel05, playLevel06,
                                    playLevel07, playLevel08, playLevel09, playLevel10, playLevel11, playLevel12,
-                                   playLevel13, playLevel14, playLevel15, playLevel16, playLevel17, playLevel18, playLevel19};
+                                   playLevel13, playLevel14, playLevel15, playLevel16, playLevel17, playLevel18,
+                                   playLevel19, playLevel20};
 
 /// Where a route stands in the campaign's order, for a test that picks a level by its route: a level's place moves
 /// as levels come in before it.

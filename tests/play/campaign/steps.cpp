@@ -782,6 +782,7 @@ std::string Steps::touchButtonOf(KeyCode key) const
     case KeyCode::C: return "Touch Buttons/On Foot/Crouch";
     case KeyCode::B: return "Touch Buttons/On Foot/Grab";
     case KeyCode::LeftControl: return "Touch Buttons/On Foot/Roll";
+    case KeyCode::F6: return "Touch Buttons/On Foot/Hook";
     default: break;
     }
     ADD_FAILURE() << "a phone has no button for the key " << static_cast<int>(key);

@@ -376,19 +376,7 @@ void craftingPlacementSystem::inputCheckConnectStationInput()
     if (mayLink && first->outputSocket && second->inputSocket) {
         outputSocket = first->outputSocket;
         inputSocket = second->inputSocket;
-        if (outputSocket->currentCraftingStationSystemAssigned) {
-            first->checkStateOnRemoveOuput();
-            second->checkStateOnRemoveInput();
-            outputSocket->enableOrDisableLineRenderer(false);
-            outputSocket->removeCraftingStationSystem();
-        }
-        outputSocket->assignCraftingStationSystem(second);
-        outputSocket->enableOrDisableLineRenderer(true);
-        outputSocket->setLineRendererTargetPosition(inputSocket->transform());
-        first->checkStateOnSetOuput();
-        second->checkStateOnSetInput();
-        first->addCraftingStationSystem(second);
-        second->addCraftingStationSystem(first);
+        first->linkOutputToStation(second, true);
     } else if (outputSocket && !outputSocket->currentCraftingStationSystemAssigned) {
         outputSocket->enableOrDisableLineRenderer(false);
     }

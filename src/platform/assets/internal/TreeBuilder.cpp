@@ -33,6 +33,30 @@ std::span<const YamlNode> itemsOf(const YamlNode& description, std::string_view 
     return section ? section->items() : std::span<const YamlNode>();
 }
 
+/// A bake call of the form `{"Path:Component": {field: value}}`, which sets fields once the calls before it have run,
+/// with the keys of `components:`: list entries that an earlier call made are reached by name.
+const YamlNode* fieldsSetAfterBaking(const YamlNode& call)
+{
+    if (!call.isMapping() || call.entries().size() != 1) return nullptr;
+    const YamlNode& entry = call.entries().front();
+    const std::string_view key = entry.key();
+    const size_t colon = key.find(':');
+    if (colon == std::string_view::npos || key.substr(colon).starts_with("::")) return nullptr;
+    return entry.isMapping() && key.find('.', colon) == std::string_view::npos ? &entry : nullptr;
+}
+
+void bakeCall(const YamlNode& call, const PathResolver& paths)
+{
+    const ValueReader reader(paths);
+    const YamlNode* fields = fieldsSetAfterBaking(call);
+    if (!fields) return reader.readListener(call, {}).notify({});
+
+    // The component is found as a listener's receiver is, by a member that is not looked at.
+    const Ref<Object> component = paths.member(*fields, std::string(fields->key()) + ".fields").first;
+    for (const YamlNode& field : fields->entries()) reader.readField(field, component->classInfo(), component.get());
+    component->afterFieldWritten();
+}
+
 }
 
 void (*Assets::expandModel)(SceneObject& root, const std::string& assetPath) = nullptr;
@@ -345,8 +369,7 @@ void TreeBuilder::bake(Ref<SceneObject> object)
     const auto calls = bakeCalls_.extract(object.id());
     if (!calls) return;
     runtime().hierarchy.runDetached(*object, [&] {
-        for (const YamlNode* call : calls.mapped())
-            reportedAt(*call, [&] { ValueReader(pathsFrom(object)).readListener(*call, {}).notify({}); });
+        for (const YamlNode* call : calls.mapped()) reportedAt(*call, [&] { bakeCall(*call, pathsFrom(object)); });
     });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/physics/internal/PoseSmoother.h"
 #include "platform/physics/joints/Joint.h"
 #include "platform/physics/wheels/WheelCollider.h"
+#include "platform/scene/internal/Runtime.h"
 
 namespace Torvane {
 namespace {
@@ -131,6 +132,8 @@ void PhysicsWorld::simulate(float step)
     dynamics_.simulate(movers_, step);
     writeTransforms();
     reporter_.reportTouches(dynamics_);
+    const int load = runtime().scenes.loadCount();
+    if (std::exchange(loadWithRoomMade_, load) != load) broadphase_.makeRoomForPlay();
 }
 
 void PhysicsWorld::gatherJoints()

@@ -65,6 +65,8 @@ private:
     /// nothing to do in a step until a body starts to move, so a step reads none of them.
     std::vector<Joint*> movingJoints_;
     bool jointsToReview_ = false;
+    /// The scene load after whose first step the broadphase last made room for play.
+    int loadWithRoomMade_ = 0;
     std::vector<WheelCollider*> wheels_;
     std::vector<MovedBody> movedBodies_;
 

@@ -266,6 +266,14 @@ void Broadphase::findNewPairs()
     seekers_.clear();
 }
 
+void Broadphase::makeRoomForPlay()
+{
+    forEachProxy(~0u, [](Proxy& proxy) {
+        const size_t pairs = proxy.pairs.size();
+        if (pairs > Proxy::pairRoomFor(proxy.trigger, proxy.isDynamic())) proxy.pairs.reserve(2 * pairs);
+    });
+}
+
 void Broadphase::addPair(Proxy& first, Proxy& second)
 {
     const bool solid = !first.trigger && !second.trigger;

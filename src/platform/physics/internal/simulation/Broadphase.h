@@ -43,6 +43,10 @@ public:
 
     /// Adds the pairs that came into range.
     void findNewPairs();
+    /// Once a scene's loose objects lie where they settled: a collider with more pairs than its kind has room for,
+    /// such as the ground under all of them, gets room for as many again, so that what play drops on it (a magazine
+    /// at each reload, the cases heaped at a firing line) finds room rather than the heap's.
+    void makeRoomForPlay();
     /// Whether the two are still in range and allowed to meet.
     bool isCurrent(const Pair& pair) const;
     bool movedForThisStep(const Proxy& proxy) const { return proxy.movedForStep == step_; }

@@ -1,0 +1,148 @@
+#include "camera/effects/dynamicSplitScreenSystem.h"
+#include "camera/effects/simpleShowHideMouseCursor.h"
+#include "camera/rig/playerCamera.h"
+#include "character/controller/playerController.h"
+#include "support/testing.h"
+#include "ui/menus/menuPause.h"
+
+namespace Torvane {
+namespace {
+
+/// Two shipped players on a floor, and a split screen that watches them.
+struct SplitBench {
+    TestWorld world;
+    Ref<playerCamera> rig1;
+    Ref<playerCamera> rig2;
+    Ref<dynamicSplitScreenSystem> split;
+
+    SplitBench()
+    {
+        const Ref<SceneObject> floor = world.build("components: {BoxCollider: {}}");
+        floor->transform()->setPosition({0, -0.5f, 0});
+        floor->transform()->setLocalScale({200, 1, 200});
+        rig1 = world.spawn<playerCamera>("player/player");
+        rig2 = world.spawn<playerCamera>("player/player", {3, 0, 0});
+        split = world.build<dynamicSplitScreenSystem>(
+            "{components: {dynamicSplitScreenSystem: {}}, children: {Splitter: {components: {MeshRenderer: {}}}}}");
+        split->splitter = findObject("Splitter");
+        split->splitter->setActive(false);
+        split->setDynamicSplitScreenActiveState(true, rig1->playerControllerGameObject,
+                                                rig2->playerControllerGameObject, false);
+        world.step();
+    }
+
+    void place(Vec3 first, Vec3 second)
+    {
+        split->player1->setPosition(first);
+        split->player2->setPosition(second);
+        world.step(3);
+    }
+
+    Vec3 followed(const Ref<playerCamera>& rig) const
+    {
+        return rig->transform()->position() + rig->extraPositionOffset;
+    }
+};
+
+TEST(DynamicSplitScreen, SplitsBeyondItsDistanceWithEachViewShiftedTowardTheOther)
+{
+    SplitBench bench;
+    EXPECT_TRUE(bench.world.logged("Setting dynamic split camera state as True"));
+    EXPECT_EQ(bench.split->camera2, bench.rig2->getMainCamera());
+
+    bench.place({0, 0, 0}, {5, 0, 0});
+    EXPECT_FALSE(bench.split->maxDistanceReached);
+    EXPECT_FALSE(bench.split->splitter->activeSelf());
+
+    bench.place({0, 0, 0}, {12, 0, 0});
+    EXPECT_TRUE(bench.split->maxDistanceReached);
+    EXPECT_TRUE(bench.split->splitter->activeSelf());
+    EXPECT_TRUE(bench.split->camera2->enabled());
+    EXPECT_LT(Vec3::distance(bench.followed(bench.rig1), {2.5f, 0, 0}), 1e-3f);
+    EXPECT_LT(Vec3::distance(bench.followed(bench.rig2), {9.5f, 0, 0}), 1e-3f);
+
+    bench.place({0, 0, 0}, {2, 0, 0});
+    EXPECT_FALSE(bench.split->maxDistanceReached);
+    EXPECT_FALSE(bench.split->splitter->activeSelf());
+    EXPECT_FALSE(bench.split->camera2->enabled());
+    EXPECT_EQ(bench.rig1->extraPositionOffset, Vec3::zero);
+    EXPECT_TRUE(bench.rig1->followingMultipleTargets);
+}
+
+TEST(DynamicSplitScreen, SwitchedOffWhileSplitItLeavesTheViewsAsTheyAre)
+{
+    SplitBench bench;
+    bench.place({0, 0, 0}, {12, 0, 0});
+    bench.split->setDynamicSplitScreenActiveState(false);
+    bench.place({0, 0, 0}, {1, 0, 0});
+    EXPECT_TRUE(bench.split->maxDistanceReached);
+    EXPECT_FALSE(bench.rig1->followingMultipleTargets);
+}
+
+TEST(DynamicSplitScreen, TheDividerAngleFollowsTheViewsRule)
+{
+    SplitBench bench;
+    bench.split->using2_5dView = true;
+    bench.split->movingOnXAxis = true;
+    bench.place({0, 0, 0}, {10, 0, 0});
+    EXPECT_TRUE(bench.split->player1OnLeftSide);
+    EXPECT_FLOAT_EQ(bench.split->currentScreenRotation, -90);
+
+    bench.split->using2_5dView = false;
+    bench.split->usingTopDownView = true;
+    bench.place({0, 0, 0}, {0, 0, -10});
+    EXPECT_NEAR(bench.split->currentScreenRotation, 0, 1e-3f);
+}
+
+TEST(DynamicSplitScreen, PlayersInOnePlaceGiveNoBrokenAngle)
+{
+    // Every view rule divides by the players' distance, and the 2.5D height offset by its own distance.
+    for (const bool topDown : {true, false}) {
+        SCOPED_TRACE(topDown);
+        SplitBench bench;
+        bench.split->usingTopDownView = topDown;
+        bench.split->using2_5dView = !topDown;
+        bench.split->movingOnXAxis = true;
+        bench.split->splitDistance = -1;
+        bench.split->horizontaAxisOffset2_5d = 2;
+        // Marks that no body pushes apart.
+        bench.split->player1 = createObject("First Mark")->transform();
+        bench.split->player2 = createObject("Second Mark")->transform();
+        bench.place({4, 0, 4}, {4, 0, 4});
+        EXPECT_EQ(bench.split->currentScreenRotation, 0);
+        EXPECT_TRUE(bench.split->maxDistanceReached);
+        EXPECT_FALSE(Math::isNaN(bench.split->currentExtraPositionOffset1.y));
+        EXPECT_FALSE(Math::isNaN(bench.split->splitter->transform()->localRotation().w));
+        EXPECT_FALSE(Math::isNaN(bench.rig1->extraPositionOffset.x));
+    }
+}
+
+TEST(MouseCursorSwitch, ShowsAndHidesTheCursorThroughThePauseMenuOnce)
+{
+    TestWorld world;
+    const auto pause = world.spawn<menuPause>("player/player");
+    const auto cursorSwitch = world.add<simpleShowHideMouseCursor>();
+    world.step();
+
+    // Without a pause menu nothing changes.
+    cursorSwitch->showMouseCursor();
+    EXPECT_FALSE(cursorSwitch->showMouseCursorActive);
+
+    cursorSwitch->pauseManager = pause;
+    cursorSwitch->showMouseCursor();
+    EXPECT_TRUE(cursorSwitch->showMouseCursorActive);
+    EXPECT_TRUE(pause->usingDevice);
+    EXPECT_TRUE(pause->playerControllerManager->usingSubMenu);
+
+    cursorSwitch->hideMouseCursor();
+    EXPECT_FALSE(pause->usingDevice);
+    EXPECT_FALSE(pause->playerControllerManager->usingSubMenu);
+    cursorSwitch->showMouseCursor();
+
+    cursorSwitch->showOrHideMouseCursorEnabled = false;
+    cursorSwitch->hideMouseCursor();
+    EXPECT_TRUE(cursorSwitch->showMouseCursorActive);
+}
+
+}
+}
