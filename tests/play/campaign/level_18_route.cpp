@@ -117,7 +117,23 @@ bool bladeFight(TestWorld& world, TestUser& user, const List<Ref<health>>& men, 
             keys.releaseAll();
             continue;
         }
-        if (there <= 1.4f && !fistFight(world, user, {nearest}, 60s, [&] { drawTheSwordAgain(world, user); })) {
+        if (there > 1.4f && there < 3) {
+            // Round him rather than up to him, as a thumb that follows him at a run does while the view swings with
+            // it: the thumb comes off, the view is turned onto him, and the stick is pushed straight on.
+            Keys keys(user);
+            lookAt(world, user, nearest->transform()->position(), 4, 1s);
+            keys.move({0, 1});
+            world.runUntil(
+                [&] {
+                    return nearest->dead ||
+                           Vec3::distance(nearest->transform()->position().withY(0), body->position().withY(0)) < 1.4f;
+                },
+                0.6s);
+            keys.releaseAll();
+            continue;
+        }
+        if (there > 1.4f) continue;
+        if (!fistFight(world, user, {nearest}, 60s, [&] { drawTheSwordAgain(world, user); })) {
             const Ref<playerController> player = body->object()->getComponent<playerController>();
             const Ref<playerController> him = nearest->object()->getComponent<playerController>();
             ADD_FAILURE() << fmt::format(
