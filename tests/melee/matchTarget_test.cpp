@@ -88,6 +88,29 @@ TEST_F(MeleeMatchTarget, StopsTheGapShortOfTheNearestTargetAndTurnsToIt)
     }
 }
 
+// A railing between the fighter and his target: the slide, which no collision stops, once carried him through it.
+TEST_F(MeleeMatchTarget, TheSlideStopsBeforeAWallOnTheWay)
+{
+    world.build(R"(
+        name: Railing
+        position: [0, 0, 2]
+        components: {BoxCollider: {center: [0, 1, 0], size: [6, 2, 0.2]}}
+    )");
+    targetAt({1.5f, 0, 3.5f});
+    allowMovesUpTo(10, 90);
+    match->positionOffset = 0.5f;
+    match->activateMatchPosition(0);
+    ASSERT_TRUE(world.runUntil([&] { return !match->movementActive; }, 3s));
+    EXPECT_GT(fighter->position().z, 1.4f) << "it slid on up to the railing";
+    EXPECT_LT(fighter->position().z, 1.9f) << "it stopped short of the railing's near face";
+
+    // Pressed against it already, he stays where he is.
+    fighter->setPose({0, 0, 1.75f}, Quat{});
+    match->activateMatchPosition(0);
+    ASSERT_TRUE(world.runUntil([&] { return !match->movementActive; }, 3s));
+    EXPECT_LT(fighter->position().z, 1.9f) << "it went through the railing from against it";
+}
+
 TEST_F(MeleeMatchTarget, AFighterAlreadyFacingItsTargetEndsAfterItsFirstStep)
 {
     targetAt({0, 0, 5});

@@ -1,6 +1,7 @@
 // Taking an offered action, and deciding whether and when it may play.
 #include "character/actions/playerActionSystem.h"
 
+#include "ai/navigation/AINavMesh.h"
 #include "character/controller/playerController.h"
 #include "character/playerComponentsManager.h"
 #include "core/utilities/objects.h"
@@ -75,7 +76,24 @@ void playerActionSystem::setPlayerActionActive(Ref<actionSystem> action)
 {
     if (!action || !action->getCurrentactionInfo()) return;
     if (endingAction) return makeWait(action);
-    if (actionActive && !takesOverFromCurrentAction(*action)) return;
+    if (actionActive) {
+        if (!takesOverFromCurrentAction(*action)) return;
+        // The new action pauses the character by its own step and resumes him by it at its end, so what only the
+        // step cut short had paused (his legs, his actions' keys, the camera's turn, the AI's navigation) would stay
+        // paused for good: the step cut short gives it back first.
+        if (const Shared<Step> cutShort = currentActionInfo) {
+            const bool alive = !mainPlayerController->isDead;
+            resumeControls(*cutShort, alive);
+            const bool navigationPaused = usingAINavmesh && cutShort->pauseAIOnActionStart;
+            if (alive && navigationPaused && !mainPlayerController->ragdollCurrentlyActive)
+                mainAINavmesh->pauseAI(false);
+        }
+        // Nor does a whole-body action cut short by one of the arms alone get an end of its own: its state would
+        // hold the Actions layer over the legs, and the walk that navigation or the keys ask for would take him
+        // nowhere.
+        if (currentActionSystem && !currentActionSystem->animationUsedOnUpperBody && action->animationUsedOnUpperBody)
+            mainAnimator->setBool(actionActiveAnimatorID, false);
+    }
 
     clearMovementInput();
     makeCurrent(action);

@@ -155,6 +155,30 @@ void matchPlayerToTargetSystem::activateMatchPosition(Ref<Transform> targetToUse
     if (targetToUse) restart(matchRoutine, movePlayerToTarget(targetToUse, customOffset));
 }
 
+/// The slide moves the character by his transform, which nothing solid stops: a railing or a wall between him and his
+/// target let him through, into the water beyond. The fixed world's first shape along the way ends it before it.
+Vec3 matchPlayerToTargetSystem::stopShortOfTheWorld(Vec3 start, Vec3 end, Vec3 up, float radius) const
+{
+    constexpr float minProbeRadius = 0.2f;
+    constexpr float clearOfTheGround = 0.3f;  ///< Over kerbs and steps, which the legs take.
+    constexpr float clearOfTheShape = 0.05f;
+    const Vec3 travel = end - start;
+    const float length = travel.length();
+    if (length <= 0) return end;
+
+    const float probe = Math::max(radius, minProbeRadius);
+    const Vec3 way = travel / length;
+    // From a probe's width behind him: a cast passes through what it starts in, and one pressed against the railing
+    // already touches it.
+    const Vec3 from = start + up * (probe + clearOfTheGround) - way * probe;
+    RaycastHit hit;
+    if (!Physics::sphereCast(from, probe, way, hit, length + probe, LayerMask::only(Layers::defaultLayer),
+                             Triggers::ignore))
+        return end;
+    if (showDebugPrint) Log::info("{}: the slide stops at {}", name(), hit.collider->object()->name());
+    return start + way * Math::max(hit.distance - probe - clearOfTheShape, 0);
+}
+
 Routine matchPlayerToTargetSystem::movePlayerToTarget(Ref<Transform> targetToUse, float customOffset)
 {
     if (!playerTransform) co_return;
@@ -180,7 +204,7 @@ Routine matchPlayerToTargetSystem::movePlayerToTarget(Ref<Transform> targetToUse
 
     const float ownRadius = mainPlayerController ? mainPlayerController->characterRadius : 0;
     const float gapToTarget = gap + TVN_Utils::getCharacterRadius(targetToUse) + ownRadius;
-    const Vec3 endPosition = start + direction * (distance - gapToTarget);
+    const Vec3 endPosition = stopShortOfTheWorld(start, start + direction * (distance - gapToTarget), up, ownRadius);
     const Quat endRotation = Quat::euler(playerTransform->rotation().eulerAngles() + up * turnAngle);
     const float duration = Vec3::distance(endPosition, start) / matchSpeed;
 

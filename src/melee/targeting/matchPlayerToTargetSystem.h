@@ -77,6 +77,7 @@ public:
     void setMatchSystemEnabledstate(bool state) { matchSystemEnabled = state; }
 
 private:
+    Vec3 stopShortOfTheWorld(Vec3 start, Vec3 end, Vec3 up, float radius) const;
     Routine movePlayerToTarget(Ref<Transform> targetToUse, float customOffset);
     RoutineHandle matchRoutine;
 

@@ -191,6 +191,35 @@ TEST_F(Actions, ACustomActionInterruptsByCategory)
     EXPECT_FALSE(actions->mainAnimator->getBool("Action Active Upper Body"));
 }
 
+// A blow taken, a step of the whole body that stops the character where he stands and silences his actions' keys, cut
+// short by a swing of the arms alone, which stops nothing: once the swing is over, he walks and acts again. The swing
+// gave back only what it took itself, and the blow's stop stayed for good.
+TEST_F(Actions, AStepCutShortByOneThatStopsLessLeavesTheCharacterFreeAfterIt)
+{
+    const auto blow = makeAction("Blow");
+    stepOf(blow).animationDuration = 2;
+    const auto swing = world.spawn<actionSystem>("actions/upper_body");
+    swing->canStopPreviousAction = true;
+    stepOf(swing).animationDuration = stepOf(swing).actionDurationOnFirstPerson = 0.5f;
+
+    offer(blow);
+    world.run(0.3s);
+    ASSERT_FALSE(controller->canMove);
+    ASSERT_FALSE(controller->playerActionsInputEnabled);
+    offer(swing);
+    EXPECT_EQ(actions->currentActionName, stepOf(swing).Name);
+    EXPECT_TRUE(controller->canMove) << "the swing leaves the legs free";
+
+    ASSERT_TRUE(world.runUntil([&] { return !actions->actionActive; }, 2s));
+    EXPECT_TRUE(controller->canMove);
+    EXPECT_TRUE(controller->playerActionsInputEnabled);
+    EXPECT_TRUE(isFree());
+    // Nor does the blow's pose stay over the legs: it held the Actions layer, whose still clip gave the walk no way.
+    EXPECT_FALSE(actions->mainAnimator->getBool("Action Active"));
+    world.run(0.5s);
+    EXPECT_TRUE(actions->mainAnimator->currentStateInfo(actions->actionsLayerIndex).isName("Empty"));
+}
+
 TEST_F(Actions, VariantsComeInTurnAndAStopStartsNone)
 {
     const auto entry = addToCatalogue(makeAction("Taunt"));

@@ -289,7 +289,7 @@ TEST(CampaignFights, TheGunfightsGetAPlayerUpWhereTheirFightStarts)
     };
     const Case cases[] = {{4, {-6, 0, 32.5f}, {2, 0, 35}, {-0.643f, 0, 0.766f}},
                           {6, {-28, 0, -32.5f}, {-28, 0, -41}, {0, 0, -1}},
-                          {7, {37.5f, 0, -34.5f}, {34, 0, -40}, {0, 0, -1}},
+                          {7, {42.5f, 0, -26.5f}, {34, 0, -40}, {0, 0, -1}},
                           {11, {-1, 0, -49}, {27, 4, -49}, {1, 0, 0}}};
     for (const Case& each : cases) {
         SCOPED_TRACE(fmt::format("level {}", each.level + 1));

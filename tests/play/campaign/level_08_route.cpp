@@ -34,15 +34,15 @@ bool driveLevel08ToTheStop(TestWorld& world, TestUser& user)
     return true;
 }
 
-// The drive to the stop; then the gang shot down two at a time from the rounds by the stop, out of the deck's shadow,
-// so that those who come out from under it cross the open; back towards the stopped car, by the kit on the far
-// pavement, across the avenue and out of the gang's reach, whenever the shield is down.
+// The drive to the stop; then the gang shot down two at a time from where the player gets out, by the rounds there,
+// as they come out from under the deck and cross the open to where they shoot from; a few steps onto a kit when badly
+// hurt, and across the avenue by the far pavement's rounds, out of the gang's reach, whenever the shield is down.
 bool playLevel08(TestWorld& world, TestUser& user)
 {
     if (!driveLevel08ToTheStop(world, user)) return false;
     Steps steps(world, user);
-    if (!steps.walkThrough({{37.5f, 0, -34.5f}})) return false;
-    if (!steps.fightFromCover("Gang", {{40, 0, -30}, {44, 0, -27.5f}, {40.5f, 0, -24}}, Math::infinity, 180s))
+    if (!steps.walkThrough({{42.5f, 0, -26.5f}})) return false;
+    if (!steps.fightFromCover("Gang", {{44, 0, -27.5f}, {44, 0, -24.5f}, {40.5f, 0, -24}}, Math::infinity, 180s))
         return false;
     return steps.awaitWin();
 }

@@ -170,8 +170,9 @@ TEST(CampaignCutScenes, LeaveOutTheLayersThatThePlayersViewLeavesOut)
                             << camera->object()->path() << " draws " << Layers::nameOf(layer);
             }
         }
-    // Level 5's opening and closing, the finale's opening, and the docks raid's opening and closing.
-    EXPECT_EQ(cameras, 5);
+    // Level 5's opening and closing, the finale's opening, the harbour lane's opening and closing, and the docks raid's
+    // opening and closing.
+    EXPECT_EQ(cameras, 7);
 }
 
 // Level 2's litter bin, knocked over by the raiders, lies on the paving by both ends, its bottom and its lid's rim:
@@ -456,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevelByGamepad, testing::Values(0, 2, 1
 
 INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevelOnAPhone,
                          testing::Values(1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, levelIndexOf(playLevel15),
-                                         levelIndexOf(playLevel16), levelIndexOf(playLevel17),
+                                         levelIndexOf(playLevel16), levelIndexOf(playLevel17), levelIndexOf(playLevel18),
                                          levelIndexOf(playLevel19), levelIndexOf(playLevel20)),
                          [](const testing::TestParamInfo<int>& info) {
                              return fmt::format("Level{:02}", info.param + 1);

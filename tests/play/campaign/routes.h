@@ -34,6 +34,7 @@ bool playLevel14(TestWorld& world, TestUser& user);
 bool playLevel15(TestWorld& world, TestUser& user);
 bool playLevel16(TestWorld& world, TestUser& user);
 bool playLevel17(TestWorld& world, TestUser& user);
+bool playLevel18(TestWorld& world, TestUser& user);
 bool playLevel19(TestWorld& world, TestUser& user);
 bool playLevel20(TestWorld& world, TestUser& user);
 
@@ -55,7 +56,7 @@ uint64_t seedFromEnvironment();
 inline constexpr Route routes[] = {playLevel01, playLevel02, playLevel03, playLevel04, playLevel05,
                                    playLevel06, playLevel07, playLevel08, playLevel09, playLevel10,
                                    playLevel11, playLevel12, playLevel13, playLevel14, playLevel15,
-                                   playLevel16, playLevel17, playLevel19, playLevel20};
+                                   playLevel16, playLevel17, playLevel18, playLevel19, playLevel20};
 
 /// Where a route stands in the campaign's order, for a test that picks a level by its route: a level's place moves
 /// as levels come in before it.

@@ -274,7 +274,7 @@ TEST(CampaignSpanish, EveryLevelsObjectiveAndNewsHaveTheirSpanish)
     ASSERT_TRUE(line);
     const Vec2 box = line->getComponent<RectTransform>()->size();
     const auto levels = findAllInScene<LevelHandler>(Inactive::include);
-    ASSERT_EQ(levels.size(), 19);
+    ASSERT_EQ(levels.size(), 20);
     for (const auto& level : levels) {
         const std::string spanish = UIElementsLocalizationManager::GetLocalizedValue(level->objective);
         EXPECT_NE(spanish, level->objective) << level->object()->name();

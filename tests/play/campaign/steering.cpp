@@ -212,7 +212,11 @@ void Keys::move(Vec2 way)
         return;
     }
     const Vec2 at = rest + way.normalized() * stickPush;
-    if (!stickDown_) user_.fingerDown(0, rest);
+    // A thumb put down again starts at the stick's middle, wherever it was when it came off.
+    if (!stickDown_) {
+        user_.fingerDown(0, rest);
+        stickAt_ = rest;
+    }
     stickDown_ = true;
     if (Vec2::distance(at, stickAt_) > 1) user_.fingerMove(0, at);
     stickAt_ = at;
@@ -374,7 +378,8 @@ bool walkThrough(TestWorld& world, TestUser& user, std::initializer_list<Vec3> p
     return arrived;
 }
 
-bool fistFight(TestWorld& world, TestUser& user, const List<Ref<health>>& opponents, TestWorld::Seconds limit)
+bool fistFight(TestWorld& world, TestUser& user, const List<Ref<health>>& opponents, TestWorld::Seconds limit,
+               const std::function<void()>& eachMove)
 {
     const Ref<Transform> player = playerBody();
     const Ref<health> own = player->object()->getComponent<health>();
@@ -403,6 +408,7 @@ bool fistFight(TestWorld& world, TestUser& user, const List<Ref<health>>& oppone
             ADD_FAILURE() << "the fight went on for too long";
             return false;
         }
+        if (eachMove) eachMove();
         const Vec3 at = opponent->transform()->position();
         const float distance = flatDistance(at, player->position());
         if (distance > 1.4f) {
@@ -421,7 +427,11 @@ bool fistFight(TestWorld& world, TestUser& user, const List<Ref<health>>& oppone
         // A blow goes where the body faces; a step towards him turns it to him.
         if (Math::abs(headingTo(player->forward(), player->position(), at)) > 20 && turnTries < 3) {
             lookAt(world, user, at, 4, 1s);
-            keys.move({0, 1});
+            // The step goes his way from where the body stands, not from the eye beside it: at arm's length the view
+            // on him and the body's way to him lie far apart.
+            const Ref<Camera> camera = Camera::main();
+            const float off = camera ? headingTo(camera->transform()->forward(), player->position(), at) : 0;
+            keys.move({Math::sin(off * Math::degToRad), Math::cos(off * Math::degToRad)});
             world.run(0.1s);
             keys.move(Vec2::zero);
             turnTries++;

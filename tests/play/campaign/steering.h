@@ -1,6 +1,7 @@
 #pragma once
 #include "support/TestUser.h"
 
+#include <functional>
 #include <set>
 
 // How a player finds the way in the campaign's city: by looking where to go and pressing the movement keys.
@@ -116,9 +117,11 @@ void pressKey(TestUser& user, KeyCode key);
 bool getIn(TestWorld& world, TestUser& user, Ref<vehicleHUDManager> vehicle);
 
 /// Fights the characters bare-handed, nearest first: walks up to each, turns to face him and punches until he drops,
-/// and puts the guard up for a moment after each blow taken.
+/// and puts the guard up for a moment after each blow taken. `eachMove`, when given, comes before each of the
+/// player's moves, for what a fight with a weapon asks besides.
 /// False, with a failure, when the player is knocked out first or the fight outlasts the limit.
-bool fistFight(TestWorld& world, TestUser& user, const List<Ref<health>>& opponents, TestWorld::Seconds limit = 150s);
+bool fistFight(TestWorld& world, TestUser& user, const List<Ref<health>>& opponents, TestWorld::Seconds limit = 150s,
+               const std::function<void()>& eachMove = {});
 
 struct Drive {
     float within = 4;  ///< Metres from a point that count as passing it.

@@ -10,6 +10,7 @@
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "inventory/manager/inventoryManager.h"
+#include "inventory/pickups/kinds/healthPickup.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
 #include "vehicles/manager/vehicleHUDManager.h"
@@ -461,6 +462,29 @@ bool Steps::useHealthKit()
     return inventory->getInventoryObjectAmountByName("Health Kit") < kits;
 }
 
+bool Steps::healAtAKitBy(Vec3 spot)
+{
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    const Ref<health> own = player_ ? player_->getComponent<health>() : nullptr;
+    if (!game || !game->lh || !own) return false;
+    // Within a few steps, so that the walk there and back leaves the fight's spot for no more than a moment.
+    constexpr float reach = 5;
+    Ref<healthPickup> nearest;
+    for (const Ref<healthPickup>& kit : game->lh->object()->getComponentsInChildren<healthPickup>(Inactive::skip))
+        if (!kit->storePickupOnInventory && Vec3::distance(flat(kit->transform()->position()), flat(spot)) < reach &&
+            (!nearest || Vec3::distance(flat(kit->transform()->position()), flat(position())) <
+                             Vec3::distance(flat(nearest->transform()->position()), flat(position()))))
+            nearest = kit;
+    if (!nearest) return false;
+    const float before = own->getCurrentHealthAmount();
+    keyUp(KeyCode::Mouse1);
+    walkTo(nearest->transform()->position(), 0.3f, 5s);
+    world_.run(0.3s);
+    const bool healed = own->getCurrentHealthAmount() > before;
+    walkTo(spot, 0.6f, 5s);
+    return healed;
+}
+
 bool Steps::fightFromCover(std::string_view group, std::initializer_list<Vec3> toCover, float range,
                            TestWorld::Seconds limit)
 {
@@ -482,13 +506,14 @@ bool Steps::fightFromCover(std::string_view group, std::initializer_list<Vec3> t
         if (nearest && Vec3::distance(nearest->transform()->position(), position()) < 8) return false;
         return shield() < 0.2f || (shield() < 0.6f && own->getCurrentHealthAmount() < own->getMaxHealthAmount() * 0.4f);
     };
-    // Badly hurt, the player breaks off to heal with a kit, as often as he has one.
+    // Badly hurt, the player breaks off to heal with a kit, as often as he has one: from his inventory, or one that
+    // lies a few steps from the spot.
     bool outOfKits = false;
     const auto hurt = [&] { return !outOfKits && own->getCurrentHealthAmount() < own->getMaxHealthAmount() * 0.4f; };
     const auto breakOff = [&] { return hurt() || worn(); };
     // Once the level reports its win there is nobody left worth the walk back to cover.
     while (Time::realNow() < end && !dead() && !won()) {
-        if (hurt()) outOfKits = !useHealthKit();
+        if (hurt()) outOfKits = !useHealthKit() && !healAtAKitBy(firing);
         if (worn()) {
             keyUp(KeyCode::Mouse1);
             if (!walkTo(firing, 0.6f, 10s)) return false;

@@ -57,8 +57,8 @@ public:
     /// would: whenever the shield is nearly gone and nobody is close, along the way to cover and there until it has
     /// come back, then the same way out again. The player waits at the spot for a target out of the line of fire, and
     /// goes after one who does not show for a while, round what hides him. Badly hurt, he heals with a kit, as often as
-    /// he has one. A character who only comes later counts once he shows; with a range, only those within it of the
-    /// spot.
+    /// he has one in his inventory or one lies a few steps from the spot. A character who only comes later counts once
+    /// he shows; with a range, only those within it of the spot.
     bool fightFromCover(std::string_view group, std::initializer_list<Vec3> toCover, float range = Math::infinity,
                         TestWorld::Seconds limit = 120s);
     /// The share of the shield that is left, 0 to 1.
@@ -66,6 +66,9 @@ public:
     /// Opens the inventory, picks the health kit and uses it, and closes the inventory again. Whether a kit was used:
     /// not when the player has none, or his inventory is off.
     bool useHealthKit();
+    /// Walks onto the nearest first-aid kit lying within a few steps of that spot, one that heals at a touch, and back
+    /// to the spot. Whether it healed him: not when no such kit lies near.
+    bool healAtAKitBy(Vec3 spot);
 
     /// Drives the vehicle that the player sits in to that point: throttle to a top speed, and steering by the
     /// heading to it. Brakes there when `stop` is set. A car that gets nowhere, pressed against something or going
