@@ -51,7 +51,8 @@ bool playLevel19(TestWorld& world, TestUser& user)
         ADD_FAILURE() << "did not board the boat from " << toText(steps.position());
         return false;
     }
-    if (!steps.find("Raiders")->activeInHierarchy()) {
+    const Ref<SceneObject> raiders = steps.find("Raiders");
+    if (!raiders || !raiders->activeInHierarchy()) {
         ADD_FAILURE() << "the raiders did not set off as the boat was boarded";
         return false;
     }
@@ -84,7 +85,7 @@ bool playLevel19(TestWorld& world, TestUser& user)
     // round again over whoever still stands.
     const auto standing = [&] {
         List<Ref<SceneObject>> alive;
-        for (const Ref<Transform>& raider : steps.find("Raiders")->transform()->children()) {
+        for (const Ref<Transform>& raider : raiders->transform()->children()) {
             const Ref<SceneObject> body = raider->find("Character")->object();
             const Ref<health> life = body->getComponent<health>();
             if (life && !life->dead) alive.add(body);
