@@ -1,3 +1,4 @@
+#include "character/controller/playerController.h"
 #include "damage/health/health.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "game/GamePlayManager.h"
@@ -11,10 +12,11 @@ namespace Torvane::campaign {
 
 namespace {
 
-// Down the harbour from its head, east of the crane's legs, and alongside the docks' steps (their east edge at x 52,
-// z 12 to 18), north of the pontoon; off the steps onto the quay, and round the gun post's west side to its back.
-constexpr Vec3 downTheHarbour{54, 0, 30};
-constexpr Vec3 alongsideTheSteps{53.4f, 0, 15.5f};
+// Down the harbour from its head, east of the crane's legs, and alongside the docks' steps (their east face at
+// x 52.4, z 12 to 18), north of the pontoon; off the steps onto the quay, and round the gun post's west side to its
+// back.
+constexpr Vec3 downTheHarbour{54, 0, 26};
+constexpr Vec3 alongsideTheSteps{54.1f, 0, 16.5f};
 constexpr Vec3 upTheSteps{47, 0, 14};
 constexpr Vec3 westOfThePost{42.8f, 0, 10};
 constexpr Vec3 behindThePost{42.8f, 0, 3};
@@ -58,9 +60,9 @@ bool playLevel19(TestWorld& world, TestUser& user)
     }
     world.run(0.5s);
 
-    if (!steps.driveTo(downTheHarbour, 2, 7)) return false;
+    if (!steps.driveTo(downTheHarbour, 2, 6)) return false;
     snap("level_19_crossing");
-    if (!steps.driveTo(alongsideTheSteps, 1.2f, 4, true)) return false;
+    if (!steps.driveTo(alongsideTheSteps, 1, 3, true)) return false;
     const Ref<Rigidbody> hull = boat->getComponent<Rigidbody>();
     world.runUntil([&] { return !hull || hull->velocity().length() < 0.4f; }, 5s);
     snap("level_19_at_the_steps");
@@ -70,7 +72,7 @@ bool playLevel19(TestWorld& world, TestUser& user)
         return false;
     }
     world.run(0.8s);
-    if (steps.position().x > 52.1f || steps.position().y < -0.2f) {
+    if (steps.position().x > 52.4f || steps.position().y < -0.1f) {
         ADD_FAILURE() << "got off the boat into the water, at " << toText(steps.position());
         return false;
     }
