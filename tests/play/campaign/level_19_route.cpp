@@ -30,7 +30,7 @@ void snap(const char* name)
 }
 
 // The opening view down the harbour and OK on the objective; Use from the landing stage behind the boat's stern, which
-// sets the raiders off; the boat motored down the harbour and brought up alongside the docks' steps, and Use again to
+// brings the raiders on; the boat motored down the harbour and brought up alongside the docks' steps, and Use again to
 // step off onto them; a walk round to the gun post's open back and Use to man it; then its gun swung onto each raider
 // in turn, the nearest first, by the view, and fired until he is down. Whoever the gun cannot reach is shot on foot.
 bool playLevel19(TestWorld& world, TestUser& user)
@@ -55,7 +55,7 @@ bool playLevel19(TestWorld& world, TestUser& user)
     }
     const Ref<SceneObject> raiders = steps.find("Raiders");
     if (!raiders || !raiders->activeInHierarchy()) {
-        ADD_FAILURE() << "the raiders did not set off as the boat was boarded";
+        ADD_FAILURE() << "the raiders did not come on as the boat was boarded";
         return false;
     }
     world.run(0.5s);
