@@ -99,6 +99,19 @@ protected:
         driver.sail();
         world.run(0.3s);
         EXPECT_FALSE(boat->sailActive);
+        // Right steering swings the bow to the right, and left back again.
+        const auto turnSince = [&](Vec3 bow) {
+            const Vec3 now = hub->transform()->forward();
+            return Vec3::signedAngle(Vec3(bow.x, 0, bow.z), Vec3(now.x, 0, now.z), Vec3::up);
+        };
+        const Vec3 ahead = hub->transform()->forward();
+        driver.drive({1, 1});
+        world.run(1s);
+        EXPECT_GT(turnSince(ahead), 10) << "steered right";
+        const Vec3 turned = hub->transform()->forward();
+        driver.drive({-1, 1});
+        world.run(1s);
+        EXPECT_LT(turnSince(turned), -10) << "steered left";
         getOut(driver, hub);
     }
 
