@@ -41,7 +41,7 @@ constexpr double longestAbsence = 4;
 constexpr double playBetweenRestarts = 1;
 
 /// Keys besides those that walk and fight: using, views, weapons, melee weapons, powers, the hook, the mount, spells,
-/// the dive-jump, the sphere, menus and the odd key that means nothing.
+/// the dive-jump, the sphere, the scanner's visor, the screen effects, menus and the odd key that means nothing.
 constexpr std::array otherKeys{KeyCode::E,
                                KeyCode::V,
                                KeyCode::R,
@@ -97,6 +97,10 @@ constexpr std::array otherKeys{KeyCode::E,
                                KeyCode::RightBracket,
                                KeyCode::Delete,
                                KeyCode::Keypad0,
+                               KeyCode::Keypad1,
+                               KeyCode::Keypad4,
+                               KeyCode::Keypad5,
+                               KeyCode::Keypad6,
                                KeyCode::Keypad7,
                                KeyCode::UpArrow,
                                KeyCode::DownArrow,
@@ -273,7 +277,7 @@ RandomPlayer::Action RandomPlayer::choose()
         Choice{12, &RandomPlayer::fight},      Choice{14, &RandomPlayer::pressKey},
         Choice{8, &RandomPlayer::clickButton}, Choice{8, &RandomPlayer::touch},
         Choice{2, &RandomPlayer::save},        Choice{1, &RandomPlayer::die},
-        Choice{4, &RandomPlayer::useVehicle},
+        Choice{4, &RandomPlayer::useVehicle},  Choice{6, &RandomPlayer::useGamepad},
     };
     int total = 0;
     for (const Choice& choice : choices) total += choice.weight;
@@ -351,6 +355,57 @@ RandomPlayer::Action RandomPlayer::pressKey()
             .end =
                 [key] {
                     post(KeyEvent{key, false});
+                }};
+}
+
+RandomPlayer::Action RandomPlayer::useGamepad()
+{
+    // Both gamepads are plugged in at the first use: the first drives the player beside the keyboard, the second
+    // whoever joins as the second player.
+    if (!gamepadsPluggedIn_) {
+        for (int gamepad = 1; gamepad <= 2; ++gamepad)
+            post(GamepadConnectionEvent{gamepad, fmt::format("Soak Gamepad {}", gamepad)});
+        gamepadsPluggedIn_ = true;
+    }
+    const int gamepad = 1 + below(2);
+    const Vec2 leftStick{between(-1, 1), between(-1, 1)};
+    const Vec2 rightStick = below(2) == 0 ? Vec2{between(-1, 1), between(-1, 1)} : Vec2{};
+    // A button, a trigger or a step of the D-pad, or only the sticks.
+    const int press = below(gamepadButtonCount + 5);
+    const int holdFrames = framesFor(0.05, 1);
+    const auto pressed = [=](bool down) -> std::optional<DeviceEvent> {
+        if (press < gamepadButtonCount) return GamepadButtonEvent{gamepad, static_cast<GamepadButton>(press), down};
+        const float value = down ? 1.f : 0.f;
+        switch (press - gamepadButtonCount) {
+        case 0: return GamepadAxisEvent{gamepad, GamepadAxis::LeftTrigger, value};
+        case 1: return GamepadAxisEvent{gamepad, GamepadAxis::RightTrigger, value};
+        case 2: return GamepadAxisEvent{gamepad, GamepadAxis::DPadX, down ? (below(2) == 0 ? -1.f : 1.f) : 0.f};
+        case 3: return GamepadAxisEvent{gamepad, GamepadAxis::DPadY, down ? (below(2) == 0 ? -1.f : 1.f) : 0.f};
+        default: return std::nullopt;
+        }
+    };
+    const std::optional<DeviceEvent> down = pressed(true);
+    const std::optional<DeviceEvent> up = pressed(false);
+    const auto sticks = [gamepad](Vec2 left, Vec2 right) {
+        post(GamepadAxisEvent{gamepad, GamepadAxis::LeftX, left.x});
+        post(GamepadAxisEvent{gamepad, GamepadAxis::LeftY, left.y});
+        post(GamepadAxisEvent{gamepad, GamepadAxis::RightX, right.x});
+        post(GamepadAxisEvent{gamepad, GamepadAxis::RightY, right.y});
+    };
+    return {.name = fmt::format("using gamepad {}", gamepad),
+            .frames = framesFor(0.3, 3),
+            .each =
+                [=](int frame) {
+                    if (frame == 0) {
+                        sticks(leftStick, rightStick);
+                        if (down) post(*down);
+                    }
+                    if (frame == holdFrames && up) post(*up);
+                },
+            .end =
+                [=] {
+                    sticks({}, {});
+                    if (up) post(*up);
                 }};
 }
 

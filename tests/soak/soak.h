@@ -38,8 +38,8 @@ List<Place> chosen(const List<Place>& places, const Settings& settings);
 /// Starts the place afresh in the world.
 void start(TestWorld& world, const Place& place);
 
-/// Plays like a careless user: keys, the mouse, fingers, menus, pausing, saving, dying, and getting in and out of
-/// vehicles, all drawn from a seeded source of its own, so that the world's random source stays the game's.
+/// Plays like a careless user: keys, the mouse, fingers, two gamepads, menus, pausing, saving, dying, and getting in
+/// and out of vehicles, all drawn from a seeded source of its own, so that the world's random source stays the game's.
 class RandomPlayer {
 public:
     RandomPlayer(TestWorld& world, uint64_t seed);
@@ -68,6 +68,7 @@ private:
     Action save();
     Action die();
     Action useVehicle();
+    Action useGamepad();
 
     int framesFor(double shortest, double longest);
     float between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
@@ -78,6 +79,7 @@ private:
     Action action_;
     int frame_ = 0;
     std::string doing_;
+    bool gamepadsPluggedIn_ = false;
 };
 
 /// What went wrong in the world since the last look: a fault, a value that is not a number, or a character or vehicle

@@ -1,5 +1,6 @@
-// Every level of the campaign and the Training Ground, played by random input for a while and restarted: no fault, no
-// value that is not a number, nothing through the ground, and no memory kept from one start to the next.
+// Every level of the campaign, the Training Ground and its stand-in's scene, played by random input for a while and
+// restarted: no fault, no value that is not a number, nothing through the ground, and no memory kept from one start to
+// the next.
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
 #include "platform/rendering/Display.h"
@@ -81,7 +82,18 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // In Field 6: behind the gun post's open back, where "Use" mans it and leaves it, the dummies ahead.
               {.name = "Gun Post", .scene = "Training Ground", .spot = "Field 6/Gun Post Approach"},
               // In Field 6: beside the field roller, where "Use" rides it and gives it back.
-              {.name = "Field Roller", .scene = "Training Ground", .spot = "Field 6/Roller Approach"}},
+              {.name = "Field Roller", .scene = "Training Ground", .spot = "Field 6/Roller Approach"},
+              // In Field 5: at the gap in its east fence, by the phone's table, the photo puzzle and the scanner's
+              // marks ahead.
+              {.name = "Photo Field", .scene = "Training Ground", .spot = "Field 5/Approach"},
+              // At the lane's north end: on the pad where a second player joins, on the second gamepad, and the
+              // screen splits as the two part; the screen effects' pads across the way.
+              {.name = "Split Screen", .scene = "Training Ground", .spot = "Screen Corner/Second Player Pad"},
+              // Inside the hut at the lane's north end, whose walls and roof the camera sees through.
+              {.name = "See Through Hut", .scene = "Training Ground", .spot = "Screen Corner/See Through Hut"},
+              // The Training Ground with the stand-in's body for the player: up the Fields' lane,
+              // its gunman down the lane behind him.
+              {.name = "Training Ground Stand-in", .scene = "Training Ground Stand-in", .spot = "Fields Lane"}},
              Settings::fromEnvironment());
 }
 
