@@ -107,6 +107,9 @@ constexpr std::array otherKeys{KeyCode::E,
                                KeyCode::RightArrow,
                                KeyCode::Mouse3};
 
+/// Vehicles within this of the player, in metres, are as likely to be used as the nearest.
+constexpr float nearVehicleDistance = 20;
+
 /// A puzzle's keys, which push its piece only while it is used.
 constexpr std::array puzzleKeys{KeyCode::KeypadPlus, KeyCode::KeypadMinus};
 
@@ -501,13 +504,17 @@ RandomPlayer::Action RandomPlayer::useVehicle()
                 }};
     }
 
-    // On foot: step up to the driver's door of the nearest vehicle and use it.
+    // On foot: step up to the driver's door of one of the vehicles near by, or of the nearest, and use it. A station
+    // with two vehicles side by side, the lake's boat and hovercraft say, gets both used.
     Ref<vehicleHUDManager> nearest;
     float nearestDistance = Math::infinity;
+    List<Ref<vehicleHUDManager>> nearBy;
     for (const Ref<vehicleHUDManager>& vehicle : findAllInScene<vehicleHUDManager>()) {
         const float distance = Vec3::distance(vehicle->transform()->position(), player->playerTransform->position());
         if (distance < nearestDistance) nearest = vehicle, nearestDistance = distance;
+        if (distance < nearVehicleDistance) nearBy.add(vehicle);
     }
+    if (!nearBy.empty()) nearest = nearBy[below(nearBy.size())];
     if (!nearest) return {.name = "looking for a vehicle", .frames = framesFor(0.2, 1)};
 
     return {.name = fmt::format("getting into '{}'", nearest->object()->path()),

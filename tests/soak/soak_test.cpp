@@ -1,11 +1,19 @@
 // Every level of the campaign, the Training Ground and its stand-in's scene, played by random input for a while and
 // restarted: no fault, no value that is not a number, nothing through the ground, and no memory kept from one start to
 // the next.
+#include "abilities/grappling_hook/grapplingHookSystem.h"
+#include "camera/effects/setTransparentSurfaces.h"
+#include "camera/scanner/scannerSystem.h"
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
+#include "movement/modes/playerSphereModeSystem.h"
 #include "platform/rendering/Display.h"
+#include "platform/storage/Files.h"
 #include "soak/soak.h"
 #include "support/testing.h"
+#include "vehicles/controller/vehicleController.h"
+#include "vehicles/manager/vehicleHUDManager.h"
+#include "weapons/bow/bowSystem.h"
 
 namespace Torvane::soak {
 namespace {
@@ -95,6 +103,124 @@ TEST(Soak, TheTrainingGroundPlaysClean)
               // its gunman down the lane behind him.
               {.name = "Training Ground Stand-in", .scene = "Training Ground Stand-in", .spot = "Fields Lane"}},
              Settings::fromEnvironment());
+}
+
+/// The main player, or none.
+Ref<playerController> thePlayer()
+{
+    const Ref<SceneObject> player = TVN_Utils::findMainPlayerOnScene();
+    return player ? player->getComponent<playerController>() : Ref<playerController>();
+}
+
+/// Whether the main player drives the vehicle of that path.
+bool driving(std::string_view vehicle)
+{
+    const Ref<playerController> player = thePlayer();
+    const Ref<SceneObject> hub = findObject(vehicle);
+    return player && hub && player->isPlayerDriving() && player->getCurrentVehicle() == hub;
+}
+
+/// Whether the vehicle of that path rides its rail.
+bool onItsRail(std::string_view vehicle)
+{
+    const Ref<SceneObject> hub = findObject(vehicle);
+    const Ref<vehicleHUDManager> manager = hub ? hub->getComponent<vehicleHUDManager>() : nullptr;
+    return manager && manager->mainVehicleController && manager->mainVehicleController->isUsingHoverBoardWaypoint();
+}
+
+template <class Component> Ref<Component> ofThePlayer()
+{
+    const Ref<playerController> player = thePlayer();
+    return player ? player->object()->getComponentInChildren<Component>(Inactive::include) : Ref<Component>();
+}
+
+TEST(Soak, TheRandomInputReachesWhatEachNewPlaceIsForWithinTwoMinutes)
+{
+    // The second player is found by his name, and must have moved from where he joined: only the second gamepad
+    // drives him.
+    std::optional<Vec3> joinedAt;
+    const auto secondPlayerDriven = [&] {
+        const Ref<SceneObject> second = findObject("Player 2/Character");
+        if (!second) return false;
+        if (!joinedAt) joinedAt = second->transform()->position();
+        return Vec3::distance(second->transform()->position(), *joinedAt) > 1;
+    };
+    Place clockTower;
+    {
+        TestWorld world(Settings::fromEnvironment().seed);
+        for (const Place& level : campaignLevels(world))
+            if (level.name == "Level 20") clockTower = level;
+    }
+    ASSERT_GE(clockTower.level, 0) << "the campaign has no level 20";
+
+    struct Case {
+        Place place;
+        std::string what;
+        std::function<bool(TestWorld&)> done;
+    };
+    const List<Case> cases{
+        {{.name = "Lake", .scene = "Training Ground", .spot = "Lake/Approach"},
+         "boards the boat",
+         [](TestWorld&) { return driving("Lake/Moored Boat"); }},
+        {{.name = "Lake", .scene = "Training Ground", .spot = "Lake/Approach"},
+         "boards the hovercraft",
+         [](TestWorld&) { return driving("Lake/Shore Hovercraft"); }},
+        {{.name = "Lane Rides", .scene = "Training Ground", .spot = "Lane Rides/Approach"},
+         "rides the hoverboard's rail",
+         [](TestWorld&) { return onItsRail("Lane Rides/Parked Hoverboard"); }},
+        {{.name = "Lane Rides", .scene = "Training Ground", .spot = "Lane Rides/Approach"},
+         "becomes the sphere",
+         [](TestWorld&) {
+             const auto mode = ofThePlayer<playerSphereModeSystem>();
+             return mode && mode->usingSphereMode;
+         }},
+        {{.name = "Photo Field", .scene = "Training Ground", .spot = "Field 5/Approach"},
+         "puts the scanner's visor on",
+         [](TestWorld&) {
+             const auto visor = ofThePlayer<scannerSystem>();
+             return visor && visor->isScannerActivated();
+         }},
+        {{.name = "Photo Field", .scene = "Training Ground", .spot = "Field 5/Approach"},
+         "takes a photo",
+         [](TestWorld& world) { return !Files::list(world.dataFolder() + "/Captures", ".png").empty(); }},
+        {{.name = "Gun Post", .scene = "Training Ground", .spot = "Field 6/Gun Post Approach"},
+         "mans the gun post",
+         [](TestWorld&) { return driving("Field 6/Shielded Gun Post"); }},
+        {{.name = "Split Screen", .scene = "Training Ground", .spot = "Screen Corner/Second Player Pad"},
+         "drives the second player by the second gamepad",
+         [&](TestWorld&) { return secondPlayerDriven(); }},
+        {{.name = "See Through Hut", .scene = "Training Ground", .spot = "Screen Corner/See Through Hut"},
+         "sees through the hut's walls",
+         [](TestWorld&) {
+             const auto check = ofThePlayer<setTransparentSurfaces>();
+             return check && check->checkSurfaceActive;
+         }},
+        {clockTower, "throws the hook",
+         [](TestWorld&) {
+             const auto hook = ofThePlayer<grapplingHookSystem>();
+             return hook && hook->isGrapplingHookActive();
+         }},
+        {clockTower, "takes the bow", [](TestWorld&) {
+             const auto bow = ofThePlayer<bowSystem>();
+             return bow && bow->bowActive;
+         }}};
+
+    const Settings settings = Settings::fromEnvironment();
+    for (const Case& each : cases) {
+        joinedAt.reset();
+        TestWorld world(settings.seed);
+        start(world, each.place);
+        RandomPlayer player(world, settings.seed);
+        constexpr int longest = 120 * 60;
+        int frame = 0;
+        while (frame < longest && !each.done(world)) {
+            player.playFrame();
+            ++frame;
+        }
+        EXPECT_LT(frame, longest) << "in " << each.place.name << ", with seed " << settings.seed
+                                  << ", the random input never " << each.what;
+        if (frame < longest) fmt::print("{} {} after {:.1f} s\n", each.place.name, each.what, frame / 60.0);
+    }
 }
 
 TEST(Soak, NoticesAFaultANumberThatIsNotAndAFallThroughTheGround)
