@@ -206,6 +206,14 @@ Settings Settings::fromEnvironment()
     return settings;
 }
 
+/// The keys of what a level is for, where it has some that the rest of the campaign lacks: in level 20, Grab for the
+/// bow on its table and the grappling hook.
+List<KeyCode> keysOfLevel(std::string_view level)
+{
+    if (level == "Level 20") return {KeyCode::B, KeyCode::F6};
+    return {};
+}
+
 List<Place> campaignLevels(TestWorld& world)
 {
     world.loadScene(campaignScene);
@@ -214,7 +222,10 @@ List<Place> campaignLevels(TestWorld& world)
     if (!game) return levels;
     const Ref<Transform> list = game->levelsmode[0]->transform();
     for (int level = 0; level < game->levelCount(); ++level)
-        levels.add({.name = list->child(level)->object()->name(), .scene = std::string(campaignScene), .level = level});
+        levels.add({.name = list->child(level)->object()->name(),
+                    .scene = std::string(campaignScene),
+                    .level = level,
+                    .keys = keysOfLevel(list->child(level)->object()->name())});
     return levels;
 }
 
@@ -248,7 +259,9 @@ void start(TestWorld& world, const Place& place)
 
 // Playing
 
-RandomPlayer::RandomPlayer(TestWorld& world, uint64_t seed) : world_(world), random_(seed) {}
+RandomPlayer::RandomPlayer(TestWorld& world, uint64_t seed, List<KeyCode> placeKeys)
+    : world_(world), random_(seed), placeKeys_(std::move(placeKeys))
+{}
 
 int RandomPlayer::framesFor(double shortest, double longest)
 {
@@ -345,8 +358,8 @@ RandomPlayer::Action RandomPlayer::fight()
 RandomPlayer::Action RandomPlayer::pressKey()
 {
     const int index = below(otherKeys.size() + puzzleKeys.size());
-    const KeyCode key =
-        index < static_cast<int>(otherKeys.size()) ? otherKeys[index] : puzzleKeys[index - otherKeys.size()];
+    KeyCode key = index < static_cast<int>(otherKeys.size()) ? otherKeys[index] : puzzleKeys[index - otherKeys.size()];
+    if (!placeKeys_.empty() && below(2) == 0) key = placeKeys_[below(placeKeys_.size())];
     const int holdFrames = below(4) == 0 ? framesFor(0.2, 1.5) : 1;
     return {.name = fmt::format("pressing {}", keyCodeName(key)),
             .frames = holdFrames + framesFor(0.1, 0.6),
@@ -586,7 +599,7 @@ std::string soak(TestWorld& world, const Place& place, const Settings& settings)
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
         return fmt::format("{}:{:02}", seconds.count() / 60, seconds.count() % 60);
     };
-    RandomPlayer player(world, settings.seed);
+    RandomPlayer player(world, settings.seed, place.keys);
     double absent = 0;
     int framesPlayed = 0;
     int unpausedFrames = 0;

@@ -26,6 +26,7 @@ struct Place {
     bool phone = false;  ///< Played as on a phone, with the touch controls.
     std::string
         spot;  ///< An object of the scene where the player is set down at each start, facing as it does; or none.
+    List<KeyCode> keys;  ///< The keys of what the place is for, pressed as often as all the others together.
 };
 
 /// The campaign's levels, from the level list of its scene.
@@ -42,7 +43,7 @@ void start(TestWorld& world, const Place& place);
 /// and out of vehicles, all drawn from a seeded source of its own, so that the world's random source stays the game's.
 class RandomPlayer {
 public:
-    RandomPlayer(TestWorld& world, uint64_t seed);
+    RandomPlayer(TestWorld& world, uint64_t seed, List<KeyCode> placeKeys = {});
 
     /// Posts this frame's input and runs the frame.
     void playFrame();
@@ -76,6 +77,7 @@ private:
 
     TestWorld& world_;
     std::mt19937_64 random_;
+    List<KeyCode> placeKeys_;
     Action action_;
     int frame_ = 0;
     std::string doing_;
