@@ -157,7 +157,7 @@ template <class Component> Ref<Component> ofThePlayer()
     return player ? player->object()->getComponentInChildren<Component>(Inactive::include) : Ref<Component>();
 }
 
-TEST(Soak, TheRandomInputReachesWhatEachNewPlaceIsForWithinTwoMinutes)
+TEST(Soak, TheRandomInputReachesWhatEachNewPlaceIsFor)
 {
     // What the random input reaches is a matter of its seed, and a look takes minutes: this runs for the seed that a
     // soak is run with, set in the environment.
@@ -219,20 +219,22 @@ TEST(Soak, TheRandomInputReachesWhatEachNewPlaceIsForWithinTwoMinutes)
              return bow && bow->bowActive;
          }}};
 
+    // Two minutes, or the soak's time where it is set; only the soak's place, where that is set.
     const Settings settings = Settings::fromEnvironment();
+    const int longest = std::lround((std::getenv("TORVANE_SOAK_SECONDS") ? settings.seconds : 120) * 60);
     for (const Case& each : cases) {
+        if (!settings.scene.empty() && each.place.name != settings.scene) continue;
         joinedAt.reset();
         TestWorld world(settings.seed);
         start(world, each.place);
         RandomPlayer player(world, settings.seed, each.place.keys);
-        constexpr int longest = 120 * 60;
         int frame = 0;
         while (frame < longest && !each.done(world)) {
             player.playFrame();
             ++frame;
         }
         EXPECT_LT(frame, longest) << "in " << each.place.name << ", with seed " << settings.seed
-                                  << ", the random input never " << each.what;
+                                  << ", the random input never " << each.what << " in " << longest / 60 << " s";
         if (frame < longest) fmt::print("{} {} after {:.1f} s\n", each.place.name, each.what, frame / 60.0);
     }
 }
