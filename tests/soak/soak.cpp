@@ -498,9 +498,10 @@ RandomPlayer::Action RandomPlayer::useVehicle()
 
     // In a vehicle: drive about for a while, then get out.
     if (player->isPlayerDriving()) {
-        static constexpr std::array pedals{KeyCode::W, KeyCode::S};
+        // Forward more often than back, as a driver goes: onto the hoverboard's rail, say, from where it is parked.
+        static constexpr std::array pedals{KeyCode::W, KeyCode::W, KeyCode::S};
         static constexpr std::array wheel{KeyCode::A, KeyCode::D, KeyCode::None};
-        const KeyCode pedal = pedals[below(2)];
+        const KeyCode pedal = pedals[below(pedals.size())];
         const KeyCode turn = wheel[below(3)];
         const int frames = framesFor(1, 6);
         return {.name = "driving, then getting out", .frames = frames + 2, .each = [=](int frame) {
