@@ -140,7 +140,8 @@ bool driving(std::string_view vehicle)
 {
     const Ref<playerController> player = thePlayer();
     const Ref<SceneObject> hub = findObject(vehicle);
-    return player && hub && player->isPlayerDriving() && player->getCurrentVehicle() == hub;
+    const Ref<vehicleHUDManager> manager = hub ? hub->getComponent<vehicleHUDManager>() : nullptr;
+    return player && manager && player->isPlayerDriving() && manager->isBeingDriven;
 }
 
 /// Whether the vehicle of that path rides its rail.
