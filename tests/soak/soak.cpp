@@ -37,6 +37,9 @@ constexpr float lowestGround = -20;
 /// How long the game may stay out of the place (in its menus, say) before it is started again.
 constexpr double longestAbsence = 4;
 
+/// How often the player is set back on his place's spot, in frames: 20 s.
+constexpr int backToTheSpotFrames = 20 * 60;
+
 /// Time in the place between restarts, so that each restart leaves what play makes behind it.
 constexpr double playBetweenRestarts = 1;
 
@@ -250,11 +253,20 @@ void start(TestWorld& world, const Place& place)
 
     // The player's parts are linked in the scene's first frame.
     world.step();
-    const Ref<Transform> spot = findObject(place.spot)->transform();
-    playerController& player = *TVN_Utils::findMainPlayerOnScene()->getComponent<playerController>();
-    player.playerTransform->setPose(spot->position(), spot->rotation());
-    player.playerCameraTransform->setPose(spot->position(), spot->rotation());
-    player.setPlayerVelocityToZero();
+    backToTheSpot(place);
+}
+
+void backToTheSpot(const Place& place)
+{
+    if (place.spot.empty()) return;
+    const Ref<SceneObject> spotObject = findObject(place.spot);
+    const Ref<playerController> player = mainPlayer();
+    // A driver stays in his seat.
+    if (!spotObject || !player || player->isPlayerDriving()) return;
+    const Ref<Transform> spot = spotObject->transform();
+    player->playerTransform->setPose(spot->position(), spot->rotation());
+    if (player->playerCameraTransform) player->playerCameraTransform->setPose(spot->position(), spot->rotation());
+    player->setPlayerVelocityToZero();
 }
 
 // Playing
@@ -622,6 +634,8 @@ std::string soak(TestWorld& world, const Place& place, const Settings& settings)
                 absent = 0;
                 ++startsAfterLeaving;
             }
+            // A station is small, and a random walk soon leaves it.
+            if (frame % backToTheSpotFrames == backToTheSpotFrames - 1) backToTheSpot(place);
             if (std::string problem = lookForTrouble(world, frame % 60 == 59); !problem.empty())
                 return report(during, frame * frameLength, problem);
         }

@@ -39,6 +39,9 @@ List<Place> chosen(const List<Place>& places, const Settings& settings);
 /// Starts the place afresh in the world.
 void start(TestWorld& world, const Place& place);
 
+/// Sets the player back on the place's spot, facing as it does, unless he is driving or the place has none.
+void backToTheSpot(const Place& place);
+
 /// Plays like a careless user: keys, the mouse, fingers, two gamepads, menus, pausing, saving, dying, and getting in
 /// and out of vehicles, all drawn from a seeded source of its own, so that the world's random source stays the game's.
 class RandomPlayer {
