@@ -37,11 +37,14 @@ constexpr float lowestGround = -20;
 /// How long the game may stay out of the place (in its menus, say) before it is started again.
 constexpr double longestAbsence = 4;
 
+/// How often the player is set back on his place's spot, in frames: 20 s.
+constexpr int backToTheSpotFrames = 20 * 60;
+
 /// Time in the place between restarts, so that each restart leaves what play makes behind it.
 constexpr double playBetweenRestarts = 1;
 
 /// Keys besides those that walk and fight: using, views, weapons, melee weapons, powers, the hook, the mount, spells,
-/// the dive-jump, the sphere, menus and the odd key that means nothing.
+/// the dive-jump, the sphere, the scanner's visor, the screen effects, menus and the odd key that means nothing.
 constexpr std::array otherKeys{KeyCode::E,
                                KeyCode::V,
                                KeyCode::R,
@@ -97,11 +100,18 @@ constexpr std::array otherKeys{KeyCode::E,
                                KeyCode::RightBracket,
                                KeyCode::Delete,
                                KeyCode::Keypad0,
+                               KeyCode::Keypad1,
+                               KeyCode::Keypad4,
+                               KeyCode::Keypad5,
+                               KeyCode::Keypad6,
                                KeyCode::Keypad7,
                                KeyCode::UpArrow,
                                KeyCode::DownArrow,
                                KeyCode::RightArrow,
                                KeyCode::Mouse3};
+
+/// Vehicles within this of the player, in metres, are as likely to be used as the nearest.
+constexpr float nearVehicleDistance = 20;
 
 /// A puzzle's keys, which push its piece only while it is used.
 constexpr std::array puzzleKeys{KeyCode::KeypadPlus, KeyCode::KeypadMinus};
@@ -199,6 +209,14 @@ Settings Settings::fromEnvironment()
     return settings;
 }
 
+/// The keys of what a level is for, where it has some that the rest of the campaign lacks: in level 20, Grab for the
+/// bow on its table and the grappling hook.
+List<KeyCode> keysOfLevel(std::string_view level)
+{
+    if (level == "Level 20") return {KeyCode::B, KeyCode::F6};
+    return {};
+}
+
 List<Place> campaignLevels(TestWorld& world)
 {
     world.loadScene(campaignScene);
@@ -207,7 +225,10 @@ List<Place> campaignLevels(TestWorld& world)
     if (!game) return levels;
     const Ref<Transform> list = game->levelsmode[0]->transform();
     for (int level = 0; level < game->levelCount(); ++level)
-        levels.add({.name = list->child(level)->object()->name(), .scene = std::string(campaignScene), .level = level});
+        levels.add({.name = list->child(level)->object()->name(),
+                    .scene = std::string(campaignScene),
+                    .level = level,
+                    .keys = keysOfLevel(list->child(level)->object()->name())});
     return levels;
 }
 
@@ -232,16 +253,27 @@ void start(TestWorld& world, const Place& place)
 
     // The player's parts are linked in the scene's first frame.
     world.step();
-    const Ref<Transform> spot = findObject(place.spot)->transform();
-    playerController& player = *TVN_Utils::findMainPlayerOnScene()->getComponent<playerController>();
-    player.playerTransform->setPose(spot->position(), spot->rotation());
-    player.playerCameraTransform->setPose(spot->position(), spot->rotation());
-    player.setPlayerVelocityToZero();
+    backToTheSpot(place);
+}
+
+void backToTheSpot(const Place& place)
+{
+    if (place.spot.empty()) return;
+    const Ref<SceneObject> spotObject = findObject(place.spot);
+    const Ref<playerController> player = mainPlayer();
+    // A driver stays in his seat.
+    if (!spotObject || !player || player->isPlayerDriving()) return;
+    const Ref<Transform> spot = spotObject->transform();
+    player->playerTransform->setPose(spot->position(), spot->rotation());
+    if (player->playerCameraTransform) player->playerCameraTransform->setPose(spot->position(), spot->rotation());
+    player->setPlayerVelocityToZero();
 }
 
 // Playing
 
-RandomPlayer::RandomPlayer(TestWorld& world, uint64_t seed) : world_(world), random_(seed) {}
+RandomPlayer::RandomPlayer(TestWorld& world, uint64_t seed, List<KeyCode> placeKeys)
+    : world_(world), random_(seed), placeKeys_(std::move(placeKeys))
+{}
 
 int RandomPlayer::framesFor(double shortest, double longest)
 {
@@ -273,7 +305,7 @@ RandomPlayer::Action RandomPlayer::choose()
         Choice{12, &RandomPlayer::fight},      Choice{14, &RandomPlayer::pressKey},
         Choice{8, &RandomPlayer::clickButton}, Choice{8, &RandomPlayer::touch},
         Choice{2, &RandomPlayer::save},        Choice{1, &RandomPlayer::die},
-        Choice{4, &RandomPlayer::useVehicle},
+        Choice{4, &RandomPlayer::useVehicle},  Choice{6, &RandomPlayer::useGamepad},
     };
     int total = 0;
     for (const Choice& choice : choices) total += choice.weight;
@@ -338,8 +370,8 @@ RandomPlayer::Action RandomPlayer::fight()
 RandomPlayer::Action RandomPlayer::pressKey()
 {
     const int index = below(otherKeys.size() + puzzleKeys.size());
-    const KeyCode key =
-        index < static_cast<int>(otherKeys.size()) ? otherKeys[index] : puzzleKeys[index - otherKeys.size()];
+    KeyCode key = index < static_cast<int>(otherKeys.size()) ? otherKeys[index] : puzzleKeys[index - otherKeys.size()];
+    if (!placeKeys_.empty() && below(2) == 0) key = placeKeys_[below(placeKeys_.size())];
     const int holdFrames = below(4) == 0 ? framesFor(0.2, 1.5) : 1;
     return {.name = fmt::format("pressing {}", keyCodeName(key)),
             .frames = holdFrames + framesFor(0.1, 0.6),
@@ -351,6 +383,57 @@ RandomPlayer::Action RandomPlayer::pressKey()
             .end =
                 [key] {
                     post(KeyEvent{key, false});
+                }};
+}
+
+RandomPlayer::Action RandomPlayer::useGamepad()
+{
+    // Both gamepads are plugged in at the first use: the first drives the player beside the keyboard, the second
+    // whoever joins as the second player.
+    if (!gamepadsPluggedIn_) {
+        for (int gamepad = 1; gamepad <= 2; ++gamepad)
+            post(GamepadConnectionEvent{gamepad, fmt::format("Soak Gamepad {}", gamepad)});
+        gamepadsPluggedIn_ = true;
+    }
+    const int gamepad = 1 + below(2);
+    const Vec2 leftStick{between(-1, 1), between(-1, 1)};
+    const Vec2 rightStick = below(2) == 0 ? Vec2{between(-1, 1), between(-1, 1)} : Vec2{};
+    // A button, a trigger or a step of the D-pad, or only the sticks.
+    const int press = below(gamepadButtonCount + 5);
+    const int holdFrames = framesFor(0.05, 1);
+    const auto pressed = [=](bool down) -> std::optional<DeviceEvent> {
+        if (press < gamepadButtonCount) return GamepadButtonEvent{gamepad, static_cast<GamepadButton>(press), down};
+        const float value = down ? 1.f : 0.f;
+        switch (press - gamepadButtonCount) {
+        case 0: return GamepadAxisEvent{gamepad, GamepadAxis::LeftTrigger, value};
+        case 1: return GamepadAxisEvent{gamepad, GamepadAxis::RightTrigger, value};
+        case 2: return GamepadAxisEvent{gamepad, GamepadAxis::DPadX, down ? (below(2) == 0 ? -1.f : 1.f) : 0.f};
+        case 3: return GamepadAxisEvent{gamepad, GamepadAxis::DPadY, down ? (below(2) == 0 ? -1.f : 1.f) : 0.f};
+        default: return std::nullopt;
+        }
+    };
+    const std::optional<DeviceEvent> down = pressed(true);
+    const std::optional<DeviceEvent> up = pressed(false);
+    const auto sticks = [gamepad](Vec2 left, Vec2 right) {
+        post(GamepadAxisEvent{gamepad, GamepadAxis::LeftX, left.x});
+        post(GamepadAxisEvent{gamepad, GamepadAxis::LeftY, left.y});
+        post(GamepadAxisEvent{gamepad, GamepadAxis::RightX, right.x});
+        post(GamepadAxisEvent{gamepad, GamepadAxis::RightY, right.y});
+    };
+    return {.name = fmt::format("using gamepad {}", gamepad),
+            .frames = framesFor(0.3, 3),
+            .each =
+                [=](int frame) {
+                    if (frame == 0) {
+                        sticks(leftStick, rightStick);
+                        if (down) post(*down);
+                    }
+                    if (frame == holdFrames && up) post(*up);
+                },
+            .end =
+                [=] {
+                    sticks({}, {});
+                    if (up) post(*up);
                 }};
 }
 
@@ -427,9 +510,10 @@ RandomPlayer::Action RandomPlayer::useVehicle()
 
     // In a vehicle: drive about for a while, then get out.
     if (player->isPlayerDriving()) {
-        static constexpr std::array pedals{KeyCode::W, KeyCode::S};
+        // Forward more often than back, as a driver goes: onto the hoverboard's rail, say, from where it is parked.
+        static constexpr std::array pedals{KeyCode::W, KeyCode::W, KeyCode::S};
         static constexpr std::array wheel{KeyCode::A, KeyCode::D, KeyCode::None};
-        const KeyCode pedal = pedals[below(2)];
+        const KeyCode pedal = pedals[below(pedals.size())];
         const KeyCode turn = wheel[below(3)];
         const int frames = framesFor(1, 6);
         return {.name = "driving, then getting out", .frames = frames + 2, .each = [=](int frame) {
@@ -446,13 +530,17 @@ RandomPlayer::Action RandomPlayer::useVehicle()
                 }};
     }
 
-    // On foot: step up to the driver's door of the nearest vehicle and use it.
+    // On foot: step up to the driver's door of one of the vehicles near by, or of the nearest, and use it. A station
+    // with two vehicles side by side, the lake's boat and hovercraft say, gets both used.
     Ref<vehicleHUDManager> nearest;
     float nearestDistance = Math::infinity;
+    List<Ref<vehicleHUDManager>> nearBy;
     for (const Ref<vehicleHUDManager>& vehicle : findAllInScene<vehicleHUDManager>()) {
         const float distance = Vec3::distance(vehicle->transform()->position(), player->playerTransform->position());
         if (distance < nearestDistance) nearest = vehicle, nearestDistance = distance;
+        if (distance < nearVehicleDistance) nearBy.add(vehicle);
     }
+    if (!nearBy.empty()) nearest = nearBy[below(nearBy.size())];
     if (!nearest) return {.name = "looking for a vehicle", .frames = framesFor(0.2, 1)};
 
     return {.name = fmt::format("getting into '{}'", nearest->object()->path()),
@@ -524,7 +612,7 @@ std::string soak(TestWorld& world, const Place& place, const Settings& settings)
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
         return fmt::format("{}:{:02}", seconds.count() / 60, seconds.count() % 60);
     };
-    RandomPlayer player(world, settings.seed);
+    RandomPlayer player(world, settings.seed, place.keys);
     double absent = 0;
     int framesPlayed = 0;
     int unpausedFrames = 0;
@@ -546,6 +634,8 @@ std::string soak(TestWorld& world, const Place& place, const Settings& settings)
                 absent = 0;
                 ++startsAfterLeaving;
             }
+            // A station is small, and a random walk soon leaves it.
+            if (frame % backToTheSpotFrames == backToTheSpotFrames - 1) backToTheSpot(place);
             if (std::string problem = lookForTrouble(world, frame % 60 == 59); !problem.empty())
                 return report(during, frame * frameLength, problem);
         }

@@ -26,6 +26,7 @@ struct Place {
     bool phone = false;  ///< Played as on a phone, with the touch controls.
     std::string
         spot;  ///< An object of the scene where the player is set down at each start, facing as it does; or none.
+    List<KeyCode> keys;  ///< The keys of what the place is for, pressed as often as all the others together.
 };
 
 /// The campaign's levels, from the level list of its scene.
@@ -38,11 +39,14 @@ List<Place> chosen(const List<Place>& places, const Settings& settings);
 /// Starts the place afresh in the world.
 void start(TestWorld& world, const Place& place);
 
-/// Plays like a careless user: keys, the mouse, fingers, menus, pausing, saving, dying, and getting in and out of
-/// vehicles, all drawn from a seeded source of its own, so that the world's random source stays the game's.
+/// Sets the player back on the place's spot, facing as it does, unless he is driving or the place has none.
+void backToTheSpot(const Place& place);
+
+/// Plays like a careless user: keys, the mouse, fingers, two gamepads, menus, pausing, saving, dying, and getting in
+/// and out of vehicles, all drawn from a seeded source of its own, so that the world's random source stays the game's.
 class RandomPlayer {
 public:
-    RandomPlayer(TestWorld& world, uint64_t seed);
+    RandomPlayer(TestWorld& world, uint64_t seed, List<KeyCode> placeKeys = {});
 
     /// Posts this frame's input and runs the frame.
     void playFrame();
@@ -68,6 +72,7 @@ private:
     Action save();
     Action die();
     Action useVehicle();
+    Action useGamepad();
 
     int framesFor(double shortest, double longest);
     float between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
@@ -75,9 +80,11 @@ private:
 
     TestWorld& world_;
     std::mt19937_64 random_;
+    List<KeyCode> placeKeys_;
     Action action_;
     int frame_ = 0;
     std::string doing_;
+    bool gamepadsPluggedIn_ = false;
 };
 
 /// What went wrong in the world since the last look: a fault, a value that is not a number, or a character or vehicle

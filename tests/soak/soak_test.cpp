@@ -1,10 +1,19 @@
-// Every level of the campaign and the Training Ground, played by random input for a while and restarted: no fault, no
-// value that is not a number, nothing through the ground, and no memory kept from one start to the next.
+// Every level of the campaign, the Training Ground and its stand-in's scene, played by random input for a while and
+// restarted: no fault, no value that is not a number, nothing through the ground, and no memory kept from one start to
+// the next.
+#include "abilities/grappling_hook/grapplingHookSystem.h"
+#include "camera/effects/setTransparentSurfaces.h"
+#include "camera/scanner/scannerSystem.h"
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
+#include "movement/modes/playerSphereModeSystem.h"
 #include "platform/rendering/Display.h"
+#include "platform/storage/Files.h"
 #include "soak/soak.h"
 #include "support/testing.h"
+#include "vehicles/controller/vehicleController.h"
+#include "vehicles/manager/vehicleHUDManager.h"
+#include "weapons/bow/bowSystem.h"
 
 namespace Torvane::soak {
 namespace {
@@ -15,6 +24,91 @@ void soakEach(const List<Place>& places, const Settings& settings)
         TestWorld world(settings.seed);
         if (std::string problem = soak(world, place, settings); !problem.empty()) ADD_FAILURE() << problem;
     }
+}
+
+/// The Training Ground from its start and from each of its stations, and its stand-in's scene.
+List<Place> trainingGroundPlaces()
+{
+    return {{.name = "Training Ground", .scene = "Training Ground"},
+            // Far from the start: at the foot of its ladder, by the rope, the tower's zipline and the rail.
+            {.name = "Climbing Station", .scene = "Training Ground", .spot = "Climbing/Ladder/Climb Up"},
+            // Behind lots 1 and 7: on the rising deck, by the lift, the pads, the plate and the decks that fall.
+            {.name = "Platforms Station", .scene = "Training Ground", .spot = "Platforms/Deck Stops/Low"},
+            // On the main street, at the grab station's south end: the boxes with handles and the crates ahead.
+            {.name = "Grab Station", .scene = "Training Ground", .spot = "Lot 13/Approach"},
+            // At the carrying station's south end: the dispenser, the heavy crate, the sockets and the lifting pad.
+            {.name = "Carry Station", .scene = "Training Ground", .spot = "Lot 14/Approach"},
+            // In the gravity lot, before the glass room without gravity, the pad onto the wall beside it.
+            {.name = "Gravity Zones", .scene = "Training Ground", .spot = "Lot 5/Approach"},
+            // Before the free-climbing wall, in its climb zone.
+            {.name = "Free Climbing", .scene = "Training Ground", .spot = "Free Climbing/Approach"},
+            // Before the ledge station's wall, in the garden behind Lot 9.
+            {.name = "Ledges", .scene = "Training Ground", .spot = "Ledges/Approach"},
+            // Behind Lot 10: below the hook garden's south ring, the frame and the crates in view ahead.
+            {.name = "Hook Garden", .scene = "Training Ground", .spot = "Hook Garden/Approach"},
+            // Behind Lot 8: by the melee station's table of weapons, the dummies and the shield's stand ahead.
+            {.name = "Melee Station", .scene = "Training Ground", .spot = "Melee Station/Approach"},
+            // Behind Lot 12: before the keypad terminal, by the hologram door, the computer and the padlock.
+            {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"},
+            // Behind Lot 6: before the piano, by the table of shapes, the radio and the camera desk.
+            {.name = "Puzzle Garden", .scene = "Training Ground", .spot = "Puzzles/Piano/Stand"},
+            // Behind Lot 2: before the robot's terminal, the robot, its vent and the yard camera's terminal by it.
+            {.name = "Remote Lawn", .scene = "Training Ground", .spot = "Remote/Robot Terminal/Stand"},
+            // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
+            {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"},
+            // Beside the aeroplane's cockpit on the airfield, where "Use" gets in and out and Ascend takes off.
+            {.name = "Airfield", .scene = "Training Ground", .spot = "Airfield/Approach"},
+            // On the lake's south shore behind the boat, the hovercraft beside it and the water ahead.
+            {.name = "Lake",
+             .scene = "Training Ground",
+             .spot = "Lake/Approach",
+             .keys = {KeyCode::R, KeyCode::F, KeyCode::Z, KeyCode::C}},
+            // At the Fields' lane's south end, beside the hoverboard and its rail, the rolling sphere by them.
+            {.name = "Lane Rides",
+             .scene = "Training Ground",
+             .spot = "Lane Rides/Approach",
+             .keys = {KeyCode::Keypad7, KeyCode::R, KeyCode::F}},
+            // In Field 2 of the Fields: at the archery range's table, the bow and the arrows within reach.
+            {.name = "Archery Range", .scene = "Training Ground", .spot = "Archery Range/Approach"},
+            // In Field 4: at the tools station's first table, the gravity gun within reach.
+            {.name = "Tools Station", .scene = "Training Ground", .spot = "Tools Station/Approach"},
+            // Up the Fields' lane behind the town hall, between the first four fields, facing north.
+            {.name = "Fields Lane", .scene = "Training Ground", .spot = "Fields Lane"},
+            // In the middle of a field behind the town hall, with whatever its station puts there.
+            {.name = "Field", .scene = "Training Ground", .spot = "Fields/Field 3"},
+            // In Field 3: by the wolf's flank, the spider, the barn and the pads ahead, where Call Mount is on.
+            {.name = "Creatures", .scene = "Training Ground", .spot = "Field 3/Approach"},
+            // On the main street's road between lots 9 and 11, where the spells are up, facing the court.
+            {.name = "Spell Court", .scene = "Training Ground", .spot = "Spell Court/Approach"},
+            // In Field 1: in the lane between the walls to run along, by the beam, the drop and the dive's mark.
+            {.name = "Parkour Station", .scene = "Training Ground", .spot = "Parkour/Wall Run/Approach"},
+            // In Field 6: behind the gun post's open back, where "Use" mans it and leaves it, the dummies ahead.
+            {.name = "Gun Post", .scene = "Training Ground", .spot = "Field 6/Gun Post Approach"},
+            // In Field 6: beside the field roller, where "Use" rides it and gives it back.
+            {.name = "Field Roller", .scene = "Training Ground", .spot = "Field 6/Roller Approach"},
+            // In Field 5: at the gap in its east fence, by the phone's table, the photo puzzle and the scanner's
+            // marks ahead.
+            {.name = "Photo Field",
+             .scene = "Training Ground",
+             .spot = "Field 5/Approach",
+             .keys = {KeyCode::Keypad1, KeyCode::E, KeyCode::P}},
+            // At the lane's north end: on the pad where a second player joins, on the second gamepad, and the
+            // screen splits as the two part; the screen effects' pads across the way.
+            {.name = "Split Screen", .scene = "Training Ground", .spot = "Screen Corner/Second Player Pad"},
+            // Inside the hut at the lane's north end, whose walls and roof the camera sees through.
+            {.name = "See Through Hut", .scene = "Training Ground", .spot = "Screen Corner/See Through Hut"},
+            // The Training Ground with the stand-in's body for the player: up the Fields' lane,
+            // its gunman down the lane behind him.
+            {.name = "Training Ground Stand-in", .scene = "Training Ground Stand-in", .spot = "Fields Lane"}};
+}
+
+/// The Training Ground's places and the campaign's levels.
+List<Place> everyPlace()
+{
+    List<Place> places = trainingGroundPlaces();
+    TestWorld world(Settings::fromEnvironment().seed);
+    for (const Place& level : campaignLevels(world)) places.add(level);
+    return places;
 }
 
 TEST(Soak, EveryLevelOfTheCampaignPlaysClean)
@@ -31,58 +125,120 @@ TEST(Soak, EveryLevelOfTheCampaignPlaysClean)
 
 TEST(Soak, TheTrainingGroundPlaysClean)
 {
-    soakEach({{.name = "Training Ground", .scene = "Training Ground"},
-              // Far from the start: at the foot of its ladder, by the rope, the tower's zipline and the rail.
-              {.name = "Climbing Station", .scene = "Training Ground", .spot = "Climbing/Ladder/Climb Up"},
-              // Behind lots 1 and 7: on the rising deck, by the lift, the pads, the plate and the decks that fall.
-              {.name = "Platforms Station", .scene = "Training Ground", .spot = "Platforms/Deck Stops/Low"},
-              // On the main street, at the grab station's south end: the boxes with handles and the crates ahead.
-              {.name = "Grab Station", .scene = "Training Ground", .spot = "Lot 13/Approach"},
-              // At the carrying station's south end: the dispenser, the heavy crate, the sockets and the lifting pad.
-              {.name = "Carry Station", .scene = "Training Ground", .spot = "Lot 14/Approach"},
-              // In the gravity lot, before the glass room without gravity, the pad onto the wall beside it.
-              {.name = "Gravity Zones", .scene = "Training Ground", .spot = "Lot 5/Approach"},
-              // Before the free-climbing wall, in its climb zone.
-              {.name = "Free Climbing", .scene = "Training Ground", .spot = "Free Climbing/Approach"},
-              // Before the ledge station's wall, in the garden behind Lot 9.
-              {.name = "Ledges", .scene = "Training Ground", .spot = "Ledges/Approach"},
-              // Behind Lot 10: below the hook garden's south ring, the frame and the crates in view ahead.
-              {.name = "Hook Garden", .scene = "Training Ground", .spot = "Hook Garden/Approach"},
-              // Behind Lot 8: by the melee station's table of weapons, the dummies and the shield's stand ahead.
-              {.name = "Melee Station", .scene = "Training Ground", .spot = "Melee Station/Approach"},
-              // Behind Lot 12: before the keypad terminal, by the hologram door, the computer and the padlock.
-              {.name = "Security Station", .scene = "Training Ground", .spot = "Security/Terminal/Stand"},
-              // Behind Lot 6: before the piano, by the table of shapes, the radio and the camera desk.
-              {.name = "Puzzle Garden", .scene = "Training Ground", .spot = "Puzzles/Piano/Stand"},
-              // Behind Lot 2: before the robot's terminal, the robot, its vent and the yard camera's terminal by it.
-              {.name = "Remote Lawn", .scene = "Training Ground", .spot = "Remote/Robot Terminal/Stand"},
-              // Inside the depot at the side street's west end, where the powers are up, facing the raiders.
-              {.name = "Powers Depot", .scene = "Training Ground", .spot = "Powers Depot/Approach"},
-              // Beside the aeroplane's cockpit on the airfield, where "Use" gets in and out and Ascend takes off.
-              {.name = "Airfield", .scene = "Training Ground", .spot = "Airfield/Approach"},
-              // On the lake's south shore behind the boat, the hovercraft beside it and the water ahead.
-              {.name = "Lake", .scene = "Training Ground", .spot = "Lake/Approach"},
-              // At the Fields' lane's south end, beside the hoverboard and its rail, the rolling sphere by them.
-              {.name = "Lane Rides", .scene = "Training Ground", .spot = "Lane Rides/Approach"},
-              // In Field 2 of the Fields: at the archery range's table, the bow and the arrows within reach.
-              {.name = "Archery Range", .scene = "Training Ground", .spot = "Archery Range/Approach"},
-              // In Field 4: at the tools station's first table, the gravity gun within reach.
-              {.name = "Tools Station", .scene = "Training Ground", .spot = "Tools Station/Approach"},
-              // Up the Fields' lane behind the town hall, between the first four fields, facing north.
-              {.name = "Fields Lane", .scene = "Training Ground", .spot = "Fields Lane"},
-              // In the middle of a field behind the town hall, with whatever its station puts there.
-              {.name = "Field", .scene = "Training Ground", .spot = "Fields/Field 3"},
-              // In Field 3: by the wolf's flank, the spider, the barn and the pads ahead, where Call Mount is on.
-              {.name = "Creatures", .scene = "Training Ground", .spot = "Field 3/Approach"},
-              // On the main street's road between lots 9 and 11, where the spells are up, facing the court.
-              {.name = "Spell Court", .scene = "Training Ground", .spot = "Spell Court/Approach"},
-              // In Field 1: in the lane between the walls to run along, by the beam, the drop and the dive's mark.
-              {.name = "Parkour Station", .scene = "Training Ground", .spot = "Parkour/Wall Run/Approach"},
-              // In Field 6: behind the gun post's open back, where "Use" mans it and leaves it, the dummies ahead.
-              {.name = "Gun Post", .scene = "Training Ground", .spot = "Field 6/Gun Post Approach"},
-              // In Field 6: beside the field roller, where "Use" rides it and gives it back.
-              {.name = "Field Roller", .scene = "Training Ground", .spot = "Field 6/Roller Approach"}},
-             Settings::fromEnvironment());
+    soakEach(trainingGroundPlaces(), Settings::fromEnvironment());
+}
+
+/// The main player, or none.
+Ref<playerController> thePlayer()
+{
+    const Ref<SceneObject> player = TVN_Utils::findMainPlayerOnScene();
+    return player ? player->getComponent<playerController>() : Ref<playerController>();
+}
+
+/// Whether the main player drives the vehicle of that path.
+bool driving(std::string_view vehicle)
+{
+    const Ref<playerController> player = thePlayer();
+    const Ref<SceneObject> hub = findObject(vehicle);
+    const Ref<vehicleHUDManager> manager = hub ? hub->getComponent<vehicleHUDManager>() : nullptr;
+    return player && manager && player->isPlayerDriving() && manager->isBeingDriven;
+}
+
+/// Whether the vehicle of that path rides its rail.
+bool onItsRail(std::string_view vehicle)
+{
+    const Ref<SceneObject> hub = findObject(vehicle);
+    const Ref<vehicleHUDManager> manager = hub ? hub->getComponent<vehicleHUDManager>() : nullptr;
+    return manager && manager->mainVehicleController && manager->mainVehicleController->isUsingHoverBoardWaypoint();
+}
+
+template <class Component> Ref<Component> ofThePlayer()
+{
+    const Ref<playerController> player = thePlayer();
+    return player ? player->object()->getComponentInChildren<Component>(Inactive::include) : Ref<Component>();
+}
+
+TEST(Soak, TheRandomInputReachesWhatEachNewPlaceIsFor)
+{
+    // What the random input reaches is a matter of its seed, and a look takes minutes: this runs for the seed that a
+    // soak is run with, set in the environment.
+    if (std::getenv("TORVANE_SOAK_SEED") == nullptr) GTEST_SKIP() << "TORVANE_SOAK_SEED is not set";
+    // The second player is found by his name, and must have moved from where he joined: only the second gamepad
+    // drives him.
+    std::optional<Vec3> joinedAt;
+    const auto secondPlayerDriven = [&] {
+        const Ref<SceneObject> second = findObject("Player 2/Character");
+        if (!second) return false;
+        if (!joinedAt) joinedAt = second->transform()->position();
+        return Vec3::distance(second->transform()->position(), *joinedAt) > 1;
+    };
+
+    const List<Place> places = everyPlace();
+    const auto placeNamed = [&](std::string_view name) {
+        for (const Place& place : places)
+            if (place.name == name) return place;
+        ADD_FAILURE() << "no place is named " << name;
+        return Place{};
+    };
+    struct Case {
+        Place place;
+        std::string what;
+        std::function<bool(TestWorld&)> done;
+    };
+    const List<Case> cases{
+        {placeNamed("Lake"), "boards the boat", [](TestWorld&) { return driving("Lake/Moored Boat"); }},
+        {placeNamed("Lake"), "boards the hovercraft", [](TestWorld&) { return driving("Lake/Shore Hovercraft"); }},
+        {placeNamed("Lane Rides"), "rides the hoverboard's rail",
+         [](TestWorld&) { return onItsRail("Lane Rides/Parked Hoverboard"); }},
+        {placeNamed("Lane Rides"), "becomes the sphere",
+         [](TestWorld&) {
+             const auto mode = ofThePlayer<playerSphereModeSystem>();
+             return mode && mode->usingSphereMode;
+         }},
+        {placeNamed("Photo Field"), "puts the scanner's visor on",
+         [](TestWorld&) {
+             const auto visor = ofThePlayer<scannerSystem>();
+             return visor && visor->isScannerActivated();
+         }},
+        {placeNamed("Photo Field"), "takes a photo",
+         [](TestWorld& world) { return !Files::list(world.dataFolder() + "/Captures", ".png").empty(); }},
+        {placeNamed("Gun Post"), "mans the gun post", [](TestWorld&) { return driving("Field 6/Shielded Gun Post"); }},
+        {placeNamed("Split Screen"), "drives the second player by the second gamepad",
+         [&](TestWorld&) { return secondPlayerDriven(); }},
+        {placeNamed("See Through Hut"), "sees through the hut's walls",
+         [](TestWorld&) {
+             const auto check = ofThePlayer<setTransparentSurfaces>();
+             return check && check->checkSurfaceActive;
+         }},
+        {placeNamed("Level 20"), "throws the hook",
+         [](TestWorld&) {
+             const auto hook = ofThePlayer<grapplingHookSystem>();
+             return hook && hook->isGrapplingHookActive();
+         }},
+        {placeNamed("Level 20"), "takes the bow", [](TestWorld&) {
+             const auto bow = ofThePlayer<bowSystem>();
+             return bow && bow->bowActive;
+         }}};
+
+    // Two minutes, or the soak's time where it is set; only the soak's place, where that is set.
+    const Settings settings = Settings::fromEnvironment();
+    const int longest = std::lround((std::getenv("TORVANE_SOAK_SECONDS") ? settings.seconds : 120) * 60);
+    for (const Case& each : cases) {
+        if (!settings.scene.empty() && each.place.name != settings.scene) continue;
+        joinedAt.reset();
+        TestWorld world(settings.seed);
+        start(world, each.place);
+        RandomPlayer player(world, settings.seed, each.place.keys);
+        int frame = 0;
+        while (frame < longest && !each.done(world)) {
+            player.playFrame();
+            ++frame;
+            if (frame % (20 * 60) == 0) backToTheSpot(each.place);  // As the soak does.
+        }
+        EXPECT_LT(frame, longest) << "in " << each.place.name << ", with seed " << settings.seed
+                                  << ", the random input never " << each.what << " in " << longest / 60 << " s";
+        if (frame < longest) fmt::print("{} {} after {:.1f} s\n", each.place.name, each.what, frame / 60.0);
+    }
 }
 
 TEST(Soak, NoticesAFaultANumberThatIsNotAndAFallThroughTheGround)
