@@ -457,8 +457,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevelByGamepad, testing::Values(0, 2, 1
 
 INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevelOnAPhone,
                          testing::Values(1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, levelIndexOf(playLevel15),
-                                         levelIndexOf(playLevel16), levelIndexOf(playLevel17), levelIndexOf(playLevel18),
-                                         levelIndexOf(playLevel19), levelIndexOf(playLevel20)),
+                                         levelIndexOf(playLevel16), levelIndexOf(playLevel17),
+                                         levelIndexOf(playLevel18), levelIndexOf(playLevel19),
+                                         levelIndexOf(playLevel20)),
                          [](const testing::TestParamInfo<int>& info) {
                              return fmt::format("Level{:02}", info.param + 1);
                          });
