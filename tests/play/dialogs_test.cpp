@@ -38,6 +38,14 @@ bool shown(std::string_view widget)
     return found && found->activeInHierarchy();
 }
 
+/// The loading screen has the scene ready and waits for a press, in either language.
+bool loadedAndWaiting()
+{
+    const auto status = findObject("Status");
+    const std::string text = status ? status->getComponent<Text>()->text() : "";
+    return text == "Click anywhere to start." || text == "Pulsa en cualquier lugar para empezar.";
+}
+
 Ref<objectiveEventSystem> mission(std::string_view name)
 {
     return findObject(name)->getComponent<objectiveEventSystem>();
@@ -226,10 +234,7 @@ TEST_F(PlayDialogs, TheDummiesTakenFromTomasAndHisConversationOpenComeBackFromAS
     click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 2");
     click("Save Menu/Footer/Load");
     ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Loading Screen Scene"; }));
-    ASSERT_TRUE(world.runUntil([] {
-        const auto status = findObject("Status");
-        return status && status->getComponent<Text>()->text() == "Click anywhere to start.";
-    }));
+    ASSERT_TRUE(world.runUntil(loadedAndWaiting));
     user.press(KeyCode::Space);
     ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Training Ground"; }));
     world.run(1s);
@@ -299,10 +304,7 @@ protected:
         menus.moveTo("Save Menu/Footer/Load", {0, -1});
         menus.moveTo("Save Menu/Footer/Load", {1, 0});
         menus.pressPad(GamepadButton::A);
-        ASSERT_TRUE(world.runUntil([] {
-            const auto status = findObject("Status");
-            return status && status->getComponent<Text>()->text() == "Click anywhere to start.";
-        }));
+        ASSERT_TRUE(world.runUntil(loadedAndWaiting));
         user.press(GamepadButton::A);
         ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Training Ground"; }));
         world.run(1s);
@@ -350,6 +352,37 @@ TEST_P(PlayDialogSavedOnALine, ALoadOpensTomasAgainOnTheQuestionSavedAndItsAnswe
     takeTheErrands();
     EXPECT_EQ(line(), "Errands are Mara's. She stands by the fence with a parcel to fetch.")
         << "the answer taken after the load goes on";
+}
+
+TEST_F(PlayDialogs, InSpanishALoadOpensTomasAgainOnTheQuestionSaved)
+{
+    start();
+    chooseSpanish();
+    talkTo("Tomas");
+    click("Dialog/Next");
+    const std::string question = line();
+    ASSERT_TRUE(shown(answer(3)));
+    ASSERT_NE(question, "What sort of work suits you?");
+    PauseMenuPlay menus{world, user};
+    menus.pause(false);
+    menus.saveInFirstSlot();
+
+    world.restart();
+    start();
+    menus.pause(false);
+    click("Game Buttons/Save And Load");
+    click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 1");
+    click("Save Menu/Footer/Load");
+    ASSERT_TRUE(world.runUntil(loadedAndWaiting));
+    user.press(KeyCode::Space);
+    ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Training Ground"; }));
+    world.run(1s);
+
+    ASSERT_TRUE(shown("Dialog"));
+    EXPECT_EQ(line(), question);
+    TestUser::screenshot("dialogs_loaded_on_a_line_spanish.png");
+    click(answer(3));
+    EXPECT_NE(line(), question);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, PlayDialogSavedOnALine, testing::Values(Hand::mouse, Hand::gamepad, Hand::finger),
