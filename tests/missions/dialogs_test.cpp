@@ -1,5 +1,5 @@
 // Conversations played by the Training Ground's player: lines, answers, jumps, stat tests, the one-line panel, the
-// languages, the triggers from outside, and which conversation plays next kept in a save.
+// languages, the triggers from outside, and which conversation plays next and the line open kept in a save.
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
 #include "missions/dialog/dialogContentSystem.h"

@@ -1,6 +1,7 @@
 // Talking to Tomas in the Training Ground and to Pablo in the Quiet Yard, by mouse, by gamepad and by finger: their
-// answers branch, open on a stat or an item, give missions, and what they say next is remembered and saved. Rui, by
-// the yard's gate, talks as the player walks, a line on each next-line input.
+// answers branch, open on a stat or an item, give missions, and what they say next is remembered and saved, with the
+// line open when the game was saved opened again by its load. Rui, by the yard's gate, talks as the player walks, a
+// line on each next-line input.
 #include "character/controller/playerController.h"
 #include "inventory/items/inventoryInfo.h"
 #include "inventory/manager/inventoryManager.h"
