@@ -1,5 +1,5 @@
 // Conversations played by the Training Ground's player: lines, answers, jumps, stat tests, the one-line panel, the
-// languages, the triggers from outside, and which conversation plays next kept in a save.
+// languages, the triggers from outside, and which conversation plays next and the line open kept in a save.
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
 #include "missions/dialog/dialogContentSystem.h"
@@ -7,6 +7,8 @@
 #include "missions/dialog/dialogSystem.h"
 #include "missions/dialog/externalDialogTriggerSystem.h"
 #include "platform/app/AllocationCounter.h"
+#include "platform/storage/internal/NrbfDocument.h"
+#include "platform/storage/internal/nrbfRecords.h"
 #include "save/components/saveDialogInfo.h"
 #include "save/stats/playerStatsSystem.h"
 #include "support/EventCount.h"
@@ -51,6 +53,35 @@ bool shown(std::string_view widget)
 {
     const auto found = findObject(widget);
     return found && found->activeInHierarchy();
+}
+
+/// Rewrites a dialogs file as the game wrote it before it kept the open line: its records without those members.
+void dropOpenLineFromDialogsFile(const std::string& path)
+{
+    const auto bytes = Files::read(path);
+    ASSERT_TRUE(bytes);
+    std::string_view rest = *bytes;
+    auto document = Nrbf::parse(rest);
+    ASSERT_TRUE(rest.empty());
+    std::map<const Nrbf::ClassLayout*, std::shared_ptr<const Nrbf::ClassLayout>> older;
+    int changed = 0;
+    for (auto& [id, object] : document.objects) {
+        auto* instance = std::get_if<Nrbf::Instance>(&object);
+        if (!instance || instance->layout->name != "persistanceDialogContentInfo") continue;
+        auto& layout = older[instance->layout.get()];
+        if (!layout) {
+            auto trimmed = std::make_shared<Nrbf::ClassLayout>(*instance->layout);
+            std::erase_if(trimmed->members, [](const Nrbf::Member& member) { return member.name.starts_with("open"); });
+            layout = trimmed;
+        }
+        std::vector<Nrbf::Value> values;
+        for (const auto& member : layout->members) values.push_back(*instance->find(member.name));
+        instance->layout = layout;
+        instance->values = std::move(values);
+        ++changed;
+    }
+    ASSERT_GT(changed, 0);
+    ASSERT_TRUE(Files::write(path, Nrbf::write(document, Nrbf::gameLibrary)));
 }
 
 class Dialogs : public testing::Test, public PlaySession {
@@ -346,6 +377,52 @@ TEST_F(Dialogs, TheManagerFindsAContentByBothKeysAndTheSaveKeepsOtherScenes)
     records[records.size() - 2]->currentDialogIndex = -5;
     save->loadInfoOnMainComponent();
     EXPECT_EQ(first->currentDialogIndex, 0);
+}
+
+// Saved with Tomas's question on the panel, a load opens his conversation again on it, as if he had been walked up to;
+// a file from before the open line was kept gives him back only the conversation he plays next.
+TEST_F(Dialogs, ASaveMadeOnALineOpensItAgainOnLoadAndAnOlderSaveOpensNothing)
+{
+    const auto tomas = findObject("Tomas")->getComponent<dialogContentSystem>();
+    const auto save = findInScene<saveDialogInfo>();
+    ASSERT_EQ(save->mainDialogSystem, runner);
+    const std::string path = world.dataFolder() + "/Dialogs.txt";
+    goTo("Tomas", {0, 0, 1.4f}, 180);
+    world.run(0.5s);
+    user.press(KeyCode::E);
+    world.run(0.7s);
+    runner->setNextDialog();
+    ASSERT_EQ(textOf("Dialog/Line"), "What sort of work suits you?");
+    ASSERT_TRUE(save->saveGame(0, 1, path, true));
+
+    runner->closeDialog();
+    world.run(0.5s);
+    ASSERT_FALSE(runner->dialogActive);
+    ASSERT_FALSE(player->isUsingDevice());
+    tomas->currentDialogIndex = 1;
+    save->loadGame(0, 1, path, true);
+    world.run(0.5s);
+    ASSERT_TRUE(runner->dialogActive);
+    EXPECT_EQ(textOf("Dialog/Line"), "What sort of work suits you?");
+    EXPECT_TRUE(shown("Dialog/Answers"));
+    EXPECT_TRUE(player->isUsingDevice()) << "he holds the player as when he is walked up to";
+    EXPECT_EQ(tomas->currentDialogIndex, 0) << "what he plays next is the save's";
+    runner->setDialogContentAnswer(answerButton(2));
+    EXPECT_EQ(textOf("Dialog/Line"), "Errands are Mara's. She stands by the fence with a parcel to fetch.");
+    runner->closeDialog();
+    world.run(0.5s);
+    ASSERT_FALSE(player->isUsingDevice());
+
+    dropOpenLineFromDialogsFile(path);
+    tomas->currentDialogIndex = 1;
+    save->loadGame(0, 1, path, true);
+    world.run(0.5s);
+    EXPECT_FALSE(runner->dialogActive);
+    EXPECT_FALSE(shown("Dialog"));
+    EXPECT_EQ(tomas->currentDialogIndex, 0);
+    ASSERT_FALSE(save->persistanceInfoList.empty());
+    EXPECT_FALSE(save->persistanceInfoList.any(
+        [](const Shared<persistanceDialogContentInfo>& record) { return record->openLineIndex != -1; }));
 }
 
 // A conversation held open on a line, on the panel with Tomas and on the one-line panel while the player walks, costs

@@ -1,12 +1,14 @@
 // Talking to Tomas in the Training Ground and to Pablo in the Quiet Yard, by mouse, by gamepad and by finger: their
-// answers branch, open on a stat or an item, give missions, and what they say next is remembered and saved. Rui, by
-// the yard's gate, talks as the player walks, a line on each next-line input.
+// answers branch, open on a stat or an item, give missions, and what they say next is remembered and saved, with the
+// line open when the game was saved opened again by its load. Rui, by the yard's gate, talks as the player walks, a
+// line on each next-line input.
 #include "character/controller/playerController.h"
 #include "inventory/items/inventoryInfo.h"
 #include "inventory/manager/inventoryManager.h"
 #include "missions/dialog/dialogContentSystem.h"
 #include "missions/dialog/dialogSystem.h"
 #include "missions/mission/objectiveEventSystem.h"
+#include "support/PauseMenuPlay.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -35,6 +37,14 @@ bool shown(std::string_view widget)
 {
     const auto found = findObject(widget);
     return found && found->activeInHierarchy();
+}
+
+/// The loading screen has the scene ready and waits for a press, in either language.
+bool loadedAndWaiting()
+{
+    const auto status = findObject("Status");
+    const std::string text = status ? status->getComponent<Text>()->text() : "";
+    return text == "Click anywhere to start." || text == "Pulsa en cualquier lugar para empezar.";
 }
 
 Ref<objectiveEventSystem> mission(std::string_view name)
@@ -192,7 +202,7 @@ TEST_F(PlayDialogs, TomasBranchesOnTheAnswersClickedOpensTheBatteryOnlyWithOneAn
     TestUser::screenshot("dialogs_tomas_clock.png");
 }
 
-TEST_F(PlayDialogs, TheDummiesTakenFromTomasAndWhatHeSaysNextComeBackFromASaveMadeInTheConversation)
+TEST_F(PlayDialogs, TheDummiesTakenFromTomasAndHisConversationOpenComeBackFromASaveMadeInIt)
 {
     start();
     talkTo("Tomas");
@@ -225,10 +235,7 @@ TEST_F(PlayDialogs, TheDummiesTakenFromTomasAndWhatHeSaysNextComeBackFromASaveMa
     click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 2");
     click("Save Menu/Footer/Load");
     ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Loading Screen Scene"; }));
-    ASSERT_TRUE(world.runUntil([] {
-        const auto status = findObject("Status");
-        return status && status->getComponent<Text>()->text() == "Click anywhere to start.";
-    }));
+    ASSERT_TRUE(world.runUntil(loadedAndWaiting));
     user.press(KeyCode::Space);
     ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Training Ground"; }));
     world.run(1s);
@@ -236,9 +243,151 @@ TEST_F(PlayDialogs, TheDummiesTakenFromTomasAndWhatHeSaysNextComeBackFromASaveMa
 
     EXPECT_EQ(talker("Tomas")->currentDialogIndex, 1);
     EXPECT_TRUE(mission("Down The Dummies")->isObjectiveInProcess());
-    talkTo("Tomas");
+    ASSERT_TRUE(shown("Dialog")) << "the conversation open in the save is open again";
     EXPECT_EQ(line(), "Back already?");
+    EXPECT_TRUE(player->isUsingDevice());
 }
+
+namespace {
+
+enum class Hand { mouse, gamepad, finger };
+
+/// Tomas's question put by one kind of hand, saved on it, the game quit and the save loaded; the hand then goes on.
+class PlayDialogSavedOnALine : public PlayDialogs, public testing::WithParamInterface<Hand> {
+protected:
+    void startTalking()
+    {
+        if (GetParam() == Hand::finger) TestUser::usePhone();
+        if (GetParam() == Hand::gamepad) user.plugInGamepad();
+        start();
+        standBefore("Tomas");
+        if (GetParam() == Hand::gamepad) {
+            press(GamepadButton::Y);
+            world.run(0.6s);
+            press(GamepadButton::A);
+        } else {
+            if (GetParam() == Hand::finger)
+                user.click("General/Use");
+            else
+                user.press(KeyCode::E);
+            world.run(0.7s);
+            click("Dialog/Next");
+        }
+    }
+
+    void saveQuitAndLoad()
+    {
+        if (GetParam() == Hand::gamepad) {
+            menus.saveInFirstSlotByGamepad();
+        } else {
+            menus.pause(GetParam() == Hand::finger);
+            menus.saveInFirstSlot();
+        }
+        if (GetParam() == Hand::gamepad)
+            quitAndLoadFirstSlotByGamepad();
+        else
+            menus.quitAndLoadFirstSlot("Training Ground", GetParam() == Hand::finger);
+        player = findInScene<playerController>();
+    }
+
+    /// A new launch played by the gamepad, whose pause menu loads the first slot; A passes the loading screen.
+    void quitAndLoadFirstSlotByGamepad()
+    {
+        world.restart();
+        user.plugInGamepad();
+        world.loadScene("Training Ground");
+        world.run(0.6s);
+        menus.pressPad(GamepadButton::Start);
+        menus.moveTo("Game Buttons/Save And Load", {0, -1});
+        menus.pressPad(GamepadButton::A);
+        menus.moveTo("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 1", {0, 1});
+        menus.pressPad(GamepadButton::A);
+        menus.moveTo("Save Menu/Footer/Load", {0, -1});
+        menus.moveTo("Save Menu/Footer/Load", {1, 0});
+        menus.pressPad(GamepadButton::A);
+        ASSERT_TRUE(world.runUntil(loadedAndWaiting));
+        user.press(GamepadButton::A);
+        ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Training Ground"; }));
+        world.run(1s);
+    }
+
+    /// The third answer, "Errands", by the hand that asked.
+    void takeTheErrands()
+    {
+        if (GetParam() != Hand::gamepad) {
+            click(answer(3));
+            return;
+        }
+        moveTo(answer(3), {0, -1});
+        press(GamepadButton::A);
+    }
+
+    PauseMenuPlay menus{world, user};
+};
+
+std::string handName(const testing::TestParamInfo<Hand>& info)
+{
+    return info.param == Hand::mouse ? "Mouse" : info.param == Hand::gamepad ? "Gamepad" : "Finger";
+}
+
+}
+
+TEST_P(PlayDialogSavedOnALine, ALoadOpensTomasAgainOnTheQuestionSavedAndItsAnswersGoOn)
+{
+    startTalking();
+    const std::string question = line();
+    ASSERT_TRUE(shown(answer(3)));
+    const std::string errands = textOf(answer(3));
+    ASSERT_FALSE(question.empty());
+    saveQuitAndLoad();
+    ASSERT_EQ(Scenes::activeName(), "Training Ground");
+
+    ASSERT_TRUE(shown("Dialog"));
+    EXPECT_EQ(line(), question);
+    EXPECT_EQ(textOf(answer(3)), errands);
+    EXPECT_EQ(textOf("Dialog/Speaker"), "Tomas");
+    EXPECT_TRUE(player->isUsingDevice());
+    EXPECT_EQ(talker("Tomas")->currentDialogIndex, 0);
+    TestUser::screenshot(fmt::format("dialogs_loaded_on_a_line_{}.png", handName({GetParam(), 0})));
+
+    takeTheErrands();
+    EXPECT_EQ(line(), "Errands are Mara's. She stands by the fence with a parcel to fetch.")
+        << "the answer taken after the load goes on";
+}
+
+TEST_F(PlayDialogs, InSpanishALoadOpensTomasAgainOnTheQuestionSaved)
+{
+    start();
+    chooseSpanish();
+    talkTo("Tomas");
+    click("Dialog/Next");
+    const std::string question = line();
+    ASSERT_TRUE(shown(answer(3)));
+    ASSERT_NE(question, "What sort of work suits you?");
+    PauseMenuPlay menus{world, user};
+    menus.pause(false);
+    menus.saveInFirstSlot();
+
+    world.restart();
+    start();
+    menus.pause(false);
+    click("Game Buttons/Save And Load");
+    click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 1");
+    click("Save Menu/Footer/Load");
+    ASSERT_TRUE(world.runUntil(loadedAndWaiting));
+    user.press(KeyCode::Space);
+    ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Training Ground"; }));
+    world.run(1s);
+
+    ASSERT_TRUE(shown("Dialog"));
+    EXPECT_EQ(line(), question);
+    TestUser::screenshot("dialogs_loaded_on_a_line_spanish.png");
+    click(answer(3));
+    EXPECT_NE(line(), question);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, PlayDialogSavedOnALine, testing::Values(Hand::mouse, Hand::gamepad, Hand::finger),
+                         handName);
 
 TEST_F(PlayDialogs, AGamepadMovesBetweenTomassAnswersAndTakesOne)
 {

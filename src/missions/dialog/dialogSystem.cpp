@@ -135,6 +135,7 @@ void dialogSystem::copyConversationSettings(const completeDialogInfo& conversati
 
 void dialogSystem::setNewDialogContent(Ref<dialogContentSystem> newDialogContent)
 {
+    const int startLine = std::exchange(lineToShowOnStart, -1);
     if (!newDialogContent) return;
     const auto conversation = newDialogContent->getCurrentCompleteDialogInfo();
     if (!conversation || conversation->dialogInfoList.empty()) {
@@ -167,9 +168,14 @@ void dialogSystem::setNewDialogContent(Ref<dialogContentSystem> newDialogContent
     }
 
     currentDialogContentIndex = 0;
+    if (startLine >= conversation->dialogInfoList.size())
+        Log::warning("WARNING: the conversation of {} has no line {}; it opens on its first",
+                     newDialogContent->object()->name(), startLine);
+    else if (startLine > 0)
+        currentDialogContentIndex = startLine;
     currentCompleteDialogInfo = conversation;
     currentDialogInfoList = conversation->dialogInfoList;
-    currentDialogInfo = currentDialogInfoList[0];
+    currentDialogInfo = currentDialogInfoList[currentDialogContentIndex];
 
     takeLanguageLines(newDialogContent);
 

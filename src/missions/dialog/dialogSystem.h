@@ -37,6 +37,7 @@ public:
     Ref<dialogContentSystem> currentDialogContentSystem;
     Ref<dialogContentSystem> previousDialogContentSystem;
     int currentDialogContentIndex = 0;  ///< The line shown.
+    int lineToShowOnStart = -1;  ///< The line that the next conversation opens on, once; -1 for its first.
     bool dialogActive = false;
     bool dialogInProcess = false;  ///< A conversation that does not pause the player runs.
 

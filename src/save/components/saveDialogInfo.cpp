@@ -1,8 +1,10 @@
 #include "save/components/saveDialogInfo.h"
 
 #include "core/utilities/TVN_Utils.h"
+#include "devices/interaction/usingDevicesSystem.h"
 #include "missions/dialog/dialogContentSystem.h"
 #include "missions/dialog/dialogManager.h"
+#include "missions/dialog/dialogSystem.h"
 #include "save/components/internal/slotFile.h"
 #include "ui/menus/menuPause.h"
 
@@ -20,6 +22,8 @@ void logRecord(const Record& record)
     Log::info("Dialog Content ID {}", record.dialogContentID);
     Log::info("Dialog Scene {}", record.dialogContentScene);
     Log::info("Dialog Index {}", record.currentDialogIndex);
+    if (record.openLineIndex >= 0)
+        Log::info("Open On Line {} Of Dialog {}", record.openLineIndex, record.openDialogIndex);
     Log::info("");
 }
 
@@ -82,13 +86,24 @@ Shared<persistancePlayerDialogContentInfo> saveDialogInfo::getPersistanceList(in
 {
     auto entry = makeShared<Player>();
     entry->playerID = playerID;
+    // Only a conversation on the dialog panel is kept open; one said while the player walks on is not.
+    const auto& runner = mainDialogSystem;
+    const bool panelOpen = runner && runner->dialogActive && !runner->playDialogWithoutPausingPlayerActions &&
+                           runner->currentDialogContentSystem && runner->currentCompleteDialogInfo &&
+                           runner->currentDialogContentIndex >= 0 &&
+                           runner->currentDialogContentIndex < runner->currentDialogInfoList.size();
     for (const auto& content : mainDialogManager->dialogContentSystemList) {
         if (!content) continue;
-        entry->dialogContentList.add(share(Record{
+        Record record{
             .dialogContentID = content->dialogContentID,
             .dialogContentScene = content->dialogContentScene,
             .currentDialogIndex = content->currentDialogIndex,
-        }));
+        };
+        if (panelOpen && content == runner->currentDialogContentSystem) {
+            record.openDialogIndex = content->completeDialogInfoList.indexOf(runner->currentCompleteDialogInfo);
+            if (record.openDialogIndex >= 0) record.openLineIndex = runner->currentDialogContentIndex;
+        }
+        entry->dialogContentList.add(share(std::move(record)));
     }
     return entry;
 }
@@ -130,8 +145,31 @@ void saveDialogInfo::loadInfoOnMainComponent()
     for (const auto& record : persistanceInfoList) {
         const auto content =
             mainDialogManager->getDialogContentSystem(record->dialogContentID, record->dialogContentScene);
-        if (content) content->setCompleteDialogIndex(record->currentDialogIndex);
+        if (!content) continue;
+        content->setCompleteDialogIndex(record->currentDialogIndex);
+        if (record->openDialogIndex >= 0 && record->openLineIndex >= 0)
+            restart(reopenRoutine, reopenDialogOnLine(content, record->openDialogIndex, record->openLineIndex));
     }
+}
+
+Routine saveDialogInfo::reopenDialogOnLine(Ref<dialogContentSystem> content, int conversationIndex, int lineIndex)
+{
+    // The load runs as the scene is made; the player's device use needs it started.
+    co_await Wait::nextFrame();
+    if (!content || !mainDialogSystem || !mainDialogSystem->usingDevicesManager) co_return;
+    if (conversationIndex >= content->completeDialogInfoList.size()) {
+        Log::warning("WARNING: {} has no conversation {} to open again from the save", content->object()->name(),
+                     conversationIndex);
+        co_return;
+    }
+    const int playedNext = content->currentDialogIndex;
+    content->currentDialogIndex = conversationIndex;
+    mainDialogSystem->lineToShowOnStart = lineIndex;
+    // Where the player stands after the load need not be inside the talker's reach, which hands him over.
+    content->setCurrentPlayer(mainDialogSystem->playerControllerGameObject);
+    mainDialogSystem->usingDevicesManager->useCurrentDevice(content->object());
+    mainDialogSystem->lineToShowOnStart = -1;
+    content->setCompleteDialogIndex(playedNext);
 }
 
 }

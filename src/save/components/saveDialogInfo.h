@@ -5,12 +5,16 @@
 namespace Torvane {
 
 class dialogManager;
+class dialogSystem;
+class dialogContentSystem;
 
-/// Saves which conversation each character of the level plays next. Records of other scenes in the slot are kept.
+/// Saves which conversation each character of the level plays next, and the line that the player's dialog panel
+/// shows, which a load opens again. Records of other scenes in the slot are kept.
 class saveDialogInfo : public saveGameInfo {
 public:
     std::string mainDialogManagerName = "Dialog Manager";
     Ref<dialogManager> mainDialogManager;
+    Ref<dialogSystem> mainDialogSystem;  ///< The player's runner, whose open line is saved.
 
     // State
     List<Shared<persistanceDialogContentInfo>> persistanceInfoList;  ///< What the last load found for this scene.
@@ -31,6 +35,13 @@ public:
     /// Applies what the last load found.
     void loadInfoOnMainComponent();
     void getMainManager();
+
+private:
+    /// Opens that conversation of the character on that line, through his device as the player's use does, once the
+    /// loaded scene has started; what he plays next stays as loaded.
+    Routine reopenDialogOnLine(Ref<dialogContentSystem> content, int conversationIndex, int lineIndex);
+
+    RoutineHandle reopenRoutine;
 };
 
 }
