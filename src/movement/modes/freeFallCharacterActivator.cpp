@@ -162,6 +162,9 @@ void freeFallCharacterActivator::disableFreeFallActiveState()
 void freeFallCharacterActivator::setFreeFallPausedState(bool state)
 {
     if (!state && freeFallActive) endFreeFall();
+    // The paused time is no time in the air: hands held on a ledge for two seconds would otherwise start a free fall
+    // the moment they let go. The fall's clock starts again once the pause is over.
+    if (state) checkingFreeFall = false;
     freeFallPaused = state;
 }
 
