@@ -332,6 +332,33 @@ TEST_P(AirAndWaterStation, AFallOffTheTowerTurnsIntoAFreeFallThatSprintSpeedsUp)
     EXPECT_EQ(player->capsule->direction(), CapsuleCollider::Axis::y);
 }
 
+// A free fall ended in the air, as the hands catching a ledge end it, stands the animator's air id back at the usual
+// fall's at once: eased from the free fall's, it passed the swim's band on the way, and the swim's state took over the
+// hands' hold on the ledge, so that they hung there and never climbed.
+TEST_P(AirAndWaterStation, AFreeFallEndedInTheAirPassesThroughNoSwim)
+{
+    goTo(tower, {0, towerHeight, 1.5f}, 0);
+    ASSERT_TRUE(holdUntil(
+        KeyCode::W, [&] { return !player->isPlayerOnGround(); }, 2s))
+        << "off the north edge";
+    ASSERT_TRUE(world.runUntil([&] { return freeFall->freeFallActive; }, 1s));
+    world.run(0.5s);
+    ASSERT_FALSE(player->isPlayerOnGround());
+
+    freeFall->stopFreeFallStateIfActive();
+    EXPECT_EQ(player->currentAirID, freeFall->regularAirID);
+    const Ref<Animator> animator = player->getComponent<Animator>();
+    EXPECT_NEAR(animator->getFloat("Air ID"), freeFall->regularAirID, 0.01f);
+    bool swam = false;
+    world.runUntil(
+        [&] {
+            swam = swam || animator->currentStateInfo(0).isName("Swimming") || animator->getFloat("Air ID") > -0.5f;
+            return player->isPlayerOnGround();
+        },
+        2s);
+    EXPECT_FALSE(swam);
+}
+
 TEST_P(AirAndWaterStation, TheGamepadSwimsThrustsAndGlides)
 {
     user.plugInGamepad();

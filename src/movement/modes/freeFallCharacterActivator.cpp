@@ -82,7 +82,13 @@ void freeFallCharacterActivator::resetRegularPlayerValues()
 {
     playerController& controller = *mainPlayerController;
     const bool inFreeFallPose = freeFallActive || controller.currentAirID == freeFallID;
-    if (controller.currentAirID == freeFallID) controller.currentAirID = regularAirID;
+    if (controller.currentAirID == freeFallID) {
+        controller.currentAirID = regularAirID;
+        // Ended in the air, by a ledge caught or another mode, the animator's air id is set at once: eased back from
+        // the free fall's, it would pass the bands of the glider and the swim on the way, and their states would
+        // take over whatever the body does next, such as the hands' hold on a ledge.
+        if (!controller.playerOnGround) controller.updateAirIDOnAnimator();
+    }
     if (!inFreeFallPose) return;
     controller.setPlayerCapsuleColliderDirection(capsuleAlongY);
     controller.setOriginalPlayerColliderCapsuleScale();
@@ -162,6 +168,9 @@ void freeFallCharacterActivator::disableFreeFallActiveState()
 void freeFallCharacterActivator::setFreeFallPausedState(bool state)
 {
     if (!state && freeFallActive) endFreeFall();
+    // The paused time is no time in the air: hands held on a ledge for two seconds would otherwise start a free fall
+    // the moment they let go. The fall's clock starts again once the pause is over.
+    if (state) checkingFreeFall = false;
     freeFallPaused = state;
 }
 

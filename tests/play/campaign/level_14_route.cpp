@@ -1,5 +1,6 @@
 #include "character/controller/playerController.h"
 #include "movement/ledges/climbLedgeSystem.h"
+#include "movement/modes/freeFallCharacterActivator.h"
 #include "movement/modes/zipline.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steps.h"
@@ -17,25 +18,81 @@ Vec3 alongTheRoofs(float x, float height = 0)
     return {x, height, roofsZ};
 }
 
+/// What the hands and the body were doing, a line every few frames from the jump on, for the failure that says
+/// where a climb went wrong.
+class ClimbTrace {
+public:
+    ClimbTrace(Steps& steps, const Ref<climbLedgeSystem>& ledges) : steps_(steps), ledges_(ledges) {}
+
+    void note()
+    {
+        if (frame_++ % 6 != 0) return;
+        const climbLedgeSystem& hands = *ledges_;
+        const Ref<playerController> player = steps_.player();
+        const AnimatorStateInfo state = hands.animator->currentStateInfo(hands.baseLayerIndex);
+        std::string_view stateName = "another state";
+        for (std::string_view name : {"Hold On Ledge", "Hanging On Ledge", "Climb Ledge", "Grounded", "Airborne"})
+            if (state.isName(name)) stateName = name;
+        lines_ += fmt::format(
+            "\n  {:.2f} s at {}: hanging {}, climbing {}, climb timed {}, may climb {}, paused {}, on ground {}, "
+            "action {}, input angle {:.0f}, climb point {}, animator in {} ({}) at {:.2f}{}{}, action id {}, active "
+            "{}, "
+            "air id {:.2f} for {}, fall checked {} since {:.2f}",
+            Time::now(), toText(steps_.position()), hands.climbingLedge, hands.activateClimbAction,
+            hands.canStartToClimbLedge, hands.canClimbCurrentLedgeZone, hands.climbLedgeActionPaused,
+            player->isPlayerOnGround(), player->isActionActive(), hands.directionAngle,
+            toText(hands.climbLedgZone->position()), stateName, state.nameHash, state.normalizedTime,
+            hands.animator->isInTransition(hands.baseLayerIndex) ? ", fading" : "",
+            hands.animator->isMatchingTarget() ? ", matching" : "", hands.animator->getInteger("Action ID"),
+            hands.animator->getBool("Action Active"), hands.animator->getFloat("Air ID"), player->currentAirID,
+            player->getComponent<freeFallCharacterActivator>()->checkingFreeFall,
+            player->getComponent<freeFallCharacterActivator>()->lastTimeFalling);
+    }
+
+    const std::string& lines() const { return lines_; }
+
+private:
+    Steps& steps_;
+    Ref<climbLedgeSystem> ledges_;
+    std::string lines_;
+    int frame_ = 0;
+};
+
 /// A run at the wall ahead, a jump, and the hands on its ledge; then the stick towards the wall climbs it.
 bool jumpAndClimb(TestWorld& world, Steps& steps, const Ref<climbLedgeSystem>& ledges, float topHeight)
 {
+    ClimbTrace trace(steps, ledges);
     steps.keyDown(KeyCode::W);
     world.run(0.15s);
     steps.press(KeyCode::Space);
-    const bool caught = world.runUntil([&] { return ledges->climbingLedge; }, 2s);
+    const bool caught = world.runUntil(
+        [&] {
+            trace.note();
+            return ledges->climbingLedge;
+        },
+        2s);
     if (!caught) {
         steps.keyUp(KeyCode::W);
-        ADD_FAILURE() << "the hands caught no ledge; the player is at " << toText(steps.position());
+        ADD_FAILURE() << "the hands caught no ledge; the player is at " << toText(steps.position()) << trace.lines();
         return false;
     }
     // Held on, the stick climbs as soon as the hands have settled.
-    const bool climbed = world.runUntil([&] { return !ledges->climbingLedge; }, 4s);
+    const bool climbed = world.runUntil(
+        [&] {
+            trace.note();
+            return !ledges->climbingLedge;
+        },
+        4s);
     steps.keyUp(KeyCode::W);
-    world.run(0.4s);
+    world.runUntil(
+        [&] {
+            trace.note();
+            return false;
+        },
+        0.4s);
     if (!climbed || Math::abs(steps.position().y - topHeight) > 0.1f) {
         ADD_FAILURE() << "the ledge was not climbed onto the roof at " << topHeight << " m; the player is at "
-                      << toText(steps.position());
+                      << toText(steps.position()) << trace.lines();
         return false;
     }
     return true;

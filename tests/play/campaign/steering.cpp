@@ -557,6 +557,8 @@ bool driveThrough(TestWorld& world, TestUser& user, Ref<Transform> car, std::ini
             }
             world.step();
         }
+        // A car that is gone, wrecked and cleared away, got nowhere.
+        if (!car) arrived = false;
         if (!arrived) {
             ADD_FAILURE() << "the drive did not reach " << toText(point) << "; the car is at "
                           << (car ? toText(car->position()) : std::string("gone"));
