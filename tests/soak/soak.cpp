@@ -217,6 +217,16 @@ List<KeyCode> keysOfLevel(std::string_view level)
     return {};
 }
 
+/// What a level is for that random presses seldom reach: in level 20, the bow taken with Grab from beside its table,
+/// and the hook thrown up the clock tower from its foot.
+List<Use> usesOfLevel(std::string_view level)
+{
+    if (level == "Level 20")
+        return {{.spot = "Level 20/Bow Stand", .presses = {{KeyCode::B, 0.1, 1}}},
+                {.spot = "Level 20/Hook Stand", .presses = {{KeyCode::F6, 0.1, 2}}}};
+    return {};
+}
+
 List<Place> campaignLevels(TestWorld& world)
 {
     world.loadScene(campaignScene);
@@ -228,7 +238,8 @@ List<Place> campaignLevels(TestWorld& world)
         levels.add({.name = list->child(level)->object()->name(),
                     .scene = std::string(campaignScene),
                     .level = level,
-                    .keys = keysOfLevel(list->child(level)->object()->name())});
+                    .keys = keysOfLevel(list->child(level)->object()->name()),
+                    .uses = usesOfLevel(list->child(level)->object()->name())});
     return levels;
 }
 
@@ -256,23 +267,33 @@ void start(TestWorld& world, const Place& place)
     backToTheSpot(place);
 }
 
-void backToTheSpot(const Place& place)
+namespace {
+
+/// Sets the player on the object of that path, facing as it does, unless he is driving. Whether he was.
+bool setOnSpot(std::string_view path)
 {
-    if (place.spot.empty()) return;
-    const Ref<SceneObject> spotObject = findObject(place.spot);
+    const Ref<SceneObject> spotObject = findObject(path);
     const Ref<playerController> player = mainPlayer();
     // A driver stays in his seat.
-    if (!spotObject || !player || player->isPlayerDriving()) return;
+    if (!spotObject || !player || player->isPlayerDriving()) return false;
     const Ref<Transform> spot = spotObject->transform();
     player->playerTransform->setPose(spot->position(), spot->rotation());
     if (player->playerCameraTransform) player->playerCameraTransform->setPose(spot->position(), spot->rotation());
     player->setPlayerVelocityToZero();
+    return true;
+}
+
+}
+
+void backToTheSpot(const Place& place)
+{
+    if (!place.spot.empty()) setOnSpot(place.spot);
 }
 
 // Playing
 
-RandomPlayer::RandomPlayer(TestWorld& world, uint64_t seed, List<KeyCode> placeKeys)
-    : world_(world), random_(seed), placeKeys_(std::move(placeKeys))
+RandomPlayer::RandomPlayer(TestWorld& world, uint64_t seed, List<KeyCode> placeKeys, List<Use> placeUses)
+    : world_(world), random_(seed), placeKeys_(std::move(placeKeys)), placeUses_(std::move(placeUses))
 {}
 
 int RandomPlayer::framesFor(double shortest, double longest)
@@ -295,17 +316,24 @@ void RandomPlayer::playFrame()
 
 RandomPlayer::Action RandomPlayer::choose()
 {
-    // Weights: mostly moving, looking and fighting, now and then the rest.
+    // Weights: mostly moving, looking and fighting, now and then the rest. A place's uses come last, and only where
+    // it has some, so that elsewhere the same seed makes the same choices.
     struct Choice {
         int weight;
         Action (RandomPlayer::*make)();
     };
-    static constexpr std::array choices{
-        Choice{20, &RandomPlayer::walk},       Choice{14, &RandomPlayer::look},
-        Choice{12, &RandomPlayer::fight},      Choice{14, &RandomPlayer::pressKey},
-        Choice{8, &RandomPlayer::clickButton}, Choice{8, &RandomPlayer::touch},
-        Choice{2, &RandomPlayer::save},        Choice{1, &RandomPlayer::die},
-        Choice{4, &RandomPlayer::useVehicle},  Choice{6, &RandomPlayer::useGamepad},
+    const std::array choices{
+        Choice{20, &RandomPlayer::walk},
+        Choice{14, &RandomPlayer::look},
+        Choice{12, &RandomPlayer::fight},
+        Choice{14, &RandomPlayer::pressKey},
+        Choice{8, &RandomPlayer::clickButton},
+        Choice{8, &RandomPlayer::touch},
+        Choice{2, &RandomPlayer::save},
+        Choice{1, &RandomPlayer::die},
+        Choice{4, &RandomPlayer::useVehicle},
+        Choice{6, &RandomPlayer::useGamepad},
+        Choice{placeUses_.empty() ? 0 : 6, &RandomPlayer::usePlace},
     };
     int total = 0;
     for (const Choice& choice : choices) total += choice.weight;
@@ -434,6 +462,46 @@ RandomPlayer::Action RandomPlayer::useGamepad()
                 [=] {
                     sticks({}, {});
                     if (up) post(*up);
+                }};
+}
+
+RandomPlayer::Action RandomPlayer::usePlace()
+{
+    const Use& use = placeUses_[below(placeUses_.size())];
+    // Each press's first frame and its last, from half a second after the player is set on the spot: his view and the
+    // triggers that he stands in have caught up with him by then.
+    struct Span {
+        KeyCode key;
+        int down;
+        int up;
+    };
+    std::vector<Span> spans;
+    int frame = 30;
+    std::string name = fmt::format("at '{}', pressing", use.spot);
+    int last = frame;
+    for (const Press& press : use.presses) {
+        const int held = std::max(1, static_cast<int>(std::lround(press.held / frameLength)));
+        spans.push_back({press.key, frame, frame + held});
+        last = std::max(last, frame + held);
+        frame += std::max(1, static_cast<int>(std::lround(press.next / frameLength)));
+        name += " " + std::string(keyCodeName(press.key));
+    }
+    const auto spot = std::make_shared<bool>(false);
+    return {.name = name,
+            .frames = std::max(frame, last + 1),
+            .each =
+                [=, path = use.spot](int at) {
+                    if (at == 0) *spot = setOnSpot(path);
+                    // A driver, away from the spot, presses nothing.
+                    if (!*spot) return;
+                    for (const Span& span : spans) {
+                        if (at == span.down) post(KeyEvent{span.key, true});
+                        if (at == span.up) post(KeyEvent{span.key, false});
+                    }
+                },
+            .end =
+                [spans] {
+                    for (const Span& span : spans) post(KeyEvent{span.key, false});
                 }};
 }
 
@@ -612,7 +680,7 @@ std::string soak(TestWorld& world, const Place& place, const Settings& settings)
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
         return fmt::format("{}:{:02}", seconds.count() / 60, seconds.count() % 60);
     };
-    RandomPlayer player(world, settings.seed, place.keys);
+    RandomPlayer player(world, settings.seed, place.keys, place.uses);
     double absent = 0;
     int framesPlayed = 0;
     int unpausedFrames = 0;

@@ -18,6 +18,21 @@ struct Settings {
     static Settings fromEnvironment();
 };
 
+/// A key pressed in a use of a place, held so long. The next press comes so long after this one, with this key still
+/// down if it is held longer: the right button held for the left, say.
+struct Press {
+    KeyCode key;
+    double held = 0.1;  ///< Seconds.
+    double next = 0.5;  ///< Seconds to the next press, or to the use's end.
+};
+
+/// What a place is for where random presses seldom get to it: taken from a table, say, or needing a key held after
+/// another. The player is set on the spot, facing as it does, and presses the keys there in their order.
+struct Use {
+    std::string spot;  ///< An object of the scene.
+    List<Press> presses;
+};
+
 /// A scene to play: a level of the campaign, or a scene of its own.
 struct Place {
     std::string name;  ///< The level's group, or the scene's name.
@@ -27,6 +42,7 @@ struct Place {
     std::string
         spot;  ///< An object of the scene where the player is set down at each start, facing as it does; or none.
     List<KeyCode> keys;  ///< The keys of what the place is for, pressed as often as all the others together.
+    List<Use> uses;  ///< Each made now and then, among the random input.
 };
 
 /// The campaign's levels, from the level list of its scene.
@@ -46,7 +62,7 @@ void backToTheSpot(const Place& place);
 /// and out of vehicles, all drawn from a seeded source of its own, so that the world's random source stays the game's.
 class RandomPlayer {
 public:
-    RandomPlayer(TestWorld& world, uint64_t seed, List<KeyCode> placeKeys = {});
+    RandomPlayer(TestWorld& world, uint64_t seed, List<KeyCode> placeKeys = {}, List<Use> placeUses = {});
 
     /// Posts this frame's input and runs the frame.
     void playFrame();
@@ -73,6 +89,7 @@ private:
     Action die();
     Action useVehicle();
     Action useGamepad();
+    Action usePlace();
 
     int framesFor(double shortest, double longest);
     float between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
@@ -81,6 +98,7 @@ private:
     TestWorld& world_;
     std::mt19937_64 random_;
     List<KeyCode> placeKeys_;
+    List<Use> placeUses_;
     Action action_;
     int frame_ = 0;
     std::string doing_;

@@ -3,6 +3,7 @@
 // the next.
 #include "abilities/grappling_hook/grapplingHookSystem.h"
 #include "camera/effects/setTransparentSurfaces.h"
+#include "camera/rig/cameraControllerManager.h"
 #include "camera/scanner/scannerSystem.h"
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
@@ -62,12 +63,18 @@ List<Place> trainingGroundPlaces()
             {.name = "Lake",
              .scene = "Training Ground",
              .spot = "Lake/Approach",
-             .keys = {KeyCode::R, KeyCode::F, KeyCode::Z, KeyCode::C}},
+             .keys = {KeyCode::R, KeyCode::F, KeyCode::Z, KeyCode::C},
+             // Aboard the boat from behind its stern; aboard the hovercraft from beside its door.
+             .uses = {{.spot = "Lake/Approach", .presses = {{KeyCode::E, 0.1, 3}}},
+                      {.spot = "Lake/Hovercraft Approach", .presses = {{KeyCode::E, 0.1, 3}}}}},
             // At the Fields' lane's south end, beside the hoverboard and its rail, the rolling sphere by them.
             {.name = "Lane Rides",
              .scene = "Training Ground",
              .spot = "Lane Rides/Approach",
-             .keys = {KeyCode::Keypad7, KeyCode::R, KeyCode::F}},
+             .keys = {KeyCode::Keypad7, KeyCode::R, KeyCode::F},
+             // Onto the board, and ahead until the rail takes it; or a sphere himself.
+             .uses = {{.spot = "Lane Rides/Approach", .presses = {{KeyCode::E, 0.1, 3}, {KeyCode::W, 5, 0.5}}},
+                      {.spot = "Lane Rides/Approach", .presses = {{KeyCode::Keypad7, 0.1, 2}}}}},
             // In Field 2 of the Fields: at the archery range's table, the bow and the arrows within reach.
             {.name = "Archery Range", .scene = "Training Ground", .spot = "Archery Range/Approach"},
             // In Field 4: at the tools station's first table, the gravity gun within reach.
@@ -91,7 +98,12 @@ List<Place> trainingGroundPlaces()
             {.name = "Photo Field",
              .scene = "Training Ground",
              .spot = "Field 5/Approach",
-             .keys = {KeyCode::Keypad1, KeyCode::E, KeyCode::P}},
+             .keys = {KeyCode::Keypad1, KeyCode::E, KeyCode::P},
+             // The phone taken from its table comes into the hands, and raised as a gun is aimed, its fire takes a
+             // photo; the visor is put on within the field.
+             .uses = {{.spot = "Field 5/Phone Stand",
+                       .presses = {{KeyCode::E, 0.1, 4}, {KeyCode::Mouse1, 2, 1}, {KeyCode::Mouse0, 0.15, 1}}},
+                      {.spot = "Field 5/Approach", .presses = {{KeyCode::Keypad1, 0.1, 1}}}}},
             // At the lane's north end: on the pad where a second player joins, on the second gamepad, and the
             // screen splits as the two part; the screen effects' pads across the way.
             {.name = "Split Screen", .scene = "Training Ground", .spot = "Screen Corner/Second Player Pad"},
@@ -197,7 +209,12 @@ TEST(Soak, TheRandomInputReachesWhatEachNewPlaceIsFor)
          }},
         {placeNamed("Photo Field"), "puts the scanner's visor on",
          [](TestWorld&) {
-             const auto visor = ofThePlayer<scannerSystem>();
+             // The visor is the camera rig's, not the character's.
+             const Ref<playerController> player = thePlayer();
+             const Ref<scannerSystem> visor =
+                 player && player->playerCameraManager
+                     ? player->playerCameraManager->object()->getComponentInChildren<scannerSystem>(Inactive::include)
+                     : nullptr;
              return visor && visor->isScannerActivated();
          }},
         {placeNamed("Photo Field"), "takes a photo",
@@ -228,7 +245,7 @@ TEST(Soak, TheRandomInputReachesWhatEachNewPlaceIsFor)
         joinedAt.reset();
         TestWorld world(settings.seed);
         start(world, each.place);
-        RandomPlayer player(world, settings.seed, each.place.keys);
+        RandomPlayer player(world, settings.seed, each.place.keys, each.place.uses);
         int frame = 0;
         while (frame < longest && !each.done(world)) {
             player.playFrame();
@@ -239,6 +256,19 @@ TEST(Soak, TheRandomInputReachesWhatEachNewPlaceIsFor)
                                   << ", the random input never " << each.what << " in " << longest / 60 << " s";
         if (frame < longest) fmt::print("{} {} after {:.1f} s\n", each.place.name, each.what, frame / 60.0);
     }
+}
+
+// A use whose spot is gone, renamed or moved to another station, would leave the player where he is and press its keys
+// where they do nothing.
+TEST(Soak, EveryUseOfAPlaceHasItsSpotInItsScene)
+{
+    for (const Place& place : everyPlace())
+        for (const Use& use : place.uses) {
+            TestWorld world;
+            start(world, place);
+            EXPECT_TRUE(findObject(use.spot)) << place.name << ": " << use.spot;
+            EXPECT_FALSE(use.presses.empty()) << place.name << ": " << use.spot;
+        }
 }
 
 TEST(Soak, NoticesAFaultANumberThatIsNotAndAFallThroughTheGround)
