@@ -273,6 +273,12 @@ TEST_F(BankAndShop, ByMouseThePlayerBuysSellsIsRefusedAndTheShopIsKeptBySaveQuit
     EXPECT_TRUE(findObject("Shop Menu")->activeInHierarchy());
     ASSERT_TRUE(shopMenu->currentInventoryObject);
     EXPECT_EQ(shopMenu->currentInventoryObject->Name, "Health Kit");
+    // The HUD's money, shown a moment after the coins, stays behind the menu, which shows the money itself.
+    ASSERT_TRUE(findObject("Money Total")) << "shown still";
+    const Ref<SceneObject> over = Widgets::objectAt(TestUser::centreOf("Money Total/Amount"));
+    EXPECT_TRUE(over && over->transform()->isChildOf(findObject("Shop Menu")->transform()))
+        << (over ? over->name() : "nothing") << " is over the HUD's money";
+    EXPECT_EQ(findObject("Shop Menu/Money")->getComponent<Text>()->text(), "75 $");
     TestUser::screenshot("shop_menu_buy.png");
 
     click("Shop Menu/Details/Buy");
