@@ -6,9 +6,12 @@
 #include "core/utilities/TVN_Utils.h"
 #include "save/experience/playerExperienceSystem.h"
 #include "save/skills/playerSkillsSystem.h"
+#include "save/skills/playerSkillsUISystem.h"
 #include "support/PauseMenuPlay.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
+
+#include <functional>
 
 namespace Torvane {
 
@@ -64,6 +67,36 @@ protected:
             user.press(KeyCode::Escape);
         world.step(2);
         click("Game Buttons/Skills");
+    }
+
+    /// From the pause menu, the page once more.
+    void reopenPage()
+    {
+        if (device_ != Device::gamepad) {
+            click("Game Buttons/Skills");
+            return;
+        }
+        menus.moveTo("Game Buttons/Skills", {0, -1});
+        pressPad(GamepadButton::A);
+    }
+
+    /// With a skill chosen and its Learn shown, the page left by `leave` is closed behind: the pause menu shows and
+    /// the page's own close has run, hiding its tree and Learn.
+    void expectLeftClosed(const std::function<void()>& leave, std::string_view how)
+    {
+        const auto page = findObject("Pause Screens/Skills Menu")->getComponent<playerSkillsUISystem>();
+        ASSERT_TRUE(page->skillsMenuOpened) << how;
+        if (device_ == Device::gamepad)
+            pressPad(GamepadButton::A);
+        else
+            click(longBreath);
+        ASSERT_TRUE(findObject(learn)) << how;
+        leave();
+        EXPECT_FALSE(page->skillsMenuOpened) << how;
+        EXPECT_FALSE(page->skillsMenuPanel->activeSelf()) << how;
+        EXPECT_FALSE(page->confirmUseSkillPointsPanel->object()->activeSelf()) << how;
+        EXPECT_FALSE(findObject("Pause Screens/Skills Menu")) << how;
+        EXPECT_TRUE(findObject("Game Buttons/Skills")) << how << ": the pause menu is back";
     }
 
     void saveQuitAndLoad()
@@ -154,6 +187,43 @@ TEST_F(SkillsPage, ByFingerASkillThatCostsMoreThanThePointsIsRefused)
     click(learn);
     EXPECT_TRUE(learnt("Long Breath"));
     EXPECT_EQ(experience->getSkillPointsAmount(), 0);
+}
+
+TEST_F(SkillsPage, ByMouseTheBackButtonAndEscapeLeaveThePageClosed)
+{
+    start(Device::mouse);
+    experience->getSkillPoints(3);
+    openPage();
+    expectLeftClosed([&] { click("Skills Menu/Footer/Back"); }, "Back");
+    reopenPage();
+    expectLeftClosed(
+        [&] {
+            user.press(KeyCode::Escape);
+            world.step(2);
+        },
+        "Escape");
+    reopenPage();
+    EXPECT_TRUE(findObject("Skills Menu/Body/Tree")) << "the page opens again on its tree";
+    EXPECT_FALSE(findObject(learn)) << "with no skill chosen";
+}
+
+TEST_F(SkillsPage, ByGamepadBLeavesThePageClosed)
+{
+    start(Device::gamepad);
+    experience->getSkillPoints(3);
+    openPage();
+    expectLeftClosed([&] { pressPad(GamepadButton::B); }, "B");
+    reopenPage();
+    EXPECT_EQ(Widgets::selected(), findObject(longBreath)) << "the page opens again with its first skill selected";
+}
+
+TEST_F(SkillsPage, ByFingerTheBackButtonLeavesThePageClosed)
+{
+    start(Device::finger);
+    experience->getSkillPoints(3);
+    openPage();
+    expectLeftClosed([&] { click("Skills Menu/Footer/Back"); }, "Back");
+    TestUser::screenshot("skills_left_by_finger.png");
 }
 
 }
