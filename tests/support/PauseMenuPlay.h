@@ -66,7 +66,15 @@ struct PauseMenuPlay {
         click("Save Menu/Footer/Back");
     }
 
-    /// A new launch in the scene, and the first slot loaded through the loading screen.
+    /// The loading screen has the scene ready and waits for a press, in either language.
+    static bool loadedAndWaiting()
+    {
+        const auto status = findObject("Status");
+        const std::string text = status ? status->getComponent<Text>()->text() : "";
+        return text == "Click anywhere to start." || text == "Pulsa en cualquier lugar para empezar.";
+    }
+
+    /// A new launch in the scene, and the first slot loaded through the loading screen, in either language.
     void quitAndLoadFirstSlot(std::string_view scene, bool phone)
     {
         world.restart();
@@ -82,10 +90,7 @@ struct PauseMenuPlay {
         click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 1");
         click("Save Menu/Footer/Load");
         ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Loading Screen Scene"; }));
-        ASSERT_TRUE(world.runUntil([] {
-            const auto status = findObject("Status");
-            return status && status->getComponent<Text>()->text() == "Click anywhere to start.";
-        }));
+        ASSERT_TRUE(world.runUntil(loadedAndWaiting));
         user.press(KeyCode::Space);
         ASSERT_TRUE(world.runUntil([&] { return Scenes::activeName() == scene; }));
         world.run(1s);
