@@ -425,6 +425,62 @@ TEST_F(Dialogs, ASaveMadeOnALineOpensItAgainOnLoadAndAnOlderSaveOpensNothing)
         [](const Shared<persistanceDialogContentInfo>& record) { return record->openLineIndex != -1; }));
 }
 
+// Saved with the second of three lines said on the one-line panel, a load says it again and goes on to the third,
+// by timer as by input, and the player is held by no device meanwhile.
+TEST_F(Dialogs, ASaveMadeOnALineOfTheOneLinePanelSaysItAgainOnLoad)
+{
+    const int scene = menuPause::getCurrentActiveSceneIndex();
+    const auto manager = world.build<dialogManager>("{components: {dialogManager: {}}}");
+    const auto save = world.build<saveDialogInfo>("{components: {saveDialogInfo: {}}}");
+    save->mainDialogManager = manager;
+    save->mainDialogSystem = runner;
+    const std::string path = world.dataFolder() + "/Dialogs.txt";
+
+    for (const bool byTimer : {true, false}) {
+        SCOPED_TRACE(byTimer ? "by timer" : "by input");
+        const auto content =
+            makeContent(fmt::format(R"([{{playDialogWithoutPausingPlayerActions: true, playDialogsAutomatically: {},
+                canUseInputToSetNextDialog: true, dialogInfoList: [
+                {{dialogOwnerName: Ann, dialogContent: One., delayToShowNextDialogLine: 1}},
+                {{dialogOwnerName: Ann, dialogContent: Two., delayToShowNextDialogLine: 1}},
+                {{dialogOwnerName: Ann, dialogContent: Three., delayToShowNextDialogLine: 1}}]}}])",
+                                    byTimer),
+                        fmt::format("dialogContentID: {}, dialogContentScene: {}", byTimer ? 7 : 8, scene));
+        manager->dialogContentSystemList = {content};
+        const auto next = [&] {
+            if (byTimer)
+                world.run(1.1s);
+            else
+                runner->inputPlayNextDialogWioutPausingPlayer();
+        };
+        content->activateDialog();
+        world.run(0.6s);
+        next();
+        ASSERT_EQ(textOf("Said/Text"), "Ann: Two.");
+        ASSERT_TRUE(save->saveGame(0, 1, path, false));
+        ASSERT_EQ(save->getPersistanceList(1, false)->dialogContentList[0]->openLineIndex, 1);
+
+        runner->stopPlayDialogWithoutPausingPlayerAutomatically();
+        runner->closeDialog();
+        content->setDialogInProcessState(false);
+        runner->dialogInProcess = false;
+        ASSERT_FALSE(shown("Said"));
+        save->loadGame(0, 1, path, false);
+        world.run(0.3s);
+        ASSERT_TRUE(shown("Said"));
+        EXPECT_EQ(textOf("Said/Text"), "Ann: Two.");
+        EXPECT_FALSE(player->isUsingDevice());
+        world.run(0.4s);
+        next();
+        EXPECT_EQ(textOf("Said/Text"), "Ann: Three.");
+        next();
+        if (byTimer) world.run(0.2s);
+        EXPECT_FALSE(shown("Said"));
+        EXPECT_FALSE(content->dialogInProcess);
+        destroy(content->object());
+    }
+}
+
 // A conversation held open on a line, on the panel with Tomas and on the one-line panel while the player walks, costs
 // no allocation from frame to frame.
 TEST_F(Dialogs, AllocateNothingInASteadyFrame)

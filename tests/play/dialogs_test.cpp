@@ -1,7 +1,7 @@
 // Talking to Tomas in the Training Ground and to Pablo in the Quiet Yard, by mouse, by gamepad and by finger: their
 // answers branch, open on a stat or an item, give missions, and what they say next is remembered and saved, with the
 // line open when the game was saved opened again by its load. Rui, by the yard's gate, talks as the player walks, a
-// line on each next-line input.
+// line on each next-line input, and the line that he says when the game is saved he says again once it is loaded.
 #include "character/controller/playerController.h"
 #include "inventory/items/inventoryInfo.h"
 #include "inventory/manager/inventoryManager.h"
@@ -37,14 +37,6 @@ bool shown(std::string_view widget)
 {
     const auto found = findObject(widget);
     return found && found->activeInHierarchy();
-}
-
-/// The loading screen has the scene ready and waits for a press, in either language.
-bool loadedAndWaiting()
-{
-    const auto status = findObject("Status");
-    const std::string text = status ? status->getComponent<Text>()->text() : "";
-    return text == "Click anywhere to start." || text == "Pulsa en cualquier lugar para empezar.";
 }
 
 Ref<objectiveEventSystem> mission(std::string_view name)
@@ -235,7 +227,7 @@ TEST_F(PlayDialogs, TheDummiesTakenFromTomasAndHisConversationOpenComeBackFromAS
     click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 2");
     click("Save Menu/Footer/Load");
     ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Loading Screen Scene"; }));
-    ASSERT_TRUE(world.runUntil(loadedAndWaiting));
+    ASSERT_TRUE(world.runUntil(PauseMenuPlay::loadedAndWaiting));
     user.press(KeyCode::Space);
     ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Training Ground"; }));
     world.run(1s);
@@ -252,14 +244,61 @@ namespace {
 
 enum class Hand { mouse, gamepad, finger };
 
-/// Tomas's question put by one kind of hand, saved on it, the game quit and the save loaded; the hand then goes on.
-class PlayDialogSavedOnALine : public PlayDialogs, public testing::WithParamInterface<Hand> {
+/// A scene played by one kind of hand, which saves in the first slot, quits and loads it again.
+class PlayDialogsByHand : public PlayDialogs, public testing::WithParamInterface<Hand> {
 protected:
-    void startTalking()
+    void startByHand(std::string_view scene)
     {
         if (GetParam() == Hand::finger) TestUser::usePhone();
         if (GetParam() == Hand::gamepad) user.plugInGamepad();
-        start();
+        start(scene);
+    }
+
+    void saveQuitAndLoad(std::string_view scene = "Training Ground")
+    {
+        if (GetParam() == Hand::gamepad) {
+            menus.saveInFirstSlotByGamepad();
+        } else {
+            menus.pause(GetParam() == Hand::finger);
+            menus.saveInFirstSlot();
+        }
+        if (GetParam() == Hand::gamepad)
+            quitAndLoadFirstSlotByGamepad(scene);
+        else
+            menus.quitAndLoadFirstSlot(scene, GetParam() == Hand::finger);
+        player = findInScene<playerController>();
+    }
+
+    /// A new launch played by the gamepad, whose pause menu loads the first slot; A passes the loading screen.
+    void quitAndLoadFirstSlotByGamepad(std::string_view scene)
+    {
+        world.restart();
+        user.plugInGamepad();
+        world.loadScene(scene);
+        world.run(0.6s);
+        menus.pressPad(GamepadButton::Start);
+        menus.moveTo("Game Buttons/Save And Load", {0, -1});
+        menus.pressPad(GamepadButton::A);
+        menus.moveTo("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 1", {0, 1});
+        menus.pressPad(GamepadButton::A);
+        menus.moveTo("Save Menu/Footer/Load", {0, -1});
+        menus.moveTo("Save Menu/Footer/Load", {1, 0});
+        menus.pressPad(GamepadButton::A);
+        ASSERT_TRUE(world.runUntil(PauseMenuPlay::loadedAndWaiting));
+        user.press(GamepadButton::A);
+        ASSERT_TRUE(world.runUntil([&] { return Scenes::activeName() == scene; }));
+        world.run(1s);
+    }
+
+    PauseMenuPlay menus{world, user};
+};
+
+/// Tomas's question put by one kind of hand, saved on it, the game quit and the save loaded; the hand then goes on.
+class PlayDialogSavedOnALine : public PlayDialogsByHand {
+protected:
+    void startTalking()
+    {
+        startByHand("Training Ground");
         standBefore("Tomas");
         if (GetParam() == Hand::gamepad) {
             press(GamepadButton::Y);
@@ -275,42 +314,6 @@ protected:
         }
     }
 
-    void saveQuitAndLoad()
-    {
-        if (GetParam() == Hand::gamepad) {
-            menus.saveInFirstSlotByGamepad();
-        } else {
-            menus.pause(GetParam() == Hand::finger);
-            menus.saveInFirstSlot();
-        }
-        if (GetParam() == Hand::gamepad)
-            quitAndLoadFirstSlotByGamepad();
-        else
-            menus.quitAndLoadFirstSlot("Training Ground", GetParam() == Hand::finger);
-        player = findInScene<playerController>();
-    }
-
-    /// A new launch played by the gamepad, whose pause menu loads the first slot; A passes the loading screen.
-    void quitAndLoadFirstSlotByGamepad()
-    {
-        world.restart();
-        user.plugInGamepad();
-        world.loadScene("Training Ground");
-        world.run(0.6s);
-        menus.pressPad(GamepadButton::Start);
-        menus.moveTo("Game Buttons/Save And Load", {0, -1});
-        menus.pressPad(GamepadButton::A);
-        menus.moveTo("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 1", {0, 1});
-        menus.pressPad(GamepadButton::A);
-        menus.moveTo("Save Menu/Footer/Load", {0, -1});
-        menus.moveTo("Save Menu/Footer/Load", {1, 0});
-        menus.pressPad(GamepadButton::A);
-        ASSERT_TRUE(world.runUntil(loadedAndWaiting));
-        user.press(GamepadButton::A);
-        ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Training Ground"; }));
-        world.run(1s);
-    }
-
     /// The third answer, "Errands", by the hand that asked.
     void takeTheErrands()
     {
@@ -321,8 +324,6 @@ protected:
         moveTo(answer(3), {0, -1});
         press(GamepadButton::A);
     }
-
-    PauseMenuPlay menus{world, user};
 };
 
 std::string handName(const testing::TestParamInfo<Hand>& info)
@@ -368,22 +369,44 @@ TEST_F(PlayDialogs, InSpanishALoadOpensTomasAgainOnTheQuestionSaved)
     menus.pause(false);
     menus.saveInFirstSlot();
 
-    world.restart();
-    start();
-    menus.pause(false);
-    click("Game Buttons/Save And Load");
-    click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 1");
-    click("Save Menu/Footer/Load");
-    ASSERT_TRUE(world.runUntil(loadedAndWaiting));
-    user.press(KeyCode::Space);
-    ASSERT_TRUE(world.runUntil([] { return Scenes::activeName() == "Training Ground"; }));
-    world.run(1s);
+    // The loading screen waits in Spanish too.
+    menus.quitAndLoadFirstSlot("Training Ground", false);
+    ASSERT_EQ(Scenes::activeName(), "Training Ground");
 
     ASSERT_TRUE(shown("Dialog"));
     EXPECT_EQ(line(), question);
     TestUser::screenshot("dialogs_loaded_on_a_line_spanish.png");
     click(answer(3));
     EXPECT_NE(line(), question);
+}
+
+TEST_F(PlayDialogs, TomasOpenedAgainByALoadByMouseTakesTheFocusOfAGamepadPluggedInAfter)
+{
+    start();
+    talkTo("Tomas");
+    click("Dialog/Next");
+    ASSERT_EQ(line(), "What sort of work suits you?");
+    PauseMenuPlay menus{world, user};
+    menus.pause(false);
+    menus.saveInFirstSlot();
+    menus.quitAndLoadFirstSlot("Training Ground", false);
+    ASSERT_TRUE(shown("Dialog"));
+    ASSERT_EQ(line(), "What sort of work suits you?");
+
+    // Played on by the gamepad, the panel has the focus that it has when the gamepad opens it.
+    user.plugInGamepad();
+    world.run(1s);
+    EXPECT_EQ(Widgets::selected(), findObject(answer(1))) << "the first answer has the focus";
+    moveTo(answer(3), {0, -1});
+    ASSERT_EQ(Widgets::selected(), findObject(answer(3)));
+    TestUser::screenshot("dialogs_loaded_by_mouse_gamepad_focus.png");
+    press(GamepadButton::A);
+    EXPECT_EQ(line(), "Errands are Mara's. She stands by the fence with a parcel to fetch.");
+    press(GamepadButton::A);
+    EXPECT_EQ(Widgets::selected(), findObject("Dialog/Close"));
+    press(GamepadButton::A);
+    world.run(0.5s);
+    EXPECT_FALSE(shown("Dialog"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, PlayDialogSavedOnALine, testing::Values(Hand::mouse, Hand::gamepad, Hand::finger),
@@ -550,6 +573,74 @@ TEST_F(PlayDialogs, AFingerHearsRuiOutOnTheNextLineButtonShownWhileHeTalks)
     }
     hearRuiOut(
         ruiInSpanish, [&] { user.click("General/Next Line"); }, "dialogs_rui_finger_spanish.png");
+}
+
+namespace {
+
+/// Rui's second line said on the one-line panel by one kind of hand, the game saved on it, quit and loaded.
+class PlayRuiSavedOnALine : public PlayDialogsByHand {
+protected:
+    /// The next line by the hand: F10, Y or the touch button.
+    void next()
+    {
+        if (GetParam() == Hand::gamepad)
+            press(GamepadButton::Y);
+        else if (GetParam() == Hand::finger)
+            user.click("General/Next Line");
+        else
+            user.press(KeyCode::F10);
+        world.run(0.6s);
+    }
+
+    std::string said() const { return textOf("Said/Text"); }
+};
+
+}
+
+TEST_P(PlayRuiSavedOnALine, ALoadSaysRuisLineAgainAndTheHandHearsHimOutFromIt)
+{
+    startByHand("Quiet Yard");
+    walkUpToRui();
+    next();
+    ASSERT_EQ(said(), "Rui: " + ruiInEnglish[1]);
+    saveQuitAndLoad("Quiet Yard");
+    ASSERT_EQ(Scenes::activeName(), "Quiet Yard");
+
+    ASSERT_TRUE(shown("Said")) << "the line said when the game was saved is said again";
+    EXPECT_EQ(said(), "Rui: " + ruiInEnglish[1]);
+    EXPECT_FALSE(player->isUsingDevice()) << "the player walks on while he talks";
+    if (GetParam() == Hand::finger) EXPECT_TRUE(shown("General/Next Line"));
+    TestUser::screenshot(fmt::format("dialogs_rui_loaded_on_a_line_{}.png", handName({GetParam(), 0})));
+    next();
+    EXPECT_EQ(said(), "Rui: " + ruiInEnglish[2]);
+    next();
+    EXPECT_FALSE(shown("Said"));
+    EXPECT_FALSE(shown("General/Next Line"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, PlayRuiSavedOnALine, testing::Values(Hand::mouse, Hand::gamepad, Hand::finger),
+                         handName);
+
+TEST_F(PlayDialogs, InSpanishALoadSaysRuisLineAgain)
+{
+    start("Quiet Yard");
+    chooseSpanish();
+    walkUpToRui();
+    user.press(KeyCode::F10);
+    world.run(0.6s);
+    ASSERT_EQ(textOf("Said/Text"), "Rui: " + ruiInSpanish[1]);
+    PauseMenuPlay menus{world, user};
+    menus.pause(false);
+    menus.saveInFirstSlot();
+    menus.quitAndLoadFirstSlot("Quiet Yard", false);
+    ASSERT_EQ(Scenes::activeName(), "Quiet Yard");
+
+    ASSERT_TRUE(shown("Said"));
+    EXPECT_EQ(textOf("Said/Text"), "Rui: " + ruiInSpanish[1]);
+    TestUser::screenshot("dialogs_rui_loaded_on_a_line_spanish.png");
+    user.press(KeyCode::F10);
+    world.run(0.6s);
+    EXPECT_EQ(textOf("Said/Text"), "Rui: " + ruiInSpanish[2]);
 }
 
 }

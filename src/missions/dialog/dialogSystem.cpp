@@ -187,6 +187,7 @@ void dialogSystem::setNewDialogContent(Ref<dialogContentSystem> newDialogContent
     if (useAnimations) currentCharacterAnimator = newDialogContent->mainAnimator;
 
     if (playDialogWithoutPausingPlayerActions) {
+        firstLineWithoutPausing = currentDialogContentIndex;
         playDialogWithoutPausingPlayer();
         if (conversation->pausePlayerMovementInput && mainPlayerController) {
             mainPlayerController->setCanMoveState(false);
@@ -259,6 +260,7 @@ void dialogSystem::showLineAtIndex()
                 playLineAnimation(line.animationName, line.delayToPlayAnimation, line.animationUsedOnPlayer,
                                   line.enableAnimatorLayer, line.animatorLayerToEnableName));
 
+    lineFocus = toSelect;
     if (pauseManager) pauseManager->setSelectedUIGameObject(toSelect);
 }
 
@@ -575,11 +577,21 @@ void dialogSystem::closeDialog()
 
 void dialogSystem::onUpdate()
 {
+    focusPanelForAGamepadTakenUp();
     if (!dialogActive || !stopDialogIfPlayerDistanceTooFar) return;
     if (!currentDialogContentObject || !playerControllerGameObject) return;
     const float distance = TVN_Utils::distance(currentDialogContentObject->transform()->position(),
                                                playerControllerGameObject->transform()->position());
     if (distance > maxDistanceToStopDialog) stopDialogByDistance();
+}
+
+void dialogSystem::focusPanelForAGamepadTakenUp()
+{
+    const bool gamepad = pauseManager && pauseManager->isUsingGamepad();
+    if (gamepad == std::exchange(gamepadInUse, gamepad) || !gamepad) return;
+    // Opened by the mouse or a finger, or by a load, the panel selected nothing, which the gamepad needs.
+    if (dialogActive && !playDialogWithoutPausingPlayerActions && lineFocus && lineFocus->activeInHierarchy())
+        pauseManager->setSelectedUIGameObject(lineFocus);
 }
 
 void dialogSystem::stopDialogByDistance()

@@ -173,6 +173,15 @@ private:
                               std::string layerName);
     Routine disablePlayerAnimatorStateAfterDelay(float delayAmount);
 
+    /// Gives the dialog panel the focus that it takes when opened by the gamepad, once a gamepad comes into use while
+    /// it is open.
+    void focusPanelForAGamepadTakenUp();
+
+    int firstLineWithoutPausing = 0;  ///< The line that the conversation being started on the one-line panel opens on.
+
+    Ref<SceneObject> lineFocus;  ///< The widget that the line shown gives the gamepad: Next, Close or an answer.
+    bool gamepadInUse = false;
+
     RoutineHandle automaticRoutine;
     RoutineHandle playNextDialogWithoutPausingPlayerShowingDialogLine;
     RoutineHandle animationRoutine;

@@ -30,11 +30,15 @@ List<std::string> dialogSystem::splitLineInPieces(std::string_view line)
 
 void dialogSystem::playDialogWithoutPausingPlayer()
 {
+    // The first line, unless a load opens the conversation on the line that it showed.
+    const int firstLine = std::exchange(firstLineWithoutPausing, 0);
     if (playDialogsAutomatically) {
+        currentDialogContentIndex = firstLine;
         restart(automaticRoutine, playDialogsAutomaticallyRoutine());
         return;
     }
-    currentDialogContentIndex = -1;
+    // Each step shows the line after the index.
+    currentDialogContentIndex = firstLine - 1;
     playDialogWithoutPausingPlayerOneByOne();
 }
 
@@ -156,7 +160,7 @@ Routine dialogSystem::playDialogsAutomaticallyRoutine()
     dialogInProcess = true;
     textingShowingPartByPart = true;
 
-    for (int i = 0; i < currentDialogInfoList.size(); ++i) {
+    for (int i = currentDialogContentIndex; i < currentDialogInfoList.size(); ++i) {
         co_await Wait::seconds(currentDialogInfoList[i]->delayToShowThisDialogLine);
         co_await showLineBody(i, false);
         ++currentDialogContentIndex;

@@ -86,11 +86,10 @@ Shared<persistancePlayerDialogContentInfo> saveDialogInfo::getPersistanceList(in
 {
     auto entry = makeShared<Player>();
     entry->playerID = playerID;
-    // Only a conversation on the dialog panel is kept open; one said while the player walks on is not.
+    // The line open on the dialog panel, or on the one-line panel while the player walks on, is kept.
     const auto& runner = mainDialogSystem;
-    const bool panelOpen = runner && runner->dialogActive && !runner->playDialogWithoutPausingPlayerActions &&
-                           runner->currentDialogContentSystem && runner->currentCompleteDialogInfo &&
-                           runner->currentDialogContentIndex >= 0 &&
+    const bool panelOpen = runner && runner->dialogActive && runner->currentDialogContentSystem &&
+                           runner->currentCompleteDialogInfo && runner->currentDialogContentIndex >= 0 &&
                            runner->currentDialogContentIndex < runner->currentDialogInfoList.size();
     for (const auto& content : mainDialogManager->dialogContentSystemList) {
         if (!content) continue;
@@ -167,7 +166,12 @@ Routine saveDialogInfo::reopenDialogOnLine(Ref<dialogContentSystem> content, int
     mainDialogSystem->lineToShowOnStart = lineIndex;
     // Where the player stands after the load need not be inside the talker's reach, which hands him over.
     content->setCurrentPlayer(mainDialogSystem->playerControllerGameObject);
-    mainDialogSystem->usingDevicesManager->useCurrentDevice(content->object());
+    const auto conversation = content->getCurrentCompleteDialogInfo();
+    if (conversation && conversation->playDialogWithoutPausingPlayerActions)
+        // Said while the player walks on, it holds no device: it starts as its trigger starts it.
+        content->activateDialog();
+    else
+        mainDialogSystem->usingDevicesManager->useCurrentDevice(content->object());
     mainDialogSystem->lineToShowOnStart = -1;
     content->setCompleteDialogIndex(playedNext);
 }

@@ -8,8 +8,8 @@ class dialogManager;
 class dialogSystem;
 class dialogContentSystem;
 
-/// Saves which conversation each character of the level plays next, and the line that the player's dialog panel
-/// shows, which a load opens again. Records of other scenes in the slot are kept.
+/// Saves which conversation each character of the level plays next, and the line that the player's dialog panel or
+/// one-line panel shows, which a load opens again. Records of other scenes in the slot are kept.
 class saveDialogInfo : public saveGameInfo {
 public:
     std::string mainDialogManagerName = "Dialog Manager";
@@ -37,8 +37,9 @@ public:
     void getMainManager();
 
 private:
-    /// Opens that conversation of the character on that line, through his device as the player's use does, once the
-    /// loaded scene has started; what he plays next stays as loaded.
+    /// Opens that conversation of the character on that line, once the loaded scene has started: on the dialog panel
+    /// through his device, as the player's use does, or on the one-line panel as his trigger does. What he plays next
+    /// stays as loaded.
     Routine reopenDialogOnLine(Ref<dialogContentSystem> content, int conversationIndex, int lineIndex);
 
     RoutineHandle reopenRoutine;
