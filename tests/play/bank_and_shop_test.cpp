@@ -266,6 +266,8 @@ TEST_F(BankAndShop, ByMouseThePlayerBuysSellsIsRefusedAndTheShopIsKeptBySaveQuit
     start();
     for (const Vec3 coins : {Vec3(-1, 0, -4), Vec3(1, 0, -4), Vec3(0, 0, -2.5f)}) standAt(coins);
     ASSERT_EQ(money->currentMoneyAmount, 75);
+    EXPECT_TRUE(findObject("Money Total")) << "the HUD shows the money picked up";
+    TestUser::screenshot("shop_coins_money_total.png");
     const int kits = held("Health Kit");
 
     openShop();
