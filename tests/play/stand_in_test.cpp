@@ -39,6 +39,26 @@ protected:
 
     Ref<Animator> body() const { return player->animator; }
     Vec3 at() const { return player->playerTransform->position(); }
+
+    /// Chooses the gun by its number key, takes it out by H unless another is out, and aims it in third person by the
+    /// right mouse button, which stays down.
+    void drawAndAim(KeyCode key, std::string_view gun)
+    {
+        const Ref<playerWeaponsManager> weapons = player->getComponent<playerWeaponsManager>();
+        user.press(key);
+        world.run(0.2s);
+        if (!weapons->isPlayerCarringWeapon()) user.press(KeyCode::H);
+        ASSERT_TRUE(world.runUntil(
+            [&] {
+                return weapons->isPlayerCarringWeapon() && weapons->getCurrentWeaponName() == gun &&
+                       !weapons->currentWeaponIsMoving() && !weapons->weaponsAreMoving();
+            },
+            4s))
+            << gun << " is not out: " << weapons->getCurrentWeaponName();
+        world.run(1s);  // the hands onto the gun, before which a press to aim is not kept
+        user.keyDown(KeyCode::Mouse1);
+        ASSERT_TRUE(world.runUntil([&] { return weapons->aimingInThirdPerson; }, 3s));
+    }
 };
 
 class PhoneStandIn : public StandIn {
@@ -127,7 +147,46 @@ TEST_F(PhoneStandIn, TheTouchStickWalksIt)
     expectUpright(*body());
 }
 
-TEST_F(StandIn, TheGunmanInTheSameBodyAimsAndFiresFallsAsARagdollGetsUpAndDies)
+// Beside a barrel at the close combat lot, the player shoots it by the mouse; its blast throws him as a ragdoll, and
+// he gets up and walks on.
+TEST_F(StandIn, ABarrelThatThePlayerShootsBlowsHimIntoARagdollAndHeGetsUp)
+{
+    const Ref<ragdollActivator> ragdoll = player->getComponent<ragdollActivator>();
+    const Ref<health> ownHealth = player->getComponent<health>();
+    const Ref<Transform> barrel = findObject("Lot 6/Barrel")->transform();
+    goTo(6, {6.5f, 0, 0.5f});
+    world.run(0.5s);
+    drawAndAim(KeyCode::Alpha1, "Pistol");
+    const bool thrown = world.runUntil(
+        [&] {
+            if (barrel) aimAt(barrel->position());
+            user.press(KeyCode::Mouse0);
+            return ragdoll->isRagdollActive();
+        },
+        10s);
+    user.keyUp(KeyCode::Mouse1);
+    ASSERT_TRUE(thrown) << "the blast never threw him down";
+    EXPECT_FALSE(ownHealth->isDead()) << "health left " << ownHealth->healthAmount;
+    world.run(0.2s);
+    snap("stand_in_player_thrown");
+    world.run(1s);
+    snap("stand_in_player_ragdoll");
+    ASSERT_TRUE(world.runUntil([&] { return ragdoll->currentState == ragdollActivator::ragdollState::animated; }, 10s))
+        << "he never got up";
+    world.run(2.5s);
+    expectUpright(*body());
+    snap("stand_in_player_up");
+
+    const Vec3 start = at();
+    user.keyDown(KeyCode::S);
+    world.run(2s);
+    user.keyUp(KeyCode::S);
+    EXPECT_GT(Vec3::distance(at(), start), 1.5f) << "walked back";
+    expectUpright(*body());
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(StandIn, TheGunmanInTheSameBodyAimsAndFiresIsBlownDownGetsUpAndDies)
 {
     const Ref<SceneObject> gunman = findObject("Stand-ins/Gunman/Character");
     const Ref<Animator> gunmanBody = gunman->getComponent<Animator>();
@@ -139,6 +198,8 @@ TEST_F(StandIn, TheGunmanInTheSameBodyAimsAndFiresFallsAsARagdollGetsUpAndDies)
     const Ref<health> ownHealth = player->getComponent<health>();
     const Ref<health> gunmanHealth = gunman->getComponent<health>();
     const Ref<playerWeaponSystem> rifle = gunman->getComponent<playerWeaponsManager>()->getWeaponSystemByName("Rifle");
+    // His rounds hit, but the player outlasts them while he changes guns.
+    ownHealth->maxHealthAmount = ownHealth->healthAmount = 5000;
 
     // Ten metres before him, in his sight: he draws, aims and fires.
     goTo("Stand-ins/Gunman/Character", {0, 0, 10}, 180);
@@ -155,11 +216,24 @@ TEST_F(StandIn, TheGunmanInTheSameBodyAimsAndFiresFallsAsARagdollGetsUpAndDies)
     expectUpright(*gunmanBody);
     snap("stand_in_gunman_firing");
 
-    // Knocked down, he lies as a ragdoll, then gets up.
+    // A grenade from the player's launcher, fired by the mouse onto the road at his feet, blows him into a ragdoll;
+    // then he gets up.
     const Ref<ragdollActivator> ragdoll = gunman->getComponent<ragdollActivator>();
-    ragdoll->pushCharacter(gunman->transform()->forward() * -6 + Vec3::up * 2);
-    ASSERT_TRUE(world.runUntil([&] { return ragdoll->isRagdollActive(); }, 1s));
-    world.run(1s);
+    drawAndAim(KeyCode::Alpha5, "Grenade Launcher");
+    const Vec3 atHisFeet =
+        gunman->transform()->position() + (at() - gunman->transform()->position()).normalized() * 1.5f;
+    ASSERT_TRUE(aimAt(atHisFeet));
+    user.press(KeyCode::Mouse0);
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            ownHealth->healthAmount = ownHealth->maxHealthAmount;
+            return ragdoll->isRagdollActive();
+        },
+        4s))
+        << "the grenade never threw him down";
+    EXPECT_FALSE(gunmanHealth->isDead()) << "health left " << gunmanHealth->healthAmount;
+    world.run(0.6s);
+    aimAt(gunmanBody->boneTransform(HumanBone::hips)->position());
     snap("stand_in_gunman_ragdoll");
     ASSERT_TRUE(world.runUntil(
         [&] {
@@ -170,15 +244,13 @@ TEST_F(StandIn, TheGunmanInTheSameBodyAimsAndFiresFallsAsARagdollGetsUpAndDies)
         << "he never got up";
     world.run(2.5s);
     expectUpright(*gunmanBody);
+    aimAt(gunmanBody->boneTransform(HumanBone::hips)->position());
     snap("stand_in_gunman_up");
+    user.keyUp(KeyCode::Mouse1);
+    world.run(1s);  // the view back from the aim, before which a gun is not changed
 
     // Shot by the player's pistol, by the mouse, he falls dead as a ragdoll.
-    const Ref<playerWeaponsManager> weapons = player->getComponent<playerWeaponsManager>();
-    user.press(KeyCode::H);
-    ASSERT_TRUE(world.runUntil([&] { return weapons->isPlayerCarringWeapon(); }, 3s));
-    world.run(1s);  // the hands onto the gun, before which a press to aim is not kept
-    user.keyDown(KeyCode::Mouse1);
-    ASSERT_TRUE(world.runUntil([&] { return weapons->aimingInThirdPerson; }, 3s));
+    drawAndAim(KeyCode::Alpha1, "Pistol");
     const bool died = world.runUntil(
         [&] {
             ownHealth->healthAmount = ownHealth->maxHealthAmount;

@@ -65,4 +65,35 @@ std::optional<HumanBone> directionBone(HumanBone bone)
     }
 }
 
+std::optional<HumanBone> humanParent(HumanBone bone)
+{
+    using enum HumanBone;
+    switch (bone) {
+    case hips: return std::nullopt;
+    case leftUpperLeg:
+    case rightUpperLeg:
+    case spine: return hips;
+    case leftLowerLeg: return leftUpperLeg;
+    case rightLowerLeg: return rightUpperLeg;
+    case leftFoot: return leftLowerLeg;
+    case rightFoot: return rightLowerLeg;
+    case leftToes: return leftFoot;
+    case rightToes: return rightFoot;
+    case chest: return spine;
+    case neck:
+    case leftShoulder:
+    case rightShoulder: return chest;
+    case head: return neck;
+    case leftEye:
+    case rightEye: return head;
+    case leftUpperArm: return leftShoulder;
+    case rightUpperArm: return rightShoulder;
+    case leftLowerArm: return leftUpperArm;
+    case rightLowerArm: return rightUpperArm;
+    case leftHand: return leftLowerArm;
+    case rightHand: return rightLowerArm;
+    }
+    return std::nullopt;
+}
+
 }

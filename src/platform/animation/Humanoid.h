@@ -12,6 +12,8 @@ std::optional<HumanBone> humanBoneNamed(std::string_view name);
 bool isRequired(HumanBone bone);
 /// The bone whose head gives this one its direction at rest: the lower arm for the upper arm. Missing for the ends.
 std::optional<HumanBone> directionBone(HumanBone bone);
+/// The bone of the humanoid that this one hangs from: the chest for the neck and the shoulders. Missing for the hips.
+std::optional<HumanBone> humanParent(HumanBone bone);
 
 /// The bone's own axes in the humanoid's, with the rig at rest in the humanoid's T: what a pose written in the
 /// humanoid's axes, such as a mount point's, is turned by on this rig. Identity on a rig whose bones have the

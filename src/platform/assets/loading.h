@@ -63,6 +63,9 @@ Ref<SceneObject> build(std::string_view yaml);
 
 /// Adds a model file's nodes to an object, for `model:` in templates. Defined by the renderer.
 extern void (*expandModel)(SceneObject& root, const std::string& assetPath);
+/// Looks over what a template or scene built, once it is baked, for faults that only the whole shows, such as a
+/// model that cannot carry the clips that its animator plays. Defined by the animation.
+extern void (*checkBuilt)(SceneObject& top);
 
 }
 

@@ -1,14 +1,83 @@
 // A humanoid made in Blender, its bones along the limbs in an A and named as Blender's meta-rig names them, plays the
 // game's clips as the game's own figure does.
 #include "platform/animation/Humanoid.h"
+
 #include "platform/animation/animationProbes.h"
 #include "platform/assets/loading.h"
 #include "support/testing.h"
+#include <cstring>
 
 namespace Torvane {
 namespace {
 
 constexpr std::string_view metarigAvatar = "avatars/blender_metarig";
+
+/// The avatar of the Blender model, less the lines of the bones named.
+std::string metarigAvatarWithout(std::initializer_list<std::string_view> bones)
+{
+    std::string kept;
+    for (const std::string_view line : Strings::split(Assets::readFile(fmt::format("{}.yaml", metarigAvatar)), '\n')) {
+        const bool dropped = std::ranges::any_of(bones, [&](std::string_view bone) {
+            return line.find(fmt::format("[{},", bone)) != std::string_view::npos;
+        });
+        if (!dropped) kept += fmt::format("{}\n", line);
+    }
+    return kept;
+}
+
+/// What another tool would name a bone of the Blender model: with a prefix, and a space for each underscore.
+std::string prefixed(std::string_view name)
+{
+    std::string spaced(name);
+    std::ranges::replace(spaced, '_', ' ');
+    return fmt::format("mixamorig:{}", spaced);
+}
+
+/// The Blender model with every name in its file prefixed so.
+std::string prefixedMetarigModel()
+{
+    const std::string file = Assets::readFile("models/characters/metarig_humanoid.glb");
+    const auto word = [&](size_t at) {
+        uint32_t value = 0;
+        std::memcpy(&value, file.data() + at, sizeof value);
+        return value;
+    };
+    const uint32_t jsonLength = word(12);
+    std::string json = file.substr(20, jsonLength);
+    constexpr std::string_view key = R"("name":")";
+    for (size_t at = json.find(key); at != std::string::npos; at = json.find(key, at + 1)) {
+        const size_t start = at + key.size();
+        const size_t end = json.find('"', start);
+        const std::string renamed = prefixed(std::string_view(json).substr(start, end - start));
+        json.replace(start, end - start, renamed);
+    }
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+
+    const std::string binary = file.substr(20 + jsonLength);
+    std::string out = file.substr(0, 12);
+    const auto putWord = [&](size_t at, uint32_t value) { std::memcpy(out.data() + at, &value, sizeof value); };
+    putWord(8, static_cast<uint32_t>(12 + 8 + json.size() + binary.size()));
+    out += std::string(8, '\0');
+    putWord(12, static_cast<uint32_t>(json.size()));
+    out.replace(16, 4, "JSON");
+    return out + json + binary;
+}
+
+/// The avatar of the Blender model for its prefixed names, written as they stand, without quotes.
+std::string prefixedMetarigAvatar()
+{
+    std::string avatar;
+    for (const std::string_view line : Strings::split(Assets::readFile(fmt::format("{}.yaml", metarigAvatar)), '\n')) {
+        const size_t comma = line.find(", ");
+        if (!line.starts_with("  - [") || comma == std::string_view::npos) {
+            avatar += fmt::format("{}\n", line);
+            continue;
+        }
+        const size_t close = line.find(']', comma);
+        avatar += fmt::format("{}, {}]\n", line.substr(0, comma), prefixed(line.substr(comma + 2, close - comma - 2)));
+    }
+    return avatar;
+}
 
 /// The same clips, played on the game's figure and on the model from Blender, side by side.
 class Retargeting : public testing::Test {
@@ -144,6 +213,10 @@ TEST(RetargetingFaults, ABoneTheAvatarMisnamesIsNamedWithTheNearestOfTheModelsBo
         components:
           Animator:
             avatar: {type: Avatar, bones: [[hips, spine], [spine, spine.001], [head, spine.006], [leftHand, hand.l]]})");
+    // Built, it is refused with its file.
+    EXPECT_THAT(world.takeFaults(),
+                testing::ElementsAre(testing::StartsWith(
+                    "models/characters/metarig_humanoid.glb cannot be a character: it has no bone")));
     const std::string fault = humanoidFault(*animator);
     EXPECT_THAT(fault, testing::HasSubstr("LeftHand ('hand.l'; did you mean 'hand.L'?)"));
     EXPECT_THAT(fault, testing::HasSubstr("RightUpperLeg ('RightUpperLeg'"));
@@ -162,6 +235,140 @@ TEST(RetargetingFaults, ACharacterOfAModelThatCannotBeMappedIsAFaultNamingItsFil
     EXPECT_THAT(world.takeFaults(),
                 testing::Contains(testing::StartsWith(
                     "models/characters/metarig_humanoid.glb cannot be a character: it has no bone for")));
+}
+
+// `--check-assets` refuses a model that cannot be mapped under a plain animator too, as a passer-by's, naming its
+// file; a creature's animator, whose clips name a head but no hips, is no humanoid's.
+TEST(RetargetingFaults, TheAssetCheckRefusesAModelUnderAPlainAnimatorThatCannotBeMapped)
+{
+    TestWorld world;
+    Assets::addFile("templates/t/stroller.yaml", R"(
+        children:
+          Figure:
+            model: models/characters/metarig_humanoid.glb
+            components:
+              Animator: {controller: animators/walker})");
+    Assets::addFile("templates/t/mapped_stroller.yaml", fmt::format(R"(
+        children:
+          Figure:
+            model: models/characters/metarig_humanoid.glb
+            components:
+              Animator: {{controller: animators/walker, avatar: {}}})",
+                                                                    metarigAvatar));
+    EXPECT_EQ(Assets::checkAll(), 1);
+    EXPECT_THAT(world.takeFaults(),
+                testing::ElementsAre(testing::StartsWith(
+                    "models/characters/metarig_humanoid.glb cannot be a character: it has no bone for Hips ('Hips'")));
+}
+
+// A tool that prefixes every name and writes spaces in them ("mixamorig:upper arm.L") gives a model that maps, walks
+// as the figure does, takes templates' children on its bones and makes a character.
+TEST_F(Retargeting, AModelWhoseNamesHavePrefixesAndSpacesMapsAndPlays)
+{
+    Assets::addFile("models/characters/t_prefixed.glb", prefixedMetarigModel());
+    Assets::addFile("avatars/t/prefixed.yaml", prefixedMetarigAvatar());
+    metarig = world.build<Animator>(R"(
+        model: models/characters/t_prefixed.glb
+        position: [2, 0, 0]
+        components:
+          Animator: {controller: animators/walker, applyRootMotion: true, avatar: avatars/t/prefixed}
+        children:
+          ./RightHand:
+            children:
+              Grip: {position: [0.085, -0.03, 0]})");
+    EXPECT_EQ(humanoidFault(*metarig), "");
+    EXPECT_EQ(metarig->boneTransform(HumanBone::leftUpperArm)->name(), "mixamorig:upper arm.L");
+    EXPECT_EQ(metarig->transform()->findDescendant("Grip")->parent(), metarig->boneTransform(HumanBone::rightHand));
+    for (const Ref<Animator>& animator : {figure, metarig}) animator->setFloat("Speed", 1.5f);
+    world.run(1.3s);
+    EXPECT_LT(largestDifference(), 3);
+    EXPECT_GT(Vec3::distance(metarig->transform()->position(), {2, 0, 0}), 1) << "it walked";
+
+    Assets::addFile("templates/t/prefixed_gunman.yaml",
+                    "{extends: ai/gunman, with: {outfit: t_prefixed, avatar: avatars/t/prefixed}}");
+    const Ref<SceneObject> gunman = world.build("extends: t/prefixed_gunman");
+    EXPECT_THAT(world.takeFaults(), testing::IsEmpty());
+    const Ref<Animator> body = gunman->getComponentInChildren<Animator>();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->boneTransform(HumanBone::hips)->name(), "mixamorig:spine");
+}
+
+// A rig may lack the chest, the neck and the shoulders. What a clip turns them by is not lost: the chest's goes to
+// the spine, whose only child it is, the neck's to the head and a shoulder's to its upper arm, so that every bone
+// that the rig has ends up turned as the figure's.
+TEST(RetargetingMissingBones, TheTurnOfABoneThatTheRigLacksPassesToTheBoneThatTakesItsPlace)
+{
+    TestWorld world;
+    Assets::addFile("clips/t/twist.yaml", R"(
+twist:
+  wrap: loop
+  length: 1
+  tracks:
+    Spine:rotation: {0: [0, 10, 0]}
+    Chest:rotation: {0: [10, 40, 0]}
+    Neck:rotation: {0: [20, -15, 0]}
+    RightShoulder:rotation: {0: [0, 0, 25]}
+    LeftShoulder:rotation: {0: [0, 20, 0]}
+    Head:rotation: {0: 0}
+    LeftUpperArm:rotation: {0: 0}
+    RightUpperArm:rotation: {0: 0}
+    LeftLowerArm:rotation: {0: 0}
+    RightLowerArm:rotation: {0: 0}
+    LeftHand:rotation: {0: 0}
+    RightHand:rotation: {0: 0}
+)");
+    Assets::addFile("animators/t/twist.yaml", "clips: clips/t/twist\nlayers: {Base: {states: {Twist: twist}}}");
+    Assets::addFile("avatars/t/no_chest.yaml", metarigAvatarWithout({"chest"}));
+    Assets::addFile("avatars/t/no_upper_bones.yaml",
+                    metarigAvatarWithout({"chest", "neck", "leftShoulder", "rightShoulder"}));
+
+    const auto make = [&](std::string_view model, std::string_view avatar) {
+        const std::string avatarLine = avatar.empty() ? "" : fmt::format(", avatar: {}", avatar);
+        return world.build<Animator>(fmt::format("{{model: models/characters/{}.glb, components: {{Animator: "
+                                                 "{{controller: animators/t/twist{}}}}}}}",
+                                                 model, avatarLine));
+    };
+    const Ref<Animator> figure = make("hero", "");
+    const std::pair<std::string_view, Ref<Animator>> rigs[] = {
+        {"all", make("metarig_humanoid", metarigAvatar)},
+        {"no chest", make("metarig_humanoid", "avatars/t/no_chest")},
+        {"no chest, neck or shoulders", make("metarig_humanoid", "avatars/t/no_upper_bones")},
+    };
+    ASSERT_FALSE(rigs[1].second->boneTransform(HumanBone::chest));
+    ASSERT_FALSE(rigs[2].second->boneTransform(HumanBone::neck));
+
+    // The head's own axes, taken at rest.
+    const auto headAxes = [](const Animator& animator) { return boneAxes(animator, HumanBone::head); };
+    const Quat figureHead = headAxes(*figure);
+    std::vector<Quat> rigHeads;
+    for (const auto& [name, animator] : rigs) rigHeads.push_back(headAxes(*animator));
+
+    world.step(3);
+    const auto headTurn = [](const Animator& animator, Quat axes) {
+        return animator.transform()->rotation().inverse() * animator.boneTransform(HumanBone::head)->rotation() *
+               axes.inverse();
+    };
+    const auto direction = [](const Animator& animator, HumanBone from, HumanBone to) {
+        const Vec3 along = animator.boneTransform(to)->position() - animator.boneTransform(from)->position();
+        return animator.transform()->inverseTransformDirection(along).normalized();
+    };
+    using enum HumanBone;
+    constexpr std::pair<HumanBone, HumanBone> lines[] = {{leftUpperArm, rightUpperArm},
+                                                         {leftUpperArm, leftLowerArm},
+                                                         {rightUpperArm, rightLowerArm},
+                                                         {leftLowerArm, leftHand},
+                                                         {rightLowerArm, rightHand}};
+    EXPECT_GT(Quat::angle(headTurn(*figure, figureHead), Quat::identity), 40) << "the clip turns the head";
+    for (size_t rig = 0; rig < std::size(rigs); ++rig) {
+        const auto& [name, animator] = rigs[rig];
+        EXPECT_LT(Quat::angle(headTurn(*figure, figureHead), headTurn(*animator, rigHeads[rig])), 3) << name;
+        for (const auto& [from, to] : lines) {
+            // Where the rig has no shoulders, the upper arms turn by their turns where they are.
+            if (from == leftUpperArm && to == rightUpperArm && !animator->boneTransform(leftShoulder)) continue;
+            EXPECT_LT(Vec3::angle(direction(*figure, from, to), direction(*animator, from, to)), 3)
+                << name << ": " << humanBoneName(from) << " to " << humanBoneName(to);
+        }
+    }
 }
 
 }

@@ -1,12 +1,59 @@
 #include "platform/animation/Humanoid.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/internal/controller/ControllerGraph.h"
 #include "platform/animation/internal/humanoid/InverseKinematics.h"
 #include "platform/animation/internal/pose/ChannelBindings.h"
+#include "platform/assets/loading.h"
+#include "platform/rendering/SkinnedMeshRenderer.h"
+#include "platform/rendering/modelFiles.h"
 #include "platform/scene/internal/Runtime.h"
 
 namespace Torvane {
 
 using namespace Animation;
+
+namespace {
+
+/// Whether the animator plays the humanoid's clips: an avatar maps its bones, or its controller's clips move the
+/// humanoid's hips, as every clip of a body does (a creature's may name a bone as the humanoid does, such as a head).
+bool playsHumanoidClips(const Animator& animator)
+{
+    if (animator.avatar()) return true;
+    if (!animator.controller()) return false;
+    const ControllerGraph& graph = *animator.controller()->graph();
+    for (size_t index = 0; index < graph.clipChannelCount; ++index)
+        if (humanBoneNamed(graph.channels.channels()[index].object) == HumanBone::hips) return true;
+    return false;
+}
+
+/// The file of the skinned model that the animator moves, or empty when none does.
+std::string animatedModelFile(const Animator& animator)
+{
+    for (const Ref<Transform> node : animator.transform()->children())
+        if (std::string file = skinnedModelFileOf(*node); !file.empty()) return file;
+    return {};
+}
+
+/// Each animator that plays the humanoid's clips on a model from a file, as `--check-assets` and every build see it:
+/// a model whose bones cannot carry the clips, or that has no skinned mesh for them to bend, is a fault that names its
+/// file.
+void checkHumanoidModels(SceneObject& top)
+{
+    for (const Ref<Animator>& animator : top.getComponentsInChildren<Animator>(Inactive::include)) {
+        if (!playsHumanoidClips(*animator)) continue;
+        const std::string file = animatedModelFile(*animator);
+        if (file.empty()) continue;
+        if (const std::string fault = humanoidFault(*animator); !fault.empty())
+            Log::fault("{} cannot be a character: {}", file, fault);
+        else if (!animator->getComponentInChildren<SkinnedMeshRenderer>(Inactive::include))
+            Log::fault("{} cannot be a character: it has no skinned mesh", file);
+    }
+}
+
+[[maybe_unused]] const auto humanoidModelCheck = Assets::checkBuilt = checkHumanoidModels;
+
+}
 
 bool Animator::isHuman() const
 {

@@ -61,6 +61,7 @@ void bakeCall(const YamlNode& call, const PathResolver& paths)
 }
 
 void (*Assets::expandModel)(SceneObject& root, const std::string& assetPath) = nullptr;
+void (*Assets::checkBuilt)(SceneObject& top) = nullptr;
 
 void TreeBuilder::build(const YamlNode& document)
 {
@@ -71,6 +72,7 @@ void TreeBuilder::build(const YamlNode& document)
     // Every copy of a template bakes alike, and would write its notes again.
     const Log::EachLineOnce notesOnce;
     bake(root_);
+    if (Assets::checkBuilt && root_) Assets::checkBuilt(*root_);
 }
 
 void TreeBuilder::applyDocument(const YamlNode& document, SceneObject& object, Parameters given, Context context)

@@ -85,7 +85,7 @@ void AnimatorRuntime::writePose()
     const BorrowedRoom borrowed(graph);
     MixingRoom& room = *borrowed;
     mixLayers(room);
-    for (size_t channel = 0; channel < posedChannelCount_; ++channel) bindings_.write(channel, room.pose[channel]);
+    for (size_t channel = 0; channel < posedChannelCount_; ++channel) bindings_.write(channel, room.pose);
     for (const auto& [bone, rest] : restingBones_)
         if (bone) bone->setLocalRotation(rest);
 }
@@ -99,7 +99,7 @@ void AnimatorRuntime::previewPose(const LayerPlayer& layer, const Playback& play
     playback.addPose(stateTime, 1, room.mixer);
     room.mixer.layOver(room.pose, layer.weight, layer.movesChannel);
     for (size_t channel = 0; channel < posedChannelCount_; ++channel) {
-        if (graph->channels.channels()[channel].movesTransform()) bindings_.write(channel, room.pose[channel]);
+        if (graph->channels.channels()[channel].movesTransform()) bindings_.write(channel, room.pose);
     }
 }
 

@@ -15,13 +15,52 @@ void* addressOf(const AnimatedField& field, Object& owner)
     return reinterpret_cast<std::byte*>(&owner) + field.offset;
 }
 
+bool isUnderAny(const Transform& transform, const std::vector<Ref<Transform>>& bones)
+{
+    return std::any_of(bones.begin(), bones.end(), [&](Ref<Transform> bone) { return transform.isChildOf(bone); });
+}
+
+std::vector<HumanBone> childrenOf(HumanBone parent)
+{
+    std::vector<HumanBone> children;
+    for (int index = 0; index < humanBoneCount; ++index)
+        if (humanParent(static_cast<HumanBone>(index)) == parent) children.push_back(static_cast<HumanBone>(index));
+    return children;
+}
+
+/// The nearest bones at or below the humanoid's bone that the skeleton has.
+void addNearestBelow(HumanBone bone, const Skeleton& skeleton, std::vector<Ref<Transform>>& found)
+{
+    if (const Ref<Transform> has = skeleton.find(humanBoneName(bone))) {
+        found.push_back(has);
+        return;
+    }
+    for (const HumanBone child : childrenOf(bone)) addNearestBelow(child, skeleton, found);
+}
+
+/// A name of the humanoid's bones that the rig lacks stands for the nearest bones below it that it has.
 std::vector<Ref<Transform>> findAll(const std::vector<std::string>& names, const Skeleton& skeleton)
 {
     std::vector<Ref<Transform>> found;
     for (const std::string& name : names) {
-        if (const Ref<Transform> bone = skeleton.find(name)) found.push_back(bone);
+        if (const Ref<Transform> bone = skeleton.find(name))
+            found.push_back(bone);
+        else if (const std::optional<HumanBone> human = humanBoneNamed(name))
+            addNearestBelow(*human, skeleton, found);
     }
     return found;
+}
+
+/// Whether a mask's names take in a bone of the humanoid that the rig lacks: they name it or a bone above it, or the
+/// nearest bone above it that the rig has is below one that they name.
+bool takesIn(const std::vector<std::string>& names, const std::vector<Ref<Transform>>& found, HumanBone missing,
+             const Skeleton& skeleton)
+{
+    for (std::optional<HumanBone> above = missing; above; above = humanParent(*above)) {
+        if (std::ranges::find(names, humanBoneName(*above)) != names.end()) return true;
+        if (const Ref<Transform> bone = skeleton.find(humanBoneName(*above))) return isUnderAny(*bone, found);
+    }
+    return false;
 }
 
 void moveTransform(Transform& transform, Channel::Property property, const Vec4& value)
@@ -53,11 +92,6 @@ std::shared_ptr<const Pose> shared(Pose pose)
     auto made = std::make_shared<const Pose>(std::move(pose));
     known.push_back(made);
     return made;
-}
-
-bool isUnderAny(const Transform& transform, const std::vector<Ref<Transform>>& bones)
-{
-    return std::any_of(bones.begin(), bones.end(), [&](Ref<Transform> bone) { return transform.isChildOf(bone); });
 }
 
 }
@@ -174,6 +208,39 @@ ChannelBindings::ChannelBindings(const ChannelSet& channels, const Skeleton& ske
         targets_.push_back(target);
         properties_.push_back(channel.property);
     }
+    if (rig && rig->isHuman()) carryMissingTurns(channels, *rig);
+}
+
+void ChannelBindings::carryMissingTurns(const ChannelSet& channels, const HumanRig& rig)
+{
+    std::array<std::optional<size_t>, humanBoneCount> rotations;
+    for (size_t index = 0; index < channels.channels().size(); ++index) {
+        const Channel& channel = channels.channels()[index];
+        const std::optional<HumanBone> human = humanBoneNamed(channel.object);
+        if (human && channel.property == Channel::Property::rotation) rotations[static_cast<size_t>(*human)] = index;
+    }
+    // Down to the nearest bones that the rig has; in the order of `HumanBone`, so that a carrier takes the turns of
+    // the bones above it from the top down.
+    const auto carryDown = [&](const auto& self, HumanBone below, size_t turn, HumanBone missing) -> void {
+        if (!rig.bone(below)) {
+            for (const HumanBone child : childrenOf(below)) self(self, child, turn, missing);
+        } else if (const std::optional<size_t> carrier = rotations[static_cast<size_t>(below)]) {
+            carriedTurns_.push_back({*carrier, turn, true, missing});
+        }
+    };
+
+    for (int index = 0; index < humanBoneCount; ++index) {
+        const auto missing = static_cast<HumanBone>(index);
+        const std::optional<size_t> turn = rotations[index];
+        if (rig.bone(missing) || !turn) continue;
+        const std::optional<HumanBone> parent = humanParent(missing);
+        const std::optional<size_t> parentTurn = parent ? rotations[static_cast<size_t>(*parent)] : std::nullopt;
+        if (parent && rig.bone(*parent) && parentTurn && childrenOf(*parent).size() == 1) {
+            carriedTurns_.push_back({*parentTurn, *turn, false, missing});
+            continue;
+        }
+        for (const HumanBone child : childrenOf(missing)) carryDown(carryDown, child, *turn, missing);
+    }
 }
 
 void ChannelBindings::write(size_t channel, const Vec4& value) const
@@ -186,6 +253,23 @@ void ChannelBindings::write(size_t channel, const Vec4& value) const
     Transform* transform = transformAt(channel);
     if (!transform) return;
     moveTransform(*transform, property, retargets_.empty() ? value : retargets_[channel].toRig(value));
+}
+
+void ChannelBindings::write(size_t channel, const Pose& pose) const
+{
+    const auto carries = [&](const CarriedTurn& carried) { return carried.carrier == channel; };
+    if (std::ranges::none_of(carriedTurns_, carries)) {
+        write(channel, pose[channel]);
+        return;
+    }
+    Quat above = Quat::identity;
+    Quat below = Quat::identity;
+    for (const CarriedTurn& carried : carriedTurns_) {
+        if (!carries(carried)) continue;
+        Quat& side = carried.above ? above : below;
+        side = side * asRotation(pose[carried.turn]);
+    }
+    write(channel, packed((above * asRotation(pose[channel]) * below).normalized()));
 }
 
 Transform* ChannelBindings::transformAt(size_t channel) const
@@ -214,6 +298,8 @@ void ChannelBindings::recallRestPose(RestValues& restValues)
         const Vec4 rest = restValues.recall(bindings_[channel]);
         pose.push_back(retargets_.empty() ? rest : retargets_[channel].toHuman(rest));
     }
+    // The humanoid's bones are unturned at rest, those that the rig lacks too.
+    for (const CarriedTurn& carried : carriedTurns_) pose[carried.turn] = packed(Quat::identity);
     restPose_ = shared(std::move(pose));
 }
 
@@ -227,6 +313,10 @@ std::vector<bool> ChannelBindings::channelsWithin(const BoneMask& mask, const Sk
         const Ref<Transform> moved = binding.target ? binding.target->transform() : nullptr;
         within.push_back(moved && (mask.included.empty() || isUnderAny(*moved, included)) &&
                          !isUnderAny(*moved, excluded));
+    }
+    for (const CarriedTurn& carried : carriedTurns_) {
+        within[carried.turn] = (mask.included.empty() || takesIn(mask.included, included, carried.missing, skeleton)) &&
+                               !takesIn(mask.excluded, excluded, carried.missing, skeleton);
     }
     return within;
 }

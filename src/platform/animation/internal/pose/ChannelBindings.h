@@ -56,13 +56,29 @@ public:
 
     /// What `Binding::write` does, reading only the channel's target and property unless it is not a transform's.
     void write(size_t channel, const Vec4& value) const;
+    /// Writes the channel's value in `pose`, with the turns that it carries for bones of the humanoid that the rig
+    /// lacks.
+    void write(size_t channel, const Pose& pose) const;
 
     void recallRestPose(RestValues& restValues);
     const Pose& restPose() const { return *restPose_; }
     std::vector<bool> channelsWithin(const BoneMask& mask, const Skeleton& skeleton) const;
 
 private:
+    /// A turn of a bone of the humanoid that the rig lacks, which a bone that it has takes on, so that the bones
+    /// below turn as the clip turns them: the chest's by the spine, whose only child it is, and otherwise by the
+    /// bones below it, the neck's by the head, a shoulder's by its upper arm.
+    struct CarriedTurn {
+        size_t carrier;  ///< The channel of the bone that takes it on.
+        size_t turn;  ///< The channel of the missing bone's rotation.
+        bool above;  ///< The missing bone is above the carrier, and turns before it; otherwise after it.
+        HumanBone missing;
+    };
+
+    void carryMissingTurns(const ChannelSet& channels, const HumanRig& rig);
+
     std::vector<Binding> bindings_;
+    std::vector<CarriedTurn> carriedTurns_;
     std::vector<Retarget> retargets_;  ///< One for each channel; empty unless the rig is retargeted.
     Transform* transformAt(size_t channel) const;
 
