@@ -72,10 +72,10 @@ def edge_holds(width, height, seed):
 
 @model
 def climbing_ledge_wall():
-    """8 m wide, 3.2 m high and 1.6 m deep: its top edge is caught from a jump and climbed along, hands under the
+    """7 m wide, 3.2 m high and 1.6 m deep: its top edge is caught from a jump and climbed along, hands under the
     coping, and over."""
-    yield from wall_body(8, 3.2, 1.6, P.BRICK)
-    yield from edge_holds(8, 3.2, 7)
+    yield from wall_body(7, 3.2, 1.6, P.BRICK)
+    yield from edge_holds(7, 3.2, 7)
 
 
 @model

@@ -23,10 +23,12 @@ constexpr Vec3 beforeBlock{1.5f, 0, 0.6f};
 constexpr Vec3 beforeTallWall{7, 0, 0.6f};
 constexpr float wallHeight = 3.5f;
 constexpr float wallDepth = 1.6f;
-// The ledge wall runs from x = -18 to -10, its top edge 3.2 m up; its coping stands 4 cm proud of the face.
-constexpr Vec3 beforeLedgeWall{-14, 0, 0.5f};
+// The ledge wall behind the first, in its own frame, which is the station's turned round: its face looks along +z from
+// z = 0, and it runs from x = -3.5 to 3.5. Its top edge is 3.2 m up; its coping stands 4 cm proud of the face.
+constexpr const char* ledgeWall = "Ledge Wall";
+constexpr Vec3 beforeLedgeWall{0, 0, 0.5f};
 constexpr float ledgeWallHeight = 3.2f;
-constexpr float ledgeWallSouthEnd = -18;
+constexpr float ledgeWallRightEnd = -3.5f;
 constexpr float coping = 0.04f;
 
 enum class View { third, first };
@@ -73,7 +75,7 @@ protected:
     /// Jumps at the ledge wall from just before it, and waits for the hands to settle under its edge.
     void catchTheEdge()
     {
-        goTo(station, beforeLedgeWall, facingTheWalls);
+        goTo(ledgeWall, beforeLedgeWall, facingTheWalls);
         world.run(0.3s);
         ASSERT_FALSE(climber->checkIfDetectClimbActive) << "its foot has no climb zone";
         user.press(KeyCode::Space);
@@ -81,11 +83,11 @@ protected:
         world.run(0.7s);
     }
 
-    /// Where a hand is, in the station's frame.
+    /// Where a hand is, in the ledge wall's frame.
     Vec3 hand(HumanBone bone) const
     {
         const Ref<Animator> animator = player->getComponent<IKSystem>()->animator;
-        return findObject(station)->transform()->inverseTransformPoint(animator->boneTransform(bone)->position());
+        return findObject(ledgeWall)->transform()->inverseTransformPoint(animator->boneTransform(bone)->position());
     }
 
     /// Whether both hands are on the wall's face just under its edge: not over the top, not sunk into the wall, not
@@ -321,7 +323,7 @@ TEST_P(FreeClimbing, TheGamepadCatchesTheLedgeWallsEdgeAndClimbsAlongAndOverIt)
 {
     user.plugInGamepad();
     world.run(0.6s);
-    goTo(station, beforeLedgeWall, facingTheWalls);
+    goTo(ledgeWall, beforeLedgeWall, facingTheWalls);
     world.run(0.3s);
     user.press(GamepadButton::A);
     ASSERT_TRUE(world.runUntil([&] { return climbing(); }, 1.5s));
@@ -363,7 +365,10 @@ TEST_P(FreeClimbing, TheDrainpipeIsClimbedUpTheTerraceAndClimbingOffItsStripLets
 
 TEST_P(FreeClimbing, AJumpAtTheLedgeWallCatchesItsTopEdgeWithTheHandsUnderIt)
 {
-    goTo(station, beforeLedgeWall, facingTheWalls);
+    goTo(ledgeWall, {0, 0, 5}, facingTheWalls);
+    world.run(0.5s);
+    if (GetParam() == View::third) TestUser::screenshot("free_climb_ledge_approach.png");
+    goTo(ledgeWall, beforeLedgeWall, facingTheWalls);
     world.run(0.3s);
     user.press(KeyCode::E);
     world.run(0.3s);
@@ -378,6 +383,15 @@ TEST_P(FreeClimbing, AJumpAtTheLedgeWallCatchesItsTopEdgeWithTheHandsUnderIt)
     EXPECT_NEAR(distanceFromFace(), climber->surfaceOffset, 0.03f);
     if (GetParam() == View::third) EXPECT_TRUE(handsUnderTheEdge());
     TestUser::screenshot(GetParam() == View::third ? "free_climb_ledge.png" : "free_climb_ledge_first_person.png");
+    if (GetParam() == View::third) {
+        // From the side, the hands on the coping's face.
+        for (int frame = 0; frame < 10; frame++) {
+            user.moveMouseBy({-40, 0});
+            world.step();
+        }
+        world.run(0.5s);
+        TestUser::screenshot("free_climb_ledge_side.png");
+    }
 
     // Still, he hangs where he caught it.
     const Vec3 held = position();
@@ -390,7 +404,7 @@ TEST_P(FreeClimbing, TheLedgeWallIsClimbedAlongUnderItsEdgeAndOverIt)
 {
     catchTheEdge();
     const Vec3 caught = position();
-    // Right, south along the edge, and back left past where he caught it.
+    // Right along the edge, and back left past where he caught it.
     user.keyDown(KeyCode::D);
     world.run(1.2s);
     if (GetParam() == View::third) TestUser::screenshot("free_climb_ledge_along.png");
@@ -433,12 +447,12 @@ TEST_P(FreeClimbing, LettingGoOfTheLedgeWallOrMovingOffItsEndDrops)
     EXPECT_LT(position().y, 0.05f);
     EXPECT_FALSE(climber->checkIfDetectClimbActive) << "fallen out of the zone";
 
-    // Caught again, and along off the wall's south end.
+    // Caught again, and along off the wall's end.
     catchTheEdge();
     user.keyDown(KeyCode::D);
     EXPECT_TRUE(world.runUntil([&] { return !climbing(); }, 6s));
     user.keyUp(KeyCode::D);
-    EXPECT_LT(position().x, ledgeWallSouthEnd + 0.6f) << "let go at the end";
+    EXPECT_LT(position().x, ledgeWallRightEnd + 0.6f) << "let go at the end";
     EXPECT_TRUE(world.runUntil([&] { return standing(); }, 3s));
 }
 
@@ -508,7 +522,7 @@ TEST_F(PhoneFreeClimbing, UseGrabsTheStickClimbsAndUseLetsGo)
 
 TEST_F(PhoneFreeClimbing, AJumpCatchesTheLedgeWallsEdgeTheStickClimbsAlongAndOver)
 {
-    goTo(station, beforeLedgeWall, facingTheWalls);
+    goTo(ledgeWall, beforeLedgeWall, facingTheWalls);
     world.run(0.3s);
     tap("Touch Buttons/On Foot/Jump");
     ASSERT_TRUE(world.runUntil([&] { return climber->climbActive; }, 1.5s)) << "caught in the air";
