@@ -72,10 +72,12 @@ def edge_holds(width, height, seed):
 
 @model
 def climbing_ledge_wall():
-    """7 m wide, 3.2 m high and 1.6 m deep: its top edge is caught from a jump and climbed along, hands under the
-    coping, and over."""
-    yield from wall_body(7, 3.2, 1.6, P.BRICK)
-    yield from edge_holds(7, 3.2, 7)
+    """7 m wide, 3.2 m high and 1.6 m deep: its top edge is caught from a jump and climbed along, hands on the coping
+    and under it, and over. The coping is flush with the face, so that the hands held on it rest on it as on the face."""
+    width, height, depth = 7, 3.2, 1.6
+    yield block(width, height - 0.12, depth, P.BRICK).at(z=-depth / 2)
+    yield block(width + 0.08, 0.12, depth + 0.04, P.CONCRETE, 0.02).at(y=height - 0.12, z=-(depth + 0.04) / 2)
+    yield from edge_holds(width, height, 7)
 
 
 @model

@@ -24,12 +24,13 @@ constexpr Vec3 beforeTallWall{7, 0, 0.6f};
 constexpr float wallHeight = 3.5f;
 constexpr float wallDepth = 1.6f;
 // The ledge wall behind the first, in its own frame, which is the station's turned round: its face looks along +z from
-// z = 0, and it runs from x = -3.5 to 3.5. Its top edge is 3.2 m up; its coping stands 4 cm proud of the face.
+// z = 0, and it runs from x = -3.5 to 3.5. Its top edge is 3.2 m up, along a coping flush with the face.
 constexpr const char* ledgeWall = "Ledge Wall";
 constexpr Vec3 beforeLedgeWall{0, 0, 0.5f};
 constexpr float ledgeWallHeight = 3.2f;
 constexpr float ledgeWallRightEnd = -3.5f;
-constexpr float coping = 0.04f;
+// The hands' wrists are held 4 cm off a face; nearer, the fingers would sink into it.
+constexpr float wristOffTheFace = 0.04f;
 
 enum class View { third, first };
 
@@ -98,7 +99,7 @@ protected:
             const Vec3 at = hand(bone);
             if (at.y > ledgeWallHeight + 0.02f || at.y < ledgeWallHeight - 0.35f)
                 return testing::AssertionFailure() << "a hand at height " << at.y;
-            if (at.z < coping - 0.01f || at.z > 0.2f) return testing::AssertionFailure() << "a hand at z " << at.z;
+            if (at.z < wristOffTheFace - 0.01f || at.z > 0.2f) return testing::AssertionFailure() << "a hand at z " << at.z;
         }
         return testing::AssertionSuccess();
     }
