@@ -99,7 +99,8 @@ protected:
             const Vec3 at = hand(bone);
             if (at.y > ledgeWallHeight + 0.02f || at.y < ledgeWallHeight - 0.35f)
                 return testing::AssertionFailure() << "a hand at height " << at.y;
-            if (at.z < wristOffTheFace - 0.01f || at.z > 0.2f) return testing::AssertionFailure() << "a hand at z " << at.z;
+            if (at.z < wristOffTheFace - 0.01f || at.z > 0.2f)
+                return testing::AssertionFailure() << "a hand at z " << at.z;
         }
         return testing::AssertionSuccess();
     }
@@ -293,6 +294,15 @@ TEST_P(FreeClimbing, ASteadyFrameOfClimbingAllocatesNothing)
     ASSERT_TRUE(world.runUntil([&] { return climbing(); }, 1s));
     world.run(0.7s);
     EXPECT_EQ(climb({{KeyCode::W}, "up the drainpipe"}), 0) << "up the drainpipe";
+    EXPECT_TRUE(climbing());
+
+    // Along under the ledge wall's edge, each way twice.
+    user.press(KeyCode::E);
+    world.runUntil([&] { return standing(); }, 3s);
+    catchTheEdge();
+    const Move along[] = {{{KeyCode::D}, "right along the edge"}, {{KeyCode::A}, "left along the edge"}};
+    for (const Move& move : along) climb(move);
+    for (const Move& move : along) EXPECT_EQ(climb(move), 0) << move.name;
     EXPECT_TRUE(climbing());
 }
 
