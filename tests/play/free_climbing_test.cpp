@@ -448,7 +448,7 @@ TEST_P(FreeClimbing, TheLedgeWallIsClimbedAlongUnderItsEdgeAndOverIt)
                                                    : "free_climb_ledge_over_first_person.png");
 }
 
-TEST_P(FreeClimbing, LettingGoOfTheLedgeWallOrMovingOffItsEndDrops)
+TEST_P(FreeClimbing, LettingGoOfTheLedgeWallClimbingDownOrMovingOffItsEndDrops)
 {
     catchTheEdge();
     user.press(KeyCode::E);
@@ -457,6 +457,14 @@ TEST_P(FreeClimbing, LettingGoOfTheLedgeWallOrMovingOffItsEndDrops)
     world.run(0.3s);
     EXPECT_LT(position().y, 0.05f);
     EXPECT_FALSE(climber->checkIfDetectClimbActive) << "fallen out of the zone";
+
+    // Caught again, and down: the head leaves the zone under the edge, and he lets go.
+    catchTheEdge();
+    user.keyDown(KeyCode::S);
+    EXPECT_TRUE(world.runUntil([&] { return !climbing(); }, 1s));
+    user.keyUp(KeyCode::S);
+    ASSERT_TRUE(world.runUntil([&] { return standing(); }, 3s));
+    world.run(0.3s);
 
     // Caught again, and along off the wall's end.
     catchTheEdge();
