@@ -448,7 +448,7 @@ TEST_P(FreeClimbing, TheLedgeWallIsClimbedAlongUnderItsEdgeAndOverIt)
                                                    : "free_climb_ledge_over_first_person.png");
 }
 
-TEST_P(FreeClimbing, LettingGoOfTheLedgeWallClimbingDownOrMovingOffItsEndDrops)
+TEST_P(FreeClimbing, LettingGoOfTheLedgeWallLeapingOffClimbingDownOrMovingOffItsEndDrops)
 {
     catchTheEdge();
     user.press(KeyCode::E);
@@ -457,6 +457,14 @@ TEST_P(FreeClimbing, LettingGoOfTheLedgeWallClimbingDownOrMovingOffItsEndDrops)
     world.run(0.3s);
     EXPECT_LT(position().y, 0.05f);
     EXPECT_FALSE(climber->checkIfDetectClimbActive) << "fallen out of the zone";
+
+    // Caught again, and a jump leaps off it, backwards.
+    catchTheEdge();
+    user.press(KeyCode::Space);
+    EXPECT_FALSE(climbing());
+    ASSERT_TRUE(world.runUntil([&] { return standing(); }, 3s));
+    EXPECT_GT(distanceFromFace(), 0.45f) << "away from the wall";
+    world.run(0.3s);
 
     // Caught again, and down: the head leaves the zone under the edge, and he lets go.
     catchTheEdge();
