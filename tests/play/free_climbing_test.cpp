@@ -73,6 +73,20 @@ protected:
     /// How far the body is from the face, which lies at z = 0 of the station's frame.
     float distanceFromFace() const { return position().z; }
 
+    /// Climbs on up with W until the climb over the top, and sees him stand on a top that high, past its edge.
+    void climbOverTheTop(float top)
+    {
+        user.keyDown(KeyCode::W);
+        ASSERT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 6s)) << "the climb over the top";
+        user.keyUp(KeyCode::W);
+        ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 4s));
+        ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 2s));
+        world.run(0.3s);
+        EXPECT_NEAR(position().y, top, 0.1f) << "on the wall's top";
+        EXPECT_LT(position().z, -0.2f) << "past its edge";
+        EXPECT_FALSE(climbing());
+    }
+
     /// Jumps at the ledge wall from just before it, and waits for the hands to settle under its edge.
     void catchTheEdge()
     {
@@ -195,16 +209,8 @@ TEST_P(FreeClimbing, AJumpLeapsOffBackwards)
 TEST_P(FreeClimbing, ClimbingOnUpGoesOverTheTopOntoIt)
 {
     grab(beforeWall);
-    user.keyDown(KeyCode::W);
-    ASSERT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 6s)) << "the climb over the top";
-    user.keyUp(KeyCode::W);
-    ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 4s));
-    ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 2s));
-    world.run(0.3s);
-    EXPECT_NEAR(position().y, wallHeight, 0.1f) << "on the wall's top";
-    EXPECT_LT(position().z, -0.2f) << "past its edge";
+    climbOverTheTop(wallHeight);
     EXPECT_GT(position().z, -wallDepth);
-    EXPECT_FALSE(climbing());
 }
 
 TEST_P(FreeClimbing, ClimbingDownToTheGroundAndLettingGoStepsOff)
@@ -434,15 +440,7 @@ TEST_P(FreeClimbing, TheLedgeWallIsClimbedAlongUnderItsEdgeAndOverIt)
     EXPECT_TRUE(climbing());
 
     // On up, over the edge onto the top.
-    user.keyDown(KeyCode::W);
-    ASSERT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 3s)) << "the climb over the top";
-    user.keyUp(KeyCode::W);
-    ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 4s));
-    ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 2s));
-    world.run(0.3s);
-    EXPECT_NEAR(position().y, ledgeWallHeight, 0.1f) << "on the wall's top";
-    EXPECT_LT(position().z, -0.2f) << "past its edge";
-    EXPECT_FALSE(climbing());
+    climbOverTheTop(ledgeWallHeight);
     EXPECT_FALSE(climber->checkIfDetectClimbActive) << "out of the zone under the edge";
     TestUser::screenshot(GetParam() == View::third ? "free_climb_ledge_over.png"
                                                    : "free_climb_ledge_over_first_person.png");
