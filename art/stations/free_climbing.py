@@ -55,6 +55,31 @@ def climbing_block():
             yield hold.turned(y=90 * side).at(x=1.5 * side, z=-1.5)
 
 
+def edge_holds(width, height, seed):
+    """A line of holds just under a wall's coping, for the hands, and footholds scattered a metre and a half below."""
+    chance = random.Random(seed)
+    spacing = 0.3
+    for index in range(int((width - 0.3) / spacing) + 1):
+        u = -width / 2 + 0.15 + index * spacing + chance.uniform(-0.04, 0.04)
+        size = chance.uniform(0.08, 0.11)
+        yield box(size, size * 0.7, 0.04, chance.choice(HOLD_COLOURS), 0.012).at(x=u, y=height - 0.26, z=0.02)
+    for _ in range(int(width * 3)):
+        u = chance.uniform(-width / 2 + 0.15, width / 2 - 0.15)
+        v = chance.uniform(height - 2.0, height - 1.4)
+        size = chance.uniform(0.07, 0.1)
+        yield box(size, size * 0.8, 0.04, chance.choice(HOLD_COLOURS), 0.012).at(x=u, y=v, z=0.02)
+
+
+@model
+def climbing_ledge_wall():
+    """7 m wide, 3.2 m high and 1.6 m deep: its top edge is caught from a jump and climbed along, hands on the coping
+    and under it, and over. The coping is flush with the face, so that the hands held on it rest on it as on the face."""
+    width, height, depth = 7, 3.2, 1.6
+    yield block(width, height - 0.12, depth, P.BRICK).at(z=-depth / 2)
+    yield block(width + 0.08, 0.12, depth + 0.04, P.CONCRETE, 0.02).at(y=height - 0.12, z=-(depth + 0.04) / 2)
+    yield from edge_holds(width, height, 7)
+
+
 @model
 def drainpipe():
     """A downpipe 10.8 m high, 0.1 m across, held 0.08 m off a wall behind it, on -z, by a bracket every 1.2 m."""

@@ -1,8 +1,12 @@
 // The free-climbing walls on the east of the town hall square, played by the keyboard, a gamepad and a phone, in first
 // and third person: a wall grabbed and climbed in every direction, over its top and down off it, a block climbed round,
-// and letting go.
+// letting go, and a wall whose top edge is caught from a jump, climbed along under it and over.
 #include "camera/rig/playerCamera.h"
+#include "character/ik/IKSystem.h"
 #include "movement/free_climbing/freeClimbSystem.h"
+#include "movement/ledges/climbLedgeSystem.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/HumanBone.h"
 #include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -19,6 +23,14 @@ constexpr Vec3 beforeBlock{1.5f, 0, 0.6f};
 constexpr Vec3 beforeTallWall{7, 0, 0.6f};
 constexpr float wallHeight = 3.5f;
 constexpr float wallDepth = 1.6f;
+// The ledge wall behind the first, in its own frame, which is the station's turned round: its face looks along +z from
+// z = 0, and it runs from x = -3.5 to 3.5. Its top edge is 3.2 m up, along a coping flush with the face.
+constexpr const char* ledgeWall = "Ledge Wall";
+constexpr Vec3 beforeLedgeWall{0, 0, 0.5f};
+constexpr float ledgeWallHeight = 3.2f;
+constexpr float ledgeWallRightEnd = -3.5f;
+// The hands' wrists are held 4 cm off a face; nearer, the fingers would sink into it.
+constexpr float wristOffTheFace = 0.04f;
 
 enum class View { third, first };
 
@@ -60,6 +72,52 @@ protected:
 
     /// How far the body is from the face, which lies at z = 0 of the station's frame.
     float distanceFromFace() const { return position().z; }
+
+    /// Climbs on up with W until the climb over the top, and sees him stand on a top that high, past its edge.
+    void climbOverTheTop(float top)
+    {
+        user.keyDown(KeyCode::W);
+        ASSERT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 6s)) << "the climb over the top";
+        user.keyUp(KeyCode::W);
+        ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 4s));
+        ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 2s));
+        world.run(0.3s);
+        EXPECT_NEAR(position().y, top, 0.1f) << "on the wall's top";
+        EXPECT_LT(position().z, -0.2f) << "past its edge";
+        EXPECT_FALSE(climbing());
+    }
+
+    /// Jumps at the ledge wall from just before it, and waits for the hands to settle under its edge.
+    void catchTheEdge()
+    {
+        goTo(ledgeWall, beforeLedgeWall, facingTheWalls);
+        world.run(0.3s);
+        ASSERT_FALSE(climber->checkIfDetectClimbActive) << "its foot has no climb zone";
+        user.press(KeyCode::Space);
+        ASSERT_TRUE(world.runUntil([&] { return climbing(); }, 1.5s)) << "caught in the air";
+        world.run(0.7s);
+    }
+
+    /// Where a hand is, in the ledge wall's frame.
+    Vec3 hand(HumanBone bone) const
+    {
+        const Ref<Animator> animator = player->getComponent<IKSystem>()->animator;
+        return findObject(ledgeWall)->transform()->inverseTransformPoint(animator->boneTransform(bone)->position());
+    }
+
+    /// Whether both hands are on the wall's face just under its edge: not over the top, not sunk into the wall, not
+    /// out in the air before it.
+    testing::AssertionResult handsUnderTheEdge() const
+    {
+        for (HumanBone bone : {HumanBone::leftHand, HumanBone::rightHand}) {
+            const Vec3 at = hand(bone);
+            if (at.y > ledgeWallHeight + 0.02f || at.y < ledgeWallHeight - 0.35f)
+                return testing::AssertionFailure() << "a hand at height " << at.y;
+            if (at.z < wristOffTheFace - 0.01f || at.z > 0.2f)
+                return testing::AssertionFailure() << "a hand at z " << at.z;
+        }
+        return testing::AssertionSuccess();
+    }
 
     Ref<freeClimbSystem> climber;
 };
@@ -151,16 +209,8 @@ TEST_P(FreeClimbing, AJumpLeapsOffBackwards)
 TEST_P(FreeClimbing, ClimbingOnUpGoesOverTheTopOntoIt)
 {
     grab(beforeWall);
-    user.keyDown(KeyCode::W);
-    ASSERT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 6s)) << "the climb over the top";
-    user.keyUp(KeyCode::W);
-    ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive(); }, 4s));
-    ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 2s));
-    world.run(0.3s);
-    EXPECT_NEAR(position().y, wallHeight, 0.1f) << "on the wall's top";
-    EXPECT_LT(position().z, -0.2f) << "past its edge";
+    climbOverTheTop(wallHeight);
     EXPECT_GT(position().z, -wallDepth);
-    EXPECT_FALSE(climbing());
 }
 
 TEST_P(FreeClimbing, ClimbingDownToTheGroundAndLettingGoStepsOff)
@@ -251,6 +301,15 @@ TEST_P(FreeClimbing, ASteadyFrameOfClimbingAllocatesNothing)
     world.run(0.7s);
     EXPECT_EQ(climb({{KeyCode::W}, "up the drainpipe"}), 0) << "up the drainpipe";
     EXPECT_TRUE(climbing());
+
+    // Along under the ledge wall's edge, each way twice.
+    user.press(KeyCode::E);
+    world.runUntil([&] { return standing(); }, 3s);
+    catchTheEdge();
+    const Move along[] = {{{KeyCode::D}, "right along the edge"}, {{KeyCode::A}, "left along the edge"}};
+    for (const Move& move : along) climb(move);
+    for (const Move& move : along) EXPECT_EQ(climb(move), 0) << move.name;
+    EXPECT_TRUE(climbing());
 }
 
 TEST_P(FreeClimbing, TheGamepadGrabsClimbsAndLeapsOff)
@@ -277,6 +336,31 @@ TEST_P(FreeClimbing, TheGamepadGrabsClimbsAndLeapsOff)
     EXPECT_TRUE(world.runUntil([&] { return standing(); }, 3s));
 }
 
+TEST_P(FreeClimbing, TheGamepadCatchesTheLedgeWallsEdgeAndClimbsAlongAndOverIt)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+    goTo(ledgeWall, beforeLedgeWall, facingTheWalls);
+    world.run(0.3s);
+    user.press(GamepadButton::A);
+    ASSERT_TRUE(world.runUntil([&] { return climbing(); }, 1.5s));
+    world.run(0.7s);
+
+    const Vec3 caught = position();
+    user.moveLeftStick({-1, 0});
+    world.run(1.2s);
+    user.moveLeftStick({0, 0});
+    world.run(0.1s);
+    EXPECT_GT(position().x - caught.x, 0.8f) << "along to the left";
+    EXPECT_NEAR(position().y, caught.y, 0.05f);
+
+    user.moveLeftStick({0, 1});
+    ASSERT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 3s)) << "the climb over the top";
+    user.moveLeftStick({0, 0});
+    ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive() && player->isPlayerOnGround(); }, 5s));
+    EXPECT_NEAR(position().y, ledgeWallHeight, 0.1f);
+}
+
 TEST_P(FreeClimbing, TheDrainpipeIsClimbedUpTheTerraceAndClimbingOffItsStripLetsGo)
 {
     // The pipe's frame looks out from the terrace's face along +z.
@@ -296,6 +380,107 @@ TEST_P(FreeClimbing, TheDrainpipeIsClimbedUpTheTerraceAndClimbingOffItsStripLets
     EXPECT_TRUE(world.runUntil([&] { return standing(); }, 3s));
 }
 
+TEST_P(FreeClimbing, AJumpAtTheLedgeWallCatchesItsTopEdgeWithTheHandsUnderIt)
+{
+    goTo(ledgeWall, {0, 0, 5}, facingTheWalls);
+    world.run(0.5s);
+    if (GetParam() == View::third) TestUser::screenshot("free_climb_ledge_approach.png");
+    goTo(ledgeWall, beforeLedgeWall, facingTheWalls);
+    world.run(0.3s);
+    user.press(KeyCode::E);
+    world.run(0.3s);
+    EXPECT_FALSE(climbing()) << "not grabbed from the ground";
+
+    catchTheEdge();
+    EXPECT_FALSE(player->getComponent<climbLedgeSystem>()->climbingLedge) << "climbed, not hung from as a ledge";
+    EXPECT_EQ(player->currentExternalControllerBehaviorName, "Free Climb");
+    const float below = ledgeWallHeight - position().y;
+    EXPECT_GT(below, 1.8f) << "the edge over the hands";
+    EXPECT_LT(below, 2.1f);
+    EXPECT_NEAR(distanceFromFace(), climber->surfaceOffset, 0.03f);
+    if (GetParam() == View::third) EXPECT_TRUE(handsUnderTheEdge());
+    TestUser::screenshot(GetParam() == View::third ? "free_climb_ledge.png" : "free_climb_ledge_first_person.png");
+    if (GetParam() == View::third) {
+        // From the side, the hands on the coping's face.
+        for (int frame = 0; frame < 10; frame++) {
+            user.moveMouseBy({-40, 0});
+            world.step();
+        }
+        world.run(0.5s);
+        TestUser::screenshot("free_climb_ledge_side.png");
+    }
+
+    // Still, he hangs where he caught it.
+    const Vec3 held = position();
+    world.run(1s);
+    EXPECT_LT(Vec3::distance(position(), held), 0.02f);
+    EXPECT_TRUE(climbing());
+}
+
+TEST_P(FreeClimbing, TheLedgeWallIsClimbedAlongUnderItsEdgeAndOverIt)
+{
+    catchTheEdge();
+    const Vec3 caught = position();
+    // Right along the edge, and back left past where he caught it.
+    user.keyDown(KeyCode::D);
+    world.run(1.2s);
+    if (GetParam() == View::third) TestUser::screenshot("free_climb_ledge_along.png");
+    world.run(0.3s);
+    user.keyUp(KeyCode::D);
+    world.run(0.1s);
+    EXPECT_LT(position().x - caught.x, -1) << "along to the right";
+    EXPECT_NEAR(position().y, caught.y, 0.05f) << "at the same height, under the edge";
+    EXPECT_TRUE(climbing());
+    if (GetParam() == View::third) EXPECT_TRUE(handsUnderTheEdge()) << "still again";
+
+    const Vec3 left = climbFor({KeyCode::A}, 2.5s);
+    EXPECT_GT(left.x, 2) << "back along to the left";
+    EXPECT_NEAR(left.y, 0, 0.05f);
+    EXPECT_GT(position().x, caught.x);
+    EXPECT_TRUE(climbing());
+
+    // On up, over the edge onto the top.
+    climbOverTheTop(ledgeWallHeight);
+    EXPECT_FALSE(climber->checkIfDetectClimbActive) << "out of the zone under the edge";
+    TestUser::screenshot(GetParam() == View::third ? "free_climb_ledge_over.png"
+                                                   : "free_climb_ledge_over_first_person.png");
+}
+
+TEST_P(FreeClimbing, LettingGoOfTheLedgeWallLeapingOffClimbingDownOrMovingOffItsEndDrops)
+{
+    catchTheEdge();
+    user.press(KeyCode::E);
+    EXPECT_FALSE(climbing());
+    ASSERT_TRUE(world.runUntil([&] { return standing(); }, 3s));
+    world.run(0.3s);
+    EXPECT_LT(position().y, 0.05f);
+    EXPECT_FALSE(climber->checkIfDetectClimbActive) << "fallen out of the zone";
+
+    // Caught again, and a jump leaps off it, backwards.
+    catchTheEdge();
+    user.press(KeyCode::Space);
+    EXPECT_FALSE(climbing());
+    ASSERT_TRUE(world.runUntil([&] { return standing(); }, 3s));
+    EXPECT_GT(distanceFromFace(), 0.45f) << "away from the wall";
+    world.run(0.3s);
+
+    // Caught again, and down: the head leaves the zone under the edge, and he lets go.
+    catchTheEdge();
+    user.keyDown(KeyCode::S);
+    EXPECT_TRUE(world.runUntil([&] { return !climbing(); }, 1s));
+    user.keyUp(KeyCode::S);
+    ASSERT_TRUE(world.runUntil([&] { return standing(); }, 3s));
+    world.run(0.3s);
+
+    // Caught again, and along off the wall's end.
+    catchTheEdge();
+    user.keyDown(KeyCode::D);
+    EXPECT_TRUE(world.runUntil([&] { return !climbing(); }, 6s));
+    user.keyUp(KeyCode::D);
+    EXPECT_LT(position().x, ledgeWallRightEnd + 0.6f) << "let go at the end";
+    EXPECT_TRUE(world.runUntil([&] { return standing(); }, 3s));
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, FreeClimbing, testing::Values(View::third, View::first),
                          [](const testing::TestParamInfo<View>& info) {
                              return info.param == View::first ? "FirstPerson" : "ThirdPerson";
@@ -310,12 +495,14 @@ protected:
     PhoneFreeClimbing() : PlaySession(60, true) { climber = player->getComponent<freeClimbSystem>(); }
 
     /// The thumb on the movement stick, pushed up by that many pixels.
-    void pushStick(float pixels)
+    void pushStick(float pixels) { pushStickBy({0, pixels}); }
+    /// The thumb on the movement stick, pushed that many pixels aside and up.
+    void pushStickBy(Vec2 pixels)
     {
         const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
         user.fingerDown(0, thumb);
         for (int frame = 1; frame <= 10; frame++) {
-            user.fingerMove(0, thumb + Vec2{0, pixels * frame / 10});
+            user.fingerMove(0, thumb + pixels * (frame / 10.0f));
             world.step();
         }
     }
@@ -356,6 +543,30 @@ TEST_F(PhoneFreeClimbing, UseGrabsTheStickClimbsAndUseLetsGo)
     tap("Touch Buttons/General/Use");
     EXPECT_FALSE(climber->climbActive) << "let go";
     EXPECT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 3s));
+}
+
+TEST_F(PhoneFreeClimbing, AJumpCatchesTheLedgeWallsEdgeTheStickClimbsAlongAndOver)
+{
+    goTo(ledgeWall, beforeLedgeWall, facingTheWalls);
+    world.run(0.3s);
+    tap("Touch Buttons/On Foot/Jump");
+    ASSERT_TRUE(world.runUntil([&] { return climber->climbActive; }, 1.5s)) << "caught in the air";
+    world.run(0.7s);
+
+    const Vec3 caught = position();
+    pushStickBy({90, 0});
+    world.run(1.2s);
+    TestUser::screenshot("free_climb_ledge_phone.png");
+    releaseStick();
+    world.run(0.1s);
+    EXPECT_LT(position().x - caught.x, -0.8f) << "along to the right";
+    EXPECT_NEAR(position().y, caught.y, 0.05f);
+
+    pushStick(90);
+    ASSERT_TRUE(world.runUntil([&] { return player->isActionActive(); }, 3s)) << "the climb over the top";
+    releaseStick();
+    ASSERT_TRUE(world.runUntil([&] { return !player->isActionActive() && player->isPlayerOnGround(); }, 5s));
+    EXPECT_NEAR(position().y, ledgeWallHeight, 0.1f);
 }
 
 }

@@ -7,6 +7,7 @@
 #include "camera/scanner/scannerSystem.h"
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
+#include "movement/free_climbing/freeClimbSystem.h"
 #include "movement/modes/playerSphereModeSystem.h"
 #include "platform/rendering/Display.h"
 #include "platform/storage/Files.h"
@@ -42,7 +43,12 @@ List<Place> trainingGroundPlaces()
             // In the gravity lot, before the glass room without gravity, the pad onto the wall beside it.
             {.name = "Gravity Zones", .scene = "Training Ground", .spot = "Lot 5/Approach"},
             // Before the free-climbing wall, in its climb zone.
-            {.name = "Free Climbing", .scene = "Training Ground", .spot = "Free Climbing/Approach"},
+            {.name = "Free Climbing",
+             .scene = "Training Ground",
+             .spot = "Free Climbing/Approach",
+             // A jump at the ledge wall behind it, which catches its top edge, and along under the edge.
+             .uses = {{.spot = "Free Climbing/Ledge Wall Approach",
+                       .presses = {{KeyCode::Space, 0.1, 1.2}, {KeyCode::D, 1.5, 0.5}}}}},
             // Before the ledge station's wall, in the garden behind Lot 9.
             {.name = "Ledges", .scene = "Training Ground", .spot = "Ledges/Approach"},
             // Behind Lot 10: below the hook garden's south ring, the frame and the crates in view ahead.
@@ -219,6 +225,14 @@ TEST(Soak, TheRandomInputReachesWhatEachNewPlaceIsFor)
          }},
         {placeNamed("Photo Field"), "takes a photo",
          [](TestWorld& world) { return !Files::list(world.dataFolder() + "/Captures", ".png").empty(); }},
+        {placeNamed("Free Climbing"), "climbs along under the ledge wall's edge",
+         [](TestWorld&) {
+             const auto climb = ofThePlayer<freeClimbSystem>();
+             const Ref<SceneObject> wall = findObject("Free Climbing/Ledge Wall");
+             if (!climb || !climb->climbActive || !climb->isPlayerMoving() || !wall) return false;
+             const Vec3 at = wall->transform()->inverseTransformPoint(climb->playerTransform->position());
+             return at.z > 0 && at.z < 0.6f && at.y > 1;
+         }},
         {placeNamed("Gun Post"), "mans the gun post", [](TestWorld&) { return driving("Field 6/Shielded Gun Post"); }},
         {placeNamed("Split Screen"), "drives the second player by the second gamepad",
          [&](TestWorld&) { return secondPlayerDriven(); }},
