@@ -99,20 +99,29 @@ protected:
         driver.sail();
         world.run(0.3s);
         EXPECT_FALSE(boat->sailActive);
-        // Right steering swings the bow to the right, and left back again.
+        steersRightAndLeft(driver, hub->transform());
+        getOut(driver, hub);
+    }
+
+    /// Right steering with the throttle open swings the bow to the right within a second, and, once it runs straight
+    /// again, left steering to the left.
+    void steersRightAndLeft(const Driver& driver, const Ref<Transform>& body)
+    {
+        // Degrees from that heading to the present one, seen from above: positive to the right.
         const auto turnSince = [&](Vec3 bow) {
-            const Vec3 now = hub->transform()->forward();
+            const Vec3 now = body->forward();
             return Vec3::signedAngle(Vec3(bow.x, 0, bow.z), Vec3(now.x, 0, now.z), Vec3::up);
         };
-        const Vec3 ahead = hub->transform()->forward();
+        const Vec3 ahead = body->forward();
         driver.drive({1, 1});
         world.run(1s);
         EXPECT_GT(turnSince(ahead), 10) << "steered right";
-        const Vec3 turned = hub->transform()->forward();
+        driver.drive({0, 1});
+        world.run(0.5s);
+        const Vec3 turned = body->forward();
         driver.drive({-1, 1});
         world.run(1s);
         EXPECT_LT(turnSince(turned), -10) << "steered left";
-        getOut(driver, hub);
     }
 
     void crossTheLake(const Driver& driver, const std::string& shots)
@@ -122,13 +131,20 @@ protected:
         const Vec3 door = craft->find("Seat Actions/Driver Get In")->position();
         standAt(door - craft->right() * 0.8f, 90);
         getIn(driver, hub);
-        driver.drive({0, 1});
         float lowest = 10;
-        for (int i = 0; i < 60 * 14 && craft->position().z < 424; i++) {
-            world.step();
-            if (craft->position().z > 350 && craft->position().z < 400) lowest = std::min(lowest, craft->position().y);
-            if (i == 60 * 4) snap(shots + "_hovercraft_water");
-        }
+        // Ahead until it is out on the water, then steered right and left there, and on ahead to the far shore.
+        const auto aheadTo = [&](float z, int frames) {
+            driver.drive({0, 1});
+            for (int i = 0; i < frames && craft->position().z < z; i++) {
+                world.step();
+                if (craft->position().z > 350 && craft->position().z < 400)
+                    lowest = std::min(lowest, craft->position().y);
+            }
+        };
+        aheadTo(362, 60 * 6);
+        snap(shots + "_hovercraft_water");
+        steersRightAndLeft(driver, craft);
+        aheadTo(424, 60 * 12);
         EXPECT_GT(craft->position().z, 423) << "across the water and up the beach";
         EXPECT_GT(lowest, -0.4f) << "over the water, not in it";
         EXPECT_GT(craft->position().y, -0.1f);
