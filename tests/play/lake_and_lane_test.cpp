@@ -1,6 +1,6 @@
 // The lake and the Fields' lane of "Training Ground": the boat motored and sailed, the hovercraft across the water
-// and up the beach, the hoverboard along its rail, and the rolling sphere rolled and jumped, by keyboard and mouse,
-// by gamepad and by finger.
+// and up the beach, each steered right and left on the way, the hoverboard along its rail, and the rolling sphere
+// rolled and jumped, by keyboard and mouse, by gamepad and by finger.
 #include "camera/vehicle/vehicleCameraController.h"
 #include "devices/forces/windOnObjectState.h"
 #include "devices/interaction/usingDevicesSystem.h"
@@ -99,13 +99,13 @@ protected:
         driver.sail();
         world.run(0.3s);
         EXPECT_FALSE(boat->sailActive);
-        steersRightAndLeft(driver, hub->transform());
+        steersRightAndLeft(driver, hub->transform(), shots + "_boat_steered_right");
         getOut(driver, hub);
     }
 
     /// Right steering with the throttle open swings the bow to the right within a second, and, once it runs straight
     /// again, left steering to the left.
-    void steersRightAndLeft(const Driver& driver, const Ref<Transform>& body)
+    void steersRightAndLeft(const Driver& driver, const Ref<Transform>& body, const std::string& shot)
     {
         // Degrees from that heading to the present one, seen from above: positive to the right.
         const auto turnSince = [&](Vec3 bow) {
@@ -116,6 +116,7 @@ protected:
         driver.drive({1, 1});
         world.run(1s);
         EXPECT_GT(turnSince(ahead), 10) << "steered right";
+        snap(shot);
         driver.drive({0, 1});
         world.run(0.5s);
         const Vec3 turned = body->forward();
@@ -143,7 +144,7 @@ protected:
         };
         aheadTo(362, 60 * 6);
         snap(shots + "_hovercraft_water");
-        steersRightAndLeft(driver, craft);
+        steersRightAndLeft(driver, craft, shots + "_hovercraft_steered_right");
         aheadTo(424, 60 * 12);
         EXPECT_GT(craft->position().z, 423) << "across the water and up the beach";
         EXPECT_GT(lowest, -0.4f) << "over the water, not in it";
