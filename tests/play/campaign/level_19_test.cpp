@@ -68,9 +68,10 @@ private:
 class RaidOnTheDocks : public testing::TestWithParam<bool> {};
 
 // The raiders walk their way down the lane while the player motors down the harbour, and a player who motors straight
-// down and mans the post, as the route does, gets there well before them; the route then wins the level. They once
-// stood where they came on, and, sent down the lane at a patrol's pace, ran it and stood at the post before it was
-// manned: that pace was past the stick's full push.
+// down and mans the post, as the route does, gets there before them; the route then wins the level. They once stood
+// where they came on; sent down the lane at the patrol guard's pace, they ran it, since that pace times the legs'
+// 3.5 m/s is past the stick's whole push, and whoever spotted the player as he landed ran at him at the whole push as
+// well: they were at the post before it was manned.
 TEST_P(RaidOnTheDocks, TheRaidersAreOnTheirWayDownTheLaneWhileTheBoatCrossesAndReachThePostAfterIt)
 {
     TestWorld world(seedFromEnvironment());
