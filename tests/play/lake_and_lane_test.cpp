@@ -306,18 +306,21 @@ TEST_F(RidesByKeyboard, HeBecomesASphereRollsJumpsAndBecomesHimselfAgain)
     becomeTheSphereAndBack(keys, "lane_keyboard");
 }
 
-TEST_F(RidesByKeyboard, InFirstPersonTheHovercraftAndTheBoardAreDrivenFromTheRidersEyes)
+TEST_F(RidesByKeyboard, InFirstPersonEachRideIsDrivenFromTheRidersEyes)
 {
     struct Ride {
         const char* vehicle;
         Vec3 stand;
         float heading;
         float throttle;  ///< The board backs away from its rail, the hovercraft stays on the shore.
+        TestWorld::Seconds driven;  ///< The boat gathers way slowly.
         const char* shot;
     };
     for (const Ride& ride :
-         {Ride{"Lake/Shore Hovercraft", {-0.6f, 0, 338.9f}, 90, 1, "lake_hovercraft_first_person"},
-          Ride{"Lane Rides/Parked Hoverboard", {-0.9f, 0, 187.5f}, 90, -1, "lane_hoverboard_first_person"}}) {
+         {Ride{"Lake/Shore Hovercraft", {-0.6f, 0, 338.9f}, 90, 1, 1s, "lake_hovercraft_first_person"},
+          Ride{"Lake/Moored Boat", {-5.5f, 0, 344.3f}, 0, 1, 2s, "lake_boat_first_person"},
+          Ride{"Lane Rides/Parked Hoverboard", {-0.9f, 0, 187.5f}, 90, -1, 1s, "lane_hoverboard_first_person"},
+          Ride{"Lane Rides/Parked Sphere", {-4.5f, 0, 186.3f}, 0, 1, 1s, "lane_sphere_first_person"}}) {
         const auto hub = hubOf(ride.vehicle);
         standAt(ride.stand, ride.heading);
         getIn(keys, hub);
@@ -326,7 +329,7 @@ TEST_F(RidesByKeyboard, InFirstPersonTheHovercraftAndTheBoardAreDrivenFromTheRid
         EXPECT_EQ(hub->vehicleCameraManager->currentStateName, "First Person") << ride.vehicle;
         const Vec3 start = hub->transform()->position();
         keys.drive({0, ride.throttle});
-        world.run(1s);
+        world.run(ride.driven);
         keys.drive({0, 0});
         EXPECT_GT(Vec3::distance(hub->transform()->position(), start), 1.5f) << ride.vehicle;
         snap(ride.shot);
