@@ -356,7 +356,8 @@ TEST_F(RidesByKeyboard, AWalkerGoesThroughTheGapAtTheLanesEndToTheLakeShore)
 
 TEST_F(RidesByKeyboard, ASteadyFrameOfEachRideAllocatesNothing)
 {
-    for (const char* path : {"Lake/Moored Boat", "Lake/Shore Hovercraft", "Lane Rides/Parked Sphere"}) {
+    for (const char* path :
+         {"Lake/Moored Boat", "Lake/Shore Hovercraft", "Lane Rides/Parked Hoverboard", "Lane Rides/Parked Sphere"}) {
         const auto hub = hubOf(path);
         hub->mainVehicleController->driving = true;
         hub->mainVehicleController->turnOnOrOff(true, false);
