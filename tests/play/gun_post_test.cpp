@@ -256,6 +256,24 @@ TEST_F(FieldSixByKeyboard, ASteadyFrameOfSwingingTheGunAllocatesNothing)
     user.keyUp(KeyCode::D);
 }
 
+TEST_F(FieldSixByKeyboard, ASteadyFrameOfRidingTheRollerAllocatesNothing)
+{
+    goTo("Fields/Field 6", {-10, 0, 8}, 90);
+    world.run(0.5s);
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return roller->isBeingDriven; }, 3s));
+    world.run(1.5s);
+    user.keyDown(KeyCode::W);
+    world.run(1s);
+
+    const Vec3 from = roller->transform()->position();
+    const AllocationCounter allocations;
+    world.step(30);
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_GT(Vec3::distance(roller->transform()->position(), from), 0.3f) << "it rolls on meanwhile";
+    user.keyUp(KeyCode::W);
+}
+
 TEST_F(FieldSixByKeyboard, TheRollerIsRiddenRoundTheField)
 {
     rideTheRoller([this] { user.press(KeyCode::E); },

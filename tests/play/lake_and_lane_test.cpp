@@ -1,6 +1,6 @@
 // The lake and the Fields' lane of "Training Ground": the boat motored and sailed, the hovercraft across the water
-// and up the beach, the hoverboard along its rail, and the rolling sphere rolled and jumped, by keyboard and mouse,
-// by gamepad and by finger.
+// and up the beach, each steered right and left on the way, the hoverboard along its rail, and the rolling sphere
+// rolled and jumped, by keyboard and mouse, by gamepad and by finger.
 #include "camera/vehicle/vehicleCameraController.h"
 #include "devices/forces/windOnObjectState.h"
 #include "devices/interaction/usingDevicesSystem.h"
@@ -99,20 +99,30 @@ protected:
         driver.sail();
         world.run(0.3s);
         EXPECT_FALSE(boat->sailActive);
-        // Right steering swings the bow to the right, and left back again.
+        steersRightAndLeft(driver, hub->transform(), shots + "_boat_steered_right");
+        getOut(driver, hub);
+    }
+
+    /// Right steering with the throttle open swings the bow to the right within a second, and, once it runs straight
+    /// again, left steering to the left.
+    void steersRightAndLeft(const Driver& driver, const Ref<Transform>& body, const std::string& shot)
+    {
+        // Degrees from that heading to the present one, seen from above: positive to the right.
         const auto turnSince = [&](Vec3 bow) {
-            const Vec3 now = hub->transform()->forward();
+            const Vec3 now = body->forward();
             return Vec3::signedAngle(Vec3(bow.x, 0, bow.z), Vec3(now.x, 0, now.z), Vec3::up);
         };
-        const Vec3 ahead = hub->transform()->forward();
+        const Vec3 ahead = body->forward();
         driver.drive({1, 1});
         world.run(1s);
         EXPECT_GT(turnSince(ahead), 10) << "steered right";
-        const Vec3 turned = hub->transform()->forward();
+        snap(shot);
+        driver.drive({0, 1});
+        world.run(0.5s);
+        const Vec3 turned = body->forward();
         driver.drive({-1, 1});
         world.run(1s);
         EXPECT_LT(turnSince(turned), -10) << "steered left";
-        getOut(driver, hub);
     }
 
     void crossTheLake(const Driver& driver, const std::string& shots)
@@ -122,13 +132,20 @@ protected:
         const Vec3 door = craft->find("Seat Actions/Driver Get In")->position();
         standAt(door - craft->right() * 0.8f, 90);
         getIn(driver, hub);
-        driver.drive({0, 1});
         float lowest = 10;
-        for (int i = 0; i < 60 * 14 && craft->position().z < 424; i++) {
-            world.step();
-            if (craft->position().z > 350 && craft->position().z < 400) lowest = std::min(lowest, craft->position().y);
-            if (i == 60 * 4) snap(shots + "_hovercraft_water");
-        }
+        // Ahead until it is out on the water, then steered right and left there, and on ahead to the far shore.
+        const auto aheadTo = [&](float z, int frames) {
+            driver.drive({0, 1});
+            for (int i = 0; i < frames && craft->position().z < z; i++) {
+                world.step();
+                if (craft->position().z > 350 && craft->position().z < 400)
+                    lowest = std::min(lowest, craft->position().y);
+            }
+        };
+        aheadTo(362, 60 * 6);
+        snap(shots + "_hovercraft_water");
+        steersRightAndLeft(driver, craft, shots + "_hovercraft_steered_right");
+        aheadTo(424, 60 * 12);
         EXPECT_GT(craft->position().z, 423) << "across the water and up the beach";
         EXPECT_GT(lowest, -0.4f) << "over the water, not in it";
         EXPECT_GT(craft->position().y, -0.1f);
@@ -289,18 +306,21 @@ TEST_F(RidesByKeyboard, HeBecomesASphereRollsJumpsAndBecomesHimselfAgain)
     becomeTheSphereAndBack(keys, "lane_keyboard");
 }
 
-TEST_F(RidesByKeyboard, InFirstPersonTheHovercraftAndTheBoardAreDrivenFromTheRidersEyes)
+TEST_F(RidesByKeyboard, InFirstPersonEachRideIsDrivenFromTheRidersEyes)
 {
     struct Ride {
         const char* vehicle;
         Vec3 stand;
         float heading;
         float throttle;  ///< The board backs away from its rail, the hovercraft stays on the shore.
+        TestWorld::Seconds driven;  ///< The boat gathers way slowly.
         const char* shot;
     };
     for (const Ride& ride :
-         {Ride{"Lake/Shore Hovercraft", {-0.6f, 0, 338.9f}, 90, 1, "lake_hovercraft_first_person"},
-          Ride{"Lane Rides/Parked Hoverboard", {-0.9f, 0, 187.5f}, 90, -1, "lane_hoverboard_first_person"}}) {
+         {Ride{"Lake/Shore Hovercraft", {-0.6f, 0, 338.9f}, 90, 1, 1s, "lake_hovercraft_first_person"},
+          Ride{"Lake/Moored Boat", {-5.5f, 0, 344.3f}, 0, 1, 2s, "lake_boat_first_person"},
+          Ride{"Lane Rides/Parked Hoverboard", {-0.9f, 0, 187.5f}, 90, -1, 1s, "lane_hoverboard_first_person"},
+          Ride{"Lane Rides/Parked Sphere", {-4.5f, 0, 186.3f}, 0, 1, 1s, "lane_sphere_first_person"}}) {
         const auto hub = hubOf(ride.vehicle);
         standAt(ride.stand, ride.heading);
         getIn(keys, hub);
@@ -309,7 +329,7 @@ TEST_F(RidesByKeyboard, InFirstPersonTheHovercraftAndTheBoardAreDrivenFromTheRid
         EXPECT_EQ(hub->vehicleCameraManager->currentStateName, "First Person") << ride.vehicle;
         const Vec3 start = hub->transform()->position();
         keys.drive({0, ride.throttle});
-        world.run(1s);
+        world.run(ride.driven);
         keys.drive({0, 0});
         EXPECT_GT(Vec3::distance(hub->transform()->position(), start), 1.5f) << ride.vehicle;
         snap(ride.shot);
@@ -336,7 +356,8 @@ TEST_F(RidesByKeyboard, AWalkerGoesThroughTheGapAtTheLanesEndToTheLakeShore)
 
 TEST_F(RidesByKeyboard, ASteadyFrameOfEachRideAllocatesNothing)
 {
-    for (const char* path : {"Lake/Moored Boat", "Lake/Shore Hovercraft", "Lane Rides/Parked Sphere"}) {
+    for (const char* path :
+         {"Lake/Moored Boat", "Lake/Shore Hovercraft", "Lane Rides/Parked Hoverboard", "Lane Rides/Parked Sphere"}) {
         const auto hub = hubOf(path);
         hub->mainVehicleController->driving = true;
         hub->mainVehicleController->turnOnOrOff(true, false);

@@ -501,7 +501,7 @@ TEST(SteadyCampaignFrames, TheWalkableMeshIsBuiltAsALevelWhoseMenWalkComesOn)
 {
     // Built when the first of the gang first sets out, it would stop the game for a tenth of a second mid-fight,
     // mid-ride or as the rescue's opening cut-scene hands over to the player.
-    for (const int level : {1, 2, 4, 5, 6, 7, 8, 9, 10, 12}) {
+    for (const int level : {1, 2, 4, 5, 6, 7, 8, 9, 10, 12, 19}) {
         SCOPED_TRACE(level);
         TestWorld world;
         Preferences::setInt("LevelSelected", level - 1);

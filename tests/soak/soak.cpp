@@ -217,10 +217,12 @@ List<KeyCode> keysOfLevel(std::string_view level)
     return {};
 }
 
-/// What a level is for that random presses seldom reach: in level 20, the bow taken with Grab from beside its table,
-/// and the hook thrown up the clock tower from its foot.
+/// What a level is for that random presses seldom reach: in level 19, the boat boarded with Use from the landing stage
+/// behind its stern, which brings the raiders on; in level 20, the bow taken with Grab from beside its table, and the
+/// hook thrown up the clock tower from its foot.
 List<Use> usesOfLevel(std::string_view level)
 {
+    if (level == "Level 19") return {{.spot = "Level 19/Start", .presses = {{KeyCode::E, 0.1, 3}}}};
     if (level == "Level 20")
         return {{.spot = "Level 20/Bow Stand", .presses = {{KeyCode::B, 0.1, 1}}},
                 {.spot = "Level 20/Hook Stand", .presses = {{KeyCode::F6, 0.1, 2}}}};

@@ -29,11 +29,7 @@ void snap(const char* name)
 
 }
 
-// The opening view down the harbour and OK on the objective; Use from the landing stage behind the boat's stern, which
-// brings the raiders on; the boat motored down the harbour and brought up alongside the docks' steps, and Use again to
-// step off onto them; a walk round to the gun post's open back and Use to man it; then its gun swung onto each raider
-// in turn, the nearest first, by the view, and fired until he is down. Whoever the gun cannot reach is shot on foot.
-bool playLevel19(TestWorld& world, TestUser& user)
+bool boardLevel19Boat(TestWorld& world, TestUser& user)
 {
     Steps steps(world, user);
     world.run(5s);  // The opening view.
@@ -58,6 +54,19 @@ bool playLevel19(TestWorld& world, TestUser& user)
         ADD_FAILURE() << "the raiders did not come on as the boat was boarded";
         return false;
     }
+    return true;
+}
+
+// The opening view down the harbour and OK on the objective; Use from the landing stage behind the boat's stern, which
+// brings the raiders on; the boat motored down the harbour and brought up alongside the docks' steps, and Use again to
+// step off onto them; a walk round to the gun post's open back and Use to man it; then its gun swung onto each raider
+// in turn, the nearest first, by the view, and fired until he is down. Whoever the gun cannot reach is shot on foot.
+bool playLevel19(TestWorld& world, TestUser& user)
+{
+    if (!boardLevel19Boat(world, user)) return false;
+    Steps steps(world, user);
+    const Ref<vehicleHUDManager> boat = steps.find("Boat")->getComponent<vehicleHUDManager>();
+    const Ref<SceneObject> raiders = steps.find("Raiders");
     world.run(0.5s);
 
     if (!steps.driveTo(downTheHarbour, 2, 6)) return false;

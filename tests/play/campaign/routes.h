@@ -49,6 +49,10 @@ bool driveLevel08ToTheStop(TestWorld& world, TestUser& user);
 /// along the quay, and south behind the shops to the car park's front.
 extern const std::initializer_list<Vec3> level08WayToTheStop;
 
+/// The start of level 19's route: the opening view, the objective closed, and the boat boarded from the landing stage,
+/// which brings the raiders on at the quay road's end.
+bool boardLevel19Boat(TestWorld& world, TestUser& user);
+
 /// The roll of the dice to play on: TORVANE_SEED, or 1. Another seed shows that a test does not hang on one.
 uint64_t seedFromEnvironment();
 

@@ -1,0 +1,122 @@
+// Level 19, the raid on the docks: a race down the harbour against the raiders, who walk down the lane by the water to
+// the gun post as the boat crosses. Its route, by keys and by thumbs, is played with the others' (levels_test.cpp).
+#include "game/GamePlayManager.h"
+#include "play/campaign/routes.h"
+#include "play/campaign/steps.h"
+#include "support/testing.h"
+#include "vehicles/manager/vehicleHUDManager.h"
+
+namespace Torvane::campaign {
+namespace {
+
+constexpr int raid = levelIndexOf(playLevel19);
+
+/// A raider's body and the place at the post where his walk ends.
+struct Raider {
+    std::string name;
+    Ref<Transform> body;
+    Vec3 stop;
+};
+
+List<Raider> theRaiders(const Steps& steps)
+{
+    List<Raider> four;
+    for (const Ref<Transform>& raider : steps.find("Raiders")->transform()->children())
+        four.add({raider->object()->name(), raider->find("Character"),
+                  steps.find(fmt::format("Walks/{}/Stop", raider->object()->name()))->transform()->position()});
+    return four;
+}
+
+float across(Vec3 from, Vec3 to)
+{
+    return Vec3::distance(from.withY(0), to.withY(0));
+}
+
+/// Follows the raiders, once they are on, through the route: how far each walks while the player is in the boat, and
+/// how far each still has to go to his stop when the gun post is first manned.
+class RaidWatch : public Component {
+public:
+    List<Raider> raiders;
+    Ref<SceneObject> group;
+    Ref<vehicleHUDManager> boat;
+    Ref<vehicleHUDManager> post;
+    List<float> walkedWhileCrossing;
+    List<float> leftToGoWhenManned;
+
+protected:
+    void onUpdate() override
+    {
+        if (!group->activeInHierarchy()) return;
+        if (last_.empty())
+            for (const Raider& raider : raiders) {
+                last_.add(raider.body->position());
+                walkedWhileCrossing.add(0);
+            }
+        const bool manned = post->isBeingDriven && leftToGoWhenManned.empty();
+        for (int i = 0; i < raiders.size(); i++) {
+            const Vec3 now = raiders[i].body->position();
+            if (boat->isBeingDriven) walkedWhileCrossing[i] += across(last_[i], now);
+            last_[i] = now;
+            if (manned) leftToGoWhenManned.add(across(now, raiders[i].stop));
+        }
+    }
+
+private:
+    List<Vec3> last_;
+};
+
+class RaidOnTheDocks : public testing::TestWithParam<bool> {};
+
+// The raiders walk their way down the lane while the player motors down the harbour, and a player who motors straight
+// down and mans the post, as the route does, gets there before them; the route then wins the level. They once stood
+// where they came on; sent down the lane at the patrol guard's pace, they ran it, since that pace times the legs'
+// 3.5 m/s is past the stick's whole push, and whoever spotted the player as he landed ran at him at the whole push as
+// well: they were at the post before it was manned.
+TEST_P(RaidOnTheDocks, TheRaidersAreOnTheirWayDownTheLaneWhileTheBoatCrossesAndReachThePostAfterIt)
+{
+    TestWorld world(seedFromEnvironment());
+    TestUser user(world);
+    if (GetParam()) TestUser::usePhone();
+    const Ref<GamePlayManager> game = startLevel(world, raid);
+    ASSERT_TRUE(game);
+    Steps steps(world, user);
+    const Ref<RaidWatch> watch = world.add<RaidWatch>("Raid Watch");
+    watch->raiders = theRaiders(steps);
+    watch->group = steps.find("Raiders");
+    watch->boat = steps.find("Boat")->getComponent<vehicleHUDManager>();
+    watch->post = steps.find("Gun Post")->getComponent<vehicleHUDManager>();
+
+    EXPECT_TRUE(playLevel19(world, user));
+    EXPECT_TRUE(game->levelWon());
+    ASSERT_EQ(watch->walkedWhileCrossing.size(), 4);
+    ASSERT_EQ(watch->leftToGoWhenManned.size(), 4);
+    for (int i = 0; i < 4; i++) {
+        EXPECT_GT(watch->walkedWhileCrossing[i], 8) << watch->raiders[i].name << " walks on while the boat crosses";
+        EXPECT_GT(watch->leftToGoWhenManned[i], 5) << watch->raiders[i].name << " is still on his way to the post";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level19, RaidOnTheDocks, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "OnAPhone" : "ByKeys"; });
+
+// One who boards the boat and dawdles at the landing stage meets the raiders at the post: by half a minute on they
+// stand at their stops beside it, in its sight, where the way from the docks' steps to its back passes.
+TEST(RaidOnTheDocks, ADawdlerFindsTheRaidersAtThePost)
+{
+    TestWorld world(seedFromEnvironment());
+    TestUser user(world);
+    ASSERT_TRUE(startLevel(world, raid));
+    ASSERT_TRUE(boardLevel19Boat(world, user));
+    Steps steps(world, user);
+    const List<Raider> raiders = theRaiders(steps);
+    const Vec3 post = steps.find("Gun Post")->transform()->position();
+    world.run(30s);
+    for (const Raider& raider : raiders) {
+        EXPECT_LT(across(raider.body->position(), raider.stop), 1.5f) << raider.name << " has got to his stop";
+        EXPECT_LT(across(raider.stop, post), 11) << raider.name << "'s stop is by the post";
+    }
+    EXPECT_FALSE(steps.dead());
+}
+
+}
+}
