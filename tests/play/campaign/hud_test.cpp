@@ -3006,5 +3006,54 @@ TEST(CampaignHud, TheCampaignsVehiclesAreDrivenWithoutTheSettingsPanel)
         EXPECT_FALSE(each->interfaceCanBeEnabled) << each->object()->path() << " would show its settings panel";
     EXPECT_TRUE(world.takeFaults().empty());
 }
+
+// Every cut-scene, opening or closing a level, has the screen to itself: the player's HUD, its weapons bar, minimap
+// and compass among it, goes as it starts. The harbour raid's opening once showed them all over its view, and the
+// weapons bar over its caption on the lower bar.
+TEST(CampaignHud, EveryCutSceneTakesThePlayersHudAway)
+{
+    const auto drawn = [](std::string_view name) {
+        const Ref<SceneObject> object = findObject(name, Inactive::include);
+        if (!object || !object->activeInHierarchy()) return false;
+        for (Ref<Transform> at = object->transform(); at; at = at->parent())
+            if (const Ref<Canvas> canvas = at->object()->getComponent<Canvas>(); canvas && !canvas->enabled())
+                return false;
+        return true;
+    };
+    const auto nothingOver = [&](const Ref<SceneObject>& cutScene) {
+        ASSERT_TRUE(cutScene && cutScene->activeInHierarchy());
+        for (const char* widget :
+             {"Player HUD/Quick Access Bar", "Player HUD/Status Bars", "Map Window", "Map/Compass"})
+            EXPECT_FALSE(drawn(widget)) << widget << " over " << cutScene->name();
+    };
+    const std::set<int> opened = {4, 11, 17, 18};
+    int cutScenes = 0;
+    for (const int level : opened) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        TestWorld world;
+        startLevel(world, level);
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        ASSERT_TRUE(game && game->lh->start_cutscene);
+        if (level == *opened.begin()) {
+            std::set<int> all;
+            for (const Ref<LevelHandler>& each : findAllInScene<LevelHandler>(Inactive::include))
+                if (each->start_cutscene) all.insert(each->transform()->siblingIndex());
+            EXPECT_EQ(all, opened) << "the levels that open with a cut-scene";
+        }
+        world.run(1.5s);
+        nothingOver(game->lh->start_cutscene);
+        ++cutScenes;
+        ASSERT_TRUE(world.runUntil([&] { return !game->lh->start_cutscene->activeInHierarchy(); }, 8s));
+        world.run(0.5s);
+        EXPECT_TRUE(drawn("Player HUD/Quick Access Bar")) << "the HUD is not back for play";
+        if (!game->lh->end_cutscene) continue;
+        game->LevelComplete();
+        ASSERT_TRUE(world.runUntil([&] { return game->lh->end_cutscene->activeInHierarchy(); }, 8s));
+        world.run(0.5s);
+        nothingOver(game->lh->end_cutscene);
+        ++cutScenes;
+    }
+    EXPECT_GE(cutScenes, 7);
+}
 }
 }
