@@ -63,23 +63,41 @@ bool HiddenUnderPanels::liesUnderAPanel(const Transform& widget) const
 
 void HiddenUnderPanels::apply()
 {
-    for (const Ref<Transform>& widget : transform()->children()) {
-        if (!widget->object()->activeSelf()) continue;
-        const bool hide = liesUnderAPanel(*widget);
-        Ref<CanvasGroup> group = widget->object()->getComponent<CanvasGroup>();
-        if (!group) {
-            if (!hide) continue;
-            group = widget->object()->addComponent<CanvasGroup>();
+    for (const Ref<Transform>& child : transform()->children()) {
+        if (!widgetsAreGrandchildren) {
+            apply(child);
+            continue;
         }
-        const float alpha = hide ? 0.0f : 1.0f;
-        if (group->alpha() != alpha) group->setAlpha(alpha);
+        if (!child->object()->activeSelf()) continue;
+        for (const Ref<Transform>& widget : child->children()) apply(widget);
     }
+}
+
+void HiddenUnderPanels::apply(const Ref<Transform>& widget)
+{
+    if (!widget->object()->activeSelf()) return;
+    const bool hide = liesUnderAPanel(*widget);
+    Ref<CanvasGroup> group = widget->object()->getComponent<CanvasGroup>();
+    if (!group) {
+        if (!hide) return;
+        group = widget->object()->addComponent<CanvasGroup>();
+    }
+    const float alpha = hide ? 0.0f : 1.0f;
+    if (group->alpha() != alpha) group->setAlpha(alpha);
 }
 
 void HiddenUnderPanels::onDisable()
 {
-    for (const Ref<Transform>& widget : transform()->children())
+    const auto showAgain = [](const Ref<Transform>& widget) {
         if (const Ref<CanvasGroup> group = widget->object()->getComponent<CanvasGroup>()) group->setAlpha(1);
+    };
+    for (const Ref<Transform>& child : transform()->children()) {
+        if (!widgetsAreGrandchildren) {
+            showAgain(child);
+            continue;
+        }
+        for (const Ref<Transform>& widget : child->children()) showAgain(widget);
+    }
 }
 
 }
