@@ -7,6 +7,7 @@
 #include "game/LevelHandler.h"
 #include "game/level/KillCounter.h"
 #include "game/scene/HiddenUnderPanels.h"
+#include "game/scene/ShownForTheDevice.h"
 #include "game/scene/ShownWhileClickable.h"
 #include "input/actions/inputManager.h"
 #include "input/touch/touchButtonListener.h"
@@ -687,8 +688,8 @@ TEST(CampaignHud, EveryLevelsObjectiveFitsThePopupsLine)
     }
 }
 
-// The popup is the same on every device: an objective that names the keys that do a thing names the phone's stick or
-// buttons for it as well, so that a phone is never told of a key that it does not have.
+// A phone is never told of a key that it does not have: an objective that names the keys that do a thing has a phone's
+// version of its own, which the phone shows in its place, or names the phone's stick or buttons for it as well.
 TEST(CampaignHud, AnObjectiveThatNamesKeysNamesThePhonesControlsToo)
 {
     TestWorld world;
@@ -699,11 +700,15 @@ TEST(CampaignHud, AnObjectiveThatNamesKeysNamesThePhonesControlsToo)
     const std::string touch[] = {"the stick", "button", "arrows"};
     int namingKeys = 0;
     for (int i = 0; i < levels->childCount(); ++i) {
-        const std::string objective = levels->child(i)->object()->getComponent<LevelHandler>()->objective;
+        const Ref<SceneObject> level = levels->child(i)->object();
+        const std::string objective = level->getComponent<LevelHandler>()->objective;
+        const Ref<ShownForTheDevice> devices = level->getComponent<ShownForTheDevice>();
+        const bool phonesOwn = devices && !devices->phone.empty();
         bool named = false;
         for (auto found = std::sregex_iterator(objective.begin(), objective.end(), key);
              found != std::sregex_iterator(); ++found) {
             named = true;
+            if (phonesOwn) continue;
             // The phone's control stands in the same stretch: up to the bracket or the full stop that ends it.
             const std::size_t at = found->position();
             const std::size_t end = objective.find_first_of(").", at);
