@@ -3012,9 +3012,10 @@ TEST(CampaignHud, TheCampaignsVehiclesAreDrivenWithoutTheSettingsPanel)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
-// Every cut-scene, opening or closing a level, has the screen to itself: the player's HUD, its weapons bar, minimap
-// and compass among it, goes as it starts. The harbour raid's opening once showed them all over its view, and the
-// weapons bar over its caption on the lower bar.
+// Every cut-scene, opening or closing a level, has the screen to itself: the player's HUD, its weapons bar, minimap,
+// compass and energy bar among it, goes as it starts. The harbour raid's opening once showed them all over its view,
+// and the weapons bar over its caption on the lower bar; every cut-scene showed the energy bar on its lower bar. With
+// TORVANE_SCREENSHOTS each is pictured.
 TEST(CampaignHud, EveryCutSceneTakesThePlayersHudAway)
 {
     const auto drawn = [](std::string_view name) {
@@ -3027,8 +3028,11 @@ TEST(CampaignHud, EveryCutSceneTakesThePlayersHudAway)
     };
     const auto nothingOver = [&](const Ref<SceneObject>& cutScene) {
         ASSERT_TRUE(cutScene && cutScene->activeInHierarchy());
-        for (const char* widget :
-             {"Player HUD/Quick Access Bar", "Player HUD/Status Bars", "Map Window", "Map/Compass"})
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(fmt::format("{}/cut_scene_{}_{}.png", folder, GamePlayManager::Instance->levelno + 1,
+                                             cutScene->name()));
+        for (const char* widget : {"Player HUD/Quick Access Bar", "Player HUD/Status Bars", "Map Window", "Map/Compass",
+                                   "Secondary HUD/Energy Bar"})
             EXPECT_FALSE(drawn(widget)) << widget << " over " << cutScene->name();
     };
     const std::set<int> opened = {4, 11, 17, 18};
@@ -3050,7 +3054,8 @@ TEST(CampaignHud, EveryCutSceneTakesThePlayersHudAway)
         ++cutScenes;
         ASSERT_TRUE(world.runUntil([&] { return !game->lh->start_cutscene->activeInHierarchy(); }, 8s));
         world.run(0.5s);
-        EXPECT_TRUE(drawn("Player HUD/Quick Access Bar")) << "the HUD is not back for play";
+        for (const char* widget : {"Player HUD/Quick Access Bar", "Secondary HUD/Energy Bar"})
+            EXPECT_TRUE(drawn(widget)) << widget << " is not back for play";
         if (!game->lh->end_cutscene) continue;
         game->LevelComplete();
         ASSERT_TRUE(world.runUntil([&] { return game->lh->end_cutscene->activeInHierarchy(); }, 8s));
