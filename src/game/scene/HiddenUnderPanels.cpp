@@ -2,6 +2,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/graphics/Graphic.h"
 
 namespace Torvane {
 
@@ -39,6 +40,10 @@ bool panelShows(const RectTransform& panel)
 
 bool HiddenUnderPanels::isHidden(const Ref<Transform>& widget) const
 {
+    if (widgetsAreGrandchildren) {
+        const Ref<Graphic> graphic = widget ? widget->object()->getComponent<Graphic>() : nullptr;
+        return graphic && !graphic->enabled();
+    }
     const Ref<CanvasGroup> group = widget ? widget->object()->getComponent<CanvasGroup>() : nullptr;
     return group && group->alpha() == 0;
 }
@@ -77,6 +82,12 @@ void HiddenUnderPanels::apply(const Ref<Transform>& widget)
 {
     if (!widget->object()->activeSelf()) return;
     const bool hide = liesUnderAPanel(*widget);
+    if (widgetsAreGrandchildren) {
+        if (const Ref<Graphic> graphic = widget->object()->getComponent<Graphic>();
+            graphic && graphic->enabled() == hide)
+            graphic->setEnabled(!hide);
+        return;
+    }
     Ref<CanvasGroup> group = widget->object()->getComponent<CanvasGroup>();
     if (!group) {
         if (!hide) return;
@@ -88,8 +99,12 @@ void HiddenUnderPanels::apply(const Ref<Transform>& widget)
 
 void HiddenUnderPanels::onDisable()
 {
-    const auto showAgain = [](const Ref<Transform>& widget) {
-        if (const Ref<CanvasGroup> group = widget->object()->getComponent<CanvasGroup>()) group->setAlpha(1);
+    const auto showAgain = [this](const Ref<Transform>& widget) {
+        if (widgetsAreGrandchildren) {
+            if (const Ref<Graphic> graphic = widget->object()->getComponent<Graphic>()) graphic->setEnabled(true);
+        } else if (const Ref<CanvasGroup> group = widget->object()->getComponent<CanvasGroup>()) {
+            group->setAlpha(1);
+        }
     };
     for (const Ref<Transform>& child : transform()->children()) {
         if (!widgetsAreGrandchildren) {

@@ -12,7 +12,8 @@ class HiddenUnderPanels : public Component {
 public:
     List<Ref<RectTransform>> panels;  ///< The minimap's square, say.
     /// Its children are groups that follow a thing each, and their own children are the widgets: the damage numbers
-    /// rising over each target from the anchor that follows it, which its own system shows and hides.
+    /// rising over each target from the anchor that follows it, which its own system shows and hides. Such a widget,
+    /// made and destroyed in play, is hidden by switching its graphic off rather than by a canvas group of its own.
     bool widgetsAreGrandchildren = false;
 
     /// Whether the widget, one of the layer's children, is kept from the screen now.
