@@ -140,29 +140,22 @@ TEST(Campaign, TheHomeMenusSettingsNameAGamepadsButtonsWhileItIsPlayed)
     EXPECT_EQ(shown(), "Settings/Controls");
 }
 
-// An objective that tells which keys drive a vehicle tells a gamepad's buttons beside them, as it tells a phone's: the
-// car's door and its hand brake, and the helicopter's turns, climb and descent.
-TEST(Campaign, AnObjectiveThatNamesKeysNamesTheGamepadsButtonsToo)
+// The helicopter's objective tells the gamepad's buttons beside the keys that turn, climb and descend. (The driving
+// course's names one device's controls alone:
+// `ObjectivePopup.TheDrivingCoursesNamesTheControlsOfTheDeviceInHandAlone`.)
+TEST(Campaign, TheHelicoptersObjectiveNamesTheGamepadsButtonsBesideTheKeys)
 {
-    struct Named {
-        const char* level;
-        std::vector<const char*> phrases;
-    };
-    const Named objectives[] = {
-        {"Level 3", {"(E, Y or the hand button)", "Space, A or the triangle button"}},
-        {"Level 11", {"Z and C, the D-pad or the side arrows", "R and F, the bumpers or the up and down arrows"}},
-    };
     TestWorld world;
     Preferences::setInt("LevelSelected", 0);
     Preferences::setInt("tutorial", 1);
     world.loadScene("AI to hide and get on vehicles Demo");
     world.step();
-    for (const Named& named : objectives) {
-        const Ref<SceneObject> level = findObject(named.level, Inactive::include);
-        ASSERT_TRUE(level) << named.level;
-        const std::string objective = level->getComponent<LevelHandler>()->objective;
-        for (const char* phrase : named.phrases) EXPECT_THAT(objective, testing::HasSubstr(phrase)) << named.level;
-    }
+    const Ref<SceneObject> level = findObject("Level 11", Inactive::include);
+    ASSERT_TRUE(level);
+    const std::string objective = level->getComponent<LevelHandler>()->objective;
+    for (const char* phrase :
+         {"Z and C, the D-pad or the side arrows", "R and F, the bumpers or the up and down arrows"})
+        EXPECT_THAT(objective, testing::HasSubstr(phrase));
 }
 
 // Without the mouse, the arrow keys find a button on each of the home menu's panels and the level's, and Return

@@ -4,6 +4,7 @@
 #include "game/LevelHandler.h"
 #include "melee/unarmed/closeCombatSystem.h"
 #include "platform/scene/search.h"
+#include "platform/ui/text/Text.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
 
@@ -134,8 +135,68 @@ TEST(ObjectivePopup, OnAPhoneNamesNoKeyOrGamepadButton)
                 EXPECT_EQ(named, 0) << objective;
             else
                 EXPECT_GT(named, 0) << objective;
-            EXPECT_NE(objective.find("button"), std::string::npos) << objective;
+            // A phone's name its buttons in their place.
+            if (phone) EXPECT_NE(objective.find("button"), std::string::npos) << objective;
         }
 }
+
+// The driving course's popup names the controls of the device in hand and no other's. A desktop's, a gamepad plugged
+// in but not yet pressed among them, names the keys; a phone's the touch buttons; and a gamepad, from its first press
+// on the popup, its own buttons, in the popup as it shows, until the mouse brings the keys' back. The desktop's popup
+// once named the gamepad's and the phone's buttons beside the keys.
+TEST(ObjectivePopup, TheDrivingCoursesNamesTheControlsOfTheDeviceInHandAlone)
+{
+    struct Words {
+        const char* device;
+        std::vector<std::string_view> named, unnamed;
+    };
+    const Words desktop{"desktop", {"(E)", "W A S D", "Space"}, {"stick", "button", "(Y", "A or", "A is"}};
+    const Words phone{
+        "phone", {"(the hand button)", "The stick", "the triangle button"}, {"(E", "W A S D", "Space", "(Y", "left"}};
+    const Words gamepad{
+        "gamepad", {"(Y)", "The left stick", "A is the hand brake"}, {"(E", "W A S D", "Space", "button"}};
+    const auto popupSays = [&](const Words& words) {
+        SCOPED_TRACE(words.device);
+        const Ref<SceneObject> line = findObject("Objective/Line");
+        ASSERT_TRUE(line && line->activeInHierarchy()) << "no popup";
+        const std::string shown = line->getComponent<Text>()->text();
+        EXPECT_EQ(shown, GamePlayManager::Instance->lh->objective);
+        for (const std::string_view word : words.named) EXPECT_TRUE(Strings::contains(shown, word)) << word;
+        for (const std::string_view word : words.unnamed) EXPECT_FALSE(Strings::contains(shown, word)) << word;
+    };
+    for (const char* device : {"desktop", "desktop with a gamepad plugged in", "phone", "gamepad"}) {
+        SCOPED_TRACE(device);
+        const std::string_view name = device;
+        TestWorld world;
+        TestUser user(world);
+        if (name == "phone") TestUser::usePhone();
+        Preferences::setInt("tutorial", 1);
+        Preferences::setInt("LevelSelected", 2);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        if (name != "desktop" && name != "phone") user.plugInGamepad();
+        world.run(1s);
+        ASSERT_TRUE(GamePlayManager::Instance->objectivescreen->activeSelf());
+        if (name == "phone") {
+            popupSays(phone);
+            continue;
+        }
+        popupSays(desktop);
+        if (name != "gamepad") continue;
+
+        // The first press of the D-pad takes the OK, and the popup speaks to the gamepad.
+        user.moveAxis(GamepadAxis::DPadY, -1);
+        world.step(2);
+        user.moveAxis(GamepadAxis::DPadY, 0);
+        world.step(2);
+        popupSays(gamepad);
+        user.moveMouseBy({3, 0});
+        world.step(2);
+        popupSays(desktop);
+        user.press(GamepadButton::A);
+        world.run(0.5s);
+        EXPECT_FALSE(GamePlayManager::Instance->objectivescreen->activeSelf()) << "A did not close it";
+    }
+}
+
 }
 }

@@ -10,13 +10,20 @@ void CurrentObjective::onEnable()
     showObjective();
 }
 
+void CurrentObjective::onUpdate()
+{
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    if (game && game->lh && game->lh->objective != shown) showObjective();
+}
+
 void CurrentObjective::showObjective()
 {
     if (!line) line = getComponentInChildren<Text>();
     const Ref<GamePlayManager> game = GamePlayManager::Instance;
     if (!line || !game || !game->lh) return;
 
-    showLevelObjective(line, game->lh->objective);
+    shown = game->lh->objective;
+    showLevelObjective(line, shown);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/graphics/Graphic.h"
 
 namespace Torvane {
 
@@ -39,6 +40,10 @@ bool panelShows(const RectTransform& panel)
 
 bool HiddenUnderPanels::isHidden(const Ref<Transform>& widget) const
 {
+    if (widgetsAreGrandchildren) {
+        const Ref<Graphic> graphic = widget ? widget->object()->getComponent<Graphic>() : nullptr;
+        return graphic && !graphic->enabled();
+    }
     const Ref<CanvasGroup> group = widget ? widget->object()->getComponent<CanvasGroup>() : nullptr;
     return group && group->alpha() == 0;
 }
@@ -63,23 +68,51 @@ bool HiddenUnderPanels::liesUnderAPanel(const Transform& widget) const
 
 void HiddenUnderPanels::apply()
 {
-    for (const Ref<Transform>& widget : transform()->children()) {
-        if (!widget->object()->activeSelf()) continue;
-        const bool hide = liesUnderAPanel(*widget);
-        Ref<CanvasGroup> group = widget->object()->getComponent<CanvasGroup>();
-        if (!group) {
-            if (!hide) continue;
-            group = widget->object()->addComponent<CanvasGroup>();
+    for (const Ref<Transform>& child : transform()->children()) {
+        if (!widgetsAreGrandchildren) {
+            apply(child);
+            continue;
         }
-        const float alpha = hide ? 0.0f : 1.0f;
-        if (group->alpha() != alpha) group->setAlpha(alpha);
+        if (!child->object()->activeSelf()) continue;
+        for (const Ref<Transform>& widget : child->children()) apply(widget);
     }
+}
+
+void HiddenUnderPanels::apply(const Ref<Transform>& widget)
+{
+    if (!widget->object()->activeSelf()) return;
+    const bool hide = liesUnderAPanel(*widget);
+    if (widgetsAreGrandchildren) {
+        if (const Ref<Graphic> graphic = widget->object()->getComponent<Graphic>();
+            graphic && graphic->enabled() == hide)
+            graphic->setEnabled(!hide);
+        return;
+    }
+    Ref<CanvasGroup> group = widget->object()->getComponent<CanvasGroup>();
+    if (!group) {
+        if (!hide) return;
+        group = widget->object()->addComponent<CanvasGroup>();
+    }
+    const float alpha = hide ? 0.0f : 1.0f;
+    if (group->alpha() != alpha) group->setAlpha(alpha);
 }
 
 void HiddenUnderPanels::onDisable()
 {
-    for (const Ref<Transform>& widget : transform()->children())
-        if (const Ref<CanvasGroup> group = widget->object()->getComponent<CanvasGroup>()) group->setAlpha(1);
+    const auto showAgain = [this](const Ref<Transform>& widget) {
+        if (widgetsAreGrandchildren) {
+            if (const Ref<Graphic> graphic = widget->object()->getComponent<Graphic>()) graphic->setEnabled(true);
+        } else if (const Ref<CanvasGroup> group = widget->object()->getComponent<CanvasGroup>()) {
+            group->setAlpha(1);
+        }
+    };
+    for (const Ref<Transform>& child : transform()->children()) {
+        if (!widgetsAreGrandchildren) {
+            showAgain(child);
+            continue;
+        }
+        for (const Ref<Transform>& widget : child->children()) showAgain(widget);
+    }
 }
 
 }

@@ -11,6 +11,10 @@ namespace Torvane {
 class HiddenUnderPanels : public Component {
 public:
     List<Ref<RectTransform>> panels;  ///< The minimap's square, say.
+    /// Its children are groups that follow a thing each, and their own children are the widgets: the damage numbers
+    /// rising over each target from the anchor that follows it, which its own system shows and hides. Such a widget,
+    /// made and destroyed in play, is hidden by switching its graphic off rather than by a canvas group of its own.
+    bool widgetsAreGrandchildren = false;
 
     /// Whether the widget, one of the layer's children, is kept from the screen now.
     bool isHidden(const Ref<Transform>& widget) const;
@@ -22,6 +26,7 @@ protected:
 
 private:
     void apply();
+    void apply(const Ref<Transform>& widget);
     bool liesUnderAPanel(const Transform& widget) const;
 };
 

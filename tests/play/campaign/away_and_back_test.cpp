@@ -62,9 +62,11 @@ TEST(AwayAndBack, ThePauseMenuShowsTheLevelsObjective)
         ASSERT_TRUE(line && line->activeInHierarchy());
         const std::string shown = line->getComponent<Text>()->text();
         EXPECT_EQ(shown, game->lh->objective);
-        EXPECT_TRUE(Strings::contains(shown, "hand button"));
-        for (const std::string_view key : {"E,", "W A S D", "Space"})
+        // Each device's words, and none of the other's: a desktop's names no touch button.
+        for (const std::string_view key : {"(E)", "W A S D", "Space"})
             EXPECT_EQ(Strings::contains(shown, key), !phone) << key;
+        for (const std::string_view button : {"hand button", "stick", "triangle"})
+            EXPECT_EQ(Strings::contains(shown, button), phone) << button;
         // Clear of the menu's column of buttons.
         const Box column = boxOf(findObject("Pause Menu/Pause Buttons"));
         const Box card = boxOf(findObject("Pause Menu/Current Objective"));

@@ -83,7 +83,9 @@ void addShownTexts(const Ref<Transform>& under, std::vector<Box>& boxes)
     for (int i = 0; i < under->childCount(); ++i) {
         const Ref<SceneObject> child = under->child(i)->object();
         if (!child->activeInHierarchy()) continue;
-        if (const Ref<Text> label = child->getComponent<Text>(); label && !label->text().empty())
+        // Faded out, or switched off as a number under a panel at the border is.
+        if (const Ref<CanvasGroup> group = child->getComponent<CanvasGroup>(); group && group->alpha() <= 0) continue;
+        if (const Ref<Text> label = child->getComponent<Text>(); label && label->enabled() && !label->text().empty())
             boxes.push_back(boxOf(child));
         addShownTexts(child->transform(), boxes);
     }

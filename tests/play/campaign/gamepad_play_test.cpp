@@ -125,7 +125,7 @@ TEST_F(GamepadPlay, TheDrivingCoursesCarIsGotIntoByYAndDrivenByTheStick)
     // A move of the mouse brings the desktop's back, and the next press of the pad the pad's.
     user.moveMouseBy({2, 0});
     world.step(2);
-    EXPECT_THAT(game->lh->objective, testing::HasSubstr("(E, Y or the hand button)"));
+    EXPECT_THAT(game->lh->objective, testing::HasSubstr("(E)"));
     user.press(GamepadButton::X);
     world.step(2);
     EXPECT_THAT(game->lh->objective, testing::HasSubstr("(Y)"));

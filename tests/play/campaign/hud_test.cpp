@@ -7,6 +7,7 @@
 #include "game/LevelHandler.h"
 #include "game/level/KillCounter.h"
 #include "game/scene/HiddenUnderPanels.h"
+#include "game/scene/ShownForTheDevice.h"
 #include "game/scene/ShownWhileClickable.h"
 #include "input/actions/inputManager.h"
 #include "input/touch/touchButtonListener.h"
@@ -687,8 +688,8 @@ TEST(CampaignHud, EveryLevelsObjectiveFitsThePopupsLine)
     }
 }
 
-// The popup is the same on every device: an objective that names the keys that do a thing names the phone's stick or
-// buttons for it as well, so that a phone is never told of a key that it does not have.
+// A phone is never told of a key that it does not have: an objective that names the keys that do a thing has a phone's
+// version of its own, which the phone shows in its place, or names the phone's stick or buttons for it as well.
 TEST(CampaignHud, AnObjectiveThatNamesKeysNamesThePhonesControlsToo)
 {
     TestWorld world;
@@ -699,11 +700,15 @@ TEST(CampaignHud, AnObjectiveThatNamesKeysNamesThePhonesControlsToo)
     const std::string touch[] = {"the stick", "button", "arrows"};
     int namingKeys = 0;
     for (int i = 0; i < levels->childCount(); ++i) {
-        const std::string objective = levels->child(i)->object()->getComponent<LevelHandler>()->objective;
+        const Ref<SceneObject> level = levels->child(i)->object();
+        const std::string objective = level->getComponent<LevelHandler>()->objective;
+        const Ref<ShownForTheDevice> devices = level->getComponent<ShownForTheDevice>();
+        const bool phonesOwn = devices && !devices->phone.empty();
         bool named = false;
         for (auto found = std::sregex_iterator(objective.begin(), objective.end(), key);
              found != std::sregex_iterator(); ++found) {
             named = true;
+            if (phonesOwn) continue;
             // The phone's control stands in the same stretch: up to the bracket or the full stop that ends it.
             const std::size_t at = found->position();
             const std::size_t end = objective.find_first_of(").", at);
@@ -3005,6 +3010,60 @@ TEST(CampaignHud, TheCampaignsVehiclesAreDrivenWithoutTheSettingsPanel)
     for (const Ref<vehicleInterface>& each : panels)
         EXPECT_FALSE(each->interfaceCanBeEnabled) << each->object()->path() << " would show its settings panel";
     EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// Every cut-scene, opening or closing a level, has the screen to itself: the player's HUD, its weapons bar, minimap,
+// compass and energy bar among it, goes as it starts. The harbour raid's opening once showed them all over its view,
+// and the weapons bar over its caption on the lower bar; every cut-scene showed the energy bar on its lower bar. With
+// TORVANE_SCREENSHOTS each is pictured.
+TEST(CampaignHud, EveryCutSceneTakesThePlayersHudAway)
+{
+    const auto drawn = [](std::string_view name) {
+        const Ref<SceneObject> object = findObject(name, Inactive::include);
+        if (!object || !object->activeInHierarchy()) return false;
+        for (Ref<Transform> at = object->transform(); at; at = at->parent())
+            if (const Ref<Canvas> canvas = at->object()->getComponent<Canvas>(); canvas && !canvas->enabled())
+                return false;
+        return true;
+    };
+    const auto nothingOver = [&](const Ref<SceneObject>& cutScene) {
+        ASSERT_TRUE(cutScene && cutScene->activeInHierarchy());
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(fmt::format("{}/cut_scene_{}_{}.png", folder, GamePlayManager::Instance->levelno + 1,
+                                             cutScene->name()));
+        for (const char* widget : {"Player HUD/Quick Access Bar", "Player HUD/Status Bars", "Map Window", "Map/Compass",
+                                   "Secondary HUD/Energy Bar"})
+            EXPECT_FALSE(drawn(widget)) << widget << " over " << cutScene->name();
+    };
+    const std::set<int> opened = {4, 11, 17, 18};
+    int cutScenes = 0;
+    for (const int level : opened) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        TestWorld world;
+        startLevel(world, level);
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        ASSERT_TRUE(game && game->lh->start_cutscene);
+        if (level == *opened.begin()) {
+            std::set<int> all;
+            for (const Ref<LevelHandler>& each : findAllInScene<LevelHandler>(Inactive::include))
+                if (each->start_cutscene) all.insert(each->transform()->siblingIndex());
+            EXPECT_EQ(all, opened) << "the levels that open with a cut-scene";
+        }
+        world.run(1.5s);
+        nothingOver(game->lh->start_cutscene);
+        ++cutScenes;
+        ASSERT_TRUE(world.runUntil([&] { return !game->lh->start_cutscene->activeInHierarchy(); }, 8s));
+        world.run(0.5s);
+        for (const char* widget : {"Player HUD/Quick Access Bar", "Secondary HUD/Energy Bar"})
+            EXPECT_TRUE(drawn(widget)) << widget << " is not back for play";
+        if (!game->lh->end_cutscene) continue;
+        game->LevelComplete();
+        ASSERT_TRUE(world.runUntil([&] { return game->lh->end_cutscene->activeInHierarchy(); }, 8s));
+        world.run(0.5s);
+        nothingOver(game->lh->end_cutscene);
+        ++cutScenes;
+    }
+    EXPECT_GE(cutScenes, 7);
 }
 }
 }

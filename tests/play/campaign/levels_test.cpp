@@ -429,9 +429,9 @@ TEST_P(CampaignLevelOnAPhone, IsWonByItsRoute)
 
 // The first job, the driving course and the finale played through by a gamepad alone, as a new player plays them: A
 // closes the objective, the left stick walks and drives, the right one looks, the triggers aim, shoot and fire the
-// car's gun, and Y gets into the car and out. With TORVANE_SCREENSHOTS and TORVANE_SHOTS_AT the way is pictured, and
-// each picture says which of the HUD's widgets lie over others in it; the pictures fail no test, as the
-// HUD tests do that.
+// car's gun, and Y gets into the car and out. No damage number is drawn over a panel at the screen's border on the way.
+// With TORVANE_SCREENSHOTS and TORVANE_SHOTS_AT the way is pictured, and each picture says which of the HUD's widgets
+// lie over others in it; the pictures fail no test, as the HUD tests do that.
 class CampaignLevelByGamepad : public testing::TestWithParam<int> {};
 
 TEST_P(CampaignLevelByGamepad, IsWonByItsRoute)
@@ -442,9 +442,13 @@ TEST_P(CampaignLevelByGamepad, IsWonByItsRoute)
     const PadHands pad(user);
     const Ref<GamePlayManager> game = startTheLevel(world, index);
     ASSERT_TRUE(game);
-    pictureTheRoute(world, index, Time::now(), world.add<HudCrowding>("Hud Crowding"), false);
+    const Ref<HudCrowding> crowding = world.add<HudCrowding>("Hud Crowding");
+    pictureTheRoute(world, index, Time::now(), crowding, false);
     EXPECT_TRUE(routes[index](world, user));
     EXPECT_TRUE(game->levelWon());
+    // The numbers of the gunmen's damage, rising from over them at the aim's height, once rose under the weapons
+    // panel at the top of the screen.
+    EXPECT_EQ(crowding->numbersOnPanels.seconds, 0) << crowding->numbersOnPanels.text();
     world.run(3s);
     if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
         TestUser::screenshot(fmt::format("{}/level_{:02}_won_by_gamepad.png", folder, index + 1));

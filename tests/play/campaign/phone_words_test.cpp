@@ -113,7 +113,7 @@ TEST(PhoneWords, TheReadingFindsTheKeysOfADesktopsHints)
 {
     for (const char* text :
          {"Walk to the yellow mark: W A S D or the left stick", "Aim: hold the right mouse button or the left trigger",
-          "Get into the car by its door (E, Y or the hand button)", "Press E to open", "Draw the gun: D-pad down"})
+          "Get into the car by its door (E)", "Press E to open", "Draw the gun: D-pad down"})
         EXPECT_TRUE(std::regex_search(std::string(text), namesAKey())) << text;
     for (const char* text : {"Walk to the yellow mark: drag the stick on the left", "Aim: press Aim", "LAP 1  GATE 2",
                              "Get into the car by its door (the hand button)", "A new job", "Level 3", "X-ray"})

@@ -99,6 +99,50 @@ TEST(ReadableHud, AtTheCarLevelsStartUseGetsInAtOnce)
     }
 }
 
+// At the driving course's start the player stands at the car's door, and the prompt to get in stands over the car's
+// roof, above his head and clear of his figure, whether he plays by the keys, a gamepad or a phone's buttons. At a
+// head's height it lay beside his head, the "[Y] Get In" box over him as the view saw him against the car.
+TEST(ReadableHud, AtTheCarLevelsStartThePromptToGetInStandsClearOfThePlayer)
+{
+    for (const char* device : {"keys", "gamepad", "phone"}) {
+        SCOPED_TRACE(device);
+        const std::string_view input = device;
+        TestWorld world;
+        TestUser user(world);
+        if (input == "gamepad") user.plugInGamepad();
+        const Ref<GamePlayManager> game = startLevelInPlay(world, user, 2, input == "phone");
+        if (input == "gamepad") user.press(GamepadButton::X);
+        world.run(0.5s);
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(fmt::format("{}/car_prompt_{}.png", folder, device));
+
+        const Ref<SceneObject> prompt = findObject("Dynamic Elements/Use Prompt");
+        ASSERT_TRUE(prompt && prompt->activeInHierarchy()) << "no prompt at the door";
+        if (input != "phone")
+            EXPECT_EQ(findObject("Use Prompt/Use Key")->getComponent<Text>()->text(), input == "keys" ? "[E]" : "[Y]");
+        // The figure from the feet to the top of the head, and from shoulder to shoulder, as the view sees it.
+        const Ref<Camera> camera = Camera::main();
+        const Vec3 feet = playerBody()->position();
+        const Vec3 side = camera->transform()->right() * 0.35f;
+        Box figure{"the player", Vec2(1e6f, 1e6f), Vec2(-1e6f, -1e6f)};
+        for (const Vec3 point :
+             {feet, feet + Vec3(0, 1.85f, 0), feet + Vec3(0, 1.4f, 0) + side, feet + Vec3(0, 1.4f, 0) - side}) {
+            const Vec3 on = camera->worldToScreenPoint(point);
+            figure.min = Vec2(std::min(figure.min.x, on.x), std::min(figure.min.y, on.y));
+            figure.max = Vec2(std::max(figure.max.x, on.x), std::max(figure.max.y, on.y));
+        }
+        const Box box = boxOf(prompt);
+        EXPECT_FALSE(box.overlaps(figure)) << "the prompt lies over the player";
+        EXPECT_GT(box.min.y, figure.max.y) << "the prompt is not over the player's head";
+        EXPECT_LT(box.max.y, Screen::size().y) << "the prompt leaves the screen";
+        if (input == "gamepad")
+            user.press(GamepadButton::Y);
+        else
+            pressKey(user, KeyCode::E);
+        EXPECT_TRUE(world.runUntil([&] { return game->lh->vhm->isVehicleBeingDriven(); }, 4s)) << "not in the car";
+    }
+}
+
 // The shooting range's help is written on its backstop, 18 m from the firing line: in letters 0.36 m high it read
 // as a smudge of ten pixels from there. Each device's lines stand tall enough on the screen to be read.
 TEST(ReadableHud, TheShootingRangesHelpReadsFromTheFiringLine)
