@@ -1,17 +1,20 @@
 // Photos and the scanner in Field 5 of the Fields, walked into through its gap: the scanner visor put on with the
 // keypad's 1 (the gamepad's D-pad left, the eye button), a street lamp scanned by holding it, and the visor put off
-// again away from anything to scan, and its panel in Spanish; the phone taken from the table, its screen seen in both
-// views, a photo taken into the gallery, the photo puzzle solved from its spot, and the photos paged through, enlarged
-// and deleted on the pause menu's Photos page, each deletion asked first, by the keyboard, the gamepad and a finger.
+// again away from anything to scan, and its panel in Spanish; what was scanned read on the pause menu's Scans page,
+// paged through; the phone taken from the table, its screen seen in both views, its zoom and its flash, a photo taken
+// into the gallery, the photo puzzle solved from its spot, and the photos paged through, enlarged and deleted on the
+// pause menu's Photos page, each deletion asked first, by the keyboard, the gamepad and a finger.
 #include "camera/photos/cameraCaptureSystem.h"
 #include "camera/photos/cameraPerspectiveSystem.h"
 #include "camera/rig/playerCamera.h"
+#include "camera/scanner/ScannedObjectsLog.h"
 #include "camera/scanner/scanElementInfo.h"
 #include "camera/scanner/scannerSystem.h"
 #include "devices/remote/overrideElementControlSystem.h"
 #include "game/scene/CameraFeed.h"
 #include "inventory/manager/inventoryManager.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/RecordFile.h"
 #include "support/FieldEntry.h"
 #include "support/PauseMenuPlay.h"
 #include "support/PlaySession.h"
@@ -74,6 +77,62 @@ protected:
     {
         return hub->getWeaponSystemByName("Smartphone")->object()->getComponentInChildren<smartphoneDevice>();
     }
+
+    /// By the gamepad: the phone taken with Y, raised with the left trigger as a gun is aimed, that many photos taken
+    /// with the right, and the pause menu's page opened with Start, the stick and A.
+    void takePhotosAndOpenPageByGamepad(int count, std::string_view page)
+    {
+        user.plugInGamepad();
+        takePhone([&] { user.press(GamepadButton::Y); });
+        world.run(1s);
+        user.moveAxis(GamepadAxis::LeftTrigger, 1);
+        ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+        world.run(0.5s);
+        for (int photo = 0; photo < count; ++photo) {
+            user.moveAxis(GamepadAxis::RightTrigger, 1);
+            world.run(0.15s);
+            user.moveAxis(GamepadAxis::RightTrigger, 0);
+            world.run(0.5s);
+        }
+        user.moveAxis(GamepadAxis::LeftTrigger, 0);
+        ASSERT_EQ(photos().size(), count);
+
+        menus.pressPad(GamepadButton::Start);
+        menus.moveTo(page, {0, -1});
+        ASSERT_EQ(Widgets::selected(), findObject(page));
+        menus.pressPad(GamepadButton::A);
+    }
+
+    void pad(GamepadButton button) { menus.pressPad(button); }
+
+    /// Five things scanned on an earlier day, in the town and the first levels: a page of the log's full.
+    static void logEarlierScans()
+    {
+        List<scanElementInfo::elementInfo> earlier;
+        int id = 0;
+        for (const char* name : {"Town Fountain", "Square Bollard", "Square Bench", "Yard Bollard", "Knocked Bin"})
+            earlier.add({.name = name, .info = "Seen before.", .read = true, .id = ++id});
+        ASSERT_TRUE(RecordFile::save(scanElementInfo::logPath(), earlier));
+    }
+
+    Ref<ScannedObjectsLog> scanLog() const { return findInScene<ScannedObjectsLog>(Inactive::include); }
+
+    static std::string textOf(std::string_view name) { return findObject(name)->getComponentInChildren<Text>()->text(); }
+
+    /// The camera's lens, whose field of view the zoom narrows and widens.
+    Ref<Camera> lens() const { return phone()->smartphoneMainCamera; }
+    bool flashing() const { return phone()->cameraFlash->activeSelf(); }
+
+    /// The gamepad's selection is on the button, and the button shows it.
+    static bool lit(std::string_view button)
+    {
+        const Ref<SceneObject> marker = findObject(fmt::format("{}/Selection", button));
+        return Widgets::selected() == findObject(button) && marker;
+    }
+
+    static std::string selectedPath() { return Widgets::selected() ? Widgets::selected()->path() : "nothing"; }
+
+    PauseMenuPlay menus{world, user};
 };
 
 class PlayPhotosStation : public testing::Test, public PhotosStation {};
@@ -291,6 +350,134 @@ TEST_F(PlayPhotosStation, APhotoOfTheRobotTakesControlOfItAndUseGivesItBack)
     EXPECT_TRUE(world.runUntil([&] { return !control->usingOverride; }, 4s));
 }
 
+// The phone's zoom by P swings its lens from 60 degrees towards 20 at 30 a second, turns back there, and holds where P
+// stops it; a photo lights the flash for a moment and stops the zoom.
+TEST_F(PlayPhotosStation, PZoomsThePhoneAndAPhotoFlashes)
+{
+    takePhone([&] { user.press(KeyCode::E); });
+    ASSERT_TRUE(world.runUntil([&] { return phone()->isActivated; }, 2s));
+    const Vec3 spot = fieldPoint("Photo Spot");
+    goTo(field, {spot.x, 0, spot.z}, -90);
+    world.run(0.5s);
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    ASSERT_TRUE(aimAt(worldPoint("Framed Board/Face")));
+    world.run(0.5s);
+    EXPECT_FLOAT_EQ(lens()->fieldOfView, 60);
+    TestUser::screenshot("photos_phone_wide.png");
+
+    user.press(KeyCode::P);
+    world.run(1s);
+    EXPECT_NEAR(lens()->fieldOfView, 30, 2);
+    user.press(KeyCode::P);
+    const float held = lens()->fieldOfView;
+    world.run(0.5s);
+    EXPECT_FLOAT_EQ(lens()->fieldOfView, held) << "P again stops the zoom";
+    TestUser::screenshot("photos_phone_zoomed.png");
+
+    user.press(KeyCode::P);
+    float narrowest = held;
+    for (int frame = 0; frame < 90; ++frame) {
+        world.step();
+        narrowest = std::min(narrowest, lens()->fieldOfView);
+    }
+    EXPECT_NEAR(narrowest, 20, 1);
+    EXPECT_GT(lens()->fieldOfView, narrowest + 10) << "it turns back at its narrowest";
+
+    user.keyDown(KeyCode::Mouse0);
+    ASSERT_TRUE(world.runUntil([&] { return flashing(); }, 0.3s));
+    TestUser::screenshot("photos_phone_flash.png");
+    user.keyUp(KeyCode::Mouse0);
+    EXPECT_TRUE(world.runUntil([&] { return !flashing(); }, 0.5s));
+    EXPECT_FALSE(phone()->changingZoom) << "the photo stops the zoom";
+    const float afterPhoto = lens()->fieldOfView;
+    world.run(0.3s);
+    EXPECT_FLOAT_EQ(lens()->fieldOfView, afterPhoto);
+    EXPECT_EQ(photos().size(), 1);
+    user.keyUp(KeyCode::Mouse1);
+}
+
+// The log by the keyboard and the mouse: the lamp scanned goes after five things scanned before, onto the log's second
+// page, where its name, clicked, shows its description; Previous goes round to the first.
+TEST_F(PlayPhotosStation, TheLampScannedIsReadOnTheLogsSecondPage)
+{
+    ASSERT_NO_FATAL_FAILURE(logEarlierScans());
+    const Vec3 lamp = fieldPoint("Scan Lamp");
+    goTo(field, {lamp.x + 6, 0, lamp.z}, -90);
+    world.run(0.5s);
+    user.press(KeyCode::Keypad1);
+    ASSERT_TRUE(world.runUntil([&] { return visor->objectToScanLocated; }, 2s));
+    user.keyDown(KeyCode::Keypad1);
+    ASSERT_TRUE(world.runUntil([&] { return visor->objectName->text() == "Street Lamp"; }, 3s));
+    user.keyUp(KeyCode::Keypad1);
+    world.run(0.2s);
+
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    menus.click("Game Buttons/Scans");
+    world.run(0.3s);
+    ASSERT_TRUE(findObject("Pause Screens/Scans Menu"));
+    EXPECT_EQ(scanLog()->entryList.size(), 6);
+    EXPECT_EQ(textOf("Scans Menu/Footer/Page"), "1 / 2");
+    EXPECT_EQ(textOf("Scans Menu/Body/Entries/Entry 1"), "Town Fountain");
+    EXPECT_EQ(textOf("Scans Menu/Body/Entry/Name"), "Town Fountain");
+    TestUser::screenshot("photos_log_first_page.png");
+
+    menus.click("Scans Menu/Footer/Next");
+    EXPECT_EQ(textOf("Scans Menu/Footer/Page"), "2 / 2");
+    EXPECT_FALSE(findObject("Scans Menu/Body/Entries/Entry 2"));
+    menus.click("Scans Menu/Body/Entries/Entry 1");
+    EXPECT_EQ(textOf("Scans Menu/Body/Entry/Name"), "Street Lamp");
+    EXPECT_EQ(textOf("Scans Menu/Body/Entry/Info"), "It lights the lane at night. Its bulb was changed last spring.");
+    TestUser::screenshot("photos_log_lamp.png");
+
+    menus.click("Scans Menu/Footer/Next");
+    EXPECT_EQ(textOf("Scans Menu/Footer/Page"), "1 / 2") << "on from the last page to the first";
+    menus.click("Scans Menu/Footer/Previous");
+    EXPECT_EQ(textOf("Scans Menu/Footer/Page"), "2 / 2");
+    user.press(KeyCode::Escape);
+    world.run(0.3s);
+    EXPECT_FALSE(findObject("Pause Screens/Scans Menu"));
+    EXPECT_TRUE(findObject("Game Buttons/Scans"));
+}
+
+// With nothing scanned yet the page says so; in Spanish it reads the names and descriptions in Spanish.
+TEST_F(PlayPhotosStation, TheLogSaysWhenNothingIsScannedAndSpeaksTheLanguageChosen)
+{
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    menus.click("Game Buttons/Scans");
+    EXPECT_TRUE(findObject("Scans Menu/Body/Nothing Scanned"));
+    EXPECT_FALSE(findObject("Scans Menu/Body/Entries/Entry 1"));
+    EXPECT_EQ(textOf("Scans Menu/Footer/Page"), "1 / 1");
+    TestUser::screenshot("photos_log_empty.png");
+    menus.click("Scans Menu/Footer/Back");
+
+    const Vec3 lamp = fieldPoint("Scan Lamp");
+    menus.click("Settings Buttons/Language");
+    menus.click("Language Menu/Body/Spanish");
+    menus.click("Language Menu/Footer/Back");
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    goTo(field, {lamp.x + 6, 0, lamp.z}, -90);
+    world.run(0.5s);
+    user.press(KeyCode::Keypad1);
+    ASSERT_TRUE(world.runUntil([&] { return visor->objectToScanLocated; }, 2s));
+    user.keyDown(KeyCode::Keypad1);
+    ASSERT_TRUE(world.runUntil([&] { return visor->currentObjectToScan->isScanned(); }, 3s));
+    user.keyUp(KeyCode::Keypad1);
+    world.run(0.2s);
+
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    menus.click("Game Buttons/Scans");
+    EXPECT_FALSE(findObject("Scans Menu/Body/Nothing Scanned"));
+    EXPECT_EQ(textOf("Scans Menu/Body/Entries/Entry 1"), "Farola");
+    EXPECT_EQ(textOf("Scans Menu/Body/Entry/Info"),
+              "Alumbra el camino de noche. Su bombilla se cambió la primavera pasada.");
+    TestUser::screenshot("photos_log_spanish.png");
+}
+
 TEST_F(PlayPhotosStation, TheGamepadPutsTheVisorOnAndTakesAPhoto)
 {
     user.plugInGamepad();
@@ -313,37 +500,59 @@ TEST_F(PlayPhotosStation, TheGamepadPutsTheVisorOnAndTakesAPhoto)
     world.run(0.2s);
 
     user.moveAxis(GamepadAxis::RightTrigger, 1);
+    EXPECT_TRUE(world.runUntil([&] { return flashing(); }, 0.15s)) << "the flash";
+    TestUser::screenshot("photos_phone_flash_gamepad.png");
     world.run(0.15s);
     user.moveAxis(GamepadAxis::RightTrigger, 0);
     EXPECT_TRUE(world.runUntil([&] { return photos().size() == 1; }, 2s));
+    EXPECT_FALSE(flashing());
+}
+
+// The log by the gamepad: the crate scanned with the D-pad's left goes onto the log's second page, which Start, the
+// pause menu's Scans, the stick and A reach; A on its name shows its description.
+TEST_F(PlayPhotosStation, TheGamepadReadsTheCrateScannedOnTheLog)
+{
+    ASSERT_NO_FATAL_FAILURE(logEarlierScans());
+    user.plugInGamepad();
+    const Vec3 crate = fieldPoint("Scan Crate");
+    goTo(field, {crate.x + 5, 0, crate.z}, -90);
+    world.run(0.5s);
+    ASSERT_TRUE(aimAt(worldPoint("Scan Crate")));
+    user.moveAxis(GamepadAxis::DPadX, -1);
+    world.step();
+    user.moveAxis(GamepadAxis::DPadX, 0);
+    ASSERT_TRUE(world.runUntil([&] { return visor->isScannerActivated(); }, 1s));
+    user.moveAxis(GamepadAxis::DPadX, -1);
+    ASSERT_TRUE(world.runUntil([&] { return visor->objectName->text() == "Light Crate"; }, 2s));
+    user.moveAxis(GamepadAxis::DPadX, 0);
+    world.run(0.2s);
+
+    pad(GamepadButton::Start);
+    menus.moveTo("Game Buttons/Scans", {0, -1});
+    ASSERT_TRUE(lit("Game Buttons/Scans")) << selectedPath();
+    pad(GamepadButton::A);
+    ASSERT_TRUE(findObject("Pause Screens/Scans Menu"));
+    world.run(0.2s);
+    EXPECT_TRUE(lit("Scans Menu/Footer/Back")) << selectedPath();
+    menus.moveTo("Scans Menu/Footer/Next", {1, 0});
+    ASSERT_TRUE(lit("Scans Menu/Footer/Next")) << selectedPath();
+    pad(GamepadButton::A);
+    EXPECT_EQ(textOf("Scans Menu/Footer/Page"), "2 / 2");
+    menus.moveTo("Scans Menu/Body/Entries/Entry 1", {0, 1});
+    ASSERT_TRUE(lit("Scans Menu/Body/Entries/Entry 1")) << selectedPath();
+    pad(GamepadButton::A);
+    EXPECT_EQ(textOf("Scans Menu/Body/Entry/Name"), "Light Crate");
+    EXPECT_EQ(textOf("Scans Menu/Body/Entry/Info"), "An empty crate: the scan reads it three times faster.");
+    TestUser::screenshot("photos_log_gamepad.png");
+
+    pad(GamepadButton::B);
+    EXPECT_FALSE(findObject("Pause Screens/Scans Menu"));
+    EXPECT_TRUE(findObject("Game Buttons/Scans"));
 }
 
 TEST_F(PlayPhotosStation, TheGamepadOpensTheGalleryAndDeletesTheSelectedPhoto)
 {
-    user.plugInGamepad();
-    takePhone([&] { user.press(GamepadButton::Y); });
-    world.run(1s);
-    // The phone raised with the left trigger, as a gun is aimed; two photos with the right.
-    user.moveAxis(GamepadAxis::LeftTrigger, 1);
-    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
-    world.run(0.5s);
-    for (int photo = 0; photo < 2; ++photo) {
-        user.moveAxis(GamepadAxis::RightTrigger, 1);
-        world.run(0.15s);
-        user.moveAxis(GamepadAxis::RightTrigger, 0);
-        world.run(0.5s);
-    }
-    user.moveAxis(GamepadAxis::LeftTrigger, 0);
-    ASSERT_EQ(photos().size(), 2);
-
-    PauseMenuPlay menus{world, user};
-    const auto pad = [&](GamepadButton button) {
-        user.press(button);
-        world.step(4);
-    };
-    pad(GamepadButton::Start);
-    menus.moveTo("Game Buttons/Photos", {0, -1});
-    pad(GamepadButton::A);
+    ASSERT_NO_FATAL_FAILURE(takePhotosAndOpenPageByGamepad(2, "Game Buttons/Photos"));
     const Ref<cameraCaptureSystem> gallery = findInScene<cameraCaptureSystem>();
     ASSERT_EQ(gallery->captureList.size(), 2);
 
@@ -355,6 +564,8 @@ TEST_F(PlayPhotosStation, TheGamepadOpensTheGalleryAndDeletesTheSelectedPhoto)
     pad(GamepadButton::A);
     ASSERT_TRUE(findObject("Photos Menu/Delete Question")->activeInHierarchy());
     EXPECT_EQ(gallery->captureList.size(), 2) << "the photo went before the question was answered";
+    world.run(0.2s);
+    EXPECT_TRUE(lit("Delete Question/Footer/Back")) << selectedPath();
     menus.moveTo("Delete Question/Footer/Confirm", {1, 0});
     pad(GamepadButton::A);
     EXPECT_FALSE(findObject("Photos Menu/Delete Question", Inactive::include)->activeSelf());
@@ -368,29 +579,7 @@ TEST_F(PlayPhotosStation, TheGamepadOpensTheGalleryAndDeletesTheSelectedPhoto)
 // menu, and the page opens again on its list.
 TEST_F(PlayPhotosStation, TheGamepadPagesTheEnlargedPhotoDeletesTheOneShownAndBacksOutWithB)
 {
-    user.plugInGamepad();
-    takePhone([&] { user.press(GamepadButton::Y); });
-    world.run(1s);
-    user.moveAxis(GamepadAxis::LeftTrigger, 1);
-    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
-    world.run(0.5s);
-    for (int photo = 0; photo < 3; ++photo) {
-        user.moveAxis(GamepadAxis::RightTrigger, 1);
-        world.run(0.15s);
-        user.moveAxis(GamepadAxis::RightTrigger, 0);
-        world.run(0.5s);
-    }
-    user.moveAxis(GamepadAxis::LeftTrigger, 0);
-    ASSERT_EQ(photos().size(), 3);
-
-    PauseMenuPlay menus{world, user};
-    const auto pad = [&](GamepadButton button) {
-        user.press(button);
-        world.step(4);
-    };
-    pad(GamepadButton::Start);
-    menus.moveTo("Game Buttons/Photos", {0, -1});
-    pad(GamepadButton::A);
+    ASSERT_NO_FATAL_FAILURE(takePhotosAndOpenPageByGamepad(3, "Game Buttons/Photos"));
     ASSERT_EQ(gallery()->captureList.size(), 3);
     menus.moveTo("Capture Slot 1", {0, 1});
     pad(GamepadButton::A);
@@ -416,14 +605,19 @@ TEST_F(PlayPhotosStation, TheGamepadPagesTheEnlargedPhotoDeletesTheOneShownAndBa
     EXPECT_EQ(gallery()->currentCaptureIndex, 2) << "back from the first to the last";
     EXPECT_TRUE(showsSlot(2));
 
-    // Delete asks; A on the question's Back, where the pad stands, keeps the photo.
+    // Delete asks; A on the question's Back, where the pad stands and which shows it, keeps the photo, and the
+    // selection goes back to Next.
     menus.moveTo("Enlarged Photo/Buttons/Delete Shown", {1, 0});
     pad(GamepadButton::A);
     ASSERT_TRUE(findObject("Delete Shown Question")->activeInHierarchy());
     EXPECT_FALSE(findObject("Enlarged Photo/Buttons", Inactive::include)->activeSelf());
+    world.run(0.2s);
+    EXPECT_TRUE(lit("Delete Shown Question/Footer/Back")) << selectedPath();
     TestUser::screenshot("photos_enlarged_question_gamepad.png");
     pad(GamepadButton::A);
     EXPECT_FALSE(findObject("Delete Shown Question", Inactive::include)->activeSelf());
+    world.run(0.2s);
+    EXPECT_TRUE(lit("Enlarged Photo/Buttons/Next")) << selectedPath();
     EXPECT_EQ(gallery()->captureList.size(), 3);
     EXPECT_EQ(photos().size(), 3);
 
@@ -543,6 +737,65 @@ TEST_F(PhonePhotosStation, TheEyeButtonScansTheHydrantAndTheShootButtonTakesAPho
     tap("Touch Buttons/Weapons/Shoot");
     EXPECT_TRUE(world.runUntil([&] { return photos().size() == 1; }, 2s));
     user.fingerUp(1);
+}
+
+// By finger: Secondary Action starts and stops the phone's zoom; Shoot flashes.
+TEST_F(PhonePhotosStation, TheSecondaryActionButtonZoomsThePhoneAndShootFlashes)
+{
+    takePhone([&] { tap("Touch Buttons/General/Use"); });
+    ASSERT_TRUE(world.runUntil([&] { return phone()->isActivated; }, 2s));
+    world.run(1s);
+    ASSERT_TRUE(findObject("Touch Buttons/Weapons/Secondary Action"));
+    user.fingerDown(1, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
+    world.run(0.8s);
+    EXPECT_FLOAT_EQ(lens()->fieldOfView, 60);
+    tap("Touch Buttons/Weapons/Secondary Action");
+    world.run(1s);
+    EXPECT_NEAR(lens()->fieldOfView, 30, 2);
+    tap("Touch Buttons/Weapons/Secondary Action");
+    const float held = lens()->fieldOfView;
+    world.run(0.5s);
+    EXPECT_FLOAT_EQ(lens()->fieldOfView, held);
+    TestUser::screenshot("photos_phone_zoomed_touch.png");
+
+    user.fingerDown(2, TestUser::centreOf("Touch Buttons/Weapons/Shoot"));
+    EXPECT_TRUE(world.runUntil([&] { return flashing(); }, 0.3s));
+    TestUser::screenshot("photos_phone_flash_touch.png");
+    user.fingerUp(2);
+    EXPECT_TRUE(world.runUntil([&] { return photos().size() == 1; }, 2s));
+    EXPECT_FALSE(flashing());
+    user.fingerUp(1);
+}
+
+// The log by finger: the hydrant scanned with the eye, read on the log's second page, reached by taps.
+TEST_F(PhonePhotosStation, AFingerReadsTheHydrantScannedOnTheLog)
+{
+    ASSERT_NO_FATAL_FAILURE(logEarlierScans());
+    const Vec3 hydrant = fieldPoint("Scan Hydrant");
+    goTo(field, {hydrant.x + 8.5f, 0, hydrant.z}, -90);
+    world.run(0.5s);
+    tap("Touch Buttons/On Foot/Scanner");
+    ASSERT_TRUE(world.runUntil([&] { return visor->objectToScanLocated; }, 3s));
+    user.fingerDown(2, TestUser::centreOf("Touch Buttons/On Foot/Scanner"));
+    ASSERT_TRUE(world.runUntil([&] { return visor->objectName->text() == "Hydrant"; }, 3s));
+    user.fingerUp(2);
+    world.run(0.2s);
+
+    const auto tapAndWait = [&](const std::string& button) {
+        tap(button);
+        world.step(4);
+    };
+    tapAndWait("Touch Buttons/General/Pause");
+    tapAndWait("Game Buttons/Scans");
+    ASSERT_TRUE(findObject("Pause Screens/Scans Menu"));
+    tapAndWait("Scans Menu/Footer/Next");
+    EXPECT_EQ(textOf("Scans Menu/Footer/Page"), "2 / 2");
+    tapAndWait("Scans Menu/Body/Entries/Entry 1");
+    EXPECT_EQ(textOf("Scans Menu/Body/Entry/Name"), "Hydrant");
+    EXPECT_EQ(textOf("Scans Menu/Body/Entry/Info"), "A fire hydrant. Water for the fire brigade, never for the dogs.");
+    TestUser::screenshot("photos_log_touch.png");
+    tapAndWait("Scans Menu/Footer/Back");
+    EXPECT_FALSE(findObject("Pause Screens/Scans Menu"));
 }
 
 }
