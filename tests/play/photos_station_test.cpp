@@ -119,6 +119,28 @@ protected:
 
     static std::string textOf(std::string_view name) { return findObject(name)->getComponentInChildren<Text>()->text(); }
 
+    /// How far the view's middle is from the point, in degrees across and up.
+    Vec2 offAim(Vec3 point) const
+    {
+        const Ref<Transform> view = player->mainCameraTransform;
+        const Vec3 toPoint = view->inverseTransformDirection(point - view->position()).normalized();
+        return {Math::atan2(toPoint.x, toPoint.z) * Math::radToDeg,
+                Math::atan2(toPoint.y, Vec2(toPoint.x, toPoint.z).length()) * Math::radToDeg};
+    }
+
+    /// Turns the view onto the point by the right stick, pushed less as it nears; false if it never gets there.
+    bool aimByStickAt(Vec3 point)
+    {
+        for (int frame = 0; frame < 600 && offAim(point).length() > 0.5f; ++frame) {
+            const Vec2 push = Vec2::clampLength(offAim(point) / 8, 1);
+            user.moveRightStick(push.length() < 0.3f ? push.normalized() * 0.3f : push);
+            world.step();
+        }
+        user.moveRightStick({0, 0});
+        world.step();
+        return offAim(point).length() < 1;
+    }
+
     /// The camera's lens, whose field of view the zoom narrows and widens.
     Ref<Camera> lens() const { return phone()->smartphoneMainCamera; }
     bool flashing() const { return phone()->cameraFlash->activeSelf(); }
@@ -146,6 +168,21 @@ protected:
         user.fingerDown(2, TestUser::centreOf(button));
         world.run(0.05s);
         user.fingerUp(2);
+    }
+
+    /// Turns the view onto the point by a finger dragged on the right of the screen, as a player steers it.
+    bool aimByFingerAt(Vec3 point)
+    {
+        Vec2 at{Screen::width() * 0.7f, Screen::height() * 0.5f};
+        user.fingerDown(3, at);
+        for (int frame = 0; frame < 600 && offAim(point).length() > 0.5f; ++frame) {
+            at += Vec2::clampLength(offAim(point), 6);
+            user.fingerMove(3, at);
+            world.step();
+        }
+        user.fingerUp(3);
+        world.step();
+        return offAim(point).length() < 1;
     }
 };
 
@@ -508,6 +545,50 @@ TEST_F(PlayPhotosStation, TheGamepadPutsTheVisorOnAndTakesAPhoto)
     EXPECT_FALSE(flashing());
 }
 
+// By the gamepad: the phone raised with the left trigger at the photo spot, the board framed by the right stick and
+// the puzzle solved by the right trigger; then a photo of the robot takes control of it, and Y gives it back.
+TEST_F(PlayPhotosStation, TheGamepadSolvesThePuzzleAndTakesTheRobotByAPhoto)
+{
+    user.plugInGamepad();
+    takePhone([&] { user.press(GamepadButton::Y); });
+    const Ref<cameraPerspectiveSystem> puzzle =
+        findObject(fmt::format("{}/Photo Puzzle", field))->getComponent<cameraPerspectiveSystem>();
+    const Vec3 spot = fieldPoint("Photo Spot");
+    goTo(field, {spot.x, 0, spot.z}, -90);
+    world.run(1s);
+    ASSERT_TRUE(world.runUntil([&] { return puzzle->playerInside; }, 2s));
+    user.moveAxis(GamepadAxis::LeftTrigger, 1);
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    world.run(0.5s);
+    ASSERT_TRUE(aimByStickAt(worldPoint("Framed Board/Face"))) << offAim(worldPoint("Framed Board/Face"));
+    user.moveAxis(GamepadAxis::RightTrigger, 1);
+    world.run(0.15s);
+    user.moveAxis(GamepadAxis::RightTrigger, 0);
+    ASSERT_TRUE(world.runUntil([&] { return puzzle->captureTakenCorrectly; }, 2s));
+    EXPECT_TRUE(findObject(fmt::format("{}/Framed Board/Lamp", field))->activeSelf());
+    user.moveAxis(GamepadAxis::LeftTrigger, 0);
+    world.run(0.5s);
+    TestUser::screenshot("photos_puzzle_solved_gamepad.png");
+
+    const auto control = player->getComponent<overrideElementControlSystem>();
+    const Vec3 robot = fieldPoint("Photo Robot");
+    goTo(field, {robot.x + 4, 0, robot.z}, -90);
+    world.run(0.5s);
+    user.moveAxis(GamepadAxis::LeftTrigger, 1);
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    world.run(0.5s);
+    ASSERT_TRUE(aimByStickAt(worldPoint("Photo Robot")));
+    user.moveAxis(GamepadAxis::RightTrigger, 1);
+    world.run(0.15s);
+    user.moveAxis(GamepadAxis::RightTrigger, 0);
+    user.moveAxis(GamepadAxis::LeftTrigger, 0);
+    ASSERT_TRUE(world.runUntil([&] { return control->usingOverride; }, 3s));
+    world.run(1s);
+    TestUser::screenshot("photos_robot_taken_gamepad.png");
+    user.press(GamepadButton::Y);
+    EXPECT_TRUE(world.runUntil([&] { return !control->usingOverride; }, 4s));
+}
+
 // The log by the gamepad: the crate scanned with the D-pad's left goes onto the log's second page, which Start, the
 // pause menu's Scans, the stick and A reach; A on its name shows its description.
 TEST_F(PlayPhotosStation, TheGamepadReadsTheCrateScannedOnTheLog)
@@ -796,6 +877,42 @@ TEST_F(PhonePhotosStation, AFingerReadsTheHydrantScannedOnTheLog)
     TestUser::screenshot("photos_log_touch.png");
     tapAndWait("Scans Menu/Footer/Back");
     EXPECT_FALSE(findObject("Pause Screens/Scans Menu"));
+}
+
+// By finger: Aim tapped at the photo spot, the board framed by a finger dragged across the screen and the puzzle
+// solved by Shoot; then a photo of the robot takes control of it, and the Activate Devices button gives it back.
+TEST_F(PhonePhotosStation, AFingerSolvesThePuzzleAndTakesTheRobotByAPhoto)
+{
+    takePhone([&] { tap("Touch Buttons/General/Use"); });
+    const Ref<cameraPerspectiveSystem> puzzle =
+        findObject(fmt::format("{}/Photo Puzzle", field))->getComponent<cameraPerspectiveSystem>();
+    const Vec3 spot = fieldPoint("Photo Spot");
+    goTo(field, {spot.x, 0, spot.z}, -90);
+    world.run(1s);
+    ASSERT_TRUE(world.runUntil([&] { return puzzle->playerInside; }, 2s));
+    tap("Touch Buttons/Weapons/Aim");
+    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+    world.run(0.5s);
+    ASSERT_TRUE(aimByFingerAt(worldPoint("Framed Board/Face"))) << offAim(worldPoint("Framed Board/Face"));
+    tap("Touch Buttons/Weapons/Shoot");
+    ASSERT_TRUE(world.runUntil([&] { return puzzle->captureTakenCorrectly; }, 2s));
+    EXPECT_TRUE(findObject(fmt::format("{}/Framed Board/Lamp", field))->activeSelf());
+    world.run(0.5s);
+    TestUser::screenshot("photos_puzzle_solved_touch.png");
+
+    const auto control = player->getComponent<overrideElementControlSystem>();
+    const Vec3 robot = fieldPoint("Photo Robot");
+    goTo(field, {robot.x + 4, 0, robot.z}, -90);
+    world.run(0.5s);
+    ASSERT_TRUE(aimByFingerAt(worldPoint("Photo Robot")));
+    tap("Touch Buttons/Weapons/Shoot");
+    ASSERT_TRUE(world.runUntil([&] { return control->usingOverride; }, 3s));
+    world.run(1s);
+    TestUser::screenshot("photos_robot_taken_touch.png");
+    const Ref<SceneObject> giveBack = findObject("Touch Buttons/General/Activate Devices");
+    ASSERT_TRUE(giveBack);
+    tap("Touch Buttons/General/Activate Devices");
+    EXPECT_TRUE(world.runUntil([&] { return !control->usingOverride; }, 4s));
 }
 
 }
