@@ -117,7 +117,10 @@ protected:
 
     Ref<ScannedObjectsLog> scanLog() const { return findInScene<ScannedObjectsLog>(Inactive::include); }
 
-    static std::string textOf(std::string_view name) { return findObject(name)->getComponentInChildren<Text>()->text(); }
+    static std::string textOf(std::string_view name)
+    {
+        return findObject(name)->getComponentInChildren<Text>()->text();
+    }
 
     /// How far the view's middle is from the point, in degrees across and up.
     Vec2 offAim(Vec3 point) const
@@ -560,7 +563,7 @@ TEST_F(PlayPhotosStation, TheGamepadSolvesThePuzzleAndTakesTheRobotByAPhoto)
     user.moveAxis(GamepadAxis::LeftTrigger, 1);
     ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
     world.run(0.5s);
-    ASSERT_TRUE(aimByStickAt(worldPoint("Framed Board/Face"))) << offAim(worldPoint("Framed Board/Face"));
+    ASSERT_TRUE(aimByStickAt(worldPoint("Framed Board/Face"))) << toText(offAim(worldPoint("Framed Board/Face")));
     user.moveAxis(GamepadAxis::RightTrigger, 1);
     world.run(0.15s);
     user.moveAxis(GamepadAxis::RightTrigger, 0);
@@ -893,7 +896,7 @@ TEST_F(PhonePhotosStation, AFingerSolvesThePuzzleAndTakesTheRobotByAPhoto)
     tap("Touch Buttons/Weapons/Aim");
     ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
     world.run(0.5s);
-    ASSERT_TRUE(aimByFingerAt(worldPoint("Framed Board/Face"))) << offAim(worldPoint("Framed Board/Face"));
+    ASSERT_TRUE(aimByFingerAt(worldPoint("Framed Board/Face"))) << toText(offAim(worldPoint("Framed Board/Face")));
     tap("Touch Buttons/Weapons/Shoot");
     ASSERT_TRUE(world.runUntil([&] { return puzzle->captureTakenCorrectly; }, 2s));
     EXPECT_TRUE(findObject(fmt::format("{}/Framed Board/Lamp", field))->activeSelf());

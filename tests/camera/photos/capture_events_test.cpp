@@ -37,7 +37,7 @@ struct CaptureEvents {
               BoxCollider: {{size: [{}, {}, {}]}}
               eventObjectFoundOnCaptureSystem: {{callEventMultipleTimes: true, useEventToSendObject: true}}
         )",
-                                                                 name, size, size, size));
+                                                                name, size, size, size));
         object->transform()->setPosition(position);
         return object;
     }
