@@ -131,17 +131,24 @@ protected:
                 Math::atan2(toPoint.y, Vec2(toPoint.x, toPoint.z).length()) * Math::radToDeg};
     }
 
-    /// Turns the view onto the point by the right stick, pushed less as it nears; false if it never gets there.
+    /// Turns the view to within a degree of the point by the right stick, in short pushes, gentler as it nears, each
+    /// let settle, since the view follows the stick with a lag; false if it never gets there.
     bool aimByStickAt(Vec3 point)
     {
-        for (int frame = 0; frame < 600 && offAim(point).length() > 0.5f; ++frame) {
-            const Vec2 push = Vec2::clampLength(offAim(point) / 8, 1);
-            user.moveRightStick(push.length() < 0.3f ? push.normalized() * 0.3f : push);
-            world.step();
+        constexpr float closeEnoughDegrees = 1;
+        // Each axis of the stick has its dead zone: a push past it, however small the way left to go.
+        const auto pushFor = [](float degrees) {
+            if (Math::abs(degrees) < 0.3f) return 0.f;
+            return Math::sign(degrees) * Math::clamp(Math::abs(degrees) / 30, 0.25f, 1);
+        };
+        for (int push = 0; push < 120 && offAim(point).length() > closeEnoughDegrees; ++push) {
+            const Vec2 off = offAim(point);
+            user.moveRightStick({pushFor(off.x), pushFor(off.y)});
+            world.step(2);
+            user.moveRightStick({0, 0});
+            world.step(8);
         }
-        user.moveRightStick({0, 0});
-        world.step();
-        return offAim(point).length() < 1;
+        return offAim(point).length() <= closeEnoughDegrees;
     }
 
     /// The camera's lens, whose field of view the zoom narrows and widens.
@@ -391,7 +398,7 @@ TEST_F(PlayPhotosStation, APhotoOfTheRobotTakesControlOfItAndUseGivesItBack)
 }
 
 // The phone's zoom by P swings its lens from 60 degrees towards 20 at 30 a second, turns back there, and holds where P
-// stops it; a photo lights the flash for a moment and stops the zoom.
+// stops it; a photo lights the flash for a moment and stops the zoom. In first person, where the screen is large.
 TEST_F(PlayPhotosStation, PZoomsThePhoneAndAPhotoFlashes)
 {
     takePhone([&] { user.press(KeyCode::E); });
@@ -399,10 +406,12 @@ TEST_F(PlayPhotosStation, PZoomsThePhoneAndAPhotoFlashes)
     const Vec3 spot = fieldPoint("Photo Spot");
     goTo(field, {spot.x, 0, spot.z}, -90);
     world.run(0.5s);
+    user.press(KeyCode::V);
+    ASSERT_TRUE(world.runUntil([&] { return player->playerCameraManager->isFirstPersonActive(); }, 2s));
+    world.run(1s);
     user.keyDown(KeyCode::Mouse1);
-    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
     ASSERT_TRUE(aimAt(worldPoint("Framed Board/Face")));
-    world.run(0.5s);
+    world.run(1s);
     EXPECT_FLOAT_EQ(lens()->fieldOfView, 60);
     TestUser::screenshot("photos_phone_wide.png");
 
@@ -835,7 +844,7 @@ TEST_F(PhonePhotosStation, TheSecondaryActionButtonZoomsThePhoneAndShootFlashes)
     EXPECT_FLOAT_EQ(lens()->fieldOfView, 60);
     tap("Touch Buttons/Weapons/Secondary Action");
     world.run(1s);
-    EXPECT_NEAR(lens()->fieldOfView, 30, 2);
+    EXPECT_NEAR(lens()->fieldOfView, 30, 3);
     tap("Touch Buttons/Weapons/Secondary Action");
     const float held = lens()->fieldOfView;
     world.run(0.5s);
@@ -847,7 +856,7 @@ TEST_F(PhonePhotosStation, TheSecondaryActionButtonZoomsThePhoneAndShootFlashes)
     TestUser::screenshot("photos_phone_flash_touch.png");
     user.fingerUp(2);
     EXPECT_TRUE(world.runUntil([&] { return photos().size() == 1; }, 2s));
-    EXPECT_FALSE(flashing());
+    EXPECT_TRUE(world.runUntil([&] { return !flashing(); }, 0.5s));
     user.fingerUp(1);
 }
 

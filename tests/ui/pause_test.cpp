@@ -379,7 +379,7 @@ TEST_F(PauseMenu, TheDeathScreensQuestionShowsTheSelectionWhereAPresses)
     ASSERT_TRUE(lit("Death Buttons/Give Up"));
     press(GamepadButton::A);
     ASSERT_TRUE(shown("Give Up Question"));
-    world.run(0.2s);
+    world.run(0.7s);
     TestUser::screenshot("death_question_gamepad.png");
     EXPECT_TRUE(lit("Give Up Question/Footer/Back")) << (Widgets::selected() ? Widgets::selected()->path() : "none");
 

@@ -59,7 +59,7 @@ void ScannedObjectsLog::showPage(int page)
         const int index = page * entrySlots.size() + row;
         slot->setActive(entryList.hasIndex(index));
         if (!entryList.hasIndex(index)) continue;
-        if (const Ref<Text> label = slot->getComponentInChildren<Text>())
+        if (const Ref<Text> label = slot->getComponentInChildren<Text>(Inactive::include))
             languageCheckerUIElement::showKeyed(label, entryList[index].name);
     }
     if (pageNumberText) pageNumberText->setText(fmt::format("{} / {}", page + 1, getPageCount()));
