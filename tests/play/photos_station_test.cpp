@@ -1,7 +1,7 @@
 // Photos and the scanner in Field 5 of the Fields, walked into through its gap: the scanner visor put on with the
 // keypad's 1 (the gamepad's D-pad left, the eye button), a street lamp scanned by holding it, and the visor put off
-// again away from anything to scan, and its panel in Spanish; what was scanned read on the pause menu's Scans page,
-// paged through; the phone taken from the table, its screen seen in both views, its zoom and its flash, a photo taken
+// again away from anything to scan, and its panel in Spanish; what was scanned read on the Scans page, from the
+// Photos page, paged through; the phone taken from the table, its screen seen in both views, its zoom and its flash, a photo taken
 // into the gallery, the photo puzzle solved from its spot, and the photos paged through, enlarged and deleted on the
 // pause menu's Photos page, each deletion asked first, by the keyboard, the gamepad and a finger.
 #include "camera/photos/cameraCaptureSystem.h"
@@ -463,7 +463,8 @@ TEST_F(PlayPhotosStation, TheLampScannedIsReadOnTheLogsSecondPage)
 
     user.press(KeyCode::Escape);
     world.run(0.5s);
-    menus.click("Game Buttons/Scans");
+    menus.click("Game Buttons/Photos");
+    menus.click("Photos Menu/Footer/Scans");
     world.run(0.3s);
     ASSERT_TRUE(findObject("Pause Screens/Scans Menu"));
     EXPECT_EQ(scanLog()->entryList.size(), 6);
@@ -487,7 +488,7 @@ TEST_F(PlayPhotosStation, TheLampScannedIsReadOnTheLogsSecondPage)
     user.press(KeyCode::Escape);
     world.run(0.3s);
     EXPECT_FALSE(findObject("Pause Screens/Scans Menu"));
-    EXPECT_TRUE(findObject("Game Buttons/Scans"));
+    EXPECT_TRUE(findObject("Game Buttons/Photos"));
 }
 
 // With nothing scanned yet the page says so; in Spanish it reads the names and descriptions in Spanish.
@@ -495,12 +496,15 @@ TEST_F(PlayPhotosStation, TheLogSaysWhenNothingIsScannedAndSpeaksTheLanguageChos
 {
     user.press(KeyCode::Escape);
     world.run(0.5s);
-    menus.click("Game Buttons/Scans");
+    menus.click("Game Buttons/Photos");
+    menus.click("Photos Menu/Footer/Scans");
     EXPECT_TRUE(findObject("Scans Menu/Body/Nothing Scanned"));
     EXPECT_FALSE(findObject("Scans Menu/Body/Entries/Entry 1"));
     EXPECT_EQ(textOf("Scans Menu/Footer/Page"), "1 / 1");
     TestUser::screenshot("photos_log_empty.png");
     menus.click("Scans Menu/Footer/Back");
+    ASSERT_TRUE(findObject("Pause Screens/Photos Menu")) << "back to the photos";
+    menus.click("Photos Menu/Footer/Back");
 
     const Vec3 lamp = fieldPoint("Scan Lamp");
     menus.click("Settings Buttons/Language");
@@ -519,7 +523,8 @@ TEST_F(PlayPhotosStation, TheLogSaysWhenNothingIsScannedAndSpeaksTheLanguageChos
 
     user.press(KeyCode::Escape);
     world.run(0.5s);
-    menus.click("Game Buttons/Scans");
+    menus.click("Game Buttons/Photos");
+    menus.click("Photos Menu/Footer/Scans");
     EXPECT_FALSE(findObject("Scans Menu/Body/Nothing Scanned"));
     EXPECT_EQ(textOf("Scans Menu/Body/Entries/Entry 1"), "Farola");
     EXPECT_EQ(textOf("Scans Menu/Body/Entry/Info"),
@@ -602,7 +607,8 @@ TEST_F(PlayPhotosStation, TheGamepadSolvesThePuzzleAndTakesTheRobotByAPhoto)
 }
 
 // The log by the gamepad: the crate scanned with the D-pad's left goes onto the log's second page, which Start, the
-// pause menu's Scans, the stick and A reach; A on its name shows its description.
+// pause menu's Photos, its Scans, the stick and A reach; A on its name shows its description; B leaves for the pause
+// menu.
 TEST_F(PlayPhotosStation, TheGamepadReadsTheCrateScannedOnTheLog)
 {
     ASSERT_NO_FATAL_FAILURE(logEarlierScans());
@@ -621,8 +627,10 @@ TEST_F(PlayPhotosStation, TheGamepadReadsTheCrateScannedOnTheLog)
     world.run(0.2s);
 
     pad(GamepadButton::Start);
-    menus.moveTo("Game Buttons/Scans", {0, -1});
-    ASSERT_TRUE(lit("Game Buttons/Scans")) << selectedPath();
+    menus.moveTo("Game Buttons/Photos", {0, -1});
+    pad(GamepadButton::A);
+    menus.moveTo("Photos Menu/Footer/Scans", {1, 0});
+    ASSERT_TRUE(lit("Photos Menu/Footer/Scans")) << selectedPath();
     pad(GamepadButton::A);
     ASSERT_TRUE(findObject("Pause Screens/Scans Menu"));
     world.run(0.2s);
@@ -640,7 +648,7 @@ TEST_F(PlayPhotosStation, TheGamepadReadsTheCrateScannedOnTheLog)
 
     pad(GamepadButton::B);
     EXPECT_FALSE(findObject("Pause Screens/Scans Menu"));
-    EXPECT_TRUE(findObject("Game Buttons/Scans"));
+    EXPECT_TRUE(findObject("Game Buttons/Photos"));
 }
 
 TEST_F(PlayPhotosStation, TheGamepadOpensTheGalleryAndDeletesTheSelectedPhoto)
@@ -860,7 +868,8 @@ TEST_F(PhonePhotosStation, TheSecondaryActionButtonZoomsThePhoneAndShootFlashes)
     user.fingerUp(1);
 }
 
-// The log by finger: the hydrant scanned with the eye, read on the log's second page, reached by taps.
+// The log by finger: the hydrant scanned with the eye, read on the log's second page, reached by taps on the pause
+// button, Photos and Scans; Back goes back to the photos.
 TEST_F(PhonePhotosStation, AFingerReadsTheHydrantScannedOnTheLog)
 {
     ASSERT_NO_FATAL_FAILURE(logEarlierScans());
@@ -879,7 +888,8 @@ TEST_F(PhonePhotosStation, AFingerReadsTheHydrantScannedOnTheLog)
         world.step(4);
     };
     tapAndWait("Touch Buttons/General/Pause");
-    tapAndWait("Game Buttons/Scans");
+    tapAndWait("Game Buttons/Photos");
+    tapAndWait("Photos Menu/Footer/Scans");
     ASSERT_TRUE(findObject("Pause Screens/Scans Menu"));
     tapAndWait("Scans Menu/Footer/Next");
     EXPECT_EQ(textOf("Scans Menu/Footer/Page"), "2 / 2");
@@ -889,6 +899,7 @@ TEST_F(PhonePhotosStation, AFingerReadsTheHydrantScannedOnTheLog)
     TestUser::screenshot("photos_log_touch.png");
     tapAndWait("Scans Menu/Footer/Back");
     EXPECT_FALSE(findObject("Pause Screens/Scans Menu"));
+    EXPECT_TRUE(findObject("Pause Screens/Photos Menu")) << "back to the photos";
 }
 
 // By finger: Aim tapped at the photo spot, the board framed by a finger dragged across the screen and the puzzle
