@@ -1,9 +1,9 @@
 // Photos and the scanner in Field 5 of the Fields, walked into through its gap: the scanner visor put on with the
 // keypad's 1 (the gamepad's D-pad left, the eye button), a street lamp scanned by holding it, and the visor put off
 // again away from anything to scan, and its panel in Spanish; what was scanned read on the Scans page, from the
-// Photos page, paged through; the phone taken from the table, its screen seen in both views, its zoom and its flash, a photo taken
-// into the gallery, the photo puzzle solved from its spot, and the photos paged through, enlarged and deleted on the
-// pause menu's Photos page, each deletion asked first, by the keyboard, the gamepad and a finger.
+// Photos page, paged through; the phone taken from the table, its screen seen in both views, its zoom and its flash, a
+// photo taken into the gallery, the photo puzzle solved from its spot, and the photos paged through, enlarged and
+// deleted on the pause menu's Photos page, each deletion asked first, by the keyboard, the gamepad and a finger.
 #include "camera/photos/cameraCaptureSystem.h"
 #include "camera/photos/cameraPerspectiveSystem.h"
 #include "camera/rig/playerCamera.h"
@@ -76,6 +76,26 @@ protected:
     Ref<smartphoneDevice> phone() const
     {
         return hub->getWeaponSystemByName("Smartphone")->object()->getComponentInChildren<smartphoneDevice>();
+    }
+
+    /// Four metres from the robot, the phone raised and the robot framed and photographed, each by the device's own
+    /// way: control of the robot is taken; given back the same way, it is let go.
+    void takeTheRobotByAPhoto(const std::function<void()>& raise, const std::function<bool(Vec3)>& frame,
+                              const std::function<void()>& shoot, const std::function<void()>& giveBack,
+                              const std::string& screenshot)
+    {
+        const auto control = player->getComponent<overrideElementControlSystem>();
+        const Vec3 robot = fieldPoint("Photo Robot");
+        goTo(field, {robot.x + 4, 0, robot.z}, -90);
+        world.run(0.5s);
+        raise();
+        ASSERT_TRUE(frame(worldPoint("Photo Robot")));
+        shoot();
+        ASSERT_TRUE(world.runUntil([&] { return control->usingOverride; }, 3s));
+        world.run(1.5s);
+        TestUser::screenshot(screenshot);
+        giveBack();
+        EXPECT_TRUE(world.runUntil([&] { return !control->usingOverride; }, 4s));
     }
 
     /// By the gamepad: the phone taken with Y, raised with the left trigger as a gun is aimed, that many photos taken
@@ -380,21 +400,18 @@ TEST_F(PlayPhotosStation, ThePhonesScreenShowsItsPictureInEitherView)
 TEST_F(PlayPhotosStation, APhotoOfTheRobotTakesControlOfItAndUseGivesItBack)
 {
     takePhone([&] { user.press(KeyCode::E); });
-    const auto control = player->getComponent<overrideElementControlSystem>();
-    const Vec3 robot = fieldPoint("Photo Robot");
-    goTo(field, {robot.x + 4, 0, robot.z}, -90);
-    world.run(0.5s);
-    user.keyDown(KeyCode::Mouse1);
-    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
-    world.run(0.5s);
-    ASSERT_TRUE(aimAt(worldPoint("Photo Robot")));
-    user.hold(KeyCode::Mouse0, 0.15s);
-    user.keyUp(KeyCode::Mouse1);
-    ASSERT_TRUE(world.runUntil([&] { return control->usingOverride; }, 3s));
-    world.run(1.5s);
-    TestUser::screenshot("photos_robot_taken.png");
-    user.press(KeyCode::E);
-    EXPECT_TRUE(world.runUntil([&] { return !control->usingOverride; }, 4s));
+    takeTheRobotByAPhoto(
+        [&] {
+            user.keyDown(KeyCode::Mouse1);
+            ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+            world.run(0.5s);
+        },
+        [&](Vec3 point) { return aimAt(point); },
+        [&] {
+            user.hold(KeyCode::Mouse0, 0.15s);
+            user.keyUp(KeyCode::Mouse1);
+        },
+        [&] { user.press(KeyCode::E); }, "photos_robot_taken.png");
 }
 
 // The phone's zoom by P swings its lens from 60 degrees towards 20 at 30 a second, turns back there, and holds where P
@@ -587,23 +604,20 @@ TEST_F(PlayPhotosStation, TheGamepadSolvesThePuzzleAndTakesTheRobotByAPhoto)
     world.run(0.5s);
     TestUser::screenshot("photos_puzzle_solved_gamepad.png");
 
-    const auto control = player->getComponent<overrideElementControlSystem>();
-    const Vec3 robot = fieldPoint("Photo Robot");
-    goTo(field, {robot.x + 4, 0, robot.z}, -90);
-    world.run(0.5s);
-    user.moveAxis(GamepadAxis::LeftTrigger, 1);
-    ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
-    world.run(0.5s);
-    ASSERT_TRUE(aimByStickAt(worldPoint("Photo Robot")));
-    user.moveAxis(GamepadAxis::RightTrigger, 1);
-    world.run(0.15s);
-    user.moveAxis(GamepadAxis::RightTrigger, 0);
-    user.moveAxis(GamepadAxis::LeftTrigger, 0);
-    ASSERT_TRUE(world.runUntil([&] { return control->usingOverride; }, 3s));
-    world.run(1s);
-    TestUser::screenshot("photos_robot_taken_gamepad.png");
-    user.press(GamepadButton::Y);
-    EXPECT_TRUE(world.runUntil([&] { return !control->usingOverride; }, 4s));
+    takeTheRobotByAPhoto(
+        [&] {
+            user.moveAxis(GamepadAxis::LeftTrigger, 1);
+            ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
+            world.run(0.5s);
+        },
+        [&](Vec3 point) { return aimByStickAt(point); },
+        [&] {
+            user.moveAxis(GamepadAxis::RightTrigger, 1);
+            world.run(0.15s);
+            user.moveAxis(GamepadAxis::RightTrigger, 0);
+            user.moveAxis(GamepadAxis::LeftTrigger, 0);
+        },
+        [&] { user.press(GamepadButton::Y); }, "photos_robot_taken_gamepad.png");
 }
 
 // The log by the gamepad: the crate scanned with the D-pad's left goes onto the log's second page, which Start, the
@@ -923,19 +937,13 @@ TEST_F(PhonePhotosStation, AFingerSolvesThePuzzleAndTakesTheRobotByAPhoto)
     world.run(0.5s);
     TestUser::screenshot("photos_puzzle_solved_touch.png");
 
-    const auto control = player->getComponent<overrideElementControlSystem>();
-    const Vec3 robot = fieldPoint("Photo Robot");
-    goTo(field, {robot.x + 4, 0, robot.z}, -90);
-    world.run(0.5s);
-    ASSERT_TRUE(aimByFingerAt(worldPoint("Photo Robot")));
-    tap("Touch Buttons/Weapons/Shoot");
-    ASSERT_TRUE(world.runUntil([&] { return control->usingOverride; }, 3s));
-    world.run(1s);
-    TestUser::screenshot("photos_robot_taken_touch.png");
-    const Ref<SceneObject> giveBack = findObject("Touch Buttons/General/Activate Devices");
-    ASSERT_TRUE(giveBack);
-    tap("Touch Buttons/General/Activate Devices");
-    EXPECT_TRUE(world.runUntil([&] { return !control->usingOverride; }, 4s));
+    takeTheRobotByAPhoto([] {}, [&](Vec3 point) { return aimByFingerAt(point); },
+                         [&] { tap("Touch Buttons/Weapons/Shoot"); },
+                         [&] {
+                             ASSERT_TRUE(findObject("Touch Buttons/General/Activate Devices"));
+                             tap("Touch Buttons/General/Activate Devices");
+                         },
+                         "photos_robot_taken_touch.png");
 }
 
 }
