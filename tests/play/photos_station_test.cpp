@@ -78,6 +78,55 @@ protected:
         return hub->getWeaponSystemByName("Smartphone")->object()->getComponentInChildren<smartphoneDevice>();
     }
 
+    Ref<cameraPerspectiveSystem> puzzleZone() const
+    {
+        return findObject(fmt::format("{}/Photo Puzzle", field))->getComponent<cameraPerspectiveSystem>();
+    }
+
+    /// On the photo puzzle's spot, facing the board, inside its zone.
+    void standOnThePhotoSpot()
+    {
+        const Vec3 spot = fieldPoint("Photo Spot");
+        goTo(field, {spot.x, 0, spot.z}, -90);
+        world.run(1s);
+        ASSERT_TRUE(world.runUntil([&] { return puzzleZone()->playerInside; }, 2s));
+    }
+
+    /// From the game, by the pause menu's Language page, and back to the game.
+    void chooseLanguage(std::string_view language)
+    {
+        user.press(KeyCode::Escape);
+        world.run(0.5s);
+        user.click("Settings Buttons/Language");
+        user.click(fmt::format("Language Menu/Body/{}", language));
+        user.click("Language Menu/Footer/Back");
+        user.press(KeyCode::Escape);
+        world.run(0.5s);
+    }
+
+    /// From the game, by the keyboard and the mouse: Escape, the pause menu's Photos, then its Scans.
+    void openScansByKeys()
+    {
+        user.press(KeyCode::Escape);
+        world.run(0.5s);
+        menus.click("Game Buttons/Photos");
+        menus.click("Photos Menu/Footer/Scans");
+    }
+
+    /// Six metres from the lamp, facing it: the visor put on with the keypad's 1, and the lamp scanned by holding it.
+    void scanTheLampByKeys()
+    {
+        const Vec3 lamp = fieldPoint("Scan Lamp");
+        goTo(field, {lamp.x + 6, 0, lamp.z}, -90);
+        world.run(0.5s);
+        user.press(KeyCode::Keypad1);
+        ASSERT_TRUE(world.runUntil([&] { return visor->objectToScanLocated; }, 2s));
+        user.keyDown(KeyCode::Keypad1);
+        ASSERT_TRUE(world.runUntil([&] { return visor->currentObjectToScan->isScanned(); }, 3s));
+        user.keyUp(KeyCode::Keypad1);
+        world.run(0.2s);
+    }
+
     /// Four metres from the robot, the phone raised and the robot framed and photographed, each by the device's own
     /// way: control of the robot is taken; given back the same way, it is let go.
     void takeTheRobotByAPhoto(const std::function<void()>& raise, const std::function<bool(Vec3)>& frame,
@@ -254,13 +303,7 @@ TEST_F(PlayPhotosStation, TheVisorScansTheLampWhileHeldAndGoesOffAwayFromAnythin
 // its English name.
 TEST_F(PlayPhotosStation, TheVisorSpeaksTheLanguageChosen)
 {
-    user.press(KeyCode::Escape);
-    world.run(0.5s);
-    user.click("Settings Buttons/Language");
-    user.click("Language Menu/Body/Spanish");
-    user.click("Language Menu/Footer/Back");
-    user.press(KeyCode::Escape);
-    world.run(0.5s);
+    chooseLanguage("Spanish");
 
     const Vec3 lamp = fieldPoint("Scan Lamp");
     goTo(field, {lamp.x + 6, 0, lamp.z}, -90);
@@ -283,13 +326,7 @@ TEST_F(PlayPhotosStation, TheVisorSpeaksTheLanguageChosen)
     user.keyUp(KeyCode::Keypad1);
     user.keyDown(KeyCode::Keypad1);
     world.run(0.2s);
-    user.press(KeyCode::Escape);
-    world.run(0.5s);
-    user.click("Settings Buttons/Language");
-    user.click("Language Menu/Body/English");
-    user.click("Language Menu/Footer/Back");
-    user.press(KeyCode::Escape);
-    world.run(0.5s);
+    chooseLanguage("English");
     EXPECT_TRUE(world.runUntil([&] { return visor->objectName->text() == "Street Lamp"; }, 2s))
         << visor->objectName->text();
     EXPECT_EQ(status(), "SCAN COMPLETED");
@@ -301,12 +338,8 @@ TEST_F(PlayPhotosStation, ThePhoneTakesAPhotoThatSolvesThePuzzleAndTheGallerySho
     takePhone([&] { user.press(KeyCode::E); });
     EXPECT_TRUE(world.runUntil([&] { return phone()->isActivated; }, 2s));
 
-    const Ref<cameraPerspectiveSystem> puzzle =
-        findObject(fmt::format("{}/Photo Puzzle", field))->getComponent<cameraPerspectiveSystem>();
-    const Vec3 spot = fieldPoint("Photo Spot");
-    goTo(field, {spot.x, 0, spot.z}, -90);
-    world.run(1s);
-    ASSERT_TRUE(world.runUntil([&] { return puzzle->playerInside; }, 2s));
+    const Ref<cameraPerspectiveSystem> puzzle = puzzleZone();
+    ASSERT_NO_FATAL_FAILURE(standOnThePhotoSpot());
     EXPECT_EQ(phone()->currentPerspectiveSystem, puzzle);
     // The phone raised with the right button, as a gun is aimed, and the board framed through the hoop.
     user.keyDown(KeyCode::Mouse1);
@@ -468,20 +501,9 @@ TEST_F(PlayPhotosStation, PZoomsThePhoneAndAPhotoFlashes)
 TEST_F(PlayPhotosStation, TheLampScannedIsReadOnTheLogsSecondPage)
 {
     ASSERT_NO_FATAL_FAILURE(logEarlierScans());
-    const Vec3 lamp = fieldPoint("Scan Lamp");
-    goTo(field, {lamp.x + 6, 0, lamp.z}, -90);
-    world.run(0.5s);
-    user.press(KeyCode::Keypad1);
-    ASSERT_TRUE(world.runUntil([&] { return visor->objectToScanLocated; }, 2s));
-    user.keyDown(KeyCode::Keypad1);
-    ASSERT_TRUE(world.runUntil([&] { return visor->objectName->text() == "Street Lamp"; }, 3s));
-    user.keyUp(KeyCode::Keypad1);
-    world.run(0.2s);
+    ASSERT_NO_FATAL_FAILURE(scanTheLampByKeys());
 
-    user.press(KeyCode::Escape);
-    world.run(0.5s);
-    menus.click("Game Buttons/Photos");
-    menus.click("Photos Menu/Footer/Scans");
+    openScansByKeys();
     world.run(0.3s);
     ASSERT_TRUE(findObject("Pause Screens/Scans Menu"));
     EXPECT_EQ(scanLog()->entryList.size(), 6);
@@ -511,10 +533,7 @@ TEST_F(PlayPhotosStation, TheLampScannedIsReadOnTheLogsSecondPage)
 // With nothing scanned yet the page says so; in Spanish it reads the names and descriptions in Spanish.
 TEST_F(PlayPhotosStation, TheLogSaysWhenNothingIsScannedAndSpeaksTheLanguageChosen)
 {
-    user.press(KeyCode::Escape);
-    world.run(0.5s);
-    menus.click("Game Buttons/Photos");
-    menus.click("Photos Menu/Footer/Scans");
+    openScansByKeys();
     EXPECT_TRUE(findObject("Scans Menu/Body/Nothing Scanned"));
     EXPECT_FALSE(findObject("Scans Menu/Body/Entries/Entry 1"));
     EXPECT_EQ(textOf("Scans Menu/Footer/Page"), "1 / 1");
@@ -522,26 +541,13 @@ TEST_F(PlayPhotosStation, TheLogSaysWhenNothingIsScannedAndSpeaksTheLanguageChos
     menus.click("Scans Menu/Footer/Back");
     ASSERT_TRUE(findObject("Pause Screens/Photos Menu")) << "back to the photos";
     menus.click("Photos Menu/Footer/Back");
-
-    const Vec3 lamp = fieldPoint("Scan Lamp");
-    menus.click("Settings Buttons/Language");
-    menus.click("Language Menu/Body/Spanish");
-    menus.click("Language Menu/Footer/Back");
     user.press(KeyCode::Escape);
     world.run(0.5s);
-    goTo(field, {lamp.x + 6, 0, lamp.z}, -90);
-    world.run(0.5s);
-    user.press(KeyCode::Keypad1);
-    ASSERT_TRUE(world.runUntil([&] { return visor->objectToScanLocated; }, 2s));
-    user.keyDown(KeyCode::Keypad1);
-    ASSERT_TRUE(world.runUntil([&] { return visor->currentObjectToScan->isScanned(); }, 3s));
-    user.keyUp(KeyCode::Keypad1);
-    world.run(0.2s);
 
-    user.press(KeyCode::Escape);
-    world.run(0.5s);
-    menus.click("Game Buttons/Photos");
-    menus.click("Photos Menu/Footer/Scans");
+    chooseLanguage("Spanish");
+    ASSERT_NO_FATAL_FAILURE(scanTheLampByKeys());
+
+    openScansByKeys();
     EXPECT_FALSE(findObject("Scans Menu/Body/Nothing Scanned"));
     EXPECT_EQ(textOf("Scans Menu/Body/Entries/Entry 1"), "Farola");
     EXPECT_EQ(textOf("Scans Menu/Body/Entry/Info"),
@@ -585,12 +591,8 @@ TEST_F(PlayPhotosStation, TheGamepadSolvesThePuzzleAndTakesTheRobotByAPhoto)
 {
     user.plugInGamepad();
     takePhone([&] { user.press(GamepadButton::Y); });
-    const Ref<cameraPerspectiveSystem> puzzle =
-        findObject(fmt::format("{}/Photo Puzzle", field))->getComponent<cameraPerspectiveSystem>();
-    const Vec3 spot = fieldPoint("Photo Spot");
-    goTo(field, {spot.x, 0, spot.z}, -90);
-    world.run(1s);
-    ASSERT_TRUE(world.runUntil([&] { return puzzle->playerInside; }, 2s));
+    const Ref<cameraPerspectiveSystem> puzzle = puzzleZone();
+    ASSERT_NO_FATAL_FAILURE(standOnThePhotoSpot());
     user.moveAxis(GamepadAxis::LeftTrigger, 1);
     ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
     world.run(0.5s);
@@ -921,12 +923,8 @@ TEST_F(PhonePhotosStation, AFingerReadsTheHydrantScannedOnTheLog)
 TEST_F(PhonePhotosStation, AFingerSolvesThePuzzleAndTakesTheRobotByAPhoto)
 {
     takePhone([&] { tap("Touch Buttons/General/Use"); });
-    const Ref<cameraPerspectiveSystem> puzzle =
-        findObject(fmt::format("{}/Photo Puzzle", field))->getComponent<cameraPerspectiveSystem>();
-    const Vec3 spot = fieldPoint("Photo Spot");
-    goTo(field, {spot.x, 0, spot.z}, -90);
-    world.run(1s);
-    ASSERT_TRUE(world.runUntil([&] { return puzzle->playerInside; }, 2s));
+    const Ref<cameraPerspectiveSystem> puzzle = puzzleZone();
+    ASSERT_NO_FATAL_FAILURE(standOnThePhotoSpot());
     tap("Touch Buttons/Weapons/Aim");
     ASSERT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
     world.run(0.5s);
