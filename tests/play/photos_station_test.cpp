@@ -4,6 +4,7 @@
 // Photos page, paged through; the phone taken from the table, its screen seen in both views, its zoom and its flash, a
 // photo taken into the gallery, the photo puzzle solved from its spot, and the photos paged through, enlarged and
 // deleted on the pause menu's Photos page, each deletion asked first, by the keyboard, the gamepad and a finger.
+#include "abilities/dash/dashSystem.h"
 #include "camera/photos/cameraCaptureSystem.h"
 #include "camera/photos/cameraPerspectiveSystem.h"
 #include "camera/rig/playerCamera.h"
@@ -583,6 +584,70 @@ TEST_F(PlayPhotosStation, TheGamepadPutsTheVisorOnAndTakesAPhoto)
     user.moveAxis(GamepadAxis::RightTrigger, 0);
     EXPECT_TRUE(world.runUntil([&] { return photos().size() == 1; }, 2s));
     EXPECT_FALSE(flashing());
+}
+
+// By the gamepad, in first person: the right bumper, the phone's zoom in the photo field, starts the zoom from 60
+// degrees, stops it, and turns back at 20, as P does; the roll, whose button it is elsewhere, is off there and does not
+// go off with it. Out of the field the bumper is the roll's again and leaves the zoom alone; the sign names it.
+TEST_F(PlayPhotosStation, TheRightBumperZoomsThePhoneInTheFieldOnly)
+{
+    const auto roll = player->getComponent<dashSystem>();
+    user.plugInGamepad();
+    takePhone([&] { user.press(GamepadButton::Y); });
+    ASSERT_TRUE(world.runUntil([&] { return phone()->isActivated; }, 2s));
+    EXPECT_FALSE(roll->dashEnabled) << "the roll is off in the field";
+    ASSERT_NO_FATAL_FAILURE(standOnThePhotoSpot());
+    user.moveAxis(GamepadAxis::DPadY, -1);
+    world.step(2);
+    user.moveAxis(GamepadAxis::DPadY, 0);
+    ASSERT_TRUE(world.runUntil([&] { return player->playerCameraManager->isFirstPersonActive(); }, 2s));
+    world.run(1s);
+    user.moveAxis(GamepadAxis::LeftTrigger, 1);
+    world.run(0.5s);
+    ASSERT_TRUE(aimByStickAt(worldPoint("Framed Board/Face"))) << toText(offAim(worldPoint("Framed Board/Face")));
+    world.run(0.5s);
+    EXPECT_FLOAT_EQ(lens()->fieldOfView, 60);
+
+    const Vec3 standing = player->transform()->position();
+    user.press(GamepadButton::RightBumper);
+    world.run(1s);
+    EXPECT_NEAR(lens()->fieldOfView, 30, 2);
+    EXPECT_FALSE(roll->dashActive);
+    EXPECT_LT(Vec3::distance(player->transform()->position(), standing), 0.3f) << "no roll nor burst of speed";
+    user.press(GamepadButton::RightBumper);
+    const float held = lens()->fieldOfView;
+    world.run(0.5s);
+    EXPECT_FLOAT_EQ(lens()->fieldOfView, held) << "the bumper again stops the zoom";
+    TestUser::screenshot("photos_phone_zoomed_gamepad.png");
+
+    user.press(GamepadButton::RightBumper);
+    float narrowest = held;
+    for (int frame = 0; frame < 90; ++frame) {
+        world.step();
+        narrowest = std::min(narrowest, lens()->fieldOfView);
+    }
+    EXPECT_NEAR(narrowest, 20, 1);
+    EXPECT_GT(lens()->fieldOfView, narrowest + 10) << "it turns back at its narrowest";
+    user.press(GamepadButton::RightBumper);
+    user.moveAxis(GamepadAxis::LeftTrigger, 0);
+    world.run(0.5s);
+
+    // Out of the field, before the sign, which names the bumper.
+    user.moveAxis(GamepadAxis::DPadY, -1);
+    world.step(2);
+    user.moveAxis(GamepadAxis::DPadY, 0);
+    goTo(field, {21, 0, 10}, 180);
+    world.run(1s);
+    EXPECT_TRUE(roll->dashEnabled) << "the roll is back out of the field";
+    const auto sign = findObject(fmt::format("{}/Photos Instructions/Gamepad Front Text", field));
+    ASSERT_TRUE(sign && sign->activeInHierarchy());
+    EXPECT_THAT(sign->getComponent<TextMesh>()->text(), testing::HasSubstr("RB: zoom"));
+    TestUser::screenshot("photos_sign_gamepad.png");
+    const float outside = lens()->fieldOfView;
+    user.press(GamepadButton::RightBumper);
+    world.run(0.5s);
+    EXPECT_FALSE(phone()->changingZoom);
+    EXPECT_FLOAT_EQ(lens()->fieldOfView, outside);
 }
 
 // By the gamepad: the phone raised with the left trigger at the photo spot, the board framed by the right stick and
