@@ -1,6 +1,6 @@
 // Screens and photos, at the north end of the lane between Fields 5 and 6: the screen effects by the keypad and by
-// their pads, photo mode from the pause menu, the hut that the camera sees through, and a second player who joins on
-// the second gamepad and splits the screen by walking away.
+// their pads, photo mode from the pause menu, the hut that the camera sees through, walked into by the keys, a gamepad
+// and a finger, and a second player who joins on the second gamepad and splits the screen by walking away.
 #include "camera/effects/dynamicSplitScreenSystem.h"
 #include "camera/effects/screen/cameraEffectSystem.h"
 #include "camera/effects/setTransparentSurfaces.h"
@@ -39,6 +39,15 @@ protected:
         user.keyUp(KeyCode::W);
         world.run(0.3s);
         return there;
+    }
+
+    /// The least opaque of the hut's south wall and its roof, which stand between the camera and the player inside.
+    static float hutOpacity()
+    {
+        const auto opacity = [](std::string_view part) {
+            return findObject(part)->getComponent<Renderer>()->materials()[0]->color().a;
+        };
+        return Math::min(opacity("See Through Hut/Hut South Wall East"), opacity("See Through Hut/Hut Roof"));
     }
 
     Ref<cameraEffectSystem> effects;
@@ -205,6 +214,24 @@ TEST_F(ScreenCorner, TheHutsWallAndRoofFadeWhileTheCameraLooksThroughThem)
     EXPECT_FLOAT_EQ(roof->materials()[0]->color().a, 1);
 }
 
+// The same by the gamepad's stick: in at the doorway and aside, and the wall fades.
+TEST_F(ScreenCorner, AGamepadWalksIntoTheHutAndTheCameraSeesThroughItsWall)
+{
+    user.plugInGamepad();
+    goTo(corner, {-8, 0, 6}, north);
+    world.run(0.5s);
+    EXPECT_FLOAT_EQ(hutOpacity(), 1);
+    user.moveLeftStick({0, 1});
+    const bool in = world.runUntil([&] { return position().z > 10.5f; }, 6s);
+    user.moveLeftStick({1, 0});
+    const bool aside = in && world.runUntil([&] { return position().x > -6.3f; }, 4s);
+    user.moveLeftStick({0, 0});
+    ASSERT_TRUE(in && aside) << toText(position());
+    world.run(0.6s);
+    TestUser::screenshot("see_through_hut_gamepad.png");
+    EXPECT_LT(hutOpacity(), 0.5f);
+}
+
 TEST_F(ScreenCorner, ASecondPlayerJoinsOnTheSecondGamepadAndTheScreenSplitsAsTheyPart)
 {
     user.plugInGamepad(1);
@@ -279,6 +306,33 @@ TEST_F(PhoneScreenCorner, AFingerWalksOntoAnEffectPadAndTakesAPhotoInPhotoMode)
     ASSERT_TRUE(world.runUntil([&] { return !photo->photoModeActive && !photo->resetingCamera; }, 5s));
     world.run(0.5s);
     EXPECT_TRUE(findObject("Touch Buttons/General")->activeInHierarchy());
+}
+
+// By a finger on the movement stick: in at the doorway and aside, and the wall fades.
+TEST_F(PhoneScreenCorner, AFingerWalksIntoTheHutAndTheCameraSeesThroughItsWall)
+{
+    goTo(corner, {-8, 0, 6}, north);
+    world.run(0.5s);
+    EXPECT_FLOAT_EQ(hutOpacity(), 1);
+    const Vec2 thumb{Screen::width() * 0.15f, Screen::height() * 0.3f};
+    const auto push = [&](Vec2 towards) {
+        user.fingerDown(0, thumb);
+        for (int frame = 1; frame <= 10; ++frame) {
+            user.fingerMove(0, thumb + towards * (8.f * frame));
+            world.step();
+        }
+    };
+    push({0, 1});
+    const bool in = world.runUntil([&] { return position().z > 10.5f; }, 6s);
+    user.fingerUp(0);
+    world.step();
+    push({1, 0});
+    const bool aside = in && world.runUntil([&] { return position().x > -6.3f; }, 4s);
+    user.fingerUp(0);
+    ASSERT_TRUE(in && aside) << toText(position());
+    world.run(0.6s);
+    TestUser::screenshot("see_through_hut_touch.png");
+    EXPECT_LT(hutOpacity(), 0.5f);
 }
 
 }

@@ -360,6 +360,36 @@ TEST_F(PauseMenu, TheDeadCannotPauseButCanStartAgainThroughTheLoadingScreen)
     EXPECT_TRUE(world.runUntil([] { return Scenes::activeName() == "Training Ground"; }));
 }
 
+// By the gamepad, the button that A presses is the one that shows the selection: Quit game's question, which takes the
+// buttons' place, shows it on its Back, and Back, pressed, hands it to Continue as the buttons come back.
+TEST_F(PauseMenu, TheDeathScreensQuestionShowsTheSelectionWhereAPresses)
+{
+    start();
+    user.plugInGamepad();
+    hub->playerControllerManager->getComponent<ragdollActivator>()->die(Vec3::zero);
+    ASSERT_TRUE(world.runUntil([] { return shown("Die Menu"); }));
+    world.run(0.2s);
+    const auto lit = [](std::string_view button) {
+        return Widgets::selected() == findObject(button) && findObject(fmt::format("{}/Selection", button));
+    };
+    for (int moves = 0; moves < 4 && !lit("Death Buttons/Give Up"); ++moves) {
+        user.moveLeftStick({0, -1});
+        user.moveLeftStick({0, 0});
+    }
+    ASSERT_TRUE(lit("Death Buttons/Give Up"));
+    press(GamepadButton::A);
+    ASSERT_TRUE(shown("Give Up Question"));
+    world.run(0.7s);
+    TestUser::screenshot("death_question_gamepad.png");
+    EXPECT_TRUE(lit("Give Up Question/Footer/Back")) << (Widgets::selected() ? Widgets::selected()->path() : "none");
+
+    press(GamepadButton::A);
+    EXPECT_FALSE(shown("Give Up Question"));
+    world.run(0.2s);
+    EXPECT_TRUE(lit("Death Buttons/Retry Buttons/Continue"))
+        << (Widgets::selected() ? Widgets::selected()->path() : "none");
+}
+
 TEST_F(PauseMenu, PlayerMenusHoldTheCharacterCycleAndCloseOnThePauseKey)
 {
     start();

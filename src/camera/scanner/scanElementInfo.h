@@ -43,7 +43,6 @@ public:
     /// Where the log lives.
     static std::string logPath();
 
-private:
     /// Reads the log; false, with a message, when it is there but cannot be read as a list of records.
     static bool readLog(List<elementInfo>& records);
 };

@@ -77,6 +77,7 @@ TEST(PhotoGallery, ShowsOnlyThePngPhotosOfItsOwnFolderAndSaysWhyNotTheRest)
     photos.put("Photo_fake.png", "this is text, not an image");
     photos.put("Photo_cut.png", pngOf(32, 32).substr(0, 60));
     photos.put("Photo_wide.png", pngOf(cameraCaptureSystem::maxPhotoSide + 1, 1));
+    photos.put("Photo_huge.png", pngOf(8, 8) + std::string(cameraCaptureSystem::maxPhotoFileSize, '\0'));
     ASSERT_TRUE(Files::write(photos.world.dataFolder() + "/outside.png", pngOf(8, 8)));
 
     photos.gallery->openCaptureGallery();
@@ -86,6 +87,7 @@ TEST(PhotoGallery, ShowsOnlyThePngPhotosOfItsOwnFolderAndSaysWhyNotTheRest)
     EXPECT_TRUE(photos.world.logged("Photo_fake.png is not shown: it is not a PNG image"));
     EXPECT_TRUE(photos.world.logged("Photo_cut.png is not shown"));
     EXPECT_TRUE(photos.world.logged("Photo_wide.png is not shown"));
+    EXPECT_TRUE(photos.world.logged("Photo_huge.png is not shown: it cannot be read or is larger than"));
     for (const auto& slot : photos.gallery->captureList) EXPECT_TRUE(slot->capture->texture());
 }
 

@@ -1,3 +1,4 @@
+#include "camera/scanner/ScannedObjectsLog.h"
 #include "camera/scanner/scanElementInfo.h"
 #include "platform/storage/Files.h"
 #include "support/testing.h"
@@ -82,6 +83,45 @@ TEST(ScanLog, HostileLogFilesAreLeftAsTheyAreWithAMessage)
         EXPECT_EQ(Files::read(path, 32 << 20), hostile.bytes) << hostile.what;
         EXPECT_TRUE(log.world.logged("scanned-objects log")) << hostile.what;
     }
+}
+
+// The pause menu's page shows nothing of a log that cannot be read, and says that nothing is scanned, while the log
+// stays as it was; of one read, it names each thing once, in the order first logged.
+TEST(ScanLog, ThePageNamesEachThingOnceAndNothingOfADamagedLog)
+{
+    ScanLog log;
+    const auto page = log.world.build<ScannedObjectsLog>(R"(
+        components:
+          ScannedObjectsLog: {entrySlots: [Row], emptyLogNotice: Nothing}
+        children:
+          Row: {}
+          Nothing: {}
+    )");
+    const std::string path = scanElementInfo::logPath();
+    ASSERT_TRUE(Files::write(path, "hello, this is not a log"));
+    page->openOrCloseLog(true);
+    EXPECT_TRUE(page->entryList.empty());
+    EXPECT_TRUE(page->emptyLogNotice->activeSelf());
+    EXPECT_EQ(page->currentEntryIndex, -1);
+    EXPECT_EQ(Files::read(path), "hello, this is not a log");
+    EXPECT_TRUE(log.world.logged("scanned-objects log"));
+
+    ASSERT_TRUE(Files::remove(path));
+    for (const char* name : {"Crate", "Lamp"}) log.scannable(name)->saveElement();
+    log.scannable("Crate")->saveElement();
+    page->openOrCloseLog(true);
+    ASSERT_EQ(page->entryList.size(), 2);
+    EXPECT_EQ(page->entryList[0].name, "Crate");
+    EXPECT_EQ(page->entryList[1].name, "Lamp");
+    EXPECT_FALSE(page->emptyLogNotice->activeSelf());
+    EXPECT_EQ(page->getPageCount(), 2);
+    page->showNextPage();
+    EXPECT_EQ(page->currentEntryIndex, 1);
+    page->showNextPage();
+    EXPECT_EQ(page->currentEntryIndex, 0) << "round from the last page to the first";
+    page->showEntry(3);
+    EXPECT_TRUE(log.world.logged("has no row 3"));
+    EXPECT_EQ(page->currentEntryIndex, 0);
 }
 
 TEST(ScanLog, ATruncatedLogIsNotWrittenOver)

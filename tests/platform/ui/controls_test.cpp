@@ -168,6 +168,31 @@ TEST_F(Controls, AGamepadsFirstPressActsFromWhereTheMenuStarts)
         << "a later press, from where the player sees the selection, goes on to the next panel";
 }
 
+// A control hidden while it holds the selection, as a menu's buttons are when a question takes their place, hands it to
+// where the menu starts, which then shows it and is what A presses; with nowhere to start, the selection waits.
+TEST_F(Controls, ASelectionHiddenPassesToWhereTheMenuStarts)
+{
+    user.plugInGamepad();
+    world.setTimeScale(0);
+    countClicks("Play");
+    get<Button>("Options")->select();
+    get<Button>("Options")->object()->setActive(false);
+    world.step();
+    EXPECT_EQ(selection(), "Play");
+    EXPECT_TRUE(get<Button>("Play")->isSelected());
+    user.press(GamepadButton::A);
+    EXPECT_EQ(clicks, 1);
+
+    get<Button>("Credits")->select();
+    get<Button>("Play")->firstSelected = false;
+    get<Button>("Credits")->object()->setActive(false);
+    world.step();
+    EXPECT_EQ(selection(), "Credits");
+    get<Button>("Credits")->object()->setActive(true);
+    world.step();
+    EXPECT_TRUE(get<Button>("Credits")->isSelected());
+}
+
 TEST_F(Controls, ADropdownOpensInFrontAndKeepsTheSelectionToItself)
 {
     auto dropdown = get<Dropdown>("Quality");

@@ -85,6 +85,7 @@ void SelectionSystem::select(Ref<SceneObject> object)
 
 void SelectionSystem::beginFrame()
 {
+    handOnFromHiddenControl();
     if (const Vec2 step = takeStep(); step != Vec2::zero) {
         const Selectable* from = selectedControl();
         const bool fromAControl = from && from->isUsable();
@@ -105,6 +106,16 @@ void SelectionSystem::beginFrame()
         pressTakenFrame_ = Time::frameCount();
         guarded(*control, [&] { control->submit(); });
     }
+}
+
+void SelectionSystem::handOnFromHiddenControl()
+{
+    // A control hidden or switched off while it held the selection, as a menu's buttons are when a question takes
+    // their place, hands it on to where the menu shown now starts: the control that A or Return presses is then the
+    // one that shows it. Where no menu starts, it is kept, for the menu that shows it again.
+    const Ref<Selectable> held = selected_ ? selected_->getComponent<Selectable>() : Ref<Selectable>();
+    if (!held || held->isActiveAndEnabled()) return;
+    if (Selectable* start = findFirstSelected()) select(start->object());
 }
 
 Vec2 SelectionSystem::takeStep()

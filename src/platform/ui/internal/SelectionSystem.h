@@ -27,6 +27,7 @@ public:
     void beginFrame() override;
 
 private:
+    void handOnFromHiddenControl();
     Vec2 takeStep();
     void move(Vec2 direction);
     Selectable* selectedControl() const;
