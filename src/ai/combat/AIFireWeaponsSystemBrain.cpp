@@ -35,12 +35,7 @@ void AIFireWeaponsSystemBrain::setWeaponsSystemActiveState(bool state)
     if (!weaponsSystemEnabled) return;
     const bool changed = weaponsSystemActive != state;
     weaponsSystemActive = state;
-    if (changed && useEventsOnCombatActive) {
-        if (state)
-            eventOnCombatActive();
-        else
-            eventOnCombatDeactivate();
-    }
+    if (changed) CombatRoutines::fireCombatEvents(*this, state);
     if (state && drawWeaponWhenAttackModeSelected && !mainPlayerWeaponsManager->isPlayerCarringWeapon())
         setDrawOrHolsterWeaponState(true);
     onSpotted = false;
@@ -388,8 +383,7 @@ void AIFireWeaponsSystemBrain::updateIfCarryingWeapon()
 void AIFireWeaponsSystemBrain::resetBehaviorStates()
 {
     resetRandomWalkState();
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    CombatRoutines::resetRollState(*this);
     checkIfDrawWeaponActive = true;
     if (keepWeaponsIfNotTargetsToAttack)
         setDrawOrHolsterWeaponState(false);
@@ -561,19 +555,17 @@ void AIFireWeaponsSystemBrain::setOriginalUseRandomWalkEnabledState()
 
 void AIFireWeaponsSystemBrain::resetRollState()
 {
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    CombatRoutines::resetRollState(*this);
 }
 
 void AIFireWeaponsSystemBrain::resetStates()
 {
-    resetRandomWalkState();
-    resetRollState();
+    CombatRoutines::resetStates(*this);
 }
 
 void AIFireWeaponsSystemBrain::checkIfResetStatsOnRandomWalk()
 {
-    if (walkActive) resetStates();
+    CombatRoutines::checkIfResetStatsOnRandomWalk(*this);
 }
 
 void AIFireWeaponsSystemBrain::checkWalkState()

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/gameplay.h"
+#include "ai/combat/combatSideActions.h"
 
 namespace Torvane {
 
@@ -14,7 +14,7 @@ class grabbedObjectMeleeAttackSystem;
 /// jump, timed pause, waiting for a turn) it keeps a block cycle that takes turns with the roll, blocks when the
 /// target swings, plays whole combos or single attacks, attacks from afar with a thrown weapon, and looks for a
 /// weapon in the level when it has none.
-class AIMeleeCombatSystemBrain : public Component {
+class AIMeleeCombatSystemBrain : public combatSideActions {
 public:
     bool combatSystemEnabled = true;
 
@@ -43,29 +43,7 @@ public:
     Vec2 randomBlockWaitTime;  ///< Seconds.
     Vec2 randomBlockDuration;  ///< Seconds, least and most.
 
-    // Rolls
-    bool rollEnabled = false;
-    Vec2 randomRollWaitTime;  ///< Seconds between rolls, least and most.
     float minWaitTimeAfterRollActive = 1.3f;  ///< Seconds after a roll before the next attack.
-    List<Vec2> rollMovementDirectionList;  ///< One is drawn for each roll and given to the dash as its direction.
-
-    // Random walk
-    bool randomWalkEnabled = false;
-    Vec2 randomWalkWaitTime;  ///< Seconds before a walk, least and most.
-    Vec2 randomWalkDuration;  ///< Seconds, least and most.
-    Vec2 randomWalkRadius;  ///< Metres around the character, least and most.
-
-    // Jump towards the target
-    bool jumpToTargetOnRangeDistance = false;
-    Vec2 rangeDistanceToJumpToTarget;
-    bool avoidAttackOnAir = true;
-    float minTimeToJumpAgain = 4;
-    bool useJumpProbability = false;
-    float jumpProbability = 0;  ///< 0 to 100.
-    bool setNewJumpForce = false;
-    float newJumpForce = 0;
-    bool setNewJumpForceMinDistance = false;
-    float newJumpForceMinDistance = 0;
 
     // Attacks from afar, with a weapon to throw
     float meleeAttackAtDistanceRate = 0;  ///< Seconds between throws.
@@ -75,8 +53,6 @@ public:
     float minWaitTimeToAimMeleeWeaponAfterDraw = 2;
 
     bool checkIfAttackInProcessBeforeCallingNextAttack = true;
-    bool changeWaitToActivateAttackEnabled = true;
-    bool activateRandomWalkIfWaitToActivateAttackActive = false;
 
     // Blocking when the target swings
     bool checkCurrentTargetState = false;
@@ -137,7 +113,6 @@ public:
     bool insideMinDistanceToAttack = false;
     bool canUseAttackActive = false;
     bool behaviorStatesPaused = false;
-    bool waitToActivateAttackActive = false;
 
     // Block state
     bool blockActive = false;
@@ -174,26 +149,6 @@ public:
     std::string currentWeaponNameToPick;
     float lastTimeWeaponPicked = 0;
     bool rollPaused = false;
-
-    // Shared routines
-    bool walkActive = false;
-    bool waitingWalkActive = false;
-    float lastTimeWaitWalkActive = 0;
-    float currentWalkTime = 0;
-    float lastTimeWalkActive = 0;
-    float currentWalkDuration = 0;
-    float currentWalkRadius = 0;
-    bool originalRandomWalkEnabled = false;
-    bool waitingRollActive = false;
-    float lastTimeRollActive = 0;
-    float lastTimeWaitRollActive = 0;
-    float currentRollWaitTime = 0;
-    float randomWaitTime = 0;
-    bool rollCoolDownActive = false;
-    float lastTimeJump = 0;
-    bool attackStatePaused = false;
-    float currentPauseAttackStateDuration = 0;
-    float lastTimeAttackPauseWithDuration = 0;
 
     // Called through the behaviour adapter
     void updateAI();

@@ -33,10 +33,7 @@ void AIPowersSystemBrain::checkEventsOnCombatStateChange(bool state)
 {
     if (!useEventsOnCombatActive || state == combatEventsActive) return;
     combatEventsActive = state;
-    if (state)
-        eventOnCombatActive();
-    else
-        eventOnCombatDeactivate();
+    CombatRoutines::fireCombatEvents(*this, state);
 }
 
 void AIPowersSystemBrain::updateAI()
@@ -197,8 +194,7 @@ void AIPowersSystemBrain::setBehaviorStatesPausedState(bool state)
 void AIPowersSystemBrain::resetBehaviorStates()
 {
     resetRandomWalkState();
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    CombatRoutines::resetRollState(*this);
     waitingForAttackActive = false;
     setAimState(false);
     insideMinDistanceToAttack = false;
@@ -216,19 +212,17 @@ void AIPowersSystemBrain::pauseAttackDuringXTime(float newDuration)
 
 void AIPowersSystemBrain::resetRollState()
 {
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    CombatRoutines::resetRollState(*this);
 }
 
 void AIPowersSystemBrain::resetStates()
 {
-    resetRandomWalkState();
-    resetRollState();
+    CombatRoutines::resetStates(*this);
 }
 
 void AIPowersSystemBrain::checkIfResetStatsOnRandomWalk()
 {
-    if (walkActive) resetStates();
+    CombatRoutines::checkIfResetStatsOnRandomWalk(*this);
 }
 
 void AIPowersSystemBrain::checkWalkState()

@@ -1,8 +1,8 @@
 #pragma once
-// The timed side actions that every combat brain repeats with its own fields: the random walk around the target,
-// the roll, the jump towards a distant target, the timed attack pause, the walk while waiting for a turn and the
-// first checks before a weapon is stolen from the target. Each
-// brain passes itself; the brains differ only in the parameters.
+// The steps that every combat brain takes alike on the fields of `combatSideActions` and its own: the random walk
+// around the target, the roll, the jump towards a distant target, the timed attack pause, the walk while waiting for
+// a turn, the resets, the combat events and the first checks before a weapon is stolen from the target. Each brain
+// passes itself; the brains differ only in the parameters.
 #include "abilities/dash/dashSystem.h"
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/navigation/AINavMesh.h"
@@ -84,6 +84,36 @@ template <class Brain> void checkWaitingTurnWalk(Brain& brain)
 {
     if (brain.waitToActivateAttackActive && brain.activateRandomWalkIfWaitToActivateAttackActive && !brain.walkActive)
         startRandomWalk(brain);
+}
+
+/// The wait for the next roll starts again from now.
+template <class Brain> void resetRollState(Brain& brain)
+{
+    brain.waitingRollActive = false;
+    brain.lastTimeRollActive = Time::now();
+}
+
+/// The random walk and the roll's wait start again.
+template <class Brain> void resetStates(Brain& brain)
+{
+    brain.resetRandomWalkState();
+    resetRollState(brain);
+}
+
+/// The brain's own reset, only while it walks.
+template <class Brain> void checkIfResetStatsOnRandomWalk(Brain& brain)
+{
+    if (brain.walkActive) brain.resetStates();
+}
+
+/// The combat events, on a change of the brain's active state to `state`.
+template <class Brain> void fireCombatEvents(Brain& brain, bool state)
+{
+    if (!brain.useEventsOnCombatActive) return;
+    if (state)
+        brain.eventOnCombatActive();
+    else
+        brain.eventOnCombatDeactivate();
 }
 
 /// Rolls in a random direction of the designer's list. An empty list rolls nowhere.
