@@ -12,8 +12,6 @@ namespace Torvane {
 
 namespace {
 
-/// Past the aiming distance by this much, the brain stops aiming; in between it keeps what it does.
-constexpr float aimBand = 1.5f;
 /// Draws of a random weapon before giving up on finding another enabled one.
 constexpr int maxWeaponDraws = 100;
 
@@ -124,8 +122,7 @@ bool AIFireWeaponsSystemBrain::waitingAfterWeaponChange()
 
 void AIFireWeaponsSystemBrain::lookAtPlaceToShoot()
 {
-    mainFindObjectivesSystem->lookingAtTargetPosition = true;
-    mainFindObjectivesSystem->lootAtTarget(mainFindObjectivesSystem->placeToShoot);
+    CombatRoutines::lookAtPlaceToShoot(*this);
 }
 
 void AIFireWeaponsSystemBrain::updateMainFireWeaponsBehavior()
@@ -184,7 +181,7 @@ void AIFireWeaponsSystemBrain::updateMainFireWeaponsBehavior()
                 weapons.isPlayerCarringWeapon() && !weapons.currentWeaponIsMoving())
                 setAimWeaponState(true);
             lookAtPlaceToShoot();
-        } else if (distance >= minDistanceToAim + aimBand) {
+        } else if (distance >= minDistanceToAim + CombatRoutines::aimBand) {
             stopAimingAndLooking();
         } else if (objectives.lookingAtTargetPosition) {
             objectives.lootAtTarget(objectives.placeToShoot);
@@ -203,25 +200,8 @@ void AIFireWeaponsSystemBrain::updateMainFireWeaponsBehavior()
 void AIFireWeaponsSystemBrain::updateLookAtTargetIfBehaviorPaused()
 {
     cancelCheckAttackState = false;
-    auto& objectives = *mainFindObjectivesSystem;
-    if (objectives.attackTargetDirectly) {
-        lookAtPlaceToShoot();
-        return;
-    }
-    currentPathDistanceToTarget = objectives.currentPathDistanceToTarget;
-    minDistanceToAim = objectives.minDistanceToAim;
-    minDistanceToDraw = objectives.minDistanceToDraw;
-    minDistanceToShoot = objectives.minDistanceToShoot;
-    const float distance = currentPathDistanceToTarget;
-
-    if (mainAINavmeshManager->useHalfMinDistance || distance >= minDistanceToAim + aimBand) {
-        objectives.lookingAtTargetPosition = false;
-        cancelCheckAttackState = true;
-    } else if (distance <= minDistanceToAim) {
-        lookAtPlaceToShoot();
-    } else if (objectives.lookingAtTargetPosition) {
-        objectives.lootAtTarget(objectives.placeToShoot);
-    }
+    CombatRoutines::updateLookAtTargetIfBehaviorPaused(
+        *this, [&] { minDistanceToDraw = mainFindObjectivesSystem->minDistanceToDraw; });
 }
 
 void AIFireWeaponsSystemBrain::checkAttackState()

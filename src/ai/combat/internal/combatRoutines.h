@@ -12,6 +12,9 @@
 
 namespace Torvane::CombatRoutines {
 
+/// Past the aim distance by this much, in metres, a brain stops aiming; in between it keeps what it does.
+constexpr float aimBand = 1.5f;
+
 /// A value in the designer's range, both ends included.
 inline float inRange(Vec2 range)
 {
@@ -180,6 +183,40 @@ template <class Brain> void checkJumpState(Brain& brain, bool searchingWeapon)
         navigation.activateJumpExternally(distance);
     }
     brain.lastTimeJump = now;
+}
+
+template <class Brain> void lookAtPlaceToShoot(Brain& brain)
+{
+    auto& objectives = *brain.mainFindObjectivesSystem;
+    objectives.lookingAtTargetPosition = true;
+    objectives.lootAtTarget(objectives.placeToShoot);
+}
+
+/// The look-at update while the behaviour states are paused. Attacking directly, the brain looks at the place to
+/// shoot; otherwise it copies the brain's distances, with those of its own kind that `copyOwnDistances` adds, and
+/// stops looking past the aim band or while the navigation keeps half its distance, looks within the aim distance,
+/// and in between goes on as it was.
+template <class Brain, class CopyOwn> void updateLookAtTargetIfBehaviorPaused(Brain& brain, CopyOwn copyOwnDistances)
+{
+    auto& objectives = *brain.mainFindObjectivesSystem;
+    if (objectives.attackTargetDirectly) {
+        lookAtPlaceToShoot(brain);
+        return;
+    }
+    brain.currentPathDistanceToTarget = objectives.currentPathDistanceToTarget;
+    brain.minDistanceToAim = objectives.minDistanceToAim;
+    copyOwnDistances();
+    brain.minDistanceToShoot = objectives.minDistanceToShoot;
+    const float distance = brain.currentPathDistanceToTarget;
+
+    if (brain.mainAINavmeshManager->useHalfMinDistance || distance >= brain.minDistanceToAim + aimBand) {
+        objectives.lookingAtTargetPosition = false;
+        brain.cancelCheckAttackState = true;
+    } else if (distance <= brain.minDistanceToAim) {
+        lookAtPlaceToShoot(brain);
+    } else if (objectives.lookingAtTargetPosition) {
+        objectives.lootAtTarget(objectives.placeToShoot);
+    }
 }
 
 /// The attack check ends without attacking while this holds.
