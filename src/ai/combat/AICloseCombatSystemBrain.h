@@ -4,9 +4,6 @@
 
 namespace Torvane {
 
-class dashSystem;
-class findObjectivesSystem;
-
 /// Makes a computer-controlled character fight unarmed: it starts combos of the character's close-combat component
 /// by name, blocks and stops blocking, and shares the side actions of the fire-weapons brain (random walk, roll,
 /// jump, timed pause, waiting for a turn).
@@ -40,14 +37,11 @@ public:
     bool showDebugPrint = false;
 
     Ref<closeCombatSystem> mainCloseCombatSystem;
-    Ref<findObjectivesSystem> mainFindObjectivesSystem;
-    Ref<dashSystem> mainDashSystem;
 
     // State
     bool closeCombatSystemActive = false;
     bool AIPaused = false;
     bool canUseAttackActive = false;
-    bool insideMinDistanceToAttack = false;
     bool behaviorStatesPaused = false;
     bool waitingForAttackActive = false;
     float currentRandomTimeToAttack = 0;

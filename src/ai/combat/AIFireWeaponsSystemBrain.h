@@ -4,8 +4,6 @@
 namespace Torvane {
 
 class AINavMesh;
-class dashSystem;
-class findObjectivesSystem;
 class playerWeaponsManager;
 
 /// Makes a computer-controlled character fight with firearms. It presses the same inputs of the character's
@@ -64,8 +62,6 @@ public:
     bool showDebugPrint = false;
 
     Ref<playerWeaponsManager> mainPlayerWeaponsManager;
-    Ref<dashSystem> mainDashSystem;
-    Ref<findObjectivesSystem> mainFindObjectivesSystem;
     Ref<AINavMesh> mainAINavmeshManager;
 
     // Activity
@@ -88,7 +84,6 @@ public:
     float minDistanceToAim = 0;
     float minDistanceToDraw = 0;
     float minDistanceToShoot = 0;
-    bool insideMinDistanceToAttack = false;
     bool canUseAttackActive = false;
     bool cancelCheckAttackState = false;
     bool onSpotted = false;

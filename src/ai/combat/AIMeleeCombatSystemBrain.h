@@ -4,8 +4,6 @@
 namespace Torvane {
 
 class AINavMesh;
-class dashSystem;
-class findObjectivesSystem;
 class grabbedObjectMeleeAttackSystem;
 
 /// Makes a computer-controlled character fight with a carried melee weapon. It presses what a player's buttons
@@ -91,8 +89,6 @@ public:
     Event<> eventOnCombatDeactivate;
 
     Ref<grabbedObjectMeleeAttackSystem> mainGrabbedObjectMeleeAttackSystem;
-    Ref<dashSystem> mainDashSystem;
-    Ref<findObjectivesSystem> mainFindObjectivesSystem;
     Ref<AINavMesh> mainAINavmeshManager;
 
     // State
@@ -110,7 +106,6 @@ public:
     int currentAttackIndex = 0;
     int currentAttackTypeToAlternateIndex = 0;
     float lastTimeAttack = 0;
-    bool insideMinDistanceToAttack = false;
     bool canUseAttackActive = false;
     bool behaviorStatesPaused = false;
 

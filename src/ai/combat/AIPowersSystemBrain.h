@@ -4,8 +4,6 @@
 namespace Torvane {
 
 class AINavMesh;
-class dashSystem;
-class findObjectivesSystem;
 class otherPowers;
 
 /// Makes a computer-controlled character fight with its powers: the shots from its hands and the like. It presses the
@@ -28,8 +26,6 @@ public:
     Event<> eventOnCombatDeactivate;
 
     Ref<otherPowers> mainOtherPowers;
-    Ref<dashSystem> mainDashSystem;
-    Ref<findObjectivesSystem> mainFindObjectivesSystem;
     Ref<AINavMesh> mainAINavmeshManager;
 
     // Activity
@@ -37,7 +33,6 @@ public:
     bool AIPaused = false;
     bool aimingPower = false;
     bool canUseAttackActive = false;
-    bool insideMinDistanceToAttack = false;
     bool behaviorStatesPaused = false;
     bool waitingForAttackActive = false;
     bool cancelCheckAttackState = false;

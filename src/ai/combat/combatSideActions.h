@@ -3,6 +3,9 @@
 
 namespace Torvane {
 
+class dashSystem;
+class findObjectivesSystem;
+
 /// The settings and the state of the timed side actions that every combat brain shares: the random walk around the
 /// target, the roll, the jump towards a distant target, the timed attack pause and the walk while waiting for a turn
 /// to attack. The routines of `ai/combat/internal/combatRoutines.h` run them on any brain; each brain adds its own
@@ -37,7 +40,13 @@ public:
     bool changeWaitToActivateAttackEnabled = true;
     bool activateRandomWalkIfWaitToActivateAttackActive = false;
 
+    /// Takes the rolls, with a direction of its own.
+    Ref<dashSystem> mainDashSystem;
+    /// The brain that the side actions follow: its target, its walk and its distances.
+    Ref<findObjectivesSystem> mainFindObjectivesSystem;
+
     // Run-time state of the side actions
+    bool insideMinDistanceToAttack = false;  ///< Set by the brain; rolls and jumps go by it.
     bool walkActive = false;
     bool waitingWalkActive = false;
     float lastTimeWaitWalkActive = 0;
