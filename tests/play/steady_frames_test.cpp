@@ -239,6 +239,7 @@ TEST_F(SteadyPowerFrames, SparksFiredOneAfterAnotherAtTheBackWallAllocateNothing
     const AllocationCounter allocations;
     fireFor(1.5s, 0.25s);
     const std::int64_t counted = allocations.count();
+    TestUser::screenshot("build/steady_power_sparks.png");
     EXPECT_GE(before - powers->getCurrentEnergyAmount(), 20) << "too few sparks to count";
     EXPECT_EQ(counted, 0);
     user.keyUp(KeyCode::Mouse1);
@@ -291,6 +292,7 @@ TEST_F(SteadyPowerFrames, TheSparkGunmansSteadyFireAtThePlayerAllocatesNothing)
     const AllocationCounter allocations;
     underFire(2s);
     const std::int64_t counted = allocations.count();
+    TestUser::screenshot("build/steady_power_gunman.png");
     EXPECT_GE(before - his->getCurrentEnergyAmount(), 15) << "too few sparks to count";
     EXPECT_FALSE(mine->dead);
     EXPECT_EQ(counted, 0);
