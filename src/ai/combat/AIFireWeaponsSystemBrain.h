@@ -1,5 +1,5 @@
 #pragma once
-#include "ai/combat/combatSideActions.h"
+#include "ai/combat/weaponCombatSideActions.h"
 
 namespace Torvane {
 
@@ -10,7 +10,7 @@ class playerWeaponsManager;
 /// weapons hub that a player's buttons press (draw, aim, fire, change, drop) and moves only through its brain and
 /// navigation. It also owns the side actions that every combat brain shares: a random walk around the target, a
 /// roll, a jump towards a distant target, a timed attack pause and a walk while waiting for a turn to attack.
-class AIFireWeaponsSystemBrain : public combatSideActions {
+class AIFireWeaponsSystemBrain : public weaponCombatSideActions {
 public:
     /// One weapon the character may use, by the name the weapons hub knows it by.
     struct AIWeaponInfo {
@@ -35,26 +35,6 @@ public:
     List<Shared<AIWeaponInfo>> AIWeaponInfoList;
 
     float minWaitTimeAfterRollActive = 1.3f;  ///< Seconds after a roll before the next attack.
-
-    // Without weapons
-    bool searchWeaponsPickupsOnLevelIfNoWeaponsAvailable = false;
-    bool useMaxDistanceToGetPickupWeapon = false;
-    float maxDistanceToGetPickupWeapon = 0;
-    bool ignoreCheckIfUsableWeaponsTemplateListActive = false;
-    bool useEventOnNoWeaponToPickFromScene = false;
-    Event<> eventOnNoWeaponToPickFromScene;
-    bool useEventsOnNoWeaponsAvailable = false;
-    bool useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene = false;
-    Event<> eventOnNoWeaponsAvailable;
-
-    // Stealing the target's weapon
-    bool stealWeaponFromCurrentTarget = false;
-    float probabilityToStealWeapon = 0;  ///< 0 to 100.
-    bool stealWeaponOnlyIfNotPickupsLocated = false;
-    bool useMaxDistanceToStealWeapon = false;
-    float maxDistanceToGetStealWeapon = 0;
-    bool useEventOnSteal = false;
-    Event<> eventOnStealWeapon;
 
     bool useEventsOnCombatActive = false;
     Event<> eventOnCombatActive;
@@ -96,13 +76,6 @@ public:
     float timeToChangeWeapon = 0;
     bool changeWeaponCheckActive = false;
     float currentMinTimeToUseNewWeaponAfterChange = 0;
-
-    // Weapon search
-    bool searchingWeapon = false;
-    bool checkIfSearchWeapon = false;
-    Ref<SceneObject> currentWeaponToGet;
-    std::string currentWeaponNameToPick;
-    float lastTimeWeaponPicked = 0;
 
     // Called through the behaviour adapter
     void updateAI();

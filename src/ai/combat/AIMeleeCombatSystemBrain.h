@@ -1,5 +1,5 @@
 #pragma once
-#include "ai/combat/combatSideActions.h"
+#include "ai/combat/weaponCombatSideActions.h"
 
 namespace Torvane {
 
@@ -12,7 +12,7 @@ class grabbedObjectMeleeAttackSystem;
 /// jump, timed pause, waiting for a turn) it keeps a block cycle that takes turns with the roll, blocks when the
 /// target swings, plays whole combos or single attacks, attacks from afar with a thrown weapon, and looks for a
 /// weapon in the level when it has none.
-class AIMeleeCombatSystemBrain : public combatSideActions {
+class AIMeleeCombatSystemBrain : public weaponCombatSideActions {
 public:
     bool combatSystemEnabled = true;
 
@@ -61,26 +61,6 @@ public:
     Vec2 randomWaitTimeToActivateBlockIfTargetAttack;  ///< Seconds before it may block a swing again.
     bool useEventToCancelAttackToActivateAutoBlock = false;
     Event<> eventToCancelAttackToActivateBlock;
-
-    // Without weapons
-    bool searchWeaponsPickupsOnLevelIfNoWeaponsAvailable = false;
-    bool useMaxDistanceToGetPickupWeapon = false;
-    float maxDistanceToGetPickupWeapon = 0;
-    bool ignoreCheckIfUsableWeaponsTemplateListActive = false;
-    bool useEventOnNoWeaponToPickFromScene = false;
-    Event<> eventOnNoWeaponToPickFromScene;
-    bool useEventsOnNoWeaponsAvailable = false;
-    bool useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene = false;
-    Event<> eventOnNoWeaponsAvailable;
-
-    // Stealing the target's weapon
-    bool stealWeaponFromCurrentTarget = false;
-    float probabilityToStealWeapon = 0;  ///< 0 to 100.
-    bool stealWeaponOnlyIfNotPickupsLocated = false;
-    bool useMaxDistanceToStealWeapon = false;
-    float maxDistanceToGetStealWeapon = 0;
-    bool useEventOnSteal = false;
-    Event<> eventOnStealWeapon;
 
     bool showDebugPrint = false;
     bool showAttackDebugPrint = false;
@@ -137,13 +117,7 @@ public:
 
     bool checkIfDrawMeleeWeaponActive = false;
 
-    // Weapon search
-    bool searchingWeapon = false;
-    bool checkIfSearchWeapon = false;
-    Ref<SceneObject> currentWeaponToGet;
-    std::string currentWeaponNameToPick;
-    float lastTimeWeaponPicked = 0;
-    bool rollPaused = false;
+    bool rollPaused = false;  ///< While set, the brain neither waits to roll nor rolls.
 
     // Called through the behaviour adapter
     void updateAI();
