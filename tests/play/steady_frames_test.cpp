@@ -294,6 +294,7 @@ TEST_F(SteadyPowerFrames, TheSparkGunmansSteadyFireAtThePlayerAllocatesNothing)
     const std::int64_t counted = allocations.count();
     TestUser::screenshot("build/steady_power_gunman.png");
     EXPECT_GE(before - his->getCurrentEnergyAmount(), 15) << "too few sparks to count";
+    EXPECT_GE(hits, 2) << "his sparks keep landing";
     EXPECT_FALSE(mine->dead);
     EXPECT_EQ(counted, 0);
 }
