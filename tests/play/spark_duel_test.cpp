@@ -2,6 +2,7 @@
 // power, raising his hand, throwing sparks that hurt the player; the player's own sparks bring him down. Played with
 // the keyboard and mouse, with a gamepad and with a finger on the touch buttons.
 #include "abilities/powers/otherPowers.h"
+#include "ai/brain/findObjectivesSystem.h"
 #include "ai/combat/AIPowersSystemBrain.h"
 #include "damage/health/health.h"
 #include "support/PlaySession.h"
@@ -146,7 +147,19 @@ TEST_P(PlaySparkDuel, TheGunmanAimsHisPowerHurtsThePlayerAndFallsToThePlayersSpa
     ASSERT_TRUE(world.runUntil([&] { return hisPowers->getCurrentEnergyAmount() < 100; }, 6s)) << "he fires";
     world.run(0.1s);
     TestUser::screenshot("build/spark_duel_thrown_" + nameOf({GetParam(), 0}) + ".png");
-    ASSERT_TRUE(world.runUntil([&] { return left() < myFull; }, 6s)) << "a spark hits";
+    // Spark after spark: he keeps his aim on the player, and not only his first spark lands.
+    int hits = 0;
+    float before = myFull;
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            if (left() < before) ++hits;
+            before = left();
+            return hits >= 2;
+        },
+        6s))
+        << "his sparks hit, " << hits << " of them; his energy " << hisPowers->getCurrentEnergyAmount();
+    EXPECT_EQ(him->getComponent<findObjectivesSystem>()->getCurrentTargetToAttack(), player->object())
+        << "the player is who he fights";
     EXPECT_GT(mine->getCurrentHealthAmount(), 0);
 
     // The player's own sparks bring him down.

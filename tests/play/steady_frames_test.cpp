@@ -1,5 +1,7 @@
 // Frames that a player sees for minutes on end allocate nothing once they are under way: sustained fire and driving,
-// in the Training Ground and past the campaign's lookouts, and at the wheel under a lookout's fire.
+// in the Training Ground and past the campaign's lookouts, at the wheel under a lookout's fire, and the powers, the
+// player's and a gunman's, held and fired.
+#include "abilities/powers/otherPowers.h"
 #include "ai/brain/findObjectivesSystem.h"
 #include "core/pooling/TVN_PoolingSystem.h"
 #include "core/utilities/TVN_Utils.h"
@@ -180,6 +182,120 @@ TEST_F(SteadyFrames, ALookoutWhoLosesAndFindsTheCarOverAndOverAllocatesNothing)
     const AllocationCounter allocations;
     for (int pass = 0; pass < 12; ++pass) seenAndLost();
     const std::int64_t counted = allocations.count();
+    EXPECT_EQ(counted, 0);
+}
+
+namespace {
+
+const std::string powersDepot = "Powers Depot";
+
+/// In the powers depot, whose powers are up, facing the raiders at its back wall.
+class SteadyPowerFrames : public SteadyFrames {
+protected:
+    Ref<otherPowers> powers = player->getComponent<otherPowers>();
+
+    void enterTheDepot(Vec3 place = {0, 0, 2})
+    {
+        goTo(powersDepot, place, 180);
+        world.run(0.6s);
+    }
+
+    void choose(std::string_view name)
+    {
+        for (const auto& power : powers->shootsettings.powersList)
+            if (power->Name == name)
+                user.press(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + power->numberKey));
+        world.step(2);
+    }
+
+    Vec3 inDepot(Vec3 local) const { return findObject(powersDepot)->transform()->transformPoint(local); }
+    Vec3 chestOf(std::string_view name) const
+    {
+        return findObject(std::string(name) + "/Character")->transform()->position() + Vec3(0, 1.3f, 0);
+    }
+
+    /// Runs the world for that long, pressing fire at each interval.
+    void fireFor(std::chrono::duration<double> length, std::chrono::duration<double> interval)
+    {
+        for (auto left = length; left > std::chrono::duration<double>::zero(); left -= interval) {
+            user.press(KeyCode::Mouse0);
+            world.run(interval);
+        }
+    }
+};
+
+}
+
+TEST_F(SteadyPowerFrames, SparksFiredOneAfterAnotherAtTheBackWallAllocateNothing)
+{
+    // High on the back wall, over the raiders' heads, so that the sparks land on the wall and hurt no one.
+    enterTheDepot();
+    ASSERT_TRUE(aimAt(inDepot({-2.5f, 4, -9})));
+    user.keyDown(KeyCode::Mouse1);
+    world.run(0.5s);
+    // A few first, until the first of them have landed and gone back to the pool.
+    fireFor(2s, 0.25s);
+    const float before = powers->getCurrentEnergyAmount();
+    const AllocationCounter allocations;
+    fireFor(1.5s, 0.25s);
+    const std::int64_t counted = allocations.count();
+    TestUser::screenshot("build/steady_power_sparks.png");
+    EXPECT_GE(before - powers->getCurrentEnergyAmount(), 20) << "too few sparks to count";
+    EXPECT_EQ(counted, 0);
+    user.keyUp(KeyCode::Mouse1);
+}
+
+TEST_F(SteadyPowerFrames, TheBlastHeldLockedOnARaiderAllocatesNothing)
+{
+    // Held, it marks the raider that the aim passes over and waits for the release.
+    enterTheDepot({0, 0, 7});
+    choose("Blast");
+    ASSERT_TRUE(aimAt(chestOf("Raider 1")));
+    user.keyDown(KeyCode::Mouse0);
+    world.run(0.5s);
+    ASSERT_EQ(powers->locatedEnemies.size(), 1u);
+    const AllocationCounter allocations;
+    world.run(1s);
+    const std::int64_t counted = allocations.count();
+    EXPECT_TRUE(powers->homingProjectiles) << "still held";
+    EXPECT_EQ(counted, 0);
+    user.keyUp(KeyCode::Mouse0);
+}
+
+TEST_F(SteadyPowerFrames, TheSparkGunmansSteadyFireAtThePlayerAllocatesNothing)
+{
+    // On the spark duel's pad, which brings out the gunman. He raises his hand and throws a spark every 0.6 s while
+    // his energy lasts; the player, patched up as they land, stands and takes them.
+    enterTheDepot({3, 0, 0.5f});
+    user.hold(KeyCode::W, 0.9s);
+    const Ref<SceneObject> gunman = findObject("Spark Duel/Spark Gunman/Character", Inactive::include);
+    ASSERT_TRUE(world.runUntil([&] { return gunman->activeInHierarchy(); }, 2s)) << "he comes out";
+    const Ref<otherPowers> his = gunman->getComponent<otherPowers>();
+    const Ref<health> mine = player->getComponent<health>();
+    mine->useShield = false;
+    const float full = mine->healthAmount;
+    int hits = 0;
+    // Stepped here, frame by frame: a condition for `runUntil` that holds this much would go on the heap.
+    const auto underFire = [&](std::chrono::duration<double> length) {
+        for (int frame = 0; frame < static_cast<int>(length.count() * 60); ++frame) {
+            world.step();
+            if (mine->healthAmount < full) ++hits;
+            mine->healthAmount = full;
+        }
+    };
+    // From his first hit on, which puts up the marker of where the hurt comes from: his sparks were made as the scene
+    // came on, and they land with no sound of their own to copy.
+    ASSERT_TRUE(world.runUntil([&] { return mine->healthAmount < full; }, 8s)) << "his sparks hit";
+    mine->healthAmount = full;
+
+    const float before = his->getCurrentEnergyAmount();
+    const AllocationCounter allocations;
+    underFire(2s);
+    const std::int64_t counted = allocations.count();
+    TestUser::screenshot("build/steady_power_gunman.png");
+    EXPECT_GE(before - his->getCurrentEnergyAmount(), 15) << "too few sparks to count";
+    EXPECT_GE(hits, 2) << "his sparks keep landing";
+    EXPECT_FALSE(mine->dead);
     EXPECT_EQ(counted, 0);
 }
 

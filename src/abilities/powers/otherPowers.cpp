@@ -24,6 +24,10 @@ constexpr int keysToSearch = 101;
 /// Seconds the selected power's icon shows after each change.
 constexpr float selectionIconSeconds = 0.5f;
 
+/// The shots whose records are held at once: each projectile keeps the record of its last flight, in the air or back
+/// in its pool, until it is given the next. Made at start, so that steady fire allocates none for them.
+constexpr int shotRecordsAtStart = 8;
+
 }
 
 void otherPowers::onCreate()
@@ -79,6 +83,7 @@ void otherPowers::onStart()
 
     placeShootZone();
     grabObjectsAttached = static_cast<bool>(grabObjectsManager);
+    shotRecords.prepare(shotRecordsAtStart);
 }
 
 void otherPowers::placeShootZone()

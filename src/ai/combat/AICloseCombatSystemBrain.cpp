@@ -284,8 +284,7 @@ void AICloseCombatSystemBrain::resetStates()
 {
     resetRandomWalkState();
     resetBlockState();
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    CombatRoutines::resetRollState(*this);
 }
 
 void AICloseCombatSystemBrain::resetBehaviorStates()
@@ -307,13 +306,12 @@ void AICloseCombatSystemBrain::setRollEnabledState(bool state)
 
 void AICloseCombatSystemBrain::resetRollState()
 {
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    CombatRoutines::resetRollState(*this);
 }
 
 void AICloseCombatSystemBrain::checkIfResetStatsOnRandomWalk()
 {
-    if (walkActive) resetStates();
+    CombatRoutines::checkIfResetStatsOnRandomWalk(*this);
 }
 
 void AICloseCombatSystemBrain::pauseAttackDuringXTime(float newDuration)

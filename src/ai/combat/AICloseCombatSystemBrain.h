@@ -1,15 +1,13 @@
 #pragma once
+#include "ai/combat/combatSideActions.h"
 #include "melee/unarmed/closeCombatSystem.h"
 
 namespace Torvane {
 
-class dashSystem;
-class findObjectivesSystem;
-
 /// Makes a computer-controlled character fight unarmed: it starts combos of the character's close-combat component
 /// by name, blocks and stops blocking, and shares the side actions of the fire-weapons brain (random walk, roll,
 /// jump, timed pause, waiting for a turn).
-class AICloseCombatSystemBrain : public Component {
+class AICloseCombatSystemBrain : public combatSideActions {
 public:
     // Combos and attack intervals
     bool makeFullCombos = false;  ///< Plays one combo to its end before choosing another.
@@ -31,31 +29,6 @@ public:
     Vec2 randomBlockWaitTime;  ///< Seconds between blocks, least and most.
     Vec2 randomBlockDuration;  ///< Seconds, least and most.
 
-    // Rolls
-    bool rollEnabled = false;
-    Vec2 randomRollWaitTime;  ///< Seconds between rolls, least and most.
-    List<Vec2> rollMovementDirectionList;  ///< One is drawn for each roll and given to the dash as its direction.
-
-    // Random walk
-    bool randomWalkEnabled = false;
-    Vec2 randomWalkWaitTime;  ///< Seconds before a walk, least and most.
-    Vec2 randomWalkDuration;  ///< Seconds, least and most.
-    Vec2 randomWalkRadius;  ///< Metres around the character, least and most.
-
-    // Jump towards the target
-    bool jumpToTargetOnRangeDistance = false;
-    Vec2 rangeDistanceToJumpToTarget;
-    bool avoidAttackOnAir = true;
-    float minTimeToJumpAgain = 4;
-    bool useJumpProbability = false;
-    float jumpProbability = 0;
-    bool setNewJumpForce = false;
-    float newJumpForce = 0;
-    bool setNewJumpForceMinDistance = false;
-    float newJumpForceMinDistance = 0;
-
-    bool changeWaitToActivateAttackEnabled = true;
-    bool activateRandomWalkIfWaitToActivateAttackActive = false;
     bool checkIfAttackInProcessBeforeCallingNextAttack = true;
 
     bool useEventsOnStateChange = false;
@@ -64,16 +37,12 @@ public:
     bool showDebugPrint = false;
 
     Ref<closeCombatSystem> mainCloseCombatSystem;
-    Ref<findObjectivesSystem> mainFindObjectivesSystem;
-    Ref<dashSystem> mainDashSystem;
 
     // State
     bool closeCombatSystemActive = false;
     bool AIPaused = false;
     bool canUseAttackActive = false;
-    bool insideMinDistanceToAttack = false;
     bool behaviorStatesPaused = false;
-    bool waitToActivateAttackActive = false;
     bool waitingForAttackActive = false;
     float currentRandomTimeToAttack = 0;
     bool canActivateAttack = false;
@@ -97,26 +66,6 @@ public:
     float currentBlockWaitTime = 0;
     float currentBlockDuration = 0;
     float lastTimeBlockWaitActive = 0;
-
-    // Shared routines
-    bool walkActive = false;
-    bool waitingWalkActive = false;
-    float lastTimeWaitWalkActive = 0;
-    float currentWalkTime = 0;
-    float lastTimeWalkActive = 0;
-    float currentWalkDuration = 0;
-    float currentWalkRadius = 0;
-    bool originalRandomWalkEnabled = false;
-    bool waitingRollActive = false;
-    float lastTimeRollActive = 0;
-    float lastTimeWaitRollActive = 0;
-    float currentRollWaitTime = 0;
-    float randomWaitTime = 0;
-    bool rollCoolDownActive = false;
-    float lastTimeJump = 0;
-    bool attackStatePaused = false;
-    float currentPauseAttackStateDuration = 0;
-    float lastTimeAttackPauseWithDuration = 0;
 
     // Called through the behaviour adapter
     void updateAI();

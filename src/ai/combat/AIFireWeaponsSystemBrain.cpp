@@ -12,8 +12,6 @@ namespace Torvane {
 
 namespace {
 
-/// Past the aiming distance by this much, the brain stops aiming; in between it keeps what it does.
-constexpr float aimBand = 1.5f;
 /// Draws of a random weapon before giving up on finding another enabled one.
 constexpr int maxWeaponDraws = 100;
 
@@ -35,12 +33,7 @@ void AIFireWeaponsSystemBrain::setWeaponsSystemActiveState(bool state)
     if (!weaponsSystemEnabled) return;
     const bool changed = weaponsSystemActive != state;
     weaponsSystemActive = state;
-    if (changed && useEventsOnCombatActive) {
-        if (state)
-            eventOnCombatActive();
-        else
-            eventOnCombatDeactivate();
-    }
+    if (changed) CombatRoutines::fireCombatEvents(*this, state);
     if (state && drawWeaponWhenAttackModeSelected && !mainPlayerWeaponsManager->isPlayerCarringWeapon())
         setDrawOrHolsterWeaponState(true);
     onSpotted = false;
@@ -129,8 +122,7 @@ bool AIFireWeaponsSystemBrain::waitingAfterWeaponChange()
 
 void AIFireWeaponsSystemBrain::lookAtPlaceToShoot()
 {
-    mainFindObjectivesSystem->lookingAtTargetPosition = true;
-    mainFindObjectivesSystem->lootAtTarget(mainFindObjectivesSystem->placeToShoot);
+    CombatRoutines::lookAtPlaceToShoot(*this);
 }
 
 void AIFireWeaponsSystemBrain::updateMainFireWeaponsBehavior()
@@ -189,7 +181,7 @@ void AIFireWeaponsSystemBrain::updateMainFireWeaponsBehavior()
                 weapons.isPlayerCarringWeapon() && !weapons.currentWeaponIsMoving())
                 setAimWeaponState(true);
             lookAtPlaceToShoot();
-        } else if (distance >= minDistanceToAim + aimBand) {
+        } else if (distance >= minDistanceToAim + CombatRoutines::aimBand) {
             stopAimingAndLooking();
         } else if (objectives.lookingAtTargetPosition) {
             objectives.lootAtTarget(objectives.placeToShoot);
@@ -208,25 +200,8 @@ void AIFireWeaponsSystemBrain::updateMainFireWeaponsBehavior()
 void AIFireWeaponsSystemBrain::updateLookAtTargetIfBehaviorPaused()
 {
     cancelCheckAttackState = false;
-    auto& objectives = *mainFindObjectivesSystem;
-    if (objectives.attackTargetDirectly) {
-        lookAtPlaceToShoot();
-        return;
-    }
-    currentPathDistanceToTarget = objectives.currentPathDistanceToTarget;
-    minDistanceToAim = objectives.minDistanceToAim;
-    minDistanceToDraw = objectives.minDistanceToDraw;
-    minDistanceToShoot = objectives.minDistanceToShoot;
-    const float distance = currentPathDistanceToTarget;
-
-    if (mainAINavmeshManager->useHalfMinDistance || distance >= minDistanceToAim + aimBand) {
-        objectives.lookingAtTargetPosition = false;
-        cancelCheckAttackState = true;
-    } else if (distance <= minDistanceToAim) {
-        lookAtPlaceToShoot();
-    } else if (objectives.lookingAtTargetPosition) {
-        objectives.lootAtTarget(objectives.placeToShoot);
-    }
+    CombatRoutines::updateLookAtTargetIfBehaviorPaused(
+        *this, [&] { minDistanceToDraw = mainFindObjectivesSystem->minDistanceToDraw; });
 }
 
 void AIFireWeaponsSystemBrain::checkAttackState()
@@ -388,8 +363,7 @@ void AIFireWeaponsSystemBrain::updateIfCarryingWeapon()
 void AIFireWeaponsSystemBrain::resetBehaviorStates()
 {
     resetRandomWalkState();
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    CombatRoutines::resetRollState(*this);
     checkIfDrawWeaponActive = true;
     if (keepWeaponsIfNotTargetsToAttack)
         setDrawOrHolsterWeaponState(false);
@@ -561,19 +535,17 @@ void AIFireWeaponsSystemBrain::setOriginalUseRandomWalkEnabledState()
 
 void AIFireWeaponsSystemBrain::resetRollState()
 {
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    CombatRoutines::resetRollState(*this);
 }
 
 void AIFireWeaponsSystemBrain::resetStates()
 {
-    resetRandomWalkState();
-    resetRollState();
+    CombatRoutines::resetStates(*this);
 }
 
 void AIFireWeaponsSystemBrain::checkIfResetStatsOnRandomWalk()
 {
-    if (walkActive) resetStates();
+    CombatRoutines::checkIfResetStatsOnRandomWalk(*this);
 }
 
 void AIFireWeaponsSystemBrain::checkWalkState()

@@ -1,18 +1,16 @@
 #pragma once
-#include "platform/gameplay.h"
+#include "ai/combat/weaponCombatSideActions.h"
 
 namespace Torvane {
 
 class AINavMesh;
-class dashSystem;
-class findObjectivesSystem;
 class playerWeaponsManager;
 
 /// Makes a computer-controlled character fight with firearms. It presses the same inputs of the character's
 /// weapons hub that a player's buttons press (draw, aim, fire, change, drop) and moves only through its brain and
 /// navigation. It also owns the side actions that every combat brain shares: a random walk around the target, a
 /// roll, a jump towards a distant target, a timed attack pause and a walk while waiting for a turn to attack.
-class AIFireWeaponsSystemBrain : public Component {
+class AIFireWeaponsSystemBrain : public weaponCombatSideActions {
 public:
     /// One weapon the character may use, by the name the weapons hub knows it by.
     struct AIWeaponInfo {
@@ -36,53 +34,7 @@ public:
     int currentWeaponIndex = 0;
     List<Shared<AIWeaponInfo>> AIWeaponInfoList;
 
-    // Rolls
-    bool rollEnabled = false;
-    Vec2 randomRollWaitTime;
-    float minWaitTimeAfterRollActive = 1.3f;
-    List<Vec2> rollMovementDirectionList;
-
-    // Random walk
-    bool randomWalkEnabled = false;
-    Vec2 randomWalkWaitTime;
-    Vec2 randomWalkDuration;
-    Vec2 randomWalkRadius;
-
-    // Jump towards the target
-    bool jumpToTargetOnRangeDistance = false;
-    Vec2 rangeDistanceToJumpToTarget;
-    bool avoidAttackOnAir = true;
-    float minTimeToJumpAgain = 4;
-    bool useJumpProbability = false;
-    float jumpProbability = 0;  ///< 0 to 100.
-    bool setNewJumpForce = false;
-    float newJumpForce = 0;
-    bool setNewJumpForceMinDistance = false;
-    float newJumpForceMinDistance = 0;
-
-    // Waiting for a turn
-    bool changeWaitToActivateAttackEnabled = true;
-    bool activateRandomWalkIfWaitToActivateAttackActive = false;
-
-    // Without weapons
-    bool searchWeaponsPickupsOnLevelIfNoWeaponsAvailable = false;
-    bool useMaxDistanceToGetPickupWeapon = false;
-    float maxDistanceToGetPickupWeapon = 0;
-    bool ignoreCheckIfUsableWeaponsTemplateListActive = false;
-    bool useEventOnNoWeaponToPickFromScene = false;
-    Event<> eventOnNoWeaponToPickFromScene;
-    bool useEventsOnNoWeaponsAvailable = false;
-    bool useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene = false;
-    Event<> eventOnNoWeaponsAvailable;
-
-    // Stealing the target's weapon
-    bool stealWeaponFromCurrentTarget = false;
-    float probabilityToStealWeapon = 0;  ///< 0 to 100.
-    bool stealWeaponOnlyIfNotPickupsLocated = false;
-    bool useMaxDistanceToStealWeapon = false;
-    float maxDistanceToGetStealWeapon = 0;
-    bool useEventOnSteal = false;
-    Event<> eventOnStealWeapon;
+    float minWaitTimeAfterRollActive = 1.3f;  ///< Seconds after a roll before the next attack.
 
     bool useEventsOnCombatActive = false;
     Event<> eventOnCombatActive;
@@ -90,8 +42,6 @@ public:
     bool showDebugPrint = false;
 
     Ref<playerWeaponsManager> mainPlayerWeaponsManager;
-    Ref<dashSystem> mainDashSystem;
-    Ref<findObjectivesSystem> mainFindObjectivesSystem;
     Ref<AINavMesh> mainAINavmeshManager;
 
     // Activity
@@ -114,7 +64,6 @@ public:
     float minDistanceToAim = 0;
     float minDistanceToDraw = 0;
     float minDistanceToShoot = 0;
-    bool insideMinDistanceToAttack = false;
     bool canUseAttackActive = false;
     bool cancelCheckAttackState = false;
     bool onSpotted = false;
@@ -127,34 +76,6 @@ public:
     float timeToChangeWeapon = 0;
     bool changeWeaponCheckActive = false;
     float currentMinTimeToUseNewWeaponAfterChange = 0;
-
-    // Weapon search
-    bool searchingWeapon = false;
-    bool checkIfSearchWeapon = false;
-    Ref<SceneObject> currentWeaponToGet;
-    std::string currentWeaponNameToPick;
-    float lastTimeWeaponPicked = 0;
-
-    // Shared routines
-    bool walkActive = false;
-    bool waitingWalkActive = false;
-    float lastTimeWaitWalkActive = 0;
-    float currentWalkTime = 0;
-    float lastTimeWalkActive = 0;
-    float currentWalkDuration = 0;
-    float currentWalkRadius = 0;
-    bool originalRandomWalkEnabled = false;
-    bool waitingRollActive = false;
-    float lastTimeRollActive = 0;
-    float lastTimeWaitRollActive = 0;
-    float currentRollWaitTime = 0;
-    float randomWaitTime = 0;
-    bool rollCoolDownActive = false;
-    float lastTimeJump = 0;
-    bool attackStatePaused = false;
-    float currentPauseAttackStateDuration = 0;
-    float lastTimeAttackPauseWithDuration = 0;
-    bool waitToActivateAttackActive = false;
 
     // Called through the behaviour adapter
     void updateAI();

@@ -74,12 +74,7 @@ void AIMeleeCombatSystemBrain::setCombatSystemActiveState(bool state)
     if (!combatSystemEnabled) return;
     const bool changed = combatSystemActive != state;
     combatSystemActive = state;
-    if (changed && useEventsOnCombatActive) {
-        if (state)
-            eventOnCombatActive();
-        else
-            eventOnCombatDeactivate();
-    }
+    if (changed) CombatRoutines::fireCombatEvents(*this, state);
     if (state) currentActionPriority = drawActionPriority();
 }
 
@@ -471,8 +466,7 @@ void AIMeleeCombatSystemBrain::resetStates()
 {
     resetRandomWalkState();
     resetBlockState();
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    CombatRoutines::resetRollState(*this);
     currentActionPriority = drawActionPriority();
 }
 
@@ -535,13 +529,12 @@ void AIMeleeCombatSystemBrain::setPauseRollState(bool state)
 
 void AIMeleeCombatSystemBrain::resetRollState()
 {
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    CombatRoutines::resetRollState(*this);
 }
 
 void AIMeleeCombatSystemBrain::checkIfResetStatsOnRandomWalk()
 {
-    if (walkActive) resetStates();
+    CombatRoutines::checkIfResetStatsOnRandomWalk(*this);
 }
 
 // ---- The weapon ----

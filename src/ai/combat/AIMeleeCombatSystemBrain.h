@@ -1,11 +1,9 @@
 #pragma once
-#include "platform/gameplay.h"
+#include "ai/combat/weaponCombatSideActions.h"
 
 namespace Torvane {
 
 class AINavMesh;
-class dashSystem;
-class findObjectivesSystem;
 class grabbedObjectMeleeAttackSystem;
 
 /// Makes a computer-controlled character fight with a carried melee weapon. It presses what a player's buttons
@@ -14,7 +12,7 @@ class grabbedObjectMeleeAttackSystem;
 /// jump, timed pause, waiting for a turn) it keeps a block cycle that takes turns with the roll, blocks when the
 /// target swings, plays whole combos or single attacks, attacks from afar with a thrown weapon, and looks for a
 /// weapon in the level when it has none.
-class AIMeleeCombatSystemBrain : public Component {
+class AIMeleeCombatSystemBrain : public weaponCombatSideActions {
 public:
     bool combatSystemEnabled = true;
 
@@ -43,29 +41,7 @@ public:
     Vec2 randomBlockWaitTime;  ///< Seconds.
     Vec2 randomBlockDuration;  ///< Seconds, least and most.
 
-    // Rolls
-    bool rollEnabled = false;
-    Vec2 randomRollWaitTime;  ///< Seconds between rolls, least and most.
     float minWaitTimeAfterRollActive = 1.3f;  ///< Seconds after a roll before the next attack.
-    List<Vec2> rollMovementDirectionList;  ///< One is drawn for each roll and given to the dash as its direction.
-
-    // Random walk
-    bool randomWalkEnabled = false;
-    Vec2 randomWalkWaitTime;  ///< Seconds before a walk, least and most.
-    Vec2 randomWalkDuration;  ///< Seconds, least and most.
-    Vec2 randomWalkRadius;  ///< Metres around the character, least and most.
-
-    // Jump towards the target
-    bool jumpToTargetOnRangeDistance = false;
-    Vec2 rangeDistanceToJumpToTarget;
-    bool avoidAttackOnAir = true;
-    float minTimeToJumpAgain = 4;
-    bool useJumpProbability = false;
-    float jumpProbability = 0;  ///< 0 to 100.
-    bool setNewJumpForce = false;
-    float newJumpForce = 0;
-    bool setNewJumpForceMinDistance = false;
-    float newJumpForceMinDistance = 0;
 
     // Attacks from afar, with a weapon to throw
     float meleeAttackAtDistanceRate = 0;  ///< Seconds between throws.
@@ -75,8 +51,6 @@ public:
     float minWaitTimeToAimMeleeWeaponAfterDraw = 2;
 
     bool checkIfAttackInProcessBeforeCallingNextAttack = true;
-    bool changeWaitToActivateAttackEnabled = true;
-    bool activateRandomWalkIfWaitToActivateAttackActive = false;
 
     // Blocking when the target swings
     bool checkCurrentTargetState = false;
@@ -88,26 +62,6 @@ public:
     bool useEventToCancelAttackToActivateAutoBlock = false;
     Event<> eventToCancelAttackToActivateBlock;
 
-    // Without weapons
-    bool searchWeaponsPickupsOnLevelIfNoWeaponsAvailable = false;
-    bool useMaxDistanceToGetPickupWeapon = false;
-    float maxDistanceToGetPickupWeapon = 0;
-    bool ignoreCheckIfUsableWeaponsTemplateListActive = false;
-    bool useEventOnNoWeaponToPickFromScene = false;
-    Event<> eventOnNoWeaponToPickFromScene;
-    bool useEventsOnNoWeaponsAvailable = false;
-    bool useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene = false;
-    Event<> eventOnNoWeaponsAvailable;
-
-    // Stealing the target's weapon
-    bool stealWeaponFromCurrentTarget = false;
-    float probabilityToStealWeapon = 0;  ///< 0 to 100.
-    bool stealWeaponOnlyIfNotPickupsLocated = false;
-    bool useMaxDistanceToStealWeapon = false;
-    float maxDistanceToGetStealWeapon = 0;
-    bool useEventOnSteal = false;
-    Event<> eventOnStealWeapon;
-
     bool showDebugPrint = false;
     bool showAttackDebugPrint = false;
     bool useEventsOnCombatActive = false;
@@ -115,8 +69,6 @@ public:
     Event<> eventOnCombatDeactivate;
 
     Ref<grabbedObjectMeleeAttackSystem> mainGrabbedObjectMeleeAttackSystem;
-    Ref<dashSystem> mainDashSystem;
-    Ref<findObjectivesSystem> mainFindObjectivesSystem;
     Ref<AINavMesh> mainAINavmeshManager;
 
     // State
@@ -134,10 +86,8 @@ public:
     int currentAttackIndex = 0;
     int currentAttackTypeToAlternateIndex = 0;
     float lastTimeAttack = 0;
-    bool insideMinDistanceToAttack = false;
     bool canUseAttackActive = false;
     bool behaviorStatesPaused = false;
-    bool waitToActivateAttackActive = false;
 
     // Block state
     bool blockActive = false;
@@ -167,33 +117,7 @@ public:
 
     bool checkIfDrawMeleeWeaponActive = false;
 
-    // Weapon search
-    bool searchingWeapon = false;
-    bool checkIfSearchWeapon = false;
-    Ref<SceneObject> currentWeaponToGet;
-    std::string currentWeaponNameToPick;
-    float lastTimeWeaponPicked = 0;
-    bool rollPaused = false;
-
-    // Shared routines
-    bool walkActive = false;
-    bool waitingWalkActive = false;
-    float lastTimeWaitWalkActive = 0;
-    float currentWalkTime = 0;
-    float lastTimeWalkActive = 0;
-    float currentWalkDuration = 0;
-    float currentWalkRadius = 0;
-    bool originalRandomWalkEnabled = false;
-    bool waitingRollActive = false;
-    float lastTimeRollActive = 0;
-    float lastTimeWaitRollActive = 0;
-    float currentRollWaitTime = 0;
-    float randomWaitTime = 0;
-    bool rollCoolDownActive = false;
-    float lastTimeJump = 0;
-    bool attackStatePaused = false;
-    float currentPauseAttackStateDuration = 0;
-    float lastTimeAttackPauseWithDuration = 0;
+    bool rollPaused = false;  ///< While set, the brain neither waits to roll nor rolls.
 
     // Called through the behaviour adapter
     void updateAI();

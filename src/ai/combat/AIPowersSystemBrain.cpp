@@ -5,13 +5,6 @@
 
 namespace Torvane {
 
-namespace {
-
-/// Past the aiming distance by this much, the brain stops aiming; in between it keeps what it does.
-constexpr float aimBand = 1.5f;
-
-}
-
 void AIPowersSystemBrain::print(const std::string& text) const
 {
     if (showDebugPrint) Log::info("{}: {}", object()->name(), text);
@@ -33,10 +26,7 @@ void AIPowersSystemBrain::checkEventsOnCombatStateChange(bool state)
 {
     if (!useEventsOnCombatActive || state == combatEventsActive) return;
     combatEventsActive = state;
-    if (state)
-        eventOnCombatActive();
-    else
-        eventOnCombatDeactivate();
+    CombatRoutines::fireCombatEvents(*this, state);
 }
 
 void AIPowersSystemBrain::updateAI()
@@ -60,8 +50,7 @@ void AIPowersSystemBrain::updateInsideMinDistance(bool state)
 
 void AIPowersSystemBrain::lookAtPlaceToShoot()
 {
-    mainFindObjectivesSystem->lookingAtTargetPosition = true;
-    mainFindObjectivesSystem->lootAtTarget(mainFindObjectivesSystem->placeToShoot);
+    CombatRoutines::lookAtPlaceToShoot(*this);
 }
 
 void AIPowersSystemBrain::stopAimingAndLooking()
@@ -107,7 +96,7 @@ void AIPowersSystemBrain::updateBehavior()
         } else if (distance <= minDistanceToAim) {
             if (!aimingPower) setAimState(true);
             lookAtPlaceToShoot();
-        } else if (distance >= minDistanceToAim + aimBand) {
+        } else if (distance >= minDistanceToAim + CombatRoutines::aimBand) {
             stopAimingAndLooking();
         } else if (objectives.lookingAtTargetPosition) {
             objectives.lootAtTarget(objectives.placeToShoot);
@@ -122,24 +111,7 @@ void AIPowersSystemBrain::updateBehavior()
 
 void AIPowersSystemBrain::updateLookAtTargetIfBehaviorPaused()
 {
-    auto& objectives = *mainFindObjectivesSystem;
-    if (objectives.attackTargetDirectly) {
-        lookAtPlaceToShoot();
-        return;
-    }
-    currentPathDistanceToTarget = objectives.currentPathDistanceToTarget;
-    minDistanceToAim = objectives.minDistanceToAim;
-    minDistanceToShoot = objectives.minDistanceToShoot;
-    const float distance = currentPathDistanceToTarget;
-
-    if (mainAINavmeshManager->useHalfMinDistance || distance >= minDistanceToAim + aimBand) {
-        objectives.lookingAtTargetPosition = false;
-        cancelCheckAttackState = true;
-    } else if (distance <= minDistanceToAim) {
-        lookAtPlaceToShoot();
-    } else if (objectives.lookingAtTargetPosition) {
-        objectives.lootAtTarget(objectives.placeToShoot);
-    }
+    CombatRoutines::updateLookAtTargetIfBehaviorPaused(*this, [] {});
 }
 
 void AIPowersSystemBrain::checkAttackState()
@@ -197,8 +169,7 @@ void AIPowersSystemBrain::setBehaviorStatesPausedState(bool state)
 void AIPowersSystemBrain::resetBehaviorStates()
 {
     resetRandomWalkState();
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    CombatRoutines::resetRollState(*this);
     waitingForAttackActive = false;
     setAimState(false);
     insideMinDistanceToAttack = false;
@@ -216,19 +187,17 @@ void AIPowersSystemBrain::pauseAttackDuringXTime(float newDuration)
 
 void AIPowersSystemBrain::resetRollState()
 {
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    CombatRoutines::resetRollState(*this);
 }
 
 void AIPowersSystemBrain::resetStates()
 {
-    resetRandomWalkState();
-    resetRollState();
+    CombatRoutines::resetStates(*this);
 }
 
 void AIPowersSystemBrain::checkIfResetStatsOnRandomWalk()
 {
-    if (walkActive) resetStates();
+    CombatRoutines::checkIfResetStatsOnRandomWalk(*this);
 }
 
 void AIPowersSystemBrain::checkWalkState()

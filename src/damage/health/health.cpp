@@ -6,8 +6,17 @@
 
 namespace Torvane {
 
+namespace {
+
+/// Rounds that hit within the 0.3 s that each is remembered, as from a burst or a shotgun's pellets: the list of them
+/// has this room from the start, so that the first hit of a fight allocates none for it.
+constexpr int projectilesRememberedAtOnce = 16;
+
+}
+
 void health::onStart()
 {
+    damageFromAttackersReceivedList.reserve(projectilesRememberedAtOnce);
     if (maxHealthAmount == 0) maxHealthAmount = healthAmount;
     auxHealthAmount = healthAmount;
     originalTag = tag();

@@ -447,6 +447,12 @@ void projectileSystem::createImpactSound(AudioElement& impactSoundEffect)
     if (!mainProjectileImpactSystem)
         mainProjectileImpactSystem = getComponentInChildren<projectileImpactSystem>(Inactive::include);
     if (!mainProjectileImpactSystem) return;
+    // Without a clip of its own or of the impact object's source, the engine's audio has nothing to play: no copy is
+    // taken, as a power's spark without an impact sound would otherwise take at every hit, from a pool of its own.
+    if (impactSoundEffect.audioPlayMethod == AudioPlayMethod::EngineAudio && !impactSoundEffect.clip) {
+        const auto source = mainProjectileImpactSystem->getComponent<AudioSource>();
+        if (!source || !source->clip()) return;
+    }
 
     auto sound = mainProjectileImpactSystem;
     if (currentProjectileInfo && currentProjectileInfo->projectilesPoolEnabled) {

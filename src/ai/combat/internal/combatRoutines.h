@@ -1,8 +1,8 @@
 #pragma once
-// The timed side actions that every combat brain repeats with its own fields: the random walk around the target,
-// the roll, the jump towards a distant target, the timed attack pause, the walk while waiting for a turn and the
-// first checks before a weapon is stolen from the target. Each
-// brain passes itself; the brains differ only in the parameters.
+// The steps that every combat brain takes alike on the fields of `combatSideActions` and its own: the random walk
+// around the target, the roll, the jump towards a distant target, the timed attack pause, the walk while waiting for
+// a turn, the resets, the combat events and the first checks before a weapon is stolen from the target. Each brain
+// passes itself; the brains differ only in the parameters.
 #include "abilities/dash/dashSystem.h"
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/navigation/AINavMesh.h"
@@ -11,6 +11,9 @@
 #include "core/utilities/TVN_Utils.h"
 
 namespace Torvane::CombatRoutines {
+
+/// Past the aim distance by this much, in metres, a brain stops aiming; in between it keeps what it does.
+constexpr float aimBand = 1.5f;
 
 /// A value in the designer's range, both ends included.
 inline float inRange(Vec2 range)
@@ -86,6 +89,36 @@ template <class Brain> void checkWaitingTurnWalk(Brain& brain)
         startRandomWalk(brain);
 }
 
+/// The wait for the next roll starts again from now.
+template <class Brain> void resetRollState(Brain& brain)
+{
+    brain.waitingRollActive = false;
+    brain.lastTimeRollActive = Time::now();
+}
+
+/// The random walk and the roll's wait start again.
+template <class Brain> void resetStates(Brain& brain)
+{
+    brain.resetRandomWalkState();
+    resetRollState(brain);
+}
+
+/// The brain's own reset, only while it walks.
+template <class Brain> void checkIfResetStatsOnRandomWalk(Brain& brain)
+{
+    if (brain.walkActive) brain.resetStates();
+}
+
+/// The combat events, on a change of the brain's active state to `state`.
+template <class Brain> void fireCombatEvents(Brain& brain, bool state)
+{
+    if (!brain.useEventsOnCombatActive) return;
+    if (state)
+        brain.eventOnCombatActive();
+    else
+        brain.eventOnCombatDeactivate();
+}
+
 /// Rolls in a random direction of the designer's list. An empty list rolls nowhere.
 template <class Brain> void roll(Brain& brain)
 {
@@ -150,6 +183,40 @@ template <class Brain> void checkJumpState(Brain& brain, bool searchingWeapon)
         navigation.activateJumpExternally(distance);
     }
     brain.lastTimeJump = now;
+}
+
+template <class Brain> void lookAtPlaceToShoot(Brain& brain)
+{
+    auto& objectives = *brain.mainFindObjectivesSystem;
+    objectives.lookingAtTargetPosition = true;
+    objectives.lootAtTarget(objectives.placeToShoot);
+}
+
+/// The look-at update while the behaviour states are paused. Attacking directly, the brain looks at the place to
+/// shoot; otherwise it copies the brain's distances, with those of its own kind that `copyOwnDistances` adds, and
+/// stops looking past the aim band or while the navigation keeps half its distance, looks within the aim distance,
+/// and in between goes on as it was.
+template <class Brain, class CopyOwn> void updateLookAtTargetIfBehaviorPaused(Brain& brain, CopyOwn copyOwnDistances)
+{
+    auto& objectives = *brain.mainFindObjectivesSystem;
+    if (objectives.attackTargetDirectly) {
+        lookAtPlaceToShoot(brain);
+        return;
+    }
+    brain.currentPathDistanceToTarget = objectives.currentPathDistanceToTarget;
+    brain.minDistanceToAim = objectives.minDistanceToAim;
+    copyOwnDistances();
+    brain.minDistanceToShoot = objectives.minDistanceToShoot;
+    const float distance = brain.currentPathDistanceToTarget;
+
+    if (brain.mainAINavmeshManager->useHalfMinDistance || distance >= brain.minDistanceToAim + aimBand) {
+        objectives.lookingAtTargetPosition = false;
+        brain.cancelCheckAttackState = true;
+    } else if (distance <= brain.minDistanceToAim) {
+        lookAtPlaceToShoot(brain);
+    } else if (objectives.lookingAtTargetPosition) {
+        objectives.lootAtTarget(objectives.placeToShoot);
+    }
 }
 
 /// The attack check ends without attacking while this holds.

@@ -40,7 +40,7 @@ class Dynamics {
 public:
     btVector3 gravity{0, -9.81, 0};
 
-    explicit Dynamics(Broadphase& broadphase) : broadphase_(broadphase) {}
+    explicit Dynamics(Broadphase& broadphase) : broadphase_(broadphase) { goneOutOfRange_.reserve(endsAtStart); }
 
     void simulate(const Movers& movers, double step);
 
@@ -90,6 +90,9 @@ private:
     Batch looseBodies_;
     Batch jointedBodies_;
     std::vector<LinkConstraint> constraints_;
+    /// Room for the touches that end by going out of range in one step: a character's limbs and eyes leaving a heap
+    /// of loose objects, or a burst of rounds flying off, without a step's examination allocating for them.
+    static constexpr size_t endsAtStart = 256;
     std::vector<Touch> goneOutOfRange_;  ///< Those that touched before.
 };
 

@@ -81,8 +81,9 @@ public:
 
     /// Room for the pairs of a collider of its kind, so that touching something new allocates nothing. A trigger is
     /// often a wide volume round a character, near many colliders at once; a moving body may come to rest in a heap of
-    /// its like, such as spent cases at a firing line, each near all the rest.
-    static constexpr size_t pairRoomFor(bool trigger, bool dynamic) { return trigger ? 64 : dynamic ? 32 : 8; }
+    /// its like, such as spent cases at a firing line, each near all the rest. A character that stands on a still
+    /// collider, a ramp or a floor, brings its body and nine or so triggers of its feet, hands and eyes at once.
+    static constexpr size_t pairRoomFor(bool trigger, bool dynamic) { return trigger ? 64 : dynamic ? 32 : 16; }
 
     explicit Proxy(size_t pairRoom = pairRoomFor(false, false)) { pairs.reserve(pairRoom); }
     Proxy(const Proxy&) = delete;
