@@ -71,7 +71,7 @@ public:
         int burstAmount = 0;
         bool useFireRate = false;
         float fireRate = 0;  ///< Seconds between shots.
-        float projectileDamage = 0;
+        float projectileDamage = 0;  ///< Health points each projectile of the power takes.
         bool useProjectileSpread = false;
         float spreadAmount = 0;  ///< Degrees.
         bool canDamageProjectileOwner = false;
@@ -186,7 +186,7 @@ public:
         bool useCustomIgnoreTags = false;
         List<Tag> customTagsToIgnoreList;
         float powerAmount = 0;  ///< The energy there is.
-        float maxPowerAmount = 0;
+        float maxPowerAmount = 0;  ///< Most energy there can be; 0 makes the starting `powerAmount` the most.
         int powersSlotsAmount = 0;  ///< Number keys in use.
         int homingProjectilesMaxAmount = 0;
         Ref<RawImage> selectedPowerIcon;

@@ -121,6 +121,7 @@ public:
         bool adjustPlayerPositionRotationDuring = false;  ///< Switches on the rest of this group.
         AvatarTarget mainAvatarTarget = AvatarTarget::root;
         Ref<Transform> matchTargetTransform;  ///< Where that body part must arrive.
+        /// How much of the match target's position the body is pulled to, 0 to 1 along each of the character's axes.
         Vec3 matchTargetPositionWeightMask;
         float matchTargetRotationWeightMask = 0;  ///< At 0, the next three settings decide the rotation.
         bool matchPlayerRotation = false;  ///< Turn towards `playerTargetTransform` instead of with the animation.

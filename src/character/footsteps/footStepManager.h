@@ -57,6 +57,7 @@ public:
         int poolIndex = 0;
         bool checkSurfaceSystem = true;  ///< Matches ground of this name.
         bool checkTerrain = false;  ///< Matches terrain where that layer is the strongest.
+        /// Terrain texture layer, from 0, that this surface stands for when `checkTerrain`.
         int terrainTextureIndex = 0;
         std::string terrainTextureName;
         bool useFootPrints = false;

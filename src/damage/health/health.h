@@ -61,7 +61,7 @@ public:
     struct enemySettings {
         bool useHealthSlider = true;
         Ref<SceneObject> enemyHealthSlider;  ///< Its template; without one there is no bar.
-        Vec3 sliderOffset{0, 1, 0};
+        Vec3 sliderOffset{0, 1, 0};  ///< Metres from the object, in world axes, at which its bar floats.
         bool useRaycastToCheckVisible = false;
         LayerMask layer;  ///< The ground that the scorch mark is put on.
         std::string enemyName;
@@ -467,6 +467,7 @@ public:
     float weakSpotMeshAlphaValue = 0;
     List<Ref<Transform>> customTransformListDamageReceiver;
     std::string mainDecalManagerName = "Decal Manager";
+    /// Entry of the decal manager's list that marks where this object is hit: scorch, blood, sparks.
     int impactDecalIndex = 0;
 
     Ref<characterDamageReceiver> mainDamageReceiver;

@@ -27,6 +27,7 @@ public:
     bool affectOnlyOnParagliderActive = false;  ///< In the air, hand the push to the paraglider instead.
     float forceAmountOnParaglider = 0;  ///< m/s added to the glide.
     float forceAmountCharacters = 0;
+    /// Push on loose bodies, in newtons (or per the force mode), along `forceDirection`.
     float forceAmountRegularObjects = 0;
     float forceAmountVehicles = 0;
     ForceMode forceModeCharacters = ForceMode::force;

@@ -44,7 +44,7 @@ public:
         LimbGoal IKGoal = LimbGoal::leftHand;  ///< The right-hand goal takes a carry's right-hand values.
         LimbHint IKHint = LimbHint::leftElbow;
         float currentHandWeight = 0;
-        float weightLerpSpeed = 0;
+        float weightLerpSpeed = 0;  ///< Not read: a carry's hand takes its full weight at once.
         bool useHand = false;
         Ref<Transform> handTransform;  ///< The target on the carried object.
         Vec3 handPosition;

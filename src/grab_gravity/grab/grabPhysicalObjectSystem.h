@@ -89,8 +89,8 @@ public:
     Ref<Transform> rightElbowPosition;
     Ref<Transform> lefElbowPosition;
     bool useAnimationGrabbingHand = false;
-    int rightGrabbingHandID = 0;
-    int leftGrabbingHandID = 0;
+    int rightGrabbingHandID = 0;  ///< Grip pose of the right hand while carrying, as the animator numbers them.
+    int leftGrabbingHandID = 0;  ///< The same for the left hand.
     bool useRightHandForObjectParent = true;
 
     bool setExtraListKinematic = false;

@@ -54,7 +54,7 @@ struct inventoryInfo {
     // Durability
     bool useDurability = false;
     float durabilityAmount = 100;  ///< What is left of `maxDurabilityAmount`; at 0 the object is broken.
-    float maxDurabilityAmount = 100;
+    float maxDurabilityAmount = 100;  ///< Durability points when new or mended.
     bool objectIsBroken = false;
     float sellMultiplierIfObjectIsBroken = 1;
 

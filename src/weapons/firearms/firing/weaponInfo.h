@@ -227,7 +227,7 @@ struct weaponInfo : projectileShotSettings {
     Ref<AudioClip> silencerShootEffect;
     Shared<AudioElement> silencerShootAudioElement;
     bool useSoundsPool = false;  ///< Rapid shots overlap on pooled sources.
-    int maxSoundsPoolAmount = 0;
+    int maxSoundsPoolAmount = 0;  ///< Pooled audio sources to begin with; the pool grows by one when all are playing.
     Ref<SceneObject> weaponEffectSourceTemplate;
     Ref<Transform> weaponEffectSourceParent;
 
