@@ -309,8 +309,8 @@ public:
     Ref<SceneObject> currentShieldGameObject;
     Ref<Transform> currentShieldHandMountPointTransformReference;
     Ref<Transform> currentShieldBackMountPointTransformReference;
-    float shieldBlockDamageProtectionAmount = 0;
-    float shieldReducedBlockDamageProtectionAmount = 0;
+    float shieldBlockDamageProtectionAmount = 0;  ///< Share of a blocked hit's damage taken away with the shield.
+    float shieldReducedBlockDamageProtectionAmount = 0;  ///< The same while the block is weakened.
     bool shieldUseMaxBlockRangeAngle = false;
     float shieldMaxBlockRangeAngle = 0;  ///< Degrees.
     bool getHealthFromPerfectBlocksActive = false;
