@@ -23,7 +23,7 @@ public:
     std::string correctCode;  ///< Every wheel's number in decimal, one after another.
     int numbersPerWheel = 0;  ///< Digits on each wheel, from 0; 360 degrees are shared among them.
     float rotateWheelSpeed = 0;  ///< A wheel's turn to the next number takes 1/this seconds; 0 or less: at once.
-    float waitDelayAfterUnlock = 0;  ///< Seconds after the right code before the lock opens.
+    float waitDelayAfterUnlock = 0;  ///< Seconds after it opens before the view goes back to the player.
     bool allowToUseKeyboard = false;
     bool allowKeyboardControls = false;
     bool useMouseWheelToRotateActive = true;
@@ -41,7 +41,7 @@ public:
     AudioElement keyPressAudioElement;
     Ref<AudioSource> audioSource;
     Ref<Transform> currentWheelMark;
-    Vec3 currentWheelMarkOffset;  ///< Metres from the chosen wheel, in its parent's space, at which the mark sits.
+    Vec3 currentWheelMarkOffset;  ///< Metres from the chosen wheel to the mark, in the mark's parent's space.
     Ref<electronicDevice> deviceManager;
     Ref<examineObjectSystem> examineObjectManager;
 

@@ -256,12 +256,11 @@ public:
 
     bool startWithZeroGravityMode = false;
     bool canResetRotationOnZeroGravityMode = false;
-    float resetRotationZeroGravitySpeed = 0;  ///< The turn back upright takes 1/this seconds; 0 or less: at once.
+    float resetRotationZeroGravitySpeed = 0;  ///< The turn upright, or onto a surface flown to, takes 1/this seconds.
     bool canAdjustToForwardSurface = false;
     Ref<Transform> forwardSurfaceRayPosition;
     float maxDistanceToAdjust = 0;  ///< Metres ahead within which a surface can be flown to.
-    /// m/s of the flight to that surface; the turn onto it takes 1/this seconds.
-    float adjustToForwardSurfaceSpeed = 0;
+    float adjustToForwardSurfaceSpeed = 0;  ///< m/s of the flight to that surface.
     bool setOnGroundStateOnTeleportToSurfaceOnZeroGravity = false;
     bool useEventsOnZeroGravityModeStateChange = false;
     Event<> evenOnZeroGravityModeStateEnabled;
