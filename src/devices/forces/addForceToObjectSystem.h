@@ -41,7 +41,7 @@ public:
     bool checkWindObjectStateEnabled = false;
     bool ignoreForcesOnVehicleIfWindActive = false;  ///< A vehicle with a wind state gets wind but no push.
     Ref<Transform> windDirectionTransform;  ///< Its forward is the wind's direction.
-    float windForce = 0;
+    float windForce = 0;  ///< Newtons of wind given to the wind states inside, before a boat's own factors.
     bool updateWindDirectionOnUpdate = false;  ///< Off, the zone does nothing in play.
     Ref<Transform> forceDirection;  ///< Its forward is the push's direction.
 

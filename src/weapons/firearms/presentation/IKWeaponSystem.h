@@ -334,8 +334,9 @@ public:
     // ---- Upper-body bending ----
 
     bool setUpperBodyBendingMultiplier = false;
+    /// Stands in for the upper body's own, with `setUpperBodyBendingMultiplier`: the share of the rest that is bent.
     float horizontalBendingMultiplier = 1;
-    float verticalBendingMultiplier = 1;
+    float verticalBendingMultiplier = 1;  ///< The same for the vertical bend.
     bool followFullRotationPointDirection = false;
     Vec2 followFullRotationClampX{80, 80};
     Vec2 followFullRotationClampY{40, 1};
