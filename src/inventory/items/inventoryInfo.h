@@ -97,7 +97,7 @@ struct inventoryInfo {
     bool canBePlaceOnQuickAccessSlot = false;
     bool canBeSetOnQuickSlots = false;
     bool setMaximumAmountPerSlot = false;
-    int maximumAmountPerSlot = 0;
+    int maximumAmountPerSlot = 0;  ///< Units that one slot holds, with `setMaximumAmountPerSlot`; at least 1.
 
     // Run time, in a menu
     Ref<Button> button;
@@ -131,7 +131,7 @@ struct inventoryListElement {
     float vendorPrice = 0;  ///< Money a vendor asks for one unit.
     float sellPrice = 0;  ///< Money a vendor pays for one unit.
     bool useMinLevelToBuy = false;
-    float minLevelToBuy = 0;
+    float minLevelToBuy = 0;  ///< The player's level below which a vendor will not sell it, with `useMinLevelToBuy`.
     bool addObjectToList = true;  ///< Vendor and bank stock.
     bool spawnObject = false;
     bool infiniteVendorAmountAvailable = false;
