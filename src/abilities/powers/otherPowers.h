@@ -85,7 +85,7 @@ public:
         bool applyForceAtShoot = false;
         Vec3 forceDirection;  ///< In the camera's axes: right, up, forward.
         float forceAmount = 0;
-        int homingProjectilesMaxAmount = 0;
+        int homingProjectilesMaxAmount = 0;  ///< Most targets that a homing power locks on to at once.
         float forceMassMultiplier = 1;
         Ref<AudioClip> shootSoundEffect;
         Shared<AudioElement> shootAudioElement = makeShared<AudioElement>();
@@ -97,6 +97,7 @@ public:
         bool useParableSpeed = false;
         Ref<Transform> parableDirectionTransform;
         bool useMaxDistanceWhenNoSurfaceFound = false;
+        /// Metres ahead that a launch aims at when the aim meets nothing, with `useMaxDistanceWhenNoSurfaceFound`.
         float maxDistanceWhenNoSurfaceFound = 0;
         bool breakThroughObjects = false;
         bool infiniteNumberOfImpacts = false;

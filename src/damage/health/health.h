@@ -81,7 +81,7 @@ public:
         bool haveRagdoll = false;
         bool allowPushCharacterOnExplosions = true;
         bool activateRagdollOnDamageReceived = true;
-        float minDamageToEnableRagdoll = 0;
+        float minDamageToEnableRagdoll = 0;  ///< Health points that a single hit must take for the ragdoll to come on.
         bool ragdollCanReceiveDamageOnImpact = false;
         Event<> ragdollEvent;
     };
@@ -312,6 +312,7 @@ public:
     Event<> eventOnInvicibleOn;
     Event<> eventOnInvicibleOff;
     bool useEventOnDamageReceivedWithTemporalInvincibility = false;
+    /// Seconds after the invincibility starts within which a hit counts as dodged.
     float maxDelayBetweenDamageReceivedAndInvincibilityStateActive = 0;
     Event<> eventOnDamageReceivedWithTemporalInvincibility;
     bool sendAttackerOnEventDamageReceivedWithTemporalInvincibility = false;
