@@ -75,7 +75,7 @@ public:
         bool useWalkAtTheEndOfAction = false;  ///< Walk after the animation instead of before it.
         Ref<Transform> playerWalkTarget;
         bool pausePlayerInputDuringWalk = false;
-        float maxWalkSpeed = 1;
+        float maxWalkSpeed = 1;  ///< Times the path's velocity on the walk: 1 is the usual pace.
         bool activateDynamicObstacleDetection = false;  ///< Avoid obstacles, except near the target.
 
         // ---- Getting into place: turning ----
