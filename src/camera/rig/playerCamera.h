@@ -56,8 +56,7 @@ public:
     /// A continuous wander of the view, such as an unsteady aim.
     struct cameraNoiseState {
         std::string Name;
-        /// Strength of the wander, sideways and up; half of it times `noiseSpeed` is the most look input it adds a
-        /// second.
+        /// Strength of the wander, sideways and up: half of it times `noiseSpeed` is its most look input a second.
         Vec2 noiseAmount;
         Vec2 noiseSpeed;  ///< Multiplies `noiseAmount`, sideways and up.
         Vec2 currentNoise;

@@ -520,7 +520,7 @@ public:
     float regularGroundAdherence = 5;
     float slopesGroundAdherenceUp = 2;
     float slopesGroundAdherenceDown = 4;
-    float stairsGroundAdherence = 8;  ///< Times the walk's length plus 0.3, at most 1.
+    float stairsGroundAdherence = 8;  ///< On stairs, scaled by the walk's length plus 0.3, at most 1.
     float noAnimatorSlopesGroundAdherenceUp = 1;
     float noAnimatorSlopesGroundAdherenceDown = 8;
     float noAnimatorStairsGroundAdherence = 2;
@@ -1145,7 +1145,7 @@ public:
     // Under a locked camera
     lockedPlayerMovementMode lockedPlayerMovement = lockedPlayerMovementMode::world3d;
     bool useTankControls = false;  ///< Sideways input turns the character.
-    /// Under a locked camera, the radians left to turn that full sideways input stands for.
+    /// With `useTankControls` under a locked camera, the radians left to turn that full sideways input stands for.
     float tankModeRotationSpeed = 0;
     bool moveInXAxisOn2_5d = false;  ///< Otherwise along z.
     bool crouchVerticalInput2_5dEnabled = false;  ///< Down crouches and up stands.

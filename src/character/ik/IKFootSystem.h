@@ -32,7 +32,7 @@ public:
     bool IKFootSystemEnabled = true;
     LayerMask layerMask;
     float IKWeightEnabledSpeed = 10;
-    /// A physics second, the share of the way to a foot's weight as it leaves the ground.
+    /// A physics second, the share of the way that a foot's weight fades while it is clear of the ground.
     float IKWeightDisabledSpeed = 2;
     float extraFootOffset = 0.005f;  ///< The gap between sole and ground.
     float hipsMovementSpeed = 1.2f;  ///< A physics second, the share of the way that the hips go to their new height.

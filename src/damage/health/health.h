@@ -468,7 +468,7 @@ public:
     float weakSpotMeshAlphaValue = 0;
     List<Ref<Transform>> customTransformListDamageReceiver;
     std::string mainDecalManagerName = "Decal Manager";
-    /// Entry of the decal manager's list that marks where this object is hit: scorch, blood, sparks.
+    /// Entry of the decal manager's list that marks where this object is hit.
     int impactDecalIndex = 0;
 
     Ref<characterDamageReceiver> mainDamageReceiver;
