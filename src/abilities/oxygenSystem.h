@@ -39,7 +39,7 @@ public:
     Color closeToEmptyOxygenColor = Color::red;
     Color regularOxygenTextColor = Color::white;
     Color closeToEmptyOxygenTextColor = Color::red;
-    float closeToEmptyOxygenAmount = 0;
+    float closeToEmptyOxygenAmount = 0;  ///< Oxygen at or below which the text turns to `closeToEmptyOxygenTextColor`.
     float oxygenAmount = 0;  ///< What it holds at the start is the maximum.
     float refillOxygenRate = 18;  ///< Oxygen per second.
     float refillOxygenDelayAfterUse = 0;  ///< Seconds.

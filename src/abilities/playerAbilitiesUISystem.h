@@ -69,6 +69,7 @@ public:
     float timeToShowAbilitySlotsWheel = 1;  ///< Seconds a finger holds the touch panel before the wheel opens.
     bool useBlurUIPanel = true;
     bool slowDownTimeWhenMenuActive = false;
+    /// Time scale while the wheel is open, with `slowDownTimeWhenMenuActive`: 1 is normal speed.
     float timeScaleWhenMenuActive = 0;
     Vec2 abilityWheelMenuRotationrange{5, 3};  ///< Largest tilt, degrees: x about the vertical axis, y the horizontal.
     float rotationHUDSpeed = 20;

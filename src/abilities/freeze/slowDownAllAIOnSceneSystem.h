@@ -11,7 +11,7 @@ public:
     bool slowDownEnabled = true;
     std::string playerFactionName = "Player";  ///< Whose enemies the enemies-only freeze holds.
     bool slowDownOnlyEnemies = false;
-    int pauseCharacterPriority = 1;
+    int pauseCharacterPriority = 1;  ///< The pause's priority: a request with a lower number cannot lift it.
     Event<> eventOnStart;
     Event<> eventOnEnd;
 

@@ -9,15 +9,16 @@ class grapplingHookEffect : public Component {
 public:
     // Settings
     float Speed = 3;  ///< Rate of the effect's clock, a second.
-    float SpiralSpeed = 4;
+    float SpiralSpeed = 4;  ///< Times `Speed`, the rate at which the waves run along the rope while it goes out.
     float DistanceSpeed = 2;  ///< The rope is out when clock × this reaches 1.
     float Gravity = 0.5f;  ///< Metres of sag at full curves.
-    int Segments = 100;
+    int Segments = 100;  ///< Points along the rope.
     LayerMask layerMask;
     Vec2 Magnitude{1, 1};  ///< Metres of wave, across (x) and up (y).
     float Frequency = 0.5f;  ///< Waves a metre.
-    float HorizontalOffset = 0.25f;
+    float HorizontalOffset = 0.25f;  ///< Share of a wave by which the sideways wave runs ahead of the upward one.
     float Strength = 0.5f;  ///< Metres of noise.
+    /// How much the noise differs along the rope: its clock runs back by this from the hand to the tip.
     float Scale = 0.25f;
     AnimationCurve Curve;
     AnimationCurve MagnitudeOverTime;

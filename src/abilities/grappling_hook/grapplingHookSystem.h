@@ -35,6 +35,7 @@ public:
     bool applySpeedOnHookStop = false;  ///< Pushes the character on with its last hook velocity when let go.
     float extraSpeedOnHookStopMultiplier = 1;  ///< On that push, after the clamp.
     bool rotatePlayerTowardTargetDirection = false;
+    /// Each second the character turns this times half the angle left to the pull's direction.
     float rotatePlayerSpeed = 0;
     float minAngleDifferenceToRotatePlayer = 0;  ///< Degrees.
     float extraForceOnHookStopMultiplier = 4;  ///< On that push, before the clamp.
@@ -42,14 +43,18 @@ public:
 
     // Swinging
     bool useSwingForcesActive = false;  ///< Swing instead of being pulled.
+    /// Gravity on the swing body, in `swingForceMode`'s units: m/s² with an acceleration.
     float gravityForceDown = 9.8f;
+    /// Times the step's seconds, the pull up the rope in `hookPullForceMode`'s units, from the ground.
     float hookPullForceOnGround = 300;
+    /// The same from the air; also the metres that letting out adds to the rope in each step.
     float hookPullForceOnAir = 300;
     ForceMode hookPullForceMode = ForceMode::force;
+    /// Steering of the swing for each unit of input, in `swingForceMode`'s units.
     float airControlPrecisionRegularSpeed = 3;
-    float airControlPrecisionIncreasedSpeed = 7;
+    float airControlPrecisionIncreasedSpeed = 7;  ///< The same while Sprint is held.
     float durationAutoPullOnThrowHookOnGround = 0.5f;  ///< Seconds of pulling in after a throw from the ground.
-    float durationAutoPullOnThrowHookOnAir = 0.5f;
+    float durationAutoPullOnThrowHookOnAir = 0.5f;  ///< Seconds of pulling in after a throw from the air.
     bool useMaxSwingLength = false;
     float maxSwingLength = 0;  ///< Metres; a longer rope is pulled in.
     float raycastDistanceToCheckBelowPlayer = 5;  ///< Metres; ground this close below pulls the rope in.
@@ -73,17 +78,17 @@ public:
     // Pulling objects
     bool attractObjectsEnabled = true;
     float regularAttractionForce = 0;  ///< m/s.
-    float increasedAttractionForce = 0;
-    float minDistanceToStopAttractObject = 0;
+    float increasedAttractionForce = 0;  ///< m/s while Sprint is held.
+    float minDistanceToStopAttractObject = 0;  ///< Metres from the character at which a pulled object stops.
     bool addUpForceForAttraction = false;
-    float upForceForAttraction = 0;
+    float upForceForAttraction = 0;  ///< m/s upward added for the first `addUpForceForAttractionDuration`.
     float addUpForceForAttractionDuration = 0;  ///< Seconds.
 
     // Being pulled
     float regularMovementSpeed = 6;  ///< m/s.
-    float increasedMovementSpeed = 0;
-    float inputMovementMultiplier = 3;
-    float airControlAmount = 20;
+    float increasedMovementSpeed = 0;  ///< m/s of the pull while Sprint is held.
+    float inputMovementMultiplier = 3;  ///< m/s added for each unit of movement input, sideways and along the rope.
+    float airControlAmount = 20;  ///< A second, the share of the way that the character's velocity follows the pull.
     bool useVerticalMovementOnHook = false;
     bool ignoreBackWardsMovementOnHook = false;
     bool addVerticalFallingSpeed = false;
@@ -111,8 +116,8 @@ public:
     bool setAnimatorState = false;
     std::string hookStartActionName;
     std::string hookEndActionName;
-    int hookStartActionID = 0;
-    int hookEndActionID = 0;
+    int hookStartActionID = 0;  ///< "Action ID" as the hook is thrown.
+    int hookEndActionID = 0;  ///< "Action ID" as the pull ends.
     std::string actionActiveAnimatorName = "Action Active";
     std::string actionIDAnimatorName = "Action ID";
     float minDistancePercentageToUseHookEndAction = 0.1f;

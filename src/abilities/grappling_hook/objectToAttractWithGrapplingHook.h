@@ -15,6 +15,7 @@ public:
     bool useReducedVelocityOnDisableAttract = false;
     float maxReducedSpeed = 0;  ///< m/s while held slow.
     float reducedSpeedDuration = 0;  ///< Seconds.
+    /// Times the speed it had before it was slowed, the speed it goes on at afterwards.
     float newSpeedAfterReducedDurationMultiplier = 1;
     bool ignoreApplySpeedOnHookStopOnPlayer = false;
     bool resetPlayerSpeedOnHookStop = false;

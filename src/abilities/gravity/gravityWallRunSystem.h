@@ -19,6 +19,7 @@ public:
     bool wallWalkEnabled = false;  ///< The update routine runs only while on.
     float wallWalkRotationSpeed = 10;  ///< Of the gravity's turn toward a surface found.
     bool setAnimSpeedMultiplierOnWallRun = true;
+    /// The controller's `animSpeedMultiplier` during a wall run, with `setAnimSpeedMultiplierOnWallRun`.
     float animSpeedMultiplierOnWallRun = 2;
     bool useExtraRaycastDetectionOnWallWalkEnabled = true;  ///< Also look down and ahead, for slopes and edges.
     bool stopGravityAdherenceWhenStopRun = true;  ///< Turn the gravity back when the wall walk stops.

@@ -24,6 +24,7 @@ public:
     Ref<Transform> laserPositionTransform;
     Ref<Transform> laserDirectionTransform;
     Ref<SceneObject> laserObject;  ///< The visible beam.
+    /// Metres: half the size, on each axis, of the box that finds what the beam cuts.
     Vec3 cutOverlapBoxSize = {1, 1, 1};
     Ref<Transform> cutPositionTransform;
     Ref<Transform> cutDirectionTransform;

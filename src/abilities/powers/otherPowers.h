@@ -71,7 +71,7 @@ public:
         int burstAmount = 0;
         bool useFireRate = false;
         float fireRate = 0;  ///< Seconds between shots.
-        float projectileDamage = 0;
+        float projectileDamage = 0;  ///< Health points each projectile of the power takes.
         bool useProjectileSpread = false;
         float spreadAmount = 0;  ///< Degrees.
         bool canDamageProjectileOwner = false;
@@ -85,7 +85,7 @@ public:
         bool applyForceAtShoot = false;
         Vec3 forceDirection;  ///< In the camera's axes: right, up, forward.
         float forceAmount = 0;
-        int homingProjectilesMaxAmount = 0;
+        int homingProjectilesMaxAmount = 0;  ///< Most targets that a homing power locks on to at once.
         float forceMassMultiplier = 1;
         Ref<AudioClip> shootSoundEffect;
         Shared<AudioElement> shootAudioElement = makeShared<AudioElement>();
@@ -97,6 +97,7 @@ public:
         bool useParableSpeed = false;
         Ref<Transform> parableDirectionTransform;
         bool useMaxDistanceWhenNoSurfaceFound = false;
+        /// Metres ahead that a launch aims at when the aim meets nothing, with `useMaxDistanceWhenNoSurfaceFound`.
         float maxDistanceWhenNoSurfaceFound = 0;
         bool breakThroughObjects = false;
         bool infiniteNumberOfImpacts = false;
@@ -186,7 +187,7 @@ public:
         bool useCustomIgnoreTags = false;
         List<Tag> customTagsToIgnoreList;
         float powerAmount = 0;  ///< The energy there is.
-        float maxPowerAmount = 0;
+        float maxPowerAmount = 0;  ///< Most energy there can be; 0 makes the starting `powerAmount` the most.
         int powersSlotsAmount = 0;  ///< Number keys in use.
         int homingProjectilesMaxAmount = 0;
         Ref<RawImage> selectedPowerIcon;

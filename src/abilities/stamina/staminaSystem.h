@@ -26,8 +26,8 @@ public:
     float staminaAmount = 0;  ///< What it holds at the start is the maximum.
     bool autoRefillStaminaEnabled = true;
     float refillStaminaRate = 18;  ///< Each second.
-    float refillStaminaDelayAfterUse = 0;
-    float refillStaminaDelayAfterEmpty = 0;
+    float refillStaminaDelayAfterUse = 0;  ///< Seconds after the last use before the meter refills.
+    float refillStaminaDelayAfterEmpty = 0;  ///< Seconds after it runs empty before it refills.
     bool waitToStaminaFilledToUseAgain = false;  ///< An emptied meter must fill up before it is used again.
     List<Shared<staminaStateInfo>> staminaStateInfoList;
 

@@ -37,12 +37,12 @@ public:
     float teleportRotationSpeed = 5;
     float minAngleToRotateTowardTeleportDirection = 15;  ///< Degrees.
     bool useBulletTimeOnTeleport = false;
-    float bulletTimeScaleOnTeleport = 0.5f;
+    float bulletTimeScaleOnTeleport = 0.5f;  ///< Time scale while aiming a teleport: 1 is normal speed.
     bool useTeleportMark = false;
     Ref<SceneObject> teleportMark;
     bool changeCameraFovOnTeleport = false;
     float cameraFovOnTeleport = 0;  ///< Degrees.
-    float cameraFovOnTeleportSpeed = 0;
+    float cameraFovOnTeleportSpeed = 0;  ///< Degrees a second at which the view changes to `cameraFovOnTeleport`.
     bool useActionSystemOnTeleport = true;
     std::string actionNameUsedOnTeleport = "Teleport Pose";
     bool useEventsOnStartTeleport = false;

@@ -147,6 +147,7 @@ public:
     bool useCustomMovementSpeedOnWonder = false;
     bool useRandomMovementSpeedOnWander = false;
     Vec2 randomRangeMovementSpeedOnWander;
+    /// Times the path's velocity while wandering, with `useCustomMovementSpeedOnWonder`: 1 is the usual pace.
     float movementSpeedOnWander = 0;
     bool useEventOnWanderPositionReached = false;
     Event<> eventOnWanderPositionReached;

@@ -57,7 +57,7 @@ public:
     bool activateBlockIfTargetAttack = false;
     float probabilityToActiveBlockIfTargetAttack = 100;  ///< 0 to 100.
     float reactionTimeToActiveBlockIfTargetAttack = 0;  ///< Seconds from the target's swing to the guard.
-    Vec2 randomBlockDurationIfTargetAttack;
+    Vec2 randomBlockDurationIfTargetAttack;  ///< Shortest (x) and longest (y) seconds that such a block is held.
     Vec2 randomWaitTimeToActivateBlockIfTargetAttack;  ///< Seconds before it may block a swing again.
     bool useEventToCancelAttackToActivateAutoBlock = false;
     Event<> eventToCancelAttackToActivateBlock;

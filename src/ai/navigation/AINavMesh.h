@@ -25,6 +25,7 @@ public:
     float calculatePathRate = 0.5f;  ///< Seconds between path recalculations.
     bool getClosestPositionIfTargetCantBeReached = true;
     bool ignoreLookAtTargetDirection = false;
+    /// Times the stop distance while the target cannot be seen, but not below the clamp.
     float minDistanceToTargetNotVisibleMultiplier = 0.5f;
     float minDistanceToTargetNotVisibleClamp = 1.5f;
     bool useMinDistanceOffsetItTargetReached = false;

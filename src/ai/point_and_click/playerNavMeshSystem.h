@@ -28,10 +28,10 @@ public:
     float targetChangeTolerance = 1;
 
     // Stop distances and path keeping
-    float minDistanceToFriend = 0;
-    float minDistanceToEnemy = 0;
+    float minDistanceToFriend = 0;  ///< Metres from a friend at which the walk ends.
+    float minDistanceToEnemy = 0;  ///< Metres from an enemy at which the walk ends.
     float minDistanceToObjects = 0;  ///< Also whether a device tap needs walking.
-    float minDistanceToSurface = 0;
+    float minDistanceToSurface = 0;  ///< Metres from a tapped point of the ground at which the walk ends.
     float maxDistanceToRecalculatePath = 1;
     bool smoothSpeedWhenCloseToTarget = true;
     float updateNavMeshPositionRate = 0.5f;

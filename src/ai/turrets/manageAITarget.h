@@ -19,6 +19,7 @@ public:
     float timeToCheckSuspect = 0;  ///< Seconds a suspect must stay on the aim ray, or off it to be dropped.
     LayerMask layerMask;  ///< Layers of the aim ray from the sensor head.
     LayerMask layerToCheckTargets;
+    /// Metres beyond the target's distance to which the view reaches once it is spotted.
     float extraFieldOfViewRadiusOnSpot = 0;
     bool checkRaycastToViewTarget = true;
     LayerMask layerToCheckRaycastToViewTarget;

@@ -18,7 +18,7 @@ public:
     Ref<Transform> rayOriginPositionLockedCamera;
     Ref<Transform> rayTargetPositionLockedCamera;
     LayerMask layer;  ///< Surfaces that can fade.
-    float capsuleCastRadius = 0.3f;
+    float capsuleCastRadius = 0.3f;  ///< Metres: radius of the capsule cast between the ray's origin and target.
     bool useCustomShader = false;
     Ref<Shader> customShader;  ///< For the surfaces this player finds first.
     std::string mainManagerName = "Set Transparent Surfaces Manager";

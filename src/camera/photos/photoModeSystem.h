@@ -15,8 +15,9 @@ class photoModeSystem : public Component {
 public:
     // Settings
     float rotationSpeed = 0;  ///< Look-axis factor for turning and tilting.
+    /// A second of real time, the share of the way that the tilt follows the look.
     float smoothCameraRotationSpeedVertical = 0;
-    float smoothCameraRotationSpeedHorizontal = 0;
+    float smoothCameraRotationSpeedHorizontal = 0;  ///< The same for the turn.
     Vec2 clampTiltX{60, 60};  ///< The tilt stays between -x and y degrees.
     float movementSpeed = 0;  ///< Units a second; also the speed of the glide back.
     float sidesRotationSpeed = 1;  ///< Degrees of roll for each roll input.
@@ -26,7 +27,7 @@ public:
     float customTimeScale = 0;
     bool freezeAllCharactersOnScene = false;
     bool canUseTurboEnabled = true;
-    float turboSpeedMultiplier = 2;
+    float turboSpeedMultiplier = 2;  ///< Times the movement speed while turbo is held.
     bool cameraRotationActive = true;
 
     Event<> eventOnPhotoModeActive;

@@ -56,8 +56,9 @@ public:
     /// A continuous wander of the view, such as an unsteady aim.
     struct cameraNoiseState {
         std::string Name;
+        /// Strength of the wander, sideways and up: half of it times `noiseSpeed` is its most look input a second.
         Vec2 noiseAmount;
-        Vec2 noiseSpeed;
+        Vec2 noiseSpeed;  ///< Multiplies `noiseAmount`, sideways and up.
         Vec2 currentNoise;
         float roughness = 0;  ///< How quickly it changes direction.
     };
@@ -197,7 +198,7 @@ public:
     bool useEventsOnCameraStateChange = false;
     List<Shared<cameraStateEventInfo>> cameraStateEventInfoList;
     bool ignoreMainCameraFovOnSetCameraState = false;
-    float defaultNearClipPlane = 0.02f;
+    float defaultNearClipPlane = 0.02f;  ///< Metres: the camera's near clip plane when a state asks for the default.
 
     std::string defaultThirdPersonStateName = "Third Person";
     std::string defaultFirstPersonStateName = "First Person";
@@ -337,8 +338,10 @@ public:
     float smoothCameraRotationSpeedHorizontalFirstPerson = 10;
     bool resetCameraRotationAfterTime = false;  ///< Swings behind a character that is left alone.
     float timeToResetCameraRotation = 0;
+    /// A second, the share of the way that the view swings back behind the character.
     float resetCameraRotationSpeed = 0;
     bool canRotateForwardOnZeroGravityModeOn = false;  ///< Rolling.
+    /// A second, the share of the way that the view rolls to its new angle.
     float rotateForwardOnZeroGravitySpeed = 0;
     bool setExtraCameraRotationEnabled = true;  ///< The quick turn.
     float extraCameraRotationAmount = 180;
@@ -412,7 +415,7 @@ public:
     bool useSmoothCameraFollow = false;  ///< On a spring, in third person.
     float smoothCameraFollowSpeed = 0;  ///< These two are smoothing times in seconds.
     float smoothCameraFollowSpeedOnAim = 0;
-    float smoothCameraFollowMaxDistance = 0;
+    float smoothCameraFollowMaxDistance = 0;  ///< Metres behind beyond which the smoothing time is multiplied.
     float smoothCameraFollowMaxDistanceSpeed = 0;  ///< Multiplies the time beyond that distance.
     bool ignorePlayerRotationToCameraOnFBA = false;
     bool useHeadColliderOnFBA = false;
@@ -594,10 +597,12 @@ public:
 
     float zoomSpeed = 120;  ///< These two are degrees a second.
     float fovChangeSpeed = 0;  ///< Of `changeCameraFov`.
+    /// While zoomed in, these four stand in for the rotation speeds, in degrees for each unit of look input: this one
+    /// up and down in first person.
     float firstPersonVerticalRotationSpeedZoomIn = 2.5f;
-    float firstPersonHorizontalRotationSpeedZoomIn = 2.5f;
-    float thirdPersonVerticalRotationSpeedZoomIn = 2.5f;
-    float thirdPersonHorizontalRotationSpeedZoomIn = 2.5f;
+    float firstPersonHorizontalRotationSpeedZoomIn = 2.5f;  ///< Sideways, while zoomed in, in first person.
+    float thirdPersonVerticalRotationSpeedZoomIn = 2.5f;  ///< Up and down, while zoomed in, in third person.
+    float thirdPersonHorizontalRotationSpeedZoomIn = 2.5f;  ///< Sideways, while zoomed in, in third person.
 
     bool usingZoomOn = false;
     bool usingZoomOff = false;  ///< The wide view was asked for last.
@@ -658,7 +663,7 @@ public:
     // ---- Finding a target to lock on to (targetSearch.cpp) ----
 
     List<Tag> tagToLookList;
-    float maxDistanceToFindTarget = 0;
+    float maxDistanceToFindTarget = 0;  ///< Metres within which targets are found.
     bool useLayerToSearchTargets = false;  ///< By the colliders in range, rather than every object with a tag.
     LayerMask layerToLook;  ///< Targets, and what can hide them.
     bool searchPointToLookComponents = false;
@@ -671,8 +676,9 @@ public:
     bool lookAtBodyPartsOnCharacters = false;
     List<std::string> bodyPartsToLook;  ///< Names of weak spots.
     bool canChangeTargetToLookWithCameraAxis = false;  ///< A flick of the look input takes another target.
+    /// Length of the look input beyond which it picks another target.
     float minimumCameraDragToChangeTargetToLook = 1;
-    float waitTimeToNextChangeTargetToLook = 0.5f;
+    float waitTimeToNextChangeTargetToLook = 0.5f;  ///< Seconds after a change before the look input may pick again.
     bool useOnlyHorizontalCameraDragValue = false;
 
     List<Ref<Transform>> targetsListToLookTransform;  ///< What the last search found.
@@ -708,9 +714,9 @@ public:
     float lookAtTargetSpeed2_5dView = 5;
     float lookAtTargetSpeedOthersLockedViews = 5;
     bool useTimeToStopAimAssist = false;  ///< Ends a lock that the player did not ask for.
-    float timeToStopAimAssist = 0;
+    float timeToStopAimAssist = 0;  ///< Seconds after it began that such a lock ends.
     bool useTimeToStopAimAssistLockedCamera = false;
-    float timeToStopAimAssistLockedCamera = 0;
+    float timeToStopAimAssistLockedCamera = 0;  ///< The same while aiming under a locked camera.
     bool activateStrafeModeIfNoTargetsToLookFound = false;
 
     bool lookingAtTarget = false;

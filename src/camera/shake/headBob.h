@@ -93,10 +93,10 @@ public:
     std::string jumpStartStateName = "Jump Start";
     std::string jumpEndStateName = "Jump End";
     Vec3 jumpStartMaxIncrease;  ///< Degrees taken off the camera's angles.
-    float jumpStartSpeed = 0;
+    float jumpStartSpeed = 0;  ///< Whole tilts a second as the jump starts.
     Vec3 jumpEndMaxDecrease;  ///< Degrees added to them on landing.
-    float jumpEndSpeed = 0;
-    float jumpResetSpeed = 0;
+    float jumpEndSpeed = 0;  ///< Whole tilts a second on landing.
+    float jumpResetSpeed = 0;  ///< Whole ways a second back to the usual angles.
 
     void jumpStarted();
     void jumpEnded();

@@ -29,7 +29,7 @@ public:
         Vec2 yLimits;  ///< The yaw of a first-person view that does not turn the rig stays within [-x, y].
         bool rotateMainCameraOnFirstPerson = false;  ///< First person: look input turns the whole rig.
         bool useNewCameraFov = false;
-        float newCameraFov = 0;
+        float newCameraFov = 0;  ///< Field of view in degrees for this state, with `useNewCameraFov`.
         bool enabled = false;  ///< Takes part in cycling.
         bool firstPersonCamera = false;
         bool cameraFixed = false;  ///< A chase view that turns by itself toward the vehicle's heading.
@@ -91,12 +91,12 @@ public:
     float smoothCameraRotationSpeedHorizontalFirstPerson = 10;
 
     // Collision
-    float clipCastRadius = 0.16f;
+    float clipCastRadius = 0.16f;  ///< Metres: radius of the sphere cast that keeps the camera out of walls.
     float backClipSpeed = 0;  ///< Smoothing time of the camera moving back out.
     LayerMask layer;
 
     // Boost
-    float maximumBoostDistance = 0;
+    float maximumBoostDistance = 0;  ///< Metres that a boost pulls the camera back beyond its state's distance.
     float cameraBoostSpeed = 0;  ///< Units a second.
 
     // States

@@ -269,7 +269,7 @@ public:
 
     Ref<SceneObject> cameraTransformPrefab;  ///< A camera with its first trigger and a `cameraAxisComponentsInfo`.
     Ref<SceneObject> cameraTriggerPrefab;
-    Vec3 eventTriggerScale;
+    Vec3 eventTriggerScale;  ///< The local scale given to the triggers of a camera added at design time.
     LayerMask layerToPlaceNewCamera;
     bool useRaycastToPlaceCameras = false;  ///< New cameras go on the ground below this object, not after the last.
 

@@ -75,7 +75,7 @@ public:
         bool useWalkAtTheEndOfAction = false;  ///< Walk after the animation instead of before it.
         Ref<Transform> playerWalkTarget;
         bool pausePlayerInputDuringWalk = false;
-        float maxWalkSpeed = 1;
+        float maxWalkSpeed = 1;  ///< Times the path's velocity on the walk: 1 is the usual pace.
         bool activateDynamicObstacleDetection = false;  ///< Avoid obstacles, except near the target.
 
         // ---- Getting into place: turning ----
@@ -121,6 +121,7 @@ public:
         bool adjustPlayerPositionRotationDuring = false;  ///< Switches on the rest of this group.
         AvatarTarget mainAvatarTarget = AvatarTarget::root;
         Ref<Transform> matchTargetTransform;  ///< Where that body part must arrive.
+        /// How much of the match target's position the body is pulled to, 0 to 1 along each of the character's axes.
         Vec3 matchTargetPositionWeightMask;
         float matchTargetRotationWeightMask = 0;  ///< At 0, the next three settings decide the rotation.
         bool matchPlayerRotation = false;  ///< Turn towards `playerTargetTransform` instead of with the animation.

@@ -19,15 +19,15 @@ public:
     Vec3 headLookVector{0, 0, 1};  ///< These two are the body's axes, in the character's frame.
     Vec3 headUpVector{0, 1, 0};
     float horizontalThresholdAngleDifference = 5;  ///< A target this near the middle bends nothing.
-    float verticalThresholdAngleDifference = 5;
+    float verticalThresholdAngleDifference = 5;  ///< Degrees; the same for the vertical bend.
     float horizontalBendingMultiplier = 1;  ///< The share of the rest that is bent; negative bends away.
     float verticalBendingMultiplier = 1;
     float horizontalMaxAngleDifference = 90;  ///< Whatever lies beyond this is bent in full.
     float verticalMaxAngleDifference = 90;
     float maxBendingAngle = 90;  ///< Fades to 0 and back as bending is switched.
     float rotationSpeed = 5;  ///< That fade lasts one over this, in seconds.
-    float horizontalResponsiveness = 10;
-    float verticalResponsiveness = 10;
+    float horizontalResponsiveness = 10;  ///< A second, the share of the way that the sideways bend follows its target.
+    float verticalResponsiveness = 10;  ///< The same for the vertical bend.
     float upperBodyRotationSpeed = 5;  ///< Smooths the result once more; 0 does not.
     bool chestRotationEnabled = true;
     bool spineRotationEnabled = true;

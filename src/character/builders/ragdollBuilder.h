@@ -26,15 +26,15 @@ public:
     // Settings
     Ref<Animator> animator;
     bool assignBonesManually = false;  ///< For one build: keeps the bones as set, instead of taking the animator's.
-    float totalMass = 0;
+    float totalMass = 0;  ///< Kilograms of the whole ragdoll, shared out by the parts' percentages.
     bool setSameMassToEachBone = false;  ///< Every part gets the whole of `totalMass`.
     Event<> eventOnCreateRagdoll;
 
     // A limb's radius as a share of its length
-    float upperLegsScale = 0.2f;
-    float lowerLegsScale = 0.2f;
-    float upperArmsScale = 0.25f;
-    float lowerArmsScale = 0.2f;
+    float upperLegsScale = 0.2f;  ///< These four are the thigh's,
+    float lowerLegsScale = 0.2f;  ///< the shin's,
+    float upperArmsScale = 0.25f;  ///< the upper arm's
+    float lowerArmsScale = 0.2f;  ///< and the forearm's.
     float spineScale = 1;  ///< Scales both boxes of the torso.
     float hipsScale = 1;  ///< Has no effect.
     float headScale = 1;  ///< Has no effect.

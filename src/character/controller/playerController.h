@@ -385,9 +385,9 @@ public:
     std::string sprintThirdPersonCameraShakeName = "Sprint Shake";
     bool useSecondarySprintValues = true;  ///< The next four stand in for the usual values during a sprint.
     float sprintVelocity = 1;  ///< Multiplies both the movement and the animation.
-    float sprintJumpPower = 15;
-    float sprintAirSpeed = 20;
-    float sprintAirControl = 4;
+    float sprintJumpPower = 15;  ///< Upward speed at take-off during a sprint, m/s.
+    float sprintAirSpeed = 20;  ///< m/s at full stick in the air during a sprint.
+    float sprintAirControl = 4;  ///< The sprint's `airControl`: the share of the difference each second.
     bool useEventOnSprint = false;
     Event<> eventOnStartSprint;
     Event<> eventOnStopSprint;
@@ -443,18 +443,19 @@ public:
 
     // ---- Crouching and crouch slides (crouching.cpp) ----
 
-    float capsuleHeightOnCrouch = 1;
+    float capsuleHeightOnCrouch = 1;  ///< Metres: the capsule's height while crouched.
     bool canCrouchWhenUsingWeaponsOnThirdPerson = true;
     bool useAutoCrouch = false;  ///< Duck where the way is free at the first ray and blocked at the second.
     LayerMask layerToCrouch;
-    float raycastDistanceToAutoCrouch = 0;
+    float raycastDistanceToAutoCrouch = 0;  ///< Metres ahead that both rays look.
     Ref<Transform> autoCrouchRayPosition;
-    Vec3 secondRaycastOffset;
+    Vec3 secondRaycastOffset;  ///< Metres from `autoCrouchRayPosition`, in world axes, to the start of the second ray.
 
     bool crouchSlidingEnabled = false;  ///< Crouching during a sprint slides.
-    float noAnimatorCrouchSlidingSpeed = 0;
-    float noAnimatorCrouchSlidingDuration = 0;
+    float noAnimatorCrouchSlidingSpeed = 0;  ///< m/s, times `noAnimatorSpeed`, at which a crouch slide starts.
+    float noAnimatorCrouchSlidingDuration = 0;  ///< Seconds a crouch slide lasts.
     float noAnimatorCrouchSlidingLerpDelay = 0;  ///< Seconds before the slide begins to slow to a crouched run.
+    /// A second, the share of the way from the slide's speed to the crouched run's.
     float noAnimatorCrouchSlidingLerpSpeed = 0;
     bool getUpAfterCrouchSlidingEnd = false;
     bool keepCrouchSlidingOnInclinatedSurface = false;
@@ -508,17 +509,18 @@ public:
     float sphereCastOffset = 0;  ///< How far below the feet the sphere starts.
     float maxExtraRaycastDistanceToGroundDetection = 0.4f;
     bool useMaxWalkSurfaceAngle = false;
+    /// Degrees of slope beyond which the ground is too steep to stand on, with `useMaxWalkSurfaceAngle`.
     float maxWalkSurfaceAngle = 0;
     bool useMaxDistanceToCheckSurfaceAngle = false;  ///< A surface that is too steep still holds when this near.
     float maxDistanceToCheckSurfaceAngle = 0;
     Ref<PhysicMaterial> zeroFrictionMaterial;  ///< On the capsule while moving or in the air.
     Ref<PhysicMaterial> highFrictionMaterial;  ///< While standing.
 
-    // Adherence is the speed, in units a second, at which the body is pulled onto the ground.
+    // Adherence is the speed, in metres a second, at which the body is pulled onto the ground.
     float regularGroundAdherence = 5;
     float slopesGroundAdherenceUp = 2;
     float slopesGroundAdherenceDown = 4;
-    float stairsGroundAdherence = 8;
+    float stairsGroundAdherence = 8;  ///< On stairs, scaled by the walk's length plus 0.3, at most 1.
     float noAnimatorSlopesGroundAdherenceUp = 1;
     float noAnimatorSlopesGroundAdherenceDown = 8;
     float noAnimatorStairsGroundAdherence = 2;
@@ -526,11 +528,13 @@ public:
     float maxSlopeRayDistance = 0.5f;
     float maxStairsRayDistance = 0.5f;
     bool useMaxSlopeInclination = true;
+    /// These two are the range of slopes, in degrees from level, that the body follows.
     float maxSlopeInclination = 80;
     float minSlopeInclination = -80;
-    float stairsMinValue = 0.2f;  ///< The lowest and highest step that is climbed.
+    float stairsMinValue = 0.2f;  ///< These two are the lowest and highest step, in metres, that is climbed.
     float stairsMaxValue = 0.25f;
     bool checkStairsWithInclination = false;  ///< Also climb steps whose treads are tilted.
+    /// These two are the range of tread tilts, in degrees, that still count as a step.
     float minStairInclination = -10;
     float maxStairInclination = 10;
     bool checkForStairAdherenceSystem = false;  ///< Let a `stairAdherenceSystem` on the stairs give other limits.
@@ -588,9 +592,10 @@ public:
     float readyToJumpTime = 0.25f;  ///< Seconds on the ground before the next jump.
     bool ignoreAnimatorGroundStateOnJumpCheck = false;  ///< Do not wait for the animator's "Grounded" state.
     bool enabledDoubleJump = false;
-    int maxNumberJumpsInAir = 0;
-    float readyToDoubleJumpTime = 0.2f;
+    int maxNumberJumpsInAir = 0;  ///< Jumps after leaving the ground, with `enabledDoubleJump`.
+    float readyToDoubleJumpTime = 0.2f;  ///< Least seconds after one jump before a jump in the air.
     bool useNewDoubleJumpPower = false;
+    /// Upward m/s that a jump in the air adds, with `useNewDoubleJumpPower`; otherwise `jumpPower`.
     float doubleJumpPower = 10;
     bool removeVerticalSpeedOnDoubleJump = false;
     bool addJumpForceWhileButtonPressed = false;  ///< Holding the button jumps higher.
@@ -645,7 +650,7 @@ public:
     float gravityForce = -9.8f;  ///< Acceleration along the character's up.
     float gravityMultiplier = 2;  ///< The part beyond 1 is divided by the body's mass.
     bool useMaxFallSpeed = false;
-    float maxFallSpeed = 0;
+    float maxFallSpeed = 0;  ///< Fastest fall, m/s along the character's down, with `useMaxFallSpeed`.
     bool holdJumpSlowDownFallEnabled = true;
     float slowDownGravityMultiplier = 0;
     float airSpeed = 6;  ///< Horizontal speed at full stick.
@@ -738,9 +743,9 @@ public:
 
     bool fallDamageEnabled = false;
     bool applyFallDamageEnabled = true;  ///< Without it, a hard fall only fires its event.
-    float minPlayerVelocityToApplyDamageThirdPerson = 15;
-    float minPlayerVelocityToApplyDamageFirstPerson = 10;
-    float maxTimeInAirBeforeGettingDamage = 4;
+    float minPlayerVelocityToApplyDamageThirdPerson = 15;  ///< m/s above which a landing hurts, in third person.
+    float minPlayerVelocityToApplyDamageFirstPerson = 10;  ///< The same in first person.
+    float maxTimeInAirBeforeGettingDamage = 4;  ///< Seconds in the air after which a landing that fast hurts.
     float fallingDamageMultiplier = 0.2f;  ///< Damage is this times the speed times the seconds in the air.
     bool ignoreShieldOnFallDamage = false;
     int damageTypeIDOnFallDamage = -1;
@@ -750,9 +755,9 @@ public:
     Event<> eventOnFallDamage;
 
     bool activateRagdollOnFallState = false;
-    float minWaitTimeToActivateRagdollOnFall = 0;
-    float minSpeedToActivateRagdollOnFall = 0;
-    float pushRagdollMultiplierOnFall = 0;
+    float minWaitTimeToActivateRagdollOnFall = 0;  ///< Seconds of falling before the ragdoll takes over.
+    float minSpeedToActivateRagdollOnFall = 0;  ///< m/s downward above which a fall turns into a ragdoll.
+    float pushRagdollMultiplierOnFall = 0;  ///< Times the body's velocity, the push that the ragdoll is given.
     eventParameters::eventToCallWithVector3 eventToActivateRagdollOnFall;  ///< In every step until the landing.
 
     bool useLandMark = false;  ///< Mark the spot below a falling character.
@@ -818,13 +823,13 @@ public:
     float moveSpeedMultiplier = 1;  ///< Scales the root motion.
     float animSpeedMultiplier = 1;  ///< The animator's speed while moving on the ground.
     bool overrideAnimationSpeedActive = false;  ///< That speed at all times.
-    float noRootWalkMovementSpeed = 0;
+    float noRootWalkMovementSpeed = 0;  ///< m/s at a walk, without root motion.
     float noRootRunMovementSpeed = 0;  ///< Also the rate at which all these speeds are reached.
-    float noRootSprintMovementSpeed = 0;
-    float noRootCrouchMovementSpeed = 0;
-    float noRootCrouchRunMovementSpeed = 4;
-    float noRootWalkStrafeMovementSpeed = 0;
-    float noRootRunStrafeMovementSpeed = 0;
+    float noRootSprintMovementSpeed = 0;  ///< m/s at a sprint.
+    float noRootCrouchMovementSpeed = 0;  ///< m/s crouched.
+    float noRootCrouchRunMovementSpeed = 4;  ///< m/s running crouched.
+    float noRootWalkStrafeMovementSpeed = 0;  ///< m/s walking while strafing.
+    float noRootRunStrafeMovementSpeed = 0;  ///< m/s running while strafing.
     bool disableRootMotionTemporalyOnLandThirdPerson = false;
     float waitToDisableRootMotionTemporalyOnLandThirdPerson = 0;
     float durationDisableRootMotionTemporalyOnLandThirdPerson = 0;
@@ -892,17 +897,17 @@ public:
 
     bool useFirstPersonPhysicsInThirdPersonActive = false;
     float noAnimatorSpeed = 0;  ///< Multiplies the ten speeds on the ground.
-    float noAnimatorWalkMovementSpeed = 0;
-    float noAnimatorRunMovementSpeed = 0;
-    float noAnimatorCrouchMovementSpeed = 0;
-    float noAnimatorRunCrouchMovementSpeed = 0;
+    float noAnimatorWalkMovementSpeed = 0;  ///< m/s at a walk, times `noAnimatorSpeed`.
+    float noAnimatorRunMovementSpeed = 0;  ///< m/s at a run.
+    float noAnimatorCrouchMovementSpeed = 0;  ///< m/s crouched.
+    float noAnimatorRunCrouchMovementSpeed = 0;  ///< m/s running crouched.
     float noAnimatorStrafeMovementSpeed = 0;  ///< Diagonally.
-    float noAnimatorWalkBackwardMovementSpeed = 0;
-    float noAnimatorRunBackwardMovementSpeed = 0;
-    float noAnimatorCrouchBackwardMovementSpeed = 0;
-    float noAnimatorRunCrouchBackwardMovementSpeed = 0;
-    float noAnimatorStrafeBackwardMovementSpeed = 0;
-    float noAnimatorAirSpeed = 11;
+    float noAnimatorWalkBackwardMovementSpeed = 0;  ///< m/s walking backwards.
+    float noAnimatorRunBackwardMovementSpeed = 0;  ///< m/s running backwards.
+    float noAnimatorCrouchBackwardMovementSpeed = 0;  ///< m/s crouched, backwards.
+    float noAnimatorRunCrouchBackwardMovementSpeed = 0;  ///< m/s running crouched, backwards.
+    float noAnimatorStrafeBackwardMovementSpeed = 0;  ///< m/s diagonally backwards.
+    float noAnimatorAirSpeed = 11;  ///< m/s at full stick in the air.
     float noAnimatorMovementSpeedMultiplier = 1;
     float maxVelocityChange = 0;  ///< In one physics step.
     bool noAnimatorCanRun = false;
@@ -1015,6 +1020,7 @@ public:
     int currentIdleID = 0;
     int currentStrafeID = 0;
     int currentCrouchID = 0;
+    /// The set of air clips: -1 the usual fall; jetpack, paraglider and the other modes set their own.
     int currentAirID = 0;
     int currentAirSpeed = 1;
     int currentShieldActive = 0;
@@ -1125,13 +1131,13 @@ public:
     // Full-body awareness (FBA) is first person from inside the animated body.
     bool fullBodyAwarenessActiveAtStart = false;
     bool useRootMotionOnFullBodyAwareness = false;  ///< Otherwise these stand in for the `noRoot...` speeds.
-    float FBAWalkMovementSpeed = 4;
-    float FBARunMovementSpeed = 8;
-    float FBASprintMovementSpeed = 12;
-    float FBACrouchMovementSpeed = 3;
-    float FBACrouchRunMovementSpeed = 6;
-    float FBAWalkStrafeMovementSpeed = 5;
-    float FBARunStrafeMovementSpeed = 9;
+    float FBAWalkMovementSpeed = 4;  ///< m/s at a walk, in full-body awareness.
+    float FBARunMovementSpeed = 8;  ///< m/s at a run; also the rate at which these speeds are reached.
+    float FBASprintMovementSpeed = 12;  ///< m/s at a sprint.
+    float FBACrouchMovementSpeed = 3;  ///< m/s crouched.
+    float FBACrouchRunMovementSpeed = 6;  ///< m/s running crouched.
+    float FBAWalkStrafeMovementSpeed = 5;  ///< m/s walking while strafing.
+    float FBARunStrafeMovementSpeed = 9;  ///< m/s running while strafing.
     bool useFBACustomMoveSpeedMultiplier = false;
     float FBACustomMoveSpeedMultiplier = 0;
     bool ignoreFBACustomMoveSpeedMultiplierOnActionActive = true;  ///< When set, it does apply during actions.
@@ -1139,6 +1145,7 @@ public:
     // Under a locked camera
     lockedPlayerMovementMode lockedPlayerMovement = lockedPlayerMovementMode::world3d;
     bool useTankControls = false;  ///< Sideways input turns the character.
+    /// With `useTankControls` under a locked camera, the radians left to turn that full sideways input stands for.
     float tankModeRotationSpeed = 0;
     bool moveInXAxisOn2_5d = false;  ///< Otherwise along z.
     bool crouchVerticalInput2_5dEnabled = false;  ///< Down crouches and up stands.
@@ -1408,19 +1415,19 @@ public:
 
     // ---- Zero gravity (ZG) and free floating (FF) (weightless.cpp) ----
 
-    float zeroGravityMovementSpeed = 0;
+    float zeroGravityMovementSpeed = 0;  ///< m/s at full stick in zero gravity.
     float zeroGravityControlSpeed = 0;  ///< Like `airControl`.
-    float zeroGravityModeVerticalSpeed = 2;
+    float zeroGravityModeVerticalSpeed = 2;  ///< Times the movement speed, the speed up and down.
     float zeroGravitySpeedMultiplier = 1.4f;  ///< While the speed is increased.
     bool canMoveVerticallyOnZeroGravity = false;
     bool canMoveVerticallyAndHorizontalZG = false;
     bool pushPlayerWhenZeroGravityModeIsEnabled = false;
-    float pushZeroGravityEnabledAmount = 0;
+    float pushZeroGravityEnabledAmount = 0;  ///< Newton-seconds of upward push as zero gravity begins.
     bool pauseCheckOnGroundStateZG = false;  ///< Once afloat, do not land.
 
-    float freeFloatingMovementSpeed = 0;
-    float freeFloatingControlSpeed = 0;
-    float freeFloatingModeVerticalSpeed = 2;
+    float freeFloatingMovementSpeed = 0;  ///< m/s at full stick while floating free.
+    float freeFloatingControlSpeed = 0;  ///< Like `airControl`.
+    float freeFloatingModeVerticalSpeed = 2;  ///< Times the movement speed, the speed up and down.
     float freeFloatingSpeedMultiplier = 1.4f;
     bool canMoveVerticallyOnFreeFloating = false;
     bool canMoveVerticallyAndHorizontalFF = false;

@@ -18,7 +18,7 @@ public:
         bool stateEnabled = true;
         Vec2 feetVolumeRange{0.8f, 1.2f};  ///< Least and greatest volume, 0 to 1, drawn for each step.
         bool setNewStateAfterDelay = false;
-        float newStateDelay = 0;
+        float newStateDelay = 0;  ///< Seconds after this state starts before `newStateName` takes over.
         std::string newStateName;
 
         // For timed steps only
@@ -57,6 +57,7 @@ public:
         int poolIndex = 0;
         bool checkSurfaceSystem = true;  ///< Matches ground of this name.
         bool checkTerrain = false;  ///< Matches terrain where that layer is the strongest.
+        /// Terrain texture layer, from 0, that this surface stands for when `checkTerrain`.
         int terrainTextureIndex = 0;
         std::string terrainTextureName;
         bool useFootPrints = false;
@@ -91,7 +92,7 @@ public:
     float maxFootPrintDistance = 0;  ///< From the foot to the ground.
     float distanceBetweenPrintsInFisrtPerson = 0;  ///< To either side of the character.
     bool useFootPrintMaxAmount = false;
-    int footPrintMaxAmount = 0;
+    int footPrintMaxAmount = 0;  ///< Footprints lying at once, with `useFootPrintMaxAmount`; beyond it the oldest go.
     bool removeFootPrintsInTime = false;  ///< All together, so long after the first.
     float timeToRemoveFootPrints = 0;
     bool vanishFootPrints = false;

@@ -11,7 +11,7 @@ class noiseSystem : public Component {
 public:
     // The noise
     bool useNoise = false;
-    float noiseRadius = 0;
+    float noiseRadius = 0;  ///< Metres within which the AI hears it; also the size its ring grows to.
     bool useNoiseDetection = false;  ///< The AI can hear it.
     LayerMask noiseDetectionLayer;
     float noiseDecibels = 1;
@@ -19,7 +19,7 @@ public:
     int noiseID = -1;  ///< Its kind, in the listeners' `noiseReactionData`.
     bool showNoiseDetectionGizmo = false;
     bool useNoiseMesh = true;  ///< It shows as a ring.
-    float noiseExpandSpeed = 0;
+    float noiseExpandSpeed = 0;  ///< Scale a second at which the ring grows to `noiseRadius`.
 
     // When it is made
     bool enableOnlyUsedByPlayer = false;  ///< Once, until `setUseNoiseState` arms it again.

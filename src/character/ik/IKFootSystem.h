@@ -32,12 +32,13 @@ public:
     bool IKFootSystemEnabled = true;
     LayerMask layerMask;
     float IKWeightEnabledSpeed = 10;
+    /// A physics second, the share of the way that a foot's weight fades while it is clear of the ground.
     float IKWeightDisabledSpeed = 2;
     float extraFootOffset = 0.005f;  ///< The gap between sole and ground.
-    float hipsMovementSpeed = 1.2f;
+    float hipsMovementSpeed = 1.2f;  ///< A physics second, the share of the way that the hips go to their new height.
     float hipsPositionUpClampAmount = 0.2f;  ///< The most that the hips are lowered by, standing.
     float hipsPositionDownClampAmount = -0.2f;
-    float hipsPositionUpMovingClampAmount = 0.2f;
+    float hipsPositionUpMovingClampAmount = 0.2f;  ///< The most that the hips are lowered by while moving, metres.
     float hipsPositionDownMovingClampAmount = -0.2f;
     List<Shared<legInfo>> legInfoList;  ///< The first two are used.
     Ref<playerController> playerControllerManager;

@@ -21,10 +21,11 @@ public:
 
     /// The weights of a look-at; see `Animator::setLookAtWeight`.
     struct IKSettings {
-        float weight = 0;
-        float bodyWeight = 0;
-        float headWeight = 0;
+        float weight = 0;  ///< 0 to 1: the whole look-at.
+        float bodyWeight = 0;  ///< 0 to 1: spine and chest, times `weight`.
+        float headWeight = 0;  ///< 0 to 1: neck and head, times `weight`.
         float eyesWeight = 0;
+        /// 0 to 1: how far the turn is held back; 0 not at all, 0.5 to 90 degrees, 1 to no turn.
         float clampWeight = 0;
     };
 

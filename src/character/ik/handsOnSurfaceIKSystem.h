@@ -29,9 +29,10 @@ public:
         Ref<Transform> raycastTransform;  ///< The shoulder, more or less: elbow and distance are measured from it.
         List<Shared<multipleRayInfo>> raycastTransformList;
         float handSurfaceOffset = 0;  ///< Metres along the rays; negative keeps the hand out of the surface.
+        /// A second, the share of the way to its target that the hand and elbow take, unless he walks beside a wall.
         float movementSpeed = 0;
-        float walkingMovementSpeed = 0;
-        float rotationSpeed = 0;
+        float walkingMovementSpeed = 0;  ///< The same while he walks with the hand on the surface.
+        float rotationSpeed = 0;  ///< A second, the share of the way that the hand turns to the surface.
         bool useMinDistance = false;
         float minDistance =
             0;  ///< Metres from the shoulder below which the hand lets go of the surface, with `useMinDistance`.

@@ -21,8 +21,8 @@ public:
     Ref<playerCamera> playerCameraManager;
     Ref<IKSystem> IKManager;
     Ref<Transform> head;
-    float rotationSpeed = 3;
-    float weightChangeSpeed = 2;
+    float rotationSpeed = 3;  ///< A second, the share of the way that the gaze follows its target.
+    float weightChangeSpeed = 2;  ///< A second, the share of the way that the look's weights follow theirs.
     bool useHeadRangeRotation = true;
     bool headTrackActiveWhileAiming = false;
 
@@ -30,7 +30,7 @@ public:
     Vec2 rangeAngleX{-90, 90};
     Vec2 rangeAngleY{-90, 90};
     float headWeight = 1;
-    float bodyWeight = 0.4f;
+    float bodyWeight = 0.4f;  ///< 0 to 1: how much the spine and chest turn with the head towards a target.
     bool useTimeToChangeTarget = false;
     float timeToChangeTarget = 0;  ///< Seconds between two choices of the nearest.
     LayerMask obstacleLayer;
@@ -44,7 +44,7 @@ public:
     Vec2 cameraRangeAngleX{-90, 90};
     Vec2 cameraRangeAngleY{-90, 90};
     float cameraHeadWeight = 1;
-    float cameraBodyWeight = 0.4f;
+    float cameraBodyWeight = 0.4f;  ///< The same while following the camera.
     float cameraBodyWeightSpeed = 2;
     float maxDistanceToHeadToLookAtCameraTarget = 1;  ///< From the head to the camera's pivot.
 
@@ -52,6 +52,7 @@ public:
     bool lookInOppositeDirectionOutOfRange = false;
     Ref<Transform> oppositeCameraTargetToLook;
     Ref<Transform> oppositeCameraTargetToLookParent;  ///< Its pivot, under the character.
+    /// A second, the share of the way that the mirrored look's pivot turns.
     float oppositeCameraParentRotationSpeed = 0;
     float lookInOppositeDirectionExtraRange = 20;  ///< Degrees round straight behind in which it keeps its side.
     bool lookBehindIfMoving = false;  ///< Looks over the shoulder while walking backwards.

@@ -168,9 +168,9 @@ public:
     Event<> eventOnExitRagdoll;  ///< When control returns after a ragdoll.
     bool ragdollCanReceiveDamageOnImpact = false;
     float minTimeToReceiveDamageOnImpact = 0;  ///< Seconds from the fall.
-    float minVelocityToReceiveDamageOnImpact = 0;
+    float minVelocityToReceiveDamageOnImpact = 0;  ///< m/s of impact at or below which a ragdoll takes no damage.
     float receiveDamageOnImpactMultiplier = 0;  ///< Damage for each unit of speed.
-    float minTimToReceiveImpactDamageAgain = 0;
+    float minTimToReceiveImpactDamageAgain = 0;  ///< Least seconds between two impacts that hurt.
 
     ragdollState currentState = ragdollState::animated;
     healthState playerState = healthState::alive;
@@ -242,6 +242,7 @@ public:
     float maxVelocityToGetUp = 0;  ///< Slower hips are at rest.
     bool checkPlayerOnGroundToGetUp = true;  ///< `eventOnDeath` waits for the body to come to rest.
     float mecanimToGetUpTransitionTime = 0.05f;  ///< Seconds for the animator to reach the get-up's first pose.
+    /// Seconds over which the pose goes from the fallen body back to the animation as he gets up.
     float ragdollToMecanimBlendTime = 0.5f;
     float getUpDelay = 2;  ///< Seconds from the end of the blend until control returns.
     std::string getUpFromBellyAnimatorName = "Get Up From Belly";

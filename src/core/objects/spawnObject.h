@@ -32,7 +32,7 @@ public:
     bool useRaycastToSpawnObject = false;
     LayerMask layerToSpawnObject;
     bool useInfiniteRaycastDistance = false;
-    float raycastDistance = 0;
+    float raycastDistance = 0;  ///< Metres that the ray reaches, unless `useInfiniteRaycastDistance`.
     Vec3 raycastSpawnObjectOffset;
     bool launchRaycastToDownDirection = false;  ///< The world's down, not the spawn point's.
     bool adjustSpawnedObjectToSurfaceNormal = false;

@@ -11,7 +11,7 @@ public:
     // Settings
     bool showScreenInfoEnabled = false;
     bool removeDamageInScreenOnDeath = true;  ///< Turn off for whatever can come back to life.
-    Vec3 iconOffset;
+    Vec3 iconOffset;  ///< Metres from the target, in world axes, at which its numbers appear.
     std::string mainManagerName = "Damage On Screen Info Manager";
     Ref<Transform> targetTransform;
 

@@ -22,7 +22,8 @@ public:
     bool damageScreenEnabled = false;
     bool usedByAI = false;
     Color damageColor;
-    float maxAlphaDamage = 0.6f;
+    float maxAlphaDamage = 0.6f;  ///< 0 to 1: the most opaque that the wound's colour gets.
+    /// A second, the share of the way that the opacity follows the share of health lost.
     float fadeToDamageColorSpeed = 0;
     float fadeToTransparentSpeed = 0;  ///< Opacity a second.
     float timeToStartToHeal = 0;  ///< Seconds without a hit before the wound, or an indicator, goes.

@@ -19,9 +19,9 @@ public:
     // Motion
     bool useRandomDirection = false;  ///< Fly off any way, and do not fall.
     bool useProjectileDirection = false;
-    float movementSpeed = 0;
+    float movementSpeed = 0;  ///< Canvas units a second at which a number moves.
     float movementAmount = 0;  ///< How far a number rises.
-    float maxRadiusToInstantiate = 0;
+    float maxRadiusToInstantiate = 0;  ///< Canvas units from the target's point within which a number appears.
     float downMovementAmount = 2;  ///< How far it then falls, as a multiple of that.
     bool checkDistanceToTarget = false;  ///< Move less for far targets.
     float distanceMultiplierAmount = 0;

@@ -21,7 +21,7 @@ public:
     bool disableHealthBarsOnLockedCamera = false;
     LayerMask layer;  ///< What blocks the view.
     LayerMask layerForFirstPerson;
-    float distanceToShowSlider = 200;
+    float distanceToShowSlider = 200;  ///< Metres from the camera beyond which no bar shows.
     checkBarTypes checkBarType = checkBarTypes::raycast;
     showSliderModeFirstTime showSliderFirstTimeMode = showSliderModeFirstTime::raycast;
     std::string mainManagerName = "Health Bar Manager";

@@ -61,7 +61,7 @@ public:
     struct enemySettings {
         bool useHealthSlider = true;
         Ref<SceneObject> enemyHealthSlider;  ///< Its template; without one there is no bar.
-        Vec3 sliderOffset{0, 1, 0};
+        Vec3 sliderOffset{0, 1, 0};  ///< Metres from the object, in world axes, at which its bar floats.
         bool useRaycastToCheckVisible = false;
         LayerMask layer;  ///< The ground that the scorch mark is put on.
         std::string enemyName;
@@ -81,7 +81,7 @@ public:
         bool haveRagdoll = false;
         bool allowPushCharacterOnExplosions = true;
         bool activateRagdollOnDamageReceived = true;
-        float minDamageToEnableRagdoll = 0;
+        float minDamageToEnableRagdoll = 0;  ///< Health points that a single hit must take for the ragdoll to come on.
         bool ragdollCanReceiveDamageOnImpact = false;
         Event<> ragdollEvent;
     };
@@ -312,6 +312,7 @@ public:
     Event<> eventOnInvicibleOn;
     Event<> eventOnInvicibleOff;
     bool useEventOnDamageReceivedWithTemporalInvincibility = false;
+    /// Seconds after the invincibility starts within which a hit counts as dodged.
     float maxDelayBetweenDamageReceivedAndInvincibilityStateActive = 0;
     Event<> eventOnDamageReceivedWithTemporalInvincibility;
     bool sendAttackerOnEventDamageReceivedWithTemporalInvincibility = false;
@@ -467,6 +468,7 @@ public:
     float weakSpotMeshAlphaValue = 0;
     List<Ref<Transform>> customTransformListDamageReceiver;
     std::string mainDecalManagerName = "Decal Manager";
+    /// Entry of the decal manager's list that marks where this object is hit.
     int impactDecalIndex = 0;
 
     Ref<characterDamageReceiver> mainDamageReceiver;

@@ -37,6 +37,7 @@ public:
 
         // Blocking
         bool reactionOnBlock = false;
+        /// With `reactionOnBlock`, the block of this number, as the weapon or shield sets it, is the one that plays it.
         int blockID = 0;
         bool useStaminaOnBlock = false;
         float staminaToUseMultiplier = 1;

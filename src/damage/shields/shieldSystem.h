@@ -14,7 +14,7 @@ public:
     // Points
     bool useShield = false;  ///< Set by the health.
     float maxShieldAmount = 0;  ///< At 0, it becomes what `shieldAmount` is at start-up.
-    float shieldAmount = 100;
+    float shieldAmount = 100;  ///< Shield points at the start.
     bool regenerateShield = false;
     bool constantShieldRegenerate = false;  ///< Otherwise in steps.
     float regenerateShieldSpeed = 0;  ///< Points a second.

@@ -18,7 +18,7 @@ public:
     bool effectEnabled = true;
     bool useEffectRate = false;
     float effectRate = 0;  ///< Seconds between applications.
-    float effectAmount = 0;
+    float effectAmount = 0;  ///< Health points given or taken at each application.
     bool applyValueAtOnce = false;  ///< Take or give all the health there is.
     bool applyEffectOnExit = false;
     List<Shared<statInfo>> statInfoList;

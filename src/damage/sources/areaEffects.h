@@ -15,9 +15,9 @@ public:
     bool attackerAssigned = false;
 
     bool damageObjectOverTimeOnExit = false;
-    float damageOverTimeOnExitAmount = 0;
-    float damageOverTimeOnExitDuration = 0;
-    float damageOverTimeOnExitRate = 0;
+    float damageOverTimeOnExitAmount = 0;  ///< Health points of each dose after leaving the area.
+    float damageOverTimeOnExitDuration = 0;  ///< Seconds that the doses go on.
+    float damageOverTimeOnExitRate = 0;  ///< Seconds between two doses.
     bool damageOverTimeOnExitUntilDeath = false;
 
     void applyEffect(Ref<SceneObject> objectToAffect) override;

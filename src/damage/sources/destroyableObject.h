@@ -45,8 +45,9 @@ public:
     bool useExtraParts = false;
     List<Ref<SceneObject>> extraParts;
     bool disableColliders = true;  ///< Those that belong to no piece.
+    /// Push of each broken piece away from the centre, fading out at `meshesExplosionRadius`, in its mode's units.
     float meshesExplosionForce = 500;
-    float meshesExplosionRadius = 50;
+    float meshesExplosionRadius = 50;  ///< Metres from the centre at which the push on the pieces has faded to nothing.
     ForceMode meshesExplosionForceMode = ForceMode::force;
     bool destroyObjectAfterFacePieces = true;
     bool fadePiecesEnabled = true;

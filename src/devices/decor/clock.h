@@ -8,9 +8,9 @@ namespace Torvane {
 class clock : public Component {
 public:
     // Settings
-    int seconds = 0;
-    int minutes = 0;
-    int hours = 0;
+    int seconds = 0;  ///< These three are the time it starts at: seconds from 0 to 59,
+    int minutes = 0;  ///< minutes from 0 to 59
+    int hours = 0;  ///< and hours from 0 to 23.
     float speed = 1;  ///< Clock seconds for each second of game time; one at most each frame.
     Ref<SceneObject> needleSeconds;
     Ref<SceneObject> needleMinutes;

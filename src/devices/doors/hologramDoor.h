@@ -15,7 +15,7 @@ public:
     std::string openText;  ///< While a character stands in the trigger of an unlocked door.
     std::string hologramIdle;  ///< Clip of the images' idle loop.
     std::string hologramInside;  ///< Clip of the central ring while a character is inside.
-    float fadeHologramSpeed = 4;
+    float fadeHologramSpeed = 4;  ///< The fade takes 1/this seconds; 0 or less: at once.
     float openDelay = 0;  ///< Seconds of game time between the request and the door's toggle.
     Color lockedColor;
     bool openOnTrigger = false;  ///< A character stepping in opens the door without using the panel.

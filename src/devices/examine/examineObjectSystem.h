@@ -20,7 +20,7 @@ public:
         Ref<Transform> examinePlaceTransform;
         bool showMessageOnPress = false;
         std::string messageOnPress;
-        float messageDuration = 0;
+        float messageDuration = 0;  ///< Seconds that the message shows, with `showMessageOnPress`.
         bool useEventOnPress = false;
         Event<> eventOnPress;
         bool sendPlayerOnEvent = false;
@@ -41,7 +41,7 @@ public:
     bool rotationEnabled = true;
     bool horizontalRotationEnabled = true;
     bool verticalRotationEnabled = true;
-    float rotationSpeed = 0;
+    float rotationSpeed = 0;  ///< Times the look input and 10·pi/180, the degrees that the object turns each frame.
     bool zoomCanBeUsed = false;
     bool activateActionScreen = true;
     std::string actionScreenName = "Examine Object";

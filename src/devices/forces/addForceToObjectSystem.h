@@ -27,6 +27,7 @@ public:
     bool affectOnlyOnParagliderActive = false;  ///< In the air, hand the push to the paraglider instead.
     float forceAmountOnParaglider = 0;  ///< m/s added to the glide.
     float forceAmountCharacters = 0;
+    /// Push on loose bodies, in newtons (or per the force mode), along `forceDirection`.
     float forceAmountRegularObjects = 0;
     float forceAmountVehicles = 0;
     ForceMode forceModeCharacters = ForceMode::force;
@@ -40,7 +41,7 @@ public:
     bool checkWindObjectStateEnabled = false;
     bool ignoreForcesOnVehicleIfWindActive = false;  ///< A vehicle with a wind state gets wind but no push.
     Ref<Transform> windDirectionTransform;  ///< Its forward is the wind's direction.
-    float windForce = 0;
+    float windForce = 0;  ///< Newtons of wind given to the wind states inside, before a boat's own factors.
     bool updateWindDirectionOnUpdate = false;  ///< Off, the zone does nothing in play.
     Ref<Transform> forceDirection;  ///< Its forward is the push's direction.
 

@@ -11,7 +11,7 @@ class playerInputManager;
 class hackTerminal : public Component {
 public:
     bool resetAfterIncorrectHack = false;  ///< After a failure the camera returns at once.
-    float timerSpeed = 10;
+    float timerSpeed = 10;  ///< Bar units a second that the time bar fills; when it is full the hack fails.
     float typeTime = 0;  ///< Seconds the typing effect takes for a whole message.
     float minSwipeDist = 50;
     std::string hackingAnimation;  ///< Played backward to open the HUD, forward to close it.

@@ -90,11 +90,12 @@ public:
     bool useMaxDistanceToCameraCenter = false;
     float maxDistanceToCameraCenter = 20;
     bool useMinDistanceToUseDevices = false;
+    /// Metres from the character within which a device can be used, unless it sets its own.
     float minDistanceToUseDevices = 4;
     bool useOnlyDeviceIfVisibleOnCamera = false;
     bool ignoreCheckIfObstacleBetweenDeviceAndPlayer = true;
     LayerMask layer;  ///< Of the obstacle ray and of the view ray that finds device parts.
-    float raycastDistance = 0;
+    float raycastDistance = 0;  ///< Metres of the obstacle ray and of the view ray.
     bool removeInactiveDevicesFromList = false;
     bool holdButtonToTakePickupsAround = false;
     float holdButtonTime = 0.5f;  ///< Seconds.
@@ -105,7 +106,7 @@ public:
     // Outline of the chosen device
     bool useDeviceFoundShader = false;
     Ref<Shader> deviceFoundShader;
-    float shaderOutlineWidth = 0;
+    float shaderOutlineWidth = 0;  ///< Width of the outline, in pixels of a 720-pixel-high picture.
     Color shaderOutlineColor;
 
     bool useInteractionActions = false;

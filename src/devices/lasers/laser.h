@@ -9,7 +9,7 @@ class laser : public Component {
 public:
     float scrollSpeed = 0.09f;
     float pulseSpeed = 0.28f;
-    float maxWidth = 0.1f;
+    float maxWidth = 0.1f;  ///< Metres across the beam at the top of its pulse.
     float minWidth = 0.2f;  ///< The lowest pulse, as a share of `maxWidth`.
     bool animateLaserEnabled = true;
     Ref<LineRenderer> lRenderer;

@@ -21,14 +21,14 @@ public:
 
     List<Shared<wheelInfo>> wheels;  ///< Left to right.
     std::string correctCode;  ///< Every wheel's number in decimal, one after another.
-    int numbersPerWheel = 0;
-    float rotateWheelSpeed = 0;
-    float waitDelayAfterUnlock = 0;
+    int numbersPerWheel = 0;  ///< Digits on each wheel, from 0; 360 degrees are shared among them.
+    float rotateWheelSpeed = 0;  ///< A wheel's turn to the next number takes 1/this seconds; 0 or less: at once.
+    float waitDelayAfterUnlock = 0;  ///< Seconds after it opens before the view goes back to the player.
     bool allowToUseKeyboard = false;
     bool allowKeyboardControls = false;
     bool useMouseWheelToRotateActive = true;
     bool useSwipeToRotateWheels = false;
-    float minSwipeDist = 0;
+    float minSwipeDist = 0;  ///< Pixels a swipe must cover to turn a wheel.
     bool useSwipeAndClickForWheels = false;
     bool useEventsOnUnlock = false;
     Event<> eventOnUnlock;
@@ -41,7 +41,7 @@ public:
     AudioElement keyPressAudioElement;
     Ref<AudioSource> audioSource;
     Ref<Transform> currentWheelMark;
-    Vec3 currentWheelMarkOffset;
+    Vec3 currentWheelMarkOffset;  ///< Metres from the chosen wheel to the mark, in the mark's parent's space.
     Ref<electronicDevice> deviceManager;
     Ref<examineObjectSystem> examineObjectManager;
 

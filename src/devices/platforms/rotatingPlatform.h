@@ -11,7 +11,7 @@ public:
     float rotationSpeed = 0;  ///< Seconds that one turn takes.
     float rotationDelay = 0;  ///< Seconds of pause after each turn.
     float rotationAmount = 0;  ///< Degrees of each turn.
-    Vec3 rotationAxis;
+    Vec3 rotationAxis;  ///< The axis, in world axes, of the turn; its length scales the degrees.
 
     void rotatePlatform();
     void stopRotation();

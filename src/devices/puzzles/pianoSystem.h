@@ -15,7 +15,7 @@ public:
 
     // Settings
     int keyRotationAmount = 30;  ///< Degrees a struck key dips.
-    float keyRotationSpeed = 30;
+    float keyRotationSpeed = 30;  ///< A second, the share of the way that a key dips and rises; 0 or less: at once.
     std::string songToPlay;
     float playRate = 0.3f;  ///< Seconds between two notes.
     int songLineLength = 0;  ///< Notes a line; 0 is one long line.

@@ -25,9 +25,9 @@ public:
     bool respawnDragableElements = false;  ///< A piece leaving the trigger volume is put back.
     bool respawnDragableElementsInOriginalPosition = false;
     Ref<Transform> respawnPosition;
-    float dragVelocity = 8;
+    float dragVelocity = 8;  ///< A second, the share of the way to the pointer that a dragged piece's velocity closes.
     LayerMask layer;
-    float maxRaycastDistance = 0;
+    float maxRaycastDistance = 0;  ///< Metres that the pointer's ray reaches to pick a piece.
     bool freezeRotationWhenGrabbed = false;
     bool objectCanBeRotated = false;
     float rotateSpeed = 0;  ///< Degrees a frame for a full stick; also the rate of the rotation reset.
@@ -42,13 +42,14 @@ public:
     bool canResetObjectsWhileUsing = false;
 
     // Settings: solving
-    int numberObjectsToPlace = 0;
+    int numberObjectsToPlace = 0;  ///< Pieces placed that solve it.
     bool disableObjectActionAfterResolve = false;
+    /// Seconds after it is solved before the view goes back to the player.
     float waitDelayToStopUsePuzzleAfterResolve = 0;
 
     // Settings: the view
     bool rotateAroundPointEnabled = false;
-    float rotateAroundPointSpeed = 0;
+    float rotateAroundPointSpeed = 0;  ///< Degrees a frame that full movement input turns the view about the point.
     Ref<Transform> rotationPointPivot;  ///< Yaw.
     Ref<Transform> rotationPointCamera;  ///< Pitch.
     Ref<Transform> cameraPosition;

@@ -10,7 +10,7 @@ class songsManager;
 class radioSystem : public Component {
 public:
     // Settings
-    float radioVolume = 1;
+    float radioVolume = 1;  ///< 0 to 1.
     bool playSongsOnStart = false;
     bool playSongsOnActive = false;
     bool playSongsRandomly = false;

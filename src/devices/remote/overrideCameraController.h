@@ -17,10 +17,10 @@ public:
     Ref<Transform> cameraTransform;
     Vec2 xLimits;  ///< Lower and upper pitch, degrees.
     float rotationSpeed = 10;  ///< Look-axis gain.
-    float cameraRotationSpeedVertical = 5;
-    float cameraRotationSpeedHorizontal = 5;
+    float cameraRotationSpeedVertical = 5;  ///< A second, the share of the way that the pitch follows the look.
+    float cameraRotationSpeedHorizontal = 5;  ///< A second, the share of the way that the yaw follows it.
     LayerMask layer;
-    float clipCastRadius = 0;
+    float clipCastRadius = 0;  ///< Metres: radius of the sphere cast that keeps the camera out of walls.
     float backClipSpeed = 0;  ///< Smoothing time of the camera's way back out.
     float controllerRadius = 2;  ///< Where a camera flight arrives, and how far above the object a player reappears.
     bool reapearInCertainPosition = false;

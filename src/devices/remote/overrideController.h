@@ -12,12 +12,13 @@ public:
     // Settings: moving
     float moveSpeedMultiplier = 0;  ///< Force per unit of input on the ground.
     float airControlAmount = 0;  ///< The same in the air.
+    /// Times the body's mass, the upward force in newtons of the one physics step that a jump lasts.
     float jumpPower = 0;
     bool canJump = false;
-    float brakeForce = 5;
+    float brakeForce = 5;  ///< A second, the share of the velocity across its up that braking takes away.
     float timeToJumpOnCollidingExit = 0.4f;  ///< Seconds after the last ground contact that a jump is still allowed.
     LayerMask layerMask;
-    float raycastDistance = 0;
+    float raycastDistance = 0;  ///< Metres below `raycastPosition` within which the ground counts.
     Ref<Transform> raycastPosition;
 
     // Settings: rolling by spinning the body
@@ -29,10 +30,11 @@ public:
 
     // Settings: running and dashing
     bool canRun = false;
-    float runSpeed = 0;
+    float runSpeed = 0;  ///< Times the movement force while running.
     bool canImpulse = false;
+    /// Times the body's mass, the force in newtons of the one physics step that a dash lasts, along the input.
     float impulseForce = 0;
-    float impulseCoolDown = 0.5f;
+    float impulseCoolDown = 0.5f;  ///< Least seconds between dashes.
 
     // Settings: damage on hard collisions
     bool damageObjectsEnabled = false;

@@ -31,7 +31,7 @@ class overrideElementControlSystem : public Component {
 public:
     // Settings: selection
     LayerMask layer;
-    float raycastDistance = 0;
+    float raycastDistance = 0;  ///< Metres that the selection ray reaches.
     float raycastRadius = 0.3f;
     bool useTagsToCheck = false;
     List<std::string> allowedTagsToControl;  ///< Controllable without a marker.
@@ -49,6 +49,7 @@ public:
     bool useSmoothTransition = false;
     float launchCameraSpeed = 0;  ///< World units a second.
     float backCameraSpeed = 0;  ///< The settle into the rig; 0 or less settles at once.
+    /// A second, the share of the way that the camera turns to the object on its flight.
     float cameraRotationSpeed = 2;
     float reapearCloseCameraSpeed = 0;
 

@@ -15,7 +15,7 @@ public:
     float density = 0.75f;  ///< Of the body, against the water's.
     float normalizedVoxelSize = 0.5f;  ///< A sample cell's edge, as a share of the collider's size on each axis.
     float dragInWater = 1;  ///< Drag when wholly under.
-    float angularDragInWater = 1;
+    float angularDragInWater = 1;  ///< Angular drag when wholly under: the share of the spin lost in a second.
     bool updateBoundsValuesFromCollider = true;
     Bounds bounds;  ///< Its height sets the cells' height.
     bool updateGravityFroceFromWaterVolume = true;

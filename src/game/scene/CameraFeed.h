@@ -10,7 +10,7 @@ public:
     Ref<Camera> feedCamera;  ///< Draws into the picture instead of the screen.
     Ref<RawImage> screen;  ///< Shows the picture.
     int width = 320;  ///< Pixels.
-    int height = 240;
+    int height = 240;  ///< Pixels.
 
 protected:
     void onStart() override;

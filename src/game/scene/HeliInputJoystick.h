@@ -8,7 +8,7 @@ class HeliInputJoystick : public Component {
 public:
     enum class AxisOption { Both, OnlyHorizontal, OnlyVertical };
 
-    int MovementRange = 100;
+    int MovementRange = 100;  ///< Pixels from its centre that the stick travels for full input.
     AxisOption axesToUse = AxisOption::Both;
     std::string horizontalAxisName = "Move Horizontal";
     std::string verticalAxisName = "Move Vertical";

@@ -14,7 +14,7 @@ public:
     bool distributorEnabled = true;
     Ref<SceneObject> objectToSpawn;  ///< A template.
     bool useSpawnLimit = false;
-    int spawnLimit = 0;
+    int spawnLimit = 0;  ///< Objects it gives before it is empty, with `useSpawnLimit`.
     bool useUnitsText = false;
     Ref<TextMesh> unitsText;  ///< Shows the stock left.
     Ref<Transform> positionToSpawn;

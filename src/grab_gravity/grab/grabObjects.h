@@ -44,7 +44,7 @@ public:
         LimbGoal IKGoal = LimbGoal::leftHand;  ///< The right-hand goal takes a carry's right-hand values.
         LimbHint IKHint = LimbHint::leftElbow;
         float currentHandWeight = 0;
-        float weightLerpSpeed = 0;
+        float weightLerpSpeed = 0;  ///< Not read: a carry's hand takes its full weight at once.
         bool useHand = false;
         Ref<Transform> handTransform;  ///< The target on the carried object.
         Vec3 handPosition;
@@ -209,9 +209,10 @@ public:
     LayerMask throwObjectsLayerToCheck;
     bool useForceWhenObjectDropped = false;  ///< An uncharged release pushes the object.
     bool useForceWhenObjectDroppedOnFirstPerson = false;
+    /// For each kilogram, the push of a release in first person, along the aim, in `powerForceMode`'s units.
     float forceWhenObjectDroppedOnFirstPerson = 0;
     bool useForceWhenObjectDroppedOnThirdPerson = false;
-    float forceWhenObjectDroppedOnThirdPerson = 0;
+    float forceWhenObjectDroppedOnThirdPerson = 0;  ///< The same in third person.
     float throwPower = 0;  ///< Realistic throw: force per kilogram.
     ForceMode realisticForceMode = ForceMode::force;
     bool changeGravityObjectsEnabled = true;  ///< Power fire in powers mode gives the object a gravity of its own.
@@ -292,7 +293,7 @@ public:
     float maxDistanceToCameraCenter = 0;  ///< Pixels, with the depth in front of the camera.
     bool useObjectToGrabFoundShader = false;  ///< Outline the candidate.
     Ref<Shader> objectToGrabFoundShader;
-    float shaderOutlineWidth = 0;
+    float shaderOutlineWidth = 0;  ///< Width of the outline, in pixels of a 720-pixel-high picture.
     Color shaderOutlineColor{0, 0, 0, 0};
     bool showCurrentObjectWeight = false;
     Ref<SceneObject> weightPanel;

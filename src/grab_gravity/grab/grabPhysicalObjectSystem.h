@@ -43,7 +43,7 @@ public:
 
     // The object while carried
     Vec3 colliderScale;  ///< Size of the box that the carrier enables in the object's place.
-    Vec3 colliderOffset;
+    Vec3 colliderOffset;  ///< Metres from the object's place, in its axes, to the centre of that box.
     bool setRigidbodyMassValue = false;  ///< Every body gets `rigidbodyMassValue` and the layer "Ignore Raycast".
     float rigidbodyMassValue = 1;  ///< Kilograms.
     Tag tagForObjectWhenActive;  ///< "box" once first used empty.
@@ -89,8 +89,8 @@ public:
     Ref<Transform> rightElbowPosition;
     Ref<Transform> lefElbowPosition;
     bool useAnimationGrabbingHand = false;
-    int rightGrabbingHandID = 0;
-    int leftGrabbingHandID = 0;
+    int rightGrabbingHandID = 0;  ///< Grip pose of the right hand while carrying, as the animator numbers them.
+    int leftGrabbingHandID = 0;  ///< The same for the left hand.
     bool useRightHandForObjectParent = true;
 
     bool setExtraListKinematic = false;

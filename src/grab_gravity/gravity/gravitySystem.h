@@ -115,14 +115,14 @@ public:
     float airControlSpeed = 5;  ///< Of steering during the flight.
     float highGravityMultiplier = 0;  ///< The controller's gravity multiplier while accelerating.
     float hoverSpeed = 0;  ///< The bobbing's frequency, in radians a second.
-    float hoverAmount = 0;
+    float hoverAmount = 0;  ///< Metres up and down of the bobbing while hovering.
     float hoverSmooth = 0;  ///< The bobbing's top speed.
     float rotateAmount = 40;  ///< The tumbling's degrees a second.
     bool searchNewSurfaceOnHighFallSpeed = true;  ///< A fast fall in changed gravity lands on whatever it meets.
     float minSpeedToSearchNewSurface = 15;
     bool pauseSearchNewSurfaceOnHighFallSpeedOnReverseGravityInput = true;
     bool shakeCameraOnHighFallSpeed = true;
-    float minSpeedToShakeCamera = 15;
+    float minSpeedToShakeCamera = 15;  ///< m/s of fall in changed gravity beyond which the camera shakes.
     bool cameraShakeCanBeUsed = true;
     bool useEventsOnUseGravityPowerStateChange = false;
     Event<> eventsOnUseGravityPowerStateEnabled;
@@ -256,11 +256,11 @@ public:
 
     bool startWithZeroGravityMode = false;
     bool canResetRotationOnZeroGravityMode = false;
-    float resetRotationZeroGravitySpeed = 0;
+    float resetRotationZeroGravitySpeed = 0;  ///< The turn upright, or onto a surface flown to, takes 1/this seconds.
     bool canAdjustToForwardSurface = false;
     Ref<Transform> forwardSurfaceRayPosition;
-    float maxDistanceToAdjust = 0;
-    float adjustToForwardSurfaceSpeed = 0;
+    float maxDistanceToAdjust = 0;  ///< Metres ahead within which a surface can be flown to.
+    float adjustToForwardSurfaceSpeed = 0;  ///< m/s of the flight to that surface.
     bool setOnGroundStateOnTeleportToSurfaceOnZeroGravity = false;
     bool useEventsOnZeroGravityModeStateChange = false;
     Event<> evenOnZeroGravityModeStateEnabled;

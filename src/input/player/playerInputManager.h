@@ -55,10 +55,13 @@ public:
     bool showDebugActions = false;
 
     // Settings: sensitivity
+    /// Times the movement joystick's or buttons' value, the movement input on a touch screen.
     float leftTouchSensitivity = 0;
+    /// Times the camera pad's or stick's value, the look input on a touch screen; also the tilt's.
     float rightTouchSensitivity = 0;
-    float mouseSensitivity = 0;
+    float mouseSensitivity = 0;  ///< Times the mouse's axes, the look input.
     float leftGamepadJoystickSensitivity = 1;
+    /// Times the right stick, the look input; the mouse's as well when a gamepad is in use.
     float rightGamepadJoystickSensitivity = 1;
 
     // Settings: inversion. An orientation of -1 inverts, except in menus.

@@ -11,6 +11,7 @@ public:
     bool changeColorOnPress = false;
     Color releaseColor;
     Color pressColor;
+    /// A second, the share of the way that the icon's colour follows a press or release; 0 or less: no fade.
     float colorChangeSpeed = 0;
     bool useCurrentColorForRelease = false;  ///< Fade back to the colour that the icon started with.
 

@@ -14,7 +14,7 @@ public:
     bool showJoystick = false;
     bool touchPad = false;
     float touchPadHorizontalExtraValue = 1;
-    float touchPadVerticalExtraValue = 1;
+    float touchPadVerticalExtraValue = 1;  ///< Times the pad's vertical value.
 
     // Settings: the two images
     Ref<SceneObject> stickBase;
@@ -24,7 +24,7 @@ public:
     Ref<Graphic> baseRenderer;
     Ref<Graphic> stickRenderer;
     bool useChaneColor = false;
-    float changeColorSpeed = 0;
+    float changeColorSpeed = 0;  ///< A second, the share of the way that the images' colours follow a touch or release.
     Color regularBaseColor;
     Color regularStickColor;
     Color pressedBaseColor;

@@ -8,7 +8,7 @@ class crate : public Component {
 public:
     Ref<AudioClip> brokenSound;
     AudioElement brokenAudioElement;
-    float minVelocityToBreak = 0;
+    float minVelocityToBreak = 0;  ///< m/s of the crate, or of what hits it, beyond which it breaks.
     float breakForce = 10;  ///< Pushes slow pieces outwards from the centre.
     ForceMode forceMode = ForceMode::force;
     bool fadeBrokenPieces = true;

@@ -12,11 +12,12 @@ public:
     float explosionForceToBarrelPieces = 5;
     float explosionRadiusToBarrelPieces = 30;
     ForceMode forceModeToBarrelPieces = ForceMode::impulse;
-    float explosionDamage = 0;
+    float explosionDamage = 0;  ///< Health points taken at the blast's centre.
     bool ignoreShield = false;
-    float damageRadius = 0;
-    float minVelocityToExplode = 0;
+    float damageRadius = 0;  ///< Metres within which the blast hurts and pushes.
+    float minVelocityToExplode = 0;  ///< m/s of a knock, or of the barrel itself, beyond which it blows up.
     float explosionDelay = 0;
+    /// For each kilogram of what it reaches, the blast's push at its centre, fading to nothing at `damageRadius`.
     float explosionForce = 300;
     int damageTypeID = -1;
     bool damageCanBeBlocked = true;

@@ -21,8 +21,8 @@ struct craftingStatInfo {
 struct processMaterialInfo {
     std::string materialProcessedName;
     std::string processName;
-    int materialAmountNeeded = 0;
-    int materialAmountToObtain = 0;
+    int materialAmountNeeded = 0;  ///< Units of the material that one process takes,
+    int materialAmountToObtain = 0;  ///< and the units of `materialProcessedName` that it gives.
 };
 
 /// One blueprint, keyed by the name of the object it makes.
@@ -61,7 +61,7 @@ public:
 class craftingBlueprintInfoTemplateData : public Asset {
 public:
     std::string Name;
-    int ID = 0;
+    int ID = 0;  ///< The category's number; nothing reads it.
     std::string description;
     List<Ref<craftingBlueprintInfoTemplate>> craftingBlueprintInfoTemplateList;  ///< In the order shown.
 };

@@ -67,7 +67,7 @@ public:
     List<Shared<characterCustomizationTypeButtonInfo>> characterCustomizationTypeButtonInfoList;
     List<Shared<panelCategoryInfo>> panelCategoryInfoList;
     bool rotateCharacterEnabled = true;
-    float characterRotationSpeed = 10;
+    float characterRotationSpeed = 10;  ///< Times the input and pi/180, the degrees the character turns each frame.
     bool showDebugPrint = false;
 
     // State

@@ -11,8 +11,8 @@ class inventoryManager;
 class durabilityInfo : public Component {
 public:
     std::string objectName;  ///< The inventory object whose stored durability this mirrors.
-    float maxDurabilityAmount = 0;
-    float durabilityAmount = 0;
+    float maxDurabilityAmount = 0;  ///< Durability points when new or mended.
+    float durabilityAmount = 0;  ///< Durability points left; at 0 the object is broken.
     bool invulnerabilityActive = false;  ///< Blocks every change but `initializeDurabilityValue`.
     float regenerationSpeed = 4;  ///< Points a second of game time.
     bool activateRegenerationAfterDelay = false;  ///< A loss restarts the wait before regenerating.

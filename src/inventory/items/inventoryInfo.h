@@ -54,7 +54,7 @@ struct inventoryInfo {
     // Durability
     bool useDurability = false;
     float durabilityAmount = 100;  ///< What is left of `maxDurabilityAmount`; at 0 the object is broken.
-    float maxDurabilityAmount = 100;
+    float maxDurabilityAmount = 100;  ///< Durability points when new or mended.
     bool objectIsBroken = false;
     float sellMultiplierIfObjectIsBroken = 1;
 
@@ -97,7 +97,7 @@ struct inventoryInfo {
     bool canBePlaceOnQuickAccessSlot = false;
     bool canBeSetOnQuickSlots = false;
     bool setMaximumAmountPerSlot = false;
-    int maximumAmountPerSlot = 0;
+    int maximumAmountPerSlot = 0;  ///< Units that one slot holds, with `setMaximumAmountPerSlot`; at least 1.
 
     // Run time, in a menu
     Ref<Button> button;
@@ -131,7 +131,7 @@ struct inventoryListElement {
     float vendorPrice = 0;  ///< Money a vendor asks for one unit.
     float sellPrice = 0;  ///< Money a vendor pays for one unit.
     bool useMinLevelToBuy = false;
-    float minLevelToBuy = 0;
+    float minLevelToBuy = 0;  ///< The player's level below which a vendor will not sell it, with `useMinLevelToBuy`.
     bool addObjectToList = true;  ///< Vendor and bank stock.
     bool spawnObject = false;
     bool infiniteVendorAmountAvailable = false;

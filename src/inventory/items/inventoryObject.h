@@ -15,7 +15,7 @@ public:
     bool useZoomRange = true;
     float maxZoom = 30;  ///< The closest field of view, in degrees.
     float minZoom = 100;  ///< The farthest.
-    float initialZoom = 46;
+    float initialZoom = 46;  ///< The field of view, in degrees, that the preview opens at.
     Vec3 meshPositionOffset;  ///< Metres from the place the inventory menu shows objects at, in its axes.
     Vec3 meshRotationOffset;  ///< Euler degrees.
 

@@ -12,7 +12,7 @@ class inventoryWeightManager : public Component {
 public:
     bool useInventoryWeightEnabled = true;
     bool useInventoryWeightLimit = false;
-    float inventoryWeightLimit = 0;
+    float inventoryWeightLimit = 0;  ///< The most that may be carried, in `weightUnit`, with `useInventoryWeightLimit`.
     std::string weightUnit = "Kg";
     float currentTotalWeight = 0;  ///< As last summed, 0.01 s after a request.
     bool useMaxObjectWeightToPick = false;

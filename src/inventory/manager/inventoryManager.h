@@ -194,7 +194,7 @@ public:
 
     // Messages
     Ref<SceneObject> usedObjectMessage;
-    float usedObjectMessageTime = 2;
+    float usedObjectMessageTime = 2;  ///< Seconds of real time that the message of a used object shows.
     Ref<SceneObject> fullInventoryMessage;
     float fullInventoryMessageTime = 2;
     Ref<SceneObject> previousMessagePanel;
@@ -231,7 +231,7 @@ public:
     std::string notEnoughSpaceToCombineMessage;
     std::string canBeCombinedButObjectIsFullMessage = "These objects can be combined, but -OBJECTNAME- is full";
     Ref<SceneObject> combinedObjectMessage;
-    float combineObjectMessageTime = 2;
+    float combineObjectMessageTime = 2;  ///< Seconds of real time that the message of a combination shows.
 
     // Examining
     Ref<SceneObject> examineObjectPanel;
@@ -241,7 +241,7 @@ public:
     bool examiningObject = false;
     Ref<pickUpObject> currentPickupObject;
     bool examineObjectBeforeStoreEnabled = false;
-    float rotationSpeed = 10;
+    float rotationSpeed = 10;  ///< Times the input and pi/180, the degrees the examined object turns each frame.
     bool enableRotation = false;
     Vec2 axisValues;
     float zoomSpeed = 20;  ///< Degrees of field of view a second.

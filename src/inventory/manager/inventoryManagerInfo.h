@@ -9,7 +9,7 @@ public:
     bool saveCurrentPlayerInventoryToSaveFile = true;
     bool loadCurrentPlayerInventoryFromSaveFile = true;
     bool setInfiniteSlotValuesOnSaveLoad = true;  ///< Loading also restores `infiniteSlots`.
-    int inventorySlotAmount = 0;
+    int inventorySlotAmount = 0;  ///< Slots the inventory has, unless `infiniteSlots`.
     bool infiniteSlots = false;  ///< The number of slots grows as needed.
     List<Shared<inventoryInfo>> inventoryList;  ///< The slots, in menu order.
     bool isLoadingGame = false;  ///< Set by the save side before start-up.

@@ -8,7 +8,7 @@ class energyStationSystem : public craftingStationSystem {
 public:
     bool energyEnabled = true;
     std::string energyName;
-    float maxEnergyAmount = 0;
+    float maxEnergyAmount = 0;  ///< Not read: the stations it feeds cap their own energy.
     float currentEnergyAmount = 0;  ///< Read, never spent, by the stations it feeds.
     bool energyActive = false;
 

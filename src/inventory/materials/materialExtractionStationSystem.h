@@ -40,12 +40,12 @@ public:
     ForceMode forceModeOnSpawnedObjects = ForceMode::force;
     float forceAmountOnSpawnedObjects = 0;
     bool packExtractedObjectsBeforeSpawn = false;
-    int minAmountToPackToSpawn = 0;
+    int minAmountToPackToSpawn = 0;  ///< Units gathered before they come out as one pack.
     bool useEnergyToExtract = false;
-    float maxEnergyAmount = 0;
+    float maxEnergyAmount = 0;  ///< The most energy the station holds.
     float currentEnergyAmount = 0;
     float useEnergyRate = 0;  ///< Seconds between uses.
-    float energyToUseAmount = 0;
+    float energyToUseAmount = 0;  ///< Energy spent at each use.
     bool useEnergyFromInventoryBank = false;
     std::string energyObjectName;
     bool checkEnergyObjectNameOnEnergyStation = false;

@@ -9,7 +9,7 @@ class materialsZoneSystem : public Component {
 public:
     struct materialZoneInfo {
         std::string materialName;  ///< An inventory object's name.
-        int maxMaterialAmount = 0;
+        int maxMaterialAmount = 0;  ///< Units of the material that the zone holds when full.
         int materialAmount = 0;  ///< May fall below 0.
         bool useInfiniteMaterialAmount = false;
         bool useCustomMaterialExtractionAmount = false;
@@ -19,8 +19,9 @@ public:
 
     bool materialsZoneEnabled = true;  ///< Disabled zones are found by no station or tool.
     bool materialsZoneCanChangePosition = false;
-    int materialZoneID = 0;
+    int materialZoneID = 0;  ///< The number by which a station remembers the zones it has emptied.
     float materialExtractionRate = 0;  ///< Seconds between a station's extractions, per zone.
+    /// Units of material taken at each extraction, unless the material sets its own.
     int materialExtractionAmount = 0;
     float maxRadiusToInstantiate = 1;  ///< How far tool-hit pickups scatter.
     Ref<Transform> positionToSpawnExtractedObjects;  ///< This zone's own place when empty.

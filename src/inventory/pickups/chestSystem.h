@@ -34,6 +34,7 @@ public:
     List<Shared<pickUpElementInfo>> managerPickUpList;  ///< Copied from the pickup manager at design time.
     bool enablePickupsTriggerAtStart = true;
     bool setNewPickupTriggerRadius = true;
+    /// Metres: the radius of each pickup's trigger, with `setNewPickupTriggerRadius`.
     float newPickupTriggerRadius = 3;
     bool randomContent = false;
     bool refillChestAfterDelay = false;
@@ -44,10 +45,10 @@ public:
 
     // The grid inside
     Ref<Transform> placeWhereInstantiatePickUps;
-    Vec3 placeOffset;
+    Vec3 placeOffset;  ///< Metres from the place to the grid's first pickup, along the place's right, up and forward.
     Vec3 space{0.5f, 0.5f, 0.5f};  ///< Between pickups along a row, between layers, between rows.
     Vec2 amount{1, 4};  ///< Rows per layer, pickups per row.
-    float pickUpScale = 1;
+    float pickUpScale = 1;  ///< Times their size that the pickups are made.
 
     // Design-time preview
     bool showGizmo = false;

@@ -15,7 +15,7 @@ public:
         std::string name;  ///< A label only.
         int amount = 1;  ///< Number of pickups.
         int quantity = 1;  ///< The amount each holds.
-        Vec2 amountLimits{1, 1};
+        Vec2 amountLimits{1, 1};  ///< Fewest (x) and most (y) pickups with random content; the most is not reached.
         Vec2 quantityLimits{1, 1};  ///< The most is not reached with random content.
         int nameIndex = 0;  ///< Position of the pickup in its group of the pickup catalogue.
         bool dropCraftingBlueprintIngredients = false;  ///< Drop the pieces that a crafted object comes apart into.
@@ -41,8 +41,10 @@ public:
     float pickUpScale = 1;
     bool setPickupScale = false;
     bool randomContent = false;
+    /// Metres from the drop point, in any direction, within which each pickup appears.
     float maxRadiusToInstantiate = 1;
     Vec3 pickUpOffset;  ///< In the dropper's own axes.
+    /// Push of each pickup away from the dropper, fading out at `extraForceToPickupRadius`, in `forceMode`'s units.
     float extraForceToPickup = 5;
     float extraForceToPickupRadius = 5;
     ForceMode forceMode = ForceMode::impulse;

@@ -21,12 +21,14 @@ public:
     bool pickUpScreenInfoEnabled = true;
     float durationTimerPerText = 2;  ///< Seconds of game time each line stays after the last one came.
     float verticalDistance = 30;  ///< Height of a text line.
-    float horizontalOffset = 0;
+    float horizontalOffset = 0;  ///< Canvas units that each line is moved sideways.
     bool adjustTextSizeDelta = true;
+    /// Times half a widened line's width, the sideways shift that follows the widening: -1 moves it left by half.
     float textSizeDeltaOffsetMultiplier = -1;
     bool useIconsEnabled = false;
-    float iconHeight = 0;
-    float verticalIconOffset = 0;
+    float iconHeight = 0;  ///< Canvas units across an icon; the line beside it moves left by as much.
+    float verticalIconOffset = 0;  ///< Canvas units: the height of a line with an icon.
+    /// Canvas units that an icon is moved sideways; its line moves the other way by as much.
     float horizontalIconOffset = 0;
     bool usedByAI = false;  ///< Characters the computer drives show nothing.
     Ref<SceneObject> originalIcon;

@@ -36,7 +36,7 @@ public:
         std::string objectNeededName;
         bool useObjectAction = false;
         std::string objectAction;  ///< Shown with " x " and the count still needed.
-        int amountNeeded = 0;
+        int amountNeeded = 0;  ///< Units of the object that the place takes.
         bool objectUsed = false;  ///< Complete.
         int amountOfObjectsUsed = 0;
         std::string objectUsedMessage;

@@ -30,6 +30,7 @@ public:
     float showQuickAccessSlotsParentDuration = 1;  ///< Seconds the bar stays shown after a selection.
     float quickAccessSlotsParentScale = 0.7f;  ///< Of the bar and the selection marker on the main screen.
     bool setQuickAccessSlotsAlphaValueOutOfInventory = false;
+    /// 0 to 1: the slots' background opacity outside the inventory menu.
     float quickAccessSlotsAlphaValueOutOfInventory = 0.6f;
     bool showQuickAccessSlotsWhenChangingSlot = true;
     bool showQuickAccessSlotSelectedIcon = true;

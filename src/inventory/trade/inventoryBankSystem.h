@@ -39,7 +39,7 @@ public:
     bool useGeneralBuyPriceMultiplier = false;
     float generalBuyPriceMultiplayerPercentage = 0;  ///< A plain factor of the catalogue's price: 1 keeps it.
     bool useGeneralSellPriceMultiplier = false;
-    float generalSellPriceMultiplayerPercentage = 0;
+    float generalSellPriceMultiplayerPercentage = 0;  ///< A plain factor of the catalogue's selling price: 1 keeps it.
     bool infiniteVendorAmountAvailable = false;  ///< Every record of its stock is unlimited.
 
     // Placing

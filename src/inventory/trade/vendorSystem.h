@@ -22,7 +22,7 @@ public:
     bool useGeneralBuyPriceMultiplier = false;  ///< Buy prices are the catalogue's times the buy factor.
     float generalBuyPriceMultiplayerPercentage = 0;  ///< A plain factor: 1 keeps the catalogue's price, 0.5 halves it.
     bool useGeneralSellPriceMultiplier = false;  ///< Sell prices are the catalogue's times the sell factor.
-    float generalSellPriceMultiplayerPercentage = 0;
+    float generalSellPriceMultiplayerPercentage = 0;  ///< A plain factor of the catalogue's selling price: 1 keeps it.
     bool infiniteVendorAmountAvailable = false;  ///< Every stock record is unlimited.
 
     Ref<inventoryListManager> mainInventoryManager;

@@ -18,7 +18,7 @@ public:
     float slowDownSpeedOnPlayer = 0.8f;
     float slowDownSpeedDurationOnPlayer = 2;
     bool useCoolDown = false;
-    float coolDownAmount = 0;
+    float coolDownAmount = 0;  ///< Least seconds between two perfect dodges, with `useCoolDown`.
     bool showDebugPrint = false;
     bool perfectDodgeActive = false;  ///< The window is open.
     bool useEventsOnStateChange = false;

@@ -151,7 +151,8 @@ public:
     float blockDamageProtectionAmount = 1;  ///< Share of a blocked hit's damage taken away.
     bool useMaxBlockRangeAngle = false;
     float maxBlockRangeAngle = 360;  ///< Degrees.
-    int blockID = 0;
+    int blockID = 0;  ///< Hit reaction `blockID` that a block with this weapon gives.
+    /// Share of a blocked hit's damage taken away while the block is weakened.
     float reducedBlockDamageProtectionAmount = 0.1f;
     bool canUseShieldBlock = false;
     std::string shieldBlockActionName;
@@ -165,21 +166,24 @@ public:
     bool holdToThrowObjectEnabled = false;
     bool locateObjectstToTrackOnHoldEnabled = false;
     LayerMask layerToLocateObjectsToTrack;
+    /// Metres within which a held throw looks for objects to aim at.
     float maxRaycastDistanceToLocateObjectToTrack = 0;
     bool canThrowObject = false;
     bool canReturnObject = false;
     bool canReUseObjectIfNotReturnActive = true;
+    /// Times the weapon's mass, the throw's push in `throwObjectsForceMode`: with an impulse, the m/s it leaves at.
     float throwSpeed = 0;
-    float returnSpeed = 0;
+    float returnSpeed = 0;  ///< m/s on the way back in a straight line.
     bool useDownForceOnWeaponTravel = false;
     float downForceOnWeaponTravel = 0;
     float returnSplineSpeed = 0;
-    float resetObjectRotationSpeed = 0;
-    float delayToThrowObject = 0;
+    float resetObjectRotationSpeed = 0;  ///< m/s for the last stretch of the way back, as the weapon turns to the hand.
+    float delayToThrowObject = 0;  ///< Seconds between the throw's start and the weapon's leaving the hand.
     float delayToReturnObject = 0;
-    float maxTimeOnAirIfNoSurfaceFound = 0;
+    float maxTimeOnAirIfNoSurfaceFound = 0;  ///< Seconds a thrown weapon flies when it meets nothing.
     bool ignoreRigidbodiesOnThrowWeapon = false;
     bool ignoreAttachToLocatedObjectOnThrow = false;
+    /// m/s at which a thrown weapon chases the object it was aimed at.
     float followObjectOnThrowMeleeWeaponSpeed = 45;
     bool pushCharactersDetectedOnIgnoreRigidbodiesOnThrowWeapon = false;
     float pushCharactersDetectedOnIgnoreRigidbodiesOnThrowWeaponMultiplier = 1;
@@ -188,9 +192,9 @@ public:
     float pushCharactersDetectedOnIgnoreRigidbodiesOnReturnWeaponMultiplier = 1;
     std::string pushCharactersDetectedOnIgnoreRigidbodiesOnReturnWeaponMessageNameToSend = "pushCharacter";
     bool throwObjectWithRotation = true;
-    float throwObjectRotationSpeed = 500;
+    float throwObjectRotationSpeed = 500;  ///< Degrees a second that a thrown weapon spins.
     bool returnObjectWithRotation = true;
-    float returnObjectRotationSpeed = 500;
+    float returnObjectRotationSpeed = 500;  ///< Degrees a second that it spins on the way back.
     bool rotateObjectToThrowDirection = false;
     bool useSplineForReturn = true;
     bool canReturnWeaponIfNoSurfaceFound = false;
@@ -210,11 +214,12 @@ public:
     float forceExtraToApplyOnVehiclesFound = 0;
     float capsuleCastRadius = 1;  ///< Metres; also the attack's capsule check.
     float capsuleCastDistance = 2;  ///< Metres along the ray transform's forward that the capsule cast reaches.
+    /// Health points taken from what the thrown weapon lands in, times the thrower's multiplier.
     float damageOnSurfaceDetectedOnThrow = 0;
     bool applyDamageOnSurfaceDetectedOnReturn = false;
     float damageOnSurfaceDetectedOnReturn = 0;
     bool applyDamageOnObjectReturnPath = true;
-    float damageOnObjectReturnPath = 20;
+    float damageOnObjectReturnPath = 20;  ///< Health points taken from what the weapon passes through on the way back.
     bool useRemoteEventOnThrow = false;
     List<std::string> remoteEventOnThrowNameList;
     bool useRemoteEventOnReturn = false;

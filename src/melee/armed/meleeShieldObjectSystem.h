@@ -10,11 +10,12 @@ class durabilityInfo;
 class meleeShieldObjectSystem : public Component {
 public:
     float blockDamageProtectionAmount = 1;  ///< Share of a blocked hit's damage taken away.
+    /// Share of a blocked hit's damage taken away while the block is weakened.
     float reducedBlockDamageProtectionAmount = 0.1f;
     bool useMaxBlockRangeAngle = true;
     float maxBlockRangeAngle = 180;  ///< Degrees.
     bool useObjectDurabilityOnBlock = false;
-    float durabilityUsedOnBlock = 1;
+    float durabilityUsedOnBlock = 1;  ///< Durability points that each block takes, with `useObjectDurabilityOnBlock`.
     Ref<SceneObject> currentCharacter;  ///< Who holds it; set by the roster.
     Ref<durabilityInfo> mainDurabilityInfo;
 

@@ -23,7 +23,7 @@ public:
     bool useCameraStateOnCuttingMode = false;
     std::string cameraStateNameOnCuttingMode;
     bool setBulletTime = false;
-    float bulletTimeScale = 0;
+    float bulletTimeScale = 0;  ///< Time scale in cutting mode, with `setBulletTime`: 1 is normal speed.
     float delayToSetBulletTime = 0;  ///< Seconds of game time before time slows.
     bool canToggleCameraRotation = false;
     bool pauseCameraRotationAtStartOnCutModeActive = true;  ///< The camera stops turning while the mode is on.

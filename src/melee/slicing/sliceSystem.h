@@ -15,6 +15,7 @@ public:
     struct sliceTransformValuesInfo {
         std::string Name;
         bool sliceInfoEnabled = false;
+        /// Metres: half the size, on each axis, of the box that finds what the cut reaches.
         Vec3 cutOverlapBoxSize = {5, 0.1f, 5};
         Ref<Transform> cutPositionTransform;
         Ref<Transform> cutDirectionTransform;

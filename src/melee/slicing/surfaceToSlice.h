@@ -40,7 +40,7 @@ public:
     // Slow motion
     bool useTimeBulletOnSliceEnabled = false;
     float timeBulletDuration = 3;  ///< Seconds.
-    float timeScale = 0.2f;
+    float timeScale = 0.2f;  ///< Time scale of the slow motion: 1 is normal speed.
 
     bool showDebugPrint = false;
 

@@ -22,12 +22,12 @@ public:
     float positionOffsetPercentage = 0;  ///< Of the distance, in place of `positionOffset`.
 
     // When to move and when to turn: each range is open at both ends, and all-zero ranges never act
-    float minDistanceToMatchPosition = 0;
+    float minDistanceToMatchPosition = 0;  ///< These two are metres from the target between which he moves to it.
     float maxDistanceToMatchPosition = 0;
     float minAngleToMatchRotation = 0;  ///< Degrees.
-    float maxAngleToMatchRotation = 0;
+    float maxAngleToMatchRotation = 0;  ///< Degrees.
     bool adjustRotationEvenIfNotMoved = false;
-    float minDistanceToMatchRotation = 0;
+    float minDistanceToMatchRotation = 0;  ///< These two are metres between which he turns without moving.
     float maxDistanceToMatchRotation = 0;
 
     // Choosing

@@ -86,7 +86,7 @@ public:
         bool resetComboIfIncorrectMinTime = false;
         bool playingNextAttack = false;
         bool useExtraDamageMultiplier = false;
-        float extraDamageMultiplier = 0;
+        float extraDamageMultiplier = 0;  ///< Times the attack's damage, with `useExtraDamageMultiplier`.
 
         // What the attack does to the character's movement
         bool canMoveWhileAttackActive = false;
@@ -236,9 +236,10 @@ public:
     std::string cancelBlockReactionStateName = "Disable Has Exit Time State";
     int blockID = 0;
     float generalBlockProtectionMultiplier = 1;
-    float blockDamageProtectionAmount = 0;
+    float blockDamageProtectionAmount = 0;  ///< Share of a blocked hit's damage taken away, 0 to 1.
     float reducedBlockDamageProtectionAmount = 0;
     bool useMaxBlockRangeAngle = false;
+    /// Degrees, centred ahead, within which a hit can be blocked, with `useMaxBlockRangeAngle`.
     float maxBlockRangeAngle = 0;
     bool canCancelBlockToStartAttackActive = false;
     bool getHealthFromBlocks = false;

@@ -11,7 +11,7 @@ public:
         std::string Name;
         bool sliderInfoEnable = true;
         bool decreaseSliderValue = false;  ///< Start full and empty it.
-        float sliderMaxValue = 0;
+        float sliderMaxValue = 0;  ///< The bar's full value, in the units of `useSliderValueRate`.
         float useSliderValueRate = 0;  ///< Value a second.
         bool useUnscaledTime = false;  ///< Run in real time.
         bool sliderActive = false;

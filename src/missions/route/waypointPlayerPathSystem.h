@@ -30,7 +30,7 @@ public:
     // The countdown
     bool useTimer = false;
     float timerSpeed = 0;  ///< Seconds of countdown per second of game time.
-    float minutesToComplete = 0;
+    float minutesToComplete = 0;  ///< Minutes of the countdown, added to the seconds below.
     float secondsToComplete = 0;  ///< The countdown starts at these seconds plus the minutes.
     float extraTimePerPoint = 0;  ///< Seconds given for each point reached, but the last.
     int pointsReached = 0;

@@ -8,7 +8,7 @@ namespace Torvane {
 class setMissionSubObjectiveStateRemotelySystem : public Component {
 public:
     bool setMissionInfoEnabled = true;
-    int missionID = 0;
+    int missionID = 0;  ///< The mission's number, with `missionScene`.
     int missionScene = -1;  ///< -1 for a mission of any scene.
     std::string subObjectiveName;  ///< The step sent by default.
     bool useObjectiveCounterInsteadOfList = false;  ///< Count one instead of naming a step.

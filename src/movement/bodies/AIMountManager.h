@@ -17,7 +17,7 @@ public:
     float minDistanceToCallAIMount = 20;  ///< Metres within which the mount comes by itself.
     float minDistanceToTeleportAIMount = 100;  ///< Metres within which it is put down beside the player.
     LayerMask layerToTeleportRaycast;  ///< The ground under the spot.
-    float raycastDistance = 0;
+    float raycastDistance = 0;  ///< Metres down from the spot within which the ground is sought.
     Ref<Transform> teleportAIMountTargetTransform;  ///< The spot, usually a child of the player.
     Ref<Transform> playerTransform;
     Event<> eventOnCallAIMount;

@@ -25,6 +25,7 @@ public:
     bool updateUsingInputValueFromPlayerController = false;
 
     // Where attackers aim at this body: a height offset, or a point of the character's own
+    /// Metres that the point attackers aim at is lowered by while this body is used; 0 or less keeps it.
     float placeToShootOffset = 0;
     bool usePlaceToShootLocalPosition = false;
     Vec3 placeToShootLocalPosition;

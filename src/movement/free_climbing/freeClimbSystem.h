@@ -79,6 +79,7 @@ public:
     bool checkSurfaceAbovePlayerEnabled = true;
     float abovePlayerRaycastOffset = 0.5f;
     bool checkSurfaceBelowPlayerEnabled = true;
+    /// Metres along the character's up, negative below, from which the ray for a ledge below starts.
     float belowPlayerRaycastOffset = -0.2f;
     bool checkSidesEnabled = true;  ///< Follow outside corners.
     float raycastDistanceToCheckSides = 0.8f;
@@ -88,7 +89,7 @@ public:
     // ---- Sliding, curves, angle limits and damage ----
     bool slideDownEnabled = true;
     float slideDownSpeedThirdPerson = 10;  ///< m/s.
-    float SlideDownSpeedFirstPerson = 10;
+    float SlideDownSpeedFirstPerson = 10;  ///< m/s, in first person.
     bool useMovementCurve = true;
     AnimationCurve mainMovementCurve;  ///< Maps the placement speed to the one used.
     bool useVelocityCurve = true;
@@ -102,11 +103,11 @@ public:
 
     // ---- Speeds ----
     float climbMovementSpeedThirdPerson = 5;  ///< Share of the way onto the surface taken each second.
-    float climbMovementSpeedFirstPerson = 5;
+    float climbMovementSpeedFirstPerson = 5;  ///< The same in first person.
     float climbVelocityThirdPerson = 5;  ///< m/s over the surface.
-    float climbVelocityFirstPerson = 5;
+    float climbVelocityFirstPerson = 5;  ///< m/s over the surface, in first person.
     float climbRotationSpeedThirdPerson = 200;  ///< Share of the turn to the surface taken each second.
-    float climbRotationSpeedFirstPerson = 100;
+    float climbRotationSpeedFirstPerson = 100;  ///< The same in first person.
     float climbTurboSpeed = 2;  ///< Factor on both while running.
 
     // ---- Jump and pushes ----

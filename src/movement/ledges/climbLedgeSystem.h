@@ -37,7 +37,7 @@ public:
     std::string actionActiveAnimatorName = "Action Active";
     std::string actionIDAnimatorName = "Action ID";
     float matchStartValue = 0;  ///< Normalized times of the climb's state between which the hand is matched.
-    float matchEndValue = 0;
+    float matchEndValue = 0;  ///< Normalized time of the climb's state at which the matching ends.
     Vec3 matchMaskValue;  ///< Weights of the hand's position on the character's axes.
     float matchMaskRotationValue = 0;
     int baseLayerIndex = 0;  ///< The layer whose state's time gates the matching.
@@ -56,10 +56,10 @@ public:
 
     // The climb
     Vec3 climbLedgeTargetPositionOffsetThirdPerson;  ///< Metres from the top's point: right, up and forward.
-    Vec3 climdLedgeTargetPositionOffsetFirstPerson;
+    Vec3 climdLedgeTargetPositionOffsetFirstPerson;  ///< The same in first person.
     float handOffset = 0.2f;  ///< Metres ahead of the climb point that the right hand is matched to.
     float timeToClimbLedgeThirdPerson = 2;  ///< Seconds.
-    float timeToClimbLedgeFirstPerson = 1;
+    float timeToClimbLedgeFirstPerson = 1;  ///< Seconds, in first person.
     float climbLedgeSpeedFirstPerson = 1;  ///< m/s of the scripted climb.
     bool climbIfSurfaceFoundBelowPlayer = false;  ///< Ground right under the feet while hanging starts the climb.
     float raycastRadiusToCheckSurfaceBelowPlayer = 0;  ///< Metres: radius and length of that probe.

@@ -29,7 +29,7 @@ public:
     bool drawWeaponsAfterAction = false;
     bool useOnlyWhenUsingFireWeapons = false;
     bool useTimeBullet = false;
-    float timeBulletScale = 0.5f;
+    float timeBulletScale = 0.5f;  ///< Time scale during the dive: 1 is normal speed.
     float timeBulletDuration = 0;  ///< Seconds after the dive starts, with `useEventsOnTimeBullet`.
     bool useEventsOnTimeBullet = false;
     float jumpForce = 0;  ///< m/s along his up.

@@ -24,7 +24,7 @@ public:
     ForceMode flyForceMode = ForceMode::force;
     bool moveUpAndDownEnabled = true;
     float flyMoveUpSpeed = 2;  ///< Push along the character's up while climbing.
-    float flyMoveDownSpeed = 2;
+    float flyMoveDownSpeed = 2;  ///< Push against the character's up while descending, in `flyForceMode`'s units.
     bool setNewDashID = false;  ///< Dash with another entry while flying.
     int newDashID = 0;
     bool turboEnabled = true;

@@ -26,8 +26,8 @@ public:
     int regularID = 1;  ///< The "Air ID" afterwards.
     int swimStateID = 0;  ///< "Idle ID" at the surface.
     int diveStateID = 1;  ///< "Idle ID" under water.
-    int movingUpStateID = 1;
-    int movingDownStateID = 1;
+    int movingUpStateID = 1;  ///< "Idle ID" while rising under water.
+    int movingDownStateID = 1;  ///< "Idle ID" while sinking.
     int regularIdleID = 0;  ///< "Idle ID" on the bottom and when out of the water.
     bool useForceMode = false;  ///< Push with `swimForceMode` rather than a plain force.
     ForceMode swimForceMode = ForceMode::force;
@@ -38,7 +38,7 @@ public:
     float swimTurboSpeed = 0;  ///< Factor on the push during turbo.
     float swimForce = 0;  ///< Push per unit of input.
     float swimMoveUpSpeed = 0;  ///< Push along the character's up while rising.
-    float swimMoveDownSpeed = 0;
+    float swimMoveDownSpeed = 0;  ///< Push against the character's up while sinking, in `swimForceMode`'s units.
     float swimSpeedOnAimMultiplier = 0;  ///< Factor on the push while aiming in third person.
     float autoAdjustDistanceToSwimSurfaceSpeed = 2;  ///< Push that holds a surface swimmer at his depth.
     float autoAdjustDistanceToSwimSurface = 1.6f;  ///< Metres under the surface at which he is held.
@@ -63,8 +63,8 @@ public:
     Event<Ref<SceneObject>> eventToActivateClimbSurfaceActionSystem;
     float swimVerticalSpeedMultiplier = 0;  ///< Weight of forward input at the surface...
     float swimHorizontalSpeedMultiplier = 0;  ///< ...and of sideways input.
-    float diveVerticalSpeedMultiplier = 0;
-    float diveHorizontalSpeedMultiplier = 0;
+    float diveVerticalSpeedMultiplier = 0;  ///< Weight of forward input under water...
+    float diveHorizontalSpeedMultiplier = 0;  ///< ...and of sideways input.
     bool setNewCameraStateOnThirdPerson = false;
     std::string newCameraStateOnThirdPerson;
     bool returnToPreviuosViewOnSwimEnd = true;

@@ -30,7 +30,7 @@ public:
     Vec3 impulseOnJump;  ///< m/s: y up, z along his forward.
     Vec3 endOfSurfaceImpulse;  ///< m/s: y up, z along his forward.
     float maxVelocityChangeOnJump = 0;  ///< m/s that a push may change the velocity by; 0: any.
-    int actionID = 8632946;
+    int actionID = 8632946;  ///< The animator's "Action ID" while on the beam.
     std::string externalControlleBehaviorActiveAnimatorName = "External Behavior Active";
     std::string actionIDAnimatorName = "Action ID";
     std::string horizontalAnimatorName = "Horizontal Action";

@@ -40,8 +40,8 @@ public:
     // Settings
     float extraDistance = 0;  ///< Extra cable on connecting, as a share of its length.
     float speed = 0;  ///< m/s; as set in the scene, the speed that every ride starts at.
-    float maxSpeed = 0;
-    float minSpeed = 0;
+    float maxSpeed = 0;  ///< m/s: the fastest that pushing on brings a ride to.
+    float minSpeed = 0;  ///< m/s: the slowest that holding back brings a ride to.
     bool ziplineConnected = true;  ///< Otherwise the cable starts drawn in, and the zipline cannot be used.
     float connectZiplineSpeed = 5;  ///< Growth of the cable's length scale a second, while connecting.
     Shared<IKZiplineInfo> IKZipline = makeShared<IKZiplineInfo>();

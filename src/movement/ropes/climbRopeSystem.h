@@ -20,9 +20,9 @@ public:
     float resetPlayerRotationSpeed = 5;  ///< Speeds up the turn upright after the climb.
     float adjustPlayerToMovementSpeed = 5;  ///< m/s, onto the rope at the start.
     float movementUpSpeed = 5;  ///< m/s.
-    float movementUpTurboSpeed = 10;
-    float movementDownSpeed = 10;
-    float movementDownTurboSpeed = 15;
+    float movementUpTurboSpeed = 10;  ///< m/s up with turbo.
+    float movementDownSpeed = 10;  ///< m/s down.
+    float movementDownTurboSpeed = 15;  ///< m/s down with turbo.
     float movementAmountMultiplierUp = 1;  ///< Metres: how far above the character each step aims.
     float movementAmountMultiplierDown = 1;
     float jumpRotationSpeedThirdPerson = 1;  ///< Divides the half second that the turn after a jump takes.
@@ -37,6 +37,7 @@ public:
     bool setMainColliderAsTriggerOnStateActive = false;
     Vec3 impulseOnJump;  ///< m/s: y along the character's up, z along the jump's direction.
     Vec3 endOfSurfaceTopImpulse;  ///< m/s: y along the character's up, z along its forward.
+    /// m/s at the bottom, with `stopCLimbOnBottomReached`: y along the character's up, z along its forward.
     Vec3 endOfSurfaceBottomImpulse;
     int actionID = 8632946;  ///< The animator's "Action ID" while climbing.
     std::string externalControlleBehaviorActiveAnimatorName = "External Behavior Active";

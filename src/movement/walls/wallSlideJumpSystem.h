@@ -40,7 +40,7 @@ public:
     float maxVelocityChangeSlide = 0;  ///< m/s that a push may change the velocity by; 0: any.
     bool keepWeapons = false;
     bool drawWeaponsIfCarriedPreviously = false;
-    int actionID = 8632946;
+    int actionID = 8632946;  ///< The animator's "Action ID" while sliding down the wall.
     std::string externalControlleBehaviorActiveAnimatorName = "External Behavior Active";
     std::string actionIDAnimatorName = "Action ID";
     std::string horizontalAnimatorName = "Horizontal Action";

@@ -15,7 +15,7 @@ public:
     bool setExitStateActive = true;
     bool justUpdateSlideTransform = false;  ///< Only hand over the direction.
     bool justActivateJumpStateOnSlide = false;  ///< Only make a sliding character jump.
-    Vec3 impulseOnJump;
+    Vec3 impulseOnJump;  ///< Newton-seconds of the jump off the slide: y along the character's up, z along its forward.
     bool justSetAdhereToSurfacesActiveState = false;
     bool adhereToSurfacesActiveState = false;
     bool setResetGravityDirectionOnSlideExitEnabledState = false;

@@ -11,7 +11,7 @@ class PathFollower;
 class NavAgent : public Component {
 public:
     float speed = 3.5f;  ///< Metres a second: the length of the desired velocity.
-    float stoppingDistance = 0;
+    float stoppingDistance = 0;  ///< Metres from the destination at which the agent stops.
     bool autoBraking = true;  ///< Slows down over the last stretch.
     int areaMask = allNavAreas;
     bool movesTransform = false;

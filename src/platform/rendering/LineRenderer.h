@@ -6,6 +6,7 @@ namespace Torvane {
 /// A ribbon through points that always faces the camera: beams, ropes, paths. Its texture runs once along it.
 class LineRenderer : public Renderer {
 public:
+    /// The points the ribbon runs through, in metres, in world space unless `useWorldSpace` is off.
     List<Vec3> positions;
     bool useWorldSpace = true;  ///< Otherwise the points are in this object's space.
     bool loop = false;

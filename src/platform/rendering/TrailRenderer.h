@@ -7,7 +7,7 @@ namespace Torvane {
 class TrailRenderer : public Renderer {
 public:
     float time = 0.5f;  ///< Seconds of game time that a point lasts.
-    float minVertexDistance = 0.1f;
+    float minVertexDistance = 0.1f;  ///< Metres the object moves before the trail takes another point.
     bool emitting = true;
     float startWidth = 0.1f;  ///< Metres, at the newest point.
     float endWidth = 0;  ///< Metres, at the oldest point.

@@ -20,7 +20,7 @@ public:
     // Experience
     bool useExperienceRandomRange = false;
     Vec2 experienceRandomRange;
-    int experienceAmount = 0;
+    int experienceAmount = 0;  ///< Experience points given, unless `useExperienceRandomRange`.
     bool useTransformAsExpTextPosition = true;
     Ref<Transform> objectTransform;  ///< Where the floating text starts; by default here.
     std::string extraExperienceText;  ///< Goes before the amount when there is no floating text.

@@ -90,7 +90,7 @@ public:
     Ref<Transform> experienceTextParent;
     Ref<Transform> experienceTextTargetPosition;
     float experienceTextMovementSpeed = 0;  ///< Pixels a second.
-    float experienceTextMovementDelay = 0;
+    float experienceTextMovementDelay = 0;  ///< Seconds that the floating text waits before it moves to the bar.
     float experienceAmountTextOffset = 0;  ///< How far towards the edge an off-screen source is shown, 0 to 1.
 
     // The menu

@@ -12,8 +12,8 @@ public:
     /// A station of the campaign, in menu order.
     struct travelStationInfo {
         std::string Name;
-        int sceneNumberToLoad = 0;
-        int levelManagerIDToLoad = 0;
+        int sceneNumberToLoad = 0;  ///< The destination's scene,
+        int levelManagerIDToLoad = 0;  ///< and its arrival number there.
         bool zoneFound = false;
     };
 

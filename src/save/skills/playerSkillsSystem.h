@@ -35,6 +35,7 @@ public:
         bool skillComplete = false;
 
         bool useFloatValue = false;
+        /// The value the skill sends now, with `useFloatValue`; a purchase sets it to `valueToConfigure`.
         float currentValue = 0;
         float valueToConfigure = 0;  ///< What a purchase sets.
         eventParameters::eventToCallWithAmount eventToInitializeSkill;

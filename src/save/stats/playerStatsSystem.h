@@ -15,7 +15,7 @@ public:
         bool statIsAmount = true;  ///< Otherwise a switch.
 
         // An amount
-        float currentValue = 0;
+        float currentValue = 0;  ///< The amount now, extra included; a save keeps it without the extra.
         float extraCurrentValue = 0;  ///< The part of the amount that is a temporary extra.
         eventParameters::eventToCallWithAmount eventToInitializeStat;
         eventParameters::eventToCallWithAmount eventToIncreaseStat;

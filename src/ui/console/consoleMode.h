@@ -54,6 +54,7 @@ public:
     Ref<playerController> playerControllerManager;
     Ref<ScrollView> commandListScrollRect;
     Ref<Transform> spawnPosition;  ///< Centre and facing of spawned objects.
+    /// Metres from the spawn point, in any direction, within which each object appears.
     float maxRadiusToInstantiate = 0;
     float deletingTextRate = 0.3f;  ///< Seconds between deletions while delete is held.
     float startDeletingTimeAmount = 0.5f;  ///< Seconds that delete is held before it repeats.

@@ -33,6 +33,7 @@ public:
     Event<> eventOnResolutionChange;
 
     // State
+    /// Index, from 0, of the quality shown as chosen; the quality in effect sets it at the start.
     int currentSettingIndex = 0;
     int currentResolutionIndex = 0;
 

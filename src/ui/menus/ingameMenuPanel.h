@@ -21,8 +21,9 @@ public:
     Ref<SceneObject> menuPanelObject;  ///< Shown while open.
     bool useBlurUIPanel = false;
     bool setSortOrderOnOpenCloseMenu = false;
+    /// Canvas `sortingOrder` while the menu is open, with `setSortOrderOnOpenCloseMenu`; higher is in front.
     int sortOrderOnMenuOpened = 0;
-    int sortOrderOnMenuClosed = 0;
+    int sortOrderOnMenuClosed = 0;  ///< Canvas `sortingOrder` while it is closed.
     Ref<Canvas> mainCanvas;
     bool activateEventsOnOpenState = false;  ///< Also fire the hub's events for this menu.
     bool useEventsOnOpenClostMenu = false;

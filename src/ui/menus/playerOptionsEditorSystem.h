@@ -31,7 +31,8 @@ public:
 
         bool useDropDown = false;
         Ref<Dropdown> dropDown;
-        int currentDropDownValue = 0;
+        int currentDropDownValue = 0;  ///< Index of the choice shown, from 0.
+        /// Index chosen when the options are reset, or when the shown one does not exist.
         int defaultDropDownValue = 0;
 
         eventParameters::eventToCallWithBool optionEvent;  ///< From switches and toggles.

@@ -65,14 +65,15 @@ public:
     /// The arcade flight model.
     struct airCraftNonRealisticSettings {
         float maxForwardSpeed = 50;  ///< Cruise speed; also the reference of the exhausts' speed in both models.
-        float maxBoostSpeed = 200;
-        float brakeSpeed = 0;
+        float maxBoostSpeed = 200;  ///< m/s with the boost.
+        float brakeSpeed = 0;  ///< m/s that braking slows it to.
         float boostAccelerationSpeed = 20;  ///< Rate toward the target speed.
+        /// Pitch torque at full input, in newton-metres, is this times the step's seconds and the mass squared.
         float pitchForce = 4;
-        float yawForce = 4;
+        float yawForce = 4;  ///< The same for yaw.
         float rollForce = 2;  ///< Roll torque factor, and the rate at which the roll input follows the buttons.
-        float initialDrag = 0;
-        float initialAngularDrag = 0;
+        float initialDrag = 0;  ///< The body's drag in this model: the share of its velocity lost in a second.
+        float initialAngularDrag = 0;  ///< The same for its turning.
     };
 
     /// The drags of the realistic model.

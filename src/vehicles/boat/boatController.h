@@ -46,26 +46,29 @@ public:
     float maxAngleRangeForProperOrientationForces = 45;  ///< Pushes and turns only while its roll is below, degrees.
     bool autoOrientateUpOnWater = false;
     float minAngleToAutoOrientateUpOnWater = 0;  ///< Roll, degrees, above which the righting push acts.
-    float autoOrientateUpForceAmountOnWater = 0;
+    float autoOrientateUpForceAmountOnWater = 0;  ///< Newton-metres of the righting torque about the bow, on the water.
     bool autoOrientateUpOnAir = false;
-    float minAngleToAutoOrientateUpOnAir = 0;
-    float autoOrientateUpForceAmountOnAir = 0;
+    float minAngleToAutoOrientateUpOnAir = 0;  ///< Roll, degrees, above which the righting push acts in the air.
+    float autoOrientateUpForceAmountOnAir = 0;  ///< Newton-metres of it in the air.
     bool checkWindState = false;  ///< Sailing mode.
     bool sailActive = false;  ///< The sail is up.
     bool ignoreWindForcesIfNotDrivingBoat = false;
     bool addWindForceIfSailNotActive = false;  ///< The wind pushes the hull while the sail is down.
+    /// Times the wind's force, the push on the hull with the sail down.
     float windForceMultiplierIfSailNotActive = 0.5f;
     Ref<Transform> sailTransform;  ///< Turned about its local up as it is trimmed.
     Ref<Transform> sailDirectionTransform;  ///< The sail's facing, for the wind's angle.
+    /// Times the wind's force and the sail's efficiency at its angle, the push of the sail.
     float sailWindSpeedMultiplier = 0;
     float sailRotationSpeed = 0;  ///< Fraction a second by which the sail follows its angle.
     float sailRotationClamp = 0;  ///< Widest sail angle, degrees; also the reference angle of the sail's push.
     float sailRotationAmount = 0;  ///< Degrees the sail angle changes each frame the throttle is held.
     bool checkBoatOrientationOnWind = false;  ///< Weaken the push when heading too far off the wind.
-    float maxAngleToReduceSpeedOnIncorrectWindDirection = 0;
+    float maxAngleToReduceSpeedOnIncorrectWindDirection = 0;  ///< Degrees off the wind beyond which the push weakens.
+    /// Beyond it, the push is multiplied by this times the angle off the wind over 180 degrees.
     float reduceSpeedOnIncorrectWindDirectionMultiplier = 0;
     bool showWindDirectionObject = false;  ///< Turn a marker toward the wind.
-    float windDirectionRotationSpeed = 0;
+    float windDirectionRotationSpeed = 0;  ///< A second, the share of the way that the marker turns to the wind.
     Event<> eventOnActiveWindDetection;
     Event<> eventOnDeactiveWindDetection;
     Event<> eventOnActiveSail;

@@ -25,8 +25,8 @@ public:
     bool addMovementToArms = false;
     bool addMovementToHead = false;  ///< Look back when reversing.
     float maxHeadRotationBackward = 0;  ///< Head yaw when reversing, degrees.
-    float headRotationSpeed = 0;
-    float minBackwardVelocityToHeadRotation = 0;
+    float headRotationSpeed = 0;  ///< A second, the share of the way that the head turns back and forth.
+    float minBackwardVelocityToHeadRotation = 0;  ///< m/s in reverse beyond which the head looks back.
     Ref<Transform> headLookCenter;
     Ref<Transform> bodyLookCenter;
     Ref<Transform> bodyLookPivot;

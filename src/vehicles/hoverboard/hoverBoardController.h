@@ -25,8 +25,8 @@ public:
         float Exponent = 2;  ///< Of the power curve.
         float maxEngineAngle = 15;  ///< Degrees the spring may lean toward the surface's normal.
         bool mainEngine = false;  ///< Propels the board and does not float it.
-        float minRPM = 100;
-        float maxRPM = 200;
+        float minRPM = 100;  ///< Turns a minute of the turbine at no power.
+        float maxRPM = 200;  ///< Turns a minute of it at full power.
         Ref<Transform> turbine;
         RaycastHit hit;
         float maxEnginePower = 0;  ///< 0 to 1.
@@ -52,8 +52,8 @@ public:
         float steeringTorque = 120;  ///< Yaw torque per unit of steering.
         float brakingTorque = 200;  ///< Yaw damping without steering.
         float maxSpeed = 30;  ///< No push with the motion at or above this forward speed.
-        float maxForwardAcceleration = 20;
-        float maxReverseAcceleration = 15;
+        float maxForwardAcceleration = 20;  ///< m/s² of push at full throttle forwards, before the acceleration curve.
+        float maxReverseAcceleration = 15;  ///< m/s² of it in reverse.
         float maxBrakingDeceleration = 30;  ///< With the throttle against the motion; divides the auto brake.
         float autoBrakingDeceleration = 20;  ///< Without throttle; 0 or less turns the auto brake off.
         float rollOnTurns = 10;  ///< Bank, degrees, at full steering.

@@ -44,7 +44,7 @@ public:
     };
 
     // Settings
-    float maxSteeringTorque = 1400;
+    float maxSteeringTorque = 1400;  ///< Newton-metres of yaw torque at full steering.
     float rollOnTurns = 10;  ///< Bank, degrees, at full steering.
     float rollOnTurnsTorque = 20;  ///< Per degree of bank error.
     float steerBrakingTorque = 1400;  ///< Spin damping while not steering.

@@ -29,10 +29,10 @@ public:
     float maxBoostClimbSpeed = 4;
     float maxSwimSpeed = 5;
     float maxAcceleration = 10;  ///< m/s² on the ground.
-    float maxAirAcceleration = 1;
+    float maxAirAcceleration = 1;  ///< m/s² in the air.
     float maxClimbAcceleration = 40;  ///< 0.9 of it presses the ball against a climbed wall.
     float maxSwimAcceleration = 5;
-    int maxAirJumps = 0;
+    int maxAirJumps = 0;  ///< Jumps after leaving the ground.
     float maxGroundAngle = 25;  ///< Steepest ground, degrees.
     float maxStairsAngle = 50;  ///< The same on stairs layers.
     float maxClimbAngle = 140;  ///< Steepest climbable surface, degrees from up.

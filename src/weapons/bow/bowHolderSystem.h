@@ -7,7 +7,7 @@ namespace Torvane {
 /// and its own event lists, which the character's `bowSystem` fires.
 class bowHolderSystem : public Component {
 public:
-    int bowWeaponID = 0;
+    int bowWeaponID = 0;  ///< The `bowWeaponID` of the bow that is drawn with this holder's weapon.
     bool canUseMultipleArrowType = false;
     List<int> bowWeaponIDList;  ///< The arrow types that the change input cycles through.
 

@@ -38,7 +38,7 @@ public:
     /// One arrow type, with the light firearm that fires it.
     struct bowWeaponSystemInfo {
         std::string Name;
-        int bowWeaponID = 0;
+        int bowWeaponID = 0;  ///< The number by which a bow holder's `bowWeaponID` picks this bow.
         bool isCurrentBowWeapon = false;
         bool checkArrowsOnInventory = false;  ///< Counts the inventory's `arrowInventoryObjectName`; else infinite.
         std::string arrowInventoryObjectName;

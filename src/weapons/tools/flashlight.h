@@ -17,7 +17,7 @@ public:
     float useEnergyRate = 0;  ///< Seconds between two spends.
     int amountEnergyUsed = 0;  ///< Rounds per spend.
     bool useHighIntentity = false;
-    float highIntensityAmount = 0;
+    float highIntensityAmount = 0;  ///< The light's intensity with `useHighIntentity`; 1 is full sunlight.
     float lightRotationSpeed = 10;
     bool usedThroughWeaponSystem = true;
     bool useSound = false;

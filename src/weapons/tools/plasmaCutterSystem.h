@@ -11,7 +11,7 @@ public:
     float initialRotorRotation = 0;  ///< Degrees about the rotor's local z.
     bool useFixedVerticalHorizontalRotations = false;  ///< Turns between 90 and 0 degrees.
     float angleRotationAmount = 0;  ///< Degrees otherwise.
-    float rotationSpeed = 0;
+    float rotationSpeed = 0;  ///< Each second, the share of the way left that the rotor turns in a frame grows by this.
     float manualRotationAmount = 0;  ///< Degrees per manual step.
     Event<> eventOnFireWeapon;
     Event<> eventOnRotateWeapon;

@@ -18,7 +18,7 @@ public:
     bool useMessageToPushCharactersFound = true;
     std::string messageNameToSend = "pushCharacter";  ///< Called by name on each object found.
     bool applyDamageOnFoundObjects = false;
-    float damageToApply = 0;
+    float damageToApply = 0;  ///< Health points taken from each object found, with `applyDamageOnFoundObjects`.
     bool ignoreShield = false;
     bool canActivateReactionSystemTemporally = false;
     int damageReactionID = -1;

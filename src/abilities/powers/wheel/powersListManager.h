@@ -40,11 +40,12 @@ public:
     float rotationHUDSpeed = 20;
     float doubleTapTime = 0.5f;  ///< Seconds between the two taps that open the editor.
     float holdTapTime = 0.7f;  ///< Seconds of holding the panel that open the wheel.
-    int numberOfPowerSlots = 8;
+    int numberOfPowerSlots = 8;  ///< Slots made on the wheel.
     int numberOfEnabledPowers = 0;  ///< List entries shown.
     bool adjustSlotNumberToAmountOfPowers = false;
     bool useBlurUIPanel = true;
     bool slowDownTimeWhenMenuActive = false;
+    /// Time scale while the wheel is open, with `slowDownTimeWhenMenuActive`: 1 is normal speed.
     float timeScaleWhenMenuActive = 0;
     bool selectPowerOnMenuClose = false;
     bool useSoundOnSlot = false;

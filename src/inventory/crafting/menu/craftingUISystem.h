@@ -45,12 +45,13 @@ public:
 
     // Settings: the pools
     bool spawnObjectButtonsEnabled = true;
+    /// These six are rows made once as the menu first opens, by list: blueprints,
     int amountOfObjectButtonsToSpawn = 50;
-    int amountOfIngredientsButtonsToSpawn = 50;
-    int amountOfInventoryButtonsToSpawn = 100;
-    int amountOnRepareIngredientsButtonsToSpawn = 30;
-    int amountOfObjectStatsButtonToSpawn = 0;
-    int amountOfObjectToCraftInTimeButtonToSpawn = 20;
+    int amountOfIngredientsButtonsToSpawn = 50;  ///< ingredients of the blueprint under the pointer,
+    int amountOfInventoryButtonsToSpawn = 100;  ///< the inventory's objects,
+    int amountOnRepareIngredientsButtonsToSpawn = 30;  ///< ingredients of a repair,
+    int amountOfObjectStatsButtonToSpawn = 0;  ///< the object's stats,
+    int amountOfObjectToCraftInTimeButtonToSpawn = 20;  ///< and objects being crafted over time.
 
     // Settings: workbenches
     bool craftingMenuOnlyUsableOnWorkbenchesEnabled = false;

@@ -17,7 +17,7 @@ public:
     bool placementEnabled = true;
     LayerMask layerToPlaceObjects;  ///< Also where stations to link are found.
     LayerMask layerToTakeObjectsBack;
-    float maxRaycastDistance = 0;
+    float maxRaycastDistance = 0;  ///< Metres that the aim ray reaches to place an object.
     float hitPointOffset = 0;  ///< Lift along the surface's normal.
     bool disablePlacementModeOnObjectPlaced = false;
     bool placementActivePaused = false;  ///< While set, placement can be switched neither on nor off.

@@ -85,8 +85,9 @@ public:
         int shieldID = 0;
         std::string regularMovementBlockShieldActionName;
         int strafeMovementBlockShieldID = 0;
+        /// Hit reaction `blockID` that a shield block gives while the character walks freely.
         int shieldIDFreeMovement = 0;
-        int shieldIDStrafeMovement = 0;
+        int shieldIDStrafeMovement = 0;  ///< Hit reaction `blockID` that a shield block gives while he strafes.
         bool isEmptyWeaponToUseOnlyShield = false;  ///< Stands in when only a shield is carried.
         bool useEventsOnGrabDropObject = false;
         Event<> eventOnGrabObject;
@@ -148,7 +149,7 @@ public:
 
     // ---- Attacks ----
     bool useAttackTypes = false;  ///< Requests name an attack type.
-    float generalAttackDamageMultiplier = 1;
+    float generalAttackDamageMultiplier = 1;  ///< Times every attack's `attackDamage`; 1 as set.
     bool playerOnGroundToActivateAttack = true;  ///< When off, attacks started in the air are air attacks.
     bool useStaminaOnAttackEnabled = true;
     std::string attackStaminaStateName = "Melee Attack With Grabbed Object";
@@ -308,8 +309,8 @@ public:
     Ref<SceneObject> currentShieldGameObject;
     Ref<Transform> currentShieldHandMountPointTransformReference;
     Ref<Transform> currentShieldBackMountPointTransformReference;
-    float shieldBlockDamageProtectionAmount = 0;
-    float shieldReducedBlockDamageProtectionAmount = 0;
+    float shieldBlockDamageProtectionAmount = 0;  ///< Share of a blocked hit's damage taken away with the shield.
+    float shieldReducedBlockDamageProtectionAmount = 0;  ///< The same while the block is weakened.
     bool shieldUseMaxBlockRangeAngle = false;
     float shieldMaxBlockRangeAngle = 0;  ///< Degrees.
     bool getHealthFromPerfectBlocksActive = false;

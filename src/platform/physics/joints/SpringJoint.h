@@ -7,7 +7,7 @@ namespace Torvane {
 class SpringJoint : public Joint {
 public:
     float spring = 10;  ///< Newtons for each metre beyond a limit.
-    float damper = 0.2f;
+    float damper = 0.2f;  ///< Newtons for each metre a second at which the anchors part or close beyond a limit.
     float minDistance = 0;
     float maxDistance = 0;
 

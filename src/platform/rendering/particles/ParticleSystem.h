@@ -23,7 +23,7 @@ public:
 
     struct Burst {
         float time = 0;  ///< Seconds into each cycle.
-        int count = 10;
+        int count = 10;  ///< Particles released at that moment.
     };
 
     // Playing
@@ -50,12 +50,12 @@ public:
     float startSpeed = 2;  ///< Metres a second along the start direction.
     float startSize = 0.3f;  ///< Metres across.
     Color startColor = Color::white;
-    float variation = 0.3f;
+    float variation = 0.3f;  ///< The share by which lifetime, speed and size may differ, either way.
 
     // Over its life
     bool worldSpace = true;  ///< Otherwise particles are carried along with the object.
     Vec3 acceleration;  ///< In the world: [0, -9.8, 0] makes them fall.
-    float drag = 0;
+    float drag = 0;  ///< A second, the rate at which the speed dies away: it falls to 1/e in 1/this seconds.
     float spin = 0;  ///< Up to so many degrees a second, either way.
     AnimationCurve sizeOverLife;  ///< A factor for each moment from 0 to 1; empty for none.
     List<Color> colorOverLife{Color::white, Color::white.withAlpha(0)};  ///< Factors, evenly spaced.

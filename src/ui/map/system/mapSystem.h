@@ -99,11 +99,13 @@ public:
     Ref<Camera> mainMapCamera;
     Ref<mapUISystem> mainMapUISystem;
     bool showOffScreenIcons = false;
-    float borderOffScreen = 0;
-    float iconSize = 0;
+    float borderOffScreen = 0;  ///< Canvas units inside the window's border at which icons off the picture are held.
+    float iconSize = 0;  ///< Canvas units across an icon on the picture.
+    /// The icon size at which a name sits at `textIconsOffset` as set; by smaller icons it sits closer.
     float maxIconSize = 0;
-    float offScreenIconSize = 0;
-    float changeIconSizeSpeed = 0;
+    float offScreenIconSize = 0;  ///< Canvas units across an icon held at the border.
+    float changeIconSizeSpeed = 0;  ///< A second, the share of the way to an icon's new size.
+    /// Icons show while the 2D camera's `orthographicSize`, in metres, is at most this.
     float zoomToActivateIcons = 0;
     float zoomToActivateTextIcons = 100;
     float zoomToActivateIcons3d = 0;
@@ -155,23 +157,27 @@ public:
     Vec2 originalPlayerMapIconSize;
 
     // Settings: the open map
-    float openMapIconSizeMultiplier = 1;
+    float openMapIconSizeMultiplier = 1;  ///< Times the icons' size while the map is open.
 
     // Settings: camera, zoom and drag
     Ref<Transform> mapSystemPivotTransform;
     Ref<Transform> mapSystemCameraTransform;
+    /// A second, the share of the way that the minimap's camera follows the player.
     float playerIconMovementSpeed = 0;
+    /// Metres the open map moves each frame of a drag, at the zoom `zoomWhenOpen`; closer in it moves less.
     float mouseDragMapSpeed = 4;
-    float keysDragMapSpeed = 1;
+    float keysDragMapSpeed = 1;  ///< Metres the open map moves each frame at full stick.
     bool rotateMap = false;
     bool smoothRotationMap = false;
+    /// A second, the share of the turn that a smooth minimap takes towards the player's heading.
     float rotationSpeed = 0;
-    float recenterCameraSpeed = 2;
-    float zoomWhenOpen = 0;
-    float zoomWhenClose = 0;
+    float recenterCameraSpeed = 2;  ///< Recentring on the player is over in 1/this seconds, or cut short after one.
+    float zoomWhenOpen = 0;  ///< Half the 2D camera's view, in metres, as the map opens.
+    float zoomWhenClose = 0;  ///< The same as it closes: the minimap's.
+    /// Metres a second that a held zoom changes the view's half-height; also the rate the camera follows it.
     float zoomSpeed = 0;
-    float maxZoom = 0;
-    float minZoom = 0;
+    float maxZoom = 0;  ///< Farthest zoom, in metres of half the view's height; the zoom bar's full length.
+    float minZoom = 0;  ///< Closest zoom, the same way.
     float zoomWhenOpen3d = 0;
     float zoomSpeed3d = 0;
     float maxZoom3d = 0;
@@ -239,9 +245,11 @@ public:
     Ref<SceneObject> southEastGameObject;
     Ref<SceneObject> northwestGameObject;
     float compassScale = 1;  ///< Pixels per degree.
+    /// Height of the direction letters on the strip; times `compassScale` it is in canvas units.
     float compassOffset = 0;
+    /// Canvas units left of the strip's middle, negative, beyond which a clamped icon does not go.
     float maximumLeftDistance = 0;
-    float maximumRightDistance = 0;
+    float maximumRightDistance = 0;  ///< The same on the right.
     bool compassEnabled = false;
     bool showIntermediateDirections = false;
     bool compassInitialized = false;

@@ -81,6 +81,7 @@ public:
     bool useOffsetPanels = false;
     bool canEditWeaponWithoutAttchments = true;
     bool setPickedAttachments = true;  ///< A picked-up attachment is selected at once.
+    /// Height scale of a line for each canvas unit between a panel and its marker.
     float UILinesScaleMultiplier = 0.1f;
     float dualWeaponOffsetScale = 0.5f;
     bool disableHUDWhenEditingAttachments = false;

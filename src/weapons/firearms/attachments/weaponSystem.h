@@ -53,7 +53,7 @@ public:
         bool useBurst = false;
         int burstAmount = 0;
         float fireRate = 0;  ///< Seconds between shots at least.
-        float reloadTime = 0;
+        float reloadTime = 0;  ///< Seconds a reload takes.
         float projectileDamage = 0;
         int projectilesPerShoot = 0;  ///< Per muzzle and shot; 0 makes none.
         bool useProjectileSpread = false;

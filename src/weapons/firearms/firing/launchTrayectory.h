@@ -11,14 +11,14 @@ class launchTrayectory : public Component {
 public:
     // Settings
     LayerMask layer;  ///< What the landing ray hits.
-    float width = 0;
+    float width = 0;  ///< Metres across the line that shows the arc.
     float numberOfPoints = 0;  ///< Segments of the arc, a whole number.
     float animationSpeed = 0;
     float tillingOffset = 0;
     bool animateTexture = false;
     Color textureColor;
     bool useMaxDistanceWhenNoSurfaceFound = false;  ///< Without a hit, aim this far along the ray.
-    float maxDistanceWhenNoSurfaceFound = 0;
+    float maxDistanceWhenNoSurfaceFound = 0;  ///< Metres along the view that the aim takes when the ray meets nothing.
     bool raycastCheckingEnabled = true;  ///< The landing ray is unlimited; otherwise as long as the distance above.
     bool checkIfLockedCameraActive = false;
     bool checkForPlayerCollider = false;

@@ -17,7 +17,7 @@ public:
     std::string sniperCameraFirstPersonStateName = "Sniper Camera View First Person";
     float newCameraFovValue = 10;  ///< Degrees.
     bool changeFovSmoothly = false;
-    float changeFovSpeed = 0;
+    float changeFovSpeed = 0;  ///< Degrees a second at which the view narrows, with `changeFovSmoothly`.
     Ref<SceneObject> sniperSightPanelObject;
     Ref<playerCamera> mainPlayerCamera;
     Ref<playerController> mainPlayerController;

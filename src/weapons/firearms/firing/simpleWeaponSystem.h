@@ -24,7 +24,7 @@ public:
     Ref<SceneObject> weaponProjectile;  ///< Template; must carry a `projectileSystem`.
     LayerMask layer;  ///< What every aim and ray-shot ray hits.
     bool projectilesPoolEnabled = true;
-    int maxAmountOfPoolElementsOnWeapon = 30;
+    int maxAmountOfPoolElementsOnWeapon = 30;  ///< Capacity of the pool of projectiles and shells.
     LayerMask targetToDamageLayer;  ///< What the projectiles damage and the seeker looks for.
     bool useCustomIgnoreTags = false;
     List<Tag> customTagsToIgnoreList;

@@ -30,7 +30,7 @@ public:
         bool boolState = false;
         Event<bool> eventToSetBoolState;
         bool useFloatValue = false;
-        float floatValue = 0;
+        float floatValue = 0;  ///< Sent by `eventToSetFloatValue`, with `useFloatValue`; its meaning is the listener's.
         Event<float> eventToSetFloatValue;
     };
 

@@ -127,7 +127,7 @@ struct weaponInfo : projectileShotSettings {
     // Noise heard by the AI
     bool useNoise = false;
     float noiseRadius = 0;  ///< Metres within which the AI hears a shot.
-    float noiseExpandSpeed = 0;
+    float noiseExpandSpeed = 0;  ///< Scale a second at which the ring that shows the noise grows to `noiseRadius`.
     bool useNoiseDetection = false;
     LayerMask noiseDetectionLayer;
     bool showNoiseDetectionGizmo = false;
@@ -187,15 +187,16 @@ struct weaponInfo : projectileShotSettings {
 
     // Upper-body shake while shooting
     bool shakeUpperBodyWhileShooting = false;
-    float shakeAmount = 0;
-    float shakeSpeed = 0;
+    float shakeAmount = 0;  ///< Degrees the chest twists about its up at each shot, out and back.
+    float shakeSpeed = 0;  ///< Each half of the twist takes 1/this seconds; 0 or less: at once.
     bool shakeUpperBodyShootingDualWeapons = false;
-    float dualWeaponShakeAmount = 0;
-    float dualWeaponShakeSpeed = 0;
+    float dualWeaponShakeAmount = 0;  ///< Degrees, with a weapon in each hand; each hand twists its own way.
+    float dualWeaponShakeSpeed = 0;  ///< Each half of that twist takes 1/this seconds.
 
     // Ejected shells
     Ref<SceneObject> shell;  ///< Template, carrying a `weaponShellSystem`.
     List<Ref<Transform>> shellPosition;
+    /// Newtons, for one step and times the time scale, that throw each shell out of its port to the right.
     float shellEjectionForce = 100;
     List<Ref<AudioClip>> shellDropSoundList;
     List<Shared<AudioElement>> shellDropAudioElements;
@@ -207,7 +208,7 @@ struct weaponInfo : projectileShotSettings {
     bool removeDroppedShellsAfterTime = true;
     float createShellsOnReloadDelayThirdPerson = 0;
     float createShellsOnReloadDelayFirstPerson = 0;
-    int maxAmountOfShellsBeforeRemoveThem = 15;
+    int maxAmountOfShellsBeforeRemoveThem = 15;  ///< Shells lying at once; beyond it the oldest go.
 
     // Sounds and muzzle-flash light
     bool useSoundOnDrawKeepWeapon = false;
@@ -227,7 +228,7 @@ struct weaponInfo : projectileShotSettings {
     Ref<AudioClip> silencerShootEffect;
     Shared<AudioElement> silencerShootAudioElement;
     bool useSoundsPool = false;  ///< Rapid shots overlap on pooled sources.
-    int maxSoundsPoolAmount = 0;
+    int maxSoundsPoolAmount = 0;  ///< Pooled audio sources to begin with; the pool grows by one when all are playing.
     Ref<SceneObject> weaponEffectSourceTemplate;
     Ref<Transform> weaponEffectSourceParent;
 

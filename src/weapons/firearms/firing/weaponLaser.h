@@ -26,7 +26,7 @@ public:
     float laserDamageRate = 0;  ///< Least seconds between damage ticks.
     Ref<AudioClip> laserEffect;
     Shared<AudioElement> laserEffectAudioElement;
-    float playSoundRate = 0;
+    float playSoundRate = 0;  ///< Least seconds between two plays of the beam's sound.
     Ref<AudioSource> mainAudioSource;
     Ref<playerWeaponSystem> weaponManager;
     Ref<SceneObject> hitSmoke;

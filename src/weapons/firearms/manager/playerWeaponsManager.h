@@ -405,8 +405,9 @@ public:
     bool useUniversalAttachments = false;
     bool ignoreCheckUsingDevicesOnWeaponAttachmentsActive = false;
     bool useForwardDirectionOnLaserAttachments = false;
+    /// Newtons, for one step, that throw a dropped weapon ahead in third person.
     float dropWeaponForceThirdPerson = 0;
-    float dropWeaponForceFirstPerson = 0;
+    float dropWeaponForceFirstPerson = 0;  ///< The same along the view in first person.
     float dropIncreaseForceSpeed = 0;  ///< Force a second while the drop button is held.
     float maxDropForce = 0;
     float currentDropForce = 0;

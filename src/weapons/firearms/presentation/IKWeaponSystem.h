@@ -86,14 +86,14 @@ public:
     // ---- Head look ----
 
     bool headLookWhenAiming = false;
-    float headLookSpeed = 0;
+    float headLookSpeed = 0;  ///< Head-look weight a second, 0 to 1, towards the aim and back.
     Ref<Transform> headLookTarget;
     Ref<Transform> currentHeadLookTarget;  ///< Chosen at start-up.
 
     // ---- Aiming in first person ----
 
     bool canAimInFirstPerson = false;
-    float aimFovValue = 0;
+    float aimFovValue = 0;  ///< Field of view in degrees while aiming in first person.
     float aimFovSpeed = 0;  ///< How fast the weapons camera's view narrows as it aims.
     float extraRotation = 0;
     bool useLowerRotationSpeedAimed = false;
@@ -114,7 +114,7 @@ public:
     float verticalABS = 0;
     float mouseXABS = 0;
     float mouseYABS = 0;
-    Vec3 idlePositionAmount;
+    Vec3 idlePositionAmount;  ///< Metres the idle weapon drifts on each axis, at `idleSpeed`.
     Vec3 idleRotationAmount;  ///< Degrees.
     Vec3 idleSpeed;  ///< Radians a second.
     bool idleActive = false;
@@ -334,8 +334,9 @@ public:
     // ---- Upper-body bending ----
 
     bool setUpperBodyBendingMultiplier = false;
+    /// Stands in for the upper body's own, with `setUpperBodyBendingMultiplier`: the share of the rest that is bent.
     float horizontalBendingMultiplier = 1;
-    float verticalBendingMultiplier = 1;
+    float verticalBendingMultiplier = 1;  ///< The same for the vertical bend.
     bool followFullRotationPointDirection = false;
     Vec2 followFullRotationClampX{80, 80};
     Vec2 followFullRotationClampY{40, 1};

@@ -36,10 +36,11 @@ public:
     Vec2 range{5, 3};  ///< Largest tilt, degrees: x about the vertical axis, y about the horizontal.
     float rotationHUDSpeed = 20;
     float timeToShowWeaponSlotsWheel = 1;  ///< Seconds a finger holds the touch panel before the wheel opens.
-    int numberOfWeaponSlots = 8;
+    int numberOfWeaponSlots = 8;  ///< Slots made on the wheel.
     bool useBlurUIPanel = true;
     bool drawSelectedWeapon = false;
     bool slowDownTimeWhenMenuActive = false;
+    /// Time scale while the wheel is open, with `slowDownTimeWhenMenuActive`: 1 is normal speed.
     float timeScaleWhenMenuActive = 0;
     bool selectWeaponOnMenuClose = false;  ///< Take the gun under the arrow on closing, not as the arrow reaches it.
     bool useSoundOnSlot = false;

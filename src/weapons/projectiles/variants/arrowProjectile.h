@@ -11,6 +11,7 @@ class spawnObject;
 class arrowProjectile : public Component {
 public:
     bool rotateArrowWithGravity = true;
+    /// A second, times the arrow's sinking, the share of the way that it turns to point along its flight.
     float gravityForceRotationSpeed = 5;
     float extraRotationAmount = 0;
     Tag movingObjectsTag = "moving";

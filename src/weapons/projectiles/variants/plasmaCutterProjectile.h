@@ -27,7 +27,7 @@ public:
 
     // Damage to what is hit without being cut
     bool activateDamageOnSlice = false;
-    float damageAmountToApplyOnSlice = 0;
+    float damageAmountToApplyOnSlice = 0;  ///< Health points taken from what a slice cuts.
     bool ignoreShieldOnDamage = true;
     bool canActivateReactionSystemTemporally = false;
     int damageReactionID = -1;
