@@ -173,12 +173,28 @@ private:
         visit(*static_cast<Proxy*>(node->data));
     }
 
-    /// A tree's node laid out in the order that `descend` visits them, for many searches in a row.
+    /// A tree's node laid out in the order that `descend` visits them, for many searches in a row. It is written anew
+    /// for each step's search and read by every seeker, so its box is kept in single precision, rounded outward: half
+    /// the memory of the tree's own. A branch that the rounding lets in only costs a look inside; a leaf that it lets
+    /// in is told by its collider's box, the same as its leaf's.
     struct FlatNode {
-        btDbvtVolume volume;
-        Proxy* proxy = nullptr;  ///< Null for a branch.
+        std::array<float, 3> min;
+        std::array<float, 3> max;
         std::uint32_t end = 0;  ///< The node after its branch.
+        Proxy* proxy = nullptr;  ///< Null for a branch.
+
+        /// Whether its box, as kept, touches the region: whenever the tree's box does, and perhaps a little beyond.
+        bool mayTouch(const btDbvtVolume& region) const
+        {
+            const btVector3& low = region.Mins();
+            const btVector3& high = region.Maxs();
+            return min[0] <= high.x() && max[0] >= low.x() && min[1] <= high.y() && max[1] >= low.y() &&
+                   min[2] <= high.z() && max[2] >= low.z();
+        }
+        /// Whether the tree's box touches the region, which `mayTouch` found that this one does.
+        bool touches(const btDbvtVolume& region) const;
     };
+    static_assert(sizeof(FlatNode) == 40);
     static void flatten(const btDbvtNode* node, std::vector<FlatNode>& flat);
 
     /// Visits what `descend` would, in the same order.
@@ -187,11 +203,11 @@ private:
     {
         for (size_t index = 0, count = flat.size(); index < count;) {
             const FlatNode& node = flat[index];
-            if (!Intersect(node.volume, region)) {
+            if (!node.mayTouch(region)) {
                 index = node.end;
                 continue;
             }
-            if (node.proxy) visit(*node.proxy);
+            if (node.proxy && node.touches(region)) visit(*node.proxy);
             ++index;
         }
     }
