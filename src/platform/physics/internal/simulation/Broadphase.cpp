@@ -1,8 +1,6 @@
 #include "platform/physics/internal/simulation/Broadphase.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace Torvane::Simulation {
 namespace {
@@ -26,19 +24,6 @@ constexpr size_t leavesPerSeekerWhenFlat = 8;
 
 /// Contact candidates that a pair has room for before it allocates.
 constexpr size_t candidateRoom = 8;
-
-/// The nearest single-precision number at or below the number, and at or above it.
-float roundedDown(double value)
-{
-    const auto rounded = static_cast<float>(value);
-    return rounded > value ? std::nextafter(rounded, -std::numeric_limits<float>::infinity()) : rounded;
-}
-
-float roundedUp(double value)
-{
-    const auto rounded = static_cast<float>(value);
-    return rounded < value ? std::nextafter(rounded, std::numeric_limits<float>::infinity()) : rounded;
-}
 
 btDbvtVolume toVolume(const Geometry::Aabb& box)
 {
@@ -235,18 +220,14 @@ bool Broadphase::canMeet(const Proxy& first, const Proxy& second) const
     return eitherReacts && layersMeet(first.layer, second.layer) && !first.ignores(second);
 }
 
-bool Broadphase::FlatNode::touches(const btDbvtVolume& region) const
+Broadphase::FlatRegion::FlatRegion(const btDbvtVolume& region) : exact(region)
 {
-    // Each side kept lies at most one step of single precision beyond the tree's own. When the region reaches over
-    // that step on every side, the tree's box touches it too, and the collider's memory is not read.
-    constexpr float up = std::numeric_limits<float>::infinity();
-    const btVector3& low = region.Mins();
-    const btVector3& high = region.Maxs();
     for (int axis = 0; axis < 3; ++axis) {
-        if (std::nextafter(min[axis], up) > high[axis] || std::nextafter(max[axis], -up) < low[axis])
-            return Intersect(proxy->box, region);
+        lowOut[axis] = roundedDown(region.Mins()[axis]);
+        highOut[axis] = roundedUp(region.Maxs()[axis]);
+        lowIn[axis] = roundedUp(region.Mins()[axis]);
+        highIn[axis] = roundedDown(region.Maxs()[axis]);
     }
-    return true;
 }
 
 void Broadphase::flatten(const btDbvtNode* node, std::vector<FlatNode>& flat)
