@@ -3,7 +3,6 @@
 #include "character/controller/playerController.h"
 #include "grab_gravity/grab/internal/shown.h"
 #include "input/player/playerInputManager.h"
-#include "platform/scene/ticks.h"
 #include "save/stats/playerStatsSystem.h"
 
 namespace Torvane {
@@ -11,8 +10,6 @@ namespace Torvane {
 void grabObjects::onStart()
 {
     orignalHoldDistance = holdDistance;
-    // An AI's hands have no frame or step work: its steps and frames pass it over until it is the player's again.
-    setTicksResting(*this, usedByAI);
 
     if (powerSlider) {
         powerSlider->setMaxValue(maxThrowForce);
@@ -39,17 +36,6 @@ void grabObjects::onStart()
     grabbedObjectClonnedColliderTransformLocated = static_cast<bool>(grabbedObjectClonnedColliderTransform);
     grabObjectIconLocated = static_cast<bool>(grabObjectIcon);
     if (!mainCamera && playerCameraManager) mainCamera = playerCameraManager->getMainCamera();
-}
-
-void grabObjects::afterFieldWritten()
-{
-    setTicksResting(*this, usedByAI);
-}
-
-void grabObjects::setUsedByAIState(bool state)
-{
-    usedByAI = state;
-    setTicksResting(*this, usedByAI);
 }
 
 void grabObjects::onDisable()

@@ -182,7 +182,7 @@ public:
     bool isGrabObjectsPhysicallyEnabled() const { return grabObjectsPhysicallyEnabled; }
     void setGrabObjectsInputPausedState(bool state) { grabObjectsInputPaused = state; }
     void setGrabObjectsInputDisabledState(bool state) { grabObjectsInputDisabled = state; }
-    void setUsedByAIState(bool state);
+    void setUsedByAIState(bool state) { usedByAI = state; }
     void setUseInfiniteStrengthState(bool state) { useInfiniteStrength = state; }
 
     void initializeStrengthAmount(float newValue) { strengthAmount = newValue; }
@@ -359,7 +359,6 @@ public:
 
 protected:
     void onStart() override;
-    void afterFieldWritten() override;
     void onPhysicsStep() override;
     void onUpdate() override;
     void onDisable() override;

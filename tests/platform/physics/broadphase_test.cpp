@@ -83,50 +83,6 @@ TEST(PhysicsBroadphase, ProxiesListTheirSolidPairsFirstWhilePairsComeAndGo)
     for (const auto& proxy : proxies) broadphase.remove(*proxy);
 }
 
-// The many seekers of a crowd search a copy of the tree laid out flat, its boxes kept in single precision. Far from the
-// origin a step of single precision is some sixty micrometres, yet colliders whose boxes meet, only just miss or just
-// overlap, by far less than that, pair exactly as their own boxes say.
-TEST(PhysicsBroadphase, ColliderBoxesCloserThanSinglePrecisionCanTellPairAsTheirOwnBoxesSay)
-{
-    Broadphase broadphase;
-    constexpr double radius = 0.3;
-    // From one centre to the next, the boxes' sides (each grown by the contact margin) lie this far apart.
-    const std::vector<double> gaps{0, 1e-12, -1e-12, 1e-9, -1e-9, 2e-6, -2e-6, 3e-5, -3e-5, 1e-4, -1e-4};
-    std::vector<std::unique_ptr<Body>> bodies;
-    std::vector<std::unique_ptr<Proxy>> proxies;
-    for (int row = 0; row < 4; ++row) {
-        double x = 1000.3 + row * 0.1;
-        for (const double gap : gaps) {
-            Proxy& proxy = *proxies.emplace_back(std::make_unique<Proxy>());
-            Body& body = *bodies.emplace_back(std::make_unique<Body>());
-            body.dynamic = true;
-            proxy.body = &body;
-            proxy.shape.makeSphere(radius);
-            proxy.shape.pose.setOrigin(btVector3(x, -2000.7, row * 5.0));
-            broadphase.place(proxy);
-            x += 2 * (radius + Simulation::contactMargin) + gap;
-        }
-    }
-    broadphase.findNewPairs();
-
-    size_t expected = 0;
-    for (size_t first = 0; first < proxies.size(); ++first) {
-        for (size_t second = first + 1; second < proxies.size(); ++second) {
-            const bool meet = Intersect(proxies[first]->box, proxies[second]->box);
-            expected += meet;
-            const auto& pairs = proxies[first]->pairs;
-            const bool paired =
-                std::ranges::any_of(pairs, [&](const auto& entry) { return entry.partner == proxies[second].get(); });
-            EXPECT_EQ(paired, meet) << "colliders " << first << " and " << second;
-        }
-    }
-    EXPECT_EQ(broadphase.pairs().size(), expected);
-    // Those that clearly overlap pair, those that clearly miss do not.
-    EXPECT_GE(expected, 12u);
-    EXPECT_LE(expected, 24u);
-    for (const auto& proxy : proxies) broadphase.remove(*proxy);
-}
-
 // A trigger over a crowd pairs with each collider in reach once, however many there are: the first search finds
 // thousands at once, and each move after it finds those come into reach without pairing any partner again.
 TEST(PhysicsBroadphase, ATriggerOverACrowdPairsWithEachColliderInReachOnce)

@@ -2,7 +2,6 @@
 #include "platform/assets/TemplateFile.h"
 #include "platform/assets/loading.h"
 #include "platform/scene/probes.h"
-#include "platform/scene/ticks.h"
 #include "platform/ui/RectTransform.h"
 #include "support/testing.h"
 
@@ -94,58 +93,6 @@ TEST(Lifecycle, FaultIsLoggedOnceAndTheFrameGoesOn)
     EXPECT_THAT(world.takeFaults(), ElementsAre("LifeProbe on Faulty: used a missing Transform"));
     EXPECT_EQ(Log::faultCount(), 3);
     EXPECT_EQ(std::ranges::count(takeJournal(), "Sound update"), 3);
-}
-
-// A component that rests its ticks is passed over by every pass, and is called again in its place when it wakes:
-// through a gap closing before it, a rest taken and left from inside another's update, and disabling, which sends it
-// to the end of the lists as ever but keeps it resting.
-TEST(Lifecycle, RestingTicksArePassedOverAndWakeInTheirPlace)
-{
-    TestWorld world;
-    world.setFrameRate(50);
-    const auto first = world.add<LifeProbe>("A");
-    const auto resting = world.add<LifeProbe>("B");
-    world.add<LifeProbe>("C");
-    world.step();
-    takeJournal();
-
-    setTicksResting(*resting, true);
-    world.step();
-    EXPECT_THAT(takeJournal(), ElementsAre("A step", "C step", "A update", "C update", "A late", "C late"));
-    EXPECT_TRUE(ticksResting(*resting));
-
-    destroyNow(first->object());
-    const auto waker = world.add<LifeProbe>("D");
-    world.step();
-    EXPECT_THAT(takeJournal(), ElementsAre("A disable", "A destroy", "D create", "D enable", "D start", "C step",
-                                           "D step", "C update", "D update", "C late", "D late"));
-
-    // Woken by D's update, after its own turn in that pass: it comes in at the late update, before C.
-    waker->whenUpdated.addListener(nullptr, [&] { setTicksResting(*resting, false); });
-    world.step();
-    EXPECT_THAT(takeJournal(), ElementsAre("C step", "D step", "C update", "D update", "B late", "C late", "D late"));
-    EXPECT_FALSE(ticksResting(*resting));
-    waker->whenUpdated.removeAddedListeners();
-
-    setTicksResting(*resting, true);
-    resting->setEnabled(false);
-    resting->setEnabled(true);
-    world.step();
-    EXPECT_THAT(takeJournal(),
-                ElementsAre("B disable", "B enable", "C step", "D step", "C update", "D update", "C late", "D late"));
-    EXPECT_TRUE(ticksResting(*resting));
-    setTicksResting(*resting, false);
-    world.step();
-    EXPECT_THAT(takeJournal(), ElementsAre("C step", "D step", "B step", "C update", "D update", "B update", "C late",
-                                           "D late", "B late"));
-
-    // At rest before it first starts, it starts but is not called.
-    const auto early = world.add<LifeProbe>("E");
-    setTicksResting(*early, true);
-    takeJournal();
-    world.step();
-    EXPECT_THAT(takeJournal(), ElementsAre("E start", "C step", "D step", "B step", "C update", "D update", "B update",
-                                           "C late", "D late", "B late"));
 }
 
 TEST(LookUps, SkipInactiveObjectsAndComponentsBeingRemoved)

@@ -1,7 +1,6 @@
 #include "platform/scene/internal/Ticker.h"
 
 #include "platform/base/Prefetch.h"
-#include "platform/scene/internal/Runtime.h"
 
 namespace Torvane {
 namespace {
@@ -27,43 +26,19 @@ void Ticker::add(Component& component)
         return;
     }
     for (const Phase phase : {physicsStep, update, lateUpdate}) {
-        int& slot = component.tickSlots_[phase];
-        if (!component.handles(callbacks[phase]) || slot >= 0) continue;
-        rosters_[phase].resting.push_back(slot == restingOutside);
-        slot = static_cast<int>(rosters_[phase].components.size());
+        if (!component.handles(callbacks[phase]) || component.tickSlots_[phase] >= 0) continue;
+        component.tickSlots_[phase] = static_cast<int>(rosters_[phase].components.size());
         rosters_[phase].components.push_back(&component);
     }
-}
-
-void Ticker::rest(Component& component, bool resting)
-{
-    for (const Phase phase : {physicsStep, update, lateUpdate}) {
-        int& slot = component.tickSlots_[phase];
-        if (slot >= 0) {
-            runtime().ticker.rosters_[phase].resting[slot] = resting;
-        } else {
-            slot = resting ? restingOutside : -1;
-        }
-    }
-}
-
-bool Ticker::isResting(const Component& component)
-{
-    const int slot = component.tickSlots_[physicsStep];
-    return slot >= 0 ? runtime().ticker.rosters_[physicsStep].resting[slot] != 0 : slot == restingOutside;
 }
 
 void Ticker::remove(Component& component)
 {
     for (const Phase phase : {physicsStep, update, lateUpdate}) {
-        int& slot = component.tickSlots_[phase];
+        const int slot = std::exchange(component.tickSlots_[phase], -1);
         if (slot < 0) continue;
-        Roster& roster = rosters_[phase];
-        const bool resting = roster.resting[slot] != 0;
-        roster.components[slot] = nullptr;
-        roster.resting[slot] = true;
-        roster.hasGaps = true;
-        slot = resting ? restingOutside : -1;
+        rosters_[phase].components[slot] = nullptr;
+        rosters_[phase].hasGaps = true;
     }
 }
 
@@ -86,17 +61,15 @@ void Ticker::tick(Phase phase)
     startNewcomers();
     closeGaps(phase);
 
-    // The lists may grow during the pass; only those that were in them as it began are called.
     const std::vector<Component*>& components = rosters_[phase].components;
-    const std::vector<std::uint8_t>& resting = rosters_[phase].resting;
     for (size_t index = 0, count = components.size(); index < count; ++index) {
-        if (index + componentsAhead < count && !resting[index + componentsAhead])
-            prefetchLines(components[index + componentsAhead], componentBytes);
-        if (index + objectsAhead < count && !resting[index + objectsAhead])
-            prefetchLines(components[index + objectsAhead]->owner_, objectBytes);
-        if (resting[index]) continue;
-        Component* component = components[index];
-        guarded(*component, [&] { (component->*methods[phase])(); });
+        if (index + componentsAhead < count) {
+            if (const Component* ahead = components[index + componentsAhead]) prefetchLines(ahead, componentBytes);
+        }
+        if (index + objectsAhead < count) {
+            if (const Component* ahead = components[index + objectsAhead]) prefetchLines(ahead->owner_, objectBytes);
+        }
+        if (Component* component = components[index]) guarded(*component, [&] { (component->*methods[phase])(); });
     }
 }
 
@@ -105,17 +78,9 @@ void Ticker::closeGaps(Phase phase)
     Roster& roster = rosters_[phase];
     if (!std::exchange(roster.hasGaps, false)) return;
 
-    size_t kept = 0;
-    for (size_t index = 0; index < roster.components.size(); ++index) {
-        Component* component = roster.components[index];
-        if (!component) continue;
-        component->tickSlots_[phase] = static_cast<int>(kept);
-        roster.components[kept] = component;
-        roster.resting[kept] = roster.resting[index];
-        ++kept;
-    }
-    roster.components.resize(kept);
-    roster.resting.resize(kept);
+    std::erase(roster.components, nullptr);
+    for (size_t index = 0; index < roster.components.size(); ++index)
+        roster.components[index]->tickSlots_[phase] = static_cast<int>(index);
 }
 
 }

@@ -11,24 +11,16 @@ public:
     /// A component that has not started yet joins the lists once it has.
     void add(Component& component);
     void remove(Component& component);
-    /// Whether the component's callbacks are passed over, where it stands in each list (`setTicksResting`).
-    static void rest(Component& component, bool resting);
-    static bool isResting(const Component& component);
 
     void startNewcomers();
     void tick(Phase phase);
 
 private:
-    /// Removal leaves a gap, as the list may be in use; gaps close before the next pass. Beside each component, in
-    /// step with the list, whether it rests, so that the pass reads the flag rather than the component; a gap rests.
+    /// Removal leaves a gap, as the list may be in use; gaps close before the next pass.
     struct Roster {
         std::vector<Component*> components;
-        std::vector<std::uint8_t> resting;
         bool hasGaps = false;
     };
-
-    /// A component's slot in a list it is not in: -1, or this while it rests.
-    static constexpr int restingOutside = -2;
 
     void closeGaps(Phase phase);
 

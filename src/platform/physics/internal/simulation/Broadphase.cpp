@@ -220,28 +220,11 @@ bool Broadphase::canMeet(const Proxy& first, const Proxy& second) const
     return eitherReacts && layersMeet(first.layer, second.layer) && !first.ignores(second);
 }
 
-Broadphase::FlatRegion::FlatRegion(const btDbvtVolume& region) : exact(region)
-{
-    for (int axis = 0; axis < 3; ++axis) {
-        lowOut[axis] = roundedDown(region.Mins()[axis]);
-        highOut[axis] = roundedUp(region.Maxs()[axis]);
-        lowIn[axis] = roundedUp(region.Mins()[axis]);
-        highIn[axis] = roundedDown(region.Maxs()[axis]);
-    }
-}
-
 void Broadphase::flatten(const btDbvtNode* node, std::vector<FlatNode>& flat)
 {
     if (!node) return;
     const size_t at = flat.size();
-    FlatNode& made = flat.emplace_back();
-    made.proxy = node->isleaf() ? static_cast<Proxy*>(node->data) : nullptr;
-    const btVector3& low = node->volume.Mins();
-    const btVector3& high = node->volume.Maxs();
-    for (int axis = 0; axis < 3; ++axis) {
-        made.min[axis] = roundedDown(low[axis]);
-        made.max[axis] = roundedUp(high[axis]);
-    }
+    flat.push_back({.volume = node->volume, .proxy = node->isleaf() ? static_cast<Proxy*>(node->data) : nullptr});
     if (!node->isleaf()) {
         flatten(node->childs[0], flat);
         flatten(node->childs[1], flat);

@@ -173,77 +173,25 @@ private:
         visit(*static_cast<Proxy*>(node->data));
     }
 
-    /// The nearest single-precision number at or below the number, and at or above it.
-    static float roundedDown(double value)
-    {
-        const auto rounded = static_cast<float>(value);
-        return rounded > value ? stepped(rounded, -1) : rounded;
-    }
-    static float roundedUp(double value)
-    {
-        const auto rounded = static_cast<float>(value);
-        return rounded < value ? stepped(rounded, 1) : rounded;
-    }
-    /// The next single-precision number up or down from one that is finite, or infinite toward the other side.
-    static float stepped(float value, int way)
-    {
-        if (value == 0) return way * std::numeric_limits<float>::denorm_min();
-        const auto bits = std::bit_cast<std::uint32_t>(value);
-        return std::bit_cast<float>((value > 0) == (way > 0) ? bits + 1 : bits - 1);
-    }
-
-    /// A region that a seeker searches for, with its sides in single precision rounded outward, and inward.
-    struct FlatRegion {
-        explicit FlatRegion(const btDbvtVolume& region);
-
-        const btDbvtVolume& exact;
-        std::array<float, 3> lowOut, highOut;
-        std::array<float, 3> lowIn, highIn;
-    };
-
-    /// A tree's node laid out in the order that `descend` visits them, for many searches in a row. It is written anew
-    /// for each step's search and read by every seeker, so its box is kept in single precision, rounded outward: half
-    /// the memory of the tree's own. A branch that the rounding lets in only costs a look inside; a leaf that it lets
-    /// in is told by its collider's box, the same as its leaf's.
+    /// A tree's node laid out in the order that `descend` visits them, for many searches in a row.
     struct FlatNode {
-        std::array<float, 3> min;
-        std::array<float, 3> max;
-        std::uint32_t end = 0;  ///< The node after its branch.
+        btDbvtVolume volume;
         Proxy* proxy = nullptr;  ///< Null for a branch.
-
-        /// Whether its box, as kept, touches the region: whenever the tree's box does, and perhaps a little beyond.
-        bool mayTouch(const FlatRegion& region) const
-        {
-            return min[0] <= region.highOut[0] && max[0] >= region.lowOut[0] && min[1] <= region.highOut[1] &&
-                   max[1] >= region.lowOut[1] && min[2] <= region.highOut[2] && max[2] >= region.lowOut[2];
-        }
-        /// Whether the tree's box touches the region, which `mayTouch` found that this one does. Each side kept lies
-        /// less than a step of single precision beyond the tree's own, so where it reaches past the region's side
-        /// rounded inward the tree's box does too, and the collider's memory is not read.
-        bool touches(const FlatRegion& region) const
-        {
-            for (int axis = 0; axis < 3; ++axis) {
-                if (!(min[axis] < region.highIn[axis] && max[axis] > region.lowIn[axis]))
-                    return Intersect(proxy->box, region.exact);
-            }
-            return true;
-        }
+        std::uint32_t end = 0;  ///< The node after its branch.
     };
-    static_assert(sizeof(FlatNode) == 40);
     static void flatten(const btDbvtNode* node, std::vector<FlatNode>& flat);
 
     /// Visits what `descend` would, in the same order.
     template <class Visit>
-    static void descendFlat(const std::vector<FlatNode>& flat, const btDbvtVolume& exact, Visit& visit)
+    static void descendFlat(const std::vector<FlatNode>& flat, const btDbvtVolume& region, Visit& visit)
     {
-        const FlatRegion region(exact);
         for (size_t index = 0, count = flat.size(); index < count;) {
             const FlatNode& node = flat[index];
-            if (!node.mayTouch(region)) {
+            if (!Intersect(node.volume, region)) {
                 index = node.end;
                 continue;
             }
-            if (node.proxy && node.touches(region)) visit(*node.proxy);
+            if (node.proxy) visit(*node.proxy);
             ++index;
         }
     }
