@@ -90,6 +90,7 @@ private:
     Action useVehicle();
     Action useGamepad();
     Action usePlace();
+    Action click(const Ref<Button>& button, std::string name, int wait);
 
     int framesFor(double shortest, double longest);
     float between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
@@ -103,6 +104,7 @@ private:
     int frame_ = 0;
     std::string doing_;
     bool gamepadsPluggedIn_ = false;
+    int nextUse_ = 0;  ///< The place's use whose turn is next.
 };
 
 /// What went wrong in the world since the last look: a fault, a value that is not a number, or a character or vehicle
