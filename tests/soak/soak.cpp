@@ -500,7 +500,13 @@ RandomPlayer::Action RandomPlayer::usePlace()
     const Ref<playerSphereModeSystem> sphere =
         player ? player->object()->getComponentInChildren<playerSphereModeSystem>(Inactive::include) : nullptr;
     const KeyCode out = sphere && sphere->usingSphereMode ? KeyCode::Keypad7 : KeyCode::E;
-    const int onSpot = driving ? 60 : 0;
+    // Its times are the game's: in slow motion (a quarter of the pace, say) the player's view and the triggers that he
+    // stands in catch up with him so much later in frames, and a vehicle's getting in takes so many frames more.
+    const double pace = Time::scale() > 0.05f ? std::min(1.0, static_cast<double>(Time::scale())) : 1.0;
+    const auto frames = [pace](double seconds) {
+        return std::max(1, static_cast<int>(std::lround(seconds / pace / frameLength)));
+    };
+    const int onSpot = driving ? frames(1) : 0;
     // Each press's first frame and its last, from half a second after the player is set on the spot: his view and the
     // triggers that he stands in have caught up with him by then.
     struct Span {
@@ -510,14 +516,14 @@ RandomPlayer::Action RandomPlayer::usePlace()
     };
     std::vector<Span> spans;
     if (driving) spans.push_back({out, 0, 1});
-    int frame = onSpot + 30;
+    int frame = onSpot + frames(0.5);
     std::string name = fmt::format("{}at '{}', pressing", driving ? "getting out, then " : "", use.spot);
     int last = frame;
     for (const Press& press : use.presses) {
-        const int held = std::max(1, static_cast<int>(std::lround(press.held / frameLength)));
+        const int held = frames(press.held);
         spans.push_back({press.key, frame, frame + held});
         last = std::max(last, frame + held);
-        frame += std::max(1, static_cast<int>(std::lround(press.next / frameLength)));
+        frame += frames(press.next);
         name += " " + std::string(keyCodeName(press.key));
     }
     const auto spot = std::make_shared<bool>(false);

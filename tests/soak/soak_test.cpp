@@ -7,11 +7,13 @@
 #include "camera/scanner/scannerSystem.h"
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
+#include "damage/applying/applyDamage.h"
 #include "movement/modes/playerSphereModeSystem.h"
 #include "platform/rendering/Display.h"
 #include "platform/storage/Files.h"
 #include "soak/soak.h"
 #include "support/testing.h"
+#include "ui/menus/menuPause.h"
 #include "vehicles/controller/vehicleController.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 #include "weapons/bow/bowSystem.h"
@@ -269,6 +271,34 @@ TEST(Soak, EveryUseOfAPlaceHasItsSpotInItsScene)
             EXPECT_TRUE(findObject(use.spot)) << place.name << ": " << use.spot;
             EXPECT_FALSE(use.presses.empty()) << place.name << ": " << use.spot;
         }
+}
+
+// Killed in the lake, the body sinks to its bed: the spot's reset leaves it lying there, where the ragdoll would take
+// it straight back, and the random player gets up or starts again from the death menu.
+TEST(Soak, APlayerWhoDiesLiesWhereHeFellUntilTheDeathMenuGetsHimUp)
+{
+    TestWorld world(42);
+    const Place lake{.name = "Lake", .scene = "Training Ground", .spot = "Lake/Approach"};
+    start(world, lake);
+    Ref<playerController> player = thePlayer();
+    player->playerTransform->setPosition({-13, -1.5f, 356});
+    world.run(1s);
+    applyDamage::killCharacter(player->object());
+    const Ref<menuPause> menus = findInScene<menuPause>();
+    ASSERT_TRUE(world.runUntil([&] { return menus->dieMenu->activeInHierarchy(); }, 8s));
+    const Vec3 lying = player->playerTransform->position();
+    EXPECT_LT(lying.y, -1.5f) << "on the lake's bed";
+    backToTheSpot(lake);
+    EXPECT_LT(Vec3::distance(player->playerTransform->position(), lying), 0.1f);
+    world.step();
+    EXPECT_LT(Vec3::distance(player->playerTransform->position(), lying), 0.1f);
+
+    RandomPlayer random(world, 42);
+    for (int frame = 0; frame < 120 && player && player->isPlayerDead(); ++frame) {
+        random.playFrame();
+        player = thePlayer();
+    }
+    EXPECT_TRUE(!player || !player->isPlayerDead()) << "still dead, while " << random.doing();
 }
 
 TEST(Soak, NoticesAFaultANumberThatIsNotAndAFallThroughTheGround)
