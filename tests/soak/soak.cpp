@@ -308,6 +308,7 @@ void RandomPlayer::playFrame()
 {
     if (frame_ >= action_.frames) {
         if (action_.end) action_.end();
+        usingPlace_ = false;
         action_ = choose();
         frame_ = 0;
         doing_ = action_.name;
@@ -493,6 +494,7 @@ RandomPlayer::Action RandomPlayer::usePlace()
 {
     // The uses take turns, so that each comes round as often as the others.
     const Use& use = placeUses_[nextUse_++ % placeUses_.size()];
+    usingPlace_ = true;
     // A driver gets out first, the sphere by its own key, and is set on the spot a second later: else the use would
     // wait for a random press to get him out, which may not come for minutes.
     const Ref<playerController> player = mainPlayer();
@@ -748,7 +750,7 @@ std::string soak(TestWorld& world, const Place& place, const Settings& settings)
                 ++startsAfterLeaving;
             }
             // A station is small, and a random walk soon leaves it.
-            if (frame % backToTheSpotFrames == backToTheSpotFrames - 1) backToTheSpot(place);
+            if (frame % backToTheSpotFrames == backToTheSpotFrames - 1 && !player.usingThePlace()) backToTheSpot(place);
             if (std::string problem = lookForTrouble(world, frame % 60 == 59); !problem.empty())
                 return report(during, frame * frameLength, problem);
         }

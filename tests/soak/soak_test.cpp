@@ -252,7 +252,7 @@ TEST(Soak, TheRandomInputReachesWhatEachNewPlaceIsFor)
         while (frame < longest && !each.done(world)) {
             player.playFrame();
             ++frame;
-            if (frame % (20 * 60) == 0) backToTheSpot(each.place);  // As the soak does.
+            if (frame % (20 * 60) == 0 && !player.usingThePlace()) backToTheSpot(each.place);  // As the soak does.
         }
         EXPECT_LT(frame, longest) << "in " << each.place.name << ", with seed " << settings.seed
                                   << ", the random input never " << each.what << " in " << longest / 60 << " s";
