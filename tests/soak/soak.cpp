@@ -492,6 +492,13 @@ RandomPlayer::Action RandomPlayer::useGamepad()
 
 RandomPlayer::Action RandomPlayer::usePlace()
 {
+    // In a menu that stops the game, the keys of a use would do nothing: Escape goes back out of the menus first, and
+    // the use keeps its turn.
+    if (Time::scale() == 0)
+        return {.name = "leaving the menus for a use", .frames = 48, .each = [](int frame) {
+                    if (frame % 12 == 0 && Time::scale() == 0) post(KeyEvent{KeyCode::Escape, true});
+                    if (frame % 12 == 1) post(KeyEvent{KeyCode::Escape, false});
+                }};
     // The uses take turns, so that each comes round as often as the others.
     const Use& use = placeUses_[nextUse_++ % placeUses_.size()];
     usingPlace_ = true;
@@ -532,9 +539,10 @@ RandomPlayer::Action RandomPlayer::usePlace()
     return {.name = name,
             .frames = std::max(frame, last + 1),
             .each =
-                [=, path = use.spot](int at) {
-                    if (at == onSpot) *spot = setOnSpot(path);
-                    // One still driving, or dead, away from the spot, presses nothing there.
+                [=, this, path = use.spot](int at) {
+                    // One still driving, or dead, keeps the use's turn for the next.
+                    if (at == onSpot && !(*spot = setOnSpot(path))) --nextUse_;
+                    // Away from the spot, he presses nothing there.
                     if (!*spot && at >= onSpot) return;
                     for (const Span& span : spans) {
                         if (at == span.down) post(KeyEvent{span.key, true});
