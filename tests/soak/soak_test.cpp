@@ -92,7 +92,11 @@ List<Place> trainingGroundPlaces()
             // In Field 1: in the lane between the walls to run along, by the beam, the drop and the dive's mark.
             {.name = "Parkour Station", .scene = "Training Ground", .spot = "Parkour/Wall Run/Approach"},
             // In Field 6: behind the gun post's open back, where "Use" mans it and leaves it, the dummies ahead.
-            {.name = "Gun Post", .scene = "Training Ground", .spot = "Field 6/Gun Post Approach"},
+            {.name = "Gun Post",
+             .scene = "Training Ground",
+             .spot = "Field 6/Gun Post Approach",
+             // Manned from behind its open back.
+             .uses = {{.spot = "Field 6/Gun Post Approach", .presses = {{KeyCode::E, 0.1, 3}}}}},
             // In Field 6: beside the field roller, where "Use" rides it and gives it back.
             {.name = "Field Roller", .scene = "Training Ground", .spot = "Field 6/Roller Approach"},
             // In Field 5: at the gap in its east fence, by the phone's table, the photo puzzle and the scanner's
