@@ -2,14 +2,19 @@
 // and up the beach, each steered right and left on the way, the hoverboard along its rail, and the rolling sphere
 // rolled and jumped, by keyboard and mouse, by gamepad and by finger.
 #include "camera/vehicle/vehicleCameraController.h"
+#include "core/utilities/TVN_Utils.h"
+#include "damage/applying/applyDamage.h"
+#include "damage/health/health.h"
 #include "devices/forces/windOnObjectState.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
 #include "movement/modes/playerSphereModeSystem.h"
+#include "movement/modes/swimSystem.h"
 #include "platform/app/AllocationCounter.h"
 #include "platform/scene/search.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "ui/menus/menuPause.h"
 #include "vehicles/boat/boatController.h"
 #include "vehicles/hoverboard/hoverBoardController.h"
 #include "vehicles/hovercraft/hoverCraftController.h"
@@ -352,6 +357,55 @@ TEST_F(RidesByKeyboard, AWalkerGoesThroughTheGapAtTheLanesEndToTheLakeShore)
     world.run(0.5s);
     EXPECT_NEAR(player->playerTransform->position().y, 0, 0.1f) << "on the south shore";
     snap("lake_shore");
+}
+
+// A death in deep water, where the body sinks to the lake's bed, shows the death menu as a death on land does: Continue
+// stands him up there, swimming again, and Try again starts the Training Ground afresh.
+TEST_F(RidesByKeyboard, KilledInTheLakeHeGetsTheDeathMenuGetsUpSwimmingAndTriesAgain)
+{
+    const auto swim = player->getComponent<swimSystem>();
+    const auto life = player->getComponent<health>();
+    const auto menus = findInScene<menuPause>();
+    standAt({-13, 0, 343}, 0);
+    user.keyDown(KeyCode::W);
+    ASSERT_TRUE(
+        world.runUntil([&] { return swim->isSwimSystemActive() && player->playerTransform->position().z > 350; }, 10s))
+        << "off the shore into the deep water";
+    user.keyUp(KeyCode::W);
+    world.run(0.5s);
+
+    const auto dieThere = [&] {
+        applyDamage::killCharacter(player->object());
+        ASSERT_TRUE(life->dead);
+        ASSERT_TRUE(world.runUntil([&] { return menus->dieMenu->activeInHierarchy(); }, 8s))
+            << "the body came to rest at " << player->playerTransform->position().y;
+        EXPECT_LT(player->playerTransform->position().y, -1.5f) << "on the lake's bed";
+    };
+    dieThere();
+    snap("lake_death_menu");
+    user.click("Retry Buttons/Continue");
+    ASSERT_TRUE(world.runUntil([&] { return !life->dead && swim->isSwimSystemActive(); }, 8s)) << "up in the water";
+    EXPECT_FALSE(menus->dieMenu->activeInHierarchy());
+    user.keyDown(KeyCode::Space);
+    EXPECT_TRUE(world.runUntil([&] { return swim->currentlyOnSurface; }, 8s)) << "and Jump rises to the surface";
+    user.keyUp(KeyCode::Space);
+    snap("lake_up_again");
+
+    dieThere();
+    user.click("Retry Buttons/Try Again");
+    ASSERT_EQ(Scenes::activeName(), "Loading Screen Scene");
+    ASSERT_TRUE(world.runUntil([&] {
+        user.press(KeyCode::Space);
+        return Scenes::activeName() == "Training Ground";
+    }));
+    ASSERT_TRUE(world.runUntil(
+        [] {
+            const auto again = TVN_Utils::findMainPlayerOnScene();
+            const auto body = again ? again->getComponent<health>() : nullptr;
+            return body && !body->dead && body->transform()->position().y > -0.5f;
+        },
+        10s));
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 
 TEST_F(RidesByKeyboard, ASteadyFrameOfEachRideAllocatesNothing)

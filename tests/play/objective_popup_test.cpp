@@ -1,5 +1,7 @@
 // The objective popup of the campaign's later levels waits for its OK, which a desktop player clicks with the mouse.
 #include "character/controller/playerController.h"
+#include "core/utilities/TVN_Utils.h"
+#include "damage/applying/applyDamage.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "melee/unarmed/closeCombatSystem.h"
@@ -7,6 +9,7 @@
 #include "platform/ui/text/Text.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
+#include "ui/menus/menuPause.h"
 
 namespace Torvane {
 namespace {
@@ -69,6 +72,34 @@ TEST(ObjectivePopup, GivesWayToThePauseMenuOpenedOverItAndComesBackOnResume)
     EXPECT_TRUE(game->objectivescreen->activeSelf());
     user.click("Objective/OK");
     EXPECT_FALSE(game->objectivescreen->activeSelf()) << "the popup is not back within reach";
+}
+
+// A player killed before he has pressed the popup's OK (in the harbour's water, say) finds the death menu clear of it:
+// its Continue, where the popup stands, stands him up, and the popup is back, still waiting for its OK.
+TEST(ObjectivePopup, GivesWayToTheDeathMenuAndComesBackWhenThePlayerIsUp)
+{
+    TestWorld world;
+    TestUser user(world);
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", 18);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.run(6s);
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(game->objectivescreen->activeInHierarchy());
+
+    const Ref<playerController> player = TVN_Utils::findMainPlayerOnScene()->getComponent<playerController>();
+    player->playerTransform->setPosition({54, -0.5f, 32});
+    world.run(2s);
+    applyDamage::killCharacter(player->object());
+    const Ref<menuPause> menus = findInScene<menuPause>();
+    ASSERT_TRUE(world.runUntil([&] { return menus->dieMenu->activeInHierarchy(); }, 8s));
+    user.click("Retry Buttons/Continue");
+    ASSERT_TRUE(world.runUntil([&] { return !player->isPlayerDead(); }, 5s)) << "the popup took the click";
+    EXPECT_FALSE(menus->dieMenu->activeInHierarchy());
+    EXPECT_TRUE(game->objectivescreen->activeInHierarchy());
+    user.click("Objective/OK");
+    EXPECT_FALSE(game->objectivescreen->activeSelf());
 }
 
 // The presses that work the popup are the popup's: a gamepad's A, whose first press takes the OK, does not jump as

@@ -4,11 +4,13 @@
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
+#include "movement/modes/playerSphereModeSystem.h"
 #include "platform/app/automation.h"
 #include "platform/input/internal/InputSystem.h"
 #include "platform/physics/queries/queries.h"
 #include "platform/rendering/Display.h"
 #include "save/slots/saveGameSystem.h"
+#include "ui/menus/menuPause.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 
 #include <chrono>
@@ -276,8 +278,9 @@ bool setOnSpot(std::string_view path)
 {
     const Ref<SceneObject> spotObject = findObject(path);
     const Ref<playerController> player = mainPlayer();
-    // A driver stays in his seat.
-    if (!spotObject || !player || player->isPlayerDriving()) return false;
+    // A driver stays in his seat, and a dead player's body lies where it fell: it follows the ragdoll, which would
+    // take it straight back.
+    if (!spotObject || !player || player->isPlayerDriving() || player->isPlayerDead()) return false;
     const Ref<Transform> spot = spotObject->transform();
     player->playerTransform->setPose(spot->position(), spot->rotation());
     if (player->playerCameraTransform) player->playerCameraTransform->setPose(spot->position(), spot->rotation());
@@ -307,6 +310,7 @@ void RandomPlayer::playFrame()
 {
     if (frame_ >= action_.frames) {
         if (action_.end) action_.end();
+        usingPlace_ = false;
         action_ = choose();
         frame_ = 0;
         doing_ = action_.name;
@@ -316,8 +320,29 @@ void RandomPlayer::playFrame()
     world_.step();
 }
 
+/// The death menu's button of that name ("Continue" or "Try Again"), while the main player is dead and the menu shows
+/// it; or none.
+Ref<Button> deathMenuButton(std::string_view name)
+{
+    const Ref<playerController> player = mainPlayer();
+    if (!player || !player->isPlayerDead()) return nullptr;
+    const Ref<menuPause> menus = findInScene<menuPause>();
+    if (!menus || !menus->dieMenu || !menus->dieMenu->activeInHierarchy()) return nullptr;
+    const Ref<Transform> button = menus->dieMenu->transform()->find("Death Buttons/Retry Buttons/" + std::string(name));
+    const Ref<Button> usable = button ? button->object()->getComponent<Button>() : nullptr;
+    return usable && usable->isUsable() ? usable : nullptr;
+}
+
 RandomPlayer::Action RandomPlayer::choose()
 {
+    // A dead player gets up, or tries again, from the death menu, as a user would, whatever killed him: random clicks
+    // seldom hit its buttons among the others, and he would lie dead for the rest of the run.
+    if (deathMenuButton("Continue")) {
+        const bool continuing = below(2) == 0;
+        if (const Ref<Button> button = deathMenuButton(continuing ? "Continue" : "Try Again"))
+            return click(button, continuing ? "continuing after dying" : "trying again after dying", framesFor(0.2, 1));
+    }
+
     // Weights: mostly moving, looking and fighting, now and then the rest. A place's uses come last, and only where
     // it has some, so that elsewhere the same seed makes the same choices.
     struct Choice {
@@ -469,7 +494,30 @@ RandomPlayer::Action RandomPlayer::useGamepad()
 
 RandomPlayer::Action RandomPlayer::usePlace()
 {
-    const Use& use = placeUses_[below(placeUses_.size())];
+    // In a menu that stops the game, the keys of a use would do nothing: Escape goes back out of the menus first, and
+    // the use keeps its turn.
+    if (Time::scale() == 0)
+        return {.name = "leaving the menus for a use", .frames = 48, .each = [](int frame) {
+                    if (frame % 12 == 0 && Time::scale() == 0) post(KeyEvent{KeyCode::Escape, true});
+                    if (frame % 12 == 1) post(KeyEvent{KeyCode::Escape, false});
+                }};
+    // The uses take turns, so that each comes round as often as the others.
+    const Use& use = placeUses_[nextUse_++ % placeUses_.size()];
+    usingPlace_ = true;
+    // A driver gets out first, the sphere by its own key, and is set on the spot a second later: else the use would
+    // wait for a random press to get him out, which may not come for minutes.
+    const Ref<playerController> player = mainPlayer();
+    const bool driving = player && player->isPlayerDriving();
+    const Ref<playerSphereModeSystem> sphere =
+        player ? player->object()->getComponentInChildren<playerSphereModeSystem>(Inactive::include) : nullptr;
+    const KeyCode out = sphere && sphere->usingSphereMode ? KeyCode::Keypad7 : KeyCode::E;
+    // Its times are the game's: in slow motion (a quarter of the pace, say) the player's view and the triggers that he
+    // stands in catch up with him so much later in frames, and a vehicle's getting in takes so many frames more.
+    const double pace = Time::scale() > 0.05f ? std::min(1.0, static_cast<double>(Time::scale())) : 1.0;
+    const auto frames = [pace](double seconds) {
+        return std::max(1, static_cast<int>(std::lround(seconds / pace / frameLength)));
+    };
+    const int onSpot = driving ? frames(1) : 0;
     // Each press's first frame and its last, from half a second after the player is set on the spot: his view and the
     // triggers that he stands in have caught up with him by then.
     struct Span {
@@ -478,24 +526,26 @@ RandomPlayer::Action RandomPlayer::usePlace()
         int up;
     };
     std::vector<Span> spans;
-    int frame = 30;
-    std::string name = fmt::format("at '{}', pressing", use.spot);
+    if (driving) spans.push_back({out, 0, 1});
+    int frame = onSpot + frames(0.5);
+    std::string name = fmt::format("{}at '{}', pressing", driving ? "getting out, then " : "", use.spot);
     int last = frame;
     for (const Press& press : use.presses) {
-        const int held = std::max(1, static_cast<int>(std::lround(press.held / frameLength)));
+        const int held = frames(press.held);
         spans.push_back({press.key, frame, frame + held});
         last = std::max(last, frame + held);
-        frame += std::max(1, static_cast<int>(std::lround(press.next / frameLength)));
+        frame += frames(press.next);
         name += " " + std::string(keyCodeName(press.key));
     }
     const auto spot = std::make_shared<bool>(false);
     return {.name = name,
             .frames = std::max(frame, last + 1),
             .each =
-                [=, path = use.spot](int at) {
-                    if (at == 0) *spot = setOnSpot(path);
-                    // A driver, away from the spot, presses nothing.
-                    if (!*spot) return;
+                [=, this, path = use.spot](int at) {
+                    // One still driving, or dead, keeps the use's turn for the next.
+                    if (at == onSpot && !(*spot = setOnSpot(path))) --nextUse_;
+                    // Away from the spot, he presses nothing there.
+                    if (!*spot && at >= onSpot) return;
                     for (const Span& span : spans) {
                         if (at == span.down) post(KeyEvent{span.key, true});
                         if (at == span.up) post(KeyEvent{span.key, false});
@@ -522,10 +572,15 @@ RandomPlayer::Action RandomPlayer::clickButton()
                 }};
 
     const Ref<Button> button = usable[below(usable.size())];
+    return click(button, fmt::format("clicking '{}'", button->object()->path()), wait);
+}
+
+RandomPlayer::Action RandomPlayer::click(const Ref<Button>& button, std::string name, int wait)
+{
     const Ref<RectTransform> rectangle = button->object()->getComponent<RectTransform>();
     if (!rectangle) return {.name = "waiting", .frames = wait};
     const Vec2 centre = rectangle->screenCenter();
-    return {.name = fmt::format("clicking '{}'", button->object()->path()), .frames = wait + 2, .each = [=](int frame) {
+    return {.name = std::move(name), .frames = wait + 2, .each = [=](int frame) {
                 if (frame == 0) postClick(centre);
             }};
 }
@@ -705,7 +760,7 @@ std::string soak(TestWorld& world, const Place& place, const Settings& settings)
                 ++startsAfterLeaving;
             }
             // A station is small, and a random walk soon leaves it.
-            if (frame % backToTheSpotFrames == backToTheSpotFrames - 1) backToTheSpot(place);
+            if (frame % backToTheSpotFrames == backToTheSpotFrames - 1 && !player.usingThePlace()) backToTheSpot(place);
             if (std::string problem = lookForTrouble(world, frame % 60 == 59); !problem.empty())
                 return report(during, frame * frameLength, problem);
         }

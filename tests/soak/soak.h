@@ -70,6 +70,9 @@ public:
     /// What the player is doing, for a report.
     const std::string& doing() const { return doing_; }
 
+    /// Whether he is making one of the place's uses, which a reset to the place's spot would cut short.
+    bool usingThePlace() const { return usingPlace_ && frame_ < action_.frames; }
+
 private:
     struct Action {
         std::string name;
@@ -90,6 +93,7 @@ private:
     Action useVehicle();
     Action useGamepad();
     Action usePlace();
+    Action click(const Ref<Button>& button, std::string name, int wait);
 
     int framesFor(double shortest, double longest);
     float between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
@@ -103,6 +107,8 @@ private:
     int frame_ = 0;
     std::string doing_;
     bool gamepadsPluggedIn_ = false;
+    int nextUse_ = 0;  ///< The place's use whose turn is next.
+    bool usingPlace_ = false;  ///< The action is one of the place's uses.
 };
 
 /// What went wrong in the world since the last look: a fault, a value that is not a number, or a character or vehicle

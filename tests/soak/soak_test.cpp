@@ -7,12 +7,14 @@
 #include "camera/scanner/scannerSystem.h"
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
+#include "damage/applying/applyDamage.h"
 #include "movement/free_climbing/freeClimbSystem.h"
 #include "movement/modes/playerSphereModeSystem.h"
 #include "platform/rendering/Display.h"
 #include "platform/storage/Files.h"
 #include "soak/soak.h"
 #include "support/testing.h"
+#include "ui/menus/menuPause.h"
 #include "vehicles/controller/vehicleController.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 #include "weapons/bow/bowSystem.h"
@@ -96,7 +98,11 @@ List<Place> trainingGroundPlaces()
             // In Field 1: in the lane between the walls to run along, by the beam, the drop and the dive's mark.
             {.name = "Parkour Station", .scene = "Training Ground", .spot = "Parkour/Wall Run/Approach"},
             // In Field 6: behind the gun post's open back, where "Use" mans it and leaves it, the dummies ahead.
-            {.name = "Gun Post", .scene = "Training Ground", .spot = "Field 6/Gun Post Approach"},
+            {.name = "Gun Post",
+             .scene = "Training Ground",
+             .spot = "Field 6/Gun Post Approach",
+             // Manned from behind its open back.
+             .uses = {{.spot = "Field 6/Gun Post Approach", .presses = {{KeyCode::E, 0.1, 3}}}}},
             // In Field 6: beside the field roller, where "Use" rides it and gives it back.
             {.name = "Field Roller", .scene = "Training Ground", .spot = "Field 6/Roller Approach"},
             // In Field 5: at the gap in its east fence, by the phone's table, the photo puzzle and the scanner's
@@ -264,7 +270,7 @@ TEST(Soak, TheRandomInputReachesWhatEachNewPlaceIsFor)
         while (frame < longest && !each.done(world)) {
             player.playFrame();
             ++frame;
-            if (frame % (20 * 60) == 0) backToTheSpot(each.place);  // As the soak does.
+            if (frame % (20 * 60) == 0 && !player.usingThePlace()) backToTheSpot(each.place);  // As the soak does.
         }
         EXPECT_LT(frame, longest) << "in " << each.place.name << ", with seed " << settings.seed
                                   << ", the random input never " << each.what << " in " << longest / 60 << " s";
@@ -283,6 +289,34 @@ TEST(Soak, EveryUseOfAPlaceHasItsSpotInItsScene)
             EXPECT_TRUE(findObject(use.spot)) << place.name << ": " << use.spot;
             EXPECT_FALSE(use.presses.empty()) << place.name << ": " << use.spot;
         }
+}
+
+// Killed in the lake, the body sinks to its bed: the spot's reset leaves it lying there, where the ragdoll would take
+// it straight back, and the random player gets up or starts again from the death menu.
+TEST(Soak, APlayerWhoDiesLiesWhereHeFellUntilTheDeathMenuGetsHimUp)
+{
+    TestWorld world(42);
+    const Place lake{.name = "Lake", .scene = "Training Ground", .spot = "Lake/Approach"};
+    start(world, lake);
+    Ref<playerController> player = thePlayer();
+    player->playerTransform->setPosition({-13, -1.5f, 356});
+    world.run(1s);
+    applyDamage::killCharacter(player->object());
+    const Ref<menuPause> menus = findInScene<menuPause>();
+    ASSERT_TRUE(world.runUntil([&] { return menus->dieMenu->activeInHierarchy(); }, 8s));
+    const Vec3 lying = player->playerTransform->position();
+    EXPECT_LT(lying.y, -1.5f) << "on the lake's bed";
+    backToTheSpot(lake);
+    EXPECT_LT(Vec3::distance(player->playerTransform->position(), lying), 0.1f);
+    world.step();
+    EXPECT_LT(Vec3::distance(player->playerTransform->position(), lying), 0.1f);
+
+    RandomPlayer random(world, 42);
+    for (int frame = 0; frame < 120 && player && player->isPlayerDead(); ++frame) {
+        random.playFrame();
+        player = thePlayer();
+    }
+    EXPECT_TRUE(!player || !player->isPlayerDead()) << "still dead, while " << random.doing();
 }
 
 TEST(Soak, NoticesAFaultANumberThatIsNotAndAFallThroughTheGround)
