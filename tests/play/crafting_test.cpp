@@ -116,6 +116,15 @@ protected:
                            inventory->getInventoryObjectIndexByName(name) + 1);
     }
 
+    /// Types on in the search field, then chooses the carried object that it brings up.
+    void searchAndChooseCarried(std::string_view typed, std::string_view name)
+    {
+        click("Crafting Menu/Window/Frame/Search");
+        user.type(std::string(typed));
+        world.step(2);
+        click(carriedButton(name));
+    }
+
     void saveInSlot()
     {
         world.run(0.3s);
@@ -338,10 +347,7 @@ void CraftingPlay::mendAndTakeApartAtTheWorkbench(Device device)
     ASSERT_TRUE(menu->menuOpened);
     click("Crafting Menu/Window/Frame/Lists/Carried");
     // The guns come first: the search brings the lantern to the top of the list.
-    click("Crafting Menu/Window/Frame/Search");
-    user.type("lant");
-    world.step(2);
-    click(carriedButton("Lantern"));
+    searchAndChooseCarried("lant", "Lantern");
     ASSERT_EQ(menu->currentObjectSelectedName, "Lantern");
     EXPECT_TRUE(menu->currentObjectIsBroken);
     EXPECT_TRUE(findObject("Crafting Menu/Window/Frame/Details/Repair Cost")->activeSelf());
@@ -353,10 +359,7 @@ void CraftingPlay::mendAndTakeApartAtTheWorkbench(Device device)
 
     // Intact, it comes apart into its full list: two plates and the battery. The mended list shows every category
     // again, so the search is typed on to bring the lantern up once more.
-    click("Crafting Menu/Window/Frame/Search");
-    user.type("e");
-    world.step(2);
-    click(carriedButton("Lantern"));
+    searchAndChooseCarried("e", "Lantern");
     click("Crafting Menu/Window/Frame/Details/Take Apart");
     EXPECT_EQ(message(), "Lantern taken apart");
     EXPECT_EQ(held("Lantern"), 0);
@@ -374,6 +377,105 @@ TEST_F(CraftingPlay, ByFingerAWornLanternIsMendedAndTakenApartAtTheWorkbench)
     mendAndTakeApartAtTheWorkbench(Device::finger);
 }
 
+/// By mouse: a battery made at the workbench, a worn lantern mended there and a second taken apart, and scrap drawn
+/// from the heap by the extraction station, each as it was after a save, a quit and a load.
+TEST_F(CraftingPlay, ByMouseWhatTheWorkbenchAndTheExtractionStationMadeIsKeptBySaveQuitAndLoad)
+{
+    start();
+    give("Scrap Metal", 2);
+    const int batteries = held("Battery");
+    standAt({8, 0, 2.9f});
+    ASSERT_TRUE(menu->menuOpened);
+
+    // Made at the bench, not in time: two plates become a battery.
+    click("Crafting Menu/Window/Frame/Tabs/Parts");
+    ASSERT_EQ(menu->currentObjectSelectedName, "Battery");
+    click("Crafting Menu/Window/Frame/Details/Create");
+    ASSERT_EQ(held("Battery"), batteries + 1);
+    ASSERT_EQ(held("Scrap Metal"), 0);
+
+    // Two lanterns, worn out; one plate mends them, then one is taken apart into two plates and a battery.
+    give("Lantern", 2);
+    give("Scrap Metal", 1);
+    inventory->addOrRemoveDurabilityAmountToObjectByName("Lantern", inventory->getInventoryObjectIndexByName("Lantern"),
+                                                         0, true);
+    ASSERT_TRUE(inventory->isObjectBroken(inventory->getInventoryObjectIndexByName("Lantern")));
+    click("Crafting Menu/Window/Frame/Lists/Carried");
+    searchAndChooseCarried("lant", "Lantern");
+    click("Crafting Menu/Window/Frame/Details/Repair");
+    ASSERT_EQ(message(), "Lantern mended");
+    searchAndChooseCarried("e", "Lantern");
+    click("Crafting Menu/Window/Frame/Details/Take Apart");
+    ASSERT_EQ(message(), "Lantern taken apart");
+    ASSERT_EQ(held("Lantern"), 1);
+    ASSERT_EQ(held("Scrap Metal"), 2);
+    ASSERT_EQ(held("Battery"), batteries + 2);
+
+    // The station draws plates from the heap until the player standing before it has taken at least one.
+    const auto station = findObject("Extraction Station")->getComponent<materialExtractionStationSystem>();
+    standAt({10, 0, -0.2f});
+    ASSERT_FALSE(menu->menuOpened);
+    user.press(KeyCode::E);
+    world.step(2);
+    ASSERT_TRUE(station->stationActive);
+    ASSERT_TRUE(world.runUntil([&] { return held("Scrap Metal") > 2; }, 10s));
+    user.press(KeyCode::E);
+    world.step(2);
+    ASSERT_FALSE(station->stationActive);
+    world.run(1s);
+
+    struct Kept {
+        int scrap, batteries, lanterns, heap;
+        float durability;
+        bool broken;
+    };
+    const auto kept = [&] {
+        const auto heap = findObject("Scrap Pile")->getComponent<materialsZoneSystem>();
+        return Kept{held("Scrap Metal"),
+                    held("Battery"),
+                    held("Lantern"),
+                    heap->getRemainMaterialsAmount(),
+                    inventory->getDurabilityValueOnObjectByName("Lantern"),
+                    inventory->isObjectBroken(inventory->getInventoryObjectIndexByName("Lantern"))};
+    };
+    const Kept before = kept();
+    EXPECT_LT(before.heap, 12);
+    EXPECT_FALSE(before.broken);
+    EXPECT_EQ(before.durability, inventory->getMaxDurabilityValueOnObjectByName("Lantern"));
+
+    saveInSlot();
+    quitAndLoad();
+    const Kept after = kept();
+    TestUser::screenshot("crafting_kept_after_load.png");
+    EXPECT_EQ(after.scrap, before.scrap);
+    EXPECT_EQ(after.batteries, before.batteries);
+    EXPECT_EQ(after.lanterns, before.lanterns);
+    EXPECT_EQ(after.heap, before.heap) << "what was taken from the heap stays taken";
+    EXPECT_EQ(after.durability, before.durability);
+    EXPECT_EQ(after.broken, before.broken);
+}
+
+TEST_F(CraftingPlay, ByMouseAHeapSavedEmptyLoadsEmptyAndFillsAgainInTime)
+{
+    start();
+    auto heap = findObject("Scrap Pile")->getComponent<materialsZoneSystem>();
+    for (const auto& entry : heap->materialZoneInfoList)
+        materialsZoneSystem::takeFromEntry(*entry, entry->materialAmount);
+    heap->setMaterialsZoneEmptyState(true);
+    ASSERT_TRUE(heap->isMaterialsZoneEmpty());
+
+    saveInSlot();
+    quitAndLoad();
+    heap = findObject("Scrap Pile")->getComponent<materialsZoneSystem>();
+    EXPECT_EQ(heap->getRemainMaterialsAmount(), 0);
+    EXPECT_TRUE(heap->isMaterialsZoneEmpty());
+    EXPECT_FALSE(heap->isMaterialsZoneEnabled()) << "no station or tool finds an empty heap";
+    EXPECT_TRUE(heap->refillInProcess);
+    world.run(TestWorld::Seconds(heap->delayToRefillMaterialsOnEmpty + 1));
+    EXPECT_EQ(heap->getRemainMaterialsAmount(), 12);
+    EXPECT_TRUE(heap->isMaterialsZoneEnabled());
+}
+
 TEST_F(CraftingPlay, ByMouseACraftedLanternIsSetDownKeptByASaveAndTakenBack)
 {
     start();
@@ -382,10 +484,7 @@ TEST_F(CraftingPlay, ByMouseACraftedLanternIsSetDownKeptByASaveAndTakenBack)
 
     toggleMenu();
     click("Crafting Menu/Window/Frame/Lists/Carried");
-    click("Crafting Menu/Window/Frame/Search");
-    user.type("lant");
-    world.step(2);
-    click(carriedButton("Lantern"));
+    searchAndChooseCarried("lant", "Lantern");
     ASSERT_TRUE(findObject("Crafting Menu/Window/Frame/Details/Place", Inactive::include)->activeSelf());
     click("Crafting Menu/Window/Frame/Details/Place");
     EXPECT_FALSE(menu->menuOpened);
@@ -446,10 +545,7 @@ TEST_F(CraftingPlay, ByFingerALanternIsSetDownWithThePlacementButtons)
     toggleMenu();
     ASSERT_TRUE(menu->menuOpened);
     click("Crafting Menu/Window/Frame/Lists/Carried");
-    click("Crafting Menu/Window/Frame/Search");
-    user.type("lant");
-    world.step(2);
-    click(carriedButton("Lantern"));
+    searchAndChooseCarried("lant", "Lantern");
     click("Crafting Menu/Window/Frame/Details/Place");
     ASSERT_TRUE(placement->placementActive);
 

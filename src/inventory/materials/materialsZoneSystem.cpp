@@ -1,6 +1,7 @@
 #include "inventory/materials/materialsZoneSystem.h"
 
 #include "inventory/items/inventoryListManager.h"
+#include "save/scene/elementOnScene.h"
 
 namespace Torvane {
 
@@ -51,6 +52,32 @@ int materialsZoneSystem::getRemainMaterialsAmount()
     remainMaterialsAmount = 0;
     for (const auto& entry : materialZoneInfoList) remainMaterialsAmount += entry->materialAmount;
     return remainMaterialsAmount;
+}
+
+void materialsZoneSystem::sendMaterialsTakenToSave()
+{
+    const auto element = getComponent<elementOnScene>();
+    if (!element) return;
+    int taken = 0;
+    for (const auto& entry : materialZoneInfoList)
+        if (!entry->useInfiniteMaterialAmount)
+            taken += entry->maxMaterialAmount - std::clamp(entry->materialAmount, 0, entry->maxMaterialAmount);
+    element->setCurrentFloatValueToSave(static_cast<float>(taken));
+}
+
+void materialsZoneSystem::setMaterialsTakenOnLoad(float amount)
+{
+    int left = std::max(0, static_cast<int>(std::lround(amount)));
+    if (left == 0) return;
+    for (const auto& entry : materialZoneInfoList) {
+        if (entry->useInfiniteMaterialAmount) continue;
+        const int taken = std::min(left, std::max(entry->maxMaterialAmount, 0));
+        entry->materialAmount = entry->maxMaterialAmount - taken;
+        left -= taken;
+    }
+    materialsZoneFull = false;
+    getRemainMaterialsAmount();
+    setMaterialsZoneEmptyState(true);
 }
 
 void materialsZoneSystem::setMaterialsZoneExtractionInProcessState(bool state)

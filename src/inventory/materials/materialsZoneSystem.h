@@ -61,6 +61,12 @@ public:
     bool isCanBeExtractedByExternalElementsEnabled() const { return canBeExtractedByExternalElementsEnabled; }
     int getMaterialZoneID() const { return materialZoneID; }
 
+    // Saving: the heap keeps what was taken from it through a save, as one stat of its element on scene.
+    /// Answers the element's collecting event with the units taken from the entries that are not infinite.
+    void sendMaterialsTakenToSave();
+    /// Takes the saved units again from the entries, in their order; emptied, the zone waits to refill as in play.
+    void setMaterialsTakenOnLoad(float amount);
+
     /// Takes from one entry, as tool hits and stations do; gives the amount taken.
     static int takeFromEntry(materialZoneInfo& entry, int amount);
 
