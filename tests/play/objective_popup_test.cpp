@@ -277,5 +277,58 @@ TEST(ObjectivePopup, EachLevelsObjectiveNamesTheControlsOfTheDeviceAlone)
     }
 }
 
+// The popup of each level that names controls follows the device in hand by real input, as the driving course's does:
+// the fist fight, the sneak, the fire escape and the boat. A desktop's popup names the keys; a gamepad's first press
+// turns it to the gamepad's buttons, and the mouse back to the keys; a phone's names its touch buttons.
+TEST(ObjectivePopup, EachLevelsPopupFollowsTheDeviceInHand)
+{
+    const auto objectiveOf = [](const char* device) {
+        const Ref<LevelHandler> handler = GamePlayManager::Instance->lh;
+        const Ref<Transform> child = handler->transform()->find(device);
+        EXPECT_TRUE(child) << device;
+        if (!child) return std::string();
+        const std::string before = handler->objective;
+        child->getComponent<onEnableCheckSystem>()->eventOnEnabled();
+        const std::string set = handler->objective;
+        handler->objective = before;
+        return set;
+    };
+    const auto shown = [] {
+        const Ref<SceneObject> line = findObject("Objective/Line");
+        return line && line->activeInHierarchy() ? line->getComponent<Text>()->text() : std::string("no popup");
+    };
+    for (const int level : {1, 3, 13, 18})
+        for (const bool phone : {false, true}) {
+            SCOPED_TRACE(fmt::format("level {} on a {}", level + 1, phone ? "phone" : "desktop"));
+            TestWorld world;
+            TestUser user(world);
+            if (phone) TestUser::usePhone();
+            Preferences::setInt("tutorial", 1);
+            Preferences::setInt("LevelSelected", level);
+            world.loadScene("AI to hide and get on vehicles Demo");
+            if (!phone) user.plugInGamepad();
+            world.runUntil([] { return GamePlayManager::Instance->objectivescreen->activeSelf(); }, 12s);
+            ASSERT_TRUE(GamePlayManager::Instance->objectivescreen->activeSelf());
+            world.step(2);
+            const std::string popupName = fmt::format("objective_level{}_{}", level + 1, phone ? "phone" : "desktop");
+            if (phone) {
+                EXPECT_EQ(shown(), objectiveOf("Phone Objective"));
+                TestUser::screenshot(popupName + ".png");
+                continue;
+            }
+            EXPECT_EQ(shown(), objectiveOf("Desktop Objective"));
+            TestUser::screenshot(popupName + ".png");
+            user.moveAxis(GamepadAxis::DPadY, -1);
+            world.step(2);
+            user.moveAxis(GamepadAxis::DPadY, 0);
+            world.step(2);
+            EXPECT_EQ(shown(), objectiveOf("Gamepad Objective"));
+            TestUser::screenshot(fmt::format("objective_level{}_gamepad.png", level + 1));
+            user.moveMouseBy({3, 0});
+            world.step(2);
+            EXPECT_EQ(shown(), objectiveOf("Desktop Objective"));
+        }
+}
+
 }
 }
