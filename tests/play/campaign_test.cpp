@@ -1,4 +1,5 @@
 // The game from its splash: the home menu, Play, and the first level of the campaign.
+#include "core/events/onEnableCheckSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "game/level/KillCounter.h"
@@ -140,10 +141,9 @@ TEST(Campaign, TheHomeMenusSettingsNameAGamepadsButtonsWhileItIsPlayed)
     EXPECT_EQ(shown(), "Settings/Controls");
 }
 
-// The helicopter's objective tells the gamepad's buttons beside the keys that turn, climb and descend. (The driving
-// course's names one device's controls alone:
-// `ObjectivePopup.TheDrivingCoursesNamesTheControlsOfTheDeviceInHandAlone`.)
-TEST(Campaign, TheHelicoptersObjectiveNamesTheGamepadsButtonsBesideTheKeys)
+// The helicopter's objective names its turns and its climb on a desktop by their keys and on a gamepad by its D-pad
+// and bumpers, each device's alone.
+TEST(Campaign, TheHelicoptersObjectiveNamesTheKeysOnADesktopAndTheGamepadsButtonsOnAGamepad)
 {
     TestWorld world;
     Preferences::setInt("LevelSelected", 0);
@@ -152,10 +152,14 @@ TEST(Campaign, TheHelicoptersObjectiveNamesTheGamepadsButtonsBesideTheKeys)
     world.step();
     const Ref<SceneObject> level = findObject("Level 11", Inactive::include);
     ASSERT_TRUE(level);
-    const std::string objective = level->getComponent<LevelHandler>()->objective;
-    for (const char* phrase :
-         {"Z and C, the D-pad or the side arrows", "R and F, the bumpers or the up and down arrows"})
-        EXPECT_THAT(objective, testing::HasSubstr(phrase));
+    const Ref<LevelHandler> handler = level->getComponent<LevelHandler>();
+    for (const char* phrase : {"Z and C turn", "R and F climb and sink"})
+        EXPECT_THAT(handler->objective, testing::HasSubstr(phrase));
+    const Ref<SceneObject> gamepads = findObject("Level 11/Gamepad Objective", Inactive::include);
+    ASSERT_TRUE(gamepads);
+    gamepads->getComponent<onEnableCheckSystem>()->eventOnEnabled();
+    for (const char* phrase : {"the D-pad turns", "the bumpers climb and sink"})
+        EXPECT_THAT(handler->objective, testing::HasSubstr(phrase));
 }
 
 // Without the mouse, the arrow keys find a button on each of the home menu's panels and the level's, and Return

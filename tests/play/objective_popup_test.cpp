@@ -1,5 +1,6 @@
 // The objective popup of the campaign's later levels waits for its OK, which a desktop player clicks with the mouse.
 #include "character/controller/playerController.h"
+#include "core/events/onEnableCheckSystem.h"
 #include "core/utilities/TVN_Utils.h"
 #include "damage/applying/applyDamage.h"
 #include "game/GamePlayManager.h"
@@ -148,8 +149,8 @@ TEST(ObjectivePopup, ThePressesThatWorkItAreNotPlayedToo)
 // button, which it does not have; a desktop's name its keys.
 TEST(ObjectivePopup, OnAPhoneNamesNoKeyOrGamepadButton)
 {
-    const std::string_view desktops[] = {"W A S D", "(E,",   "left button", "trigger", "D-pad",
-                                         "bumpers", "Space", "(C,",         "(X,"};
+    const std::string_view desktops[] = {"W A S D", "(E",    "mouse button", "trigger", "D-pad",
+                                         "bumpers", "Space", "(C",           "(X"};
     for (const bool phone : {false, true})
         for (const int level : {1, 2, 3, 10}) {
             SCOPED_TRACE(fmt::format("level {} on a {}", level + 1, phone ? "phone" : "desktop"));
@@ -227,6 +228,137 @@ TEST(ObjectivePopup, TheDrivingCoursesNamesTheControlsOfTheDeviceInHandAlone)
         world.run(0.5s);
         EXPECT_FALSE(GamePlayManager::Instance->objectivescreen->activeSelf()) << "A did not close it";
     }
+}
+
+// Every level's objective speaks to each device in its own words, as the driving course's does: a desktop's names keys
+// and the mouse's buttons and no gamepad's or touch button, a phone's its touch buttons and no key, and a gamepad's
+// its own buttons and no key. The desktop's of the fist fight, the sneak, the flight and the later levels once named
+// the keys, the gamepad's buttons and the phone's all together, and the first level's hints a stick and triggers too.
+TEST(ObjectivePopup, EachLevelsObjectiveNamesTheControlsOfTheDeviceAlone)
+{
+    const std::vector<std::string_view> notOnADesktop = {"stick", "trigger", "bumper", "D-pad", "gamepad", "button",
+                                                         "RT)",   "LT)",     "RB)",    "(Y",    "A or",    "A at"};
+    // Keys that no gamepad has a button of the same name for.
+    const std::vector<std::string_view> keys = {"W A S D", "Space",   "Ctrl",       "mouse",       "click",
+                                                "F6",      "(E",      "Down arrow", "Right arrow", "(C",
+                                                "(W",      "Kick: F", "Z and C",    "R and F"};
+    std::vector<std::string_view> notOnAPhone = keys;
+    notOnAPhone.insert(notOnAPhone.end(), {"trigger", "bumper", "D-pad", "gamepad", "left stick", "(Y", "(A", "(B",
+                                           "(X", "(RB", "(LT", "(RT", ": X", "A at"});
+    std::vector<std::string_view> notOnAGamepad = keys;
+    notOnAGamepad.insert(notOnAGamepad.end(), {"button", "key", "side arrows", "down arrows"});
+    const auto says = [](const std::string& text, const std::vector<std::string_view>& unnamed) {
+        // A desktop's mouse buttons are its own.
+        const std::string read = Strings::replace(text, "mouse button", "mouse");
+        for (const std::string_view word : unnamed) EXPECT_FALSE(Strings::contains(read, word)) << word << ": " << text;
+    };
+
+    TestWorld world;
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", 0);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<Transform> levels = GamePlayManager::Instance->levelsmode[0]->transform();
+    int spoken = 0;
+    for (int level = 0; level < levels->childCount(); ++level) {
+        const Ref<SceneObject> each = levels->child(level)->object();
+        SCOPED_TRACE(each->name());
+        const Ref<LevelHandler> handler = each->getComponent<LevelHandler>();
+        ASSERT_TRUE(handler);
+        // The objective as the level holds it is the desktop's.
+        says(handler->objective, notOnADesktop);
+        const auto objectiveOf = [&](const char* device) -> std::optional<std::string> {
+            const Ref<Transform> child = each->transform()->find(device);
+            if (!child) return std::nullopt;
+            const Ref<onEnableCheckSystem> setter = child->getComponent<onEnableCheckSystem>();
+            if (!setter) return std::nullopt;
+            const std::string before = handler->objective;
+            setter->eventOnEnabled();
+            const std::string set = handler->objective;
+            handler->objective = before;
+            return set;
+        };
+        const std::optional<std::string> desktop = objectiveOf("Desktop Objective");
+        const std::optional<std::string> phone = objectiveOf("Phone Objective");
+        const std::optional<std::string> gamepad = objectiveOf("Gamepad Objective");
+        // A level that names a control on one device names them on all three.
+        EXPECT_EQ(desktop.has_value(), phone.has_value());
+        EXPECT_EQ(desktop.has_value(), gamepad.has_value());
+        if (!desktop || !phone || !gamepad) continue;
+        ++spoken;
+        EXPECT_EQ(*desktop, handler->objective);
+        says(*desktop, notOnADesktop);
+        says(*phone, notOnAPhone);
+        says(*gamepad, notOnAGamepad);
+        EXPECT_NE(*desktop, *gamepad);
+        EXPECT_NE(*desktop, *phone);
+    }
+    EXPECT_EQ(spoken, 11);
+
+    // The first level's hints: the desktop's line, which is its only text without a gamepad or a phone, names keys.
+    for (const char* hint : {"Move", "Draw", "Aim", "Shoot"}) {
+        SCOPED_TRACE(hint);
+        const Ref<SceneObject> line = findObject(fmt::format("Tutorial Hints/{}/Line", hint), Inactive::include);
+        const Ref<SceneObject> pad = findObject(fmt::format("Tutorial Hints/{}/Pad Line", hint), Inactive::include);
+        const Ref<SceneObject> touch = findObject(fmt::format("Tutorial Hints/{}/Phone Line", hint), Inactive::include);
+        ASSERT_TRUE(line && pad && touch);
+        says(line->getComponent<Text>()->text(), notOnADesktop);
+        says(pad->getComponent<Text>()->text(), notOnAGamepad);
+        says(touch->getComponent<Text>()->text(), notOnAPhone);
+    }
+}
+
+// The popup of each level that names controls follows the device in hand by real input, as the driving course's does:
+// the fist fight, the sneak, the fire escape and the boat. A desktop's popup names the keys; a gamepad's first press
+// turns it to the gamepad's buttons, and the mouse back to the keys; a phone's names its touch buttons.
+TEST(ObjectivePopup, EachLevelsPopupFollowsTheDeviceInHand)
+{
+    const auto objectiveOf = [](const char* device) {
+        const Ref<LevelHandler> handler = GamePlayManager::Instance->lh;
+        const Ref<Transform> child = handler->transform()->find(device);
+        EXPECT_TRUE(child) << device;
+        if (!child) return std::string();
+        const std::string before = handler->objective;
+        child->getComponent<onEnableCheckSystem>()->eventOnEnabled();
+        const std::string set = handler->objective;
+        handler->objective = before;
+        return set;
+    };
+    const auto shown = [] {
+        const Ref<SceneObject> line = findObject("Objective/Line");
+        return line && line->activeInHierarchy() ? line->getComponent<Text>()->text() : std::string("no popup");
+    };
+    for (const int level : {1, 3, 13, 18})
+        for (const bool phone : {false, true}) {
+            SCOPED_TRACE(fmt::format("level {} on a {}", level + 1, phone ? "phone" : "desktop"));
+            TestWorld world;
+            TestUser user(world);
+            if (phone) TestUser::usePhone();
+            Preferences::setInt("tutorial", 1);
+            Preferences::setInt("LevelSelected", level);
+            world.loadScene("AI to hide and get on vehicles Demo");
+            if (!phone) user.plugInGamepad();
+            world.runUntil([] { return GamePlayManager::Instance->objectivescreen->activeSelf(); }, 12s);
+            ASSERT_TRUE(GamePlayManager::Instance->objectivescreen->activeSelf());
+            world.step(2);
+            const std::string popupName = fmt::format("objective_level{}_{}", level + 1, phone ? "phone" : "desktop");
+            if (phone) {
+                EXPECT_EQ(shown(), objectiveOf("Phone Objective"));
+                TestUser::screenshot(popupName + ".png");
+                continue;
+            }
+            EXPECT_EQ(shown(), objectiveOf("Desktop Objective"));
+            TestUser::screenshot(popupName + ".png");
+            user.moveAxis(GamepadAxis::DPadY, -1);
+            world.step(2);
+            user.moveAxis(GamepadAxis::DPadY, 0);
+            world.step(2);
+            EXPECT_EQ(shown(), objectiveOf("Gamepad Objective"));
+            TestUser::screenshot(fmt::format("objective_level{}_gamepad.png", level + 1));
+            user.moveMouseBy({3, 0});
+            world.step(2);
+            EXPECT_EQ(shown(), objectiveOf("Desktop Objective"));
+        }
 }
 
 }

@@ -2,6 +2,7 @@
 // start weapon's slot marked in the levels that start armed.
 #include "character/body/characterStateIconSystem.h"
 #include "character/controller/playerController.h"
+#include "core/events/onEnableCheckSystem.h"
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
@@ -2800,9 +2801,9 @@ TEST(CampaignHud, AMarkerUnderTheUsePromptIsNotDrawn)
     }
 }
 
-// The first level to ask for a move names the keys, the gamepad's button and the phone's button that make it, as the
-// driving course does for the car: the fist fight its punch, kick and block, and the lookouts' sneak its crouch. Each
-// is named as it is bound.
+// The first level to ask for a move names the key that makes it on a desktop, and the gamepad's button on a gamepad,
+// as the driving course does for the car: the fist fight its punch, kick and block, and the lookouts' sneak its crouch.
+// Each is named as it is bound.
 TEST(CampaignHud, TheFirstLevelToAskForAMoveNamesItsControls)
 {
     struct Case {
@@ -2810,14 +2811,14 @@ TEST(CampaignHud, TheFirstLevelToAskForAMoveNamesItsControls)
         std::string_view action;
         KeyCode key;
         inputManager::joystickButtons button;
-        std::string_view named;  ///< As the objective names the three.
+        std::string_view keyNamed, buttonNamed;  ///< As the desktop's and the gamepad's objectives name them.
     };
     using Pad = inputManager::joystickButtons;
     const Case cases[] = {
-        {1, "Punch", KeyCode::Mouse0, Pad::RightTrigger, "Punch: left button, right trigger or the fist button"},
-        {1, "Kick", KeyCode::F, Pad::X, "Kick: F, X or the kick button"},
-        {1, "Block", KeyCode::Mouse1, Pad::LeftTrigger, "Block: right button, left trigger or the block button"},
-        {3, "Crouch", KeyCode::C, Pad::B, "Crouch (C, B or the crouch button)"},
+        {1, "Punch", KeyCode::Mouse0, Pad::RightTrigger, "Punch: the left mouse button", "Punch: the right trigger"},
+        {1, "Kick", KeyCode::F, Pad::X, "Kick: F", "Kick: X"},
+        {1, "Block", KeyCode::Mouse1, Pad::LeftTrigger, "Block: the right mouse button", "Block: the left trigger"},
+        {3, "Crouch", KeyCode::C, Pad::B, "Crouch (C)", "Crouch (B)"},
     };
     TestWorld world;
     startLevel(world, 0);
@@ -2833,8 +2834,15 @@ TEST(CampaignHud, TheFirstLevelToAskForAMoveNamesItsControls)
         ASSERT_TRUE(bound);
         EXPECT_EQ(bound->key, each.key);
         EXPECT_EQ(bound->joystickButton, each.button);
-        const std::string objective = levels->child(each.level)->object()->getComponent<LevelHandler>()->objective;
-        EXPECT_NE(objective.find(each.named), std::string::npos) << objective;
+        const Ref<Transform> level = levels->child(each.level);
+        const Ref<LevelHandler> handler = level->object()->getComponent<LevelHandler>();
+        EXPECT_TRUE(Strings::contains(handler->objective, each.keyNamed)) << handler->objective;
+        const Ref<Transform> gamepads = level->find("Gamepad Objective");
+        ASSERT_TRUE(gamepads && gamepads->getComponent<onEnableCheckSystem>());
+        const std::string desktops = handler->objective;
+        gamepads->getComponent<onEnableCheckSystem>()->eventOnEnabled();
+        EXPECT_TRUE(Strings::contains(handler->objective, each.buttonNamed)) << handler->objective;
+        handler->objective = desktops;
     }
 }
 

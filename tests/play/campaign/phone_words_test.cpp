@@ -111,9 +111,8 @@ TEST(PhoneWords, NoTextOfTheHomeMenuOrTheTrainingGroundNamesAKeyOrAGamepadsButto
 // The test's own reading: a desktop's texts name their keys, and the phone's of the same hint do not.
 TEST(PhoneWords, TheReadingFindsTheKeysOfADesktopsHints)
 {
-    for (const char* text :
-         {"Walk to the yellow mark: W A S D or the left stick", "Aim: hold the right mouse button or the left trigger",
-          "Get into the car by its door (E)", "Press E to open", "Draw the gun: D-pad down"})
+    for (const char* text : {"Walk to the yellow mark: W A S D", "Aim: hold the right mouse button",
+                             "Get into the car by its door (E)", "Press E to open", "Draw the gun: D-pad down"})
         EXPECT_TRUE(std::regex_search(std::string(text), namesAKey())) << text;
     for (const char* text : {"Walk to the yellow mark: drag the stick on the left", "Aim: press Aim", "LAP 1  GATE 2",
                              "Get into the car by its door (the hand button)", "A new job", "Level 3", "X-ray"})

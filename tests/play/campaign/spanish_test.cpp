@@ -59,12 +59,10 @@ constexpr ScreenText levelScreens[] = {
     {"Friend List/All Wait", "All Wait", "Todos esperan"},
     {"Friend List/All Attack", "All Attack", "Todos atacan"},
     {"Friend List/No Friends", "No one follows you yet", "Todavía no te sigue nadie"},
-    {"Tutorial Hints/Move/Line", "Walk to the yellow mark: W A S D or the left stick",
-     "Ve a la marca amarilla: W A S D o el stick izquierdo"},
+    {"Tutorial Hints/Move/Line", "Walk to the yellow mark: W A S D", "Ve a la marca amarilla: W A S D"},
     {"Tutorial Hints/Move/Phone Line", "Walk to the yellow mark: drag the stick on the left",
      "Ve a la marca amarilla: arrastra el stick de la izquierda"},
-    {"Tutorial Hints/Shoot/Line", "Shoot: press the left mouse button or the right trigger",
-     "Dispara: pulsa el clic izquierdo o el gatillo derecho"},
+    {"Tutorial Hints/Shoot/Line", "Shoot: press the left mouse button", "Dispara: pulsa el clic izquierdo"},
     {"Tutorial Hints/Shoot/Phone Line", "Shoot: press Shoot", "Dispara: pulsa Disparar"},
     {"Tutorial Hints/Move/Pad Line", "Walk to the yellow mark: the left stick",
      "Ve a la marca amarilla: el stick izquierdo"},
@@ -92,11 +90,9 @@ TEST(CampaignSpanish, TheLevelsScreensFollowTheLanguageChosenInThePauseMenu)
     // Chosen over the objective, which waits under the pause menu and comes back in Spanish.
     chooseLanguage(world, user, "Spanish");
     ASSERT_TRUE(game->objectivescreen->activeSelf());
-    EXPECT_EQ(
-        textOf("Objective/Line"),
-        "Sin armas en Parkside Gardens: noquea a los tres vándalos de la fuente y a sus amigos. Puñetazo: clic "
-        "izquierdo, gatillo derecho o botón del puño. Patada: F, X o botón de patada. Bloqueo: clic derecho, gatillo "
-        "izquierdo o botón de bloqueo");
+    EXPECT_EQ(textOf("Objective/Line"),
+              "Sin armas en Parkside Gardens: noquea a los tres vándalos de la fuente y a sus amigos. Puñetazo: clic "
+              "izquierdo. Patada: F. Bloqueo: clic derecho");
     for (const ScreenText& screen : levelScreens) {
         EXPECT_EQ(textOf(screen.widget), screen.spanish) << screen.widget;
         // And fits its box.
