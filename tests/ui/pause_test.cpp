@@ -423,13 +423,39 @@ struct PauseColumnCase {
 constexpr PauseColumnCase pauseColumnCases[] = {
     {1280, 720, false, false}, {1280, 720, false, true}, {2340, 1080, true, false}, {1600, 720, true, true}};
 
+/// Where the entry is not whole on the screen, or where a pointer at its middle or near its corners would
+/// press something else.
+std::vector<std::string> faultsOf(const Ref<SceneObject>& entry)
+{
+    std::vector<std::string> faults;
+    const Ref<RectTransform> rectangle = entry->getComponent<RectTransform>();
+    const Ref<Canvas> canvas = Canvas::rootOf(rectangle);
+    Vec2 low = canvas->worldToScreen(rectangle->worldCorners()[0]);
+    Vec2 high = low;
+    for (const Vec3& corner : rectangle->worldCorners()) {
+        const Vec2 point = canvas->worldToScreen(corner);
+        low = Vec2(Math::min(low.x, point.x), Math::min(low.y, point.y));
+        high = Vec2(Math::max(high.x, point.x), Math::max(high.y, point.y));
+    }
+    if (low.x < 0 || low.y < 0 || high.x > Screen::size().x || high.y > Screen::size().y)
+        faults.push_back(fmt::format("{} lies at ({:.0f}, {:.0f})-({:.0f}, {:.0f}), off the screen", entry->path(),
+                                     low.x, low.y, high.x, high.y));
+    const Vec2 inset = (high - low) * 0.4f;
+    const Vec2 centre = (low + high) / 2;
+    for (const Vec2 offset : {Vec2(0, 0), Vec2(-inset.x, -inset.y), Vec2(inset.x, inset.y)}) {
+        const Ref<SceneObject> hit = Widgets::objectAt(centre + offset);
+        if (!hit || (hit != entry && !hit->transform()->isChildOf(entry->transform())))
+            faults.push_back(fmt::format("{} is under {}", entry->path(), hit ? hit->path() : "nothing"));
+    }
+    return faults;
+}
+
 class PauseColumn : public testing::TestWithParam<PauseColumnCase> {
 protected:
     void SetUp() override
     {
         if (GetParam().phone) TestUser::usePhone();
         if (GetParam().width != 1280) Screen::setResolution(GetParam().width, GetParam().height, false);
-        if (!GetParam().phone) user.plugInGamepad();
         world.loadScene("Training Ground");
         world.run(0.7s);
         pause();
@@ -464,33 +490,6 @@ protected:
         return shown;
     }
 
-    /// Where the entry is not whole on the screen, or where a pointer at its middle or near its corners would
-    /// press something else.
-    static std::vector<std::string> faultsOf(const Ref<SceneObject>& entry)
-    {
-        std::vector<std::string> faults;
-        const Ref<RectTransform> rectangle = entry->getComponent<RectTransform>();
-        const Ref<Canvas> canvas = Canvas::rootOf(rectangle);
-        Vec2 low = canvas->worldToScreen(rectangle->worldCorners()[0]);
-        Vec2 high = low;
-        for (const Vec3& corner : rectangle->worldCorners()) {
-            const Vec2 point = canvas->worldToScreen(corner);
-            low = Vec2(Math::min(low.x, point.x), Math::min(low.y, point.y));
-            high = Vec2(Math::max(high.x, point.x), Math::max(high.y, point.y));
-        }
-        if (low.x < 0 || low.y < 0 || high.x > Screen::size().x || high.y > Screen::size().y)
-            faults.push_back(fmt::format("{} lies at ({:.0f}, {:.0f})-({:.0f}, {:.0f}), off the screen", entry->path(),
-                                         low.x, low.y, high.x, high.y));
-        const Vec2 inset = (high - low) * 0.4f;
-        const Vec2 centre = (low + high) / 2;
-        for (const Vec2 offset : {Vec2(0, 0), Vec2(-inset.x, -inset.y), Vec2(inset.x, inset.y)}) {
-            const Ref<SceneObject> hit = Widgets::objectAt(centre + offset);
-            if (!hit || (hit != entry && !hit->transform()->isChildOf(entry->transform())))
-                faults.push_back(fmt::format("{} is under {}", entry->path(), hit ? hit->path() : "nothing"));
-        }
-        return faults;
-    }
-
     TestWorld world;
     TestUser user{world};
 };
@@ -507,29 +506,7 @@ TEST_P(PauseColumn, EveryEntryStandsWholeOnTheScreenAndIsReachedByEachInput)
         fmt::format("pause_menu_{}x{}{}.png", GetParam().width, GetParam().height, GetParam().spanish ? "_es" : ""));
     for (const Ref<SceneObject>& entry : column) EXPECT_EQ(faultsOf(entry), std::vector<std::string>{});
 
-    if (!GetParam().phone) {
-        // Opened again by the gamepad, its selection goes down through every entry, in order, to the last.
-        user.press(KeyCode::Escape);
-        world.step(2);
-        user.press(GamepadButton::Start);
-        world.step(4);
-        const auto selectedName = []() -> std::string {
-            return Widgets::selected() ? Widgets::selected()->name() : "(none)";
-        };
-        std::vector<std::string> visited{selectedName()};
-        for (size_t moves = 0; moves < 2 * column.size() && Widgets::selected() != column.back(); ++moves) {
-            user.moveLeftStick({0, -1});
-            user.moveLeftStick({0, 0});
-            if (selectedName() != visited.back()) visited.push_back(selectedName());
-        }
-        std::vector<std::string> names;
-        for (const Ref<SceneObject>& entry : column) names.push_back(entry->name());
-        EXPECT_EQ(visited, names);
-        user.press(GamepadButton::A);
-        world.step(4);
-    } else {
-        click("Leave Buttons/Quit");
-    }
+    click("Leave Buttons/Quit");
     EXPECT_TRUE(findObject("Exit Menu")) << "the last entry does not open its question";
 }
 
@@ -538,3 +515,34 @@ INSTANTIATE_TEST_SUITE_P(Screens, PauseColumn, testing::ValuesIn(pauseColumnCase
                              return fmt::format("{}x{}{}{}", info.param.width, info.param.height,
                                                 info.param.phone ? "Phone" : "", info.param.spanish ? "Spanish" : "");
                          });
+
+// By a gamepad alone, in a column of twelve, the selection goes down through every entry, in order, to "Quit game".
+TEST(PauseColumnByGamepad, TheSelectionGoesDownToTheLastEntry)
+{
+    TestWorld world;
+    TestUser user(world);
+    user.plugInGamepad();
+    world.loadScene("Training Ground");
+    world.run(0.7s);
+    user.press(GamepadButton::Start);
+    world.step(4);
+    std::vector<std::string> names;
+    for (const Ref<Button>& button : findObject("Pause Menu/Pause Buttons")->getComponentsInChildren<Button>())
+        names.push_back(button->object()->name());
+    ASSERT_EQ(names.size(), 12u);
+
+    const auto selectedName = []() -> std::string {
+        return Widgets::selected() ? Widgets::selected()->name() : "(none)";
+    };
+    std::vector<std::string> visited{selectedName()};
+    for (size_t moves = 0; moves < 2 * names.size() && visited.back() != names.back(); ++moves) {
+        user.moveLeftStick({0, -1});
+        user.moveLeftStick({0, 0});
+        if (selectedName() != visited.back()) visited.push_back(selectedName());
+    }
+    EXPECT_EQ(visited, names);
+    EXPECT_EQ(faultsOf(Widgets::selected()), std::vector<std::string>{});
+    user.press(GamepadButton::A);
+    world.step(4);
+    EXPECT_TRUE(findObject("Exit Menu"));
+}
