@@ -1,3 +1,5 @@
+#include <set>
+
 #include "character/controller/playerController.h"
 #include "character/ragdoll/ragdollActivator.h"
 #include "platform/ui/Canvas.h"
@@ -504,7 +506,12 @@ TEST_P(PauseColumn, EveryEntryStandsWholeOnTheScreenAndIsReachedByEachInput)
     EXPECT_EQ(column.front()->getComponentInChildren<Text>()->text(), GetParam().spanish ? "Continuar" : "Resume");
     TestUser::screenshot(
         fmt::format("pause_menu_{}x{}{}.png", GetParam().width, GetParam().height, GetParam().spanish ? "_es" : ""));
-    for (const Ref<SceneObject>& entry : column) EXPECT_EQ(faultsOf(entry), std::vector<std::string>{});
+    std::set<std::string> texts;
+    for (const Ref<SceneObject>& entry : column) {
+        EXPECT_EQ(faultsOf(entry), std::vector<std::string>{});
+        EXPECT_TRUE(texts.insert(entry->getComponentInChildren<Text>()->text()).second)
+            << entry->path() << " reads as another entry does";
+    }
 
     click("Leave Buttons/Quit");
     EXPECT_TRUE(findObject("Exit Menu")) << "the last entry does not open its question";
