@@ -1,5 +1,10 @@
+#include <set>
+
 #include "character/controller/playerController.h"
 #include "character/ragdoll/ragdollActivator.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Widgets.h"
+#include "platform/ui/controls/Button.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
 #include "ui/menus/ingameMenuPanel.h"
@@ -436,4 +441,145 @@ TEST_F(PauseMenu, ATerminalOpensItsMenuAfterTheLastRequestAndThePauseKeyClosesIt
     EXPECT_FALSE(panel->menuPanelOpened);
     EXPECT_FALSE(hub->gamePaused);
     EXPECT_FALSE(hub->openMenuSystemAssigned);
+}
+
+namespace {
+
+/// A screen, the device that plays it and the language chosen first in the menu itself.
+struct PauseColumnCase {
+    int width, height;
+    bool phone;
+    bool spanish;
+};
+
+constexpr PauseColumnCase pauseColumnCases[] = {
+    {1280, 720, false, false}, {1280, 720, false, true}, {2340, 1080, true, false}, {1600, 720, true, true}};
+
+/// Where the entry is not whole on the screen, or where a pointer at its middle or near its corners would
+/// press something else.
+std::vector<std::string> faultsOf(const Ref<SceneObject>& entry)
+{
+    std::vector<std::string> faults;
+    const Ref<RectTransform> rectangle = entry->getComponent<RectTransform>();
+    const Ref<Canvas> canvas = Canvas::rootOf(rectangle);
+    Vec2 low = canvas->worldToScreen(rectangle->worldCorners()[0]);
+    Vec2 high = low;
+    for (const Vec3& corner : rectangle->worldCorners()) {
+        const Vec2 point = canvas->worldToScreen(corner);
+        low = Vec2(Math::min(low.x, point.x), Math::min(low.y, point.y));
+        high = Vec2(Math::max(high.x, point.x), Math::max(high.y, point.y));
+    }
+    if (low.x < 0 || low.y < 0 || high.x > Screen::size().x || high.y > Screen::size().y)
+        faults.push_back(fmt::format("{} lies at ({:.0f}, {:.0f})-({:.0f}, {:.0f}), off the screen", entry->path(),
+                                     low.x, low.y, high.x, high.y));
+    const Vec2 inset = (high - low) * 0.4f;
+    const Vec2 centre = (low + high) / 2;
+    for (const Vec2 offset : {Vec2(0, 0), Vec2(-inset.x, -inset.y), Vec2(inset.x, inset.y)}) {
+        const Ref<SceneObject> hit = Widgets::objectAt(centre + offset);
+        if (!hit || (hit != entry && !hit->transform()->isChildOf(entry->transform())))
+            faults.push_back(fmt::format("{} is under {}", entry->path(), hit ? hit->path() : "nothing"));
+    }
+    return faults;
+}
+
+class PauseColumn : public testing::TestWithParam<PauseColumnCase> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam().phone) TestUser::usePhone();
+        if (GetParam().width != 1280) Screen::setResolution(GetParam().width, GetParam().height, false);
+        world.loadScene("Training Ground");
+        world.run(0.7s);
+        pause();
+        if (GetParam().spanish) {
+            click("Settings Buttons/Language");
+            click("Language Menu/Body/Spanish");
+            click("Language Menu/Footer/Back");
+        }
+    }
+
+    void pause()
+    {
+        if (GetParam().phone)
+            click("Touch Buttons/General/Pause");
+        else
+            user.press(KeyCode::Escape);
+        world.step(2);
+    }
+
+    void click(std::string_view widget)
+    {
+        user.click(widget);
+        world.step(2);
+    }
+
+    /// The shown entries of the column, from the top down.
+    static std::vector<Ref<SceneObject>> entries()
+    {
+        std::vector<Ref<SceneObject>> shown;
+        for (const Ref<Button>& button : findObject("Pause Menu/Pause Buttons")->getComponentsInChildren<Button>())
+            shown.push_back(button->object());
+        return shown;
+    }
+
+    TestWorld world;
+    TestUser user{world};
+};
+
+}
+
+// At 720 units high the column of twelve ran past the foot of the screen, and "Quit game" was cut off.
+TEST_P(PauseColumn, EveryEntryStandsWholeOnTheScreenAndIsReachedByEachInput)
+{
+    const std::vector<Ref<SceneObject>> column = entries();
+    ASSERT_EQ(column.size(), 12u);
+    EXPECT_EQ(column.front()->getComponentInChildren<Text>()->text(), GetParam().spanish ? "Continuar" : "Resume");
+    TestUser::screenshot(
+        fmt::format("pause_menu_{}x{}{}.png", GetParam().width, GetParam().height, GetParam().spanish ? "_es" : ""));
+    std::set<std::string> texts;
+    for (const Ref<SceneObject>& entry : column) {
+        EXPECT_EQ(faultsOf(entry), std::vector<std::string>{});
+        EXPECT_TRUE(texts.insert(entry->getComponentInChildren<Text>()->text()).second)
+            << entry->path() << " reads as another entry does";
+    }
+
+    click("Leave Buttons/Quit");
+    EXPECT_TRUE(findObject("Exit Menu")) << "the last entry does not open its question";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PauseColumn, testing::ValuesIn(pauseColumnCases),
+                         [](const testing::TestParamInfo<PauseColumnCase>& info) {
+                             return fmt::format("{}x{}{}{}", info.param.width, info.param.height,
+                                                info.param.phone ? "Phone" : "", info.param.spanish ? "Spanish" : "");
+                         });
+
+// By a gamepad alone, in a column of twelve, the selection goes down through every entry, in order, to "Quit game".
+TEST(PauseColumnByGamepad, TheSelectionGoesDownToTheLastEntry)
+{
+    TestWorld world;
+    TestUser user(world);
+    user.plugInGamepad();
+    world.loadScene("Training Ground");
+    world.run(0.7s);
+    user.press(GamepadButton::Start);
+    world.step(4);
+    std::vector<std::string> names;
+    for (const Ref<Button>& button : findObject("Pause Menu/Pause Buttons")->getComponentsInChildren<Button>())
+        names.push_back(button->object()->name());
+    ASSERT_EQ(names.size(), 12u);
+
+    const auto selectedName = []() -> std::string {
+        return Widgets::selected() ? Widgets::selected()->name() : "(none)";
+    };
+    std::vector<std::string> visited{selectedName()};
+    for (size_t moves = 0; moves < 2 * names.size() && visited.back() != names.back(); ++moves) {
+        user.moveLeftStick({0, -1});
+        user.moveLeftStick({0, 0});
+        if (selectedName() != visited.back()) visited.push_back(selectedName());
+    }
+    EXPECT_EQ(visited, names);
+    EXPECT_EQ(faultsOf(Widgets::selected()), std::vector<std::string>{});
+    user.press(GamepadButton::A);
+    world.step(4);
+    EXPECT_TRUE(findObject("Exit Menu"));
 }
