@@ -49,8 +49,10 @@ def list_tests(program, pattern):
 def run_process(program, names):
     """Gives the output, and whether the process exited with success."""
     command = [*program, "--gtest_color=no", "--gtest_filter=" + ":".join(names)]
+    # A test that bounds a time of its own reads how much slower the program runs here.
+    environment = dict(os.environ, TORVANE_TESTS_SLOWER=str(slowdown))
     try:
-        process = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+        process = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=environment,
                                  timeout=BATCH_TIMEOUT_SECONDS * slowdown, check=False)
     except subprocess.TimeoutExpired as timeout:
         return (timeout.output or b"").decode(errors="replace") + "\nTimed out.\n", False

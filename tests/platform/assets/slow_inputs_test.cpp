@@ -4,7 +4,9 @@
 #include "platform/rendering/Picture.h"
 #include "support/testing.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 // The inputs that made the readers slow, kept among the fuzzers' seeds: each is read, and refused, within a time.
 
@@ -15,8 +17,14 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// Far above what each takes now, and far below what each took before its bound.
-constexpr std::chrono::seconds timeToRead{2};
+/// Far above what each takes now, and far below what each took before its bound; as many times longer as the test
+/// runner says the program runs slower here (under an emulator).
+std::chrono::seconds timeToRead()
+{
+    const char* slower = std::getenv("TORVANE_TESTS_SLOWER");
+    const int times = slower ? std::max(1, std::atoi(slower)) : 1;
+    return std::chrono::seconds{2 * times};
+}
 
 std::vector<uint8_t> seed(std::string_view reader, std::string_view name)
 {
@@ -31,7 +39,7 @@ template <class Read> void expectQuick(std::string_view what, Read read)
 {
     const auto began = std::chrono::steady_clock::now();
     read();
-    EXPECT_LT(std::chrono::steady_clock::now() - began, timeToRead) << what;
+    EXPECT_LT(std::chrono::steady_clock::now() - began, timeToRead()) << what;
 }
 
 TEST(SlowInputs, PicturesWhoseChunksRunPastTheEndOrWhoseDataInflatesPastTheRowsAreRefused)
