@@ -287,6 +287,7 @@ bool Steps::walkTo(Vec3 point, float radius, TestWorld::Seconds limit)
             lastMoved = Time::now();
             continue;
         }
+        if (pad_) pushStickTowards(offset);
         // Look a little above the ground ahead, so that the view stays level.
         turnView(position() + offset.normalized() * 10 + Vec3(0, 1.4f, 0), 1.5f);
     }
@@ -833,7 +834,8 @@ void Steps::pushStick()
     const Vec2 way(float(movementKeys_.contains(KeyCode::D)) - float(movementKeys_.contains(KeyCode::A)),
                    float(movementKeys_.contains(KeyCode::W)) - float(movementKeys_.contains(KeyCode::S)));
     if (pad_) {
-        user_.moveLeftStick(way == Vec2::zero ? Vec2::zero : way.normalized());
+        stickWay_ = way == Vec2::zero ? Vec2::zero : way.normalized();
+        user_.moveLeftStick(stickWay_);
         stickDown_ = way != Vec2::zero;
         return;
     }
@@ -844,6 +846,18 @@ void Steps::pushStick()
     }
     if (!std::exchange(stickDown_, true)) user_.fingerDown(stickFinger, rest);
     user_.fingerMove(stickFinger, rest + way.normalized() * stickPush);
+}
+
+void Steps::pushStickTowards(Vec3 offset)
+{
+    const Ref<Camera> camera = Camera::main();
+    if (!camera || movementKeys_ != std::set{KeyCode::W}) return;
+    // Each move of the stick takes a frame to be felt: it moves once the way has swung a few degrees.
+    const float off = headingError(camera->transform()->forward(), offset) * Math::degToRad;
+    const Vec2 way(Math::sin(off), Math::cos(off));
+    if (Vec2::distance(way, stickWay_) < 0.1f) return;
+    user_.moveLeftStick(way);
+    stickWay_ = way;
 }
 
 void Steps::keyDown(KeyCode key)

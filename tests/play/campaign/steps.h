@@ -45,7 +45,8 @@ public:
     /// Moves the mouse until the centre of the screen is on that point.
     bool lookAt(Vec3 point, float toleranceDegrees = 1.5f, TestWorld::Seconds limit = 4s);
 
-    /// Walks there with W held, keeping the view on the way with the mouse. The height is ignored.
+    /// Walks there with W held, keeping the view on the way with the mouse; on a gamepad, the left stick pushed the
+    /// way there. The height is ignored.
     bool walkTo(Vec3 point, float radius = 0.8f, TestWorld::Seconds limit = 30s);
     bool walkThrough(std::initializer_list<Vec3> points, float radius = 0.8f, TestWorld::Seconds limit = 30s);
 
@@ -125,6 +126,10 @@ private:
     /// The touch button of a key that is not a movement key, for what the player does now: on foot or at the wheel.
     std::string touchButtonOf(KeyCode key) const;
     void pushStick();
+    /// On a gamepad, with W alone held, the left stick pushed the way of that offset in the view rather than straight
+    /// up it: the right stick swings the view round slower than the mouse does, and a walk held up the view went
+    /// round in a wide circle past a point that lay off to the side, as a player's thumb does not.
+    void pushStickTowards(Vec3 offset);
     /// Whether the key is one of the movement keys, which a phone's or a gamepad's stick stands for.
     bool onTheStick(KeyCode key) const;
 
@@ -142,6 +147,7 @@ private:
     bool pad_ = false;
     std::set<KeyCode> movementKeys_;  ///< Held, and pushing the stick on a phone.
     bool stickDown_ = false;
+    Vec2 stickWay_;  ///< On a gamepad, where the left stick is held.
     bool padDown_ = false;
     Vec2 padAt_;
     std::map<KeyCode, int> heldButtons_;  ///< On a phone, the finger on each held key's touch button.
