@@ -422,6 +422,30 @@ TEST_F(RidesByKeyboard, ASteadyFrameOfEachRideAllocatesNothing)
     EXPECT_EQ(allocations.count(), 0);
 }
 
+// Along its rail the hoverboard passes one collider of the lane after another, as nothing parked does: the whole ride
+// on it, from a moment after the rail takes it to its end, allocates nothing.
+TEST_F(RidesByKeyboard, TheHoverboardsRideAlongItsRailAllocatesNothing)
+{
+    const auto hub = hubOf("Lane Rides/Parked Hoverboard");
+    const auto board = hub->mainVehicleController.as<hoverBoardController>();
+    standAt({-0.9f, 0, 187.5f}, 90);
+    getIn(keys, hub);
+    keys.drive({0, 1});
+    ASSERT_TRUE(world.runUntil([&] { return board->usingHoverBoardWaypoint; }, 5s)) << "the rail takes it";
+    world.step(10);
+    const float from = hub->transform()->position().z;
+    const AllocationCounter allocations;
+    int frames = 0;
+    while (board->usingHoverBoardWaypoint && frames < 600) {
+        world.step();
+        frames++;
+    }
+    const std::int64_t count = allocations.count();
+    EXPECT_GT(hub->transform()->position().z - from, 10) << "along the rail";
+    EXPECT_EQ(count, 0) << "in " << frames << " frames from z " << from << " to " << hub->transform()->position().z;
+    keys.drive({0, 0});
+}
+
 float fullOrNone(float value)
 {
     return value < -0.3f ? -1 : value > 0.3f ? 1 : 0;
