@@ -366,6 +366,34 @@ TEST(CampaignLevel12, IsWonByItsRouteWhateverTheDrawsOfTheSquaresFight)
     }
 }
 
+// Motors is fair to a driver who keeps to its way without stopping, by keys and by thumbs: the car reaches the glass
+// with over a third of its health, and still not unhurt, whatever the random draws bring to the lookouts' rifles. The
+// gun posts' beams once burnt it down to between 5 and 19 of its 200 there, so that one more hit on the way wrecked it
+// short of the showroom, as it did in the whole campaign's run on some seeds.
+TEST(CampaignLevel09, ItsRouteReachesTheGlassWithOverAThirdOfTheCarsHealth)
+{
+    for (const bool phone : {false, true}) {
+        for (const uint64_t seed : {1, 6, 10, 14}) {
+            SCOPED_TRACE(fmt::format("seed {}{}", seed, phone ? ", on a phone" : ""));
+            TestWorld world(seed);
+            TestUser user(world);
+            if (phone) TestUser::usePhone();
+            Preferences::setInt("tutorial", 1);
+            Preferences::setInt("LevelSelected", 8);
+            world.loadScene("AI to hide and get on vehicles Demo");
+            world.step();
+            const Ref<GamePlayManager> game = GamePlayManager::Instance;
+            ASSERT_TRUE(game && game->lh && game->lh->vhm);
+            const Ref<vehicleHUDManager> car = game->lh->vhm;
+            EXPECT_TRUE(routes[8](world, user));
+            EXPECT_TRUE(game->levelWon());
+            ASSERT_TRUE(car);
+            EXPECT_GT(car->healthAmount, car->maxHealthAmount / 3);
+            EXPECT_LT(car->healthAmount, car->maxHealthAmount * 0.75f) << "the posts and the lookouts let the car by";
+        }
+    }
+}
+
 // Motors played on a phone: the car is driven by the stick alone, as the phone has no keys, and the route wins it as
 // it does at the keyboard. Its drive once pressed the keys on a phone too, and the car stood where it starts. No
 // marker is drawn over a touch button on the way: the tally once counted single frames of the posts' markers over the
