@@ -171,6 +171,29 @@ TEST_F(FreeClimbingParts, ACollidersWithoutThePlayersTagLeaveTheZoneAlone)
     EXPECT_FALSE(zone->currentPlayer);
 }
 
+TEST_F(FreeClimbingParts, AClimbingStepMapsItsSpeedsThroughTheCurvesAndFacesTheWallFromWhereItPutTheBody)
+{
+    buildWall(0);
+    climber->surfaceOffset = 0.05f;
+    climber->climbMovementSpeedThirdPerson = 5;
+    climber->climbVelocityThirdPerson = 5;
+    climber->mainMovementCurve = AnimationCurve::linear(0, 0, 10, 30);
+    climber->mainVelocityCurve = AnimationCurve::linear(0, 0, 10, 20);
+    standBeforeWall(0.64f);
+    climber->inputGrabSurface();
+    ASSERT_TRUE(climber->climbActive);
+    const float before = wallFoot.z - position().z;
+    ASSERT_GT(before, climber->raycastDistance) << "the facing ray from where he stood would miss the wall";
+
+    climber->updateControllerBehavior();
+    EXPECT_FLOAT_EQ(climber->currentClimbMovementSpeed, 15) << "5 through the placement curve";
+    EXPECT_FLOAT_EQ(climber->currentClimbVelocity, 10) << "5 through the velocity curve";
+    // Placed 15 x 0.02 = 0.3 of the way to 0.05 m off the wall, then the facing ray finds it from there.
+    const float placed = before - 0.3f * (before - 0.05f);
+    EXPECT_NEAR(wallFoot.z - position().z, placed, 0.001f);
+    EXPECT_NEAR(climber->hit.distance, placed, 0.001f);
+}
+
 TEST_F(FreeClimbingParts, AJumpOffPushesAlongUpAndBackOnly)
 {
     buildWall(0);

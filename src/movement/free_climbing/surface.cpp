@@ -251,21 +251,20 @@ bool freeClimbSystem::updateRaycastDetectionState(Vec3 currentRaycastPosition, V
     Transform& body = *playerTransform;
     // A hit that a later ray wiped out gives no place to go to.
     if (surfaceFoundOnRegularRaycast && hit.collider) {
-        float speed = currentClimbMovementSpeed;
-        if (useMovementCurve) speed = mainMovementCurve.evaluate(speed);
+        if (useMovementCurve) currentClimbMovementSpeed = mainMovementCurve.evaluate(currentClimbMovementSpeed);
         const Vec3 target = hit.point + hit.normal * surfaceOffset - up;
         if (TVN_Utils::distance(body.position(), target) > 0.01f || movementInputPressed || movementInputPausedActive)
-            body.setPosition(
-                Vec3::lerp(body.position(), target, Math::clamp01(currentClimbTurboSpeed * speed * deltaTime)));
+            body.setPosition(Vec3::lerp(body.position(), target,
+                                        Math::clamp01(currentClimbTurboSpeed * currentClimbMovementSpeed * deltaTime)));
     }
 
     const bool cornerFollowed = surfaceFoundOnSide || surfaceFoundOnCloseSide;
     if (surfaceFoundOnRegularRaycast || cornerFollowed) {
-        float velocity = currentClimbVelocity;
-        if (useVelocityCurve) velocity = mainVelocityCurve.evaluate(velocity);
+        if (useVelocityCurve) currentClimbVelocity = mainVelocityCurve.evaluate(currentClimbVelocity);
         if (movementInputPressed) {
             const Vec3 local{currentHorizontalMovement, currentVerticalMovement, 0};
-            mainRigidbody->setVelocity(body.transformDirection(local) * (currentClimbTurboSpeed * velocity));
+            mainRigidbody->setVelocity(body.transformDirection(local) *
+                                       (currentClimbTurboSpeed * currentClimbVelocity));
         }
     }
     mainPlayerController->setCurrentVelocityValue(movementInputPressed || cornerFollowed ? mainRigidbody->velocity()
@@ -273,7 +272,8 @@ bool freeClimbSystem::updateRaycastDetectionState(Vec3 currentRaycastPosition, V
 
     feedAnimator(deltaTime);
 
-    turnToFacedSurface(chest, cornerFollowed, deltaTime);
+    // From where the placement has just put the body.
+    turnToFacedSurface(body.position() + up, cornerFollowed, deltaTime);
 
     if (!cornerFollowed && !movementInputPausedActive) {
         const Vec3 origin = body.position() + up * offsetToCheckIfStopClimbStateOnRaycast;
@@ -494,10 +494,9 @@ bool freeClimbSystem::updateCollisionDetectionState(Vec3 currentRaycastDirection
     } else {
         const Vec3 target = probe.getMainRigidbodyPosition() + offsetFromProbe();
         if (updateRigidbodyPositionSmoothlyOnDetectionCollision) {
-            float speed = currentClimbMovementSpeed;
-            if (useMovementCurve) speed = mainMovementCurve.evaluate(speed);
-            body.setPosition(
-                Vec3::lerp(body.position(), target, Math::clamp01(currentClimbTurboSpeed * speed * deltaTime)));
+            if (useMovementCurve) currentClimbMovementSpeed = mainMovementCurve.evaluate(currentClimbMovementSpeed);
+            body.setPosition(Vec3::lerp(body.position(), target,
+                                        Math::clamp01(currentClimbTurboSpeed * currentClimbMovementSpeed * deltaTime)));
         } else {
             body.setPosition(target);
         }
