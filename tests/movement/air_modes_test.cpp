@@ -92,4 +92,50 @@ TEST_F(AirModes, SwimmingIsRefusedToTheDeadAndInsideAVehicle)
     player->isDead = false;
 }
 
+TEST_F(AirModes, TheFuelReadsInWholeUnitsWithHalvesRoundedAwayFromZero)
+{
+    ASSERT_TRUE(jetpack->fuelAmountText);
+    const struct {
+        float fuel;
+        const char* reads;
+    } cases[] = {{2.5f, "3"}, {0.5f, "1"}, {1.5f, "2"}, {2.4f, "2"}, {99.5f, "100"}, {0, "0"}};
+    for (const auto& [fuel, reads] : cases) {
+        jetpack->jetpackFuelAmount = 0;
+        jetpack->getJetpackFuel(fuel);
+        EXPECT_EQ(jetpack->fuelAmountText->text(), reads) << fuel;
+    }
+}
+
+TEST_F(AirModes, TheBottomIsToldOfOnlyWithItsFlagAndItsIdleIDLastsIntoTheSwimOffIt)
+{
+    int toldOfTheBottom = 0;
+    swim->eventOnWalkingOnWater.addListener(nullptr, [&] { toldOfTheBottom++; });
+    const Ref<Transform> surface = createObject("Water Surface")->transform();
+    surface->setPosition(player->transform()->position() + Vec3(0, 4, 0));
+    swim->setSwimZoneTransform(surface);
+    swim->regularIdleID = 7;
+    swim->swimStateID = 3;
+
+    swim->setSwimSystemActivestate(true);
+    ASSERT_TRUE(swim->walkingOnWater) << "he stands on the ground";
+    EXPECT_FALSE(player->swimModeActive);
+    EXPECT_EQ(toldOfTheBottom, 0) << "useEventOnWalkingOnWater is off";
+    swim->setSwimSystemActivestate(false);
+    swim->useEventOnWalkingOnWater = true;
+    swim->setSwimSystemActivestate(true);
+    EXPECT_EQ(toldOfTheBottom, 1);
+
+    // Off the bottom, 4 m under the surface and at rest: a deep, slow entry, so he dives; the sub-state starts while
+    // he still counts as walking, so the idle id is the walk's, not the dive's 1.
+    player->playerOnGround = false;
+    swim->updateControllerBehavior();
+    EXPECT_FALSE(swim->walkingOnWater);
+    EXPECT_TRUE(swim->currentlyDiving);
+    EXPECT_TRUE(player->swimModeActive);
+    EXPECT_EQ(swim->currentStatID, 7);
+    EXPECT_EQ(player->currentIdleID, 7);
+    EXPECT_EQ(swim->lastTimeWalkingOnWaterActive, 0);
+    swim->setSwimSystemActivestate(false);
+}
+
 }

@@ -5,6 +5,7 @@
 #include "character/ik/IKSystem.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace Torvane {
 
@@ -287,7 +288,8 @@ void jetpackSystem::refreshFuelDisplay()
 
     // Written into a buffer of its own: the display changes in every step of thrust.
     char digits[16];
-    const auto written = std::to_chars(digits, digits + sizeof digits, Math::roundToInt(jetpackFuelAmount));
+    // Halves round away from zero, as the text's number format does: 2.5 reads 3.
+    const auto written = std::to_chars(digits, digits + sizeof digits, Math::toInt(std::round(jetpackFuelAmount)));
     fuelAmountText->setText(std::string_view(digits, static_cast<size_t>(written.ptr - digits)));
 }
 

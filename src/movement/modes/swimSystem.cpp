@@ -72,7 +72,7 @@ void swimSystem::setSwimSystemActivestate(bool state)
                                   layerForGroundDetection, Triggers::ignore)) {
         if (showDebugPrint) Log::info("Ground under the water: walking on it");
         walkingOnWater = true;
-        eventOnWalkingOnWater();
+        if (useEventOnWalkingOnWater) eventOnWalkingOnWater();
     } else {
         enableOrDisableSwimState(state);
     }
@@ -277,8 +277,10 @@ bool swimSystem::checkWalkingOnWater()
     const playerController& controller = *mainPlayerController;
     if (!controller.playerOnGround &&
         (lastTimeWalkingOnWaterActive == 0 || Time::now() > lastTimeWalkingOnWaterActive + walkingOffGroundTime)) {
-        walkingOnWater = false;
+        // The sub-state starts while he still counts as walking, so it leaves the idle id of the walk; the next
+        // change of state or the dive's pitch sets the swimmer's.
         enableOrDisableSwimState(true);
+        walkingOnWater = false;
         lastTimeWalkingOnWaterActive = 0;
         return true;
     }
@@ -508,7 +510,7 @@ void swimSystem::checkIfGroundDetectedOnSwimActiveState()
         lastTimeWalkingOnWaterActive = Time::now();
         enteringOnWaterFromWalking = true;
         walkingOnWater = true;
-        eventOnWalkingOnWater();
+        if (useEventOnWalkingOnWater) eventOnWalkingOnWater();
         enableOrDisableSwimState(false);
         return;
     }
