@@ -224,6 +224,33 @@ TEST_F(ArmedCombat, TheTriggerRoutineEndsTwoFramesAfterItsLastEntryOrOneForASing
     }
 }
 
+// An entry that moves the trigger onto a body part and names none takes the first bone, the hips; the attack's end puts
+// the trigger back under the weapon's pivot where it was.
+TEST_F(ArmedCombat, ATriggerMovedOntoTheBodyGoesToTheHipsUnlessToldAndBackAtTheEnd)
+{
+    const Ref<Transform> pivot = trigger().transform()->parent();
+    const Vec3 restingPlace = trigger().transform()->localPosition();
+    auto opens = entry(0.1f, true);
+    opens->changeDamageTriggerToLimb = true;
+    auto closes = entry(0.2f, false);
+    closes->changeDamageTriggerToLimb = true;
+    sword().attackInfoList = {attackOf("Light", 0.3f, {opens, closes})};
+
+    melee->activateGrabbedObjectMeleeAttack("Light");
+    ASSERT_TRUE(world.runUntil([&] { return trigger().currentlyEnabled; }, 1s));
+    const Ref<Transform> hips = melee->getCharacterHumanBone(HumanBone::hips);
+    ASSERT_TRUE(hips);
+    EXPECT_EQ(trigger().transform()->parent(), hips);
+    EXPECT_TRUE(melee->hitCombatParentChanged);
+
+    ASSERT_TRUE(world.runUntil([&] { return !trigger().currentlyEnabled; }, 1s));
+    EXPECT_EQ(trigger().transform()->parent(), hips) << "an entry that closes it on the body leaves it there";
+    ASSERT_TRUE(world.runUntil([&] { return !melee->attackInProcess; }, 1s));
+    EXPECT_EQ(trigger().transform()->parent(), pivot);
+    EXPECT_LT(Vec3::distance(trigger().transform()->localPosition(), restingPlace), 0.001f);
+    EXPECT_FALSE(melee->hitCombatParentChanged);
+}
+
 // A share of the attack above the whole of it is told in the log's own words; exactly the whole is not.
 TEST_F(ArmedCombat, ADelayPastTheEndOfTheAttackIsReported)
 {
