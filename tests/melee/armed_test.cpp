@@ -7,6 +7,7 @@
 #include "grab_gravity/grab/grabObjects.h"
 #include "inventory/durability/durabilityInfo.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/throwing/meleeCombatThrowReturnWeaponSystem.h"
 #include "melee/hits/hitCombat.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
@@ -193,6 +194,143 @@ TEST_F(ArmedCombat, AnAttackWithNoTriggerEntriesOrASpeedOfZeroEndsWithItsDuratio
     }
 }
 
+// The routine ends the frame after the one in which its last entry fired, and in list mode waits one frame more.
+TEST_F(ArmedCombat, TheTriggerRoutineEndsTwoFramesAfterItsLastEntryOrOneForASingleSlash)
+{
+    struct Case {
+        const char* name;
+        bool singleSlash;
+        int framesToEnd;
+    };
+    const Case cases[] = {{"entries", false, 2}, {"a single slash", true, 1}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto attack = attackOf("Light", 0.1f, {entry(0.1f, true), entry(0.2f, false)});
+        attack->useSingleSlashDamageInfo = test.singleSlash;
+        attack->delayToActivateSingleSlashDamageTrigger = 0.1f;
+        attack->delayToDeactivateSingleSlashDamageTrigger = 0.2f;
+        sword().attackInfoList = {attack};
+        melee->activateGrabbedObjectMeleeAttack("Light");
+        ASSERT_TRUE(world.runUntil([&] { return trigger().currentlyEnabled; }, 1s));
+        ASSERT_TRUE(world.runUntil([&] { return !trigger().currentlyEnabled; }, 1s));
+        int frames = 0;
+        while (melee->damageTriggerInProcess && frames < 5) {
+            world.step();
+            frames++;
+        }
+        EXPECT_EQ(frames, test.framesToEnd);
+        EXPECT_TRUE(world.runUntil([&] { return !melee->attackInProcess; }, 1s));
+        world.run(0.5s);
+    }
+}
+
+// An entry that moves the trigger onto a body part and names none takes the first bone, the hips; the attack's end puts
+// the trigger back under the weapon's pivot where it was.
+TEST_F(ArmedCombat, ATriggerMovedOntoTheBodyGoesToTheHipsUnlessToldAndBackAtTheEnd)
+{
+    const Ref<Transform> pivot = trigger().transform()->parent();
+    const Vec3 restingPlace = trigger().transform()->localPosition();
+    auto opens = entry(0.1f, true);
+    opens->changeDamageTriggerToLimb = true;
+    auto closes = entry(0.2f, false);
+    closes->changeDamageTriggerToLimb = true;
+    sword().attackInfoList = {attackOf("Light", 0.3f, {opens, closes})};
+
+    melee->activateGrabbedObjectMeleeAttack("Light");
+    ASSERT_TRUE(world.runUntil([&] { return trigger().currentlyEnabled; }, 1s));
+    const Ref<Transform> hips = melee->getCharacterHumanBone(HumanBone::hips);
+    ASSERT_TRUE(hips);
+    EXPECT_EQ(trigger().transform()->parent(), hips);
+    EXPECT_TRUE(melee->hitCombatParentChanged);
+
+    ASSERT_TRUE(world.runUntil([&] { return !trigger().currentlyEnabled; }, 1s));
+    EXPECT_EQ(trigger().transform()->parent(), hips) << "an entry that closes it on the body leaves it there";
+    ASSERT_TRUE(world.runUntil([&] { return !melee->attackInProcess; }, 1s));
+    EXPECT_EQ(trigger().transform()->parent(), pivot);
+    EXPECT_LT(Vec3::distance(trigger().transform()->localPosition(), restingPlace), 0.001f);
+    EXPECT_FALSE(melee->hitCombatParentChanged);
+}
+
+// A share of the attack above the whole of it is told in the log's own words; exactly the whole is not.
+TEST_F(ArmedCombat, ADelayPastTheEndOfTheAttackIsReported)
+{
+    const std::string_view report =
+        "ERRRORORORROOROROR: DELAY IS HIGHER THAN 1 FIXXXXXXXXXXX----------------------------------------"
+        ".............................................";
+    struct Case {
+        const char* name;
+        bool over100;
+        float delay;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"a share of 1.5", false, 1.5f, true},
+        {"150 percent", true, 150, true},
+        {"100 percent", true, 100, false},
+    };
+    const auto lines = makeShared<List<std::string>>();
+    Log::messageReceived().addListener(melee, [lines](const std::string& line, LogLevel) { lines->add(line); });
+    sword().useAnimationPercentageDuration = true;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        lines->clear();
+        sword().useAnimationPercentageOver100 = test.over100;
+        sword().attackInfoList = {attackOf("Light", 0.4f, {entry(test.delay, true)})};
+        melee->activateGrabbedObjectMeleeAttack("Light");
+        EXPECT_EQ(lines->contains(std::string(report)), test.reported);
+        melee->disableCurrentAttackInProcess();
+        world.run(0.5s);
+    }
+    Log::messageReceived().removeListeners(melee);
+}
+
+// An entry that starts one ranged attack and stops another starts every one of its id before stopping any.
+TEST_F(ArmedCombat, AnEntryStartsItsRangedAttacksBeforeItStopsTheOthers)
+{
+    using rangeAttack = grabbedObjectMeleeAttackSystem::rangeAttackInfo;
+    List<std::string> order;
+    List<Shared<rangeAttack>> ranges;
+    for (const int id : {1, 2, 1, 2}) {
+        auto range = makeShared<rangeAttack>();
+        range->rangeAttackID = id;
+        const std::string name = toText(id);
+        range->eventOnRangeAttack.addListener(nullptr, [&order, name] { order.add("start " + name); });
+        range->eventOnDisableRangeAttack.addListener(nullptr, [&order, name] { order.add("stop " + name); });
+        ranges.add(range);
+    }
+    melee->currentGrabbedWeaponInfo->useRangeAttackID = true;
+    melee->currentGrabbedWeaponInfo->rangeAttackInfoList = ranges;
+    auto opens = entry(0.1f, true);
+    opens->useRangeAttackID = true;
+    opens->rangeAttackID = 2;
+    opens->disableRangeAttackID = true;
+    opens->rangeAttackIDToDisable = 1;
+    sword().attackInfoList = {attackOf("Light", 0.3f, {opens})};
+
+    melee->activateGrabbedObjectMeleeAttack("Light");
+    ASSERT_TRUE(world.runUntil([&] { return trigger().currentlyEnabled; }, 1s));
+    EXPECT_EQ(order, (List<std::string>{"start 2", "start 2", "stop 1", "stop 1"}));
+}
+
+// Before the first frame the surfaces' clips become sound elements, and every element, built or set, takes the source.
+TEST_F(ArmedCombat, EverySurfaceSoundPlaysThroughTheCharactersMeleeSource)
+{
+    using surface = grabbedObjectMeleeAttackSystem::surfaceInfoOnMeleeAttack;
+    const auto fighter = world.spawn<grabbedObjectMeleeAttackSystem>("character/character", {4, 0, 0});
+    const auto setByHand = makeShared<surface>();
+    setByHand->surfaceName = "Glass";
+    setByHand->soundsAudioElements.add(makeShared<AudioElement>());
+    fighter->surfaceInfoOnMeleeAttackList.add(setByHand);
+    world.step();
+
+    ASSERT_TRUE(fighter->mainAudioSource);
+    for (const auto& each : fighter->surfaceInfoOnMeleeAttackList) {
+        SCOPED_TRACE(each->surfaceName);
+        EXPECT_EQ(each->soundsAudioElements.size(), std::max(each->soundsList.size(), 1));
+        for (const auto& element : each->soundsAudioElements) EXPECT_EQ(element->audioSource, fighter->mainAudioSource);
+    }
+}
+
 TEST_F(ArmedCombat, TwoFightersSharingOneAttackListEachOpenTheirTrigger)
 {
     const auto second = spawnFighter({4, 0, 0});
@@ -217,6 +355,76 @@ TEST_F(ArmedCombat, AWeaponWithNoAttacksOrAnUnknownTypeIsHeldAndWarnedAbout)
     EXPECT_FALSE(halberdier->currentGrabbedWeaponInfo);
     halberdier->activateGrabbedObjectMeleeAttack("Light");
     EXPECT_TRUE(world.runUntil([&] { return !halberdier->attackInProcess; }, 2s)) << "its attacks still end";
+}
+
+// With a weapon type whose attacks may be unblockable, an attack is unblockable only when the list names its id.
+TEST_F(ArmedCombat, AnAttackCannotBeBlockedOnlyWhenItsIdIsListed)
+{
+    struct Case {
+        const char* name;
+        List<int> unblockable;
+        bool canBeBlocked;
+    };
+    const Case cases[] = {
+        {"an empty list", {}, true},
+        {"its id listed", {0}, false},
+        {"another id listed", {3}, true},
+    };
+    melee->currentGrabbedWeaponInfo->attacksCantBeBlocked = true;
+    melee->useEventsOnAttackCantBeBlocked = true;
+    EventCount unblockableAttacks(melee->eventOnAttackCantBeBlocked);
+    sword().attackInfoList = {attackOf("Light", 0.3f, {})};
+    int expectedEvents = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        melee->currentGrabbedWeaponInfo->attackIDCantBeBlockedList = test.unblockable;
+        melee->activateGrabbedObjectMeleeAttack("Light");
+        ASSERT_TRUE(melee->attackInProcess);
+        EXPECT_EQ(trigger().triggerId, 0) << "the one attack's id";
+        EXPECT_EQ(melee->currentAttackCanBeBlocked, test.canBeBlocked);
+        EXPECT_EQ(trigger().damageCanBeBlocked, test.canBeBlocked);
+        if (!test.canBeBlocked) expectedEvents++;
+        EXPECT_EQ(unblockableAttacks(), expectedEvents);
+        melee->disableCurrentAttackInProcess();
+        world.run(0.5s);
+    }
+}
+
+// The in-order relay asks for the attack at its index and only then moves the index on, over what the request left.
+TEST_F(ArmedCombat, TheInOrderRelayMovesItsIndexOnAfterTheRequest)
+{
+    sword().attackInfoList = {attackOf("Light", 0.2f, {}), attackOf("Heavy", 0.2f, {}), attackOf("Light", 0.2f, {})};
+    melee->activateGrabbedObjectMeleeAttackByIndex();
+    EXPECT_EQ(melee->currentAttackByIndex, 1);
+    world.run(0.7s);
+
+    // A start event that sends the relay back to the first attack: the index moves on from there.
+    melee->useEventsOnAttack = true;
+    melee->eventOnAttackStart.addListener(nullptr, [this] { melee->resetCurrentAttackByIndex(); });
+    melee->activateGrabbedObjectMeleeAttackByIndex();
+    EXPECT_EQ(melee->currentAttackInfo->attackType, "Heavy");
+    EXPECT_EQ(melee->currentAttackByIndex, 1);
+}
+
+// Interrupting calls off a throw that has not left the hand, whether or not an attack runs.
+TEST_F(ArmedCombat, AnInterruptionCallsOffAThrowThatHasNotLeftTheHand)
+{
+    const auto throwing = melee->object()->addComponent<meleeCombatThrowReturnWeaponSystem>();
+    throwing->mainGrabbedObjectMeleeAttackSystem = melee;
+    melee->useThrowReturnMeleeWeaponSystemEnabled = true;
+    melee->mainMeleeCombatThrowReturnWeaponSystem = throwing;
+    world.step();
+
+    throwing->setObjectThrownState(true);
+    ASSERT_TRUE(melee->objectThrown);
+    melee->disableCurrentAttackInProcess();
+    EXPECT_FALSE(melee->objectThrown);
+    EXPECT_FALSE(throwing->objectThrown);
+
+    throwing->setObjectThrownState(true);
+    throwing->setObjectThrownTravellingToTargetState(true);
+    melee->disableCurrentAttackInProcess();
+    EXPECT_TRUE(melee->objectThrown) << "a weapon on its way is left to fly";
 }
 
 TEST_F(ArmedCombat, ABlockPressDuringAnAttackComesUpThreeTenthsAfterIt)

@@ -34,7 +34,7 @@ public:
         bool checkSurfacesWithCapsuleRaycast = false;
         float checkSurfaceCapsuleRaycastRadius = 0;  ///< Metres.
         bool changeDamageTriggerToLimb = false;
-        HumanBone limbToPlaceTrigger = HumanBone::rightHand;
+        HumanBone limbToPlaceTrigger = HumanBone::hips;
         bool placeTriggerInFrontOfCharacter = false;
         bool useEventOnAttack = false;
         Event<> eventOnAtatck;

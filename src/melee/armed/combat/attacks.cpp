@@ -146,7 +146,7 @@ void grabbedObjectMeleeAttackSystem::armTriggersForAttack(const attackInfo& atta
     currentAttackCanBeBlocked = true;
     if (currentGrabbedWeaponInfo && currentGrabbedWeaponInfo->attacksCantBeBlocked) {
         const List<int>& unblockable = currentGrabbedWeaponInfo->attackIDCantBeBlockedList;
-        const bool canBeBlocked = !unblockable.empty() && !unblockable.contains(attackID);
+        const bool canBeBlocked = unblockable.empty() || !unblockable.contains(attackID);
         for (const auto& trigger : {currentHitCombat, isDualWieldWeapon ? dualWieldHitCombat : Ref<hitCombat>{}})
             if (trigger) trigger->setCustomDamageCanBeBlockedState(canBeBlocked);
         currentAttackCanBeBlocked = canBeBlocked;
@@ -171,9 +171,11 @@ void grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttackByIndex()
         return;
     }
     if (!attacks.hasIndex(currentAttackByIndex)) currentAttackByIndex = 0;
-    const std::string attackType = attacks[currentAttackByIndex]->attackType;
-    currentAttackByIndex = currentAttackByIndex + 1 >= attacks.size() ? 0 : currentAttackByIndex + 1;
-    activateGrabbedObjectMeleeAttack(attackType);
+    activateGrabbedObjectMeleeAttack(attacks[currentAttackByIndex]->attackType);
+    // The request may have changed the weapon or its list; the index advances over the list as it now stands.
+    if (!currentMeleeWeapon) return;
+    const int count = currentMeleeWeapon->attackInfoList.size();
+    currentAttackByIndex = currentAttackByIndex + 1 >= count ? 0 : currentAttackByIndex + 1;
 }
 
 // ---- The attack routine ----
@@ -265,7 +267,18 @@ void grabbedObjectMeleeAttackSystem::stopAttackCoroutine()
 
 void grabbedObjectMeleeAttackSystem::disableCurrentAttackInProcess()
 {
-    if (!attackInProcess) return;
+    if (attackInProcess) interruptAttackInProcess();
+
+    // A throw that has not left the hand yet is called off too, attack or not.
+    if (useThrowReturnMeleeWeaponSystemEnabled && mainMeleeCombatThrowReturnWeaponSystem && objectThrown) {
+        meleeCombatThrowReturnWeaponSystem& throwing = *mainMeleeCombatThrowReturnWeaponSystem;
+        if (!throwing.isContinueObjecThrowActivated() && !throwing.isObjectThrownTravellingToTarget())
+            throwing.cancelThrowObject();
+    }
+}
+
+void grabbedObjectMeleeAttackSystem::interruptAttackInProcess()
+{
     stopAttackCoroutine();
     stopActivateDamageTriggerCoroutine();
     if (currentHitCombat) {
@@ -284,12 +297,6 @@ void grabbedObjectMeleeAttackSystem::disableCurrentAttackInProcess()
     lastTimeAttackComplete = Time::now();
     resumeState();
     blockActivePreviously = false;
-
-    if (useThrowReturnMeleeWeaponSystemEnabled && mainMeleeCombatThrowReturnWeaponSystem && objectThrown) {
-        meleeCombatThrowReturnWeaponSystem& throwing = *mainMeleeCombatThrowReturnWeaponSystem;
-        if (!throwing.isContinueObjecThrowActivated() && !throwing.isObjectThrownTravellingToTarget())
-            throwing.cancelThrowObject();
-    }
 }
 
 // ---- Press events and pauses ----

@@ -100,7 +100,7 @@ public:
         bool useRemoteEventsOnDropObject = false;
         List<std::string> remoteEventOnDropObject;
         bool attacksCantBeBlocked = false;
-        List<int> attackIDCantBeBlockedList;  ///< Empty: every attack.
+        List<int> attackIDCantBeBlockedList;  ///< Empty: every attack can still be blocked.
         bool useEventsOnDamageDetected = false;
         bool checkObjectsToUseRemoteEventsOnDamage = false;
         LayerMask layerToUseRemoteEventsOnDamage;
@@ -610,6 +610,7 @@ private:
 
     int nextAttackIndex(const grabPhysicalObjectMeleeAttackSystem& weapon) const;
     void armTriggersForAttack(const attackInfo& attack, int attackID);
+    void interruptAttackInProcess();
     /// Seconds; a speed of 0 or less plays the duration as it is.
     static float attackLength(float duration, float speed);
     void fireDamageTriggerEntry(bool mainTrigger, const attackInfo& attack, const damageTriggerActiveInfo& entry);

@@ -18,6 +18,10 @@ namespace Torvane {
 void grabbedObjectMeleeAttackSystem::onStart()
 {
     meleeSurfaces::buildSoundElements(surfaceInfoOnMeleeAttackList, mainAudioSource);
+    // Sound elements set on a surface without clips play through the same source as the ones just built.
+    if (mainAudioSource)
+        for (const auto& surface : surfaceInfoOnMeleeAttackList)
+            for (const auto& element : surface->soundsAudioElements) element->audioSource = mainAudioSource;
     originalIgnoreUseDrawKeepWeaponAnimation = ignoreUseDrawKeepWeaponAnimation;
     if (!playerControllerGameObject) playerControllerGameObject = object();
 }

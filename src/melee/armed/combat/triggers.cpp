@@ -127,7 +127,6 @@ Routine grabbedObjectMeleeAttackSystem::damageTriggerCoroutine(bool mainTrigger)
                 (switchingOn ? switchedOn : switchedOff) = true;
                 allFired = switchSingleSlashTrigger(mainTrigger, trigger, attack, switchingOn, firedCount);
             }
-            if (allFired) break;
             co_await Wait::nextFrame();
         }
         damageTriggerInProcess = false;
@@ -171,7 +170,7 @@ Routine grabbedObjectMeleeAttackSystem::damageTriggerCoroutine(bool mainTrigger)
                 passCapsuleHitsToTrigger(entry, mainTrigger, trigger);
             }
         }
-        if (!allFired) co_await Wait::nextFrame();
+        co_await Wait::nextFrame();
     }
     damageTriggerInProcess = false;
 }
@@ -223,7 +222,7 @@ void grabbedObjectMeleeAttackSystem::prepareDamageTriggerRun(damageTriggerRun& r
             if (share > 1)
                 Log::info("ERRRORORORROOROROR: DELAY IS HIGHER THAN 1 "
                           "FIXXXXXXXXXXX----------------------------------------......................................"
-                          "...........");
+                          ".......");
         }
         run.fired.add(false);
         run.delays.add(delay);
@@ -290,12 +289,15 @@ void grabbedObjectMeleeAttackSystem::fireDamageTriggerEntry(bool mainTrigger, co
 
     if (entry.useEventOnAttack) entry.eventOnAtatck();
 
+    // Every ranged attack of the entry's id starts before any of the id to stop is stopped.
     if (currentGrabbedWeaponInfo && currentGrabbedWeaponInfo->useRangeAttackID) {
-        for (const auto& range : currentGrabbedWeaponInfo->rangeAttackInfoList) {
-            if (entry.useRangeAttackID && range->rangeAttackID == entry.rangeAttackID) range->eventOnRangeAttack();
-            if (entry.disableRangeAttackID && range->rangeAttackID == entry.rangeAttackIDToDisable)
-                range->eventOnDisableRangeAttack();
-        }
+        const auto& ranges = currentGrabbedWeaponInfo->rangeAttackInfoList;
+        if (entry.useRangeAttackID)
+            for (const auto& range : ranges)
+                if (range->rangeAttackID == entry.rangeAttackID) range->eventOnRangeAttack();
+        if (entry.disableRangeAttackID)
+            for (const auto& range : ranges)
+                if (range->rangeAttackID == entry.rangeAttackIDToDisable) range->eventOnDisableRangeAttack();
     }
 
     if (entry.activateDamageTrigger) {
