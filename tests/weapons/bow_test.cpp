@@ -1,5 +1,6 @@
 // The bow's timings, its pull and what it does when the arrows run out, on the Training Ground's player holding the
 // archery range's bow; and the arrows' own life.
+#include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "inventory/manager/inventoryManager.h"
@@ -189,6 +190,37 @@ TEST_F(Bow, AnArrowThatMeetsNothingGoesBackToItsPoolAndOneDisabledWithNoTimeGoes
     stuck->disableBullet(0);
     world.step(3);
     EXPECT_FALSE(disabled) << "a lifetime of 0 still ends";
+}
+
+}
+
+namespace Torvane {
+
+TEST_F(Bow, EitherCameraSwitchSetsTheThirdPersonAimStateAndTheAimsEndRestoresTheOldOne)
+{
+    const Ref<playerCamera> rig = bow->mainPlayerCamera;
+    ASSERT_TRUE(rig && !rig->isFirstPersonActive() && !rig->isFullBodyAwarenessActive());
+    const std::string before = rig->getCurrentStateName();
+    ASSERT_NE(before, "Third Person Climb");
+
+    // The third-person switch off and the full-body one on: the aim still sets the third-person state.
+    bow->setNewCameraStateOnThirdPerson = false;
+    bow->setNewCameraStateOnFBA = true;
+    bow->newCameraStateOnThirdPerson = "Third Person Climb";
+    bow->inputSetAimBowState(true);
+    EXPECT_EQ(rig->getCurrentStateName(), "Third Person Climb");
+    EXPECT_EQ(bow->previousCameraState, before);
+
+    bow->inputSetAimBowState(false);
+    EXPECT_EQ(rig->getCurrentStateName(), before);
+    EXPECT_TRUE(bow->previousCameraState.empty());
+
+    // With neither switch the camera is left alone.
+    bow->setNewCameraStateOnFBA = false;
+    world.run(0.2s);
+    bow->inputSetAimBowState(true);
+    EXPECT_EQ(rig->getCurrentStateName(), before);
+    EXPECT_TRUE(bow->previousCameraState.empty());
 }
 
 }

@@ -431,7 +431,8 @@ void bowSystem::applyCameraStateOnAim(bool state)
     const bool fullBody = mainPlayerCamera->isFullBodyAwarenessActive();
     if (state) {
         previousCameraState = mainPlayerCamera->getCurrentStateName();
-        if (!fullBody && setNewCameraStateOnThirdPerson)
+        // Either switch lets the aim set the third-person state; only the full-body one has its own check.
+        if (!fullBody)
             mainPlayerCamera->setCameraStateOnlyOnThirdPerson(newCameraStateOnThirdPerson);
         else if (fullBody && setNewCameraStateOnFBA)
             mainPlayerCamera->setCameraStateExternally(newCameraStateOnFBA);
