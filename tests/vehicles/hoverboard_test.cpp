@@ -101,6 +101,7 @@ TEST(Hoverboard, ARailCarriesItToItsEndAndLetsItGoWithAPush)
     EXPECT_LT(Vec3::distance(rig, yard.position()), 0.5f) << "its camera, among its children, rides with it, not ahead";
 
     ASSERT_TRUE(yard.world.runUntil([&] { return !board.usingHoverBoardWaypoint; }, 8s)) << "it reaches the end";
+    EXPECT_FALSE(yard.rail->moving) << "the end of the path lowers it";
     EXPECT_NEAR(yard.position().z, 22, 0.5f) << "2 m past the last waypoint";
     EXPECT_FALSE(board.mainRigidbody->isKinematic());
     EXPECT_GT(board.getLastTimeReleasedFromWaypoint(), 0);
@@ -121,6 +122,7 @@ TEST(Hoverboard, AJumpLeavesTheRailAndItIsNotTakenAgainAtOnce)
     board.inputJump();
     EXPECT_FALSE(board.usingHoverBoardWaypoint);
     EXPECT_FALSE(yard.rail->inside);
+    EXPECT_TRUE(yard.rail->moving) << "a ride cut short by a jump leaves the flag as it was";
     EXPECT_TRUE(board.jumpInputPressed) << "the jump window opens";
     yard.world.step();
     EXPECT_GT(board.mainRigidbody->velocity().y, 1) << "pushed off along the normal and its forward";

@@ -69,8 +69,8 @@ void hoverBoardWayPoints::pickOrReleaseVehicle(bool state, bool auto_)
     if (currentVehicleCameraController) currentVehicleCameraController->followVehiclePosition = !inside;
     if (state) return;
 
+    // A ride cut short keeps `moving` as it was: only the end of the path lowers it.
     stopRoutine(movement);
-    moving = false;
     if (auto_ && currentVehicleCameraController && currentVehicleTransform)
         if (const auto body = currentVehicleCameraController->mainRigidbody)
             body->addForce(currentVehicleTransform->forward() * (body->mass() * forceAtEnd), ForceMode::impulse);
