@@ -1,7 +1,9 @@
 // The pieces beside the climbing modes: the rope that hangs itself, the balance beam that stands out of a wall, the
 // wall-running zone and the list of waypoints; and the settings of zero that must not stall or break a climb or a
 // slide.
+#include "character/footsteps/footStepManager.h"
 #include "character/playerComponentsManager.h"
+#include "movement/ladders/playerLadderSystem.h"
 #include "movement/rails/railSystem.h"
 #include "movement/ropes/climbRopeSystem.h"
 #include "movement/ropes/climbRopeTriggerSystem.h"
@@ -227,6 +229,23 @@ TEST(RailSystem, AimingWithNoAimFactorKeepsTheSlidesPace)
         EXPECT_TRUE(rail->railSystemActive) << "factor " << factor;
         EXPECT_NEAR(travelled, 0.5f / (2.5f * (factor > 0 ? factor : 1)), 0.03f) << "factor " << factor;
     }
+}
+
+TEST(PlayerLadderSystem, AClimberWhoTakesHoldStandingStillHasTheGroundsFootsteps)
+{
+    // Put on the ladder by its volume without a step, he stands still on it: the footsteps go back to the ground's
+    // after the first step, as they do each time he stops on it.
+    PlaySession play;
+    play.user.press(KeyCode::V);
+    ASSERT_TRUE(play.world.runUntil([&] { return play.player->isPlayerOnFirstPerson(); }, 3s));
+    const Ref<playerLadderSystem> ladder = play.player->getComponent<playerLadderSystem>();
+    const footStepManager& steps = *play.player->stepManager;
+    play.goTo("Climbing", {-19, 0, -0.88f}, 0);
+    ASSERT_TRUE(play.world.runUntil([&] { return ladder->ladderFound; }, 1s));
+    play.world.run(0.2s);
+
+    EXPECT_FALSE(ladder->movingOnLadder);
+    EXPECT_EQ(steps.currentFootStepStateName, steps.defaultGroundFootStepState);
 }
 
 }

@@ -55,8 +55,6 @@ void playerLadderSystem::setLadderFoundState(bool state, Ref<ladderSystem> newLa
         camera.enableOrDisableChangeCameraView(false);
         controller.setLadderFoundState(true);
         controller.setIgnoreExternalActionsActiveState(true);
-        lastPosition = mainRigidbody->position();
-        movingOnLadder = false;
     } else {
         camera.pauseHeadBodWithDelay(headBobResumeDelay);
         if (bob) bob->playOrPauseHeadBob(true);
