@@ -96,10 +96,15 @@ def run_all(program, names):
     with ThreadPoolExecutor(cores) as pool:
         batches = [pool.submit(run_batch, program, names[first::batch_count]) for first in range(batch_count)]
         for batch in as_completed(batches):
-            total.add(batch.result())
+            results = batch.result()
+            total.add(results)
+            done = total.passed + total.skipped + len(total.failures)
             if sys.stdout.isatty():
-                done = total.passed + total.skipped + len(total.failures)
                 print(f"[{done}/{len(names)}]", end="\r", flush=True)
+            else:
+                # A long run into a log leaves what it has found so far, should it be cut short.
+                failed = "".join(f" FAILED: {name}" for name in sorted(results.failures))
+                print(f"[{done}/{len(names)}] a batch: {results.passed} passed{failed}", flush=True)
     return total
 
 
