@@ -270,10 +270,10 @@ TEST(Padlock, AnglesPerNumberAreWholeDegreesAndAWheelWithoutSpeedStillTurns)
     EXPECT_TRUE(isNear(padlock->wheels[1]->wheelTransform->localRotation(), Quat::euler(0, 0, -102)));
 }
 
-TEST(Closet, LinkedDoorsHideTheirInsideOnlyOnceBothAreShut)
+/// The wardrobe of two linked doors with a hat stored behind its left one.
+Ref<closetSystem> closetWithAHat(TestWorld& world)
 {
-    TestWorld world;
-    const auto closet = world.build<closetSystem>(R"(
+    return world.build<closetSystem>(R"(
         extends: security/closet
         children:
           Hat: {components: {BoxCollider: {size: 0.2}}}
@@ -281,6 +281,12 @@ TEST(Closet, LinkedDoorsHideTheirInsideOnlyOnceBothAreShut)
           closetSystem:
             closetDoorList[Left]: {objectsInDoor: [Hat]}
     )");
+}
+
+TEST(Closet, LinkedDoorsHideTheirInsideOnlyOnceBothAreShut)
+{
+    TestWorld world;
+    const auto closet = closetWithAHat(world);
     const auto hat = closet->transform()->find("Hat")->object();
     const auto left = closet->closetDoorList[0], right = closet->closetDoorList[1];
     world.step();
@@ -303,14 +309,7 @@ TEST(Closet, ALinkedDoorCountsAsShutOnlyByItsClosedFlag)
     // Left opened and shut again while Right has never moved: the interior hides only when Right is marked closed.
     for (const bool rightClosed : {false, true}) {
         TestWorld world;
-        const auto closet = world.build<closetSystem>(R"(
-            extends: security/closet
-            children:
-              Hat: {components: {BoxCollider: {size: 0.2}}}
-            components:
-              closetSystem:
-                closetDoorList[Left]: {objectsInDoor: [Hat]}
-        )");
+        const auto closet = closetWithAHat(world);
         const auto hat = closet->transform()->find("Hat")->object();
         const auto left = closet->closetDoorList[0], right = closet->closetDoorList[1];
         right->closed = rightClosed;
