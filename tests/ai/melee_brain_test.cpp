@@ -159,6 +159,25 @@ TEST_F(MeleeBrain, AComboOfATypeTheWeaponGivesNoLengthForEndsWithAWarning)
     EXPECT_TRUE(world.logged("gives no combo length"));
 }
 
+TEST_F(MeleeBrain, ARandomAttackFromAnEmptyListIsSkippedWithAWarningEvenWithTheSameTypeSet)
+{
+    // The random pick is tried first, so the same type set beside it does not stand in for the empty list.
+    brain->blockEnabled = false;
+    brain->activateBlockIfTargetAttack = false;
+    brain->meleeAttackTypes = {};
+    brain->useRandomAttack = true;
+    brain->useAlwaysSameAttackType = true;
+    brain->sameAttackTypeName = "Light";
+    brain->useRandomTimeBetweenAttacks = false;
+    brain->minTimeBetweenAttacks = 0;
+    brain->lastTimeAttack = 0;
+    world.run(0.1s);
+    brain->checkAttackState();
+    EXPECT_FALSE(melee->attackInProcess);
+    EXPECT_EQ(brain->lastTimeAttack, 0);
+    EXPECT_TRUE(world.logged("no melee attack types to choose from"));
+}
+
 TEST_F(MeleeBrain, DrawingWhatIsAlreadyDrawnDoesNotPutItAway)
 {
     ASSERT_TRUE(melee->carryingObject);

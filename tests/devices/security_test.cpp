@@ -10,6 +10,7 @@
 #include "devices/terminals/accessTerminal.h"
 #include "devices/terminals/computerDevice.h"
 #include "support/EventCount.h"
+#include "support/TestUser.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -158,6 +159,24 @@ TEST(HackTerminal, EnteringTheShownArrowsUnlocksTheTerminalAndAWrongOneFails)
     EXPECT_TRUE(fixture.terminal->unlocked);
 }
 
+TEST(HackTerminal, AnArrowEndsItsFrameSoTheBarDrainsFromTheNextOne)
+{
+    HackFixture fixture;
+    const auto hack = fixture.hack;
+    fixture.waitForInput();
+    fixture.world.run(0.5s);
+    const float before = hack->timeSlider->value();
+    ASSERT_GT(before, 0);
+
+    TestUser user(fixture.world);
+    user.keyDown(hack->order[0] == 0 ? KeyCode::RightArrow : KeyCode::LeftArrow);
+    EXPECT_FALSE(hack->checkHackState);
+    EXPECT_TRUE(hack->setSliderToZero);
+    EXPECT_FLOAT_EQ(hack->timeSlider->value(), before);  // Neither grown nor drained in the frame of the arrow.
+    fixture.world.step();
+    EXPECT_LT(hack->timeSlider->value(), before);
+}
+
 TEST(HackTerminal, TheTimerFillingFailsTheHack)
 {
     HackFixture fixture;
@@ -251,10 +270,10 @@ TEST(Padlock, AnglesPerNumberAreWholeDegreesAndAWheelWithoutSpeedStillTurns)
     EXPECT_TRUE(isNear(padlock->wheels[1]->wheelTransform->localRotation(), Quat::euler(0, 0, -102)));
 }
 
-TEST(Closet, LinkedDoorsHideTheirInsideOnlyOnceBothAreShut)
+/// The wardrobe of two linked doors with a hat stored behind its left one.
+Ref<closetSystem> closetWithAHat(TestWorld& world)
 {
-    TestWorld world;
-    const auto closet = world.build<closetSystem>(R"(
+    return world.build<closetSystem>(R"(
         extends: security/closet
         children:
           Hat: {components: {BoxCollider: {size: 0.2}}}
@@ -262,6 +281,12 @@ TEST(Closet, LinkedDoorsHideTheirInsideOnlyOnceBothAreShut)
           closetSystem:
             closetDoorList[Left]: {objectsInDoor: [Hat]}
     )");
+}
+
+TEST(Closet, LinkedDoorsHideTheirInsideOnlyOnceBothAreShut)
+{
+    TestWorld world;
+    const auto closet = closetWithAHat(world);
     const auto hat = closet->transform()->find("Hat")->object();
     const auto left = closet->closetDoorList[0], right = closet->closetDoorList[1];
     world.step();
@@ -277,6 +302,27 @@ TEST(Closet, LinkedDoorsHideTheirInsideOnlyOnceBothAreShut)
     closet->changeDoorOpenCloseState(right->doorTransform);
     ASSERT_TRUE(world.runUntil([&] { return right->closed; }, 3s));
     EXPECT_FALSE(hat->activeSelf());
+}
+
+TEST(Closet, ALinkedDoorCountsAsShutOnlyByItsClosedFlag)
+{
+    // Left opened and shut again while Right has never moved: the interior hides only when Right is marked closed.
+    for (const bool rightClosed : {false, true}) {
+        TestWorld world;
+        const auto closet = closetWithAHat(world);
+        const auto hat = closet->transform()->find("Hat")->object();
+        const auto left = closet->closetDoorList[0], right = closet->closetDoorList[1];
+        right->closed = rightClosed;
+        world.step();
+
+        closet->changeDoorOpenCloseState(left->doorTransform);
+        ASSERT_TRUE(world.runUntil([&] { return left->opened; }, 3s));
+        closet->changeDoorOpenCloseState(left->doorTransform);
+        ASSERT_TRUE(world.runUntil([&] { return left->closed; }, 3s));
+        world.step();
+        EXPECT_FALSE(right->opened);
+        EXPECT_EQ(hat->activeSelf(), !rightClosed) << "right closed " << rightClosed;
+    }
 }
 
 TEST(Closet, ADoorThatCannotOpenShowsItsInsideWithoutMovingAndADoorWithoutSpeedArrivesAtOnce)

@@ -2,6 +2,7 @@
 // attract tool's charge thresholds and early releases, and the healer's rounding and shared timer.
 #include "abilities/powers/launchedObjects.h"
 #include "damage/applying/applyDamage.h"
+#include "damage/health/health.h"
 #include "support/FieldEntry.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -78,6 +79,42 @@ TEST(GravityGunAnchor, AResetOfAnAnchorAlreadyInPlaceEndsAtOnceAndLeavesNoNaN)
     gun->resetFixedGrabedTransformPosition();
     world.run(0.3s);
     EXPECT_LT(gun->fixedGrabedTransform->localPosition().length(), 0.05f);
+}
+
+TEST(HealerBeam, LeftAtItsDefaultsItDrainsAndChangingModeMakesItHeal)
+{
+    TestWorld world;
+    const auto healer = world.build<healerWeapon>(R"(
+        name: Healer
+        components:
+          healerWeapon: {canHeal: true, healRate: 0.1, healtAmount: 10, canDamage: true, damageRate: 0.1,
+                         damageAmount: 10}
+    )");
+    const auto target = world.build<health>(R"(
+        name: Target
+        position: [0, 1, 3]
+        components:
+          BoxCollider: {size: [1, 2, 0.5]}
+          health: {healthAmount: 50, maxHealthAmount: 100, objectIsCharacter: false}
+    )");
+    world.step();
+    EXPECT_FALSE(healer->healModeActive);
+
+    // Drain: one hit of 10 at the first due step, 0.1 s after the target was taken.
+    healer->downButtonAction();
+    healer->changeTriggerState(true, target->object(), Time::now());
+    world.run(0.15s);
+    EXPECT_FLOAT_EQ(target->healthAmount, 40);
+    healer->upButtonAction();
+
+    // Heal mode with no weapon to draw the heal from: the first due step lets go of the target, health unchanged.
+    healer->changeMode();
+    EXPECT_TRUE(healer->healModeActive);
+    healer->downButtonAction();
+    healer->changeTriggerState(true, target->object(), Time::now());
+    world.run(0.15s);
+    EXPECT_FALSE(healer->currentHealthElement);
+    EXPECT_FLOAT_EQ(target->healthAmount, 40);
 }
 
 namespace {

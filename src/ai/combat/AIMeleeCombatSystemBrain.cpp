@@ -366,7 +366,9 @@ void AIMeleeCombatSystemBrain::playFullComboAttack(float now)
 void AIMeleeCombatSystemBrain::playSingleAttack(float now)
 {
     if (ownAttackInProcess()) return;
-    if (!useAlwaysSameAttackType && (useRandomAttack || alternateAttackTypes) && meleeAttackTypes.empty()) {
+    // The random pick comes before the same type, so it needs the list whatever else is set.
+    const bool pickFromList = useRandomAttack || (!useAlwaysSameAttackType && alternateAttackTypes);
+    if (pickFromList && meleeAttackTypes.empty()) {
         Log::warning("WARNING: {} has no melee attack types to choose from", object()->name());
         return;
     }

@@ -118,7 +118,7 @@ Routine closetSystem::openOrCloseDoor(Shared<closetDoorInfo> door)
     }
     int closedDoors = 1;
     for (const Shared<closetDoorInfo>& other : closetDoorList)
-        if (other != door && door->othersDoors.contains(other->doorTransform) && !other->opened) closedDoors++;
+        if (other != door && door->othersDoors.contains(other->doorTransform) && other->closed) closedDoors++;
     if (closedDoors == numberOfDoors)
         for (const Shared<closetDoorInfo>& each : closetDoorList) hideObjectsInDoor(each);
 }

@@ -172,7 +172,8 @@ void hackTerminal::onUpdate()
 {
     const bool clipPlaying =
         hackHudAnimation && !hackingAnimation.empty() && hackHudAnimation->isPlaying(hackingAnimation);
-    if (checkHackState && !clipPlaying) readInput();
+    // A direction entered this frame ends the frame's update.
+    if (checkHackState && !clipPlaying && readInput()) return;
 
     if (setSliderToZero && timeSlider) {
         timeSlider->setValue(std::max(timeSlider->value() - 15 * Time::delta(), 0.0f));
@@ -207,7 +208,7 @@ void hackTerminal::onUpdate()
     if (hacked && panelClosed && !hackTerminalMoving) object()->setActive(false);
 }
 
-void hackTerminal::readInput()
+bool hackTerminal::readInput()
 {
     const Vec2 axis = playerInput ? playerInput->getPlayerRawMovementAxis() : Vec2();
     bool testDirections = true;
@@ -230,7 +231,7 @@ void hackTerminal::readInput()
         if (direction >= 0) {
             checkButton(direction);
             keyPressed = true;
-            return;
+            return true;
         }
     }
 
@@ -247,7 +248,7 @@ void hackTerminal::readInput()
             const int direction = deviceScreens::swipeDirection(swipeStartPos, swipeFinalPos, minSwipeDist);
             if (direction >= 0) {
                 checkButton(direction);
-                return;
+                return true;
             }
         }
     }
@@ -257,6 +258,7 @@ void hackTerminal::readInput()
         timeSlider->setValue(hackTimer);
         if (hackTimer >= timeSlider->maxValue()) checkButton(-1);
     }
+    return false;
 }
 
 void hackTerminal::typeText()

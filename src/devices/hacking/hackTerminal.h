@@ -81,7 +81,8 @@ protected:
 
 private:
     void resetHack(bool returnCameraLater);
-    void readInput();
+    /// True when a direction was entered, which ends the frame's update.
+    bool readInput();
     void typeText();
     Ref<Text> hackTextWidget() const;
     Routine slideHackTerminal(Vec3 targetPosition, Quat targetRotation);

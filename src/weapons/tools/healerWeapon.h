@@ -33,7 +33,7 @@ public:
 
     bool useWithVehicles = false;
     bool useWithCharacters = false;
-    bool healModeActive = true;  ///< Heals; false drains.
+    bool healModeActive = false;  ///< Heals; false drains.
 
     // Damage of the drain mode
     bool ignoreShield = false;
