@@ -134,6 +134,33 @@ TEST_F(RangedMeleeAttacks, AnIdTheSwordLacksBindsItsFirearmButFiresNothing)
     EXPECT_EQ(bolt->weaponSettings.clipSize, 49);
 }
 
+TEST_F(RangedMeleeAttacks, ASecondAttackChosenByItsIdFiresFromItsOwnMuzzleAndLeavesTheModesIdAsItWas)
+{
+    // The sword's second ranged attack, id 5, fired from its pommel by the same firearm.
+    const Ref<Transform> pommel = createObject("Pommel Muzzle")->transform();
+    pommel->setParent(sword->transform());
+    pommel->setLocalPosition({0, 0, -0.3f});
+    auto second = makeShared<meleeWeaponRangeAttacksSystem::rangeWeaponInfo>();
+    second->Name = "Pommel Bolt";
+    second->rangeWeaponID = 5;
+    second->projectilePosition = {pommel};
+    sword->getComponent<meleeWeaponRangeAttacksSystem>()->rangeWeaponInfoList.add(second);
+    auto kind = makeShared<meleeWeaponRangeAttacksManager::rangeWeaponSystemInfo>();
+    kind->rangeWeaponID = 5;
+    kind->mainSimpleWeaponSystem = bolt;
+    manager->rangeWeaponSystemInfoList.add(kind);
+
+    manager->setMeleeWeaponRangeAttackManagerActiveState(true);
+    ASSERT_EQ(manager->currentRangeWeaponID, 3);
+    manager->fireCurrentRangeWeaponByAttackRangeID(5);
+    EXPECT_EQ(manager->currentRangeWeaponSystemInfo, kind);
+    EXPECT_EQ(manager->currentRangeWeaponInfo, 1);
+    EXPECT_EQ(manager->currentRangeWeaponID, 3) << "only switching ranged mode on sets the id";
+    ASSERT_EQ(bolt->getLastProjectilesSystemListFired().size(), 1);
+    EXPECT_LT(Vec3::distance(bolt->getLastProjectilesSystemListFired()[0]->transform()->position(), pommel->position()),
+              0.5f);
+}
+
 TEST_F(RangedMeleeAttacks, SwitchingRangedModeOffWhileFiringStopsTheFireAndTellsOfTheAimOnlyWhenAsked)
 {
     const EventCount stopsAiming(manager->eventOnStopAiming);

@@ -400,6 +400,32 @@ TEST_F(PlayMeleeRoster, AnAxeThrownAtNothingDropsAfterItsTimeInTheAirAndIsCalled
     EXPECT_TRUE(holding("Axe"));
 }
 
+TEST_F(PlayMeleeRoster, AnAxeInFlightComesBackOnlyAfterSixTenthsOfASecondAndIsInFlightUntilCaught)
+{
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+    melee->currentMeleeWeapon->throwSpeed = 300;  // About 6 m/s: it meets nothing in its first second.
+    goTo(station, {5, 0, 2}, 0);
+    world.run(0.5s);
+    user.press(KeyCode::RightBracket);
+    ASSERT_TRUE(world.runUntil([&] { return throwing->lastTimeObjectThrown > 0; }, 1s)) << "it leaves the hand";
+    const float released = throwing->lastTimeObjectThrown;
+
+    ASSERT_TRUE(world.runUntil([&] { return Time::now() >= released + 0.5f; }, 1s));
+    throwing->returnObject();
+    world.run(0.05s);
+    EXPECT_FALSE(throwing->returningThrownObject) << "half a second after the release is too soon";
+    ASSERT_TRUE(world.runUntil([&] { return Time::now() >= released + 0.7f; }, 1s));
+    ASSERT_TRUE(throwing->objectThrownTravellingToTarget) << "still in flight";
+    throwing->returnObject();
+    ASSERT_TRUE(world.runUntil([&] { return throwing->returningThrownObject; }, 0.5s));
+    EXPECT_TRUE(throwing->objectThrownTravellingToTarget) << "called back in flight, it counts as flying until caught";
+    roster->drawOrKeepMeleeWeaponWithoutCheckingInputActive();
+    EXPECT_TRUE(entry("Axe")->isCurrentWeapon) << "nothing sheathes it on its way back";
+    ASSERT_TRUE(world.runUntil([&] { return !throwing->objectThrown; }, 4s));
+    EXPECT_FALSE(throwing->objectThrownTravellingToTarget);
+    EXPECT_TRUE(holding("Axe"));
+}
+
 TEST_F(PlayMeleeRoster, ASteadyFrameOfAThrowAndOfAReturnAllocatesNothing)
 {
     takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });

@@ -69,7 +69,6 @@ bool meleeWeaponRangeAttacksManager::selectRangeAttackByID(int newRangeID)
     for (int index = 0; index < attacks.size(); ++index) {
         if (attacks[index]->rangeWeaponID != newRangeID) continue;
         currentRangeWeaponInfo = index;
-        currentRangeWeaponID = newRangeID;
         setMuzzlePointsOfCurrentAttack();
         if (showDebugPrint) Log::info("ranged attack {} selected", attacks[index]->Name);
         return true;

@@ -46,8 +46,8 @@ void meleeCombatThrowReturnWeaponSystem::returnObject()
                           surfaceRecorded);
             return;
         }
+        // The flight flag stays up until the catch, so that nothing draws or sheathes the weapon on its way back.
         stopThrowObjectCoroutine();
-        objectThrownTravellingToTarget = false;
     }
     restart(returnCoroutine, returnObjectRoutine());
 }
