@@ -193,14 +193,18 @@ TEST_F(RemoteControl, TheFlightTakesOneStepAFrameEvenFromWithinTheArrivalRadius)
         << toText(Camera::main()->transform()->position()) << " " << toText(expected);
     ASSERT_TRUE(world.runUntil([&] { return control->usingOverride; }, 4s));
 
-    // Back close to the object at a speed that lands in one step: the player is given back in the next frame.
+    // Back close to the object: the way is about 4.5 m, so at 180 m/s the camera is two thirds of the way there after
+    // the step within the release and lands in the next frame's step; the player is given back one frame after that.
     marker->setOverrideControlExternally(false);
     ASSERT_TRUE(world.runUntil([&] { return !control->playerComponentsPaused; }, 4s));
     receiver->getOverrideCameraControllerManager()->controllerRadius = 2;
     control->hidePlayerWhileControlling = control->reapearCloseToControllerObject = true;
-    control->reapearCloseCameraSpeed = 1000;
+    control->reapearCloseCameraSpeed = 180;
     takeOverRobot();
     control->stopCurrentOverrideControl();
+    EXPECT_GT(Camera::main()->transform()->localPosition().length(), 0.5f);
+    world.step();
+    EXPECT_LT(Camera::main()->transform()->localPosition().length(), 0.01f);
     EXPECT_TRUE(control->launchingCamera);
     EXPECT_TRUE(control->playerComponentsPaused);
     world.step();
