@@ -214,6 +214,19 @@ TEST_F(RadioTest, APausedSongDoesNotEndAndTheSliderSetsWhereItPlays)
     EXPECT_NEAR(radio->source->time(), radio->currentSongLength * 0.5f, 0.05f);
 }
 
+TEST_F(RadioTest, ASongChosenWhilePausedPlaysOnToTheNext)
+{
+    radio->playCurrentSong();
+    world.run(0.1s);
+    radio->pauseCurrentSong();
+    radio->setPreviousSong();
+    EXPECT_EQ(radio->currentIndex, 1);
+    EXPECT_FALSE(radio->songPaused);
+    EXPECT_TRUE(radio->pauseButton->activeSelf());
+    ASSERT_TRUE(world.runUntil([&] { return !radio->playingSong; }, 3s));  // The last song ends the list.
+    EXPECT_EQ(radio->currentIndex, 0);
+}
+
 TEST_F(RadioTest, WithOneSongARandomChoiceLogsItsLoopErrorAndKeepsTheSong)
 {
     manager->internalClips.removeAt(1);

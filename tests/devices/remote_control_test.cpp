@@ -174,6 +174,45 @@ TEST_F(RemoteControl, FlightsWithNoSpeedEndAtOnceInsteadOfFreezingThePlayer)
     }
 }
 
+TEST_F(RemoteControl, TheFlightTakesOneStepAFrameEvenFromWithinTheArrivalRadius)
+{
+    control->useSmoothTransition = true;
+    control->launchCameraSpeed = 1;
+    receiver->getOverrideCameraControllerManager()->controllerRadius = 100;  // The camera starts well inside it.
+
+    // The first step runs within the take-over: at 1 m/s the camera closes 1 m a second of the way to the object.
+    const Vec3 before = Camera::main()->transform()->position();
+    const float frame = Time::delta();
+    const auto marker = robot->getComponent<objectToOverrideSystem>();
+    marker->setCurrentPlayer(character);
+    marker->setOverrideControlExternally(true);
+    ASSERT_TRUE(control->launchingCamera);
+    const Vec3 target = control->targetTransformPosition->position();
+    const Vec3 expected = before + (target - before).normalized() * frame;
+    EXPECT_LT(Vec3::distance(Camera::main()->transform()->position(), expected), 1e-4f)
+        << toText(Camera::main()->transform()->position()) << " " << toText(expected);
+    ASSERT_TRUE(world.runUntil([&] { return control->usingOverride; }, 4s));
+
+    // Back close to the object: the way is about 4.5 m, so at 180 m/s the camera is two thirds of the way there after
+    // the step within the release and lands in the next frame's step; the player is given back one frame after that.
+    marker->setOverrideControlExternally(false);
+    ASSERT_TRUE(world.runUntil([&] { return !control->playerComponentsPaused; }, 4s));
+    receiver->getOverrideCameraControllerManager()->controllerRadius = 2;
+    control->hidePlayerWhileControlling = control->reapearCloseToControllerObject = true;
+    control->reapearCloseCameraSpeed = 180;
+    takeOverRobot();
+    control->stopCurrentOverrideControl();
+    EXPECT_GT(Camera::main()->transform()->localPosition().length(), 0.5f);
+    world.step();
+    EXPECT_LT(Camera::main()->transform()->localPosition().length(), 0.01f);
+    EXPECT_TRUE(control->launchingCamera);
+    EXPECT_TRUE(control->playerComponentsPaused);
+    world.step();
+    EXPECT_FALSE(control->launchingCamera);
+    EXPECT_FALSE(control->playerComponentsPaused);
+    EXPECT_FALSE(playerPaused());
+}
+
 TEST_F(RemoteControl, TheRigTurnsAtTheLookRateAndKeepsItsCameraOutOfWalls)
 {
     takeOverRobot();

@@ -125,6 +125,7 @@ void radioSystem::playSong()
     source->setTime(0);
     if (currentSongNameText) currentSongNameText->setText(songName(song));
     playingSong = true;
+    // A song started while another was paused plays on to its end and the next one, as its pause button says.
     songPaused = false;
     currentSongLength = song->clip ? song->clip->length() : 0;
     updateSlider();

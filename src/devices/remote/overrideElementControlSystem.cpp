@@ -379,13 +379,12 @@ Routine overrideElementControlSystem::flyBackCloseToObject()
         mainCamera->setLocalPosition(Vec3::lerp(mainCamera->localPosition(), Vec3::zero, Math::clamp01(t)));
         mainCamera->setLocalRotation(Quat::lerp(mainCamera->localRotation(), Quat::identity, t));
         timer += Time::delta();
-        if (angleFromIdentity(mainCamera->localRotation()) < 0.2f && mainCamera->localPosition().length() < 0.01f)
-            co_return;
-        if (timer > duration + 1 || duration <= 0) {
-            if (duration <= 0) mainCamera->setLocalPose(Vec3::zero, Quat::identity);
-            co_return;
-        }
+        if (duration <= 0) mainCamera->setLocalPose(Vec3::zero, Quat::identity);
+        const bool arrived =
+            angleFromIdentity(mainCamera->localRotation()) < 0.2f && mainCamera->localPosition().length() < 0.01f;
+        // Each frame of the flight is one yield, the last one too: what follows the flight comes in the next frame.
         co_await Wait::nextFrame();
+        if (arrived || timer > duration + 1 || duration <= 0) co_return;
     }
 }
 
@@ -403,15 +402,16 @@ Routine overrideElementControlSystem::flyToTarget(bool toObject)
     const float distance = Vec3::distance(mainCamera->position(), target->position());
     const float duration = launchCameraSpeed > 0 ? distance / launchCameraSpeed : 0;
     float t = 0;
-    while (true) {
+    // The arrival is judged after each step, so a camera that starts within the radius still takes one.
+    bool reached = false;
+    while (!reached && t < 1 && mainCamera->position() != target->position()) {
         const Vec3 toTarget = target->position() - mainCamera->position();
-        if (toTarget.length() < arrivalRadius || t >= 1 || toTarget == Vec3::zero) co_return;
-
         t = duration > 0 ? t + Time::delta() / duration : 1;
         mainCamera->setPosition(Vec3::lerp(mainCamera->position(), target->position(), Math::clamp01(t)));
         if (toObject && toTarget.lengthSquared() > 0)
             mainCamera->setRotation(
                 Quat::slerp(mainCamera->rotation(), Quat::lookRotation(toTarget), Time::delta() * cameraRotationSpeed));
+        reached = Vec3::distance(mainCamera->position(), target->position()) < arrivalRadius;
         co_await Wait::nextFrame();
     }
 }
@@ -442,8 +442,9 @@ Routine overrideElementControlSystem::settleCamera()
     while (Quat::dot(mainCamera->localRotation(), Quat::identity) <= 0.999999f) {
         t += Time::delta() * backCameraSpeed;
         mainCamera->setLocalRotation(Quat::lerp(mainCamera->localRotation(), Quat::identity, t));
-        if (t >= 1) break;
         co_await Wait::nextFrame();
+        // A rotation that reads as the identity's opposite never meets the test: the full blend ends it.
+        if (t >= 1) break;
     }
 }
 
