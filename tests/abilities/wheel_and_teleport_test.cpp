@@ -111,11 +111,14 @@ TEST_F(AbilitiesGarden, DisabledMidGlideTheTeleportEndsItsPoseAndGivesControlBac
 TEST_F(AbilitiesGarden, WithoutAMarkTheReleaseStillGoesWhereTheViewRests)
 {
     teleport->useTeleportMark = false;
+    ASSERT_TRUE(teleport->teleportMark);
+    teleport->teleportMark->setActive(true);
     goTo("Abilities Garden", {0.6f, 0, -3});
     const Vec3 before = player->transform()->position();
     user.keyDown(KeyCode::F5);
     world.run(0.8s);
     ASSERT_TRUE(teleport->teleportCanBeExecuted);
+    EXPECT_TRUE(teleport->teleportMark->activeSelf()) << "without its option the mark is neither shown nor hidden";
     const Vec3 aimed = teleport->currentTeleportPosition;
     EXPECT_GT(Vec3::distance(aimed, before), 1) << "not the world's origin, nor where he stood";
     user.keyUp(KeyCode::F5);

@@ -130,7 +130,7 @@ void playerTeleportSystem::updateAbilityState()
 void playerTeleportSystem::startAiming()
 {
     teleportCanBeExecuted = true;
-    showMark(useTeleportMark);
+    if (useTeleportMark) showMark(true);
 
     bool hang = true;
     if (teleportInProcess) {
