@@ -117,8 +117,10 @@ void playerAbilitiesUISystem::debugPrint(std::string_view message) const
 
 void playerAbilitiesUISystem::onUpdate()
 {
-    if (usedByAI || !abilityListManagerEnabled) return;
+    if (usedByAI) return;
 
+    // A disabled selector still fills its quick slots on the first frame: with no wheel slots they stay empty, and
+    // the character is left without a current ability, as with nothing to show.
     if (!dpadInitialized) {
         dpadInitialized = true;
         setDpadIconsInfo();

@@ -99,5 +99,26 @@ TEST_F(PlayerLasers, IgnoredObjectsAreSparedButTheRateStillRestarts)
     EXPECT_GT(aiming->lastTimeDamageApplied, 0);
 }
 
+TEST_F(PlayerLasers, OnlyTheStraightBeamPulsesABouncingOneKeepsItsWidth)
+{
+    struct Case {
+        laserDevice::laserType type;
+        bool pulses;
+    };
+    for (const Case& row :
+         {Case{laserDevice::laserType::simple, true}, Case{laserDevice::laserType::refraction, false}}) {
+        const auto redirected = beam<laserPlayer>("laserPlayer: {layer: all}");
+        redirected->lasertype = row.type;
+        world.step();
+        redirected->lRenderer->startWidth = 0.5f;
+        redirected->lRenderer->endWidth = 0.5f;
+        world.step(3);
+        EXPECT_EQ(redirected->lRenderer->startWidth != 0.5f, row.pulses) << static_cast<int>(row.type);
+        EXPECT_EQ(redirected->lRenderer->endWidth != 0.5f, row.pulses) << static_cast<int>(row.type);
+        destroy(redirected->object());
+        world.step();
+    }
+}
+
 }
 }

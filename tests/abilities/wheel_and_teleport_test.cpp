@@ -3,6 +3,8 @@
 #include "abilities/playerAbilitiesSystem.h"
 #include "abilities/playerAbilitiesUISystem.h"
 #include "abilities/teleport/playerTeleportSystem.h"
+#include "abilities/time/timeBullet.h"
+#include "support/EventCount.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -109,16 +111,68 @@ TEST_F(AbilitiesGarden, DisabledMidGlideTheTeleportEndsItsPoseAndGivesControlBac
 TEST_F(AbilitiesGarden, WithoutAMarkTheReleaseStillGoesWhereTheViewRests)
 {
     teleport->useTeleportMark = false;
+    ASSERT_TRUE(teleport->teleportMark);
+    teleport->teleportMark->setActive(true);
     goTo("Abilities Garden", {0.6f, 0, -3});
     const Vec3 before = player->transform()->position();
     user.keyDown(KeyCode::F5);
     world.run(0.8s);
     ASSERT_TRUE(teleport->teleportCanBeExecuted);
+    EXPECT_TRUE(teleport->teleportMark->activeSelf()) << "without its option the mark is neither shown nor hidden";
     const Vec3 aimed = teleport->currentTeleportPosition;
     EXPECT_GT(Vec3::distance(aimed, before), 1) << "not the world's origin, nor where he stood";
     user.keyUp(KeyCode::F5);
     ASSERT_TRUE(world.runUntil([&] { return !teleport->teleportInProcess; }, 3s));
     EXPECT_LT(Vec3::distance(player->transform()->position(), aimed), 1.5f);
+}
+
+TEST_F(AbilitiesGarden, ACancelledTeleportEndsSlowMotionWhoeverStartedItAndForgetsItForAfterAPause)
+{
+    const Ref<timeBullet> slowMotion = teleport->mainTimeBullet;
+    ASSERT_TRUE(slowMotion);
+    teleport->useBulletTimeOnTeleport = false;
+
+    struct Case {
+        bool slowMotionOn;
+        bool rememberedForAfterAPause;
+    };
+    for (const Case& row : {Case{true, false}, Case{true, true}, Case{false, true}}) {
+        slowMotion->setTimeValues(row.slowMotionOn, row.slowMotionOn ? 0.25f : 1);
+        slowMotion->previouslyActivated = row.rememberedForAfterAPause;
+        teleport->searchingForTeleport = true;
+
+        teleport->stopTeleportInProcess();
+        EXPECT_FALSE(teleport->searchingForTeleport);
+        EXPECT_FALSE(slowMotion->timeBulletActivated) << row.slowMotionOn << row.rememberedForAfterAPause;
+        EXPECT_FLOAT_EQ(Time::scale(), 1);
+        EXPECT_FALSE(slowMotion->previouslyActivated) << "a resume does not bring it back";
+    }
+}
+
+/// A selector switched off in the scene: no wheel slots, one quick slot.
+TEST(DisabledAbilitySelector, StillEmptiesItsQuickSlotsOnTheFirstFrameAndLeavesNoCurrentAbility)
+{
+    TestWorld world;
+    const auto manager = world.add<playerAbilitiesSystem>("Abilities");
+    const auto dash = world.add<abilityInfo>("Dash");
+    dash->Name = "Dash";
+    dash->abilityEnabled = true;
+    manager->abilityInfoList.add(dash);
+    const auto selector = world.add<playerAbilitiesUISystem>("Selector");
+    selector->mainPlayerAbilitiesSystem = manager;
+    selector->abilityListManagerEnabled = false;
+    selector->dpadIconInfoList.add(makeShared<playerAbilitiesUISystem::dpadIconInfo>());
+    EventCount assigned(selector->eventOnAbilitiesAssignedOnDpad);
+    EventCount notAssigned(selector->eventOnAbilitiesNotAssignedOnDpad);
+
+    world.step(3);
+    EXPECT_TRUE(selector->abilitySlotInfoList.empty());
+    EXPECT_TRUE(selector->dpadDirectionsAssigned);
+    EXPECT_EQ(selector->dpadIconInfoList[0]->dpadAbilityIndex, -1);
+    EXPECT_EQ(notAssigned(), 1) << "once, at the first check";
+    EXPECT_EQ(assigned(), 0);
+    EXPECT_FALSE(manager->currentAbilityInfo);
+    EXPECT_EQ(manager->currentAbilityIndex, -1);
 }
 
 }

@@ -106,7 +106,7 @@ void laserPlayer::bounceBeam()
         laserDistance = hit.distance;
         if (i > 0 && i + 1 == segments) endEffects(hit.point, hit.normal, hit.collider, true);
     }
-    animateLaser();
+    // A bouncing beam keeps its width and texture still: only the straight beam pulses.
 }
 
 void laserPlayer::straightBeam()

@@ -130,7 +130,7 @@ void playerTeleportSystem::updateAbilityState()
 void playerTeleportSystem::startAiming()
 {
     teleportCanBeExecuted = true;
-    showMark(useTeleportMark);
+    if (useTeleportMark) showMark(true);
 
     bool hang = true;
     if (teleportInProcess) {
@@ -361,7 +361,8 @@ void playerTeleportSystem::stopTeleportInProcess()
     if (!teleportInProcess && !searchingForTeleport) return;
 
     teleportCanBeExecuted = false;
-    if (useBulletTimeOnTeleport && mainTimeBullet) mainTimeBullet->setTimeValues(false, 1);
+    // Whoever slowed time, a cancelled teleport ends it, and it does not come back after a pause.
+    if (mainTimeBullet) mainTimeBullet->disableTimeBulletTotally();
     teleportActivateByHookTarget = false;
     searchingForTeleport = false;
     if (useTeleportMark) showMark(false);
