@@ -1,10 +1,12 @@
 // The modes of walls, beams and landings, driven directly on the player of "Training Ground": sphere mode's leaving,
-// the beam's path and its refusals, the wall jump's half turn, and what the roll and the dive-jump refuse.
+// the beam's path and its refusals, the wall jump's half turn, the wall run's line of its side, and what the roll and
+// the dive-jump refuse.
 #include "devices/interaction/usingDevicesSystem.h"
 #include "movement/modes/bulletTimeFiringSystem.h"
 #include "movement/modes/playerSphereModeSystem.h"
 #include "movement/modes/rollOnLandingSystem.h"
 #include "movement/modes/walkOnBalanceSystem.h"
+#include "movement/walls/wallRunningSystem.h"
 #include "movement/walls/wallSlideJumpSystem.h"
 #include "movement/zones/simpleWaypointSystem.h"
 #include "support/EventCount.h"
@@ -21,6 +23,7 @@ protected:
     Ref<wallSlideJumpSystem> wallSlide = player->getComponent<wallSlideJumpSystem>();
     Ref<rollOnLandingSystem> roll = player->getComponent<rollOnLandingSystem>();
     Ref<bulletTimeFiringSystem> dive = player->getComponent<bulletTimeFiringSystem>();
+    Ref<wallRunningSystem> wallRun = player->getComponent<wallRunningSystem>();
 
     /// A path far off the town's lots, from the player's feet northwards, with waypoints this far apart.
     List<Ref<Transform>> pathOf(int waypoints)
@@ -198,6 +201,20 @@ TEST_F(ParkourModes, AWallJumpWithNoPushOrTurnSpeedStillLeavesTheWallAndTurnsAro
     EXPECT_FALSE(wallSlide->checkIfDetectSlideActive) << "the mode is left";
     world.run(0.1s);
     EXPECT_NEAR(Vec3::angle(player->playerTransform->forward(), Vec3::back), 0, 1) << "turned around";
+}
+
+TEST_F(ParkourModes, TheWallRunsTurnLineNamesOnlyTheSideOfTheWall)
+{
+    player->playerTransform->setPosition({0, 6, 500});
+    wallRun->showDebugPrint = true;
+    for (const bool rightSide : {true, false}) {
+        wallRun->wallRunningOnRightSide = rightSide;
+        wallRun->wallRunningOnLeftSide = !rightSide;
+        world.forgetLog();
+        wallRun->updateControllerBehavior();
+        EXPECT_TRUE(world.logged(rightSide ? "running on right side value true" : "running on right side value false"))
+            << "right side " << rightSide;
+    }
 }
 
 TEST_F(ParkourModes, TheRollIsAskedForOnlyInTheAirAndOnceInHalfASecond)

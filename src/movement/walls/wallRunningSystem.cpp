@@ -266,7 +266,7 @@ void wallRunningSystem::updateControllerBehavior()
     const Vec3 normal = wallRunningHit.normal;
     const float angle = wallRunningOnRightSide ? Vec3::signedAngle(playerTransformRight, -normal, playerTransformUp)
                                                : Vec3::signedAngle(playerTransformRight, normal, playerTransformUp);
-    if (showDebugPrint) Log::info("running on right side value {} {}", angle, wallRunningOnRightSide);
+    if (showDebugPrint) Log::info("running on right side value {}", wallRunningOnRightSide);
     const float turnRate = controller.firstPersonActive ? playerRotationToSurfaceSpeedFirstPerson
                                                         : playerRotationToSurfaceSpeedThirdPerson;
     rotationAmount = Math::lerp(rotationAmount, angle, Math::clamp01(turnRate * step));
