@@ -1,4 +1,5 @@
-// The powers hub's energy, its choice of power and its fire gate, and the power wheel's layout and slow motion.
+// The powers hub's energy and its text, its choice of power, its fire gate and its kept aim, and the power wheel's
+// layout and slow motion.
 #include "abilities/powers/otherPowers.h"
 #include "abilities/powers/wheel/powersListManager.h"
 #include "abilities/time/timeBullet.h"
@@ -136,6 +137,38 @@ TEST_F(PowersHub, AThrowAtItsOwnMuzzleOrWithNothingAimedAtGivesNoNaN)
     power.useMaxDistanceWhenNoSurfaceFound = false;
     hub->objectiveFound = false;
     EXPECT_EQ(hub->getParableSpeed(origin, origin, {0, 0, 1}), Vec3(-1, -1, -1)) << "no target at all";
+}
+
+TEST_F(PowersHub, TheEnergyTextRoundsHalvesAwayFromZero)
+{
+    hub->settings.powerBar = world.add<Slider>("Energy Bar");
+    hub->settings.powerBarText = world.add<Text>("Energy Text");
+    struct Case {
+        float energy;
+        std::string_view text;
+    };
+    for (const Case& row :
+         {Case{12.5f, "13"}, Case{12.4f, "12"}, Case{0.5f, "1"}, Case{99.5f, "100"}, Case{-2.5f, "-3"}, Case{7, "7"}}) {
+        hub->updateEnergyAmountWithoutUpdatingStatManager(0, row.energy);
+        EXPECT_EQ(hub->settings.powerBarText->text(), row.text) << row.energy;
+    }
+}
+
+TEST_F(PowersHub, WhileTheSlotEditorIsOpenAKeptAimOutlastsItsTime)
+{
+    const auto wheel = world.build<powersListManager>("components: {powersListManager: {}}");
+    hub->powersManager = wheel;
+    wheel->editingPowers = true;
+    hub->aimOrKeepPowerInThirdPerson(true);
+    hub->checkToKeepPowersAfterAimingPowerFromShooting = true;
+    hub->setLastTimeFired();
+    world.run(1s);
+    EXPECT_TRUE(hub->isAimingPowerInThirdPerson()) << "the editor holds the rest of the hub's frame";
+    EXPECT_TRUE(hub->checkToKeepPowersAfterAimingPowerFromShooting);
+    wheel->editingPowers = false;
+    world.step();
+    EXPECT_FALSE(hub->isAimingPowerInThirdPerson()) << "closed, the aim ends 0.85 s after the last shot";
+    EXPECT_FALSE(hub->checkToKeepPowersAfterAimingPowerFromShooting);
 }
 
 TEST_F(PowersHub, WheelEditsMoveTheCurrentPowerOffARemovedOne)
