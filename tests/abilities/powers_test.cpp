@@ -1,8 +1,10 @@
 // The powers hub's energy and its text, its choice of power, its fire gate and its kept aim, and the power wheel's
 // layout and slow motion.
 #include "abilities/powers/otherPowers.h"
+#include "abilities/powers/wheel/powerSlotElement.h"
 #include "abilities/powers/wheel/powersListManager.h"
 #include "abilities/time/timeBullet.h"
+#include "support/TestUser.h"
 #include "support/TestWorld.h"
 #include "support/testing.h"
 
@@ -251,6 +253,53 @@ TEST_F(PowerWheel, APointedSlotGrowsAndShrinksBackEvenAtASpeedOfZero)
     wheel->changeSlotSize(slot, true, 0, true);
     world.step();
     EXPECT_EQ(slot->slotCenter->localScale(), Vec3::one) << "no speed to ease by, so it takes its size at once";
+}
+
+TEST(PowerSlotEditor, APowerTakenFromTheListLetsTheRestOfTheFrameRunAndOneFromTheWheelEndsIt)
+{
+    struct Case {
+        bool fromWheel;
+        int tapsLeft;  ///< A pending tap is forgotten at the frame's end, 0.5 s after the last one.
+    };
+    for (const Case& row : {Case{false, 0}, Case{true, 1}}) {
+        TestWorld world;
+        TestUser::usePhone();
+        TestUser user{world};
+        const auto canvas = world.build(R"(
+            extends: ui/canvas
+            children:
+              Icon:
+                extends: ui/image
+                with: {anchors: center, size: 100}
+                components:
+                  Image: remove
+                  RawImage: {raycastTarget: true}
+        )");
+        const auto icon = canvas->transform()->findDescendant("Icon")->getComponent<RawImage>();
+        const auto wheel = world.build<powersListManager>("components: {powersListManager: {}}");
+        const auto power = makeShared<otherPowers::Powers>();
+        power->Name = "Spark";
+        const auto holder = world.add<powerSlotElement>(row.fromWheel ? "Power Slot 1" : "Spark");
+        holder->slotInfo->powerIcon = icon;
+        holder->slotInfo->powerInfo = power;
+        holder->slotInfo->slotActive = true;
+        if (row.fromWheel)
+            wheel->powerSlotInfoList.add(holder->slotInfo);
+        else
+            wheel->powersListElements.add(holder->object());
+        wheel->editingPowers = true;
+        world.run(1s);
+
+        wheel->tapCount = 1;
+        wheel->lastButtonTime = 0;
+        // The finger lands in the frame that this runs.
+        user.fingerDown(0, icon->transform().as<RectTransform>()->screenCenter());
+        EXPECT_TRUE(wheel->buttonToMove) << row.fromWheel;
+        EXPECT_EQ(wheel->slotDraggedFromWheel, row.fromWheel);
+        EXPECT_EQ(wheel->tapCount, row.tapsLeft) << row.fromWheel;
+        user.fingerUp(0);
+        world.step();
+    }
 }
 
 }

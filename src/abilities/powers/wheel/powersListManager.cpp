@@ -441,6 +441,9 @@ bool powersListManager::pickSlot()
             slotDraggedFromWheel = true;
             return true;
         }
+    }
+    // A power taken from the list lets the rest of the frame run.
+    for (const WidgetHit& under : captureRaycastResults) {
         for (const auto& entry : powersListElements) {
             const auto element = entry ? entry->getComponent<powerSlotElement>() : nullptr;
             if (!element || !element->slotInfo->powerIcon || element->slotInfo->powerIcon->object() != under.object)
@@ -448,7 +451,7 @@ bool powersListManager::pickSlot()
             startDragging(under.object, under);
             currentPowerSlotSelected = element->slotInfo;
             slotDraggedFromWheel = false;
-            return true;
+            return false;
         }
     }
     return false;
