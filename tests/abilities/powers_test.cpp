@@ -255,6 +255,84 @@ TEST_F(PowerWheel, APointedSlotGrowsAndShrinksBackEvenAtASpeedOfZero)
     EXPECT_EQ(slot->slotCenter->localScale(), Vec3::one) << "no speed to ease by, so it takes its size at once";
 }
 
+namespace {
+
+/// Two power icons side by side, for the slot editor's drags.
+constexpr std::string_view iconsYaml = R"(
+extends: ui/canvas
+children:
+  Icon:
+    extends: ui/image
+    with: {anchors: center, at: [-150, 0], size: 100}
+    components: {Image: remove, RawImage: {raycastTarget: true}}
+  Other Icon:
+    extends: ui/image
+    with: {anchors: center, at: [150, 0], size: 100}
+    components: {Image: remove, RawImage: {raycastTarget: true}}
+)";
+
+Ref<RawImage> iconIn(Ref<SceneObject> canvas, std::string_view name)
+{
+    return canvas->transform()->findDescendant(name)->getComponent<RawImage>();
+}
+
+Vec2 centreOf(const Ref<RawImage>& icon)
+{
+    return icon->transform().as<RectTransform>()->screenCenter();
+}
+
+}
+
+TEST(PowerSlotEditor, DisplacingTheCurrentPowerLeavesTheChoiceWhereTheHubPassedIt)
+{
+    TestWorld world;
+    TestUser::usePhone();
+    TestUser user{world};
+    const auto canvas = world.build(iconsYaml);
+    const auto hub = world.build<otherPowers>(R"(
+components:
+  otherPowers:
+    settings: {changePowersEnabled: true}
+    powersModeActive: true
+    shootsettings:
+      powersSlotsAmount: 3
+      powersList:
+        - {Name: Spark, numberKey: 1}
+        - {Name: Blade, numberKey: 2}
+        - {Name: Lob, numberKey: 3}
+)");
+    const auto wheel = world.build<powersListManager>("components: {powersListManager: {}}");
+    wheel->powersManager = hub;
+    hub->powersManager = wheel;
+    const auto& powers = hub->shootsettings.powersList;
+    for (int i = 0; i < 2; i++) {
+        const auto slot = makeShared<powersListManager::powerSlotInfo>();
+        slot->Name = powers[i]->Name;
+        slot->powerInfo = powers[i];
+        slot->numberKey = i + 1;
+        slot->slotActive = true;
+        slot->powerIcon = iconIn(canvas, i == 0 ? "Icon" : "Other Icon");
+        wheel->powerSlotInfoList.add(slot);
+    }
+    wheel->editingPowers = true;
+    world.step();
+    hub->setCurrentPowerByName("Blade");
+    ASSERT_EQ(hub->currentPowerName, "Blade");
+
+    // Spark from slot 1 onto slot 2, where the current Blade sits. The Blade leaves the wheel with the key -1, and the
+    // hub steps back from that key, which wraps to 3: the Lob.
+    user.fingerDown(0, centreOf(iconIn(canvas, "Icon")));
+    user.fingerMove(0, centreOf(iconIn(canvas, "Other Icon")));
+    user.fingerUp(0);
+    world.step();
+    EXPECT_EQ(wheel->powerSlotInfoList[1]->Name, "Spark");
+    EXPECT_FALSE(wheel->powerSlotInfoList[0]->powerInfo);
+    EXPECT_EQ(powers[0]->numberKey, 2);
+    EXPECT_EQ(powers[1]->numberKey, -1);
+    EXPECT_EQ(hub->currentPowerName, "Lob") << "the displaced power is not chosen again";
+    EXPECT_EQ(hub->amountPowersEnabled, 2);
+}
+
 TEST(PowerSlotEditor, APowerTakenFromTheListLetsTheRestOfTheFrameRunAndOneFromTheWheelEndsIt)
 {
     struct Case {
@@ -265,17 +343,7 @@ TEST(PowerSlotEditor, APowerTakenFromTheListLetsTheRestOfTheFrameRunAndOneFromTh
         TestWorld world;
         TestUser::usePhone();
         TestUser user{world};
-        const auto canvas = world.build(R"(
-            extends: ui/canvas
-            children:
-              Icon:
-                extends: ui/image
-                with: {anchors: center, size: 100}
-                components:
-                  Image: remove
-                  RawImage: {raycastTarget: true}
-        )");
-        const auto icon = canvas->transform()->findDescendant("Icon")->getComponent<RawImage>();
+        const auto icon = iconIn(world.build(iconsYaml), "Icon");
         const auto wheel = world.build<powersListManager>("components: {powersListManager: {}}");
         const auto power = makeShared<otherPowers::Powers>();
         power->Name = "Spark";
@@ -293,7 +361,7 @@ TEST(PowerSlotEditor, APowerTakenFromTheListLetsTheRestOfTheFrameRunAndOneFromTh
         wheel->tapCount = 1;
         wheel->lastButtonTime = 0;
         // The finger lands in the frame that this runs.
-        user.fingerDown(0, icon->transform().as<RectTransform>()->screenCenter());
+        user.fingerDown(0, centreOf(icon));
         EXPECT_TRUE(wheel->buttonToMove) << row.fromWheel;
         EXPECT_EQ(wheel->slotDraggedFromWheel, row.fromWheel);
         EXPECT_EQ(wheel->tapCount, row.tapsLeft) << row.fromWheel;
