@@ -1,7 +1,10 @@
-// The powers hub's energy, its choice of power and its fire gate, and the power wheel's layout and slow motion.
+// The powers hub's energy and its text, its choice of power, its fire gate and its kept aim, and the power wheel's
+// layout and slow motion.
 #include "abilities/powers/otherPowers.h"
+#include "abilities/powers/wheel/powerSlotElement.h"
 #include "abilities/powers/wheel/powersListManager.h"
 #include "abilities/time/timeBullet.h"
+#include "support/TestUser.h"
 #include "support/TestWorld.h"
 #include "support/testing.h"
 
@@ -138,6 +141,38 @@ TEST_F(PowersHub, AThrowAtItsOwnMuzzleOrWithNothingAimedAtGivesNoNaN)
     EXPECT_EQ(hub->getParableSpeed(origin, origin, {0, 0, 1}), Vec3(-1, -1, -1)) << "no target at all";
 }
 
+TEST_F(PowersHub, TheEnergyTextRoundsHalvesAwayFromZero)
+{
+    hub->settings.powerBar = world.add<Slider>("Energy Bar");
+    hub->settings.powerBarText = world.add<Text>("Energy Text");
+    struct Case {
+        float energy;
+        std::string_view text;
+    };
+    for (const Case& row :
+         {Case{12.5f, "13"}, Case{12.4f, "12"}, Case{0.5f, "1"}, Case{99.5f, "100"}, Case{-2.5f, "-3"}, Case{7, "7"}}) {
+        hub->updateEnergyAmountWithoutUpdatingStatManager(0, row.energy);
+        EXPECT_EQ(hub->settings.powerBarText->text(), row.text) << row.energy;
+    }
+}
+
+TEST_F(PowersHub, WhileTheSlotEditorIsOpenAKeptAimOutlastsItsTime)
+{
+    const auto wheel = world.build<powersListManager>("components: {powersListManager: {}}");
+    hub->powersManager = wheel;
+    wheel->editingPowers = true;
+    hub->aimOrKeepPowerInThirdPerson(true);
+    hub->checkToKeepPowersAfterAimingPowerFromShooting = true;
+    hub->setLastTimeFired();
+    world.run(1s);
+    EXPECT_TRUE(hub->isAimingPowerInThirdPerson()) << "the editor holds the rest of the hub's frame";
+    EXPECT_TRUE(hub->checkToKeepPowersAfterAimingPowerFromShooting);
+    wheel->editingPowers = false;
+    world.step();
+    EXPECT_FALSE(hub->isAimingPowerInThirdPerson()) << "closed, the aim ends 0.85 s after the last shot";
+    EXPECT_FALSE(hub->checkToKeepPowersAfterAimingPowerFromShooting);
+}
+
 TEST_F(PowersHub, WheelEditsMoveTheCurrentPowerOffARemovedOne)
 {
     hub->changePowerState(hub->shootsettings.powersList[0], -1, false, -1);
@@ -218,6 +253,121 @@ TEST_F(PowerWheel, APointedSlotGrowsAndShrinksBackEvenAtASpeedOfZero)
     wheel->changeSlotSize(slot, true, 0, true);
     world.step();
     EXPECT_EQ(slot->slotCenter->localScale(), Vec3::one) << "no speed to ease by, so it takes its size at once";
+}
+
+namespace {
+
+/// Two power icons side by side, for the slot editor's drags.
+constexpr std::string_view iconsYaml = R"(
+extends: ui/canvas
+children:
+  Icon:
+    extends: ui/image
+    with: {anchors: center, at: [-150, 0], size: 100}
+    components: {Image: remove, RawImage: {raycastTarget: true}}
+  Other Icon:
+    extends: ui/image
+    with: {anchors: center, at: [150, 0], size: 100}
+    components: {Image: remove, RawImage: {raycastTarget: true}}
+)";
+
+Ref<RawImage> iconIn(Ref<SceneObject> canvas, std::string_view name)
+{
+    return canvas->transform()->findDescendant(name)->getComponent<RawImage>();
+}
+
+Vec2 centreOf(const Ref<RawImage>& icon)
+{
+    return icon->transform().as<RectTransform>()->screenCenter();
+}
+
+}
+
+TEST(PowerSlotEditor, DisplacingTheCurrentPowerLeavesTheChoiceWhereTheHubPassedIt)
+{
+    TestWorld world;
+    TestUser::usePhone();
+    TestUser user{world};
+    const auto canvas = world.build(iconsYaml);
+    const auto hub = world.build<otherPowers>(R"(
+components:
+  otherPowers:
+    settings: {changePowersEnabled: true}
+    powersModeActive: true
+    shootsettings:
+      powersSlotsAmount: 3
+      powersList:
+        - {Name: Spark, numberKey: 1}
+        - {Name: Blade, numberKey: 2}
+        - {Name: Lob, numberKey: 3}
+)");
+    const auto wheel = world.build<powersListManager>("components: {powersListManager: {}}");
+    wheel->powersManager = hub;
+    hub->powersManager = wheel;
+    const auto& powers = hub->shootsettings.powersList;
+    for (int i = 0; i < 2; i++) {
+        const auto slot = makeShared<powersListManager::powerSlotInfo>();
+        slot->Name = powers[i]->Name;
+        slot->powerInfo = powers[i];
+        slot->numberKey = i + 1;
+        slot->slotActive = true;
+        slot->powerIcon = iconIn(canvas, i == 0 ? "Icon" : "Other Icon");
+        wheel->powerSlotInfoList.add(slot);
+    }
+    wheel->editingPowers = true;
+    world.step();
+    hub->setCurrentPowerByName("Blade");
+    ASSERT_EQ(hub->currentPowerName, "Blade");
+
+    // Spark from slot 1 onto slot 2, where the current Blade sits. The Blade leaves the wheel with the key -1, and the
+    // hub steps back from that key, which wraps to 3: the Lob.
+    user.fingerDown(0, centreOf(iconIn(canvas, "Icon")));
+    user.fingerMove(0, centreOf(iconIn(canvas, "Other Icon")));
+    user.fingerUp(0);
+    world.step();
+    EXPECT_EQ(wheel->powerSlotInfoList[1]->Name, "Spark");
+    EXPECT_FALSE(wheel->powerSlotInfoList[0]->powerInfo);
+    EXPECT_EQ(powers[0]->numberKey, 2);
+    EXPECT_EQ(powers[1]->numberKey, -1);
+    EXPECT_EQ(hub->currentPowerName, "Lob") << "the displaced power is not chosen again";
+    EXPECT_EQ(hub->amountPowersEnabled, 2);
+}
+
+TEST(PowerSlotEditor, APowerTakenFromTheListLetsTheRestOfTheFrameRunAndOneFromTheWheelEndsIt)
+{
+    struct Case {
+        bool fromWheel;
+        int tapsLeft;  ///< A pending tap is forgotten at the frame's end, 0.5 s after the last one.
+    };
+    for (const Case& row : {Case{false, 0}, Case{true, 1}}) {
+        TestWorld world;
+        TestUser::usePhone();
+        TestUser user{world};
+        const auto icon = iconIn(world.build(iconsYaml), "Icon");
+        const auto wheel = world.build<powersListManager>("components: {powersListManager: {}}");
+        const auto power = makeShared<otherPowers::Powers>();
+        power->Name = "Spark";
+        const auto holder = world.add<powerSlotElement>(row.fromWheel ? "Power Slot 1" : "Spark");
+        holder->slotInfo->powerIcon = icon;
+        holder->slotInfo->powerInfo = power;
+        holder->slotInfo->slotActive = true;
+        if (row.fromWheel)
+            wheel->powerSlotInfoList.add(holder->slotInfo);
+        else
+            wheel->powersListElements.add(holder->object());
+        wheel->editingPowers = true;
+        world.run(1s);
+
+        wheel->tapCount = 1;
+        wheel->lastButtonTime = 0;
+        // The finger lands in the frame that this runs.
+        user.fingerDown(0, centreOf(icon));
+        EXPECT_TRUE(wheel->buttonToMove) << row.fromWheel;
+        EXPECT_EQ(wheel->slotDraggedFromWheel, row.fromWheel);
+        EXPECT_EQ(wheel->tapCount, row.tapsLeft) << row.fromWheel;
+        user.fingerUp(0);
+        world.step();
+    }
 }
 
 }

@@ -156,7 +156,8 @@ void otherPowers::updateSliderInternally(float value)
 {
     if (!settings.powerBar) return;
     settings.powerBar->setValue(value);
-    if (settings.powerBarText) settings.powerBarText->setText(fmt::format("{:.0f}", value));
+    // Halves round away from zero, as a whole-number format writes them.
+    if (settings.powerBarText) settings.powerBarText->setText(fmt::format("{:.0f}", std::round(value)));
 }
 
 void otherPowers::updateSlider(float value)
@@ -580,8 +581,8 @@ void otherPowers::onUpdate()
             if (usingTouch) {
                 checkTouchSwipe();
             } else if (powersManager && powersManager->editingPowers) {
+                // The slot editor holds the rest of the frame, the end of a kept aim included.
                 touching = false;
-                checkStopAimAfterFiring();
                 return;
             }
         }

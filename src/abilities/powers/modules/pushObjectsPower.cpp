@@ -115,10 +115,7 @@ void pushObjectsPower::checkObjectToApplyForce(Ref<SceneObject> objectToCheck)
         if (callRemoteEventsBeforeApplyingForce) checkRemoteEvent(body->object());
         isVehicle = applyDamage::isVehicle(objectToCheck);
         finalExplosionForce = isVehicle ? forceToApply * applyForceToVehiclesMultiplier : forceToApply;
-        const Vec3 bodyDirection = pushObjectsFromCenterPosition && centerPosition
-                                       ? (body->position() - centerPosition->position()).normalized()
-                                       : (mainCameraTransform ? mainCameraTransform->forward() : Vec3::zero);
-        currentForceToApply = bodyDirection * finalExplosionForce;
+        currentForceToApply = pushDirection(body->position()) * finalExplosionForce;
         if (ragdolled) currentForceToApply = currentForceToApply * ragdollMultiplierForce;
         if (currentForceToApply.lengthSquared() >= 1e-10f)
             body->addForce(currentForceToApply * body->mass(), forceMode);

@@ -441,6 +441,9 @@ bool powersListManager::pickSlot()
             slotDraggedFromWheel = true;
             return true;
         }
+    }
+    // A power taken from the list lets the rest of the frame run.
+    for (const WidgetHit& under : captureRaycastResults) {
         for (const auto& entry : powersListElements) {
             const auto element = entry ? entry->getComponent<powerSlotElement>() : nullptr;
             if (!element || !element->slotInfo->powerIcon || element->slotInfo->powerIcon->object() != under.object)
@@ -448,7 +451,7 @@ bool powersListManager::pickSlot()
             startDragging(under.object, under);
             currentPowerSlotSelected = element->slotInfo;
             slotDraggedFromWheel = false;
-            return true;
+            return false;
         }
     }
     return false;
@@ -490,7 +493,7 @@ void powersListManager::dropDraggedSlot()
             if (occupied) previousPower = target->powerInfo;
             const bool sameSlot = slotDraggedFromWheel && target == currentPowerSlotSelected;
             assignPowerToSlot(dragged, target, true);
-            auto toName = powersManager ? powersManager->currentPower : nullptr;
+            bool draggedBecomesCurrent = false;
             if (slotDraggedFromWheel) {
                 if (sameSlot) {
                     if (showDebugPrint) Log::info("change to the same");
@@ -507,13 +510,16 @@ void powersListManager::dropDraggedSlot()
                     if (showDebugPrint) Log::info("set in occupied");
                     powersManager->changePowerState(previousPower, -1, false, -1);
                     powersManager->changePowerState(dragged, target->numberKey, true, 1);
-                    toName = dragged;
+                    draggedBecomesCurrent = true;
                 } else {
                     if (showDebugPrint) Log::info("set in empty");
                     powersManager->changePowerState(dragged, target->numberKey, true, 1);
                 }
             }
-            updateCurrentSelectedPowerSlotIcon(toName);
+            // The hub's current power as the drop has left it: a displaced current power has handed its place on.
+            updateCurrentSelectedPowerSlotIcon(draggedBecomesCurrent ? dragged
+                                               : powersManager       ? powersManager->currentPower
+                                                                     : nullptr);
         } else if (showDebugPrint) {
             Log::info("power already added");
         }

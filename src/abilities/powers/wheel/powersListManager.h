@@ -140,6 +140,7 @@ protected:
     void onUpdate() override;
 
 private:
+    /// Starts dragging the power icon under the touch; true when it came off the wheel, which ends the frame.
     bool pickSlot();
     void dropDraggedSlot();
     void pointSlot();
