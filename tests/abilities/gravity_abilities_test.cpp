@@ -113,5 +113,19 @@ TEST(GravityWallRun, SwitchedOffOnTheWallItPutsTheBodysMaterialsBackAndTurnsTheG
     EXPECT_TRUE(play.world.runUntil([&] { return !play.wallRun->trails[0]->enabled(); }, 3s));
 }
 
+// Switched off mid-run, the routine lives on only while the trails fade: the pass that puts them out is its last.
+TEST(GravityWallRun, SwitchedOffItsRoutineEndsInThePassThatPutsTheTrailsOut)
+{
+    WallRun play;
+    ASSERT_TRUE(play.world.runUntil([&] { return play.wallRun->isWallWalkActive(); }, 2s));
+    ASSERT_FALSE(play.wallRun->trails.empty());
+    play.wallRun->setWalkWallEnabledState(false);
+    EXPECT_TRUE(play.wallRun->updateCoroutineActive);
+
+    ASSERT_TRUE(play.world.runUntil([&] { return !play.wallRun->trails[0]->enabled(); }, 3s));
+    EXPECT_EQ(play.wallRun->trailTimer, -1);
+    EXPECT_FALSE(play.wallRun->updateCoroutineActive);
+}
+
 }
 }

@@ -69,6 +69,32 @@ TEST(Sockets, APlacedObjectIsKinematicAndGlidesOntoThePlace)
     EXPECT_EQ(barrel->getComponent<objectToPlaceSystem>()->currentPutObjectSystem, pedestal.socket);
 }
 
+// Half a metre at 3 m/s is a glide of 1/6 s: at 60 frames a second each frame adds 0.1 to t, and the object moves by at
+// most t metres. The first move comes with the placing itself, the landing with the third, and the end a frame later.
+TEST(Sockets, TheGlideMovesAtOnceAndEndsTheFrameAfterItLands)
+{
+    Pedestal pedestal;
+    pedestal.world.step();
+    const Vec3 place = pedestal.socket->placeToPutObject->position();
+    const auto crate = pedestal.drop("grab/crate", place + Vec3{0.5f, 0, 0});
+    crate->getComponent<Rigidbody>()->setKinematic(true);
+
+    const float frame = Time::delta();
+    ASSERT_NEAR(frame, 1.0f / 60, 1e-4f);
+    pedestal.socket->checkTriggerInfo(crate->getComponent<Collider>(), true);
+    ASSERT_TRUE(pedestal.socket->objectPlaced);
+    EXPECT_NEAR(crate->transform()->localPosition().length(), 0.4f, 1e-3f);
+    EXPECT_FALSE(pedestal.socket->objectAdjustedToPlacePosition);
+
+    pedestal.world.step();
+    EXPECT_NEAR(crate->transform()->localPosition().length(), 0.2f, 1e-3f);
+    pedestal.world.step();
+    EXPECT_NEAR(crate->transform()->localPosition().length(), 0, 1e-3f);
+    EXPECT_FALSE(pedestal.socket->objectAdjustedToPlacePosition);
+    pedestal.world.step();
+    EXPECT_TRUE(pedestal.socket->objectAdjustedToPlacePosition);
+}
+
 // Without a speed the glide's duration would be a division by zero: the object lands at once instead.
 TEST(Sockets, ASocketWithNoSpeedPutsTheObjectInPlaceAtOnce)
 {

@@ -86,8 +86,9 @@ Routine gravityWallRunSystem::updateWallWalk()
             checkIfActivateWallWalk();
             updateWallWalkState();
         }
-        const bool fading = trailsActive && trailTimer > 0;
         if (trailsActive) updateTrails();
+        // Trails still fading keep the routine on; the pass that ends their fade may end it.
+        const bool fading = trailsActive && trailTimer > 0;
         if (!fading && !wallWalkEnabled) break;
         co_await Wait::physicsStep();
     }

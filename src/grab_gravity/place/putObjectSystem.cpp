@@ -199,9 +199,8 @@ Routine putObjectSystem::placeObjectIntoPosition(bool objectPlacedPreviously)
     float t = 0;
     float timePassed = 0;
     bool ended = false;
+    // The first move is made at once; an end that a move reaches is acted on at the next frame.
     while (!ended) {
-        co_await Wait::nextFrame();
-        if (!objectTransform) co_return;
         t = duration > 0 ? t + Time::delta() / duration : 1;
         objectTransform->setLocalPosition(Vec3::moveTowards(objectTransform->localPosition(), Vec3::zero, t));
         objectTransform->setLocalRotation(Quat::lerp(objectTransform->localRotation(), Quat::identity, t));
@@ -209,6 +208,8 @@ Routine putObjectSystem::placeObjectIntoPosition(bool objectPlacedPreviously)
         const bool converged = objectTransform->localPosition().length() < 0.01f &&
                                Quat::angle(objectTransform->localRotation(), Quat::identity) < 0.2f;
         ended = timePassed > longestGlide || converged;
+        co_await Wait::nextFrame();
+        if (!objectTransform) co_return;
     }
 
     if (announce && waitToObjectPlacedToCallEvent) objectPlacedEvent();
