@@ -1,6 +1,7 @@
 // Conversations played by the Training Ground's player: lines, answers, jumps, stat tests, the one-line panel, the
 // languages, the triggers from outside, and which conversation plays next and the line open kept in a save.
 #include "character/controller/playerController.h"
+#include "core/objects/followObjectPositionSystem.h"
 #include "core/utilities/TVN_Utils.h"
 #include "missions/dialog/dialogContentSystem.h"
 #include "missions/dialog/dialogManager.h"
@@ -200,6 +201,36 @@ TEST_F(Dialogs, TheConversationIndexStaysInsideTheListWhateverItIsGiven)
     content->setCompleteDialogIndex(0);
     content->setPrevioustCompleteDialogIndex();
     EXPECT_EQ(content->currentDialogIndex, 0);
+}
+
+TEST_F(Dialogs, TheAuthoringToolsWorkInABakeAndChangeNothingWhileTheGameRuns)
+{
+    const auto content = world.build<dialogContentSystem>(
+        "{components: {dialogContentSystem: {}}, bake: [dialogContentSystem.addNewDialog, "
+        "dialogContentSystem.addNewDialog, {dialogContentSystem.addNewLine: 1}, "
+        "{dialogContentSystem.assignIDToDialog: 6}, {dialogContentSystem.assignDialogContentScene: 4}]}");
+    world.step();
+    ASSERT_EQ(content->completeDialogInfoList.size(), 2);
+    EXPECT_EQ(content->completeDialogInfoList[1]->ID, 1);
+    ASSERT_EQ(content->completeDialogInfoList[1]->dialogInfoList.size(), 1);
+    EXPECT_EQ(content->dialogContentID, 6);
+    EXPECT_EQ(content->dialogContentScene, 4);
+
+    content->addNewDialog();
+    content->addNewLine(0);
+    content->addNewAnswer(1, 0);
+    content->assignIDToDialog(8);
+    content->assignDialogContentScene(2);
+    content->newCharacterToAddDialog = player->object();
+    content->addDialogToCharacterManually();
+    content->setDialogOwner(player->object());
+    EXPECT_EQ(content->completeDialogInfoList.size(), 2);
+    EXPECT_TRUE(content->completeDialogInfoList[0]->dialogInfoList.empty());
+    EXPECT_TRUE(content->completeDialogInfoList[1]->dialogInfoList[0]->dialogLineInfoList.empty());
+    EXPECT_EQ(content->dialogContentID, 6);
+    EXPECT_EQ(content->dialogContentScene, 4);
+    EXPECT_FALSE(content->dialogOwner);
+    EXPECT_FALSE(content->getComponent<followObjectPositionSystem>());
 }
 
 TEST_F(Dialogs, AContentWithoutConversationsOrLinesStartsNothing)

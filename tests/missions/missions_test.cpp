@@ -234,4 +234,19 @@ TEST_F(Missions, AStationTellsWhetherMissionsRemainAndACharacterStopsAtItsLast)
     EXPECT_EQ(mara->getCurrentCharacterObjectiveIndex(), 1);
 }
 
+TEST_F(Missions, TheNumberingToolsWorkInABakeAndChangeNothingWhileTheGameRuns)
+{
+    const auto mission = world.build<objectiveEventSystem>(
+        "{components: {objectiveEventSystem: {missionID: 40, missionScene: 9}}, "
+        "bake: [{objectiveEventSystem.assignIDToMission: 12}, {objectiveEventSystem.assignMissionScene: 5}]}");
+    world.step();
+    EXPECT_EQ(mission->missionID, 12);
+    EXPECT_EQ(mission->missionScene, 5);
+
+    mission->assignIDToMission(30);
+    mission->assignMissionScene(2);
+    EXPECT_EQ(mission->missionID, 12);
+    EXPECT_EQ(mission->missionScene, 5);
+}
+
 }

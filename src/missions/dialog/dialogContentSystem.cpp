@@ -178,10 +178,11 @@ dialogContentSystem::getCompleteDialogInfoTemplateByLanguageName(std::string_vie
     return {};
 }
 
-// Design time
+// Design time: a bake runs these; while the game runs they change nothing.
 
 void dialogContentSystem::addNewDialog()
 {
+    if (isPlaying()) return;
     auto conversation = makeShared<completeDialogInfo>();
     conversation->ID = completeDialogInfoList.size();
     completeDialogInfoList.add(conversation);
@@ -189,6 +190,7 @@ void dialogContentSystem::addNewDialog()
 
 void dialogContentSystem::addNewLine(int dialogIndex)
 {
+    if (isPlaying()) return;
     auto& lines = completeDialogInfoList[dialogIndex]->dialogInfoList;
     auto line = makeShared<dialogInfo>();
     line->ID = lines.size();
@@ -197,14 +199,26 @@ void dialogContentSystem::addNewLine(int dialogIndex)
 
 void dialogContentSystem::addNewAnswer(int dialogIndex, int lineIndex)
 {
+    if (isPlaying()) return;
     auto& answers = completeDialogInfoList[dialogIndex]->dialogInfoList[lineIndex]->dialogLineInfoList;
     auto answer = makeShared<dialogLineInfo>();
     answer->ID = answers.size();
     answers.add(answer);
 }
 
+void dialogContentSystem::assignIDToDialog(int newID)
+{
+    if (!isPlaying()) dialogContentID = newID;
+}
+
+void dialogContentSystem::assignDialogContentScene(int newScene)
+{
+    if (!isPlaying()) dialogContentScene = newScene;
+}
+
 void dialogContentSystem::setDialogOwner(Ref<SceneObject> newOwner)
 {
+    if (isPlaying()) return;
     dialogOwner = newOwner;
     if (!newOwner) return;
     const auto controller = newOwner->getComponentInChildren<playerController>(Inactive::include);
@@ -222,13 +236,14 @@ void dialogContentSystem::setDialogOwner(Ref<SceneObject> newOwner)
 
 void dialogContentSystem::addDialogToCharacterManually()
 {
+    if (isPlaying()) return;
     setDialogOwner(newCharacterToAddDialog);
     newCharacterToAddDialog = nullptr;
 }
 
 void dialogContentSystem::addDialogContentToTemplate()
 {
-    if (!mainDialogContentTemplate) return;
+    if (isPlaying() || !mainDialogContentTemplate) return;
     auto entry = makeShared<completeDialogInfoTemplate>();
     entry->language = "English";
     for (const auto& conversation : completeDialogInfoList) {

@@ -70,8 +70,8 @@ public:
     void addNewDialog();
     void addNewLine(int dialogIndex);
     void addNewAnswer(int dialogIndex, int lineIndex);
-    void assignIDToDialog(int newID) { dialogContentID = newID; }
-    void assignDialogContentScene(int newScene) { dialogContentScene = newScene; }
+    void assignIDToDialog(int newID);
+    void assignDialogContentScene(int newScene);
     void setDialogOwner(Ref<SceneObject> newOwner);
     void addDialogToCharacterManually();
     void addDialogContentToTemplate();

@@ -161,12 +161,14 @@ void objectiveEventSystem::playSound(AudioElement& element)
 
 void objectiveEventSystem::assignIDToMission(int newID)
 {
+    if (isPlaying()) return;
     missionID = newID;
     updateComponent();
 }
 
 void objectiveEventSystem::assignMissionScene(int newMissionScene)
 {
+    if (isPlaying()) return;
     missionScene = newMissionScene;
     updateComponent();
 }
