@@ -195,6 +195,64 @@ TEST_F(CraftingRules, TimedCraftsHandedOverBeforeTheMenuWasOpenedRunWithoutARow)
     EXPECT_FALSE(crafting->anyObjectToCraftInTimeActive());
 }
 
+TEST_F(CraftingRules, OnlyTheMessagesThatTellAnAmountFillItsField)
+{
+    // Every template carries the amount's field; only a creation fills it (" x " and the amount above 1).
+    menu->messageOnObjectCreated = "-OBJECT- made-AMOUNT-";
+    menu->messageOnUnableToCreateObject = "-OBJECT- not made-AMOUNT-";
+    menu->messageOnObjectRepaired = "-OBJECT- mended-AMOUNT-";
+    menu->messageOnUnableToRepairObject = "-OBJECT- not mended-AMOUNT-";
+    menu->messageOnObjectDisassembled = "-OBJECT- taken apart-AMOUNT-";
+    std::vector<std::string> said;
+    const auto hear = [&](const std::string& text) { said.push_back(text); };
+    for (auto* event : {&menu->eventOnObjectCreated, &menu->eventOnObjectNotCreated, &menu->eventOnObjectRepaired,
+                        &menu->eventOnObjectDisassembled})
+        event->addListener(nullptr, hear);
+
+    give("Scrap Metal", 6 - held("Scrap Metal"));
+    give("Lantern", 1);
+    openMenu();
+    const auto make = [&](int amount) {
+        menu->updateObjectSelectedName("Parts", "Battery");
+        menu->currentAmountToCreate = amount;
+        menu->confirmToCreate();
+    };
+    const auto mendLantern = [&] {
+        const int slot = inventory->getInventoryObjectIndexByName("Lantern");
+        inventory->addOrRemoveDurabilityAmountToObjectByName("Lantern", slot, 0, true);
+        menu->updateObjectSelectedName("Parts", "Lantern");
+        menu->currentObjectSelectedIndex = slot;
+        menu->activateRepairObject("Parts", "Lantern");
+    };
+    const auto takeApartBattery = [&] {
+        menu->showingInventoryList = true;
+        menu->updateObjectSelectedName("Parts", "Battery");
+        menu->currentObjectSelectedIndex = inventory->getInventoryObjectIndexByName("Battery");
+        menu->currentObjectIsBroken = false;
+        menu->currentObjectCanbeDisassembled = true;
+        menu->disassembleObject();
+    };
+
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::string expected;
+    } cases[] = {
+        {"two made of six plates", [&] { make(2); }, "Battery made x 2"},
+        {"one made of the two left", [&] { make(1); }, "Battery made"},
+        {"none of no plates", [&] { make(1); }, "Battery not made-AMOUNT-"},
+        {"no plate to mend with", mendLantern, "Lantern not mended-AMOUNT-"},
+        {"taken apart for a plate", takeApartBattery, "Battery taken apart-AMOUNT-"},
+        {"mended with that plate", mendLantern, "Lantern mended-AMOUNT-"},
+    };
+    for (const auto& step : cases) {
+        said.clear();
+        step.act();
+        ASSERT_FALSE(said.empty()) << step.what;
+        EXPECT_EQ(said.back(), step.expected) << step.what;
+    }
+}
+
 TEST_F(CraftingRules, ABenchKeepsWhatIsMadeInItsBoxAndABenchWithoutOneGivesItToThePlayer)
 {
     world.build(R"(
@@ -242,6 +300,35 @@ children:
     world.step(1);
     EXPECT_EQ(held("Battery"), batteries + 2);
     EXPECT_EQ(held("Scrap Metal"), 0);
+}
+
+TEST_F(CraftingRules, AMenuForBenchesOnlyOpenedAwayFromOneClosesAtOnceAndNextOpensOnTheBlueprints)
+{
+    world.build(R"(
+children:
+  Plain Bench: {components: {craftingWorkbenchSystem: {workbenchID: 7}}}
+)");
+    world.step(1);
+    const auto bench = findObject("Plain Bench")->getComponent<craftingWorkbenchSystem>();
+    const auto player = TVN_Utils::findMainPlayerOnScene();
+    menu->craftingMenuOnlyUsableOnWorkbenchesEnabled = true;
+
+    // Left on the carried list at the bench.
+    bench->activateWorkbench(player);
+    openMenu();
+    ASSERT_TRUE(menu->menuOpened);
+    menu->showInventoryList();
+    menu->openOrCloseMenuFromTouch();
+    bench->deactivateWorkBench(player);
+    ASSERT_FALSE(menu->menuOpened);
+    ASSERT_TRUE(menu->showingInventoryList);
+
+    EventCount blueprintsShown(menu->eventOnShowBlueprintList);
+    openMenu();
+    EXPECT_FALSE(menu->menuOpened);
+    EXPECT_FALSE(crafting->menuOpened);
+    EXPECT_FALSE(menu->showingInventoryList);
+    EXPECT_EQ(blueprintsShown(), 1);
 }
 
 TEST_F(CraftingRules, ARepairAimedAtASlotThatHoldsSomethingElseTakesNoCost)

@@ -208,6 +208,7 @@ void inventoryCharacterCustomizationSystem::checkArmorClothPieceStatsValues(bool
     } else if (!state && currentPiecesList.contains(objectName)) {
         if (storeDurabilityValuesOfPiecesEnabled) currentPiecesDurabilityList.erase(objectName);
         currentPiecesList.remove(objectName);
+        // Only its own entry: a piece of an aspect template has none, and the category may hold another piece.
         const auto held = currentPiecesDictionaryList.find(categoryName);
         if (held != currentPiecesDictionaryList.end() && held->second == objectName)
             currentPiecesDictionaryList.erase(held);

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "inventory/crafting/craftingBlueprintInfoTemplateData.h"
 #include "inventory/crafting/menu/craftingObjectButtonInfo.h"
 #include "save/records/craftObjectInTimeSimpleInfo.h"
@@ -271,7 +273,9 @@ private:
     void showAmountToCreate();
     void pressButton(Ref<craftingObjectButtonInfo> button);
     bool openedAtWorkbench() const;
-    std::string fillMessage(std::string message, std::string_view objectName, int amount) const;
+    /// Without an amount, the amount's field is left as it stands.
+    std::string fillMessage(std::string message, std::string_view objectName,
+                            std::optional<int> amount = std::nullopt) const;
     Routine craftInTimeRoutine(Shared<craftObjectInTimeInfo> craft);
     Routine restartCraftsAfterDelay();
 

@@ -46,10 +46,12 @@ std::string secondsText(float seconds)
 
 }
 
-std::string craftingUISystem::fillMessage(std::string message, std::string_view objectName, int amount) const
+std::string craftingUISystem::fillMessage(std::string message, std::string_view objectName,
+                                          std::optional<int> amount) const
 {
     replaceAll(message, objectNameField, objectName);
-    replaceAll(message, objectAmountField, amount > 1 ? fmt::format(" x {}", amount) : std::string());
+    // Only the messages that tell an amount fill its field; the others leave the text as the designer wrote it.
+    if (amount) replaceAll(message, objectAmountField, *amount > 1 ? fmt::format(" x {}", *amount) : std::string());
     return message;
 }
 
@@ -122,7 +124,7 @@ void craftingUISystem::confirmToCreate()
     const std::string failure =
         unableToCreateObjectsFromStatsActive ? messageOnUnableToCreateObjectFromStats : messageOnUnableToCreateObject;
     if (unableToCreateObjectsFromStatsActive) showObjectStatsInfo();
-    eventOnObjectNotCreated(fillMessage(failure, currentObjectSelectedName, 1));
+    eventOnObjectNotCreated(fillMessage(failure, currentObjectSelectedName));
 }
 
 bool craftingUISystem::createObjects(int amountToCreate, std::string categoryName, std::string objectName,
@@ -216,7 +218,7 @@ Routine craftingUISystem::craftInTimeRoutine(Shared<craftObjectInTimeInfo> craft
         if (made > 0)
             eventOnObjectCreated(fillMessage(messageOnObjectCreated, craft->objectName, made));
         else
-            eventOnObjectNotCreated(fillMessage(messageOnUnableToCreateObject, craft->objectName, 1));
+            eventOnObjectNotCreated(fillMessage(messageOnUnableToCreateObject, craft->objectName));
         checkButtonPressedWithoutCheckIfPreviouslyPressed(currentButtonObjectPressed);
     }
     craftObjectInTimeInfoList.remove(craft);
@@ -270,7 +272,7 @@ bool craftingUISystem::canObjectBeRepaired(std::string_view objectCategoryName, 
 bool craftingUISystem::activateRepairObject(std::string objectCategoryName, std::string objectName)
 {
     if (!canObjectBeRepaired(objectCategoryName, objectName)) {
-        eventOnObjectRepaired(fillMessage(messageOnUnableToRepairObject, currentObjectSelectedName, 1));
+        eventOnObjectRepaired(fillMessage(messageOnUnableToRepairObject, currentObjectSelectedName));
         return false;
     }
 
@@ -294,7 +296,7 @@ bool craftingUISystem::activateRepairObject(std::string objectCategoryName, std:
     currentObjectSelectedIndex = slotIndex;
     if (!mainCraftingSystem->repairDurabilityObjectByIndex(slotIndex)) return false;
 
-    eventOnObjectRepaired(fillMessage(messageOnObjectRepaired, currentObjectSelectedName, 1));
+    eventOnObjectRepaired(fillMessage(messageOnObjectRepaired, currentObjectSelectedName));
     selectFirstCategoryPanel();
     mainCraftingSystem->checkStateOnCraftObject();
     return true;
@@ -354,7 +356,7 @@ void craftingUISystem::disassembleObject()
         for (const auto& part : parts)
             mainCraftingSystem->giveInventoryObjectToCharacter(part->Name, part->amountRequired);
     }
-    eventOnObjectDisassembled(fillMessage(messageOnObjectDisassembled, currentObjectSelectedName, 1));
+    eventOnObjectDisassembled(fillMessage(messageOnObjectDisassembled, currentObjectSelectedName));
 
     if (showingInventoryList)
         showInventoryList();

@@ -74,10 +74,8 @@ void craftingUISystem::openOrCloseMenuPanel(bool state)
             }
         updateCategoryObjectPanelInfo();
         selectFirstCategoryPanel();
-        if (craftingMenuOnlyUsableOnWorkbenchesEnabled && !menuOpenedFromWorkbench) {
-            openOrCloseMenuFromTouch();
-            return;
-        }
+        // Closed again at once, the menu still ends its opening below, so that it next opens as any opening does.
+        if (craftingMenuOnlyUsableOnWorkbenchesEnabled && !menuOpenedFromWorkbench) openOrCloseMenuFromTouch();
     } else {
         if (currentObjectMesh) destroy(currentObjectMesh);
         currentObjectMesh = nullptr;
@@ -86,7 +84,7 @@ void craftingUISystem::openOrCloseMenuPanel(bool state)
 
     if (mainCraftingSystemAssigned && mainCraftingSystem) mainCraftingSystem->openOrCloseCraftingMenu(menuOpened);
 
-    if (menuOpened) {
+    if (state) {
         if (showingInventoryList) showBlueprintList();
         showingInventoryList = false;
     }
