@@ -337,4 +337,20 @@ TEST_F(WeaponsHub, UnequippingOneGunOfAPairNotInUseUndoesThePair)
     EXPECT_FALSE(hub->equipSingleWeaponAfterRemovingDualWeaponActive);
 }
 
+// A picked-up gun that is not drawn shows on the body only where the body's guns are seen: in third person.
+TEST_F(WeaponsHub, APickedUpGunShowsItsMeshOnlyInThirdPerson)
+{
+    for (const bool firstPerson : {true, false}) {
+        SCOPED_TRACE(firstPerson ? "first person" : "third person");
+        const Ref<playerWeaponSystem> sniper = firing("Sniper Rifle");
+        weapon("Sniper Rifle")->setWeaponEnabledState(false);
+        sniper->enableOrDisableWeaponMesh(false);
+        hub->isThirdPersonView = !firstPerson;
+
+        EXPECT_TRUE(hub->pickWeapon("Sniper Rifle"));
+        EXPECT_TRUE(weapon("Sniper Rifle")->weaponEnabled);
+        EXPECT_EQ(sniper->weaponSettings.weaponMesh->activeSelf(), !firstPerson);
+    }
+}
+
 }

@@ -97,7 +97,7 @@ bool playerWeaponsManager::pickWeapon(std::string weaponName)
     const bool anyOwned = checkIfWeaponsAvailable();
     forgetWeapon(*picked);
     picked->setWeaponEnabledState(true);
-    picked->enableOrDisableWeaponMesh(true);
+    if (isThirdPersonView) picked->enableOrDisableWeaponMesh(true);
     getCurrentWeaponRotation(picked);
     anyWeaponAvailable = checkIfWeaponsAvailable();
 
