@@ -14,6 +14,12 @@ namespace Torvane {
 
 namespace {
 
+struct UnequipFromPair {
+    std::string unequipped;
+    std::string kept;
+    bool rightKeptAsSingle;
+};
+
 class WeaponsHub : public testing::Test {
 protected:
     WeaponsHub()
@@ -32,6 +38,31 @@ protected:
     {
         hub->inputDrawWeapon();
         world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 2s);
+    }
+
+    void unequipFromDrawnPair(const UnequipFromPair& c)
+    {
+        IKWeaponSystem& second = *weapon("Second Pistol");
+        second.setWeaponEnabledState(true);
+        second.setWeaponConfiguredAsDualWeaponState(true, "Pistol");
+        second.usingRightHandDualWeapon = false;
+        ASSERT_FALSE(hub->changeToNextWeaponWhenUnequipped);
+        hub->changeDualWeapons("Pistol", "Second Pistol");
+        ASSERT_TRUE(world.runUntil([&] { return hub->usingDualWeapon && hub->isPlayerCarringWeapon(); }, 3s));
+
+        hub->unequipWeapon(c.unequipped, true, false);
+        EXPECT_FALSE(hub->usingDualWeapon);
+        EXPECT_FALSE(hub->isUsingWeapons());
+        EXPECT_TRUE(hub->usingDualWeaponsPreviously);
+        EXPECT_FALSE(weapon(c.unequipped)->weaponEnabled);
+        EXPECT_FALSE(weapon(c.kept)->weaponEnabled);
+        EXPECT_FALSE(weapon("Pistol")->weaponConfiguredAsDualWeapon);
+        EXPECT_FALSE(weapon("Second Pistol")->weaponConfiguredAsDualWeapon);
+        EXPECT_TRUE(hub->equipSingleWeaponAfterRemovingDualWeaponActive);
+        EXPECT_EQ(hub->weaponNameToEquipAfterRemovingDualWeapon, c.kept);
+        EXPECT_EQ(hub->setRightWeaponAsCurrentSingleWeapon, c.rightKeptAsSingle);
+        world.run(1s);
+        EXPECT_TRUE(world.takeFaults().empty());
     }
 
     TestWorld world;
@@ -277,6 +308,49 @@ TEST_F(WeaponsHub, ThePairsKeyDrawsBothPistolsAndKeepingThemLeavesTheRightOne)
     ASSERT_TRUE(world.runUntil([&] { return !hub->usingDualWeapon && !hub->currentWeaponIsMoving(); }, 3s));
     EXPECT_EQ(current(), "Pistol");
     EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// Unequipping one gun of a drawn pair puts the pair away and leaves the other to be equipped alone, whatever the
+// option to change to the next weapon says; that option is the single weapon's.
+TEST_F(WeaponsHub, UnequippingTheLeftGunOfADrawnPairPutsThePairAway)
+{
+    unequipFromDrawnPair({"Second Pistol", "Pistol", true});
+}
+
+TEST_F(WeaponsHub, UnequippingTheRightGunOfADrawnPairKeepsTheLeftOne)
+{
+    unequipFromDrawnPair({"Pistol", "Second Pistol", false});
+}
+
+TEST_F(WeaponsHub, UnequippingOneGunOfAPairNotInUseUndoesThePair)
+{
+    IKWeaponSystem& second = *weapon("Second Pistol");
+    second.setWeaponEnabledState(true);
+    second.setWeaponConfiguredAsDualWeaponState(true, "Pistol");
+    weapon("Pistol")->setWeaponConfiguredAsDualWeaponState(true, "Second Pistol");
+
+    hub->unequipWeapon("Second Pistol", true, false);
+    EXPECT_FALSE(second.weaponEnabled);
+    EXPECT_FALSE(second.weaponConfiguredAsDualWeapon);
+    EXPECT_FALSE(weapon("Pistol")->weaponConfiguredAsDualWeapon);
+    EXPECT_TRUE(weapon("Pistol")->weaponEnabled);
+    EXPECT_FALSE(hub->equipSingleWeaponAfterRemovingDualWeaponActive);
+}
+
+// A picked-up gun that is not drawn shows on the body only where the body's guns are seen: in third person.
+TEST_F(WeaponsHub, APickedUpGunShowsItsMeshOnlyInThirdPerson)
+{
+    for (const bool firstPerson : {true, false}) {
+        SCOPED_TRACE(firstPerson ? "first person" : "third person");
+        const Ref<playerWeaponSystem> sniper = firing("Sniper Rifle");
+        weapon("Sniper Rifle")->setWeaponEnabledState(false);
+        sniper->enableOrDisableWeaponMesh(false);
+        hub->isThirdPersonView = !firstPerson;
+
+        EXPECT_TRUE(hub->pickWeapon("Sniper Rifle"));
+        EXPECT_TRUE(weapon("Sniper Rifle")->weaponEnabled);
+        EXPECT_EQ(sniper->weaponSettings.weaponMesh->activeSelf(), !firstPerson);
+    }
 }
 
 }

@@ -97,7 +97,7 @@ bool playerWeaponsManager::pickWeapon(std::string weaponName)
     const bool anyOwned = checkIfWeaponsAvailable();
     forgetWeapon(*picked);
     picked->setWeaponEnabledState(true);
-    picked->enableOrDisableWeaponMesh(true);
+    if (isThirdPersonView) picked->enableOrDisableWeaponMesh(true);
     getCurrentWeaponRotation(picked);
     anyWeaponAvailable = checkIfWeaponsAvailable();
 
@@ -533,7 +533,8 @@ void playerWeaponsManager::unequipWeapon(std::string weaponName, bool unequippin
         return;
     }
 
-    if (!changeToNextWeaponWhenUnequipped || !weaponsModeActive) return;
+    // The option to change to the next weapon is the single weapon's; a pair that is left is always put away.
+    if (!weaponsModeActive) return;
 
     if (!weaponInUse) {
         if (showDebugLog) Log::info("not carrying current dual weapons to unequip " + weaponName);
