@@ -86,69 +86,16 @@ TEST(SimpleRider, TheFirstRequestOnlyFindsThePlayerTheNextSeatsItAndTheSameState
     EXPECT_TRUE(mount.session.player->isPlayerOnGround());
 }
 
-TEST(SimpleRider, WithItsSeatsActionsTheRiderWalksOnAndClimbsOffAndTheMountIsFreeAgain)
-{
-    PlaySession session;
-    const auto player = session.player->object();
-    const auto rider = session.world.build<TVNSimpleRiderSystem>(R"(
-name: Acting Mount
-components:
-  TVNSimpleRiderSystem:
-    vehicleName: Acting Mount
-    vehicleGameObject: .
-    passengerParent: Saddle
-    obstacleLayer: [Default]
-    IKRiderInfo:
-      Name: Rider
-      vehicleSeatInfo:
-        seatTransform: Saddle
-        isDriverSeat: true
-        leftGetOffPosition: Out Left
-        rightGetOffPosition: Out Right
-        getOffDistance: 2
-        useActionSystemToEnterExitSeat: true
-        actionSystemToEnterVehicle: Get In:actionSystem
-        actionSystemToExitVehicle: Get Out:actionSystem
-        actionSystemToJumpOffFromVehicle: Get Out:actionSystem
-children:
-  Saddle: {position: [0, 0.45, 0]}
-  Out Left: {position: [-1.5, 0.1, 0]}
-  Out Right: {position: [1.5, 0.1, 0]}
-  Get In: {extends: vehicles/actions/get_in, position: [-0.85, 0, 0]}
-  Get Out: {extends: vehicles/actions/get_out}
-)");
-    rider->transform()->setPosition(player->transform()->position() + Vec3{3, 0, 0});
-    session.world.run(0.2s);
-
-    rider->getRiderGameObject(player);
-    rider->setRiderState(true);
-    EXPECT_TRUE(rider->IKRiderInfo->vehicleSeatInfo->enterExitActionInProcess) << "he walks to it first";
-    ASSERT_TRUE(
-        session.world.runUntil([&] { return !rider->IKRiderInfo->vehicleSeatInfo->enterExitActionInProcess; }, 8s));
-    EXPECT_TRUE(rider->isBeingDriven);
-    EXPECT_EQ(player->transform()->parent(), rider->passengerParent);
-
-    rider->setRiderState(false);
-    ASSERT_TRUE(
-        session.world.runUntil([&] { return !rider->IKRiderInfo->vehicleSeatInfo->enterExitActionInProcess; }, 8s));
-    session.world.run(0.5s);
-    EXPECT_FALSE(rider->isBeingDriven);
-    EXPECT_TRUE(rider->IKRiderInfo->vehicleSeatInfo->seatIsFree);
-    EXPECT_FALSE(player->transform()->parent() == rider->passengerParent);
-    EXPECT_TRUE(session.player->enabled());
-    EXPECT_TRUE(session.world.takeFaults().empty());
-}
-
 /// A mount whose seat walks its rider on and off by the seat's actions, on a body that floats, set down `offset` from
 /// the Training Ground's player.
 Ref<TVNSimpleRiderSystem> actingMount(PlaySession& session, Vec3 offset)
 {
     const auto rider = session.world.build<TVNSimpleRiderSystem>(R"(
-name: Moving Mount
+name: Acting Mount
 components:
   Rigidbody: {useGravity: false}
   TVNSimpleRiderSystem:
-    vehicleName: Moving Mount
+    vehicleName: Acting Mount
     vehicleGameObject: .
     passengerParent: Saddle
     mainVehicleRigidbody: .
@@ -175,6 +122,31 @@ children:
     rider->transform()->setPosition(session.player->transform()->position() + offset);
     session.world.run(0.2s);
     return rider;
+}
+
+TEST(SimpleRider, WithItsSeatsActionsTheRiderWalksOnAndClimbsOffAndTheMountIsFreeAgain)
+{
+    PlaySession session;
+    const auto player = session.player->object();
+    const auto rider = actingMount(session, {3, 0, 0});
+
+    rider->getRiderGameObject(player);
+    rider->setRiderState(true);
+    EXPECT_TRUE(rider->IKRiderInfo->vehicleSeatInfo->enterExitActionInProcess) << "he walks to it first";
+    ASSERT_TRUE(
+        session.world.runUntil([&] { return !rider->IKRiderInfo->vehicleSeatInfo->enterExitActionInProcess; }, 8s));
+    EXPECT_TRUE(rider->isBeingDriven);
+    EXPECT_EQ(player->transform()->parent(), rider->passengerParent);
+
+    rider->setRiderState(false);
+    ASSERT_TRUE(
+        session.world.runUntil([&] { return !rider->IKRiderInfo->vehicleSeatInfo->enterExitActionInProcess; }, 8s));
+    session.world.run(0.5s);
+    EXPECT_FALSE(rider->isBeingDriven);
+    EXPECT_TRUE(rider->IKRiderInfo->vehicleSeatInfo->seatIsFree);
+    EXPECT_FALSE(player->transform()->parent() == rider->passengerParent);
+    EXPECT_TRUE(session.player->enabled());
+    EXPECT_TRUE(session.world.takeFaults().empty());
 }
 
 // A rider still walking to a mount more than 20 metres from its saddle is stopped where the seat allows cancelling:
