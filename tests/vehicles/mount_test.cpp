@@ -86,6 +86,31 @@ TEST(SimpleRider, TheFirstRequestOnlyFindsThePlayerTheNextSeatsItAndTheSameState
     EXPECT_TRUE(mount.session.player->isPlayerOnGround());
 }
 
+TEST(SimpleRider, ItsDebugPrintTellsEachRequestsStateSeatAndDriving)
+{
+    Mount mount;
+    auto& rider = *mount.rider;
+    rider.showDebugPrint = true;
+    rider.getRiderGameObject(mount.player);
+    struct Case {
+        bool state;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {true,
+         {"setting rider active stateTrue", "passenger is getting on True", "is driver seat True", "True True True"}},
+        {false,
+         {"setting rider active stateFalse", "passenger is getting on False", "is driver seat True",
+          "False True False"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state ? "getting on" : "getting off");
+        mount.session.world.forgetLog();
+        rider.setRiderState(c.state);
+        for (const std::string& line : c.lines) EXPECT_TRUE(mount.session.world.logged(line)) << line;
+    }
+}
+
 /// A mount whose seat walks its rider on and off by the seat's actions, on a body that floats, set down `offset` from
 /// the Training Ground's player.
 Ref<TVNSimpleRiderSystem> actingMount(PlaySession& session, Vec3 offset)

@@ -116,7 +116,7 @@ void TVNSimpleRiderSystem::setRiderState(bool state)
     }
 
     riderActive = state;
-    debugPrint(fmt::format("setting rider active state {}", trueOrFalse(state)));
+    debugPrint(fmt::format("setting rider active state{}", trueOrFalse(state)));
     if (objectUseOverrideSystem)
         startOrStopObjectToOverride();
     else
