@@ -9,7 +9,7 @@ namespace Torvane {
 void externalControllerBehaviorManager::setExternalControllerState(const std::string& nameToCheck, bool state)
 {
     if (nameToCheck.empty()) return;
-    if (showDebugPrint) Log::info("External Controller state  {} {}", nameToCheck, state);
+    if (showDebugPrint) Log::info("External Controller state  {} {}", nameToCheck, state ? "True" : "False");
 
     const Shared<externalControllerInfo> info = externalControllerInfoList.findByName(nameToCheck);
     if (!info) return;

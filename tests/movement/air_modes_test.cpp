@@ -92,6 +92,18 @@ TEST_F(AirModes, SwimmingIsRefusedToTheDeadAndInsideAVehicle)
     player->isDead = false;
 }
 
+TEST_F(AirModes, SwimmingRefusedBesideAModeItMayNotDisplaceSaysSoWithItsDebugPrint)
+{
+    player->setExternalControllerBehavior(jetpack);
+    swim->canBeActivatedIfOthersBehaviorsActive = false;
+    swim->showDebugPrint = true;
+    swim->setSwimSystemActivestate(true);
+    EXPECT_FALSE(swim->swimSystemActive);
+    EXPECT_EQ(player->currentExternalControllerBehavior, Ref<externalControllerBehavior>(jetpack));
+    EXPECT_TRUE(world.logged("can't enable external controller, cancelling"));
+    player->setExternalControllerBehavior(nullptr);
+}
+
 TEST_F(AirModes, TheFuelReadsInWholeUnitsWithHalvesRoundedAwayFromZero)
 {
     ASSERT_TRUE(jetpack->fuelAmountText);

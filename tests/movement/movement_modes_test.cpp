@@ -54,5 +54,19 @@ TEST(MovementModes, AModeDisplacesOnlyWhatItNamesAndTheManagerFollows)
     EXPECT_FALSE(play.player->externalControllBehaviorActive);
 }
 
+TEST(MovementModes, TheManagersDebugPrintNamesTheModeAndItsState)
+{
+    PlaySession play;
+    externalControllerBehaviorManager& manager = *play.player->mainExternalControllerBehaviorManager;
+    manager.externalControllerInfoList.add(share(
+        externalControllerBehaviorManager::externalControllerInfo{.Name = "Climb", .keepMeleeWeaponGrabbed = false}));
+    manager.showDebugPrint = true;
+    manager.setExternalControllerActive("Climb");
+    EXPECT_TRUE(play.world.logged("External Controller state  Climb True"));
+    EXPECT_TRUE(play.world.logged("Climb state found"));
+    manager.setExternalControllerDeactive("Climb");
+    EXPECT_TRUE(play.world.logged("External Controller state  Climb False"));
+}
+
 }
 }

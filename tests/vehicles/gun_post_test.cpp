@@ -276,6 +276,26 @@ TEST(VehicleSettingsPanel, AButtonFlipsItsStateATogglesIsReadAndAScrollbarSendsI
     EXPECT_FLOAT_EQ(panel.probe("Probe Amount")->getComponent<Slider>()->value(), 25);
 }
 
+// The number is shown with no decimals, a half going up to the next whole number.
+TEST(VehicleSettingsPanel, ItsNumberIsShownRoundedWithHalvesUp)
+{
+    Panel panel;
+    auto& ui = *panel.panel;
+    panel.world.step(1);
+    const auto level = panel.widget("Canvas/Frame/Level");
+    struct Case {
+        float value;
+        const char* shown;
+    };
+    for (const Case c : {Case{0.125f, "13"}, Case{0.625f, "63"}, Case{0.994f, "99"}, Case{0.004f, "0"}}) {
+        SCOPED_TRACE(c.value);
+        level->getComponent<Scrollbar>()->setValueWithoutNotify(c.value);
+        ui.checkPressedUIElememt(level);
+        EXPECT_FLOAT_EQ(ui.interfaceElementList[2]->currentAmountValue, c.value * 100) << "the number itself is kept";
+        EXPECT_EQ(panel.widget("Canvas/Frame/Level Value")->getComponent<Text>()->text(), c.shown);
+    }
+}
+
 TEST(VehicleSettingsPanel, AZeroRangeTopShowsTheStoredNumberAsItIsRatherThanNoNumber)
 {
     TestWorld world;

@@ -1,6 +1,8 @@
 // The single-rider mount: getting on and off a mount that carries its rider, where the rider is put down, the
 // rider's gravity after a tilted mount, ejection, and the field roller ridden by remote control.
 #include "camera/rig/playerCamera.h"
+#include "character/actions/actionSystem.h"
+#include "character/actions/playerActionSystem.h"
 #include "character/controller/playerController.h"
 #include "character/playerComponentsManager.h"
 #include "devices/remote/overrideElementControlSystem.h"
@@ -84,17 +86,44 @@ TEST(SimpleRider, TheFirstRequestOnlyFindsThePlayerTheNextSeatsItAndTheSameState
     EXPECT_TRUE(mount.session.player->isPlayerOnGround());
 }
 
-TEST(SimpleRider, WithItsSeatsActionsTheRiderWalksOnAndClimbsOffAndTheMountIsFreeAgain)
+TEST(SimpleRider, ItsDebugPrintTellsEachRequestsStateSeatAndDriving)
 {
-    PlaySession session;
-    const auto player = session.player->object();
+    Mount mount;
+    auto& rider = *mount.rider;
+    rider.showDebugPrint = true;
+    rider.getRiderGameObject(mount.player);
+    struct Case {
+        bool state;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {true,
+         {"setting rider active stateTrue", "passenger is getting on True", "is driver seat True", "True True True"}},
+        {false,
+         {"setting rider active stateFalse", "passenger is getting on False", "is driver seat True",
+          "False True False"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state ? "getting on" : "getting off");
+        mount.session.world.forgetLog();
+        rider.setRiderState(c.state);
+        for (const std::string& line : c.lines) EXPECT_TRUE(mount.session.world.logged(line)) << line;
+    }
+}
+
+/// A mount whose seat walks its rider on and off by the seat's actions, on a body that floats, set down `offset` from
+/// the Training Ground's player.
+Ref<TVNSimpleRiderSystem> actingMount(PlaySession& session, Vec3 offset)
+{
     const auto rider = session.world.build<TVNSimpleRiderSystem>(R"(
 name: Acting Mount
 components:
+  Rigidbody: {useGravity: false}
   TVNSimpleRiderSystem:
     vehicleName: Acting Mount
     vehicleGameObject: .
     passengerParent: Saddle
+    mainVehicleRigidbody: .
     obstacleLayer: [Default]
     IKRiderInfo:
       Name: Rider
@@ -115,8 +144,16 @@ children:
   Get In: {extends: vehicles/actions/get_in, position: [-0.85, 0, 0]}
   Get Out: {extends: vehicles/actions/get_out}
 )");
-    rider->transform()->setPosition(player->transform()->position() + Vec3{3, 0, 0});
+    rider->transform()->setPosition(session.player->transform()->position() + offset);
     session.world.run(0.2s);
+    return rider;
+}
+
+TEST(SimpleRider, WithItsSeatsActionsTheRiderWalksOnAndClimbsOffAndTheMountIsFreeAgain)
+{
+    PlaySession session;
+    const auto player = session.player->object();
+    const auto rider = actingMount(session, {3, 0, 0});
 
     rider->getRiderGameObject(player);
     rider->setRiderState(true);
@@ -135,6 +172,98 @@ children:
     EXPECT_FALSE(player->transform()->parent() == rider->passengerParent);
     EXPECT_TRUE(session.player->enabled());
     EXPECT_TRUE(session.world.takeFaults().empty());
+}
+
+// A rider still walking to a mount more than 20 metres from its saddle is stopped where the seat allows cancelling:
+// the seat is free again and he stays outside. A seat that never cancels lets him walk on. The lot has no navigation
+// to walk him by, so his walk is held on by hand and the way in plays where he stands.
+TEST(SimpleRider, ARiderWalkingToAMountFarOffIsCancelledWhereTheSeatAllowsIt)
+{
+    struct Case {
+        float distance;
+        bool seatCancels;
+        bool cancelled;
+    };
+    for (const Case c : {Case{22, true, true}, Case{22, false, false}, Case{18, true, false}}) {
+        SCOPED_TRACE(fmt::format("{} metres, cancelling {}", c.distance, c.seatCancels));
+        PlaySession session;
+        const auto rider = actingMount(session, {c.distance, 0, 0});
+        auto& seat = *rider->IKRiderInfo->vehicleSeatInfo;
+        seat.cancelActionEnterExitVehicleIfSpeedTooHigh = c.seatCancels;
+        rider->transform()
+            ->find("Get In")
+            ->object()
+            ->getComponent<actionSystem>()
+            ->actionInfoList[0]
+            ->usePlayerWalkTarget = false;
+        const auto actions = session.player->getComponent<playerComponentsManager>()->getPlayerActionSystem();
+        actions->walkingToDirectionActive = true;
+        rider->getRiderGameObject(session.player->object());
+        rider->setRiderState(true);
+        session.world.run(0.3s);
+
+        EXPECT_EQ(session.world.logged("CANCELLING"), c.cancelled);
+        EXPECT_EQ(session.world.logged("Cancelling action outside of vehicle True"), c.cancelled);
+        EXPECT_EQ(seat.enterExitActionInProcess, !c.cancelled) << "still walking to it";
+        EXPECT_EQ(seat.seatIsFree, c.cancelled);
+        EXPECT_EQ(rider->isBeingDriven, !c.cancelled);
+        EXPECT_FALSE(session.player->transform()->parent() == rider->passengerParent);
+    }
+}
+
+// Off a mount faster than the seat's 30, a driver jumps; with a free camera he first rides along for the seat's 0.5 s
+// and is then let go, while with any other camera he stays on until the jump's action is over.
+TEST(SimpleRider, ADriverJumpingOffAFastMountRidesAlongForTheDelayOnlyWithAFreeCamera)
+{
+    for (const bool freeCamera : {true, false}) {
+        SCOPED_TRACE(freeCamera ? "free camera" : "locked camera");
+        PlaySession session;
+        const auto rider = actingMount(session, {3, 0, 0});
+        rider->getRiderGameObject(session.player->object());
+        rider->setEnteringOnVehicleFromDistanceState(true);
+        rider->setRiderState(true);
+        ASSERT_EQ(session.player->transform()->parent(), rider->passengerParent) << "seated at once, from a distance";
+
+        const auto camera = session.player->getComponent<playerComponentsManager>()->getPlayerCamera();
+        if (!freeCamera) {
+            camera->cameraType = playerCamera::typeOfCamera::locked;
+            camera->currentLockedCameraAxisInfo = makeShared<playerCamera::cameraAxis>();
+        }
+        rider->mainVehicleRigidbody->setVelocity({35, 0, 0});
+        session.world.step(1);
+        rider->setRiderState(false);
+
+        session.world.run(0.3s);
+        EXPECT_EQ(session.player->transform()->parent(), rider->passengerParent) << "within the delay";
+        session.world.run(0.45s);
+        EXPECT_EQ(session.player->transform()->parent() == rider->passengerParent, !freeCamera)
+            << "after the delay, within the action";
+        EXPECT_TRUE(
+            session.world.runUntil([&] { return !rider->IKRiderInfo->vehicleSeatInfo->enterExitActionInProcess; }, 3s));
+        EXPECT_FALSE(rider->isBeingDriven);
+        EXPECT_FALSE(session.world.logged("CANCELLING"));
+    }
+}
+
+// The seat takes its rider a frame after his way in is over, not in the frame that ends it.
+TEST(SimpleRider, TheSeatTakesItsRiderAFrameAfterHisWayInIsOver)
+{
+    PlaySession session;
+    const auto rider = actingMount(session, {3, 0, 0});
+    const auto& seat = *rider->IKRiderInfo->vehicleSeatInfo;
+    const auto actions = session.player->getComponent<playerComponentsManager>()->getPlayerActionSystem();
+    rider->getRiderGameObject(session.player->object());
+    rider->setRiderState(true);
+    ASSERT_TRUE(session.world.runUntil(
+        [&] { return !session.player->actionActive && !actions->walkingToDirectionActive; }, 8s));
+    ASSERT_TRUE(seat.enterExitActionInProcess);
+
+    int frames = 0;
+    for (; seat.enterExitActionInProcess && frames < 10; ++frames) session.world.step(1);
+    // The way in ends after the seat's watch has looked in that frame: the watch sees it over in the next frame and
+    // waits one more before it seats him.
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(session.player->transform()->parent(), rider->passengerParent);
 }
 
 TEST(SimpleRider, WithBothSidesBlockedTheRiderStillGetsOffAtItsSidesPlace)

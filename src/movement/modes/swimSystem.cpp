@@ -54,7 +54,7 @@ void swimSystem::setSwimSystemActivestate(bool state)
             return;
         }
         if (!makeWayToStart(controller)) {
-            if (showDebugPrint) Log::info("Another mode may not be replaced: no swimming");
+            if (showDebugPrint) Log::info("can't enable external controller, cancelling");
             return;
         }
     }

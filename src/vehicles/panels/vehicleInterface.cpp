@@ -12,6 +12,15 @@
 
 namespace Torvane {
 
+namespace {
+/// A number with no decimals, as the panel writes it: halves round away from zero, and there is no "-0".
+std::string withoutDecimals(float value)
+{
+    const float rounded = std::round(value);
+    return fmt::format("{:.0f}", rounded == 0 ? 0.0f : rounded);
+}
+}
+
 void vehicleInterface::onStart()
 {
     if (!interfaceCanBeEnabled && interfaceCanvas) interfaceCanvas->setActive(false);
@@ -104,8 +113,7 @@ void vehicleInterface::checkPressedUIElememt(Ref<SceneObject> uiElement)
                 amount = slider->value();
             if (element->containsRange) amount *= element->range.y;
             element->currentAmountValue = amount;
-            if (element->setValueOnText && element->valuetText)
-                element->valuetText->setText(fmt::format("{:.0f}", amount));
+            if (element->setValueOnText && element->valuetText) element->valuetText->setText(withoutDecimals(amount));
             if (element->eventToCallAmount.hasListeners()) element->eventToCallAmount(amount);
         }
 

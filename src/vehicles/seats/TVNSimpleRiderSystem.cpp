@@ -27,6 +27,7 @@ namespace Torvane {
 namespace {
 constexpr Vec3 noPlaceToGetOff{-1, -1, -1};
 constexpr float ejectHeight = 3;  // Metres above the rider's place that an ejected rider is put.
+constexpr float farFromMountWhileWalking = 20;
 constexpr float farFromMountWhileParented = 5;
 
 bool sameVector(Vec3 a, Vec3 b)
@@ -115,7 +116,7 @@ void TVNSimpleRiderSystem::setRiderState(bool state)
     }
 
     riderActive = state;
-    debugPrint(fmt::format("setting rider active state {}", trueOrFalse(state)));
+    debugPrint(fmt::format("setting rider active state{}", trueOrFalse(state)));
     if (objectUseOverrideSystem)
         startOrStopObjectToOverride();
     else
@@ -675,7 +676,7 @@ Routine TVNSimpleRiderSystem::enterExitActionSystemOnPassengerCoroutine(Vec3 nex
         actions->playCurrentAnimation();
 
         const auto camera = rider.playerCameraManager;
-        if (!gettingOn && jumpingOff && isPlayer && passengerOnDriverSeat && camera) {
+        if (!gettingOn && jumpingOff && isPlayer && passengerOnDriverSeat && camera && camera->isCameraTypeFree()) {
             for (float waited = 0; waited < seat.delayToStartJumpOff; waited += Time::delta()) {
                 controller->setExtraCharacterVelocity(mountSpeed());
                 co_await Wait::nextFrame();
@@ -686,35 +687,42 @@ Routine TVNSimpleRiderSystem::enterExitActionSystemOnPassengerCoroutine(Vec3 nex
             if (rider.mainCameraTransform) rider.mainCameraTransform->setParent(rider.originalCameraParentTransform);
         }
 
-        // The watch: done once the action and its walk are over; cancelled when the mount runs off or the rider
-        // drifts from it.
+        // The watch: done a frame after the action and its walk are over; cancelled, where the seat allows it, when
+        // the mount runs off, the rider walking to it is far off, or the rider drifts from it.
         bool parentedToMount = false;
+        bool actionCanBeCancelled = false;
+        float distanceToParent = 0;
         for (;;) {
-            if (!controller->actionActive && !actions->walkingToDirectionActive) break;
-            const float distanceToParent =
-                passengerParent ? Vec3::distance(character->transform()->position(), passengerParent->position()) : 0;
-            if (gettingOn && !parentedToMount && !actions->walkingToDirectionActive &&
-                !actions->rotatingTowardFacingDirection) {
-                if (vehicleGameObject) character->transform()->setParent(vehicleGameObject->transform());
-                parentedToMount = true;
-                if (user) user->setUseDeviceButtonEnabledState(false);
+            if (!controller->actionActive && !actions->walkingToDirectionActive) {
+                co_await Wait::nextFrame();
+                break;
+            }
+            if (passengerParent)
+                distanceToParent = Vec3::distance(character->transform()->position(), passengerParent->position());
+            if (gettingOn && !parentedToMount) {
+                if (actions->walkingToDirectionActive || actions->rotatingTowardFacingDirection) {
+                    if (distanceToParent > farFromMountWhileWalking) actionCanBeCancelled = true;
+                } else {
+                    if (vehicleGameObject) character->transform()->setParent(vehicleGameObject->transform());
+                    parentedToMount = true;
+                    if (user) user->setUseDeviceButtonEnabledState(false);
+                }
             }
             if (parentedToMount) controller->setExtraCharacterVelocity(mountSpeed());
 
-            bool cancel = false;
             if (seat.cancelActionEnterExitVehicleIfSpeedTooHigh) {
                 if (mountSpeed().length() > seat.minSpeedToCancelActionEnterExitVehicle) {
+                    actionCanBeCancelled = true;
                     Log::info("Vehicle too fast, stopping the action");
-                    cancel = true;
                 }
                 if (parentedToMount && distanceToParent > farFromMountWhileParented) {
                     Log::info("Too far from vehicle, cancelling");
-                    cancel = true;
+                    actionCanBeCancelled = true;
                 }
-            }
-            if (cancel) {
-                cancelEnterExitAction(rider, seat, character, parentedToMount, gettingOn);
-                co_return;
+                if (actionCanBeCancelled) {
+                    cancelEnterExitAction(rider, seat, character, parentedToMount, gettingOn);
+                    co_return;
+                }
             }
             co_await Wait::nextFrame();
         }
@@ -784,6 +792,7 @@ void TVNSimpleRiderSystem::cancelEnterExitAction(passengerComponents& rider, IKD
     const auto controller = rider.playerControllerManager;
     const auto actions = rider.mainPlayerActionSystem;
     if (parentedToMount) character->transform()->setParent(nullptr);
+    Log::info("CANCELLING");
     rider.passengerOnDriverSeat = false;
     seat.seatIsFree = true;
     seat.enterExitActionInProcess = false;
@@ -792,6 +801,7 @@ void TVNSimpleRiderSystem::cancelEnterExitAction(passengerComponents& rider, IKD
     controller->actionToGetOffFromVehicleActive = false;
     actions->setPlayerActionDeactivate(seat.actionSystemToEnterVehicle);
     actions->stopAllActions();
+    Log::info("Cancelling action outside of vehicle {}", trueOrFalse(!parentedToMount));
     if (rider.mainRemoteEventSystem)
         rider.mainRemoteEventSystem->callRemoteEvent(parentedToMount
                                                          ? seat.remoteEventToCancelActionEnterExitInsideVehicle
