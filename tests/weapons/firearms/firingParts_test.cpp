@@ -1,4 +1,8 @@
 #include "core/audio/AudioElementHolder.h"
+#include "devices/lasers/laserConnector.h"
+#include "devices/lasers/laserDevice.h"
+#include "devices/lasers/laserReceiver.h"
+#include "devices/lasers/refractionCube.h"
 #include "inventory/manager/inventoryManager.h"
 #include "platform/assets/TemplateFile.h"
 #include "save/stats/playerStatsSystem.h"
@@ -110,6 +114,42 @@ TEST_F(WeaponLaser, ABeamWithoutAPuzzleEmitterConnectsNothing)
     auto receiver = world.build("{components: {laserReceiver: {}}}");
     beam->connectLasers(receiver);
     EXPECT_TRUE(beam->object()->activeSelf());
+}
+
+/// A beam carried on from a puzzle emitter meets a receiver of its colour: the connector takes it on, unless the
+/// receiver is a cube that already refracts, which gives the beam up and stops refracting.
+TEST_F(WeaponLaser, AReceiverThatIsARefractingCubeTakesTheBeamUp)
+{
+    for (const bool refracting : {false, true}) {
+        SCOPED_TRACE(refracting ? "refracting cube" : "receiver alone");
+        beam->object()->setActive(true);
+        auto connectorObject = world.build("{components: {laserConnector: {}}}");
+        connectorObject->setActive(false);
+        auto emitter = world.build("{components: {laserDevice: {}}}");
+        emitter->getComponent<laserDevice>()->laserConnector = connectorObject;
+        beam->currentLaser = emitter;
+        beam->laserHitPosition = {40, 1, 8};
+
+        auto target =
+            world.build(refracting ? "{position: [40, 1, 10], components: {laserReceiver: {}, refractionCube: {}}}"
+                                   : "{position: [40, 1, 10], components: {laserReceiver: {}}}");
+        target->getComponent<laserReceiver>()->colorNeeded =
+            beam->mainRenderer->material()->getColor(beam->propertyNameID);
+        if (refracting) target->getComponent<refractionCube>()->refractingLaser = true;
+
+        beam->connectLasers(target);
+        EXPECT_FALSE(beam->object()->activeSelf());
+        if (refracting) {
+            EXPECT_FALSE(connectorObject->activeSelf());
+            EXPECT_FALSE(target->getComponent<refractionCube>()->refractingLaser);
+            EXPECT_EQ(beam->currentLaser, emitter) << "the hand-over ends before the emitter is given up";
+            EXPECT_FALSE(connectorObject->getComponent<laserConnector>()->currentLaser);
+        } else {
+            EXPECT_TRUE(connectorObject->activeSelf());
+            EXPECT_FALSE(beam->currentLaser);
+            EXPECT_EQ(connectorObject->getComponent<laserConnector>()->currentLaser, emitter);
+        }
+    }
 }
 
 TEST_F(WeaponLaser, DamageComesEveryFrameAtFirstAndThenAtItsRate)

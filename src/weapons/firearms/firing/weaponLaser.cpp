@@ -306,7 +306,13 @@ void weaponLaser::connectLasers(Ref<SceneObject> hitObject)
     connectorObject->transform()->lookAt(hitObject->transform()->position());
     auto connector = connectorObject->getComponent<laserConnector>();
 
-    if (!receiver && cube) {
+    if (cube) {
+        // Only a receiver that is a cube as well can be met here while that cube already refracts.
+        if (cube->refractingLaser) {
+            connectorObject->setActive(false);
+            cube->refractingLaser = false;
+            return;
+        }
         if (connector) connector->cubeRefractionLaser = hitObject;
         if (cube->cubeLaserDeviceObject) {
             cube->cubeLaserDeviceObject->transform()->setRotation(connectorObject->transform()->rotation());

@@ -396,7 +396,10 @@ public:
     void updateDurabilityAmountState();
     void repairObjectFully();
     float getDurabilityAmount() const;
-    void setDurabilityUsedOnAttackValue(float value) { durabilityUsedOnAttack = value; }
+    void setDurabilityUsedOnAttackValue(float value)
+    {
+        if (useObjectDurability) durabilityUsedOnAttack = value;
+    }
 
     // Reticles and icons (modifiers.cpp)
     bool useCustomReticleEnabled() const { return weaponSettings.useCustomReticle; }
