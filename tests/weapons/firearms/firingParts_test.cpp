@@ -152,6 +152,29 @@ TEST_F(WeaponLaser, AReceiverThatIsARefractingCubeTakesTheBeamUp)
     }
 }
 
+/// A reflecting beam puts its sparks on the hit of its last segment after the first; a beam of one segment has none.
+TEST_F(WeaponLaser, AReflectingBeamSparksAtTheLastHitAfterTheFirst)
+{
+    world.build("{position: [40, 1.5, 10], components: {BoxCollider: {size: [4, 4, 0.2]}}}");
+    world.build("{position: [40, 1.5, -5], components: {BoxCollider: {size: [4, 4, 0.2]}}}");
+    beam->hitSparks = world.build("{}");
+    beam->hitSmoke = world.build("{}");
+    beam->hitSparks->setActive(false);
+    beam->layer = LayerMask::all();
+    beam->lasertype = laserDevice::laserType::refraction;
+    beam->enableWeaponLaser();
+
+    beam->reflactionLimit = 1;
+    world.step();
+    EXPECT_FALSE(beam->hitSparks->activeSelf());
+    EXPECT_NEAR(beam->laserDistance, 9.9f, 0.01f);
+
+    beam->reflactionLimit = 2;
+    world.step();
+    EXPECT_TRUE(beam->hitSparks->activeSelf());
+    EXPECT_NEAR(beam->hitSmoke->transform()->position().z, -4.9f, 0.01f);
+}
+
 TEST_F(WeaponLaser, DamageComesEveryFrameAtFirstAndThenAtItsRate)
 {
     beam->useMinTimeToUseLaserDamageRate = true;

@@ -181,7 +181,8 @@ void weaponLaser::updateReflectingBeam()
         laserDistance = hit.distance;
 
         auto hitObject = hit.collider->object();
-        if (segment + 1 == reflactionLimit) {
+        // The first reflection only aims the next; the beam's end lies on a later one.
+        if (segment > 0 && segment + 1 == reflactionLimit) {
             placeHitEffects(hit.point, hit.normal, Vec3::zero);
             if (isPuzzlePiece(hit.collider)) connectLasers(hitObject);
         }
