@@ -1,3 +1,4 @@
+#include "inventory/durability/durabilityInfo.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
@@ -276,6 +277,38 @@ TEST_F(Ammunition, TheWeaponsOwnPanelShowsTheMagazineAndTheReserveOrInf)
     firing->setFullBodyAwarenessActiveState(true);
     firing->enableHUD(true);
     EXPECT_FALSE(panel->activeSelf());
+}
+
+}
+
+namespace {
+
+/// Durability spends only on a weapon that wears and under the hub's check; without wear even its rate stays put.
+TEST_F(Ammunition, ShotsWearAWeaponOnlyWhenItWearsAndTheHubChecks)
+{
+    auto firing = makeWeapon(30, 30, 0);
+    auto durability = firing->object()->addComponent<durabilityInfo>();
+    durability->maxDurabilityAmount = 10;
+    durability->initializeDurabilityValue(10);
+    firing->mainDurabilityInfo = durability;
+
+    firing->setDurabilityUsedOnAttackValue(3);
+    EXPECT_FLOAT_EQ(firing->durabilityUsedOnAttack, 1) << "a weapon that does not wear keeps its rate";
+    EXPECT_FLOAT_EQ(firing->getDurabilityAmount(), -1);
+    hub->checkDurabilityOnObjectEnabled = true;
+    firing->checkDurabilityOnAttack();
+    EXPECT_FLOAT_EQ(durability->durabilityAmount, 10);
+
+    firing->useObjectDurability = true;
+    firing->setDurabilityUsedOnAttackValue(3);
+    EXPECT_FLOAT_EQ(firing->durabilityUsedOnAttack, 3);
+    hub->checkDurabilityOnObjectEnabled = false;
+    firing->checkDurabilityOnAttack();
+    EXPECT_FLOAT_EQ(firing->getDurabilityAmount(), 10) << "the hub does not check durability";
+    hub->checkDurabilityOnObjectEnabled = true;
+    firing->checkDurabilityOnAttack();
+    firing->checkDurabilityOnAttack();
+    EXPECT_FLOAT_EQ(firing->getDurabilityAmount(), 4);
 }
 
 }

@@ -1,4 +1,8 @@
 #include "core/audio/AudioElementHolder.h"
+#include "devices/lasers/laserConnector.h"
+#include "devices/lasers/laserDevice.h"
+#include "devices/lasers/laserReceiver.h"
+#include "devices/lasers/refractionCube.h"
 #include "inventory/manager/inventoryManager.h"
 #include "platform/assets/TemplateFile.h"
 #include "save/stats/playerStatsSystem.h"
@@ -110,6 +114,65 @@ TEST_F(WeaponLaser, ABeamWithoutAPuzzleEmitterConnectsNothing)
     auto receiver = world.build("{components: {laserReceiver: {}}}");
     beam->connectLasers(receiver);
     EXPECT_TRUE(beam->object()->activeSelf());
+}
+
+/// A beam carried on from a puzzle emitter meets a receiver of its colour: the connector takes it on, unless the
+/// receiver is a cube that already refracts, which gives the beam up and stops refracting.
+TEST_F(WeaponLaser, AReceiverThatIsARefractingCubeTakesTheBeamUp)
+{
+    for (const bool refracting : {false, true}) {
+        SCOPED_TRACE(refracting ? "refracting cube" : "receiver alone");
+        beam->object()->setActive(true);
+        auto connectorObject = world.build("{components: {laserConnector: {}}}");
+        connectorObject->setActive(false);
+        auto emitter = world.build("{components: {laserDevice: {}}}");
+        emitter->getComponent<laserDevice>()->laserConnector = connectorObject;
+        beam->currentLaser = emitter;
+        beam->laserHitPosition = {40, 1, 8};
+
+        auto target =
+            world.build(refracting ? "{position: [40, 1, 10], components: {laserReceiver: {}, refractionCube: {}}}"
+                                   : "{position: [40, 1, 10], components: {laserReceiver: {}}}");
+        target->getComponent<laserReceiver>()->colorNeeded =
+            beam->mainRenderer->material()->getColor(beam->propertyNameID);
+        if (refracting) target->getComponent<refractionCube>()->refractingLaser = true;
+
+        beam->connectLasers(target);
+        EXPECT_FALSE(beam->object()->activeSelf());
+        if (refracting) {
+            EXPECT_FALSE(connectorObject->activeSelf());
+            EXPECT_FALSE(target->getComponent<refractionCube>()->refractingLaser);
+            EXPECT_EQ(beam->currentLaser, emitter) << "the hand-over ends before the emitter is given up";
+            EXPECT_FALSE(connectorObject->getComponent<laserConnector>()->currentLaser);
+        } else {
+            EXPECT_TRUE(connectorObject->activeSelf());
+            EXPECT_FALSE(beam->currentLaser);
+            EXPECT_EQ(connectorObject->getComponent<laserConnector>()->currentLaser, emitter);
+        }
+    }
+}
+
+/// A reflecting beam puts its sparks on the hit of its last segment after the first; a beam of one segment has none.
+TEST_F(WeaponLaser, AReflectingBeamSparksAtTheLastHitAfterTheFirst)
+{
+    world.build("{position: [40, 1.5, 10], components: {BoxCollider: {size: [4, 4, 0.2]}}}");
+    world.build("{position: [40, 1.5, -5], components: {BoxCollider: {size: [4, 4, 0.2]}}}");
+    beam->hitSparks = world.build("{}");
+    beam->hitSmoke = world.build("{}");
+    beam->hitSparks->setActive(false);
+    beam->layer = LayerMask::all();
+    beam->lasertype = laserDevice::laserType::refraction;
+    beam->enableWeaponLaser();
+
+    beam->reflactionLimit = 1;
+    world.step();
+    EXPECT_FALSE(beam->hitSparks->activeSelf());
+    EXPECT_NEAR(beam->laserDistance, 9.9f, 0.01f);
+
+    beam->reflactionLimit = 2;
+    world.step();
+    EXPECT_TRUE(beam->hitSparks->activeSelf());
+    EXPECT_NEAR(beam->hitSmoke->transform()->position().z, -4.9f, 0.01f);
 }
 
 TEST_F(WeaponLaser, DamageComesEveryFrameAtFirstAndThenAtItsRate)

@@ -381,3 +381,58 @@ TEST_F(Shooting, TheSlideRunsBackAndHomeBeforeTheNextShotAndTheShellWaitsForIt)
 }
 
 }
+
+namespace {
+
+/// A ray shot from a gun held in the third-person pose that has a post just before its muzzle: the post takes the
+/// shot along the gun, in third person and in full-body awareness's first-person view alike; a gun held in first
+/// person, or by an AI, shoots past it along the camera at the wall.
+struct CloseSurfaceCase {
+    bool carriedInThirdPerson;
+    bool thirdPersonView;
+    bool fullBodyAwareness;
+    bool usedByAI;
+    bool postTakesTheShot;
+};
+
+class CloseSurfaceShot : public Shooting, public testing::WithParamInterface<CloseSurfaceCase> {};
+
+TEST_P(CloseSurfaceShot, TakesTheShotAlongTheGunWhenHeldInTheThirdPersonPose)
+{
+    const CloseSurfaceCase& c = GetParam();
+    auto pistol = holdGun("weapons/firearms/pistol");
+    auto& settings = pistol->weaponSettings;
+    settings.useProjectileSpread = false;
+    settings.useFakeProjectileTrails = false;
+    ASSERT_TRUE(settings.useRayCastShoot);
+    ASSERT_TRUE(settings.checkIfSurfacesCloseToWeapon);
+    ASSERT_FLOAT_EQ(settings.minDistanceToCheck, 2);
+
+    // 0.6 ahead of the muzzle: within 2 of both starts (0.4 and 1 behind the muzzle), and off the camera's line.
+    const Vec3 muzzle = settings.projectilePosition[0]->position();
+    ASSERT_GT(muzzle.x, 0.15f);
+    auto post = world.build("{components: {BoxCollider: {size: [0.2, 0.2, 0.1]}}}");
+    post->transform()->setPosition(muzzle + Vec3{0, 0, 0.6f});
+    pistol->setWeaponCarryState(c.carriedInThirdPerson, !c.carriedInThirdPerson);
+    hub->usedByAI = c.usedByAI;
+    world.run(0.3s);
+
+    pistol->shootWeapon(c.thirdPersonView, true, c.fullBodyAwareness);
+    ASSERT_EQ(settings.clipSize, 11);
+    ASSERT_TRUE(pistol->hit.collider);
+    if (c.postTakesTheShot) {
+        EXPECT_EQ(pistol->hit.collider->object(), post);
+        EXPECT_NEAR(pistol->hit.point.z, muzzle.z + 0.55f, 0.02f);
+    } else {
+        EXPECT_NE(pistol->hit.collider->object(), post);
+        EXPECT_NEAR(pistol->hit.point.z, 11.75f, 0.02f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shooting, CloseSurfaceShot,
+                         testing::Values(CloseSurfaceCase{true, true, false, false, true},
+                                         CloseSurfaceCase{true, false, true, false, true},
+                                         CloseSurfaceCase{false, false, false, false, false},
+                                         CloseSurfaceCase{true, true, false, true, false}));
+
+}

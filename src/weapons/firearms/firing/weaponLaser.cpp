@@ -181,7 +181,8 @@ void weaponLaser::updateReflectingBeam()
         laserDistance = hit.distance;
 
         auto hitObject = hit.collider->object();
-        if (segment + 1 == reflactionLimit) {
+        // The first reflection only aims the next; the beam's end lies on a later one.
+        if (segment > 0 && segment + 1 == reflactionLimit) {
             placeHitEffects(hit.point, hit.normal, Vec3::zero);
             if (isPuzzlePiece(hit.collider)) connectLasers(hitObject);
         }
@@ -306,7 +307,13 @@ void weaponLaser::connectLasers(Ref<SceneObject> hitObject)
     connectorObject->transform()->lookAt(hitObject->transform()->position());
     auto connector = connectorObject->getComponent<laserConnector>();
 
-    if (!receiver && cube) {
+    if (cube) {
+        // Only a receiver that is a cube as well can be met here while that cube already refracts.
+        if (cube->refractingLaser) {
+            connectorObject->setActive(false);
+            cube->refractingLaser = false;
+            return;
+        }
         if (connector) connector->cubeRefractionLaser = hitObject;
         if (cube->cubeLaserDeviceObject) {
             cube->cubeLaserDeviceObject->transform()->setRotation(connectorObject->transform()->rotation());

@@ -396,7 +396,10 @@ public:
     void updateDurabilityAmountState();
     void repairObjectFully();
     float getDurabilityAmount() const;
-    void setDurabilityUsedOnAttackValue(float value) { durabilityUsedOnAttack = value; }
+    void setDurabilityUsedOnAttackValue(float value)
+    {
+        if (useObjectDurability) durabilityUsedOnAttack = value;
+    }
 
     // Reticles and icons (modifiers.cpp)
     bool useCustomReticleEnabled() const { return weaponSettings.useCustomReticle; }
@@ -439,14 +442,13 @@ private:
     // Steps of a shot (shooting.cpp)
     void refillEmptyClip();
     void shakeUpperBodyForShot();
-    void fireFromEachMuzzle(Vec3 cameraDirection, bool isThirdPersonView, bool fullbodyAwarenessActive);
+    void fireFromEachMuzzle(Vec3 cameraDirection, bool fullbodyAwarenessActive);
     void pushShooterBack();
-    void fireProjectile(int muzzle, Vec3 cameraDirection, Vec3 shooterNormal, bool isThirdPersonView,
-                        bool fullbodyAwareness);
+    void fireProjectile(int muzzle, Vec3 cameraDirection, Vec3 shooterNormal, bool fullbodyAwareness);
     void aimFlyingProjectile(Ref<Transform> projectileTransform, Vec3 cameraDirection);
     void applyShooterGravity(Vec3 shooterNormal);
     void findParableLandingPoint(Vec3 cameraDirection);
-    void rayCastShot(Vec3 cameraDirection, Vec3 spread, bool isThirdPersonView, bool fullbodyAwareness);
+    void rayCastShot(Vec3 cameraDirection, Vec3 spread, bool fullbodyAwareness);
 
     // Steps of the update (each in the file of its topic)
     void checkShellsAfterShot();

@@ -94,7 +94,7 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
         shotEffects::playFireAnimation(*this, settings);
     if (!settings.createShellsOnReload) shellCreated = false;
 
-    fireFromEachMuzzle(cameraDirection, isThirdPersonView, fullbodyAwarenessActive);
+    fireFromEachMuzzle(cameraDirection, fullbodyAwarenessActive);
 
     if (settings.weaponWithAbility) {
         lastShoot = Time::now();
@@ -130,7 +130,7 @@ void playerWeaponSystem::shakeUpperBodyForShot()
     }
 }
 
-void playerWeaponSystem::fireFromEachMuzzle(Vec3 cameraDirection, bool isThirdPersonView, bool fullbodyAwarenessActive)
+void playerWeaponSystem::fireFromEachMuzzle(Vec3 cameraDirection, bool fullbodyAwarenessActive)
 {
     const auto& settings = weaponSettings;
     const Vec3 shooterNormal = weaponsManager->getCurrentNormal();
@@ -141,7 +141,7 @@ void playerWeaponSystem::fireFromEachMuzzle(Vec3 cameraDirection, bool isThirdPe
             continue;
         }
         for (int shot = 0; shot < settings.projectilesPerShoot; ++shot) {
-            fireProjectile(muzzle, cameraDirection, shooterNormal, isThirdPersonView, fullbodyAwarenessActive);
+            fireProjectile(muzzle, cameraDirection, shooterNormal, fullbodyAwarenessActive);
         }
         useAmmo();
         lastShoot = Time::now();
@@ -158,8 +158,7 @@ void playerWeaponSystem::pushShooterBack()
     weaponsManager->externalForce(forceDirection);
 }
 
-void playerWeaponSystem::fireProjectile(int muzzle, Vec3 cameraDirection, Vec3 shooterNormal, bool isThirdPersonView,
-                                        bool fullbodyAwareness)
+void playerWeaponSystem::fireProjectile(int muzzle, Vec3 cameraDirection, Vec3 shooterNormal, bool fullbodyAwareness)
 {
     auto& settings = weaponSettings;
     surfaceFound = false;
@@ -226,7 +225,7 @@ void playerWeaponSystem::fireProjectile(int muzzle, Vec3 cameraDirection, Vec3 s
     }
 
     if (settings.useRayCastShoot || weaponCrossingSurface) {
-        rayCastShot(cameraDirection, spread, isThirdPersonView, fullbodyAwareness);
+        rayCastShot(cameraDirection, spread, fullbodyAwareness);
     } else {
         currentProjectileSystem->initializeProjectile();
     }
@@ -287,7 +286,7 @@ void playerWeaponSystem::findParableLandingPoint(Vec3 cameraDirection)
     objectiveFound = true;
 }
 
-void playerWeaponSystem::rayCastShot(Vec3 cameraDirection, Vec3 spread, bool isThirdPersonView, bool fullbodyAwareness)
+void playerWeaponSystem::rayCastShot(Vec3 cameraDirection, Vec3 spread, bool fullbodyAwareness)
 {
     auto& settings = weaponSettings;
     Vec3 origin = mainCameraTransform->position();
@@ -297,8 +296,8 @@ void playerWeaponSystem::rayCastShot(Vec3 cameraDirection, Vec3 spread, bool isT
         direction = transform()->forward();
     }
 
-    if (settings.checkIfSurfacesCloseToWeapon && isThirdPersonView && carryingWeaponInThirdPerson &&
-        !weaponsManager->usedByAI) {
+    // The weapon held in the third-person pose, full-body awareness's first-person view included.
+    if (settings.checkIfSurfacesCloseToWeapon && carryingWeaponInThirdPerson && !weaponsManager->usedByAI) {
         const Vec3 muzzlePosition = currentProjectilePosition->position();
         const Vec3 muzzleForward = currentProjectilePosition->forward();
         const Vec3 start = fullbodyAwareness ? muzzlePosition - muzzleForward : muzzlePosition - muzzleForward * 0.4f;
