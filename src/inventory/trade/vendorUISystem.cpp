@@ -304,6 +304,13 @@ float vendorUISystem::getUnitPrice(const inventoryInfo& item) const
                                                                           : price;
 }
 
+float vendorUISystem::getTotalPrice(const inventoryInfo& item, int amount) const
+{
+    const float total = (buyingObjects ? item.vendorPrice : item.sellPrice) * static_cast<float>(amount);
+    return item.objectIsBroken && item.sellMultiplierIfObjectIsBroken > 0 ? total * item.sellMultiplierIfObjectIsBroken
+                                                                          : total;
+}
+
 int vendorUISystem::getPlayerLevel() const
 {
     return mainPlayerExperienceSystem ? mainPlayerExperienceSystem->getCurrentLevel() : 0;
