@@ -330,6 +330,16 @@ TEST_F(ShopRules, ABrokenObjectsFactorIsTakenOnThePriceOfTheWholeNumber)
     EXPECT_EQ(money->currentMoneyAmount, 63);
 }
 
+// A press that matches no category slot leaves no category: its text is emptied, no object is chosen or shown.
+TEST_F(ShopRules, APressOfNoCategoryEmptiesTheCategoryTextAndHidesEveryObject)
+{
+    ASSERT_FALSE(shopMenu->currentCategoryNameText->text().empty());
+    shopMenu->getCategoryPressedButton(nullptr);
+    EXPECT_EQ(shopMenu->currentCategoryNameText->text(), "");
+    EXPECT_FALSE(shopMenu->currentInventoryObject);
+    for (const auto& slot : shopMenu->vendorObjectSlotPanelInfoList) EXPECT_FALSE(slot->button->object()->activeSelf());
+}
+
 TEST_F(ShopRules, SellingTheLastOfACategoryRemovesItsSlotAndThenTheCategory)
 {
     // Only the health kit and the guns can be sold: sold, the kit's category goes, and the guns' is chosen.

@@ -353,10 +353,8 @@ void vendorUISystem::getCategoryPressedButton(Ref<Button> buttonToCheck)
     }
 
     getObjectPressedButton(firstShown >= 0 ? vendorObjectSlotPanelInfoList[firstShown]->button : nullptr);
-    if (currentVendorCategorySlotPanelInfo) {
-        showPressed(currentVendorCategorySlotPanelInfo->pressedIcon, true);
-        setText(currentCategoryNameText, localized(categoryName));
-    }
+    if (currentVendorCategorySlotPanelInfo) showPressed(currentVendorCategorySlotPanelInfo->pressedIcon, true);
+    setText(currentCategoryNameText, localized(categoryName));
     resetObjectScrollRectAndScrollBarPositions();
 }
 
