@@ -756,6 +756,7 @@ components:
     EXPECT_TRUE(glowOf(lamp)->activeSelf());
     const auto line = generator->getComponent<energyStationSystem>()->outputSocket->mainLineRenderer;
     EXPECT_TRUE(line->enabled());
+    TestUser::screenshot("crafting_link_made.png");
 
     // A new link begun from the linked generator and given up: its line goes out, the lamp stays lit.
     aimAt(generator);
@@ -766,6 +767,7 @@ components:
     EXPECT_FALSE(placement->outputSocket);
     EXPECT_FALSE(line->enabled());
     EXPECT_TRUE(glowOf(lamp)->activeSelf());
+    TestUser::screenshot("crafting_link_given_up.png");
 }
 
 TEST_F(CraftingPlay, ByMouseTheLinkOfAGeneratorToALampIsKeptByASaveAQuitAndALoad)
