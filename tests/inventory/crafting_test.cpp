@@ -534,6 +534,53 @@ children:
     EXPECT_FALSE(press->stationActive);
 }
 
+// A step that switches a station off still spends the energy that is due: here the use falls on the same step as
+// the pass that finds nothing, and it is the last unit of the drill and the one but last of the press.
+TEST_F(CraftingRules, TheStepThatSwitchesAStationOffStillSpendsItsEnergy)
+{
+    const auto root = world.build(R"(
+children:
+  Drill Box: {components: {inventoryBankSystem: {useInventoryFromThisBank: true}}}
+  Source: {components: {inventoryBankSystem: {useInventoryFromThisBank: true}}}
+  Output: {components: {inventoryBankSystem: {useInventoryFromThisBank: true}}}
+  Drill:
+    components:
+      materialExtractionStationSystem: {maxDetectionDistance: 3, useGeneralMaterialExtractionRate: true, generalMaterialExtractionRate: 0.5, useEnergyToExtract: true, maxEnergyAmount: 10, currentEnergyAmount: 2, useEnergyRate: 0.5, energyToUseAmount: 1, mainInventoryBankSystem: ../Drill Box}
+  Heap:
+    position: [0, 0, 2]
+    components:
+      materialsZoneSystem:
+        materialExtractionAmount: 2
+        materialZoneInfoList:
+          - {materialName: Scrap Metal, maxMaterialAmount: 2, materialAmount: 2}
+  Press:
+    components:
+      processStationSystem: {materialProcessNameList: [Battery], processRate: 0.2, useEnergyToExtract: true, maxEnergyAmount: 10, currentEnergyAmount: 3, useEnergyRate: 0.2, energyToUseAmount: 1, inventoryBankMaterialsSource: ../Source, inventoryBankMaterialsProcessed: ../Output}
+)");
+    world.step(1);
+    const auto drill = root->getComponentInChildren<materialExtractionStationSystem>();
+    EventCount energyEmpty(drill->eventOnEnergyEmpty);
+    // First step: 2 plates to the box and 2 - 1 = 1 energy; 0.5 s on the heap is found spent, the drill goes off and
+    // the use due then takes its last unit.
+    drill->setExtractionActiveState(true);
+    world.run(1.5s);
+    EXPECT_FALSE(drill->stationActive);
+    EXPECT_EQ(
+        findObject("Drill Box")->getComponent<inventoryBankSystem>()->getInventoryObjectAmountByName("Scrap Metal"), 2);
+    EXPECT_EQ(drill->getCurrentEnergyAmount(), 0);
+    EXPECT_EQ(energyEmpty(), 1);
+
+    // 5 plates, 2 to a battery: 5 -> 3 (energy 2), 3 -> 1 (energy 1), then a pass that presses nothing switches the
+    // press off and spends 1 more.
+    const auto press = root->getComponentInChildren<processStationSystem>();
+    findObject("Source")->getComponent<inventoryBankSystem>()->addInventoryObjectByName("Scrap Metal", 5);
+    press->setStationActiveState(true);
+    world.run(1.5s);
+    EXPECT_FALSE(press->stationActive);
+    EXPECT_EQ(findObject("Output")->getComponent<inventoryBankSystem>()->getInventoryObjectAmountByName("Battery"), 2);
+    EXPECT_EQ(press->currentEnergyAmount, 0);
+}
+
 TEST_F(CraftingRules, AZoneThatForbidsPlacementPausesItUntilThePlayerLeaves)
 {
     const auto zone = world.build(R"(

@@ -5,6 +5,7 @@
 #include "inventory/items/currencySystem.h"
 #include "inventory/items/inventoryListManager.h"
 #include "inventory/manager/inventoryManager.h"
+#include "inventory/quick_access/inventoryMenuIconElement.h"
 #include "inventory/trade/inventoryBankManager.h"
 #include "inventory/trade/inventoryBankUISystem.h"
 #include "inventory/trade/vendorSystem.h"
@@ -182,6 +183,28 @@ TEST_F(TradeConservation, ALongRandomRunOfBankAndShopOperationsMakesAndLosesOnly
     EXPECT_GT(bankMoves, 100);
     EXPECT_GT(purchases, 30);
     EXPECT_GT(sales, 30);
+}
+
+}
+
+namespace Torvane {
+
+// The bank menu's grid is its own: opening and closing the box leaves every slot of the inventory's menu standing,
+// and the player's side of the box holds copies that name no slot of the inventory.
+TEST_F(TradeConservation, TheBoxsGridLeavesTheInventorysOwnSlotsStanding)
+{
+    inventory->tryToPickUpObjectByName("Herb", 3);
+    const auto slots = inventory->menuIconElementList;
+    ASSERT_FALSE(slots.empty());
+    openBox();
+    world.step(2);
+    for (const auto& item : bankMenu->playerInventoryList)
+        EXPECT_TRUE(!item->button ||
+                    !slots.any([&](const auto& icon) { return icon && icon->button == item->button; }));
+    bankMenu->openOrCloseInventoryBankMenu(false);
+    world.step(2);
+    for (const auto& icon : slots) EXPECT_TRUE(icon) << "an inventory slot was destroyed";
+    EXPECT_EQ(inventory->menuIconElementList.size(), slots.size());
 }
 
 }

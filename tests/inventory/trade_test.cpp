@@ -298,6 +298,48 @@ TEST_F(ShopRules, MoneyAndLevelDecideAPurchaseAndABrokenObjectCostsItsMultiplier
     EXPECT_EQ(money->currentMoneyAmount, 0);
 }
 
+// A broken object's factor applies to the price of the whole number: 18 x 5 = 90, x 0.7 = 63, where 18 x 0.7 = 12.6
+// taken five times falls short of 63 and would be paid as 62.
+TEST_F(ShopRules, ABrokenObjectsFactorIsTakenOnThePriceOfTheWholeNumber)
+{
+    EventCount outOfMoney(shopMenu->eventOnNotEnoughMoney);
+    const auto breakHerb = [&] {
+        choose("Herb");
+        inventoryInfo& herb = *shopMenu->currentInventoryObject;
+        herb.vendorPrice = herb.sellPrice = 18;
+        herb.objectIsBroken = true;
+        herb.sellMultiplierIfObjectIsBroken = 0.7f;
+        chooseNumber(5);
+        ASSERT_EQ(shopMenu->numberOfObjectsToUse, 5);
+    };
+
+    money->increaseTotalMoneyAmount(62);
+    breakHerb();
+    shopMenu->confirmBuyObject();
+    EXPECT_EQ(outOfMoney(), 1);
+    EXPECT_EQ(held("Herb"), 0);
+    money->increaseTotalMoneyAmount(1);
+    shopMenu->confirmBuyObject();
+    EXPECT_EQ(held("Herb"), 5);
+    EXPECT_EQ(money->currentMoneyAmount, 0);
+
+    shopMenu->setSellMode();
+    breakHerb();
+    shopMenu->confirmSellObject();
+    EXPECT_EQ(held("Herb"), 0);
+    EXPECT_EQ(money->currentMoneyAmount, 63);
+}
+
+// A press that matches no category slot leaves no category: its text is emptied, no object is chosen or shown.
+TEST_F(ShopRules, APressOfNoCategoryEmptiesTheCategoryTextAndHidesEveryObject)
+{
+    ASSERT_FALSE(shopMenu->currentCategoryNameText->text().empty());
+    shopMenu->getCategoryPressedButton(nullptr);
+    EXPECT_EQ(shopMenu->currentCategoryNameText->text(), "");
+    EXPECT_FALSE(shopMenu->currentInventoryObject);
+    for (const auto& slot : shopMenu->vendorObjectSlotPanelInfoList) EXPECT_FALSE(slot->button->object()->activeSelf());
+}
+
 TEST_F(ShopRules, SellingTheLastOfACategoryRemovesItsSlotAndThenTheCategory)
 {
     // Only the health kit and the guns can be sold: sold, the kit's category goes, and the guns' is chosen.

@@ -721,6 +721,55 @@ TEST_F(CraftingPlay, ByMouseAGeneratorAndALampSetDownAreLinkedAndTheLampLights)
     EXPECT_FALSE(glowOf(lamp)->activeSelf());
 }
 
+TEST_F(CraftingPlay, ByMouseALookAtWhatIsNoPlacedObjectKeepsALinkPendingAndCancellingOneHidesTheOutputsLine)
+{
+    start();
+    const auto [generator, lamp] = setDownAGeneratorAndALamp();
+    placement->maxRaycastDistance = 20;
+    const auto press = [&](KeyCode key) {
+        user.press(key);
+        world.step(2);
+    };
+    aimAt(generator);
+    press(KeyCode::Q);
+    ASSERT_TRUE(placement->connectingStationsActive);
+
+    // A crate that nobody placed, in front of the generator: the link stays pending on the generator.
+    const auto crate = world.build(R"(
+name: Link Test Crate
+layer: Default
+components:
+  BoxCollider: {center: [0, 0.5, 0], size: [0.6, 0.6, 0.6]}
+)");
+    crate->transform()->setPosition(generator->transform()->position() - player->playerTransform->forward() * 1.2f);
+    world.step(2);
+    aimAt(crate);
+    press(KeyCode::Q);
+    EXPECT_TRUE(placement->connectingStationsActive);
+    EXPECT_EQ(placement->firstStationToConnectSelected, generator->getComponent<craftingStationSystem>());
+    destroy(crate);
+    world.step(2);
+
+    aimAt(lamp);
+    press(KeyCode::Q);
+    EXPECT_FALSE(placement->connectingStationsActive);
+    EXPECT_TRUE(glowOf(lamp)->activeSelf());
+    const auto line = generator->getComponent<energyStationSystem>()->outputSocket->mainLineRenderer;
+    EXPECT_TRUE(line->enabled());
+    TestUser::screenshot("crafting_link_made.png");
+
+    // A new link begun from the linked generator and given up: its line goes out, the lamp stays lit.
+    aimAt(generator);
+    press(KeyCode::Q);
+    ASSERT_TRUE(placement->connectingStationsActive);
+    press(KeyCode::LeftBracket);
+    EXPECT_FALSE(placement->connectingStationsActive);
+    EXPECT_FALSE(placement->outputSocket);
+    EXPECT_FALSE(line->enabled());
+    EXPECT_TRUE(glowOf(lamp)->activeSelf());
+    TestUser::screenshot("crafting_link_given_up.png");
+}
+
 TEST_F(CraftingPlay, ByMouseTheLinkOfAGeneratorToALampIsKeptByASaveAQuitAndALoad)
 {
     start();

@@ -83,10 +83,7 @@ void materialExtractionStationSystem::updateExtraction()
             for (const auto& zone : List<Ref<materialsZoneSystem>>(materialsZoneSystemLocatedList))
                 if (extractFromZone(zone)) anyGiven = true;
             lastTimeMaterialExtracted = now;
-            if (!anyGiven) {
-                setExtractionActiveState(false);
-                return;
-            }
+            if (!anyGiven) setExtractionActiveState(false);
         }
     } else {
         bool anyWorked = false, anyGiven = false;
@@ -97,11 +94,9 @@ void materialExtractionStationSystem::updateExtraction()
             if (extractFromZone(zone)) anyGiven = true;
             lastTimeMaterialExtractedList[i] = now;
         }
-        if (anyWorked && !anyGiven) {
-            setExtractionActiveState(false);
-            return;
-        }
+        if (anyWorked && !anyGiven) setExtractionActiveState(false);
     }
+    // The energy of the step is spent also when the step switched the station off.
     checkEnergy();
 }
 

@@ -33,18 +33,16 @@ void processStationSystem::updateProcess()
         materialInfoList.clear();
         const auto stored =
             inventoryBankMaterialsSource ? inventoryBankMaterialsSource->getBankInventoryList() : nullptr;
-        if (!stored || stored->empty()) {
-            setStationActiveState(false);
-            return;
-        }
-        for (const auto& item : *stored) {
-            const auto material = makeShared<materialInfo>();
-            material->materialName = item->Name;
-            material->materialAmount = item->amount;
-            material->mainProcessMaterialInfo = getProcessMaterialInfoByName(item->Name);
-            material->mainProcessMaterialInfoAssigned = material->mainProcessMaterialInfo != nullptr;
-            materialInfoList.add(material);
-        }
+        if (!stored || stored->empty()) setStationActiveState(false);
+        if (stored)
+            for (const auto& item : *stored) {
+                const auto material = makeShared<materialInfo>();
+                material->materialName = item->Name;
+                material->materialAmount = item->amount;
+                material->mainProcessMaterialInfo = getProcessMaterialInfoByName(item->Name);
+                material->mainProcessMaterialInfoAssigned = material->mainProcessMaterialInfo != nullptr;
+                materialInfoList.add(material);
+            }
 
         bool anyProcessed = false;
         for (const auto& material : materialInfoList) {
@@ -58,11 +56,9 @@ void processStationSystem::updateProcess()
             anyProcessed = true;
         }
         lastTimeMaterialsProcessed = now;
-        if (!anyProcessed) {
-            setStationActiveState(false);
-            return;
-        }
+        if (!anyProcessed) setStationActiveState(false);
     }
+    // The energy of the step is spent also when the step switched the station off.
     checkEnergy();
 }
 

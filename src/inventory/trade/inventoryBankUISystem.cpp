@@ -182,8 +182,12 @@ void inventoryBankUISystem::setPlayerInventoryList()
 {
     playerInventoryList.clear();
     if (!playerInventoryManager) return;
-    for (const Shared<inventoryInfo>& slot : playerInventoryManager->inventoryList)
-        playerInventoryList.add(inventoryInfo::copyOf(*slot));
+    // The copies name no slot: the inventory's own slots belong to its menu, and this grid makes its own.
+    for (const Shared<inventoryInfo>& slot : playerInventoryManager->inventoryList) {
+        Shared<inventoryInfo> copy = inventoryInfo::copyOf(*slot);
+        copy->button = nullptr;
+        playerInventoryList.add(copy);
+    }
 }
 
 void inventoryBankUISystem::destroySlots(const List<Shared<inventoryInfo>>& list)

@@ -23,8 +23,7 @@ void vendorUISystem::confirmBuyObject()
         eventOnNotEnoughLevel();
         return;
     }
-    const float unitPrice = getUnitPrice(*item);
-    if (!mainCurrencySystem || !mainCurrencySystem->canSpendMoneyAmount(unitPrice * static_cast<float>(wanted))) {
+    if (!mainCurrencySystem || !mainCurrencySystem->canSpendMoneyAmount(getTotalPrice(*item, wanted))) {
         eventOnNotEnoughMoney();
         return;
     }
@@ -61,7 +60,7 @@ void vendorUISystem::confirmBuyObject()
     item->amount = base - objectsTaken;
 
     // Only what was taken is paid for: an inventory that took part of the purchase charges for that part.
-    mainCurrencySystem->useMoney(unitPrice * static_cast<float>(objectsTaken));
+    mainCurrencySystem->useMoney(getTotalPrice(*item, objectsTaken));
 
     if (currentVendorObjectSlotPanelInfo) showStockText(*item, *currentVendorObjectSlotPanelInfo);
     eventOnPurchase();
@@ -74,7 +73,6 @@ void vendorUISystem::confirmSellObject()
     if (!currentInventoryObject || !playerInventoryManager) return;
     const Shared<inventoryInfo> item = currentInventoryObject;
     const int wanted = numberOfObjectsToUse;
-    const float unitPrice = getUnitPrice(*item);
 
     const int slotIndex = playerInventoryManager->getInventoryObjectIndexByName(item->Name);
     if (slotIndex < 0) {
@@ -122,7 +120,7 @@ void vendorUISystem::confirmSellObject()
         showStockText(*item, *currentVendorObjectSlotPanelInfo);
     }
 
-    if (mainCurrencySystem) mainCurrencySystem->increaseTotalMoneyAmount(unitPrice * static_cast<float>(sold));
+    if (mainCurrencySystem) mainCurrencySystem->increaseTotalMoneyAmount(getTotalPrice(*item, sold));
     eventOnSale();
     if (categorySlotsParent) Layout::rebuildNow(categorySlotsParent->transform());
     if (objectSlotsParent) Layout::rebuildNow(objectSlotsParent->transform());

@@ -304,6 +304,13 @@ float vendorUISystem::getUnitPrice(const inventoryInfo& item) const
                                                                           : price;
 }
 
+float vendorUISystem::getTotalPrice(const inventoryInfo& item, int amount) const
+{
+    const float total = (buyingObjects ? item.vendorPrice : item.sellPrice) * static_cast<float>(amount);
+    return item.objectIsBroken && item.sellMultiplierIfObjectIsBroken > 0 ? total * item.sellMultiplierIfObjectIsBroken
+                                                                          : total;
+}
+
 int vendorUISystem::getPlayerLevel() const
 {
     return mainPlayerExperienceSystem ? mainPlayerExperienceSystem->getCurrentLevel() : 0;
@@ -346,10 +353,8 @@ void vendorUISystem::getCategoryPressedButton(Ref<Button> buttonToCheck)
     }
 
     getObjectPressedButton(firstShown >= 0 ? vendorObjectSlotPanelInfoList[firstShown]->button : nullptr);
-    if (currentVendorCategorySlotPanelInfo) {
-        showPressed(currentVendorCategorySlotPanelInfo->pressedIcon, true);
-        setText(currentCategoryNameText, localized(categoryName));
-    }
+    if (currentVendorCategorySlotPanelInfo) showPressed(currentVendorCategorySlotPanelInfo->pressedIcon, true);
+    setText(currentCategoryNameText, localized(categoryName));
     resetObjectScrollRectAndScrollBarPositions();
 }
 

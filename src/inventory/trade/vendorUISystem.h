@@ -166,6 +166,8 @@ public:
     void destroyAndClearAllList();
     /// The price of one unit in the present mode, with the broken-object rule.
     float getUnitPrice(const inventoryInfo& item) const;
+    /// The price of that many: the plain price times the number, then times a broken object's factor.
+    float getTotalPrice(const inventoryInfo& item, int amount) const;
 
 protected:
     void onStart() override;

@@ -354,6 +354,8 @@ void craftingPlacementSystem::inputCheckConnectStationInput()
     RaycastHit found;
     if (!placementRaycast(layerToPlaceObjects, found)) return;
     const auto marker = found.collider->getComponentInParent<craftedObjectPlacedHelper>();
+    // A press on what was not placed as an object leaves a pending link as it is.
+    if (!marker || !marker->mainGameObject) return;
     const auto station = stationOf(marker);
     if (showDebugPrint) Log::info("Station to link found: {}", station != nullptr);
 
@@ -390,8 +392,7 @@ void craftingPlacementSystem::inputCheckRemoveStationInput()
 {
     if (!inputAvailable()) return;
     if (connectingStationsActive) {
-        if (outputSocket && !outputSocket->currentCraftingStationSystemAssigned)
-            outputSocket->enableOrDisableLineRenderer(false);
+        if (outputSocket) outputSocket->enableOrDisableLineRenderer(false);
         outputSocket = nullptr;
         firstStationToConnectSelected = nullptr;
         secondStationToConnectSelected = nullptr;
