@@ -137,3 +137,58 @@ TEST_F(HealthRecords, OnlyThePoolsThatReportRoomLogIt)
 }
 
 }
+
+namespace Torvane {
+
+TEST_F(HealthRecords, BlocksResistancesAndOneShotSpotsTakeTheirShareOfAHit)
+{
+    struct Case {
+        const char* what;
+        float blockProtection;  ///< Below 0: no block.
+        bool blockable;
+        float resistance;  ///< Of type 3, which the hit carries; 0: the hit is untyped.
+        float minToKill;  ///< Of a one-shot spot at the hit; 0: no such spot.
+        float amount;
+        float healthLeft;
+    };
+    const Case cases[] = {
+        {"a quarter of a blockable hit", 0.75f, true, 0, 0, 20, 95},
+        {"the whole of an unblockable one", 0.75f, false, 0, 0, 20, 80},
+        {"nothing past a full guard", 1, true, 0, 0, 20, 100},
+        {"half through resistance 2", -1, true, 2, 0, 20, 90},
+        {"nothing through resistance 0.5", -1, true, 0.5f, 0, 20, 100},
+        {"three times through resistance -1", -1, true, -1, 0, 20, 40},
+        {"no kill at the minimum itself", -1, true, 0, 30, 30, 70},
+        {"a kill just above it", -1, true, 0, 30, 31, 0},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto hurt = world.add<health>("Target");
+        if (c.blockProtection >= 0) {
+            hurt->setBlockDamageActiveState(true);
+            hurt->setBlockDamageProtectionAmount(c.blockProtection);
+        }
+        if (c.resistance != 0) {
+            hurt->useDamageTypeCheck = true;
+            hurt->damageTypeInfoList.add(
+                share(health::damageTypeInfo{.Name = "Fire", .damageTypeID = 3, .damageTypeResistance = c.resistance}));
+        }
+        if (c.minToKill > 0) {
+            hurt->advancedSettings.useWeakSpots = true;
+            hurt->addWeakSpot(spotAt(hurt, "Head", 1.7f), "Head", 2, true);
+            hurt->advancedSettings.weakSpots[0]->needMinValueToBeKilled = true;
+            hurt->advancedSettings.weakSpots[0]->minValueToBeKilled = c.minToKill;
+        }
+
+        applyDamage::checkHealth({.objectToDamage = hurt->object(),
+                                  .damageAmount = c.amount,
+                                  .position = {0, 1.6f, 0},
+                                  .searchClosestWeakSpot = true,
+                                  .damageCanBeBlocked = c.blockable,
+                                  .damageTypeID = c.resistance != 0 ? 3 : -1});
+        EXPECT_FLOAT_EQ(hurt->healthAmount, c.healthLeft);
+    }
+}
+
+}
