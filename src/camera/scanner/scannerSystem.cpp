@@ -286,7 +286,7 @@ void scannerSystem::updateWeakSpotLabels()
         if (!label->used || !label->target) continue;
         Vec3 point;
         const bool onScreen = projectToScreen(label->target->position(), point);
-        if (label->healthElementGameObject) label->healthElementGameObject->setActive(onScreen);
+        if (label->healthElementObject) label->healthElementObject->setActive(onScreen);
         if (!onScreen || !label->healthElementRectTransform) continue;
         if (usingScreenSpaceCamera)
             label->healthElementRectTransform->setAnchoredPosition(
@@ -406,7 +406,7 @@ Shared<healthElementInfo> scannerSystem::labelAt(int index)
         copy->transform()->setLocalScale(Vec3::one);
         copy->transform()->setLocalPosition(Vec3::zero);
         if (const auto info = copy->getComponent<weakSpotInfo>()) *label = info->elementInfo;
-        label->healthElementGameObject = copy;
+        label->healthElementObject = copy;
         if (!label->healthElementRectTransform) label->healthElementRectTransform = copy->getComponent<RectTransform>();
     }
     label->used = true;
@@ -418,7 +418,7 @@ void scannerSystem::hideLabelsFrom(int index)
 {
     for (int i = index; i < healtWeakSpotList.size(); ++i) {
         const Shared<healthElementInfo>& label = healtWeakSpotList[i];
-        if (label->healthElementGameObject) label->healthElementGameObject->setActive(false);
+        if (label->healthElementObject) label->healthElementObject->setActive(false);
         label->used = false;
     }
 }

@@ -33,15 +33,19 @@ template <class T> Ref<T> registered(Target character, Ref<T> Registry::*entry)
     return registry ? *registry.*entry : nullptr;
 }
 
-/// Takes as much of the amount as there is room for, and has the pool reserve it.
+enum class Report { none, room };
+
+/// Takes as much of the amount as there is room for, and has the pool reserve it. Oxygen and a vehicle's boost are
+/// reserved without a word in the log.
 template <class Amount, class Pool>
-Amount reserve(Amount amount, Ref<Pool> pool, Amount (Pool::*roomOf)() const, void (Pool::*addAux)(Amount))
+Amount reserve(Amount amount, Ref<Pool> pool, Amount (Pool::*roomOf)() const, void (Pool::*addAux)(Amount),
+               Report report = Report::room)
 {
     const Amount room = pool ? (*pool.*roomOf)() : 0;
     if (room <= 0) return 0;
 
     const Amount taken = std::min(room, amount);
-    Log::info("amount to refill {}\n{}", room, taken);
+    if (report == Report::room) Log::info("amount to refill {}\n{}", room, taken);
     (*pool.*addAux)(taken);
     return taken;
 }
@@ -269,7 +273,7 @@ float applyDamage::getStaminaAmountToPick(Target character, float amount)
 float applyDamage::getOxygenAmountToPick(Target character, float amount)
 {
     return reserve(amount, registered(character, &Registry::mainOxygenSystem), &oxygenSystem::getOxygenAmountToLimit,
-                   &oxygenSystem::addAuxOxygenAmount);
+                   &oxygenSystem::addAuxOxygenAmount, Report::none);
 }
 
 float applyDamage::getEnergyAmountToPick(Target target, float amount)
@@ -277,7 +281,7 @@ float applyDamage::getEnergyAmountToPick(Target target, float amount)
     if (const auto powers = componentOn<otherPowers>(target))
         return reserve(amount, powers, &otherPowers::getEnergyAmountToLimit, &otherPowers::addAuxEnergyAmount);
     return reserve(amount, componentOn<vehicleHUDManager>(target), &vehicleHUDManager::getEnergyAmountToLimit,
-                   &vehicleHUDManager::addAuxEnergyAmount);
+                   &vehicleHUDManager::addAuxEnergyAmount, Report::none);
 }
 
 float applyDamage::getFuelAmountToPick(Target vehicle, float amount)

@@ -6,7 +6,7 @@ namespace Torvane {
 /// One of the scanner's labels over a weak spot.
 struct healthElementInfo {
     bool used = false;
-    Ref<SceneObject> healthElementGameObject;
+    Ref<SceneObject> healthElementObject;
     Ref<Text> healthSpot;
     Ref<Transform> target;
     Ref<RectTransform> healthElementRectTransform;

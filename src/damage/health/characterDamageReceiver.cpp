@@ -24,17 +24,17 @@ void characterDamageReceiver::setDamage(damageInfo damage)
 void characterDamageReceiver::killCharacter(Ref<SceneObject> projectile, Vec3 direction, Vec3 position,
                                             Ref<SceneObject> attacker, bool damageConstant)
 {
-    healthManager->killCharacter(direction, position, attacker, projectile, damageConstant);
+    if (healthManager) healthManager->killCharacter(direction, position, attacker, projectile, damageConstant);
 }
 
 float characterDamageReceiver::getShieldAmountToLimit() const
 {
-    return healthManager->useShield ? healthManager->mainShieldSystem->getShieldAmountToLimit() : -1;
+    return healthManager && healthManager->useShield ? healthManager->mainShieldSystem->getShieldAmountToLimit() : -1;
 }
 
 void characterDamageReceiver::addAuxShieldAmount(float amount)
 {
-    if (healthManager->useShield) healthManager->mainShieldSystem->addAuxShieldAmount(amount);
+    if (healthManager && healthManager->useShield) healthManager->mainShieldSystem->addAuxShieldAmount(amount);
 }
 
 void characterDamageReceiver::onCollisionEnter(const Collision& collision)

@@ -3,7 +3,8 @@
 
 namespace Torvane {
 
-/// Sits on a collider of a character's body, and passes what happens to it on to the character's `health`.
+/// Sits on a collider of a character's body, and passes what happens to it on to the character's `health`. Until
+/// that owner is assigned it passes on nothing, and answers as a bare receiver would.
 class characterDamageReceiver : public healthManagement {
 public:
     // Settings
@@ -23,18 +24,33 @@ public:
                        bool damageConstant);
     void setDamageTargetOverTimeState(const damageOverTimeInfo& damage)
     {
-        healthManager->setDamageTargetOverTimeState(damage);
+        if (healthManager) healthManager->setDamageTargetOverTimeState(damage);
     }
-    void removeDamagetTargetOverTimeState() { healthManager->stopDamageOverTime(); }
-    void sedateCharacter(const sedationInfo& sedation) { healthManager->sedateCharacter(sedation); }
+    void removeDamagetTargetOverTimeState()
+    {
+        if (healthManager) healthManager->stopDamageOverTime();
+    }
+    void sedateCharacter(const sedationInfo& sedation)
+    {
+        if (healthManager) healthManager->sedateCharacter(sedation);
+    }
 
-    void setHeal(float amount) { healthManager->getHealth(amount); }
-    float getMaxHealthAmount() const { return healthManager->maxHealthAmount; }
-    float getAuxHealthAmount() const { return healthManager->auxHealthAmount; }
-    void addAuxHealthAmount(float amount) { healthManager->addAuxHealthAmount(amount); }
-    float getHealthAmountToLimit() const { return healthManager->getHealthAmountToLimit(); }
+    void setHeal(float amount)
+    {
+        if (healthManager) healthManager->getHealth(amount);
+    }
+    float getMaxHealthAmount() const { return healthManager ? healthManager->maxHealthAmount : 0; }
+    float getAuxHealthAmount() const { return healthManager ? healthManager->auxHealthAmount : 0; }
+    void addAuxHealthAmount(float amount)
+    {
+        if (healthManager) healthManager->addAuxHealthAmount(amount);
+    }
+    float getHealthAmountToLimit() const { return healthManager ? healthManager->getHealthAmountToLimit() : 0; }
 
-    void setShield(float amount) { healthManager->setShield(amount); }
+    void setShield(float amount)
+    {
+        if (healthManager) healthManager->setShield(amount);
+    }
 
     /// -1 when the character has no shield.
     float getShieldAmountToLimit() const;
@@ -42,10 +58,10 @@ public:
 
     bool isCharacterDead() const { return healthManager && healthManager->dead; }
     bool characterIsOnRagdollState() const { return healthManager && healthManager->isCharacterInRagdollState(); }
-    int getDecalImpactIndex() const { return healthManager->impactDecalIndex; }
+    int getDecalImpactIndex() const { return healthManager ? healthManager->impactDecalIndex : -1; }
     Ref<Transform> getTransformToAttachWeaponsByClosestPosition(Vec3 positionToCheck) const
     {
-        return healthManager->getTransformToAttachWeaponsByClosestPosition(positionToCheck);
+        return healthManager ? healthManager->getTransformToAttachWeaponsByClosestPosition(positionToCheck) : nullptr;
     }
 
     // What the owner answers for
@@ -61,25 +77,34 @@ public:
     {
         killCharacter(projectile, direction, position, attacker, damageConstant);
     }
-    void killCharacterWithHealthManagement() override { healthManager->killByButton(); }
-    void killCharacterIfCurrentlyDrivingVehicle() override { healthManager->killCharacterIfCurrentlyDrivingVehicle(); }
+    void killCharacterWithHealthManagement() override
+    {
+        if (healthManager) healthManager->killByButton();
+    }
+    void killCharacterIfCurrentlyDrivingVehicle() override
+    {
+        if (healthManager) healthManager->killCharacterIfCurrentlyDrivingVehicle();
+    }
     void explodeVehicleIfCharacterCurrentlyDriving() override
     {
-        healthManager->explodeVehicleIfCharacterCurrentlyDriving();
+        if (healthManager) healthManager->explodeVehicleIfCharacterCurrentlyDriving();
     }
     bool checkIfDeadWithHealthManagement() const override { return isCharacterDead(); }
     bool checkIfMaxHealthWithHealthManagement() const override
     {
-        return healthManager->checkIfMaxHealthWithHealthManagement();
+        return healthManager && healthManager->checkIfMaxHealthWithHealthManagement();
     }
-    float getCurrentHealthAmount() const override { return healthManager->healthAmount; }
-    float getCurrentHealthAmountWithHealthManagement() const override { return getCurrentHealthAmount(); }
+    float getCurrentHealthAmount() const override { return healthManager ? healthManager->healthAmount : -1; }
+    float getCurrentHealthAmountWithHealthManagement() const override
+    {
+        return healthManager ? healthManager->healthAmount : 0;
+    }
     float getMaxHealthAmountWithHealthManagement() const override { return getMaxHealthAmount(); }
     float getAuxHealthAmountWithHealthManagement() const override { return getAuxHealthAmount(); }
     void addAuxHealthAmountWithHealthManagement(float amount) override { addAuxHealthAmount(amount); }
     float getHealthAmountToPickWithHealthManagement(float amount) override
     {
-        return healthManager->getHealthAmountToPick(amount);
+        return healthManager ? healthManager->getHealthAmountToPick(amount) : 0;
     }
     void setHealWithHealthManagement(float healAmount) override { setHeal(healAmount); }
     void setShieldWithHealthManagement(float shieldAmount) override { setShield(shieldAmount); }
@@ -89,36 +114,42 @@ public:
     bool isCharacterInRagdollState() const override { return characterIsOnRagdollState(); }
     Ref<Transform> getCharacterRootMotionTransform() const override
     {
-        return healthManager->getCharacterRootMotionTransform();
+        return healthManager ? healthManager->getCharacterRootMotionTransform() : nullptr;
     }
     int getDecalImpactIndexWithHealthManagement() const override { return getDecalImpactIndex(); }
-    Ref<Transform> getPlaceToShootWithHealthManagement() const override { return healthManager->placeToShoot; }
+    Ref<Transform> getPlaceToShootWithHealthManagement() const override
+    {
+        return healthManager ? healthManager->placeToShoot : nullptr;
+    }
     Ref<SceneObject> getPlaceToShootObjectWithHealthManagement() const override
     {
-        return healthManager->getPlaceToShootObjectWithHealthManagement();
+        return healthManager ? healthManager->getPlaceToShootObjectWithHealthManagement() : nullptr;
     }
     bool characterHasWeakSpotListWithHealthManagement() const override
     {
-        return healthManager->characterHasWeakSpotList();
+        return healthManager && healthManager->characterHasWeakSpotList();
     }
     List<Shared<healthWeakSpot>> getCharacterWeakSpotListWithHealthManagement() const override
     {
-        return healthManager->advancedSettings.weakSpots;
+        return healthManager ? healthManager->advancedSettings.weakSpots : List<Shared<healthWeakSpot>>();
     }
     bool checkIfWeakSpotListContainsTransformWithHealthManagement(Ref<Transform> transformToCheck) const override
     {
-        return healthManager->checkIfWeakSpotListContainsTransform(transformToCheck);
+        return healthManager && healthManager->checkIfWeakSpotListContainsTransform(transformToCheck);
     }
     bool checkIfDamagePositionIsCloseEnoughToWeakSpotByNameWithHealthManagement(Vec3 position,
                                                                                 const List<std::string>& names,
                                                                                 float maxDistance) const override
     {
-        return healthManager->checkIfDamagePositionIsCloseEnoughToWeakSpotByName(position, names, maxDistance);
+        return healthManager &&
+               healthManager->checkIfDamagePositionIsCloseEnoughToWeakSpotByName(position, names, maxDistance);
     }
     Vec3 getClosestWeakSpotPositionToPositionWithHealthManagement(Vec3 position, const List<std::string>& names,
                                                                   bool checkNames, float maxDistance) const override
     {
-        return healthManager->getClosestWeakSpotPositionToPosition(position, names, checkNames, maxDistance);
+        return healthManager
+                   ? healthManager->getClosestWeakSpotPositionToPosition(position, names, checkNames, maxDistance)
+                   : noWeakSpotPosition;
     }
 
 protected:

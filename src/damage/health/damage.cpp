@@ -189,16 +189,19 @@ bool health::applyDamageType(Hit& hit, const damageTypeInfo& type)
 
 void health::applyWeakSpot(Hit& hit)
 {
+    currentWeakSpot = spotOfNoEffect;
     if (!advancedSettings.useWeakSpots || !hit.request.searchClosestWeakSpot || advancedSettings.weakSpots.empty())
         return;
 
-    hit.spot = advancedSettings.weakSpots[getClosesWeakSpotIndex(hit.request.damagePos)];
+    lastWeakSpotIndex = getClosesWeakSpotIndex(hit.request.damagePos);
+    hit.spot = advancedSettings.weakSpots[lastWeakSpotIndex];
     weakSpot& spot = *hit.spot;
     if (showDamageReceivedDebugInfo)
         Log::info("{} weak spot detected with a damage multiplier of {}", spot.name, spot.damageMultiplier);
 
     // A hit that kills as it is needs no help.
     if (hit.amount >= healthAmount && !receivingDamageAfterDeath) return;
+    currentWeakSpot = hit.spot;
 
     if (spot.killedWithOneShoot) {
         if (!spot.needMinValueToBeKilled || hit.amount > spot.minValueToBeKilled) hit.amount = healthAmount;
@@ -340,10 +343,14 @@ void health::playHitReaction(const Hit& hit)
 
 void health::fireWeakSpotEvent(const Hit& hit)
 {
-    if (!hit.spot || !(hit.spot->sendFunctionWhenDamage || (hit.spot->sendFunctionWhenDie && dead))) return;
-
-    if (showDamageReceivedDebugInfo) Log::info("call event on weak spot {}", hit.spot->name);
-    hit.spot->damageFunction();
+    if (hit.spot) {
+        currentWeakSpot = hit.spot;
+        if (hit.spot->sendFunctionWhenDamage || (hit.spot->sendFunctionWhenDie && dead)) {
+            if (showDamageReceivedDebugInfo) Log::info("call event on weak spot {}", hit.spot->name);
+            hit.spot->damageFunction();
+        }
+    }
+    lastWeakSpotIndex = -1;
 }
 
 void health::wakeIfSedated()

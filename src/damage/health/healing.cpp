@@ -99,6 +99,7 @@ void health::checkEventOnHealthValueList(bool receivingDamage)
     if (!useEventOnHealthValueList) return;
 
     for (const auto& entry : eventOnHealthValueList) {
+        currentEventOnHealthValue = entry;
         if (!entry->eventEnabled || entry->useEventOnDamageReceived != receivingDamage) continue;
         if (entry->callEventOnce && entry->eventActivated) continue;
 

@@ -239,6 +239,7 @@ public:
     float regenerateAmount = 0;  ///< Points a step.
     bool useEventOnHealthValueList = false;
     List<Shared<eventOnHealthValue>> eventOnHealthValueList;
+    Shared<eventOnHealthValue> currentEventOnHealthValue;  ///< The entry last looked at.
     eventParameters::eventToCallWithAmount eventToSendCurrentHealthAmount;
 
     float auxHealthAmount = 0;  ///< The health with what pickups have promised to add.
@@ -471,6 +472,10 @@ public:
     /// Entry of the decal manager's list that marks where this object is hit.
     int impactDecalIndex = 0;
 
+    /// The spot of the hit being taken, or a spot of no effect when it hit none, or needed none to kill.
+    Shared<weakSpot> currentWeakSpot;
+    int lastWeakSpotIndex = -1;  ///< The spot nearest to the hit being taken; -1 between hits.
+
     Ref<characterDamageReceiver> mainDamageReceiver;
     List<Ref<characterDamageReceiver>> damageReceiverList;
     List<Ref<characterDamageReceiver>> customDamageReceiverList;
@@ -563,7 +568,11 @@ public:
     }
 
 protected:
-    void onCreate() override { originalUseShieldState = useShield; }
+    void onCreate() override
+    {
+        originalUseShieldState = useShield;
+        spotOfNoEffect = share(weakSpot{});
+    }
     void onStart() override;
     void onUpdate() override;
     void onDestroy() override;
@@ -612,6 +621,9 @@ private:
     void addScannerMesh(characterDamageReceiver& part);
     Ref<characterDamageReceiver> makeBodyPart(Ref<SceneObject> holder);
     Vec3 positionOf(const weakSpot& spot) const;
+
+    /// What a hit that needs no weak spot has for one: every setting at its default, which changes nothing.
+    Shared<weakSpot> spotOfNoEffect;
 
     RoutineHandle damageOverTimeRoutine;
     RoutineHandle invincibilityRoutine;

@@ -149,6 +149,7 @@ TEST(ScannerVisor, AScannedDummysWeakSpotsAreLabelledWithTheirMultipliers)
     EXPECT_EQ(labels[1]->healthSpot->text(), "x1");
     EXPECT_EQ(labels[0]->target->object()->name(), "Head Spot");
     EXPECT_TRUE(labels[0]->used);
+    EXPECT_TRUE(labels[0]->healthElementObject);
 
     // Off the dummy, the labels go.
     bench.visor->reset();

@@ -1,0 +1,194 @@
+// What a hit leaves behind on a health: the weak spot it took, the events it looked at, and body parts that have no
+// owner yet.
+#include "abilities/oxygenSystem.h"
+#include "abilities/stamina/staminaSystem.h"
+#include "character/playerComponentsManager.h"
+#include "damage/applying/applyDamage.h"
+#include "damage/health/characterDamageReceiver.h"
+#include "damage/health/health.h"
+#include "support/EventCount.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+class HealthRecords : public testing::Test {
+protected:
+    /// A target of 100 points with a head at 1.7 m that doubles damage and a body at 1 m that adds half again.
+    Ref<health> target()
+    {
+        const auto target = world.add<health>("Target");
+        target->advancedSettings.useWeakSpots = true;
+        target->addWeakSpot(spotAt(target, "Head", 1.7f), "Head", 2, false);
+        target->addWeakSpot(spotAt(target, "Body", 1), "Body", 1.5f, false);
+        return target;
+    }
+
+    static Ref<Transform> spotAt(Ref<health> target, std::string name, float height)
+    {
+        const Ref<Transform> spot = createObject(std::move(name), target->transform())->transform();
+        spot->setPosition({0, height, 0});
+        return spot;
+    }
+
+    TestWorld world;
+};
+
+}
+
+TEST_F(HealthRecords, AHitKeepsTheWeakSpotItTookAndLeavesNoSpotIndexBehind)
+{
+    struct Case {
+        float height;
+        bool searchClosestWeakSpot;
+        float amount;
+        float healthLeft;
+        const char* spot;  ///< Empty: a record of no effect.
+    };
+    const Case cases[] = {
+        {1.6f, true, 10, 80, "Head"},
+        {1.1f, true, 10, 85, "Body"},
+        {1.6f, false, 10, 90, ""},
+        // A hit that kills as it is takes no multiplier, but still names the spot that it hit.
+        {1.6f, true, 150, 0, "Head"},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " m, " << c.amount);
+        const auto hurt = target();
+        applyDamage::checkHealth({.objectToDamage = hurt->object(),
+                                  .damageAmount = c.amount,
+                                  .position = {0, c.height, 0},
+                                  .searchClosestWeakSpot = c.searchClosestWeakSpot});
+
+        EXPECT_FLOAT_EQ(hurt->healthAmount, c.healthLeft);
+        EXPECT_EQ(hurt->lastWeakSpotIndex, -1);
+        ASSERT_TRUE(hurt->currentWeakSpot);
+        EXPECT_EQ(hurt->currentWeakSpot->name, c.spot);
+        if (!*c.spot) {
+            EXPECT_FLOAT_EQ(hurt->currentWeakSpot->damageMultiplier, 0);
+            EXPECT_FLOAT_EQ(hurt->currentWeakSpot->damageMultiplierOnArmorClothPiece, 1);
+        }
+    }
+}
+
+TEST_F(HealthRecords, TheHealthValueEventsLeaveTheLastEntryLookedAtAsCurrent)
+{
+    const auto hurt = target();
+    hurt->useEventOnHealthValueList = true;
+    hurt->eventOnHealthValueList.add(share(health::eventOnHealthValue{
+        .Name = "Quarter", .minDamageToReceive = 25, .callEventOnce = true, .useDamagePercentage = true}));
+    const EventCount quarterEvents(hurt->eventOnHealthValueList[0]->eventToCall);
+    hurt->eventOnHealthValueList.add(share(
+        health::eventOnHealthValue{.Name = "Half again", .useEventOnDamageReceived = false, .minDamageToReceive = 50}));
+
+    // 80 points off 100 leave 20 %, below a quarter.
+    hurt->takeHealth(80);
+    EXPECT_EQ(quarterEvents(), 1);
+    ASSERT_TRUE(hurt->currentEventOnHealthValue);
+    EXPECT_EQ(hurt->currentEventOnHealthValue->Name, "Half again");
+}
+
+TEST_F(HealthRecords, ABodyPartWithoutItsOwnerPassesNothingOnAndAnswersAsABareReceiver)
+{
+    const auto part = world.add<characterDamageReceiver>("Loose Arm");
+    const Ref<SceneObject> arm = part->object();
+
+    applyDamage::checkHealth({.objectToDamage = arm, .damageAmount = 10});
+    applyDamage::killCharacter(arm);
+    applyDamage::killCharacter(nullptr, arm, Vec3::forward, {}, nullptr, false);
+    applyDamage::setHeal(10, arm);
+    applyDamage::setDamageTargetOverTimeState(arm, {.damageOverTimeDuration = 1, .damageOverTimeAmount = 5});
+
+    EXPECT_FALSE(applyDamage::checkIfDead(arm));
+    EXPECT_FALSE(applyDamage::checkIfMaxHealth(arm));
+    EXPECT_FLOAT_EQ(applyDamage::getCurrentHealthAmount(arm), 0);
+    EXPECT_FLOAT_EQ(applyDamage::getMaxHealthAmount(arm), 0);
+    EXPECT_FLOAT_EQ(applyDamage::getHealthAmountToPick(arm, 30), 0);
+    EXPECT_FLOAT_EQ(applyDamage::getShieldAmountToPick(arm, 30), 0);
+    EXPECT_FALSE(applyDamage::getPlaceToShoot(arm));
+    EXPECT_FALSE(applyDamage::characterHasWeakSpotList(arm));
+    EXPECT_TRUE(isNear(applyDamage::getClosestWeakSpotPositionToPosition(arm, {}, {}, false, 0),
+                       healthManagement::noWeakSpotPosition));
+    EXPECT_FLOAT_EQ(part->getCurrentHealthAmount(), -1);
+    EXPECT_EQ(part->getDecalImpactIndexWithHealthManagement(), -1);
+    world.step();
+}
+
+TEST_F(HealthRecords, OnlyThePoolsThatReportRoomLogIt)
+{
+    const auto registry = world.add<playerComponentsManager>("Diver");
+    const Ref<SceneObject> diver = registry->object();
+    registry->mainOxygenSystem = diver->addComponent<oxygenSystem>();
+    registry->mainOxygenSystem->originalOxygenAmount = 100;
+    registry->mainOxygenSystem->auxOxygenAmount = 60;
+    registry->mainStaminaSystem = diver->addComponent<staminaSystem>();
+    registry->mainStaminaSystem->originalStaminaAmount = 100;
+    registry->mainStaminaSystem->auxStaminaAmount = 90;
+
+    EXPECT_FLOAT_EQ(applyDamage::getOxygenAmountToPick(diver, 30), 30);
+    EXPECT_FLOAT_EQ(registry->mainOxygenSystem->auxOxygenAmount, 90);
+    EXPECT_FALSE(world.logged("amount to refill"));
+
+    EXPECT_FLOAT_EQ(applyDamage::getStaminaAmountToPick(diver, 30), 10);
+    EXPECT_FLOAT_EQ(registry->mainStaminaSystem->auxStaminaAmount, 100);
+    EXPECT_TRUE(world.logged("amount to refill 10"));
+}
+
+}
+
+namespace Torvane {
+
+TEST_F(HealthRecords, BlocksResistancesAndOneShotSpotsTakeTheirShareOfAHit)
+{
+    struct Case {
+        const char* what;
+        float blockProtection;  ///< Below 0: no block.
+        bool blockable;
+        float resistance;  ///< Of type 3, which the hit carries; 0: the hit is untyped.
+        float minToKill;  ///< Of a one-shot spot at the hit; 0: no such spot.
+        float amount;
+        float healthLeft;
+    };
+    const Case cases[] = {
+        {"a quarter of a blockable hit", 0.75f, true, 0, 0, 20, 95},
+        {"the whole of an unblockable one", 0.75f, false, 0, 0, 20, 80},
+        {"nothing past a full guard", 1, true, 0, 0, 20, 100},
+        {"half through resistance 2", -1, true, 2, 0, 20, 90},
+        {"nothing through resistance 0.5", -1, true, 0.5f, 0, 20, 100},
+        {"three times through resistance -1", -1, true, -1, 0, 20, 40},
+        {"no kill at the minimum itself", -1, true, 0, 30, 30, 70},
+        {"a kill just above it", -1, true, 0, 30, 31, 0},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto hurt = world.add<health>("Target");
+        if (c.blockProtection >= 0) {
+            hurt->setBlockDamageActiveState(true);
+            hurt->setBlockDamageProtectionAmount(c.blockProtection);
+        }
+        if (c.resistance != 0) {
+            hurt->useDamageTypeCheck = true;
+            hurt->damageTypeInfoList.add(
+                share(health::damageTypeInfo{.Name = "Fire", .damageTypeID = 3, .damageTypeResistance = c.resistance}));
+        }
+        if (c.minToKill > 0) {
+            hurt->advancedSettings.useWeakSpots = true;
+            hurt->addWeakSpot(spotAt(hurt, "Head", 1.7f), "Head", 2, true);
+            hurt->advancedSettings.weakSpots[0]->needMinValueToBeKilled = true;
+            hurt->advancedSettings.weakSpots[0]->minValueToBeKilled = c.minToKill;
+        }
+
+        applyDamage::checkHealth({.objectToDamage = hurt->object(),
+                                  .damageAmount = c.amount,
+                                  .position = {0, 1.6f, 0},
+                                  .searchClosestWeakSpot = true,
+                                  .damageCanBeBlocked = c.blockable,
+                                  .damageTypeID = c.resistance != 0 ? 3 : -1});
+        EXPECT_FLOAT_EQ(hurt->healthAmount, c.healthLeft);
+    }
+}
+
+}
