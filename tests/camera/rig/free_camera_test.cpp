@@ -287,6 +287,21 @@ TEST(FreeCamera, PullingInLeadsIntoFirstPersonAndOutAgain)
                     rig.lerpState->originalCamPositionOffset.z - rig.maxExtraDistanceOnThirdPerson);
 }
 
+TEST(FreeCamera, PullingInAsFarAsTheHeadLeavesFullBodyAwarenessAsItIs)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+    ASSERT_TRUE(rig.moveCameraPositionWithMouseWheelActive);
+    rig.setFullBodyAwarenessEnabled(true);
+    rig.setFullBodyAwarenessActiveState(true);
+
+    for (int notch = 0; notch < 12; ++notch) {
+        rig.moveCameraCloserOrFartherFromPlayer(false);
+        EXPECT_TRUE(rig.fullBodyAwarenessActive) << notch;
+    }
+    EXPECT_EQ(rig.lerpState->camPositionOffset.z, 0);
+}
+
 TEST(FreeCamera, WheelBandsCanBeEnteredAgainFromEitherSide)
 {
     CameraBench bench;
