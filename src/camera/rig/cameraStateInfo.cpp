@@ -15,9 +15,11 @@ void cameraStateInfo::assignCameraStateValues(const cameraStateInfo& from, float
     Name = from.Name;
 
     const float fraction = lerpSpeed > 0 ? lerpSpeed : 1;
-    camPositionOffset = Vec3::lerp(camPositionOffset, from.camPositionOffset, fraction);
-    pivotPositionOffset = Vec3::lerp(pivotPositionOffset, from.pivotPositionOffset, fraction);
-    pivotParentPositionOffset = Vec3::lerp(pivotParentPositionOffset, from.pivotParentPositionOffset, fraction);
+    // An offset within the equality tolerance of its target counts as there and is left where it is.
+    for (auto [offset, target] : {std::pair{&camPositionOffset, from.camPositionOffset},
+                                  std::pair{&pivotPositionOffset, from.pivotPositionOffset},
+                                  std::pair{&pivotParentPositionOffset, from.pivotParentPositionOffset}})
+        if (*offset != target) *offset = Vec3::lerp(*offset, target, fraction);
     yLimits = Vec2::lerp(yLimits, from.yLimits, fraction);
 
     initialFovValue = from.initialFovValue;

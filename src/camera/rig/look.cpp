@@ -163,12 +163,17 @@ void playerCamera::limitPitchInAir(float deltaTime)
         return;
     }
 
-    resetRotationLookAngleYActive = true;
-    if (zeroGravityModeOn || (!firstPersonActive && !holdsWeaponOrPower())) {
+    const auto forgetAiming = [this] {
         currentlyAimingThirdPerson = false;
         previouslyAimingThirdPerson = false;
-    } else if (!firstPersonActive) {
-        limitPitchAimingInAir(deltaTime);
+    };
+    resetRotationLookAngleYActive = true;
+    if (zeroGravityModeOn) forgetAiming();
+    if (!horizontalCameraLimitActiveOnAir && !firstPersonActive) {
+        if (holdsWeaponOrPower())
+            limitPitchAimingInAir(deltaTime);
+        else
+            forgetAiming();
     }
     if (resetRotationLookAngleYActive) lookAngle.y = withoutFullTurn(lookAngle.y);
 }

@@ -32,8 +32,9 @@ void playerCamera::moveCameraCloserOrFartherFromPlayer(bool movingDirection)
         enterBandForDistance();
     else if (farther)
         changeCameraToThirdOrFirstView(false);
-    else if (isChangeCameraViewEnabled() && wantedCameraDistance() <= minDistanceToChangeToFirstPerson)
-        changeCameraToThirdOrFirstView(true);
+    else if (!isInSecondView() && isChangeCameraViewEnabled() &&
+             wantedCameraDistance() <= minDistanceToChangeToFirstPerson)
+        changeCameraToThirdOrFirstView();
 }
 
 /// False when the wheel is busy moving an object that is held from afar.

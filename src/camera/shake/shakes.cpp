@@ -151,7 +151,8 @@ Routine headBob::fadeShakeOut()
         fade += Time::delta() * decreaseShakeSpeed;
         if (externalShakingActive) {
             bobStates& state = *playerBobState;
-            if (state.eulSmooth == 0 && state.posSmooth == 0) break;
+            // Nothing left to fade: this frame is the last.
+            if (state.eulSmooth == 0 && state.posSmooth == 0) fade = 2;
 
             state.eulSmooth = Math::moveTowards(state.eulSmooth, 0, fade);
             state.posSmooth = Math::moveTowards(state.posSmooth, 0, fade);

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "abilities/powers/otherPowers.h"
 #include "camera/effects/playerCullingSystem.h"
 #include "camera/rig/CameraBench.h"
 #include "platform/app/AllocationCounter.h"
@@ -286,6 +287,21 @@ TEST(FreeCamera, PullingInLeadsIntoFirstPersonAndOutAgain)
                     rig.lerpState->originalCamPositionOffset.z - rig.maxExtraDistanceOnThirdPerson);
 }
 
+TEST(FreeCamera, PullingInAsFarAsTheHeadLeavesFullBodyAwarenessAsItIs)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+    ASSERT_TRUE(rig.moveCameraPositionWithMouseWheelActive);
+    rig.setFullBodyAwarenessEnabled(true);
+    rig.setFullBodyAwarenessActiveState(true);
+
+    for (int notch = 0; notch < 12; ++notch) {
+        rig.moveCameraCloserOrFartherFromPlayer(false);
+        EXPECT_TRUE(rig.fullBodyAwarenessActive) << notch;
+    }
+    EXPECT_EQ(rig.lerpState->camPositionOffset.z, 0);
+}
+
 TEST(FreeCamera, WheelBandsCanBeEnteredAgainFromEitherSide)
 {
     CameraBench bench;
@@ -346,6 +362,27 @@ TEST(FreeCamera, AnAIsRigTurnsToTheDirectionGivenAndIgnoresTheMouse)
 
     bench.sweepMouse({-900, 300}, 200);
     EXPECT_LT(Vec3::angle(bench.rig->pivotCameraTransform->forward(), direction), 3);
+}
+
+TEST(FreeCamera, WeightlessInTheAirAimingBringsThePitchBackOnlyWithoutAirLimits)
+{
+    struct Case {
+        bool limitsInTheAir;
+        bool aiming;
+        bool aimingKept;
+    };
+    for (const Case& c : {Case{false, true, true}, Case{false, false, false}, Case{true, true, false}}) {
+        CameraBench bench;
+        playerCamera& rig = *bench.rig;
+        ASSERT_TRUE(rig.powersManager);
+        rig.horizontalCameraLimitActiveOnAir = c.limitsInTheAir;
+        rig.powersManager->aimingInThirdPerson = c.aiming;
+        rig.setZeroGravityModeOnState(true);
+        rig.onGround = false;
+        bench.world.run(0.05s);
+        EXPECT_EQ(rig.currentlyAimingThirdPerson, c.aimingKept) << c.limitsInTheAir << c.aiming;
+        EXPECT_EQ(rig.previouslyAimingThirdPerson, c.aimingKept) << c.limitsInTheAir << c.aiming;
+    }
 }
 
 TEST(FreeCamera, StopsTurningWhileTheCharacterTurnsOntoASurface)

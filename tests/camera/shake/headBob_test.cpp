@@ -61,6 +61,17 @@ TEST_F(HeadBob, ARepeatedShakeFiresItsEventsEachTime)
     EXPECT_FALSE(bob->isExternalShakingActive());
 }
 
+TEST_F(HeadBob, AFadeWithNothingToLoosenEndsTheShakeAFrameLater)
+{
+    bob->setExternalShakeState(
+        share(externalShakeInfo{.shakeDuration = 5, .decreaseShakeInTime = true, .decreaseShakeSpeed = 0.1f}));
+    EXPECT_TRUE(bob->isExternalShakingActive());
+
+    world.step();
+    EXPECT_FALSE(bob->isExternalShakingActive());
+    EXPECT_FALSE(bob->decreaseShakeInTime);
+}
+
 TEST_F(HeadBob, AShakeWeakensWithDistance)
 {
     const auto source = world.build<externalCameraShakeSystem>(R"(
