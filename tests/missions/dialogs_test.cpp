@@ -2,6 +2,7 @@
 // languages, the triggers from outside, and which conversation plays next and the line open kept in a save.
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
+#include "devices/interaction/electronicDevice.h"
 #include "missions/dialog/dialogContentSystem.h"
 #include "missions/dialog/dialogManager.h"
 #include "missions/dialog/dialogSystem.h"
@@ -337,6 +338,15 @@ TEST_F(Dialogs, AnExternalTriggerPicksTheConversationAndAdvancesOneThatRuns)
     const auto character = world.build("{name: Stranger}");
     trigger->activateDialogByCharacter(character);
     EXPECT_EQ(trigger->mainDialogContentSystem, content) << "a character without dialogs is passed over";
+}
+
+TEST_F(Dialogs, AnExternalTriggerWithADeviceAndNoContentStillHandsThePlayerToTheDevice)
+{
+    const auto device = world.build<electronicDevice>("{name: Post, components: {electronicDevice: {}}}");
+    const auto trigger = world.build<externalDialogTriggerSystem>("{components: {externalDialogTriggerSystem: {}}}");
+    trigger->mainElectronicDevice = device;
+    trigger->activateDialogToPlayer(player->object());
+    EXPECT_EQ(device->getCurrentPlayer(), player->object());
 }
 
 TEST_F(Dialogs, TheManagerFindsAContentByBothKeysAndTheSaveKeepsOtherScenes)
