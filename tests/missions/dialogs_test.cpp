@@ -3,6 +3,7 @@
 #include "character/controller/playerController.h"
 #include "core/objects/followObjectPositionSystem.h"
 #include "core/utilities/TVN_Utils.h"
+#include "devices/interaction/electronicDevice.h"
 #include "missions/dialog/dialogContentSystem.h"
 #include "missions/dialog/dialogManager.h"
 #include "missions/dialog/dialogSystem.h"
@@ -355,6 +356,51 @@ TEST_F(Dialogs, WordByWordShowsEachPieceAfterTheSpeaker)
     EXPECT_EQ(textOf("Said/Text"), "Ann:  Hi,  there.");
 }
 
+TEST_F(Dialogs, ALineShownPartByPartWaitsWhatIsLeftOfItsDelayOrWhatItOverran)
+{
+    // "Hi, there." word by word at 0.5 s a piece: three pieces and the closing mark make 2 s, shown over 1.6 s (the
+    // mark holds 0.1 s); the next line then waits |delay - 2| s.
+    struct Case {
+        float delay;
+        float nextLineAt;
+    };
+    for (const Case& row : {Case{5, 4.6f}, Case{1, 2.6f}}) {
+        SCOPED_TRACE(row.delay);
+        const auto content = makeContent(fmt::format(
+            R"([{{playDialogWithoutPausingPlayerActions: true, showDialogLineWordByWord: true, dialogLineWordSpeed: 0.5,
+            dialogInfoList: [{{dialogOwnerName: Ann, dialogContent: "Hi, there.", delayToShowNextDialogLine: {}}},
+            {{dialogOwnerName: Ann, dialogContent: Bye, delayToShowNextDialogLine: 1}}]}}])",
+            row.delay));
+        content->activateDialog();
+        world.run(TestWorld::Seconds(row.nextLineAt - 0.1f));
+        EXPECT_EQ(textOf("Said/Text"), "Ann:  Hi,  there. ");
+        world.run(0.25s);
+        EXPECT_EQ(textOf("Said/Text"), "Ann:  Bye");
+        world.run(3s);
+        EXPECT_FALSE(content->dialogInProcess);
+    }
+}
+
+TEST_F(Dialogs, ALineShownLetterByLetterBeginsWithTheSpeakerAlone)
+{
+    // "Hey" at 0.1 s a letter: steps of 0, 1, 2 and 3 letters make 0.4 s, then 1 - 0.4 s until the next line.
+    const auto content =
+        makeContent(R"([{playDialogWithoutPausingPlayerActions: true, showDialogLineLetterByLetter: true,
+        dialogLineLetterSpeed: 0.1, dialogInfoList: [{dialogOwnerName: Ann, dialogContent: Hey, delayToShowNextDialogLine: 1},
+        {dialogOwnerName: Ann, dialogContent: Go, delayToShowNextDialogLine: 1}]}])");
+    content->activateDialog();
+    world.run(0.05s);
+    EXPECT_EQ(textOf("Said/Text"), "Ann: ");
+    world.run(0.1s);
+    EXPECT_EQ(textOf("Said/Text"), "Ann: H");
+    world.run(0.25s);
+    EXPECT_EQ(textOf("Said/Text"), "Ann: Hey");
+    world.run(0.5s);
+    EXPECT_EQ(textOf("Said/Text"), "Ann: Hey");
+    world.run(0.35s);
+    EXPECT_THAT(textOf("Said/Text"), testing::AnyOf("Ann: ", "Ann: G", "Ann: Go"));
+}
+
 TEST_F(Dialogs, AnExternalTriggerPicksTheConversationAndAdvancesOneThatRuns)
 {
     const auto content = makeContent(annConversations);
@@ -368,6 +414,15 @@ TEST_F(Dialogs, AnExternalTriggerPicksTheConversationAndAdvancesOneThatRuns)
     const auto character = world.build("{name: Stranger}");
     trigger->activateDialogByCharacter(character);
     EXPECT_EQ(trigger->mainDialogContentSystem, content) << "a character without dialogs is passed over";
+}
+
+TEST_F(Dialogs, AnExternalTriggerWithADeviceAndNoContentStillHandsThePlayerToTheDevice)
+{
+    const auto device = world.build<electronicDevice>("{name: Post, components: {electronicDevice: {}}}");
+    const auto trigger = world.build<externalDialogTriggerSystem>("{components: {externalDialogTriggerSystem: {}}}");
+    trigger->mainElectronicDevice = device;
+    trigger->activateDialogToPlayer(player->object());
+    EXPECT_EQ(device->getCurrentPlayer(), player->object());
 }
 
 TEST_F(Dialogs, TheManagerFindsAContentByBothKeysAndTheSaveKeepsOtherScenes)

@@ -1,4 +1,5 @@
 #include "missions/hud/showMessageOnHUDSystem.h"
+#include "missions/hud/sliderInfoSystem.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
 #include "support/testing.h"
 #include "ui/map/mapObjectInformation.h"
@@ -184,4 +185,50 @@ TEST(HudMessages, NameTheBoundKeyAndRestartTheirTime)
 
     world.run(0.2s);
     EXPECT_FALSE(notice->messagePanel->activeSelf());
+}
+
+TEST(HudSliders, EmptyAtTheirRateStartAgainFullAndStopWhereTheyAre)
+{
+    TestWorld world;
+    world.loadScene("Training Ground");
+    world.step(2);
+    const auto sliders = findInScene<sliderInfoSystem>();
+    ASSERT_TRUE(sliders);
+    const auto bar = sliders->sliderInfoList.findByName("Route");
+    ASSERT_TRUE(bar);
+    bar->sliderMaxValue = 5;
+    bar->useSliderValueRate = 1;
+
+    // Emptying: full at once, 1 a second of game time.
+    sliders->activateSliderByName("Route");
+    EXPECT_TRUE(bar->sliderGameObject->activeSelf());
+    EXPECT_FLOAT_EQ(bar->mainSlider->maxValue(), 5);
+    EXPECT_FLOAT_EQ(bar->mainSlider->value(), 5);
+    world.run(2s);
+    EXPECT_NEAR(bar->mainSlider->value(), 3, 0.05);
+
+    // Again: from full, at the same speed, as the first run was stopped.
+    sliders->activateSliderByName("Route");
+    EXPECT_FLOAT_EQ(bar->mainSlider->value(), 5);
+    world.run(1s);
+    EXPECT_NEAR(bar->mainSlider->value(), 4, 0.05);
+    sliders->deactivateSliderByName("Route");
+    const float stopped = bar->mainSlider->value();
+    world.run(1s);
+    EXPECT_FLOAT_EQ(bar->mainSlider->value(), stopped);
+    EXPECT_FALSE(bar->sliderGameObject->activeSelf());
+    EXPECT_FALSE(bar->sliderActive);
+
+    // Filling: from 0, and the bar holds it at its maximum.
+    bar->decreaseSliderValue = false;
+    sliders->activateSliderByName("Route");
+    EXPECT_FLOAT_EQ(bar->mainSlider->value(), 0);
+    world.run(6s);
+    EXPECT_FLOAT_EQ(bar->mainSlider->value(), 5);
+
+    // A slider switched off, or a name that no slider has, is passed over.
+    bar->sliderInfoEnable = false;
+    sliders->deactivateSliderByName("Route");
+    EXPECT_TRUE(bar->sliderActive);
+    sliders->activateSliderByName("Clock");
 }

@@ -50,13 +50,13 @@ void externalDialogTriggerSystem::startDialog()
         if (setNewDialogIndex) mainDialogContentSystem->setCompleteDialogIndex(newDialogIndex);
     }
     if (!mainElectronicDevice) return;
+
+    mainElectronicDevice->setPlayerManually(playerToConfigure);
     // Without a content there is no conversation to start or to advance.
     if (!mainDialogContentSystem) {
         Log::warning("WARNING: the external dialog trigger on {} has a device but no dialog content", object()->name());
         return;
     }
-
-    mainElectronicDevice->setPlayerManually(playerToConfigure);
     if (!mainDialogContentSystem->dialogInProcess) {
         mainElectronicDevice->activateDevice();
         return;

@@ -14,25 +14,31 @@ void spawnGroupParent(showGameInfoHud::hudElementInfo& group)
 
 }
 
-Ref<SceneObject> showGameInfoHud::getHudElement(std::string_view parentName, std::string_view elementName) const
+Ref<SceneObject> showGameInfoHud::getHudElement(std::string_view parentName, std::string_view elementName)
 {
     for (const auto& group : hudElements) {
+        currentHudElementInfo = group;
         if (group->name != parentName) continue;
-        for (const auto& element : group->rectTransformList)
+        for (const auto& element : group->rectTransformList) {
+            currentRectTransformInfo = element;
             if (element->name == elementName && element->rectTransform) return element->rectTransform->object();
+        }
     }
     return nullptr;
 }
 
 List<Ref<SceneObject>> showGameInfoHud::getHudElements(std::string_view parentName,
-                                                       const List<std::string>& elementNames) const
+                                                       const List<std::string>& elementNames)
 {
     List<Ref<SceneObject>> found;
     for (const auto& group : hudElements) {
+        currentHudElementInfo = group;
         if (group->name != parentName) continue;
-        for (const auto& element : group->rectTransformList)
+        for (const auto& element : group->rectTransformList) {
+            currentRectTransformInfo = element;
             if (elementNames.contains(element->name) && element->rectTransform)
                 found.add(element->rectTransform->object());
+        }
     }
     return found;
 }

@@ -25,12 +25,14 @@ public:
     };
 
     List<Shared<hudElementInfo>> hudElements;
+    Shared<hudElementInfo> currentHudElementInfo;  ///< The last group a search looked at.
+    Shared<rectTransformInfo> currentRectTransformInfo;  ///< The last element a search looked at.
 
     /// The first element of that name in any group of that name.
-    Ref<SceneObject> getHudElement(std::string_view parentName, std::string_view elementName) const;
+    Ref<SceneObject> getHudElement(std::string_view parentName, std::string_view elementName);
 
     /// In the order of the groups and their elements, not of the names.
-    List<Ref<SceneObject>> getHudElements(std::string_view parentName, const List<std::string>& elementNames) const;
+    List<Ref<SceneObject>> getHudElements(std::string_view parentName, const List<std::string>& elementNames);
 
     /// The object under which a group's widgets go.
     Ref<SceneObject> getHudElementParent(std::string_view parentName);
