@@ -1,6 +1,7 @@
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/factions/characterFactionManager.h"
 #include "ai/navigation/AINavMesh.h"
+#include "character/controller/playerController.h"
 #include "support/testing.h"
 
 using namespace Torvane;
@@ -220,6 +221,41 @@ TEST_F(Brain, KeepsItsAttackRangeLatchedUpToTwoUnitsPastIt)
         brain->setAttackMode(false, true);
         EXPECT_EQ(brain->insideMinDistanceToAttack, each.inside) << each.distance;
         EXPECT_EQ(brain->minRangeToActivateAttackBehaviorActive, each.latched) << each.distance;
+    }
+}
+
+// The nearer raider slips into stealth in sight while another is still known: the attack pass drops it and goes no
+// further that frame, so the range band is not entered on the target it has just let go.
+TEST_F(Brain, StopsTheAttackPassOnATargetThatHidesInStealth)
+{
+    const auto hider = raider({0, 0, 4});
+    const auto other = raider({3, 0, 9});
+    const auto sneaking = world.spawn<playerController>("character/character", {0, 0, -30});
+    world.step();
+    brain->enemyDetected(hider);
+    brain->enemyDetected(other);
+    world.step();
+    ASSERT_EQ(brain->targetToAttack, hider);
+    brain->setWeaponsAttackMode();
+    brain->minDistanceToDraw = 10;
+    for (const bool seesHidden : {false, true}) {
+        SCOPED_TRACE(seesHidden ? "sees hidden targets" : "loses hidden targets");
+        brain->canSeeTargetsOnStealthMode = seesHidden;
+        // The raiders are bare bodies: aim at the hider's feet and let a character elsewhere stand for its controller.
+        brain->targetToAttack = hider;
+        brain->placeToShoot = hider->transform();
+        brain->currentPlayerController = sneaking;
+        sneaking->setStealthModeActiveState(true);
+        brain->minRangeToActivateAttackBehaviorActive = false;
+        brain->insideMinDistanceToAttack = false;
+        brain->AINavMeshManager->canReachCurrentTarget = true;  // No attack from where it stands.
+
+        brain->checkTargetToAttack();
+        EXPECT_EQ(brain->enemies.contains(hider), seesHidden);
+        EXPECT_TRUE(brain->enemies.contains(other));
+        EXPECT_EQ(brain->minRangeToActivateAttackBehaviorActive, seesHidden) << "path 4 within the band of 10";
+        EXPECT_EQ(brain->insideMinDistanceToAttack, seesHidden);
+        if (!seesHidden) brain->enemyDetected(hider);
     }
 }
 
