@@ -2,6 +2,7 @@
 #include "ai/factions/characterFactionManager.h"
 #include "ai/navigation/AINavMesh.h"
 #include "character/controller/playerController.h"
+#include "devices/interaction/usingDevicesSystem.h"
 #include "support/testing.h"
 
 using namespace Torvane;
@@ -326,4 +327,27 @@ TEST(BrainWandering, ACharacterWithoutAParentWandersRoundWhereItStarted)
         EXPECT_LE(Vec2::distance(target.xz(), Vec2(20, 20)), 6.001f) << toText(target);
         EXPECT_NEAR(target.y, 0.3f, 1e-3f);
     }
+}
+
+TEST(BrainPartner, FollowsADrivingPartnerOntoAVehicleWithoutAHubWhenNotFull)
+{
+    TestWorld world;
+    const auto brain = world.spawn<findObjectivesSystem>("ai/gunman");
+    ASSERT_TRUE(brain->playerControllerManager);
+    const auto partner = world.spawn<playerController>("character/character", {0, 0, -20});
+    const Ref<SceneObject> mount = createObject("Mount");
+    brain->usingDevicesManager = brain->playerControllerManager->object()->addComponent<usingDevicesSystem>();
+    world.step();
+    brain->playerControllerManager->canGetOnVehicles = true;
+    brain->AINavMeshManager->followingTarget = false;
+
+    brain->partner = partner->object();
+    brain->playerControllerPartner = partner;
+    brain->partnerFound = true;
+    partner->driving = true;
+    partner->currentVehicle = mount;
+
+    brain->checkPartnerState();
+    EXPECT_EQ(brain->currentVehicle, mount);
+    EXPECT_TRUE(brain->characterOnVehicle);
 }
