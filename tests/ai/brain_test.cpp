@@ -206,6 +206,40 @@ TEST_F(Brain, HearsANoiseOnlyAboveItsThresholdAndNotJustAfterLosingATarget)
     EXPECT_FALSE(brain->checkingNoiseActive) << "no ground under it";
 }
 
+// A suspect straight ahead, at first behind a wall or not: the threat ray rests on it from the first check. Seen from
+// the start, it is an enemy at once; hidden at the start, the first hit only brings it into view, and the second
+// confirms it.
+TEST_F(Brain, ConfirmsASuspectOnceTheThreatRayRestsOnItInView)
+{
+    for (const bool hiddenAtFirst : {false, true}) {
+        SCOPED_TRACE(hiddenAtFirst ? "hidden at first" : "in view");
+        SetUp();
+        const auto suspect = raider({0, 0, 6});
+        const auto wall = createObject("Wall")->addComponent<BoxCollider>();
+        wall->setSize({4, 4, 0.3f});
+        wall->transform()->setPosition({0, 1, 4});
+        wall->object()->setActive(hiddenAtFirst);
+        world.step();
+        brain->checkSuspect(suspect);
+        ASSERT_TRUE(brain->possibleThreatDetected);
+        EXPECT_EQ(brain->checkingThreatNotVisible, hiddenAtFirst);
+        wall->object()->setActive(false);
+        world.step(2);
+
+        brain->checkCurrentThreat();
+        EXPECT_EQ(brain->enemies.contains(suspect), !hiddenAtFirst) << "first check";
+        if (!hiddenAtFirst) {
+            suspect->setActive(false);  // Out of the way of the next guard's rays.
+            continue;
+        }
+        EXPECT_TRUE(brain->checkingThreatVisible);
+        world.step();
+        brain->checkCurrentThreat();
+        EXPECT_TRUE(brain->enemies.contains(suspect)) << "second check";
+        EXPECT_FALSE(brain->possibleThreatDetected);
+    }
+}
+
 TEST_F(Brain, KeepsItsAttackRangeLatchedUpToTwoUnitsPastIt)
 {
     world.step();
