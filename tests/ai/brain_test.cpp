@@ -1,6 +1,8 @@
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/factions/characterFactionManager.h"
 #include "ai/navigation/AINavMesh.h"
+#include "character/controller/playerController.h"
+#include "devices/interaction/usingDevicesSystem.h"
 #include "support/testing.h"
 
 using namespace Torvane;
@@ -204,6 +206,40 @@ TEST_F(Brain, HearsANoiseOnlyAboveItsThresholdAndNotJustAfterLosingATarget)
     EXPECT_FALSE(brain->checkingNoiseActive) << "no ground under it";
 }
 
+// A suspect straight ahead, at first behind a wall or not: the threat ray rests on it from the first check. Seen from
+// the start, it is an enemy at once; hidden at the start, the first hit only brings it into view, and the second
+// confirms it.
+TEST_F(Brain, ConfirmsASuspectOnceTheThreatRayRestsOnItInView)
+{
+    for (const bool hiddenAtFirst : {false, true}) {
+        SCOPED_TRACE(hiddenAtFirst ? "hidden at first" : "in view");
+        SetUp();
+        const auto suspect = raider({0, 0, 6});
+        const auto wall = createObject("Wall")->addComponent<BoxCollider>();
+        wall->setSize({4, 4, 0.3f});
+        wall->transform()->setPosition({0, 1, 4});
+        wall->object()->setActive(hiddenAtFirst);
+        world.step();
+        brain->checkSuspect(suspect);
+        ASSERT_TRUE(brain->possibleThreatDetected);
+        EXPECT_EQ(brain->checkingThreatNotVisible, hiddenAtFirst);
+        wall->object()->setActive(false);
+        world.step(2);
+
+        brain->checkCurrentThreat();
+        EXPECT_EQ(brain->enemies.contains(suspect), !hiddenAtFirst) << "first check";
+        if (!hiddenAtFirst) {
+            suspect->setActive(false);  // Out of the way of the next guard's rays.
+            continue;
+        }
+        EXPECT_TRUE(brain->checkingThreatVisible);
+        world.step();
+        brain->checkCurrentThreat();
+        EXPECT_TRUE(brain->enemies.contains(suspect)) << "second check";
+        EXPECT_FALSE(brain->possibleThreatDetected);
+    }
+}
+
 TEST_F(Brain, KeepsItsAttackRangeLatchedUpToTwoUnitsPastIt)
 {
     world.step();
@@ -220,6 +256,41 @@ TEST_F(Brain, KeepsItsAttackRangeLatchedUpToTwoUnitsPastIt)
         brain->setAttackMode(false, true);
         EXPECT_EQ(brain->insideMinDistanceToAttack, each.inside) << each.distance;
         EXPECT_EQ(brain->minRangeToActivateAttackBehaviorActive, each.latched) << each.distance;
+    }
+}
+
+// The nearer raider slips into stealth in sight while another is still known: the attack pass drops it and goes no
+// further that frame, so the range band is not entered on the target it has just let go.
+TEST_F(Brain, StopsTheAttackPassOnATargetThatHidesInStealth)
+{
+    const auto hider = raider({0, 0, 4});
+    const auto other = raider({3, 0, 9});
+    const auto sneaking = world.spawn<playerController>("character/character", {0, 0, -30});
+    world.step();
+    brain->enemyDetected(hider);
+    brain->enemyDetected(other);
+    world.step();
+    ASSERT_EQ(brain->targetToAttack, hider);
+    brain->setWeaponsAttackMode();
+    brain->minDistanceToDraw = 10;
+    for (const bool seesHidden : {false, true}) {
+        SCOPED_TRACE(seesHidden ? "sees hidden targets" : "loses hidden targets");
+        brain->canSeeTargetsOnStealthMode = seesHidden;
+        // The raiders are bare bodies: aim at the hider's feet and let a character elsewhere stand for its controller.
+        brain->targetToAttack = hider;
+        brain->placeToShoot = hider->transform();
+        brain->currentPlayerController = sneaking;
+        sneaking->setStealthModeActiveState(true);
+        brain->minRangeToActivateAttackBehaviorActive = false;
+        brain->insideMinDistanceToAttack = false;
+        brain->AINavMeshManager->canReachCurrentTarget = true;  // No attack from where it stands.
+
+        brain->checkTargetToAttack();
+        EXPECT_EQ(brain->enemies.contains(hider), seesHidden);
+        EXPECT_TRUE(brain->enemies.contains(other));
+        EXPECT_EQ(brain->minRangeToActivateAttackBehaviorActive, seesHidden) << "path 4 within the band of 10";
+        EXPECT_EQ(brain->insideMinDistanceToAttack, seesHidden);
+        if (!seesHidden) brain->enemyDetected(hider);
     }
 }
 
@@ -290,4 +361,27 @@ TEST(BrainWandering, ACharacterWithoutAParentWandersRoundWhereItStarted)
         EXPECT_LE(Vec2::distance(target.xz(), Vec2(20, 20)), 6.001f) << toText(target);
         EXPECT_NEAR(target.y, 0.3f, 1e-3f);
     }
+}
+
+TEST(BrainPartner, FollowsADrivingPartnerOntoAVehicleWithoutAHubWhenNotFull)
+{
+    TestWorld world;
+    const auto brain = world.spawn<findObjectivesSystem>("ai/gunman");
+    ASSERT_TRUE(brain->playerControllerManager);
+    const auto partner = world.spawn<playerController>("character/character", {0, 0, -20});
+    const Ref<SceneObject> mount = createObject("Mount");
+    brain->usingDevicesManager = brain->playerControllerManager->object()->addComponent<usingDevicesSystem>();
+    world.step();
+    brain->playerControllerManager->canGetOnVehicles = true;
+    brain->AINavMeshManager->followingTarget = false;
+
+    brain->partner = partner->object();
+    brain->playerControllerPartner = partner;
+    brain->partnerFound = true;
+    partner->driving = true;
+    partner->currentVehicle = mount;
+
+    brain->checkPartnerState();
+    EXPECT_EQ(brain->currentVehicle, mount);
+    EXPECT_TRUE(brain->characterOnVehicle);
 }

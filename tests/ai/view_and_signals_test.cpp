@@ -136,3 +136,36 @@ TEST(SleepIcons, RiseForTheirLifeAndAllGoWhenTheSleepEnds)
     sleeper->setSleepState(false);
     EXPECT_TRUE(sleeper->sleepIconList.empty());
 }
+
+TEST(SleepIcons, AnExpiredIconSendsThePassOnFromTheSecondIcon)
+{
+    // Each icon the pass reaches rises one unit; the expired one is removed after its rise.
+    struct Case {
+        int expired;
+        std::vector<float> heights;  ///< Of the icons left, in list order.
+    };
+    const Case cases[] = {
+        {0, {0, 1}},  // The new first icon is passed over.
+        {1, {1, 1}},
+        {2, {1, 2}},  // The second icon is reached twice.
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        const auto sleeper = world.add<sleepingStateIconSystem>("Sleeper");
+        sleeper->movementSpeed = 1e6f;
+        sleeper->verticalSpeed = 1;
+        sleeper->lifeTime = 1;
+        world.step();
+        for (int i = 0; i < 3; i++) {
+            auto icon = makeShared<sleepingStateIconSystem::sleepIconInfo>();
+            icon->iconTransform = world.add<Transform>("Icon " + std::to_string(i));
+            icon->spawnTime = i == c.expired ? Time::now() - 5 : Time::now();
+            sleeper->sleepIconList.add(icon);
+        }
+        sleeper->updateSleepState();
+        ASSERT_EQ(sleeper->sleepIconList.size(), 2) << "expired " << c.expired;
+        for (int i = 0; i < 2; i++)
+            EXPECT_NEAR(sleeper->sleepIconList[i]->iconTransform->position().y, c.heights[i], 1e-4f)
+                << "expired " << c.expired << ", icon " << i;
+    }
+}

@@ -153,8 +153,7 @@ void findObjectivesSystem::checkTargetToAttack()
     }
 
     if ((justFoundVisible || checkIfTargetVisible(currentFovRadius)) && currentPlayerController) {
-        stealthTestOnVisibleTarget();
-        if (!onSpotted || !targetToAttack) return;
+        if (stealthTestOnVisibleTarget()) return;
     }
 
     if (!attackTargetDirectly) {
@@ -173,14 +172,14 @@ void findObjectivesSystem::checkTargetToAttack()
     checkStrafeMode(true);
 }
 
-void findObjectivesSystem::stealthTestOnVisibleTarget()
+bool findObjectivesSystem::stealthTestOnVisibleTarget()
 {
     if (!currentPlayerController->isCharacterInStealthMode()) {
         AICanDetectCurrentTarget = true;
-        return;
+        return false;
     }
     AICanDetectCurrentTarget = canSeeTargetsOnStealthMode;
-    if (AICanDetectCurrentTarget) return;
+    if (AICanDetectCurrentTarget) return false;
 
     const Ref<SceneObject> lost = targetToAttack;
     removeEnemy(lost);
@@ -189,6 +188,7 @@ void findObjectivesSystem::stealthTestOnVisibleTarget()
         removeTargetInfo();
         checkPossibleThreatValues(lost);
     }
+    return true;
 }
 
 void findObjectivesSystem::setAttackMode(bool, bool targetCurrentlyVisible)

@@ -547,7 +547,8 @@ private:
     bool watchTargetUntilSpotted();
     void chaseOrAvoidTarget();
     void forEachAdapter(const std::function<void(AIBehaviorInfo&)>& action) const;
-    void stealthTestOnVisibleTarget();
+    /// True when the target hid in stealth and was dropped: the pass that asked stops there.
+    bool stealthTestOnVisibleTarget();
     void setStateIcon(const std::string& stateName);
     void removeStateIcon();
     Shared<enemyInfo> newEnemyInfo();

@@ -319,7 +319,8 @@ void findObjectivesSystem::checkCurrentThreat()
     if (rayCastPosition &&
         Physics::raycast(rayCastPosition->position(), rayCastPosition->forward(), rayHit, longDistance, layerMask)) {
         if (hitBelongsTo(rayHit, posibleThreat)) {
-            if (checkingThreatVisible && !checkingThreatNotVisible) {
+            // A suspect found again after hiding keeps the hidden flag, but is watched as a visible one from then on.
+            if (checkingThreatVisible) {
                 if (suspectIsSeen()) timeToCheckThreat += Time::delta() * speedMultiplier;
             } else if (checkingThreatNotVisible) {
                 checkingThreatVisible = true;

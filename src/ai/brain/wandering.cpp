@@ -295,10 +295,12 @@ void findObjectivesSystem::checkPartnerState()
     }
 
     if (!currentVehicle) currentVehicle = playerControllerPartner->currentVehicle;
-    const Ref<vehicleHUDManager> hub = applyVehicleDistance(currentVehicle);
-    if (!hub) return;
-    addNotEnemey(partner);
-    const bool full = hub->isVehicleFull();
+    // A vehicle without a hub keeps no distance and tells no fullness, but it can still be boarded.
+    bool full = false;
+    if (const Ref<vehicleHUDManager> hub = applyVehicleDistance(currentVehicle)) {
+        addNotEnemey(partner);
+        full = hub->isVehicleFull();
+    }
     if (!AINavMeshManager->followingTarget && !full) getOnVehicle(currentVehicle);
 }
 

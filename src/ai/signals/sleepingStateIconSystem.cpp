@@ -78,7 +78,8 @@ void sleepingStateIconSystem::updateSleepState()
         if (now > icon->spawnTime + lifeTime) {
             destroy(iconTransform->object());
             sleepIconList.removeAt(i);
-            i--;
+            // The pass goes on from the second icon of the list.
+            i = 0;
         }
 
         // The icon just expired still takes this step: its object goes at the end of the frame.
