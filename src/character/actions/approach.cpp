@@ -37,18 +37,21 @@ Routine playerActionSystem::approachAndAnimate(Shared<Step> step)
 
 Routine playerActionSystem::turnToFacingDirection(Shared<Step> step)
 {
+    rotatingTowardFacingDirection = true;
     const bool strafingBefore = mainPlayerController->isStrafeModeActive();
     mainPlayerController->activateOrDeactivateStrafeModeDuringActionSystem(false);
 
     const Ref<Transform> facing = step->playerFacingDirectionTransform;
-    if (!facing) co_return;
+    if (!facing) {
+        rotatingTowardFacingDirection = false;
+        co_return;
+    }
 
     if (step->adjustFacingDirectionBasedOnPlayerPosition && step->facingDirectionPositionTransform) {
         facing->setPosition(playerTransform->position());
         facing->lookAt(step->facingDirectionPositionTransform->position());
     }
 
-    rotatingTowardFacingDirection = true;
     for (int frames = 0; facing; ++frames) {
         const float angle = Vec3::signedAngle(playerTransform->forward(), facing->forward(), playerTransform->up());
         if (Math::abs(angle) <= step->minRotationAngle) break;
@@ -201,8 +204,8 @@ Vec3 playerActionSystem::findMoveDirection(const Step& step) const
         if (Physics::raycast(playerTransform->position(), -up, ground, 3, step.movePlayerOnDirectionLayermask,
                              Triggers::ignore))
             slope = Vec3::signedAngle(up, ground.normal, playerTransform->right());
-        direction = Quat::euler(slope, 0, 0) * direction;
     }
+    direction = Quat::euler(slope, 0, 0) * direction;
 
     direction = playerTransform->transformDirection(direction);
     debugPrint("{} ({}, {}, {})", slope, direction.x, direction.y, direction.z);

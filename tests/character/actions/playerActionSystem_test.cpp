@@ -149,6 +149,41 @@ TEST_F(Actions, TheCharacterTurnsToFaceAndStopsShortOfAWall)
     EXPECT_NEAR(controller->transform()->position().x, 2.2f, 0.2f);
 }
 
+// A slope of 1 degree is too gentle to look for the ground, but the direction is still pitched by it: 10 units
+// forward end 10 sin 1 = 0.1745 below and 10 cos 1 = 9.9985 ahead.
+TEST_F(Actions, AMoveOnADirectionIsPitchedByAGentleSlopeWithoutLookingForGround)
+{
+    const auto action = makeAction("Lunge");
+    auto& step = stepOf(action);
+    step.movePlayerOnDirection = true;
+    step.movePlayerDirection = Vec3::forward;
+    step.movePlayerOnDirectionRaycastDistance = 10;
+    step.movePlayerOnDirectionSpeed = 20;
+    step.animationDuration = 3;
+
+    const Vec3 start = controller->transform()->position();
+    controller->hitAngle = 1;
+    offer(action);
+    ASSERT_TRUE(actions->movePlayerOnDirectionActive);
+    ASSERT_TRUE(world.runUntil([&] { return !actions->movePlayerOnDirectionActive; }));
+
+    const Vec3 moved = controller->transform()->position() - start;
+    EXPECT_NEAR(moved.y, -0.1745f, 0.01f);
+    EXPECT_NEAR(Vec3(moved.x, 0, moved.z).length(), 9.9985f, 0.01f);
+    actions->stopAllActions();
+}
+
+// A step that asks to turn but names nothing to face goes straight on, and leaves no turn noted.
+TEST_F(Actions, AFacingWithNothingToFaceLeavesNoTurnNoted)
+{
+    const auto action = makeAction("Blind Turn");
+    stepOf(action).setPlayerFacingDirection = true;
+    actions->rotatingTowardFacingDirection = true;
+    offer(action);
+    EXPECT_FALSE(actions->rotatingTowardFacingDirection);
+    EXPECT_LT(timeUntilFree(), 1);
+}
+
 TEST_F(Actions, TimedEventsCountFromTheStartOrFromEachOther)
 {
     for (const bool accumulative : {false, true}) {
