@@ -88,6 +88,26 @@ TEST_F(MeleeHits, OneSwingDamagesOneTargetUnlessItKeepsAList)
     EXPECT_EQ(trigger->lastSurfaceDetected, crate);
 }
 
+// Whether the last attack landed outlives the window's closing: only a new window forgets it.
+TEST_F(MeleeHits, TheLastAttackLandedUntilTheNextWindowOpens)
+{
+    struct Case {
+        bool hit;
+        bool reopened;
+        bool landed;
+    };
+    float x = 0;
+    for (const Case& c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
+        SCOPED_TRACE(fmt::format("hit {}, opened again {}", c.hit, c.reopened));
+        const auto dummy = dummyAt({x += 3, 0, 0})->object();
+        trigger->setCurrentState(true);
+        if (c.hit) trigger->checkObjectDetected(dummy, false);
+        trigger->setCurrentState(false);
+        if (c.reopened) trigger->setCurrentState(true);
+        EXPECT_EQ(trigger->getDamageAppliedInLastAttackState(), c.landed);
+    }
+}
+
 TEST_F(MeleeHits, TheFilterRejectsIgnoredTagsOtherLayersTheOwnerAndTriggers)
 {
     const auto dummy = dummyAt({0, 0, 0})->object();

@@ -34,8 +34,8 @@ void hitCombat::setMainColliderEnabledState(bool state)
 void hitCombat::setCurrentState(bool value)
 {
     currentlyEnabled = value;
-    damageAppliedInLastAttack = false;
     if (value) {
+        damageAppliedInLastAttack = false;
         if (storeDetectedObjectOnList) detectedObjectList.clear();
     } else {
         pushCharacterOnce = false;
