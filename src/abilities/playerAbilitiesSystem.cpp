@@ -125,12 +125,12 @@ void playerAbilitiesSystem::setNextOrPreviousAbility(int step)
 
 void playerAbilitiesSystem::inputSetNextAbility()
 {
-    if (canUseInput()) setNextAbility();
+    if (inputGateOpen()) setNextAbility();
 }
 
 void playerAbilitiesSystem::inputSetPreviousAbility()
 {
-    if (canUseInput()) setPreviousAbility();
+    if (inputGateOpen()) setPreviousAbility();
 }
 
 void playerAbilitiesSystem::removeCurrentAbilityInfo()
@@ -255,34 +255,34 @@ bool playerAbilitiesSystem::checkIfAbilityCanBeActivated() const
 
 void playerAbilitiesSystem::inputPressDownUseCurrentAbility()
 {
-    if (!canUseInput()) return;
+    if (!inputGateOpen()) return;
     abilityInputInUse = true;
     pressDownUseCurrentAbility();
 }
 
 void playerAbilitiesSystem::inputPressHoldUseCurrentAbility()
 {
-    if (!canUseInput()) return;
+    if (!inputGateOpen()) return;
     pressHoldUseCurrentAbility();
 }
 
 void playerAbilitiesSystem::inputPressUpUseCurrentAbility()
 {
-    if (!canUseInput()) return;
+    if (!inputGateOpen()) return;
     abilityInputInUse = false;
     pressUpUseCurrentAbility();
 }
 
 void playerAbilitiesSystem::inputSelectAndPressDownNewAbility(std::string_view abilityName)
 {
-    if (!canUseInput()) return;
+    if (!inputGateOpen()) return;
     setCurrentAbilityByName(abilityName);
     inputPressDownUseCurrentAbility();
 }
 
 void playerAbilitiesSystem::inputSelectAndPressDownNewSeparatedAbility(std::string_view abilityName)
 {
-    if (!canUseInput()) return;
+    if (!inputGateOpen()) return;
     if (currentAbilityInfo && abilityName != previousAbilityActiveName) previousAbilityActiveName = currentAbilityName;
     inputSelectAndPressDownNewAbility(abilityName);
 }
@@ -294,7 +294,7 @@ void playerAbilitiesSystem::inputSelectAndPressHoldNewSeparatedAbility()
 
 void playerAbilitiesSystem::inputSelectAndPressUpNewSeparatedAbility()
 {
-    if (!canUseInput()) return;
+    if (!inputGateOpen()) return;
     inputPressUpUseCurrentAbility();
     checkPreviousAbilityActive();
 }
@@ -305,7 +305,7 @@ void playerAbilitiesSystem::inputSelectAndPressDownNewAbilityTemporally(std::str
         inputSelectAndPressDownNewAbility(abilityName);
         return;
     }
-    if (!canUseInput()) return;
+    if (!inputGateOpen()) return;
     inputSelectAndPressDownNewSeparatedAbility(abilityName);
     checkPreviousAbilityActive();
 }
@@ -434,8 +434,12 @@ bool playerAbilitiesSystem::isActionActive() const
 
 bool playerAbilitiesSystem::canUseInput() const
 {
-    if (inputPaused) return false;
     return !(mainPlayerController && mainPlayerController->iscloseCombatAttackInProcess());
+}
+
+bool playerAbilitiesSystem::inputGateOpen() const
+{
+    return !inputPaused && canUseInput();
 }
 
 int playerAbilitiesSystem::getNumberOfAbilitiesAvailable() const

@@ -81,6 +81,7 @@ public:
     // Queries
     bool playerIsBusy() const;
     bool isActionActive() const;
+    /// No close-combat attack is in process.
     bool canUseInput() const;
     bool checkIfAbilityCanBeActivated() const;
     int getNumberOfAbilitiesAvailable() const;
@@ -123,6 +124,8 @@ protected:
 private:
     void setNextOrPreviousAbility(int step);
     bool passesFirstPressChecks() const;
+    /// The input entry points: not paused, and no close-combat attack in process.
+    bool inputGateOpen() const;
     float getEnergyValue() const;
     Ref<abilityInfo> findAbility(std::string_view abilityName) const;
     void disableAbility(abilityInfo& ability);

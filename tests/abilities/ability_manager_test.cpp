@@ -1,5 +1,6 @@
 #include "abilities/abilityInfo.h"
 #include "abilities/playerAbilitiesSystem.h"
+#include "character/controller/playerController.h"
 #include "save/stats/playerStatsSystem.h"
 #include "support/EventCount.h"
 #include "support/TestWorld.h"
@@ -149,6 +150,36 @@ TEST(AbilityManager, PressesFollowTheirInputFlagsAndTheWheelAndCancelGates)
     EXPECT_EQ(shield->pressesUp, 2);
 
     manager->setInputPausedState(true);
+    manager->inputPressDownUseCurrentAbility();
+    EXPECT_EQ(shield->pressesDown, 1);
+}
+
+TEST(AbilityManager, CanUseInputAsksOnlyForCloseCombatWhileTheEntryPointsAlsoHonourThePause)
+{
+    AbilityFixture fixture;
+    const auto shield = fixture.addAbility("Shield");
+    fixture.world.step();
+    const auto manager = fixture.manager;
+    const auto controller = fixture.world.spawn<playerController>("ai/gunman", {0, 0, 4});
+    manager->mainPlayerController = controller;
+
+    // Paused input: the query still answers yes, but no entry point lets a press through.
+    manager->setInputPausedState(true);
+    EXPECT_TRUE(manager->canUseInput());
+    manager->inputPressDownUseCurrentAbility();
+    manager->inputSelectAndPressDownNewAbility("Shield");
+    EXPECT_EQ(shield->pressesDown, 0);
+    EXPECT_FALSE(manager->abilityInputInUse);
+
+    // A close-combat attack closes both.
+    manager->setInputPausedState(false);
+    controller->setCloseCombatAttackInProcessState(true);
+    EXPECT_FALSE(manager->canUseInput());
+    manager->inputPressDownUseCurrentAbility();
+    EXPECT_EQ(shield->pressesDown, 0);
+
+    controller->setCloseCombatAttackInProcessState(false);
+    EXPECT_TRUE(manager->canUseInput());
     manager->inputPressDownUseCurrentAbility();
     EXPECT_EQ(shield->pressesDown, 1);
 }

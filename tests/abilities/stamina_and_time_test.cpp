@@ -46,6 +46,45 @@ TEST(Stamina, AStateDrainsOnceHoweverOftenItStartsAndNotAfterItsEnd)
     EXPECT_NEAR(stamina->staminaAmount, 70, 0.5f);
 }
 
+TEST(Stamina, TheNumberRoundsHalvesToEvenAndAGainPastTheMaximumShowsTheMaximum)
+{
+    TestWorld world;
+    const auto stamina = world.build<staminaSystem>(R"(
+        components:
+          staminaSystem:
+            staminaAmount: 10
+            autoRefillStaminaEnabled: false
+            useSliderCircle: false
+            regularStaminaSlider: Bar
+            staminaPanel: Bar
+            staminaCanvasGroup: Bar
+            staminaAmountText: Amount
+        children:
+          Bar: {components: {RectTransform: {}, CanvasGroup: {}, Slider: {}}}
+          Amount: {components: {RectTransform: {}, Text: {}}})");
+    world.step();
+
+    // Spent from 10: what is left, and the whole number shown.
+    const struct {
+        float spent;
+        const char* shown;
+    } cases[] = {{6.5f, "4"}, {1, "2"}, {0, "2"}};  // 3.5 -> "4", 2.5 -> "2".
+    float spentSoFar = 0;
+    for (const auto& step : cases) {
+        spentSoFar += step.spent;
+        if (step.spent > 0) stamina->useStaminaAmountExternally(step.spent);
+        EXPECT_FLOAT_EQ(stamina->staminaAmount, 10 - spentSoFar);
+        EXPECT_EQ(stamina->staminaAmountText->text(), step.shown) << 10 - spentSoFar;
+    }
+
+    // 2.5 + 20 is capped before it is shown: the bar and the number never pass the maximum.
+    stamina->getStamina(20);
+    EXPECT_FLOAT_EQ(stamina->staminaAmount, 10);
+    EXPECT_FLOAT_EQ(stamina->auxStaminaAmount, 10);
+    EXPECT_EQ(stamina->staminaAmountText->text(), "10");
+    EXPECT_FLOAT_EQ(stamina->regularStaminaSlider->value(), 10);
+}
+
 TEST(SlowMotion, TheKeyTogglesItAndItComesBackAfterAPause)
 {
     PlaySession play;
