@@ -102,6 +102,19 @@ TEST_F(PlayDevices, WalkingUpToANoticeShowsItsPromptAndUseReadsIt)
     EXPECT_FALSE(prompt->activeInHierarchy());
 }
 
+TEST_F(PlayDevices, APromptWhoseUseInputHasNoKeyShowsEmptyBrackets)
+{
+    goTo(devicesLot, {0, 0, 6}, 180);
+    user.hold(KeyCode::W, 2.5s);
+    ASSERT_TRUE(world.runUntil([&] { return devices->hasDeviceToUse(); }, 2s));
+    world.run(0.2s);
+    EXPECT_EQ(devices->keyText->text(), "[E]");
+
+    devices->useDevicesActionName = "Unbound Action";
+    devices->setCurrentDeviceStringManagerInfo(devices->currentDeviceInfo);
+    EXPECT_EQ(devices->keyText->text(), "[]");
+}
+
 TEST_F(PlayDevices, DoorsOpenAsYouComeAndCloseBehind)
 {
     for (const char* name : {"Swinging Door", "Sliding Door"}) {

@@ -97,7 +97,7 @@ void usingDevicesSystem::setKeyText(bool showKey)
 
     const auto keyFor = [&](std::string_view action) {
         const std::string key = playerInput ? playerInput->getButtonKey(action) : std::string();
-        return showKey && !key.empty() ? start + key + end : std::string();
+        return showKey ? start + key + end : std::string();
     };
     currentKetText->setText(keyFor(useDevicesActionName));
 
@@ -106,7 +106,8 @@ void usingDevicesSystem::setKeyText(bool showKey)
     for (int i = 0; i < currentKeyTextList.size(); i++) {
         if (!currentKeyTextList[i]) continue;
         const std::string input = i < names.size() ? getInteractionActionName(names[i]) : std::string();
-        currentKeyTextList[i]->setText(input.empty() ? std::string() : keyFor(input));
+        const bool bound = !input.empty() && playerInput && !playerInput->getButtonKey(input).empty();
+        currentKeyTextList[i]->setText(bound ? keyFor(input) : std::string());
     }
 }
 
