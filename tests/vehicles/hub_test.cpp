@@ -1,5 +1,6 @@
 // The vehicle hub's pools, HUD texts and damage, and the seats' choice of seat.
 #include "character/controller/playerController.h"
+#include "inventory/places/useInventoryObject.h"
 #include "platform/rendering/particles/ParticleSystem.h"
 #include "support/testing.h"
 #include "vehicles/controller/vehicleController.h"
@@ -66,6 +67,40 @@ TEST(VehicleHub, SpendsFuelOnlyWhileItLasts)
     EXPECT_TRUE(car.hub->useFuel());
     EXPECT_FLOAT_EQ(car.hub->fuelAmount, car.hub->maxFuelAmount);
     EXPECT_FALSE(car.hub->useBoost(false));  // Boosting while standing still spends nothing.
+}
+
+// The filler point closes when a refill goes past the tank's limit, not when it just fills it, and opens again as soon
+// as the tank is below its limit.
+TEST(VehicleHub, TheFillerPointClosesOnlyWhenARefillGoesPastTheLimit)
+{
+    TestWorld world;
+    BoxCar car(world);
+    const auto filler = world.build<useInventoryObject>(R"(
+        components:
+          BoxCollider: {size: [1, 1, 1], isTrigger: true}
+          useInventoryObject: {}
+    )");
+    car.hub->gasTankManager = filler;
+    world.run(0.05s);
+    const auto trigger = filler->getComponent<Collider>();
+    ASSERT_TRUE(trigger->enabled());
+
+    struct Step {
+        bool refill;
+        float amount;
+        float fuel;
+        bool open;
+    };
+    for (const auto& step :
+         {Step{false, 10, 20, true}, Step{true, 10, 30, true}, Step{true, 0.5f, 30, false}, Step{false, 1, 29, true}}) {
+        SCOPED_TRACE(testing::Message() << (step.refill ? "refill " : "spend ") << step.amount);
+        if (step.refill)
+            car.hub->getFuel(step.amount);
+        else
+            car.hub->removeFuel(step.amount);
+        EXPECT_FLOAT_EQ(car.hub->fuelAmount, step.fuel);
+        EXPECT_EQ(trigger->enabled(), step.open);
+    }
 }
 
 TEST(VehicleHub, OneProjectileHurtsOnceWithinItsWindow)
