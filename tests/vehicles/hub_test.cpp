@@ -1,5 +1,6 @@
 // The vehicle hub's pools, HUD texts and damage, and the seats' choice of seat.
 #include "character/controller/playerController.h"
+#include "grab_gravity/vehicle/vehicleGravityControl.h"
 #include "inventory/places/useInventoryObject.h"
 #include "platform/rendering/particles/ParticleSystem.h"
 #include "support/testing.h"
@@ -101,6 +102,29 @@ TEST(VehicleHub, TheFillerPointClosesOnlyWhenARefillGoesPastTheLimit)
         EXPECT_FLOAT_EQ(car.hub->fuelAmount, step.fuel);
         EXPECT_EQ(trigger->enabled(), step.open);
     }
+}
+
+// A vehicle that searches a surface around it with its gravity hears of the wall it runs into, and turns toward it.
+TEST(VehicleHub, AWallHitTellsTheVehiclesGravityWhereToSearchForItsSurface)
+{
+    TestWorld world;
+    BoxCar car(world);
+    const auto gravity = car.hub->object()->addComponent<vehicleGravityControl>();
+    car.hub->vehicleGravitymanager = gravity;
+    const auto wall = world.build<BoxCollider>(R"(
+        position: [0, 0, 8]
+        components:
+          BoxCollider: {size: [10, 4, 1]}
+    )");
+    world.run(0.05s);
+    gravity->searchingSurface = true;
+    gravity->searchAround = true;
+
+    const Vec3 hit = car.hub->transform()->position() + Vec3{0, 0, 2};
+    Collision collision{.collider = wall, .contacts = {ContactPoint{.point = hit, .normal = {0, 0, -1}}}};
+    static_cast<Component&>(*car.hub).onCollisionEnter(collision);
+    EXPECT_FALSE(gravity->searchAround);
+    EXPECT_NEAR(gravity->forwardAxisMovement.z, 1, 1e-4f);
 }
 
 TEST(VehicleHub, OneProjectileHurtsOnceWithinItsWindow)

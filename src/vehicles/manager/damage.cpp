@@ -168,6 +168,7 @@ void vehicleHUDManager::onCollisionEnter(const Collision& collision)
     if (objectsToIgnoreOnCollisionsActive && objectsToIgnoreCollisions.contains(other)) return;
 
     if (mainVehicleController) mainVehicleController->setCollisionDetected(collision);
+    if (vehicleGravitymanager) vehicleGravitymanager->setCollisionDetected(collision);
     if (collision.contacts.empty()) return;
 
     currentContact = collision.contacts[0];
