@@ -1,5 +1,6 @@
 // The vehicle hub's pools, HUD texts and damage, and the seats' choice of seat.
 #include "character/controller/playerController.h"
+#include "devices/forces/updateRigidbodyStateInsideRigidbodySystem.h"
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
 #include "inventory/places/useInventoryObject.h"
 #include "platform/rendering/particles/ParticleSystem.h"
@@ -104,27 +105,45 @@ TEST(VehicleHub, TheFillerPointClosesOnlyWhenARefillGoesPastTheLimit)
     }
 }
 
-// A vehicle that searches a surface around it with its gravity hears of the wall it runs into, and turns toward it.
+// A vehicle that searches a surface around it with its gravity hears of the wall it runs into, and turns toward it;
+// not when the wall rides on the carrier whose load the vehicle is told to ignore.
 TEST(VehicleHub, AWallHitTellsTheVehiclesGravityWhereToSearchForItsSurface)
 {
-    TestWorld world;
-    BoxCar car(world);
-    const auto gravity = car.hub->object()->addComponent<vehicleGravityControl>();
-    car.hub->vehicleGravitymanager = gravity;
-    const auto wall = world.build<BoxCollider>(R"(
-        position: [0, 0, 8]
-        components:
-          BoxCollider: {size: [10, 4, 1]}
-    )");
-    world.run(0.05s);
-    gravity->searchingSurface = true;
-    gravity->searchAround = true;
+    struct Case {
+        bool wallCarried;
+        bool ignoreCarriedObjects;
+        bool heard;
+    };
+    for (const auto& c :
+         {Case{false, false, true}, Case{true, false, true}, Case{false, true, true}, Case{true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "carried " << c.wallCarried << ", ignoring " << c.ignoreCarriedObjects);
+        TestWorld world;
+        BoxCar car(world);
+        const auto gravity = car.hub->object()->addComponent<vehicleGravityControl>();
+        car.hub->vehicleGravitymanager = gravity;
+        const auto wall = world.build<BoxCollider>(R"(
+            position: [0, 0, 8]
+            components:
+              BoxCollider: {size: [10, 4, 1]}
+        )");
+        const auto carrier = world.build<updateRigidbodyStateInsideRigidbodySystem>(R"(
+            position: [0, -20, 0]
+            components:
+              updateRigidbodyStateInsideRigidbodySystem: {}
+        )");
+        world.run(0.05s);
+        if (c.wallCarried) carrier->carriedObjectList.add(wall->object());
+        car.hub->useMainUpdateRigidbodyStateInsideRigidbodySystem = c.ignoreCarriedObjects;
+        car.hub->mainUpdateRigidbodyStateInsideRigidbodySystem = carrier;
+        gravity->searchingSurface = true;
+        gravity->searchAround = true;
 
-    const Vec3 hit = car.hub->transform()->position() + Vec3{0, 0, 2};
-    Collision collision{.collider = wall, .contacts = {ContactPoint{.point = hit, .normal = {0, 0, -1}}}};
-    static_cast<Component&>(*car.hub).onCollisionEnter(collision);
-    EXPECT_FALSE(gravity->searchAround);
-    EXPECT_NEAR(gravity->forwardAxisMovement.z, 1, 1e-4f);
+        const Vec3 hit = car.hub->transform()->position() + Vec3{0, 0, 2};
+        Collision collision{.collider = wall, .contacts = {ContactPoint{.point = hit, .normal = {0, 0, -1}}}};
+        static_cast<Component&>(*car.hub).onCollisionEnter(collision);
+        EXPECT_EQ(gravity->searchAround, !c.heard);
+        if (c.heard) EXPECT_NEAR(gravity->forwardAxisMovement.z, 1, 1e-4f);
+    }
 }
 
 TEST(VehicleHub, OneProjectileHurtsOnceWithinItsWindow)
