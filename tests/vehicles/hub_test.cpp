@@ -1,5 +1,8 @@
 // The vehicle hub's pools, HUD texts and damage, and the seats' choice of seat.
 #include "character/controller/playerController.h"
+#include "devices/forces/updateRigidbodyStateInsideRigidbodySystem.h"
+#include "grab_gravity/vehicle/vehicleGravityControl.h"
+#include "inventory/places/useInventoryObject.h"
 #include "platform/rendering/particles/ParticleSystem.h"
 #include "support/testing.h"
 #include "vehicles/controller/vehicleController.h"
@@ -66,6 +69,81 @@ TEST(VehicleHub, SpendsFuelOnlyWhileItLasts)
     EXPECT_TRUE(car.hub->useFuel());
     EXPECT_FLOAT_EQ(car.hub->fuelAmount, car.hub->maxFuelAmount);
     EXPECT_FALSE(car.hub->useBoost(false));  // Boosting while standing still spends nothing.
+}
+
+// The filler point closes when a refill goes past the tank's limit, not when it just fills it, and opens again as soon
+// as the tank is below its limit.
+TEST(VehicleHub, TheFillerPointClosesOnlyWhenARefillGoesPastTheLimit)
+{
+    TestWorld world;
+    BoxCar car(world);
+    const auto filler = world.build<useInventoryObject>(R"(
+        components:
+          BoxCollider: {size: [1, 1, 1], isTrigger: true}
+          useInventoryObject: {}
+    )");
+    car.hub->gasTankManager = filler;
+    world.run(0.05s);
+    const auto trigger = filler->getComponent<Collider>();
+    ASSERT_TRUE(trigger->enabled());
+
+    struct Step {
+        bool refill;
+        float amount;
+        float fuel;
+        bool open;
+    };
+    for (const auto& step :
+         {Step{false, 10, 20, true}, Step{true, 10, 30, true}, Step{true, 0.5f, 30, false}, Step{false, 1, 29, true}}) {
+        SCOPED_TRACE(testing::Message() << (step.refill ? "refill " : "spend ") << step.amount);
+        if (step.refill)
+            car.hub->getFuel(step.amount);
+        else
+            car.hub->removeFuel(step.amount);
+        EXPECT_FLOAT_EQ(car.hub->fuelAmount, step.fuel);
+        EXPECT_EQ(trigger->enabled(), step.open);
+    }
+}
+
+// A vehicle that searches a surface around it with its gravity hears of the wall it runs into, and turns toward it;
+// not when the wall rides on the carrier whose load the vehicle is told to ignore.
+TEST(VehicleHub, AWallHitTellsTheVehiclesGravityWhereToSearchForItsSurface)
+{
+    struct Case {
+        bool wallCarried;
+        bool ignoreCarriedObjects;
+        bool heard;
+    };
+    for (const auto& c :
+         {Case{false, false, true}, Case{true, false, true}, Case{false, true, true}, Case{true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "carried " << c.wallCarried << ", ignoring " << c.ignoreCarriedObjects);
+        TestWorld world;
+        BoxCar car(world);
+        const auto gravity = car.hub->object()->addComponent<vehicleGravityControl>();
+        car.hub->vehicleGravitymanager = gravity;
+        const auto wall = world.build<BoxCollider>(R"(
+            position: [0, 0, 8]
+            components:
+              BoxCollider: {size: [10, 4, 1]}
+        )");
+        const auto carrier = world.build<updateRigidbodyStateInsideRigidbodySystem>(R"(
+            position: [0, -20, 0]
+            components:
+              updateRigidbodyStateInsideRigidbodySystem: {}
+        )");
+        world.run(0.05s);
+        if (c.wallCarried) carrier->carriedObjectList.add(wall->object());
+        car.hub->useMainUpdateRigidbodyStateInsideRigidbodySystem = c.ignoreCarriedObjects;
+        car.hub->mainUpdateRigidbodyStateInsideRigidbodySystem = carrier;
+        gravity->searchingSurface = true;
+        gravity->searchAround = true;
+
+        const Vec3 hit = car.hub->transform()->position() + Vec3{0, 0, 2};
+        Collision collision{.collider = wall, .contacts = {ContactPoint{.point = hit, .normal = {0, 0, -1}}}};
+        static_cast<Component&>(*car.hub).onCollisionEnter(collision);
+        EXPECT_EQ(gravity->searchAround, !c.heard);
+        if (c.heard) EXPECT_NEAR(gravity->forwardAxisMovement.z, 1, 1e-4f);
+    }
 }
 
 TEST(VehicleHub, OneProjectileHurtsOnceWithinItsWindow)

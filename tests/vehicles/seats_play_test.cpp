@@ -1,11 +1,13 @@
 // Getting the training ground's player into the base vehicle's driver seat and out again.
 #include "camera/rig/playerCamera.h"
+#include "character/controller/playerController.h"
 #include "damage/health/health.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "vehicles/car/carController.h"
 #include "vehicles/controller/vehicleController.h"
 #include "vehicles/hud/playerHUDManager.h"
 #include "vehicles/manager/vehicleHUDManager.h"
@@ -430,6 +432,35 @@ TEST(VehicleSeatsPlay, AGetOffCancelledByTheCarMovingOffGivesTheDriverItsCollide
     hub->activateDevice();
     EXPECT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 4s));
     EXPECT_EQ(seats->getcurrentDriver(), session.player->object());
+}
+
+// Getting off a standing car through the seat's exit action, the car is held on its brake through the frame that
+// finds it stopped, and the driver starts on his way out on the frame after it.
+TEST(VehicleSeatsPlay, AStandingCarIsHeldOnItsBrakeForOneFrameBeforeItsDriverStartsToGetOut)
+{
+    PlaySession session;
+    const Vec3 start = session.player->transform()->position();
+    const auto car = session.world.spawn("vehicles/offroader", start + Vec3{3, 0.1f, 0});
+    const auto hub = car->getComponent<vehicleHUDManager>();
+    const auto seats = car->getComponent<IKDrivingSystem>();
+    const auto controller = car->getComponent<carController>();
+    ASSERT_TRUE(controller);
+    session.world.run(0.2s);
+    hub->currentPassenger = session.player->object();
+    hub->activateDevice();
+    ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 4s));
+    session.world.run(1s);
+    ASSERT_TRUE(seats->IKVehiclePassengersList[0]->vehicleSeatInfo->useActionSystemToEnterExitSeat);
+    ASSERT_LT(Math::abs(hub->getCurrentSpeed()), 0.1f);
+
+    const auto driver = session.player->getComponent<playerController>();
+    hub->currentPassenger = session.player->object();
+    hub->activateDevice();
+    EXPECT_TRUE(controller->externalBrakeActive);
+    EXPECT_FALSE(driver->actionToGetOffFromVehicleActive);
+    session.world.step();
+    EXPECT_FALSE(controller->externalBrakeActive);
+    EXPECT_TRUE(driver->actionToGetOffFromVehicleActive);
 }
 
 TEST(VehicleSeatsPlay, APlayerKilledOnHisWayIntoTheSeatStaysWhereHeFellAndTheVehicleStaysFree)

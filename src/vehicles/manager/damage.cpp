@@ -2,6 +2,7 @@
 #include "core/events/remoteEventSystem.h"
 #include "damage/applying/applyDamage.h"
 #include "damage/display/damageInScreen.h"
+#include "devices/forces/updateRigidbodyStateInsideRigidbodySystem.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
 #include "vehicles/controller/vehicleController.h"
@@ -166,8 +167,12 @@ void vehicleHUDManager::onCollisionEnter(const Collision& collision)
 {
     const auto other = collision.object();
     if (objectsToIgnoreOnCollisionsActive && objectsToIgnoreCollisions.contains(other)) return;
+    if (useMainUpdateRigidbodyStateInsideRigidbodySystem && mainUpdateRigidbodyStateInsideRigidbodySystem &&
+        mainUpdateRigidbodyStateInsideRigidbodySystem->checkIfObjectOnList(other))
+        return;
 
     if (mainVehicleController) mainVehicleController->setCollisionDetected(collision);
+    if (vehicleGravitymanager) vehicleGravitymanager->setCollisionDetected(collision);
     if (collision.contacts.empty()) return;
 
     currentContact = collision.contacts[0];

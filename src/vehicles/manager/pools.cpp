@@ -123,7 +123,7 @@ void vehicleHUDManager::getFuel(float amount)
 {
     if (destroyed) return;
     fuelAmount += amount;
-    if (fuelAmount >= maxFuelAmount) {
+    if (fuelAmount > maxFuelAmount) {
         fuelAmount = maxFuelAmount;
         setGasTankState(false);
     }

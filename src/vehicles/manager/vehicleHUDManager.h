@@ -16,6 +16,7 @@ class playerCamera;
 class damageInScreen;
 class mapObjectInformation;
 class useInventoryObject;
+class updateRigidbodyStateInsideRigidbodySystem;
 class vehicleAINavMesh;
 class audioClipBip;
 class decalManager;
@@ -189,7 +190,7 @@ public:
     bool objectsToIgnoreOnCollisionsActive = false;
     List<Ref<SceneObject>> objectsToIgnoreCollisions;
     bool useMainUpdateRigidbodyStateInsideRigidbodySystem = false;
-    Ref<Component> mainUpdateRigidbodyStateInsideRigidbodySystem;
+    Ref<updateRigidbodyStateInsideRigidbodySystem> mainUpdateRigidbodyStateInsideRigidbodySystem;
     List<Ref<Collider>> colliderParts;
     List<Ref<vehicleDamageReceiver>> vehicleDamageReceiverList;
     float healthAmountToTakeOnEditor = 0;

@@ -70,7 +70,11 @@ Routine IKDrivingSystem::enterExitActionSystemOnPassengerCoroutine(
                 HUDManager->endBrakeVehicleToStopCompletely();
             else {
                 if (HUDManager) HUDManager->startBrakeVehicleToStopCompletely();
-                while (!hasVehicleStoppedForGetOff(action)) co_await Wait::nextFrame();
+                // The frame that finds the vehicle stopped still waits on the brake; the way out starts on the next.
+                for (action.vehicleStopped = false; !action.vehicleStopped;) {
+                    action.vehicleStopped = hasVehicleStoppedForGetOff(action);
+                    co_await Wait::nextFrame();
+                }
                 if (HUDManager) HUDManager->endBrakeVehicleToStopCompletely();
             }
         }
