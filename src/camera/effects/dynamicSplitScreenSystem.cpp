@@ -191,10 +191,11 @@ void dynamicSplitScreenSystem::splitScreen()
 
 void dynamicSplitScreenSystem::setOffsets2_5d()
 {
-    // With no distance given for the offset to fade over, it is never applied.
+    // With no distance to fade over, the weight is the ratio's own limit: full ahead of the other player, none behind
+    // or level with him (where the ratio would have no value).
     const float weight = minHorizontalAxisDistanceToOffset2_5d > 0
                              ? Math::clamp01(currentHorizontalDistance / minHorizontalAxisDistanceToOffset2_5d)
-                             : 1;
+                             : (currentHorizontalDistance > 0 ? 1.f : 0.f);
     const float height = horizontaAxisOffset2_5d * (1 - weight);
     currentExtraPositionOffset1.y = height;
     currentExtraPositionOffset2.y = height;

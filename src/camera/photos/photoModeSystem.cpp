@@ -88,7 +88,6 @@ void photoModeSystem::enterPhotoMode()
     pivotTransform->setLocalRotation(Quat::euler(tilt, 0, 0));
     currentLookAngle.y = signedAngle(tilt);
     currentPivotRotation = pivotTransform->localRotation();
-    currentCameraUpRotation = 0;
 
     mainCameraTransform->setParent(pivotTransform);
     photoModeInputActive = true;

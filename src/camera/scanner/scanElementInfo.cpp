@@ -86,6 +86,8 @@ void scanElementInfo::removeELement()
     if (!RecordFile::save(logPath(), records)) return;
     objectScanned = false;
     dataObject.id = 0;
+    // The rewrite reads the log back once, as `saveList` does, and the removal once more.
+    readDataBase();
     readDataBase();
 }
 

@@ -117,6 +117,44 @@ TEST(DynamicSplitScreen, PlayersInOnePlaceGiveNoBrokenAngle)
     }
 }
 
+TEST(DynamicSplitScreen, InA2_5dViewAlongXTheViewsPartInHeightByTheHorizontalDistance)
+{
+    // k = offset x (1 - clamp01((x1 - x2) / fade distance)); level players both take k eased by 3 steps' worth,
+    // otherwise the first view goes down when he is on the left and not lower, or on the right and lower.
+    struct Case {
+        float fadeDistance;
+        Vec3 first, second;
+        float firstHeight, secondHeight;
+        bool level;
+    };
+    const Case cases[] = {
+        {10, {0, 0, 0}, {6, 0, 0}, 2, 2, true},
+        {10, {8, 0, 0}, {0, 0, 0}, 0.4f, 0.4f, true},
+        {10, {0, 2, 0}, {6, 0, 0}, -2, 2, false},
+        {10, {6, 2, 0}, {0, 0, 0}, 0.8f, -0.8f, false},
+        // A first player lower by any amount counts as level: the difference is signed.
+        {10, {0, 0, 0}, {6, 2, 0}, 2, 2, true},
+        // With no fade distance the ratio runs off to its limit: all of k behind the other player, none ahead.
+        {0, {0, 2, 0}, {6, 0, 0}, -2, 2, false},
+        {0, {6, 2, 0}, {0, 0, 0}, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fadeDistance << " " << c.first.x << "," << c.first.y << " " << c.second.x);
+        SplitBench bench;
+        bench.split->using2_5dView = true;
+        bench.split->movingOnXAxis = true;
+        bench.split->horizontaAxisOffset2_5d = 2;
+        bench.split->minHorizontalAxisDistanceToOffset2_5d = c.fadeDistance;
+        bench.split->player1 = createObject("First Mark")->transform();
+        bench.split->player2 = createObject("Second Mark")->transform();
+        bench.place(c.first, c.second);
+        ASSERT_TRUE(bench.split->maxDistanceReached);
+        const float eased = c.level ? 1 - Math::min(1.f, 3 * Time::physicsStep()) : 1;
+        EXPECT_NEAR(bench.split->currentExtraPositionOffset1.y, c.firstHeight * eased, 1e-4f);
+        EXPECT_NEAR(bench.split->currentExtraPositionOffset2.y, c.secondHeight * eased, 1e-4f);
+    }
+}
+
 TEST(MouseCursorSwitch, ShowsAndHidesTheCursorThroughThePauseMenuOnce)
 {
     TestWorld world;

@@ -90,6 +90,27 @@ TEST(PhotoMode, TheTiltStaysWithinItsLimitsAndTheFlightWithinItsRadius)
     EXPECT_NEAR(Vec3::distance(bench.photo->transform()->position(), start), 10, 1e-3f);
 }
 
+TEST(PhotoMode, TheSmoothedTurnRateCarriesOverIntoTheNextVisit)
+{
+    // The look x axis sets a turning rate, and only the look angles start afresh on entry: the smoothed rate eases
+    // from what it was, here not at all, so the camera goes on turning 2 degrees a frame with no input.
+    PhotoBench bench;
+    bench.photo->setPhotoModeActiveState(true);
+    bench.photo->mouseAxisValues = {1, 0};
+    bench.world.step(2);
+    EXPECT_NEAR(bench.photo->currentCameraUpRotation, 2, 1e-4f);
+    bench.photo->setPhotoModeActiveState(false);
+    ASSERT_TRUE(bench.world.runUntil([&] { return bench.left == 1; }, 5s));
+
+    bench.photo->smoothCameraRotationSpeedHorizontal = 0;
+    bench.photo->setPhotoModeActiveState(true);
+    EXPECT_EQ(bench.photo->mouseAxisValues, Vec2::zero);
+    const float heading = bench.photo->transform()->eulerAngles().y;
+    bench.world.step();
+    EXPECT_NEAR(bench.photo->currentCameraUpRotation, 2, 1e-4f);
+    EXPECT_NEAR(Math::abs(Math::deltaAngle(heading, bench.photo->transform()->eulerAngles().y)), 2, 0.01f);
+}
+
 TEST(PhotoMode, TurboDoublesTheSpeedUntilTheNextSwitch)
 {
     PhotoBench bench;

@@ -3,6 +3,8 @@
 #include "platform/storage/Files.h"
 #include "support/testing.h"
 
+#include <map>
+
 namespace Torvane {
 
 namespace {
@@ -58,6 +60,29 @@ TEST(ScanLog, AppendsEachObjectOnceWithIdsAboveTheLargest)
     // An id in no record changes nothing.
     third->removeELement();
     EXPECT_EQ(log.ids(), (List<int>{1, 4}));
+}
+
+TEST(ScanLog, ARemovalPrintsWhatIsLeftOnceForTheRewriteAndOnceForItself)
+{
+    std::map<std::string, int> lines;  // Outlives the world, whose log it hears.
+    ScanLog log;
+    const auto first = log.scannable("Crate");
+    const auto second = log.scannable("Lamp");
+    const auto third = log.scannable("Statue");
+    for (const auto& element : {first, second, third}) element->saveElement();
+
+    Log::messageReceived().addListener(nullptr, [&](std::string line, LogLevel) { ++lines[line]; });
+    second->showDebugPrint = true;
+    second->removeELement();
+    EXPECT_EQ(lines["1 Crate info"], 2);
+    EXPECT_EQ(lines["3 Statue info"], 2);
+    EXPECT_EQ(lines["2 Lamp info"], 0);
+
+    // Without the print nothing is logged, and a record already gone prints nothing either.
+    lines.clear();
+    second->removeELement();
+    first->removeELement();
+    EXPECT_EQ(lines["3 Statue info"], 0);
 }
 
 TEST(ScanLog, HostileLogFilesAreLeftAsTheyAreWithAMessage)
