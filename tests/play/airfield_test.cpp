@@ -98,7 +98,9 @@ protected:
         snap(shots + "_take_off");
 
         // A circuit over the eastern lots: north up the street, round to the right, south behind the lots, round to
-        // the right again over the south end, and back north along the road, sinking to land on the runway.
+        // the right again over the south end, and back north along the road, sinking to land on the runway. The turn
+        // over the south end is flown at 18 m, clear of its roofs: a pilot with the stick full or nothing swings wide
+        // there, and by how much turns on the last digits of the flight, which differ between processors.
         const auto place = [&] { return hub->transform()->position(); };
         const auto flyUntil = [&](float toward, float atHeight, const std::function<bool()>& done) {
             for (int i = 0; i < 60 * 20 && !done(); i++) steer(pilot, toward, atHeight);
@@ -111,8 +113,8 @@ protected:
         EXPECT_NEAR(height(), 25, 8);
         snap(shots + "_turned");
         flyUntil(180, 25, [&] { return place().z < 0; });
-        flyUntil(180, 13, [&] { return place().z < -70; });
-        flyUntil(270, 13, [&] { return Math::abs(Math::deltaAngle(heading(), 270)) < 10; });
+        flyUntil(180, 18, [&] { return place().z < -70; });
+        flyUntil(270, 18, [&] { return Math::abs(Math::deltaAngle(heading(), 270)) < 10; });
         const auto lineUp = [&] { return -Math::clamp(place().x * 4, -50.0f, 50.0f); };
         for (int i = 0; i < 60 * 20 && !(plane->canLand && height() < 12 && place().z > -60); i++)
             steer(pilot, lineUp(), 9);
