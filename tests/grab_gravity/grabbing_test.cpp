@@ -135,3 +135,52 @@ TEST(Grabbing, TheFixedHoldsResetEndsAtAnyZoomSpeed)
 }
 
 }
+
+namespace Torvane {
+namespace {
+
+// The panel shows a weight above 0, in the heavy colour only when the strength is below it; a weight of 0, an object
+// that does not use its weight and an object without properties hide it. Only the last keeps the weight read before.
+TEST(Grabbing, TheWeightPanelShowsOnlyAWeightAboveZero)
+{
+    struct Case {
+        const char* properties;
+        bool shown;
+        float weight;
+        const char* text;
+        bool heavy;
+    };
+    const Color regular{0, 1, 0, 1};
+    const Color heavy{1, 0, 0, 1};
+    for (const Case& c : {
+             Case{"{grabObjectProperties: {objectWeight: 5}}", true, 5, "5 Kg", false},
+             Case{"{grabObjectProperties: {objectWeight: 12}}", true, 12, "12 Kg", true},
+             Case{"{grabObjectProperties: {objectWeight: 10}}", true, 10, "10 Kg", false},
+             Case{"{grabObjectProperties: {objectWeight: 0}}", false, 0, "", false},
+             Case{"{grabObjectProperties: {objectWeight: 5, objectUsesWeight: false}}", false, 0, "", false},
+             Case{"{}", false, 7, "", false},
+         }) {
+        SCOPED_TRACE(c.properties);
+        TestWorld world;
+        const auto hands = world.build<grabObjects>(R"(
+            components:
+              grabObjects: {showCurrentObjectWeight: true, useInfiniteStrength: false, strengthAmount: 10}
+        )");
+        const auto panel = world.build("{children: {Weight: {components: {Text: {}}}}}");
+        hands->weightPanel = panel;
+        hands->currentObjectWeightText = panel->transform()->find("Weight")->getComponent<Text>();
+        hands->regularWeightTextColor = regular;
+        hands->tooHeavyWeightTextColor = heavy;
+        hands->currentObjectWeight = 7;
+
+        hands->checkObjectWeight(world.build(fmt::format("{{components: {}}}", c.properties)));
+        EXPECT_EQ(panel->activeSelf(), c.shown);
+        EXPECT_EQ(hands->weigthPanelActive, c.shown);
+        EXPECT_EQ(hands->currentObjectWeight, c.weight);
+        EXPECT_EQ(hands->currentObjectWeightText->text(), c.text);
+        if (c.shown) EXPECT_EQ(hands->currentObjectWeightText->color(), c.heavy ? heavy : regular);
+    }
+}
+
+}
+}

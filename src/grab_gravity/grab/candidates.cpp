@@ -217,10 +217,11 @@ void grabObjects::checkObjectWeight(Ref<SceneObject> objectToCheck)
 {
     if (!showCurrentObjectWeight) return;
 
+    // An object without properties hides the panel, but leaves the weight last read as it was.
     const auto properties = objectToCheck ? objectToCheck->getComponent<grabObjectProperties>() : nullptr;
-    currentObjectWeight = properties && properties->objectUsesWeight ? properties->objectWeight : 0;
+    if (properties) currentObjectWeight = properties->objectUsesWeight ? properties->objectWeight : 0;
 
-    const bool shown = currentObjectWeight > 0;
+    const bool shown = properties && currentObjectWeight > 0;
     if (shown && currentObjectWeightText) {
         currentObjectWeightText->setText(fmt::format("{:g} Kg", currentObjectWeight));
         currentObjectWeightText->setColor(strengthAmount < currentObjectWeight ? tooHeavyWeightTextColor

@@ -66,7 +66,10 @@ public:
     bool isGravityPowerActive() const { return gravityPowerActive; }
     Ref<Transform> getGravityCenter() const override { return gravityCenter; }
     Ref<setGravity> getCurrentSetGravityManager() const { return currentSetGravityManager; }
-    void setCurrentSetGravityManager(Ref<setGravity> zone) { currentSetGravityManager = zone; }
+    void setCurrentSetGravityManager(Ref<setGravity> currentSetGravity)
+    {
+        currentSetGravityManager = currentSetGravity;
+    }
     void onGroundOrOnAir(bool state) override;
     /// Dying switches the power off.
     void death(bool state);
