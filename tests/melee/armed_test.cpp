@@ -7,6 +7,8 @@
 #include "grab_gravity/grab/grabObjects.h"
 #include "inventory/durability/durabilityInfo.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/meleeWeaponTransformInfoSystem.h"
+#include "melee/armed/meleeWeaponsGrabbedManager.h"
 #include "melee/armed/throwing/meleeCombatThrowReturnWeaponSystem.h"
 #include "melee/hits/hitCombat.h"
 #include "support/EventCount.h"
@@ -549,4 +551,36 @@ TEST_F(ArmedCombat, PutAwayTheSwordHangsOnTheBackAndDrawnItPlaysTheDrawAction)
     EXPECT_EQ(melee->lastKeepWeaponActionName, "Sheathe Weapon");
 }
 
+}
+
+namespace Torvane {
+namespace {
+
+// The handle gizmo flips at each toggle, and each toggle ends a running edit: on it takes the selected weapon's body
+// mesh, off it lets it go.
+TEST(WeaponHoldTool, TheGizmoToggleFlipsTheGizmoAndStopsTheEdit)
+{
+    TestWorld world;
+    const auto tool = world.build<meleeWeaponTransformInfoSystem>("{components: {meleeWeaponTransformInfoSystem: {}}}");
+    const auto roster = world.build<meleeWeaponsGrabbedManager>("{components: {meleeWeaponsGrabbedManager: {}}}");
+    const auto mesh = world.build("{name: Sword Mesh}");
+    auto sword = makeShared<meleeWeaponsGrabbedManager::meleeWeaponGrabbedInfo>();
+    sword->Name = "Sword";
+    sword->weaponMesh = mesh;
+    roster->meleeWeaponGrabbedInfoList = {sword};
+    roster->currentWeaponIndex = 0;
+    tool->mainMeleeWeaponsGrabbedManager = roster;
+
+    for (const bool shown : {true, false, true}) {
+        SCOPED_TRACE(shown);
+        tool->editWeaponTransformValuesIngame = true;
+        tool->toggleShowHandleGizmo();
+        EXPECT_EQ(tool->showGizmo, shown);
+        EXPECT_FALSE(tool->editWeaponTransformValuesIngame);
+        EXPECT_EQ(tool->currentWeaponMeshGameObject, shown ? mesh : Ref<SceneObject>{});
+        EXPECT_EQ(tool->currentWeaponObjectTransform, shown ? mesh->transform() : Ref<Transform>{});
+    }
+}
+
+}
 }

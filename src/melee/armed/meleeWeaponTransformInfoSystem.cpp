@@ -60,8 +60,10 @@ void meleeWeaponTransformInfoSystem::selectCurrentWeaponObjectInGame()
 void meleeWeaponTransformInfoSystem::toggleShowHandleGizmo()
 {
     if (!isPlaying()) return;
+    // Stopping the edit hides the gizmo, so the flip starts from what was shown before it.
+    const bool show = !showGizmo;
     setEditWeaponTransformValuesIngameState(false);
-    showGizmo = !showGizmo;
+    showGizmo = show;
     if (showGizmo) {
         currentWeaponObjectTransform = findEditedTransform();
         currentWeaponMeshGameObject =
