@@ -34,6 +34,37 @@ TEST(VehicleAIDriver, SettingATargetDrivesAndClearsAReversingSpell)
     EXPECT_FLOAT_EQ(driver->lastSteerDirection, 0);
 }
 
+TEST(VehicleAIDriver, InTrackModeItStopsWhenThePointItSteersAtIsWithinReach)
+{
+    // The point steered at is the target moved sideways along its right by the avoidance offset; the threshold is 2.
+    struct Case {
+        Vec3 target;
+        float offset;
+        bool stillDriving;
+    };
+    for (const Case& each : {Case{{2.5f, 0, 0}, -2, false}, Case{{0, 0, 1.5f}, 3, true}, Case{{0, 0, 1.5f}, 0, false},
+                             Case{{0, 0, 2}, 0, true}}) {
+        TestWorld world;
+        const auto driver = world.build<vehicleAINavMesh>(R"(
+            name: Car
+            components:
+              Rigidbody: {isKinematic: true}
+              vehicleAINavMesh: {m_StopWhenTargetReached: true, m_BrakeCondition: NeverBrake, maxSpeed: 10}
+        )");
+        const auto target = createObject("Target")->transform();
+        target->setPosition(each.target);
+        driver->SetTarget(target);
+        driver->usingTrackActive = true;
+        // Avoiding another car for a while: the offset is fixed instead of wandering.
+        driver->m_AvoidOtherCarTime = Time::now() + 10;
+        driver->m_AvoidOtherCarSlowdown = 1;
+        driver->m_AvoidPathOffset = each.offset;
+        world.step(2);
+        EXPECT_EQ(driver->driving, each.stillDriving)
+            << each.target.x << ", " << each.target.z << " by " << each.offset;
+    }
+}
+
 TEST(VehicleAIDriver, TheRemoteOverrideGivesAndTakesItsTarget)
 {
     TestWorld world;

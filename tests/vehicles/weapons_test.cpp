@@ -1,3 +1,4 @@
+#include "support/TestUser.h"
 #include "support/testing.h"
 #include "vehicles/weapons/internal/vehicleWeaponShot.h"
 #include "vehicles/weapons/vehicleWeaponSystem.h"
@@ -129,6 +130,33 @@ TEST_F(VehicleWeapons, AHomingPressLocksAndAReleaseWithoutTargetsFiresNothing)
     weapons->shootWeapon(false);
     EXPECT_FALSE(weapons->aimingHomingProjectile);
     EXPECT_EQ(weapon(0).clipSize, 5);
+}
+
+TEST_F(VehicleWeapons, ASwipeLongerThanItsLeastLengthChangesWeaponWhateverTheFrameTheFingerReachedThePanel)
+{
+    // Gun is on slot 0; to the right is the previous weapon (wrapping to Spare), to the left the next (Rockets).
+    struct Case {
+        float distance;
+        const char* after;
+    };
+    for (const Case& each : {Case{20, "Gun"}, Case{-20, "Gun"}, Case{21, "Spare"}, Case{-21, "Rockets"}}) {
+        weapons->choosedWeapon = 0;
+        weapons->weaponChanged();
+        const auto hud = world.add<playerHUDManager>("HUD");
+        weapons->vehicleHUDInfoManager = hud;
+        weapons->touchEnabled = true;
+
+        TestUser user(world);
+        user.moveMouseTo({100, 100});
+        user.keyDown(KeyCode::Mouse0);
+        hud->setTouchingMenuPanelState(true);  // the panel reports the finger a frame after it went down
+        world.step();
+        user.moveMouseTo({100 + each.distance, 100});
+        user.keyUp(KeyCode::Mouse0);
+        EXPECT_EQ(weapons->currentWeaponName, each.after) << each.distance;
+        EXPECT_FALSE(weapons->touching);
+        EXPECT_FALSE(hud->isFingerPressingTouchPanel());
+    }
 }
 
 TEST(VehicleWeaponShot, TheRayShotStartsFromTheCameraOnlyWhenAimingCorrectly)

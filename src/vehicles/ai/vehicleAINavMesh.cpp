@@ -93,7 +93,7 @@ float vehicleAINavMesh::desiredSpeedFor(float caution) const
     return maxSpeed + Math::max(caution, 0.0f) * (maxSpeed * m_CautiousSpeedFactor - maxSpeed);
 }
 
-Vec2 vehicleAINavMesh::steerAndThrottle(float desiredSpeed)
+Vec2 vehicleAINavMesh::steerAndThrottle(float desiredSpeed, Vec3& localAim)
 {
     const float now = Time::now();
     float offset;
@@ -110,9 +110,10 @@ Vec2 vehicleAINavMesh::steerAndThrottle(float desiredSpeed)
         (1 - m_AccelWanderAmount) + perlinNoise(now * m_AccelWanderSpeed, m_RandomPerlin) * m_AccelWanderAmount;
     const float throttle = Math::clamp((desiredSpeed - currentSpeed) * sensitivity, -1.0f, 1.0f) * wander;
 
-    const Vec3 local = vehicleTransform->inverseTransformPoint(aim);
-    const float steer = Math::clamp(Math::atan2(local.x, local.z) * Math::radToDeg * m_SteerSensitivity, -1.0f, 1.0f) *
-                        (currentSpeed >= 0 ? 1.0f : -1.0f);
+    localAim = vehicleTransform->inverseTransformPoint(aim);
+    const float steer =
+        Math::clamp(Math::atan2(localAim.x, localAim.z) * Math::radToDeg * m_SteerSensitivity, -1.0f, 1.0f) *
+        (currentSpeed >= 0 ? 1.0f : -1.0f);
     return {steer, throttle};
 }
 
@@ -169,13 +170,14 @@ void vehicleAINavMesh::driveAlongTrack()
     }
     }
 
-    const Vec2 values = steerAndThrottle(desiredSpeed);
+    Vec3 localAim;
+    const Vec2 values = steerAndThrottle(desiredSpeed, localAim);
     currentInputValues = values;
     writeInput(values, values.y, 0, true);
 
+    // Reached means the point steered at, wander and avoidance included, not the bare target.
     if (m_StopWhenTargetReached) {
-        const Vec3 local = vehicleTransform->inverseTransformPoint(m_Target->position());
-        if (local.length() < m_ReachTargetThreshold) {
+        if (localAim.length() < m_ReachTargetThreshold) {
             driving = false;
             resetReversingState();
         }
@@ -213,7 +215,8 @@ void vehicleAINavMesh::updateAIControllerInputValues()
         m_Target->setPosition(vehicleTransform->position());
     if (flatMove.lengthSquared() > 1e-10f) m_Target->setRotation(Quat::lookRotation(flatMove));
 
-    Vec2 values = steerAndThrottle(desiredSpeedFor(caution));
+    Vec3 localAim;
+    Vec2 values = steerAndThrottle(desiredSpeedFor(caution), localAim);
     float& steer = values.x;
     float& throttle = values.y;
     float handBrake = 0;

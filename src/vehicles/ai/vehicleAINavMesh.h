@@ -106,8 +106,9 @@ protected:
 private:
     void driveAlongTrack();
     float spinCaution();
-    /// Steer and throttle toward the target for a desired speed, with wander and avoidance.
-    Vec2 steerAndThrottle(float desiredSpeed);
+    /// Steer and throttle toward the target for a desired speed, with wander and avoidance. `localAim` is the point
+    /// steered at, in the vehicle's own space.
+    Vec2 steerAndThrottle(float desiredSpeed, Vec3& localAim);
     void writeInput(Vec2 values, float footBrake, float handBrake, bool overrideState);
     void holdStill();
     bool obstacleInFront() const;

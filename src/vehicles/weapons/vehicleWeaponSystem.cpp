@@ -233,7 +233,7 @@ void vehicleWeaponSystem::checkSwipes()
         }
 
         const bool onPanel = vehicleHUDInfoManager && vehicleHUDInfoManager->isFingerPressingTouchPanel();
-        if (finger.phase == TouchPhase::Began && onPanel && !touching) {
+        if (onPanel && !touching) {
             swipeStartPos = {finger.position.x, finger.position.y, 0};
             touching = true;
         }
