@@ -20,6 +20,7 @@ void damageScreenSystem::checkHealthState()
 
 void damageScreenSystem::setDamageDir(Ref<SceneObject> enemy, bool showDamageImageValue)
 {
+    // While the screen is off nothing would hide the panel again, so a hit shows nothing.
     if (usedByAI || !damageScreenEnabled) return;
     if (showAllDamageDirections) noteAttacker(enemy);
     beginWound(showDamageImageValue);
@@ -30,15 +31,19 @@ void damageScreenSystem::beginWound(bool withImage)
     lastTimeWounded = Time::now();
     showDamageImage = withImage;
     wounding = true;
+    // A hit ends the healing, so that the fade does not undo the wound's colour, nor close its panel.
     healWounds = false;
     damageScreen->setActive(true);
 }
 
 void damageScreenSystem::noteAttacker(Ref<SceneObject> enemy)
 {
-    noAttackerFound = !enemy;
+    // Only a hit without an attacker sets the mark, and only a hit by one already shown clears it.
+    if (!enemy) noAttackerFound = true;
     Shared<damageInfo> indicator = enemiesDamageList.find([&](const auto& entry) { return entry->enemy == enemy; });
-    if (!indicator) {
+    if (indicator) {
+        noAttackerFound = false;
+    } else {
         const Ref<RectTransform> arrow = addMarker(damageDirectionIcon, damageScreen->transform());
         const Ref<RectTransform> marker = addMarker(damagePositionIcon, damageScreen->transform());
         indicator = share(damageInfo{enemy, arrow->object(), marker->object(), marker});

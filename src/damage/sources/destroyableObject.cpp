@@ -114,8 +114,9 @@ void destroyableObject::onUpdate()
     }
 
     if (timeToFadePieces > 0) timeToFadePieces -= Time::delta();
-    const bool goesAtOnce = storeRendererParts && !fadePiecesEnabled;
-    if (goesAtOnce || (timeToFadePieces <= 0 && fadePieces())) destroy(object());
+    if (timeToFadePieces > 0) return;
+    // Pieces that do not fade go with the rest as soon as their time is up.
+    if (!storeRendererParts || !fadePiecesEnabled || fadePieces()) destroy(object());
 }
 
 /// Tells whether nothing is left to see.

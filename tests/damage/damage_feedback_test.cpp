@@ -1,0 +1,98 @@
+// What is left on screen and in the scene after damage: the player's wound and its indicators, and the remains of a
+// destroyed prop.
+#include "damage/display/damageScreenSystem.h"
+#include "damage/sources/destroyableObject.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+class DamageFeedback : public testing::Test {
+protected:
+    TestWorld world;
+};
+
+}
+
+TEST_F(DamageFeedback, TheRemainsOfAPropGoOnlyOnceTheirTimeToFadeIsUp)
+{
+    struct Case {
+        bool storeRendererParts;
+        bool fadePiecesEnabled;
+        float stillThereAt;  ///< Seconds after the destruction.
+        float goneBy;
+    };
+    // With 2 s before the fade: pieces that fade take 5 s more; the others go at the end of the 2 s.
+    const Case cases[] = {
+        {true, true, 6.9f, 7.1f},
+        {true, false, 1.9f, 2.1f},
+        {false, true, 1.9f, 2.1f},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pieces " << c.storeRendererParts << ", fading " << c.fadePiecesEnabled);
+        const auto prop = world.build<destroyableObject>(R"(
+            name: Prop
+            components:
+              MeshRenderer: {mesh: cube}
+              destroyableObject: {timeToFadePieces: 2}
+        )");
+        prop->storeRendererParts = c.storeRendererParts;
+        prop->fadePiecesEnabled = c.fadePiecesEnabled;
+        world.step();
+
+        prop->destroyObject();
+        ASSERT_TRUE(prop->destroyed);
+        world.run(TestWorld::Seconds(c.stillThereAt));
+        EXPECT_TRUE(prop) << "gone too soon";
+        world.run(TestWorld::Seconds(c.goneBy - c.stillThereAt));
+        EXPECT_FALSE(prop) << "still there";
+    }
+}
+
+TEST_F(DamageFeedback, AWoundWhoseIndicatorsAreGoneEndsAtOnceUnlessAHitWithoutAttackerIsStillMarked)
+{
+    const auto player = world.spawn("player/player", {50, 0, 0});
+    world.step();
+    const auto screen = player->getComponentInChildren<damageScreenSystem>(Inactive::include);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->showAllDamageDirections);
+    ASSERT_TRUE(screen->showDamageDirection);
+    ASSERT_GT(screen->timeToStartToHeal, 1);
+
+    struct Case {
+        const char* hits;  ///< In turn: "-" without an attacker, a letter by that attacker.
+        bool stillWounded;  ///< In the step after every attacker has been destroyed.
+    };
+    // Only a hit without an attacker marks the wound, and only a second hit by an attacker already shown clears it.
+    const Case cases[] = {
+        {"A", false}, {"AA", false}, {"-", true}, {"-A", true}, {"-AA", false}, {"A-", true},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hits);
+        screen->noAttackerFound = false;
+        std::map<char, Ref<SceneObject>> attackers;
+        for (const char* hit = c.hits; *hit; ++hit) {
+            Ref<SceneObject> attacker;
+            if (*hit != '-') {
+                auto& known = attackers[*hit];
+                if (!known) known = world.build(std::string("name: Attacker ") + *hit);
+                attacker = known;
+            }
+            screen->setDamageDirectionWithoutDamageScreen(attacker);
+        }
+        for (const auto& [name, attacker] : attackers) destroy(attacker);
+        world.step(3);
+
+        EXPECT_TRUE(screen->enemiesDamageList.empty());
+        EXPECT_EQ(screen->wounding, c.stillWounded);
+
+        // Long enough for any wound to heal and fade, before the next case.
+        world.run(4s);
+        ASSERT_FALSE(screen->wounding);
+    }
+}
+
+}
