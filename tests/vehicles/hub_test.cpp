@@ -286,6 +286,26 @@ TEST(VehicleSeats, AForcedDriverDoesNotOrphanTheOccupantOfTheDriverSeat)
     EXPECT_EQ(car.seats->passengerGameObjectList.size(), 1);
 }
 
+// Every change of a passenger's state is logged, whatever the debug setting, with whether it is the driver's seat.
+TEST(VehicleSeats, EachPassengerStateChangeIsLoggedWithWhetherItIsTheDriverSeat)
+{
+    for (const auto& [driverSeat, line] :
+         {std::pair{false, "passenger vehiclle stateFalse"}, {true, "passenger vehiclle stateTrue"}}) {
+        TestWorld world;
+        BoxCar car(world);
+        const auto rider = createObject("Rider");
+        std::vector<std::string> lines;
+        Log::messageReceived().addListener(rider, [&](std::string text, LogLevel) {
+            if (text.starts_with("passenger vehiclle")) lines.push_back(text);
+        });
+        car.seats->getDriverPosition = driverSeat;
+        ASSERT_EQ(car.seats->getPassengerGetOffPosition(rider), Vec3::zero);
+        car.seats->getDriverPosition = false;
+        car.seats->startOrStopVehicle(rider, nullptr, Vec3::up, Vec3::zero);
+        EXPECT_EQ(lines, std::vector<std::string>{line}) << driverSeat;
+    }
+}
+
 TEST(VehicleSeats, RidersLeanWithTurnsAndShakeWithCollisions)
 {
     TestWorld world;
