@@ -3,6 +3,7 @@
 #include "devices/forces/updateRigidbodyStateInsideRigidbodySystem.h"
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
 #include "inventory/places/useInventoryObject.h"
+#include "melee/armed/meleeWeaponsGrabbedManager.h"
 #include "platform/rendering/particles/ParticleSystem.h"
 #include "support/testing.h"
 #include "vehicles/controller/vehicleController.h"
@@ -304,6 +305,35 @@ TEST(VehicleSeats, EachPassengerStateChangeIsLoggedWithWhetherItIsTheDriverSeat)
         car.seats->startOrStopVehicle(rider, nullptr, Vec3::up, Vec3::zero);
         EXPECT_EQ(lines, std::vector<std::string>{line}) << driverSeat;
     }
+}
+
+// A vehicle that hides its riders' weapons hides the melee weapon on a rider's body while he sits, and shows it again
+// when he gets off, also on a rider who carries no firearms.
+TEST(VehicleSeats, ARidersMeleeWeaponIsHiddenWhileSeatedThoughHeCarriesNoFirearms)
+{
+    TestWorld world;
+    BoxCar car(world);
+    car.seats->hidePlayerWeaponsWhileDriving = true;
+    const auto rider = world.build(R"(
+        components:
+          meleeWeaponsGrabbedManager: {}
+          playerComponentsManager: {mainMeleeWeaponsGrabbedManager: .}
+        children:
+          Sword On The Back: {}
+    )");
+    const auto sword = rider->transform()->find("Sword On The Back")->object();
+    auto carried = makeShared<meleeWeaponsGrabbedManager::meleeWeaponGrabbedInfo>();
+    carried->carryingWeapon = true;
+    carried->weaponMesh = sword;
+    rider->getComponent<meleeWeaponsGrabbedManager>()->meleeWeaponGrabbedInfoList.add(carried);
+    world.run(0.05s);
+
+    ASSERT_EQ(car.seats->getPassengerGetOffPosition(rider), Vec3::zero);
+    car.seats->startOrStopVehicle(rider, nullptr, Vec3::up, Vec3::zero);
+    EXPECT_FALSE(sword->activeSelf());
+    car.seats->startOrStopVehicle(rider, nullptr, Vec3::up, Vec3{3, 0, 0});
+    EXPECT_TRUE(car.seats->passengerGameObjectList.empty());
+    EXPECT_TRUE(sword->activeSelf());
 }
 
 TEST(VehicleSeats, RidersLeanWithTurnsAndShakeWithCollisions)
