@@ -117,6 +117,21 @@ TEST_F(SaloonOnGround, TheEngineSoundRisesWithTheThrottleAndStopsWithTheEngine)
     EXPECT_FALSE(engine->loop());
 }
 
+// Stopped in third gear, the car asks for first every frame, and is in it half a second after it first asked: each
+// further request runs beside that change rather than putting it off.
+TEST_F(SaloonOnGround, StoppedInAHighGearItIsInFirstHalfASecondLater)
+{
+    world.run(1s);
+    ASSERT_LT(car->currentSpeed, 5);
+    car->currentGear = 2;
+    world.run(0.4s);
+    EXPECT_EQ(car->currentGear, 2);
+    EXPECT_TRUE(car->changingGear);
+    world.run(0.2s);
+    EXPECT_EQ(car->currentGear, 0);
+    EXPECT_FALSE(car->changingGear);
+}
+
 TEST_F(SaloonOnGround, AnOverturnedSaloonRightsItself)
 {
     car->transform()->setPose({0, 1.5f, 0}, Quat::euler(0, 0, 180));

@@ -3,6 +3,7 @@
 #include "devices/forces/updateRigidbodyStateInsideRigidbodySystem.h"
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
 #include "inventory/places/useInventoryObject.h"
+#include "melee/armed/meleeWeaponsGrabbedManager.h"
 #include "platform/rendering/particles/ParticleSystem.h"
 #include "support/testing.h"
 #include "vehicles/controller/vehicleController.h"
@@ -284,6 +285,55 @@ TEST(VehicleSeats, AForcedDriverDoesNotOrphanTheOccupantOfTheDriverSeat)
     car.seats->getDriverPosition = false;
     EXPECT_EQ(car.seats->IKVehiclePassengersList[0]->vehicleSeatInfo->currentPassenger, first);
     EXPECT_EQ(car.seats->passengerGameObjectList.size(), 1);
+}
+
+// Every change of a passenger's state is logged, whatever the debug setting, with whether it is the driver's seat.
+TEST(VehicleSeats, EachPassengerStateChangeIsLoggedWithWhetherItIsTheDriverSeat)
+{
+    for (const auto& [driverSeat, line] :
+         {std::pair{false, "passenger vehiclle stateFalse"}, {true, "passenger vehiclle stateTrue"}}) {
+        TestWorld world;
+        BoxCar car(world);
+        const auto rider = createObject("Rider");
+        std::vector<std::string> lines;
+        Log::messageReceived().addListener(rider, [&](std::string text, LogLevel) {
+            if (text.starts_with("passenger vehiclle")) lines.push_back(text);
+        });
+        car.seats->getDriverPosition = driverSeat;
+        ASSERT_EQ(car.seats->getPassengerGetOffPosition(rider), Vec3::zero);
+        car.seats->getDriverPosition = false;
+        car.seats->startOrStopVehicle(rider, nullptr, Vec3::up, Vec3::zero);
+        EXPECT_EQ(lines, std::vector<std::string>{line}) << driverSeat;
+    }
+}
+
+// A vehicle that hides its riders' weapons hides the melee weapon on a rider's body while he sits, and shows it again
+// when he gets off, also on a rider who carries no firearms.
+TEST(VehicleSeats, ARidersMeleeWeaponIsHiddenWhileSeatedThoughHeCarriesNoFirearms)
+{
+    TestWorld world;
+    BoxCar car(world);
+    car.seats->hidePlayerWeaponsWhileDriving = true;
+    const auto rider = world.build(R"(
+        components:
+          meleeWeaponsGrabbedManager: {}
+          playerComponentsManager: {mainMeleeWeaponsGrabbedManager: .}
+        children:
+          Sword On The Back: {}
+    )");
+    const auto sword = rider->transform()->find("Sword On The Back")->object();
+    auto carried = makeShared<meleeWeaponsGrabbedManager::meleeWeaponGrabbedInfo>();
+    carried->carryingWeapon = true;
+    carried->weaponMesh = sword;
+    rider->getComponent<meleeWeaponsGrabbedManager>()->meleeWeaponGrabbedInfoList.add(carried);
+    world.run(0.05s);
+
+    ASSERT_EQ(car.seats->getPassengerGetOffPosition(rider), Vec3::zero);
+    car.seats->startOrStopVehicle(rider, nullptr, Vec3::up, Vec3::zero);
+    EXPECT_FALSE(sword->activeSelf());
+    car.seats->startOrStopVehicle(rider, nullptr, Vec3::up, Vec3{3, 0, 0});
+    EXPECT_TRUE(car.seats->passengerGameObjectList.empty());
+    EXPECT_TRUE(sword->activeSelf());
 }
 
 TEST(VehicleSeats, RidersLeanWithTurnsAndShakeWithCollisions)

@@ -131,6 +131,28 @@ TEST_F(MotorbikeOnGround, FlickingTheBarsAtSpeedDoesNotSpinIt)
 
 // The car and the bike change gear alike: half a second without drive, then the gear asked for, kept to those there
 // are.
+// A foot sent back to the place where it already rests is done at once and keeps its turn; with no speed to move
+// with, it is put in its place, turn and all.
+TEST_F(MotorbikeOnGround, AFootAlreadyAtItsRestIsLeftAsItIs)
+{
+    bike->placeDriverFeetOnGroundOnLowSpeed = false;
+    world.run(0.1s);
+    const auto foot = bike->lefFootTransform;
+    const auto rest = bike->originalLeftFootPosition;
+    ASSERT_TRUE(foot && rest);
+    ASSERT_EQ(foot->parent(), rest->parent());
+    const Quat turned = Quat::euler(0, 0, 30);
+    for (const auto& [speed, expected] : {std::pair{4.0f, turned}, {0.0f, rest->localRotation()}}) {
+        bike->adjustFeetToGroundSpeed = speed;
+        bike->useRightFootForGround = false;
+        foot->setLocalPosition(rest->localPosition());
+        foot->setLocalRotation(turned);
+        bike->adjustFeetToGround(false);
+        EXPECT_LT(Quat::angle(foot->localRotation(), expected), 0.01f) << speed;
+        EXPECT_LT(Vec3::distance(foot->localPosition(), rest->localPosition()), 1e-5f) << speed;
+    }
+}
+
 TEST(GearChange, HoldsTheDriveForHalfASecondThenTakesTheGearWithinThoseThereAre)
 {
     TestWorld world;

@@ -340,6 +340,30 @@ TEST(VehicleSeatsPlay, AWreckThrowsItsRidersClearBesideItNotAtTheOriginNorIntoTh
     }
 }
 
+// In a vehicle that hides its riders, a rider thrown out is shown again as he is thrown, not only once the seat's
+// exit action has put him down.
+TEST(VehicleSeatsPlay, ARiderThrownOutOfAVehicleThatHidesItsRidersIsShownAsHeIsThrown)
+{
+    PlaySession session;
+    const Vec3 start = session.player->transform()->position();
+    const auto car = session.world.spawn("vehicles/base_vehicle", start + Vec3{3, 0, 0});
+    const auto hub = car->getComponent<vehicleHUDManager>();
+    const auto seats = car->getComponent<IKDrivingSystem>();
+    seats->playerVisibleInVehicle = false;
+    session.world.run(0.2s);
+    List<bool> bodyShown;
+    session.player->characterMeshesListToDisableOnEvent.addListener(nullptr, [&](bool shown) { bodyShown.add(shown); });
+    hub->currentPassenger = session.player->object();
+    hub->activateDevice();
+    ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
+    ASSERT_FALSE(bodyShown.empty());
+    EXPECT_FALSE(bodyShown.last());  // Hidden in his seat.
+    ASSERT_TRUE(seats->IKVehiclePassengersList[0]->vehicleSeatInfo->useActionSystemToEnterExitSeat);
+
+    hub->ejectFromVehicle();
+    EXPECT_TRUE(bodyShown.last());
+}
+
 TEST(VehicleSeatsPlay, AHardCollisionThrowsTheDriverOut)
 {
     PlaySession session;

@@ -584,7 +584,9 @@ void carController::usingBoosting()
 
 void carController::changeGear(int gear)
 {
-    restart(gearRoutine, changeGearRoutine(gear));
+    // A change does not cut short the one under way: one that is asked for each frame still ends half a second after
+    // it was first asked for.
+    gearRoutine = startRoutine(changeGearRoutine(gear));
 }
 
 Routine carController::changeGearRoutine(int gear)

@@ -528,7 +528,8 @@ Routine motorBikeController::feetRoutine(bool adjustToGround)
         reached = (Vec3::angle(foot->up(), reference->up()) < 0.1f && footDistance < 0.01f) || elapsed > duration + 2;
         co_await Wait::nextFrame();
     }
-    if (duration <= 0) {
+    // A foot that is already there is left as it is; one given no speed to move with is put there at once.
+    if (adjustFeetToGroundSpeed <= 0) {
         if (adjustToGround) {
             foot->setPosition(targetPosition);
             foot->setRotation(targetRotation);

@@ -95,7 +95,7 @@ bool IKDrivingSystem::setPassengerOnVehicleState(Ref<SceneObject> currentPasseng
     change.cameraObject = change.camera ? change.camera->transform() : nullptr;
     change.user = change.passenger.usingDevicesManager;
 
-    Log::info("passenger vehiclle state {}", trueOrFalse(change.driver));
+    Log::info("passenger vehiclle state{}", trueOrFalse(change.driver));
 
     handOverControls(change);
     giveVehicleCameraThePassenger(change);

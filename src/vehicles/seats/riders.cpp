@@ -87,8 +87,7 @@ void showRiderInVehicle(bool state, const IKDrivingSystem::passengerComponents& 
 
 void showCarriedWeapons(bool state, const IKDrivingSystem::passengerComponents& rider)
 {
-    if (!rider.playerWeaponManager) return;
-    rider.playerWeaponManager->enableOrDisableEnabledWeaponsMesh(state);
+    if (rider.playerWeaponManager) rider.playerWeaponManager->enableOrDisableEnabledWeaponsMesh(state);
     if (const auto melee = rider.mainMeleeWeaponsGrabbedManager) {
         melee->enableOrDisableAllMeleeWeaponMeshesOnCharacterBody(state);
         melee->enableOrDisableAllMeleeWeaponShieldMeshesOnCharacterBody(state);

@@ -634,6 +634,7 @@ void IKDrivingSystem::ejectVehiclePassengers(bool ejectPassenger, float ejectFor
             applyDamage::killCharacter(vehicle, passenger, (passenger->transform()->position() - from).normalized(),
                                        from, vehicle, false);
         }
+        if (!playerVisibleInVehicle) enableOrDisablePlayerVisibleInVehicle(false, record);
     }
     if (vehicleDestroyed) checkIgnorPassengersCollidersState(records);
 }
