@@ -1,3 +1,6 @@
+#include "abilities/laser/laserPlayer.h"
+#include "abilities/powers/playerShieldSystem.h"
+#include "devices/lasers/setLaserRefractions.h"
 #include "devices/stations/vendingMachine.h"
 #include "support/testing.h"
 
@@ -55,6 +58,38 @@ TEST(SmallDevices, AVendingMachineListCountsEachTemplateAgainstTheLimit)
     EXPECT_EQ(copiesNamed("Apple"), 2);
     EXPECT_EQ(copiesNamed("Pear"), 1);
     EXPECT_EQ(machine->currentSpawnAmount, 4);
+}
+
+TEST(SmallDevices, TheRefractionSliderLimitsByTheWholePartAndShowsTheNearestWholeNumber)
+{
+    TestWorld world;
+    const auto panel = world.add<setLaserRefractions>("Refractions");
+    panel->textValue = world.add<Text>("Refractions Text");
+    panel->currentPlayerShieldSystem = world.add<playerShieldSystem>("Shield");
+    panel->currentPlayerShieldSystem->laserPlayerManager = world.add<laserPlayer>("Beam");
+    const auto slider = world.add<Slider>("Refractions Slider");
+    slider->setMaxValue(10);
+
+    struct Case {
+        float value;
+        int pointLimit;  ///< The whole part of the value, plus one.
+        const char* label;
+    };
+    for (const auto& [value, pointLimit, label] : {
+             Case{4, 5, "4"},
+             Case{2.4f, 3, "2"},
+             Case{2.5f, 3, "3"},
+             Case{2.6f, 3, "3"},
+             Case{0.6f, 1, "1"},
+             Case{0.4f, 1, ""},
+             Case{0, 1, ""},
+         }) {
+        SCOPED_TRACE(testing::Message() << "slider at " << value);
+        slider->setValue(value);
+        panel->getSliderValue(slider);
+        EXPECT_EQ(panel->currentPlayerShieldSystem->laserPlayerManager->reflactionLimit, pointLimit);
+        EXPECT_EQ(panel->textValue->text(), label);
+    }
 }
 
 }
