@@ -340,6 +340,21 @@ TEST_F(Projectiles, AFakeTrailArrivesInItsTime)
     EXPECT_TRUE(isNear(trail->transform()->position(), {0, 0, 10}));
 }
 
+TEST_F(Projectiles, AFakeTrailOfNoTimeArrivesAtOnceAndOneOfNegativeTimeNeverLeaves)
+{
+    for (const auto& [time, after] : {std::pair{0.f, 10.f}, {-0.3f, 0.f}}) {
+        SCOPED_TRACE(testing::Message() << "time " << time);
+        const auto trail =
+            world.build<fakeProjectileTrailSystem>("components: {TrailRenderer: {}, fakeProjectileTrailSystem: {}}");
+        trail->setSpeedMultiplier(time);
+        trail->instantiateFakeProjectileTrail({0, 0, 10});
+        world.step();
+        EXPECT_TRUE(isNear(trail->transform()->position(), {0, 0, after}));
+        world.run(0.5s);
+        EXPECT_TRUE(isNear(trail->transform()->position(), {0, 0, after}));
+    }
+}
+
 TEST_F(Projectiles, StuckArrowsLeaveTheLastFirst)
 {
     const auto body = world.add<projectilesOnCharacterBodyManager>("Body");
