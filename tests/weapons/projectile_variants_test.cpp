@@ -104,6 +104,22 @@ TEST_F(ProjectileVariants, AnArrowSticksInWhatItHitsAndBouncesOffAHardSurface)
     EXPECT_TRUE(body->useGravity());
 }
 
+TEST_F(ProjectileVariants, AStuckArrowSettlesIntoItsSurfaceAtItsSpeed)
+{
+    struct Case {
+        float speed;  ///< Seconds to settle.
+        bool settled;  ///< After a second.
+    };
+    for (const auto& [speed, settled] : {Case{0.5f, true}, Case{0, true}, Case{-0.5f, false}}) {
+        SCOPED_TRACE(testing::Message() << "speed " << speed);
+        const auto arrow = world.build<arrowProjectile>("components: {arrowProjectile: {}}");
+        arrow->adjustToSurfaceSpeed = speed;
+        arrow->startAdjustCoroutine({0, 0, -0.15f});
+        world.run(1s);
+        EXPECT_EQ(static_cast<bool>(isNear(arrow->transform()->localPosition(), {0, 0, -0.15f}, 0.01f)), settled);
+    }
+}
+
 TEST_F(ProjectileVariants, ADissolvingShotMakesALooseObjectVanishAndThenGoesItself)
 {
     const auto box = crate({0, 1, 2});

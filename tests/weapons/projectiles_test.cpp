@@ -203,6 +203,38 @@ TEST_F(Projectiles, AHitScanShotLandsAtOnceOrAfterItsDistanceDelay)
     }
 }
 
+TEST_F(Projectiles, AHitScanDistanceDelayKeepsToItsLongestDelayEvenWithoutASpeed)
+{
+    struct Case {
+        float speed;
+        float longestDelay;
+        float landsAfter;  ///< Seconds, over the 20 units from the muzzle.
+    };
+    for (const auto& [speed, longestDelay, landsAfter] : {
+             Case{40, 0, 0.5f}, Case{10, 0, 2}, Case{40, 0.2f, 0.2f},
+             Case{0, 0.3f, 0.3f},  // No speed: as far off as can be, so the longest delay.
+             Case{0, 0, 0},  // No speed and no longest delay: it would never land, so it lands at once.
+         }) {
+        SCOPED_TRACE(testing::Message() << "speed " << speed << ", longest " << longestDelay);
+        const auto victim = target({0, 1, 20});
+        auto info = shot(10);
+        info->useRaycastShootDelay = true;
+        info->getDelayWithDistance = true;
+        info->delayWithDistanceSpeed = speed;
+        info->maxDelayWithDistance = longestDelay;
+        const auto bullet = fire(info);
+        bullet->rayCastShoot(victim->getComponent<Collider>(), {0, 1, 20}, Vec3::forward);
+
+        if (landsAfter > 0) {
+            world.run(TestWorld::Seconds(landsAfter - 0.05f));
+            EXPECT_FLOAT_EQ(victim->healthAmount, 100);
+        }
+        world.run(0.1s);
+        EXPECT_LT(victim->healthAmount, 100);
+        destroyNow(victim->object());
+    }
+}
+
 TEST_F(Projectiles, AGrenadeRestsOnItsFuseAndThenThrowsWhatIsNear)
 {
     world.build("components: {BoxCollider: {center: [0, -0.5, 0], size: [40, 1, 40]}}");
@@ -306,6 +338,21 @@ TEST_F(Projectiles, AFakeTrailArrivesInItsTime)
     EXPECT_NEAR(trail->transform()->position().z, 5, 0.5f);
     world.run(0.2s);
     EXPECT_TRUE(isNear(trail->transform()->position(), {0, 0, 10}));
+}
+
+TEST_F(Projectiles, AFakeTrailOfNoTimeArrivesAtOnceAndOneOfNegativeTimeNeverLeaves)
+{
+    for (const auto& [time, after] : {std::pair{0.f, 10.f}, {-0.3f, 0.f}}) {
+        SCOPED_TRACE(testing::Message() << "time " << time);
+        const auto trail =
+            world.build<fakeProjectileTrailSystem>("components: {TrailRenderer: {}, fakeProjectileTrailSystem: {}}");
+        trail->setSpeedMultiplier(time);
+        trail->instantiateFakeProjectileTrail({0, 0, 10});
+        world.step();
+        EXPECT_TRUE(isNear(trail->transform()->position(), {0, 0, after}));
+        world.run(0.5s);
+        EXPECT_TRUE(isNear(trail->transform()->position(), {0, 0, after}));
+    }
 }
 
 TEST_F(Projectiles, StuckArrowsLeaveTheLastFirst)

@@ -9,10 +9,11 @@ namespace Torvane {
 void setLaserRefractions::getSliderValue(Ref<Slider> slider)
 {
     if (!slider) return;
-    const int value = static_cast<int>(slider->value());
-    if (currentPlayerShieldSystem) currentPlayerShieldSystem->setLaserRefractionLimit(value);
-    // A whole number, and nothing for zero.
-    if (textValue) textValue->setText(value == 0 ? std::string() : std::to_string(value));
+    // The limit drops the fraction, while the label shows the nearest whole number (halves away from zero), and
+    // nothing for zero.
+    if (currentPlayerShieldSystem) currentPlayerShieldSystem->setLaserRefractionLimit(Math::toInt(slider->value()));
+    const int shown = Math::toInt(std::round(slider->value()));
+    if (textValue) textValue->setText(shown == 0 ? std::string() : std::to_string(shown));
 }
 
 void setLaserRefractions::setCurrentPlayer(Ref<SceneObject> player)

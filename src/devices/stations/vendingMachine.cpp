@@ -14,9 +14,10 @@ void vendingMachine::getObject()
 void vendingMachine::spawnObject(Ref<SceneObject> objectTemplate)
 {
     if (!objectTemplate) return;
+    // Every request counts, a refused one too, and the count is checked after it grows: a limit of N gives N - 1.
     if (useSpawnLimitAmount) {
-        if (currentSpawnAmount >= spawnLimitAmount) return;
         currentSpawnAmount++;
+        if (currentSpawnAmount >= spawnLimitAmount) return;
     }
 
     const auto place = spawnPosition ? spawnPosition : transform();

@@ -181,9 +181,13 @@ Routine projectileSystem::delayedRaycastShoot(Ref<Collider> surface)
     float wait = info.raycastShootDelay;
     if (info.getDelayWithDistance) {
         const float distance = Vec3::distance(transform()->position(), originalProjectilePosition);
-        // A speed of 0 would never arrive: the impact comes at once.
-        wait = info.delayWithDistanceSpeed > 0 ? distance / info.delayWithDistanceSpeed : 0;
+        if (info.delayWithDistanceSpeed > 0)
+            wait = distance / info.delayWithDistanceSpeed;
+        else
+            wait = distance > 0 ? Math::infinity : 0;
         if (info.maxDelayWithDistance > 0) wait = Math::clamp(wait, 0.f, info.maxDelayWithDistance);
+        // A speed of 0 with no longest delay would never arrive: the impact comes at once.
+        if (!Math::isFinite(wait)) wait = 0;
     }
     if (info.useFakeProjectileTrails && fakeProjectileTrail) fakeProjectileTrail->setSpeedMultiplier(wait);
 

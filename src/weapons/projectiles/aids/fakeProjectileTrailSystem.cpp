@@ -24,7 +24,7 @@ void fakeProjectileTrailSystem::onUpdate()
 
     if (movementActive) {
         // A time of 0 puts the trail on its target at once.
-        timerSpeed = speedMultiplier > 0 ? timerSpeed + Time::delta() / speedMultiplier : 1;
+        timerSpeed = speedMultiplier != 0 ? timerSpeed + Time::delta() / speedMultiplier : 1;
         transform()->setPosition(Vec3::lerp(originalPosition, targetPosition, Math::clamp01(timerSpeed)));
     } else if (mainTrail) {
         mainTrail->time -= Time::delta() * reduceTrailTimeSpeed;

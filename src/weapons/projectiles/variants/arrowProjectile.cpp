@@ -157,8 +157,8 @@ Routine arrowProjectile::adjustToSurface(Vec3 targetPosition)
     float t = 0;
     float elapsed = 0;
     while (true) {
-        // A speed of 0 would never settle: it jumps there.
-        t = adjustToSurfaceSpeed > 0 ? t + Time::delta() / adjustToSurfaceSpeed : 1;
+        // A speed of 0 jumps there; a negative one never moves, and gives up after the longest time.
+        t = adjustToSurfaceSpeed != 0 ? t + Time::delta() / adjustToSurfaceSpeed : 1;
         elapsed += Time::delta();
         transform()->setLocalPosition(Vec3::lerp(transform()->localPosition(), targetPosition, Math::clamp01(t)));
         if (Vec3::distance(transform()->localPosition(), targetPosition) < closeEnough || elapsed > longestAdjust)
