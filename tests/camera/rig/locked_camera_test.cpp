@@ -267,6 +267,31 @@ TEST(SideView, TheAimSnapsToItsDirections)
     }
 }
 
+TEST(SideView, AnAimBehindTheFacedSideSnapsStraightUpOrDown)
+{
+    struct Case {
+        int directions;
+        float elevation;
+        Vec2 snapped;
+    };
+    LockedBench bench;
+    const Shared<cameraAxis> camera = bench.makeSideCamera();
+    camera->clampAimDirections = true;
+    bench.putPlayerAt(Vec3::zero, 90);
+    bench.lock(camera);
+    bench.startAiming();
+
+    // Facing +x, an aim 135 degrees round from it is 45 above the level behind him: its angle is -135, past 60, so
+    // it snaps straight up, where a diagonal would point the other way. 140 is past 45 for four directions.
+    for (const Case& test : {Case{8, 135, {0, 3}}, {8, -135, {0, -3}}, {4, 140, {0, 3}}, {2, 135, {3, 0}}}) {
+        bench.rig->numberOfAimDirections = test.directions;
+        bench.rig->lookDirectionTransform->setLocalEulerAngles({0, 90, 0});
+        bench.rig->lookCameraDirection->setLocalPosition(Quat::euler(0, 0, test.elevation) * Vec3(2, 0, 0));
+        bench.world.step();
+        EXPECT_EQ(bench.rig->clampAimDirectionTransform->localPosition().xy(), test.snapped) << test.elevation;
+    }
+}
+
 TEST(TopDownView, TheMouseMovesTheAimAndTheRigTurnsToIt)
 {
     LockedBench bench;
