@@ -292,6 +292,24 @@ TEST(SideView, AnAimBehindTheFacedSideSnapsStraightUpOrDown)
     }
 }
 
+TEST(TopDownView, ACursorShownWhileNotAimingKeepsTheDepthOfItsPoint)
+{
+    LockedBench bench;
+    const Shared<cameraAxis> camera = bench.makeCamera({0, 14, -4}, 72);
+    camera->followPlayerPosition = true;
+    camera->useTopDownView = true;
+    camera->showCameraCursorWhenNotAiming = true;
+    bench.putPlayerAt(Vec3::zero);
+    bench.lock(camera);
+    bench.world.run(0.2s);
+    bench.rig->setCurrentLockedCameraCursor(bench.rig->mainCustomReticleParent);
+    bench.world.run(0.1s);
+
+    const Vec3 screenPoint = bench.rig->mainCamera->worldToScreenPoint(bench.rig->lookCameraDirection->position());
+    EXPECT_GT(screenPoint.z, 1);
+    EXPECT_EQ(bench.rig->currentLockedCameraCursor->position(), screenPoint);
+}
+
 TEST(TopDownView, TheMouseMovesTheAimAndTheRigTurnsToIt)
 {
     LockedBench bench;
