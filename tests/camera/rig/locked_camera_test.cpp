@@ -265,24 +265,9 @@ TEST(SideView, TheAimSnapsToItsDirections)
         bench.world.run(0.5s);
         EXPECT_EQ(bench.rig->clampAimDirectionTransform->localPosition().xy(), test.snapped) << test.elevation;
     }
-}
 
-TEST(SideView, AnAimBehindTheFacedSideSnapsStraightUpOrDown)
-{
-    struct Case {
-        int directions;
-        float elevation;
-        Vec2 snapped;
-    };
-    LockedBench bench;
-    const Shared<cameraAxis> camera = bench.makeSideCamera();
-    camera->clampAimDirections = true;
-    bench.putPlayerAt(Vec3::zero, 90);
-    bench.lock(camera);
-    bench.startAiming();
-
-    // Facing +x, an aim 135 degrees round from it is 45 above the level behind him: its angle is -135, past 60, so
-    // it snaps straight up, where a diagonal would point the other way. 140 is past 45 for four directions.
+    // Before he turns to it: facing +x, an aim 135 degrees round is 45 above the level behind him. Its angle is -135,
+    // past 60, so it snaps straight up, where a diagonal would point the other way; 140 is past 45 for four.
     for (const Case& test : {Case{8, 135, {0, 3}}, {8, -135, {0, -3}}, {4, 140, {0, 3}}, {2, 135, {3, 0}}}) {
         bench.rig->numberOfAimDirections = test.directions;
         bench.rig->lookDirectionTransform->setLocalEulerAngles({0, 90, 0});
