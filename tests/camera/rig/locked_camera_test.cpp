@@ -265,6 +265,34 @@ TEST(SideView, TheAimSnapsToItsDirections)
         bench.world.run(0.5s);
         EXPECT_EQ(bench.rig->clampAimDirectionTransform->localPosition().xy(), test.snapped) << test.elevation;
     }
+
+    // Before he turns to it: facing +x, an aim 135 degrees round is 45 above the level behind him. Its angle is -135,
+    // past 60, so it snaps straight up, where a diagonal would point the other way; 140 is past 45 for four.
+    for (const Case& test : {Case{8, 135, {0, 3}}, {8, -135, {0, -3}}, {4, 140, {0, 3}}, {2, 135, {3, 0}}}) {
+        bench.rig->numberOfAimDirections = test.directions;
+        bench.rig->lookDirectionTransform->setLocalEulerAngles({0, 90, 0});
+        bench.rig->lookCameraDirection->setLocalPosition(Quat::euler(0, 0, test.elevation) * Vec3(2, 0, 0));
+        bench.world.step();
+        EXPECT_EQ(bench.rig->clampAimDirectionTransform->localPosition().xy(), test.snapped) << test.elevation;
+    }
+}
+
+TEST(TopDownView, ACursorShownWhileNotAimingKeepsTheDepthOfItsPoint)
+{
+    LockedBench bench;
+    const Shared<cameraAxis> camera = bench.makeCamera({0, 14, -4}, 72);
+    camera->followPlayerPosition = true;
+    camera->useTopDownView = true;
+    camera->showCameraCursorWhenNotAiming = true;
+    bench.putPlayerAt(Vec3::zero);
+    bench.lock(camera);
+    bench.world.run(0.2s);
+    bench.rig->setCurrentLockedCameraCursor(bench.rig->mainCustomReticleParent);
+    bench.world.run(0.1s);
+
+    const Vec3 screenPoint = bench.rig->mainCamera->worldToScreenPoint(bench.rig->lookCameraDirection->position());
+    EXPECT_GT(screenPoint.z, 1);
+    EXPECT_EQ(bench.rig->currentLockedCameraCursor->position(), screenPoint);
 }
 
 TEST(TopDownView, TheMouseMovesTheAimAndTheRigTurnsToIt)

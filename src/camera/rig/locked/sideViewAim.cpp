@@ -86,8 +86,13 @@ void playerCamera::moveAimPointInSideView(const cameraAxis& camera)
 
 void playerCamera::snapAimPoint()
 {
-    const Vec3 aim = lookCameraPivot->inverseTransformDirection(directionToAimPoint());
-    const float steepness = Math::atan2(Math::abs(aim.y), Math::abs(aim[alongLine()])) * Math::radToDeg;
+    // The angle is taken from the side that the player faces, so an aim behind him is steep however low it is, and
+    // it is signed like a pitch: negative above the level, positive below it.
+    const Vec3 aim = directionToAimPoint();
+    const Vec3 line = lookCameraPivot->transformDirection(lineDirection());
+    const Vec3 facedSide = Vec3::dot(lookDirectionTransform->forward(), line) > 0 ? line : -line;
+    const float pitch = Vec3::angle(facedSide, aim) * (Vec3::dot(aim, lookCameraPivot->up()) > 0 ? -1 : 1);
+    const float steepness = Math::abs(pitch);
     const bool offCentre = lookCameraDirection->localPosition().length() >= minDistanceToCenterClampAim;
 
     bool raised = false;
@@ -101,7 +106,7 @@ void playerCamera::snapAimPoint()
     }
 
     Vec3 snapped = lookCameraDirection->localPosition().withY(0);
-    if (raised) snapped.y = aim.y > 0 ? moveCameraLimitsY2_5d.y : moveCameraLimitsY2_5d.x;
+    if (raised) snapped.y = pitch < 0 ? moveCameraLimitsY2_5d.y : moveCameraLimitsY2_5d.x;
     snapped[alongLine()] = sideways ? endOfLineTowards(lookDirectionTransform->forward()) : 0;
     clampAimDirectionTransform->setLocalPosition(snapped);
 }

@@ -140,6 +140,9 @@ void playerCamera::restAimFromAbove(const cameraAxis& camera)
         moveAimPointFromAbove(camera);
         keepAimPointInBox();
         aimAtPoint(camera, lookCameraDirection->position());
+        // Laid over the screen, this cursor keeps the point's depth, where an aiming one stands at 0.
+        if (!usingScreenSpaceCamera)
+            currentLockedCameraCursor->setPosition(mainCamera->worldToScreenPoint(lookCameraDirection->position()));
     } else if (melee && controller.isStrafeModeActive() && !camera.showCameraCursorWhenNotAiming) {
         strafeFromAbove();
     } else if (melee || !lookingAtTarget) {
