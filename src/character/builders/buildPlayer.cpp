@@ -104,31 +104,32 @@ void buildPlayer::setCharacterBones(const List<Ref<Transform>>& newBones)
 bool buildPlayer::readyToBuild()
 {
     if (!assignNewModelManually) {
-        if (newCharacterModel && (!findModelAnimator() || !checkHumanoid())) return false;
+        // A model that cannot be mapped is refused with its file before its bones are read.
+        newModelAnimator = newCharacterModel ? newCharacterModel->getComponent<Animator>() : nullptr;
+        if (newModelAnimator && !checkHumanoid()) return false;
         getCharacterBones();
     }
 
     if (std::ranges::any_of(boneFields(), [](const Ref<Transform>* bone) { return !*bone; })) {
-        Log::warning("WARNING: not all the bones that a character needs were found in {}: map the others with the "
-                     "avatar of the model's Animator",
-                     modelFileName());
+        Log::warning("WARNING: not all bones necessary for the new player has been found, assign them manually to "
+                     "make sure all of them are configured correctly");
         return false;
     }
     if (!newCharacterModel) {
-        Log::warning("WARNING: buildPlayer on {} has no newCharacterModel: name the model's object in its template",
-                     object()->path());
+        Log::warning("WARNING: Assign the New Character Model in the inspector");
         return false;
     }
-    return findModelAnimator();
+    // The build takes the new model's avatar from its animator; a model read above has said already that it lacks one.
+    return assignNewModelManually ? findModelAnimator() : static_cast<bool>(newModelAnimator);
 }
 
 bool buildPlayer::findModelAnimator()
 {
     newModelAnimator = newCharacterModel->getComponent<Animator>();
     if (!newModelAnimator) {
-        Log::warning("WARNING: the model {} has no Animator beside it: give its object an `Animator: {{}}` in the "
-                     "template, with an avatar if its bones have names of their own",
-                     modelFileName());
+        Log::warning("WARNING: There is no animator configured in the model assigned, make sure to check that the "
+                     "model rig is configured as humanoid and the model dropped in the scene has an animator "
+                     "component attached");
     }
     return static_cast<bool>(newModelAnimator);
 }
@@ -157,8 +158,8 @@ std::string buildPlayer::modelFileName() const
 void buildPlayer::getCharacterBones()
 {
     if (!newCharacterModel) {
-        Log::warning("WARNING: buildPlayer on {} has no newCharacterModel: name the model's object in its template",
-                     object()->path());
+        Log::warning("WARNING: There is not new character model to use, assign it on the inspector or select a valid "
+                     "model on the character creator window");
         return;
     }
     if (!findModelAnimator()) return;
@@ -176,15 +177,19 @@ void buildPlayer::getCharacterBones()
 
 void buildPlayer::findSpineAndNeck()
 {
-    if (!neck && head) neck = head->parent();
-    if (!neck)
-        Log::warning("WARNING: no head found in {}: map it with the avatar of the model's Animator", modelFileName());
+    if (!neck) {
+        if (head)
+            neck = head->parent();
+        else
+            Log::warning(
+                "WARNING: no head found, assign it manually to make sure all of them are configured correctly");
+    }
 
     if (!spine)
-        Log::warning("WARNING: no spine found in {}: map it with the avatar of the model's Animator", modelFileName());
+        Log::warning("WARNING: no spine found, assign it manually to make sure all of them are configured correctly");
     else if (!chest)
-        Log::warning("WARNING: no chest found in {}: map it with the avatar of the model's Animator", modelFileName());
-    else
+        Log::warning("WARNING: no chest found, assign it manually to make sure all of them are configured correctly");
+    else if (chest->parent() != spine)
         spine = chest->parent();
 }
 

@@ -40,12 +40,17 @@ bool placeObjectInCameraEditorPositionSystem::castBeyond(RaycastHit& hit, Vec3 d
     return true;
 }
 
+// Each pass looks at every listed object in turn, and steps past each that the ray meets.
 void placeObjectInCameraEditorPositionSystem::passThroughOwnObjects(RaycastHit& hit, Vec3 direction) const
 {
-    const auto wasHit = [&](Ref<Transform> listed) { return hit.collider->transform()->isChildOf(listed); };
-
     for (int pass = 0; pass < mostPasses; ++pass) {
-        if (!objectsToMoveList.any(wasHit) || !castBeyond(hit, direction)) return;
+        bool metOwnObject = false;
+        for (const Ref<Transform> listed : objectsToMoveList) {
+            if (!hit.collider->transform()->isChildOf(listed)) continue;
+            metOwnObject = true;
+            castBeyond(hit, direction);
+        }
+        if (!metOwnObject) return;
     }
     Log::info("{}", mostPasses);
 }

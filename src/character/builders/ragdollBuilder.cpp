@@ -46,7 +46,7 @@ void ragdollBuilder::getCharacterBonesFromEditor()
     if (animator)
         getCharacterBones();
     else
-        Log::warning("WARNING: the ragdoll builder has no animator: the character builder hands it the model's\n");
+        Log::warning("WARNING: animator not assigned for the ragdoll builder\n");
     addBonesTransforms();
 }
 

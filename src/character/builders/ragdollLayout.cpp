@@ -200,8 +200,8 @@ void ragdollLayout::stripBone(Ref<Transform> bone)
 
 void ragdollLayout::warnOfMissingBones()
 {
-    Log::warning("WARNING: not all the bones that the ragdoll needs were found: map the others with the avatar of "
-                 "the model's Animator, as docs/humanoids.md shows\n");
+    Log::warning("WARNING: not all bones necessary for the ragdoll of the new player has been found, assign them "
+                 "manually on the top part to make sure all of them are configured correctly\n");
 }
 
 void ragdollLayout::reportRegistered()

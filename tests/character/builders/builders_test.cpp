@@ -88,6 +88,78 @@ TEST(BodyBuilders, SettingsLoadFromATemplateAndNameTheAI)
     EXPECT_FALSE(world.logged("not all bones"));
 }
 
+// Each builder that lacks what it needs says so in its own words, and builds nothing.
+TEST(BodyBuilders, ABuilderThatLacksItsModelOrBonesSaysWhatIsMissing)
+{
+    const std::string notAllCharacterBones = "WARNING: not all bones necessary for the new player has been found, "
+                                             "assign them manually to make sure all of them are configured correctly";
+    const std::string notAllRagdollBones =
+        "WARNING: not all bones necessary for the ragdoll of the new player has been found, assign them manually on "
+        "the top part to make sure all of them are configured correctly\n";
+    const std::string allFifteenBones = "head: ., neck: ., chest: ., spine: ., hips: ., rightLowerArm: ., "
+                                        "leftLowerArm: ., rightHand: ., leftHand: ., rightLowerLeg: ., "
+                                        "leftLowerLeg: ., rightFoot: ., leftFoot: ., rightToes: ., leftToes: .";
+    const struct {
+        std::string components;
+        std::string bake;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"buildPlayer: {}",
+         "buildPlayer.buildCharacter",
+         {"WARNING: There is not new character model to use, assign it on the inspector or select a valid model on "
+          "the character creator window",
+          notAllCharacterBones}},
+        {"buildPlayer: {newCharacterModel: Unrigged}",
+         "buildPlayer.buildCharacter",
+         {"WARNING: There is no animator configured in the model assigned, make sure to check that the model rig is "
+          "configured as humanoid and the model dropped in the scene has an animator component attached",
+          notAllCharacterBones}},
+        {"buildPlayer: {assignNewModelManually: true, " + allFifteenBones + "}",
+         "buildPlayer.buildCharacter",
+         {"WARNING: Assign the New Character Model in the inspector"}},
+        {"ragdollBuilder: {}",
+         "ragdollBuilder.getCharacterBonesFromEditor",
+         {"WARNING: animator not assigned for the ragdoll builder\n", notAllRagdollBones}},
+        {"{Animator: {}, ragdollBuilder: {animator: .}}", "ragdollBuilder.createRagdoll", {notAllRagdollBones}},
+        {"genericRagdollBuilder: {}", "genericRagdollBuilder.buildRagdoll", {notAllRagdollBones}},
+    };
+
+    for (const auto& [components, bake, warnings] : cases) {
+        SCOPED_TRACE(components);
+        TestWorld world;
+        const std::string listed = components.starts_with("{") ? components : "{" + components + "}";
+        const Ref<SceneObject> built = world.build(fmt::format(R"(
+            children:
+              Unrigged: {{}}
+            components: {}
+            bake: [{}]
+        )",
+                                                               listed, bake));
+        for (const std::string& warning : warnings) EXPECT_TRUE(world.logged(warning)) << warning;
+        EXPECT_FALSE(world.logged("CREATING NEW CHARACTER"));
+        EXPECT_EQ(built->getComponentsInChildren<Collider>().size(), 0);
+    }
+}
+
+// A listed object whose child the ray meets is stepped past pass after pass; with nothing beyond, the passes end at
+// 201, which is said, and the objects stay on what the ray met.
+TEST(BodyBuilders, PlacingOnNothingButTheirOwnObjectsEndsAfterItsPasses)
+{
+    TestWorld world;
+    const auto placer = world.add<placeObjectInCameraEditorPositionSystem>();
+    const Ref<SceneObject> stack = world.build(R"(
+        position: [0, 4, 0]
+        children:
+          Lid: {position: [0, 0, 0], components: {BoxCollider: {size: [1, 1, 1]}}}
+    )");
+
+    placer->addObjectToList(stack);
+    placer->setDefaultLayermask();
+    placer->adjustToSurface({0, 9, 0}, Vec3::down);
+    EXPECT_TRUE(world.logged("201"));
+    EXPECT_NEAR(stack->transform()->position().y, 4.5f, 0.01f);
+}
+
 TEST(BodyBuilders, PlacedObjectsDoNotLandOnThemselves)
 {
     TestWorld world;
