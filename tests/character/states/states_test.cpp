@@ -74,6 +74,31 @@ TEST(PlayerStates, PrioritiesGuardAStateAndAOneOffDurationHoldsOnce)
     EXPECT_FALSE(stunned->stateActive);
 }
 
+TEST(PlayerStates, AOneOffDurationSetWhileAStateRunsIsDroppedWhenItIsCutShort)
+{
+    TestWorld world;
+    const auto states = world.build<playerStateSystem>(R"(
+        components:
+          playerStateSystem:
+            playerStateInfoList: [{Name: Enraged}, {Name: Hidden}])");
+    const auto enraged = states->playerStateInfoList[0];
+
+    // Its first activation lasts 0.5 s and leaves the state with an ended duration.
+    states->setUseTemporalDurationOnState("Enraged_0.5");
+    states->setPlayerState("Enraged");
+    world.run(0.6s);
+    EXPECT_FALSE(enraged->stateActive);
+
+    // Activated again without a duration, given one while it runs, then replaced: the one-off goes with it.
+    states->setPlayerState("Enraged");
+    states->setUseTemporalDurationOnState("Enraged_3");
+    states->setPlayerState("Hidden");
+    EXPECT_FALSE(enraged->useTemporalStateDuration);
+
+    states->setPlayerState("Enraged");
+    world.run(3.5s);
+    EXPECT_TRUE(enraged->stateActive);
+}
 TEST(QuickModes, AButtonSelectsItsPlayerModeOnceAndUsesItEveryTime)
 {
     PlaySession play;
