@@ -97,6 +97,7 @@ public:
     void stopShakeUpperBodyRotation() { stopRoutine(shakeRoutine); }
     void setExtraHorizontalRotationEnabledState(bool state) { extraHorizontalRotationEnabled = state; }
     void setNewChestUpVectorValue(Vec3 value) { chestUpVector = value; }
+    void updateComponent() {}  // Marks the scene as changed for the editor only.
 
     // ---- Weapon rotation points ----
 
