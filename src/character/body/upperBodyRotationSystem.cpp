@@ -33,12 +33,11 @@ float weaponPitch(float referencePitch, const weaponRotationPointInfo& info)
 }
 
 /// Takes a weapon rotation point a step towards rest, unless it is there already, which it tells.
-bool settlePoint(Ref<Transform> point, const Shared<weaponRotationPointInfo>& info)
+bool settlePoint(Ref<Transform> point, const Shared<weaponRotationPointInfo>& info, float deltaTime)
 {
     if (!point || point->localRotation() == Quat::identity) return true;
 
-    point->setLocalRotation(
-        Quat::lerp(point->localRotation(), Quat::identity, Time::smoothDelta() * info->rotationPointSpeed));
+    point->setLocalRotation(Quat::lerp(point->localRotation(), Quat::identity, deltaTime * info->rotationPointSpeed));
     return false;
 }
 
@@ -46,9 +45,10 @@ bool settlePoint(Ref<Transform> point, const Shared<weaponRotationPointInfo>& in
 
 void upperBodyRotationSystem::onStart()
 {
-    const Quat toSpineParent = spineTransform->parent()->rotation().inverse() * transform()->rotation();
-    referenceLookDir = toSpineParent * headLookVector.normalized();
-    referenceUpDir = toSpineParent * headUpVector.normalized();
+    parentRot = spineTransform->parent()->rotation();
+    parentRotInv = parentRot.inverse();
+    referenceLookDir = parentRotInv * (transform()->rotation() * headLookVector.normalized());
+    referenceUpDir = parentRotInv * (transform()->rotation() * headUpVector.normalized());
     dirUp = referenceUpDir;
     weaponRotationPointToFollowLocated = static_cast<bool>(weaponRotationPointToFollow);
 
@@ -65,11 +65,14 @@ void upperBodyRotationSystem::onPhysicsStep()
         isPlayerDead = playerControllerManager->isDead;
         if (isPlayerDead) return;
 
+        currentTime = Time::smoothDelta();
+        parentRot = spineTransform->parent()->rotation();
+        parentRotInv = parentRot.inverse();
+
         const Ref<Transform> target = usingTemporalObjectToFollow ? temporalObjectToFollow : objectToFollow;
-        const Quat parentRot = spineTransform->parent()->rotation();
         const Vec3 lookDirWorld = (target->position() - chestTransform->position()).normalized();
-        updateBendAngles(parentRot.inverse() * lookDirWorld, Time::smoothDelta());
-        updateBoneRotations(parentRot, Time::smoothDelta());
+        updateBendAngles(parentRotInv * lookDirWorld);
+        updateBoneRotations();
     }
     if (usingWeaponRotationPoint) updateWeaponRotationPoints();
 }
@@ -91,43 +94,45 @@ float upperBodyRotationSystem::AngleAroundAxis(Vec3 dirA, Vec3 dirB, Vec3 axis)
     return Vec3::signedAngle(Vec3::projectOnPlane(dirA, axis), Vec3::projectOnPlane(dirB, axis), axis);
 }
 
-float upperBodyRotationSystem::bendFor(float angle, float threshold, float multiplier, float maxDifference) const
+float upperBodyRotationSystem::bendFor(float angle, float threshold, float multiplier, float maxDifference,
+                                       float& angleThr, float& angleABS, float& angleSign) const
 {
-    const float offset = Math::abs(angle);
-    const float pastThreshold = Math::max(0, offset - threshold);
-    const float bend = Math::max(pastThreshold * Math::abs(multiplier), offset - maxDifference);
-    return Math::clamp(Math::sign(multiplier) * Math::sign(angle) * bend, -maxBendingAngle, maxBendingAngle);
+    angleSign = Math::sign(angle);
+    angleABS = Math::abs(angle);
+    angleThr = angleSign * Math::max(0, angleABS - threshold);
+    const float bend = Math::max(Math::abs(angleThr) * Math::abs(multiplier), angleABS - maxDifference);
+    return Math::clamp(Math::sign(multiplier) * angleSign * bend, -maxBendingAngle, maxBendingAngle);
 }
 
-void upperBodyRotationSystem::updateBendAngles(Vec3 lookDirGoal, float deltaTime)
+void upperBodyRotationSystem::updateBendAngles(Vec3 lookDirGoal)
 {
     const Vec3 rightOfTarget = Vec3::cross(referenceUpDir, lookDirGoal);
     const Vec3 lookDirGoalinHPlane = Vec3::projectOnPlane(lookDirGoal, referenceUpDir);
-    const float hAngle =
-        bendFor(AngleAroundAxis(referenceLookDir, lookDirGoal, referenceUpDir), horizontalThresholdAngleDifference,
-                horizontalBendingMultiplier, horizontalMaxAngleDifference);
-    const float vAngle =
-        bendFor(AngleAroundAxis(lookDirGoalinHPlane, lookDirGoal, rightOfTarget), verticalThresholdAngleDifference,
-                verticalBendingMultiplier, verticalMaxAngleDifference);
+    hAngle = AngleAroundAxis(referenceLookDir, lookDirGoal, referenceUpDir);
+    vAngle = AngleAroundAxis(lookDirGoalinHPlane, lookDirGoal, rightOfTarget);
+    hAngle = bendFor(hAngle, horizontalThresholdAngleDifference, horizontalBendingMultiplier,
+                     horizontalMaxAngleDifference, hAngleThr, hAngleABS, hAngleSign);
+    vAngle = bendFor(vAngle, verticalThresholdAngleDifference, verticalBendingMultiplier, verticalMaxAngleDifference,
+                     vAngleThr, vAngleABS, vAngleSign);
 
-    angleH = horizontalRotationEnabled ? Math::lerp(angleH, hAngle, deltaTime * horizontalResponsiveness) : 0;
-    angleV = verticalRotationEnabled ? Math::lerp(angleV, vAngle, deltaTime * verticalResponsiveness) : 0;
+    angleH = horizontalRotationEnabled ? Math::lerp(angleH, hAngle, currentTime * horizontalResponsiveness) : 0;
+    angleV = verticalRotationEnabled ? Math::lerp(angleV, vAngle, currentTime * verticalResponsiveness) : 0;
 }
 
-void upperBodyRotationSystem::updateBoneRotations(Quat parentRot, float deltaTime)
+void upperBodyRotationSystem::updateBoneRotations()
 {
     const Vec3 referenceRightDir = Vec3::cross(referenceUpDir, referenceLookDir);
     Vec3 lookDir =
         Quat::angleAxis(angleH, referenceUpDir) * Quat::angleAxis(angleV, referenceRightDir) * referenceLookDir;
     Vec3 upDirGoal = referenceUpDir;
     Vec3::orthoNormalize(lookDir, upDirGoal);
-    dirUp = Vec3::slerp(dirUp, upDirGoal, deltaTime * upDirectionResponsiveness);
+    dirUp = Vec3::slerp(dirUp, upDirGoal, currentTime * upDirectionResponsiveness);
     Vec3::orthoNormalize(lookDir, dirUp);
 
     const Quat rest = parentRot * Quat::lookRotation(referenceLookDir, referenceUpDir);
     const Quat lookRot = parentRot * Quat::lookRotation(lookDir, dirUp) * rest.inverse();
     finalLookRotation = upperBodyRotationSpeed > 0
-                            ? Quat::slerp(finalLookRotation, lookRot, upperBodyRotationSpeed * deltaTime)
+                            ? Quat::slerp(finalLookRotation, lookRot, upperBodyRotationSpeed * currentTime)
                             : lookRot;
 
     const Quat dividedRotation = Quat::slerp(Quat::identity, finalLookRotation, 0.5f);
@@ -211,6 +216,7 @@ void upperBodyRotationSystem::setCurrentLeftWeaponRotationPoint(Ref<Transform> p
 
 void upperBodyRotationSystem::updateWeaponRotationPoints()
 {
+    currentDeltatime = Time::smoothDelta();
     const bool aiming = IKUpperBodyActive && weaponRotationPointToFollowLocated;
     if (aiming && usingDualWeapon) {
         aimPoint(currentRightWeaponRotationPoint, rightRotationPointInfo, currentRightRotationDirection);
@@ -218,10 +224,11 @@ void upperBodyRotationSystem::updateWeaponRotationPoints()
     } else if (aiming) {
         aimPoint(currentWeaponRotationPoint, rotationPointInfo, currentRotationDirection);
     } else if (usingDualWeapon) {
-        const bool rightAtRest = settlePoint(currentRightWeaponRotationPoint, rightRotationPointInfo);
-        const bool leftAtRest = settlePoint(currentLeftWeaponRotationPoint, leftRotationPointInfo);
+        const bool rightAtRest = settlePoint(currentRightWeaponRotationPoint, rightRotationPointInfo, currentDeltatime);
+        const bool leftAtRest = settlePoint(currentLeftWeaponRotationPoint, leftRotationPointInfo, currentDeltatime);
         if (rightAtRest && leftAtRest) usingWeaponRotationPoint = false;
-    } else if (currentWeaponRotationPoint && settlePoint(currentWeaponRotationPoint, rotationPointInfo)) {
+    } else if (currentWeaponRotationPoint &&
+               settlePoint(currentWeaponRotationPoint, rotationPointInfo, currentDeltatime)) {
         usingWeaponRotationPoint = false;
     }
 }
@@ -230,11 +237,11 @@ void upperBodyRotationSystem::aimPoint(Ref<Transform> point, const Shared<weapon
 {
     if (!point) return;
 
-    float share = Time::smoothDelta() * info->rotationPointSpeed;
+    float share = currentDeltatime * info->rotationPointSpeed;
     Quat target;
     if (followFullRotationPointDirection) {
         target = fullRotationFor(*point);
-        if (useSmoothRotationPointValue) share = smoothRotationPointValue;
+        share = useSmoothRotationPointValue ? smoothRotationPointValue : currentTime * info->rotationPointSpeed;
     } else {
         rotationXValue = weaponPitch(weaponRotationPointToFollow->localEulerAngles().x, *info) * direction;
         target = Quat::euler(rotationXValue, 0, 0);

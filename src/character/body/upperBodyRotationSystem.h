@@ -41,6 +41,17 @@ public:
     Vec3 referenceLookDir;  ///< The rest directions, in the frame of the spine's parent.
     Vec3 referenceUpDir;
     Vec3 dirUp;
+    float currentTime = 0;  ///< The smoothed frame time of the last step that bent the body.
+    Quat parentRot;  ///< The spine's parent's rotation, and its inverse.
+    Quat parentRotInv;
+    float hAngle = 0;  ///< The bends that the target asks for, before smoothing.
+    float vAngle = 0;
+    float hAngleThr = 0;  ///< Past the threshold, signed.
+    float vAngleThr = 0;
+    float hAngleABS = 0;  ///< The target's offsets, unsigned.
+    float vAngleABS = 0;
+    float hAngleSign = 1;
+    float vAngleSign = 1;
     float angleH = 0;  ///< The smoothed bends.
     float angleV = 0;
     Quat finalLookRotation;
@@ -86,6 +97,7 @@ public:
     void stopShakeUpperBodyRotation() { stopRoutine(shakeRoutine); }
     void setExtraHorizontalRotationEnabledState(bool state) { extraHorizontalRotationEnabled = state; }
     void setNewChestUpVectorValue(Vec3 value) { chestUpVector = value; }
+    void updateComponent() {}  // Marks the scene as changed for the editor only.
 
     // ---- Weapon rotation points ----
 
@@ -112,6 +124,7 @@ public:
     Shared<weaponRotationPointInfo> leftRotationPointInfo;
     int currentLeftRotationDirection = 1;
     float rotationXValue = 0;  ///< The last pitch aimed for.
+    float currentDeltatime = 0;  ///< The smoothed frame time of the last step that moved the points.
 
     // The direction is 1 or -1.
     void setCurrentWeaponRotationPoint(Ref<Transform> point, Shared<weaponRotationPointInfo> info, int direction);
@@ -131,9 +144,10 @@ protected:
     void onLateUpdate() override;
 
 private:
-    float bendFor(float angle, float threshold, float multiplier, float maxDifference) const;
-    void updateBendAngles(Vec3 lookDirGoal, float deltaTime);
-    void updateBoneRotations(Quat parentRot, float deltaTime);
+    float bendFor(float angle, float threshold, float multiplier, float maxDifference, float& angleThr, float& angleABS,
+                  float& angleSign) const;
+    void updateBendAngles(Vec3 lookDirGoal);
+    void updateBoneRotations();
     Routine setExtraRotation(bool state);
     Routine shakeUpperBodyRotation(float extraAngleValue, float speedValue);
 

@@ -1498,6 +1498,7 @@ public:
     void setCharacterMeshGameObjectState(bool state);
     void setCharacterMeshGameObjectStateOnlyIfThirdPersonActive(bool state);
     void setCharacterMeshGameObject(Ref<SceneObject> mesh) { characterMeshGameObject = mesh; }
+    void updateComponent() {}  // Marks the scene as changed for the editor only.
     Ref<SceneObject> getCharacterMeshGameObject() const { return characterMeshGameObject; }
     void setUsingExternalCharacterMeshListState(bool state) { usingExternalCharacterMeshList = state; }
     void setExternalCharacterMeshList(const List<Ref<SceneObject>>& meshes) { externalCharacterMeshList = meshes; }

@@ -127,6 +127,7 @@ public:
     void setBodyColliderList();
     void setBodyRigidbodyList();
     void setBodyParts();
+    void updateComponent() {}  // Marks the scene as changed for the editor only.
 
     // ---- The body's physics (bones.cpp) ----
 

@@ -29,9 +29,15 @@ void playerStateSystem::setPlayerState(const std::string& stateName)
 
     stopRoutine(state->durationRoutine);
     if (state->useTemporalStateDuration)
-        state->durationRoutine = startRoutine(endAfter(state, state->temporalStateDuration));
+        startDuration(state, state->temporalStateDuration);
     else if (state->useStateDuration)
-        state->durationRoutine = startRoutine(endAfter(state, state->stateDuration));
+        startDuration(state, state->stateDuration);
+}
+
+void playerStateSystem::startDuration(const Shared<playerStateInfo>& state, float seconds)
+{
+    state->durationRoutine = startRoutine(endAfter(state, seconds));
+    state->hasDurationRoutine = true;
 }
 
 bool playerStateSystem::checkIfStateCanChange(int index) const
@@ -53,7 +59,8 @@ bool playerStateSystem::checkIfStateCanChange(int index) const
 void playerStateSystem::cutShort(playerStateInfo& state)
 {
     state.eventOnStateEnd();
-    if (state.durationRoutine) {
+    // Also after that routine has ended: a one-off duration set since then is dropped with the state.
+    if (state.hasDurationRoutine) {
         stopRoutine(state.durationRoutine);
         state.useTemporalStateDuration = false;
     }
@@ -84,6 +91,23 @@ void playerStateSystem::setUseTemporalDurationOnState(const std::string& command
 void playerStateSystem::setStateEnabledState(bool state, const std::string& stateName)
 {
     if (const Shared<playerStateInfo> info = playerStateInfoList.findByName(stateName)) info->stateEnabled = state;
+}
+
+void playerStateSystem::setStateEnabledStateFromEditor(const std::string& stateName)
+{
+    setStateEnabledState(stateName);
+    updateComponent();
+}
+
+void playerStateSystem::setStateDisabledStateFromEditor(const std::string& stateName)
+{
+    setStateDisabledState(stateName);
+    updateComponent();
+}
+
+void playerStateSystem::updateComponent()
+{
+    if (!isPlaying()) Log::info("Update Player States System {}", name());
 }
 
 }

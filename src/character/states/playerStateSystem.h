@@ -22,6 +22,7 @@ public:
     private:
         friend playerStateSystem;
         RoutineHandle durationRoutine;
+        bool hasDurationRoutine = false;  ///< One was started once; it stays so after it ends.
     };
 
     // Settings
@@ -42,14 +43,17 @@ public:
     void setStateEnabledState(bool state, const std::string& stateName);
     void setStateEnabledState(const std::string& stateName) { setStateEnabledState(true, stateName); }
     void setStateDisabledState(const std::string& stateName) { setStateEnabledState(false, stateName); }
-    void setStateEnabledStateFromEditor(const std::string& stateName) { setStateEnabledState(stateName); }
-    void setStateDisabledStateFromEditor(const std::string& stateName) { setStateDisabledState(stateName); }
+    void setStateEnabledStateFromEditor(const std::string& stateName);
+    void setStateDisabledStateFromEditor(const std::string& stateName);
+    /// Marks the component as changed for an editor.
+    void updateComponent();
 
 protected:
     void onCreate() override;
 
 private:
     void cutShort(playerStateInfo& state);
+    void startDuration(const Shared<playerStateInfo>& state, float seconds);
     Routine endAfter(Shared<playerStateInfo> state, float seconds);
 };
 

@@ -196,6 +196,7 @@ public:
     void setFirstPersonEditor();
     void setThirdPersonEditor();
     void setThirdPersonStateOnEditor(bool thirdPerson);
+    void updateComponent() {}  // Marks the scene as changed for the editor only.
 
 protected:
     void onStart() override;

@@ -74,6 +74,31 @@ TEST(PlayerStates, PrioritiesGuardAStateAndAOneOffDurationHoldsOnce)
     EXPECT_FALSE(stunned->stateActive);
 }
 
+TEST(PlayerStates, AOneOffDurationSetWhileAStateRunsIsDroppedWhenItIsCutShort)
+{
+    TestWorld world;
+    const auto states = world.build<playerStateSystem>(R"(
+        components:
+          playerStateSystem:
+            playerStateInfoList: [{Name: Enraged}, {Name: Hidden}])");
+    const auto enraged = states->playerStateInfoList[0];
+
+    // Its first activation lasts 0.5 s and leaves the state with an ended duration.
+    states->setUseTemporalDurationOnState("Enraged_0.5");
+    states->setPlayerState("Enraged");
+    world.run(0.6s);
+    EXPECT_FALSE(enraged->stateActive);
+
+    // Activated again without a duration, given one while it runs, then replaced: the one-off goes with it.
+    states->setPlayerState("Enraged");
+    states->setUseTemporalDurationOnState("Enraged_3");
+    states->setPlayerState("Hidden");
+    EXPECT_FALSE(enraged->useTemporalStateDuration);
+
+    states->setPlayerState("Enraged");
+    world.run(3.5s);
+    EXPECT_TRUE(enraged->stateActive);
+}
 TEST(QuickModes, AButtonSelectsItsPlayerModeOnceAndUsesItEveryTime)
 {
     PlaySession play;
@@ -211,6 +236,45 @@ TEST(UpperBody, BendsTowardsTheTargetUpToItsLimitAndFadesOut)
     upperBody->enableOrDisableIKUpperBody(false);
     play.world.run(0.5s);
     EXPECT_NEAR(chestYaw(), 0, 8);
+}
+
+TEST(UpperBody, TheTargetsOffsetIsShapedByThresholdMultiplierAndLimits)
+{
+    PlaySession play;
+    const auto upperBody = play.player->getComponent<upperBodyRotationSystem>();
+    const Transform& body = *play.player->transform();
+    const Ref<Transform> target = createObject("Target")->transform();
+    upperBody->horizontalThresholdAngleDifference = 5;
+    upperBody->maxBendingAngle = upperBody->originalAngleDifference = 90;
+    upperBody->setTemporalObjectToFollow(target);
+    upperBody->enableOrDisableIKUpperBody(true);
+
+    // The offset is measured in the frame of the animated spine's parent, a few degrees off the body's own, so the
+    // bend is worked from the measured offset `a`: bend = scale × a + shift.
+    struct Case {
+        float targetYaw, multiplier, maxDifference;
+        float sign, scale, shift;
+    };
+    for (const Case& shape : {
+             Case{30, 1, 90, 1, 1, -5},  // the threshold comes off
+             Case{30, 0.5f, 90, 1, 0.5f, -2.5f},  // then the multiplier scales it
+             Case{-30, -1, 90, -1, 1, -5},  // a negative one bends away
+             Case{100, 0.2f, 40, 1, 1, -40},  // beyond the largest difference the whole excess is bent
+             Case{150, 1, 90, 1, 0, 90},  // and never more than the bending limit
+         }) {
+        upperBody->horizontalBendingMultiplier = shape.multiplier;
+        upperBody->horizontalMaxAngleDifference = shape.maxDifference;
+        const Vec3 chest = upperBody->chestTransform->position();
+        target->setPosition(chest + Quat::euler(0, shape.targetYaw, 0) * body.forward() * 20);
+        play.world.run(0.3s);
+
+        const float a = upperBody->hAngleABS;
+        EXPECT_NEAR(a, Math::abs(shape.targetYaw), 6) << shape.targetYaw;
+        EXPECT_EQ(upperBody->hAngleSign, shape.sign) << shape.targetYaw;
+        EXPECT_NEAR(upperBody->hAngleThr, shape.sign * (a - 5), 0.01f) << shape.targetYaw;
+        EXPECT_NEAR(upperBody->hAngle, shape.scale * a + shape.shift, 0.01f) << shape.targetYaw;
+        EXPECT_GT(upperBody->currentTime, 0);
+    }
 }
 
 TEST(StatusEffects, AFreezeHoldsAndASlowDownOnlyTouchesAnAI)
