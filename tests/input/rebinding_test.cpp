@@ -172,5 +172,35 @@ TEST(TouchLayout, PlacesOffTheScreenAreIgnored)
     }
 }
 
+// A layout saved for another number of buttons is passed over in silence, as a missing one is; one whose two lists
+// disagree is damaged, and says so.
+TEST(TouchLayout, ALayoutForAnotherNumberOfButtonsIsPassedOverInSilence)
+{
+    ControlsRig rig(ControlsRig::Device::phone);
+    const Vec2 shipped = TestUser::centreOf(jumpButton);
+    const auto editor = rig.player->getComponent<editControlPosition>();
+    const int count = editor->buttons.size();
+    ASSERT_GT(count, 1);
+
+    struct Case {
+        int across, down;
+        bool warned;
+    };
+    for (const Case& layout : {Case{count + 1, count + 1, false}, Case{count - 1, count - 1, false},
+                               Case{count + 1, count, false}, Case{count, count - 1, true}}) {
+        SCOPED_TRACE(toText(layout.across) + " by " + toText(layout.down));
+        const Vec2 place = Screen::size() * 0.5f;
+        List<float> across, down;
+        while (across.size() < layout.across) across.add(place.x);
+        while (down.size() < layout.down) down.add(place.y);
+        RecordFile::save(rig.world.dataFolder() + "/Touch Buttons Position/Touch Positions 3-01.txt", across, down);
+
+        rig.world.forgetLog();
+        editor->Load();
+        expectJumpAt(shipped);
+        EXPECT_EQ(rig.world.logged("WARNING"), layout.warned);
+    }
+}
+
 }
 }

@@ -102,9 +102,11 @@ void editControlPosition::Load()
     savedButtons layout;
     const std::string path = filePath();
     if (!RecordFile::load(path, layout.saveButtonsPosX, layout.saveButtonsPosY)) return;
-    if (layout.saveButtonsPosX.size() != buttons.size() || layout.saveButtonsPosY.size() != buttons.size()) {
-        Log::warning("WARNING: {} places {} touch buttons, and there are {}; they stay where the scene has them", path,
-                     layout.saveButtonsPosX.size(), buttons.size());
+    // A layout saved before buttons were added or removed no longer fits, and is passed over as if there were none.
+    if (layout.saveButtonsPosX.size() != buttons.size()) return;
+    if (layout.saveButtonsPosY.size() != buttons.size()) {
+        Log::warning("WARNING: {} holds {} places across and {} down; the touch buttons stay where the scene has them",
+                     path, layout.saveButtonsPosX.size(), layout.saveButtonsPosY.size());
         return;
     }
 
