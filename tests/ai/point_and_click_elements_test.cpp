@@ -1,4 +1,6 @@
+#include "ai/point_and_click/playerNavMeshSystem.h"
 #include "ai/point_and_click/pointAndClickElement.h"
+#include "support/TestUser.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -44,6 +46,40 @@ TEST(PointAndClickElement, IsSwitchedOnlyOnceStartedAndToggledWithoutListeners)
     EXPECT_TRUE(element->usingElement);
     element->usePointAndClickElement();
     EXPECT_FALSE(element->usingElement);
+}
+
+TEST(PointAndClickTap, OnThePanelEndsTheTickBeforeTheWalkingStep)
+{
+    TestWorld world;
+    TestUser user(world);
+    const auto camera = world.build<Camera>("components: {Camera: {}}");
+    world.build(R"(
+        name: Screen
+        extends: ui/canvas
+        children:
+          Panel: {extends: ui/image, components: {Image: {raycastTarget: true}}}
+    )");
+    const auto control = world.build<playerNavMeshSystem>(R"(
+        name: Walker
+        components:
+          playerNavMeshSystem: {showPathRenderer: false}
+        children:
+          Head: {rotation: [0, 90, 0]}
+    )");
+    const auto head = control->transform()->find("Head");
+    control->rayCastPosition = head;
+    control->mainCamera = camera;
+    control->pointAndClickPanel = findObject("Screen/Panel");
+    world.step();
+    control->enablePlayerNavmeshWithoutPointAndClick(true);
+    user.moveMouseTo(TestUser::centreOf("Screen/Panel"));
+
+    // The frame of the tap: no walking step, so the head is not turned back toward the character's forward.
+    const Vec3 before = head->forward();
+    user.keyDown(KeyCode::Mouse0);
+    EXPECT_LT(Vec3::angle(before, head->forward()), 0.01f);
+    user.keyUp(KeyCode::Mouse0);
+    EXPECT_GT(Vec3::angle(before, head->forward()), 1);
 }
 
 }
