@@ -82,5 +82,38 @@ TEST(PointAndClickTap, OnThePanelEndsTheTickBeforeTheWalkingStep)
     EXPECT_GT(Vec3::angle(before, head->forward()), 1);
 }
 
+TEST(PointAndClickWalk, ArrivalAtAWaypointTapsTheNextAndGoesOnWithTheWalkingStep)
+{
+    TestWorld world;
+    world.build(R"(
+        name: Floor
+        components:
+          BoxCollider: {center: [0, -0.5, 0], size: [80, 1, 80]}
+    )");
+    const auto control = world.build<playerNavMeshSystem>(R"(
+        name: Walker
+        components:
+          NavAgent: {}
+          playerNavMeshSystem: {agent: auto, layerToPress: all}
+    )");
+    List<Ref<Transform>> route;
+    for (const Vec3 position : {Vec3(0, 0.5f, 0), Vec3(10, 0.5f, 0), Vec3(20, 0.5f, 0)}) {
+        route.add(world.build("name: Waypoint")->transform());
+        route.last()->setPosition(position);
+    }
+    world.step();
+    control->setUsingPlayerNavmeshExternallyState(true);
+    control->enablePlayerNavmeshWithoutPointAndClick(true);
+    control->setNewWaypointList(route);
+    ASSERT_EQ(control->currentPointIndex, 0);
+
+    // Walking, it reaches the first waypoint: the tap at the next keeps it following, with its path line shown.
+    control->followingTarget = true;
+    world.step();
+    EXPECT_EQ(control->currentPointIndex, 1);
+    EXPECT_TRUE(control->followingTarget);
+    EXPECT_TRUE(control->lineRenderer->enabled());
+}
+
 }
 }

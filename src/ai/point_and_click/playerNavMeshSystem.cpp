@@ -592,7 +592,6 @@ void playerNavMeshSystem::arrive()
         }
         currentWayPoint = waypointList[currentPointIndex];
         currentPointIndex++;
-        followingTarget = false;
         if (currentWayPoint) checkRaycastPositionWithVector3(currentWayPoint->position());
         return;
     }
