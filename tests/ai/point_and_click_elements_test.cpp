@@ -1,4 +1,6 @@
+#include "ai/point_and_click/playerNavMeshSystem.h"
 #include "ai/point_and_click/pointAndClickElement.h"
+#include "support/TestUser.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -44,6 +46,73 @@ TEST(PointAndClickElement, IsSwitchedOnlyOnceStartedAndToggledWithoutListeners)
     EXPECT_TRUE(element->usingElement);
     element->usePointAndClickElement();
     EXPECT_FALSE(element->usingElement);
+}
+
+TEST(PointAndClickTap, OnThePanelEndsTheTickBeforeTheWalkingStep)
+{
+    TestWorld world;
+    TestUser user(world);
+    const auto camera = world.build<Camera>("components: {Camera: {}}");
+    world.build(R"(
+        name: Screen
+        extends: ui/canvas
+        children:
+          Panel: {extends: ui/image, components: {Image: {raycastTarget: true}}}
+    )");
+    const auto control = world.build<playerNavMeshSystem>(R"(
+        name: Walker
+        components:
+          playerNavMeshSystem: {showPathRenderer: false}
+        children:
+          Head: {rotation: [0, 90, 0]}
+    )");
+    const auto head = control->transform()->find("Head");
+    control->rayCastPosition = head;
+    control->mainCamera = camera;
+    control->pointAndClickPanel = findObject("Screen/Panel");
+    world.step();
+    control->enablePlayerNavmeshWithoutPointAndClick(true);
+    user.moveMouseTo(TestUser::centreOf("Screen/Panel"));
+
+    // The frame of the tap: no walking step, so the head is not turned back toward the character's forward.
+    const Vec3 before = head->forward();
+    user.keyDown(KeyCode::Mouse0);
+    EXPECT_LT(Vec3::angle(before, head->forward()), 0.01f);
+    user.keyUp(KeyCode::Mouse0);
+    EXPECT_GT(Vec3::angle(before, head->forward()), 1);
+}
+
+TEST(PointAndClickWalk, ArrivalAtAWaypointTapsTheNextAndGoesOnWithTheWalkingStep)
+{
+    TestWorld world;
+    world.build(R"(
+        name: Floor
+        components:
+          BoxCollider: {center: [0, -0.5, 0], size: [80, 1, 80]}
+    )");
+    const auto control = world.build<playerNavMeshSystem>(R"(
+        name: Walker
+        components:
+          NavAgent: {}
+          playerNavMeshSystem: {agent: auto, layerToPress: all}
+    )");
+    List<Ref<Transform>> route;
+    for (const Vec3 position : {Vec3(0, 0.5f, 0), Vec3(10, 0.5f, 0), Vec3(20, 0.5f, 0)}) {
+        route.add(world.build("name: Waypoint")->transform());
+        route.last()->setPosition(position);
+    }
+    world.step();
+    control->setUsingPlayerNavmeshExternallyState(true);
+    control->enablePlayerNavmeshWithoutPointAndClick(true);
+    control->setNewWaypointList(route);
+    ASSERT_EQ(control->currentPointIndex, 0);
+
+    // Walking, it reaches the first waypoint: the tap at the next keeps it following, with its path line shown.
+    control->followingTarget = true;
+    world.step();
+    EXPECT_EQ(control->currentPointIndex, 1);
+    EXPECT_TRUE(control->followingTarget);
+    EXPECT_TRUE(control->lineRenderer->enabled());
 }
 
 }

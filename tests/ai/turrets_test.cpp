@@ -2,8 +2,11 @@
 #include "ai/factions/factionSystem.h"
 #include "ai/turrets/AITurret.h"
 #include "ai/turrets/manageAITarget.h"
+#include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
 #include "support/testing.h"
+#include "vehicles/car/carController.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 
 using namespace Torvane;
 using relationType = factionSystem::relationInfo::relationType;
@@ -169,4 +172,43 @@ TEST_F(Turret, ItsBeamWearsDownTheHealthOfWhatItBurns)
     world.run(2s);
     ASSERT_TRUE(senses->onSpotted);
     EXPECT_LT(target->healthAmount, before);
+}
+
+TEST_F(Turret, DropsAnEmptyEntryAndScansOnFromTheSecondEntryOfTheShortenedList)
+{
+    world.step();
+    const auto near = raider({0, 0, 3});
+    const auto far = raider({0, 0, 9});
+    struct Case {
+        const char* what;
+        List<Ref<SceneObject>> entries;
+        Ref<SceneObject> chosen;
+    };
+    // The entry that moves to the front is passed over; the others are still compared.
+    const List<Case> cases = {Case{"empty first", {nullptr, near, far}, far},
+                              Case{"empty second", {far, nullptr, near}, near},
+                              Case{"empty last", {far, near, nullptr}, near}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        senses->enemies = test.entries;
+        senses->previousEnemy = nullptr;
+        senses->closestTarget();
+        EXPECT_EQ(senses->enemyToShoot, test.chosen);
+        EXPECT_EQ(senses->enemies.size(), 2);
+    }
+}
+
+TEST_F(Turret, SeesAVehicleOnlyWhereItsRayMeetsOneOfTheVehiclesOwnParts)
+{
+    const auto car = world.spawn<carController>("vehicles/offroader", {0, 0.2f, 8});
+    world.step();
+    const auto hub = applyDamage::getVehicleHUDManager(car->object());
+    ASSERT_TRUE(hub);
+    senses->targetIsVehicle = true;
+    ASSERT_TRUE(senses->checkIfTargetIsPhysicallyVisible(car->object(), false));
+
+    // A body that the hub does not count as its own hides the vehicle, unless the vehicle itself is the suspect.
+    hub->colliderParts.clear();
+    EXPECT_FALSE(senses->checkIfTargetIsPhysicallyVisible(car->object(), false));
+    EXPECT_TRUE(senses->checkIfTargetIsPhysicallyVisible(hub->object(), true));
 }

@@ -107,11 +107,11 @@ void playerNavMeshSystem::tick()
         if (touchPlatform) {
             for (int i = 0; i < Input::touchCount(); i++) {
                 const Touch touch = Input::touch(i);
-                handleTouch(touch.position, touch.phase == TouchPhase::Began);
+                if (tapOnPanel(touch.position, touch.phase == TouchPhase::Began)) return;
                 if (!tickRoutine) return;
             }
-        } else {
-            handleTouch(Input::mousePosition(), Input::mouseButtonDown(0));
+        } else if (tapOnPanel(Input::mousePosition(), Input::mouseButtonDown(0))) {
+            return;
         }
     }
 
@@ -129,14 +129,15 @@ void playerNavMeshSystem::checkDeviceStateChange()
     if (!playerIsUsingDevice && currentPointAndClickElement->activePanelAfterStopUse) showPanel(true);
 }
 
-void playerNavMeshSystem::handleTouch(Vec2 position, bool began)
+/// Handles one touch; true when it is a tap on the panel's own widgets, which ends the tick.
+bool playerNavMeshSystem::tapOnPanel(Vec2 position, bool began)
 {
-    if (!mainCamera) return;
+    if (!mainCamera) return false;
     currentTouchPosition = position;
     const Ray ray = mainCamera->screenPointToRay(position);
 
     if (useCheckHoverPointAndClickElements && !playerIsUsingDevice) checkHover(ray);
-    if (!began) return;
+    if (!began) return false;
 
     List<WidgetHit> widgets;
     Widgets::raycast(position, widgets);
@@ -146,11 +147,12 @@ void playerNavMeshSystem::handleTouch(Vec2 position, bool began)
         // The tap belongs to the panel.
         if (pointAndClickPanel && widget.object &&
             widget.object->transform()->isChildOf(pointAndClickPanel->transform()))
-            return;
+            return true;
     }
 
     vRay = ray;
     chooseTargetFromRay(ray);
+    return false;
 }
 
 void playerNavMeshSystem::checkHover(Ray ray)
@@ -590,7 +592,6 @@ void playerNavMeshSystem::arrive()
         }
         currentWayPoint = waypointList[currentPointIndex];
         currentPointIndex++;
-        followingTarget = false;
         if (currentWayPoint) checkRaycastPositionWithVector3(currentWayPoint->position());
         return;
     }

@@ -244,7 +244,7 @@ private:
     Routine updateRoutine();
     void tick();
     void checkDeviceStateChange();
-    void handleTouch(Vec2 position, bool began);
+    bool tapOnPanel(Vec2 position, bool began);
     void checkHover(Ray ray);
     void chooseTargetFromRay(Ray ray);
     bool refusedByElement(pointAndClickElement& element);

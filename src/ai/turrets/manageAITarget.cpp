@@ -218,8 +218,8 @@ bool manageAITarget::checkIfTargetIsPhysicallyVisible(Ref<SceneObject> targetToC
     if (!targetIsVehicle)
         visible = isSelfOrChild(hitObject, targetToCheck);
     else if (vehicle)
-        visible =
-            (checkingSuspect && vehicle->object() == targetToCheck) || isSelfOrChild(hitObject, vehicle->object());
+        visible = (checkingSuspect && vehicle->object() == targetToCheck) ||
+                  vehicle->checkIfDetectSurfaceBelongToVehicle(hit.collider);
     if (visible) currentObjectDetectedByRaycast = hitObject;
     return visible;
 }
@@ -361,8 +361,10 @@ void manageAITarget::closestTarget()
     float bestDistance = Math::infinity;
     for (int i = 0; i < enemies.size(); i++) {
         if (!enemies[i]) {
-            // The entry that moves into this place is passed over until the next frame.
+            // The scan goes on from the second entry of the shortened list, so that the entry now first is passed
+            // over until the next frame.
             enemies.removeAt(i);
+            i = 0;
             continue;
         }
         const float distance = Vec3::distance(position, enemies[i]->transform()->position());
