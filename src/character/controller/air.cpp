@@ -39,7 +39,7 @@ void playerController::steerInAir()
     if (externalForceOnAirActive) {
         followExternalForceOnAir();
     } else if (!ignoreInputOnAirControlActive) {
-        Vec3 airMove = Vec3::project(currentVelocity, playerTransformUp);
+        airMove = Vec3::project(currentVelocity, playerTransformUp);
         if (!isAboutToTouchDown()) airMove += chooseAirSteering() * airSpeed;
         steerVelocityTowards(airMove, airControl);
     }
@@ -78,7 +78,8 @@ void playerController::forgetMoveInputOnJump()
 
 void playerController::followExternalForceOnAir()
 {
-    steerVelocityTowards(externalForceOnAirValue, externalForceOnAirControlValue);
+    airMove = externalForceOnAirValue;
+    steerVelocityTowards(airMove, externalForceOnAirControlValue);
     externalForceOnAirActive = false;
 }
 
@@ -104,7 +105,7 @@ void playerController::applyGravity()
     if (!gravityApplies()) return;
 
     const Vec3 gravity = playerTransformUp * gravityForce;
-    const Vec3 extraGravityForce = gravity * (gravityMultiplier - 1);
+    extraGravityForce = gravity * (gravityMultiplier - 1);
     mainRigidbody->addForce(gravity, ForceMode::acceleration);
     mainRigidbody->addForce(extraGravityForce, ForceMode::force);
 }

@@ -59,9 +59,11 @@ void playerController::checkFallDamage()
     currentFallSpeed = Math::max(mainRigidbody->velocity().length(), lastFrameAirVelocity);
     const float safeSpeed =
         firstPersonActive ? minPlayerVelocityToApplyDamageFirstPerson : minPlayerVelocityToApplyDamageThirdPerson;
-    if (currentFallSpeed <= safeSpeed || checkFallStatePaused) return;
+    checkFallState = currentFallSpeed > safeSpeed && !checkFallStatePaused;
+    if (!checkFallState) return;
 
-    const float timeInAir = Time::now() - lastTimeFalling;
+    currentLastTimeFalling = lastTimeFalling;
+    const float timeInAir = Time::now() - currentLastTimeFalling;
     if (applyFallDamageEnabled && !fallDamageCheckOnHealthPaused && timeInAir > maxTimeInAirBeforeGettingDamage)
         applyFallDamage(currentFallSpeed * timeInAir * fallingDamageMultiplier);
 
@@ -96,8 +98,9 @@ void playerController::checkRagdollOnFall()
     if (!activateRagdollOnFallState || isDead || !canRagdollMove) return;
 
     currentFallSpeed = getVerticalSpeed();
-    const bool plummeting = currentFallSpeed < 0 && -currentFallSpeed > minSpeedToActivateRagdollOnFall;
-    if (plummeting && !checkFallStatePaused && hasPassed(minWaitTimeToActivateRagdollOnFall, lastTimeFalling))
+    checkFallState = currentFallSpeed < 0 && -currentFallSpeed > minSpeedToActivateRagdollOnFall;
+    if (checkFallStatePaused) checkFallState = false;
+    if (checkFallState && hasPassed(minWaitTimeToActivateRagdollOnFall, lastTimeFalling))
         eventToActivateRagdollOnFall(mainRigidbody->velocity() * pushRagdollMultiplierOnFall);
 }
 

@@ -689,6 +689,8 @@ public:
     bool useMaxFallSpeedExternallyActive = false;
     float customMaxFallSpeedExternally = 0;
     bool ignoreInputOnAirControlActive = false;
+    Vec3 extraGravityForce;  ///< The last force added beyond gravity itself.
+    Vec3 airMove;  ///< The velocity that steering in the air last aimed at.
     Vec3 lastMoveInputOnJump;
     bool ignoreLastMoveInputOnJump = false;
     float lastTimeDash = 0;
@@ -773,6 +775,8 @@ public:
     float lastTimeFalling = 0;  ///< Of leaving the ground.
     float lastFrameAirVelocity = 0;
     float currentFallSpeed = 0;
+    bool checkFallState = false;  ///< The last fall check found a fall fast enough to count.
+    float currentLastTimeFalling = 0;  ///< `lastTimeFalling` as the fall damage took it.
     bool checkFallStatePaused = false;
     bool fallDamageCheckPaused = false;
     bool fallDamageCheckOnHealthPaused = false;

@@ -122,6 +122,42 @@ TEST_F(PlayerController, AHardFallIsMeasuredAtItsFullSpeedWhereverTheStepsFall)
     EXPECT_EQ(hardFalls, 4);
 }
 
+// The character's threshold is 18 m/s: at 19.6 m/s² a drop of 3 m lands at about 11 m/s, one of 30 m at about 34 m/s.
+TEST_F(PlayerController, TheFallCheckKeepsWhetherTheLandingWasFastEnough)
+{
+    body->fallDamageEnabled = true;
+    body->applyFallDamageEnabled = false;
+    body->activateRagdollOnFallState = false;
+
+    struct Case {
+        float height;
+        bool paused;
+        bool counted;
+    };
+    for (const Case& fall : {Case{3, false, false}, Case{30, false, true}, Case{30, true, false}}) {
+        SCOPED_TRACE(fmt::format("from {} m, paused {}", fall.height, fall.paused));
+        body->setCheckFallStatePausedState(fall.paused);
+        body->currentLastTimeFalling = 0;
+        dropFrom(fall.height);
+        const float leftGround = body->getLastTimeFalling();
+        waitForLanding();
+        EXPECT_EQ(body->checkFallState, fall.counted);
+        EXPECT_EQ(body->currentLastTimeFalling, fall.counted ? leftGround : 0);
+    }
+}
+
+TEST_F(PlayerController, KeepsTheExtraGravityItLastAdded)
+{
+    for (const auto& [multiplier, extra] : {std::pair{2.0f, -9.8f}, {3.0f, -19.6f}, {1.0f, 0.0f}}) {
+        body->setGravityMultiplierValue(false, multiplier);
+        dropFrom(20);
+        world.step();
+        EXPECT_NEAR(body->extraGravityForce.y, extra, 1e-4f) << multiplier;
+        EXPECT_NEAR(Vec3::distance(body->extraGravityForce.withY(0), Vec3::zero), 0, 1e-4f);
+        waitForLanding();
+    }
+}
+
 // A fall hurts from about 9 m, and the more the higher it is. A long fall ends as a ragdoll, whose landing hurts by its
 // speed: it once landed unhurt, so that a fall from 16 m took nothing where one from 10 m hurt.
 TEST_F(PlayerController, AFallHurtsFromAboutNineMetresAndTheMoreTheHigherItIs)
