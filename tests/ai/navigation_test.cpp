@@ -139,6 +139,17 @@ TEST(AINavMesh, TheRemainingDistanceIsMinusOneHundredWhileStanding)
     EXPECT_NEAR(walker.navigation->getRemainingDistanceToTarget(), 12, 0.5f);
 }
 
+TEST(AINavMesh, LogsALookAtRequestWithItsFlag)
+{
+    Walker walker;
+    walker.navigation->showDebugPrint = true;
+    walker.navigation->lookAtTaget(true);
+    walker.navigation->lookAtTaget(false);
+    EXPECT_TRUE(walker.world.logged("LOOK AT TARGET VALUE True"));
+    EXPECT_TRUE(walker.world.logged("LOOK AT TARGET VALUE False"));
+    EXPECT_FALSE(walker.navigation->AIMoveInput.lookAtTarget);
+}
+
 /// A character with ray avoidance on, facing +z, and a wall in front of it.
 struct Avoider {
     TestWorld world;
