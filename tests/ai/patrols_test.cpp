@@ -1,3 +1,4 @@
+#include "ai/brain/findObjectivesSystem.h"
 #include "ai/navigation/AINavMesh.h"
 #include "ai/patrols/AIPatrolSystem.h"
 #include "ai/patrols/AIWayPointPatrol.h"
@@ -145,6 +146,7 @@ TEST(AddPatrolSystemToAI, GivesACharacterARouteOnceAndRefusesASecond)
           playerComponentsManager: {}
           NavAgent: {}
           AINavMesh: {agent: auto}
+          findObjectivesSystem: {}
           addPatrolSystemToAI: {patrolPrefab: Route Template, useUniversalPatrolPrefab: false}
         children:
           Route Template:
@@ -160,10 +162,43 @@ TEST(AddPatrolSystemToAI, GivesACharacterARouteOnceAndRefusesASecond)
     EXPECT_EQ(tool->mainAIWaypointPatrol->object()->name(), "AI Waypoint Patrol");
     EXPECT_EQ(tool->mainAIPatrolSystem->patrolPath, tool->mainAIWaypointPatrol);
     EXPECT_EQ(tool->getComponent<playerComponentsManager>()->mainAIPatrolSystem, tool->mainAIPatrolSystem);
+    // The brain drives the patrol when it resumes its rounds.
+    EXPECT_EQ(tool->getComponent<findObjectivesSystem>()->AIPatrolManager, tool->mainAIPatrolSystem);
     EXPECT_TRUE(world.logged("Patrol system added to AI"));
 
     tool->addPatrolSystem();
     EXPECT_TRUE(world.logged("WARNING: patrol system already configured on this AI"));
+}
+
+TEST(AddPatrolSystemToAI, RefusesACharacterWhoseBrainAlreadyHasAPatrol)
+{
+    TestWorld world;
+    const auto tool = world.build<addPatrolSystemToAI>(R"(
+        name: Guard
+        components:
+          findObjectivesSystem: {}
+          addPatrolSystemToAI: {patrolPrefab: Route Template, useUniversalPatrolPrefab: false}
+        children:
+          Route Template:
+            active: false
+            components:
+              AIWayPointPatrol: {patrolList: [{name: Patrol 1, wayPoints: [Point]}]}
+              AIPatrolSystem: {}
+            children:
+              Point: {position: [0, 0, 4]}
+    )");
+    const auto brain = tool->getComponent<findObjectivesSystem>();
+    const auto own = tool->object()->addComponent<AIPatrolSystem>();
+    brain->AIPatrolManager = own;
+    tool->addPatrolSystem();
+    EXPECT_TRUE(world.logged("WARNING: patrol system already configured on this AI"));
+    EXPECT_FALSE(tool->mainAIPatrolSystem);
+    EXPECT_EQ(brain->AIPatrolManager, own);
+
+    // Switching the patrol off finds it through the brain.
+    tool->enableOrdisablePatrolOnAI(false);
+    EXPECT_EQ(tool->mainAIPatrolSystem, own);
+    EXPECT_TRUE(own->paused);
 }
 }
 }
