@@ -188,6 +188,16 @@ TEST(AINavMeshSteering, TurnsAwayFromAnObstacleByItsDistance)
     }
 }
 
+TEST(AINavMeshSteering, LogsTheSideAndTheAngleItTurnsBy)
+{
+    // 0.5 ahead: the forward ray alone hits, so the turn is the maximum rotation, 85 degrees to the right.
+    Avoider avoider({0, 1, 0.7f});
+    avoider.navigation->showDynamicObstacleDebugPrint = true;
+    avoider.navigation->moveNavMesh(Vec3::forward, false, false);
+    EXPECT_TRUE(avoider.world.logged("obstacle detected, moving to the right is True"));
+    EXPECT_TRUE(avoider.world.logged("avoid angle is 85"));
+}
+
 TEST(AINavMeshSteering, CastsNoRayTowardsAHostileTargetAndDropsTinyMoves)
 {
     Avoider avoider({0, 1, 1});
