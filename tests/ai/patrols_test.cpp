@@ -120,6 +120,34 @@ TEST(AIPatrolSystem, WaitsAtAWaypointAndHoldsWhileTheNavigationHaltsThePatrol)
     EXPECT_EQ(route.patrol->mainAINavmesh->getCurrentTarget()->name(), "1");
 }
 
+TEST(AIPatrolSystem, AFinishedWaitLeavesTheRestOfItsFrameToTheWalk)
+{
+    // Two waypoints under the walker's feet, no wait: each frame either ends a wait or reaches a waypoint.
+    TestWorld world;
+    const auto patrol = world.build<AIPatrolSystem>(R"(
+        name: Walker
+        components:
+          NavAgent: {}
+          AINavMesh: {agent: auto}
+          AIPatrolSystem: {patrolPath: Route, changeBetweenPointRandomly: false}
+        children:
+          Route:
+            components:
+              AIWayPointPatrol: {patrolList: [{name: Patrol 1, wayPoints: [A, B]}]}
+            children:
+              A: {position: [0, 0, 0.1]}
+              B: {position: [0, 0, 0.2]}
+    )");
+    world.step();
+    ASSERT_TRUE(patrol->settingNextPoint);
+    std::vector<std::pair<bool, int>> frames;
+    for (int i = 0; i < 4; i++) {
+        world.step();
+        frames.emplace_back(patrol->settingNextPoint, patrol->currentWaypointIndex);
+    }
+    EXPECT_EQ(frames, (std::vector<std::pair<bool, int>>{{false, 1}, {true, 1}, {false, 0}, {true, 0}}));
+}
+
 TEST(AIPatrolSystem, AnEmptyRouteIsSkippedWithAWarning)
 {
     TestWorld world;
