@@ -165,10 +165,10 @@ TEST(AIPatrolSystem, AnEmptyRouteIsSkippedWithAWarning)
     EXPECT_TRUE(world.logged("has no waypoint"));
 }
 
-TEST(AddPatrolSystemToAI, GivesACharacterARouteOnceAndRefusesASecond)
+/// A character with a registry, navigation and brain, and the patrol tool with a route template beside it.
+Ref<addPatrolSystemToAI> patrolTool(TestWorld& world)
 {
-    TestWorld world;
-    const auto tool = world.build<addPatrolSystemToAI>(R"(
+    return world.build<addPatrolSystemToAI>(R"(
         name: Walker
         components:
           playerComponentsManager: {}
@@ -185,6 +185,12 @@ TEST(AddPatrolSystemToAI, GivesACharacterARouteOnceAndRefusesASecond)
             children:
               Point: {position: [0, 0, 4]}
     )");
+}
+
+TEST(AddPatrolSystemToAI, GivesACharacterARouteOnceAndRefusesASecond)
+{
+    TestWorld world;
+    const auto tool = patrolTool(world);
     tool->addPatrolSystem();
     ASSERT_TRUE(tool->mainAIPatrolSystem);
     EXPECT_EQ(tool->mainAIWaypointPatrol->object()->name(), "AI Waypoint Patrol");
@@ -201,20 +207,7 @@ TEST(AddPatrolSystemToAI, GivesACharacterARouteOnceAndRefusesASecond)
 TEST(AddPatrolSystemToAI, RefusesACharacterWhoseBrainAlreadyHasAPatrol)
 {
     TestWorld world;
-    const auto tool = world.build<addPatrolSystemToAI>(R"(
-        name: Guard
-        components:
-          findObjectivesSystem: {}
-          addPatrolSystemToAI: {patrolPrefab: Route Template, useUniversalPatrolPrefab: false}
-        children:
-          Route Template:
-            active: false
-            components:
-              AIWayPointPatrol: {patrolList: [{name: Patrol 1, wayPoints: [Point]}]}
-              AIPatrolSystem: {}
-            children:
-              Point: {position: [0, 0, 4]}
-    )");
+    const auto tool = patrolTool(world);
     const auto brain = tool->getComponent<findObjectivesSystem>();
     const auto own = tool->object()->addComponent<AIPatrolSystem>();
     brain->AIPatrolManager = own;
