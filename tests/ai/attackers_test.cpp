@@ -67,5 +67,34 @@ TEST(AIAroundManager, NeverGivesTwoTurnsInARowToTheSameAttacker)
     EXPECT_GE(turns, 20);
 }
 
+// When the turns are drawn among one attacker who had the last turn, each draw is refused; after a hundred, the next
+// draw ends the search and gives the turn to the first in the list.
+TEST(AIAroundManager, AfterAHundredRefusedDrawsTheNextOneEndsTheChoiceOnTheFirst)
+{
+    TestWorld world;
+    const auto manager = world.build<AIAroundManager>(R"(
+        name: Target
+        components:
+          AIAroundManager: {}
+        children:
+          First: {}
+          Second: {}
+    )");
+    for (const char* name : {"First", "Second"}) manager->addCharacterAround(manager->transform()->find(name));
+    manager->currentTargetsAmount = 1;
+    manager->lastAIAttackAssignedIndex = 0;
+
+    Random::seed(42);
+    const float before = manager->lastTimeAttackStateAssigned;
+    for (int i = 0; i < 50 && manager->lastTimeAttackStateAssigned == before; i++) world.step();
+    ASSERT_NE(manager->lastTimeAttackStateAssigned, before);
+    EXPECT_EQ(manager->lastAIAttackAssignedIndex, 0);
+    const int next = Random::range(0, 1 << 30);
+
+    Random::seed(42);
+    for (int draw = 0; draw < 101; draw++) Random::range(0, 1);
+    EXPECT_EQ(next, Random::range(0, 1 << 30));
+}
+
 }
 }

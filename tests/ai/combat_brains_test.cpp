@@ -123,3 +123,25 @@ TEST(BehaviourAdapters, AnOffBehaviourIgnoresTheFrameButStillPassesPausesAndWait
     EXPECT_TRUE(brawler->mainAICloseCombatSystemBrain->waitToActivateAttackActive);
     EXPECT_FALSE(brawler->carryingWeapon());
 }
+
+TEST(CloseCombatBrain, AWaitForARollDoesNotHoldTheBlockCycleBack)
+{
+    TestWorld world;
+    const auto brain = world.add<AICloseCombatSystemBrain>("Boxer");
+    brain->mainCloseCombatSystem = brain->object()->addComponent<closeCombatSystem>();
+    brain->blockEnabled = true;
+    brain->randomBlockWaitTime = {2, 2};
+    brain->randomBlockDuration = {3, 3};
+    brain->insideMinDistanceToAttack = true;
+    brain->waitingRollActive = true;
+    world.run(1s);
+
+    // 1 > 0 + 0: a wait of 2 s for a block of 3 s starts at once.
+    brain->updateBlockState();
+    EXPECT_TRUE(brain->waitingBlockActive);
+    EXPECT_FLOAT_EQ(brain->currentBlockWaitTime, 2);
+    EXPECT_FLOAT_EQ(brain->currentBlockDuration, 3);
+    world.run(2.5s);
+    brain->updateBlockState();
+    EXPECT_TRUE(brain->blockActive);
+}

@@ -104,3 +104,15 @@ TEST_F(FriendList, AnIndividualOrderReachesOnlyItsFriendAndAGeneralOneReachesAll
     list->setGeneralOrderByName("Dance");
     EXPECT_EQ(taken, (List<int>{1, 0, 1, 1}));
 }
+
+TEST_F(FriendList, AnOrderLogsItsOwnNameAndWhetherEachFriendTookIt)
+{
+    List<int> taken;
+    list->addFriend(friendNamed("Ada", taken));
+    list->addFriend(friendNamed("Bo", taken));
+    list->showDebugPrint = true;
+
+    list->setIndividualOrder(list->friendsList[1]->orderButtonList[1]);
+    EXPECT_TRUE(world.logged("order activated result Wait False"));
+    EXPECT_TRUE(world.logged("order activated result Wait True"));
+}

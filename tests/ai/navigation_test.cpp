@@ -139,6 +139,17 @@ TEST(AINavMesh, TheRemainingDistanceIsMinusOneHundredWhileStanding)
     EXPECT_NEAR(walker.navigation->getRemainingDistanceToTarget(), 12, 0.5f);
 }
 
+TEST(AINavMesh, LogsALookAtRequestWithItsFlag)
+{
+    Walker walker;
+    walker.navigation->showDebugPrint = true;
+    walker.navigation->lookAtTaget(true);
+    walker.navigation->lookAtTaget(false);
+    EXPECT_TRUE(walker.world.logged("LOOK AT TARGET VALUE True"));
+    EXPECT_TRUE(walker.world.logged("LOOK AT TARGET VALUE False"));
+    EXPECT_FALSE(walker.navigation->AIMoveInput.lookAtTarget);
+}
+
 /// A character with ray avoidance on, facing +z, and a wall in front of it.
 struct Avoider {
     TestWorld world;
@@ -175,6 +186,16 @@ TEST(AINavMeshSteering, TurnsAwayFromAnObstacleByItsDistance)
         EXPECT_NEAR(Vec3::signedAngle(Vec3::forward, avoider.navigation->newMoveDirection, Vec3::up), angle, 0.5f)
             << distance;
     }
+}
+
+TEST(AINavMeshSteering, LogsTheSideAndTheAngleItTurnsBy)
+{
+    // 0.5 ahead: the forward ray alone hits, so the turn is the maximum rotation, 85 degrees to the right.
+    Avoider avoider({0, 1, 0.7f});
+    avoider.navigation->showDynamicObstacleDebugPrint = true;
+    avoider.navigation->moveNavMesh(Vec3::forward, false, false);
+    EXPECT_TRUE(avoider.world.logged("obstacle detected, moving to the right is True"));
+    EXPECT_TRUE(avoider.world.logged("avoid angle is 85"));
 }
 
 TEST(AINavMeshSteering, CastsNoRayTowardsAHostileTargetAndDropsTinyMoves)

@@ -1,3 +1,4 @@
+#include "ai/brain/findObjectivesSystem.h"
 #include "ai/navigation/AINavMesh.h"
 #include "ai/patrols/AIPatrolSystem.h"
 #include "ai/patrols/AIWayPointPatrol.h"
@@ -119,6 +120,34 @@ TEST(AIPatrolSystem, WaitsAtAWaypointAndHoldsWhileTheNavigationHaltsThePatrol)
     EXPECT_EQ(route.patrol->mainAINavmesh->getCurrentTarget()->name(), "1");
 }
 
+TEST(AIPatrolSystem, AFinishedWaitLeavesTheRestOfItsFrameToTheWalk)
+{
+    // Two waypoints under the walker's feet, no wait: each frame either ends a wait or reaches a waypoint.
+    TestWorld world;
+    const auto patrol = world.build<AIPatrolSystem>(R"(
+        name: Walker
+        components:
+          NavAgent: {}
+          AINavMesh: {agent: auto}
+          AIPatrolSystem: {patrolPath: Route, changeBetweenPointRandomly: false}
+        children:
+          Route:
+            components:
+              AIWayPointPatrol: {patrolList: [{name: Patrol 1, wayPoints: [A, B]}]}
+            children:
+              A: {position: [0, 0, 0.1]}
+              B: {position: [0, 0, 0.2]}
+    )");
+    world.step();
+    ASSERT_TRUE(patrol->settingNextPoint);
+    std::vector<std::pair<bool, int>> frames;
+    for (int i = 0; i < 4; i++) {
+        world.step();
+        frames.emplace_back(patrol->settingNextPoint, patrol->currentWaypointIndex);
+    }
+    EXPECT_EQ(frames, (std::vector<std::pair<bool, int>>{{false, 1}, {true, 1}, {false, 0}, {true, 0}}));
+}
+
 TEST(AIPatrolSystem, AnEmptyRouteIsSkippedWithAWarning)
 {
     TestWorld world;
@@ -136,15 +165,16 @@ TEST(AIPatrolSystem, AnEmptyRouteIsSkippedWithAWarning)
     EXPECT_TRUE(world.logged("has no waypoint"));
 }
 
-TEST(AddPatrolSystemToAI, GivesACharacterARouteOnceAndRefusesASecond)
+/// A character with a registry, navigation and brain, and the patrol tool with a route template beside it.
+Ref<addPatrolSystemToAI> patrolTool(TestWorld& world)
 {
-    TestWorld world;
-    const auto tool = world.build<addPatrolSystemToAI>(R"(
+    return world.build<addPatrolSystemToAI>(R"(
         name: Walker
         components:
           playerComponentsManager: {}
           NavAgent: {}
           AINavMesh: {agent: auto}
+          findObjectivesSystem: {}
           addPatrolSystemToAI: {patrolPrefab: Route Template, useUniversalPatrolPrefab: false}
         children:
           Route Template:
@@ -155,15 +185,41 @@ TEST(AddPatrolSystemToAI, GivesACharacterARouteOnceAndRefusesASecond)
             children:
               Point: {position: [0, 0, 4]}
     )");
+}
+
+TEST(AddPatrolSystemToAI, GivesACharacterARouteOnceAndRefusesASecond)
+{
+    TestWorld world;
+    const auto tool = patrolTool(world);
     tool->addPatrolSystem();
     ASSERT_TRUE(tool->mainAIPatrolSystem);
     EXPECT_EQ(tool->mainAIWaypointPatrol->object()->name(), "AI Waypoint Patrol");
     EXPECT_EQ(tool->mainAIPatrolSystem->patrolPath, tool->mainAIWaypointPatrol);
     EXPECT_EQ(tool->getComponent<playerComponentsManager>()->mainAIPatrolSystem, tool->mainAIPatrolSystem);
+    // The brain drives the patrol when it resumes its rounds.
+    EXPECT_EQ(tool->getComponent<findObjectivesSystem>()->AIPatrolManager, tool->mainAIPatrolSystem);
     EXPECT_TRUE(world.logged("Patrol system added to AI"));
 
     tool->addPatrolSystem();
     EXPECT_TRUE(world.logged("WARNING: patrol system already configured on this AI"));
+}
+
+TEST(AddPatrolSystemToAI, RefusesACharacterWhoseBrainAlreadyHasAPatrol)
+{
+    TestWorld world;
+    const auto tool = patrolTool(world);
+    const auto brain = tool->getComponent<findObjectivesSystem>();
+    const auto own = tool->object()->addComponent<AIPatrolSystem>();
+    brain->AIPatrolManager = own;
+    tool->addPatrolSystem();
+    EXPECT_TRUE(world.logged("WARNING: patrol system already configured on this AI"));
+    EXPECT_FALSE(tool->mainAIPatrolSystem);
+    EXPECT_EQ(brain->AIPatrolManager, own);
+
+    // Switching the patrol off finds it through the brain.
+    tool->enableOrdisablePatrolOnAI(false);
+    EXPECT_EQ(tool->mainAIPatrolSystem, own);
+    EXPECT_TRUE(own->paused);
 }
 }
 }

@@ -55,3 +55,29 @@ TEST(VehicleUse, AVehicleDestroyedOnTheWayEndsTheWalkWithoutBoarding)
     EXPECT_FALSE(behaviour->characterOnVehicle);
     EXPECT_FALSE(behaviour->mainFindObjectivesSystem->searchingObject);
 }
+
+TEST(VehicleUse, AnAIFoundOnAVehicleWhileLookingGetsOffInTheSameStep)
+{
+    TestWorld world;
+    const auto behaviour = vehicleUser(world);
+    const auto driver = createObject("Truck")->addComponent<AINavMesh>();
+    // While a target is spotted the look finds nothing and the routine goes on.
+    behaviour->ignoreCheckVehicleIfTargetToAttackFound = true;
+    world.step();
+    behaviour->mainFindObjectivesSystem->setEnabled(false);
+    behaviour->mainFindObjectivesSystem->onSpotted = true;
+
+    behaviour->activateAIBehavior();
+    world.step();
+    ASSERT_FALSE(behaviour->characterOnVehicle);
+    // The brain has boarded since, and the vehicle's driver has followed a target and stopped.
+    behaviour->mainFindObjectivesSystem->characterOnVehicle = true;
+    behaviour->currentVehicleAINavMesh = driver;
+    behaviour->currentVehicleAINavmeshLocated = true;
+    behaviour->followingTargetPreviously = true;
+    for (int frame = 0; frame < 3; frame++) {
+        world.step();
+        EXPECT_FALSE(behaviour->characterOnVehicle) << "frame " << frame;
+    }
+    EXPECT_FALSE(behaviour->mainFindObjectivesSystem->characterOnVehicle);
+}

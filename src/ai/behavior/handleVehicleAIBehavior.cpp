@@ -67,10 +67,7 @@ Routine handleVehicleAIBehavior::updateSystemCoroutine()
 
 void handleVehicleAIBehavior::updateSystem()
 {
-    if (!characterOnVehicle && !searchingVehicle) {
-        checkToFindVehicle();
-        if (!searchingVehicle) return;
-    }
+    if (!characterOnVehicle && !searchingVehicle) checkToFindVehicle();
 
     auto& brain = *mainFindObjectivesSystem;
     if (searchingVehicle) {
@@ -107,10 +104,7 @@ void handleVehicleAIBehavior::updateSystem()
         brain.ignoreVisionRangeActive = false;
         brain.wanderEnabled = brain.originalWanderEnabled;
         if (showDebugPrint) Log::info("vehicle picked, resuming state on AI");
-        if (stopBehaviorUpdateOnVehicleReached) {
-            stopUpdateRoutine();
-            return;
-        }
+        if (stopBehaviorUpdateOnVehicleReached) stopUpdateRoutine();
     }
 
     if (characterOnVehicle && currentVehicleAINavmeshLocated && currentVehicleAINavMesh) {

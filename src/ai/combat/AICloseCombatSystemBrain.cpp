@@ -231,7 +231,8 @@ void AICloseCombatSystemBrain::activateAttack(std::string attackName)
 void AICloseCombatSystemBrain::updateBlockState()
 {
     if (rollEnabled && Time::now() < lastTimeRollActive + 1.0f) return;
-    if (walkActive || attackPlaying() || waitingRollActive) return;
+    // Unlike the melee brain's cycle, a roll being waited for does not hold the block back.
+    if (walkActive || attackPlaying()) return;
 
     const float now = Time::now();
     if (insideMinDistanceToAttack) {

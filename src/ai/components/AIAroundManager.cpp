@@ -51,6 +51,8 @@ int AIAroundManager::chooseAttacker()
         const int index = Random::range(0, currentTargetsAmount);
         if (lastAIAttackAssignedIndex == -1 || index != lastAIAttackAssignedIndex) return index;
     }
+    // The draw after the last refused one ends the search, whatever it gives.
+    Random::range(0, currentTargetsAmount);
     if (showDebugPrint) Log::info("COUNTER LOOP");
     return 0;
 }

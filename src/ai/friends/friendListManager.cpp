@@ -197,7 +197,7 @@ void friendListManager::setOrderByName(std::string orderName, bool isIndividualO
     for (int i = 0; i < friendsList.size(); i++) {
         const auto info = friendsList[i];
         const bool takesOrder = !isIndividualOrder || (pressedButton && info->orderButtonList.contains(pressedButton));
-        if (showDebugPrint) Log::info("order activated result {} {}", info->Name, takesOrder);
+        if (showDebugPrint) Log::info("order activated result {} {}", orderName, takesOrder ? "True" : "False");
         if (!takesOrder) continue;
 
         Ref<Transform> transformToSend = playerTransform;

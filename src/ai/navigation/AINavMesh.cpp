@@ -504,7 +504,7 @@ void AINavMesh::jumpEnded()
 void AINavMesh::lookAtTaget(bool state)
 {
     if (ignoreLookAtTargetDirection) return;
-    if (showDebugPrint) Log::info("LOOK AT TARGET VALUE {}", state);
+    if (showDebugPrint) Log::info("LOOK AT TARGET VALUE {}", toText(state));
     AIMoveInput.lookAtTarget = state;
 }
 

@@ -75,11 +75,12 @@ bool AINavMesh::detectObstacle(Vec3 requested)
 void AINavMesh::probeAroundObstacle(Vec3 requested)
 {
     const auto character = AITransform ? AITransform : transform();
-    navigationSteps::probeAroundObstacle(*this, character->position(), requested,
-                                         {minObstacleRotation, mediumObstacleRotation, maximumObstacleRotation});
+    const float angle =
+        navigationSteps::probeAroundObstacle(*this, character->position(), requested,
+                                             {minObstacleRotation, mediumObstacleRotation, maximumObstacleRotation});
     if (obstacleDetected && showDynamicObstacleDebugPrint) {
-        Log::info("obstacle detected, moving to the right is {}", moveToRight);
-        Log::info("avoid angle is {}", Vec3::signedAngle(avoidDirection, newMoveDirection, currentUp));
+        Log::info("obstacle detected, moving to the right is {}", toText(moveToRight));
+        Log::info("avoid angle is {}", toText(angle));
     }
 }
 

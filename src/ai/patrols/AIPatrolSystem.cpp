@@ -36,8 +36,10 @@ bool AIPatrolSystem::routeUsable() const
 
 void AIPatrolSystem::onUpdate()
 {
+    // A wait that ends now ends after this frame's check, as a routine resuming after the frame update would.
+    const bool waitingAtPoint = settingNextPoint;
     if (settingNextPoint && Time::now() >= waitEndTime) finishWaitAtPoint();
-    if (paused || !patrolAssigned || settingNextPoint) return;
+    if (paused || !patrolAssigned || waitingAtPoint) return;
 
     if (AIIsDestroyed) {
         setEnabled(false);

@@ -1,5 +1,6 @@
 #include "ai/patrols/addPatrolSystemToAI.h"
 
+#include "ai/brain/findObjectivesSystem.h"
 #include "ai/navigation/AINavMesh.h"
 #include "ai/patrols/AIPatrolSystem.h"
 #include "ai/patrols/AIWayPointPatrol.h"
@@ -18,8 +19,18 @@ Ref<playerComponentsManager> registryOf(const Component& tool)
     return tool.getComponentInChildren<playerComponentsManager>(Inactive::include);
 }
 
-/// Hands the route and the patrol to each other, the character, its navigation and its registry.
-void link(Ref<AIPatrolSystem> patrol, Ref<AIWayPointPatrol> route, Ref<playerComponentsManager> registry)
+/// The character's brain, through which it drives its patrol.
+Ref<findObjectivesSystem> brainOf(const Component& tool, const Ref<playerComponentsManager>& registry)
+{
+    if (registry && registry->getFindObjectivesSystem()) return registry->getFindObjectivesSystem();
+    if (registry)
+        if (const auto brain = registry->getComponentInChildren<findObjectivesSystem>(Inactive::include)) return brain;
+    return tool.getComponentInChildren<findObjectivesSystem>(Inactive::include);
+}
+
+/// Hands the route and the patrol to each other, the character, its navigation, its registry and its brain.
+void link(Ref<AIPatrolSystem> patrol, Ref<AIWayPointPatrol> route, Ref<playerComponentsManager> registry,
+          Ref<findObjectivesSystem> brain)
 {
     patrol->patrolPath = route;
     if (registry) {
@@ -27,6 +38,7 @@ void link(Ref<AIPatrolSystem> patrol, Ref<AIWayPointPatrol> route, Ref<playerCom
         patrol->mainAINavmesh = registry->getComponent<AINavMesh>();
         registry->mainAIPatrolSystem = patrol;
     }
+    if (brain) brain->AIPatrolManager = patrol;
 }
 
 }
@@ -39,7 +51,8 @@ void addPatrolSystemToAI::addPatrolSystem()
         return;
     }
     const auto registry = registryOf(*this);
-    if (registry && registry->mainAIPatrolSystem) {
+    const auto brain = brainOf(*this, registry);
+    if ((brain && brain->AIPatrolManager) || (registry && registry->mainAIPatrolSystem)) {
         Log::info("WARNING: patrol system already configured on this AI");
         return;
     }
@@ -49,7 +62,7 @@ void addPatrolSystemToAI::addPatrolSystem()
     mainAIWaypointPatrol = routeObject->getComponentInChildren<AIWayPointPatrol>(Inactive::include);
     mainAIPatrolSystem = routeObject->getComponentInChildren<AIPatrolSystem>(Inactive::include);
     if (!mainAIPatrolSystem) mainAIPatrolSystem = object()->addComponent<AIPatrolSystem>();
-    link(mainAIPatrolSystem, mainAIWaypointPatrol, registry);
+    link(mainAIPatrolSystem, mainAIWaypointPatrol, registry, brain);
     mainAIPatrolSystem->paused = false;
 
     Log::info("Patrol system added to AI");
@@ -65,17 +78,22 @@ void addPatrolSystemToAI::assignAIWaypointPatrol()
         mainAIWaypointPatrol = routeObject->getComponentInChildren<AIWayPointPatrol>(Inactive::include);
     }
     const auto registry = registryOf(*this);
+    const auto brain = brainOf(*this, registry);
+    if (!mainAIPatrolSystem && brain) mainAIPatrolSystem = brain->AIPatrolManager;
     if (!mainAIPatrolSystem && registry) mainAIPatrolSystem = registry->mainAIPatrolSystem;
     if (!mainAIPatrolSystem || !mainAIWaypointPatrol) return;
 
-    link(mainAIPatrolSystem, mainAIWaypointPatrol, registry);
+    link(mainAIPatrolSystem, mainAIWaypointPatrol, registry, brain);
     Log::info("Adding patrol to AI");
 }
 
 void addPatrolSystemToAI::enableOrdisablePatrolOnAI(bool state)
 {
-    if (!mainAIPatrolSystem)
-        if (const auto registry = registryOf(*this)) mainAIPatrolSystem = registry->mainAIPatrolSystem;
+    if (!mainAIPatrolSystem) {
+        const auto registry = registryOf(*this);
+        if (const auto brain = brainOf(*this, registry)) mainAIPatrolSystem = brain->AIPatrolManager;
+        if (!mainAIPatrolSystem && registry) mainAIPatrolSystem = registry->mainAIPatrolSystem;
+    }
     if (!mainAIPatrolSystem) return;
 
     mainAIPatrolSystem->paused = !state;

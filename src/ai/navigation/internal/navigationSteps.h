@@ -49,8 +49,9 @@ template <class Nav> bool detectObstacle(Nav& nav, Vec3 origin, Vec3 avoidFrom)
 
 /// The five probe rays of a navigation that is avoiding something, towards the end of its path. With nothing left
 /// in the way the avoidance ends, and the last direction holds for this call; otherwise the direction to avoid from
-/// is turned by `turnAngles` (x, y and z for obstacles nearer than 3, 2 and 1).
-template <class Nav> void probeAroundObstacle(Nav& nav, Vec3 position, Vec3 requested, Vec3 turnAngles)
+/// is turned by `turnAngles` (x, y and z for obstacles nearer than 3, 2 and 1). Gives the angle turned by, 0 when
+/// nothing is left in the way.
+template <class Nav> float probeAroundObstacle(Nav& nav, Vec3 position, Vec3 requested, Vec3 turnAngles)
 {
     const Vec3 origin = position + nav.currentUp;
     nav.numberOfObstacleDirectionDetected = 0;
@@ -84,7 +85,7 @@ template <class Nav> void probeAroundObstacle(Nav& nav, Vec3 position, Vec3 requ
     nav.moveToRight = nav.obstacleOnLeft || nav.obstacleOnLeftForward || nav.obstacleOnForward;
     if (nav.numberOfObstacleDirectionDetected == 0) {
         nav.obstacleDetected = false;
-        return;
+        return 0;
     }
 
     float angle = 30;
@@ -93,6 +94,7 @@ template <class Nav> void probeAroundObstacle(Nav& nav, Vec3 position, Vec3 requ
     if (nav.obstacleDistance < 1) angle = turnAngles.z;
     if (!nav.moveToRight) angle = -angle;
     nav.newMoveDirection = turnedAbout(nav.avoidDirection, nav.currentUp, angle);
+    return angle;
 }
 
 /// How an off-mesh link measures up.
