@@ -63,6 +63,28 @@ TEST_F(CoreEvents, AOneShotRemoteEventGivesWayToTheNextOfItsName)
     EXPECT_EQ(coins(), 103);
 }
 
+TEST_F(CoreEvents, ATableCountsItsEntriesOnceItHasAny)
+{
+    // Counted at the first call, three entries stay three: a fourth added later is not looked at.
+    table->callRemoteEvent("Tip");
+    table->eventInfoList.add(share(remoteEventSystem::eventInfo{.Name = "Late"}));
+    EventCount late(table->eventInfoList.last()->eventToActive);
+    table->callRemoteEvent("Late");
+    EXPECT_EQ(late(), 0);
+    EXPECT_EQ(table->eventInfoListCount, 3);
+    EXPECT_EQ(table->currentEventInfo, table->eventInfoList[2]);
+
+    // An empty table is counted again at every call, so an entry added to it answers.
+    const auto empty = world.add<remoteEventSystem>();
+    empty->callRemoteEvent("Late");
+    EXPECT_EQ(empty->eventInfoListCount, 0);
+    empty->eventInfoList.add(share(remoteEventSystem::eventInfo{.Name = "Late"}));
+    EventCount answered(empty->eventInfoList.last()->eventToActive);
+    empty->callRemoteEvent("Late");
+    EXPECT_EQ(answered(), 1);
+    EXPECT_EQ(empty->eventInfoListCount, 1);
+}
+
 TEST_F(CoreEvents, AnActivatorSendsTheFirstValueOfEachBatchEntry)
 {
     const auto tip = table->eventInfoList.findByName("Tip");

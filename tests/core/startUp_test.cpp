@@ -41,9 +41,10 @@ protected:
         destroyNow(previous->object());
     }
 
-    void start()
+    void start(bool placePlayer = true)
     {
         game = world.build<gameManager>(scene);
+        game->loadPlayerPositionEnabled = placePlayer;
         players = game->charactersManager;
         world.step();
     }
@@ -108,6 +109,20 @@ TEST_F(StartUp, ASavedVehicleComesBackFromTheCatalogueBesideThePlayer)
     ASSERT_TRUE(vehicle);
     EXPECT_LT(Vec2::distance(vehicle->transform()->position().xz(), {0, 20}), 0.1f);
     EXPECT_LT(Vec2::distance(playerPlace(), {4, 20}), 0.05f);
+}
+
+TEST_F(StartUp, WithPlacingOffTheVehicleStillComesBackAtTheSavedPlace)
+{
+    leaveFor({.saveStationPositionX = -6,
+              .saveStationPositionZ = 15,
+              .isPlayerDriving = true,
+              .currentVehicleName = "barrel"});
+    start(false);
+
+    const auto vehicle = findObject(findInScene<prefabsManager>()->getPrefabGameObject("Barrel")->name());
+    ASSERT_TRUE(vehicle);
+    EXPECT_LT(Vec2::distance(vehicle->transform()->position().xz(), {-6, 15}), 0.1f);
+    EXPECT_LT(Vec2::distance(playerPlace(), {-2, 15}), 0.05f);
 }
 
 TEST_F(StartUp, AChosenSlotIsForgottenShortlyAfterTheStart)

@@ -19,10 +19,21 @@ Shared<remoteEventSystem::eventInfo> remoteEventSystem::findEnabledEvent(const L
     return table.find([&](const auto& entry) { return entry->eventEnabled && entry->Name == eventName; });
 }
 
+Shared<remoteEventSystem::eventInfo> remoteEventSystem::findEventToCall(std::string_view eventName)
+{
+    if (eventInfoListCount == 0) eventInfoListCount = eventInfoList.size();
+
+    for (int index = 0; index < Math::min(eventInfoListCount, eventInfoList.size()); ++index) {
+        currentEventInfo = eventInfoList[index];
+        if (currentEventInfo->eventEnabled && currentEventInfo->Name == eventName) return currentEventInfo;
+    }
+    return nullptr;
+}
+
 void remoteEventSystem::callRemoteEvent(std::string_view eventName)
 {
     if (!remoteEventsEnabled) return;
-    const auto entry = findEnabledEvent(eventInfoList, eventName);
+    const auto entry = findEventToCall(eventName);
     if (!entry) return;
 
     if (showDebugPrint) Log::info(entry->Name);
@@ -40,7 +51,7 @@ void remoteEventSystem::callWithValue(std::string_view eventName, bool eventInfo
                                       Event<Value> eventInfo::*event, Value value)
 {
     if (!remoteEventsEnabled) return;
-    const auto entry = findEnabledEvent(eventInfoList, eventName);
+    const auto entry = findEventToCall(eventName);
     if (!entry) return;
 
     if ((*entry).*isUsed) ((*entry).*event)(value);

@@ -31,6 +31,12 @@ public:
     List<Shared<eventInfo>> eventInfoList;
     bool showDebugPrint = false;
 
+    // State
+    Shared<eventInfo> currentEventInfo;  ///< The entry last looked at.
+    /// The entries that calls look through, counted at the first call that finds any; the table is not meant to grow
+    /// while the game runs.
+    int eventInfoListCount = 0;
+
     // Calling
     void callRemoteEvent(std::string_view eventName);
     void callRemoveEvent(std::string_view eventName) { callRemoteEvent(eventName); }
@@ -54,6 +60,7 @@ protected:
     void onStart() override;
 
 private:
+    Shared<eventInfo> findEventToCall(std::string_view eventName);
     template <class Value>
     void callWithValue(std::string_view eventName, bool eventInfo::*isUsed, Event<Value> eventInfo::*event,
                        Value value);

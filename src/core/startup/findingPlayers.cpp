@@ -67,7 +67,9 @@ void playerCharactersManager::searchPlayersOnTheLevel(bool creatingNewPlayers, b
     const auto controllers = findPlayerControllers(keepMainPlayer ? getMainPlayerController() : nullptr);
 
     playerList.clear();
-    Vec3 placeInRow = controllers.empty() ? Vec3::zero : controllers.first()->transform()->position();
+    auxPlayerList.clear();
+    currentCharacterPosition = Vec3::zero;
+    for (Ref<playerController> controller : controllers) auxPlayerList.add(controller->object());
 
     for (Ref<playerController> controller : controllers) {
         controller->playerID = playerList.size() + 1;
@@ -75,9 +77,10 @@ void playerCharactersManager::searchPlayersOnTheLevel(bool creatingNewPlayers, b
         const auto player = describePlayer(controller, controller->playerID);
         if (player->playerParentGameObject) player->playerParentGameObject->setName(player->Name);
 
+        if (playerList.empty()) currentCharacterPosition = controller->transform()->position();
         if (creatingNewPlayers && player->playerParentGameObject != mainCharacter) {
-            placeInRow += newPlayerPositionOffset;
-            movePlayer(*player, placeInRow);
+            currentCharacterPosition += newPlayerPositionOffset;
+            movePlayer(*player, currentCharacterPosition);
         }
         playerList.add(player);
     }

@@ -178,17 +178,20 @@ gameManager::Arrival gameManager::readArrival() const
             arrival.spawnPointFound = true;
         }
     } else {
-        arrival.placePlayer = loadPlayerPositionEnabled && hasVector(keys::position);
+        // The saved place is kept with placing switched off, for the vehicle stands there all the same; only a
+        // place that is missing or lies outside the scene gives way to where the scene put the player.
+        bool placeRefused = !hasVector(keys::position);
         arrival.position = readVector(keys::position);
-        if (arrival.placePlayer && !savedValues::SceneBounds().holds(arrival.position)) {
+        if (!placeRefused && !savedValues::SceneBounds().holds(arrival.position)) {
             Log::warning("WARNING: the place {} of slot {} in {}{}.txt lies outside the scene; the player starts where "
                          "the scene puts him",
                          toText(arrival.position), Preferences::getInt(keys::saveNumber), getDataPath(), getDataName());
-            arrival.placePlayer = false;
+            placeRefused = true;
         }
+        arrival.placePlayer = loadPlayerPositionEnabled && !placeRefused;
         arrival.rotation = hasVector(keys::rotation) ? Quat::euler(readVector(keys::rotation))
                                                      : mainPlayerGameObject->transform()->rotation();
-        if (!arrival.placePlayer) arrival.position = mainPlayerGameObject->transform()->position();
+        if (placeRefused) arrival.position = mainPlayerGameObject->transform()->position();
     }
 
     if (isSet(keys::useRaycastToPlacePlayer))

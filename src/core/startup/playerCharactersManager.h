@@ -83,6 +83,8 @@ public:
     float delayTimeToChangeBetweenCharacters = 1;  ///< Seconds of game time.
 
     // State
+    Vec3 currentCharacterPosition;  ///< Where the last player placed in a row stands.
+    List<Ref<SceneObject>> auxPlayerList;  ///< The characters that the last search found.
     Shared<playerInfo> currentPlayeraInfoActive;  ///< The character under control.
     Shared<playerInfo> previousCharacterInfoActive;
     int currentCharacterToControlIndex = 0;
