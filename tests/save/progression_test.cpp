@@ -31,6 +31,9 @@ TEST(Stats, EachOperationClampsInItsOwnWay)
         {&playerStatsSystem::addOrRemovePlayerStatAmount, "Free", -50, 0},
         {&playerStatsSystem::addOrRemovePlayerStatAmount, "Capped", 50, 20},
         {&playerStatsSystem::updateStatValue, "Absent", 5, -1},
+        {&playerStatsSystem::addOrRemovePlayerStatAmount, "Sunk", -50, 0},
+        {&playerStatsSystem::addOrRemovePlayerStatAmount, "Sunk", 5, -5},
+        {&playerStatsSystem::increasePlayerStat, "Sunk", 5, -5},
     };
     TestWorld world;
     for (const Case& test : cases) {
@@ -42,6 +45,7 @@ TEST(Stats, EachOperationClampsInItsOwnWay)
                   - {Name: Capped, currentValue: 10, useMaxAmount: true, maxAmount: 20}
                   - {Name: Follower, useMaxAmount: true, useOtherStatAsMaxAmount: true, otherStatAsMaxAmountName: Free}
                   - {Name: Orphan, currentValue: 10, useMaxAmount: true, useOtherStatAsMaxAmount: true}
+                  - {Name: Sunk, currentValue: 10, useMaxAmount: true, maxAmount: -5}
         )");
         (*stats.*test.write)(test.stat, test.amount);
         EXPECT_EQ(stats->getStatValue(test.stat), test.expected) << test.stat << " by " << test.amount;
