@@ -1,6 +1,7 @@
 #include "save/experience/objectExperienceSystem.h"
 #include "save/experience/playerExperienceSystem.h"
 #include "save/skills/playerSkillsSystem.h"
+#include "save/skills/playerSkillsUISystem.h"
 #include "save/stats/externalStatsManager.h"
 #include "save/stats/objectStatsSystem.h"
 #include "save/stats/objectsStatsSystem.h"
@@ -159,6 +160,17 @@ TEST(Skills, LevelsAreBoughtInTurnAndALoadHandsOutTheOneOwned)
         EXPECT_EQ(receiver->currentStatAmount, valueOnLoad);
     }
     EXPECT_TRUE(skills->getSkillInfoByIndex(0, 0)->skillComplete);
+}
+
+TEST(SkillsMenu, ASlotOrCategoryThatIsNotThereIsSkippedWithAWarning)
+{
+    TestWorld world;
+    const auto menu = world.build<playerSkillsUISystem>("{components: {playerSkillsUISystem: {}}}");
+    menu->unlockSkillSlot(3);
+    menu->activateAllSkills(-1);
+    EXPECT_TRUE(world.logged("WARNING: the skills menu has no slot 3 in its current category to unlock"));
+    EXPECT_TRUE(world.logged("WARNING: the skills menu has no category -1 to activate"));
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 
 class Experience : public testing::Test {
