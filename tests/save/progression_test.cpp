@@ -53,6 +53,29 @@ TEST(Stats, EachOperationClampsInItsOwnWay)
     }
 }
 
+TEST(Stats, TheMaximumLastWorkedOutIsKept)
+{
+    TestWorld world;
+    const auto stats = world.build<playerStatsSystem>(R"(
+        components:
+          playerStatsSystem:
+            statInfoList:
+              - {Name: Free, currentValue: 7}
+              - {Name: Capped, useMaxAmount: true, maxAmount: 20}
+              - {Name: Follower, useMaxAmount: true, useOtherStatAsMaxAmount: true, otherStatAsMaxAmountName: Free}
+              - {Name: Orphan, currentValue: 13, useMaxAmount: true, useOtherStatAsMaxAmount: true}
+    )");
+    EXPECT_EQ(stats->currentMaxAmount, 0);
+    EXPECT_EQ(stats->getStatMaxAmountByName("Capped"), 20);
+    EXPECT_EQ(stats->currentMaxAmount, 20);
+    stats->increasePlayerStat("Follower", 50);
+    EXPECT_EQ(stats->currentMaxAmount, 7);
+    EXPECT_EQ(stats->getStatMaxAmountByIndex(3), 13);
+    EXPECT_EQ(stats->currentMaxAmount, 13);
+    EXPECT_EQ(stats->getStatMaxAmountByName("Free"), -1);
+    EXPECT_EQ(stats->currentMaxAmount, 13);
+}
+
 TEST(Stats, StartValuesComeFromTheTemplateAndReachStatTypesAndTheHud)
 {
     TestWorld world;

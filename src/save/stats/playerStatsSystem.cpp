@@ -87,10 +87,12 @@ bool playerStatsSystem::isStatOnMaxAmount(std::string_view statName) const
 
 float playerStatsSystem::maximumOf(const statInfo& stat) const
 {
-    if (!stat.useOtherStatAsMaxAmount) return stat.maxAmount;
-
-    const float other = getStatValue(stat.otherStatAsMaxAmountName);
-    return other < 0 ? stat.currentValue : other;
+    currentMaxAmount = stat.maxAmount;
+    if (stat.useOtherStatAsMaxAmount) {
+        const float other = getStatValue(stat.otherStatAsMaxAmountName);
+        currentMaxAmount = other < 0 ? stat.currentValue : other;
+    }
+    return currentMaxAmount;
 }
 
 Shared<Stat> playerStatsSystem::findWritable(std::string_view statName) const
