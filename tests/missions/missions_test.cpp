@@ -3,6 +3,7 @@
 #include "missions/mission/objectiveEventSystem.h"
 #include "missions/stations/objectiveManager.h"
 #include "missions/stations/objectiveStationSystem.h"
+#include "save/components/saveMissionsInfo.h"
 #include "support/EventCount.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -188,6 +189,30 @@ TEST_F(Missions, AFinishedSlotFromAnotherSceneKeepsItsMissionOutOfTheLog)
     mission->startObjective();
     EXPECT_EQ(log->objectiveSlotInfoList.size(), 1);
     EXPECT_FALSE(log->objectiveSlotInfoList[0]->objectiveEventManager);
+}
+
+TEST_F(Missions, TheMissionsSaveTellsWhatItWritesAndWhatItReads)
+{
+    log->addObjective("Test", "", "", "", "", nullptr, true);
+    log->objectiveSlotInfoList.last()->missionComplete = true;
+    log->saveCurrentPlayerMissionsToSaveFile = true;
+    const auto save = world.build<saveMissionsInfo>("{components: {saveMissionsInfo: {}}}");
+    save->mainObjectiveLogSystem = log;
+    const std::string path = world.dataFolder() + "/Missions Told.txt";
+    const int missions = log->objectiveSlotInfoList.size();
+
+    world.forgetLog();
+    ASSERT_TRUE(save->saveGame(2, 1, path, true));
+    for (const std::string& line :
+         {fmt::format("Number of missions: {}", missions), std::string("Current Save Number 2"),
+          std::string("Save Located False"), std::string("Player Located False"), std::string("Player ID 1"),
+          std::string("Mission Complete True"), std::string("Mission In Process False")})
+        EXPECT_TRUE(world.logged(line)) << line;
+
+    world.forgetLog();
+    save->loadGame(2, 1, path, true);
+    EXPECT_TRUE(world.logged("Missions Loaded in Save Number 2"));
+    EXPECT_TRUE(world.logged(fmt::format("Number of missions: {}", missions)));
 }
 
 TEST_F(Missions, TheManagerFindsAMissionByItsIdentityAndARemoteReportOfAnySceneReachesTheFirst)

@@ -109,3 +109,20 @@ TEST(ElementsOnScene, ALoadRestoresStatePositionAndStats)
     EXPECT_TRUE(scene.element("Lamp")->statInfoList[1]->currentBoolState);
     EXPECT_EQ(charge(), 1);
 }
+
+TEST(ElementsOnScene, TheSystemTakesTheManagerOnlyWhenItSavesElements)
+{
+    TestWorld world;
+    world.build(R"(
+        children:
+          Manager: {components: {elementOnSceneManager: {}}}
+          Quiet: {components: {elementsOnSceneSystem: {}}}
+          Saving: {components: {elementsOnSceneSystem: {saveCurrentPlayerElementsOnSceneToSaveFile: true}}}
+    )");
+    const auto quiet = findObject("Quiet")->getComponent<elementsOnSceneSystem>();
+    const auto saving = findObject("Saving")->getComponent<elementsOnSceneSystem>();
+    quiet->initializeValues();
+    saving->initializeValues();
+    EXPECT_FALSE(quiet->mainElementOnSceneManager);
+    EXPECT_EQ(saving->mainElementOnSceneManager, findObject("Manager")->getComponent<elementOnSceneManager>());
+}

@@ -1,6 +1,7 @@
 #include "save/experience/objectExperienceSystem.h"
 #include "save/experience/playerExperienceSystem.h"
 #include "save/skills/playerSkillsSystem.h"
+#include "save/skills/playerSkillsUISystem.h"
 #include "save/stats/externalStatsManager.h"
 #include "save/stats/objectStatsSystem.h"
 #include "save/stats/objectsStatsSystem.h"
@@ -31,6 +32,9 @@ TEST(Stats, EachOperationClampsInItsOwnWay)
         {&playerStatsSystem::addOrRemovePlayerStatAmount, "Free", -50, 0},
         {&playerStatsSystem::addOrRemovePlayerStatAmount, "Capped", 50, 20},
         {&playerStatsSystem::updateStatValue, "Absent", 5, -1},
+        {&playerStatsSystem::addOrRemovePlayerStatAmount, "Sunk", -50, 0},
+        {&playerStatsSystem::addOrRemovePlayerStatAmount, "Sunk", 5, -5},
+        {&playerStatsSystem::increasePlayerStat, "Sunk", 5, -5},
     };
     TestWorld world;
     for (const Case& test : cases) {
@@ -42,10 +46,34 @@ TEST(Stats, EachOperationClampsInItsOwnWay)
                   - {Name: Capped, currentValue: 10, useMaxAmount: true, maxAmount: 20}
                   - {Name: Follower, useMaxAmount: true, useOtherStatAsMaxAmount: true, otherStatAsMaxAmountName: Free}
                   - {Name: Orphan, currentValue: 10, useMaxAmount: true, useOtherStatAsMaxAmount: true}
+                  - {Name: Sunk, currentValue: 10, useMaxAmount: true, maxAmount: -5}
         )");
         (*stats.*test.write)(test.stat, test.amount);
         EXPECT_EQ(stats->getStatValue(test.stat), test.expected) << test.stat << " by " << test.amount;
     }
+}
+
+TEST(Stats, TheMaximumLastWorkedOutIsKept)
+{
+    TestWorld world;
+    const auto stats = world.build<playerStatsSystem>(R"(
+        components:
+          playerStatsSystem:
+            statInfoList:
+              - {Name: Free, currentValue: 7}
+              - {Name: Capped, useMaxAmount: true, maxAmount: 20}
+              - {Name: Follower, useMaxAmount: true, useOtherStatAsMaxAmount: true, otherStatAsMaxAmountName: Free}
+              - {Name: Orphan, currentValue: 13, useMaxAmount: true, useOtherStatAsMaxAmount: true}
+    )");
+    EXPECT_EQ(stats->currentMaxAmount, 0);
+    EXPECT_EQ(stats->getStatMaxAmountByName("Capped"), 20);
+    EXPECT_EQ(stats->currentMaxAmount, 20);
+    stats->increasePlayerStat("Follower", 50);
+    EXPECT_EQ(stats->currentMaxAmount, 7);
+    EXPECT_EQ(stats->getStatMaxAmountByIndex(3), 13);
+    EXPECT_EQ(stats->currentMaxAmount, 13);
+    EXPECT_EQ(stats->getStatMaxAmountByName("Free"), -1);
+    EXPECT_EQ(stats->currentMaxAmount, 13);
 }
 
 TEST(Stats, StartValuesComeFromTheTemplateAndReachStatTypesAndTheHud)
@@ -155,6 +183,17 @@ TEST(Skills, LevelsAreBoughtInTurnAndALoadHandsOutTheOneOwned)
         EXPECT_EQ(receiver->currentStatAmount, valueOnLoad);
     }
     EXPECT_TRUE(skills->getSkillInfoByIndex(0, 0)->skillComplete);
+}
+
+TEST(SkillsMenu, ASlotOrCategoryThatIsNotThereIsSkippedWithAWarning)
+{
+    TestWorld world;
+    const auto menu = world.build<playerSkillsUISystem>("{components: {playerSkillsUISystem: {}}}");
+    menu->unlockSkillSlot(3);
+    menu->activateAllSkills(-1);
+    EXPECT_TRUE(world.logged("WARNING: the skills menu has no slot 3 in its current category to unlock"));
+    EXPECT_TRUE(world.logged("WARNING: the skills menu has no category -1 to activate"));
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 
 class Experience : public testing::Test {

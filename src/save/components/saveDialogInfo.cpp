@@ -132,6 +132,7 @@ void saveDialogInfo::loadGameContent(int saveNumber, int playerID, std::string p
 
     if (showDebugInfo) {
         Log::info("Dialogs Loaded in Save Number {}", saveNumber);
+        Log::info("Number of dialog: {}", persistanceInfoList.size());
         Log::info("Scene Index {}", activeScene);
         for (const auto& record : persistanceInfoList) logRecord(*record);
     }

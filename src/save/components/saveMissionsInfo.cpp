@@ -14,30 +14,32 @@ namespace {
 
 void printRecord(const persistanceMissionInfo& mission)
 {
+    using slotFile::flag;
     Log::info("{} {} {} {} {} {} {} {} {} {} {} {}", mission.missionScene, mission.missionID,
-              mission.disableObjectivePanelOnMissionComplete, mission.addObjectiveToPlayerLogSystem,
-              mission.missionComplete, mission.missionInProcess, mission.rewardObtained, mission.missionAccepted,
-              mission.objectiveName, mission.objectiveDescription, mission.objectiveFullDescription,
-              mission.objectiveRewards);
+              flag(mission.disableObjectivePanelOnMissionComplete), flag(mission.addObjectiveToPlayerLogSystem),
+              flag(mission.missionComplete), flag(mission.missionInProcess), flag(mission.rewardObtained),
+              flag(mission.missionAccepted), mission.objectiveName, mission.objectiveDescription,
+              mission.objectiveFullDescription, mission.objectiveRewards);
 }
 
 void printRecordLines(const persistanceMissionInfo& mission)
 {
+    using slotFile::flag;
     Log::info("Mission Scene {}", mission.missionScene);
     Log::info("Mission ID {}", mission.missionID);
-    Log::info("Disable Panel On Mission Complete {}", mission.disableObjectivePanelOnMissionComplete);
-    Log::info("Add Objective To Player Log System {}", mission.addObjectiveToPlayerLogSystem);
-    Log::info("Mission Complete {}", mission.missionComplete);
-    Log::info("Mission In Process {}", mission.missionInProcess);
-    Log::info("Mission Reward Obtained {}", mission.rewardObtained);
-    Log::info("Mission Accepted {}", mission.missionAccepted);
+    Log::info("Disable Panel On Mission Complete {}", flag(mission.disableObjectivePanelOnMissionComplete));
+    Log::info("Add Objective To Player Log System {}", flag(mission.addObjectiveToPlayerLogSystem));
+    Log::info("Mission Complete {}", flag(mission.missionComplete));
+    Log::info("Mission In Process {}", flag(mission.missionInProcess));
+    Log::info("Mission Reward Obtained {}", flag(mission.rewardObtained));
+    Log::info("Mission Accepted {}", flag(mission.missionAccepted));
     Log::info("Objective Name {}", mission.objectiveName);
     Log::info("Objective Description {}", mission.objectiveDescription);
     Log::info("Full Description {}", mission.objectiveFullDescription);
     Log::info("Objective Location {}", mission.objectiveLocation);
     Log::info("Objective Rewards {}", mission.objectiveRewards);
     Log::info("Sub Objectives Complete\n");
-    for (const bool done : mission.subObjectiveCompleteList) Log::info("{}", done);
+    for (const bool done : mission.subObjectiveCompleteList) Log::info("{}", slotFile::flag(done));
     Log::info("");
 }
 
@@ -72,6 +74,13 @@ bool saveMissionsInfo::saveGameContent(int saveNumber, int playerID, std::string
     const auto entry = getPersistanceList(playerID, showDebugInfo);
     auto located = slotFile::locate(path, saveNumber, playerID, &Slot::playerMissionsList, slotFile::Match::last,
                                     slotFile::Match::last);
+    if (showDebugInfo) {
+        Log::info("EXTRA INFO\n");
+        Log::info("Number of missions: {}", entry->missionsList.size());
+        slotFile::logLocated(saveNumber, located.slotFound(), located.playerFound());
+        Log::info("Player ID {}", playerID);
+        for (const auto& mission : entry->missionsList) printRecordLines(*mission);
+    }
     slotFile::store(
         located, saveNumber, &Slot::playerMissionsList, entry,
         [](Shared<Player>& old, const Shared<Player>& next) { old->missionsList = next->missionsList; },
@@ -100,10 +109,7 @@ Shared<persistancePlayerMissionInfo> saveMissionsInfo::getPersistanceList(int pl
             .objectiveRewards = slot->objectiveRewards,
             .subObjectiveCompleteList = slot->subObjectiveCompleteList,
         });
-        if (showDebugInfo) {
-            printRecord(*mission);
-            printRecordLines(*mission);
-        }
+        if (showDebugInfo) printRecord(*mission);
         entry->missionsList.add(mission);
     }
     return entry;
@@ -116,15 +122,21 @@ void saveMissionsInfo::loadGameContent(int saveNumber, int playerID, std::string
 
     persistanceInfoList.clear();
     showCurrentDebugInfo = showDebugInfo;
-    if (log->saveCurrentPlayerMissionsToSaveFile && saveNumber >= 0) {
+    // Without saving, the log starts as in a new game.
+    if (log->saveCurrentPlayerMissionsToSaveFile) {
         if (showDebugInfo) Log::info("\n\nLoading missions");
-        const auto located = slotFile::locate(path, saveNumber, playerID, &Slot::playerMissionsList,
-                                              slotFile::Match::last, slotFile::Match::last);
-        if (located.playerFound())
-            for (const auto& mission :
-                 located.slots[located.slotIndex]->playerMissionsList[located.playerIndex]->missionsList)
-                if (mission) persistanceInfoList.add(mission);
-        if (showDebugInfo) Log::info("Missions Loaded in Save Number {}: {}", saveNumber, persistanceInfoList.size());
+        if (saveNumber >= 0) {
+            const auto located = slotFile::locate(path, saveNumber, playerID, &Slot::playerMissionsList,
+                                                  slotFile::Match::last, slotFile::Match::last);
+            if (located.playerFound())
+                for (const auto& mission :
+                     located.slots[located.slotIndex]->playerMissionsList[located.playerIndex]->missionsList)
+                    if (mission) persistanceInfoList.add(mission);
+        }
+        if (showDebugInfo) {
+            Log::info("Missions Loaded in Save Number {}", saveNumber);
+            Log::info("Number of missions: {}", persistanceInfoList.size());
+        }
     }
     loadInfoOnMainComponent();
 }

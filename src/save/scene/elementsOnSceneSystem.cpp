@@ -7,10 +7,8 @@ namespace Torvane {
 
 void elementsOnSceneSystem::initializeValues()
 {
-    if (mainElementOnSceneManager) return;
-    if (saveCurrentPlayerElementsOnSceneToSaveFile)
-        TVN_Utils::instantiateMainManagerOnSceneWithType(mainElementsOnSceneManagerName,
-                                                         classOf<elementOnSceneManager>());
+    if (mainElementOnSceneManager || !saveCurrentPlayerElementsOnSceneToSaveFile) return;
+    TVN_Utils::instantiateMainManagerOnSceneWithType(mainElementsOnSceneManagerName, classOf<elementOnSceneManager>());
     mainElementOnSceneManager = findInScene<elementOnSceneManager>(Inactive::include);
 }
 

@@ -130,6 +130,10 @@ void playerSkillsUISystem::unlockFollowUps(const skillUIInfo& slot, const Skill&
 
 void playerSkillsUISystem::unlockSkillSlot(int skillSlotIndex)
 {
+    if (!currentSkillUICategoryInfo || !currentSkillUICategoryInfo->skillUIInfoList.hasIndex(skillSlotIndex)) {
+        Log::warning("WARNING: the skills menu has no slot {} in its current category to unlock", skillSlotIndex);
+        return;
+    }
     const skillUIInfo& slot = *currentSkillUICategoryInfo->skillUIInfoList[skillSlotIndex];
     slot.widgets().slotLocked->setActive(false);
     slot.widgets().slotUnlocked->setActive(true);
@@ -139,6 +143,10 @@ void playerSkillsUISystem::unlockSkillSlot(int skillSlotIndex)
 
 void playerSkillsUISystem::activateAllSkills(int listIndex)
 {
+    if (!skillUICategoryInfoList.hasIndex(listIndex)) {
+        Log::warning("WARNING: the skills menu has no category {} to activate", listIndex);
+        return;
+    }
     const Shared<skillUICategoryInfo> category = skillUICategoryInfoList[listIndex];
     checkSkillCategoryPressed(category->categorySlot);
     for (const auto& slot : category->skillUIInfoList) {

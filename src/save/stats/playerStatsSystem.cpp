@@ -87,10 +87,12 @@ bool playerStatsSystem::isStatOnMaxAmount(std::string_view statName) const
 
 float playerStatsSystem::maximumOf(const statInfo& stat) const
 {
-    if (!stat.useOtherStatAsMaxAmount) return stat.maxAmount;
-
-    const float other = getStatValue(stat.otherStatAsMaxAmountName);
-    return other < 0 ? stat.currentValue : other;
+    currentMaxAmount = stat.maxAmount;
+    if (stat.useOtherStatAsMaxAmount) {
+        const float other = getStatValue(stat.otherStatAsMaxAmountName);
+        currentMaxAmount = other < 0 ? stat.currentValue : other;
+    }
+    return currentMaxAmount;
 }
 
 Shared<Stat> playerStatsSystem::findWritable(std::string_view statName) const
@@ -164,7 +166,12 @@ void playerStatsSystem::addOrRemovePlayerStatAmount(std::string_view statName, f
     const Shared<Stat> stat = findWritable(statName);
     if (!stat) return;
 
-    store(*stat, std::max(stat->currentValue + amountToUse, 0.0f));
+    // Below 0 it stops at 0, whatever the maximum; only what is left above 0 is capped.
+    const float value = stat->currentValue + amountToUse;
+    if (value < 0)
+        stat->currentValue = 0;
+    else
+        store(*stat, value);
     if (amountToUse > 0)
         notify(*stat, stat->eventToAddAmount, &statType::eventToAddAmount, amountToUse);
     else

@@ -61,6 +61,7 @@ public:
     Ref<statsSettingsTemplate> mainStatsSettingsTemplate;
 
     // State
+    mutable float currentMaxAmount = 0;  ///< The maximum that the last query or clamp worked out.
     bool isLoadingGame = false;
     std::string temporalStatName;
 
