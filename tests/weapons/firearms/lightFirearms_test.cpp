@@ -1,3 +1,4 @@
+#include "damage/decals/decalManager.h"
 #include "support/testing.h"
 #include "weapons/firearms/attachments/weaponSystem.h"
 #include "weapons/firearms/firing/simpleWeaponSystem.h"
@@ -181,6 +182,32 @@ TEST(LightAndAttachmentFirearms, EachShotTakesItsOwnerDecalPoolAndAimFromTheFire
         EXPECT_FALSE(shot->projectilesPoolEnabled);
         EXPECT_EQ(shot->maxAmountOfPoolElementsOnWeapon, 7);
         EXPECT_NEAR(Vec3::distance(shot->forwardDirection, Vec3::right), 0, 1e-5f);
+    };
+    check(world.add<simpleWeaponSystem>("Bow"));
+    check(world.add<weaponSystem>("Launcher"));
+}
+
+TEST(LightAndAttachmentFirearms, TheDecalChoicesAreTheSurfaceTypeNamesAndOneEmptyChoiceAfterThem)
+{
+    TestWorld world;
+    const auto decals = world.add<decalManager>("Decal Manager");
+    for (const char* name : {"Metal", "Wood"}) {
+        auto surface = makeShared<decalManager::impactInfo>();
+        surface->name = name;
+        surface->surfaceName = std::string(name) + " surfaces";
+        decals->impactListInfo.add(surface);
+    }
+    const List<std::string> expected{"Metal", "Wood", ""};
+    auto check = [&](auto firearm) {
+        firearm->impactDecalIndex = 1;
+        firearm->getImpactListInfo();
+        EXPECT_EQ(firearm->impactDecalManager, decals);
+        EXPECT_EQ(firearm->impactDecalList, expected);
+        EXPECT_EQ(firearm->impactDecalIndex, 1) << "no name chosen keeps the index";
+        firearm->impactDecalName = "Wood";
+        firearm->impactDecalIndex = 0;
+        firearm->getImpactListInfo();
+        EXPECT_EQ(firearm->impactDecalIndex, 1);
     };
     check(world.add<simpleWeaponSystem>("Bow"));
     check(world.add<weaponSystem>("Launcher"));

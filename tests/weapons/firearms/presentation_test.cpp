@@ -207,6 +207,31 @@ TEST_F(Presentation, TheAnimatorIgnoresRepeatsAndLoopStatesDuringAReload)
     EXPECT_FALSE(animator->setMeleeAttackState(true));
 }
 
+TEST_F(Presentation, EveryListedMeleeBlowCanBeChosenAndItsTimesReplaceTheAnimatorsOwn)
+{
+    animator->useMultipleMeleeAttacks = true;
+    animator->setMeleeAttackInfo();
+    EXPECT_FALSE(animator->currentWeaponMeleeAttackInfo) << "an empty list chooses none";
+    EXPECT_FLOAT_EQ(animator->getMeleeAttackStartDuration(), 0.4f);
+
+    for (float start : {0.1f, 0.2f, 0.3f}) {
+        auto blow = makeShared<weaponAnimatorSystem::weaponMeleeAttackInfo>();
+        blow->meleeAttackStartDuration = start;
+        animator->meleeAttackAnimatorNameList.add(blow);
+    }
+    std::set<float> chosen;
+    for (int draw = 0; draw < 90; ++draw) {
+        animator->setMeleeAttackInfo();
+        chosen.insert(animator->getMeleeAttackStartDuration());
+    }
+    EXPECT_EQ(chosen, (std::set<float>{0.1f, 0.2f, 0.3f})) << "the last entry is chosen too";
+
+    animator->useMultipleMeleeAttacks = false;
+    animator->setMeleeAttackInfo();
+    EXPECT_FALSE(animator->currentWeaponMeleeAttackInfo);
+    EXPECT_FLOAT_EQ(animator->getMeleeAttackStartDuration(), 0.4f);
+}
+
 TEST(WeaponTransformTemplates, PosesTravelBetweenCopiesOfOneWeaponOnly)
 {
     TestWorld world;

@@ -251,7 +251,7 @@ std::string weaponSystem::getCurrentAmmoText() const
 
 void weaponSystem::getImpactListInfo()
 {
-    shotEffects::listImpactDecals(*this);
+    shotEffects::listImpactDecals(*this, true);
 }
 
 }

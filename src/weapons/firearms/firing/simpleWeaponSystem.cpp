@@ -507,7 +507,7 @@ void simpleWeaponSystem::checkWeaponShootNoise()
 
 void simpleWeaponSystem::getImpactListInfo()
 {
-    shotEffects::listImpactDecals(*this);
+    shotEffects::listImpactDecals(*this, true);
 }
 
 }

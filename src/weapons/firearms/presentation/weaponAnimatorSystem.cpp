@@ -350,8 +350,7 @@ void weaponAnimatorSystem::setMeleeAttackInfo()
 {
     currentWeaponMeleeAttackInfo = nullptr;
     if (!useMultipleMeleeAttacks || meleeAttackAnimatorNameList.empty()) return;
-    currentWeaponMeleeAttackInfo =
-        meleeAttackAnimatorNameList[Random::range(0, meleeAttackAnimatorNameList.size() - 1)];
+    currentWeaponMeleeAttackInfo = meleeAttackAnimatorNameList[Random::range(0, meleeAttackAnimatorNameList.size())];
 }
 
 float weaponAnimatorSystem::getMeleeAttackStartDuration() const

@@ -51,8 +51,8 @@ public:
     float shootDuration = 0.1f;  ///< Seconds; half of it for the last round.
     float reloadWithAmmoDuration = 4.5f;  ///< Seconds; round by round, for each round.
     float reloadWithoutAmmoDuration = 4.5f;  ///< Seconds of a reload from an empty magazine.
-    float drawDuration = 0.8f;  ///< Seconds; nothing reads it.
-    float holsterDuration = 0.8f;  ///< Seconds; nothing reads it.
+    float drawDuration = 0.8f;  ///< Seconds; the first-person draw waits this long.
+    float holsterDuration = 0.8f;  ///< Seconds; the first-person holster waits this long.
     bool useMeleeAttackAnimation = false;
     float meleeAttackAnimationDuration = 1;
     float meleeAttackStartDuration = 0.4f;

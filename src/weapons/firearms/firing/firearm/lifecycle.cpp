@@ -513,7 +513,7 @@ void playerWeaponSystem::updateAmmoInfo()
 
 void playerWeaponSystem::getImpactListInfo()
 {
-    shotEffects::listImpactDecals(*this);
+    shotEffects::listImpactDecals(*this, false);
 }
 
 void playerWeaponSystem::resetWeaponMeshTransform()

@@ -318,16 +318,19 @@ bool playEmptyClick(const Shared<AudioElement>& click, Ref<AudioSource> source, 
 void playEffect(const Shared<AudioElement>& sound, Ref<AudioSource> source, Ref<SceneObject> owner);
 
 /// Fills a firearm's list of impact decal names from the shared decal manager, made when missing, and takes the
-/// index of the chosen name. A set-up tool.
-template <class Firearm> void listImpactDecals(Firearm& firearm)
+/// index of the chosen name; with `emptyChoiceLast` the list ends in one empty choice, as the surfaces' own lists do.
+/// A set-up tool.
+template <class Firearm> void listImpactDecals(Firearm& firearm, bool emptyChoiceLast)
 {
     if (!firearm.impactDecalManager)
         firearm.impactDecalManager = TVN_Utils::findOrCreateMainManager<decalManager>(firearm.mainDecalManagerName);
     if (!firearm.impactDecalManager) return;
     firearm.impactDecalList.clear();
-    for (auto& impact : firearm.impactDecalManager->impactListInfo) firearm.impactDecalList.add(impact->surfaceName);
+    for (auto& impact : firearm.impactDecalManager->impactListInfo) firearm.impactDecalList.add(impact->name);
+    if (emptyChoiceLast) firearm.impactDecalList.add("");
 
     // The designer picks the kind by name; the shots carry its index.
+    if (firearm.impactDecalName.empty()) return;
     const int chosen = firearm.impactDecalList.indexOf(firearm.impactDecalName);
     if (chosen >= 0) firearm.impactDecalIndex = chosen;
 }
