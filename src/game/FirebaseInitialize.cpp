@@ -26,19 +26,19 @@ void FirebaseInitialize::onStart()
         destroy(object());
     }
 
-    // Held by reference: the answer comes even after this copy has been destroyed.
+    // Held by reference: the answer comes even after this copy has been destroyed. A copy destroyed as a second one
+    // still asked, and its answer still sets the service up.
     const Ref<FirebaseInitialize> self = this;
     Services::appAnalytics().checkDependencies([self](DependencyStatus status) {
-        if (!self) return;
-        self->dependencyStatus = status;
+        if (self) self->dependencyStatus = status;
         if (status == DependencyStatus::available)
-            self->InitializeFirebase();
+            InitializeFirebase(self);
         else
             Log::error("Could not resolve all analytics dependencies: {}", statusName(status));
     });
 }
 
-void FirebaseInitialize::InitializeFirebase()
+void FirebaseInitialize::InitializeFirebase(const Ref<FirebaseInitialize>& holder)
 {
     AppAnalytics& analytics = Services::appAnalytics();
     analytics.setUserProperty(AppAnalytics::allowAdPersonalizationProperty, "true");
@@ -46,7 +46,7 @@ void FirebaseInitialize::InitializeFirebase()
     analytics.setCollectionEnabled(true);
     Log::info("Set user properties.");
     analytics.setUserProperty(AppAnalytics::signUpMethodProperty, "Google");
-    firebaseInitialized = true;
+    if (holder) holder->firebaseInitialized = true;
     Log::info("Logging a login event.");
     analytics.logEvent(AppAnalytics::loginEvent);
 }

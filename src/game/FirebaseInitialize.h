@@ -18,7 +18,8 @@ protected:
     void onStart() override;
 
 private:
-    void InitializeFirebase();
+    /// Sets the service up, and marks the holder when it is still there.
+    static void InitializeFirebase(const Ref<FirebaseInitialize>& holder);
 };
 
 }

@@ -119,6 +119,8 @@ TEST_F(Sounds, ALampClicksAndSwitchesOnceItIsPlaced)
         children: {Bulb: {}}
     )");
     world.step();
+    EXPECT_EQ(lamp->audioSource, lamp->getComponent<AudioSource>());
+    EXPECT_EQ(lamp->switchAudioElement.audioSource, lamp->audioSource);
     lamp->activateDevice();
     EXPECT_EQ(voices(), 1u);
 

@@ -6,7 +6,8 @@ namespace Torvane {
 
 void simpleLamp::onStart()
 {
-    switchAudioElement.adopt(switchSound, getComponent<AudioSource>());
+    audioSource = getComponent<AudioSource>();
+    switchAudioElement.adopt(switchSound, audioSource);
 }
 
 void simpleLamp::activateDevice()

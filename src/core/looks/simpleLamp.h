@@ -11,6 +11,9 @@ public:
     Ref<AudioClip> switchSound;
     AudioElement switchAudioElement;
 
+    // State
+    Ref<AudioSource> audioSource;  ///< Its own; the click plays through it.
+
     void lampPlaced() { hasLamp = true; }
     void activateDevice();
 

@@ -7,7 +7,7 @@ namespace Torvane {
 void LocalAppAnalytics::checkDependencies(std::function<void(DependencyStatus)> onChecked)
 {
     desk_.record("analytics.checkDependencies");
-    desk_.answerLater([this, onChecked = std::move(onChecked)] { onChecked(dependencyStatus); });
+    desk_.answerLater([this, onChecked = std::move(onChecked)] { onChecked(dependencyStatus); }, checkSeconds);
 }
 
 void LocalAppAnalytics::setCollectionEnabled(bool enabled)

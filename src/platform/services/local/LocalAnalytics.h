@@ -7,6 +7,7 @@ namespace Torvane {
 class LocalAppAnalytics : public AppAnalytics {
 public:
     DependencyStatus dependencyStatus = DependencyStatus::available;  ///< What the check answers.
+    float checkSeconds = 0;  ///< Real seconds that the check takes to answer.
 
     explicit LocalAppAnalytics(ServiceDesk& desk) : desk_(desk) {}
 
