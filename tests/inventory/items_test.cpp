@@ -81,6 +81,8 @@ TEST(InventoryCatalogue, ASpawnedPickupOfTotalsCountsOnePerUnitInItsRecord)
     ASSERT_TRUE(spawned);
     EXPECT_EQ(spawned->name(), "Rounds (inventory)");
     EXPECT_EQ(spawned->getComponent<inventoryObject>()->inventoryObjectInfo->amountPerUnit, 1);
+    // The record copy keeps the given record's amount; the pickup's own amount is the one given.
+    EXPECT_EQ(spawned->getComponent<inventoryObject>()->inventoryObjectInfo->amount, 1);
     const auto pickup = spawned->getComponent<pickUpObject>();
     EXPECT_EQ(pickup->amountPerUnit, 30);
     EXPECT_FALSE(pickup->useAmountPerUnit);
@@ -134,8 +136,9 @@ TEST(InventoryWeight, UnitsThatFitUnderTheLimit)
         float limit, total, weight;
         int amount, fit;
     };
-    for (const Case& c : {Case{10, 4, 2, 3, 3}, Case{10, 4, 2, 2, 2}, Case{10, 9, 2, 3, 0}, Case{10, 9, 0, 5, 5},
-                          Case{10, 10, 0, 5, 0}, Case{0, 0, 1, 1, 0}}) {
+    for (const Case& c :
+         {Case{10, 4, 2, 3, 3}, Case{10, 4, 2, 2, 2}, Case{10, 9, 2, 3, 0}, Case{10, 9, 0, 5, 5}, Case{10, 10, 0, 5, 0},
+          Case{0, 0, 1, 1, 0}, Case{10, 12, 1, 1, -2}, Case{10, 11.5f, 2, 1, 0}}) {
         TestWorld world;
         const auto weight = world.add<inventoryWeightManager>();
         weight->inventoryWeightLimit = c.limit;

@@ -124,7 +124,6 @@ Ref<SceneObject> inventoryListManager::spawnInventoryObject(Ref<SceneObject> pic
     if (!holder) return nullptr;
 
     holder->inventoryObjectInfo = inventoryInfo::copyOf(*item);
-    holder->inventoryObjectInfo->amount = amount;
     const bool storesTotals = holder->inventoryObjectInfo->storeTotalAmountPerUnit;
     if (storesTotals) holder->inventoryObjectInfo->amountPerUnit = 1;
 

@@ -34,7 +34,8 @@ int inventoryWeightManager::checkIfCanCarryObjectWeight(Shared<inventoryInfo> in
 
     // Weightless objects fit whole below the limit and not at all once it is reached.
     if (unitWeight <= 0) return 0;
-    return std::max(0, static_cast<int>(std::trunc((inventoryWeightLimit - currentTotalWeight) / unitWeight)));
+    // Over the limit already, the answer is below zero; the inventory refuses anything below one unit.
+    return static_cast<int>(std::trunc((inventoryWeightLimit - currentTotalWeight) / unitWeight));
 }
 
 bool inventoryWeightManager::checkIfCanCarrySingleObjectWeight(Shared<inventoryInfo> inventoryInfoToCheck)
