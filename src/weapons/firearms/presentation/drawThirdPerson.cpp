@@ -248,8 +248,9 @@ Routine IKWeaponSystem::drawOrKeepWeaponThirdPersonRoutine()
     const bool useAnimation = isUseDrawKeepWeaponAnimationActive();
     const bool handsOffWhileNotAimed = isDeactivateIKIfNotAimingActive();
 
-    if (drawing && !useAnimation) {
-        setWeaponTransformParent(firing.originalParent);
+    if (drawing) {
+        // A draw played by an action hands the weapon over at its own moment.
+        if (!useAnimation) setWeaponTransformParent(firing.originalParent);
         if (hideWeaponIfKeptInThirdPerson) enableOrDisableWeaponMesh(true);
         firing.changeHUDPosition(true);
     }
