@@ -239,7 +239,7 @@ TEST_F(Presentation, TheAnimatorIgnoresRepeatsAndLoopStatesDuringAReload)
     EXPECT_FALSE(animator->setMeleeAttackState(true));
 }
 
-TEST(PresentationOnAPlayer, ADrawPlayedByAnActionShowsAWeaponHiddenWhileKept)
+TEST(PresentationOnAPlayer, ADrawPlayedByAnActionShowsAWeaponHiddenWhileKeptAndEndsDrawn)
 {
     TestWorld world;
     world.build("{position: [0, -0.5, 0], components: {BoxCollider: {size: [60, 1, 60]}}}");
@@ -255,11 +255,20 @@ TEST(PresentationOnAPlayer, ADrawPlayedByAnActionShowsAWeaponHiddenWhileKept)
     ASSERT_FALSE(mesh->activeSelf()) << "kept on the body, hidden";
 
     pistol->thirdPersonWeaponInfo->useDrawKeepWeaponAnimation = true;
+    pistol->thirdPersonWeaponInfo->delayToPlaceWeaponOnHandOnDrawAnimation = 1;
     ASSERT_TRUE(pistol->isUseDrawKeepWeaponAnimationActive());
     pistol->drawOrKeepWeaponThirdPerson(true);
     world.step();
     EXPECT_TRUE(pistol->moving);
     EXPECT_TRUE(mesh->activeSelf());
+
+    // The weapon goes into the hand at the action's delay, and the draw then ends drawn.
+    world.run(0.9s);
+    EXPECT_TRUE(pistol->moving);
+    EXPECT_FALSE(pistol->carryingWeapon);
+    world.run(0.3s);
+    EXPECT_FALSE(pistol->moving);
+    EXPECT_TRUE(pistol->carryingWeapon);
 }
 
 TEST(WeaponTransformTemplates, PosesTravelBetweenCopiesOfOneWeaponOnly)
