@@ -2,6 +2,7 @@
 #include "support/EventCount.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 #include "weapons/firearms/presentation/weaponAnimatorSystem.h"
 #include "weapons/firearms/presentation/weaponTransformInfoSystem.h"
@@ -106,6 +107,37 @@ TEST_F(Presentation, FullBodyOffsetsLoadOnlyInThatModeAndMirrorTheLeftWeaponOfAP
     weapon->weaponPositionTarget = {5, 5, 5};
     weapon->setCrouchStatetWeaponPosition(false);
     EXPECT_TRUE(isNear(weapon->weaponPositionTarget, view.FBAWalkPositionOffset));
+}
+
+TEST_F(Presentation, ACrouchChangeAgainstASurfaceLoadsItsOffsetsButKeepsTheSurfacePose)
+{
+    IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+    view.FBAWalkPositionOffset = {0.3f, 1.5f, 0.2f};
+    view.overrideFBAValuesForOffset = true;
+    weapon->currentWeapon = true;
+    weapon->fullBodyAwarenessActive = true;
+    const Vec3 stale{9, 9, 9};
+    const Vec3 surfacePose{5, 5, 5};
+
+    // Standing up in third person loads the walk offsets; crouching loads none.
+    struct Case {
+        bool crouch;
+        Vec3 walkOffset;
+        bool override;
+    };
+    for (const Case& c : {Case{false, {0.3f, 1.5f, 0.2f}, true}, Case{true, stale, false}}) {
+        weapon->surfaceDetected = true;
+        weapon->currentFBAWalkPositionOffset = stale;
+        weapon->overrideFBAValuesForOffset = false;
+        weapon->weaponPositionTarget = surfacePose;
+
+        weapon->setCrouchStatetWeaponPosition(c.crouch);
+        EXPECT_EQ(weapon->crouchingActive, c.crouch);
+        EXPECT_TRUE(isNear(weapon->currentFBAWalkPositionOffset, c.walkOffset)) << c.crouch;
+        EXPECT_EQ(weapon->overrideFBAValuesForOffset, c.override) << c.crouch;
+        EXPECT_TRUE(isNear(weapon->weaponPositionTarget, surfacePose)) << c.crouch;
+        EXPECT_FALSE(weapon->weaponMovement.isRunning()) << c.crouch;
+    }
 }
 
 TEST_F(Presentation, HandTargetsGoByLimbAndBothHandsMustBeInPlaceToAim)
@@ -230,6 +262,38 @@ TEST_F(Presentation, EveryListedMeleeBlowCanBeChosenAndItsTimesReplaceTheAnimato
     animator->setMeleeAttackInfo();
     EXPECT_FALSE(animator->currentWeaponMeleeAttackInfo);
     EXPECT_FLOAT_EQ(animator->getMeleeAttackStartDuration(), 0.4f);
+}
+
+TEST(PresentationOnAPlayer, ADrawPlayedByAnActionShowsAWeaponHiddenWhileKeptAndEndsDrawn)
+{
+    TestWorld world;
+    world.build("{position: [0, -0.5, 0], components: {BoxCollider: {size: [60, 1, 60]}}}");
+    const Ref<playerWeaponsManager> hub = world.spawn<playerWeaponsManager>("tests/armed_player");
+    world.run(0.6s);
+
+    const Ref<IKWeaponSystem> pistol = hub->getIKWeaponSystem("Pistol");
+    ASSERT_TRUE(pistol);
+    ASSERT_FALSE(hub->firstPersonActive);
+    ASSERT_TRUE(pistol->hideWeaponIfKeptInThirdPerson);
+    const Ref<SceneObject> mesh = pistol->weaponSystemManager->weaponSettings.weaponMesh;
+    ASSERT_TRUE(mesh);
+    ASSERT_FALSE(mesh->activeSelf()) << "kept on the body, hidden";
+
+    pistol->thirdPersonWeaponInfo->useDrawKeepWeaponAnimation = true;
+    pistol->thirdPersonWeaponInfo->delayToPlaceWeaponOnHandOnDrawAnimation = 1;
+    ASSERT_TRUE(pistol->isUseDrawKeepWeaponAnimationActive());
+    pistol->drawOrKeepWeaponThirdPerson(true);
+    world.step();
+    EXPECT_TRUE(pistol->moving);
+    EXPECT_TRUE(mesh->activeSelf());
+
+    // The weapon goes into the hand at the action's delay, and the draw then ends drawn.
+    world.run(0.9s);
+    EXPECT_TRUE(pistol->moving);
+    EXPECT_FALSE(pistol->carryingWeapon);
+    world.run(0.3s);
+    EXPECT_FALSE(pistol->moving);
+    EXPECT_TRUE(pistol->carryingWeapon);
 }
 
 TEST(WeaponTransformTemplates, PosesTravelBetweenCopiesOfOneWeaponOnly)

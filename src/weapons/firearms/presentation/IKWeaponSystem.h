@@ -741,6 +741,7 @@ private:
     void readDrawCurve(const IKWeaponInfo& view, bool dualState);
     void raiseElbowsAfterDraw(const IKWeaponInfo& view, bool dualState);
     void releaseHandsAfterKeep(const IKWeaponInfo& view, bool dualOrFormerly);
+    void takeWeaponAfterDrawOrKeepAction(bool drawing, bool handsOffWhileNotAimed);
     void finishDrawOrKeepThirdPerson(const IKWeaponInfo& view, bool dualState, bool useAnimation);
     void quickDrawWithHandsOff();
     void prepareQuickDrawIntoHands(const IKWeaponInfo& view, bool dualState);

@@ -248,8 +248,9 @@ Routine IKWeaponSystem::drawOrKeepWeaponThirdPersonRoutine()
     const bool useAnimation = isUseDrawKeepWeaponAnimationActive();
     const bool handsOffWhileNotAimed = isDeactivateIKIfNotAimingActive();
 
-    if (drawing && !useAnimation) {
-        setWeaponTransformParent(firing.originalParent);
+    if (drawing) {
+        // A draw played by an action hands the weapon over at its own moment.
+        if (!useAnimation) setWeaponTransformParent(firing.originalParent);
         if (hideWeaponIfKeptInThirdPerson) enableOrDisableWeaponMesh(true);
         firing.changeHUDPosition(true);
     }
@@ -279,6 +280,9 @@ Routine IKWeaponSystem::drawOrKeepWeaponThirdPersonRoutine()
         }
     } else {
         co_await playDrawOrKeepAction(drawing, handsOffWhileNotAimed);
+        // In this routine's own step: the carry glide that it starts stops this routine, which then runs on to its
+        // end without waiting again.
+        takeWeaponAfterDrawOrKeepAction(drawing, handsOffWhileNotAimed);
     }
 
     // Ending
@@ -502,7 +506,13 @@ Routine IKWeaponSystem::playDrawOrKeepAction(bool drawing, bool handsOffWhileNot
     do {
         co_await Wait::nextFrame();
     } while (hub.isActionActiveInPlayer());
+}
 
+void IKWeaponSystem::takeWeaponAfterDrawOrKeepAction(bool drawing, bool handsOffWhileNotAimed)
+{
+    const IKWeaponInfo& view = *thirdPersonWeaponInfo;
+    playerWeaponsManager& hub = *weaponsManager;
+    playerWeaponSystem& firing = *weaponSystemManager;
     if (drawing) {
         for (const Shared<IKWeaponsPosition>& hand : view.handsInfo) {
             hand->handInPositionToAim = true;

@@ -104,11 +104,11 @@ void IKWeaponSystem::setCrouchStatetWeaponPosition(bool state)
     currentCrouchPositionTransform = state
                                          ? poseOf(view, &dualWeaponInfo::crouchPosition, &IKWeaponInfo::crouchPosition)
                                          : poseOf(view, &dualWeaponInfo::walkPosition, &IKWeaponInfo::walkPosition);
+    if (!state && !firstPersonNow()) checkIfAddFBAWalkPositionOffset();
 
     // The weapon stays against the surface.
     if (surfaceDetected) return;
 
-    if (!state && !firstPersonNow()) checkIfAddFBAWalkPositionOffset();
     setPoseTarget(currentCrouchPositionTransform);
 
     if (fullBodyAwarenessActive) {
