@@ -128,6 +128,41 @@ TEST_F(Presentation, HandTargetsGoByLimbAndBothHandsMustBeInPlaceToAim)
     EXPECT_FALSE(weapon->isWeaponHandsOnPositionToAim());
 }
 
+TEST_F(Presentation, BackToTwoHandsAsksTheLeftHandRecordWhetherTheWeaponMoves)
+{
+    // A weapon still configured as a pair reads its hand record's IK rule: the right one while the hands are
+    // freed, the left one once the weapon no longer counts as right-handed.
+    struct Case {
+        bool rightRecordOff, leftRecordOff, secondHandInPlace, moves;
+    };
+    for (const Case& c : {Case{false, true, false, false}, Case{true, false, true, true},
+                          Case{false, false, false, true}, Case{true, true, true, false}}) {
+        weapon->thirdPersonWeaponInfo->handsInfo.clear();
+        const auto second = addHand(LimbGoal::leftHand, false);
+        addHand(LimbGoal::rightHand, true);
+        second->ignoreIKWeight = true;
+        second->handInPositionToAim = true;
+        weapon->stopWeaponMovement();
+        weapon->weaponConfiguredAsDualWeaponPreviously = true;
+        weapon->usingRightHandDualWeapon = true;
+        weapon->thirdPersonWeaponInfo->rightHandDualWeaopnInfo->deactivateIKIfNotAiming = c.rightRecordOff;
+        weapon->thirdPersonWeaponInfo->leftHandDualWeaponInfo->deactivateIKIfNotAiming = c.leftRecordOff;
+
+        weapon->setCurrentWeaponAsTwoHandsWield();
+        EXPECT_FALSE(second->ignoreIKWeight);
+        EXPECT_EQ(second->handInPositionToAim, c.secondHandInPlace) << c.rightRecordOff << c.leftRecordOff;
+        EXPECT_FALSE(weapon->usingRightHandDualWeapon);
+        EXPECT_EQ(weapon->weaponMovement.isRunning(), c.moves) << c.rightRecordOff << c.leftRecordOff;
+
+        world.run(1s);
+        EXPECT_FALSE(weapon->weaponMovement.isRunning());
+        if (c.moves) {
+            EXPECT_TRUE(second->handInPositionToAim);
+            EXPECT_FLOAT_EQ(second->targetValue, 1);
+        }
+    }
+}
+
 TEST_F(Presentation, SwayIgnoresSmallLookInputAndAimingRemovesIt)
 {
     weapon->carrying = true;
