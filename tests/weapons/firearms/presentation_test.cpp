@@ -163,6 +163,30 @@ TEST_F(Presentation, BackToTwoHandsAsksTheLeftHandRecordWhetherTheWeaponMoves)
     }
 }
 
+TEST_F(Presentation, OpeningTheEditorInThirdPersonLetsTheElbowsGoWithOrWithoutAnEditPlace)
+{
+    const auto left = addHand(LimbGoal::leftHand, false);
+    const auto right = addHand(LimbGoal::rightHand, true);
+    IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+    view.leftHandMesh = world.build("name: Left Hand");
+    const Ref<Transform> editPlace = world.build("{name: Left Hand Edit, position: [0, 0.5, 0]}")->transform();
+
+    for (const bool withPlace : {false, true}) {
+        left->elbowInfo.targetValue = right->elbowInfo.targetValue = 1;
+        view.leftHandEditPosition = withPlace ? editPlace : nullptr;
+        weapon->editingAttachments = true;
+        weapon->moveHandForAttachment();
+        EXPECT_FLOAT_EQ(left->elbowInfo.targetValue, 0) << withPlace;
+        EXPECT_FLOAT_EQ(right->elbowInfo.targetValue, 0) << withPlace;
+        EXPECT_EQ(view.leftHandMesh->transform()->parent() == editPlace, withPlace);
+
+        weapon->editingAttachments = false;
+        weapon->moveHandForAttachment();
+        EXPECT_FLOAT_EQ(left->elbowInfo.targetValue, 1) << withPlace;
+        world.run(1s);
+    }
+}
+
 TEST_F(Presentation, SwayIgnoresSmallLookInputAndAimingRemovesIt)
 {
     weapon->carrying = true;
