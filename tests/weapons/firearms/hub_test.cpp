@@ -150,6 +150,32 @@ TEST_F(WeaponsHub, DrawingAndKeepingFollowTheCarryFlagsAndTheController)
     EXPECT_FALSE(hub->weaponsHUD->activeSelf());
 }
 
+TEST_F(WeaponsHub, APutAwayGunLeavesTheBodyOnlyOnceTwoOfItsHandsHaveLetGo)
+{
+    IKWeaponSystem& pistol = *weapon("Pistol");
+    ASSERT_FALSE(hub->firstPersonActive);
+    const Ref<Transform> outside =
+        hub->temporalParentForWeapons ? hub->temporalParentForWeapons : hub->getPlayerManagersParentObject();
+    List<Shared<IKWeaponsPosition>>& hands = pistol.thirdPersonWeaponInfo->handsInfo;
+    ASSERT_EQ(hands.size(), 2);
+    for (const Shared<IKWeaponsPosition>& hand : hands) hand->HandIKWeight = hand->targetValue = 0;
+
+    // Both weights at 0: out of the body on the frame after they are counted.
+    pistol.setWeaponParent(false);
+    world.step(3);
+    EXPECT_EQ(pistol.transform()->parent(), outside);
+    EXPECT_FALSE(pistol.setParentRoutine.isRunning());
+
+    // A gun held by one hand entry never counts two hands let go: it waits, inside the body.
+    pistol.transform()->setParent(hub->weaponsParent);
+    hands.removeAt(0);
+    pistol.setWeaponParent(false);
+    world.step(5);
+    EXPECT_EQ(pistol.transform()->parent(), hub->weaponsParent);
+    EXPECT_TRUE(pistol.setParentRoutine.isRunning());
+    pistol.stopSetWeaponParentRoutine();
+}
+
 TEST_F(WeaponsHub, TheAmmoTextShowsTheClipAndTheReserve)
 {
     drawCurrentWeapon();

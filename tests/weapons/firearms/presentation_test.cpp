@@ -160,6 +160,65 @@ TEST_F(Presentation, HandTargetsGoByLimbAndBothHandsMustBeInPlaceToAim)
     EXPECT_FALSE(weapon->isWeaponHandsOnPositionToAim());
 }
 
+TEST_F(Presentation, BackToTwoHandsAsksTheLeftHandRecordWhetherTheWeaponMoves)
+{
+    // A weapon still configured as a pair reads its hand record's IK rule: the right one while the hands are
+    // freed, the left one once the weapon no longer counts as right-handed.
+    struct Case {
+        bool rightRecordOff, leftRecordOff, secondHandInPlace, moves;
+    };
+    for (const Case& c : {Case{false, true, false, false}, Case{true, false, true, true},
+                          Case{false, false, false, true}, Case{true, true, true, false}}) {
+        weapon->thirdPersonWeaponInfo->handsInfo.clear();
+        const auto second = addHand(LimbGoal::leftHand, false);
+        addHand(LimbGoal::rightHand, true);
+        second->ignoreIKWeight = true;
+        second->handInPositionToAim = true;
+        weapon->stopWeaponMovement();
+        weapon->weaponConfiguredAsDualWeaponPreviously = true;
+        weapon->usingRightHandDualWeapon = true;
+        weapon->thirdPersonWeaponInfo->rightHandDualWeaopnInfo->deactivateIKIfNotAiming = c.rightRecordOff;
+        weapon->thirdPersonWeaponInfo->leftHandDualWeaponInfo->deactivateIKIfNotAiming = c.leftRecordOff;
+
+        weapon->setCurrentWeaponAsTwoHandsWield();
+        EXPECT_FALSE(second->ignoreIKWeight);
+        EXPECT_EQ(second->handInPositionToAim, c.secondHandInPlace) << c.rightRecordOff << c.leftRecordOff;
+        EXPECT_FALSE(weapon->usingRightHandDualWeapon);
+        EXPECT_EQ(weapon->weaponMovement.isRunning(), c.moves) << c.rightRecordOff << c.leftRecordOff;
+
+        world.run(1s);
+        EXPECT_FALSE(weapon->weaponMovement.isRunning());
+        if (c.moves) {
+            EXPECT_TRUE(second->handInPositionToAim);
+            EXPECT_FLOAT_EQ(second->targetValue, 1);
+        }
+    }
+}
+
+TEST_F(Presentation, OpeningTheEditorInThirdPersonLetsTheElbowsGoWithOrWithoutAnEditPlace)
+{
+    const auto left = addHand(LimbGoal::leftHand, false);
+    const auto right = addHand(LimbGoal::rightHand, true);
+    IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+    view.leftHandMesh = world.build("name: Left Hand");
+    const Ref<Transform> editPlace = world.build("{name: Left Hand Edit, position: [0, 0.5, 0]}")->transform();
+
+    for (const bool withPlace : {false, true}) {
+        left->elbowInfo.targetValue = right->elbowInfo.targetValue = 1;
+        view.leftHandEditPosition = withPlace ? editPlace : nullptr;
+        weapon->editingAttachments = true;
+        weapon->moveHandForAttachment();
+        EXPECT_FLOAT_EQ(left->elbowInfo.targetValue, 0) << withPlace;
+        EXPECT_FLOAT_EQ(right->elbowInfo.targetValue, 0) << withPlace;
+        EXPECT_EQ(view.leftHandMesh->transform()->parent() == editPlace, withPlace);
+
+        weapon->editingAttachments = false;
+        weapon->moveHandForAttachment();
+        EXPECT_FLOAT_EQ(left->elbowInfo.targetValue, 1) << withPlace;
+        world.run(1s);
+    }
+}
+
 TEST_F(Presentation, SwayIgnoresSmallLookInputAndAimingRemovesIt)
 {
     weapon->carrying = true;

@@ -155,16 +155,18 @@ Routine IKWeaponSystem::moveHandForAttachnmentRoutine()
     Vec3 worldTarget = hand->position();
     const float speed = view.editAttachmentHandSpeed;
 
-    if (editingAttachments) {
-        if (view.leftHandEditPosition) {
-            worldTarget = view.leftHandEditPosition->position();
-            if (firstPerson) {
-                targetPosition = view.leftHandEditPosition->localPosition();
-                if (view.extraLeftHandMesh) view.extraLeftHandMesh->transform()->setParent(hand);
-            } else {
-                setElbowsOnWeaponAndCharacter(0);
-                hand->setParent(view.leftHandEditPosition);
-            }
+    const Ref<Transform> editPosition = view.leftHandEditPosition;
+    if (editingAttachments && firstPerson) {
+        if (editPosition) {
+            targetPosition = editPosition->localPosition();
+            worldTarget = editPosition->position();
+        }
+        if (view.extraLeftHandMesh) view.extraLeftHandMesh->transform()->setParent(hand);
+    } else if (editingAttachments) {
+        setElbowsOnWeaponAndCharacter(0);
+        if (editPosition) {
+            worldTarget = editPosition->position();
+            hand->setParent(editPosition);
         }
     } else if (!firstPerson) {
         if (view.usingSecondPositionForHand && view.secondPositionForHand) {
@@ -178,8 +180,8 @@ Routine IKWeaponSystem::moveHandForAttachnmentRoutine()
     } else if (view.usingSecondPositionForHand && view.secondPositionForHand) {
         targetPosition = view.secondPositionForHand->localPosition();
         worldTarget = view.secondPositionForHand->position();
-    } else if (view.leftHandEditPosition && view.leftHandEditPosition->parent()) {
-        worldTarget = view.leftHandEditPosition->parent()->position();
+    } else if (editPosition && editPosition->parent()) {
+        worldTarget = editPosition->parent()->position();
     }
 
     const float duration = glides::durationFor(Vec3::distance(hand->position(), worldTarget), speed);

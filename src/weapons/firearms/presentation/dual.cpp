@@ -83,11 +83,10 @@ Routine IKWeaponSystem::setCurrentWeaponAsOneHandWieldRoutine(bool rightSide)
 void IKWeaponSystem::setCurrentWeaponAsTwoHandsWield()
 {
     IKWeaponInfo& view = *thirdPersonWeaponInfo;
-    const bool handsOff = checkIfDeactivateIKIfNotAimingActive();
     for (const Shared<IKWeaponsPosition>& hand : view.handsInfo) {
         if (hand->usedToDrawWeapon) continue;
         hand->ignoreIKWeight = false;
-        if (!handsOff) hand->handInPositionToAim = false;
+        if (!checkIfDeactivateIKIfNotAimingActive()) hand->handInPositionToAim = false;
         hand->transformFollowByHand = hand->position;
     }
 
@@ -97,7 +96,8 @@ void IKWeaponSystem::setCurrentWeaponAsTwoHandsWield()
     view.dualWeaponActive = false;
     view.usedOnRightHand = false;
 
-    if (handsOff) return;
+    // Asked again: the hand record that decides it now belongs to the left hand.
+    if (checkIfDeactivateIKIfNotAimingActive()) return;
     stopWeaponMovement();
     weaponMovement = startRoutine(setCurrentWeaponAsTwoHandWieldRoutine());
 }

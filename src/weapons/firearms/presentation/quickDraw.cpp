@@ -176,10 +176,10 @@ Routine IKWeaponSystem::setWeaponParentRoutine(bool state)
 
     // Out of the body only once both hands have let go.
     while (true) {
-        const List<Shared<IKWeaponsPosition>>& hands = thirdPersonWeaponInfo->handsInfo;
         int released = 0;
-        for (const Shared<IKWeaponsPosition>& hand : hands) released += hand->HandIKWeight == 0;
-        if (released >= std::min(bothHands, hands.size())) break;
+        for (const Shared<IKWeaponsPosition>& hand : thirdPersonWeaponInfo->handsInfo)
+            released += hand->HandIKWeight == 0;
+        if (released >= bothHands) break;
         co_await Wait::nextFrame();
     }
     co_await Wait::nextFrame();
