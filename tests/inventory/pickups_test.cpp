@@ -1,5 +1,7 @@
 // Pickups: who takes them and how much, their flight, messages, icons, chests and drops.
+#include "character/playerComponentsManager.h"
 #include "damage/health/health.h"
+#include "devices/interaction/usingDevicesSystem.h"
 #include "inventory/pickups/chestSystem.h"
 #include "inventory/pickups/dropPickUpSystem.h"
 #include "inventory/pickups/kinds/healthPickup.h"
@@ -117,6 +119,33 @@ TEST_F(Pickups, TakenByTouchAHealthPickupFliesToThePlayerAndGoesEvenWithSomeLeft
     walkTo({4, 0, 0.3f});
     EXPECT_FALSE(second->touched);
     EXPECT_EQ(second->gameObjectDetected, player);
+}
+
+// Destroyed while the player examines it, a pickup takes the player out of the examine view, unless the game stands
+// still; either way its icon goes.
+TEST_F(Pickups, APickupDestroyedWhileExaminedEndsTheExamineViewWhileTheGameRuns)
+{
+    const auto devices = player->addComponent<usingDevicesSystem>();
+    player->getComponent<playerComponentsManager>()->mainUsingDevicesSystem = devices;
+
+    for (const float timeScale : {1.0f, 0.0f}) {
+        SCOPED_TRACE(timeScale);
+        auto pickup = healthPickupOf(50, true);
+        pickup->canBeExamined = true;
+        walkTo({0, 0, 0});
+        pickup->pickObjectByButton();
+        ASSERT_TRUE(pickup->examiningObject);
+        devices->examiningObject = true;
+
+        world.setTimeScale(timeScale);
+        destroy(pickup->object());
+        world.step();
+        world.setTimeScale(1);
+        EXPECT_FALSE(pickup);
+        EXPECT_EQ(devices->examiningObject, timeScale == 0);
+        devices->examiningObject = false;
+        walkTo({0, 0, -20});
+    }
 }
 
 TEST_F(Pickups, EveryPlaceholderOfACustomMessageIsReplaced)
