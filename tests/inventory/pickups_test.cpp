@@ -168,6 +168,14 @@ TEST_F(Pickups, MessageLinesStackUpwardAndLeaveOldestFirstWiderForLongTexts)
     ASSERT_EQ(lines(), 3);
     const float baseWidth = messages->textList[0]->pickupText->sizeDelta().x;
     EXPECT_FLOAT_EQ(messages->textList[1]->pickupText->sizeDelta().x - baseWidth, 160);
+    // Characters count, not bytes: 14 characters (16 bytes) widen a line by 2 times 20, 12 of them not at all.
+    const std::pair<std::string, float> accented[] = {{"Poci\u00f3n de man\u00e1", 40}, {"Ca\u00f1\u00f3n grande", 0}};
+    for (const auto& [text, extraWidth] : accented) {
+        messages->recieveInfo(text);
+        EXPECT_FLOAT_EQ(messages->textList.last()->pickupText->sizeDelta().x - baseWidth, extraWidth) << text;
+        destroy(messages->textList.last()->pickupText->object());
+        messages->textList.removeAt(messages->textList.size() - 1);
+    }
     EXPECT_FLOAT_EQ(messages->textList[2]->verticalOffset, 60);
     const float topStart = messages->textList[2]->pickupText->anchoredPosition().y;
 
