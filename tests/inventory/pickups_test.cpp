@@ -267,6 +267,54 @@ TEST_F(PickupIcons, APickupDestroyedWithoutItsRemovalTakesItsIconAlong)
     EXPECT_TRUE(icons->pickUpIconList.empty());
 }
 
+// Each physics step an icon shows or hides by where its pickup lies from the camera: off screen or behind the camera
+// never; by distance up to and at the range; by ray up to the range unless something on the layer is in between;
+// always at any distance.
+TEST(PickupIconPlacing, EachCheckShowsOrHidesTheIconByWhereThePickupLies)
+{
+    struct placing {
+        const char* check;
+        Vec3 at;
+        bool shown;
+    };
+    const placing cases[] = {
+        {"distance", {0, 1, 10}, true},  // 20 from the camera: at the range
+        {"distance", {0, 1, 10.5f}, false},     {"distance", {0, 1, -12}, false},  // behind the camera
+        {"distance", {40, 1, 5}, false},  // off to the side
+        {"raycast", {0, 1, 5}, true},           {"raycast", {3, 1, 5}, false},  // the wall is in between
+        {"raycast", {0, 1, 11}, false},         {"always_visible", {0, 1, 200}, true},
+        {"always_visible", {0, 1, -12}, false}, {"nothing", {0, 1, 5}, false},
+    };
+    for (const placing& given : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}, {}", given.check, given.at.x, given.at.z));
+        TestWorld world;
+        const auto manager = world.add<pickUpManager>("Pickup Manager");
+        const auto camera = world.build<Camera>("{position: [0, 1, -10], components: {Camera: {}}}");
+        world.build("{name: Wall, position: [2.4, 1, 2], components: {BoxCollider: {size: [1, 3, 1]}}}");
+        const auto icons = world.build<playerPickupIconManager>(fmt::format(R"(
+            extends: ui/canvas
+            components:
+              playerPickupIconManager:
+                checkIcontype: {}
+                maxDistanceIconEnabled: 20
+                layer: [Default]
+                pickUpIconObject: $ui/pickups/icon
+                pickupObjectIconParent: .
+        )",
+                                                                            given.check));
+        icons->mainCamera = camera;
+        const auto target = world.build("name: Gold");
+        target->transform()->setPosition(given.at);
+        world.step();
+        manager->setPickUpIcon(target, "Coins", "Gold");
+        world.step(2);
+
+        const bool shown = !icons->pickUpIconList.empty() && icons->pickUpIconList[0]->iconActive &&
+                           icons->pickUpIconList[0]->iconObject->activeSelf();
+        EXPECT_EQ(shown, given.shown);
+    }
+}
+
 TEST_F(PickupIcons, ABadIndexToRemoveWarnsAndRemovesNothing)
 {
     manager->setPickUpIcon(world.build("name: Gold"), "Coins", "Gold");
