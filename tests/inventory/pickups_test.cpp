@@ -1,5 +1,7 @@
 // Pickups: who takes them and how much, their flight, messages, icons, chests and drops.
+#include "character/playerComponentsManager.h"
 #include "damage/health/health.h"
+#include "devices/interaction/usingDevicesSystem.h"
 #include "inventory/pickups/chestSystem.h"
 #include "inventory/pickups/dropPickUpSystem.h"
 #include "inventory/pickups/kinds/healthPickup.h"
@@ -119,6 +121,33 @@ TEST_F(Pickups, TakenByTouchAHealthPickupFliesToThePlayerAndGoesEvenWithSomeLeft
     EXPECT_EQ(second->gameObjectDetected, player);
 }
 
+// Destroyed while the player examines it, a pickup takes the player out of the examine view, unless the game stands
+// still; either way its icon goes.
+TEST_F(Pickups, APickupDestroyedWhileExaminedEndsTheExamineViewWhileTheGameRuns)
+{
+    const auto devices = player->addComponent<usingDevicesSystem>();
+    player->getComponent<playerComponentsManager>()->mainUsingDevicesSystem = devices;
+
+    for (const float timeScale : {1.0f, 0.0f}) {
+        SCOPED_TRACE(timeScale);
+        auto pickup = healthPickupOf(50, true);
+        pickup->canBeExamined = true;
+        walkTo({0, 0, 0});
+        pickup->pickObjectByButton();
+        ASSERT_TRUE(pickup->examiningObject);
+        devices->examiningObject = true;
+
+        world.setTimeScale(timeScale);
+        destroy(pickup->object());
+        world.step();
+        world.setTimeScale(1);
+        EXPECT_FALSE(pickup);
+        EXPECT_EQ(devices->examiningObject, timeScale == 0);
+        devices->examiningObject = false;
+        walkTo({0, 0, -20});
+    }
+}
+
 TEST_F(Pickups, EveryPlaceholderOfACustomMessageIsReplaced)
 {
     auto pickup = healthPickupOf(15, true);
@@ -139,6 +168,14 @@ TEST_F(Pickups, MessageLinesStackUpwardAndLeaveOldestFirstWiderForLongTexts)
     ASSERT_EQ(lines(), 3);
     const float baseWidth = messages->textList[0]->pickupText->sizeDelta().x;
     EXPECT_FLOAT_EQ(messages->textList[1]->pickupText->sizeDelta().x - baseWidth, 160);
+    // Characters count, not bytes: 14 characters (16 bytes) widen a line by 2 times 20, 12 of them not at all.
+    const std::pair<std::string, float> accented[] = {{"Poci\u00f3n de man\u00e1", 40}, {"Ca\u00f1\u00f3n grande", 0}};
+    for (const auto& [text, extraWidth] : accented) {
+        messages->recieveInfo(text);
+        EXPECT_FLOAT_EQ(messages->textList.last()->pickupText->sizeDelta().x - baseWidth, extraWidth) << text;
+        destroy(messages->textList.last()->pickupText->object());
+        messages->textList.removeAt(messages->textList.size() - 1);
+    }
     EXPECT_FLOAT_EQ(messages->textList[2]->verticalOffset, 60);
     const float topStart = messages->textList[2]->pickupText->anchoredPosition().y;
 
@@ -228,6 +265,54 @@ TEST_F(PickupIcons, APickupDestroyedWithoutItsRemovalTakesItsIconAlong)
     world.step(2);
     EXPECT_TRUE(manager->pickUpIconList.empty());
     EXPECT_TRUE(icons->pickUpIconList.empty());
+}
+
+// Each physics step an icon shows or hides by where its pickup lies from the camera: off screen or behind the camera
+// never; by distance up to and at the range; by ray up to the range unless something on the layer is in between;
+// always at any distance.
+TEST(PickupIconPlacing, EachCheckShowsOrHidesTheIconByWhereThePickupLies)
+{
+    struct placing {
+        const char* check;
+        Vec3 at;
+        bool shown;
+    };
+    const placing cases[] = {
+        {"distance", {0, 1, 10}, true},  // 20 from the camera: at the range
+        {"distance", {0, 1, 10.5f}, false},     {"distance", {0, 1, -12}, false},  // behind the camera
+        {"distance", {40, 1, 5}, false},  // off to the side
+        {"raycast", {0, 1, 5}, true},           {"raycast", {3, 1, 5}, false},  // the wall is in between
+        {"raycast", {0, 1, 11}, false},         {"always_visible", {0, 1, 200}, true},
+        {"always_visible", {0, 1, -12}, false}, {"nothing", {0, 1, 5}, false},
+    };
+    for (const placing& given : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}, {}", given.check, given.at.x, given.at.z));
+        TestWorld world;
+        const auto manager = world.add<pickUpManager>("Pickup Manager");
+        const auto camera = world.build<Camera>("{position: [0, 1, -10], components: {Camera: {}}}");
+        world.build("{name: Wall, position: [2.4, 1, 2], components: {BoxCollider: {size: [1, 3, 1]}}}");
+        const auto icons = world.build<playerPickupIconManager>(fmt::format(R"(
+            extends: ui/canvas
+            components:
+              playerPickupIconManager:
+                checkIcontype: {}
+                maxDistanceIconEnabled: 20
+                layer: [Default]
+                pickUpIconObject: $ui/pickups/icon
+                pickupObjectIconParent: .
+        )",
+                                                                            given.check));
+        icons->mainCamera = camera;
+        const auto target = world.build("name: Gold");
+        target->transform()->setPosition(given.at);
+        world.step();
+        manager->setPickUpIcon(target, "Coins", "Gold");
+        world.step(2);
+
+        const bool shown = !icons->pickUpIconList.empty() && icons->pickUpIconList[0]->iconActive &&
+                           icons->pickUpIconList[0]->iconObject->activeSelf();
+        EXPECT_EQ(shown, given.shown);
+    }
 }
 
 TEST_F(PickupIcons, ABadIndexToRemoveWarnsAndRemovesNothing)

@@ -433,8 +433,14 @@ void pickUpObject::removePickupIconAndDisableObject()
 
 void pickUpObject::onDestroy()
 {
+    if (pickupIconRemoved) return;
+    // Destroyed while the game runs, it goes as a taken pickup goes, the player's examine view with it.
+    if (isPlaying() && Time::delta() > 0) {
+        removePickupInfo();
+        return;
+    }
     // Whatever the frame time: a pickup that is gone must not leave its icon in the lists.
-    if (!pickupIconRemoved && mainPickupManager) mainPickupManager->removeTarget(object());
+    if (mainPickupManager) mainPickupManager->removeTarget(object());
     pickupIconRemoved = true;
 }
 

@@ -21,6 +21,15 @@ Ref<RectTransform> copyLine(Ref<SceneObject> original, Ref<Transform> parent)
     return rect;
 }
 
+/// Characters, not bytes: an accented letter is one character of the line's width.
+int characterCount(std::string_view text)
+{
+    int count = 0;
+    for (const char byte : text)
+        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) count++;
+    return count;
+}
+
 void moveBy(Ref<RectTransform> rect, Vec2 offset)
 {
     if (rect) rect->setAnchoredPosition(rect->anchoredPosition() + offset);
@@ -72,7 +81,7 @@ Ref<RectTransform> pickUpsScreenInfo::addTextLine(const std::string& info, float
     // Measured as it reads on the screen, which may be longer than the English.
     const std::string shown = translatedLine(info);
     const Ref<RectTransform> line = copyLine(originalText, pickupsInfoParent);
-    const int length = static_cast<int>(shown.size());
+    const int length = characterCount(shown);
     if (adjustTextSizeDelta && length > charactersInTemplateWidth)
         line->setSizeDelta(line->sizeDelta() + Vec2{(length - charactersInTemplateWidth) * widthPerExtraCharacter, 0});
 

@@ -20,9 +20,9 @@ void playerPickupIconManager::onCreate()
 
 void playerPickupIconManager::onStart()
 {
-    if (!mainPlayerCamera) return;
-    if (!mainCamera) mainCamera = mainPlayerCamera->getMainCamera();
+    if (!mainCamera && mainPlayerCamera) mainCamera = mainPlayerCamera->getMainCamera();
     if (mainCamera) mainCameraTransform = mainCamera->transform();
+    if (!mainPlayerCamera) return;
     mainCanvasSizeDelta = mainPlayerCamera->getMainCanvasSizeDelta();
     halfMainCanvasSizeDelta = mainCanvasSizeDelta * 0.5f;
     usingScreenSpaceCamera = mainPlayerCamera->isUsingScreenSpaceCamera();
