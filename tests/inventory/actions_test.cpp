@@ -8,6 +8,7 @@
 #include "inventory/places/useInventoryObject.h"
 #include "melee/armed/grabPhysicalObjectMeleeAttackSystem.h"
 #include "melee/armed/meleeShieldObjectSystem.h"
+#include "platform/ui/controls/Scrollbar.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 #include <map>
@@ -420,6 +421,28 @@ TEST(Durability, EachVariantFindsItsHolderThroughItsWeaponOrShield)
         wear->repairObjectFully();
         EXPECT_EQ(bag.inventory->inventoryList[0]->durabilityAmount, 100);
     }
+}
+
+}
+
+namespace Torvane {
+
+TEST(InventoryMenu, ResettingTheGridsAndTheDescriptionsScrollbarsTogetherResetsBoth)
+{
+    TestWorld world;
+    Bag bag(world);
+    const auto bar = [&] { return world.spawn("ui/scrollbar")->getComponent<Scrollbar>(); };
+    bag.inventory->inventorySlotsScrollbar = bar();
+    bag.inventory->inventoryObjectInforScrollbar = bar();
+    bag.inventory->inventorySlotsScrollbar->setValue(0);
+    bag.inventory->inventoryObjectInforScrollbar->setValue(0);
+
+    // As opening the menu does: the grid's first, then the description's.
+    bag.inventory->resetScroll(bag.inventory->inventorySlotsScrollbar);
+    bag.inventory->resetScroll(bag.inventory->inventoryObjectInforScrollbar);
+    for (int frame = 0; frame < 4; frame++) world.step();
+    EXPECT_EQ(bag.inventory->inventorySlotsScrollbar->value(), 1);
+    EXPECT_EQ(bag.inventory->inventoryObjectInforScrollbar->value(), 1);
 }
 
 }

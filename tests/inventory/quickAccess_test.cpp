@@ -406,6 +406,51 @@ TEST_F(QuickAccessPairs, TheHubSetsAPairOnTheRightGunsSlotAndSplitsItIntoAFreeOn
     EXPECT_EQ(slots[1]->Name, "Second Pistol");
 }
 
+TEST_F(QuickAccessPairs, AGunDraggedFromItsSlotToAFreeOneMovesThereAndIsSelected)
+{
+    auto second = gunRecord("Second Pistol");
+    bar->updateQuickAccessSlotInfo(0, second, nullptr, nullptr);
+    const auto indexOf = [&](std::string_view name) {
+        for (int i = 0; i < hub->weaponsList.size(); i++)
+            if (hub->weaponsList[i]->getWeaponSystemName() == name) return i;
+        return -1;
+    };
+    ASSERT_GE(indexOf("Pistol"), 0);
+    hub->choosedWeapon = indexOf("Pistol");
+
+    const auto& slots = bar->getCurrentQuickAccessList();
+    bar->quickSlotFoundOnPress = slots[0];
+    bar->slotToMoveFound = true;
+    bar->draggedFromQuickAccessSlots = true;
+    bar->slotFoundOnDrop = slots[4]->slot;
+    bar->checkDroppedSlot();
+
+    EXPECT_EQ(slots[4]->Name, "Second Pistol");
+    EXPECT_FALSE(slots[0]->slotActive);
+    EXPECT_EQ(hub->choosedWeapon, indexOf("Second Pistol"));
+    EXPECT_EQ(hub->getWeaponSystemByName("Second Pistol")->getWeaponNumberKey(), 5);
+}
+
+TEST_F(QuickAccessPairs, APairElsewhereWhoseOtherGunHasNoRecordIsLeftAsItIs)
+{
+    auto first = gunRecord("Pistol");
+    auto second = gunRecord("Second Pistol");
+    bar->updateQuickAccessSlotInfo(0, first, nullptr, nullptr);
+    // Slot 6 pairs the second pistol, on the right, with a gun the inventory has no record of.
+    bar->activatingDualWeaponSlot = true;
+    bar->updateQuickAccessSlotInfo(5, second, nullptr, nullptr);
+    bar->activatingDualWeaponSlot = false;
+    const auto& slots = bar->getCurrentQuickAccessList();
+    slots[5]->secondElementName = "Missing Gun";
+
+    bar->updateDualWeaponSlotInfo("Pistol", "Second Pistol");
+    EXPECT_TRUE(slots[0]->secondarySlotActive);
+    EXPECT_EQ(slots[0]->secondElementName, "Second Pistol");
+    EXPECT_TRUE(slots[5]->slotActive);
+    EXPECT_TRUE(slots[5]->secondarySlotActive);
+    EXPECT_EQ(slots[5]->secondElementName, "Missing Gun");
+}
+
 TEST_F(QuickAccessPairs, AGunOnTheTenthSlotTakesKeyZero)
 {
     bar->updateQuickAccessSlotInfo(9, gunRecord("Rifle"), nullptr, nullptr);

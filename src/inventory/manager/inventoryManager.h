@@ -633,6 +633,7 @@ private:
     RoutineHandle cameraFovCoroutine;
     RoutineHandle resetSlotsCoroutine;
     RoutineHandle resetScrollCoroutine;
+    RoutineHandle resetSlotsScrollCoroutine;
     RoutineHandle objectInCameraPositionCoroutine;
     RoutineHandle objectInCameraRotationCoroutine;
 };

@@ -328,7 +328,10 @@ void inventoryManager::resetInventorySlotsRectTransform()
 
 void inventoryManager::resetScroll(Ref<Scrollbar> scrollBarToReset)
 {
-    if (scrollBarToReset) restart(resetScrollCoroutine, resetScrollRoutine(scrollBarToReset));
+    if (!scrollBarToReset) return;
+    // Each bar has its own reset, so that opening the menu resets the grid's and the description's together.
+    restart(scrollBarToReset == inventorySlotsScrollbar ? resetSlotsScrollCoroutine : resetScrollCoroutine,
+            resetScrollRoutine(scrollBarToReset));
 }
 
 Routine inventoryManager::resetInventorySlotsRectTransformRoutine()

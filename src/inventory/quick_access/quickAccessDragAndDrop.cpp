@@ -281,18 +281,16 @@ void inventoryQuickAccessSlotsSystem::dropFromBar(const Shared<quickAccessSlotIn
     const Shared<inventoryInfo> moved = origin->inventoryInfoAssigned;
     if (!moved) return;
 
-    if (target->slotActive) {
-        if (moved->isMeleeWeapon) {
-            if (mainMeleeWeaponsGrabbedManager) {
-                mainMeleeWeaponsGrabbedManager->unEquipMeleeWeapon(target->Name, false);
-                mainMeleeWeaponsGrabbedManager->equipMeleeWeapon(moved->Name, false);
-            }
-        } else if (isFireWeapon(*moved) && mainPlayerWeaponsManager) {
-            const bool unequippingDualWeapon = false, equipSingleWeaponDirectlyIfUsed = true;
-            mainPlayerWeaponsManager->unequipWeapon(target->Name, unequippingDualWeapon,
-                                                    equipSingleWeaponDirectlyIfUsed);
-            mainPlayerWeaponsManager->selectWeaponByName(getSlotWeaponName(*origin), true);
+    // A weapon moved on the bar is drawn, whether or not the slot it goes to held another.
+    if (moved->isMeleeWeapon) {
+        if (mainMeleeWeaponsGrabbedManager) {
+            mainMeleeWeaponsGrabbedManager->unEquipMeleeWeapon(target->Name, false);
+            mainMeleeWeaponsGrabbedManager->equipMeleeWeapon(moved->Name, false);
         }
+    } else if (isFireWeapon(*moved) && mainPlayerWeaponsManager) {
+        const bool unequippingDualWeapon = false, equipSingleWeaponDirectlyIfUsed = true;
+        mainPlayerWeaponsManager->unequipWeapon(target->Name, unequippingDualWeapon, equipSingleWeaponDirectlyIfUsed);
+        mainPlayerWeaponsManager->selectWeaponByName(getSlotWeaponName(*origin), true);
     }
 
     const std::string movedName = origin->Name;

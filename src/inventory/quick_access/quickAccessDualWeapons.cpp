@@ -118,10 +118,8 @@ void inventoryQuickAccessSlotsSystem::updateDualWeaponSlotInfo(std::string curre
         if (inPair) {
             const Shared<inventoryInfo> keeps = isPairRight ? getFireWeaponInventoryInfo(otherSlot->secondElementName)
                                                             : otherSlot->inventoryInfoAssigned;
-            if (keeps)
-                updateQuickAccessSlotInfo(otherIndex, keeps, nullptr, nullptr);
-            else
-                updateQuickAccessSlotInfo(-1, nullptr, otherSlot, nullptr);
+            // Without a record of the weapon it keeps, that slot is left as it is.
+            if (keeps) updateQuickAccessSlotInfo(otherIndex, keeps, nullptr, nullptr);
         } else {
             updateQuickAccessSlotInfo(-1, nullptr, otherSlot, nullptr);
         }
