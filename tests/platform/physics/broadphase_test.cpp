@@ -148,6 +148,59 @@ TEST(PhysicsBroadphase, ATriggerOverACrowdPairsWithEachColliderInReachOnce)
     for (const auto& proxy : crowd) broadphase.remove(*proxy);
 }
 
+// A seeker passes over the colliders of layers that its own does not meet, by the layer that each leaf carries: a
+// collider given another layer is found or passed over by the layer it has now, in the flat tree of a step with many
+// seekers and in the tree itself when they are few, and the pairs found are those of the layers alone.
+TEST(PhysicsBroadphase, ASeekerFindsTheCollidersOfTheLayersItMeetsByTheLayerEachHasNow)
+{
+    constexpr int seen = 3;
+    constexpr int unseen = 5;
+    for (const int bystanders : {0, 200}) {
+        SCOPED_TRACE(testing::Message() << bystanders << " bystanders");
+        Broadphase broadphase;
+        broadphase.setLayersMeet(seen, unseen, false);
+        broadphase.setLayersMeet(unseen, unseen, false);
+        std::vector<std::unique_ptr<Proxy>> proxies;
+        const auto add = [&](int layer, btVector3 at, Body* body = nullptr) -> Proxy& {
+            Proxy& proxy = *proxies.emplace_back(std::make_unique<Proxy>());
+            proxy.trigger = true;
+            proxy.body = body;
+            Broadphase::setLayer(proxy, layer);
+            proxy.shape.makeSphere(0.5);
+            proxy.shape.pose.setOrigin(at);
+            broadphase.place(proxy);
+            return proxy;
+        };
+        // Far off, so that only the many leaves they add tell the search which way to go.
+        for (int index = 0; index < bystanders; ++index) add(unseen, btVector3(100 + index, 0, 0));
+        Body carrier;
+        carrier.dynamic = true;
+        Proxy& seeker = add(seen, {0, 0, 0}, &carrier);
+        Proxy& other = add(unseen, {0.3, 0, 0});
+        broadphase.findNewPairs();
+        EXPECT_TRUE(seeker.pairs.empty());
+
+        // Not filed again: only the seeker looks, by the layer that the leaf carries now.
+        Broadphase::setLayer(other, seen);
+        broadphase.seekPairs(seeker);
+        broadphase.findNewPairs();
+        ASSERT_EQ(seeker.pairs.size(), 1u);
+        EXPECT_EQ(seeker.pairs[0].partner, &other);
+
+        broadphase.examinePairs([&](Pair& pair) {
+            if (!broadphase.isCurrent(pair)) broadphase.drop(pair);
+        });
+        Broadphase::setLayer(other, unseen);
+        broadphase.examinePairs([&](Pair& pair) {
+            if (!broadphase.isCurrent(pair)) broadphase.drop(pair);
+        });
+        broadphase.seekPairs(seeker);
+        broadphase.findNewPairs();
+        EXPECT_TRUE(seeker.pairs.empty());
+        for (const auto& proxy : proxies) broadphase.remove(*proxy);
+    }
+}
+
 // A ray that stops at what it hits meets nothing beyond it: of each branch of the trees, the half that the ray enters
 // first is searched first, whatever order the colliders were filed in.
 TEST(PhysicsBroadphase, ARayThatStopsAtItsFirstHitVisitsNothingBeyondIt)

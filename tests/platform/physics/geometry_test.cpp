@@ -1,10 +1,14 @@
 #include "platform/physics/internal/geometry/Convex.h"
+#include "platform/physics/internal/geometry/Shape.h"
+#include "platform/physics/internal/geometry/TriangleSurface.h"
 
 #include "support/testing.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include <cmath>
 
 namespace Torvane {
 namespace {
@@ -99,6 +103,51 @@ TEST(PhysicsGeometry, ASphereOverACapsuleAnswersAsTheGeneralOverlapDoesToTheBit)
     }
     EXPECT_GT(overlapping, 1000);
     EXPECT_GT(apart, 1000);
+}
+
+// A solid over a surface overlaps it where any one of the triangles near it does, and the search stops at the first:
+// it answers as the overlap of each triangle, all of them asked, does, over ground of many bumps, turned and moved.
+TEST(PhysicsGeometry, ASolidOverlapsASurfaceWhereAnyOfItsTrianglesNearItDoes)
+{
+    constexpr int side = 24;
+    std::vector<btVector3> vertices;
+    for (int row = 0; row <= side; ++row) {
+        for (int column = 0; column <= side; ++column)
+            vertices.emplace_back(column - side / 2.0, 0.3 * std::sin(row * 1.3) * std::cos(column * 0.7),
+                                  row - side / 2.0);
+    }
+    std::vector<int> indices;
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            const int corner = row * (side + 1) + column;
+            indices.insert(indices.end(),
+                           {corner, corner + side + 1, corner + 1, corner + 1, corner + side + 1, corner + side + 2});
+        }
+    }
+    Geometry::Shape ground;
+    ground.makeSurface(std::make_shared<Geometry::TriangleSurface>(vertices, indices));
+    ground.pose = btTransform(btQuaternion(btVector3(0, 1, 0), 0.4), btVector3(1.5, -0.2, 0.7));
+
+    const btSphereShape ball(0.25);
+    const btSphereShape view(6);
+    const btCapsuleShape pill(0.3, 1.2);
+    btBoxShape crate(btVector3(0.4, 0.2, 0.9));
+    crate.setMargin(0);
+    int overlapping = 0;
+    int apart = 0;
+    for (const btConvexShape* shape : std::initializer_list<const btConvexShape*>{&ball, &view, &pill, &crate}) {
+        for (int trial = 0; trial < 300; ++trial) {
+            const Convex solid{shape, randomPose(9)};
+            bool anyTriangle = false;
+            ground.forEachPieceNear(Geometry::Aabb::around(solid), [&](const Convex& triangle) {
+                anyTriangle = anyTriangle || Geometry::overlap(solid, triangle);
+            });
+            ASSERT_EQ(ground.overlaps(solid), anyTriangle) << "trial " << trial;
+            (anyTriangle ? overlapping : apart)++;
+        }
+    }
+    EXPECT_GT(overlapping, 100);
+    EXPECT_GT(apart, 100);
 }
 
 }

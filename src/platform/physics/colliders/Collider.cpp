@@ -134,7 +134,7 @@ void Collider::onLayerChanged()
     // Changes wait in a queue for each layer.
     pending_ = false;
     noteChanged();
-    if (proxy_) proxy_->layer = object()->layer();
+    if (proxy_) Simulation::Broadphase::setLayer(*proxy_, object()->layer());
     if (isActiveAndEnabled()) PhysicsWorld::current().broadphase().seekPairs(proxy());
 }
 
@@ -169,7 +169,7 @@ void Collider::synchronize()
     bodyChanged_ = false;
     if (rejoined) {
         joinBody(nearestBody(transform()));
-        proxy().layer = owner_->layer();
+        Simulation::Broadphase::setLayer(proxy(), owner_->layer());
         broadphase.seekPairs(proxy());
     }
 

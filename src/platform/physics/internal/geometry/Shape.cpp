@@ -89,9 +89,12 @@ bool Shape::overlaps(const Convex& solid) const
 {
     if (isConvex()) return overlap(solid, convex());
 
-    bool found = false;
-    forEachPieceNear(Aabb::around(solid), [&](const Convex& piece) { found = found || overlap(solid, piece); });
-    return found;
+    // One triangle that overlaps answers it: those after it are not even looked up.
+    const TriangleSurface* triangles = surface();
+    return triangles &&
+           triangles->anyNear(Aabb::around(solid).transformed(pose.inverse()), [&](const btTriangleShape& triangle) {
+               return overlap(solid, Convex{&triangle, pose});
+           });
 }
 
 btVector3 Shape::closestPoint(const btVector3& position) const

@@ -28,6 +28,34 @@ public:
         tree_.processAllTriangles(&visitor, box.min, box.max);
     }
 
+    /// Whether `test(const btTriangleShape&)` holds for any of the triangles that `forEachNear` would visit. It asks
+    /// them in the tree's own order and stops at the first that answers yes.
+    template <class Test> bool anyNear(const Aabb& box, Test test) const
+    {
+        // The walk of the tree that `forEachNear` takes, by its quantized boxes, with a way out.
+        const btQuantizedBvh& bvh = *tree_.getOptimizedBvh();
+        unsigned short low[3];
+        unsigned short high[3];
+        bvh.quantizeWithClamp(low, box.min, 0);
+        bvh.quantizeWithClamp(high, box.max, 1);
+        const btQuantizedBvhNode* node = &tree_.getOptimizedBvh()->getQuantizedNodeArray()[0];
+        const int end = node->isLeafNode() ? 1 : node->getEscapeIndex();
+        for (int index = 0; index < end;) {
+            const bool reached =
+                testQuantizedAabbAgainstQuantizedAabb(low, high, node->m_quantizedAabbMin, node->m_quantizedAabbMax);
+            if (node->isLeafNode()) {
+                if (reached && test(triangleAt(node->getTriangleIndex()))) return true;
+                ++node;
+                ++index;
+            } else {
+                const int step = reached ? 1 : node->getEscapeIndex();
+                node += step;
+                index += step;
+            }
+        }
+        return false;
+    }
+
     /// Calls `visit(const btTriangleShape&)` for the triangles that a box may touch on a straight move.
     template <class Visit> void forEachAlong(const Aabb& box, const btVector3& move, Visit visit) const
     {
@@ -36,6 +64,15 @@ public:
     }
 
 private:
+    /// The triangle as the tree's walk hands it to `forEachNear`.
+    btTriangleShape triangleAt(int index) const
+    {
+        const int* corners = &indices_[3 * static_cast<size_t>(index)];
+        btTriangleShape triangle(vertices_[corners[0]], vertices_[corners[1]], vertices_[corners[2]]);
+        triangle.setMargin(0);
+        return triangle;
+    }
+
     template <class Visit> struct Visitor : btTriangleCallback {
         explicit Visitor(Visit& function) : visit(function) {}
 

@@ -128,7 +128,7 @@ void Broadphase::insertLeaf(Proxy& proxy)
     proxy.inStaticTree = proxy.body == nullptr;
     Tree& tree = treeOf(proxy);
     const btDbvtVolume volume = toVolume(proxy.bounds.grown(contactMargin));
-    proxy.leaf = tree.nodes.insert(volume, &proxy);
+    proxy.leaf = tree.nodes.insert(volume, leafData(proxy));
     proxy.box = volume;
     insertQueryLeaf(proxy, volume);
     seekPairs(proxy);
@@ -200,6 +200,12 @@ void Broadphase::seekPairs(Proxy& proxy)
     seekers_.push_back(&proxy);
 }
 
+void Broadphase::setLayer(Proxy& proxy, int layer)
+{
+    proxy.layer = layer;
+    if (proxy.leaf) proxy.leaf->data = leafData(proxy);
+}
+
 void Broadphase::setLayersMeet(int first, int second, bool meet)
 {
     if (layersMeet(first, second) == meet) return;
@@ -224,7 +230,9 @@ void Broadphase::flatten(const btDbvtNode* node, std::vector<FlatNode>& flat)
 {
     if (!node) return;
     const size_t at = flat.size();
-    flat.push_back({.volume = node->volume, .proxy = node->isleaf() ? static_cast<Proxy*>(node->data) : nullptr});
+    const bool leaf = node->isleaf();
+    flat.push_back(
+        {.volume = node->volume, .proxy = leaf ? proxyOf(*node) : nullptr, .layerBit = leaf ? layerBitOf(*node) : 0});
     if (!node->isleaf()) {
         flatten(node->childs[0], flat);
         flatten(node->childs[1], flat);
@@ -254,9 +262,11 @@ void Broadphase::findNewPairs()
         };
         const btDbvtVolume& region = seeker->box;
         const auto touches = [&](const btDbvtVolume& volume) { return Intersect(volume, region); };
+        // What lies on a layer that the seeker's does not meet is refused by `canMeet` unread.
+        const std::uint32_t met = layersMetBy(seeker->layer);
         for (int kind = seeker->inStaticTree ? 1 : 0; kind < 2; ++kind) {
             if (flat[kind]) {
-                descendFlat(flatTrees_[kind], region, consider);
+                descendFlat(flatTrees_[kind], region, met, consider);
             } else {
                 descend(trees_[kind].nodes.m_root, touches, consider);
             }

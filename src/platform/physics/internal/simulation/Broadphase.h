@@ -25,6 +25,8 @@ public:
     void expectMove(Proxy& proxy, const btVector3& move);
     /// To be called when a proxy may meet others that it could not meet before.
     void seekPairs(Proxy& proxy);
+    /// Gives the proxy another layer, which its leaf carries as well.
+    static void setLayer(Proxy& proxy, int layer);
     /// Whether the proxy is filed under another layer or kind than it now has, so that `place` must move it.
     bool isMisfiled(const Proxy& proxy) const
     {
@@ -142,7 +144,7 @@ private:
     template <class Test, class Visit> static void descend(const btDbvtNode* node, const Test& test, Visit& visit)
     {
         while (node && test(node->volume)) {
-            if (node->isleaf()) return visit(*static_cast<Proxy*>(node->data));
+            if (node->isleaf()) return visit(*proxyOf(*node));
             descend(node->childs[0], test, visit);
             node = node->childs[1];
         }
@@ -170,7 +172,7 @@ private:
             }
             node = nearer;
         }
-        visit(*static_cast<Proxy*>(node->data));
+        visit(*proxyOf(*node));
     }
 
     /// A tree's node laid out in the order that `descend` visits them, for many searches in a row.
@@ -178,12 +180,14 @@ private:
         btDbvtVolume volume;
         Proxy* proxy = nullptr;  ///< Null for a branch.
         std::uint32_t end = 0;  ///< The node after its branch.
+        std::uint32_t layerBit = 0;  ///< The bit of the proxy's layer; none for a branch.
     };
     static void flatten(const btDbvtNode* node, std::vector<FlatNode>& flat);
 
-    /// Visits what `descend` would, in the same order.
+    /// Visits what `descend` would, in the same order, of the proxies on the given layers.
     template <class Visit>
-    static void descendFlat(const std::vector<FlatNode>& flat, const btDbvtVolume& region, Visit& visit)
+    static void descendFlat(const std::vector<FlatNode>& flat, const btDbvtVolume& region, std::uint32_t layers,
+                            Visit& visit)
     {
         for (size_t index = 0, count = flat.size(); index < count;) {
             const FlatNode& node = flat[index];
@@ -191,12 +195,31 @@ private:
                 index = node.end;
                 continue;
             }
-            if (node.proxy) visit(*node.proxy);
+            if (node.layerBit & layers) visit(*node.proxy);
             ++index;
         }
     }
 
     static constexpr int layerCount = 32;
+
+    /// A leaf holds its proxy's address with the proxy's layer in the low bits, which the proxy's alignment leaves
+    /// free: the search for pairs passes over the colliders of layers that its seeker does not meet without reading
+    /// them. The leaves of the query trees hold the address alone.
+    static constexpr std::uintptr_t leafLayerBits = layerCount - 1;
+    static_assert(alignof(Proxy) > leafLayerBits);
+    static void* leafData(const Proxy& proxy)
+    {
+        return reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(&proxy) |
+                                       static_cast<std::uintptr_t>(proxy.layer));
+    }
+    static Proxy* proxyOf(const btDbvtNode& leaf)
+    {
+        return reinterpret_cast<Proxy*>(reinterpret_cast<std::uintptr_t>(leaf.data) & ~leafLayerBits);
+    }
+    static std::uint32_t layerBitOf(const btDbvtNode& leaf)
+    {
+        return 1u << (reinterpret_cast<std::uintptr_t>(leaf.data) & leafLayerBits);
+    }
 
     /// Static colliders are filed apart from those of bodies, which move.
     int queryTreeOf(const Proxy& proxy) const { return (proxy.body ? layerCount : 0) + queriedLayerOf(proxy.layer); }
