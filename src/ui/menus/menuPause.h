@@ -443,6 +443,7 @@ private:
     void changeOwnControlsType(bool state);
     void setBlurRadius(float radius);
     Routine fadeBlur(bool state);
+    void showBlur(float radius, float tint);
 
     RoutineHandle blurUIPanelCoroutine;
     RoutineHandle mainSetSelectedGameObjectOnUICoroutine;
