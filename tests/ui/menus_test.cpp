@@ -104,6 +104,45 @@ TEST(IngameMenuPanel, ADraggedPanelKeepsItsMarginAndGoesHomeWhenTheMenuCloses)
     EXPECT_EQ(card->parent()->name(), "Page");
 }
 
+// On the 1280 x 720 test screen, with a margin of 20 and, when asked for, 5, 6, 7 and 8 more at the left, right, top
+// and bottom: x stays within 20 to 1260 (25 to 1254), y within 20 to 700 (28 to 693).
+TEST(IngameMenuPanel, ADraggedPanelStaysWithinTheMarginsOfEachEdge)
+{
+    struct Case {
+        bool useScreenLimitOffsets;
+        Vec2 pointer;
+        Vec2 held;
+        Vec2 margins;
+    };
+    const Case cases[] = {
+        {false, {2, 719}, {20, 700}, {20, 20}},    {false, {1279, 1}, {1260, 20}, {20, 20}},
+        {false, {640, 360}, {640, 360}, {20, 20}}, {true, {2, 719}, {25, 693}, {0, 0}},
+        {true, {1279, 1}, {1254, 28}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "per edge " << c.useScreenLimitOffsets << ", pointer " << c.pointer.x << ", "
+                                        << c.pointer.y);
+        TestWorld world;
+        TestUser user(world);
+        const auto menu = world.build<ingameMenuPanel>(R"(
+            extends: ui/canvas
+            components:
+              ingameMenuPanel: {menuPanelObject: Page, movePanelsEnabled: true, mainPanelToMoveTransform: Holder,
+                                leftScreenLimitOffset: 5, rightScreenLimitOffset: 6, upScreenLimitOffset: 7,
+                                downScreenLimitOffset: 8}
+            children:
+              Page: {extends: ui/panel, children: {Card: {extends: ui/panel}}}
+              Holder: {extends: ui/image})");
+        menu->useScreenLimitOffsets = c.useScreenLimitOffsets;
+
+        menu->openOrCloseMenuFromTouch();
+        menu->enableMovePanel(findObject("Card")->getComponent<RectTransform>());
+        user.moveMouseTo(c.pointer);
+        EXPECT_EQ(menu->newPosition, c.held);
+        EXPECT_EQ(menu->currentScreenLimitOffset, c.margins);
+    }
+}
+
 TEST(UISwitchboard, SwitchesElementsByNameAndFiresTheirEvents)
 {
     TestWorld world;
