@@ -1,6 +1,7 @@
 #include "support/TestUser.h"
 #include "support/testing.h"
 #include "ui/hud/TVNUIManager.h"
+#include "ui/hud/resetScrollRectOnEnable.h"
 #include "ui/hud/setCanvasParentSystem.h"
 #include "ui/menus/TVNLoadingScreenSystem.h"
 #include "ui/menus/homeMenu.h"
@@ -162,4 +163,42 @@ TEST(UISwitchboard, SwitchesElementsByNameAndFiresTheirEvents)
 
     switchboard->enableUIElement("Dock");
     EXPECT_EQ(findObject("Dock/Card")->transform()->localScale(), Vec3::one);
+}
+
+// Shown again, a list goes back to its top only while its reset on showing is on; asked for, it always does.
+TEST(ResetScrollRectOnEnable, ShowingResetsWhenAllowedAndARequestAlways)
+{
+    struct Case {
+        bool resetEnabled;
+        bool byRequest;
+        float position;
+    };
+    const Case cases[] = {{true, false, 1}, {false, false, 0}, {false, true, 1}, {true, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "reset on showing " << c.resetEnabled << ", by request " << c.byRequest);
+        TestWorld world;
+        const auto reset = world.build<resetScrollRectOnEnable>(R"(
+            extends: ui/canvas
+            children:
+              List:
+                extends: ui/scroll_view
+                components: {resetScrollRectOnEnable: {useVerticalPosition: true, positionValue: 1, mainScrollRect: .}})");
+        const Ref<ScrollView> view = reset->mainScrollRect;
+        for (int row = 0; row < 10; ++row) {
+            createObject("Row", view->content)->addComponent<Image>();
+            view->content->child(row).as<RectTransform>()->setSizeDelta({100, 100});
+        }
+        reset->resetEnabled = c.resetEnabled;
+        world.step(3);
+
+        view->setVerticalNormalizedPosition(0);
+        if (c.byRequest) {
+            reset->resetRectTransform();
+        } else {
+            reset->object()->setActive(false);
+            reset->object()->setActive(true);
+        }
+        world.step(3);
+        EXPECT_NEAR(view->verticalNormalizedPosition(), c.position, 1e-3);
+    }
 }
