@@ -615,6 +615,7 @@ TEST(BlurPanel, FadesOnlyWhatIsLeftToFade)
               Blur: {components: {Image: {}}}
         )");
         world.step();
+        EXPECT_EQ(hub->blurSizeID, Shader::propertyId("_Size"));
         const Ref<SceneObject> panel = hub->blurUIPanel;
         panel->setActive(true);
         hub->blurUIPanelImage->setAlpha(c.tint / 255);

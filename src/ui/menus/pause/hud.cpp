@@ -15,7 +15,6 @@ namespace Torvane {
 namespace {
 
 constexpr float fullTint = 255;
-const PropertyId blurSizeID("_Size");
 
 }
 
@@ -124,6 +123,7 @@ Routine menuPause::fadeBlur(bool state)
 
     const float targetRadius = state ? blurUIPanelValue : 0;
     const float targetTint = state ? blurUIPanelAlphaValue : 0;
+    checkBlurSizeID();
     float radius = blurUIPanelMaterial ? blurUIPanelMaterial->getFloat(blurSizeID) : targetRadius;
     float tint = blurUIPanelImage ? blurUIPanelImage->color().a * fullTint : targetTint;
 
@@ -153,8 +153,14 @@ void menuPause::showBlur(float radius, float tint)
     if (blurUIPanelImage) blurUIPanelImage->setAlpha(tint / fullTint);
 }
 
+void menuPause::checkBlurSizeID()
+{
+    if (blurSizeID == -1) blurSizeID = Shader::propertyId("_Size");
+}
+
 void menuPause::setBlurRadius(float radius)
 {
+    checkBlurSizeID();
     if (blurUIPanelMaterial) blurUIPanelMaterial->setFloat(blurSizeID, radius);
 }
 
