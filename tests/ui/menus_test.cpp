@@ -40,6 +40,7 @@ TEST(PlayerOptions, ASavedChoiceThatNoLongerExistsFallsBackToTheDefault)
     EXPECT_EQ(findObject("Sent")->getComponent<Text>()->text(), "Medium");
     EXPECT_EQ(options->optionInfoList[0]->currentDropDownValue, 1);
     EXPECT_EQ(findObject("Gain")->getComponent<Text>()->text(), "0.8");
+    EXPECT_EQ(options->currentOptionInfo, options->optionInfoList[1]);
 }
 
 TEST(HomeMenu, ListsItsScenesLoadsTheChosenOneAndGoesBackOnEscape)
