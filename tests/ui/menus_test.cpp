@@ -6,6 +6,8 @@
 #include "ui/menus/TVNLoadingScreenSystem.h"
 #include "ui/menus/homeMenu.h"
 #include "ui/menus/ingameMenuPanel.h"
+#include "ui/menus/menuPause.h"
+#include "ui/menus/openMenuSystem.h"
 #include "ui/menus/playerOptionsEditorSystem.h"
 
 using namespace Torvane;
@@ -202,4 +204,26 @@ TEST(ResetScrollRectOnEnable, ShowingResetsWhenAllowedAndARequestAlways)
         world.step(3);
         EXPECT_NEAR(view->verticalNormalizedPosition(), c.position, 1e-3);
     }
+}
+
+// A terminal used by one player and then by something that is no player opens no menu of the first one's.
+TEST(OpenMenuSystem, TakesThePauseHubOfEachNewUser)
+{
+    TestWorld world;
+    const auto opener = world.build<openMenuSystem>(R"(
+        components: {openMenuSystem: {openMenuEnabled: true, menuToOpenName: Pause Menu, openPauseMenu: true}})");
+    const auto player = world.build(R"(
+        components: {playerComponentsManager: {mainPauseManager: Hub}}
+        children: {Hub: {components: {menuPause: {}}}})");
+    const auto stranger = world.build("{}");
+    world.step();
+
+    opener->setCurrentPlayer(player);
+    EXPECT_EQ(opener->mainMenuPause, player->getComponentInChildren<menuPause>());
+    opener->setCurrentPlayer(stranger);
+    EXPECT_FALSE(opener->mainMenuPause);
+
+    opener->openMenu();
+    EXPECT_FALSE(opener->menuOpened);
+    EXPECT_TRUE(world.logged("WARNING: no player assigned in open menu system"));
 }
