@@ -1,10 +1,13 @@
 #include "support/TestUser.h"
 #include "support/testing.h"
 #include "ui/hud/TVNUIManager.h"
+#include "ui/hud/resetScrollRectOnEnable.h"
 #include "ui/hud/setCanvasParentSystem.h"
 #include "ui/menus/TVNLoadingScreenSystem.h"
 #include "ui/menus/homeMenu.h"
 #include "ui/menus/ingameMenuPanel.h"
+#include "ui/menus/menuPause.h"
+#include "ui/menus/openMenuSystem.h"
 #include "ui/menus/playerOptionsEditorSystem.h"
 
 using namespace Torvane;
@@ -39,6 +42,7 @@ TEST(PlayerOptions, ASavedChoiceThatNoLongerExistsFallsBackToTheDefault)
     EXPECT_EQ(findObject("Sent")->getComponent<Text>()->text(), "Medium");
     EXPECT_EQ(options->optionInfoList[0]->currentDropDownValue, 1);
     EXPECT_EQ(findObject("Gain")->getComponent<Text>()->text(), "0.8");
+    EXPECT_EQ(options->currentOptionInfo, options->optionInfoList[1]);
 }
 
 TEST(HomeMenu, ListsItsScenesLoadsTheChosenOneAndGoesBackOnEscape)
@@ -104,6 +108,45 @@ TEST(IngameMenuPanel, ADraggedPanelKeepsItsMarginAndGoesHomeWhenTheMenuCloses)
     EXPECT_EQ(card->parent()->name(), "Page");
 }
 
+// On the 1280 x 720 test screen, with a margin of 20 and, when asked for, 5, 6, 7 and 8 more at the left, right, top
+// and bottom: x stays within 20 to 1260 (25 to 1254), y within 20 to 700 (28 to 693).
+TEST(IngameMenuPanel, ADraggedPanelStaysWithinTheMarginsOfEachEdge)
+{
+    struct Case {
+        bool useScreenLimitOffsets;
+        Vec2 pointer;
+        Vec2 held;
+        Vec2 margins;
+    };
+    const Case cases[] = {
+        {false, {2, 719}, {20, 700}, {20, 20}},    {false, {1279, 1}, {1260, 20}, {20, 20}},
+        {false, {640, 360}, {640, 360}, {20, 20}}, {true, {2, 719}, {25, 693}, {0, 0}},
+        {true, {1279, 1}, {1254, 28}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "per edge " << c.useScreenLimitOffsets << ", pointer " << c.pointer.x << ", "
+                                        << c.pointer.y);
+        TestWorld world;
+        TestUser user(world);
+        const auto menu = world.build<ingameMenuPanel>(R"(
+            extends: ui/canvas
+            components:
+              ingameMenuPanel: {menuPanelObject: Page, movePanelsEnabled: true, mainPanelToMoveTransform: Holder,
+                                leftScreenLimitOffset: 5, rightScreenLimitOffset: 6, upScreenLimitOffset: 7,
+                                downScreenLimitOffset: 8}
+            children:
+              Page: {extends: ui/panel, children: {Card: {extends: ui/panel}}}
+              Holder: {extends: ui/image})");
+        menu->useScreenLimitOffsets = c.useScreenLimitOffsets;
+
+        menu->openOrCloseMenuFromTouch();
+        menu->enableMovePanel(findObject("Card")->getComponent<RectTransform>());
+        user.moveMouseTo(c.pointer);
+        EXPECT_EQ(menu->newPosition, c.held);
+        EXPECT_EQ(menu->currentScreenLimitOffset, c.margins);
+    }
+}
+
 TEST(UISwitchboard, SwitchesElementsByNameAndFiresTheirEvents)
 {
     TestWorld world;
@@ -123,4 +166,64 @@ TEST(UISwitchboard, SwitchesElementsByNameAndFiresTheirEvents)
 
     switchboard->enableUIElement("Dock");
     EXPECT_EQ(findObject("Dock/Card")->transform()->localScale(), Vec3::one);
+}
+
+// Shown again, a list goes back to its top only while its reset on showing is on; asked for, it always does.
+TEST(ResetScrollRectOnEnable, ShowingResetsWhenAllowedAndARequestAlways)
+{
+    struct Case {
+        bool resetEnabled;
+        bool byRequest;
+        float position;
+    };
+    const Case cases[] = {{true, false, 1}, {false, false, 0}, {false, true, 1}, {true, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "reset on showing " << c.resetEnabled << ", by request " << c.byRequest);
+        TestWorld world;
+        const auto reset = world.build<resetScrollRectOnEnable>(R"(
+            extends: ui/canvas
+            children:
+              List:
+                extends: ui/scroll_view
+                components: {resetScrollRectOnEnable: {useVerticalPosition: true, positionValue: 1, mainScrollRect: .}})");
+        const Ref<ScrollView> view = reset->mainScrollRect;
+        for (int row = 0; row < 10; ++row) {
+            createObject("Row", view->content)->addComponent<Image>();
+            view->content->child(row).as<RectTransform>()->setSizeDelta({100, 100});
+        }
+        reset->resetEnabled = c.resetEnabled;
+        world.step(3);
+
+        view->setVerticalNormalizedPosition(0);
+        if (c.byRequest) {
+            reset->resetRectTransform();
+        } else {
+            reset->object()->setActive(false);
+            reset->object()->setActive(true);
+        }
+        world.step(3);
+        EXPECT_NEAR(view->verticalNormalizedPosition(), c.position, 1e-3);
+    }
+}
+
+// A terminal used by one player and then by something that is no player opens no menu of the first one's.
+TEST(OpenMenuSystem, TakesThePauseHubOfEachNewUser)
+{
+    TestWorld world;
+    const auto opener = world.build<openMenuSystem>(R"(
+        components: {openMenuSystem: {openMenuEnabled: true, menuToOpenName: Pause Menu, openPauseMenu: true}})");
+    const auto player = world.build(R"(
+        components: {playerComponentsManager: {mainPauseManager: Hub}}
+        children: {Hub: {components: {menuPause: {}}}})");
+    const auto stranger = world.build("{}");
+    world.step();
+
+    opener->setCurrentPlayer(player);
+    EXPECT_EQ(opener->mainMenuPause, player->getComponentInChildren<menuPause>());
+    opener->setCurrentPlayer(stranger);
+    EXPECT_FALSE(opener->mainMenuPause);
+
+    opener->openMenu();
+    EXPECT_FALSE(opener->menuOpened);
+    EXPECT_TRUE(world.logged("WARNING: no player assigned in open menu system"));
 }

@@ -583,3 +583,48 @@ TEST(PauseColumnByGamepad, TheSelectionGoesDownToTheLastEntry)
     world.step(4);
     EXPECT_TRUE(findObject("Exit Menu"));
 }
+
+// The blur behind a menu fades by 10 of 255 a second; with nothing left to fade it goes at once, and in a stopped world
+// it takes its full strength, or goes, by the next frame.
+TEST(BlurPanel, FadesOnlyWhatIsLeftToFade)
+{
+    struct Case {
+        bool state;
+        float timeScale;
+        float tint;
+        bool activeAtOnce;
+        bool activeAfterAFrame;
+        float tintAfterAFrame;
+    };
+    const Case cases[] = {
+        {false, 1, 0, false, false, 0},
+        {false, 0, 120, true, false, 0},
+        {false, 1, 120, true, true, 120 - 2 * 10.0f / 60},
+        {true, 0, 0, true, true, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shown " << c.state << ", time scale " << c.timeScale << ", tint "
+                                        << c.tint);
+        TestWorld world;
+        const auto hub = world.build<menuPause>(R"(
+            extends: ui/canvas
+            components:
+              menuPause: {blurUIPanel: Blur, blurUIPanelImage: Blur, blurUIPanelParent: Home}
+            children:
+              Home: {}
+              Blur: {components: {Image: {}}}
+        )");
+        world.step();
+        EXPECT_EQ(hub->blurSizeID, Shader::propertyId("_Size"));
+        const Ref<SceneObject> panel = hub->blurUIPanel;
+        panel->setActive(true);
+        hub->blurUIPanelImage->setAlpha(c.tint / 255);
+        world.setTimeScale(c.timeScale);
+
+        hub->changeBlurUIPanelValue(c.state, nullptr, true);
+        EXPECT_EQ(panel->activeSelf(), c.activeAtOnce);
+        world.step();
+        EXPECT_EQ(panel->activeSelf(), c.activeAfterAFrame);
+        EXPECT_NEAR(hub->blurUIPanelImage->color().a * 255, c.tintAfterAFrame, 0.01f);
+    }
+}

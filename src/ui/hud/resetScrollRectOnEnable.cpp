@@ -4,12 +4,13 @@ namespace Torvane {
 
 void resetScrollRectOnEnable::onEnable()
 {
-    resetRectTransform();
+    if (resetEnabled) resetRectTransform();
 }
 
+/// Also while the reset on showing is off.
 void resetScrollRectOnEnable::resetRectTransform()
 {
-    if (resetEnabled && object()->activeInHierarchy()) startRoutine(resetAfterLayout());
+    if (object()->activeInHierarchy()) startRoutine(resetAfterLayout());
 }
 
 Routine resetScrollRectOnEnable::resetAfterLayout()

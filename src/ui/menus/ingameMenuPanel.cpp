@@ -122,6 +122,8 @@ void ingameMenuPanel::moveHolderTo(Vec2 pointer)
     if (useScreenLimitOffsets) {
         lowest += Vec2(leftScreenLimitOffset, downScreenLimitOffset);
         highest -= Vec2(rightScreenLimitOffset, upScreenLimitOffset);
+    } else {
+        currentScreenLimitOffset = lowest;
     }
 
     newPosition = Vec2(Math::clamp(pointer.x, lowest.x, highest.x), Math::clamp(pointer.y, lowest.y, highest.y));

@@ -51,6 +51,7 @@ public:
     bool movingPanelActive = false;
     Vec2 newPosition;
     Vec2 screenLimit;
+    Vec2 currentScreenLimitOffset;  ///< The margins of the last drag step without per-edge margins.
     Ref<RectTransform> currentPanelToMove;
     Ref<Transform> previousParent;
 

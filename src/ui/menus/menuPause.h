@@ -207,6 +207,7 @@ public:
     float timeToResetCursorAfterDisable = 0.1f;
     float lastTimeCursorDisabled = 10;
     bool blurUIPanelActive = false;
+    int blurSizeID = -1;  ///< The blur material's "_Size", once looked up.
     Color alpha{0, 0, 0, 0};  ///< The colour of `blackBottomImage`.
     float fadeScreenDirection = -1;
     float fadeScreenTarget = 0;
@@ -389,6 +390,7 @@ public:
     void resetPauseMenuBlurPanel();
     void setBlurPanelEnabledState(bool state) { blurPanelEnabled = state; }
     void setIgnoreBlurPanelActiveState(bool state) { ignoreBlurPanelActive = state; }
+    void checkBlurSizeID();
 
     // Canvases
     Ref<Canvas> getMainCanvas() const { return mainCanvas; }
@@ -443,6 +445,7 @@ private:
     void changeOwnControlsType(bool state);
     void setBlurRadius(float radius);
     Routine fadeBlur(bool state);
+    void showBlur(float radius, float tint);
 
     RoutineHandle blurUIPanelCoroutine;
     RoutineHandle mainSetSelectedGameObjectOnUICoroutine;

@@ -14,11 +14,11 @@ void openMenuSystem::setCurrentPlayer(Ref<SceneObject> newPlayer)
     findPauseManager();
 }
 
+/// A user that is not a player, or none, leaves no one's menus to open.
 void openMenuSystem::findPauseManager()
 {
-    if (!currentPlayer) return;
-    if (const auto registry = currentPlayer->getComponent<playerComponentsManager>())
-        mainMenuPause = registry->getPauseManager();
+    const auto registry = currentPlayer ? currentPlayer->getComponent<playerComponentsManager>() : nullptr;
+    mainMenuPause = registry ? registry->getPauseManager() : nullptr;
 }
 
 void openMenuSystem::openOrCloseMenu(bool state)

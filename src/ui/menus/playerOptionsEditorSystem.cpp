@@ -73,21 +73,27 @@ void playerOptionsEditorSystem::initializeOptionValues()
     if (!playerOptionsEditorEnabled) return;
 
     const bool sendAll = !initializeOptionsOnlyWhenLoadingGame || isLoadingGame;
-    for (const auto& option : optionInfoList)
-        if (option->optionEnabled) initializeOption(*option, sendAll || option->initializeAlwaysValueOnStart);
+    for (const auto& option : optionInfoList) {
+        if (!option->optionEnabled) continue;
+
+        currentOptionInfo = option;
+        initializeOption(*option, sendAll || option->initializeAlwaysValueOnStart);
+    }
     valuesInitialized = true;
 }
 
 template <class Widget>
 Shared<optionInfo> playerOptionsEditorSystem::findOption(bool optionInfo::*used, Ref<Widget> optionInfo::*bound,
-                                                         Ref<Widget> widget) const
+                                                         Ref<Widget> widget)
 {
     if (!valuesInitialized || !widget) return nullptr;
 
-    return optionInfoList.find([&](const auto& entry) {
+    const auto found = optionInfoList.find([&](const auto& entry) {
         const optionInfo& option = *entry;
         return option.optionEnabled && option.*used && option.*bound == widget;
     });
+    if (found) currentOptionInfo = found;
+    return found;
 }
 
 void playerOptionsEditorSystem::setOptionByScrollBar(Ref<Scrollbar> scrollBar)

@@ -48,6 +48,7 @@ public:
     List<Shared<optionInfo>> optionInfoList;
 
     // State
+    Shared<optionInfo> currentOptionInfo;  ///< The option being shown or sent.
     bool isLoadingGame = false;  ///< The values came from a save.
     bool valuesInitialized = false;  ///< Until then, the widgets' changes are ignored.
 
@@ -69,7 +70,7 @@ protected:
 
 private:
     template <class Widget>
-    Shared<optionInfo> findOption(bool optionInfo::*used, Ref<Widget> optionInfo::*bound, Ref<Widget> widget) const;
+    Shared<optionInfo> findOption(bool optionInfo::*used, Ref<Widget> optionInfo::*bound, Ref<Widget> widget);
     void restoreDefault(optionInfo& option);
     Routine initializeAfterLoad();
 };

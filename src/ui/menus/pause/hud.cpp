@@ -15,7 +15,6 @@ namespace Torvane {
 namespace {
 
 constexpr float fullTint = 255;
-const PropertyId blurSizeID("_Size");
 
 }
 
@@ -124,23 +123,44 @@ Routine menuPause::fadeBlur(bool state)
 
     const float targetRadius = state ? blurUIPanelValue : 0;
     const float targetTint = state ? blurUIPanelAlphaValue : 0;
+    checkBlurSizeID();
     float radius = blurUIPanelMaterial ? blurUIPanelMaterial->getFloat(blurSizeID) : targetRadius;
     float tint = blurUIPanelImage ? blurUIPanelImage->color().a * fullTint : targetTint;
-    const bool instant = Time::scale() <= 0;
 
-    do {
-        radius = instant ? targetRadius : menuTime::approach(radius, targetRadius, blurUIPanelSpeed);
-        tint = instant ? targetTint : menuTime::approach(tint, targetTint, blurUIPanelAlphaSpeed);
-        setBlurRadius(radius);
-        if (blurUIPanelImage) blurUIPanelImage->setAlpha(tint / fullTint);
+    // A paused world has no time to fade in: the blur is there at once, and gone on the next frame.
+    if (Time::scale() <= 0) {
+        radius = targetRadius;
+        tint = targetTint;
+        showBlur(radius, tint);
         co_await Wait::nextFrame();
-    } while (radius != targetRadius || tint != targetTint);
+    }
+    while (radius != targetRadius || tint != targetTint) {
+        radius = menuTime::approach(radius, targetRadius, blurUIPanelSpeed);
+        tint = menuTime::approach(tint, targetTint, blurUIPanelAlphaSpeed);
+        showBlur(radius, tint);
+        co_await Wait::nextFrame();
+    }
 
-    if (!blurUIPanelActive) blurUIPanel->setActive(false);
+    if (!blurUIPanelActive) {
+        setBlurRadius(0);
+        blurUIPanel->setActive(false);
+    }
+}
+
+void menuPause::showBlur(float radius, float tint)
+{
+    setBlurRadius(radius);
+    if (blurUIPanelImage) blurUIPanelImage->setAlpha(tint / fullTint);
+}
+
+void menuPause::checkBlurSizeID()
+{
+    if (blurSizeID == -1) blurSizeID = Shader::propertyId("_Size");
 }
 
 void menuPause::setBlurRadius(float radius)
 {
+    checkBlurSizeID();
     if (blurUIPanelMaterial) blurUIPanelMaterial->setFloat(blurSizeID, radius);
 }
 
