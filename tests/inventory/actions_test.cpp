@@ -8,6 +8,7 @@
 #include "inventory/places/useInventoryObject.h"
 #include "melee/armed/grabPhysicalObjectMeleeAttackSystem.h"
 #include "melee/armed/meleeShieldObjectSystem.h"
+#include "platform/rendering/Camera.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 #include <map>
@@ -190,6 +191,44 @@ TEST(InventoryCombining, ObjectsThatDoNotCombineChangeNothing)
     bag.inventory->combineCurrentObject();
     EXPECT_EQ(bag.amounts(), (std::vector<int>{1, 1, 0}));
     EXPECT_FALSE(bag.inventory->firstObjectToCombine);
+}
+
+// While a zoom button is held, the view's field of view moves by the frame time times the zoom speed as long as it is
+// short of the limit, and is set on the limit in the first frame that finds it there or past it.
+TEST(InventoryExamining, ZoomingStepsByItsSpeedAndSettlesOnTheLimitInTheFrameAfter)
+{
+    struct Case {
+        bool zoomIn;
+        float fieldOfView;
+        float afterOneFrame;
+        float afterTwoFrames;
+    };
+    // Frames of 0.1 s at 20 degrees a second step by 2; the limits are 30 (in) and 100 (out).
+    const Case cases[] = {
+        {true, 40, 38, 36},  {true, 31, 29, 30},    {true, 30, 30, 30},     {true, 20, 30, 30},
+        {false, 50, 52, 54}, {false, 99, 101, 100}, {false, 100, 100, 100}, {false, 110, 100, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("zooming {} from {}", c.zoomIn ? "in" : "out", c.fieldOfView));
+        TestWorld world;
+        world.setFrameRate(10);
+        Bag bag(world);
+        const Ref<Camera> view = world.add<Camera>("Inventory Camera");
+        view->setEnabled(false);
+        inventoryManager& inventory = *bag.inventory;
+        inventory.inventoryCamera = view;
+        inventory.zoomSpeed = 20;
+        inventory.maxZoomValue = 30;
+        inventory.minZoomValue = 100;
+        inventory.inventoryOpened = true;
+        (c.zoomIn ? inventory.zoomingIn : inventory.zoomingOut) = true;
+        view->fieldOfView = c.fieldOfView;
+
+        world.step();
+        EXPECT_NEAR(view->fieldOfView, c.afterOneFrame, 1e-4f);
+        world.step();
+        EXPECT_NEAR(view->fieldOfView, c.afterTwoFrames, 1e-4f);
+    }
 }
 
 TEST(InventoryDurability, AReportByAStaleSlotIndexReachesTheObjectOfItsName)
