@@ -193,6 +193,26 @@ TEST(InventoryCombining, ObjectsThatDoNotCombineChangeNothing)
     EXPECT_FALSE(bag.inventory->firstObjectToCombine);
 }
 
+// Unequipping needs a selected object with its mesh: a record without one, as an emptied slot, is no current object.
+TEST(InventoryEquipping, UnequippingNeedsASelectedObjectWithItsMesh)
+{
+    TestWorld world;
+    Bag bag(world);
+    for (const bool withMesh : {false, true}) {
+        SCOPED_TRACE(withMesh ? "with its mesh" : "without a mesh");
+        const Shared<inventoryInfo> blade = bag.item("Blade", 1);
+        blade->isWeapon = blade->isMeleeWeapon = true;
+        blade->isEquipped = true;
+        blade->quickAccessSlotIndex = 2;
+        if (!withMesh) blade->inventoryGameObject = nullptr;
+        bag.inventory->setCurrentInventoryObject(blade);
+
+        bag.inventory->unEquipCurrentObject();
+        EXPECT_EQ(blade->isEquipped, !withMesh);
+        EXPECT_EQ(blade->quickAccessSlotIndex, withMesh ? -1 : 2);
+    }
+}
+
 // While a zoom button is held, the view's field of view moves by the frame time times the zoom speed as long as it is
 // short of the limit, and is set on the limit in the first frame that finds it there or past it.
 TEST(InventoryExamining, ZoomingStepsByItsSpeedAndSettlesOnTheLimitInTheFrameAfter)

@@ -201,7 +201,7 @@ void inventoryManager::clearBarSlotOf(const inventoryInfo& item, std::string_vie
 
 void inventoryManager::unEquipCurrentObject()
 {
-    if (!currentInventoryObject || !currentInventoryObject->canBeEquiped) return;
+    if (!isCurrentObjectNotNull() || !currentInventoryObject->canBeEquiped) return;
 
     const Shared<inventoryInfo> entry = currentInventoryObject;
     const std::string objectName = entry->Name;
