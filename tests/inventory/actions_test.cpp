@@ -144,6 +144,42 @@ TEST(InventoryDropping, DroppingCreatesOnePickupPerUnitOrOneForAllAndDiscardingN
     }
 }
 
+// A dropped pickup counts its amount in units of the object's amount per unit when the object has one and does not
+// store totals; otherwise it keeps what its template says.
+TEST(InventoryDropping, ADroppedPickupCountsUnitsOfItsAmountPerUnitOnlyWhenTheObjectHasOne)
+{
+    struct Case {
+        const char* name;
+        int amountPerUnit;
+        bool templateCounts;
+        bool counts;
+    };
+    const Case cases[] = {
+        {"Battery", 0, false, false}, {"Battery", 0, true, true}, {"Battery", 5, false, true},
+        {"Rounds", 30, false, false}, {"Rounds", 30, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} of {} per unit, the template {}", c.name, c.amountPerUnit,
+                                 c.templateCounts ? "counting units" : "not counting"));
+        TestWorld world;
+        Bag bag(world);
+        bag.pick(c.name, 1);
+        const Ref<SceneObject> prefab = bag.catalogue->getInventoryPrefabByName(c.name);
+        (prefab ? prefab : bag.inventory->emptyInventoryPrefab)->getComponent<pickUpObject>()->useAmountPerUnit =
+            c.templateCounts;
+        bag.inventory->inventoryList[0]->amountPerUnit = c.amountPerUnit;
+
+        bag.inventory->currentInventoryObject = bag.inventory->inventoryList[0];
+        bag.inventory->dropCurrentObject(true);
+        Ref<pickUpObject> dropped;
+        for (const Ref<pickUpObject>& pickup : findAllInScene<pickUpObject>())
+            if (pickup->object()->name() == fmt::format("{} (inventory)", c.name)) dropped = pickup;
+        ASSERT_TRUE(dropped);
+        EXPECT_EQ(dropped->useAmountPerUnit, c.counts);
+        EXPECT_EQ(dropped->amountPerUnit, c.amountPerUnit);
+    }
+}
+
 TEST(InventoryDropping, AskingToDropMoreThanTheSlotHoldsDropsOnlyWhatItHolds)
 {
     TestWorld world;
