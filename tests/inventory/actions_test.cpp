@@ -1,6 +1,7 @@
 #include "character/playerComponentsManager.h"
 #include "game/GamePlayManager.h"
 #include "inventory/bagFixture.h"
+#include "inventory/customization/inventoryCharacterCustomizationSystem.h"
 #include "inventory/durability/durabilityInfo.h"
 #include "inventory/pickups/pickUpObject.h"
 #include "inventory/places/getInventoryObjectSystem.h"
@@ -177,6 +178,40 @@ TEST(InventoryDropping, ADroppedPickupCountsUnitsOfItsAmountPerUnitOnlyWhenTheOb
         ASSERT_TRUE(dropped);
         EXPECT_EQ(dropped->useAmountPerUnit, c.counts);
         EXPECT_EQ(dropped->amountPerUnit, c.amountPerUnit);
+    }
+}
+
+// A dropped object whose stored durability is unknown (negative) asks its holder: the armor system only for armor or
+// cloth, which it does not wear here (-1); other objects keep the stored value; a known value is used as it is.
+TEST(InventoryDropping, ADroppedObjectOfUnknownDurabilityAsksTheArmorSystemOnlyForArmorOrCloth)
+{
+    struct Case {
+        bool armorCloth;
+        float stored;
+        float carried;
+    };
+    const Case cases[] = {{false, -5, -5}, {true, -5, -1}, {false, 40, 40}, {true, 40, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} with {} stored", c.armorCloth ? "armor" : "an object", c.stored));
+        TestWorld world;
+        Bag bag(world);
+        bag.inventory->mainInventoryCharacterCustomizationSystem =
+            world.add<inventoryCharacterCustomizationSystem>("Wearer");
+        bag.pick("Blade", 1);
+        const Shared<inventoryInfo> blade = bag.inventory->inventoryList[0];
+        blade->isArmorClothAccessory = c.armorCloth;
+        blade->durabilityAmount = c.stored;
+        blade->maxDurabilityAmount = 100;
+
+        bag.inventory->currentInventoryObject = blade;
+        bag.inventory->dropCurrentObject(true);
+        Ref<pickUpObject> dropped;
+        for (const Ref<pickUpObject>& pickup : findAllInScene<pickUpObject>())
+            if (pickup->object()->name() == "Blade (inventory)") dropped = pickup;
+        ASSERT_TRUE(dropped);
+        EXPECT_TRUE(dropped->useDurability);
+        EXPECT_EQ(dropped->durabilityAmount, c.carried);
+        EXPECT_EQ(dropped->maxDurabilityAmount, 100);
     }
 }
 

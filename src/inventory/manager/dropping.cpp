@@ -186,7 +186,7 @@ float inventoryManager::holderDurability(const inventoryInfo& item)
                    : -1;
 
     float durability = item.durabilityAmount;
-    if (mainInventoryCharacterCustomizationSystem)
+    if (item.isArmorClothAccessory && mainInventoryCharacterCustomizationSystem)
         durability = mainInventoryCharacterCustomizationSystem->getDurabilityAmountStateOnObjectByName(item.Name);
     if (item.isMeleeShield && mainMeleeWeaponsGrabbedManager)
         durability = mainMeleeWeaponsGrabbedManager->getDurabilityAmountStateOnObjectShieldByName(item.Name);
