@@ -1,6 +1,7 @@
 #include "character/playerComponentsManager.h"
 #include "game/GamePlayManager.h"
 #include "inventory/bagFixture.h"
+#include "inventory/customization/inventoryCharacterCustomizationSystem.h"
 #include "inventory/durability/durabilityInfo.h"
 #include "inventory/pickups/pickUpObject.h"
 #include "inventory/places/getInventoryObjectSystem.h"
@@ -8,6 +9,7 @@
 #include "inventory/places/useInventoryObject.h"
 #include "melee/armed/grabPhysicalObjectMeleeAttackSystem.h"
 #include "melee/armed/meleeShieldObjectSystem.h"
+#include "platform/rendering/Camera.h"
 #include "platform/ui/controls/Scrollbar.h"
 #include "weapons/firearms/presentation/IKWeaponSystem.h"
 
@@ -144,6 +146,76 @@ TEST(InventoryDropping, DroppingCreatesOnePickupPerUnitOrOneForAllAndDiscardingN
     }
 }
 
+// A dropped pickup counts its amount in units of the object's amount per unit when the object has one and does not
+// store totals; otherwise it keeps what its template says.
+TEST(InventoryDropping, ADroppedPickupCountsUnitsOfItsAmountPerUnitOnlyWhenTheObjectHasOne)
+{
+    struct Case {
+        const char* name;
+        int amountPerUnit;
+        bool templateCounts;
+        bool counts;
+    };
+    const Case cases[] = {
+        {"Battery", 0, false, false}, {"Battery", 0, true, true}, {"Battery", 5, false, true},
+        {"Rounds", 30, false, false}, {"Rounds", 30, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} of {} per unit, the template {}", c.name, c.amountPerUnit,
+                                 c.templateCounts ? "counting units" : "not counting"));
+        TestWorld world;
+        Bag bag(world);
+        bag.pick(c.name, 1);
+        const Ref<SceneObject> prefab = bag.catalogue->getInventoryPrefabByName(c.name);
+        (prefab ? prefab : bag.inventory->emptyInventoryPrefab)->getComponent<pickUpObject>()->useAmountPerUnit =
+            c.templateCounts;
+        bag.inventory->inventoryList[0]->amountPerUnit = c.amountPerUnit;
+
+        bag.inventory->currentInventoryObject = bag.inventory->inventoryList[0];
+        bag.inventory->dropCurrentObject(true);
+        Ref<pickUpObject> dropped;
+        for (const Ref<pickUpObject>& pickup : findAllInScene<pickUpObject>())
+            if (pickup->object()->name() == fmt::format("{} (inventory)", c.name)) dropped = pickup;
+        ASSERT_TRUE(dropped);
+        EXPECT_EQ(dropped->useAmountPerUnit, c.counts);
+        EXPECT_EQ(dropped->amountPerUnit, c.amountPerUnit);
+    }
+}
+
+// A dropped object whose stored durability is unknown (negative) asks its holder: the armor system only for armor or
+// cloth, which it does not wear here (-1); other objects keep the stored value; a known value is used as it is.
+TEST(InventoryDropping, ADroppedObjectOfUnknownDurabilityAsksTheArmorSystemOnlyForArmorOrCloth)
+{
+    struct Case {
+        bool armorCloth;
+        float stored;
+        float carried;
+    };
+    const Case cases[] = {{false, -5, -5}, {true, -5, -1}, {false, 40, 40}, {true, 40, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} with {} stored", c.armorCloth ? "armor" : "an object", c.stored));
+        TestWorld world;
+        Bag bag(world);
+        bag.inventory->mainInventoryCharacterCustomizationSystem =
+            world.add<inventoryCharacterCustomizationSystem>("Wearer");
+        bag.pick("Blade", 1);
+        const Shared<inventoryInfo> blade = bag.inventory->inventoryList[0];
+        blade->isArmorClothAccessory = c.armorCloth;
+        blade->durabilityAmount = c.stored;
+        blade->maxDurabilityAmount = 100;
+
+        bag.inventory->currentInventoryObject = blade;
+        bag.inventory->dropCurrentObject(true);
+        Ref<pickUpObject> dropped;
+        for (const Ref<pickUpObject>& pickup : findAllInScene<pickUpObject>())
+            if (pickup->object()->name() == "Blade (inventory)") dropped = pickup;
+        ASSERT_TRUE(dropped);
+        EXPECT_TRUE(dropped->useDurability);
+        EXPECT_EQ(dropped->durabilityAmount, c.carried);
+        EXPECT_EQ(dropped->maxDurabilityAmount, 100);
+    }
+}
+
 TEST(InventoryDropping, AskingToDropMoreThanTheSlotHoldsDropsOnlyWhatItHolds)
 {
     TestWorld world;
@@ -191,6 +263,64 @@ TEST(InventoryCombining, ObjectsThatDoNotCombineChangeNothing)
     bag.inventory->combineCurrentObject();
     EXPECT_EQ(bag.amounts(), (std::vector<int>{1, 1, 0}));
     EXPECT_FALSE(bag.inventory->firstObjectToCombine);
+}
+
+// Unequipping needs a selected object with its mesh: a record without one, as an emptied slot, is no current object.
+TEST(InventoryEquipping, UnequippingNeedsASelectedObjectWithItsMesh)
+{
+    TestWorld world;
+    Bag bag(world);
+    for (const bool withMesh : {false, true}) {
+        SCOPED_TRACE(withMesh ? "with its mesh" : "without a mesh");
+        const Shared<inventoryInfo> blade = bag.item("Blade", 1);
+        blade->isWeapon = blade->isMeleeWeapon = true;
+        blade->isEquipped = true;
+        blade->quickAccessSlotIndex = 2;
+        if (!withMesh) blade->inventoryGameObject = nullptr;
+        bag.inventory->setCurrentInventoryObject(blade);
+
+        bag.inventory->unEquipCurrentObject();
+        EXPECT_EQ(blade->isEquipped, !withMesh);
+        EXPECT_EQ(blade->quickAccessSlotIndex, withMesh ? -1 : 2);
+    }
+}
+
+// While a zoom button is held, the view's field of view moves by the frame time times the zoom speed as long as it is
+// short of the limit, and is set on the limit in the first frame that finds it there or past it.
+TEST(InventoryExamining, ZoomingStepsByItsSpeedAndSettlesOnTheLimitInTheFrameAfter)
+{
+    struct Case {
+        bool zoomIn;
+        float fieldOfView;
+        float afterOneFrame;
+        float afterTwoFrames;
+    };
+    // Frames of 0.1 s at 20 degrees a second step by 2; the limits are 30 (in) and 100 (out).
+    const Case cases[] = {
+        {true, 40, 38, 36},  {true, 31, 29, 30},    {true, 30, 30, 30},     {true, 20, 30, 30},
+        {false, 50, 52, 54}, {false, 99, 101, 100}, {false, 100, 100, 100}, {false, 110, 100, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("zooming {} from {}", c.zoomIn ? "in" : "out", c.fieldOfView));
+        TestWorld world;
+        world.setFrameRate(10);
+        Bag bag(world);
+        const Ref<Camera> view = world.add<Camera>("Inventory Camera");
+        view->setEnabled(false);
+        inventoryManager& inventory = *bag.inventory;
+        inventory.inventoryCamera = view;
+        inventory.zoomSpeed = 20;
+        inventory.maxZoomValue = 30;
+        inventory.minZoomValue = 100;
+        inventory.inventoryOpened = true;
+        (c.zoomIn ? inventory.zoomingIn : inventory.zoomingOut) = true;
+        view->fieldOfView = c.fieldOfView;
+
+        world.step();
+        EXPECT_NEAR(view->fieldOfView, c.afterOneFrame, 1e-4f);
+        world.step();
+        EXPECT_NEAR(view->fieldOfView, c.afterTwoFrames, 1e-4f);
+    }
 }
 
 TEST(InventoryDurability, AReportByAStaleSlotIndexReachesTheObjectOfItsName)

@@ -451,6 +451,28 @@ TEST_F(QuickAccessPairs, APairElsewhereWhoseOtherGunHasNoRecordIsLeftAsItIs)
     EXPECT_EQ(slots[5]->secondElementName, "Missing Gun");
 }
 
+// A gun that belongs on the bar shows the bar for its slot when it is equipped, also when that slot already holds it.
+TEST_F(QuickAccessPairs, EquippingAGunAlreadyOnTheBarShowsTheBarForItsSlot)
+{
+    inventory->storePickedWeaponsOnInventory = true;
+    bar->showQuickAccessSlotsWhenChangingSlot = true;
+    inventory->weaponsManager = hub;
+    auto pistol = gunRecord("Pistol");
+    pistol->inventoryGameObject = world.build("{name: Pistol Mesh}");
+    bar->updateQuickAccessSlotInfo(3, pistol, nullptr, nullptr);
+    bar->showQuickAccessSlotsAlways = false;
+    bar->moveQuickAccessSlotsToInventory();
+    const Ref<Transform> slots = bar->inventoryQuickAccessSlots->transform();
+    ASSERT_EQ(slots->parent(), bar->quickAccessSlotsParentOnInventory);
+
+    inventory->setCurrentInventoryObject(pistol);
+    inventory->equipCurrentObject();
+    ASSERT_TRUE(pistol->isEquipped);
+    EXPECT_EQ(bar->getCurrentQuickAccessList()[3]->Name, "Pistol");
+    world.step(3);
+    EXPECT_EQ(slots->parent(), bar->quickAccessSlotsParentOutOfInventory);
+}
+
 TEST_F(QuickAccessPairs, AGunOnTheTenthSlotTakesKeyZero)
 {
     bar->updateQuickAccessSlotInfo(9, gunRecord("Rifle"), nullptr, nullptr);

@@ -154,7 +154,7 @@ void inventoryManager::dropObject(Ref<SceneObject> objectToDrop, Vec3 position, 
 
         if (const auto pickup = created->getComponentInChildren<pickUpObject>(Inactive::include)) {
             pickup->amountPerUnit = dropped->amountPerUnit;
-            pickup->useAmountPerUnit = dropped->amountPerUnit > 0 && !storesTotals;
+            if (dropped->amountPerUnit > 0 && !storesTotals) pickup->useAmountPerUnit = true;
             pickup->setPickUpAmount(amount);
 
             if (checkDurabilityOnObjectEnabled && dropped->useDurability) {
@@ -186,7 +186,7 @@ float inventoryManager::holderDurability(const inventoryInfo& item)
                    : -1;
 
     float durability = item.durabilityAmount;
-    if (mainInventoryCharacterCustomizationSystem)
+    if (item.isArmorClothAccessory && mainInventoryCharacterCustomizationSystem)
         durability = mainInventoryCharacterCustomizationSystem->getDurabilityAmountStateOnObjectByName(item.Name);
     if (item.isMeleeShield && mainMeleeWeaponsGrabbedManager)
         durability = mainMeleeWeaponsGrabbedManager->getDurabilityAmountStateOnObjectShieldByName(item.Name);

@@ -77,7 +77,9 @@ void inventoryManager::equipCurrentObject()
     const std::string categoryName =
         entry->isArmorClothAccessory && inventoryObjectPrefabObtained ? currentObjectCategoryName : std::string();
 
-    const bool wentToBar = goesToBar && mainInventoryQuickAccessSlotsSystem && putEquippedOnBar(entry, categoryName);
+    // An object that belongs on the bar is treated as on it also when it was there already or found no free slot.
+    if (goesToBar && mainInventoryQuickAccessSlotsSystem) putEquippedOnBar(entry, categoryName);
+    const bool wentToBar = goesToBar && mainInventoryQuickAccessSlotsSystem;
 
     if (wentToBar && !entry->isWeapon) {
         setEquipButtonState(false);
@@ -199,7 +201,7 @@ void inventoryManager::clearBarSlotOf(const inventoryInfo& item, std::string_vie
 
 void inventoryManager::unEquipCurrentObject()
 {
-    if (!currentInventoryObject || !currentInventoryObject->canBeEquiped) return;
+    if (!isCurrentObjectNotNull() || !currentInventoryObject->canBeEquiped) return;
 
     const Shared<inventoryInfo> entry = currentInventoryObject;
     const std::string objectName = entry->Name;

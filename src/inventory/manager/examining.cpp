@@ -189,13 +189,13 @@ void inventoryManager::updateExamineAndZoom()
     float& fieldOfView = inventoryCamera->fieldOfView;
     if (zoomingIn) {
         if (fieldOfView > currentMaxZoomValue)
-            fieldOfView = std::max(currentMaxZoomValue, fieldOfView - getDeltaTime() * zoomSpeed);
+            fieldOfView -= getDeltaTime() * zoomSpeed;
         else
             fieldOfView = currentMaxZoomValue;
     }
     if (zoomingOut) {
         if (fieldOfView < currentMinZoomValue)
-            fieldOfView = std::min(currentMinZoomValue, fieldOfView + getDeltaTime() * zoomSpeed);
+            fieldOfView += getDeltaTime() * zoomSpeed;
         else
             fieldOfView = currentMinZoomValue;
     }
