@@ -86,3 +86,18 @@ TEST(Localization, AMissingOrDamagedTableIsNamedInAWarningAndItsTextsShowUntrans
     EXPECT_EQ(damaged.GetLocalizedValue("Paused"), "Paused");
     EXPECT_TRUE(world.logged("the localization table " + world.dataFolder() + "/broken.csv is damaged (row 2 has 2"));
 }
+
+TEST(Localization, AMissingBuiltInTableReadsAsEmptyTextWhileAMissingFileIsNoTableAtAll)
+{
+    TestWorld world;
+    localizationFileLoader builtIn;
+    builtIn.loadFile("no_such_table", true);
+    EXPECT_FALSE(builtIn.GetDictionaryValues("English"));
+    EXPECT_FALSE(world.logged("Dictionary not found"));
+
+    localizationFileLoader file;
+    file.loadFile(world.dataFolder() + "/no_such_table.csv", false);
+    EXPECT_FALSE(file.GetDictionaryValues("English"));
+    EXPECT_TRUE(world.logged(
+        "WARNING: Dictionary not found when updating file, make sure to create a localization file before"));
+}

@@ -141,9 +141,9 @@ bool localizationFileLoader::resourceExists(const std::string& fileName)
 
 void localizationFileLoader::loadFile(const std::string& filePath, bool useResourcesPath)
 {
+    // A missing built-in table reads as an empty text, which names no language; a missing file is no text at all.
     if (useResourcesPath)
-        mainFileText =
-            resourceExists(filePath) ? std::optional(Assets::readFile(resourcePath(filePath))) : std::nullopt;
+        mainFileText = resourceExists(filePath) ? Assets::readFile(resourcePath(filePath)) : std::string();
     else
         mainFileText = Files::read(filePath);
 
