@@ -1,3 +1,4 @@
+#include "core/events/eventTriggerSystem.h"
 #include "damage/applying/applyDamage.h"
 #include "support/testing.h"
 #include "ui/map/mapCreator.h"
@@ -265,6 +266,188 @@ TEST_F(CityMap, AFloorOrBuildingOutsideTheListsIsSkippedWithAWarning)
     EXPECT_TRUE(world.logged("is outside the map creator's list"));
     map->getMapObjectInfo(999);
     EXPECT_TRUE(world.logged("WARNING: no map icon at position 999 of the map"));
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+TEST(MapAuthoring, NumberingTheMapObjectsLeavesTheCounterOnePastTheLastID)
+{
+    for (const int objects : {0, 3}) {
+        SCOPED_TRACE(objects);
+        TestWorld world;
+        const auto creator = world.build<mapCreator>("components: {mapCreator: {}}");
+        List<Ref<mapObjectInformation>> informations;
+        for (int index = 0; index < objects; index++)
+            informations.add(world.build<mapObjectInformation>("components: {mapObjectInformation: {}}"));
+
+        creator->setMapObjectInformationID();
+        List<int> ids;
+        for (const auto& information : informations) ids.add(information->ID);
+        ids.sort();
+        for (int index = 0; index < objects; index++) EXPECT_EQ(ids[index], index + 1);
+        EXPECT_EQ(creator->lastMapObjectInformationIDAssigned, objects + 1);
+        EXPECT_EQ(creator->getAndIncreaselastMapObjectInformationIDAssigned(), objects + 2);
+    }
+}
+
+/// A map of one building with two floors, and a body tagged as the player that can walk into its triggers.
+class MapTriggers : public testing::Test {
+protected:
+    MapTriggers()
+    {
+        creator->mapPartEnabledTriggerScale = {4, 4, 4};
+        creator->addNewBuilding();
+        creator->addNewFloor(0);
+    }
+
+    void walkTo(Vec3 position)
+    {
+        walker->transform()->setPosition(position);
+        world.run(0.2s);
+    }
+
+    const Shared<mapCreator::buildingInfo>& building() const { return creator->buildingList[0]; }
+    Ref<SceneObject> floorObject(int index) const { return building()->buildingFloorsList[index]->floor; }
+
+    TestWorld world;
+    Ref<mapCreator> creator = world.build<mapCreator>("name: Map Creator\ncomponents: {mapCreator: {mapLayer: map}}");
+    Ref<SceneObject> walker = world.build(R"(
+        position: [30, 0, 0]
+        tag: Player
+        components: {BoxCollider: {}, Rigidbody: {useGravity: false}})");
+};
+
+TEST_F(MapTriggers, AFloorTriggerIsMadeFromItsTemplateAndShowsItsFloorToThePlayerWhoEntersIt)
+{
+    creator->triggerToChangeFloorPrefab = world.build(R"(
+        active: false
+        components:
+          BoxCollider: {isTrigger: true}
+          eventTriggerSystem:
+            useTagToTrigger: true
+            tagNeededToTrigger: Player
+            callFunctionEveryTimeTriggered: true
+            eventList: [{functionNameList: [changeCurrentFloor], sendObjectDetected: true,
+                         sendObjectDetectedFunction: getPlayerGameObject}]
+    )");
+    creator->addTriggerToChangeFloor(0, 1);
+    creator->addTriggerToChangeFloor(0, 1);
+
+    const auto& floor = building()->buildingFloorsList[1];
+    ASSERT_EQ(floor->triggerToChangeFloorList.size(), 2);
+    const Ref<SceneObject> trigger = floor->triggerToChangeFloorList[0];
+    trigger->setActive(true);
+    EXPECT_EQ(trigger->name(), "Trigger To Change Floor 1-1");
+    EXPECT_EQ(floor->triggerToChangeFloorList[1]->name(), "Trigger To Change Floor 1-2");
+    ASSERT_TRUE(floor->currentFloorParent);
+    EXPECT_EQ(floor->currentFloorParent->object()->name(), "Trigger Parent Floor 1");
+    EXPECT_EQ(floor->currentFloorParent->parent(), building()->buildingMapParent);
+    EXPECT_EQ(trigger->transform()->localScale(), Vec3(4, 4, 4));
+    const auto& first = trigger->getComponent<eventTriggerSystem>()->eventList.first();
+    EXPECT_EQ(first->objectToCall, creator->object());
+    EXPECT_TRUE(first->sendGameObject);
+    EXPECT_EQ(first->objectToSend, floorObject(1));
+
+    walkTo(Vec3::zero);
+    EXPECT_EQ(creator->currentPlayerDetected, walker);
+    EXPECT_TRUE(floorObject(1)->activeSelf());
+    EXPECT_FALSE(floorObject(0)->activeSelf());
+
+    // The parent goes with the last trigger.
+    const Ref<SceneObject> parent = floor->currentFloorParent->object();
+    creator->removeTriggerToChangeFloorList(0, 1);
+    world.step();
+    EXPECT_TRUE(floor->triggerToChangeFloorList.empty());
+    EXPECT_FALSE(parent);
+    EXPECT_FALSE(floor->currentFloorParent);
+}
+
+TEST_F(MapTriggers, BuildingAndDynamicObjectTriggersAreNamedAfterTheirBuildingAndKnowWhatTheyStandFor)
+{
+    creator->triggerToChangeBuildingPrefab = world.build(
+        "active: false\ncomponents: {BoxCollider: {isTrigger: true}, eventTriggerSystem: {eventList: [{}]}}");
+    creator->triggerToChangeDynamicObjectPrefab = world.build(
+        "active: false\ncomponents: {BoxCollider: {isTrigger: true}, buildingAndFloorObjectInfoSystem: {}}");
+
+    creator->addTriggerToChangeBuilding(0);
+    ASSERT_EQ(building()->triggerToChangeBuildingList.size(), 1);
+    const Ref<SceneObject> buildingTrigger = building()->triggerToChangeBuildingList[0];
+    EXPECT_EQ(buildingTrigger->name(), "Trigger To Change Building-Building-001-1");
+    EXPECT_EQ(buildingTrigger->transform()->parent()->object()->name(), "Trigger Parent Building Building-001");
+    EXPECT_EQ(buildingTrigger->getComponent<eventTriggerSystem>()->eventList.first()->objectToSend,
+              building()->buildingMapParent->object());
+
+    creator->addTriggerToDynamicObject(0, 1);
+    ASSERT_EQ(building()->triggerForDynamicObjectsList.size(), 1);
+    const Ref<SceneObject> dynamicTrigger = building()->triggerForDynamicObjectsList[0];
+    EXPECT_EQ(dynamicTrigger->name(), "Trigger Dynamic Object-Building-001-Floor-001 1");
+    EXPECT_EQ(building()->triggerToChangeDynamicObjectsParent->object()->name(),
+              "Trigger Dynamic Objects Building-001");
+    const auto info = dynamicTrigger->getComponent<buildingAndFloorObjectInfoSystem>();
+    EXPECT_EQ(info->buildingParent, building()->buildingMapParent);
+    EXPECT_EQ(info->floorParent, floorObject(1)->transform());
+    EXPECT_EQ(info->mapCreatorManager, creator);
+
+    creator->triggerToChangeFloorPrefab = nullptr;
+    creator->addTriggerToChangeFloor(0, 0);
+    EXPECT_TRUE(building()->buildingFloorsList[0]->triggerToChangeFloorList.empty());
+    EXPECT_TRUE(world.logged("has no template for the trigger Trigger To Change Floor 0-1"));
+}
+
+TEST_F(MapTriggers, ADiscoveryTriggerHidesItsPartUntilThePlayerWalksIntoIt)
+{
+    const auto& tile = building()->buildingFloorsList[0]->mapTileBuilderList[0];
+    tile->addNewVertex(-1);
+    tile->addNewVertex(-1);
+    tile->addNewVertex(-1);
+    tile->verticesPosition[2]->setLocalPosition({1, 3, 0});
+    tile->addEventTriggerToActive();
+    EXPECT_FALSE(tile->mapPartEnabled);
+    ASSERT_EQ(tile->eventTriggerList.size(), 1);
+    const Ref<SceneObject> trigger = tile->eventTriggerList[0];
+    EXPECT_EQ(trigger->name(), "Map Part Enabled Trigger 1");
+    EXPECT_EQ(tile->eventTriggerParent->name(), "Triggers Parent");
+    EXPECT_EQ(trigger->layer(), Layers::indexOf("Ignore Raycast"));
+    EXPECT_EQ(trigger->transform()->localScale(), Vec3(4, 4, 4));
+    EXPECT_LT(Quat::angle(trigger->transform()->rotation(), Quat::identity), 0.01f);  // the part lies turned
+
+    tile->createMapTileElement();
+    EXPECT_FALSE(tile->mapTileRenderer->activeSelf());
+
+    walkTo(trigger->transform()->position());
+    EXPECT_TRUE(tile->mapPartEnabled);
+    EXPECT_TRUE(tile->mapTileRenderer->activeSelf());
+    EXPECT_FALSE(trigger->activeSelf());
+
+    tile->removeAllEventTriggers();
+    world.step();
+    EXPECT_TRUE(tile->eventTriggerList.empty());
+    EXPECT_FALSE(tile->eventTriggerParent);
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+// The scene numbers its map objects as it is built, those of the levels that start switched off too.
+TEST_F(CityMap, TheScenesMapObjectsHaveIDsOfTheirOwnUpToTheCounter)
+{
+    List<int> ids;
+    int numbered = 0;
+    for (const auto& information : findAllInScene<mapObjectInformation>(Inactive::include))
+        if (information->ID > 0) {
+            numbered++;
+            ids.addOnce(information->ID);
+        }
+    EXPECT_GT(numbered, 3);
+    EXPECT_EQ(ids.size(), numbered);
+    for (const int id : ids) EXPECT_LE(id, creator->lastMapObjectInformationIDAssigned);
 }
 
 }

@@ -333,13 +333,13 @@ void mapCreator::GetAllFloorParts(int buildingIndex, int floorIndex)
 
 void mapCreator::setMapObjectInformationID()
 {
-    int counter = 0;
-    for (const auto& information : findAllInScene<mapObjectInformation>()) {
-        counter++;
-        information->assignID(counter);
-        Log::info("{} with ID: {}", information->object()->name(), counter);
+    // The counter ends one past the last ID given, and the first object added in play takes the one after that.
+    lastMapObjectInformationIDAssigned = 1;
+    for (const auto& information : findAllInScene<mapObjectInformation>(Inactive::include)) {
+        information->assignID(lastMapObjectInformationIDAssigned);
+        Log::info("{} with ID: {}", information->object()->name(), lastMapObjectInformationIDAssigned);
+        lastMapObjectInformationIDAssigned++;
     }
-    lastMapObjectInformationIDAssigned = counter;
     Log::info("\n Object ID assigned to every map object information component in the level");
 }
 

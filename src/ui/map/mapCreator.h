@@ -14,7 +14,7 @@ class mapCreator : public Component {
 public:
     struct floorInfo {
         std::string Name;
-        int floorNumber = 0;  ///< Position of the floor in its building, from 0.
+        int floorNumber = 0;  ///< What the map and the floor triggers choose the floor by.
         Ref<SceneObject> floor;  ///< Active only while the floor is shown.
         bool floorEnabled = true;
         Ref<Transform> currentFloorParent;
@@ -161,6 +161,18 @@ public:
     void removeMapPart(Ref<SceneObject> mapPart);
     void removeAllMapParts(int buildingIndex, int floorIndex);
     void addCameraPositionOnMapMenu(int buildingIndex);
+    /// Change triggers: made from their templates under a parent of their own in the building, which goes with the
+    /// last of them. The template's first event is aimed at this object and sends the building's root or the floor.
+    void addTriggerToChangeBuilding(int buildingIndex);
+    void removeTriggerToChangeBuilding(int buildingIndex, int triggerIndex);
+    void removeTriggerToChangeBuildingList(int buildingIndex);
+    void addTriggerToChangeFloor(int buildingIndex, int floorIndex);
+    void removeTriggerToChangeFloor(int buildingIndex, int floorIndex, int triggerIndex);
+    void removeTriggerToChangeFloorList(int buildingIndex, int floorIndex);
+    /// A trigger that tells the map objects that enter it that they are on that floor of the building.
+    void addTriggerToDynamicObject(int buildingIndex, int floorIndex);
+    void removeTriggerToDynamicObject(int buildingIndex, int triggerIndex);
+    void removeTriggerToDynamicObjectList(int buildingIndex);
     void enableOrDisableAllFloorParts(bool state, int buildingIndex, int floorIndex);
     void enableOrDisableFloorPart(bool state, int buildingIndex, int floorIndex, int mapPartIndex);
     void generateMapPart3dMesh();
@@ -183,6 +195,10 @@ protected:
 
 private:
     template <class Visit> void forEachTileOfClosedFloors(Visit visit);
+    Shared<floorInfo> floorAt(int buildingIndex, int floorIndex) const;
+    Ref<SceneObject> placeTrigger(Ref<SceneObject> prefab, Ref<Transform>& parent, const std::string& parentName,
+                                  const Shared<buildingInfo>& building, const std::string& name);
+    void aimTriggerAtCreator(Ref<SceneObject> trigger, Ref<SceneObject> objectToSend);
 };
 
 /// A trigger that tells a moving map object which building and floor it entered.

@@ -1,4 +1,5 @@
 // The map creator's design-time tools: they build and change the scene's map data.
+#include "core/events/eventTriggerSystem.h"
 #include "ui/map/mapCreator.h"
 #include "ui/map/mapObjectInformation.h"
 #include "ui/map/mapTileBuilder.h"
@@ -21,6 +22,17 @@ Ref<SceneObject> childObject(const std::string& name, Ref<Transform> parent)
     created->transform()->setLocalPosition(Vec3::zero);
     created->transform()->setLocalRotation(Quat::identity);
     return created;
+}
+
+/// The parent goes with the last trigger.
+void removeTrigger(List<Ref<SceneObject>>& triggers, int triggerIndex, Ref<Transform>& parent)
+{
+    if (!triggers.hasIndex(triggerIndex)) return;
+    if (triggers[triggerIndex]) destroy(triggers[triggerIndex]);
+    triggers.removeAt(triggerIndex);
+    if (!triggers.empty() || !parent) return;
+    destroy(parent->object());
+    parent = nullptr;
 }
 
 }
@@ -87,7 +99,6 @@ void mapCreator::addNewFloor(int buildingIndex)
     floor->Name = "Floor-" + threeDigits(floor->floorNumber);
     floor->floorEnabled = true;
     floor->floor = childObject(floor->Name, building->buildingFloorsParent);
-    floor->currentFloorParent = floor->floor->transform();
     building->buildingFloorsList.add(floor);
     addNewMapPart(buildingIndex, building->buildingFloorsList.size() - 1);
 }
@@ -108,6 +119,7 @@ void mapCreator::removeFloor(int buildingIndex, int floorIndex)
     if (floors[floorIndex]->floor) destroy(floors[floorIndex]->floor);
     for (const auto& trigger : floors[floorIndex]->triggerToChangeFloorList)
         if (trigger) destroy(trigger);
+    if (floors[floorIndex]->currentFloorParent) destroy(floors[floorIndex]->currentFloorParent->object());
     floors.removeAt(floorIndex);
 }
 
@@ -189,6 +201,133 @@ void mapCreator::addCameraPositionOnMapMenu(int buildingIndex)
     place->transform()->setLocalRotation(Quat::euler(90, 0, 0));
     building->cameraPositionOnMapMenu = place->transform();
     building->useCameraPositionOnMapMenu = true;
+}
+
+Shared<mapCreator::floorInfo> mapCreator::floorAt(int buildingIndex, int floorIndex) const
+{
+    if (!buildingList.hasIndex(buildingIndex)) return nullptr;
+    const auto& floors = buildingList[buildingIndex]->buildingFloorsList;
+    return floors.hasIndex(floorIndex) ? floors[floorIndex] : nullptr;
+}
+
+Ref<SceneObject> mapCreator::placeTrigger(Ref<SceneObject> prefab, Ref<Transform>& parent,
+                                          const std::string& parentName, const Shared<buildingInfo>& building,
+                                          const std::string& name)
+{
+    if (!prefab) {
+        Log::warning("WARNING: the map creator has no template for the trigger {}, assign one in its settings", name);
+        return nullptr;
+    }
+    if (!parent) parent = childObject(parentName, building->buildingMapParent)->transform();
+
+    const Ref<SceneObject> trigger = instantiate(prefab, {.parent = parent});
+    trigger->setName(name);
+    // There is no editor view to aim at here, so the trigger stands at its parent's origin.
+    trigger->transform()->setLocalPosition(Vec3::zero);
+    trigger->transform()->setLocalScale(mapPartEnabledTriggerScale);
+    return trigger;
+}
+
+void mapCreator::aimTriggerAtCreator(Ref<SceneObject> trigger, Ref<SceneObject> objectToSend)
+{
+    const auto events = trigger->getComponent<eventTriggerSystem>();
+    if (!events || events->eventList.empty()) {
+        Log::warning("WARNING: the trigger {} has no event to call the map creator with", trigger->name());
+        return;
+    }
+    const auto& first = events->eventList.first();
+    first->objectToCall = object();
+    first->sendGameObject = true;
+    first->objectToSend = objectToSend;
+}
+
+void mapCreator::addTriggerToChangeBuilding(int buildingIndex)
+{
+    if (!buildingList.hasIndex(buildingIndex)) return;
+    const auto& building = buildingList[buildingIndex];
+    const std::string name = "Trigger To Change Building-" + building->Name + "-" +
+                             std::to_string(building->triggerToChangeBuildingList.size() + 1);
+    const Ref<SceneObject> trigger =
+        placeTrigger(triggerToChangeBuildingPrefab, building->triggerToChangeBuildingParent,
+                     "Trigger Parent Building " + building->Name, building, name);
+    if (!trigger) return;
+    aimTriggerAtCreator(trigger, building->buildingMapParent ? building->buildingMapParent->object() : nullptr);
+    building->triggerToChangeBuildingList.add(trigger);
+}
+
+void mapCreator::removeTriggerToChangeBuilding(int buildingIndex, int triggerIndex)
+{
+    if (!buildingList.hasIndex(buildingIndex)) return;
+    const auto& building = buildingList[buildingIndex];
+    removeTrigger(building->triggerToChangeBuildingList, triggerIndex, building->triggerToChangeBuildingParent);
+}
+
+void mapCreator::removeTriggerToChangeBuildingList(int buildingIndex)
+{
+    if (!buildingList.hasIndex(buildingIndex)) return;
+    while (!buildingList[buildingIndex]->triggerToChangeBuildingList.empty())
+        removeTriggerToChangeBuilding(buildingIndex,
+                                      buildingList[buildingIndex]->triggerToChangeBuildingList.size() - 1);
+}
+
+void mapCreator::addTriggerToChangeFloor(int buildingIndex, int floorIndex)
+{
+    const auto floor = floorAt(buildingIndex, floorIndex);
+    if (!floor) return;
+    const std::string number = std::to_string(floor->floorNumber);
+    const std::string name =
+        "Trigger To Change Floor " + number + "-" + std::to_string(floor->triggerToChangeFloorList.size() + 1);
+    const Ref<SceneObject> trigger = placeTrigger(triggerToChangeFloorPrefab, floor->currentFloorParent,
+                                                  "Trigger Parent Floor " + number, buildingList[buildingIndex], name);
+    if (!trigger) return;
+    aimTriggerAtCreator(trigger, floor->floor);
+    floor->triggerToChangeFloorList.add(trigger);
+}
+
+void mapCreator::removeTriggerToChangeFloor(int buildingIndex, int floorIndex, int triggerIndex)
+{
+    if (const auto floor = floorAt(buildingIndex, floorIndex))
+        removeTrigger(floor->triggerToChangeFloorList, triggerIndex, floor->currentFloorParent);
+}
+
+void mapCreator::removeTriggerToChangeFloorList(int buildingIndex, int floorIndex)
+{
+    const auto floor = floorAt(buildingIndex, floorIndex);
+    if (!floor) return;
+    while (!floor->triggerToChangeFloorList.empty())
+        removeTriggerToChangeFloor(buildingIndex, floorIndex, floor->triggerToChangeFloorList.size() - 1);
+}
+
+void mapCreator::addTriggerToDynamicObject(int buildingIndex, int floorIndex)
+{
+    const auto floor = floorAt(buildingIndex, floorIndex);
+    if (!floor) return;
+    const auto& building = buildingList[buildingIndex];
+    const std::string name = "Trigger Dynamic Object-" + building->Name + "-" + floor->Name + " " +
+                             std::to_string(building->triggerForDynamicObjectsList.size() + 1);
+    const Ref<SceneObject> trigger =
+        placeTrigger(triggerToChangeDynamicObjectPrefab, building->triggerToChangeDynamicObjectsParent,
+                     "Trigger Dynamic Objects " + building->Name, building, name);
+    if (!trigger) return;
+    if (const auto info = trigger->getComponent<buildingAndFloorObjectInfoSystem>())
+        info->setBuildingFloorInfo(building->buildingMapParent, floor->floor ? floor->floor->transform() : nullptr,
+                                   this);
+    building->triggerForDynamicObjectsList.add(trigger);
+}
+
+void mapCreator::removeTriggerToDynamicObject(int buildingIndex, int triggerIndex)
+{
+    if (!buildingList.hasIndex(buildingIndex)) return;
+    const auto& building = buildingList[buildingIndex];
+    removeTrigger(building->triggerForDynamicObjectsList, triggerIndex, building->triggerToChangeDynamicObjectsParent);
+}
+
+void mapCreator::removeTriggerToDynamicObjectList(int buildingIndex)
+{
+    if (!buildingList.hasIndex(buildingIndex)) return;
+    while (!buildingList[buildingIndex]->triggerForDynamicObjectsList.empty())
+        removeTriggerToDynamicObject(buildingIndex,
+                                     buildingList[buildingIndex]->triggerForDynamicObjectsList.size() - 1);
 }
 
 void mapCreator::enableOrDisableAllFloorParts(bool state, int buildingIndex, int floorIndex)

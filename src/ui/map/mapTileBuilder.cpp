@@ -1,5 +1,6 @@
 #include "ui/map/mapTileBuilder.h"
 
+#include "core/events/eventTriggerSystem.h"
 #include "ui/map/internal/mapShown.h"
 #include "ui/map/mapCreator.h"
 
@@ -370,6 +371,46 @@ void mapTileBuilder::renameAllVertex()
         std::snprintf(name, sizeof name, "%03d", index + 1);
         verticesPosition[index]->object()->setName(name);
     }
+}
+
+void mapTileBuilder::addEventTriggerToActive()
+{
+    mapPartEnabled = false;
+    if (eventTriggerList.empty() || !eventTriggerParent) {
+        eventTriggerParent = createObject("Triggers Parent");
+        eventTriggerParent->transform()->setParent(transform());
+        eventTriggerParent->transform()->setLocalPosition(Vec3::zero);
+        eventTriggerParent->transform()->setLocalRotation(Quat::identity);
+    }
+
+    const Ref<SceneObject> trigger =
+        createObject("Map Part Enabled Trigger " + std::to_string(eventTriggerList.size() + 1));
+    trigger->addComponent<BoxCollider>()->setTrigger(true);
+    trigger->addComponent<eventTriggerSystem>()->setSimpleFunctionByTag("enableMapPart", object(), "Player");
+    trigger->transform()->setParent(eventTriggerParent->transform());
+    // There is no editor view to aim at here, so the trigger stands at its parent's origin.
+    trigger->transform()->setLocalPosition(Vec3::zero);
+    trigger->transform()->setRotation(Quat::identity);
+    if (mapManager && mapManager->mapPartEnabledTriggerScale != Vec3::zero)
+        trigger->transform()->setLocalScale(mapManager->mapPartEnabledTriggerScale);
+    trigger->setLayer(Layers::indexOf("Ignore Raycast"));
+    eventTriggerList.add(trigger);
+}
+
+void mapTileBuilder::removeEventTrigger(int triggerIndex)
+{
+    if (!eventTriggerList.hasIndex(triggerIndex)) return;
+    if (eventTriggerList[triggerIndex]) destroy(eventTriggerList[triggerIndex]);
+    eventTriggerList.removeAt(triggerIndex);
+    if (eventTriggerList.empty() && eventTriggerParent) {
+        destroy(eventTriggerParent);
+        eventTriggerParent = nullptr;
+    }
+}
+
+void mapTileBuilder::removeAllEventTriggers()
+{
+    while (!eventTriggerList.empty()) removeEventTrigger(eventTriggerList.size() - 1);
 }
 
 void mapTileBuilder::setRandomMapPartColor()

@@ -104,6 +104,10 @@ public:
     void renameAllVertex();
     void reverVertexOrder() { verticesPosition.reverse(); }
     void setRandomMapPartColor();
+    /// A trigger that reveals the part when the player first walks into it; the part starts undiscovered.
+    void addEventTriggerToActive();
+    void removeEventTrigger(int triggerIndex);
+    void removeAllEventTriggers();
     void setMapPartEnabledStateFromEditor(bool state) { setMapPartEnabledState(state); }
     void setGenerate3dMapPartMeshStateFromEditor(bool state) { setGenerate3dMapPartMeshState(state); }
     void generateMapPart3dMeshFromEditor() { generateMapPart3dMesh(mapPart3dHeight); }
