@@ -452,3 +452,37 @@ TEST_F(CityMap, TheScenesMapObjectsHaveIDsOfTheirOwnUpToTheCounter)
 
 }
 }
+
+namespace Torvane {
+namespace {
+
+TEST_F(MapTriggers, ALabelStandsOneUnitInFrontOfThePartsCentreAndIsNumberedInItsList)
+{
+    const auto& tile = building()->buildingFloorsList[0]->mapTileBuilderList[0];
+    tile->center = {3, 0, 2};
+    tile->addNewVertex(-1);
+    tile->addMapPartTextMesh();
+    tile->addMapPartTextMesh();
+    ASSERT_EQ(tile->textMeshList.size(), 2);
+    const Ref<SceneObject> label = tile->textMeshList[1];
+    EXPECT_EQ(label->name(), "Map Part Text Mesh 002");
+    EXPECT_EQ(label->transform()->parent(), tile->textMeshParent->transform());
+    EXPECT_EQ(tile->textMeshParent->name(), "Text Mesh Parent");
+    EXPECT_LT(Vec3::distance(label->transform()->position(), tile->center + label->transform()->forward()), 1e-4f);
+    EXPECT_TRUE(label->getComponent<TextMesh>());
+
+    // Hidden while the part is undiscovered, and shown with it.
+    tile->mapPartEnabled = false;
+    tile->createMapTileElement();
+    EXPECT_FALSE(label->activeSelf());
+    tile->enableMapPart();
+    EXPECT_TRUE(label->activeSelf());
+
+    tile->removeAllTextMesh();
+    world.step();
+    EXPECT_TRUE(tile->textMeshList.empty());
+    EXPECT_FALSE(label);
+}
+
+}
+}

@@ -1,12 +1,20 @@
 #include "ui/map/mapTileBuilder.h"
 
 #include "core/events/eventTriggerSystem.h"
+#include "platform/assets/loading.h"
 #include "ui/map/internal/mapShown.h"
 #include "ui/map/mapCreator.h"
 
 namespace Torvane {
 
 using mapShown::setState;
+
+namespace {
+
+/// The part's name label; its text is the scene's to set.
+constexpr std::string_view labelTemplate = "ui/map/map_part_text_mesh";
+
+}
 
 // ---------------------------------------------------------------------------------------------------------------------
 // Ear clipping
@@ -411,6 +419,39 @@ void mapTileBuilder::removeEventTrigger(int triggerIndex)
 void mapTileBuilder::removeAllEventTriggers()
 {
     while (!eventTriggerList.empty()) removeEventTrigger(eventTriggerList.size() - 1);
+}
+
+void mapTileBuilder::addMapPartTextMesh()
+{
+    if (Assets::locate("templates/" + std::string(labelTemplate) + ".yaml").empty()) {
+        Log::info("Prefab not found");
+        return;
+    }
+    if (!textMeshParent) {
+        textMeshParent = createObject("Text Mesh Parent");
+        textMeshParent->transform()->setParent(transform());
+        textMeshParent->transform()->setLocalPosition(Vec3::zero);
+        textMeshParent->transform()->setLocalRotation(Quat::identity);
+    }
+
+    const Ref<SceneObject> label =
+        instantiate(Assets::loadTemplate(labelTemplate), {.parent = textMeshParent->transform()});
+    const Vec3 from = verticesPosition.empty() ? transform()->position() : center;
+    label->transform()->setPosition(from + label->transform()->forward());
+    textMeshList.add(label);
+    label->setName("Map Part Text Mesh " + toPaddedText(textMeshList.size(), 3));
+}
+
+void mapTileBuilder::removeTextMesh(int textMeshIndex)
+{
+    if (!textMeshList.hasIndex(textMeshIndex)) return;
+    if (textMeshList[textMeshIndex]) destroy(textMeshList[textMeshIndex]);
+    textMeshList.removeAt(textMeshIndex);
+}
+
+void mapTileBuilder::removeAllTextMesh()
+{
+    while (!textMeshList.empty()) removeTextMesh(textMeshList.size() - 1);
 }
 
 void mapTileBuilder::setRandomMapPartColor()

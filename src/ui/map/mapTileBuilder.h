@@ -108,6 +108,10 @@ public:
     void addEventTriggerToActive();
     void removeEventTrigger(int triggerIndex);
     void removeAllEventTriggers();
+    /// A name label from the label template, one unit in front of the part's centre.
+    void addMapPartTextMesh();
+    void removeTextMesh(int textMeshIndex);
+    void removeAllTextMesh();
     void setMapPartEnabledStateFromEditor(bool state) { setMapPartEnabledState(state); }
     void setGenerate3dMapPartMeshStateFromEditor(bool state) { setGenerate3dMapPartMeshState(state); }
     void generateMapPart3dMeshFromEditor() { generateMapPart3dMesh(mapPart3dHeight); }
