@@ -427,3 +427,32 @@ TEST_F(MapInPlay, StartingTheLevelAgainFreesThePictureAndTheTilesThatTheMapMade)
 
 }
 }
+
+namespace Torvane::campaign {
+namespace {
+
+// The stick and the keys move the open map in the rig's own frame, turned as it may be.
+TEST_F(MapInPlay, TheKeysPanTheOpenMapAlongTheRigsOwnAxes)
+{
+    start();
+    user.press(KeyCode::M);
+    world.run(1.5s);
+    ASSERT_TRUE(map->mapOpened);
+
+    map->rotateMap = false;
+    const Ref<Transform> rig = map->mapCamera->transform();
+    rig->setRotation(Quat::euler(0, 90, 0));
+    const Vec3 wanted = (rig->rotation() * map->mainMapCamera->transform()->up()).normalized();
+    const Vec3 before = rig->position();
+    Keys keys(user);
+    keys.move({0, 1});
+    world.run(0.3s);
+    keys.move(Vec2::zero);
+
+    const Vec3 moved = rig->position() - before;
+    ASSERT_GT(moved.length(), 1);
+    EXPECT_GT(Vec3::dot(moved.normalized(), wanted), 0.95f);
+}
+
+}
+}

@@ -427,6 +427,98 @@ TEST_F(MapTriggers, ADiscoveryTriggerHidesItsPartUntilThePlayerWalksIntoIt)
     world.step();
     EXPECT_TRUE(tile->eventTriggerList.empty());
     EXPECT_FALSE(tile->eventTriggerParent);
+TEST_F(CityMap, ADoorShownUnderAnotherTypeKeepsItsOwnAndOneNeverRegisteredStaysOff)
+{
+    const Ref<SceneObject> gate = world.build(R"(
+        name: Gate
+        position: [5, 0, 5]
+        components: {mapObjectInformation: {typeName: Objective}})");
+    const Ref<SceneObject> shed = world.build(R"(
+        name: Shed
+        components: {mapObjectInformation: {typeName: Objective, activateAtStart: false}})");
+    world.step(2);
+    const Ref<mapObjectInformation> information = gate->getComponent<mapObjectInformation>();
+    ASSERT_TRUE(information->mapCreatorManager);
+
+    information->addMapObject("Beacon");
+    EXPECT_EQ(recordOf(gate)->typeName, "Beacon");
+    EXPECT_EQ(information->typeName, "Objective");
+    information->createMapIconInfo();
+    EXPECT_EQ(recordOf(gate)->typeName, "Objective");
+
+    // Its map creator was never looked up.
+    shed->getComponent<mapObjectInformation>()->addMapObject("Beacon");
+    EXPECT_FALSE(recordOf(shed));
+}
+
+TEST_F(CityMap, RemovingAMarkRecordTakesItsObjectWhateverTypeTheMapsOwnMarksHave)
+{
+    map->markIconTypeName = "Flag";
+    const struct {
+        const char* type;
+        bool objectStays;
+    } cases[] = {{"Mark", false}, {"Objective", true}};
+    for (const auto& [type, objectStays] : cases) {
+        SCOPED_TRACE(type);
+        const Ref<SceneObject> pin = world.build("name: Pin");
+        creator->addMapObject(pin, {.typeName = type});
+        ASSERT_TRUE(recordOf(pin));
+        map->removeMapObject(pin, false);
+        world.step();
+        EXPECT_EQ(static_cast<bool>(pin), objectStays);
+        if (pin) EXPECT_FALSE(recordOf(pin));
+    }
+}
+
+// The map's floor index is brought inside the creator's lists only when the map took its buildings from the creator.
+TEST_F(CityMap, AMapGivenItsFloorsKeepsItsFloorIndexAndOneThatSearchesForThemIsBroughtInside)
+{
+    const struct {
+        bool floorsGiven;
+        int floorIndexAfterSetUp;
+    } cases[] = {{true, 3}, {false, 0}};
+    for (const auto& [floorsGiven, floorIndexAfterSetUp] : cases) {
+        SCOPED_TRACE(floorsGiven);
+        const auto other = world.build<mapSystem>(R"(
+            components:
+              mapSystem: {mapEnabled: true, changeFloorWithTriggers: false, searchBuildingListIfNotAssigned: true})");
+        other->mapCreatorManager = creator;
+        if (floorsGiven) other->floors = map->floors;
+        other->currentFloorIndex = 3;
+        world.step();
+        EXPECT_TRUE(other->mapInitialized);
+        EXPECT_EQ(other->currentFloorIndex, floorIndexAfterSetUp);
+    }
+}
+
+TEST_F(CityMap, BrowsingBuildingsIn3dKeepsTheBuildingIn3dAndPlacesThePivotAtItsCameraPoint)
+{
+    map->map3dEnabled = true;
+    map->zoomWhenOpen3d = 60;
+    map->openOrCloseMap(true);
+    world.run(1.5s);
+    map->set2dOr3ddMapView(false);
+    world.run(2.5s);
+    ASSERT_FALSE(map->mapViewIn2dActive);
+
+    const Ref<SceneObject> pivot = world.build("name: Pivot");
+    const Ref<SceneObject> viewPoint = world.build("name: View Point\nposition: [40, 0, -30]");
+    map->mapSystemPivotTransform = pivot->transform();
+    const auto& building = map->buildingList[map->currentBuildingIndex];
+    building->useCameraPositionOnMapMenu = true;
+    building->cameraPositionOnMapMenu = viewPoint->transform();
+    const Ref<SceneObject> floor = creator->buildingList[0]->buildingFloorsList[map->currentFloorIndex]->floor;
+    const Ref<SceneObject> gate = world.build("position: [5, 0, 5]");
+    creator->addMapObject(gate, {.typeName = "Objective", .buildingIndex = 0});
+
+    // At the last building: the same one is shown again, as it is in 3D.
+    map->checkNextBuilding();
+    EXPECT_FALSE(floor->activeSelf());
+    EXPECT_TRUE(recordOf(gate)->canBeShowTemporaly);
+    EXPECT_EQ(pivot->transform()->position(), Vec3(40, 0, -30));
+    EXPECT_EQ(map->mapCamera->transform()->localPosition(), Vec3::up * map->cameraOffset.y);
+    for (const auto& storey : creator->buildingList[0]->buildingFloorsList)
+        if (storey->mapPart3dMeshesParent) EXPECT_TRUE(storey->mapPart3dMeshesParent->object()->activeSelf());
 }
 
 }
@@ -482,6 +574,25 @@ TEST_F(MapTriggers, ALabelStandsOneUnitInFrontOfThePartsCentreAndIsNumberedInIts
     world.step();
     EXPECT_TRUE(tile->textMeshList.empty());
     EXPECT_FALSE(label);
+// In 3D the rig hangs above the pivot that is moved, so the re-centring runs its whole second and ends on the player.
+TEST_F(CityMap, RecentringThe3dViewBringsThePivotRightOntoThePlayer)
+{
+    map->map3dEnabled = true;
+    map->zoomWhenOpen3d = 60;
+    const Ref<SceneObject> pivot = world.build("name: Pivot\nchildren: {Tilt: {}}");
+    map->mapSystemPivotTransform = pivot->transform();
+    map->mapSystemCameraTransform = pivot->transform()->child(0);
+    map->openOrCloseMap(true);
+    world.run(1.5s);
+    map->set2dOr3ddMapView(false);
+    world.run(2.5s);
+    ASSERT_EQ(map->mapCamera->transform()->parent(), map->mapSystemCameraTransform);
+
+    const Vec3 target = map->player->transform()->position();
+    pivot->transform()->setPosition(target + Vec3(30, 0, 0));
+    map->recenterCameraPosition();
+    world.run(1.2s);
+    EXPECT_LT(Vec3::distance(pivot->transform()->position(), target), 0.001f);
 }
 
 }

@@ -45,13 +45,13 @@ void mapObjectInformation::warnNotConfigured() const
                  mapObject ? mapObject->name() : object()->name());
 }
 
-mapCreator::mapObjectSettings mapObjectInformation::registration(bool asGoal) const
+mapCreator::mapObjectSettings mapObjectInformation::registration(bool asGoal, std::string iconType) const
 {
     return {
         .visibleInAllBuildings = visibleInAllBuildings,
         .visibleInAllFloors = visibleInAllFloors,
         .calculateFloorAtStart = asGoal ? false : calculateFloorAtStart,
-        .typeName = typeName,
+        .typeName = std::move(iconType),
         .offset = offset,
         .ID = asGoal ? -1 : ID,
         .mapPartIndex = asGoal ? -1 : mapPartIndex,
@@ -109,7 +109,7 @@ void mapObjectInformation::createMapIconInfo()
         if (showMapWindowIcon) {
             findMapCreator();
             if (mapCreatorManager) {
-                mapCreatorManager->addMapObject(mapObject, registration(true));
+                mapCreatorManager->addMapObject(mapObject, registration(true, typeName));
                 mapObjectRemoved = false;
             }
         }
@@ -120,7 +120,7 @@ void mapObjectInformation::createMapIconInfo()
 
     findMapCreator();
     if (mapCreatorManager) {
-        mapCreatorManager->addMapObject(mapObject, registration(false));
+        mapCreatorManager->addMapObject(mapObject, registration(false, typeName));
         mapObjectRemoved = false;
     }
     if (useCustomValues) markOnScreen(objectiveIconName, 0);
@@ -130,9 +130,9 @@ void mapObjectInformation::createMapIconInfo()
 void mapObjectInformation::addMapObject(std::string mapIconType)
 {
     if (!mapCreatorManager) return;
-    typeName = std::move(mapIconType);
     assignMapObject();
-    mapCreatorManager->addMapObject(mapObject, registration(false));
+    // The object keeps its own type: a door shown locked for a while is still configured as it was.
+    mapCreatorManager->addMapObject(mapObject, registration(false, std::move(mapIconType)));
     mapObjectRemoved = false;
 }
 

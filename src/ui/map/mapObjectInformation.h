@@ -154,7 +154,7 @@ protected:
 private:
     void assignMapObject();
     void findMapCreator();
-    mapCreator::mapObjectSettings registration(bool asGoal) const;
+    mapCreator::mapObjectSettings registration(bool asGoal, std::string iconType) const;
     void markOnScreen(std::string_view iconName, float iconOffset);
     void warnNotConfigured() const;
     Routine checkMapPart();

@@ -2905,7 +2905,7 @@ TEST(CampaignHud, TheCompassComesBackInPlaceInTheFrameThatTheOpeningEnds)
     // Every bar that it shows for the gang has been placed where its man stands.
     for (const auto& icon : map->compassIconList)
         if (icon->iconGameObject && icon->iconGameObject->activeInHierarchy() && icon->iconTargetTransform) {
-            EXPECT_TRUE(icon->compassTargetRotationAssigned) << icon->Name << "'s mark on the compass";
+            EXPECT_TRUE(icon->firstValueAssigned) << icon->Name << "'s mark on the compass";
         }
 }
 

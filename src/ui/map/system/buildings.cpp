@@ -115,14 +115,24 @@ void mapSystem::inputPreviousFloor()
 
 void mapSystem::checkNextBuilding()
 {
+    leaveBuildingIn3dView();
     if (currentBuildingIndex + 1 < buildingList.size()) currentBuildingIndex++;
     updateCurrentBuildingNumber();
 }
 
 void mapSystem::checkPrevoiusBuilding()
 {
+    leaveBuildingIn3dView();
     if (currentBuildingIndex - 1 >= 0) currentBuildingIndex--;
     updateCurrentBuildingNumber();
+}
+
+/// The 3D view shows one building's figures at a time, with the icons of its discovered parts on every floor.
+void mapSystem::leaveBuildingIn3dView()
+{
+    if (mapViewIn2dActive) return;
+    if (mapCreatorManager) mapCreatorManager->enableOrDisabled3dMap(false, currentBuildingIndex);
+    enableOrDisableAllFloorsFoundMapIcon(false);
 }
 
 void mapSystem::updateCurrentBuildingNumber()
@@ -131,10 +141,23 @@ void mapSystem::updateCurrentBuildingNumber()
     updateCurrentBuilding(currentBuildingIndex);
     if (currentBuildingIndex < 0 || currentBuildingIndex >= buildingList.size()) return;
     const auto& building = buildingList[currentBuildingIndex];
-    if (building->useCameraPositionOnMapMenu && building->cameraPositionOnMapMenu && mapCamera) {
+    if (building->useCameraPositionOnMapMenu && building->cameraPositionOnMapMenu) {
         const Vec3 P = building->cameraPositionOnMapMenu->position();
-        if (mainMapCameraTransform) mainMapCameraTransform->setRotation(building->cameraPositionOnMapMenu->rotation());
-        mapCamera->transform()->setPosition({P.x, building->useCameraOffset ? P.y + cameraOffset.y : P.y, P.z});
+        if (mapViewIn2dActive) {
+            if (mainMapCameraTransform)
+                mainMapCameraTransform->setRotation(building->cameraPositionOnMapMenu->rotation());
+            if (mapCamera)
+                mapCamera->transform()->setPosition({P.x, building->useCameraOffset ? P.y + cameraOffset.y : P.y, P.z});
+        } else {
+            if (mapCamera) mapCamera->transform()->setLocalPosition(Vec3::up * cameraOffset.y);
+            if (mapSystemPivotTransform) mapSystemPivotTransform->setPosition(P);
+        }
+    }
+
+    if (!mapViewIn2dActive) {
+        if (mapCreatorManager) mapCreatorManager->enableOrDisabled3dMap(true, currentBuildingIndex);
+        enableOrDisableAllFloorsFoundMapIcon(true);
+        if (mapCreatorManager) mapCreatorManager->setFloorActiveState(currentBuildingIndex, currentFloorIndex, false);
     }
 }
 

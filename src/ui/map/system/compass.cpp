@@ -137,7 +137,7 @@ void mapSystem::updateCompassIcons()
         const Vec3 target = icon->iconTargetTransform->position();
         const Vec3 D = Vec3(target.x - P.x, 0, target.z - P.z).normalized();
         const float change = Vec3::distance(D, F);
-        if (std::abs(icon->lastIconAngle - change) <= 0.01f && icon->compassTargetRotationAssigned) continue;
+        if (std::abs(icon->lastIconAngle - change) <= 0.01f && icon->firstValueAssigned) continue;
         icon->lastIconAngle = change;
 
         float a = 0;
@@ -147,9 +147,9 @@ void mapSystem::updateCompassIcons()
             if (Vec3::dot(Vec3::up, Vec3::cross(D, F)) < 0) a = -a;
         }
         if (std::abs(std::abs(a) - icon->currentCompassTargetRotation) > minDifferenceToUpdateDistanceToObject ||
-            !icon->compassTargetRotationAssigned) {
+            !icon->firstValueAssigned) {
             icon->currentCompassTargetRotation = std::abs(a);
-            icon->compassTargetRotationAssigned = true;
+            icon->firstValueAssigned = true;
             float x = -compassScale * a;
             if (icon->useCompassClamp) {
                 if (x < maximumLeftDistance)

@@ -180,12 +180,10 @@ void mapSystem::moveMapByAxes(Ref<Transform> rig, float dt)
     if (playerInput->getPlayerRawMovementAxis() != Vec2::zero) {
         if (mapViewIn2dActive && rig) {
             const Ref<Transform> camera = mainMapCamera->transform();
-            const Vec3 step = (camera->up() * verticalInput + camera->right() * horizontalInput) * keysDragMapSpeed;
-            rig->setPosition(rig->position() + step);
+            rig->translate((camera->up() * verticalInput + camera->right() * horizontalInput) * keysDragMapSpeed);
         } else if (!mapViewIn2dActive && mapSystemPivotTransform) {
-            const Vec3 step = (Vec3::forward * verticalInput + Vec3::right * horizontalInput) * map3dPositionSpeed;
-            mapSystemPivotTransform->setPosition(mapSystemPivotTransform->position() +
-                                                 mapSystemPivotTransform->rotation() * step);
+            mapSystemPivotTransform->translate((Vec3::forward * verticalInput + Vec3::right * horizontalInput) *
+                                               map3dPositionSpeed);
         }
     }
 

@@ -225,7 +225,8 @@ void mapSystem::removeMapObject(Ref<SceneObject> obj, bool isPathElement)
 
     checkCurrentMapIconPressedParent();
     if (record->mapIcon) destroy(record->mapIcon->object());
-    if (record->typeName == markIconTypeName && obj) destroy(obj);
+    // A "Mark" goes with its icon; removeMark destroys a mark of a type renamed in `markIconTypeName` itself.
+    if (record->typeName == "Mark" && obj) destroy(obj);
     removeRecordCompassIcon(record);
     mapObjects.removeAt(index);
 

@@ -81,26 +81,10 @@ void mapSystem::initializeMapElements()
     if (floors.empty()) {
         if (!searchBuildingListIfNotAssigned) return disableMapSystemWhenNotMapFound();
         searchBuildingList();
+        fitIndexesToBuildingList();
     }
     if (floors.empty() || floors.any([](const auto& floor) { return !floor->floor; }))
         return disableMapSystemWhenNotMapFound();
-
-    // What the inspector's name lists would have brought back inside the lists.
-    if (buildingList.empty()) {
-        Log::info("Not buildings were found. To use the map object information component, first add and configure "
-                  "different floors in the map creator component. Checkthe documentation of the asset related to the "
-                  "Map System for a better explanation");
-        currentBuildingIndex = 0;
-    }
-    const int creatorBuildings = mapCreatorManager->buildingList.size();
-    if (currentBuildingIndex >= creatorBuildings) {
-        currentFloorIndex = 0;
-    } else if (currentBuildingIndex >= 0) {
-        const int floorCount = mapCreatorManager->buildingList[currentBuildingIndex]->buildingFloorsList.size();
-        if (currentFloorIndex >= floorCount || (currentBuildingIndex < buildingList.size() &&
-                                                currentFloorIndex >= buildingList[currentBuildingIndex]->floors.size()))
-            currentFloorIndex = 0;
-    }
 
     if (useEventIfMapEnabled) eventIfMapEnabled();
     if (mainMapUISystemAssigned && mapWindow) {
@@ -153,6 +137,27 @@ void mapSystem::initializeMapElements()
     currentCameraSize = currentOrthographicSize;
 
     mapInitialized = true;
+}
+
+/// What filling the inspector's name lists does to a map whose buildings were only now taken from the map creator: the
+/// shown building and floor are brought back inside the lists.
+void mapSystem::fitIndexesToBuildingList()
+{
+    if (buildingList.empty()) {
+        Log::info("Not buildings were found. To use the map object information component, first add and configure "
+                  "different floors in the map creator component. Checkthe documentation of the asset related to the "
+                  "Map System for a better explanation");
+        currentBuildingIndex = 0;
+    }
+    const int creatorBuildings = mapCreatorManager->buildingList.size();
+    if (currentBuildingIndex >= creatorBuildings) {
+        currentFloorIndex = 0;
+    } else if (currentBuildingIndex >= 0) {
+        const int floorCount = mapCreatorManager->buildingList[currentBuildingIndex]->buildingFloorsList.size();
+        if (currentFloorIndex >= floorCount || (currentBuildingIndex < buildingList.size() &&
+                                                currentFloorIndex >= buildingList[currentBuildingIndex]->floors.size()))
+            currentFloorIndex = 0;
+    }
 }
 
 void mapSystem::disableMapSystemWhenNotMapFound()

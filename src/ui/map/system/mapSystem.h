@@ -27,10 +27,10 @@ public:
         Ref<RectTransform> iconRectTransform;
         Ref<Transform> iconTargetTransform;
         float verticalOffset = 0;
-        bool useCompassClamp = false;
         float lastIconAngle = 0;
+        bool useCompassClamp = false;
         float currentCompassTargetRotation = 0;
-        bool compassTargetRotationAssigned = false;
+        bool firstValueAssigned = false;
     };
 
     /// One registered icon.
@@ -449,6 +449,8 @@ private:
     Ref<RenderTexture> madePicture;
 
     void findMapPanel();
+    void fitIndexesToBuildingList();
+    void leaveBuildingIn3dView();
     void createGlossary();
     void checkIconInsideCursor(int index);
     void checkMapCursorSelection();

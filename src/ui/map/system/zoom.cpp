@@ -100,15 +100,14 @@ void mapSystem::recenterCameraPosition()
 
 Routine mapSystem::recenterCamera()
 {
-    if (!player) co_return;
-    const Ref<Transform> moved = mapViewIn2dActive || !mapSystemPivotTransform
-                                     ? (mapCamera ? mapCamera->transform() : nullptr)
-                                     : mapSystemPivotTransform;
-    if (!moved) co_return;
+    if (!player || !mapCamera) co_return;
+    const Ref<Transform> rig = mapCamera->transform();
+    const Ref<Transform> moved = mapViewIn2dActive || !mapSystemPivotTransform ? rig : mapSystemPivotTransform;
     Vec3 target = player->transform()->position();
     if (mapViewIn2dActive) target.y += cameraOffset.y;
     float t = 0;
-    while (Vec3::distance(moved->position(), target) > 0.1f) {
+    // Measured at the rig in either view: in 3D it hangs above the pivot that moves, and the move runs its full second.
+    while (Vec3::distance(rig->position(), target) > 0.1f) {
         t += getDeltaTime();
         moved->setPosition(Vec3::lerp(moved->position(), target, Math::clamp01(t * recenterCameraSpeed)));
         co_await Wait::nextFrame();
