@@ -88,6 +88,10 @@ protected:
         driver.drive({0, 1});
         world.run(4s);
         EXPECT_GT(hub->transform()->position().z - start.z, 8) << "it motors ahead";
+        // The panel shows the push, which runs to four figures, on the one line of its speed.
+        const Ref<Text> speed = findObject("Vehicle Speed Row/Vehicle Speed")->getComponent<Text>();
+        EXPECT_GE(speed->text().find(" / "), 4) << speed->text();
+        EXPECT_LT(speed->preferredSize().y, speed->fontSize() * 1.5f) << speed->text() << " breaks onto a second line";
         snap(shots + "_boat_motoring");
 
         driver.sail();

@@ -14,6 +14,7 @@
 #include "devices/remote/overrideElementControlSystem.h"
 #include "game/scene/CameraFeed.h"
 #include "inventory/manager/inventoryManager.h"
+#include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/RecordFile.h"
 #include "support/FieldEntry.h"
@@ -62,6 +63,10 @@ protected:
         ASSERT_TRUE(world.runUntil(
             [&] { return hub->isPlayerCarringWeapon() && hub->getCurrentWeaponName() == "Smartphone"; }, 4s))
             << hub->getCurrentWeaponName();
+        // The bar's first free slot, after the eight guns, takes it, and its digit draws it.
+        const auto bar = player->getComponent<inventoryQuickAccessSlotsSystem>();
+        EXPECT_EQ(bar->getCurrentQuickAccessList()[8]->Name, "Smartphone");
+        EXPECT_EQ(hub->getWeaponSystemByName("Smartphone")->weaponSettings.numberKey, 9);
     }
 
     Ref<cameraCaptureSystem> gallery() const { return findInScene<cameraCaptureSystem>(Inactive::include); }

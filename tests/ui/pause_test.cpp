@@ -366,7 +366,8 @@ TEST_F(PauseMenu, TheDeadCannotPauseButCanStartAgainThroughTheLoadingScreen)
 }
 
 // By the gamepad, the button that A presses is the one that shows the selection: Quit game's question, which takes the
-// buttons' place, shows it on its Back, and Back, pressed, hands it to Continue as the buttons come back.
+// buttons' place, shows it on its Back from its first frame, and Back, pressed, hands it to Continue as the buttons
+// come back.
 TEST_F(PauseMenu, TheDeathScreensQuestionShowsTheSelectionWhereAPresses)
 {
     start();
@@ -384,7 +385,7 @@ TEST_F(PauseMenu, TheDeathScreensQuestionShowsTheSelectionWhereAPresses)
     ASSERT_TRUE(lit("Death Buttons/Give Up"));
     press(GamepadButton::A);
     ASSERT_TRUE(shown("Give Up Question"));
-    world.run(0.7s);
+    world.run(TestWorld::Seconds(1.0 / 60));
     TestUser::screenshot("death_question_gamepad.png");
     EXPECT_TRUE(lit("Give Up Question/Footer/Back")) << (Widgets::selected() ? Widgets::selected()->path() : "none");
 

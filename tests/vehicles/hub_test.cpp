@@ -216,6 +216,11 @@ TEST(VehicleHub, WritesTheSpeedAndAmmunitionTexts)
     car.hub->ammoAmountText = texts->transform()->child(1)->getComponent<Text>();
     car.hub->getSpeed(57.4f, 120);
     EXPECT_EQ(car.hub->currentSpeed->text(), "57 / 120");
+    // Halves away from zero, as the panel's format has it, and not to the even neighbour.
+    car.hub->getSpeed(0.5f, 120);
+    EXPECT_EQ(car.hub->currentSpeed->text(), "1 / 120");
+    car.hub->getSpeed(2.5f, 120);
+    EXPECT_EQ(car.hub->currentSpeed->text(), "3 / 120");
     car.hub->useAmmo(8, -1);
     EXPECT_EQ(car.hub->ammoAmountText->text(), "8/Inf");
     car.hub->useAmmo(12, 48);

@@ -33,8 +33,9 @@ void SimpleFPSCounter::onUpdate()
     deltaTime += (Time::unscaledDelta() - deltaTime) * weightOfLatestFrame;
     if (!fpsText || deltaTime <= 0) return;
 
-    // Short enough for a string to hold without allocating.
-    fpsText->setText(fmt::format("{:.1f} ms ({:.0f})", deltaTime * 1000, 1 / deltaTime));
+    // Halves round away from zero, 59.5 frames a second reading 60. Short enough for a string to hold without
+    // allocating.
+    fpsText->setText(fmt::format("{} ms ({})", toText(deltaTime * 1000, 1), toText(1 / deltaTime, 0)));
 }
 
 }

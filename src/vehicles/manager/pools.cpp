@@ -272,7 +272,8 @@ void vehicleHUDManager::setFuelInfo()
 
 void vehicleHUDManager::getSpeed(float speed, float maxSpeed)
 {
-    if (currentSpeed) currentSpeed->setText(fmt::format("{:.0f} / {}", speed, maxSpeed));
+    // Whole numbers with halves away from zero, as the panel's other figures: 2.5 reads 3.
+    if (currentSpeed) currentSpeed->setText(fmt::format("{} / {}", toText(speed, 0), maxSpeed));
 }
 
 bool vehicleHUDManager::showsItsPanelToADriver() const

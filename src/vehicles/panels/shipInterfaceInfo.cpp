@@ -7,13 +7,6 @@
 namespace Torvane {
 
 namespace {
-/// A number as the panel writes it: rounded to a whole one, and never as "-0".
-std::string whole(float value)
-{
-    const float rounded = std::round(value);
-    return fmt::format("{:.0f}", rounded == 0 ? 0.0f : rounded);
-}
-
 void setTextIfAny(const Ref<Text>& widget, std::string_view text)
 {
     if (widget) widget->setText(text);
@@ -124,14 +117,14 @@ void shipInterfaceInfo::updateTexts()
 {
     const Vec3 angles = vehicleTransform->eulerAngles();
     const Vec3 place = vehicleTransform->position();
-    if (pitchValue) pitchValue->setText(whole(angles.x) + " º");
-    if (yawValue) yawValue->setText(whole(angles.y) + " º");
-    if (rollValue) rollValue->setText(whole(angles.z) + " º");
-    if (altitudeValue) altitudeValue->setText(whole(place.y) + " m");
-    if (velocityValue) velocityValue->setText(whole(currentSpeed) + speedExtraString);
-    if (coordinateXValue) coordinateXValue->setText(whole(place.x));
-    if (coordinateYValue) coordinateYValue->setText(whole(place.y));
-    if (coordinateZValue) coordinateZValue->setText(whole(place.z));
+    if (pitchValue) pitchValue->setText(toText(angles.x, 0) + " º");
+    if (yawValue) yawValue->setText(toText(angles.y, 0) + " º");
+    if (rollValue) rollValue->setText(toText(angles.z, 0) + " º");
+    if (altitudeValue) altitudeValue->setText(toText(place.y, 0) + " m");
+    if (velocityValue) velocityValue->setText(toText(currentSpeed, 0) + speedExtraString);
+    if (coordinateXValue) coordinateXValue->setText(toText(place.x, 0));
+    if (coordinateYValue) coordinateYValue->setText(toText(place.y, 0));
+    if (coordinateZValue) coordinateZValue->setText(toText(place.z, 0));
     if (level) level->setLocalEulerAngles(Vec3(0, 0, angles.z));
 }
 

@@ -12,15 +12,6 @@
 
 namespace Torvane {
 
-namespace {
-/// A number with no decimals, as the panel writes it: halves round away from zero, and there is no "-0".
-std::string withoutDecimals(float value)
-{
-    const float rounded = std::round(value);
-    return fmt::format("{:.0f}", rounded == 0 ? 0.0f : rounded);
-}
-}
-
 void vehicleInterface::onStart()
 {
     if (!interfaceCanBeEnabled && interfaceCanvas) interfaceCanvas->setActive(false);
@@ -113,7 +104,7 @@ void vehicleInterface::checkPressedUIElememt(Ref<SceneObject> uiElement)
                 amount = slider->value();
             if (element->containsRange) amount *= element->range.y;
             element->currentAmountValue = amount;
-            if (element->setValueOnText && element->valuetText) element->valuetText->setText(withoutDecimals(amount));
+            if (element->setValueOnText && element->valuetText) element->valuetText->setText(toText(amount, 0));
             if (element->eventToCallAmount.hasListeners()) element->eventToCallAmount(amount);
         }
 

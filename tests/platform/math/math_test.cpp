@@ -167,6 +167,18 @@ TEST(MathCurve, InterpolatesStepsAndWraps)
     EXPECT_EQ(AnimationCurve().evaluate(1), 0);
 }
 
+// As a whole-number format writes them: halves go away from zero, on either side of it, where printf would take
+// the even neighbour.
+TEST(MathText, WholeNumbersRoundHalvesAwayFromZero)
+{
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {{0.5f, "1"}, {1.5f, "2"}, {2.5f, "3"}, {-2.5f, "-3"}, {2.4999f, "2"}, {-0.4f, "0"}};
+    for (const auto& each : cases) EXPECT_EQ(toText(each.value, 0), each.text) << each.value;
+    EXPECT_EQ(toText(16.25f, 1), "16.3");
+}
+
 TEST(MathText, NumbersAndColoursReadAsPeopleExpect)
 {
     EXPECT_EQ(toText(0.1f), "0.1");

@@ -253,6 +253,13 @@ TEST(ReadableHud, EveryBarOnTheScreenHasItsNameBesideIt)
         world.run(1s);
         eachNamed({"Vehicle Health Row/Vehicle Health", "Vehicle Boost Row/Vehicle Boost",
                    "Vehicle Fuel Row/Vehicle Fuel", "Vehicle Speed Row/Vehicle Speed"});
+        // Each name keeps to its own line, clear of the next one's.
+        std::vector<Box> rowNames;
+        for (const char* row : {"Vehicle Speed Row", "Vehicle Health Row", "Vehicle Boost Row", "Vehicle Fuel Row"})
+            rowNames.push_back(boxOf(findObject(fmt::format("Vehicle Panel/{}/Label", row))));
+        for (size_t below = 1; below < rowNames.size(); ++below)
+            EXPECT_FALSE(rowNames[below].overlaps(rowNames[below - 1]))
+                << rowNames[below].name << " runs into the name over it";
     }
 }
 
