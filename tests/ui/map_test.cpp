@@ -427,6 +427,69 @@ TEST_F(MapTriggers, ADiscoveryTriggerHidesItsPartUntilThePlayerWalksIntoIt)
     world.step();
     EXPECT_TRUE(tile->eventTriggerList.empty());
     EXPECT_FALSE(tile->eventTriggerParent);
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+// The scene numbers its map objects as it is built, those of the levels that start switched off too.
+TEST_F(CityMap, TheScenesMapObjectsHaveIDsOfTheirOwnUpToTheCounter)
+{
+    List<int> ids;
+    int numbered = 0;
+    for (const auto& information : findAllInScene<mapObjectInformation>(Inactive::include))
+        if (information->ID > 0) {
+            numbered++;
+            ids.addOnce(information->ID);
+        }
+    EXPECT_GT(numbered, 3);
+    EXPECT_EQ(ids.size(), numbered);
+    for (const int id : ids) EXPECT_LE(id, creator->lastMapObjectInformationIDAssigned);
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+TEST_F(MapTriggers, ALabelStandsOneUnitInFrontOfThePartsCentreAndIsNumberedInItsList)
+{
+    const auto& tile = building()->buildingFloorsList[0]->mapTileBuilderList[0];
+    tile->center = {3, 0, 2};
+    tile->addNewVertex(-1);
+    tile->addMapPartTextMesh();
+    tile->addMapPartTextMesh();
+    ASSERT_EQ(tile->textMeshList.size(), 2);
+    const Ref<SceneObject> label = tile->textMeshList[1];
+    EXPECT_EQ(label->name(), "Map Part Text Mesh 002");
+    EXPECT_EQ(label->transform()->parent(), tile->textMeshParent->transform());
+    EXPECT_EQ(tile->textMeshParent->name(), "Text Mesh Parent");
+    EXPECT_LT(Vec3::distance(label->transform()->position(), tile->center + label->transform()->forward()), 1e-4f);
+    EXPECT_TRUE(label->getComponent<TextMesh>());
+
+    // Hidden while the part is undiscovered, and shown with it.
+    tile->mapPartEnabled = false;
+    tile->createMapTileElement();
+    EXPECT_FALSE(label->activeSelf());
+    tile->enableMapPart();
+    EXPECT_TRUE(label->activeSelf());
+
+    tile->removeAllTextMesh();
+    world.step();
+    EXPECT_TRUE(tile->textMeshList.empty());
+    EXPECT_FALSE(label);
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
 TEST_F(CityMap, ADoorShownUnderAnotherTypeKeepsItsOwnAndOneNeverRegisteredStaysOff)
 {
     const Ref<SceneObject> gate = world.build(R"(
@@ -527,53 +590,6 @@ TEST_F(CityMap, BrowsingBuildingsIn3dKeepsTheBuildingIn3dAndPlacesThePivotAtItsC
 namespace Torvane {
 namespace {
 
-// The scene numbers its map objects as it is built, those of the levels that start switched off too.
-TEST_F(CityMap, TheScenesMapObjectsHaveIDsOfTheirOwnUpToTheCounter)
-{
-    List<int> ids;
-    int numbered = 0;
-    for (const auto& information : findAllInScene<mapObjectInformation>(Inactive::include))
-        if (information->ID > 0) {
-            numbered++;
-            ids.addOnce(information->ID);
-        }
-    EXPECT_GT(numbered, 3);
-    EXPECT_EQ(ids.size(), numbered);
-    for (const int id : ids) EXPECT_LE(id, creator->lastMapObjectInformationIDAssigned);
-}
-
-}
-}
-
-namespace Torvane {
-namespace {
-
-TEST_F(MapTriggers, ALabelStandsOneUnitInFrontOfThePartsCentreAndIsNumberedInItsList)
-{
-    const auto& tile = building()->buildingFloorsList[0]->mapTileBuilderList[0];
-    tile->center = {3, 0, 2};
-    tile->addNewVertex(-1);
-    tile->addMapPartTextMesh();
-    tile->addMapPartTextMesh();
-    ASSERT_EQ(tile->textMeshList.size(), 2);
-    const Ref<SceneObject> label = tile->textMeshList[1];
-    EXPECT_EQ(label->name(), "Map Part Text Mesh 002");
-    EXPECT_EQ(label->transform()->parent(), tile->textMeshParent->transform());
-    EXPECT_EQ(tile->textMeshParent->name(), "Text Mesh Parent");
-    EXPECT_LT(Vec3::distance(label->transform()->position(), tile->center + label->transform()->forward()), 1e-4f);
-    EXPECT_TRUE(label->getComponent<TextMesh>());
-
-    // Hidden while the part is undiscovered, and shown with it.
-    tile->mapPartEnabled = false;
-    tile->createMapTileElement();
-    EXPECT_FALSE(label->activeSelf());
-    tile->enableMapPart();
-    EXPECT_TRUE(label->activeSelf());
-
-    tile->removeAllTextMesh();
-    world.step();
-    EXPECT_TRUE(tile->textMeshList.empty());
-    EXPECT_FALSE(label);
 // In 3D the rig hangs above the pivot that is moved, so the re-centring runs its whole second and ends on the player.
 TEST_F(CityMap, RecentringThe3dViewBringsThePivotRightOntoThePlayer)
 {
