@@ -186,9 +186,10 @@ TEST(Aeroplane, RealisticallyItsEnginePushesAlongTheNoseItTurnedToTheFlight)
     // Flying sideways to its nose, with a pull strong enough to turn the nose onto the flight within one step.
     plane.aeroDynamicForce = 1000;
     plane.mainRigidbody->setVelocity(Vec3::right * 10);
-    strip.world.step(3);
+    strip.world.step();
     EXPECT_GT(plane.transform()->forward().x, 0.99f);
     EXPECT_NEAR(plane.mainRigidbody->velocity().z, 0, 0.01f) << "no push along the nose it had before";
+    strip.world.step(2);
     EXPECT_GT(plane.mainRigidbody->velocity().x, 10);
 }
 
