@@ -90,6 +90,22 @@ TEST_F(CoreOnCharacters, AFreezeShowsOnlyAFewPosesASecond)
     EXPECT_NEAR(poses, 4, 1);
 }
 
+TEST_F(CoreOnCharacters, AFreezeThatIsSwitchedOffCanOnlyBeEnded)
+{
+    const auto freeze = world.add<pauseAnimationSystem>();
+    freeze->animator = player->getComponent<Animator>();
+    freeze->activatPauseAnimationXSeconds(2);
+    world.step();
+    freeze->pauseAnimationEnabled = false;
+
+    freeze->setPauseAnimationActiveState(true);
+    EXPECT_TRUE(freeze->pauseAnimationActive);
+    freeze->setPauseAnimationActiveState(false);
+    EXPECT_FALSE(freeze->pauseAnimationActive);
+    freeze->setPauseAnimationActiveState(true);
+    EXPECT_FALSE(freeze->pauseAnimationActive);
+}
+
 TEST_F(CoreOnCharacters, HidingABodyPartShrinksItAndMaySlowTime)
 {
     const auto hider = world.add<hideBodyPartOnCharacterSystem>();

@@ -115,6 +115,22 @@ TEST_F(PlayDevices, APromptWhoseUseInputHasNoKeyShowsEmptyBrackets)
     EXPECT_EQ(devices->keyText->text(), "[]");
 }
 
+TEST_F(PlayDevices, ChoosingAnotherDeviceForgetsTheViewedPartButNotThatOneWasFound)
+{
+    walkUpTo(xOf("Walls/Switch Door/Switch"));
+    ASSERT_TRUE(devices->hasDeviceToUse());
+    devices->secondaryDeviceInfo = devices->currentDeviceInfo;
+    devices->currentRaycastFoundObject = devices->objectToUse;
+    devices->secondaryDeviceFound = true;
+
+    const auto locked = door("Locked Door");
+    walkUpTo(xOf("Walls/Locked Door"));
+    ASSERT_TRUE(devices->objectToUse == locked->object());
+    EXPECT_FALSE(devices->secondaryDeviceInfo);
+    EXPECT_FALSE(devices->currentRaycastFoundObject);
+    EXPECT_TRUE(devices->secondaryDeviceFound);
+}
+
 TEST_F(PlayDevices, DoorsOpenAsYouComeAndCloseBehind)
 {
     for (const char* name : {"Swinging Door", "Sliding Door"}) {

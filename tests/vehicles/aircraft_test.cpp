@@ -171,6 +171,28 @@ TEST(Aeroplane, RealisticallyItsThrottleClimbsByItselfAndFallsOnlyWhileBraking)
     EXPECT_TRUE(std::isfinite(plane.mainRigidbody->velocity().length()));
 }
 
+TEST(Aeroplane, RealisticallyItsEnginePushesAlongTheNoseItTurnedToTheFlight)
+{
+    Airstrip strip({0, 300, 0});
+    auto& plane = *strip.plane;
+    plane.realisticMovements = true;
+    plane.maxEnginePower = 1000;
+    plane.stopLiftAtSpeed = 0;  // No lift, so that only the engine pushes across the flight.
+    plane.turnOnOrOff(true, false);
+    strip.world.step();
+    plane.inputLandOrTakeOff();
+    ASSERT_TRUE(plane.enginesOn);
+
+    // Flying sideways to its nose, with a pull strong enough to turn the nose onto the flight within one step.
+    plane.aeroDynamicForce = 1000;
+    plane.mainRigidbody->setVelocity(Vec3::right * 10);
+    strip.world.step();
+    EXPECT_GT(plane.transform()->forward().x, 0.99f);
+    EXPECT_NEAR(plane.mainRigidbody->velocity().z, 0, 0.01f) << "no push along the nose it had before";
+    strip.world.step(2);
+    EXPECT_GT(plane.mainRigidbody->velocity().x, 10);
+}
+
 TEST(Aeroplane, LiftIsNoneAtRestAndAtItsStopSpeedAndWithoutOne)
 {
     Airstrip strip;

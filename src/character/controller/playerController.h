@@ -1444,8 +1444,12 @@ public:
 
     bool zeroGravityModeOn = false;
     bool freeFloatingModeOn = false;
+    Vec3 secondaryMoveInput;  ///< The move input while weightless, rising and sinking included.
+    Vec3 secondaryMove;  ///< The velocity that steering while weightless last aimed at.
     bool canMoveVertically = false;
+    bool canMoveVerticallyAndHorizontal = false;
     bool movingVertically = false;  ///< Forward and back input rises and sinks.
+    float currentVerticalSpeed = 0;
     bool movementSpeedIncreased = false;
     float currentZeroGravitySpeedMultiplier = 1;
     float currentFreeFloatingSpeedMultiplier = 1;
@@ -1774,7 +1778,7 @@ private:
     // weightless.cpp
     void changeWeightlessState(bool state, const std::string& bodyStateName);
     void steerWeightless();
-    Vec3 verticalMoveInput() const;
+    void addVerticalMoveInput();
 
     // body.cpp
     void collectGeneratedMeshes();

@@ -52,29 +52,32 @@ void playerController::setIgnoreSetCheckOnGrundStatePausedFFOrZGStateActive(bool
 
 void playerController::steerWeightless()
 {
+    secondaryMoveInput = currentMoveInput;
     canMoveVertically = zeroGravityModeOn ? canMoveVerticallyOnZeroGravity : canMoveVerticallyOnFreeFloating;
-    const Vec3 secondaryMoveInput = movingVertically ? verticalMoveInput() : currentMoveInput;
+    canMoveVerticallyAndHorizontal =
+        canMoveVerticallyAndHorizontalZG || (freeFloatingModeOn && canMoveVerticallyAndHorizontalFF);
+    if (movingVertically) addVerticalMoveInput();
 
     if (externalForceOnAirActive) {
         followExternalForceOnAir();
     } else if (zeroGravityModeOn) {
-        const float speed = zeroGravityMovementSpeed * currentZeroGravitySpeedMultiplier;
-        steerVelocityTowards(secondaryMoveInput * speed, zeroGravityControlSpeed);
+        secondaryMove = secondaryMoveInput * zeroGravityMovementSpeed * currentZeroGravitySpeedMultiplier;
+        steerVelocityTowards(secondaryMove, zeroGravityControlSpeed);
     } else {
-        const float speed = freeFloatingMovementSpeed * currentFreeFloatingSpeedMultiplier;
-        steerVelocityTowards(secondaryMoveInput * speed, freeFloatingControlSpeed);
+        secondaryMove = secondaryMoveInput * freeFloatingMovementSpeed * currentFreeFloatingSpeedMultiplier;
+        steerVelocityTowards(secondaryMove, freeFloatingControlSpeed);
     }
 }
 
-Vec3 playerController::verticalMoveInput() const
+void playerController::addVerticalMoveInput()
 {
-    const float currentVerticalSpeed = zeroGravityModeOn ? zeroGravityModeVerticalSpeed : freeFloatingModeVerticalSpeed;
-    const bool canMoveVerticallyAndHorizontal =
-        canMoveVerticallyAndHorizontalZG || (freeFloatingModeOn && canMoveVerticallyAndHorizontalFF);
+    currentVerticalSpeed = zeroGravityModeOn ? zeroGravityModeVerticalSpeed : freeFloatingModeVerticalSpeed;
 
     const Vec3 rise = playerCameraTransform->up() * verticalInput;
-    if (canMoveVerticallyAndHorizontal) return currentMoveInput + rise * currentVerticalSpeed;
-    return (rise + mainCameraTransform->right() * horizontalInput) * currentVerticalSpeed;
+    if (canMoveVerticallyAndHorizontal)
+        secondaryMoveInput += rise * currentVerticalSpeed;
+    else
+        secondaryMoveInput = (rise + mainCameraTransform->right() * horizontalInput) * currentVerticalSpeed;
 }
 
 // Input

@@ -46,7 +46,7 @@ void pauseAnimationSystem::onLateUpdate()
 {
     if (!pauseAnimationActive) return;
 
-    if ((Time::now() - updateTime) * static_cast<float>(numberOfFrames) > 1) takeSnapshots();
+    if (Time::now() - updateTime > 1.0f / static_cast<float>(numberOfFrames)) takeSnapshots();
     for (const Snapshot& snapshot : snapshots)
         if (snapshot.bone) snapshot.bone->setLocalPose(snapshot.localPosition, snapshot.localRotation);
 }

@@ -22,7 +22,11 @@ public:
 
     /// In seconds of game time.
     void activatPauseAnimationXSeconds(float seconds);
-    void setPauseAnimationActiveState(bool state) { pauseAnimationActive = state && pauseAnimationEnabled; }
+    /// Switching off always works; switching on only while the freeze is enabled.
+    void setPauseAnimationActiveState(bool state)
+    {
+        if (!state || pauseAnimationEnabled) pauseAnimationActive = state;
+    }
     void setNumberOfFrames(int framesPerSecond) { numberOfFrames = framesPerSecond; }
     void storeCharacterBones();
 

@@ -242,7 +242,6 @@ int usingDevicesSystem::getclosestDevice(bool activeDevicesIcons, bool checkForC
         objectToUse = candidate.deviceGameObject;
         setCurrentDeviceStringManagerInfo(deviceList[currentTargetIndex]);
         forgetDevicePart();
-        secondaryDeviceFound = false;
         checkIfSetNewShaderToDeviceFound(objectToUse);
     }
     return currentTargetIndex;

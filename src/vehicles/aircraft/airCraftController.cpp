@@ -280,12 +280,14 @@ void airCraftController::realisticStep(float dt)
                                          dt * aeroDynamicForce));
     }
 
+    // The nose may have just turned toward the velocity: the push and the turn act along the axes it has now.
+    const Vec3 ahead = transform()->forward();
     const Vec3 right = transform()->right();
-    const Vec3 liftDirection = normalizedOrZero(Vec3::cross(velocity, right));
-    body.addForce((forward * EnginePower + liftDirection * liftForSpeed(ForwardSpeed, m_AeroFactor)) * mass);
-
     const Vec3 up = transform()->up();
-    const Vec3 torque = pitchInput * pitchForce * right + yawInput * yawForce * up + rollInput * rollForce * forward +
+    const Vec3 liftDirection = normalizedOrZero(Vec3::cross(velocity, right));
+    body.addForce((ahead * EnginePower + liftDirection * liftForSpeed(ForwardSpeed, m_AeroFactor)) * mass);
+
+    const Vec3 torque = pitchInput * pitchForce * right + yawInput * yawForce * up + rollInput * rollForce * ahead +
                         m_BankedTurnAmount * bankedTurnForce * up;
     body.addTorque(torque * (m_AeroFactor * ForwardSpeed * mass));
 }

@@ -264,6 +264,33 @@ TEST_F(PlayerController, FloatsInZeroGravityAndFallsAfterIt)
     waitForLanding();
 }
 
+TEST_F(PlayerController, SteersWhileWeightlessTowardsItsInputTimesTheModesSpeed)
+{
+    struct Case {
+        bool zeroGravity;
+        float expectedSpeed;
+    };
+    for (const Case c : {Case{true, 3 * 2}, Case{false, 5 * 1.5f}}) {
+        SCOPED_TRACE(c.zeroGravity ? "zero gravity" : "free floating");
+        dropFrom(5);
+        body->zeroGravityMovementSpeed = 3;
+        body->currentZeroGravitySpeedMultiplier = 2;
+        body->freeFloatingMovementSpeed = 5;
+        body->currentFreeFloatingSpeedMultiplier = 1.5f;
+        body->zeroGravityModeOn = c.zeroGravity;
+        body->freeFloatingModeOn = !c.zeroGravity;
+        move(Vec3::right);
+        world.run(0.5s);
+
+        EXPECT_EQ(body->secondaryMoveInput, body->currentMoveInput);
+        EXPECT_NEAR(body->secondaryMove.x, body->currentMoveInput.x * c.expectedSpeed, 1e-4f);
+        EXPECT_GT(body->secondaryMove.x, 0);
+
+        body->zeroGravityModeOn = body->freeFloatingModeOn = false;
+        waitForLanding();
+    }
+}
+
 TEST_F(PlayerController, TurningOnTheSpotAlwaysEnds)
 {
     const Ref<Transform> direction = createObject("Direction")->transform();

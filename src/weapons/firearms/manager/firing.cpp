@@ -495,7 +495,7 @@ void playerWeaponsManager::checkIfCanMarkTargets()
         .removeCustomObjectiveColor = true,
         .iconOffset = height,
     };
-    addElementToPlayerList(owner, marker, {});
+    addElementToPlayerList(owner, marker, {.buildingIndex = -1});
     if (weapon.useMarkTargetSound) weapon.playSound(weapon.markTargetAudioElement);
 }
 

@@ -10,6 +10,7 @@ namespace Torvane {
 
 namespace {
 
+// Next and previous give up after this many key numbers without an enabled weapon.
 constexpr int maxKeyNumbersToTry = 100;
 // Number keys and quick slots are ignored this long after a reload ends.
 constexpr float changeDelayAfterReload = 0.5f;

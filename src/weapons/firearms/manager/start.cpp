@@ -17,9 +17,6 @@ namespace Torvane {
 
 namespace {
 
-// Number keys, next and previous give up after this many key numbers without an owned weapon.
-constexpr int maxKeyNumbersToTry = 100;
-
 // The collider that follows the weapon in full-body awareness is paused while looking this steeply down.
 constexpr float steepPitchStanding = 40;
 constexpr float steepPitchCrouching = 35;
