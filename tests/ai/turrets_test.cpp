@@ -7,6 +7,7 @@
 #include "support/testing.h"
 #include "vehicles/car/carController.h"
 #include "vehicles/manager/vehicleHUDManager.h"
+#include "vehicles/seats/IKDrivingSystem.h"
 
 using namespace Torvane;
 using relationType = factionSystem::relationInfo::relationType;
@@ -211,4 +212,31 @@ TEST_F(Turret, SeesAVehicleOnlyWhereItsRayMeetsOneOfTheVehiclesOwnParts)
     hub->colliderParts.clear();
     EXPECT_FALSE(senses->checkIfTargetIsPhysicallyVisible(car->object(), false));
     EXPECT_TRUE(senses->checkIfTargetIsPhysicallyVisible(hub->object(), true));
+}
+
+// A lookout's alert names a car by its root, which the view trigger never reports: the car still goes out of reach
+// with the body that the trigger saw leave, and the turret lets go of it.
+TEST_F(Turret, LetsGoOfACarThatItsFactionNamedOnceTheCarHasDrivenOff)
+{
+    const auto car = world.spawn<carController>("vehicles/offroader", {0, 0.2f, 8});
+    world.step();
+    const auto hub = applyDamage::getVehicleHUDManager(car->object());
+    ASSERT_TRUE(hub && hub->IKDrivingManager);
+    const auto seat = hub->IKDrivingManager->IKVehiclePassengersList.find(
+        [](const auto& each) { return each->vehicleSeatInfo->isDriverSeat; });
+    ASSERT_TRUE(seat);
+    seat->vehicleSeatInfo->currentPassenger = raider({0, 0, -20});
+    seat->vehicleSeatInfo->seatIsFree = false;
+    hub->isBeingDriven = true;
+
+    senses->enemyAlert(hub->object());
+    world.run(1s);
+    ASSERT_TRUE(senses->onSpotted);
+    ASSERT_TRUE(senses->enemies.contains(hub->object()));
+
+    car->mainRigidbody->setPosition({0, 0.2f, 60});
+    car->transform()->setPosition({0, 0.2f, 60});
+    world.run(0.5s);
+    EXPECT_FALSE(senses->onSpotted);
+    EXPECT_TRUE(senses->enemies.empty());
 }

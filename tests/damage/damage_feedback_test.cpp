@@ -1,6 +1,8 @@
 // What is left on screen and in the scene after damage: the player's wound and its indicators, and the remains of a
 // destroyed prop.
+#include "damage/applying/applyDamage.h"
 #include "damage/display/damageScreenSystem.h"
+#include "damage/health/health.h"
 #include "damage/sources/destroyableObject.h"
 #include "support/testing.h"
 
@@ -91,6 +93,36 @@ TEST_F(DamageFeedback, AWoundWhoseIndicatorsAreGoneEndsAtOnceUnlessAHitWithoutAt
 
         // Long enough for any wound to heal and fade, before the next case.
         world.run(4s);
+        ASSERT_FALSE(screen->wounding);
+    }
+}
+
+// The red comes up over the screen towards the share of health lost, at the first wound as at any later one.
+TEST_F(DamageFeedback, TheFirstWoundReddensTheScreenAsGraduallyAsTheNext)
+{
+    const auto player = world.spawn("player/player", {50, 0, 0});
+    world.step();
+    const auto screen = player->getComponentInChildren<damageScreenSystem>(Inactive::include);
+    ASSERT_TRUE(screen && screen->damageImage);
+    const Ref<health> life = screen->healtManager;
+    const Ref<SceneObject> attacker = world.build("name: Attacker");
+
+    for (const int wound : {1, 2}) {
+        SCOPED_TRACE(wound);
+        applyDamage::checkHealth({.objectToDamage = life->object(),
+                                  .damageAmount = 20,
+                                  .direction = Vec3::forward,
+                                  .position = life->transform()->position() + Vec3(0, 1, 0),
+                                  .projectileOwner = attacker,
+                                  .damageConstant = true,
+                                  .ignoreShield = true});
+        ASSERT_TRUE(screen->wounding);
+        world.run(0.1s);
+        const float lost = 1 - life->getCurrentHealthAmount() / life->getMaxHealthAmount();
+        EXPECT_GT(screen->damageImage->color().a, 0);
+        EXPECT_LT(screen->damageImage->color().a, lost);
+
+        world.run(5s);  // Healed and faded.
         ASSERT_FALSE(screen->wounding);
     }
 }

@@ -391,11 +391,14 @@ TEST_F(Chests, ARefillingChestClosesWhenEmptiedAndFillsAgain)
     chest->refilledTime = 0.5f;
     chest->openOrCloseChest();
     ASSERT_EQ(chest->objectsParent->childCount(), 2);
-    EXPECT_EQ(chest->object()->tag(), "Untagged");  // open, it is offered to nobody until it has filled again
+    EXPECT_EQ(chest->object()->tag(), "device");  // open, it is still offered, and a use does nothing
+    chest->openOrCloseChest();
+    EXPECT_EQ(chest->objectsParent->childCount(), 2);
 
     for (const auto child : List<Ref<Transform>>(chest->objectsParent->children())) destroy(child->object());
     world.step(2);
     EXPECT_FALSE(chest->opened);
+    EXPECT_EQ(chest->object()->tag(), "Untagged");  // emptied, it is offered to nobody until it has filled again
     // It stays closed while its lid goes down and for the extra wait, and then takes a use again.
     world.run(1.2s);
     EXPECT_TRUE(chest->chestAnim->isPlaying("open"));

@@ -138,9 +138,9 @@ TEST_F(PlayPickups, TheChestOpensOnUseAndLaysOutItsPickups)
     EXPECT_TRUE(world.runUntil([&] { return money->getCurrentMoneyAmount() >= 10; }, 3s));
 }
 
-// Opened, the refilling chest is no longer offered, nor opened again by a press, until it has closed and filled
+// Emptied, the refilling chest is no longer offered, nor opened again by a press, until it has closed and filled
 // itself again; then it is offered to the player still standing by it.
-TEST_F(PlayPickups, TheRefillingChestIsOfferedOnlyWhileItCanBeOpened)
+TEST_F(PlayPickups, TheRefillingChestIsNotOfferedFromItsEmptyingUntilItHasFilledAgain)
 {
     const auto chest =
         findAllInScene<chestSystem>().find([](const Ref<chestSystem>& each) { return each->refillChestAfterDelay; });
@@ -153,12 +153,12 @@ TEST_F(PlayPickups, TheRefillingChestIsOfferedOnlyWhileItCanBeOpened)
     user.press(KeyCode::E);
     world.run(0.5s);
     EXPECT_GT(chest->numberOfObjects, 0);
-    EXPECT_FALSE(devices->existInDeviceList(chest->object()));
-    EXPECT_NE(devices->objectToUse, chest->object());
     TestUser::screenshot("pickups_refilling_chest_opened.png");
 
-    // Its rounds are taken from where the player stands; it closes, and a press while it waits opens nothing.
+    // Its rounds are taken from where the player stands; emptied, it closes, and a press while it waits opens nothing.
     ASSERT_TRUE(world.runUntil([&] { return !chest->opened; }, 3s));
+    EXPECT_FALSE(devices->existInDeviceList(chest->object()));
+    EXPECT_NE(devices->objectToUse, chest->object());
     world.run(chest->timeOpenedAfterEmpty * 1s + 1.2s);
     user.press(KeyCode::E);
     world.run(0.2s);

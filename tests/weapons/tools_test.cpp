@@ -1,8 +1,10 @@
 // The special tools' rules that the station's play does not reach: the rotor's turns, the gravity gun's and the
 // attract tool's charge thresholds and early releases, and the healer's rounding and shared timer.
 #include "abilities/powers/launchedObjects.h"
+#include "character/controller/playerController.h"
 #include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
+#include "grab_gravity/grab/grabObjectProperties.h"
 #include "support/FieldEntry.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -79,6 +81,34 @@ TEST(GravityGunAnchor, AResetOfAnAnchorAlreadyInPlaceEndsAtOnceAndLeavesNoNaN)
     gun->resetFixedGrabedTransformPosition();
     world.run(0.3s);
     EXPECT_LT(gun->fixedGrabedTransform->localPosition().length(), 0.05f);
+}
+
+// A character is held by its hips, but what the gun took is the character: its own grab settings answer the drop.
+TEST(GravityGunDrop, ACharacterHeldByItsHipsFiresTheCharactersDropEvents)
+{
+    TestWorld world;
+    const auto gun = world.build<gravityGun>(R"(
+        name: Gun
+        components:
+          gravityGun: {mainCameraTransform: Camera, grabbedObjectTag: Untagged, grabbedObjectLayer: Ignore Raycast}
+        children:
+          Camera: {}
+    )");
+    const auto character = world.spawn<playerController>("character/character", {0, 0, 3});
+    const Ref<SceneObject> body = character->object();
+    gun->ableToGrabTags.add(Tag(body->tag()));
+    const auto properties = body->addComponent<grabObjectProperties>();
+    properties->useEventsOnDropObject = true;
+    int drops = 0;
+    properties->eventOnDropObject.addListener(nullptr, [&] { drops++; });
+    world.step();
+
+    gun->grabCurrenObject(body);
+    ASSERT_TRUE(gun->grabbedObjectIsRagdoll);
+    ASSERT_TRUE(gun->objectHeld);
+    ASSERT_NE(gun->objectHeld, body);
+    gun->dropObject();
+    EXPECT_EQ(drops, 1);
 }
 
 TEST(HealerBeam, LeftAtItsDefaultsItDrainsAndChangingModeMakesItHeal)

@@ -178,10 +178,14 @@ void manageAITarget::checkTriggerInfo(Ref<Collider> col, bool isEnter)
     if (isEnter && paused) return;
 
     if (checkCharacterFaction(target, false)) {
-        if (isEnter)
+        if (isEnter) {
             enemyDetected(target);
-        else
+        } else {
             enemyLost(target);
+            // A faction's alert names a vehicle by its root, which no trigger reports: it leaves with its part.
+            if (const auto vehicle = applyDamage::getVehicleHUDManager(target); vehicle && vehicle->object() != target)
+                enemyLost(vehicle->object());
+        }
     } else if (isEnter) {
         addNotEnemey(target);
     } else {

@@ -127,8 +127,8 @@ void ragdollBuilder::buildRagdollComponents()
 void ragdollBuilder::buildPart(boneParts& part)
 {
     Transform& bone = *part.boneTransform;
+    // Left physical: the character's ragdoll activator puts every part to rest before its first frame.
     part.boneRigidbody = bone.object()->addComponent<Rigidbody>();
-    part.boneRigidbody->setKinematic(true);
     if (part.parent < 0) return;
 
     const Transform& parent = *bones[part.parent]->boneTransform;

@@ -53,9 +53,7 @@ void chestSystem::openOrCloseChest()
     createObjects();
     if (useEventOnOpenChest) eventOnOpenChest();
     restart(chestRoutine, waitChestIsEmpty());
-    // Open, a chest is no device: one without refill opens once, and one with refill is offered again, with its tag
-    // and to a player standing by it, once it has closed and waited its refill time.
-    disableChestInteraction();
+    if (!refillChestAfterDelay) disableChestInteraction();
 }
 
 void chestSystem::createObjects()
@@ -148,6 +146,9 @@ Routine chestSystem::waitChestIsEmpty()
         if (!opened || !refillChestAfterDelay || !objectsParent || objectsParent->childCount() > 0) continue;
 
         opened = false;
+        // Emptied, it is no device until it has closed and filled again: a use while it waits would open it before its
+        // time, and its lid would then come down over the new content.
+        disableChestInteraction();
         if (useEventOnCloseChest) eventOnCloseChest();
         restart(chestRoutine, closeAndRefillChest());
         co_return;

@@ -550,8 +550,10 @@ void gravityGun::dropObject()
             }
         }
 
-        if (const auto properties = objectHeld->getComponent<grabObjectProperties>())
-            properties->checkEventsOnDropObject();
+        // The drop events are those of what was taken: a character held by its hips carries them on its own object.
+        if (currentCharacterGrabbed)
+            if (const auto properties = currentCharacterGrabbed->getComponent<grabObjectProperties>())
+                properties->checkEventsOnDropObject();
         if (enableTransparency)
             if (const auto outline = objectHeld->getComponentInChildren<outlineObjectSystem>())
                 outline->setTransparencyState(false, pickableShader, alphaTransparency);

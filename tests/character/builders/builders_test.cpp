@@ -24,6 +24,8 @@ TEST(BodyBuilders, ARebuiltRagdollHasElevenPartsOfTheRightSizeAndMass)
     EXPECT_EQ(builder->getComponentsInChildren<Collider>().size(), 11);
     EXPECT_EQ(builder->getComponentsInChildren<CharacterJoint>().size(), 10);
     EXPECT_FLOAT_EQ(builder->pelvis->getComponent<Rigidbody>()->mass(), 2);
+    // As built, with no activator to put them to rest, its parts are bodies that fall.
+    for (const Ref<Rigidbody> part : builder->getComponentsInChildren<Rigidbody>()) EXPECT_FALSE(part->isKinematic());
 
     const auto thigh = builder->leftHips->getComponent<CapsuleCollider>();
     EXPECT_NEAR(thigh->height(), 0.42f, 0.001f);
