@@ -157,7 +157,8 @@ TEST(FistFights, EveryFirstAidKitHealsAHurtPlayerWhoComesToIt)
         for (const Ref<healthPickup>& kit : kits) {
             SCOPED_TRACE(kit->object()->path());
             const Ref<pickUpObject> pickup = kit->object()->getComponent<pickUpObject>();
-            own->takeHealth(40);
+            // Less than a blow that floors him, so that he walks in on his feet.
+            own->takeHealth(30);
             const float hurt = own->healthAmount;
             ASSERT_LT(hurt, own->maxHealthAmount);
             playerBody()->setPosition(kit->transform()->position());
