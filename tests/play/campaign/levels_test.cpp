@@ -2,6 +2,7 @@
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
 #include "damage/shields/shieldSystem.h"
+#include "devices/elevators/elevatorSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "input/player/playerInputManager.h"
@@ -244,6 +245,26 @@ TEST(CampaignProps, TheBowLiesOnItsTable)
         }
     EXPECT_NEAR(lowest, top, 0.02f) << "the bow does not rest on the table's top";
     EXPECT_LT(highest, top + 0.08f) << "the bow stands up from the table";
+}
+
+// Level 15's lift stops at the hall and at the floor above it, whose walls rise over a rider's head: its third stop, 8
+// m up, put him on a landing over the strongroom's walls, with the vault open below.
+TEST(CampaignLevel15, TheLiftGoesNoHigherThanTheFloorAboveTheHall)
+{
+    TestWorld world;
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", levelIndexOf(playLevel15));
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<SceneObject> cabin = findObject("Level 15/Environment/Strongroom/Lift/Cabin", Inactive::include);
+    const Ref<SceneObject> wall = findObject("Level 15/Environment/Strongroom/North Wall", Inactive::include);
+    ASSERT_TRUE(cabin && wall);
+    const float wallsTop = wall->getComponent<BoxCollider>()->bounds().max().y;
+    const Ref<elevatorSystem> lift = cabin->getComponent<elevatorSystem>();
+    EXPECT_EQ(lift->floors.size(), 2u);
+    for (const auto& floor : lift->floors)
+        EXPECT_LT(floor->floorPosition->position().y + 2, wallsTop)
+            << "the lift stops over the walls at " << floor->name;
 }
 
 // The levels that start beside a vehicle: on his way to where he climbs in, the player keeps outside the vehicle, and
