@@ -97,6 +97,10 @@ protected:
         world.run(0.5s);
         EXPECT_TRUE(turret->driving);
         EXPECT_TRUE(panel->interfaceEnabled) << "the settings panel shows while it is manned";
+        // The vehicle panel shows what a post has: its health and its gun, and no speed, boost or fuel.
+        EXPECT_TRUE(findObject("Vehicle Health Row")->activeInHierarchy());
+        for (const char* row : {"Vehicle Speed Row", "Vehicle Boost Row", "Vehicle Fuel Row"})
+            EXPECT_FALSE(findObject(row, Inactive::include)->activeInHierarchy()) << row << " shows on a gun post";
 
         // Swing it right onto the middle dummy and beyond, then back.
         gunner.swing(1);

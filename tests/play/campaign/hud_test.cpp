@@ -17,6 +17,7 @@
 #include "inventory/pickups/pickUpManager.h"
 #include "inventory/pickups/playerPickupIconManager.h"
 #include "inventory/quick_access/inventoryQuickAccessSlotsSystem.h"
+#include "inventory/trade/vendorUISystem.h"
 #include "missions/hud/showMessageOnHUDSystem.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
 #include "missions/markers/screenObjectivesSystem.h"
@@ -567,6 +568,35 @@ TEST(CampaignHud, TheLevelsPauseButtonStepsAsideWhileThePauseMenuTheWheelTheFrie
     EXPECT_FALSE(button->activeInHierarchy() || levelsPauseWanted());
     user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
     ASSERT_TRUE(world.runUntil([&] { return !dieMenu->activeInHierarchy(); }, 5s));
+    EXPECT_TRUE(levelsPauseWanted());
+}
+
+// A shop's menu frees the cursor and covers the level's Pause button, which stays off over it: at level 20's arrow
+// stall it once lay over the shop's heading, where it would have opened the level's pause panel over the shop.
+TEST(CampaignHud, TheLevelsPauseButtonStepsAsideWhileAShopIsOpen)
+{
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_TRUE(startLevel(world, levelIndexOf(playLevel20)));
+    Steps steps(world, user);
+    world.run(1s);
+    steps.click("Objective/OK");
+    const Ref<SceneObject> button = findObject("Level Screens/Level HUD/Pause", Inactive::include);
+    const Ref<vendorUISystem> shop = steps.player()->getComponent<vendorUISystem>();
+    ASSERT_TRUE(button && shop);
+
+    ASSERT_TRUE(steps.walkTo({-3, 0, -51.7f}, 0.3f));
+    steps.lookAt({-3, 0.9f, -53}, 3);
+    world.run(0.5s);
+    steps.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return shop->menuOpened; }, 2s));
+    world.run(0.5s);
+    ASSERT_TRUE(Cursor::visible());
+    EXPECT_FALSE(button->activeInHierarchy() || levelsPauseWanted()) << "the Pause button shows over the shop";
+
+    steps.click("Shop Menu/Close");
+    world.run(0.5s);
+    EXPECT_FALSE(shop->menuOpened);
     EXPECT_TRUE(levelsPauseWanted());
 }
 

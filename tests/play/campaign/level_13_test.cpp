@@ -4,6 +4,7 @@
 #include "play/campaign/routes.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
+#include "ui/map/system/mapSystem.h"
 
 namespace Torvane::campaign {
 namespace {
@@ -28,6 +29,45 @@ TEST(DepotFuse, WithoutTheFuseTheShedStaysShut)
     EXPECT_LT(steps.position().z, 24);
     EXPECT_TRUE(steps.find("Environment/East Shutter")->getComponent<doorSystem>()->isDoorClosed());
     EXPECT_FALSE(Steps::won());
+}
+
+// The fuse set down in its box, the box is no longer a goal: the takings alone are marked, on the compass and the
+// minimap too. The box's goal, switched off, had kept its marks on both, beside the takings'.
+TEST(DepotFuse, OnceTheFuseIsInTheBoxOnlyTheTakingsAreMarked)
+{
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_TRUE(startLevel(world, depotFuse));
+    Steps steps(world, user);
+    world.run(1s);
+    steps.click("Objective/OK");
+    const Ref<SceneObject> fuse = steps.find("Fuse");
+    ASSERT_TRUE(steps.walkThrough({{-4, 0, -6}, {-8.3f, 0, -8.3f}}, 0.4f));
+    steps.lookAt(fuse->transform()->position());
+    steps.press(KeyCode::B);
+    world.run(1s);
+    ASSERT_TRUE(steps.walkThrough({{-4, 0, 4}, {0, 0, 20}, {0, 0, 22.6f}}, 0.4f));
+    steps.lookAt({0, 1.3f, 24});
+    world.run(0.5s);
+    steps.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return steps.find("Takings")->activeSelf(); }, 3s)) << "the box took no fuse";
+    world.run(1s);
+
+    const Ref<mapSystem> map = findInScene<mapSystem>();
+    ASSERT_TRUE(map);
+    const Ref<SceneObject> goal = steps.find("Environment/Fuse Box/Goal");
+    const Ref<SceneObject> takings = steps.find("Takings");
+    const auto iconOf = [&](const Ref<SceneObject>& marked) {
+        return map->mapObjects.find([&](const auto& record) { return record->mapObject == marked; });
+    };
+    const auto boxIcon = iconOf(goal);
+    EXPECT_FALSE(boxIcon && boxIcon->compassIcon && boxIcon->compassIcon->iconGameObject &&
+                 boxIcon->compassIcon->iconGameObject->activeInHierarchy())
+        << "the fuse box is still marked on the compass";
+    EXPECT_FALSE(boxIcon && boxIcon->mapIcon && boxIcon->mapIcon->object()->activeInHierarchy())
+        << "the fuse box is still marked on the minimap";
+    const auto takingsIcon = iconOf(takings);
+    EXPECT_TRUE(takingsIcon && takingsIcon->compassIcon) << "the takings are not marked on the compass";
 }
 
 }

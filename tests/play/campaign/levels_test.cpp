@@ -2,6 +2,7 @@
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
 #include "damage/shields/shieldSystem.h"
+#include "devices/elevators/elevatorSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "input/player/playerInputManager.h"
@@ -121,11 +122,12 @@ TEST(RouteCamera, AFolderThatIsNotThereIsReportedOnce)
     EXPECT_THAT(faults[0], testing::HasSubstr("no such folder/level_09_at_000s.png: cannot write the screenshot"));
 }
 
-// The first look at the player in the first two levels is not through the scenery: from level 2's old start, just
-// inside the park's gate, the view behind the player looked through a post of the gate's sign.
+// The first look at the player is not through the scenery: from level 2's old start, just inside the park's gate, the
+// view behind the player looked through a post of the gate's sign, and from level 15's, under the objective, at the
+// outside of the strongroom's west end.
 TEST(CampaignStart, NothingStandsBetweenTheViewAndThePlayer)
 {
-    for (const int level : {0, 1}) {
+    for (const int level : {0, 1, levelIndexOf(playLevel15)}) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
         TestWorld world;
         TestUser user(world);
@@ -217,6 +219,52 @@ TEST(CampaignProps, TheKnockedOverBinLiesOnThePaving)
                     boxBottom,
                     bin->transform()->transformPoint(box->center() + Vec3::scale(Vec3(x, y, z), box->size())).y);
     EXPECT_NEAR(boxBottom, 0, 0.03f) << "the box does not rest on the paving with the bin";
+}
+
+// Level 20's bow lies on its table, limbs and string flat on the top: its box once lay flat while the drawn bow stood
+// on end through the table, its lower limb under the top.
+TEST(CampaignProps, TheBowLiesOnItsTable)
+{
+    TestWorld world;
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", levelIndexOf(playLevel20));
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.run(1s);
+    const Ref<SceneObject> bow = findObject("Level 20/Environment/Bow", Inactive::include);
+    const Ref<SceneObject> table = findObject("Level 20/Environment/Bow Table", Inactive::include);
+    ASSERT_TRUE(bow && table);
+    const float top = table->getComponent<BoxCollider>()->bounds().max().y;
+
+    float lowest = Math::infinity;
+    float highest = -Math::infinity;
+    for (const Ref<MeshRenderer>& renderer : bow->getComponentsInChildren<MeshRenderer>())
+        for (const Vec3 vertex : renderer->mesh()->vertices()) {
+            const float y = renderer->transform()->transformPoint(vertex).y;
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
+        }
+    EXPECT_NEAR(lowest, top, 0.02f) << "the bow does not rest on the table's top";
+    EXPECT_LT(highest, top + 0.08f) << "the bow stands up from the table";
+}
+
+// Level 15's lift stops at the hall and at the floor above it, whose walls rise over a rider's head: its third stop, 8
+// m up, put him on a landing over the strongroom's walls, with the vault open below.
+TEST(CampaignLevel15, TheLiftGoesNoHigherThanTheFloorAboveTheHall)
+{
+    TestWorld world;
+    Preferences::setInt("tutorial", 1);
+    Preferences::setInt("LevelSelected", levelIndexOf(playLevel15));
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<SceneObject> cabin = findObject("Level 15/Environment/Strongroom/Lift/Cabin", Inactive::include);
+    const Ref<SceneObject> wall = findObject("Level 15/Environment/Strongroom/North Wall", Inactive::include);
+    ASSERT_TRUE(cabin && wall);
+    const float wallsTop = wall->getComponent<BoxCollider>()->bounds().max().y;
+    const Ref<elevatorSystem> lift = cabin->getComponent<elevatorSystem>();
+    EXPECT_EQ(lift->floors.size(), 2u);
+    for (const auto& floor : lift->floors)
+        EXPECT_LT(floor->floorPosition->position().y + 2, wallsTop)
+            << "the lift stops over the walls at " << floor->name;
 }
 
 // The levels that start beside a vehicle: on his way to where he climbs in, the player keeps outside the vehicle, and
