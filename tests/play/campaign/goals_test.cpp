@@ -157,8 +157,7 @@ TEST(FistFights, EveryFirstAidKitHealsAHurtPlayerWhoComesToIt)
         for (const Ref<healthPickup>& kit : kits) {
             SCOPED_TRACE(kit->object()->path());
             const Ref<pickUpObject> pickup = kit->object()->getComponent<pickUpObject>();
-            // Less than a blow that floors him, so that he walks in on his feet.
-            own->takeHealth(30);
+            own->takeHealth(40);
             const float hurt = own->healthAmount;
             ASSERT_LT(hurt, own->maxHealthAmount);
             playerBody()->setPosition(kit->transform()->position());
