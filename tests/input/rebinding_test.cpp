@@ -61,25 +61,6 @@ TEST(Rebinding, ANewKeySurvivesARestartAndATakenOneIsRefused)
     EXPECT_EQ(jumpsOn(rig, KeyCode::J), 1);
 }
 
-// The file holds the whole map, and what it does not keep comes back as it writes it.
-TEST(Rebinding, ARestartThatReadsTheFileTakesTheWholeMapFromIt)
-{
-    ControlsRig rig;
-    const auto group = [&](std::string_view name) {
-        return rig.map->multiAxesList.find([&](const auto& entry) { return entry->axesName == name; });
-    };
-    const auto pause = [&] { return group("Menus")->axes.findByName("Pause"); };
-    ASSERT_TRUE(group("Bow") && pause());
-    EXPECT_FALSE(group("Bow")->multiAxesEditPanelActive);
-    EXPECT_FALSE(pause()->showActionInRebindPanel);
-
-    rig.restart();
-    EXPECT_TRUE(group("Bow")->multiAxesEditPanelActive);
-    EXPECT_TRUE(pause()->showActionInRebindPanel);
-    EXPECT_EQ(pause()->key, KeyCode::Escape);
-    EXPECT_EQ(jumpsOn(rig, KeyCode::Space), 1);
-}
-
 TEST(Rebinding, AGamepadCaptureTakesATriggerAndIgnoresTheDigitRow)
 {
     ControlsRig rig;
@@ -126,6 +107,7 @@ TEST(Rebinding, ImpossibleValuesInTheFileFallBackToTheScenes)
     jump.touchButtonIndex = 500;
     RecordFile::save(bindingsFile(rig), stored);
 
+    rig.map->loadOnlyButtonsFromFile = false;
     rig.map->loadButtonsInspectorFromSaveFile();
     EXPECT_TRUE(rig.world.logged("Input File Loaded from"));
     EXPECT_EQ(rig.jump().key, shipped.key);

@@ -70,7 +70,10 @@ bool inputManager::readBindings(const std::string& fileName)
         for (const auto& action : group->axes) mendLoadedAction(group->axesName, *action, path);
         loaded.add(share(multiAxes{.axesName = group->axesName, .axes = group->axes}));
     }
-    multiAxesList = loaded;
+    if (loadOnlyButtonsFromFile)
+        adoptButtons(loaded);
+    else
+        multiAxesList = loaded;
     return true;
 }
 
@@ -101,6 +104,20 @@ void inputManager::mendLoadedAction(std::string_view groupName, Axes& loaded, co
         refuse("touch button");
         loaded.touchButtonPanelIndex = fallback.touchButtonPanelIndex;
         loaded.touchButtonIndex = fallback.touchButtonIndex;
+    }
+}
+
+void inputManager::adoptButtons(const List<Shared<multiAxes>>& groups)
+{
+    for (const auto& group : groups) {
+        for (const auto& loaded : group->axes) {
+            const Shared<Axes> action = findActionByName(group->axesName, loaded->Name);
+            if (!action) continue;
+
+            action->key = loaded->key;
+            action->keyButton = loaded->keyButton;
+            action->joystickButton = loaded->joystickButton;
+        }
     }
 }
 

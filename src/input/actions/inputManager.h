@@ -133,6 +133,9 @@ public:
 
     // Settings: the bindings file. The game manager's names replace these at the start.
     loadType loadOption = loadType::loadFile;
+    /// Takes only keys and gamepad buttons from the file, by name, so that it outlives changes to the map.
+    /// Otherwise the file replaces the map whole.
+    bool loadOnlyButtonsFromFile = false;
     bool useRelativePath = false;
     std::string saveFileFolderName = "Input";
     std::string saveFileName = "Input File";
@@ -400,6 +403,7 @@ private:
     bool readBindings(const std::string& fileName);
     bool writeBindings(const std::string& fileName) const;
     void mendLoadedAction(std::string_view groupName, Axes& loaded, const std::string& path) const;
+    void adoptButtons(const List<Shared<multiAxes>>& groups);
     Shared<Axes> findActionByName(std::string_view groupName, std::string_view actionName) const;
     void applyRebindMenu();
 
