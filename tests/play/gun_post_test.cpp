@@ -97,6 +97,10 @@ protected:
         world.run(0.5s);
         EXPECT_TRUE(turret->driving);
         EXPECT_TRUE(panel->interfaceEnabled) << "the settings panel shows while it is manned";
+        // It neither moves nor boosts: the driver's panel gives its health and its gun alone.
+        EXPECT_TRUE(findObject("Vehicle Health Row")->activeInHierarchy());
+        EXPECT_FALSE(findObject("Vehicle Speed Row", Inactive::include)->activeInHierarchy());
+        EXPECT_FALSE(findObject("Vehicle Boost Row", Inactive::include)->activeInHierarchy());
 
         // Swing it right onto the middle dummy and beyond, then back.
         gunner.swing(1);
