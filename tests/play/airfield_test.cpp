@@ -258,6 +258,10 @@ TEST_F(AirfieldByKeyboard, ThePilotsPanelsAndTheirWordsLieClearOfOneAnother)
     world.run(0.5s);
     snap("aeroplane_panels_spanish");
     expectClear("Spanish");
+    // The panel's own words are Spanish too: it may land here, its engine is off, and so is the near view.
+    EXPECT_EQ(findObject(instruments + "Can Land/Value")->getComponent<Text>()->text(), "SÍ");
+    EXPECT_EQ(findObject(instruments + "Engines/Value")->getComponent<Text>()->text(), "NO");
+    EXPECT_EQ(findObject(settings + "/Near View/State")->getComponent<Text>()->text(), "No");
 }
 
 TEST_F(AirfieldByKeyboard, TheAeroplaneTakesOffFliesACircuitAndLands)

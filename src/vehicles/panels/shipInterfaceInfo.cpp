@@ -1,6 +1,7 @@
 #include "vehicles/panels/shipInterfaceInfo.h"
 
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
+#include "ui/localization/languageCheckerUIElement.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/weapons/vehicleWeaponSystem.h"
 
@@ -17,6 +18,12 @@ std::string whole(float value)
 void setTextIfAny(const Ref<Text>& widget, std::string_view text)
 {
     if (widget) widget->setText(text);
+}
+
+/// A word of the panel's own, in the current language where the widget keeps itself in it.
+void showWordIfAny(const Ref<Text>& widget, std::string_view word)
+{
+    if (widget) languageCheckerUIElement::showKeyed(widget, word);
 }
 
 void hideIfAny(const Ref<SceneObject>& group)
@@ -72,12 +79,12 @@ void shipInterfaceInfo::enableOrDisableInterface(bool state)
 
 void shipInterfaceInfo::shipCanLand(bool state)
 {
-    setTextIfAny(canLand, state ? "YES" : "NO");
+    showWordIfAny(canLand, state ? "YES" : "NO");
 }
 
 void shipInterfaceInfo::shipEnginesState(bool state)
 {
-    setTextIfAny(enginesState, state ? "ON" : "OFF");
+    showWordIfAny(enginesState, state ? "ON" : "OFF");
 }
 
 std::array<float, 4> shipInterfaceInfo::compassLetterPositions(int heading, int headingAux)
