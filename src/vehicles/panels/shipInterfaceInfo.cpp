@@ -15,6 +15,13 @@ std::string whole(float value)
     return fmt::format("{:.0f}", rounded == 0 ? 0.0f : rounded);
 }
 
+/// An angle as the panel writes it: whole degrees from 0 to 359, so that a level body, a hair below it, reads 0.
+std::string wholeDegrees(float degrees)
+{
+    const float rounded = std::round(degrees);
+    return whole(rounded >= 360 ? rounded - 360 : rounded) + " º";
+}
+
 void setTextIfAny(const Ref<Text>& widget, std::string_view text)
 {
     if (widget) widget->setText(text);
@@ -131,9 +138,9 @@ void shipInterfaceInfo::updateTexts()
 {
     const Vec3 angles = vehicleTransform->eulerAngles();
     const Vec3 place = vehicleTransform->position();
-    if (pitchValue) pitchValue->setText(whole(angles.x) + " º");
-    if (yawValue) yawValue->setText(whole(angles.y) + " º");
-    if (rollValue) rollValue->setText(whole(angles.z) + " º");
+    if (pitchValue) pitchValue->setText(wholeDegrees(angles.x));
+    if (yawValue) yawValue->setText(wholeDegrees(angles.y));
+    if (rollValue) rollValue->setText(wholeDegrees(angles.z));
     if (altitudeValue) altitudeValue->setText(whole(place.y) + " m");
     if (velocityValue) velocityValue->setText(whole(currentSpeed) + speedExtraString);
     if (coordinateXValue) coordinateXValue->setText(whole(place.x));
