@@ -5,6 +5,9 @@
 #include "input/touch/touchButtonListener.h"
 #include "platform/app/AllocationCounter.h"
 #include "platform/scene/search.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/text/Text.h"
+#include "play/campaign/crowding.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "vehicles/aircraft/airCraftController.h"
@@ -189,6 +192,76 @@ TEST_F(AirfieldByKeyboard, ASteadyFrameOfFlightAllocatesNothing)
     const AllocationCounter allocations;
     world.step(30);
     EXPECT_EQ(allocations.count(), 0);
+}
+
+/// Where a text's words end on the screen, in pixels: a left-aligned text runs right from its rectangle's left edge.
+float wordsEnd(const Ref<SceneObject>& widget)
+{
+    const campaign::Box box = campaign::boxOf(widget);
+    const Ref<RectTransform> rect = widget->getComponent<RectTransform>();
+    const float pixelsPerUnit = (box.max.x - box.min.x) / rect->size().x;
+    return box.min.x + widget->getComponent<Text>()->preferredSize().x * pixelsPerUnit;
+}
+
+/// Where a right-aligned text's words begin on the screen, in pixels.
+float wordsStart(const Ref<SceneObject>& widget)
+{
+    const campaign::Box box = campaign::boxOf(widget);
+    const Ref<RectTransform> rect = widget->getComponent<RectTransform>();
+    const float pixelsPerUnit = (box.max.x - box.min.x) / rect->size().x;
+    return box.max.x - widget->getComponent<Text>()->preferredSize().x * pixelsPerUnit;
+}
+
+// What the pilot reads as he sits in: the instrument panel under the compass and the vehicle settings at the left lie
+// clear of each other, each reading's name and value keep to one line with a gap before the next reading, and the near
+// view's name stands clear of its state; in English, and in Spanish, whose words are longer.
+TEST_F(AirfieldByKeyboard, ThePilotsPanelsAndTheirWordsLieClearOfOneAnother)
+{
+    standByCockpit();
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 8s));
+    world.run(0.5s);
+
+    const std::string frame = "Airfield/Parked Aeroplane/Instrument Panel/Canvas/Frame";
+    const std::string instruments = frame + "/";
+    const std::string settings = "Airfield/Parked Aeroplane/Settings Panel/Canvas/Frame";
+    const auto expectClear = [&](const char* language) {
+        SCOPED_TRACE(language);
+        EXPECT_FALSE(campaign::boxOf(findObject(frame)).overlaps(campaign::boxOf(findObject(settings))));
+
+        const char* readings[] = {"Speed", "Altitude", "Heading", "Pitch", "Roll", "Can Land", "Engines"};
+        for (size_t index = 0; index < std::size(readings); ++index) {
+            const Ref<SceneObject> name = findObject(instruments + readings[index]);
+            const Ref<SceneObject> value = findObject(instruments + readings[index] + "/Value");
+            const float right = index + 1 < std::size(readings)
+                                    ? campaign::boxOf(findObject(instruments + readings[index + 1])).min.x
+                                    : campaign::boxOf(findObject(frame)).max.x;
+            for (const Ref<SceneObject>& words : {name, value}) {
+                SCOPED_TRACE(words->path() + ": " + words->getComponent<Text>()->text());
+                const Ref<Text> text = words->getComponent<Text>();
+                EXPECT_LT(text->preferredSize().y, text->fontSize() * 1.5f) << "on one line";
+                EXPECT_LT(wordsEnd(words), right - 4) << "with a gap before the next";
+            }
+        }
+        EXPECT_LT(wordsEnd(findObject(settings + "/Near View/Label")),
+                  wordsStart(findObject(settings + "/Near View/State")) - 4);
+    };
+    snap("aeroplane_panels");
+    expectClear("English");
+
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    user.click("Settings Buttons/Language");
+    user.click("Language Menu/Body/Spanish");
+    user.click("Language Menu/Footer/Back");
+    user.press(KeyCode::Escape);
+    world.run(0.5s);
+    snap("aeroplane_panels_spanish");
+    expectClear("Spanish");
+    // The panel's own words are Spanish too: it may land here, its engine is off, and so is the near view.
+    EXPECT_EQ(findObject(instruments + "Can Land/Value")->getComponent<Text>()->text(), "SÍ");
+    EXPECT_EQ(findObject(instruments + "Engines/Value")->getComponent<Text>()->text(), "NO");
+    EXPECT_EQ(findObject(settings + "/Near View/State")->getComponent<Text>()->text(), "No");
 }
 
 TEST_F(AirfieldByKeyboard, TheAeroplaneTakesOffFliesACircuitAndLands)

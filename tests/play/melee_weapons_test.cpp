@@ -9,6 +9,7 @@
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "melee/hits/hitCombat.h"
 #include "platform/app/AllocationCounter.h"
+#include "play/campaign/crowding.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -136,6 +137,20 @@ TEST_F(PlayMeleeStation, EachWeaponIsTakenIntoTheHandWhereItsCutsReplaceTheFists
         EXPECT_TRUE(groupListens("Close Combat"));
         world.run(0.5s);
     }
+}
+
+// Before the table, the sword's prompt hangs over it, below the view's middle, and its weight shows over the middle:
+// neither covers the other.
+TEST_F(PlayMeleeStation, TheWeaponsPromptAndItsWeightLieApart)
+{
+    standByTheWeapon("Sword");
+    ASSERT_TRUE(world.runUntil([&] { return hands->physicalObjectToGrabFound(); }, 1s));
+    world.run(0.2s);
+    const Ref<SceneObject> prompt = findObject("Grab Prompt");
+    const Ref<SceneObject> weight = findObject("Weight Panel");
+    ASSERT_TRUE(prompt && prompt->activeInHierarchy());
+    ASSERT_TRUE(weight && weight->activeInHierarchy());
+    EXPECT_FALSE(campaign::boxOf(prompt).overlaps(campaign::boxOf(weight)));
 }
 
 TEST_F(PlayMeleeStation, TheLightComboCutsTheDummyThreeTimesAndTheBlowsLandOnIt)

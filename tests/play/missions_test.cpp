@@ -6,6 +6,7 @@
 #include "missions/mission/objectiveEventSystem.h"
 #include "missions/stations/objectiveStationSystem.h"
 #include "missions/stations/objectiveStationUISystem.h"
+#include "play/campaign/crowding.h"
 #include "save/experience/playerExperienceSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -148,6 +149,10 @@ TEST_F(PlayMissions, AGateOutOfTurnFailsTheRouteAndTheLogStartsItAgainFromTheFir
 
     openTheLog();
     ASSERT_TRUE(shown("Mission Log"));
+    // The minimap and the weapons' bar, drawn over it, leave its corners clear.
+    for (const char* widget : {"Map Window", "Quick Access Bar"})
+        EXPECT_FALSE(campaign::boxOf(findObject("Mission Log")).overlaps(campaign::boxOf(findObject(widget))))
+            << widget;
     const auto slots = slotsOf(logSlots);
     ASSERT_EQ(slots.size(), 1);
     EXPECT_EQ(slots[0]->transform()->find("Name")->object()->getComponent<Text>()->text(), "The long way round");

@@ -247,8 +247,11 @@ TEST_F(PlayTutorials, ThePlazasHintHangsAtItsPlaceAndThePostsOverThePost)
     EXPECT_TRUE(shown("Info Panels/Big"));
     EXPECT_FALSE(shown("Info Panels/Little"));
 
-    // Off the plaza, it fades away.
+    // Off the plaza, it fades away; inside the powers depot beside it, past the shutters, it does not show.
     goTo("Route Hints/Plaza", {0, 0, -20});
+    world.run(0.8s);
+    EXPECT_FALSE(shown("Info Panels/Big"));
+    goTo("Powers Depot/Approach", {0, 0, 0});
     world.run(0.8s);
     EXPECT_FALSE(shown("Info Panels/Big"));
 }

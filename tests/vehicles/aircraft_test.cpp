@@ -266,6 +266,31 @@ TEST(ShipInstrumentPanel, ShowsWhileFlownWithTheBodysSpeedAndHidesBarsThatDoNotA
     EXPECT_FALSE(panel->interfaceCanvas->activeSelf());
 }
 
+// Its angles read in whole degrees from 0 to 359: parked a hair nose-up and rolled a hair left, it reads level.
+TEST(ShipInstrumentPanel, ItsAnglesReadInWholeDegreesAndALevelBodyReadsNought)
+{
+    Airstrip strip;
+    auto& plane = *strip.plane;
+    const auto panel = plane.interfaceInfo;
+    ASSERT_TRUE(panel);
+    plane.driving = false;
+    plane.changeVehicleState();
+    plane.mainRigidbody->setKinematic(true);
+
+    const struct {
+        Vec3 angles;
+        const char *pitch, *heading, *roll;
+    } cases[] = {{{-0.3f, 0, -0.4f}, "0 º", "0 º", "0 º"}, {{10.2f, 45.6f, -30}, "10 º", "46 º", "330 º"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(toText(c.angles));
+        plane.transform()->setEulerAngles(c.angles);
+        strip.world.step();
+        EXPECT_EQ(panel->pitchValue->text(), c.pitch);
+        EXPECT_EQ(panel->yawValue->text(), c.heading);
+        EXPECT_EQ(panel->rollValue->text(), c.roll);
+    }
+}
+
 TEST(ShipInstrumentPanel, AnInvincibleVehicleWithEndlessBoostAndNoFuelHidesThoseBars)
 {
     TestWorld world;

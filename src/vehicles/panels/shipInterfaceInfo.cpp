@@ -1,15 +1,29 @@
 #include "vehicles/panels/shipInterfaceInfo.h"
 
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
+#include "ui/localization/languageCheckerUIElement.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/weapons/vehicleWeaponSystem.h"
 
 namespace Torvane {
 
 namespace {
+/// An angle as the panel writes it: whole degrees from 0 to 359, so that a level body, a hair below it, reads 0.
+std::string wholeDegrees(float degrees)
+{
+    const float rounded = std::round(degrees);
+    return toText(rounded >= 360 ? rounded - 360 : rounded, 0) + " º";
+}
+
 void setTextIfAny(const Ref<Text>& widget, std::string_view text)
 {
     if (widget) widget->setText(text);
+}
+
+/// A word of the panel's own, in the current language where the widget keeps itself in it.
+void showWordIfAny(const Ref<Text>& widget, std::string_view word)
+{
+    if (widget) languageCheckerUIElement::showKeyed(widget, word);
 }
 
 void hideIfAny(const Ref<SceneObject>& group)
@@ -65,12 +79,12 @@ void shipInterfaceInfo::enableOrDisableInterface(bool state)
 
 void shipInterfaceInfo::shipCanLand(bool state)
 {
-    setTextIfAny(canLand, state ? "YES" : "NO");
+    showWordIfAny(canLand, state ? "YES" : "NO");
 }
 
 void shipInterfaceInfo::shipEnginesState(bool state)
 {
-    setTextIfAny(enginesState, state ? "ON" : "OFF");
+    showWordIfAny(enginesState, state ? "ON" : "OFF");
 }
 
 std::array<float, 4> shipInterfaceInfo::compassLetterPositions(int heading, int headingAux)
@@ -117,9 +131,9 @@ void shipInterfaceInfo::updateTexts()
 {
     const Vec3 angles = vehicleTransform->eulerAngles();
     const Vec3 place = vehicleTransform->position();
-    if (pitchValue) pitchValue->setText(toText(angles.x, 0) + " º");
-    if (yawValue) yawValue->setText(toText(angles.y, 0) + " º");
-    if (rollValue) rollValue->setText(toText(angles.z, 0) + " º");
+    if (pitchValue) pitchValue->setText(wholeDegrees(angles.x));
+    if (yawValue) yawValue->setText(wholeDegrees(angles.y));
+    if (rollValue) rollValue->setText(wholeDegrees(angles.z));
     if (altitudeValue) altitudeValue->setText(toText(place.y, 0) + " m");
     if (velocityValue) velocityValue->setText(toText(currentSpeed, 0) + speedExtraString);
     if (coordinateXValue) coordinateXValue->setText(toText(place.x, 0));

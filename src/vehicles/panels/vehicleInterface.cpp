@@ -8,6 +8,7 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/RawImage.h"
 #include "platform/ui/text/Text.h"
+#include "ui/localization/languageCheckerUIElement.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 
 namespace Torvane {
@@ -133,9 +134,11 @@ bool vehicleInterface::readBoolState(const interfaceElement& element) const
 void vehicleInterface::setBoolText(interfaceElement& element)
 {
     if (!element.setValueOnText || !element.valuetText) return;
+    // The custom words are the scene's, and follow the language where the text keeps itself in it.
     if (element.useCustomValueOnText)
-        element.valuetText->setText(element.currentBoolValue ? element.boolActiveCustomText
-                                                             : element.boolNoActiveCustomText);
+        languageCheckerUIElement::showKeyed(element.valuetText, element.currentBoolValue
+                                                                    ? element.boolActiveCustomText
+                                                                    : element.boolNoActiveCustomText);
     else
         element.valuetText->setText(element.currentBoolValue ? "True" : "False");
 }
