@@ -192,3 +192,75 @@ TEST_F(HealthRecords, BlocksResistancesAndOneShotSpotsTakeTheirShareOfAHit)
 }
 
 }
+
+namespace Torvane {
+
+TEST(HealthOverTime, DamageOverTimeDosesAtItsRateUntilItsDurationIsUp)
+{
+    TestWorld world;
+    const auto burnt = world.add<health>("Burnt");
+    const EventCount doses(burnt->eventOnDamage);
+    world.step();
+
+    // A second of delay, then 2 points in the first frame more than half a second after the last dose, for 3 s.
+    burnt->setDamageTargetOverTimeState(
+        {.damageOverTimeDelay = 1, .damageOverTimeDuration = 3, .damageOverTimeAmount = 2, .damageOverTimeRate = 0.5f});
+    EXPECT_TRUE(burnt->receivingDamageOverTimeActive);
+    world.run(1.45s);
+    EXPECT_EQ(doses(), 0);
+    world.run(0.15s);
+    EXPECT_EQ(doses(), 1);
+
+    world.run(4s);
+    EXPECT_EQ(doses(), 5);
+    EXPECT_FLOAT_EQ(burnt->healthAmount, 90);
+    EXPECT_FALSE(burnt->receivingDamageOverTimeActive);
+}
+
+TEST(HealthOverTime, StepsOfRegenerationWaitTheirTimeAfterTheLastHitAndEachOther)
+{
+    TestWorld world;
+    const auto healing = world.add<health>("Healing");
+    healing->regenerateHealth = true;
+    healing->regenerateTime = 5;
+    healing->regenerateAmount = 10;
+    world.step();
+
+    healing->takeHealth(50);
+    world.run(4.9s);
+    EXPECT_FLOAT_EQ(healing->healthAmount, 50);
+    world.run(0.2s);
+    EXPECT_FLOAT_EQ(healing->healthAmount, 60);
+    world.run(4.8s);
+    EXPECT_FLOAT_EQ(healing->healthAmount, 60);
+    world.run(0.3s);
+    EXPECT_FLOAT_EQ(healing->healthAmount, 70);
+}
+
+TEST(HealthOverTime, ATimedInvincibilityReturnsToWhatTheSceneSet)
+{
+    TestWorld world;
+    const auto guarded = world.add<health>("Guarded");
+    guarded->invincible = true;
+    const auto plain = world.add<health>("Plain");
+    world.step();
+
+    guarded->setInvincibleStateDuration(2);
+    plain->setInvincibleStateDuration(2);
+    world.run(1s);
+    EXPECT_TRUE(plain->invincible);
+    EXPECT_TRUE(plain->temporalInvincibilityActive);
+    world.run(1.1s);
+    EXPECT_TRUE(guarded->invincible);
+    EXPECT_FALSE(plain->invincible);
+    EXPECT_FALSE(plain->temporalInvincibilityActive);
+
+    // Damage over time lets every hit through the invincibility while it runs.
+    guarded->killByButton();
+    EXPECT_FALSE(guarded->dead);
+    guarded->setDamageTargetOverTimeState({.damageOverTimeDelay = 5, .damageOverTimeDuration = 1});
+    guarded->killByButton();
+    EXPECT_TRUE(guarded->dead);
+}
+
+}
