@@ -8,6 +8,8 @@
 #include "damage/health/health.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
+#include "vehicles/seats/TVNRiderSocketSystem.h"
+#include "vehicles/seats/TVNSimpleRiderSystem.h"
 
 namespace Torvane {
 
@@ -261,6 +263,31 @@ TEST(HealthOverTime, ATimedInvincibilityReturnsToWhatTheSceneSet)
     guarded->setDamageTargetOverTimeState({.damageOverTimeDelay = 5, .damageOverTimeDuration = 1});
     guarded->killByButton();
     EXPECT_TRUE(guarded->dead);
+}
+
+}
+
+namespace Torvane {
+
+TEST(DamageHub, AMountOfItsOwnIsAskedBeforeAnyThatASocketNames)
+{
+    TestWorld world;
+    const Ref<SceneObject> cart = createObject("Cart");
+    const auto seat = createObject("Seat", cart->transform())->addComponent<TVNSimpleRiderSystem>();
+    const auto socket = createObject("Hitch", cart->transform())->addComponent<TVNRiderSocketSystem>();
+    const auto horse = world.add<TVNSimpleRiderSystem>("Horse");
+    socket->riderSystem = horse;
+    horse->isBeingDriven = true;
+
+    EXPECT_FALSE(applyDamage::isVehicle(cart));
+    EXPECT_FALSE(applyDamage::getVehicleDriver(cart));
+    seat->isBeingDriven = true;
+    EXPECT_TRUE(applyDamage::isVehicle(cart));
+
+    // Without a mount of its own, the socket's counts.
+    destroy(seat->object());
+    world.step();
+    EXPECT_TRUE(applyDamage::isVehicle(cart));
 }
 
 }

@@ -16,14 +16,17 @@ namespace {
 
 using Target = applyDamage::Target;
 
+/// A mount of its own, or else the one that a socket names; either counts only while it is ridden.
 Ref<mainRiderSystem> riddenMount(Target target)
 {
     if (!target) return nullptr;
-    if (const auto mount = target->getComponentInChildren<TVNSimpleRiderSystem>(); mount && mount->isBeingDriven)
-        return mount;
 
-    const auto socket = target->getComponentInChildren<TVNRiderSocketSystem>();
-    return socket && socket->riderSystem && socket->riderSystem->isBeingDriven ? socket->riderSystem : nullptr;
+    Ref<mainRiderSystem> mount = target->getComponentInChildren<TVNSimpleRiderSystem>();
+    if (!mount) {
+        const auto socket = target->getComponentInChildren<TVNRiderSocketSystem>();
+        mount = socket ? socket->riderSystem : nullptr;
+    }
+    return mount && mount->isBeingDriven ? mount : nullptr;
 }
 
 }
