@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Refill,
                                          RefillCase{"ThrowsAwayWhatIsLoaded", 30, 5, 10, 100, true, false, 35, 65},
                                          RefillCase{"EmptiesASmallReserve", 30, 0, 0, 12, false, false, 12, 0},
                                          RefillCase{"RefillsAMagazineBelowZero", 30, 0, -1, 100, false, false, 30, 69},
+                                         RefillCase{"GivesAnOverfullMagazinesExcessBack", 30, 0, 40, 10, false, false,
+                                                    30, 20},
                                          RefillCase{"InfiniteLeavesTheReserve", 30, 0, 3, 7, false, true, 30, 7},
                                          RefillCase{"NothingFromNothing", 30, 0, 0, 0, false, false, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });

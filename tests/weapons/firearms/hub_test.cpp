@@ -379,4 +379,20 @@ TEST_F(WeaponsHub, APickedUpGunShowsItsMeshOnlyInThirdPerson)
     }
 }
 
+TEST_F(WeaponsHub, AGunHungFromTheSkeletonTakesTheHipsUnlessItNamesABone)
+{
+    const Ref<Animator> body = hub->playerManager->animator;
+    ASSERT_TRUE(body);
+
+    const Ref<playerWeaponSystem> unnamed = world.add<playerWeaponSystem>("Loose Gun");
+    unnamed->useHumanBodyBonesEnum = true;
+    unnamed->setWeaponParent(nullptr, body);
+    EXPECT_EQ(unnamed->weaponSettings.weaponParent, body->boneTransform(HumanBone::hips));
+
+    // The pistol's hold hangs it from the right thigh.
+    playerWeaponSystem& pistol = *firing("Pistol");
+    pistol.setWeaponParent(nullptr, body);
+    EXPECT_EQ(pistol.weaponSettings.weaponParent, body->boneTransform(HumanBone::rightUpperLeg));
+}
+
 }

@@ -202,7 +202,8 @@ void playerWeaponSystem::checkRemainAmmo()
                 settings.clipSize = 0;
                 need = capacity;
             }
-            taken = std::max(0, std::min(settings.remainAmmo, need));
+            // A magazine loaded past a capacity that has since shrunk gives its excess back to the reserve.
+            taken = std::min(settings.remainAmmo, need);
             settings.remainAmmo -= taken;
             settings.clipSize += taken;
         } else {

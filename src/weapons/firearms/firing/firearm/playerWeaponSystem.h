@@ -55,7 +55,7 @@ public:
 
     // Weapon parent taken from the character's skeleton
     bool useHumanBodyBonesEnum = false;
-    HumanBone weaponParentBone = HumanBone::rightHand;
+    HumanBone weaponParentBone = HumanBone::hips;
 
     // Target marking, read by the hub
     bool canMarkTargets = false;
