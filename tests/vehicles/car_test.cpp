@@ -1,7 +1,10 @@
 // The saloon's driving model on a flat ground: rest, throttle, brakes and steering.
+#include "camera/vehicle/vehicleCameraController.h"
+#include "grab_gravity/vehicle/vehicleGravityControl.h"
 #include "support/testing.h"
 #include "vehicles/atTheWheel.h"
 #include "vehicles/car/carController.h"
+#include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/skids/skidsManager.h"
 
 namespace Torvane {
@@ -132,6 +135,27 @@ TEST_F(SaloonOnGround, StoppedInAHighGearItIsInFirstHalfASecondLater)
     EXPECT_FALSE(car->changingGear);
 }
 
+// The engine's turns are the wheels' turns over the gear number, whatever gear it was put in: a gear past the last one
+// is not read as the last.
+TEST_F(SaloonOnGround, EngineTurnsFallWithTheGearNumber)
+{
+    world.run(1s);
+    drive(*car, {0, 1});
+    world.run(3s);
+    // Fast enough that the last gear and one past it give different turns.
+    ASSERT_GT(Math::abs(car->currentRearRPM) * car->settings.gearShiftRate, 3 * car->settings.minRPM);
+    for (const int gear : {0, 1, car->gearListCount + 2}) {
+        SCOPED_TRACE(gear);
+        car->currentGear = gear;
+        car->vehicleFixedUpdate();
+        const auto& settings = car->settings;
+        EXPECT_FLOAT_EQ(
+            car->currentRPM,
+            Math::clamp((Math::abs(car->currentRearRPM) * settings.gearShiftRate + settings.minRPM) / (gear + 1),
+                        settings.minRPM, settings.maxRPM));
+    }
+}
+
 TEST_F(SaloonOnGround, AnOverturnedSaloonRightsItself)
 {
     car->transform()->setPose({0, 1.5f, 0}, Quat::euler(0, 0, 180));
@@ -158,6 +182,36 @@ TEST_F(SaloonOnGround, AHandBrakeTurnAtSpeedLaysSkidMarks)
     world.run(1s);
     EXPECT_GT(marks->numMarks, 0);
     EXPECT_GT(marks->currentMesh->vertexCount(), 0);
+}
+
+// The boost pool runs dry under a held boost: the boost ends, and the camera comes back in unless the gravity power
+// holds it. The car's gravity component keeps its down force on either way.
+TEST(Saloon, ABoostThatRunsDryGivesTheCameraBackUnlessTheGravityPowerHoldsIt)
+{
+    for (const bool gravityPower : {false, true}) {
+        SCOPED_TRACE(gravityPower ? "under the gravity power" : "on the road");
+        TestWorld world;
+        world.build("components: {BoxCollider: {center: [0, -0.5, 0], size: [400, 1, 400]}}");
+        const Ref<carController> car = world.spawn<carController>("vehicles/saloon", {0, 0.2f, 0});
+        world.run(1s);
+        const auto camera = car->mainVehicleCameraController;
+        ASSERT_TRUE(camera && car->mainVehicleGravityControl);
+        ASSERT_TRUE(car->mainVehicleGravityControl->useGravity);
+        camera->setCheckCameraShakeActiveState(true);
+        drive(*car, {0, 1});
+        world.run(0.5s);
+
+        car->mainVehicleHUDManager->boostAmount = 0.5f;
+        car->mainVehicleGravityControl->gravityPowerActive = gravityPower;
+        car->inputHoldOrReleaseTurbo(true);
+        ASSERT_TRUE(car->usingBoost);
+        ASSERT_TRUE(camera->releaseCamera);
+        world.run(0.2s);
+
+        EXPECT_FALSE(car->usingBoost);
+        EXPECT_FLOAT_EQ(car->boostInput, 1);
+        EXPECT_EQ(camera->pickCamera || !camera->boosting, !gravityPower);
+    }
 }
 
 }

@@ -147,6 +147,30 @@ TEST(VehicleHub, AWallHitTellsTheVehiclesGravityWhereToSearchForItsSurface)
     }
 }
 
+// The parts bake has the driving model gather its neighbours, and hands the vehicle's gravity the driving model, which
+// lies on another object than the gravity and so is not found by it.
+TEST(VehicleHub, ThePartsBakeIntroducesTheDrivingModelAndTheGravity)
+{
+    TestWorld world;
+    const auto hub = world.build<vehicleHUDManager>(R"(
+        components:
+          Rigidbody: {mass: 800, useGravity: false}
+          BoxCollider: {size: [2, 1, 4]}
+          vehicleHUDManager: {vehicleName: Box, IKDrivingManager: ., mainVehicleController: Body}
+          IKDrivingSystem: {vehicle: ., HUDManager: .}
+        children:
+          Body: {components: {vehicleController: {}}}
+          Gravity: {components: {vehicleGravityControl: {}}}
+        bake: [vehicleHUDManager.setVehicleParts]
+    )");
+    const auto controller = hub->mainVehicleController;
+    const auto gravity = hub->transform()->find("Gravity")->object()->getComponent<vehicleGravityControl>();
+    ASSERT_TRUE(controller && gravity);
+    EXPECT_EQ(controller->mainVehicleGravityControl, gravity);
+    EXPECT_EQ(controller->mainVehicleHUDManager, hub);
+    EXPECT_EQ(gravity->mainVehicleController, controller);
+}
+
 TEST(VehicleHub, OneProjectileHurtsOnceWithinItsWindow)
 {
     TestWorld world;

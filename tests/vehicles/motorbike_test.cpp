@@ -182,6 +182,24 @@ TEST(GearChange, HoldsTheDriveForHalfASecondThenTakesTheGearWithinThoseThereAre)
 // Full throttle from a standstill puts the power down through the rear tyre rather than spinning it, and once the
 // throttle is shut the bike rolls on no faster: a wheel spun far faster than the road kept driving it on for a second
 // or more, as if the throttle were still open.
+// The engine's turns are both wheels' turns over the gear number, whatever gear it was put in.
+TEST_F(MotorbikeOnGround, EngineTurnsFallWithTheGearNumber)
+{
+    world.run(1s);
+    rideAt(8);
+    for (const int gear : {0, 1, bike->gearListCount + 2}) {
+        SCOPED_TRACE(gear);
+        bike->currentGear = gear;
+        bike->vehicleFixedUpdate();
+        const float wheels = bike->frontWheel->wheelCollider->rpm() + bike->rearWheel->wheelCollider->rpm();
+        ASSERT_GT(Math::abs(wheels) * bike->settings.gearShiftRate, 3 * bike->settings.minRPM);
+        const auto& settings = bike->settings;
+        EXPECT_FLOAT_EQ(bike->currentRPM,
+                        Math::clamp((Math::abs(wheels) * settings.gearShiftRate + settings.minRPM) / (gear + 1),
+                                    settings.minRPM, settings.maxRPM));
+    }
+}
+
 TEST_F(MotorbikeOnGround, OpenThrottleGripsAndAShutOneStopsDriving)
 {
     world.run(1s);

@@ -35,8 +35,6 @@ void carController::onStart()
 {
     wheelsListCount = wheelsList.size();
     gearListCount = gearsList.size();
-    if (gearListCount == 0)
-        Log::warning("WARNING: the car {} has no gears; add at least one to gearsList.", object()->name());
 
     for (const auto& wheel : wheelsList) {
         if (!wheel) continue;
@@ -391,7 +389,7 @@ void carController::updateSkidSound(float dt)
 void carController::updateEngine(float dt)
 {
     const int gear = gearListCount > 0 ? Math::clamp(currentGear, 0, gearListCount - 1) : 0;
-    currentRPM = Math::clamp((Math::abs(currentRearRPM) * settings.gearShiftRate + settings.minRPM) / (gear + 1),
+    currentRPM = Math::clamp((Math::abs(currentRearRPM) * settings.gearShiftRate + settings.minRPM) / (currentGear + 1),
                              settings.minRPM, settings.maxRPM);
     reversing = motorInput <= 0 && currentRearRPM < 20;
 

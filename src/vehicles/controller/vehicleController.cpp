@@ -64,7 +64,8 @@ void vehicleController::vehicleUpdate()
                 usingBoosting();
             } else {
                 usingBoost = false;
-                if (!isUseOfGravityActive()) stopCameraBoost();
+                // The gravity power keeps the camera it has taken.
+                if (!(mainVehicleGravityControl && mainVehicleGravityControl->gravityPowerActive)) stopCameraBoost();
                 usingBoosting();
                 boostInput = 1;
             }

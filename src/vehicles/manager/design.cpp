@@ -33,6 +33,8 @@ void vehicleHUDManager::setVehicleParts()
     setVehicleWeaponsComponents();
     if (mainVehicleController) {
         mainVehicleController->getVehicleComponents(vehicleRoot(*this));
+        if (const auto gravity = mainVehicleController->mainVehicleGravityControl)
+            gravity->mainVehicleController = mainVehicleController;
     }
     Log::info("Vehicle list for damage receivers, colliders, renderer,  particles, input and vehicle weapons have "
               "been updated");

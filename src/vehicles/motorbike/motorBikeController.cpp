@@ -31,9 +31,6 @@ void motorBikeController::onStart()
         wheel->hasSuspension = static_cast<bool>(wheel->suspension);
         wheel->hasParticles = static_cast<bool>(wheel->wheelParticleSystem);
     }
-    if (!frontWheel || !rearWheel || !frontWheel->wheelCollider || !rearWheel->wheelCollider)
-        Log::warning("WARNING: the motorbike {} needs a front and a rear wheel with their colliders in wheelsList.",
-                     object()->name());
 
     auto& parts = otherCarParts;
     engineStartAudioLocated = static_cast<bool>(parts.engineStartAudio);
@@ -175,8 +172,9 @@ void motorBikeController::vehicleFixedUpdate()
     const float frontRPM = hasWheels ? frontWheel->wheelCollider->rpm() : 0;
     const float rearRPM = hasWheels ? rearWheel->wheelCollider->rpm() : 0;
     const int gear = gearListCount > 0 ? Math::clamp(currentGear, 0, gearListCount - 1) : 0;
-    currentRPM = Math::clamp((Math::abs(frontRPM + rearRPM) * settings.gearShiftRate + settings.minRPM) / (gear + 1),
-                             settings.minRPM, settings.maxRPM);
+    currentRPM =
+        Math::clamp((Math::abs(frontRPM + rearRPM) * settings.gearShiftRate + settings.minRPM) / (currentGear + 1),
+                    settings.minRPM, settings.maxRPM);
     reversing = motorInput < 0;
 
     if (const auto engine = otherCarParts.engineAudio; engine && !vehicleDestroyed) {
