@@ -1,5 +1,7 @@
+#include "character/body/stairAdherenceSystem.h"
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
+#include "input/player/playerInputManager.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -329,6 +331,52 @@ TEST_F(PlayerController, TheAnimatorsSpeedIsSlowedForAWhileAndHeldThroughSlowMot
     world.setTimeScale(0.5f);
     world.run(1s);
     EXPECT_FLOAT_EQ(body->animator->speed(), 3);
+}
+
+// At the top of a flight a stride ahead finds nothing to stand on, and the stairs underfoot still set the limits.
+TEST_F(PlayerController, KeepsTheStairsLimitsWhereNothingLiesAStrideAhead)
+{
+    const auto stairs = world.build<stairAdherenceSystem>(
+        "components: {BoxCollider: {size: [4, 0.3, 4]}, stairAdherenceSystem: {stairsGroundAdherence: 4.5}}");
+    stairs->transform()->setPosition({0, 9.85f, 0});
+    body->setPlayerVelocityToZero();
+    body->playerTransform->setPosition({0, 10, 1.2f});
+    ASSERT_TRUE(world.runUntil([&] { return body->currentTargetDetected == stairs->object(); }));
+    EXPECT_TRUE(body->stairAdherenceSystemDetected);
+
+    // Half a metre ahead is still the top; a whole stride ahead is the drop.
+    move(Vec3::forward);
+    ASSERT_TRUE(world.runUntil([&] { return !body->currentTargetDetected; }, 0.3s));
+    EXPECT_TRUE(body->stairAdherenceSystemDetected);
+    EXPECT_EQ(body->currentStairAdherenceSystemAdherenceValue, 4.5f);
+}
+
+// A step's pull is scaled by the walk's length plus 0.3, at most 1, with the animator or without it.
+TEST_F(PlayerController, ClimbsAStepMoreGentlyAtAWalk)
+{
+    struct Case {
+        bool animator;
+        float walkSpeed;
+        float pull;
+    };
+    float x = 10;
+    for (const Case& climb : {Case{true, 0.5f, 3 * 0.8f}, Case{false, 0.5f, 5 * 0.8f}, Case{false, 1, 5}}) {
+        SCOPED_TRACE(fmt::format("animator {}, walk speed {}", climb.animator, climb.walkSpeed));
+        world.build("components: {BoxCollider: {size: [2, 0.22, 2]}}")->transform()->setPosition({x, 0.11f, 1.32f});
+        const auto climber = spawnAt({x, 0, 0});
+        world.run(0.5s);
+        climber->stairsGroundAdherence = 3;
+        climber->noAnimatorStairsGroundAdherence = 5;
+        climber->setWalkSpeedValue(climb.walkSpeed);
+        if (!climb.animator) climber->checkAnimatorIsEnabled(true);
+
+        AINavMeshMoveInfo request{.moveInput = Vec3::forward};
+        climber->Move(request);
+        // Once the axes have reached the input component: standing still, the body holds its place instead.
+        ASSERT_TRUE(world.runUntil([&] { return climber->stairsFound && climber->isPlayerUsingInput(); }, 2s));
+        EXPECT_FLOAT_EQ(climber->currentGroundAdherence, climb.pull);
+        x += 10;
+    }
 }
 
 }
