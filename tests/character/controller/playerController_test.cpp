@@ -379,4 +379,23 @@ TEST_F(PlayerController, ClimbsAStepMoreGentlyAtAWalk)
     }
 }
 
+// Seen from the side, a held stick turns the character by its move; only once it is let go does the character go on
+// turning to face the side it last pressed.
+TEST_F(PlayerController, SeenFromTheSideTurnsToThePressedSideOnlyAfterTheStickIsLetGo)
+{
+    body->usedByAI = false;
+    body->set3dOr2_5dWorldType(false);
+    body->currentLockedCameraTransform = createObject("Locked Camera")->transform();
+    const Ref<playerInputManager> input = body->playerInput;
+
+    input->setManuaInputValues({0.5f, 0}, Vec2::zero);
+    world.run(1s);
+    EXPECT_TRUE(body->rotatingPlayerIn2_5dToRight);
+    EXPECT_EQ(body->horizontalInput, 0.5f);
+
+    input->setManuaInputValues(Vec2::zero, Vec2::zero);
+    ASSERT_TRUE(world.runUntil([&] { return !body->rotatingPlayerIn2_5dToRight; }, 2s));
+    EXPECT_LT(Vec3::angle(body->playerTransform->forward(), Vec3::right), 5.5f);
+}
+
 }
