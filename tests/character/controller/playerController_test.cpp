@@ -398,4 +398,25 @@ TEST_F(PlayerController, SeenFromTheSideTurnsToThePressedSideOnlyAfterTheStickIs
     EXPECT_LT(Vec3::angle(body->playerTransform->forward(), Vec3::right), 5.5f);
 }
 
+// The two design-time helpers that set a character up to start walking, baked into a template.
+TEST(PlayerControllerBake, SetsACharacterUpToStartWalkingOrToToggleToAWalk)
+{
+    TestWorld world;
+    const auto walker = world.build<playerController>(R"(
+        active: false
+        components: {playerController: {}}
+        bake: [playerController.setWalkBydefaultFromEditor])");
+    EXPECT_FALSE(walker->sprintEnabled);
+    EXPECT_EQ(walker->walkSpeed, 0.5f);
+    EXPECT_EQ(walker->increaseWalkSpeedValue, 1);
+
+    const auto toggler = world.build<playerController>(R"(
+        active: false
+        components: {playerController: {}}
+        bake: [playerController.setRunAndWalkToggleBydefaultFromEditor])");
+    EXPECT_FALSE(toggler->sprintEnabled);
+    EXPECT_EQ(toggler->walkSpeed, 1);
+    EXPECT_EQ(toggler->increaseWalkSpeedValue, 0.5f);
+}
+
 }
