@@ -134,9 +134,9 @@ void playerController::findStairAdherenceSystem(Ref<SceneObject> surface)
     if (surface == currentTargetDetected) return;
     currentTargetDetected = surface;
     stairAdherenceSystemDetected = false;
-    if (!surface) return;
 
-    auto stairs = surface->getComponent<stairAdherenceSystem>();
+    // With nothing a stride ahead, as at the top of a flight, the stairs are the ground underfoot.
+    Ref<stairAdherenceSystem> stairs = surface ? surface->getComponent<stairAdherenceSystem>() : nullptr;
     if (!stairs && currentSurfaceBelowPlayer) stairs = currentSurfaceBelowPlayer->getComponent<stairAdherenceSystem>();
     if (!stairs) return;
 
@@ -186,11 +186,12 @@ bool playerController::isClimbableStep(float height) const
 
 float playerController::stairClimbingSpeed() const
 {
-    if (!movesByAnimator()) return noAnimatorStairsGroundAdherence;
-
     const float currentStairAdherenceValue =
         stairAdherenceSystemDetected ? currentStairAdherenceSystemAdherenceValue : stairsGroundAdherence;
-    return currentStairAdherenceValue * Math::clamp01(walkSpeed + 0.3f);
+
+    // A walk climbs more gently, with the animator or without.
+    const float speed = movesByAnimator() ? currentStairAdherenceValue : noAnimatorStairsGroundAdherence;
+    return speed * Math::clamp01(walkSpeed + 0.3f);
 }
 
 // Standing still

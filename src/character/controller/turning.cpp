@@ -51,13 +51,15 @@ void playerController::setOverrideTurnAmount(float value, bool state)
 
 void playerController::steerFromTheSide()
 {
-    // After a tap the character goes on turning until it faces that side. At full stick the move turns it anyway.
+    // While the stick is held the move turns the character. Once it is let go after a tap, the character goes on
+    // turning until it faces that side; after full stick the move has turned it already.
     if (horizontalInput != 0) {
         const bool fullStick = Math::abs(horizontalInput) == 1;
         rotatingPlayerIn2_5dToRight = horizontalInput > 0 && !fullStick;
         rotatingPlayerIn2_5dToRLeft = horizontalInput < 0 && !fullStick;
+    } else if (rotatingPlayerIn2_5dToRight || rotatingPlayerIn2_5dToRLeft) {
+        turnToSide();
     }
-    if (rotatingPlayerIn2_5dToRight || rotatingPlayerIn2_5dToRLeft) turnToSide();
     if (playerIsAiming && horizontalInput != 0) stopTurningToSide();
 
     if (crouchVerticalInput2_5dEnabled && (crouching ? verticalInput > 0 : verticalInput < 0)) crouch();

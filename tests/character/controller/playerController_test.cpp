@@ -1,5 +1,7 @@
+#include "character/body/stairAdherenceSystem.h"
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
+#include "input/player/playerInputManager.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -329,6 +331,92 @@ TEST_F(PlayerController, TheAnimatorsSpeedIsSlowedForAWhileAndHeldThroughSlowMot
     world.setTimeScale(0.5f);
     world.run(1s);
     EXPECT_FLOAT_EQ(body->animator->speed(), 3);
+}
+
+// At the top of a flight a stride ahead finds nothing to stand on, and the stairs underfoot still set the limits.
+TEST_F(PlayerController, KeepsTheStairsLimitsWhereNothingLiesAStrideAhead)
+{
+    const auto stairs = world.build<stairAdherenceSystem>(
+        "components: {BoxCollider: {size: [4, 0.3, 4]}, stairAdherenceSystem: {stairsGroundAdherence: 4.5}}");
+    stairs->transform()->setPosition({0, 9.85f, 0});
+    body->setPlayerVelocityToZero();
+    body->playerTransform->setPosition({0, 10, 1.2f});
+    ASSERT_TRUE(world.runUntil([&] { return body->currentTargetDetected == stairs->object(); }));
+    EXPECT_TRUE(body->stairAdherenceSystemDetected);
+
+    // Half a metre ahead is still the top; a whole stride ahead is the drop.
+    move(Vec3::forward);
+    ASSERT_TRUE(world.runUntil([&] { return !body->currentTargetDetected; }, 0.3s));
+    EXPECT_TRUE(body->stairAdherenceSystemDetected);
+    EXPECT_EQ(body->currentStairAdherenceSystemAdherenceValue, 4.5f);
+}
+
+// A step's pull is scaled by the walk's length plus 0.3, at most 1, with the animator or without it.
+TEST_F(PlayerController, ClimbsAStepMoreGentlyAtAWalk)
+{
+    struct Case {
+        bool animator;
+        float walkSpeed;
+        float pull;
+    };
+    float x = 10;
+    for (const Case& climb : {Case{true, 0.5f, 3 * 0.8f}, Case{false, 0.5f, 5 * 0.8f}, Case{false, 1, 5}}) {
+        SCOPED_TRACE(fmt::format("animator {}, walk speed {}", climb.animator, climb.walkSpeed));
+        world.build("components: {BoxCollider: {size: [2, 0.22, 2]}}")->transform()->setPosition({x, 0.11f, 1.32f});
+        const auto climber = spawnAt({x, 0, 0});
+        world.run(0.5s);
+        climber->stairsGroundAdherence = 3;
+        climber->noAnimatorStairsGroundAdherence = 5;
+        climber->setWalkSpeedValue(climb.walkSpeed);
+        if (!climb.animator) climber->checkAnimatorIsEnabled(true);
+
+        AINavMeshMoveInfo request{.moveInput = Vec3::forward};
+        climber->Move(request);
+        // Once the axes have reached the input component: standing still, the body holds its place instead.
+        ASSERT_TRUE(world.runUntil([&] { return climber->stairsFound && climber->isPlayerUsingInput(); }, 2s));
+        EXPECT_FLOAT_EQ(climber->currentGroundAdherence, climb.pull);
+        x += 10;
+    }
+}
+
+// Seen from the side, a held stick turns the character by its move; only once it is let go does the character go on
+// turning to face the side it last pressed.
+TEST_F(PlayerController, SeenFromTheSideTurnsToThePressedSideOnlyAfterTheStickIsLetGo)
+{
+    body->usedByAI = false;
+    body->set3dOr2_5dWorldType(false);
+    body->currentLockedCameraTransform = createObject("Locked Camera")->transform();
+    const Ref<playerInputManager> input = body->playerInput;
+
+    input->setManuaInputValues({0.5f, 0}, Vec2::zero);
+    world.run(1s);
+    EXPECT_TRUE(body->rotatingPlayerIn2_5dToRight);
+    EXPECT_EQ(body->horizontalInput, 0.5f);
+
+    input->setManuaInputValues(Vec2::zero, Vec2::zero);
+    ASSERT_TRUE(world.runUntil([&] { return !body->rotatingPlayerIn2_5dToRight; }, 2s));
+    EXPECT_LT(Vec3::angle(body->playerTransform->forward(), Vec3::right), 5.5f);
+}
+
+// The two design-time helpers that set a character up to start walking, baked into a template.
+TEST(PlayerControllerBake, SetsACharacterUpToStartWalkingOrToToggleToAWalk)
+{
+    TestWorld world;
+    const auto walker = world.build<playerController>(R"(
+        active: false
+        components: {playerController: {}}
+        bake: [playerController.setWalkBydefaultFromEditor])");
+    EXPECT_FALSE(walker->sprintEnabled);
+    EXPECT_EQ(walker->walkSpeed, 0.5f);
+    EXPECT_EQ(walker->increaseWalkSpeedValue, 1);
+
+    const auto toggler = world.build<playerController>(R"(
+        active: false
+        components: {playerController: {}}
+        bake: [playerController.setRunAndWalkToggleBydefaultFromEditor])");
+    EXPECT_FALSE(toggler->sprintEnabled);
+    EXPECT_EQ(toggler->walkSpeed, 1);
+    EXPECT_EQ(toggler->increaseWalkSpeedValue, 0.5f);
 }
 
 }
