@@ -466,12 +466,29 @@ public:
     float pivotCameraCollisionHeightOffset = 0.7f;  ///< Ceilings are looked for from this height up.
 
     bool ignorePivotCameraCollisionActive = false;
+
+    // The last wall check, from the pivot out to the camera
     bool collisionSurfaceFound = false;
     float collisionDistance = 0;
+    Vec3 pivotCameraPosition;
+    Vec3 directionFromPivotToCamera;
+    float distanceToCamPositionOffset = 0;
+    Vec3 targetCameraPosition;  ///< In front of the wall, in the world.
+    Vec3 cameraNewPosition;  ///< The same in the pivot's frame.
+    Vec3 mainCameraPosition;  ///< The camera's local position before its glide back out.
+    Vec3 mainCameraNewPosition;  ///< And after it.
+    Vec3 currentCamPositionOffset;
+    RaycastHit hit;
+
+    // The last ceiling check, from above the root up to the pivot
     bool pivotCollisionSurfaceFound = false;
     float pivotCollisionDistance = 0;
-    Vec3 currentCamPositionOffset;
+    Vec3 cameraTransformPosition;
     Vec3 currentPivotPositionOffset;
+    Vec3 directionFromMainPositionToPivot;
+    float distanceToPivotPositionOffset = 0;
+    RaycastHit pivotHit;
+
     bool useExtraFollowTransformPositionOffsetActiveFBA = false;
     Vec3 extraFollowTransformPositionOffsetFBA;
     Vec3 currentExtraFollowTransformPositionOffsetFBA;
@@ -1174,8 +1191,8 @@ private:
     RoutineHandle springFollowRoutine;
 
     // collision.cpp
-    void placeCameraInFrontOfSurface(Vec3 directionFromPivot, const RaycastHit& hit);
-    bool castForSurface(Vec3 origin, Vec3 direction, float distance, RaycastHit& hit) const;
+    void placeCameraInFrontOfSurface(Vec3 directionFromPivot);
+    bool castForSurface(Vec3 origin, Vec3 direction, float distance, RaycastHit& surfaceHit) const;
     void duckPivotUnderCeiling();
     void placePivotOnBone();
     void takePivotOffBone();
@@ -1187,7 +1204,7 @@ private:
     void setLean(sideToAim side, bool state);
     void carryLeanIntoNewState();
     void updateLean();
-    float wantedLeanAngle() const;
+    float wantedLeanAngle();
 
     // views.cpp
     bool isScanning() const;
