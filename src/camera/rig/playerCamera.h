@@ -825,7 +825,10 @@ public:
     bool usingScreenSpaceCamera = false;  ///< The HUD is drawn by a camera, not laid over the screen.
     Vec2 mainCanvasSizeDelta;
     Vec2 halfMainCanvasSizeDelta;
+    // The last point put on the screen for the lock-on
+    Vec3 screenPoint;  ///< In pixels, or across the viewport with a HUD that a camera draws; z is the depth.
     bool targetOnScreen = false;
+    Vec3 targetPosition;  ///< Of the last candidate looked at.
 
     /// Tells whether another reticle is showing.
     void checkUpdateReticleActiveState(bool state);
@@ -844,6 +847,8 @@ public:
     /// The anchored position of a point of the world, on a HUD that a camera draws.
     Vec2 getIconPosition(Vec3 worldPosition) const;
     bool isPointOnScreen(Vec3 worldPosition) const;
+    /// `isPointOnScreen`, keeping the projected point in `screenPoint` and the answer in `targetOnScreen`.
+    bool checkTargetOnScreen(Vec3 worldPosition);
     /// Puts a widget of the HUD over a point of the world.
     void placeIconOnPoint(Ref<RectTransform> icon, Vec3 worldPosition) const;
 

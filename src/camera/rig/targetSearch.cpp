@@ -103,11 +103,10 @@ bool playerCamera::getClosestTargetToLook()
 
 bool playerCamera::isSeenByFreeCamera(Ref<Transform> candidate)
 {
-    Vec3 targetPosition = candidate->position();
+    targetPosition = candidate->position();
     if (lookOnlyIfTargetOnScreen) {
         targetPosition = aimPointOf(candidate)->position();
-        targetOnScreen = isPointOnScreen(targetPosition);
-        if (!targetOnScreen) return false;
+        if (!checkTargetOnScreen(targetPosition)) return false;
     }
 
     RaycastHit hit;
@@ -177,8 +176,7 @@ bool playerCamera::isSeenUnderLockedCamera(Ref<Transform> candidate)
 
     const cameraAxis& camera = *currentLockedCameraAxisInfo;
     if (!camera.lookOnlyIfTargetOnScreen) return true;
-    targetOnScreen = isPointOnScreen(candidate->position());
-    if (!targetOnScreen) return false;
+    if (!checkTargetOnScreen(candidate->position())) return false;
 
     return !camera.lookOnlyIfTargetVisible ||
            (Physics::linecast(mainCamera->transform()->position(), point, hit, layerToLook, Triggers::ignore) &&
@@ -211,7 +209,8 @@ void playerCamera::switchTargetTowards(Vec2 drag)
     });
 
     const int best = indexOfLeast(others, [&](Ref<Transform> entry) {
-        const Vec2 offset = offsetFromScreenCenter(aimPointOf(entry));
+        screenPoint = mainCamera->worldToScreenPoint(aimPointOf(entry)->position());
+        const Vec2 offset = screenPoint.xy() - getScreenCenter();
         if (!useOnlyHorizontalCameraDragValue) return Vec2::angle(drag, offset);
         return offset.x * drag.x > 0 ? Math::abs(offset.x) : Math::infinity;
     });
