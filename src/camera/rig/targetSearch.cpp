@@ -109,12 +109,12 @@ bool playerCamera::isSeenByFreeCamera(Ref<Transform> candidate)
         if (!checkTargetOnScreen(targetPosition)) return false;
     }
 
-    RaycastHit hit;
-    if (!checkObstaclesToTarget ||
-        !Physics::linecast(targetPosition, mainCamera->transform()->position(), hit, layerToLook, Triggers::ignore))
+    RaycastHit obstacle;
+    if (!checkObstaclesToTarget || !Physics::linecast(targetPosition, mainCamera->transform()->position(), obstacle,
+                                                      layerToLook, Triggers::ignore))
         return true;
 
-    if (showDebugPrint) Log::info("obstacle detected " + hit.collider->name() + " " + candidate->name());
+    if (showDebugPrint) Log::info("obstacle detected " + obstacle.collider->name() + " " + candidate->name());
     return false;
 }
 
@@ -170,8 +170,9 @@ bool playerCamera::isSeenUnderLockedCamera(Ref<Transform> candidate)
 {
     const Vec3 eyes = playerCameraTransform->position() + playerCameraTransform->up() * sightHeight;
     const Vec3 point = candidate->position() + candidate->up() * sightHeight;
-    RaycastHit hit;
-    if (Physics::linecast(eyes, point, hit, layerToLook, Triggers::ignore) && hit.collider->transform() != candidate)
+    RaycastHit sight;
+    if (Physics::linecast(eyes, point, sight, layerToLook, Triggers::ignore) &&
+        sight.collider->transform() != candidate)
         return false;
 
     const cameraAxis& camera = *currentLockedCameraAxisInfo;
@@ -179,8 +180,8 @@ bool playerCamera::isSeenUnderLockedCamera(Ref<Transform> candidate)
     if (!checkTargetOnScreen(candidate->position())) return false;
 
     return !camera.lookOnlyIfTargetVisible ||
-           (Physics::linecast(mainCamera->transform()->position(), point, hit, layerToLook, Triggers::ignore) &&
-            hit.collider->transform() == candidate);
+           (Physics::linecast(mainCamera->transform()->position(), point, sight, layerToLook, Triggers::ignore) &&
+            sight.collider->transform() == candidate);
 }
 
 // Flicking to another target
