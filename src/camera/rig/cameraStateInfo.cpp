@@ -14,13 +14,20 @@ void cameraStateInfo::assignCameraStateValues(const cameraStateInfo& from, float
 {
     Name = from.Name;
 
-    const float fraction = lerpSpeed > 0 ? lerpSpeed : 1;
-    // An offset within the equality tolerance of its target counts as there and is left where it is.
-    for (auto [offset, target] : {std::pair{&camPositionOffset, from.camPositionOffset},
-                                  std::pair{&pivotPositionOffset, from.pivotPositionOffset},
-                                  std::pair{&pivotParentPositionOffset, from.pivotParentPositionOffset}})
-        if (*offset != target) *offset = Vec3::lerp(*offset, target, fraction);
-    yLimits = Vec2::lerp(yLimits, from.yLimits, fraction);
+    if (lerpSpeed > 0) {
+        // An offset within the equality tolerance of its target counts as there and is left where it is.
+        for (auto [offset, target] : {std::pair{&camPositionOffset, from.camPositionOffset},
+                                      std::pair{&pivotPositionOffset, from.pivotPositionOffset},
+                                      std::pair{&pivotParentPositionOffset, from.pivotParentPositionOffset}})
+            if (*offset != target) *offset = Vec3::lerp(*offset, target, lerpSpeed);
+        yLimits = Vec2::lerp(yLimits, from.yLimits, lerpSpeed);
+    } else {
+        // At once: exactly the target's values, however near they already were.
+        camPositionOffset = from.camPositionOffset;
+        pivotPositionOffset = from.pivotPositionOffset;
+        pivotParentPositionOffset = from.pivotParentPositionOffset;
+        yLimits = from.yLimits;
+    }
 
     initialFovValue = from.initialFovValue;
     fovTransitionSpeed = from.fovTransitionSpeed;

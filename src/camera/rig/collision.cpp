@@ -15,46 +15,47 @@ constexpr float extraOffsetGone = 0.05f;
 void playerCamera::checkCameraPosition()
 {
     Transform& camera = *mainCameraTransform;
-    const Vec3 pivotCameraPosition = pivotCameraTransform->position();
-    const Vec3 directionFromPivotToCamera = (camera.position() - pivotCameraPosition).normalized();
+    collisionSurfaceFound = false;
+    pivotCameraPosition = pivotCameraTransform->position();
     currentCamPositionOffset = currentState->camPositionOffset;
-    const float distanceToCamPositionOffset = currentCamPositionOffset.length();
+    directionFromPivotToCamera = camera.position() - pivotCameraPosition;
+    distanceToCamPositionOffset = currentCamPositionOffset.length();
 
-    RaycastHit hit;
-    collisionSurfaceFound = !fullBodyAwarenessActive && castForSurface(pivotCameraPosition, directionFromPivotToCamera,
-                                                                       distanceToCamPositionOffset, hit);
-    if (collisionSurfaceFound) {
-        placeCameraInFrontOfSurface(directionFromPivotToCamera, hit);
+    if (!fullBodyAwarenessActive &&
+        castForSurface(pivotCameraPosition, directionFromPivotToCamera, distanceToCamPositionOffset, hit)) {
+        directionFromPivotToCamera = directionFromPivotToCamera.normalized();
+        placeCameraInFrontOfSurface(directionFromPivotToCamera);
         return;
     }
 
+    mainCameraPosition = camera.localPosition();
     const float fraction = getCurrentDeltaTime() * movementLerpSpeed;
-    const Vec3 glided = Vec3::lerp(camera.localPosition(), currentCamPositionOffset, fraction);
+    mainCameraNewPosition = Vec3::lerp(mainCameraPosition, currentCamPositionOffset, fraction);
 
     // The glide bends toward the offset, off the line just cast along: a quick turn beside a wall would otherwise
     // bring the camera up to the wall, or into it.
-    const Vec3 towardsGlided = pivotCameraTransform->transformPoint(glided) - pivotCameraPosition;
+    const Vec3 towardsGlided = pivotCameraTransform->transformPoint(mainCameraNewPosition) - pivotCameraPosition;
     if (!fullBodyAwarenessActive && towardsGlided.length() > 0 &&
         castForSurface(pivotCameraPosition, towardsGlided.normalized(), towardsGlided.length(), hit)) {
-        collisionSurfaceFound = true;
-        placeCameraInFrontOfSurface(towardsGlided.normalized(), hit);
+        placeCameraInFrontOfSurface(towardsGlided.normalized());
         return;
     }
-    camera.setLocalPosition(glided);
+    camera.setLocalPosition(mainCameraNewPosition);
 }
 
-void playerCamera::placeCameraInFrontOfSurface(Vec3 directionFromPivot, const RaycastHit& hit)
+void playerCamera::placeCameraInFrontOfSurface(Vec3 directionFromPivot)
 {
+    collisionSurfaceFound = true;
     collisionDistance = hit.distance;
-    const Vec3 targetCameraPosition = pivotCameraTransform->position() + directionFromPivot * collisionDistance;
-    const Vec3 cameraNewPosition = pivotCameraTransform->inverseTransformPoint(targetCameraPosition);
+    targetCameraPosition = pivotCameraPosition + directionFromPivot * collisionDistance;
+    cameraNewPosition = pivotCameraTransform->inverseTransformPoint(targetCameraPosition);
     mainCameraTransform->setLocalPosition(cameraNewPosition.withY(currentCamPositionOffset.y));
 }
 
-bool playerCamera::castForSurface(Vec3 origin, Vec3 direction, float distance, RaycastHit& hit) const
+bool playerCamera::castForSurface(Vec3 origin, Vec3 direction, float distance, RaycastHit& surfaceHit) const
 {
     if (!cameraCollisionAlwaysActive && !currentState->cameraCollisionActive) return false;
-    return Physics::sphereCast(origin, maxCheckDist, direction, hit, distance + extraCameraCollisionDistance,
+    return Physics::sphereCast(origin, maxCheckDist, direction, surfaceHit, distance + extraCameraCollisionDistance,
                                settings.layer, Triggers::ignore);
 }
 
@@ -80,20 +81,22 @@ void playerCamera::updatePivotTransformPosition()
 /// Only the level itself counts, so that a crate thrown overhead leaves the view alone.
 void playerCamera::duckPivotUnderCeiling()
 {
-    const Vec3 start = Vec3::up * Math::max(pivotCameraCollisionHeightOffset, 0);
-    const Vec3 cameraTransformPosition =
-        playerCameraTransform->position() + playerCameraTransform->transformDirection(start);
-    const Vec3 directionFromMainPositionToPivot = pivotCameraTransform->position() - cameraTransformPosition;
-    const float distanceToPivotPositionOffset = Vec3::distance(currentPivotPositionOffset, start);
+    const Vec3 heightOffset = pivotCameraCollisionHeightOffset > 0
+                                  ? playerCameraTransform->up() * pivotCameraCollisionHeightOffset
+                                  : Vec3::zero;
+    cameraTransformPosition = playerCameraTransform->position() + heightOffset;
+    directionFromMainPositionToPivot = pivotCameraTransform->position() - cameraTransformPosition;
+    distanceToPivotPositionOffset = Vec3::distance(currentPivotPositionOffset, heightOffset);
 
-    RaycastHit pivotHit;
     pivotCollisionSurfaceFound = castForSurface(cameraTransformPosition, directionFromMainPositionToPivot,
                                                 distanceToPivotPositionOffset, pivotHit) &&
                                  !pivotHit.rigidbody;
     if (!pivotCollisionSurfaceFound) return;
 
+    // The hit is measured from the height that the cast starts at, above the root.
     pivotCollisionDistance = pivotHit.distance - ceilingClearance;
-    pivotCameraTransform->setLocalPosition(currentPivotPositionOffset.withY(start.y + pivotCollisionDistance));
+    pivotCameraTransform->setLocalPosition(
+        currentPivotPositionOffset.withY(Math::max(pivotCameraCollisionHeightOffset, 0) + pivotCollisionDistance));
 }
 
 // Full-body awareness

@@ -94,13 +94,13 @@ void playerCamera::updateLean()
     }
 }
 
-float playerCamera::wantedLeanAngle() const
+float playerCamera::wantedLeanAngle()
 {
     if (currentState->maxLeanAngle == 0 || (!leanToRightActive && !leanToLeftActive)) return 0;
 
     const float side = leanToRightActive ? 1 : -1;
     const bool blocked = Physics::raycast(playerCameraTransform->position() + currentState->pivotPositionOffset,
-                                          mainCameraTransform->right() * side, currentState->leanRaycastDistance,
+                                          mainCameraTransform->right() * side, hit, currentState->leanRaycastDistance,
                                           settings.layer, Triggers::ignore);
     return -side * (blocked ? currentState->leanAngleOnSurfaceFound : currentState->maxLeanAngle);
 }

@@ -121,8 +121,8 @@ void playerCamera::lookAtTarget()
     navMeshCurrentLookPos = lookAtTargetTransform->forward();
 
     if (useLookTargetIcon) {
-        targetOnScreen = isPointOnScreen(lookTargetPosition);
-        if (targetOnScreen) placeIconOnPoint(lookAtTargetIconRectTransform, lookTargetPosition);
+        if (checkTargetOnScreen(lookTargetPosition))
+            placeIconOnPoint(lookAtTargetIconRectTransform, lookTargetPosition);
     }
     if (!targetToLook && !lookingAtPoint) setLookAtTargetState(false, nullptr);
 }

@@ -466,12 +466,29 @@ public:
     float pivotCameraCollisionHeightOffset = 0.7f;  ///< Ceilings are looked for from this height up.
 
     bool ignorePivotCameraCollisionActive = false;
+
+    // The last wall check, from the pivot out to the camera
     bool collisionSurfaceFound = false;
     float collisionDistance = 0;
+    Vec3 pivotCameraPosition;
+    Vec3 directionFromPivotToCamera;
+    float distanceToCamPositionOffset = 0;
+    Vec3 targetCameraPosition;  ///< In front of the wall, in the world.
+    Vec3 cameraNewPosition;  ///< The same in the pivot's frame.
+    Vec3 mainCameraPosition;  ///< The camera's local position before its glide back out.
+    Vec3 mainCameraNewPosition;  ///< And after it.
+    Vec3 currentCamPositionOffset;
+    RaycastHit hit;
+
+    // The last ceiling check, from above the root up to the pivot
     bool pivotCollisionSurfaceFound = false;
     float pivotCollisionDistance = 0;
-    Vec3 currentCamPositionOffset;
+    Vec3 cameraTransformPosition;
     Vec3 currentPivotPositionOffset;
+    Vec3 directionFromMainPositionToPivot;
+    float distanceToPivotPositionOffset = 0;
+    RaycastHit pivotHit;
+
     bool useExtraFollowTransformPositionOffsetActiveFBA = false;
     Vec3 extraFollowTransformPositionOffsetFBA;
     Vec3 currentExtraFollowTransformPositionOffsetFBA;
@@ -808,7 +825,10 @@ public:
     bool usingScreenSpaceCamera = false;  ///< The HUD is drawn by a camera, not laid over the screen.
     Vec2 mainCanvasSizeDelta;
     Vec2 halfMainCanvasSizeDelta;
+    // The last point put on the screen for the lock-on
+    Vec3 screenPoint;  ///< In pixels, or across the viewport with a HUD that a camera draws; z is the depth.
     bool targetOnScreen = false;
+    Vec3 targetPosition;  ///< Of the last candidate looked at.
 
     /// Tells whether another reticle is showing.
     void checkUpdateReticleActiveState(bool state);
@@ -827,6 +847,8 @@ public:
     /// The anchored position of a point of the world, on a HUD that a camera draws.
     Vec2 getIconPosition(Vec3 worldPosition) const;
     bool isPointOnScreen(Vec3 worldPosition) const;
+    /// `isPointOnScreen`, keeping the projected point in `screenPoint` and the answer in `targetOnScreen`.
+    bool checkTargetOnScreen(Vec3 worldPosition);
     /// Puts a widget of the HUD over a point of the world.
     void placeIconOnPoint(Ref<RectTransform> icon, Vec3 worldPosition) const;
 
@@ -1174,8 +1196,8 @@ private:
     RoutineHandle springFollowRoutine;
 
     // collision.cpp
-    void placeCameraInFrontOfSurface(Vec3 directionFromPivot, const RaycastHit& hit);
-    bool castForSurface(Vec3 origin, Vec3 direction, float distance, RaycastHit& hit) const;
+    void placeCameraInFrontOfSurface(Vec3 directionFromPivot);
+    bool castForSurface(Vec3 origin, Vec3 direction, float distance, RaycastHit& surfaceHit) const;
     void duckPivotUnderCeiling();
     void placePivotOnBone();
     void takePivotOffBone();
@@ -1187,7 +1209,7 @@ private:
     void setLean(sideToAim side, bool state);
     void carryLeanIntoNewState();
     void updateLean();
-    float wantedLeanAngle() const;
+    float wantedLeanAngle();
 
     // views.cpp
     bool isScanning() const;

@@ -78,11 +78,18 @@ Vec2 playerCamera::getIconPosition(Vec3 worldPosition) const
 
 bool playerCamera::isPointOnScreen(Vec3 worldPosition) const
 {
-    const Vec3 screenPoint = usingScreenSpaceCamera ? mainCamera->worldToViewportPoint(worldPosition)
-                                                    : mainCamera->worldToScreenPoint(worldPosition);
+    const Vec3 projected = usingScreenSpaceCamera ? mainCamera->worldToViewportPoint(worldPosition)
+                                                  : mainCamera->worldToScreenPoint(worldPosition);
     const Vec2 size = usingScreenSpaceCamera ? Vec2::one : Screen::size();
-    return screenPoint.z > 0 && screenPoint.x > 0 && screenPoint.x < size.x && screenPoint.y > 0 &&
-           screenPoint.y < size.y;
+    return projected.z > 0 && projected.x > 0 && projected.x < size.x && projected.y > 0 && projected.y < size.y;
+}
+
+bool playerCamera::checkTargetOnScreen(Vec3 worldPosition)
+{
+    screenPoint = usingScreenSpaceCamera ? mainCamera->worldToViewportPoint(worldPosition)
+                                         : mainCamera->worldToScreenPoint(worldPosition);
+    targetOnScreen = isPointOnScreen(worldPosition);
+    return targetOnScreen;
 }
 
 void playerCamera::placeIconOnPoint(Ref<RectTransform> icon, Vec3 worldPosition) const

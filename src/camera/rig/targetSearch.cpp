@@ -103,19 +103,18 @@ bool playerCamera::getClosestTargetToLook()
 
 bool playerCamera::isSeenByFreeCamera(Ref<Transform> candidate)
 {
-    Vec3 targetPosition = candidate->position();
+    targetPosition = candidate->position();
     if (lookOnlyIfTargetOnScreen) {
         targetPosition = aimPointOf(candidate)->position();
-        targetOnScreen = isPointOnScreen(targetPosition);
-        if (!targetOnScreen) return false;
+        if (!checkTargetOnScreen(targetPosition)) return false;
     }
 
-    RaycastHit hit;
-    if (!checkObstaclesToTarget ||
-        !Physics::linecast(targetPosition, mainCamera->transform()->position(), hit, layerToLook, Triggers::ignore))
+    RaycastHit obstacle;
+    if (!checkObstaclesToTarget || !Physics::linecast(targetPosition, mainCamera->transform()->position(), obstacle,
+                                                      layerToLook, Triggers::ignore))
         return true;
 
-    if (showDebugPrint) Log::info("obstacle detected " + hit.collider->name() + " " + candidate->name());
+    if (showDebugPrint) Log::info("obstacle detected " + obstacle.collider->name() + " " + candidate->name());
     return false;
 }
 
@@ -171,18 +170,18 @@ bool playerCamera::isSeenUnderLockedCamera(Ref<Transform> candidate)
 {
     const Vec3 eyes = playerCameraTransform->position() + playerCameraTransform->up() * sightHeight;
     const Vec3 point = candidate->position() + candidate->up() * sightHeight;
-    RaycastHit hit;
-    if (Physics::linecast(eyes, point, hit, layerToLook, Triggers::ignore) && hit.collider->transform() != candidate)
+    RaycastHit sight;
+    if (Physics::linecast(eyes, point, sight, layerToLook, Triggers::ignore) &&
+        sight.collider->transform() != candidate)
         return false;
 
     const cameraAxis& camera = *currentLockedCameraAxisInfo;
     if (!camera.lookOnlyIfTargetOnScreen) return true;
-    targetOnScreen = isPointOnScreen(candidate->position());
-    if (!targetOnScreen) return false;
+    if (!checkTargetOnScreen(candidate->position())) return false;
 
     return !camera.lookOnlyIfTargetVisible ||
-           (Physics::linecast(mainCamera->transform()->position(), point, hit, layerToLook, Triggers::ignore) &&
-            hit.collider->transform() == candidate);
+           (Physics::linecast(mainCamera->transform()->position(), point, sight, layerToLook, Triggers::ignore) &&
+            sight.collider->transform() == candidate);
 }
 
 // Flicking to another target
@@ -211,7 +210,8 @@ void playerCamera::switchTargetTowards(Vec2 drag)
     });
 
     const int best = indexOfLeast(others, [&](Ref<Transform> entry) {
-        const Vec2 offset = offsetFromScreenCenter(aimPointOf(entry));
+        screenPoint = mainCamera->worldToScreenPoint(aimPointOf(entry)->position());
+        const Vec2 offset = screenPoint.xy() - getScreenCenter();
         if (!useOnlyHorizontalCameraDragValue) return Vec2::angle(drag, offset);
         return offset.x * drag.x > 0 ? Math::abs(offset.x) : Math::infinity;
     });

@@ -201,6 +201,37 @@ TEST(FreeCamera, AWallAtTheCharactersBackThinsHimOutUntilTheViewMovesAway)
     EXPECT_NEAR(transparency(), 1, 0.02f);
 }
 
+TEST(FreeCamera, KeepsWhatItsWallAndCeilingChecksFound)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+    const Ref<SceneObject> wall = bench.addBox({0, 2, -1.5f}, {10, 4, 0.2f});
+    bench.world.step();
+
+    ASSERT_TRUE(rig.collisionSurfaceFound);
+    EXPECT_EQ(rig.hit.collider, wall->getComponent<Collider>());
+    EXPECT_FLOAT_EQ(rig.collisionDistance, rig.hit.distance);
+    EXPECT_NEAR(rig.directionFromPivotToCamera.length(), 1, 1e-5f);
+    EXPECT_FLOAT_EQ(rig.distanceToCamPositionOffset, rig.currentState->camPositionOffset.length());
+    const Vec3 inFront = rig.pivotCameraPosition + rig.directionFromPivotToCamera * rig.collisionDistance;
+    EXPECT_NEAR(Vec3::distance(rig.targetCameraPosition, inFront), 0, 1e-4f);
+    EXPECT_NEAR(Vec3::distance(rig.cameraNewPosition, rig.pivotCameraTransform->inverseTransformPoint(inFront)), 0,
+                1e-4f);
+
+    wall->getComponent<Collider>()->setTrigger(true);
+    bench.world.step();
+    EXPECT_FALSE(rig.collisionSurfaceFound);
+    EXPECT_NEAR(Vec3::distance(rig.mainCameraNewPosition, rig.mainCameraTransform->localPosition()), 0, 1e-5f);
+
+    // The ceiling check starts above the root along its own up, however the root leans.
+    rig.playerCameraTransform->setRotation(Quat::euler(0, 0, 90));
+    bench.world.step();
+    const Vec3 heightOffset = rig.playerCameraTransform->up() * rig.pivotCameraCollisionHeightOffset;
+    EXPECT_NEAR(Vec3::distance(rig.cameraTransformPosition, rig.playerCameraTransform->position() + heightOffset), 0,
+                1e-4f);
+    EXPECT_NEAR(rig.distanceToPivotPositionOffset, Vec3::distance(rig.currentPivotPositionOffset, heightOffset), 1e-4f);
+}
+
 TEST(FreeCamera, ThePivotStopsJustShortOfACeiling)
 {
     CameraBench bench;

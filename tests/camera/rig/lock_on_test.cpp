@@ -39,6 +39,23 @@ TEST(LockOn, KeepsTheTargetInTheMiddleUntilReleased)
     }
 }
 
+TEST(LockOn, KeepsThePointItLastPutOnTheScreen)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+    rig.lookOnlyIfTargetOnScreen = true;
+    const Ref<Transform> enemy = bench.addEnemy({4, 2.5f, 8});
+
+    bench.user.press(lockOnKey);
+    ASSERT_EQ(rig.targetToLook, enemy);
+    EXPECT_EQ(rig.targetPosition, enemy->position());
+
+    bench.world.step();
+    EXPECT_TRUE(rig.targetOnScreen);
+    const Vec3 projected = rig.mainCamera->worldToScreenPoint(rig.lookTargetPosition);
+    EXPECT_NEAR(Vec3::distance(rig.screenPoint, projected), 0, 1e-3f);
+}
+
 TEST(LockOn, PassesOverWhatIsHiddenBehindOrTooFar)
 {
     CameraBench bench;

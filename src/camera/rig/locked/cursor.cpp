@@ -90,9 +90,9 @@ void playerCamera::aimWithCursor(const cameraAxis& camera)
     moveCursorTo({Math::clamp(position.x, currentLockedCameraCursorSize.x, horizontaLimit),
                   Math::clamp(position.y, currentLockedCameraCursorSize.y, verticalLimit)});
 
-    RaycastHit hit;
-    if (Physics::raycast(getCameraRaycastDirection(), hit, Math::infinity, layerToLook, Triggers::ignore))
-        pointTargetPosition = hit.point;
+    RaycastHit aimed;
+    if (Physics::raycast(getCameraRaycastDirection(), aimed, Math::infinity, layerToLook, Triggers::ignore))
+        pointTargetPosition = aimed.point;
     else
         Log::info("look at screen point in work position");
 }
@@ -104,11 +104,11 @@ void playerCamera::startAimingWithCursor()
     if (targetToLook) return;
 
     const Transform& character = *targetToFollow;
-    RaycastHit hit;
-    const bool facesSomething = Physics::raycast(character.position() + character.up(), character.forward(), hit,
+    RaycastHit aimed;
+    const bool facesSomething = Physics::raycast(character.position() + character.up(), character.forward(), aimed,
                                                  Math::infinity, layerToLook, Triggers::ignore) &&
-                                isPointOnScreen(hit.point);
-    placeCursorOnPoint(facesSomething ? hit.point : character.position() + character.forward() * cursorStartDistance);
+                                isPointOnScreen(aimed.point);
+    placeCursorOnPoint(facesSomething ? aimed.point : character.position() + character.forward() * cursorStartDistance);
     levelLook();
 }
 

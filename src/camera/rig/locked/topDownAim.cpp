@@ -117,10 +117,10 @@ void playerCamera::aimAtPoint(const cameraAxis& camera, Vec3 point)
     placeCursorOnPoint(point);
     if (!camera.checkPossibleTargetsBelowCursor || !currentLockedCameraCursor) return;
 
-    RaycastHit hit;
-    Physics::raycast(getCameraRaycastDirection(), hit, Math::infinity, layerToCheckPossibleTargetsBelowCursor,
+    RaycastHit below;
+    Physics::raycast(getCameraRaycastDirection(), below, Math::infinity, layerToCheckPossibleTargetsBelowCursor,
                      Triggers::ignore);
-    currentDetectedSurface = hit.collider ? hit.collider->object() : nullptr;
+    currentDetectedSurface = below.collider ? below.collider->object() : nullptr;
     if (currentDetectedSurface != currentTargetDetected) {
         currentTargetDetected = currentDetectedSurface;
         currentTargetToAim = currentTargetDetected ? applyDamage::getPlaceToShoot(currentTargetDetected) : nullptr;
