@@ -16,10 +16,13 @@ namespace Torvane {
 namespace {
 
 /// Looks at the raiders at the end of every frame, so that no blow escapes it between the steps of a test: a blow
-/// begun while its raider waits for his turn, and how many raiders are let loose and strike at once.
+/// begun while its raider waits for his turn, and how many raiders are let loose and strike at once. Only those who
+/// close in on the player take turns: one who lets him go, as they all do once he is down, is let loose and has
+/// nobody to strike.
 class TurnWatch : public Component {
 public:
     List<Ref<findObjectivesSystem>> raiders;
+    Ref<AIAroundManager> attackers;
     int attacksOutOfTurn = 0;
     int mostReleasedAtOnce = 0;
     int mostStrikingAtOnce = 0;
@@ -36,7 +39,7 @@ protected:
             const bool strikes = raiders[n]->getComponent<closeCombatSystem>()->combatPlaying;
             if (strikes && !wasStriking[n] && waiting) ++attacksOutOfTurn;
             wasStriking[n] = strikes;
-            released += !waiting;
+            released += !waiting && attackers->charactersAround.contains(raiders[n]->transform());
             striking += strikes;
         }
         mostReleasedAtOnce = Math::max(mostReleasedAtOnce, released);
@@ -290,6 +293,7 @@ protected:
 
         const auto watch = world.add<TurnWatch>("Turn Watch");
         watch->raiders = all;
+        watch->attackers = attackers;
         Outcome outcome;
         int frame = 0;
         int reactAt = -1;

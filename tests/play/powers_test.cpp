@@ -274,7 +274,10 @@ TEST_F(PlayPowers, TheBladeSticksInARaiderAndHurtsIt)
     world.run(0.6s);
     EXPECT_LT(raider->getCurrentHealthAmount(), full);
     ASSERT_TRUE(powers->currentProjectile);
-    EXPECT_TRUE(powers->currentProjectile->transform()->isChildOf(findObject("Raider 2")->transform()))
+    // In one of his bones, which stay his when the blow floors him and his body lies apart from where he stood.
+    const Ref<Transform> holder = powers->currentProjectile->transform()->parent();
+    const Ref<ragdollActivator> body = findObject("Raider 2")->getComponentInChildren<ragdollActivator>();
+    EXPECT_TRUE(holder && body->getBodyPartsList().any([&](const auto& part) { return part->transform == holder; }))
         << "the blade sticks in him";
     TestUser::screenshot("powers_blade.png");
     user.keyUp(KeyCode::Mouse1);
