@@ -166,4 +166,25 @@ TEST(CameraBehindTheCompletionPanel, Level1sWinIsSeenWithNoCeilingOverIt)
     }
 }
 
+// Level 17 starts on the harbour lookout's top, and the view behind the player used to stand past the top's back rail,
+// which hid his legs. The top now runs on under the view, and nothing stands between it and his feet.
+TEST(CameraAtALevelsStart, TheHarbourLookoutShowsThePlayerDownToHisFeet)
+{
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_TRUE(campaign::startLevelInPlay(world, user, 16, false));
+    world.run(1s);
+    snap("level_17_start");
+
+    const Ref<Transform> body = campaign::playerBody();
+    const Vec3 eye = Camera::main()->transform()->position();
+    for (const float height : {0.1f, 0.5f, 1.0f}) {
+        RaycastHit hit;
+        const Vec3 point = body->position() + Vec3(0, height, 0);
+        if (!Physics::linecast(eye, point, hit, Physics::defaultLayers, Triggers::ignore)) continue;
+        EXPECT_TRUE(hit.collider->transform()->isChildOf(body))
+            << "the view of him " << height << " m up is blocked by " << hit.collider->object()->path();
+    }
+}
+
 }

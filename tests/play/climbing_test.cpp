@@ -226,6 +226,35 @@ TEST_P(ClimbingStation, TheZiplineCarriesItsRiderAcrossTheSquare)
         [&] { return Vec3::distance(carriage->position(), line->initialPosition->position()) < 0.1f; }, 10s));
 }
 
+TEST_P(ClimbingStation, TheZiplinesPromptStandsUnderItsMastAndNotOverItsRider)
+{
+    const Ref<zipline> line = findObject("Climbing/Zipline/Carriage")->getComponent<zipline>();
+    const Ref<usingDevicesSystem> devices = player->getComponent<usingDevicesSystem>();
+    const auto rideFromTheMast = [&](std::string_view which) {
+        ASSERT_TRUE(world.runUntil(
+            [&] { return Vec3::distance(line->movingTransform->position(), line->initialPosition->position()) < 0.1f; },
+            10s));
+        goTo(station, underMast, 90);
+        world.run(0.2s);
+        // In first person the carriage, 3 m up, is over the view's top edge, and so is its prompt.
+        if (GetParam() == View::third)
+            EXPECT_TRUE(devices->getCurrentIconButtonState()) << "under the mast, before the " << which << " ride";
+        user.press(KeyCode::E);
+        world.run(1s);
+        ASSERT_TRUE(line->usingZipline);
+        EXPECT_FALSE(devices->getCurrentIconButtonState()) << "on the " << which << " ride";
+    };
+
+    // The first ride ends at the far deck, by no press of Use; the second is let go of halfway.
+    rideFromTheMast("first");
+    ASSERT_TRUE(world.runUntil([&] { return !line->usingZipline; }, 10s));
+    rideFromTheMast("second");
+    if (GetParam() == View::third) picture("zipline_ridden");
+    user.press(KeyCode::E);
+    EXPECT_FALSE(line->usingZipline);
+    rideFromTheMast("third");
+}
+
 TEST_P(ClimbingStation, LettingGoOfTheZiplineDropsItsRiderOnTheSquare)
 {
     const Ref<zipline> line = findObject("Climbing/Zipline/Carriage")->getComponent<zipline>();

@@ -3,6 +3,7 @@
 #include "character/controller/playerController.h"
 #include "character/ik/IKSystem.h"
 #include "character/playerComponentsManager.h"
+#include "devices/interaction/deviceStringAction.h"
 #include "devices/interaction/electronicDevice.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "input/player/playerInputManager.h"
@@ -88,6 +89,9 @@ void zipline::changeZiplineState(bool state)
             currentUsingDevicesSystem->updateClosestDeviceList();
         }
         movingTransform->setPosition(initialPosition->position());
+        // The prompt's own in-use flag flips on every press of Use, and the press that mounts raises it; a ride that
+        // ends at the far end is ended by no press, and would leave it raised for the next one.
+        if (const auto prompt = getComponent<deviceStringAction>()) prompt->checkSetUsingDeviceState(false);
 
         controller.changeScriptState(false);
         controller.setHeadTrackCanBeUsedState(false);

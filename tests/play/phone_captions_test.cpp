@@ -1,0 +1,91 @@
+// The Training Ground's long captions for a phone, which name its on-screen buttons: read from a few steps before
+// them, every line lies within the screen of a phone held upright and of a small one held sideways, in either
+// language. One line each, they ran off both sides.
+#include "platform/rendering/Camera.h"
+#include "platform/ui/internal/TextLayout.h"
+#include "platform/ui/text/Font.h"
+#include "platform/ui/text/TextMesh.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+struct PhoneScreen {
+    int width, height;
+    const char* name;
+};
+
+class PhoneCaptions : public testing::TestWithParam<PhoneScreen>, public PlaySession {
+protected:
+    PhoneCaptions() : PlaySession(60, true)
+    {
+        Screen::setResolution(GetParam().width, GetParam().height, false);
+        world.run(0.5s);
+    }
+
+    void chooseSpanish()
+    {
+        user.click("Touch Buttons/General/Pause");
+        world.run(0.5s);
+        user.click("Settings Buttons/Language");
+        user.click("Language Menu/Body/Spanish");
+        user.click("Language Menu/Footer/Back");
+        user.click("Game Buttons/Resume");
+        world.run(0.5s);
+    }
+
+    /// Whether both ends of each of the caption's lines lie on the screen; the caption is centred on its place.
+    void expectOnTheScreen(const Ref<TextMesh>& caption)
+    {
+        TextLayout layout;
+        layout.update(caption->text(), {.typeface = &Font::typefaceOf(caption->font, caption->bold),
+                                        .fontSize = caption->characterSize()});
+        const Ref<Transform> place = caption->transform();
+        const Vec3 halfLine = place->right() * layout.width() * Math::abs(place->worldScale().x) / 2;
+        for (const Vec3 end : {place->position() - halfLine, place->position() + halfLine}) {
+            const float x = Camera::main()->worldToViewportPoint(end).x;
+            EXPECT_TRUE(x > 0 && x < 1) << "an end at " << x << " of the screen's width: " << caption->text();
+        }
+    }
+};
+
+struct Reading {
+    const char* frame;
+    Vec3 spot;  ///< A few steps before the caption, facing it.
+    float heading;
+    const char* caption;
+};
+
+}
+
+TEST_P(PhoneCaptions, TheMeleeAndSpellsCaptionsFitOnTheScreenInEitherLanguage)
+{
+    const Reading readings[] = {
+        {"Melee Station", {4.5f, 0, 7.1f}, 180, "Melee Station/Straw Men Caption/Phone"},
+        {"Melee Station", {1.2f, 0, 1.5f}, -90, "Melee Station/Caption/Phone"},
+        {"Spell Court", {-0.9f, 0, -7}, -90, "Spell Court/Controls/Phone"},
+    };
+    for (const bool spanish : {false, true}) {
+        if (spanish) chooseSpanish();
+        for (const Reading& reading : readings) {
+            SCOPED_TRACE(fmt::format("{}, {}", reading.caption, spanish ? "Spanish" : "English"));
+            goTo(reading.frame, reading.spot, reading.heading);
+            world.run(1s);
+            const Ref<SceneObject> caption = findObject(reading.caption);
+            ASSERT_TRUE(caption && caption->activeInHierarchy());
+            // Its front or its back, whichever faces the reader.
+            for (const Ref<TextMesh>& text : caption->getComponentsInChildren<TextMesh>())
+                if (text->isReadableFrom(Camera::main()->transform()->position())) expectOnTheScreen(text);
+            TestUser::screenshot(fmt::format("phone_captions_{}_{}_{}.png", GetParam().name, spanish ? "es" : "en",
+                                             &reading - readings));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PhoneCaptions,
+                         testing::Values(PhoneScreen{720, 1280, "Upright"}, PhoneScreen{1280, 590, "Sideways"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}
