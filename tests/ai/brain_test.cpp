@@ -363,6 +363,37 @@ TEST(BrainWandering, ACharacterWithoutAParentWandersRoundWhereItStarted)
     }
 }
 
+TEST(BrainWandering, AWanderPointOnALooseBodyGoesToTheGroundBelowIt)
+{
+    // A slab 1 high under the whole wandering range: a loose one is looked through, a fixed one is stood on.
+    for (const auto [body, height] : {std::pair{"Rigidbody: {isKinematic: true}", 0.0f}, std::pair{"", 1.0f}}) {
+        TestWorld world;
+        world.build("{name: Floor, components: {BoxCollider: {center: [0, -0.5, 0], size: [80, 1, 80]}}}");
+        world.build(std::string("{name: Slab, position: [20, 0, 20], components: {BoxCollider: {center: [0, 0.5, 0], "
+                                "size: [40, 1, 40]}, ") +
+                    body + "}}");
+        const auto brain = world.build<findObjectivesSystem>(R"(
+            name: Wanderer
+            position: [20, 1, 20]
+            components:
+              NavAgent: {}
+              AINavMesh: {agent: auto}
+              findObjectivesSystem:
+                AINavMeshManager: auto
+                wanderEnabled: true
+                wanderPositionRange: [5, 10]
+                layerMaskToRaycastToWander: all
+        )");
+        world.step();
+
+        brain->checkingIfWanderPositionReached = false;
+        brain->waitingToCalculateNextWanderPosition = true;
+        brain->checkWanderState();
+        ASSERT_TRUE(brain->checkingIfWanderPositionReached) << body;
+        EXPECT_NEAR(brain->emptyTargetPositionTransform->position().y, height + 0.3f, 1e-3f) << body;
+    }
+}
+
 TEST(BrainPartner, FollowsADrivingPartnerOntoAVehicleWithoutAHubWhenNotFull)
 {
     TestWorld world;

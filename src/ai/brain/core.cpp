@@ -48,6 +48,7 @@ void findObjectivesSystem::onStart()
     fullEnemyList.reserve(expectedTargets);
     enemiesOutOfSight.reserve(expectedTargets);
     noiseGroundHits.reserve(expectedNoiseGroundHits);
+    wanderGroundHits.reserve(expectedNoiseGroundHits);
     spareEnemyInfo.reserve(expectedTargets);
     while (spareEnemyInfo.size() < expectedTargets) {
         const auto record = makeShared<enemyInfo>();
