@@ -240,6 +240,21 @@ TEST_F(Brain, ConfirmsASuspectOnceTheThreatRayRestsOnItInView)
     }
 }
 
+TEST_F(Brain, WritesItsFlagsToTheLogAsTrueOrFalse)
+{
+    brain->setFollowPartnerOnTriggerState(false);
+    EXPECT_TRUE(world.logged("followPartnerOnTrigger False"));
+    brain->setFollowPartnerOnTriggerFromEditor(true);
+    EXPECT_TRUE(world.logged("followPartnerOnTrigger True"));
+
+    brain->showDebugPrint = true;
+    const auto suspect = raider({0, 0, 6});
+    world.step();
+    brain->checkSuspect(suspect);
+    EXPECT_TRUE(world.logged("checking possible threat Raider"));
+    EXPECT_TRUE(world.logged("True  False"));
+}
+
 TEST_F(Brain, KeepsItsAttackRangeLatchedUpToTwoUnitsPastIt)
 {
     world.step();

@@ -395,7 +395,7 @@ void findObjectivesSystem::setWanderEnabledStateFromEditor(bool state)
 void findObjectivesSystem::setFollowPartnerOnTriggerFromEditor(bool state)
 {
     followPartnerOnTrigger = state;
-    Log::info("followPartnerOnTrigger {}", state);
+    Log::info("followPartnerOnTrigger {}", toText(state));
     updateComponent();
 }
 

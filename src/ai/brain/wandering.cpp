@@ -230,7 +230,7 @@ void findObjectivesSystem::removePartner()
 void findObjectivesSystem::setFollowPartnerOnTriggerState(bool state)
 {
     followPartnerOnTrigger = state;
-    Log::info("followPartnerOnTrigger {}", state);
+    Log::info("followPartnerOnTrigger {}", toText(state));
 }
 
 void findObjectivesSystem::setIgnoreAttackTargetsIfFollowingPartnerState(bool state)
