@@ -2,6 +2,7 @@
 #include "ai/factions/characterFactionManager.h"
 #include "ai/navigation/AINavMesh.h"
 #include "character/controller/playerController.h"
+#include "character/footsteps/noiseReactionData.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "support/testing.h"
 
@@ -204,6 +205,43 @@ TEST_F(Brain, HearsANoiseOnlyAboveItsThresholdAndNotJustAfterLosingATarget)
     brain->checkingNoiseActive = false;
     brain->checkNoisePosition({40, 0, 40}, 0.01f, true, -1);
     EXPECT_FALSE(brain->checkingNoiseActive) << "no ground under it";
+}
+
+// A noise of a kind that the guard runs from, behind it: once the flight is over, or when it spots a raider on the
+// way, its legs go at what they are given next again.
+TEST_F(Brain, StopsRunningOnceAFlightFromANoiseEndsOrItSpotsAnEnemy)
+{
+    for (const bool spotsOnTheWay : {false, true}) {
+        SCOPED_TRACE(spotsOnTheWay ? "spots a raider on the way" : "runs its course");
+        SetUp();
+        const auto reactions = Assets::create<noiseReactionData>();
+        auto blast = makeShared<noiseReactionInfo>();
+        blast->ID = 3;
+        blast->noiseReactionEnabled = true;
+        blast->runAwayFromNoiseOrigin = true;
+        reactions->noiseReactionInfoList.add(blast);
+        brain->mainNoiseReactionData = reactions;
+        brain->useNoiseReactionInfo = true;
+        world.run(2.1s);
+
+        brain->checkNoisePosition({0, 0, -4}, 1, true, 3);
+        ASSERT_TRUE(brain->runningAwayFromPosition);
+        ASSERT_TRUE(brain->AINavMeshManager->runFromTarget);
+
+        if (spotsOnTheWay) {
+            const auto target = raider({0, 0, 6});
+            world.step();
+            brain->enemyDetected(target);
+            brain->closestTarget();
+            EXPECT_TRUE(brain->onSpotted);
+            EXPECT_EQ(brain->AINavMeshManager->getCurrentTarget(), target->transform());
+        } else {
+            brain->AITransform->setPosition({0, 0, 30});
+            brain->closestTarget();
+            EXPECT_FALSE(brain->runningAwayFromPosition);
+        }
+        EXPECT_FALSE(brain->AINavMeshManager->runFromTarget);
+    }
 }
 
 // A suspect straight ahead, at first behind a wall or not: the threat ray rests on it from the first check. Seen from
