@@ -347,6 +347,29 @@ TEST_F(Brain, StopsTheAttackPassOnATargetThatHidesInStealth)
     }
 }
 
+// A raider that the path cannot reach, in sight 5 ahead: the guard shoots from where it stands, its legs held. Once
+// the raider is gone, it walks again.
+TEST_F(Brain, WalksAgainAfterAnAttackFromWhereItStoodIsOver)
+{
+    const auto target = raider({0, 0, 5});
+    world.step();
+    brain->enemyDetected(target);
+    world.step();
+    ASSERT_TRUE(brain->onSpotted);
+    brain->setWeaponsAttackMode();
+    brain->placeToShoot = target->transform();
+    brain->AINavMeshManager->canReachCurrentTarget = false;
+
+    brain->checkTargetToAttack();
+    EXPECT_TRUE(brain->attackTargetDirectly);
+    EXPECT_TRUE(brain->AINavMeshManager->moveNavMeshPaused);
+
+    brain->removeEnemy(target);
+    brain->closestTarget();
+    EXPECT_FALSE(brain->onSpotted);
+    EXPECT_FALSE(brain->AINavMeshManager->moveNavMeshPaused);
+}
+
 TEST_F(Brain, AttacksOnlyWithinHalfItsAttackAngle)
 {
     const auto target = raider(atAngle(29, 4));

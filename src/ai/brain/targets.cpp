@@ -420,6 +420,8 @@ void findObjectivesSystem::removeTargetInfo()
     restart(enableViewTriggerRoutine, enableViewTriggerAfterDelay());
 
     AINavMeshManager->removeTarget();
+    // An attack from where it stood held the legs; with the fight over nothing else would free them.
+    AINavMeshManager->moveNavMeshPaused = false;
     if (avoidEnemies) {
         AINavMeshManager->runFromTarget = false;
         runningAway = false;
