@@ -133,6 +133,28 @@ TEST(AINavMesh, ADeadCharacterStaysPausedWhenResumedOrWhenItLands)
     EXPECT_FALSE(navigation.navMeshPaused);
 }
 
+// A companion steps aside from a partner who came too close; once the partner is dropped it no longer walks up to
+// whatever it is given next as if still stepping aside, but stops at its distance.
+TEST(AINavMesh, StepsAsideFromAPartnerOnlyWhileItHasOne)
+{
+    Walker walker;
+    AINavMesh& navigation = *walker.navigation;
+    navigation.checkToLeaveSpaceToPartner = true;
+    navigation.minDistanceWithPartner = 2;
+    navigation.maxDistanceToReturnWithPartner = 10;
+    walker.target->setPosition({1, 0, 0});
+    navigation.setTargetType(true, false);
+    navigation.partnerFound(walker.target);
+    walker.world.step();
+    ASSERT_TRUE(navigation.leavingSpaceToPartner);
+
+    navigation.removePartner();
+    navigation.minDistanceToEnemy = 8;
+    walker.aimAt({5, 0, 0}, false);
+    EXPECT_FALSE(navigation.leavingSpaceToPartner);
+    EXPECT_FALSE(navigation.followingTarget) << "within its stop distance of 8";
+}
+
 TEST(AINavMesh, AJumpOnRequestTakesItsPowerFromItsLengthUpToTheMaximum)
 {
     TestWorld world;
