@@ -2,6 +2,7 @@
 #include "ai/factions/characterFactionManager.h"
 #include "ai/navigation/AINavMesh.h"
 #include "character/controller/playerController.h"
+#include "character/footsteps/noiseReactionData.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "support/testing.h"
 
@@ -206,6 +207,43 @@ TEST_F(Brain, HearsANoiseOnlyAboveItsThresholdAndNotJustAfterLosingATarget)
     EXPECT_FALSE(brain->checkingNoiseActive) << "no ground under it";
 }
 
+// A noise of a kind that the guard runs from, behind it: once the flight is over, or when it spots a raider on the
+// way, its legs go at what they are given next again.
+TEST_F(Brain, StopsRunningOnceAFlightFromANoiseEndsOrItSpotsAnEnemy)
+{
+    for (const bool spotsOnTheWay : {false, true}) {
+        SCOPED_TRACE(spotsOnTheWay ? "spots a raider on the way" : "runs its course");
+        SetUp();
+        const auto reactions = Assets::create<noiseReactionData>();
+        auto blast = makeShared<noiseReactionInfo>();
+        blast->ID = 3;
+        blast->noiseReactionEnabled = true;
+        blast->runAwayFromNoiseOrigin = true;
+        reactions->noiseReactionInfoList.add(blast);
+        brain->mainNoiseReactionData = reactions;
+        brain->useNoiseReactionInfo = true;
+        world.run(2.1s);
+
+        brain->checkNoisePosition({0, 0, -4}, 1, true, 3);
+        ASSERT_TRUE(brain->runningAwayFromPosition);
+        ASSERT_TRUE(brain->AINavMeshManager->runFromTarget);
+
+        if (spotsOnTheWay) {
+            const auto target = raider({0, 0, 6});
+            world.step();
+            brain->enemyDetected(target);
+            brain->closestTarget();
+            EXPECT_TRUE(brain->onSpotted);
+            EXPECT_EQ(brain->AINavMeshManager->getCurrentTarget(), target->transform());
+        } else {
+            brain->AITransform->setPosition({0, 0, 30});
+            brain->closestTarget();
+            EXPECT_FALSE(brain->runningAwayFromPosition);
+        }
+        EXPECT_FALSE(brain->AINavMeshManager->runFromTarget);
+    }
+}
+
 // A suspect straight ahead, at first behind a wall or not: the threat ray rests on it from the first check. Seen from
 // the start, it is an enemy at once; hidden at the start, the first hit only brings it into view, and the second
 // confirms it.
@@ -238,6 +276,21 @@ TEST_F(Brain, ConfirmsASuspectOnceTheThreatRayRestsOnItInView)
         EXPECT_TRUE(brain->enemies.contains(suspect)) << "second check";
         EXPECT_FALSE(brain->possibleThreatDetected);
     }
+}
+
+TEST_F(Brain, WritesItsFlagsToTheLogAsTrueOrFalse)
+{
+    brain->setFollowPartnerOnTriggerState(false);
+    EXPECT_TRUE(world.logged("followPartnerOnTrigger False"));
+    brain->setFollowPartnerOnTriggerFromEditor(true);
+    EXPECT_TRUE(world.logged("followPartnerOnTrigger True"));
+
+    brain->showDebugPrint = true;
+    const auto suspect = raider({0, 0, 6});
+    world.step();
+    brain->checkSuspect(suspect);
+    EXPECT_TRUE(world.logged("checking possible threat Raider"));
+    EXPECT_TRUE(world.logged("True  False"));
 }
 
 TEST_F(Brain, KeepsItsAttackRangeLatchedUpToTwoUnitsPastIt)
@@ -292,6 +345,29 @@ TEST_F(Brain, StopsTheAttackPassOnATargetThatHidesInStealth)
         EXPECT_EQ(brain->insideMinDistanceToAttack, seesHidden);
         if (!seesHidden) brain->enemyDetected(hider);
     }
+}
+
+// A raider that the path cannot reach, in sight 5 ahead: the guard shoots from where it stands, its legs held. Once
+// the raider is gone, it walks again.
+TEST_F(Brain, WalksAgainAfterAnAttackFromWhereItStoodIsOver)
+{
+    const auto target = raider({0, 0, 5});
+    world.step();
+    brain->enemyDetected(target);
+    world.step();
+    ASSERT_TRUE(brain->onSpotted);
+    brain->setWeaponsAttackMode();
+    brain->placeToShoot = target->transform();
+    brain->AINavMeshManager->canReachCurrentTarget = false;
+
+    brain->checkTargetToAttack();
+    EXPECT_TRUE(brain->attackTargetDirectly);
+    EXPECT_TRUE(brain->AINavMeshManager->moveNavMeshPaused);
+
+    brain->removeEnemy(target);
+    brain->closestTarget();
+    EXPECT_FALSE(brain->onSpotted);
+    EXPECT_FALSE(brain->AINavMeshManager->moveNavMeshPaused);
 }
 
 TEST_F(Brain, AttacksOnlyWithinHalfItsAttackAngle)
@@ -360,6 +436,37 @@ TEST(BrainWandering, ACharacterWithoutAParentWandersRoundWhereItStarted)
         const Vec3 target = brain->emptyTargetPositionTransform->position();
         EXPECT_LE(Vec2::distance(target.xz(), Vec2(20, 20)), 6.001f) << toText(target);
         EXPECT_NEAR(target.y, 0.3f, 1e-3f);
+    }
+}
+
+TEST(BrainWandering, AWanderPointOnALooseBodyGoesToTheGroundBelowIt)
+{
+    // A slab 1 high under the whole wandering range: a loose one is looked through, a fixed one is stood on.
+    for (const auto [body, height] : {std::pair{"Rigidbody: {isKinematic: true}", 0.0f}, std::pair{"", 1.0f}}) {
+        TestWorld world;
+        world.build("{name: Floor, components: {BoxCollider: {center: [0, -0.5, 0], size: [80, 1, 80]}}}");
+        world.build(std::string("{name: Slab, position: [20, 0, 20], components: {BoxCollider: {center: [0, 0.5, 0], "
+                                "size: [40, 1, 40]}, ") +
+                    body + "}}");
+        const auto brain = world.build<findObjectivesSystem>(R"(
+            name: Wanderer
+            position: [20, 1, 20]
+            components:
+              NavAgent: {}
+              AINavMesh: {agent: auto}
+              findObjectivesSystem:
+                AINavMeshManager: auto
+                wanderEnabled: true
+                wanderPositionRange: [5, 10]
+                layerMaskToRaycastToWander: all
+        )");
+        world.step();
+
+        brain->checkingIfWanderPositionReached = false;
+        brain->waitingToCalculateNextWanderPosition = true;
+        brain->checkWanderState();
+        ASSERT_TRUE(brain->checkingIfWanderPositionReached) << body;
+        EXPECT_NEAR(brain->emptyTargetPositionTransform->position().y, height + 0.3f, 1e-3f) << body;
     }
 }
 

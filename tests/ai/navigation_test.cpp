@@ -1,4 +1,6 @@
+#include "ai/brain/findObjectivesSystem.h"
 #include "ai/navigation/AINavMesh.h"
+#include "character/controller/playerController.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -131,6 +133,47 @@ TEST(AINavMesh, ADeadCharacterStaysPausedWhenResumedOrWhenItLands)
     EXPECT_FALSE(navigation.navMeshPaused);
 }
 
+// A companion steps aside from a partner who came too close; once the partner is dropped it no longer walks up to
+// whatever it is given next as if still stepping aside, but stops at its distance.
+TEST(AINavMesh, StepsAsideFromAPartnerOnlyWhileItHasOne)
+{
+    Walker walker;
+    AINavMesh& navigation = *walker.navigation;
+    navigation.checkToLeaveSpaceToPartner = true;
+    navigation.minDistanceWithPartner = 2;
+    navigation.maxDistanceToReturnWithPartner = 10;
+    walker.target->setPosition({1, 0, 0});
+    navigation.setTargetType(true, false);
+    navigation.partnerFound(walker.target);
+    walker.world.step();
+    ASSERT_TRUE(navigation.leavingSpaceToPartner);
+
+    navigation.removePartner();
+    navigation.minDistanceToEnemy = 8;
+    walker.aimAt({5, 0, 0}, false);
+    EXPECT_FALSE(navigation.leavingSpaceToPartner);
+    EXPECT_FALSE(navigation.followingTarget) << "within its stop distance of 8";
+}
+
+TEST(AINavMesh, AJumpOnRequestTakesItsPowerFromItsLengthUpToTheMaximum)
+{
+    TestWorld world;
+    world.build("{name: Floor, components: {BoxCollider: {center: [0, -0.5, 0], size: [80, 1, 80]}}}");
+    const auto brain = world.spawn<findObjectivesSystem>("ai/gunman");
+    world.step();
+    AINavMesh& navigation = *brain->AINavMeshManager;
+    // 6 + length x 0.5, no more than 15; a length of 0 leaves the power as it was.
+    for (const auto [length, power] : {std::pair{10.0f, 11.0f}, std::pair{30.0f, 15.0f}, std::pair{0.0f, 3.0f}}) {
+        navigation.lookingPathAfterJump = false;
+        navigation.onGround = true;
+        brain->playerControllerManager->setJumpPower(3);
+        navigation.activateJumpExternally(length);
+        EXPECT_FLOAT_EQ(brain->playerControllerManager->jumpPower, power) << length;
+        EXPECT_TRUE(navigation.AIMoveInput.jumpInput);
+        EXPECT_TRUE(navigation.lookingPathAfterJump);
+    }
+}
+
 TEST(AINavMesh, TheRemainingDistanceIsMinusOneHundredWhileStanding)
 {
     Walker walker;
@@ -208,6 +251,37 @@ TEST(AINavMeshSteering, CastsNoRayTowardsAHostileTargetAndDropsTinyMoves)
 
     avoider.navigation->moveNavMesh(Vec3::forward * 0.005f, false, false);
     EXPECT_TRUE(avoider.navigation->AIMoveInput.moveInput.equalsExactly(Vec3::zero));
+}
+
+// With the defaults: a partner 12 behind is out of range, and the guide fades towards a stop by frame time x 10 each
+// call; it counts the partner back only once he is nearer than 10 - 1.
+TEST(AINavMeshSteering, AGuideWaitsForAPartnerWhoLagsUntilHeIsBackInsideTheRange)
+{
+    TestWorld world;
+    const auto guide = world.build<AINavMesh>("{name: Guide, components: {AINavMesh: {}}}");
+    const Ref<Transform> partner = world.build("{name: Partner, position: [0, 0, -12]}")->transform();
+    const Ref<Transform> place = world.build("{name: Place, position: [0, 0, 30]}")->transform();
+    world.step();
+    guide->setTargetType(false, true);
+    guide->setPartnerFoundInfo(partner);
+    guide->setTarget(place);
+    guide->setGuidingPartnerActiveState(true);
+
+    const float kept = 1 - Time::delta() * 10;
+    const struct {
+        float partnerAt, move;
+        bool inRange;
+    } calls[] = {{-12, kept, false},
+                 {-12, kept * kept, false},
+                 {-9.5f, kept * kept * kept, false},
+                 {-8.9f, kept * kept * kept * kept, false},
+                 {-8.9f, 1, true}};
+    for (const auto& call : calls) {
+        partner->setPosition({0, 0, call.partnerAt});
+        guide->moveNavMesh(Vec3::forward, false, false);
+        EXPECT_NEAR(guide->currentMovementDirection.z, call.move, 1e-4f) << call.partnerAt;
+        EXPECT_EQ(guide->partnerToGuideOnRange, call.inRange) << call.partnerAt;
+    }
 }
 
 TEST(AINavMeshSteering, AWalkSpeedScalesTheRecordBeforeTheControllerCapsIt)

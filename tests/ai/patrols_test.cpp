@@ -187,6 +187,37 @@ Ref<addPatrolSystemToAI> patrolTool(TestWorld& world)
     )");
 }
 
+TEST(AIWayPointPatrol, TheLevelsLayTheirRoutesWithTheRouteTools)
+{
+    // Each route is one patrol made by the tools, its waypoints where the level's walkers go.
+    const struct {
+        const char* level;
+        const char* route;
+        std::vector<Vec3> wayPoints;
+    } routes[] = {
+        {"levels/level_04", "Rounds", {{46, 0, 9}, {46, 0, -7}}},
+        {"levels/level_19", "Walks/Raider 1", {{43.5f, 0, 12.5f}}},
+        {"levels/level_19", "Walks/Raider 4", {{45.5f, 0, 16}}},
+    };
+    for (const auto& test : routes) {
+        SCOPED_TRACE(fmt::format("{} {}", test.level, test.route));
+        TestWorld world;
+        const Ref<Transform> level = world.spawn(test.level)->transform();
+        const auto route = level->find(test.route)->object()->getComponent<AIWayPointPatrol>();
+        ASSERT_TRUE(route);
+        ASSERT_EQ(route->patrolList.size(), 1);
+        EXPECT_EQ(route->patrolList[0]->name, "Patrol 1");
+        EXPECT_EQ(route->patrolList[0]->patrolTransform->object()->name(), "Patrol_1");
+        ASSERT_EQ(route->patrolList[0]->wayPoints.size(), test.wayPoints.size());
+        for (int i = 0; i < test.wayPoints.size(); i++) {
+            const Ref<Transform> point = route->patrolList[0]->wayPoints[i];
+            EXPECT_EQ(point->object()->name(), std::to_string(i + 1));
+            EXPECT_LT(Vec3::distance(level->inverseTransformPoint(point->position()), test.wayPoints[i]), 1e-4f)
+                << toText(point->position());
+        }
+    }
+}
+
 TEST(AddPatrolSystemToAI, GivesACharacterARouteOnceAndRefusesASecond)
 {
     TestWorld world;

@@ -48,6 +48,7 @@ void findObjectivesSystem::onStart()
     fullEnemyList.reserve(expectedTargets);
     enemiesOutOfSight.reserve(expectedTargets);
     noiseGroundHits.reserve(expectedNoiseGroundHits);
+    wanderGroundHits.reserve(expectedNoiseGroundHits);
     spareEnemyInfo.reserve(expectedTargets);
     while (spareEnemyInfo.size() < expectedTargets) {
         const auto record = makeShared<enemyInfo>();
@@ -394,7 +395,7 @@ void findObjectivesSystem::setWanderEnabledStateFromEditor(bool state)
 void findObjectivesSystem::setFollowPartnerOnTriggerFromEditor(bool state)
 {
     followPartnerOnTrigger = state;
-    Log::info("followPartnerOnTrigger {}", state);
+    Log::info("followPartnerOnTrigger {}", toText(state));
     updateComponent();
 }
 

@@ -528,6 +528,8 @@ private:
     /// What the ray down at a noise met, refilled at each noise.
     List<RaycastHit> noiseGroundHits;
     static constexpr int expectedNoiseGroundHits = 8;
+    /// What the ray down from a loose body under a wander point met, refilled at each such point.
+    List<RaycastHit> wanderGroundHits;
     RoutineHandle enableViewTriggerRoutine;
     RoutineHandle resumeRegularActivityRoutine;
 

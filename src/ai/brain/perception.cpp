@@ -63,8 +63,8 @@ void findObjectivesSystem::checkTriggerInfo(Ref<Collider> col, bool isEnter)
         factionManager && factionManager->checkIfCharacterBelongsToFaction(factionToFollowAsPartner, objectToCheck);
     if (showDebugPrint) {
         Log::info("checking target {}", objectToCheck->name());
-        Log::info("{}", partnerFaction);
-        Log::info("{}", isEnemy);
+        Log::info("{}", toText(partnerFaction));
+        Log::info("{}", toText(isEnemy));
         Log::info("\n \n \n");
     }
 
@@ -256,7 +256,7 @@ void findObjectivesSystem::checkPossibleThreatValues(Ref<SceneObject> currentSus
 
     if (showDebugPrint) {
         Log::info("checking possible threat {}", currentSuspect->name());
-        Log::info("{}  {}", checkingThreatVisible, checkingThreatNotVisible);
+        Log::info("{}  {}", toText(checkingThreatVisible), toText(checkingThreatNotVisible));
         Log::info("\n \n \n");
     }
 }

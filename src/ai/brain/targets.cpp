@@ -165,6 +165,8 @@ void findObjectivesSystem::forgetTargetsWhenNoneLeft()
                                        distanceFromRunningAwayPosition) {
         removeTargetInfo();
         runningAwayFromPosition = false;
+        // The legs would otherwise run from whatever they are given next.
+        AINavMeshManager->runFromTarget = false;
         if (showDebugPrint) Log::info("finishing running away from position state ");
     }
 }
@@ -319,6 +321,8 @@ void findObjectivesSystem::chaseOrAvoidTarget()
         runningAway = true;
         if (useEventOnSpotted) eventOnSpotted();
     } else {
+        // Spotted while still fleeing a noise: the chase goes at the target, not away from it.
+        AINavMeshManager->runFromTarget = false;
         AINavMeshManager->setTarget(currentEnemyTransform);
         const bool isFriendly = false, isObject = false;
         AINavMeshManager->setTargetType(isFriendly, isObject);
@@ -416,6 +420,8 @@ void findObjectivesSystem::removeTargetInfo()
     restart(enableViewTriggerRoutine, enableViewTriggerAfterDelay());
 
     AINavMeshManager->removeTarget();
+    // An attack from where it stood held the legs; with the fight over nothing else would free them.
+    AINavMeshManager->moveNavMeshPaused = false;
     if (avoidEnemies) {
         AINavMeshManager->runFromTarget = false;
         runningAway = false;

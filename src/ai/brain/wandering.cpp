@@ -91,9 +91,14 @@ void findObjectivesSystem::checkWanderState()
                               layerMaskToRaycastToWander))
             continue;
         if (ground.rigidbody) {
-            RaycastHit below;
-            if (Physics::raycast(ground.point, Vec3::down, below, longDistance, layerMaskToRaycastToWander))
-                ground = below;
+            // The second ray starts on the loose body's top and would meet it there again: what it looks for is
+            // the ground below the body.
+            Physics::raycastAll(ground.point, Vec3::down, wanderGroundHits, longDistance, layerMaskToRaycastToWander);
+            for (const RaycastHit& below : wanderGroundHits)
+                if (below.rigidbody != ground.rigidbody) {
+                    ground = below;
+                    break;
+                }
         }
         if (!AINavMeshManager->updateCurrentNavMeshPath(ground.point)) continue;
 
@@ -225,7 +230,7 @@ void findObjectivesSystem::removePartner()
 void findObjectivesSystem::setFollowPartnerOnTriggerState(bool state)
 {
     followPartnerOnTrigger = state;
-    Log::info("followPartnerOnTrigger {}", state);
+    Log::info("followPartnerOnTrigger {}", toText(state));
 }
 
 void findObjectivesSystem::setIgnoreAttackTargetsIfFollowingPartnerState(bool state)

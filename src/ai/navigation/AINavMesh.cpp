@@ -554,6 +554,8 @@ void AINavMesh::removePartner()
     partner = nullptr;
     followingPartner = false;
     partnerLocated = false;
+    // Stepping aside ends with the partner: it would otherwise hold over whatever the character goes to next.
+    leavingSpaceToPartner = false;
 }
 
 void AINavMesh::removeFromPartnerList()

@@ -23,7 +23,7 @@ List<Raider> theRaiders(const Steps& steps)
     List<Raider> four;
     for (const Ref<Transform>& raider : steps.find("Raiders")->transform()->children())
         four.add({raider->object()->name(), raider->find("Character"),
-                  steps.find(fmt::format("Walks/{}/Stop", raider->object()->name()))->transform()->position()});
+                  steps.find(fmt::format("Walks/{}/Patrol_1/1", raider->object()->name()))->transform()->position()});
     return four;
 }
 
