@@ -4,6 +4,7 @@
 #include "abilities/powers/wheel/powerSlotElement.h"
 #include "abilities/powers/wheel/powersListManager.h"
 #include "abilities/time/timeBullet.h"
+#include "damage/decals/decalManager.h"
 #include "support/TestUser.h"
 #include "support/TestWorld.h"
 #include "support/testing.h"
@@ -154,6 +155,21 @@ TEST_F(PowersHub, TheEnergyTextRoundsHalvesAwayFromZero)
         hub->updateEnergyAmountWithoutUpdatingStatManager(0, row.energy);
         EXPECT_EQ(hub->settings.powerBarText->text(), row.text) << row.energy;
     }
+}
+
+TEST_F(PowersHub, TheDecalChoicesAreTheSurfaceTypeNamesOfTheSceneManagerAndOneEmptyChoiceAfterThem)
+{
+    const auto decals = world.add<decalManager>("Decal Manager");
+    for (const char* name : {"Metal", "Wood"}) {
+        auto surface = makeShared<decalManager::impactInfo>();
+        surface->name = name;
+        surface->surfaceName = std::string(name) + " surfaces";
+        decals->impactListInfo.add(surface);
+    }
+
+    hub->getImpactListInfo();
+    EXPECT_EQ(hub->impactDecalManager, decals) << "found in the scene without a link";
+    EXPECT_EQ(hub->impactDecalList, (List<std::string>{"Metal", "Wood", ""}));
 }
 
 TEST_F(PowersHub, WhileTheSlotEditorIsOpenAKeptAimOutlastsItsTime)

@@ -85,6 +85,31 @@ TEST(Stamina, TheNumberRoundsHalvesToEvenAndAGainPastTheMaximumShowsTheMaximum)
     EXPECT_FLOAT_EQ(stamina->regularStaminaSlider->value(), 10);
 }
 
+TEST(Stamina, TheEditorSwitchForTheMeterChangesNothingWhileTheGameRuns)
+{
+    TestWorld world;
+    const auto stamina = world.build<staminaSystem>(R"(
+        components:
+          staminaSystem:
+            staminaAmount: 10
+            staminaObjectAlwaysActive: true
+            useSliderCircle: false
+            regularStaminaSlider: Bar
+            staminaPanel: Bar
+            staminaCanvasGroup: Bar
+        children:
+          Bar: {components: {RectTransform: {}, CanvasGroup: {}, Slider: {}}})");
+    world.step();
+
+    stamina->setShowStaminaUIEnabledStateOnEditor(false);
+    EXPECT_TRUE(stamina->showStaminaUIEnabled);
+    EXPECT_TRUE(stamina->staminaPanel->activeSelf());
+
+    stamina->setShowStaminaUIEnabledState(false);
+    EXPECT_FALSE(stamina->showStaminaUIEnabled);
+    EXPECT_FALSE(stamina->staminaPanel->activeSelf());
+}
+
 TEST(SlowMotion, TheKeyTogglesItAndItComesBackAfterAPause)
 {
     PlaySession play;

@@ -5,6 +5,7 @@
 #include "character/body/upperBodyRotationSystem.h"
 #include "character/controller/playerController.h"
 #include "character/ik/IKSystem.h"
+#include "core/utilities/TVN_Utils.h"
 #include "damage/decals/decalManager.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "input/player/playerInputManager.h"
@@ -521,9 +522,11 @@ void otherPowers::inputActivateSecondaryAction()
 
 void otherPowers::getImpactListInfo()
 {
+    if (!impactDecalManager)
+        impactDecalManager = TVN_Utils::findOrCreateMainManager<decalManager>(mainDecalManagerName);
     impactDecalList.clear();
     if (impactDecalManager) {
-        for (const auto& impact : impactDecalManager->impactListInfo) impactDecalList.add(impact->surfaceName);
+        for (const auto& impact : impactDecalManager->impactListInfo) impactDecalList.add(impact->name);
     }
     impactDecalList.add("");
 }

@@ -296,6 +296,11 @@ void staminaSystem::setShowStaminaUIEnabledState(bool state)
     if (!state && isPlaying() && UIElementsAssigned) staminaPanel->setActive(false);
 }
 
+void staminaSystem::setShowStaminaUIEnabledStateOnEditor(bool state)
+{
+    if (!isPlaying()) showStaminaUIEnabled = state;
+}
+
 void staminaSystem::setStaminaSliderAlphaValue(float alpha)
 {
     if (UIElementsAssigned) staminaCanvasGroup->setAlpha(alpha);

@@ -116,7 +116,8 @@ public:
     // Switches
     void setUseStaminaEnabledState(bool state) { useStaminaEnabled = state; }
     void setShowStaminaUIEnabledState(bool state);
-    void setShowStaminaUIEnabledStateOnEditor(bool state) { setShowStaminaUIEnabledState(state); }
+    /// Design time only: while the game runs it changes nothing.
+    void setShowStaminaUIEnabledStateOnEditor(bool state);
     void setStaminaSliderAlphaValue(float alpha);
 
 protected:
