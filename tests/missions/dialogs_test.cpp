@@ -257,6 +257,23 @@ TEST_F(Dialogs, ARandomTargetIsAnyEntryOfItsListInWhateverOrderAndAnEmptyListIsS
     }
 }
 
+// The draw runs from the list's first entry to its last and is made again until the list holds it, so a value
+// named twice is no likelier than one named once.
+TEST_F(Dialogs, ARandomTargetGivesEachValueOfItsListAlikeHoweverOftenItIsNamed)
+{
+    struct Case {
+        List<int> candidates;
+        int value;  ///< Half the draws give it.
+    };
+    for (const Case& c : {Case{{2, 2, 4}, 4}, Case{{1, 1, 1, 3}, 3}, Case{{0, 3}, 3}}) {
+        int times = 0;
+        constexpr int draws = 4000;
+        for (int i = 0; i < draws; ++i)
+            times += *dialogSystem::getRandomDialogTarget(false, {}, c.candidates) == c.value;
+        EXPECT_NEAR(float(times) / draws, 0.5f, 0.04f) << c.candidates.first() << " to " << c.candidates.last();
+    }
+}
+
 TEST_F(Dialogs, ABadTargetWarnsAndGoesBackToTheFirstLineWithoutChangingTheScreen)
 {
     const auto content = makeContent(R"([{dialogInfoList: [{dialogContent: One, changeToDialogInfoID: true,

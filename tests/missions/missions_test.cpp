@@ -1,4 +1,5 @@
 // Missions, their log and their manager, on the Training Ground's player with missions made for each case.
+#include "missions/hud/countdownText.h"
 #include "missions/log/objectiveLogSystem.h"
 #include "missions/mission/objectiveEventSystem.h"
 #include "missions/stations/objectiveManager.h"
@@ -158,6 +159,29 @@ TEST_F(Missions, TheTimerShowsMinutesAndSecondsWithTwoDigitsEach)
     EXPECT_EQ(hudText("Messages/Timer Text"), "02:05");
     world.run(3s);
     EXPECT_TRUE(mission->isObjectiveInProcess()) << "a speed of 0 stands the clock still";
+}
+
+// The last frame of a countdown can leave it just below 0; its minutes keep their two digits after the sign, as the
+// seconds do.
+TEST(MissionTimer, WritesAtLeastTwoDigitsAfterTheSign)
+{
+    struct Case {
+        float seconds;
+        std::string_view text;
+    };
+    for (const Case& c : {Case{125.7f, "02:05"}, Case{3600, "60:00"}, Case{75.4f, "01:15"}, Case{5, "00:05"},
+                          Case{6000, "100:00"}, Case{-0.02f, "-01:59"}, Case{-61, "-02:59"}})
+        EXPECT_EQ(countdownText(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(Missions, AReportForACompleteMissionNamesTheMissionInItsNote)
+{
+    const auto mission = make("showDebugPrint: true");
+    world.step();
+    mission->setObjectiveComplete();
+    mission->addSubObjectiveComplete("A");
+    EXPECT_TRUE(world.logged("mission already complete, avoiding to set sub objective complete Test"));
+    EXPECT_FALSE(world.logged("sub objective complete Test Mission")) << "the mission's name, not its object's";
 }
 
 // A save from another scene leaves a slot without its mission; the mission, met again, takes the slot with its own

@@ -14,6 +14,9 @@ namespace Torvane {
 namespace {
 
 constexpr float inputGuardAfterStart = 0.5f;
+/// Draws of a random line before a list that its range hardly reaches is taken entry by entry instead.
+constexpr int maxRandomLineDraws = 1000;
+
 void copyLayout(const Ref<RectTransform>& from, const Ref<RectTransform>& to)
 {
     if (!from || !to) return;
@@ -404,7 +407,16 @@ std::optional<int> dialogSystem::getRandomDialogTarget(bool useRange, Vec2 range
         Log::warning("WARNING: a dialog line jumps to a random line of an empty list; the jump is skipped");
         return std::nullopt;
     }
-    // Any entry alike, whatever the order of the list.
+
+    // A line between the list's first entry and its last, drawn again until the list holds it: each value that the
+    // list names is as likely as any other, however often it is named.
+    const int first = candidates.first();
+    const int last = candidates.last();
+    for (int attempt = 0; attempt < maxRandomLineDraws; ++attempt) {
+        const int drawn = static_cast<int>(Random::range(static_cast<float>(first), static_cast<float>(last + 1)));
+        if (candidates.contains(drawn)) return drawn > last ? drawn - 1 : drawn;
+    }
+    // A list that the range hardly reaches, such as one that falls ({5, 2} draws between 3 and 5): any entry alike.
     return candidates[Random::range(0, candidates.size())];
 }
 

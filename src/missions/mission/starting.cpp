@@ -107,7 +107,8 @@ bool objectiveEventSystem::checkIfMissionCanBeStarted()
 {
     if (objectiveInProcess) return true;
     if (objectiveComplete) {
-        if (showDebugPrint) Log::info("mission already complete, avoiding to set sub objective complete {}", name());
+        if (showDebugPrint)
+            Log::info("mission already complete, avoiding to set sub objective complete {}", generalObjectiveName);
         return false;
     }
     if (!addMissionToLogIfMissionStartsAndNotBeingInProcess) return false;
