@@ -464,14 +464,16 @@ void usingDevicesSystem::inputHoldToPickObjectsAround()
 
 void usingDevicesSystem::inputReleaseToPickObjectsAround()
 {
+    // The pickups first, while a hold-to-use still runs: a release that ends a hold neither uses the pickup nor
+    // starts a new hold on it.
+    if (useDeviceButtonEnabled && currentDeviceIsPickup && holdButtonToTakePickupsAround) {
+        if (holdingButton && Time::now() - lastTimePressedButton > holdButtonTime)
+            takeObjectsAround();
+        else if (!holdingInteractionButtonActive)
+            useDevice();
+        holdingButton = false;
+    }
     if (holdInteractionButtonEnabled && holdingInteractionButtonActive) cancelHoldInteraction();
-    if (!useDeviceButtonEnabled || !currentDeviceIsPickup || !holdButtonToTakePickupsAround) return;
-
-    if (holdingButton && Time::now() - lastTimePressedButton > holdButtonTime)
-        takeObjectsAround();
-    else if (!holdingInteractionButtonActive)
-        useDevice();
-    holdingButton = false;
 }
 
 void usingDevicesSystem::takeObjectsAround()
