@@ -1,4 +1,5 @@
 #include "devices/doors/doorSystem.h"
+#include "support/EventCount.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -28,6 +29,51 @@ TEST(Doors, ARotatingLeafClosesToTheStoredPoseOfItsScene)
     door->closeDoors();
     ASSERT_TRUE(world.runUntil([&] { return door->isDoorClosed(); }, 5s));
     EXPECT_TRUE(isNear(leaf->localRotation(), Quat::euler(0, 12, 0)));
+}
+
+TEST(Doors, AHologramDoorStillOpeningOpensAgainForTheNextOneToComeIn)
+{
+    TestWorld world;
+    const auto door = world.build<doorSystem>(R"(
+        components:
+          SphereCollider: {radius: 2, isTrigger: true}
+          doorSystem:
+            doorsInfo: [{doorMesh: Leaf, openedPosition: Leaf Open}]
+            doorTypeInfo: hologram
+            hologram: Panel
+            tagListToOpen: [Player]
+            openSpeed: 1
+            useEventOnOpenAndClose: true
+        children:
+          Leaf: {}
+          Leaf Open: {position: [0, 3, 0]}
+          Panel:
+            components:
+              hologramDoor: {openOnTrigger: true}
+    )");
+    EventCount opened(door->openEvent);
+    const auto visitor = [&](std::string_view name) {
+        return world.build(fmt::format(R"(
+            name: {}
+            tag: Player
+            position: [10, 0, 0]
+            components:
+              Rigidbody: {{isKinematic: true}}
+              SphereCollider: {{radius: 0.5}}
+        )",
+                                       name));
+    };
+    const auto first = visitor("First");
+    const auto second = visitor("Second");
+
+    first->transform()->setPosition(Vec3::zero);
+    world.run(0.2s);
+    ASSERT_EQ(opened(), 1);
+    ASSERT_TRUE(door->isDoorClosing());  // By its state, still closed, and moving.
+
+    second->transform()->setPosition(Vec3::zero);
+    world.run(0.2s);
+    EXPECT_EQ(opened(), 2);
 }
 
 }

@@ -239,7 +239,8 @@ void doorSystem::onTriggerEnter(Ref<Collider> other)
     if (!characterList.contains(character)) trackCharacter(character, true);
 
     if (doorTypeInfo == doorType::trigger && (doorState == doorCurrentState::closed || moving)) openDoors();
-    if (doorTypeInfo == doorType::hologram && isDoorClosed() && hologramDoorManager &&
+    // Like a trigger door, one that is still opening starts its opening again.
+    if (doorTypeInfo == doorType::hologram && doorState == doorCurrentState::closed && hologramDoorManager &&
         hologramDoorManager->openOnTrigger)
         openDoors();
 

@@ -125,11 +125,15 @@ void usingDevicesSystem::forgetDevicePart()
 
 // ---- The closest device ----
 
-float usingDevicesSystem::distanceTo(const deviceInfo& info)
+bool usingDevicesSystem::choosingByScreenCentre() const
+{
+    return getClosestDeviceToCameraCenter && mainCamera &&
+           !(playerControllerManager && playerControllerManager->isLockedCameraStateActive());
+}
+
+float usingDevicesSystem::distanceTo(const deviceInfo& info, bool byScreen)
 {
     devicePosition = info.deviceTransform->position();
-    const bool byScreen = getClosestDeviceToCameraCenter && mainCamera &&
-                          !(playerControllerManager && playerControllerManager->isLockedCameraStateActive());
     if (!byScreen) return Vec3::distance(devicePosition, currentPosition);
 
     screenPoint = mainCamera->worldToScreenPoint(devicePosition);
@@ -188,6 +192,9 @@ int usingDevicesSystem::getclosestDevice(bool activeDevicesIcons, bool checkForC
     currentTargetIndex = -1;
     currentPosition = transform()->position();
     centerScreen = {screenWidth / 2, screenHeight / 2, 0};
+    // The limit is one of screen distance: a locked camera chooses by world distance, without it.
+    const bool byScreen = choosingByScreenCentre();
+    const bool screenLimited = byScreen && useMaxDistanceToCameraCenter;
     Ref<SceneObject> candidateObject;
 
     for (int i = 0; i < deviceList.size(); i++) {
@@ -204,10 +211,9 @@ int usingDevicesSystem::getclosestDevice(bool activeDevicesIcons, bool checkForC
             return -1;
         }
 
-        currentDistanceToTarget = distanceTo(info);
+        currentDistanceToTarget = distanceTo(info, byScreen);
         deviceCloseEnoughToScreenCenter = true;
-        if (getClosestDeviceToCameraCenter && useMaxDistanceToCameraCenter &&
-            currentDistanceToTarget >= maxDistanceToCameraCenter) {
+        if (screenLimited && currentDistanceToTarget >= maxDistanceToCameraCenter) {
             deviceCloseEnoughToScreenCenter = false;
             continue;
         }
@@ -219,7 +225,6 @@ int usingDevicesSystem::getclosestDevice(bool activeDevicesIcons, bool checkForC
     }
 
     if (currentTargetIndex < 0) {
-        const bool screenLimited = getClosestDeviceToCameraCenter && useMaxDistanceToCameraCenter;
         if (screenLimited && objectToUse) {
             checkIfSetOriginalShaderToPreviousDeviceFound(objectToUse);
             objectToUse = nullptr;
@@ -464,14 +469,16 @@ void usingDevicesSystem::inputHoldToPickObjectsAround()
 
 void usingDevicesSystem::inputReleaseToPickObjectsAround()
 {
+    // The pickups first, while a hold-to-use still runs: a release that ends a hold neither uses the pickup nor
+    // starts a new hold on it.
+    if (useDeviceButtonEnabled && currentDeviceIsPickup && holdButtonToTakePickupsAround) {
+        if (holdingButton && Time::now() - lastTimePressedButton > holdButtonTime)
+            takeObjectsAround();
+        else if (!holdingInteractionButtonActive)
+            useDevice();
+        holdingButton = false;
+    }
     if (holdInteractionButtonEnabled && holdingInteractionButtonActive) cancelHoldInteraction();
-    if (!useDeviceButtonEnabled || !currentDeviceIsPickup || !holdButtonToTakePickupsAround) return;
-
-    if (holdingButton && Time::now() - lastTimePressedButton > holdButtonTime)
-        takeObjectsAround();
-    else if (!holdingInteractionButtonActive)
-        useDevice();
-    holdingButton = false;
 }
 
 void usingDevicesSystem::takeObjectsAround()

@@ -345,7 +345,8 @@ private:
     bool isDeviceCandidate(Ref<SceneObject> object) const;
     void fillDeviceInfo(deviceInfo& info, Ref<deviceStringAction> prompt) const;
     Ref<Transform> iconTransformFor(Ref<deviceStringAction> prompt) const;
-    float distanceTo(const deviceInfo& info);
+    bool choosingByScreenCentre() const;
+    float distanceTo(const deviceInfo& info, bool byScreen);
     bool passesUseTests(const deviceInfo& candidate, bool checkForCameraDistance);
     void searchDevicePartsWithRaycast();
     void forgetDevicePart();
