@@ -157,7 +157,7 @@ TEST(FistFights, EveryFirstAidKitHealsAHurtPlayerWhoComesToIt)
         for (const Ref<healthPickup>& kit : kits) {
             SCOPED_TRACE(kit->object()->path());
             const Ref<pickUpObject> pickup = kit->object()->getComponent<pickUpObject>();
-            own->takeHealth(40);
+            own->takeHealth(30);  // hurt, not floored: a blow of 40 lays a man down
             const float hurt = own->healthAmount;
             ASSERT_LT(hurt, own->maxHealthAmount);
             playerBody()->setPosition(kit->transform()->position());
