@@ -253,6 +253,28 @@ TEST_F(CraftingRules, OnlyTheMessagesThatTellAnAmountFillItsField)
     }
 }
 
+TEST_F(CraftingRules, ACreationThatStopsPartWayKeepsWhatItMadeAndOnlySaysItFailed)
+{
+    // Three cells of two plates each, from five plates: two are made, the third fails, and only the failure is told.
+    menu->messageOnObjectCreated = "-OBJECT- made-AMOUNT-";
+    menu->messageOnUnableToCreateObject = "-OBJECT- not made";
+    give("Scrap Metal", 5 - held("Scrap Metal"));
+    const int batteries = held("Battery");
+    openMenu();
+    menu->updateObjectSelectedName("Parts", "Battery");
+    menu->currentAmountToCreate = 3;
+    EventCount created(menu->eventOnObjectCreated);
+    std::vector<std::string> failures;
+    menu->eventOnObjectNotCreated.addListener(nullptr, [&](const std::string& text) { failures.push_back(text); });
+
+    menu->confirmToCreate();
+    EXPECT_EQ(held("Battery"), batteries + 2);
+    EXPECT_EQ(held("Scrap Metal"), 1);
+    EXPECT_EQ(created(), 0);
+    EXPECT_EQ(failures, std::vector<std::string>{"Battery not made"});
+    EXPECT_EQ(menu->currentAmountToCreate, 3);
+}
+
 TEST_F(CraftingRules, ABenchKeepsWhatIsMadeInItsBoxAndABenchWithoutOneGivesItToThePlayer)
 {
     world.build(R"(
