@@ -18,6 +18,7 @@
 #include "inventory/materials/simpleDeviceStationSystem.h"
 #include "inventory/pickups/pickUpObject.h"
 #include "inventory/trade/inventoryBankSystem.h"
+#include "save/stats/playerStatsSystem.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
 
@@ -250,6 +251,101 @@ TEST_F(CraftingRules, OnlyTheMessagesThatTellAnAmountFillItsField)
         step.act();
         ASSERT_FALSE(said.empty()) << step.what;
         EXPECT_EQ(said.back(), step.expected) << step.what;
+    }
+}
+
+TEST_F(CraftingRules, ACreationThatStopsPartWayKeepsWhatItMadeAndOnlySaysItFailed)
+{
+    // Three cells of two plates each, from five plates: two are made, the third fails, and only the failure is told.
+    menu->messageOnObjectCreated = "-OBJECT- made-AMOUNT-";
+    menu->messageOnUnableToCreateObject = "-OBJECT- not made";
+    give("Scrap Metal", 5 - held("Scrap Metal"));
+    const int batteries = held("Battery");
+    openMenu();
+    menu->updateObjectSelectedName("Parts", "Battery");
+    menu->currentAmountToCreate = 3;
+    EventCount created(menu->eventOnObjectCreated);
+    std::vector<std::string> failures;
+    menu->eventOnObjectNotCreated.addListener(nullptr, [&](const std::string& text) { failures.push_back(text); });
+
+    menu->confirmToCreate();
+    EXPECT_EQ(held("Battery"), batteries + 2);
+    EXPECT_EQ(held("Scrap Metal"), 1);
+    EXPECT_EQ(created(), 0);
+    EXPECT_EQ(failures, std::vector<std::string>{"Battery not made"});
+    EXPECT_EQ(menu->currentAmountToCreate, 3);
+}
+
+TEST_F(CraftingRules, AStatConditionGatesEachUnitAndAddsItsValueUnchangedAndEachUnitGivesWhatTheBlueprintSays)
+{
+    // The battery's blueprint is shared by every test: what is changed here is put back at the end.
+    const Ref<craftingBlueprintInfoTemplate> blueprint = menu->getBlueprintByCategoryAndName("Parts", "Battery");
+    ASSERT_TRUE(blueprint);
+    struct Restore {
+        Ref<craftingBlueprintInfoTemplate> blueprint;
+        int amountObtained = blueprint->amountObtained;
+        bool checkStatsInfoToCraft = blueprint->checkStatsInfoToCraft;
+        List<Shared<craftingStatInfo>> conditions = blueprint->craftingStatInfoToCraftList;
+        ~Restore()
+        {
+            blueprint->amountObtained = amountObtained;
+            blueprint->checkStatsInfoToCraft = checkStatsInfoToCraft;
+            blueprint->craftingStatInfoToCraftList = conditions;
+        }
+    } restore{blueprint};
+
+    const Shared<playerStatsSystem::statInfo> coins = crafting->mainPlayerStatsSystem->statInfoList.findByName("Coins");
+    ASSERT_TRUE(coins);
+    menu->messageOnUnableToCreateObject = "-OBJECT- not made";
+    menu->messageOnUnableToCreateObjectFromStats = "-OBJECT- needs more";
+    menu->messageToShowObjectStats = "Needs:-STATS-";
+    std::vector<std::string> said;
+    const auto hear = [&](const std::string& text) { said.push_back(text); };
+    menu->eventOnObjectNotCreated.addListener(nullptr, hear);
+    menu->eventOnShowObjectStats.addListener(nullptr, hear);
+    openMenu();
+
+    const struct {
+        const char* what;
+        bool withStat, useStatValue;
+        int value, amountObtained, coinsBefore, unitsToMake, batteriesMade, coinsAfter;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"a bar of 5 reached spends nothing", true, false, 5, 1, 5, 2, 2, 5, {}},
+        {"a value of 5 is needed and added for each unit", true, true, 5, 1, 5, 2, 2, 15, {}},
+        {"a value of -5 spends 5 a unit down to 0", true, true, -5, 1, 7, 2, 2, 0, {}},
+        {"4 of 5 makes nothing and tells the stats first",
+         true,
+         true,
+         5,
+         1,
+         4,
+         1,
+         0,
+         4,
+         {"Needs:\n -Coins: 5\n", "Battery needs more"}},
+        {"three a unit, made twice", false, false, 0, 3, 0, 2, 6, 0, {}},
+    };
+    for (const auto& step : cases) {
+        blueprint->amountObtained = step.amountObtained;
+        blueprint->checkStatsInfoToCraft = step.withStat;
+        const auto condition = makeShared<craftingStatInfo>();
+        condition->statName = "Coins";
+        condition->useStatValue = step.useStatValue;
+        (step.useStatValue ? condition->statValueToUse : condition->valueRequired) = step.value;
+        blueprint->craftingStatInfoToCraftList = {condition};
+        coins->currentValue = static_cast<float>(step.coinsBefore);
+        give("Scrap Metal", 2 * step.unitsToMake - held("Scrap Metal"));
+        const int batteries = held("Battery");
+        said.clear();
+
+        menu->updateObjectSelectedName("Parts", "Battery");
+        menu->currentAmountToCreate = step.unitsToMake;
+        menu->confirmToCreate();
+        EXPECT_EQ(held("Battery") - batteries, step.batteriesMade) << step.what;
+        EXPECT_FLOAT_EQ(coins->currentValue, static_cast<float>(step.coinsAfter)) << step.what;
+        EXPECT_EQ(menu->unableToCreateObjectsFromStatsActive, !step.told.empty()) << step.what;
+        EXPECT_EQ(said, step.told) << step.what;
     }
 }
 

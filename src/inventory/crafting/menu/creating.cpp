@@ -104,22 +104,14 @@ void craftingUISystem::confirmToCreate()
                 fillMessage(messageOnObjectInProcess, currentObjectSelectedName, currentAmountToCreate));
             return;
         }
-    } else {
-        // Only what was really made is announced: a creation that stops part way tells how many came out.
-        const int before = createdUnits;
-        if (createObjects(currentAmountToCreate, currentObjectCategorySelectedName, currentObjectSelectedName,
-                          menuOpenedFromWorkbench, -1)) {
-            eventOnObjectCreated(fillMessage(messageOnObjectCreated, currentObjectSelectedName, currentAmountToCreate));
-            checkButtonPressedWithoutCheckIfPreviouslyPressed(currentButtonObjectPressed);
-            if (mainCraftingSystem) mainCraftingSystem->checkStateOnCraftObject();
-            return;
-        }
-        const int made = createdUnits - before;
-        if (made > 0) {
-            eventOnObjectCreated(fillMessage(messageOnObjectCreated, currentObjectSelectedName, made));
-            checkButtonPressedWithoutCheckIfPreviouslyPressed(currentButtonObjectPressed);
-        }
+    } else if (createObjects(currentAmountToCreate, currentObjectCategorySelectedName, currentObjectSelectedName,
+                             menuOpenedFromWorkbench, -1)) {
+        eventOnObjectCreated(fillMessage(messageOnObjectCreated, currentObjectSelectedName, currentAmountToCreate));
+        checkButtonPressedWithoutCheckIfPreviouslyPressed(currentButtonObjectPressed);
+        if (mainCraftingSystem) mainCraftingSystem->checkStateOnCraftObject();
+        return;
     }
+    // A creation that stops part way keeps the units it made and only tells that it failed.
 
     const std::string failure =
         unableToCreateObjectsFromStatsActive ? messageOnUnableToCreateObjectFromStats : messageOnUnableToCreateObject;
