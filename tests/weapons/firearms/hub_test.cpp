@@ -380,3 +380,101 @@ TEST_F(WeaponsHub, APickedUpGunShowsItsMeshOnlyInThirdPerson)
 }
 
 }
+
+namespace Torvane {
+
+namespace {
+
+void emptyWeapon(playerWeaponSystem& weaponSystem)
+{
+    weaponInfo& settings = weaponSystem.weaponSettings;
+    settings.weaponUsesAmmo = true;
+    settings.infiniteAmmo = false;
+    settings.clipSize = 0;
+    settings.remainAmmo = 0;
+}
+
+}
+
+// Running dry, the hub looks for the next key on from the current one whose weapon still has rounds, wrapping round the
+// slots; with none, it gives up and the dry weapon stays selected.
+TEST_F(WeaponsHub, ADryWeaponChangesToTheNextKeyThatStillHasAmmunition)
+{
+    for (const Ref<IKWeaponSystem>& listed : hub->weaponsList)
+        if (listed->getWeaponSystemManager()) emptyWeapon(*listed->getWeaponSystemManager());
+    firing("Shotgun")->weaponSettings.remainAmmo = 4;
+
+    hub->changeToNextWeaponWithAmmo();
+    EXPECT_EQ(hub->choosedWeapon, hub->getWeaponIndexByName("Shotgun"));
+    ASSERT_TRUE(world.runUntil([&] { return current() == "Shotgun" && !hub->weaponsAreMoving(); }, 3s));
+
+    emptyWeapon(*firing("Shotgun"));
+    const int chosen = hub->choosedWeapon;
+    hub->changeToNextWeaponWithAmmo();
+    EXPECT_EQ(hub->choosedWeapon, chosen);
+    EXPECT_EQ(current(), "Shotgun");
+    EXPECT_TRUE(weapon("Shotgun")->currentWeapon);
+    EXPECT_FALSE(hub->changingWeapon);
+}
+
+// The weapon's yaw offset moves the fraction t (the time so far, up to 1 s) of the remaining way to its goal each
+// frame.
+TEST_F(WeaponsHub, TheAimYawOffsetReachesItsGoalWithinASecond)
+{
+    struct Case {
+        float target;
+        float start;
+        bool aiming;
+        float expected;
+    };
+    const std::vector<Case> cases{
+        {0, 30, true, 30},  // no offset to take: aiming starts nothing
+        {0, 30, false, 0},  // lowering brings it back
+        {20, 0, true, 20},  // aiming turns it to the weapon's offset
+        {20, 20, false, 0},  // and lowering back to none
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.target << " from " << c.start << (c.aiming ? " aiming" : " lowering"));
+        hub->targetRotation = c.target;
+        hub->extraRotation = c.start;
+        hub->checkSetExtraRotationRoutine(c.aiming);
+        world.run(1.1s);
+        EXPECT_FLOAT_EQ(hub->extraRotation, c.expected);
+    }
+}
+
+// Two weapons that share a place on the body: owning one gives the other up, which falls to the ground as a loose copy.
+TEST_F(WeaponsHub, PickingUpAGunWhosePocketHoldsAnotherGivesThatOneUp)
+{
+    auto subPocket = makeShared<playerWeaponsManager::weaponListOnPocket>();
+    subPocket->Name = "Back";
+    subPocket->weaponList.add(weapon("Rifle")->object());
+    subPocket->weaponList.add(weapon("Sniper Rifle")->object());
+    auto pocket = makeShared<playerWeaponsManager::weaponPocket>();
+    pocket->Name = "Long guns";
+    pocket->weaponOnPocketList.add(subPocket);
+    hub->weaponPocketList.add(pocket);
+
+    EXPECT_TRUE(hub->checkIfWeaponIsOnSamePocket("Rifle", "Sniper Rifle"));
+    EXPECT_FALSE(hub->checkIfWeaponIsOnSamePocket("Rifle", "Pistol"));
+    EXPECT_FALSE(hub->checkIfWeaponIsOnSamePocket("Rifle", "No Such Gun"));
+
+    ASSERT_TRUE(weapon("Rifle")->weaponEnabled);
+    EXPECT_TRUE(hub->pickWeapon("SNIPER RIFLE"));
+    EXPECT_TRUE(weapon("Sniper Rifle")->weaponEnabled);
+    EXPECT_FALSE(weapon("Rifle")->weaponEnabled);
+    EXPECT_TRUE(hub->lastWeaponDroppedObject);
+    // With nothing drawn the picked gun is the one selected.
+    EXPECT_EQ(current(), "Sniper Rifle");
+
+    // A gun of the pocket that can't be dropped keeps the new one from being picked up.
+    weapon("Sniper Rifle")->canBeDropped = false;
+    EXPECT_FALSE(hub->pickWeapon("Rifle"));
+    EXPECT_FALSE(weapon("Rifle")->weaponEnabled);
+    EXPECT_TRUE(weapon("Sniper Rifle")->weaponEnabled);
+    EXPECT_TRUE(hub->weaponsMessageWindow->activeSelf());
+    EXPECT_FALSE(hub->pickWeapon("No Such Gun"));
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
