@@ -1,5 +1,6 @@
 // The weapons hub on a player that owns a pistol (key 1), a rifle (2) and a shotgun (5), and has a sniper rifle (3)
 // that it doesn't own. Its guns are drawn and kept at once, so that these tests need no hands.
+#include "abilities/powers/launchedObjects.h"
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "character/ik/headTrack.h"
@@ -474,6 +475,44 @@ TEST_F(WeaponsHub, PickingUpAGunWhosePocketHoldsAnotherGivesThatOneUp)
     EXPECT_TRUE(weapon("Sniper Rifle")->weaponEnabled);
     EXPECT_TRUE(hub->weaponsMessageWindow->activeSelf());
     EXPECT_FALSE(hub->pickWeapon("No Such Gun"));
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
+
+namespace Torvane {
+
+// Held, the drop button gathers force up to its ceiling and the thrown gun hurts what it hits; a tap under 0.2 s throws
+// it with the view's own force.
+TEST_F(WeaponsHub, HoldingTheDropButtonThrowsTheGunHarderAndATapDoesNot)
+{
+    hub->holdDropButtonToIncreaseForce = true;
+    hub->dropIncreaseForceSpeed = 100;
+    hub->maxDropForce = 150;
+
+    drawCurrentWeapon();
+    hub->inputPressDownOrReleaseDropWeapon(true);
+    EXPECT_TRUE(weapon("Pistol")->weaponEnabled);
+    EXPECT_EQ(hub->currentDropForce, 0);
+    for (int frame = 0; frame < 120; frame++) {
+        hub->inputHoldDropWeapon();
+        world.step();
+    }
+    EXPECT_FLOAT_EQ(hub->currentDropForce, 150);
+    hub->inputPressDownOrReleaseDropWeapon(false);
+    EXPECT_FALSE(hub->holdingDropButtonToIncreaseForce);
+    EXPECT_FALSE(weapon("Pistol")->weaponEnabled);
+    ASSERT_TRUE(hub->lastWeaponDroppedObject);
+    EXPECT_TRUE(hub->lastWeaponDroppedObject->getComponent<launchedObjects>());
+
+    ASSERT_TRUE(world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 3s));
+    const std::string tapped = current();
+    hub->inputPressDownOrReleaseDropWeapon(true);
+    world.step();
+    hub->inputPressDownOrReleaseDropWeapon(false);
+    EXPECT_FALSE(weapon(tapped)->weaponEnabled);
+    ASSERT_TRUE(hub->lastWeaponDroppedObject);
+    EXPECT_FALSE(hub->lastWeaponDroppedObject->getComponent<launchedObjects>());
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
