@@ -517,3 +517,25 @@ TEST_F(WeaponsHub, HoldingTheDropButtonThrowsTheGunHarderAndATapDoesNot)
 }
 
 }
+
+namespace Torvane {
+
+// Two owned weapons on one key: next takes the later of them in the list, previous the earlier.
+TEST_F(WeaponsHub, TwoWeaponsOnOneKeyAreReachedFromEitherEnd)
+{
+    weapon("Sniper Rifle")->setWeaponEnabledState(true);
+    firing("Sniper Rifle")->setNumberKey(2);
+    const bool sniperLater = hub->getWeaponIndexByName("Sniper Rifle") > hub->getWeaponIndexByName("Rifle");
+    const std::string later = sniperLater ? "Sniper Rifle" : "Rifle";
+    const std::string earlier = sniperLater ? "Rifle" : "Sniper Rifle";
+
+    hub->chooseNextWeapon(false, true);
+    EXPECT_EQ(current(), later);
+
+    hub->chooseNextWeapon(false, true);
+    EXPECT_EQ(current(), "Shotgun");
+    hub->choosePreviousWeapon(false, true);
+    EXPECT_EQ(current(), earlier);
+}
+
+}
