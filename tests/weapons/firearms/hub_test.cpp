@@ -539,3 +539,34 @@ TEST_F(WeaponsHub, TwoWeaponsOnOneKeyAreReachedFromEitherEnd)
 }
 
 }
+
+namespace Torvane {
+
+// Unequipping the drawn gun selects the owned gun on the next key; only the option to change on unequip draws it.
+TEST_F(WeaponsHub, UnequippingTheDrawnGunSelectsTheNextOneAndDrawsItOnlyWhenAsked)
+{
+    for (const bool drawNext : {false, true}) {
+        SCOPED_TRACE(drawNext ? "changing to the next weapon" : "only selecting it");
+        weapon("Pistol")->setWeaponEnabledState(true);
+        hub->setWeaponByName("Pistol");
+        hub->changeToNextWeaponWhenUnequipped = drawNext;
+        drawCurrentWeapon();
+        ASSERT_TRUE(hub->isPlayerCarringWeapon());
+
+        hub->unequipWeapon("Pistol", false, false);
+        EXPECT_FALSE(weapon("Pistol")->weaponEnabled);
+        EXPECT_FALSE(weapon("Pistol")->currentWeapon);
+        EXPECT_EQ(current(), "Rifle");
+        EXPECT_EQ(hub->chooseDualWeaponIndex, 2);
+        world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 2s);
+        EXPECT_EQ(hub->isUsingWeapons(), drawNext);
+
+        if (hub->isUsingWeapons()) {
+            hub->inputDrawWeapon();
+            world.runUntil([&] { return !hub->isUsingWeapons() && !hub->currentWeaponIsMoving(); }, 2s);
+        }
+    }
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
