@@ -570,3 +570,44 @@ TEST_F(WeaponsHub, UnequippingTheDrawnGunSelectsTheNextOneAndDrawsItOnlyWhenAske
 }
 
 }
+
+namespace Torvane {
+
+// Equipped from the inventory, a gun is only selected, unless a gun is drawn; with the option to change on equip, a
+// drawn gun changes to it.
+TEST_F(WeaponsHub, EquippingAGunSelectsItOrChangesToItAsTheHubIsSet)
+{
+    struct Case {
+        bool changeOnEquip;
+        bool drawnBefore;
+        std::string currentAfter;
+        bool drawnAfter;
+    };
+    const std::vector<Case> cases{
+        {false, false, "Sniper Rifle", false},
+        {false, true, "Pistol", true},
+        {true, true, "Sniper Rifle", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "change on equip " << c.changeOnEquip << ", drawn " << c.drawnBefore);
+        weapon("Sniper Rifle")->setWeaponEnabledState(false);
+        hub->setWeaponByName("Pistol");
+        hub->changeToNextWeaponWhenEquipped = c.changeOnEquip;
+        if (c.drawnBefore) drawCurrentWeapon();
+
+        EXPECT_EQ(hub->equipWeapon("Sniper Rifle", false, false, "", ""), weapon("Sniper Rifle"));
+        EXPECT_TRUE(weapon("Sniper Rifle")->weaponEnabled);
+        world.runUntil([&] { return !hub->weaponsAreMoving() && !hub->currentWeaponIsMoving(); }, 3s);
+        EXPECT_EQ(current(), c.currentAfter);
+        EXPECT_EQ(hub->isUsingWeapons(), c.drawnAfter);
+
+        if (hub->isUsingWeapons()) {
+            hub->inputDrawWeapon();
+            world.runUntil([&] { return !hub->isUsingWeapons() && !hub->currentWeaponIsMoving(); }, 2s);
+        }
+    }
+    EXPECT_EQ(hub->equipWeapon("No Such Gun", false, false, "", ""), nullptr);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
