@@ -611,3 +611,19 @@ TEST_F(WeaponsHub, EquippingAGunSelectsItOrChangesToItAsTheHubIsSet)
 }
 
 }
+
+namespace Torvane {
+
+// The gun meshes go on the weapons layer in first person, which only the weapons camera draws, and back on "Default".
+TEST_F(WeaponsHub, GunMeshesTakeTheLayerOfTheView)
+{
+    const Ref<SceneObject> mesh = firing("Rifle")->weaponSettings.weaponMesh;
+    ASSERT_TRUE(mesh);
+    ASSERT_GE(Layers::indexOf(hub->weaponsLayer), 0);
+    hub->setWeaponsParent(true, false, false);
+    EXPECT_EQ(mesh->layer(), Layers::indexOf(hub->weaponsLayer));
+    hub->setWeaponsParent(false, false, false);
+    EXPECT_EQ(mesh->layer(), Layers::indexOf("Default"));
+}
+
+}
