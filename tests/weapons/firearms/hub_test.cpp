@@ -1,5 +1,6 @@
 // The weapons hub on a player that owns a pistol (key 1), a rifle (2) and a shotgun (5), and has a sniper rifle (3)
 // that it doesn't own. Its guns are drawn and kept at once, so that these tests need no hands.
+#include "abilities/powers/launchedObjects.h"
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "character/ik/headTrack.h"
@@ -393,6 +394,252 @@ TEST_F(WeaponsHub, AGunHungFromTheSkeletonTakesTheHipsUnlessItNamesABone)
     playerWeaponSystem& pistol = *firing("Pistol");
     pistol.setWeaponParent(nullptr, body);
     EXPECT_EQ(pistol.weaponSettings.weaponParent, body->boneTransform(HumanBone::rightUpperLeg));
+}
+
+}
+
+namespace Torvane {
+
+namespace {
+
+void emptyWeapon(playerWeaponSystem& weaponSystem)
+{
+    weaponInfo& settings = weaponSystem.weaponSettings;
+    settings.weaponUsesAmmo = true;
+    settings.infiniteAmmo = false;
+    settings.clipSize = 0;
+    settings.remainAmmo = 0;
+}
+
+}
+
+// Running dry, the hub looks for the next key on from the current one whose weapon still has rounds, wrapping round the
+// slots; with none, it gives up and the dry weapon stays selected.
+TEST_F(WeaponsHub, ADryWeaponChangesToTheNextKeyThatStillHasAmmunition)
+{
+    for (const Ref<IKWeaponSystem>& listed : hub->weaponsList)
+        if (listed->getWeaponSystemManager()) emptyWeapon(*listed->getWeaponSystemManager());
+    firing("Shotgun")->weaponSettings.remainAmmo = 4;
+
+    hub->changeToNextWeaponWithAmmo();
+    EXPECT_EQ(hub->choosedWeapon, hub->getWeaponIndexByName("Shotgun"));
+    ASSERT_TRUE(world.runUntil([&] { return current() == "Shotgun" && !hub->weaponsAreMoving(); }, 3s));
+
+    emptyWeapon(*firing("Shotgun"));
+    const int chosen = hub->choosedWeapon;
+    hub->changeToNextWeaponWithAmmo();
+    EXPECT_EQ(hub->choosedWeapon, chosen);
+    EXPECT_EQ(current(), "Shotgun");
+    EXPECT_TRUE(weapon("Shotgun")->currentWeapon);
+    EXPECT_FALSE(hub->changingWeapon);
+}
+
+// The weapon's yaw offset moves the fraction t (the time so far, up to 1 s) of the remaining way to its goal each
+// frame.
+TEST_F(WeaponsHub, TheAimYawOffsetReachesItsGoalWithinASecond)
+{
+    struct Case {
+        float target;
+        float start;
+        bool aiming;
+        float expected;
+    };
+    const std::vector<Case> cases{
+        {0, 30, true, 30},  // no offset to take: aiming starts nothing
+        {0, 30, false, 0},  // lowering brings it back
+        {20, 0, true, 20},  // aiming turns it to the weapon's offset
+        {20, 20, false, 0},  // and lowering back to none
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.target << " from " << c.start << (c.aiming ? " aiming" : " lowering"));
+        hub->targetRotation = c.target;
+        hub->extraRotation = c.start;
+        hub->checkSetExtraRotationRoutine(c.aiming);
+        world.run(1.1s);
+        EXPECT_FLOAT_EQ(hub->extraRotation, c.expected);
+    }
+}
+
+// Two weapons that share a place on the body: owning one gives the other up, which falls to the ground as a loose copy.
+TEST_F(WeaponsHub, PickingUpAGunWhosePocketHoldsAnotherGivesThatOneUp)
+{
+    auto subPocket = makeShared<playerWeaponsManager::weaponListOnPocket>();
+    subPocket->Name = "Back";
+    subPocket->weaponList.add(weapon("Rifle")->object());
+    subPocket->weaponList.add(weapon("Sniper Rifle")->object());
+    auto pocket = makeShared<playerWeaponsManager::weaponPocket>();
+    pocket->Name = "Long guns";
+    pocket->weaponOnPocketList.add(subPocket);
+    hub->weaponPocketList.add(pocket);
+
+    EXPECT_TRUE(hub->checkIfWeaponIsOnSamePocket("Rifle", "Sniper Rifle"));
+    EXPECT_FALSE(hub->checkIfWeaponIsOnSamePocket("Rifle", "Pistol"));
+    EXPECT_FALSE(hub->checkIfWeaponIsOnSamePocket("Rifle", "No Such Gun"));
+
+    ASSERT_TRUE(weapon("Rifle")->weaponEnabled);
+    EXPECT_TRUE(hub->pickWeapon("SNIPER RIFLE"));
+    EXPECT_TRUE(weapon("Sniper Rifle")->weaponEnabled);
+    EXPECT_FALSE(weapon("Rifle")->weaponEnabled);
+    EXPECT_TRUE(hub->lastWeaponDroppedObject);
+    // With nothing drawn the picked gun is the one selected.
+    EXPECT_EQ(current(), "Sniper Rifle");
+
+    // A gun of the pocket that can't be dropped keeps the new one from being picked up.
+    weapon("Sniper Rifle")->canBeDropped = false;
+    EXPECT_FALSE(hub->pickWeapon("Rifle"));
+    EXPECT_FALSE(weapon("Rifle")->weaponEnabled);
+    EXPECT_TRUE(weapon("Sniper Rifle")->weaponEnabled);
+    EXPECT_TRUE(hub->weaponsMessageWindow->activeSelf());
+    EXPECT_FALSE(hub->pickWeapon("No Such Gun"));
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
+
+namespace Torvane {
+
+// Held, the drop button gathers force up to its ceiling and the thrown gun hurts what it hits; a tap under 0.2 s throws
+// it with the view's own force.
+TEST_F(WeaponsHub, HoldingTheDropButtonThrowsTheGunHarderAndATapDoesNot)
+{
+    hub->holdDropButtonToIncreaseForce = true;
+    hub->dropIncreaseForceSpeed = 100;
+    hub->maxDropForce = 150;
+
+    drawCurrentWeapon();
+    hub->inputPressDownOrReleaseDropWeapon(true);
+    EXPECT_TRUE(weapon("Pistol")->weaponEnabled);
+    EXPECT_EQ(hub->currentDropForce, 0);
+    for (int frame = 0; frame < 120; frame++) {
+        hub->inputHoldDropWeapon();
+        world.step();
+    }
+    EXPECT_FLOAT_EQ(hub->currentDropForce, 150);
+    hub->inputPressDownOrReleaseDropWeapon(false);
+    EXPECT_FALSE(hub->holdingDropButtonToIncreaseForce);
+    EXPECT_FALSE(weapon("Pistol")->weaponEnabled);
+    ASSERT_TRUE(hub->lastWeaponDroppedObject);
+    EXPECT_TRUE(hub->lastWeaponDroppedObject->getComponent<launchedObjects>());
+
+    ASSERT_TRUE(world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 3s));
+    const std::string tapped = current();
+    hub->inputPressDownOrReleaseDropWeapon(true);
+    world.step();
+    hub->inputPressDownOrReleaseDropWeapon(false);
+    EXPECT_FALSE(weapon(tapped)->weaponEnabled);
+    ASSERT_TRUE(hub->lastWeaponDroppedObject);
+    EXPECT_FALSE(hub->lastWeaponDroppedObject->getComponent<launchedObjects>());
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
+
+namespace Torvane {
+
+// Two owned weapons on one key: next takes the later of them in the list, previous the earlier.
+TEST_F(WeaponsHub, TwoWeaponsOnOneKeyAreReachedFromEitherEnd)
+{
+    weapon("Sniper Rifle")->setWeaponEnabledState(true);
+    firing("Sniper Rifle")->setNumberKey(2);
+    const bool sniperLater = hub->getWeaponIndexByName("Sniper Rifle") > hub->getWeaponIndexByName("Rifle");
+    const std::string later = sniperLater ? "Sniper Rifle" : "Rifle";
+    const std::string earlier = sniperLater ? "Rifle" : "Sniper Rifle";
+
+    hub->chooseNextWeapon(false, true);
+    EXPECT_EQ(current(), later);
+
+    hub->chooseNextWeapon(false, true);
+    EXPECT_EQ(current(), "Shotgun");
+    hub->choosePreviousWeapon(false, true);
+    EXPECT_EQ(current(), earlier);
+}
+
+}
+
+namespace Torvane {
+
+// Unequipping the drawn gun selects the owned gun on the next key; only the option to change on unequip draws it.
+TEST_F(WeaponsHub, UnequippingTheDrawnGunSelectsTheNextOneAndDrawsItOnlyWhenAsked)
+{
+    for (const bool drawNext : {false, true}) {
+        SCOPED_TRACE(drawNext ? "changing to the next weapon" : "only selecting it");
+        weapon("Pistol")->setWeaponEnabledState(true);
+        hub->setWeaponByName("Pistol");
+        hub->changeToNextWeaponWhenUnequipped = drawNext;
+        drawCurrentWeapon();
+        ASSERT_TRUE(hub->isPlayerCarringWeapon());
+
+        hub->unequipWeapon("Pistol", false, false);
+        EXPECT_FALSE(weapon("Pistol")->weaponEnabled);
+        EXPECT_FALSE(weapon("Pistol")->currentWeapon);
+        EXPECT_EQ(current(), "Rifle");
+        EXPECT_EQ(hub->chooseDualWeaponIndex, 2);
+        world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 2s);
+        EXPECT_EQ(hub->isUsingWeapons(), drawNext);
+
+        if (hub->isUsingWeapons()) {
+            hub->inputDrawWeapon();
+            world.runUntil([&] { return !hub->isUsingWeapons() && !hub->currentWeaponIsMoving(); }, 2s);
+        }
+    }
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
+
+namespace Torvane {
+
+// Equipped from the inventory, a gun is only selected, unless a gun is drawn; with the option to change on equip, a
+// drawn gun changes to it.
+TEST_F(WeaponsHub, EquippingAGunSelectsItOrChangesToItAsTheHubIsSet)
+{
+    struct Case {
+        bool changeOnEquip;
+        bool drawnBefore;
+        std::string currentAfter;
+        bool drawnAfter;
+    };
+    const std::vector<Case> cases{
+        {false, false, "Sniper Rifle", false},
+        {false, true, "Pistol", true},
+        {true, true, "Sniper Rifle", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "change on equip " << c.changeOnEquip << ", drawn " << c.drawnBefore);
+        weapon("Sniper Rifle")->setWeaponEnabledState(false);
+        hub->setWeaponByName("Pistol");
+        hub->changeToNextWeaponWhenEquipped = c.changeOnEquip;
+        if (c.drawnBefore) drawCurrentWeapon();
+
+        EXPECT_EQ(hub->equipWeapon("Sniper Rifle", false, false, "", ""), weapon("Sniper Rifle"));
+        EXPECT_TRUE(weapon("Sniper Rifle")->weaponEnabled);
+        world.runUntil([&] { return !hub->weaponsAreMoving() && !hub->currentWeaponIsMoving(); }, 3s);
+        EXPECT_EQ(current(), c.currentAfter);
+        EXPECT_EQ(hub->isUsingWeapons(), c.drawnAfter);
+
+        if (hub->isUsingWeapons()) {
+            hub->inputDrawWeapon();
+            world.runUntil([&] { return !hub->isUsingWeapons() && !hub->currentWeaponIsMoving(); }, 2s);
+        }
+    }
+    EXPECT_EQ(hub->equipWeapon("No Such Gun", false, false, "", ""), nullptr);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
+
+namespace Torvane {
+
+// The gun meshes go on the weapons layer in first person, which only the weapons camera draws, and back on "Default".
+TEST_F(WeaponsHub, GunMeshesTakeTheLayerOfTheView)
+{
+    const Ref<SceneObject> mesh = firing("Rifle")->weaponSettings.weaponMesh;
+    ASSERT_TRUE(mesh);
+    ASSERT_GE(Layers::indexOf(hub->weaponsLayer), 0);
+    hub->setWeaponsParent(true, false, false);
+    EXPECT_EQ(mesh->layer(), Layers::indexOf(hub->weaponsLayer));
+    hub->setWeaponsParent(false, false, false);
+    EXPECT_EQ(mesh->layer(), Layers::indexOf("Default"));
 }
 
 }
