@@ -312,7 +312,7 @@ void playerAbilitiesSystem::inputSelectAndPressDownNewAbilityTemporally(std::str
 
 void playerAbilitiesSystem::checkPreviousAbilityActive()
 {
-    if (previousAbilityActiveName.empty()) return;
+    if (!inputGateOpen() || previousAbilityActiveName.empty()) return;
     setCurrentAbilityByNameWithoutChecks(previousAbilityActiveName);
     previousAbilityActiveName.clear();
 }

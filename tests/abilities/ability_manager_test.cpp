@@ -171,6 +171,19 @@ TEST(AbilityManager, CanUseInputAsksOnlyForCloseCombatWhileTheEntryPointsAlsoHon
     EXPECT_EQ(shield->pressesDown, 0);
     EXPECT_FALSE(manager->abilityInputInUse);
 
+    // Going back to the ability used before a separated one is an entry point too.
+    fixture.addAbility("Throw Grenade");
+    manager->setCurrentAbilityByName("Throw Grenade");
+    manager->previousAbilityActiveName = "Shield";
+    manager->checkPreviousAbilityActive();
+    EXPECT_EQ(manager->currentAbilityName, "Throw Grenade");
+    EXPECT_EQ(manager->previousAbilityActiveName, "Shield");
+    manager->setInputPausedState(false);
+    manager->checkPreviousAbilityActive();
+    EXPECT_EQ(manager->currentAbilityName, "Shield");
+    EXPECT_TRUE(manager->previousAbilityActiveName.empty());
+    manager->setInputPausedState(true);
+
     // A close-combat attack closes both.
     manager->setInputPausedState(false);
     controller->setCloseCombatAttackInProcessState(true);
