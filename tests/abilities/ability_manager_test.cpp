@@ -352,5 +352,24 @@ TEST(AbilityManager, ATemporaryAbilityGetsOnePressAndGivesBackTheCurrentOne)
     EXPECT_EQ(fixture.manager->currentAbilityName, "Throw Grenade");
 }
 
+TEST(AbilityManager, TheDesignTimeSwitchesSetEveryAbilityAndCallNothing)
+{
+    AbilityFixture fixture;
+    const auto shield = fixture.addAbility("Shield", false);
+    const auto grenade = fixture.addAbility("Throw Grenade");
+    const auto manager = fixture.manager;
+
+    manager->enableOrDisableAllAbilitiesFromEditor(true);
+    EXPECT_TRUE(shield->abilityEnabled);
+    EXPECT_TRUE(grenade->abilityEnabled);
+    manager->enableOrDisableAllAbilitiesCanBeShownOnWheelFromEditor(false);
+    EXPECT_FALSE(shield->abilityCanBeShownOnWheelSelection);
+    EXPECT_FALSE(grenade->abilityCanBeShownOnWheelSelection);
+    EXPECT_EQ(manager->getNumberOfAbilitiesCanBeShownOnWheelSelection(), 0);
+    manager->enableOrDisableAllAbilitiesFromEditor(false);
+    EXPECT_EQ(manager->getNumberOfAbilitiesAvailable(), 0);
+    EXPECT_EQ(shield->enables + grenade->enables, 0);
+}
+
 }
 }
