@@ -236,6 +236,18 @@ void playerAbilitiesSystem::deactivateAllAbilites()
         if (ability) deactivateAbility(*ability);
 }
 
+void playerAbilitiesSystem::enableOrDisableAllAbilitiesFromEditor(bool state)
+{
+    for (const auto& ability : abilityInfoList)
+        if (ability) ability->abilityEnabled = state;
+}
+
+void playerAbilitiesSystem::enableOrDisableAllAbilitiesCanBeShownOnWheelFromEditor(bool state)
+{
+    for (const auto& ability : abilityInfoList)
+        if (ability) ability->abilityCanBeShownOnWheelSelection = state;
+}
+
 bool playerAbilitiesSystem::checkIfAbilitiesOnUseOrCooldown(std::string_view abilityName) const
 {
     const auto ability = findAbility(abilityName);
@@ -312,7 +324,7 @@ void playerAbilitiesSystem::inputSelectAndPressDownNewAbilityTemporally(std::str
 
 void playerAbilitiesSystem::checkPreviousAbilityActive()
 {
-    if (previousAbilityActiveName.empty()) return;
+    if (!inputGateOpen() || previousAbilityActiveName.empty()) return;
     setCurrentAbilityByNameWithoutChecks(previousAbilityActiveName);
     previousAbilityActiveName.clear();
 }

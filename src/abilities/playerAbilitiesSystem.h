@@ -112,9 +112,9 @@ public:
     void setSelectingAbilityActiveState(bool state) { selectingAbility = state; }
     void setAbilitiesSystemEnabledState(bool state) { abilitiesSystemEnabled = state; }
 
-    // Editor tools; nothing happens in play.
-    void enableOrDisableAllAbilitiesFromEditor(bool state) {}
-    void enableOrDisableAllAbilitiesCanBeShownOnWheelFromEditor(bool state) {}
+    // Design-time tools: they set the abilities' switches in an asset and do nothing else.
+    void enableOrDisableAllAbilitiesFromEditor(bool state);
+    void enableOrDisableAllAbilitiesCanBeShownOnWheelFromEditor(bool state);
     void updateComponent() {}
 
 protected:

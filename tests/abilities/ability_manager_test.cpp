@@ -171,6 +171,19 @@ TEST(AbilityManager, CanUseInputAsksOnlyForCloseCombatWhileTheEntryPointsAlsoHon
     EXPECT_EQ(shield->pressesDown, 0);
     EXPECT_FALSE(manager->abilityInputInUse);
 
+    // Going back to the ability used before a separated one is an entry point too.
+    fixture.addAbility("Throw Grenade");
+    manager->setCurrentAbilityByName("Throw Grenade");
+    manager->previousAbilityActiveName = "Shield";
+    manager->checkPreviousAbilityActive();
+    EXPECT_EQ(manager->currentAbilityName, "Throw Grenade");
+    EXPECT_EQ(manager->previousAbilityActiveName, "Shield");
+    manager->setInputPausedState(false);
+    manager->checkPreviousAbilityActive();
+    EXPECT_EQ(manager->currentAbilityName, "Shield");
+    EXPECT_TRUE(manager->previousAbilityActiveName.empty());
+    manager->setInputPausedState(true);
+
     // A close-combat attack closes both.
     manager->setInputPausedState(false);
     controller->setCloseCombatAttackInProcessState(true);
@@ -337,6 +350,25 @@ TEST(AbilityManager, ATemporaryAbilityGetsOnePressAndGivesBackTheCurrentOne)
 
     fixture.manager->inputSelectAndPressDownNewAbilityTemporally("Throw Grenade", false);
     EXPECT_EQ(fixture.manager->currentAbilityName, "Throw Grenade");
+}
+
+TEST(AbilityManager, TheDesignTimeSwitchesSetEveryAbilityAndCallNothing)
+{
+    AbilityFixture fixture;
+    const auto shield = fixture.addAbility("Shield", false);
+    const auto grenade = fixture.addAbility("Throw Grenade");
+    const auto manager = fixture.manager;
+
+    manager->enableOrDisableAllAbilitiesFromEditor(true);
+    EXPECT_TRUE(shield->abilityEnabled);
+    EXPECT_TRUE(grenade->abilityEnabled);
+    manager->enableOrDisableAllAbilitiesCanBeShownOnWheelFromEditor(false);
+    EXPECT_FALSE(shield->abilityCanBeShownOnWheelSelection);
+    EXPECT_FALSE(grenade->abilityCanBeShownOnWheelSelection);
+    EXPECT_EQ(manager->getNumberOfAbilitiesCanBeShownOnWheelSelection(), 0);
+    manager->enableOrDisableAllAbilitiesFromEditor(false);
+    EXPECT_EQ(manager->getNumberOfAbilitiesAvailable(), 0);
+    EXPECT_EQ(shield->enables + grenade->enables, 0);
 }
 
 }
