@@ -1,7 +1,9 @@
 #include "ai/behavior/closeCombatAIBehavior.h"
 #include "ai/behavior/weaponsAIBehavior.h"
+#include "ai/brain/findObjectivesSystem.h"
 #include "ai/combat/AICloseCombatSystemBrain.h"
 #include "ai/combat/AIFireWeaponsSystemBrain.h"
+#include "ai/navigation/AINavMesh.h"
 #include "support/testing.h"
 
 using namespace Torvane;
@@ -65,6 +67,42 @@ TEST(FireWeaponsBrain, ARandomChangeWithOnlyOneEnabledWeaponFallsBackToTheFirst)
 
     brain->setNewWeaponByName("No Such Gun");
     EXPECT_EQ(brain->currentWeaponIndex, 0);
+}
+
+TEST(FireWeaponsBrain, AWalkStopsTheCombatStepWhoeverStartedIt)
+{
+    struct Case {
+        const char* what;
+        bool randomWalkEnabled;
+        bool justRolled;
+    };
+    for (const Case each : {Case{"a walk while waiting for a turn, with random walks off", false, false},
+                            Case{"a walk within the cool-down after a roll", true, true}}) {
+        SCOPED_TRACE(each.what);
+        TestWorld world;
+        const auto fight = world.add<findObjectivesSystem>("Fight");
+        fight->AINavMeshManager = world.add<AINavMesh>("Legs");
+        const auto brain = gunBrain(world, {true});
+        brain->mainFindObjectivesSystem = fight;
+        brain->mainAINavmeshManager = fight->AINavMeshManager;
+        world.run(1s);
+
+        brain->weaponsSystemActive = true;
+        brain->characterHasWeapons = true;
+        brain->randomWalkEnabled = each.randomWalkEnabled;
+        brain->activateRandomWalkIfWaitToActivateAttackActive = true;
+        brain->randomWalkDuration = {5, 5};
+        brain->randomWalkRadius = {3, 3};
+        brain->setWaitToActivateAttackActiveState(true);
+        ASSERT_TRUE(brain->walkActive);
+        if (each.justRolled) brain->lastTimeRollActive = Time::now();
+
+        // Walking, the step takes nothing from the brain: it neither aims, draws nor fires.
+        fight->currentPathDistanceToTarget = 42;
+        brain->updateMainFireWeaponsBehavior();
+        EXPECT_FLOAT_EQ(brain->currentPathDistanceToTarget, 0);
+        EXPECT_FALSE(brain->weaponEquiped);
+    }
 }
 
 TEST(CloseCombatBrain, GivesUpWithoutAttackingWhenNoComboIsOfTheCurrentSet)
