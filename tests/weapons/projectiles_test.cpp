@@ -477,5 +477,33 @@ TEST_F(Projectiles, TheHundredAndFirstImpactPassWarnsAndFiresNoImpactEvent)
     EXPECT_TRUE(world.logged("WARNING: loop in projectile system, stopping101"));
 }
 
+TEST_F(Projectiles, ProjectileTemplatesCarryTheirPartsFromTheStart)
+{
+    struct Case {
+        const char* path;
+        bool lyingCollider;
+        bool beep;
+    };
+    for (const auto& [path, lyingCollider, beep] : {
+             Case{"weapons/projectiles/bullet", false, false},
+             Case{"weapons/projectiles/grenade", true, true},
+             Case{"weapons/projectiles/arrow_regular", false, false},
+             Case{"abilities/powers/spark_shot", false, false},
+             Case{"weapons/projectiles/cutting_shot", false, false},
+         }) {
+        SCOPED_TRACE(path);
+        const auto projectile = world.spawn<projectileSystem>(path, {0, 50, 0});
+        ASSERT_TRUE(projectile);
+        EXPECT_TRUE(projectile->mainRigidbody);
+        EXPECT_TRUE(projectile->mainCollider);
+        EXPECT_TRUE(projectile->mainTrailRenderer);
+        EXPECT_EQ(projectile->bulletMesh, projectile->transform()->child(0)->object());
+        EXPECT_TRUE(projectile->secondaryBulletMesh || projectile->transform()->childCount() < 2);
+        EXPECT_EQ(static_cast<bool>(projectile->secondaryBulletMeshCollider), lyingCollider);
+        EXPECT_EQ(static_cast<bool>(projectile->audioClipBipManager), beep);
+        destroyNow(projectile->object());
+    }
+}
+
 }
 }
