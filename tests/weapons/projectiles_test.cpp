@@ -373,5 +373,137 @@ TEST_F(Projectiles, StuckArrowsLeaveTheLastFirst)
     EXPECT_TRUE(arrows[0]);
 }
 
+TEST_F(Projectiles, AHomingShotCirclingItsTargetTurnsTwiceAsFastForEachEightTenthsOfASecondInTheBand)
+{
+    // The target lies straight ahead, so at right angles to the shot's up axis: inside the 80 to 100 degree band.
+    const auto victim = target({0, 1, 20});
+    auto info = shot(0);
+    info->isHommingProjectile = true;
+    info->projectileSpeed = 0;
+    info->useRaycastCheckingOnRigidbody = false;
+    const auto bullet = fire(info);
+    bullet->setEnemy(victim->object());
+
+    struct Case {
+        TestWorld::Seconds until;
+        float rotationSpeed;
+    };
+    TestWorld::Seconds elapsed = 0s;
+    for (const auto& [until, rotationSpeed] : {Case{0.5s, 10}, Case{1.2s, 20}, Case{1.9s, 40}}) {
+        world.run(until - elapsed);
+        elapsed = until;
+        SCOPED_TRACE(testing::Message() << "after " << until.count() << " s");
+        EXPECT_FLOAT_EQ(bullet->rotationSpeed, rotationSpeed);
+        EXPECT_GT(bullet->currentAngleWithTarget, 80);
+        EXPECT_LT(bullet->currentAngleWithTarget, 100);
+        EXPECT_NEAR(bullet->currentDistanceToTarget, 20, 0.01f);
+        EXPECT_NEAR(bullet->currentRotationSpeed, 1.f / 20 + rotationSpeed, 1e-3f);
+    }
+}
+
+TEST_F(Projectiles, AShotSlowerThanItsSmallestHalfExtentIsSweptOnlyAtItsCustomRate)
+{
+    for (const float rate : {0.f, 0.25f}) {
+        SCOPED_TRACE(testing::Message() << "rate " << rate);
+        auto info = shot(0);
+        info->projectileSpeed = 1;  // Well under the 0.05 of its radius each step.
+        info->customRaycastCheckingRate = rate;
+        const auto bullet = fire(info);
+        EXPECT_FLOAT_EQ(bullet->minimumExtent, 0.05f);
+        EXPECT_NEAR(bullet->sqrMinimumExtent, 0.0025f, 1e-6f);
+
+        world.run(1s);
+        if (rate == 0)
+            EXPECT_FLOAT_EQ(bullet->lastTimeRaycastCheckingActive, 0);
+        else
+            EXPECT_GT(bullet->lastTimeRaycastCheckingActive, Time::now() - 2 * rate);
+        bullet->destroyProjectile();
+    }
+}
+
+TEST_F(Projectiles, APushIsScaledByTheBodysMassOnlyWithAMassMultiplier)
+{
+    struct Case {
+        float forceMassMultiplier;
+        float speedGained;  ///< Of a 2 kg crate, from an impulse of 10 along the shot.
+    };
+    for (const auto& [forceMassMultiplier, speedGained] : {Case{0, 5}, Case{1, 10}, Case{3, 30}}) {
+        SCOPED_TRACE(testing::Message() << "mass multiplier " << forceMassMultiplier);
+        const auto crate = world.build<Rigidbody>(R"(
+            name: Crate
+            position: [0, 1, 5]
+            components:
+              BoxCollider: {size: [1, 1, 1]}
+              Rigidbody: {mass: 2, useGravity: false}
+        )");
+        world.step();
+        auto info = shot(0);
+        info->projectileSpeed = 0;
+        info->impactForceApplied = 10;
+        info->forceMode = ForceMode::impulse;
+        info->forceMassMultiplier = forceMassMultiplier;
+        const auto bullet = fire(info);
+        bullet->checkSurface(crate->getComponent<Collider>());
+        ASSERT_TRUE(bullet->projectileUsed);
+        world.step();  // The push is applied with the next physics step.
+        EXPECT_NEAR(crate->velocity().z, speedGained, 1e-3f);
+        destroyNow(crate->object());
+    }
+}
+
+TEST_F(Projectiles, TheHundredAndFirstImpactPassWarnsAndFiresNoImpactEvent)
+{
+    const auto crate = world.build(R"(
+        name: Crate
+        position: [0, 1, 5]
+        components: {BoxCollider: {size: [1, 1, 1]}}
+    )");
+    auto info = shot(1);
+    info->projectileSpeed = 0;
+    info->breakThroughObjects = true;
+    info->infiniteNumberOfImpacts = true;
+    info->canDamageSameObjectMultipleTimes = true;
+    const auto bullet = fire(info);
+    bullet->useEventOnImpact = true;
+    EventCount impacts(bullet->eventOnImpact);
+
+    for (int pass = 0; pass < 100; pass++) bullet->checkSurface(crate->getComponent<Collider>());
+    EXPECT_EQ(impacts(), 100);
+    EXPECT_FALSE(world.logged("WARNING: loop in projectile system, stopping"));
+
+    bullet->checkSurface(crate->getComponent<Collider>());
+    EXPECT_EQ(bullet->loop, 101);
+    EXPECT_EQ(impacts(), 100);
+    EXPECT_TRUE(world.logged("WARNING: loop in projectile system, stopping101"));
+}
+
+TEST_F(Projectiles, ProjectileTemplatesCarryTheirPartsFromTheStart)
+{
+    struct Case {
+        const char* path;
+        bool lyingCollider;
+        bool beep;
+    };
+    for (const auto& [path, lyingCollider, beep] : {
+             Case{"weapons/projectiles/bullet", false, false},
+             Case{"weapons/projectiles/grenade", true, true},
+             Case{"weapons/projectiles/arrow_regular", false, false},
+             Case{"abilities/powers/spark_shot", false, false},
+             Case{"weapons/projectiles/cutting_shot", false, false},
+         }) {
+        SCOPED_TRACE(path);
+        const auto projectile = world.spawn<projectileSystem>(path, {0, 50, 0});
+        ASSERT_TRUE(projectile);
+        EXPECT_TRUE(projectile->mainRigidbody);
+        EXPECT_TRUE(projectile->mainCollider);
+        EXPECT_TRUE(projectile->mainTrailRenderer);
+        EXPECT_EQ(projectile->bulletMesh, projectile->transform()->child(0)->object());
+        EXPECT_TRUE(projectile->secondaryBulletMesh || projectile->transform()->childCount() < 2);
+        EXPECT_EQ(static_cast<bool>(projectile->secondaryBulletMeshCollider), lyingCollider);
+        EXPECT_EQ(static_cast<bool>(projectile->audioClipBipManager), beep);
+        destroyNow(projectile->object());
+    }
+}
+
 }
 }
