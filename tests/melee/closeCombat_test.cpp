@@ -386,4 +386,172 @@ TEST_F(CloseCombat, TriggersGoOntoACustomBodyAndBack)
     EXPECT_FALSE(combat->newDamageTriggerParent);
 }
 
+TEST_F(CloseCombat, TimedEventsCountFromTheStartOrFromTheEventBefore)
+{
+    const auto jab = combat->getCombatTypeInfoByName("Punch")->combatAttackInfoList[0];
+    jab->useEventInfoList = true;
+    for (const float delay : {0.4f, 0.2f}) {
+        auto entry = makeShared<closeCombatSystem::eventInfo>();
+        entry->delayToActivate = delay;
+        jab->eventInfoList.add(entry);
+    }
+    EventCount first(jab->eventInfoList[0]->eventToUse);
+    EventCount second(jab->eventInfoList[1]->eventToUse);
+
+    // From the start the second fires at 0.2 s and the first at 0.4 s; one after the other, at 0.4 s and 0.6 s.
+    struct Case {
+        bool accumulative;
+        List<int> firstFired, secondFired;  // by 0.3 s, 0.5 s and 0.7 s
+    };
+    for (const Case& c : {Case{false, {0, 1, 1}, {1, 1, 1}}, Case{true, {0, 1, 1}, {0, 0, 1}}}) {
+        jab->useAccumulativeDelay = c.accumulative;
+        const int firstBefore = first();
+        const int secondBefore = second();
+        combat->setAttackStartState("Jab");
+        for (int check = 0; check < 3; ++check) {
+            world.run(check == 0 ? 0.3s : 0.2s);
+            EXPECT_EQ(first() - firstBefore, c.firstFired[check]) << c.accumulative << " check " << check;
+            EXPECT_EQ(second() - secondBefore, c.secondFired[check]) << c.accumulative << " check " << check;
+        }
+        combat->disableCombat();
+    }
+}
+
+TEST_F(CloseCombat, ASurfaceStruckAgainWithinHalfASecondMakesNoNewSound)
+{
+    // The shipped surfaces: Swing On Air, Body, Wood and Metal, in that order.
+    const auto sound = [&](std::string surface) {
+        const float before = combat->lastTimeSurfaceAudioPlayed;
+        combat->checkSurfaceFoundOnAttackToProcess(surface, true, {}, {}, true);
+        return combat->lastTimeSurfaceAudioPlayed != before;
+    };
+    world.run(0.1s);
+    EXPECT_TRUE(sound("Body"));
+    EXPECT_EQ(combat->lastSurfaceDetecetedIndex, 1);
+    world.run(0.4s);
+    EXPECT_FALSE(sound("Body"));
+    EXPECT_TRUE(sound("Wood"));
+    EXPECT_EQ(combat->lastSurfaceDetecetedIndex, 2);
+    world.run(0.1s);
+    EXPECT_TRUE(sound("Body"));
+    world.run(0.55s);
+    EXPECT_TRUE(sound("Body"));
+    EXPECT_FALSE(sound("Stone"));
+
+    // In order, the index moves on before it plays and wraps at the end of the three clips.
+    const auto body = combat->surfaceInfoOnMeleeAttackList[1];
+    body->useSoundsListOnOrder = true;
+    List<int> played;
+    for (int blow = 0; blow < 4; ++blow) {
+        combat->checkSurfaceFoundOnAttackToProcess("Body", true, {}, {}, true);
+        played.add(body->currentSoundIndex);
+    }
+    EXPECT_TRUE(played == List<int>({1, 2, 0, 1}));
+}
+
+TEST_F(CloseCombat, AnUnblockableBlowNeverBouncesOffMetal)
+{
+    const auto metal = combat->surfaceInfoOnMeleeAttackList[3];
+    ASSERT_EQ(metal->surfaceName, "Metal");
+    EventCount bounces(metal->eventOnBounceCharacter);
+    const auto plate = world.build("name: Plate\ncomponents: {meleeAttackSurfaceInfo: {surfaceName: Metal}}");
+    const auto jab = combat->getCombatTypeInfoByName("Punch")->combatAttackInfoList[0];
+
+    for (const bool unblockable : {true, false}) {
+        jab->attackCantBeBlocked = unblockable;
+        combat->inputAttack("Punch");
+        combat->setAttackStartState("Jab");
+        combat->setNoDamageDetectedOnTriggerById(plate);
+        EXPECT_EQ(bounces(), unblockable ? 0 : 1);
+        EXPECT_EQ(combat->combatPlaying, unblockable) << "a bounce off metal stops the attack";
+        combat->disableCombat();
+        world.run(0.6s);
+    }
+}
+
+TEST_F(CloseCombat, TheBlockHandsTheHealthItsProtectionReducedOrNot)
+{
+    combat->blockDamageProtectionAmount = 0.75f;
+    combat->reducedBlockDamageProtectionAmount = 0.4f;
+    combat->generalBlockProtectionMultiplier = 0.5f;
+    combat->setBlockStateWithoutInputCheck(true);
+    ASSERT_TRUE(combat->blockActive);
+    EXPECT_FLOAT_EQ(ownHealth->blockDamageProtectionAmount, 0.375f);
+    combat->setBlockDamageProtectionValue(true);
+    EXPECT_FLOAT_EQ(ownHealth->blockDamageProtectionAmount, 0.2f);
+
+    combat->disableBlockState();
+    combat->generalBlockProtectionMultiplier = 2;
+    combat->setBlockActiveState(true);
+    EXPECT_FLOAT_EQ(ownHealth->blockDamageProtectionAmount, 0.8f);
+    combat->updateRegularBlockDamageProtectionValue();
+    EXPECT_FLOAT_EQ(ownHealth->blockDamageProtectionAmount, 1);
+    combat->disableBlockStateInProcess();
+    EXPECT_FALSE(combat->blockActive);
+}
+
+TEST_F(CloseCombat, ABlockHeldBackByAPausedInputStartsJustAfterThePause)
+{
+    combat->disableBlockInputPausedStateWithDuration(1);
+    combat->setBlockStateWithoutInputCheck(true);
+    EXPECT_FALSE(combat->blockActive);
+    combat->blockActivePreviously = true;
+
+    world.run(0.95s);
+    EXPECT_TRUE(combat->blockInputPaused);
+    world.run(0.1s);
+    EXPECT_FALSE(combat->blockInputPaused);
+    EXPECT_FALSE(combat->blockActivePreviously);
+    world.run(0.2s);
+    EXPECT_FALSE(combat->blockActive);
+    world.run(0.1s);
+    EXPECT_TRUE(combat->blockActive);
+
+    combat->disableMeleeAttackInputPausedStateWithDuration(0.5f);
+    combat->inputAttack("Punch");
+    EXPECT_FALSE(combat->combatPlaying);
+    world.run(0.55s);
+    EXPECT_FALSE(combat->attackInputPaused);
+}
+
+TEST_F(CloseCombat, AComboThatWaitsForItsWindowRefusesAnEarlierChange)
+{
+    const auto first = addCombo("First", {1, 1});
+    first->useMinTimeToChangeCombo = true;
+    const auto second = addCombo("Second", {1});
+
+    combat->inputAttack("First");
+    world.run(0.2s);
+    combat->inputAttack("Second");
+    EXPECT_EQ(combat->currentComboInProcessName, "First");
+    EXPECT_FALSE(second->attackActive);
+    EXPECT_FLOAT_EQ(combat->currentWaitTimeToNextAttack, 0);
+
+    world.run(0.4s);
+    combat->inputAttack("Second");
+    EXPECT_TRUE(second->attackActive);
+    EXPECT_FALSE(first->attackActive);
+    EXPECT_FLOAT_EQ(combat->currentWaitTimeToNextAttack, 0.5f);
+}
+
+TEST_F(CloseCombat, AnAttackOutsideTheModeEndsTheModeWithIt)
+{
+    combat->setCurrentPlayerMode(false);
+    combat->canUseAttacksWithoutCombatActiveEnabled = true;
+
+    combat->activateAttackWithoutCombatActive("No Such Combo");
+    EXPECT_TRUE(world.logged("attack wasn't able to be activated, cancelling temporal state"));
+    EXPECT_FALSE(combat->currentPlayerMode);
+    EXPECT_FALSE(combat->combatModeActivatedTemporally);
+
+    combat->activateAttackWithoutCombatActive("Punch");
+    EXPECT_TRUE(combat->combatPlaying);
+    EXPECT_TRUE(combat->combatModeActivatedTemporally);
+    EXPECT_TRUE(combat->playerControllerManager->usingCloseCombatActive);
+    combat->setAttackEndState("Jab");
+    EXPECT_FALSE(combat->currentPlayerMode);
+    EXPECT_FALSE(combat->combatModeActivatedTemporally);
+    EXPECT_FALSE(combat->playerControllerManager->usingCloseCombatActive);
+}
+
 }
