@@ -2,6 +2,7 @@
 #include "character/playerComponentsManager.h"
 #include "damage/health/health.h"
 #include "devices/interaction/usingDevicesSystem.h"
+#include "inventory/items/inventoryObject.h"
 #include "inventory/pickups/chestSystem.h"
 #include "inventory/pickups/dropPickUpSystem.h"
 #include "inventory/pickups/kinds/healthPickup.h"
@@ -194,6 +195,93 @@ TEST_F(Pickups, MessageLinesStackUpwardAndLeaveOldestFirstWiderForLongTexts)
     messages->setUsedByAIState(true);
     messages->recieveInfo("Nobody reads this");
     EXPECT_EQ(lines(), 0);
+}
+
+// A line with an icon sits the icon's height above the line below it, and its text moves aside for the icon; when the
+// plain line under it leaves, the rest slide down by the icon's height, and by it again when the icon's line leaves.
+TEST_F(Pickups, ALineWithAnIconStandsAnIconHigherAndTheRestSlideDownByWhatLeaves)
+{
+    messages->useIconsEnabled = true;
+    messages->verticalIconOffset = 50;
+    messages->iconHeight = 20;
+    messages->horizontalIconOffset = 5;
+    messages->horizontalOffset = 3;
+    messages->originalIcon = world.build("{extends: ui/image, active: false, with: {anchors: bottomLeft, at: [7, 0]}}");
+    const Ref<RectTransform> template_ = messages->originalText->getComponent<RectTransform>();
+    const float halfWidth = template_->sizeDelta().x * 0.5f;
+
+    messages->recieveInfo("Plain");
+    messages->recieveInfo("Iconed", nullptr);
+    messages->recieveInfo("Top");
+    ASSERT_EQ(lines(), 3);
+    const float offsets[] = {0, 50, 100};
+    for (int i = 0; i < 3; i++) EXPECT_FLOAT_EQ(messages->textList[i]->verticalOffset, offsets[i]) << i;
+    EXPECT_FLOAT_EQ(messages->textList[1]->infoHeight, 50);
+    EXPECT_FLOAT_EQ(messages->textList[2]->infoHeight, 30);
+    const auto iconed = messages->textList[1];
+    ASSERT_TRUE(iconed->hasIcon && iconed->pickupIcon);
+    EXPECT_FLOAT_EQ(iconed->pickupText->anchoredPosition().x,
+                    template_->anchoredPosition().x + 3 - (20 + 5) - halfWidth);
+    EXPECT_FLOAT_EQ(messages->textList[0]->pickupText->anchoredPosition().x,
+                    template_->anchoredPosition().x + 3 - halfWidth);
+    EXPECT_FLOAT_EQ(iconed->pickupIcon->anchoredPosition().x, 7 + 5);
+    EXPECT_FLOAT_EQ(iconed->pickupIcon->anchoredPosition().y, 50);
+
+    world.run(2.1s);
+    ASSERT_EQ(lines(), 2);
+    EXPECT_FLOAT_EQ(messages->heightToRemove, 50);
+    EXPECT_FLOAT_EQ(messages->textList[0]->verticalOffset, 0);
+    EXPECT_FLOAT_EQ(messages->textList[1]->verticalOffset, 50);
+    EXPECT_FLOAT_EQ(iconed->pickupIcon->anchoredPosition().y, 0);
+
+    world.run(2.1s);
+    ASSERT_EQ(lines(), 1);
+    EXPECT_FLOAT_EQ(messages->heightToRemove, 50);
+    EXPECT_FLOAT_EQ(messages->textList[0]->verticalOffset, 0);
+}
+
+// The record inside a pickup takes the pickup's amount once, at set-up: counted by units when the record stores its
+// total per unit, and with the pickup's own unit size when it has one. A new amount given by an event sets it again.
+TEST_F(Pickups, TheRecordTakesThePickupsAmountByItsUnits)
+{
+    struct recordCase {
+        bool storeTotalAmountPerUnit;
+        bool useAmountPerUnit;
+        int pickupAmount;
+        int recordAmount;
+        int recordAmountPerUnit;
+    };
+    const recordCase cases[] = {
+        {false, false, 3, 3, 10}, {true, false, 30, 30, 0}, {false, true, 3, 3, 4}, {true, true, 30, 30, 4}};
+    for (const recordCase& given : cases) {
+        SCOPED_TRACE(
+            fmt::format("total per unit {}, own unit {}", given.storeTotalAmountPerUnit, given.useAmountPerUnit));
+        auto pickup = world.build<pickUpObject>(fmt::format(R"(
+            components:
+              Rigidbody: {{isKinematic: true}}
+              BoxCollider: {{}}
+              pickUpObject: {{amount: 3, useAmountPerUnit: {}, amountPerUnit: 4, usePickupIconOnScreen: false}}
+            children:
+              Object:
+                components:
+                  inventoryObject: {{inventoryObjectInfo: {{Name: Cell, amountPerUnit: 10, storeTotalAmountPerUnit: {}}}}}
+        )",
+                                                            given.useAmountPerUnit, given.storeTotalAmountPerUnit));
+        world.step();
+        const auto& record = *pickup->inventoryObjectManager->inventoryObjectInfo;
+        EXPECT_EQ(pickup->amount, given.pickupAmount);
+        EXPECT_EQ(record.amount, given.recordAmount);
+        EXPECT_EQ(record.amountPerUnit, given.recordAmountPerUnit);
+        EXPECT_TRUE(pickup->initialAmountConfigured);
+
+        // Once only: a dropped amount does not reach the record again; a new amount does.
+        pickup->setPickUpAmount(2);
+        EXPECT_EQ(record.amount, given.recordAmount);
+        if (given.storeTotalAmountPerUnit) continue;
+        pickup->setNewAmount(5);
+        EXPECT_EQ(record.amount, 5);
+        EXPECT_EQ(pickup->getAmountPicked(), given.useAmountPerUnit ? 20.0f : 5.0f);
+    }
 }
 
 class PickupIcons : public testing::Test {
@@ -409,6 +497,41 @@ TEST_F(Chests, ARefillingChestClosesWhenEmptiedAndFillsAgain)
 
     chest->openOrCloseChest();
     EXPECT_EQ(chest->objectsParent->childCount(), 2);
+}
+
+// Locked, a chest cannot be used. Unlocked, it can again; one that opens when unlocked opens by itself when nobody is
+// by it, is used by the player's device user when he is, and stays shut for a player without one.
+TEST_F(Chests, UnlockingOpensTheChestOnlyWhenItIsToOpenAndNobodyElseIsToOpenIt)
+{
+    struct unlocking {
+        bool openWhenUnlocked;
+        bool useElectronicDeviceManager;
+        bool playerInside;
+        bool opened;
+        bool colliderEnabled;
+    };
+    const unlocking cases[] = {
+        {false, false, false, false, true}, {true, false, false, true, false}, {true, true, false, false, false},
+        {true, false, true, false, false},  {false, false, true, false, true},
+    };
+    for (const unlocking& given : cases) {
+        SCOPED_TRACE(fmt::format("open when unlocked {}, device manager {}, player inside {}", given.openWhenUnlocked,
+                                 given.useElectronicDeviceManager, given.playerInside));
+        auto chest = chestOf(2, {1, 4});
+        chest->openWhenUnlocked = given.openWhenUnlocked;
+        chest->useElectronicDeviceManager = given.useElectronicDeviceManager;
+        chest->enter = given.playerInside;
+        chest->setLockedState(true);
+        EXPECT_FALSE(chest->mainCollider->enabled());
+
+        chest->unlockChest();
+        EXPECT_FALSE(chest->isLocked);
+        EXPECT_EQ(chest->opened, given.opened);
+        EXPECT_EQ(chest->objectsParent ? chest->objectsParent->childCount() : 0, given.opened ? 2 : 0);
+        EXPECT_EQ(chest->mainCollider->enabled(), given.colliderEnabled);
+        destroy(chest->object());
+        world.step();
+    }
 }
 
 class Drops : public testing::Test {
