@@ -197,6 +197,54 @@ TEST_F(Pickups, MessageLinesStackUpwardAndLeaveOldestFirstWiderForLongTexts)
     EXPECT_EQ(lines(), 0);
 }
 
+// Who a pickup finds: a player by a solid collider with his tag, a character by an enemy's or friend's tag; a vehicle
+// that nobody drives is no finder, nor is a trigger. Whoever it is, the pickup's flags decide whether it may look.
+TEST_F(Pickups, APickupFindsPlayersAndCharactersByTheirTagsAsItsFlagsAllow)
+{
+    struct finding {
+        const char* tag;
+        bool trigger;
+        bool byAnything, byPlayer, byVehicles, byCharacters;
+        bool foundPlayer, foundCharacter;
+    };
+    const finding cases[] = {
+        {"Player", false, false, true, true, false, true, false},
+        {"Player", true, false, true, true, false, false, false},  // its trigger is not the player
+        {"Player", false, false, false, true, true, false, false},
+        {"Player", false, true, false, false, false, true, false},
+        {"enemy", false, false, true, true, true, false, true},
+        {"friend", false, false, true, false, true, false, true},
+        {"enemy", false, false, true, true, false, false, false},
+        {"enemy", false, true, false, false, false, false, true},
+        {"enemy", true, false, false, false, true, false, false},
+        {"Untagged", false, true, true, true, true, false, false},
+    };
+    for (const finding& given : cases) {
+        SCOPED_TRACE(fmt::format("{} trigger {}, by anything {} player {} vehicles {} characters {}", given.tag,
+                                 given.trigger, given.byAnything, given.byPlayer, given.byVehicles,
+                                 given.byCharacters));
+        auto pickup = healthPickupOf(10, true);
+        pickup->usableByAnything = given.byAnything;
+        pickup->usableByPlayer = given.byPlayer;
+        pickup->usableByVehicles = given.byVehicles;
+        pickup->usableByCharacters = given.byCharacters;
+        const auto someone = world.build<Collider>(
+            fmt::format("{{tag: {}, components: {{BoxCollider: {{isTrigger: {}}}}}}}", given.tag, given.trigger));
+
+        pickup->checkTriggerInfo(someone);
+        EXPECT_EQ(pickup->gameObjectDetected, someone->object());
+        EXPECT_EQ(pickup->finderIsPlayer, given.foundPlayer);
+        EXPECT_EQ(pickup->finderIsCharacter, given.foundCharacter);
+        EXPECT_FALSE(pickup->finderIsVehicle);
+        EXPECT_EQ(pickup->player == someone->object(), given.foundPlayer);
+        EXPECT_EQ(pickup->npc == someone->object(), given.foundCharacter);
+        EXPECT_EQ(pickup->playerFoundList.contains(someone->object()), given.foundPlayer);
+        destroy(pickup->object());
+        destroy(someone->object());
+        world.step();
+    }
+}
+
 // A line with an icon sits the icon's height above the line below it, and its text moves aside for the icon; when the
 // plain line under it leaves, the rest slide down by the icon's height, and by it again when the icon's line leaves.
 TEST_F(Pickups, ALineWithAnIconStandsAnIconHigherAndTheRestSlideDownByWhatLeaves)
@@ -534,6 +582,33 @@ TEST_F(Chests, UnlockingOpensTheChestOnlyWhenItIsToOpenAndNobodyElseIsToOpenIt)
     }
 }
 
+// Drawn, a chest's counts and amounts are whole parts of real draws between the limits: limits of 1 and 3 give 1 or 2.
+TEST_F(Chests, RandomContentDrawsWholePartsBetweenTheLimits)
+{
+    Random::seed(7);
+    auto chest = chestOf(1, {4, 4});
+    chest->randomContent = true;
+    chest->refillChestAfterDelay = true;
+    const auto entry = chest->chestPickUpList[0]->chestPickUpTypeList[0];
+    entry->amountLimits = {1, 3};
+    entry->quantityLimits = {10, 12};
+
+    std::set<int> counts, amounts;
+    for (int opening = 0; opening < 40; opening++) {
+        chest->opened = false;
+        for (const auto child :
+             List<Ref<Transform>>(chest->objectsParent ? chest->objectsParent->children() : List<Ref<Transform>>{}))
+            destroy(child->object());
+        world.step();
+        chest->openOrCloseChest();
+        counts.insert(chest->numberOfObjects);
+        for (const auto child : chest->objectsParent->children())
+            amounts.insert(child->getComponent<pickUpObject>()->amount);
+    }
+    EXPECT_EQ(counts, (std::set<int>{1, 2}));
+    EXPECT_EQ(amounts, (std::set<int>{10, 11}));
+}
+
 class Drops : public testing::Test {
 protected:
     Drops()
@@ -585,6 +660,44 @@ TEST_F(Drops, ACertainLeaveOutDropsOnlyTheEntryThatIgnoresIt)
     world.step(2);
     EXPECT_EQ(countOf("Coins"), 0);
     EXPECT_EQ(countOf("Health Pickup"), 1);
+}
+
+// An entry's own chance stands in for the general one: 0 never leaves it out, even where the general chance always
+// would.
+TEST_F(Drops, AnEntrysOwnChanceStandsInForTheGeneralOne)
+{
+    dropper->useGeneralProbabilityDropObjects = true;
+    dropper->generalProbabilityDropObjects = 100;
+    const auto coins = dropper->dropPickUpList[0]->dropPickUpTypeList[0];
+    coins->useCustomProbabilityDropObjects = true;
+    coins->customProbabilityDropObjects = 0;
+    dropper->createDropPickUpObjects();
+    world.step(2);
+    EXPECT_EQ(countOf("Coins"), 3);
+}
+
+// Drawn, a drop's amounts are whole numbers from the least up to, not including, the most; its counts are whole parts
+// of real draws.
+TEST_F(Drops, RandomAmountsStopShortOfTheMost)
+{
+    Random::seed(11);
+    dropper->randomContent = true;
+    const auto coins = dropper->dropPickUpList[0]->dropPickUpTypeList[0];
+    coins->amountLimits = {2, 4};
+    coins->quantityLimits = {1, 3};
+    dropper->dropPickUpList[1]->dropPickUpTypeList[0]->amountLimits = {0, 0};
+
+    std::set<int> amounts;
+    for (int drop = 0; drop < 30; drop++) {
+        for (const auto pickup : findAllInScene<pickUpObject>()) destroy(pickup->object());
+        world.step();
+        dropper->createDropPickUpObjects();
+        world.step(2);
+        const int count = countOf("Coins");
+        EXPECT_TRUE(count == 2 || count == 3) << count;
+        for (const auto pickup : findAllInScene<pickUpObject>()) amounts.insert(pickup->amount);
+    }
+    EXPECT_EQ(amounts, (std::set<int>{1, 2}));
 }
 
 TEST_F(Drops, ADropperDestroyedDuringItsDelayDropsNothing)
