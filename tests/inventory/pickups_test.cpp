@@ -2,6 +2,7 @@
 #include "character/playerComponentsManager.h"
 #include "damage/health/health.h"
 #include "devices/interaction/usingDevicesSystem.h"
+#include "inventory/bagFixture.h"
 #include "inventory/items/inventoryObject.h"
 #include "inventory/pickups/chestSystem.h"
 #include "inventory/pickups/dropPickUpSystem.h"
@@ -329,6 +330,59 @@ TEST_F(Pickups, TheRecordTakesThePickupsAmountByItsUnits)
         pickup->setNewAmount(5);
         EXPECT_EQ(record.amount, 5);
         EXPECT_EQ(pickup->getAmountPicked(), given.useAmountPerUnit ? 20.0f : 5.0f);
+    }
+}
+
+// Storing puts what fits into the finder's inventory and keeps the rest in the pickup; with durability the record takes
+// the pickup's. With examining before storing, the first attempt only shows the object, unless the caller asks to
+// store at once or the inventory is examining already.
+TEST(PickupStoring, APickupStoresWhatFitsAndKeepsTheRestOrIsShownFirst)
+{
+    struct storing {
+        int amount;
+        bool examineFirst, ignoreExamine, examining;
+        bool stored;
+        int taken, left;
+    };
+    const storing cases[] = {
+        {5, false, false, false, true, 5, 0}, {40, false, false, false, true, 30, 10},
+        {5, true, false, false, false, 0, 5}, {5, true, true, false, true, 5, 0},
+        {5, true, false, true, true, 5, 0},
+    };
+    for (const storing& given : cases) {
+        SCOPED_TRACE(fmt::format("{} with examining first {}, ignored {}, examining {}", given.amount,
+                                 given.examineFirst, given.ignoreExamine, given.examining));
+        TestWorld world;
+        Bag bag(world);
+        const auto registry = bag.inventory->object()->addComponent<playerComponentsManager>();
+        registry->mainInventoryManager = bag.inventory;
+        bag.inventory->examineObjectBeforeStoreEnabled = given.examineFirst;
+        bag.inventory->examiningObject = given.examining;
+
+        auto pickup = world.build<pickUpObject>(fmt::format(R"(
+            components:
+              pickUpObject: {{amount: {}, usePickupIconOnScreen: false, useDurability: true, durabilityAmount: 6,
+                              maxDurabilityAmount: 8}}
+            children:
+              Object: {{components: {{inventoryObject: {{}}}}}}
+        )",
+                                                            given.amount));
+        pickup->object()->getComponentInChildren<inventoryObject>()->inventoryObjectInfo = bag.item("Battery", 0);
+        world.step();
+        pickup->player = bag.inventory->object();
+        pickup->ignoreExamineObjectBeforeStoreEnabled = given.ignoreExamine;
+
+        EXPECT_EQ(pickup->tryToPickUpObject(), given.stored);
+        EXPECT_EQ(pickup->getLastinventoryAmountPicked(), given.taken);
+        EXPECT_EQ(pickup->amount, given.left);
+        const auto& record = *pickup->inventoryObjectManager->inventoryObjectInfo;
+        EXPECT_EQ(record.amount, given.left);
+        EXPECT_FLOAT_EQ(record.durabilityAmount, 6);
+        EXPECT_FLOAT_EQ(record.maxDurabilityAmount, 8);
+        EXPECT_EQ(bag.inventory->currentPickupObject == pickup, given.examineFirst && !given.stored);
+        int stored = 0;
+        for (const int slot : bag.amounts()) stored += slot;
+        EXPECT_EQ(stored, given.taken);
     }
 }
 
