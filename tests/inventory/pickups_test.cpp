@@ -2,6 +2,8 @@
 #include "character/playerComponentsManager.h"
 #include "damage/health/health.h"
 #include "devices/interaction/usingDevicesSystem.h"
+#include "inventory/bagFixture.h"
+#include "inventory/items/inventoryObject.h"
 #include "inventory/pickups/chestSystem.h"
 #include "inventory/pickups/dropPickUpSystem.h"
 #include "inventory/pickups/kinds/healthPickup.h"
@@ -194,6 +196,194 @@ TEST_F(Pickups, MessageLinesStackUpwardAndLeaveOldestFirstWiderForLongTexts)
     messages->setUsedByAIState(true);
     messages->recieveInfo("Nobody reads this");
     EXPECT_EQ(lines(), 0);
+}
+
+// Who a pickup finds: a player by a solid collider with his tag, a character by an enemy's or friend's tag; a vehicle
+// that nobody drives is no finder, nor is a trigger. Whoever it is, the pickup's flags decide whether it may look.
+TEST_F(Pickups, APickupFindsPlayersAndCharactersByTheirTagsAsItsFlagsAllow)
+{
+    struct finding {
+        const char* tag;
+        bool trigger;
+        bool byAnything, byPlayer, byVehicles, byCharacters;
+        bool foundPlayer, foundCharacter;
+    };
+    const finding cases[] = {
+        {"Player", false, false, true, true, false, true, false},
+        {"Player", true, false, true, true, false, false, false},  // its trigger is not the player
+        {"Player", false, false, false, true, true, false, false},
+        {"Player", false, true, false, false, false, true, false},
+        {"enemy", false, false, true, true, true, false, true},
+        {"friend", false, false, true, false, true, false, true},
+        {"enemy", false, false, true, true, false, false, false},
+        {"enemy", false, true, false, false, false, false, true},
+        {"enemy", true, false, false, false, true, false, false},
+        {"Untagged", false, true, true, true, true, false, false},
+    };
+    for (const finding& given : cases) {
+        SCOPED_TRACE(fmt::format("{} trigger {}, by anything {} player {} vehicles {} characters {}", given.tag,
+                                 given.trigger, given.byAnything, given.byPlayer, given.byVehicles,
+                                 given.byCharacters));
+        auto pickup = healthPickupOf(10, true);
+        pickup->usableByAnything = given.byAnything;
+        pickup->usableByPlayer = given.byPlayer;
+        pickup->usableByVehicles = given.byVehicles;
+        pickup->usableByCharacters = given.byCharacters;
+        const auto someone = world.build<Collider>(
+            fmt::format("{{tag: {}, components: {{BoxCollider: {{isTrigger: {}}}}}}}", given.tag, given.trigger));
+
+        pickup->checkTriggerInfo(someone);
+        EXPECT_EQ(pickup->gameObjectDetected, someone->object());
+        EXPECT_EQ(pickup->finderIsPlayer, given.foundPlayer);
+        EXPECT_EQ(pickup->finderIsCharacter, given.foundCharacter);
+        EXPECT_FALSE(pickup->finderIsVehicle);
+        EXPECT_EQ(pickup->player == someone->object(), given.foundPlayer);
+        EXPECT_EQ(pickup->npc == someone->object(), given.foundCharacter);
+        EXPECT_EQ(pickup->playerFoundList.contains(someone->object()), given.foundPlayer);
+        destroy(pickup->object());
+        destroy(someone->object());
+        world.step();
+    }
+}
+
+// A line with an icon sits the icon's height above the line below it, and its text moves aside for the icon; when the
+// plain line under it leaves, the rest slide down by the icon's height, and by it again when the icon's line leaves.
+TEST_F(Pickups, ALineWithAnIconStandsAnIconHigherAndTheRestSlideDownByWhatLeaves)
+{
+    messages->useIconsEnabled = true;
+    messages->verticalIconOffset = 50;
+    messages->iconHeight = 20;
+    messages->horizontalIconOffset = 5;
+    messages->horizontalOffset = 3;
+    messages->originalIcon = world.build("{extends: ui/image, active: false, with: {anchors: bottomLeft, at: [7, 0]}}");
+    const Ref<RectTransform> template_ = messages->originalText->getComponent<RectTransform>();
+    const float halfWidth = template_->sizeDelta().x * 0.5f;
+
+    messages->recieveInfo("Plain");
+    messages->recieveInfo("Iconed", nullptr);
+    messages->recieveInfo("Top");
+    ASSERT_EQ(lines(), 3);
+    const float offsets[] = {0, 50, 100};
+    for (int i = 0; i < 3; i++) EXPECT_FLOAT_EQ(messages->textList[i]->verticalOffset, offsets[i]) << i;
+    EXPECT_FLOAT_EQ(messages->textList[1]->infoHeight, 50);
+    EXPECT_FLOAT_EQ(messages->textList[2]->infoHeight, 30);
+    const auto iconed = messages->textList[1];
+    ASSERT_TRUE(iconed->hasIcon && iconed->pickupIcon);
+    EXPECT_FLOAT_EQ(iconed->pickupText->anchoredPosition().x,
+                    template_->anchoredPosition().x + 3 - (20 + 5) - halfWidth);
+    EXPECT_FLOAT_EQ(messages->textList[0]->pickupText->anchoredPosition().x,
+                    template_->anchoredPosition().x + 3 - halfWidth);
+    EXPECT_FLOAT_EQ(iconed->pickupIcon->anchoredPosition().x, 7 + 5);
+    EXPECT_FLOAT_EQ(iconed->pickupIcon->anchoredPosition().y, 50);
+
+    world.run(2.1s);
+    ASSERT_EQ(lines(), 2);
+    EXPECT_FLOAT_EQ(messages->heightToRemove, 50);
+    EXPECT_FLOAT_EQ(messages->textList[0]->verticalOffset, 0);
+    EXPECT_FLOAT_EQ(messages->textList[1]->verticalOffset, 50);
+    EXPECT_FLOAT_EQ(iconed->pickupIcon->anchoredPosition().y, 0);
+
+    world.run(2.1s);
+    ASSERT_EQ(lines(), 1);
+    EXPECT_FLOAT_EQ(messages->heightToRemove, 50);
+    EXPECT_FLOAT_EQ(messages->textList[0]->verticalOffset, 0);
+}
+
+// The record inside a pickup takes the pickup's amount once, at set-up: counted by units when the record stores its
+// total per unit, and with the pickup's own unit size when it has one. A new amount given by an event sets it again.
+TEST_F(Pickups, TheRecordTakesThePickupsAmountByItsUnits)
+{
+    struct recordCase {
+        bool storeTotalAmountPerUnit;
+        bool useAmountPerUnit;
+        int pickupAmount;
+        int recordAmount;
+        int recordAmountPerUnit;
+    };
+    const recordCase cases[] = {
+        {false, false, 3, 3, 10}, {true, false, 30, 30, 0}, {false, true, 3, 3, 4}, {true, true, 30, 30, 4}};
+    for (const recordCase& given : cases) {
+        SCOPED_TRACE(
+            fmt::format("total per unit {}, own unit {}", given.storeTotalAmountPerUnit, given.useAmountPerUnit));
+        auto pickup = world.build<pickUpObject>(fmt::format(R"(
+            components:
+              Rigidbody: {{isKinematic: true}}
+              BoxCollider: {{}}
+              pickUpObject: {{amount: 3, useAmountPerUnit: {}, amountPerUnit: 4, usePickupIconOnScreen: false}}
+            children:
+              Object:
+                components:
+                  inventoryObject: {{inventoryObjectInfo: {{Name: Cell, amountPerUnit: 10, storeTotalAmountPerUnit: {}}}}}
+        )",
+                                                            given.useAmountPerUnit, given.storeTotalAmountPerUnit));
+        world.step();
+        const auto& record = *pickup->inventoryObjectManager->inventoryObjectInfo;
+        EXPECT_EQ(pickup->amount, given.pickupAmount);
+        EXPECT_EQ(record.amount, given.recordAmount);
+        EXPECT_EQ(record.amountPerUnit, given.recordAmountPerUnit);
+        EXPECT_TRUE(pickup->initialAmountConfigured);
+
+        // Once only: a dropped amount does not reach the record again; a new amount does.
+        pickup->setPickUpAmount(2);
+        EXPECT_EQ(record.amount, given.recordAmount);
+        if (given.storeTotalAmountPerUnit) continue;
+        pickup->setNewAmount(5);
+        EXPECT_EQ(record.amount, 5);
+        EXPECT_EQ(pickup->getAmountPicked(), given.useAmountPerUnit ? 20.0f : 5.0f);
+    }
+}
+
+// Storing puts what fits into the finder's inventory and keeps the rest in the pickup; with durability the record takes
+// the pickup's. With examining before storing, the first attempt only shows the object, unless the caller asks to
+// store at once or the inventory is examining already.
+TEST(PickupStoring, APickupStoresWhatFitsAndKeepsTheRestOrIsShownFirst)
+{
+    struct storing {
+        int amount;
+        bool examineFirst, ignoreExamine, examining;
+        bool stored;
+        int taken, left;
+    };
+    const storing cases[] = {
+        {5, false, false, false, true, 5, 0}, {40, false, false, false, true, 30, 10},
+        {5, true, false, false, false, 0, 5}, {5, true, true, false, true, 5, 0},
+        {5, true, false, true, true, 5, 0},
+    };
+    for (const storing& given : cases) {
+        SCOPED_TRACE(fmt::format("{} with examining first {}, ignored {}, examining {}", given.amount,
+                                 given.examineFirst, given.ignoreExamine, given.examining));
+        TestWorld world;
+        Bag bag(world);
+        const auto registry = bag.inventory->object()->addComponent<playerComponentsManager>();
+        registry->mainInventoryManager = bag.inventory;
+        bag.inventory->examineObjectBeforeStoreEnabled = given.examineFirst;
+        bag.inventory->examiningObject = given.examining;
+
+        auto pickup = world.build<pickUpObject>(fmt::format(R"(
+            components:
+              pickUpObject: {{amount: {}, usePickupIconOnScreen: false, useDurability: true, durabilityAmount: 6,
+                              maxDurabilityAmount: 8}}
+            children:
+              Object: {{components: {{inventoryObject: {{}}}}}}
+        )",
+                                                            given.amount));
+        pickup->object()->getComponentInChildren<inventoryObject>()->inventoryObjectInfo = bag.item("Battery", 0);
+        world.step();
+        pickup->player = bag.inventory->object();
+        pickup->ignoreExamineObjectBeforeStoreEnabled = given.ignoreExamine;
+
+        EXPECT_EQ(pickup->tryToPickUpObject(), given.stored);
+        EXPECT_EQ(pickup->getLastinventoryAmountPicked(), given.taken);
+        EXPECT_EQ(pickup->amount, given.left);
+        const auto& record = *pickup->inventoryObjectManager->inventoryObjectInfo;
+        EXPECT_EQ(record.amount, given.left);
+        EXPECT_FLOAT_EQ(record.durabilityAmount, 6);
+        EXPECT_FLOAT_EQ(record.maxDurabilityAmount, 8);
+        EXPECT_EQ(bag.inventory->currentPickupObject == pickup, given.examineFirst && !given.stored);
+        int stored = 0;
+        for (const int slot : bag.amounts()) stored += slot;
+        EXPECT_EQ(stored, given.taken);
+    }
 }
 
 class PickupIcons : public testing::Test {
@@ -411,6 +601,68 @@ TEST_F(Chests, ARefillingChestClosesWhenEmptiedAndFillsAgain)
     EXPECT_EQ(chest->objectsParent->childCount(), 2);
 }
 
+// Locked, a chest cannot be used. Unlocked, it can again; one that opens when unlocked opens by itself when nobody is
+// by it, is used by the player's device user when he is, and stays shut for a player without one.
+TEST_F(Chests, UnlockingOpensTheChestOnlyWhenItIsToOpenAndNobodyElseIsToOpenIt)
+{
+    struct unlocking {
+        bool openWhenUnlocked;
+        bool useElectronicDeviceManager;
+        bool playerInside;
+        bool opened;
+        bool colliderEnabled;
+    };
+    const unlocking cases[] = {
+        {false, false, false, false, true}, {true, false, false, true, false}, {true, true, false, false, false},
+        {true, false, true, false, false},  {false, false, true, false, true},
+    };
+    for (const unlocking& given : cases) {
+        SCOPED_TRACE(fmt::format("open when unlocked {}, device manager {}, player inside {}", given.openWhenUnlocked,
+                                 given.useElectronicDeviceManager, given.playerInside));
+        auto chest = chestOf(2, {1, 4});
+        chest->openWhenUnlocked = given.openWhenUnlocked;
+        chest->useElectronicDeviceManager = given.useElectronicDeviceManager;
+        chest->enter = given.playerInside;
+        chest->setLockedState(true);
+        EXPECT_FALSE(chest->mainCollider->enabled());
+
+        chest->unlockChest();
+        EXPECT_FALSE(chest->isLocked);
+        EXPECT_EQ(chest->opened, given.opened);
+        EXPECT_EQ(chest->objectsParent ? chest->objectsParent->childCount() : 0, given.opened ? 2 : 0);
+        EXPECT_EQ(chest->mainCollider->enabled(), given.colliderEnabled);
+        destroy(chest->object());
+        world.step();
+    }
+}
+
+// Drawn, a chest's counts and amounts are whole parts of real draws between the limits: limits of 1 and 3 give 1 or 2.
+TEST_F(Chests, RandomContentDrawsWholePartsBetweenTheLimits)
+{
+    Random::seed(7);
+    auto chest = chestOf(1, {4, 4});
+    chest->randomContent = true;
+    chest->refillChestAfterDelay = true;
+    const auto entry = chest->chestPickUpList[0]->chestPickUpTypeList[0];
+    entry->amountLimits = {1, 3};
+    entry->quantityLimits = {10, 12};
+
+    std::set<int> counts, amounts;
+    for (int opening = 0; opening < 40; opening++) {
+        chest->opened = false;
+        for (const auto child :
+             List<Ref<Transform>>(chest->objectsParent ? chest->objectsParent->children() : List<Ref<Transform>>{}))
+            destroy(child->object());
+        world.step();
+        chest->openOrCloseChest();
+        counts.insert(chest->numberOfObjects);
+        for (const auto child : chest->objectsParent->children())
+            amounts.insert(child->getComponent<pickUpObject>()->amount);
+    }
+    EXPECT_EQ(counts, (std::set<int>{1, 2}));
+    EXPECT_EQ(amounts, (std::set<int>{10, 11}));
+}
+
 class Drops : public testing::Test {
 protected:
     Drops()
@@ -462,6 +714,44 @@ TEST_F(Drops, ACertainLeaveOutDropsOnlyTheEntryThatIgnoresIt)
     world.step(2);
     EXPECT_EQ(countOf("Coins"), 0);
     EXPECT_EQ(countOf("Health Pickup"), 1);
+}
+
+// An entry's own chance stands in for the general one: 0 never leaves it out, even where the general chance always
+// would.
+TEST_F(Drops, AnEntrysOwnChanceStandsInForTheGeneralOne)
+{
+    dropper->useGeneralProbabilityDropObjects = true;
+    dropper->generalProbabilityDropObjects = 100;
+    const auto coins = dropper->dropPickUpList[0]->dropPickUpTypeList[0];
+    coins->useCustomProbabilityDropObjects = true;
+    coins->customProbabilityDropObjects = 0;
+    dropper->createDropPickUpObjects();
+    world.step(2);
+    EXPECT_EQ(countOf("Coins"), 3);
+}
+
+// Drawn, a drop's amounts are whole numbers from the least up to, not including, the most; its counts are whole parts
+// of real draws.
+TEST_F(Drops, RandomAmountsStopShortOfTheMost)
+{
+    Random::seed(11);
+    dropper->randomContent = true;
+    const auto coins = dropper->dropPickUpList[0]->dropPickUpTypeList[0];
+    coins->amountLimits = {2, 4};
+    coins->quantityLimits = {1, 3};
+    dropper->dropPickUpList[1]->dropPickUpTypeList[0]->amountLimits = {0, 0};
+
+    std::set<int> amounts;
+    for (int drop = 0; drop < 30; drop++) {
+        for (const auto pickup : findAllInScene<pickUpObject>()) destroy(pickup->object());
+        world.step();
+        dropper->createDropPickUpObjects();
+        world.step(2);
+        const int count = countOf("Coins");
+        EXPECT_TRUE(count == 2 || count == 3) << count;
+        for (const auto pickup : findAllInScene<pickUpObject>()) amounts.insert(pickup->amount);
+    }
+    EXPECT_EQ(amounts, (std::set<int>{1, 2}));
 }
 
 TEST_F(Drops, ADropperDestroyedDuringItsDelayDropsNothing)

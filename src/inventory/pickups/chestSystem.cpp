@@ -184,9 +184,12 @@ void chestSystem::setLockedState(bool state)
 
     if (!openWhenUnlocked) {
         if (mainCollider) mainCollider->setEnabled(true);
-    } else if (enter && usingDevicesManager) {
-        if (mainCollider) usingDevicesManager->checkTriggerInfo(mainCollider, true);
-        usingDevicesManager->inputActivateDevice();
+    } else if (enter) {
+        // The player by it uses it; one without a device user to do so leaves it shut.
+        if (usingDevicesManager) {
+            if (mainCollider) usingDevicesManager->checkTriggerInfo(mainCollider, true);
+            usingDevicesManager->inputActivateDevice();
+        }
     } else if (!useElectronicDeviceManager) {
         openOrCloseChest();
     }
