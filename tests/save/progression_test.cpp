@@ -175,14 +175,20 @@ TEST(Skills, LevelsAreBoughtInTurnAndALoadHandsOutTheOneOwned)
     const auto receiver = skills->getComponent<templateStatTypeComponent>();
     EXPECT_EQ(skills->useSkillPoints(0, 0, 4, false), playerSkillsSystem::refused);
 
-    const std::pair<int, float> pricesAndValues[] = {{5, 0}, {1, 10}, {2, 20}, {3, 30}};
-    for (const auto& [price, valueOnLoad] : pricesAndValues) {
-        EXPECT_FALSE(skills->getSkillInfoByIndex(0, 0)->skillComplete);
+    const auto vigour = skills->getSkillInfoByIndex(0, 0);
+    EXPECT_EQ(skills->currentSkillInfo, vigour);
+    EXPECT_FALSE(skills->currentSkillLevelInfo);
+
+    // The price, the value a load hands out after it, and the level it hands out (-1 for none).
+    const std::tuple<int, float, int> purchases[] = {{5, 0, -1}, {1, 10, 0}, {2, 20, 1}, {3, 30, 2}};
+    for (const auto& [price, valueOnLoad, level] : purchases) {
+        EXPECT_FALSE(vigour->skillComplete);
         EXPECT_EQ(skills->useSkillPoints(0, 0, 9, false), price);
+        EXPECT_EQ(skills->currentSkillLevelInfo, level < 0 ? nullptr : vigour->skillLevelInfoList[level]);
         skills->initializeSkillsValues();
         EXPECT_EQ(receiver->currentStatAmount, valueOnLoad);
     }
-    EXPECT_TRUE(skills->getSkillInfoByIndex(0, 0)->skillComplete);
+    EXPECT_TRUE(vigour->skillComplete);
 }
 
 TEST(SkillsMenu, ASlotOrCategoryThatIsNotThereIsSkippedWithAWarning)
