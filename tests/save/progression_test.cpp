@@ -250,5 +250,25 @@ TEST_F(Experience, RewardIsMultipliedOnlyWhileTheMultiplierLasts)
     EXPECT_EQ(experience->getSkillPointsAmount(), 4);
 }
 
+TEST_F(Experience, ARewardOfABanksObjectsWithoutABankGivesTheRestAndSaysSo)
+{
+    const auto reward = world.build<objectExperienceSystem>(R"(
+        name: Chest
+        components:
+          objectExperienceSystem:
+            experienceAmount: 10
+            useTransformAsExpTextPosition: false
+            giveInventoryObject: true
+            giveInventoryObjectList: true
+            getInventoryObjectsFromInventoryBank: true
+            getSkillPoints: true
+            skillPointsAmount: 2
+    )");
+    reward->sendExperienceToAttacker(experience->object());
+    EXPECT_EQ(experience->totalExperienceAmount, 10);
+    EXPECT_EQ(experience->getSkillPointsAmount(), 2);
+    EXPECT_TRUE(world.logged("WARNING: the reward Chest gives a bank's objects but has no bank linked"));
+}
+
 }
 }
