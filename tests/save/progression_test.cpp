@@ -191,6 +191,39 @@ TEST(Skills, LevelsAreBoughtInTurnAndALoadHandsOutTheOneOwned)
     EXPECT_TRUE(vigour->skillComplete);
 }
 
+TEST(Skills, TheDesignTimeSwitchesSetACategoryAndSkipACategoryThatIsNotThere)
+{
+    TestWorld world;
+    const auto skills = world.build<playerSkillsSystem>(R"(
+        name: Tree
+        components:
+          playerSkillsSystem:
+            skillCategoryInfoList:
+              - Name: Body
+                skillInfoList:
+                  - {Name: Grip, useBoolValue: true, boolStateToConfigure: true}
+                  - {Name: Reach, useFloatValue: true, currentValue: 3, valueToConfigure: 7}
+                  - {Name: Off, skillEnabled: false, useFloatValue: true, currentValue: 3, valueToConfigure: 7}
+    )");
+    const auto& body = skills->skillCategoryInfoList[0]->skillInfoList;
+    skills->activateSkillsOnEditor(0);
+    EXPECT_TRUE(body[0]->currentBoolState);
+    EXPECT_EQ(body[1]->currentValue, 7);
+    EXPECT_EQ(body[2]->currentValue, 3) << "a disabled skill is left alone";
+    skills->deactivateSkillsOnEditor(0);
+    EXPECT_FALSE(body[0]->currentBoolState);
+    EXPECT_EQ(body[1]->currentValue, 0);
+
+    for (const int missing : {-1, 1}) {
+        skills->activateSkillsOnEditor(missing);
+        skills->disableSkillsOnEditor(missing);
+        EXPECT_TRUE(world.logged(fmt::format("WARNING: Tree has no skill category {}", missing)));
+    }
+    EXPECT_TRUE(body[0]->skillEnabled);
+    skills->disableAllSkillsOnEditor();
+    EXPECT_FALSE(body[1]->skillEnabled);
+}
+
 TEST(SkillsMenu, ASlotOrCategoryThatIsNotThereIsSkippedWithAWarning)
 {
     TestWorld world;

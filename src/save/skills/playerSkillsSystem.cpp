@@ -241,6 +241,13 @@ void playerSkillsSystem::setAllSkillsCompleteStateOnTemplate(bool state)
     Log::info("All skills complete state configured as {}", toText(state));
 }
 
+bool playerSkillsSystem::hasCategory(int categoryIndex) const
+{
+    if (skillCategoryInfoList.hasIndex(categoryIndex)) return true;
+    Log::warning("WARNING: {} has no skill category {}", name(), categoryIndex);
+    return false;
+}
+
 void playerSkillsSystem::enableOrDisableAllSkills(bool state)
 {
     for (int index = 0; index < skillCategoryInfoList.size(); ++index) enableOrDisableSkillsOnEditor(state, index);
@@ -248,11 +255,13 @@ void playerSkillsSystem::enableOrDisableAllSkills(bool state)
 
 void playerSkillsSystem::enableOrDisableSkillsOnEditor(bool state, int categoryIndex)
 {
+    if (!hasCategory(categoryIndex)) return;
     for (const auto& skill : skillCategoryInfoList[categoryIndex]->skillInfoList) skill->skillEnabled = state;
 }
 
 void playerSkillsSystem::activateOrDeactivateSkillsOnEditor(bool state, int categoryIndex)
 {
+    if (!hasCategory(categoryIndex)) return;
     for (const auto& skill : skillCategoryInfoList[categoryIndex]->skillInfoList) {
         if (!skill->skillEnabled) continue;
         if (skill->useBoolValue)

@@ -145,6 +145,7 @@ private:
     Shared<skillInfo> findSkill(std::string_view skillName) const;
     Shared<skillInfo> findWritable(std::string_view skillName);
     int buy(const Shared<skillInfo>& skill, int totalSkillPoints, bool ignoreSkillPoints);
+    bool hasCategory(int categoryIndex) const;
     void enableOrDisableAllSkills(bool state);
 };
 
