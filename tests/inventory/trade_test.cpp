@@ -8,6 +8,7 @@
 #include "inventory/trade/vendorSystem.h"
 #include "inventory/trade/vendorUISystem.h"
 #include "save/components/saveVendorInfo.h"
+#include "save/records/persistanceInventoryInfo.h"
 #include "support/EventCount.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -127,6 +128,26 @@ TEST(VendorStock, ALineUnlimitedByItsPickIsUnlimitedAgainAfterASaveAndALoad)
     ASSERT_TRUE(reloaded);
     EXPECT_TRUE(reloaded->infiniteVendorAmountAvailable);
     EXPECT_FALSE(loaded->vendorInventoryList.findByName("Herb")->infiniteVendorAmountAvailable);
+}
+
+TEST(VendorStock, ANewSlotIsStampedWithTheHomeMenuFlagAndAnOldOneKeepsItsOwn)
+{
+    TestWorld world;
+    const auto shop = world.spawn<vendorSystem>("managers/inventory");
+    world.step();
+    const auto saver = world.build<saveVendorInfo>("components: {saveVendorInfo: {gameSavedOnHomeMenu: true}}");
+    saver->mainVendorSystem = shop;
+    const std::string path = world.dataFolder() + "/Vendor Test.txt";
+    ASSERT_TRUE(saver->saveGameContent(0, 1, path, false));
+    saver->gameSavedOnHomeMenu = false;
+    ASSERT_TRUE(saver->saveGameContent(0, 1, path, false));
+    ASSERT_TRUE(saver->saveGameContent(1, 1, path, false));
+
+    List<Shared<persistanceInventoryListBySaveSlotInfo>> slots;
+    ASSERT_TRUE(RecordFile::load(path, slots));
+    ASSERT_EQ(slots.size(), 2);
+    EXPECT_TRUE(slots[0]->gameSavedOnHomeMenu);
+    EXPECT_FALSE(slots[1]->gameSavedOnHomeMenu);
 }
 
 TEST(StorageBox, ItsOwnListGetsShopPricesOnlyAsACounterAndTellsOfBadReferences)

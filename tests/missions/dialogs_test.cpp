@@ -464,7 +464,12 @@ TEST_F(Dialogs, TheManagerFindsAContentByBothKeysAndTheSaveKeepsOtherScenes)
     ASSERT_TRUE(save->saveGame(0, 1, path, false));
     first->dialogContentScene = scene;
     first->currentDialogIndex = 2;
+    world.forgetLog();
     ASSERT_TRUE(save->saveGame(0, 1, path, true));
+    for (const std::string line : {"EXTRA INFO", "Number of elements on scene: 2", "Current Save Number 0",
+                                   "Save Located True", "Player Located True", "Player ID 1", "Number of dialog: 2"})
+        EXPECT_TRUE(world.logged(line)) << line;
+    EXPECT_TRUE(world.logged(fmt::format("Scene Index {}", scene)));
 
     first->currentDialogIndex = 0;
     save->loadGame(0, 1, path, true);

@@ -159,6 +159,24 @@ TEST_F(SkillsPage, ByMouseBothSkillsAreLearntForTheirPointsAndKeptBySaveQuitAndL
     EXPECT_FLOAT_EQ(controller->fallingDamageMultiplier, 0.4f);
 }
 
+// The character's template names every skill he has, so that a skill renamed or added without it is caught here.
+TEST_F(SkillsPage, EverySkillIsTakenFromTheCharactersTemplateWhenTheSceneIsMade)
+{
+    start(Device::mouse);
+    EXPECT_TRUE(world.logged("Skills values loaded from template"));
+    ASSERT_TRUE(skills->mainSkillSettingsTemplate);
+    for (const auto& category : skills->skillCategoryInfoList) {
+        const auto entries =
+            skills->mainSkillSettingsTemplate->skillTemplateCategoryInfoList.findByName(category->Name);
+        ASSERT_TRUE(entries) << category->Name;
+        for (const auto& skill : category->skillInfoList) {
+            EXPECT_TRUE(entries->skillTemplateInfoList.findByName(skill->Name)) << skill->Name;
+            EXPECT_TRUE(skill->skillEnabled) << skill->Name;
+            EXPECT_FALSE(skill->skillCompleteFromTemplate) << skill->Name;
+        }
+    }
+}
+
 TEST_F(SkillsPage, ByGamepadASkillIsChosenAndLearnt)
 {
     start(Device::gamepad);

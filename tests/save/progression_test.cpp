@@ -175,14 +175,53 @@ TEST(Skills, LevelsAreBoughtInTurnAndALoadHandsOutTheOneOwned)
     const auto receiver = skills->getComponent<templateStatTypeComponent>();
     EXPECT_EQ(skills->useSkillPoints(0, 0, 4, false), playerSkillsSystem::refused);
 
-    const std::pair<int, float> pricesAndValues[] = {{5, 0}, {1, 10}, {2, 20}, {3, 30}};
-    for (const auto& [price, valueOnLoad] : pricesAndValues) {
-        EXPECT_FALSE(skills->getSkillInfoByIndex(0, 0)->skillComplete);
+    const auto vigour = skills->getSkillInfoByIndex(0, 0);
+    EXPECT_EQ(skills->currentSkillInfo, vigour);
+    EXPECT_FALSE(skills->currentSkillLevelInfo);
+
+    // The price, the value a load hands out after it, and the level it hands out (-1 for none).
+    const std::tuple<int, float, int> purchases[] = {{5, 0, -1}, {1, 10, 0}, {2, 20, 1}, {3, 30, 2}};
+    for (const auto& [price, valueOnLoad, level] : purchases) {
+        EXPECT_FALSE(vigour->skillComplete);
         EXPECT_EQ(skills->useSkillPoints(0, 0, 9, false), price);
+        EXPECT_EQ(skills->currentSkillLevelInfo, level < 0 ? nullptr : vigour->skillLevelInfoList[level]);
         skills->initializeSkillsValues();
         EXPECT_EQ(receiver->currentStatAmount, valueOnLoad);
     }
-    EXPECT_TRUE(skills->getSkillInfoByIndex(0, 0)->skillComplete);
+    EXPECT_TRUE(vigour->skillComplete);
+}
+
+TEST(Skills, TheDesignTimeSwitchesSetACategoryAndSkipACategoryThatIsNotThere)
+{
+    TestWorld world;
+    const auto skills = world.build<playerSkillsSystem>(R"(
+        name: Tree
+        components:
+          playerSkillsSystem:
+            skillCategoryInfoList:
+              - Name: Body
+                skillInfoList:
+                  - {Name: Grip, useBoolValue: true, boolStateToConfigure: true}
+                  - {Name: Reach, useFloatValue: true, currentValue: 3, valueToConfigure: 7}
+                  - {Name: Off, skillEnabled: false, useFloatValue: true, currentValue: 3, valueToConfigure: 7}
+    )");
+    const auto& body = skills->skillCategoryInfoList[0]->skillInfoList;
+    skills->activateSkillsOnEditor(0);
+    EXPECT_TRUE(body[0]->currentBoolState);
+    EXPECT_EQ(body[1]->currentValue, 7);
+    EXPECT_EQ(body[2]->currentValue, 3) << "a disabled skill is left alone";
+    skills->deactivateSkillsOnEditor(0);
+    EXPECT_FALSE(body[0]->currentBoolState);
+    EXPECT_EQ(body[1]->currentValue, 0);
+
+    for (const int missing : {-1, 1}) {
+        skills->activateSkillsOnEditor(missing);
+        skills->disableSkillsOnEditor(missing);
+        EXPECT_TRUE(world.logged(fmt::format("WARNING: Tree has no skill category {}", missing)));
+    }
+    EXPECT_TRUE(body[0]->skillEnabled);
+    skills->disableAllSkillsOnEditor();
+    EXPECT_FALSE(body[1]->skillEnabled);
 }
 
 TEST(SkillsMenu, ASlotOrCategoryThatIsNotThereIsSkippedWithAWarning)
@@ -242,6 +281,26 @@ TEST_F(Experience, RewardIsMultipliedOnlyWhileTheMultiplierLasts)
 
     EXPECT_EQ(experience->totalExperienceAmount, 30);
     EXPECT_EQ(experience->getSkillPointsAmount(), 4);
+}
+
+TEST_F(Experience, ARewardOfABanksObjectsWithoutABankGivesTheRestAndSaysSo)
+{
+    const auto reward = world.build<objectExperienceSystem>(R"(
+        name: Chest
+        components:
+          objectExperienceSystem:
+            experienceAmount: 10
+            useTransformAsExpTextPosition: false
+            giveInventoryObject: true
+            giveInventoryObjectList: true
+            getInventoryObjectsFromInventoryBank: true
+            getSkillPoints: true
+            skillPointsAmount: 2
+    )");
+    reward->sendExperienceToAttacker(experience->object());
+    EXPECT_EQ(experience->totalExperienceAmount, 10);
+    EXPECT_EQ(experience->getSkillPointsAmount(), 2);
+    EXPECT_TRUE(world.logged("WARNING: the reward Chest gives a bank's objects but has no bank linked"));
 }
 
 }

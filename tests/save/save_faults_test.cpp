@@ -200,7 +200,10 @@ TEST_F(SaveFaults, SavingTwiceInASlotKeepsItsPlaceItsIdAndAddsUpThePlayTime)
     saves->saveGameOnHiddenSlotIndex(1);
     saves->setStationIde(8);
     play.world.run(2s);
+    ASSERT_FALSE(saves->showDebugInfo);
+    EXPECT_FALSE(play.world.logged("Overwriting a previous slot"));
     saves->saveGameOnHiddenSlotIndex(3);
+    EXPECT_TRUE(play.world.logged("Overwriting a previous slot 3 0"));
 
     const auto slots = index();
     ASSERT_EQ(slots.size(), 2);

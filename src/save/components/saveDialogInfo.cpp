@@ -64,6 +64,11 @@ bool saveDialogInfo::saveGameContent(int saveNumber, int playerID, std::string p
     auto located =
         slotFile::locate(path, saveNumber, playerID, &Slot::playerDialogContentList, Match::last, Match::last);
     if (showDebugInfo) {
+        Log::info("EXTRA INFO\n");
+        Log::info("Number of elements on scene: {}", entry->dialogContentList.size());
+        slotFile::logLocated(saveNumber, located.slotFound(), located.playerFound());
+        Log::info("Player ID {}", playerID);
+        Log::info("Scene Index {}", activeScene);
         Log::info("Saving Dialogs ");
         Log::info("Number of dialog: {}", entry->dialogContentList.size());
         for (const auto& record : entry->dialogContentList)

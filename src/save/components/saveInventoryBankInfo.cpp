@@ -38,7 +38,8 @@ bool saveInventoryBankInfo::saveGameContent(int saveNumber, int playerID, std::s
 
     if (showDebugInfo) Log::info("\n\nSaving inventory bank");
     const auto entry = getPersistanceList(playerID, showDebugInfo);
-    return stockFile::save(path, saveNumber, playerID, entry->inventoryObjectList, "INVENTORY BANK", showDebugInfo);
+    return stockFile::save(path, saveNumber, playerID, entry->inventoryObjectList, gameSavedOnHomeMenu,
+                           "INVENTORY BANK", showDebugInfo);
 }
 
 Shared<persistanceInventoryListByPlayerInfo> saveInventoryBankInfo::getPersistanceList(int playerID, bool showDebugInfo)
@@ -78,7 +79,7 @@ void saveInventoryBankInfo::saveGameFromEditor(int saveNumber, int playerID, std
     stockFile::save(
         path, saveNumber, playerID,
         stockFile::fromDesignerList(mainInventoryBankManager->inventoryListManagerList, false, showDebugInfo),
-        "INVENTORY BANK", showDebugInfo);
+        gameSavedOnHomeMenu, "INVENTORY BANK", showDebugInfo);
 }
 
 }

@@ -34,8 +34,8 @@ bool saveVendorInfo::saveGameContent(int saveNumber, int playerID, std::string p
 
     if (showDebugInfo) Log::info("\n\nSaving vendor");
     const auto entry = getPersistanceList(playerID, showDebugInfo);
-    const bool saved =
-        stockFile::save(path, saveNumber, playerID, entry->inventoryObjectList, "VENDOR SYSTEM", showDebugInfo);
+    const bool saved = stockFile::save(path, saveNumber, playerID, entry->inventoryObjectList, gameSavedOnHomeMenu,
+                                       "VENDOR SYSTEM", showDebugInfo);
     if (showDebugInfo)
         for (const auto& item : entry->inventoryObjectList)
             Log::info("Object Name: {} Amount: {}", item->Name, item->amount);
@@ -98,7 +98,7 @@ void saveVendorInfo::saveGameFromEditor(int saveNumber, int playerID, std::strin
     if (isPlaying() || !mainVendorSystem) return;
     stockFile::save(path, saveNumber, playerID,
                     stockFile::fromDesignerList(mainVendorSystem->inventoryListManagerList, true, showDebugInfo),
-                    "VENDOR SYSTEM", showDebugInfo);
+                    gameSavedOnHomeMenu, "VENDOR SYSTEM", showDebugInfo);
 }
 
 }

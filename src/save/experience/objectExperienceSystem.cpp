@@ -92,6 +92,10 @@ void objectExperienceSystem::giveInventoryObjects(Ref<SceneObject> receiver)
         if (inventoryObjectAmount == 0) inventoryObjectAmount = 1;
         giveObject(receiver, inventoryObjectName, inventoryObjectAmount);
     } else if (getInventoryObjectsFromInventoryBank) {
+        if (!mainInventoryBankSystem) {
+            Log::warning("WARNING: the reward {} gives a bank's objects but has no bank linked", name());
+            return;
+        }
         if (const auto bank = mainInventoryBankSystem->getBankInventoryListFromFullBank())
             for (const auto& item : *bank) giveObject(receiver, item->Name, item->amount);
     } else {

@@ -26,23 +26,6 @@ void handOutPurchase(Skill& skill, const Shared<Level>& level)
     if (level && level->useBoolValue) level->eventToActivateBoolSkill(level->currentBoolState);
 }
 
-int buy(Skill& skill, int totalSkillPoints, bool ignoreSkillPoints)
-{
-    const bool buyingLevel = skill.useSkillLevel && skill.skillActive;
-    const Shared<Level> level = buyingLevel ? skill.levelAt(skill.currentSkillLevel) : nullptr;
-    const int price = !buyingLevel ? skill.neededSkillPoints : level ? level->neededSkillPoints : 0;
-    if (totalSkillPoints < price && !ignoreSkillPoints) return playerSkillsSystem::refused;
-
-    if (!skill.useSkillLevel || (level && skill.currentSkillLevel == lastLevelIndex(skill)))
-        skill.skillComplete = true;
-    else if (level)
-        ++skill.currentSkillLevel;
-
-    handOutPurchase(skill, level);
-    skill.skillActive = true;
-    return price;
-}
-
 void completeOnTheSpot(Skill& skill)
 {
     skill.currentValue = skill.valueToConfigure;
@@ -82,9 +65,12 @@ Shared<Skill> playerSkillsSystem::findSkill(std::string_view skillName) const
     return nullptr;
 }
 
-Shared<Skill> playerSkillsSystem::findWritable(std::string_view skillName) const
+Shared<Skill> playerSkillsSystem::findWritable(std::string_view skillName)
 {
-    return playerSkillsActive ? findSkill(skillName) : nullptr;
+    if (!playerSkillsActive) return nullptr;
+    const Shared<Skill> skill = findSkill(skillName);
+    if (skill) currentSkillInfo = skill;
+    return skill;
 }
 
 float playerSkillsSystem::getSkillValue(std::string_view skillName) const
@@ -153,10 +139,30 @@ int playerSkillsSystem::getSkillIndex(std::string_view skillCategoryName, std::s
     return -1;
 }
 
+int playerSkillsSystem::buy(const Shared<skillInfo>& bought, int totalSkillPoints, bool ignoreSkillPoints)
+{
+    currentSkillInfo = bought;
+    Skill& skill = *bought;
+    const bool buyingLevel = skill.useSkillLevel && skill.skillActive;
+    const Shared<Level> level = buyingLevel ? skill.levelAt(skill.currentSkillLevel) : nullptr;
+    const int price = !buyingLevel ? skill.neededSkillPoints : level ? level->neededSkillPoints : 0;
+    if (totalSkillPoints < price && !ignoreSkillPoints) return refused;
+
+    if (!skill.useSkillLevel || (level && skill.currentSkillLevel == lastLevelIndex(skill)))
+        skill.skillComplete = true;
+    else if (level)
+        ++skill.currentSkillLevel;
+
+    if (level) currentSkillLevelInfo = level;
+    handOutPurchase(skill, level);
+    skill.skillActive = true;
+    return price;
+}
+
 int playerSkillsSystem::useSkillPoints(int categoryIndex, int skillIndex, int totalSkillPoints, bool ignoreSkillPoints)
 {
     const Shared<Skill> skill = getSkillInfoByIndex(categoryIndex, skillIndex);
-    if (skill) return buy(*skill, totalSkillPoints, ignoreSkillPoints);
+    if (skill) return buy(skill, totalSkillPoints, ignoreSkillPoints);
 
     Log::warning("WARNING: {} has no skill {} in category {}", name(), skillIndex, categoryIndex);
     return refused;
@@ -164,7 +170,7 @@ int playerSkillsSystem::useSkillPoints(int categoryIndex, int skillIndex, int to
 
 void playerSkillsSystem::getSkillByName(std::string_view skillName)
 {
-    if (const Shared<Skill> skill = findSkill(skillName)) buy(*skill, 0, true);
+    if (const Shared<Skill> skill = findSkill(skillName)) buy(skill, 0, true);
 }
 
 void playerSkillsSystem::unlockSkillSlotByName(std::string_view skillName)
@@ -235,6 +241,13 @@ void playerSkillsSystem::setAllSkillsCompleteStateOnTemplate(bool state)
     Log::info("All skills complete state configured as {}", toText(state));
 }
 
+bool playerSkillsSystem::hasCategory(int categoryIndex) const
+{
+    if (skillCategoryInfoList.hasIndex(categoryIndex)) return true;
+    Log::warning("WARNING: {} has no skill category {}", name(), categoryIndex);
+    return false;
+}
+
 void playerSkillsSystem::enableOrDisableAllSkills(bool state)
 {
     for (int index = 0; index < skillCategoryInfoList.size(); ++index) enableOrDisableSkillsOnEditor(state, index);
@@ -242,11 +255,13 @@ void playerSkillsSystem::enableOrDisableAllSkills(bool state)
 
 void playerSkillsSystem::enableOrDisableSkillsOnEditor(bool state, int categoryIndex)
 {
+    if (!hasCategory(categoryIndex)) return;
     for (const auto& skill : skillCategoryInfoList[categoryIndex]->skillInfoList) skill->skillEnabled = state;
 }
 
 void playerSkillsSystem::activateOrDeactivateSkillsOnEditor(bool state, int categoryIndex)
 {
+    if (!hasCategory(categoryIndex)) return;
     for (const auto& skill : skillCategoryInfoList[categoryIndex]->skillInfoList) {
         if (!skill->skillEnabled) continue;
         if (skill->useBoolValue)

@@ -89,6 +89,8 @@ public:
     Ref<skillSettingsTemplate> mainSkillSettingsTemplate;
 
     // State
+    Shared<skillInfo> currentSkillInfo;  ///< The skill that a purchase or a change by name last reached.
+    Shared<skillLevelInfo> currentSkillLevelInfo;  ///< The level that a purchase last handed out.
     bool isLoadingGame = false;
 
     // Values. A name means the first skill that has it; an absent skill answers -1 or false.
@@ -141,7 +143,9 @@ public:
 
 private:
     Shared<skillInfo> findSkill(std::string_view skillName) const;
-    Shared<skillInfo> findWritable(std::string_view skillName) const;
+    Shared<skillInfo> findWritable(std::string_view skillName);
+    int buy(const Shared<skillInfo>& skill, int totalSkillPoints, bool ignoreSkillPoints);
+    bool hasCategory(int categoryIndex) const;
     void enableOrDisableAllSkills(bool state);
 };
 

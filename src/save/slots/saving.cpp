@@ -62,7 +62,7 @@ void saveGameSystem::saveCurrentGame(int saveNumber, bool useCustomSaveTransform
     // The record is changed on a copy, which takes the old one's place only once the save has succeeded.
     const int slotIndex =
         slots.findIndex([&](const Shared<saveStationInfo>& slot) { return slot->saveNumber == saveNumber; });
-    if (slotIndex >= 0 && showDebugInfo) Log::info("Overwriting a previous slot {} {}", saveNumber, slotIndex);
+    if (slotIndex >= 0) Log::info("Overwriting a previous slot {} {}", saveNumber, slotIndex);
     const bool newSlot = slotIndex < 0;
     const Shared<saveStationInfo> slot = share(newSlot ? mainSaveStationInfo : *slots[slotIndex]);
 

@@ -9,10 +9,10 @@ namespace Torvane::stockFile {
 using Slot = persistanceInventoryListBySaveSlotInfo;
 using Player = persistanceInventoryListByPlayerInfo;
 
-/// Replaces the slot's stock, or adds the slot.
+/// Replaces the slot's stock, or adds the slot, stamped with the component's `gameSavedOnHomeMenu`.
 inline bool save(const std::string& path, int saveNumber, int playerID,
-                 const List<Shared<persistanceInventoryObjectInfo>>& items, std::string_view heading,
-                 bool showDebugInfo)
+                 const List<Shared<persistanceInventoryObjectInfo>>& items, bool gameSavedOnHomeMenu,
+                 std::string_view heading, bool showDebugInfo)
 {
     List<Shared<Slot>> slots = slotFile::read<Slot>(path);
     const int slotIndex = slotFile::findSaveNumber(slots, saveNumber, slotFile::Match::first);
@@ -33,6 +33,7 @@ inline bool save(const std::string& path, int saveNumber, int playerID,
             slots[slotIndex]->playerInventoryList.add(player);
         } else {
             auto slot = slotFile::newSlot<Slot>(saveNumber);
+            slot->gameSavedOnHomeMenu = gameSavedOnHomeMenu;
             slot->playerInventoryList.add(player);
             slots.add(slot);
         }
