@@ -2,6 +2,7 @@
 // raises as its target swings, whole combos, and the toggle of its weapon.
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/combat/AIMeleeCombatSystemBrain.h"
+#include "ai/navigation/AINavMesh.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "support/EventCount.h"
@@ -62,6 +63,29 @@ TEST_F(MeleeBrain, TheDrawnWeaponGivesTheBrainItsComboLengths)
     EXPECT_TRUE(brain->weaponInfoStored);
     EXPECT_TRUE(brain->weaponEquiped);
     EXPECT_EQ(brain->meleeAttackTypesAmount, melee->meleeAttackTypesAmount);
+}
+
+TEST_F(MeleeBrain, AWalkEndsByWhatTheBrainsOwnNavigationHasLeft)
+{
+    const auto legs = brain->mainFindObjectivesSystem->AINavMeshManager;
+    ASSERT_TRUE(legs);
+    // A second navigation with no path of its own: were the walk measured there, it would end at once.
+    brain->mainAINavmeshManager = world.add<AINavMesh>("Spare Legs");
+    brain->activateRandomWalkIfWaitToActivateAttackActive = true;
+    brain->randomWalkDuration = {10, 10};
+    brain->randomWalkRadius = {3, 3};
+    brain->setWaitToActivateAttackActiveState(true);
+    ASSERT_TRUE(brain->walkActive);
+
+    const Vec3 at = legs->AITransform->position();
+    legs->setFollowingTargetState(true);
+    legs->pathCorners = {at, at + Vec3{0, 0, 5}};
+    brain->updateAI();
+    EXPECT_TRUE(brain->walkActive) << "5 m left";
+
+    legs->pathCorners = {at, at + Vec3{0, 0, 0.4f}};
+    brain->updateAI();
+    EXPECT_FALSE(brain->walkActive) << "under half a metre left";
 }
 
 TEST_F(MeleeBrain, ItsBlockCycleWaitsForItsTurnAndThenGuards)

@@ -133,6 +133,36 @@ TEST_F(PowersBrain, TheAimIsTakenWithinTheAimingDistanceDroppedPastItsBandAndKep
     }
 }
 
+TEST_F(PowersBrain, AWalkStopsTheCombatStepWhoeverStartedIt)
+{
+    struct Case {
+        const char* what;
+        bool randomWalkEnabled;
+        bool justRolled;
+    };
+    for (const Case each : {Case{"a walk while waiting for a turn, with random walks off", false, false},
+                            Case{"a walk within the cool-down after a roll", true, true}}) {
+        SCOPED_TRACE(each.what);
+        brain->randomWalkEnabled = each.randomWalkEnabled;
+        brain->activateRandomWalkIfWaitToActivateAttackActive = true;
+        brain->randomWalkDuration = {5, 5};
+        brain->randomWalkRadius = {3, 3};
+        brain->setWaitToActivateAttackActiveState(true);
+        ASSERT_TRUE(brain->walkActive);
+        if (each.justRolled) brain->lastTimeRollActive = Time::now();
+
+        // Walking, the step neither copies the distances nor aims.
+        fight->minDistanceToAim = 12;
+        fight->currentPathDistanceToTarget = 5;
+        brain->currentPathDistanceToTarget = 0;
+        brain->updateBehavior();
+        EXPECT_FLOAT_EQ(brain->currentPathDistanceToTarget, 0);
+        EXPECT_FALSE(brain->aimingPower);
+        EXPECT_FALSE(hub->isAimingPower());
+        brain->resetBehaviorStates();
+    }
+}
+
 TEST_F(PowersBrain, AResetStopsTheAimAndLeavesTheAttackDistance)
 {
     readyToFire();

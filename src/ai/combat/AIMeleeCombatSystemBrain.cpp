@@ -85,9 +85,8 @@ void AIMeleeCombatSystemBrain::updateAI()
     if (!combatSystemActive) return;
     if (!weaponInfoStored) storeWeaponInfo();
 
-    const Ref<AINavMesh> navigation =
-        mainAINavmeshManager ? mainAINavmeshManager : mainFindObjectivesSystem->AINavMeshManager;
-    CombatRoutines::checkEndOfWalk(*this, navigation->getRemainingDistanceToTarget());
+    // Measured by the brain, whose navigation leads the walk.
+    CombatRoutines::checkEndOfWalk(*this, mainFindObjectivesSystem->getRemainingDistanceToTarget());
 
     if (searchingWeapon) checkWeaponSearchProgress();
     if (checkCurrentTargetState) watchCurrentTarget();

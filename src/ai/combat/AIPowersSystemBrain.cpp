@@ -73,7 +73,9 @@ void AIPowersSystemBrain::updateBehavior()
         return;
     }
 
-    if (CombatRoutines::checkWalkState(*this)) return;
+    // A walk stops the step whoever started it: this routine, or the wait for a turn while it is off.
+    CombatRoutines::checkWalkState(*this);
+    if (walkActive) return;
     checkRollState();
     if (rollEnabled && Time::now() < lastTimeRollActive + minWaitTimeAfterRollActive) return;
 
