@@ -150,4 +150,44 @@ TEST_F(AirModes, TheBottomIsToldOfOnlyWithItsFlagAndItsIdleIDLastsIntoTheSwimOff
     swim->setSwimSystemActivestate(false);
 }
 
+TEST_F(AirModes, TheWaterBrakesAStrokeTooSoThatAHeldOneLevelsOff)
+{
+    const Ref<Transform> surface = createObject("Water Surface")->transform();
+    surface->setPosition(player->transform()->position() + Vec3(0, 4, 0));
+    swim->setSwimZoneTransform(surface);
+    // No bottom to stand on: the entry is a deep, slow one; then he is put at the surface.
+    swim->layerForGroundDetection = LayerMask();
+    swim->swimForce = 30;
+    swim->maxSwimVelocity = 24;
+    swim->waterFriction = 3;
+    swim->swimVerticalSpeedMultiplier = 1;
+    swim->setSwimSystemActivestate(true);
+    ASSERT_TRUE(player->swimModeActive);
+    swim->setDivingState(false);
+    const Vec3 forward = swim->playerCameraTransform->forward();
+    player->horizontalInput = 0;
+
+    // A full stroke forward, cut from 30 to 24, against his drift: the faster he already goes forward, the less it
+    // pushes, and at 8 m/s (24 / 3) it pushes no more.
+    const struct {
+        float moving;
+        float push;
+    } cases[] = {{-5, 39}, {0, 24}, {4, 12}, {8, 0}, {10, -6}};
+    for (const auto& [moving, push] : cases) {
+        swim->mainRigidbody->setVelocity(forward * moving);
+        player->verticalInput = 1;
+        swim->updateControllerBehavior();
+        EXPECT_NEAR(Vec3::dot(swim->totalForce, forward), push, 1e-3f) << moving;
+        EXPECT_NEAR(swim->velocityMagnitude, 24, 1e-3f) << "the stroke's own force, " << moving;
+    }
+
+    // Without input the water brakes alone: minus the velocity times the friction.
+    player->verticalInput = 0;
+    swim->mainRigidbody->setVelocity(-forward * 5);
+    swim->updateControllerBehavior();
+    EXPECT_NEAR(Vec3::dot(swim->totalForce, forward), 15, 1e-3f);
+    EXPECT_NEAR(swim->velocityMagnitude, 5, 1e-3f);
+    swim->setSwimSystemActivestate(false);
+}
+
 }

@@ -350,8 +350,9 @@ void swimSystem::updateSwimActiveState()
         if (turboActive) totalForce *= swimTurboSpeed;
         totalForce = Vec3::clampLength(totalForce, maxSwimVelocity);
         velocityMagnitude = totalForce.length();
-        // The water brakes a swimmer on the move too: without it the stroke would add speed for as long as it is
-        // held.
+        // The water brakes a swimmer on the move too. The cap above bounds the stroke's force, not his speed, and
+        // the body has no drag of its own (it would slow his falls on land too): without this a held stroke would add
+        // speed for as long as it is held, until a wall stopped him.
         totalForce -= body.velocity() * waterFriction;
         if (!swimForcesPaused) pushBody(totalForce * viewFactor, useForceMode ? swimForceMode : ForceMode::force);
     } else {
