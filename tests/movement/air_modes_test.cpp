@@ -1,5 +1,6 @@
 // The movement modes of water and air, driven directly on the player of "Training Ground": what they refuse, what
 // they count, and what they give back.
+#include "grab_gravity/gravity/gravitySystem.h"
 #include "movement/modes/jetpackSystem.h"
 #include "movement/modes/paragliderSystem.h"
 #include "movement/modes/slideSystem.h"
@@ -188,6 +189,48 @@ TEST_F(AirModes, TheWaterBrakesAStrokeTooSoThatAHeldOneLevelsOff)
     EXPECT_NEAR(Vec3::dot(swim->totalForce, forward), 15, 1e-3f);
     EXPECT_NEAR(swim->velocityMagnitude, 5, 1e-3f);
     swim->setSwimSystemActivestate(false);
+}
+
+TEST_F(AirModes, ZeroGravityTakesTheJetpackOffYetTheStepStillFillsTheTank)
+{
+    jetpack->jetpackEnabled = true;
+    jetpack->jetpackFuelAmount = 50;
+    jetpack->regenerativeSpeed = 10;
+    jetpack->timeToRegenerate = 0;
+    jetpack->enableOrDisableJetpack(true);
+    ASSERT_TRUE(jetpack->jetPackEquiped);
+    jetpack->lastTimeUsed = Time::now() - 5;
+
+    player->zeroGravityModeOn = true;
+    jetpack->updateControllerBehavior();
+    player->zeroGravityModeOn = false;
+    EXPECT_FALSE(jetpack->jetPackEquiped);
+    EXPECT_FLOAT_EQ(jetpack->jetpackFuelAmount, 50 + 10 * Time::delta());
+}
+
+TEST_F(AirModes, StickingToTheSurfaceHandsGravityTheBlendOfTheTwoNormalsAsItStands)
+{
+    const Ref<gravitySystem> gravity = slide->mainGravitySystem;
+    ASSERT_TRUE(gravity);
+    slide->adhereToSurfacesEnabled = true;
+    slide->setAdhereToSurfacesActiveState(true);
+    slide->adhereToSurfacesRotationSpeed = 0.5f / Time::delta();
+    slide->setSlideActiveState(true);
+    ASSERT_TRUE(slide->slideActive);
+
+    // Gravity leans (0.6, 0.8, 0), the ground is flat: half way, unnormalised, is (0.3, 0.9, 0).
+    gravity->currentNormal = Vec3(0.6f, 0.8f, 0);
+    slide->updateControllerBehavior();
+    ASSERT_TRUE(slide->slideActive) << "the probe finds the ground";
+    ASSERT_EQ(slide->currentSurfaceNormal, Vec3(0, 1, 0));
+    EXPECT_NEAR(gravity->currentNormal.x, 0.3f, 1e-5f);
+    EXPECT_NEAR(gravity->currentNormal.y, 0.9f, 1e-5f);
+    EXPECT_EQ(gravity->currentRotatingNormal, gravity->currentNormal);
+    EXPECT_EQ(player->currentNormal, gravity->currentNormal);
+
+    gravity->currentNormal = Vec3(0, 1, 0);
+    gravity->currentRotatingNormal = Vec3(0, 1, 0);
+    slide->setAdhereToSurfacesActiveState(false);
 }
 
 }

@@ -208,10 +208,8 @@ void jetpackSystem::updateControllerBehavior()
     if (usedByAI || !jetPackEquiped) return;
     if (usingJetpack) updateThrust();
 
-    if (mainPlayerController->isPlayerOnFFOrZeroGravityModeOn()) {
-        enableOrDisableJetpack(false);
-        return;
-    }
+    // Unequipped here, the step still goes on: the thrust has stopped, and a tank that was filling fills on.
+    if (mainPlayerController->isPlayerOnFFOrZeroGravityModeOn()) enableOrDisableJetpack(false);
 
     if (usingJetpack) {
         mainPlayerController->playerOnGround = false;

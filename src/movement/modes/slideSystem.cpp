@@ -411,7 +411,7 @@ void slideSystem::stickToSurface()
     if (!mainGravitySystem) return;
     gravitySystem& gravity = *mainGravitySystem;
     const float share = Math::clamp01(adhereToSurfacesRotationSpeed * Time::delta());
-    const Vec3 normal = Vec3::lerp(gravity.getCurrentNormal(), currentSurfaceNormal, share).normalized();
+    const Vec3 normal = Vec3::lerp(gravity.getCurrentNormal(), currentSurfaceNormal, share);
 
     const Vec3 bodyForward = Vec3::cross(playerTransform->right(), normal);
     playerTransform->setRotation(
