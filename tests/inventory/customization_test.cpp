@@ -271,6 +271,26 @@ TEST_F(PlayerModel, ASliderIsScaledToTheShapesRangeAndEveryPartGetsTheSameWeight
     EXPECT_FLOAT_EQ(weightOn("Base Torso", heavyIndex), 20);
 }
 
+TEST_F(PlayerModel, OnlyARandomWeightDrawsAndThenOnceForAllItsParts)
+{
+    struct Case {
+        const char* shape;
+        bool random;
+        int draws;
+    };
+    const Case cases[] = {{"Heavy", false, 0}, {"Muscular", true, 1}, {"Nothing", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        Random::seed(11);
+        for (int draw = 0; draw < c.draws; ++draw) Random::value();
+        const float next = Random::value();
+
+        Random::seed(11);
+        model->setBlendShapeValue(c.shape, 30, c.random, 100);
+        EXPECT_EQ(Random::value(), next);
+    }
+}
+
 TEST_F(PlayerModel, TheBridgeHandsOverTheWeightsOfItsStoreAndTheAccessoriesAsTheyAre)
 {
     helper->checkMainCHaracterCustomizatationManager();
