@@ -6,6 +6,7 @@
 #include "damage/applying/applyDamage.h"
 #include "damage/health/characterDamageReceiver.h"
 #include "damage/health/health.h"
+#include "inventory/customization/inventoryCharacterCustomizationSystem.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
 #include "vehicles/seats/TVNRiderSocketSystem.h"
@@ -72,6 +73,38 @@ TEST_F(HealthRecords, AHitKeepsTheWeakSpotItTookAndLeavesNoSpotIndexBehind)
             EXPECT_FLOAT_EQ(hurt->currentWeakSpot->damageMultiplier, 0);
             EXPECT_FLOAT_EQ(hurt->currentWeakSpot->damageMultiplierOnArmorClothPiece, 1);
         }
+    }
+}
+
+TEST_F(HealthRecords, AHitOnASpotLinkedToArmourWearsThePieceWornThereAndNeedsNoWardrobe)
+{
+    for (const bool withWardrobe : {true, false}) {
+        SCOPED_TRACE(withWardrobe ? "with a wardrobe" : "without one");
+        const auto hurt = target();
+        healthWeakSpot& head = *hurt->advancedSettings.weakSpots[0];
+        head.sendValueToArmorClothSystemOnDamage = true;
+        head.armorClothCategoryName = "Head";
+        head.damageMultiplierOnArmorClothPiece = 0.5f;
+        hurt->sendInfoToCharacterCustomizationOnDamageEnabled = true;
+
+        Ref<inventoryCharacterCustomizationSystem> wardrobe;
+        if (withWardrobe) {
+            wardrobe = hurt->object()->addComponent<inventoryCharacterCustomizationSystem>();
+            wardrobe->useInventoryManager = false;
+            wardrobe->currentPiecesList.add("Iron Helmet");
+            wardrobe->currentPiecesDictionaryList["Head"] = "Iron Helmet";
+            wardrobe->currentPiecesDurabilityList["Iron Helmet"] = 40;
+            hurt->mainInventoryCharacterCustomizationSystem = wardrobe;
+        }
+
+        applyDamage::checkHealth({.objectToDamage = hurt->object(),
+                                  .damageAmount = 10,
+                                  .position = {0, 1.6f, 0},
+                                  .searchClosestWeakSpot = true});
+
+        // 10 doubled on the head is 20, of which half wears the helmet.
+        EXPECT_FLOAT_EQ(hurt->healthAmount, 80);
+        if (withWardrobe) EXPECT_FLOAT_EQ(wardrobe->getDurabilityAmountStateOnObjectByName("Iron Helmet"), 30);
     }
 }
 

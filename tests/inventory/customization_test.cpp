@@ -271,6 +271,26 @@ TEST_F(PlayerModel, ASliderIsScaledToTheShapesRangeAndEveryPartGetsTheSameWeight
     EXPECT_FLOAT_EQ(weightOn("Base Torso", heavyIndex), 20);
 }
 
+TEST_F(PlayerModel, OnlyARandomWeightDrawsAndThenOnceForAllItsParts)
+{
+    struct Case {
+        const char* shape;
+        bool random;
+        int draws;
+    };
+    const Case cases[] = {{"Heavy", false, 0}, {"Muscular", true, 1}, {"Nothing", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        Random::seed(11);
+        for (int draw = 0; draw < c.draws; ++draw) Random::value();
+        const float next = Random::value();
+
+        Random::seed(11);
+        model->setBlendShapeValue(c.shape, 30, c.random, 100);
+        EXPECT_EQ(Random::value(), next);
+    }
+}
+
 TEST_F(PlayerModel, TheBridgeHandsOverTheWeightsOfItsStoreAndTheAccessoriesAsTheyAre)
 {
     helper->checkMainCHaracterCustomizatationManager();
@@ -322,20 +342,24 @@ children:
   Body:
 )";
 
+/// The body's lines, one level deeper, under a child named Body.
+std::string bodyUnderChild()
+{
+    const std::string body(bodyYaml);
+    std::string indented;
+    for (size_t start = 1; start < body.size();) {
+        const size_t end = body.find('\n', start);
+        indented += "    " + body.substr(start, end - start) + "\n";
+        start = end + 1;
+    }
+    return indented;
+}
+
 class Wearer : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::string yaml(wearerYaml);
-        std::string body(bodyYaml);
-        // The body's lines, one level deeper, under the wearer's child.
-        std::string indented;
-        for (size_t start = 1; start < body.size();) {
-            const size_t end = body.find('\n', start);
-            indented += "    " + body.substr(start, end - start) + "\n";
-            start = end + 1;
-        }
-        wearer = world.build<inventoryCharacterCustomizationSystem>(yaml + indented);
+        wearer = world.build<inventoryCharacterCustomizationSystem>(std::string(wearerYaml) + bodyUnderChild());
         stats = wearer->getComponent<playerStatsSystem>();
         world.run(0.1s);
     }
@@ -472,6 +496,25 @@ TEST_F(Wearer, DroppingWithoutAnInventoryOrACatalogueKeepsThePieceOn)
     EXPECT_TRUE(wearer->currentPiecesList.contains("Iron Helmet"));
     wearer->dropArmorClothPieceByName("Iron Helmet");
     EXPECT_TRUE(wearer->currentPiecesList.contains("Iron Helmet"));
+}
+
+TEST_F(Wearer, TheBodyIsFoundOnTheCharacterWithoutAPauseMenuOrACamera)
+{
+    // With an inventory but no pause menu, the body is still looked up on the character.
+    const auto looker = world.build<inventoryCharacterCustomizationSystem>(
+        "components:\n  inventoryCharacterCustomizationSystem: {}\nchildren:\n  Body:\n" + bodyUnderChild());
+    world.run(0.1s);
+    EXPECT_TRUE(looker->mainCharacterCustomizationManagerAssigned);
+    EXPECT_TRUE(looker->mainCharacterCustomizationManager);
+
+    // Opening the view looks the body up again when it is not known, camera or not.
+    wearer->mainCharacterAspectCustomizationUISystemAssigned = false;
+    wearer->mainCharacterCustomizationManagerAssigned = false;
+    wearer->mainCharacterCustomizationManager = nullptr;
+    wearer->openOrCloseCustomizationMenu(true);
+    EXPECT_TRUE(wearer->menuOpened);
+    EXPECT_TRUE(wearer->mainCharacterCustomizationManagerAssigned);
+    EXPECT_TRUE(wearer->mainCharacterCustomizationManager);
 }
 
 }

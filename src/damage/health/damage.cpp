@@ -219,7 +219,8 @@ void health::applyWeakSpot(Hit& hit)
     }
 
     const float wear = hit.amount * spot.damageMultiplierOnArmorClothPiece;
-    if (sendInfoToCharacterCustomizationOnDamageEnabled && spot.sendValueToArmorClothSystemOnDamage && wear != 0)
+    if (sendInfoToCharacterCustomizationOnDamageEnabled && spot.sendValueToArmorClothSystemOnDamage && wear != 0 &&
+        mainInventoryCharacterCustomizationSystem)
         mainInventoryCharacterCustomizationSystem->addOrRemoveDurabilityAmountToObjectByCategoryName(
             spot.armorClothCategoryName, -wear, false);
 }

@@ -333,8 +333,9 @@ void characterCustomizationManager::setBlendShapeValue(std::string blendShapeNam
                                                        bool useRandomFloatValue, float sliderMaxValue)
 {
     // Every entry of the name starts from the value given, and a random weight is one draw for all of them: a shape
-    // that several meshes share (the build, on every part of the body) gives each the same share of its range.
-    const float drawn = Random::value();
+    // that several meshes share (the build, on every part of the body) gives each the same share of its range. The
+    // draw is made at the first entry that needs it, so a set weight takes nothing from the random source.
+    std::optional<float> drawn;
     for (const Shared<characterBlendShapeTypeInfo>& group : characterBlendShapeTypeInfoList) {
         if (!group) continue;
         for (const Shared<characterBlendShapeInfo>& shape : group->characterBlendShapeInfoList) {
@@ -343,10 +344,12 @@ void characterCustomizationManager::setBlendShapeValue(std::string blendShapeNam
             float weight = blendShapeValue;
             // A slider without a range cannot be scaled; its value is taken as it stands.
             if (sliderMaxValue > -1 && sliderMaxValue != 0) weight *= limits.y / sliderMaxValue;
-            if (useRandomFloatValue)
-                weight = Math::lerp(limits.x, limits.y, drawn);
-            else
+            if (useRandomFloatValue) {
+                if (!drawn) drawn = Random::value();
+                weight = Math::lerp(limits.x, limits.y, *drawn);
+            } else {
                 weight = std::clamp(weight, std::min(limits.x, limits.y), std::max(limits.x, limits.y));
+            }
             if (group->mainSkinnedMeshRenderer)
                 group->mainSkinnedMeshRenderer->setBlendShapeWeight(shape->blendShapeIndex, weight);
         }

@@ -50,9 +50,9 @@ void inventoryCharacterCustomizationSystem::openOrCloseCustomizationMenu(bool st
 
 void inventoryCharacterCustomizationSystem::openView()
 {
+    if (mainCameraTransform && !originalCameraParent) originalCameraParent = mainCameraTransform->parent();
+    if (!mainCharacterAspectCustomizationUISystemAssigned) checkAssignCharacterAspectCustomizationUISystem();
     if (mainCameraTransform) {
-        if (!originalCameraParent) originalCameraParent = mainCameraTransform->parent();
-        if (!mainCharacterAspectCustomizationUISystemAssigned) checkAssignCharacterAspectCustomizationUISystem();
         mainCameraTransform->setParent(playerTransform ? playerTransform : transform());
         mainCameraTransform->setLocalEulerAngles(cameraEulerOffset);
         mainCameraTransform->setLocalPosition(cameraPositionOffset);

@@ -70,11 +70,13 @@ void inventoryCharacterCustomizationSystem::checkAssignCharacterAspectCustomizat
         return;
     }
 
-    if (!pauseManager) return;
-    Ref<ingameMenuPanel> panel = pauseManager->getIngameMenuPanelByName(characterCustomizationMenuName);
-    if (!panel) {
-        pauseManager->checkcreateIngameMenuPanel(characterCustomizationMenuName);
+    Ref<ingameMenuPanel> panel;
+    if (pauseManager) {
         panel = pauseManager->getIngameMenuPanelByName(characterCustomizationMenuName);
+        if (!panel) {
+            pauseManager->checkcreateIngameMenuPanel(characterCustomizationMenuName);
+            panel = pauseManager->getIngameMenuPanelByName(characterCustomizationMenuName);
+        }
     }
     if (panel) {
         mainCharacterAspectCustomizationUISystem = panel->getComponent<characterAspectCustomizationUISystem>();
