@@ -1,0 +1,112 @@
+#include "character/actions/playerActionSystem.h"
+#include "character/controller/playerController.h"
+#include "character/playerComponentsManager.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+class ActionOffers : public testing::Test {
+protected:
+    ActionOffers()
+    {
+        world.spawn("setup/scene_setup");
+        world.spawn("city/ground");
+        actions = world.spawn<playerActionSystem>("player/player");
+        controller = actions->mainPlayerController;
+        world.run(0.5s);
+    }
+
+    /// Starts when offered, lasts half a second and removes itself.
+    Ref<actionSystem> makeAction(const std::string& name)
+    {
+        const auto action = world.spawn<actionSystem>("actions/custom");
+        stepOf(action).Name = name;
+        stepOf(action).animationDuration = 0.5f;
+        return action;
+    }
+
+    static actionSystem::actionInfo& stepOf(Ref<actionSystem> action) { return *action->actionInfoList.first(); }
+
+    TestWorld world;
+    Ref<playerActionSystem> actions;
+    Ref<playerController> controller;
+};
+
+TEST_F(ActionOffers, AnyCharacterWithComponentsGivesTheActionItsOwnTransform)
+{
+    const auto action = makeAction("Nobody Plays");
+    const Ref<SceneObject> stranger = createObject("Stranger");
+    action->setPlayerActionActive(stranger);
+    EXPECT_FALSE(action->actionTransform);
+    EXPECT_EQ(action->playerList.size(), 1);
+
+    // A character whose components know no action player still sets the reference for later offers.
+    const Ref<SceneObject> dummy = createObject("Dummy");
+    dummy->addComponent<playerComponentsManager>();
+    action->setPlayerActionActive(dummy);
+    EXPECT_EQ(action->actionTransform, action->transform());
+    EXPECT_EQ(action->playerList.size(), 2);
+}
+
+// The distance and angle are measured from the action's transform; facing the other way within the same angle of 180
+// passes with the opposite check, and leaves the distance from 180 degrees noted.
+TEST_F(ActionOffers, DistanceAndAngleDecideWhetherAnOfferedActionStarts)
+{
+    struct Case {
+        float distance;
+        float yaw;
+        bool checkOpposite;
+        bool starts;
+        float notedAngle;
+    };
+    const Case cases[] = {
+        {2.5f, 0, false, false, 0}, {1.5f, 0, false, true, 0}, {1, 40, false, false, 40},   {1, -20, false, true, -20},
+        {1, 150, true, true, 30},   {1, 140, true, false, 40}, {1, 150, false, false, 150},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.distance << " m, " << test.yaw << " degrees");
+        const Ref<Transform> body = actions->playerTransform;
+        const auto action = makeAction("Measured");
+        action->useMinDistanceToActivateAction = true;
+        action->minDistanceToActivateAction = 2;
+        action->useMinAngleToActivateAction = true;
+        action->minAngleToActivateAction = 30;
+        action->checkOppositeAngle = test.checkOpposite;
+        action->transform()->setPosition(body->position() + body->right() * test.distance);
+        action->transform()->setRotation(body->rotation() * Quat::euler(0, test.yaw, 0));
+
+        action->setPlayerActionActive(controller->object());
+        EXPECT_TRUE(actions->actionFound);
+        EXPECT_EQ(actions->actionActive, test.starts);
+        EXPECT_NEAR(actions->currentDistanceToTarget, test.distance, 0.01f);
+        if (test.distance < 2) EXPECT_NEAR(actions->currentAngleWithTarget, test.notedAngle, 0.1f);
+
+        actions->stopAllActions();
+        action->setPlayerActionDeactivate(controller->object());
+        ASSERT_TRUE(world.runUntil([&] { return !actions->actionActive; }));
+    }
+}
+
+TEST_F(ActionOffers, TheStepIndexStaysWithinTheSteps)
+{
+    const auto action = makeAction("Three Steps");
+    action->addNewAction();
+    action->addNewAction();
+    ASSERT_EQ(action->actionInfoList.size(), 3);
+    EXPECT_EQ(action->actionInfoList.last()->Name, "New Action");
+
+    action->setCurrentActionInfoIndex(-3);
+    EXPECT_EQ(action->getCurrentActionInfoIndex(), 0);
+    action->decreaseCurrentActionInfoIndex();
+    EXPECT_EQ(action->getCurrentActionInfoIndex(), 0);
+    action->setCurrentActionInfoIndex(99);
+    EXPECT_EQ(action->getCurrentActionInfoIndex(), 2);
+    action->increaseCurrentActionInfoIndex();
+    EXPECT_EQ(action->getCurrentActionInfoIndex(), 2);
+}
+
+}
+
+}
