@@ -29,6 +29,13 @@ protected:
 
     static actionSystem::actionInfo& stepOf(Ref<actionSystem> action) { return *action->actionInfoList.first(); }
 
+    float timeUntilResumed()
+    {
+        const float start = Time::now();
+        EXPECT_TRUE(world.runUntil([&] { return !actions->actionActive; }));
+        return Time::now() - start;
+    }
+
     TestWorld world;
     Ref<playerActionSystem> actions;
     Ref<playerController> controller;
@@ -87,6 +94,108 @@ TEST_F(ActionOffers, DistanceAndAngleDecideWhetherAnOfferedActionStarts)
         action->setPlayerActionDeactivate(controller->object());
         ASSERT_TRUE(world.runUntil([&] { return !actions->actionActive; }));
     }
+}
+
+// The animator's playback speed stretches a step below 1 and stops its clock at 0.
+TEST_F(ActionOffers, AStepLastsLongerOnASlowAnimatorAndNeverEndsOnAFrozenOne)
+{
+    const auto slow = makeAction("Slow");
+    stepOf(slow).animationDuration = 1;
+    actions->mainAnimator->setSpeed(0.5f);
+    slow->setPlayerActionActive(controller->object());
+    EXPECT_NEAR(timeUntilResumed(), 2, 0.15);
+
+    const auto frozen = makeAction("Frozen");
+    stepOf(frozen).animationDuration = 1;
+    actions->mainAnimator->setSpeed(1);
+    frozen->setPlayerActionActive(controller->object());
+    world.run(0.5s);
+    actions->mainAnimator->setSpeed(0);
+    world.run(3s);
+    EXPECT_TRUE(actions->actionActive);
+    actions->mainAnimator->setSpeed(1);
+    EXPECT_NEAR(timeUntilResumed(), 0.5, 0.15);
+}
+
+TEST_F(ActionOffers, TheInsideEventFiresForTheFirstCharacterAndTheOutsideEventForTheLast)
+{
+    const auto action = makeAction("Counted");
+    stepOf(action).useInteractionButtonToActivateAnimation = true;
+    action->useEventsOnPlayerInsideOutside = true;
+    int inside = 0;
+    int outside = 0;
+    action->eventOnPlayerInside.addListener(nullptr, [&] { ++inside; });
+    action->eventOnPlayerOutside.addListener(nullptr, [&] { ++outside; });
+    const Ref<SceneObject> player = controller->object();
+    const Ref<SceneObject> stranger = createObject("Stranger");
+
+    action->setPlayerActionActive(player);
+    action->setPlayerActionActive(player);
+    action->setPlayerActionActive(stranger);
+    EXPECT_EQ(action->playerList.size(), 2);
+    EXPECT_EQ(inside, 1);
+    EXPECT_TRUE(actions->actionFound);
+    EXPECT_FALSE(actions->actionActive);
+
+    action->setPlayerActionDeactivate(player);
+    EXPECT_FALSE(actions->actionFound);
+    action->setPlayerActionDeactivate(player);
+    EXPECT_EQ(outside, 0);
+    action->setPlayerActionDeactivate(stranger);
+    EXPECT_EQ(outside, 1);
+    action->setPlayerActionActive(player);
+    EXPECT_EQ(inside, 2);
+
+    // Unlisted, with the list ignored: the call reaches the character and no event fires.
+    action->setPlayerActionDeactivate(player);
+    actions->setActionFoundState(true);
+    action->ignorePlayerList = true;
+    action->setPlayerActionDeactivate(player);
+    EXPECT_FALSE(actions->actionFound);
+    EXPECT_EQ(outside, 2);
+}
+
+TEST_F(ActionOffers, ThreeChainedStepsPlayInTurnAndTheLastResumes)
+{
+    const auto action = makeAction("A");
+    for (const char* name : {"B", "C"}) {
+        action->actionInfoList.add(share(stepOf(action)));
+        action->actionInfoList.last()->Name = name;
+    }
+    for (int index : {0, 1}) {
+        actionSystem::actionInfo& step = *action->actionInfoList[index];
+        step.resumePlayerAfterAction = false;
+        step.removeActionOnEnd = false;
+        step.increaseActionIndexAfterComplete = true;
+    }
+
+    std::string played;
+    const float start = Time::now();
+    action->setPlayerActionActive(controller->object());
+    ASSERT_TRUE(world.runUntil([&] {
+        if (actions->actionActive && (played.empty() || played.back() != actions->currentActionName.back()))
+            played += actions->currentActionName;
+        return !actions->actionActive;
+    }));
+    EXPECT_EQ(played, "ABC");
+    EXPECT_NEAR(Time::now() - start, 1.5, 0.3);
+    EXPECT_FALSE(actions->actionFound);
+}
+
+TEST_F(ActionOffers, AStepThatDestroysItsActionLeavesTheCharacterIdleInsideItsTrigger)
+{
+    const auto action = makeAction("Once");
+    stepOf(action).removeActionOnEnd = false;
+    stepOf(action).destroyActionOnEnd = true;
+    action->setPlayerActionActive(controller->object());
+    EXPECT_TRUE(actions->actionActive);
+    timeUntilResumed();
+    world.run(0.1s);
+
+    EXPECT_FALSE(action);
+    EXPECT_FALSE(actions->actionFound);
+    EXPECT_FALSE(actions->getCurrentActionSystem());
+    EXPECT_EQ(actions->getCurrentActionName(), "");
 }
 
 TEST_F(ActionOffers, TheStepIndexStaysWithinTheSteps)
