@@ -1,6 +1,7 @@
 #include "character/actions/playerActionSystem.h"
 #include "character/controller/playerController.h"
 #include "character/playerComponentsManager.h"
+#include "devices/interaction/usingDevicesSystem.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -196,6 +197,18 @@ TEST_F(ActionOffers, AStepThatDestroysItsActionLeavesTheCharacterIdleInsideItsTr
     EXPECT_FALSE(actions->actionFound);
     EXPECT_FALSE(actions->getCurrentActionSystem());
     EXPECT_EQ(actions->getCurrentActionName(), "");
+}
+
+TEST_F(ActionOffers, AStepCanSwitchOffThePlayersUseButtonWhileItPlays)
+{
+    const Ref<usingDevicesSystem> deviceUser = actions->mainUsingDevicesSystem;
+    ASSERT_TRUE(deviceUser);
+    const auto action = makeAction("Hands Full");
+    stepOf(action).pauseInteractionButton = true;
+    action->setPlayerActionActive(controller->object());
+    EXPECT_FALSE(deviceUser->useDeviceButtonEnabled);
+    timeUntilResumed();
+    EXPECT_TRUE(deviceUser->useDeviceButtonEnabled);
 }
 
 TEST_F(ActionOffers, TheStepIndexStaysWithinTheSteps)
