@@ -1,3 +1,4 @@
+#include "abilities/powers/otherPowers.h"
 #include "character/actions/playerActionSystem.h"
 #include "character/controller/playerController.h"
 #include "character/playerComponentsManager.h"
@@ -209,6 +210,19 @@ TEST_F(ActionOffers, AStepCanSwitchOffThePlayersUseButtonWhileItPlays)
     EXPECT_FALSE(deviceUser->useDeviceButtonEnabled);
     timeUntilResumed();
     EXPECT_TRUE(deviceUser->useDeviceButtonEnabled);
+}
+
+// The arms leave an aimed power for the action, and go back to it afterwards.
+TEST_F(ActionOffers, AnActionTakesTheArmsOffAnAimedPowerUntilItEnds)
+{
+    const Ref<otherPowers> powers = actions->mainOtherPowers;
+    ASSERT_TRUE(powers);
+    powers->aimingInThirdPerson = true;
+    makeAction("Aimed")->setPlayerActionActive(controller->object());
+    EXPECT_TRUE(actions->usingPowersPreviosly);
+    EXPECT_TRUE(powers->actionActive);
+    timeUntilResumed();
+    EXPECT_FALSE(powers->actionActive);
 }
 
 TEST_F(ActionOffers, TheStepIndexStaysWithinTheSteps)
