@@ -1,6 +1,7 @@
 #include "character/actions/actionSystem.h"
 
 #include "character/actions/playerActionSystem.h"
+#include "character/playerComponentsManager.h"
 #include "core/utilities/objects.h"
 #include "devices/interaction/usingDevicesSystem.h"
 
@@ -59,10 +60,13 @@ void actionSystem::setPlayerActionActive(Ref<SceneObject> player)
         playerList.add(player);
     }
 
-    const Ref<playerActionSystem> actionPlayer = playerActionSystem::of(player);
-    if (!actionPlayer) return;
+    const Ref<playerComponentsManager> components = componentOf<playerComponentsManager>(player);
+    if (!components) return;
 
     if (!actionTransform) actionTransform = transform();
+    const Ref<playerActionSystem> actionPlayer = components->mainPlayerActionSystem;
+    if (!actionPlayer) return;
+
     if (showDebugPrint) Log::info("Sending action to player action system {}", firstStepName());
     actionPlayer->setPlayerActionActive(this);
 }
