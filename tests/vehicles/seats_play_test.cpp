@@ -487,6 +487,48 @@ TEST(VehicleSeatsPlay, AStandingCarIsHeldOnItsBrakeForOneFrameBeforeItsDriverSta
     EXPECT_TRUE(driver->actionToGetOffFromVehicleActive);
 }
 
+// A driver jumping off a moving car rides along with it until the seat's delay is over: a frame at least, even when
+// the seat sets no delay at all.
+TEST(VehicleSeatsPlay, ADriverJumpingOffRidesAlongForTheSeatsDelayAndAFrameAtLeast)
+{
+    struct Case {
+        float delay;
+        int framesRiding;
+    };
+    for (const Case c : {Case{0, 1}, Case{0.04f, 3}}) {
+        SCOPED_TRACE(c.delay);
+        PlaySession session;
+        const Vec3 start = session.player->transform()->position();
+        const auto car = session.world.spawn("vehicles/offroader", start + Vec3{3, 0.1f, 0});
+        const auto hub = car->getComponent<vehicleHUDManager>();
+        const auto seats = car->getComponent<IKDrivingSystem>();
+        session.world.run(0.2s);
+        hub->currentPassenger = session.player->object();
+        hub->activateDevice();
+        ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 4s));
+        session.world.run(1s);
+        const auto camera = seats->passengerComponentsList[0]->playerCameraManager;
+        ASSERT_TRUE(camera && camera->isCameraTypeFree());
+
+        auto& seat = *seats->IKVehiclePassengersList[0]->vehicleSeatInfo;
+        ASSERT_TRUE(seat.useActionSystemToEnterExitSeat);
+        seat.minSpeedToJumpOffFromVehicle = 1;
+        seat.delayToStartJumpOff = c.delay;
+        car->getComponent<Rigidbody>()->setVelocity({0, 0, 5});
+        session.world.step();
+        ASSERT_GT(Math::abs(hub->getCurrentSpeed()), 1);
+
+        hub->currentPassenger = session.player->object();
+        hub->activateDevice();
+        int framesRiding = 0;
+        while (session.player->transform()->parent() == hub->passengersParent && framesRiding < 20) {
+            session.world.step();
+            framesRiding++;
+        }
+        EXPECT_EQ(framesRiding, c.framesRiding);
+    }
+}
+
 TEST(VehicleSeatsPlay, APlayerKilledOnHisWayIntoTheSeatStaysWhereHeFellAndTheVehicleStaysFree)
 {
     PlaySession session;

@@ -91,9 +91,9 @@ Routine IKDrivingSystem::enterExitActionSystemOnPassengerCoroutine(
         const auto camera = action.passenger.playerCameraManager;
         if (!action.gettingOn && action.jumpingOff && isPlayer && passengerOnDriverSeat && camera &&
             camera->isCameraTypeFree()) {
-            // The driver leaps with the vehicle's speed until the jump's clip lets go of him.
+            // The driver leaps with the vehicle's speed until the jump's clip lets go of him, for a frame at least.
             const float delayToStartJumpOff = action.seat.delayToStartJumpOff;
-            bool delayComplete = delayToStartJumpOff <= 0;
+            bool delayComplete = false;
             for (float waited = 0; !delayComplete;) {
                 action.controller->setExtraCharacterVelocity(HUDManager ? HUDManager->currentVehicleVelocity()
                                                                         : Vec3::zero);
