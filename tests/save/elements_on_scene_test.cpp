@@ -126,3 +126,26 @@ TEST(ElementsOnScene, TheSystemTakesTheManagerOnlyWhenItSavesElements)
     EXPECT_FALSE(quiet->mainElementOnSceneManager);
     EXPECT_EQ(saving->mainElementOnSceneManager, findObject("Manager")->getComponent<elementOnSceneManager>());
 }
+
+TEST(ElementsOnScene, ALoadTakesThePlaceOnlyFromRecordsThatSavedIt)
+{
+    TestWorld world;
+    const std::string path = world.dataFolder() + "/Elements.txt";
+    {
+        ElementScene scene(world);
+        findObject("Coin")->transform()->setPosition({5, 0, 5});
+        findObject("Crate")->transform()->setPosition({3, 0, 1});
+        ASSERT_TRUE(scene.save->saveGame(0, 1, path, false));
+    }
+
+    world.restart();
+    ElementScene scene(world);
+    // The switches changed since the save: the record's own decide what is taken from it.
+    scene.element("Coin")->savePositionValues = true;
+    scene.element("Crate")->savePositionValues = false;
+    scene.save->loadGame(0, 1, path, false);
+
+    EXPECT_TRUE(isNear(scene.element("Coin")->newPosition, Vec3::zero));
+    EXPECT_TRUE(isNear(scene.element("Crate")->newPosition, {3, 0, 1}));
+    EXPECT_TRUE(isNear(findObject("Crate")->transform()->position(), Vec3::zero));
+}

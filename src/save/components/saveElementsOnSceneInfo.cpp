@@ -258,9 +258,10 @@ void saveElementsOnSceneInfo::loadInfoOnMainComponent()
 
         if (!element || !element->saveElementEnabled) continue;
         if (hasSoundPose(*record, scene)) {
-            if (element->savePositionValues)
+            // The switches saved with the record say whether its place and turn were taken.
+            if (record->savePositionValues)
                 element->newPosition = Vec3(record->positionX, record->positionY, record->positionZ);
-            if (element->saveRotationValues)
+            if (record->saveRotationValues)
                 element->newRotation = Vec3(record->rotationX, record->rotationY, record->rotationZ);
         }
         element->setElementActiveState(record->elementActiveState);
