@@ -1,5 +1,5 @@
 // A pistol in each hand, played on the shooting range by keyboard and mouse in both views: the pair is formed by
-// choosing the second pistol, drawn, raised, fired hand by hand, reloaded, holstered and split again.
+// choosing the second pistol, drawn, raised, fired hand by hand, reloaded, split again and holstered.
 #include "damage/health/health.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -140,16 +140,14 @@ TEST_F(PlayDualPistols, InThirdPersonEachHandAimsAndFiresItsOwnPistol)
         5s));
     EXPECT_EQ(right.weaponSettings.remainAmmo, reserve - rightShort);
 
-    // Holstered, both go away; drawn again, both come back.
+    // The draw key leaves a drawn pair in the hands.
     ASSERT_TRUE(world.runUntil([&] { return !hub->aimingInThirdPerson && settled(); }, 3s));
     user.press(KeyCode::H);
-    ASSERT_TRUE(world.runUntil([&] { return nothingDrawn(); }, 4s));
-    EXPECT_FALSE(right.carryingWeapon() || left.carryingWeapon());
-    user.press(KeyCode::H);
-    ASSERT_TRUE(world.runUntil([&] { return pairDrawn(); }, 5s));
-    ASSERT_TRUE(world.runUntil([&] { return handsOnTheirGuns(); }, 2s));
+    world.run(1s);
+    EXPECT_TRUE(pairDrawn());
+    EXPECT_TRUE(right.carryingWeapon() && left.carryingWeapon());
 
-    // Split, the right pistol stays drawn alone and aims with the aim button again.
+    // Split, the right pistol stays drawn alone and aims with the aim button again; the draw key then holsters it.
     user.press(KeyCode::LeftAlt);
     ASSERT_TRUE(world.runUntil([&] { return singleDrawn(); }, 5s));
     EXPECT_EQ(hub->getCurrentWeaponName(), "Pistol");
@@ -158,6 +156,10 @@ TEST_F(PlayDualPistols, InThirdPersonEachHandAimsAndFiresItsOwnPistol)
     user.keyDown(KeyCode::Mouse1);
     EXPECT_TRUE(world.runUntil([&] { return hub->aimingInThirdPerson; }, 2s));
     user.keyUp(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return !hub->aimingInThirdPerson && settled(); }, 3s));
+    user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil([&] { return nothingDrawn(); }, 4s));
+    EXPECT_FALSE(right.carryingWeapon() || left.carryingWeapon());
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
@@ -193,14 +195,15 @@ TEST_F(PlayDualPistols, InFirstPersonEachHandFiresItsOwnPistol)
     EXPECT_EQ(right.getWeaponClipSize(), 11);
     EXPECT_EQ(left.getWeaponClipSize(), 11);
 
+    // The draw key leaves the pair drawn; split, the right pistol stays, and the draw key holsters it.
     user.press(KeyCode::H);
-    ASSERT_TRUE(world.runUntil([&] { return nothingDrawn(); }, 4s));
-    user.press(KeyCode::H);
-    ASSERT_TRUE(world.runUntil([&] { return pairDrawn(); }, 5s));
-
+    world.run(1s);
+    EXPECT_TRUE(pairDrawn());
     user.press(KeyCode::LeftAlt);
     ASSERT_TRUE(world.runUntil([&] { return singleDrawn(); }, 5s));
     EXPECT_EQ(hub->getCurrentWeaponName(), "Pistol");
+    user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil([&] { return nothingDrawn(); }, 4s));
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
@@ -232,6 +235,19 @@ TEST_F(PlayDualPistols, SplitThePairLeavesTheFistsButtonsAwayWhileTheRightPistol
     ASSERT_TRUE(world.runUntil([&] { return nothingDrawn(); }, 4s));
     EXPECT_TRUE(findObject("Touch Buttons/Close Combat/Punch", Inactive::include)->activeSelf());
     EXPECT_FALSE(findObject("Touch Buttons/Weapons/Shoot", Inactive::include)->activeSelf());
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// The digit of another gun leads from a drawn pair to that gun alone.
+TEST_F(PlayDualPistols, ADigitChangesFromThePairToAnotherGun)
+{
+    formThePair();
+    user.press(KeyCode::Alpha2);
+    ASSERT_TRUE(world.runUntil([&] { return singleDrawn() && hub->getCurrentWeaponName() == "Rifle"; }, 6s))
+        << hub->getCurrentWeaponName();
+    EXPECT_FALSE(right.carryingWeapon() || left.carryingWeapon());
+    user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil([&] { return nothingDrawn(); }, 4s));
     EXPECT_TRUE(world.takeFaults().empty());
 }
 

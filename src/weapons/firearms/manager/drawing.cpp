@@ -24,14 +24,8 @@ void playerWeaponsManager::drawOrKeepWeaponInput()
 void playerWeaponsManager::inputDrawWeapon()
 {
     if (!generalWeaponsInputActive || !canMove || !weaponsModeActive || playerIsBusy() || !anyWeaponAvailable ||
-        !currentIKWeapon || !currentIKWeapon->currentWeapon || currentIKWeapon->moving)
+        !currentIKWeapon || !currentIKWeapon->currentWeapon || usingDualWeapon || currentIKWeapon->moving)
         return;
-
-    // A drawn pair goes back as a pair; the next press draws it again, since both stay configured as one.
-    if (usingDualWeapon) {
-        if (!changingDualWeapon && !changingWeapon && !weaponsAreMoving() && isPlayerCarringWeapon()) keepDualWeapons();
-        return;
-    }
 
     IKWeaponSystem& weapon = *currentIKWeapon;
     if (weapon.weaponConfiguredAsDualWeapon) {
