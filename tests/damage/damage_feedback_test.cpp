@@ -1,5 +1,6 @@
 // What is left on screen and in the scene after damage: the player's wound and its indicators, and the remains of a
 // destroyed prop.
+#include "camera/rig/playerCamera.h"
 #include "damage/applying/applyDamage.h"
 #include "damage/display/damageScreenSystem.h"
 #include "damage/health/health.h"
@@ -124,6 +125,59 @@ TEST_F(DamageFeedback, TheFirstWoundReddensTheScreenAsGraduallyAsTheNext)
 
         world.run(5s);  // Healed and faded.
         ASSERT_FALSE(screen->wounding);
+    }
+}
+
+// The arrow turns to atan2(y, x) - 90 degrees of the attacker's screen point less the screen's centre; behind the
+// camera that point is first turned round.
+TEST_F(DamageFeedback, TheArrowToAnAttackerOffScreenTurnsByItsScreenPoint)
+{
+    const auto player = world.spawn("player/player", {50, 0, 0});
+    world.step();
+    const auto screen = player->getComponentInChildren<damageScreenSystem>(Inactive::include);
+    ASSERT_TRUE(screen && screen->mainPlayerCamera);
+    ASSERT_FALSE(screen->mainPlayerCamera->isUsingScreenSpaceCamera());
+    screen->damageScreenEnabled = true;
+    screen->showAllDamageDirections = true;
+    screen->showDamageDirection = true;
+    screen->timeToStartToHeal = 10;
+    const Ref<Camera> camera = screen->mainCamera ? screen->mainCamera : screen->mainPlayerCamera->getMainCamera();
+
+    struct Case {
+        const char* where;
+        Vec3 fromCamera;  ///< Right, up and forward of the camera.
+    };
+    const Case cases[] = {
+        {"far to the right in front", {40, 2, 5}},
+        {"behind and to the left", {-3, 1, -10}},
+        {"right behind", {0, 0, -10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const Ref<Transform> eye = camera->transform();
+        const Ref<SceneObject> attacker = world.build("name: Attacker");
+        const auto place = [&] {
+            attacker->transform()->setPosition(eye->position() + eye->right() * c.fromCamera.x +
+                                               eye->up() * c.fromCamera.y + eye->forward() * c.fromCamera.z);
+        };
+        place();
+        screen->setDamageDirectionWithoutDamageScreen(attacker);
+        world.step();
+        place();
+        world.step();
+        ASSERT_EQ(screen->enemiesDamageList.size(), 1);
+
+        const Vec3 point = camera->worldToScreenPoint(attacker->transform()->position());
+        const Vec2 centre = Vec2(Screen::size()) / 2;
+        const Vec2 direction = point.z < 0 ? Vec2(-point.x, -point.y) - centre : Vec2(point.x, point.y) - centre;
+        const Quat expected = Quat::euler(0, 0, std::atan2(direction.y, direction.x) * Math::radToDeg - 90);
+        const auto& arrow = screen->enemiesDamageList[0]->damageDirection;
+        EXPECT_TRUE(arrow->activeSelf());
+        EXPECT_LT(Quat::angle(arrow->transform()->localRotation(), expected), 0.5f);
+
+        destroy(attacker);
+        world.run(1s);
+        ASSERT_TRUE(screen->enemiesDamageList.empty());
     }
 }
 

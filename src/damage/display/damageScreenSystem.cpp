@@ -95,11 +95,21 @@ void damageScreenSystem::pointAt(const damageInfo& indicator, const HudProjectio
 
     if (!point.onScreen) {
         indicator.damagePosition->setActive(false);
-        indicator.damageDirection->transform()->setLocalRotation(point.arrowRotation());
+        indicator.damageDirection->transform()->setLocalRotation(arrowRotation(point));
     } else if (showDamagePositionWhenEnemyVisible) {
         indicator.damagePosition->setActive(true);
         hud.place(*indicator.damagePositionRectTransform, point);
     }
+}
+
+Quat damageScreenSystem::arrowRotation(const HudProjection::Point& point) const
+{
+    // Behind the camera the screen point itself is turned round before the centre is taken off it.
+    const bool behind = point.screen.z < 0;
+    const Vec2 direction = mainPlayerCamera->isUsingScreenSpaceCamera() ? point.direction()
+                           : behind                                     ? -point.screen.xy() - Vec2(Screen::size()) / 2
+                                                                        : point.screen.xy() - Vec2(Screen::size()) / 2;
+    return Quat::euler(0, 0, std::atan2(direction.y, direction.x) * Math::radToDeg - 90);
 }
 
 void damageScreenSystem::checkEndOfWound()

@@ -72,6 +72,7 @@ private:
     void darken();
     void updateIndicators();
     void pointAt(const damageInfo& indicator, const HudProjection& hud);
+    Quat arrowRotation(const HudProjection::Point& point) const;
     void checkEndOfWound();
     void fadeOut();
 };
