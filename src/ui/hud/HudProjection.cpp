@@ -4,11 +4,6 @@
 
 namespace Torvane {
 
-Quat HudProjection::Point::arrowRotation() const
-{
-    return Quat::euler(0, 0, std::atan2(direction().y, direction().x) * Math::radToDeg - 90);
-}
-
 HudProjection::HudProjection(Ref<Camera> camera, bool usingScreenSpaceCamera, Vec2 canvasSize)
     : camera_(camera), usingScreenSpaceCamera_(usingScreenSpaceCamera), canvasSize_(canvasSize)
 {}

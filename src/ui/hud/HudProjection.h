@@ -16,9 +16,6 @@ public:
 
         /// Which way to turn to find it, also when it is behind.
         Vec2 direction() const { return screen.z < 0 ? -fromCenter : fromCenter; }
-
-        /// For an arrow that points up at rest.
-        Quat arrowRotation() const;
     };
 
     HudProjection(Ref<Camera> camera, bool usingScreenSpaceCamera, Vec2 canvasSize);
