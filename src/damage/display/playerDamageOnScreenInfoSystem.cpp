@@ -116,22 +116,13 @@ Routine playerDamageOnScreenInfoSystem::moveNumber(Ref<RectTransform> number, Re
     if (isDamage && useProjectileDirection) heading = direction;
 
     const Vec2 peak = number->anchoredPosition() + heading * length;
-    co_await moveTowards(number, peak);
+    while (stepTowards(number, peak)) co_await Wait::nextFrame();
 
     if (number && !useRandomDirection) {
         const Vec2 bottom = number->anchoredPosition() + Vec2::down * (length * downMovementAmount);
-        co_await moveTowards(number, bottom);
+        while (stepTowards(number, bottom)) co_await Wait::nextFrame();
     }
     if (number) destroy(number->object());
-}
-
-/// One move a frame: a leg that arrives ends in the next frame, where the next leg makes its first move.
-Routine playerDamageOnScreenInfoSystem::moveTowards(Ref<RectTransform> number, Vec2 goal) const
-{
-    for (bool going = true; going;) {
-        going = stepTowards(number, goal);
-        co_await Wait::nextFrame();
-    }
 }
 
 /// Tells whether there is further to go.
