@@ -294,8 +294,13 @@ TEST_F(PlayOffRoader, ItsWreckThrowsOutTheRiderLeftAboard)
     world.run(0.3s);
     hub->currentPassenger = rider->object();
     hub->activateDevice();
-    ASSERT_TRUE(
-        world.runUntil([&] { return hub->IKDrivingManager->passengerGameObjectList.contains(rider->object()); }, 4s));
+    // Listed as a passenger as soon as it sets off, it walks to its door and climbs in before it is aboard.
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            return hub->IKDrivingManager->passengerGameObjectList.contains(rider->object()) &&
+                   rider->transform()->isChildOf(offRoader->transform());
+        },
+        8s));
 
     // From the driver's side, the car between the player and its rider.
     const Vec3 back = offRoader->transform()->transformPoint({-6, 0, 0});
