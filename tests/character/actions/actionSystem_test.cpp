@@ -1,4 +1,6 @@
 #include "abilities/powers/otherPowers.h"
+#include "ai/brain/findObjectivesSystem.h"
+#include "ai/navigation/AINavMesh.h"
 #include "character/actions/playerActionSystem.h"
 #include "character/controller/playerController.h"
 #include "character/playerComponentsManager.h"
@@ -223,6 +225,24 @@ TEST_F(ActionOffers, AnActionTakesTheArmsOffAnAimedPowerUntilItEnds)
     EXPECT_TRUE(powers->actionActive);
     timeUntilResumed();
     EXPECT_FALSE(powers->actionActive);
+}
+
+// A computer-controlled character is never asked to stand close enough, and its navigation waits for the action.
+TEST_F(ActionOffers, AComputerControlledCharacterSkipsTheDistanceTestAndPausesItsNavigation)
+{
+    const auto brain = world.spawn<findObjectivesSystem>("ai/gunman", {0, 0, 10});
+    world.run(0.5s);
+    const Ref<playerActionSystem> aiActions = playerActionSystem::of(brain->playerControllerManager->object());
+    ASSERT_TRUE(aiActions);
+    EXPECT_TRUE(aiActions->usingAINavmesh);
+
+    const auto action = makeAction("Far Away");
+    action->useMinDistanceToActivateAction = true;
+    action->minDistanceToActivateAction = 2;
+    action->transform()->setPosition({0, 0, -20});
+    action->setPlayerActionActive(brain->playerControllerManager->object());
+    EXPECT_TRUE(aiActions->actionActive);
+    EXPECT_TRUE(aiActions->mainAINavmesh->navMeshPaused);
 }
 
 TEST_F(ActionOffers, TheStepIndexStaysWithinTheSteps)
