@@ -33,8 +33,9 @@ void playerDamageOnScreenInfoSystem::addNewTarget(const targetInfo& registered)
 
     const Shared<targetInfo> target = share(registered);
     target->targetRectTransform = addMarker(damageNumberTargetParent, damageNumberParent);
-    // Room for the numbers of a burst of hits, so that a hit allocates no more than its own number.
-    constexpr int expectedNumbersAtOnce = 32;
+    // Room for the numbers of a burst of hits, so that a hit allocates no more than its own number: a beam can hit
+    // every frame, and a number lives through its rise, its fall and the frame that ends each, past half a second.
+    constexpr int expectedNumbersAtOnce = 64;
     target->targetRectTransform->reserveChildren(target->targetRectTransform->childCount() + expectedNumbersAtOnce);
     target->damageNumberInfoList.reserve(expectedNumbersAtOnce);
     if (placeMarkAboveDamagedTargets) target->targetRectTransform->getComponent<Graphic>()->setEnabled(true);
