@@ -117,13 +117,22 @@ Routine playerDamageOnScreenInfoSystem::moveNumber(Ref<RectTransform> number, Re
     if (isDamage && useProjectileDirection) heading = direction;
 
     const Vec2 peak = number->anchoredPosition() + heading * length;
-    while (stepTowards(number, peak)) co_await Wait::nextFrame();
+    co_await moveTowards(number, peak);
 
     if (number && !useRandomDirection) {
         const Vec2 bottom = number->anchoredPosition() + Vec2::down * (length * downMovementAmount);
-        while (stepTowards(number, bottom)) co_await Wait::nextFrame();
+        co_await moveTowards(number, bottom);
     }
     if (number) destroy(number->object());
+}
+
+/// One move a frame: a leg that arrives ends in the next frame, where the next leg makes its first move.
+Routine playerDamageOnScreenInfoSystem::moveTowards(Ref<RectTransform> number, Vec2 goal) const
+{
+    for (bool going = true; going;) {
+        going = stepTowards(number, goal);
+        co_await Wait::nextFrame();
+    }
 }
 
 /// Tells whether there is further to go.

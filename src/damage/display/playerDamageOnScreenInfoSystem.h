@@ -65,6 +65,7 @@ private:
     Shared<targetInfo> findTarget(int objectID) const;
     Ref<Text> addNumber(targetInfo& target, const std::string& text, Color color, bool isDamage, Vec2 direction);
     Routine moveNumber(Ref<RectTransform> number, Ref<Transform> target, bool isDamage, Vec2 direction);
+    Routine moveTowards(Ref<RectTransform> number, Vec2 goal) const;
     bool stepTowards(Ref<RectTransform> number, Vec2 goal) const;
     void follow(targetInfo& target);
     void setMarkerState(targetInfo& target, bool state);

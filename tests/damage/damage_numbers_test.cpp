@@ -1,0 +1,132 @@
+// The numbers that rise over a hit target: what they read and how far they travel.
+#include "damage/display/damageOnScreenInfoSystem.h"
+#include "damage/display/playerDamageOnScreenInfoSystem.h"
+#include "support/testing.h"
+
+namespace Torvane {
+
+namespace {
+
+class DamageNumbers : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        registry = world.add<damageOnScreenInfoSystem>("Damage On Screen Info Manager");
+        const auto player = world.spawn("player/player", {50, 0, 0});
+        world.step();
+        display = player->getComponentInChildren<playerDamageOnScreenInfoSystem>();
+        ASSERT_TRUE(display);
+        target = world.build("name: Target");
+        id = registry->addNewTarget(target->transform(), false, {});
+        world.step();
+        ASSERT_TRUE(shown());
+    }
+
+    Shared<damageOnScreenInfoSystem::targetInfo> shown() const
+    {
+        return display->targetInfoList.find([&](const auto& entry) { return entry->ID == id; });
+    }
+
+    Ref<Text> lastNumber() const { return shown()->damageNumberInfoList.last()->damageNumberText; }
+
+    struct Flight {
+        float highest = -Math::infinity;
+        float last = 0;  ///< Where it was in its last frame.
+        float lifetime = 0;
+        float longestStep = 0;
+        float longestFrame = 0;
+    };
+
+    Flight flight()
+    {
+        const Ref<RectTransform> number = shown()->damageNumberInfoList.last()->damageNumberRectTransform;
+        const float start = Time::now();
+        Flight seen;
+        for (int frame = 0; frame < 1000 && number; ++frame) {
+            if (frame > 0)
+                seen.longestStep = std::max(seen.longestStep, Math::abs(number->anchoredPosition().y - seen.last));
+            seen.last = number->anchoredPosition().y;
+            seen.highest = std::max(seen.highest, seen.last);
+            world.step();
+            seen.longestFrame = std::max(seen.longestFrame, Time::delta());
+        }
+        EXPECT_FALSE(number) << "the number never went";
+        seen.lifetime = Time::now() - start;
+        return seen;
+    }
+
+    TestWorld world;
+    Ref<damageOnScreenInfoSystem> registry;
+    Ref<playerDamageOnScreenInfoSystem> display;
+    Ref<SceneObject> target;
+    int id = -1;
+};
+
+}
+
+TEST_F(DamageNumbers, ReadWholeAmountsRoundedAndSmallOnesToATenth)
+{
+    struct Case {
+        float amount;
+        bool isDamage;
+        bool useRandomColor;
+        const char* reads;
+    };
+    const Case cases[] = {
+        {37.6f, true, false, "38"},  {2.5f, true, false, "3"}, {1, true, false, "1"},  {0.64f, true, false, "0.6"},
+        {0.04f, true, false, "0.1"}, {5, false, false, "5"},   {5, false, true, "+5"}, {12.4f, true, true, "-12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        display->useRandomColor = c.useRandomColor;
+        registry->setDamageInfo(id, {.amount = c.amount, .isDamage = c.isDamage, .healhtAmount = 50});
+        EXPECT_EQ(lastNumber()->text(), c.reads);
+        if (!c.useRandomColor) EXPECT_EQ(lastNumber()->color(), c.isDamage ? display->damageColor : display->healColor);
+    }
+}
+
+TEST_F(DamageNumbers, RiseTheirLegThenFallItTimesTheDownAmount)
+{
+    display->movementSpeed = 100;
+    display->movementAmount = 40;
+    display->downMovementAmount = 2;
+    display->maxRadiusToInstantiate = 0;
+    display->distanceMultiplierAmount = 2;
+    target->transform()->setPosition(display->playerGameObject->transform()->position() + Vec3(15, 0, 0));
+
+    struct Case {
+        const char* what;
+        bool checkDistanceToTarget;
+        bool useRandomDirection;
+        float fall;  ///< From the top of the flight to where it ends.
+        float lifetime;  ///< Seconds, at most.
+        bool fromTheMarker;  ///< Starts where the marker is: no random start radius.
+    };
+    // 15 away with a factor of 2 takes 30 off the leg of 40.
+    const Case cases[] = {
+        {"plain", false, false, 80, 1.25f, true},
+        {"shortened by the distance", true, false, 20, 0.35f, false},
+        {"in a random direction", false, true, 0, 0.6f, true},
+    };
+    // Where a number that does not move stays: its template's place under the marker.
+    display->movementSpeed = 0;
+    registry->setDamageInfo(id, {.amount = 10, .isDamage = true, .healhtAmount = 50});
+    const float origin = shown()->damageNumberInfoList.last()->damageNumberRectTransform->anchoredPosition().y;
+    display->movementSpeed = 100;
+    world.step(2);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        display->checkDistanceToTarget = c.checkDistanceToTarget;
+        display->useRandomDirection = c.useRandomDirection;
+        registry->setDamageInfo(id, {.amount = 10, .isDamage = true, .healhtAmount = 50});
+        const Flight seen = flight();
+        // One move a frame, and never more than its speed allows, so that the top and the bottom are both seen.
+        EXPECT_LE(seen.longestStep, display->movementSpeed * seen.longestFrame + 0.01f);
+        if (!c.useRandomDirection) EXPECT_NEAR(seen.highest - seen.last, c.fall, 0.11f);
+        if (!c.useRandomDirection && c.fromTheMarker) EXPECT_NEAR(seen.highest - origin, 40, 0.11f);
+        EXPECT_LT(seen.lifetime, c.lifetime);
+    }
+}
+
+}
