@@ -1,48 +1,22 @@
 #include "abilities/powers/otherPowers.h"
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/navigation/AINavMesh.h"
-#include "character/actions/playerActionSystem.h"
-#include "character/controller/playerController.h"
 #include "character/playerComponentsManager.h"
 #include "devices/interaction/usingDevicesSystem.h"
-#include "support/testing.h"
+#include "support/PlayerActions.h"
 
 namespace Torvane {
 
 namespace {
 
-class ActionOffers : public testing::Test {
+class ActionOffers : public PlayerActions {
 protected:
-    ActionOffers()
-    {
-        world.spawn("setup/scene_setup");
-        world.spawn("city/ground");
-        actions = world.spawn<playerActionSystem>("player/player");
-        controller = actions->mainPlayerController;
-        world.run(0.5s);
-    }
-
-    /// Starts when offered, lasts half a second and removes itself.
-    Ref<actionSystem> makeAction(const std::string& name)
-    {
-        const auto action = world.spawn<actionSystem>("actions/custom");
-        stepOf(action).Name = name;
-        stepOf(action).animationDuration = 0.5f;
-        return action;
-    }
-
-    static actionSystem::actionInfo& stepOf(Ref<actionSystem> action) { return *action->actionInfoList.first(); }
-
     float timeUntilResumed()
     {
         const float start = Time::now();
         EXPECT_TRUE(world.runUntil([&] { return !actions->actionActive; }));
         return Time::now() - start;
     }
-
-    TestWorld world;
-    Ref<playerActionSystem> actions;
-    Ref<playerController> controller;
 };
 
 TEST_F(ActionOffers, AnyCharacterWithComponentsGivesTheActionItsOwnTransform)

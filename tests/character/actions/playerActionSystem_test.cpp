@@ -1,34 +1,14 @@
 #include "character/actions/activateActionOnCharactersOnScene.h"
 #include "character/actions/customActionSystemTrigger.h"
-#include "character/actions/playerActionSystem.h"
-#include "character/controller/playerController.h"
 #include "input/player/playerInputManager.h"
-#include "support/testing.h"
+#include "support/PlayerActions.h"
 
 namespace Torvane {
 
 namespace {
 
-class Actions : public testing::Test {
+class Actions : public PlayerActions {
 protected:
-    Actions()
-    {
-        world.spawn("setup/scene_setup");
-        world.spawn("city/ground");
-        actions = world.spawn<playerActionSystem>("player/player");
-        controller = actions->mainPlayerController;
-        world.run(0.5s);
-    }
-
-    /// Starts when offered, lasts half a second and removes itself.
-    Ref<actionSystem> makeAction(const std::string& name)
-    {
-        const auto action = world.spawn<actionSystem>("actions/custom");
-        stepOf(action).Name = name;
-        stepOf(action).animationDuration = 0.5f;
-        return action;
-    }
-
     Shared<playerActionSystem::customActionStateInfo> addToCatalogue(Ref<actionSystem> action)
     {
         actions->addNewActionFromEditor(action->firstStepName(), action, "Others");
@@ -36,7 +16,6 @@ protected:
         return actions->customActionStateCategoryInfoList.findByName("Others")->actionStateInfoList.last();
     }
 
-    static actionSystem::actionInfo& stepOf(Ref<actionSystem> action) { return *action->actionInfoList.first(); }
     void offer(Ref<actionSystem> action) { action->setPlayerActionActive(controller->object()); }
     bool weaponsInputActive() const { return actions->mainPlayerInputManager->getPlayerInputMultiAxesState("Weapons"); }
     bool isFree() const { return !actions->actionActive && controller->canMove && weaponsInputActive(); }
@@ -47,10 +26,6 @@ protected:
         EXPECT_TRUE(world.runUntil([&] { return isFree(); }));
         return Time::now() - start;
     }
-
-    TestWorld world;
-    Ref<playerActionSystem> actions;
-    Ref<playerController> controller;
 };
 
 TEST_F(Actions, AStepPausesTheCharacterForItsLengthAndTwiceItsDelay)
