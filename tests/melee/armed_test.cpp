@@ -442,6 +442,48 @@ TEST_F(ArmedCombat, ABlockPressDuringAnAttackComesUpThreeTenthsAfterIt)
     EXPECT_TRUE(melee->blockActive);
 }
 
+// The block's return is the attack's last step: an attack started before it replaces it, and the block stays down.
+TEST_F(ArmedCombat, ABlockHeldBackByAnAttackStaysDownWhenTheNextAttackStartsFirst)
+{
+    sword().attackInfoList = {attackOf("Light", 0.5f, {}), attackOf("Light", 0.5f, {})};
+    melee->activateGrabbedObjectMeleeAttack("Light");
+    melee->inputActivateBlock();
+    ASSERT_TRUE(world.runUntil([&] { return !melee->attackInProcess; }, 1s));
+    world.run(0.1s);
+    melee->activateGrabbedObjectMeleeAttack("Light");
+    ASSERT_TRUE(melee->attackInProcess);
+    world.run(0.35s);
+    EXPECT_FALSE(melee->blockActive);
+    ASSERT_TRUE(world.runUntil([&] { return !melee->attackInProcess; }, 1s));
+    world.run(0.4s);
+    EXPECT_FALSE(melee->blockActive);
+}
+
+// Cutting a block reaction short is the attack's first step: the attack begins three tenths of a second later, and no
+// other request is taken meanwhile.
+TEST_F(ArmedCombat, CuttingABlockReactionShortHoldsTheAttackBackThreeTenths)
+{
+    sword().attackInfoList = {attackOf("Light", 0.5f, {}), attackOf("Light", 0.5f, {})};
+    const std::string& cancelBlock = melee->cancelBlockReactionStateName;
+    melee->setCanCancelBlockToStartAttackActiveState(true);
+    const float start = Time::now();
+    melee->activateGrabbedObjectMeleeAttack("Light");
+    EXPECT_TRUE(melee->cancellingBlockStateToAttackInProcess);
+    EXPECT_TRUE(melee->mainAnimator->getBool(cancelBlock));
+    EXPECT_FALSE(melee->attackInProcess);
+    const Shared<attackInfo> first = melee->currentAttackInfo;
+    melee->activateGrabbedObjectMeleeAttack("Light");
+    EXPECT_EQ(melee->currentAttackInfo, first) << "refused while the block reaction is cut short";
+
+    ASSERT_TRUE(world.runUntil([&] { return melee->attackInProcess; }, 1s));
+    EXPECT_NEAR(Time::now() - start, 0.3f, 0.03f);
+    EXPECT_FALSE(melee->cancellingBlockStateToAttackInProcess);
+    EXPECT_FALSE(melee->canCancelBlockToStartAttackActive);
+    EXPECT_FALSE(melee->mainAnimator->getBool(cancelBlock));
+    ASSERT_TRUE(world.runUntil([&] { return !melee->attackInProcess; }, 1s));
+    EXPECT_NEAR(Time::now() - start, 0.8f, 0.03f);
+}
+
 TEST_F(ArmedCombat, TheParryEventFiresForAHitWithinHalfASecondOfAnAttack)
 {
     melee->useEventToActivateParryStateIfAttackInProcess = true;

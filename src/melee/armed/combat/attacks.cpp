@@ -190,7 +190,16 @@ Routine grabbedObjectMeleeAttackSystem::attackCoroutine()
         blockActivePreviously = true;
     }
 
-    if (canCancelBlockToStartAttackActive) restart(cancelBlockRoutine, cancelBlockToStartAttackCoroutine());
+    // The attack waits while the block reaction is cut short; requests meanwhile are refused.
+    if (canCancelBlockToStartAttackActive) {
+        cancellingBlockStateToAttackInProcess = true;
+        if (showDebugPrint) Log::info("cancel block");
+        if (mainAnimator) mainAnimator->setBool(cancelBlockReactionStateName, true);
+        co_await Wait::seconds(cancelBlockReactionDuration);
+        if (mainAnimator) mainAnimator->setBool(cancelBlockReactionStateName, false);
+        cancellingBlockStateToAttackInProcess = false;
+        canCancelBlockToStartAttackActive = false;
+    }
 
     if (useMatchTargetSystemOnAttack && !attackActivatedOnAir && mainMatchPlayerToTargetSystem && currentMeleeWeapon) {
         const grabPhysicalObjectMeleeAttackSystem& weapon = *currentMeleeWeapon;
@@ -228,9 +237,11 @@ Routine grabbedObjectMeleeAttackSystem::attackCoroutine()
     lastTimeAttackComplete = Time::now();
     resumeState();
 
+    // Still part of the attack: a new attack in the meantime replaces it, and the block stays down.
     if (blockActivePreviously && !blockInputPaused) {
         blockActivePreviously = false;
-        restart(resumeBlockRoutine, resumeBlockCoroutine(blockResumeDelay));
+        co_await Wait::seconds(blockResumeDelay);
+        setBlockActiveState(true);
     }
     if (showDebugPrint) Log::info("end of attack");
 }
@@ -239,23 +250,6 @@ float grabbedObjectMeleeAttackSystem::attackLength(float duration, float speed)
 {
     // A speed of 0 would make the attack endless.
     return speed > 0 ? duration / speed : duration;
-}
-
-Routine grabbedObjectMeleeAttackSystem::cancelBlockToStartAttackCoroutine()
-{
-    cancellingBlockStateToAttackInProcess = true;
-    if (showDebugPrint) Log::info("cancel block");
-    if (mainAnimator) mainAnimator->setBool(cancelBlockReactionStateName, true);
-    co_await Wait::seconds(cancelBlockReactionDuration);
-    if (mainAnimator) mainAnimator->setBool(cancelBlockReactionStateName, false);
-    cancellingBlockStateToAttackInProcess = false;
-    canCancelBlockToStartAttackActive = false;
-}
-
-Routine grabbedObjectMeleeAttackSystem::resumeBlockCoroutine(float delay)
-{
-    co_await Wait::seconds(delay);
-    if (carryingObject) setBlockActiveState(true);
 }
 
 void grabbedObjectMeleeAttackSystem::stopAttackCoroutine()

@@ -593,8 +593,6 @@ private:
     };
 
     Routine attackCoroutine();
-    Routine cancelBlockToStartAttackCoroutine();
-    Routine resumeBlockCoroutine(float delay);
     Routine damageTriggerCoroutine(bool mainTrigger);
     Routine attackInputPauseCoroutine(float pauseDuration);
     Routine blockInputPauseCoroutine(float pauseDuration);
@@ -638,8 +636,6 @@ private:
     damageTriggerRun mainDamageTriggerRun;
     damageTriggerRun dualWieldDamageTriggerRun;
     RoutineHandle attackRoutine;
-    RoutineHandle cancelBlockRoutine;
-    RoutineHandle resumeBlockRoutine;
     RoutineHandle mainDamageTriggerRoutine;
     RoutineHandle dualWieldDamageTriggerRoutine;
     RoutineHandle attackInputPauseRoutine;

@@ -34,8 +34,6 @@ void grabbedObjectMeleeAttackSystem::onDisable()
     stopDisableMeleeAttackInputPausedStateWithDurationCoroutine();
     stopRoutine(blockInputPauseRoutine);
     stopRoutine(hasExitTimeRoutine);
-    stopRoutine(cancelBlockRoutine);
-    stopRoutine(resumeBlockRoutine);
 }
 
 // ---- Taking the weapon ----
