@@ -572,6 +572,81 @@ TEST_F(ArmedCombat, AnAttackWearsTheWeaponByItsFullAmountWhenTheMultiplierIsZero
     EXPECT_FLOAT_EQ(sword().getDurabilityAmount(), -1);
 }
 
+// What a blow met answers by its surface: its marker's, a character's "Regular" when it has none, and nothing at all
+// for a plain object. The weapon wears by the marker's share of its wear, or by its whole wear on a character.
+TEST_F(ArmedCombat, WhatABlowMeetsSoundsItsSurfaceAndWearsTheWeaponByTheSurfacesShare)
+{
+    const auto durability = sword().object()->addComponent<durabilityInfo>();
+    durability->maxDurabilityAmount = 10;
+    sword().mainDurabilityInfo = durability;
+    sword().useObjectDurabilityOnAttack = true;
+    sword().durabilityUsedOnAttack = 2;
+    melee->checkDurabilityOnAttackEnabled = true;
+
+    // The character's surfaces: 0 "Swing On Air", 1 "Regular", 2 "Body", 3 "Wood", 4 "Metal".
+    struct Case {
+        const char* name;
+        const char* components;
+        int surface;
+        float durabilityLeft;
+    };
+    const Case cases[] = {
+        {"a post with health and no surface", "{CapsuleCollider: {}, health: {}}", 1, 8},
+        {"a plain crate", "{BoxCollider: {}}", -1, 10},
+        {"a metal crate that wears thrice",
+         "{BoxCollider: {}, meleeAttackSurfaceInfo: {surfaceName: Metal, "
+         "extraDurabilityMultiplier: 3}}",
+         4, 4},
+        {"a crate whose surface is off",
+         "{BoxCollider: {}, meleeAttackSurfaceInfo: {surfaceName: Metal, "
+         "surfaceEnabled: false, extraDurabilityMultiplier: 3}}",
+         0, 4},
+        {"a wooden crate that spares the blade",
+         "{BoxCollider: {}, meleeAttackSurfaceInfo: {surfaceName: Wood, "
+         "ignoreDurability: true}}",
+         3, 10},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        durability->initializeDurabilityValue(10);
+        melee->lastSurfaceDetecetedIndex = -1;
+        melee->lastTimeSurfaceAudioPlayed = 0;
+        const auto struck = world.build(std::string("{position: [20, 0.5, 0], components: ") + test.components + "}");
+        trigger().setLastSurfaceDetected(struck);
+        melee->checkSurfaceFoundOnAttack(true);
+        EXPECT_EQ(melee->lastSurfaceDetecetedIndex, test.surface);
+        EXPECT_FLOAT_EQ(durability->getDurabilityAmount(), test.durabilityLeft);
+        EXPECT_FALSE(trigger().getLastSurfaceDetected());
+        destroy(struck);
+        world.step();
+    }
+}
+
+// A surface struck again within half a second makes no new sound; another surface sounds at once.
+TEST_F(ArmedCombat, TheSameSurfaceSoundsAgainOnlyAfterHalfASecond)
+{
+    const auto metal = world.build("{position: [20, 0.5, 0], components: {BoxCollider: {}, meleeAttackSurfaceInfo: "
+                                   "{surfaceName: Metal}}}");
+    const auto wood = world.build("{position: [-20, 0.5, 0], components: {BoxCollider: {}, meleeAttackSurfaceInfo: "
+                                  "{surfaceName: Wood}}}");
+    const auto strike = [&](Ref<SceneObject> struck) {
+        trigger().setLastSurfaceDetected(struck);
+        melee->checkSurfaceFoundOnAttack(true);
+        return melee->lastTimeSurfaceAudioPlayed;
+    };
+    const float first = strike(metal);
+    world.run(0.4s);
+    EXPECT_EQ(strike(metal), first);
+    EXPECT_EQ(melee->lastSurfaceDetecetedIndex, 4);
+    const float woodTime = strike(wood);
+    EXPECT_GT(woodTime, first);
+    EXPECT_EQ(melee->lastSurfaceDetecetedIndex, 3);
+    world.run(0.2s);
+    EXPECT_EQ(strike(wood), woodTime);
+    world.run(0.4s);
+    EXPECT_GT(strike(wood), woodTime);
+}
+
 TEST_F(ArmedCombat, PutAwayTheSwordHangsOnTheBackAndDrawnItPlaysTheDrawAction)
 {
     sword().attackInfoList = {attackOf("Light", 0.3f, {})};
