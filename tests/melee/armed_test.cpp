@@ -7,6 +7,7 @@
 #include "grab_gravity/grab/grabObjects.h"
 #include "inventory/durability/durabilityInfo.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/meleeWeaponAttackInfo.h"
 #include "melee/armed/meleeWeaponTransformInfoSystem.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
 #include "melee/armed/throwing/meleeCombatThrowReturnWeaponSystem.h"
@@ -645,6 +646,53 @@ TEST_F(ArmedCombat, TheSameSurfaceSoundsAgainOnlyAfterHalfASecond)
     EXPECT_EQ(strike(wood), woodTime);
     world.run(0.4s);
     EXPECT_GT(strike(wood), woodTime);
+}
+
+// A weapon type's attack templates change the weapon's attacks only between attacks; the new list plays from its first
+// attack, and a template with movement values gives the character its ids.
+TEST_F(ArmedCombat, AnAttackTemplateTakesOverBetweenAttacksFromItsFirstAttack)
+{
+    const auto templateOf = [](std::string name, List<Shared<attackInfo>> attacks) {
+        const auto made = Assets::create<meleeWeaponAttackInfo>();
+        made->Name = std::move(name);
+        made->mainMeleeWeaponInfo.mainAttackInfoList = std::move(attacks);
+        return made;
+    };
+    const auto quick = templateOf("Quick", {attackOf("Light", 0.3f, {}), attackOf("Light", 0.4f, {})});
+    const auto slow = templateOf("Slow", {attackOf("Light", 0.5f, {}), attackOf("Light", 0.6f, {})});
+    meleeWeaponInfo& slowValues = slow->mainMeleeWeaponInfo;
+    slowValues.setNewMovementValues = true;
+    slowValues.setNewIdleID = true;
+    slowValues.idleIDUsed = 3;
+    slowValues.strafeIDUsed = 2;
+    slowValues.crouchIDUsed = 5;
+    melee->currentGrabbedWeaponInfo->useMeleeWeaponAttackInfoList = true;
+    melee->currentGrabbedWeaponInfo->meleeWeaponAttackInfoList = {quick, slow};
+    sword().attackInfoList = {attackOf("Light", 0.3f, {}), attackOf("Light", 0.3f, {})};
+    playerController& controller = *melee->mainPlayerController;
+    controller.currentCrouchID = 4;
+
+    melee->activateGrabbedObjectMeleeAttack("Light");
+    ASSERT_TRUE(melee->attackInProcess);
+    melee->setNewMeleeWeaponAttackInfoTemplate("Slow");
+    EXPECT_NE(sword().attackInfoList, slowValues.mainAttackInfoList) << "not during an attack";
+    ASSERT_TRUE(world.runUntil([&] { return !melee->attackInProcess; }, 1s));
+
+    melee->setNewMeleeWeaponAttackInfoTemplate("Slow");
+    EXPECT_EQ(melee->currentAttackInfoTemplateIndex, 1);
+    EXPECT_EQ(sword().attackInfoList, slowValues.mainAttackInfoList);
+    EXPECT_EQ(melee->attackListCount, 2);
+    EXPECT_EQ(controller.currentIdleID, 3);
+    EXPECT_EQ(controller.currentStrafeID, 2);
+    EXPECT_EQ(controller.currentCrouchID, 0) << "a crouch id the template does not set goes back to 0";
+    world.run(0.5s);
+    melee->activateGrabbedObjectMeleeAttack("Light");
+    EXPECT_EQ(melee->currentAttackInfo, slowValues.mainAttackInfoList[0]);
+    ASSERT_TRUE(world.runUntil([&] { return !melee->attackInProcess; }, 1s));
+
+    melee->setNextMeleeWeaponAttackInfoTemplate();
+    EXPECT_EQ(melee->currentAttackInfoTemplateIndex, 0) << "after the last template, the first";
+    EXPECT_EQ(sword().attackInfoList, quick->mainMeleeWeaponInfo.mainAttackInfoList);
 }
 
 TEST_F(ArmedCombat, PutAwayTheSwordHangsOnTheBackAndDrawnItPlaysTheDrawAction)
