@@ -499,6 +499,46 @@ TEST_F(ArmedCombat, TheParryEventFiresForAHitWithinHalfASecondOfAnAttack)
     EXPECT_EQ(parries(), 1);
 }
 
+// A raised shield hands health its share of a blocked blow, times the general multiplier and never above the whole;
+// the controller reads 1 while the shield is up and 2 while it also blocks.
+TEST_F(ArmedCombat, AShieldBlockHandsHealthItsShareAtMostTheWhole)
+{
+    playerController& controller = *melee->mainPlayerController;
+    const auto body = melee->getComponent<health>();
+    melee->setShieldInfo("Shield", melee->currentShieldGameObject, melee->currentShieldHandMountPointTransformReference,
+                         melee->currentShieldBackMountPointTransformReference, true);
+    melee->setShieldActiveState(true);
+    ASSERT_TRUE(melee->shieldActive);
+    EXPECT_EQ(controller.currentShieldActive, 1);
+
+    struct Case {
+        const char* name;
+        float multiplier;
+        bool reduced;
+        float protection;
+    };
+    const Case cases[] = {
+        {"the shield's share", 1, false, 0.8f},
+        {"half again", 1.5f, false, 1},
+        {"weakened", 1.5f, true, 0.3f},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        melee->generalBlockProtectionMultiplier = test.multiplier;
+        melee->setShieldProtectionValues(0.8f, 0.2f, true, 150);
+        melee->setBlockDamageProtectionValue(test.reduced);
+        melee->inputActivateBlock();
+        ASSERT_TRUE(melee->blockActive);
+        EXPECT_FLOAT_EQ(body->blockDamageProtectionAmount, test.protection);
+        EXPECT_EQ(controller.currentShieldActive, 2);
+        melee->inputDeactivateBlock();
+        EXPECT_FALSE(melee->blockActive);
+        EXPECT_EQ(controller.currentShieldActive, 1);
+    }
+    melee->setShieldActiveState(false);
+    EXPECT_EQ(controller.currentShieldActive, 0);
+}
+
 // ---- The weapon object ----
 
 TEST_F(ArmedCombat, ABuffGivesTheWeaponItsDamageTypeAndReplacesTheOneBefore)
