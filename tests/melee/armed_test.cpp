@@ -98,6 +98,48 @@ TEST_F(ArmedCombat, TheSwordInHandSetsUpItsTypeTriggerAndOwner)
     EXPECT_FALSE(held->mainHitCombat->getMainCollider()->enabled());
 }
 
+// Every weapon type of the weapon's type name is applied in turn and the last stays current; taking it off gives back
+// the strafe id and only the ids that the type had set.
+TEST_F(ArmedCombat, EveryTypeOfTheNameIsAppliedAndTheLastIsTakenOff)
+{
+    using weaponType = grabbedObjectMeleeAttackSystem::grabbedWeaponInfo;
+    const Ref<grabPhysicalObjectMeleeAttackSystem> held = melee->currentMeleeWeapon;
+    melee->removeGrabPhysicalObjectMeleeAttackSystem();
+    playerController& controller = *melee->mainPlayerController;
+    controller.currentIdleID = 2;
+    controller.currentCrouchID = 4;
+
+    List<Shared<weaponType>> twins;
+    for (const int idle : {5, 7}) {
+        auto made = makeShared<weaponType>();
+        made->Name = "Twin";
+        made->useEventsOnGrabDropObject = true;
+        made->setNewIdleID = true;
+        made->idleIDUsed = idle;
+        made->strafeIDUsed = 3;
+        twins.add(made);
+        melee->grabbedWeaponInfoList.add(made);
+    }
+    EventCount firstTaken(twins[0]->eventOnGrabObject);
+    EventCount secondTaken(twins[1]->eventOnGrabObject);
+    EventCount secondDropped(twins[1]->eventOnDropObject);
+    held->weaponInfoName = "Twin";
+
+    melee->setNewGrabPhysicalObjectMeleeAttackSystem(held);
+    EXPECT_EQ(firstTaken(), 1);
+    EXPECT_EQ(secondTaken(), 1);
+    EXPECT_EQ(melee->currentGrabbedWeaponInfo, twins[1]);
+    EXPECT_EQ(controller.currentIdleID, 7);
+    EXPECT_EQ(controller.currentStrafeID, 3);
+
+    melee->removeGrabPhysicalObjectMeleeAttackSystem();
+    EXPECT_EQ(secondDropped(), 1);
+    EXPECT_FALSE(melee->currentGrabbedWeaponInfo);
+    EXPECT_EQ(controller.currentIdleID, 0);
+    EXPECT_EQ(controller.currentStrafeID, 0);
+    EXPECT_EQ(controller.currentCrouchID, 4) << "the type set no crouch id";
+}
+
 // Without attack types the attacks play in list order and the trigger's id is the position before the chosen one.
 TEST_F(ArmedCombat, WithoutAttackTypesThreeAttacksPlayInOrderWithTheIdsTwoZeroOne)
 {
