@@ -583,6 +583,37 @@ TEST_F(ArmedCombat, AShieldBlockHandsHealthItsShareAtMostTheWhole)
 
 // ---- The weapon object ----
 
+// Switched off while the weapon's component is off, the trail fades: each frame its time drops by a step that grows by
+// the frame's time over the trail speed, and the frame after it reaches 0 the trail goes out. At speed 0 the first
+// step takes it all.
+TEST_F(ArmedCombat, ATrailFadesByAGrowingStepAndGoesOutTheFrameAfterItIsSpent)
+{
+    TrailRenderer& trail = *sword().mainTraileRenderer;
+    sword().setEnabled(false);
+    for (const float speed : {10.0f, 0.0f}) {
+        SCOPED_TRACE(speed);
+        sword().trailSpeed = speed;
+        sword().setTrailActiveState(true);
+        ASSERT_TRUE(trail.enabled());
+        ASSERT_FLOAT_EQ(trail.time, 1);
+
+        sword().setTrailActiveState(false);
+        float step = 0;
+        float expected = 1;
+        int frames = 0;
+        while (expected > 0) {
+            step += speed > 0 ? Time::delta() / speed : 1;
+            expected -= step;
+            if (speed > 0) EXPECT_NEAR(trail.time, expected, 1e-4f) << "after " << frames << " frames";
+            EXPECT_TRUE(trail.enabled());
+            world.step();
+            frames++;
+        }
+        EXPECT_FALSE(trail.enabled()) << "out the frame after its time is spent";
+        if (speed > 0) EXPECT_GT(frames, 5);
+    }
+}
+
 TEST_F(ArmedCombat, ABuffGivesTheWeaponItsDamageTypeAndReplacesTheOneBefore)
 {
     using buff = grabPhysicalObjectMeleeAttackSystem::damageTypeAndReactionInfo;

@@ -106,10 +106,11 @@ void grabPhysicalObjectMeleeAttackSystem::stopDisableTrailCoroutine()
 
 Routine grabPhysicalObjectMeleeAttackSystem::disableTrailCoroutine()
 {
-    // A zero speed would never fade; it ends the trail at once instead.
+    // Each frame the trail's time drops by a step that grows by the frame's time over `trailSpeed`. A speed of 0 takes
+    // it all in one step; a negative one, which would never end, is taken as 0.
     float step = 0;
-    while (mainTraileRenderer && mainTraileRenderer->time > 0 && trailSpeed > 0) {
-        step += Time::delta() / trailSpeed;
+    while (mainTraileRenderer && mainTraileRenderer->time > 0) {
+        step += trailSpeed > 0 ? Time::delta() / trailSpeed : std::numeric_limits<float>::infinity();
         mainTraileRenderer->time -= step;
         co_await Wait::nextFrame();
     }
