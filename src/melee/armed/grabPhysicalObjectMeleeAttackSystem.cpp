@@ -106,8 +106,7 @@ void grabPhysicalObjectMeleeAttackSystem::stopDisableTrailCoroutine()
 
 Routine grabPhysicalObjectMeleeAttackSystem::disableTrailCoroutine()
 {
-    // Each frame the trail's time drops by a step that grows by the frame's time over `trailSpeed`. A speed of 0 takes
-    // it all in one step; a negative one, which would never end, is taken as 0.
+    // A speed of 0 spends the trail in one step; a negative one, which would never end, counts as 0.
     float step = 0;
     while (mainTraileRenderer && mainTraileRenderer->time > 0) {
         step += trailSpeed > 0 ? Time::delta() / trailSpeed : std::numeric_limits<float>::infinity();
