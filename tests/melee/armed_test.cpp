@@ -581,6 +581,39 @@ TEST_F(ArmedCombat, AShieldBlockHandsHealthItsShareAtMostTheWhole)
     EXPECT_EQ(controller.currentShieldActive, 0);
 }
 
+// Cutting mode is toggled only between attacks and blocks; the extra action waits for the throw input to be handed
+// to it.
+TEST_F(ArmedCombat, CuttingModeAndTheExtraActionWaitTheirTurn)
+{
+    sword().attackInfoList = {attackOf("Light", 0.4f, {})};
+    melee->activateGrabbedObjectMeleeAttack("Light");
+    ASSERT_TRUE(melee->attackInProcess);
+    melee->inputEnableOrDisableCuttingMode();
+    EXPECT_FALSE(melee->cuttingModeActive) << "while attacking";
+    ASSERT_TRUE(world.runUntil([&] { return !melee->attackInProcess; }, 1s));
+    melee->inputActivateBlock();
+    ASSERT_TRUE(melee->blockActive);
+    melee->inputEnableOrDisableCuttingMode();
+    EXPECT_FALSE(melee->cuttingModeActive) << "while blocking";
+    melee->inputDeactivateBlock();
+    melee->inputEnableOrDisableCuttingMode();
+    EXPECT_TRUE(melee->cuttingModeActive);
+    melee->inputEnableOrDisableCuttingMode();
+    EXPECT_FALSE(melee->cuttingModeActive);
+
+    using action = grabPhysicalObjectMeleeAttackSystem::extraActionMeleeWeaponInfo;
+    const auto only = makeShared<action>();
+    only->useEventOnActivateAction = true;
+    sword().useExtraActions = true;
+    sword().extraActionMeleeWeaponInfoList = {only};
+    EventCount activated(only->eventOnActivateAction);
+    melee->inputActivateCurrentExtraActionOnMeleeWeapon();
+    EXPECT_EQ(activated(), 0);
+    melee->setThrowWeaponActionPausedState(true);
+    melee->inputActivateCurrentExtraActionOnMeleeWeapon();
+    EXPECT_EQ(activated(), 1);
+}
+
 // ---- The weapon object ----
 
 // Switched off while the weapon's component is off, the trail fades: each frame its time drops by a step that grows by
