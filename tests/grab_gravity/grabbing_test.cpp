@@ -153,9 +153,9 @@ TEST(Grabbing, TheWeightPanelShowsOnlyAWeightAboveZero)
     const Color regular{0, 1, 0, 1};
     const Color heavy{1, 0, 0, 1};
     for (const Case& c : {
-             Case{"{grabObjectProperties: {objectWeight: 5}}", true, 5, "5 Kg", false},
-             Case{"{grabObjectProperties: {objectWeight: 12}}", true, 12, "12 Kg", true},
-             Case{"{grabObjectProperties: {objectWeight: 10}}", true, 10, "10 Kg", false},
+             Case{"{grabObjectProperties: {objectWeight: 5}}", true, 5, "5Kg", false},
+             Case{"{grabObjectProperties: {objectWeight: 12}}", true, 12, "12Kg", true},
+             Case{"{grabObjectProperties: {objectWeight: 10}}", true, 10, "10Kg", false},
              Case{"{grabObjectProperties: {objectWeight: 0}}", false, 0, "", false},
              Case{"{grabObjectProperties: {objectWeight: 5, objectUsesWeight: false}}", false, 0, "", false},
              Case{"{}", false, 7, "", false},
