@@ -139,6 +139,23 @@ TEST(Grabbing, TheFixedHoldsResetEndsAtAnyZoomSpeed)
 namespace Torvane {
 namespace {
 
+// A template switches the candidate's outline on by the design-time call, as the player's hands do.
+TEST(Grabbing, TheOutlineSwitchedOnAsTheTemplateIsMadeStaysOn)
+{
+    TestWorld world;
+    const auto hands = world.build<grabObjects>(R"(
+        components:
+          grabObjects: {}
+        bake: [grabObjects.setUseObjectToGrabFoundShaderStateFromEditor: true]
+    )");
+    EXPECT_TRUE(hands->useObjectToGrabFoundShader);
+
+    const auto player = world.spawn("player/player", {50, 0, 0});
+    const auto playerHands = player->getComponentInChildren<grabObjects>(Inactive::include);
+    ASSERT_TRUE(playerHands);
+    EXPECT_TRUE(playerHands->useObjectToGrabFoundShader);
+}
+
 // The panel shows a weight above 0, in the heavy colour only when the strength is below it; a weight of 0, an object
 // that does not use its weight and an object without properties hide it. Only the last keeps the weight read before.
 TEST(Grabbing, TheWeightPanelShowsOnlyAWeightAboveZero)
