@@ -1,3 +1,4 @@
+#include "abilities/powers/launchedObjects.h"
 #include "character/footsteps/noiseSystem.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "support/testing.h"
@@ -138,6 +139,75 @@ TEST(Grabbing, TheFixedHoldsResetEndsAtAnyZoomSpeed)
 
 namespace Torvane {
 namespace {
+
+/// Hands that hold a box as settled, half a second after the press that took it, with the power bar hidden.
+struct SettledHold {
+    SettledHold()
+    {
+        hands = world.build<grabObjects>(R"(
+            components:
+              grabObjects: {mainCameraTransform: ., powerSlider: Bar}
+            children:
+              Bar: {components: {RectTransform: {}, Slider: {}}}
+        )");
+        world.step();
+        box = world.build("{tag: box, components: {BoxCollider: {}, Rigidbody: {}}}");
+        hands->objectHeld = box;
+        hands->objectHeldRigidbody = box->getComponent<Rigidbody>();
+        hands->regularObject = true;
+        hands->grabbed = true;
+        hands->currentMaxDistanceHeld = 100;
+        hands->lastTimeGrabbedObjectInput = Time::now() - 0.5f;
+        hands->setPowerSliderState(false);
+    }
+
+    bool barShown() const { return hands->powerSlider->object()->activeSelf(); }
+
+    TestWorld world;
+    Ref<grabObjects> hands;
+    Ref<SceneObject> box;
+};
+
+// With the defaults the charge gains 1500 a second: it passes 300 after 0.2 s, which shows the bar, and stops once it
+// has reached 3500, after about 2.33 s, overshooting by at most one frame's gain.
+TEST(Grabbing, AHeldLaunchInputShowsTheBarAfterAFifthOfASecondAndStopsAtTheMaximum)
+{
+    SettledHold hold;
+    hold.hands->inputHoldToLaunchObject();
+    ASSERT_TRUE(hold.hands->holdingLaunchInputActive);
+
+    hold.world.run(0.18s);
+    EXPECT_FALSE(hold.barShown());
+    hold.world.run(0.05s);
+    EXPECT_TRUE(hold.barShown());
+
+    hold.world.run(2s);
+    EXPECT_LT(hold.hands->holdTimer, 3500);
+    hold.world.run(0.2s);
+    const float full = hold.hands->holdTimer;
+    EXPECT_GE(full, 3500);
+    EXPECT_LE(full, 3500 + 1500 * Time::delta() + 0.01f);
+    hold.world.run(0.5s);
+    EXPECT_EQ(hold.hands->holdTimer, full);
+}
+
+// Only a charge above 300 makes a charged throw, one that hurts what it hits; exactly 300 only drops the box.
+TEST(Grabbing, OnlyAChargeAbove300IsAChargedThrow)
+{
+    struct Case {
+        float charge;
+        bool charged;
+    };
+    for (const Case& c : {Case{300, false}, Case{301, true}}) {
+        SCOPED_TRACE(c.charge);
+        SettledHold hold;
+        hold.hands->holdTimer = c.charge;
+        hold.hands->launchObject();
+        EXPECT_FALSE(hold.hands->objectHeld);
+        EXPECT_EQ(static_cast<bool>(hold.box->getComponent<launchedObjects>()), c.charged);
+        EXPECT_EQ(hold.hands->holdTimer, c.charged ? c.charge + 10 : c.charge);
+    }
+}
 
 // A template switches the candidate's outline on by the design-time call, as the player's hands do.
 TEST(Grabbing, TheOutlineSwitchedOnAsTheTemplateIsMadeStaysOn)
