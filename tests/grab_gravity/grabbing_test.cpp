@@ -1,6 +1,8 @@
 #include "abilities/powers/launchedObjects.h"
 #include "character/footsteps/noiseSystem.h"
+#include "devices/doors/movableDoor.h"
 #include "grab_gravity/grab/grabObjects.h"
+#include "input/player/playerInputManager.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -206,6 +208,44 @@ TEST(Grabbing, OnlyAChargeAbove300IsAChargedThrow)
         EXPECT_FALSE(hold.hands->objectHeld);
         EXPECT_EQ(static_cast<bool>(hold.box->getComponent<launchedObjects>()), c.charged);
         EXPECT_EQ(hold.hands->holdTimer, c.charged ? c.charge + 10 : c.charge);
+    }
+}
+
+// A held door's yaw over 180 is raised to at least the upper limit, one between 0 and 180 lowered to at most the
+// lower limit, and one of 0 kept; with no look input the leaf turns straight to that yaw at a high rotation speed.
+TEST(Grabbing, AHeldDoorsYawIsKeptWithinItsLimits)
+{
+    struct Case {
+        float yaw;
+        float expected;
+    };
+    for (const Case& c : {Case{200, 300}, Case{350, 350}, Case{100, 90}, Case{60, 60}, Case{0, 0}}) {
+        SCOPED_TRACE(c.yaw);
+        TestWorld world;
+        const auto hands = world.build<grabObjects>(R"(
+            components:
+              playerInputManager: {}
+              grabObjects: {mainCameraTransform: ., playerInput: .}
+        )");
+        const auto door = world.build(fmt::format(R"(
+            rotation: [0, {}, 0]
+            components:
+              Rigidbody: {{isKinematic: true}}
+              ConfigurableJoint: {{}}
+              movableDoor: {{limitXAxis: [90, 300], rotationSpeed: 1000}}
+        )",
+                                                  c.yaw));
+        hands->objectHeld = door;
+        hands->objectHeldRigidbody = door->getComponent<Rigidbody>();
+        hands->usingDoor = true;
+        hands->currentMovableDoor = door->getComponent<movableDoor>();
+        hands->currentConfigurableJoint = door->getComponent<ConfigurableJoint>();
+        hands->grabbed = true;
+        hands->currentMaxDistanceHeld = 100;
+
+        world.step();
+        const float yaw = door->transform()->localEulerAngles().y;
+        EXPECT_NEAR(Math::deltaAngle(yaw, c.expected), 0, 0.01f);
     }
 }
 
