@@ -110,6 +110,33 @@ TEST(Grabbing, ZoomKeepsAFreeHoldBetweenItsBounds)
     }
 }
 
+// A fixed hold zooms out to at most its greatest distance; pulled in past its nearest, it is set where the object lies
+// that nearest distance from the camera: original 3, greatest 5 and nearest 1 give -1.
+TEST(Grabbing, ZoomKeepsAFixedHoldBetweenItsGreatestAndNearestDistance)
+{
+    TestWorld world;
+    const auto hands = world.build<grabObjects>(R"(
+        components:
+          grabObjects: {canUseZoomWhileGrabbed: true, zoomSpeed: 1000, grabInFixedPosition: true,
+                        closestHoldDistanceInFixedPosition: 1}
+    )");
+    world.step();
+    hands->objectHeld = world.build("{tag: box}");
+    hands->regularObject = true;
+    hands->orignalHoldDistance = 3;
+    hands->currentMaxDistanceHeld = 5;
+
+    struct Case {
+        bool zoomIn;
+        float expected;
+    };
+    for (const Case& zoom : {Case{true, 5}, Case{false, -1}}) {
+        hands->holdDistance = 0;
+        hands->inputZoomObject(zoom.zoomIn);
+        EXPECT_FLOAT_EQ(hands->holdDistance, zoom.expected) << zoom.zoomIn;
+    }
+}
+
 // The reset glides the fixed hold back to its distance at the zoom's speed; with no speed it is put there at once,
 // where dividing by the speed would have made a glide that never ends.
 TEST(Grabbing, TheFixedHoldsResetEndsAtAnyZoomSpeed)
