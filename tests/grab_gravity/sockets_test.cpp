@@ -95,9 +95,20 @@ TEST(Sockets, TheGlideMovesAtOnceAndEndsTheFrameAfterItLands)
     EXPECT_TRUE(pedestal.socket->objectAdjustedToPlacePosition);
 }
 
-// Without a speed the glide's duration would be a division by zero: the object lands at once instead.
+// Without a speed the glide's duration would be a division by zero: the object lands at once instead, from however far.
 TEST(Sockets, ASocketWithNoSpeedPutsTheObjectInPlaceAtOnce)
 {
+    {
+        Pedestal pedestal("placeObjectPositionSpeed: 0");
+        pedestal.world.step();
+        const Vec3 place = pedestal.socket->placeToPutObject->position();
+        const auto crate = pedestal.drop("grab/crate", place + Vec3{2.5f, 0, 0});
+        crate->getComponent<Rigidbody>()->setKinematic(true);
+        pedestal.socket->checkTriggerInfo(crate->getComponent<Collider>(), true);
+        ASSERT_TRUE(pedestal.socket->objectPlaced);
+        EXPECT_TRUE(isNear(crate->transform()->localPosition(), Vec3::zero, 1e-4f));
+    }
+
     Pedestal pedestal("placeObjectPositionSpeed: 0");
     const auto crate = pedestal.drop("grab/crate");
     ASSERT_TRUE(pedestal.world.runUntil([&] { return pedestal.socket->objectAdjustedToPlacePosition; }, 1s));

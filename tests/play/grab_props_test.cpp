@@ -124,7 +124,7 @@ TEST(GrabProps, TheHeavyCrateIsTooHeavyToLiftAndIsDraggedByTheWalk)
     const Ref<SceneObject> panel = findObject("Weight Panel", Inactive::include);
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->activeInHierarchy());
-    EXPECT_EQ(findObject("Weight Panel/Weight", Inactive::include)->getComponent<Text>()->text(), "400 Kg");
+    EXPECT_EQ(findObject("Weight Panel/Weight", Inactive::include)->getComponent<Text>()->text(), "400Kg");
 
     play.user.press(KeyCode::E);
     play.world.run(1.2s);

@@ -223,7 +223,7 @@ void grabObjects::checkObjectWeight(Ref<SceneObject> objectToCheck)
 
     const bool shown = properties && currentObjectWeight > 0;
     if (shown && currentObjectWeightText) {
-        currentObjectWeightText->setText(fmt::format("{:g} Kg", currentObjectWeight));
+        currentObjectWeightText->setText(fmt::format("{}Kg", currentObjectWeight));
         currentObjectWeightText->setColor(strengthAmount < currentObjectWeight ? tooHeavyWeightTextColor
                                                                                : regularWeightTextColor);
     }

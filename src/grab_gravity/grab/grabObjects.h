@@ -345,8 +345,12 @@ public:
     int getClosestPhysicalObjectToGrab();
     void enableOrDisableGeneralCursorFromExternalComponent(bool state);
     void setUseObjectToGrabFoundShaderState(bool state) { useObjectToGrabFoundShader = state; }
-    /// Editor tools: there is no editor window.
-    void setUseObjectToGrabFoundShaderStateFromEditor(bool state) {}
+    /// Design-time: switches the candidate's outline as a template is made, as a designer does in the editor.
+    void setUseObjectToGrabFoundShaderStateFromEditor(bool state)
+    {
+        setUseObjectToGrabFoundShaderState(state);
+        updateComponent();
+    }
     void updateComponent() {}
 
     void checkObjectWeight(Ref<SceneObject> objectToCheck);

@@ -201,7 +201,7 @@ Routine putObjectSystem::placeObjectIntoPosition(bool objectPlacedPreviously)
     bool ended = false;
     // The first move is made at once; an end that a move reaches is acted on at the next frame.
     while (!ended) {
-        t = duration > 0 ? t + Time::delta() / duration : 1;
+        t = duration > 0 ? t + Time::delta() / duration : Math::infinity;
         objectTransform->setLocalPosition(Vec3::moveTowards(objectTransform->localPosition(), Vec3::zero, t));
         objectTransform->setLocalRotation(Quat::lerp(objectTransform->localRotation(), Quat::identity, t));
         timePassed += Time::delta();
