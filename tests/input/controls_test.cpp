@@ -279,6 +279,12 @@ TEST(PlayerControls, TheGamepadMovesTheCursorAndClicksOnce)
     rig.user.press(GamepadButton::A);
     rig.world.step(3);
     EXPECT_EQ(clicks, 1);
+
+    // A real mouse's motion of 0.3 and 0.4 takes the cursor from the stick.
+    const auto cursor = rig.player->getComponent<mouseCursorController>();
+    rig.user.moveMouseBy({3, 4});
+    EXPECT_FLOAT_EQ(cursor->inputDifference, 0.25f);
+    EXPECT_TRUE(cursor->usingActualMouse);
 }
 
 }
