@@ -182,6 +182,34 @@ TEST(PlayerControls, TheSticksCountOffsetsAndMovesInRadii)
     EXPECT_EQ(pad->GetAxis(), Vec2::zero) << "a finger that stays still";
 }
 
+// Without the stick, four buttons move the player: at sensitivity 1 and the rate of 5 a second the axis takes 0.2 s to
+// reach 1, both sides held bring it back to 0, and the raw axis follows the axis's sign.
+TEST(PlayerControls, TheMovementButtonsRampTheAxisAtItsRate)
+{
+    ControlsRig rig(phone);
+    rig.world.setFrameRate(50);
+    const Ref<playerInputManager> player = rig.player;
+    player->usingTouchMovementJoystick = false;
+    player->leftTouchSensitivity = 1;
+
+    player->setPressingTouchHorizontalRightInputState(true);
+    rig.world.step();
+    EXPECT_NEAR(player->getPlayerMovementAxis().x, 0.1f, 1e-5);
+    EXPECT_EQ(player->getPlayerRawMovementAxis(), Vec2(1, 0));
+    rig.world.step(4);
+    EXPECT_NEAR(player->getPlayerMovementAxis().x, 0.5f, 1e-5);
+    rig.world.step(8);
+    EXPECT_EQ(player->getPlayerMovementAxis(), Vec2(1, 0));
+
+    player->setPressingTouchHorizontalLeftInputState(true);
+    rig.world.step();
+    EXPECT_NEAR(player->getPlayerMovementAxis().x, 0.9f, 1e-5);
+    EXPECT_EQ(player->getPlayerRawMovementAxis(), Vec2(1, 0));
+    rig.world.step(12);
+    EXPECT_EQ(player->getPlayerMovementAxis(), Vec2::zero);
+    EXPECT_EQ(player->getPlayerRawMovementAxis(), Vec2::zero);
+}
+
 TEST(PlayerControls, TouchesStepTheTutorialHoweverFewItsHints)
 {
     ControlsRig rig(phone);
@@ -280,8 +308,27 @@ TEST(PlayerControls, TheGamepadMovesTheCursorAndClicksOnce)
     rig.world.step(3);
     EXPECT_EQ(clicks, 1);
 
-    // A real mouse's motion of 0.3 and 0.4 takes the cursor from the stick.
     const auto cursor = rig.player->getComponent<mouseCursorController>();
+    // At 400 pixels a second and 50 frames a second the cursor steps 8 pixels a frame, however far the stick leans;
+    // with time stopped, as under the pause menu, it steps 7.
+    const auto stepOf = [&] {
+        const float before = cursor->cursorPosition.x;
+        rig.world.step();
+        return cursor->cursorPosition.x - before;
+    };
+    cursor->cursorSpeedOnGame = 400;
+    cursor->cursorSpeedOnPauseMenu = 7;
+    rig.world.setFrameRate(50);
+    Cursor::warp(Screen::size() / 2);
+    cursor->showOrHideMouseController(true, true);
+    rig.user.moveRightStick({0.5f, 0});
+    ASSERT_EQ(Time::scale(), 0);
+    EXPECT_FLOAT_EQ(stepOf(), 7);
+    rig.world.setTimeScale(1);
+    EXPECT_FLOAT_EQ(stepOf(), 8);
+    rig.user.moveRightStick({0, 0});
+
+    // A real mouse's motion of 0.3 and 0.4 takes the cursor from the stick.
     rig.user.moveMouseBy({3, 4});
     EXPECT_FLOAT_EQ(cursor->inputDifference, 0.25f);
     EXPECT_TRUE(cursor->usingActualMouse);
