@@ -3,6 +3,7 @@
 #include "input/actions/inputActionManager.h"
 #include "input/gamepad/mouseCursorController.h"
 #include "input/touch/playerInputPanelSystem.h"
+#include "input/touch/touchJoystick.h"
 
 namespace Torvane {
 namespace {
@@ -131,6 +132,84 @@ TEST(PlayerControls, TwoThumbsMoveAndLookAtOnce)
     EXPECT_EQ(rig.player->getPlayerMovementAxis(), Vec2::zero);
 }
 
+// A stick's value is the finger's offset from the base over the radius, and its image rests on the circle beyond it;
+// a pad's value is the finger's move in one frame over the radius, times the pad's own factors.
+TEST(PlayerControls, TheSticksCountOffsetsAndMovesInRadii)
+{
+    ControlsRig rig(phone);
+    const Ref<touchJoystick> stick = rig.player->touchMovementControl;
+    const Ref<touchJoystick> pad = rig.player->touchCameraControl;
+    const Vec2 left = Screen::size() * Vec2(0.15f, 0.3f);
+    const Vec2 right = Screen::size() * Vec2(0.55f, 0.6f);
+
+    struct Case {
+        float radius;
+        Vec2 offset;
+        Vec2 value;
+        Vec2 resting;  ///< The stick image's offset from the base.
+    };
+    for (const Case& c : {
+             Case{100, {50, 0}, {0.5f, 0}, {50, 0}},
+             Case{100, {0, -30}, {0, -0.3f}, {0, -30}},
+             Case{100, {300, 0}, {1, 0}, {100, 0}},
+             Case{100, {120, 160}, {0.6f, 0.8f}, {60, 80}},
+             Case{1, {0, 3}, {0, 1}, {0, 1}},
+             Case{-50, {0, 100}, {0, 1}, {0, -50}},
+             Case{0, {40, 0}, {0, 0}, {0, 0}},
+         }) {
+        SCOPED_TRACE(testing::Message() << "radius " << c.radius << ", offset " << c.offset.x << " " << c.offset.y);
+        stick->dragDistance = c.radius;
+        rig.user.fingerDown(0, left);
+        rig.user.fingerMove(0, left + c.offset);
+        const Vec3 base = stick->stickBase->transform()->position();
+        EXPECT_EQ(stick->GetAxis(), c.value);
+        EXPECT_EQ(stick->differenceVector, Vec3(c.resting));
+        EXPECT_EQ(stick->stick->transform()->position(), base + Vec3(c.resting));
+        rig.user.fingerUp(0);
+        rig.world.step();
+        EXPECT_EQ(stick->GetAxis(), Vec2::zero);
+        EXPECT_EQ(stick->currentFingerId, -1);
+    }
+
+    pad->dragDistance = 10;
+    pad->touchPadHorizontalExtraValue = 2;
+    pad->touchPadVerticalExtraValue = 0.5f;
+    rig.user.fingerDown(1, right);
+    rig.user.fingerMove(1, right + Vec2(5, 8));
+    EXPECT_EQ(pad->difference, Vec3(5, 8, 0));
+    EXPECT_EQ(pad->GetAxis(), Vec2(1, 0.4f));
+    rig.world.step();
+    EXPECT_EQ(pad->GetAxis(), Vec2::zero) << "a finger that stays still";
+}
+
+// Without the stick, four buttons move the player: at sensitivity 1 and the rate of 5 a second the axis takes 0.2 s to
+// reach 1, both sides held bring it back to 0, and the raw axis follows the axis's sign.
+TEST(PlayerControls, TheMovementButtonsRampTheAxisAtItsRate)
+{
+    ControlsRig rig(phone);
+    rig.world.setFrameRate(50);
+    const Ref<playerInputManager> player = rig.player;
+    player->usingTouchMovementJoystick = false;
+    player->leftTouchSensitivity = 1;
+
+    player->setPressingTouchHorizontalRightInputState(true);
+    rig.world.step();
+    EXPECT_NEAR(player->getPlayerMovementAxis().x, 0.1f, 1e-5);
+    EXPECT_EQ(player->getPlayerRawMovementAxis(), Vec2(1, 0));
+    rig.world.step(4);
+    EXPECT_NEAR(player->getPlayerMovementAxis().x, 0.5f, 1e-5);
+    rig.world.step(8);
+    EXPECT_EQ(player->getPlayerMovementAxis(), Vec2(1, 0));
+
+    player->setPressingTouchHorizontalLeftInputState(true);
+    rig.world.step();
+    EXPECT_NEAR(player->getPlayerMovementAxis().x, 0.9f, 1e-5);
+    EXPECT_EQ(player->getPlayerRawMovementAxis(), Vec2(1, 0));
+    rig.world.step(12);
+    EXPECT_EQ(player->getPlayerMovementAxis(), Vec2::zero);
+    EXPECT_EQ(player->getPlayerRawMovementAxis(), Vec2::zero);
+}
+
 TEST(PlayerControls, TouchesStepTheTutorialHoweverFewItsHints)
 {
     ControlsRig rig(phone);
@@ -228,6 +307,31 @@ TEST(PlayerControls, TheGamepadMovesTheCursorAndClicksOnce)
     rig.user.press(GamepadButton::A);
     rig.world.step(3);
     EXPECT_EQ(clicks, 1);
+
+    const auto cursor = rig.player->getComponent<mouseCursorController>();
+    // At 400 pixels a second and 50 frames a second the cursor steps 8 pixels a frame, however far the stick leans;
+    // with time stopped, as under the pause menu, it steps 7.
+    const auto stepOf = [&] {
+        const float before = cursor->cursorPosition.x;
+        rig.world.step();
+        return cursor->cursorPosition.x - before;
+    };
+    cursor->cursorSpeedOnGame = 400;
+    cursor->cursorSpeedOnPauseMenu = 7;
+    rig.world.setFrameRate(50);
+    Cursor::warp(Screen::size() / 2);
+    cursor->showOrHideMouseController(true, true);
+    rig.user.moveRightStick({0.5f, 0});
+    ASSERT_EQ(Time::scale(), 0);
+    EXPECT_FLOAT_EQ(stepOf(), 7);
+    rig.world.setTimeScale(1);
+    EXPECT_FLOAT_EQ(stepOf(), 8);
+    rig.user.moveRightStick({0, 0});
+
+    // A real mouse's motion of 0.3 and 0.4 takes the cursor from the stick.
+    rig.user.moveMouseBy({3, 4});
+    EXPECT_FLOAT_EQ(cursor->inputDifference, 0.25f);
+    EXPECT_TRUE(cursor->usingActualMouse);
 }
 
 }

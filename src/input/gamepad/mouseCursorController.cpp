@@ -148,7 +148,8 @@ void mouseCursorController::chooseDevice()
 {
     screenFocused = Application::hasFocus();
     realMouseAxisInput = hasPlayer() ? playerInput->getRealMouseAxisInput() : axisPair(mouseXString, mouseYString);
-    if (realMouseAxisInput.lengthSquared() > minRealMouseMotionSquared) {
+    inputDifference = Math::abs(realMouseAxisInput.lengthSquared());
+    if (inputDifference > minRealMouseMotionSquared) {
         lastTimeRealMouseUsed = Time::realNow();
         axisInput = realMouseAxisInput;
     }

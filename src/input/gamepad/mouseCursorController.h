@@ -58,6 +58,7 @@ public:
     /// The click button's last press worked the selected widget instead, and its release clicks nothing either.
     bool pressTakenBySelection = false;
     Vec2 realMouseAxisInput;
+    float inputDifference = 0;  ///< The squared length of the real mouse's motion in this frame.
     float lastTimeRealMouseUsed = 0;
 
     // State: the screen's edges

@@ -8,6 +8,7 @@ namespace Torvane {
 namespace {
 
 constexpr int mouseFingerId = 11;
+constexpr int noFingerId = 666;
 
 /// Tells whether the colour has arrived.
 bool fade(Graphic& image, Color target, float speed)
@@ -94,37 +95,49 @@ std::optional<Touch> touchJoystick::findBeginningFinger() const
     return inside ? inside : outside;
 }
 
-std::optional<Touch> touchJoystick::findHoldingFinger() const
+/// The last report of the finger that holds the stick, in `currentPressedTouch`.
+bool touchJoystick::findHoldingFinger()
 {
-    for (int index = fingerCount() - 1; index >= 0; --index)
-        if (finger(index).fingerId == currentFingerId) return finger(index);
-    return std::nullopt;
+    currentPressedTouch.fingerId = noFingerId;
+    for (int index = 0; index < fingerCount(); ++index) {
+        const Touch touch = finger(index);
+        if (touch.fingerId == currentFingerId) currentPressedTouch = touch;
+    }
+    return currentPressedTouch.fingerId != noFingerId;
+}
+
+/// A radius of 0 gives no value rather than a division by zero.
+Vec2 touchJoystick::perRadius(Vec2 offset) const
+{
+    return dragDistance != 0 ? offset / dragDistance : Vec2::zero;
 }
 
 void touchJoystick::moveJoystick()
 {
     if (!touching) return;
 
-    const std::optional<Touch> touch = findHoldingFinger();
-    if (!touch || touch->phase == TouchPhase::Ended) {
+    if (!findHoldingFinger() || currentPressedTouch.phase == TouchPhase::Ended) {
         release();
         return;
     }
 
-    const Vec3 globalTouchPosition(touch->position);
-    const Vec3 basePosition = stickBase->transform()->position();
-    const Vec3 differenceVector = Vec3::clampLength(globalTouchPosition - basePosition, dragDistance);
-    stickRectTransform->setPosition(basePosition + differenceVector);
-
-    const float valuePerPixel = dragDistance > 0 ? 1 / dragDistance : 0;
-    if (touchPad) {
-        const Vec3 difference = globalTouchPosition - std::exchange(previousPosition, globalTouchPosition);
-        currentAxisValue =
-            difference.xy() * valuePerPixel * Vec2(touchPadHorizontalExtraValue, touchPadVerticalExtraValue);
+    globalTouchPosition = Vec3(currentPressedTouch.position);
+    differenceVector = globalTouchPosition - stickBase->transform()->position();
+    if (differenceVector.lengthSquared() > dragDistance * dragDistance) {
+        differenceVector = differenceVector.normalized() * dragDistance;
+        stickRectTransform->setPosition(baseRectTransform->position() + differenceVector);
     } else {
-        currentAxisValue = differenceVector.xy() * valuePerPixel;
-        TutorialSteps::stickDragged();
+        stickRectTransform->setPosition(globalTouchPosition);
     }
+
+    if (touchPad) {
+        difference = globalTouchPosition - previousPosition;
+        currentAxisValue = perRadius(difference.xy()) * Vec2(touchPadHorizontalExtraValue, touchPadVerticalExtraValue);
+        previousPosition = globalTouchPosition;
+        return;
+    }
+    currentAxisValue = perRadius(differenceVector.xy());
+    TutorialSteps::stickDragged();
 }
 
 void touchJoystick::release()

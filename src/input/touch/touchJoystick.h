@@ -37,6 +37,10 @@ public:
     int currentFingerId = 0;  ///< -1 after a release.
     Vec2 currentTouchPosition;  ///< Where the touch began.
     Vec3 previousPosition;  ///< Where a pad's finger was in the last frame.
+    Touch currentPressedTouch;  ///< The finger holding the stick this frame; id 666 when it was not found.
+    Vec3 globalTouchPosition;  ///< Where that finger is this frame.
+    Vec3 differenceVector;  ///< The stick's offset from the base, at most the radius.
+    Vec3 difference;  ///< A pad's finger's move since the last frame.
     Vec2 originalStickPosition;
     Vec2 originalBasePosition;
     bool touchPlatform = false;
@@ -84,7 +88,8 @@ protected:
 
 private:
     std::optional<Touch> findBeginningFinger() const;
-    std::optional<Touch> findHoldingFinger() const;
+    bool findHoldingFinger();
+    Vec2 perRadius(Vec2 offset) const;
     void release();
 };
 
