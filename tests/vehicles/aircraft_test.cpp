@@ -227,6 +227,35 @@ TEST(Aeroplane, ArcadeWithoutBoostItKeepsTheSpeedItHasAndZeroSettingsGiveNoNaN)
     EXPECT_TRUE(std::isfinite(plane.vehicleParts.engineAudio->volume()));
 }
 
+TEST(Aeroplane, ItsStickFollowsTheAxesWithinItsClampsAndItsSoundsFollowPowerAndSpeed)
+{
+    Airstrip strip;
+    auto& plane = *strip.plane;
+    plane.enginesOn = true;
+    plane.moving = false;
+    plane.EnginePower = 20;
+    plane.ForwardSpeed = 50;
+    plane.currentSpeed = 40;
+    plane.horizontalAxis = 1;
+    plane.verticalAxis = -10;
+    plane.settings.joysticksSensitivity = 5;
+    plane.vehicleUpdate();
+
+    EXPECT_FLOAT_EQ(plane.rightJoystickAngle.x, 1 * 5);
+    EXPECT_FLOAT_EQ(plane.rightJoystickAngle.y, -plane.settings.joystickClamps.x) << "-50 held at the clamp";
+    const auto& engine = *plane.vehicleParts.engineAudio;
+    const auto& wind = *plane.vehicleParts.windAudio;
+    EXPECT_NEAR(engine.pitch(), 0.4f + 20.0f / 40 * (2 - 0.4f) + 50 * 0.002f, 1e-5f);
+    EXPECT_NEAR(engine.volume(), 1, 1e-5f) << "20 / (40 x 0.5)";
+    EXPECT_NEAR(wind.pitch(), 0.2f + 0.004f * 40, 1e-5f);
+    EXPECT_NEAR(wind.volume(), 40.0f / 100 * 0.5f, 1e-5f);
+
+    plane.EnginePower = 5;
+    plane.vehicleUpdate();
+    EXPECT_NEAR(engine.volume(), 5.0f / 20, 1e-5f);
+    EXPECT_FLOAT_EQ(plane.rightJoystickAngle.x, 10);
+}
+
 TEST(ShipInstrumentPanel, PlacesTheCompassLettersTwoUnitsADegree)
 {
     const struct {

@@ -4,6 +4,7 @@
 #include "support/testing.h"
 #include "vehicles/hoverboard/hoverBoardAnimationSystem.h"
 #include "vehicles/hoverboard/hoverBoardController.h"
+#include "vehicles/internal/hoverEngines.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/rails/hoverBoardWayPoints.h"
 
@@ -63,6 +64,7 @@ TEST(Hoverboard, FloatsParkedAndRidesAheadUpToItsTopSpeed)
     EXPECT_GT(yard.position().y, 0.1f) << "its springs hold it off the floor";
     EXPECT_LT(yard.position().y, 0.9f);
     EXPECT_TRUE(board.anyOnGround);
+    EXPECT_FALSE(board.mainVehicleHUDManager->isVehicleOnGround()) << "a board answers the hub as any vehicle does";
 
     yard.getOn();
     EXPECT_TRUE(board.otherCarParts.gravityCenterCollider->enabled()) << "the rider is solid while riding";
@@ -172,6 +174,43 @@ TEST(Hoverboard, TheRiderLeansAgainstTheTiltAndTurnsRoundRidingBackwards)
         1s);
     EXPECT_GT(stance.currentExtraBodyRotation, 10) << "riding backwards mirrors the sideways stance";
     EXPECT_LT(stance.currentExtraSpineRotation, -10);
+}
+
+/// The push of one main engine, in m/s², worked from the board's own settings with a flat acceleration curve.
+TEST(Hoverboard, AMainEnginePushesByThrottleSpeedAndSlope)
+{
+    const AnimationCurve flat = AnimationCurve::constant(-2, 2, 1);
+    struct Case {
+        const char* what;
+        float speed, throttle, slopeDot, maxSlopeAngle, push;
+    };
+    const Case cases[] = {
+        {"full throttle with the motion", 10, 1, 0, 110, 20 + 10 * 0.2f},
+        {"released: the auto brake by 20 / 30 of the reverse push", 10, 0, 0, 110, -20.0f / 30 * 15 + 10 * 0.2f},
+        {"released going backwards brakes forwards", -10, 0, 0, 110, 20.0f / 30 * 20 - 10 * 0.2f},
+        {"with the motion at its top speed", 30, 1, 0, 110, 0},
+        {"against the motion above its top speed", 35, -1, 0, 110, -30 + 35 * 0.2f},
+        {"reversing from rest", 0, -1, 0, 110, -15},
+        {"climbing steeper than its slope", 0, 1, 0.8f, 30,
+         20 / ((std::asin(0.8f) * Math::radToDeg - 30) / (90 - 30) * 10 + 1)},
+        {"climbing, but slopes never count from 90 on", 0, 1, 0.8f, 90, 20},
+        {"going down a slope", 0, 1, -0.8f, 30, 20},
+        {"the auto brake is never reduced", 5, 0, -0.8f, 30, -20.0f / 30 * 15 + 5 * 0.2f},
+    };
+    for (const Case& c : cases) {
+        HoverEngines::Drive drive;
+        drive.maxSpeed = 30;
+        drive.maxForwardAcceleration = 20;
+        drive.maxReverseAcceleration = 15;
+        drive.maxBrakingDeceleration = 30;
+        drive.autoBrakingDeceleration = 20;
+        drive.accelerationCurve = &flat;
+        drive.slopeReduction = 10;
+        drive.maxSlopeAngle = c.maxSlopeAngle;
+        drive.forwardDrag = 0.2f;
+        EXPECT_NEAR(HoverEngines::driveAcceleration(drive, c.speed, c.throttle, c.slopeDot, 0), c.push, 1e-4f)
+            << c.what;
+    }
 }
 
 }

@@ -132,6 +132,39 @@ TEST_F(VehicleWeapons, AHomingPressLocksAndAReleaseWithoutTargetsFiresNothing)
     EXPECT_EQ(weapon(0).clipSize, 5);
 }
 
+TEST_F(VehicleWeapons, AHomingReleaseWithTargetsFiresEachMuzzleButNotWithinTheFireRate)
+{
+    weapon(0).isHommingProjectile = true;
+    const Ref<SceneObject> first = world.build("name: First");
+    const Ref<SceneObject> second = world.build("name: Second");
+
+    weapons->shootWeapon(true);
+    weapons->locatedEnemies.add(first);
+    weapons->locatedEnemies.add(second);
+    weapons->shootWeapon(false);
+    EXPECT_EQ(weapon(0).clipSize, 3) << "one unit for each muzzle";
+    EXPECT_FALSE(weapons->aimingHomingProjectile);
+    EXPECT_TRUE(weapons->locatedEnemies.empty());
+
+    weapons->shootWeapon(true);
+    EXPECT_FALSE(weapons->aimingHomingProjectile) << "a press within the fire rate does not lock";
+
+    world.run(0.6s);
+    weapons->shootWeapon(true);
+    ASSERT_TRUE(weapons->aimingHomingProjectile);
+    weapons->locatedEnemies.add(first);
+    weapons->lastShoot = Time::now();
+    weapons->shootWeapon(false);
+    EXPECT_EQ(weapon(0).clipSize, 3) << "a release within the fire rate is ignored";
+    EXPECT_TRUE(weapons->aimingHomingProjectile) << "and locking goes on";
+    EXPECT_EQ(weapons->locatedEnemies.size(), 1);
+
+    world.run(0.6s);
+    weapons->shootWeapon(false);
+    EXPECT_EQ(weapon(0).clipSize, 1);
+    EXPECT_FALSE(weapons->aimingHomingProjectile);
+}
+
 TEST_F(VehicleWeapons, ASwipeLongerThanItsLeastLengthChangesWeaponWhateverTheFrameTheFingerReachedThePanel)
 {
     // Gun is on slot 0; to the right is the previous weapon (wrapping to Spare), to the left the next (Rockets).

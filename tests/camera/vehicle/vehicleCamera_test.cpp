@@ -135,6 +135,59 @@ TEST_F(VehicleCamera, TheDeadZoneSteersAlongTheWorldForwardAxis)
     EXPECT_NE(rig->getLookDirection(), Vec3::forward);
 }
 
+TEST_F(VehicleCamera, AFixedViewTurnsTowardTheHeadingByItsDampingAndTheOtherWayWhenReversingFast)
+{
+    const Ref<SceneObject> car = world.build(R"(
+name: Car
+rotation: [0, 30, 0]
+components: {Rigidbody: {useGravity: false}}
+)");
+    rig->vehicle = car;
+    rig->mainRigidbody = car->getComponent<Rigidbody>();
+    rig->currentState->cameraFixed = true;
+    rig->drivingVehicle = true;
+    Component& frames = *rig;
+
+    struct Case {
+        float localForwardSpeed, direction;
+    };
+    for (const Case c : {Case{0, 1}, Case{-0.6f, 1}, Case{-0.7f, -1}}) {
+        rig->transform()->setRotation(Quat::identity);
+        rig->mainRigidbody->setVelocity(car->transform()->forward() * c.localForwardSpeed);
+        frames.onUpdate();
+        EXPECT_NEAR(std::abs(rig->upRotationAmount), 30, 0.01f) << c.localForwardSpeed;
+        EXPECT_NEAR(rig->vehicleSpeed, 3 * c.localForwardSpeed, 1e-4f);
+        EXPECT_EQ(rig->forwadDirection, c.direction);
+        EXPECT_NEAR(rig->fixedRotationAmount, rig->upRotationAmount * Time::physicsStep() * 3 * c.direction, 1e-5f);
+    }
+
+    // Ahead, a step's turn brings the rig toward the car's heading.
+    rig->transform()->setRotation(Quat::identity);
+    rig->mainRigidbody->setVelocity(Vec3::zero);
+    frames.onUpdate();
+    const float before = Vec3::angle(rig->transform()->forward(), car->transform()->forward());
+    frames.onPhysicsStep();
+    EXPECT_NEAR(Vec3::angle(rig->transform()->forward(), car->transform()->forward()), before - 30 * 0.02f * 3, 0.01f);
+}
+
+TEST_F(VehicleCamera, AZoomSetsItsOwnLookSpeedsAndChoosingAViewEndsItWithTheSpeedsRestored)
+{
+    rig->zoomEnabled = true;
+    rig->setZoom(true);
+    EXPECT_TRUE(rig->usingZoomOn);
+    EXPECT_FLOAT_EQ(rig->thirdPersonVerticalRotationSpeed, 2.5f);
+    EXPECT_FLOAT_EQ(rig->thirdPersonHorizontalRotationSpeed, 2.5f);
+    EXPECT_FLOAT_EQ(rig->firstPersonVerticalRotationSpeed, 5) << "only the current kind of view";
+
+    rig->setCameraState("Third");
+    EXPECT_FALSE(rig->usingZoomOn);
+    EXPECT_FLOAT_EQ(rig->thirdPersonVerticalRotationSpeed, 5);
+
+    rig->zoomEnabled = false;
+    rig->setZoom(true);
+    EXPECT_FALSE(rig->usingZoomOn) << "zoom not allowed";
+}
+
 }
 
 }
