@@ -450,4 +450,30 @@ TEST(LockedCamera, AFixedTurnArrivesWithinItsTime)
     EXPECT_NEAR(Math::deltaAngle(0, bench.rig->lockedCameraPivot->eulerAngles().y), 90, 0.2f);
 }
 
+TEST(SideView, TiltsItsSteeringAndItsAimWithTheGravity)
+{
+    struct Case {
+        float tilt;
+        float steeringRoll;
+        float aimRoll;
+    };
+    LockedBench bench;
+    bench.rig->setLockedMainCameraTransformRotation(Vec3(0.5f, 0.866f, 0).normalized());
+    EXPECT_EQ(Math::deltaAngle(0, bench.rig->lockedMainCameraTransform->eulerAngles().z), 0) << "not while free";
+
+    bench.lock(bench.makeSideCamera());
+    bench.world.run(0.2s);
+    // The tilt is the angle from the new up to the world's about +z; at 120 the new up is 30 degrees below +x.
+    for (const Case& test :
+         {Case{0, 0, 0}, {30, -30, -30}, {-30, 30, 30}, {89, 89, -89}, {120, 60, 240 - 360}, {180, 0, 180}}) {
+        const Vec3 normal = Quat::euler(0, 0, -test.tilt) * Vec3::up;
+        bench.rig->setLockedMainCameraTransformRotation(normal);
+        EXPECT_NEAR(Math::deltaAngle(0, bench.rig->lockedMainCameraTransform->eulerAngles().z), test.steeringRoll,
+                    0.05f)
+            << test.tilt;
+        EXPECT_NEAR(Math::deltaAngle(0, bench.rig->lookCameraParent->localEulerAngles().z), test.aimRoll, 0.05f)
+            << test.tilt;
+    }
+}
+
 }
