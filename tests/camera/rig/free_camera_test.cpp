@@ -304,6 +304,58 @@ TEST(FreeCamera, ZoomEndsWithAChangeOfView)
     EXPECT_EQ(rig.thirdPersonHorizontalRotationSpeed, speed);
 }
 
+TEST(FreeCamera, ZoomNarrowsTheViewAtItsSpeedAndSlowsTheTurning)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+    rig.settings.zoomEnabled = true;
+    const float wide = rig.currentState->initialFovValue;
+    ASSERT_GT(wide - rig.currentState->minFovValue, 24);
+
+    // 120 degrees a second: a tenth of a second takes off 12, give or take a frame of 2.
+    rig.inputZoom();
+    bench.world.run(0.1s);
+    EXPECT_NEAR(wide - rig.getMainCameraCurrentFov(), 12, 2.01f);
+    EXPECT_TRUE(rig.isFOVChanging());
+    EXPECT_EQ(rig.thirdPersonVerticalRotationSpeed, rig.thirdPersonVerticalRotationSpeedZoomIn);
+    EXPECT_EQ(rig.thirdPersonHorizontalRotationSpeed, rig.thirdPersonHorizontalRotationSpeedZoomIn);
+
+    rig.inputZoom();
+    bench.world.run(1s);
+    EXPECT_EQ(rig.getMainCameraCurrentFov(), wide);
+    EXPECT_FALSE(rig.isFOVChanging());
+    EXPECT_EQ(rig.thirdPersonVerticalRotationSpeed, rig.originalThirdPersonVerticalRotationSpeed);
+    EXPECT_EQ(rig.thirdPersonHorizontalRotationSpeed, rig.originalThirdPersonHorizontalRotationSpeed);
+
+    // Already there, the change ends at once.
+    rig.setMainCameraFov(wide, 10);
+    EXPECT_FALSE(rig.isFOVChanging());
+
+    rig.playerControllerManager->aimingInFirstPerson = true;
+    rig.setZoom(true);
+    EXPECT_FALSE(rig.isUsingZoom());
+}
+
+TEST(FreeCamera, AFieldOfViewChangeWithAStartGoesThereFirst)
+{
+    CameraBench bench;
+    playerCamera& rig = *bench.rig;
+    const float wide = rig.getMainCameraCurrentFov();
+
+    for (const auto& [start, end] : {std::pair{wide - 20, wide - 20}, {wide - 10, wide + 5}}) {
+        float least = wide;
+        rig.setMainCameraFovStartAndEnd(start, end, 100);
+        for (int frame = 0; frame < 60; ++frame) {
+            bench.world.step();
+            least = Math::min(least, rig.getMainCameraCurrentFov());
+        }
+        EXPECT_EQ(least, start);
+        EXPECT_EQ(rig.getMainCameraCurrentFov(), end);
+        EXPECT_FALSE(rig.isFOVChanging());
+        rig.quickChangeFovValue(wide);
+    }
+}
+
 TEST(FreeCamera, PullingInLeadsIntoFirstPersonAndOutAgain)
 {
     CameraBench bench;

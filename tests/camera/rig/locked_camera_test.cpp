@@ -332,4 +332,148 @@ TEST(LockedCamera, LockOnCyclesThroughTheTargetsNearestFirst)
     EXPECT_EQ(bench.rig->targetToLook, nearer);
 }
 
+TEST(LockedCamera, FramesSeveralTargetsByTheirSpread)
+{
+    struct Case {
+        bool sideView;
+        bool widenView;
+        Vec3 left, right;
+        Vec3 goal;
+        float fov;
+    };
+    LockedBench bench;
+    const Ref<Transform> left = createObject("Left")->transform();
+    const Ref<Transform> right = createObject("Right")->transform();
+    playerCamera& rig = *bench.rig;
+    rig.followingMultipleTargets = true;
+    rig.multipleTargetsToFollowList = {left, right};
+    rig.multipleTargetsYPositionSpeed = 20;
+
+    // Half the box's floor diagonal times 0.5 above its centre, up to 30; a side view backs off by 30 times the
+    // share of 20 metres that the targets span, and widens from 20 degrees by 50 times the share of 40.
+    for (const Case& test : {Case{false, false, {-3, 0, 0}, {3, 0, 4}, {0, 0.5f * Math::sqrt(52.f) * 0.5f, 2}, 0},
+                             {false, false, {-100, 1, 0}, {100, 1, 0}, {0, 30, 0}, 0},
+                             {true, false, {-5, 1, 0}, {5, 1, 0}, {0, 3.5f, 15}, 0},
+                             {true, true, {-5, 1, 0}, {5, 1, 0}, {0, 1, 15}, 32.5f},
+                             {true, true, {-30, 1, 0}, {30, 1, 0}, {0, 1, 30}, 70}}) {
+        bench.lock(test.sideView ? bench.makeSideCamera() : bench.makeCamera({0, 3, -5}));
+        rig.useMultipleTargetFov = test.widenView;
+        left->setPosition(test.left);
+        right->setPosition(test.right);
+
+        EXPECT_LT(Vec3::distance(rig.getPositionToLimit(true), test.goal), 0.001f) << toText(test.right);
+        if (test.widenView) EXPECT_FLOAT_EQ(rig.getMainCameraCurrentFov(), test.fov) << toText(test.right);
+        if (test.sideView) EXPECT_EQ(rig.multipleTargetsCurrentYPosition, 0) << toText(test.right);
+    }
+}
+
+TEST(LockedCamera, ProjectsThePlayerOntoASegmentOfItsPath)
+{
+    const Vec3 start(0, 0, 0);
+    const Vec3 end(4, 0, 0);
+    for (const auto& [player, nearest] : {std::pair{Vec3(-1, 0, 2), start},
+                                          {Vec3(5, 0, 1), end},
+                                          {Vec3(1.5f, 2, 3), Vec3(1.5f, 0, 0)},
+                                          {Vec3(4, 0, -1), end}})
+        EXPECT_LT(Vec3::distance(playerCamera::projectOnSegment(start, end, player), nearest), 1e-5f) << toText(player);
+    EXPECT_EQ(playerCamera::projectOnSegment(end, end, Vec3(1, 1, 1)), end);
+}
+
+TEST(LockedCamera, MovesAlongItsViewByTheZoomAndByThePlayersDistance)
+{
+    struct Case {
+        bool byZoom;
+        int zoomSteps;
+        bool directlyProportional;
+        bool clampForward;
+        float clampBackward;
+        float forward;
+    };
+    LockedBench bench;
+    const Ref<Transform> mark = createObject("Mark")->transform();
+
+    // The player stands 4 metres from the mark, which counts half; the zoom may go from -1 to 3 steps of 1.
+    for (const Case& test : {Case{true, 5, true, false, 0, -3},
+                             {true, -4, true, false, 0, 1},
+                             {true, 2, false, false, 0, 2},
+                             {false, 0, true, false, 0, -2},
+                             {false, 0, true, false, 1.5f, -1.5f},
+                             {false, 0, false, false, 0, 2},
+                             {false, 0, false, true, 0, 0}}) {
+        bench.putPlayerAt({0, 0, 4});
+        const Shared<cameraAxis> camera = bench.makeCamera({0, 3, -5});
+        camera->cameraPosition->setLocalPosition({0, 0.5f, 0});
+        camera->originalCameraLocalPosition = {0, 0.5f, 0};
+        camera->originalCameraForward = Vec3::forward;
+        camera->useZoomByMovingCamera = test.byZoom;
+        camera->canUseZoom = true;
+        camera->zoomCameraOffsets = {-1, 3};
+        camera->zoomByMovingCameraSpeed = 1000;
+        camera->zoomByMovingCameraDirectlyProportional = test.directlyProportional;
+        camera->useDistanceToTransformToMoveCameraCloserOrFarther = !test.byZoom;
+        camera->transformToCalculateDistance = mark;
+        camera->cameraDistanceMultiplier = 0.5f;
+        camera->moveCameraCloserOrFartherSpeed = 1000;
+        camera->useDistanceDirectlyProportional = test.directlyProportional;
+        camera->useClampCameraForwardDirection = test.clampForward;
+        camera->useClampCameraBackwardDirection = test.clampBackward > 0;
+        camera->clampCameraBackwardDirection = test.clampBackward;
+        bench.lock(camera);
+        for (int step = 0; step < Math::abs(test.zoomSteps); ++step)
+            bench.rig->inputMoveLockedCameraZoom(test.zoomSteps > 0);
+        bench.world.step(2);
+
+        EXPECT_LT(Vec3::distance(bench.rig->lockedCameraPosition->localPosition(), {0, 0.5f, test.forward}), 1e-4f)
+            << test.byZoom << " " << test.zoomSteps << " " << test.clampBackward << " " << test.clampForward;
+        bench.release(camera);
+    }
+}
+
+TEST(LockedCamera, AFixedTurnArrivesWithinItsTime)
+{
+    LockedBench bench;
+    const Shared<cameraAxis> camera = bench.makeCamera({0, 3, -5});
+    camera->canRotateCameraHorizontally = true;
+    camera->useFixedRotationAmount = true;
+    camera->fixedRotationAmountToRight = 90;
+    camera->fixedRotationAmountSpeed = 45;
+    bench.lock(camera);
+    bench.world.run(0.2s);
+
+    // 90 degrees at 45 a second is due in 2 seconds.
+    bench.rig->setLockedCameraRotationActiveToRight(true);
+    bench.world.step();
+    EXPECT_TRUE(bench.rig->rotatingLockedCameraFixedRotationAmountActive);
+    bench.world.run(2s);
+    EXPECT_FALSE(bench.rig->rotatingLockedCameraFixedRotationAmountActive);
+    EXPECT_NEAR(Math::deltaAngle(0, bench.rig->lockedMainCameraTransform->eulerAngles().y), 90, 0.2f);
+    EXPECT_NEAR(Math::deltaAngle(0, bench.rig->lockedCameraPivot->eulerAngles().y), 90, 0.2f);
+}
+
+TEST(SideView, TiltsItsSteeringAndItsAimWithTheGravity)
+{
+    struct Case {
+        float tilt;
+        float steeringRoll;
+        float aimRoll;
+    };
+    LockedBench bench;
+    bench.rig->setLockedMainCameraTransformRotation(Vec3(0.5f, 0.866f, 0).normalized());
+    EXPECT_EQ(Math::deltaAngle(0, bench.rig->lockedMainCameraTransform->eulerAngles().z), 0) << "not while free";
+
+    bench.lock(bench.makeSideCamera());
+    bench.world.run(0.2s);
+    // The tilt is the angle from the new up to the world's about +z; at 120 the new up is 30 degrees below +x.
+    for (const Case& test :
+         {Case{0, 0, 0}, {30, -30, -30}, {-30, 30, 30}, {89, 89, -89}, {120, 60, 240 - 360}, {180, 0, 180}}) {
+        const Vec3 normal = Quat::euler(0, 0, -test.tilt) * Vec3::up;
+        bench.rig->setLockedMainCameraTransformRotation(normal);
+        EXPECT_NEAR(Math::deltaAngle(0, bench.rig->lockedMainCameraTransform->eulerAngles().z), test.steeringRoll,
+                    0.05f)
+            << test.tilt;
+        EXPECT_NEAR(Math::deltaAngle(0, bench.rig->lookCameraParent->localEulerAngles().z), test.aimRoll, 0.05f)
+            << test.tilt;
+    }
+}
+
 }

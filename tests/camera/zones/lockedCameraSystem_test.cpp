@@ -1,4 +1,5 @@
 #include "camera/rig/playerCamera.h"
+#include "camera/zones/camera2_5dZoneLimitSystem.h"
 #include "camera/zones/lockedCameraSystem.h"
 #include "core/events/eventTriggerSystem.h"
 #include "support/testing.h"
@@ -30,6 +31,39 @@ TEST(LockedCameraSystem, BuiltCamerasAreWiredToTheirOwnTriggers)
     trigger->checkTriggerEventEnterType(rig->playerControllerGameObject);
     EXPECT_EQ(rig->currentLockedCameraAxisInfo, cameras[1]);
     EXPECT_NE(cameras[1]->axis, cameras[0]->axis);
+}
+
+TEST(LockedCameraSystem, AFreeZoneGivesTheFreeCameraBackWithoutItsLimit)
+{
+    TestWorld world;
+    world.spawn("setup/scene_setup");
+    world.spawn("city/ground");
+    const auto rig = world.spawn<playerCamera>("player/player");
+    const auto system = world.spawn<lockedCameraSystem>("camera_zones/fixed", {0, 0, 20});
+    const auto limit =
+        world.build("components: {camera2_5dZoneLimitSystem: {}}")->getComponent<camera2_5dZoneLimitSystem>();
+    world.run(0.1s);
+
+    const auto& inside = system->lockedCameraList[0]->cameraTransformList[0];
+    const auto& wayOut = system->lockedCameraList[1]->cameraTransformList[0];
+    for (const auto& camera : {inside, wayOut}) {
+        camera->useCameraLimitSystem = true;
+        camera->mainCamera2_5dZoneLimitSystem = limit;
+    }
+
+    system->getPlayerGameObject(rig->playerControllerGameObject);
+    system->setCameraTransform(inside->cameraPosition->object());
+    EXPECT_FALSE(rig->isCameraTypeFree());
+    EXPECT_TRUE(rig->useCameraLimit);
+    EXPECT_TRUE(system->lockedCameraList[0]->isCurrentCameraTransform);
+
+    rig->useCameraLimit = false;
+    system->setCameraTransform(wayOut->cameraPosition->object());
+    world.run(1s);
+    EXPECT_TRUE(rig->isCameraTypeFree());
+    EXPECT_FALSE(rig->useCameraLimit);
+    EXPECT_FALSE(system->lockedCameraList[0]->isCurrentCameraTransform);
+    EXPECT_TRUE(system->lockedCameraList[1]->isCurrentCameraTransform);
 }
 
 }
