@@ -71,6 +71,43 @@ TEST_F(BodyHead, ASmoothPauseFadesTheLookAndThenEnds)
     EXPECT_FALSE(track->useSmoothHeadTrackDisable);
 }
 
+TEST_F(BodyHead, ATargetIsInRangeUpToTheBoundOnItsAngleAndFromTheLowerBoundOnItsSign)
+{
+    struct Case {
+        Vec2 range;
+        float angle;
+        bool inRange;
+    };
+    // The first bound limits the signed angle from below, the second its size.
+    const Case cases[] = {
+        {{-90, 90}, 85, true},  {{-90, 90}, -85, true},  {{-30, 60}, 55, true},
+        {{-30, 60}, -25, true}, {{-30, 60}, -35, false}, {{-30, 60}, 65, false},
+        {{-90, 45}, -40, true}, {{-90, 45}, -50, false}, {{-90, 45}, 50, false},
+    };
+    const Transform& body = *character->transform();
+    const Vec3 head = body.position() + body.up() * Vec3::distance(body.position(), bone(HumanBone::head)->position());
+
+    for (const bool vertical : {true, false}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(::testing::Message() << (vertical ? "vertical " : "horizontal ") << test.angle);
+            track->rangeAngleX = vertical ? test.range : Vec2{-90, 90};
+            track->rangeAngleY = vertical ? Vec2{-90, 90} : test.range;
+
+            // Below the forward direction, or to its right, is positive.
+            const float radians = test.angle * Math::degToRad;
+            const Vec3 away = vertical ? Vec3{0, -Math::sin(radians), Math::cos(radians)}
+                                       : Vec3{Math::sin(radians), 0, Math::cos(radians)};
+            const auto target = targetAt(head + body.rotation() * away * 3);
+            target->visibilityTypes = headTrackTarget::targetVisibilityTypes::None;
+            world.step(3);
+            EXPECT_TRUE(track->currentTargetVisible);
+            EXPECT_EQ(track->targetOnHeadRange, test.inRange);
+            destroy(target->object());
+            world.step();
+        }
+    }
+}
+
 TEST_F(BodyHead, APointToLookFallsBackOnItsOwnObject)
 {
     const auto point = world.add<pointToLook>();
