@@ -58,6 +58,62 @@ TEST(BodyBuilders, AGenericRagdollWeighsItsTotalAndFallsInOnePiece)
     EXPECT_LT(Vec3::distance(builder->head->position(), builder->pelvis->position()), 0.7f);
 }
 
+TEST(BodyBuilders, EachRagdollPartWeighsItsShareOfTheTotalOrTheWholeOfIt)
+{
+    for (const bool sameMass : {false, true}) {
+        SCOPED_TRACE(sameMass ? "the same mass" : "shares");
+        TestWorld world;
+        const auto builder = world.build<ragdollBuilder>(fmt::format(R"(
+            model: models/characters/dummy.glb
+            components:
+              Animator: {{}}
+              ragdollBuilder: {{animator: ., totalMass: 10, setSameMassToEachBone: {}}}
+            bake: [ragdollBuilder.createRagdoll]
+        )",
+                                                                     sameMass));
+
+        // In the order of the parts: pelvis, thighs, shins, chest, upper arms, forearms, head.
+        const float shares[] = {2, 0.9f, 0.9f, 0.8f, 0.8f, 1, 0.7f, 0.7f, 0.6f, 0.6f, 1};
+        ASSERT_EQ(builder->bones.size(), 11);
+        for (int part = 0; part < 11; ++part) {
+            SCOPED_TRACE(builder->bones[part]->name);
+            const float expected = sameMass ? 10 : shares[part];
+            EXPECT_FLOAT_EQ(builder->bones[part]->boneRigidbody->mass(), expected);
+            EXPECT_FLOAT_EQ(builder->bones[part]->mass, expected);
+        }
+        EXPECT_EQ(builder->bones[1]->name, "left hips");
+        EXPECT_EQ(builder->bones[4]->name, "right knee");
+        EXPECT_EQ(builder->bones[5]->name, "middle Spine");
+        EXPECT_EQ(builder->bonesTransforms[1], builder->leftHips);
+        EXPECT_EQ(builder->bonesTransforms[9], builder->middleSpine);
+    }
+}
+
+TEST(BodyBuilders, AGenericRagdollLaysOutItsJointsWithTheAxesStoredBeforeItsBuild)
+{
+    TestWorld world;
+    const auto builder = world.build<genericRagdollBuilder>(R"(
+        model: models/characters/dummy.glb
+        components:
+          genericRagdollBuilder:
+            {characterBody: ., flipForward: true, pelvis: Hips, middleSpine: Chest, head: Head,
+             leftHips: LeftUpperLeg, leftKnee: LeftLowerLeg, rightHips: RightUpperLeg, rightKnee: RightLowerLeg,
+             leftArm: LeftUpperArm, leftElbow: LeftLowerArm, rightArm: RightUpperArm, rightElbow: RightLowerArm}
+    )");
+    const auto swingOf = [&] {
+        return builder->leftHips->transformDirection(builder->leftHips->getComponent<CharacterJoint>()->swingAxis());
+    };
+
+    // The first build turns the thigh about the stored forward, then keeps the flipped one for the next.
+    builder->buildRagdoll();
+    const Vec3 firstSwing = swingOf();
+    EXPECT_TRUE(isNear(builder->bones[1]->normalAxis, builder->pelvis->transformDirection(Vec3::forward), 1e-4f));
+    builder->buildRagdoll();
+    EXPECT_TRUE(isNear(swingOf(), -firstSwing, 1e-4f));
+    EXPECT_EQ(builder->getComponentsInChildren<CharacterJoint>().size(), 10);
+    EXPECT_EQ(builder->bones[1]->name, "Left Hips");
+}
+
 TEST(BodyBuilders, SettingsLoadFromATemplateAndNameTheAI)
 {
     TestWorld world;
