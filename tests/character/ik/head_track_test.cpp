@@ -102,9 +102,34 @@ TEST_F(BodyHead, ATargetIsInRangeUpToTheBoundOnItsAngleAndFromTheLowerBoundOnIts
             world.step(3);
             EXPECT_TRUE(track->currentTargetVisible);
             EXPECT_EQ(track->targetOnHeadRange, test.inRange);
+            EXPECT_NEAR(vertical ? track->temporalVerticalAngle : track->temporalHorizontalAngle, test.angle, 3);
             destroy(target->object());
             world.step();
         }
+    }
+}
+
+TEST_F(BodyHead, TheMirroredLookKeepsItsSideNearStraightBehind)
+{
+    track->lookInOppositeDirectionOutOfRange = true;
+    track->playerCameraManager->setEnabled(false);
+
+    struct Case {
+        float camera;
+        float mirrored;
+        bool onTheRight;
+    };
+    // Within 20 degrees of straight behind, the side stays what it was.
+    const Case sweep[] = {{50, 130, true},  {170, 10, true},    {-170, -10, true}, {-150, -30, false},
+                          {170, 10, false}, {-170, -10, false}, {150, 30, true}};
+    for (const Case& step : sweep) {
+        SCOPED_TRACE(step.camera);
+        track->playerCameraManager->transform()->setEulerAngles({0, step.camera, 0});
+        world.step();
+        EXPECT_NEAR(track->currentHorizontalAngle, step.mirrored, 0.01f);
+        EXPECT_NEAR(track->currentHorizontalAngleABS, Math::abs(step.mirrored), 0.01f);
+        EXPECT_EQ(track->lookingAtRight, step.onTheRight);
+        EXPECT_NEAR(track->currentOppositeCameraParentRotation.y, step.mirrored, 0.01f);
     }
 }
 
