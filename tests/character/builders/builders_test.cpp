@@ -31,7 +31,12 @@ TEST(BodyBuilders, ARebuiltRagdollHasElevenPartsOfTheRightSizeAndMass)
     EXPECT_NEAR(thigh->height(), 0.42f, 0.001f);
     EXPECT_NEAR(thigh->center().y, -0.21f, 0.001f);
     EXPECT_NEAR(thigh->radius(), 0.084f, 0.001f);
-    EXPECT_NEAR(builder->rightElbow->getComponent<CapsuleCollider>()->height(), 0.397f, 0.001f);
+    const auto forearm = builder->rightElbow->getComponent<CapsuleCollider>();
+    EXPECT_NEAR(forearm->height(), 0.397f, 0.001f);
+    // The right forearm's is the last capsule that the build measures.
+    EXPECT_TRUE(builder->canBeCreated);
+    EXPECT_NEAR(Math::abs(builder->distance), 0.397f, 0.001f);
+    EXPECT_EQ(builder->direction, static_cast<int>(forearm->direction()));
     EXPECT_NEAR(builder->pelvis->getComponent<Collider>()->bounds().max().y, 1.25f, 0.001f);
     EXPECT_NEAR(builder->middleSpine->getComponent<Collider>()->bounds().min().y, 1.25f, 0.001f);
 }
