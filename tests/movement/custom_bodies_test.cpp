@@ -1,6 +1,7 @@
 // Custom bodies, the animator-driven bodies' slope and state logic, the wolf's and the spider's rider operations and
 // the mount manager, on the player and the creatures of "Training Ground" or on a few objects of their own.
 #include "character/controller/playerController.h"
+#include "character/ragdoll/ragdollActivator.h"
 #include "damage/applying/applyDamage.h"
 #include "movement/bodies/AIMountManager.h"
 #include "movement/bodies/basicAnimatorController.h"
@@ -509,6 +510,29 @@ TEST_F(MountCalls, ADeadMountIsForgottenAtTheNextCall)
     world.forgetLog();
     mounts->removeCurrentMountGameObject();
     EXPECT_FALSE(world.logged("Mount removed")) << "nothing to remove the second time";
+}
+
+TEST_F(CustomBodies, TheWolfFallsAsItsOwnRagdollAndGetsUpAgain)
+{
+    const Ref<ragdollActivator> ragdoll = player->getComponent<ragdollActivator>();
+    bodies->setCustomCharacterControllerState("Wolf");
+    world.run(1s);
+    ASSERT_TRUE(ragdoll->usingExtraRagdollActive);
+    const Ref<Transform> pelvis = ragdoll->getRootMotion();
+    EXPECT_EQ(pelvis->name(), "WolfPelvis");
+    ASSERT_EQ(ragdoll->getBodyRigidbodyList().size(), 11);
+    for (const Ref<Rigidbody>& part : ragdoll->getBodyRigidbodyList()) EXPECT_TRUE(part->isKinematic());
+
+    ragdoll->pushCharacter({0, 0, 1});
+    ASSERT_TRUE(ragdoll->isRagdollActive());
+    for (const Ref<Rigidbody>& part : ragdoll->getBodyRigidbodyList()) EXPECT_FALSE(part->isKinematic());
+    world.run(0.5s);
+    EXPECT_LT(Vec3::distance(player->transform()->position(), pelvis->position()), 0.01f);
+
+    ASSERT_TRUE(world.runUntil([&] { return ragdoll->canMove; }));
+    for (const Ref<Rigidbody>& part : ragdoll->getBodyRigidbodyList()) EXPECT_TRUE(part->isKinematic());
+    EXPECT_TRUE(bodies->isCustomCharacterControllerActive());
+    EXPECT_EQ(ragdoll->playerState, ragdollActivator::healthState::alive);
 }
 
 }

@@ -15,6 +15,9 @@ template <class T> void destroyFirst(const Transform& bone)
 
 bool ragdollBuilder::createRagdoll()
 {
+    distance = 0;
+    direction = 0;
+    canBeCreated = true;
     bonesTransforms.clear();
     bones.clear();
 
@@ -134,7 +137,9 @@ void ragdollBuilder::buildPart(boneParts& part)
     const Transform& parent = *bones[part.parent]->boneTransform;
     if (part.colliderType == "capsule") {
         const Ref<Transform> onlyChild = part.children.size() == 1 ? bones[part.children[0]]->boneTransform : nullptr;
-        addCapsule(bone, parent, onlyChild, part.scale);
+        const CapsuleReach reach = addCapsule(bone, parent, onlyChild, part.scale);
+        direction = reach.direction;
+        distance = reach.distance;
     }
 
     part.joint = addJoint(bone, parent, {part.axis, part.swingAxis, part.limits.x, part.limits.y, part.swingLimit});

@@ -21,6 +21,7 @@ public:
         float swingLimit = 0;
         float scale = 0;
         float mass = 0;  ///< A percentage during the build, and kilograms after it.
+        float childrenMass = 0;  ///< Not used by the build.
     };
 
     // Settings
@@ -55,6 +56,9 @@ public:
     Vec3 vectorRight = Vec3::right;  ///< The body's axes in the pelvis's space.
     Vec3 vectorUp = Vec3::up;
     Vec3 vectorForward = Vec3::forward;
+    bool canBeCreated = false;
+    float distance = 0;  ///< Along the last capsule's axis, `direction`, from its bone.
+    int direction = 0;
 
     /// Replaces any earlier ragdoll, and tells whether it could. The parts start kinematic, following the animation.
     bool createRagdoll();

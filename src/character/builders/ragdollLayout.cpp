@@ -109,7 +109,8 @@ void ragdollLayout::setWorldAxes(const BodyAxes& axes)
     worldForward = pelvis->transformDirection(axes.forward);
 }
 
-void ragdollLayout::addCapsule(Transform& bone, const Transform& parent, Ref<Transform> onlyChild, float radiusScale)
+ragdollLayout::CapsuleReach ragdollLayout::addCapsule(Transform& bone, const Transform& parent,
+                                                      Ref<Transform> onlyChild, float radiusScale)
 {
     const Vec3 end = onlyChild ? onlyChild->position() : bone.position() * 2 - parent.position();
     const Vec3 localEnd = bone.inverseTransformPoint(end);
@@ -126,6 +127,7 @@ void ragdollLayout::addCapsule(Transform& bone, const Transform& parent, Ref<Tra
     capsule->setCenter(along(direction, distance / 2));
     capsule->setHeight(Math::abs(distance));
     capsule->setRadius(Math::abs(distance * radiusScale));
+    return {direction, distance};
 }
 
 void ragdollLayout::addTorsoBoxes(float scale) const

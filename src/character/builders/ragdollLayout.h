@@ -66,8 +66,15 @@ protected:
     BodyAxes measureBodyAxes() const;
     void setWorldAxes(const BodyAxes& axes);
 
+    /// The bone's axis that a capsule lies along, and the signed length along it.
+    struct CapsuleReach {
+        int direction = 0;
+        float distance = 0;
+    };
+
     /// Reaches to `onlyChild`, or without one carries on from the parent to the end of the bone's hierarchy.
-    static void addCapsule(Transform& bone, const Transform& parent, Ref<Transform> onlyChild, float radiusScale);
+    static CapsuleReach addCapsule(Transform& bone, const Transform& parent, Ref<Transform> onlyChild,
+                                   float radiusScale);
     void addTorsoBoxes(float scale) const;
     void addHeadSphere() const;
     static Ref<CharacterJoint> addJoint(Transform& bone, const Transform& parent, const JointPlan& plan);

@@ -7,9 +7,9 @@ namespace Torvane {
 
 namespace {
 
-void updateIfEnabled(Ref<OnAnimatorIKComponent> component)
+void updateIfEnabled(bool located, Ref<OnAnimatorIKComponent> component)
 {
-    if (component && component->updateIKEnabled) component->updateOnAnimatorIKState();
+    if (located && component && component->updateIKEnabled) component->updateOnAnimatorIKState();
 }
 
 }
@@ -17,6 +17,10 @@ void updateIfEnabled(Ref<OnAnimatorIKComponent> component)
 void IKSystem::onStart()
 {
     setIKBodyInfoListOriginalPosition();
+    handsOnSurfaceIKComponentLocated = static_cast<bool>(handsOnSurfaceIKComponent);
+    IKFootSystemComponentLocated = static_cast<bool>(IKFootSystemComponent);
+    headTrackIKComponentLocated = static_cast<bool>(headTrackIKComponent);
+    bulletTimeIKComponentLocated = static_cast<bool>(bulletTimeIKComponent);
     isThirdPersonView = !playerControllerManager->firstPersonActive;
 }
 
@@ -39,7 +43,7 @@ void IKSystem::onInverseKinematics()
     else
         writeArmGoal();
 
-    if (fullBodyAwarenessActive) updateIfEnabled(headTrackIKComponent);
+    if (fullBodyAwarenessActive) updateIfEnabled(headTrackIKComponentLocated, headTrackIKComponent);
 
     if (usingWeapons && !driving) {
         writeWeaponGoals();
@@ -58,11 +62,12 @@ void IKSystem::onInverseKinematics()
 
 void IKSystem::handOver()
 {
-    if (handsOnSurfaceIKComponent) handsOnSurfaceIKComponent->updateOnAnimatorIKState();
-    if (IKFootSystemComponent) IKFootSystemComponent->updateOnAnimatorIKState();
-    if (!fullBodyAwarenessActive) updateIfEnabled(headTrackIKComponent);
-    updateIfEnabled(bulletTimeIKComponent);
-    updateIfEnabled(temporalOnAnimatorIKComponent);
+    if (handsOnSurfaceIKComponentLocated && handsOnSurfaceIKComponent)
+        handsOnSurfaceIKComponent->updateOnAnimatorIKState();
+    if (IKFootSystemComponentLocated && IKFootSystemComponent) IKFootSystemComponent->updateOnAnimatorIKState();
+    if (!fullBodyAwarenessActive) updateIfEnabled(headTrackIKComponentLocated, headTrackIKComponent);
+    updateIfEnabled(bulletTimeIKComponentLocated, bulletTimeIKComponent);
+    updateIfEnabled(temporalOnAnimatorIKComponentAssigned, temporalOnAnimatorIKComponent);
 }
 
 void IKSystem::onLateUpdate()
@@ -94,6 +99,7 @@ void IKSystem::setTemporalOnAnimatorIKComponent(Ref<OnAnimatorIKComponent> compo
 {
     temporalOnAnimatorIKComponent = component;
     if (component) component->setActiveState(state);
+    temporalOnAnimatorIKComponentAssigned = static_cast<bool>(component);
 }
 
 void IKSystem::setTemporalOnAnimatorIKComponentActive(Ref<OnAnimatorIKComponent> component)

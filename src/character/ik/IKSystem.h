@@ -105,6 +105,12 @@ public:
     Ref<OnAnimatorIKComponent> headTrackIKComponent;
     Ref<OnAnimatorIKComponent> bulletTimeIKComponent;
     Ref<OnAnimatorIKComponent> temporalOnAnimatorIKComponent;
+    // Whether each was set before the first frame; one set later is not called.
+    bool handsOnSurfaceIKComponentLocated = false;
+    bool IKFootSystemComponentLocated = false;
+    bool headTrackIKComponentLocated = false;
+    bool bulletTimeIKComponentLocated = false;
+    bool temporalOnAnimatorIKComponentAssigned = false;
 
     bool componentEnabled = true;
     bool usingHands = false;  ///< This component has the hands, for whatever reason.

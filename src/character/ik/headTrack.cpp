@@ -48,6 +48,10 @@ void headTrack::updateOnAnimatorIKState()
 {
     if (!headTrackEnabled) return;
 
+    transformForward = transform()->forward();
+    transformUp = transform()->up();
+    transformPosition = transform()->position();
+
     if (lookInOppositeDirectionOutOfRange && !fullBodyAwarenessActive) turnMirrorPivot();
 
     playerCanLookState = playerCanLook();
@@ -63,13 +67,14 @@ void headTrack::updateOnAnimatorIKState()
     if (lookTargetList.empty() && !lookInCameraDirection && lookHasDiedAway) headTrackPaused = true;
 }
 
-bool headTrack::playerCanLook() const
+bool headTrack::playerCanLook()
 {
     const playerController& character = *playerControllerManager;
     if (!character.headTrackCanBeUsed || character.driving) return false;
 
-    const bool playerIsAiming = character.isPlayerAiming();
-    const bool keepsWeaponAfterShooting = character.checkToKeepWeaponAfterAimingWeaponFromShooting;
+    playerIsAiming = character.isPlayerAiming();
+    isCheckToKeepWeaponAfterAimingWeaponFromShooting = character.checkToKeepWeaponAfterAimingWeaponFromShooting;
+    const bool keepsWeaponAfterShooting = isCheckToKeepWeaponAfterAimingWeaponFromShooting;
     const bool headIsFree = IKManager->currentHeadWeight == 0;
 
     if (!playerIsAiming) {
@@ -99,11 +104,12 @@ void headTrack::updateHeadTrack()
 
 Vec3 headTrack::getLookPosition()
 {
-    const Vec3 headPosition = transform()->position() + transform()->up() * headHeight;
-    positionToLookFound = findTargetToLookAt(headPosition) || findCameraPointToLookAt(headPosition);
+    headPosition = transformPosition + transformUp * headHeight;
+    currentTargetVisible = false;
+    positionToLookFound = findTargetToLookAt() || findCameraPointToLookAt();
 
-    Vec3 temporalDirectionToLook = transform()->forward();
-    Vec3 IKTargetDirection = lookInCameraDirection ? temporalDirectionToLook : Vec3::zero;
+    temporalDirectionToLook = transformForward;
+    IKTargetDirection = lookInCameraDirection ? transformForward : Vec3::zero;
 
     if (positionToLookFound) {
         temporalDirectionToLook = positionToLook - headPosition;
@@ -121,40 +127,44 @@ Vec3 headTrack::getLookPosition()
     return headPosition + currentDirectionToLook;
 }
 
-bool headTrack::findTargetToLookAt(Vec3 headPosition)
+bool headTrack::findTargetToLookAt()
 {
     currentTargetVisible = currentLookTarget && currentLookTarget->lookTargetVisible(headPosition, obstacleLayer);
     if (!currentTargetVisible) return false;
 
     positionToLook = currentLookTarget->getLookPositon();
+    currentRangeAngleX = rangeAngleX;
+    currentRangeAngleY = rangeAngleY;
     currentHeadWeightValue = headWeight;
     currentBodyWeightValue = bodyWeight;
 
-    targetOnHeadRange = isTargetOnHeadRange(positionToLook - headPosition, rangeAngleX, rangeAngleY);
+    targetOnHeadRange = isTargetOnHeadRange(positionToLook - headPosition);
     if (targetOnHeadRange) lookingInCameraDirection = false;
     return targetOnHeadRange;
 }
 
-bool headTrack::canFollowCamera() const
+bool headTrack::canFollowCamera()
 {
     if (!lookInCameraDirection || !head || !cameraPivotTransform || !cameraTargetToLook) return false;
     if (playerControllerManager->lockedCameraActive) return false;
 
-    const float distanceToHead = Vec3::distance(head->position(), cameraPivotTransform->position());
+    distanceToHead = Vec3::distance(head->position(), cameraPivotTransform->position());
     return playerCameraManager->isCurrentCameraStateHeadTrackActive() &&
            distanceToHead < maxDistanceToHeadToLookAtCameraTarget;
 }
 
-bool headTrack::findCameraPointToLookAt(Vec3 headPosition)
+bool headTrack::findCameraPointToLookAt()
 {
     if (!canFollowCamera()) return false;
 
     positionToLook = cameraTargetToLook->position();
+    currentRangeAngleX = cameraRangeAngleX;
+    currentRangeAngleY = cameraRangeAngleY;
     currentHeadWeightValue = cameraHeadWeight;
     currentBodyWeightValue = cameraBodyWeight;
     cameraBodyWeight = Math::lerp(cameraBodyWeight, cameraBodyWeightTarget, cameraBodyWeightSpeed * Time::delta());
 
-    targetOnHeadRange = isTargetOnHeadRange(positionToLook - headPosition, cameraRangeAngleX, cameraRangeAngleY);
+    targetOnHeadRange = isTargetOnHeadRange(positionToLook - headPosition);
     if (!targetOnHeadRange && lookInOppositeDirectionOutOfRange && oppositeCameraTargetToLook) {
         positionToLook = oppositeCameraTargetToLook->position();
         targetOnHeadRange = true;
@@ -164,12 +174,11 @@ bool headTrack::findCameraPointToLookAt(Vec3 headPosition)
     return targetOnHeadRange;
 }
 
-bool headTrack::isTargetOnHeadRange(Vec3 direction, Vec2 verticalRange, Vec2 horizontalRange) const
+bool headTrack::isTargetOnHeadRange(Vec3 direction)
 {
-    const Transform& body = *transform();
-    const float temporalVerticalAngle = Vec3::signedAngle(body.forward(), direction, body.right());
-    const float temporalHorizontalAngle = Vec3::signedAngle(body.forward(), direction, body.up());
-    return isWithin(temporalVerticalAngle, verticalRange) && isWithin(temporalHorizontalAngle, horizontalRange);
+    temporalHorizontalAngle = Vec3::signedAngle(transformForward, direction, transformUp);
+    temporalVerticalAngle = Vec3::signedAngle(transformForward, direction, transform()->right());
+    return isWithin(temporalVerticalAngle, currentRangeAngleX) && isWithin(temporalHorizontalAngle, currentRangeAngleY);
 }
 
 void headTrack::lerpWeights(float headWeightTarget, float bodyWeightTarget)
@@ -185,10 +194,10 @@ void headTrack::turnMirrorPivot()
 {
     if (!cameraPivotTransform || !oppositeCameraTargetToLookParent) return;
 
-    float currentHorizontalAngle = mirrorCameraAngle();
-    float currentParentRotationSpeed = oppositeCameraParentRotationSpeed;
+    currentHorizontalAngle = mirrorCameraAngle();
+    currentHorizontalAngleABS = Math::abs(currentHorizontalAngle);
+    currentParentRotationSpeed = oppositeCameraParentRotationSpeed;
 
-    const float currentHorizontalAngleABS = Math::abs(currentHorizontalAngle);
     if (lookBehindIfMoving && currentHorizontalAngleABS < lookBehindAngle &&
         playerControllerManager->verticalInput < backwardInput) {
         currentParentRotationSpeed = lookBehindRotationSpeed;
@@ -197,17 +206,20 @@ void headTrack::turnMirrorPivot()
     }
 
     Transform& pivot = *oppositeCameraTargetToLookParent;
-    const Quat mirrored = Quat::euler(cameraPivotTransform->localEulerAngles().x, currentHorizontalAngle, 0);
-    pivot.setLocalRotation(Quat::lerp(pivot.localRotation(), mirrored, Time::delta() * currentParentRotationSpeed));
+    currentOppositeCameraParentRotation = {cameraPivotTransform->localEulerAngles().x, currentHorizontalAngle, 0};
+    pivot.setLocalRotation(Quat::lerp(pivot.localRotation(), Quat::euler(currentOppositeCameraParentRotation),
+                                      Time::delta() * currentParentRotationSpeed));
 }
 
 /// The camera's yaw against the body, reflected from behind to the front. It also keeps track of the side.
 float headTrack::mirrorCameraAngle()
 {
-    const float angle =
-        Vec3::signedAngle(transform()->forward(), playerCameraManager->transform()->forward(), transform()->up());
+    const float angle = Vec3::signedAngle(transformForward, playerCameraManager->transform()->forward(), transformUp);
 
-    if (angle != 0 && Math::abs(angle) < 180 - lookInOppositeDirectionExtraRange) checkToLookAtRight = angle > 0;
+    if (angle != 0 && Math::abs(angle) < 180 - lookInOppositeDirectionExtraRange) {
+        checkToLookAtRight = angle > 0;
+        checkToLookAtLeft = !checkToLookAtRight;
+    }
     lookingAtRight = checkToLookAtRight;
 
     const bool cameraOnRight = angle > 0 || (angle == 0 && !checkToLookAtRight);
@@ -235,7 +247,7 @@ void headTrack::getClosestTarget()
 
     float nearest = lookTargetList.size() == 1 ? Math::infinity : longDistance;
     for (const Ref<headTrackTarget> target : lookTargetList) {
-        const float distance = Vec3::distance(target->getLookPositon(), transform()->position());
+        const float distance = Vec3::distance(target->getLookPositon(), transformPosition);
         if (distance >= nearest) continue;
         nearest = distance;
         currentLookTarget = target;

@@ -84,6 +84,29 @@ public:
     Vec3 positionToLook;
     Vec3 currentPositionToLook;  ///< Smoothed.
 
+    // What each pass worked from, kept until the next
+    Vec3 transformForward;  ///< The character's axes and place, as the pass began.
+    Vec3 transformUp;
+    Vec3 transformPosition;
+    Vec3 headPosition;
+    float distanceToHead = 0;  ///< From the head to the camera's pivot.
+    Vec2 currentRangeAngleX;  ///< The ranges in force.
+    Vec2 currentRangeAngleY;
+    float temporalHorizontalAngle = 0;  ///< Of the last direction tried against the range, in degrees.
+    float temporalVerticalAngle = 0;
+    Vec3 temporalDirectionToLook;  ///< Unsmoothed.
+    Vec3 IKTargetDirection;
+    bool playerIsAiming = false;
+    bool isCheckToKeepWeaponAfterAimingWeaponFromShooting = false;
+
+    // The mirrored look
+    float currentHorizontalAngle = 0;  ///< The mirrored camera's yaw against the body, in degrees.
+    float currentHorizontalAngleABS = 0;
+    float currentParentRotationSpeed = 0;
+    Vec3 currentOppositeCameraParentRotation;  ///< Euler angles.
+    bool checkToLookAtLeft = false;
+    bool checkToLookAtRight = true;  ///< The side that the mirrored look is on.
+
     void updateOnAnimatorIKState() override;
 
     // Pausing
@@ -119,14 +142,14 @@ protected:
     void onStart() override;
 
 private:
-    bool playerCanLook() const;
+    bool playerCanLook();
     void fadeOut();
     void updateHeadTrack();
     Vec3 getLookPosition();
-    bool findTargetToLookAt(Vec3 headPosition);
-    bool findCameraPointToLookAt(Vec3 headPosition);
-    bool canFollowCamera() const;
-    bool isTargetOnHeadRange(Vec3 direction, Vec2 verticalRange, Vec2 horizontalRange) const;
+    bool findTargetToLookAt();
+    bool findCameraPointToLookAt();
+    bool canFollowCamera();
+    bool isTargetOnHeadRange(Vec3 direction);
     void getClosestTarget();
     void lerpWeights(float headWeightTarget, float bodyWeightTarget);
     void turnMirrorPivot();
@@ -142,7 +165,6 @@ private:
     float currentBodyWeightValue = 0;
     float originalCameraBodyWeight = 0;
     float lastTimeTargetChanged = 0;
-    bool checkToLookAtRight = true;  ///< The side that the mirrored look is on.
     bool originalLookInOppositeDirectionOutOfRangeValue = false;
 };
 

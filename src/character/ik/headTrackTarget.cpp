@@ -8,12 +8,12 @@ bool headTrackTarget::lookTargetVisible(Vec3 headPosition, LayerMask layer)
 {
     if (!targetEnabled) return false;
 
-    const Vec3 positionToLook = getLookPositon();
+    positionToLook = getLookPositon();
     if (Vec3::distance(headPosition, positionToLook) > minDistanceToLook) return false;
     if (visibilityTypes == targetVisibilityTypes::None) return true;
 
-    RaycastHit hit;
-    const bool blocked = Physics::linecast(headPosition, positionToLook, hit, useCustomLayer ? customLayer : layer);
+    currentLayerMask = useCustomLayer ? customLayer : layer;
+    const bool blocked = Physics::linecast(headPosition, positionToLook, hit, currentLayerMask);
     return !blocked || hit.transform() == transform();
 }
 

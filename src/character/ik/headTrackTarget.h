@@ -27,6 +27,11 @@ public:
     // State
     List<Ref<headTrack>> headTrackFoundList;
 
+    // The last look from a head
+    Vec3 positionToLook;
+    LayerMask currentLayerMask;  ///< What could block it.
+    RaycastHit hit;  ///< What did, if anything.
+
     bool lookTargetVisible(Vec3 headPosition, LayerMask layer);
     Vec3 getLookPositon();
     void checkTriggerInfo(Ref<SceneObject> character, bool isEnter);

@@ -59,8 +59,12 @@ void ragdollActivator::quickGetUp()
 
     setLimbsActive(true);
     if (playerControllerLocated) playerControllerManager->setEnabled(true);
-    setCompanionsDead(false, typeOfDeath == deathType::ragdoll);
-    if (playerCameraLocated) cameraManager->checkGetUpStateFromDeathOnFBA();
+    if (gravitySystemLocated) gravityManager->death(false);
+    if (playerCameraLocated) {
+        cameraManager->death(false, typeOfDeath == deathType::ragdoll);
+        cameraManager->checkGetUpStateFromDeathOnFBA();
+    }
+    if (otherPowersLocated) powersManager->death(false);
 
     if (isFirstPerson() && dropCamera) {
         stopRoutine(cameraRoutine);

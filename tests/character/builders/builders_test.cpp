@@ -31,7 +31,12 @@ TEST(BodyBuilders, ARebuiltRagdollHasElevenPartsOfTheRightSizeAndMass)
     EXPECT_NEAR(thigh->height(), 0.42f, 0.001f);
     EXPECT_NEAR(thigh->center().y, -0.21f, 0.001f);
     EXPECT_NEAR(thigh->radius(), 0.084f, 0.001f);
-    EXPECT_NEAR(builder->rightElbow->getComponent<CapsuleCollider>()->height(), 0.397f, 0.001f);
+    const auto forearm = builder->rightElbow->getComponent<CapsuleCollider>();
+    EXPECT_NEAR(forearm->height(), 0.397f, 0.001f);
+    // The right forearm's is the last capsule that the build measures.
+    EXPECT_TRUE(builder->canBeCreated);
+    EXPECT_NEAR(Math::abs(builder->distance), 0.397f, 0.001f);
+    EXPECT_EQ(builder->direction, static_cast<int>(forearm->direction()));
     EXPECT_NEAR(builder->pelvis->getComponent<Collider>()->bounds().max().y, 1.25f, 0.001f);
     EXPECT_NEAR(builder->middleSpine->getComponent<Collider>()->bounds().min().y, 1.25f, 0.001f);
 }
@@ -56,6 +61,62 @@ TEST(BodyBuilders, AGenericRagdollWeighsItsTotalAndFallsInOnePiece)
     world.run(4s);
     EXPECT_LT(builder->head->position().y, 0.5f);
     EXPECT_LT(Vec3::distance(builder->head->position(), builder->pelvis->position()), 0.7f);
+}
+
+TEST(BodyBuilders, EachRagdollPartWeighsItsShareOfTheTotalOrTheWholeOfIt)
+{
+    for (const bool sameMass : {false, true}) {
+        SCOPED_TRACE(sameMass ? "the same mass" : "shares");
+        TestWorld world;
+        const auto builder = world.build<ragdollBuilder>(fmt::format(R"(
+            model: models/characters/dummy.glb
+            components:
+              Animator: {{}}
+              ragdollBuilder: {{animator: ., totalMass: 10, setSameMassToEachBone: {}}}
+            bake: [ragdollBuilder.createRagdoll]
+        )",
+                                                                     sameMass));
+
+        // In the order of the parts: pelvis, thighs, shins, chest, upper arms, forearms, head.
+        const float shares[] = {2, 0.9f, 0.9f, 0.8f, 0.8f, 1, 0.7f, 0.7f, 0.6f, 0.6f, 1};
+        ASSERT_EQ(builder->bones.size(), 11);
+        for (int part = 0; part < 11; ++part) {
+            SCOPED_TRACE(builder->bones[part]->name);
+            const float expected = sameMass ? 10 : shares[part];
+            EXPECT_FLOAT_EQ(builder->bones[part]->boneRigidbody->mass(), expected);
+            EXPECT_FLOAT_EQ(builder->bones[part]->mass, expected);
+        }
+        EXPECT_EQ(builder->bones[1]->name, "left hips");
+        EXPECT_EQ(builder->bones[4]->name, "right knee");
+        EXPECT_EQ(builder->bones[5]->name, "middle Spine");
+        EXPECT_EQ(builder->bonesTransforms[1], builder->leftHips);
+        EXPECT_EQ(builder->bonesTransforms[9], builder->middleSpine);
+    }
+}
+
+TEST(BodyBuilders, AGenericRagdollLaysOutItsJointsWithTheAxesStoredBeforeItsBuild)
+{
+    TestWorld world;
+    const auto builder = world.build<genericRagdollBuilder>(R"(
+        model: models/characters/dummy.glb
+        components:
+          genericRagdollBuilder:
+            {characterBody: ., flipForward: true, pelvis: Hips, middleSpine: Chest, head: Head,
+             leftHips: LeftUpperLeg, leftKnee: LeftLowerLeg, rightHips: RightUpperLeg, rightKnee: RightLowerLeg,
+             leftArm: LeftUpperArm, leftElbow: LeftLowerArm, rightArm: RightUpperArm, rightElbow: RightLowerArm}
+    )");
+    const auto swingOf = [&] {
+        return builder->leftHips->transformDirection(builder->leftHips->getComponent<CharacterJoint>()->swingAxis());
+    };
+
+    // The first build turns the thigh about the stored forward, then keeps the flipped one for the next.
+    builder->buildRagdoll();
+    const Vec3 firstSwing = swingOf();
+    EXPECT_TRUE(isNear(builder->bones[1]->normalAxis, builder->pelvis->transformDirection(Vec3::forward), 1e-4f));
+    builder->buildRagdoll();
+    EXPECT_TRUE(isNear(swingOf(), -firstSwing, 1e-4f));
+    EXPECT_EQ(builder->getComponentsInChildren<CharacterJoint>().size(), 10);
+    EXPECT_EQ(builder->bones[1]->name, "Left Hips");
 }
 
 TEST(BodyBuilders, SettingsLoadFromATemplateAndNameTheAI)

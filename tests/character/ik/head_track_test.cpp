@@ -71,6 +71,68 @@ TEST_F(BodyHead, ASmoothPauseFadesTheLookAndThenEnds)
     EXPECT_FALSE(track->useSmoothHeadTrackDisable);
 }
 
+TEST_F(BodyHead, ATargetIsInRangeUpToTheBoundOnItsAngleAndFromTheLowerBoundOnItsSign)
+{
+    struct Case {
+        Vec2 range;
+        float angle;
+        bool inRange;
+    };
+    // The first bound limits the signed angle from below, the second its size.
+    const Case cases[] = {
+        {{-90, 90}, 85, true},  {{-90, 90}, -85, true},  {{-30, 60}, 55, true},
+        {{-30, 60}, -25, true}, {{-30, 60}, -35, false}, {{-30, 60}, 65, false},
+        {{-90, 45}, -40, true}, {{-90, 45}, -50, false}, {{-90, 45}, 50, false},
+    };
+    const Transform& body = *character->transform();
+    const Vec3 head = body.position() + body.up() * Vec3::distance(body.position(), bone(HumanBone::head)->position());
+
+    for (const bool vertical : {true, false}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(::testing::Message() << (vertical ? "vertical " : "horizontal ") << test.angle);
+            track->rangeAngleX = vertical ? test.range : Vec2{-90, 90};
+            track->rangeAngleY = vertical ? Vec2{-90, 90} : test.range;
+
+            // Below the forward direction, or to its right, is positive.
+            const float radians = test.angle * Math::degToRad;
+            const Vec3 away = vertical ? Vec3{0, -Math::sin(radians), Math::cos(radians)}
+                                       : Vec3{Math::sin(radians), 0, Math::cos(radians)};
+            const auto target = targetAt(head + body.rotation() * away * 3);
+            target->visibilityTypes = headTrackTarget::targetVisibilityTypes::None;
+            world.step(3);
+            EXPECT_TRUE(track->currentTargetVisible);
+            EXPECT_EQ(track->targetOnHeadRange, test.inRange);
+            EXPECT_NEAR(vertical ? track->temporalVerticalAngle : track->temporalHorizontalAngle, test.angle, 3);
+            destroy(target->object());
+            world.step();
+        }
+    }
+}
+
+TEST_F(BodyHead, TheMirroredLookKeepsItsSideNearStraightBehind)
+{
+    track->lookInOppositeDirectionOutOfRange = true;
+    track->playerCameraManager->setEnabled(false);
+
+    struct Case {
+        float camera;
+        float mirrored;
+        bool onTheRight;
+    };
+    // Within 20 degrees of straight behind, the side stays what it was.
+    const Case sweep[] = {{50, 130, true},  {170, 10, true},    {-170, -10, true}, {-150, -30, false},
+                          {170, 10, false}, {-170, -10, false}, {150, 30, true}};
+    for (const Case& step : sweep) {
+        SCOPED_TRACE(step.camera);
+        track->playerCameraManager->transform()->setEulerAngles({0, step.camera, 0});
+        world.step();
+        EXPECT_NEAR(track->currentHorizontalAngle, step.mirrored, 0.01f);
+        EXPECT_NEAR(track->currentHorizontalAngleABS, Math::abs(step.mirrored), 0.01f);
+        EXPECT_EQ(track->lookingAtRight, step.onTheRight);
+        EXPECT_NEAR(track->currentOppositeCameraParentRotation.y, step.mirrored, 0.01f);
+    }
+}
+
 TEST_F(BodyHead, APointToLookFallsBackOnItsOwnObject)
 {
     const auto point = world.add<pointToLook>();

@@ -1,6 +1,7 @@
 #include "character/ik/BodyFixture.h"
 #include "character/ik/IKFootSystem.h"
 #include "character/ik/IKSystem.h"
+#include "character/ik/OnAnimatorIKComponent.h"
 #include "character/ik/handsOnSurfaceIKSystem.h"
 #include "melee/unarmed/closeCombatSystem.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
@@ -9,6 +10,13 @@
 namespace Torvane {
 
 namespace {
+
+/// Counts its turns in the animation pass.
+class TurnCounter : public OnAnimatorIKComponent {
+public:
+    int turns = 0;
+    void updateOnAnimatorIKState() override { ++turns; }
+};
 
 class BodyLimbs : public BodyFixture {
 protected:
@@ -205,6 +213,25 @@ TEST_F(BodyLimbs, FloatingLimbsComeBackAfterAPauseAndTheStateEnds)
     world.run(1s);
     EXPECT_FALSE(ik->IKBodyInfoActive);
     EXPECT_EQ(ik->IKBodyCOM->localRotation(), Quat::identity);
+}
+
+TEST_F(BodyLimbs, OnlyFollowersSetBeforeTheFirstFrameGetATurnAndAPluggedOutOneKeepsIt)
+{
+    const auto late = character->object()->addComponent<TurnCounter>();
+    ik->bulletTimeIKComponent = late;
+    world.run(0.2s);
+    EXPECT_EQ(late->turns, 0);
+
+    const auto plugged = character->object()->addComponent<TurnCounter>();
+    ik->setTemporalOnAnimatorIKComponentActive(plugged);
+    world.step(3);
+    ik->setTemporalOnAnimatorIKComponentDeactivate(plugged);
+    world.step(3);
+    EXPECT_EQ(plugged->turns, 6);
+
+    plugged->setUpdateIKEnabledState(false);
+    world.step(3);
+    EXPECT_EQ(plugged->turns, 6);
 }
 
 }
