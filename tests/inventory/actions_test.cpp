@@ -1,4 +1,5 @@
 #include "character/playerComponentsManager.h"
+#include "devices/interaction/deviceStringAction.h"
 #include "game/GamePlayManager.h"
 #include "inventory/bagFixture.h"
 #include "inventory/customization/inventoryCharacterCustomizationSystem.h"
@@ -76,6 +77,25 @@ TEST(InventoryPlaces, AnAutomaticPlaceTakesWhatItNeedsInOneGoAndUnlocks)
     EXPECT_EQ(place->numberOfObjectsUsed, 3);
     EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Battery"), 2);
     EXPECT_FALSE(bag.inventory->currentUseInventoryObject);
+}
+
+TEST(InventoryPlaces, APlaceThatIsDoneWithAfterUseGoesOutOfReachWithOrWithoutAPrompt)
+{
+    for (const bool withPrompt : {false, true}) {
+        SCOPED_TRACE(withPrompt ? "with a prompt" : "without a prompt");
+        TestWorld world;
+        Bag bag(world);
+        bag.pick("Battery", 1);
+        const auto place = placeWanting(world, bag, "automatic", 1, false);
+        if (withPrompt) place->deviceStringActionManager = place->object()->addComponent<deviceStringAction>();
+        place->disableObjectActionAfterUse = true;
+
+        place->setCharacterDirectly(bag.inventory->object());
+
+        EXPECT_TRUE(place->objectUsed);
+        EXPECT_FALSE(place->getComponent<Collider>()->enabled());
+        if (withPrompt) EXPECT_FALSE(place->deviceStringActionManager->showIcon);
+    }
 }
 
 TEST(InventoryPlaces, APlaceStillWorksAfterManySelections)
