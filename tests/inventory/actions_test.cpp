@@ -98,6 +98,81 @@ TEST(InventoryPlaces, APlaceThatIsDoneWithAfterUseGoesOutOfReachWithOrWithoutAPr
     }
 }
 
+TEST(InventoryUsing, APlaceTakesWhatItNeedsOrTheChosenNumberAndRefusesTooFewUnits)
+{
+    struct Case {
+        int needed, held, chosen;
+        bool onlyNeeded;
+        int taken;
+    };
+    for (const Case& use : {Case{3, 5, 5, false, 3}, Case{3, 5, 1, true, 3}, Case{3, 5, 1, false, 1},
+                            Case{3, 2, 5, false, 0}, Case{1, 2, 5, false, 1}, Case{3, 2, 1, true, 0}}) {
+        SCOPED_TRACE(fmt::format("needs {}, holds {}, chooses {}", use.needed, use.held, use.chosen));
+        TestWorld world;
+        Bag bag(world);
+        bag.pick("Battery", use.held);
+        const auto place = placeWanting(world, bag, "menu", use.needed, false);
+        place->setCharacterDirectly(bag.inventory->object());
+        bag.inventory->useOnlyWhenNeededAmountToUseObject = use.onlyNeeded;
+
+        bag.inventory->setCurrenObjectByPrefab(bag.mesh("Battery"), "");
+        bag.inventory->numberOfObjectsToUse = use.chosen;
+        bag.inventory->useCurrentObject();
+
+        EXPECT_EQ(place->numberOfObjectsUsed, use.taken);
+        EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Battery"), use.held - use.taken);
+    }
+}
+
+TEST(InventoryUsing, OneUnitOfThirtyHandsThePlaceThirty)
+{
+    TestWorld world;
+    Bag bag(world);
+    bag.pick("Battery", 2);
+    bag.inventory->inventoryList[0]->amountPerUnit = 30;
+    const auto place = placeWanting(world, bag, "menu", 30, false);
+    place->setCharacterDirectly(bag.inventory->object());
+
+    bag.inventory->setCurrenObjectByPrefab(bag.mesh("Battery"), "");
+    bag.inventory->useCurrentObject();
+
+    EXPECT_EQ(place->numberOfObjectsUsed, 30);
+    EXPECT_TRUE(place->objectUsed);
+    EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Battery"), 1);
+}
+
+TEST(InventoryUsing, AnObjectsOwnUseReportsItsAmountInItsMessage)
+{
+    struct Case {
+        bool storesTotals, infinite;
+        int held, reported, left;
+        std::string message;
+    };
+    for (const Case& use : {Case{false, false, 5, 2, 3, "60 restored"}, Case{true, false, 5, 2, 3, "1 restored"},
+                            Case{false, true, 1, 2, 1, "60 restored"}, Case{false, false, 1, 2, 0, "60 restored"}}) {
+        SCOPED_TRACE(use.message);
+        TestWorld world;
+        Bag bag(world);
+        bag.pick("Battery", use.held);
+        bag.inventory->usedObjectMessage = world
+                                               .build<Transform>(R"(
+            children:
+              Line: {extends: ui/label})")
+                                               ->object();
+        const Shared<inventoryInfo> slot = bag.inventory->inventoryList[0];
+        slot->amountPerUnit = 30;
+        slot->storeTotalAmountPerUnit = use.storesTotals;
+        slot->infiniteAmount = use.infinite;
+        slot->newBehaviorOnUseMessage = "-AMOUNT- restored";
+        bag.inventory->currentInventoryObject = slot;
+
+        bag.inventory->setUseObjectWithNewBehaviorResult(use.reported);
+
+        EXPECT_EQ(bag.inventory->inventoryList[0]->amount, use.left);
+        EXPECT_EQ(findObject("Line")->getComponent<Text>()->text(), use.message);
+    }
+}
+
 TEST(InventoryPlaces, APlaceStillWorksAfterManySelections)
 {
     TestWorld world;
