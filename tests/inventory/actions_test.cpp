@@ -324,6 +324,47 @@ TEST(InventoryDropping, AskingToDropMoreThanTheSlotHoldsDropsOnlyWhatItHolds)
     EXPECT_EQ(droppedUnits()["Axe"], 1);
 }
 
+TEST(InventoryDropping, DroppingFromAFullStackTopsItUpFromALaterOne)
+{
+    struct Case {
+        int held;
+        std::vector<int> after;
+    };
+    for (const Case& drop : {Case{14, {10, 2, 0}}, Case{11, {9, 0, 0}}}) {
+        SCOPED_TRACE(drop.held);
+        TestWorld world;
+        Bag bag(world);
+        bag.inventory->combineElementsAtDrop = true;
+        bag.pick("Battery", drop.held);
+
+        bag.inventory->currentInventoryObject = bag.inventory->inventoryList[0];
+        bag.inventory->numberOfObjectsToUse = 2;
+        bag.inventory->dropCurrentObject(false);
+
+        EXPECT_EQ(bag.amounts(), drop.after);
+    }
+}
+
+TEST(InventoryCombining, TwoSinglesCombineInAFullInventoryButTwoStacksNeedAFreeSlot)
+{
+    for (const int water : {1, 2}) {
+        SCOPED_TRACE(water);
+        TestWorld world;
+        Bag bag(world);
+        bag.inventory->inventorySlotAmount = 3;
+        bag.pick("Herb", water);
+        bag.pick("Water", water);
+        bag.pick("Battery", 10);
+        ASSERT_EQ(bag.inventory->getRealAmountOfFreeSlots(), 0);
+
+        bag.inventory->firstObjectToCombine = bag.inventory->inventoryList[0];
+        bag.inventory->secondObjectToCombine = bag.inventory->inventoryList[1];
+        bag.inventory->combineCurrentObject();
+
+        EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Potion"), water == 1 ? 1 : -1);
+    }
+}
+
 TEST(InventoryCombining, ARecipeNamedByEitherSideMakesItsResult)
 {
     for (const bool waterFirst : {false, true}) {
