@@ -8,6 +8,7 @@
 #include "inventory/places/getInventoryObjectSystem.h"
 #include "inventory/places/getObjectFromInventorySystem.h"
 #include "inventory/places/useInventoryObject.h"
+#include "inventory/quick_access/inventoryMenuIconElement.h"
 #include "melee/armed/grabPhysicalObjectMeleeAttackSystem.h"
 #include "melee/armed/meleeShieldObjectSystem.h"
 #include "platform/rendering/Camera.h"
@@ -171,6 +172,69 @@ TEST(InventoryUsing, AnObjectsOwnUseReportsItsAmountInItsMessage)
         EXPECT_EQ(bag.inventory->inventoryList[0]->amount, use.left);
         EXPECT_EQ(findObject("Line")->getComponent<Text>()->text(), use.message);
     }
+}
+
+TEST(InventoryMenu, ASlotShowsItsUnitsOrTheirTotalAndMarksInfiniteObjects)
+{
+    struct Case {
+        int amount, perUnit;
+        bool showTotal, showOne, infinite;
+        std::string text;
+        bool perUnitPanel, infiniteMark;
+    };
+    for (const Case& shown :
+         {Case{2, 30, true, true, false, "60", false, false}, Case{2, 30, false, true, false, "2", true, false},
+          Case{1, 0, false, true, false, "1", false, false}, Case{1, 0, false, false, false, "", false, false},
+          Case{3, 0, false, true, true, "", false, true}}) {
+        SCOPED_TRACE(shown.text);
+        TestWorld world;
+        Bag bag(world);
+        const auto icon = world.build<inventoryMenuIconElement>(R"(
+            components:
+              inventoryMenuIconElement: {amount: Amount, amountPerUnitPanel: Per Unit, amountPerUnitText: Per Unit/Text,
+                                         infiniteAmountIcon: Infinite}
+            children:
+              Amount: {extends: ui/label}
+              Per Unit: {children: {Text: {extends: ui/label}}}
+              Infinite: {active: false})");
+        bag.inventory->showObjectAmountIfEqualOne = shown.showOne;
+        inventoryInfo slot;
+        slot.amount = shown.amount;
+        slot.amountPerUnit = shown.perUnit;
+        slot.showAmountPerUnitInAmountText = shown.showTotal;
+        slot.infiniteAmount = shown.infinite;
+        slot.menuIconElement = icon;
+
+        bag.inventory->updateAmount(share(slot), slot.amount);
+
+        EXPECT_EQ(icon->amount->text(), shown.text);
+        EXPECT_EQ(icon->amountPerUnitPanel->activeSelf(), shown.perUnitPanel);
+        if (shown.perUnitPanel) EXPECT_EQ(icon->amountPerUnitText->text(), "30");
+        EXPECT_EQ(icon->infiniteAmountIcon->activeSelf(), shown.infiniteMark);
+    }
+}
+
+TEST(InventoryMenu, HoldingPlusStepsSlowlyThenFastButNeverPastTheStack)
+{
+    TestWorld world;
+    Bag bag(world);
+    bag.pick("Battery", 10);
+    world.run(1s);
+    bag.inventory->inventoryOpened = true;
+    bag.inventory->currentInventoryObject = bag.inventory->inventoryList[0];
+
+    bag.inventory->startToAddObjectToUse();
+    world.run(0.5s);
+    EXPECT_EQ(bag.inventory->numberOfObjectsToUse, 3);  // At once, and 0.4 s later.
+    world.run(0.45s);
+    EXPECT_EQ(bag.inventory->numberOfObjectsToUse, 4);
+    world.run(0.5s);
+    EXPECT_GE(bag.inventory->numberOfObjectsToUse, 8);  // Every 0.1 s after a second.
+    world.run(2s);
+    EXPECT_EQ(bag.inventory->numberOfObjectsToUse, 10);
+
+    bag.inventory->stopToAddObjectToUse();
+    EXPECT_FALSE(bag.inventory->useFasterNumberObjectsToUseRateActive);
 }
 
 TEST(InventoryPlaces, APlaceStillWorksAfterManySelections)
