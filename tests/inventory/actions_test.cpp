@@ -393,8 +393,9 @@ TEST(InventoryDropping, DroppingFromAFullStackTopsItUpFromALaterOne)
     struct Case {
         int held;
         std::vector<int> after;
+        bool stillSelected;  // Emptying the later slot clears the selection.
     };
-    for (const Case& drop : {Case{14, {10, 2, 0}}, Case{11, {9, 0, 0}}}) {
+    for (const Case& drop : {Case{14, {10, 2, 0}, true}, Case{11, {9, 0, 0}, false}}) {
         SCOPED_TRACE(drop.held);
         TestWorld world;
         Bag bag(world);
@@ -406,6 +407,7 @@ TEST(InventoryDropping, DroppingFromAFullStackTopsItUpFromALaterOne)
         bag.inventory->dropCurrentObject(false);
 
         EXPECT_EQ(bag.amounts(), drop.after);
+        EXPECT_EQ(bag.inventory->currentInventoryObject == bag.inventory->inventoryList[0], drop.stillSelected);
     }
 }
 
