@@ -1,4 +1,5 @@
 #include "character/playerComponentsManager.h"
+#include "devices/interaction/deviceStringAction.h"
 #include "game/GamePlayManager.h"
 #include "inventory/bagFixture.h"
 #include "inventory/customization/inventoryCharacterCustomizationSystem.h"
@@ -7,6 +8,7 @@
 #include "inventory/places/getInventoryObjectSystem.h"
 #include "inventory/places/getObjectFromInventorySystem.h"
 #include "inventory/places/useInventoryObject.h"
+#include "inventory/quick_access/inventoryMenuIconElement.h"
 #include "melee/armed/grabPhysicalObjectMeleeAttackSystem.h"
 #include "melee/armed/meleeShieldObjectSystem.h"
 #include "platform/rendering/Camera.h"
@@ -76,6 +78,163 @@ TEST(InventoryPlaces, AnAutomaticPlaceTakesWhatItNeedsInOneGoAndUnlocks)
     EXPECT_EQ(place->numberOfObjectsUsed, 3);
     EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Battery"), 2);
     EXPECT_FALSE(bag.inventory->currentUseInventoryObject);
+}
+
+TEST(InventoryPlaces, APlaceThatIsDoneWithAfterUseGoesOutOfReachWithOrWithoutAPrompt)
+{
+    for (const bool withPrompt : {false, true}) {
+        SCOPED_TRACE(withPrompt ? "with a prompt" : "without a prompt");
+        TestWorld world;
+        Bag bag(world);
+        bag.pick("Battery", 1);
+        const auto place = placeWanting(world, bag, "automatic", 1, false);
+        if (withPrompt) place->deviceStringActionManager = place->object()->addComponent<deviceStringAction>();
+        place->disableObjectActionAfterUse = true;
+
+        place->setCharacterDirectly(bag.inventory->object());
+
+        EXPECT_TRUE(place->objectUsed);
+        EXPECT_FALSE(place->getComponent<Collider>()->enabled());
+        if (withPrompt) EXPECT_FALSE(place->deviceStringActionManager->showIcon);
+    }
+}
+
+TEST(InventoryUsing, APlaceTakesWhatItNeedsOrTheChosenNumberAndRefusesTooFewUnits)
+{
+    struct Case {
+        int needed, held, chosen;
+        bool onlyNeeded;
+        int taken;
+    };
+    for (const Case& use : {Case{3, 5, 5, false, 3}, Case{3, 5, 1, true, 3}, Case{3, 5, 1, false, 1},
+                            Case{3, 2, 5, false, 0}, Case{1, 2, 5, false, 1}, Case{3, 2, 1, true, 0}}) {
+        SCOPED_TRACE(fmt::format("needs {}, holds {}, chooses {}", use.needed, use.held, use.chosen));
+        TestWorld world;
+        Bag bag(world);
+        bag.pick("Battery", use.held);
+        const auto place = placeWanting(world, bag, "menu", use.needed, false);
+        place->setCharacterDirectly(bag.inventory->object());
+        bag.inventory->useOnlyWhenNeededAmountToUseObject = use.onlyNeeded;
+
+        bag.inventory->setCurrenObjectByPrefab(bag.mesh("Battery"), "");
+        bag.inventory->numberOfObjectsToUse = use.chosen;
+        bag.inventory->useCurrentObject();
+
+        EXPECT_EQ(place->numberOfObjectsUsed, use.taken);
+        EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Battery"), use.held - use.taken);
+    }
+}
+
+TEST(InventoryUsing, OneUnitOfThirtyHandsThePlaceThirty)
+{
+    TestWorld world;
+    Bag bag(world);
+    bag.pick("Battery", 2);
+    bag.inventory->inventoryList[0]->amountPerUnit = 30;
+    const auto place = placeWanting(world, bag, "menu", 30, false);
+    place->setCharacterDirectly(bag.inventory->object());
+
+    bag.inventory->setCurrenObjectByPrefab(bag.mesh("Battery"), "");
+    bag.inventory->useCurrentObject();
+
+    EXPECT_EQ(place->numberOfObjectsUsed, 30);
+    EXPECT_TRUE(place->objectUsed);
+    EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Battery"), 1);
+}
+
+TEST(InventoryUsing, AnObjectsOwnUseReportsItsAmountInItsMessage)
+{
+    struct Case {
+        bool storesTotals, infinite;
+        int held, reported, left;
+        std::string message;
+    };
+    for (const Case& use : {Case{false, false, 5, 2, 3, "60 restored"}, Case{true, false, 5, 2, 3, "1 restored"},
+                            Case{false, true, 1, 2, 1, "60 restored"}, Case{false, false, 1, 2, 0, "60 restored"}}) {
+        SCOPED_TRACE(use.message);
+        TestWorld world;
+        Bag bag(world);
+        bag.pick("Battery", use.held);
+        bag.inventory->usedObjectMessage = world
+                                               .build<Transform>(R"(
+            children:
+              Line: {extends: ui/label})")
+                                               ->object();
+        const Shared<inventoryInfo> slot = bag.inventory->inventoryList[0];
+        slot->amountPerUnit = 30;
+        slot->storeTotalAmountPerUnit = use.storesTotals;
+        slot->infiniteAmount = use.infinite;
+        slot->newBehaviorOnUseMessage = "-AMOUNT- restored";
+        bag.inventory->currentInventoryObject = slot;
+
+        bag.inventory->setUseObjectWithNewBehaviorResult(use.reported);
+
+        EXPECT_EQ(bag.inventory->inventoryList[0]->amount, use.left);
+        EXPECT_EQ(findObject("Line")->getComponent<Text>()->text(), use.message);
+    }
+}
+
+TEST(InventoryMenu, ASlotShowsItsUnitsOrTheirTotalAndMarksInfiniteObjects)
+{
+    struct Case {
+        int amount, perUnit;
+        bool showTotal, showOne, infinite;
+        std::string text;
+        bool perUnitPanel, infiniteMark;
+    };
+    for (const Case& shown :
+         {Case{2, 30, true, true, false, "60", false, false}, Case{2, 30, false, true, false, "2", true, false},
+          Case{1, 0, false, true, false, "1", false, false}, Case{1, 0, false, false, false, "", false, false},
+          Case{3, 0, false, true, true, "", false, true}}) {
+        SCOPED_TRACE(shown.text);
+        TestWorld world;
+        Bag bag(world);
+        const auto icon = world.build<inventoryMenuIconElement>(R"(
+            components:
+              inventoryMenuIconElement: {amount: Amount, amountPerUnitPanel: Per Unit, amountPerUnitText: Per Unit/Text,
+                                         infiniteAmountIcon: Infinite}
+            children:
+              Amount: {extends: ui/label}
+              Per Unit: {children: {Text: {extends: ui/label}}}
+              Infinite: {active: false})");
+        bag.inventory->showObjectAmountIfEqualOne = shown.showOne;
+        inventoryInfo slot;
+        slot.amount = shown.amount;
+        slot.amountPerUnit = shown.perUnit;
+        slot.showAmountPerUnitInAmountText = shown.showTotal;
+        slot.infiniteAmount = shown.infinite;
+        slot.menuIconElement = icon;
+
+        bag.inventory->updateAmount(share(slot), slot.amount);
+
+        EXPECT_EQ(icon->amount->text(), shown.text);
+        EXPECT_EQ(icon->amountPerUnitPanel->activeSelf(), shown.perUnitPanel);
+        if (shown.perUnitPanel) EXPECT_EQ(icon->amountPerUnitText->text(), "30");
+        EXPECT_EQ(icon->infiniteAmountIcon->activeSelf(), shown.infiniteMark);
+    }
+}
+
+TEST(InventoryMenu, HoldingPlusStepsSlowlyThenFastButNeverPastTheStack)
+{
+    TestWorld world;
+    Bag bag(world);
+    bag.pick("Battery", 10);
+    world.run(1s);
+    bag.inventory->inventoryOpened = true;
+    bag.inventory->currentInventoryObject = bag.inventory->inventoryList[0];
+
+    bag.inventory->startToAddObjectToUse();
+    world.run(0.5s);
+    EXPECT_EQ(bag.inventory->numberOfObjectsToUse, 3);  // At once, and 0.4 s later.
+    world.run(0.45s);
+    EXPECT_EQ(bag.inventory->numberOfObjectsToUse, 4);
+    world.run(0.5s);
+    EXPECT_GE(bag.inventory->numberOfObjectsToUse, 8);  // Every 0.1 s after a second.
+    world.run(2s);
+    EXPECT_EQ(bag.inventory->numberOfObjectsToUse, 10);
+
+    bag.inventory->stopToAddObjectToUse();
+    EXPECT_FALSE(bag.inventory->useFasterNumberObjectsToUseRateActive);
 }
 
 TEST(InventoryPlaces, APlaceStillWorksAfterManySelections)
@@ -227,6 +386,49 @@ TEST(InventoryDropping, AskingToDropMoreThanTheSlotHoldsDropsOnlyWhatItHolds)
     bag.inventory->dropEquipByName("Axe", 5, true, false);
     EXPECT_TRUE(bag.inventory->isInventoryEmpty());
     EXPECT_EQ(droppedUnits()["Axe"], 1);
+}
+
+TEST(InventoryDropping, DroppingFromAFullStackTopsItUpFromALaterOne)
+{
+    struct Case {
+        int held;
+        std::vector<int> after;
+        bool stillSelected;  // Emptying the later slot clears the selection.
+    };
+    for (const Case& drop : {Case{14, {10, 2, 0}, true}, Case{11, {9, 0, 0}, false}}) {
+        SCOPED_TRACE(drop.held);
+        TestWorld world;
+        Bag bag(world);
+        bag.inventory->combineElementsAtDrop = true;
+        bag.pick("Battery", drop.held);
+
+        bag.inventory->currentInventoryObject = bag.inventory->inventoryList[0];
+        bag.inventory->numberOfObjectsToUse = 2;
+        bag.inventory->dropCurrentObject(false);
+
+        EXPECT_EQ(bag.amounts(), drop.after);
+        EXPECT_EQ(bag.inventory->currentInventoryObject == bag.inventory->inventoryList[0], drop.stillSelected);
+    }
+}
+
+TEST(InventoryCombining, TwoSinglesCombineInAFullInventoryButTwoStacksNeedAFreeSlot)
+{
+    for (const int water : {1, 2}) {
+        SCOPED_TRACE(water);
+        TestWorld world;
+        Bag bag(world);
+        bag.inventory->inventorySlotAmount = 3;
+        bag.pick("Herb", water);
+        bag.pick("Water", water);
+        bag.pick("Battery", 10);
+        ASSERT_EQ(bag.inventory->getRealAmountOfFreeSlots(), 0);
+
+        bag.inventory->firstObjectToCombine = bag.inventory->inventoryList[0];
+        bag.inventory->secondObjectToCombine = bag.inventory->inventoryList[1];
+        bag.inventory->combineCurrentObject();
+
+        EXPECT_EQ(bag.inventory->getInventoryObjectAmountByName("Potion"), water == 1 ? 1 : -1);
+    }
 }
 
 TEST(InventoryCombining, ARecipeNamedByEitherSideMakesItsResult)

@@ -2,6 +2,20 @@
 #include "inventory/items/currencySystem.h"
 #include "inventory/items/inventoryObject.h"
 #include "inventory/items/inventoryWeightManager.h"
+#include "inventory/pickups/kinds/ammoInventoryPrefabCreationSystem.h"
+#include "inventory/pickups/kinds/ammoPickup.h"
+#include "inventory/pickups/kinds/consumableInventoryPrefabCreationSystem.h"
+#include "inventory/pickups/kinds/generalPickup.h"
+#include "inventory/pickups/kinds/meleeShieldInventoryPrefabCreationSystem.h"
+#include "inventory/pickups/kinds/meleeShieldPickup.h"
+#include "inventory/pickups/kinds/meleeWeaponConsumableInventoryPrefabCreationSystem.h"
+#include "inventory/pickups/kinds/meleeWeaponConsumablePickup.h"
+#include "inventory/pickups/kinds/meleeWeaponInventoryPrefabCreationSystem.h"
+#include "inventory/pickups/kinds/meleeWeaponPickup.h"
+#include "inventory/pickups/kinds/weaponAttachmentInventoryPrefabCreationSystem.h"
+#include "inventory/pickups/kinds/weaponAttachmentPickup.h"
+#include "inventory/pickups/kinds/weaponInventoryPrefabCreationSystem.h"
+#include "inventory/pickups/kinds/weaponPickup.h"
 #include "inventory/pickups/pickUpObject.h"
 #include "inventory/quick_access/inventoryMenuIconElement.h"
 
@@ -181,6 +195,56 @@ TEST(InventoryWeight, TotalsCountQuantityForObjectsStoredAsTotals)
     // 2 batteries of 2 fit under 5; the third does not.
     EXPECT_EQ(bag.pick("Battery", 3), 2);
     EXPECT_EQ(bag.inventory->inventoryAmountNotTaken, 1);
+}
+
+namespace {
+
+/// A pickup template of one kind, its record on a child, and the builder of that kind.
+template <class Pickup, class Builder> Ref<Pickup> buildPickupTemplate(std::string_view recordName)
+{
+    const auto root = createObject("Template");
+    const auto pickup = root->addComponent<Pickup>();
+    const auto child = createObject("Object");
+    child->transform()->setParent(root->transform());
+    const auto record = child->addComponent<inventoryObject>();
+    record->inventoryObjectInfo = makeShared<inventoryInfo>();
+    record->inventoryObjectInfo->Name = std::string(recordName);
+    root->addComponent<Builder>()->createInventoryPrefabObject();
+    return pickup;
+}
+
+}
+
+TEST(InventoryRecord, BuildingAPickupTemplateNamesItsPickupAfterItsRecord)
+{
+    TestWorld world;
+    EXPECT_EQ((buildPickupTemplate<ammoPickup, ammoInventoryPrefabCreationSystem>("Pistol Ammo")->ammoName), "Pistol");
+    EXPECT_EQ((buildPickupTemplate<ammoPickup, ammoInventoryPrefabCreationSystem>("Shells")->ammoName), "Shells");
+    EXPECT_EQ((buildPickupTemplate<meleeShieldPickup, meleeShieldInventoryPrefabCreationSystem>("Buckler")->shieldName),
+              "Buckler");
+    EXPECT_EQ((buildPickupTemplate<meleeWeaponPickup, meleeWeaponInventoryPrefabCreationSystem>("Axe")->weaponName),
+              "Axe");
+    EXPECT_EQ(
+        (buildPickupTemplate<meleeWeaponConsumablePickup, meleeWeaponConsumableInventoryPrefabCreationSystem>("Knife")
+             ->weaponConsumableName),
+        "Knife");
+    EXPECT_EQ((buildPickupTemplate<weaponAttachmentPickup, weaponAttachmentInventoryPrefabCreationSystem>("Scope")
+                   ->attachmentName),
+              "Scope");
+    EXPECT_EQ((buildPickupTemplate<weaponPickup, weaponInventoryPrefabCreationSystem>("Rifle")->weaponName), "Rifle");
+
+    const auto consumable = buildPickupTemplate<generalPickup, consumableInventoryPrefabCreationSystem>("Herb");
+    EXPECT_EQ(consumable->pickupName, "Herb");
+    EXPECT_EQ(consumable->objectTakenAsPickupMessage, "Herb x -AMOUNT-");
+    EXPECT_EQ(consumable->objectTakenAsInventoryMessage, "Herb x -AMOUNT- Stored");
+}
+
+TEST(InventoryRecord, GunAndRoundsTemplatesTakeTheirPickupNamesFromTheirRecords)
+{
+    TestWorld world;
+    EXPECT_EQ(world.spawn("pickups/pistol")->getComponent<weaponPickup>()->weaponName, "Pistol");
+    EXPECT_EQ(world.spawn("pickups/sniper_rifle")->getComponent<weaponPickup>()->weaponName, "Sniper Rifle");
+    EXPECT_EQ(world.spawn("pickups/rifle_ammo")->getComponent<ammoPickup>()->ammoName, "Rifle");
 }
 
 }

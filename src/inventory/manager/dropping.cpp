@@ -127,7 +127,6 @@ int inventoryManager::topUpFromOtherStack(int index)
         stack->amount += other->amount;
         other->amount = 0;
         removeButton(other);
-        currentInventoryObject = stack;
     }
     updateAmountsInventoryPanel();
     return moved;

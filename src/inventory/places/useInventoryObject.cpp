@@ -231,14 +231,13 @@ void useInventoryObject::solveObject(bool fromLoadingGame)
     else if (unlockFunctionCall.storedListenerCount() > 0)
         unlockFunctionCall();
 
-    if (deviceStringActionManager) {
-        if (disableObjectActionAfterUse) {
-            deviceStringActionManager->showIcon = false;
-            if (usingDevicesManager) usingDevicesManager->removeDeviceFromListExternalCall(object());
-            if (mainCollider) mainCollider->setEnabled(false);
-        } else {
-            deviceStringActionManager->setDeviceAction(previousAction);
-        }
+    // A place without a prompt is still put out of reach.
+    if (disableObjectActionAfterUse) {
+        if (deviceStringActionManager) deviceStringActionManager->showIcon = false;
+        if (usingDevicesManager) usingDevicesManager->removeDeviceFromListExternalCall(object());
+        if (mainCollider) mainCollider->setEnabled(false);
+    } else if (deviceStringActionManager) {
+        deviceStringActionManager->setDeviceAction(previousAction);
     }
 
     if (useAnimation && objectWithAnimation)
