@@ -315,3 +315,94 @@ TEST(AttachmentFirearm, TextsAndPitchFollowItsRounds)
     firearm->setNormalVelocity();
     EXPECT_FLOAT_EQ(firearm->weaponSpeed, 1);
 }
+
+TEST_F(LightFirearm, AHoldFiresAtItsFirstPhysicsStepAndItsReleaseWithinTheFireRateFiresNothing)
+{
+    weaponInfo& s = firearm->weaponSettings;
+    s.clipSize = 40;
+    s.ammoPerClip = 40;
+    s.fireRate = 0.5f;
+    world.run(0.6s);
+    firearm->inputHoldOrReleaseShootWeapon(true);
+    EXPECT_EQ(s.clipSize, 40) << "the hold waits for the next physics step";
+    world.run(0.3s);
+    EXPECT_EQ(s.clipSize, 38);
+    EXPECT_TRUE(firearm->holdShootActive);
+
+    // A new hold first ends the running one, with its release shot, which the rate holds back here.
+    firearm->setHoldShootWeaponState(true);
+    EXPECT_EQ(s.clipSize, 38);
+    firearm->inputHoldOrReleaseShootWeapon(false);
+    EXPECT_EQ(s.clipSize, 38);
+    EXPECT_FALSE(firearm->holdShootActive);
+    world.run(0.6s);
+    EXPECT_EQ(s.clipSize, 38) << "released, it fires no more";
+}
+
+TEST_F(LightFirearm, InfiniteRoundsAreNeverSpentAndAnEmptyReserveNeverBlocksALoadedShot)
+{
+    weaponInfo& s = firearm->weaponSettings;
+    s.infiniteAmmo = true;
+    s.remainAmmo = 0;
+    world.run(0.2s);
+    firearm->shootWeapon(true, true);
+    EXPECT_EQ(firearm->getLastProjectilesSystemListFired().size(), 2);
+    EXPECT_EQ(s.clipSize, 4);
+    EXPECT_EQ(firearm->getCurrentAmmoText(), "4/Inf");
+}
+
+TEST_F(LightFirearm, RoundsReceivedFillAnEmptyReserveAndReloadAnEmptyMagazine)
+{
+    struct Case {
+        int loaded, reserve, received;
+        bool autoReload;
+        int reserveAfter;
+        bool reloads;
+    };
+    const Case cases[] = {
+        {0, 0, 5, true, 5, true},
+        {0, 0, 5, false, 5, false},
+        {2, 0, 5, true, 5, false},
+        {0, 3, 5, true, 8, false},
+    };
+    weaponInfo& s = firearm->weaponSettings;
+    s.reloadDelayThirdPerson = 0.5f;
+    for (const Case& c : cases) {
+        s.clipSize = c.loaded;
+        s.remainAmmo = c.reserve;
+        s.autoReloadWhenClipEmpty = c.autoReload;
+        firearm->getAndUpdateAmmo(c.received);
+        EXPECT_EQ(s.remainAmmo, c.reserveAfter) << c.loaded << "/" << c.reserve;
+        EXPECT_EQ(s.auxRemainAmmo, c.reserveAfter) << c.loaded << "/" << c.reserve;
+        EXPECT_EQ(firearm->reloading, c.reloads) << c.loaded << "/" << c.reserve;
+        firearm->reloadWeapon(0);
+        world.step(2);
+    }
+}
+
+TEST_F(LightFirearm, ItsShotsKeepTheirDamageAndTakeItsOwnLayersTagsAndSpread)
+{
+    weaponInfo& s = firearm->weaponSettings;
+    s.projectileDamage = 20;
+    firearm->targetToDamageLayer = LayerMask::named({"Default"});
+    firearm->setCustomTagsToIgnore(List<Tag>{Tag("friend")});
+    const Shared<projectileInfo> shot = firearm->setProjectileInfo();
+    EXPECT_FLOAT_EQ(shot->projectileDamage, 20);
+    EXPECT_EQ(shot->targetToDamageLayer, firearm->targetToDamageLayer);
+    EXPECT_TRUE(shot->useCustomIgnoreTags);
+    EXPECT_EQ(shot->customTagsToIgnoreList, List<Tag>{Tag("friend")});
+    firearm->setCustomTagsToIgnore();
+    EXPECT_FALSE(firearm->setProjectileInfo()->useCustomIgnoreTags);
+
+    // The aimed third-person angle, whatever the view; none at all without one.
+    s.thirdPersonSpreadAmountNoAiming = 9;
+    s.firstPersonSpreadAmountAiming = 9;
+    EXPECT_EQ(firearm->setProjectileSpread(), Vec3::zero);
+    s.thirdPersonSpreadAmountAiming = 2;
+    Random::seed(3);
+    const float x = Random::range(-2.0f, 2.0f);
+    const float y = Random::range(-2.0f, 2.0f);
+    const float z = Random::range(-2.0f, 2.0f);
+    Random::seed(3);
+    EXPECT_EQ(firearm->setProjectileSpread(), Vec3(x, y, z));
+}
