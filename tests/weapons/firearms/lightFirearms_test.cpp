@@ -406,3 +406,66 @@ TEST_F(LightFirearm, ItsShotsKeepTheirDamageAndTakeItsOwnLayersTagsAndSpread)
     Random::seed(3);
     EXPECT_EQ(firearm->setProjectileSpread(), Vec3(x, y, z));
 }
+
+TEST_F(LightFirearm, ShellsComeOnceAShotAndGoThreeSecondsAfterTheLastOrOldestFirstBeyondTheMost)
+{
+    weaponInfo& s = firearm->weaponSettings;
+    const Ref<SceneObject> port = world.build("{position: [0.5, 1.3, 0.4]}");
+    s.shell = Assets::loadTemplate("weapons/firearms/shells/casing");
+    s.shellPosition = {port->transform()};
+    s.maxAmountOfShellsBeforeRemoveThem = 2;
+    s.clipSize = 40;
+    s.ammoPerClip = 40;
+    world.run(0.2s);
+
+    firearm->shootWeapon(true, true);
+    EXPECT_TRUE(firearm->shells.empty()) << "without a fire animation they come in the next frame";
+    world.step();
+    ASSERT_EQ(firearm->shells.size(), 1);
+    world.step();
+    EXPECT_EQ(firearm->shells.size(), 1) << "once a shot";
+
+    // A third shell sends the oldest away at once.
+    const Ref<SceneObject> first = firearm->shells[0];
+    for (int shot = 0; shot < 2; ++shot) {
+        world.run(0.2s);
+        firearm->shootWeapon(true, true);
+        world.step();
+    }
+    ASSERT_EQ(firearm->shells.size(), 2);
+    EXPECT_FALSE(firearm->shells.contains(first));
+
+    // Each shot restarts the wait; three seconds after the last they all go.
+    world.run(2.5s);
+    firearm->shootWeapon(true, true);
+    world.run(2.5s);
+    EXPECT_EQ(firearm->shells.size(), 2);
+    EXPECT_TRUE(firearm->shellsActive);
+    world.run(0.6s);
+    EXPECT_TRUE(firearm->shells.empty());
+    EXPECT_FALSE(firearm->shellsActive);
+    EXPECT_FALSE(firearm->shellsOnSceneToRemove);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(LightFirearm, TheMuzzleLightStaysOnForItsDurationAfterTheLastShot)
+{
+    weaponInfo& s = firearm->weaponSettings;
+    s.clipSize = 40;
+    s.ammoPerClip = 40;
+    s.useMuzzleFlash = true;
+    s.muzzleFlahsDuration = 0.3f;
+    s.muzzleFlahsLight = world.build("{active: false, components: {Light: {}}}")->getComponent<Light>();
+    const Ref<SceneObject> light = s.muzzleFlahsLight->object();
+    world.run(0.2s);
+
+    firearm->shootWeapon(true, true);
+    world.step();
+    EXPECT_TRUE(light->activeSelf());
+    world.run(0.2s);
+    firearm->shootWeapon(true, true);
+    world.run(0.2s);
+    EXPECT_TRUE(light->activeSelf()) << "the second shot starts the wait again";
+    world.run(0.15s);
+    EXPECT_FALSE(light->activeSelf());
+}
