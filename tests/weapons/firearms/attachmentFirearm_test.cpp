@@ -281,3 +281,39 @@ TEST(AttachmentFirearm, TheSpreadIsTheLargestAngleOfTheViewInUseDrawnOnEachAxis)
 }
 
 }
+
+namespace Torvane {
+
+TEST(AttachmentFirearm, ALaunchGoesAlongItsDirectionTransformOrOneHundredAlongTheProjectileWithNothingAimedAt)
+{
+    struct Case {
+        bool parabola, directionTransform;
+        Vec3 velocity;
+    };
+    // The projectile faces +x, the direction transform +z, the camera -z; the projectile weighs 2.
+    const Case cases[] = {
+        {true, false, {100, 0, 0}},
+        {false, true, {0, 0, 4}},
+        {false, false, {0, 0, -4}},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        auto firearm = world.add<weaponSystem>("Launcher");
+        weaponSystem::weaponInfo& s = firearm->weaponSettings;
+        s.useParableSpeed = c.parabola;
+        s.useMaxDistanceWhenNoSurfaceFound = false;
+        s.projectileSpeed = 8;
+        if (c.directionTransform) s.parableDirectionTransform = world.build("{}")->transform();
+        const Ref<SceneObject> projectile = world.build(
+            "{rotation: [0, 90, 0], components: {Rigidbody: {isKinematic: true, useGravity: false, mass: 2}}}");
+        const Ref<Rigidbody> body = projectile->getComponent<Rigidbody>();
+        world.step();
+        firearm->objectiveFound = false;
+        firearm->launchCurrentProjectile(projectile, body, Vec3::back);
+        world.step(2);
+        EXPECT_FALSE(body->isKinematic());
+        EXPECT_TRUE(isNear(body->velocity(), c.velocity, 1e-3f)) << c.parabola << c.directionTransform;
+    }
+}
+
+}

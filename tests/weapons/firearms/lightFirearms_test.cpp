@@ -1,3 +1,4 @@
+#include "character/footsteps/noiseMeshSystem.h"
 #include "damage/decals/decalManager.h"
 #include "support/testing.h"
 #include "weapons/firearms/attachments/weaponSystem.h"
@@ -468,4 +469,34 @@ TEST_F(LightFirearm, TheMuzzleLightStaysOnForItsDurationAfterTheLastShot)
     EXPECT_TRUE(light->activeSelf()) << "the second shot starts the wait again";
     world.run(0.15s);
     EXPECT_FALSE(light->activeSelf());
+}
+
+TEST_F(LightFirearm, AShotsNoiseRingRisesAMetreOverTheShooterFromTheSharedManager)
+{
+    weaponInfo& s = firearm->weaponSettings;
+    const Ref<SceneObject> shooter = world.build("{position: [2, 0, 3]}");
+    firearm->playerControllerObject = shooter;
+    s.useNoise = true;
+    s.noiseRadius = 6;
+    s.noiseExpandSpeed = 4;
+    // With no manager to be had, the shot shows no ring and the next one looks again.
+    firearm->checkWeaponShootNoise();
+    EXPECT_FALSE(firearm->noiseMeshManagerFound);
+    world.spawn("managers/noise_mesh");
+    world.step();
+    firearm->checkWeaponShootNoise();
+    ASSERT_TRUE(firearm->noiseMeshManagerFound);
+    const Ref<noiseMeshSystem> manager = firearm->noiseMeshManager;
+    const Ref<SceneObject> rings = findObject(manager->noiseMeshParentName);
+    ASSERT_TRUE(rings);
+    ASSERT_EQ(rings->transform()->childCount(), 1);
+    EXPECT_TRUE(isNear(rings->transform()->child(0)->position(), {2, 1, 3}));
+
+    // Without the ring, or without noise, nothing more is shown.
+    s.useNoiseMesh = false;
+    firearm->checkWeaponShootNoise();
+    s.useNoiseMesh = true;
+    s.useNoise = false;
+    firearm->checkWeaponShootNoise();
+    EXPECT_EQ(rings->transform()->childCount(), 1);
 }
