@@ -256,6 +256,24 @@ TEST_F(Presentation, TheUpdateStopsFiveSecondsAfterTheWeaponIsDeselected)
     EXPECT_FALSE(weapon->isWeaponUpdateActive());
 }
 
+TEST_F(Presentation, ADisabledWeaponCannotStartItsUpdateAndARestartSkipsTheFirstStepSetUp)
+{
+    weapon->setCurrentWeaponState(true);
+    world.run(0.2s);
+    ASSERT_TRUE(weapon->startInitialized);
+    weapon->object()->setActive(false);
+    EXPECT_FALSE(weapon->weaponUpdateActive);
+    weapon->activateWeaponUpdate();
+    EXPECT_FALSE(weapon->isWeaponUpdateActive());
+
+    weapon->object()->setActive(true);
+    weapon->lastTimeWeaponActive = -100;
+    weapon->activateWeaponUpdate();
+    EXPECT_TRUE(weapon->isWeaponUpdateActive());
+    world.run(0.2s);
+    EXPECT_FLOAT_EQ(weapon->lastTimeWeaponActive, -100) << "the first step's set-up ran once only";
+}
+
 TEST_F(Presentation, RoundByRoundReloadsLoadNoMoreThanTheReserveHolds)
 {
     weapon->useWeaponAnimatorFirstPerson = true;
