@@ -1,3 +1,4 @@
+#include "character/footsteps/noiseMeshSystem.h"
 #include "damage/decals/decalManager.h"
 #include "support/testing.h"
 #include "weapons/firearms/attachments/weaponSystem.h"
@@ -314,4 +315,188 @@ TEST(AttachmentFirearm, TextsAndPitchFollowItsRounds)
     EXPECT_FLOAT_EQ(firearm->weaponSpeed, 0.25f);
     firearm->setNormalVelocity();
     EXPECT_FLOAT_EQ(firearm->weaponSpeed, 1);
+}
+
+TEST_F(LightFirearm, AHoldFiresAtItsFirstPhysicsStepAndItsReleaseWithinTheFireRateFiresNothing)
+{
+    weaponInfo& s = firearm->weaponSettings;
+    s.clipSize = 40;
+    s.ammoPerClip = 40;
+    s.fireRate = 0.5f;
+    world.run(0.6s);
+    firearm->inputHoldOrReleaseShootWeapon(true);
+    EXPECT_EQ(s.clipSize, 40) << "the hold waits for the next physics step";
+    world.run(0.3s);
+    EXPECT_EQ(s.clipSize, 38);
+    EXPECT_TRUE(firearm->holdShootActive);
+
+    // A new hold first ends the running one, with its release shot, which the rate holds back here.
+    firearm->setHoldShootWeaponState(true);
+    EXPECT_EQ(s.clipSize, 38);
+    firearm->inputHoldOrReleaseShootWeapon(false);
+    EXPECT_EQ(s.clipSize, 38);
+    EXPECT_FALSE(firearm->holdShootActive);
+    world.run(0.6s);
+    EXPECT_EQ(s.clipSize, 38) << "released, it fires no more";
+}
+
+TEST_F(LightFirearm, InfiniteRoundsAreNeverSpentAndAnEmptyReserveNeverBlocksALoadedShot)
+{
+    weaponInfo& s = firearm->weaponSettings;
+    s.infiniteAmmo = true;
+    s.remainAmmo = 0;
+    world.run(0.2s);
+    firearm->shootWeapon(true, true);
+    EXPECT_EQ(firearm->getLastProjectilesSystemListFired().size(), 2);
+    EXPECT_EQ(s.clipSize, 4);
+    EXPECT_EQ(firearm->getCurrentAmmoText(), "4/Inf");
+}
+
+TEST_F(LightFirearm, RoundsReceivedFillAnEmptyReserveAndReloadAnEmptyMagazine)
+{
+    struct Case {
+        int loaded, reserve, received;
+        bool autoReload;
+        int reserveAfter;
+        bool reloads;
+    };
+    const Case cases[] = {
+        {0, 0, 5, true, 5, true},
+        {0, 0, 5, false, 5, false},
+        {2, 0, 5, true, 5, false},
+        {0, 3, 5, true, 8, false},
+    };
+    weaponInfo& s = firearm->weaponSettings;
+    s.reloadDelayThirdPerson = 0.5f;
+    for (const Case& c : cases) {
+        s.clipSize = c.loaded;
+        s.remainAmmo = c.reserve;
+        s.autoReloadWhenClipEmpty = c.autoReload;
+        firearm->getAndUpdateAmmo(c.received);
+        EXPECT_EQ(s.remainAmmo, c.reserveAfter) << c.loaded << "/" << c.reserve;
+        EXPECT_EQ(s.auxRemainAmmo, c.reserveAfter) << c.loaded << "/" << c.reserve;
+        EXPECT_EQ(firearm->reloading, c.reloads) << c.loaded << "/" << c.reserve;
+        firearm->reloadWeapon(0);
+        world.step(2);
+    }
+}
+
+TEST_F(LightFirearm, ItsShotsKeepTheirDamageAndTakeItsOwnLayersTagsAndSpread)
+{
+    weaponInfo& s = firearm->weaponSettings;
+    s.projectileDamage = 20;
+    firearm->targetToDamageLayer = LayerMask::named({"Default"});
+    firearm->setCustomTagsToIgnore(List<Tag>{Tag("friend")});
+    const Shared<projectileInfo> shot = firearm->setProjectileInfo();
+    EXPECT_FLOAT_EQ(shot->projectileDamage, 20);
+    EXPECT_EQ(shot->targetToDamageLayer, firearm->targetToDamageLayer);
+    EXPECT_TRUE(shot->useCustomIgnoreTags);
+    EXPECT_EQ(shot->customTagsToIgnoreList, List<Tag>{Tag("friend")});
+    firearm->setCustomTagsToIgnore();
+    EXPECT_FALSE(firearm->setProjectileInfo()->useCustomIgnoreTags);
+
+    // The aimed third-person angle, whatever the view; none at all without one.
+    s.thirdPersonSpreadAmountNoAiming = 9;
+    s.firstPersonSpreadAmountAiming = 9;
+    EXPECT_EQ(firearm->setProjectileSpread(), Vec3::zero);
+    s.thirdPersonSpreadAmountAiming = 2;
+    Random::seed(3);
+    const float x = Random::range(-2.0f, 2.0f);
+    const float y = Random::range(-2.0f, 2.0f);
+    const float z = Random::range(-2.0f, 2.0f);
+    Random::seed(3);
+    EXPECT_EQ(firearm->setProjectileSpread(), Vec3(x, y, z));
+}
+
+TEST_F(LightFirearm, ShellsComeOnceAShotAndGoThreeSecondsAfterTheLastOrOldestFirstBeyondTheMost)
+{
+    weaponInfo& s = firearm->weaponSettings;
+    const Ref<SceneObject> port = world.build("{position: [0.5, 1.3, 0.4]}");
+    s.shell = Assets::loadTemplate("weapons/firearms/shells/casing");
+    s.shellPosition = {port->transform()};
+    s.maxAmountOfShellsBeforeRemoveThem = 2;
+    s.clipSize = 40;
+    s.ammoPerClip = 40;
+    world.run(0.2s);
+
+    firearm->shootWeapon(true, true);
+    EXPECT_TRUE(firearm->shells.empty()) << "without a fire animation they come in the next frame";
+    world.step();
+    ASSERT_EQ(firearm->shells.size(), 1);
+    world.step();
+    EXPECT_EQ(firearm->shells.size(), 1) << "once a shot";
+
+    // A third shell sends the oldest away at once.
+    const Ref<SceneObject> first = firearm->shells[0];
+    for (int shot = 0; shot < 2; ++shot) {
+        world.run(0.2s);
+        firearm->shootWeapon(true, true);
+        world.step();
+    }
+    ASSERT_EQ(firearm->shells.size(), 2);
+    EXPECT_FALSE(firearm->shells.contains(first));
+
+    // Each shot restarts the wait; three seconds after the last they all go.
+    world.run(2.5s);
+    firearm->shootWeapon(true, true);
+    world.run(2.5s);
+    EXPECT_EQ(firearm->shells.size(), 2);
+    EXPECT_TRUE(firearm->shellsActive);
+    world.run(0.6s);
+    EXPECT_TRUE(firearm->shells.empty());
+    EXPECT_FALSE(firearm->shellsActive);
+    EXPECT_FALSE(firearm->shellsOnSceneToRemove);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(LightFirearm, TheMuzzleLightStaysOnForItsDurationAfterTheLastShot)
+{
+    weaponInfo& s = firearm->weaponSettings;
+    s.clipSize = 40;
+    s.ammoPerClip = 40;
+    s.useMuzzleFlash = true;
+    s.muzzleFlahsDuration = 0.3f;
+    s.muzzleFlahsLight = world.build("{active: false, components: {Light: {}}}")->getComponent<Light>();
+    const Ref<SceneObject> light = s.muzzleFlahsLight->object();
+    world.run(0.2s);
+
+    firearm->shootWeapon(true, true);
+    world.step();
+    EXPECT_TRUE(light->activeSelf());
+    world.run(0.2s);
+    firearm->shootWeapon(true, true);
+    world.run(0.2s);
+    EXPECT_TRUE(light->activeSelf()) << "the second shot starts the wait again";
+    world.run(0.15s);
+    EXPECT_FALSE(light->activeSelf());
+}
+
+TEST_F(LightFirearm, AShotsNoiseRingRisesAMetreOverTheShooterFromTheSharedManager)
+{
+    weaponInfo& s = firearm->weaponSettings;
+    const Ref<SceneObject> shooter = world.build("{position: [2, 0, 3]}");
+    firearm->playerControllerObject = shooter;
+    s.useNoise = true;
+    s.noiseRadius = 6;
+    s.noiseExpandSpeed = 4;
+    // With no manager to be had, the shot shows no ring and the next one looks again.
+    firearm->checkWeaponShootNoise();
+    EXPECT_FALSE(firearm->noiseMeshManagerFound);
+    world.spawn("managers/noise_mesh");
+    world.step();
+    firearm->checkWeaponShootNoise();
+    ASSERT_TRUE(firearm->noiseMeshManagerFound);
+    const Ref<noiseMeshSystem> manager = firearm->noiseMeshManager;
+    const Ref<SceneObject> rings = findObject(manager->noiseMeshParentName);
+    ASSERT_TRUE(rings);
+    ASSERT_EQ(rings->transform()->childCount(), 1);
+    EXPECT_TRUE(isNear(rings->transform()->child(0)->position(), {2, 1, 3}));
+
+    // Without the ring, or without noise, nothing more is shown.
+    s.useNoiseMesh = false;
+    firearm->checkWeaponShootNoise();
+    s.useNoiseMesh = true;
+    s.useNoise = false;
+    firearm->checkWeaponShootNoise();
+    EXPECT_EQ(rings->transform()->childCount(), 1);
 }

@@ -1,4 +1,5 @@
 // A firearm's presentation on a small weapon of its own: moves, offsets, hands, sway, its animator and its layouts.
+#include "camera/rig/playerCamera.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
@@ -255,6 +256,24 @@ TEST_F(Presentation, TheUpdateStopsFiveSecondsAfterTheWeaponIsDeselected)
     EXPECT_FALSE(weapon->isWeaponUpdateActive());
 }
 
+TEST_F(Presentation, ADisabledWeaponCannotStartItsUpdateAndARestartSkipsTheFirstStepSetUp)
+{
+    weapon->setCurrentWeaponState(true);
+    world.run(0.2s);
+    ASSERT_TRUE(weapon->startInitialized);
+    weapon->object()->setActive(false);
+    EXPECT_FALSE(weapon->weaponUpdateActive);
+    weapon->activateWeaponUpdate();
+    EXPECT_FALSE(weapon->isWeaponUpdateActive());
+
+    weapon->object()->setActive(true);
+    weapon->lastTimeWeaponActive = -100;
+    weapon->activateWeaponUpdate();
+    EXPECT_TRUE(weapon->isWeaponUpdateActive());
+    world.run(0.2s);
+    EXPECT_FLOAT_EQ(weapon->lastTimeWeaponActive, -100) << "the first step's set-up ran once only";
+}
+
 TEST_F(Presentation, RoundByRoundReloadsLoadNoMoreThanTheReserveHolds)
 {
     weapon->useWeaponAnimatorFirstPerson = true;
@@ -353,6 +372,150 @@ TEST(PresentationOnAPlayer, ADrawPlayedByAnActionShowsAWeaponHiddenWhileKeptAndE
     world.run(0.3s);
     EXPECT_FALSE(pistol->moving);
     EXPECT_TRUE(pistol->carryingWeapon);
+}
+
+TEST_F(Presentation, OnlyASurfaceBeforeAGunAimedInThirdPersonWithoutFullBodyAwarenessStopsItsShots)
+{
+    for (const bool surface : {false, true})
+        for (const bool aimedThirdPerson : {false, true})
+            for (const bool fullBody : {false, true}) {
+                weapon->surfaceDetected = surface;
+                firing->aimingInThirdPerson = aimedThirdPerson;
+                weapon->fullBodyAwarenessActive = fullBody;
+                EXPECT_EQ(weapon->weaponCanFire(), !(surface && aimedThirdPerson && !fullBody))
+                    << surface << aimedThirdPerson << fullBody;
+            }
+}
+
+TEST_F(Presentation, TheArmsLetGoWhenNotAimingAsTheHandRecordOfAPairOrTheViewRecordSays)
+{
+    struct Case {
+        bool dual, disabling, dualPreviously, fullBody;
+        bool expected;
+    };
+    // The view record lets go; the hand record of the left hand holds on.
+    const Case cases[] = {
+        {false, false, false, false, true}, {true, false, false, false, false}, {false, true, false, false, false},
+        {false, false, true, false, false}, {false, false, false, true, false},
+    };
+    weapon->thirdPersonWeaponInfo->deactivateIKIfNotAiming = true;
+    weapon->thirdPersonWeaponInfo->leftHandDualWeaponInfo->deactivateIKIfNotAiming = false;
+    weapon->usingRightHandDualWeapon = false;
+    for (const Case& c : cases) {
+        weapon->usingDualWeapon = c.dual;
+        weapon->disablingDualWeapon = c.disabling;
+        weapon->weaponConfiguredAsDualWeaponPreviously = c.dualPreviously;
+        weapon->fullBodyAwarenessActive = c.fullBody;
+        EXPECT_EQ(weapon->isDeactivateIKIfNotAimingActive(), c.expected)
+            << c.dual << c.disabling << c.dualPreviously << c.fullBody;
+        EXPECT_EQ(weapon->checkIfDeactivateIKIfNotAimingActive(), c.expected)
+            << c.dual << c.disabling << c.dualPreviously << c.fullBody;
+    }
+}
+
+TEST_F(Presentation, TheSwayInUseIsTheViewsWalkOrRunRecordAndOnlyOneThatSwaysReplacesIt)
+{
+    for (const auto& record : {weapon->firstPersonSwayInfo, weapon->runFirstPersonSwayInfo, weapon->thirdPersonSwayInfo,
+                               weapon->runThirdPersonSwayInfo})
+        record->useSway = true;
+    weapon->setCurrentSwayInfo(false);
+    EXPECT_EQ(weapon->currentSwayInfo, weapon->runThirdPersonSwayInfo) << "no hub: third person";
+    weapon->setCurrentSwayInfo(true);
+    EXPECT_EQ(weapon->currentSwayInfo, weapon->thirdPersonSwayInfo);
+
+    // Full-body awareness sways as first person does.
+    weapon->fullBodyAwarenessActive = true;
+    weapon->setCurrentSwayInfo(false);
+    EXPECT_EQ(weapon->currentSwayInfo, weapon->runFirstPersonSwayInfo);
+    weapon->firstPersonSwayInfo->useSway = false;
+    weapon->setCurrentSwayInfo(true);
+    EXPECT_FALSE(weapon->currentlyUsingSway);
+    EXPECT_EQ(weapon->currentSwayInfo, weapon->runFirstPersonSwayInfo) << "a record that does not sway is not taken";
+}
+
+namespace {
+
+/// The armed player with the rifle drawn in the view asked for; in third person also aimed.
+class PresentationOfTheRifle : public testing::Test {
+protected:
+    void drawRifle(bool firstPerson)
+    {
+        world.build("{position: [0, -0.5, 0], components: {BoxCollider: {size: [60, 1, 60]}}}");
+        hub = world.spawn<playerWeaponsManager>("tests/armed_player");
+        world.run(0.6s);
+        if (firstPerson) {
+            hub->playerCameraManager->changeCameraToThirdOrFirstView(true);
+            world.run(1s);
+        }
+        rifle = hub->getIKWeaponSystem("Rifle");
+        hub->selectWeaponByName("Rifle", false);
+        world.run(0.3s);
+        hub->inputDrawWeapon();
+        world.runUntil([&] { return hub->isPlayerCarringWeapon() && !hub->currentWeaponIsMoving(); }, 3s);
+        if (!firstPerson) {
+            hub->setAimWeaponState(true);
+            world.run(1.2s);
+        }
+    }
+
+    /// A box across the surface ray of the view's record, halfway along it.
+    Ref<SceneObject> boxOnTheSurfaceRay(const IKWeaponInfo& view, bool trigger)
+    {
+        const Ref<Transform> origin = view.surfaceCollisionRayPosition;
+        const Vec3 at = origin->position() + origin->forward() * (view.collisionRayDistance * 0.5f);
+        return world.build(fmt::format("{{position: [{}, {}, {}], components: {{BoxCollider: {{size: [0.6, 0.6, 0.05], "
+                                       "isTrigger: {}}}}}}}",
+                                       at.x, at.y, at.z, trigger));
+    }
+
+    TestWorld world;
+    Ref<playerWeaponsManager> hub;
+    Ref<IKWeaponSystem> rifle;
+};
+
+}
+
+TEST_F(PresentationOfTheRifle, AThirdPersonSurfaceRayThatMeetsOnlyATriggerLeavesThePoseAsItIs)
+{
+    drawRifle(false);
+    ASSERT_TRUE(rifle->weaponSystemManager->aimingInThirdPerson);
+    ASSERT_FALSE(rifle->surfaceDetected);
+    const Ref<SceneObject> trigger = boxOnTheSurfaceRay(*rifle->thirdPersonWeaponInfo, true);
+    world.run(0.5s);
+    EXPECT_FALSE(rifle->surfaceDetected);
+    destroy(trigger);
+    boxOnTheSurfaceRay(*rifle->thirdPersonWeaponInfo, false);
+    world.run(0.5s);
+    EXPECT_TRUE(rifle->surfaceDetected);
+    EXPECT_FALSE(rifle->weaponCanFire());
+}
+
+TEST_F(PresentationOfTheRifle, WithFullBodyAwarenessTheSurfaceCheckWaitsOutTheShotAndNeedsTheAim)
+{
+    drawRifle(false);
+    rifle->fullBodyAwarenessActive = true;
+    boxOnTheSurfaceRay(*rifle->thirdPersonWeaponInfo, false);
+    hub->setLastTimeFired();
+    world.run(0.3s);
+    EXPECT_FALSE(rifle->surfaceDetected) << "within 0.4 s of the shot";
+    world.run(0.2s);
+    EXPECT_TRUE(rifle->surfaceDetected);
+    EXPECT_TRUE(rifle->weaponCanFire()) << "full-body awareness fires all the same";
+}
+
+TEST_F(PresentationOfTheRifle, InFirstPersonTheLoweredCarryCountsAsASurfaceWithoutARay)
+{
+    drawRifle(true);
+    ASSERT_TRUE(rifle->weaponSystemManager->carryingWeaponInFirstPerson);
+    world.run(0.5s);
+    ASSERT_FALSE(rifle->surfaceDetected);
+    hub->setCarryWeaponInLowerPositionActiveState(true);
+    world.run(0.5s);
+    EXPECT_TRUE(rifle->surfaceDetected);
+    hub->setCarryWeaponInLowerPositionActiveState(false);
+    world.run(0.5s);
+    EXPECT_FALSE(rifle->surfaceDetected);
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 
 TEST(WeaponTransformTemplates, PosesTravelBetweenCopiesOfOneWeaponOnly)
