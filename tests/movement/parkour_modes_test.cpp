@@ -203,6 +203,35 @@ TEST_F(ParkourModes, AWallJumpWithNoPushOrTurnSpeedStillLeavesTheWallAndTurnsAro
     EXPECT_NEAR(Vec3::angle(player->playerTransform->forward(), Vec3::back), 0, 1) << "turned around";
 }
 
+// Both modes stop the character as the controller does: the body, the controller's own velocity and its last change.
+TEST_F(ParkourModes, StartingOnABeamOrAWallStopsTheControllersVelocityToo)
+{
+    const auto moving = [&] {
+        player->currentVelocity = {0, -3, 2};
+        player->velocityChange = {0, 4, 1};
+    };
+    const auto stopped = [&] {
+        return player->currentVelocity == Vec3::zero && player->velocityChange == Vec3::zero &&
+               player->mainRigidbody->velocity() == Vec3::zero;
+    };
+
+    beam->currentWayPoints = pathOf(3);
+    player->playerTransform->setPosition({0.5f, 0, 504.2f});
+    moving();
+    beam->setMovementSystemActivestate(true);
+    ASSERT_TRUE(beam->movementSystemActive);
+    EXPECT_TRUE(stopped()) << "on the beam";
+    beam->setMovementSystemActivestate(false);
+
+    player->playerTransform->setPosition({0, 6, 500});
+    wallSlide->setCheckIfDetectSlideActiveState(true);
+    moving();
+    wallSlide->setSlideActiveState(true);
+    ASSERT_TRUE(wallSlide->slideActive);
+    EXPECT_TRUE(stopped()) << "on the wall";
+    wallSlide->setCheckIfDetectSlideActiveState(false);
+}
+
 TEST_F(ParkourModes, TheWallRunsTurnLineNamesOnlyTheSideOfTheWall)
 {
     player->playerTransform->setPosition({0, 6, 500});

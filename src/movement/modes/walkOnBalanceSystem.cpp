@@ -61,7 +61,7 @@ void walkOnBalanceSystem::setMovementSystemActivestate(bool state)
 
     controller.setFootStepManagerState(state);
     controller.setIgnoreExternalActionsActiveState(state);
-    mainRigidbody->setVelocity(Vec3::zero);
+    controller.setPlayerVelocityToZero();
 
     if (state) {
         controller.setExternalControllerBehavior(this);

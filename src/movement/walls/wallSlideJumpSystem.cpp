@@ -215,7 +215,7 @@ void wallSlideJumpSystem::setSlideActiveState(bool state)
 
     modeSteps::leaveGround(controller, state);
     if (state) {
-        mainRigidbody->setVelocity(Vec3::zero);
+        controller.setPlayerVelocityToZero();
     } else if (!jumpInputUsed && controller.currentSurfaceBelowPlayer) {
         controller.playerOnGround = true;
         controller.setOnGroundAnimatorIDValue(true);
