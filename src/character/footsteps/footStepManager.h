@@ -178,6 +178,8 @@ public:
 
     /// Design time: takes one sound out of a surface's list.
     void removeSound(int footStepIndex, int poolSoundIndex);
+    /// Design time: nothing to do while the game runs.
+    void updateComponent() {}
 
 protected:
     void onStart() override;

@@ -47,7 +47,7 @@ void railSystem::setRailSystemActivestate(bool state)
 
     railSystemActive = state;
     const bool wasActive = behaviorCurrentlyActive;
-    if (showDebugPrint) Log::info("Setting state as {}", state);
+    if (showDebugPrint) Log::info("Setting state as {}", state ? "True" : "False");
 
     controller.setExternalControlBehaviorForAirTypeActiveState(state);
     modeSteps::leaveGround(controller, state);
@@ -132,7 +132,7 @@ void railSystem::calculateMovementDirection(float inputDirection)
     lookDirection = rail.GetDirection(progress);
     const float angle = Vec3::signedAngle(playerTransform->forward(), lookDirection, playerTransform->up());
     movingForward = Math::abs(angle) < 90;
-    if (showDebugPrint) Log::info("{} {}  {}", movingForward, progress, angle);
+    if (showDebugPrint) Log::info("{} {}  {}", movingForward ? "True" : "False", progress, angle);
 
     if (inputDirection > 0) {
         movingForward = true;

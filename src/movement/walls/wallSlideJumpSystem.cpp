@@ -223,7 +223,7 @@ void wallSlideJumpSystem::setSlideActiveState(bool state)
 
     controller.setFootStepManagerState(state);
     jumpInputUsed = false;
-    if (showDebugPrint) Log::info("Slide active state {}", state);
+    if (showDebugPrint) Log::info("Slide active state {}", state ? "True" : "False");
     isFirstPersonActive = controller.firstPersonActive;
 
     playerCamera* camera = mainPlayerCamera.get();
