@@ -231,6 +231,40 @@ TEST(RailSystem, AimingWithNoAimFactorKeepsTheSlidesPace)
     }
 }
 
+TEST(RailSystem, TheSlopeChoosesItsFactorByItsSignAndFollowsItEvenToZero)
+{
+    // Leaning 20 degrees forward about his right is a slope of +20, which takes the uphill factor; leaning back takes
+    // the downhill one. The factor follows a fifth of the way each physics step (0.02 s times 10), so the first step
+    // from 1 toward the default of 0 gives 0.8.
+    struct Case {
+        float lean;
+        float up;
+        float down;
+    };
+    for (const Case& c : {Case{20, 0, 3}, Case{-20, 3, 0}}) {
+        SCOPED_TRACE(c.lean);
+        PlaySession play;
+        const Ref<railSystem> rail = play.player->getComponent<railSystem>();
+        play.goTo("Climbing", {19, 2, 2.3f}, 0);
+        play.user.keyDown(KeyCode::W);
+        ASSERT_TRUE(play.world.runUntil([&] { return rail->railSystemActive; }, 4s));
+        play.user.keyUp(KeyCode::W);
+        play.world.runUntil([&] { return !rail->adjustingPlayerToRail; }, 2s);
+
+        rail->lookDirectionSpeed = 0;
+        rail->adjustSpeedBasedOnInclination = true;
+        rail->minInclinationDifferenceToAffectSpeed = 5;
+        rail->speedMultiplierOnInclinationLerp = 10;
+        rail->speedMultiplierOnInclinationUp = c.up;
+        rail->speedMultiplierOnInclinationDown = c.down;
+        Transform& body = *play.player->playerTransform;
+        body.setRotation(Quat::angleAxis(c.lean, body.right()) * body.rotation());
+
+        ASSERT_TRUE(play.world.runUntil([&] { return rail->currentInclinationSpeed != 1; }, 0.2s));
+        EXPECT_NEAR(rail->currentInclinationSpeed, 0.8f, 1e-4f);
+    }
+}
+
 TEST(PlayerLadderSystem, AClimberWhoTakesHoldStandingStillHasTheGroundsFootsteps)
 {
     // Put on the ladder by its volume without a step, he stands still on it: the footsteps go back to the ground's

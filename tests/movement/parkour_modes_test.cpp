@@ -6,6 +6,7 @@
 #include "movement/modes/playerSphereModeSystem.h"
 #include "movement/modes/rollOnLandingSystem.h"
 #include "movement/modes/walkOnBalanceSystem.h"
+#include "movement/ropes/climbRopeSystem.h"
 #include "movement/walls/wallRunningSystem.h"
 #include "movement/walls/wallSlideJumpSystem.h"
 #include "movement/zones/simpleWaypointSystem.h"
@@ -201,6 +202,66 @@ TEST_F(ParkourModes, AWallJumpWithNoPushOrTurnSpeedStillLeavesTheWallAndTurnsAro
     EXPECT_FALSE(wallSlide->checkIfDetectSlideActive) << "the mode is left";
     world.run(0.1s);
     EXPECT_NEAR(Vec3::angle(player->playerTransform->forward(), Vec3::back), 0, 1) << "turned around";
+}
+
+// Both modes stop the character as the controller does: the body, the controller's own velocity and its last change.
+TEST_F(ParkourModes, StartingOnABeamOrAWallStopsTheControllersVelocityToo)
+{
+    const auto moving = [&] {
+        player->currentVelocity = {0, -3, 2};
+        player->velocityChange = {0, 4, 1};
+    };
+    const auto stopped = [&] {
+        return player->currentVelocity == Vec3::zero && player->velocityChange == Vec3::zero &&
+               player->mainRigidbody->velocity() == Vec3::zero;
+    };
+
+    beam->currentWayPoints = pathOf(3);
+    player->playerTransform->setPosition({0.5f, 0, 504.2f});
+    moving();
+    beam->setMovementSystemActivestate(true);
+    ASSERT_TRUE(beam->movementSystemActive);
+    EXPECT_TRUE(stopped()) << "on the beam";
+    beam->setMovementSystemActivestate(false);
+
+    player->playerTransform->setPosition({0, 6, 500});
+    wallSlide->setCheckIfDetectSlideActiveState(true);
+    moving();
+    wallSlide->setSlideActiveState(true);
+    ASSERT_TRUE(wallSlide->slideActive);
+    EXPECT_TRUE(stopped()) << "on the wall";
+    wallSlide->setCheckIfDetectSlideActiveState(false);
+}
+
+// Asked to, the modes print their new state as the system prints a flag.
+TEST_F(ParkourModes, TheModesDebugPrintsGiveTheirStateAsTrueOrFalse)
+{
+    player->playerTransform->setPosition({0.5f, 0, 504.2f});
+    beam->showDebugPrint = true;
+    beam->currentWayPoints = pathOf(3);
+    beam->setMovementSystemActivestate(true);
+    EXPECT_TRUE(world.logged("Setting state as True")) << "beam";
+    world.forgetLog();
+    beam->setMovementSystemActivestate(false);
+    EXPECT_TRUE(world.logged("Setting state as False")) << "beam";
+
+    const Ref<climbRopeSystem> rope = player->getComponent<climbRopeSystem>();
+    rope->showDebugPrint = true;
+    const List<Ref<Transform>> ends = pathOf(2);
+    rope->setTransformElements(ends[0], ends[1]);
+    world.forgetLog();
+    rope->setMovementSystemActivestate(true);
+    EXPECT_TRUE(world.logged("Setting state as True")) << "rope";
+    rope->setMovementSystemActivestate(false);
+    EXPECT_TRUE(world.logged("Setting state as False")) << "rope";
+
+    player->playerTransform->setPosition({0, 6, 500});
+    wallSlide->showDebugPrint = true;
+    wallSlide->setCheckIfDetectSlideActiveState(true);
+    wallSlide->setSlideActiveState(true);
+    EXPECT_TRUE(world.logged("Slide active state True"));
+    wallSlide->setCheckIfDetectSlideActiveState(false);
+    EXPECT_TRUE(world.logged("Slide active state False"));
 }
 
 TEST_F(ParkourModes, TheWallRunsTurnLineNamesOnlyTheSideOfTheWall)

@@ -74,20 +74,27 @@ void footStepManager::createFootPrint(Ref<SceneObject> original, bool isLeft, co
 
 void footStepManager::recordFootPrint(Ref<SceneObject> print)
 {
-    // Prints fade away, and pooled ones come round again: neither may make the list grow for ever.
-    footPrints.removeIf([](Ref<SceneObject> recorded) { return !recorded; });
-    footPrints.addOnce(print);
+    if (usePoolingSystemEnabled) {
+        // Nothing caps or times pooled prints, and they come round again: the list must not grow for ever.
+        footPrints.removeIf([](Ref<SceneObject> recorded) { return !recorded; });
+        footPrints.addOnce(print);
+        footPrintsNotEmpty = true;
+        return;
+    }
 
-    const bool capped = !usePoolingSystemEnabled && useFootPrintMaxAmount && footPrintMaxAmount >= 1;
-    if (capped && footPrints.size() > footPrintMaxAmount) {
+    // A print that has faded away still counts toward the cap until it is the oldest.
+    footPrints.add(print);
+    footPrintsNotEmpty = true;
+    if (useFootPrintMaxAmount && footPrintMaxAmount >= 1 && footPrints.size() > footPrintMaxAmount) {
         destroy(footPrints.first());
         footPrints.removeAt(0);
+        if (footPrints.empty()) footPrintsNotEmpty = false;
     }
 }
 
 void footStepManager::removeExpiredFootPrints()
 {
-    if (!useFootPrints || !removeFootPrintsInTime || usePoolingSystemEnabled || footPrints.empty()) return;
+    if (!useFootPrints || !removeFootPrintsInTime || usePoolingSystemEnabled || !footPrintsNotEmpty) return;
 
     destroyFootPrintsTimer += Time::delta();
     if (destroyFootPrintsTimer <= timeToRemoveFootPrints) return;
@@ -95,6 +102,7 @@ void footStepManager::removeExpiredFootPrints()
     for (const Ref<SceneObject> print : footPrints) destroy(print);
     footPrints.clear();
     destroyFootPrintsTimer = 0;
+    footPrintsNotEmpty = false;
 }
 
 void footStepManager::createParticles(footStep::footType side, const footStepsLayer& surface)

@@ -40,7 +40,7 @@ void footStepManager::onStart()
 
     if (!useFootStepStateList)
         setFeetVolumeRange(feetVolumeRangeClamps);
-    else if (!currentFootStepState)
+    else if (!currentFootStepStateAssigned)
         applyFootStepState(std::string(currentFootStepStateName));
     currentSurfaceName = defaultSurfaceName;
 }
@@ -63,7 +63,7 @@ void footStepManager::onUpdate()
         else
             raycastDirection = -body.up();
 
-        if (!usingAnimator && currentFootStepState) updateTimedStep(*currentFootStepState);
+        if (!usingAnimator && currentFootStepStateAssigned) updateTimedStep(*currentFootStepState);
     }
     removeExpiredFootPrints();
 }
@@ -124,7 +124,8 @@ void footStepManager::chooseTimedSound(const footStepState& state)
 
 void footStepManager::playTimedSound(const footStepState& state)
 {
-    float currentVolumeValue = Random::range(state.feetVolumeRange.x, state.feetVolumeRange.y);
+    currentVolumeRange = state.feetVolumeRange;
+    currentVolumeValue = Random::range(currentVolumeRange.x, currentVolumeRange.y);
     if (useFeetVolumeRangeClamps)
         currentVolumeValue = Math::clamp(currentVolumeValue, feetVolumeRangeClamps.x, feetVolumeRangeClamps.y);
 
@@ -143,6 +144,7 @@ std::optional<AudioElement> footStepManager::getSound(Vec3 position, Ref<SceneOb
     soundFound = false;
     footStepIndex = -1;
     poolSoundIndex = -1;
+    currentObjectBelowPlayer = ground;
     identifyGround(ground);
 
     const Shared<footStepsLayer> surface = advanceMatchingSurfaces(position);
@@ -215,7 +217,7 @@ void footStepManager::removeSound(int footStepIndex, int poolSoundIndex)
 void footStepManager::setNoiseOnStep(Vec3 position)
 {
     const Shared<footStepState> state = currentFootStepState;
-    if (!useFootStepStateList || !state || !state->stateEnabled || !state->useNoise) return;
+    if (!currentFootStepStateAssigned || !useFootStepStateList || !state->stateEnabled || !state->useNoise) return;
 
     if (state->useNoiseDetection) {
         applyDamage::sendNoiseSignal(state->noiseRadius, position, noiseDetectionLayer, state->noiseDecibels,
@@ -248,10 +250,11 @@ void footStepManager::applyFootStepState(std::string_view stateName)
 void footStepManager::enterState(const Shared<footStepState>& state)
 {
     currentFootStepState = state;
+    currentFootStepStateAssigned = true;
     currentFootStepStateName = state->Name;
     state->soundPlayed = false;
 
-    Vec2 newVolumeRange = state->feetVolumeRange;
+    newVolumeRange = state->feetVolumeRange;
     if (useFeetVolumeRangeClamps) {
         newVolumeRange.x = Math::clamp(newVolumeRange.x, 0, feetVolumeRangeClamps.x);
         newVolumeRange.y = Math::clamp(newVolumeRange.y, 0, feetVolumeRangeClamps.y);

@@ -123,16 +123,31 @@ public:
     bool wallRunningActive = false;
     bool wallRunningOnRightSide = false;
     bool delayToNewStateActive = false;
+    bool footStepsCanBePlayed = false;  ///< Set once the first second of play is over.
     float lastFootstepTime = 0;
     Shared<footStepState> currentFootStepState;
+    bool currentFootStepStateAssigned = false;  ///< No state is current before the first one applied.
+    Vec2 newVolumeRange;  ///< The feet's range from the last state applied.
+    Vec2 currentVolumeRange;  ///< The range of the last timed step, and the volume drawn from it.
+    float currentVolumeValue = 0;
+    Vec3 raycastDirection = Vec3::down;  ///< Of the timed steps' and the prints' rays: down, or to a wall run's side.
     Ref<SceneObject> currentSurface;
+    // The ground of the last lookup, and what was found on it when it changed
+    Ref<SceneObject> currentObjectBelowPlayer;
+    Ref<SceneObject> previousObjectBelowPlayer;
+    Ref<Terrain> terrainDetected;
     std::string currentSurfaceName;
     int surfaceIndex = -1;  ///< The terrain layer under the last step; -1 off a terrain.
     // The last lookup: the surface entry that decided it, and the sound drawn from it; -1 when none.
     bool soundFound = false;
     int footStepIndex = -1;
     int poolSoundIndex = -1;
+    // Prints lying about, the oldest first, and the time since the first of them
     List<Ref<SceneObject>> footPrints;
+    bool footPrintsNotEmpty = false;
+    float destroyFootPrintsTimer = 0;
+    Ref<Transform> footPrintsParent;
+    bool usingCenterSideToLeft = false;  ///< Which side the last print of a timed step was on.
 
     /// Makes a step's print, dust and noise, and returns its sound for the caller to play; nothing on unknown ground.
     std::optional<AudioElement> getSound(Vec3 position, Ref<SceneObject> ground, footStep::footType side);
@@ -163,6 +178,8 @@ public:
 
     /// Design time: takes one sound out of a surface's list.
     void removeSound(int footStepIndex, int poolSoundIndex);
+    /// Design time: nothing to do while the game runs.
+    void updateComponent() {}
 
 protected:
     void onStart() override;
@@ -200,16 +217,9 @@ private:
 
     RoutineHandle newStateRoutine;
     std::optional<AudioElement> currentSoundEffect;
-    Vec3 raycastDirection = Vec3::down;
-    Ref<SceneObject> previousObjectBelowPlayer;
-    Ref<Terrain> terrainDetected;
-    Ref<Transform> footPrintsParent;
     Ref<noiseMeshSystem> noiseMeshManager;
     PrintGround leftPrintGround;
     PrintGround rightPrintGround;
-    float destroyFootPrintsTimer = 0;
-    bool footStepsCanBePlayed = false;
-    bool usingCenterSideToLeft = false;
 };
 
 }

@@ -53,7 +53,7 @@ void walkOnBalanceSystem::setMovementSystemActivestate(bool state)
     movementSystemActive = state;
     setBehaviorCurrentlyActiveState(state);
     setCurrentPlayerActionSystemCustomActionCategoryID();
-    if (showDebugPrint) Log::info("Setting state as {}", state);
+    if (showDebugPrint) Log::info("Setting state as {}", state ? "True" : "False");
     controller.setExternalControlBehaviorForAirTypeActiveState(state);
     controller.setAddExtraRotationPausedState(state);
 
@@ -61,7 +61,7 @@ void walkOnBalanceSystem::setMovementSystemActivestate(bool state)
 
     controller.setFootStepManagerState(state);
     controller.setIgnoreExternalActionsActiveState(state);
-    mainRigidbody->setVelocity(Vec3::zero);
+    controller.setPlayerVelocityToZero();
 
     if (state) {
         controller.setExternalControllerBehavior(this);
@@ -129,17 +129,20 @@ void walkOnBalanceSystem::startOnPath()
 
     bool forwardDirection = false;
     Vec3 point;
+    float angle = 0;
     if (index == 0) {
         point = getClosestPointToLine(position, at(0), at(1));
-        forwardDirection = Vec3::angle(at(0) - at(1), forward) > 90;
+        angle = Vec3::angle(at(0) - at(1), forward);
+        forwardDirection = angle > 90;
     } else if (index == last) {
         point = getClosestPointToLine(position, at(last), at(last - 1));
-        forwardDirection = Vec3::angle(at(last - 1) - at(last), forward) > 90;
+        angle = Vec3::angle(at(last - 1) - at(last), forward);
+        forwardDirection = angle > 90;
     } else {
         const Vec3 up = playerTransform->up();
-        const float towardNext = Math::abs(Vec3::signedAngle(at(index + 1) - at(index), forward, up));
+        angle = Math::abs(Vec3::signedAngle(at(index + 1) - at(index), forward, up));
         const float towardPrevious = Math::abs(Vec3::signedAngle(at(index - 1) - at(index), forward, up));
-        forwardDirection = towardNext < towardPrevious;
+        forwardDirection = angle < towardPrevious;
         point = getClosestPointToLine(position, at(index), at(forwardDirection ? index + 1 : index - 1));
     }
 
@@ -158,8 +161,9 @@ void walkOnBalanceSystem::startOnPath()
         mainAnimator->setBool(externalControlleBehaviorActiveAnimatorID, true);
     }
     if (showDebugPrint)
-        Log::info("Walking on a beam: forward {}, backward {}, next waypoint {}", movingOnForwardDirection,
-                  movingOnBackwardDirection, nextTargetWaypointIndex);
+        Log::info("Walking on a beam: angle {}, forward {}, backward {}, next waypoint {}", angle,
+                  movingOnForwardDirection ? "True" : "False", movingOnBackwardDirection ? "True" : "False",
+                  nextTargetWaypointIndex);
 }
 
 void walkOnBalanceSystem::setCurrentPlayerActionSystemCustomActionCategoryID()

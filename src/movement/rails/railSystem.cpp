@@ -19,7 +19,8 @@ constexpr float nearestPointExtent = 0.025f;
 /// Seconds after a shot during which the head-bob is left alone; it is stopped once after.
 constexpr float headBobAfterShotDelay = 0.2f;
 
-/// A factor on the travel's duration; zero or less, which would make the travel endless or instant, changes nothing.
+/// A factor on the travel's duration from turbo or aiming; zero or less, which would make the travel endless or
+/// instant, changes nothing.
 float durationFactor(float factor)
 {
     return factor > 0 ? factor : 1;
@@ -46,7 +47,7 @@ void railSystem::setRailSystemActivestate(bool state)
 
     railSystemActive = state;
     const bool wasActive = behaviorCurrentlyActive;
-    if (showDebugPrint) Log::info("Setting state as {}", state);
+    if (showDebugPrint) Log::info("Setting state as {}", state ? "True" : "False");
 
     controller.setExternalControlBehaviorForAirTypeActiveState(state);
     modeSteps::leaveGround(controller, state);
@@ -131,7 +132,7 @@ void railSystem::calculateMovementDirection(float inputDirection)
     lookDirection = rail.GetDirection(progress);
     const float angle = Vec3::signedAngle(playerTransform->forward(), lookDirection, playerTransform->up());
     movingForward = Math::abs(angle) < 90;
-    if (showDebugPrint) Log::info("{} {}  {}", movingForward, progress, angle);
+    if (showDebugPrint) Log::info("{} {}  {}", movingForward ? "True" : "False", progress, angle);
 
     if (inputDirection > 0) {
         movingForward = true;
@@ -157,7 +158,7 @@ float railSystem::travelDuration()
         const float slope = Vec3::signedAngle(mainPlayerController->getCurrentNormal(), up, playerTransform->right());
         float target = 1;
         if (Math::abs(slope) > minInclinationDifferenceToAffectSpeed)
-            target = durationFactor(slope < 0 ? speedMultiplierOnInclinationDown : speedMultiplierOnInclinationUp);
+            target = slope < 0 ? speedMultiplierOnInclinationDown : speedMultiplierOnInclinationUp;
         currentInclinationSpeed = Math::lerp(currentInclinationSpeed, target,
                                              Math::clamp01(Time::delta() * speedMultiplierOnInclinationLerp));
         duration *= currentInclinationSpeed;

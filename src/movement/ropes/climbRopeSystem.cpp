@@ -52,7 +52,7 @@ void climbRopeSystem::setMovementSystemActivestate(bool state)
 
     movementSystemActive = state;
     const bool wasActive = behaviorCurrentlyActive;
-    if (showDebugPrint) Log::info("Setting state as {}", state);
+    if (showDebugPrint) Log::info("Setting state as {}", state ? "True" : "False");
 
     controller.setExternalControlBehaviorForAirTypeActiveState(state);
     controller.setAddExtraRotationPausedState(state);

@@ -215,7 +215,7 @@ void wallSlideJumpSystem::setSlideActiveState(bool state)
 
     modeSteps::leaveGround(controller, state);
     if (state) {
-        mainRigidbody->setVelocity(Vec3::zero);
+        controller.setPlayerVelocityToZero();
     } else if (!jumpInputUsed && controller.currentSurfaceBelowPlayer) {
         controller.playerOnGround = true;
         controller.setOnGroundAnimatorIDValue(true);
@@ -223,7 +223,7 @@ void wallSlideJumpSystem::setSlideActiveState(bool state)
 
     controller.setFootStepManagerState(state);
     jumpInputUsed = false;
-    if (showDebugPrint) Log::info("Slide active state {}", state);
+    if (showDebugPrint) Log::info("Slide active state {}", state ? "True" : "False");
     isFirstPersonActive = controller.firstPersonActive;
 
     playerCamera* camera = mainPlayerCamera.get();

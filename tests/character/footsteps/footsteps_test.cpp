@@ -124,6 +124,44 @@ TEST_F(BodySteps, TimedStepsAlternateSidesAtTheStatesInterval)
     EXPECT_GT(steps->footPrints[1]->transform()->position().x, 0);
 }
 
+// With the bounds on, running's range of 0.35 to 0.45 gives the feet 0.2 to 0.3 (each end held under its bound), and
+// a timed step draws from the state's own range and holds the volume to the bounds: always 0.3.
+TEST_F(BodySteps, TimedStepsDrawFromTheStatesRangeAndHoldItToTheBounds)
+{
+    ground->addComponent<footStepSurfaceSystem>()->surfaceName = "Gravel";
+    steps->useFeetVolumeRangeClamps = true;
+    steps->changeFootStespType(false);
+    steps->setFootStepState("Running");
+    EXPECT_TRUE(steps->currentFootStepStateAssigned);
+    EXPECT_EQ(steps->newVolumeRange, Vec2(0.2f, 0.3f));
+    EXPECT_EQ(steps->leftFootStep->volumeRange, Vec2(0.2f, 0.3f));
+
+    character->verticalInput = 1;
+    ASSERT_TRUE(world.runUntil([&] { return steps->lastFootstepTime > 0; }, 1s));
+    EXPECT_EQ(steps->currentVolumeRange, Vec2(0.35f, 0.45f));
+    EXPECT_FLOAT_EQ(steps->currentVolumeValue, 0.3f);
+    EXPECT_EQ(steps->currentObjectBelowPlayer, ground);
+}
+
+// A print that has gone by itself, as a faded one does, keeps its place under the cap until it is the oldest.
+TEST_F(BodySteps, APrintGoneByItselfStillCountsTowardTheCap)
+{
+    steps->footPrintMaxAmount = 3;
+    const Ref<SceneObject> gravel = groundOf("Gravel");
+    for (const auto side : {footStep::footType::left, footStep::footType::right, footStep::footType::left})
+        steps->getSound({}, gravel, side);
+    ASSERT_EQ(steps->footPrints.size(), 3);
+    const List<Ref<SceneObject>> placed = steps->footPrints;
+
+    destroyNow(placed[1]);
+    steps->getSound({}, gravel, footStep::footType::right);
+    EXPECT_EQ(steps->footPrints.size(), 3);
+    world.step();
+    EXPECT_FALSE(placed[0]) << "the oldest goes";
+    EXPECT_TRUE(placed[2]);
+    EXPECT_TRUE(steps->footPrintsNotEmpty);
+}
+
 TEST_F(BodySteps, ALandingGivesWayToWalkingAndNeverLocksTheState)
 {
     steps->setFootStepState("Air Landing");
