@@ -178,3 +178,27 @@ TEST(FactionTable, AssetTimeUpkeepAddsMissingRelationsAndDropsStaleOnes)
     EXPECT_TRUE(world.logged("2 factions were added"));
     EXPECT_TRUE(world.logged("faction Gone was removed, removing relation with New Faction"));
 }
+
+TEST(FactionTable, TheGamesTableGetsTheFriendshipsItLeavesOutFromItsBake)
+{
+    TestWorld world;
+    const auto table = world.spawn<factionSystem>("managers/factions");
+    EXPECT_EQ(table->factionStringList, (List<std::string>{"Player", "Guards", "Raiders", "Civilians", "Friends"}));
+    for (const Shared<factionSystem::factionInfo>& faction : table->factionList) {
+        SCOPED_TRACE(faction->Name);
+        EXPECT_EQ(faction->relationWithFactions.size(), 4);
+        for (const auto& entry : faction->relationWithFactions)
+            EXPECT_EQ(entry->factionIndex, table->getFactionIndex(entry->factionName)) << entry->factionName;
+    }
+    const auto relation = [&](int faction, std::string_view other) {
+        for (const auto& entry : table->factionList[faction]->relationWithFactions)
+            if (entry->factionName == other) return entry->relation;
+        ADD_FAILURE() << "no relation with " << other;
+        return relationType::enemy;
+    };
+    EXPECT_EQ(relation(0, "Friends"), relationType::friend_);
+    EXPECT_EQ(relation(4, "Player"), relationType::friend_);
+    EXPECT_EQ(relation(3, "Guards"), relationType::friend_);
+    EXPECT_EQ(relation(1, "Civilians"), relationType::neutral);
+    EXPECT_EQ(relation(2, "Guards"), relationType::enemy);
+}

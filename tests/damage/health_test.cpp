@@ -323,4 +323,40 @@ TEST(DamageHub, AMountOfItsOwnIsAskedBeforeAnyThatASocketNames)
     EXPECT_TRUE(applyDamage::isVehicle(cart));
 }
 
+// The page's own notes and switches are kept with the object and go with its copies, and change nothing in a hit.
+TEST(HealthPage, ItsNotesAndSwitchesAreKeptWithTheObjectAndItsCopies)
+{
+    TestWorld world;
+    const auto noted = world.build<health>(R"(
+        name: Noted
+        components:
+          health:
+            healthAmountToTakeOnEditor: 20
+            healthAmountToGiveOnEditor: 15
+            delayInDamageFunctions: 0.5
+            scorchMark: true
+            addDamageReceiversToCustomTransformList: true
+            showAdvancedSettings: true
+            labelTextSize: 8
+    )");
+    const auto plain = world.add<health>("Plain");
+    EXPECT_EQ(plain->friendTag, "friend");
+    EXPECT_EQ(plain->labelTextSize, 5);
+    EXPECT_EQ(plain->healthAmountToTakeOnEditor, 0);
+
+    const auto copy = instantiate(noted->object())->getComponent<health>();
+    for (const Ref<health>& each : {noted, copy}) {
+        EXPECT_EQ(each->healthAmountToTakeOnEditor, 20);
+        EXPECT_EQ(each->healthAmountToGiveOnEditor, 15);
+        EXPECT_EQ(each->delayInDamageFunctions, 0.5f);
+        EXPECT_TRUE(each->scorchMark && each->addDamageReceiversToCustomTransformList && each->showAdvancedSettings);
+        EXPECT_EQ(each->labelTextSize, 8);
+    }
+
+    world.step();
+    for (const Ref<health>& each : {noted, plain})
+        each->setDamage({.damageAmount = 10, .fromDirection = Vec3::forward});
+    EXPECT_EQ(noted->healthAmount, plain->healthAmount);
+}
+
 }

@@ -251,4 +251,26 @@ TEST_F(PlayDualPistols, ADigitChangesFromThePairToAnotherGun)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+// A pair drawn from another gun leads back to that gun by its digit, though the pair's guns are not named by it.
+TEST_F(PlayDualPistols, ADigitLeadsFromAPairDrawnFromAnotherGunBackToThatGun)
+{
+    formThePair();
+    user.press(KeyCode::Alpha2);
+    ASSERT_TRUE(world.runUntil([&] { return singleDrawn() && hub->getCurrentWeaponName() == "Rifle"; }, 6s));
+
+    user.press(KeyCode::Alpha8);
+    ASSERT_TRUE(world.runUntil([&] { return pairDrawn(); }, 6s));
+    EXPECT_EQ(hub->currentLeftWeaponSystem, &left);
+
+    // Neither the digit of the pair's own gun nor that of the gun it came from puts one pistol away alone.
+    user.press(KeyCode::Alpha1);
+    world.run(1s);
+    EXPECT_TRUE(pairDrawn());
+    user.press(KeyCode::Alpha2);
+    ASSERT_TRUE(world.runUntil([&] { return singleDrawn() && hub->getCurrentWeaponName() == "Rifle"; }, 6s))
+        << hub->getCurrentWeaponName();
+    EXPECT_FALSE(right.carryingWeapon() || left.carryingWeapon());
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 }

@@ -1,5 +1,7 @@
 // The armed off-roader of "Training Ground", played with the keyboard and the mouse: getting in, the run-up to the
 // circuit's jump and the landing, the gun on a target, an empty tank, getting out and shooting the car to a wreck.
+#include "ai/point_and_click/playerNavMeshSystem.h"
+#include "character/actions/playerActionSystem.h"
 #include "core/pooling/TVN_PoolingSystem.h"
 #include "damage/health/health.h"
 #include "input/actions/inputActionManager.h"
@@ -414,6 +416,45 @@ TEST(PlayOffRoaderGun, FiresByTheGamepadTriggerAndByTheTouchButton)
             EXPECT_FALSE(button->activeSelf()) << "and hides on getting out";
         }
     }
+}
+
+// With the player's navigation linked to his actions, the door's action walks him to its mark on the navigation mesh,
+// a step at a time, and leaves point-and-click off once he is in, though the seat and the Use button both start it.
+// The template leaves the link out until vehicles stand in the navigation mesh as obstacles: a walk to the far door
+// would end against the body.
+TEST_F(PlayOffRoader, ThePlayerWalksToTheDoorsMarkBeforeClimbingIn)
+{
+    world.run(0.5s);
+    standBesideTheDriversDoor(*this, offRoader);
+    const Ref<Transform> mark = offRoader->transform()->findDescendant("Driver Get In");
+    const auto navigation = player->object()->getComponent<playerNavMeshSystem>();
+    auto& actions = *player->object()->getComponent<playerActionSystem>();
+    actions.mainPlayerNavMeshSystem = navigation;
+    const auto flatDistance = [&] {
+        Vec3 gap = mark->position() - player->playerTransform->position();
+        gap.y = 0;
+        return gap.length();
+    };
+    const float before = flatDistance();
+    ASSERT_GT(before, 0.4f);
+
+    user.press(KeyCode::E);
+    world.run(0.15s);
+    EXPECT_TRUE(actions.walkingToDirectionActive);
+    EXPECT_TRUE(navigation->usingPlayerNavmeshExternally);
+    EXPECT_GT(flatDistance(), 0.2f);
+    EXPECT_LT(flatDistance(), before);
+    ASSERT_TRUE(world.runUntil([&] { return !actions.walkingToDirectionActive; }, 3s));
+    EXPECT_LT(flatDistance(), 0.15f);
+
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven && !player->actionActive; }, 4s));
+    EXPECT_FALSE(navigation->playerNavMeshEnabled);
+    EXPECT_FALSE(player->playerNavMeshEnabled);
+    user.keyDown(KeyCode::W);
+    world.run(1.5s);
+    user.keyUp(KeyCode::W);
+    EXPECT_GT(car->currentSpeed, 5);
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 
 }

@@ -19,6 +19,11 @@ constexpr float obstacleAvoidanceDistance = 2;  ///< Any nearer, and the thing w
 
 void playerActionSystem::setPlayerWalkState(bool playAnimationAtEnd)
 {
+    // A walk started again before it arrived gives the player's navigation back first: the new walk must find it as
+    // it was before the action, or the end of the action would leave point-and-click on.
+    if (walkingToDirectionActive && !usingAINavmesh && mainPlayerNavMeshSystem &&
+        mainPlayerNavMeshSystem->usingPlayerNavmeshExternally)
+        releasePlayerNavigation();
     stopSetPlayerWalkState();
     walkRoutine = startRoutine(walkToTarget(currentActionInfo, playAnimationAtEnd));
 }

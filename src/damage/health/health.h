@@ -1,6 +1,7 @@
 #pragma once
 #include "core/events/eventParameters.h"
 #include "damage/health/healthManagement.h"
+#include "platform/physics/queries/RaycastHit.h"
 
 namespace Torvane {
 
@@ -499,6 +500,25 @@ public:
     void addWeakSpot(Ref<Transform> spotTransform, std::string spotName, float damageMultiplier, bool killedInOneShot);
     void activateAllEventsOnEmptyHealthAmountOnWeakSpotsList();
     void activateAllEventsOnDamageWeakSpotsList();
+
+    // Designer's notes and switches of the component's page, stored with the object; the game reads none of them.
+    std::string friendTag = "friend";
+    float delayInDamageFunctions = 0;
+    bool scorchMark = false;
+    RaycastHit hit;
+    std::string impactDecalName;
+    bool useImpactSurface = false;
+    bool addDamageReceiversToCustomTransformList = false;
+    float healthAmountToTakeOnEditor = 0;
+    float healthAmountToGiveOnEditor = 0;
+    bool showSettings = false;
+    bool showAdvancedSettings = false;
+    bool showDamageDeadSettings = false;
+    bool showGizmo = false;
+    int labelTextSize = 5;
+    Color gizmoLabelColor = Color::white;
+    float alphaColor = 1;
+    float gizmoRadius = 0.3f;
 
     // Design time
     void setHumanoidWeaKSpots();

@@ -175,8 +175,11 @@ void inventoryQuickAccessSlotsSystem::selectFireWeapon(const inventoryInfo& obje
         return;
     }
 
+    // The toggle holsters one weapon: with a pair in the hands it would put the left one away and leave the right one
+    // out, and the name it compares may still be that of the gun the pair was drawn from. The hub handles a digit
+    // during a pair itself.
     if (selectingSlotByInputActive && holsterFireWeaponIfSlotAlreadySelected && canSelectSlot() &&
-        weapons.isUsingWeapons() && object.Name == weapons.currentWeaponName)
+        weapons.isUsingWeapons() && !weapons.usingDualWeapon && object.Name == weapons.currentWeaponName)
         weapons.drawOrKeepWeaponInput();
     else
         weapons.checkWeaponToSelectOnQuickAccessSlots(object.Name, false);
