@@ -543,14 +543,16 @@ TEST_F(PhoneMeleeRoster, TheRollButtonMakesAPerfectDodge)
     dodgeInARoll([&] { tap("Touch Buttons/On Foot/Roll"); });
 }
 
-TEST_F(PlayMeleeRoster, APlungeWithNoLandingDistanceEndsOnTheGround)
+TEST_F(PlayMeleeRoster, APlungeWithNoLandingDistancePushesOnUntilItIsStopped)
 {
     const Ref<airAttackToLandSystem> plunge = player->getComponent<airAttackToLandSystem>();
     plunge->minDistanceToDetectGround = 0;
     goTo(station, {5, 0, 2}, 180);
     world.run(0.5s);
     plunge->activateAirAttackToLand();
-    EXPECT_TRUE(world.runUntil([&] { return !plunge->attackLandingInProcess; }, 1s));
+    EXPECT_FALSE(world.runUntil([&] { return !plunge->attackLandingInProcess; }, 1s)) << "its ray finds nothing";
+    plunge->stopActivateAirAttackToLandCoroutine();
+    EXPECT_FALSE(plunge->attackLandingInProcess);
 }
 
 TEST_F(PlayMeleeRoster, TheShieldFromTheStandWearsOutOnItsFifthBlockAndIsPutDown)
