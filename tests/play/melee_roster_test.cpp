@@ -608,6 +608,25 @@ TEST_F(PlayMeleeRoster, AThrowHeldOverTheDummyMarksItAndTheAxeStrikesItAndComesB
     EXPECT_TRUE(holding("Axe"));
 }
 
+TEST_F(PlayMeleeRoster, AnAxeSentAfterAMarkedTargetFliesPastItsTimeInTheAirUntilItStrikesIt)
+{
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+    grabPhysicalObjectMeleeAttackSystem& axe = *melee->currentMeleeWeapon;
+    axe.followObjectOnThrowMeleeWeaponSpeed = 3;  // About 1.3 s to the dummy 4 m away.
+    axe.maxTimeOnAirIfNoSurfaceFound = 0.2f;
+    throwing->checkIfObjectToFollowOnThrowMeleeWeapon = false;
+    markTheDummyWithAHeldThrow();
+    user.keyUp(KeyCode::RightBracket);
+    ASSERT_TRUE(world.runUntil([&] { return throwing->continueObjecThrowActivated; }, 1s));
+    ASSERT_TRUE(world.runUntil([&] { return throwing->lastTimeObjectThrown > 0; }, 1s));
+    const float released = throwing->lastTimeObjectThrown;
+    ASSERT_TRUE(world.runUntil([&] { return Time::now() > released + 0.5f; }, 1s));
+    EXPECT_TRUE(throwing->objectThrownTravellingToTarget) << "a run over marked targets is not timed";
+    EXPECT_TRUE(world.runUntil([&] { return dummy->healthAmount < dummy->maxHealthAmount; }, 3s)) << "struck";
+    EXPECT_FALSE(throwing->surfaceNotFound);
+    EXPECT_TRUE(world.runUntil([&] { return !throwing->objectThrown; }, 6s)) << "and it comes back";
+}
+
 TEST_F(PlayMeleeRoster, AnAxeSentAfterAMarkedTargetThatIsDestroyedInFlightStillLands)
 {
     takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
