@@ -322,6 +322,72 @@ TEST_F(PlayMeleeRoster, AnEquipOfTheWeaponInTheHandLeavesTheNextPickedWeaponToRe
     EXPECT_TRUE(drawn("Sword"));
 }
 
+TEST_F(PlayMeleeRoster, KeepingOnlyOneWeaponLetsTheSheathedSwordFallByThePlayerWhenTheAxeIsTaken)
+{
+    roster->storeOnlyOneWeapon = true;
+    takeTheWeapon("Sword", [&] { user.press(KeyCode::B); });
+    user.press(KeyCode::F12);
+    ASSERT_TRUE(world.runUntil([&] { return !melee->carryingObject; }, 1s));
+    world.run(1s);
+    const Ref<SceneObject> sword = entry("Sword")->weaponStored;
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+
+    ASSERT_EQ(roster->meleeWeaponGrabbedInfoList.size(), 1);
+    EXPECT_EQ(roster->meleeWeaponGrabbedInfoList[0]->Name, "Axe");
+    EXPECT_EQ(roster->currentWeaponIndex, 0);
+    EXPECT_EQ(roster->getCurrentNumberOfWeaponsAvailable(), 1);
+    EXPECT_TRUE(sword->activeSelf()) << "back in the world";
+    EXPECT_LT(Vec3::distance(sword->transform()->position(), player->transform()->position()), 3.0f);
+}
+
+TEST_F(PlayMeleeRoster, UnequippingTheMiddleOfThreeWeaponsSelectsTheHighestCarriedOne)
+{
+    for (const char* name : {"Sword", "Axe", "Shield Only"}) ASSERT_TRUE(roster->equipMeleeWeapon(name, false));
+    ASSERT_EQ(roster->getCurrentNumberOfWeaponsAvailable(), 3);
+    EXPECT_FALSE(entry("Sword")->weaponStored->activeSelf()) << "made and put away, not drawn";
+
+    EXPECT_TRUE(roster->unEquipMeleeWeapon("Axe", false));
+    EXPECT_EQ(roster->currentWeaponIndex, 2);
+    EXPECT_FALSE(entry("Axe")->carryingWeapon);
+    EXPECT_FALSE(entry("Axe")->weaponStored->activeSelf());
+    const Transform& hands = *roster->mainGrabObjects->transform();
+    EXPECT_LT(Vec3::distance(entry("Axe")->weaponStored->transform()->position(),
+                             hands.position() + hands.up() + hands.forward()),
+              0.001f)
+        << "1 up and 1 forward of the hands";
+
+    EXPECT_TRUE(roster->unEquipMeleeWeapon("Shield Only", true));
+    EXPECT_EQ(roster->currentWeaponIndex, 0);
+    EXPECT_TRUE(entry("Shield Only")->weaponStored->activeSelf()) << "dropped into the world";
+    EXPECT_TRUE(roster->unEquipMeleeWeapon("Sword", false));
+    EXPECT_EQ(roster->currentWeaponIndex, 0) << "none carried";
+    EXPECT_FALSE(roster->unEquipMeleeWeapon("Bow", false));
+}
+
+TEST_F(PlayMeleeRoster, ARandomWeaponIsNeverThePreviousOne)
+{
+    struct Case {
+        int templates;
+        std::string previous;
+        std::string drawn;
+    };
+    const auto templates = roster->meleeWeaponPrefabInfoList;
+    for (const Case& c :
+         {Case{2, "Sword", "Axe"}, Case{2, "Axe", "Sword"}, Case{1, "Sword", ""}, Case{1, "", "Sword"}}) {
+        SCOPED_TRACE(c.previous + " of " + std::to_string(c.templates));
+        roster->meleeWeaponPrefabInfoList = templates;
+        while (roster->meleeWeaponPrefabInfoList.size() > c.templates)
+            roster->meleeWeaponPrefabInfoList.removeAt(roster->meleeWeaponPrefabInfoList.size() - 1);
+        roster->drawRandomWeaponFromPrefabList(c.previous);
+        world.run(0.5s);
+        EXPECT_EQ(melee->carryingObject ? melee->getCurrentMeleeWeaponName() : "", c.drawn);
+        if (melee->carryingObject) {
+            melee->dropMeleeWeaponsExternallyWithoutResult();
+            world.run(0.5s);
+        }
+    }
+}
+
 TEST_F(PlayMeleeRoster, TheAxeThrownOnRightBracketSticksInTheDummyAndComesBackToTheHand)
 {
     takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
