@@ -428,6 +428,29 @@ TEST_F(PlayMeleeRoster, F11CarriesThePlayerToTheAxeStuckInTheDummy)
     throwAndTeleport([&] { user.press(KeyCode::RightBracket); }, [&] { user.press(KeyCode::F11); });
 }
 
+TEST_F(PlayMeleeRoster, AQuickThrowReachesTheSurfaceAimedAtInItsTimeAndCarriesThePlayerToIt)
+{
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+    grabPhysicalObjectMeleeAttackSystem& axe = *melee->currentMeleeWeapon;
+    axe.throwWeaponQuicklyAndTeleportIfSurfaceFound = true;
+    axe.extraSpeedOnThrowWeaponQuicklyAndTeleport = 2;
+    aimAtTheDummy();
+    user.press(KeyCode::RightBracket);
+    ASSERT_TRUE(world.runUntil([&] { return throwing->objectThrown; }, 0.5s));
+    world.step();
+    ASSERT_TRUE(throwing->surfaceToQuicklyTeleportLocated);
+    const float distance = Vec3::distance(throwing->hitToQuicklyTeleport.point, player->transform()->position());
+    const float mass = throwing->currentObjectRigidbody->mass();
+    EXPECT_NEAR(throwing->timeToReachSurfaceOnQuickTeleport, distance / (mass * axe.throwSpeed * 2) * 0.93f, 1e-6f);
+
+    ASSERT_TRUE(world.runUntil([&] { return throwing->lastTimeObjectThrown > 0; }, 1s));
+    ASSERT_TRUE(world.runUntil([&] { return !throwing->objectThrownTravellingToTarget; }, 0.1s))
+        << "its time to the surface is far below a physics step";
+    EXPECT_EQ(throwing->surfaceDetecetedOnObjectThrown, throwing->hitToQuicklyTeleport.collider->object());
+    EXPECT_TRUE(throwing->surfaceDetected);
+    EXPECT_TRUE(world.runUntil([&] { return throwing->teleportInProcess; }, 0.2s)) << "the teleport follows";
+}
+
 TEST_F(PlayMeleeRoster, AGamepadTeleportsToTheAxeOnTheDPadsRight)
 {
     user.plugInGamepad();
