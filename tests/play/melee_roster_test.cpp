@@ -9,6 +9,7 @@
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
 #include "melee/armed/throwing/meleeCombatThrowReturnWeaponSystem.h"
+#include "melee/surfaces/meleeAttackSurfaceInfo.h"
 #include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -426,6 +427,30 @@ TEST_F(PlayMeleeRoster, F11CarriesThePlayerToTheAxeStuckInTheDummy)
     goTo(station, {5, 0, 4}, 180);
     world.run(0.5s);
     throwAndTeleport([&] { user.press(KeyCode::RightBracket); }, [&] { user.press(KeyCode::F11); });
+}
+
+TEST_F(PlayMeleeRoster, AnOffsetOnTheDummyMakesTheTeleportEndThereRatherThanAtTheAxe)
+{
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+    const Ref<meleeAttackSurfaceInfo> surface = dummy->getComponent<meleeAttackSurfaceInfo>();
+    const Ref<SceneObject> offset = createObject("Landing Spot");
+    const Vec3 spot = dummy->transform()->position() + dummy->transform()->right() * 2.5f;
+    offset->transform()->setPosition(spot);
+    surface->useOffsetTransformOnWeaponThrow = true;
+    surface->offsetTransformOnWeaponThrow = offset->transform();
+    goTo(station, {5, 0, 4}, 180);
+    world.run(0.5s);
+    user.press(KeyCode::RightBracket);
+    ASSERT_TRUE(world.runUntil([&] { return throwing->surfaceDetected; }, 3s));
+    ASSERT_EQ(throwing->surfaceDetecetedOnObjectThrown, dummy->object());
+    world.run(0.2s);
+    user.press(KeyCode::F11);
+    ASSERT_TRUE(world.runUntil([&] { return throwing->teleportInProcess; }, 0.5s));
+    ASSERT_TRUE(world.runUntil([&] { return !throwing->teleportInProcess; }, 3s));
+    EXPECT_LT(Vec3::distance(player->transform()->position().withY(0), spot.withY(0)),
+              throwing->minDistanceToStopTeleport + 1);
+    EXPECT_GT(Vec3::distance(player->transform()->position().withY(0), dummy->transform()->position().withY(0)), 1.0f)
+        << "beside the dummy, not at the axe";
 }
 
 TEST_F(PlayMeleeRoster, AQuickThrowReachesTheSurfaceAimedAtInItsTimeAndCarriesThePlayerToIt)
