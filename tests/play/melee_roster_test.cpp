@@ -242,6 +242,28 @@ TEST_F(PlayMeleeRoster, SheatheWeaponHangsTheSwordOnTheBackAndDrawsItAgain)
     EXPECT_EQ(roster->getCurrentNumberOfWeaponsAvailable(), 1);
 }
 
+TEST_F(PlayMeleeRoster, ASwordMadeAgainForTheDrawTakesTheCopyOffTheBack)
+{
+    takeTheWeapon("Sword", [&] { user.press(KeyCode::B); });
+    user.press(KeyCode::F12);
+    ASSERT_TRUE(world.runUntil([&] { return !melee->carryingObject; }, 1s));
+    world.run(1s);
+    expectSheathed("Sword");
+    const auto kept = entry("Sword");
+    const Ref<SceneObject> lost = kept->weaponStored;
+    destroy(lost);
+    world.run(0.1s);
+    ASSERT_FALSE(kept->weaponStored);
+
+    kept->canBeSpawnedInfiniteTimes = true;
+    roster->setIgnoreUseDrawKeepWeaponAnimationState(true);  // No draw animation to take the copy away.
+    user.press(KeyCode::F12);
+    EXPECT_TRUE(drawn("Sword")) << "a new one is made";
+    EXPECT_TRUE(kept->weaponStored);
+    world.run(0.5s);
+    EXPECT_FALSE(kept->weaponMesh->activeSelf()) << "no copy left on the back";
+}
+
 TEST_F(PlayMeleeRoster, TheNumberKeysChangeBetweenTheSwordAndTheAxeKept)
 {
     takeTheWeapon("Sword", [&] { user.press(KeyCode::B); });
