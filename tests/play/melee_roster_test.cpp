@@ -9,6 +9,7 @@
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
 #include "melee/armed/throwing/meleeCombatThrowReturnWeaponSystem.h"
+#include "melee/surfaces/meleeAttackSurfaceInfo.h"
 #include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -241,6 +242,28 @@ TEST_F(PlayMeleeRoster, SheatheWeaponHangsTheSwordOnTheBackAndDrawsItAgain)
     EXPECT_EQ(roster->getCurrentNumberOfWeaponsAvailable(), 1);
 }
 
+TEST_F(PlayMeleeRoster, ASwordMadeAgainForTheDrawTakesTheCopyOffTheBack)
+{
+    takeTheWeapon("Sword", [&] { user.press(KeyCode::B); });
+    user.press(KeyCode::F12);
+    ASSERT_TRUE(world.runUntil([&] { return !melee->carryingObject; }, 1s));
+    world.run(1s);
+    expectSheathed("Sword");
+    const auto kept = entry("Sword");
+    const Ref<SceneObject> lost = kept->weaponStored;
+    destroy(lost);
+    world.run(0.1s);
+    ASSERT_FALSE(kept->weaponStored);
+
+    kept->canBeSpawnedInfiniteTimes = true;
+    roster->setIgnoreUseDrawKeepWeaponAnimationState(true);  // No draw animation to take the copy away.
+    user.press(KeyCode::F12);
+    EXPECT_TRUE(drawn("Sword")) << "a new one is made";
+    EXPECT_TRUE(kept->weaponStored);
+    world.run(0.5s);
+    EXPECT_FALSE(kept->weaponMesh->activeSelf()) << "no copy left on the back";
+}
+
 TEST_F(PlayMeleeRoster, TheNumberKeysChangeBetweenTheSwordAndTheAxeKept)
 {
     takeTheWeapon("Sword", [&] { user.press(KeyCode::B); });
@@ -322,6 +345,72 @@ TEST_F(PlayMeleeRoster, AnEquipOfTheWeaponInTheHandLeavesTheNextPickedWeaponToRe
     EXPECT_TRUE(drawn("Sword"));
 }
 
+TEST_F(PlayMeleeRoster, KeepingOnlyOneWeaponLetsTheSheathedSwordFallByThePlayerWhenTheAxeIsTaken)
+{
+    roster->storeOnlyOneWeapon = true;
+    takeTheWeapon("Sword", [&] { user.press(KeyCode::B); });
+    user.press(KeyCode::F12);
+    ASSERT_TRUE(world.runUntil([&] { return !melee->carryingObject; }, 1s));
+    world.run(1s);
+    const Ref<SceneObject> sword = entry("Sword")->weaponStored;
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+
+    ASSERT_EQ(roster->meleeWeaponGrabbedInfoList.size(), 1);
+    EXPECT_EQ(roster->meleeWeaponGrabbedInfoList[0]->Name, "Axe");
+    EXPECT_EQ(roster->currentWeaponIndex, 0);
+    EXPECT_EQ(roster->getCurrentNumberOfWeaponsAvailable(), 1);
+    EXPECT_TRUE(sword->activeSelf()) << "back in the world";
+    EXPECT_LT(Vec3::distance(sword->transform()->position(), player->transform()->position()), 3.0f);
+}
+
+TEST_F(PlayMeleeRoster, UnequippingTheMiddleOfThreeWeaponsSelectsTheHighestCarriedOne)
+{
+    for (const char* name : {"Sword", "Axe", "Shield Only"}) ASSERT_TRUE(roster->equipMeleeWeapon(name, false));
+    ASSERT_EQ(roster->getCurrentNumberOfWeaponsAvailable(), 3);
+    EXPECT_FALSE(entry("Sword")->weaponStored->activeSelf()) << "made and put away, not drawn";
+
+    EXPECT_TRUE(roster->unEquipMeleeWeapon("Axe", false));
+    EXPECT_EQ(roster->currentWeaponIndex, 2);
+    EXPECT_FALSE(entry("Axe")->carryingWeapon);
+    EXPECT_FALSE(entry("Axe")->weaponStored->activeSelf());
+    const Transform& hands = *roster->mainGrabObjects->transform();
+    EXPECT_LT(Vec3::distance(entry("Axe")->weaponStored->transform()->position(),
+                             hands.position() + hands.up() + hands.forward()),
+              0.001f)
+        << "1 up and 1 forward of the hands";
+
+    EXPECT_TRUE(roster->unEquipMeleeWeapon("Shield Only", true));
+    EXPECT_EQ(roster->currentWeaponIndex, 0);
+    EXPECT_TRUE(entry("Shield Only")->weaponStored->activeSelf()) << "dropped into the world";
+    EXPECT_TRUE(roster->unEquipMeleeWeapon("Sword", false));
+    EXPECT_EQ(roster->currentWeaponIndex, 0) << "none carried";
+    EXPECT_FALSE(roster->unEquipMeleeWeapon("Bow", false));
+}
+
+TEST_F(PlayMeleeRoster, ARandomWeaponIsNeverThePreviousOne)
+{
+    struct Case {
+        int templates;
+        std::string previous;
+        std::string drawn;
+    };
+    const auto templates = roster->meleeWeaponPrefabInfoList;
+    for (const Case& c :
+         {Case{2, "Sword", "Axe"}, Case{2, "Axe", "Sword"}, Case{1, "Sword", ""}, Case{1, "", "Sword"}}) {
+        SCOPED_TRACE(c.previous + " of " + std::to_string(c.templates));
+        roster->meleeWeaponPrefabInfoList = templates;
+        while (roster->meleeWeaponPrefabInfoList.size() > c.templates)
+            roster->meleeWeaponPrefabInfoList.removeAt(roster->meleeWeaponPrefabInfoList.size() - 1);
+        roster->drawRandomWeaponFromPrefabList(c.previous);
+        world.run(0.5s);
+        EXPECT_EQ(melee->carryingObject ? melee->getCurrentMeleeWeaponName() : "", c.drawn);
+        if (melee->carryingObject) {
+            melee->dropMeleeWeaponsExternallyWithoutResult();
+            world.run(0.5s);
+        }
+    }
+}
+
 TEST_F(PlayMeleeRoster, TheAxeThrownOnRightBracketSticksInTheDummyAndComesBackToTheHand)
 {
     takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
@@ -360,6 +449,53 @@ TEST_F(PlayMeleeRoster, F11CarriesThePlayerToTheAxeStuckInTheDummy)
     goTo(station, {5, 0, 4}, 180);
     world.run(0.5s);
     throwAndTeleport([&] { user.press(KeyCode::RightBracket); }, [&] { user.press(KeyCode::F11); });
+}
+
+TEST_F(PlayMeleeRoster, AnOffsetOnTheDummyMakesTheTeleportEndThereRatherThanAtTheAxe)
+{
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+    const Ref<meleeAttackSurfaceInfo> surface = dummy->getComponent<meleeAttackSurfaceInfo>();
+    const Ref<SceneObject> offset = createObject("Landing Spot");
+    const Vec3 spot = dummy->transform()->position() + dummy->transform()->right() * 2.5f;
+    offset->transform()->setPosition(spot);
+    surface->useOffsetTransformOnWeaponThrow = true;
+    surface->offsetTransformOnWeaponThrow = offset->transform();
+    goTo(station, {5, 0, 4}, 180);
+    world.run(0.5s);
+    user.press(KeyCode::RightBracket);
+    ASSERT_TRUE(world.runUntil([&] { return throwing->surfaceDetected; }, 3s));
+    ASSERT_EQ(throwing->surfaceDetecetedOnObjectThrown, dummy->object());
+    world.run(0.2s);
+    user.press(KeyCode::F11);
+    ASSERT_TRUE(world.runUntil([&] { return throwing->teleportInProcess; }, 0.5s));
+    ASSERT_TRUE(world.runUntil([&] { return !throwing->teleportInProcess; }, 3s));
+    EXPECT_LT(Vec3::distance(player->transform()->position().withY(0), spot.withY(0)),
+              throwing->minDistanceToStopTeleport + 1);
+    EXPECT_GT(Vec3::distance(player->transform()->position().withY(0), dummy->transform()->position().withY(0)), 1.0f)
+        << "beside the dummy, not at the axe";
+}
+
+TEST_F(PlayMeleeRoster, AQuickThrowReachesTheSurfaceAimedAtInItsTimeAndCarriesThePlayerToIt)
+{
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+    grabPhysicalObjectMeleeAttackSystem& axe = *melee->currentMeleeWeapon;
+    axe.throwWeaponQuicklyAndTeleportIfSurfaceFound = true;
+    axe.extraSpeedOnThrowWeaponQuicklyAndTeleport = 2;
+    aimAtTheDummy();
+    user.press(KeyCode::RightBracket);
+    ASSERT_TRUE(world.runUntil([&] { return throwing->objectThrown; }, 0.5s));
+    world.step();
+    ASSERT_TRUE(throwing->surfaceToQuicklyTeleportLocated);
+    const float distance = Vec3::distance(throwing->hitToQuicklyTeleport.point, player->transform()->position());
+    const float mass = throwing->currentObjectRigidbody->mass();
+    EXPECT_NEAR(throwing->timeToReachSurfaceOnQuickTeleport, distance / (mass * axe.throwSpeed * 2) * 0.93f, 1e-6f);
+
+    ASSERT_TRUE(world.runUntil([&] { return throwing->lastTimeObjectThrown > 0; }, 1s));
+    ASSERT_TRUE(world.runUntil([&] { return !throwing->objectThrownTravellingToTarget; }, 0.1s))
+        << "its time to the surface is far below a physics step";
+    EXPECT_EQ(throwing->surfaceDetecetedOnObjectThrown, throwing->hitToQuicklyTeleport.collider->object());
+    EXPECT_TRUE(throwing->surfaceDetected);
+    EXPECT_TRUE(world.runUntil([&] { return throwing->teleportInProcess; }, 0.2s)) << "the teleport follows";
 }
 
 TEST_F(PlayMeleeRoster, AGamepadTeleportsToTheAxeOnTheDPadsRight)
@@ -543,14 +679,16 @@ TEST_F(PhoneMeleeRoster, TheRollButtonMakesAPerfectDodge)
     dodgeInARoll([&] { tap("Touch Buttons/On Foot/Roll"); });
 }
 
-TEST_F(PlayMeleeRoster, APlungeWithNoLandingDistanceEndsOnTheGround)
+TEST_F(PlayMeleeRoster, APlungeWithNoLandingDistancePushesOnUntilItIsStopped)
 {
     const Ref<airAttackToLandSystem> plunge = player->getComponent<airAttackToLandSystem>();
     plunge->minDistanceToDetectGround = 0;
     goTo(station, {5, 0, 2}, 180);
     world.run(0.5s);
     plunge->activateAirAttackToLand();
-    EXPECT_TRUE(world.runUntil([&] { return !plunge->attackLandingInProcess; }, 1s));
+    EXPECT_FALSE(world.runUntil([&] { return !plunge->attackLandingInProcess; }, 1s)) << "its ray finds nothing";
+    plunge->stopActivateAirAttackToLandCoroutine();
+    EXPECT_FALSE(plunge->attackLandingInProcess);
 }
 
 TEST_F(PlayMeleeRoster, TheShieldFromTheStandWearsOutOnItsFifthBlockAndIsPutDown)
@@ -604,6 +742,25 @@ TEST_F(PlayMeleeRoster, AThrowHeldOverTheDummyMarksItAndTheAxeStrikesItAndComesB
     EXPECT_TRUE(world.runUntil([&] { return !throwing->objectThrown; }, 4s));
     EXPECT_TRUE(throwing->temporalLocatedEnemies.empty()) << "its mark is gone";
     EXPECT_TRUE(holding("Axe"));
+}
+
+TEST_F(PlayMeleeRoster, AnAxeSentAfterAMarkedTargetFliesPastItsTimeInTheAirUntilItStrikesIt)
+{
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+    grabPhysicalObjectMeleeAttackSystem& axe = *melee->currentMeleeWeapon;
+    axe.followObjectOnThrowMeleeWeaponSpeed = 3;  // About 1.3 s to the dummy 4 m away.
+    axe.maxTimeOnAirIfNoSurfaceFound = 0.2f;
+    throwing->checkIfObjectToFollowOnThrowMeleeWeapon = false;
+    markTheDummyWithAHeldThrow();
+    user.keyUp(KeyCode::RightBracket);
+    ASSERT_TRUE(world.runUntil([&] { return throwing->continueObjecThrowActivated; }, 1s));
+    ASSERT_TRUE(world.runUntil([&] { return throwing->lastTimeObjectThrown > 0; }, 1s));
+    const float released = throwing->lastTimeObjectThrown;
+    ASSERT_TRUE(world.runUntil([&] { return Time::now() > released + 0.5f; }, 1s));
+    EXPECT_TRUE(throwing->objectThrownTravellingToTarget) << "a run over marked targets is not timed";
+    EXPECT_TRUE(world.runUntil([&] { return dummy->healthAmount < dummy->maxHealthAmount; }, 3s)) << "struck";
+    EXPECT_FALSE(throwing->surfaceNotFound);
+    EXPECT_TRUE(world.runUntil([&] { return !throwing->objectThrown; }, 6s)) << "and it comes back";
 }
 
 TEST_F(PlayMeleeRoster, AnAxeSentAfterAMarkedTargetThatIsDestroyedInFlightStillLands)

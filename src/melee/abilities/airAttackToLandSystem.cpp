@@ -26,12 +26,9 @@ Routine airAttackToLandSystem::airAttackToLandCoroutine()
         if (playerTransform) {
             const Vec3 up = playerTransform->up();
             const Vec3 origin = playerTransform->position() + up * 0.2f;
+            // With no landing distance the ray finds nothing, and the push goes on until the plunge is stopped.
             landed = minDistanceToDetectGround > 0 &&
                      Physics::raycast(origin, -up, minDistanceToDetectGround, raycastLayermask);
-            // With no landing distance the ray can find nothing: the ground under the feet ends the plunge, so that
-            // it never pushes on against the floor.
-            if (minDistanceToDetectGround <= 0 && mainPlayerController && mainPlayerController->isPlayerOnGround())
-                landed = true;
             if (!landed && mainPlayerController) mainPlayerController->addExternalForce(-up * downForceAmount);
         }
         co_await Wait::nextFrame();

@@ -244,24 +244,20 @@ void meleeWeaponsGrabbedManager::confirmToDrawNextWeapon(bool isCurrentWeapon,
     if (!weaponInfo) return;
     grabbedObjectMeleeAttackSystem* combat = mainGrabbedObjectMeleeAttackSystem.get();
     if (!isCurrentWeapon) {
-        bool canGrab = true;
         if (!weaponInfo->weaponStored && (!weaponInfo->weaponInstantiated || weaponInfo->canBeSpawnedInfiniteTimes ||
                                           canSpawnAnyWeaponStoredInfiniteTimes)) {
             weaponInfo->weaponInstantiated = true;
-            const Shared<meleeWeaponPrefabInfo> prefab = getWeaponPrefabByName(weaponInfo->Name);
-            if (!prefab) {
-                warnMissingPrefab(weaponInfo->Name);
-                canGrab = false;
-            } else {
+            if (const Shared<meleeWeaponPrefabInfo> prefab = getWeaponPrefabByName(weaponInfo->Name)) {
                 weaponInfo->weaponStored = instantiateWeapon(*prefab);
                 weaponInfo->weaponPrefabIndex = prefab->weaponPrefabIndex;
+            } else {
+                warnMissingPrefab(weaponInfo->Name);
             }
-        } else if (weaponInfo->weaponStored) {
+        }
+        // Also a weapon made again just now: the copy on the body that stood for the one gone goes with the draw.
+        if (weaponInfo->weaponStored) {
             weaponInfo->weaponStored->setActive(true);
             checkObjectMeshToEnableOrDisable(false, weaponInfo);
-        }
-
-        if (canGrab && weaponInfo->weaponStored) {
             grabInstance(*weaponInfo);
             if (combat) combat->activateStartDrawAnimation();
         }

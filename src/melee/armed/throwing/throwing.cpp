@@ -152,8 +152,10 @@ Routine meleeCombatThrowReturnWeaponSystem::flightRoutine()
         checkCapsuleOnFlight(stepState);
         if (!stepState.reached) checkAheadOnFlight(stepState);
         checkHomingOnFlight(stepState);
-        // Also in a run over marked targets, so that a target gone in flight leaves no weapon flying for ever.
-        if (!stepState.reached && Time::now() > lastTimeObjectThrown + weaponAirTime) {
+        // A run over marked targets flies until it reaches its target; only a target gone in flight leaves it to its
+        // air time, so that no weapon flies for ever.
+        const bool airTimeCounts = !targetListToTrackActive || !currentObjectToFollowFromHoldThrowWeapon;
+        if (!stepState.reached && airTimeCounts && Time::now() > lastTimeObjectThrown + weaponAirTime) {
             stepState.reached = true;
             surfaceNotFound = true;
             surfaceDetecetedOnObjectThrown = {};
