@@ -1,4 +1,5 @@
 // The helicopter on the hovering model: it takes off, holds a hover, climbs and floats, and lands again.
+#include "grab_gravity/vehicle/vehicleGravityControl.h"
 #include "input/actions/inputActionManager.h"
 #include "platform/audio/AudioSource.h"
 #include "support/testing.h"
@@ -78,6 +79,55 @@ TEST(Helicopter, OnItsSideItWaitsThenRightsItself)
     EXPECT_GT(Time::now() - tipped, craft->timeToFlip);
     EXPECT_TRUE(world.runUntil([&] { return !craft->rotating; }, 2s));
     EXPECT_GT(Vec3::dot(craft->transform()->up(), Vec3::up), 0.95f);
+}
+
+// One physics step of the engine's hover, worked by hand. The hover ray reaches 4 m and hits the ground 1 m below its
+// origin: the spring is (4 - 1) / 4 × 5 along the camera's up, here tilted 30 degrees from the craft's, and the bob
+// 0.5 × cos(t × 2) along the craft's up; the velocity, from rest, closes on it by clamp01(dt × 10). Without a hit
+// the craft bobs by 2 × 0.5 × cos(t × 2) along its up while idle, and not at all while it moves.
+TEST(Helicopter, ItsHoverSpringPushesAlongTheCamerasUpAndItBobsWhenIdleInTheAir)
+{
+    TestWorld world;
+    world.build("components: {BoxCollider: {center: [0, -0.5, 0], size: [400, 1, 400]}}");
+    const auto craft = world.spawn<flyingController>("vehicles/helicopter", {0, 20, 0});
+    world.run(0.2s);
+    craft->turnOnOrOff(true, false);
+    craft->groundRaycastPosition = createObject("Hover Ray")->transform();
+    craft->vehicleCameraTransform = createObject("Camera")->transform();
+    craft->vehicleCameraTransform->setRotation(Quat::euler(0, 0, 30));
+    craft->hoverForce = 5;
+    craft->hoverFoeceOnAir = 2;
+    craft->extraHoverSpeed = 2;
+    craft->velocityChangeSpeed = 10;
+
+    struct Case {
+        float rayLength;
+        bool moving;
+        float heightInput;
+    };
+    for (const Case& c : {Case{4, false, -1}, Case{0, false, 0}, Case{0, true, 0}}) {
+        craft->transform()->setPose({0, 20, 0}, Quat::identity);
+        craft->groundRaycastPosition->setPosition({0, 1, 0});
+        craft->groundRaycastDistance = c.rayLength;
+        craft->moving = c.moving;
+        craft->heightInput = c.heightInput;
+        craft->motorInput = craft->horizontalAxis = craft->rollDirection = 0;
+        craft->boostInput = 1;
+        craft->mainRigidbody->setVelocity(Vec3::zero);
+        craft->vehicleFixedUpdate();
+
+        const float bob = 0.5f * std::cos(Time::now() * 2);
+        const Vec3 cameraUp = craft->vehicleCameraTransform->up();
+        const Vec3 hover = c.rayLength > 0 ? cameraUp * (3.0f / 4 * 5) + Vec3::up * bob
+                           : c.moving      ? Vec3::zero
+                                           : Vec3::up * (2 * bob);
+        EXPECT_LT((craft->appliedHoverForce - hover).length(), 1e-4f) << c.rayLength << " " << c.moving;
+        const Vec3 velocity = hover * Math::clamp01(Time::delta() * 10);
+        EXPECT_LT((craft->mainRigidbody->velocity() - velocity).length(), 1e-4f) << c.rayLength << " " << c.moving;
+        EXPECT_EQ(craft->groundFound, c.rayLength > 0);
+        EXPECT_EQ(craft->mainVehicleGravityControl->gravityForcePaused, c.rayLength == 0) << "it floats in the air";
+        EXPECT_FLOAT_EQ(craft->heightInput, 0) << "it does not sink below its hover";
+    }
 }
 
 TEST(Helicopter, HandlebarTargetsFollowThrottleAndStrafe)

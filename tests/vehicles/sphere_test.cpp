@@ -123,5 +123,44 @@ children:
     EXPECT_TRUE(green.world.runUntil([&] { return green.position().y < 1.5f; }, 4s)) << "and falls off it";
 }
 
+// One frame of the visible ball rolling at (30, 0, 40) m/s on level ground, worked by hand: its roll axis is
+// up × the distance rolled, (0.8, 0, -0.6), and it turns by the Euler angles of that axis times the angle rolled;
+// then its up as it was leans toward that axis by 45 degrees for each metre rolled.
+TEST(RollingSphere, ItsBallTurnsByTheEulerAnglesOfItsRollAxisAndLeansItsUpTowardIt)
+{
+    Green green;
+    auto& ball = *green.ball;
+    const Quat start = Quat::euler(0, 0, 30);
+    auto rollOneFrame = [&](float alignSpeed) {
+        ball.sphereAlignSpeed = alignSpeed;
+        ball.transform()->setRotation(Quat::identity);
+        ball.sphereTransform->setLocalRotation(start);
+        ball.groundContactCount = 1;
+        ball.steepContactCount = ball.climbContactCount = 0;
+        ball.submergence = 0;
+        ball.lastContactNormal = Vec3::up;
+        ball.lastConnectionVelocity = Vec3::zero;
+        ball.connectedBody = ball.previousConnectedBody = nullptr;
+        ball.mainRigidbody->setVelocity({30, 0, 40});
+        ball.vehicleUpdate();
+        return ball.sphereTransform->localRotation();
+    };
+
+    const float dt = Time::delta();
+    ASSERT_GT(dt, 0);
+    const float distance = 50 * dt;
+    const Vec3 axis(0.8f, 0, -0.6f);
+    const float angle = distance * 57.2957764f / ball.sphereRadius;
+    const Quat rolled = Quat::euler(axis * angle) * start;
+    EXPECT_LT(Quat::angle(rollOneFrame(0), rolled), 0.05f) << "no alignment at 0";
+
+    const Vec3 up = start * Vec3::up;
+    const float between = std::acos(Vec3::dot(up, axis)) * Math::radToDeg;
+    const float lean = 45 * distance;
+    ASSERT_LT(lean, between);
+    const Quat aligned = Quat::slerpUnclamped(rolled, Quat::fromTo(up, axis) * rolled, lean / between);
+    EXPECT_LT(Quat::angle(rollOneFrame(45), aligned), 0.05f);
+}
+
 }
 }

@@ -110,6 +110,39 @@ TEST(Boat, AJumpActsOnceInTheWaterAndTheBrakeDampsOnlyTheSidewaysMotion)
     EXPECT_LT(std::abs(velocity.x), 4) << "braked across the camera's up";
 }
 
+// Heeled past its limit, the boat is pushed along its own bow: astern while its roll, from its up to the surface's
+// up about the bow, is positive, ahead while it is negative; nothing acts below the limit. The push is worked from
+// one physics step of a boat held still with no throttle: 1200 N on 250 kg for 0.02 s is 0.096 m/s.
+TEST(Boat, HeeledPastItsLimitItIsPushedAlongItsBowAgainstItsRoll)
+{
+    struct Case {
+        float roll;  ///< Degrees about the bow.
+        float along;  ///< Change of speed along the bow in one step, m/s.
+    };
+    for (const Case& c : {Case{20, 0.096f}, Case{-20, -0.096f}, Case{8, 0}}) {
+        Harbour harbour;
+        auto& boat = *harbour.boat;
+        boat.autoOrientateUpOnWater = true;
+        boat.minAngleToAutoOrientateUpOnWater = 12;
+        boat.autoOrientateUpForceAmountOnWater = 1200;
+        boat.forwardMovementLerpSpeed = 0;
+        boat.rotationLerpSpeed = 0;
+        boat.mainObjectOnWater.as<FloatingObject>()->dragInWater = 0;
+        boat.mainRigidbody->setDrag(0);
+        boat.mainRigidbody->setMass(250);
+        // Turned about its bow by `roll`, its roll from its up to the world's up is -`roll`.
+        harbour.world.setFrameRate(50);
+        boat.mainRigidbody->setRotation(Quat::euler(0, 0, c.roll));
+        boat.mainRigidbody->setVelocity(Vec3::zero);
+        boat.mainRigidbody->setAngularVelocity(Vec3::zero);
+
+        harbour.world.step();
+        ASSERT_NEAR(boat.normalAngle, -c.roll, 1) << c.roll;
+        const float along = Vec3::dot(boat.mainRigidbody->velocity(), boat.transform()->forward());
+        EXPECT_NEAR(along, c.along, 0.01f) << c.roll;
+    }
+}
+
 TEST(Boat, ItsDensityStepsStopAtTheirLimits)
 {
     Harbour harbour;

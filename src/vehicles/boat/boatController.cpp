@@ -103,14 +103,14 @@ void boatController::computeInputForces(float dt)
     normalAngle = Vec3::signedAngle(transform()->up(), surfaceNormal(), transform()->forward());
     properlyOrientedUp = Math::abs(normalAngle) < maxAngleRangeForProperOrientationForces;
 
-    // The righting push turns it about its own bow, against the roll.
+    // The righting push is a force along its own bow, astern while the roll is positive.
     const bool rightOnWater =
         anyOnGround && autoOrientateUpOnWater && Math::abs(normalAngle) > minAngleToAutoOrientateUpOnWater;
     const bool rightInAir =
         !anyOnGround && autoOrientateUpOnAir && Math::abs(normalAngle) > minAngleToAutoOrientateUpOnAir;
     if (mainRigidbody && (rightOnWater || rightInAir)) {
         const float amount = anyOnGround ? autoOrientateUpForceAmountOnWater : autoOrientateUpForceAmountOnAir;
-        mainRigidbody->addRelativeTorque({0, 0, normalAngle > 0 ? -amount : amount});
+        mainRigidbody->addRelativeForce({0, 0, normalAngle > 0 ? -amount : amount});
     }
 
     if (!properlyOrientedUp) forceToApply = Vec3::zero;

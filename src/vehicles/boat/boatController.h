@@ -46,10 +46,10 @@ public:
     float maxAngleRangeForProperOrientationForces = 45;  ///< Pushes and turns only while its roll is below, degrees.
     bool autoOrientateUpOnWater = false;
     float minAngleToAutoOrientateUpOnWater = 0;  ///< Roll, degrees, above which the righting push acts.
-    float autoOrientateUpForceAmountOnWater = 0;  ///< Newton-metres of the righting torque about the bow, on the water.
+    float autoOrientateUpForceAmountOnWater = 0;  ///< Newtons of the righting push along the bow, on the water.
     bool autoOrientateUpOnAir = false;
     float minAngleToAutoOrientateUpOnAir = 0;  ///< Roll, degrees, above which the righting push acts in the air.
-    float autoOrientateUpForceAmountOnAir = 0;  ///< Newton-metres of it in the air.
+    float autoOrientateUpForceAmountOnAir = 0;  ///< Newtons of it in the air.
     bool checkWindState = false;  ///< Sailing mode.
     bool sailActive = false;  ///< The sail is up.
     bool ignoreWindForcesIfNotDrivingBoat = false;

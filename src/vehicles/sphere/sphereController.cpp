@@ -91,10 +91,12 @@ void sphereController::updateBallRotation(float dt)
 
     const Vec3 axis = Vec3::cross(normal, movement).normalized();
     const float angle = factor * distance * 57.2957764f / sphereRadius;
-    rotation = Quat::angleAxis(angle, axis) * rotation;
+    // The axis scaled by the angle is taken as Euler angles, not as a turn about the axis.
+    rotation = Quat::euler(axis * angle) * rotation;
 
     if (sphereAlignSpeed > 0) {
-        const Vec3 ballUp = rotation * Vec3::up;
+        // The ball's up as it stands, before this frame's roll.
+        const Vec3 ballUp = sphereTransform->up();
         const float dot = Math::clamp(Vec3::dot(ballUp, axis), -1.0f, 1.0f);
         const float between = std::acos(dot) * Math::radToDeg;
         const Quat aligned = Quat::fromTo(ballUp, axis) * rotation;
