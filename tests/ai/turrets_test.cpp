@@ -240,3 +240,37 @@ TEST_F(Turret, LetsGoOfACarThatItsFactionNamedOnceTheCarHasDrivenOff)
     EXPECT_FALSE(senses->onSpotted);
     EXPECT_TRUE(senses->enemies.empty());
 }
+
+// A turret knocked over and let go looks for the ground straight below it, not below its own tilted base.
+TEST_F(Turret, ALoosenedTurretOnItsSideSettlesUprightOnTheGroundBelow)
+{
+    world.step();
+    turret->layerForGravity = LayerMask::named({"Default"});
+    turret->transform()->setPose({0, 0.6f, 0}, Quat::euler(90, 0, 0));
+    turret->mainRigidbody->setKinematic(false);
+    turret->dropCharacter(true);
+
+    world.run(1s);
+    EXPECT_TRUE(turret->mainRigidbody->isKinematic());
+    EXPECT_FALSE(turret->kinematicActive);
+    EXPECT_TRUE(isNear(turret->transform()->up(), Vec3::up));
+    EXPECT_EQ(turret->object()->layer(), 0);
+}
+
+// The head that lost its target and the untagged turret as a whole go back to rest side by side.
+TEST_F(Turret, TheHeadAndTheWholeTurretReturnToRestTogether)
+{
+    world.step();
+    const auto head = turret->head->transform();
+    head->setLocalRotation(Quat::euler(0, 90, 0));
+    turret->setOnSpottedState(false);
+    world.step();
+
+    turret->object()->setTag("Untagged");
+    turret->transform()->setRotation(Quat::euler(0, 0, 20));
+    turret->mainRigidbody->setKinematic(false);
+    world.run(1s);
+
+    EXPECT_TRUE(head->localRotation() == Quat::identity);
+    EXPECT_TRUE(turret->transform()->localRotation() == Quat::identity);
+}
