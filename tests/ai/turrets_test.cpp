@@ -274,3 +274,35 @@ TEST_F(Turret, TheHeadAndTheWholeTurretReturnToRestTogether)
     EXPECT_TRUE(head->localRotation() == Quat::identity);
     EXPECT_TRUE(turret->transform()->localRotation() == Quat::identity);
 }
+
+TEST_F(Turret, SweepsThreeTimesItsTurnRateInDegreesASecondWhileNobodyIsAbout)
+{
+    world.step();
+    const auto base = turret->rotatingBase->transform();
+    const Quat before = base->rotation();
+    world.run(1s);
+    // The shipped turret turns at 6: 18 degrees in a second.
+    EXPECT_NEAR(Quat::angle(before, base->rotation()), 3 * turret->rotationSpeed, 0.5f);
+}
+
+TEST_F(Turret, ItsViewGrowsToTheSpottedTargetsDistanceAndItsMarginButNeverShrinks)
+{
+    struct Case {
+        float distance;
+        float radius;
+    };
+    // The shipped view reaches 14 m, and grows 4 m beyond a spotted target.
+    const List<Case> cases = {Case{12, 16}, Case{8, 14}};
+    List<Ref<manageAITarget>> turrets;
+    for (int i = 0; i < cases.size(); i++) {
+        const Vec3 origin(60.0f * (i + 1), 0, 0);
+        turrets.add(turretAt(origin));
+        raider(origin + Vec3(0, 0, cases[i].distance));
+    }
+    world.run(1s);
+    for (int i = 0; i < cases.size(); i++) {
+        SCOPED_TRACE(cases[i].distance);
+        ASSERT_TRUE(turrets[i]->onSpotted);
+        EXPECT_NEAR(turrets[i]->fovTrigger->radius(), cases[i].radius, 0.01f);
+    }
+}
