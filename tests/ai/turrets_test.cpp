@@ -306,3 +306,24 @@ TEST_F(Turret, ItsViewGrowsToTheSpottedTargetsDistanceAndItsMarginButNeverShrink
         EXPECT_NEAR(turrets[i]->fovTrigger->radius(), cases[i].radius, 0.01f);
     }
 }
+
+// Manual control pauses the senses and turns at its own rate; its delayed release waits in real time, so it also ends
+// while the game stands still.
+TEST_F(Turret, ADelayedReleaseOfManualControlElapsesAtTimeScaleZero)
+{
+    world.step();
+    turret->overrideRotationSpeed = 10;
+    turret->overrideTurretControlState(true);
+    EXPECT_TRUE(senses->paused);
+    EXPECT_FLOAT_EQ(turret->currentRotationSpeed, 10);
+
+    turret->disableOverrideAfterDelay(1);
+    world.setTimeScale(0);
+    world.run(0.8s);
+    EXPECT_TRUE(turret->controlOverriden);
+    world.run(0.4s);
+    EXPECT_FALSE(turret->controlOverriden);
+    EXPECT_FALSE(senses->paused);
+    EXPECT_FLOAT_EQ(turret->currentRotationSpeed, turret->rotationSpeed);
+    world.setTimeScale(1);
+}
