@@ -240,3 +240,90 @@ TEST_F(Turret, LetsGoOfACarThatItsFactionNamedOnceTheCarHasDrivenOff)
     EXPECT_FALSE(senses->onSpotted);
     EXPECT_TRUE(senses->enemies.empty());
 }
+
+// A turret knocked over and let go looks for the ground straight below it, not below its own tilted base.
+TEST_F(Turret, ALoosenedTurretOnItsSideSettlesUprightOnTheGroundBelow)
+{
+    world.step();
+    turret->layerForGravity = LayerMask::named({"Default"});
+    turret->transform()->setPose({0, 0.6f, 0}, Quat::euler(90, 0, 0));
+    turret->mainRigidbody->setKinematic(false);
+    turret->dropCharacter(true);
+
+    world.run(1s);
+    EXPECT_TRUE(turret->mainRigidbody->isKinematic());
+    EXPECT_FALSE(turret->kinematicActive);
+    EXPECT_TRUE(isNear(turret->transform()->up(), Vec3::up));
+    EXPECT_EQ(turret->object()->layer(), 0);
+}
+
+// The head that lost its target and the untagged turret as a whole go back to rest side by side.
+TEST_F(Turret, TheHeadAndTheWholeTurretReturnToRestTogether)
+{
+    world.step();
+    const auto head = turret->head->transform();
+    head->setLocalRotation(Quat::euler(0, 90, 0));
+    turret->setOnSpottedState(false);
+    world.step();
+
+    turret->object()->setTag("Untagged");
+    turret->transform()->setRotation(Quat::euler(0, 0, 20));
+    turret->mainRigidbody->setKinematic(false);
+    world.run(1s);
+
+    EXPECT_TRUE(head->localRotation() == Quat::identity);
+    EXPECT_TRUE(turret->transform()->localRotation() == Quat::identity);
+}
+
+TEST_F(Turret, SweepsThreeTimesItsTurnRateInDegreesASecondWhileNobodyIsAbout)
+{
+    world.step();
+    const auto base = turret->rotatingBase->transform();
+    const Quat before = base->rotation();
+    world.run(1s);
+    // The shipped turret turns at 6: 18 degrees in a second.
+    EXPECT_NEAR(Quat::angle(before, base->rotation()), 3 * turret->rotationSpeed, 0.5f);
+}
+
+TEST_F(Turret, ItsViewGrowsToTheSpottedTargetsDistanceAndItsMarginButNeverShrinks)
+{
+    struct Case {
+        float distance;
+        float radius;
+    };
+    // The shipped view reaches 14 m, and grows 4 m beyond a spotted target.
+    const List<Case> cases = {Case{12, 16}, Case{8, 14}};
+    List<Ref<manageAITarget>> turrets;
+    for (int i = 0; i < cases.size(); i++) {
+        const Vec3 origin(60.0f * (i + 1), 0, 0);
+        turrets.add(turretAt(origin));
+        raider(origin + Vec3(0, 0, cases[i].distance));
+    }
+    world.run(1s);
+    for (int i = 0; i < cases.size(); i++) {
+        SCOPED_TRACE(cases[i].distance);
+        ASSERT_TRUE(turrets[i]->onSpotted);
+        EXPECT_NEAR(turrets[i]->fovTrigger->radius(), cases[i].radius, 0.01f);
+    }
+}
+
+// Manual control pauses the senses and turns at its own rate; its delayed release waits in real time, so it also ends
+// while the game stands still.
+TEST_F(Turret, ADelayedReleaseOfManualControlElapsesAtTimeScaleZero)
+{
+    world.step();
+    turret->overrideRotationSpeed = 10;
+    turret->overrideTurretControlState(true);
+    EXPECT_TRUE(senses->paused);
+    EXPECT_FLOAT_EQ(turret->currentRotationSpeed, 10);
+
+    turret->disableOverrideAfterDelay(1);
+    world.setTimeScale(0);
+    world.run(0.8s);
+    EXPECT_TRUE(turret->controlOverriden);
+    world.run(0.4s);
+    EXPECT_FALSE(turret->controlOverriden);
+    EXPECT_FALSE(senses->paused);
+    EXPECT_FLOAT_EQ(turret->currentRotationSpeed, turret->rotationSpeed);
+    world.setTimeScale(1);
+}

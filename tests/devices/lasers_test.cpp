@@ -93,5 +93,24 @@ TEST_F(Lasers, DisablingAnEmitterHidesItsBeamForGood)
     EXPECT_FALSE(emitter->lRenderer->enabled());
 }
 
+// The width follows the ping-pong of game time × 0.28 and never falls below the jittered share of the full width;
+// the texture repeats once every 10 units of beam.
+TEST_F(Lasers, ItsWidthPulsesBelowItsFullWidthAndItsTextureRepeatsEveryTenUnits)
+{
+    world.step(3);  // The jitter sets the floor in the second frame.
+    const float floor = emitter->minWidth;
+    EXPECT_GE(floor, 0.8f * 0.2f + 0.2f * 0.1f - 1e-6f);
+    EXPECT_LE(floor, 0.8f * 0.2f + 0.2f * 1.0f + 1e-6f);
+    for (int frame = 0; frame < 5; frame++) {
+        world.run(0.9s);
+        const float pulse = Math::pingPong(Time::now() * emitter->pulseSpeed, 1);
+        EXPECT_NEAR(emitter->aniFactor, emitter->maxWidth * std::max(floor, pulse), 1e-4f);
+        EXPECT_FLOAT_EQ(emitter->lRenderer->startWidth, emitter->aniFactor);
+        EXPECT_FLOAT_EQ(emitter->lRenderer->endWidth, emitter->aniFactor);
+    }
+    ASSERT_TRUE(emitter->mainRenderer && emitter->mainRenderer->material());
+    EXPECT_FLOAT_EQ(emitter->mainRenderer->material()->textureScale().x, 100);
+}
+
 }
 }

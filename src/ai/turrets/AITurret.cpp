@@ -169,7 +169,7 @@ void AITurret::setOnSpottedState(bool state)
     if (state) {
         activateWeapon();
     } else {
-        if (head) restart(restRoutine, rotateToRest(head->transform()));
+        if (head) restart(headRestRoutine, rotateToRest(head->transform()));
         deactivateWeapon();
     }
 }
@@ -426,7 +426,7 @@ void AITurret::checkUprightAndGround()
     if (object()->tag() == untaggedName) {
         if (!mainRigidbody->isKinematic() && !mainRigidbody->freezeRotation()) {
             mainRigidbody->setFreezeRotation(true);
-            restart(restRoutine, rotateToRest(transform()));
+            restart(turretRestRoutine, rotateToRest(transform()));
         }
     } else if (mainRigidbody->freezeRotation()) {
         mainRigidbody->setFreezeRotation(false);
@@ -434,8 +434,9 @@ void AITurret::checkUprightAndGround()
     }
 
     if (!kinematicActive) return;
+    // Straight down, whichever way the turret lies.
     RaycastHit hit;
-    if (Physics::raycast(transform()->position(), -transform()->up(), hit, 1.2f, layerForGravity) &&
+    if (Physics::raycast(transform()->position(), Vec3::down, hit, 1.2f, layerForGravity) &&
         !mainRigidbody->isKinematic() && !object()->getComponent<artificialObjectGravity>() &&
         !hit.collider->isTrigger())
         restart(surfaceRoutine, adjustOnSurface(hit.point, hit.normal));
@@ -522,7 +523,7 @@ void AITurret::overrideTurretControlState(bool state)
         currentRotationSpeed = overrideRotationSpeed;
     } else {
         currentRotationSpeed = orignalRotationSpeed;
-        if (head) restart(restRoutine, rotateToRest(head->transform()));
+        if (head) restart(headRestRoutine, rotateToRest(head->transform()));
         deactivateWeapon();
     }
     stopDisableOverrideAfterDelayRoutine();

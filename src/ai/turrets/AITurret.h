@@ -166,7 +166,9 @@ private:
     Routine adjustOnSurface(Vec3 point, Vec3 normal);
     Routine rotateToRest(Ref<Transform> element);
     RoutineHandle disableOverrideHandle;
-    RoutineHandle restRoutine;
+    // The head and the whole turret each return to rest on their own.
+    RoutineHandle headRestRoutine;
+    RoutineHandle turretRestRoutine;
     RoutineHandle surfaceRoutine;
 };
 
