@@ -1,4 +1,7 @@
 // The push power sends what it finds away from its centre, along the character's forward or along the camera's.
+#include "abilities/powers/modules/changeGlobalGravityPower.h"
+#include "abilities/powers/modules/changeObjectsPositionPower.h"
+#include "abilities/powers/modules/joinObjectsPower.h"
 #include "abilities/powers/modules/pushObjectsPower.h"
 #include "support/TestWorld.h"
 #include "support/testing.h"
@@ -15,6 +18,105 @@ components:
   Rigidbody: {mass: 10, useGravity: false}
 )";
 
+/// A floor at height 0, a wall whose face is at x = 4.5, and a loose crate on the floor at x = 2.
+constexpr std::string_view yardYaml = R"(
+children:
+  Floor: {position: [0, -0.5, 0], components: {BoxCollider: {size: [40, 1, 40]}}}
+  Wall: {position: [5, 2, 0], components: {BoxCollider: {size: [1, 4, 8]}}}
+  Crate:
+    position: [2, 0.25, 0]
+    components:
+      BoxCollider: {size: [0.5, 0.5, 0.5]}
+      Rigidbody: {mass: 2, useGravity: false}
+)";
+
+struct Yard {
+    Yard()
+    {
+        const auto yard = world.build(yardYaml);
+        crate = yard->transform()->find("Crate");
+        camera = world.add<Transform>("Camera");
+        world.step();
+    }
+
+    /// Looks along +x from the point.
+    void aimFrom(Vec3 position) { camera->setPose(position, Quat::euler(0, 90, 0)); }
+
+    TestWorld world;
+    Ref<Transform> crate;
+    Ref<Transform> camera;
+};
+
+}
+
+TEST(GlobalGravityPower, TurnsTheWorldsGravityTowardABareSurfaceButNotTowardABody)
+{
+    Yard yard;
+    const auto power = yard.world.add<changeGlobalGravityPower>("Caster");
+    power->mainCameraTransform = yard.camera;
+    power->layer = LayerMask::all();
+    const Vec3 before = Physics::gravity();
+
+    yard.aimFrom({0, 0.25f, 0});
+    power->activatePower();
+    EXPECT_EQ(Physics::gravity(), before) << "a crate is no ground";
+
+    yard.aimFrom({0, 2, 0});
+    power->activatePower();
+    EXPECT_LT((Physics::gravity() - Vec3(9.8f, 0, 0)).length(), 1e-4f) << "the world falls toward the wall";
+}
+
+TEST(PositionSwapPower, PutsEachOnTheGroundUnderTheOthersPlaceAndTheTargetAUnitAboveIt)
+{
+    Yard yard;
+    const auto power = yard.world.add<changeObjectsPositionPower>("Swapper");
+    const auto playerCamera = yard.world.add<Transform>("Player Camera");
+    power->playerTransform = power->transform();
+    power->playerCameraTransform = playerCamera;
+    power->mainCameraTransform = yard.camera;
+    power->layer = LayerMask::all();
+    power->groundLayer = LayerMask::all();
+    power->transform()->setPosition({-4, 0.5f, 0});
+
+    yard.aimFrom({-4, 2, 0});
+    power->activatePower();
+    EXPECT_EQ(power->transform()->position(), Vec3(-4, 0.5f, 0)) << "the wall is not swapped with";
+
+    yard.aimFrom({-4, 0.25f, 0});
+    power->activatePower();
+    EXPECT_LT((power->transform()->position() - Vec3(2, 0, 0)).length(), 1e-4f);
+    EXPECT_LT((playerCamera->position() - Vec3(2, 0, 0)).length(), 1e-4f);
+    EXPECT_LT((yard.crate->position() - Vec3(-4, 1, 0)).length(), 1e-4f);
+}
+
+TEST(JoinPower, PullsACrateTowardThePickedWallPointAtFortyForEachKilogramUntilItTouches)
+{
+    Yard yard;
+    const auto power = yard.world.add<joinObjectsPower>("Joiner");
+    power->mainCameraTransform = yard.camera;
+    power->layer = LayerMask::all();
+    const auto body = yard.crate->object()->getComponent<Rigidbody>();
+
+    yard.aimFrom({0, 0.25f, 0});
+    power->activatePower();
+    EXPECT_EQ(power->joinObject1, yard.crate);
+    power->activatePower();
+    EXPECT_FALSE(power->joinObject2) << "the same object twice is no join";
+
+    yard.aimFrom({3, 0.25f, 0});
+    power->activatePower();
+    ASSERT_TRUE(power->joinObjects);
+    EXPECT_TRUE(power->joinKinematic2) << "the wall takes no forces, so its picked point is the anchor";
+    EXPECT_LT((power->joinPosition2 - Vec3(4.5f, 0.25f, 0)).length(), 1e-4f);
+    EXPECT_FALSE(body->useGravity());
+
+    // 40 N for each kilogram over one 0.02 s physics step.
+    ASSERT_TRUE(yard.world.runUntil([&] { return body->velocity().lengthSquared() > 0; }, 1s));
+    EXPECT_LT((body->velocity() - Vec3(0.8f, 0, 0)).length(), 1e-3f);
+
+    ASSERT_TRUE(yard.world.runUntil([&] { return !power->joinObjects; }, 2s)) << "ends on touching the wall";
+    EXPECT_GT(yard.crate->position().x, 4);
+    EXPECT_TRUE(body->useGravity());
 }
 
 TEST(PushPower, EachModePushesTheBodyItFindsAlongItsOwnDirection)

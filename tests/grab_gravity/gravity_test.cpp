@@ -49,6 +49,31 @@ TEST(Gravity, ThePlayerFliesOntoTheWallWalksOnItAndComesBack)
     }
 }
 
+TEST(Gravity, TheLiftRisesFourMetresASecondForThreeQuartersOfASecondOrStopsAtOnceUnderACeiling)
+{
+    for (const bool ceiling : {false, true}) {
+        SCOPED_TRACE(ceiling);
+        GravityStation play;
+        const Vec3 start = play.player->transform()->position();
+        if (ceiling) {
+            // Within the probe: a ball of 0.4 swept 0.5 up from 1.5 above the feet.
+            play.world.build(R"(components: {BoxCollider: {size: [3, 0.4, 3]}})")
+                ->transform()
+                ->setPosition(start + Vec3::up * 2.5f);
+        }
+
+        play.user.press(KeyCode::G);
+        ASSERT_TRUE(play.world.runUntil([&] { return play.gravity->hovering; }, 2s));
+        EXPECT_FALSE(play.gravity->lifting);
+        EXPECT_EQ(play.gravity->timer, 0.75f);
+        const float rise = play.player->transform()->position().y - start.y;
+        if (ceiling)
+            EXPECT_LT(rise, 0.1f);
+        else
+            EXPECT_NEAR(rise, 3, 0.1f);
+    }
+}
+
 TEST(Gravity, StoppingThePowerInMidFlightLeavesTheCapsuleSolid)
 {
     GravityStation play;

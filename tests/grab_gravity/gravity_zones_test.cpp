@@ -469,6 +469,34 @@ TEST(GravityRoom, TakesInTheCharactersListedForTheStartAndLetsThemGoOutsideItsCo
     EXPECT_TRUE(room->charactersInsideList.empty());
 }
 
+TEST(GravityRoom, TakesInWhatIsListedForTheStartOnceGameTimePassesATwentiethOfASecond)
+{
+    constexpr std::string_view roomYaml = R"(
+        children:
+          Room: {components: {zeroGravityRoomSystem: {roomHasZeroGravity: true, charactersInsideListAtStart: [Crate]}}}
+          Crate: {components: {BoxCollider: {}, Rigidbody: {mass: 5}}})";
+
+    {
+        // Game time begins with the world: the first frames come before it passes 0.05 s.
+        TestWorld fresh;
+        const auto early = fresh.build(roomYaml);
+        const auto earlyRoom = early->transform()->find("Room")->object()->getComponent<zeroGravityRoomSystem>();
+        fresh.step(2);
+        EXPECT_FALSE(earlyRoom->objectInsideRoom(early->transform()->find("Crate")->object()));
+        fresh.step(2);
+        EXPECT_TRUE(earlyRoom->objectInsideRoom(early->transform()->find("Crate")->object()));
+    }
+
+    // A level loaded later finds that time long gone, and takes them in on its first frame.
+    TestWorld world;
+    world.run(1s);
+    world.loadScene("Quiet Yard");
+    const auto late = world.build(roomYaml);
+    const auto lateRoom = late->transform()->find("Room")->object()->getComponent<zeroGravityRoomSystem>();
+    world.step();
+    EXPECT_TRUE(lateRoom->objectInsideRoom(late->transform()->find("Crate")->object()));
+}
+
 TEST(GravityRoom, SkipsEmptyEntriesWithAWarningAndRefusesABadRoomPoint)
 {
     Room room;

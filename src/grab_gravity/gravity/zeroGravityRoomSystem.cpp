@@ -11,7 +11,7 @@ namespace Torvane {
 
 namespace {
 
-constexpr float delayToAddCharactersAtStart = 0.05f;  ///< Seconds of game time, so that the characters have started.
+constexpr float delayToAddCharactersAtStart = 0.05f;  ///< Seconds of game time since the world began.
 
 struct characterParts {
     Ref<gravitySystem> gravity;
@@ -71,7 +71,7 @@ void zeroGravityRoomSystem::onUpdate()
         }
     }
 
-    if (!charactersInsideAtStartAdded && Time::sinceSceneLoad() > delayToAddCharactersAtStart) {
+    if (!charactersInsideAtStartAdded && Time::now() > delayToAddCharactersAtStart) {
         charactersInsideAtStartAdded = true;
         for (const Ref<SceneObject>& character : charactersInsideListAtStart)
             if (character) checkObjectToAdd(character);

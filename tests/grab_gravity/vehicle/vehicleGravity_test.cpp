@@ -54,6 +54,29 @@ TEST_F(VehicleGravity, TurningToARaycastDirectionIsAcceptedOnceInHalfASecond)
     EXPECT_FALSE(gravity->rotating) << "within half a second of the last";
 }
 
+TEST_F(VehicleGravity, SteersInTheAirTowardATargetWhosePartAlongItsUpIsHeldToForty)
+{
+    struct Case {
+        Vec3 target;
+        Vec3 movementDirection;
+        bool accelerating;
+        Vec3 velocity;  ///< A thirtieth of the corrected target: 2 x frame time at 60 frames a second.
+    };
+    for (const Case& row : {
+             Case{{0, -30, 0}, Vec3::down, false, {0, -1, 0}},
+             Case{{0, -78.4f, 0}, Vec3::down, false, {0, -40.0f / 30, 0}},  // the flight's 10 x 9.8 x 800 / 1000
+             Case{{0, -50, 0}, Vec3::forward, false, {0, -50.0f / 30, -10.0f / 30}},
+             Case{{0, 0, 0}, Vec3::forward, true, {16.0f / 30, 0, 0}},  // 20 x 800 / 1000 along the flight
+         }) {
+        gravity->forwardAxisMovement = Vec3::right;
+        gravity->accelerating = row.accelerating;
+        gravity->mainRigidbody->setVelocity(Vec3::zero);
+        gravity->moveInTheAir(row.target, 10, 0.8f, row.movementDirection);
+        EXPECT_LT((gravity->mainRigidbody->velocity() - row.velocity).length(), 1e-4f)
+            << fmt::format("{} {} {}", row.target.x, row.target.y, row.target.z);
+    }
+}
+
 TEST_F(VehicleGravity, ThePowerFliesUntilTheSearchRayFindsASurface)
 {
     gravity->activateGravityPower(Vec3::down, Vec3::right);
