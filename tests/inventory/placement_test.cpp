@@ -1,6 +1,9 @@
 // Where the placement preview stands: the aim ray that passes through the character, the surface angle it may stand
 // on, the lift off the surface, and the switch that a pause holds both ways.
+#include "inventory/crafting/placement/craftedObjectPlacedHelper.h"
 #include "inventory/crafting/placement/craftingPlacementSystem.h"
+#include "inventory/crafting/placement/craftingSocket.h"
+#include "inventory/materials/simpleDeviceStationSystem.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
 
@@ -121,6 +124,89 @@ TEST_F(CraftingPlacement, WhilePausedTheModeIsSwitchedNeitherOnNorOffAndPausingS
     placer->setPlacementActiveState(false);
     EXPECT_TRUE(placer->placementActive);
     EXPECT_EQ(disabled(), 1);
+}
+
+namespace {
+
+// Three placed stations side by side under the camera's reach: only the Lamp lists another, the Pump.
+constexpr std::string_view stationsYaml = R"(
+children:
+  Pump:
+    position: [5, 0, 0]
+    components:
+      BoxCollider: {size: [0.6, 0.6, 0.6]}
+      simpleDeviceStationSystem: {stationName: Pump, inputSocket: In, outputSocket: Out}
+      craftedObjectPlacedHelper: {objectName: Pump, mainGameObject: ., objectPlaced: true}
+    children:
+      In: {components: {craftingSocket: {isInputSocket: true}}}
+      Out: {components: {craftingSocket: {}, LineRenderer: {}}}
+  Lamp:
+    position: [8, 0, 0]
+    components:
+      BoxCollider: {size: [0.6, 0.6, 0.6]}
+      simpleDeviceStationSystem: {stationName: Lamp, stationToConnectNameList: [Pump], inputSocket: In, outputSocket: Out}
+      craftedObjectPlacedHelper: {objectName: Lamp, mainGameObject: ., objectPlaced: true}
+    children:
+      In: {components: {craftingSocket: {isInputSocket: true}}}
+      Out: {components: {craftingSocket: {}, LineRenderer: {}}}
+  Fan:
+    position: [11, 0, 0]
+    components:
+      BoxCollider: {size: [0.6, 0.6, 0.6]}
+      simpleDeviceStationSystem: {stationName: Fan, inputSocket: In, outputSocket: Out}
+      craftedObjectPlacedHelper: {objectName: Fan, mainGameObject: ., objectPlaced: true}
+    children:
+      In: {components: {craftingSocket: {isInputSocket: true}}}
+      Out: {components: {craftingSocket: {}, LineRenderer: {}}}
+)";
+
+}
+
+// Two stations link when either lists the other's name, and the selection is reset after the second press either way.
+TEST_F(CraftingPlacement, StationsLinkWhenEitherListsTheOtherAndTheSecondPressResetsTheSelection)
+{
+    world.build(stationsYaml);
+    world.step(2);
+    const auto station = [](std::string_view name) {
+        return findObject(name)->getComponent<simpleDeviceStationSystem>();
+    };
+    const Ref<Transform> camera = findObject("Camera")->transform();
+    const auto pressOn = [&](std::string_view name) {
+        camera->setPosition(findObject(name)->transform()->position() + Vec3(0, 2, 0));
+        world.step(1);
+        placer->inputCheckConnectStationInput();
+    };
+    placer->setPlacementActiveState(true);
+
+    // The Pump lists nobody, but the Lamp lists the Pump: the Pump's output feeds the Lamp.
+    pressOn("Pump");
+    EXPECT_TRUE(placer->connectingStationsActive);
+    EXPECT_EQ(placer->firstStationToConnectSelected, station("Pump"));
+    pressOn("Lamp");
+    EXPECT_EQ(station("Pump")->outputSocket->currentCraftingStationSystemAssigned, station("Lamp"));
+    EXPECT_TRUE(station("Lamp")->stationActive);
+    EXPECT_TRUE(station("Pump")->craftingStationSystemConnectedList.contains(station("Lamp")));
+    EXPECT_TRUE(station("Lamp")->craftingStationSystemConnectedList.contains(station("Pump")));
+    EXPECT_FALSE(placer->connectingStationsActive);
+    EXPECT_FALSE(placer->firstStationToConnectSelected);
+    EXPECT_FALSE(placer->secondStationToConnectSelected);
+
+    // Neither the Fan nor the Lamp lists the other.
+    pressOn("Fan");
+    pressOn("Lamp");
+    EXPECT_FALSE(station("Fan")->outputSocket->currentCraftingStationSystemAssigned);
+    EXPECT_FALSE(placer->connectingStationsActive);
+    EXPECT_FALSE(placer->firstStationToConnectSelected);
+    EXPECT_FALSE(placer->secondStationToConnectSelected);
+
+    // Unlinking the Lamp: the Pump's output that fed it is cleared, and the Lamp's input goes off.
+    camera->setPosition(findObject("Lamp")->transform()->position() + Vec3(0, 2, 0));
+    world.step(1);
+    placer->inputCheckRemoveStationInput();
+    EXPECT_FALSE(station("Pump")->outputSocket->currentCraftingStationSystemAssigned);
+    EXPECT_FALSE(station("Lamp")->stationActive);
+    EXPECT_TRUE(station("Lamp")->craftingStationSystemConnectedList.empty());
+    EXPECT_FALSE(station("Pump")->craftingStationSystemConnectedList.contains(station("Lamp")));
 }
 
 }
