@@ -5,6 +5,8 @@
 #include "inventory/trade/inventoryBankManager.h"
 #include "inventory/trade/inventoryBankSystem.h"
 #include "inventory/trade/inventoryBankUISystem.h"
+#include "platform/rendering/Camera.h"
+#include "support/EventCount.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -231,6 +233,39 @@ TEST_F(BankMenuRules, AHeldPlusStepsAtOnceThenSlowlyThenFast)
     world.run(0.5s);
     EXPECT_EQ(bankMenu->numberOfObjectsToUse, released);
     EXPECT_EQ(bankMenu->lastTimeAddObjectToUse, 0);
+}
+
+TEST_F(BankMenuRules, OpeningMakesASlotPerRecordAndClosingRemovesThemAndALostBoxClosesTheMenu)
+{
+    putInBox("Herb", 3);
+    putInBox("Battery", 2);
+    bankMenu->useEventsOnOpenCloseInventoryBank = true;
+    EventCount opened(bankMenu->eventOnOpenInventoryBank), closed(bankMenu->eventOnCloseInventoryBank);
+    openBox();
+    EXPECT_TRUE(bankMenu->inventoryMenu->activeSelf());
+    EXPECT_EQ(opened(), 1);
+    EXPECT_EQ(bankMenu->bankIconElementList.size(), 2);
+    EXPECT_EQ(bankMenu->playerIconElementList.size(), inventory->inventoryList.size());
+    EXPECT_EQ(bankMenu->bankIconElementList[1]->object()->name(), "Inventory Object-2");
+    EXPECT_EQ(bankMenu->bankIconElementList[1]->amount->text(), "2");
+    EXPECT_EQ(bankMenu->numberOfObjectsToUseText->text(), "1");
+    EXPECT_TRUE(bankMenu->inventoryCamera->enabled());
+
+    const Ref<SceneObject> slot = bankMenu->bankIconElementList[0]->object();
+    bankMenu->openOrCloseInventoryBankMenu(false);
+    world.step(1);
+    EXPECT_FALSE(slot);
+    EXPECT_FALSE(bankMenu->inventoryMenu->activeSelf());
+    EXPECT_FALSE(bankMenu->inventoryCamera->enabled());
+    EXPECT_EQ(closed(), 1);
+
+    // A box that is gone while its menu is open closes it.
+    openBox();
+    destroy(findObject("Storage Box"));
+    world.step(1);
+    bankMenu->closeInventoryBankIfDestroyed();
+    EXPECT_FALSE(bankMenu->menuOpened);
+    EXPECT_EQ(closed(), 2);
 }
 
 }
