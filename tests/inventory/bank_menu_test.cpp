@@ -268,4 +268,35 @@ TEST_F(BankMenuRules, OpeningMakesASlotPerRecordAndClosingRemovesThemAndALostBox
     EXPECT_EQ(closed(), 2);
 }
 
+// Storing everything does not look at the take-only state; taking everything empties the box from its last record.
+TEST_F(BankMenuRules, EverythingIsStoredEvenInATakeOnlyBoxAndEverythingTakenEmptiesIt)
+{
+    world.build(R"(
+name: Own Box
+position: [0, 200, 0]
+components:
+  inventoryBankSystem: {useInventoryFromThisBank: true}
+)");
+    world.step(1);
+    findObject("Own Box")->getComponent<inventoryBankSystem>()->addInventoryObjectByName("Herb", 6);
+    carry("Battery", 2);
+    const int batteries = held("Battery");
+    int carried = 0;
+    for (const auto& slot : inventory->inventoryList)
+        if (slot->amount > 0) ++carried;
+    openBox("Own Box");
+
+    bankMenu->confirmMoveFullPlayerInventoryToBankInventory();
+    EXPECT_EQ(stored("Battery"), batteries);
+    EXPECT_EQ(held("Battery"), 0);
+    EXPECT_EQ(boxList().size(), carried + 1);
+    EXPECT_EQ(boxList()[0]->Name, "Herb");
+
+    bankMenu->confirmMoveFullInventoryBankToPlayerInventory();
+    EXPECT_EQ(boxList().size(), 0);
+    EXPECT_EQ(held("Battery"), batteries);
+    EXPECT_EQ(held("Herb"), 6);
+    EXPECT_EQ(bankMenu->bankIconElementList.size(), 0);
+}
+
 }
