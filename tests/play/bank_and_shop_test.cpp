@@ -212,6 +212,23 @@ TEST_F(BankAndShop, ByMouseAStackDraggedAcrossIsStoredTakenAndKeptBySaveQuitAndL
     EXPECT_FALSE(bankMenu->menuOpened);
 }
 
+TEST_F(BankAndShop, ByMouseAnEmptySlotDraggedAcrossMovesNothing)
+{
+    start();
+    openBox();
+    ASSERT_TRUE(bankMenu->menuOpened);
+    // The first empty slot, which shows beside the filled ones.
+    const int empty = inventory->inventoryList.findIndex([](const auto& slot) { return slot->amount < 1; }) + 1;
+    ASSERT_GE(empty, 1);
+    const int records = bankMenu->currentBankInventoryList->size();
+
+    user.drag(TestUser::centreOf(carriedSlot(empty)), TestUser::centreOf("Bank Menu/Stored"), 40);
+    world.step(2);
+    EXPECT_EQ(bankMenu->currentBankInventoryList->size(), records);
+    EXPECT_FALSE(bankMenu->slotToMoveFound);
+    EXPECT_FALSE(bankMenu->currentSlotToMoveInventoryObject);
+}
+
 TEST_F(BankAndShop, ByGamepadEverythingInTheBankIsTakenAndTheTakingIsKept)
 {
     start(Device::gamepad);

@@ -158,8 +158,9 @@ void materialExtractionStationSystem::spawnExtracted(std::string_view materialNa
         mainInvetoryListManager = findInScene<inventoryListManager>(Inactive::include);
         mainInventoryManagerLocated = true;
     }
-    if (!mainInvetoryListManager || amount <= 0) return;
-    const Ref<Transform> place = positionToSpawnExtractedObjects ? positionToSpawnExtractedObjects : transform();
+    // Without a place to put them down, extracted objects are not spawned.
+    if (!mainInvetoryListManager || !positionToSpawnExtractedObjects || amount <= 0) return;
+    const Ref<Transform> place = positionToSpawnExtractedObjects;
     const Ref<SceneObject> pickup =
         mainInvetoryListManager->spawnInventoryObjectByName(materialName, amount, place->position(), place->rotation());
     if (pickup && addForceToSpawnedObjects)
