@@ -312,6 +312,34 @@ TEST(UpperBody, KeepsTheDirectionsAndRotationsOfItsLastBend)
     EXPECT_TRUE(isNear(bend.extraRotation, bend.chestUpVector * 12));
 }
 
+// At a speed of 10 and 60 frames a second the chest twists out by the recoil's angle in six steps, the first one as it
+// is asked for, and back in six more.
+TEST(UpperBody, ARecoilTwistsTheChestOutAndBackOnlyWhileBending)
+{
+    PlaySession play;
+    const auto upperBody = play.player->getComponent<upperBodyRotationSystem>();
+    upperBody->setCurrentBodyRotation(5);
+    upperBody->checkShakeUpperBodyRotationCoroutine(10, 10);
+    play.world.run(0.2s);
+    EXPECT_EQ(upperBody->currentExtraRotation, 5) << "no recoil while the body does not bend";
+
+    upperBody->enableOrDisableIKUpperBody(true);
+    upperBody->checkShakeUpperBodyRotationCoroutine(10, 10);
+    play.world.step(4);
+    EXPECT_LT(upperBody->currentExtraRotation, 15);
+    play.world.step();
+    EXPECT_EQ(upperBody->currentExtraRotation, 15);
+    play.world.step(5);
+    EXPECT_GT(upperBody->currentExtraRotation, 5);
+    play.world.step();
+    EXPECT_EQ(upperBody->currentExtraRotation, 5);
+
+    upperBody->shakeUpperBodyEnabled = false;
+    upperBody->checkShakeUpperBodyRotationCoroutine(10, 10);
+    play.world.step(3);
+    EXPECT_EQ(upperBody->currentExtraRotation, 5);
+}
+
 TEST(UpperBody, WeaponPointsFollowTheReferencesPitchDividedAndClampedPerSide)
 {
     PlaySession play;
