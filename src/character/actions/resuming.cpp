@@ -255,7 +255,9 @@ void playerActionSystem::restoreView(const Step& step, bool alive)
     playerCamera& camera = *mainPlayerCamera;
     if (alive) {
         if (step.useNewCameraStateOnActionStart) setEndCameraState(step);
-        if (firstPersonViewPreviouslyActive) camera.changeCameraToThirdOrFirstView();
+        const bool switchesView = changeCameraViewToThirdPersonOnActionOnAnyAction ||
+                                  (currentActionSystem && currentActionSystem->changeCameraViewToThirdPersonOnAction);
+        if (switchesView && firstPersonViewPreviouslyActive) camera.changeCameraToThirdOrFirstView();
         if (fullBodyAwarenessPreviusolyActive && !camera.isFullBodyAwarenessActive())
             camera.changeCameraToThirdOrFirstView();
         if (setPivotCameraTransformParentCurrentTransformToFollowPreviouslyActive) detachCameraPivotFromHead();

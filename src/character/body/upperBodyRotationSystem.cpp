@@ -70,8 +70,9 @@ void upperBodyRotationSystem::onPhysicsStep()
         parentRotInv = parentRot.inverse();
 
         const Ref<Transform> target = usingTemporalObjectToFollow ? temporalObjectToFollow : objectToFollow;
-        const Vec3 lookDirWorld = (target->position() - chestTransform->position()).normalized();
-        updateBendAngles(parentRotInv * lookDirWorld);
+        lookDirWorld = (target->position() - chestTransform->position()).normalized();
+        lookDirGoal = parentRotInv * lookDirWorld;
+        updateBendAngles();
         updateBoneRotations();
     }
     if (usingWeaponRotationPoint) updateWeaponRotationPoints();
@@ -83,8 +84,10 @@ void upperBodyRotationSystem::onLateUpdate()
 
     if (chestRotationEnabled) chestTransform->setRotation(chestRotation * chestTransform->rotation());
     if (spineRotationEnabled) spineTransform->setRotation(spineRotation * spineTransform->rotation());
-    if (extraHorizontalRotationEnabled && currentExtraRotation != 0)
-        chestTransform->setLocalEulerAngles(chestTransform->localEulerAngles() + chestUpVector * currentExtraRotation);
+    if (extraHorizontalRotationEnabled && currentExtraRotation != 0) {
+        extraRotation = chestUpVector * currentExtraRotation;
+        chestTransform->setLocalEulerAngles(chestTransform->localEulerAngles() + extraRotation);
+    }
 }
 
 // ---- Bending ----
@@ -104,10 +107,10 @@ float upperBodyRotationSystem::bendFor(float angle, float threshold, float multi
     return Math::clamp(Math::sign(multiplier) * angleSign * bend, -maxBendingAngle, maxBendingAngle);
 }
 
-void upperBodyRotationSystem::updateBendAngles(Vec3 lookDirGoal)
+void upperBodyRotationSystem::updateBendAngles()
 {
-    const Vec3 rightOfTarget = Vec3::cross(referenceUpDir, lookDirGoal);
-    const Vec3 lookDirGoalinHPlane = Vec3::projectOnPlane(lookDirGoal, referenceUpDir);
+    rightOfTarget = Vec3::cross(referenceUpDir, lookDirGoal);
+    lookDirGoalinHPlane = Vec3::projectOnPlane(lookDirGoal, referenceUpDir);
     hAngle = AngleAroundAxis(referenceLookDir, lookDirGoal, referenceUpDir);
     vAngle = AngleAroundAxis(lookDirGoalinHPlane, lookDirGoal, rightOfTarget);
     hAngle = bendFor(hAngle, horizontalThresholdAngleDifference, horizontalBendingMultiplier,
@@ -121,21 +124,22 @@ void upperBodyRotationSystem::updateBendAngles(Vec3 lookDirGoal)
 
 void upperBodyRotationSystem::updateBoneRotations()
 {
-    const Vec3 referenceRightDir = Vec3::cross(referenceUpDir, referenceLookDir);
-    Vec3 lookDir =
+    referenceRightDir = Vec3::cross(referenceUpDir, referenceLookDir);
+    lookDirGoal =
         Quat::angleAxis(angleH, referenceUpDir) * Quat::angleAxis(angleV, referenceRightDir) * referenceLookDir;
-    Vec3 upDirGoal = referenceUpDir;
-    Vec3::orthoNormalize(lookDir, upDirGoal);
+    upDirGoal = referenceUpDir;
+    Vec3::orthoNormalize(lookDirGoal, upDirGoal);
+    lookDir = lookDirGoal;
     dirUp = Vec3::slerp(dirUp, upDirGoal, currentTime * upDirectionResponsiveness);
     Vec3::orthoNormalize(lookDir, dirUp);
 
     const Quat rest = parentRot * Quat::lookRotation(referenceLookDir, referenceUpDir);
-    const Quat lookRot = parentRot * Quat::lookRotation(lookDir, dirUp) * rest.inverse();
+    lookRot = parentRot * Quat::lookRotation(lookDir, dirUp) * rest.inverse();
     finalLookRotation = upperBodyRotationSpeed > 0
                             ? Quat::slerp(finalLookRotation, lookRot, upperBodyRotationSpeed * currentTime)
                             : lookRot;
 
-    const Quat dividedRotation = Quat::slerp(Quat::identity, finalLookRotation, 0.5f);
+    dividedRotation = Quat::slerp(Quat::identity, finalLookRotation, 0.5f);
     chestRotation = dividedRotation;
     spineRotation = dividedRotation;
 }
@@ -218,6 +222,7 @@ void upperBodyRotationSystem::updateWeaponRotationPoints()
 {
     currentDeltatime = Time::smoothDelta();
     const bool aiming = IKUpperBodyActive && weaponRotationPointToFollowLocated;
+    if (aiming) currentRotation = weaponRotationPointToFollow->localEulerAngles().x;
     if (aiming && usingDualWeapon) {
         aimPoint(currentRightWeaponRotationPoint, rightRotationPointInfo, currentRightRotationDirection);
         aimPoint(currentLeftWeaponRotationPoint, leftRotationPointInfo, currentLeftRotationDirection);
@@ -243,7 +248,7 @@ void upperBodyRotationSystem::aimPoint(Ref<Transform> point, const Shared<weapon
         target = fullRotationFor(*point);
         share = useSmoothRotationPointValue ? smoothRotationPointValue : currentTime * info->rotationPointSpeed;
     } else {
-        rotationXValue = weaponPitch(weaponRotationPointToFollow->localEulerAngles().x, *info) * direction;
+        rotationXValue = weaponPitch(currentRotation, *info) * direction;
         target = Quat::euler(rotationXValue, 0, 0);
     }
     point->setLocalRotation(Quat::lerp(point->localRotation(), target, share));

@@ -54,7 +54,16 @@ public:
     float vAngleSign = 1;
     float angleH = 0;  ///< The smoothed bends.
     float angleV = 0;
+    Vec3 lookDirWorld;  ///< From the chest to the target.
+    Vec3 lookDirGoal;  ///< The same in the spine parent's frame, and then the bent direction that it gives.
+    Vec3 rightOfTarget;  ///< The axis of the vertical offset.
+    Vec3 lookDirGoalinHPlane;  ///< The target's direction, levelled.
+    Vec3 referenceRightDir;
+    Vec3 upDirGoal;
+    Vec3 lookDir;  ///< The bent direction, square to `dirUp`.
+    Quat lookRot;  ///< The whole bend, before smoothing.
     Quat finalLookRotation;
+    Quat dividedRotation;  ///< Half the bend: what each of the two bones is given.
     Quat chestRotation;
     Quat spineRotation;
     float originalAngleDifference = 0;  ///< The designer's `maxBendingAngle`.
@@ -90,6 +99,7 @@ public:
 
     float currentExtraRotation = 0;
     float auxCurrentExtraRotation = 0;  ///< What it returns to after a recoil.
+    Vec3 extraRotation;  ///< The last twist added to the chest's local angles.
 
     void setCurrentBodyRotation(float bodyRotation);
     /// Twists out by the angle and back, each in one over the speed seconds.
@@ -123,6 +133,7 @@ public:
     Ref<Transform> currentLeftWeaponRotationPoint;
     Shared<weaponRotationPointInfo> leftRotationPointInfo;
     int currentLeftRotationDirection = 1;
+    float currentRotation = 0;  ///< The reference's local pitch, 0..360, when the points last followed it.
     float rotationXValue = 0;  ///< The last pitch aimed for.
     float currentDeltatime = 0;  ///< The smoothed frame time of the last step that moved the points.
 
@@ -146,7 +157,7 @@ protected:
 private:
     float bendFor(float angle, float threshold, float multiplier, float maxDifference, float& angleThr, float& angleABS,
                   float& angleSign) const;
-    void updateBendAngles(Vec3 lookDirGoal);
+    void updateBendAngles();
     void updateBoneRotations();
     Routine setExtraRotation(bool state);
     Routine shakeUpperBodyRotation(float extraAngleValue, float speedValue);

@@ -1,3 +1,4 @@
+#include "camera/rig/playerCamera.h"
 #include "character/actions/activateActionOnCharactersOnScene.h"
 #include "character/actions/customActionSystemTrigger.h"
 #include "input/player/playerInputManager.h"
@@ -157,6 +158,29 @@ TEST_F(Actions, AFacingWithNothingToFaceLeavesNoTurnNoted)
     offer(action);
     EXPECT_FALSE(actions->rotatingTowardFacingDirection);
     EXPECT_LT(timeUntilFree(), 1);
+}
+
+// An action that took the camera out of first person gives it back only if it still asks for the change, or every
+// action does.
+TEST_F(Actions, TheFirstPersonViewComesBackOnlyFromAnActionThatAsksToLeaveIt)
+{
+    playerCamera& camera = *actions->mainPlayerCamera;
+    struct Case {
+        bool stillAsks, everyAction, firstPersonAfter;
+    };
+    for (const Case& view : {Case{true, false, true}, Case{false, false, false}, Case{false, true, true}}) {
+        camera.changeCameraToThirdOrFirstView(true);
+        ASSERT_TRUE(camera.isFirstPersonActive());
+        actions->changeCameraViewToThirdPersonOnActionOnAnyAction = view.everyAction;
+
+        const auto action = makeAction("Vault");
+        action->changeCameraViewToThirdPersonOnAction = true;
+        offer(action);
+        EXPECT_FALSE(camera.isFirstPersonActive());
+        action->changeCameraViewToThirdPersonOnAction = view.stillAsks;
+        timeUntilFree();
+        EXPECT_EQ(camera.isFirstPersonActive(), view.firstPersonAfter) << view.stillAsks << view.everyAction;
+    }
 }
 
 TEST_F(Actions, TimedEventsCountFromTheStartOrFromEachOther)

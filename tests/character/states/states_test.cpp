@@ -277,6 +277,112 @@ TEST(UpperBody, TheTargetsOffsetIsShapedByThresholdMultiplierAndLimits)
     }
 }
 
+TEST(UpperBody, KeepsTheDirectionsAndRotationsOfItsLastBend)
+{
+    PlaySession play;
+    const auto upperBody = play.player->getComponent<upperBodyRotationSystem>();
+    const Ref<Transform> target = createObject("Target")->transform();
+    target->setPosition(play.player->transform()->transformPoint(Quat::euler(-10, 30, 0) * Vec3(0, 1.25f, 20)));
+    upperBody->setTemporalObjectToFollow(target);
+    upperBody->enableOrDisableIKUpperBody(true);
+    upperBody->setCurrentBodyRotation(12);
+    play.world.run(0.5s);
+
+    const upperBodyRotationSystem& bend = *upperBody;
+    EXPECT_GT(Vec3::dot(bend.lookDirWorld, (target->position() - bend.chestTransform->position()).normalized()), 0.99f);
+    const Vec3 measured = bend.parentRotInv * bend.lookDirWorld;
+    EXPECT_TRUE(isNear(bend.rightOfTarget, Vec3::cross(bend.referenceUpDir, measured)));
+    EXPECT_TRUE(isNear(bend.lookDirGoalinHPlane, Vec3::projectOnPlane(measured, bend.referenceUpDir)));
+    EXPECT_TRUE(isNear(bend.referenceRightDir, Vec3::cross(bend.referenceUpDir, bend.referenceLookDir)));
+
+    // The bent direction, squared up against the rest's up axis.
+    Vec3 bent = Quat::angleAxis(bend.angleH, bend.referenceUpDir) *
+                Quat::angleAxis(bend.angleV, bend.referenceRightDir) * bend.referenceLookDir;
+    Vec3 up = bend.referenceUpDir;
+    Vec3::orthoNormalize(bent, up);
+    EXPECT_TRUE(isNear(bend.lookDirGoal, bent));
+    EXPECT_TRUE(isNear(bend.upDirGoal, up));
+    EXPECT_TRUE(isNear(bend.lookDir, bend.lookDirGoal));
+    EXPECT_NEAR(Vec3::dot(bend.lookDir, bend.dirUp), 0, 1e-4f);
+
+    const Quat rest = bend.parentRot * Quat::lookRotation(bend.referenceLookDir, bend.referenceUpDir);
+    EXPECT_TRUE(isNear(bend.lookRot, bend.parentRot * Quat::lookRotation(bend.lookDir, bend.dirUp) * rest.inverse()));
+    EXPECT_TRUE(isNear(bend.dividedRotation, Quat::slerp(Quat::identity, bend.finalLookRotation, 0.5f)));
+    EXPECT_TRUE(isNear(bend.chestRotation, bend.dividedRotation));
+    EXPECT_TRUE(isNear(bend.extraRotation, bend.chestUpVector * 12));
+}
+
+// At a speed of 10 and 60 frames a second the chest twists out by the recoil's angle in six steps, the first one as it
+// is asked for, and back in six more.
+TEST(UpperBody, ARecoilTwistsTheChestOutAndBackOnlyWhileBending)
+{
+    PlaySession play;
+    const auto upperBody = play.player->getComponent<upperBodyRotationSystem>();
+    upperBody->setCurrentBodyRotation(5);
+    upperBody->checkShakeUpperBodyRotationCoroutine(10, 10);
+    play.world.run(0.2s);
+    EXPECT_EQ(upperBody->currentExtraRotation, 5) << "no recoil while the body does not bend";
+
+    upperBody->enableOrDisableIKUpperBody(true);
+    upperBody->checkShakeUpperBodyRotationCoroutine(10, 10);
+    play.world.step(4);
+    EXPECT_LT(upperBody->currentExtraRotation, 15);
+    play.world.step();
+    EXPECT_EQ(upperBody->currentExtraRotation, 15);
+    play.world.step(5);
+    EXPECT_GT(upperBody->currentExtraRotation, 5);
+    play.world.step();
+    EXPECT_EQ(upperBody->currentExtraRotation, 5);
+
+    upperBody->shakeUpperBodyEnabled = false;
+    upperBody->checkShakeUpperBodyRotationCoroutine(10, 10);
+    play.world.step(3);
+    EXPECT_EQ(upperBody->currentExtraRotation, 5);
+}
+
+TEST(UpperBody, WeaponPointsFollowTheReferencesPitchDividedAndClampedPerSide)
+{
+    PlaySession play;
+    const auto upperBody = play.player->getComponent<upperBodyRotationSystem>();
+    const Ref<Transform> reference = createObject("Pitch Reference")->transform();
+    const Ref<Transform> point = createObject("Weapon Point")->transform();
+    upperBody->weaponRotationPointToFollow = reference;
+    upperBody->weaponRotationPointToFollowLocated = true;
+    upperBody->enableOrDisableIKUpperBody(true);
+
+    // Above 180 the reference looks up: (360 - x) / 1.5, at most 50, against the direction; below, x / 1.5, at most 31.
+    struct Case {
+        float referencePitch;
+        int direction;
+        bool upClamp;
+        float pitch;
+    };
+    for (const Case& shape : {
+             Case{340, 1, true, -13.333f},
+             Case{340, -1, true, 13.333f},
+             Case{30, 1, true, 20},
+             Case{80, 1, true, 31},
+             Case{280, 1, true, -50},
+             Case{280, -1, false, 53.333f},
+         }) {
+        const auto info = share(weaponRotationPointInfo{.useRotationUpClamp = shape.upClamp});
+        upperBody->setCurrentWeaponRotationPoint(point, info, shape.direction);
+        upperBody->setUsingWeaponRotationPointState(true);
+        reference->setLocalEulerAngles({shape.referencePitch, 0, 0});
+        play.world.run(0.5s);
+
+        EXPECT_NEAR(upperBody->currentRotation, shape.referencePitch, 0.01f) << shape.referencePitch;
+        EXPECT_NEAR(upperBody->rotationXValue, shape.pitch, 0.01f) << shape.referencePitch;
+        EXPECT_TRUE(isNear(point->localRotation(), Quat::euler(shape.pitch, 0, 0), 0.5f)) << shape.referencePitch;
+    }
+
+    // Bending off, the point goes back to rest, and then lets go.
+    upperBody->enableOrDisableIKUpperBody(false);
+    play.world.run(1s);
+    EXPECT_TRUE(isNear(point->localRotation(), Quat::identity, 0.5f));
+    EXPECT_FALSE(upperBody->usingWeaponRotationPoint);
+}
+
 TEST(StatusEffects, AFreezeHoldsAndASlowDownOnlyTouchesAnAI)
 {
     PlaySession play;
