@@ -215,6 +215,17 @@ TEST_F(Missions, AFinishedSlotFromAnotherSceneKeepsItsMissionOutOfTheLog)
     EXPECT_FALSE(log->objectiveSlotInfoList[0]->objectiveEventManager);
 }
 
+TEST_F(Missions, ASlotIndexTheLogDoesNotHaveChangesNothingAndSaysNothing)
+{
+    log->addObjective("Test", "", "", "", "", nullptr, true);
+    world.forgetLog();
+    log->updateObjectiveCompleteSlotInfo(3);
+    log->updateSubObjectiveCompleteListSlotInfo(-1, List<bool>{true});
+    EXPECT_FALSE(log->objectiveSlotInfoList[0]->missionComplete);
+    EXPECT_TRUE(log->objectiveSlotInfoList[0]->subObjectiveCompleteList.empty());
+    EXPECT_FALSE(world.logged("mission log"));
+}
+
 TEST_F(Missions, TheMissionsSaveTellsWhatItWritesAndWhatItReads)
 {
     log->addObjective("Test", "", "", "", "", nullptr, true);

@@ -260,8 +260,8 @@ TEST_F(PlayTutorials, ThePlazasHintHangsAtItsPlaceAndThePostsOverThePost)
 
 namespace Torvane {
 
-// Hints fade in and out at their speeds; one left without a speed shows and hides at once rather than never.
-TEST_F(PlayTutorials, AHintFadesInAndOutAtItsSpeedsOrAtOnceWithout)
+// Hints fade in and out at their speeds; one left without a speed never arrives, and keeps its alpha.
+TEST_F(PlayTutorials, AHintFadesInAndOutAtItsSpeedsAndStaysWithout)
 {
     const auto panels = player->getComponent<playerInfoPanelOnScreenSystem>();
     const auto big = findObject("Info Panels/Big", Inactive::include);
@@ -276,8 +276,14 @@ TEST_F(PlayTutorials, AHintFadesInAndOutAtItsSpeedsOrAtOnceWithout)
 
     panels->fadeOnPanelSpeed = 0;
     goTo("Route Hints/Plaza", {0, 0, -20});
-    world.step(2);
-    EXPECT_FALSE(big->activeSelf()) << "faded out at once, and put away";
+    world.run(1s);
+    EXPECT_TRUE(big->activeSelf()) << "a fade out without a speed never ends";
+    EXPECT_FLOAT_EQ(group->alpha(), 1);
+
+    // Back on the plaza, the fade in replaces it, from 0 as the panel stood at 1.
+    goTo("Route Hints/Plaza", {0, 0, -3});
+    world.run(0.1s);
+    EXPECT_LT(group->alpha(), 0.5f);
 }
 
 }

@@ -209,14 +209,13 @@ TEST(ConsoleMode, ClosingGivesBackThePauseThatTheGameHad)
     }
 }
 
-TEST(ConsoleMode, KeysTypeAndDeleteHeldRepeatsWhileTimeStandsStill)
+TEST(ConsoleMode, KeysTypeAndAHeldDeleteRepeatsInGameTime)
 {
     ConsoleFixture f;
     TestUser user(f.world);
     f.world.spawn("input/action_map");
     f.world.step();
     f.console->openOrCloseConsoleMode(true);
-    f.world.setTimeScale(0);
 
     for (const KeyCode key : {KeyCode::K, KeyCode::I, KeyCode::L, KeyCode::L, KeyCode::A, KeyCode::L, KeyCode::L})
         user.press(key);
@@ -235,6 +234,23 @@ TEST(ConsoleMode, KeysTypeAndDeleteHeldRepeatsWhileTimeStandsStill)
     user.keyUp(KeyCode::Backspace);
     f.world.run(1s);
     EXPECT_EQ(f.console->currentTextWritten, "kill");
+
+    // Delete is not among the allowed keys: its press removes nothing, but holding it still repeats.
+    user.keyDown(KeyCode::Delete);
+    f.world.step();
+    EXPECT_EQ(f.console->currentTextWritten, "kill");
+    f.world.run(0.65s);
+    EXPECT_EQ(f.console->currentTextWritten, "kil");
+    user.keyUp(KeyCode::Delete);
+    f.world.step();
+
+    // While time stands still the console neither types nor repeats.
+    f.world.setTimeScale(0);
+    user.press(KeyCode::S);
+    user.keyDown(KeyCode::Backspace);
+    f.world.run(2s);
+    EXPECT_EQ(f.console->currentTextWritten, "kil");
+    user.keyUp(KeyCode::Backspace);
     f.world.setTimeScale(1);
 }
 

@@ -236,9 +236,8 @@ Routine playerInfoPanelOnScreenSystem::fadePanelCoroutine(Shared<infoPanel> pane
             if (fadingPanel) setShown(panel->panelGameObject, false);
             co_return;
         }
-        // A fade of no speed would never arrive, and never end: it lands at once.
-        const float step = speed > 0 ? Time::delta() * speed : 1;
-        group->setAlpha(Math::moveTowards(group->alpha(), target, step));
+        // A speed left at 0 never arrives: the panel keeps its alpha until another fade replaces this one.
+        group->setAlpha(Math::moveTowards(group->alpha(), target, Time::delta() * speed));
         co_await Wait::nextFrame();
     }
 }

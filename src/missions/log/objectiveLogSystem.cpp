@@ -174,10 +174,8 @@ void objectiveLogSystem::initializeMissionValues()
 
 void objectiveLogSystem::updateObjectiveCompleteSlotInfo(int objectiveSlotIndex)
 {
-    if (!objectiveSlotInfoList.hasIndex(objectiveSlotIndex)) {
-        Log::warning("WARNING: the mission log has no slot {}, so no slot is marked complete", objectiveSlotIndex);
-        return;
-    }
+    // An index that has no slot does nothing, as for any identity without one.
+    if (!objectiveSlotInfoList.hasIndex(objectiveSlotIndex)) return;
     objectiveSlotInfo& slot = *objectiveSlotInfoList[objectiveSlotIndex];
     const bool shown = slot.addObjectiveToPlayerLogSystem && !slot.disableObjectivePanelOnMissionComplete;
     if (shown) {
@@ -193,10 +191,7 @@ void objectiveLogSystem::updateObjectiveCompleteSlotInfo(int objectiveSlotIndex)
 void objectiveLogSystem::updateSubObjectiveCompleteListSlotInfo(int objectiveSlotIndex,
                                                                 const List<bool>& subObjectiveCompleteList)
 {
-    if (!objectiveSlotInfoList.hasIndex(objectiveSlotIndex)) {
-        Log::warning("WARNING: the mission log has no slot {}, so its steps are not restored", objectiveSlotIndex);
-        return;
-    }
+    if (!objectiveSlotInfoList.hasIndex(objectiveSlotIndex)) return;
     // Replaced, not appended to: a slot used again must not keep the flags it had before.
     objectiveSlotInfoList[objectiveSlotIndex]->subObjectiveCompleteList = subObjectiveCompleteList;
 }

@@ -110,8 +110,9 @@ void consoleMode::stopUpdateConsoleCoroutine()
 
 Routine consoleMode::updateConsoleCoroutine()
 {
-    // Keys and the held delete run on real time, so that the console still types while time stands still.
-    const Wait wait = Wait::realSeconds(0.00001f);
+    // Keys and the held delete run on game time: while time stands still the console does not type. The in-game menu
+    // "Console Mode" decides whether opening it stops time.
+    const Wait wait = Wait::seconds(0.00001f);
     while (true) {
         if (consoleOpened && input) {
             currentKeyPressed = input->getKeyPressed(inputManager::buttonType::getKeyDown, true);
@@ -120,7 +121,7 @@ Routine consoleMode::updateConsoleCoroutine()
                 const std::string key = Strings::lower(currentKeyPressed);
                 if (key == deleteKeyName || key == backSpaceKeyName) {
                     deletingText = true;
-                    lastTimeDeletePressed = Time::unscaledNow();
+                    lastTimeDeletePressed = Time::now();
                 }
             }
 
@@ -131,7 +132,7 @@ Routine consoleMode::updateConsoleCoroutine()
                 if (key == deleteKeyName || key == backSpaceKeyName) stopDeletingText();
             }
 
-            if (deletingText) updateHeldDelete(Time::unscaledNow());
+            if (deletingText) updateHeldDelete(Time::now());
         }
         co_await wait;
     }
@@ -337,7 +338,7 @@ Routine consoleMode::updateSetScrollRectPosition(Vec3 position)
 {
     if (commandListScrollRect) commandListScrollRect->setVertical(false);
     if (commandTextParentRectTransform) commandTextParentRectTransform->setLocalPosition(position);
-    co_await Wait::realSeconds(0.01f);
+    co_await Wait::seconds(0.01f);
     if (commandListScrollRect) commandListScrollRect->setVertical(true);
 }
 
