@@ -23,7 +23,50 @@ TEST(SharedUtilities, GeometryStaysFiniteInDegenerateCases)
     EXPECT_EQ(launch({}, true), Vec3::zero);
 }
 
-TEST(SharedUtilities, ALoadingScreenIsUsedOnlyIfItExistsAndHasItsName)
+TEST(SharedUtilities, TimeFactorsFollowTheTimeScaleAndThePhysicsStep)
+{
+    TestWorld world;
+    struct Case {
+        float scale, physicsStep, deltaFactor, scaleFactor;
+    };
+    for (const Case& test : {Case{0, 0.02f, 1, 1}, Case{0.25f, 0.005f, 4, 4}, Case{1, 0.01f, 1, 1},
+                             Case{0.5f, 0.01f, 2, 2}, Case{0.15f, 0.003f, 1 / 0.15f, 6.6666665f}}) {
+        SCOPED_TRACE(test.scale);
+        Time::setScale(test.scale);
+        Time::setPhysicsStep(test.physicsStep);
+        EXPECT_FLOAT_EQ(TVN_Utils::getCurrentDeltaTime(), test.deltaFactor);
+        EXPECT_FLOAT_EQ(TVN_Utils::getCurrentScaleTime(), test.scaleFactor);
+    }
+
+    // The inverse of the step, times the normal step, to the last bit.
+    Time::setScale(0.14f);
+    Time::setPhysicsStep(0.0028f);
+    EXPECT_EQ(TVN_Utils::getCurrentScaleTime(), 7.14285755f);
+}
+
+TEST(SharedUtilities, ALaunchIsWorkedOutAlongTheThrowersUp)
+{
+    TestWorld world;
+    const Ref<Transform> thrower = createObject("Thrower")->transform();
+
+    // Up along the world's x: the target 20 ahead is level with the thrower.
+    thrower->setRotation(Quat::euler(0, 0, -90));
+    ASSERT_NEAR(Vec3::distance(thrower->up(), Vec3::right), 0, 1e-5f);
+    const Vec3 sideways = TVN_Utils::getParableSpeed({}, {0, 0, 20}, Vec3::forward, thrower, true, false, 0);
+    EXPECT_NEAR(Vec3::distance(sideways, {4.905f, 0, 20}), 0, 1e-4f);
+
+    // A level part too short to have a direction gives no level speed at all.
+    thrower->setRotation(Quat::identity);
+    const Vec3 upwards = TVN_Utils::getParableSpeed({}, {0.000005f, 20, 0}, Vec3::forward, thrower, true, false, 0);
+    EXPECT_EQ(upwards.x, 0);
+    EXPECT_NEAR(upwards.y, 24.905f, 1e-4f);
+
+    // Without a surface, the target lies the given distance along the camera's direction.
+    const Vec3 ahead = TVN_Utils::getParableSpeed({}, {}, Vec3::right, thrower, false, true, 40);
+    EXPECT_NEAR(Vec3::distance(ahead, {20, 9.81f, 0}), 0, 1e-4f);
+}
+
+TEST(SharedUtilities, ALoadingScreenIsSkippedOnlyForASceneOfAnotherName)
 {
     TestWorld world;
     const auto usesScreen = [&](int screen, bool checkName, std::string_view screenName) {
@@ -34,11 +77,55 @@ TEST(SharedUtilities, ALoadingScreenIsUsedOnlyIfItExistsAndHasItsName)
     EXPECT_TRUE(usesScreen(0, true, Scenes::nameOf(0)));
     EXPECT_TRUE(usesScreen(0, false, "Another Name"));
     EXPECT_FALSE(usesScreen(0, true, "Another Name"));
-    EXPECT_FALSE(usesScreen(99, true, "Loading Screen Scene"));
-    EXPECT_FALSE(usesScreen(99, false, "Loading Screen Scene"));
+    // No scene at that index has a name to differ.
+    EXPECT_TRUE(usesScreen(99, true, "Loading Screen Scene"));
+    EXPECT_TRUE(usesScreen(99, false, "Loading Screen Scene"));
 
     world.step();
     EXPECT_EQ(Scenes::activeIndex(), 0);
+}
+
+TEST(SharedUtilities, ASceneIsLoadedDirectlyOrThroughTheLoadingScreen)
+{
+    const int lastScene = Scenes::count() - 1;
+    ASSERT_EQ(Scenes::nameOf(lastScene), "Loading Screen Scene");
+
+    struct Case {
+        int newSceneIndex;
+        bool useLoadScreen;
+        int loadScreenScene;
+        bool useLastSceneIndexAsLoadScreen;
+        bool checkLoadingScreenSceneConfigured;
+        std::optional<int> written;
+        int loaded;  ///< -1 for none.
+    };
+    const Case cases[] = {
+        {0, true, 9, true, false, 0, lastScene},
+        {0, false, 9, true, false, std::nullopt, 0},
+        {-1, false, 9, true, false, std::nullopt, -1},
+        {1, true, 0, false, false, 1, 0},
+        {0, true, 1, false, true, std::nullopt, 0},
+        {0, true, lastScene, false, true, 0, lastScene},
+        // Written for a loading screen that the build does not have, which is then not asked for.
+        {0, true, 9, false, true, 0, -1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("scene {}, screen {}", test.newSceneIndex, test.loadScreenScene));
+        TestWorld world;
+        const int before = Scenes::activeIndex();
+        Preferences::remove("SceneToLoadAsync");
+
+        TVN_Utils::loadScene(test.newSceneIndex, test.useLoadScreen, test.loadScreenScene, "SceneToLoadAsync",
+                             test.useLastSceneIndexAsLoadScreen, test.checkLoadingScreenSceneConfigured,
+                             "Loading Screen Scene");
+        if (test.written)
+            EXPECT_EQ(Preferences::getInt("SceneToLoadAsync", -99), *test.written);
+        else
+            EXPECT_FALSE(Preferences::has("SceneToLoadAsync"));
+
+        world.step();
+        EXPECT_EQ(Scenes::activeIndex(), test.loaded < 0 ? before : test.loaded);
+    }
 }
 
 TEST(SharedUtilities, AnEmptySceneGivesNeutralAnswers)

@@ -146,7 +146,8 @@ public:
 
     // Scene loading
 
-    /// Loads a scene by build index; through the loading screen, if that is wanted and exists.
+    /// Loads a scene by build index; through the loading screen when that is wanted, unless the scene at the loading
+    /// screen's index is checked and found to have another name.
     static void loadScene(int newSceneIndex, bool useLoadScreen, int loadScreenScene,
                           std::string_view sceneToLoadAsyncPrefsName, bool useLastSceneIndexAsLoadScreen,
                           bool checkLoadingScreenSceneConfigured, std::string_view loadingScreenSceneName);

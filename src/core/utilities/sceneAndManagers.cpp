@@ -114,19 +114,27 @@ void TVN_Utils::loadScene(int newSceneIndex, bool useLoadScreen, int loadScreenS
                           std::string_view sceneToLoadAsyncPrefsName, bool useLastSceneIndexAsLoadScreen,
                           bool checkLoadingScreenSceneConfigured, std::string_view loadingScreenSceneName)
 {
-    if (newSceneIndex < 0) return;
+    int target = newSceneIndex;
 
-    const int loadingScreen = useLastSceneIndexAsLoadScreen ? Scenes::count() - 1 : loadScreenScene;
-    const std::string nameInBuild = getSceneNameFromIndex(loadingScreen);
-    const bool hasLoadingScreen =
-        !nameInBuild.empty() && (!checkLoadingScreenSceneConfigured || nameInBuild == loadingScreenSceneName);
+    if (useLoadScreen) {
+        // -1 in a build without scenes.
+        const int loadingScreen = useLastSceneIndexAsLoadScreen ? Scenes::count() - 1 : loadScreenScene;
 
-    if (useLoadScreen && hasLoadingScreen) {
-        Preferences::setInt(sceneToLoadAsyncPrefsName, newSceneIndex);
-        Scenes::load(loadingScreen);
-    } else {
-        Scenes::load(newSceneIndex);
+        // Only a scene of another name at that index is taken for something else than the loading screen.
+        bool throughLoadingScreen = true;
+        if (checkLoadingScreenSceneConfigured) {
+            const std::string nameInBuild = getSceneNameFromIndex(loadingScreen);
+            throughLoadingScreen = nameInBuild.empty() || nameInBuild == loadingScreenSceneName;
+        }
+
+        if (throughLoadingScreen) {
+            Preferences::setInt(sceneToLoadAsyncPrefsName, newSceneIndex);
+            target = loadingScreen;
+        }
     }
+
+    // Asking for a scene that the build does not have would be a fault; the present scene stays.
+    if (target >= 0 && target < Scenes::count()) Scenes::load(target);
 }
 
 std::string TVN_Utils::getSceneNameFromIndex(int sceneIndex)

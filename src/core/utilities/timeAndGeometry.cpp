@@ -18,7 +18,7 @@ float TVN_Utils::getCurrentDeltaTime()
 float TVN_Utils::getCurrentScaleTime()
 {
     if (Time::scale() == 1 || Time::physicsStep() <= 0) return 1;
-    return normalPhysicsStep / Time::physicsStep();
+    return 1 / Time::physicsStep() * normalPhysicsStep;
 }
 
 void TVN_Utils::checkAudioSourcePitch(Ref<AudioSource> audioSourceToCheck)
@@ -51,14 +51,19 @@ Vec3 TVN_Utils::getParableSpeed(Vec3 origin, Vec3 target, Vec3 cameraDirection, 
     }
     if (target == origin) return Vec3::zero;
 
-    const Vec3 up = cameraDirectoinTransform->up();
+    const Ref<Transform> frame = cameraDirectoinTransform;
+    const Vec3 up = frame->up();
     const Vec3 toTarget = target - origin;
-    const float height = Vec3::dot(toTarget, up);
-    const float flightTime = toTarget.length() / throwSpeed;
+    const float height = frame->inverseTransformDirection(toTarget).y;
+    const Vec3 level = toTarget - up * height;
+    const float flightTime = distance(origin, target) / throwSpeed;
 
-    const Vec3 levelVelocity = (toTarget - up * height) / flightTime;
+    const float levelSpeed = level.length() / flightTime;
     const float risingSpeed = height / flightTime + flightTime * Physics::gravity().length() * 0.5f;
-    return levelVelocity + up * risingSpeed;
+
+    Vec3 velocity = level.normalized() * levelSpeed;
+    velocity -= up * frame->inverseTransformDirection(velocity).y;
+    return velocity + up * risingSpeed;
 }
 
 Vec2 TVN_Utils::getScreenResolution()
