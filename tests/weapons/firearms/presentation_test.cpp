@@ -274,29 +274,31 @@ TEST_F(Presentation, ADisabledWeaponCannotStartItsUpdateAndARestartSkipsTheFirst
     EXPECT_FLOAT_EQ(weapon->lastTimeWeaponActive, -100) << "the first step's set-up ran once only";
 }
 
-TEST_F(Presentation, RoundByRoundReloadsLoadNoMoreThanTheReserveHolds)
+TEST_F(Presentation, RoundByRoundReloadsStepThroughEveryEmptyPlaceAndLoadWhatTheReserveHolds)
 {
     weapon->useWeaponAnimatorFirstPerson = true;
     animator->reloadProjectilesOneByOne = true;
-    EventCount rounds(animator->eventOnReloadProjectileOneByone);
+    EventCount steps(animator->eventOnReloadProjectileOneByone);
 
+    // A magazine of 5.
     struct Case {
-        int loaded, reserve, expectedRounds;
+        int loaded, reserve, expectedSteps, expectedLoaded;
         bool infinite;
     };
-    for (const Case& c : {Case{2, 20, 3, false}, Case{1, 2, 2, false}, Case{0, 0, 0, false}, Case{4, 0, 1, true}}) {
+    for (const Case& c :
+         {Case{2, 20, 3, 5, false}, Case{1, 2, 4, 3, false}, Case{0, 0, 5, 0, false}, Case{4, 0, 1, 5, true}}) {
         firing->weaponSettings.clipSize = c.loaded;
         firing->weaponSettings.remainAmmo = c.reserve;
         firing->weaponSettings.infiniteAmmo = c.infinite;
-        const int before = rounds();
+        const int before = steps();
 
         animator->setReloadState(true);
-        world.run(20s);
+        world.run(30s);
 
-        EXPECT_EQ(rounds() - before, c.expectedRounds) << c.loaded << " " << c.reserve;
+        EXPECT_EQ(steps() - before, c.expectedSteps) << c.loaded << " " << c.reserve;
         EXPECT_GE(firing->weaponSettings.remainAmmo, 0);
-        EXPECT_EQ(firing->weaponSettings.clipSize, c.loaded + c.expectedRounds);
-        EXPECT_FLOAT_EQ(firing->weaponSettings.reloadTimeFirstPerson, 0.5f + 4.5f * c.expectedRounds + 0.5f);
+        EXPECT_EQ(firing->weaponSettings.clipSize, c.expectedLoaded);
+        EXPECT_FLOAT_EQ(firing->weaponSettings.reloadTimeFirstPerson, 0.5f + 4.5f * c.expectedSteps + 0.5f);
         EXPECT_FALSE(animator->reloadActive);
     }
 }
