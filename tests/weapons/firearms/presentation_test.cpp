@@ -319,6 +319,16 @@ TEST_F(Presentation, TheAnimatorIgnoresRepeatsAndLoopStatesDuringAReload)
     EXPECT_FALSE(animator->setMeleeAttackState(true));
 }
 
+TEST_F(Presentation, TheAnimatorPrintsEachRequestWithItsStateAsTrueOrFalse)
+{
+    animator->showDebugPrint = true;
+    animator->setWalkState(true);
+    animator->setAimState(false);
+    animator->setShootState(true);
+    for (const char* line : {"Set Walk State True", "Set Aim State False", "Set Shoot State True"})
+        EXPECT_TRUE(world.logged(line)) << line;
+}
+
 TEST_F(Presentation, EveryListedMeleeBlowCanBeChosenAndItsTimesReplaceTheAnimatorsOwn)
 {
     animator->useMultipleMeleeAttacks = true;

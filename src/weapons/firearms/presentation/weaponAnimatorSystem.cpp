@@ -41,7 +41,7 @@ void weaponAnimatorSystem::onStart()
 
 void weaponAnimatorSystem::print(const char* label, bool state) const
 {
-    if (showDebugPrint) Log::info("{}{}", label, state);
+    if (showDebugPrint) Log::info("{}{}", label, state ? "True" : "False");
 }
 
 void weaponAnimatorSystem::crossFadeTo(int state)
