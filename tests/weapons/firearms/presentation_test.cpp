@@ -159,6 +159,17 @@ TEST_F(Presentation, HandTargetsGoByLimbAndBothHandsMustBeInPlaceToAim)
     EXPECT_TRUE(weapon->isWeaponHandsOnPositionToAim());
     weapon->thirdPersonWeaponInfo->handsInfo.removeAt(0);
     EXPECT_FALSE(weapon->isWeaponHandsOnPositionToAim());
+
+    // An entry of another goal is no hand: it does not count, and letting go leaves it alone.
+    const auto foot = addHand(LimbGoal::leftFoot, false);
+    foot->handInPositionToAim = true;
+    foot->HandIKWeight = foot->targetValue = 1;
+    EXPECT_FALSE(weapon->isWeaponHandsOnPositionToAim());
+    weapon->thirdPersonWeaponInfo->deactivateIKIfNotAiming = true;
+    weapon->checkDeactivateIKIfNotAiming();
+    EXPECT_FLOAT_EQ(right->targetValue, 0);
+    EXPECT_FLOAT_EQ(foot->HandIKWeight, 1);
+    EXPECT_FLOAT_EQ(foot->targetValue, 1);
 }
 
 TEST_F(Presentation, BackToTwoHandsAsksTheLeftHandRecordWhetherTheWeaponMoves)
