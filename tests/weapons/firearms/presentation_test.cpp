@@ -330,6 +330,35 @@ TEST_F(Presentation, TheAnimatorIgnoresRepeatsAndLoopStatesDuringAReload)
     EXPECT_FALSE(animator->setMeleeAttackState(true));
 }
 
+TEST_F(Presentation, TheLastRoundsShotLastsHalfAsLongAndLeavesTheEmptyIdleOrTheAim)
+{
+    animator->checkIfNoAmmoRemain = true;
+    struct Case {
+        int loaded, reserve;
+        bool aimed, empties;
+    };
+    for (const Case& c : {Case{1, 0, false, true}, Case{1, 0, true, true}, Case{0, 0, false, true},
+                          Case{2, 0, false, false}, Case{1, 3, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.loaded << " loaded, " << c.reserve << " in reserve"
+                                        << (c.aimed ? ", aimed" : ""));
+        firing->weaponSettings.clipSize = c.loaded;
+        firing->weaponSettings.remainAmmo = c.reserve;
+        animator->setAimState(c.aimed);
+        animator->setShootState(true);
+        EXPECT_FALSE(animator->noAmmoActive) << "the last-round state took it";
+
+        world.run(0.07s);  // past half of the 0.1 s shot, short of all of it
+        EXPECT_EQ(animator->shootActive, !c.empties);
+        world.run(0.1s);
+        EXPECT_FALSE(animator->shootActive);
+        EXPECT_EQ(animator->aimActive, c.aimed);
+        // Aimed, the empty idle waits for the next idle request; otherwise it has just been shown.
+        EXPECT_EQ(animator->noAmmoActive, c.aimed && c.empties);
+        EXPECT_EQ(animator->idleCurrentlyActive, !c.aimed);
+        animator->noAmmoActive = false;
+    }
+}
+
 TEST_F(Presentation, TheAnimatorPrintsEachRequestWithItsStateAsTrueOrFalse)
 {
     animator->showDebugPrint = true;
