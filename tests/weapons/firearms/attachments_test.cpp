@@ -1,3 +1,4 @@
+#include "support/EventCount.h"
 #include "support/testing.h"
 #include "weapons/firearms/attachments/laserAttachment.h"
 #include "weapons/firearms/attachments/weaponAttachmentSystem.h"
@@ -130,6 +131,30 @@ TEST_F(WeaponAttachments, ASaveRestoresByPositionAndAShorterOneLeavesTheRestAsDe
     EXPECT_FALSE(place(0).attachmentPlaceInfoList[2]->attachmentEnabled);
     EXPECT_TRUE(place(2).attachmentPlaceInfoList[0]->attachmentActive);
     EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST(WeaponAttachmentsAtStart, TheChosenGripMovesTheHandOnceAndTheOthersLeaveItAlone)
+{
+    TestWorld world;
+    auto weapon = world.build(R"({components: {weaponAttachmentSystem: {attachmentInfoList: [
+        {Name: Under, attachmentPlaceInfoList: [
+            {Name: Grip, attachmentActive: true, useEventHandPosition: true},
+            {Name: Bipod, useEventHandPosition: true},
+            {Name: Sling, onlyEnabledWhileCarrying: true, useEventHandPosition: true}]}]}}})");
+    auto attachments = weapon->getComponent<weaponAttachmentSystem>();
+    auto& list = attachments->attachmentInfoList[0]->attachmentPlaceInfoList;
+    EventCount gripApplied(list[0]->activateEvent), gripHand(list[0]->activateEventHandPosition);
+    EventCount bipodRemoved(list[1]->deactivateEvent), bipodHandBack(list[1]->deactivateEventHandPosition);
+    EventCount slingRemoved(list[2]->deactivateEvent), slingHandBack(list[2]->deactivateEventHandPosition);
+    world.step();
+
+    attachments->setAttachmentInitialState();
+    EXPECT_EQ(gripApplied(), 1);
+    EXPECT_EQ(gripHand(), 1) << "once, after the place";
+    EXPECT_EQ(bipodRemoved(), 1);
+    EXPECT_EQ(bipodHandBack(), 0);
+    EXPECT_EQ(slingRemoved(), 1) << "not carried";
+    EXPECT_EQ(slingHandBack(), 0);
 }
 
 TEST(LaserDotOnScreen, TheIconFollowsAPointInViewAndHidesBehindTheCamera)

@@ -642,4 +642,35 @@ TEST_F(WeaponsHub, GunMeshesTakeTheLayerOfTheView)
     EXPECT_EQ(mesh->layer(), Layers::indexOf("Default"));
 }
 
+// Blocked by a wall, the gun's usual cursors give way to the unable-to-shoot one, and come back as they were.
+TEST_F(WeaponsHub, TheUnableToShootCursorGivesBackTheCursorsAsTheyWere)
+{
+    hub->weaponCursorRegular = createObject("Regular Cursor");
+    hub->weaponCursorAimingInFirstPerson = createObject("Aim Cursor");
+    hub->weaponCursorUnableToShoot = createObject("Unable Cursor");
+    hub->carryingWeaponInThirdPerson = true;
+
+    for (const bool regularShown : {true, false}) {
+        SCOPED_TRACE(regularShown ? "regular cursor shown" : "aim cursor shown");
+        hub->weaponCursorRegular->setActive(regularShown);
+        hub->weaponCursorAimingInFirstPerson->setActive(!regularShown);
+
+        hub->enableOrDisableWeaponCursorUnableToShoot(true);
+        EXPECT_FALSE(hub->weaponCursorRegular->activeSelf());
+        EXPECT_FALSE(hub->weaponCursorAimingInFirstPerson->activeSelf());
+        EXPECT_TRUE(hub->weaponCursorUnableToShoot->activeSelf());
+
+        hub->enableOrDisableWeaponCursorUnableToShoot(false);
+        EXPECT_EQ(hub->weaponCursorRegular->activeSelf(), regularShown);
+        EXPECT_EQ(hub->weaponCursorAimingInFirstPerson->activeSelf(), !regularShown);
+        EXPECT_FALSE(hub->weaponCursorUnableToShoot->activeSelf());
+    }
+
+    // In first person the unable-to-shoot cursor is off by default.
+    hub->carryingWeaponInThirdPerson = false;
+    hub->carryingWeaponInFirstPerson = true;
+    hub->enableOrDisableWeaponCursorUnableToShoot(true);
+    EXPECT_FALSE(hub->weaponCursorUnableToShoot->activeSelf());
+}
+
 }

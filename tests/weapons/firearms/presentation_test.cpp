@@ -159,6 +159,17 @@ TEST_F(Presentation, HandTargetsGoByLimbAndBothHandsMustBeInPlaceToAim)
     EXPECT_TRUE(weapon->isWeaponHandsOnPositionToAim());
     weapon->thirdPersonWeaponInfo->handsInfo.removeAt(0);
     EXPECT_FALSE(weapon->isWeaponHandsOnPositionToAim());
+
+    // An entry of another goal is no hand: it does not count, and letting go leaves it alone.
+    const auto foot = addHand(LimbGoal::leftFoot, false);
+    foot->handInPositionToAim = true;
+    foot->HandIKWeight = foot->targetValue = 1;
+    EXPECT_FALSE(weapon->isWeaponHandsOnPositionToAim());
+    weapon->thirdPersonWeaponInfo->deactivateIKIfNotAiming = true;
+    weapon->checkDeactivateIKIfNotAiming();
+    EXPECT_FLOAT_EQ(right->targetValue, 0);
+    EXPECT_FLOAT_EQ(foot->HandIKWeight, 1);
+    EXPECT_FLOAT_EQ(foot->targetValue, 1);
 }
 
 TEST_F(Presentation, BackToTwoHandsAsksTheLeftHandRecordWhetherTheWeaponMoves)
@@ -274,29 +285,31 @@ TEST_F(Presentation, ADisabledWeaponCannotStartItsUpdateAndARestartSkipsTheFirst
     EXPECT_FLOAT_EQ(weapon->lastTimeWeaponActive, -100) << "the first step's set-up ran once only";
 }
 
-TEST_F(Presentation, RoundByRoundReloadsLoadNoMoreThanTheReserveHolds)
+TEST_F(Presentation, RoundByRoundReloadsStepThroughEveryEmptyPlaceAndLoadWhatTheReserveHolds)
 {
     weapon->useWeaponAnimatorFirstPerson = true;
     animator->reloadProjectilesOneByOne = true;
-    EventCount rounds(animator->eventOnReloadProjectileOneByone);
+    EventCount steps(animator->eventOnReloadProjectileOneByone);
 
+    // A magazine of 5.
     struct Case {
-        int loaded, reserve, expectedRounds;
+        int loaded, reserve, expectedSteps, expectedLoaded;
         bool infinite;
     };
-    for (const Case& c : {Case{2, 20, 3, false}, Case{1, 2, 2, false}, Case{0, 0, 0, false}, Case{4, 0, 1, true}}) {
+    for (const Case& c :
+         {Case{2, 20, 3, 5, false}, Case{1, 2, 4, 3, false}, Case{0, 0, 5, 0, false}, Case{4, 0, 1, 5, true}}) {
         firing->weaponSettings.clipSize = c.loaded;
         firing->weaponSettings.remainAmmo = c.reserve;
         firing->weaponSettings.infiniteAmmo = c.infinite;
-        const int before = rounds();
+        const int before = steps();
 
         animator->setReloadState(true);
-        world.run(20s);
+        world.run(30s);
 
-        EXPECT_EQ(rounds() - before, c.expectedRounds) << c.loaded << " " << c.reserve;
+        EXPECT_EQ(steps() - before, c.expectedSteps) << c.loaded << " " << c.reserve;
         EXPECT_GE(firing->weaponSettings.remainAmmo, 0);
-        EXPECT_EQ(firing->weaponSettings.clipSize, c.loaded + c.expectedRounds);
-        EXPECT_FLOAT_EQ(firing->weaponSettings.reloadTimeFirstPerson, 0.5f + 4.5f * c.expectedRounds + 0.5f);
+        EXPECT_EQ(firing->weaponSettings.clipSize, c.expectedLoaded);
+        EXPECT_FLOAT_EQ(firing->weaponSettings.reloadTimeFirstPerson, 0.5f + 4.5f * c.expectedSteps + 0.5f);
         EXPECT_FALSE(animator->reloadActive);
     }
 }
@@ -315,6 +328,45 @@ TEST_F(Presentation, TheAnimatorIgnoresRepeatsAndLoopStatesDuringAReload)
 
     animator->weaponAnimatorEnabled = false;
     EXPECT_FALSE(animator->setMeleeAttackState(true));
+}
+
+TEST_F(Presentation, TheLastRoundsShotLastsHalfAsLongAndLeavesTheEmptyIdleOrTheAim)
+{
+    animator->checkIfNoAmmoRemain = true;
+    struct Case {
+        int loaded, reserve;
+        bool aimed, empties;
+    };
+    for (const Case& c : {Case{1, 0, false, true}, Case{1, 0, true, true}, Case{0, 0, false, true},
+                          Case{2, 0, false, false}, Case{1, 3, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.loaded << " loaded, " << c.reserve << " in reserve"
+                                        << (c.aimed ? ", aimed" : ""));
+        firing->weaponSettings.clipSize = c.loaded;
+        firing->weaponSettings.remainAmmo = c.reserve;
+        animator->setAimState(c.aimed);
+        animator->setShootState(true);
+        EXPECT_FALSE(animator->noAmmoActive) << "the last-round state took it";
+
+        world.run(0.07s);  // past half of the 0.1 s shot, short of all of it
+        EXPECT_EQ(animator->shootActive, !c.empties);
+        world.run(0.1s);
+        EXPECT_FALSE(animator->shootActive);
+        EXPECT_EQ(animator->aimActive, c.aimed);
+        // Aimed, the empty idle waits for the next idle request; otherwise it has just been shown.
+        EXPECT_EQ(animator->noAmmoActive, c.aimed && c.empties);
+        EXPECT_EQ(animator->idleCurrentlyActive, !c.aimed);
+        animator->noAmmoActive = false;
+    }
+}
+
+TEST_F(Presentation, TheAnimatorPrintsEachRequestWithItsStateAsTrueOrFalse)
+{
+    animator->showDebugPrint = true;
+    animator->setWalkState(true);
+    animator->setAimState(false);
+    animator->setShootState(true);
+    for (const char* line : {"Set Walk State True", "Set Aim State False", "Set Shoot State True"})
+        EXPECT_TRUE(world.logged(line)) << line;
 }
 
 TEST_F(Presentation, EveryListedMeleeBlowCanBeChosenAndItsTimesReplaceTheAnimatorsOwn)

@@ -78,6 +78,12 @@ void weaponAttachmentSystem::fireActivateEvents(const Shared<attachmentInfo>& at
     if (attachment->useEventHandPosition) attachment->activateEventHandPosition();
 }
 
+void weaponAttachmentSystem::fireEvent(const Event<>& event)
+{
+    if (weaponsManager) weaponsManager->setCurrentWeaponSystemWithAttachment(weaponSystem);
+    event();
+}
+
 void weaponAttachmentSystem::removeAttachment(const Shared<attachmentInfo>& attachment)
 {
     if (weaponsManager) weaponsManager->setCurrentWeaponSystemWithAttachment(weaponSystem);
@@ -120,16 +126,17 @@ void weaponAttachmentSystem::setAttachmentInitialState()
             const Shared<attachmentInfo>& attachment = attachments[k - 1];
             if (attachment->attachmentEnabled) {
                 anyEnabled = true;
+                // Only the main events here: the chosen attachment's hand moves once, after the place.
                 if (attachment->onlyEnabledWhileCarrying) {
-                    if (!weaponCarried()) removeAttachment(attachment);
+                    if (!weaponCarried()) fireEvent(attachment->deactivateEvent);
                     if (attachment->attachmentActive) place->currentAttachmentSelectedIndex = k;
                 } else if (attachment->attachmentActive) {
                     attachment->currentlyActive = true;
-                    applyAttachment(attachment);
+                    fireEvent(attachment->activateEvent);
                     place->currentAttachmentSelectedIndex = k;
                 } else {
                     attachment->currentlyActive = false;
-                    removeAttachment(attachment);
+                    fireEvent(attachment->deactivateEvent);
                 }
             } else {
                 attachment->attachmentActive = false;
@@ -144,7 +151,8 @@ void weaponAttachmentSystem::setAttachmentInitialState()
 
         if (hasSelection) {
             const Shared<attachmentInfo>& chosen = attachments[selected - 1];
-            if (!chosen->onlyEnabledWhileCarrying && chosen->useEventHandPosition) chosen->activateEventHandPosition();
+            if (!chosen->onlyEnabledWhileCarrying && chosen->useEventHandPosition)
+                fireEvent(chosen->activateEventHandPosition);
             attachmentsActiveInWeapon = true;
         }
         if (!anyEnabled) place->attachmentPlaceEnabled = false;

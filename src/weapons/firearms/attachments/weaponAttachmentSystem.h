@@ -196,6 +196,8 @@ private:
     void applyAttachment(const Shared<attachmentInfo>& attachment);
     void fireActivateEvents(const Shared<attachmentInfo>& attachment);
     void removeAttachment(const Shared<attachmentInfo>& attachment);
+    /// One event list of an attachment, on this weapon's firing component.
+    void fireEvent(const Event<>& event);
     void showAttachmentModel(const Shared<attachmentInfo>& attachment, bool state);
     void showReplacedParts(const Shared<attachmentPlace>& place, bool state);
     void setWeaponPartLayer(Ref<SceneObject> part);

@@ -6,6 +6,7 @@ namespace Torvane {
 
 namespace {
 
+/// Hand entries hold only hands; one with another goal takes no part.
 bool isHand(LimbGoal limb)
 {
     return limb == LimbGoal::leftHand || limb == LimbGoal::rightHand;
@@ -93,6 +94,7 @@ void IKWeaponSystem::checkDeactivateIKIfNotAiming()
     }
 
     for (const Shared<IKWeaponsPosition>& hand : view.handsInfo) {
+        if (!isHand(hand->limb)) continue;
         clearHand(*hand);
         if (!hand->usedToDrawWeapon) continue;
         newWeaponParent = mountPointOf(*hand, hand->isRightHand());
@@ -109,7 +111,8 @@ void IKWeaponSystem::adjustWeaponPositionToDeactivateIKOnHands()
         return;
     }
     for (const Shared<IKWeaponsPosition>& hand : view.handsInfo) {
-        if (hand->usedToDrawWeapon) placeAt(weaponTransform, view.weaponPositionInHandForDeactivateIK);
+        if (isHand(hand->limb) && hand->usedToDrawWeapon)
+            placeAt(weaponTransform, view.weaponPositionInHandForDeactivateIK);
     }
 }
 
@@ -117,7 +120,7 @@ bool IKWeaponSystem::isWeaponHandsOnPositionToAim() const
 {
     int inPosition = 0;
     for (const Shared<IKWeaponsPosition>& hand : thirdPersonWeaponInfo->handsInfo)
-        inPosition += hand->handInPositionToAim;
+        inPosition += isHand(hand->limb) && hand->handInPositionToAim;
     return inPosition == 2;
 }
 
@@ -192,7 +195,7 @@ Routine IKWeaponSystem::enableOrDisableIKOnWeaponsDuringActionRoutine(bool state
         if (const Shared<IKWeaponsPosition> hand = handRecordHand()) hands.add(hand);
     } else {
         for (const Shared<IKWeaponsPosition>& hand : view.handsInfo) {
-            if (hand->usedToDrawWeapon) hands.add(hand);
+            if (isHand(hand->limb) && hand->usedToDrawWeapon) hands.add(hand);
         }
     }
     const bool dualState = isUsingDualWeapon();
@@ -275,7 +278,7 @@ void IKWeaponSystem::placeMagazineInPlayerHand(Ref<Transform> magazineTransform,
 {
     if (!magazineTransform || !magazineInHandTransform) return;
     for (const Shared<IKWeaponsPosition>& hand : thirdPersonWeaponInfo->handsInfo) {
-        if (hand->usedToDrawWeapon) continue;
+        if (!isHand(hand->limb) || hand->usedToDrawWeapon) continue;
         magazineTransform->setParent(mountPointOf(*hand, hand->isRightHand()));
         magazineTransform->setLocalPose(magazineInHandTransform->localPosition(),
                                         magazineInHandTransform->localRotation());

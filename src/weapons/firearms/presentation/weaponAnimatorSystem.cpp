@@ -41,7 +41,7 @@ void weaponAnimatorSystem::onStart()
 
 void weaponAnimatorSystem::print(const char* label, bool state) const
 {
-    if (showDebugPrint) Log::info("{}{}", label, state);
+    if (showDebugPrint) Log::info("{}{}", label, state ? "True" : "False");
 }
 
 void weaponAnimatorSystem::crossFadeTo(int state)
@@ -213,14 +213,11 @@ Routine weaponAnimatorSystem::reloadRoutine()
         if (pauseRegularReloadSound && weapon) weapon->pauseOrResumePlaySoundOnWeapon(true);
         reloadWithoutAmmoActive = false;
 
-        // Only as many rounds as the reserve holds go in; an infinite supply refills the magazine.
+        // One step for every empty place in the magazine; a step without a round in reserve loads nothing.
         int count = 0;
-        if (weapon && weapon->getWeaponSystemManager()) {
-            const playerWeaponSystem& firing = *weapon->getWeaponSystemManager();
-            count = std::max(firing.getMagazineSize() - weapon->getProjectilesInMagazine(), 0);
-            if (!firing.weaponSettings.infiniteAmmo)
-                count = std::min(count, std::max(firing.weaponSettings.remainAmmo, 0));
-        }
+        if (weapon && weapon->getWeaponSystemManager())
+            count =
+                std::max(weapon->getWeaponSystemManager()->getMagazineSize() - weapon->getProjectilesInMagazine(), 0);
         if (showDebugPrint) Log::info("Projectiles to reload {}", count);
 
         if (weapon)
