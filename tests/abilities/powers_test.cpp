@@ -231,21 +231,23 @@ TEST_F(PowerWheel, TheRingSharesItsTurnAmongTheSlotsItShows)
     EXPECT_EQ(wheel->powerSlotInfoList[0]->powerInfo->Name, "Spark");
 }
 
-TEST_F(PowerWheel, ClosingAlwaysUndoesItsSlowMotionAndAScaleOfZeroSlowsNothing)
+TEST_F(PowerWheel, OpenItRunsAtItsTimeScaleAndClosingAlwaysBringsBackOne)
 {
-    wheel->timeScaleWhenMenuActive = 0.3f;
-    wheel->selectPowersSlots();
-    ASSERT_TRUE(wheel->selectingPower);
-    EXPECT_FLOAT_EQ(Time::scale(), 0.3f);
-    wheel->selectPowersSlots();
-    EXPECT_FLOAT_EQ(Time::scale(), 1);
+    for (const float scale : {0.3f, 0.0f}) {
+        wheel->timeScaleWhenMenuActive = scale;
+        wheel->selectPowersSlots();
+        ASSERT_TRUE(wheel->selectingPower) << scale;
+        EXPECT_FLOAT_EQ(Time::scale(), scale);
+        EXPECT_GT(Time::physicsStep(), 0) << scale;
 
-    wheel->timeScaleWhenMenuActive = 0;
-    wheel->selectPowersSlots();
-    EXPECT_FLOAT_EQ(Time::scale(), 1) << "a scale of 0 would freeze the game";
-    EXPECT_GT(Time::physicsStep(), 0);
-    wheel->selectPowersSlots();
-    EXPECT_FALSE(wheel->selectingPower);
+        // Stopped time gives a frame time of 0, which must not keep the wheel's own slow motion on.
+        world.step();
+        wheel->selectPowersSlots();
+        EXPECT_FALSE(wheel->selectingPower);
+        EXPECT_FLOAT_EQ(Time::scale(), 1) << scale;
+        EXPECT_FLOAT_EQ(Time::physicsStep(), 0.02f) << scale;
+        world.step();
+    }
 }
 
 TEST_F(PowerWheel, AWheelWithoutPowersOnItsSlotsClosesAgainAtOnce)
