@@ -43,7 +43,7 @@ TEST_F(AbilitiesGarden, WithNothingToShowTheWheelLaysOutNoSlotAndCloses)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
-TEST_F(AbilitiesGarden, ManySlotsShrinkToTheirFloorAndAScaleOfZeroLeavesThemWhole)
+TEST_F(AbilitiesGarden, ManySlotsShrinkToTheirFloorAndAScaleOfZeroTakesThemThere)
 {
     struct Case {
         int slotsToChange;
@@ -51,7 +51,7 @@ TEST_F(AbilitiesGarden, ManySlotsShrinkToTheirFloorAndAScaleOfZeroLeavesThemWhol
         float expected;
     };
     // Four slots are shown.
-    for (const Case& row : {Case{10, 8, 1}, Case{3, 8, 0.5f}, Case{3, 2, 0.3f}, Case{3, 0, 1}}) {
+    for (const Case& row : {Case{10, 8, 1}, Case{3, 8, 0.5f}, Case{3, 2, 0.3f}, Case{3, 0, 0.3f}}) {
         wheel->useSlotsChangeScale = true;
         wheel->numberOfSlotsToChangeScale = row.slotsToChange;
         wheel->slotScale = row.slotScale;
@@ -173,6 +173,109 @@ TEST(DisabledAbilitySelector, StillEmptiesItsQuickSlotsOnTheFirstFrameAndLeavesN
     EXPECT_EQ(assigned(), 0);
     EXPECT_FALSE(manager->currentAbilityInfo);
     EXPECT_EQ(manager->currentAbilityIndex, -1);
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+/// Twenty abilities, all switched off at first, and a slot widget for each; `enable` switches on the first few.
+class AbilityWheelLayout : public testing::Test {
+protected:
+    static constexpr int abilityCount = 20;
+
+    TestWorld world;
+    Ref<playerAbilitiesSystem> manager = world.add<playerAbilitiesSystem>("Abilities");
+    Ref<playerAbilitiesUISystem> selector = world.add<playerAbilitiesUISystem>("Selector");
+    Ref<SceneObject> canvas = world.build(canvasYaml());
+
+    static std::string canvasYaml()
+    {
+        std::string yaml = "extends: ui/canvas\nchildren:\n";
+        for (int i = 1; i <= abilityCount; i++) yaml += "  Slot " + toText(i) + ": {extends: ui/image}\n";
+        return yaml;
+    }
+
+    AbilityWheelLayout()
+    {
+        for (int i = 0; i < abilityCount; i++) {
+            const auto ability = world.add<abilityInfo>("Ability " + toText(i + 1));
+            ability->Name = "Ability " + toText(i + 1);
+            manager->abilityInfoList.add(ability);
+            const auto slot = makeShared<playerAbilitiesUISystem::abilitySlotInfo>();
+            slot->Name = ability->Name;
+            slot->abilityIndex = i;
+            slot->slotRectTransform = canvas->transform()->findDescendant("Slot " + toText(i + 1)).as<RectTransform>();
+            slot->slotCenter = slot->slotRectTransform;
+            slot->slot = slot->slotRectTransform->object();
+            selector->abilitySlotInfoList.add(slot);
+        }
+        selector->mainPlayerAbilitiesSystem = manager;
+        selector->numberOfAbilitySlots = abilityCount;
+    }
+
+    void enable(int count)
+    {
+        for (int i = 0; i < abilityCount; i++) manager->abilityInfoList[i]->abilityEnabled = i < count;
+    }
+
+    float turnOf(int slot) const { return selector->abilitySlotInfoList[slot]->slotRectTransform->eulerAngles().z; }
+};
+
+TEST_F(AbilityWheelLayout, EachShownSlotTurnsByItsShareOfTheRingInListOrder)
+{
+    struct Case {
+        bool countOnlyEnabled;
+        float step;
+    };
+    // Six are shown either way; unless told otherwise the ring is shared among all twenty that may be shown.
+    enable(6);
+    for (const Case& row : {Case{true, 60}, Case{false, 18}}) {
+        selector->showOnlyEnabledAbilitySlots = row.countOnlyEnabled;
+        selector->updateSlotsInfo();
+        EXPECT_FLOAT_EQ(selector->anglePerSlot, row.step);
+        for (int i = 0; i < abilityCount; i++) {
+            EXPECT_EQ(selector->abilitySlotInfoList[i]->slotActive, i < 6) << i;
+            EXPECT_EQ(selector->abilitySlotInfoList[i]->slot->activeSelf(), i < 6) << i;
+            if (i < 6) EXPECT_NEAR(Math::deltaAngle(turnOf(i), i * row.step), 0, 1e-3f) << i << " by " << row.step;
+        }
+    }
+}
+
+TEST_F(AbilityWheelLayout, PlacesAfterTheLastOneAllowedGetNoSlot)
+{
+    enable(abilityCount);
+    selector->numberOfAbilitySlots = 3;  // places 0 to 3
+    selector->updateSlotsInfo();
+    for (int i = 0; i < abilityCount; i++) EXPECT_EQ(selector->abilitySlotInfoList[i]->slotActive, i <= 3) << i;
+}
+
+TEST_F(AbilityWheelLayout, ManySlotsShrinkToTheirFloorAndMoveOutAsFarAsTheRadius)
+{
+    struct Case {
+        int shown;
+        float heightOffset;
+        float scale;
+        float offset;
+    };
+    selector->useSlotsChangeScale = true;
+    selector->numberOfSlotsToChangeScale = 10;
+    selector->slotScale = 24;
+    selector->minSlotScale = 0.3f;
+    selector->wheelRadius = 880;
+    for (const Case& row :
+         {Case{9, 20, 1, 0}, Case{12, 20, 0.5f, 528}, Case{20, 20, 0.3f, 880}, Case{12, 0, 0.5f, 880}}) {
+        enable(row.shown);
+        selector->slotHeightOffset = row.heightOffset;
+        selector->updateSlotsInfo();
+        for (const auto& slot : selector->abilitySlotInfoList) {
+            EXPECT_NEAR(slot->slotCenter->localScale().x, row.scale, 1e-5f) << row.shown;
+            EXPECT_NEAR(slot->slotCenter->anchoredPosition().y, row.offset, 1e-3f)
+                << row.shown << " / " << row.heightOffset;
+        }
+    }
 }
 
 }
