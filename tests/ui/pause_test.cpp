@@ -629,3 +629,95 @@ TEST(BlurPanel, FadesOnlyWhatIsLeftToFade)
         EXPECT_NEAR(hub->blurUIPanelImage->color().a * 255, c.tintAfterAFrame, 0.01f);
     }
 }
+
+TEST(PauseTimeScale, SetsThePhysicsStepByTheScaleAndLeavesItAloneAtZero)
+{
+    TestWorld world;
+    const auto hub = world.add<menuPause>("Pause");
+    struct Case {
+        float scale;
+        float step;
+        bool regular;
+    };
+    // 0 follows 0.5 and keeps its step.
+    for (const Case& row : {Case{0.5f, 0.01f, false}, Case{0, 0.01f, false}, Case{1, 0.02f, true}}) {
+        hub->setTimeScale(row.scale);
+        EXPECT_FLOAT_EQ(Time::scale(), row.scale);
+        EXPECT_FLOAT_EQ(Time::physicsStep(), row.step) << row.scale;
+        EXPECT_EQ(hub->isRegularTimeScaleActive(), row.regular) << row.scale;
+    }
+
+    hub->ignoreChangeFixedDeltaTime = true;
+    hub->setTimeScale(0.5f);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.02f);
+}
+
+TEST_F(PauseMenu, AWorldThatMovesOnWhilePausedStopsTheCharacterAndAStoppedOneLeavesItAlone)
+{
+    start();
+    struct Case {
+        float pausedScale;
+        float step;
+        bool canMoveWhilePaused;
+    };
+    for (const Case& row : {Case{0.2f, 0.004f, false}, Case{0, 0.02f, true}}) {
+        hub->timeScaleOnGamePaused = row.pausedScale;
+        hub->pause();
+        ASSERT_TRUE(hub->gamePaused);
+        EXPECT_FLOAT_EQ(Time::scale(), row.pausedScale);
+        EXPECT_FLOAT_EQ(Time::physicsStep(), row.step) << row.pausedScale;
+        EXPECT_EQ(hub->playerControllerManager->canMove, row.canMoveWhilePaused) << row.pausedScale;
+        hub->pause();
+        EXPECT_FALSE(hub->gamePaused);
+        EXPECT_TRUE(hub->playerControllerManager->canMove);
+        EXPECT_FLOAT_EQ(Time::physicsStep(), 0.02f);
+    }
+}
+
+TEST_F(PauseMenu, NextGoesRoundToTheOnlyUsableMenuAndWithNoneUsableOpensNothing)
+{
+    start();
+    const auto first = addPlayerMenu("Atlas");
+    addPlayerMenu("Locked");
+    addPlayerMenu("Sealed");
+    // The scene's own menus come first and are locked too.
+    for (const auto& menu : hub->playerMenuInfoList) menu->menuCanBeUsed = menu->Name == "Atlas";
+    const int atlas = hub->playerMenuInfoList.indexOfName("Atlas");
+    const int count = hub->playerMenuInfoList.size();
+
+    hub->openPlayerOpenMenuByName("Atlas");
+    ASSERT_TRUE(first->menuPanelOpened);
+    hub->openNextPlayerOpenMenu();
+    EXPECT_TRUE(first->menuPanelOpened) << "round past the end, back to itself";
+    EXPECT_EQ(hub->currentPlayerMenuInfoIndex, atlas);
+
+    hub->playerMenuInfoList[atlas]->menuCanBeUsed = false;
+    hub->openNextPlayerOpenMenu();
+    EXPECT_FALSE(first->menuPanelOpened);
+    EXPECT_FALSE(hub->playerMenuActive);
+    EXPECT_EQ(hub->currentPlayerMenuInfoIndex, (atlas + 100) % count) << "where the hundred steps left it";
+}
+
+TEST_F(PauseMenu, AskingByNameForTheMenuThatIsOpenClosesIt)
+{
+    start();
+    const auto atlas = addPlayerMenu("Atlas");
+    hub->openPlayerOpenMenuByName("Atlas");
+    ASSERT_TRUE(atlas->menuPanelOpened);
+    hub->openPlayerOpenMenuByName("Atlas");
+    EXPECT_FALSE(atlas->menuPanelOpened);
+    EXPECT_FALSE(hub->playerMenuActive);
+    EXPECT_FLOAT_EQ(Time::scale(), 1);
+}
+
+TEST_F(PauseMenu, ANextForbiddenByTheOpenMenuDoesNothing)
+{
+    start();
+    const auto atlas = addPlayerMenu("Atlas");
+    const auto journal = addPlayerMenu("Journal");
+    hub->openPlayerOpenMenuByName("Atlas");
+    hub->disableCanUsePreviousNextMenuButtonsState(true, "Atlas");
+    hub->openNextPlayerOpenMenu();
+    EXPECT_TRUE(atlas->menuPanelOpened);
+    EXPECT_FALSE(journal->menuPanelOpened);
+}
