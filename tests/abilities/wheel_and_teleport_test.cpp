@@ -280,3 +280,120 @@ TEST_F(AbilityWheelLayout, ManySlotsShrinkToTheirFloorAndMoveOutAsFarAsTheRadius
 
 }
 }
+
+namespace Torvane {
+namespace {
+
+/// Three abilities on three wheel slots and four quick slots, the last of which the first frame leaves empty.
+class AbilityDpad : public testing::Test {
+protected:
+    TestWorld world;
+    Ref<playerAbilitiesSystem> manager = world.add<playerAbilitiesSystem>("Abilities");
+    Ref<playerAbilitiesUISystem> selector = world.add<playerAbilitiesUISystem>("Selector");
+    Ref<SceneObject> canvas = world.build("{extends: ui/canvas, children: {Countdown: {extends: ui/label}}}");
+    EventCount assigned{selector->eventOnAbilitiesAssignedOnDpad};
+    EventCount notAssigned{selector->eventOnAbilitiesNotAssignedOnDpad};
+
+    AbilityDpad()
+    {
+        const std::string names[] = {"Dash", "Shield", "Teleport"};
+        for (int i = 0; i < 3; i++) {
+            const auto ability = world.add<abilityInfo>(names[i]);
+            ability->Name = names[i];
+            ability->abilityEnabled = true;
+            manager->abilityInfoList.add(ability);
+            const auto slot = makeShared<playerAbilitiesUISystem::abilitySlotInfo>();
+            slot->Name = names[i];
+            slot->abilityIndex = i;
+            slot->slotActive = true;
+            selector->abilitySlotInfoList.add(slot);
+        }
+        for (int i = 0; i < 4; i++) {
+            const auto quickSlot = makeShared<playerAbilitiesUISystem::dpadIconInfo>();
+            quickSlot->currentDpadDirection = static_cast<playerAbilitiesUISystem::dpadDirection>(i);
+            quickSlot->dpadIconGameObject = createObject("Quick Slot " + toText(i));
+            selector->dpadIconInfoList.add(quickSlot);
+        }
+        selector->dpadIconInfoList[0]->limitText =
+            canvas->transform()->findDescendant("Countdown")->getComponent<Text>();
+        selector->mainPlayerAbilitiesSystem = manager;
+        selector->abilityListManagerEnabled = true;
+        world.step();
+    }
+
+    std::string held(int quickSlot) const { return selector->dpadIconInfoList[quickSlot]->abilityName; }
+    bool shown(int quickSlot) const { return selector->dpadIconInfoList[quickSlot]->dpadIconGameObject->activeSelf(); }
+};
+
+TEST_F(AbilityDpad, TheFirstFrameFillsTheQuickSlotsInListOrderAndHidesTheEmptyOne)
+{
+    EXPECT_EQ(held(0), "Dash");
+    EXPECT_EQ(held(1), "Shield");
+    EXPECT_EQ(held(2), "Teleport");
+    EXPECT_EQ(selector->dpadIconInfoList[3]->dpadAbilityIndex, -1);
+    EXPECT_FALSE(shown(3));
+    EXPECT_EQ(assigned(), 1);
+    EXPECT_EQ(notAssigned(), 0);
+}
+
+TEST_F(AbilityDpad, OnTheOpenWheelADirectionTakesTheHighlightedAbilityFromTheOneThatHeldIt)
+{
+    selector->selectingAbility = true;
+    selector->closestSlot = selector->abilitySlotInfoList[2];
+    selector->inputUseDpadDirectionPressDown(0);
+    EXPECT_EQ(held(0), "Teleport");
+    EXPECT_EQ(selector->dpadIconInfoList[0]->dpadAbilityIndex, 2);
+    EXPECT_EQ(selector->dpadIconInfoList[2]->dpadAbilityIndex, -1);
+    EXPECT_FALSE(shown(2));
+    EXPECT_EQ(selector->abilitySlotInfoList[2]->currentDpadDirection, playerAbilitiesUISystem::dpadDirection::up);
+    EXPECT_EQ(selector->currentAbilityPressedIndex, -1) << "an assignment is no press";
+}
+
+TEST_F(AbilityDpad, AnEmptyQuickSlotIgnoresPressesAndAHeldOneKeepsTheWheelShut)
+{
+    selector->inputUseDpadDirectionPressDown(3);
+    EXPECT_EQ(selector->currentAbilityPressedIndex, -1);
+
+    selector->inputUseDpadDirectionPressDown(1);
+    EXPECT_EQ(selector->currentAbilityPressedIndex, 1);
+    EXPECT_EQ(manager->currentAbilityName, "Shield");
+    selector->inputUseDpadDirectionPressDown(0);
+    EXPECT_EQ(selector->currentAbilityPressedIndex, 1) << "one press at a time";
+    selector->selectAbilitySlots(true);
+    EXPECT_FALSE(selector->selectingAbility);
+
+    selector->inputUseDpadDirectionPressUp();
+    EXPECT_EQ(selector->currentAbilityPressedIndex, -1);
+}
+
+TEST_F(AbilityDpad, TheEventsFireOnlyWhenTheDpadGoesFromHoldingSomethingToNothingAndBack)
+{
+    for (int i = 0; i < 3; i++)
+        selector->checkIfAssignActivatedAbilitiesToFreeDpadSlots(manager->abilityInfoList[i]->Name, i, false);
+    EXPECT_EQ(assigned(), 1);
+    EXPECT_EQ(notAssigned(), 1);
+    EXPECT_FALSE(manager->currentAbilityInfo);
+
+    selector->checkIfAssignActivatedAbilitiesToFreeDpadSlots("Shield", 1, true);
+    selector->checkIfAssignActivatedAbilitiesToFreeDpadSlots("Shield", 1, true);
+    selector->checkIfAssignActivatedAbilitiesToFreeDpadSlots("Dash", 0, true);
+    EXPECT_EQ(assigned(), 2);
+    EXPECT_EQ(notAssigned(), 1);
+    EXPECT_EQ(held(0), "Shield") << "the first empty quick slot";
+    EXPECT_EQ(held(1), "Dash");
+    EXPECT_EQ(selector->currentAbilityIcon->abilityName, "Shield");
+    EXPECT_EQ(manager->currentAbilityName, "Shield");
+}
+
+TEST_F(AbilityDpad, TheTimeLimitCountsDownWithOneDecimalAndNoLeadingZero)
+{
+    manager->abilityInfoList[0]->timeLimit = 2;
+    selector->activateAbilityLimit("Dash");
+    const auto text = selector->dpadIconInfoList[0]->limitText;
+    EXPECT_EQ(text->text(), "2.0");
+    world.run(1.5s);
+    EXPECT_EQ(text->text(), ".5");
+}
+
+}
+}
