@@ -5,6 +5,7 @@
 #include "abilities/powers/wheel/powersListManager.h"
 #include "abilities/time/timeBullet.h"
 #include "damage/decals/decalManager.h"
+#include "platform/ui/text/Text.h"
 #include "support/TestUser.h"
 #include "support/TestWorld.h"
 #include "support/testing.h"
@@ -258,6 +259,58 @@ TEST_F(PowerWheel, AWheelWithoutPowersOnItsSlotsClosesAgainAtOnce)
     wheel->selectPowersSlots();
     EXPECT_FALSE(wheel->selectingPower);
     EXPECT_FLOAT_EQ(Time::scale(), 1);
+}
+
+TEST(PowerWheelRing, EightSlotsShowThreePowersAtThirdsOrAllEightAtEighthsWithTheEmptyOnesBlank)
+{
+    struct Case {
+        bool adjust;
+        int shown;
+        float step;
+    };
+    for (const Case& row : {Case{true, 3, 120}, Case{false, 8, 45}}) {
+        TestWorld world;
+        const auto hub = world.build<otherPowers>(R"(
+components:
+  otherPowers:
+    settings: {changePowersEnabled: true}
+    powersModeActive: true
+    shootsettings:
+      powersSlotsAmount: 3
+      powersList:
+        - {Name: Spark, numberKey: 1}
+        - {Name: Blade, numberKey: 2}
+        - {Name: Lob, numberKey: 3}
+)");
+        std::string yaml = "extends: ui/canvas\nchildren:\n";
+        for (int i = 1; i <= 8; i++) yaml += "  Key " + toText(i) + ": {extends: ui/label, with: {text: '?'}}\n";
+        const auto canvas = world.build(yaml);
+        const auto wheel = world.build<powersListManager>("components: {powersListManager: {}}");
+        wheel->powersManager = hub;
+        wheel->powerListManagerEnabled = true;
+        wheel->adjustSlotNumberToAmountOfPowers = row.adjust;
+        wheel->numberOfEnabledPowers = 3;  // what the list of powers counts as it is made
+        for (int i = 1; i <= 8; i++) {
+            const auto slot = makeShared<powersListManager::powerSlotInfo>();
+            slot->slot = createObject("Power Slot " + toText(i));
+            slot->powerNumberKeyText = canvas->transform()->findDescendant("Key " + toText(i))->getComponent<Text>();
+            wheel->powerSlotInfoList.add(slot);
+        }
+        world.step();
+
+        EXPECT_FLOAT_EQ(wheel->anglePerSlot, row.step) << row.adjust;
+        for (int i = 0; i < 8; i++) {
+            const auto& slot = wheel->powerSlotInfoList[i];
+            const bool shown = i < row.shown;
+            EXPECT_EQ(slot->slotActive, shown) << row.adjust << " " << i;
+            EXPECT_EQ(slot->slot->activeSelf(), shown) << row.adjust << " " << i;
+            if (!shown) continue;
+            EXPECT_NEAR(Math::deltaAngle(slot->slot->transform()->localEulerAngles().z, i * row.step), 0, 1e-3f) << i;
+            EXPECT_EQ(slot->powerNumberKeyText->text(), i < 3 ? toText(i + 1) : "") << row.adjust << " " << i;
+            EXPECT_EQ(static_cast<bool>(slot->powerInfo), i < 3) << i;
+        }
+        EXPECT_EQ(hub->shootsettings.powersList[2]->numberKey, 3);
+    }
 }
 
 TEST_F(PowerWheel, APointedSlotGrowsAndShrinksBackEvenAtASpeedOfZero)
