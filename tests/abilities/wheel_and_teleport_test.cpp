@@ -43,6 +43,21 @@ TEST_F(AbilitiesGarden, WithNothingToShowTheWheelLaysOutNoSlotAndCloses)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+TEST_F(AbilitiesGarden, AWheelThatStopsTimeStartsItAgainAsItCloses)
+{
+    for (const float scale : {0.2f, 0.0f}) {
+        wheel->timeScaleWhenMenuActive = scale;
+        user.keyDown(KeyCode::F1);
+        world.run(0.3s);
+        ASSERT_TRUE(wheel->selectingAbility) << scale;
+        EXPECT_FLOAT_EQ(Time::scale(), scale);
+        user.keyUp(KeyCode::F1);
+        world.run(0.3s);
+        EXPECT_FALSE(wheel->selectingAbility);
+        EXPECT_FLOAT_EQ(Time::scale(), 1) << scale;
+    }
+}
+
 TEST_F(AbilitiesGarden, ManySlotsShrinkToTheirFloorAndAScaleOfZeroTakesThemThere)
 {
     struct Case {

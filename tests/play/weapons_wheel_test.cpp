@@ -64,6 +64,22 @@ TEST_F(PlayWeaponsWheel, HeldByItsKeyTheMouseChoosesTheGunUnderTheArrow)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+TEST_F(PlayWeaponsWheel, AWheelThatStopsTimeStartsItAgainAsItCloses)
+{
+    goTo(rangeLot, {-4.5f, 0, -8});
+    ASSERT_TRUE(wheel);
+    wheel->slowDownTimeWhenMenuActive = true;
+    wheel->timeScaleWhenMenuActive = 0;
+    user.keyDown(KeyCode::Tab);
+    world.run(0.3s);
+    ASSERT_TRUE(wheel->selectingWeapon);
+    EXPECT_FLOAT_EQ(Time::scale(), 0);
+    user.keyUp(KeyCode::Tab);
+    world.run(0.3s);
+    EXPECT_FALSE(wheel->selectingWeapon);
+    EXPECT_FLOAT_EQ(Time::scale(), 1);
+}
+
 // Wherever its slot lies round the wheel, a gun's count of rounds lies under its icon, touching neither it nor the
 // icon of a slot beside it.
 TEST_F(PlayWeaponsWheel, EachCountOfRoundsLiesUnderItsIconAndClearOfTheOthers)
