@@ -80,6 +80,23 @@ TEST_F(PlayWeaponsWheel, AWheelThatStopsTimeStartsItAgainAsItCloses)
     EXPECT_FLOAT_EQ(Time::scale(), 1);
 }
 
+TEST_F(PlayWeaponsWheel, AWheelWithNoSlotToShowClosesAgainAndSlowsNothing)
+{
+    goTo(rangeLot, {-4.5f, 0, -8});
+    ASSERT_TRUE(wheel);
+    wheel->slowDownTimeWhenMenuActive = true;
+    wheel->timeScaleWhenMenuActive = 0.2f;
+    wheel->weaponSlotInfoList.clear();
+    user.keyDown(KeyCode::Tab);
+    world.run(0.3s);
+    EXPECT_FALSE(wheel->selectingWeapon);
+    EXPECT_FLOAT_EQ(Time::scale(), 1);
+    user.keyUp(KeyCode::Tab);
+    world.run(0.3s);
+    EXPECT_FLOAT_EQ(Time::scale(), 1);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 // Wherever its slot lies round the wheel, a gun's count of rounds lies under its icon, touching neither it nor the
 // icon of a slot beside it.
 TEST_F(PlayWeaponsWheel, EachCountOfRoundsLiesUnderItsIconAndClearOfTheOthers)
