@@ -412,3 +412,22 @@ TEST_F(AbilityDpad, TheTimeLimitCountsDownWithOneDecimalAndNoLeadingZero)
 
 }
 }
+
+namespace Torvane {
+
+TEST(AbilityDpadSwitch, ASelectorMadeWithItsDpadSwitchedOffHidesThePanel)
+{
+    TestWorld world;
+    const auto selector = world.build<playerAbilitiesUISystem>(R"(
+components:
+  playerAbilitiesUISystem: {abilityListManagerEnabled: true, dpadPanel: Pad}
+children:
+  Pad: {}
+bake: [playerAbilitiesUISystem.setUseDpadPanelStateFromEditor: false]
+)");
+    EXPECT_FALSE(selector->useDpadPanel);
+    world.step();
+    EXPECT_FALSE(selector->dpadPanel->activeSelf());
+}
+
+}
