@@ -721,3 +721,49 @@ TEST_F(PauseMenu, ANextForbiddenByTheOpenMenuDoesNothing)
     EXPECT_TRUE(atlas->menuPanelOpened);
     EXPECT_FALSE(journal->menuPanelOpened);
 }
+
+TEST(PauseCursor, HiddenBetweenTwoMenusItLocksOnlyWithinATenthOfASecondOfTheLastChange)
+{
+    struct Case {
+        std::chrono::milliseconds wait;
+        CursorLockMode lock;
+    };
+    for (const Case& row : {Case{50ms, CursorLockMode::Locked}, Case{300ms, CursorLockMode::None}}) {
+        TestWorld world;
+        const auto hub = world.add<menuPause>("Pause");
+        world.step();
+        hub->showOrHideCursor(true);
+        ASSERT_EQ(Cursor::lockMode(), CursorLockMode::None);
+        ASSERT_TRUE(Cursor::visible());
+
+        world.run(row.wait);
+        hub->checkLockCursorBetweenMenus = true;
+        hub->showOrHideCursor(false);
+        EXPECT_FALSE(Cursor::visible());
+        EXPECT_EQ(Cursor::lockMode(), row.lock) << row.wait.count();
+        EXPECT_FALSE(hub->checkLockCursorBetweenMenus);
+    }
+}
+
+TEST_F(PauseMenu, AClickHidesAFreeCursorOnlyWhenNoWindowCoversTheView)
+{
+    start();
+    struct Case {
+        bool menuOpen;
+        bool device;
+        bool hides;
+    };
+    hub->ingameMenuInfoList.add(share(menuPause::ingameMenuInfo{.Name = "Ledger"}));
+    for (const Case& row : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+        hub->ingameMenuInfoList.findByName("Ledger")->menuOpened = row.menuOpen;
+        hub->usingDeviceState(row.device);
+        hub->cursorState = {};
+        hub->showOrHideCursor(true);
+        ASSERT_TRUE(Cursor::visible());
+        user.clickAt({100, 100});
+        world.step();
+        EXPECT_EQ(Cursor::visible(), !row.hides) << row.menuOpen << row.device;
+        if (row.hides) EXPECT_EQ(Cursor::lockMode(), CursorLockMode::Locked);
+    }
+    hub->usingDeviceState(false);
+}
