@@ -767,3 +767,37 @@ TEST_F(PauseMenu, AClickHidesAFreeCursorOnlyWhenNoWindowCoversTheView)
     }
     hub->usingDeviceState(false);
 }
+
+TEST(IngameMenuFade, APanelAtFullOpacityFadesInFromClearAndOutAgainBeforeItHidesEvenWithTimeStopped)
+{
+    TestWorld world;
+    const auto hub = world.add<menuPause>("Pause");
+    hub->useCanvasGroup = true;
+    hub->fadeOffPanelSpeed = 2;  // opening
+    hub->fadeOnPanelSpeed = 4;  // closing
+    const auto group = world.build<CanvasGroup>("components: {CanvasGroup: {}}");
+    hub->ingameMenuInfoList.add(share(menuPause::ingameMenuInfo{.Name = "Ledger",
+                                                                .useMenuCanvasGroup = true,
+                                                                .menuCanvasGroup = group,
+                                                                .menuPanelGameObject = group->object()}));
+    world.step();
+
+    hub->setIngameMenuOpenedState("Ledger", true, true);
+    world.run(0.25s);
+    // The first step comes at once, with the frame time of the frame before.
+    EXPECT_NEAR(group->alpha(), 0.5f, 0.1f) << "from clear, two alphas a second";
+    world.run(0.5s);
+    EXPECT_FLOAT_EQ(group->alpha(), 1);
+
+    // The menu's owner hides its panel as it closes; the fade shows it until it is clear.
+    group->object()->setActive(false);
+    world.setTimeScale(0);
+    hub->setIngameMenuOpenedState("Ledger", false, true);
+    EXPECT_TRUE(group->object()->activeSelf());
+    world.run(0.125s);
+    EXPECT_NEAR(group->alpha(), 0.5f, 0.1f);
+    EXPECT_TRUE(group->object()->activeSelf());
+    world.run(0.3s);
+    EXPECT_FLOAT_EQ(group->alpha(), 0);
+    EXPECT_FALSE(group->object()->activeSelf());
+}
