@@ -443,3 +443,60 @@ TEST(PowerSlotEditor, APowerTakenFromTheListLetsTheRestOfTheFrameRunAndOneFromTh
 
 }
 }
+
+namespace Torvane {
+
+TEST(PowerSlotEditor, AListPowerDroppedOnAnOccupiedSlotTakesItsKeyAndBecomesCurrent)
+{
+    TestWorld world;
+    TestUser::usePhone();
+    TestUser user{world};
+    const auto canvas = world.build(iconsYaml);
+    const auto hub = world.build<otherPowers>(R"(
+components:
+  otherPowers:
+    settings: {changePowersEnabled: true}
+    powersModeActive: true
+    shootsettings:
+      powersSlotsAmount: 3
+      powersList:
+        - {Name: Spark, numberKey: 1}
+        - {Name: Blade, numberKey: 2}
+        - {Name: Lob, numberKey: -1}
+)");
+    const auto wheel = world.build<powersListManager>("components: {powersListManager: {}}");
+    wheel->powersManager = hub;
+    hub->powersManager = wheel;
+    const auto& powers = hub->shootsettings.powersList;
+    const auto slot = makeShared<powersListManager::powerSlotInfo>();
+    slot->Name = "Blade";
+    slot->powerInfo = powers[1];
+    slot->numberKey = 2;
+    slot->slotActive = true;
+    slot->powerIcon = iconIn(canvas, "Other Icon");
+    wheel->powerSlotInfoList.add(slot);
+    const auto entry = world.add<powerSlotElement>("Lob");
+    entry->slotInfo->Name = "Lob";
+    entry->slotInfo->powerInfo = powers[2];
+    entry->slotInfo->powerIcon = iconIn(canvas, "Icon");
+    entry->slotInfo->slotActive = true;
+    wheel->powersListElements.add(entry->object());
+    wheel->editingPowers = true;
+    world.step();
+    const int assignedBefore = hub->amountPowersEnabled;
+
+    user.fingerDown(0, centreOf(iconIn(canvas, "Icon")));
+    user.fingerMove(0, centreOf(iconIn(canvas, "Other Icon")));
+    user.fingerUp(0);
+    world.step();
+    EXPECT_EQ(slot->Name, "Lob");
+    EXPECT_EQ(powers[2]->numberKey, 2);
+    EXPECT_TRUE(powers[2]->powerAssigned);
+    EXPECT_EQ(powers[1]->numberKey, -1);
+    EXPECT_FALSE(powers[1]->powerAssigned);
+    EXPECT_EQ(hub->amountPowersEnabled, assignedBefore);
+    EXPECT_EQ(hub->currentPowerName, "Lob");
+    EXPECT_FALSE(wheel->buttonToMove) << "the dragged copy is gone";
+}
+
+}
