@@ -500,3 +500,32 @@ components:
 }
 
 }
+
+namespace Torvane {
+
+TEST(PowerWheelPanel, TwoTapsWithinHalfASecondOpenTheEditorAndTapsFurtherApartDoNot)
+{
+    struct Case {
+        TestWorld::Seconds gap;
+        bool opens;
+    };
+    for (const Case& row : {Case{0.3s, true}, Case{0.6s, false}}) {
+        TestWorld world;
+        const auto hub = world.build<otherPowers>(hubYaml);
+        const auto wheel = world.build<powersListManager>("components: {powersListManager: {}}");
+        wheel->powersManager = hub;
+        wheel->powerListManagerEnabled = true;
+        for (int i = 0; i < 4; i++) wheel->powerSlotInfoList.add(makeShared<powersListManager::powerSlotInfo>());
+        world.run(1s);
+
+        wheel->setTouchingMenuPanelState(true);
+        wheel->setTouchingMenuPanelState(false);
+        EXPECT_FALSE(wheel->editingPowers) << "a single tap";
+        world.run(row.gap);
+        wheel->setTouchingMenuPanelState(true);
+        EXPECT_EQ(wheel->editingPowers, row.opens) << row.gap.count();
+        EXPECT_EQ(wheel->tapCount, 0) << "the second tap starts the count again";
+    }
+}
+
+}
