@@ -39,6 +39,15 @@ Vec3 atZeroDepth(Vec2 point)
     return {point.x, point.y, 0};
 }
 
+/// A quotient by 0 is as large as float arithmetic makes it, so that a slot scale or height offset left at 0 takes the
+/// slots to their floor and their farthest; only 0 by 0, which has no size at all, stays 0.
+float dividedBy(float amount, float divisor)
+{
+    if (divisor != 0) return amount / divisor;
+    if (amount == 0) return 0;
+    return amount > 0 ? Math::infinity : -Math::infinity;
+}
+
 bool shownOnWheel(const abilityInfo& ability)
 {
     return ability.abilityVisibleOnWheelSelection && ability.abilityCanBeShownOnWheelSelection;
@@ -323,7 +332,14 @@ void playerAbilitiesUISystem::selectAbilitySlots(bool state)
         eventOnOpenAbilitiesWheel();
     } else {
         isFirstAbilitySelected = false;
-        if (slowDownTimeWhenMenuActive && timeBulletManager) timeBulletManager->setBulletTimeState(false, 1);
+        if (slowDownTimeWhenMenuActive && timeBulletManager) {
+            // Time that the wheel itself stopped looks like a pause, but nobody else would start it again.
+            const bool stoppedHere = timeBulletManager->timeBulletActivated && timeBulletManager->timeBulletTime == 0;
+            if (stoppedHere)
+                timeBulletManager->setTimeValues(false, 1);
+            else
+                timeBulletManager->setBulletTimeState(false, 1);
+        }
         if (selectAbilityOnMenuClose && closestSlot) selectAbility(closestSlot);
         eventOnCloseAbilitiesWheel();
     }
@@ -415,12 +431,9 @@ void playerAbilitiesUISystem::updateSlotsInfo()
         Vec3 scale = Vec3::one;
         Vec2 offset;
         if (shown >= numberOfSlotsToChangeScale) {
-            // A slot scale or height offset of 0 leaves the slots as they are instead of dividing by it.
-            const float shrink = slotScale > 0 ? shown / slotScale : 0;
-            const float size = Math::max(1 - shrink, minSlotScale);
+            const float size = Math::max(1 - dividedBy(static_cast<float>(shown), slotScale), minSlotScale);
             scale = Vec3(size, size, size);
-            const float height = slotHeightOffset > 0 ? shown * wheelRadius / slotHeightOffset : 0;
-            offset = Vec2(0, Math::clamp(height, 0.0f, wheelRadius));
+            offset = Vec2(0, Math::clamp(dividedBy(shown * wheelRadius, slotHeightOffset), 0.0f, wheelRadius));
         }
         for (const Shared<abilitySlotInfo>& slot : abilitySlotInfoList) {
             if (!slot->slotCenter) continue;

@@ -211,8 +211,8 @@ public:
     bool canUseInput() const;
     bool playerIsBusy() const;
 
-    // Editor tools; nothing happens in play.
-    void setUseDpadPanelStateFromEditor(bool state) {}
+    // Editor tools, which asset files run as their objects are made.
+    void setUseDpadPanelStateFromEditor(bool state) { useDpadPanel = state; }
     void updateComponent() {}
 
 protected:

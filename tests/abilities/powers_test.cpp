@@ -5,6 +5,7 @@
 #include "abilities/powers/wheel/powersListManager.h"
 #include "abilities/time/timeBullet.h"
 #include "damage/decals/decalManager.h"
+#include "platform/ui/text/Text.h"
 #include "support/TestUser.h"
 #include "support/TestWorld.h"
 #include "support/testing.h"
@@ -231,21 +232,23 @@ TEST_F(PowerWheel, TheRingSharesItsTurnAmongTheSlotsItShows)
     EXPECT_EQ(wheel->powerSlotInfoList[0]->powerInfo->Name, "Spark");
 }
 
-TEST_F(PowerWheel, ClosingAlwaysUndoesItsSlowMotionAndAScaleOfZeroSlowsNothing)
+TEST_F(PowerWheel, OpenItRunsAtItsTimeScaleAndClosingAlwaysBringsBackOne)
 {
-    wheel->timeScaleWhenMenuActive = 0.3f;
-    wheel->selectPowersSlots();
-    ASSERT_TRUE(wheel->selectingPower);
-    EXPECT_FLOAT_EQ(Time::scale(), 0.3f);
-    wheel->selectPowersSlots();
-    EXPECT_FLOAT_EQ(Time::scale(), 1);
+    for (const float scale : {0.3f, 0.0f}) {
+        wheel->timeScaleWhenMenuActive = scale;
+        wheel->selectPowersSlots();
+        ASSERT_TRUE(wheel->selectingPower) << scale;
+        EXPECT_FLOAT_EQ(Time::scale(), scale);
+        EXPECT_GT(Time::physicsStep(), 0) << scale;
 
-    wheel->timeScaleWhenMenuActive = 0;
-    wheel->selectPowersSlots();
-    EXPECT_FLOAT_EQ(Time::scale(), 1) << "a scale of 0 would freeze the game";
-    EXPECT_GT(Time::physicsStep(), 0);
-    wheel->selectPowersSlots();
-    EXPECT_FALSE(wheel->selectingPower);
+        // Stopped time gives a frame time of 0, which must not keep the wheel's own slow motion on.
+        world.step();
+        wheel->selectPowersSlots();
+        EXPECT_FALSE(wheel->selectingPower);
+        EXPECT_FLOAT_EQ(Time::scale(), 1) << scale;
+        EXPECT_FLOAT_EQ(Time::physicsStep(), 0.02f) << scale;
+        world.step();
+    }
 }
 
 TEST_F(PowerWheel, AWheelWithoutPowersOnItsSlotsClosesAgainAtOnce)
@@ -256,6 +259,58 @@ TEST_F(PowerWheel, AWheelWithoutPowersOnItsSlotsClosesAgainAtOnce)
     wheel->selectPowersSlots();
     EXPECT_FALSE(wheel->selectingPower);
     EXPECT_FLOAT_EQ(Time::scale(), 1);
+}
+
+TEST(PowerWheelRing, EightSlotsShowThreePowersAtThirdsOrAllEightAtEighthsWithTheEmptyOnesBlank)
+{
+    struct Case {
+        bool adjust;
+        int shown;
+        float step;
+    };
+    for (const Case& row : {Case{true, 3, 120}, Case{false, 8, 45}}) {
+        TestWorld world;
+        const auto hub = world.build<otherPowers>(R"(
+components:
+  otherPowers:
+    settings: {changePowersEnabled: true}
+    powersModeActive: true
+    shootsettings:
+      powersSlotsAmount: 3
+      powersList:
+        - {Name: Spark, numberKey: 1}
+        - {Name: Blade, numberKey: 2}
+        - {Name: Lob, numberKey: 3}
+)");
+        std::string yaml = "extends: ui/canvas\nchildren:\n";
+        for (int i = 1; i <= 8; i++) yaml += "  Key " + toText(i) + ": {extends: ui/label, with: {text: '?'}}\n";
+        const auto canvas = world.build(yaml);
+        const auto wheel = world.build<powersListManager>("components: {powersListManager: {}}");
+        wheel->powersManager = hub;
+        wheel->powerListManagerEnabled = true;
+        wheel->adjustSlotNumberToAmountOfPowers = row.adjust;
+        wheel->numberOfEnabledPowers = 3;  // what the list of powers counts as it is made
+        for (int i = 1; i <= 8; i++) {
+            const auto slot = makeShared<powersListManager::powerSlotInfo>();
+            slot->slot = createObject("Power Slot " + toText(i));
+            slot->powerNumberKeyText = canvas->transform()->findDescendant("Key " + toText(i))->getComponent<Text>();
+            wheel->powerSlotInfoList.add(slot);
+        }
+        world.step();
+
+        EXPECT_FLOAT_EQ(wheel->anglePerSlot, row.step) << row.adjust;
+        for (int i = 0; i < 8; i++) {
+            const auto& slot = wheel->powerSlotInfoList[i];
+            const bool shown = i < row.shown;
+            EXPECT_EQ(slot->slotActive, shown) << row.adjust << " " << i;
+            EXPECT_EQ(slot->slot->activeSelf(), shown) << row.adjust << " " << i;
+            if (!shown) continue;
+            EXPECT_NEAR(Math::deltaAngle(slot->slot->transform()->localEulerAngles().z, i * row.step), 0, 1e-3f) << i;
+            EXPECT_EQ(slot->powerNumberKeyText->text(), i < 3 ? toText(i + 1) : "") << row.adjust << " " << i;
+            EXPECT_EQ(static_cast<bool>(slot->powerInfo), i < 3) << i;
+        }
+        EXPECT_EQ(hub->shootsettings.powersList[2]->numberKey, 3);
+    }
 }
 
 TEST_F(PowerWheel, APointedSlotGrowsAndShrinksBackEvenAtASpeedOfZero)
@@ -387,4 +442,90 @@ TEST(PowerSlotEditor, APowerTakenFromTheListLetsTheRestOfTheFrameRunAndOneFromTh
 }
 
 }
+}
+
+namespace Torvane {
+
+TEST(PowerSlotEditor, AListPowerDroppedOnAnOccupiedSlotTakesItsKeyAndBecomesCurrent)
+{
+    TestWorld world;
+    TestUser::usePhone();
+    TestUser user{world};
+    const auto canvas = world.build(iconsYaml);
+    const auto hub = world.build<otherPowers>(R"(
+components:
+  otherPowers:
+    settings: {changePowersEnabled: true}
+    powersModeActive: true
+    shootsettings:
+      powersSlotsAmount: 3
+      powersList:
+        - {Name: Spark, numberKey: 1}
+        - {Name: Blade, numberKey: 2}
+        - {Name: Lob, numberKey: -1}
+)");
+    const auto wheel = world.build<powersListManager>("components: {powersListManager: {}}");
+    wheel->powersManager = hub;
+    hub->powersManager = wheel;
+    const auto& powers = hub->shootsettings.powersList;
+    const auto slot = makeShared<powersListManager::powerSlotInfo>();
+    slot->Name = "Blade";
+    slot->powerInfo = powers[1];
+    slot->numberKey = 2;
+    slot->slotActive = true;
+    slot->powerIcon = iconIn(canvas, "Other Icon");
+    wheel->powerSlotInfoList.add(slot);
+    const auto entry = world.add<powerSlotElement>("Lob");
+    entry->slotInfo->Name = "Lob";
+    entry->slotInfo->powerInfo = powers[2];
+    entry->slotInfo->powerIcon = iconIn(canvas, "Icon");
+    entry->slotInfo->slotActive = true;
+    wheel->powersListElements.add(entry->object());
+    wheel->editingPowers = true;
+    world.step();
+    const int assignedBefore = hub->amountPowersEnabled;
+
+    user.fingerDown(0, centreOf(iconIn(canvas, "Icon")));
+    user.fingerMove(0, centreOf(iconIn(canvas, "Other Icon")));
+    user.fingerUp(0);
+    world.step();
+    EXPECT_EQ(slot->Name, "Lob");
+    EXPECT_EQ(powers[2]->numberKey, 2);
+    EXPECT_TRUE(powers[2]->powerAssigned);
+    EXPECT_EQ(powers[1]->numberKey, -1);
+    EXPECT_FALSE(powers[1]->powerAssigned);
+    EXPECT_EQ(hub->amountPowersEnabled, assignedBefore);
+    EXPECT_EQ(hub->currentPowerName, "Lob");
+    EXPECT_FALSE(wheel->buttonToMove) << "the dragged copy is gone";
+}
+
+}
+
+namespace Torvane {
+
+TEST(PowerWheelPanel, TwoTapsWithinHalfASecondOpenTheEditorAndTapsFurtherApartDoNot)
+{
+    struct Case {
+        TestWorld::Seconds gap;
+        bool opens;
+    };
+    for (const Case& row : {Case{0.3s, true}, Case{0.6s, false}}) {
+        TestWorld world;
+        const auto hub = world.build<otherPowers>(hubYaml);
+        const auto wheel = world.build<powersListManager>("components: {powersListManager: {}}");
+        wheel->powersManager = hub;
+        wheel->powerListManagerEnabled = true;
+        for (int i = 0; i < 4; i++) wheel->powerSlotInfoList.add(makeShared<powersListManager::powerSlotInfo>());
+        world.run(1s);
+
+        wheel->setTouchingMenuPanelState(true);
+        wheel->setTouchingMenuPanelState(false);
+        EXPECT_FALSE(wheel->editingPowers) << "a single tap";
+        world.run(row.gap);
+        wheel->setTouchingMenuPanelState(true);
+        EXPECT_EQ(wheel->editingPowers, row.opens) << row.gap.count();
+        EXPECT_EQ(wheel->tapCount, 0) << "the second tap starts the count again";
+    }
+}
+
 }

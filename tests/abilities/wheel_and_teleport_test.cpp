@@ -43,7 +43,22 @@ TEST_F(AbilitiesGarden, WithNothingToShowTheWheelLaysOutNoSlotAndCloses)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
-TEST_F(AbilitiesGarden, ManySlotsShrinkToTheirFloorAndAScaleOfZeroLeavesThemWhole)
+TEST_F(AbilitiesGarden, AWheelThatStopsTimeStartsItAgainAsItCloses)
+{
+    for (const float scale : {0.2f, 0.0f}) {
+        wheel->timeScaleWhenMenuActive = scale;
+        user.keyDown(KeyCode::F1);
+        world.run(0.3s);
+        ASSERT_TRUE(wheel->selectingAbility) << scale;
+        EXPECT_FLOAT_EQ(Time::scale(), scale);
+        user.keyUp(KeyCode::F1);
+        world.run(0.3s);
+        EXPECT_FALSE(wheel->selectingAbility);
+        EXPECT_FLOAT_EQ(Time::scale(), 1) << scale;
+    }
+}
+
+TEST_F(AbilitiesGarden, ManySlotsShrinkToTheirFloorAndAScaleOfZeroTakesThemThere)
 {
     struct Case {
         int slotsToChange;
@@ -51,7 +66,7 @@ TEST_F(AbilitiesGarden, ManySlotsShrinkToTheirFloorAndAScaleOfZeroLeavesThemWhol
         float expected;
     };
     // Four slots are shown.
-    for (const Case& row : {Case{10, 8, 1}, Case{3, 8, 0.5f}, Case{3, 2, 0.3f}, Case{3, 0, 1}}) {
+    for (const Case& row : {Case{10, 8, 1}, Case{3, 8, 0.5f}, Case{3, 2, 0.3f}, Case{3, 0, 0.3f}}) {
         wheel->useSlotsChangeScale = true;
         wheel->numberOfSlotsToChangeScale = row.slotsToChange;
         wheel->slotScale = row.slotScale;
@@ -176,4 +191,243 @@ TEST(DisabledAbilitySelector, StillEmptiesItsQuickSlotsOnTheFirstFrameAndLeavesN
 }
 
 }
+}
+
+namespace Torvane {
+namespace {
+
+/// Twenty abilities, all switched off at first, and a slot widget for each; `enable` switches on the first few.
+class AbilityWheelLayout : public testing::Test {
+protected:
+    static constexpr int abilityCount = 20;
+
+    TestWorld world;
+    Ref<playerAbilitiesSystem> manager = world.add<playerAbilitiesSystem>("Abilities");
+    Ref<playerAbilitiesUISystem> selector = world.add<playerAbilitiesUISystem>("Selector");
+    Ref<SceneObject> canvas = world.build(canvasYaml());
+
+    static std::string canvasYaml()
+    {
+        std::string yaml = "extends: ui/canvas\nchildren:\n";
+        for (int i = 1; i <= abilityCount; i++) yaml += "  Slot " + toText(i) + ": {extends: ui/image}\n";
+        return yaml;
+    }
+
+    AbilityWheelLayout()
+    {
+        for (int i = 0; i < abilityCount; i++) {
+            const auto ability = world.add<abilityInfo>("Ability " + toText(i + 1));
+            ability->Name = "Ability " + toText(i + 1);
+            manager->abilityInfoList.add(ability);
+            const auto slot = makeShared<playerAbilitiesUISystem::abilitySlotInfo>();
+            slot->Name = ability->Name;
+            slot->abilityIndex = i;
+            slot->slotRectTransform = canvas->transform()->findDescendant("Slot " + toText(i + 1)).as<RectTransform>();
+            slot->slotCenter = slot->slotRectTransform;
+            slot->slot = slot->slotRectTransform->object();
+            selector->abilitySlotInfoList.add(slot);
+        }
+        selector->mainPlayerAbilitiesSystem = manager;
+        selector->numberOfAbilitySlots = abilityCount;
+    }
+
+    void enable(int count)
+    {
+        for (int i = 0; i < abilityCount; i++) manager->abilityInfoList[i]->abilityEnabled = i < count;
+    }
+
+    float turnOf(int slot) const { return selector->abilitySlotInfoList[slot]->slotRectTransform->eulerAngles().z; }
+};
+
+TEST_F(AbilityWheelLayout, EachShownSlotTurnsByItsShareOfTheRingInListOrder)
+{
+    struct Case {
+        bool countOnlyEnabled;
+        float step;
+    };
+    // Six are shown either way; unless told otherwise the ring is shared among all twenty that may be shown.
+    enable(6);
+    for (const Case& row : {Case{true, 60}, Case{false, 18}}) {
+        selector->showOnlyEnabledAbilitySlots = row.countOnlyEnabled;
+        selector->updateSlotsInfo();
+        EXPECT_FLOAT_EQ(selector->anglePerSlot, row.step);
+        for (int i = 0; i < abilityCount; i++) {
+            EXPECT_EQ(selector->abilitySlotInfoList[i]->slotActive, i < 6) << i;
+            EXPECT_EQ(selector->abilitySlotInfoList[i]->slot->activeSelf(), i < 6) << i;
+            if (i < 6) EXPECT_NEAR(Math::deltaAngle(turnOf(i), i * row.step), 0, 1e-3f) << i << " by " << row.step;
+        }
+    }
+}
+
+TEST_F(AbilityWheelLayout, PlacesAfterTheLastOneAllowedGetNoSlot)
+{
+    enable(abilityCount);
+    selector->numberOfAbilitySlots = 3;  // places 0 to 3
+    selector->updateSlotsInfo();
+    for (int i = 0; i < abilityCount; i++) EXPECT_EQ(selector->abilitySlotInfoList[i]->slotActive, i <= 3) << i;
+}
+
+TEST_F(AbilityWheelLayout, ManySlotsShrinkToTheirFloorAndMoveOutAsFarAsTheRadius)
+{
+    struct Case {
+        int shown;
+        float heightOffset;
+        float scale;
+        float offset;
+    };
+    selector->useSlotsChangeScale = true;
+    selector->numberOfSlotsToChangeScale = 10;
+    selector->slotScale = 24;
+    selector->minSlotScale = 0.3f;
+    selector->wheelRadius = 880;
+    for (const Case& row :
+         {Case{9, 20, 1, 0}, Case{12, 20, 0.5f, 528}, Case{20, 20, 0.3f, 880}, Case{12, 0, 0.5f, 880}}) {
+        enable(row.shown);
+        selector->slotHeightOffset = row.heightOffset;
+        selector->updateSlotsInfo();
+        for (const auto& slot : selector->abilitySlotInfoList) {
+            EXPECT_NEAR(slot->slotCenter->localScale().x, row.scale, 1e-5f) << row.shown;
+            EXPECT_NEAR(slot->slotCenter->anchoredPosition().y, row.offset, 1e-3f)
+                << row.shown << " / " << row.heightOffset;
+        }
+    }
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+/// Three abilities on three wheel slots and four quick slots, the last of which the first frame leaves empty.
+class AbilityDpad : public testing::Test {
+protected:
+    TestWorld world;
+    Ref<playerAbilitiesSystem> manager = world.add<playerAbilitiesSystem>("Abilities");
+    Ref<playerAbilitiesUISystem> selector = world.add<playerAbilitiesUISystem>("Selector");
+    Ref<SceneObject> canvas = world.build("{extends: ui/canvas, children: {Countdown: {extends: ui/label}}}");
+    EventCount assigned{selector->eventOnAbilitiesAssignedOnDpad};
+    EventCount notAssigned{selector->eventOnAbilitiesNotAssignedOnDpad};
+
+    AbilityDpad()
+    {
+        const std::string names[] = {"Dash", "Shield", "Teleport"};
+        for (int i = 0; i < 3; i++) {
+            const auto ability = world.add<abilityInfo>(names[i]);
+            ability->Name = names[i];
+            ability->abilityEnabled = true;
+            manager->abilityInfoList.add(ability);
+            const auto slot = makeShared<playerAbilitiesUISystem::abilitySlotInfo>();
+            slot->Name = names[i];
+            slot->abilityIndex = i;
+            slot->slotActive = true;
+            selector->abilitySlotInfoList.add(slot);
+        }
+        for (int i = 0; i < 4; i++) {
+            const auto quickSlot = makeShared<playerAbilitiesUISystem::dpadIconInfo>();
+            quickSlot->currentDpadDirection = static_cast<playerAbilitiesUISystem::dpadDirection>(i);
+            quickSlot->dpadIconGameObject = createObject("Quick Slot " + toText(i));
+            selector->dpadIconInfoList.add(quickSlot);
+        }
+        selector->dpadIconInfoList[0]->limitText =
+            canvas->transform()->findDescendant("Countdown")->getComponent<Text>();
+        selector->mainPlayerAbilitiesSystem = manager;
+        selector->abilityListManagerEnabled = true;
+        world.step();
+    }
+
+    std::string held(int quickSlot) const { return selector->dpadIconInfoList[quickSlot]->abilityName; }
+    bool shown(int quickSlot) const { return selector->dpadIconInfoList[quickSlot]->dpadIconGameObject->activeSelf(); }
+};
+
+TEST_F(AbilityDpad, TheFirstFrameFillsTheQuickSlotsInListOrderAndHidesTheEmptyOne)
+{
+    EXPECT_EQ(held(0), "Dash");
+    EXPECT_EQ(held(1), "Shield");
+    EXPECT_EQ(held(2), "Teleport");
+    EXPECT_EQ(selector->dpadIconInfoList[3]->dpadAbilityIndex, -1);
+    EXPECT_FALSE(shown(3));
+    EXPECT_EQ(assigned(), 1);
+    EXPECT_EQ(notAssigned(), 0);
+}
+
+TEST_F(AbilityDpad, OnTheOpenWheelADirectionTakesTheHighlightedAbilityFromTheOneThatHeldIt)
+{
+    selector->selectingAbility = true;
+    selector->closestSlot = selector->abilitySlotInfoList[2];
+    selector->inputUseDpadDirectionPressDown(0);
+    EXPECT_EQ(held(0), "Teleport");
+    EXPECT_EQ(selector->dpadIconInfoList[0]->dpadAbilityIndex, 2);
+    EXPECT_EQ(selector->dpadIconInfoList[2]->dpadAbilityIndex, -1);
+    EXPECT_FALSE(shown(2));
+    EXPECT_EQ(selector->abilitySlotInfoList[2]->currentDpadDirection, playerAbilitiesUISystem::dpadDirection::up);
+    EXPECT_EQ(selector->currentAbilityPressedIndex, -1) << "an assignment is no press";
+}
+
+TEST_F(AbilityDpad, AnEmptyQuickSlotIgnoresPressesAndAHeldOneKeepsTheWheelShut)
+{
+    selector->inputUseDpadDirectionPressDown(3);
+    EXPECT_EQ(selector->currentAbilityPressedIndex, -1);
+
+    selector->inputUseDpadDirectionPressDown(1);
+    EXPECT_EQ(selector->currentAbilityPressedIndex, 1);
+    EXPECT_EQ(manager->currentAbilityName, "Shield");
+    selector->inputUseDpadDirectionPressDown(0);
+    EXPECT_EQ(selector->currentAbilityPressedIndex, 1) << "one press at a time";
+    selector->selectAbilitySlots(true);
+    EXPECT_FALSE(selector->selectingAbility);
+
+    selector->inputUseDpadDirectionPressUp();
+    EXPECT_EQ(selector->currentAbilityPressedIndex, -1);
+}
+
+TEST_F(AbilityDpad, TheEventsFireOnlyWhenTheDpadGoesFromHoldingSomethingToNothingAndBack)
+{
+    for (int i = 0; i < 3; i++)
+        selector->checkIfAssignActivatedAbilitiesToFreeDpadSlots(manager->abilityInfoList[i]->Name, i, false);
+    EXPECT_EQ(assigned(), 1);
+    EXPECT_EQ(notAssigned(), 1);
+    EXPECT_FALSE(manager->currentAbilityInfo);
+
+    selector->checkIfAssignActivatedAbilitiesToFreeDpadSlots("Shield", 1, true);
+    selector->checkIfAssignActivatedAbilitiesToFreeDpadSlots("Shield", 1, true);
+    selector->checkIfAssignActivatedAbilitiesToFreeDpadSlots("Dash", 0, true);
+    EXPECT_EQ(assigned(), 2);
+    EXPECT_EQ(notAssigned(), 1);
+    EXPECT_EQ(held(0), "Shield") << "the first empty quick slot";
+    EXPECT_EQ(held(1), "Dash");
+    EXPECT_EQ(selector->currentAbilityIcon->abilityName, "Shield");
+    EXPECT_EQ(manager->currentAbilityName, "Shield");
+}
+
+TEST_F(AbilityDpad, TheTimeLimitCountsDownWithOneDecimalAndNoLeadingZero)
+{
+    manager->abilityInfoList[0]->timeLimit = 2;
+    selector->activateAbilityLimit("Dash");
+    const auto text = selector->dpadIconInfoList[0]->limitText;
+    EXPECT_EQ(text->text(), "2.0");
+    world.run(1.5s);
+    EXPECT_EQ(text->text(), ".5");
+}
+
+}
+}
+
+namespace Torvane {
+
+TEST(AbilityDpadSwitch, ASelectorMadeWithItsDpadSwitchedOffHidesThePanel)
+{
+    TestWorld world;
+    const auto selector = world.build<playerAbilitiesUISystem>(R"(
+components:
+  playerAbilitiesUISystem: {abilityListManagerEnabled: true, dpadPanel: Pad}
+children:
+  Pad: {}
+bake: [playerAbilitiesUISystem.setUseDpadPanelStateFromEditor: false]
+)");
+    EXPECT_FALSE(selector->useDpadPanel);
+    world.step();
+    EXPECT_FALSE(selector->dpadPanel->activeSelf());
+}
+
 }

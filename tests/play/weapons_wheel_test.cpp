@@ -64,6 +64,69 @@ TEST_F(PlayWeaponsWheel, HeldByItsKeyTheMouseChoosesTheGunUnderTheArrow)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+TEST_F(PlayWeaponsWheel, AWheelThatStopsTimeStartsItAgainAsItCloses)
+{
+    goTo(rangeLot, {-4.5f, 0, -8});
+    ASSERT_TRUE(wheel);
+    wheel->slowDownTimeWhenMenuActive = true;
+    wheel->timeScaleWhenMenuActive = 0;
+    user.keyDown(KeyCode::Tab);
+    world.run(0.3s);
+    ASSERT_TRUE(wheel->selectingWeapon);
+    EXPECT_FLOAT_EQ(Time::scale(), 0);
+    user.keyUp(KeyCode::Tab);
+    world.run(0.3s);
+    EXPECT_FALSE(wheel->selectingWeapon);
+    EXPECT_FLOAT_EQ(Time::scale(), 1);
+}
+
+TEST_F(PlayWeaponsWheel, AWheelWithNoSlotToShowClosesAgainAndSlowsNothing)
+{
+    goTo(rangeLot, {-4.5f, 0, -8});
+    ASSERT_TRUE(wheel);
+    wheel->slowDownTimeWhenMenuActive = true;
+    wheel->timeScaleWhenMenuActive = 0.2f;
+    wheel->weaponSlotInfoList.clear();
+    user.keyDown(KeyCode::Tab);
+    world.run(0.3s);
+    EXPECT_FALSE(wheel->selectingWeapon);
+    EXPECT_FLOAT_EQ(Time::scale(), 1);
+    user.keyUp(KeyCode::Tab);
+    world.run(0.3s);
+    EXPECT_FLOAT_EQ(Time::scale(), 1);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+TEST_F(PlayWeaponsWheel, InDualModeTheRightHandIsPickedFirstAndTheLeftPickCompletesThePair)
+{
+    goTo(rangeLot, {-4.5f, 0, -8});
+    ASSERT_TRUE(wheel);
+    user.keyDown(KeyCode::Tab);
+    world.run(0.3s);
+    ASSERT_TRUE(wheel->selectingWeapon);
+    ASSERT_GT(hub->getNumberOfWeaponsAvailable(), 2);
+
+    wheel->setRightOrLeftWeapon(true);
+    ASSERT_TRUE(wheel->usingDualWepaon);
+    EXPECT_TRUE(wheel->selectingRightWeapon);
+    EXPECT_EQ(wheel->dualHandIcon->localEulerAngles(), Vec3::zero);
+    const auto right = wheel->weaponSlotInfoList[1];
+    const auto left = wheel->weaponSlotInfoList[2];
+    wheel->closestRightSlot = right;
+    wheel->setRightOrLeftWeapon(false);
+    EXPECT_FALSE(wheel->selectingRightWeapon);
+    EXPECT_NEAR(Math::deltaAngle(wheel->dualHandIcon->localEulerAngles().y, 180), 0, 1e-3f);
+    wheel->closestLeftSlot = left;
+    wheel->selectWeapon(left);
+    EXPECT_EQ(hub->currentRighWeaponName, right->Name);
+    EXPECT_EQ(hub->currentLeftWeaponName, left->Name);
+    for (const auto& slot : wheel->weaponSlotInfoList)
+        if (slot->currentWeaponSelectedIcon) EXPECT_FALSE(slot->currentWeaponSelectedIcon->activeSelf());
+    user.keyUp(KeyCode::Tab);
+    world.run(0.3s);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 // Wherever its slot lies round the wheel, a gun's count of rounds lies under its icon, touching neither it nor the
 // icon of a slot beside it.
 TEST_F(PlayWeaponsWheel, EachCountOfRoundsLiesUnderItsIconAndClearOfTheOthers)

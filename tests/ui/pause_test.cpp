@@ -629,3 +629,175 @@ TEST(BlurPanel, FadesOnlyWhatIsLeftToFade)
         EXPECT_NEAR(hub->blurUIPanelImage->color().a * 255, c.tintAfterAFrame, 0.01f);
     }
 }
+
+TEST(PauseTimeScale, SetsThePhysicsStepByTheScaleAndLeavesItAloneAtZero)
+{
+    TestWorld world;
+    const auto hub = world.add<menuPause>("Pause");
+    struct Case {
+        float scale;
+        float step;
+        bool regular;
+    };
+    // 0 follows 0.5 and keeps its step.
+    for (const Case& row : {Case{0.5f, 0.01f, false}, Case{0, 0.01f, false}, Case{1, 0.02f, true}}) {
+        hub->setTimeScale(row.scale);
+        EXPECT_FLOAT_EQ(Time::scale(), row.scale);
+        EXPECT_FLOAT_EQ(Time::physicsStep(), row.step) << row.scale;
+        EXPECT_EQ(hub->isRegularTimeScaleActive(), row.regular) << row.scale;
+    }
+
+    hub->ignoreChangeFixedDeltaTime = true;
+    hub->setTimeScale(0.5f);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.02f);
+}
+
+TEST_F(PauseMenu, AWorldThatMovesOnWhilePausedStopsTheCharacterAndAStoppedOneLeavesItAlone)
+{
+    start();
+    struct Case {
+        float pausedScale;
+        float step;
+        bool canMoveWhilePaused;
+    };
+    for (const Case& row : {Case{0.2f, 0.004f, false}, Case{0, 0.02f, true}}) {
+        hub->timeScaleOnGamePaused = row.pausedScale;
+        hub->pause();
+        ASSERT_TRUE(hub->gamePaused);
+        EXPECT_FLOAT_EQ(Time::scale(), row.pausedScale);
+        EXPECT_FLOAT_EQ(Time::physicsStep(), row.step) << row.pausedScale;
+        EXPECT_EQ(hub->playerControllerManager->canMove, row.canMoveWhilePaused) << row.pausedScale;
+        hub->pause();
+        EXPECT_FALSE(hub->gamePaused);
+        EXPECT_TRUE(hub->playerControllerManager->canMove);
+        EXPECT_FLOAT_EQ(Time::physicsStep(), 0.02f);
+    }
+}
+
+TEST_F(PauseMenu, NextGoesRoundToTheOnlyUsableMenuAndWithNoneUsableOpensNothing)
+{
+    start();
+    const auto first = addPlayerMenu("Atlas");
+    addPlayerMenu("Locked");
+    addPlayerMenu("Sealed");
+    // The scene's own menus come first and are locked too.
+    for (const auto& menu : hub->playerMenuInfoList) menu->menuCanBeUsed = menu->Name == "Atlas";
+    const int atlas = hub->playerMenuInfoList.indexOfName("Atlas");
+    const int count = hub->playerMenuInfoList.size();
+
+    hub->openPlayerOpenMenuByName("Atlas");
+    ASSERT_TRUE(first->menuPanelOpened);
+    hub->openNextPlayerOpenMenu();
+    EXPECT_TRUE(first->menuPanelOpened) << "round past the end, back to itself";
+    EXPECT_EQ(hub->currentPlayerMenuInfoIndex, atlas);
+
+    hub->playerMenuInfoList[atlas]->menuCanBeUsed = false;
+    hub->openNextPlayerOpenMenu();
+    EXPECT_FALSE(first->menuPanelOpened);
+    EXPECT_FALSE(hub->playerMenuActive);
+    EXPECT_EQ(hub->currentPlayerMenuInfoIndex, (atlas + 100) % count) << "where the hundred steps left it";
+}
+
+TEST_F(PauseMenu, AskingByNameForTheMenuThatIsOpenClosesIt)
+{
+    start();
+    const auto atlas = addPlayerMenu("Atlas");
+    hub->openPlayerOpenMenuByName("Atlas");
+    ASSERT_TRUE(atlas->menuPanelOpened);
+    hub->openPlayerOpenMenuByName("Atlas");
+    EXPECT_FALSE(atlas->menuPanelOpened);
+    EXPECT_FALSE(hub->playerMenuActive);
+    EXPECT_FLOAT_EQ(Time::scale(), 1);
+}
+
+TEST_F(PauseMenu, ANextForbiddenByTheOpenMenuDoesNothing)
+{
+    start();
+    const auto atlas = addPlayerMenu("Atlas");
+    const auto journal = addPlayerMenu("Journal");
+    hub->openPlayerOpenMenuByName("Atlas");
+    hub->disableCanUsePreviousNextMenuButtonsState(true, "Atlas");
+    hub->openNextPlayerOpenMenu();
+    EXPECT_TRUE(atlas->menuPanelOpened);
+    EXPECT_FALSE(journal->menuPanelOpened);
+}
+
+TEST(PauseCursor, HiddenBetweenTwoMenusItLocksOnlyWithinATenthOfASecondOfTheLastChange)
+{
+    struct Case {
+        std::chrono::milliseconds wait;
+        CursorLockMode lock;
+    };
+    for (const Case& row : {Case{50ms, CursorLockMode::Locked}, Case{300ms, CursorLockMode::None}}) {
+        TestWorld world;
+        const auto hub = world.add<menuPause>("Pause");
+        world.step();
+        hub->showOrHideCursor(true);
+        ASSERT_EQ(Cursor::lockMode(), CursorLockMode::None);
+        ASSERT_TRUE(Cursor::visible());
+
+        world.run(row.wait);
+        hub->checkLockCursorBetweenMenus = true;
+        hub->showOrHideCursor(false);
+        EXPECT_FALSE(Cursor::visible());
+        EXPECT_EQ(Cursor::lockMode(), row.lock) << row.wait.count();
+        EXPECT_FALSE(hub->checkLockCursorBetweenMenus);
+    }
+}
+
+TEST_F(PauseMenu, AClickHidesAFreeCursorOnlyWhenNoWindowCoversTheView)
+{
+    start();
+    struct Case {
+        bool menuOpen;
+        bool device;
+        bool hides;
+    };
+    hub->ingameMenuInfoList.add(share(menuPause::ingameMenuInfo{.Name = "Ledger"}));
+    for (const Case& row : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+        hub->ingameMenuInfoList.findByName("Ledger")->menuOpened = row.menuOpen;
+        hub->usingDeviceState(row.device);
+        hub->cursorState = {};
+        hub->showOrHideCursor(true);
+        ASSERT_TRUE(Cursor::visible());
+        user.clickAt({100, 100});
+        world.step();
+        EXPECT_EQ(Cursor::visible(), !row.hides) << row.menuOpen << row.device;
+        if (row.hides) EXPECT_EQ(Cursor::lockMode(), CursorLockMode::Locked);
+    }
+    hub->usingDeviceState(false);
+}
+
+TEST(IngameMenuFade, APanelAtFullOpacityFadesInFromClearAndOutAgainBeforeItHidesEvenWithTimeStopped)
+{
+    TestWorld world;
+    const auto hub = world.add<menuPause>("Pause");
+    hub->useCanvasGroup = true;
+    hub->fadeOffPanelSpeed = 2;  // opening
+    hub->fadeOnPanelSpeed = 4;  // closing
+    const auto group = world.build<CanvasGroup>("components: {CanvasGroup: {}}");
+    hub->ingameMenuInfoList.add(share(menuPause::ingameMenuInfo{.Name = "Ledger",
+                                                                .useMenuCanvasGroup = true,
+                                                                .menuCanvasGroup = group,
+                                                                .menuPanelGameObject = group->object()}));
+    world.step();
+
+    hub->setIngameMenuOpenedState("Ledger", true, true);
+    world.run(0.25s);
+    // The first step comes at once, with the frame time of the frame before.
+    EXPECT_NEAR(group->alpha(), 0.5f, 0.1f) << "from clear, two alphas a second";
+    world.run(0.5s);
+    EXPECT_FLOAT_EQ(group->alpha(), 1);
+
+    // The menu's owner hides its panel as it closes; the fade shows it until it is clear.
+    group->object()->setActive(false);
+    world.setTimeScale(0);
+    hub->setIngameMenuOpenedState("Ledger", false, true);
+    EXPECT_TRUE(group->object()->activeSelf());
+    world.run(0.125s);
+    EXPECT_NEAR(group->alpha(), 0.5f, 0.1f);
+    EXPECT_TRUE(group->object()->activeSelf());
+    world.run(0.3s);
+    EXPECT_FLOAT_EQ(group->alpha(), 0);
+    EXPECT_FALSE(group->object()->activeSelf());
+}

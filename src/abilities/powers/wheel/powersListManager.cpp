@@ -120,15 +120,14 @@ void powersListManager::selectPowersSlots()
         Vec2 start = Input::mousePosition();
         if (touchPlatform && Input::touchCount() > 0) start = Input::touch(Input::touchCount() > 1 ? 1 : 0).position;
         initialTouchPosition = atZeroDepth(start);
-        // A scale of 0 would stop the physics too, and nothing would start it again.
-        if (slowDownTimeWhenMenuActive && timeBulletManager && timeScaleWhenMenuActive > 0 &&
-            !(pauseManager && pauseManager->isGamePaused()) && Time::delta() != 0) {
+        if (slowDownTimeWhenMenuActive && timeBulletManager && !(pauseManager && pauseManager->isGamePaused()) &&
+            Time::delta() != 0) {
             timeBulletManager->setTimeValues(true, timeScaleWhenMenuActive);
             wheelSlowedTime = true;
         }
     } else {
         isFirstPowerSelected = false;
-        // The wheel always undoes its own slow motion, whatever the frame time is now.
+        // The wheel always undoes its own slow motion, whatever the frame time is now: at a scale of 0 it is 0.
         if (wheelSlowedTime && timeBulletManager) timeBulletManager->setTimeValues(false, 1);
         wheelSlowedTime = false;
         if (selectPowerOnMenuClose && closestSlot) selectPower(closestSlot);

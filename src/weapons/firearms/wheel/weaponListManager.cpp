@@ -102,6 +102,8 @@ void weaponListManager::selectWeaponsSlots(bool state)
 
     if (state) {
         updateSlotsInfo();
+        // With nothing to show the layout has closed the wheel again: the opening ends there, and slows no time.
+        if (!selectingWeapon) return;
         // The finger that holds the panel is the second one while the other steers; alone, it is the first.
         Vec2 start = Input::mousePosition();
         if (touchPlatform && Input::touchCount() > 0) start = Input::touch(Input::touchCount() > 1 ? 1 : 0).position;
@@ -120,7 +122,14 @@ void weaponListManager::selectWeaponsSlots(bool state)
         }
     } else {
         isFirstWeaponSelected = false;
-        if (slowDownTimeWhenMenuActive && timeBulletManager) timeBulletManager->setBulletTimeState(false, 1);
+        if (slowDownTimeWhenMenuActive && timeBulletManager) {
+            // Time that the wheel itself stopped looks like a pause, but nobody else would start it again.
+            const bool stoppedHere = timeBulletManager->timeBulletActivated && timeBulletManager->timeBulletTime == 0;
+            if (stoppedHere)
+                timeBulletManager->setTimeValues(false, 1);
+            else
+                timeBulletManager->setBulletTimeState(false, 1);
+        }
         if ((selectWeaponOnMenuClose || selectingRightWeapon) && closestSlot) selectWeapon(closestSlot);
     }
 
