@@ -104,6 +104,36 @@ TEST_F(ProjectileVariants, AnArrowSticksInWhatItHitsAndBouncesOffAHardSurface)
     EXPECT_TRUE(body->useGravity());
 }
 
+TEST_F(ProjectileVariants, AnArrowWithoutEngineGravityDropsStraightDownHoweverItIsPitched)
+{
+    // Nose up by 45 degrees: the arrow's own up points half backward, while the drop must not.
+    const auto arrow = world.build<arrowProjectile>(R"(
+        name: Arrow
+        layer: projectile
+        position: [0, 20, 0]
+        rotation: [-45, 0, 0]
+        components:
+          CapsuleCollider: {radius: 0.02, height: 0.6, direction: z, isTrigger: true}
+          Rigidbody: {useGravity: false}
+          projectileSystem: {}
+          arrowProjectile: {useGravityOnArrow: false, gravityForceDownAmount: 5, rotateArrowWithGravity: false}
+    )");
+    arrow->getComponent<projectileSystem>()->setProjectileInfo(shot());
+    world.step();
+    arrow->setNewArrowDownForce(2);
+    const Ref<Rigidbody> body = arrow->getComponent<Rigidbody>();
+    body->setVelocity(Vec3::zero);
+
+    const float start = Time::now();
+    world.run(0.5s);
+    const float elapsed = Time::now() - start;
+    const Vec3 velocity = body->velocity();
+    EXPECT_NEAR(velocity.x, 0, 1e-4f);
+    EXPECT_NEAR(velocity.z, 0, 1e-4f);
+    // 5 m/s² scaled by the pull of 2.
+    EXPECT_NEAR(velocity.y, -10 * elapsed, 0.5f);
+}
+
 TEST_F(ProjectileVariants, AStuckArrowSettlesIntoItsSurfaceAtItsSpeed)
 {
     struct Case {
