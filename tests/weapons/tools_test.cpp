@@ -109,6 +109,10 @@ TEST(GravityGunDrop, ACharacterHeldByItsHipsFiresTheCharactersDropEvents)
     ASSERT_NE(gun->objectHeld, body);
     gun->dropObject();
     EXPECT_EQ(drops, 1);
+    // The drop gives the body back its tag and forgets that the hold was by the hips.
+    EXPECT_EQ(body->tag(), gun->originalGrabbedObjectTag);
+    EXPECT_FALSE(gun->grabbedObjectTagLayerStored);
+    EXPECT_FALSE(gun->grabbedObjectIsRagdoll);
 }
 
 TEST(HealerBeam, LeftAtItsDefaultsItDrainsAndChangingModeMakesItHeal)
