@@ -83,6 +83,63 @@ TEST(GravityGunAnchor, AResetOfAnAnchorAlreadyInPlaceEndsAtOnceAndLeavesNoNaN)
     EXPECT_LT(gun->fixedGrabedTransform->localPosition().length(), 0.05f);
 }
 
+// Defaults: a crate is held 3 m plus its width before the camera at a gain of 10, may stray 10.5 m (4 + 3 + 3 + 0.5)
+// and 2 more once settled, settles after half a second, and the charge climbs at 1500 a second to 3500.
+TEST(GravityGunHold, TheFreeHoldsFiguresAndTheChargesClimb)
+{
+    TestWorld world;
+    const auto gun = world.build<gravityGun>(R"(
+        name: Gun
+        components:
+          gravityGun: {mainCameraTransform: Camera, grabbedObjectTag: Untagged, grabbedObjectLayer: Ignore Raycast,
+                       ableToGrabTags: [Untagged]}
+        children:
+          Camera: {}
+    )");
+    const auto crate = world.build<Rigidbody>(R"(
+        name: Crate
+        position: [0, 0, 3]
+        components:
+          BoxCollider: {size: 1}
+          Rigidbody: {useGravity: false}
+    )");
+    world.step();
+
+    gun->grabCurrenObject(crate->object());
+    ASSERT_EQ(gun->objectHeld, crate->object());
+    EXPECT_FLOAT_EQ(gun->currentMaxDistanceHeld, 10.5f);
+    world.step();
+    EXPECT_TRUE(isNear(crate->velocity(), {0, 0, 10}, 0.01f)) << toText(crate->velocity());
+    EXPECT_FALSE(gun->grabbed);
+    world.run(0.55s);
+    ASSERT_TRUE(gun->grabbed);
+
+    gun->weaponActive = true;
+    const float start = Time::now();
+    for (int frame = 0; frame < 5; ++frame) {
+        gun->inputHoldToLaunchObject();
+        world.step();
+    }
+    EXPECT_NEAR(gun->holdTimer, 1500 * (Time::now() - start), 1500 * Time::delta() + 1);
+    EXPECT_TRUE(gun->chargingThrowObject);
+    while (Time::now() - start < 3) {
+        gun->inputHoldToLaunchObject();
+        world.step();
+    }
+    EXPECT_GE(gun->holdTimer, 3500);
+    EXPECT_LT(gun->holdTimer, 3500 + 1500 * Time::delta() + 1);
+
+    // Settled, it is let go once it is more than 12.5 m off.
+    crate->transform()->setPosition({0, 0, 12.4f});
+    crate->setVelocity(Vec3::zero);
+    world.step();
+    EXPECT_TRUE(gun->isGrabbedObject());
+    crate->transform()->setPosition({0, 0, 12.6f});
+    crate->setVelocity(Vec3::zero);
+    world.step();
+    EXPECT_FALSE(gun->isGrabbedObject());
+}
+
 // A character is held by its hips, but what the gun took is the character: its own grab settings answer the drop.
 TEST(GravityGunDrop, ACharacterHeldByItsHipsFiresTheCharactersDropEvents)
 {
