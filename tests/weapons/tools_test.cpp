@@ -11,6 +11,7 @@
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/tools/attrackObjectsSystem.h"
+#include "weapons/tools/flamethrowerWeapon.h"
 #include "weapons/tools/gravityGun.h"
 #include "weapons/tools/healerWeapon.h"
 #include "weapons/tools/plasmaCutterSystem.h"
@@ -315,6 +316,38 @@ TEST_F(ToolsAtTheStation, TheHealerSpendsEachStepsAmountRoundedHalvesToEvenAndDr
     world.run(0.6s);
     EXPECT_FALSE(healer->currentHealthElement);
     healer->upButtonAction();
+}
+
+TEST_F(ToolsAtTheStation, AFlamethrowerThatRunsDryGoesOutAndStaysOutUntilLitAgainOnceLoaded)
+{
+    const auto flame = draw<flamethrowerWeapon>("Flamethrower", "Flamethrower");
+    ASSERT_TRUE(flame);
+    playerWeaponSystem& tank = *hub->getWeaponSystemByName("Flamethrower");
+    tank.weaponSettings.clipSize = 3;
+    flame->useEnergyRate = 0.1f;
+    flame->amountEnergyUsed = 1;
+    flame->playSoundRate = 0.5f;
+    flame->minDelayToPlaySound = 0.2f;
+
+    // The game has run longer than both sound delays: the sound plays at the first step.
+    const float litAt = Time::now();
+    flame->enableWeapon();
+    ASSERT_TRUE(flame->isWeaponEnabled());
+    EXPECT_TRUE(world.runUntil([&] { return flame->initialSoundWaitChecked; }, 0.05s));
+    EXPECT_LT(flame->lastTimeSoundPlayed - litAt, 0.05f);
+
+    // Three rounds at one a tenth of a second.
+    ASSERT_TRUE(world.runUntil([&] { return flame->reloading; }, 1s));
+    EXPECT_FALSE(flame->isWeaponEnabled());
+    flame->enableWeapon();
+    EXPECT_FALSE(flame->isWeaponEnabled()) << "out of fuel";
+
+    tank.weaponSettings.clipSize = 5;
+    ASSERT_TRUE(world.runUntil([&] { return !flame->reloading; }, 3s));
+    EXPECT_FALSE(flame->isWeaponEnabled());
+    flame->enableWeapon();
+    EXPECT_TRUE(flame->isWeaponEnabled());
+    flame->disableWeapon();
 }
 
 }
