@@ -1,5 +1,5 @@
-// The special shots: an arrow that sticks in what it hits or bounces off stone, a shot that dissolves what it hits, and
-// a spear that pins itself into a loose object and damages what it strikes.
+// The special shots: an arrow that drops, sticks in what it hits or bounces off stone, a shot that dissolves what it
+// hits, and a spear that pins itself into a loose object, damages what it strikes and carries a body to a wall.
 #include "core/looks/dissolveObject.h"
 #include "damage/health/health.h"
 #include "melee/surfaces/meleeAttackSurfaceInfo.h"

@@ -1,5 +1,6 @@
-// The special tools' rules that the station's play does not reach: the rotor's turns, the gravity gun's and the
-// attract tool's charge thresholds and early releases, and the healer's rounding and shared timer.
+// The special tools' rules that the station's play does not reach: the rotor's turns, the gravity gun's hold and the
+// gravity gun's and the attract tool's charge thresholds and early releases, the healer's rounding and shared timer,
+// and the flamethrower running dry.
 #include "abilities/powers/launchedObjects.h"
 #include "character/controller/playerController.h"
 #include "damage/applying/applyDamage.h"
