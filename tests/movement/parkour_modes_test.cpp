@@ -321,4 +321,37 @@ TEST_F(ParkourModes, TheDiveJumpWaitsWhileAMovementModeIsActive)
     EXPECT_EQ(Time::scale(), 1) << "the slow motion toggled back once, not twice";
 }
 
+TEST_F(ParkourModes, TheGetUpFollowsTheAngleBetweenThePushAndTheView)
+{
+    goTo("Parkour", {9, 0, -4});
+    ASSERT_TRUE(world.runUntil([&] { return player->isPlayerOnGround(); }, 1s));
+    EventCount forward(dive->eventOnGetUpForward);
+    EventCount backward(dive->eventOnGetUpBackward);
+    EventCount right(dive->eventOnGetUpRight);
+    EventCount left(dive->eventOnGetUpLeft);
+
+    // With the stick at rest he pushes along his own forward; the view turned by the yaw gives the angle's size and
+    // side: a view to his right puts the push on the view's left.
+    struct Case {
+        float yaw;
+        const char* expected;
+    };
+    for (const auto& [yaw, expected] :
+         {Case{0, "forward"}, Case{44, "forward"}, Case{-44, "forward"}, Case{46, "left"}, Case{-90, "right"},
+          Case{159, "left"}, Case{161, "backward"}, Case{-170, "backward"}}) {
+        SCOPED_TRACE(testing::Message() << "yaw " << yaw);
+        const int before[] = {forward(), backward(), right(), left()};
+        dive->setMovementActiveState(true);
+        ASSERT_TRUE(dive->movementActive);
+        dive->mainCameraTransform->setRotation(dive->playerTransform->rotation() * Quat::euler(0, yaw, 0));
+        dive->setMovementActiveState(false);
+        EXPECT_TRUE(dive->activateGetUp);
+        const int after[] = {forward(), backward(), right(), left()};
+        const char* names[] = {"forward", "backward", "right", "left"};
+        for (int i = 0; i < 4; i++) EXPECT_EQ(after[i] - before[i], std::string_view(names[i]) == expected) << names[i];
+        dive->disableMovement();
+        EXPECT_FALSE(dive->movementActive);
+    }
+}
+
 }

@@ -1,5 +1,5 @@
-// The special shots: an arrow that sticks in what it hits or bounces off stone, a shot that dissolves what it hits, and
-// a spear that pins itself into a loose object and damages what it strikes.
+// The special shots: an arrow that drops, sticks in what it hits or bounces off stone, a shot that dissolves what it
+// hits, and a spear that pins itself into a loose object, damages what it strikes and carries a body to a wall.
 #include "core/looks/dissolveObject.h"
 #include "damage/health/health.h"
 #include "melee/surfaces/meleeAttackSurfaceInfo.h"
@@ -104,6 +104,36 @@ TEST_F(ProjectileVariants, AnArrowSticksInWhatItHitsAndBouncesOffAHardSurface)
     EXPECT_TRUE(body->useGravity());
 }
 
+TEST_F(ProjectileVariants, AnArrowWithoutEngineGravityDropsStraightDownHoweverItIsPitched)
+{
+    // Nose up by 45 degrees: the arrow's own up points half backward, while the drop must not.
+    const auto arrow = world.build<arrowProjectile>(R"(
+        name: Arrow
+        layer: projectile
+        position: [0, 20, 0]
+        rotation: [-45, 0, 0]
+        components:
+          CapsuleCollider: {radius: 0.02, height: 0.6, direction: z, isTrigger: true}
+          Rigidbody: {useGravity: false}
+          projectileSystem: {}
+          arrowProjectile: {useGravityOnArrow: false, gravityForceDownAmount: 5, rotateArrowWithGravity: false}
+    )");
+    arrow->getComponent<projectileSystem>()->setProjectileInfo(shot());
+    world.step();
+    arrow->setNewArrowDownForce(2);
+    const Ref<Rigidbody> body = arrow->getComponent<Rigidbody>();
+    body->setVelocity(Vec3::zero);
+
+    const float start = Time::now();
+    world.run(0.5s);
+    const float elapsed = Time::now() - start;
+    const Vec3 velocity = body->velocity();
+    EXPECT_NEAR(velocity.x, 0, 1e-4f);
+    EXPECT_NEAR(velocity.z, 0, 1e-4f);
+    // 5 m/s² scaled by the pull of 2.
+    EXPECT_NEAR(velocity.y, -10 * elapsed, 0.5f);
+}
+
 TEST_F(ProjectileVariants, AStuckArrowSettlesIntoItsSurfaceAtItsSpeed)
 {
     struct Case {
@@ -175,6 +205,63 @@ TEST_F(ProjectileVariants, ASpearPinsItselfInALooseObjectAndWoundsACharacter)
     world.step();
     EXPECT_FLOAT_EQ(victim->healthAmount, 70);
     EXPECT_FALSE(intoVictim->carryingRagdoll);
+}
+
+// Carrying a body at three times the spear's speed, then at its speed once a wall is within 5 m: it stops short of
+// the wall, having found it within the metre of `rayDistance`; with no wall it lets go after 10 s.
+TEST_F(ProjectileVariants, ACarryingSpearSlowsNearAWallStopsShortOfItOrDropsAfterItsDelay)
+{
+    world.build(R"(
+        name: Wall
+        position: [0, 1, 20]
+        components:
+          BoxCollider: {size: [6, 4, 0.2]}
+    )");
+    const auto carry = [&](Vec3 from) {
+        const auto spear = world.build<spearProjectile>(R"(
+            name: Spear
+            layer: projectile
+            components:
+              CapsuleCollider: {radius: 0.03, height: 1.2, direction: z, isTrigger: true}
+              Rigidbody: {useGravity: false, isKinematic: true}
+              spearProjectile: {layer: [Default]}
+            children:
+              Body Root: {}
+        )");
+        spear->transform()->setPosition(from);
+        spear->setProjectileInfo(shot());
+        world.step();
+        spear->currentRagdollRootMotion = spear->transform()->find("Body Root");
+        spear->previousVelocity = {0, 0, 5};
+        spear->lastTimeSpearCarryingRagdoll = Time::now();
+        spear->carryingRagdoll = true;
+        spear->startUpdateCoroutine();
+        return spear;
+    };
+
+    const auto towardWall = carry({0, 1, 0});
+    world.run(0.5s);
+    EXPECT_FLOAT_EQ(towardWall->carryingRagdollSpeedMultiplier, 3);
+    EXPECT_NEAR(towardWall->transform()->position().z, 7.5f, 0.5f);
+    ASSERT_TRUE(world.runUntil([&] { return towardWall->surfaceFound; }, 5s));
+    EXPECT_FLOAT_EQ(towardWall->carryingRagdollSpeedMultiplier, 1);
+    EXPECT_TRUE(towardWall->firstSurfaceDetected);
+    const float stoppedAt = towardWall->transform()->position().z;
+    // The wall's face is at 19.9; the step that finds it still moves its length of 5 m/s.
+    EXPECT_GT(stoppedAt, 19.9f - 1 - 5 * Time::physicsStep());
+    EXPECT_LT(stoppedAt, 19.9f - 1 + 5 * Time::physicsStep() + 0.01f);
+    world.run(0.5s);
+    EXPECT_FLOAT_EQ(towardWall->transform()->position().z, stoppedAt);
+
+    const auto awayFromWall = carry({0, 1, 21});
+    world.run(9.5s);
+    EXPECT_FALSE(awayFromWall->surfaceFound);
+    const Ref<Rigidbody> body = awayFromWall->getComponent<Rigidbody>();
+    EXPECT_TRUE(body->isKinematic());
+    world.run(0.6s);
+    EXPECT_TRUE(awayFromWall->surfaceFound);
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_TRUE(body->useGravity());
 }
 
 }

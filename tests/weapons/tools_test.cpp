@@ -1,5 +1,6 @@
-// The special tools' rules that the station's play does not reach: the rotor's turns, the gravity gun's and the
-// attract tool's charge thresholds and early releases, and the healer's rounding and shared timer.
+// The special tools' rules that the station's play does not reach: the rotor's turns, the gravity gun's hold and the
+// gravity gun's and the attract tool's charge thresholds and early releases, the healer's rounding and shared timer,
+// and the flamethrower running dry.
 #include "abilities/powers/launchedObjects.h"
 #include "character/controller/playerController.h"
 #include "damage/applying/applyDamage.h"
@@ -11,6 +12,7 @@
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 #include "weapons/tools/attrackObjectsSystem.h"
+#include "weapons/tools/flamethrowerWeapon.h"
 #include "weapons/tools/gravityGun.h"
 #include "weapons/tools/healerWeapon.h"
 #include "weapons/tools/plasmaCutterSystem.h"
@@ -83,6 +85,63 @@ TEST(GravityGunAnchor, AResetOfAnAnchorAlreadyInPlaceEndsAtOnceAndLeavesNoNaN)
     EXPECT_LT(gun->fixedGrabedTransform->localPosition().length(), 0.05f);
 }
 
+// Defaults: a crate is held 3 m plus its width before the camera at a gain of 10, may stray 10.5 m (4 + 3 + 3 + 0.5)
+// and 2 more once settled, settles after half a second, and the charge climbs at 1500 a second to 3500.
+TEST(GravityGunHold, TheFreeHoldsFiguresAndTheChargesClimb)
+{
+    TestWorld world;
+    const auto gun = world.build<gravityGun>(R"(
+        name: Gun
+        components:
+          gravityGun: {mainCameraTransform: Camera, grabbedObjectTag: Untagged, grabbedObjectLayer: Ignore Raycast,
+                       ableToGrabTags: [Untagged]}
+        children:
+          Camera: {}
+    )");
+    const auto crate = world.build<Rigidbody>(R"(
+        name: Crate
+        position: [0, 0, 3]
+        components:
+          BoxCollider: {size: 1}
+          Rigidbody: {useGravity: false}
+    )");
+    world.step();
+
+    gun->grabCurrenObject(crate->object());
+    ASSERT_EQ(gun->objectHeld, crate->object());
+    EXPECT_FLOAT_EQ(gun->currentMaxDistanceHeld, 10.5f);
+    world.step();
+    EXPECT_TRUE(isNear(crate->velocity(), {0, 0, 10}, 0.01f)) << toText(crate->velocity());
+    EXPECT_FALSE(gun->grabbed);
+    world.run(0.55s);
+    ASSERT_TRUE(gun->grabbed);
+
+    gun->weaponActive = true;
+    const float start = Time::now();
+    for (int frame = 0; frame < 5; ++frame) {
+        gun->inputHoldToLaunchObject();
+        world.step();
+    }
+    EXPECT_NEAR(gun->holdTimer, 1500 * (Time::now() - start), 1500 * Time::delta() + 1);
+    EXPECT_TRUE(gun->chargingThrowObject);
+    while (Time::now() - start < 3) {
+        gun->inputHoldToLaunchObject();
+        world.step();
+    }
+    EXPECT_GE(gun->holdTimer, 3500);
+    EXPECT_LT(gun->holdTimer, 3500 + 1500 * Time::delta() + 1);
+
+    // Settled, it is let go once it is more than 12.5 m off.
+    crate->transform()->setPosition({0, 0, 12.4f});
+    crate->setVelocity(Vec3::zero);
+    world.step();
+    EXPECT_TRUE(gun->isGrabbedObject());
+    crate->transform()->setPosition({0, 0, 12.6f});
+    crate->setVelocity(Vec3::zero);
+    world.step();
+    EXPECT_FALSE(gun->isGrabbedObject());
+}
+
 // A character is held by its hips, but what the gun took is the character: its own grab settings answer the drop.
 TEST(GravityGunDrop, ACharacterHeldByItsHipsFiresTheCharactersDropEvents)
 {
@@ -109,6 +168,10 @@ TEST(GravityGunDrop, ACharacterHeldByItsHipsFiresTheCharactersDropEvents)
     ASSERT_NE(gun->objectHeld, body);
     gun->dropObject();
     EXPECT_EQ(drops, 1);
+    // The drop gives the body back its tag and forgets that the hold was by the hips.
+    EXPECT_EQ(body->tag(), gun->originalGrabbedObjectTag);
+    EXPECT_FALSE(gun->grabbedObjectTagLayerStored);
+    EXPECT_FALSE(gun->grabbedObjectIsRagdoll);
 }
 
 TEST(HealerBeam, LeftAtItsDefaultsItDrainsAndChangingModeMakesItHeal)
@@ -254,6 +317,38 @@ TEST_F(ToolsAtTheStation, TheHealerSpendsEachStepsAmountRoundedHalvesToEvenAndDr
     world.run(0.6s);
     EXPECT_FALSE(healer->currentHealthElement);
     healer->upButtonAction();
+}
+
+TEST_F(ToolsAtTheStation, AFlamethrowerThatRunsDryGoesOutAndStaysOutUntilLitAgainOnceLoaded)
+{
+    const auto flame = draw<flamethrowerWeapon>("Flamethrower", "Flamethrower");
+    ASSERT_TRUE(flame);
+    playerWeaponSystem& tank = *hub->getWeaponSystemByName("Flamethrower");
+    tank.weaponSettings.clipSize = 3;
+    flame->useEnergyRate = 0.1f;
+    flame->amountEnergyUsed = 1;
+    flame->playSoundRate = 0.5f;
+    flame->minDelayToPlaySound = 0.2f;
+
+    // The game has run longer than both sound delays: the sound plays at the first step.
+    const float litAt = Time::now();
+    flame->enableWeapon();
+    ASSERT_TRUE(flame->isWeaponEnabled());
+    EXPECT_TRUE(world.runUntil([&] { return flame->initialSoundWaitChecked; }, 0.05s));
+    EXPECT_LT(flame->lastTimeSoundPlayed - litAt, 0.05f);
+
+    // Three rounds at one a tenth of a second.
+    ASSERT_TRUE(world.runUntil([&] { return flame->reloading; }, 1s));
+    EXPECT_FALSE(flame->isWeaponEnabled());
+    flame->enableWeapon();
+    EXPECT_FALSE(flame->isWeaponEnabled()) << "out of fuel";
+
+    tank.weaponSettings.clipSize = 5;
+    ASSERT_TRUE(world.runUntil([&] { return !flame->reloading; }, 3s));
+    EXPECT_FALSE(flame->isWeaponEnabled());
+    flame->enableWeapon();
+    EXPECT_TRUE(flame->isWeaponEnabled());
+    flame->disableWeapon();
 }
 
 }

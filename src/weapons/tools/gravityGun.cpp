@@ -530,6 +530,7 @@ void gravityGun::restoreTagAndLayer()
         objectHeld->setLayer(originalGrabbedObjectLayer);
     currentObjectGrabbedLayerList.clear();
     grabbedObjectTagLayerStored = false;
+    grabbedObjectIsRagdoll = false;
 }
 
 void gravityGun::dropObject()

@@ -41,7 +41,8 @@ void arrowProjectile::onPhysicsStep()
         if (info && (info->isHommingProjectile || info->isSeeker)) {
             applyArrowForces = false;
         } else {
-            const Vec3 up = transform()->up();
+            // The drop pulls toward the ground, and the nose turns toward it, however the arrow is pitched.
+            const Vec3 up = Vec3::up;
             if (!useGravityOnArrow && gravityForceDownAmount > 0)
                 mainRigidbody->addForce(-up * currentArrowDownForce * gravityForceDownAmount * mainRigidbody->mass());
 
