@@ -1,5 +1,7 @@
 #include "inventory/bagFixture.h"
 #include "inventory/durability/durabilityInfo.h"
+#include "melee/armed/meleeShieldObjectSystem.h"
+#include "support/EventCount.h"
 
 namespace Torvane {
 
@@ -108,6 +110,26 @@ TEST(Durability, RegenerationAfterADelayFillsInGameTimeAndEndsWithoutSpeed)
     world.step(2);
     EXPECT_FALSE(blade.wear->regenerationActive);
     EXPECT_EQ(blade.wear->durabilityAmount, 10);
+}
+
+TEST(Durability, TheShippedShieldBreaksForWhoeverCarriesItAtItsFifthBlow)
+{
+    TestWorld world;
+    const auto shield = world.spawn<meleeShieldObjectSystem>("melee/shield");
+    shield->setCurrentCharacter(world.build("{name: Carrier}"));
+    world.step();
+    const auto wear = shield->mainDurabilityInfo;
+    ASSERT_TRUE(wear);
+    const EventCount emptied(wear->eventOnEmptyDurability);
+    wear->useEventOnEmptyDurability = true;
+
+    for (int blow = 1; blow <= 5; ++blow) {
+        SCOPED_TRACE(blow);
+        EXPECT_EQ(shield->checkDurabilityOnBlockWithShield(1), blow == 5);
+        EXPECT_EQ(wear->objectIsBroken, blow == 5);
+    }
+    EXPECT_EQ(wear->mainCharacterGameObject, shield->currentCharacter);
+    EXPECT_EQ(emptied(), 1);
 }
 
 }
