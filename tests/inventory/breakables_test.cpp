@@ -105,6 +105,20 @@ TEST_F(Breakables, ASlowCrateBurstsOutwardsThenFadesAndGoes)
     EXPECT_FALSE(box);
 }
 
+TEST_F(Breakables, PiecesFadeForTheirFullTimeEvenWithoutATransparentShader)
+{
+    auto box = world.spawn<crate>("stations/breakable_crate", {0, 0.5f, 0});
+    box->defaultShaderName = "No Such Shader";
+    world.step();
+    box->breakCrate();
+    ASSERT_FALSE(box->rendererParts.empty());
+
+    world.run(5s);
+    EXPECT_TRUE(box);
+    world.run(3.3s);
+    EXPECT_FALSE(box);
+}
+
 TEST_F(Breakables, AFastCratePassesItsMotionToEveryBoard)
 {
     auto box = world.spawn<crate>("stations/breakable_crate", {0, 4, 0});
