@@ -83,7 +83,7 @@ TEST(Durability, WithoutAHolderNothingBreaksThoughTheAmountIsEmpty)
     EXPECT_FALSE(wear->objectIsBroken);
 }
 
-TEST(Durability, RegenerationAfterADelayFillsInGameTimeAndEndsWithoutSpeed)
+TEST(Durability, RegenerationAfterADelayFillsInGameTimeAndWithoutSpeedRunsUntilStopped)
 {
     TestWorld world;
     HeldBlade blade(world);
@@ -103,13 +103,18 @@ TEST(Durability, RegenerationAfterADelayFillsInGameTimeAndEndsWithoutSpeed)
     EXPECT_EQ(blade.stored(), 100);
     EXPECT_EQ(blade.refilled, 1);
 
-    // Without a speed nothing could be regained: the routine ends rather than running for ever.
+    // Without a speed nothing is regained, and it regenerates until stopped; stopping hands the slot what it has.
     blade.wear->regenerationSpeed = 0;
     blade.wear->initializeDurabilityValue(10);
     blade.wear->activateDurabilityRegeneration();
     world.step(2);
-    EXPECT_FALSE(blade.wear->regenerationActive);
+    EXPECT_TRUE(blade.wear->regenerationActive);
     EXPECT_EQ(blade.wear->durabilityAmount, 10);
+    EXPECT_EQ(blade.stored(), 100);
+    blade.wear->stopUpdateRegenerationCoroutine();
+    EXPECT_FALSE(blade.wear->regenerationActive);
+    EXPECT_EQ(blade.stored(), 10);
+    EXPECT_EQ(blade.refilled, 1);
 }
 
 TEST(Durability, TheShippedShieldBreaksForWhoeverCarriesItAtItsFifthBlow)
