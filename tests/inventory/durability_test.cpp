@@ -117,6 +117,26 @@ TEST(Durability, RegenerationAfterADelayFillsInGameTimeAndWithoutSpeedRunsUntilS
     EXPECT_EQ(blade.refilled, 1);
 }
 
+TEST(Durability, FourPointsASecondFillAHundredFromNothingInTwentyFiveSeconds)
+{
+    TestWorld world;
+    HeldBlade blade(world);
+    blade.wear->breakFullDurability();
+    EXPECT_EQ(blade.stored(), 0);
+
+    blade.wear->activateDurabilityRegeneration();
+    EXPECT_FALSE(blade.wear->objectIsBroken);
+    world.run(12.5s);
+    EXPECT_NEAR(blade.wear->durabilityAmount, 50, 0.5f);
+    world.run(12.2s);
+    EXPECT_TRUE(blade.wear->regenerationActive);
+    EXPECT_EQ(blade.stored(), 0);
+    world.run(0.5s);
+    EXPECT_FALSE(blade.wear->regenerationActive);
+    EXPECT_EQ(blade.stored(), 100);
+    EXPECT_EQ(blade.refilled, 1);
+}
+
 TEST(Durability, TheShippedShieldBreaksForWhoeverCarriesItAtItsFifthBlow)
 {
     TestWorld world;
