@@ -215,6 +215,18 @@ TEST(CollisionDamage, AContactSlowerThanTheMinimumFiresNothing)
     }
 }
 
+TEST(CollisionDamage, KillingBothWaysTakesFromEachObjectItsOwnWholeHealth)
+{
+    TestWorld world;
+    Drop drop(world,
+              "health: {healthAmount: 30, maxHealthAmount: 30, objectIsCharacter: false}, "
+              "checkCollisionToApplyDamage: {killDetectedObject: true, killObjectOnCollision: true}",
+              "health: {healthAmount: 70, maxHealthAmount: 70, objectIsCharacter: false}");
+    const auto block = drop.block->getComponent<health>();
+    const auto ball = drop.ball->getComponent<health>();
+    EXPECT_TRUE(world.runUntil([&] { return block->healthAmount <= 0 && ball->healthAmount <= 0; }, 2s));
+}
+
 TEST(CollisionHelpers, TouchingMakesItIgnoreTheOtherAndRestoringSkipsTheDestroyed)
 {
     TestWorld world;

@@ -47,6 +47,40 @@ TEST_F(Breakables, TwoBarrelsSetEachOtherOffOnceEach)
     EXPECT_EQ(second->transform()->childCount(), before + 2);
 }
 
+TEST_F(Breakables, ABarrelAtRestGoesOffOnlyWhenAKnockIsFasterThanItsThresholdAndItMayExplode)
+{
+    struct Case {
+        float speed;
+        bool canExplode;
+        bool goesOff;
+        Ref<explosiveBarrel> barrel;
+    };
+    Case cases[] = {{12, true, true}, {4, true, false}, {12, false, false}};
+    float across = 0;
+    for (Case& knock : cases) {
+        knock.barrel = world.spawn<explosiveBarrel>("stations/blasting_barrel", {across, 0.5f, 0});
+        knock.barrel->canExplodeState(knock.canExplode);
+        across += 20;
+    }
+    world.run(0.5s);
+    for (const Case& knock : cases) {
+        const Vec3 start = knock.barrel->transform()->position() + Vec3{-3, 0.1f, 0};
+        const auto ball = world.build(fmt::format("{{position: [{}, {}, {}], components: {{SphereCollider: {{radius: "
+                                                  "0.2}}, Rigidbody: {{mass: 0.2, useGravity: false}}}}}}",
+                                                  start.x, start.y, start.z));
+        ball->getComponent<Rigidbody>()->setVelocity({knock.speed, 0, 0});
+    }
+    world.run(1s);
+    for (const Case& knock : cases) {
+        SCOPED_TRACE(testing::Message() << knock.speed << " " << knock.canExplode);
+        EXPECT_EQ(knock.barrel->exploded, knock.goesOff);
+
+        // Told to, it explodes whatever `canExplode` says.
+        knock.barrel->explodeBarrel();
+        EXPECT_TRUE(knock.barrel->exploded);
+    }
+}
+
 TEST_F(Breakables, ASlowCrateBurstsOutwardsThenFadesAndGoes)
 {
     auto box = world.spawn<crate>("stations/breakable_crate", {0, 0.5f, 0});
@@ -68,6 +102,20 @@ TEST_F(Breakables, ASlowCrateBurstsOutwardsThenFadesAndGoes)
     world.run(3s);
     EXPECT_TRUE(box);
     world.run(5.3s);
+    EXPECT_FALSE(box);
+}
+
+TEST_F(Breakables, PiecesFadeForTheirFullTimeEvenWithoutATransparentShader)
+{
+    auto box = world.spawn<crate>("stations/breakable_crate", {0, 0.5f, 0});
+    box->defaultShaderName = "No Such Shader";
+    world.step();
+    box->breakCrate();
+    ASSERT_FALSE(box->rendererParts.empty());
+
+    world.run(5s);
+    EXPECT_TRUE(box);
+    world.run(3.3s);
     EXPECT_FALSE(box);
 }
 

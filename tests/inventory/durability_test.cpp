@@ -1,5 +1,7 @@
 #include "inventory/bagFixture.h"
 #include "inventory/durability/durabilityInfo.h"
+#include "melee/armed/meleeShieldObjectSystem.h"
+#include "support/EventCount.h"
 
 namespace Torvane {
 
@@ -81,7 +83,7 @@ TEST(Durability, WithoutAHolderNothingBreaksThoughTheAmountIsEmpty)
     EXPECT_FALSE(wear->objectIsBroken);
 }
 
-TEST(Durability, RegenerationAfterADelayFillsInGameTimeAndEndsWithoutSpeed)
+TEST(Durability, RegenerationAfterADelayFillsInGameTimeAndWithoutSpeedRunsUntilStopped)
 {
     TestWorld world;
     HeldBlade blade(world);
@@ -101,13 +103,58 @@ TEST(Durability, RegenerationAfterADelayFillsInGameTimeAndEndsWithoutSpeed)
     EXPECT_EQ(blade.stored(), 100);
     EXPECT_EQ(blade.refilled, 1);
 
-    // Without a speed nothing could be regained: the routine ends rather than running for ever.
+    // Without a speed nothing is regained, and it regenerates until stopped; stopping hands the slot what it has.
     blade.wear->regenerationSpeed = 0;
     blade.wear->initializeDurabilityValue(10);
     blade.wear->activateDurabilityRegeneration();
     world.step(2);
-    EXPECT_FALSE(blade.wear->regenerationActive);
+    EXPECT_TRUE(blade.wear->regenerationActive);
     EXPECT_EQ(blade.wear->durabilityAmount, 10);
+    EXPECT_EQ(blade.stored(), 100);
+    blade.wear->stopUpdateRegenerationCoroutine();
+    EXPECT_FALSE(blade.wear->regenerationActive);
+    EXPECT_EQ(blade.stored(), 10);
+    EXPECT_EQ(blade.refilled, 1);
+}
+
+TEST(Durability, FourPointsASecondFillAHundredFromNothingInTwentyFiveSeconds)
+{
+    TestWorld world;
+    HeldBlade blade(world);
+    blade.wear->breakFullDurability();
+    EXPECT_EQ(blade.stored(), 0);
+
+    blade.wear->activateDurabilityRegeneration();
+    EXPECT_FALSE(blade.wear->objectIsBroken);
+    world.run(12.5s);
+    EXPECT_NEAR(blade.wear->durabilityAmount, 50, 0.5f);
+    world.run(12.2s);
+    EXPECT_TRUE(blade.wear->regenerationActive);
+    EXPECT_EQ(blade.stored(), 0);
+    world.run(0.5s);
+    EXPECT_FALSE(blade.wear->regenerationActive);
+    EXPECT_EQ(blade.stored(), 100);
+    EXPECT_EQ(blade.refilled, 1);
+}
+
+TEST(Durability, TheShippedShieldBreaksForWhoeverCarriesItAtItsFifthBlow)
+{
+    TestWorld world;
+    const auto shield = world.spawn<meleeShieldObjectSystem>("melee/shield");
+    shield->setCurrentCharacter(world.build("{name: Carrier}"));
+    world.step();
+    const auto wear = shield->mainDurabilityInfo;
+    ASSERT_TRUE(wear);
+    const EventCount emptied(wear->eventOnEmptyDurability);
+    wear->useEventOnEmptyDurability = true;
+
+    for (int blow = 1; blow <= 5; ++blow) {
+        SCOPED_TRACE(blow);
+        EXPECT_EQ(shield->checkDurabilityOnBlockWithShield(1), blow == 5);
+        EXPECT_EQ(wear->objectIsBroken, blow == 5);
+    }
+    EXPECT_EQ(wear->mainCharacterGameObject, shield->currentCharacter);
+    EXPECT_EQ(emptied(), 1);
 }
 
 }

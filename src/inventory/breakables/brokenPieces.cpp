@@ -21,8 +21,10 @@ List<Ref<Rigidbody>> loosenPieces(Ref<SceneObject> pieces, const pieceSettings& 
             else
                 holder.addComponent<BoxCollider>();
         }
-        if (settings.fadeShader) {
-            for (const auto material : mesh->materials()) material->setShader(settings.fadeShader);
+        if (settings.fade) {
+            // Without the shader the pieces still wait out their fade before they go.
+            if (settings.fadeShader)
+                for (const auto material : mesh->materials()) material->setShader(settings.fadeShader);
             faded.addAll(mesh->materials());
         }
         if (pieceObjects) pieceObjects->add(mesh->object());

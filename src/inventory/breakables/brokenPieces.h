@@ -3,12 +3,13 @@
 
 namespace Torvane::brokenPieces {
 
-/// Makes every mesh of `pieces` a loose body, gives its materials `fadeShader` (and collects them into `faded`) when
-/// one is given, and lists the meshes' objects in `pieceObjects` when that is given.
+/// Makes every mesh of `pieces` a loose body; for a fade, collects its materials into `faded` and gives them
+/// `fadeShader` where there is one. Lists the meshes' objects in `pieceObjects` when that is given.
 struct pieceSettings {
     bool addOnlyMissingParts = false;  ///< Keep a body and a collider that a piece already has.
     bool convexMeshCollider = false;  ///< Rather than a box.
     bool activeMeshesOnly = false;
+    bool fade = false;
     Ref<Shader> fadeShader;
 };
 List<Ref<Rigidbody>> loosenPieces(Ref<SceneObject> pieces, const pieceSettings& settings, List<Ref<Material>>& faded,

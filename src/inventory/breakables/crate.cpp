@@ -36,7 +36,7 @@ void crate::breakCrate()
             transparentShader =
                 brokenPieces::chooseFadeShader(useCustomShader, customShader, transparentShader, defaultShaderName);
         const auto bodies = brokenPieces::loosenPieces(
-            pieces, {.convexMeshCollider = true, .fadeShader = fadeBrokenPieces ? transparentShader : nullptr},
+            pieces, {.convexMeshCollider = true, .fade = fadeBrokenPieces, .fadeShader = transparentShader},
             rendererParts);
 
         // A fast crate passes its own motion on; a slow one bursts outwards from its centre.

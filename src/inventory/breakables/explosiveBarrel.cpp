@@ -60,7 +60,7 @@ void explosiveBarrel::explodeBarrel()
         AudioPlayer::PlayOneShot(explosionAudioElement, pieces);
 
         const auto bodies = brokenPieces::loosenPieces(
-            pieces, {.fadeShader = fadeBrokenPieces ? transparentShader : nullptr}, rendererParts);
+            pieces, {.fade = fadeBrokenPieces, .fadeShader = transparentShader}, rendererParts);
         for (const auto body : bodies)
             body->addExplosionForce(explosionForceToBarrelPieces, body->transform()->position(),
                                     explosionRadiusToBarrelPieces, 1, forceModeToBarrelPieces);

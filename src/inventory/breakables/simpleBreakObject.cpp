@@ -80,7 +80,7 @@ void simpleBreakObject::throwPieces(bool fading)
 
     const auto bodies = brokenPieces::loosenPieces(
         pieces,
-        {.addOnlyMissingParts = true, .activeMeshesOnly = true, .fadeShader = fading ? transparentShader : nullptr},
+        {.addOnlyMissingParts = true, .activeMeshesOnly = true, .fade = fading, .fadeShader = transparentShader},
         rendererParts, &piecesLit);
     for (const auto body : bodies)
         body->addExplosionForce(explosionForceToPieces, body->transform()->position(), explosionRadiusToPieces, 1,

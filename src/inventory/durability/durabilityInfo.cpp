@@ -149,17 +149,17 @@ Routine durabilityInfo::regenerateDurability()
     regenerationActive = true;
     objectIsBroken = false;
 
-    // Without a speed nothing would ever be regained; the routine then ends as it began.
-    while (regenerationSpeed > 0) {
+    // Without a speed it regains nothing and runs until stopped, which hands the inventory what it has.
+    bool full = false;
+    while (!full) {
         durabilityAmount += Time::delta() * regenerationSpeed;
-        const bool full = durabilityAmount >= maxDurabilityAmount;
+        full = durabilityAmount >= maxDurabilityAmount;
         if (full) durabilityAmount = maxDurabilityAmount;
         co_await Wait::nextFrame();
-        if (full) break;
     }
 
     regenerationActive = false;
-    if (regenerationSpeed > 0) setFullDurabilityState();
+    setFullDurabilityState();
 }
 
 // Variants
