@@ -646,7 +646,8 @@ TEST(VehicleSeats, TheSeatBuildersSeatIsTheVehiclesOnlySeatUnderItsOwnName)
     const Case cases[] = {{"vehicles/hoverboard", "Rider", "Feet"},
                           {"vehicles/rolling_sphere", "Driver", "Driver Seat"},
                           {"vehicles/hovercraft", "Driver", "Driver Seat"},
-                          {"vehicles/aeroplane", "Pilot", "Driver Seat"}};
+                          {"vehicles/aeroplane", "Pilot", "Driver Seat"},
+                          {"creatures/spider", "Rider", "Seat"}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.vehicle);
         TestWorld world;
