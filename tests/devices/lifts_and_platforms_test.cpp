@@ -330,6 +330,32 @@ TEST(Lifts, TheFloorBuilderStacksItsFloorsAsABakeCall)
     EXPECT_TRUE(isNear(lift->transform()->localPosition(), {0, 8, 0}, 0.02f));
 }
 
+// The shipped lift's floors are the builder's, 4 m apart, then named and numbered for the panel, each with its own
+// landing's switch and door.
+TEST(Lifts, TheShippedLiftBuildsItsThreeFloorsAndNamesThem)
+{
+    TestWorld world;
+    const auto tower = world.spawn("platforms/elevator");
+    const auto lift = tower->transform()->find("Cabin")->object()->getComponent<elevatorSystem>();
+    ASSERT_EQ(lift->floors.size(), 3);
+    const char* names[] = {"Ground", "First", "Top"};
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(names[index]);
+        const auto& floor = *lift->floors[index];
+        EXPECT_EQ(floor.name, names[index]);
+        EXPECT_EQ(floor.floorNumber, index + 1);
+        ASSERT_TRUE(floor.floorPosition);
+        EXPECT_EQ(floor.floorPosition->object()->name(), "Floor " + std::to_string(index));
+        EXPECT_EQ(floor.floorPosition->parent(), tower->transform());
+        EXPECT_TRUE(isNear(floor.floorPosition->localPosition(), {0, 4.f * index, 0}));
+        const Ref<Transform> landing = tower->transform()->find("Landing " + std::to_string(index));
+        EXPECT_TRUE(floor.hasFloorButton && floor.floorButton == landing->find("Call")->object());
+        EXPECT_TRUE(floor.hasOutSideElevatorDoor && floor.outsideElevatorDoor == landing->find("Door")->object());
+    }
+    // Only the builder's floors: no switch or door of its own beside the landings'.
+    EXPECT_FALSE(tower->transform()->find("Floor 0")->childCount());
+}
+
 TEST(WaypointPlatforms, TheWaypointBuilderLaysEachAStepAheadOfTheLastAsABakeCall)
 {
     TestWorld world;

@@ -1,8 +1,10 @@
 #include "game/GamePlayManager.h"
 #include "input/ControlsRig.h"
 #include "input/actions/inputActionManager.h"
+#include "input/actions/inputManager.h"
 #include "input/gamepad/mouseCursorController.h"
 #include "input/touch/playerInputPanelSystem.h"
+#include "input/touch/touchButtonListener.h"
 #include "input/touch/touchJoystick.h"
 
 namespace Torvane {
@@ -332,6 +334,41 @@ TEST(PlayerControls, TheGamepadMovesTheCursorAndClicksOnce)
     rig.user.moveMouseBy({3, 4});
     EXPECT_FLOAT_EQ(cursor->inputDifference, 0.25f);
     EXPECT_TRUE(cursor->usingActualMouse);
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+// A scene comes with its action map's registry of the player's touch panels and buttons, made as it was built and
+// before anything runs, and each touch-bound action points at its button in it.
+TEST(PlayerControls, EachPlayersSceneComesWithTheTouchButtonsOfThePlayersPanels)
+{
+    for (const char* scene : {"Training Ground", "Quiet Yard", "AI to hide and get on vehicles Demo"}) {
+        SCOPED_TRACE(scene);
+        TestWorld world;
+        world.loadScene(scene);
+        const Ref<inputManager> input = findInScene<inputManager>();
+        ASSERT_TRUE(input);
+        EXPECT_TRUE(world.logged("Touch panels and buttons stored properly"));
+        ASSERT_FALSE(input->touchButtonsInfoList.empty());
+        EXPECT_EQ(input->touchButtonListString.first(), "None");
+        EXPECT_EQ(input->touchButtonListString.size(), input->touchButtonsInfoList.size() + 1);
+
+        int bound = 0;
+        for (const auto& group : input->multiAxesList)
+            for (const auto& action : group->axes) {
+                if (action->touchButtonName.empty()) continue;
+                ++bound;
+                ASSERT_GT(action->touchButtonPanelIndex, 0) << action->Name;
+                const auto& panel = input->touchButtonsInfoList[action->touchButtonPanelIndex - 1];
+                EXPECT_EQ(panel->Name, action->touchButtonPanel);
+                EXPECT_EQ(panel->touchButtonList[action->touchButtonIndex]->name(), action->touchButtonName);
+            }
+        EXPECT_GT(bound, 10);
+    }
 }
 
 }

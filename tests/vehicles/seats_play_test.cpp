@@ -630,3 +630,37 @@ TEST(VehicleSeatsPlay, LeavingAWreckInFirstPersonStillReleasesTheDriverAndItsCam
 
 }
 }
+
+namespace Torvane {
+namespace {
+
+// The vehicles whose one seat is the seat builder's: it is made as the template is baked, and then set up, so that
+// each has that one seat under its own name, on its own seat object.
+TEST(VehicleSeats, TheSeatBuildersSeatIsTheVehiclesOnlySeatUnderItsOwnName)
+{
+    struct Case {
+        const char* vehicle;
+        const char* seat;
+        const char* seatObject;
+    };
+    const Case cases[] = {{"vehicles/hoverboard", "Rider", "Feet"},
+                          {"vehicles/rolling_sphere", "Driver", "Driver Seat"},
+                          {"vehicles/hovercraft", "Driver", "Driver Seat"},
+                          {"vehicles/aeroplane", "Pilot", "Driver Seat"},
+                          {"creatures/spider", "Rider", "Seat"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.vehicle);
+        TestWorld world;
+        const auto seats = world.spawn<IKDrivingSystem>(each.vehicle);
+        ASSERT_TRUE(seats);
+        ASSERT_EQ(seats->IKVehiclePassengersList.size(), 1);
+        const auto& seat = *seats->IKVehiclePassengersList.first();
+        EXPECT_EQ(seat.Name, each.seat);
+        ASSERT_TRUE(seat.vehicleSeatInfo->seatTransform);
+        EXPECT_EQ(seat.vehicleSeatInfo->seatTransform->object()->name(), each.seatObject);
+        EXPECT_TRUE(seat.vehicleSeatInfo->isDriverSeat);
+    }
+}
+
+}
+}

@@ -30,6 +30,8 @@
 #include "platform/ui/Widgets.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Graphic.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/internal/CanvasSystem.h"
 #include "platform/ui/text/Text.h"
 #include "play/campaign/crowding.h"
 #include "play/campaign/routes.h"
@@ -3103,5 +3105,61 @@ TEST(CampaignHud, EveryCutSceneTakesThePlayersHudAway)
     }
     EXPECT_GE(cutScenes, 7);
 }
+}
+}
+
+namespace Torvane::campaign {
+namespace {
+
+/// The box on the screen of what the HUD's drawing emits with the icon's picture, in pixels, or an empty box.
+Rect drawnPictureOf(Ref<SceneObject> icon)
+{
+    const Ref<Image> image = icon->getComponent<Image>();
+    if (!image || !image->sprite()) return {};
+    DrawList list;
+    CanvasSystem::current().drawOverlay(list);
+    std::optional<Rect> box;
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.state.texture != image->sprite()->texture.get() || batch.state.maskAction != MaskAction::None)
+            continue;
+        for (uint32_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; ++index) {
+            const Vec3 point = list.vertices()[list.indices()[index]].position;
+            if (Math::abs(point.y - icon->transform()->position().y) > 20) continue;
+            box = box ? Rect::fromMinMax(Vec2::min(box->min(), point.xy()), Vec2::max(box->max(), point.xy()))
+                      : Rect(point.xy(), Vec2::zero);
+        }
+    }
+    return box.value_or(Rect{});
+}
+
+// A goal's icon on the compass is drawn flat on the strip whichever way the level turns the player at its start: the
+// HUD turns with him until the frame squares it to the screen again, and level 17's parcel, whose start faces east,
+// once got an icon turned edge on, which drew nothing.
+TEST(CampaignHud, TheGoalsCompassIconIsDrawnWhicheverWayTheLevelStartsThePlayer)
+{
+    // Level 1 starts the player facing north, and level 17 east.
+    for (const int level : {0, 16}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        TestWorld world;
+        startLevel(world, level);
+        world.run(1s);
+        const Ref<mapSystem> map = findInScene<mapSystem>();
+        ASSERT_TRUE(map);
+        const auto goal = map->compassIconList.find([](const Shared<mapSystem::compassIconInfo>& icon) {
+            const Ref<mapObjectInformation> target =
+                icon->iconTargetTransform ? icon->iconTargetTransform->getComponent<mapObjectInformation>() : nullptr;
+            return target && target->typeName == "Objective";
+        });
+        ASSERT_TRUE(goal) << "no goal on the compass";
+        const Ref<RectTransform> icon = goal->iconRectTransform;
+        ASSERT_TRUE(icon->object()->activeInHierarchy());
+
+        const Rect drawn = drawnPictureOf(icon->object());
+        EXPECT_NEAR(drawn.width, icon->sizeDelta().x, 1);
+        EXPECT_NEAR(drawn.height, icon->sizeDelta().y, 1);
+        EXPECT_NEAR(drawn.center().x, icon->position().x, 1);
+    }
+}
+
 }
 }

@@ -118,6 +118,9 @@ void mapSystem::giveRecordCompassIcon(const Shared<mapObjectInfo>& record, Ref<S
         compassTemplate,
         {.position = Vec3::zero, .rotation = Quat::identity, .parent = mainMapUISystem->compassElementsParent});
     compassIcon->transform()->setLocalScale(Vec3::one);
+    // Unrotated on the strip: the HUD turns with the player as a level places him, until the frame squares it to the
+    // screen again, and an icon made meanwhile unrotated in the world would keep that turn and be drawn edge on.
+    compassIcon->transform()->setLocalRotation(Quat::identity);
     record->compassIcon = addCompassIcon(obj, compassIcon, verticalOffset, true);
     // Placed at once, and not shown in the compass's middle until the next physics step.
     checkUpdateCompass();
