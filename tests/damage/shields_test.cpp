@@ -149,7 +149,9 @@ TEST(Shields, RisingFromNothingIsToldAndTheDeadGainNothing)
     ShieldBench bench(0);
     EventCount rising(bench.shield->eventOnStartRegenerateShield);
     bench.shield->getShield(5);
+    EXPECT_TRUE(bench.shield->shieldPreviouslyDestroyed);
     bench.shield->getShield(100);
+    EXPECT_FALSE(bench.shield->shieldPreviouslyDestroyed);
     EXPECT_FLOAT_EQ(bench.shield->shieldAmount, 50);
     EXPECT_EQ(rising(), 1);
 
