@@ -141,4 +141,58 @@ TEST(AreaEffects, LooseObjectsNeedABodyAndListedTagsCountOnAnyLayer)
     }
 }
 
+TEST(AreaEffects, AnAreaSwitchedOnAtTheStartForAWhileSwitchesItselfOffAndForgetsWhoWasIn)
+{
+    TestWorld world;
+    const auto area = world.add<applyEffectOnArea>("Area");
+    area->activateAreaEffectAtStart = true;
+    area->areaEffectDuration = 2;
+    area->useEffectRate = true;
+    area->layerToAffect = LayerMask::all();
+    area->checkIfObjectHasRigidbody = false;
+    int endings = 0;
+    area->eventOnEffectDeactivate.addListener(nullptr, [&] { ++endings; });
+    const Ref<SceneObject> crate = world.build("components: {BoxCollider: {}}");
+    world.step();
+    ASSERT_TRUE(area->effectActive);
+
+    area->setObjectToCheckManually(crate);
+    EXPECT_TRUE(area->objectsInside);
+    world.run(1.9s);
+    EXPECT_TRUE(area->effectActive);
+    world.run(0.2s);
+    EXPECT_FALSE(area->effectActive);
+    EXPECT_EQ(endings, 1);
+    EXPECT_TRUE(area->detectedObjectList.empty());
+    EXPECT_FALSE(area->objectsInside);
+}
+
+// Leaving the fire, 2 points every half second for 3 s: 12 in all, and only when the area allows an effect on exit.
+TEST(AreaEffects, LeavingADamageAreaCanLeaveTheTargetBurning)
+{
+    for (const bool onExit : {false, true}) {
+        SCOPED_TRACE(onExit);
+        AreaBench<applyDamageOnArea> bench(100);
+        bench.area->useEffectRate = true;
+        bench.area->effectRate = 100;
+        bench.area->applyEffectOnExit = onExit;
+        bench.area->damageObjectOverTimeOnExit = true;
+        bench.area->damageOverTimeOnExitAmount = 2;
+        bench.area->damageOverTimeOnExitDuration = 3;
+        bench.area->damageOverTimeOnExitRate = 0.5f;
+        bench.world.step();
+        bench.enter();
+        bench.world.step();
+        const float inside = bench.healthLeft();
+
+        bench.area->checkTriggerInfo(bench.life->object()->getComponent<Collider>(), false);
+        EXPECT_FALSE(bench.listed());
+        bench.world.run(4s);
+        if (onExit)
+            EXPECT_NEAR(bench.healthLeft(), inside - 12, 2.01f);
+        else
+            EXPECT_FLOAT_EQ(bench.healthLeft(), inside);
+    }
+}
+
 }
