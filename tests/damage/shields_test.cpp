@@ -164,4 +164,58 @@ TEST(Shields, RisingFromNothingIsToldAndTheDeadGainNothing)
     EXPECT_FLOAT_EQ(bench.shield->auxShieldAmount, 30);
 }
 
+// Its own number shows whole points, halves to the even one; the bar hides again 1 s after the last change.
+TEST(Shields, TheirOwnBarShowsWholePointsAndHidesWhenLeftAlone)
+{
+    TestWorld world;
+    const auto life = world.build<health>(R"(
+        name: Target
+        components:
+          health: {useShield: true, mainShieldSystem: .}
+          shieldSystem:
+            mainHealth: .
+            useHealthBarManager: false
+            shieldAmount: 50
+            shieldSlider: Shown/Bar
+            shieldSliderText: Shown/Bar/Amount
+            hideSliderWhenNotDamageReceived: true
+            timeToHideSliderAfterDamage: 1
+            mainSliderParent: Shown
+            hiddenSliderParent: Hidden
+            mainSliderTransform: Shown/Bar
+        children:
+          Shown:
+            components: {RectTransform: {}}
+            children:
+              Bar:
+                components: {RectTransform: {}, Slider: {}}
+                children:
+                  Amount: {components: {RectTransform: {}, Text: {}}}
+          Hidden: {components: {RectTransform: {}}}
+    )");
+    world.step();
+    const Ref<shieldSystem> shield = life->mainShieldSystem;
+    const Ref<Transform> bar = shield->mainSliderTransform;
+    EXPECT_EQ(bar->parent(), shield->hiddenSliderParent);
+    EXPECT_EQ(shield->shieldSliderText->text(), "50");
+
+    const struct {
+        float hit;
+        const char* shown;
+    } cases[] = {{37.5f, "12"}, {-1.5f, "14"}};  // 12.5 and 13.5.
+    for (const auto& step : cases) {
+        if (step.hit > 0)
+            shield->receiveDamage(step.hit, nullptr);
+        else
+            shield->getShield(-step.hit);
+        EXPECT_EQ(shield->shieldSliderText->text(), step.shown);
+        EXPECT_FLOAT_EQ(shield->shieldSlider->value(), shield->shieldAmount);
+    }
+    EXPECT_EQ(bar->parent(), shield->mainSliderParent);
+    world.run(0.9s);
+    EXPECT_EQ(bar->parent(), shield->mainSliderParent);
+    world.run(0.2s);
+    EXPECT_EQ(bar->parent(), shield->hiddenSliderParent);
+}
+
 }
