@@ -132,7 +132,8 @@ void setTransparentSurfaces::releaseSurfacesOutOfTheWay()
     auto& surfaces = setTransparentSurfacesManager->surfaceInfoList;
     for (int index = surfaces.size() - 1; index >= 0; --index) {
         if (!surfaces.hasIndex(index)) continue;
-        const Shared<setTransparentSurfacesSystem::surfaceInfo> surface = surfaces[index];
+        currentSurfaceInfo = surfaces[index];
+        const auto& surface = currentSurfaceInfo;
         if (surfaceGameObjectList.contains(surface->surfaceGameObject)) continue;
 
         if (surface->playerIDs.contains(playerID))

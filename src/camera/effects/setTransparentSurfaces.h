@@ -1,10 +1,9 @@
 #pragma once
-#include "platform/gameplay.h"
+#include "camera/effects/setTransparentSurfacesSystem.h"
 
 namespace Torvane {
 
 class playerController;
-class setTransparentSurfacesSystem;
 
 /// Looks along a segment between two points near the camera and the player, and has the scene's
 /// `setTransparentSurfacesSystem` make whatever lies on it see-through.
@@ -58,6 +57,7 @@ public:
     Ref<Transform> currentRayOriginPosition;
     Ref<Transform> currentRayTargetPosition;
     Ref<SceneObject> currentSurfaceGameObjectFound;
+    Shared<setTransparentSurfacesSystem::surfaceInfo> currentSurfaceInfo;  ///< The one being looked at.
 
     void setCheckSurfaceActiveState(bool state);
     void setLockedCameraActiveState(bool state) { lockedCameraActive = state; }

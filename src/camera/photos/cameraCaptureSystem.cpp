@@ -85,8 +85,7 @@ std::string cameraCaptureSystem::getDataPath()
 
 bool cameraCaptureSystem::isPhotoFileName(const std::string& fileName)
 {
-    return !leavesItsPlace(fileName) && fileName.find('/') == std::string::npos &&
-           Strings::lower(Files::extensionOf(fileName)) == ".png" && fileName.size() > 4;
+    return !leavesItsPlace(fileName) && fileName.find('/') == std::string::npos;
 }
 
 List<std::string> cameraCaptureSystem::listPhotoFiles()
@@ -100,7 +99,7 @@ List<std::string> cameraCaptureSystem::listPhotoFiles()
         DateTime created;
     };
     std::vector<photo> photos;
-    for (const std::string& path : Files::list(currentSaveDataPath, ".png")) {
+    for (const std::string& path : Files::list(currentSaveDataPath)) {
         const std::string name = Files::nameOf(path);
         if (isPhotoFileName(name)) photos.push_back({name, Files::creationTime(path)});
     }
@@ -185,26 +184,22 @@ Ref<Texture> cameraCaptureSystem::loadPhoto(const std::string& fileName) const
     const std::string path = currentSaveDataPath + fileName;
     const std::optional<std::string> bytes = Files::read(path, maxPhotoFileSize);
     if (!bytes) {
-        Log::warning("WARNING: the photo {} is not shown: it cannot be read or is larger than {} bytes", fileName,
-                     maxPhotoFileSize);
+        Log::warning("WARNING: the photo {} is shown without its image: it cannot be read or is larger than {} bytes",
+                     fileName, maxPhotoFileSize);
         return nullptr;
     }
-    if (!hasPngSignature(*bytes)) {
-        Log::warning("WARNING: the photo {} is not shown: it is not a PNG image", fileName);
-        return nullptr;
-    }
+    // A file that is not an image keeps its slot, empty, and nothing is said of it.
+    if (!hasPngSignature(*bytes)) return nullptr;
     const auto span = std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
     const std::optional<Picture> header = Picture::readSize(span);
-    if (!header || header->width > maxPhotoSide || header->height > maxPhotoSide) {
-        Log::warning("WARNING: the photo {} is not shown: its image is damaged or larger than {} pixels a side",
-                     fileName, maxPhotoSide);
+    if (!header) return nullptr;
+    if (header->width > maxPhotoSide || header->height > maxPhotoSide) {
+        Log::warning("WARNING: the photo {} is shown without its image: it is larger than {} pixels a side", fileName,
+                     maxPhotoSide);
         return nullptr;
     }
     std::optional<Picture> picture = Picture::decode(span);
-    if (!picture) {
-        Log::warning("WARNING: the photo {} is not shown: its image is damaged", fileName);
-        return nullptr;
-    }
+    if (!picture) return nullptr;
     const Ref<Texture> texture = Texture::create(std::move(*picture));
     texture->setFilter(Texture::Filter::trilinear);
     return texture;
@@ -224,13 +219,13 @@ void cameraCaptureSystem::loadCaptures()
     int index = 0;
     for (const std::string& name : names) {
         if (!Files::exists(currentSaveDataPath + name)) continue;
-        const Ref<Texture> photo = loadPhoto(name);
-        if (!photo) continue;
         addCaptureSlot(index, name);
-        if (captureList.hasIndex(index) && captureList[index]->capture)
-            captureList[index]->capture->setTexture(photo);
-        else
-            destroy(photo);
+        if (const Ref<Texture> photo = loadPhoto(name)) {
+            if (captureList.hasIndex(index) && captureList[index]->capture)
+                captureList[index]->capture->setTexture(photo);
+            else
+                destroy(photo);
+        }
         ++index;
     }
     resetScroll();

@@ -7,7 +7,7 @@ class gameManager;
 
 /// Takes photos and shows them in a gallery. A photo is what a camera sees, saved as a PNG file in the capture folder
 /// of the data folder; the gallery is a scrolling list of slots with thumbnails, an enlarged view that pages through
-/// them, and deletion. Only PNG files directly in that folder are shown or deleted.
+/// them, and deletion. Every file directly in that folder has a slot; one that is not an image has an empty one.
 class cameraCaptureSystem : public Component {
 public:
     /// One slot of the gallery.
@@ -40,9 +40,9 @@ public:
     std::string captureFileName;
 
     static constexpr const char* glyphs = "abcdefghijklmnopqrstuvwxyz0123456789";
-    /// Photo files larger than this are not shown.
+    /// Photo files larger than this are not read: their slots stay empty.
     static constexpr size_t maxPhotoFileSize = 32 << 20;
-    /// Photos wider or taller than this, in pixels, are not shown.
+    /// Photos wider or taller than this, in pixels, are not decoded or taken.
     static constexpr int maxPhotoSide = 4096;
     /// The gallery shows at most this many photos, the oldest first.
     static constexpr int maxPhotosShown = 500;
@@ -85,9 +85,9 @@ public:
     /// Design time only.
     void updateComponent() {}
 
-    /// Whether a photo's file name may be read or deleted: a ".png" name of the photos' own, with no folder in it.
+    /// Whether a file name may be read or deleted: a plain name, with no folder in it.
     static bool isPhotoFileName(const std::string& fileName);
-    /// The photos in the folder, oldest first, by file name.
+    /// The files in the folder, whatever their extension, oldest first, by file name.
     List<std::string> listPhotoFiles();
 
 protected:

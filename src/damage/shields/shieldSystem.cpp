@@ -75,7 +75,7 @@ void shieldSystem::updateSliderState()
 void shieldSystem::getShield(float amount)
 {
     if (!dead) {
-        const bool shieldPreviouslyDestroyed = shieldAmount == 0;
+        shieldPreviouslyDestroyed = shieldAmount == 0;
         shieldAmount = std::min(shieldAmount + amount, maxShieldAmount);
         updateShieldSlider(shieldAmount);
         if (shieldPreviouslyDestroyed && shieldAmount > 0) eventOnStartRegenerateShield();

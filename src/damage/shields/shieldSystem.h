@@ -54,6 +54,7 @@ public:
     // State
     float auxShieldAmount = 0;  ///< The points with what pickups have promised to add.
     float lastShieldDamageTime = 0;
+    bool shieldPreviouslyDestroyed = false;  ///< Whether it was at exactly 0 before the last gain.
     bool dead = false;
     bool originalUseShield = false;
     bool hasShieldSlider = false;  ///< Its own, or a floating bar.
@@ -107,6 +108,8 @@ public:
     void stopCheckHideSliderRoutine() { stopRoutine(hideSliderRoutine); }
     void setShowShieldBarPanelEnabledState(bool state) { showShieldBarPanelEnabled = state; }
     void setShowShieldBarPanelEnabledStateFromEditor(bool state) { setShowShieldBarPanelEnabledState(state); }
+    /// Design time only.
+    void updateComponent() {}
 
 private:
     Routine showSliderUntilIdle();

@@ -68,7 +68,8 @@ struct Gallery {
 
 }
 
-TEST(PhotoGallery, ShowsOnlyThePngPhotosOfItsOwnFolderAndSaysWhyNotTheRest)
+// Every file of its own folder, whatever it holds: those that are not photos, or too big to read, keep an empty slot.
+TEST(PhotoGallery, GivesEveryFileOfItsOwnFolderASlotAndShowsThePhotosInThem)
 {
     Gallery photos;
     photos.put("Photo_first.png", pngOf(8, 8));
@@ -81,14 +82,30 @@ TEST(PhotoGallery, ShowsOnlyThePngPhotosOfItsOwnFolderAndSaysWhyNotTheRest)
     ASSERT_TRUE(Files::write(photos.world.dataFolder() + "/outside.png", pngOf(8, 8)));
 
     photos.gallery->openCaptureGallery();
-    EXPECT_EQ(photos.shown(), (List<std::string>{"Photo_first.png", "Photo_second.png"}));
-    EXPECT_EQ(photos.gallery->captureList[0]->slotGameObject->name(), "Capture Slot 1");
-    EXPECT_EQ(photos.gallery->captureList[1]->slotGameObject->name(), "Capture Slot 2");
-    EXPECT_TRUE(photos.world.logged("Photo_fake.png is not shown: it is not a PNG image"));
-    EXPECT_TRUE(photos.world.logged("Photo_cut.png is not shown"));
-    EXPECT_TRUE(photos.world.logged("Photo_wide.png is not shown"));
-    EXPECT_TRUE(photos.world.logged("Photo_huge.png is not shown: it cannot be read or is larger than"));
-    for (const auto& slot : photos.gallery->captureList) EXPECT_TRUE(slot->capture->texture());
+    List<std::string> shown = photos.shown();
+    shown.sort();
+    EXPECT_EQ(shown, (List<std::string>{"Photo_cut.png", "Photo_fake.png", "Photo_first.png", "Photo_huge.png",
+                                        "Photo_second.png", "Photo_wide.png", "notes.txt"}));
+    for (int index = 0; index < photos.gallery->captureList.size(); ++index) {
+        const auto& slot = *photos.gallery->captureList[index];
+        SCOPED_TRACE(slot.fileName);
+        EXPECT_EQ(slot.slotGameObject->name(), "Capture Slot " + std::to_string(index + 1));
+        const bool photo = slot.fileName == "Photo_first.png" || slot.fileName == "Photo_second.png";
+        EXPECT_EQ(bool(slot.capture->texture()), photo);
+    }
+    // A file that does not decode is not reported; one too big to read is.
+    EXPECT_FALSE(photos.world.logged("Photo_fake.png"));
+    EXPECT_FALSE(photos.world.logged("Photo_cut.png"));
+    EXPECT_TRUE(photos.world.logged("Photo_wide.png is shown without its image"));
+    EXPECT_TRUE(photos.world.logged("Photo_huge.png is shown without its image"));
+
+    // A slot of a file that is not a photo deletes that file like any other.
+    const int notes =
+        photos.gallery->captureList.findIndex([](const auto& slot) { return slot->fileName == "notes.txt"; });
+    photos.select(notes);
+    photos.gallery->deleteCapture();
+    EXPECT_FALSE(Files::exists(photos.folder + "notes.txt"));
+    EXPECT_EQ(photos.gallery->captureList.size(), 6);
 }
 
 // Oldest first, whatever the names: "z" written before "a" comes before it.

@@ -1,8 +1,11 @@
 #include "camera/rig/playerCamera.h"
 #include "camera/scripted/cameraWaypointSystem.h"
+#include "camera/scripted/pauseOrResumePlayerControllerAndCameraSystem.h"
 #include "camera/scripted/setCameraFOVValue.h"
 #include "camera/scripted/simpleMoveCameraToPosition.h"
+#include "character/controller/playerController.h"
 #include "core/spline/BezierSpline.h"
+#include "input/player/playerInputManager.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -71,6 +74,136 @@ TEST(ScriptedCameras, TheFieldOfViewStaysWithinItsLimits)
     lens->setCameraFOV(100);
     lens->decreaseFOV();
     EXPECT_EQ(lens->mainCamera->fieldOfView, 70);
+}
+
+// The fixed-rate glide takes 1 / 2 s whatever the distance; the other takes the distance over its speed.
+TEST(ScriptedCameras, AGlideTakesAsLongAsItsRateOrSpeedSays)
+{
+    for (const bool fixedRate : {true, false}) {
+        SCOPED_TRACE(fixedRate ? "fixed rate" : "by distance");
+        TestWorld world;
+        world.spawn("setup/scene_setup");
+        world.spawn("city/ground");
+        const auto rig = world.spawn<playerCamera>("player/player");
+        world.step();
+        const auto camera = rig->getMainCamera()->transform();
+        const auto mover = world.build<simpleMoveCameraToPosition>(
+            "{position: [2, 2, 0], components: {simpleMoveCameraToPosition: {cameraMovementSpeedThirdPerson: 4}}}");
+        mover->setCurrentPlayer(rig->playerControllerGameObject);
+        mover->useFixedLerpMovement = fixedRate;
+
+        const float distance = Vec3::distance(camera->position(), {2, 2, 0});
+        const float angle = Quat::angle(camera->rotation(), Quat::identity);
+        const float start = Time::now();
+        mover->moveCamera(true);
+        ASSERT_TRUE(world.runUntil([&] { return !mover->movingCamera; }));
+        const float took = Time::now() - start;
+        if (fixedRate) {
+            EXPECT_NEAR(took, 0.5f, 0.05f);
+            continue;
+        }
+        // Each frame closes the share t of what is left, t growing to 1 at distance / speed: it is there sooner.
+        const float duration = distance / 4;
+        const float frame = Time::delta();
+        float left = 1;
+        float elapsed = 0;
+        while (elapsed <= duration + 1 && (left * distance >= 0.01f || left * angle >= 0.2f)) {
+            elapsed += frame;
+            left *= 1 - Math::min(elapsed / duration, 1.0f);
+        }
+        EXPECT_LT(took, duration);
+        EXPECT_NEAR(took, elapsed, 2.5f * frame);
+    }
+}
+
+namespace {
+
+struct PauseBench {
+    TestWorld world;
+    Ref<playerCamera> rig;
+    Ref<pauseOrResumePlayerControllerAndCameraSystem> pause;
+
+    PauseBench()
+    {
+        world.spawn("setup/scene_setup");
+        world.spawn("city/ground");
+        rig = world.spawn<playerCamera>("player/player");
+        pause = world.add<pauseOrResumePlayerControllerAndCameraSystem>("Cut-scene");
+        world.step();
+    }
+
+    bool paused() const { return pause->playerComponentsPaused; }
+};
+
+}
+
+TEST(ScriptedCameras, APausedPlayerResumesAfterItsDelayOrWhenToldAndNotTwice)
+{
+    PauseBench bench;
+    bench.pause->resumePlayerAfterDelay = true;
+    bench.pause->delayToResumePlayer = 1;
+    bench.pause->pauseOrPlayPlayerComponents(true);
+    ASSERT_TRUE(bench.paused());
+    EXPECT_TRUE(bench.pause->playerInput->avoidInputActive);
+    EXPECT_TRUE(bench.pause->playerInput->inputPausedForExternalComponents);
+    EXPECT_FALSE(bench.rig->cameraCanBeUsed);
+    EXPECT_TRUE(bench.pause->playerControllerManager->usingDevice);
+
+    bench.pause->pauseOrPlayPlayerComponents(true);
+    EXPECT_TRUE(bench.world.logged("Trying to pause the player when it is already paused, avoiding function call to "
+                                   "keep the player in same state"));
+
+    bench.world.run(0.9s);
+    EXPECT_TRUE(bench.paused());
+    bench.world.run(0.2s);
+    EXPECT_FALSE(bench.paused());
+    EXPECT_TRUE(bench.rig->cameraCanBeUsed);
+    EXPECT_FALSE(bench.pause->playerInput->avoidInputActive);
+
+    // A resume by hand stops the timer: it does not try again.
+    bench.pause->pauseOrPlayPlayerComponents(true);
+    bench.world.run(0.5s);
+    bench.pause->pauseOrPlayPlayerComponents(false);
+    bench.world.forgetLog();
+    bench.world.run(1s);
+    EXPECT_FALSE(bench.world.logged("Trying to resume the player when it is already resumed"));
+}
+
+TEST(ScriptedCameras, AParkedCameraGlidesBackAndOnlyThenThePlayerResumes)
+{
+    PauseBench bench;
+    const Ref<Transform> camera = bench.rig->getMainCamera()->transform();
+    const Ref<Transform> home = camera->parent();
+
+    // Not moved: the return does nothing, and the player stays paused.
+    bench.pause->pauseOrPlayPlayerComponents(true);
+    bench.pause->resetCameraPosition();
+    bench.world.run(2s);
+    EXPECT_TRUE(bench.paused());
+    bench.pause->pauseOrPlayPlayerComponents(false);
+
+    bench.pause->cameraIsMoved = true;
+    bench.pause->resetCameraPositionSpeed = 2;
+    const Vec3 offset = camera->localPosition();
+    bench.pause->pauseOrPlayPlayerComponents(true);
+    EXPECT_FALSE(camera->parent());
+    camera->setPosition(camera->position() + Vec3(0, 3, 0));
+
+    bench.pause->resetCameraPosition();
+    EXPECT_EQ(camera->parent(), home);
+    ASSERT_TRUE(bench.world.runUntil([&] { return !bench.paused(); }, 5s));
+    EXPECT_LT(Vec3::distance(camera->localPosition(), offset), 0.02f);
+}
+
+TEST(ScriptedCameras, APauseWithoutAPlayerWarnsAndChangesNothing)
+{
+    TestWorld world;
+    const auto pause = world.add<pauseOrResumePlayerControllerAndCameraSystem>("Cut-scene");
+    world.step();
+    pause->pauseOrPlayPlayerComponents(true);
+    EXPECT_FALSE(pause->playerComponentsPaused);
+    EXPECT_TRUE(world.logged("WARNING: no player controller has been assigned to the mission. Make sure to use a "
+                             "trigger to activate the mission or assign the player manually"));
 }
 
 }
