@@ -317,6 +317,60 @@ TEST(TopDownView, TheMouseMovesTheAimAndTheRigTurnsToIt)
               0.5f);
 }
 
+// The heading and the extra turn are brought below 180 by one turn at most, not into -180 to 180.
+TEST(TopDownView, EightWayAimStartsAtTheRimPointOfTheTurnedHeading)
+{
+    struct Case {
+        float yaw, extraTurn;
+        Vec2 start;
+    };
+    for (const Case test : {Case{30, 0, {2, 1.5f}}, {300, 270, {0, -1.5f}}, {10, -250, {0, -1.5f}}}) {
+        SCOPED_TRACE(fmt::format("{} + {}", test.yaw, test.extraTurn));
+        LockedBench bench;
+        const Shared<cameraAxis> camera = bench.makeCamera({0, 14, -4}, 72);
+        camera->followPlayerPosition = true;
+        camera->useTopDownView = true;
+        camera->use8DiagonalAim = true;
+        camera->extraTopDownYRotation = test.extraTurn;
+        bench.putPlayerAt(Vec3::zero, test.yaw);
+        bench.lock(camera);
+        bench.startAiming();
+        const Vec2 start = bench.rig->lookCameraDirection->localPosition().xz();
+        EXPECT_NEAR(start.x, test.start.x, 0.01f);
+        EXPECT_NEAR(start.y, test.start.y, 0.01f);
+    }
+}
+
+TEST(TopDownView, AStrafingFighterWaitingForItsCursorKeepsTheCameraWhereItIs)
+{
+    LockedBench bench;
+    const Shared<cameraAxis> camera = bench.makeCamera({0, 14, -4}, 72);
+    camera->followPlayerPosition = true;
+    camera->useTopDownView = true;
+    camera->showCameraCursorWhenNotAiming = true;
+    bench.putPlayerAt(Vec3::zero);
+    bench.lock(camera);
+    bench.world.run(0.2s);
+    bench.rig->setCurrentLockedCameraCursor(nullptr);
+    bench.player->playerUsingMeleeWeapons = true;
+    bench.player->lookAlwaysInCameraDirection = true;
+    bench.world.step(2);
+    ASSERT_TRUE(bench.player->isStrafeModeActive());
+    const Quat held = bench.rig->playerCameraTransform->rotation();
+
+    // The fighter turns back toward the camera's way over some frames; the camera does not follow him meanwhile.
+    bench.player->transform()->setRotation(Quat::euler(0, 90, 0));
+    bench.world.step();
+    EXPECT_LT(Quat::angle(bench.rig->playerCameraTransform->rotation(), held), 0.5f);
+
+    // Without a cursor to wait for, the camera takes the locked camera's turn.
+    camera->showCameraCursorWhenNotAiming = false;
+    bench.world.step();
+    EXPECT_LT(
+        Quat::angle(bench.rig->playerCameraTransform->rotation(), bench.rig->lockedMainCameraTransform->rotation()),
+        0.5f);
+}
+
 TEST(LockedCamera, LockOnCyclesThroughTheTargetsNearestFirst)
 {
     LockedBench bench;
