@@ -388,3 +388,56 @@ TEST_F(FreeClimbingParts, TheProbesBallRollsByTheEulerTurnOfItsAxisAndAlignsItsE
 }
 
 }
+
+namespace Torvane {
+
+// Against an upright wall with the input full up, the probe speeds up the wall by at most 40 m/s² times the turbo
+// factor, toward 4 m/s. Its ball has no friction, so that only its own sums move it along the wall.
+TEST_F(FreeClimbingParts, TheProbeClimbsItsWallTowardItsClimbSpeedWithinItsAcceleration)
+{
+    buildWall(0);
+    const Ref<climbDetectionCollisionSystem> probe = world.build<climbDetectionCollisionSystem>(R"(
+        name: Climb Probe
+        layer: Ignore Raycast
+        components:
+          Rigidbody: {mass: 1, useGravity: false, isKinematic: true}
+          SphereCollider: {radius: 0.25, enabled: false, material: materials/physics/zero_friction}
+          climbDetectionCollisionSystem:
+            mainRigidbody: .
+            mainCollider: .:SphereCollider
+    )");
+    probe->mainFreeClimbSystem = climber;
+    probe->mainCameraTransform = player->playerCameraTransform;
+    probe->mainPlayerCollider = player->mainCollider;
+    world.setFrameRate(50);  // one physics step a frame
+
+    struct Case {
+        float turbo;
+        float largestStep;  ///< m/s in one 0.02 s step.
+    };
+    for (const Case each : {Case{1, 0.8f}, {0.5f, 0.4f}}) {
+        SCOPED_TRACE(each.turbo);
+        probe->enableOrDisableClimbDetection(true);
+        probe->updateObjectPosition(wallFoot + Vec3{0, 1, -0.26f});
+        climber->currentClimbTurboSpeed = each.turbo;
+        climber->currentHorizontalMovement = 0;
+        climber->currentVerticalMovement = 1;
+        ASSERT_TRUE(world.runUntil([&] { return climber->climbContactCount > 0; }, 1s));
+
+        float previous = probe->getMainRigidbodyVelocity().y;
+        float largest = 0;
+        for (int step = 0; step < 30; step++) {
+            world.step();
+            ASSERT_GT(climber->climbContactCount, 0) << "on the wall at step " << step;
+            const float speed = probe->getMainRigidbodyVelocity().y;
+            largest = Math::max(largest, speed - previous);
+            previous = speed;
+        }
+        EXPECT_NEAR(largest, each.largestStep, 0.02f);
+        EXPECT_NEAR(previous, 4, 0.05f);
+        probe->enableOrDisableClimbDetection(false);
+        climber->currentVerticalMovement = 0;
+    }
+}
+
+}
