@@ -1395,6 +1395,8 @@ private:
     void aimAtPoint(const cameraAxis& camera, Vec3 point);
     void restAimFromAbove(const cameraAxis& camera);
     void strafeFromAbove();
+    /// The rim point that eight-way aim last started at; a heading of exactly 45 or 135 degrees starts there again.
+    Vec2 lastEightWayAimRimPoint;
 
     // authoring.cpp
     void startInFullBodyAwareness(bool state);

@@ -341,6 +341,30 @@ TEST(TopDownView, EightWayAimStartsAtTheRimPointOfTheTurnedHeading)
     }
 }
 
+// Exactly between two directions, the aim starts where it started the time before, though it went back since.
+TEST(TopDownView, EightWayAimAtExactlyFortyFiveDegreesStartsWhereItLastStarted)
+{
+    LockedBench bench;
+    const Shared<cameraAxis> camera = bench.makeCamera({0, 14, -4}, 72);
+    camera->followPlayerPosition = true;
+    camera->useTopDownView = true;
+    camera->use8DiagonalAim = true;
+    bench.putPlayerAt(Vec3::zero, 100);
+    bench.lock(camera);
+    bench.startAiming();
+    EXPECT_EQ(bench.rig->lookCameraDirection->localPosition().xz(), Vec2(2, 0));
+
+    bench.rig->setManualAimState(false);
+    bench.world.run(0.2s);
+    ASSERT_EQ(bench.rig->lookCameraDirection->localPosition().xz(), Vec2::zero);
+    // Facing straight ahead, with the camera's extra turn making the heading 45 to the last bit.
+    bench.putPlayerAt(Vec3::zero);
+    camera->extraTopDownYRotation = 45;
+    ASSERT_EQ(bench.player->transform()->eulerAngles().y + camera->extraTopDownYRotation, 45);
+    bench.startAiming();
+    EXPECT_EQ(bench.rig->lookCameraDirection->localPosition().xz(), Vec2(2, 0));
+}
+
 TEST(TopDownView, AStrafingFighterWaitingForItsCursorKeepsTheCameraWhereItIs)
 {
     LockedBench bench;

@@ -71,7 +71,9 @@ void playerCamera::startAimingFromAbove(const cameraAxis& camera)
         float yaw = targetToFollow->eulerAngles().y + camera.extraTopDownYRotation;
         if (yaw > 180) yaw -= 360;
         if (const std::optional<Vec2> rim = rimPointFor(yaw, moveCameraLimitsXTopDown, moveCameraLimitsYTopDown))
-            lookCameraDirection->setLocalPosition({rim->x / 2, lookCameraDirection->localPosition().y, rim->y / 2});
+            lastEightWayAimRimPoint = *rim;
+        const Vec2 rim = lastEightWayAimRimPoint;
+        lookCameraDirection->setLocalPosition({rim.x / 2, lookCameraDirection->localPosition().y, rim.y / 2});
     } else {
         putAimPointOver(targetToFollow->position() + targetToFollowForward * aimStartDistance);
     }
