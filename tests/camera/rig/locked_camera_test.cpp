@@ -237,6 +237,27 @@ TEST(SideView, WalksThePlayerOntoItsLineAndLetsGoOfItAfterwards)
     EXPECT_GT(bench.player->transform()->position().z, 1);
 }
 
+// The cursor stands over the aim point, and the rig keeps where on the screen, or on a camera's HUD, it put it.
+TEST(SideView, TheCursorIsPlacedOverTheAimPointAndTheRigKeepsWhere)
+{
+    LockedBench bench;
+    const Shared<cameraAxis> camera = bench.makeSideCamera();
+    bench.putPlayerAt(Vec3::zero, 90);
+    bench.lock(camera);
+    bench.startAiming();
+    const Vec3 onScreen = bench.rig->mainCamera->worldToScreenPoint(bench.rig->pointTargetPosition);
+    EXPECT_LT(Vec3::distance(bench.rig->screenPoint, onScreen), 0.01f);
+    EXPECT_LT(Vec2::distance(bench.rig->currentLockedCameraCursor->position().xy(), onScreen.xy()), 0.01f);
+
+    const Vec2 anchored = bench.rig->getIconPosition(bench.rig->pointTargetPosition);
+    const Vec3 across = bench.rig->mainCamera->worldToViewportPoint(bench.rig->pointTargetPosition);
+    EXPECT_LT(Vec3::distance(bench.rig->iconPositionViewPoint, across), 1e-4f);
+    EXPECT_EQ(bench.rig->iconPosition2d, anchored);
+    EXPECT_LT(
+        Vec2::distance(anchored, across.xy() * bench.rig->mainCanvasSizeDelta - bench.rig->halfMainCanvasSizeDelta),
+        0.01f);
+}
+
 TEST(SideView, TheAimSnapsToItsDirections)
 {
     struct Case {
