@@ -48,6 +48,38 @@ TEST(PointAndClickElement, IsSwitchedOnlyOnceStartedAndToggledWithoutListeners)
     EXPECT_FALSE(element->usingElement);
 }
 
+// The marker's effect marks where the player sent the character, not where another system does.
+TEST(PointAndClickTap, OnAFarDeviceShowsTheMarkerEffectOnlyWhenThePlayerTapped)
+{
+    for (const bool external : {false, true}) {
+        SCOPED_TRACE(external);
+        TestWorld world;
+        world.build(R"(
+            name: Switch
+            position: [0, 0, 6]
+            components:
+              BoxCollider: {}
+              pointAndClickElement: {elementType: device, positionForNavMesh: Spot}
+            children:
+              Spot: {position: [0, -0.5, -1]}
+        )");
+        const auto control = world.build<playerNavMeshSystem>(R"(
+            name: Walker
+            components:
+              playerNavMeshSystem: {showPathRenderer: false, layerToPress: [Default], layerForElements: [Default]}
+            children:
+              Effect: {active: false}
+        )");
+        const Ref<SceneObject> effect = control->transform()->find("Effect")->object();
+        control->particlesInTransformToFollow = effect;
+        world.step();
+        control->setUsingPlayerNavmeshExternallyState(external);
+        control->checkRaycastPositionWithVector3({0, 3, 6});
+        ASSERT_TRUE(control->targetIsObject) << "the switch was tapped";
+        EXPECT_EQ(effect->activeSelf(), !external);
+    }
+}
+
 TEST(PointAndClickTap, OnThePanelEndsTheTickBeforeTheWalkingStep)
 {
     TestWorld world;

@@ -337,3 +337,107 @@ TEST_F(FreeClimbingParts, WithTheProbeTheClimberFollowsItUpTheWallAndItsCollider
 }
 
 }
+
+namespace Torvane {
+
+// One step of the probe's ball rolling through the air: the roll is the Euler rotation of the axis times the angle,
+// and the alignment turns the ball's up as it stood before that roll.
+TEST_F(FreeClimbingParts, TheProbesBallRollsByTheEulerTurnOfItsAxisAndAlignsItsEarlierUp)
+{
+    const Ref<climbDetectionCollisionSystem> probe = world.build<climbDetectionCollisionSystem>(R"(
+        name: Climb Probe
+        layer: Ignore Raycast
+        components:
+          Rigidbody: {mass: 1, useGravity: false, isKinematic: true}
+          SphereCollider: {radius: 0.25, enabled: false}
+          climbDetectionCollisionSystem:
+            mainRigidbody: .
+            mainCollider: .:SphereCollider
+            sphereRadius: 0.05
+        children:
+          Ball: {}
+    )");
+    probe->mainFreeClimbSystem = climber;
+    probe->mainCameraTransform = player->playerCameraTransform;
+    probe->mainPlayerCollider = player->mainCollider;
+    probe->sphereTransform = probe->transform()->find("Ball");
+    world.setFrameRate(50);  // one physics step a frame
+    const Ref<Transform> ball = probe->sphereTransform;
+
+    for (const float alignSpeed : {0.f, 10000.f}) {
+        SCOPED_TRACE(alignSpeed);
+        probe->sphereAlignSpeed = alignSpeed;
+        probe->enableOrDisableClimbDetection(true);
+        probe->updateObjectPosition({0, 80, 0});
+        world.step();
+        const Quat before = Quat::euler(20, 0, 10);
+        ball->setRotation(before);
+        probe->mainRigidbody->setVelocity({3, 0, 1});
+        world.step();
+
+        // Nothing touched: the rolling normal is up and the factor `sphereAirRotation`.
+        Vec3 movement = probe->mainRigidbody->velocity() * Time::physicsStep();
+        movement.y = 0;
+        const Vec3 axis = Vec3::cross(Vec3::up, movement).normalized();
+        const float degrees = 0.5f * movement.length() / 0.05f * Math::radToDeg;
+        Quat expected = Quat::euler(axis * degrees) * before;
+        if (alignSpeed > 0) expected = Quat::fromTo(before * Vec3::up, axis) * expected;
+        EXPECT_LT(Quat::angle(ball->rotation(), expected), 0.05f);
+        probe->enableOrDisableClimbDetection(false);
+    }
+}
+
+}
+
+namespace Torvane {
+
+// Against an upright wall with the input full up, the probe speeds up the wall by at most 40 m/s² times the turbo
+// factor, toward 4 m/s. Its ball has no friction, so that only its own sums move it along the wall.
+TEST_F(FreeClimbingParts, TheProbeClimbsItsWallTowardItsClimbSpeedWithinItsAcceleration)
+{
+    buildWall(0);
+    const Ref<climbDetectionCollisionSystem> probe = world.build<climbDetectionCollisionSystem>(R"(
+        name: Climb Probe
+        layer: Ignore Raycast
+        components:
+          Rigidbody: {mass: 1, useGravity: false, isKinematic: true}
+          SphereCollider: {radius: 0.25, enabled: false, material: materials/physics/zero_friction}
+          climbDetectionCollisionSystem:
+            mainRigidbody: .
+            mainCollider: .:SphereCollider
+    )");
+    probe->mainFreeClimbSystem = climber;
+    probe->mainCameraTransform = player->playerCameraTransform;
+    probe->mainPlayerCollider = player->mainCollider;
+    world.setFrameRate(50);  // one physics step a frame
+
+    struct Case {
+        float turbo;
+        float largestStep;  ///< m/s in one 0.02 s step.
+    };
+    for (const Case each : {Case{1, 0.8f}, {0.5f, 0.4f}}) {
+        SCOPED_TRACE(each.turbo);
+        probe->enableOrDisableClimbDetection(true);
+        probe->updateObjectPosition(wallFoot + Vec3{0, 1, -0.26f});
+        climber->currentClimbTurboSpeed = each.turbo;
+        climber->currentHorizontalMovement = 0;
+        climber->currentVerticalMovement = 1;
+        ASSERT_TRUE(world.runUntil([&] { return climber->climbContactCount > 0; }, 1s));
+
+        float previous = probe->getMainRigidbodyVelocity().y;
+        float largest = 0;
+        for (int step = 0; step < 30; step++) {
+            world.step();
+            ASSERT_GT(climber->climbContactCount, 0) << "on the wall at step " << step;
+            const float speed = probe->getMainRigidbodyVelocity().y;
+            largest = Math::max(largest, speed - previous);
+            previous = speed;
+        }
+        EXPECT_NEAR(largest, each.largestStep, 0.02f);
+        EXPECT_NEAR(previous, 4, 0.05f);
+        probe->enableOrDisableClimbDetection(false);
+        climber->currentVerticalMovement = 0;
+    }
+}
+
+}

@@ -303,7 +303,7 @@ bool playerNavMeshSystem::refusedByDevice(pointAndClickElement& element)
                                            layerToFindGround, Triggers::ignore)
                               ? ground.point
                               : standingPoint->position();
-        switchMarkerEffectOn();
+        if (!usingPlayerNavmeshExternally) switchMarkerEffectOn();
     }
 
     currentElementToUse = element.getElementToUse();

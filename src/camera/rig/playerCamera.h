@@ -827,6 +827,8 @@ public:
     Vec2 halfMainCanvasSizeDelta;
     // The last point put on the screen for the lock-on
     Vec3 screenPoint;  ///< In pixels, or across the viewport with a HUD that a camera draws; z is the depth.
+    Vec3 iconPositionViewPoint;  ///< The point last placed on a HUD that a camera draws, across the viewport.
+    Vec2 iconPosition2d;  ///< And its anchored position there.
     bool targetOnScreen = false;
     Vec3 targetPosition;  ///< Of the last candidate looked at.
 
@@ -845,12 +847,12 @@ public:
     /// In pixels.
     Vec2 getScreenCenter() const;
     /// The anchored position of a point of the world, on a HUD that a camera draws.
-    Vec2 getIconPosition(Vec3 worldPosition) const;
+    Vec2 getIconPosition(Vec3 worldPosition);
     bool isPointOnScreen(Vec3 worldPosition) const;
     /// `isPointOnScreen`, keeping the projected point in `screenPoint` and the answer in `targetOnScreen`.
     bool checkTargetOnScreen(Vec3 worldPosition);
     /// Puts a widget of the HUD over a point of the world.
-    void placeIconOnPoint(Ref<RectTransform> icon, Vec3 worldPosition) const;
+    void placeIconOnPoint(Ref<RectTransform> icon, Vec3 worldPosition);
 
     // ---- Handing the character between player and AI (control.cpp) ----
 
@@ -1395,6 +1397,8 @@ private:
     void aimAtPoint(const cameraAxis& camera, Vec3 point);
     void restAimFromAbove(const cameraAxis& camera);
     void strafeFromAbove();
+    /// The rim point that eight-way aim last started at; a heading of exactly 45 or 135 degrees starts there again.
+    Vec2 lastEightWayAimRimPoint;
 
     // authoring.cpp
     void startInFullBodyAwareness(bool state);

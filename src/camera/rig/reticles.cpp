@@ -70,10 +70,11 @@ Vec2 playerCamera::getScreenCenter() const
     return half * Vec2(viewport.width, viewport.height) + Vec2(viewport.x, viewport.y) * Screen::size();
 }
 
-Vec2 playerCamera::getIconPosition(Vec3 worldPosition) const
+Vec2 playerCamera::getIconPosition(Vec3 worldPosition)
 {
-    const Vec2 iconPositionViewPoint = mainCamera->worldToViewportPoint(worldPosition).xy();
-    return iconPositionViewPoint * mainCanvasSizeDelta - halfMainCanvasSizeDelta;
+    iconPositionViewPoint = mainCamera->worldToViewportPoint(worldPosition);
+    iconPosition2d = iconPositionViewPoint.xy() * mainCanvasSizeDelta - halfMainCanvasSizeDelta;
+    return iconPosition2d;
 }
 
 bool playerCamera::isPointOnScreen(Vec3 worldPosition) const
@@ -92,14 +93,16 @@ bool playerCamera::checkTargetOnScreen(Vec3 worldPosition)
     return targetOnScreen;
 }
 
-void playerCamera::placeIconOnPoint(Ref<RectTransform> icon, Vec3 worldPosition) const
+void playerCamera::placeIconOnPoint(Ref<RectTransform> icon, Vec3 worldPosition)
 {
     if (!icon) return;
 
-    if (usingScreenSpaceCamera)
+    if (usingScreenSpaceCamera) {
         icon->setAnchoredPosition(getIconPosition(worldPosition));
-    else
-        icon->setPosition(mainCamera->worldToScreenPoint(worldPosition).withZ(0));
+        return;
+    }
+    screenPoint = mainCamera->worldToScreenPoint(worldPosition);
+    icon->setPosition(screenPoint.withZ(0));
 }
 
 }

@@ -115,8 +115,13 @@ public:
         pauseEnableOrDisableScannerCameraElement = !pauseEnableOrDisableScannerCameraElement;
     }
     void setScannerSystemEnabledState(bool state) { scannerSystemEnabled = state; }
-    /// Design time only.
-    void setScannerSystemEnabledStateFromEditor(bool state) {}
+    /// Design time: switches the visor on or off in the template itself.
+    void setScannerSystemEnabledStateFromEditor(bool state)
+    {
+        setScannerSystemEnabledState(state);
+        updateComponent();
+    }
+    /// Only marks the component as changed for an editor; a bake writes the values themselves.
     void updateComponent() {}
 
     // Scanning

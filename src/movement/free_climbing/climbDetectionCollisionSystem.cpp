@@ -316,9 +316,10 @@ void climbDetectionCollisionSystem::updateSphereState()
 
     const Vec3 axis = Vec3::cross(rollingNormal, movement).normalized();
     const float degrees = factor * distance / sphereRadius * Math::radToDeg;
-    rotation = Quat::angleAxis(degrees, axis) * rotation;
+    rotation = Quat::euler(axis * degrees) * rotation;
     if (sphereAlignSpeed > 0) {
-        const Vec3 ballAxis = rotation * Vec3::up;
+        // The ball's up as it stood before this roll.
+        const Vec3 ballAxis = sphere.up();
         const float angle = Vec3::angle(ballAxis, axis);
         const float maxAngle = sphereAlignSpeed * distance;
         const Quat aligned = Quat::fromTo(ballAxis, axis) * rotation;

@@ -237,6 +237,27 @@ TEST(SideView, WalksThePlayerOntoItsLineAndLetsGoOfItAfterwards)
     EXPECT_GT(bench.player->transform()->position().z, 1);
 }
 
+// The cursor stands over the aim point, and the rig keeps where on the screen, or on a camera's HUD, it put it.
+TEST(SideView, TheCursorIsPlacedOverTheAimPointAndTheRigKeepsWhere)
+{
+    LockedBench bench;
+    const Shared<cameraAxis> camera = bench.makeSideCamera();
+    bench.putPlayerAt(Vec3::zero, 90);
+    bench.lock(camera);
+    bench.startAiming();
+    const Vec3 onScreen = bench.rig->mainCamera->worldToScreenPoint(bench.rig->pointTargetPosition);
+    EXPECT_LT(Vec3::distance(bench.rig->screenPoint, onScreen), 0.01f);
+    EXPECT_LT(Vec2::distance(bench.rig->currentLockedCameraCursor->position().xy(), onScreen.xy()), 0.01f);
+
+    const Vec2 anchored = bench.rig->getIconPosition(bench.rig->pointTargetPosition);
+    const Vec3 across = bench.rig->mainCamera->worldToViewportPoint(bench.rig->pointTargetPosition);
+    EXPECT_LT(Vec3::distance(bench.rig->iconPositionViewPoint, across), 1e-4f);
+    EXPECT_EQ(bench.rig->iconPosition2d, anchored);
+    EXPECT_LT(
+        Vec2::distance(anchored, across.xy() * bench.rig->mainCanvasSizeDelta - bench.rig->halfMainCanvasSizeDelta),
+        0.01f);
+}
+
 TEST(SideView, TheAimSnapsToItsDirections)
 {
     struct Case {
@@ -315,6 +336,84 @@ TEST(TopDownView, TheMouseMovesTheAimAndTheRigTurnsToIt)
     EXPECT_LT(Vec3::angle(bench.rig->getCameraRaycastDirection().direction,
                           bench.rig->pointTargetPosition - bench.view->position()),
               0.5f);
+}
+
+// The heading and the extra turn are brought below 180 by one turn at most, not into -180 to 180.
+TEST(TopDownView, EightWayAimStartsAtTheRimPointOfTheTurnedHeading)
+{
+    struct Case {
+        float yaw, extraTurn;
+        Vec2 start;
+    };
+    for (const Case test : {Case{30, 0, {2, 1.5f}}, {300, 270, {0, -1.5f}}, {10, -250, {0, -1.5f}}}) {
+        SCOPED_TRACE(fmt::format("{} + {}", test.yaw, test.extraTurn));
+        LockedBench bench;
+        const Shared<cameraAxis> camera = bench.makeCamera({0, 14, -4}, 72);
+        camera->followPlayerPosition = true;
+        camera->useTopDownView = true;
+        camera->use8DiagonalAim = true;
+        camera->extraTopDownYRotation = test.extraTurn;
+        bench.putPlayerAt(Vec3::zero, test.yaw);
+        bench.lock(camera);
+        bench.startAiming();
+        const Vec2 start = bench.rig->lookCameraDirection->localPosition().xz();
+        EXPECT_NEAR(start.x, test.start.x, 0.01f);
+        EXPECT_NEAR(start.y, test.start.y, 0.01f);
+    }
+}
+
+// Exactly between two directions, the aim starts where it started the time before, though it went back since.
+TEST(TopDownView, EightWayAimAtExactlyFortyFiveDegreesStartsWhereItLastStarted)
+{
+    LockedBench bench;
+    const Shared<cameraAxis> camera = bench.makeCamera({0, 14, -4}, 72);
+    camera->followPlayerPosition = true;
+    camera->useTopDownView = true;
+    camera->use8DiagonalAim = true;
+    bench.putPlayerAt(Vec3::zero, 100);
+    bench.lock(camera);
+    bench.startAiming();
+    EXPECT_EQ(bench.rig->lookCameraDirection->localPosition().xz(), Vec2(2, 0));
+
+    bench.rig->setManualAimState(false);
+    bench.world.run(0.2s);
+    ASSERT_EQ(bench.rig->lookCameraDirection->localPosition().xz(), Vec2::zero);
+    // Facing straight ahead, with the camera's extra turn making the heading 45 to the last bit.
+    bench.putPlayerAt(Vec3::zero);
+    camera->extraTopDownYRotation = 45;
+    ASSERT_EQ(bench.player->transform()->eulerAngles().y + camera->extraTopDownYRotation, 45);
+    bench.startAiming();
+    EXPECT_EQ(bench.rig->lookCameraDirection->localPosition().xz(), Vec2(2, 0));
+}
+
+TEST(TopDownView, AStrafingFighterWaitingForItsCursorKeepsTheCameraWhereItIs)
+{
+    LockedBench bench;
+    const Shared<cameraAxis> camera = bench.makeCamera({0, 14, -4}, 72);
+    camera->followPlayerPosition = true;
+    camera->useTopDownView = true;
+    camera->showCameraCursorWhenNotAiming = true;
+    bench.putPlayerAt(Vec3::zero);
+    bench.lock(camera);
+    bench.world.run(0.2s);
+    bench.rig->setCurrentLockedCameraCursor(nullptr);
+    bench.player->playerUsingMeleeWeapons = true;
+    bench.player->lookAlwaysInCameraDirection = true;
+    bench.world.step(2);
+    ASSERT_TRUE(bench.player->isStrafeModeActive());
+    const Quat held = bench.rig->playerCameraTransform->rotation();
+
+    // The fighter turns back toward the camera's way over some frames; the camera does not follow him meanwhile.
+    bench.player->transform()->setRotation(Quat::euler(0, 90, 0));
+    bench.world.step();
+    EXPECT_LT(Quat::angle(bench.rig->playerCameraTransform->rotation(), held), 0.5f);
+
+    // Without a cursor to wait for, the camera takes the locked camera's turn.
+    camera->showCameraCursorWhenNotAiming = false;
+    bench.world.step();
+    EXPECT_LT(
+        Quat::angle(bench.rig->playerCameraTransform->rotation(), bench.rig->lockedMainCameraTransform->rotation()),
+        0.5f);
 }
 
 TEST(LockedCamera, LockOnCyclesThroughTheTargetsNearestFirst)

@@ -67,9 +67,13 @@ void playerCamera::startAimingFromAbove(const cameraAxis& camera)
     if (targetToLook) {
         putAimPointOver(targetToLook->position());
     } else if (camera.use8DiagonalAim) {
-        const float yaw = Math::deltaAngle(0, targetToFollow->eulerAngles().y + camera.extraTopDownYRotation);
+        // The heading in [0, 360) and the extra turn, brought below 180 by one turn at most.
+        float yaw = targetToFollow->eulerAngles().y + camera.extraTopDownYRotation;
+        if (yaw > 180) yaw -= 360;
         if (const std::optional<Vec2> rim = rimPointFor(yaw, moveCameraLimitsXTopDown, moveCameraLimitsYTopDown))
-            lookCameraDirection->setLocalPosition({rim->x / 2, lookCameraDirection->localPosition().y, rim->y / 2});
+            lastEightWayAimRimPoint = *rim;
+        const Vec2 rim = lastEightWayAimRimPoint;
+        lookCameraDirection->setLocalPosition({rim.x / 2, lookCameraDirection->localPosition().y, rim.y / 2});
     } else {
         putAimPointOver(targetToFollow->position() + targetToFollowForward * aimStartDistance);
     }
@@ -143,8 +147,9 @@ void playerCamera::restAimFromAbove(const cameraAxis& camera)
         // Laid over the screen, this cursor keeps the point's depth, where an aiming one stands at 0.
         if (!usingScreenSpaceCamera)
             currentLockedCameraCursor->setPosition(mainCamera->worldToScreenPoint(lookCameraDirection->position()));
-    } else if (melee && controller.isStrafeModeActive() && !camera.showCameraCursorWhenNotAiming) {
-        strafeFromAbove();
+    } else if (melee && controller.isStrafeModeActive()) {
+        // A cursor meant to be shown but not given yet leaves a strafing fighter's camera alone.
+        if (!camera.showCameraCursorWhenNotAiming) strafeFromAbove();
     } else if (melee || !lookingAtTarget) {
         faceAsCharacter();
     }
