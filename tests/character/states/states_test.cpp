@@ -127,6 +127,36 @@ TEST(QuickModes, AButtonSelectsItsPlayerModeOnceAndUsesItEveryTime)
     EXPECT_EQ(uses, 2);
 }
 
+TEST(QuickModes, ANewFirearmModePrintsWhatTheCharacterHeldAsTrueOrFalse)
+{
+    PlaySession play;
+    play.player->weaponsManager = play.player->object()->getOrAddComponent<playerWeaponsManager>();
+    play.player->weaponsManagerLocated = true;
+    const auto quick = play.world.add<quickPlayerModeChangeSystem>();
+    quick->showDebugPrint = true;
+    quick->mainPlayerController = play.player;
+    quick->mainPlayerWeaponsManager = play.player->weaponsManager;
+    quick->quickModeInfoList = {share(quickPlayerModeChangeSystem::quickModeInfo{
+        .quickModeName = "Rifle", .useWeaponOnMode = true, .useCurrentWeaponIfAlreadyCarriedOnSameMode = true})};
+
+    quick->inputActivateMode("Rifle");
+
+    const std::pair<std::string, bool> flags[] = {
+        {"playerIsCarryingWeapons", quick->playerIsCarryingWeapons},
+        {"playerIsOnWeaponModeToUse", quick->playerIsOnWeaponModeToUse},
+        {"currentlyCarringMeleeWeapon", quick->currentlyCarringMeleeWeapon},
+        {"currentlyCarryingFireWeapon", quick->currentlyCarryingFireWeapon},
+        {"changingModeToUseMeleeWeapons", quick->changingModeToUseMeleeWeapons},
+        {"changingModeToUseFireWeapons", quick->changingModeToUseFireWeapons}};
+    for (const auto& [name, value] : flags) {
+        EXPECT_TRUE(play.world.logged(name + (value ? " True" : " False"))) << name;
+        EXPECT_FALSE(play.world.logged(name + (value ? " true" : " false"))) << name;
+    }
+    EXPECT_TRUE(quick->changeOfModeInProcess);
+    play.world.run(0.5s);
+    EXPECT_FALSE(quick->changeOfModeInProcess);
+}
+
 TEST(Idles, AWaitingPlayerLooksAroundUntilItMovesAndThenStartsOver)
 {
     PlaySession play;
