@@ -85,6 +85,50 @@ TEST_F(BodyLimbs, AHandRestsOnAWallAndItsFadeEnds)
     EXPECT_FALSE(hands->smoothBusyDisableActive);
 }
 
+TEST_F(BodyLimbs, AHandGoesToTheMeanOfItsHitsOnceTheCharacterHasStoodLongEnough)
+{
+    const auto hands = character->getComponent<handsOnSurfaceIKSystem>();
+    hands->adjustHandsToSurfacesEnabled = true;
+    character->getComponent<closeCombatSystem>()->setCurrentPlayerMode(false);
+    block({1.5f, 1, 0}, {1, 2, 4});
+
+    // Two rays along +x meet the wall's face at x = 1, at (1, 1.2, 0.1) and (1, 1, -0.1).
+    auto ray = [&](Vec3 origin) {
+        const Ref<Transform> from = marker(origin);
+        from->setRotation(Quat::lookRotation(Vec3::right));
+        return share(handsOnSurfaceIKSystem::multipleRayInfo{.raycastTransform = from, .rayCastDistance = 1});
+    };
+    handsOnSurfaceIKSystem::handsToSurfaceInfo& hand = *hands->handsToSurfaceInfoList[0];
+    hand.raycastTransform = marker({0.2f, 1.4f, 0});
+    hand.raycastTransformList = {ray({0.6f, 1.2f, 0.1f}), ray({0.6f, 1, -0.1f})};
+    hand.handSurfaceOffset = -0.05f;
+    hand.useMinDistance = true;
+    hand.minDistance = 0.8f;  // The goal lies 0.8078 from the reference point.
+
+    // The character lands: for 1.5 s its hands stay at rest.
+    character->playerOnGround = false;
+    world.step(2);
+    character->playerOnGround = true;
+    world.run(1.4s);
+    EXPECT_TRUE(hand.surfaceFound);
+    EXPECT_EQ(hand.numberOfSurfacesFound, 2);
+    EXPECT_EQ(hand.handWeight, 0);
+    EXPECT_EQ(hand.currentHandWeight, 0);
+
+    world.run(0.2s);
+    EXPECT_EQ(hand.handWeight, 1);
+    EXPECT_EQ(hand.handPosition, Vec3(0.95f, 1.1f, 0));
+    EXPECT_EQ(hand.elbowPosition, Vec3(0.6f, 1.15f, 0));
+    EXPECT_EQ(hand.handRotation * Vec3::up, -Vec3::right) << "the palm's up is the wall's normal";
+    EXPECT_NEAR(hand.currentDistance, 0.8078f, 1e-4f);
+    EXPECT_GT(hand.currentHandWeight, 0);
+
+    hand.minDistance = 0.81f;
+    world.run(0.1s);
+    EXPECT_FALSE(hand.surfaceFound) << "too near the reference point";
+    EXPECT_EQ(hand.handWeight, 0);
+}
+
 TEST_F(BodyLimbs, TheAimingArmPullsBackFromAWallAndRecoils)
 {
     ik->changeArmSide(true);
