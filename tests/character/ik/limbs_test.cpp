@@ -127,6 +127,28 @@ TEST_F(BodyLimbs, AHandGoesToTheMeanOfItsHitsOnceTheCharacterHasStoodLongEnough)
     world.run(0.1s);
     EXPECT_FALSE(hand.surfaceFound) << "too near the reference point";
     EXPECT_EQ(hand.handWeight, 0);
+    EXPECT_EQ(hands->movementSpeed, hand.movementSpeed) << "standing, not walking";
+}
+
+TEST_F(BodyLimbs, HandsOnSurfacesKeepEachStepsCopyOfTheCharactersState)
+{
+    const auto hands = character->getComponent<handsOnSurfaceIKSystem>();
+    hands->adjustHandsToSurfacesEnabled = true;
+    character->crouching = true;
+    character->isDead = true;
+    character->movingOnPlatformActive = true;
+    world.step(3);
+    EXPECT_TRUE(hands->onGround);
+    EXPECT_TRUE(hands->isThirdPersonView);
+    EXPECT_TRUE(hands->crouching);
+    EXPECT_TRUE(hands->dead);
+    EXPECT_TRUE(hands->movingOnPlatformActive);
+    EXPECT_FALSE(hands->usingHands);
+
+    character->firstPersonActive = true;
+    world.step(3);
+    EXPECT_FALSE(hands->isThirdPersonView);
+    EXPECT_TRUE(hands->isBusy);
 }
 
 TEST_F(BodyLimbs, TheAimingArmPullsBackFromAWallAndRecoils)
