@@ -281,6 +281,38 @@ TEST_F(BodyLimbs, FloatingLimbsComeBackAfterAPauseAndTheStateEnds)
     EXPECT_EQ(ik->IKBodyCOM->localRotation(), Quat::identity);
 }
 
+TEST_F(BodyLimbs, FloatingLimbsBobAndLeanAndTheBodyTiltsByTheStatesFigures)
+{
+    // The shipped flying state: limbs bob 0.05 at 1.6 rad/s (0.2 with input) and lean within x -0.15..0.15,
+    // z -0.25..0.2; the body tilts 45 degrees a unit of forward input and -20 a unit of sideways input.
+    character->playerOnGround = false;
+    ik->setIKBodyState(true, "Flying Mode");
+    EXPECT_EQ(ik->currentIKBodyInfoList.size(), 4);
+    const auto foot = ik->currentIKBodyInfoList.findByName("Right Foot");
+    EXPECT_NEAR(foot->posTargetY, 0.1f, 1e-6f) << "the start's offset";
+
+    struct Case {
+        Vec2 input;
+        float bobRate;
+        Vec3 tilt;
+    };
+    for (const Case& c : {Case{{0, 0}, 1.6f, {0, 0, 0}}, Case{{0, 1}, 0.2f, {45, 0, 0}},
+                          Case{{1, 0}, 0.2f, {0, 0, -20}}, Case{{-0.5f, 0.5f}, 0.2f, {22.5f, 0, 10}}}) {
+        character->axisValues = c.input;
+        world.run(1.2s);
+        EXPECT_EQ(ik->playerInputAxis, c.input);
+        EXPECT_EQ(foot->currentLimbVerticalMovementSpeed, c.bobRate);
+        EXPECT_NEAR(foot->posTargetY, std::cos(Time::now() * c.bobRate) * 0.05f, 1e-4f) << "cosine for this foot";
+        EXPECT_EQ(ik->targetRotation, c.tilt);
+    }
+
+    character->axisValues = {3, 3};
+    world.run(3s);
+    const Vec3 leaned = foot->targetToFollow->localPosition() - foot->originalPosition;
+    EXPECT_NEAR(leaned.x, -0.15f, 0.01f);
+    EXPECT_NEAR(leaned.z, -0.25f, 0.01f);
+}
+
 TEST_F(BodyLimbs, OnlyFollowersSetBeforeTheFirstFrameGetATurnAndAPluggedOutOneKeepsIt)
 {
     const auto late = character->object()->addComponent<TurnCounter>();
