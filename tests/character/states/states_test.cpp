@@ -127,7 +127,7 @@ TEST(QuickModes, AButtonSelectsItsPlayerModeOnceAndUsesItEveryTime)
     EXPECT_EQ(uses, 2);
 }
 
-TEST(QuickModes, ANewFirearmModePrintsWhatTheCharacterHeldAsTrueOrFalse)
+TEST(QuickModes, ANewFirearmModeDrawsQuicklyAndIgnoresPressesUntilItsWaitIsOver)
 {
     PlaySession play;
     play.player->weaponsManager = play.player->object()->getOrAddComponent<playerWeaponsManager>();
@@ -152,9 +152,23 @@ TEST(QuickModes, ANewFirearmModePrintsWhatTheCharacterHeldAsTrueOrFalse)
         EXPECT_TRUE(play.world.logged(name + (value ? " True" : " False"))) << name;
         EXPECT_FALSE(play.world.logged(name + (value ? " true" : " false"))) << name;
     }
+
+    // The weapon is drawn quickly, presses are ignored while it comes, and its attack comes after 0.3 s.
+    const Ref<playerWeaponsManager> hub = play.player->weaponsManager;
     EXPECT_TRUE(quick->changeOfModeInProcess);
-    play.world.run(0.5s);
+    EXPECT_TRUE(hub->useQuickDrawWeapon);
+    EXPECT_TRUE(hub->forceWeaponToUseQuickDrawKeepWeaponActive);
+    EXPECT_TRUE(hub->ignoreUseDrawKeepWeaponAnimation);
+    play.world.run(0.25s);
+    quick->inputActivateMode("Rifle");
+    EXPECT_TRUE(quick->changeOfModeInProcess);
+    EXPECT_TRUE(play.world.logged("change of mode in process, cancelling press up on mode Rifle"));
+
+    play.world.run(0.1s);
     EXPECT_FALSE(quick->changeOfModeInProcess);
+    EXPECT_FALSE(hub->forceWeaponToUseQuickDrawKeepWeaponActive);
+    EXPECT_FALSE(hub->ignoreUseDrawKeepWeaponAnimation);
+    EXPECT_FALSE(play.world.logged("ran out of time"));
 }
 
 TEST(Idles, AWaitingPlayerLooksAroundUntilItMovesAndThenStartsOver)
