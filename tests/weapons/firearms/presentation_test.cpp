@@ -220,6 +220,72 @@ TEST_F(Presentation, OpeningTheEditorInThirdPersonLetsTheElbowsGoWithOrWithoutAn
     }
 }
 
+TEST_F(Presentation, AWeaponHeldInOneHandIsTakenByBothForTheEditorAndGivenBackAfter)
+{
+    const auto left = addHand(LimbGoal::leftHand, false);
+    const auto right = addHand(LimbGoal::rightHand, true);
+    for (const auto& hand : {left, right}) {
+        hand->position = world.build("name: Grip")->transform();
+        hand->waypointFollower = world.build("name: Follower")->transform();
+        hand->handTransform = world.build("name: Hand Bone")->transform();
+        hand->targetValue = hand->elbowInfo.targetValue = 1;
+    }
+    IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+    view.deactivateIKIfNotAiming = true;
+    view.editAttachmentPosition = world.build("{name: Edit Pose, position: [0, 0.3, 0.4]}")->transform();
+    view.editAttachmentPosition->setParent(weapon->transform(), Keep::localPose);
+    const Ref<Transform> gun = weapon->weaponTransform;
+    gun->setParent(right->handTransform);
+
+    // 0.5 away at 2 a second: a glide of a quarter second.
+    weapon->enableOrDisableEditAttachment(true);
+    EXPECT_TRUE(weapon->editingAttachments);
+    EXPECT_TRUE(weapon->moving);
+    EXPECT_EQ(right->HandIKWeight, 1);
+    EXPECT_EQ(right->transformFollowByHand, right->position);
+    EXPECT_EQ(left->HandIKWeight, 0) << "only the drawing hand";
+    EXPECT_EQ(gun->parent(), weapon->transform());
+    world.step();
+    EXPECT_TRUE(weapon->moving);
+    world.run(0.4s);
+    EXPECT_FALSE(weapon->moving);
+    EXPECT_LT(Vec3::distance(gun->localPosition(), Vec3(0, 0.3f, 0.4f)), 0.01f) << "it ends on arrival";
+
+    weapon->enableOrDisableEditAttachment(false);
+    EXPECT_FALSE(weapon->editingAttachments);
+    EXPECT_EQ(gun->parent(), right->handTransform) << "no mount point: the hand bone";
+    EXPECT_EQ(right->transformFollowByHand, right->waypointFollower);
+    for (const auto& hand : {left, right}) {
+        EXPECT_EQ(hand->targetValue, 0);
+        EXPECT_EQ(hand->elbowInfo.targetValue, 0);
+    }
+    EXPECT_FLOAT_EQ(weapon->lastTimeMoved, Time::now());
+}
+
+TEST_F(Presentation, TheSecondGripWaitsForTheEditorToClose)
+{
+    IKWeaponInfo& third = *weapon->thirdPersonWeaponInfo;
+    IKWeaponInfo& first = *weapon->firstPersonWeaponInfo;
+    third.leftHandMesh = world.build("name: Left Hand");
+    first.leftHandMesh = world.build("name: First Person Left Hand");
+    const Ref<Transform> hand = third.leftHandMesh->transform();
+    const Ref<Transform> foregrip = world.build("{name: Foregrip, position: [0, -0.1, 0.3]}")->transform();
+    weapon->setUsingSecondPositionHandState(true);
+    EXPECT_TRUE(first.usingSecondPositionForHand);
+
+    weapon->editingAttachments = true;
+    weapon->setNewSecondPositionHandTransformThirdPerson(foregrip);
+    EXPECT_EQ(hand->localPosition(), Vec3::zero);
+
+    weapon->quickEnableOrDisableEditAttachment(false);
+    EXPECT_EQ(hand->localPosition(), Vec3(0, -0.1f, 0.3f));
+    EXPECT_EQ(hand->localRotation(), Quat::identity);
+
+    weapon->setUsingSecondPositionHandState(false);
+    weapon->setNewSecondPositionHandTransformThirdPerson(foregrip);
+    EXPECT_EQ(hand->localPosition(), Vec3::zero) << "back on the weapon";
+}
+
 TEST_F(Presentation, SwayIgnoresSmallLookInputAndAimingRemovesIt)
 {
     weapon->carrying = true;
