@@ -128,6 +128,12 @@ TEST_F(BodyLimbs, AHandGoesToTheMeanOfItsHitsOnceTheCharacterHasStoodLongEnough)
     EXPECT_FALSE(hand.surfaceFound) << "too near the reference point";
     EXPECT_EQ(hand.handWeight, 0);
     EXPECT_EQ(hands->movementSpeed, hand.movementSpeed) << "standing, not walking";
+
+    // The goal stays within 3 of the point 1 above the feet, and a coordinate that is not a number is the bone's.
+    const Vec3 centre = character->transform()->position() + Vec3::up;
+    hand.currentHandPosition = {std::numeric_limits<float>::quiet_NaN(), centre.y - 5, centre.z + 10};
+    hands->updateOnAnimatorIKState();
+    EXPECT_EQ(hand.currentHandPosition, Vec3(bone(HumanBone::rightHand)->position().x, centre.y - 3, centre.z + 3));
 }
 
 TEST_F(BodyLimbs, HandsOnSurfacesKeepEachStepsCopyOfTheCharactersState)
