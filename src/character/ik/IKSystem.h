@@ -262,6 +262,9 @@ public:
     Ref<Transform> IKBodyCOM;  ///< The parent of the model, tilted by the movement.
 
     Shared<IKBodyInfoState> currentIKBodyInfoState;  ///< The one last named.
+    List<Shared<IKBodyInfo>> currentIKBodyInfoList;  ///< Its limbs.
+    Vec2 playerInputAxis;  ///< The character's movement axes, copied each pass.
+    Vec3 targetRotation;  ///< Euler angles, in degrees, that the body tilts towards.
     bool IKBodyInfoActive = false;
     bool disablingIKBodyInfoActive = false;
     bool IKBodyPaused = false;
@@ -337,9 +340,9 @@ private:
     /// False when the state has just ended, which also ends the pass.
     bool updateBodyState();
     void updateLimbBusy(IKBodyInfo& limb);
-    void moveLimbTarget(IKBodyInfo& limb, Vec2 playerInputAxis);
+    void moveLimbTarget(IKBodyInfo& limb);
     void writeLimb(const IKBodyInfo& limb);
-    void tiltBody(Vec2 playerInputAxis);
+    void tiltBody();
     void turnBodyTowards(Quat rotation, float fraction);
     Routine resetBodyRotationCoroutine();
 

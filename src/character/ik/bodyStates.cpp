@@ -46,12 +46,13 @@ void IKSystem::setIKBodyState(bool state, std::string_view IKBodyStateName)
     for (const auto& candidate : IKBodyInfoStateList) {
         if (candidate->Name != IKBodyStateName) continue;
         currentIKBodyInfoState = candidate;
+        currentIKBodyInfoList = candidate->IKBodyInfoList;
         candidate->currentlyActive = state;
     }
     if (!currentIKBodyInfoState) return;
 
     const IKBodyInfoState& current = *currentIKBodyInfoState;
-    for (const auto& limb : current.IKBodyInfoList) {
+    for (const auto& limb : currentIKBodyInfoList) {
         if (state) {
             limb->targetToFollow->setLocalPosition(limb->originalPosition +
                                                    Vec3::up * current.extraVerticalPositionAtStartMultiplier);
@@ -79,10 +80,10 @@ bool IKSystem::updateBodyState()
     }
 
     resetIKCOMRotationChecked = true;
-    const Vec2 playerInputAxis = playerControllerManager->axisValues;
+    playerInputAxis = playerControllerManager->axisValues;
     int limbsAtRest = 0;
 
-    for (const auto& limb : state.IKBodyInfoList) {
+    for (const auto& limb : currentIKBodyInfoList) {
         if (!limb->IKBodyPartEnabled) continue;
         updateLimbBusy(*limb);
 
@@ -95,18 +96,18 @@ bool IKSystem::updateBodyState()
             ++limbsAtRest;
         }
 
-        if (disablingIKBodyInfoActive && limbsAtRest == state.IKBodyInfoList.size()) {
+        if (disablingIKBodyInfoActive && limbsAtRest == currentIKBodyInfoList.size()) {
             IKBodyInfoActive = false;
             disablingIKBodyInfoActive = false;
             return false;
         }
 
         if (limb->bodyPartBusy && limb->currentIKWeight == limb->IKBodyWeigthTarget) continue;
-        if (!limb->bodyPartBusy) moveLimbTarget(*limb, playerInputAxis);
+        if (!limb->bodyPartBusy) moveLimbTarget(*limb);
         writeLimb(*limb);
     }
 
-    if (!disablingIKBodyInfoActive) tiltBody(playerInputAxis);
+    if (!disablingIKBodyInfoActive) tiltBody();
     return true;
 }
 
@@ -121,7 +122,7 @@ void IKSystem::updateLimbBusy(IKBodyInfo& limb)
     }
 }
 
-void IKSystem::moveLimbTarget(IKBodyInfo& limb, Vec2 playerInputAxis)
+void IKSystem::moveLimbTarget(IKBodyInfo& limb)
 {
     const IKBodyInfoState& state = *currentIKBodyInfoState;
     limb.currentLimbVerticalMovementSpeed =
@@ -157,10 +158,10 @@ void IKSystem::writeLimb(const IKBodyInfo& limb)
         setLimbGoal(*animator, limb.IKGoal, limb.currentIKWeight, limb.IKGoalPosition, limb.IKGoalRotation);
 }
 
-void IKSystem::tiltBody(Vec2 playerInputAxis)
+void IKSystem::tiltBody()
 {
     IKBodyInfoState& state = *currentIKBodyInfoState;
-    Vec3 targetRotation;
+    targetRotation = Vec3::zero;
 
     if (!weaponsManager || !weaponsManager->isUsingWeapons()) {
         chooseTilt(state, playerControllerManager->movementSpeedIncreased);
@@ -188,6 +189,7 @@ void IKSystem::resetBodyRotation()
 
 Routine IKSystem::resetBodyRotationCoroutine()
 {
+    targetRotation = Vec3::zero;
     for (float progress = 0; progress < 1;) {
         const float speed = currentIKBodyInfoState->IKBodyCOMRotationSpeed;
         progress += speed > 0 ? Time::delta() * speed : 1;

@@ -26,7 +26,14 @@ void handsOnSurfaceIKSystem::onPhysicsStep()
 {
     if (!adjustHandsToSurfacesEnabled) return;
 
+    const playerController& character = *playerControllerManager;
+    isThirdPersonView = !character.firstPersonActive;
+    usingHands = IKManager->usingHands;
+    onGround = character.playerOnGround;
+    movingOnPlatformActive = character.movingOnPlatformActive;
     isBusy = playerIsBusy();
+    crouching = character.crouching;
+    dead = character.isDead;
     noteLandingAndStanding();
 
     const bool dropsHands = isBusy && !smoothBusyDisableActive;
@@ -45,30 +52,25 @@ void handsOnSurfaceIKSystem::onPhysicsStep()
 bool handsOnSurfaceIKSystem::playerIsBusy() const
 {
     const playerController& character = *playerControllerManager;
-    return IKManager->usingHands || adjustHandsPaused || character.firstPersonActive ||
-           character.isPlayerOnFFOrZeroGravityModeOn() || character.usingCloseCombatActive || character.usingJetpack ||
-           character.flyModeActive || character.swimModeActive;
+    return usingHands || adjustHandsPaused || !isThirdPersonView || character.isPlayerOnFFOrZeroGravityModeOn() ||
+           character.usingCloseCombatActive || character.usingJetpack || character.flyModeActive ||
+           character.swimModeActive;
 }
 
 void handsOnSurfaceIKSystem::noteLandingAndStanding()
 {
-    const bool onGround = playerControllerManager->playerOnGround;
     if (onGround && !groundChecked) lastTimeOnGround = Time::now();
     groundChecked = onGround;
 
-    const bool crouching = playerControllerManager->crouching;
     if (!crouching && crouchingChecked) lastTimeCrouch = Time::now();
     crouchingChecked = crouching;
 }
 
 bool handsOnSurfaceIKSystem::mayTouchSurfaces() const
 {
-    const playerController& character = *playerControllerManager;
-    const bool settled =
-        character.playerOnGround && Time::now() >= lastTimeOnGround + waitTimeAfterGroundToCheckSurface;
-    const bool upright = !character.crouching && Time::now() >= lastTimeCrouch + waitTimeAfterCrouchToCheckSurface;
-    return settled && upright && !handsCheckPausedWithDelayActive && !character.movingOnPlatformActive &&
-           !character.isDead;
+    const bool settled = onGround && Time::now() >= lastTimeOnGround + waitTimeAfterGroundToCheckSurface;
+    const bool upright = !crouching && Time::now() >= lastTimeCrouch + waitTimeAfterCrouchToCheckSurface;
+    return settled && upright && !handsCheckPausedWithDelayActive && !movingOnPlatformActive && !dead;
 }
 
 void handsOnSurfaceIKSystem::updateHand(handsToSurfaceInfo& hand)
@@ -153,7 +155,7 @@ void handsOnSurfaceIKSystem::moveHand(handsToSurfaceInfo& hand)
     const float step = Time::delta();
     const bool trailing = hand.surfaceFound && hand.currentHandWeight > minIKWeightToUseWalkSpeed &&
                           playerControllerManager->isPlayerMoving(minMovingInputToUseWalkSpeed);
-    const float movementSpeed = trailing ? hand.walkingMovementSpeed : hand.movementSpeed;
+    movementSpeed = trailing ? hand.walkingMovementSpeed : hand.movementSpeed;
     currentMovementSpeed = Math::lerp(currentMovementSpeed, movementSpeed, step * movementSpeedLerpSpeed);
 
     const float fraction = step * currentMovementSpeed;

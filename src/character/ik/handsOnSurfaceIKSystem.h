@@ -76,13 +76,22 @@ public:
     Ref<playerController> playerControllerManager;
     Ref<Transform> playerTransform;
 
-    // State
+    // State: copies of the character's, taken each physics step
+    bool usingHands = false;  ///< The character's inverse kinematics holds something with the hands.
+    bool isThirdPersonView = false;
+    bool onGround = false;
+    bool movingOnPlatformActive = false;
+    bool crouching = false;
+    bool dead = false;
     bool isBusy = false;
+
+    // State
     bool adjustHandsPaused = false;
     bool smoothBusyDisableActive = false;  ///< A busy character's hands fade instead of dropping.
     bool handsCheckPausedWithDelayActive = false;
     float lastTimeOnGround = 0;
     float lastTimeCrouch = 0;
+    float movementSpeed = 0;  ///< The speed chosen for the hand in hand.
     float currentMovementSpeed = 0;  ///< Shared by all hands.
 
     void updateOnAnimatorIKState() override;

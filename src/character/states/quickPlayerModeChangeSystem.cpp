@@ -192,12 +192,13 @@ void quickPlayerModeChangeSystem::noteWeaponsInHand(bool wantsMelee)
     changingModeToUseFireWeapons = !wantsMelee && onMeleeMode;
     if (!showDebugPrint) return;
 
-    Log::info("playerIsCarryingWeapons {}", playerIsCarryingWeapons);
-    Log::info("playerIsOnWeaponModeToUse {}", playerIsOnWeaponModeToUse);
-    Log::info("currentlyCarringMeleeWeapon {}", currentlyCarringMeleeWeapon);
-    Log::info("currentlyCarryingFireWeapon {}", currentlyCarryingFireWeapon);
-    Log::info("changingModeToUseMeleeWeapons {}", changingModeToUseMeleeWeapons);
-    Log::info("changingModeToUseFireWeapons {}", changingModeToUseFireWeapons);
+    const auto print = [](std::string_view name, bool value) { Log::info("{} {}", name, value ? "True" : "False"); };
+    print("playerIsCarryingWeapons", playerIsCarryingWeapons);
+    print("playerIsOnWeaponModeToUse", playerIsOnWeaponModeToUse);
+    print("currentlyCarringMeleeWeapon", currentlyCarringMeleeWeapon);
+    print("currentlyCarryingFireWeapon", currentlyCarryingFireWeapon);
+    print("changingModeToUseMeleeWeapons", changingModeToUseMeleeWeapons);
+    print("changingModeToUseFireWeapons", changingModeToUseFireWeapons);
 }
 
 void quickPlayerModeChangeSystem::switchToMeleeWeapon()

@@ -85,6 +85,78 @@ TEST_F(BodyLimbs, AHandRestsOnAWallAndItsFadeEnds)
     EXPECT_FALSE(hands->smoothBusyDisableActive);
 }
 
+TEST_F(BodyLimbs, AHandGoesToTheMeanOfItsHitsOnceTheCharacterHasStoodLongEnough)
+{
+    const auto hands = character->getComponent<handsOnSurfaceIKSystem>();
+    hands->adjustHandsToSurfacesEnabled = true;
+    character->getComponent<closeCombatSystem>()->setCurrentPlayerMode(false);
+    block({1.5f, 1, 0}, {1, 2, 4});
+
+    // Two rays along +x meet the wall's face at x = 1, at (1, 1.2, 0.1) and (1, 1, -0.1).
+    auto ray = [&](Vec3 origin) {
+        const Ref<Transform> from = marker(origin);
+        from->setRotation(Quat::lookRotation(Vec3::right));
+        return share(handsOnSurfaceIKSystem::multipleRayInfo{.raycastTransform = from, .rayCastDistance = 1});
+    };
+    handsOnSurfaceIKSystem::handsToSurfaceInfo& hand = *hands->handsToSurfaceInfoList[0];
+    hand.raycastTransform = marker({0.2f, 1.4f, 0});
+    hand.raycastTransformList = {ray({0.6f, 1.2f, 0.1f}), ray({0.6f, 1, -0.1f})};
+    hand.handSurfaceOffset = -0.05f;
+    hand.useMinDistance = true;
+    hand.minDistance = 0.8f;  // The goal lies 0.8078 from the reference point.
+
+    // The character lands: for 1.5 s its hands stay at rest.
+    character->playerOnGround = false;
+    world.step(2);
+    character->playerOnGround = true;
+    world.run(1.4s);
+    EXPECT_TRUE(hand.surfaceFound);
+    EXPECT_EQ(hand.numberOfSurfacesFound, 2);
+    EXPECT_EQ(hand.handWeight, 0);
+    EXPECT_EQ(hand.currentHandWeight, 0);
+
+    world.run(0.2s);
+    EXPECT_EQ(hand.handWeight, 1);
+    EXPECT_EQ(hand.handPosition, Vec3(0.95f, 1.1f, 0));
+    EXPECT_EQ(hand.elbowPosition, Vec3(0.6f, 1.15f, 0));
+    EXPECT_EQ(hand.handRotation * Vec3::up, -Vec3::right) << "the palm's up is the wall's normal";
+    EXPECT_NEAR(hand.currentDistance, 0.8078f, 1e-4f);
+    EXPECT_GT(hand.currentHandWeight, 0);
+
+    hand.minDistance = 0.81f;
+    world.run(0.1s);
+    EXPECT_FALSE(hand.surfaceFound) << "too near the reference point";
+    EXPECT_EQ(hand.handWeight, 0);
+    EXPECT_EQ(hands->movementSpeed, hand.movementSpeed) << "standing, not walking";
+
+    // The goal stays within 3 of the point 1 above the feet, and a coordinate that is not a number is the bone's.
+    const Vec3 centre = character->transform()->position() + Vec3::up;
+    hand.currentHandPosition = {std::numeric_limits<float>::quiet_NaN(), centre.y - 5, centre.z + 10};
+    hands->updateOnAnimatorIKState();
+    EXPECT_EQ(hand.currentHandPosition, Vec3(bone(HumanBone::rightHand)->position().x, centre.y - 3, centre.z + 3));
+}
+
+TEST_F(BodyLimbs, HandsOnSurfacesKeepEachStepsCopyOfTheCharactersState)
+{
+    const auto hands = character->getComponent<handsOnSurfaceIKSystem>();
+    hands->adjustHandsToSurfacesEnabled = true;
+    character->crouching = true;
+    character->isDead = true;
+    character->movingOnPlatformActive = true;
+    world.step(3);
+    EXPECT_TRUE(hands->onGround);
+    EXPECT_TRUE(hands->isThirdPersonView);
+    EXPECT_TRUE(hands->crouching);
+    EXPECT_TRUE(hands->dead);
+    EXPECT_TRUE(hands->movingOnPlatformActive);
+    EXPECT_FALSE(hands->usingHands);
+
+    character->firstPersonActive = true;
+    world.step(3);
+    EXPECT_FALSE(hands->isThirdPersonView);
+    EXPECT_TRUE(hands->isBusy);
+}
+
 TEST_F(BodyLimbs, TheAimingArmPullsBackFromAWallAndRecoils)
 {
     ik->changeArmSide(true);
@@ -213,6 +285,38 @@ TEST_F(BodyLimbs, FloatingLimbsComeBackAfterAPauseAndTheStateEnds)
     world.run(1s);
     EXPECT_FALSE(ik->IKBodyInfoActive);
     EXPECT_EQ(ik->IKBodyCOM->localRotation(), Quat::identity);
+}
+
+TEST_F(BodyLimbs, FloatingLimbsBobAndLeanAndTheBodyTiltsByTheStatesFigures)
+{
+    // The shipped flying state: limbs bob 0.05 at 1.6 rad/s (0.2 with input) and lean within x -0.15..0.15,
+    // z -0.25..0.2; the body tilts 45 degrees a unit of forward input and -20 a unit of sideways input.
+    character->playerOnGround = false;
+    ik->setIKBodyState(true, "Flying Mode");
+    EXPECT_EQ(ik->currentIKBodyInfoList.size(), 4);
+    const auto foot = ik->currentIKBodyInfoList.findByName("Right Foot");
+    EXPECT_NEAR(foot->posTargetY, 0.1f, 1e-6f) << "the start's offset";
+
+    struct Case {
+        Vec2 input;
+        float bobRate;
+        Vec3 tilt;
+    };
+    for (const Case& c : {Case{{0, 0}, 1.6f, {0, 0, 0}}, Case{{0, 1}, 0.2f, {45, 0, 0}},
+                          Case{{1, 0}, 0.2f, {0, 0, -20}}, Case{{-0.5f, 0.5f}, 0.2f, {22.5f, 0, 10}}}) {
+        character->axisValues = c.input;
+        world.run(1.2s);
+        EXPECT_EQ(ik->playerInputAxis, c.input);
+        EXPECT_EQ(foot->currentLimbVerticalMovementSpeed, c.bobRate);
+        EXPECT_NEAR(foot->posTargetY, std::cos(Time::now() * c.bobRate) * 0.05f, 1e-4f) << "cosine for this foot";
+        EXPECT_EQ(ik->targetRotation, c.tilt);
+    }
+
+    character->axisValues = {3, 3};
+    world.run(3s);
+    const Vec3 leaned = foot->targetToFollow->localPosition() - foot->originalPosition;
+    EXPECT_NEAR(leaned.x, -0.15f, 0.01f);
+    EXPECT_NEAR(leaned.z, -0.25f, 0.01f);
 }
 
 TEST_F(BodyLimbs, OnlyFollowersSetBeforeTheFirstFrameGetATurnAndAPluggedOutOneKeepsIt)

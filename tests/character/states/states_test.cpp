@@ -127,6 +127,50 @@ TEST(QuickModes, AButtonSelectsItsPlayerModeOnceAndUsesItEveryTime)
     EXPECT_EQ(uses, 2);
 }
 
+TEST(QuickModes, ANewFirearmModeDrawsQuicklyAndIgnoresPressesUntilItsWaitIsOver)
+{
+    PlaySession play;
+    play.player->weaponsManager = play.player->object()->getOrAddComponent<playerWeaponsManager>();
+    play.player->weaponsManagerLocated = true;
+    const auto quick = play.world.add<quickPlayerModeChangeSystem>();
+    quick->showDebugPrint = true;
+    quick->mainPlayerController = play.player;
+    quick->mainPlayerWeaponsManager = play.player->weaponsManager;
+    quick->quickModeInfoList = {share(quickPlayerModeChangeSystem::quickModeInfo{
+        .quickModeName = "Rifle", .useWeaponOnMode = true, .useCurrentWeaponIfAlreadyCarriedOnSameMode = true})};
+
+    quick->inputActivateMode("Rifle");
+
+    const std::pair<std::string, bool> flags[] = {
+        {"playerIsCarryingWeapons", quick->playerIsCarryingWeapons},
+        {"playerIsOnWeaponModeToUse", quick->playerIsOnWeaponModeToUse},
+        {"currentlyCarringMeleeWeapon", quick->currentlyCarringMeleeWeapon},
+        {"currentlyCarryingFireWeapon", quick->currentlyCarryingFireWeapon},
+        {"changingModeToUseMeleeWeapons", quick->changingModeToUseMeleeWeapons},
+        {"changingModeToUseFireWeapons", quick->changingModeToUseFireWeapons}};
+    for (const auto& [name, value] : flags) {
+        EXPECT_TRUE(play.world.logged(name + (value ? " True" : " False"))) << name;
+        EXPECT_FALSE(play.world.logged(name + (value ? " true" : " false"))) << name;
+    }
+
+    // The weapon is drawn quickly, presses are ignored while it comes, and its attack comes after 0.3 s.
+    const Ref<playerWeaponsManager> hub = play.player->weaponsManager;
+    EXPECT_TRUE(quick->changeOfModeInProcess);
+    EXPECT_TRUE(hub->useQuickDrawWeapon);
+    EXPECT_TRUE(hub->forceWeaponToUseQuickDrawKeepWeaponActive);
+    EXPECT_TRUE(hub->ignoreUseDrawKeepWeaponAnimation);
+    play.world.run(0.25s);
+    quick->inputActivateMode("Rifle");
+    EXPECT_TRUE(quick->changeOfModeInProcess);
+    EXPECT_TRUE(play.world.logged("change of mode in process, cancelling press up on mode Rifle"));
+
+    play.world.run(0.1s);
+    EXPECT_FALSE(quick->changeOfModeInProcess);
+    EXPECT_FALSE(hub->forceWeaponToUseQuickDrawKeepWeaponActive);
+    EXPECT_FALSE(hub->ignoreUseDrawKeepWeaponAnimation);
+    EXPECT_FALSE(play.world.logged("ran out of time"));
+}
+
 TEST(Idles, AWaitingPlayerLooksAroundUntilItMovesAndThenStartsOver)
 {
     PlaySession play;

@@ -231,6 +231,72 @@ TEST_F(Presentation, OpeningTheEditorInThirdPersonLetsTheElbowsGoWithOrWithoutAn
     }
 }
 
+TEST_F(Presentation, AWeaponHeldInOneHandIsTakenByBothForTheEditorAndGivenBackAfter)
+{
+    const auto left = addHand(LimbGoal::leftHand, false);
+    const auto right = addHand(LimbGoal::rightHand, true);
+    for (const auto& hand : {left, right}) {
+        hand->position = world.build("name: Grip")->transform();
+        hand->waypointFollower = world.build("name: Follower")->transform();
+        hand->handTransform = world.build("name: Hand Bone")->transform();
+        hand->targetValue = hand->elbowInfo.targetValue = 1;
+    }
+    IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+    view.deactivateIKIfNotAiming = true;
+    view.editAttachmentPosition = world.build("{name: Edit Pose, position: [0, 0.3, 0.4]}")->transform();
+    view.editAttachmentPosition->setParent(weapon->transform(), Keep::localPose);
+    const Ref<Transform> gun = weapon->weaponTransform;
+    gun->setParent(right->handTransform);
+
+    // 0.5 away at 2 a second: a glide of a quarter second.
+    weapon->enableOrDisableEditAttachment(true);
+    EXPECT_TRUE(weapon->editingAttachments);
+    EXPECT_TRUE(weapon->moving);
+    EXPECT_EQ(right->HandIKWeight, 1);
+    EXPECT_EQ(right->transformFollowByHand, right->position);
+    EXPECT_EQ(left->HandIKWeight, 0) << "only the drawing hand";
+    EXPECT_EQ(gun->parent(), weapon->transform());
+    world.step();
+    EXPECT_TRUE(weapon->moving);
+    world.run(0.4s);
+    EXPECT_FALSE(weapon->moving);
+    EXPECT_LT(Vec3::distance(gun->localPosition(), Vec3(0, 0.3f, 0.4f)), 0.01f) << "it ends on arrival";
+
+    weapon->enableOrDisableEditAttachment(false);
+    EXPECT_FALSE(weapon->editingAttachments);
+    EXPECT_EQ(gun->parent(), right->handTransform) << "no mount point: the hand bone";
+    EXPECT_EQ(right->transformFollowByHand, right->waypointFollower);
+    for (const auto& hand : {left, right}) {
+        EXPECT_EQ(hand->targetValue, 0);
+        EXPECT_EQ(hand->elbowInfo.targetValue, 0);
+    }
+    EXPECT_FLOAT_EQ(weapon->lastTimeMoved, Time::now());
+}
+
+TEST_F(Presentation, TheSecondGripWaitsForTheEditorToClose)
+{
+    IKWeaponInfo& third = *weapon->thirdPersonWeaponInfo;
+    IKWeaponInfo& first = *weapon->firstPersonWeaponInfo;
+    third.leftHandMesh = world.build("name: Left Hand");
+    first.leftHandMesh = world.build("name: First Person Left Hand");
+    const Ref<Transform> hand = third.leftHandMesh->transform();
+    const Ref<Transform> foregrip = world.build("{name: Foregrip, position: [0, -0.1, 0.3]}")->transform();
+    weapon->setUsingSecondPositionHandState(true);
+    EXPECT_TRUE(first.usingSecondPositionForHand);
+
+    weapon->editingAttachments = true;
+    weapon->setNewSecondPositionHandTransformThirdPerson(foregrip);
+    EXPECT_EQ(hand->localPosition(), Vec3::zero);
+
+    weapon->quickEnableOrDisableEditAttachment(false);
+    EXPECT_EQ(hand->localPosition(), Vec3(0, -0.1f, 0.3f));
+    EXPECT_EQ(hand->localRotation(), Quat::identity);
+
+    weapon->setUsingSecondPositionHandState(false);
+    weapon->setNewSecondPositionHandTransformThirdPerson(foregrip);
+    EXPECT_EQ(hand->localPosition(), Vec3::zero) << "back on the weapon";
+}
+
 TEST_F(Presentation, SwayIgnoresSmallLookInputAndAimingRemovesIt)
 {
     weapon->carrying = true;
@@ -483,6 +549,115 @@ TEST_F(Presentation, TheSwayInUseIsTheViewsWalkOrRunRecordAndOnlyOneThatSwaysRep
     weapon->setCurrentSwayInfo(true);
     EXPECT_FALSE(weapon->currentlyUsingSway);
     EXPECT_EQ(weapon->currentSwayInfo, weapon->runFirstPersonSwayInfo) << "a record that does not sway is not taken";
+}
+
+TEST_F(Presentation, OneSwayStepLeadsTheMeshByItsProfilesFigures)
+{
+    struct Input {
+        float mouseX = 0, mouseY = 0, vertical = 0, horizontal = 0;
+        bool running = false, shooting = false, thirdPerson = false;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(weaponSwayInfo&)> profile;
+        Input input;
+        Vec3 target;  ///< Where the step leads the mesh; one step of 0.02 s at rate 2 covers 0.04 of the way.
+    };
+    const Case cases[] = {
+        {"a full turn to the right", [](weaponSwayInfo&) {}, {.mouseX = 1}, {-0.02f, 0, 0}},
+        {"a turn beyond full counts as full", [](weaponSwayInfo&) {}, {.mouseX = 3}, {-0.02f, 0, 0}},
+        {"a full look down", [](weaponSwayInfo&) {}, {.mouseY = -1}, {0, 0.03f, 0}},
+        {"running doubles the shift up to its limit",
+         [](weaponSwayInfo& p) { p.swayPositionRunningMultiplier = 2; },
+         {.mouseX = 1, .running = true},
+         {-0.03f, 0, 0}},
+        {"walking ahead and to the left",
+         [](weaponSwayInfo& p) {
+             p.movingExtraPosition = {0.1f, 0, 0.2f};
+         },
+         {.vertical = 1, .horizontal = -1},
+         {-0.1f, 0, 0.2f}},
+        {"third person keeps only the forward movement",
+         [](weaponSwayInfo& p) {
+             p.movingExtraPosition = {0.1f, 0, 0.2f};
+         },
+         {.mouseX = 1, .mouseY = 1, .vertical = 1, .horizontal = -1, .thirdPerson = true},
+         {0, 0, 0.2f}},
+        {"the final clamp",
+         [](weaponSwayInfo& p) {
+             p.useSwayPositionClamp = true;
+             p.swayPositionHorizontalClamp = {-0.01f, 0.01f};
+             p.swayPositionVerticalClamp = {0.02f, 0.05f};
+         },
+         {.mouseX = 1},
+         {-0.01f, 0.02f, 0}},
+    };
+
+    weapon->carrying = true;
+    const Ref<Transform> mesh = weapon->mainWeaponMeshTransform;
+    for (const Case& c : cases) {
+        weaponSwayInfo& profile = *weapon->firstPersonSwayInfo;
+        profile = weaponSwayInfo{.useSway = true, .usePositionSway = true};
+        c.profile(profile);
+        weapon->currentSwayInfo = weapon->firstPersonSwayInfo;
+        weapon->currentlyUsingSway = true;
+        mesh->resetLocalPose();
+        const Input& in = c.input;
+        weapon->setWeaponSway(in.mouseX, in.mouseY, in.vertical, in.horizontal, in.running, in.shooting, true, false,
+                              false, in.thirdPerson, true, false);
+        EXPECT_EQ(weapon->swayPosition, c.target) << c.what;
+        EXPECT_EQ(mesh->localPosition(), c.target * 0.04f) << c.what;
+    }
+}
+
+TEST_F(Presentation, TheSwayTurnsWithTheLookAndTiltsWithTheMovementButNotWhileShooting)
+{
+    weapon->carrying = true;
+    weaponSwayInfo& profile = *weapon->firstPersonSwayInfo;
+    profile = weaponSwayInfo{.useSway = true, .useRotationSway = true, .useBobRotation = true};
+    weapon->currentSwayInfo = weapon->firstPersonSwayInfo;
+    weapon->currentlyUsingSway = true;
+    auto turn = [&](float mouseX, float mouseY, float vertical, float horizontal, bool shooting) {
+        weapon->setWeaponSway(mouseX, mouseY, vertical, horizontal, false, shooting, true, false, false, false, true,
+                              false);
+        return weapon->swayRotation;
+    };
+
+    EXPECT_EQ(turn(1, 0.5f, 0, 0, false), Vec3(10, 0, 30));
+    EXPECT_EQ(turn(0, 0, 0.5f, 0.25f, false), Vec3(7.5f, 0, 2.5f));
+    EXPECT_EQ(turn(1, 0, 0.5f, 0.25f, true), Vec3(0, 0, 30)) << "a shot flattens the tilt only";
+
+    profile.useInputMultiplierForBobRotation = true;
+    EXPECT_EQ(turn(0, 0, 0.5f, 0.25f, false), Vec3(5.625f, 0, 1.875f)) << "scaled by 0.75 of input";
+
+    profile.useSwayRotationClamp = true;
+    EXPECT_EQ(turn(1, 1, 0, 0, false), Vec3(20, 0, 15));
+    EXPECT_EQ(weapon->swayTargetRotation, Quat::euler(20, 0, 15));
+
+    weapon->aiming = true;
+    EXPECT_EQ(turn(1, 1, 1, 1, false), Vec3::zero) << "the aiming shares are 0";
+}
+
+TEST_F(Presentation, TheBobFollowsTheGameTimesSinesOnlyWithMovementOnTheGround)
+{
+    weapon->carrying = true;
+    weaponSwayInfo& profile = *weapon->firstPersonSwayInfo;
+    profile = weaponSwayInfo{.useSway = true, .useBobPosition = true};
+    weapon->currentSwayInfo = weapon->firstPersonSwayInfo;
+    weapon->currentlyUsingSway = true;
+    world.run(0.37s);
+
+    const float t = Time::now();
+    const Vec3 bob{0.01f * std::sin(5 * t), 0.05f * std::sin(10 * t), 0.05f * std::sin(3 * t)};
+    weapon->setWeaponSway(0, 0, 1, 0, false, false, true, false, false, false, true, false);
+    EXPECT_EQ(weapon->mainSwayTargetPosition, bob);
+
+    profile.useInputMultiplierForBobPosition = true;
+    weapon->setWeaponSway(0, 0, 0.5f, 0, false, false, true, false, false, false, true, false);
+    EXPECT_EQ(weapon->mainSwayTargetPosition, bob * 0.5f);
+
+    weapon->setWeaponSway(0, 0, 1, 0, false, false, false, false, false, false, true, false);
+    EXPECT_EQ(weapon->mainSwayTargetPosition, Vec3::zero) << "in the air";
 }
 
 namespace {
