@@ -451,6 +451,39 @@ TEST_P(HookStation, APullHandsOverItsSpeedPlusTheSteeringLessTheFallAndOneLastOn
     EXPECT_TRUE(isNear(hook->lastVelocityAdded, last, 1e-4f)) << toText(hook->lastVelocityAdded);
 }
 
+// The stuck check compares distances that are `timeToStopHookIfStuck` apart: asked for more progress than a slow pull
+// makes, it lets go in the first step after that time; asked for none, it holds on.
+TEST_P(HookStation, AHookThatMakesTooLittleProgressInItsTimeLetsGo)
+{
+    struct Case {
+        float minProgress;
+        bool letsGo;
+    };
+    for (const Case& row : {Case{100, true}, Case{0, false}}) {
+        goTo(station, beforeTheSouthPlatform, facingSouth);
+        world.run(0.5s);
+        ASSERT_TRUE(lookAtRing("South Ring"));
+        hook->regularMovementSpeed = 2;
+        hook->checkIfObjectStuck = true;
+        hook->timeToStopHookIfStuck = 0.5f;
+        hook->minDistanceToCheckStuck = row.minProgress;
+        user.press(KeyCode::F6);
+        ASSERT_TRUE(hook->grapplingHookActive);
+        ASSERT_TRUE(world.runUntil([&] { return hook->lastTimeObjectMoving > 0; }, 0.1s));
+        const float firstMeasure = hook->lastTimeObjectMoving;
+
+        const bool letGo = world.runUntil([&] { return !hook->grapplingHookActive; }, 0.7s);
+        EXPECT_EQ(letGo, row.letsGo) << row.minProgress;
+        if (letGo) {
+            EXPECT_GT(Time::now() - firstMeasure, 0.5f);
+            EXPECT_LT(Time::now() - firstMeasure, 0.5f + 0.021f) << "in the first step after the time";
+        } else {
+            hook->removeHook();
+        }
+        world.run(0.5s);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, HookStation, testing::Values(View::third, View::first),
                          [](const testing::TestParamInfo<View>& info) {
                              return info.param == View::third ? "ThirdPerson" : "FirstPerson";
