@@ -94,6 +94,36 @@ TEST(GravityWallRun, StartsOnlyOnceTheSprintHasBeenHeldForHalfASecond)
     EXPECT_TRUE(play.wallRun->isWallWalkActive());
 }
 
+// The front ray is 2 m long from a metre above the feet: the wall turns the gravity in the first pass that has it
+// within 2 m, and not before, and hands the wall's normal to the controller in that pass. The turn moves the body at
+// once, so the distance is the one measured before the frame.
+TEST(GravityWallRun, TheWallTurnsTheGravityOnceItIsWithinTwoMetresAhead)
+{
+    WallRun play;
+    const Ref<Transform> body = play.player->transform();
+    const auto wallAhead = [&] {
+        RaycastHit hit;
+        const bool found =
+            Physics::raycast(body->position() + body->up(), body->forward(), hit, Math::infinity, play.wallRun->layer);
+        return found ? hit.distance : Math::infinity;
+    };
+
+    bool turned = false;
+    for (int frame = 0; frame < 300 && !turned; ++frame) {
+        const float before = wallAhead();
+        play.world.step();
+        turned = play.player->currentNormal != Vec3::up;
+        if (turned) {
+            EXPECT_TRUE(play.wallRun->isWallWalkActive());
+            EXPECT_LT(before, 2.4f) << "a frame's run at most short of 2 m";
+            EXPECT_EQ(play.player->currentNormal, play.wallNormal);
+        } else if (play.wallRun->isWallWalkActive()) {
+            EXPECT_GT(wallAhead(), 2) << "no turn with the wall in reach";
+        }
+    }
+    EXPECT_TRUE(turned);
+}
+
 TEST(GravityWallRun, SwitchedOffOnTheWallItPutsTheBodysMaterialsBackAndTurnsTheGravityBack)
 {
     WallRun play;

@@ -57,6 +57,30 @@ TEST_F(PlayerLasers, ABouncingBeamThatMeetsNothingIsDrawnStraightAlongItsForward
     EXPECT_NEAR(Vec3::distance(redirected->lRenderer->positions[0], redirected->lRenderer->positions[1]), 1000, 0.01f);
 }
 
+TEST_F(PlayerLasers, ABeamBouncingBetweenTwoWallsEndsAfterItsEleventhSegmentAndHurtsOnlyWhatThatOneHits)
+{
+    // A second wall behind the view: the beam runs 4.5 m out to the target, then 9 m back and forth.
+    const Ref<health> behind = world
+                                   .build(R"(
+        position: [0, 0, -5]
+        components: {BoxCollider: {size: 1}, health: {healthAmount: 100, maxHealthAmount: 100}}
+    )")
+                                   ->getComponent<health>();
+    const auto redirected = beam<laserPlayer>("laserPlayer: {layer: all, laserDamage: 1}");
+    redirected->lasertype = laserDevice::laserType::refraction;
+    world.step(4);
+
+    // Segments 1, 3, ... 11 end on the target, 2, 4, ... 10 on the wall behind; only the eleventh hurts.
+    EXPECT_NEAR(100 - target->healthAmount, 4, 0.01f) << "1 a frame";
+    EXPECT_FLOAT_EQ(behind->healthAmount, 100);
+    EXPECT_NEAR(redirected->laserDistance, 9, 0.01f);
+    // The count starts at 11 and each bounce after the first sets it to the running counter: 11, 12, ... 20.
+    EXPECT_EQ(redirected->lRenderer->positionCount(), 20);
+    EXPECT_TRUE(isNear(redirected->lRenderer->positions[1], {0, 0, 4.5f}));
+    EXPECT_TRUE(isNear(redirected->lRenderer->positions[2], {0, 0, -4.5f}));
+    EXPECT_TRUE(isNear(redirected->lRenderer->positions[11], {0, 0, 4.5f}));
+}
+
 TEST_F(PlayerLasers, AReceiverOfAnotherColourTakesNoHandOver)
 {
     world.build(R"(

@@ -120,6 +120,26 @@ TEST(Gravity, WalksAllTheWayRoundTheBall)
     EXPECT_NEAR(Vec3::distance(play.position(), {-7.5f, 7, -1}), 3, 0.3f);
 }
 
+TEST(ParentAssigned, NamesItsOwnObjectUntilAnotherIsAssignedAndAgainOnceTheAssignedOneIsCleared)
+{
+    TestWorld world;
+    const Ref<SceneObject> deck = world.build("components: {parentAssignedSystem: {}}");
+    const Ref<SceneObject> raft = world.build("{}");
+    const auto marker = deck->getComponent<parentAssignedSystem>();
+
+    EXPECT_EQ(marker->getAssignedParent(), deck);
+    EXPECT_TRUE(marker->parentAssigned);
+    EXPECT_EQ(marker->getAssignedParentTransform(), deck->transform());
+
+    marker->assignParent(raft);
+    EXPECT_EQ(marker->getAssignedParent(), raft);
+    EXPECT_EQ(marker->getAssignedParentTransform(), raft->transform());
+
+    marker->assignParent(nullptr);
+    EXPECT_FALSE(marker->parentAssigned);
+    EXPECT_EQ(marker->getAssignedParent(), deck) << "resolved afresh";
+}
+
 TEST(Gravity, RidesTheObjectThatAMovingSurfaceNames)
 {
     GravityStation play;

@@ -302,6 +302,33 @@ TEST(GravityZone, AFollowingTriggerTurnsTheCharactersUpWithItsTransformUnlessToo
     EXPECT_FALSE(play.gravity->updateCurrentNormalByExternalTransformActive);
 }
 
+TEST(GravityZone, LeavingAFollowingTriggerWithinADegreeOfUprightStandsTheCharacterExactlyUpright)
+{
+    struct Case {
+        float tilt;  // Degrees about z.
+        bool upright;
+    };
+    ZoneAtThePlayer play;
+    for (const Case& row : {Case{0.5f, true}, Case{0.99f, true}, Case{1.5f, false}, Case{20, false}}) {
+        const auto follow = play.world.build<updateCharacterGravityTriggerSystem>(fmt::format(
+            "{{rotation: [0, 0, {}], components: {{updateCharacterGravityTriggerSystem: {{}}}}}}", row.tilt));
+        const Vec3 tilted = follow->transform()->up();
+
+        follow->checkObjectOnGravitySystem(play.player->object(), true);
+        play.world.step();
+        follow->checkObjectOnGravitySystem(play.player->object(), false);
+        const Vec3 expected = row.upright ? Vec3::up : tilted;
+        EXPECT_EQ(play.gravity->getCurrentNormal(), expected) << row.tilt;
+        EXPECT_EQ(play.gravity->currentRotatingNormal, expected) << row.tilt;
+        EXPECT_EQ(play.player->getCurrentNormal(), expected) << row.tilt;
+        EXPECT_FALSE(play.gravity->ignoreRecalculateSurface) << row.tilt;
+
+        play.gravity->setNormal(Vec3::up);
+        destroy(follow->object());
+        play.world.step();
+    }
+}
+
 // ---- Rooms ----
 
 /// A 4 m square room without gravity, up to 3 m, with a crate inside.

@@ -403,6 +403,87 @@ TEST_P(HookStation, AThrowAnimationInThirdPersonHoldsTheAttachBackAndArmsTheRele
     EXPECT_FALSE(hook->grapplingHookActive) << "the first request lets go";
 }
 
+TEST_P(HookStation, APullHandsOverItsSpeedPlusTheSteeringLessTheFallAndOneLastOnArrival)
+{
+    goTo(station, beforeTheSouthPlatform, facingSouth);
+    world.run(0.5s);
+    ASSERT_TRUE(lookAtRing("South Ring"));
+    user.press(KeyCode::F6);
+    ASSERT_TRUE(hook->grapplingHookActive);
+
+    hook->regularMovementSpeed = 10;
+    hook->inputMovementMultiplier = 2;
+    hook->addVerticalFallingSpeed = true;
+    hook->verticalFallingSpeed = 3;
+    hook->checkIfObjectStuck = false;
+    player->horizontalInput = 1;
+    player->verticalInput = -0.5f;
+
+    struct Case {
+        bool ignoreBackwards;
+        bool vertical;
+        float forward;  // The share of the vertical input that counts.
+    };
+    const Ref<Transform> body = player->transform();
+    for (const Case& row : {Case{false, false, -0.5f}, Case{true, false, 0}, Case{false, true, -0.5f}}) {
+        hook->ignoreBackWardsMovementOnHook = row.ignoreBackwards;
+        hook->useVerticalMovementOnHook = row.vertical;
+        const Vec3 up = body->up();
+        const Vec3 towardTip = (hook->grapplingHookTipTransform->position() - (body->position() + up)).normalized();
+        hook->applyHookForces();
+
+        const Vec3 forward = (row.vertical ? up : towardTip) * row.forward;
+        const Vec3 expected = towardTip * 10 + (Vec3::cross(up, towardTip) + forward) * 2 - up * 3;
+        EXPECT_TRUE(isNear(hook->lastVelocityAdded, expected, 1e-4f))
+            << row.ignoreBackwards << row.vertical << ": " << toText(hook->lastVelocityAdded);
+    }
+
+    // At exactly the stop distance the hook lets go, and the last direction still hands over one more velocity.
+    hook->ignoreBackWardsMovementOnHook = true;
+    hook->useVerticalMovementOnHook = false;
+    const Vec3 up = body->up();
+    hook->minDistanceToAttract = Vec3::distance(body->position() + up, hook->grapplingHookTipTransform->position());
+    const Vec3 right = body->right();
+    hook->pullForceToApply = right;
+    hook->applyHookForces();
+    EXPECT_FALSE(hook->grapplingHookActive);
+    const Vec3 last = right * 10 + Vec3::cross(up, right) * 2 - up * 3;
+    EXPECT_TRUE(isNear(hook->lastVelocityAdded, last, 1e-4f)) << toText(hook->lastVelocityAdded);
+}
+
+// The stuck check compares distances that are `timeToStopHookIfStuck` apart: asked for more progress than a slow pull
+// makes, it lets go in the first step after that time; asked for none, it holds on.
+TEST_P(HookStation, AHookThatMakesTooLittleProgressInItsTimeLetsGo)
+{
+    struct Case {
+        float minProgress;
+        bool letsGo;
+    };
+    for (const Case& row : {Case{100, true}, Case{0, false}}) {
+        goTo(station, beforeTheSouthPlatform, facingSouth);
+        world.run(0.5s);
+        ASSERT_TRUE(lookAtRing("South Ring"));
+        hook->regularMovementSpeed = 2;
+        hook->checkIfObjectStuck = true;
+        hook->timeToStopHookIfStuck = 0.5f;
+        hook->minDistanceToCheckStuck = row.minProgress;
+        user.press(KeyCode::F6);
+        ASSERT_TRUE(hook->grapplingHookActive);
+        ASSERT_TRUE(world.runUntil([&] { return hook->lastTimeObjectMoving > 0; }, 0.1s));
+        const float firstMeasure = hook->lastTimeObjectMoving;
+
+        const bool letGo = world.runUntil([&] { return !hook->grapplingHookActive; }, 0.7s);
+        EXPECT_EQ(letGo, row.letsGo) << row.minProgress;
+        if (letGo) {
+            EXPECT_GT(Time::now() - firstMeasure, 0.5f);
+            EXPECT_LT(Time::now() - firstMeasure, 0.5f + 0.021f) << "in the first step after the time";
+        } else {
+            hook->removeHook();
+        }
+        world.run(0.5s);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, HookStation, testing::Values(View::third, View::first),
                          [](const testing::TestParamInfo<View>& info) {
                              return info.param == View::third ? "ThirdPerson" : "FirstPerson";

@@ -242,6 +242,40 @@ TEST_P(LedgeStation, GlidesWithASpeedOfZeroArriveAtOnce)
     EXPECT_NEAR(position().y, wallHeight, 0.05f) << "on the top";
 }
 
+// The drop below the edge must be 2 m at least: a step at its foot 1.5 m down keeps the edge from being marked, one
+// 2.5 m down does not.
+TEST_P(LedgeStation, AnEdgeWithGroundLessThanTwoMetresBelowItIsNeverMarked)
+{
+    struct Case {
+        float stepTop;
+        bool marked;
+    };
+    const Ref<Transform> frame = findObject(station)->transform();
+    // The unmarked case first: a marked edge would go on to steer the body off it.
+    for (const Case& row : {Case{1.5f, false}, Case{0.5f, true}}) {
+        const Vec3 at = frame->transformPoint({0, 0, 0});
+        const Vec3 turn = frame->eulerAngles();
+        const Ref<SceneObject> step =
+            world.build(fmt::format(R"(
+            name: Step
+            position: [{}, {}, {}]
+            rotation: [{}, {}, {}]
+            components:
+              BoxCollider: {{center: [0, {}, -0.5], size: [4, {}, 1]}}
+        )",
+                                    at.x, at.y, at.z, turn.x, turn.y, turn.z, row.stepTop / 2, row.stepTop));
+        goTo(station, {0, wallHeight, 2}, 180);
+        world.run(0.3s);
+        user.keyDown(KeyCode::W);
+        world.runUntil([&] { return ledges->surfaceToHangOnGroundFound || position().y < wallHeight - 0.5f; }, 4s);
+        user.keyUp(KeyCode::W);
+        EXPECT_EQ(ledges->surfaceToHangOnGroundFound, row.marked) << row.stepTop;
+
+        destroy(step);
+        world.run(1.1s);
+    }
+}
+
 // The grab of any wall in the air is left unbound in the shipped controls; a scene wires it to an action of its own.
 TEST_P(LedgeStation, AGrabInTheAirHoldsAnyWallAndTheSameCallLetsGo)
 {
