@@ -192,6 +192,46 @@ TEST_F(VehicleWeapons, ASwipeLongerThanItsLeastLengthChangesWeaponWhateverTheFra
     }
 }
 
+// The default window: down to 25 degrees and up from 315 (45 up) aims; any yaw does. A pitch outside it keeps the
+// last one that aimed, and the yaw part is turned by the yaw, the pitch part by the pitch.
+TEST(VehicleWeaponAim, CountsOnlyPitchesWithinItsWindowAndKeepsTheLastThatWas)
+{
+    struct Case {
+        Vec3 look;  ///< Euler angles of the camera.
+        bool aiming;
+        float pitch;
+        float yaw;
+    };
+    const Case cases[] = {
+        {{10, 0, 0}, true, 10, 0},   {{30, 0, 0}, false, 10, 0},   {{25, 0, 0}, true, 25, 0},
+        {{-44, 0, 0}, true, 316, 0}, {{-46, 0, 0}, false, 316, 0}, {{0, 200, 0}, true, 0, 200},
+    };
+    TestWorld world;
+    const auto weapons = world.build<vehicleWeaponSystem>(R"(
+name: Turret
+components:
+  vehicleWeaponSystem:
+    weaponLookDirection: Look
+    weapons: [{Name: Gun, numberKey: 0, enabled: true, ammoPerClip: 10, clipSize: 5, projectilePosition: [Look]}]
+children:
+  Look: {}
+  Camera: {}
+)");
+    const Ref<Transform> camera = weapons->transform()->find("Camera");
+    weapons->getCameraInfo(camera, true);
+    weapons->changeWeaponState(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.look.x << ", " << c.look.y);
+        camera->setRotation(Quat::euler(c.look));
+        world.step();
+        EXPECT_EQ(weapons->aimingCorrectly, c.aiming);
+        EXPECT_NEAR(weapons->rotationX, c.pitch, 1e-3f);
+        EXPECT_NEAR(weapons->rotationY, c.yaw, 1e-3f);
+        EXPECT_TRUE(isNear(weapons->baseXTargetRotation, {0, c.yaw, 0}, 1e-3f));
+        EXPECT_TRUE(isNear(weapons->baseYTargetRotation, {c.pitch, 0, 0}, 1e-3f));
+    }
+}
+
 TEST(VehicleWeaponShot, TheRayShotStartsFromTheCameraOnlyWhenAimingCorrectly)
 {
     vehicleWeaponShot::aimInfo aim{.aimingCorrectly = true,
