@@ -225,6 +225,36 @@ TEST(Teleporters, LandAboveADestinationWithNoGroundAndFireTheirEventOnceUnlessAs
     }
 }
 
+TEST(Teleporters, ADestinationWithGroundHoldsWhatArrivesUnlessItIsTheSenderItself)
+{
+    for (const bool toItself : {false, true}) {
+        SCOPED_TRACE(toItself);
+        TestWorld world;
+        const auto root = world.build(fmt::format(R"(
+            children:
+              From:
+                components:
+                  teleportationPlatform: {{platformToMove: {}, layermask: [Default]}}
+              To: {{position: [0, 50, 30], components: {{teleportationPlatform: {{layermask: [Default]}}}}}}
+              Ground: {{position: [0, 49.5, 30], components: {{BoxCollider: {{size: [4, 1, 4]}}}}}}
+              Floor: {{position: [0, -0.5, 0], components: {{BoxCollider: {{size: [4, 1, 4]}}}}}}
+        )",
+                                                  toItself ? "." : "../To"));
+        const auto from = root->transform()->find("From")->object()->getComponent<teleportationPlatform>();
+        const auto to = root->transform()->find("To")->object()->getComponent<teleportationPlatform>();
+        const auto traveller = world.build("{components: {Rigidbody: {isKinematic: true}}}");
+        traveller->transform()->setPosition({5, 5, 5});
+        world.step();
+
+        from->objectInside = traveller;
+        from->activateTeleport();
+        // The sender lets go of it after the arrival, so a pad sent to itself is left free.
+        EXPECT_FALSE(from->objectInside);
+        EXPECT_EQ(to->objectInside, toItself ? nullptr : traveller);
+        EXPECT_TRUE(isNear(traveller->transform()->position(), toItself ? Vec3(0, 0, 0) : Vec3(0, 50, 30), 1e-3f));
+    }
+}
+
 TEST(Clocks, CountOneSecondAFrameAtMostAndTurnPastMidnight)
 {
     struct Case {

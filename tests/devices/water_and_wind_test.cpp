@@ -172,6 +172,32 @@ TEST_F(ForceZones, AZoneThatDoesNotWorkInTheUpdatePushesNothing)
     EXPECT_LT(ball->velocity().y, 0) << "only falling";
 }
 
+TEST_F(ForceZones, PushEachBodyByItsKindsAmountOnceAFrame)
+{
+    const auto fan =
+        zone("{forceDirection: Direction, updateWindDirectionOnUpdate: true, forceAmountRegularObjects: 2, "
+             "forceModeRegularObjects: velocityChange}");
+    const auto ball = world.build<Rigidbody>("{components: {SphereCollider: {}, Rigidbody: {useGravity: false}}}");
+    ball->transform()->setPosition({40, 200, 0});
+    // A frame's push reaches the body in the next frame's physics step.
+    const auto gainOverThreeFrames = [&] {
+        world.step();
+        const float before = ball->velocity().y;
+        world.step(3);
+        return ball->velocity().y - before;
+    };
+
+    fan->addNewObject(ball->object());
+    EXPECT_NEAR(gainOverThreeFrames(), 3 * 2, 1e-3f) << "2 m/s up each frame";
+
+    fan->removeObject(ball->object());
+    EXPECT_NEAR(gainOverThreeFrames(), 0, 1e-3f) << "and none once it has left";
+
+    fan->setPauseUpdateForcesState(true);
+    fan->addNewObject(ball->object());
+    EXPECT_NEAR(gainOverThreeFrames(), 0, 1e-3f) << "nor while the zone is paused";
+}
+
 TEST(Carrier, ABodyWhoseCollidersLieOnItsChildrenIsCarriedOnceAndLetGo)
 {
     TestWorld world;

@@ -103,6 +103,7 @@ TEST(IngameMenuPanel, ADraggedPanelKeepsItsMarginAndGoesHomeWhenTheMenuCloses)
     menu->enableMovePanel(card);
     user.moveMouseTo({2, 719});
     EXPECT_EQ(menu->newPosition, Vec2(20, 700));
+    EXPECT_EQ(menu->currentTouch.position, Vec2(2, 719)) << "the mouse, read as a touch";
 
     menu->closeMenuPanelIfOpened();
     EXPECT_EQ(card->parent()->name(), "Page");

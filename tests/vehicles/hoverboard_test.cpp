@@ -132,9 +132,10 @@ TEST(Hoverboard, AJumpLeavesTheRailAndItIsNotTakenAgainAtOnce)
     EXPECT_FALSE(board.usingHoverBoardWaypoint) << "within 0.7 s no rail takes it back";
 }
 
-TEST(Hoverboard, ARideStartsAtTheWaypointAheadAndARailThatCannotCarryLetsVehiclesPass)
+TEST(Hoverboard, ARideStartsAtTheWaypointAheadAndARailWithoutSpeedHoldsItUntilItsDriverJumps)
 {
     Yard yard;
+    auto& board = *yard.board;
     EXPECT_EQ(yard.rail->startIndexFor({0, 0.45f, -1}), 0);
     EXPECT_EQ(yard.rail->startIndexFor({0, 0.8f, 1.5f}), 1) << "just past the first, it starts at the second";
     EXPECT_EQ(yard.rail->startIndexFor({0, 3, 25}), 3) << "past the last: nothing left to ride";
@@ -142,9 +143,52 @@ TEST(Hoverboard, ARideStartsAtTheWaypointAheadAndARailThatCannotCarryLetsVehicle
     yard.rail->movementSpeed = 0;
     yard.getOn();
     yard.drive({0, 1});
-    yard.world.run(2s);
-    EXPECT_FALSE(yard.board->usingHoverBoardWaypoint) << "a rail without speed would hold it for good";
-    EXPECT_TRUE(yard.world.logged("needs waypoints and a movement speed"));
+    ASSERT_TRUE(yard.world.runUntil([&] { return board.usingHoverBoardWaypoint; }, 4s))
+        << "a rail without speed takes it all the same";
+    EXPECT_TRUE(yard.world.logged("has no movement speed"));
+    const Vec3 held = yard.position();
+    yard.world.run(1s);
+    EXPECT_TRUE(board.usingHoverBoardWaypoint);
+    EXPECT_LT(Vec3::distance(yard.position(), held), 0.01f) << "and holds it where it is";
+    EXPECT_TRUE(yard.rail->moving);
+
+    board.inputJump();
+    EXPECT_FALSE(board.usingHoverBoardWaypoint) << "until its driver jumps off";
+    EXPECT_FALSE(yard.rail->inside);
+}
+
+TEST(Hoverboard, ARailIsLaidNumberedAndDrawnByBakeCalls)
+{
+    TestWorld world;
+    const auto rail = world.build<hoverBoardWayPoints>(R"(
+        components:
+          hoverBoardWayPoints: {wayPointElement: $vehicles/hover_rail_point, triggerRadius: 0.6, railsOffset: -0.1}
+        bake:
+          - hoverBoardWayPoints.addNewWayPoint
+          - hoverBoardWayPoints.addNewWayPoint
+          - hoverBoardWayPoints.addNewWayPoint
+          - hoverBoardWayPoints.addNewWayPointAtIndex: 2
+          - hoverBoardWayPoints.removeWaypoint: 3
+          - hoverBoardWayPoints.drawRail
+    )");
+    // Laid a metre apart along the rail's forward, then one put a metre past the third and the old third taken out.
+    ASSERT_EQ(rail->wayPoints.size(), 3);
+    const float along[] = {0, 1, 3};
+    for (int index = 0; index < 3; index++) {
+        SCOPED_TRACE(index);
+        const auto& point = *rail->wayPoints[index];
+        EXPECT_EQ(point.Name, std::to_string(index + 1));
+        EXPECT_EQ(point.wayPoint->object()->name(), fmt::format("{:03}", index + 1));
+        EXPECT_EQ(point.wayPoint->parent(), rail->transform());
+        EXPECT_TRUE(isNear(point.wayPoint->position(), {0, 0, along[index]}));
+        ASSERT_TRUE(point.direction && point.trigger && point.railMesh);
+        EXPECT_FLOAT_EQ(point.trigger->radius(), 0.6f);
+        EXPECT_FLOAT_EQ(point.railMesh->transform()->localPosition().y, -0.1f);
+    }
+    EXPECT_EQ(rail->transform()->childCount(), 3);
+    EXPECT_NEAR(rail->wayPoints[1]->direction->localScale().z, 2, 1e-4f) << "stretched over the gap to the next";
+    EXPECT_NEAR(rail->wayPoints[2]->direction->localScale().z, 1, 1e-4f) << "the last is not";
+    EXPECT_TRUE(isNear(rail->wayPoints[2]->direction->forward(), {0, 0, 1}, 1e-4f)) << "it looks on along the rail";
 }
 
 TEST(Hoverboard, TheRiderLeansAgainstTheTiltAndTurnsRoundRidingBackwards)

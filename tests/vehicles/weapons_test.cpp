@@ -192,6 +192,108 @@ TEST_F(VehicleWeapons, ASwipeLongerThanItsLeastLengthChangesWeaponWhateverTheFra
     }
 }
 
+// The default window: down to 25 degrees and up from 315 (45 up) aims; any yaw does. A pitch outside it keeps the
+// last one that aimed, and the yaw part is turned by the yaw, the pitch part by the pitch.
+TEST(VehicleWeaponAim, CountsOnlyPitchesWithinItsWindowAndKeepsTheLastThatWas)
+{
+    struct Case {
+        Vec3 look;  ///< Euler angles of the camera.
+        bool aiming;
+        float pitch;
+        float yaw;
+    };
+    const Case cases[] = {
+        {{10, 0, 0}, true, 10, 0},   {{30, 0, 0}, false, 10, 0},   {{25, 0, 0}, true, 25, 0},
+        {{-44, 0, 0}, true, 316, 0}, {{-46, 0, 0}, false, 316, 0}, {{0, 200, 0}, true, 0, 200},
+    };
+    TestWorld world;
+    const auto weapons = world.build<vehicleWeaponSystem>(R"(
+name: Turret
+components:
+  vehicleWeaponSystem:
+    weaponLookDirection: Look
+    weapons: [{Name: Gun, numberKey: 0, enabled: true, ammoPerClip: 10, clipSize: 5, projectilePosition: [Look]}]
+children:
+  Look: {}
+  Camera: {}
+)");
+    const Ref<Transform> camera = weapons->transform()->find("Camera");
+    weapons->getCameraInfo(camera, true);
+    weapons->changeWeaponState(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.look.x << ", " << c.look.y);
+        camera->setRotation(Quat::euler(c.look));
+        world.step();
+        EXPECT_EQ(weapons->aimingCorrectly, c.aiming);
+        EXPECT_NEAR(weapons->rotationX, c.pitch, 1e-3f);
+        EXPECT_NEAR(weapons->rotationY, c.yaw, 1e-3f);
+        EXPECT_TRUE(isNear(weapons->baseXTargetRotation, {0, c.yaw, 0}, 1e-3f));
+        EXPECT_TRUE(isNear(weapons->baseYTargetRotation, {c.pitch, 0, 0}, 1e-3f));
+    }
+}
+
+// Without look input the weapons aim under the weapon cursor: on the 1280 x 720 test screen a 40 x 40 cursor stays
+// within 40 to 1240 and 40 to 680, or within the limits of its anchored position when those are asked for, and a ray
+// that finds nothing aims at the point under the cursor at the weapon's height.
+TEST(VehicleWeaponAim, WithoutLookInputTheCursorStaysOnTheScreenAndAimsUnderItself)
+{
+    TestWorld world;
+    const auto root = world.build(R"(
+children:
+  Turret:
+    components:
+      vehicleWeaponSystem:
+        weaponLookDirection: Look
+        noInputWeaponDirection: Aim
+        canRotateWeaponsWithNoCameraInput: true
+        weaponCursorRaycastLayer: [Default]
+        weaponCursorHorizontalLimit: 100
+        weaponCursorVerticalLimit: 50
+        weapons: [{Name: Gun, numberKey: 0, enabled: true, ammoPerClip: 10, clipSize: 5, projectilePosition: [Look]}]
+    children:
+      Look: {position: [0, 1.5, 0]}
+      Aim: {position: [0, 1.5, 0]}
+  Eye: {position: [0, 30, 0], rotation: [90, 0, 0], components: {Camera: {}}}
+  Screen:
+    extends: ui/canvas
+    children:
+      Cursor: {extends: ui/image, with: {size: 40}}
+)");
+    const auto weapons = root->transform()->find("Turret")->object()->getComponent<vehicleWeaponSystem>();
+    const auto eye = root->transform()->find("Eye")->object()->getComponent<Camera>();
+    const auto cursor = root->transform()->find("Screen/Cursor")->object()->getComponent<RectTransform>();
+    weapons->getCameraInfo(eye->transform(), false);
+    weapons->changeWeaponState(true);
+    weapons->mainCamera = eye;
+    weapons->weaponCursor = cursor;
+    weapons->currentLockedCameraCursorSize = {40, 40};
+    weapons->horizontaLimit = 1280 - 40;
+    weapons->verticalLimit = 720 - 40;
+
+    cursor->setPosition({5, 700, 0});
+    world.step();
+    EXPECT_TRUE(weapons->usingCameraWithNoInput);
+    EXPECT_TRUE(isNear(cursor->position(), {40, 680, 0}, 1e-3f));
+    const Ray ray = eye->screenPointToRay({40, 680});
+    EXPECT_TRUE(isNear(weapons->pointTargetPosition, {ray.origin.x, 1.5f, ray.origin.z}, 1e-3f));
+    EXPECT_TRUE(isNear(weapons->currentMainCameraPosition, weapons->pointTargetPosition));
+    EXPECT_TRUE(isNear(weapons->projectileDirectionToLook, weapons->pointTargetPosition - Vec3(0, 1.5f, 0), 1e-3f));
+
+    const auto ground = world.build("{position: [0, -0.5, 0], components: {BoxCollider: {size: [200, 1, 200]}}}");
+    world.step(2);
+    const Ray down = eye->screenPointToRay({40, 680});
+    const float toGround = (down.origin.y - 0) / -down.direction.y;
+    EXPECT_TRUE(isNear(weapons->pointTargetPosition, down.origin + down.direction * toGround, 1e-2f));
+    EXPECT_EQ(weapons->currentDetectedSurface, ground);
+
+    weapons->useWeaponCursorScreenLimit = true;
+    cursor->setAnchoredPosition({500, -300});
+    world.step();
+    EXPECT_EQ(cursor->anchoredPosition(), Vec2(100, -50));
+    EXPECT_FLOAT_EQ(weapons->posX, 100);
+    EXPECT_FLOAT_EQ(weapons->posY, -50);
+}
+
 TEST(VehicleWeaponShot, TheRayShotStartsFromTheCameraOnlyWhenAimingCorrectly)
 {
     vehicleWeaponShot::aimInfo aim{.aimingCorrectly = true,

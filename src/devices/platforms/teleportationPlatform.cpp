@@ -67,10 +67,9 @@ void teleportationPlatform::activateTeleport()
     }
     if (!platformToMoveManager) return;
 
-    const auto sent = objectInside;
+    platformToMoveManager->sendObject(objectInside);
     objectInside = nullptr;
     currentGrabbedObject = nullptr;
-    platformToMoveManager->sendObject(sent);
 
     if (callEventOnTeleport && (!eventCalled || callEventOnEveryTeleport)) {
         eventOnTeleport();

@@ -109,10 +109,12 @@ Routine ingameMenuPanel::followPointer()
 
 void ingameMenuPanel::updatePanelPosition()
 {
-    if (!touchPlatform)
-        moveHolderTo(Input::mousePosition());
-    else if (Input::touchCount() > 0)
-        moveHolderTo(Input::touch(Input::touchCount() - 1).position);
+    // Each touch in turn, the mouse read as one where there is no touch screen: the last one places the holder.
+    const int touches = touchPlatform ? Input::touchCount() : 1;
+    for (int index = 0; index < touches; index++) {
+        currentTouch = touchPlatform ? Input::touch(index) : touchJoystick::convertMouseIntoFinger();
+        moveHolderTo(currentTouch.position);
+    }
 }
 
 void ingameMenuPanel::moveHolderTo(Vec2 pointer)

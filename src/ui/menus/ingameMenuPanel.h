@@ -52,6 +52,7 @@ public:
     Vec2 newPosition;
     Vec2 screenLimit;
     Vec2 currentScreenLimitOffset;  ///< The margins of the last drag step without per-edge margins.
+    Touch currentTouch;  ///< The last touch a drag step read.
     Ref<RectTransform> currentPanelToMove;
     Ref<Transform> previousParent;
 

@@ -31,10 +31,9 @@ void hoverBoardWayPoints::onTriggerEnter(Ref<Collider> other)
     currentVehicleController = vehicleObject->getComponent<vehicleController>();
     if (!currentVehicleController || !currentVehicleController->canUseHoverboardWaypoints()) return;
 
-    // A rail that cannot carry anything lets vehicles pass rather than holding them for good.
-    if (wayPoints.empty() || movementSpeed <= 0) {
-        Log::warning("WARNING: the rail {} needs waypoints and a movement speed above 0 to carry a vehicle.",
-                     object()->name());
+    // A rail without waypoints has nowhere to carry a vehicle to, so it lets it pass.
+    if (wayPoints.empty()) {
+        Log::warning("WARNING: the rail {} needs waypoints to carry a vehicle.", object()->name());
         return;
     }
 
@@ -50,6 +49,10 @@ void hoverBoardWayPoints::onTriggerEnter(Ref<Collider> other)
     currentvehicleCameraTransform =
         currentVehicleCameraController ? currentVehicleCameraController->transform() : Ref<Transform>();
 
+    if (movementSpeed <= 0)
+        Log::warning("WARNING: the rail {} has no movement speed: a vehicle that it takes stays where it is until its "
+                     "driver jumps off.",
+                     object()->name());
     pickOrReleaseVehicle(true, false);
     restart(movement, moveThroughWayPoints());
 }
