@@ -146,9 +146,13 @@ TEST_F(CoreEvents, DelaysCountFromTheStartOrFromEachOther)
     }
     EXPECT_TRUE(seconds == List<int>({1, 1, 2, 1, 2, 4}));
 
+    // An empty list has nothing to finish, and waits until it is stopped.
     list->useAccumulativeDelay = false;
     list->eventInfoList.clear();
     list->activateActionEventInfoList();
+    world.run(1s);
+    EXPECT_TRUE(list->eventInProcess);
+    list->stopCheckActionEventInfoList();
     EXPECT_FALSE(list->eventInProcess);
 }
 
