@@ -259,6 +259,13 @@ TEST_F(CoreEvents, ARandomEventFollowsItsProbability)
     for (int call = 0; call < 1000; ++call) random->callRandomEvent();
     EXPECT_NEAR(chancy(), 250, 50);
     EXPECT_NEAR(certain(), 500, 50);
+
+    random->useSameIndexValue = true;
+    for (int index : {1, 0}) {
+        random->sameIndexValueToUse = index;
+        random->callRandomEvent();
+        EXPECT_EQ(random->currentEventInfo, random->randomEventInfoList[index]);
+    }
 }
 
 TEST_F(CoreEvents, ADelayedSwitchFiresOnceForTwoQuickUses)
