@@ -128,6 +128,7 @@ TEST_F(CoreEvents, ASearcherReachesEachColliderAndKeepsItsEntryForAnUnknownName)
     searcher->activateRemoteEventSearcher("All");
     searcher->activateRemoteEventSearcher("Unknown");
     EXPECT_EQ(coins(), 4);
+    EXPECT_EQ(searcher->currentEventInfo, searcher->remoteEventSearcherInfoList[1]);
 }
 
 TEST_F(CoreEvents, DelaysCountFromTheStartOrFromEachOther)
@@ -326,6 +327,8 @@ TEST_F(CoreEvents, AnimatorStatesCallMethodsAndRemoteEvents)
     animator->play("Rest");
     world.step(2);
     EXPECT_TRUE(tasks->taskComplete);
+    const auto hooks = animator->getComponent<remoteAnimatorEventTriggerSystem>();
+    EXPECT_EQ(hooks->currentEventInfo, hooks->eventInfoList[0]);
 }
 
 TEST_F(CoreEvents, HoveringOverAWidgetFiresItsEvents)
