@@ -128,6 +128,7 @@ TEST_F(CoreEvents, ASearcherReachesEachColliderAndKeepsItsEntryForAnUnknownName)
     searcher->activateRemoteEventSearcher("All");
     searcher->activateRemoteEventSearcher("Unknown");
     EXPECT_EQ(coins(), 4);
+    EXPECT_EQ(searcher->currentEventInfo, searcher->remoteEventSearcherInfoList[1]);
 }
 
 TEST_F(CoreEvents, DelaysCountFromTheStartOrFromEachOther)
@@ -146,9 +147,13 @@ TEST_F(CoreEvents, DelaysCountFromTheStartOrFromEachOther)
     }
     EXPECT_TRUE(seconds == List<int>({1, 1, 2, 1, 2, 4}));
 
+    // An empty list has nothing to finish, and waits until it is stopped.
     list->useAccumulativeDelay = false;
     list->eventInfoList.clear();
     list->activateActionEventInfoList();
+    world.run(1s);
+    EXPECT_TRUE(list->eventInProcess);
+    list->stopCheckActionEventInfoList();
     EXPECT_FALSE(list->eventInProcess);
 }
 
@@ -255,6 +260,13 @@ TEST_F(CoreEvents, ARandomEventFollowsItsProbability)
     for (int call = 0; call < 1000; ++call) random->callRandomEvent();
     EXPECT_NEAR(chancy(), 250, 50);
     EXPECT_NEAR(certain(), 500, 50);
+
+    random->useSameIndexValue = true;
+    for (int index : {1, 0}) {
+        random->sameIndexValueToUse = index;
+        random->callRandomEvent();
+        EXPECT_EQ(random->currentEventInfo, random->randomEventInfoList[index]);
+    }
 }
 
 TEST_F(CoreEvents, ADelayedSwitchFiresOnceForTwoQuickUses)
@@ -315,6 +327,8 @@ TEST_F(CoreEvents, AnimatorStatesCallMethodsAndRemoteEvents)
     animator->play("Rest");
     world.step(2);
     EXPECT_TRUE(tasks->taskComplete);
+    const auto hooks = animator->getComponent<remoteAnimatorEventTriggerSystem>();
+    EXPECT_EQ(hooks->currentEventInfo, hooks->eventInfoList[0]);
 }
 
 TEST_F(CoreEvents, HoveringOverAWidgetFiresItsEvents)

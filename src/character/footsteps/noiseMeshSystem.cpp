@@ -31,8 +31,8 @@ void noiseMeshSystem::findRingsParent()
 
 void noiseMeshSystem::addNoiseMesh(float scaleMultiplier, Vec3 noisePosition, float noiseExpandSpeed)
 {
-    // A ring that cannot grow would stay for ever.
-    if (!noiseMeshesEnabled || !noiseMeshPrefab || noiseExpandSpeed <= 0) return;
+    // A ring that does not grow stays where it is.
+    if (!noiseMeshesEnabled || !noiseMeshPrefab) return;
 
     findRingsParent();
     const Ref<SceneObject> ring = instantiate(noiseMeshPrefab, noisePosition, Quat::identity, noiseMeshesParent);

@@ -33,25 +33,32 @@ Routine eventInfoSystem::fireWithDelays()
             fire(*entry);
         }
     } else {
+        // Ends only when the last of them fires, so that an empty list goes on waiting until it is stopped.
         const float startTime = Time::now();
-        while (!fireDueEvents(startTime)) co_await Wait::nextFrame();
+        int firedCount = 0;
+        for (;;) {
+            const int firedNow = fireDueEvents(startTime);
+            firedCount += firedNow;
+            if (firedNow > 0 && firedCount >= eventInfoList.size()) break;
+            co_await Wait::nextFrame();
+        }
     }
     eventInProcess = false;
 }
 
-/// Tells whether every event has now fired.
-bool eventInfoSystem::fireDueEvents(float startTime)
+/// Fires every event whose delay is over and that has not fired yet. Tells how many did.
+int eventInfoSystem::fireDueEvents(float startTime)
 {
-    bool allFired = true;
+    int firedNow = 0;
     for (const auto& entry : eventInfoList) {
         if (!entry->eventTriggered && Time::now() > startTime + entry->delayToActivate) {
             // Marked first: a listener may start the list again.
             entry->eventTriggered = true;
             fire(*entry);
+            ++firedNow;
         }
-        allFired = allFired && entry->eventTriggered;
     }
-    return allFired;
+    return firedNow;
 }
 
 void eventInfoSystem::fire(const eventInfo& entry) const

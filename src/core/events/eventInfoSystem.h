@@ -36,7 +36,7 @@ public:
 
 private:
     void fire(const eventInfo& entry) const;
-    bool fireDueEvents(float startTime);
+    int fireDueEvents(float startTime);
     Routine fireWithDelays();
 
     RoutineHandle eventRoutine;

@@ -9,7 +9,7 @@ void randomEventSystem::callRandomEvent()
     const int index = useSameIndexValue ? sameIndexValueToUse : Random::range(0, randomEventInfoList.size());
     if (!randomEventInfoList.hasIndex(index)) return;
 
-    const auto entry = randomEventInfoList[index];
+    const auto entry = currentEventInfo = randomEventInfoList[index];
     if (!entry->eventEnabled) return;
 
     if (showDebugPrint) Log::info(entry->Name);

@@ -21,6 +21,9 @@ public:
     bool showDebugPrint = false;
     List<Shared<randomEventInfo>> randomEventInfoList;
 
+    // State
+    Shared<randomEventInfo> currentEventInfo;  ///< The one picked last.
+
     void callRandomEvent();
 };
 

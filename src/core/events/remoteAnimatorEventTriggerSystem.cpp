@@ -7,6 +7,7 @@ void remoteAnimatorEventTriggerSystem::callRemoteEvent(std::string_view eventNam
     if (!remoteEventsEnabled) return;
     const auto entry = remoteEventSystem::findEnabledEvent(eventInfoList, eventName);
     if (!entry) return;
+    currentEventInfo = entry;
 
     if (entry->useRegularEvent) entry->eventToActive();
     if (entry->disableEventAfterActivation) entry->eventEnabled = false;

@@ -10,6 +10,9 @@ public:
     bool showDebugPrint = false;
     List<Shared<remoteEventSystem::eventInfo>> eventInfoList;  ///< Only their plain events are used.
 
+    // State
+    Shared<remoteEventSystem::eventInfo> currentEventInfo;  ///< The one called last.
+
     void callRemoteEvent(std::string_view eventName);
 
     void setEnabledOrDisabledEventState(bool state, std::string_view eventName);

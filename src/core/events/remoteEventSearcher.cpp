@@ -22,7 +22,7 @@ void remoteEventSearcher::activateRemoteEventSearcher(std::string_view searcherN
         if (remoteEventSearcherInfoList[index]->Name == searcherName) currentRemoteEventSearcherInfoIndex = index;
     if (!remoteEventSearcherInfoList.hasIndex(currentRemoteEventSearcherInfoIndex)) return;
 
-    const auto search = remoteEventSearcherInfoList[currentRemoteEventSearcherInfoIndex];
+    const auto search = currentEventInfo = remoteEventSearcherInfoList[currentRemoteEventSearcherInfoIndex];
     if (!search->remoteEventEnabled) return;
 
     if (!mainTransformCenter) mainTransformCenter = transform();

@@ -38,6 +38,7 @@ public:
 
     // State
     int currentRemoteEventSearcherInfoIndex = 0;
+    Shared<remoteEventSearcherInfo> currentEventInfo;  ///< The entry that ran last.
 
     /// Runs the last entry of that name; for an unknown name, the one that ran before.
     void activateRemoteEventSearcher(std::string_view searcherName);

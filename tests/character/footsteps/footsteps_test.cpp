@@ -1,6 +1,7 @@
 #include "character/footsteps/customNoiseSystem.h"
 #include "character/footsteps/footStepManager.h"
 #include "character/footsteps/footStepSurfaceSystem.h"
+#include "character/footsteps/noiseMeshSystem.h"
 #include "character/footsteps/noiseSystem.h"
 #include "character/ik/BodyFixture.h"
 
@@ -207,8 +208,33 @@ TEST_F(BodySteps, OnlyEnabledNamedNoisesAreMade)
               - {Name: Shout, useNoise: true, noiseRadius: 5, noiseExpandSpeed: 5}
     )");
 
+    // The one that does not grow stays.
     noises->setNoiseState("Whistle");
-    EXPECT_EQ(ringCount(), 1);
+    EXPECT_EQ(ringCount(), 2);
+}
+
+// The ring template is 0.1 across; a ring goes as soon as it is as large as its noise, at the end of that frame.
+TEST_F(BodySteps, RingsGrowToTheirNoiseAndGo)
+{
+    struct Case {
+        float scale, speed;
+        int ringsAfterAFrame, ringsAfterHalfASecond, ringsAfterTwoSeconds;
+    };
+    for (const Case& c : {Case{0.1f, 5, 0, 0, 0}, Case{0.05f, 5, 0, 0, 0}, Case{1, 2, 1, 1, 0}, Case{5, 0, 1, 1, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.scale << " at " << c.speed);
+        const auto rings = world.spawn<noiseMeshSystem>("managers/noise_mesh");
+        world.run(0.1s);
+        rings->addNoiseMesh(c.scale, {0, 1, 0}, c.speed);
+        world.step();
+        EXPECT_EQ(ringCount(), c.ringsAfterAFrame);
+        world.run(0.5s);
+        EXPECT_EQ(ringCount(), c.ringsAfterHalfASecond);
+        world.run(1.5s);
+        EXPECT_EQ(ringCount(), c.ringsAfterTwoSeconds);
+        destroy(rings->object());
+        if (const Ref<SceneObject> parent = findObject("Noise Mesh Parent")) destroy(parent);
+        world.run(0.1s);
+    }
 }
 
 }
