@@ -109,11 +109,20 @@ TEST_F(WeaponLaser, TheBeamRunsOutOfChargeAndWaitsForARefill)
     EXPECT_TRUE(beam->weaponLaserEnabled);
 }
 
-TEST_F(WeaponLaser, ABeamWithoutAPuzzleEmitterConnectsNothing)
+/// Without a puzzle emitter to hand over, the beam stays on; a receiver of its colour is powered all the same, one of
+/// another colour is not.
+TEST_F(WeaponLaser, ABeamWithoutAPuzzleEmitterOnlyPowersAReceiverOfItsColour)
 {
-    auto receiver = world.build("{components: {laserReceiver: {}}}");
-    beam->connectLasers(receiver);
-    EXPECT_TRUE(beam->object()->activeSelf());
+    const Color beamColor = beam->mainRenderer->material()->getColor(beam->propertyNameID);
+    for (const bool matching : {true, false}) {
+        SCOPED_TRACE(matching ? "same colour" : "other colour");
+        auto receiver = world.build("{components: {laserReceiver: {}}}");
+        receiver->getComponent<laserReceiver>()->colorNeeded =
+            matching ? beamColor : Color{1 - beamColor.r, beamColor.g, beamColor.b, beamColor.a};
+        beam->connectLasers(receiver);
+        EXPECT_EQ(receiver->getComponent<laserReceiver>()->connected, matching);
+        EXPECT_TRUE(beam->object()->activeSelf());
+    }
 }
 
 /// A beam carried on from a puzzle emitter meets a receiver of its colour: the connector takes it on, unless the

@@ -280,23 +280,25 @@ void weaponLaser::damageTarget(Ref<SceneObject> objectToDamage, Vec3 laserDirect
 
 void weaponLaser::connectLasers(Ref<SceneObject> hitObject)
 {
-    // Only a puzzle emitter that this beam carries on can be handed over.
-    if (!currentLaser || !hitObject) return;
-    auto device = currentLaser->getComponent<laserDevice>();
-    if (!device || !device->laserConnector) {
-        Log::warning("WARNING: the laser {} carried by {} has no connector to hand the beam over to",
-                     currentLaser->name(), object()->name());
-        return;
-    }
-
+    if (!hitObject) return;
     auto receiver = hitObject->getComponent<laserReceiver>();
     auto cube = hitObject->getComponent<refractionCube>();
     if (receiver) {
         if (!mainRenderer) return;
         const Color beamColor = mainRenderer->material()->getColor(propertyNameID);
         if (!sameColor(receiver->colorNeeded, beamColor)) return;
+        // The receiver is powered by a beam of its colour, whether or not the beam came from a puzzle emitter.
         receiver->laserConnected(beamColor);
     } else if (!cube || cube->refractingLaser) {
+        return;
+    }
+
+    // Only a puzzle emitter that this beam carries on can be handed over.
+    if (!currentLaser) return;
+    auto device = currentLaser->getComponent<laserDevice>();
+    if (!device || !device->laserConnector) {
+        Log::warning("WARNING: the laser {} carried by {} has no connector to hand the beam over to",
+                     currentLaser->name(), object()->name());
         return;
     }
 
