@@ -2,7 +2,7 @@
 // the field entered from the lane through its gap, the wolf ridden at a walk and a gallop and over a jump, the spider
 // walked where the view looks, up the barn's face and off the ground while Jump is held, the pads that turn the player
 // into the wolf and back, and the wolf called as his mount, put down beside him from across the field and walking
-// after him from near by.
+// after him from near by, and the wolf's body thrown down by a push, lying on the ground.
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "character/ragdoll/ragdollActivator.h"
