@@ -1,6 +1,6 @@
 // The melee station in the garden behind Lot 8, played by keyboard and mouse, gamepad and finger: a weapon taken from
 // the table with Grab, its light and heavy combos cut into a dummy, and its guard, behind the blade or the shield from
-// the stand, against a blow.
+// the stand, against a blow, and a cut from behind the guard, which goes up again after it.
 #include "character/actions/playerActionSystem.h"
 #include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
