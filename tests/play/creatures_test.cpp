@@ -2,9 +2,10 @@
 // the field entered from the lane through its gap, the wolf ridden at a walk and a gallop and over a jump, the spider
 // walked where the view looks, up the barn's face and off the ground while Jump is held, the pads that turn the player
 // into the wolf and back, and the wolf called as his mount, put down beside him from across the field and walking
-// after him from near by.
+// after him from near by, and the wolf's body thrown down by a push, lying on the ground.
 #include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
+#include "character/ragdoll/ragdollActivator.h"
 #include "character/states/playerIdleSystem.h"
 #include "movement/bodies/AIMountManager.h"
 #include "movement/bodies/customCharacterControllerManager.h"
@@ -208,6 +209,31 @@ TEST_P(CreaturesStation, ThePadsTurnThePlayerIntoTheWolfAndBack)
     EXPECT_TRUE(bodies->currentCharacterControllerName.empty());
     EXPECT_EQ(player->capsule->direction(), CapsuleCollider::Axis::y);
     EXPECT_FALSE(player->isUsingGenericModelActive());
+}
+
+TEST_P(CreaturesStation, PushedHardInTheWolfsBodyHeFallsAsTheWolfAndLiesOnTheGround)
+{
+    goTo(station, wolfFormPad + Vec3{0, 0, -2.5f}, 0);
+    user.hold(KeyCode::W, 0.8s);
+    ASSERT_TRUE(world.runUntil([&] { return bodies->isCustomCharacterControllerActive(); }, 2s)) << "the wolf's body";
+    goTo(station, {-7, 0, 5}, east);
+    const Ref<ragdollActivator> ragdoll = player->getComponent<ragdollActivator>();
+    const float ground = player->playerTransform->position().y;
+    ragdoll->pushCharacter({-8, 2, 0});
+    if (GetParam() == View::first) {
+        EXPECT_FALSE(ragdoll->isRagdollActive()) << "seen from his own eyes, a push does not throw him down";
+        return;
+    }
+    ASSERT_TRUE(ragdoll->isRagdollActive());
+    world.run(2s);
+
+    // Fallen, he lies on the ground: the trunk and the head low, not sat up on stiff forelegs.
+    for (const Ref<Rigidbody>& part : ragdoll->getBodyRigidbodyList()) {
+        const std::string name = part->object()->name();
+        if (name == "WolfPelvis" || name == "WolfChest" || name == "WolfHead")
+            EXPECT_LT(part->transform()->position().y - ground, 0.45f) << name << " is held up off the ground";
+    }
+    TestUser::screenshot("creatures_wolf_fallen.png");
 }
 
 TEST_P(CreaturesStation, CallMountPutsTheWolfDownBesideThePlayerFromAcrossTheFieldAndItFollowsHim)

@@ -124,7 +124,10 @@ TEST(GrabProps, TheHeavyCrateIsTooHeavyToLiftAndIsDraggedByTheWalk)
     const Ref<SceneObject> panel = findObject("Weight Panel", Inactive::include);
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->activeInHierarchy());
-    EXPECT_EQ(findObject("Weight Panel/Weight", Inactive::include)->getComponent<Text>()->text(), "400Kg");
+    const Ref<Text> weight = findObject("Weight Panel/Weight", Inactive::include)->getComponent<Text>();
+    EXPECT_EQ(weight->text(), "400Kg");
+    EXPECT_LE(weight->preferredSize().x, weight->getComponent<RectTransform>()->rect().width) << "it keeps to its line";
+    TestUser::screenshot("grab_props_weight_panel.png");
 
     play.user.press(KeyCode::E);
     play.world.run(1.2s);
