@@ -35,6 +35,11 @@ TEST_F(Spline, RefinesTheNearestCoarseSample)
     const Vec3 beside{12, 0, 3.5f};
     EXPECT_NEAR(spline->FindNearestPointTo(beside, 5, 0, 0.1f).z, 3.4f, 0.001f);
     EXPECT_NEAR(spline->FindNearestPointTo(beside, 5, 30, 0.1f).z, 3.5f, 0.005f);
+
+    // Past the end the last sample is 99 steps of 0.01 along: 1 itself is never sampled.
+    float t = 0;
+    EXPECT_NEAR(spline->FindNearestPointTo({10, 0, 20}, t, 100, 0, 0.025f).z, 6.94f, 0.0001f);
+    EXPECT_NEAR(t, 0.99f, 0.00001f);
 }
 
 TEST_F(Spline, AJointsModeDecidesWhatTheOppositeHandleDoes)

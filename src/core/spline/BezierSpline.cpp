@@ -93,8 +93,10 @@ Vec3 BezierSpline::FindNearestPointTo(Vec3 worldPos, float& normalizedT, float a
 
     Sample best;
     const float step = AccuracyToStepSize(accuracy);
-    for (float t = 0; t < 1; t += step) {
-        const Sample sample = sampleAt(t);
+    // Each sample is a whole number of steps: adding up the steps would drift and reach a last sample just short
+    // of 1.
+    for (int index = 0; static_cast<float>(index) * step < 1; ++index) {
+        const Sample sample = sampleAt(static_cast<float>(index) * step);
         if (sample.distanceSquared < best.distanceSquared) best = sample;
     }
 
