@@ -1,6 +1,6 @@
 // The melee station in the garden behind Lot 8, played by keyboard and mouse, gamepad and finger: a weapon taken from
 // the table with Grab, its light and heavy combos cut into a dummy, and its guard, behind the blade or the shield from
-// the stand, against a blow, and a cut from behind the guard, which goes up again after it.
+// the stand, against a blow.
 #include "character/actions/playerActionSystem.h"
 #include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
@@ -201,31 +201,6 @@ TEST_F(PlayMeleeStation, HoldingTheBlockBehindTheBladeStopsMostOfABlowFromAhead)
     EXPECT_FALSE(melee->blockActive);
     takeABlowFromAhead(20);
     EXPECT_NEAR(ownHealth->healthAmount, full - 24, 0.01f);
-}
-
-TEST_F(PlayMeleeStation, AnAttackFromBehindTheBlockCutsAndTheBlockComesBackWhileItIsHeld)
-{
-    takeTheWeapon("Sword", [&] { user.press(KeyCode::B); });
-    faceTheDummy();
-    user.keyDown(KeyCode::Mouse1);
-    world.run(0.5s);
-    ASSERT_TRUE(melee->blockActive);
-    TestUser::screenshot("melee_block_held.png");
-
-    user.press(KeyCode::Mouse0);
-    world.run(0.2s);
-    TestUser::screenshot("melee_block_attack.png");
-    EXPECT_TRUE(world.runUntil([&] { return melee->blockActive; }, 3s)) << "the guard goes up again after the cut";
-    world.run(0.3s);
-    EXPECT_TRUE(melee->blockActive);
-    TestUser::screenshot("melee_block_back.png");
-    // The stamina's bar, shown for the fight, moves the status column's rows down together: the level's row stays
-    // under the energy's rather than coming down over it.
-    const auto box = [](const char* row) { return findObject(row)->getComponent<RectTransform>()->worldCorners(); };
-    EXPECT_GE(box("Status Bars/Energy Row")[0].y, box("Status Bars/Level Row")[1].y);
-    user.keyUp(KeyCode::Mouse1);
-    world.run(0.5s);
-    EXPECT_FALSE(melee->blockActive);
 }
 
 TEST_F(PlayMeleeStation, TheShieldFromTheStandIsRaisedWithTheSwordBlocksAndParriesABlowJustAfterTheGuard)

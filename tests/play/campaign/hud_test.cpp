@@ -3072,7 +3072,7 @@ TEST(CampaignHud, EveryCutSceneTakesThePlayersHudAway)
             TestUser::screenshot(fmt::format("{}/cut_scene_{}_{}.png", folder, GamePlayManager::Instance->levelno + 1,
                                              cutScene->name()));
         for (const char* widget : {"Player HUD/Quick Access Bar", "Player HUD/Status Bars", "Map Window", "Map/Compass",
-                                   "Status Bars/Energy Row/Energy Bar"})
+                                   "Secondary HUD/Energy Bar"})
             EXPECT_FALSE(drawn(widget)) << widget << " over " << cutScene->name();
     };
     const std::set<int> opened = {4, 11, 17, 18};
@@ -3094,7 +3094,7 @@ TEST(CampaignHud, EveryCutSceneTakesThePlayersHudAway)
         ++cutScenes;
         ASSERT_TRUE(world.runUntil([&] { return !game->lh->start_cutscene->activeInHierarchy(); }, 8s));
         world.run(0.5s);
-        for (const char* widget : {"Player HUD/Quick Access Bar", "Status Bars/Energy Row/Energy Bar"})
+        for (const char* widget : {"Player HUD/Quick Access Bar", "Secondary HUD/Energy Bar"})
             EXPECT_TRUE(drawn(widget)) << widget << " is not back for play";
         if (!game->lh->end_cutscene) continue;
         game->LevelComplete();

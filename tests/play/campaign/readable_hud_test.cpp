@@ -246,8 +246,8 @@ TEST(ReadableHud, EveryBarOnTheScreenHasItsNameBesideIt)
         TestUser user(world);
         if (phone) Screen::setResolution(2400, 1080, false);
         const Ref<GamePlayManager> game = startLevelInPlay(world, user, 2, phone);
-        eachNamed({"Status Bars/Shield Row/Shield Bar", "Status Bars/Level Row/Experience Bar",
-                   "Status Bars/Energy Row/Energy Bar"});
+        eachNamed(
+            {"Status Bars/Shield Row/Shield Bar", "Status Bars/Level Row/Experience Bar", "Secondary HUD/Energy Bar"});
         pressKey(user, KeyCode::E);
         ASSERT_TRUE(world.runUntil([&] { return game->lh->vhm->isVehicleBeingDriven(); }, 4s));
         world.run(1s);
