@@ -338,6 +338,30 @@ TEST(Rails, ALetGoShortOfTheEndRunsBackAtEverySpeed)
     }
 }
 
+TEST(Rails, ARailWithoutItsStopFinalOrMoveOnPointIsNotWatched)
+{
+    for (const auto missing :
+         {&railMechanism::stopPosition, &railMechanism::finalPosition, &railMechanism::positionToMoveOnFinal}) {
+        TestWorld world;
+        const auto slider = rail(world, "moveObjectsWhileRailIsMoving: true, objectsToMoveList: [../Follower]");
+        SCOPED_TRACE(((*slider).*missing)->object()->name());
+        (*slider).*missing = nullptr;
+        const EventCount connected(slider->eventOnMechanismConnected);
+        const EventCount stopped(slider->eventOnMechanismStopped);
+        const Ref<Transform> follower = slider->objectsToMoveList[0];
+        slider->setUsingRailState(true);
+
+        for (const float pushedTo : {2.0f, -1.0f, 4.0f}) {
+            slider->transform()->setPosition({0, 0, pushedTo});
+            world.step();
+        }
+        EXPECT_FALSE(slider->activated);
+        EXPECT_EQ(connected(), 0);
+        EXPECT_EQ(stopped(), 0);
+        EXPECT_NEAR(follower->localPosition().z, 0, 1e-4);
+    }
+}
+
 TEST(Lifts, TheFloorBuilderStacksItsFloorsAsABakeCall)
 {
     TestWorld world;

@@ -40,6 +40,8 @@ void railMechanism::setUsingRailState(bool state)
 void railMechanism::onUpdate()
 {
     if (!usingRail || activated || !objectOnRail) return;
+    // A rail short of any of its three points is not watched at all.
+    if (!stopPosition || !finalPosition || !positionToMoveOnFinal) return;
     watchStop();
     // The stop may have dropped it.
     if (usingRail) watchEnd();
@@ -48,7 +50,6 @@ void railMechanism::onUpdate()
 
 void railMechanism::watchStop()
 {
-    if (!stopPosition) return;
     currentDistanceToStopPosition = Vec3::distance(stopPosition->position(), objectOnRail->position());
     if (currentDistanceToStopPosition >= reachDistance) return;
 
@@ -59,7 +60,6 @@ void railMechanism::watchStop()
 
 void railMechanism::watchEnd()
 {
-    if (!finalPosition || !positionToMoveOnFinal) return;
     const Vec3 position = objectOnRail->position();
     currentDistanceToFinalPosition = Vec3::distance(position, finalPosition->position());
     currentDistanceToPositionToMoveOnFinal = Vec3::distance(position, positionToMoveOnFinal->position());
@@ -82,7 +82,7 @@ void railMechanism::watchEnd()
 
 void railMechanism::moveObjectsWithRail()
 {
-    if (!moveObjectsWhileRailIsMoving || !finalPosition) return;
+    if (!moveObjectsWhileRailIsMoving) return;
     const float covered =
         Math::clamp(distanceToFinalPosition - Vec3::distance(objectOnRail->position(), finalPosition->position()), 0.0f,
                     distanceToFinalPosition);
