@@ -138,6 +138,48 @@ TEST(FallingPlatforms, ReturnAtOnceWithNoSpeed)
     EXPECT_TRUE(isNear(platform->transform()->position(), {0, 5, 0}, 0.02f));
 }
 
+TEST(FallingPlatforms, FallAtOnceOrAfterTheirDelayAndOnlyWhileStoodOnUnlessTheyKeepCounting)
+{
+    struct Case {
+        const char* settings;
+        bool steppedOff;
+        bool fallenAtFirstFrame;
+        bool fallenBefore;  ///< Of the delay of 0.5 s, at 0.4 s.
+        bool fallenAfter;  ///< At 0.6 s.
+    };
+    for (const Case& each : {
+             Case{"fallInTouch: true, fallInTime: true", false, true, true, true},
+             Case{"fallInTime: true", false, false, false, true},
+             Case{"fallInTime: true", true, false, false, false},
+             Case{"fallInTime: true, keepFallCheckOnFirstContact: true", true, false, false, true},
+         }) {
+        SCOPED_TRACE(fmt::format("{}, stepped off: {}", each.settings, each.steppedOff));
+        TestWorld world;
+        const auto platform = world.build<fallingPlatform>(fmt::format(R"(
+            position: [0, 5, 0]
+            components:
+              Rigidbody: {{isKinematic: true}}
+              BoxCollider: {{size: [2, 0.2, 2]}}
+              fallingPlatform: {{fallDelay: 0.5, timeToBackInPosition: 100, {}}}
+        )",
+                                                                       each.settings));
+        world.step();
+        // A player steps on it, and may step off at once.
+        platform->inside = true;
+        platform->checkingToFallPlatform = true;
+        platform->timeOnPlatform = 0;
+        if (each.steppedOff) platform->inside = false;
+
+        world.step();
+        EXPECT_EQ(platform->platformFallen, each.fallenAtFirstFrame);
+        world.run(0.4s);
+        EXPECT_EQ(platform->platformFallen, each.fallenBefore);
+        world.run(0.2s);
+        EXPECT_EQ(platform->platformFallen, each.fallenAfter);
+        EXPECT_EQ(platform->mainRigidbody->isKinematic(), !each.fallenAfter);
+    }
+}
+
 TEST(RotatingPlatforms, ATurnOfNoDurationSnapsToItsEnd)
 {
     TestWorld world;
