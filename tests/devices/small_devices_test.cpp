@@ -1,7 +1,9 @@
 #include "abilities/laser/laserPlayer.h"
 #include "abilities/powers/playerShieldSystem.h"
+#include "devices/interaction/simpleSwitch.h"
 #include "devices/lasers/setLaserRefractions.h"
 #include "devices/stations/vendingMachine.h"
+#include "support/EventCount.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -13,6 +15,39 @@ int copiesNamed(std::string_view name)
     for (const auto& root : rootObjects())
         if (root->name() == name && root->activeSelf()) count++;
     return count;
+}
+
+TEST(SmallDevices, ATwoStateSwitchTurnsOnAndOffOnceEachAndOneWithoutItsAnimationNeverReacts)
+{
+    TestWorld world;
+    const auto lever = world.build<simpleSwitch>("{components: {simpleSwitch: {useSingleSwitch: false, "
+                                                 "buttonUsesAnimation: false}}}");
+    world.step();
+    const EventCount on(lever->turnOnEvent);
+    const EventCount off(lever->turnOffEvent);
+
+    lever->turnSwitchOn();
+    lever->turnSwitchOn();
+    EXPECT_TRUE(lever->switchTurnedOn);
+    EXPECT_EQ(on(), 1) << "already on: the second does nothing";
+    lever->turnSwitchOff();
+    lever->turnSwitchOff();
+    EXPECT_FALSE(lever->switchTurnedOn);
+    EXPECT_EQ(off(), 1);
+
+    lever->setButtonEnabledState(false);
+    lever->activateDevice();
+    EXPECT_EQ(on(), 1) << "disabled";
+
+    // A push button that should animate but has nothing to play with is never pressed.
+    const auto button = world.build<simpleSwitch>("{components: {simpleSwitch: {}}}");
+    world.step();
+    const EventCount pressed(button->objectToCallFunctions);
+    button->activateDevice();
+    EXPECT_EQ(pressed(), 0);
+    button->buttonUsesAnimation = false;
+    button->activateDevice();
+    EXPECT_EQ(pressed(), 1);
 }
 
 TEST(SmallDevices, AVendingMachineCountsEveryRequestAndStopsOneShortOfItsLimit)
