@@ -352,6 +352,49 @@ Vec2 centreOf(const Ref<RawImage>& icon)
     return icon->transform().as<RectTransform>()->screenCenter();
 }
 
+/// The two icons, a hub with three keys whose Spark and Blade sit on 1 and 2 and whose Lob sits on `lobKey`, and its
+/// wheel, each knowing the other.
+struct SlotEditorHub {
+    Ref<SceneObject> canvas;
+    Ref<otherPowers> hub;
+    Ref<powersListManager> wheel;
+};
+
+SlotEditorHub slotEditorHub(TestWorld& world, int lobKey)
+{
+    SlotEditorHub made;
+    made.canvas = world.build(iconsYaml);
+    made.hub = world.build<otherPowers>(fmt::format(R"(
+components:
+  otherPowers:
+    settings: {{changePowersEnabled: true}}
+    powersModeActive: true
+    shootsettings:
+      powersSlotsAmount: 3
+      powersList:
+        - {{Name: Spark, numberKey: 1}}
+        - {{Name: Blade, numberKey: 2}}
+        - {{Name: Lob, numberKey: {}}}
+)",
+                                                    lobKey));
+    made.wheel = world.build<powersListManager>("components: {powersListManager: {}}");
+    made.wheel->powersManager = made.hub;
+    made.hub->powersManager = made.wheel;
+    return made;
+}
+
+/// A wheel slot on `key` that shows `power` with `icon`.
+Ref<powersListManager::powerSlotInfo> wheelSlot(const Ref<otherPowers::Powers>& power, int key, Ref<RawImage> icon)
+{
+    const auto slot = makeShared<powersListManager::powerSlotInfo>();
+    slot->Name = power->Name;
+    slot->powerInfo = power;
+    slot->numberKey = key;
+    slot->slotActive = true;
+    slot->powerIcon = std::move(icon);
+    return slot;
+}
+
 }
 
 TEST(PowerSlotEditor, DisplacingTheCurrentPowerLeavesTheChoiceWhereTheHubPassedIt)
@@ -359,32 +402,10 @@ TEST(PowerSlotEditor, DisplacingTheCurrentPowerLeavesTheChoiceWhereTheHubPassedI
     TestWorld world;
     TestUser::usePhone();
     TestUser user{world};
-    const auto canvas = world.build(iconsYaml);
-    const auto hub = world.build<otherPowers>(R"(
-components:
-  otherPowers:
-    settings: {changePowersEnabled: true}
-    powersModeActive: true
-    shootsettings:
-      powersSlotsAmount: 3
-      powersList:
-        - {Name: Spark, numberKey: 1}
-        - {Name: Blade, numberKey: 2}
-        - {Name: Lob, numberKey: 3}
-)");
-    const auto wheel = world.build<powersListManager>("components: {powersListManager: {}}");
-    wheel->powersManager = hub;
-    hub->powersManager = wheel;
+    const auto [canvas, hub, wheel] = slotEditorHub(world, 3);
     const auto& powers = hub->shootsettings.powersList;
-    for (int i = 0; i < 2; i++) {
-        const auto slot = makeShared<powersListManager::powerSlotInfo>();
-        slot->Name = powers[i]->Name;
-        slot->powerInfo = powers[i];
-        slot->numberKey = i + 1;
-        slot->slotActive = true;
-        slot->powerIcon = iconIn(canvas, i == 0 ? "Icon" : "Other Icon");
-        wheel->powerSlotInfoList.add(slot);
-    }
+    wheel->powerSlotInfoList.add(wheelSlot(powers[0], 1, iconIn(canvas, "Icon")));
+    wheel->powerSlotInfoList.add(wheelSlot(powers[1], 2, iconIn(canvas, "Other Icon")));
     wheel->editingPowers = true;
     world.step();
     hub->setCurrentPowerByName("Blade");
@@ -442,38 +463,15 @@ TEST(PowerSlotEditor, APowerTakenFromTheListLetsTheRestOfTheFrameRunAndOneFromTh
 }
 
 }
-}
-
-namespace Torvane {
 
 TEST(PowerSlotEditor, AListPowerDroppedOnAnOccupiedSlotTakesItsKeyAndBecomesCurrent)
 {
     TestWorld world;
     TestUser::usePhone();
     TestUser user{world};
-    const auto canvas = world.build(iconsYaml);
-    const auto hub = world.build<otherPowers>(R"(
-components:
-  otherPowers:
-    settings: {changePowersEnabled: true}
-    powersModeActive: true
-    shootsettings:
-      powersSlotsAmount: 3
-      powersList:
-        - {Name: Spark, numberKey: 1}
-        - {Name: Blade, numberKey: 2}
-        - {Name: Lob, numberKey: -1}
-)");
-    const auto wheel = world.build<powersListManager>("components: {powersListManager: {}}");
-    wheel->powersManager = hub;
-    hub->powersManager = wheel;
+    const auto [canvas, hub, wheel] = slotEditorHub(world, -1);
     const auto& powers = hub->shootsettings.powersList;
-    const auto slot = makeShared<powersListManager::powerSlotInfo>();
-    slot->Name = "Blade";
-    slot->powerInfo = powers[1];
-    slot->numberKey = 2;
-    slot->slotActive = true;
-    slot->powerIcon = iconIn(canvas, "Other Icon");
+    const auto slot = wheelSlot(powers[1], 2, iconIn(canvas, "Other Icon"));
     wheel->powerSlotInfoList.add(slot);
     const auto entry = world.add<powerSlotElement>("Lob");
     entry->slotInfo->Name = "Lob";
@@ -498,10 +496,6 @@ components:
     EXPECT_EQ(hub->currentPowerName, "Lob");
     EXPECT_FALSE(wheel->buttonToMove) << "the dragged copy is gone";
 }
-
-}
-
-namespace Torvane {
 
 TEST(PowerWheelPanel, TwoTapsWithinHalfASecondOpenTheEditorAndTapsFurtherApartDoNot)
 {
