@@ -4,6 +4,7 @@
 #include "character/footsteps/footStepManager.h"
 #include "character/playerComponentsManager.h"
 #include "movement/ladders/playerLadderSystem.h"
+#include "movement/modes/zipline.h"
 #include "movement/rails/railSystem.h"
 #include "movement/ropes/climbRopeSystem.h"
 #include "movement/ropes/climbRopeTriggerSystem.h"
@@ -205,6 +206,42 @@ TEST(ClimbRopeSystem, AStartOfNoPlacingSpeedPutsTheClimberOnTheRopeAtOnce)
     const Vec3 position = play.position();
     EXPECT_NEAR(position.x, -19, 0.01f);
     EXPECT_NEAR(position.z, 8.8f, 0.01f);
+}
+
+TEST(Zipline, ForwardGrowsTheSpeedByEachFramesStepAndBackShrinksItToTheSlowest)
+{
+    PlaySession play;
+    const Ref<zipline> line = findObject("Climbing/Zipline/Carriage")->getComponent<zipline>();
+    play.goTo("Climbing", {-18, 4, 2}, 90);
+    play.user.press(KeyCode::E);
+    ASSERT_TRUE(line->usingZipline);
+    const float start = line->speed;
+
+    // Each frame held forward multiplies the speed by 1 + its step, and each frame held back by 1 - its step: at
+    // 60 frames a second it doubles in some 0.69 s, and halves in as long.
+    constexpr float step = 1.0f / 60;
+    const auto factorOfOneFrame = [&] {
+        const float before = line->speed;
+        play.world.step();
+        return line->speed / before;
+    };
+    play.user.keyDown(KeyCode::W);
+    play.world.step(5);
+    EXPECT_NEAR(factorOfOneFrame(), 1 + step, 1e-5f);
+    play.world.run(1.2s);
+    play.user.keyUp(KeyCode::W);
+    EXPECT_EQ(line->speed, line->maxSpeed) << "no faster than the fastest";
+
+    play.user.keyDown(KeyCode::S);
+    play.world.step(5);
+    EXPECT_NEAR(factorOfOneFrame(), 1 - step, 1e-5f);
+    play.world.run(1.7s);
+    play.user.keyUp(KeyCode::S);
+    EXPECT_EQ(line->speed, line->minSpeed) << "no slower than the slowest";
+
+    play.user.press(KeyCode::E);
+    EXPECT_FALSE(line->usingZipline);
+    EXPECT_EQ(line->speed, start) << "the next ride starts at the start speed";
 }
 
 TEST(RailSystem, AimingWithNoAimFactorKeepsTheSlidesPace)

@@ -158,6 +158,55 @@ TEST_F(FreeClimbingParts, LeavingAZoneThatKeepsTheCheckLetsALaterGrabWork)
     EXPECT_TRUE(climber->climbActive);
 }
 
+// At the top of a wall the climb-up is put on its edge: 4 cm over the highest of the scan's rays, 4 cm apart from
+// half a metre up, that still met the wall. A wall hanging over nothing at the feet, one too low for the scan, and
+// one leaning 25 degrees are not climbed onto.
+TEST_F(FreeClimbingParts, TheClimbUpIsPutOnTheWallsEdgeOnlyWhereTheWallEndsWithinReach)
+{
+    struct Case {
+        const char* wall;
+        float bottom, top;  ///< Metres over the ground.
+        float lean;  ///< Degrees back from upright.
+        bool climbedOnto;
+    };
+    // The climb-up is last: it takes the action object away.
+    const Case cases[] = {
+        {"over nothing at the feet", 0.3f, 1.2f, 0, false},
+        {"lower than the scan", 0, 0.4f, 0, false},
+        {"leaning", 0, 1.2f, 25, false},
+        {"upright with a flat top", 0, 1.2f, 0, true},
+    };
+    const Ref<Transform> climbUp = climber->climbSurfaceActionSystemTransform;
+    ASSERT_TRUE(climbUp);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.wall);
+        world.build(fmt::format(R"(
+            name: Low Wall
+            position: [{}, {}, {}]
+            rotation: [{}, 0, 0]
+            components:
+              BoxCollider: {{center: [0, {}, 0.5], size: [4, {}, 1]}}
+        )",
+                                wallFoot.x, wallFoot.y, wallFoot.z, -each.lean, (each.bottom + each.top) / 2,
+                                each.top - each.bottom));
+        standBeforeWall(0.4f);
+        world.step();
+        const Vec3 feet = position();
+
+        climber->checkIfTopSurfaceReached();
+        EXPECT_EQ(climbUp->object()->activeSelf(), each.climbedOnto);
+        if (each.climbedOnto) {
+            // The ray at 1.18 m meets the wall, the one at 1.22 m passes over its edge.
+            EXPECT_NEAR(climbUp->position().y - feet.y, 1.18f + 0.04f, 0.005f);
+            EXPECT_NEAR(climbUp->position().z, wallFoot.z, 0.005f) << "on the wall's face";
+            EXPECT_NEAR(climbUp->position().x, feet.x, 0.005f);
+            EXPECT_NEAR(climbUp->forward().z, 1, 0.001f) << "facing the wall, as the climber did";
+        }
+        destroy(findObject("Low Wall"));
+        goTo("Streets", {0, 0, -40}, 0);
+    }
+}
+
 TEST_F(FreeClimbingParts, ACollidersWithoutThePlayersTagLeaveTheZoneAlone)
 {
     const Ref<freeClimbZoneSystem> zone = buildWall(0);
