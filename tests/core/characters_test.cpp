@@ -1,5 +1,6 @@
 #include "abilities/time/timeBullet.h"
 #include "camera/rig/playerCamera.h"
+#include "character/controller/playerController.h"
 #include "core/events/changePlayerStateOnTriggerSystem.h"
 #include "core/looks/headExplodeExample.h"
 #include "core/looks/hideBodyPartOnCharacterSystem.h"
@@ -88,6 +89,39 @@ TEST_F(CoreOnCharacters, AFreezeShowsOnlyAFewPosesASecond)
         if (!bone(HumanBone::chest)->localRotation().equalsExactly(before)) ++poses;
     }
     EXPECT_NEAR(poses, 4, 1);
+}
+
+TEST_F(CoreOnCharacters, AStillFreezePutsTheSpeedBackOnlyIfItStoppedItOrItIsStillStopped)
+{
+    const auto controller = player->getComponent<playerController>();
+    const auto first = world.add<pauseAnimationSystem>();
+    const auto second = world.add<pauseAnimationSystem>();
+    for (const auto& freeze : {first, second}) {
+        freeze->pauseAnimatorStateInsteadOfReduceFrames = true;
+        freeze->mainPlayerController = controller;
+    }
+
+    first->activatPauseAnimationXSeconds(1);
+    second->activatPauseAnimationXSeconds(2);
+    world.step();
+    EXPECT_TRUE(controller->overrideAnimationSpeedActive);
+    EXPECT_EQ(controller->animSpeedMultiplier, 0);
+
+    world.run(1.5s);
+    EXPECT_FALSE(controller->overrideAnimationSpeedActive);
+    EXPECT_EQ(controller->animSpeedMultiplier, 1);
+
+    // The second did not stop the animation, and it moves again: it is left as it is.
+    controller->setReducedVelocity(0.5f);
+    world.run(1s);
+    EXPECT_EQ(controller->animSpeedMultiplier, 0.5f);
+
+    // Still stopped when the second ends, so the second puts it back, although the first stopped it.
+    first->activatPauseAnimationXSeconds(3);
+    second->activatPauseAnimationXSeconds(1);
+    world.run(1.5s);
+    EXPECT_FALSE(controller->overrideAnimationSpeedActive);
+    EXPECT_EQ(controller->animSpeedMultiplier, 1);
 }
 
 TEST_F(CoreOnCharacters, AFreezeThatIsSwitchedOffCanOnlyBeEnded)

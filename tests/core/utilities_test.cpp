@@ -163,6 +163,28 @@ TEST(SharedManagers, AreMadeOnDemandOnceAndAgainAfterDestruction)
     EXPECT_TRUE(TVN_Utils::spawnObjectFromPrefabsManager("Crate"));
 }
 
+TEST(SharedManagers, ACopyOfTheAdministratorLeavesAndMakesNoSecondManager)
+{
+    constexpr std::string_view madeAtStart = R"(
+        components:
+          mainManagerAdministrator:
+            mainManagerInfoList:
+              - {Name: Prefabs Manager, mainManagerPrefab: $managers/prefabs_manager, spawnManagerOnAwakeEnabled: true}
+    )";
+    TestWorld world;
+    const auto first = world.build<mainManagerAdministrator>(madeAtStart);
+    const auto duplicate = world.build(madeAtStart);
+    world.step();
+    EXPECT_FALSE(duplicate);
+    EXPECT_TRUE(mainManagerAdministrator::Instance() == first);
+    EXPECT_EQ(findAllInScene<prefabsManager>().size(), 1);
+
+    // A manager that is known already is told again to register, each time it is asked for with the flag.
+    first->addMainManagerToSceneWithType("Prefabs Manager", classOf<prefabsManager>(), true);
+    EXPECT_TRUE(world.logged("sending message to manager on scene Prefabs Manager"));
+    EXPECT_EQ(findAllInScene<prefabsManager>().size(), 1);
+}
+
 TEST(SharedManagers, OneThatWasPlacedByHandIsTakenOver)
 {
     TestWorld world;

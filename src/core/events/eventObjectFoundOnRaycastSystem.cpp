@@ -28,6 +28,7 @@ void eventObjectFoundOnRaycastSystem::checkObjectWithRaycast()
     if (!checkObjectsEnabled) return;
     if (showDebugPrint) Log::info("checkObjectWithRaycast called");
     if (!raycastTransform) return;
+    raycastTransformLocated = true;
 
     RaycastHit hit;
     if (!Physics::raycast(raycastTransform->position(), raycastTransform->forward(), hit, rayDistanceToCheckObjectFound,

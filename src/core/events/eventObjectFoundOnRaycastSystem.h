@@ -33,6 +33,7 @@ public:
     // State
     Ref<SceneObject> currentObjectDetected;
     Ref<SceneObject> previousObjectDetected;
+    bool raycastTransformLocated = false;  ///< A ray transform has been seen.
 
     /// Casts every physics step until the component is disabled. Each call adds one more cast.
     void activateRaycastDetectionOnUpdate() { startRoutine(checkEveryStep()); }

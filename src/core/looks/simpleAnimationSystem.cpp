@@ -5,7 +5,8 @@ namespace Torvane {
 bool simpleAnimationSystem::locateAnimation()
 {
     if (!mainAnimation) mainAnimation = getComponent<ClipPlayer>();
-    return mainAnimation != nullptr;
+    mainAnimationLocated = mainAnimation != nullptr;
+    return mainAnimationLocated;
 }
 
 void simpleAnimationSystem::onStart()
@@ -25,7 +26,7 @@ void simpleAnimationSystem::onDisable()
 
 void simpleAnimationSystem::onUpdate()
 {
-    if (!playAnimation || !mainAnimation || mainAnimation->isPlaying(animationName)) return;
+    if (!playAnimation || !mainAnimationLocated || !mainAnimation || mainAnimation->isPlaying(animationName)) return;
 
     if (playingAnimation) {
         playAnimation = false;

@@ -17,6 +17,7 @@ public:
     // State
     bool playAnimation = false;  ///< Asked for; it starts in the next update.
     bool playingAnimation = false;
+    bool mainAnimationLocated = false;  ///< There is a clip player to play on.
 
     void playForwardAnimation();
 
