@@ -141,6 +141,119 @@ TEST_F(Presentation, ACrouchChangeAgainstASurfaceLoadsItsOffsetsButKeepsTheSurfa
     }
 }
 
+TEST_F(Presentation, TheRifleAndPistolPresetsWriteTheirOffsetsAndTheResetClearsThem)
+{
+    IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+    struct Case {
+        bool rifle;
+        Vec3 walk, aim, crouchRecoil, colliderScale;
+    };
+    for (const Case& c :
+         {Case{true, {0.22f, 1.499f, 0.255f}, {0.153f, 1.5f, 0.252f}, {0.22f, 1.46f, 0.2f}, {0.1f, 0.24f, 0.7f}},
+          Case{false, {0.25f, 1.56f, 0.3f}, {0.154f, 1.515f, 0.252f}, {0.22f, 1.53f, 0.24f}, {0.1f, 0.24f, 0.31f}}}) {
+        view.overrideFBAValuesForOffset = false;
+        view.FBAWalkRotationOffset = {1, 2, 3};
+        weapon->updateFBAValues(c.rifle);
+        EXPECT_TRUE(isNear(view.FBAWalkPositionOffset, c.walk)) << c.rifle;
+        EXPECT_TRUE(isNear(view.FBAAimPositionOffset, c.aim)) << c.rifle;
+        EXPECT_TRUE(isNear(view.FBACrouchRecoilPositionOffset, c.crouchRecoil)) << c.rifle;
+        EXPECT_TRUE(isNear(view.FBAJumpStartRotationOffset, {-9.5f, -20, 0})) << c.rifle;
+        EXPECT_TRUE(isNear(view.FBAWalkRotationOffset, Vec3::zero)) << c.rifle;
+        EXPECT_TRUE(isNear(weapon->extraColliderScaleOnFireWeaponOnFBA, c.colliderScale)) << c.rifle;
+        EXPECT_TRUE(view.overrideFBAValuesForOffset) << c.rifle;
+    }
+    weapon->resetFBAValues();
+    EXPECT_TRUE(isNear(view.FBAWalkPositionOffset, Vec3::zero));
+    EXPECT_TRUE(isNear(view.FBAJumpStartRotationOffset, Vec3::zero));
+}
+
+TEST_F(Presentation, AFirstPersonRecoilReturnsToTheAimSightWalkOrCrouchPose)
+{
+    IKWeaponInfo& view = *weapon->firstPersonWeaponInfo;
+    auto pose = [&](const char* name) { return createObject(name)->transform(); };
+    view.aimPosition = pose("Aim");
+    view.sightPosition = pose("Sight");
+    view.walkPosition = pose("Walk");
+    view.crouchPosition = pose("Crouch");
+    view.useSightPosition = true;
+    view.rightHandDualWeaopnInfo->walkPosition = pose("Pair Walk");
+    view.endRecoilSpeed = 4;
+    weapon->usingRightHandDualWeapon = true;
+
+    struct Case {
+        bool aiming, sight, crouching, pair;
+        const char* expected;
+    };
+    for (const Case& c : {Case{true, false, false, false, "Aim"}, Case{true, true, false, false, "Sight"},
+                          Case{false, true, false, false, "Walk"}, Case{false, false, true, false, "Crouch"},
+                          Case{false, false, false, true, "Pair Walk"}}) {
+        weapon->aiming = c.aiming;
+        firing->usingSight = c.sight;
+        weapon->crouchingActive = c.crouching;
+        weapon->usingDualWeapon = c.pair;
+        weapon->endRecoil(false);
+        ASSERT_TRUE(weapon->currentAimRecoilPositionTransform) << c.expected;
+        EXPECT_EQ(weapon->currentAimRecoilPositionTransform->object()->name(), c.expected);
+        EXPECT_TRUE(weapon->weaponOnRecoil) << c.expected;
+        EXPECT_FLOAT_EQ(weapon->currentRecoilSpeed, 4) << c.expected;
+    }
+    // The return ends the recoil once it arrives.
+    world.run(0.3s);
+    EXPECT_FALSE(weapon->weaponOnRecoil);
+}
+
+TEST_F(Presentation, OneHandWieldLetsTheOtherHandGoAndGlidesToTheDrawingSidesWalkPose)
+{
+    const auto right = addHand(LimbGoal::rightHand, true);
+    const auto left = addHand(LimbGoal::leftHand, false);
+    right->position = createObject("Right Grip")->transform();
+    IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+    const Ref<Transform> walk = createObject("Right Hand Walk")->transform();
+    walk->setLocalPosition({0.3f, 1.1f, 0.5f});
+    view.rightHandDualWeaopnInfo->walkPosition = walk;
+    view.changeOneOrTwoHandWieldSpeed = 4;
+
+    weapon->setUsingDualWeaponState(true);
+    weapon->setCurrentWeaponAsOneHandWield();
+    EXPECT_EQ(right->transformFollowByHand, right->position);
+    EXPECT_TRUE(left->ignoreIKWeight);
+    EXPECT_TRUE(left->handInPositionToAim);
+    EXPECT_TRUE(weapon->usingWeaponAsOneHandWield && view.usingWeaponAsOneHandWield);
+    EXPECT_TRUE(weapon->usingRightHandDualWeapon && firing->usingRightHandDualWeapon);
+    EXPECT_TRUE(view.usedOnRightHand && view.dualWeaponActive);
+    EXPECT_FLOAT_EQ(right->targetValue, 1);
+    EXPECT_FLOAT_EQ(left->targetValue, 0);
+
+    // The hands settle for 0.2 s before the weapon moves, then it glides there in a quarter of a second.
+    world.run(0.15s);
+    EXPECT_NE(weapon->currentDrawPositionTransform, walk);
+    world.run(0.45s);
+    EXPECT_EQ(weapon->currentDrawPositionTransform, walk);
+    EXPECT_TRUE(isNear(weapon->weaponTransform->localPosition(), walk->localPosition()));
+    EXPECT_FALSE(weapon->moving);
+}
+
+TEST_F(Presentation, TheSingleHandMeshOfAPairIsShownOnlyOnItsOwnSide)
+{
+    IKWeaponInfo& view = *weapon->firstPersonWeaponInfo;
+    const Ref<SceneObject> rightMesh = createObject("Right Hand Mesh");
+    const Ref<SceneObject> leftMesh = createObject("Left Hand Mesh");
+    view.rightHandDualWeaopnInfo->firstPersonHandMesh = rightMesh;
+    view.leftHandDualWeaponInfo->firstPersonHandMesh = leftMesh;
+
+    struct Case {
+        bool pair, rightHand, shown, rightActive, leftActive;
+    };
+    for (const Case& c : {Case{true, true, true, true, false}, Case{true, false, true, false, true},
+                          Case{true, true, false, false, false}, Case{false, true, true, false, false}}) {
+        weapon->usingDualWeapon = c.pair;
+        weapon->usingRightHandDualWeapon = c.rightHand;
+        weapon->enableOrDisableFirstPersonArms(c.shown);
+        EXPECT_EQ(rightMesh->activeSelf(), c.rightActive) << c.pair << c.rightHand << c.shown;
+        EXPECT_EQ(leftMesh->activeSelf(), c.leftActive) << c.pair << c.rightHand << c.shown;
+    }
+}
+
 TEST_F(Presentation, HandTargetsGoByLimbAndBothHandsMustBeInPlaceToAim)
 {
     const auto left = addHand(LimbGoal::leftHand, false);
