@@ -119,6 +119,33 @@ TEST(WaypointPlatforms, ARepeatedRouteOfOneWaypointWaitsThereAndAnEmptyOneStops)
     EXPECT_FALSE(none->movement.isRunning());
 }
 
+TEST(WaypointPlatforms, AStoppedPlatformWaitsAgainThenGoesOnTowardTheNextWaypoint)
+{
+    TestWorld world;
+    const auto platform = platformThrough(
+        world, "A: {position: [0, 0, 2]}, B: {position: [0, 0, 6]}, C: {position: [0, 0, 10]}",
+        "wayPoints: [../Points/A, ../Points/B, ../Points/C], movementSpeed: 4, useEventOnWaypointReached: true, "
+        "eventOnWaypointReachedList: [{waypointToReach: 2}, {waypointToReach: 3}]");
+    const EventCount reachedB(platform->eventOnWaypointReachedList[0]->eventOnWaypoint);
+    const EventCount reachedC(platform->eventOnWaypointReachedList[1]->eventOnWaypoint);
+    ASSERT_TRUE(world.runUntil([&] { return platform->currentPlatformIndex == 1; }, 2s));
+    world.run(0.5s);  // Halfway to B.
+    platform->deactivatePlatformMovement();
+    const Vec3 stoppedAt = platform->transform()->position();
+    EXPECT_GT(stoppedAt.z, 2.5f);
+    EXPECT_LT(stoppedAt.z, 5.5f);
+    world.run(0.5s);
+    EXPECT_TRUE(isNear(platform->transform()->position(), stoppedAt));
+
+    platform->waitTimeBetweenPoints = 0.5f;
+    platform->activatePlatformMovement();
+    world.run(0.4s);
+    EXPECT_TRUE(isNear(platform->transform()->position(), stoppedAt));  // Waiting first.
+    ASSERT_TRUE(world.runUntil([&] { return reachedC() == 1; }, 5s));
+    EXPECT_EQ(reachedB(), 1);  // B still counts as the second of the pass.
+    EXPECT_TRUE(isNear(platform->transform()->position(), {0, 0, 10}, 0.02f));
+}
+
 TEST(FallingPlatforms, ReturnAtOnceWithNoSpeed)
 {
     TestWorld world;

@@ -3,6 +3,7 @@
 #include "devices/doors/doorSystem.h"
 #include "devices/doors/hologramDoor.h"
 #include "devices/examine/examineObjectSystem.h"
+#include "devices/examine/examineObjectSystemPlayerManagement.h"
 #include "devices/hacking/enemyHackPanel.h"
 #include "devices/hacking/hackTerminal.h"
 #include "devices/interaction/electronicDevice.h"
@@ -109,6 +110,34 @@ TEST(ComputerDevice, RefusesAWrongPasswordIgnoresKeysNotAllowedAndTypesTheDigitO
 
     for (const char* key : {"o", "w", "l", "alpha4", "alpha2", "enter"}) computer->checkKeyPressed(key);
     EXPECT_TRUE(computer->unlocked);
+}
+
+TEST(ComputerDevice, ALongPasswordScrollsLeftPerAddedLetterAndBackPerRemovedOne)
+{
+    TestWorld world;
+    const auto computer = world.spawn<computerDevice>("security/computer");
+    computer->numberLetterToStartToMovePasswordText = 2;
+    computer->passwordTextMoveDistacePerLetter = 10;
+    world.step();
+    computer->activateComputer();
+    const auto typed = computer->currentCodeRectTransform;
+    ASSERT_TRUE(typed);
+    const float start = typed->localPosition().x;
+
+    // Key typed, then how far the text stands left of where it started.
+    const std::pair<const char*, float> steps[] = {
+        {"a", 0},          {"b", 0},  {"c", 10},
+        {"backspace", 10},  // Back to two letters: no more than the first value.
+        {"c", 20},         {"d", 30}, {"backspace", 20},
+    };
+    for (const auto& [key, left] : steps) {
+        SCOPED_TRACE(key);
+        computer->checkKeyPressed(key);
+        EXPECT_NEAR(typed->localPosition().x, start - left, 1e-4f);
+    }
+    computer->checkKeyPressed("return");  // Wrong: the prompt comes back where it started.
+    EXPECT_EQ(computer->currentCode->text(), "Password");
+    EXPECT_NEAR(typed->localPosition().x, start, 1e-4f);
 }
 
 struct HackFixture {
@@ -415,6 +444,77 @@ TEST(HologramDoor, AFadeWithoutSpeedEndsAtOnce)
     EXPECT_LE(panel->hologramText[0]->color().a, 0);
 }
 
+/// A hologram door of the template, past its first frame, and its panel.
+std::pair<Ref<doorSystem>, Ref<hologramDoor>> hologramDoorIn(TestWorld& world, bool startsOpen = false)
+{
+    const auto door = world.spawn<doorSystem>("security/hologram_door");
+    if (startsOpen) door->doorState = doorSystem::doorCurrentState::opened;
+    world.step();
+    return {door, door->hologramDoorManager};
+}
+
+TEST(HologramDoor, LeavingWhileTheDoorIsHeldChangesNothingAndADoorThatStartsOpenHidesItsPanel)
+{
+    {
+        TestWorld world;
+        const auto [door, panel] = hologramDoorIn(world);
+        panel->enteringDoor();
+        EXPECT_EQ(panel->hologramText[0]->text(), "OPEN?");
+        door->setEnableDisableDoorOpenCloseActionValue(true);
+        panel->exitingDoor();
+        EXPECT_EQ(panel->hologramText[0]->text(), "OPEN?");
+        EXPECT_TRUE(panel->inside);
+        door->setEnableDisableDoorOpenCloseActionValue(false);
+        panel->exitingDoor();
+        EXPECT_EQ(panel->hologramText[0]->text(), "ACCESS");
+        EXPECT_FALSE(panel->inside);
+    }
+
+    TestWorld world;
+    const auto openPanel = hologramDoorIn(world, true).second;
+    EXPECT_LE(openPanel->hologramText[0]->color().a, 0);
+    for (const Ref<RawImage>& part : openPanel->hologramParts) EXPECT_LE(part->color().a, 0);
+}
+
+TEST(HologramDoor, AnElevatorOpensTheDoorThroughThePanelAfterItsDelayAndClosesItAgain)
+{
+    TestWorld world;
+    const auto [door, panel] = hologramDoorIn(world);
+    panel->openHologramDoorByExternalInput();
+    EXPECT_TRUE(panel->hologramOccupied);  // Fading out, though the panel only opens on use.
+    world.run(0.3s);
+    EXPECT_TRUE(door->isDoorClosed());
+    ASSERT_TRUE(world.runUntil([&] { return door->isDoorOpened(); }, 4s));
+
+    panel->openHologramDoorByExternalInput();
+    EXPECT_FALSE(panel->inside);
+    EXPECT_TRUE(world.runUntil([&] { return door->isDoorClosed(); }, 4s));
+}
+
+TEST(HologramDoor, AFadeMovesEachAlphaByThreeTimesTheFrameTimeWithinItsAlphaAtStart)
+{
+    TestWorld world;
+    const auto [door, panel] = hologramDoorIn(world);
+    const Ref<RawImage> ring = panel->hologramParts[0];
+    const float ringAlpha = panel->originalRawImageColors[0].a;
+    panel->fadeHologramSpeed = 0.5f;  // Two seconds: long enough to watch it.
+    panel->openCurrentDoor();
+    const float textAfterOneFrame = panel->hologramText[0]->color().a;
+    EXPECT_NEAR(textAfterOneFrame, 1 - 3 * Time::delta(), 1e-4f);
+    EXPECT_NEAR(ring->color().a, ringAlpha - 3 * Time::delta(), 1e-4f);
+    world.run(1s);
+    EXPECT_EQ(ring->color().a, 0);
+    EXPECT_TRUE(panel->hologramOccupied);
+    ASSERT_TRUE(world.runUntil([&] { return !panel->hologramOccupied; }, 2s));
+
+    ASSERT_TRUE(world.runUntil([&] { return door->isDoorOpened(); }, 4s));
+    door->changeDoorsStateByButton();
+    ASSERT_TRUE(world.runUntil([&] { return door->isDoorClosed() && !panel->openingDoor; }, 10s));
+    world.run(3s);  // Faded back in, no brighter than at start.
+    EXPECT_NEAR(ring->color().a, ringAlpha, 1e-4f);
+    EXPECT_EQ(panel->hologramText[0]->color().a, 1);
+}
+
 TEST(ExaminedObject, PlacesPressedOutOfOrderStartAgainAndADisabledPlaceIsSkipped)
 {
     TestWorld world;
@@ -438,6 +538,35 @@ TEST(ExaminedObject, PlacesPressedOutOfOrderStartAgainAndADisabledPlaceIsSkipped
     examined->checkExaminePlaceInfo(button);  // The second place, out of order.
     EXPECT_EQ(secondPresses(), 1);
     EXPECT_EQ(examined->currentPlacePressedIndex, 0);
+}
+
+TEST(ExaminedObject, TheCancelInputWaitsFourTenthsOfASecondAfterTheExaminationStarts)
+{
+    TestWorld world;
+    const auto examined = world.spawn<examineObjectSystem>("security/carved_owl");
+    const auto relay = world.build<examineObjectSystemPlayerManagement>(R"(
+        components:
+          examineObjectSystemPlayerManagement: {}
+    )");
+    examined->useSecundaryCancelExamineFunction = true;
+    EventCount cancels(examined->secundaryCancelExamineFunction);
+    world.step();
+    relay->setcurrentExanimeObject(examined);
+    examined->usingDevice = true;
+    relay->setExaminingObjectState(true);
+
+    relay->examineObjectInputCancelExamine();
+    world.run(0.3s);
+    relay->examineObjectInputCancelExamine();
+    EXPECT_EQ(cancels(), 0);
+    world.run(0.2s);
+    relay->examineObjectInputCancelExamine();
+    EXPECT_EQ(cancels(), 1);
+
+    relay->setExaminingObjectState(false);
+    EXPECT_EQ(relay->lastTimeExaminingObject, 0);
+    relay->examineObjectInputCancelExamine();
+    EXPECT_EQ(cancels(), 1);
 }
 
 }
