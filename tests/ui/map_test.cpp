@@ -4,6 +4,7 @@
 #include "ui/map/mapCreator.h"
 #include "ui/map/mapObjectInformation.h"
 #include "ui/map/mapTileBuilder.h"
+#include "ui/map/mapZoneUnlocker.h"
 #include "ui/map/system/mapSystem.h"
 
 namespace Torvane {
@@ -609,6 +610,72 @@ TEST_F(CityMap, RecentringThe3dViewBringsThePivotRightOntoThePlayer)
     map->recenterCameraPosition();
     world.run(1.2s);
     EXPECT_LT(Vec3::distance(pivot->transform()->position(), target), 0.001f);
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+/// A building of two floors, with two parts on the first and one on the second, none of them discovered.
+class MapZones : public testing::Test {
+protected:
+    MapZones()
+    {
+        creator->addNewBuilding();
+        creator->addNewMapPart(0, 0);
+        creator->addNewFloor(0);
+        for (const auto& floor : creator->buildingList[0]->buildingFloorsList)
+            for (const auto& tile : floor->mapTileBuilderList) tile->mapPartEnabled = false;
+        unlocker->searchBuildingList();
+    }
+
+    bool discovered(int floorIndex, int partIndex) const
+    {
+        return creator->buildingList[0]->buildingFloorsList[floorIndex]->mapTileBuilderList[partIndex]->mapPartEnabled;
+    }
+
+    TestWorld world;
+    Ref<mapCreator> creator = world.build<mapCreator>("name: Map Creator\ncomponents: {mapCreator: {}}");
+    Ref<mapZoneUnlocker> unlocker = world.build<mapZoneUnlocker>("name: Map Pickup\ncomponents: {mapZoneUnlocker: {}}");
+};
+
+// A zone reveals the creator's parts at the positions it names, on its enabled floors, and quietly passes over a
+// record that the map does not have.
+TEST_F(MapZones, AZoneRevealsThePartsAtItsPositionsOnItsEnabledFloorsWithoutAWord)
+{
+    const auto& floors = unlocker->buildingList[0]->buildingFloorsList;
+    ASSERT_EQ(floors.size(), 2);
+    ASSERT_EQ(floors[0]->mapPartsList.size(), 2);
+    floors[0]->mapPartsList[1]->mapPartEnabled = true;
+    floors[0]->mapPartsList.add(makeShared<mapZoneUnlocker::mapPartInfo>());
+    floors[0]->mapPartsList.last()->mapPartEnabled = true;
+    floors[1]->floorEnabled = false;
+    floors[1]->mapPartsList[0]->mapPartEnabled = true;
+
+    world.forgetLog();
+    unlocker->unlockMapZone();
+    EXPECT_FALSE(discovered(0, 0));
+    EXPECT_TRUE(discovered(0, 1));
+    EXPECT_FALSE(discovered(1, 0));
+    EXPECT_FALSE(world.logged(""));
+
+    destroy(creator->object());
+    world.step();
+    world.forgetLog();
+    unlocker->unlockMapZone();
+    EXPECT_FALSE(world.logged(""));
+}
+
+TEST(MapGlossary, TheGlossaryToggleKeepsItsStateWithoutAPanel)
+{
+    TestWorld world;
+    const auto map = world.build<mapSystem>("components: {mapSystem: {}}");
+    map->changeMapIndexWindowState();
+    EXPECT_TRUE(map->mapIndexEnabled);
+    map->changeMapIndexWindowState();
+    EXPECT_FALSE(map->mapIndexEnabled);
 }
 
 }
