@@ -5,6 +5,7 @@
 #include "ui/map/mapObjectInformation.h"
 #include "ui/map/mapTileBuilder.h"
 #include "ui/map/mapZoneUnlocker.h"
+#include "ui/map/quickTravelStationSystem.h"
 #include "ui/map/system/mapSystem.h"
 
 namespace Torvane {
@@ -676,6 +677,38 @@ TEST(MapGlossary, TheGlossaryToggleKeepsItsStateWithoutAPanel)
     EXPECT_TRUE(map->mapIndexEnabled);
     map->changeMapIndexWindowState();
     EXPECT_FALSE(map->mapIndexEnabled);
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+// The traveller lands 0.3 above the ground found within reach below the arrival point, or on the point itself when
+// there is none, facing the point's way; the arrival event fires on the first trip only.
+TEST(QuickTravel, TheTravellerLandsAboveTheGroundBelowTheArrivalPointOrOnItAndTheEventFiresOnce)
+{
+    TestWorld world;
+    const auto station = world.build<quickTravelStationSystem>(R"(
+        name: Station
+        components: {quickTravelStationSystem: {layer: [Default], callEventOnTeleport: true}}
+        children: {Arrival: {position: [0, 5, 0], rotation: [0, 90, 0]}})");
+    station->quickTravelTransform = station->transform()->child(0);
+    world.build("name: Ground\nposition: [0, 1, 0]\ncomponents: {BoxCollider: {size: [4, 2, 4]}}");
+    const auto traveller = world.build("name: Traveller\nposition: [20, 0, 0]");
+    int arrivals = 0;
+    station->eventOnTeleport.addListener(nullptr, [&] { arrivals++; });
+    world.step();
+
+    station->travelToThisStation(traveller->transform());
+    EXPECT_LT(Vec3::distance(traveller->transform()->position(), Vec3(0, 2.3f, 0)), 0.001f);
+    EXPECT_NEAR(traveller->transform()->eulerAngles().y, 90, 0.01f);
+
+    station->maxDistanceToCheck = 2;
+    station->travelToThisStation(traveller->transform());
+    EXPECT_LT(Vec3::distance(traveller->transform()->position(), Vec3(0, 5, 0)), 0.001f);
+    EXPECT_EQ(arrivals, 1);
 }
 
 }
