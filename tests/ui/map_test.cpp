@@ -713,3 +713,42 @@ TEST(QuickTravel, TheTravellerLandsAboveTheGroundBelowTheArrivalPointOrOnItAndTh
 
 }
 }
+
+namespace Torvane {
+namespace {
+
+// A mark is numbered after the marks the player has, so one placed after a removal takes the removed one's number
+// again; it lies under the map's centre on the shown floor, and none is placed while the map knows no floor.
+TEST_F(CityMap, AMarkIsNumberedAfterTheMarksLeftAndLiesUnderTheMapsCentre)
+{
+    map->markPrefab =
+        world.build("name: Mark Template\nactive: false\ncomponents: {mapObjectInformation: {typeName: Mark}}");
+    map->placeMark();
+    map->placeMark();
+    ASSERT_EQ(map->markList.size(), 2);
+    EXPECT_EQ(map->markList[0]->name, "Mark_1");
+    EXPECT_EQ(map->markList[1]->name, "Mark_2");
+    EXPECT_EQ(map->markList[1]->index, 2);
+    const Vec3 rig = map->mapCamera->transform()->position();
+    const Vec3 placed = map->markList[1]->mapObject->transform()->position();
+    EXPECT_EQ(Vec2(placed.x, placed.z), Vec2(rig.x, rig.z));
+    EXPECT_EQ(placed.y, map->floors[map->currentFloorIndex]->floor->position().y);
+
+    const Ref<SceneObject> first = map->markList[0]->mapObject;
+    map->currentMark = recordOf(first);
+    ASSERT_TRUE(map->currentMark);
+    map->removeMark();
+    world.step();
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(map->currentMark);
+    map->placeMark();
+    ASSERT_EQ(map->markList.size(), 2);
+    EXPECT_EQ(map->markList[1]->name, "Mark_2");
+
+    map->currentFloorIndex = -1;
+    map->placeMark();
+    EXPECT_EQ(map->markList.size(), 2);
+}
+
+}
+}
