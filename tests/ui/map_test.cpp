@@ -4,6 +4,8 @@
 #include "ui/map/mapCreator.h"
 #include "ui/map/mapObjectInformation.h"
 #include "ui/map/mapTileBuilder.h"
+#include "ui/map/mapZoneUnlocker.h"
+#include "ui/map/quickTravelStationSystem.h"
 #include "ui/map/system/mapSystem.h"
 
 namespace Torvane {
@@ -609,6 +611,143 @@ TEST_F(CityMap, RecentringThe3dViewBringsThePivotRightOntoThePlayer)
     map->recenterCameraPosition();
     world.run(1.2s);
     EXPECT_LT(Vec3::distance(pivot->transform()->position(), target), 0.001f);
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+/// A building of two floors, with two parts on the first and one on the second, none of them discovered.
+class MapZones : public testing::Test {
+protected:
+    MapZones()
+    {
+        creator->addNewBuilding();
+        creator->addNewMapPart(0, 0);
+        creator->addNewFloor(0);
+        for (const auto& floor : creator->buildingList[0]->buildingFloorsList)
+            for (const auto& tile : floor->mapTileBuilderList) tile->mapPartEnabled = false;
+        unlocker->searchBuildingList();
+    }
+
+    bool discovered(int floorIndex, int partIndex) const
+    {
+        return creator->buildingList[0]->buildingFloorsList[floorIndex]->mapTileBuilderList[partIndex]->mapPartEnabled;
+    }
+
+    TestWorld world;
+    Ref<mapCreator> creator = world.build<mapCreator>("name: Map Creator\ncomponents: {mapCreator: {}}");
+    Ref<mapZoneUnlocker> unlocker = world.build<mapZoneUnlocker>("name: Map Pickup\ncomponents: {mapZoneUnlocker: {}}");
+};
+
+// A zone reveals the creator's parts at the positions it names, on its enabled floors, and quietly passes over a
+// record that the map does not have.
+TEST_F(MapZones, AZoneRevealsThePartsAtItsPositionsOnItsEnabledFloorsWithoutAWord)
+{
+    const auto& floors = unlocker->buildingList[0]->buildingFloorsList;
+    ASSERT_EQ(floors.size(), 2);
+    ASSERT_EQ(floors[0]->mapPartsList.size(), 2);
+    floors[0]->mapPartsList[1]->mapPartEnabled = true;
+    floors[0]->mapPartsList.add(makeShared<mapZoneUnlocker::mapPartInfo>());
+    floors[0]->mapPartsList.last()->mapPartEnabled = true;
+    floors[1]->floorEnabled = false;
+    floors[1]->mapPartsList[0]->mapPartEnabled = true;
+
+    world.forgetLog();
+    unlocker->unlockMapZone();
+    EXPECT_FALSE(discovered(0, 0));
+    EXPECT_TRUE(discovered(0, 1));
+    EXPECT_FALSE(discovered(1, 0));
+    EXPECT_FALSE(world.logged(""));
+
+    destroy(creator->object());
+    world.step();
+    world.forgetLog();
+    unlocker->unlockMapZone();
+    EXPECT_FALSE(world.logged(""));
+}
+
+TEST(MapGlossary, TheGlossaryToggleKeepsItsStateWithoutAPanel)
+{
+    TestWorld world;
+    const auto map = world.build<mapSystem>("components: {mapSystem: {}}");
+    map->changeMapIndexWindowState();
+    EXPECT_TRUE(map->mapIndexEnabled);
+    map->changeMapIndexWindowState();
+    EXPECT_FALSE(map->mapIndexEnabled);
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+// The traveller lands 0.3 above the ground found within reach below the arrival point, or on the point itself when
+// there is none, facing the point's way; the arrival event fires on the first trip only.
+TEST(QuickTravel, TheTravellerLandsAboveTheGroundBelowTheArrivalPointOrOnItAndTheEventFiresOnce)
+{
+    TestWorld world;
+    const auto station = world.build<quickTravelStationSystem>(R"(
+        name: Station
+        components: {quickTravelStationSystem: {layer: [Default], callEventOnTeleport: true}}
+        children: {Arrival: {position: [0, 5, 0], rotation: [0, 90, 0]}})");
+    station->quickTravelTransform = station->transform()->child(0);
+    world.build("name: Ground\nposition: [0, 1, 0]\ncomponents: {BoxCollider: {size: [4, 2, 4]}}");
+    const auto traveller = world.build("name: Traveller\nposition: [20, 0, 0]");
+    int arrivals = 0;
+    station->eventOnTeleport.addListener(nullptr, [&] { arrivals++; });
+    world.step();
+
+    station->travelToThisStation(traveller->transform());
+    EXPECT_LT(Vec3::distance(traveller->transform()->position(), Vec3(0, 2.3f, 0)), 0.001f);
+    EXPECT_NEAR(traveller->transform()->eulerAngles().y, 90, 0.01f);
+
+    station->maxDistanceToCheck = 2;
+    station->travelToThisStation(traveller->transform());
+    EXPECT_LT(Vec3::distance(traveller->transform()->position(), Vec3(0, 5, 0)), 0.001f);
+    EXPECT_EQ(arrivals, 1);
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+// A mark is numbered after the marks the player has, so one placed after a removal takes the removed one's number
+// again; it lies under the map's centre on the shown floor, and none is placed while the map knows no floor.
+TEST_F(CityMap, AMarkIsNumberedAfterTheMarksLeftAndLiesUnderTheMapsCentre)
+{
+    map->markPrefab =
+        world.build("name: Mark Template\nactive: false\ncomponents: {mapObjectInformation: {typeName: Mark}}");
+    map->placeMark();
+    map->placeMark();
+    ASSERT_EQ(map->markList.size(), 2);
+    EXPECT_EQ(map->markList[0]->name, "Mark_1");
+    EXPECT_EQ(map->markList[1]->name, "Mark_2");
+    EXPECT_EQ(map->markList[1]->index, 2);
+    const Vec3 rig = map->mapCamera->transform()->position();
+    const Vec3 placed = map->markList[1]->mapObject->transform()->position();
+    EXPECT_EQ(Vec2(placed.x, placed.z), Vec2(rig.x, rig.z));
+    EXPECT_EQ(placed.y, map->floors[map->currentFloorIndex]->floor->position().y);
+
+    const Ref<SceneObject> first = map->markList[0]->mapObject;
+    map->currentMark = recordOf(first);
+    ASSERT_TRUE(map->currentMark);
+    map->removeMark();
+    world.step();
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(map->currentMark);
+    map->placeMark();
+    ASSERT_EQ(map->markList.size(), 2);
+    EXPECT_EQ(map->markList[1]->name, "Mark_2");
+
+    map->currentFloorIndex = -1;
+    map->placeMark();
+    EXPECT_EQ(map->markList.size(), 2);
 }
 
 }

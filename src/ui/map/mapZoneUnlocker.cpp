@@ -7,11 +7,9 @@ namespace Torvane {
 
 void mapZoneUnlocker::unlockMapZone()
 {
+    // Quiet while the game runs: a zone that names parts the map does not have reveals the ones it has.
     const auto creator = findInScene<mapCreator>();
-    if (!creator) {
-        Log::warning("WARNING: no map creator was found in the scene, the map zone can't be unlocked");
-        return;
-    }
+    if (!creator) return;
     for (int b = 0; b < buildingList.size() && b < creator->buildingList.size(); b++) {
         const auto& floors = buildingList[b]->buildingFloorsList;
         const auto& creatorFloors = creator->buildingList[b]->buildingFloorsList;
@@ -21,11 +19,7 @@ void mapZoneUnlocker::unlockMapZone()
             const auto& tiles = creatorFloors[f]->mapTileBuilderList;
             for (int p = 0; p < parts.size(); p++) {
                 if (!parts[p]->mapPartEnabled) continue;
-                if (p >= tiles.size() || !tiles[p]) {
-                    Log::warning("WARNING: map part {} of floor {} of building {} is not on the map creator", p, f, b);
-                    continue;
-                }
-                tiles[p]->enableMapPart();
+                if (p < tiles.size() && tiles[p]) tiles[p]->enableMapPart();
             }
         }
     }

@@ -222,8 +222,7 @@ void mapSystem::disableButtons()
 
 void mapSystem::showOrHideMapIndexWindow(bool state)
 {
-    if (!mainMapUISystemAssigned) return;
-    setState(mainMapUISystem->mapIndexWindow, state);
+    if (mainMapUISystemAssigned) setState(mainMapUISystem->mapIndexWindow, state);
     mapIndexEnabled = state;
 }
 
