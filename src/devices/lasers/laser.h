@@ -9,7 +9,7 @@ class laser : public Component {
 public:
     float scrollSpeed = 0.09f;
     float pulseSpeed = 0.28f;
-    float noiseSize = 0.19f;  ///< Part of a beam's look settings; the pulse and scroll do not read it.
+    float noiseSize = 0.19f;  ///< One of the beam's look settings; the pulse and scroll do not read it.
     float maxWidth = 0.1f;  ///< Metres across the beam at the top of its pulse.
     float minWidth = 0.2f;  ///< The lowest pulse, as a share of `maxWidth`.
     bool animateLaserEnabled = true;
