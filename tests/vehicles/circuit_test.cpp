@@ -1,6 +1,7 @@
 // The waypoint circuit's route and the progress tracker that moves an AI driver's target along it.
 #include "support/testing.h"
 #include "vehicles/ai/WaypointCircuit.h"
+#include "vehicles/ai/WaypointProgressTracker.h"
 
 namespace Torvane {
 namespace {
@@ -79,6 +80,45 @@ TEST(WaypointCircuit, ALoopOfOneWaypointGivesThatPlaceWithoutFailing)
     const Vec3 place = point->GetRoutePosition(7);
     EXPECT_FALSE(place.hasNaN());
     EXPECT_TRUE(isNear(place, {1, 0, 0}, 1e-5f));
+}
+
+TEST(WaypointProgressTracker, PointToPointMovesTheTargetOnWithinItsThresholdAndWrapsAfterTheLast)
+{
+    TestWorld world;
+    square(world, false);
+    const auto tracker = world.build<WaypointProgressTracker>(R"(
+        children: {Vehicle: {position: [3, 0, 0]}, Target: {}}
+        components:
+          WaypointProgressTracker:
+            {waypointActive: true, progressStyle: PointToPoint, target: Target, vehicleTransform: Vehicle}
+    )");
+    const auto target = tracker->target;
+    const auto vehicle = tracker->vehicleTransform;
+    world.step();
+    // Three units from waypoint A, within the threshold of 4: the target moves on to B.
+    EXPECT_EQ(tracker->progressNum, 1);
+    EXPECT_TRUE(isNear(target->position(), {0, 0, 10}, 1e-5f));
+
+    tracker->progressNum = 3;
+    target->setPosition({10, 0, 0});
+    vehicle->setPosition({10, 0, 3});
+    world.step();
+    EXPECT_EQ(tracker->progressNum, 0) << "after the last waypoint comes the first";
+    EXPECT_TRUE(isNear(target->position(), Vec3::zero, 1e-5f));
+
+    // Five units short of the target, outside the threshold, it stays.
+    vehicle->setPosition({0, 0, -5});
+    world.step();
+    EXPECT_EQ(tracker->progressNum, 0);
+}
+
+TEST(WaypointProgressTracker, WithNoCircuitInTheSceneActivationSwitchesItselfOff)
+{
+    TestWorld world;
+    const auto tracker = world.build<WaypointProgressTracker>("components: {WaypointProgressTracker: {}}");
+    tracker->setWaypointActiveState(true);
+    EXPECT_FALSE(tracker->waypointActive);
+    EXPECT_FALSE(tracker->circuit);
 }
 
 }

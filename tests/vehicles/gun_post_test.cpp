@@ -159,6 +159,30 @@ TEST(GunPost, TheBuilderGivesTheShieldedPostItsGunDropsItsSandbagsNamesItAndAppl
     EXPECT_TRUE(shieldAmongParts) << "the hub's parts update ran after the swap";
 }
 
+TEST(VehicleBuilder, APartLeftOutLosesItsMeshesAndForgetsTheMeshItWouldHaveHad)
+{
+    TestWorld world;
+    const auto builder = world.build<vehicleBuilder>(R"(
+        children: {Roof: {}, Rack: {}}
+        components:
+          vehicleBuilder:
+            vehicleName: Cart
+            vehiclePartInfoList:
+              - Name: Roof
+                useVehiclePart: false
+                currentVehicleMesh: Roof
+                extraVehiclePartMeshesList: [Rack]
+                newVehicleMesh: $vehicles/parts/shielded_gun
+        bake: [vehicleBuilder.buildVehicle]
+    )");
+    const auto& part = builder->vehiclePartInfoList[0];
+    EXPECT_FALSE(builder->transform()->find("Roof"));
+    EXPECT_FALSE(builder->transform()->find("Rack"));
+    EXPECT_TRUE(part->extraVehiclePartMeshesList.empty());
+    EXPECT_FALSE(part->newVehicleMesh) << "a dropped part keeps no mesh to put back on the next build";
+    EXPECT_EQ(builder->object()->name(), "Cart");
+}
+
 /// A panel of four widgets, each with a probe that its event sets.
 struct Panel {
     TestWorld world;

@@ -1,5 +1,6 @@
 // Getting the training ground's player into the base vehicle's driver seat and out again.
 #include "camera/rig/playerCamera.h"
+#include "camera/vehicle/vehicleCameraController.h"
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
 #include "devices/interaction/usingDevicesSystem.h"
@@ -17,19 +18,28 @@
 namespace Torvane {
 namespace {
 
-TEST(VehicleSeatsPlay, ThePlayerTakesTheDriverSeatAndGetsOffBesideTheCar)
+/// The base vehicle 3 m beside the player, and the player walked to its door and seated at its wheel; none when he
+/// could not get in.
+Ref<vehicleHUDManager> seatedInTheBaseVehicle(PlaySession& session)
 {
-    PlaySession session;
     const Vec3 start = session.player->transform()->position();
-    const auto car = session.world.spawn("vehicles/base_vehicle", start + Vec3{3, 0, 0});
-    const auto hub = car->getComponent<vehicleHUDManager>();
-    const auto seats = car->getComponent<IKDrivingSystem>();
+    const auto hub =
+        session.world.spawn("vehicles/base_vehicle", start + Vec3{3, 0, 0})->getComponent<vehicleHUDManager>();
     session.world.run(0.2s);
 
     hub->currentPassenger = session.player->object();
     hub->activateDevice();
     // The driver walks to the door and gets in first.
-    ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
+    return session.world.runUntil([&] { return hub->isBeingDriven; }, 6s) ? hub : nullptr;
+}
+
+TEST(VehicleSeatsPlay, ThePlayerTakesTheDriverSeatAndGetsOffBesideTheCar)
+{
+    PlaySession session;
+    const auto hub = seatedInTheBaseVehicle(session);
+    ASSERT_TRUE(hub);
+    const auto car = hub->object();
+    const auto seats = car->getComponent<IKDrivingSystem>();
     EXPECT_TRUE(hub->mainVehicleController->driving);
     EXPECT_TRUE(hub->mainVehicleController->isTurnedOn);  // It starts on getting on.
     ASSERT_EQ(seats->passengerGameObjectList.size(), 1);
@@ -660,6 +670,36 @@ TEST(VehicleSeats, TheSeatBuildersSeatIsTheVehiclesOnlySeatUnderItsOwnName)
         EXPECT_EQ(seat.vehicleSeatInfo->seatTransform->object()->name(), each.seatObject);
         EXPECT_TRUE(seat.vehicleSeatInfo->isDriverSeat);
     }
+}
+
+TEST(VehicleSeatsPlay, TheControlsMenuAndTheFreeCursorFreezeTheVehicleCameraAndNeitherOpensOverTheOther)
+{
+    PlaySession session;
+    const auto hub = seatedInTheBaseVehicle(session);
+    ASSERT_TRUE(hub);
+    const auto seats = hub->object()->getComponent<IKDrivingSystem>();
+    session.world.run(0.5s);
+    const auto camera = seats->vehicleCameraManager;
+    ASSERT_TRUE(camera);
+
+    seats->inputOpenOrCloseControlsMenu(true);
+    EXPECT_TRUE(seats->controlsMenuOpened);
+    EXPECT_TRUE(camera->cameraPaused);
+    EXPECT_FALSE(seats->setUnlockCursorState(true)) << "a menu is open over a locked cursor";
+    EXPECT_FALSE(seats->cursorUnlocked);
+
+    seats->checkDisableShowControlsMenu();
+    EXPECT_FALSE(seats->controlsMenuOpened);
+    EXPECT_FALSE(camera->cameraPaused);
+
+    EXPECT_TRUE(seats->setUnlockCursorState(true));
+    EXPECT_TRUE(seats->cursorUnlocked);
+    EXPECT_TRUE(camera->cameraPaused);
+    EXPECT_FALSE(seats->setUnlockCursorState(true)) << "already unlocked";
+    seats->openOrCloseControlsMenu(true);
+    EXPECT_FALSE(seats->controlsMenuOpened) << "the free cursor's menu is open";
+    EXPECT_TRUE(seats->setUnlockCursorState(false));
+    EXPECT_FALSE(camera->cameraPaused);
 }
 
 }

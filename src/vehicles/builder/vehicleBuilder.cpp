@@ -42,8 +42,9 @@ void vehicleBuilder::buildVehicleParts()
                 created->transform()->setLocalRotation(Quat::identity);
                 part->currentVehicleMesh = created;
             }
-            part->newVehicleMesh = nullptr;
         }
+        // Whether it was used or dropped, the part's new mesh has been dealt with.
+        part->newVehicleMesh = nullptr;
 
         if (part->useVehiclePart && part->useEventOnUseVehiclePartEnabled) part->eventOnUseVehiclePartEnabled();
         if (!part->useVehiclePart && part->useEventOnUseVehiclePartDisabled) part->eventOnUseVehiclePartDisabled();
