@@ -384,7 +384,8 @@ components:
 }
 
 /// A wheel slot on `key` that shows `power` with `icon`.
-Ref<powersListManager::powerSlotInfo> wheelSlot(const Ref<otherPowers::Powers>& power, int key, Ref<RawImage> icon)
+Shared<powersListManager::powerSlotInfo> wheelSlot(const Shared<otherPowers::Powers>& power, int key,
+                                                   Ref<RawImage> icon)
 {
     const auto slot = makeShared<powersListManager::powerSlotInfo>();
     slot->Name = power->Name;
