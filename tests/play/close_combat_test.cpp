@@ -302,6 +302,7 @@ TEST_F(PlayCloseCombat, TheJoltPlateMakesThePlayerFlinchOnceEachTimeOnIt)
     world.run(0.2s);
     const float jolted = reactions->lastTimeHitReaction;
     EXPECT_GT(jolted, before);
+    TestUser::screenshot("close_combat_jolt_plate.png");
     world.run(1s);
     EXPECT_FLOAT_EQ(reactions->lastTimeHitReaction, jolted);
     EXPECT_FLOAT_EQ(ownHealth->healthAmount, ownHealth->maxHealthAmount);
