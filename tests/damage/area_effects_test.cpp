@@ -1,7 +1,11 @@
 // Areas that hurt or heal whatever comes into them, once on entering or again and again at a rate.
+#include "character/playerComponentsManager.h"
+#include "core/looks/dissolveObject.h"
 #include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
+#include "damage/reactions/damageHitReactionSystem.h"
 #include "damage/sources/areaEffects.h"
+#include "support/EventCount.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -192,6 +196,83 @@ TEST(AreaEffects, LeavingADamageAreaCanLeaveTheTargetBurning)
             EXPECT_NEAR(bench.healthLeft(), inside - 12, 2.01f);
         else
             EXPECT_FLOAT_EQ(bench.healthLeft(), inside);
+    }
+}
+
+// With a rate of half a second, the first tick sets the crate dissolving; the next finds it dissolving already and
+// only lets go of it, so that it dissolves once; it is gone when its dissolve time is up.
+TEST(AreaEffects, ADissolveAreaDissolvesAnObjectOnceAndLetsGoOfItThen)
+{
+    TestWorld world;
+    const auto area = world.add<applyDissolveOnArea>("Area");
+    area->layerToAffect = LayerMask::all();
+    area->useEffectRate = true;
+    area->effectRate = 0.5f;
+    area->timeToDestroyObject = 2;
+    area->dissolveSpeed = 0.5f;
+    area->dissolveColorAlpha = 1;
+    const Ref<SceneObject> crate = world.build(R"(
+        components:
+          BoxCollider: {}
+          Rigidbody: {useGravity: false}
+          MeshRenderer: {mesh: cube}
+    )");
+    world.step();
+    area->setEffectActiveState(true);
+    area->setObjectToCheckManually(crate);
+    ASSERT_TRUE(area->detectedObjectList.contains(crate));
+
+    world.run(0.6s);
+    const auto dissolve = crate->getComponent<dissolveObject>();
+    ASSERT_TRUE(dissolve);
+    EXPECT_FLOAT_EQ(dissolve->timeToDestroyObject, 2);
+    EXPECT_FLOAT_EQ(dissolve->dissolveSpeed, 0.5f);
+    EXPECT_FLOAT_EQ(dissolve->dissolveColorAlpha, 1);
+    EXPECT_TRUE(area->detectedObjectList.contains(crate));
+
+    world.run(0.5s);
+    EXPECT_FALSE(area->detectedObjectList.contains(crate));
+    EXPECT_EQ(crate->getComponents<dissolveObject>().size(), 1);
+    EXPECT_TRUE(world.runUntil([&] { return !crate; }, 2s));
+}
+
+// A reaction area plays the blow's reaction on a character whose reactions are off when told to do so for the moment,
+// and leaves them off; without that it plays nothing there.
+TEST(AreaEffects, AReactionAreaCanJoltACharacterWhoseReactionsAreOffAndLeavesThemOff)
+{
+    for (const bool forTheMoment : {false, true}) {
+        SCOPED_TRACE(forTheMoment);
+        TestWorld world;
+        const auto area = world.add<activateReactionSystem>("Area");
+        area->layerToAffect = LayerMask::all();
+        area->checkIfObjectHasRigidbody = false;
+        area->activateReaction = true;
+        area->damageToSendOnReaction = 20;
+        area->checkToActivateReactionSystemTemporally = forTheMoment;
+        const Ref<SceneObject> fighter = world.build(R"(
+            name: Fighter
+            components:
+              BoxCollider: {}
+              damageHitReactionSystem: {}
+              playerComponentsManager: {}
+        )");
+        const auto reactions = fighter->getComponent<damageHitReactionSystem>();
+        reactions->playerControllerTransform = fighter->transform();
+        reactions->hitReactionActive = false;
+        const auto entry = share(damageHitReactionSystem::hitReactionInfo{
+            .Name = "Any",
+            .reactionCategory = "Melee",
+            .minAmountToReceiveDamage = 10,
+            .damageDirection = damageHitReactionSystem::hitDamageDirection::anyDirection});
+        reactions->hitReactionInfoList.add(entry);
+        fighter->getComponent<playerComponentsManager>()->mainDamageHitReactionSystem = reactions;
+        const EventCount played(entry->eventOnHit);
+        world.step();
+        area->setEffectActiveState(true);
+
+        area->setObjectToCheckManually(fighter);
+        EXPECT_EQ(played(), forTheMoment ? 1 : 0);
+        EXPECT_FALSE(reactions->hitReactionActive);
     }
 }
 

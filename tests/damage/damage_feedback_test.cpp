@@ -54,6 +54,50 @@ TEST_F(DamageFeedback, TheRemainsOfAPropGoOnlyOnceTheirTimeToFadeIsUp)
     }
 }
 
+// Only enabled meshes off the scanner's layer break off as loose pieces, and fade; a second destruction adds nothing,
+// and a prop whose explosion is off cannot be destroyed at all.
+TEST_F(DamageFeedback, OnlyEnabledMeshesOffTheScannerLayerBreakOffAndOnlyOnce)
+{
+    const auto prop = world.build<destroyableObject>(R"(
+        name: Prop
+        components:
+          BoxCollider: {}
+          destroyableObject: {}
+        children:
+          Lid: {components: {MeshRenderer: {mesh: cube}}}
+          Hidden: {components: {MeshRenderer: {mesh: cube, enabled: false}}}
+          Scan Mark: {layer: Scanner, components: {MeshRenderer: {mesh: cube}}}
+    )");
+    const auto part = [&](std::string_view name) { return prop->object()->transform()->find(name)->object(); };
+    const auto sealed = world.build<destroyableObject>(R"(
+        name: Sealed
+        components:
+          MeshRenderer: {mesh: cube}
+          destroyableObject: {explosionEnabled: false}
+    )");
+    int destroyedEvents = 0;
+    prop->useEventOnObjectDestroyed = true;
+    prop->eventOnObjectDestroyed.addListener(nullptr, [&] { ++destroyedEvents; });
+    world.step();
+
+    prop->destroyObject();
+    prop->destroyObject();
+    EXPECT_EQ(destroyedEvents, 1);
+    EXPECT_EQ(prop->rendererParts.size(), 1);
+    EXPECT_TRUE(part("Lid")->getComponent<Rigidbody>());
+    EXPECT_EQ(part("Lid")->layer(), Layers::ignoreRaycast);
+    for (const char* kept : {"Hidden", "Scan Mark"}) {
+        SCOPED_TRACE(kept);
+        EXPECT_FALSE(part(kept)->getComponent<Rigidbody>());
+        EXPECT_FALSE(part(kept)->getComponent<Collider>());
+    }
+    EXPECT_FALSE(prop->getComponent<BoxCollider>()->enabled()) << "the prop's own collider, which belongs to no piece";
+
+    sealed->destroyObject();
+    EXPECT_FALSE(sealed->destroyed);
+    EXPECT_FALSE(sealed->getComponent<Rigidbody>());
+}
+
 TEST_F(DamageFeedback, AWoundWhoseIndicatorsAreGoneEndsAtOnceUnlessAHitWithoutAttackerIsStillMarked)
 {
     const auto player = world.spawn("player/player", {50, 0, 0});

@@ -200,4 +200,22 @@ TEST_F(MeleeHits, PushesACharacterOnceAndFiresTheArmedSurfaceEventOnce)
 
 }
 
+// The trigger's id set in an asset's bake is kept, and the change is marked for an editor; in play nothing is marked.
+TEST(MeleeHitTools, AnIdSetAtBakeTimeIsKeptAndMarkedForTheEditor)
+{
+    TestWorld world;
+    const auto baked = world.build<hitCombat>(R"(
+        components: {BoxCollider: {isTrigger: true}, hitCombat: {}}
+        bake: [hitCombat.setTriggerIdOnEditor: 4]
+    )");
+    EXPECT_EQ(baked->triggerId, 4);
+    EXPECT_TRUE(world.logged("Update Hit Combat"));
+
+    world.forgetLog();
+    world.step();
+    baked->setTriggerIdOnEditor(2);
+    EXPECT_EQ(baked->triggerId, 2);
+    EXPECT_FALSE(world.logged("Update Hit Combat"));
+}
+
 }

@@ -4,7 +4,9 @@
 #include "damage/display/playerDamageOnScreenInfoSystem.h"
 #include "damage/display/playerHealthBarManagementSystem.h"
 #include "damage/health/health.h"
+#include "damage/reactions/damageHitReactionSystem.h"
 #include "damage/shields/shieldSystem.h"
+#include "damage/sources/damageOrHealTrigger.h"
 #include "damage/sources/destroyableObject.h"
 #include "melee/unarmed/closeCombatSystem.h"
 #include "platform/rendering/Camera.h"
@@ -257,6 +259,60 @@ TEST_F(PlayCloseCombat, FireBurnsOnAfterItAndTheHealingSquareMends)
 
     goTo(closeCombatLot, {-6.5f, 0, 1});
     EXPECT_TRUE(world.runUntil([&] { return ownHealth->healthAmount >= 100; }, 15s)) << ownHealth->healthAmount;
+}
+
+// The pad mends 10 a second: 60 is 70 a second after stepping on and whole three seconds later; whole, the pad lets
+// go, and mends again only once the player has stepped off and on.
+TEST_F(PlayCloseCombat, TheMendingPadMendsTenASecondUntilWholeAndThenLetsGo)
+{
+    const auto ownHealth = player->getComponent<health>();
+    const auto pad = findObject("Lot 6/Mending Pad")->getComponent<damageOrHealTrigger>();
+    ownHealth->useShield = false;
+    ownHealth->healthAmount = 60;
+    goTo(closeCombatLot, {-4, 0, 8.5f});
+    ASSERT_TRUE(pad->objectInside);
+    world.run(1.1s);
+    EXPECT_FLOAT_EQ(ownHealth->healthAmount, 70);
+    world.run(3s);
+    EXPECT_FLOAT_EQ(ownHealth->healthAmount, 100);
+    world.run(1.1s);
+    EXPECT_FALSE(pad->objectInside);
+    TestUser::screenshot("close_combat_mending_pad.png");
+
+    ownHealth->healthAmount = 80;
+    world.run(1.1s);
+    EXPECT_FLOAT_EQ(ownHealth->healthAmount, 80);
+    goTo(closeCombatLot, {-4, 0, 5});
+    goTo(closeCombatLot, {-4, 0, 8.5f});
+    world.run(1.1s);
+    EXPECT_FLOAT_EQ(ownHealth->healthAmount, 90);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// Stepping onto the plate jolts the player as a blow would, once for each time on it, and takes no health.
+TEST_F(PlayCloseCombat, TheJoltPlateMakesThePlayerFlinchOnceEachTimeOnIt)
+{
+    const auto ownHealth = player->getComponent<health>();
+    const auto reactions = player->getComponent<damageHitReactionSystem>();
+    ASSERT_TRUE(reactions);
+    goTo(closeCombatLot, {4, 0, 5});
+    world.run(0.5s);
+    const float before = Time::now();
+    goTo(closeCombatLot, {4, 0, 8.5f});
+    world.run(0.2s);
+    const float jolted = reactions->lastTimeHitReaction;
+    EXPECT_GT(jolted, before);
+    TestUser::screenshot("close_combat_jolt_plate.png");
+    world.run(1s);
+    EXPECT_FLOAT_EQ(reactions->lastTimeHitReaction, jolted);
+    EXPECT_FLOAT_EQ(ownHealth->healthAmount, ownHealth->maxHealthAmount);
+
+    goTo(closeCombatLot, {4, 0, 5});
+    world.run(0.5s);
+    goTo(closeCombatLot, {4, 0, 8.5f});
+    world.run(0.2s);
+    EXPECT_GT(reactions->lastTimeHitReaction, jolted);
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 
 TEST_F(PlayCloseCombat, HoldingTheBlockStopsMostOfABlowFromTheFront)

@@ -1,6 +1,7 @@
 // The grab station, played by keyboard and by finger: a box with handles taken in both hands, carried, set down and
 // thrown at the partner beyond, who flinches; a crate held floating in first person, turned by the look and thrown.
 #include "character/ik/firstPersonArmsSystem.h"
+#include "core/looks/dissolveObject.h"
 #include "damage/health/health.h"
 #include "damage/reactions/damageHitReactionSystem.h"
 #include "grab_gravity/grab/grabObjects.h"
@@ -122,6 +123,26 @@ TEST_F(PlayGrabStation, APressHeldAndLetGoThrowsTheCarriedBoxAtThePartner)
     user.hold(KeyCode::B, 0.5s);
     EXPECT_FALSE(hands->isGrabbedObject());
     expectThePartnerHit(reactionsBefore);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// Carried over the grate, the box stays whole; set down on it, it burns away in two seconds.
+TEST_F(PlayGrabStation, ABoxSetDownOnTheGrateBurnsAway)
+{
+    standByTheBox();
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return carrying(); }, 1s));
+    goTo(grabLot, {6.5f, 0, -4.6f});
+    world.run(0.5s);
+    EXPECT_FALSE(box->getComponent<dissolveObject>());
+
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return !hands->carryingPhysicalObject; }, 1s));
+    ASSERT_TRUE(world.runUntil([&] { return static_cast<bool>(box->getComponent<dissolveObject>()); }, 2s))
+        << "the box lies at " << toText(box->transform()->position());
+    world.run(1s);
+    TestUser::screenshot("grab_box_burning_away.png");
+    EXPECT_TRUE(world.runUntil([&] { return !box; }, 2s));
     EXPECT_TRUE(world.takeFaults().empty());
 }
 

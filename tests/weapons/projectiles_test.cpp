@@ -1,4 +1,5 @@
 #include "core/pooling/TVN_PoolingSystem.h"
+#include "damage/health/externalDamageProperties.h"
 #include "damage/health/health.h"
 #include "support/EventCount.h"
 #include "support/testing.h"
@@ -45,6 +46,18 @@ protected:
               health: {{healthAmount: 100}}
         )",
                                                layer, position.x, position.y, position.z));
+    }
+
+    /// A 2 kg crate that floats 5 m down the line of fire.
+    Ref<SceneObject> looseCrate()
+    {
+        return world.build(R"(
+            name: Crate
+            position: [0, 1, 5]
+            components:
+              BoxCollider: {size: [1, 1, 1]}
+              Rigidbody: {mass: 2, useGravity: false}
+        )");
     }
 
     static Shared<projectileInfo> shot(float damage = 10)
@@ -429,13 +442,7 @@ TEST_F(Projectiles, APushIsScaledByTheBodysMassOnlyWithAMassMultiplier)
     };
     for (const auto& [forceMassMultiplier, speedGained] : {Case{0, 5}, Case{1, 10}, Case{3, 30}}) {
         SCOPED_TRACE(testing::Message() << "mass multiplier " << forceMassMultiplier);
-        const auto crate = world.build<Rigidbody>(R"(
-            name: Crate
-            position: [0, 1, 5]
-            components:
-              BoxCollider: {size: [1, 1, 1]}
-              Rigidbody: {mass: 2, useGravity: false}
-        )");
+        const auto crate = looseCrate()->getComponent<Rigidbody>();
         world.step();
         auto info = shot(0);
         info->projectileSpeed = 0;
@@ -449,6 +456,29 @@ TEST_F(Projectiles, APushIsScaledByTheBodysMassOnlyWithAMassMultiplier)
         EXPECT_NEAR(crate->velocity().z, speedGained, 1e-3f);
         destroyNow(crate->object());
     }
+}
+
+// A crate that remembers who last shot it learns the shot's owner, and tells its listeners, at each hit.
+TEST_F(Projectiles, AShotTellsAnObjectThatKeepsItsShooterWhoShotIt)
+{
+    const auto crate = looseCrate()->addComponent<externalDamageProperties>();
+    std::vector<Ref<SceneObject>> told;
+    crate->eventToSetDamageOwner.addListener(nullptr, [&](Ref<SceneObject> owner) { told.push_back(owner); });
+    const Ref<SceneObject> first = createObject("First Shooter");
+    const Ref<SceneObject> second = createObject("Second Shooter");
+    world.step();
+
+    for (const Ref<SceneObject>& shooter : {first, second}) {
+        auto info = shot(0);
+        info->projectileSpeed = 0;
+        info->owner = shooter;
+        const auto bullet = fire(info);
+        bullet->checkSurface(crate->getComponent<Collider>());
+        ASSERT_TRUE(bullet->projectileUsed);
+        EXPECT_EQ(crate->currentDamageOwner, shooter);
+        world.step();
+    }
+    EXPECT_EQ(told, (std::vector<Ref<SceneObject>>{first, second}));
 }
 
 TEST_F(Projectiles, TheHundredAndFirstImpactPassWarnsAndFiresNoImpactEvent)

@@ -1,8 +1,9 @@
 // The special tools' rules that the station's play does not reach: the rotor's turns, the gravity gun's hold and the
 // gravity gun's and the attract tool's charge thresholds and early releases, the healer's rounding and shared timer,
-// and the flamethrower running dry.
+// and the flamethrower running dry; and the phone's photo, which finds what it shows.
 #include "abilities/powers/launchedObjects.h"
 #include "character/controller/playerController.h"
+#include "core/events/eventObjectFoundOnCaptureSystem.h"
 #include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
 #include "grab_gravity/grab/grabObjectProperties.h"
@@ -16,6 +17,7 @@
 #include "weapons/tools/gravityGun.h"
 #include "weapons/tools/healerWeapon.h"
 #include "weapons/tools/plasmaCutterSystem.h"
+#include "weapons/tools/smartphoneDevice.h"
 
 namespace Torvane {
 
@@ -349,6 +351,53 @@ TEST_F(ToolsAtTheStation, AFlamethrowerThatRunsDryGoesOutAndStaysOutUntilLitAgai
     flame->enableWeapon();
     EXPECT_TRUE(flame->isWeaponEnabled());
     flame->disableWeapon();
+}
+
+// A photo along +z finds the post it hits 10 m off; with the capsule it also finds the post half a metre beside that
+// line, though not the one 3 m beside it. Each found post is told, and with it the object that the phone sends.
+TEST(SmartphonePhoto, TheCapsuleFindsEveryObjectRoundTheLineToTheFirstHit)
+{
+    for (const bool capsule : {false, true}) {
+        SCOPED_TRACE(capsule);
+        TestWorld world;
+        const auto phone = world.build<smartphoneDevice>(R"(
+            name: Phone
+            components:
+              smartphoneDevice:
+                canMakePhotos: true
+                checkObjectFoundOnCapture: true
+                rayDistanceToCheckObjectFound: 20
+                layerToCheckObjectFound: [Default]
+                capsuleCastRadius: 1
+                raycastTransform: .
+                sendObjectOnCapture: true
+        )");
+        phone->useCapsuleRaycast = capsule;
+        phone->objectToSendOnCapture = phone->object();
+        const auto post = [&](Vec3 position) {
+            return world.build<eventObjectFoundOnCaptureSystem>(fmt::format(R"(
+                position: [{}, 0, {}]
+                components:
+                  BoxCollider: {{size: [0.4, 2, 0.4]}}
+                  eventObjectFoundOnCaptureSystem: {{useEventToSendObject: true}}
+            )",
+                                                                            position.x, position.z));
+        };
+        const auto hit = post({0, 0, 10});
+        const auto beside = post({0.5f, 0, 5});
+        const auto far = post({3, 0, 5});
+        std::vector<Ref<SceneObject>> sent;
+        for (const auto& each : {hit, beside, far})
+            each->eventToSendObject.addListener(nullptr, [&](Ref<SceneObject> object) { sent.push_back(object); });
+        world.step();
+
+        phone->takePhoto();
+        EXPECT_TRUE(hit->eventTriggered);
+        EXPECT_EQ(beside->eventTriggered, capsule);
+        EXPECT_FALSE(far->eventTriggered);
+        EXPECT_EQ(sent.size(), capsule ? 2u : 1u);
+        for (const auto& object : sent) EXPECT_EQ(object, phone->object());
+    }
 }
 
 }

@@ -36,8 +36,11 @@ Vec3 health::positionOf(const weakSpot& spot) const
 
 int health::getClosesWeakSpotIndex(Vec3 collisionPosition) const
 {
-    return nearestSpot(advancedSettings.weakSpots, collisionPosition, Math::infinity,
-                       [&](const weakSpot& spot) { return spot.spotTransform ? spot.spotTransform : transform(); });
+    const int index =
+        nearestSpot(advancedSettings.weakSpots, collisionPosition, Math::infinity,
+                    [&](const weakSpot& spot) { return spot.spotTransform ? spot.spotTransform : transform(); });
+    if (index >= 0 && showGizmo && showDamageReceivedDebugInfo) Log::info(advancedSettings.weakSpots[index]->name);
+    return index;
 }
 
 Vec3 health::getClosestWeakSpotPositionToPosition(Vec3 positionToCheck, const List<std::string>& weakListNameToCheck,

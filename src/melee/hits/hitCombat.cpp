@@ -70,6 +70,12 @@ void hitCombat::setCurrentAttackInfoIndex(int combatTypeIndex, int attackIndex)
     currentAttackIndex = attackIndex;
 }
 
+void hitCombat::updateComponent()
+{
+    // Marks the component as changed for an editor; while the game runs there is nothing to mark.
+    if (!isPlaying()) Log::info("Update Hit Combat");
+}
+
 void hitCombat::onTriggerEnter(Ref<Collider> other)
 {
     if (!currentlyEnabled) return;

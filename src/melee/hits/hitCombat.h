@@ -122,8 +122,12 @@ public:
     void setNewBoxColliderTriggerSize(Vec3 newValue);
 
     // Design-time tools
-    void setTriggerIdOnEditor(int newValue) { triggerId = newValue; }
-    void updateComponent() {}  ///< Only refreshes an editor's view.
+    void setTriggerIdOnEditor(int newValue)
+    {
+        triggerId = newValue;
+        updateComponent();
+    }
+    void updateComponent();
 
 protected:
     void onTriggerEnter(Ref<Collider> other) override;
