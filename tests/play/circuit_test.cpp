@@ -56,6 +56,7 @@ TEST_F(Circuit, AJerrycanFromTheKerbFillsTheParkedSaloonsTankThroughItsFiller)
     // Walk over the can by the kerb, then back to the filler.
     const Vec3 canPlace = can->transform()->position();
     goTo("Parked Saloon", canPlace - findObject("Parked Saloon")->transform()->position() - Vec3(0, 0, 1.5));
+    TestUser::screenshot("circuit_jerrycan.png");
     user.hold(KeyCode::W, 1.2s);
     world.run(0.8s);
     ASSERT_EQ(inventory->getInventoryObjectAmountByName("Jerrycan"), 1);
