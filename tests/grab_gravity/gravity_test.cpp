@@ -1,4 +1,5 @@
 #include "character/ragdoll/ragdollActivator.h"
+#include "grab_gravity/gravity/gravityObjectManager.h"
 #include "grab_gravity/gravity/gravitySystem.h"
 #include "grab_gravity/gravity/parentAssignedSystem.h"
 #include "support/PlaySession.h"
@@ -29,6 +30,23 @@ struct GravityStation : PlaySession {
     Ref<gravitySystem> gravity = player->getComponent<gravitySystem>();
     Vec3 wallNormal = -findObject("Lot 5")->transform()->forward();
 };
+
+// The character controller reaches the gravity component only through its base, which answers with the state.
+TEST(Gravity, TheControllerReadsTheNormalCentreAndSearchesThroughTheGravityBase)
+{
+    GravityStation play;
+    const Ref<gravityObjectManager> base = play.player->gravityManager;
+    ASSERT_EQ(base, play.gravity);
+    EXPECT_EQ(base->getCurrentNormal(), Vec3::up);
+    EXPECT_EQ(base->getGravityCenter(), play.gravity->gravityCenter);
+
+    play.gravity->setCurrentNormal(play.wallNormal);
+    play.gravity->searchingSurface = true;
+    play.gravity->powerActivated = true;
+    EXPECT_EQ(play.player->getCurrentNormal(), play.wallNormal);
+    EXPECT_TRUE(base->isSearchingSurface());
+    EXPECT_TRUE(base->isPlayerSearchingGravitySurface());
+}
 
 TEST(Gravity, ThePlayerFliesOntoTheWallWalksOnItAndComesBack)
 {

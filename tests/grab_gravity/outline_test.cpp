@@ -37,6 +37,23 @@ TEST_F(Outline, SeeingThroughEndsOnTheOutlineWhenItIsStillOn)
     EXPECT_TRUE(renderer->material()->shader() == outlineShader);
 }
 
+// The outline that comes back after seeing through is applied as it was first: the object's own shader and values
+// in place of the caller's when it has them.
+TEST_F(Outline, SeeingThroughEndsOnTheObjectsOwnOutlineShaderAndValues)
+{
+    const Ref<Shader> ownOutline = Shader::find("unlit");
+    outline->useCustomShader = true;
+    outline->customShader = ownOutline;
+    outline->useCustomOutlineValues = true;
+    outline->setOutlineState(true, outlineShader, 0.05f, Color::white, nullptr);
+    ASSERT_TRUE(renderer->material()->shader() == ownOutline);
+
+    outline->setTransparencyState(true, seeThrough, 0.3f);
+    outline->setTransparencyState(false, nullptr, 0);
+    EXPECT_TRUE(renderer->material()->shader() == ownOutline);
+    EXPECT_FLOAT_EQ(renderer->material()->getFloat(Shader::propertyId("_Outline")), outline->customOutlineWidth);
+}
+
 TEST_F(Outline, RemovingTheUsersLeavesTheObjectsOwnShadersForGood)
 {
     outline->setOutlineState(true, outlineShader, 0.05f, Color::white, nullptr);

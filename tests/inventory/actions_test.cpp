@@ -525,6 +525,46 @@ TEST(InventoryExamining, ZoomingStepsByItsSpeedAndSettlesOnTheLimitInTheFrameAft
     }
 }
 
+// With the defaults, the examined mesh flies in from 10 units along the view's forward at 10 a second, so it is in
+// place after a second, while its 3 turns ease out within 0.02 s; the view widens by 20 degrees.
+TEST(InventoryExamining, TheMeshFliesInOverASecondWhileItsSpinEasesOutAndTheViewWidens)
+{
+    TestWorld world;
+    world.setFrameRate(10);
+    Bag bag(world);
+    inventoryManager& inventory = *bag.inventory;
+    const Ref<Camera> view = world.add<Camera>("Inventory Camera");
+    view->setEnabled(false);
+    const Ref<Transform> look = world.add<Transform>("Look Objects Position");
+    look->setRotation(Quat::euler(0, 90, 0));
+    const Ref<SceneObject> mesh = createObject("Mesh");
+    mesh->transform()->setParent(look);
+    inventory.inventoryCamera = view;
+    inventory.lookObjectsPosition = look;
+    inventory.objectInCamera = mesh;
+    inventory.originalFov = 40;
+
+    inventory.examineCurrentObject(true);
+    EXPECT_FALSE(inventory.examiningObject) << "nothing is selected";
+    inventory.setCurrentInventoryObject(bag.item("Key", 1));
+    inventory.examineCurrentObject(true);
+    ASSERT_TRUE(inventory.examiningObject);
+    EXPECT_EQ(view->fieldOfView, 60);
+
+    world.step();
+    EXPECT_LT(Quat::angle(mesh->transform()->localRotation(), Quat::identity), 0.01f);
+    world.run(0.4s);
+    EXPECT_NEAR(mesh->transform()->localPosition().length(), 5, 1.01f);
+    EXPECT_NEAR(Vec3::angle(mesh->transform()->localPosition(), look->forward()), 0, 0.01f);
+    world.run(0.6s);
+    EXPECT_EQ(mesh->transform()->localPosition(), Vec3::zero);
+
+    inventory.examineCurrentObject(false);
+    EXPECT_FALSE(inventory.examiningObject);
+    inventory.examineCurrentObject(false);
+    EXPECT_FALSE(inventory.examiningObject);
+}
+
 TEST(InventoryDurability, AReportByAStaleSlotIndexReachesTheObjectOfItsName)
 {
     TestWorld world;

@@ -2,6 +2,7 @@
 // or invent objects; the placement cycle; and the stations that link, pass energy, extract and process.
 #include "character/controller/playerController.h"
 #include "core/utilities/TVN_Utils.h"
+#include "inventory/crafting/craftingStationSystem.h"
 #include "inventory/crafting/craftingSystem.h"
 #include "inventory/crafting/craftingWorkbenchSystem.h"
 #include "inventory/crafting/craftingZoneSystem.h"
@@ -694,6 +695,53 @@ components:
     player->playerTransform->setPosition(zone->transform()->position() + Vec3(0, 0, 10));
     world.run(0.3s);
     EXPECT_FALSE(placement->isPlacementActivePaused());
+}
+
+namespace {
+
+/// A station kind that only counts the reactions the base calls on it.
+class countingStation : public craftingStationSystem {
+public:
+    int inputsSet = 0, outputsSet = 0, inputsRemoved = 0, outputsRemoved = 0;
+    void checkStateOnSetInput() override { inputsSet++; }
+    void checkStateOnSetOuput() override { outputsSet++; }
+    void checkStateOnRemoveInput() override { inputsRemoved++; }
+    void checkStateOnRemoveOuput() override { outputsRemoved++; }
+};
+
+}
+
+// Checked on start with only its output socket, a station registers that one and its kind reacts once; removing it
+// runs the kind's reaction first and fires only the events that are switched on; a disabled socket takes nothing.
+TEST(CraftingStation, SocketsOnStartRemovalEventsAndTakingBackWithNothingLinked)
+{
+    TestWorld world;
+    const auto station = world.add<countingStation>("Drill");
+    const auto out = station->object()->addComponent<craftingSocket>();
+    station->chechSocketsOnStart = true;
+    station->outputSocket = out;
+    station->useEventOnOutputConnected = true;
+    EventCount connected(station->eventOnOutputConnected);
+    EventCount removed(station->eventOnOutputRemoved);
+    world.step();
+    EXPECT_EQ(station->outputsSet, 1);
+    EXPECT_EQ(station->inputsSet, 0);
+    EXPECT_EQ(connected(), 1);
+
+    station->removeOutputSocket();
+    EXPECT_EQ(station->outputsRemoved, 1);
+    EXPECT_FALSE(station->outputSocket);
+    EXPECT_EQ(removed(), 0);
+
+    station->inputSockedEnabled = false;
+    station->setInputSocket(out);
+    EXPECT_FALSE(station->inputSocket);
+    EXPECT_EQ(station->inputsSet, 0);
+
+    // Neither socket links another station: only its own two removal reactions run.
+    station->checkStateOnTakeObjectBack();
+    EXPECT_EQ(station->inputsRemoved, 1);
+    EXPECT_EQ(station->outputsRemoved, 2);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "inventory/bagFixture.h"
 #include "inventory/items/currencySystem.h"
 #include "inventory/items/inventoryObject.h"
+#include "inventory/items/inventoryObjectToEquipInfo.h"
 #include "inventory/items/inventoryWeightManager.h"
 #include "inventory/pickups/kinds/ammoInventoryPrefabCreationSystem.h"
 #include "inventory/pickups/kinds/ammoPickup.h"
@@ -100,6 +101,18 @@ TEST(InventoryCatalogue, ASpawnedPickupOfTotalsCountsOnePerUnitInItsRecord)
     const auto pickup = spawned->getComponent<pickUpObject>();
     EXPECT_EQ(pickup->amountPerUnit, 30);
     EXPECT_FALSE(pickup->useAmountPerUnit);
+}
+
+// Equipment that reports its own state derives from this base; the base itself takes no state and claims none.
+TEST(InventoryRecord, TheEquipmentReportBaseNeitherTakesNorClaimsAnEquippedState)
+{
+    TestWorld world;
+    const Ref<inventoryObjectToEquipInfo> equipment = world.add<inventoryObjectToEquipInfo>("Helmet");
+    for (const bool state : {true, false}) {
+        EXPECT_FALSE(equipment->setObjectEquippedState(state));
+        equipment->updateObjectState();
+        EXPECT_FALSE(equipment->isObjectEquipped());
+    }
 }
 
 TEST(Money, AmountsAreWholeAndOnlyUseMoneyRefusesADebt)

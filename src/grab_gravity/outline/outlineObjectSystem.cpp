@@ -61,12 +61,13 @@ void outlineObjectSystem::applyOutline(Ref<Shader> shader, float width, Color co
         outlineWidthId = Shader::propertyId(shaderOutlineWidthName);
         outlineColorId = Shader::propertyId(shaderOutlineColorName);
     }
+    const auto usedShader = useCustomShader ? customShader : shader;
     const float usedWidth = useCustomOutlineValues ? customOutlineWidth : width;
     const Color usedColor = useCustomOutlineValues ? customOutlineColor : color;
     for (const auto& renderer : rendererParts) {
         if (!renderer) continue;
         for (const auto& material : renderer->materials()) {
-            material->setShader(shader);
+            material->setShader(usedShader);
             material->setFloat(outlineWidthId, usedWidth);
             material->setColor(outlineColorId, usedColor);
         }
@@ -88,9 +89,8 @@ void outlineObjectSystem::setOutlineState(bool state, Ref<Shader> shader, float 
         return;
     }
 
-    const auto outlineShader = useCustomShader ? customShader : shader;
     storeRenderElements();
-    applyOutline(outlineShader, width, color);
+    applyOutline(shader, width, color);
     currentOutlineShader = shader;
     currentOutlineWidht = width;
     currentOutlieColor = color;

@@ -58,6 +58,8 @@ public:
 
 private:
     void storeRenderElements();
+    /// Puts the outline on every material, with the object's own shader and values in place of the given ones when it
+    /// has them; the same when the outline comes back after seeing through.
     void applyOutline(Ref<Shader> shader, float width, Color color);
     void restoreShaders();
     Routine showTemporaryOutline();

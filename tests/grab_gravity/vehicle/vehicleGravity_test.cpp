@@ -1,3 +1,4 @@
+#include "grab_gravity/gravity/gravityObjectManager.h"
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
 #include "support/testing.h"
 
@@ -31,6 +32,22 @@ TEST_F(VehicleGravity, TheDownForceLandsTheVehicle)
 {
     EXPECT_TRUE(world.runUntil([&] { return gravity->OnGround; }, 4s));
     EXPECT_TRUE(gravity->isUsingRegularGravity());
+}
+
+// A vehicle's gravity answers the controller's base only with its normal: it searches no surface and has no centre.
+TEST_F(VehicleGravity, ThroughTheGravityBaseItGivesOnlyItsNormal)
+{
+    const Ref<gravityObjectManager> base = gravity;
+    gravity->currentNormal = Vec3::right;
+    gravity->searchingSurface = true;
+    gravity->powerActivated = true;
+    base->onGroundOrOnAir(true);
+
+    EXPECT_EQ(base->getCurrentNormal(), Vec3::right);
+    EXPECT_FALSE(base->isSearchingSurface());
+    EXPECT_FALSE(base->isPlayerSearchingGravitySurface());
+    EXPECT_FALSE(base->getGravityCenter());
+    EXPECT_EQ(world.add<gravityObjectManager>("Plain")->getCurrentNormal(), Vec3::zero);
 }
 
 TEST_F(VehicleGravity, EndingThePowerUnderRegularGravityDoesNothing)
