@@ -61,6 +61,7 @@ void buildPlayer::buildCharacter()
         adjustSettings();
 
     retireOldModel();
+    if (isInstantiated) placeCharacterInCameraPosition();
     for (Ref<Transform>* bone : boneFields()) *bone = nullptr;
     assignNewModelManually = false;
     newCharacterModel = nullptr;
@@ -221,6 +222,25 @@ void buildPlayer::retireOldModel()
     // From here on the character's own animator drives the body.
     newModelAnimator->setController(nullptr);
     newModelAnimator->setEnabled(false);
+}
+
+void buildPlayer::placeCharacterInCameraPosition()
+{
+    const Ref<Camera> editorCamera = TVN_Utils::getCameraEditor();
+    if (!editorCamera) return;
+
+    const Ref<Transform> view = editorCamera->transform();
+    RaycastHit hit;
+    if (!Physics::raycast(view->position(), view->forward(), hit, Math::infinity, layerToPlaceNPC)) return;
+
+    if (!buildPlayerType) {
+        transform()->setPosition(hit.point);
+        return;
+    }
+    player->transform()->setPosition(hit.point);
+    const auto controller = player->getComponent<playerController>();
+    if (controller && controller->playerCameraGameObject)
+        controller->playerCameraGameObject->transform()->setPosition(hit.point);
 }
 
 // ---- Wiring the components ----

@@ -99,6 +99,10 @@ public:
     /// In the order of the fields above.
     void setCharacterBones(const List<Ref<Transform>>& newBones);
 
+    /// Drops a character just made from a template where the editor's view looks, onto `layerToPlaceNPC`. Without an
+    /// editor's view, as in a bake, it stays where it was made.
+    void placeCharacterInCameraPosition();
+
     // ---- Settings (characterSettings.cpp) ----
 
     List<Shared<settingsInfoCategory>> settingsInfoCategoryList;
@@ -158,6 +162,8 @@ public:
     void setTemplateFromListAsCurrentToApplyByName(std::string templateName);
     void loadSettingsListFromFile();
     void saveSettingsListToFile();
+    /// Asks for a new template of the current lists, named `characterTemplateName`, in `characterTemplateDataPath`.
+    void createSettingsListTemplate();
 
 private:
     std::array<Ref<Transform>*, boneCount> boneFields();

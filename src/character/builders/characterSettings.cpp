@@ -1,5 +1,6 @@
 #include "character/builders/buildPlayer.h"
 #include "character/builders/characterSettingsTemplate.h"
+#include "core/utilities/TVN_Utils.h"
 
 namespace Torvane {
 
@@ -280,6 +281,11 @@ void buildPlayer::saveSettingsListToFile()
         target.settingsInfoCategoryList.add(storedCategory);
     }
     Log::info("Settings list saved to file");
+}
+
+void buildPlayer::createSettingsListTemplate()
+{
+    TVN_Utils::createSettingsListTemplate(*this);
 }
 
 }

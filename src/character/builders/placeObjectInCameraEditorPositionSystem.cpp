@@ -1,5 +1,7 @@
 #include "character/builders/placeObjectInCameraEditorPositionSystem.h"
 
+#include "core/utilities/TVN_Utils.h"
+
 namespace Torvane {
 
 namespace {
@@ -8,6 +10,15 @@ constexpr float rayStartHeight = 2;
 constexpr float stepPastHit = 0.08f;
 constexpr int mostPasses = 201;
 
+}
+
+void placeObjectInCameraEditorPositionSystem::moveObjects()
+{
+    const Ref<Camera> editorCamera = TVN_Utils::getCameraEditor();
+    if (!editorCamera) return;
+
+    const Ref<Transform> view = editorCamera->transform();
+    adjustToSurface(view->position(), view->forward());
 }
 
 void placeObjectInCameraEditorPositionSystem::snapToGrounSurface()

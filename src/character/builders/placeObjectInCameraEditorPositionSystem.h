@@ -14,6 +14,8 @@ public:
     Ref<Transform> customObjectToSnap;
     Ref<SceneObject> objectToSelect;
 
+    /// Stands the objects where the editor's view looks. Without an editor's view, as in a bake, they stay.
+    void moveObjects();
     void snapToGrounSurface();
 
     /// Puts the objects where the ray first meets something other than themselves.

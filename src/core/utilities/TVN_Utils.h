@@ -6,6 +6,7 @@
 namespace Torvane {
 
 class artificialObjectGravity;
+class buildPlayer;
 class meleeWeaponsGrabbedManager;
 class playerCamera;
 class playerController;
@@ -325,6 +326,13 @@ public:
 
     /// Gives nothing while the game runs.
     static Ref<prefabsManager> addPrefabsManagerToScene();
+
+    /// The camera of an editor's scene view. There is none in the game, nor while bake calls run.
+    static Ref<Camera> getCameraEditor() { return nullptr; }
+
+    /// An editor's request to store a builder's settings lists as a new template in its template folder, under its
+    /// template name and ID. The game has no editor to make the file, so nothing is written.
+    static void createSettingsListTemplate(const buildPlayer& settingsSource) {}
 
     /// A ragdoll copy of a character that can be sliced. Gives nothing while the game runs.
     static Ref<SceneObject> createSliceRagdollPrefab(Ref<SceneObject> characterMesh, Ref<Material> sliceMaterial,

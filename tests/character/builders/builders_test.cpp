@@ -237,6 +237,29 @@ TEST(BodyBuilders, PlacedObjectsDoNotLandOnThemselves)
     EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.03f);
 }
 
+// What an editor's view would place, or a template file that an editor would write, is asked for in a bake without a
+// fault and changes nothing there.
+TEST(BodyBuilders, WithoutAnEditorsViewTheBakeRequestsLeaveThingsWhereTheyAre)
+{
+    TestWorld world;
+    world.spawn("city/ground");
+    const Ref<SceneObject> tools = world.build(R"(
+        position: [0, 3, 0]
+        components:
+          buildPlayer: {isInstantiated: true, layerToPlaceNPC: [Default]}
+          placeObjectInCameraEditorPositionSystem: {objectsToMoveList: [Crate], layerToPlaceElements: [Default]}
+        children:
+          Crate: {position: [0, 1, 0], components: {BoxCollider: {size: [1, 1, 1]}}}
+        bake:
+          - buildPlayer.createSettingsListTemplate
+          - buildPlayer.placeCharacterInCameraPosition
+          - placeObjectInCameraEditorPositionSystem.moveObjects
+    )");
+
+    EXPECT_TRUE(isNear(tools->transform()->position(), Vec3(0, 3, 0)));
+    EXPECT_TRUE(isNear(tools->transform()->find("Crate")->position(), Vec3(0, 4, 0)));
+}
+
 TEST(BodyBuilders, ShortcutsAreFoundOnceByNameOrTag)
 {
     TestWorld world;
