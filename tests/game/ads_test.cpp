@@ -7,6 +7,7 @@
 #include "game/ads/SampleAdsManager.h"
 #include "platform/services/local/LocalServices.h"
 #include "play/campaign/journal.h"
+#include "support/TestUser.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -146,6 +147,64 @@ TEST(Ads, ABannerShownOnLoadTellsTheManagerUnlessItIsAMediumRectangle)
         EXPECT_TRUE(slot->bannerViewHigh->isShown);
         EXPECT_EQ(loaded, c.loadedEvents);
     }
+}
+
+TEST(Ads, TheSwitchesDecideWhichUnitsAreAskedFor)
+{
+    TestWorld world;
+    world.build(R"(
+        components:
+          AdmobAdsManager:
+            UseInterstitial3Ids: false
+            InterstitialHighId: interstitial-high
+            InterstitialLowId: interstitial-low
+            UseRewardedInterstitial: true
+            Rewarded_Interstitial_High: rewarded-interstitial-high
+    )");
+    world.run(6s);
+
+    // One id alone for interstitials, and rewarded interstitials wait on the rewarded-video switch.
+    const List<std::string>& journal = LocalServices::current().desk.journal();
+    EXPECT_EQ(countOf(journal, "ads.load interstitial interstitial-low"), 1);
+    EXPECT_EQ(countOf(journal, "ads.load interstitial interstitial-high"), 0);
+    EXPECT_EQ(positionOf(journal, "ads.load rewardedInterstitial rewarded-interstitial-high"), -1);
+}
+
+TEST(Ads, TheAppOpenAdShowsAsItFirstLoadsAndOnAReturnButNotRightAfterAFullScreenAd)
+{
+    TestWorld world;
+    TestUser::usePhone();
+    TestUser user(world);
+    const auto manager = world.build<AdmobAdsManager>(R"(
+        components:
+          AdmobAdsManager: {UseAppOpen: true, AppOpenId: open, UseRewardedInterstitial: false, InterstitialHighId: full}
+    )");
+    const List<std::string>& journal = LocalServices::current().desk.journal();
+    world.run(0.5s);
+    // Shown, closed by the stand-in at once, and another asked for, which waits for a return to the app.
+    EXPECT_EQ(countOf(journal, "ads.show appOpen open"), 1);
+    EXPECT_EQ(countOf(journal, "ads.load appOpen open"), 2);
+    ASSERT_TRUE(manager->ad);
+    world.run(1.5s);
+
+    user.setFocus(false);
+    user.setFocus(true);
+    EXPECT_EQ(countOf(journal, "ads.show appOpen open"), 2);
+    world.run(1.5s);
+
+    // Within a second of a full-screen ad's closing, a return shows nothing; after it, the app-open ad again.
+    ASSERT_TRUE(manager->HasInterstitialAvailable());
+    manager->ShowInterstitial();
+    world.step(3);
+    ASSERT_TRUE(AdmobAdsManager::blockAppOpen);
+    user.setFocus(false);
+    user.setFocus(true);
+    EXPECT_EQ(countOf(journal, "ads.show appOpen open"), 2);
+    world.run(1.2s);
+    EXPECT_FALSE(AdmobAdsManager::blockAppOpen);
+    user.setFocus(false);
+    user.setFocus(true);
+    EXPECT_EQ(countOf(journal, "ads.show appOpen open"), 3);
 }
 
 TEST(Ads, ThePingDecidesTheConnectionBelowItsLimitAndATimeOutIsNoConnection)
