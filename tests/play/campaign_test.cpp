@@ -2,6 +2,8 @@
 #include "core/events/onEnableCheckSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
+#include "game/ads/AdmobAdsManager.h"
+#include "game/ads/AdmobBanner.h"
 #include "game/level/KillCounter.h"
 #include "game/menus/MenuManager.h"
 #include "platform/services/local/LocalServices.h"
@@ -44,6 +46,22 @@ TEST(Campaign, TheSplashLeadsToTheHomeMenuWhosePlayStartsTheFirstLevel)
     const int shown = positionOf(journal, "ads.show interstitial interstitial-high");
     EXPECT_GT(shown, positionOf(journal, "ads.load interstitial interstitial-high"));
     EXPECT_LT(shown, first);
+
+    // The small banner, loaded since the splash, is over the home menu; Play swaps it for the big one while the
+    // level loads, and the level swaps them back.
+    const int loaded = positionOf(journal, "ads.load banner banner-high");
+    const int overMenu = positionOf(journal, "ads.show banner banner-high", loaded);
+    const int whileLoading = positionOf(journal, "ads.show banner big-banner-high", overMenu);
+    EXPECT_GE(loaded, 0);
+    EXPECT_GT(overMenu, loaded);
+    EXPECT_GT(whileLoading, overMenu);
+    EXPECT_GT(positionOf(journal, "ads.hide banner banner-high", overMenu), overMenu);
+    EXPECT_GT(positionOf(journal, "ads.hide banner big-banner-high", whileLoading), whileLoading);
+    EXPECT_GT(positionOf(journal, "ads.show banner banner-high", whileLoading), whileLoading);
+    const Ref<AdmobAdsManager> ads = AdmobAdsManager::Instance;
+    ASSERT_TRUE(ads);
+    EXPECT_TRUE(ads->Banners[0]->Banner->bannerViewHigh->isShown);
+    EXPECT_FALSE(ads->BigBanners[0]->Banner->bannerViewHigh->isShown);
 }
 
 // The home menu's settings are not an empty box: they name the first controls of the device in hand, switch the music,
