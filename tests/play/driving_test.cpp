@@ -9,14 +9,18 @@
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/SkinnedMeshRenderer.h"
 #include "platform/scene/lifetime.h"
+#include "platform/ui/text/Text.h"
+#include "play/campaign/crowding.h"
 #include "support/PlaySession.h"
 #include "support/Sightlines.h"
 #include "support/testing.h"
 #include "vehicles/car/carController.h"
 #include "vehicles/flying/flyingController.h"
+#include "vehicles/hud/playerHUDManager.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/motorbike/motorBikeController.h"
 #include "vehicles/seats/IKDrivingSystem.h"
+#include "vehicles/weapons/vehicleWeaponSystem.h"
 
 namespace Torvane {
 namespace {
@@ -66,6 +70,18 @@ protected:
     void driveAway(Ref<vehicleHUDManager> hub)
     {
         getIn(hub);
+        ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 6s));
+        world.run(0.5s);
+    }
+
+    /// Plugs in a gamepad, gets in with its Y and waits until the player drives.
+    void driveAwayByGamepad(Ref<vehicleHUDManager> hub)
+    {
+        user.plugInGamepad();
+        world.run(0.2s);
+        standByDoor(player, hub, "Seat Actions/Driver Get In", -1);
+        world.run(0.3s);
+        user.press(GamepadButton::Y);
         ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 6s));
         world.run(0.5s);
     }
@@ -449,13 +465,7 @@ TEST_F(Driving, TheSaloonIsDrivenByGamepad)
 {
     const auto saloon = vehicle("Parked Saloon");
     const auto car = saloon->mainVehicleController;
-    user.plugInGamepad();
-    world.run(0.2s);
-    standByDoor(player, saloon, "Seat Actions/Driver Get In", -1);
-    world.run(0.3s);
-    user.press(GamepadButton::Y);
-    ASSERT_TRUE(world.runUntil([&] { return saloon->isBeingDriven; }, 6s));
-    world.run(0.5s);
+    ASSERT_NO_FATAL_FAILURE(driveAwayByGamepad(saloon));
 
     user.moveLeftStick({0, 1});
     world.run(2.5s);
@@ -640,6 +650,120 @@ TEST_F(Driving, TheMotorbikesChaseViewStaysLevelWhileItLeans)
     EXPECT_LT(mostRoll, 0.02f) << "the view does not roll with the bike";
 }
 
+namespace {
+
+/// The rows of the vehicle controls menu, each an action's name and its key, as the player reads them.
+List<std::pair<std::string, std::string>> controlRows(Ref<playerHUDManager> hud)
+{
+    List<std::pair<std::string, std::string>> rows;
+    for (const auto row : hud->actionList) {
+        if (!row || !row->activeInHierarchy()) continue;
+        const Ref<Transform> place = row->transform();
+        rows.add({std::string(place->child(0)->getComponentInChildren<Text>()->text()),
+                  std::string(place->child(1)->getComponentInChildren<Text>()->text())});
+    }
+    return rows;
+}
+
+}
+
+TEST_F(Driving, VehicleControlsListsTheSaloonsControlsWithTheirKeysAndStillsItsViewWhileOpen)
+{
+    const auto saloon = vehicle("Parked Saloon");
+    const auto seats = saloon->IKDrivingManager;
+    const auto hud = player->getComponent<playerHUDManager>();
+    ASSERT_TRUE(hud->vehicleControlsMenu);
+    driveAway(saloon);
+    EXPECT_FALSE(hud->vehicleControlsMenu->activeInHierarchy());
+
+    user.press(KeyCode::RightShift);
+    world.step(2);
+    ASSERT_TRUE(hud->vehicleControlsMenu->activeInHierarchy());
+    EXPECT_TRUE(seats->controlsMenuOpened);
+    EXPECT_TRUE(saloon->vehicleCameraManager->cameraPaused);
+    const List<std::pair<std::string, std::string>> expected{
+        {"Brake", "Space"}, {"Boost", "LeftShift"}, {"Horn", "H"},
+        {"Engine", "X"},    {"Vehicle View", "V"},  {"Vehicle Controls", "RightShift"},
+        {"Use", "E"},
+    };
+    EXPECT_EQ(controlRows(hud), expected);
+    snap("vehicle_controls_menu");
+
+    // It lies clear of what stays on the screen, and a car's rows fit in its list without scrolling.
+    const campaign::Box box = campaign::boxOf(hud->vehicleControlsMenu);
+    for (const std::string_view widget :
+         {"Vehicle Panel", "Compass", "Map Window", "Parked Saloon/Settings Panel/Canvas/Frame"}) {
+        const Ref<SceneObject> shown = findObject(widget);
+        ASSERT_TRUE(shown && shown->activeInHierarchy()) << widget;
+        EXPECT_FALSE(box.overlaps(campaign::boxOf(shown))) << "the menu lies over " << widget;
+    }
+    const campaign::Box list = campaign::boxOf(findObject("Vehicle Controls Menu/Controls/Viewport"));
+    for (const auto row : hud->actionList) {
+        const campaign::Box place = campaign::boxOf(row);
+        EXPECT_TRUE(place.min.y >= list.min.y && place.max.y <= list.max.y) << row->name() << " is scrolled out";
+    }
+
+    // The mouse turns no view while the list is open.
+    const Quat view = Camera::main()->transform()->rotation();
+    for (int frame = 0; frame < 20; ++frame) {
+        user.moveMouseBy({12, 4});
+        world.step();
+    }
+    EXPECT_LT(Quat::angle(view, Camera::main()->transform()->rotation()), 0.5f);
+
+    // The same key shuts it, and the mouse turns the view again.
+    user.press(KeyCode::RightShift);
+    world.step(2);
+    EXPECT_FALSE(hud->vehicleControlsMenu->activeInHierarchy());
+    EXPECT_FALSE(seats->controlsMenuOpened);
+    EXPECT_FALSE(saloon->vehicleCameraManager->cameraPaused);
+    const Quat shut = Camera::main()->transform()->rotation();
+    for (int frame = 0; frame < 20; ++frame) {
+        user.moveMouseBy({12, 4});
+        world.step();
+    }
+    EXPECT_GT(Quat::angle(shut, Camera::main()->transform()->rotation()), 2);
+}
+
+TEST_F(Driving, VehicleControlsShowsAKeyThatThePlayerRebound)
+{
+    // As the rebinding menu does, Brake is moved off Space; the list shows where it is now, not where it was made.
+    const auto map = findInScene<inputManager>();
+    const int group = map->multiAxesList.findIndex([](const auto& entry) { return entry->axesName == "Vehicles"; });
+    ASSERT_GE(group, 0);
+    const int brake = map->multiAxesList[group]->axes.indexOfName("Brake");
+    map->changeKeyValue("B", group, brake);
+
+    const auto saloon = vehicle("Parked Saloon");
+    const auto hud = player->getComponent<playerHUDManager>();
+    driveAway(saloon);
+    user.press(KeyCode::RightShift);
+    world.step(2);
+    ASSERT_TRUE(hud->vehicleControlsMenu->activeInHierarchy());
+    const auto rows = controlRows(hud);
+    EXPECT_TRUE(rows.contains({"Brake", "B"}));
+    EXPECT_FALSE(rows.contains({"Brake", "Space"}));
+}
+
+TEST_F(Driving, TheGamepadsBackButtonOpensAndShutsTheVehicleControlsOfAnArmedVehicle)
+{
+    const auto offRoader = vehicle("Off-Roader");
+    const auto hud = player->getComponent<playerHUDManager>();
+    ASSERT_NO_FATAL_FAILURE(driveAwayByGamepad(offRoader));
+
+    user.press(GamepadButton::Back);
+    world.step(2);
+    ASSERT_TRUE(hud->vehicleControlsMenu->activeInHierarchy());
+    EXPECT_TRUE(offRoader->IKDrivingManager->currentVehicleWeaponSystem->weaponsPaused);
+    const auto rows = controlRows(hud);
+    EXPECT_TRUE(rows.contains({"Vehicle Shoot", "Mouse0"}));
+    EXPECT_TRUE(rows.contains({"Next Vehicle Weapon", "Q"}));
+    user.press(GamepadButton::Back);
+    world.step(2);
+    EXPECT_FALSE(hud->vehicleControlsMenu->activeInHierarchy());
+    EXPECT_FALSE(offRoader->IKDrivingManager->currentVehicleWeaponSystem->weaponsPaused);
+}
+
 /// "Training Ground" on a phone: the same scene, made after the world has been told that it is one.
 class DrivingByTouch : public testing::Test {
 protected:
@@ -655,6 +779,15 @@ protected:
     {
         const auto found = findObject(path);
         return found && found->activeInHierarchy();
+    }
+
+    /// Stands by the driver's door, gets in with a finger on "Use" and waits until the player drives.
+    void driveAway(Ref<vehicleHUDManager> hub)
+    {
+        standByDoor(player, hub, "Seat Actions/Driver Get In", -1);
+        world.run(0.3s);
+        user.click("Touch Buttons/General/Use");
+        ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 6s));
     }
 
     TestWorld world;
@@ -736,13 +869,34 @@ TEST_F(DrivingByTouch, TheSaloonIsEnteredDrivenBrakedBoostedViewedAndLeftByFinge
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+TEST_F(DrivingByTouch, TheVehicleControlsButtonOpensTheListWhoseCloseButtonShutsIt)
+{
+    const auto saloon = findObject("Parked Saloon")->getComponent<vehicleHUDManager>();
+    const auto hud = player->getComponent<playerHUDManager>();
+    ASSERT_NO_FATAL_FAILURE(driveAway(saloon));
+    world.run(0.5s);
+
+    ASSERT_TRUE(shown("Touch Buttons/Vehicle/Vehicle Controls"));
+    user.click("Touch Buttons/Vehicle/Vehicle Controls");
+    world.step(2);
+    ASSERT_TRUE(hud->vehicleControlsMenu->activeInHierarchy());
+    EXPECT_TRUE(saloon->vehicleCameraManager->cameraPaused);
+    EXPECT_EQ(controlRows(hud).size(), 7);
+    if (const char* file = std::getenv("TORVANE_TOUCH_CONTROLS_MENU_SHOT")) TestUser::screenshot(file);
+
+    // The touch controls go while it is open: its own button shuts it and brings them back.
+    EXPECT_FALSE(shown("Touch Buttons/Vehicle/Brake"));
+    user.click("Vehicle Controls Menu/Footer/Close");
+    world.step(2);
+    EXPECT_FALSE(hud->vehicleControlsMenu->activeInHierarchy());
+    EXPECT_FALSE(saloon->vehicleCameraManager->cameraPaused);
+    EXPECT_TRUE(shown("Touch Buttons/Vehicle/Brake"));
+}
+
 TEST_F(DrivingByTouch, TheArmedOffRoadersTallerPanelLiesOverNoTouchButton)
 {
     const auto offRoader = findObject("Off-Roader")->getComponent<vehicleHUDManager>();
-    standByDoor(player, offRoader, "Seat Actions/Driver Get In", -1);
-    world.run(0.3s);
-    user.click("Touch Buttons/General/Use");
-    ASSERT_TRUE(world.runUntil([&] { return offRoader->isBeingDriven; }, 6s));
+    ASSERT_NO_FATAL_FAILURE(driveAway(offRoader));
     world.run(1s);
     ASSERT_TRUE(shown("Vehicle Panel/Vehicle Ammo Panel"));
     ASSERT_TRUE(shown("Touch Buttons/Vehicle/Vehicle Shoot"));

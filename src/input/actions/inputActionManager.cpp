@@ -36,10 +36,25 @@ void inputActionManager::enableOrDisableInput(bool state, Ref<SceneObject> drive
     stopRoutine(updateRoutine);
     currentDriver = driver;
     setInputManager();
+    if (inputActivated) takeKeysFromMap();
     playerInput = driver ? driver->getComponent<playerInputManager>() : nullptr;
 
     if (playerInput && playerInput->isUsingTouchControls()) handOverTouchControls();
     if (inputActivated) updateRoutine = startRoutine(followDriver());
+}
+
+/// The key texts were baked from the action map as it was made; the player's bindings file and the rebinding menu
+/// may have moved the keys since, and the controls menu that a driver opens shows these texts.
+void inputActionManager::takeKeysFromMap()
+{
+    if (!input) return;
+    for (const auto& group : multiAxesList) {
+        if (!input->multiAxesList.hasIndex(group->multiAxesStringIndex)) continue;
+        const auto& mapActions = input->multiAxesList[group->multiAxesStringIndex]->axes;
+        for (const auto& action : group->axes)
+            if (mapActions.hasIndex(action->axesStringIndex))
+                action->keyButton = keyCodeName(mapActions[action->axesStringIndex]->key);
+    }
 }
 
 void inputActionManager::handOverTouchControls()

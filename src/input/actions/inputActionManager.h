@@ -133,6 +133,7 @@ public:
 
 private:
     void handOverTouchControls();
+    void takeKeysFromMap();
     Routine followDriver();
     void updateInput();
     void pollActions();
