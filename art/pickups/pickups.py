@@ -64,6 +64,16 @@ def grenade_rounds():
 
 
 @model
+def hand_grenades():
+    """A shallow wooden tray with three hand grenades lying in it, their levers up."""
+    yield block(0.26, 0.06, 0.16, P.WOOD, bevel=0.01)
+    for x in (-0.075, 0, 0.075):
+        yield sphere(0.036, P.OLIVE, 8).scaled(1, 1.25, 1).at(x=x, y=0.1)
+        yield cylinder(0.012, 0.022, P.SLATE, sides=8).at(x=x, y=0.14)
+        yield box(0.008, 0.05, 0.012, P.ORANGE).at(x=x + 0.037, y=0.12)
+
+
+@model
 def rockets():
     """A wooden crate with a rocket lying along its lid."""
     yield block(0.3, 0.14, 0.16, P.WOOD, bevel=0.01)
@@ -226,6 +236,15 @@ def shells(c):
 @icon
 def grenade_round(c):
     c.disc(50, 34, 24).box(26, 36, 74, 88, 3).cut.line(26, 60, 74, 60, width=3)
+
+
+@icon
+def hand_grenade(c):
+    """A hand grenade: its ribbed body, the fuse's cap, the lever down its side and the pin's ring."""
+    c.ellipse(44, 64, 25, 28).box(34, 24, 54, 38, 2)
+    c.polygon(50, 22, 76, 30, 74, 70, 66, 70, 66, 36, 50, 32)
+    c.cut.line(20, 58, 66, 58, width=3).cut.line(22, 74, 66, 74, width=3)
+    c.ring(26, 22, 9, width=4)
 
 
 @icon

@@ -268,7 +268,8 @@ TEST_P(HudLayout, WithAGunDrawnNoPanelOrTouchButtonLiesOverAnotherOrOffTheScreen
     world.run(2s);
 
     std::vector<Box> boxes;
-    for (const std::string_view name : {"Status Bars", "Compass", "Level HUD/Pause", "Weapons HUD", "Map Window"}) {
+    for (const std::string_view name :
+         {"Status Bars", "Compass", "Level HUD/Pause", "Weapons HUD", "Grenades", "Map Window"}) {
         if (name == "Level HUD/Pause") {
             // A phone pauses by the touch controls' own button, among the touch buttons below. A desktop pauses by
             // Escape while the view holds the cursor, and the level's button waits for a free cursor: its place is
