@@ -169,6 +169,31 @@ TEST_F(PlayWeaponAttachments, TheLaserSightDrawsItsBeamToWhatTheRifleAimsAtWithA
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+// The gun bench at the firing line's left end: a use opens the editor of the gun in hand, whose attachments then
+// switch as by Y, and the next use closes it and gives the character back.
+TEST_F(PlayWeaponAttachments, TheGunBenchOpensTheEditorOfTheGunInHandAndShutsItAgain)
+{
+    goTo(rangeLot, {-8.2f, 0, -8}, -90);
+    world.run(0.5s);
+    user.press(KeyCode::E);
+    ASSERT_TRUE(
+        world.runUntil([&] { return attachments->editingAttachments && !attachments->chechAttachmentPlaces; }, 4s));
+    EXPECT_TRUE(hub->openWeaponAttachmentsMenuPaused);
+    EXPECT_TRUE(attachments->currentWeaponAttachmentsMenu->activeSelf());
+
+    user.click("Attachment Slot (Silencer)");
+    world.run(0.2s);
+    EXPECT_TRUE(rifle->getWeaponSystemManager()->silencerActive);
+
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return !hub->editingWeaponAttachments && !attachments->movingCamera; }, 4s));
+    world.run(0.5s);
+    EXPECT_FALSE(hub->openWeaponAttachmentsMenuPaused);
+    EXPECT_FALSE(attachments->currentWeaponAttachmentsMenu->activeSelf());
+    EXPECT_TRUE(player->canMove);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 TEST_F(PlayWeaponAttachments, ACancelledEditorPutsTheCameraBackAndGivesTheCharacterBack)
 {
     const Ref<Transform> camera = hub->getMainCameraTransform();

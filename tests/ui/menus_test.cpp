@@ -22,6 +22,43 @@ TEST(LoadingScreen, CompletesWithoutAnySpeeds)
     EXPECT_TRUE(world.runUntil([&] { return screen->sceneLoaded; }));
 }
 
+// With the default lerp speed 10 and a fake speed of 1, the shown value moves 0.2 points a frame at a step of 0.02 s,
+// and half that at half speed; the percentage is the shown value truncated.
+TEST(LoadingScreen, ShowsItsProgressAtTheLerpSpeedTimesThePhysicsStep)
+{
+    struct Case {
+        float timeScale, pointsPerFrame;
+    };
+    for (const Case& each : {Case{1, 0.2f}, Case{0.5f, 0.1f}}) {
+        SCOPED_TRACE(each.timeScale);
+        TestWorld world;
+        // As slow motion leaves them.
+        Time::setScale(each.timeScale);
+        Time::setPhysicsStep(0.02f * each.timeScale);
+        const auto screen = world.build<TVNLoadingScreenSystem>(R"(
+            extends: ui/canvas
+            components:
+              TVNLoadingScreenSystem: {activateLoadOnStart: true, fakeLoadSpeed: 1, mainSlider: Bar, percentegeText: Percentage}
+            children:
+              Bar: {extends: ui/bar, with: {max: 100}}
+              Percentage: {extends: ui/label})");
+        const Ref<Slider> bar = findObject("Bar")->getComponent<Slider>();
+        world.step(3);
+
+        for (int frame = 0; frame < 5; ++frame) {
+            const float before = bar->value();
+            world.step();
+            EXPECT_NEAR(bar->value() - before, each.pointsPerFrame, 1e-3f);
+        }
+        ASSERT_TRUE(world.runUntil([&] { return bar->value() > 99.5f; }, 200s));
+        EXPECT_FALSE(screen->sceneLoaded);
+        EXPECT_EQ(findObject("Percentage")->getComponent<Text>()->text(), "99 %");
+        EXPECT_TRUE(world.runUntil([&] { return screen->sceneLoaded; }, 10s));
+        Time::setScale(1);
+        Time::setPhysicsStep(0.02f);
+    }
+}
+
 TEST(PlayerOptions, ASavedChoiceThatNoLongerExistsFallsBackToTheDefault)
 {
     TestWorld world;
