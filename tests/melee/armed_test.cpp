@@ -8,6 +8,7 @@
 #include "inventory/durability/durabilityInfo.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "melee/armed/meleeWeaponAttackInfo.h"
+#include "melee/armed/meleeWeaponAttackListInfoSocket.h"
 #include "melee/armed/meleeWeaponTransformInfoSystem.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
 #include "melee/armed/throwing/meleeCombatThrowReturnWeaponSystem.h"
@@ -891,6 +892,50 @@ TEST(WeaponHoldTool, TheGizmoToggleFlipsTheGizmoAndStopsTheEdit)
         EXPECT_EQ(tool->currentWeaponMeshGameObject, shown ? mesh : Ref<SceneObject>{});
         EXPECT_EQ(tool->currentWeaponObjectTransform, shown ? mesh->transform() : Ref<Transform>{});
     }
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+// The socket between a weapon and an attack template: the baked twin blades hold the attacks of their template;
+// copying a weapon into a template names the template after the weapon and hands it the weapon's attacks, and an empty
+// template leaves the weapon's own. Without a weapon the socket does nothing.
+TEST(MeleeAttackTemplates, TheSocketHandsAttacksBetweenAWeaponAndItsTemplateBothWays)
+{
+    TestWorld world;
+    const Ref<SceneObject> pair = world.spawn("melee/twin_blades", Vec3::zero);
+    const auto weapon = pair->getComponent<grabPhysicalObjectMeleeAttackSystem>();
+    const auto socket = pair->getComponent<meleeWeaponAttackListInfoSocket>();
+    ASSERT_TRUE(weapon && socket && socket->mainMeleeWeaponAttackInfo);
+    EXPECT_EQ(weapon->mainMeleeWeaponAttackInfoTemplate, socket->mainMeleeWeaponAttackInfo);
+    const auto& attacks = socket->mainMeleeWeaponAttackInfo->mainMeleeWeaponInfo.mainAttackInfoList;
+    ASSERT_EQ(weapon->attackInfoList.size(), 3);
+    ASSERT_EQ(attacks.size(), 3);
+    for (int index = 0; index < attacks.size(); index++) {
+        EXPECT_EQ(weapon->attackInfoList[index]->Name, attacks[index]->Name);
+        EXPECT_EQ(weapon->attackInfoList[index]->dualWieldDamageTriggerActiveInfoList.size(), 2);
+    }
+    EXPECT_EQ(weapon->attackInfoList[0]->Name, "Twin Slash Right");
+
+    const Ref<meleeWeaponAttackInfo> empty = Assets::create<meleeWeaponAttackInfo>();
+    socket->mainMeleeWeaponAttackInfo = empty;
+    socket->copyTemplateToWeaponAttackInfo(false);
+    EXPECT_EQ(weapon->mainMeleeWeaponAttackInfoTemplate, empty);
+    EXPECT_EQ(weapon->attackInfoList.size(), 3) << "an empty template leaves the weapon's attacks";
+
+    socket->copyWeaponInfoToTemplate(false);
+    EXPECT_EQ(empty->Name, "Twin Blades");
+    EXPECT_EQ(empty->mainMeleeWeaponInfo.mainAttackInfoList, weapon->attackInfoList);
+
+    const Ref<meleeWeaponAttackInfo> other = Assets::create<meleeWeaponAttackInfo>();
+    socket->mainGrabPhysicalObjectMeleeAttackSystem = nullptr;
+    socket->mainMeleeWeaponAttackInfo = other;
+    socket->copyWeaponInfoToTemplate(false);
+    EXPECT_EQ(weapon->mainMeleeWeaponAttackInfoTemplate, empty);
+    EXPECT_TRUE(other->Name.empty());
 }
 
 }

@@ -5,6 +5,7 @@
 #include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
 #include "melee/slicing/cuttingModeSystem.h"
+#include "melee/slicing/runtimeShatterRecursive.h"
 #include "melee/slicing/simpleSliceSystem.h"
 #include "melee/slicing/sliceObject.h"
 #include "melee/slicing/sliceSystem.h"
@@ -351,4 +352,63 @@ TEST_F(CuttingMode, TimeSlowsAfterTheDelayAndComesBackAtOnceWhenTheModeEnds)
     EXPECT_FLOAT_EQ(Time::scale(), 1);
 }
 
+}
+
+namespace Torvane {
+namespace {
+
+// Shattering loosens each listed object from its parent and breaks nothing into pieces: the objects keep their place
+// in the world and make no new ones, whatever the number of passes. Switched off, nothing is loosened; one set to
+// shatter at the start has done so before the first frame.
+TEST(RuntimeShatter, EachListedObjectIsLoosenedFromItsParentInPlaceAndNoPiecesAreMade)
+{
+    TestWorld world;
+    const auto build = [&](bool enabled, bool atStart) {
+        return world.build<runtimeShatterRecursive>(fmt::format(R"(
+            position: [2, 0, 0]
+            components:
+              runtimeShatterRecursive:
+                shatterEnabled: {}
+                activateShatterAtStart: {}
+                numberOfShatters: 3
+                objectsToShatter: [Planks/Left, Planks/Right, Loose]
+            children:
+              Planks:
+                children:
+                  Left: {{position: [-0.5, 1, 0]}}
+                  Right: {{position: [0.5, 1, 0]}}
+              Loose: {{}}
+        )",
+                                                                enabled, atStart));
+    };
+
+    const Ref<runtimeShatterRecursive> crate = build(true, false);
+    world.step();
+    const int objects = findAllInScene<Transform>().size();
+    const Ref<Transform> left = crate->objectsToShatter[0]->transform();
+    const Ref<Transform> right = crate->objectsToShatter[1]->transform();
+    const Ref<Transform> loose = crate->objectsToShatter[2]->transform();
+    loose->setParent(nullptr);
+    EXPECT_TRUE(crate->randomShatterSingle(left->object()).empty());
+    crate->activateShatterOnObject();
+    EXPECT_FALSE(left->parent());
+    EXPECT_FALSE(right->parent());
+    EXPECT_FALSE(loose->parent());
+    EXPECT_EQ(left->position(), Vec3(1.5f, 1, 0));
+    EXPECT_EQ(right->position(), Vec3(2.5f, 1, 0));
+    world.step();
+    EXPECT_EQ(findAllInScene<Transform>().size(), objects);
+
+    const Ref<runtimeShatterRecursive> off = build(false, true);
+    world.step();
+    EXPECT_TRUE(off->objectsToShatter[0]->transform()->parent());
+    off->activateShatterOnObject();
+    EXPECT_TRUE(off->objectsToShatter[1]->transform()->parent());
+
+    const Ref<runtimeShatterRecursive> early = build(true, true);
+    world.step();
+    EXPECT_FALSE(early->objectsToShatter[0]->transform()->parent());
+}
+
+}
 }

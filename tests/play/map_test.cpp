@@ -6,8 +6,10 @@
 #include "inventory/manager/inventoryManager.h"
 #include "play/campaign/steering.h"
 #include "support/testing.h"
+#include "ui/map/mapCreator.h"
 #include "ui/map/mapTileBuilder.h"
 #include "ui/map/mapUISystem.h"
+#include "ui/map/quickTravelStationSystem.h"
 #include "ui/map/system/mapSystem.h"
 #include "ui/menus/menuPause.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
@@ -452,6 +454,125 @@ TEST_F(MapInPlay, TheKeysPanTheOpenMapAlongTheRigsOwnAxes)
     const Vec3 moved = rig->position() - before;
     ASSERT_GT(moved.length(), 1);
     EXPECT_GT(Vec3::dot(moved.normalized(), wanted), 0.95f);
+}
+
+}
+}
+
+namespace Torvane::campaign {
+namespace {
+
+Shared<mapSystem::mapObjectInfo> recordOf(const Ref<mapSystem>& map, std::string_view name)
+{
+    for (const auto& record : map->mapObjects)
+        if (record->mapObject && record->mapObject->name() == name) return record;
+    return nullptr;
+}
+
+// The city's map by the mouse: the map sheet by the yard uncovers the car park's part, a station walked onto comes onto
+// the map, the glossary hides a type of icon, a mark is made at the map's centre and taken off, the park's station is
+// chosen and travelled to, and the 3D view is turned to and back.
+TEST_F(MapInPlay, TheStationsTheSheetTheGlossaryMarksAndThe3dViewArePlayedByTheMouse)
+{
+    start();
+    const Ref<mapTileBuilder> carPark = findObject("Car Park and Tower")->getComponent<mapTileBuilder>();
+    ASSERT_TRUE(carPark);
+    EXPECT_FALSE(carPark->mapPartEnabled);
+    ASSERT_TRUE(recordOf(map, "Park Station"));
+    EXPECT_FALSE(recordOf(map, "Yard Station"));
+
+    ASSERT_TRUE(walkThrough(world, user, {{5, 0, -8.2f}}));
+    TestUser::screenshot("map_sheet.png");
+    pressKey(user, KeyCode::E);
+    world.run(0.5s);
+    EXPECT_TRUE(carPark->mapPartEnabled);
+    EXPECT_FALSE(findObject("Map Sheet"));
+
+    ASSERT_TRUE(walkThrough(world, user, {{-9, 0, -9}}));
+    world.run(0.5s);
+    TestUser::screenshot("map_yard_station.png");
+    const Ref<quickTravelStationSystem> yard = findObject("Yard Station")->getComponent<quickTravelStationSystem>();
+    EXPECT_TRUE(yard->stationActivated);
+    ASSERT_TRUE(recordOf(map, "Yard Station"));
+
+    // Opened over the yard's station, the cross picks it.
+    user.press(KeyCode::M);
+    world.run(1.5s);
+    ASSERT_TRUE(map->mapOpened);
+    EXPECT_EQ(map->mainMapUISystem->mapObjectNameField->text(), "Yard Station");
+    EXPECT_EQ(map->currentQuickTravelStation, yard->object());
+
+    // The glossary has a line for each type; the gunmen's switch hides their icons and shows them again.
+    EXPECT_EQ(map->glossaryList.size(), map->mapIconTypes.size());
+    user.click("Map Menu/Frame/Icons");
+    world.step(2);
+    ASSERT_TRUE(map->mapIndexEnabled);
+    const auto enemies = [&](bool shown) {
+        for (const auto& record : map->mapObjects)
+            if (record->typeName == "Enemy" && record->isActivated != shown) return false;
+        return true;
+    };
+    TestUser::screenshot("map_glossary.png");
+    const Vec2 enemySwitch = TestUser::centreOf("Glossary/List/Viewport/Content/Enemy/Shown");
+    user.clickAt(enemySwitch - Vec2(18, 0));
+    world.step(2);
+    EXPECT_TRUE(enemies(false));
+    user.clickAt(enemySwitch + Vec2(18, 0));
+    world.step(2);
+    EXPECT_TRUE(enemies(true));
+    user.click("Map Menu/Frame/Icons");
+    world.step(2);
+    EXPECT_FALSE(map->mapIndexEnabled);
+
+    // Off the station, a mark goes under the cross, which picks it for the Remove button.
+    user.drag(pictureCentre(), pictureCentre() + Vec2(-200, 0), 12);
+    world.step(2);
+    user.click("Map Menu/Frame/Mark");
+    world.step(3);
+    ASSERT_EQ(map->markList.size(), 1);
+    const auto mark = recordOf(map, "Mark_1");
+    ASSERT_TRUE(mark && mark->mapIcon);
+    EXPECT_EQ(map->currentMark, mark);
+    TestUser::screenshot("map_mark.png");
+    const Ref<SceneObject> markObject = mark->mapObject;
+    user.click("Map Menu/Frame/Remove");
+    world.step(2);
+    EXPECT_TRUE(map->markList.empty());
+    EXPECT_FALSE(recordOf(map, "Mark_1"));
+    EXPECT_FALSE(markObject);
+
+    // The park's flag, clicked, is the station to travel to; Travel takes the player there and shuts the map.
+    const auto park = recordOf(map, "Park Station");
+    ASSERT_TRUE(park->mapIcon);
+    user.clickAt(park->mapIcon->screenCenter());
+    world.step(2);
+    EXPECT_EQ(map->mainMapUISystem->mapObjectNameField->text(), "Park Station");
+    TestUser::screenshot("map_station_chosen.png");
+    user.click("Map Menu/Frame/Travel");
+    world.run(1s);
+    TestUser::screenshot("map_travelled.png");
+    EXPECT_FALSE(map->mapOpened);
+    const Vec3 arrival = findObject("Park Station/Arrival")->transform()->position();
+    EXPECT_LT(Vec3::distance(map->player->transform()->position(), arrival), 1);
+
+    // The 3D view shows the parts as blocks, and the 2D button brings the flat map back.
+    user.press(KeyCode::M);
+    world.run(1.5s);
+    user.click("Map Menu/Frame/View/3D");
+    world.run(2.5s);
+    EXPECT_FALSE(map->mapViewIn2dActive);
+    const auto& street = findInScene<mapCreator>()->buildingList[0]->buildingFloorsList[0];
+    ASSERT_TRUE(street->mapPart3dMeshesParent);
+    EXPECT_TRUE(street->mapPart3dMeshesParent->object()->activeInHierarchy());
+    EXPECT_FALSE(street->floor->activeSelf());
+    TestUser::screenshot("map_3d.png");
+    user.click("Map Menu/Frame/View/2D");
+    world.run(2.5s);
+    EXPECT_TRUE(map->mapViewIn2dActive);
+    EXPECT_TRUE(street->floor->activeSelf());
+    user.press(KeyCode::M);
+    world.run(1.5s);
+    EXPECT_FALSE(map->mapOpened);
 }
 
 }

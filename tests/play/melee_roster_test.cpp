@@ -143,16 +143,22 @@ protected:
         EXPECT_LT(playerHealth->healthAmount, struck) << "late in the roll the blow lands";
     }
 
-    /// Faces the dummy with the view's middle on it, and holds the throw until the dummy is marked.
-    void markTheDummyWithAHeldThrow()
+    /// Faces the dummy with the view's middle on it. The view looks over the shoulder: the player steps aside until
+    /// its middle rests on the dummy.
+    void putTheViewOnTheDummy()
     {
         aimAtTheDummy();
-        // The view looks over the shoulder: the player steps aside until its middle rests on the dummy.
         const Ref<Transform> view = throwing->mainCameraTransform;
         const Vec3 toDummy = (dummy->transform()->position() + Vec3{0, 1, 0}) - view->position();
         const Vec3 aside = toDummy - view->forward() * Vec3::dot(toDummy, view->forward());
         player->transform()->setPosition(player->transform()->position() + aside.withY(0));
         world.run(0.5s);
+    }
+
+    /// Faces the dummy with the view's middle on it, and holds the throw until the dummy is marked.
+    void markTheDummyWithAHeldThrow()
+    {
+        putTheViewOnTheDummy();
         user.keyDown(KeyCode::RightBracket);
         ASSERT_TRUE(world.runUntil([&] { return !throwing->locatedEnemies.empty(); }, 1.5s)) << "the dummy is marked";
     }
@@ -416,6 +422,23 @@ TEST_F(PlayMeleeRoster, TheAxeThrownOnRightBracketSticksInTheDummyAndComesBackTo
     takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
     aimAtTheDummy();
     throwAndCallBack([&] { user.press(KeyCode::RightBracket); });
+}
+
+// With the view's middle on the dummy, the thrown axe homes in on the dummy's pad, the point that its marker names.
+TEST_F(PlayMeleeRoster, TheAxeThrownWithTheViewOnTheDummyHomesInOnItsPad)
+{
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+    putTheViewOnTheDummy();
+    const Ref<Transform> pad = dummy->transform()->find("Body Spot");
+    const Ref<Transform> axe = melee->currentMeleeWeapon->transform();
+    user.press(KeyCode::RightBracket);
+    ASSERT_TRUE(world.runUntil([&] { return throwing->objectThrown && throwing->continueObjecThrowActivated; }, 1s));
+    EXPECT_TRUE(throwing->objectToFollowFound);
+    EXPECT_EQ(throwing->objectToFollow, pad);
+    ASSERT_TRUE(world.runUntil([&] { return !throwing->objectThrownTravellingToTarget; }, 3s));
+    EXPECT_TRUE(throwing->surfaceDetected) << "it lands in the dummy";
+    EXPECT_LT(dummy->healthAmount, dummy->maxHealthAmount);
+    EXPECT_LT(Vec3::distance(axe->position(), pad->position()), 1);
 }
 
 TEST_F(PlayMeleeRoster, InFirstPersonTheAxeIsThrownAndCalledBack)

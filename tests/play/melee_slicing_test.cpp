@@ -12,6 +12,7 @@
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "melee/armed/throwing/meleeCombatThrowReturnWeaponSystem.h"
 #include "melee/slicing/cuttingModeSystem.h"
+#include "melee/slicing/runtimeShatterRecursive.h"
 #include "melee/slicing/sliceSystem.h"
 #include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
@@ -95,10 +96,19 @@ TEST_F(PlayStrawMen, ASwordCutDropsAStrawManWhoStandsAgainWhole)
     findObject("Slice Volume")->getComponent<sliceSystem>()->showDebugPrint = true;
     melee->showDebugPrint = true;
     world.run(0.3s);
+    const Ref<Transform> hat = strawMan->getComponent<runtimeShatterRecursive>()->objectsToShatter[0]->transform();
+    ASSERT_TRUE(hat->isChildOf(strawMan->transform()));
+    TestUser::screenshot("melee_straw_man_hat.png");
     user.press(KeyCode::Mouse0);
     ASSERT_TRUE(world.runUntil([&] { return strawManDown(); }, 1s));
     world.run(0.1s);
     TestUser::screenshot("melee_straw_man_cut.png");
+
+    // The cut knocks the hat loose, to the ground, where it stays.
+    EXPECT_FALSE(hat->parent());
+    world.run(1.5s);
+    EXPECT_LT(hat->position().y, 0.3f);
+    TestUser::screenshot("melee_straw_hat_down.png");
 
     EXPECT_TRUE(world.runUntil([&] { return !strawManDown(); }, 6s)) << "it stands again four seconds on";
     EXPECT_TRUE(world.runUntil([&] { return !strawMan->getComponent<ragdollActivator>()->isRagdollActive(); }, 6s));

@@ -7,6 +7,7 @@
 #include "grab_gravity/grab/grabObjects.h"
 #include "input/player/playerInputManager.h"
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
+#include "melee/armed/dualWieldMeleeWeaponObjectSystem.h"
 #include "melee/hits/hitCombat.h"
 #include "platform/app/AllocationCounter.h"
 #include "play/campaign/crowding.h"
@@ -137,6 +138,51 @@ TEST_F(PlayMeleeStation, EachWeaponIsTakenIntoTheHandWhereItsCutsReplaceTheFists
         EXPECT_TRUE(groupListens("Close Combat"));
         world.run(0.5s);
     }
+}
+
+// The twin blades from their own table: taken, the second blade goes into the left hand at its grip, a cut strikes the
+// dummy while the left blade's trigger is open as well, and put down, the second blade rests again beside the first.
+TEST_F(PlayMeleeStation, TheTwinBladesPutTheSecondBladeInTheLeftHandWhereItsTriggerOpensWithEachCut)
+{
+    const Ref<SceneObject> pair = findObject("Melee Station/Twin Blades");
+    const Ref<dualWieldMeleeWeaponObjectSystem> second =
+        pair->getComponentInChildren<dualWieldMeleeWeaponObjectSystem>();
+    ASSERT_TRUE(second);
+    const Ref<Transform> rest = second->meleeWeaponTransformReference;
+    goTo(station, {-7.95f, 0, -2.6f}, 0);
+    ASSERT_TRUE(world.runUntil([&] { return hands->currentPhysicalObjectToGrabFound == pair; }, 1s));
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return holding("Twin Blades"); }, 1s));
+    world.run(0.5s);
+
+    EXPECT_TRUE(melee->isDualWieldWeapon);
+    EXPECT_EQ(melee->dualWieldHitCombat, second->mainHitCombat);
+    EXPECT_EQ(second->mainHitCombat->currentPlayer, player->object());
+    EXPECT_EQ(second->transform()->parent(), melee->leftHandMountPoint);
+    EXPECT_EQ(second->transform()->localPosition(), second->meleeWeaponHandTransformReference->localPosition());
+    EXPECT_EQ(second->transform()->localRotation(), second->meleeWeaponHandTransformReference->localRotation());
+    TestUser::screenshot("melee_twin_blades.png");
+
+    // Through the cut the left blade's trigger is open too, a little after the right's, with the cut's damage.
+    faceTheDummy();
+    world.run(0.3s);
+    user.press(KeyCode::Mouse0);
+    world.run(0.3s);
+    TestUser::screenshot("melee_twin_cut.png");
+    EXPECT_EQ(melee->currentAttackInfo->Name, "Twin Slash Right");
+    EXPECT_TRUE(second->mainHitCombat->getMainCollider()->enabled());
+    EXPECT_TRUE(second->mainHitCombat->currentlyEnabled);
+    EXPECT_EQ(second->mainHitCombat->hitDamage, 12);
+    world.runUntil([&] { return !melee->attackInProcess; }, 2s);
+    EXPECT_FALSE(second->mainHitCombat->currentlyEnabled);
+    EXPECT_LT(dummy->healthAmount, dummy->maxHealthAmount);
+
+    world.run(0.5s);
+    user.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return !melee->carryingObject; }, 1s));
+    EXPECT_EQ(second->transform()->parent(), second->meleeWeaponParent);
+    EXPECT_EQ(second->transform()->localPosition(), rest->localPosition());
+    EXPECT_FALSE(second->mainHitCombat->getMainCollider()->enabled());
 }
 
 // Before the table, the sword's prompt hangs over it, below the view's middle, and its weight shows over the middle:

@@ -702,5 +702,30 @@ TEST(VehicleSeatsPlay, TheControlsMenuAndTheFreeCursorFreezeTheVehicleCameraAndN
     EXPECT_FALSE(camera->cameraPaused);
 }
 
+// The frame's own driving model adds nothing to the shared one: a driver who holds the throttle in the bare body
+// turns it on and sits still, and its speed is the shared answer, 100.
+TEST(VehicleSeatsPlay, TheBareFramesDriverHoldsTheThrottleAndTheBodyStaysWhereItStands)
+{
+    PlaySession session;
+    const Ref<dummyVehicleController> model = session.world.spawn<dummyVehicleController>(
+        "vehicles/base_vehicle", session.player->transform()->position() + Vec3{3, 0, 0});
+    ASSERT_TRUE(model);
+    const Ref<SceneObject> car = model->object();
+    const auto hub = car->getComponent<vehicleHUDManager>();
+    EXPECT_EQ(hub->mainVehicleController, model);
+    session.world.run(0.2s);
+
+    hub->currentPassenger = session.player->object();
+    hub->activateDevice();
+    ASSERT_TRUE(session.world.runUntil([&] { return hub->isBeingDriven; }, 6s));
+    session.world.run(0.5s);
+    const Vec3 parked = car->transform()->position();
+    session.user.hold(KeyCode::W, 1.5s);
+    EXPECT_TRUE(model->driving);
+    EXPECT_LT(Vec3::distance(car->transform()->position(), parked), 0.05f);
+    EXPECT_EQ(model->getCurrentSpeed(), 100);
+    EXPECT_FALSE(model->isVehicleOnGround());
+}
+
 }
 }

@@ -26,7 +26,12 @@ void mapSystem::createGlossary()
     const auto& panel = mainMapUISystem;
     setState(panel->mapMenu, true);
     setState(panel->mapIndexWindow, true);
-    if (!panel->mapIndexWindowContent || panel->mapIndexWindowContent->transform()->childCount() == 0) return;
+    if (!panel->mapIndexWindowContent || panel->mapIndexWindowContent->transform()->childCount() == 0) {
+        // No line to copy: no glossary, and the menu stays shut until the player opens it.
+        setState(panel->mapIndexWindow, false);
+        setState(panel->mapMenu, false);
+        return;
+    }
 
     const Ref<Transform> lineTemplate = panel->mapIndexWindowContent->transform()->child(0);
     for (const auto& iconType : mapIconTypes) {
