@@ -680,44 +680,8 @@ TEST(MapGlossary, TheGlossaryToggleKeepsItsStateWithoutAPanel)
     EXPECT_TRUE(map->mapIndexEnabled);
     map->changeMapIndexWindowState();
     EXPECT_FALSE(map->mapIndexEnabled);
+}
 
-    // Built at set-up from the first line under the glossary's content: a line a type, in the types' order, named and
-    // pictured after it; the template is hidden, and the menu and the glossary are shut again. A content without a line
-    // to copy builds nothing and still leaves them shut.
-    TEST_F(CityMap, TheGlossaryHasALineForEachIconTypeAndWithoutItsTemplateLeavesTheMenuShut)
-    {
-        const auto& panel = map->mainMapUISystem;
-        ASSERT_TRUE(panel && panel->mapIndexWindowContent);
-        ASSERT_EQ(map->glossaryList.size(), map->mapIconTypes.size());
-        for (int index = 0; index < map->mapIconTypes.size(); index++) {
-            const auto& line = map->glossaryList[index];
-            const auto& type = map->mapIconTypes[index];
-            EXPECT_EQ(line->typeName, type->typeName);
-            ASSERT_TRUE(line->textName && line->slider);
-            EXPECT_EQ(line->textName->text(), type->typeName);
-            const Ref<SceneObject> copy = line->slider->object()->transform()->parent()->object();
-            EXPECT_EQ(copy->name(), type->typeName);
-            EXPECT_EQ(copy->getComponent<glossaryElement>()->glossaryInfo, line);
-            const Ref<RawImage> picture = copy->getComponentInChildren<RawImage>(Inactive::include);
-            const Ref<RawImage> icon = type->icon->getComponentInChildren<RawImage>(Inactive::include);
-            ASSERT_TRUE(picture) << type->typeName;
-            ASSERT_TRUE(icon) << type->typeName;
-            EXPECT_EQ(picture->texture(), icon->texture());
-        }
-        EXPECT_FALSE(panel->mapIndexWindowContent->transform()->child(0)->object()->activeSelf());
-        EXPECT_FALSE(panel->mapIndexWindow->activeSelf());
-        EXPECT_FALSE(panel->mapMenu->activeSelf());
-
-        const List<Ref<Transform>> lines = panel->mapIndexWindowContent->transform()->children();
-        for (const auto& line : lines) destroy(line->object());
-        world.step();
-        map->glossaryList.clear();
-        map->mapInitialized = false;
-        map->initializeMapElements();
-        EXPECT_TRUE(map->glossaryList.empty());
-        EXPECT_FALSE(panel->mapIndexWindow->activeSelf());
-        EXPECT_FALSE(panel->mapMenu->activeSelf());
-    }
 }
 }
 
@@ -787,75 +751,127 @@ TEST_F(CityMap, AMarkIsNumberedAfterTheMarksLeftAndLiesUnderTheMapsCentre)
     map->currentFloorIndex = -1;
     map->placeMark();
     EXPECT_EQ(map->markList.size(), 2);
+}
 
-    // The city's two stations: the park's is on the map from the start, the yard's is not, and a body that is not the
-    // player does not activate it. A trip puts the traveller 0.3 above the ground under the arrival point, facing its
-    // way, or at the point itself with no ground within reach; the arrival event fires on the first trip only unless
-    // asked for every one.
-    TEST_F(CityMap, AStationIsActivatedByThePlayerAloneAndSetsTheTravellerDownAtItsArrivalPoint)
-    {
-        const auto park = findObject("Park Station")->getComponent<quickTravelStationSystem>();
-        const auto yard = findObject("Yard Station")->getComponent<quickTravelStationSystem>();
-        ASSERT_TRUE(park && yard);
-        EXPECT_TRUE(park->stationActivated);
-        EXPECT_TRUE(recordOf(park->object()));
-        EXPECT_FALSE(yard->stationActivated);
-        EXPECT_FALSE(recordOf(yard->object()));
+}
+}
 
-        const Ref<SceneObject> crate = world.build(R"(
+namespace Torvane {
+namespace {
+
+// Built at set-up from the first line under the glossary's content: a line a type, in the types' order, named and
+// pictured after it; the template is hidden, and the menu and the glossary are shut again. A content without a line
+// to copy builds nothing and still leaves them shut.
+TEST_F(CityMap, TheGlossaryHasALineForEachIconTypeAndWithoutItsTemplateLeavesTheMenuShut)
+{
+    const auto& panel = map->mainMapUISystem;
+    ASSERT_TRUE(panel && panel->mapIndexWindowContent);
+    ASSERT_EQ(map->glossaryList.size(), map->mapIconTypes.size());
+    for (int index = 0; index < map->mapIconTypes.size(); index++) {
+        const auto& line = map->glossaryList[index];
+        const auto& type = map->mapIconTypes[index];
+        EXPECT_EQ(line->typeName, type->typeName);
+        ASSERT_TRUE(line->textName && line->slider);
+        EXPECT_EQ(line->textName->text(), type->typeName);
+        const Ref<SceneObject> copy = line->slider->object()->transform()->parent()->object();
+        EXPECT_EQ(copy->name(), type->typeName);
+        EXPECT_EQ(copy->getComponent<glossaryElement>()->glossaryInfo, line);
+        const Ref<RawImage> picture = copy->getComponentInChildren<RawImage>(Inactive::include);
+        const Ref<RawImage> icon = type->icon->getComponentInChildren<RawImage>(Inactive::include);
+        ASSERT_TRUE(picture) << type->typeName;
+        ASSERT_TRUE(icon) << type->typeName;
+        EXPECT_EQ(picture->texture(), icon->texture());
+    }
+    EXPECT_FALSE(panel->mapIndexWindowContent->transform()->child(0)->object()->activeSelf());
+    EXPECT_FALSE(panel->mapIndexWindow->activeSelf());
+    EXPECT_FALSE(panel->mapMenu->activeSelf());
+
+    const List<Ref<Transform>> lines = panel->mapIndexWindowContent->transform()->children();
+    for (const auto& line : lines) destroy(line->object());
+    world.step();
+    map->glossaryList.clear();
+    map->mapInitialized = false;
+    map->initializeMapElements();
+    EXPECT_TRUE(map->glossaryList.empty());
+    EXPECT_FALSE(panel->mapIndexWindow->activeSelf());
+    EXPECT_FALSE(panel->mapMenu->activeSelf());
+}
+
+}
+}
+
+namespace Torvane {
+namespace {
+
+// The city's two stations: the park's is on the map from the start, the yard's is not, and a body that is not the
+// player does not activate it. A trip puts the traveller 0.3 above the ground under the arrival point, facing its way,
+// or at the point itself with no ground within reach; the arrival event fires on the first trip only unless asked for
+// every one.
+TEST_F(CityMap, AStationIsActivatedByThePlayerAloneAndSetsTheTravellerDownAtItsArrivalPoint)
+{
+    const auto park = findObject("Park Station")->getComponent<quickTravelStationSystem>();
+    const auto yard = findObject("Yard Station")->getComponent<quickTravelStationSystem>();
+    ASSERT_TRUE(park && yard);
+    EXPECT_TRUE(park->stationActivated);
+    EXPECT_TRUE(recordOf(park->object()));
+    EXPECT_FALSE(yard->stationActivated);
+    EXPECT_FALSE(recordOf(yard->object()));
+
+    const Ref<SceneObject> crate = world.build(R"(
         components:
           Rigidbody: {isKinematic: true}
           SphereCollider: {radius: 0.3}
     )");
-        crate->transform()->setPosition(yard->transform()->position() + Vec3{0, 1, 0});
-        world.run(0.2s);
-        EXPECT_FALSE(yard->stationActivated);
+    crate->transform()->setPosition(yard->transform()->position() + Vec3{0, 1, 0});
+    world.run(0.2s);
+    EXPECT_FALSE(yard->stationActivated);
 
-        int arrivals = 0;
-        park->callEventOnTeleport = true;
-        park->eventOnTeleport.addListener(nullptr, [&] { arrivals++; });
-        const Ref<Transform> traveller = map->player->transform();
-        const Ref<Transform> arrival = park->quickTravelTransform;
-        park->travelToThisStation(traveller);
-        RaycastHit ground;
-        ASSERT_TRUE(Physics::raycast(arrival->position(), Vec3::down, ground, park->maxDistanceToCheck, park->layer));
-        EXPECT_NEAR(Vec3::distance(traveller->position(), ground.point + Vec3{0, 0.3f, 0}), 0, 0.01f);
-        EXPECT_EQ(traveller->rotation(), arrival->rotation());
+    int arrivals = 0;
+    park->callEventOnTeleport = true;
+    park->eventOnTeleport.addListener(nullptr, [&] { arrivals++; });
+    const Ref<Transform> traveller = map->player->transform();
+    const Ref<Transform> arrival = park->quickTravelTransform;
+    park->travelToThisStation(traveller);
+    RaycastHit ground;
+    ASSERT_TRUE(Physics::raycast(arrival->position(), Vec3::down, ground, park->maxDistanceToCheck, park->layer));
+    EXPECT_NEAR(Vec3::distance(traveller->position(), ground.point + Vec3{0, 0.3f, 0}), 0, 0.01f);
+    EXPECT_EQ(traveller->rotation(), arrival->rotation());
 
-        park->maxDistanceToCheck = 0.2f;
-        park->travelToThisStation(traveller);
-        EXPECT_NEAR(Vec3::distance(traveller->position(), arrival->position()), 0, 0.01f);
-        EXPECT_EQ(arrivals, 1);
-        park->callEventOnEveryTeleport = true;
-        park->travelToThisStation(traveller);
-        EXPECT_EQ(arrivals, 2);
-        EXPECT_TRUE(park->eventCalled);
-    }
+    park->maxDistanceToCheck = 0.2f;
+    park->travelToThisStation(traveller);
+    EXPECT_NEAR(Vec3::distance(traveller->position(), arrival->position()), 0, 0.01f);
+    EXPECT_EQ(arrivals, 1);
+    park->callEventOnEveryTeleport = true;
+    park->travelToThisStation(traveller);
+    EXPECT_EQ(arrivals, 2);
+    EXPECT_TRUE(park->eventCalled);
+}
 
-    // A change of the map's plane: the orientation's point becomes the camera offset, the rig moves onto the follow
-    // point of the new plane at once and the camera takes the point's turn; the same plane again changes nothing.
-    TEST_F(CityMap, AnOrientationChangeMovesTheRigOntoTheNewPlaneAndTheSamePlaneAgainIsIgnored)
-    {
-        const Ref<setMapOrientationSystem> orientation = world.build<setMapOrientationSystem>(R"(
+// A change of the map's plane: the orientation's point becomes the camera offset, the rig moves onto the follow point
+// of the new plane at once and the camera takes the point's turn; the same plane again changes nothing.
+TEST_F(CityMap, AnOrientationChangeMovesTheRigOntoTheNewPlaneAndTheSamePlaneAgainIsIgnored)
+{
+    const Ref<setMapOrientationSystem> orientation = world.build<setMapOrientationSystem>(R"(
         position: [0, 5, -30]
         rotation: [0, 0, 0]
         components:
           setMapOrientationSystem: {mapCameraMovementType: XY, mapOrientationTransform: .}
     )");
-        orientation->setMapOrientation();
-        EXPECT_EQ(map->mapCameraMovementType, mapSystem::mapCameraMovement::XZ) << "no player yet";
+    orientation->setMapOrientation();
+    EXPECT_EQ(map->mapCameraMovementType, mapSystem::mapCameraMovement::XZ) << "no player yet";
 
-        orientation->setCurrentPlayer(map->player);
-        orientation->setMapOrientation();
-        EXPECT_EQ(map->mapCameraMovementType, mapSystem::mapCameraMovement::XY);
-        EXPECT_EQ(map->cameraOffset, Vec3(0, 5, -30));
-        const Vec3 player = map->player->transform()->position();
-        EXPECT_EQ(map->mapCamera->transform()->position(), Vec3(player.x, player.y, -30));
-        EXPECT_LT(Vec3::distance(map->mainMapCameraTransform->eulerAngles(), Vec3::zero), 0.01f);
+    orientation->setCurrentPlayer(map->player);
+    orientation->setMapOrientation();
+    EXPECT_EQ(map->mapCameraMovementType, mapSystem::mapCameraMovement::XY);
+    EXPECT_EQ(map->cameraOffset, Vec3(0, 5, -30));
+    const Vec3 player = map->player->transform()->position();
+    EXPECT_EQ(map->mapCamera->transform()->position(), Vec3(player.x, player.y, -30));
+    EXPECT_LT(Vec3::distance(map->mainMapCameraTransform->eulerAngles(), Vec3::zero), 0.01f);
 
-        orientation->transform()->setPosition({9, 9, 9});
-        orientation->setMapOrientation();
-        EXPECT_EQ(map->cameraOffset, Vec3(0, 5, -30));
-    }
+    orientation->transform()->setPosition({9, 9, 9});
+    orientation->setMapOrientation();
+    EXPECT_EQ(map->cameraOffset, Vec3(0, 5, -30));
+}
+
 }
 }
