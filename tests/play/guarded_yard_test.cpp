@@ -1,6 +1,12 @@
+#include "ai/hiding/hideCharacterFixedPlaceSystem.h"
+#include "ai/hiding/hideCharacterFixedPlaceSystemPlayerManagement.h"
 #include "ai/navigation/AINavMesh.h"
 #include "ai/patrols/AIPatrolSystem.h"
+#include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
+#include "character/playerComponentsManager.h"
+#include "devices/interaction/moveCameraToDevice.h"
+#include "devices/interaction/usingDevicesSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -49,6 +55,61 @@ TEST(GuardedYard, TheGuardWalksItsRoundsAndJumpsTheGap)
 
     // And on round again, back to the first waypoint.
     EXPECT_TRUE(session.world.runUntil([&] { return patrol->currentWaypointIndex == 0; }, 40s));
+    EXPECT_TRUE(session.world.takeFaults().empty());
+}
+
+TEST(GuardedYard, ThePlayerHidesInTheLockerLooksRoundAndZoomsAndComesOutAgain)
+{
+    PlaySession session;
+    const Ref<SceneObject> locker = findObject("Town/Lots/Lot 9/Locker");
+    ASSERT_TRUE(locker);
+    const auto place = locker->getComponent<hideCharacterFixedPlaceSystem>();
+    const auto mover = locker->getComponent<moveCameraToDevice>();
+    const auto components = session.player->getComponent<playerComponentsManager>();
+    const auto relay = components->getHideCharacterFixedPlaceSystemPlayerManagement();
+    ASSERT_TRUE(relay);
+    const auto devices = components->getUsingDevicesSystem();
+    const Ref<Camera> camera = components->getPlayerCamera()->getMainCamera();
+    const Ref<Transform> rigParent = camera->transform()->parent();
+    const float fieldOfView = camera->fieldOfView;
+
+    // The guard keeps to its post, out of sight of the locker, while the player walks up to it.
+    findObject("Town/Lots/Lot 9/Guard/Character")->getComponent<AINavMesh>()->pauseAI(true);
+    session.goTo(9, {-9.2f, 0, 8.5f}, -90);
+    ASSERT_TRUE(session.world.runUntil([&] { return devices->objectToUse == locker; }, 2s));
+
+    session.user.press(KeyCode::E);
+    session.world.step();
+    EXPECT_TRUE(place->hidingCharacter);
+    EXPECT_TRUE(relay->playerHiding);
+    EXPECT_EQ(relay->currentFixedHideSystem, place);
+    EXPECT_FALSE(session.player->isCharacterVisibleToAI());
+    EXPECT_EQ(camera->transform()->parent(), place->cameraTransform);
+    ASSERT_TRUE(session.world.runUntil([&] { return !mover->isCameraMoving(); }, 3s));
+
+    // The mouse turns the view to the right as far as the locker lets it, 60 degrees.
+    for (int frame = 0; frame < 30; ++frame) session.user.moveMouseBy({200, 0});
+    session.world.run(1.5s);
+    EXPECT_FLOAT_EQ(place->currentLookAngle.x, 60);
+    EXPECT_NEAR(Math::deltaAngle(0, place->pivotTransform->localEulerAngles().y), 60, 2);
+    TestUser::screenshot("guarded_yard_locker_view.png");
+
+    // The keypad's plus zooms in at 30 degrees a second down to the narrowest view, 20 degrees.
+    session.user.hold(KeyCode::KeypadPlus, 0.5s);
+    EXPECT_NEAR(camera->fieldOfView, fieldOfView - 15, 1);
+    session.user.hold(KeyCode::KeypadPlus, 3s);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 20);
+
+    // Use again: out of the locker, seen by the guards again, with the view as it was.
+    session.user.press(KeyCode::E);
+    session.world.step();
+    EXPECT_FALSE(place->hidingCharacter);
+    EXPECT_FALSE(relay->playerHiding);
+    EXPECT_TRUE(session.player->isCharacterVisibleToAI());
+    EXPECT_EQ(camera->transform()->parent(), rigParent);
+    session.world.run(2s);
+    EXPECT_NEAR(camera->fieldOfView, fieldOfView, 0.5f);
+    EXPECT_TRUE(session.player->getMainCollider()->enabled());
     EXPECT_TRUE(session.world.takeFaults().empty());
 }
 

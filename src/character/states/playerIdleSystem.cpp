@@ -48,8 +48,10 @@ int playerIdleSystem::nextIdleIndex() const
 {
     if (!playRandomIdle || idleInfoList.size() < 2) return currentIdleInfoIndex + 1;
 
-    // One draw among all the others.
-    return (currentIdleInfoIndex + Random::range(1, idleInfoList.size())) % idleInfoList.size();
+    // Drawn again until it is another entry than the one that has just played.
+    int index = currentIdleInfoIndex;
+    while (index == currentIdleInfoIndex) index = Random::range(0, idleInfoList.size());
+    return index;
 }
 
 Routine playerIdleSystem::watchInput()

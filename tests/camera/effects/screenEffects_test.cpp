@@ -1,3 +1,4 @@
+#include "camera/effects/screen/cameraEffect.h"
 #include "camera/effects/screen/cameraEffectSystem.h"
 #include "camera/effects/screen/extraCameraEffectSystem.h"
 #include "camera/effects/screen/pixelCameraEffect.h"
@@ -144,6 +145,33 @@ TEST(ScreenEffects, TheFiltersSizeTheirBlocksByTheCamera)
     EXPECT_FLOAT_EQ(tiles.x, camera->pixelWidth() / 8.f);
     EXPECT_FLOAT_EQ(tiles.y, camera->pixelHeight() / 8.f);
     EXPECT_EQ(solid->mainMaterial->getTexture(solid->sprTexID), solid->mainTexture);
+}
+
+// An effect whose own switch is off leaves the picture to the camera, and the bare base of the effects draws nothing.
+TEST(ScreenEffects, OnlyAnEffectThatRendersFiltersThePicture)
+{
+    EffectsBench bench;
+    bench.system->object()->addComponent<Camera>();
+    const auto pixels = bench.system->cameraEffectInfoList[0]->mainCameraEffect.as<pixelCameraEffect>();
+    pixels->mainShader = Shader::find("pixelate");
+    const auto source = RenderTexture::create(64, 36);
+    const auto destination = RenderTexture::create(64, 36);
+
+    bench.system->setCameraEffectByName("Pixel");
+    pixels->useRenderEffect = false;
+    bench.system->onRenderImage(source, destination);
+    EXPECT_FALSE(pixels->mainMaterial);
+    pixels->useRenderEffect = true;
+    bench.system->onRenderImage(source, destination);
+    EXPECT_TRUE(pixels->mainMaterial);
+
+    const Ref<cameraEffect> bare = bench.system->object()->addComponent<cameraEffect>();
+    bench.system->cameraEffectInfoList[1]->mainCameraEffect = bare;
+    bench.system->setCameraEffectByName("Solid");
+    EXPECT_EQ(bench.system->currentCameraEffect, bare);
+    EXPECT_TRUE(bare->useRenderEffect);
+    bench.system->onRenderImage(source, destination);
+    EXPECT_TRUE(bench.world.takeFaults().empty());
 }
 
 TEST(ScreenEffects, AFurtherCameraTakesTheCurrentEffectWhileTheSystemRendersIt)

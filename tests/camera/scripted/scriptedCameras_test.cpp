@@ -39,6 +39,50 @@ TEST(ScriptedCameras, APathTakesAsLongAsItsSpeedSaysAndEndsAtSpeedZero)
     }
 }
 
+// A waypoint's event fires as the ride leaves its segment, so that of the last segment never fires; and a point that
+// is jumped to and looks only toward itself keeps the camera's rotation.
+TEST(ScriptedCameras, ASegmentsEventFiresAsTheRideLeavesItAndAJumpKeepsTheLook)
+{
+    TestWorld world;
+    const auto system = world.add<cameraWaypointSystem>();
+    for (int point = 0; point < 3; ++point) system->addNewWayPoint();
+    system->setCurrentCameraTransform(createObject("Camera"));
+    system->movementSpeed = 1;
+    system->bezierDuration = 1;
+    system->useBezierCurve = true;
+    system->snapCameraToFirstSplinePoint = true;
+    system->spline = world.build<BezierSpline>(
+        "components: {BezierSpline: {points: [[0, 0, 0], [1, 0, 0], [2, 0, 0], [3, 0, 0], [4, 0, 0], [5, 0, 0], "
+        "[6, 0, 0]]}}");
+    std::vector<int> reached;
+    for (int point = 0; point < 3; ++point) {
+        system->waypointList[point]->useEventOnPointReached = true;
+        system->waypointList[point]->eventOnPointReached.addListener(nullptr, [&, point] { reached.push_back(point); });
+    }
+    bool ended = false;
+    system->useEventOnEnd = true;
+    system->eventOnEnd.addListener(nullptr, [&] { ended = true; });
+
+    system->checkMovementCoroutine(true);
+    ASSERT_TRUE(world.runUntil([&] { return ended; }, 3s));
+    EXPECT_EQ(reached, std::vector<int>{0});
+
+    // The walk: the first point is jumped to, looking only toward itself.
+    const Ref<Transform> camera = system->currentCameraTransform;
+    const Quat turned = Quat::euler(0, 40, 0);
+    camera->setRotation(turned);
+    const auto& first = *system->waypointList[0];
+    first.waypointTransform->setPose({0, 0, 5}, Quat::euler(0, -90, 0));
+    system->waypointList[0]->smoothTransitionToNextPoint = false;
+    system->waypointList[0]->rotateCameraToNextWaypoint = true;
+    system->waypointList[0]->timeOnFixedPosition = 1;
+    system->useBezierCurve = false;
+    system->checkMovementCoroutine(true);
+    world.run(0.5s);
+    EXPECT_EQ(camera->position(), Vec3(0, 0, 5));
+    EXPECT_TRUE(isNear(camera->rotation(), turned, 0.01f));
+}
+
 TEST(ScriptedCameras, TheCameraGoesToAPointAndComesHome)
 {
     TestWorld world;

@@ -3,6 +3,7 @@
 #include "character/body/stairAdherenceSystem.h"
 #include "character/body/upperBodyRotationSystem.h"
 #include "character/effects/characterPropertiesSystem.h"
+#include "character/effects/characterStateAffectedInfo.h"
 #include "character/effects/setCharacterAffectedState.h"
 #include "character/states/playerIdleSystem.h"
 #include "character/states/playerStateSystem.h"
@@ -259,6 +260,69 @@ TEST(Idles, ASingleRandomEntryIsPlayedAgain)
     EXPECT_EQ(plays, 3);
 }
 
+TEST(Idles, ARandomCycleDrawsAgainUntilItHitsAnotherEntry)
+{
+    TestWorld world;
+    // A still controller, to be asked for input, and nothing else that draws random numbers.
+    const auto idles = world.build<playerIdleSystem>(R"(
+        components:
+          Animator: {}
+          playerController: {enabled: false, animator: .}
+          playerIdleSystem:
+            mainPlayerController: .
+            idleEnabledAtStart: false
+            playRandomIdle: true
+            idleInfoList: [{duration: 1}, {duration: 1}, {duration: 1}])");
+    std::vector<int> played;
+    for (int index = 0; index < 3; ++index)
+        idles->idleInfoList[index]->eventToSetIdle.addListener(nullptr, [&played, index] { played.push_back(index); });
+    world.step();
+
+    // The same seed's draws, each drawn again while it names the entry that has just played.
+    Random::seed(11);
+    std::vector<int> expected{0};
+    while (expected.size() < 8) {
+        int next = expected.back();
+        while (next == expected.back()) next = Random::range(0, 3);
+        expected.push_back(next);
+    }
+
+    Random::seed(11);
+    idles->playIdle();
+    world.run(7.5s);
+    EXPECT_EQ(played, expected);
+}
+
+TEST(PlayerStates, TheActiveStateActivatedAgainStartsOverWithoutEnding)
+{
+    TestWorld world;
+    const auto states = world.build<playerStateSystem>(R"(
+        components:
+          playerStateSystem:
+            playerStateInfoList: [{Name: Poisoned, useStateDuration: true, stateDuration: 2}, {Name: Calm, stateEnabled: false}])");
+    const auto poisoned = states->playerStateInfoList[0];
+    int starts = 0;
+    int ends = 0;
+    poisoned->eventOnStateStart.addListener(nullptr, [&] { ++starts; });
+    poisoned->eventOnStateEnd.addListener(nullptr, [&] { ++ends; });
+
+    states->setPlayerState("Poisoned");
+    world.run(1.5s);
+    states->setPlayerState("Poisoned");
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(ends, 0);
+    world.run(1.5s);
+    EXPECT_TRUE(poisoned->stateActive) << "its 2 s count from the second start";
+    world.run(0.6s);
+    EXPECT_FALSE(poisoned->stateActive);
+    EXPECT_EQ(ends, 1);
+
+    // A disabled state is refused even with no other state active.
+    states->setPlayerState("Calm");
+    EXPECT_TRUE(world.logged("State Calm not enabled"));
+    EXPECT_EQ(states->currentStateName, "Poisoned");
+}
+
 TEST(UpperBody, BendsTowardsTheTargetUpToItsLimitAndFadesOut)
 {
     PlaySession play;
@@ -447,6 +511,82 @@ TEST(StatusEffects, AFreezeHoldsAndASlowDownOnlyTouchesAnAI)
     EXPECT_EQ(play.player->animSpeedMultiplier, 0.5f);
     play.world.run(1.1s);
     EXPECT_EQ(play.player->animSpeedMultiplier, 1);
+}
+
+// Every enabled effect of a name is started, in list order; a disabled one is passed over, though the look-up by name
+// still finds it first.
+TEST(StatusEffects, EveryEnabledEffectOfTheNameStartsAndTheLookUpFindsTheFirst)
+{
+    TestWorld world;
+    const auto properties = world.build<characterPropertiesSystem>(R"(
+        extends: character/character
+        children:
+          Character:
+            components:
+              playerController: {usedByAI: true}
+              characterPropertiesSystem:
+                characterStateAffectedInfoList:
+                  ["Spent Slow Down:characterStateAffectedInfo", ".:characterSlowDownVelocity", ".:freezeCharacterState"]
+            children:
+              Spent Slow Down:
+                components: {characterStateAffectedInfo: {stateAffectedName: Slow Down, stateEnabled: false}})");
+    const auto controller = properties->getComponent<playerController>();
+    world.step();
+
+    const Ref<characterStateAffectedInfo> first = properties->getCharacterStateAffectedInfoByName("Slow Down");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->stateEnabled);
+    EXPECT_FALSE(first->isStateAffectedActive());
+    EXPECT_EQ(properties->getCharacterStateAffectedInfoGameObjectByName("Slow Down"), first->object());
+    EXPECT_EQ(first->object()->name(), "Spent Slow Down");
+    EXPECT_FALSE(properties->getCharacterStateAffectedInfoByName("Burning"));
+    EXPECT_FALSE(properties->getCharacterStateAffectedInfoGameObjectByName("Burning"));
+
+    // 0.05 is below the slowest moving speed: the AI stands still for the 1 s.
+    properties->activateStateAffected("Slow Down", 1, 0.05f);
+    EXPECT_EQ(controller->animSpeedMultiplier, 0.05f);
+    EXPECT_FALSE(controller->canMoveAI);
+    world.run(1.1s);
+    EXPECT_EQ(controller->animSpeedMultiplier, 1);
+
+    // Switched off, nothing starts, by name or by switch.
+    properties->characeterStatesAffectedEnabled = false;
+    properties->activateStateAffected("Slow Down", 1, 0.5f);
+    properties->activateStateAffected("Freeze");
+    EXPECT_EQ(controller->animSpeedMultiplier, 1);
+}
+
+TEST(SpriteBody, TheSideItIsSeenFromFollowsTheAngleToTheCamerasHeading)
+{
+    PlaySession play;
+    const auto sprite = play.world.build<spriteAnimatorSystem>(R"(
+        components:
+          spriteAnimatorSystem:
+            adjustSpriteToRotationToCameraDirection: true
+            mainSpriteAnimator: Sprite
+            playerSpriteGameObject: Sprite
+            playerSpriteTransform: Sprite
+            movementLastDirection: Heading
+        children:
+          Sprite: {active: false, components: {Animator: {}}}
+          Heading: {})");
+    sprite->mainPlayerController = play.player;
+    sprite->mainAnimator = play.player->animator;
+    sprite->mainCameraTransform = play.player->mainCameraTransform;
+    sprite->mainPlayerCamera = play.player->getPlayerCameraManager();
+    play.world.step();
+    sprite->setSpriteAnimatorActiveState(true);
+
+    const Ref<Transform> rig = sprite->mainPlayerCamera->transform();
+    const Ref<Transform> heading = sprite->movementLastDirection;
+    const std::pair<float, float> cases[] = {{0, 0},   {29, 0},  {31, 1},  {59, 1},  {61, 2},  {90, 2},
+                                             {-90, 2}, {119, 2}, {121, 2}, {149, 2}, {151, 3}, {180, 3}};
+    for (const auto& [angle, side] : cases) {
+        SCOPED_TRACE(angle);
+        heading->setRotation(rig->rotation() * Quat::euler(0, angle, 0));
+        play.world.step();
+        EXPECT_EQ(sprite->currentCameraAngleValue, side);
+    }
 }
 
 TEST(SpriteBody, ReplacesTheModelAndMirrorsWithoutShrinking)
