@@ -332,14 +332,7 @@ void playerAbilitiesUISystem::selectAbilitySlots(bool state)
         eventOnOpenAbilitiesWheel();
     } else {
         isFirstAbilitySelected = false;
-        if (slowDownTimeWhenMenuActive && timeBulletManager) {
-            // Time that the wheel itself stopped looks like a pause, but nobody else would start it again.
-            const bool stoppedHere = timeBulletManager->timeBulletActivated && timeBulletManager->timeBulletTime == 0;
-            if (stoppedHere)
-                timeBulletManager->setTimeValues(false, 1);
-            else
-                timeBulletManager->setBulletTimeState(false, 1);
-        }
+        if (slowDownTimeWhenMenuActive && timeBulletManager) endOwnSlowDown(*timeBulletManager);
         if (selectAbilityOnMenuClose && closestSlot) selectAbility(closestSlot);
         eventOnCloseAbilitiesWheel();
     }

@@ -147,5 +147,29 @@ TEST(SlowMotion, ATimedOneEndsInRealTimeAndNeverLeavesAStepOfZero)
     }
 }
 
+// A menu that slowed time gives it back on closing: time that it stopped altogether runs again though it looks like a
+// pause, while a slow-down under a pause that someone else made waits for that pause to end.
+TEST(SlowMotion, TheEndOfAnOwnSlowDownLeavesOnlySomeoneElsesPause)
+{
+    TestWorld world;
+    const auto slowMotion = world.build<timeBullet>("components: {timeBullet: {timeBulletEnabled: true}}");
+    world.step();
+
+    slowMotion->setBulletTimeState(true, 0);
+    world.step();
+    ASSERT_EQ(Time::scale(), 0);
+    endOwnSlowDown(*slowMotion);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(slowMotion->timeBulletActivated);
+
+    slowMotion->setTimeValues(true, 0.2f);
+    Time::setScale(0);
+    world.step();
+    endOwnSlowDown(*slowMotion);
+    EXPECT_EQ(Time::scale(), 0) << "the pause is left to whoever made it";
+    EXPECT_TRUE(slowMotion->timeBulletActivated);
+    Time::setScale(1);
+}
+
 }
 }

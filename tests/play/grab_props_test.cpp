@@ -118,6 +118,12 @@ TEST(GrabProps, TheHeavyCrateIsTooHeavyToLiftAndIsDraggedByTheWalk)
     play.goTo(propsLot, {-3.5f, 0, -2.5f}, 0);
     play.world.run(0.5s);
 
+    // Offered to the hands, it gets the grab's prompt, which names the action and promises no lift.
+    const Ref<SceneObject> prompt = findObject("Grab Prompt", Inactive::include);
+    ASSERT_TRUE(prompt && prompt->activeInHierarchy());
+    EXPECT_EQ(findObject("Grab Prompt/Grab Key")->getComponent<Text>()->text(), "[B]");
+    EXPECT_EQ(findObject("Grab Prompt/Grab Action")->getComponent<Text>()->text(), "Grab");
+
     // Grab finds it too heavy, and the weight panel says so.
     play.grab();
     EXPECT_FALSE(play.hands->carryingPhysicalObject);

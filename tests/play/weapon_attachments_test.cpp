@@ -288,7 +288,8 @@ TEST_P(AttachmentEditorLayout, TheEditorLiesOnTheScreenAndClearOfTheHud)
     world.run(0.5s);
 
     std::vector<campaign::Box> hud;
-    for (const std::string_view name : {"Status Bars", "Compass", "Weapons HUD", "Map Window"}) {
+    for (const std::string_view name :
+         {"Status Bars", "Energy Bar", "Energy Bar/Label", "Compass", "Weapons HUD", "Map Window"}) {
         const Ref<SceneObject> widget = findObject(name);
         if (widget && widget->activeInHierarchy()) hud.push_back(campaign::boxOf(widget));
     }

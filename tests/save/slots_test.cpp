@@ -518,7 +518,7 @@ TEST_F(SaveSlots, TheSavePointsMenuLiesClearOfTheHud)
     const Ref<SceneObject> menu = findObject("Station Menu");
     ASSERT_TRUE(menu);
     const campaign::Box box = campaign::boxOf(menu);
-    for (const std::string_view widget : {"Status Bars", "Compass", "Map Window"}) {
+    for (const std::string_view widget : {"Status Bars", "Energy Bar", "Energy Bar/Label", "Compass", "Map Window"}) {
         const Ref<SceneObject> shown = findObject(widget);
         ASSERT_TRUE(shown) << widget;
         EXPECT_FALSE(box.overlaps(campaign::boxOf(shown))) << "the menu lies over " << widget;

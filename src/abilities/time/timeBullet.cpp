@@ -98,10 +98,7 @@ Routine timeBullet::slowDownUntil(Wait end, float timeScale)
 {
     setBulletTimeState(true, timeScale);
     co_await end;
-
-    // Time that was stopped here looks like a pause, but nobody else would start it again.
-    const bool stoppedHere = timeBulletActivated && timeBulletTime == 0;
-    if (stoppedHere || !isGamePaused()) setTimeValues(false, 1);
+    endOwnSlowDown(*this);
 }
 
 void timeBullet::changeAudioPitch()
@@ -110,6 +107,15 @@ void timeBullet::changeAudioPitch()
 
     audios = findAllInScene<AudioSource>();
     for (const Ref<AudioSource>& source : audios) source->setPitch(1);
+}
+
+void endOwnSlowDown(timeBullet& time)
+{
+    const bool stoppedHere = time.timeBulletActivated && time.timeBulletTime == 0;
+    if (stoppedHere)
+        time.setTimeValues(false, 1);
+    else
+        time.setBulletTimeState(false, 1);
 }
 
 }

@@ -57,4 +57,8 @@ private:
     RoutineHandle timedRoutine;
 };
 
+/// Ends a slow-down that its caller started, as a wheel does on closing. Time that it stopped altogether looks like a
+/// pause, but nobody else would start it again: it runs again even though the game seems paused.
+void endOwnSlowDown(timeBullet& time);
+
 }

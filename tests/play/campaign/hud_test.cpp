@@ -948,7 +948,8 @@ TEST(CampaignHud, TheBanksNoticeLeavesTheWeaponsPanelClear)
         const Box said = boxOf(notice);
         ASSERT_GT(said.max.y - said.min.y, 70) << "the notice is not on two lines";
 
-        std::vector<Box> others = shownBoxes({"Status Bars", "Compass", "Weapons HUD", "Map Window"});
+        std::vector<Box> others =
+            shownBoxes({"Status Bars", "Energy Bar", "Energy Bar/Label", "Compass", "Weapons HUD", "Map Window"});
         if (shape.phone) addShownTouchControls(others);
         for (const Box& other : others) EXPECT_FALSE(said.overlaps(other)) << "the notice lies over " << other.name;
         const Vec2 screen = Screen::size();

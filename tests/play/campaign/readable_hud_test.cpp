@@ -1,11 +1,13 @@
 // What a new player reads on the HUD around the fight: each prompt, line and bar where it can be read, clear of the
 // body, the status bars and the menus.
+#include "abilities/stamina/staminaSystem.h"
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "game/scene/HiddenUnderPanels.h"
 #include "platform/rendering/Camera.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/text/Text.h"
 #include "platform/ui/text/TextMesh.h"
 #include "play/campaign/crowding.h"
@@ -169,6 +171,47 @@ TEST(ReadableHud, TheShootingRangesHelpReadsFromTheFiringLine)
             }
         EXPECT_EQ(lines, 2) << "one text of each caption faces the firing line";
     }
+}
+
+// The energy's bar stands beside the status column, clear of its rows whether the stamina's bar shows or not, and of
+// the compass; in the car it goes with the column. It once stood under the column, where the level's row came down
+// over it as the stamina's bar showed, and it stayed alone on the screen in the car.
+TEST(ReadableHud, TheEnergyBarStaysClearOfTheStatusColumnAndGoesWithItInTheCar)
+{
+    TestWorld world;
+    TestUser user(world);
+    const Ref<GamePlayManager> game = startLevelInPlay(world, user, 2, false);
+    const Ref<SceneObject> column = findObject("Player HUD/Status Bars");
+    const Ref<SceneObject> energy = findObject("Secondary HUD/Energy Bar", Inactive::include);
+    ASSERT_TRUE(column && energy);
+    const auto staysClear = [&] {
+        ASSERT_TRUE(energy->activeInHierarchy()) << "the energy's bar is not shown";
+        std::vector<Box> others = {boxOf(findObject("Compass"))};
+        for (const Ref<Graphic>& widget : column->getComponentsInChildren<Graphic>())
+            others.push_back(boxOf(widget->object()));
+        for (const Ref<Graphic>& own : energy->getComponentsInChildren<Graphic>())
+            for (const Box& other : others)
+                EXPECT_FALSE(boxOf(own->object()).overlaps(other)) << own->object()->name() << " meets " << other.name;
+    };
+    {
+        SCOPED_TRACE("on foot");
+        staysClear();
+    }
+    const Ref<SceneObject> stamina = findObject("Status Bars/Stamina Bar", Inactive::include);
+    ASSERT_TRUE(stamina);
+    game->playercontroller->getComponent<staminaSystem>()->useStaminaAmountExternally(40);
+    world.run(0.3s);
+    ASSERT_TRUE(stamina->activeInHierarchy()) << "the stamina's bar is not shown";
+    {
+        SCOPED_TRACE("with the stamina's bar");
+        staysClear();
+    }
+
+    pressKey(user, KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return game->lh->vhm->isVehicleBeingDriven(); }, 4s));
+    world.run(1s);
+    EXPECT_FALSE(column->activeInHierarchy());
+    EXPECT_FALSE(energy->activeInHierarchy()) << "the energy's bar stays on the screen in the car";
 }
 
 /// How far apart two opaque colours lie for the eye, from 1 (the same) to 21 (black on white).
