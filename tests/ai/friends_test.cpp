@@ -1,8 +1,14 @@
+#include "ai/components/AIHidePositionsManager.h"
 #include "ai/friends/characterToReceiveOrders.h"
 #include "ai/friends/friendListElement.h"
 #include "ai/friends/friendListManager.h"
+#include "ai/friends/orders/customOrderBehaviorToFollow.h"
+#include "ai/friends/orders/customOrderBehaviorToHide.h"
+#include "ai/friends/orders/customOrderBehaviorToSwitchCharacter.h"
+#include "ai/friends/orders/customOrderBehaviorToWait.h"
 #include "character/playerComponentsManager.h"
 #include "core/events/remoteEventSystem.h"
+#include "core/startup/playerCharactersManager.h"
 #include "support/testing.h"
 
 using namespace Torvane;
@@ -115,4 +121,70 @@ TEST_F(FriendList, AnOrderLogsItsOwnNameAndWhetherEachFriendTookIt)
     list->setIndividualOrder(list->friendsList[1]->orderButtonList[1]);
     EXPECT_TRUE(world.logged("order activated result Wait False"));
     EXPECT_TRUE(world.logged("order activated result Wait True"));
+}
+
+TEST(CustomOrders, EachKindSendsItsOwnTransformWithTheOrder)
+{
+    TestWorld world;
+    const Ref<Transform> friend_ = createObject("Friend")->transform();
+    const Ref<Transform> player = createObject("Player")->transform();
+    const Ref<SceneObject> orders = createObject("Orders");
+
+    struct Case {
+        const char* kind;
+        Ref<customOrderBehavior> behavior;
+        Ref<Transform> sent;
+    };
+    const Case cases[] = {
+        {"base", orders->addComponent<customOrderBehavior>(), nullptr},
+        {"follow", orders->addComponent<customOrderBehaviorToFollow>(), player},
+        {"wait", orders->addComponent<customOrderBehaviorToWait>(), player},
+        {"switch character", orders->addComponent<customOrderBehaviorToSwitchCharacter>(), friend_},
+    };
+    for (const Case& c : cases) {
+        c.behavior->activateOrder(friend_);
+        c.behavior->activateOrder(friend_, player);
+        EXPECT_EQ(c.behavior->getCustomTarget(friend_, player), c.sent) << c.kind;
+    }
+}
+
+TEST(CustomOrders, TheSwitchButtonShowsOnlyForAFriendThatTheRegistryListsAsPlayable)
+{
+    TestWorld world;
+    const auto registry = world.add<playerCharactersManager>("Players");
+    const Ref<SceneObject> playable = createObject("Playable");
+    const Ref<SceneObject> stranger = createObject("Stranger");
+    auto listed = makeShared<playerCharactersManager::playerInfo>();
+    listed->playerControllerGameObject = playable;
+    registry->playerList.add(listed);
+
+    const auto order = world.add<customOrderBehaviorToSwitchCharacter>("Switch");
+    EXPECT_FALSE(order->checkConditionToShowOrderButton(playable->transform())) << "no registry set";
+    order->mainPlayerCharactersManager = registry;
+    EXPECT_TRUE(order->checkConditionToShowOrderButton(playable->transform()));
+    EXPECT_FALSE(order->checkConditionToShowOrderButton(stranger->transform()));
+}
+
+TEST(CustomOrders, AHideOrderSendsTheHidePositionNearestToTheFriendTheEarlierOfTwoEqual)
+{
+    TestWorld world;
+    const auto friend_ = world.build("{name: Friend, position: [0, 0, 0]}")->transform();
+    const auto alone = world.add<customOrderBehaviorToHide>("Without Positions");
+    EXPECT_EQ(alone->getCustomTarget(friend_, nullptr), nullptr) << "no hide-positions manager in the scene";
+
+    const auto manager = world.build<AIHidePositionsManager>(R"(
+        name: Hide Positions
+        components:
+          AIHidePositionsManager: {hidePositionList: [Far, Low Wall, Crates]}
+        children:
+          Far: {position: [10, 0, 0]}
+          Low Wall: {position: [3, 0, 4]}
+          Crates: {position: [-5, 0, 0]}
+    )");
+    const auto order = world.add<customOrderBehaviorToHide>("Hide");
+    EXPECT_EQ(order->getCustomTarget(friend_, nullptr), manager->transform()->find("Low Wall"));
+    EXPECT_EQ(order->mainAIHidePositionsManager, manager);
+
+    manager->hidePositionList.clear();
+    EXPECT_EQ(order->getCustomTarget(friend_, nullptr), nullptr) << "an empty list";
 }

@@ -1,3 +1,4 @@
+#include "missions/hud/showGameInfoHud.h"
 #include "missions/hud/showMessageOnHUDSystem.h"
 #include "missions/hud/sliderInfoSystem.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
@@ -231,4 +232,39 @@ TEST(HudSliders, EmptyAtTheirRateStartAgainFullAndStopWhereTheyAre)
     sliders->deactivateSliderByName("Route");
     EXPECT_TRUE(bar->sliderActive);
     sliders->activateSliderByName("Clock");
+}
+
+// The HUD registry: a group made from its template is made once, named, shown and put under its parent; a look-up
+// goes on to a later group of the same name, and a group that is not there gives nothing.
+TEST(HudRegistry, AGroupIsMadeFromItsTemplateOnceAndLookUpsGoOnToLaterGroupsOfTheName)
+{
+    TestWorld world;
+    const auto panelTemplate = world.build("{name: Icon Panel, active: false}");
+    const auto hud = world.build<showGameInfoHud>(R"(
+        name: HUD
+        components:
+          showGameInfoHud:
+            hudElements:
+              - {name: Timer}
+              - name: Timer
+                rectTransformList: [{name: Timer Text, rectTransform: Clock:RectTransform}]
+              - {name: Icons, spawnPanelPrefab: true, setPanelMainParent: true, panelMainParent: Canvas}
+        children:
+          Canvas: {}
+          Clock: {components: {RectTransform: {}}}
+    )");
+
+    hud->hudElements[2]->panelPrefabToSpawn = panelTemplate;
+
+    EXPECT_EQ(hud->getHudElement("Timer", "Timer Text"), hud->transform()->find("Clock")->object());
+    EXPECT_FALSE(hud->getHudElement("Countdown", "Timer Text"));
+    EXPECT_FALSE(hud->getHudElementParent("Countdown"));
+
+    const Ref<SceneObject> made = hud->getHudElementParent("Icons");
+    ASSERT_TRUE(made);
+    EXPECT_NE(made, panelTemplate);
+    EXPECT_EQ(made->name(), "Icons");
+    EXPECT_TRUE(made->activeSelf());
+    EXPECT_EQ(made->transform()->parent(), hud->transform()->find("Canvas"));
+    EXPECT_EQ(hud->getHudElementParent("Icons"), made) << "made only once";
 }

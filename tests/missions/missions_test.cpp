@@ -4,6 +4,7 @@
 #include "missions/mission/objectiveEventSystem.h"
 #include "missions/stations/objectiveManager.h"
 #include "missions/stations/objectiveStationSystem.h"
+#include "missions/stations/setMissionSubObjectiveStateRemotelySystem.h"
 #include "save/components/saveMissionsInfo.h"
 #include "support/EventCount.h"
 #include "support/PlaySession.h"
@@ -307,6 +308,46 @@ TEST_F(Missions, TheNumberingToolsWorkInABakeAndChangeNothingWhileTheGameRuns)
     mission->assignMissionScene(2);
     EXPECT_EQ(mission->missionID, 12);
     EXPECT_EQ(mission->missionScene, 5);
+}
+
+// A relay reports progress by identity through the scene's manager: a named step (its own or the caller's), or one
+// more on a counter; switched off, it reports nothing.
+TEST_F(Missions, ARelayReportsAStepOrACountByIdentityOnlyWhileItIsOn)
+{
+    const auto missions = world.build(R"(
+        components:
+          objectiveStationSystem:
+            objectiveInfoList: [{Name: Steps, mainObjectiveEventSystem: Steps}, {Name: Count, mainObjectiveEventSystem: Count}]
+        children:
+          Steps: {components: {objectiveEventSystem: {missionID: 40, missionScene: 2, objectiveInfoList: [{Name: A}, {Name: B}, {Name: C}]}}}
+          Count: {components: {objectiveEventSystem: {missionID: 41, missionScene: 2, useObjectiveCounterInsteadOfList: true, objectiveCounterToComplete: 3, objectiveInfoList: [{Name: Count}]}}}
+    )");
+    findInScene<objectiveManager>()->objectiveStationSystemList.add(missions->getComponent<objectiveStationSystem>());
+    const auto relay = world.add<setMissionSubObjectiveStateRemotelySystem>("Relay");
+    relay->missionID = 40;
+    relay->subObjectiveName = "A";
+    world.step();
+    const auto steps = missions->transform()->find("Steps")->getComponent<objectiveEventSystem>();
+    const auto count = missions->transform()->find("Count")->getComponent<objectiveEventSystem>();
+    steps->startObjective();
+    count->startObjective();
+
+    relay->addSubObjectiveCompleteRemotely();
+    relay->addSubObjectiveCompleteRemotely("C");
+    EXPECT_TRUE(steps->objectiveInfoList[0]->subObjectiveComplete);
+    EXPECT_FALSE(steps->objectiveInfoList[1]->subObjectiveComplete);
+    EXPECT_TRUE(steps->objectiveInfoList[2]->subObjectiveComplete);
+
+    relay->setMissionInfoEnabledState(false);
+    relay->addSubObjectiveCompleteRemotely("B");
+    EXPECT_FALSE(steps->objectiveInfoList[1]->subObjectiveComplete);
+
+    relay->setMissionInfoEnabledState(true);
+    relay->setMissionID(41);
+    relay->useObjectiveCounterInsteadOfList = true;
+    relay->addSubObjectiveCompleteRemotely();
+    EXPECT_EQ(count->currentSubObjectiveIndex, 1);
+    EXPECT_EQ(steps->currentSubObjectiveIndex, 2) << "the other mission keeps its count";
 }
 
 }

@@ -1,5 +1,6 @@
 // Custom bodies, the animator-driven bodies' slope and state logic, the wolf's and the spider's rider operations and
 // the mount manager, on the player and the creatures of "Training Ground" or on a few objects of their own.
+#include "ai/friends/orders/customOrderBehaviorToShapeShiftCharacter.h"
 #include "character/controller/playerController.h"
 #include "character/ragdoll/ragdollActivator.h"
 #include "damage/applying/applyDamage.h"
@@ -83,6 +84,31 @@ TEST_F(CustomBodies, OneBodyEndsBeforeTheNextStartsAndAMadeBodyIsKeptForNextTime
     bodies->setCustomCharacterControllerState("Wolf");
     EXPECT_EQ(body("Wolf")->characterGameObject, made) << "made once";
     EXPECT_EQ(made->transform()->parent(), bodies->customCharacterControllerParent) << "beside the model again";
+}
+
+// The friend list's order to change shape, given to a character with bodies of its own: one order puts it in the
+// named body, another gives it its own back, and a switched-off order does neither.
+TEST_F(CustomBodies, AShapeOrderPutsTheCharacterInTheNamedBodyAndAnotherGivesItsOwnBack)
+{
+    const Ref<SceneObject> orders = createObject("Orders");
+    const auto toWolf = orders->addComponent<customOrderBehaviorToShapeShiftCharacter>();
+    toWolf->customCharacterNameToConfigure = "Wolf";
+    const auto back = orders->addComponent<customOrderBehaviorToShapeShiftCharacter>();
+    back->setRegularCharacter = true;
+
+    toWolf->changeEnabled = false;
+    toWolf->activateOrder(player->transform());
+    EXPECT_FALSE(bodies->isCustomCharacterControllerActive());
+
+    toWolf->changeEnabled = true;
+    toWolf->activateOrder(player->transform());
+    EXPECT_TRUE(bodies->isCustomCharacterControllerActive());
+    EXPECT_EQ(bodies->currentCharacterControllerName, "Wolf");
+
+    back->activateOrder(player->transform());
+    EXPECT_FALSE(bodies->isCustomCharacterControllerActive());
+    back->activateOrder(player->transform());
+    EXPECT_EQ(journal, "enter exit ") << "its own body again changes nothing";
 }
 
 TEST_F(CustomBodies, TheSwitchReshapesTheCapsuleAndGivesItsRadiusAndUprightBack)

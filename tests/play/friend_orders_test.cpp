@@ -2,10 +2,12 @@
 #include "ai/brain/findObjectivesSystem.h"
 #include "ai/friends/friendListManager.h"
 #include "ai/navigation/AINavMesh.h"
+#include "character/playerComponentsManager.h"
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 
@@ -119,6 +121,33 @@ TEST_F(PlayFriendOrders, TheFriendWaitsFollowsAndAttacksWhenTold)
     ASSERT_TRUE(world.runUntil([&] { return friend_->onSpotted; }, 8s));
     EXPECT_EQ(friend_->targetToAttack, gunman->object());
     EXPECT_TRUE(world.runUntil([&] { return gunman->dead; }, 10s));
+}
+
+// Asked for its gun in the middle of a fight, the friend throws the pistol in its hands in an arc that lands at the
+// player's feet; asked again with nothing in its hands, it throws nothing.
+TEST_F(PlayFriendOrders, AFriendAskedForItsGunThrowsItToThePlayersFeet)
+{
+    ASSERT_TRUE(friendJoined());
+    const auto friendsGuns = friend_->getComponent<playerComponentsManager>()->getPlayerWeaponsManager();
+    order("Attack");
+    ASSERT_TRUE(world.runUntil([&] { return friendsGuns->weaponsModeActive && friendsGuns->isUsingWeapons(); }, 8s));
+    world.run(1s);  // The pistol is drawn, not on its way into the hand.
+
+    order("Lend Gun");
+    const Ref<SceneObject> thrown = friendsGuns->lastWeaponDroppedObject;
+    ASSERT_TRUE(thrown);
+    EXPECT_FALSE(friendsGuns->isPlayerCarringWeapon());
+    const auto toPlayer = [&] {
+        return Vec3::distance(thrown->transform()->position().withY(0), player->transform()->position().withY(0));
+    };
+    EXPECT_GT(toPlayer(), 6) << "thrown from where the friend stands";
+    world.run(3s);
+    EXPECT_LT(toPlayer(), 2.5f);
+
+    // Its hands are empty now: the next order throws nothing.
+    order("Lend Gun");
+    EXPECT_EQ(friendsGuns->lastWeaponDroppedObject, thrown);
+    EXPECT_TRUE(world.takeFaults().empty());
 }
 
 /// The same on a phone: a button by the pause button opens the menu, and a finger picks the order.

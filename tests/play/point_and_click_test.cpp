@@ -63,7 +63,10 @@ TEST(PointAndClick, ARemoteOverrideWalksTheWaypointsFromTheNearestAndHandsContro
     PlaySession session;
     session.goTo(pointAndClickLot, {-6, 0, -6});
     const auto control = session.player->getComponent<playerNavMeshSystem>();
-    session.player->object()->addComponent<remotePlayerNavmeshOverride>();
+    // The player's own override, as its template sets it up.
+    const auto override_ = session.player->getComponent<remotePlayerNavmeshOverride>();
+    ASSERT_TRUE(override_);
+    EXPECT_EQ(override_->mainPlayerNavMeshSystem, control);
     const auto lot = findObject("Town/Lots/Lot 11")->transform();
 
     // Three points: the player stands nearest the second, and so never walks to the first.
@@ -96,6 +99,34 @@ TEST(PointAndClick, ARemoteOverrideWalksTheWaypointsFromTheNearestAndHandsContro
               1.0f);
     EXPECT_GT(nearestToFirst, 5);
     EXPECT_FALSE(control->waypointListActive);
+    EXPECT_TRUE(session.world.takeFaults().empty());
+}
+
+// The navigation mesh runs under vehicles, so the way to a point beyond a parked car leads through it: the player
+// steps round the car rather than pushing against its side for good.
+TEST(PointAndClick, ARemoteWalkLedThroughAParkedCarGoesRoundItAndEnds)
+{
+    PlaySession session;
+    session.goTo("Parked Saloon", {-5, 0, 0.3f});
+    const auto control = session.player->getComponent<playerNavMeshSystem>();
+    const auto car = findObject("Parked Saloon")->transform();
+
+    const auto route = session.world.build(R"(
+        name: Past The Car
+        components:
+          remotePlayerNavmeshOverrideSystem: {useWaypointList: true, waypointList: [Beyond]}
+        children:
+          Beyond: {position: [5, 0.5, 0]}
+    )");
+    route->transform()->setPose(car->position().withY(0), car->rotation());
+    route->getComponent<remotePlayerNavmeshOverrideSystem>()->activateRemoteNavmesh();
+    ASSERT_TRUE(control->targetSelected);
+
+    ASSERT_TRUE(session.world.runUntil([&] { return !control->playerNavMeshEnabled; }, 20s))
+        << "stuck " << Vec3::distance(session.player->transform()->position(), car->position()) << " from the car";
+    EXPECT_LT(Vec3::distance(session.player->transform()->position().withY(0),
+                             route->transform()->find("Beyond")->position().withY(0)),
+              1.0f);
     EXPECT_TRUE(session.world.takeFaults().empty());
 }
 

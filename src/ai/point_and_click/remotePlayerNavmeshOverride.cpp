@@ -6,8 +6,6 @@ namespace Torvane {
 
 void remotePlayerNavmeshOverride::setPlayerNavMeshEnabledState(bool state)
 {
-    if (!mainPlayerNavMeshSystem)
-        mainPlayerNavMeshSystem = getComponentInChildren<playerNavMeshSystem>(Inactive::include);
     if (!mainPlayerNavMeshSystem) return;
 
     mainPlayerNavMeshSystem->setUsingPlayerNavmeshExternallyState(state);
