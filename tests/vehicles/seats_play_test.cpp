@@ -725,66 +725,68 @@ TEST(VehicleSeatsPlay, TheBareFramesDriverHoldsTheThrottleAndTheBodyStaysWhereIt
     EXPECT_LT(Vec3::distance(car->transform()->position(), parked), 0.05f);
     EXPECT_EQ(model->getCurrentSpeed(), 100);
     EXPECT_FALSE(model->isVehicleOnGround());
+}
 
-    // Every vehicle's seats are the seat builder's, made as the template is baked: the frame's two, the seats that a
-    // vehicle puts in their place, and those that a vehicle made from the frame, or a level, sets up further by name
-    // once they are made. Each comes out under its own name, in its place, with what the templates above it gave it.
-    TEST(VehicleSeats, EveryVehiclesSeatsAreMadeByTheSeatBuilderAndSetUpByName)
-    {
-        struct Case {
-            const char* vehicle;
-            std::vector<std::string> seats;
-            const char* firstSeatObject;
-            const char* firstLeftHand;  ///< Where the first seat's left hand holds on, if it does.
-        };
-        const Case cases[] = {
-            {"vehicles/base_vehicle", {"Driver", "Passenger"}, "Driver Seat", "Wheel Left"},
-            {"vehicles/saloon", {"Driver", "Passenger"}, "Driver Seat", "Left Grip"},
-            {"vehicles/offroader", {"Driver", "Passenger"}, "Driver Seat", "Left Grip"},
-            {"vehicles/boat", {"Driver", "Passenger"}, "Driver Seat", "Left"},
-            {"vehicles/motorbike", {"Rider"}, "Saddle", "Left Grip"},
-            {"vehicles/helicopter", {"Pilot"}, "Driver Seat", "Hold"},
-            {"vehicles/gun_post", {"Gunner"}, "Gunner Seat", "Left Grip"},
-            {"creatures/wolf", {"Rider"}, "Seat", "Left Grip"},
-            {"creatures/spider", {"Rider"}, "Seat", nullptr},
-        };
-        for (const Case& each : cases) {
-            SCOPED_TRACE(each.vehicle);
-            TestWorld world;
-            const auto seats = world.spawn<IKDrivingSystem>(each.vehicle);
-            ASSERT_TRUE(seats);
-            std::vector<std::string> names;
-            for (const auto& seat : seats->IKVehiclePassengersList) names.push_back(seat->Name);
-            EXPECT_EQ(names, each.seats);
-            ASSERT_FALSE(seats->IKVehiclePassengersList.empty());
-            const auto& first = *seats->IKVehiclePassengersList.first();
-            ASSERT_TRUE(first.vehicleSeatInfo->seatTransform);
-            EXPECT_TRUE(first.vehicleSeatInfo->isDriverSeat);
-            if (each.firstSeatObject)
-                EXPECT_EQ(first.vehicleSeatInfo->seatTransform->object()->name(), each.firstSeatObject);
-            if (!each.firstLeftHand) continue;
-            ASSERT_FALSE(first.IKDrivingPos.empty());
-            ASSERT_TRUE(first.IKDrivingPos.first()->position);
-            EXPECT_EQ(first.IKDrivingPos.first()->position->object()->name(), each.firstLeftHand);
-        }
-    }
-
-    // What a vehicle made from the frame sets on a seat by name lands on that seat alone, over the frame's settings.
-    TEST(VehicleSeats, ABoatsSeatsKeepTheFramesPlacesAndTakeItsOwnWayOff)
-    {
+// Every vehicle's seats are the seat builder's, made as the template is baked: the frame's two, the seats that a
+// vehicle puts in their place, and those that a vehicle made from the frame, or a level, sets up further by name once
+// they are made. Each comes out under its own name, in its place, with what the templates above it gave it.
+TEST(VehicleSeats, EveryVehiclesSeatsAreMadeByTheSeatBuilderAndSetUpByName)
+{
+    struct Case {
+        const char* vehicle;
+        std::vector<std::string> seats;
+        const char* firstSeatObject;
+        const char* firstLeftHand;  ///< Where the first seat's left hand holds on, if it does.
+    };
+    const Case cases[] = {
+        {"vehicles/base_vehicle", {"Driver", "Passenger"}, "Driver Seat", "Wheel Left"},
+        {"vehicles/saloon", {"Driver", "Passenger"}, "Driver Seat", "Left Grip"},
+        {"vehicles/offroader", {"Driver", "Passenger"}, "Driver Seat", "Left Grip"},
+        {"vehicles/boat", {"Driver", "Passenger"}, "Driver Seat", "Left"},
+        {"vehicles/motorbike", {"Rider"}, "Saddle", "Left Grip"},
+        {"vehicles/helicopter", {"Pilot"}, "Driver Seat", "Hold"},
+        {"vehicles/gun_post", {"Gunner"}, "Gunner Seat", "Left Grip"},
+        {"creatures/wolf", {"Rider"}, "Seat", "Left Grip"},
+        {"creatures/spider", {"Rider"}, "Seat", nullptr},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.vehicle);
         TestWorld world;
-        const auto seats = world.spawn<IKDrivingSystem>("vehicles/boat");
+        const auto seats = world.spawn<IKDrivingSystem>(each.vehicle);
         ASSERT_TRUE(seats);
-        ASSERT_EQ(seats->IKVehiclePassengersList.size(), 2);
-        const auto& driver = *seats->IKVehiclePassengersList[0]->vehicleSeatInfo;
-        const auto& passenger = *seats->IKVehiclePassengersList[1]->vehicleSeatInfo;
-        EXPECT_FALSE(driver.useActionSystemToEnterExitSeat);
-        EXPECT_FALSE(passenger.useActionSystemToEnterExitSeat);
-        EXPECT_EQ(driver.getOffPlace, IKDrivingSystem::getOffSide::left);
-        EXPECT_EQ(passenger.getOffPlace, IKDrivingSystem::getOffSide::right);
-        ASSERT_TRUE(passenger.seatTransform);
-        EXPECT_EQ(passenger.seatTransform->object()->name(), "Passenger Seat");
-        EXPECT_FALSE(passenger.isDriverSeat);
+        std::vector<std::string> names;
+        for (const auto& seat : seats->IKVehiclePassengersList) names.push_back(seat->Name);
+        EXPECT_EQ(names, each.seats);
+        ASSERT_FALSE(seats->IKVehiclePassengersList.empty());
+        const auto& first = *seats->IKVehiclePassengersList.first();
+        ASSERT_TRUE(first.vehicleSeatInfo->seatTransform);
+        EXPECT_TRUE(first.vehicleSeatInfo->isDriverSeat);
+        if (each.firstSeatObject)
+            EXPECT_EQ(first.vehicleSeatInfo->seatTransform->object()->name(), each.firstSeatObject);
+        if (!each.firstLeftHand) continue;
+        ASSERT_FALSE(first.IKDrivingPos.empty());
+        ASSERT_TRUE(first.IKDrivingPos.first()->position);
+        EXPECT_EQ(first.IKDrivingPos.first()->position->object()->name(), each.firstLeftHand);
     }
+}
+
+// What a vehicle made from the frame sets on a seat by name lands on that seat alone, over the frame's settings.
+TEST(VehicleSeats, ABoatsSeatsKeepTheFramesPlacesAndTakeItsOwnWayOff)
+{
+    TestWorld world;
+    const auto seats = world.spawn<IKDrivingSystem>("vehicles/boat");
+    ASSERT_TRUE(seats);
+    ASSERT_EQ(seats->IKVehiclePassengersList.size(), 2);
+    const auto& driver = *seats->IKVehiclePassengersList[0]->vehicleSeatInfo;
+    const auto& passenger = *seats->IKVehiclePassengersList[1]->vehicleSeatInfo;
+    EXPECT_FALSE(driver.useActionSystemToEnterExitSeat);
+    EXPECT_FALSE(passenger.useActionSystemToEnterExitSeat);
+    EXPECT_EQ(driver.getOffPlace, IKDrivingSystem::getOffSide::left);
+    EXPECT_EQ(passenger.getOffPlace, IKDrivingSystem::getOffSide::right);
+    ASSERT_TRUE(passenger.seatTransform);
+    EXPECT_EQ(passenger.seatTransform->object()->name(), "Passenger Seat");
+    EXPECT_FALSE(passenger.isDriverSeat);
+}
+
 }
 }
