@@ -421,7 +421,7 @@ protected:
     Ref<usingDevicesSystem> devices = player->getComponent<usingDevicesSystem>();
     Ref<playerComponentsManager> components = player->getComponent<playerComponentsManager>();
     Ref<health> life = player->getComponent<health>();
-    Ref<otherPowers> powers = components->getOtherPowers();
+    Ref<otherPowers> powers = player->getComponent<otherPowers>();
 };
 
 TEST_F(PlayDevicesYard, TheRechargerRefillsWhilePressedAndStopsWhenYouStepOff)
@@ -517,6 +517,7 @@ TEST_F(PlayDevicesYard, TheRobotsSwitchFoldsItsGunsOutAndBackIn)
 
 TEST_F(PlayDevicesYard, ThePistonPumpsAndThePlanetsCircleTheSunTheFartherSlower)
 {
+    goTo(12, {0.5f, 0, 7}, 0);
     const Ref<Transform> rod = findObject("Piston")->transform()->find("Rod");
     float lowest = 10, highest = -10;
     const auto orrery = findObject("Orrery")->getComponent<solarSystem>();
@@ -533,6 +534,7 @@ TEST_F(PlayDevicesYard, ThePistonPumpsAndThePlanetsCircleTheSunTheFartherSlower)
         world.step();
         lowest = Math::min(lowest, rod->localPosition().y);
         highest = Math::max(highest, rod->localPosition().y);
+        if (frame == 30) TestUser::screenshot("devices_piston.png");
     }
     EXPECT_GT(highest - lowest, 0.25f) << "up and down in a second";
 
@@ -540,6 +542,8 @@ TEST_F(PlayDevicesYard, ThePistonPumpsAndThePlanetsCircleTheSunTheFartherSlower)
     EXPECT_NEAR(turned(nearStart, angleOf(orrery->planets[0])), 1.5f / (0.6f / 20), 3) << "degrees in a second";
     EXPECT_NEAR(turned(farStart, angleOf(orrery->planets[1])), 1.5f / (1.2f / 20), 2);
     EXPECT_NEAR(Vec3::distance(orrery->planets[0]->position(), sun), nearDistance, 0.01f) << "on its circle";
+    goTo(12, {8.9f, 0, 6.9f}, 0);
+    TestUser::screenshot("devices_orrery.png");
 }
 
 TEST_F(PlayDevicesYard, TheMembersDoorOpensOnlyForWhoeverCarriesTwentyCoins)
