@@ -6,6 +6,7 @@
 #include "support/EventCount.h"
 #include "support/testing.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
+#include "weapons/firearms/presentation/IKWeaponSystem.h"
 
 namespace Torvane {
 namespace {
@@ -80,6 +81,23 @@ TEST(Conditions, WithoutAPlayerTheAnswerIsFalseAndNothingIsReported)
     EXPECT_FALSE(condition->checkIfConditionCompleteAndReturnResult());
     EXPECT_FALSE(world.logged("WARNING"));
     EXPECT_EQ(reports.complete() + reports.notComplete(), 0);
+}
+
+TEST(Conditions, APlayerWithoutTheComponentAskedAboutFailsAndSaysSo)
+{
+    TestWorld world;
+    const auto character = world.build(player);
+    for (const Ref<TVNConditionInfo> condition :
+         {Ref<TVNConditionInfo>(world.add<TVNMeleeConditionSystem>("Melee")),
+          Ref<TVNConditionInfo>(world.add<TVNFireWeaponsConditionSystem>("Firearms"))}) {
+        SCOPED_TRACE(condition->object()->name());
+        Reports reports(*condition);
+        condition->setCurrentPlayer(character);
+        EXPECT_FALSE(condition->checkIfConditionCompleteAndReturnResult());
+        condition->checkIfConditionComplete();
+        EXPECT_EQ(reports.notComplete(), 2);
+        EXPECT_EQ(reports.complete(), 0);
+    }
 }
 
 TEST(Conditions, AVendorSellsWhatItHasAndTakesThePrice)
@@ -279,6 +297,53 @@ TEST_F(FirearmCondition, WithoutBothStatesEveryStepWhileItHoldsAndStopOnComplete
     EXPECT_FALSE(condition->checkConditionOnUpdateInProcess);
     world.run(0.3s);
     EXPECT_EQ(reports.complete(), stopped);
+}
+
+TEST(Conditions, AWeaponsStateHoldsByAnyOrEveryTestThatIsOn)
+{
+    struct Case {
+        bool any;
+        bool aimingOn, thirdOn, firstOn;
+        bool aiming;
+        bool currentOn, current;
+        bool holds;
+    };
+    // In the third person throughout.
+    for (const Case& c : {
+             Case{true, false, false, false, false, false, false, false},  // Any, with none on: false.
+             Case{false, false, false, false, false, false, false, true},  // Every, with none on: true.
+             Case{true, true, true, false, false, false, false, true},
+             Case{true, true, false, false, false, false, false, false},
+             Case{false, true, true, false, true, false, false, true},
+             Case{false, true, true, false, false, false, false, false},
+             Case{false, false, false, true, false, false, false, false},
+             Case{false, false, true, false, false, true, false, false},  // Not the current weapon.
+             Case{false, false, true, false, false, true, true, true},
+         }) {
+        SCOPED_TRACE(testing::Message() << (c.any ? "any" : "every") << " aiming " << c.aimingOn << c.aiming
+                                        << " third " << c.thirdOn << " first " << c.firstOn << " current "
+                                        << c.currentOn << c.current);
+        TestWorld world;
+        const auto weapon = world.add<IKWeaponSystem>("Pistol");
+        weapon->aiming = c.aiming;
+        weapon->currentWeapon = c.current;
+        ASSERT_FALSE(weapon->isPlayerCameraFirstPersonActive());
+        const auto condition = world.add<simpleFireWeaponsConditionSystem>("Condition");
+        condition->mainIKWeaponSystem = weapon;
+        condition->conditionResultCompleteIfAnyConditionTrue = c.any;
+        condition->checkIfAimingWeapon = c.aimingOn;
+        condition->checkIfThirdPersonActive = c.thirdOn;
+        condition->checkIfFirstPersonActive = c.firstOn;
+        condition->checkIfCurrentWeapon = c.currentOn;
+        EventCount complete(condition->eventOnConditionComplete), notComplete(condition->eventOnConditionNotComplete);
+
+        condition->checkIfConditionComplete();
+        EXPECT_EQ(complete() + notComplete(), 0) << "off";
+        condition->conditionCheckEnabled = true;
+        condition->checkIfConditionComplete();
+        EXPECT_EQ(complete(), c.holds ? 1 : 0);
+        EXPECT_EQ(notComplete(), c.holds ? 0 : 1);
+    }
 }
 
 }
