@@ -29,3 +29,18 @@ def hook_target(c):
     # A hook's three prongs inside a ring of aim: the point the hook will fly to.
     c.ring(50, 50, 40, 6).line(50, 30, 50, 70, width=6)
     c.line(50, 70, 34, 58, width=5).line(50, 70, 66, 58, width=5).disc(50, 26, 6)
+
+
+@icon
+def stealth(c):
+    # A figure whose far half fades into strokes: there, but not to be seen.
+    c.disc(40, 22, 10).polygon(28, 38, 52, 38, 56, 66, 48, 92, 36, 92, 30, 66)
+    for y in (30, 46, 62, 78):
+        c.line(62, y, 86, y, width=5)
+
+
+@icon
+def whistle(c):
+    # A whistle on its side, and the call going out of it.
+    c.box(10, 50, 58, 74, radius=10).disc(26, 62, 16).box(54, 50, 70, 58, radius=2)
+    c.arc(66, 40, 14, -60, 20, width=5).arc(66, 40, 26, -60, 20, width=5)

@@ -34,3 +34,9 @@ def hook_throw():
 def hook_bite():
     """The prongs striking home: a metal clink over a knock."""
     return mix(thump(160, 0.06), chime((2300, 3100), 0.12) * 0.5, burst(0.015, 2000, 7000) * 0.5)
+
+
+@sound
+def whistle():
+    # Two notes, the second higher: a call to whoever is near.
+    return reverb(mix(tone(1800, 0.25), after(0.28, tone(2400, 0.35, end=2300))) * 0.6, 0.3, 0.2)

@@ -51,3 +51,9 @@ def plate_click():
 @sound
 def platform_crack():
     return reverb(mix(burst(0.25, 200, 3000), grains(12, 0.4, 400, 2500) * 0.6), 0.3, 0.2)
+
+
+@sound
+def recharger_hum():
+    # Loops while the booth refills, so it starts and ends on the same quiet level.
+    return mix(tone(110, 2, harmonics=(1, 2, 4)) * 0.5, tone(440, 2, end=452) * 0.15, noise(2, 200, 900) * 0.1)

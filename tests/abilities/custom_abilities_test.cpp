@@ -1,6 +1,8 @@
 #include "abilities/custom/customAbilitySystem.h"
+#include "abilities/custom/playerGravitySystem.h"
 #include "abilities/custom/playerStealthSystem.h"
 #include "abilities/custom/simpleThrowFireWaveAbility.h"
+#include "abilities/custom/templateAbilitySystem.h"
 #include "abilities/playerAbilitiesSystem.h"
 #include "character/controller/playerController.h"
 #include "support/EventCount.h"
@@ -90,6 +92,29 @@ TEST(StealthAbility, ABusyCharacterFlipsTheToggleButNotTheMode)
     manager->disableAbilityByName("Stealth");
     EXPECT_FALSE(stealth->stealthModeActive);
     EXPECT_FALSE(stealth->stealthModeEnabled);
+}
+
+TEST(GravityAndTemplateAbilities, OnlyAPressDownFiresTheUseEventAndOnlyWhenItIsOn)
+{
+    TestWorld world;
+    for (const Ref<abilityInfo> ability : {Ref<abilityInfo>(world.add<playerGravitySystem>("Gravity")),
+                                           Ref<abilityInfo>(world.add<templateAbilitySystem>("Template"))}) {
+        SCOPED_TRACE(ability->object()->name());
+        EventCount used(ability->eventOnUseAbility);
+        ability->useAbilityPressDown();
+        EXPECT_EQ(used(), 0) << "its use event is off";
+
+        ability->useEventOnUseAbility = true;
+        ability->useAbilityPressDown();
+        ability->useAbilityPressHold();
+        ability->useAbilityPressUp();
+        ability->updateAbilityState();
+        ability->enableAbility();
+        ability->disableAbility();
+        ability->deactivateAbility();
+        ability->activateSecondaryActionOnAbility();
+        EXPECT_EQ(used(), 1);
+    }
 }
 
 TEST(TwoStateSwitch, FiresOnlyOnAChange)

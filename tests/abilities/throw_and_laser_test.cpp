@@ -1,6 +1,7 @@
 // The arc throw lands on the aim point; laser vision cuts along its sweep at its rate; particle hits become events.
 #include "abilities/laser/laserVisionSystem.h"
 #include "abilities/particles/particleCollisionDetection.h"
+#include "abilities/particles/particleTriggerDetection.h"
 #include "abilities/powers/launchedObjects.h"
 #include "abilities/throwing/throwObjectTrayectorySystem.h"
 #include "support/testing.h"
@@ -149,7 +150,10 @@ components:
     useCollisionMaxAmount: true
     collisionMaxAmount: 3
     useEventOnCollisionObject: true
+  particleTriggerDetection: {}
 )");
+    // The trigger's placeholder beside it changes nothing of what the collisions report.
+    ASSERT_TRUE(spray->getComponent<particleTriggerDetection>());
     std::vector<Vec3> points;
     std::vector<std::string> hit;
     spray->eventOnCollision.addListener(spray, [&](Vec3 point) { points.push_back(point); });

@@ -11,6 +11,7 @@
 #include "core/utilities/TVN_Utils.h"
 #include "damage/health/health.h"
 #include "damage/sources/destroyableObject.h"
+#include "grab_gravity/gravity/gravitySystem.h"
 #include "platform/app/AllocationCounter.h"
 #include "platform/ui/graphics/Image.h"
 #include "save/skills/playerSkillsSystem.h"
@@ -461,6 +462,81 @@ TEST_F(PlayAbilitiesByTouch, AFingerHeldOnTheButtonOpensTheWheelAndATapOnASlotUs
     user.fingerUp(0);
     world.step(3);
     EXPECT_FALSE(abilities->getAbilityByName("Laser")->abilityCanBeShownOnWheelSelection);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+namespace {
+
+class PlayGrantedAbilities : public PlayAbilities {
+protected:
+    /// Holds the wheel open, points at the ability's slot and lets go.
+    void chooseOnWheel(const std::string& name)
+    {
+        user.keyDown(KeyCode::F1);
+        world.run(0.3s);
+        const int index = wheel->getAbilityIndexByName(name);
+        const Vec3 icon = wheel->abilitySlotInfoList[index]->abilityIcon->transform()->position();
+        user.moveMouseTo(Vec2(icon.x, icon.y));
+        world.run(0.3s);
+        user.keyUp(KeyCode::F1);
+        world.run(0.2s);
+    }
+};
+
+}
+
+TEST_F(PlayGrantedAbilities, ThePadPutsStealthTheWhistleAndGravityOnTheWheelAndTheirKeyUsesThem)
+{
+    enter({-3.9f, 0, -7.6f}, 180);
+    EXPECT_FALSE(abilities->getAbilityByName("Stealth")->abilityEnabled);
+    user.hold(KeyCode::W, 0.9s);
+    world.run(0.2s);
+    ASSERT_TRUE(abilities->getAbilityByName("Stealth")->abilityEnabled);
+    EXPECT_TRUE(abilities->getAbilityByName("Whistle")->abilityEnabled);
+    EXPECT_TRUE(abilities->getAbilityByName("Gravity")->abilityEnabled);
+    user.keyDown(KeyCode::F1);
+    world.run(0.3s);
+    EXPECT_EQ(shownSlots(), 7);
+    TestUser::screenshot("abilities_stealth_on_wheel.png");
+    user.keyUp(KeyCode::F1);
+    world.run(0.2s);
+
+    // Stealth: the Ability key hides him from watchers, and shows him again.
+    chooseOnWheel("Stealth");
+    ASSERT_EQ(current(), "Stealth");
+    user.press(KeyCode::BackQuote);
+    world.run(0.1s);
+    EXPECT_TRUE(player->isCharacterInStealthMode());
+    EXPECT_FALSE(player->isCharacterVisibleToAI());
+    user.press(KeyCode::BackQuote);
+    world.run(0.1s);
+    EXPECT_FALSE(player->isCharacterInStealthMode());
+    EXPECT_TRUE(player->isCharacterVisibleToAI());
+
+    // The whistle: a call that carries.
+    chooseOnWheel("Whistle");
+    ASSERT_EQ(current(), "Whistle");
+    const auto call = abilities->getAbilityByName("Whistle")->getComponent<AudioSource>();
+    EXPECT_FALSE(call->isPlaying());
+    user.press(KeyCode::BackQuote);
+    world.step(2);
+    EXPECT_TRUE(call->isPlaying());
+
+    // Gravity: nothing here; in the gravity lot, where the power works, it turns him over and back.
+    chooseOnWheel("Gravity");
+    ASSERT_EQ(current(), "Gravity");
+    const auto gravity = player->getComponent<gravitySystem>();
+    user.press(KeyCode::BackQuote);
+    world.run(0.2s);
+    EXPECT_TRUE(gravity->isUsingRegularGravity());
+    goTo(5, {0, 0, -4});
+    world.run(1s);
+    user.press(KeyCode::BackQuote);
+    EXPECT_TRUE(world.runUntil([&] { return !gravity->isUsingRegularGravity(); }, 1s));
+    world.run(0.6s);
+    TestUser::screenshot("abilities_gravity_over.png");
+    user.press(KeyCode::BackQuote);
+    EXPECT_TRUE(world.runUntil([&] { return gravity->isUsingRegularGravity(); }, 1s));
     EXPECT_TRUE(world.takeFaults().empty());
 }
 

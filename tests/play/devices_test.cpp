@@ -1,6 +1,10 @@
 // The devices station, played by keyboard.
+#include "abilities/powers/otherPowers.h"
 #include "camera/rig/playerCamera.h"
+#include "character/playerComponentsManager.h"
 #include "core/utilities/TVN_Utils.h"
+#include "damage/health/health.h"
+#include "devices/conditions/conditionKinds.h"
 #include "devices/doors/doorSystem.h"
 #include "devices/interaction/electronicDevice.h"
 #include "devices/interaction/interactionObjectMessage.h"
@@ -9,7 +13,12 @@
 #include "devices/interaction/usingDevicesSystem.h"
 #include "devices/lasers/laserDevice.h"
 #include "devices/lasers/laserReceiver.h"
+#include "devices/puzzles/solarSystem.h"
+#include "devices/robots/simpleTurretRobot.h"
+#include "devices/stations/rechargerStation.h"
+#include "inventory/items/currencySystem.h"
 #include "inventory/manager/inventoryManager.h"
+#include "missions/hud/showMessageOnHUDSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 #include "ui/localization/gameLanguageSelector.h"
@@ -400,4 +409,178 @@ TEST_F(PlayDevicesByTouch, TappingUseWithTheKeyOpensTheLockedDoor)
 }
 
 }
+}
+
+namespace Torvane {
+
+namespace {
+
+/// Behind the row of doors: the recharger, the robot, the piston and the members' room.
+class PlayDevicesYard : public testing::Test, public PlaySession {
+protected:
+    Ref<usingDevicesSystem> devices = player->getComponent<usingDevicesSystem>();
+    Ref<playerComponentsManager> components = player->getComponent<playerComponentsManager>();
+    Ref<health> life = player->getComponent<health>();
+    Ref<otherPowers> powers = player->getComponent<otherPowers>();
+};
+
+TEST_F(PlayDevicesYard, TheRechargerRefillsWhilePressedAndStopsWhenYouStepOff)
+{
+    const auto booth = findObject("Recharger")->getComponent<rechargerStation>();
+    const auto button = booth->button->getComponent<Collider>();
+    ASSERT_TRUE(powers);
+    const Ref<Transform> ring = booth->transform()->find("Ring");
+    const float ringDown = ring->localPosition().y;
+
+    // Full, the button cannot be used; hurt and tired, it can once the player stands on the plate.
+    goTo(12, {-6.5f, 0, 9}, -90);
+    user.hold(KeyCode::W, 1.6s);
+    world.run(0.3s);
+    ASSERT_TRUE(booth->inside);
+    EXPECT_FALSE(button->enabled());
+    // Hurt earlier, and tired: set so, without a blow that would knock him down here.
+    life->initializeHealthAmount(40);
+    powers->removeEnergy(powers->getMaxEnergyAmount() / 2);
+    ASSERT_TRUE(world.runUntil([&] { return devices->objectToUse == booth->button; }, 2s));
+    EXPECT_TRUE(button->enabled());
+    world.run(0.2s);
+    EXPECT_EQ(devices->actionText->text(), "Recharge");
+
+    user.press(KeyCode::E);
+    world.step();
+    EXPECT_TRUE(booth->healing);
+    EXPECT_FALSE(button->enabled()) << "not again while it runs";
+    world.run(1.2s);
+    EXPECT_GT(ring->localPosition().y, ringDown + 1) << "the ring rises";
+    TestUser::screenshot("devices_recharger.png");
+    ASSERT_TRUE(world.runUntil([&] { return booth->fullyHealed; }, 8s));
+    EXPECT_FALSE(booth->healing);
+    EXPECT_FLOAT_EQ(life->getCurrentHealthAmount(), life->getMaxHealthAmount());
+    EXPECT_FLOAT_EQ(powers->getCurrentEnergyAmount(), powers->getMaxEnergyAmount());
+    world.run(1.5s);
+    EXPECT_NEAR(ring->localPosition().y, ringDown, 0.05f) << "and sinks back";
+
+    // Stepping off stops a refill; stepping on again, still hurt, makes the button usable again.
+    life->initializeHealthAmount(30);
+    ASSERT_TRUE(world.runUntil([&] { return button->enabled(); }, 1s));
+    ASSERT_TRUE(world.runUntil([&] { return devices->objectToUse == booth->button; }, 2s));
+    user.press(KeyCode::E);
+    world.run(0.3s);
+    ASSERT_TRUE(booth->healing);
+    user.hold(KeyCode::S, 1.6s);
+    world.run(0.2s);
+    EXPECT_FALSE(booth->inside);
+    EXPECT_FALSE(booth->healing);
+    const float left = life->getCurrentHealthAmount();
+    EXPECT_LT(left, life->getMaxHealthAmount());
+    world.run(0.5s);
+    EXPECT_FLOAT_EQ(life->getCurrentHealthAmount(), left);
+
+    user.hold(KeyCode::W, 1.6s);
+    EXPECT_TRUE(world.runUntil([&] { return button->enabled(); }, 1s));
+    EXPECT_FALSE(booth->fullyHealed);
+}
+
+TEST_F(PlayDevicesYard, TheRobotsSwitchFoldsItsGunsOutAndBackIn)
+{
+    const auto robot = findObject("Turret Robot")->getComponent<simpleTurretRobot>();
+    const auto robotSwitch = robot->transform()->find("Switch")->object();
+    const Ref<Transform> gun = robot->machineGun->transform()->find("Arm");
+    const Ref<Transform> cannon = robot->cannon->transform()->find("Arm");
+    // Folded, the arms point up; out, along the robot's front.
+    const auto pointing = [&](const Ref<Transform>& arm) {
+        return Vec3::dot(arm->forward(), robot->transform()->forward());
+    };
+    EXPECT_LT(pointing(gun), 0.1f);
+    EXPECT_LT(pointing(cannon), 0.1f);
+
+    goTo(12, {-4.9f, 0, 7.2f}, 0);
+    user.hold(KeyCode::W, 0.6s);
+    ASSERT_TRUE(world.runUntil([&] { return devices->objectToUse == robotSwitch; }, 2s));
+    world.run(0.2s);
+    EXPECT_EQ(devices->actionText->text(), "Press");
+    EXPECT_EQ(devices->objectNameText->text(), "Turret Robot");
+
+    user.press(KeyCode::E);
+    world.run(1.3s);
+    EXPECT_TRUE(robot->activated);
+    EXPECT_GT(pointing(gun), 0.99f);
+    EXPECT_GT(pointing(cannon), 0.99f);
+    TestUser::screenshot("devices_turret_robot.png");
+
+    user.press(KeyCode::E);
+    world.run(1.3s);
+    EXPECT_FALSE(robot->activated);
+    EXPECT_LT(pointing(gun), 0.1f);
+    EXPECT_LT(pointing(cannon), 0.1f);
+}
+
+TEST_F(PlayDevicesYard, ThePistonPumpsAndThePlanetsCircleTheSunTheFartherSlower)
+{
+    goTo(12, {0.5f, 0, 7}, 0);
+    const Ref<Transform> rod = findObject("Piston")->transform()->find("Rod");
+    float lowest = 10, highest = -10;
+    const auto orrery = findObject("Orrery")->getComponent<solarSystem>();
+    ASSERT_EQ(orrery->planets.size(), 2u);
+    const Vec3 sun = orrery->sun->transform()->position();
+    const auto angleOf = [&](const Ref<Transform>& planet) {
+        const Vec3 offset = planet->position() - sun;
+        return Math::atan2(offset.x, offset.z) * Math::radToDeg;
+    };
+    const float nearStart = angleOf(orrery->planets[0]), farStart = angleOf(orrery->planets[1]);
+    const float nearDistance = Vec3::distance(orrery->planets[0]->position(), sun);
+
+    for (int frame = 0; frame < 60; frame++) {
+        world.step();
+        lowest = Math::min(lowest, rod->localPosition().y);
+        highest = Math::max(highest, rod->localPosition().y);
+        if (frame == 30) TestUser::screenshot("devices_piston.png");
+    }
+    EXPECT_GT(highest - lowest, 0.25f) << "up and down in a second";
+
+    const auto turned = [](float from, float to) { return Math::abs(Math::deltaAngle(from, to)); };
+    EXPECT_NEAR(turned(nearStart, angleOf(orrery->planets[0])), 1.5f / (0.6f / 20), 3) << "degrees in a second";
+    EXPECT_NEAR(turned(farStart, angleOf(orrery->planets[1])), 1.5f / (1.2f / 20), 2);
+    EXPECT_NEAR(Vec3::distance(orrery->planets[0]->position(), sun), nearDistance, 0.01f) << "on its circle";
+    goTo(12, {8.9f, 0, 6.9f}, 0);
+    TestUser::screenshot("devices_orrery.png");
+}
+
+TEST_F(PlayDevicesYard, TheMembersDoorOpensOnlyForWhoeverCarriesTwentyCoins)
+{
+    const auto room = findObject("Members Room")->transform();
+    const auto door = room->find("Door")->object()->getComponent<doorSystem>();
+    const auto condition = room->find("Door/Entry")->object()->getComponent<TVNCurrencyConditionSystem>();
+    const auto money = components->getCurrencySystem();
+    const auto messages = findInScene<showMessageOnHUDSystem>();
+    const auto notice = messages->messageInfoList[0];
+    money->currentMoneyAmount = 12;
+
+    // Up to the door from the west, and away again.
+    goTo(12, {3.2f, 0, 9}, 90);
+    user.hold(KeyCode::W, 1.2s);
+    world.run(0.3s);
+    EXPECT_EQ(components->getTVNConditionSystem()->currentTVNConditionInfo, condition);
+    EXPECT_TRUE(door->isDoorClosed());
+    EXPECT_TRUE(notice->messagePanel->activeInHierarchy());
+    EXPECT_EQ(notice->messageText->text(), "Members only: come back with 20 coins");
+    world.run(1s);
+    EXPECT_TRUE(door->isDoorClosed());
+    user.hold(KeyCode::S, 1.5s);
+    EXPECT_FALSE(condition->currentPlayer);
+
+    money->increaseTotalMoneyAmount(10);
+    user.hold(KeyCode::W, 1.2s);
+    ASSERT_TRUE(world.runUntil([&] { return door->isDoorOpened(); }, 3s));
+    EXPECT_EQ(money->currentMoneyAmount, 22) << "shown, not paid";
+    TestUser::screenshot("devices_members_door.png");
+
+    // Through, into the room, and on past the door's reach: it closes behind.
+    user.hold(KeyCode::W, 2.4s);
+    EXPECT_GT(room->inverseTransformPoint(player->transform()->position()).x, -1.5f) << "inside";
+    ASSERT_TRUE(world.runUntil([&] { return door->isDoorClosed(); }, 4s));
+}
+
+}
+
 }

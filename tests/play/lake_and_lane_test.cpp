@@ -7,6 +7,7 @@
 #include "damage/health/health.h"
 #include "devices/forces/windOnObjectState.h"
 #include "devices/interaction/usingDevicesSystem.h"
+#include "devices/water/FloatingObject.h"
 #include "grab_gravity/vehicle/vehicleGravityControl.h"
 #include "movement/modes/playerSphereModeSystem.h"
 #include "movement/modes/swimSystem.h"
@@ -361,6 +362,33 @@ TEST_F(RidesByKeyboard, AWalkerGoesThroughTheGapAtTheLanesEndToTheLakeShore)
     world.run(0.5s);
     EXPECT_NEAR(player->playerTransform->position().y, 0, 0.1f) << "on the south shore";
     snap("lake_shore");
+}
+
+TEST_F(RidesByKeyboard, TheBuoyOffTheSlipwayFloatsUprightAndBobsOnTheSwell)
+{
+    const auto buoy = findObject("Lake/Buoy");
+    const auto socket = buoy->getComponent<FloatingObjectSocket>();
+    ASSERT_TRUE(socket && socket->getFloatingObject());
+    const auto floating = socket->getFloatingObject();
+    const Ref<Transform> ball = floating->transform();
+
+    standAt({6, 0, 343}, 40);
+    ASSERT_TRUE(world.runUntil([&] { return floating->isObjectOnWaterActive(); }, 3s));
+    EXPECT_EQ(floating->voxelsLength, 8);
+    world.run(6s);
+    float lowest = 10, highest = -10, leastUpright = 1;
+    for (int frame = 0; frame < 180; frame++) {
+        world.step();
+        lowest = Math::min(lowest, ball->position().y);
+        highest = Math::max(highest, ball->position().y);
+        leastUpright = Math::min(leastUpright, Vec3::dot(buoy->transform()->up(), Vec3::up));
+    }
+    // Four tenths under, as dense as it is against the water, at a surface 0.1 m under the shore.
+    EXPECT_NEAR((lowest + highest) / 2, -0.1f + 0.05f, 0.12f);
+    EXPECT_GT(highest - lowest, 0.01f) << "it rides the swell";
+    EXPECT_GT(leastUpright, 0.9f) << "upright, rocking a little";
+    EXPECT_LT(Vec3::distance(buoy->transform()->position(), {11, 0, 354}), 3) << "not carried off";
+    snap("lake_buoy");
 }
 
 // A death in deep water, where the body sinks to the lake's bed, shows the death menu as a death on land does: Continue

@@ -100,8 +100,9 @@ void TVNConditionInfo::onTriggerExit(Ref<Collider> other)
 Routine TVNConditionInfo::checkConditionOnUpdateRoutine()
 {
     while (true) {
-        checkConditionOnUpdateState();
+        // Raised before the check, so that a check that stops the polling leaves it lowered.
         checkConditionOnUpdateInProcess = true;
+        checkConditionOnUpdateState();
         co_await Wait::physicsStep();
     }
 }

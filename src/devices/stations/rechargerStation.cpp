@@ -64,8 +64,10 @@ void rechargerStation::onTriggerEnter(Ref<Collider> other)
     const auto candidate = other->object();
     if (candidate->tag() != "Player") return;
     player = candidate;
-    if (const auto components = player->getComponent<playerComponentsManager>())
-        powerManager = components->getOtherPowers();
+    const auto components = player->getComponent<playerComponentsManager>();
+    powerManager = components ? components->getOtherPowers() : nullptr;
+    // A player whose registry does not list its powers still has them on its own object.
+    if (!powerManager) powerManager = player->getComponent<otherPowers>();
     currentHealth = player->getComponent<health>();
     inside = true;
 }
