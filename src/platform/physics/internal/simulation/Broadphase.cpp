@@ -15,8 +15,9 @@ constexpr int exhaustiveBranchSize = 8;
 /// rounds with their view triggers about them) has more pairs at once than its first steps had, and steady play must
 /// not allocate for them. Spent cases lying in a heap at a firing line each touch nearly all the rest: a rifle's 32
 /// bring close to 500 solid pairs, besides those of what else rests about the scene (some 90 in the Training
-/// Ground: its barrels, crates, chairs and pickups) and of the magazines dropped at the reloads.
-constexpr int pairRoomAtStart = 2048;
+/// Ground: its barrels, crates, chairs and pickups, and the devices yard's props) and of the magazines dropped at the
+/// reloads: more than 2,048 in all by the firing line.
+constexpr int pairRoomAtStart = 4096;
 constexpr int contactsMadeAtStart = 768;
 
 /// Seeking pairs through a tree laid out flat pays once there is a seeker for this many of its leaves or fewer.
