@@ -8,6 +8,7 @@
 #include "inventory/manager/inventoryManager.h"
 #include "play/campaign/crowding.h"
 #include "save/experience/playerExperienceSystem.h"
+#include "save/records/persistanceElementOnSceneInfo.h"
 #include "save/scene/elementOnScene.h"
 #include "save/scene/travelStationUISystem.h"
 #include "save/skills/playerSkillsSystem.h"
@@ -645,6 +646,38 @@ TEST_F(SaveSlots, ASlotsPlaceThatIsNoPlaceIsRefusedAndThePlayerStartsWhereTheSce
         EXPECT_TRUE(play->world.logged("Save State 3-01.txt"));
         EXPECT_TRUE(play->world.takeFaults().empty());
     }
+}
+
+TEST_F(SaveSlots, ADamagedPlayTimeStatOrPictureIsSaidAndTheSlotStillShowsAndLoads)
+{
+    saveInSlot("Save Game Slot 2");
+    auto slots = index();
+    ASSERT_EQ(slots.size(), 1);
+    slots[0]->playTime = std::numeric_limits<float>::quiet_NaN();
+    ASSERT_TRUE(RecordFile::save(saveFolder() + "Save State 3-01.txt", slots));
+    List<Shared<persistancePlayerStatsListBySaveSlotInfo>> statSlots;
+    ASSERT_TRUE(RecordFile::load(saveFolder() + "Stats 3-01.txt", statSlots));
+    ASSERT_FALSE(statSlots[0]->playerStatsList[0]->statsList.empty());
+    statSlots[0]->playerStatsList[0]->statsList[0]->currentValue = 1e30f;
+    ASSERT_TRUE(RecordFile::save(saveFolder() + "Stats 3-01.txt", statSlots));
+    const std::string picture = saveFolder() + "Save State 3-01_1.png";
+    ASSERT_TRUE(Files::write(picture, Files::read(picture)->substr(0, 60)));
+    restart();
+    play->world.forgetLog();
+
+    openSlots();
+    EXPECT_TRUE(play->world.logged("the play time of slot 1 in " + saveFolder() + "Save State 3-01.txt is NaN"));
+    EXPECT_TRUE(play->world.logged("the picture of slot 1 in " + picture + " cannot be read"));
+    EXPECT_EQ(findObject("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 2/Play Time", Inactive::include)
+                  ->getComponent<Text>()
+                  ->text(),
+              "00:00:00");
+    click("Save Menu/Body/Slot List/Viewport/Content/Save Game Slot 2");
+    click("Save Menu/Footer/Load");
+    waitForLoad();
+    EXPECT_TRUE(play->world.logged("stat 0 in " + saveFolder() + "Stats 3-01.txt is 1e+30, not an amount"));
+    EXPECT_LT(stats()->getStatValueByIndex(0), 1e6f);
+    EXPECT_TRUE(play->world.takeFaults().empty());
 }
 
 TEST_F(SaveSlots, ASlotOfNoSceneOrOfTheLoadingScreenIsRefusedAndTheGameStaysWhereItIs)

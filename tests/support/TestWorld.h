@@ -61,6 +61,9 @@ public:
     /// Whether any line of the log so far contains the text.
     bool logged(std::string_view text) const;
 
+    /// The lines logged so far, oldest first.
+    const std::vector<std::string>& loggedLines() const { return log_; }
+
     /// Forgets the lines logged so far, so that a long run does not keep them all.
     void forgetLog() { log_ = {}; }
 

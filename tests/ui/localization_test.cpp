@@ -25,6 +25,25 @@ TEST(Localization, ReadsQuotedAndBareFields)
     EXPECT_FALSE(loader.GetDictionaryValues("German"));
 }
 
+TEST(Localization, ATextLongerThanAnyTheGameShowsIsCutOnAWholeCharacterWithItsKeyNamed)
+{
+    TestWorld world;
+    const std::string file = world.dataFolder() + "/table.csv";
+    std::string huge = "a";
+    for (int count = 0; count < 5 << 20; ++count) huge += "\xC3\xA9";  // é, two bytes
+    Files::write(file, "\"Key\",\"English\",\"Spanish\"\n\"Paused\",\"Paused\",\"" + huge + "\"\n");
+    localizationFileLoader loader;
+    loader.loadFile(file, false);
+
+    const auto dictionary = loader.GetDictionaryValues("Spanish");
+    ASSERT_TRUE(dictionary);
+    const std::string& text = dictionary->at("Paused");
+    EXPECT_EQ(text.size(), 2047u);
+    EXPECT_EQ(text, huge.substr(0, 2047));
+    EXPECT_TRUE(world.logged("the text of Paused in Spanish is 10485761 bytes long, more than any the game shows"));
+    for (const std::string& line : world.loggedLines()) EXPECT_LT(line.size(), 500u);
+}
+
 TEST(Localization, FollowsTheLanguageAndFallsBackToTheKey)
 {
     using table = interactionObjectsLocalizationManager;

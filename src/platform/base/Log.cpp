@@ -1,6 +1,7 @@
 #include "platform/base/Log.h"
 
 #include "platform/base/PerWorld.h"
+#include "platform/base/Strings.h"
 
 #include <set>
 
@@ -17,6 +18,10 @@ struct Journal {
 };
 
 PerWorld<Journal> journal;
+
+/// Bytes of the longest line written. A message may quote what came from outside, a setting or a file's text, and
+/// a huge one must not fill the disk with its copies: the rest of the line is left out, and its size said.
+constexpr size_t longestLine = 1000;
 std::optional<LogLevel> terminalLevel = LogLevel::info;
 
 void notifyListeners(std::string_view text, LogLevel level)
@@ -38,8 +43,11 @@ bool shows(LogLevel level)
     return (terminalLevel && level >= *terminalLevel) || journal->messageReceived.hasListeners();
 }
 
-void write(LogLevel level, std::string_view text)
+void write(LogLevel level, std::string_view whole)
 {
+    std::string cut;
+    if (whole.size() > longestLine) cut = Strings::excerpt(whole, longestLine);
+    const std::string_view text = cut.empty() ? whole : std::string_view(cut);
     if (journal->eachLineOnce > 0 && level != LogLevel::fault && !journal->linesWrittenOnce.emplace(text).second)
         return;
     if (terminalLevel && level >= *terminalLevel) {

@@ -116,6 +116,22 @@ std::optional<float> toFloat(std::string_view text)
     return parse<float>(text);
 }
 
+std::string_view cutToCharacters(std::string_view text, size_t bytes)
+{
+    if (text.size() <= bytes) return text;
+    // A byte 10xxxxxx continues the character before it.
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+    return text.substr(0, bytes);
+}
+
+std::string excerpt(std::string_view text, size_t bytes)
+{
+    if (text.size() <= bytes) return std::string(text);
+    std::string size = std::to_string(text.size());
+    for (int at = static_cast<int>(size.size()) - 3; at > 0; at -= 3) size.insert(at, ",");
+    return fmt::format("{}\u2026 ({} bytes)", cutToCharacters(text, bytes), size);
+}
+
 std::string suggestion(std::string_view unknown, const std::vector<std::string>& known)
 {
     // A name over twice as long as every known one is further from each than that one is long: no mistyping of

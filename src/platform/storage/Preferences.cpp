@@ -138,6 +138,22 @@ template <class T> const T* find(std::string_view key)
     return std::get_if<T>(store().find(key));
 }
 
+std::string describe(const Setting& setting)
+{
+    if (const auto* whole = std::get_if<int>(&setting)) return toText(*whole);
+    if (const auto* real = std::get_if<float>(&setting)) return toText(*real);
+    return fmt::format("\"{}\"", Strings::excerpt(std::get<std::string>(setting)));
+}
+
+/// A value that a ranged read cannot take is forgotten, so that the file no longer holds it and the next read does
+/// not warn again.
+void refuse(std::string_view key, const Setting& setting, std::string_view why, std::string_view fallback)
+{
+    Log::warning("WARNING: the preference {} of {} is {}, {}; it is taken as {}", key, store().path(),
+                 describe(setting), why, fallback);
+    store().remove(key);
+}
+
 }
 
 int getInt(std::string_view key, int fallback)
@@ -161,21 +177,24 @@ std::string getString(std::string_view key, std::string_view fallback)
 
 int getInt(std::string_view key, int fallback, int least, int most)
 {
-    const int* value = find<int>(key);
-    if (!value) return fallback;
-    if (*value >= least && *value <= most) return *value;
-    Log::warning("WARNING: the preference {} of {} is {}, outside {} to {}; it is taken as {}", key, store().path(),
-                 *value, least, most, fallback);
+    const Setting* setting = store().find(key);
+    if (!setting) return fallback;
+    const int* value = std::get_if<int>(setting);
+    if (value && *value >= least && *value <= most) return *value;
+    refuse(key, *setting, value ? fmt::format("outside {} to {}", least, most) : "not a whole number",
+           toText(fallback));
     return fallback;
 }
 
 float getFloat(std::string_view key, float fallback, float least, float most)
 {
-    if (!has(key)) return fallback;
+    const Setting* setting = store().find(key);
+    if (!setting) return fallback;
+    const bool number = !std::holds_alternative<std::string>(*setting);
     const float value = getFloat(key, fallback);
-    if (value >= least && value <= most) return value;
-    Log::warning("WARNING: the preference {} of {} is {}, outside {} to {}; it is taken as {}", key, store().path(),
-                 toText(value), toText(least), toText(most), toText(fallback));
+    if (number && value >= least && value <= most) return value;
+    refuse(key, *setting, number ? fmt::format("outside {} to {}", toText(least), toText(most)) : "not a number",
+           toText(fallback));
     return fallback;
 }
 

@@ -1,6 +1,7 @@
 #include "save/components/saveStatsInfo.h"
 
 #include "save/components/internal/slotFile.h"
+#include "save/scene/savedValues.h"
 #include "save/stats/playerStatsSystem.h"
 
 namespace Torvane {
@@ -79,11 +80,12 @@ void saveStatsInfo::loadGameContent(int saveNumber, int playerID, std::string pa
                              Match::last, Match::last);
         if (located.playerFound())
             persistanceInfoList = located.slots[located.slotIndex]->playerStatsList[located.playerIndex]->statsList;
-        // A stat that is not a number keeps the scene's value: its entry is left empty, and so passed over.
+        // A stat that is not an amount keeps the scene's value: its entry is left empty, and so passed over.
         for (int index = 0; index < persistanceInfoList.size(); ++index) {
             const auto& saved = persistanceInfoList[index];
-            if (!saved || std::isfinite(saved->currentValue)) continue;
-            Log::warning("WARNING: stat {} in {} is not a number; it keeps the scene's value", index, path);
+            if (!saved || savedValues::isAmount(saved->currentValue)) continue;
+            Log::warning("WARNING: stat {} in {} is {}, not an amount it can hold; it keeps the scene's value", index,
+                         path, toText(saved->currentValue));
             persistanceInfoList[index] = nullptr;
         }
     }

@@ -143,6 +143,9 @@ void saveGameSystem::updateSaveSlotContent(int saveSlotIndex, Shared<saveStation
                 if (previous && slotPictures.remove(previous)) destroy(previous);
                 slotPictures.add(picture);
                 slot.icon->setTexture(picture);
+            } else {
+                Log::warning("WARNING: the picture of slot {} in {} cannot be read; the slot shows none", saveSlotIndex,
+                             capturePath(saveSlotIndex));
             }
         }
     }

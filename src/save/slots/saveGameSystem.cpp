@@ -72,6 +72,13 @@ List<Shared<saveGameSystem::saveStationInfo>> saveGameSystem::loadFile()
     List<Shared<saveStationInfo>> slots;
     if (!currentSaveDataName.empty()) RecordFile::load(indexFilePath(), slots);
     slots.removeIf([](const Shared<saveStationInfo>& slot) { return !slot; });
+    // A damaged or edited index can hold any number; a time that is none counts again from 0.
+    for (const Shared<saveStationInfo>& slot : slots) {
+        if (std::isfinite(slot->playTime) && slot->playTime >= 0) continue;
+        Log::warning("WARNING: the play time of slot {} in {} is {}, not a time; it counts from 0", slot->saveNumber,
+                     indexFilePath(), toText(slot->playTime));
+        slot->playTime = 0;
+    }
     return slots;
 }
 

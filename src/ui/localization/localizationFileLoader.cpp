@@ -12,6 +12,10 @@ constexpr char surround = '"';
 constexpr std::string_view fieldSeparator = "\",\"";
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
+/// Bytes of the longest text that a table may give: some eight times the longest that the game's own tables hold.
+/// The text is drawn a glyph at a time, so one huge cell would take the machine's memory.
+constexpr size_t longestText = 2048;
+
 /// -1 when no column's name contains the language's.
 int findColumn(std::string_view header, std::string_view language)
 {
@@ -165,7 +169,15 @@ std::optional<localizationDictionary> localizationFileLoader::GetDictionaryValue
     localizationDictionary dictionary;
     for (int index = 1; index < lines.size(); ++index) {
         const List<std::string> fields = splitRow(lines[index]);
-        if (fields.hasIndex(column)) dictionary.try_emplace(fields.first(), fields[column]);
+        if (!fields.hasIndex(column)) continue;
+        std::string_view text = fields[column];
+        if (text.size() > longestText) {
+            Log::warning("WARNING: the text of {} in {} is {} bytes long, more than any the game shows; its first {} "
+                         "are kept",
+                         Strings::excerpt(fields.first()), attributeID, text.size(), longestText);
+            text = Strings::cutToCharacters(text, longestText);
+        }
+        dictionary.try_emplace(fields.first(), text);
     }
     return dictionary;
 }

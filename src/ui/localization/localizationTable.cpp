@@ -47,7 +47,7 @@ void localizationTable::updateDictionary(std::string_view currentLanguage)
     languageLocated = dictionary.has_value();
     if (!languageLocated && !currentLanguage.empty() && !newLocalizationFileLoader.damage())
         Log::warning("WARNING: the localization table {} has no column for {}; its texts show untranslated",
-                     shownPath(), currentLanguage);
+                     shownPath(), Strings::excerpt(currentLanguage));
     currentLocalization = std::move(dictionary).value_or(localizationDictionary());
 }
 

@@ -300,6 +300,8 @@ TEST(AssetFiles, EachMistakeGivesOneMessageWithItsPlace)
         {"components: {DataProbe: {plain: [DataProbe.takeBoth]}}", "needs a value"},
         {"{components: {DataProbe: {target: X}}, children: {A: {children: {X: }}, B: {children: {X: }}}}", "could be"},
         {"postion: [0, 0, 0]", "did you mean 'position'?"},
+        {"position: [1e30, 0, 0]", "lies more than 100000 m from its parent"},
+        {"children: {Far: {position: [0, -3e38, 0]}}", "lies more than 100000 m from its parent"},
         {"{name: A, name: B}", "given twice"},
         {"children: {Inner: {extends: bad}}", "built from itself"},
         {"bake: [DataProbe.bake]", "no DataProbe anywhere near"},

@@ -98,5 +98,18 @@ TEST_F(LogReaders, WhileEachLineOnceLastsALineIsWrittenOnlyTheFirstTime)
     world.takeFaults();
 }
 
+// A line may quote a setting or a file that somebody made huge; the log keeps its start and says how long it was.
+TEST_F(LogReaders, AHugeLineIsCutToItsStartAndItsSize)
+{
+    Log::setTerminalLevel(std::nullopt);
+    TestWorld world;
+    Log::warning("WARNING: the language {} is unknown", std::string(10 << 20, 'x'));
+    ASSERT_FALSE(world.loggedLines().empty());
+    const std::string& line = world.loggedLines().back();
+    EXPECT_LE(line.size(), 1100u);
+    EXPECT_TRUE(line.starts_with("WARNING: the language xxx"));
+    EXPECT_TRUE(line.ends_with("xxx\u2026 (10,485,793 bytes)")) << line.substr(line.size() - 40);
+}
+
 }
 }

@@ -149,6 +149,37 @@ TEST(Preferences, ANumberOutsideItsRangeIsTakenAsTheFallbackWithTheFileNamed)
     EXPECT_EQ(Preferences::getInt("missing", 50, 0, 400), 50);
 }
 
+TEST(Preferences, ARangedReadRefusesAnotherTypeAloudAndTheFileForgetsWhatWasRefused)
+{
+    TestWorld world;
+    const std::string path = Files::dataFolder() + "/preferences.txt";
+    for (const char* text : {"abc", "1e10", "", "2.5"}) {
+        SCOPED_TRACE(text);
+        Preferences::setFromText("crowd", text);
+        EXPECT_EQ(Preferences::getInt("crowd", 50, 0, 400), 50);
+        EXPECT_TRUE(world.logged("the preference crowd of " + path + " is"));
+        EXPECT_TRUE(world.logged("not a whole number; it is taken as 50"));
+        EXPECT_FALSE(Preferences::has("crowd"));
+    }
+    Preferences::setFromText("volume", "loud");
+    EXPECT_EQ(Preferences::getFloat("volume", 1, 0, 1), 1);
+    EXPECT_TRUE(world.logged("the preference volume of " + path + " is \"loud\", not a number"));
+
+    Preferences::setInt("LevelSelected", 99);
+    EXPECT_EQ(Preferences::getInt("LevelSelected", 0, 0, 19), 0);
+    ASSERT_TRUE(Preferences::save());
+    EXPECT_EQ(Files::read(path), "");
+}
+
+TEST(Preferences, AWarningQuotesOnlyTheStartOfAHugeText)
+{
+    TestWorld world;
+    Preferences::setFromText("crowd", std::string(10 << 20, 'x'));
+    EXPECT_EQ(Preferences::getInt("crowd", 50, 0, 400), 50);
+    for (const std::string& line : world.loggedLines()) EXPECT_LT(line.size(), 500u);
+    EXPECT_TRUE(world.logged("xxx\u2026 (10,485,760 bytes)\", not a whole number"));
+}
+
 TEST(Preferences, AFolderInPlaceOfTheirFileIsSaidToBeOne)
 {
     TestWorld world;

@@ -7,6 +7,7 @@
 #include "platform/assets/internal/reporting.h"
 #include "platform/assets/loading.h"
 #include "platform/base/Strings.h"
+#include "platform/math/toText.h"
 #include "platform/reflection/Copier.h"
 #include "platform/scene/internal/Runtime.h"
 #include "platform/scene/lifetime.h"
@@ -15,6 +16,21 @@ namespace Torvane {
 namespace {
 
 constexpr std::string_view templateFolder = "templates";
+
+/// Metres from its parent that a placed object may lie. The scenes span a few hundred; beyond this a float keeps
+/// no centimetre, and the physics and the camera cannot follow.
+constexpr float farthestPlace = 100000;
+
+Vec3 readPosition(const YamlNode& setting)
+{
+    const Vec3 position = Assets::read<Vec3>(setting);
+    const float farthest = std::max({std::abs(position.x), std::abs(position.y), std::abs(position.z)});
+    // Not finite is the transform's to refuse, with its own message.
+    if (std::isfinite(farthest) && farthest > farthestPlace)
+        setting.fail(fmt::format("the position ({}, {}, {}) lies more than {} m from its parent", toText(position.x),
+                                 toText(position.y), toText(position.z), toText(farthestPlace)));
+    return position;
+}
 
 std::span<const YamlNode> entriesOf(const YamlNode& description, std::string_view key)
 {
@@ -251,7 +267,7 @@ void TreeBuilder::applySetting(const YamlNode& setting, SceneObject& object, boo
     } else if (key == "active") {
         object.setActive(setting.toBool());
     } else if (key == "position") {
-        object.transform()->setLocalPosition(Assets::read<Vec3>(setting));
+        object.transform()->setLocalPosition(readPosition(setting));
     } else if (key == "rotation") {
         object.transform()->setLocalRotation(Assets::read<Quat>(setting));
     } else if (key == "scale") {
