@@ -172,13 +172,17 @@ std::unordered_map<uint64_t, std::string>& skinnedModelFiles()
 
 }
 
-std::string skinnedModelFileOf(const Transform& node)
+Ref<Transform> skinnedModelTopOf(const Transform& node)
 {
     for (Ref<Transform> at(&node); at; at = at->parent())
-        if (const auto found = skinnedModelFiles().find(at->object()->handle().id());
-            found != skinnedModelFiles().end())
-            return found->second;
-    return {};
+        if (skinnedModelFiles().contains(at->object()->handle().id())) return at;
+    return nullptr;
+}
+
+std::string skinnedModelFileOf(const Transform& node)
+{
+    const Ref<Transform> top = skinnedModelTopOf(node);
+    return top ? skinnedModelFiles().at(top->object()->handle().id()) : std::string();
 }
 
 void Model::addNodesTo(SceneObject& root) const

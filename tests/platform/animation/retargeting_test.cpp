@@ -82,7 +82,8 @@ std::string prefixedMetarigAvatar()
 /// The same clips, played on the game's figure and on the model from Blender, side by side.
 class Retargeting : public testing::Test {
 protected:
-    Retargeting()
+    explicit Retargeting(std::string_view model = "models/characters/metarig_humanoid.glb",
+                         std::string_view avatar = metarigAvatar)
     {
         figure = world.build<Animator>(R"(
             model: models/characters/hero.glb
@@ -90,11 +91,11 @@ protected:
             components:
               Animator: {controller: animators/walker, applyRootMotion: true})");
         metarig = world.build<Animator>(fmt::format(R"(
-            model: models/characters/metarig_humanoid.glb
+            model: {}
             position: [2, 0, 0]
             components:
               Animator: {{controller: animators/walker, applyRootMotion: true, avatar: {}}})",
-                                                    metarigAvatar));
+                                                    model, avatar));
     }
 
     /// Where the bone points, towards the one that gives its direction, in the character's own axes.
@@ -370,6 +371,64 @@ twist:
         }
     }
 }
+
+/// A rig as another tool writes it (art/blender/exported_rigs.py), beside the game's figure.
+struct ExportedRig {
+    std::string_view name;
+    std::string_view model;
+    std::string_view avatar;
+    std::string_view hips;  ///< The model's name for the hips.
+    float hipsHeight;  ///< Over the ground, in metres: the root motion is scaled by it over the figure's.
+};
+
+const ExportedRig exportedRigs[] = {
+    // A root bone along the ground, turned -90 degrees about x, with the hips 0.95 m over it.
+    {"Rooted", "models/characters/rooted_rig.glb", metarigAvatar, "spine", 0.95f},
+    // An armature turned 90 degrees about x and scaled 0.01, its bones in centimetres and their names prefixed.
+    {"Converted", "models/characters/converted_rig.glb", "avatars/converted_rig", "mixamorig:Hips", 1.0f},
+};
+
+class ExportedRigs : public Retargeting, public testing::WithParamInterface<ExportedRig> {
+protected:
+    ExportedRigs() : Retargeting(GetParam().model, GetParam().avatar) {}
+};
+
+// Whatever stands between the model and its hips, the rig is measured in the model's own axes, and plays the game's
+// clips as the figure does: at rest, walking, running and turning, its bones point within 3 degrees of the figure's,
+// and the root motion carries both alike.
+TEST_P(ExportedRigs, PlayTheClipsAsTheFigureDoes)
+{
+    const ExportedRig& rig = GetParam();
+    EXPECT_EQ(humanoidFault(*metarig), "");
+    EXPECT_EQ(metarig->boneTransform(HumanBone::hips)->name(), rig.hips);
+    // The bones are in metres, whatever the file's units.
+    EXPECT_NEAR(metarig->boneTransform(HumanBone::hips)->localToWorld().lossyScale().x, 1, 1e-3f);
+
+    float largest = 0;
+    for (const auto& [speed, turn] : {std::pair{0.0f, 0.0f}, {1.5f, 0.0f}, {4.2f, 0.6f}}) {
+        SCOPED_TRACE(fmt::format("speed {} turn {}", speed, turn));
+        for (const Ref<Animator>& animator : {figure, metarig}) {
+            animator->setFloat("Speed", speed);
+            animator->setFloat("Turn", turn);
+        }
+        world.run(1.3s);
+        largest = std::max(largest, largestDifference());
+        const float scale = rig.hipsHeight / 0.98f;
+        const Vec3 figureWent = (figure->transform()->position() - Vec3{-2, 0, 0}) * scale;
+        const Vec3 rigWent = metarig->transform()->position() - Vec3{2, 0, 0};
+        EXPECT_LT(Vec3::distance(figureWent, rigWent), 0.05f) << toText(figureWent) << toText(rigWent);
+        // The hips and feet as high as the figure's, for the rig's size.
+        for (const HumanBone bone : {HumanBone::hips, HumanBone::leftFoot, HumanBone::rightFoot}) {
+            const float figureHeight = figure->boneTransform(bone)->position().y * scale;
+            EXPECT_NEAR(metarig->boneTransform(bone)->position().y, figureHeight, 0.05f) << humanBoneName(bone);
+        }
+    }
+    Log::info("{} rig: its bones point within {:.3f} degrees of the figure's", rig.name, largest);
+    EXPECT_THAT(world.takeFaults(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExportedRigs, testing::ValuesIn(exportedRigs),
+                         [](const testing::TestParamInfo<ExportedRig>& info) { return std::string(info.param.name); });
 
 }
 }

@@ -3,6 +3,7 @@
 #include "platform/animation/Humanoid.h"
 #include "platform/animation/internal/pose/ChannelBindings.h"
 #include "platform/base/Strings.h"
+#include "platform/rendering/modelFiles.h"
 
 namespace Torvane::Animation {
 
@@ -15,6 +16,34 @@ constexpr float shortestBone = 1e-3f;
 /// Hips lower than this over the character's origin leave nothing to scale the clips by.
 constexpr float lowestHips = 0.1f;
 
+/// Whose axes are the character's: the object that the model's file was put under, so that an armature turned or
+/// scaled, or a root bone, between it and the hips is measured too. A skeleton made otherwise is measured from the
+/// animated object, when the hips are below it.
+Ref<Transform> characterFrame(const Transform& hips, const Skeleton& skeleton)
+{
+    if (const Ref<Transform> top = skinnedModelTopOf(hips); top && top.get() != &hips && top->parent())
+        return top->parent();
+    if (skeleton.animated() && hips.isChildOf(skeleton.animated())) return skeleton.animated();
+    return hips.parent();
+}
+
+}
+
+HumanRig::Rest HumanRig::Rest::then(const Rest& local) const
+{
+    return {position + rotation * Vec3::scale(scale, local.position), (rotation * local.rotation).normalized(),
+            Vec3::scale(scale, local.scale)};
+}
+
+Vec3 HumanRig::Rest::inverseTransformPoint(Vec3 point) const
+{
+    return Vec3::unscale(rotation.inverse() * (point - position), scale);
+}
+
+bool HumanRig::Rest::isIdentity() const
+{
+    return position.length() < shortestBone && Quat::angle(rotation, Quat::identity) <= sameAxesAngle &&
+           Vec3::distance(scale, Vec3::one) < 1e-3f;
 }
 
 const Limb& limbOf(LimbGoal goal)
@@ -65,17 +94,26 @@ Vec3 humanRestPosition(HumanBone bone)
 HumanRig::HumanRig(const Skeleton& skeleton, RestValues& restValues)
 {
     find(skeleton);
-    measure([&](const Transform& transform) {
-        const Ref<Component> target(const_cast<Transform*>(&transform));
-        return Rest{restValues.recall({target, Channel::Property::position}).xyz(),
-                    asRotation(restValues.recall({target, Channel::Property::rotation}))};
-    });
+    if (!isHuman()) return;
+    measure(
+        [&](const Transform& transform) {
+            const Ref<Component> target(const_cast<Transform*>(&transform));
+            return Rest{restValues.recall({target, Channel::Property::position}).xyz(),
+                        asRotation(restValues.recall({target, Channel::Property::rotation})),
+                        restValues.recall({target, Channel::Property::scale}).xyz()};
+        },
+        characterFrame(*bone(HumanBone::hips), skeleton));
 }
 
 HumanRig::HumanRig(const Skeleton& skeleton)
 {
     find(skeleton);
-    measure([](const Transform& transform) { return Rest{transform.localPosition(), transform.localRotation()}; });
+    if (!isHuman()) return;
+    measure(
+        [](const Transform& transform) {
+            return Rest{transform.localPosition(), transform.localRotation(), transform.localScale()};
+        },
+        characterFrame(*bone(HumanBone::hips), skeleton));
 }
 
 void HumanRig::find(const Skeleton& skeleton)
@@ -92,12 +130,11 @@ void HumanRig::find(const Skeleton& skeleton)
     if (!missing.empty()) fault_ = fmt::format("it has no bone for {}", Strings::join(missing, ", "));
 }
 
-void HumanRig::measure(const RestReader& localRest)
+void HumanRig::measure(const RestReader& localRest, Ref<Transform> frame)
 {
-    if (!isHuman() || !bone(HumanBone::hips)->parent()) return;
+    if (!frame) return;
 
-    // The rest pose of each bone, in the axes of the object above the hips.
-    const Ref<Transform> frame = bone(HumanBone::hips)->parent();
+    // The rest pose of each bone, in the character's axes.
     std::unordered_map<const Transform*, Rest> rests;
     const auto restOf = [&](const auto& self, const Transform& transform) -> std::optional<Rest> {
         if (&transform == frame.get()) return Rest{};
@@ -105,9 +142,7 @@ void HumanRig::measure(const RestReader& localRest)
         if (!transform.parent()) return std::nullopt;
         const std::optional<Rest> parent = self(self, *transform.parent());
         if (!parent) return std::nullopt;
-        const Rest local = localRest(transform);
-        return rests[&transform] = {parent->position + parent->rotation * local.position,
-                                    parent->rotation * local.rotation};
+        return rests[&transform] = parent->then(localRest(transform));
     };
     const auto mappedAbove = [&](const Transform& transform) -> std::optional<HumanBone> {
         for (Ref<Transform> above = transform.parent(); above && above != frame; above = above->parent())
@@ -130,7 +165,7 @@ void HumanRig::measure(const RestReader& localRest)
         if (!bones_[i]) continue;
         const std::optional<Rest> rest = restOf(restOf, *bones_[i]);
         if (!rest) {
-            unplaced.add(fmt::format("{} is not below the hips' parent", humanBoneName(human)));
+            unplaced.add(fmt::format("{} is not below {}", humanBoneName(human), frame->name()));
             continue;
         }
 
@@ -162,12 +197,14 @@ void HumanRig::measure(const RestReader& localRest)
         retargeted_ = retargeted_ || Quat::angle(placed.rotation, Quat::identity) > sameAxesAngle;
     }
 
-    const float hipsHeight = restOf(restOf, *bone(HumanBone::hips))->position.y;
+    // Measured as the hips stand over the model's origin, along its up, whatever lies between.
+    hipsParent_ = restOf(restOf, *bone(HumanBone::hips)->parent()).value_or(Rest{});
+    const float hipsHeight = restOf(restOf, *bone(HumanBone::hips)).value_or(Rest{}).position.y;
     if (hipsHeight < lowestHips)
-        unplaced.add(fmt::format("its hips are {:.2f} m over its origin", hipsHeight));
+        unplaced.add(fmt::format("its hips are {:.2f} m over its origin, {}", hipsHeight, frame->name()));
     else
         scale_ = hipsHeight / humanHipsHeight;
-    retargeted_ = retargeted_ || Math::abs(scale_ - 1) > 0.01f;
+    retargeted_ = retargeted_ || Math::abs(scale_ - 1) > 0.01f || !hipsParent_.isIdentity();
 
     if (!unplaced.empty() && fault_.empty()) fault_ = Strings::join(unplaced, "; ");
 }

@@ -33,8 +33,9 @@ inline constexpr float humanHipsHeight = 0.98f;
 /// may stand otherwise: in an A, with its bones pointing along the limbs and rolled any way. Its rest pose is then
 /// turned limb by limb into the humanoid's T, and each bone keeps, as its `boneAxes`, the rotation that it has in
 /// that T: a bone of the humanoid turned by `r` is the rig's bone turned to `r * boneAxes`. The character's axes are
-/// those of the object above the hips, which on the game's figure is `Root`. A rig whose rest pose is the humanoid's
-/// is not retargeted, and every value reaches its bones as it is.
+/// those of the model itself: the object that its file was put under, whatever stands between that and the hips (an
+/// armature turned or scaled, as a converted file has, or a root bone along the ground). A rig whose rest pose is the
+/// humanoid's, under nothing turned, moved or scaled, is not retargeted, and every value reaches its bones as it is.
 class HumanRig {
 public:
     /// Reads the rest pose through `restValues`, so that a rig found again while the bones are posed measures them as
@@ -72,15 +73,26 @@ public:
     /// one that stands where its parent does.
     const std::string& fault() const { return fault_; }
 
-private:
+    /// Where an object stands at rest, in the character's axes.
     struct Rest {
-        Vec3 position;  ///< In the character's axes.
+        Vec3 position;
         Quat rotation;
+        Vec3 scale = Vec3::one;
+
+        /// An object below this one, from its local rest.
+        Rest then(const Rest& local) const;
+        /// A point in the character's axes, in this object's own.
+        Vec3 inverseTransformPoint(Vec3 point) const;
+        bool isIdentity() const;
     };
+    /// The rest pose of the object above the hips, in the character's axes.
+    const Rest& hipsParentRest() const { return hipsParent_; }
+
+private:
     using RestReader = std::function<Rest(const Transform& transform)>;
 
     void find(const Skeleton& skeleton);
-    void measure(const RestReader& localRest);
+    void measure(const RestReader& localRest, Ref<Transform> frame);
 
     std::array<Ref<Transform>, humanBoneCount> bones_;
     std::vector<Ref<Transform>> bonesBetween_;
@@ -89,6 +101,7 @@ private:
     /// the axes that the bone's parent has in the humanoid's T.
     std::array<Quat, humanBoneCount> parentAxesInverse_{};
     float scale_ = 1;
+    Rest hipsParent_;
     bool retargeted_ = false;
     std::string fault_;
 };

@@ -146,7 +146,7 @@ Vec4 Retarget::toRig(const Vec4& value) const
     switch (kind) {
     case Kind::none: return value;
     case Kind::rotation: return packed((before * asRotation(value) * after).normalized());
-    case Kind::hipsPosition: return Vec4(value.xyz() * scale);
+    case Kind::hipsPosition: return Vec4(hipsParent.inverseTransformPoint(value.xyz() * scale));
     }
     return value;
 }
@@ -156,7 +156,7 @@ Vec4 Retarget::toHuman(const Vec4& value) const
     switch (kind) {
     case Kind::none: return value;
     case Kind::rotation: return packed((before.inverse() * asRotation(value) * after.inverse()).normalized());
-    case Kind::hipsPosition: return Vec4(value.xyz() * (1 / scale));
+    case Kind::hipsPosition: return Vec4(hipsParent.then({.position = value.xyz()}).position * (1 / scale));
     }
     return value;
 }
@@ -178,7 +178,9 @@ std::optional<Retarget> retargetOf(const Channel& channel, const HumanRig& rig)
                         .after = after};
     }
     case Channel::Property::position:
-        if (*human == HumanBone::hips) return Retarget{.kind = Retarget::Kind::hipsPosition, .scale = rig.scale()};
+        if (*human == HumanBone::hips)
+            return Retarget{
+                .kind = Retarget::Kind::hipsPosition, .scale = rig.scale(), .hipsParent = rig.hipsParentRest()};
         return std::nullopt;
     case Channel::Property::scale: return std::nullopt;
     case Channel::Property::active:

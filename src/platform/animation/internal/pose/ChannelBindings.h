@@ -40,7 +40,8 @@ struct Retarget {
     Kind kind = Kind::none;
     Quat before;  ///< The rig's local rotation is `before * value * after`.
     Quat after;
-    float scale = 1;  ///< Of the hips' position.
+    float scale = 1;  ///< Of the hips' position, which is in the character's axes and goes into its parent's.
+    HumanRig::Rest hipsParent;
 
     Vec4 toRig(const Vec4& value) const;
     Vec4 toHuman(const Vec4& value) const;

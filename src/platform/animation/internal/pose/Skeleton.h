@@ -8,6 +8,8 @@ class Skeleton {
 public:
     Skeleton(Ref<Transform> animated, Ref<Avatar> avatar);
 
+    Ref<Transform> animated() const { return animated_; }
+
     /// The nearest object of that name, or a path of children from it. Bones under the root node come before
     /// anything else of their name. The empty name is the animated object.
     Ref<Transform> find(std::string_view path) const;

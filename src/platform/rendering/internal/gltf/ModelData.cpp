@@ -80,6 +80,64 @@ void readSkins(const GltfFile& file, const std::vector<int>& nodeOrder, ModelDat
     }
 }
 
+bool isUniform(Vec3 scale)
+{
+    constexpr float tolerance = 1e-4f;
+    return scale.x > 0 && Math::abs(scale.y - scale.x) <= tolerance * scale.x &&
+           Math::abs(scale.z - scale.x) <= tolerance * scale.x;
+}
+
+/// A skeleton scaled as a whole, as a file converted from centimetres has its armature scaled 0.01, is brought to
+/// metres as it loads: each even scale on a bone or on a node above bones moves into the positions below it, into the
+/// bind poses and into the clips' keys. The bones, and all that gameplay hangs on them, then have their true size, and
+/// the mesh bends as before.
+void unscaleSkeletons(ModelData& model)
+{
+    std::vector<bool> holdsBones(model.nodes.size(), false);
+    for (const ModelNode& node : model.nodes)
+        for (int bone : node.bones)
+            for (int at = bone; at >= 0 && !holdsBones[at]; at = model.nodes[at].parent) holdsBones[at] = true;
+
+    // `carried` is the scale taken out at and above each node, which the positions below it take on.
+    std::vector<float> carried(model.nodes.size(), 1);
+    std::vector<float> ownScale(model.nodes.size(), 1);
+    bool changed = false;
+    for (size_t index = 0; index < model.nodes.size(); ++index) {
+        ModelNode& node = model.nodes[index];
+        const float above = node.parent < 0 ? 1 : carried[node.parent];
+        node.position *= above;
+        const bool plainMesh = node.mesh >= 0 && node.bones.empty();
+        if (holdsBones[index] && !plainMesh && isUniform(node.scale)) {
+            ownScale[index] = node.scale.x;
+            carried[index] = above * node.scale.x;
+            node.scale = Vec3::one;
+        } else {
+            node.scale *= above;
+        }
+        changed = changed || carried[index] != 1;
+    }
+    if (!changed) return;
+
+    std::vector<bool> meshDone(model.meshes.size(), false);
+    for (const ModelNode& node : model.nodes) {
+        if (node.bones.empty() || meshDone[node.mesh]) continue;
+        meshDone[node.mesh] = true;
+        std::vector<Mat4>& binds = model.meshes[node.mesh].data.bindPoses;
+        for (size_t bone = 0; bone < binds.size() && bone < node.bones.size(); ++bone)
+            binds[bone] = Mat4::scale(Vec3::one * carried[node.bones[bone]]) * binds[bone];
+    }
+    for (ModelAnimation& animation : model.animations) {
+        for (ModelChannel& channel : animation.channels) {
+            const int parent = model.nodes[channel.node].parent;
+            float factor = 1;
+            if (channel.property == ModelChannel::Property::position) factor = parent < 0 ? 1 : carried[parent];
+            if (channel.property == ModelChannel::Property::scale) factor = 1 / ownScale[channel.node];
+            if (factor != 1)
+                for (float& value : channel.values) value *= factor;
+        }
+    }
+}
+
 ModelTexture readTexture(const GltfFile& file, const tinygltf::Texture& source)
 {
     std::optional<Picture> picture = Picture::decode(GltfFile::at(file.document.images, source.source).image);
@@ -137,6 +195,7 @@ ModelData ModelData::readGltf(std::span<const uint8_t> bytes, const std::string&
     readSkins(file, nodeOrder, model);
     for (const auto& animation : file.document.animations)
         model.animations.push_back(readGltfAnimation(file, animation, nodeOrder));
+    unscaleSkeletons(model);
     return model;
 }
 
