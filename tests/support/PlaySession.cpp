@@ -6,9 +6,15 @@
 namespace Torvane {
 
 PlaySession::PlaySession(double framesPerSecond, bool phone, std::string_view scene)
+    : PlaySession(framesPerSecond, phone, scene, [] {})
+{}
+
+PlaySession::PlaySession(double framesPerSecond, bool phone, std::string_view scene,
+                         const std::function<void()>& prepare)
 {
     world.setFrameRate(framesPerSecond);
     if (phone) TestUser::usePhone();
+    prepare();
     world.loadScene(scene);
     player = TVN_Utils::findMainPlayerOnScene()->getComponent<playerController>();
     // Each station's tutorial opens the first time a player comes up to it, and holds him until he reads on: a test of

@@ -10,6 +10,8 @@ public:
     /// On a phone, the game starts with its touch controls, as `--touch` does. Another scene of the town, such as
     /// "Training Ground Stand-in", may be named.
     explicit PlaySession(double framesPerSecond = 60, bool phone = false, std::string_view scene = "Training Ground");
+    /// With `prepare` run in the new world before the scene loads, such as to add files that stand for its templates.
+    PlaySession(double framesPerSecond, bool phone, std::string_view scene, const std::function<void()>& prepare);
 
     /// Sets the player and the camera down at a point of a station's lot, facing the lot's +z turned by `heading`.
     void goTo(int lot, Vec3 position, float heading = 0);

@@ -79,7 +79,13 @@ bool TestWorld::runUntil(const std::function<bool()>& condition, Seconds limit)
 
 bool TestWorld::logged(std::string_view text) const
 {
-    return std::ranges::any_of(log_, [&](const std::string& line) { return Strings::contains(line, text); });
+    return timesLogged(text) > 0;
+}
+
+int TestWorld::timesLogged(std::string_view text) const
+{
+    return static_cast<int>(
+        std::ranges::count_if(log_, [&](const std::string& line) { return Strings::contains(line, text); }));
 }
 
 testing::AssertionResult isNear(Vec3 actual, Vec3 expected, float tolerance)

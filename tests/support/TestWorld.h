@@ -60,6 +60,8 @@ public:
 
     /// Whether any line of the log so far contains the text.
     bool logged(std::string_view text) const;
+    /// How many lines of the log so far contain it.
+    int timesLogged(std::string_view text) const;
 
     /// The lines logged so far, oldest first.
     const std::vector<std::string>& loggedLines() const { return log_; }

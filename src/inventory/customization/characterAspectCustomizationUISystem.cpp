@@ -106,6 +106,7 @@ void characterAspectCustomizationUISystem::openOrCloseMenuPanel(bool state)
     }
 
     setFirstPersonMeshesOnMenu(state);
+    if (state) offerOnlyWhatTheModelHas();
 
     if (state) {
         for (const Shared<panelCategoryInfo>& category : panelCategoryInfoList)
@@ -115,6 +116,24 @@ void characterAspectCustomizationUISystem::openOrCloseMenuPanel(bool state)
                     return;
                 }
     }
+}
+
+/// A model without some of the wardrobe's parts, such as a plain body, is offered neither them nor the sliders of
+/// blend shapes that it lacks.
+void characterAspectCustomizationUISystem::offerOnlyWhatTheModelHas()
+{
+    const Ref<characterCustomizationManager> manager = currentCharacterCustomizationManager;
+    if (!manager) return;
+
+    for (const Shared<characterCustomizationTypeButtonInfo>& group : characterCustomizationTypeButtonInfoList)
+        for (const Shared<controlInfo>& control : group->characterCustomizationButtonInfoList) {
+            if (!control->buttonObject) continue;
+            const bool forPart = control->isToggle || control->setObjectActiveState;
+            const std::string option = control->isToggle ? control->toggleName : control->Name;
+            const bool lacking = (forPart && !manager->hasPart(option)) ||
+                                 (control->isSlider && manager->getBlendShapeValue(control->sliderName, -1) < 0);
+            if (lacking) control->buttonObject->setActive(false);
+        }
 }
 
 void characterAspectCustomizationUISystem::restoreIdle()

@@ -127,6 +127,8 @@ protected:
     void onStart() override;
 
 private:
+    void offerOnlyWhatTheModelHas();
+
     void checkCharacterComponents();
     void restoreIdle();
     void setFirstPersonMeshesOnMenu(bool state);

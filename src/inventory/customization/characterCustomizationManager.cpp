@@ -432,6 +432,43 @@ std::string characterCustomizationManager::getArmorClothPieceByName(std::string 
     return {};
 }
 
+void characterCustomizationManager::onCreate()
+{
+    leaveOutMissingParts();
+}
+
+void characterCustomizationManager::leaveOutMissingParts()
+{
+    // A model that lacks some of the parts that the lists name, such as a plain body as the player, wears the rest:
+    // the others are left out, so that nothing offers them, and named once.
+    List<std::string> missing;
+    const auto leaveOut = [&](List<Shared<objectInfo>>& list) {
+        list.removeIf([&](const Shared<objectInfo>& element) {
+            if (!element || element->elementObject) return false;
+            missing.add(element->Name);
+            return true;
+        });
+    };
+    leaveOut(mainCharacterBaseInfo.characterObjectInfoList);
+    for (const List<Shared<groupInfo>>* groups : {&characterObjectTypeInfoList, &characterAccessoriesTypeInfoList})
+        for (const Shared<groupInfo>& group : *groups)
+            if (group) leaveOut(group->characterObjectInfoList);
+    characterBlendShapeTypeInfoList.removeIf(
+        [&](const Shared<characterBlendShapeTypeInfo>& group) { return !group || !group->mainSkinnedMeshRenderer; });
+    if (!missing.empty())
+        Log::warning("The model of {} has no {}: the wardrobe leaves them out", path(), Strings::join(missing, ", "));
+}
+
+bool characterCustomizationManager::hasPart(std::string name) const
+{
+    bool found = false;
+    for (const List<Shared<groupInfo>>* groups : {&characterObjectTypeInfoList, &characterAccessoriesTypeInfoList})
+        forEachEntry(*groups, [&](const groupInfo&, const objectInfo& element) {
+            found = found || (element.Name == name && element.elementObject);
+        });
+    return found;
+}
+
 std::string characterCustomizationManager::getArmorClothCategoryByName(std::string objectName) const
 {
     for (const Shared<groupInfo>& group : characterObjectTypeInfoList) {

@@ -107,6 +107,8 @@ public:
     float getBlendShapeValue(std::string blendShapeName, float sliderMaxValue);
 
     // Look-ups
+    /// Whether the model has a piece or accessory of that name.
+    bool hasPart(std::string name) const;
     bool checkIfObjectAlreadyOnCurrentPiecesList(std::string pieceName) const;
     /// The worn piece of that category, or empty text.
     std::string getArmorClothPieceByName(std::string categoryName) const;
@@ -142,7 +144,12 @@ public:
     void checkCameraViewToFirstOrThirdPersonOnEditor(bool state);
     void updateComponent() { Log::info("Update Character Customization Manager Values"); }
 
+protected:
+    void onCreate() override;
+
 private:
+    void leaveOutMissingParts();
+
     bool firstPersonMode() const { return keepAllCharacterMeshesDisabledActive; }
     bool isWorn(const characterObjectInfo& piece) const;
     bool isWornAccessory(const characterObjectInfo& accessory) const;

@@ -126,6 +126,14 @@ Ref<Object> PathResolver::reference(const YamlNode& node, const ClassInfo& wante
 {
     const std::string_view text = node.text();
     if (node.isKeyword("auto")) return holderOf(node, wanted)->getComponent(wanted);
+    // A path that ends in '?' may lead nowhere, which leaves the field empty: a part that not every model has.
+    if (text.ends_with('?') && !text.starts_with('$')) {
+        try {
+            return resolve(node, text.substr(0, text.size() - 1), wanted);
+        } catch (const AssetError&) {
+            return nullptr;
+        }
+    }
     return text.starts_with('$') ? inTemplate(node, text.substr(1), wanted) : resolve(node, text, wanted);
 }
 

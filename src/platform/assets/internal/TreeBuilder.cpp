@@ -318,9 +318,22 @@ void TreeBuilder::applyComponent(const YamlNode& description, SceneObject& objec
 
 void TreeBuilder::applyChild(const YamlNode& description, SceneObject& parent, const Context& context)
 {
-    const std::string& key = description.key();
+    std::string_view key = description.key();
     const PathResolver paths = pathsFrom(&parent);
-    Ref<SceneObject> child = Strings::contains(key, "/") ? paths.descendant(description, key) : paths.child(key);
+    const auto find = [&] { return Strings::contains(key, "/") ? paths.descendant(description, key) : paths.child(key); };
+    // A key that ends in '?' names a part that not every model has, and is passed over where there is none.
+    const bool optional = key.ends_with('?');
+    if (optional) key.remove_suffix(1);
+    Ref<SceneObject> child;
+    if (optional) {
+        try {
+            child = find();
+        } catch (const AssetError&) {
+        }
+        if (!child) return;
+    } else {
+        child = find();
+    }
 
     if (description.isKeyword("remove")) {
         if (!child) description.fail(fmt::format("there is no child {} to remove", key));
@@ -330,7 +343,7 @@ void TreeBuilder::applyChild(const YamlNode& description, SceneObject& parent, c
     const bool made = !child;
     if (made) {
         child = createObject(std::string(PathResolver::withoutLabel(key)), parent.transform());
-        labels_[child.id()] = key;
+        labels_[child.id()] = std::string(key);
     }
     apply(description, *child,
           {.includeFolder = context.includeFolder, .parameters = context.parameters, .fresh = made});

@@ -1,0 +1,158 @@
+// Humanoids as other tools export them (art/blender/exported_rigs.py), in the player's place and a gunman's in the
+// Training Ground Stand-in scene: a Blender rig whose hips hang under a root bone, and a character converted through
+// FBX, its armature turned and scaled 0.01 and its names prefixed. Neither has the wardrobe's parts.
+#include "ai/brain/findObjectivesSystem.h"
+#include "character/ragdoll/ragdollActivator.h"
+#include "damage/health/health.h"
+#include "platform/animation/Humanoid.h"
+#include "platform/assets/loading.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
+
+namespace Torvane {
+
+namespace {
+
+struct ExportedBody {
+    std::string_view name;
+    std::string_view outfit;
+    std::string_view avatar;
+};
+
+const ExportedBody exportedBodies[] = {
+    {"Rooted", "rooted_rig", "avatars/blender_metarig"},
+    {"Converted", "converted_rig", "avatars/converted_rig"},
+};
+
+constexpr std::string_view wardrobeWarning = "the wardrobe leaves them out";
+
+void expectUpright(const Animator& animator)
+{
+    const Vec3 ground = animator.transform()->position();
+    const float hips = animator.boneTransform(HumanBone::hips)->position().y - ground.y;
+    const float head = animator.boneTransform(HumanBone::head)->position().y - ground.y;
+    const float foot = std::min(animator.boneTransform(HumanBone::leftFoot)->position().y,
+                                animator.boneTransform(HumanBone::rightFoot)->position().y) -
+                       ground.y;
+    EXPECT_GT(hips, 0.75f);
+    EXPECT_GT(head, hips + 0.45f);
+    EXPECT_LT(foot, 0.3f);
+}
+
+class ExportedBodies : public testing::TestWithParam<ExportedBody>, public PlaySession {
+protected:
+    ExportedBodies()
+        : PlaySession(60, false, "Training Ground Stand-in", [] {
+              const ExportedBody& body = GetParam();
+              Assets::addFile("templates/player/stand_in.yaml",
+                              fmt::format("{{name: Player, extends: player/player, with: {{outfit: {}, avatar: {}}}}}",
+                                          body.outfit, body.avatar));
+              Assets::addFile(
+                  "templates/ai/gunman_stand_in.yaml",
+                  fmt::format("{{name: Gunman, extends: ai/fighting_gunman, with: {{outfit: {}, avatar: {}}}}}",
+                              body.outfit, body.avatar));
+          })
+    {}
+
+    /// Pushes the character over, so that he falls as a ragdoll where the camera looks, and waits until he has got up
+    /// again.
+    void knockDownAndWaitForHimToGetUp(const Ref<SceneObject>& character, std::string_view who, Vec3 push)
+    {
+        const Ref<ragdollActivator> ragdoll = character->getComponent<ragdollActivator>();
+        ragdoll->pushCharacter(push);
+        ASSERT_TRUE(world.runUntil([&] { return ragdoll->isRagdollActive(); }, 1s)) << who << " was never thrown";
+        world.run(0.6s);
+        TestUser::screenshot(snapName(fmt::format("{}_ragdoll", who)));
+        ASSERT_TRUE(
+            world.runUntil([&] { return ragdoll->currentState == ragdollActivator::ragdollState::animated; }, 12s))
+            << who << " never got up";
+        world.run(2.5s);
+        TestUser::screenshot(snapName(fmt::format("{}_up", who)));
+    }
+
+    std::string snapName(std::string_view what) const
+    {
+        return fmt::format("exported_rig_{}_{}.png", GetParam().outfit, what);
+    }
+    Vec3 at() const { return player->playerTransform->position(); }
+};
+
+}
+
+// The player in a plain body walks and runs, aims a pistol that sits in his hand, is thrown down as a ragdoll and gets
+// up; the gunman in the same body spots him, fires, is thrown down and gets up. The wardrobe's parts, which the body
+// lacks, are left out with one warning, and nothing is a fault.
+TEST_P(ExportedBodies, PlayAsThePlayerAndAsAGunmanRagdollAndGetUp)
+{
+    const Ref<Animator> body = player->animator;
+    EXPECT_EQ(humanoidFault(*body), "");
+    EXPECT_EQ(world.timesLogged(wardrobeWarning), 1);
+    expectUpright(*body);
+
+    const Vec3 start = at();
+    user.keyDown(KeyCode::W);
+    world.run(2s);
+    user.keyUp(KeyCode::W);
+    EXPECT_GT(Vec3::distance(at(), start), 2.5f) << "walked";
+    expectUpright(*body);
+    TestUser::screenshot(snapName("walking"));
+
+    const Ref<playerWeaponsManager> weapons = player->getComponent<playerWeaponsManager>();
+    user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil([&] { return weapons->isPlayerCarringWeapon(); }, 3s));
+    world.run(1s);
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return weapons->aimingInThirdPerson; }, 3s));
+    world.run(1s);
+    const Ref<Transform> hand = body->boneTransform(HumanBone::rightHand);
+    const Ref<Transform> gun = weapons->getCurrentWeaponSystem()->transform();
+    EXPECT_LT(Vec3::distance(gun->position(), hand->position()), 0.35f) << toText(gun->position());
+    TestUser::screenshot(snapName("aiming"));
+    user.keyUp(KeyCode::Mouse1);
+    world.run(1s);
+
+    // Looking at the ground ahead of him, he is pushed over onto it.
+    const Vec3 ahead = player->playerTransform->forward();
+    ASSERT_TRUE(aimAt(at() + ahead * 3));
+    knockDownAndWaitForHimToGetUp(player->object(), "player", ahead * 4);
+    expectUpright(*body);
+
+    // Ten metres before the gunman, in his sight: he draws, aims and fires.
+    const Ref<SceneObject> gunman = findObject("Stand-ins/Gunman/Character");
+    const Ref<Animator> gunmanBody = gunman->getComponent<Animator>();
+    const Ref<health> ownHealth = player->getComponent<health>();
+    ownHealth->maxHealthAmount = ownHealth->healthAmount = 5000;
+    const Ref<playerWeaponSystem> rifle = gunman->getComponent<playerWeaponsManager>()->getWeaponSystemByName("Rifle");
+    const int fullClip = rifle->getWeaponClipSize();
+    goTo("Stand-ins/Gunman/Character", {0, 0, 10}, 180);
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            ownHealth->healthAmount = ownHealth->maxHealthAmount;
+            return rifle->getWeaponClipSize() < fullClip;
+        },
+        10s))
+        << "he never fired";
+    expectUpright(*gunmanBody);
+    TestUser::screenshot(snapName("gunman_firing"));
+
+    // Aimed at by the player, over whose shoulder the camera looks, he is pushed over away from him.
+    if (!weapons->isPlayerCarringWeapon()) user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil([&] { return weapons->isPlayerCarringWeapon(); }, 3s));
+    world.run(1s);
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return weapons->aimingInThirdPerson; }, 3s));
+    aimAt(gunmanBody->boneTransform(HumanBone::hips)->position());
+    knockDownAndWaitForHimToGetUp(gunman, "gunman", gunman->transform()->forward() * -4);
+    user.keyUp(KeyCode::Mouse1);
+    ownHealth->healthAmount = ownHealth->maxHealthAmount;
+    expectUpright(*gunmanBody);
+    EXPECT_EQ(world.timesLogged(wardrobeWarning), 1);
+    EXPECT_THAT(world.takeFaults(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExportedBodies, testing::ValuesIn(exportedBodies),
+                         [](const testing::TestParamInfo<ExportedBody>& info) { return std::string(info.param.name); });
+
+}
