@@ -59,8 +59,9 @@ def join_skins(skins):
 def encode_model(skeleton, skins, blend_shapes=None, group=None):
     """The file for named skins on one skeleton.
 
-    `blend_shapes` maps names to functions that give an offset for each vertex of a skin. With a `group`, the skins
-    are the children of a node of that name, which shows or hides them together.
+    `blend_shapes` maps names to functions that give an offset for each vertex of a skin. With a `group`, the game
+    puts the skins under a node of that name, which shows or hides them together. The format ignores the transforms
+    above a skinned mesh, and asks for it at the top of the file: each skin is a top node, its group in its extras.
     """
     document = Document()
     joints = _add_bones(document, skeleton)
@@ -69,10 +70,12 @@ def encode_model(skeleton, skins, blend_shapes=None, group=None):
     binding = {"joints": list(joints.values()), "inverseBindMatrices": document.accessor(inverse_binds)}
     binding_index = document.add("skins", binding)
 
-    parent = document.node(Node(group)) if group else None
     for name, skin in skins.items():
         mesh = document.add("meshes", {"name": name, **_skinned_mesh(document, skin, joints, blend_shapes or {})})
-        document.json["nodes"][document.node(Node(name), parent)].update(mesh=mesh, skin=binding_index)
+        node = document.json["nodes"][document.node(Node(name))]
+        node.update(mesh=mesh, skin=binding_index)
+        if group:
+            node["extras"] = {"group": group}
     return document.to_bytes()
 
 

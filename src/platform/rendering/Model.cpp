@@ -189,13 +189,24 @@ void Model::addNodesTo(SceneObject& root) const
 {
     const bool skinned = std::ranges::any_of(data_.nodes, [](const ModelNode& node) { return !node.bones.empty(); });
     std::vector<Ref<Transform>> tree;
-    for (const ModelNode& node : data_.nodes) {
-        const Ref<SceneObject> object = createObject(node.name, node.parent < 0 ? root.transform() : tree[node.parent]);
+    std::unordered_map<std::string, Ref<Transform>> groups;
+    const auto add = [&](const std::string& name, Ref<Transform> parent) {
+        const Ref<SceneObject> object = createObject(name, parent);
         object->setLayer(root.layer());
-        object->transform()->setLocalPose(node.position, node.rotation);
-        object->transform()->setLocalScale(node.scale);
-        tree.push_back(object->transform());
-        if (skinned && node.parent < 0) skinnedModelFiles()[object->handle().id()] = assetPath();
+        if (skinned && parent == root.transform()) skinnedModelFiles()[object->handle().id()] = assetPath();
+        return object->transform();
+    };
+    for (const ModelNode& node : data_.nodes) {
+        Ref<Transform> parent = node.parent < 0 ? root.transform() : tree[node.parent];
+        if (!node.group.empty()) {
+            Ref<Transform>& group = groups[node.group];
+            if (!group) group = add(node.group, root.transform());
+            parent = group;
+        }
+        const Ref<Transform> placed = add(node.name, parent);
+        placed->setLocalPose(node.position, node.rotation);
+        placed->setLocalScale(node.scale);
+        tree.push_back(placed);
     }
     for (size_t index = 0; index < tree.size(); ++index)
         if (data_.nodes[index].mesh >= 0) addRenderer(data_.nodes[index], tree[index]->object(), tree);

@@ -17,6 +17,9 @@ struct ModelNode {
     Vec3 scale = Vec3::one;
     int mesh = -1;
     std::vector<int> bones;  ///< The nodes that bend the mesh; empty unless it is skinned.
+    /// For a node at the top of its file, the group that it is put under, from its extras: skinned meshes lie at the
+    /// top of a file, as the format asks, and a group such as the player's `Body` shows or hides them together.
+    std::string group;
 };
 
 /// The keys of one property of one node.

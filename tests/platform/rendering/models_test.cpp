@@ -1,5 +1,6 @@
 #include "platform/assets/loading.h"
 #include "platform/rendering/Model.h"
+#include "platform/rendering/SkinnedMeshRenderer.h"
 #include "platform/scene/internal/Runtime.h"
 #include "support/testing.h"
 
@@ -256,6 +257,50 @@ TEST(Models, AClipLoopsWhetherItsFlagIsABooleanOrANumber)
         ASSERT_EQ(model.animations.size(), 1u);
         EXPECT_EQ(model.animations[0].loop, loops) << flag;
     }
+}
+
+}
+
+namespace Torvane {
+
+// What the validator of the format warns of in a skinned mesh: a node above it, or a transform of its own, which the
+// format ignores. Every model that the art programs make, the player's parts among them, has its skins at the top of
+// the file, each bent by bones of one skeleton; the game still finds the parts under their group, `Body`.
+TEST(Models, OurArtHasItsSkinnedMeshesAtTheTopOfTheFileAsTheFormatAsks)
+{
+    TestWorld world;
+    const std::string hero = Assets::locate("models/characters/hero.glb");
+    const std::string artFolder = hero.substr(0, hero.size() - std::string_view("models/characters/hero.glb").size());
+    int skinnedFiles = 0;
+    for (const auto& [path, location] : Assets::listOnDisk("models", {".glb"})) {
+        if (!location.starts_with(artFolder)) continue;  // a file of assets/ in its place, as another tool wrote it
+        const std::string bytes = Assets::readFile(path);
+        const ModelData model = ModelData::readGltf({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
+                                                    location.substr(0, location.rfind('/')));
+        bool skinned = false;
+        for (const ModelNode& node : model.nodes) {
+            if (node.bones.empty()) continue;
+            skinned = true;
+            EXPECT_LT(node.parent, 0) << path << ": " << node.name << " is under " << model.nodes[node.parent].name;
+            EXPECT_TRUE(node.position == Vec3::zero && node.rotation == Quat::identity && node.scale == Vec3::one)
+                << path << ": " << node.name << " has a transform of its own";
+            const auto top = [&](int at) {
+                while (model.nodes[at].parent >= 0) at = model.nodes[at].parent;
+                return at;
+            };
+            for (int bone : node.bones)
+                EXPECT_EQ(top(bone), top(node.bones.front())) << path << ": " << node.name << "'s bones have two roots";
+        }
+        skinnedFiles += skinned;
+    }
+    EXPECT_GT(skinnedFiles, 10);
+
+    // The player's parts, each at the top of the file, are under `Body` in the game.
+    const Ref<SceneObject> player = world.build("model: models/characters/player.glb");
+    const Ref<Transform> head = player->transform()->find("Body/Base Head");
+    ASSERT_TRUE(head);
+    EXPECT_TRUE(head->getComponent<SkinnedMeshRenderer>());
+    EXPECT_EQ(head->parent()->parent(), player->transform());
 }
 
 }

@@ -320,7 +320,9 @@ void TreeBuilder::applyChild(const YamlNode& description, SceneObject& parent, c
 {
     std::string_view key = description.key();
     const PathResolver paths = pathsFrom(&parent);
-    const auto find = [&] { return Strings::contains(key, "/") ? paths.descendant(description, key) : paths.child(key); };
+    const auto find = [&] {
+        return Strings::contains(key, "/") ? paths.descendant(description, key) : paths.child(key);
+    };
     // A key that ends in '?' names a part that not every model has, and is passed over where there is none.
     const bool optional = key.ends_with('?');
     if (optional) key.remove_suffix(1);

@@ -50,6 +50,9 @@ std::vector<int> readNodes(const GltfFile& file, ModelData& model)
         node.mesh = source.mesh;
         if (node.mesh >= 0) GltfFile::at(model.meshes, node.mesh);
         readPose(source, node);
+        if (node.parent < 0 && source.extras.IsObject() && source.extras.Has("group") &&
+            source.extras.Get("group").IsString())
+            node.group = source.extras.Get("group").Get<std::string>();
     }
     GltfFile::require(model.nodes.size() == sources.size(), "its nodes form a cycle");
     return order;
