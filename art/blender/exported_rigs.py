@@ -5,7 +5,8 @@ node as Blender's glTF exporter lays them out, so that the game is tried on what
 
 - rooted_rig.glb: an armature made in Blender whose hips hang under a root bone, as game rigs have for root motion.
   The root lies along the ground, so the exporter writes it turned -90 degrees about x (a bone's own y runs along
-  it), and the hips stand 0.95 m above the ground under it. The bones carry the meta-rig's names.
+  it), and the hips stand 0.95 m above the ground under it. The bones carry the meta-rig's names. Its clip "stride"
+  moves the root bone alone, a metre forward while it turns a quarter to the left, in one second.
 - converted_rig.glb: a character that went through FBX on its way, as those of Mixamo and many stores do: the
   armature node is turned 90 degrees about x and scaled 0.01, its bones are in centimetres, and every name has the
   tool's prefix ("mixamorig:Hips").
@@ -177,8 +178,8 @@ class Writer:
         entry = {"bufferView": len(self.json["bufferViews"]) - 1, "componentType": component,
                  "count": len(values), "type": kind}
         if bounds:
-            entry["min"] = values.min(axis=0).tolist()
-            entry["max"] = values.max(axis=0).tolist()
+            entry["min"] = np.atleast_1d(values.min(axis=0)).tolist()
+            entry["max"] = np.atleast_1d(values.max(axis=0)).tolist()
         self.json["accessors"].append(entry)
         return len(self.json["accessors"]) - 1
 
@@ -233,7 +234,7 @@ def radius_of(name):
     return 0.14
 
 
-def write(file_name, bones, prefix="", armature_name="Armature", turned=0, scale=1.0):
+def write(file_name, bones, prefix="", armature_name="Armature", turned=0, scale=1.0, clips=()):
     """A rig of `bones` (Blender's head, tail, parent and roll, in metres) under an armature node turned about x and
     scaled, in glTF's axes, with one skinned mesh beside the bones."""
     writer = Writer()
@@ -304,13 +305,36 @@ def write(file_name, bones, prefix="", armature_name="Armature", turned=0, scale
         "inverseBindMatrices": writer.accessor(binds.reshape(-1, 16), "MAT4", None),
     })
     writer.node({"name": "Body", "mesh": 0, "skin": 0}, armature_node)
+
+    # Each clip keys bones in their parents' axes, as the exporter samples them: (name, bone, times, a function
+    # from a time to the bone's place in the world).
+    for clip_name, bone, times, placed in clips:
+        above = world[bones[bone][2]] if bones[bone][2] else armature
+        locals_ = [np.linalg.inv(above) @ placed(time) for time in times]
+        outputs = [
+            ("translation", np.array([m[:3, 3] for m in locals_], "float32"), "VEC3"),
+            ("rotation", np.array([quaternion(m[:3, :3] / np.linalg.norm(m[:3, 0])) for m in locals_], "float32"),
+             "VEC4"),
+        ]
+        time_accessor = writer.accessor(np.array(times, "float32"), "SCALAR", None, bounds=True)
+        samplers = [{"input": time_accessor, "output": writer.accessor(values, kind, None), "interpolation": "LINEAR"}
+                    for _, values, kind in outputs]
+        channels = [{"sampler": index, "target": {"node": joints[bone], "path": path}}
+                    for index, (path, _, _) in enumerate(outputs)]
+        writer.json.setdefault("animations", []).append({"name": clip_name, "samplers": samplers, "channels": channels})
     FOLDER.mkdir(parents=True, exist_ok=True)
     (FOLDER / file_name).write_bytes(writer.to_bytes())
 
 
 def main():
     rooted = {**ROOTED_CENTRE, **rooted_side(1, ".L"), **rooted_side(-1, ".R")}
-    write("rooted_rig.glb", rooted)
+    root_axes = TO_GLTF @ bone_matrix(*rooted["root"][:2], 0)
+
+    def striding(time):
+        """A metre forward, along glTF's +z, while turning a quarter to the left, about +y."""
+        return affine(axis_angle((0, 1, 0), 90 * time) @ root_axes, (0, 0, time))
+
+    write("rooted_rig.glb", rooted, clips=[("stride", "root", np.linspace(0, 1, 25), striding)])
 
     converted = {**CONVERTED_CENTRE, **converted_side(1, "Left"), **converted_side(-1, "Right")}
     write("converted_rig.glb", converted, prefix="mixamorig:", turned=90, scale=0.01)

@@ -432,3 +432,30 @@ INSTANTIATE_TEST_SUITE_P(, ExportedRigs, testing::ValuesIn(exportedRigs),
 
 }
 }
+
+namespace Torvane {
+
+// A clip of the rig's own, made in Blender, moves its root bone a metre forward while turning it a quarter: the
+// character goes and turns so, carried by root motion, and the bone itself stays at rest under the hips.
+TEST(RetargetingRootBone, TheRootBonesMotionInTheRigsOwnClipIsTheCharactersRootMotion)
+{
+    TestWorld world;
+    Assets::addFile("animators/t/stride.yaml",
+                    "clips: models/characters/rooted_rig.glb\nlayers: {Base: {states: {Stride: stride}}}");
+    const Ref<Animator> rig = world.build<Animator>(R"(
+        model: models/characters/rooted_rig.glb
+        components:
+          Animator: {controller: animators/t/stride, applyRootMotion: true, avatar: avatars/blender_metarig})");
+    const Ref<Transform> rootBone = rig->transform()->findDescendant("root");
+    const Quat rootRest = rootBone->localRotation();
+    world.run(1.2s);
+
+    EXPECT_TRUE(isNear(rig->transform()->position(), {0, 0, 1}, 0.05f)) << toText(rig->transform()->position());
+    EXPECT_NEAR(Math::abs(rig->transform()->eulerAngles().y - 180), 90, 2) << toText(rig->transform()->eulerAngles());
+    EXPECT_TRUE(isNear(rootBone->localPosition(), Vec3::zero, 1e-4f));
+    EXPECT_LT(Quat::angle(rootBone->localRotation(), rootRest), 0.1f);
+    const Vec3 hips = rig->transform()->inverseTransformPoint(rig->boneTransform(HumanBone::hips)->position());
+    EXPECT_TRUE(isNear(hips, {0, 0.95f, 0}, 0.01f)) << toText(hips);
+}
+
+}

@@ -29,15 +29,68 @@ Track makeTrack(const ModelChannel& source, Channel channel)
     return track;
 }
 
+/// Below this height, in metres over the model's origin, a bone lies on the ground.
+constexpr float groundHeight = 0.1f;
+
+Mat4 restPlacement(const ModelData& model, int node)
+{
+    Mat4 placement = Mat4::identity;
+    for (int at = node; at >= 0; at = model.nodes[at].parent) {
+        const ModelNode& above = model.nodes[at];
+        placement = Mat4::trs(above.position, above.rotation, above.scale) * placement;
+    }
+    return placement;
+}
+
+/// A rig's root bone, as game rigs have for root motion: the top bone of its skin, on the ground, with the rest of the
+/// skeleton standing on it. Its keys in a clip are the character's root motion, as those of the humanoid's `Root`.
+std::optional<int> rootBoneOf(const ModelData& model)
+{
+    for (const ModelNode& node : model.nodes)
+        if (node.name == rootNodeName) return std::nullopt;
+    for (const ModelNode& skin : model.nodes) {
+        if (skin.bones.empty()) continue;
+        const auto isBone = [&](int node) { return std::ranges::find(skin.bones, node) != skin.bones.end(); };
+        std::vector<int> tops;
+        for (int bone : skin.bones)
+            if (!isBone(model.nodes[bone].parent)) tops.push_back(bone);
+        if (tops.size() != 1) continue;
+        const auto height = [&](int node) { return restPlacement(model, node).position().y; };
+        const bool standsOnIt = std::ranges::any_of(skin.bones, [&](int bone) { return height(bone) > groundHeight; });
+        if (Math::abs(height(tops[0])) < groundHeight && standsOnIt) return tops[0];
+    }
+    return std::nullopt;
+}
+
+/// The root bone's keys as the humanoid's `Root` would have them: in the model's axes, unturned at rest.
+Track rootTrackOf(const ModelChannel& source, Channel::Property property, const ModelData& model, int rootBone)
+{
+    Track track = makeTrack(source, {.object = std::string(rootNodeName), .property = property});
+    const Mat4 above = restPlacement(model, model.nodes[rootBone].parent);
+    const Quat turn = above.rotation();
+    const Quat restInverse = model.nodes[rootBone].rotation.inverse();
+    for (Vec4& value : track.values) {
+        if (property == Channel::Property::position) value = Vec4(above.transformPoint(value.xyz()));
+        if (property == Channel::Property::rotation)
+            value = packed((turn * asRotation(value) * restInverse * turn.inverse()).normalized());
+    }
+    return track;
+}
+
 ClipData makeClip(const ModelAnimation& animation, const ModelData& model)
 {
     ClipData clip;
     clip.length = animation.length;
     clip.wrap = animation.loop ? ClipWrap::loop : ClipWrap::once;
+    const std::optional<int> rootBone = rootBoneOf(model);
     for (const ModelChannel& channel : animation.channels) {
         const std::optional<Channel::Property> property = propertyOf(channel);
         if (!property || channel.times.empty()) continue;
-        clip.add(makeTrack(channel, {.object = model.nodes.at(channel.node).name, .property = *property}));
+        const bool rootMotion = channel.node == rootBone && *property != Channel::Property::scale;
+        if (rootMotion)
+            clip.add(rootTrackOf(channel, *property, model, *rootBone));
+        else
+            clip.add(makeTrack(channel, {.object = model.nodes.at(channel.node).name, .property = *property}));
     }
     for (const ModelEvent& event : animation.events) {
         const float phase = clip.length > 0 ? Math::clamp01(event.time / clip.length) : 0;
