@@ -238,6 +238,22 @@ TEST(RetargetingFaults, ACharacterOfAModelThatCannotBeMappedIsAFaultNamingItsFil
                     "models/characters/metarig_humanoid.glb cannot be a character: it has no bone for")));
 }
 
+// Measured through the root bone, the rooted rig's hips are 0.95 m up; moved down onto the ground, the message gives
+// their real height.
+TEST(RetargetingFaults, HipsOnTheGroundAreRefusedWithTheirHeightOverTheModelsOrigin)
+{
+    TestWorld world;
+    const Ref<Animator> animator = world.build<Animator>(fmt::format(R"(
+        model: models/characters/rooted_rig.glb
+        components:
+          Animator: {{avatar: {}}}
+        children:
+          ./spine: {{position: [0, 0, 0.04]}})",
+                                                                     metarigAvatar));
+    EXPECT_EQ(humanoidFault(*animator), "its hips are 0.04 m over its origin");
+    world.takeFaults();
+}
+
 // `--check-assets` refuses a model that cannot be mapped under a plain animator too, as a passer-by's, naming its
 // file; a creature's animator, whose clips name a head but no hips, is no humanoid's.
 TEST(RetargetingFaults, TheAssetCheckRefusesAModelUnderAPlainAnimatorThatCannotBeMapped)

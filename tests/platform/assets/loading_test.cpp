@@ -320,6 +320,29 @@ TEST(AssetFiles, EachMistakeGivesOneMessageWithItsPlace)
     }
 }
 
+// A path or a child's key that ends in '?' names a part that not every model has: where it leads nowhere the field is
+// left empty and the child passed over, with no fault; where it leads somewhere, it is as without the mark.
+TEST(AssetFiles, APathMarkedAsOptionalMayLeadNowhere)
+{
+    TestWorld world;
+    const Ref<SceneObject> root = world.build(R"(
+        components: {DataProbe: {target: Arm/Missing?}}
+        children:
+          Arm: {children: {Hand: {components: {DataProbe: {target: ../Hand?}}}}}
+          ./Arm/Missing?: {active: false}
+          ./Arm/Hand?: {position: [0, 1, 0]})");
+    EXPECT_THAT(world.takeFaults(), testing::IsEmpty());
+    EXPECT_FALSE(root->getComponent<DataProbe>()->target);
+    const Ref<Transform> hand = root->transform()->find("Arm/Hand");
+    EXPECT_EQ(hand->getComponent<DataProbe>()->target, hand->object());
+    EXPECT_EQ(hand->localPosition(), Vec3(0, 1, 0));
+    EXPECT_FALSE(root->transform()->find("Arm/Missing"));
+
+    // Unmarked, the same path is a mistake.
+    world.build("components: {DataProbe: {target: Arm/Missing}}\nchildren: {Arm: }");
+    EXPECT_THAT(world.takeFaults(), ElementsAre(HasSubstr("unknown object 'Missing'")));
+}
+
 TEST(AssetFiles, AFolderInPlaceOfAnAssetIsSaidToBeOneAndNoNameSuggestsItself)
 {
     TestWorld world;

@@ -165,7 +165,7 @@ void HumanRig::measure(const RestReader& localRest, Ref<Transform> frame)
         if (!bones_[i]) continue;
         const std::optional<Rest> rest = restOf(restOf, *bones_[i]);
         if (!rest) {
-            unplaced.add(fmt::format("{} is not below {}", humanBoneName(human), frame->name()));
+            unplaced.add(fmt::format("{} is not below the model", humanBoneName(human)));
             continue;
         }
 
@@ -201,7 +201,7 @@ void HumanRig::measure(const RestReader& localRest, Ref<Transform> frame)
     hipsParent_ = restOf(restOf, *bone(HumanBone::hips)->parent()).value_or(Rest{});
     const float hipsHeight = restOf(restOf, *bone(HumanBone::hips)).value_or(Rest{}).position.y;
     if (hipsHeight < lowestHips)
-        unplaced.add(fmt::format("its hips are {:.2f} m over its origin, {}", hipsHeight, frame->name()));
+        unplaced.add(fmt::format("its hips are {:.2f} m over its origin", hipsHeight));
     else
         scale_ = hipsHeight / humanHipsHeight;
     retargeted_ = retargeted_ || Math::abs(scale_ - 1) > 0.01f || !hipsParent_.isIdentity();
