@@ -28,19 +28,6 @@ const ExportedBody exportedBodies[] = {
 
 constexpr std::string_view wardrobeWarning = "the wardrobe leaves them out";
 
-void expectUpright(const Animator& animator)
-{
-    const Vec3 ground = animator.transform()->position();
-    const float hips = animator.boneTransform(HumanBone::hips)->position().y - ground.y;
-    const float head = animator.boneTransform(HumanBone::head)->position().y - ground.y;
-    const float foot = std::min(animator.boneTransform(HumanBone::leftFoot)->position().y,
-                                animator.boneTransform(HumanBone::rightFoot)->position().y) -
-                       ground.y;
-    EXPECT_GT(hips, 0.75f);
-    EXPECT_GT(head, hips + 0.45f);
-    EXPECT_LT(foot, 0.3f);
-}
-
 class ExportedBodies : public testing::TestWithParam<ExportedBody>, public PlaySession {
 protected:
     ExportedBodies()
@@ -100,11 +87,7 @@ TEST_P(ExportedBodies, PlayAsThePlayerAndAsAGunmanRagdollAndGetUp)
     TestUser::screenshot(snapName("walking"));
 
     const Ref<playerWeaponsManager> weapons = player->getComponent<playerWeaponsManager>();
-    user.press(KeyCode::H);
-    ASSERT_TRUE(world.runUntil([&] { return weapons->isPlayerCarringWeapon(); }, 3s));
-    world.run(1s);
-    user.keyDown(KeyCode::Mouse1);
-    ASSERT_TRUE(world.runUntil([&] { return weapons->aimingInThirdPerson; }, 3s));
+    drawAndAim(KeyCode::Alpha1, "Pistol");
     world.run(1s);
     const Ref<Transform> hand = body->boneTransform(HumanBone::rightHand);
     const Ref<Transform> gun = weapons->getCurrentWeaponSystem()->transform();
@@ -125,24 +108,13 @@ TEST_P(ExportedBodies, PlayAsThePlayerAndAsAGunmanRagdollAndGetUp)
     const Ref<health> ownHealth = player->getComponent<health>();
     ownHealth->maxHealthAmount = ownHealth->healthAmount = 5000;
     const Ref<playerWeaponSystem> rifle = gunman->getComponent<playerWeaponsManager>()->getWeaponSystemByName("Rifle");
-    const int fullClip = rifle->getWeaponClipSize();
     goTo("Stand-ins/Gunman/Character", {0, 0, 10}, 180);
-    ASSERT_TRUE(world.runUntil(
-        [&] {
-            ownHealth->healthAmount = ownHealth->maxHealthAmount;
-            return rifle->getWeaponClipSize() < fullClip;
-        },
-        10s))
-        << "he never fired";
+    ASSERT_TRUE(runUntilFired(*rifle, 10s)) << "he never fired";
     expectUpright(*gunmanBody);
     TestUser::screenshot(snapName("gunman_firing"));
 
     // Aimed at by the player, over whose shoulder the camera looks, he is pushed over away from him.
-    if (!weapons->isPlayerCarringWeapon()) user.press(KeyCode::H);
-    ASSERT_TRUE(world.runUntil([&] { return weapons->isPlayerCarringWeapon(); }, 3s));
-    world.run(1s);
-    user.keyDown(KeyCode::Mouse1);
-    ASSERT_TRUE(world.runUntil([&] { return weapons->aimingInThirdPerson; }, 3s));
+    drawAndAim(KeyCode::Alpha1, "Pistol");
     aimAt(gunmanBody->boneTransform(HumanBone::hips)->position());
     knockDownAndWaitForHimToGetUp(gunman, "gunman", gunman->transform()->forward() * -4);
     user.keyUp(KeyCode::Mouse1);

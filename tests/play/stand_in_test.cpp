@@ -19,46 +19,12 @@ void snap(const std::string& name)
     TestUser::screenshot(name + ".png");
 }
 
-/// The body stands as a man does: the head over the chest, over the hips, over the feet.
-void expectUpright(const Animator& animator)
-{
-    const Vec3 ground = animator.transform()->position();
-    const float hips = animator.boneTransform(HumanBone::hips)->position().y - ground.y;
-    const float head = animator.boneTransform(HumanBone::head)->position().y - ground.y;
-    const float foot = std::min(animator.boneTransform(HumanBone::leftFoot)->position().y,
-                                animator.boneTransform(HumanBone::rightFoot)->position().y) -
-                       ground.y;
-    EXPECT_GT(hips, 0.75f);
-    EXPECT_GT(head, hips + 0.5f);
-    EXPECT_LT(foot, 0.3f);
-}
-
 class StandIn : public testing::Test, public PlaySession {
 protected:
     explicit StandIn(bool phone = false) : PlaySession(60, phone, scene) {}
 
     Ref<Animator> body() const { return player->animator; }
     Vec3 at() const { return player->playerTransform->position(); }
-
-    /// Chooses the gun by its number key, takes it out by H unless another is out, and aims it in third person by the
-    /// right mouse button, which stays down.
-    void drawAndAim(KeyCode key, std::string_view gun)
-    {
-        const Ref<playerWeaponsManager> weapons = player->getComponent<playerWeaponsManager>();
-        user.press(key);
-        world.run(0.2s);
-        if (!weapons->isPlayerCarringWeapon()) user.press(KeyCode::H);
-        ASSERT_TRUE(world.runUntil(
-            [&] {
-                return weapons->isPlayerCarringWeapon() && weapons->getCurrentWeaponName() == gun &&
-                       !weapons->currentWeaponIsMoving() && !weapons->weaponsAreMoving();
-            },
-            4s))
-            << gun << " is not out: " << weapons->getCurrentWeaponName();
-        world.run(1s);  // the hands onto the gun, before which a press to aim is not kept
-        user.keyDown(KeyCode::Mouse1);
-        ASSERT_TRUE(world.runUntil([&] { return weapons->aimingInThirdPerson; }, 3s));
-    }
 };
 
 class PhoneStandIn : public StandIn {
@@ -205,14 +171,7 @@ TEST_F(StandIn, TheGunmanInTheSameBodyAimsAndFiresIsBlownDownGetsUpAndDies)
     goTo("Stand-ins/Gunman/Character", {0, 0, 10}, 180);
     world.run(1s);
     snap("stand_in_gunman_spotting");
-    const int fullClip = rifle->getWeaponClipSize();
-    ASSERT_TRUE(world.runUntil(
-        [&] {
-            ownHealth->healthAmount = ownHealth->maxHealthAmount;
-            return rifle->getWeaponClipSize() < fullClip;
-        },
-        10s))
-        << "he never fired";
+    ASSERT_TRUE(runUntilFired(*rifle, 10s)) << "he never fired";
     expectUpright(*gunmanBody);
     snap("stand_in_gunman_firing");
 

@@ -1,7 +1,11 @@
 #include "support/PlaySession.h"
 
 #include "core/utilities/TVN_Utils.h"
+#include "damage/health/health.h"
 #include "missions/tutorials/playerTutorialSystem.h"
+#include "support/testing.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
+#include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane {
 
@@ -69,6 +73,53 @@ float PlaySession::measureSpeed(TestWorld::Seconds duration)
     const float startTime = Time::now();
     world.run(duration);
     return (position() - start).xz().length() / (Time::now() - startTime);
+}
+
+}
+
+namespace Torvane {
+
+void PlaySession::drawAndAim(KeyCode key, std::string_view gun)
+{
+    const Ref<playerWeaponsManager> weapons = player->getComponent<playerWeaponsManager>();
+    user.press(key);
+    world.run(0.2s);
+    if (!weapons->isPlayerCarringWeapon()) user.press(KeyCode::H);
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            return weapons->isPlayerCarringWeapon() && weapons->getCurrentWeaponName() == gun &&
+                   !weapons->currentWeaponIsMoving() && !weapons->weaponsAreMoving();
+        },
+        4s))
+        << gun << " is not out: " << weapons->getCurrentWeaponName();
+    world.run(1s);  // the hands onto the gun, before which a press to aim is not kept
+    user.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return weapons->aimingInThirdPerson; }, 3s));
+}
+
+bool PlaySession::runUntilFired(const playerWeaponSystem& gun, TestWorld::Seconds within)
+{
+    const Ref<health> ownHealth = player->getComponent<health>();
+    const int before = gun.getWeaponClipSize();
+    return world.runUntil(
+        [&] {
+            ownHealth->healthAmount = ownHealth->maxHealthAmount;
+            return gun.getWeaponClipSize() < before;
+        },
+        within);
+}
+
+void expectUpright(const Animator& animator)
+{
+    const Vec3 ground = animator.transform()->position();
+    const float hips = animator.boneTransform(HumanBone::hips)->position().y - ground.y;
+    const float head = animator.boneTransform(HumanBone::head)->position().y - ground.y;
+    const float foot = std::min(animator.boneTransform(HumanBone::leftFoot)->position().y,
+                                animator.boneTransform(HumanBone::rightFoot)->position().y) -
+                       ground.y;
+    EXPECT_GT(hips, 0.75f);
+    EXPECT_GT(head, hips + 0.5f);
+    EXPECT_LT(foot, 0.3f);
 }
 
 }

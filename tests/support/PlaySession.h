@@ -4,6 +4,8 @@
 
 namespace Torvane {
 
+class playerWeaponSystem;
+
 /// "Training Ground", started and ready for input, with its player at hand.
 class PlaySession {
 public:
@@ -24,6 +26,13 @@ public:
     /// Turns the view with the mouse until its centre rests on the point; false when it never gets there.
     bool aimAt(Vec3 point);
 
+    /// Chooses the gun by its number key, takes it out by H unless another is out, and aims it in third person by the
+    /// right mouse button, which stays down.
+    void drawAndAim(KeyCode key, std::string_view gun);
+
+    /// Runs until the gun, another's, has fired, the player's health kept full meanwhile; false when it never does.
+    bool runUntilFired(const playerWeaponSystem& gun, TestWorld::Seconds within);
+
     /// Runs for that long, and gives the player's mean speed over the ground.
     float measureSpeed(TestWorld::Seconds duration = 1s);
 
@@ -34,5 +43,8 @@ public:
 private:
     Ref<Transform> lot_;
 };
+
+/// The body stands as a man does: the head over the chest, over the hips, over the feet.
+void expectUpright(const Animator& animator);
 
 }

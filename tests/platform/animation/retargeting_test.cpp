@@ -120,6 +120,34 @@ protected:
         return largest;
     }
 
+    /// Both stand, walk, and run turning, for 1.3 s each. The root motion carries them alike, scaled by the rig's hip
+    /// height over the figure's, and the hips and feet are as high as the figure's for its size. Gives the largest
+    /// angle seen between their bones.
+    float playAlike(float rigHipsHeight)
+    {
+        constexpr float figureHipsHeight = 0.98f;
+        const float scale = rigHipsHeight / figureHipsHeight;
+        float largest = 0;
+        for (const auto& [speed, turn] : {std::pair{0.0f, 0.0f}, {1.5f, 0.0f}, {4.2f, 0.6f}}) {
+            SCOPED_TRACE(fmt::format("speed {} turn {}", speed, turn));
+            for (const Ref<Animator>& animator : {figure, metarig}) {
+                animator->setFloat("Speed", speed);
+                animator->setFloat("Turn", turn);
+            }
+            world.run(1.3s);
+            largest = std::max(largest, largestDifference());
+            const Vec3 figureWent = (figure->transform()->position() - Vec3{-2, 0, 0}) * scale;
+            const Vec3 rigWent = metarig->transform()->position() - Vec3{2, 0, 0};
+            EXPECT_LT(Vec3::distance(figureWent, rigWent), 0.05f) << toText(figureWent) << toText(rigWent);
+            if (speed > 0) EXPECT_GT(figureWent.length(), 1) << "the figure walked";
+            for (const HumanBone bone : {HumanBone::hips, HumanBone::leftFoot, HumanBone::rightFoot}) {
+                const float figureHeight = figure->boneTransform(bone)->position().y * scale;
+                EXPECT_NEAR(metarig->boneTransform(bone)->position().y, figureHeight, 0.05f) << humanBoneName(bone);
+            }
+        }
+        return largest;
+    }
+
     TestWorld world;
     Ref<Animator> figure;
     Ref<Animator> metarig;
@@ -131,20 +159,8 @@ TEST_F(Retargeting, EveryBonePointsAsTheFiguresDoesAtRestWalkingAndTurning)
     EXPECT_NE(boneAxes(*metarig, HumanBone::leftUpperArm), Quat::identity);
     EXPECT_EQ(humanoidFault(*metarig), "");
 
-    for (const auto& [speed, turn] : {std::pair{0.0f, 0.0f}, {1.5f, 0.0f}, {4.2f, 0.6f}}) {
-        SCOPED_TRACE(fmt::format("speed {} turn {}", speed, turn));
-        for (const Ref<Animator>& animator : {figure, metarig}) {
-            animator->setFloat("Speed", speed);
-            animator->setFloat("Turn", turn);
-        }
-        world.run(1.3s);
-        largestDifference();
-        // The root motion carries both alike: the model's hips stand as high as the figure's.
-        const Vec3 figureWent = figure->transform()->position() - Vec3{-2, 0, 0};
-        const Vec3 metarigWent = metarig->transform()->position() - Vec3{2, 0, 0};
-        EXPECT_LT(Vec3::distance(figureWent, metarigWent), 0.05f) << toText(figureWent) << toText(metarigWent);
-        if (speed > 0) EXPECT_GT(figureWent.length(), 1) << "the figure walked";
-    }
+    // The model's hips stand as high as the figure's.
+    playAlike(0.98f);
 }
 
 TEST_F(Retargeting, HandsAndFeetAreGoalsInTheHumanoidsAxesAndInverseKinematicsPlacesThem)
@@ -420,25 +436,7 @@ TEST_P(ExportedRigs, PlayTheClipsAsTheFigureDoes)
     // The bones are in metres, whatever the file's units.
     EXPECT_NEAR(metarig->boneTransform(HumanBone::hips)->localToWorld().lossyScale().x, 1, 1e-3f);
 
-    float largest = 0;
-    for (const auto& [speed, turn] : {std::pair{0.0f, 0.0f}, {1.5f, 0.0f}, {4.2f, 0.6f}}) {
-        SCOPED_TRACE(fmt::format("speed {} turn {}", speed, turn));
-        for (const Ref<Animator>& animator : {figure, metarig}) {
-            animator->setFloat("Speed", speed);
-            animator->setFloat("Turn", turn);
-        }
-        world.run(1.3s);
-        largest = std::max(largest, largestDifference());
-        const float scale = rig.hipsHeight / 0.98f;
-        const Vec3 figureWent = (figure->transform()->position() - Vec3{-2, 0, 0}) * scale;
-        const Vec3 rigWent = metarig->transform()->position() - Vec3{2, 0, 0};
-        EXPECT_LT(Vec3::distance(figureWent, rigWent), 0.05f) << toText(figureWent) << toText(rigWent);
-        // The hips and feet as high as the figure's, for the rig's size.
-        for (const HumanBone bone : {HumanBone::hips, HumanBone::leftFoot, HumanBone::rightFoot}) {
-            const float figureHeight = figure->boneTransform(bone)->position().y * scale;
-            EXPECT_NEAR(metarig->boneTransform(bone)->position().y, figureHeight, 0.05f) << humanBoneName(bone);
-        }
-    }
+    const float largest = playAlike(rig.hipsHeight);
     Log::info("{} rig: its bones point within {:.3f} degrees of the figure's", rig.name, largest);
     EXPECT_THAT(world.takeFaults(), testing::IsEmpty());
 }
