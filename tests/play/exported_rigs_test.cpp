@@ -4,6 +4,7 @@
 #include "ai/brain/findObjectivesSystem.h"
 #include "character/ragdoll/ragdollActivator.h"
 #include "damage/health/health.h"
+#include "inventory/customization/characterAspectCustomizationUISystem.h"
 #include "platform/animation/Humanoid.h"
 #include "platform/assets/loading.h"
 #include "support/PlaySession.h"
@@ -120,6 +121,30 @@ TEST_P(ExportedBodies, PlayAsThePlayerAndAsAGunmanRagdollAndGetUp)
     user.keyUp(KeyCode::Mouse1);
     ownHealth->healthAmount = ownHealth->maxHealthAmount;
     expectUpright(*gunmanBody);
+    // At the wardrobe, its menu offers none of the parts nor the blend shapes that the body lacks.
+    const Ref<Transform> garden = findObject("Dressing Wardrobe")->transform()->parent();
+    player->playerTransform->setPose(garden->transformPoint({-10, 0, 2}), garden->rotation());
+    player->playerCameraTransform->setPose(garden->transformPoint({-10, 0, 2}), garden->rotation());
+    player->setPlayerVelocityToZero();
+    world.run(0.5s);
+    user.press(KeyCode::E);
+    world.run(0.8s);
+    const Ref<characterAspectCustomizationUISystem> menu =
+        findInScene<characterAspectCustomizationUISystem>(Inactive::include);
+    ASSERT_TRUE(menu->menuOpened);
+    user.click("Aspect Menu/Window/Frame/Tabs/Hair");
+    TestUser::screenshot(snapName("wardrobe_hair"));
+    const Ref<Transform> frame = findObject("Aspect Menu/Window/Frame")->transform();
+    for (const std::string_view option : {"Hair/Short Hair", "Hair/Ponytail", "Hair/Beard", "Looks/Dark Glasses",
+                                          "Looks/Backpack", "Build/Heavy/Control", "Face/Smile/Control"}) {
+        const Ref<Transform> control = frame->find(option);
+        ASSERT_TRUE(control) << option;
+        EXPECT_FALSE(control->object()->activeSelf()) << option;
+    }
+    user.click("Aspect Menu/Window/Frame/Close");
+    world.run(0.5s);
+    ASSERT_FALSE(menu->menuOpened);
+
     EXPECT_EQ(world.timesLogged(wardrobeWarning), 1);
     EXPECT_THAT(world.takeFaults(), testing::IsEmpty());
 }

@@ -21,8 +21,7 @@ constexpr float lowestHips = 0.1f;
 /// animated object, when the hips are below it.
 Ref<Transform> characterFrame(const Transform& hips, const Skeleton& skeleton)
 {
-    if (const Ref<Transform> top = skinnedModelTopOf(hips); top && top.get() != &hips && top->parent())
-        return top->parent();
+    if (const Ref<Transform> top = skinnedModelTopOf(hips); top && top->parent()) return top->parent();
     if (skeleton.animated() && hips.isChildOf(skeleton.animated())) return skeleton.animated();
     return hips.parent();
 }
