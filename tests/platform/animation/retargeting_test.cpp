@@ -437,7 +437,16 @@ TEST_P(ExportedRigs, PlayTheClipsAsTheFigureDoes)
     EXPECT_NEAR(metarig->boneTransform(HumanBone::hips)->localToWorld().lossyScale().x, 1, 1e-3f);
 
     const float largest = playAlike(rig.hipsHeight);
-    Log::info("{} rig: its bones point within {:.3f} degrees of the figure's", rig.name, largest);
+    // The hands and feet turned as the figure's too, roll and all.
+    float largestTurn = 0;
+    for (const LimbGoal goal : {LimbGoal::leftHand, LimbGoal::rightHand, LimbGoal::leftFoot, LimbGoal::rightFoot}) {
+        const Quat figureGoal = figure->transform()->rotation().inverse() * figure->ikRotation(goal);
+        const Quat rigGoal = metarig->transform()->rotation().inverse() * metarig->ikRotation(goal);
+        largestTurn = std::max(largestTurn, Quat::angle(figureGoal, rigGoal));
+    }
+    EXPECT_LT(largestTurn, 3);
+    Log::info("{} rig: its bones point within {:.3f} degrees of the figure's, its hands and feet turn within {:.3f}",
+              rig.name, largest, largestTurn);
     EXPECT_THAT(world.takeFaults(), testing::IsEmpty());
 }
 
