@@ -191,6 +191,13 @@ TEST_F(PlayArcheryRange, TheDrawnBowLooksOverTheShoulderWithAReticleAndLoosesOnc
         EXPECT_EQ(camera()->getCurrentStateName(), "Third Person");
         world.run(4s);  // The dummy's health comes back between the arrows.
     }
+
+    // An aim let go before the string is drawn leaves no reticle behind it.
+    user.keyDown(KeyCode::Mouse1);
+    world.run(0.5s);
+    user.keyUp(KeyCode::Mouse1);
+    world.run(1s);
+    EXPECT_FALSE(shown("Bow Drawing Reticle") || shown("Bow Ready Reticle")) << "a reticle after a short aim";
 }
 
 // Arrows loosed one after another into the same dummy each strike it: the arrows after the first once stopped in
