@@ -29,6 +29,16 @@ bool gunInTheHands()
     return weapons->isPlayerCarringWeapon() && !weapons->currentWeaponIsMoving();
 }
 
+/// The player killed, and got up again by the death menu's "Continue": whether the menu came and went.
+bool dieAndContinue(TestWorld& world, TestUser& user, const Ref<health>& player)
+{
+    const Ref<SceneObject> dieMenu = findObject("Die Menu", Inactive::include);
+    player->killByButton();
+    if (!world.runUntil([&] { return dieMenu->activeInHierarchy(); }, 5s)) return false;
+    user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
+    return world.runUntil([&] { return !dieMenu->activeInHierarchy(); }, 5s);
+}
+
 /// The finale's opening flight over the roof, and its objective read and closed.
 void pastTheFinalesOpening(TestWorld& world, Steps& steps)
 {
@@ -189,12 +199,7 @@ TEST(FirstFights, TheFinalesFallenFriendsGetUpWithThePlayer)
     world.run(3s);
     for (const Ref<health>& life : friends) ASSERT_TRUE(life->dead);
 
-    const Ref<health> player = steps.player()->getComponent<health>();
-    const Ref<SceneObject> dieMenu = findObject("Die Menu", Inactive::include);
-    player->killByButton();
-    ASSERT_TRUE(world.runUntil([&] { return dieMenu->activeInHierarchy(); }, 5s));
-    user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
-    ASSERT_TRUE(world.runUntil([&] { return !dieMenu->activeInHierarchy(); }, 5s));
+    ASSERT_TRUE(dieAndContinue(world, user, steps.player()->getComponent<health>()));
     world.run(6s);
     if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
         TestUser::screenshot(std::string(folder) + "/friends_after_continue.png");
@@ -241,11 +246,7 @@ TEST(FirstFights, TheFinaleGoesOnAfterContinueWithTheGunHeFellWith)
         }
 
         const Ref<health> life = steps.player()->getComponent<health>();
-        const Ref<SceneObject> dieMenu = findObject("Die Menu", Inactive::include);
-        life->killByButton();
-        ASSERT_TRUE(world.runUntil([&] { return dieMenu->activeInHierarchy(); }, 5s));
-        user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
-        ASSERT_TRUE(world.runUntil([&] { return !dieMenu->activeInHierarchy(); }, 5s));
+        ASSERT_TRUE(dieAndContinue(world, user, life));
         EXPECT_TRUE(world.runUntil(gunInTheHands, 6s)) << "up with the gun put away";
         EXPECT_EQ(weapons->getCurrentWeaponName(), "Rifle");
         if (atTheCheckpoint) EXPECT_LT(Vec3::distance(steps.position(), {-6, 0, -47}), 1) << "not up at the kit";
