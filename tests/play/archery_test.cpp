@@ -1,6 +1,7 @@
 // The archery range in Field 2 of the Fields, walked into through its gap and played by keyboard and mouse, gamepad and
 // finger: the bow taken from its table with Grab, arrows taken with Use, an arrow drawn, loosed into a dummy where it
 // sticks and taken back, and the arrow kinds changed.
+#include "camera/rig/playerCamera.h"
 #include "damage/health/health.h"
 #include "damage/shields/shieldSystem.h"
 #include "devices/interaction/usingDevicesSystem.h"
@@ -10,6 +11,7 @@
 #include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
 #include "platform/app/AllocationCounter.h"
+#include "platform/ui/text/Text.h"
 #include "support/FieldEntry.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -67,6 +69,18 @@ protected:
 
     /// On the firing line, facing the near dummy.
     void faceTheNearDummy() { goTo(range, {-3.5f, 0, -9}, 0); }
+
+    /// On the firing line, the near dummy a shoulder's width to the right, where the view's middle rests on it as the
+    /// drawn bow looks over the right shoulder.
+    void aimOverTheShoulderAtTheNearDummy() { goTo(range, {-3.5f - shoulder, 0, -9}, 0); }
+    static constexpr float shoulder = 0.62f;  ///< The aim's framing, "Aim Right", to the right of the head.
+
+    Ref<playerCamera> camera() const { return player->playerCameraManager.as<playerCamera>(); }
+    bool shown(std::string_view reticle) const
+    {
+        const Ref<SceneObject> object = findObject(fmt::format("Custom Reticles/{}", reticle), Inactive::include);
+        return object && object->activeInHierarchy();
+    }
 };
 
 class PlayArcheryRange : public testing::Test, public ArcheryRange {};
@@ -106,7 +120,7 @@ TEST_F(PlayArcheryRange, TheBowTakenWithGrabTakesTheGunsButtonsAndTheArrowsAreCo
 TEST_F(PlayArcheryRange, AnArrowDrawnAndLoosedSticksInTheDummyAndIsTakenBackWithUse)
 {
     takeTheBowAndArrows([&] { user.press(KeyCode::B); });
-    faceTheNearDummy();
+    aimOverTheShoulderAtTheNearDummy();
     world.run(0.5s);
 
     user.keyDown(KeyCode::Mouse1);
@@ -135,10 +149,55 @@ TEST_F(PlayArcheryRange, AnArrowDrawnAndLoosedSticksInTheDummyAndIsTakenBackWith
     goTo(range, {at.x + 0.9f, 0, at.z}, -90);
     world.run(1s);
     TestUser::screenshot("archery_take_back.png");
+    const Ref<Text> counted = arrows->arrowAmountText;
+    EXPECT_EQ(counted->text(), "11");
     user.press(KeyCode::E);
     world.run(1.5s);
     EXPECT_EQ(arrowsOf("Regular Arrow"), 12);
+    EXPECT_EQ(counted->text(), "12") << "the arrow panel did not count the arrow picked up";
     EXPECT_TRUE(player->getComponent<usingDevicesSystem>()->deviceList.empty()) << "nothing is left to take";
+}
+
+// The drawn bow showed nothing in the middle of the view, the archer's body stood over what he aimed at, and a loose
+// 1.2 or 1.5 s into the draw shot nothing. The aim looks over the right shoulder, with a ring while the string is
+// being drawn and a cross once an arrow can be loosed, which is as soon as the string is drawn.
+TEST_F(PlayArcheryRange, TheDrawnBowLooksOverTheShoulderWithAReticleAndLoosesOnceTheStringIsDrawn)
+{
+    takeTheBowAndArrows([&] { user.press(KeyCode::B); });
+    aimOverTheShoulderAtTheNearDummy();
+    world.run(0.5s);
+    EXPECT_FALSE(shown("Bow Drawing Reticle") || shown("Bow Ready Reticle")) << "a reticle before the aim";
+
+    int left = arrowsOf("Regular Arrow");
+    for (const float drawn : {1.2f, 1.5f, 2.5f}) {
+        SCOPED_TRACE(fmt::format("loosed {} s into the draw", drawn));
+        user.keyDown(KeyCode::Mouse1);
+        world.run(0.4s);
+        EXPECT_EQ(camera()->getCurrentStateName(), "Aim Right");
+        EXPECT_TRUE(shown("Bow Drawing Reticle"));
+        EXPECT_FALSE(shown("Bow Ready Reticle"));
+        world.run(TestWorld::Seconds(drawn - 0.4f));
+        EXPECT_TRUE(shown("Bow Ready Reticle")) << "no sign that the string is drawn";
+        EXPECT_FALSE(shown("Bow Drawing Reticle"));
+        if (drawn == 1.2f) TestUser::screenshot("archery_ready.png");
+
+        const float before = dummy->healthAmount;
+        user.press(KeyCode::Mouse0);
+        EXPECT_TRUE(world.runUntil([&] { return dummy->healthAmount < before; }, 1.5s)) << "no arrow struck";
+        EXPECT_EQ(arrowsOf("Regular Arrow"), --left);
+        user.keyUp(KeyCode::Mouse1);
+        world.run(0.3s);
+        EXPECT_FALSE(shown("Bow Drawing Reticle") || shown("Bow Ready Reticle")) << "a reticle after the aim";
+        EXPECT_EQ(camera()->getCurrentStateName(), "Third Person");
+        world.run(4s);  // The dummy's health comes back between the arrows.
+    }
+
+    // An aim let go before the string is drawn leaves no reticle behind it.
+    user.keyDown(KeyCode::Mouse1);
+    world.run(0.5s);
+    user.keyUp(KeyCode::Mouse1);
+    world.run(1s);
+    EXPECT_FALSE(shown("Bow Drawing Reticle") || shown("Bow Ready Reticle")) << "a reticle after a short aim";
 }
 
 // Arrows loosed one after another into the same dummy each strike it: the arrows after the first once stopped in
@@ -147,7 +206,7 @@ TEST_F(PlayArcheryRange, AnArrowDrawnAndLoosedSticksInTheDummyAndIsTakenBackWith
 TEST_F(PlayArcheryRange, EveryArrowLoosedIntoTheDummyStrikesItThoughOthersAreStuckInIt)
 {
     takeTheBowAndArrows([&] { user.press(KeyCode::B); });
-    faceTheNearDummy();
+    aimOverTheShoulderAtTheNearDummy();
     world.run(0.5s);
     for (int shot = 1; shot <= 3; ++shot) {
         SCOPED_TRACE(fmt::format("arrow {}", shot));
@@ -228,7 +287,7 @@ TEST_F(PlayArcheryRange, AGamepadDrawsWithTheLeftTriggerLoosesWithTheRightAndCha
     user.plugInGamepad();
     world.run(0.6s);
     takeTheBowAndArrows([&] { user.press(GamepadButton::Y); });
-    faceTheNearDummy();
+    aimOverTheShoulderAtTheNearDummy();
     world.run(0.5s);
 
     user.moveAxis(GamepadAxis::LeftTrigger, 1);
@@ -267,7 +326,7 @@ TEST_F(PlayArcheryRange, ASteadyFrameOfHoldingTheBowDrawnAllocatesNothing)
 TEST_F(PhoneArcheryRange, TheGrabButtonTakesTheBowAndTheGunsAimAndShootButtonsDrawAndLoose)
 {
     takeTheBowAndArrows([&] { tap("Touch Buttons/On Foot/Grab"); });
-    faceTheNearDummy();
+    aimOverTheShoulderAtTheNearDummy();
     world.run(0.5s);
 
     user.fingerDown(1, TestUser::centreOf("Touch Buttons/Weapons/Aim"));

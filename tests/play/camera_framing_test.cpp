@@ -5,6 +5,7 @@
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "platform/rendering/Camera.h"
+#include "platform/rendering/Graphics.h"
 #include "platform/scene/search.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
@@ -137,6 +138,41 @@ TEST(CameraBesideACar, TheDriversViewLooksRoundBesideTheParkedTaxiWithoutEnterin
     }
     snap("driven_beside_the_taxi");
     EXPECT_EQ(inside, 0) << "frames with the view inside something";
+}
+
+// With his back to the depot shed's back wall in level 13, the player who turned the view round had it pressed against
+// his face, which filled the picture in a dotted screen. So close, the body is gone from the view: the picture differs
+// from the same frame drawn without it in hardly a pixel.
+TEST(CameraInTightPlaces, AViewPressedAgainstThePlayerIsNotFilledByHisBody)
+{
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_TRUE(campaign::startLevelInPlay(world, user, 12, false));
+    const Ref<Transform> body = campaign::playerBody();
+    body->setPosition({5.5f, 0, 38.6f});
+    world.run(1s);
+    // Round to look back across the shed: the view comes between him and the wall.
+    for (int step = 0; step < 40; ++step) {
+        user.moveMouseBy({30, 0});
+        world.step();
+    }
+    world.run(1.5s);
+    snap("shed_back_wall");
+
+    const Ref<SceneObject> model = body->findDescendant("Model")->object();
+    const Picture seen = Graphics::captureScreen();
+    model->setActive(false);
+    const Picture without = Graphics::captureScreen();
+    model->setActive(true);
+    ASSERT_EQ(seen.width, without.width);
+    int differing = 0;
+    for (int y = 0; y < seen.height; ++y)
+        for (int x = 0; x < seen.width; ++x) {
+            const uint8_t* a = seen.pixel(x, y);
+            const uint8_t* b = without.pixel(x, y);
+            if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 40) ++differing;
+        }
+    EXPECT_LT(differing, seen.width * seen.height / 50) << "of the picture's pixels are the body's";
 }
 
 // Level 1 is won in the depot's shed. Behind the completion panel the view looks across the depot, and not up at

@@ -126,6 +126,16 @@ TEST_P(ClimbingStation, AJumpLeapsOffTheRopeAndLandsClearOfIt)
     EXPECT_GT(leap.y, 2);
     EXPECT_TRUE(world.runUntil([&] { return landed(); }, 3s));
     EXPECT_EQ(mode(), "") << "not caught by the rope again";
+
+    // Clear of the rope's reach, its volume 0.8 m either side of it and the body 0.3 m round: a leap that came down
+    // with the body still in it left him a step from being caught again. In first person the view's air steering
+    // stops the leap within a metre.
+    if (GetParam() == View::third) {
+        const Vec3 rope = findObject("Climbing/Rope")->transform()->position();
+        EXPECT_GT(Vec3::distance(position().withY(0), rope.withY(0)), 1.1f) << "landed within the rope's reach";
+    }
+    world.run(3s);
+    EXPECT_EQ(mode(), "") << "back on the rope after the leap";
 }
 
 TEST_P(ClimbingStation, TurnedAwayFromThePoleAJumpFromTheRopeLeapsAcrossToIt)

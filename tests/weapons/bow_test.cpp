@@ -48,26 +48,26 @@ protected:
 
 }
 
-TEST_F(Bow, AShotComesOnlyOnceTheAimHasLastedAndTwoArrowsStandTwoSecondsApart)
+TEST_F(Bow, AShotComesOnlyOnceTheStringIsDrawnAndTwoArrowsStandASecondAndAHalfApart)
 {
     ASSERT_TRUE(bow->bowActive);
-    aimAndWait(1s);
-    ASSERT_GT(bow->lastTimePullBow, 0) << "the load has drawn the string";
+    aimAndWait(0.8s);
     bow->inputFireArrow();
-    EXPECT_FALSE(bow->arrowIsFired) << "1 s after aiming is too soon";
+    EXPECT_FALSE(bow->arrowIsFired) << "0.8 s after aiming is too soon";
     EXPECT_EQ(regularArrows(), 12);
 
-    world.run(0.6s);
+    world.run(0.2s);
+    ASSERT_GT(bow->lastTimePullBow, 0) << "the load has drawn the string";
     bow->inputFireArrow();
     EXPECT_TRUE(bow->arrowIsFired);
     EXPECT_EQ(regularArrows(), 11);
 
-    // The fire action loads the next arrow while the aim is held; a press within 2 s of the shot is refused.
-    world.run(1.6s);
-    ASSERT_GT(bow->lastTimePullBow, 0);
+    // The fire action loads the next arrow while the aim is held; a press within 1.5 s of the shot is refused.
+    world.run(1.2s);
     bow->inputFireArrow();
     EXPECT_EQ(regularArrows(), 11);
-    world.run(0.6s);
+    world.run(0.4s);
+    ASSERT_GT(bow->lastTimePullBow, 0);
     bow->inputFireArrow();
     EXPECT_EQ(regularArrows(), 10);
 }
@@ -99,7 +99,8 @@ TEST_F(Bow, TheStringHeldLongerStrikesHarderAndFlatterUpToItsCaps)
         float damage;
         float drop;
     };
-    for (const Case& c : {Case{0.5s, 1.05f, 25}, Case{3.5s, 1.35f, 1}, Case{100s, 10, 1}}) {
+    // The drop is 10 less a point for each 0.2 s held, and 1 once that runs out.
+    for (const Case& c : {Case{0.5s, 1.05f, 7.5f}, Case{1.8s, 1.18f, 1}, Case{100s, 10, 1}}) {
         SCOPED_TRACE(c.held.count());
         const auto arrow = world.spawn<arrowProjectile>("weapons/projectiles/arrow_regular", {0, -50, 0});
         const auto projectile = arrow->getComponent<projectileSystem>();

@@ -80,8 +80,12 @@ void ragdollActivator::quickGetUp()
 
     setControllerDead(false);
     resetAfterGettingUp();
-    carryinWeaponsPreviously = false;
     releaseController();
+    // A respawn at a checkpoint hands back the player's input, which his death took, and the gun that he fell with,
+    // as a get-up where he fell does: without the input he stood there deaf to the aim, the digits and the keys.
+    if (!usedByAI) setPlayerInputActive(true);
+    drawWeaponsAgain();
+    carryinWeaponsPreviously = false;
 }
 
 void ragdollActivator::setCheckGetUpPausedState(bool state)
@@ -286,7 +290,10 @@ void ragdollActivator::drawWeaponsAgain()
     if (!carryinWeaponsPreviously || !playerWeaponsManagerLocated) return;
     if (!weaponsManager->drawWeaponWhenResurrect || !weaponsManager->checkIfWeaponsAvailable()) return;
 
+    // The weapons mode outlives a death with the gun put away, and switching on a mode already on draws nothing.
+    const bool modeWasOn = weaponsManager->weaponsModeActive;
     weaponsManager->setWeaponsModeActive(true);
+    if (modeWasOn && !weaponsManager->isUsingWeapons()) weaponsManager->checkIfDrawSingleOrDualWeapon();
     carryinWeaponsPreviously = false;
 }
 

@@ -197,8 +197,8 @@ TEST(CampaignFights, ABrawlerBesideAPlayerWhoDoesNothingLandsHisPunchesAsWellAsH
     EXPECT_GE(kicks, 3) << "kicks that landed";
 }
 
-// "Continue" gets the player up where he fell, among the men who shot him: he keeps the gun he held, to draw at once,
-// rather than finding it on the ground at his feet, and nothing hurts him for the first seconds.
+// "Continue" gets the player up where he fell, among the men who shot him: he keeps the gun he held, in his hands as
+// he stands, rather than finding it on the ground at his feet, and nothing hurts him for the first seconds.
 TEST(CampaignFights, APlayerWhoGetsUpAfterDyingKeepsTheGunHeFellWithAndHasAMomentsGrace)
 {
     TestWorld world;
@@ -225,9 +225,7 @@ TEST(CampaignFights, APlayerWhoGetsUpAfterDyingKeepsTheGunHeFellWithAndHasAMomen
     life->takeHealth(30);
     EXPECT_EQ(life->healthAmount, life->maxHealthAmount - 30) << "still unhurt when the grace is over";
     EXPECT_EQ(weapons->getNumberOfWeaponsAvailable(), 1);
-    user.press(KeyCode::H);
-    world.run(1.5s);
-    EXPECT_TRUE(weapons->isUsingWeapons());
+    EXPECT_TRUE(weapons->isUsingWeapons()) << "up with the gun put away";
     EXPECT_EQ(weapons->getCurrentWeaponName(), "Pistol");
 }
 

@@ -8,8 +8,10 @@
 #include "platform/rendering/Camera.h"
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
+#include "save/scene/checkpointSystem.h"
 #include "support/testing.h"
 #include "vehicles/manager/vehicleHUDManager.h"
+#include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
 #include "weapons/firearms/manager/playerWeaponsManager.h"
 
 namespace Torvane::campaign {
@@ -25,6 +27,16 @@ bool gunInTheHands()
 {
     const Ref<playerWeaponsManager> weapons = playersWeapons();
     return weapons->isPlayerCarringWeapon() && !weapons->currentWeaponIsMoving();
+}
+
+/// The player killed, and got up again by the death menu's "Continue": whether the menu came and went.
+bool dieAndContinue(TestWorld& world, TestUser& user, const Ref<health>& player)
+{
+    const Ref<SceneObject> dieMenu = findObject("Die Menu", Inactive::include);
+    player->killByButton();
+    if (!world.runUntil([&] { return dieMenu->activeInHierarchy(); }, 5s)) return false;
+    user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
+    return world.runUntil([&] { return !dieMenu->activeInHierarchy(); }, 5s);
 }
 
 /// The finale's opening flight over the roof, and its objective read and closed.
@@ -187,12 +199,7 @@ TEST(FirstFights, TheFinalesFallenFriendsGetUpWithThePlayer)
     world.run(3s);
     for (const Ref<health>& life : friends) ASSERT_TRUE(life->dead);
 
-    const Ref<health> player = steps.player()->getComponent<health>();
-    const Ref<SceneObject> dieMenu = findObject("Die Menu", Inactive::include);
-    player->killByButton();
-    ASSERT_TRUE(world.runUntil([&] { return dieMenu->activeInHierarchy(); }, 5s));
-    user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
-    ASSERT_TRUE(world.runUntil([&] { return !dieMenu->activeInHierarchy(); }, 5s));
+    ASSERT_TRUE(dieAndContinue(world, user, steps.player()->getComponent<health>()));
     world.run(6s);
     if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
         TestUser::screenshot(std::string(folder) + "/friends_after_continue.png");
@@ -208,6 +215,66 @@ TEST(FirstFights, TheFinalesFallenFriendsGetUpWithThePlayer)
         EXPECT_GT(life->transform()->up().y, 0.9f) << "lying at " << toText(body);
     }
     EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// Shot down in the finale, the player who took "Continue" got up with the gun put away, where he fell and at the
+// friends' kit alike: the aim did not zoom and a click shot nothing. He gets up with the gun he fell with in his hands,
+// the rifle taken from the kit, and fights on as from a fresh start: the aim zooms, a click shoots, a digit draws.
+TEST(FirstFights, TheFinaleGoesOnAfterContinueWithTheGunHeFellWith)
+{
+    for (const bool atTheCheckpoint : {false, true}) {
+        SCOPED_TRACE(atTheCheckpoint ? "shot down on the roof" : "shot down by the kit");
+        TestWorld world;
+        TestUser user(world);
+        startLevel(world, 11);
+        Steps steps(world, user);
+        pastTheFinalesOpening(world, steps);
+        ASSERT_TRUE(world.runUntil(gunInTheHands, 4s));
+        const Ref<playerWeaponsManager> weapons = playersWeapons();
+
+        // The rifle from the friends' kit, taken with Use.
+        ASSERT_TRUE(steps.walkTo({-5.5f, 0, -45}, 0.4f));
+        steps.lookAt({-5.5f, 0, -43.8f}, 3);
+        world.run(0.5s);
+        steps.press(KeyCode::E);
+        ASSERT_TRUE(world.runUntil([&] { return weapons->getCurrentWeaponName() == "Rifle" && gunInTheHands(); }, 3s));
+        if (atTheCheckpoint) {
+            ASSERT_TRUE(steps.walkTo({-1, 0, -49}, 1, 20s));
+            ASSERT_TRUE(findInScene<checkpointSystem>()->thereIsLastCheckpoint());
+            steps.player()->transform()->setPosition({27, 4, -49});
+            world.run(0.5s);
+        }
+
+        const Ref<health> life = steps.player()->getComponent<health>();
+        ASSERT_TRUE(dieAndContinue(world, user, life));
+        EXPECT_TRUE(world.runUntil(gunInTheHands, 6s)) << "up with the gun put away";
+        EXPECT_EQ(weapons->getCurrentWeaponName(), "Rifle");
+        if (atTheCheckpoint) EXPECT_LT(Vec3::distance(steps.position(), {-6, 0, -47}), 1) << "not up at the kit";
+        life->setInvincibleState(true);
+
+        world.run(0.5s);
+        const float hipView = Camera::main()->fieldOfView;
+        user.keyDown(KeyCode::Mouse1);
+        world.run(1s);
+        EXPECT_TRUE(weapons->isAimingWeapons());
+        EXPECT_LT(Camera::main()->fieldOfView, hipView - 5) << "the aim did not zoom";
+        const int rounds = weapons->getCurrentWeaponSystem()->getWeaponClipSize();
+        user.keyDown(KeyCode::Mouse0);
+        world.run(0.4s);
+        user.keyUp(KeyCode::Mouse0);
+        EXPECT_LT(weapons->getCurrentWeaponSystem()->getWeaponClipSize(), rounds) << "the click shot nothing";
+        EXPECT_TRUE(weapons->isUsingWeapons()) << "the click put the rifle away";
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(
+                fmt::format("{}/finale_after_continue_{}.png", folder, atTheCheckpoint ? "roof" : "kit"));
+        user.keyUp(KeyCode::Mouse1);
+        world.run(0.5s);
+
+        user.press(KeyCode::Alpha1);
+        EXPECT_TRUE(world.runUntil([&] { return weapons->getCurrentWeaponName() == "Pistol" && gunInTheHands(); }, 3s))
+            << "the pistol's digit did not draw it";
+        EXPECT_TRUE(world.takeFaults().empty());
+    }
 }
 
 // On a phone one thumb aims, looks and shoots: Aim turns the view onto the nearest gunman in sight, as the mouse and a

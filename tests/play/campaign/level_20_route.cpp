@@ -113,8 +113,11 @@ private:
         if (!world.runUntil([&] { return hook->grapplingHookActive; }, 1s))
             return failed("the hook was not thrown at the ring");
         if (!world.runUntil([&] { return !hook->grapplingHookActive; }, 6s)) return failed("the hook held on");
-        world.run(1s);
-        if (steps.position().y < 11.5f) return failed("the hook did not pull the player up the tower");
+        // The hands catch the top's edge at the end of the pull and climb on up: he stands on the top, not hanging
+        // from its edge with the hook let go and no key that lets go of the edge but Space.
+        const bool onTheTop =
+            world.runUntil([&] { return steps.player()->isPlayerOnGround() && steps.position().y > 11.9f; }, 5s);
+        if (!onTheTop) return failed("the hook's pull left the player hanging from the tower's top");
         if (listens("Grappling Hook") || !listens("Bow"))
             return failed("on the top, the hook still takes the triggers that the bow draws and looses with");
         return true;
@@ -128,20 +131,23 @@ private:
         return false;
     }
 
-    /// On the tower's east edge, an arrow drawn and aimed over the parapet at a time, until the lookout is down.
+    /// On the tower's east edge, an arrow drawn and aimed over the parapet at a time, the view's middle on the
+    /// lookout's chest, until he is down: in three arrows at most, of the seven bought.
     bool shootTheLookout()
     {
         const Ref<SceneObject> lookout = steps.find("Lookout/Character");
         const Ref<bowSystem> bow = ofThePlayer<bowSystem>();
+        const Vec3 chest = lookout->transform()->position() + Vec3(0, 1.3f, 0);
         if (!steps.walkTo({5.3f, 0, -46}, 0.3f, 6s)) return false;
-        for (int shot = 0; shot < 7 && !applyDamage::checkIfDead(lookout); ++shot) {
+        constexpr int tries = 3;
+        for (int shot = 0; shot < tries && !applyDamage::checkIfDead(lookout); ++shot) {
             steps.keyDown(KeyCode::Mouse1);
             if (!world.runUntil([&] { return bow->bowLoadedActive; }, 3s)) {
                 steps.keyUp(KeyCode::Mouse1);
                 return failed("the bow was not drawn");
             }
-            world.run(1.6s);  // The string is drawn only so long after the aim.
-            steps.lookAt(lookout->transform()->position() + Vec3(0, 1.3f, 0), 0.4f);
+            world.run(1.2s);  // The string is drawn 0.95 s after the aim, and the arrow can then be loosed.
+            steps.lookAt(chest, 0.4f);
             if (shot == 0)
                 if (const char* shots = std::getenv("TORVANE_SCREENSHOTS"))
                     TestUser::screenshot(fmt::format("{}/level_20_drawn.png", shots));
@@ -150,7 +156,7 @@ private:
             steps.keyUp(KeyCode::Mouse1);
             world.run(0.6s);
         }
-        if (!applyDamage::checkIfDead(lookout)) return failed("seven arrows left the lookout standing");
+        if (!applyDamage::checkIfDead(lookout)) return failed("three arrows left the lookout standing");
         if (const char* shots = std::getenv("TORVANE_SCREENSHOTS"))
             TestUser::screenshot(fmt::format("{}/level_20_down.png", shots));
         return true;
