@@ -418,6 +418,21 @@ TEST_F(AirfieldByGamepad, TheAeroplaneTakesOffFliesACircuitAndLands)
     flyACircuit(pad, "aeroplane_gamepad");
 }
 
+// The line under the instrument panel names the gamepad's take-off button once the gamepad is what is played.
+TEST_F(AirfieldByGamepad, ThePanelNamesTheBumperThatTakesOff)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+    standByCockpit();
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 8s));
+    world.run(1s);
+    const std::string hint = "Airfield/Parked Aeroplane/Instrument Panel/Canvas/Take Off Hint/";
+    EXPECT_TRUE(findObject(hint + "Gamepad")->activeInHierarchy());
+    EXPECT_FALSE(findObject(hint + "Desktop", Inactive::include)->activeInHierarchy());
+    EXPECT_EQ(findObject(hint + "Gamepad")->getComponent<Text>()->text(), "RB: take off, and land on the ring");
+}
+
 class AirfieldByTouch : public testing::Test, public Airfield {
 protected:
     AirfieldByTouch() : Airfield(true) {}
@@ -478,6 +493,9 @@ TEST_F(AirfieldByTouch, TheAeroplanesButtonsShowWhileItIsFlown)
     EXPECT_FALSE(shown("Touch Buttons/Vehicle/Descend")) << "the helicopter's, not the aeroplane's";
     EXPECT_FALSE(shown("Touch Buttons/Vehicle/Flight Stick"));
     EXPECT_TRUE(shown("Airfield/Parked Aeroplane/Instrument Panel/Canvas"));
+    // The line under the panel names the button that takes off, as the phone's buttons name it.
+    EXPECT_TRUE(shown("Airfield/Parked Aeroplane/Instrument Panel/Canvas/Take Off Hint/Phone"));
+    EXPECT_FALSE(shown("Airfield/Parked Aeroplane/Instrument Panel/Canvas/Take Off Hint/Desktop"));
     snap("aeroplane_touch_panel");
 }
 
