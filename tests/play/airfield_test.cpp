@@ -57,6 +57,24 @@ protected:
         world.run(0.3s);
     }
 
+    /// Climbs in by the keys and sits a second: false when he never gets in.
+    bool seatedByKeys()
+    {
+        standByCockpit();
+        user.press(KeyCode::E);
+        if (!world.runUntil([&] { return hub->isBeingDriven; }, 8s)) return false;
+        world.run(1s);
+        return true;
+    }
+
+    /// Seated, takes off by the key: false when the engine never starts.
+    bool airborneByKeys()
+    {
+        if (!seatedByKeys()) return false;
+        user.press(KeyCode::R);
+        return world.runUntil([&] { return plane->enginesOn; }, 4s);
+    }
+
     /// The compass heading of the nose, in degrees: 0 north along +z, 90 east along +x.
     float heading() const
     {
@@ -183,10 +201,7 @@ TEST_F(AirfieldByKeyboard, InFirstPersonThePilotFliesFromHisSeatAndLands)
 // reads the speed in metres a second, as the vehicle panel does.
 TEST_F(AirfieldByKeyboard, ThePanelNamesTheTakeOffKeyAndTheSpeedsUnit)
 {
-    standByCockpit();
-    user.press(KeyCode::E);
-    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 8s));
-    world.run(1s);
+    ASSERT_TRUE(seatedByKeys());
     const std::string hint = "Airfield/Parked Aeroplane/Instrument Panel/Canvas/Take Off Hint/";
     ASSERT_TRUE(findObject(hint + "Desktop")->activeInHierarchy());
     EXPECT_EQ(findObject(hint + "Desktop")->getComponent<Text>()->text(), "R: take off, and land on the ring");
@@ -209,12 +224,7 @@ TEST_F(AirfieldByKeyboard, ThePanelNamesTheTakeOffKeyAndTheSpeedsUnit)
 // and right way up, and back on the stick it climbs again.
 TEST_F(AirfieldByKeyboard, ForwardHeldTwoSecondsDivesWithoutFlippingIntoTheRoad)
 {
-    standByCockpit();
-    user.press(KeyCode::E);
-    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 8s));
-    world.run(1s);
-    user.press(KeyCode::R);
-    ASSERT_TRUE(world.runUntil([&] { return plane->enginesOn; }, 4s));
+    ASSERT_TRUE(airborneByKeys());
     user.keyDown(KeyCode::S);
     world.run(1.5s);
     user.keyUp(KeyCode::S);
@@ -243,12 +253,7 @@ TEST_F(AirfieldByKeyboard, ForwardHeldTwoSecondsDivesWithoutFlippingIntoTheRoad)
 // it again before it reaches the roofs.
 TEST_F(AirfieldByKeyboard, WithTheEngineCutHighUpItComesDownUntilStartedAgain)
 {
-    standByCockpit();
-    user.press(KeyCode::E);
-    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 8s));
-    world.run(1s);
-    user.press(KeyCode::R);
-    ASSERT_TRUE(world.runUntil([&] { return plane->enginesOn; }, 4s));
+    ASSERT_TRUE(airborneByKeys());
     user.keyDown(KeyCode::S);
     ASSERT_TRUE(world.runUntil([&] { return height() > 40; }, 12s));
     user.keyUp(KeyCode::S);

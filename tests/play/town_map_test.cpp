@@ -1,5 +1,9 @@
 // The Training Ground's places by name: a plate or a sign where the player stands, and a label on the map, whose open
 // window zooms out over the whole town and is dragged or panned across it in a few seconds.
+#include "platform/assets/Asset.h"
+#include "platform/physics/queries/queries.h"
+#include "platform/rendering/Material.h"
+#include "platform/rendering/Renderer.h"
 #include "platform/scene/search.h"
 #include "platform/ui/text/TextMesh.h"
 #include "support/PlaySession.h"
@@ -45,6 +49,24 @@ TEST_F(TownMap, EachPlaceTheReadmeNamesHasItsNameInTheStreetsAndOnTheMap)
     for (const char* place : {"Main Street", "Side Street", "Town Hall Square", "Spell Court", "Depot", "Diner",
                               "Lane End", "Lake", "Missions", "Melee Weapons", "Grappling Hook", "Puzzles", "Pool"})
         EXPECT_TRUE(texts.onTheMap.contains(place)) << place << " is not on the map";
+}
+
+// Walking up the main street to the carrying station, the player sees on past it towards the town hall's square: what
+// the station stands across the road is glass, up to the grabbing station's open ground beyond it.
+TEST_F(TownMap, TheCarryingStationsWallAcrossTheMainStreetLetsTheSquareShowThrough)
+{
+    const Ref<Material> glass = Assets::load<Material>("materials/glass");
+    const Vec3 eye{0, 2.2f, 88}, square{0, 2.2f, 114};
+    int crossed = 0;
+    for (const RaycastHit& hit : Physics::raycastAll(eye, (square - eye).normalized(), Vec3::distance(eye, square))) {
+        if (hit.collider->isTrigger()) continue;
+        const Ref<Renderer> look = hit.collider->object()->getComponent<Renderer>();
+        SCOPED_TRACE(hit.collider->object()->path());
+        ASSERT_TRUE(look);
+        EXPECT_TRUE(look->sharedMaterials().contains(glass)) << "hides the square";
+        crossed++;
+    }
+    EXPECT_GE(crossed, 1) << "the station's wall stands across the road";
 }
 
 // By the mouse: the wheel takes the open map out to the whole town's length, and a drag carries it from the start to
