@@ -57,6 +57,24 @@ protected:
         world.run(0.3s);
     }
 
+    /// Climbs in by the keys and sits a second: false when he never gets in.
+    bool seatedByKeys()
+    {
+        standByCockpit();
+        user.press(KeyCode::E);
+        if (!world.runUntil([&] { return hub->isBeingDriven; }, 8s)) return false;
+        world.run(1s);
+        return true;
+    }
+
+    /// Seated, takes off by the key: false when the engine never starts.
+    bool airborneByKeys()
+    {
+        if (!seatedByKeys()) return false;
+        user.press(KeyCode::R);
+        return world.runUntil([&] { return plane->enginesOn; }, 4s);
+    }
+
     /// The compass heading of the nose, in degrees: 0 north along +z, 90 east along +x.
     float heading() const
     {
@@ -176,6 +194,89 @@ TEST_F(AirfieldByKeyboard, InFirstPersonThePilotFliesFromHisSeatAndLands)
     user.press(KeyCode::V);
     world.run(0.5s);
     EXPECT_EQ(hub->vehicleCameraManager->currentStateName, "Third Person");
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// Seated, the switch is on but the propeller still: the panel under the compass names the key that takes off, and
+// reads the speed in metres a second, as the vehicle panel does.
+TEST_F(AirfieldByKeyboard, ThePanelNamesTheTakeOffKeyAndTheSpeedsUnit)
+{
+    ASSERT_TRUE(seatedByKeys());
+    const std::string hint = "Airfield/Parked Aeroplane/Instrument Panel/Canvas/Take Off Hint/";
+    ASSERT_TRUE(findObject(hint + "Desktop")->activeInHierarchy());
+    EXPECT_EQ(findObject(hint + "Desktop")->getComponent<Text>()->text(), "R: take off, and land on the ring");
+    EXPECT_EQ(
+        findObject("Airfield/Parked Aeroplane/Instrument Panel/Canvas/Frame/Engines")->getComponent<Text>()->text(),
+        "Propeller");
+
+    user.press(KeyCode::R);
+    ASSERT_TRUE(world.runUntil([&] { return plane->enginesOn; }, 4s));
+    world.run(2s);
+    snap("aeroplane_hint_and_units");
+    const std::string speed =
+        findObject("Airfield/Parked Aeroplane/Instrument Panel/Canvas/Frame/Speed/Value")->getComponent<Text>()->text();
+    EXPECT_TRUE(speed.ends_with(" m/s")) << speed;
+    EXPECT_EQ(findObject("Vehicle Speed Unit")->getComponent<Text>()->text(), "m/s");
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// From the take-off the nose is pushed down for two seconds, as a new pilot does: it dives, but it is still in the air
+// and right way up, and back on the stick it climbs again.
+TEST_F(AirfieldByKeyboard, ForwardHeldTwoSecondsDivesWithoutFlippingIntoTheRoad)
+{
+    ASSERT_TRUE(airborneByKeys());
+    user.keyDown(KeyCode::S);
+    world.run(1.5s);
+    user.keyUp(KeyCode::S);
+    world.run(1s);
+    ASSERT_GT(height(), 12);
+    const auto noseUp = [&] { return Math::asin(hub->transform()->forward().y) * Math::radToDeg; };
+
+    const float climbing = noseUp();
+    user.keyDown(KeyCode::W);
+    world.run(2s);
+    user.keyUp(KeyCode::W);
+    EXPECT_GT(climbing - noseUp(), 25) << "it pitches down";
+    EXPECT_LT(climbing - noseUp(), 60);
+    EXPECT_GT(height(), 3);
+    EXPECT_GT(Vec3::dot(hub->transform()->up(), Vec3::up), 0.5f) << "right way up";
+
+    user.keyDown(KeyCode::S);
+    world.run(2.5s);
+    user.keyUp(KeyCode::S);
+    EXPECT_GT(hub->transform()->forward().y, 0) << "climbing again";
+    EXPECT_GT(height(), 3);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// Too high for the ring, the button cuts the engine: the aeroplane comes down under its weight, and the button starts
+// it again before it reaches the roofs.
+TEST_F(AirfieldByKeyboard, WithTheEngineCutHighUpItComesDownUntilStartedAgain)
+{
+    ASSERT_TRUE(airborneByKeys());
+    user.keyDown(KeyCode::S);
+    ASSERT_TRUE(world.runUntil([&] { return height() > 40; }, 12s));
+    user.keyUp(KeyCode::S);
+    world.run(0.5s);
+    ASSERT_FALSE(plane->canLand);
+
+    user.press(KeyCode::R);
+    world.step();
+    EXPECT_FALSE(plane->enginesOn);
+    EXPECT_FALSE(plane->landing);
+    // It coasts on up a little, then falls.
+    ASSERT_TRUE(world.runUntil([&] { return hub->mainRigidbody->velocity().y < 0; }, 4s));
+    const float top = height();
+    world.run(2s);
+    EXPECT_LT(height(), top - 12) << "it falls rather than holding its height";
+
+    user.press(KeyCode::R);
+    world.step();
+    EXPECT_TRUE(plane->enginesOn);
+    world.run(1s);
+    const float restarted = height();
+    world.run(1s);
+    EXPECT_GT(height(), restarted - 2) << "the engine holds it again";
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
@@ -322,6 +423,21 @@ TEST_F(AirfieldByGamepad, TheAeroplaneTakesOffFliesACircuitAndLands)
     flyACircuit(pad, "aeroplane_gamepad");
 }
 
+// The line under the instrument panel names the gamepad's take-off button once the gamepad is what is played.
+TEST_F(AirfieldByGamepad, ThePanelNamesTheBumperThatTakesOff)
+{
+    user.plugInGamepad();
+    world.run(0.6s);
+    standByCockpit();
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 8s));
+    world.run(1s);
+    const std::string hint = "Airfield/Parked Aeroplane/Instrument Panel/Canvas/Take Off Hint/";
+    EXPECT_TRUE(findObject(hint + "Gamepad")->activeInHierarchy());
+    EXPECT_FALSE(findObject(hint + "Desktop", Inactive::include)->activeInHierarchy());
+    EXPECT_EQ(findObject(hint + "Gamepad")->getComponent<Text>()->text(), "RB: take off, and land on the ring");
+}
+
 class AirfieldByTouch : public testing::Test, public Airfield {
 protected:
     AirfieldByTouch() : Airfield(true) {}
@@ -382,6 +498,9 @@ TEST_F(AirfieldByTouch, TheAeroplanesButtonsShowWhileItIsFlown)
     EXPECT_FALSE(shown("Touch Buttons/Vehicle/Descend")) << "the helicopter's, not the aeroplane's";
     EXPECT_FALSE(shown("Touch Buttons/Vehicle/Flight Stick"));
     EXPECT_TRUE(shown("Airfield/Parked Aeroplane/Instrument Panel/Canvas"));
+    // The line under the panel names the button that takes off, as the phone's buttons name it.
+    EXPECT_TRUE(shown("Airfield/Parked Aeroplane/Instrument Panel/Canvas/Take Off Hint/Phone"));
+    EXPECT_FALSE(shown("Airfield/Parked Aeroplane/Instrument Panel/Canvas/Take Off Hint/Desktop"));
     snap("aeroplane_touch_panel");
 }
 

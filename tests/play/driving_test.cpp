@@ -505,6 +505,8 @@ TEST_F(Driving, TheMotorbikeLeansInTurnsStandsOnItsFootWhenStoppedAndIsLeftByKey
     ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 6s));
     world.run(1s);
     EXPECT_TRUE(inState("Base Layer", "Riding"));
+    // The vehicle panel counts the bike's speed in kilometres an hour.
+    EXPECT_EQ(findObject("Vehicle Speed Unit")->getComponent<Text>()->text(), "km/h");
     EXPECT_LT(handOff(HumanBone::leftHand, hub->transform()->find("Body/Left Grip")), 0.08f);
     EXPECT_LT(handOff(HumanBone::rightHand, hub->transform()->find("Body/Right Grip")), 0.08f);
 

@@ -89,10 +89,15 @@ protected:
         driver.drive({0, 1});
         world.run(4s);
         EXPECT_GT(hub->transform()->position().z - start.z, 8) << "it motors ahead";
-        // The panel shows the push, which runs to four figures, on the one line of its speed.
-        const Ref<Text> speed = findObject("Vehicle Speed Row/Vehicle Speed")->getComponent<Text>();
-        EXPECT_GE(speed->text().find(" / "), 4) << speed->text();
-        EXPECT_LT(speed->preferredSize().y, speed->fontSize() * 1.5f) << speed->text() << " breaks onto a second line";
+        // The log under the compass reads the boat's own speed through the water, in metres a second, and the vehicle
+        // panel no line of the motor's push.
+        EXPECT_TRUE(findObject("Lake/Moored Boat/Speed Log/Canvas")->activeInHierarchy());
+        const std::string speed =
+            findObject("Lake/Moored Boat/Speed Log/Canvas/Frame/Speed/Value")->getComponent<Text>()->text();
+        const float metresASecond = hub->mainRigidbody->velocity().length();
+        EXPECT_EQ(speed, fmt::format("{:.0f} m/s", metresASecond)) << speed;
+        EXPECT_GT(metresASecond, 2);
+        EXPECT_FALSE(findObject("Vehicle Speed Row", Inactive::include)->activeInHierarchy());
         snap(shots + "_boat_motoring");
 
         driver.sail();
@@ -111,6 +116,8 @@ protected:
         EXPECT_FALSE(boat->sailActive);
         steersRightAndLeft(driver, hub->transform(), shots + "_boat_steered_right");
         getOut(driver, hub);
+        EXPECT_FALSE(findObject("Lake/Moored Boat/Speed Log/Canvas", Inactive::include)->activeInHierarchy())
+            << "gone with the helmsman";
     }
 
     /// Right steering with the throttle open swings the bow to the right within a second, and, once it runs straight

@@ -1,3 +1,5 @@
+#include "abilities/playerAbilitiesSystem.h"
+#include "abilities/playerAbilitiesUISystem.h"
 #include "ai/point_and_click/playerNavMeshSystem.h"
 #include "ai/point_and_click/remotePlayerNavmeshOverride.h"
 #include "ai/point_and_click/remotePlayerNavmeshOverrideSystem.h"
@@ -9,6 +11,54 @@ namespace Torvane {
 namespace {
 
 constexpr int pointAndClickLot = 11;
+
+// Walked into by the keys, the lot takes the walk over for its clicks; the change of view hands it back to the keys,
+// and the player walks out to the street by them.
+TEST(PointAndClick, APlayerWhoWalksInByKeysWalksOutByKeysAfterTheChangeOfView)
+{
+    PlaySession session;
+    session.goTo(pointAndClickLot, {0, 0, -15});
+    const auto control = session.player->getComponent<playerNavMeshSystem>();
+    session.user.keyDown(KeyCode::W);
+    ASSERT_TRUE(session.world.runUntil([&] { return control->playerNavMeshEnabled; }, 6s)) << "in the clicked square";
+    session.world.run(1s);
+    session.user.keyUp(KeyCode::W);
+    session.world.run(0.5s);
+
+    session.user.press(KeyCode::V);
+    session.world.run(0.5s);
+    EXPECT_FALSE(control->playerNavMeshEnabled);
+    session.user.keyDown(KeyCode::S);
+    EXPECT_TRUE(session.world.runUntil([&] { return session.position().z < -12.5f; }, 8s)) << "back on the street";
+    session.user.keyUp(KeyCode::S);
+    EXPECT_TRUE(session.world.takeFaults().empty());
+}
+
+// The abilities garden behind the lot is reached by the hedged path along the lot's south edge: walked straight along
+// by the keys from the pavement, it never enters the clicked square, and ends on the garden's pad with the wheel on.
+TEST(PointAndClick, TheAbilitiesGardenIsWalkedIntoByKeysAlongThePathBesideTheLot)
+{
+    PlaySession session;
+    session.goTo(pointAndClickLot, {10.3f, 0, -15});
+    const auto control = session.player->getComponent<playerNavMeshSystem>();
+    const auto wheel = session.player->getComponent<playerAbilitiesSystem>()->mainPlayerAbilitiesUISystem;
+    bool clicked = false;
+    session.user.keyDown(KeyCode::W);
+    const auto inTheGarden = [&] {
+        clicked = clicked || control->playerNavMeshEnabled;
+        return session.player->transform()->position().x > 39;
+    };
+    ASSERT_TRUE(session.world.runUntil(inTheGarden, 12s)) << "at " << toText(session.player->transform()->position());
+    session.user.keyUp(KeyCode::W);
+    EXPECT_FALSE(clicked) << "the walk never left the keys";
+    session.world.run(0.5s);
+
+    session.user.keyDown(KeyCode::F1);
+    session.world.run(0.3s);
+    EXPECT_TRUE(wheel->selectingAbility) << "the garden's abilities are on";
+    session.user.keyUp(KeyCode::F1);
+    EXPECT_TRUE(session.world.takeFaults().empty());
+}
 
 TEST(PointAndClick, AClickOnTheGroundWalksThePlayerThereRoundTheCrates)
 {

@@ -96,6 +96,46 @@ TEST_P(RaidOnTheDocks, TheRaidersAreOnTheirWayDownTheLaneWhileTheBoatCrossesAndR
     }
 }
 
+/// Watches the closing view as the route plays on to the completion panel: whether a vehicle's panel showed in it.
+class ClosingWatch : public Component {
+public:
+    Ref<SceneObject> closing;
+    Ref<SceneObject> vehiclePanel;
+    Ref<SceneObject> postSettings;
+    int framesOfClosing = 0;
+    int framesWithAPanel = 0;
+
+protected:
+    void onLateUpdate() override
+    {
+        if (!closing->activeInHierarchy()) return;
+        framesOfClosing++;
+        if (vehiclePanel->activeInHierarchy() || postSettings->activeInHierarchy()) framesWithAPanel++;
+        if (framesOfClosing == 60)
+            if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+                TestUser::screenshot(std::string(folder) + "/level_19_closing.png");
+    }
+};
+
+// The closing view of the cleared lane is the level's alone: the gun post's panels go with the rest of the HUD.
+TEST(RaidOnTheDocks, TheClosingViewShowsNoVehiclePanel)
+{
+    TestWorld world(seedFromEnvironment());
+    TestUser user(world);
+    const Ref<GamePlayManager> game = startLevel(world, raid);
+    ASSERT_TRUE(game);
+    Steps steps(world, user);
+    const Ref<ClosingWatch> watch = world.add<ClosingWatch>("Closing Watch");
+    watch->closing = steps.find("Closing");
+    watch->vehiclePanel = findObject("HUD/Vehicle HUD/Vehicle Panel", Inactive::include);
+    watch->postSettings = steps.find("Gun Post/Settings Panel/Canvas");
+    ASSERT_TRUE(watch->closing && watch->vehiclePanel && watch->postSettings);
+
+    ASSERT_TRUE(playLevel19(world, user));
+    EXPECT_GT(watch->framesOfClosing, 60);
+    EXPECT_EQ(watch->framesWithAPanel, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Level19, RaidOnTheDocks, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "OnAPhone" : "ByKeys"; });
 

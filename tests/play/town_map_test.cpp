@@ -1,0 +1,113 @@
+// The Training Ground's places by name: a plate or a sign where the player stands, and a label on the map, whose open
+// window zooms out over the whole town and is dragged or panned across it in a few seconds.
+#include "platform/assets/Asset.h"
+#include "platform/physics/queries/queries.h"
+#include "platform/rendering/Material.h"
+#include "platform/rendering/Renderer.h"
+#include "platform/scene/search.h"
+#include "platform/ui/text/TextMesh.h"
+#include "support/PlaySession.h"
+#include "support/testing.h"
+#include "ui/map/system/mapSystem.h"
+
+namespace Torvane {
+namespace {
+
+/// The texts of the town: those drawn on the map's layer, and those that stand in the streets.
+struct TownTexts {
+    List<std::string> onTheMap;
+    List<std::string> inTheStreets;
+
+    TownTexts()
+    {
+        const int mapLayer = Layers::indexOf("map");
+        for (const Ref<TextMesh>& text : findAllInScene<TextMesh>(Inactive::include))
+            (text->object()->layer() == mapLayer ? onTheMap : inTheStreets).add(text->text());
+    }
+};
+
+class TownMap : public testing::Test, public PlaySession {
+protected:
+    TownMap() { map = findInScene<mapSystem>(); }
+
+    Vec3 rig() const { return map->mapCamera->transform()->position(); }
+
+    Ref<mapSystem> map;
+};
+
+// The places that the README sends a player to, by the names it gives them.
+TEST_F(TownMap, EachPlaceTheReadmeNamesHasItsNameInTheStreetsAndOnTheMap)
+{
+    const TownTexts texts;
+    List<std::string> places{"Abilities Garden", "Airfield", "The Fields"};
+    for (int lot = 1; lot <= 12; lot++) places.add(fmt::format("Lot {}", lot));
+    for (int field = 1; field <= 6; field++) places.add(fmt::format("Field {}", field));
+    for (const std::string& place : places) {
+        EXPECT_TRUE(texts.inTheStreets.contains(place)) << place << " has no sign";
+        EXPECT_TRUE(texts.onTheMap.contains(place)) << place << " is not on the map";
+    }
+    for (const char* place : {"Main Street", "Side Street", "Town Hall Square", "Spell Court", "Depot", "Diner",
+                              "Lane End", "Lake", "Missions", "Melee Weapons", "Grappling Hook", "Puzzles", "Pool"})
+        EXPECT_TRUE(texts.onTheMap.contains(place)) << place << " is not on the map";
+}
+
+// Walking up the main street to the carrying station, the player sees on past it towards the town hall's square: what
+// the station stands across the road is glass, up to the grabbing station's open ground beyond it.
+TEST_F(TownMap, TheCarryingStationsWallAcrossTheMainStreetLetsTheSquareShowThrough)
+{
+    const Ref<Material> glass = Assets::load<Material>("materials/glass");
+    const Vec3 eye{0, 2.2f, 88}, square{0, 2.2f, 114};
+    int crossed = 0;
+    for (const RaycastHit& hit : Physics::raycastAll(eye, (square - eye).normalized(), Vec3::distance(eye, square))) {
+        if (hit.collider->isTrigger()) continue;
+        const Ref<Renderer> look = hit.collider->object()->getComponent<Renderer>();
+        SCOPED_TRACE(hit.collider->object()->path());
+        ASSERT_TRUE(look);
+        EXPECT_TRUE(look->sharedMaterials().contains(glass)) << "hides the square";
+        crossed++;
+    }
+    EXPECT_GE(crossed, 1) << "the station's wall stands across the road";
+}
+
+// By the mouse: the wheel takes the open map out to the whole town's length, and a drag carries it from the start to
+// the lake's shore in a couple of seconds.
+TEST_F(TownMap, TheOpenMapZoomsOutOverTheTownAndIsDraggedToTheLake)
+{
+    user.press(KeyCode::M);
+    world.run(1.5s);
+    ASSERT_TRUE(map->mapOpened);
+    const Vec2 centre = map->mapRender->screenCenter();
+    user.moveMouseTo(centre);
+    for (int notch = 0; notch < 40; notch++) {
+        user.scroll(-1);
+        world.step();
+    }
+    world.run(0.5s);
+    EXPECT_GT(map->currentOrthographicSize, 200) << "out to some 400 m from top to bottom";
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(folder) + "/town_map_zoomed_out.png");
+
+    const float start = rig().z;
+    for (int stroke = 0; stroke < 3 && rig().z < 330; stroke++) {
+        user.drag(centre, centre - Vec2(0, 200), 30);
+        world.step(2);
+    }
+    EXPECT_GT(rig().z, start + 300) << "dragged up to the lake";
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// By the keys: W held pans the open map north, and in three seconds it has crossed from the start to the town hall.
+TEST_F(TownMap, TheKeysPanTheOpenMapAcrossTheTown)
+{
+    user.press(KeyCode::M);
+    world.run(1.5s);
+    ASSERT_TRUE(map->mapOpened);
+    const float start = rig().z;
+    user.keyDown(KeyCode::W);
+    world.run(3s);
+    user.keyUp(KeyCode::W);
+    EXPECT_GT(rig().z, start + 150);
+}
+
+}
+}
