@@ -123,6 +123,29 @@ TEST(CampaignHud, TheGrenadeCounterShowsOnlyInTheLevelThatGivesGrenades)
         }
 }
 
+// A notice stands clear of the status bars also while a sprint or a blow shows the stamina's bar among them: the
+// harbour lane's notice of the gunman by the red container once lay over the level and its experience bar.
+TEST(CampaignHud, ANoticeStandsClearOfTheStatusBarsWithTheStaminaShown)
+{
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_TRUE(startLevelInPlay(world, user, levelIndexOf(playLevel18), false));
+    user.keyDown(KeyCode::LeftShift);
+    user.keyDown(KeyCode::W);
+    world.run(1.5s);
+    user.keyUp(KeyCode::W);
+    user.keyUp(KeyCode::LeftShift);
+    ASSERT_TRUE(findObject("Status Bars/Stamina Bar")->activeInHierarchy());
+    findObject("Player 1/HUD")
+        ->getComponent<showMessageOnHUDSystem>()
+        ->showCustomMessagePanel(
+            "Two more raiders on the quay, and a gunman by the red container: raise the shield against his rounds");
+    world.run(0.5s);
+    const Ref<SceneObject> notice = findObject("Messages/Notice");
+    ASSERT_TRUE(notice && notice->activeInHierarchy());
+    EXPECT_FALSE(boxOf(notice).overlaps(boxOf(findObject("Status Bars"))));
+}
+
 // A desktop's slots are named by their number keys, [1] to [0]; a phone has none, and its slots are tapped.
 TEST(CampaignHud, OnlyADesktopsBarNamesTheNumberKeysOfItsSlots)
 {
