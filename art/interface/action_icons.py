@@ -72,14 +72,17 @@ def block(c):
 
 @icon
 def use(c):
-    for x, top in ((35, 20), (48, 13), (61, 17), (74, 29)):
-        c.line(x, top, x, 58, width=10)
-    c.box(30, 48, 79, 90, 17).line(15, 53, 38, 80, width=11)
+    # A finger pressing a button, which gives off its click.
+    c.line(50, 8, 50, 44, width=13).box(34, 36, 70, 64, 12).line(36, 46, 28, 58, width=10)
+    c.box(22, 74, 78, 88, 5).line(10, 62, 18, 70, width=5).line(90, 62, 82, 70, width=5)
 
 
 @icon
 def grab(c):
-    c.box(35, 14, 65, 44).line(16, 32, 20, 56, 38, 70, 38, 88, width=11).line(84, 32, 80, 56, 62, 70, 62, 88, width=11)
+    # An open hand that reaches to take hold.
+    for x, top in ((35, 20), (48, 13), (61, 17), (74, 29)):
+        c.line(x, top, x, 58, width=10)
+    c.box(30, 48, 79, 90, 17).line(15, 53, 38, 80, width=11)
 
 
 @icon

@@ -1,6 +1,6 @@
-"""The tutorials' videos: a figure who runs and jumps, and one who walks up to a panel and uses it, with the button that
-does each shown as it is pressed. The button is named by its action, which every device has: the page beside the video
-names the key, the gamepad's button or the phone's."""
+"""The tutorials' videos: a figure who runs and jumps, one who climbs a rope and leaps off it, and one who walks up to a
+panel and uses it, with the button that does each shown as it is pressed. The button is named by its action, which every
+device has: the page beside the video names the key, the gamepad's button or the phone's."""
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
@@ -108,5 +108,50 @@ def use():
         _footsteps(steps),
         after(press, decay(tone(1200, 0.06, 900), 0.002) * 0.5),
         after(press + 0.08, chime([523, 784, 1047], 0.9) * 0.35),
+    )
+    return _frames(draw_frame), np.resize(sound, samples(SECONDS))
+
+
+@video
+def climb():
+    """Walks into a rope, climbs it hand over hand, and leaps off onto a ledge when Jump goes down at 3 s."""
+    rope, top, ledge = 150, 40, 255
+    grab, leap, landing = 1.0, 3.0, 3.45
+    climb_speed = 30  # Pixels a second up the rope.
+
+    def draw_frame(draw, time):
+        draw.rectangle((ledge - 40, GROUND - 70, WIDTH, GROUND), _colour(P.STONE), _colour(P.SLATE), 2)
+        draw.line((rope, top, rope, GROUND), _colour(P.SOIL), 4)
+        draw.rectangle((rope - 30, top - 6, rope + 30, top), _colour(P.STEEL))
+        ink = _colour(P.NAVY)
+        if time < grab:
+            _figure(draw, 60 + (rope - 8 - 60) * time / grab, GROUND, np.sin(time * 12))
+        elif time < leap:
+            # Hands on the rope, one above the other by turns, knees up against it.
+            feet = GROUND - 8 - climb_speed * (time - grab)
+            x = rope - 8
+            reach = 6 * np.sin((time - grab) * 9)
+            hip, shoulder, head = feet - 26, feet - 50, feet - 62
+            draw.line((x + 2, feet, x - 6, hip + 8, x, hip), ink, 6)
+            draw.line((x, hip, x, shoulder), ink, 8)
+            draw.line((x, shoulder + 4, rope, shoulder - 10 + reach), ink, 5)
+            draw.line((x, shoulder + 4, rope, shoulder - 10 - reach), ink, 5)
+            draw.ellipse((x - 8, head - 8, x + 8, head + 8), ink)
+        else:
+            phase = min((time - leap) / (landing - leap), 1)
+            start = GROUND - 8 - climb_speed * (leap - grab)
+            end = GROUND - 70
+            feet = start + (end - start) * phase - 4 * 30 * phase * (1 - phase)
+            x = rope - 8 + (ledge - rope + 20) * phase
+            _figure(draw, x, feet, 0 if phase < 1 else np.sin(time * 12) * 0.3)
+        _button(draw, "JUMP", leap - 0.1 <= time <= leap + 0.15)
+
+    grips = [moment for moment in np.arange(grab, leap, 0.35)]
+    sound = mix(
+        _footsteps([moment for moment in np.arange(0.1, grab, 0.26)]),
+        mix(*(after(moment, burst(0.08, 400, 1800) * 0.25) for moment in grips)),
+        after(leap, burst(0.25, 300, 2500) * 0.35),
+        after(landing, decay(thump(55, 0.15)) * 0.8),
+        after(landing + 0.1, chime([660, 990], 0.6) * 0.3),
     )
     return _frames(draw_frame), np.resize(sound, samples(SECONDS))

@@ -21,6 +21,8 @@ protected:
         for (const char c : line) {
             if (c == ' ')
                 user.press(KeyCode::Space);
+            else if (c == '-')
+                user.press(KeyCode::Minus);
             else if (std::isdigit(static_cast<unsigned char>(c)))
                 user.press(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (c - '0')));
             else
@@ -120,6 +122,35 @@ TEST_F(Console, KeypadDivideOpensItAndItsCommandsRunUntilCloseShutsIt)
     EXPECT_TRUE(printedLine("> help"));
     run("clear");
     EXPECT_TRUE(printed().empty());
+    run("close");
+}
+
+// The minus key and the keypad's both type "-", and a number after it is negative: "heal -30" takes 30 of the player's
+// health, where the minus was once dropped and the line ran as "heal 30".
+TEST_F(Console, AMinusFromEitherKeyMakesTheNumberAfterItNegative)
+{
+    goTo("Footing", {0, 0, -10}, 0);
+    world.run(0.5s);
+    const auto health = player->getComponent<Torvane::health>();
+    const float full = health->healthAmount;
+    user.press(KeyCode::KeypadDivide);
+    ASSERT_TRUE(world.runUntil([&] { return console->consoleOpened; }, 1s));
+
+    typeLine("heal -30");
+    EXPECT_EQ(console->currentTextWritten, "heal -30");
+    user.press(KeyCode::Return);
+    world.step(2);
+    EXPECT_FLOAT_EQ(health->healthAmount, full - 30);
+    EXPECT_TRUE(printedLine("> heal -30"));
+
+    typeLine("heal ");
+    user.press(KeyCode::KeypadMinus);
+    typeLine("5");
+    EXPECT_EQ(console->currentTextWritten, "heal -5");
+    user.press(KeyCode::Return);
+    world.step(2);
+    EXPECT_FLOAT_EQ(health->healthAmount, full - 35);
+
     run("close");
 }
 

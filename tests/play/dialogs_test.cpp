@@ -163,7 +163,9 @@ TEST_F(PlayDialogs, TomasBranchesOnTheAnswersClickedOpensTheBatteryOnlyWithOneAn
     EXPECT_EQ(line(), "What sort of work suits you?");
     ASSERT_TRUE(shown(answer(5)));
     EXPECT_FALSE(shown("Dialog/Next"));
-    EXPECT_EQ(textOf(answer(4)), "Teach me a trick (Level -> 1 )") << "the trick needs level 2";
+    // The answer names the level it needs, and its bracket the player's: it once read only "(Level -> 1 )", which
+    // a player at level 1 took for the level needed.
+    EXPECT_EQ(textOf(answer(4)), "Teach me a trick, from level 2 (Level -> 1 )");
 
     click(answer(4));
     EXPECT_EQ(line(), "What sort of work suits you?") << "an answer closed by a stat cannot be taken";
@@ -189,9 +191,17 @@ TEST_F(PlayDialogs, TomasBranchesOnTheAnswersClickedOpensTheBatteryOnlyWithOneAn
     EXPECT_EQ(line(), "Back already?");
     click("Dialog/Next");
     click(answer(1));
-    EXPECT_EQ(line(), "The post by the shooting range again? The clock starts now.");
-    EXPECT_TRUE(mission("Beat The Clock")->isObjectiveInProcess()) << "Tomas gives the board's clock himself";
+    EXPECT_EQ(line(), "The post by the shooting range again? The clock starts as you go.");
     TestUser::screenshot("dialogs_tomas_clock.png");
+    // The clock waits while he talks: it once ran down from 01:00 behind the open dialog.
+    world.run(3s);
+    EXPECT_FALSE(mission("Beat The Clock")->isObjectiveInProcess()) << "the clock runs while the dialog is open";
+    ASSERT_TRUE(shown("Dialog/Close"));
+    click("Dialog/Close");
+    world.run(0.5s);
+    EXPECT_FALSE(shown("Dialog"));
+    EXPECT_TRUE(mission("Beat The Clock")->isObjectiveInProcess()) << "Tomas gives the board's clock himself";
+    EXPECT_GT(mission("Beat The Clock")->totalSecondsTimer, 59) << "the clock ran before the dialog closed";
 }
 
 TEST_F(PlayDialogs, TheDummiesTakenFromTomasAndHisConversationOpenComeBackFromASaveMadeInIt)
@@ -505,10 +515,11 @@ TEST_F(PlayDialogs, TomasAndPabloSpeakSpanish)
     EXPECT_EQ(line(), "¿Buscas trabajo? Mara y el tablón pagan por ello, y yo también doy algún encargo.");
     click("Dialog/Next");
     EXPECT_EQ(textOf(answer(1)), "Algo contra el reloj");
-    EXPECT_EQ(textOf(answer(4)), "Enséñame un truco (Level -> 1 )");
+    EXPECT_EQ(textOf(answer(4)), "Enséñame un truco, desde el nivel 2 (Level -> 1 )");
     TestUser::screenshot("dialogs_tomas_spanish.png");
     click(answer(1));
-    EXPECT_EQ(line(), "Hay un poste junto al campo de tiro. Llega en menos de un minuto; el reloj corre ya.");
+    EXPECT_EQ(line(),
+              "Hay un poste junto al campo de tiro. Llega en menos de un minuto; el reloj empieza cuando te vayas.");
 
     world.restart();
     start("Quiet Yard");

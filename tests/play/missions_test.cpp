@@ -103,10 +103,11 @@ TEST_F(PlayMissions, MaraGivesTheParcelItsStepsShowOnTheHudAndHerRewardIsCollect
     const auto parcel = mission("Parcel Run");
     ASSERT_TRUE(parcel->isObjectiveInProcess());
     EXPECT_EQ(textOf("Objective Info/Name"), "A parcel for Mara");
-    EXPECT_EQ(textOf("Objective Info/Description"), "Fetch the parcel from the diner (0/2)");
+    // One parcel, fetched and brought back: no count of the two steps, which read as two parcels, "(0/2)".
+    EXPECT_EQ(textOf("Objective Info/Description"), "Fetch the parcel from the diner");
     stepOnto("Missions/Parcel");
     EXPECT_EQ(parcel->currentSubObjectiveIndex, 1);
-    EXPECT_EQ(textOf("Objective Info/Description"), "Bring the parcel back to Mara (1/2)");
+    EXPECT_EQ(textOf("Objective Info/Description"), "Bring the parcel back to Mara");
     EXPECT_FALSE(shown("Missions/Parcel"));
 
     stepOnto("Parcel Return");
@@ -377,7 +378,7 @@ TEST_F(PlayMissions, TheOfferTheHudAndTheLogSpeakSpanish)
     TestUser::screenshot("missions_offer_spanish.png");
     click("Mission Offer/Footer/Accept");
     world.run(2s);
-    EXPECT_EQ(textOf("Objective Info/Description"), "Recoge el paquete en el restaurante (0/2)");
+    EXPECT_EQ(textOf("Objective Info/Description"), "Recoge el paquete en el restaurante");
     openTheLog();
     EXPECT_EQ(textOf(std::string(logSlots) + "A parcel for Mara/Location"), "El restaurante");
     TestUser::screenshot("missions_log_spanish.png");

@@ -112,8 +112,7 @@ TEST_F(SavedMissions, AMissionSavedHalfwayIsLoadedWhereItWasAndFinishedFromThere
     const auto parcel = mission("Parcel Run");
     EXPECT_TRUE(parcel->isObjectiveInProcess());
     EXPECT_EQ(parcel->currentSubObjectiveIndex, 1);
-    EXPECT_EQ(findObject("Objective Info/Description")->getComponent<Text>()->text(),
-              "Bring the parcel back to Mara (1/2)");
+    EXPECT_EQ(findObject("Objective Info/Description")->getComponent<Text>()->text(), "Bring the parcel back to Mara");
     EXPECT_FALSE(findObject("Missions/Parcel")) << "taken before the save";
     const auto log = play->player->getComponent<objectiveLogSystem>();
     ASSERT_EQ(log->objectiveSlotInfoList.size(), 1);

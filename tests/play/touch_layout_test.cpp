@@ -3,6 +3,8 @@
 #include "game/GamePlayManager.h"
 #include "input/touch/touchButtonListener.h"
 #include "platform/ui/Widgets.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/text/Text.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
 
@@ -69,6 +71,36 @@ TEST_P(TouchLayout, EveryButtonOfTheTrainingGroundIsReachedByAFinger)
         user.fingerUp(2);
         world.step(2);
     }
+}
+
+// Each touch button that shows says in a word what it does, along its foot and within the screen: its icon alone once
+// left a new player guessing, as the open hand, Use's, taken for Grab. Grab now has the open hand, and Use a finger
+// on a button.
+TEST_P(TouchLayout, EveryButtonOfTheTrainingGroundIsLabelled)
+{
+    TestWorld world;
+    TestUser user(world);
+    becomePhone();
+    world.loadScene("Training Ground");
+    world.run(1s);
+    int labelled = 0;
+    for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>()) {
+        if (!button->object()->activeInHierarchy()) continue;
+        const Ref<Transform> label = button->transform()->find("Label");
+        ASSERT_TRUE(label) << button->object()->path() << " has no label";
+        const Ref<Text> text = label->object()->getComponent<Text>();
+        EXPECT_FALSE(text->text().empty()) << button->object()->path();
+        for (const Vec3& corner : label->object()->getComponent<RectTransform>()->worldCorners()) {
+            EXPECT_GE(corner.x, 0) << button->object()->path();
+            EXPECT_LE(corner.x, Screen::size().x) << button->object()->path();
+        }
+        labelled++;
+    }
+    EXPECT_GE(labelled, 10);
+    EXPECT_EQ(findObject("Touch Buttons/On Foot/Grab/Label", Inactive::include)->getComponent<Text>()->text(), "Grab");
+    EXPECT_EQ(findObject("Touch Buttons/On Foot/Grab/Icon", Inactive::include)->getComponent<Image>()->sprite()->name(),
+              "grab");
+    TestUser::screenshot(fmt::format("touch_labels_{}x{}.png", GetParam().width, GetParam().height));
 }
 
 TEST_P(TouchLayout, EveryButtonOfACampaignLevelIsReachedByAFingerOnFootAndAtTheWheel)

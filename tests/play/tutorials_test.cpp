@@ -122,6 +122,58 @@ TEST_F(PlayTutorials, TheControlsTutorialOpensFromThePauseMenuAndPlaysItsVideosW
     EXPECT_TRUE(shown("Controls Menu"));
 }
 
+// The climbing card plays a climber, not the jumper of the ledges' card, and the melee and abilities cards name the
+// keys, and on a gamepad the buttons, as the other cards do: they named only "Attack, heavy blow and block" and "the
+// ability wheel", with no key for either.
+TEST_F(PlayTutorials, EachStationsCardShowsItsOwnMoveAndNamesItsKeys)
+{
+    const auto canvas = findInScene<tutorialUISystem>();
+    canvas->activateTutorialByName("Climbing Controls");
+    world.run(1.5s);
+    ASSERT_TRUE(shown("Tutorials/Climbing/Pages/Station/Video"));
+    ASSERT_TRUE(video->clip());
+    EXPECT_EQ(video->clip()->name(), "climb");
+    TestUser::screenshot("tutorial_climbing.png");
+    user.press(KeyCode::Space);
+    world.run(0.6s);
+
+    struct Card {
+        const char* tutorial;
+        const char* page;
+        std::vector<const char*> keys, buttons;
+    };
+    const Card cards[] = {
+        {"Melee Controls",
+         "Tutorials/Melee/Pages/Station",
+         {"with B", "left button", "F strikes", "right button"},
+         {"with Y", "right trigger", "X strikes", "left trigger"}},
+        {"Abilities Controls", "Tutorials/Abilities/Pages/Station", {"F1", "F2 to F5"}, {"left bumper", "right stick"}},
+    };
+    for (const bool pad : {false, true}) {
+        if (pad) {
+            user.plugInGamepad();
+            world.run(0.6s);
+        }
+        for (const Card& card : cards) {
+            SCOPED_TRACE(fmt::format("{}{}", card.tutorial, pad ? ", by a gamepad" : ""));
+            if (pad) {
+                user.press(GamepadButton::X);
+                world.step(3);
+            }
+            canvas->activateTutorialByName(card.tutorial);
+            world.run(0.6s);
+            const std::string text = textOf(std::string(card.page) + (pad ? "/Gamepad Text" : "/Text"));
+            EXPECT_TRUE(shown(std::string(card.page) + (pad ? "/Gamepad Text" : "/Text")));
+            for (const char* key : pad ? card.buttons : card.keys) EXPECT_THAT(text, testing::HasSubstr(key));
+            if (pad)
+                user.press(GamepadButton::A);
+            else
+                user.press(KeyCode::Space);
+            world.run(0.6s);
+        }
+    }
+}
+
 TEST_F(PlayTutorials, AGamepadWalksIntoAStationsTutorialAndItsButtonTurnsThePage)
 {
     user.plugInGamepad();

@@ -121,6 +121,11 @@ TEST(ConsoleMode, ReadsTheNumberTheWordAndTheNameOfALine)
         {"call mara", true, "Ran call", {"[mara]"}},
         {"call r2", false, "Wrong call", {}},
         {"make crate 3", true, "Ran make", {"3", "[crate]"}},
+        // A minus just before digits is their sign, wherever it stands: "2-5" is 2 and then -5, the last piece.
+        {"give -5", true, "Ran give", {"-5"}},
+        {"give 2-5", true, "Ran give", {"-5"}},
+        {"give 5 -", true, "Ran give", {"0"}},
+        {"make crate -3", true, "Ran make", {"-3", "[crate]"}},
     };
     for (const Case& c : cases) {
         fired.clear();

@@ -15,22 +15,31 @@ namespace Torvane {
 
 namespace {
 
+bool isDigit(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c));
+}
+
 /// The pieces of a line between its runs of non-digits: an empty piece first when it begins with a non-digit, and last
-/// when it ends with one.
+/// when it ends with one. A minus sign just before a run is the run's own, so that "heal -50" reads as -50.
 List<std::string> digitRuns(std::string_view line)
 {
     List<std::string> pieces;
     std::string piece;
     bool inGap = false;
-    for (const char c : line) {
-        if (std::isdigit(static_cast<unsigned char>(c))) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (isDigit(c)) {
             inGap = false;
             piece += c;
-        } else if (!inGap) {
+            continue;
+        }
+        if (!inGap) {
             pieces.add(piece);
             piece.clear();
             inGap = true;
         }
+        if (c == '-' && i + 1 < line.size() && isDigit(line[i + 1])) piece = "-";
     }
     pieces.add(piece);
     return pieces;
@@ -198,6 +207,8 @@ void consoleMode::checkKeyPressed(std::string keyPressed)
     } else if (key == capslockKeyName || key == leftShiftKeyName) {
         capsLockActivated = !capsLockActivated;
         return;
+    } else if (minusKeyNames.contains(key)) {
+        currentTextWritten += '-';
     } else {
         currentTextWritten +=
             capsLockActivated ? Strings::upper(originalKeyPressed) : Strings::lower(originalKeyPressed);

@@ -72,6 +72,8 @@ public:
     std::string upArrowKeyName = "uparrow";
     std::string alphaKeyName = "alpha";  ///< In the digit row's key names: such a key types its last character.
     std::string capslockKeyName = "capslock";
+    /// The keys that type a minus sign, which makes the number after it negative: "heal -50".
+    List<std::string> minusKeyNames = {"minus", "keypadminus"};
 
     // State
     List<Ref<SceneObject>> commandTextGameObjectList;

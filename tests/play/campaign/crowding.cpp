@@ -4,7 +4,9 @@
 #include "input/touch/touchJoystick.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
 #include "platform/rendering/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/text/Text.h"
 #include "ui/map/mapObjectInformation.h"
 
@@ -26,6 +28,23 @@ Box boxOf(const Ref<SceneObject>& widget)
     for (const Vec3& corner : corners) {
         box.min = Vec2(Math::min(box.min.x, corner.x), Math::min(box.min.y, corner.y));
         box.max = Vec2(Math::max(box.max.x, corner.x), Math::max(box.max.y, corner.y));
+    }
+    return box;
+}
+
+std::optional<Box> screenBoxOf(const Ref<SceneObject>& widget)
+{
+    const Ref<Canvas> canvas = Canvas::rootOf(widget->transform());
+    if (!canvas || canvas->effectiveMode() != Canvas::RenderMode::world) return boxOf(widget);
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return std::nullopt;
+    constexpr float far = std::numeric_limits<float>::max();
+    Box box{widget->path(), Vec2(far, far), Vec2(-far, -far)};
+    for (const Vec3& corner : widget->getComponent<RectTransform>()->worldCorners()) {
+        const Vec3 screen = camera->worldToScreenPoint(corner);
+        if (screen.z <= 0) return std::nullopt;
+        box.min = Vec2(Math::min(box.min.x, screen.x), Math::min(box.min.y, screen.y));
+        box.max = Vec2(Math::max(box.max.x, screen.x), Math::max(box.max.y, screen.y));
     }
     return box;
 }
@@ -321,13 +340,52 @@ std::vector<HudCrowding::Overlap> HudCrowding::look(std::vector<float>* distance
         for (const Box& hint : hintLines)
             add(Kind::hints, mark.coverWith(hint),
                 fmt::format("{} and {} at {:.0f} s", mark.name, hint.name, Time::sinceSceneLoad()));
+    lookAtPanels(found);
     return found;
+}
+
+void HudCrowding::lookAtPanels(std::vector<Overlap>& found) const
+{
+    struct Panel {
+        Box box;
+        std::string_view group;
+    };
+    std::vector<Panel> panels;
+    for (const std::string_view name :
+         {"Status Bars", "Compass", "Weapons HUD", "Grenades", "Map Window", "Messages/Notice", "Timer Text",
+          "Objective Info/Panel", "Dynamic Elements/Use Prompt"})
+        if (const Ref<SceneObject> panel = findObject(name); shown(panel)) panels.push_back({boxOf(panel), "the HUD"});
+    std::vector<Box> footMessages;
+    addShownChildren(findObject("Foot Messages"), footMessages);
+    for (Box& message : footMessages) panels.push_back({std::move(message), "the HUD"});
+    for (const Ref<touchButtonListener>& button : findAllInScene<touchButtonListener>())
+        if (shown(button->object())) panels.push_back({boxOf(button->object()), "the touch controls"});
+    // A device's screen: the buttons of a canvas in the scene, as a terminal's keys, or of a device's own canvas, as
+    // a lift's floors panel.
+    for (const Ref<Button>& button : findAllInScene<Button>()) {
+        if (!shown(button->object())) continue;
+        const Ref<Canvas> canvas = Canvas::rootOf(button->transform());
+        if (!canvas || (canvas->effectiveMode() != Canvas::RenderMode::world && canvas->object()->name() != "Screen"))
+            continue;
+        if (const std::optional<Box> box = screenBoxOf(button->object())) panels.push_back({*box, "a device's screen"});
+    }
+    for (size_t i = 0; i < panels.size(); ++i)
+        for (size_t j = i + 1; j < panels.size(); ++j) {
+            // A touch button beside another, and the keys of one screen, are laid out together.
+            if (panels[i].group == panels[j].group && panels[i].group != "the HUD") continue;
+            const float cover = panels[i].box.coverWith(panels[j].box);
+            if (cover > 0)
+                found.push_back({Kind::panels, cover,
+                                 fmt::format("{} and {} at {:.0f} s", panels[i].box.name, panels[j].box.name,
+                                             Time::sinceSceneLoad())});
+        }
 }
 
 const HudCrowding::Tally& HudCrowding::tallyOf(Kind kind) const
 {
     const Tally* const tallies[] = {
-        &badges, &inLine, &numbers, &numbersOnPanels, &pickups, &messages, &markersUnderPanels, &touch, &hints, &goals};
+        &badges, &inLine, &numbers, &numbersOnPanels, &pickups, &messages, &markersUnderPanels,
+        &touch,  &hints,  &goals,   &panels};
     static_assert(std::size(tallies) == kinds);
     return *tallies[int(kind)];
 }
@@ -350,6 +408,7 @@ std::string_view HudCrowding::kindName(Kind kind)
         "markers over touch controls",
         "markers and the tutorial's hints over each other",
         "goals' markers over each other or over men's",
+        "panels, touch buttons and devices' buttons over each other",
     };
     static_assert(std::size(names) == kinds);
     return names[int(kind)];

@@ -22,6 +22,9 @@ struct Box {
 };
 
 Box boxOf(const Ref<SceneObject>& widget);
+/// The same for a widget of any canvas, one drawn in the scene as a device's screen is among them; empty while any of
+/// it is behind the view.
+std::optional<Box> screenBoxOf(const Ref<SceneObject>& widget);
 /// The square round a round widget, such as a marker's arrow, that it covers however it is turned.
 Box roundBoxOf(const Ref<SceneObject>& widget);
 /// Where a race gate's banner lies on the screen, in pixels; empty while any of it is behind the view.
@@ -49,7 +52,8 @@ void addShownTexts(const Ref<Transform>& under, std::vector<Box>& boxes);
 /// - `markersUnderPanels`: a marker under a panel at the screen's border;
 /// - `touch`: a marker over a touch button or the stick, which lie behind the HUD;
 /// - `hints`: a marker, its distance or its arrow and a hint of the first level's tutorial over each other;
-/// - `goals`: the marker, distance or arrow of a goal over those of another goal or over a man's marker.
+/// - `goals`: the marker, distance or arrow of a goal over those of another goal or over a man's marker;
+/// - `panels`: one of the HUD's panels, the use prompt, a touch button or a button of a device's screen over another.
 class HudCrowding : public Component {
 public:
     struct Tally {
@@ -77,9 +81,10 @@ public:
         markersUnderPanels,
         touch,
         hints,
-        goals
+        goals,
+        panels
     };
-    static constexpr int kinds = 10;
+    static constexpr int kinds = 11;
     /// One widget over another in a frame: its kind, the share covered, and what lay over what.
     struct Overlap {
         Kind kind;
@@ -87,7 +92,7 @@ public:
         std::string where;
     };
 
-    Tally badges, inLine, numbers, numbersOnPanels, pickups, messages, markersUnderPanels, touch, hints, goals;
+    Tally badges, inLine, numbers, numbersOnPanels, pickups, messages, markersUnderPanels, touch, hints, goals, panels;
     /// The distance to each man whose marker is on the screen, at each frame.
     std::vector<float> menDistances;
 
@@ -107,6 +112,8 @@ protected:
 private:
     /// The overlaps of the frame as it stands; adds the distance of each man whose marker is shown to `distances`.
     std::vector<Overlap> look(std::vector<float>* distances) const;
+    /// The HUD's panels, the touch controls and the buttons of the devices' screens over one another.
+    void lookAtPanels(std::vector<Overlap>& found) const;
     const Tally& tallyOf(Kind kind) const;
     Tally& tallyOf(Kind kind);
 };

@@ -6,6 +6,7 @@
 #include "game/menus/MenuManager.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/graphics/Image.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
 #include "ui/menus/menuPause.h"
@@ -120,6 +121,15 @@ TEST_F(ByGamepad, ThreePushesDownTheCampaignsPauseMenuGoThreeRowsAndBStepsBackOu
 
     for (int push = 0; push < 3; ++push) dpad(1);
     EXPECT_EQ(selected(), rows[3]->path()) << "three pushes down from Resume";
+    // Only the row in focus is lit: every row has the same face, and Resume's once stayed amber beside the focus.
+    world.run(0.3s);
+    const Color face = rows[0]->getComponent<Image>()->color();
+    for (const Ref<SceneObject>& row : rows) {
+        EXPECT_EQ(row->getComponent<Image>()->color(), face) << row->name() << " stands out";
+        const Ref<Button> button = row->getComponent<Button>();
+        if (button->selectionMarker)
+            EXPECT_EQ(button->selectionMarker->activeSelf(), row == rows[3]) << row->name() << "'s focus mark";
+    }
     const std::string page = rows[3]->name() + " Menu";
     press(GamepadButton::A);
     ASSERT_TRUE(shown(page)) << page;

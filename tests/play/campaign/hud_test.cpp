@@ -102,6 +102,50 @@ TEST(CampaignHud, TheBarShowsItsSlotsWhereTheInventoryIsOnAndNothingWhereAPlayer
     }
 }
 
+// The grenade counter and a phone's button for the throw show only in the level that leaves grenades lying about, the
+// car park's: elsewhere a "0" stood over what was under it, "[E] Take Rifle" in the finale, the zipline's prompt on the
+// roofs and the terminal's "Locked" in the vault.
+TEST(CampaignHud, TheGrenadeCounterShowsOnlyInTheLevelThatGivesGrenades)
+{
+    for (const bool phone : {false, true})
+        for (const int level : {0, 7, 11, 14}) {
+            SCOPED_TRACE(fmt::format("level {}{}", level + 1, phone ? ", on a phone" : ""));
+            TestWorld world;
+            startLevelPastItsObjective(world, level, phone);
+            const bool given = level == 7;
+            const Ref<SceneObject> counter = findObject("Player HUD/Grenades", Inactive::include);
+            ASSERT_TRUE(counter);
+            EXPECT_EQ(counter->activeInHierarchy(), given);
+            const Ref<SceneObject> button = findObject("Touch Buttons/Weapons/Throw Grenade", Inactive::include);
+            ASSERT_TRUE(button);
+            EXPECT_EQ(button->activeSelf(), given);
+            if (given) EXPECT_EQ(findObject("Grenades/Amount")->getComponent<Text>()->text(), "0");
+        }
+}
+
+// A notice stands clear of the status bars also while a sprint or a blow shows the stamina's bar among them: the
+// harbour lane's notice of the gunman by the red container once lay over the level and its experience bar.
+TEST(CampaignHud, ANoticeStandsClearOfTheStatusBarsWithTheStaminaShown)
+{
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_TRUE(startLevelInPlay(world, user, levelIndexOf(playLevel18), false));
+    user.keyDown(KeyCode::LeftShift);
+    user.keyDown(KeyCode::W);
+    world.run(1.5s);
+    user.keyUp(KeyCode::W);
+    user.keyUp(KeyCode::LeftShift);
+    ASSERT_TRUE(findObject("Status Bars/Stamina Bar")->activeInHierarchy());
+    findObject("Player 1/HUD")
+        ->getComponent<showMessageOnHUDSystem>()
+        ->showCustomMessagePanel(
+            "Two more raiders on the quay, and a gunman by the red container: raise the shield against his rounds");
+    world.run(0.5s);
+    const Ref<SceneObject> notice = findObject("Messages/Notice");
+    ASSERT_TRUE(notice && notice->activeInHierarchy());
+    EXPECT_FALSE(boxOf(notice).overlaps(boxOf(findObject("Status Bars"))));
+}
+
 // A desktop's slots are named by their number keys, [1] to [0]; a phone has none, and its slots are tapped.
 TEST(CampaignHud, OnlyADesktopsBarNamesTheNumberKeysOfItsSlots)
 {
@@ -268,8 +312,7 @@ TEST_P(HudLayout, WithAGunDrawnNoPanelOrTouchButtonLiesOverAnotherOrOffTheScreen
     world.run(2s);
 
     std::vector<Box> boxes;
-    for (const std::string_view name :
-         {"Status Bars", "Compass", "Level HUD/Pause", "Weapons HUD", "Grenades", "Map Window"}) {
+    for (const std::string_view name : {"Status Bars", "Compass", "Level HUD/Pause", "Weapons HUD", "Map Window"}) {
         if (name == "Level HUD/Pause") {
             // A phone pauses by the touch controls' own button, among the touch buttons below. A desktop pauses by
             // Escape while the view holds the cursor, and the level's button waits for a free cursor: its place is

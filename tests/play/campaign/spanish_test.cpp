@@ -222,7 +222,7 @@ TEST(CampaignSpanish, TheSplashAndTheHomeMenuAreInTheLanguageChosen)
     world.restart();
     world.loadScene("Splash");
     world.run(0.5s);
-    EXPECT_EQ(textOf("Splash/Tagline"), "Catorce trabajos por toda la ciudad");
+    EXPECT_EQ(textOf("Splash/Tagline"), "Veinte trabajos por toda la ciudad");
     ASSERT_TRUE(world.runUntil([] { return findObject("Main/Play") != nullptr; }, 10s));
     world.run(0.5s);
     for (const ScreenText& entry : homeMenu) EXPECT_EQ(textOf(entry.widget), entry.spanish) << entry.widget;

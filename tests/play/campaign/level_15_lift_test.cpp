@@ -1,0 +1,120 @@
+// Level 15's lift worked by a gamepad alone: its floors panel takes the pad's focus, A and the d-pad, and at the
+// landing's closed door the prompt is the call's, which brings the cabin.
+#include "devices/doors/doorSystem.h"
+#include "devices/elevators/elevatorSystem.h"
+#include "devices/interaction/electronicDevice.h"
+#include "devices/interaction/usingDevicesSystem.h"
+#include "game/GamePlayManager.h"
+#include "platform/ui/Widgets.h"
+#include "play/campaign/routes.h"
+#include "play/campaign/steering.h"
+#include "play/campaign/steps.h"
+#include "support/testing.h"
+
+namespace Torvane::campaign {
+namespace {
+
+/// A point of the strongroom, as the level's route names them: its x runs south, its z east, from the first door.
+Vec3 inTheStrongroom(float x, float z, float height = 0)
+{
+    return {-10 + z, height, -40.2f - x};
+}
+
+class Level15Lift : public testing::Test {
+protected:
+    Level15Lift() : pad(user) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(startLevel(world, levelIndexOf(playLevel15)));
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        ASSERT_TRUE(world.runUntil([&] { return game->objectivescreen->activeSelf(); }, 10s));
+        world.run(0.5s);
+        closePopup(user, "Objective/OK");
+        world.run(0.5s);
+        ASSERT_FALSE(game->objectivescreen->activeSelf());
+        lift = findObject("Level 15/Environment/Strongroom/Lift/Cabin")->getComponent<elevatorSystem>();
+        ASSERT_TRUE(lift);
+    }
+
+    void shot(const char* name)
+    {
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(fmt::format("{}/level_15_pad_{}.png", folder, name));
+    }
+
+    Ref<SceneObject> deviceOffered() const
+    {
+        const Ref<usingDevicesSystem> user_ = playerBody()->object()->getComponent<usingDevicesSystem>();
+        return user_ ? user_->objectToUse : nullptr;
+    }
+
+    void dpad(GamepadAxis axis, float value)
+    {
+        user.moveAxis(axis, value);
+        world.step(2);
+        user.moveAxis(axis, 0);
+        world.step(2);
+    }
+
+    TestWorld world;
+    TestUser user{world};
+    PadHands pad;
+    Ref<elevatorSystem> lift;
+};
+
+// Before the landing's closed door the prompt is the call's, and Y brings the cabin: the cabin's own switch, behind the
+// door, once showed "Go up a floor" through it, and did nothing for one outside. Inside, Y at the back wall's screen
+// shows "Choose a floor" with its buttons in the pad's reach: the d-pad and the left stick move the focus, and A on the
+// upper floor's sends the cabin up and lets the panel go. The panel once had no focus, and A, the d-pad and the sticks
+// did nothing in it.
+TEST_F(Level15Lift, IsCalledAndRiddenByThePad)
+{
+    Steps steps(world, user);
+    const Ref<doorSystem> door = findObject("Lift/Landing 0/Door")->getComponent<doorSystem>();
+    ASSERT_FALSE(door->isDoorOpened());
+    playerBody()->setPosition(inTheStrongroom(2.3f, 20.1f));
+    world.run(0.5s);
+    ASSERT_TRUE(steps.lookAt(inTheStrongroom(2.3f, 20.6f, 1.3f)));
+    world.run(0.5s);
+    shot("landing_door");
+    EXPECT_EQ(deviceOffered(), findObject("Lift/Landing 0/Call"));
+    steps.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return door->isDoorOpened() && !lift->moving; }, 12s))
+        << "Y did not call the lift";
+
+    ASSERT_TRUE(steps.walkThrough({inTheStrongroom(2.3f, 21.4f), inTheStrongroom(2.3f, 22.3f)}, 0.3f));
+    ASSERT_TRUE(lift->inside) << "the player is not in the cabin";
+    const Ref<SceneObject> panel = findObject("Lift/Cabin/Floors Panel");
+    ASSERT_TRUE(steps.lookAt(inTheStrongroom(2.3f, 23.2f, 1.3f)));
+    world.run(0.5s);
+    ASSERT_EQ(deviceOffered(), panel);
+    steps.press(KeyCode::E);
+    const Ref<electronicDevice> device = panel->getComponent<electronicDevice>();
+    ASSERT_TRUE(world.runUntil([&] { return device->usingDevice; }, 3s)) << "Y did not use the panel";
+    world.run(1.5s);
+
+    const Ref<SceneObject> ground = findObject("Floors Panel/Screen/Choice/Floors/Floor - 1");
+    const Ref<SceneObject> upper = findObject("Floors Panel/Screen/Choice/Floors/Floor - 2");
+    ASSERT_TRUE(ground && upper);
+    dpad(GamepadAxis::DPadX, -1);
+    EXPECT_EQ(Widgets::selected(), ground);
+    shot("floors_panel");
+    dpad(GamepadAxis::DPadX, 1);
+    EXPECT_EQ(Widgets::selected(), upper);
+    for (const auto& [way, to] : {std::pair{-1.0f, ground}, {1.0f, upper}}) {
+        user.moveLeftStick({way, 0});
+        world.step(2);
+        user.moveLeftStick({0, 0});
+        world.step(2);
+        EXPECT_EQ(Widgets::selected(), to) << "the stick pushed " << way;
+    }
+
+    user.press(GamepadButton::A);
+    EXPECT_TRUE(world.runUntil([&] { return lift->currentFloor == 1 && !lift->moving && !lift->closingDoors; }, 12s))
+        << "A did not send the cabin up";
+    EXPECT_FALSE(device->usingDevice) << "the panel held on to the player";
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+}
+}
