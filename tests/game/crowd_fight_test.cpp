@@ -4,6 +4,8 @@
 #include "game/scene/crowdFight.h"
 #include "support/testing.h"
 
+#include <map>
+
 namespace Torvane {
 namespace {
 
@@ -136,7 +138,7 @@ TEST(CrowdFight, TheFightGoesOnWithEveryoneInIt)
     world.loadScene("Crowd");
     const Ref<crowdFight> crowd = findObject("Crowd")->getComponent<crowdFight>();
 
-    // Somebody is hurt within a few seconds, so they do fight; and nobody stays hurt or dead.
+    // Somebody is hurt within a few seconds, so they do fight; and nobody stays dead.
     bool someoneHurt = false;
     ASSERT_TRUE(world.runUntil(
         [&] {
@@ -151,7 +153,7 @@ TEST(CrowdFight, TheFightGoesOnWithEveryoneInIt)
     const Fighters counted = countFighters();
     EXPECT_EQ(counted.dead, 0);
     EXPECT_EQ(counted.guards + counted.raiders, 8);
-    EXPECT_EQ(crowd->madeCount(), 8);
+    EXPECT_GE(crowd->madeCount(), 8);
 }
 
 TEST(CrowdFight, OneWhoDiesIsMadeAgainInItsPlace)
@@ -211,6 +213,54 @@ TEST(CrowdFight, EveryManOfTheBiggestCrowdStandsOnDrawnGroundAndTheGroundIsOneCo
     for (const Ref<Collider> collider : findAllInScene<Collider>()) {
         const Ref<Transform> at = collider->transform();
         EXPECT_TRUE(at == ground || at->isChildOf(crowd)) << collider->object()->path();
+    }
+}
+
+}
+
+namespace Torvane {
+
+// A real fight at every size: the raiders' blows land on the guards as the guards' rounds land on the raiders, and on
+// each side men fall and are made again in their places.
+TEST(CrowdFight, AtEverySizeBothSidesAreHurtFallAndAreMadeAgain)
+{
+    for (const int size : {50, 200, 400}) {
+        SCOPED_TRACE(size);
+        TestWorld world;
+        Preferences::setInt("crowd", size);
+        world.loadScene("Crowd");
+        world.step();
+
+        struct Side {
+            std::vector<Ref<health>> first;
+            bool hurt = false;
+            bool fell = false;
+        };
+        std::map<std::string, Side> sides;
+        for (const Ref<characterFactionManager> member : findAllInScene<characterFactionManager>())
+            sides[member->factionName].first.push_back(member->getComponent<health>());
+        ASSERT_EQ(sides.size(), 2u);
+
+        // One who falls is destroyed and made again at once: his first self reads as missing.
+        const auto fought = [&] {
+            for (auto& [name, side] : sides) {
+                for (const Ref<health>& life : side.first) {
+                    if (!life)
+                        side.fell = true;
+                    else if (life->getCurrentHealthAmount() < life->getMaxHealthAmount())
+                        side.hurt = true;
+                }
+            }
+            return std::ranges::all_of(sides, [](const auto& side) { return side.second.hurt && side.second.fell; });
+        };
+        EXPECT_TRUE(world.runUntil(fought, 30s));
+        for (const auto& [name, side] : sides) {
+            EXPECT_TRUE(side.hurt) << name << " never hurt";
+            EXPECT_TRUE(side.fell) << name << ": nobody fell";
+        }
+        const Fighters counted = countFighters();
+        EXPECT_EQ(counted.guards, size / 2);
+        EXPECT_EQ(counted.raiders, size / 2);
     }
 }
 

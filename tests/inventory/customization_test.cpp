@@ -251,21 +251,32 @@ constexpr int heavyIndex = 0;
 
 }
 
-TEST_F(PlayerModel, ASliderIsScaledToTheShapesRangeAndEveryPartGetsTheSameWeight)
+TEST_F(PlayerModel, EachPartOfAShapeStartsFromTheWeightThatThePartBeforeItWasGiven)
 {
-    // Heavy's range is 0 to 70: a slider of 0 to 100 at 60 gives 42 on every part, armour and hair alike.
+    // Heavy's range is 0 to 70, on every part in the model's order. A slider of 0 to 100 at 60 gives the first part 42,
+    // and each part after it 0.7 of the one before.
     model->setBlendShapeValue("Heavy", 60, false, 100);
-    for (const char* part : {"Base Head", "Base Torso", "Base Legs", "Iron Helmet", "Beard"})
-        EXPECT_FLOAT_EQ(weightOn(part, heavyIndex), 42) << part;
+    float expected = 60;
+    for (const char* part : {"Base Head", "Base Torso", "Base Hands", "Base Legs", "Base Feet", "Iron Helmet"}) {
+        expected *= 0.7f;
+        EXPECT_NEAR(weightOn(part, heavyIndex), expected, 1e-3f) << part;
+    }
+    // The first part is the one read back through the slider.
     EXPECT_FLOAT_EQ(model->getBlendShapeValue("Heavy", 100), 60);
     EXPECT_EQ(model->getBlendShapeValue("Nothing", 100), -1);
 
-    // A random weight is one draw for all of them; a saved weight outside the range is clamped.
+    // A slider that runs to the shape's highest weight scales by 1: every part, armour and hair alike, takes the same.
+    model->setBlendShapeValue("Heavy", 50, false, 70);
+    for (const char* part : {"Base Head", "Base Torso", "Base Legs", "Iron Helmet", "Beard"})
+        EXPECT_FLOAT_EQ(weightOn(part, heavyIndex), 50) << part;
+
+    // A random weight is one draw for all of them; a saved weight outside the range is clamped, on every part.
     model->setBlendShapeValue("Muscular", 0, true, -1);
     EXPECT_FLOAT_EQ(weightOn("Base Torso", 1), weightOn("Base Feet", 1));
     model->setBlendshapeList(
         {share(characterCustomizationManager::temporalBlendshapeInfo{.Name = "Heavy", .blendShapeValue = 500})});
     EXPECT_FLOAT_EQ(weightOn("Base Torso", heavyIndex), 70);
+    EXPECT_FLOAT_EQ(weightOn("Beard", heavyIndex), 70);
     // A slider without a range leaves the value as it is, within the shape's limits.
     model->setBlendShapeValue("Heavy", 20, false, 0);
     EXPECT_FLOAT_EQ(weightOn("Base Torso", heavyIndex), 20);

@@ -319,6 +319,40 @@ TEST_F(SparringPartner, KeptCuttingAtHeIsBeatenAndGetsUpAgainToFightOn)
     EXPECT_TRUE(world.runUntil([&] { return partnerMelee->attackInProcess; }, 15s)) << "and at it again";
 }
 
+// The station's sign puts him on his square: a player who walks off it by keys is let go, and the partner goes back to
+// his mark and waits there, however long the player stays away, until the player steps on again.
+TEST_F(SparringPartner, KeepsToHisSquareWhenThePlayerWalksOffItAndFightsAgainWhenHeStepsBackOn)
+{
+    const Ref<Transform> frame = findObject(station)->transform();
+    const auto onTheSquare = [&](Vec3 world, float margin) {
+        const Vec3 local = frame->inverseTransformPoint(world);
+        return std::abs(local.x + 1) <= 1.8f + margin && std::abs(local.z - 0.5f) <= 1.8f + margin;
+    };
+    stepOntoTheSquare();
+    ASSERT_TRUE(world.runUntil([&] { return partnerMelee->attackInProcess; }, 15s));
+
+    // Off the square backwards, and on to the dummies beyond the table.
+    user.hold(KeyCode::S, 2.5s);
+    ASSERT_FALSE(onTheSquare(player->transform()->position(), 0.5f));
+    const float left = ownHealth->healthAmount + ownHealth->mainShieldSystem->shieldAmount;
+    bool strayed = false;
+    world.runUntil(
+        [&] {
+            strayed |= !onTheSquare(partner->transform()->position(), 0.6f);
+            return false;
+        },
+        8s);
+    TestUser::screenshot("melee_sparring_left_alone.png");
+    EXPECT_FALSE(strayed) << "he followed the player off his square";
+    EXPECT_GE(ownHealth->healthAmount + ownHealth->mainShieldSystem->shieldAmount, left) << "and hit him there";
+    const Vec3 mark = findObject("Melee Station/Sparring Mark")->transform()->position();
+    EXPECT_LT(Vec3::distance(partner->transform()->position().withY(0), mark.withY(0)), 1) << "back at his mark";
+
+    goTo(station, {-1, 0, -2}, 0);
+    user.hold(KeyCode::W, 0.6s);
+    EXPECT_TRUE(world.runUntil([&] { return partnerMelee->attackInProcess; }, 15s)) << "on again, and at it again";
+}
+
 TEST_F(SparringPartner, APlayerWhoOnlyStandsThereLosesAndGetsUpAtTheSquaresEdge)
 {
     stepOntoTheSquare();

@@ -232,6 +232,12 @@ TEST_F(Wardrobe, ByMouseArmourIsWornFromTheInventoryTheLooksChangedAndBothKeptBy
     world.step(2);
     const float heavier = weight("Heavy");
     EXPECT_GT(heavier, 50);
+    // The slider runs to the shape's highest weight, so the head, the feet and the armour over them are built alike.
+    const auto heavyOn = [&](std::string part) {
+        return body->transform()->find("Body/" + part)->getComponent<SkinnedMeshRenderer>()->blendShapeWeight(0);
+    };
+    for (const char* part : {"Base Feet", "Iron Boots", "Iron Helmet", "Short Hair"})
+        EXPECT_FLOAT_EQ(heavyOn(part), heavyOn("Base Head")) << part;
     TestUser::screenshot("wardrobe_build.png");
     // Glasses and a backpack, from the Looks page.
     click("Aspect Menu/Window/Frame/Tabs/Looks");

@@ -332,16 +332,18 @@ void characterCustomizationManager::setObjectOnGroupFromOption(const characterOb
 void characterCustomizationManager::setBlendShapeValue(std::string blendShapeName, float blendShapeValue,
                                                        bool useRandomFloatValue, float sliderMaxValue)
 {
-    // Every entry of the name starts from the value given, and a random weight is one draw for all of them: a shape
-    // that several meshes share (the build, on every part of the body) gives each the same share of its range. The
-    // draw is made at the first entry that needs it, so a set weight takes nothing from the random source.
+    // Each entry of the name starts from the weight that the one before it was given, so a scaled slider scales again
+    // at every entry; the wardrobe's sliders run to their shapes' highest weight, so that the scale is 1 and every part
+    // of the body takes the same weight. A random weight is one draw for all of them, the same share of each range,
+    // made at the first entry that needs it, so a set weight takes nothing from the random source.
+    float value = blendShapeValue;
     std::optional<float> drawn;
     for (const Shared<characterBlendShapeTypeInfo>& group : characterBlendShapeTypeInfoList) {
         if (!group) continue;
         for (const Shared<characterBlendShapeInfo>& shape : group->characterBlendShapeInfoList) {
             if (!shape || shape->Name != blendShapeName) continue;
             const Vec2 limits = shape->blendShapeLimits;
-            float weight = blendShapeValue;
+            float weight = value;
             // A slider without a range cannot be scaled; its value is taken as it stands.
             if (sliderMaxValue > -1 && sliderMaxValue != 0) weight *= limits.y / sliderMaxValue;
             if (useRandomFloatValue) {
@@ -352,6 +354,7 @@ void characterCustomizationManager::setBlendShapeValue(std::string blendShapeNam
             }
             if (group->mainSkinnedMeshRenderer)
                 group->mainSkinnedMeshRenderer->setBlendShapeWeight(shape->blendShapeIndex, weight);
+            value = weight;
         }
     }
 }

@@ -798,14 +798,14 @@ protected:
         }
     }
 
-    /// A box across the surface ray of the view's record, halfway along it.
-    Ref<SceneObject> boxOnTheSurfaceRay(const IKWeaponInfo& view, bool trigger)
+    /// A box across the surface ray of the view's record, halfway along it, on that layer.
+    Ref<SceneObject> boxOnTheSurfaceRay(const IKWeaponInfo& view, bool trigger, std::string_view layer = "Default")
     {
         const Ref<Transform> origin = view.surfaceCollisionRayPosition;
         const Vec3 at = origin->position() + origin->forward() * (view.collisionRayDistance * 0.5f);
-        return world.build(fmt::format("{{position: [{}, {}, {}], components: {{BoxCollider: {{size: [0.6, 0.6, 0.05], "
-                                       "isTrigger: {}}}}}}}",
-                                       at.x, at.y, at.z, trigger));
+        return world.build(fmt::format("{{position: [{}, {}, {}], layer: {}, components: {{BoxCollider: {{size: [0.6, "
+                                       "0.6, 0.05], isTrigger: {}}}}}}}",
+                                       at.x, at.y, at.z, layer, trigger));
     }
 
     TestWorld world;
@@ -828,6 +828,21 @@ TEST_F(PresentationOfTheRifle, AThirdPersonSurfaceRayThatMeetsOnlyATriggerLeaves
     world.run(0.5s);
     EXPECT_TRUE(rifle->surfaceDetected);
     EXPECT_FALSE(rifle->weaponCanFire());
+}
+
+// A man in front of the muzzle is no wall: a gunman fires into the brawler in his face, a player into the raider who
+// walked up to him, whether the ray meets the man's capsule or a bone of his ragdoll.
+TEST_F(PresentationOfTheRifle, AManInFrontOfTheMuzzleIsNoWallAndTheRifleStillFires)
+{
+    drawRifle(false);
+    for (const std::string_view layer : {"npc", "ragdoll"}) {
+        SCOPED_TRACE(layer);
+        const Ref<SceneObject> man = boxOnTheSurfaceRay(*rifle->thirdPersonWeaponInfo, false, layer);
+        world.run(0.5s);
+        EXPECT_FALSE(rifle->surfaceDetected);
+        EXPECT_TRUE(rifle->weaponCanFire());
+        destroy(man);
+    }
 }
 
 TEST_F(PresentationOfTheRifle, WithFullBodyAwarenessTheSurfaceCheckWaitsOutTheShotAndNeedsTheAim)
