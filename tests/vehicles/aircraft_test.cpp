@@ -52,7 +52,8 @@ TEST(Aeroplane, ItsEngineSwitchOnlyArmsItAndItsButtonTakesItOffThenStartsItsEngi
     EXPECT_EQ(strip.clipSpeed("Landing Gear", "gear_up"), 1) << "the legs fold";
     EXPECT_EQ(strip.clipSpeed("Wings", "wings_fold"), -1) << "the wings spread";
 
-    strip.world.run(1.8s);
+    const float wait = plane.settings.waitTimeToTakeOff;
+    strip.world.run(TestWorld::Seconds(wait - 0.2f));
     EXPECT_FALSE(plane.enginesOn);
     strip.world.run(0.3s);
     EXPECT_TRUE(plane.enginesOn) << "the engines start after its wait";
@@ -284,7 +285,7 @@ TEST(ShipInstrumentPanel, ShowsWhileFlownWithTheBodysSpeedAndHidesBarsThatDoNotA
     EXPECT_TRUE(panel->interfaceCanvas->activeSelf());
     plane.mainRigidbody->setVelocity({0, 0, 12.4f});
     strip.world.step();
-    EXPECT_EQ(panel->velocityValue->text(), fmt::format("{:.0f} km/h", panel->currentSpeed)) << "no unit conversion";
+    EXPECT_EQ(panel->velocityValue->text(), fmt::format("{:.0f} m/s", panel->currentSpeed)) << "no unit conversion";
 
     plane.changeVehicleState();
     EXPECT_FALSE(panel->interfaceCanvas->activeSelf());
@@ -402,6 +403,9 @@ TEST(AeroplaneRealistic, ItsEnginePullsItOnAndABankTurnsIt)
     auto& plane = *strip.plane;
     plane.realisticMovements = true;
     plane.maxEnginePower = 8;
+    // The realistic model's lift is measured on a body without its own weight, which the town's plane has for its
+    // arcade flight to come down by.
+    plane.mainRigidbody->setUseGravity(false);
     plane.turnOnOrOff(true, false);
     strip.world.step();
     plane.mainRigidbody->setVelocity(plane.transform()->forward() * 20);
