@@ -125,7 +125,7 @@ void floor(benchmark::State& state)
     for (auto _ : state) floor.stepOnce();
 }
 
-BENCHMARK(floor)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(floor)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 }
 }

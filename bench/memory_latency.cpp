@@ -46,5 +46,9 @@ void memoryLatency(benchmark::State& state)
 // In kilobytes: from the size of a processor's own second-level cache to four times a shared third level's.
 BENCHMARK(memoryLatency)->Arg(512)->Arg(2048)->Arg(4096)->Arg(8192)->Arg(12288)->Arg(16384)->Arg(32768);
 
+// The same walk over 64 MB, run for as long as it is let run beside another measure: a neighbour that takes what it can
+// of the host's last-level cache (bench/run --cache-taken).
+const auto* const memoryWalk = benchmark::RegisterBenchmark("memoryWalk", memoryLatency) -> Arg(65536);
+
 }
 }

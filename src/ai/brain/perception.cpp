@@ -226,6 +226,8 @@ bool findObjectivesSystem::checkIfTargetVisible(float raycastDistance)
     checkingIfTargetVisibleResult = false;
     if (!rayCastPosition || !placeToShoot || !targetToAttack) return false;
     const float length = raycastDistance == 0 ? longDistance : raycastDistance;
+    // The attack pass asks this two or three times an update at different lengths; while nothing has moved in
+    // between, the physics answers the later ones from the first one's walk (`PhysicsWorld::LastRay`).
     RaycastHit rayHit;
     if (Physics::raycast(rayCastPosition->position(), placeToShoot->position() - rayCastPosition->position(), rayHit,
                          length, layerMask))

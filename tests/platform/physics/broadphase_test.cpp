@@ -165,7 +165,7 @@ TEST(PhysicsBroadphase, ASeekerFindsTheCollidersOfTheLayersItMeetsByTheLayerEach
             Proxy& proxy = *proxies.emplace_back(std::make_unique<Proxy>());
             proxy.trigger = true;
             proxy.body = body;
-            Broadphase::setLayer(proxy, layer);
+            broadphase.setLayer(proxy, layer);
             proxy.shape.makeSphere(0.5);
             proxy.shape.pose.setOrigin(at);
             broadphase.place(proxy);
@@ -181,7 +181,7 @@ TEST(PhysicsBroadphase, ASeekerFindsTheCollidersOfTheLayersItMeetsByTheLayerEach
         EXPECT_TRUE(seeker.pairs.empty());
 
         // Not filed again: only the seeker looks, by the layer that the leaf carries now.
-        Broadphase::setLayer(other, seen);
+        broadphase.setLayer(other, seen);
         broadphase.seekPairs(seeker);
         broadphase.findNewPairs();
         ASSERT_EQ(seeker.pairs.size(), 1u);
@@ -190,7 +190,7 @@ TEST(PhysicsBroadphase, ASeekerFindsTheCollidersOfTheLayersItMeetsByTheLayerEach
         broadphase.examinePairs([&](Pair& pair) {
             if (!broadphase.isCurrent(pair)) broadphase.drop(pair);
         });
-        Broadphase::setLayer(other, unseen);
+        broadphase.setLayer(other, unseen);
         broadphase.examinePairs([&](Pair& pair) {
             if (!broadphase.isCurrent(pair)) broadphase.drop(pair);
         });

@@ -27,6 +27,42 @@ TEST_F(PhysicsQueries, SeeAMoveMadeEarlierInTheSameCall)
     EXPECT_TRUE(isAt({20, 0, 7}));
 }
 
+TEST_F(PhysicsQueries, TheSameRayAskedAgainFindsWhatItWouldAfreshWhateverItsLengthAndWhateverChanged)
+{
+    const auto wall = box({0, 0, 10});
+    box({0, 0, 30});
+    world.step();
+
+    const auto distanceTo = [&](float length, Triggers triggers = Triggers::ignore) {
+        RaycastHit hit;
+        return Physics::raycast(Vec3::zero, Vec3::forward, hit, length, LayerMask::all(), triggers) ? hit.distance
+                                                                                                    : -1.0f;
+    };
+    // Short of the wall, past it, short again, to its very face and far beyond, one after another.
+    for (const auto& [length, expected] : std::vector<std::pair<float, float>>{
+             {5, -1}, {20, 9.5f}, {9, -1}, {9.5f, 9.5f}, {100, 9.5f}, {9.49f, -1}, {5, -1}, {1000, 9.5f}}) {
+        EXPECT_EQ(distanceTo(length), expected) << length;
+    }
+
+    wall->transform()->setPosition({0, 0, 4});
+    EXPECT_EQ(distanceTo(20), 3.5f);
+    EXPECT_EQ(distanceTo(100), 3.5f);
+    wall->setTrigger(true);
+    EXPECT_EQ(distanceTo(100), 29.5f);
+    EXPECT_EQ(distanceTo(100, Triggers::hit), 3.5f);
+    wall->setTrigger(false);
+    wall->object()->setLayer(Layers::indexOf("debris"));
+    EXPECT_EQ(distanceTo(100), 3.5f);
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::raycast(Vec3::zero, Vec3::forward, hit, 100, LayerMask::only(Layers::defaultLayer)));
+    EXPECT_EQ(hit.distance, 29.5f);
+    wall->setEnabled(false);
+    EXPECT_EQ(distanceTo(100), 29.5f);
+    EXPECT_EQ(distanceTo(10), -1);
+    wall->setEnabled(true);
+    EXPECT_EQ(distanceTo(10), 3.5f);
+}
+
 TEST_F(PhysicsQueries, SkipTheCollidersTheyStartInside)
 {
     const auto wall = box({0, 0, 10});

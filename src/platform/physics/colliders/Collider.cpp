@@ -134,7 +134,11 @@ void Collider::onLayerChanged()
     // Changes wait in a queue for each layer.
     pending_ = false;
     noteChanged();
-    if (proxy_) Simulation::Broadphase::setLayer(*proxy_, object()->layer());
+    // One not yet filed takes its layer with it when it is.
+    if (proxy_ && proxy_->leaf)
+        PhysicsWorld::current().broadphase().setLayer(*proxy_, object()->layer());
+    else if (proxy_)
+        proxy_->layer = object()->layer();
     if (isActiveAndEnabled()) PhysicsWorld::current().broadphase().seekPairs(proxy());
 }
 
@@ -169,7 +173,7 @@ void Collider::synchronize()
     bodyChanged_ = false;
     if (rejoined) {
         joinBody(nearestBody(transform()));
-        Simulation::Broadphase::setLayer(proxy(), owner_->layer());
+        broadphase.setLayer(proxy(), owner_->layer());
         broadphase.seekPairs(proxy());
     }
 

@@ -36,6 +36,21 @@ public:
     /// Catches up with the changed colliders of some layers, as queries take them (see `Broadphase::queriedLayerOf`).
     void synchronize(LayerMask layers = LayerMask::all());
 
+    /// The last ray sent through the world and the nearest thing that it found. A brain asks along the same line of
+    /// sight several times in one update, each time as far as the question needs; while nothing has moved since, the
+    /// one walk answers them all (`Search::nearest`).
+    struct LastRay {
+        std::uint64_t edits = 0;  ///< The broadphase's `edits` when it was cast: none matches 0.
+        btVector3 origin{0, 0, 0};
+        btVector3 direction{0, 0, 1};
+        std::uint32_t layers = 0;
+        bool withTriggers = true;
+        double length = 0;  ///< How far it looked.
+        const Simulation::Proxy* found = nullptr;  ///< The nearest within `length`, if any.
+        Geometry::Gap gap;
+    };
+    LastRay& lastRay() { return lastRay_; }
+
     void beginFrame() override;
     void beforePhysicsStep() override;
     void simulate(float step) override;
@@ -69,6 +84,8 @@ private:
     int loadWithRoomMade_ = 0;
     std::vector<WheelCollider*> wheels_;
     std::vector<MovedBody> movedBodies_;
+
+    LastRay lastRay_;
 
     std::array<std::vector<Ref<Collider>>, Layers::count> changedColliders_;
     LayerMask changedLayers_;

@@ -88,9 +88,8 @@ Probe Probe::box(Vec3 center, Vec3 halfSize, Quat rotation)
     return probe;
 }
 
-bool Probe::isValid() const
+bool Probe::isFinite(const Geometry::Aabb& box)
 {
-    const Geometry::Aabb box = bounds();
     return std::isfinite(box.min.length2() + box.max.length2());
 }
 
@@ -105,9 +104,9 @@ bool Probe::overlaps(const Geometry::Shape& target) const
 }
 
 Search::Search(LayerMask layers, Triggers triggers)
-    : broadphase_(PhysicsWorld::current().broadphase()), layers_(layers), triggers_(triggers)
+    : physics_(PhysicsWorld::current()), broadphase_(physics_.broadphase()), layers_(layers), triggers_(triggers)
 {
-    PhysicsWorld::current().synchronize(layers);
+    physics_.synchronize(layers);
     findings.clear();
 }
 
@@ -126,16 +125,45 @@ bool Search::accepts(const Proxy& proxy) const
 bool Search::nearest(const Probe& probe, Vec3 direction, float maxDistance, RaycastHit& hit) const
 {
     std::optional<Finding> best;
-    if (auto path = pathAlong(direction, maxDistance); path && probe.isValid()) {
-        broadphase_.forEachAlong(layerBits(), probe.bounds(), *path, [&](const Proxy& proxy) {
-            const auto gap = accepts(proxy) ? probe.cast(*path, proxy.shape) : std::nullopt;
-            if (!gap || (best && *best < Finding{&proxy, *gap})) return;
-            best = {&proxy, *gap};
-            path->length = gap->distance;
-        });
+    const Geometry::Aabb bounds = probe.bounds();
+    if (auto path = pathAlong(direction, maxDistance); path && Probe::isFinite(bounds)) {
+        PhysicsWorld::LastRay* last = probe.isPoint() && !excludedBody_ ? &physics_.lastRay() : nullptr;
+        if (last && answersAgain(*last, probe, *path)) {
+            // What is nearest along the whole line is nearest along any part of it that reaches it, and nothing lies
+            // nearer: a ray's distance to what it hits does not depend on how far it looks.
+            if (last->found && last->gap.distance <= path->length) best = {last->found, last->gap};
+        } else {
+            const double length = path->length;
+            broadphase_.forEachAlong(layerBits(), bounds, *path, [&](const Proxy& proxy) {
+                const auto gap = accepts(proxy) ? probe.cast(*path, proxy.shape) : std::nullopt;
+                if (!gap || (best && *best < Finding{&proxy, *gap})) return;
+                best = {&proxy, *gap};
+                path->length = gap->distance;
+            });
+            if (last) {
+                *last = {.edits = broadphase_.edits(),
+                         .origin = probe.center(),
+                         .direction = path->direction,
+                         .layers = layerBits(),
+                         .withTriggers = triggers_ == Triggers::hit,
+                         .length = length,
+                         .found = best ? best->proxy : nullptr,
+                         .gap = best ? best->gap : Gap{}};
+            }
+        }
     }
     hit = best ? toHit(*best->proxy, best->gap) : RaycastHit();
     return best.has_value();
+}
+
+bool Search::answersAgain(const PhysicsWorld::LastRay& last, const Probe& probe, const Path& path) const
+{
+    if (last.edits != broadphase_.edits() || last.layers != layerBits() ||
+        last.withTriggers != (triggers_ == Triggers::hit) || last.origin != probe.center() ||
+        last.direction != path.direction)
+        return false;
+    // A ray that found something knows what any length finds; one that found nothing, only what shorter ones find.
+    return last.found || path.length <= last.length;
 }
 
 int Search::all(const Probe& probe, Vec3 direction, float maxDistance, List<RaycastHit>& hits) const
@@ -179,8 +207,9 @@ List<Ref<Collider>> Search::allStatic() const
 
 void Search::findAlong(const Probe& probe, const Path& path) const
 {
-    if (!probe.isValid()) return;
-    broadphase_.forEachAlong(layerBits(), probe.bounds(), path, [&](const Proxy& proxy) {
+    const Geometry::Aabb bounds = probe.bounds();
+    if (!Probe::isFinite(bounds)) return;
+    broadphase_.forEachAlong(layerBits(), bounds, path, [&](const Proxy& proxy) {
         if (!accepts(proxy)) return;
         if (const auto gap = probe.cast(path, proxy.shape)) findings.push_back({&proxy, *gap});
     });
@@ -188,8 +217,9 @@ void Search::findAlong(const Probe& probe, const Path& path) const
 
 void Search::findOverlapping(const Probe& probe) const
 {
-    if (!probe.isValid()) return;
-    broadphase_.forEachNear(layerBits(), probe.bounds(), [&](const Proxy& proxy) {
+    const Geometry::Aabb bounds = probe.bounds();
+    if (!Probe::isFinite(bounds)) return;
+    broadphase_.forEachNear(layerBits(), bounds, [&](const Proxy& proxy) {
         if (accepts(proxy) && probe.overlaps(proxy.shape)) findings.push_back({&proxy});
     });
 }

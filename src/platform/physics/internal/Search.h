@@ -17,8 +17,8 @@ public:
     static Probe capsule(Vec3 point1, Vec3 point2, float radius);
     static Probe box(Vec3 center, Vec3 halfSize, Quat rotation);
 
-    /// False when it was given numbers that are not finite.
-    bool isValid() const;
+    /// False for the bounds of a probe that was given numbers that are not finite.
+    static bool isFinite(const Geometry::Aabb& box);
     bool isPoint() const { return shape_.isEmpty(); }
     const btVector3& center() const { return shape_.pose.getOrigin(); }
     Geometry::Aabb bounds() const { return shape_.bounds(); }
@@ -46,10 +46,13 @@ public:
 
 private:
     bool accepts(const Simulation::Proxy& proxy) const;
+    /// Whether the last ray sent is this one, through the world as it was then, and tells what this one finds.
+    bool answersAgain(const PhysicsWorld::LastRay& last, const Probe& probe, const Geometry::Path& path) const;
     std::uint32_t layerBits() const { return static_cast<std::uint32_t>(layers_.bits); }
     void findAlong(const Probe& probe, const Geometry::Path& path) const;
     void findOverlapping(const Probe& probe) const;
 
+    PhysicsWorld& physics_;
     const Simulation::Broadphase& broadphase_;
     LayerMask layers_;
     Triggers triggers_;

@@ -101,6 +101,7 @@ Broadphase::Broadphase()
 
 void Broadphase::place(Proxy& proxy)
 {
+    ++edits_;
     proxy.bounds = proxy.shape.bounds();
     const btVector3& origin = proxy.shape.pose.getOrigin();
     proxy.center = {origin.x(), origin.y(), origin.z()};
@@ -186,6 +187,7 @@ void Broadphase::remove(Proxy& proxy)
 {
     if (!proxy.leaf) return;
 
+    ++edits_;
     while (!proxy.pairs.empty()) drop(*proxy.pairs.back().pair);
     if (proxy.seeksPairs) std::erase(seekers_, &proxy);
     proxy.seeksPairs = false;
@@ -203,6 +205,7 @@ void Broadphase::seekPairs(Proxy& proxy)
 
 void Broadphase::setLayer(Proxy& proxy, int layer)
 {
+    ++edits_;
     proxy.layer = layer;
     if (proxy.leaf) proxy.leaf->data = leafData(proxy);
 }

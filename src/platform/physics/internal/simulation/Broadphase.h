@@ -26,7 +26,11 @@ public:
     /// To be called when a proxy may meet others that it could not meet before.
     void seekPairs(Proxy& proxy);
     /// Gives the proxy another layer, which its leaf carries as well.
-    static void setLayer(Proxy& proxy, int layer);
+    void setLayer(Proxy& proxy, int layer);
+    /// Grows with every change to what a query may find: a proxy filed, moved, reshaped, given a layer or taken out.
+    /// Whatever changes a filed proxy's shape, pose, layer or kind does so through `place`, `setLayer` or `remove`, so
+    /// that an answer kept from before is known to be stale.
+    std::uint64_t edits() const { return edits_; }
     /// Whether the proxy is filed under another layer or kind than it now has, so that `place` must move it.
     bool isMisfiled(const Proxy& proxy) const
     {
@@ -262,6 +266,7 @@ private:
     std::uint64_t nextSerial_ = 1;
     std::uint64_t partnerMark_ = 0;
     std::uint64_t step_ = 1;
+    std::uint64_t edits_ = 1;
 };
 
 }
