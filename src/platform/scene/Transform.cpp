@@ -4,10 +4,9 @@
 #include "platform/scene/internal/Runtime.h"
 
 namespace Torvane {
-bool Transform::accepts(bool finite) const
+void Transform::refuse() const
 {
-    if (!finite) Log::fault("{} was given a pose that is not finite", path());
-    return finite;
+    Log::fault("{} was given a pose that is not finite", path());
 }
 
 void Transform::setPosition(Vec3 position)
@@ -30,9 +29,7 @@ void Transform::setPose(Vec3 position, Quat rotation)
 
 void Transform::placeLocally(Vec3 position)
 {
-    if (!accepts(position.isFinite()) || position.equalsExactly(localPosition_)) return;
-    localPosition_ = position;
-    invalidate();
+    if (storeLocalPosition(position)) invalidate();
 }
 
 void Transform::setLocalPosition(Vec3 position)
@@ -43,18 +40,12 @@ void Transform::setLocalPosition(Vec3 position)
 
 void Transform::setLocalRotation(Quat rotation)
 {
-    if (!accepts(rotation.isFinite())) return;
-    const Quat normalized = rotation.normalized();
-    if (normalized.equalsExactly(localRotation_)) return;
-    localRotation_ = normalized;
-    invalidate();
+    if (storeLocalRotation(rotation)) invalidate();
 }
 
 void Transform::setLocalScale(Vec3 scale)
 {
-    if (!accepts(scale.isFinite()) || scale.equalsExactly(localScale_)) return;
-    localScale_ = scale;
-    invalidate();
+    if (storeLocalScale(scale)) invalidate();
 }
 
 void Transform::setLocalPose(Vec3 position, Quat rotation)

@@ -115,12 +115,17 @@ protected:
     void placeLocally(Vec3 position);
 
     /// Logs a fault unless `finite`.
-    bool accepts(bool finite) const;
+    bool accepts(bool finite) const
+    {
+        if (!finite) refuse();
+        return finite;
+    }
 
 private:
     friend Reflection;
     friend SceneObject;
     friend class Hierarchy;
+    friend class PoseWriter;
 
     struct WorldPose {
         Vec3 position;
@@ -166,6 +171,29 @@ private:
         return *this;
     }
 
+    /// Take a local value as `setLocalPosition` and the others do, but mark nothing stale: true if it changed.
+    bool storeLocalPosition(Vec3 position)
+    {
+        if (!accepts(position.isFinite()) || position.equalsExactly(localPosition_)) return false;
+        localPosition_ = position;
+        return true;
+    }
+    bool storeLocalRotation(Quat rotation)
+    {
+        if (!accepts(rotation.isFinite())) return false;
+        const Quat normalized = rotation.normalized();
+        if (normalized.equalsExactly(localRotation_)) return false;
+        localRotation_ = normalized;
+        return true;
+    }
+    bool storeLocalScale(Vec3 scale)
+    {
+        if (!accepts(scale.isFinite()) || scale.equalsExactly(localScale_)) return false;
+        localScale_ = scale;
+        return true;
+    }
+
+    [[gnu::cold]] void refuse() const;
     void computeWorldPose() const;
     Vec3 scaleAlongOwnAxes(Vec3 parentScale) const;
     void restoreWorldPose(const WorldPose& pose);
