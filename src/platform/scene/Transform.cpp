@@ -184,7 +184,7 @@ void Transform::invalidate(Transform* parent)
         }
         childPointers_[index]->invalidate(this);
     }
-    if (movesHeard_) notifyMoved();
+    if (hearing_ == Hearing::listeners) notifyMoved();
 }
 
 void Transform::notifyMoved()
@@ -210,7 +210,7 @@ void Transform::addMoveListener(Component& component)
         if (moveListeners_.empty()) moveListeners_.push_back(nullptr);
         moveListeners_.push_back(&component);
     }
-    movesHeard_ = true;
+    hearing_ = Hearing::listeners;
 }
 
 void Transform::forgetMoveListener(const Component& component)
@@ -226,7 +226,7 @@ void Transform::dropForgottenMoveListeners()
     for (size_t index = kept; index < moveListeners_.size(); ++index)
         if (moveListeners_[index]) moveListeners_[kept++] = moveListeners_[index];
     moveListeners_.resize(kept == 1 && !moveListeners_.front() ? 0 : kept);
-    movesHeard_ = !moveListeners_.empty();
+    hearing_ = moveListeners_.empty() ? Hearing::nobody : Hearing::listeners;
 }
 
 void Transform::afterFieldWritten()
@@ -326,7 +326,7 @@ void Transform::takePlaceOf(Transform& other)
     children_ = std::move(other.children_);
     childPointers_ = std::move(other.childPointers_);
     moveListeners_ = std::move(other.moveListeners_);
-    movesHeard_ = std::exchange(other.movesHeard_, false);
+    hearing_ = std::exchange(other.hearing_, Hearing::nobody) == Hearing::nobody ? Hearing::nobody : Hearing::listeners;
     if (parent_) std::ranges::replace(parent_->childPointers_, &other, this);
     freshChildren_ = std::exchange(other.freshChildren_, 0);
     freshMask_ = std::exchange(other.freshMask_, 0);

@@ -138,14 +138,6 @@ TEST(Transforms, ReparentingKeepsTheWorldPoseAndBadRequestsAreRefused)
 }
 
 /// Counts the moves that reach its object.
-class MoveCounter : public Component {
-public:
-    int moves = 0;
-
-protected:
-    void onTransformMoved() override { ++moves; }
-};
-
 TEST(Transforms, APoseWrittenAgainAsItWasMovesNothingBelowIt)
 {
     TestWorld world;
