@@ -70,7 +70,7 @@ void SceneObject::replaceTransform(std::unique_ptr<Component> replacement)
     next.takePlaceOf(*transform_);
     transform_ = &next;
     componentCallbacks_.front() = next.callbacks_;
-    if (next.movesHeard_) next.moveListeners_.front() = nullptr;
+    if (next.hearing_ != Transform::Hearing::nobody) next.moveListeners_.front() = nullptr;
     if (next.handles(Callback::onTransformMoved)) next.addMoveListener(next);
     runtime().hierarchy.retire(std::exchange(components_.front(), std::move(replacement)));
 }

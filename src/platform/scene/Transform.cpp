@@ -4,10 +4,9 @@
 #include "platform/scene/internal/Runtime.h"
 
 namespace Torvane {
-bool Transform::accepts(bool finite) const
+void Transform::refuse() const
 {
-    if (!finite) Log::fault("{} was given a pose that is not finite", path());
-    return finite;
+    Log::fault("{} was given a pose that is not finite", path());
 }
 
 void Transform::setPosition(Vec3 position)
@@ -30,9 +29,7 @@ void Transform::setPose(Vec3 position, Quat rotation)
 
 void Transform::placeLocally(Vec3 position)
 {
-    if (!accepts(position.isFinite()) || position.equalsExactly(localPosition_)) return;
-    localPosition_ = position;
-    invalidate();
+    if (storeLocalPosition(position)) invalidate();
 }
 
 void Transform::setLocalPosition(Vec3 position)
@@ -43,18 +40,12 @@ void Transform::setLocalPosition(Vec3 position)
 
 void Transform::setLocalRotation(Quat rotation)
 {
-    if (!accepts(rotation.isFinite())) return;
-    const Quat normalized = rotation.normalized();
-    if (normalized.equalsExactly(localRotation_)) return;
-    localRotation_ = normalized;
-    invalidate();
+    if (storeLocalRotation(rotation)) invalidate();
 }
 
 void Transform::setLocalScale(Vec3 scale)
 {
-    if (!accepts(scale.isFinite()) || scale.equalsExactly(localScale_)) return;
-    localScale_ = scale;
-    invalidate();
+    if (storeLocalScale(scale)) invalidate();
 }
 
 void Transform::setLocalPose(Vec3 position, Quat rotation)
@@ -193,7 +184,7 @@ void Transform::invalidate(Transform* parent)
         }
         childPointers_[index]->invalidate(this);
     }
-    if (movesHeard_) notifyMoved();
+    if (hearing_ == Hearing::listeners) notifyMoved();
 }
 
 void Transform::notifyMoved()
@@ -219,7 +210,7 @@ void Transform::addMoveListener(Component& component)
         if (moveListeners_.empty()) moveListeners_.push_back(nullptr);
         moveListeners_.push_back(&component);
     }
-    movesHeard_ = true;
+    hearing_ = Hearing::listeners;
 }
 
 void Transform::forgetMoveListener(const Component& component)
@@ -235,7 +226,7 @@ void Transform::dropForgottenMoveListeners()
     for (size_t index = kept; index < moveListeners_.size(); ++index)
         if (moveListeners_[index]) moveListeners_[kept++] = moveListeners_[index];
     moveListeners_.resize(kept == 1 && !moveListeners_.front() ? 0 : kept);
-    movesHeard_ = !moveListeners_.empty();
+    hearing_ = moveListeners_.empty() ? Hearing::nobody : Hearing::listeners;
 }
 
 void Transform::afterFieldWritten()
@@ -335,7 +326,7 @@ void Transform::takePlaceOf(Transform& other)
     children_ = std::move(other.children_);
     childPointers_ = std::move(other.childPointers_);
     moveListeners_ = std::move(other.moveListeners_);
-    movesHeard_ = std::exchange(other.movesHeard_, false);
+    hearing_ = std::exchange(other.hearing_, Hearing::nobody) == Hearing::nobody ? Hearing::nobody : Hearing::listeners;
     if (parent_) std::ranges::replace(parent_->childPointers_, &other, this);
     freshChildren_ = std::exchange(other.freshChildren_, 0);
     freshMask_ = std::exchange(other.freshMask_, 0);

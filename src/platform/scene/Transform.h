@@ -115,12 +115,18 @@ protected:
     void placeLocally(Vec3 position);
 
     /// Logs a fault unless `finite`.
-    bool accepts(bool finite) const;
+    bool accepts(bool finite) const
+    {
+        if (!finite) refuse();
+        return finite;
+    }
 
 private:
     friend Reflection;
     friend SceneObject;
     friend class Hierarchy;
+    friend class PoseWriter;
+    friend class Collider;
 
     struct WorldPose {
         Vec3 position;
@@ -166,6 +172,29 @@ private:
         return *this;
     }
 
+    /// Take a local value as `setLocalPosition` and the others do, but mark nothing stale: true if it changed.
+    bool storeLocalPosition(Vec3 position)
+    {
+        if (!accepts(position.isFinite()) || position.equalsExactly(localPosition_)) return false;
+        localPosition_ = position;
+        return true;
+    }
+    bool storeLocalRotation(Quat rotation)
+    {
+        if (!accepts(rotation.isFinite())) return false;
+        const Quat normalized = rotation.normalized();
+        if (normalized.equalsExactly(localRotation_)) return false;
+        localRotation_ = normalized;
+        return true;
+    }
+    bool storeLocalScale(Vec3 scale)
+    {
+        if (!accepts(scale.isFinite()) || scale.equalsExactly(localScale_)) return false;
+        localScale_ = scale;
+        return true;
+    }
+
+    [[gnu::cold]] void refuse() const;
     void computeWorldPose() const;
     Vec3 scaleAlongOwnAxes(Vec3 parentScale) const;
     void restoreWorldPose(const WorldPose& pose);
@@ -173,6 +202,19 @@ private:
     void invalidate(Transform* parent);
     void notifyMoved();
     void addMoveListener(Component& component);
+    /// The transform's one listener has heard of a move and needs to hear of none until it has caught up with it:
+    /// until `noteListenerCaughtUp`, or another listener joins, moves tell nobody. A moved skeleton's bones are marked
+    /// stale several times a frame, and each time their colliders would be read only to find that they know already,
+    /// or that they are off.
+    void noteListenerWaits(const Component& listener)
+    {
+        if (moveListeners_.size() == 2 && !moveListeners_.front() && moveListeners_[1] == &listener)
+            hearing_ = Hearing::waitingListener;
+    }
+    void noteListenerCaughtUp()
+    {
+        if (hearing_ == Hearing::waitingListener) hearing_ = Hearing::listeners;
+    }
     void forgetMoveListener(const Component& component);
     void dropForgottenMoveListeners();
     bool canBecomeChildOf(Ref<Transform> parent) const;
@@ -213,7 +255,10 @@ private:
     mutable uint32_t freshMask_ = 0;
     uint16_t slot_ = 0;  ///< The place among the parent's children, up to the largest that it holds.
     mutable bool stale_ = true;  ///< If so, all descendants are stale too.
-    bool movesHeard_ = false;  ///< Whether `moveListeners_` has any entry.
+    /// Whether `moveListeners_` has any entry, and whether a move tells them: not while its one listener waits
+    /// (`noteListenerWaits`).
+    enum class Hearing : uint8_t { nobody, listeners, waitingListener };
+    Hearing hearing_ = Hearing::nobody;
     /// The same children in the same order, for the walk that marks poses stale: a skeleton is walked several times a
     /// frame, and looking each child up through its handle costs more than the rest of that walk.
     InlineVector<Transform*, 4> childPointers_;

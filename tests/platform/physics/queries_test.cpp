@@ -1,4 +1,5 @@
 #include "platform/physics/PhysicsFixture.h"
+#include "platform/scene/probes.h"
 
 namespace Torvane {
 namespace {
@@ -61,6 +62,49 @@ TEST_F(PhysicsQueries, TheSameRayAskedAgainFindsWhatItWouldAfreshWhateverItsLeng
     EXPECT_EQ(distanceTo(10), -1);
     wall->setEnabled(true);
     EXPECT_EQ(distanceTo(10), 3.5f);
+}
+
+TEST_F(PhysicsQueries, SeeBonesWhereTheyLastWentHoweverOftenTheyMovedSinceTheLastQuery)
+{
+    // A kinematic arm: a sphere on each bone, and a box beside the sphere on the last.
+    const auto root = place<SphereCollider>(Vec3::zero);
+    addBody(root)->setKinematic(true);
+    const auto upper = place<SphereCollider>({0, 1, 0}, root->transform());
+    const auto lower = place<SphereCollider>({0, 1, 0}, upper->transform());
+    const auto hand = lower->object()->addComponent<BoxCollider>();
+    world.step();
+
+    const auto followed = [&] {
+        for (const Ref<Collider> collider : std::initializer_list<Ref<Collider>>{root, upper, lower, hand}) {
+            if (!collider->bounds().center.equalsExactly(collider->transform()->position())) return false;
+        }
+        RaycastHit hit;
+        const Vec3 elbow = lower->transform()->position();
+        return Physics::raycast(elbow + Vec3::up * 3, Vec3::down, hit) && hit.point.y > elbow.y;
+    };
+    for (int round = 0; round < 6; ++round) {
+        const float angle = 20.0f * static_cast<float>(round + 1);
+        // Moved several times over, with poses read in between in some rounds, before anyone asks.
+        upper->transform()->setLocalRotation(Quat::euler(0, 0, angle));
+        if (round % 2) lower->transform()->position();
+        lower->transform()->setLocalRotation(Quat::euler(angle, 0, 0));
+        root->transform()->setPosition({angle / 10, 0, 0});
+        if (round % 3 == 0) upper->transform()->position();
+        upper->transform()->setLocalRotation(Quat::euler(0, angle, angle));
+        EXPECT_TRUE(followed()) << "round " << round;
+        if (round == 3) world.step();
+    }
+
+    // One that joins a bone whose collider waits to catch up hears each move from then on.
+    root->transform()->setPosition({0, 0, 1});
+    upper->transform()->position();
+    const auto counter = upper->object()->addComponent<MoveCounter>();
+    for (int move = 1; move <= 3; ++move) {
+        root->transform()->setPosition({0, 0, 1.0f + static_cast<float>(move)});
+        upper->transform()->position();
+    }
+    EXPECT_EQ(counter->moves, 3);
+    EXPECT_TRUE(followed());
 }
 
 TEST_F(PhysicsQueries, SkipTheCollidersTheyStartInside)

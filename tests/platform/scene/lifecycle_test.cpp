@@ -1,6 +1,7 @@
 #include "platform/app/AllocationCounter.h"
 #include "platform/assets/TemplateFile.h"
 #include "platform/assets/loading.h"
+#include "platform/scene/internal/PoseWriter.h"
 #include "platform/scene/probes.h"
 #include "platform/ui/RectTransform.h"
 #include "support/testing.h"
@@ -137,14 +138,6 @@ TEST(Transforms, ReparentingKeepsTheWorldPoseAndBadRequestsAreRefused)
 }
 
 /// Counts the moves that reach its object.
-class MoveCounter : public Component {
-public:
-    int moves = 0;
-
-protected:
-    void onTransformMoved() override { ++moves; }
-};
-
 TEST(Transforms, APoseWrittenAgainAsItWasMovesNothingBelowIt)
 {
     TestWorld world;
@@ -276,6 +269,91 @@ TEST(Transforms, AMoveReachesExactlyTheChildrenReadSinceTheLastInTheirOrderAmong
     EXPECT_THAT(readAndMove({}), ElementsAre("Newcomer"));
     EXPECT_TRUE(allWhereTheyBelong());
     EXPECT_THAT(world.takeFaults(), IsEmpty());
+}
+
+TEST(Transforms, APoseWrittenAsOneMarksAndTellsWhatTheSameWritesOneAtATimeWould)
+{
+    TestWorld world;
+    // Two like skeletons, each with points on its bones that are not posed, and every part heard.
+    const auto skeleton = [&](const char* top) {
+        const Ref<Transform> root = createObject(top)->transform();
+        std::vector<Ref<Transform>> bones;
+        for (const auto& [name, parent] : std::initializer_list<std::pair<const char*, int>>{
+                 {"Hips", -1}, {"Spine", 0}, {"Head", 1}, {"Arm", 1}, {"Hand", 3}, {"Leg", 0}, {"Foot", 5}}) {
+            const Ref<SceneObject> bone = createObject(name, parent < 0 ? root : bones[parent]);
+            bone->transform()->setLocalPosition({0, 0.3f, 0.1f});
+            bone->addComponent<MoveJournal>();
+            bones.push_back(bone->transform());
+        }
+        for (const auto& [name, bone] : std::initializer_list<std::pair<const char*, int>>{{"Grip", 4}, {"Eye", 2}})
+            createObject(name, bones[bone])->addComponent<MoveJournal>();
+        return bones;
+    };
+    const std::vector<Ref<Transform>> oneByOne = skeleton("One by one");
+    const std::vector<Ref<Transform>> asOne = skeleton("As one");
+
+    struct Write {
+        int bone;
+        Quat rotation;
+        Vec3 position;
+    };
+    const auto pose = [](float angle) {
+        // Not in the tree's order: a hand before its arm, the hips among the rest, and one bone as it was.
+        return std::vector<Write>{{4, Quat::euler(0, angle, 0), {0, 0.3f, 0.1f}},
+                                  {3, Quat::euler(angle, 0, 0), {0, 0.3f + angle / 100, 0.1f}},
+                                  {0, Quat::euler(0, 0, angle), {angle / 50, 0.3f, 0.1f}},
+                                  {6, Quat::euler(angle, angle, 0), {0, 0.3f, 0.1f}},
+                                  {2, Quat::identity, {0, 0.3f, 0.1f}}};
+    };
+    const auto heardAfter = [](const std::function<void()>& writes) {
+        MoveJournal::heard.clear();
+        writes();
+        return MoveJournal::heard;
+    };
+    const auto samePoses = [&] {
+        for (size_t index = 0; index < oneByOne.size(); ++index) {
+            const Transform& a = *oneByOne[index];
+            const Transform& b = *asOne[index];
+            if (!a.position().equalsExactly(b.position()) || !a.rotation().equalsExactly(b.rotation()) ||
+                a.poseVersion() != b.poseVersion())
+                return false;
+        }
+        return true;
+    };
+
+    // Each round reads other parts first, so that the writes find fresh and stale bones side by side.
+    const std::vector<std::vector<int>> readsBeforeEachRound{{}, {4, 6}, {2, 0, 5}, {0, 1, 2, 3, 4, 5, 6}, {6}};
+    float angle = 10;
+    for (const std::vector<int>& reads : readsBeforeEachRound) {
+        for (const int bone : reads) {
+            oneByOne[bone]->position();
+            asOne[bone]->position();
+        }
+        const std::vector<Write> writes = pose(angle += 7);
+        const std::vector<std::string> heardOneByOne = heardAfter([&] {
+            for (const Write& write : writes) {
+                oneByOne[write.bone]->setLocalPosition(write.position);
+                oneByOne[write.bone]->setLocalRotation(write.rotation);
+            }
+        });
+        const std::vector<std::string> heardAsOne = heardAfter([&] {
+            PoseWriter bones;
+            for (const Write& write : writes) {
+                bones.setLocalPosition(*asOne[write.bone], write.position);
+                bones.setLocalRotation(*asOne[write.bone], write.rotation);
+            }
+        });
+        EXPECT_EQ(heardAsOne, heardOneByOne) << "reading " << testing::PrintToString(reads);
+        EXPECT_TRUE(samePoses()) << "reading " << testing::PrintToString(reads);
+    }
+
+    // A value that is not finite is refused as a single write refuses it.
+    {
+        PoseWriter bones;
+        bones.setLocalRotation(*asOne[1], Quat(NAN, 0, 0, 1));
+    }
+    EXPECT_THAT(world.takeFaults(), ElementsAre(HasSubstr("not finite")));
+    EXPECT_TRUE(samePoses());
 }
 
 TEST(Transforms, AMoveGoesToTheListenersThatWereThereWhenItBeganInTheirOrderEachUnderItsGuard)

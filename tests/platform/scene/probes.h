@@ -44,6 +44,15 @@ public:
     List<std::string> words;
 };
 
+/// Counts the moves that reach its object.
+class MoveCounter : public Component {
+public:
+    int moves = 0;
+
+protected:
+    void onTransformMoved() override { ++moves; }
+};
+
 /// Writes each move that reaches it into a journal under its label, and lets a test act from inside the callback.
 class MoveHook : public Component {
 public:

@@ -133,6 +133,7 @@ void Collider::onLayerChanged()
 {
     // Changes wait in a queue for each layer.
     pending_ = false;
+    ownTransform().noteListenerCaughtUp();
     noteChanged();
     // One not yet filed takes its layer with it when it is.
     if (proxy_ && proxy_->leaf)
@@ -158,7 +159,11 @@ void Collider::noteBodyChanged()
 
 void Collider::noteChanged()
 {
-    if (pending_ || !isActiveAndEnabled()) return;
+    if (pending_) return;
+    // Until it has caught up, and while it is off, since switching it on catches up with everything, it needs to hear
+    // of no more moves.
+    ownTransform().noteListenerWaits(*this);
+    if (!isActiveAndEnabled()) return;
     pending_ = true;
     PhysicsWorld::current().synchronizeLater(*this, owner_->layer());
 }
@@ -166,6 +171,7 @@ void Collider::noteChanged()
 void Collider::synchronize()
 {
     pending_ = false;
+    ownTransform().noteListenerCaughtUp();
     if (!isActiveAndEnabled()) return;
 
     Simulation::Broadphase& broadphase = PhysicsWorld::current().broadphase();

@@ -85,7 +85,7 @@ void AnimatorRuntime::writePose()
     const BorrowedRoom borrowed(graph);
     MixingRoom& room = *borrowed;
     mixLayers(room);
-    for (size_t channel = 0; channel < posedChannelCount_; ++channel) bindings_.write(channel, room.pose);
+    bindings_.writePose(room.pose, posedChannelCount_);
     for (const auto& [bone, rest] : restingBones_)
         if (bone) bone->setLocalRotation(rest);
 }

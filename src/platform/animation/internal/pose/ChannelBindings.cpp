@@ -1,6 +1,7 @@
 #include "platform/animation/internal/pose/ChannelBindings.h"
 
 #include "platform/animation/Humanoid.h"
+#include "platform/scene/internal/PoseWriter.h"
 #include "platform/scene/internal/Runtime.h"
 
 #include <cstring>
@@ -259,11 +260,14 @@ void ChannelBindings::write(size_t channel, const Vec4& value) const
 
 void ChannelBindings::write(size_t channel, const Pose& pose) const
 {
+    write(channel, valueIn(channel, pose));
+}
+
+Vec4 ChannelBindings::valueIn(size_t channel, const Pose& pose) const
+{
     const auto carries = [&](const CarriedTurn& carried) { return carried.carrier == channel; };
-    if (std::ranges::none_of(carriedTurns_, carries)) {
-        write(channel, pose[channel]);
-        return;
-    }
+    if (std::ranges::none_of(carriedTurns_, carries)) return pose[channel];
+
     Quat above = Quat::identity;
     Quat below = Quat::identity;
     for (const CarriedTurn& carried : carriedTurns_) {
@@ -271,7 +275,31 @@ void ChannelBindings::write(size_t channel, const Pose& pose) const
         Quat& side = carried.above ? above : below;
         side = side * asRotation(pose[carried.turn]);
     }
-    write(channel, packed((above * asRotation(pose[channel]) * below).normalized()));
+    return packed((above * asRotation(pose[channel]) * below).normalized());
+}
+
+void ChannelBindings::writePose(const Pose& pose, size_t count) const
+{
+    PoseWriter bones;
+    for (size_t channel = 0; channel < count; ++channel) {
+        const Channel::Property property = properties_[channel];
+        if (property == Channel::Property::active || property == Channel::Property::field) {
+            bones.finish();
+            bindings_[channel].write(valueIn(channel, pose));
+            continue;
+        }
+        Transform* transform = transformAt(channel);
+        if (!transform) continue;
+        const Vec4 value =
+            retargets_.empty() ? valueIn(channel, pose) : retargets_[channel].toRig(valueIn(channel, pose));
+        switch (property) {
+        case Channel::Property::position: bones.setLocalPosition(*transform, value.xyz()); break;
+        case Channel::Property::rotation: bones.setLocalRotation(*transform, asRotation(value)); break;
+        case Channel::Property::scale: bones.setLocalScale(*transform, value.xyz()); break;
+        case Channel::Property::active:
+        case Channel::Property::field: break;
+        }
+    }
 }
 
 Transform* ChannelBindings::transformAt(size_t channel) const

@@ -60,6 +60,10 @@ public:
     /// Writes the channel's value in `pose`, with the turns that it carries for bones of the humanoid that the rig
     /// lacks.
     void write(size_t channel, const Pose& pose) const;
+    /// Writes the first `count` channels of `pose` as `write` does one after another, the bones as one
+    /// (`PoseWriter`): what a channel that is not a transform's sets may run callbacks, so the bones written before
+    /// it are marked first.
+    void writePose(const Pose& pose, size_t count) const;
 
     void recallRestPose(RestValues& restValues);
     const Pose& restPose() const { return *restPose_; }
@@ -77,6 +81,8 @@ private:
     };
 
     void carryMissingTurns(const ChannelSet& channels, const HumanRig& rig);
+    /// The channel's value in `pose`, with the turns that it carries.
+    Vec4 valueIn(size_t channel, const Pose& pose) const;
 
     std::vector<Binding> bindings_;
     std::vector<CarriedTurn> carriedTurns_;
