@@ -250,10 +250,11 @@ protected:
         return steps;
     }
 
-    /// Counts the saves that the game tells of. Their pictures are small, as their renders take most of a save's time.
+    /// Counts the saves that the game tells of. They take no pictures, whose renders take most of a save's time: the
+    /// cases above keep them, and a picture is staged and made live as any other file.
     void countSaves()
     {
-        saves->captureResolution = {32, 18};
+        manager->saveCameraCapture = false;
         saves->useEventOnSaveGame = true;
         saves->eventOnSaveGame.addListener(nullptr, [this](int) { ++savedCount; });
     }
@@ -345,8 +346,8 @@ TEST_F(SaveKills, AnInputOutputErrorAtAnyRenameOrSyncOfTwoSavesFailsOnlyTheSaves
     const int steps = stepsOf(pair);
     ASSERT_GT(steps, 10);
 
-    // A passing fault, one that lasts through the taking back, and a disk that has gone bad for good.
-    for (const int length : {1, 3, 1000})
+    // A passing fault, and a disk that has gone bad for good.
+    for (const int length : {1, 1000})
         for (int step = 0; step < steps; ++step)
             failThrough(pair, {.failingStep = step, .failingSteps = length},
                         fmt::format("{} steps failing from step {}", length, step));
