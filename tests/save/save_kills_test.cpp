@@ -200,6 +200,7 @@ protected:
         savePair(pair, faults);
         Files::planFaults({});
         for (const PairedSave& paired : pair) {
+            failedSaves += paired.told ? 0 : 1;
             EXPECT_EQ(play.world.logged(fmt::format("could not be saved in slot {}", paired.slot)), !paired.told)
                 << "slot " << paired.slot;
             EXPECT_EQ(paired.notice.find(fmt::format("Save {}:", paired.slot + 1)) != std::string::npos, !paired.told)
@@ -227,6 +228,7 @@ protected:
         Files::tidyUp();
         manager->setSaveList({});
         const bool heldBack = Journals::isHeldBack(folder());
+        heldBackStarts += heldBack ? 1 : 0;
         expectEverySlotWhole(pair, !killed || heldBack);
         saves->openSaveGameMenu();
         EXPECT_EQ(notice(), heldBack ? "The save folder cannot be written, so the game cannot be saved." : "");
@@ -274,6 +276,8 @@ protected:
     Ref<saveGameSystem> saves;
     Ref<gameManager> manager;
     int savedCount = 0;
+    int failedSaves = 0;  ///< Of the pairs onto a failing disk, those that the game said failed.
+    int heldBackStarts = 0;  ///< Starts that could neither finish nor take back a save that a kill cut short.
     Folder baseline;
     std::array<SlotContents, slotCount> before;
     std::map<std::pair<int, float>, SlotContents> after;
@@ -394,8 +398,8 @@ TEST_F(SaveKills, RandomDiskErrorsAndKillsDuringPairsOfSaves)
             ++kills;
         }
     }
-    fmt::print("{} input/output errors and {} kills, each followed by a start on a folder that cannot be written, "
-               "during pairs of saves\n",
-               errors, kills);
+    fmt::print("{} input/output errors, failing {} of their {} saves, and {} kills, each followed by a start on a "
+               "folder that cannot be written, {} of which held a save back, during pairs of saves\n",
+               errors, failedSaves, 2 * errors, kills, heldBackStarts);
     play.world.takeFaults();
 }

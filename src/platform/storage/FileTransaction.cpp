@@ -179,7 +179,7 @@ bool takeBack(const std::string& folder, const std::vector<Entry>& entries, std:
     }
     if (!goBack(folder, entries)) return false;
     // The mark goes first: left alone after a kill, it would take back the last commit, which is another save's.
-    internal::remove(failed);
+    if (internal::isFile(failed)) internal::remove(failed);
     if (!succeeded(internal::remove(marker), "close", marker)) return false;
     removeStaged(folder, entries);
     return true;
@@ -276,7 +276,8 @@ bool settle(const std::string& folder)
         for (const std::string& path : {journal, undo})
             if (internal::isFile(path)) Files::keepAside(path, "it is not a whole journal");
         // A mark of a failed commit that no journal names any more would take the next one back after a kill.
-        if (!internal::isFile(journal)) internal::remove(folder + std::string(failedName));
+        const std::string failed = folder + std::string(failedName);
+        if (!internal::isFile(journal) && internal::isFile(failed)) internal::remove(failed);
         return !internal::isFile(journal) && !internal::isFile(undo);
     }
 
