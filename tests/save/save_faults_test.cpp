@@ -69,6 +69,27 @@ TEST_F(SaveFaults, AFailedComponentWriteIsToldAndLeavesTheSlotAsItWas)
     play.world.takeFaults();
 }
 
+TEST_F(SaveFaults, AFailedSaveKeepsThePlayTimeForTheNextOne)
+{
+    const Ref<gameManager> manager = findInScene<gameManager>();
+    manager->setPlayTimeValue(30);
+    saves->saveGameOnHiddenSlotIndex(0);
+    ASSERT_EQ(index()[0]->playTime, 30);
+
+    manager->setPlayTimeValue(3);
+    Files::planFaults({.bytesBeforeFull = 0});
+    saves->saveGameOnHiddenSlotIndex(0);
+    Files::planFaults({});
+    EXPECT_TRUE(play.world.logged("could not be saved in slot 0"));
+    EXPECT_EQ(manager->getPlayTime(), 3);
+
+    manager->setPlayTimeValue(manager->getPlayTime() + 2);
+    saves->saveGameOnHiddenSlotIndex(0);
+    EXPECT_EQ(index()[0]->playTime, 35);
+    EXPECT_EQ(manager->getPlayTime(), 0);
+    play.world.takeFaults();
+}
+
 TEST_F(SaveFaults, ADamagedFileIsKeptAsideAndTheOtherComponentsStillLoad)
 {
     stats()->updateStatValue("Coins", 7);

@@ -1,8 +1,13 @@
-// A save cut short by a kill or a full disk at every point of it, in the Training Ground's three slots: each slot must
-// load as its last complete save. TORVANE_SAVE_KILLS=N adds N kills at random points of random slots' saves
-// (tools/save_kills runs a thousand).
+// A save cut short by a kill, a full disk or a failing disk at every point of it, in four slots of the Training Ground:
+// each slot must load as its last complete save, and the log and the menu say which saves failed.
+// TORVANE_SAVE_KILLS=N adds N kills at random points of random slots' saves, and TORVANE_SAVE_ERRORS=N as many
+// input/output errors and as many kills followed by a start on a folder that cannot be written, in pairs of saves
+// (tools/save_kills runs a thousand of each).
 #include "character/playerComponentsManager.h"
 #include "core/startup/gameManager.h"
+#include "platform/storage/FileFaults.h"
+#include "platform/storage/Journals.h"
+#include "platform/ui/text/Text.h"
 #include "save/records/persistanceElementOnSceneInfo.h"
 #include "save/slots/saveGameSystem.h"
 #include "save/stats/playerStatsSystem.h"
@@ -42,7 +47,7 @@ using Folder = std::map<std::string, std::string>;
 
 class SaveKills : public testing::Test {
 protected:
-    static constexpr int slotCount = 3;
+    static constexpr int slotCount = 4;
 
     void SetUp() override
     {
@@ -136,6 +141,126 @@ protected:
         play.world.forgetLog();
     }
 
+    /// One save of a pair, and whether the game told that it held.
+    struct PairedSave {
+        int slot = 0;
+        float coins = 0;
+        bool told = false;
+        std::string notice;  ///< What the save menu said just after it.
+    };
+
+    std::string notice() const
+    {
+        const Ref<Text> text = saves->saveNotice;
+        return text && text->object()->activeSelf() ? std::string(text->text()) : std::string();
+    }
+
+    /// Saves the pair with the faults planned, each through the menu's notice.
+    void savePair(std::array<PairedSave, 2>& pair, Files::StepFaults faults)
+    {
+        restore(baseline);
+        Files::planFaults({});
+        Files::planStepFaults(faults);
+        for (PairedSave& paired : pair) {
+            paired.told = save(paired.slot, paired.coins);
+            paired.notice = notice();
+        }
+    }
+
+    /// Each slot of the pair holds its new save or its old one; the others are as they were.
+    void expectEverySlotWhole(const std::array<PairedSave, 2>& pair, bool toldTruly)
+    {
+        for (int slot = 0; slot < slotCount; ++slot) {
+            const auto paired = std::ranges::find(pair, slot, &PairedSave::slot);
+            const SlotContents now = contents(slot);
+            if (paired == pair.end()) {
+                EXPECT_EQ(now, before[slot]) << "slot " << slot << ", which no save touched";
+            } else if (toldTruly) {
+                EXPECT_EQ(now, paired->told ? after.at({slot, paired->coins}) : before[slot]) << "slot " << slot;
+            } else if (now != before[slot]) {
+                EXPECT_EQ(now, after.at({slot, paired->coins}))
+                    << "slot " << slot << " is neither its old save nor its new one";
+            }
+        }
+    }
+
+    void expectNothingLeftOver() const
+    {
+        for (const auto& [name, bytes] : snapshot())
+            EXPECT_FALSE(name.ends_with(".unfinished") || name.ends_with(".staged") || name == "transaction.journal" ||
+                         name == "transaction.undo" || name == "transaction.failed")
+                << name << " is left over";
+    }
+
+    /// A pair of saves onto a disk whose renames and syncs fail as planned, then a start: each save that the game
+    /// said held holds, each that it said failed leaves its slot as it was, before the start and after it.
+    void failThrough(std::array<PairedSave, 2> pair, Files::StepFaults faults, const std::string& what)
+    {
+        SCOPED_TRACE(what);
+        savePair(pair, faults);
+        Files::planFaults({});
+        for (const PairedSave& paired : pair) {
+            failedSaves += paired.told ? 0 : 1;
+            EXPECT_EQ(play.world.logged(fmt::format("could not be saved in slot {}", paired.slot)), !paired.told)
+                << "slot " << paired.slot;
+            EXPECT_EQ(paired.notice.find(fmt::format("Save {}:", paired.slot + 1)) != std::string::npos, !paired.told)
+                << "the menu said \"" << paired.notice << "\" after the save of slot " << paired.slot;
+        }
+        expectEverySlotWhole(pair, true);
+
+        Files::tidyUp();
+        manager->setSaveList({});
+        expectEverySlotWhole(pair, true);
+        expectNothingLeftOver();
+        play.world.forgetLog();
+    }
+
+    /// A pair of saves that a kill cuts short, then a start on the folder when it cannot be written, and one when it
+    /// can: each slot loads as one of its complete saves, and as it was before an unfinished save.
+    void killThrough(std::array<PairedSave, 2> pair, Files::StepFaults faults, const std::string& what)
+    {
+        SCOPED_TRACE(what);
+        savePair(pair, faults);
+        const bool killed = Files::killed();
+        Files::planFaults({});
+
+        Files::planStepFaults({.readOnly = true});
+        Files::tidyUp();
+        manager->setSaveList({});
+        const bool heldBack = Journals::isHeldBack(folder());
+        heldBackStarts += heldBack ? 1 : 0;
+        expectEverySlotWhole(pair, !killed || heldBack);
+        saves->openSaveGameMenu();
+        EXPECT_EQ(notice(), heldBack ? "The save folder cannot be written, so the game cannot be saved." : "");
+        EXPECT_EQ(play.world.logged("cannot be written"), heldBack);
+
+        Files::planFaults({});
+        Files::tidyUp();
+        manager->setSaveList({});
+        expectEverySlotWhole(pair, !killed);
+        expectNothingLeftOver();
+        play.world.forgetLog();
+    }
+
+    /// The renames and syncs that the pair takes when nothing fails.
+    int stepsOf(std::array<PairedSave, 2> pair)
+    {
+        savePair(pair, {});
+        EXPECT_TRUE(pair[0].told && pair[1].told);
+        const int steps = Files::stepsDone();
+        Files::planFaults({});
+        return steps;
+    }
+
+    /// Counts the saves that the game tells of. They take no pictures, whose renders take most of a save's time: the
+    /// cases above keep them, and a picture is staged and made live as any other file.
+    void countSaves()
+    {
+        manager->saveCameraCapture = false;
+        saves->useEventOnSaveGame = true;
+        saves->eventOnSaveGame.addListener(nullptr, [this](int) { ++savedCount; });
+    }
+
     /// What each save to be cut short gives when it is not, and the operations it takes.
     int measure(int slot, float coins)
     {
@@ -151,6 +276,8 @@ protected:
     Ref<saveGameSystem> saves;
     Ref<gameManager> manager;
     int savedCount = 0;
+    int failedSaves = 0;  ///< Of the pairs onto a failing disk, those that the game said failed.
+    int heldBackStarts = 0;  ///< Starts that could neither finish nor take back a save that a kill cut short.
     Folder baseline;
     std::array<SlotContents, slotCount> before;
     std::map<std::pair<int, float>, SlotContents> after;
@@ -212,5 +339,67 @@ TEST_F(SaveKills, RandomKillsDuringSavesOfSeveralSlots)
                                 fillsToo ? fmt::format(", {} bytes of room", room) : ""));
         if (HasFailure()) break;
     }
+    play.world.takeFaults();
+}
+
+TEST_F(SaveKills, AnInputOutputErrorAtAnyRenameOrSyncOfTwoSavesFailsOnlyTheSavesThatAreToldSo)
+{
+    countSaves();
+    const std::array<PairedSave, 2> pair{{{.slot = 1, .coins = 99}, {.slot = 2, .coins = 77}}};
+    for (const PairedSave& paired : pair) measure(paired.slot, paired.coins);
+    const int steps = stepsOf(pair);
+    ASSERT_GT(steps, 10);
+
+    // A passing fault, and a disk that has gone bad for good.
+    for (const int length : {1, 1000})
+        for (int step = 0; step < steps; ++step)
+            failThrough(pair, {.failingStep = step, .failingSteps = length},
+                        fmt::format("{} steps failing from step {}", length, step));
+    play.world.takeFaults();
+}
+
+TEST_F(SaveKills, AKillAtAnyRenameOrSyncOfTwoSavesThenAStartOnAFolderThatCannotBeWrittenLoadsEachSlotWhole)
+{
+    countSaves();
+    const std::array<PairedSave, 2> pair{{{.slot = 3, .coins = 55}, {.slot = 0, .coins = 66}}};
+    for (const PairedSave& paired : pair) measure(paired.slot, paired.coins);
+    const int steps = stepsOf(pair);
+
+    for (int step = 0; step <= steps; ++step)
+        killThrough(pair, {.killAtStep = step}, fmt::format("killed at step {}", step));
+    play.world.takeFaults();
+}
+
+TEST_F(SaveKills, RandomDiskErrorsAndKillsDuringPairsOfSaves)
+{
+    const char* wanted = std::getenv("TORVANE_SAVE_ERRORS");
+    const int count = wanted ? std::atoi(wanted) : 12;
+    countSaves();
+    std::map<int, float> coinsOf;
+    for (int slot = 0; slot < slotCount; ++slot) measure(slot, coinsOf[slot] = 40.0f + static_cast<float>(slot));
+
+    std::mt19937 generator(62);
+    int errors = 0;
+    int kills = 0;
+    for (int fault = 0; fault < 2 * count && !HasFailure(); ++fault) {
+        const int first = std::uniform_int_distribution(0, slotCount - 1)(generator);
+        const int second = (first + std::uniform_int_distribution(1, slotCount - 1)(generator)) % slotCount;
+        const std::array<PairedSave, 2> pair{
+            {{.slot = first, .coins = coinsOf[first]}, {.slot = second, .coins = coinsOf[second]}}};
+        const int step = std::uniform_int_distribution(0, stepsOf(pair))(generator);
+        const std::string what = fmt::format("fault {}: slots {} and {}, step {}", fault, first, second, step);
+        if (fault % 2 == 0) {
+            const int length = std::array{1, 2, 5, 1000}[std::uniform_int_distribution(0, 3)(generator)];
+            failThrough(pair, {.failingStep = step, .failingSteps = length},
+                        fmt::format("{}, {} failing", what, length));
+            ++errors;
+        } else {
+            killThrough(pair, {.killAtStep = step}, what + ", killed");
+            ++kills;
+        }
+    }
+    fmt::print("{} input/output errors, failing {} of their {} saves, and {} kills, each followed by a start on a "
+               "folder that cannot be written, {} of which held a save back, during pairs of saves\n",
+               errors, failedSaves, 2 * errors, kills, heldBackStarts);
     play.world.takeFaults();
 }

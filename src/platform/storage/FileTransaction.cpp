@@ -3,10 +3,13 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Journals.h"
 #include "platform/storage/RecordFile.h"
 #include "platform/storage/internal/fileSystem.h"
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -25,6 +28,8 @@ constexpr std::string_view journalName = "transaction.journal";
 constexpr std::string_view lastName = "transaction.last";
 /// An undo on its way; it too is finished at the next start.
 constexpr std::string_view undoName = "transaction.undo";
+/// Beside a journal that could not be made the undo journal: its commit was reported as failed, so it is taken back.
+constexpr std::string_view failedName = "transaction.failed";
 constexpr std::string_view journalHeading = "torvane transaction 1";
 
 thread_local FileTransaction* current = nullptr;
@@ -86,6 +91,23 @@ bool succeeded(std::error_code error, std::string_view action, const std::string
     return !error;
 }
 
+/// Where the entry's file is as it was before its commit, whether the commit is partly live or partly taken back:
+/// the file itself, its previous generation, or nothing when it did not exist.
+std::optional<std::string> pathBefore(const std::string& folder, const Entry& entry)
+{
+    const std::string path = folder + entry.name;
+    const std::string previous = path + std::string(previousExtension);
+    switch (entry.change) {
+    case Entry::Change::create: return std::nullopt;
+    case Entry::Change::replace:
+        // While the staged file waits beside the file, the file has not been touched.
+        if (internal::isFile(path + std::string(stagedExtension)) && internal::isFile(path)) return path;
+        return internal::isFile(previous) ? previous : path;
+    case Entry::Change::remove: return internal::isFile(path) || !internal::isFile(previous) ? path : previous;
+    }
+    return path;
+}
+
 /// Makes each change of the journal live. Each step can be taken again after a kill, so that a commit cut short at
 /// any point is finished by running this once more.
 bool goLive(const std::string& folder, const std::vector<Entry>& entries)
@@ -100,13 +122,13 @@ bool goLive(const std::string& folder, const std::vector<Entry>& entries)
             if (!internal::isFile(staged)) break;
             // Where the file is missing, it is already the previous generation and the staged one goes live next.
             if (internal::isFile(path)) done &= succeeded(internal::rename(path, previous), "keep", path);
-            done &= succeeded(internal::rename(staged, path), "make live", staged);
+            done &= done && succeeded(internal::rename(staged, path), "make live", staged);
             break;
         case Entry::Change::create:
             if (!internal::isFile(staged)) break;
             // A file that did not exist has no generation to fall back to; an older one would be of another save.
             done &= succeeded(internal::remove(previous), "remove", previous);
-            done &= succeeded(internal::rename(staged, path), "make live", staged);
+            done &= done && succeeded(internal::rename(staged, path), "make live", staged);
             break;
         case Entry::Change::remove:
             if (internal::isFile(path)) done &= succeeded(internal::rename(path, previous), "keep", path);
@@ -114,11 +136,11 @@ bool goLive(const std::string& folder, const std::vector<Entry>& entries)
         }
         if (!done) return false;
     }
-    internal::flushFolder(folder);
-    return true;
+    return succeeded(internal::flushFolder(folder), "sync", folder);
 }
 
-/// Puts each file back as it was before the journal's commit. It too can be run again after a kill.
+/// Puts each file back as it was before the journal's commit, however much of it went live. It too can be run again
+/// after a kill.
 bool goBack(const std::string& folder, const std::vector<Entry>& entries)
 {
     bool done = true;
@@ -127,13 +149,84 @@ bool goBack(const std::string& folder, const std::vector<Entry>& entries)
         const std::string previous = path + std::string(previousExtension);
         if (entry.change == Entry::Change::create) {
             done &= succeeded(internal::remove(path), "remove", path);
-        } else if (internal::isFile(previous)) {
+        } else if (pathBefore(folder, entry) == previous) {
             done &= succeeded(internal::rename(previous, path), "put back", previous);
         }
         if (!done) return false;
     }
-    internal::flushFolder(folder);
+    return succeeded(internal::flushFolder(folder), "sync", folder);
+}
+
+void removeStaged(const std::string& folder, const std::vector<Entry>& entries)
+{
+    for (const Entry& entry : entries)
+        if (entry.change != Entry::Change::remove) internal::remove(folder + entry.name + std::string(stagedExtension));
+}
+
+/// Puts the folder back as it was before a commit that went live in part, or not at all, and tells whether it is.
+/// `marker` is the journal that names the commit. Once it is the undo journal, a kill on the way leaves the return
+/// to be finished at the next start; where it cannot be made one, a kill leaves the commit to be finished instead.
+bool takeBack(const std::string& folder, const std::vector<Entry>& entries, std::string marker)
+{
+    const std::string undo = folder + std::string(undoName);
+    const std::string failed = folder + std::string(failedName);
+    if (marker != undo) {
+        // Without a journal on the disk, nothing went live and nothing needs a mark.
+        if (!internal::rename(marker, undo))
+            marker = undo;
+        else if (internal::isFile(marker) && !internal::isFile(failed))
+            internal::createEmpty(failed);
+    }
+    if (!goBack(folder, entries)) return false;
+    // The mark goes first: left alone after a kill, it would take back the last commit, which is another save's.
+    if (internal::isFile(failed)) internal::remove(failed);
+    if (!succeeded(internal::remove(marker), "close", marker)) return false;
+    removeStaged(folder, entries);
     return true;
+}
+
+/// A commit of this run that could neither go live nor be taken back: until it is settled, reads of its files see them
+/// as they were before it.
+struct HeldBack {
+    std::vector<Entry> entries;
+    /// The commit was reported as failed, so it is only ever taken back; one that a kill cut short may be finished.
+    bool failed = false;
+    /// The journal that names it: the commit's own, the last commit's once it closed, or the undo journal.
+    std::string marker;
+};
+
+std::mutex heldBackLock;
+
+std::map<std::string, HeldBack>& heldBack()
+{
+    static std::map<std::string, HeldBack> folders;
+    return folders;
+}
+
+std::optional<HeldBack> heldBackIn(const std::string& folder)
+{
+    const std::scoped_lock lock(heldBackLock);
+    const auto found = heldBack().find(folder);
+    return found == heldBack().end() ? std::nullopt : std::optional(found->second);
+}
+
+void holdBack(const std::string& folder, std::vector<Entry> entries, bool failed, std::string marker)
+{
+    const std::scoped_lock lock(heldBackLock);
+    heldBack()[folder] = {.entries = std::move(entries), .failed = failed, .marker = std::move(marker)};
+}
+
+void release(const std::string& folder)
+{
+    const std::scoped_lock lock(heldBackLock);
+    heldBack().erase(folder);
+}
+
+void warnUnwritable(const std::string& folder)
+{
+    Log::warning("WARNING: the save folder {} cannot be written: a save there was cut short and can be neither "
+                 "finished nor taken back, so the slots that it touched are read as they were before it",
+                 folder);
 }
 
 bool takenByAFolder(const std::string& path)
@@ -161,12 +254,109 @@ std::optional<std::string> firstDamaged(const std::string& folder)
     return std::nullopt;
 }
 
+/// Finishes or takes back what an earlier commit left in the folder, and tells whether nothing is left unfinished.
+bool settle(const std::string& folder)
+{
+    const std::string journal = folder + std::string(journalName);
+    const std::string undo = folder + std::string(undoName);
+    std::optional<HeldBack> held = heldBackIn(folder);
+    if (!held) {
+        // Left by a run that this one has not tidied after.
+        if (internal::isFile(journal)) {
+            const bool failed = internal::isFile(folder + std::string(failedName));
+            if (const auto entries = readJournal(journal))
+                held = HeldBack{.entries = *entries, .failed = failed, .marker = journal};
+        } else if (internal::isFile(undo)) {
+            if (const auto entries = readJournal(undo))
+                held = HeldBack{.entries = *entries, .failed = true, .marker = undo};
+        }
+    }
+    if (!held) {
+        // A journal that cannot be read names nothing that can be put right.
+        for (const std::string& path : {journal, undo})
+            if (internal::isFile(path)) Files::keepAside(path, "it is not a whole journal");
+        // A mark of a failed commit that no journal names any more would take the next one back after a kill.
+        const std::string failed = folder + std::string(failedName);
+        if (!internal::isFile(journal) && internal::isFile(failed)) internal::remove(failed);
+        return !internal::isFile(journal) && !internal::isFile(undo);
+    }
+
+    const std::string last = folder + std::string(lastName);
+    // Once the taking back has begun, the undo journal names the commit, whatever did before.
+    const std::string marker = internal::isFile(undo) ? undo : held->marker;
+    if (marker == last && !held->failed) {
+        release(folder);
+        return true;
+    }
+    const bool finished = !held->failed && marker == journal && goLive(folder, held->entries) &&
+                          succeeded(internal::rename(journal, last), "close", journal);
+    if (finished || takeBack(folder, held->entries, marker)) {
+        release(folder);
+        Log::info("The save in {} that was left unfinished is {} now", folder, finished ? "finished" : "taken back");
+        return true;
+    }
+    holdBack(folder, std::move(held->entries), held->failed, marker);
+    return false;
+}
+
+/// At the start: finishes or takes back the commit that a journal names, and tells whether nothing is held back.
+bool finishJournals(const std::string& folder)
+{
+    const std::string journal = folder + std::string(journalName);
+    if (const auto entries = readJournal(journal); entries && internal::isFile(folder + std::string(failedName))) {
+        Log::info("Taking back the save in {} that could not be made live", folder);
+        if (takeBack(folder, *entries, journal)) return true;
+        holdBack(folder, *entries, true, journal);
+        return false;
+    } else if (entries) {
+        Log::info("Finishing the save in {} that was cut short", folder);
+        if (goLive(folder, *entries) &&
+            succeeded(internal::rename(journal, folder + std::string(lastName)), "close", journal))
+            return true;
+        if (takeBack(folder, *entries, journal)) {
+            Log::warning("WARNING: the save in {} that was cut short could not be finished, so it is taken back",
+                         folder);
+            return true;
+        }
+        holdBack(folder, *entries, false, journal);
+        return false;
+    }
+
+    // A commit that failed at the sync after its close is the last one, marked to be taken back.
+    const std::string undo = folder + std::string(undoName);
+    const std::string failed = folder + std::string(failedName);
+    if (internal::isFile(failed) && !internal::isFile(undo)) {
+        const std::string last = folder + std::string(lastName);
+        if (const auto entries = readJournal(last)) {
+            Log::info("Taking back the save in {} that could not be made live", folder);
+            if (takeBack(folder, *entries, last)) return true;
+            holdBack(folder, *entries, true, last);
+            return false;
+        }
+        internal::remove(failed);
+    }
+
+    if (const auto entries = readJournal(undo)) {
+        Log::info("Finishing the return of the save in {} to its earlier state", folder);
+        if (goBack(folder, *entries) && succeeded(internal::remove(undo), "close", undo)) return true;
+        holdBack(folder, *entries, true, undo);
+        return false;
+    }
+    return true;
+}
+
 }
 
 FileTransaction::FileTransaction(std::string folder) : folder_(std::move(folder)), outer_(current)
 {
     if (!folder_.empty() && !folder_.ends_with('/')) folder_ += '/';
     current = this;
+    // An unfinished journal is all that can put its own save right, so it is settled before anything is staged over
+    // the files that it names.
+    if (!folder_.empty() && !settle(folder_)) {
+        Log::error("Could not save in {}: an earlier save there can be neither finished nor taken back", folder_);
+        failed_ = true;
+    }
 }
 
 FileTransaction::~FileTransaction()
@@ -183,7 +373,6 @@ bool FileTransaction::commit()
         abandon();
         return false;
     }
-
     std::vector<Entry> entries;
     for (const Change& change : changes_) {
         if (const std::string path = folder_ + change.name; takenByAFolder(path)) {
@@ -201,22 +390,38 @@ bool FileTransaction::commit()
         }
     }
     open_ = false;
+    changes_.clear();
     if (entries.empty()) return true;
 
-    // Once the journal is on the disk the commit is as good as done: whatever stops it, the next start finishes it.
+    // The commit holds once the journal is kept as the last: a failure before, or at the sync after, takes it back.
     const std::string journal = folder_ + std::string(journalName);
-    if (!succeeded(internal::replaceContents(journal, encode(entries)), "write", journal)) {
-        open_ = true;
-        abandon();
+    const std::string last = folder_ + std::string(lastName);
+    if (internal::isFile(journal) || internal::isFile(folder_ + std::string(undoName))) {
+        Log::error("Could not save in {}: an earlier save there is not finished", folder_);
+        removeStaged(folder_, entries);
         return false;
     }
-    if (goLive(folder_, entries) &&
-        succeeded(internal::rename(journal, folder_ + std::string(lastName)), "close", journal)) {
-        internal::flushFolder(folder_);
-    } else {
-        Log::error("The save in {} is not all live yet; it will be at the next start", folder_);
+    std::string marker = journal;
+    bool live =
+        succeeded(internal::replaceContents(journal, encode(entries)), "write", journal) && goLive(folder_, entries);
+    if (live) {
+        live = succeeded(internal::rename(journal, last), "close", journal);
+        if (live) marker = last;
+        live = live && succeeded(internal::flushFolder(folder_), "sync", folder_);
     }
-    return true;
+    if (live) return true;
+
+    if (takeBack(folder_, entries, marker)) {
+        Log::error("The save in {} could not be made live, so it is taken back: every file there is as it was",
+                   folder_);
+    } else {
+        const std::string undo = folder_ + std::string(undoName);
+        holdBack(folder_, std::move(entries), true, internal::isFile(undo) ? undo : marker);
+        Log::error("The save in {} could not be made live, nor taken back; until the folder can be written, its "
+                   "files are read as they were before it",
+                   folder_);
+    }
+    return false;
 }
 
 void FileTransaction::abandon()
@@ -232,16 +437,11 @@ void FileTransaction::abandon()
 void FileTransaction::finishInterrupted(const std::string& folderPath)
 {
     const std::string folder = folderPath.ends_with('/') ? folderPath : folderPath + "/";
-    const std::string journal = folder + std::string(journalName);
-    if (const auto entries = readJournal(journal)) {
-        Log::info("Finishing the save in {} that was cut short", folder);
-        if (goLive(folder, *entries)) internal::rename(journal, folder + std::string(lastName));
-    }
-
-    const std::string undo = folder + std::string(undoName);
-    if (const auto entries = readJournal(undo)) {
-        Log::info("Finishing the return of the save in {} to its earlier state", folder);
-        if (goBack(folder, *entries)) internal::remove(undo);
+    if (heldBackIn(folder)) {
+        if (!settle(folder)) return;
+    } else if (!finishJournals(folder)) {
+        warnUnwritable(folder);
+        return;
     }
     removeStrayStagedFiles(folder);
 
@@ -272,13 +472,15 @@ bool FileTransaction::undoLast(const std::string& folderPath, std::string_view r
 
     Log::warning("WARNING: {}; the saves in {} go back to what they were before the last one", reason, folder);
     if (!succeeded(internal::rename(last, undo), "open", last)) return false;
-    if (!goBack(folder, *entries)) return false;
-    return succeeded(internal::remove(undo), "close", undo);
+    if (goBack(folder, *entries) && succeeded(internal::remove(undo), "close", undo)) return true;
+    holdBack(folder, *entries, true, undo);
+    return false;
 }
 
 bool FileTransaction::isItsFile(std::string_view name)
 {
-    return name == journalName || name == lastName || name == undoName || name.ends_with(stagedExtension);
+    return name == journalName || name == lastName || name == undoName || name == failedName ||
+           name.ends_with(stagedExtension);
 }
 
 FileTransaction* FileTransaction::staging(const std::string& path)
@@ -298,6 +500,8 @@ std::optional<std::string> FileTransaction::readablePath(const std::string& path
 
 bool FileTransaction::write(const std::string& path, std::string_view bytes)
 {
+    // Nothing is staged once the commit cannot succeed: the staged files may be an unfinished journal's.
+    if (failed_) return false;
     const std::string name = nameIn(path);
     if (name.empty() || name.find('\n') != name.npos || isItsFile(name)) {
         Log::error("Refused to save {}: its name cannot be journalled", path);
@@ -343,6 +547,44 @@ const FileTransaction::Change* FileTransaction::find(const std::string& path) co
 std::string FileTransaction::nameIn(const std::string& path) const
 {
     return path.starts_with(folder_) ? path.substr(folder_.size()) : std::string();
+}
+
+namespace Journals {
+
+bool keptIn(const std::string& folderPath)
+{
+    const std::string folder = folderPath.ends_with('/') ? folderPath : folderPath + "/";
+    // By its heading, so that a file of the same name that is not the game's is not taken for one.
+    return std::ranges::any_of(std::array{journalName, lastName, undoName}, [&](std::string_view name) {
+        const std::string path = folder + std::string(name);
+        const std::optional<std::string> text = internal::isFile(path) ? Files::read(path, 1 << 20) : std::nullopt;
+        return text && text->starts_with(std::string(journalHeading) + "\n");
+    });
+}
+
+bool isHeldBack(const std::string& folderPath)
+{
+    return heldBackIn(folderPath.ends_with('/') ? folderPath : folderPath + "/").has_value();
+}
+
+std::optional<std::string> heldBackPath(const std::string& path)
+{
+    const std::scoped_lock lock(heldBackLock);
+    for (const auto& [folder, held] : heldBack()) {
+        if (!path.starts_with(folder)) continue;
+        const std::string name = path.substr(folder.size());
+        const auto entry = std::ranges::find(held.entries, name, &Entry::name);
+        if (entry != held.entries.end()) return pathBefore(folder, *entry);
+    }
+    return path;
+}
+
+void forgetHeldBack()
+{
+    const std::scoped_lock lock(heldBackLock);
+    heldBack().clear();
+}
+
 }
 
 }

@@ -3,7 +3,9 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/World.h"
+#include "platform/storage/FileFaults.h"
 #include "platform/storage/FileTransaction.h"
+#include "platform/storage/Journals.h"
 #include "platform/storage/internal/fileSystem.h"
 
 #include <fcntl.h>
@@ -11,10 +13,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <span>
 
 namespace Torvane::Files {
 
@@ -61,7 +65,9 @@ std::error_code lastError()
 
 struct FaultState {
     FaultPlan plan;
+    StepFaults stepPlan;
     int done = 0;
+    int steps = 0;
     int64_t bytesWritten = 0;
     bool killed = false;
 };
@@ -87,6 +93,29 @@ std::error_code killedError()
     return std::make_error_code(std::errc::operation_canceled);
 }
 
+std::error_code readOnlyError()
+{
+    return std::make_error_code(std::errc::read_only_file_system);
+}
+
+bool readOnly()
+{
+    return faults().stepPlan.readOnly;
+}
+
+/// Counts a rename or a sync, and gives the error that the plan has it fail with, if any.
+std::error_code stepFault()
+{
+    FaultState& state = faults();
+    const int step = state.steps++;
+    if (step == state.stepPlan.killAtStep) state.killed = true;
+    if (state.killed) return killedError();
+    const int failing = state.stepPlan.failingStep;
+    if (failing >= 0 && step >= failing && step - failing < state.stepPlan.failingSteps)
+        return std::make_error_code(std::errc::io_error);
+    return {};
+}
+
 /// How much of a write the plan lets reach the disk: a write that the kill cuts short leaves half its bytes.
 size_t bytesThatFit(size_t wanted, bool cutShort)
 {
@@ -101,6 +130,7 @@ size_t bytesThatFit(size_t wanted, bool cutShort)
 
 std::error_code writeThroughToDisk(const std::string& path, std::string_view bytes)
 {
+    if (readOnly()) return readOnlyError();
     // The write that the kill falls on is cut short; those after it do nothing.
     const bool killedBefore = faults().killed;
     const bool goesAhead = operationGoesAhead();
@@ -108,11 +138,12 @@ std::error_code writeThroughToDisk(const std::string& path, std::string_view byt
     const size_t fits = bytesThatFit(bytes.size(), !goesAhead);
 
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-    const bool written = file && std::fwrite(bytes.data(), 1, fits, file.get()) == fits &&
-                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    const bool written = file && std::fwrite(bytes.data(), 1, fits, file.get()) == fits && std::fflush(file.get()) == 0;
     if (!goesAhead) return killedError();
     if (!written) return lastError();
-    return fits < bytes.size() ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+    if (fits < bytes.size()) return std::make_error_code(std::errc::no_space_on_device);
+    if (const std::error_code fault = stepFault()) return fault;
+    return fsync(fileno(file.get())) == 0 ? std::error_code() : lastError();
 }
 
 /// A name that a run of this program gives its temporary files: "NAME.PID.unfinished".
@@ -125,10 +156,47 @@ std::optional<pid_t> writerOf(const fs::path& path)
     return number && *number > 0 ? std::optional<pid_t>(*number) : std::nullopt;
 }
 
-/// Another run that shares the data folder may be writing its own temporary files right now.
-bool isLeftOver(pid_t writer)
+/// Another run that shares the data folder may be writing its own temporary files right now, and so may this one
+/// once it has started.
+bool isLeftOver(pid_t writer, bool starting)
 {
-    return writer == getpid() || (kill(writer, 0) != 0 && errno == ESRCH);
+    return (starting && writer == getpid()) || (kill(writer, 0) != 0 && errno == ESRCH);
+}
+
+/// The files that the game keeps directly in the data folder, whose temporary files the start may remove there.
+constexpr std::array<std::string_view, 2> dataFolderFiles{"preferences.txt", "dataBase.txt"};
+
+/// Removes what stopped runs left of their writes directly in the folder; when `onlyOf` names files, only theirs.
+void removeLeftovers(const std::string& folder, bool starting, std::span<const std::string_view> onlyOf = {})
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path& path = entry->path();
+        const std::optional<pid_t> writer = writerOf(path);
+        if (!writer || !isLeftOver(*writer, starting) || !entry->is_regular_file()) continue;
+        const std::string writtenFile = fs::path(path.stem()).stem().string();
+        if (!onlyOf.empty() && std::ranges::find(onlyOf, writtenFile) == onlyOf.end()) continue;
+        Log::info("Removing {}, left by a write that was cut short", path.string());
+        internal::remove(path);
+    }
+}
+
+/// The folders that `createFolder` has tidied in this run.
+std::set<std::string>& tidiedFolders()
+{
+    static std::set<std::string> folders;
+    return folders;
+}
+
+/// Where a read of the path finds what the game is to see: an open transaction's staged file, the file as it was
+/// before a commit held back, or the path itself; nothing when the file is removed or was not there.
+std::optional<std::string> whereToRead(const std::string& path)
+{
+    if (const FileTransaction* staging = FileTransaction::staging(path)) {
+        const std::optional<std::string> staged = staging->readablePath(path);
+        if (!staged || *staged != path) return staged;
+    }
+    return Journals::heldBackPath(path);
 }
 
 }
@@ -141,20 +209,25 @@ std::error_code replaceContents(const std::string& path, std::string_view bytes)
     const std::string temporary = fmt::format("{}.{}{}", path, getpid(), unfinishedExtension);
 
     std::error_code error;
-    fs::create_directories(folder, error);
+    if (!fs::is_directory(folder, error)) {
+        if (readOnly()) return readOnlyError();
+        fs::create_directories(folder, error);
+    }
     if (!error) error = writeThroughToDisk(temporary, bytes);
     if (!error) error = rename(temporary, path);
 
     if (error && !faults().killed)
         std::remove(temporary.c_str());
     else if (!error)
-        flushFolder(folder);
+        error = flushFolder(folder);
     return error;
 }
 
 std::error_code rename(const std::string& from, const std::string& to)
 {
+    if (readOnly()) return readOnlyError();
     if (!operationGoesAhead()) return killedError();
+    if (const std::error_code fault = stepFault()) return fault;
     std::error_code error;
     fs::rename(from, to, error);
     return error;
@@ -162,18 +235,33 @@ std::error_code rename(const std::string& from, const std::string& to)
 
 std::error_code remove(const std::string& path)
 {
+    if (readOnly()) return isFile(path) ? readOnlyError() : std::error_code();
     if (!operationGoesAhead()) return killedError();
     std::error_code error;
     fs::remove(path, error);
     return error;
 }
 
-void flushFolder(const std::string& folder)
+std::error_code createEmpty(const std::string& path)
 {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (descriptor < 0) return;
-    fsync(descriptor);
+    if (readOnly()) return readOnlyError();
+    if (!operationGoesAhead()) return killedError();
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) return lastError();
     close(descriptor);
+    return flushFolder(fs::path(path).parent_path());
+}
+
+std::error_code flushFolder(const std::string& folder)
+{
+    if (const std::error_code fault = stepFault()) return fault;
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return {};
+    // A file system that has nothing to sync for its folders says so, and that is no failure.
+    const bool synced = fsync(descriptor) == 0 || errno == EINVAL || errno == EROFS;
+    const std::error_code error = synced ? std::error_code() : lastError();
+    close(descriptor);
+    return error;
 }
 
 bool isFile(const std::string& path)
@@ -194,11 +282,8 @@ std::string dataFolder()
 bool exists(const std::string& path)
 {
     if (!staysInItsFolder(path)) return false;
-    if (const FileTransaction* staging = FileTransaction::staging(path)) {
-        const std::optional<std::string> staged = staging->readablePath(path);
-        return staged && internal::isFile(*staged);
-    }
-    return internal::isFile(path);
+    const std::optional<std::string> found = whereToRead(path);
+    return found && internal::isFile(*found);
 }
 
 bool folderExists(const std::string& path)
@@ -209,19 +294,17 @@ bool folderExists(const std::string& path)
 
 std::optional<std::string> read(const std::string& path, size_t maxSize)
 {
-    if (const FileTransaction* staging = FileTransaction::staging(path)) {
-        const std::optional<std::string> staged = staging->readablePath(path);
-        if (!staged || *staged != path) return staged ? read(*staged, maxSize) : std::nullopt;
-    }
-    if (!exists(path)) return std::nullopt;
+    if (!staysInItsFolder(path)) return std::nullopt;
+    const std::optional<std::string> found = whereToRead(path);
+    if (!found || !internal::isFile(*found)) return std::nullopt;
 
     std::error_code error;
-    const uintmax_t size = fs::file_size(path, error);
+    const uintmax_t size = fs::file_size(*found, error);
     if (!error && size > maxSize) error = std::make_error_code(std::errc::file_too_large);
     if (!succeeded(error, "read", path)) return std::nullopt;
 
     std::string bytes(size, '\0');
-    if (std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return bytes;
+    if (std::ifstream(*found, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return bytes;
 
     Log::error("Could not read {}", path);
     return std::nullopt;
@@ -276,8 +359,15 @@ bool createFolder(const std::string& path)
     if (!mayChange(path)) return false;
 
     std::error_code error;
-    fs::create_directories(path, error);
-    return succeeded(error, "create", path);
+    if (!fs::is_directory(path, error)) {
+        if (readOnly()) return succeeded(readOnlyError(), "create", path);
+        fs::create_directories(path, error);
+    }
+    if (!succeeded(error, "create", path)) return false;
+
+    const std::string folder = (fs::absolute(path) / "").lexically_normal().parent_path();
+    if (tidiedFolders().insert(folder).second) removeLeftovers(folder, false);
+    return true;
 }
 
 void keepAside(const std::string& path, std::string_view reason)
@@ -292,18 +382,21 @@ void keepAside(const std::string& path, std::string_view reason)
 void tidyUp()
 {
     const std::string root = dataFolder();
-    std::set<std::string> transactionFolders;
+    tidiedFolders().clear();
+    Journals::forgetHeldBack();
+    removeLeftovers(root, true, dataFolderFiles);
+
+    // A folder is the game's to tidy when it holds the game's journal; those of the game's folders that do not are
+    // tidied as the game asks for them.
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(root, error), end; !error && entry != end; entry.increment(error)) {
-        const fs::path& path = entry->path();
-        if (const std::optional<pid_t> writer = writerOf(path); writer && isLeftOver(*writer)) {
-            Log::info("Removing {}, left by a write that was cut short", path.string());
-            internal::remove(path);
-        } else if (FileTransaction::isItsFile(path.filename().string())) {
-            transactionFolders.insert(path.parent_path().string() + "/");
-        }
+    for (fs::directory_iterator entry(root, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string folder = entry->path().string() + "/";
+        std::error_code ignored;
+        if (entry->is_symlink(ignored) || !entry->is_directory(ignored) || !Journals::keptIn(folder)) continue;
+        removeLeftovers(folder, true);
+        tidiedFolders().insert(entry->path().string());
+        FileTransaction::finishInterrupted(folder);
     }
-    for (const std::string& folder : transactionFolders) FileTransaction::finishInterrupted(folder);
 }
 
 void planFaults(FaultPlan plan)
@@ -311,9 +404,19 @@ void planFaults(FaultPlan plan)
     faults() = {.plan = plan};
 }
 
+void planStepFaults(StepFaults stepFaults)
+{
+    faults().stepPlan = stepFaults;
+}
+
 int operationsDone()
 {
     return faults().done;
+}
+
+int stepsDone()
+{
+    return faults().steps;
 }
 
 bool killed()

@@ -1,4 +1,5 @@
 #include "core/startup/gameManager.h"
+#include "platform/storage/Journals.h"
 #include "platform/ui/controls/Button.h"
 #include "save/slots/saveGameSystem.h"
 #include "ui/localization/UIElementsLocalizationManager.h"
@@ -126,6 +127,18 @@ void saveGameSystem::loadStates()
     }
     for (int index = 0; index < saveGameListElements.size(); ++index)
         if (!filled[index]) setEmptySlotTexts(*saveGameListElements[index]);
+    updateSaveNotice(-1);
+}
+
+void saveGameSystem::updateSaveNotice(int failedSaveNumber)
+{
+    std::string notice;
+    if (failedSaveNumber >= 0)
+        notice = slotNumberText(failedSaveNumber + 1) + ": " + translated("not saved, the slot keeps its earlier save");
+    else if (!currentSaveDataPath.empty() && Journals::isHeldBack(currentSaveDataPath))
+        notice = translated("The save folder cannot be written, so the game cannot be saved.");
+    setText(saveNotice, notice);
+    if (saveNotice) saveNotice->object()->setActive(!notice.empty());
 }
 
 void saveGameSystem::updateSaveSlotContent(int saveSlotIndex, Shared<saveStationInfo> saveInfo)

@@ -101,6 +101,7 @@ public:
     Ref<Button> deleteButton;
     Ref<Scrollbar> scrollBar;
     Ref<Transform> saveGameList;  ///< The parent of the slots; its first `saveGameSlot` is slot 0 and the template.
+    Ref<Text> saveNotice;  ///< Says that a save failed, or that the save folder cannot be written.
 
     // State
     bool usingSaveStation = false;
@@ -209,6 +210,8 @@ private:
     int lastSlotFlagged(bool buttonInfo::*flag) const;
     int firstSlotFlagged(bool buttonInfo::*flag) const;
     void setEmptySlotTexts(buttonInfo& slot);
+    /// Shows that the save into that slot failed; with -1, that the save folder cannot be written, when it cannot.
+    void updateSaveNotice(int failedSaveNumber);
 };
 
 /// A slot of the menu; the save system reads its widgets.

@@ -69,8 +69,8 @@ void saveGameSystem::saveCurrentGame(int saveNumber, bool useCustomSaveTransform
     saveStationInfo& record = *slot;
     copyStationPlace(record);
 
+    // The game manager's count starts again only once the save holds: a failed save leaves it for the next.
     record.playTime = (newSlot ? 0 : record.playTime) + gameManagerComponent->getPlayTime();
-    gameManagerComponent->setPlayTimeValue(0);
 
     if (useCustomSaveTransform || isPhysicalSaveStation) record.useRaycastToPlacePlayer = true;
     record.isCheckpointSave = isCheckpointSave;
@@ -105,11 +105,15 @@ void saveGameSystem::saveCurrentGame(int saveNumber, bool useCustomSaveTransform
         else
             updated[slotIndex] = slot;
         saved = writeIndexFile(updated) && transaction.commit();
-        if (saved) gameManagerComponent->setSaveList(updated);
+        if (saved) {
+            gameManagerComponent->setSaveList(updated);
+            gameManagerComponent->setPlayTimeValue(0);
+        }
     }
     transaction.abandon();
     if (saved && !isCheckpointSave && showSaveSlot) updateSaveSlotContent(saveNumber, slot);
     deselectSlot();
+    updateSaveNotice(saved ? -1 : saveNumber);
 
     if (mainPlayerCameraManager) mainPlayerCameraManager->updateCameraList();
     if (!saved) {

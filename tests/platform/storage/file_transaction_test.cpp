@@ -106,7 +106,8 @@ TEST(FileTransaction, ACommitCutShortAfterItsJournalIsFinishedAtTheNextStart)
     save.save({0}, 2);
     ASSERT_TRUE(Files::killed());
     Files::planFaults({});
-    EXPECT_NE(save.playTimeIn(save.index), save.playTimeIn(save.stats)) << "the kill fell between the files";
+    ASSERT_TRUE(std::filesystem::exists(save.folder + "transaction.journal")) << "the kill fell after the journal";
+    save.expectSaveOf(1);
 
     world.restart();
     save.expectSaveOf(2);
@@ -149,8 +150,10 @@ TEST(FileTransaction, ADamagedFileIsReadFromItsLastGoodGenerationAndKeepsEverySl
 TEST(FileTransaction, TheStartRemovesWhatStoppedRunsLeftButNotWhatALiveOneWrites)
 {
     TestWorld world;
-    const std::string folder = Files::dataFolder() + "/Save/";
-    ASSERT_TRUE(Files::write(folder + "Index.txt", "kept"));
+    const SaveFolder save;
+    ASSERT_TRUE(save.save({0}, 1));
+    const std::string folder = save.folder;
+    ASSERT_TRUE(Files::write(folder + "Notes.txt", "kept"));
     // A pid that no process has: the largest that Linux gives is below 2^22.
     const std::string stopped = folder + "Index.txt.4194304.unfinished";
     const std::string ours = fmt::format("{}Stats.txt.{}.unfinished", folder, getpid());
@@ -163,7 +166,7 @@ TEST(FileTransaction, TheStartRemovesWhatStoppedRunsLeftButNotWhatALiveOneWrites
     EXPECT_FALSE(std::filesystem::exists(ours));
     EXPECT_TRUE(std::filesystem::exists(live));
     EXPECT_FALSE(std::filesystem::exists(folder + "Stats.txt.staged"));
-    EXPECT_EQ(Files::read(folder + "Index.txt"), "kept");
+    EXPECT_EQ(Files::read(folder + "Notes.txt"), "kept");
 }
 
 TEST(FileTransaction, AFolderInPlaceOfAFileIsSaidToBeOne)

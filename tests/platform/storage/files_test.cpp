@@ -59,6 +59,40 @@ TEST(Files, ANameFromDataCannotLeaveItsFolder)
     EXPECT_TRUE(Files::write(data + "/Save/wait...txt", ""));
 }
 
+TEST(Files, TheStartTidiesOnlyTheGamesOwnFilesAndFolders)
+{
+    namespace fs = std::filesystem;
+    TestWorld world;
+    const std::string data = Files::dataFolder();
+    // A pid that no process has: the largest that Linux gives is below 2^22.
+    const std::string stopped = ".4194304.unfinished";
+    FileTransaction save(data + "/Save/");
+    ASSERT_TRUE(Files::write(data + "/Save/Index.txt", "slots"));
+    ASSERT_TRUE(save.commit());
+
+    const std::vector<std::string> notTheGames{
+        data + "/notes.txt" + stopped,
+        data + "/docs/report.staged",
+        data + "/docs/report.txt" + stopped,
+        data + "/docs/transaction.journal",
+        data + "/Input/Input File.txt" + stopped,
+    };
+    const std::vector<std::string> theGames{data + "/preferences.txt" + stopped, data + "/Save/Index.txt" + stopped,
+                                            data + "/Save/Stats.txt.staged"};
+    for (const std::string& path : notTheGames) ASSERT_TRUE(Files::write(path, "someone's"));
+    for (const std::string& path : theGames) ASSERT_TRUE(Files::write(path, "left over"));
+
+    world.restart();
+    for (const std::string& path : notTheGames) EXPECT_TRUE(fs::exists(path)) << path;
+    for (const std::string& path : theGames) EXPECT_FALSE(fs::exists(path)) << path;
+    EXPECT_EQ(Files::read(data + "/Save/Index.txt"), "slots");
+
+    // A folder without a journal is the game's once the game asks for it.
+    ASSERT_TRUE(Files::createFolder(data + "/Input"));
+    EXPECT_FALSE(fs::exists(data + "/Input/Input File.txt" + stopped));
+    EXPECT_TRUE(fs::exists(data + "/docs/report.txt" + stopped));
+}
+
 TEST(Files, ListsAFoldersOwnFilesByNameAndExtension)
 {
     TestWorld world;
