@@ -1,10 +1,17 @@
 // What a new player aims by in the campaign without a gun's help: the spells' ring in the middle of the view, and
 // stones that reach the men he aims them at from where the level starts him.
+#include "abilities/grappling_hook/grapplingHookSystem.h"
+#include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
+#include "grab_gravity/grab/grabObjects.h"
+#include "inventory/manager/inventoryManager.h"
+#include "platform/rendering/Camera.h"
+#include "play/campaign/body_in_view.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
+#include "weapons/bow/bowSystem.h"
 
 namespace Torvane::campaign {
 
@@ -52,6 +59,62 @@ TEST(CampaignAiming, TheParksStonesGoWhereTheRingInTheMiddleOfTheViewRests)
         }
     }
     TestUser::screenshot("level_16_ring.png");
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// Pulled up the clock tower in level 20, the player who drew the bow at once, on the top's west edge with the
+// lookout's roof before him, had the view pulled against his head by the hook's ring behind him, and saw little but
+// the back of his head. The view stays over his shoulder, his body a small part of it, and he stays on the top.
+TEST(CampaignAiming, TheBowDrawnOnTheClockTowerRightAfterTheClimbLooksOverTheShoulder)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevel(world, 19);
+    Steps steps(world, user);
+    world.run(1s);
+    steps.click("Objective/OK");
+
+    const Ref<grabObjects> hands = steps.player()->getComponent<grabObjects>();
+    const Ref<bowSystem> bow = steps.player()->getComponent<bowSystem>();
+    ASSERT_TRUE(steps.walkTo({-11, 0, -44.4f}, 0.3f));
+    steps.lookAt({-11, 0.85f, -43.3f}, 3);
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            return hands->currentPhysicalObjectToGrabFound && hands->currentPhysicalObjectToGrabFound->name() == "Bow";
+        },
+        2s));
+    steps.press(KeyCode::B);
+    ASSERT_TRUE(world.runUntil([&] { return bow->bowActive; }, 2s));
+    // The arrows that the stall sells, as the route buys them.
+    steps.player()->getComponent<inventoryManager>()->addObjectAmountToInventoryByName("Regular Arrow", 7);
+
+    const Ref<grapplingHookSystem> hook = steps.player()->getComponent<grapplingHookSystem>();
+    ASSERT_TRUE(steps.walkTo({-1.5f, 0, -46}, 0.3f));
+    steps.lookAt(steps.find("Environment/Clock Tower/Hook Ring")->transform()->position(), 1);
+    steps.press(KeyCode::F6);
+    ASSERT_TRUE(world.runUntil([&] { return hook->grapplingHookActive; }, 1s));
+    ASSERT_TRUE(world.runUntil([&] { return !hook->grapplingHookActive; }, 6s));
+    ASSERT_TRUE(world.runUntil([&] { return steps.player()->isPlayerOnGround() && steps.position().y > 11.9f; }, 5s))
+        << "the pull left him off the top, at " << toText(steps.position());
+    const Vec3 landed = steps.position();
+
+    const Ref<SceneObject> lookout = steps.find("Lookout/Character");
+    steps.lookAt(lookout->transform()->position() + Vec3(0, 1.3f, 0), 2);
+    steps.keyDown(KeyCode::Mouse1);
+    ASSERT_TRUE(world.runUntil([&] { return bow->bowLoadedActive; }, 3s)) << "the bow was not drawn";
+    world.run(1.2s);
+    const Ref<Transform> head = steps.player()->transform()->findDescendant("Head");
+    ASSERT_TRUE(head);
+    const float fromTheHead = Vec3::distance(Camera::main()->transform()->position(), head->position());
+    const float share = BodyInView::shareNow();
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(fmt::format("{}/level_20_drawn_after_the_climb.png", folder));
+    steps.keyUp(KeyCode::Mouse1);
+    world.run(1s);
+
+    EXPECT_GT(fromTheHead, 1.2f) << "the view was pulled against his head, at " << toText(landed);
+    EXPECT_LT(share, 0.2f) << "of the view was his body";
+    EXPECT_GT(steps.position().y, 11.9f) << "off the top";
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
