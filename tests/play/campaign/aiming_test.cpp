@@ -9,9 +9,12 @@
 #include "inventory/manager/inventoryManager.h"
 #include "platform/rendering/Camera.h"
 #include "play/campaign/body_in_view.h"
+#include "play/campaign/level_01_way.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
+
 #include "weapons/bow/bowSystem.h"
+#include <optional>
 
 namespace Torvane::campaign {
 
@@ -116,6 +119,67 @@ TEST(CampaignAiming, TheBowDrawnOnTheClockTowerRightAfterTheClimbLooksOverTheSho
     EXPECT_LT(share, 0.2f) << "of the view was his body";
     EXPECT_GT(steps.position().y, 11.9f) << "off the top";
     EXPECT_TRUE(world.takeFaults().empty());
+}
+
+}
+
+namespace Torvane::campaign {
+
+// Level 1's first gunman, locked on while the aim is held, by the mouse's middle button, a gamepad's right stick
+// click and the phone's Lock On button on a phone's screen, as he walks up: the lock's bracket and the crosshair in the
+// middle of the view stay together. The gamepad's click is the dive-jump's too, and the view catches up with the lock
+// as the leap ends.
+TEST(CampaignAiming, Level1sLockOnPutsTheCrosshairOnTheBracketedGunman)
+{
+    for (const std::string_view input : {"keys", "gamepad", "phone"}) {
+        SCOPED_TRACE(input);
+        const bool phone = input == "phone";
+        TestWorld world;
+        TestUser user(world);
+        if (phone) Screen::setResolution(2340, 1080, false);
+        std::optional<PadHands> pad;
+        if (input == "gamepad") pad.emplace(user);
+        ASSERT_TRUE(startLevelInPlay(world, user, 0, phone));
+        const Ref<Transform> body = playerBody();
+        body->object()->getComponent<health>()->setInvincibleState(true);
+        ASSERT_TRUE(level01::walk(world, user, level01::toFirst, {.within = 0.8f, .limit = 20s}));
+        const Ref<playerCamera> rig =
+            body->object()->getComponent<playerController>()->getPlayerCameraGameObject()->getComponent<playerCamera>();
+        const Ref<SceneObject> gunman = findObject("Levels/Level 1/Gunmen/Gunman 1/Character");
+        ASSERT_TRUE(gunman);
+        lookAt(world, user, gunman->transform()->position(), 6, 1s);
+        if (phone) {
+            user.fingerDown(4, TestUser::centreOf("Touch Buttons/Weapons/Aim"));
+            world.run(0.5s);
+            user.click("Touch Buttons/On Foot/Lock On");
+        } else if (pad) {
+            user.moveAxis(GamepadAxis::LeftTrigger, 1);
+            world.run(0.5s);
+            user.press(GamepadButton::RightStickClick);
+        } else {
+            user.keyDown(KeyCode::Mouse1);
+            world.run(0.5s);
+            user.press(KeyCode::Mouse2);
+        }
+        ASSERT_TRUE(world.runUntil([&] { return rig->lookingAtTarget; }, 1s)) << "no lock";
+        // In fractions of the view's height: while he walks up, once the turn onto him is done, and at the end.
+        float farthest = 0;
+        float atTheEnd = 0;
+        const Vec2 middle = Vec2(Screen::size()) * 0.5f;
+        constexpr int steps = 150;
+        for (int step = 0; step < steps && rig->lookingAtTarget; ++step) {
+            world.step();
+            const Vec3 on = Camera::main()->worldToScreenPoint(rig->targetToLook->position());
+            const float off = Vec2::distance({on.x, on.y}, middle) / Screen::size().y;
+            if (step > 40) farthest = std::max(farthest, off);
+            if (step >= steps - 20) atTheEnd = std::max(atTheEnd, off);
+        }
+        ASSERT_TRUE(rig->lookingAtTarget) << "the lock was let go";
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(fmt::format("{}/level_01_lock_on_{}.png", folder, input));
+        if (!pad) EXPECT_LT(farthest, 0.03f) << "of the view's height between the bracket and the crosshair";
+        EXPECT_LT(atTheEnd, 0.03f) << "of the view's height between the bracket and the crosshair at the end";
+    }
 }
 
 }
