@@ -2,11 +2,14 @@
 // completion panel: always out of bodies, cars and walls, and looking at what matters.
 #include "camera/rig/playerCamera.h"
 #include "damage/applying/applyDamage.h"
+#include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Graphics.h"
 #include "platform/scene/search.h"
+#include "play/campaign/body_in_view.h"
+#include "play/campaign/level_01_way.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
@@ -220,6 +223,49 @@ TEST(CameraAtALevelsStart, TheHarbourLookoutShowsThePlayerDownToHisFeet)
         if (!Physics::linecast(eye, point, hit, Physics::defaultLayers, Triggers::ignore)) continue;
         EXPECT_TRUE(hit.collider->transform()->isChildOf(body))
             << "the view of him " << height << " m up is blocked by " << hit.collider->object()->path();
+    }
+}
+
+// Level 1's way up the street passes the taxi parked at the kerb. A player who stops beside it and looks all round, by
+// the mouse and by the thumb on a phone's screen, has the view pressed against him as the taxi comes behind him; his
+// body thins out there, and never takes up more than a small part of the view.
+TEST(CameraInTightPlaces, BesideLevel1sTaxiTheViewLooksRoundWithoutFillingItWithHisBody)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "on a phone" : "by the mouse");
+        TestWorld world;
+        TestUser user(world);
+        if (phone) Screen::setResolution(2340, 1080, false);
+        ASSERT_TRUE(campaign::startLevelInPlay(world, user, 0, phone));
+        campaign::playerBody()->object()->getComponent<health>()->setInvincibleState(true);
+        const Ref<Transform> taxi = findObject("Streets/Parked Taxi")->transform();
+        // Out of the yard and up the street, as the level's way goes.
+        ASSERT_TRUE(campaign::level01::walk(world, user, campaign::level01::toFirst));
+        ASSERT_TRUE(campaign::walkThrough(world, user, {{16, 0, 10}}));
+        // On the street's side of it, and round its back onto the kerb's.
+        for (const float side : {1.3f, -1.3f}) {
+            SCOPED_TRACE(fmt::format("{} m to the taxi's right", side));
+            const Vec3 spot = (taxi->position() + taxi->right() * side).withY(0);
+            const Vec3 behind = spot - taxi->forward() * 3.5f;
+            const Vec3 behindTheStreetSide =
+                (taxi->position() + taxi->right() * 1.3f - taxi->forward() * 3.5f).withY(0);
+            ASSERT_TRUE(campaign::walkThrough(world, user, {behindTheStreetSide, behind, spot},
+                                              {.within = 0.4f, .limit = 30s}));
+            campaign::Keys keys(user);
+            // The camera snaps in front of what it meets at once, and the body thins out from the next physics step:
+            // two frames at most may show it whole.
+            int filled = 0;
+            int longest = 0;
+            for (int step = 0, run = 0; step < 150; ++step) {
+                keys.turn(world, 12);
+                const bool isFilled = campaign::BodyInView::shareNow() > 0.15f;
+                if (isFilled && filled++ == 0)
+                    snap(fmt::format("beside_the_taxi_{}_{}", phone ? "phone" : "mouse", side > 0 ? "street" : "kerb"));
+                run = isFilled ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            EXPECT_LE(longest, 2) << "frames on end with his body over more than 0.15 of the view, of " << filled;
+        }
     }
 }
 

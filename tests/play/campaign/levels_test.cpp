@@ -7,6 +7,7 @@
 #include "game/LevelHandler.h"
 #include "input/player/playerInputManager.h"
 #include "platform/physics/colliders/BoxCollider.h"
+#include "play/campaign/body_in_view.h"
 #include "play/campaign/crowding.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
@@ -367,6 +368,15 @@ TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
     const Ref<HudCrowding> crowding =
         std::getenv("TORVANE_CROWDING") || mustBeClear ? world.add<HudCrowding>("Hud Crowding") : nullptr;
     pictureTheRoute(world, index, began, crowding, mustBeClear);
+    // TORVANE_BODY_IN_VIEW says how much of the view the player's own body took up at worst on the way, and with
+    // TORVANE_SCREENSHOTS pictures each moment when it took up more than that share ("0.3").
+    Ref<BodyInView> bodyInView;
+    if (const char* share = std::getenv("TORVANE_BODY_IN_VIEW")) {
+        bodyInView = world.add<BodyInView>("Body In View");
+        bodyInView->pictureAbove = std::strtof(share, nullptr);
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            bodyInView->pictures = fmt::format("{}/level_{:02}_body", folder, index + 1);
+    }
     try {
         won = routes[index](world, user);
     } catch (const RouteNotMade& missing) {
@@ -381,6 +391,9 @@ TEST_P(CampaignLevel, IsWonByItsRouteWhenStartedAlone)
     fmt::print("level {} won by its route in {:.1f} s of game time; {:.0f} of health and shield lost, and {:.0f} of "
                "the vehicle's\n",
                index + 1, took, tally->taken, tally->vehicleTaken);
+    if (bodyInView)
+        fmt::print("level {}: the body took up {:.0f}% of the view at worst, at {:.1f} s, at {}\n", index + 1,
+                   bodyInView->worst * 100, bodyInView->worstAt - began, toText(bodyInView->worstWhere));
     if (crowding && std::getenv("TORVANE_CROWDING"))
         fmt::print("level {}, {}x{}:\n{}", index + 1, Screen::size().x, Screen::size().y, crowding->report());
     EXPECT_TRUE(game->levelWon());
