@@ -125,7 +125,7 @@ private:
         return steps.walkThrough({inTheStrongroom(0, -1.2f), inTheStrongroom(0, 1.5f)}, 0.4f);
     }
 
-    // The gate's padlock, by its note: the digits, or a finger held on each wheel.
+    // The gate's padlock, by its note: the digits, a finger held on each wheel, or the left stick.
     bool openThePadlock()
     {
         const auto padlock = steps.find("Environment/Strongroom/Padlock")->getComponent<padlockSystem>();
@@ -145,6 +145,24 @@ private:
                 if (!turned) return failed("a wheel of the padlock did not reach its number");
                 world.runUntil([&] { return !info->wheelRotating; }, 1s);
                 world.step(2);
+            }
+        } else if (onGamepad()) {
+            // The left stick held up turns the marked wheel on, and pushed right marks the next.
+            for (int wheel = 0; wheel < 3; wheel++) {
+                const auto& info = padlock->wheels[wheel];
+                if (wheel > 0) {
+                    user.moveLeftStick({1, 0});
+                    world.step(2);
+                    user.moveLeftStick(Vec2::zero);
+                    world.step(2);
+                }
+                user.moveLeftStick({0, 1});
+                const bool turned = world.runUntil([&] { return info->currentNumber == combination[wheel]; }, 8s);
+                user.moveLeftStick(Vec2::zero);
+                if (!turned) return failed("the stick did not turn a wheel of the padlock to its number");
+                world.runUntil([&] { return !info->wheelRotating; }, 1s);
+                world.step(2);
+                if (info->currentNumber != combination[wheel]) return failed("a wheel of the padlock turned past");
             }
         } else {
             for (KeyCode key : {KeyCode::Alpha5, KeyCode::Alpha8, KeyCode::Alpha2}) {
