@@ -5,6 +5,7 @@
 #include "input/touch/touchButtonListener.h"
 #include "platform/app/AllocationCounter.h"
 #include "platform/scene/search.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/text/Text.h"
 #include "play/campaign/crowding.h"
@@ -502,6 +503,34 @@ TEST_F(AirfieldByTouch, TheAeroplanesButtonsShowWhileItIsFlown)
     EXPECT_TRUE(shown("Airfield/Parked Aeroplane/Instrument Panel/Canvas/Take Off Hint/Phone"));
     EXPECT_FALSE(shown("Airfield/Parked Aeroplane/Instrument Panel/Canvas/Take Off Hint/Desktop"));
     snap("aeroplane_touch_panel");
+}
+
+// The Training Ground gives grenades, and their counter stands left of the weapon's panel, where the aeroplane's
+// instrument panel comes down under the compass: it lay under the panel. It fades out while the player sits in, and
+// is back as he gets out.
+TEST_F(AirfieldByTouch, TheGrenadeCounterGivesWayToTheInstrumentPanel)
+{
+    const Ref<SceneObject> counter = findObject("Player HUD/Grenades");
+    ASSERT_TRUE(counter && counter->activeInHierarchy());
+    const auto faded = [&] { return counter->getComponent<CanvasGroup>()->alpha() <= 0; };
+    EXPECT_FALSE(faded());
+    standByCockpit();
+    user.click("Touch Buttons/General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return hub->isBeingDriven; }, 8s));
+    world.run(0.5s);
+    snap("aeroplane_touch_grenades");
+    const Ref<SceneObject> frame = findObject("Airfield/Parked Aeroplane/Instrument Panel/Canvas/Frame");
+    ASSERT_TRUE(frame->activeInHierarchy());
+    EXPECT_TRUE(faded() || !campaign::boxOf(counter).overlaps(campaign::boxOf(frame)))
+        << "the counter lies under the panel";
+    const Ref<campaign::HudCrowding> crowding = world.add<campaign::HudCrowding>("Hud Crowding");
+    for (const std::string& line : crowding->overlapsNow()) EXPECT_EQ(line.find("Grenades"), std::string::npos) << line;
+
+    user.click("Touch Buttons/General/Use");
+    ASSERT_TRUE(world.runUntil([&] { return !hub->isBeingDriven; }, 8s));
+    EXPECT_TRUE(world.runUntil([&] { return !faded(); }, 4s)) << "the counter did not come back on foot";
+    EXPECT_TRUE(counter->activeInHierarchy());
+    EXPECT_TRUE(findObject("Touch Buttons/General/Map")->activeInHierarchy());
 }
 
 }

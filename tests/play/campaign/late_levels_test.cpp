@@ -14,6 +14,7 @@
 #include "missions/markers/playerScreenObjectivesSystem.h"
 #include "platform/ui/text/Text.h"
 #include "play/campaign/crowding.h"
+#include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
@@ -137,6 +138,46 @@ TEST_F(MotorbikeRun, TheNextGatesMarkerLeavesItsBannerClear)
                 steps.driveTo({2, 0, -33}, 3, 12) && steps.driveTo({-30, 0, -33}, 3, 12) &&
                 steps.driveTo({-46, 0, -33}, 3, 9) && steps.driveTo({-54, 0, -27}, 3, 5));
     EXPECT_GT(watch->seen, 600) << "frames with a gate's marker on the screen";
+    EXPECT_THAT(watch->over, testing::IsEmpty());
+}
+
+/// Every few frames, what the HUD's crowding finds over or under the turn turret's marker, and in how many frames the
+/// marker shows.
+class TurnTurretMarkWatch : public Component {
+public:
+    Ref<HudCrowding> crowding;
+    int shown = 0;
+    std::vector<std::string> over;
+
+protected:
+    void onLateUpdate() override
+    {
+        if (!crowding || Time::frameCount() % 6 != 0) return;
+        const Ref<playerScreenObjectivesSystem> viewer = findInScene<playerScreenObjectivesSystem>();
+        if (!viewer) return;
+        for (const auto& marker : viewer->objectiveList)
+            if (marker->mapObject && marker->mapObject->name() == "Turn Turret" && marker->onScreenIcon &&
+                marker->onScreenIcon->activeInHierarchy())
+                shown++;
+        for (const std::string& line : crowding->overlapsNow())
+            if (line.find("Turn Turret") != std::string::npos && over.size() < 5) over.push_back(line);
+    }
+};
+
+// The turret at the avenue's east end stands right behind the turn's gate, and along the line of the avenue's gates
+// from up the road: on a phone its mark lay over the next gate's, as Gate 10's from the avenue's west end. Its mark
+// shows from the gate before the turn, over the turn gate's, and the run is won by the thumbs with nothing over it.
+TEST(MotorbikeRunOnAPhone, TheTurnTurretsMarkKeepsClearOfTheGatesMarks)
+{
+    TestWorld world;
+    TestUser user(world);
+    TestUser::usePhone();
+    const Ref<GamePlayManager> game = startLevel(world, 9);
+    ASSERT_TRUE(game);
+    const Ref<TurnTurretMarkWatch> watch = world.add<TurnTurretMarkWatch>("Turn Turret Mark");
+    watch->crowding = world.add<HudCrowding>("Hud Crowding");
+    EXPECT_TRUE(playLevel10(world, user));
+    EXPECT_GT(watch->shown, 0) << "the turn turret's mark never showed";
     EXPECT_THAT(watch->over, testing::IsEmpty());
 }
 

@@ -1,11 +1,15 @@
-// Level 15's lift worked by a gamepad alone: its floors panel takes the pad's focus, A and the d-pad, and at the
-// landing's closed door the prompt is the call's, which brings the cabin.
+// Level 15's devices worked by a gamepad alone: the first door's terminal, whose Hack key takes the pad's focus, and
+// the lift, whose floors panel takes it too, and at whose landing's closed door the prompt is the call's, which brings
+// the cabin.
 #include "devices/doors/doorSystem.h"
 #include "devices/elevators/elevatorSystem.h"
+#include "devices/hacking/hackTerminal.h"
 #include "devices/interaction/electronicDevice.h"
 #include "devices/interaction/usingDevicesSystem.h"
+#include "devices/terminals/accessTerminal.h"
 #include "game/GamePlayManager.h"
 #include "platform/ui/Widgets.h"
+#include "platform/ui/controls/Button.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
@@ -116,5 +120,46 @@ TEST_F(Level15Lift, IsCalledAndRiddenByThePad)
     EXPECT_FALSE(device->usingDevice) << "the panel held on to the player";
     EXPECT_TRUE(world.takeFaults().empty());
 }
+
+class Level15Terminal : public Level15Lift {};
+
+// At the first door's terminal, A presses the Hack key, which shows that it has the focus, and the left stick enters
+// the hack's arrows: the key took only a click or a tap, so the pad's player could not get past the first door. Before
+// the terminal is used, and after it lets him go, A is the jump's and presses nothing on its screen.
+TEST_F(Level15Terminal, IsHackedByThePad)
+{
+    Steps steps(world, user);
+    const Ref<accessTerminal> terminal = findObject("Strongroom/Terminal")->getComponent<accessTerminal>();
+    const Ref<doorSystem> door = findObject("Strongroom/First Door")->getComponent<doorSystem>();
+    const Ref<hackTerminal> hack = terminal->hackTerminalManager;
+    ASSERT_TRUE(hack);
+    ASSERT_TRUE(steps.walkTo(inTheStrongroom(-2.2f, -1.6f), 0.3f));
+    ASSERT_TRUE(steps.lookAt(inTheStrongroom(-2.2f, -0.4f, 1.3f)));
+    world.run(0.5s);
+    user.press(GamepadButton::A);
+    world.run(1s);
+    EXPECT_FALSE(hack->checkHackState) << "A hacked the terminal from where the player stood";
+
+    steps.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return terminal->usingDevice; }, 3s)) << "Y did not use the terminal";
+    world.run(1.5s);
+    user.press(GamepadButton::A);
+    ASSERT_TRUE(world.runUntil([&] { return hack->checkHackState; }, 2s)) << "A did not press the Hack key";
+    EXPECT_TRUE(findObject("terminal/Hack/Focus")->activeInHierarchy()) << "the Hack key shows no focus";
+    world.run(0.5s);
+    shot("terminal_hack");
+    const Vec2 ways[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+    for (const int index : List<int>(hack->order)) {
+        user.moveLeftStick(ways[index]);
+        world.step(2);
+        user.moveLeftStick({0, 0});
+        world.step(2);
+    }
+    EXPECT_TRUE(world.runUntil([&] { return !door->locked; }, 2s)) << "the arrows did not unlock the door";
+    EXPECT_TRUE(world.runUntil([&] { return !terminal->usingDevice; }, 4s)) << "the terminal held on to the player";
+    EXPECT_FALSE(findObject("terminal/Hack")->getComponent<Button>()->isUsable()) << "the Hack key still takes A";
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 }
 }

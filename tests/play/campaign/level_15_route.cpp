@@ -9,6 +9,7 @@
 #include "devices/terminals/accessTerminal.h"
 #include "platform/input/Application.h"
 #include "play/campaign/routes.h"
+#include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
 #include "support/testing.h"
 
@@ -77,7 +78,7 @@ private:
         return true;
     }
 
-    // The first door's terminal: its hack panel's arrows, by the arrow keys or by swipes.
+    // The first door's terminal: its hack panel's arrows, by the arrow keys, the left stick or swipes.
     bool hackTheTerminal()
     {
         const auto terminal = steps.find("Environment/Strongroom/Terminal")->getComponent<accessTerminal>();
@@ -87,7 +88,11 @@ private:
         if (!use([&] { return terminal->usingDevice; }, "the terminal")) return false;
         shot("terminal");
 
-        tapAt(terminal->hackActiveButton->getComponent<RectTransform>()->screenCenter());
+        // On a gamepad the Hack key has the focus, and A presses it.
+        if (onGamepad())
+            user.press(GamepadButton::A);
+        else
+            tapAt(terminal->hackActiveButton->getComponent<RectTransform>()->screenCenter());
         const auto hack = terminal->hackTerminalManager;
         if (!world.runUntil([&] { return hack->checkHackState; }, 2s)) return failed("the hack did not start");
         world.run(0.5s);
@@ -100,6 +105,12 @@ private:
                 user.fingerMove(5, centre + directions[index] * 160);
                 world.step();
                 user.fingerUp(5);
+                world.step(2);
+            } else if (onGamepad()) {
+                const Vec2 ways[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+                user.moveLeftStick(ways[index]);
+                world.step(2);
+                user.moveLeftStick(Vec2::zero);
                 world.step(2);
             } else {
                 const KeyCode arrows[] = {KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow,
@@ -114,7 +125,7 @@ private:
         return steps.walkThrough({inTheStrongroom(0, -1.2f), inTheStrongroom(0, 1.5f)}, 0.4f);
     }
 
-    // The gate's padlock, by its note: the digits, or a finger held on each wheel.
+    // The gate's padlock, by its note: the digits, a finger held on each wheel, or the left stick.
     bool openThePadlock()
     {
         const auto padlock = steps.find("Environment/Strongroom/Padlock")->getComponent<padlockSystem>();
@@ -134,6 +145,24 @@ private:
                 if (!turned) return failed("a wheel of the padlock did not reach its number");
                 world.runUntil([&] { return !info->wheelRotating; }, 1s);
                 world.step(2);
+            }
+        } else if (onGamepad()) {
+            // The left stick held up turns the marked wheel on, and pushed right marks the next.
+            for (int wheel = 0; wheel < 3; wheel++) {
+                const auto& info = padlock->wheels[wheel];
+                if (wheel > 0) {
+                    user.moveLeftStick({1, 0});
+                    world.step(2);
+                    user.moveLeftStick(Vec2::zero);
+                    world.step(2);
+                }
+                user.moveLeftStick({0, 1});
+                const bool turned = world.runUntil([&] { return info->currentNumber == combination[wheel]; }, 8s);
+                user.moveLeftStick(Vec2::zero);
+                if (!turned) return failed("the stick did not turn a wheel of the padlock to its number");
+                world.runUntil([&] { return !info->wheelRotating; }, 1s);
+                world.step(2);
+                if (info->currentNumber != combination[wheel]) return failed("a wheel of the padlock turned past");
             }
         } else {
             for (KeyCode key : {KeyCode::Alpha5, KeyCode::Alpha8, KeyCode::Alpha2}) {

@@ -4,6 +4,7 @@
 #include "game/LevelHandler.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
+#include "play/campaign/steps.h"
 #include "support/testing.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 #include "weapons/firearms/firing/firearm/playerWeaponSystem.h"
@@ -259,6 +260,32 @@ TEST(CampaignByTouch, TheCarParkIsReachedByTheStickAndThePlayerPutOutOnFoot)
     EXPECT_TRUE(findObject("Touch Buttons/Weapons/Draw Weapon")) << "no button to draw a gun with";
     EXPECT_TRUE(findObject("Touch Buttons/Close Combat/Punch")) << "no buttons to fight with";
     EXPECT_FALSE(findObject("Touch Buttons/Vehicle/Brake")) << "the driving controls stayed";
+}
+
+// The buttons that throw a melee weapon and carry the player to it show only while the axe is in his hand: in the fist
+// fight in the park, and with a gun drawn and put away again in the saloon's shoot-out, "Throw" and "To Axe" stood
+// beside the fists' buttons with nothing to throw.
+TEST(CampaignByTouch, NoButtonThrowsAWeaponWhereThePlayerHasNothingToThrow)
+{
+    for (const int level : {1, 5}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        TestWorld world;
+        TestUser user(world);
+        ASSERT_TRUE(startLevelInPlay(world, user, level, true));
+        const auto shown = [](const char* path) {
+            const Ref<SceneObject> found = findObject(path);
+            return found && found->activeInHierarchy();
+        };
+        bool fists = false;
+        for (int tap = 0; tap < (level == 5 ? 3 : 1); ++tap) {
+            if (tap > 0) user.click("Touch Buttons/Weapons/Draw Weapon");
+            world.run(1s);
+            fists = fists || shown("Touch Buttons/Close Combat/Punch");
+            EXPECT_FALSE(shown("Touch Buttons/Close Combat/Throw Weapon")) << "after " << tap << " taps";
+            EXPECT_FALSE(shown("Touch Buttons/Close Combat/Weapon Teleport")) << "after " << tap << " taps";
+        }
+        EXPECT_TRUE(fists) << "the fists' buttons never showed";
+    }
 }
 
 }
