@@ -8,6 +8,7 @@
 #include "devices/interaction/usingDevicesSystem.h"
 #include "devices/terminals/accessTerminal.h"
 #include "game/GamePlayManager.h"
+#include "platform/rendering/MeshRenderer.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/controls/Button.h"
 #include "play/campaign/routes.h"
@@ -161,5 +162,37 @@ TEST_F(Level15Terminal, IsHackedByThePad)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+// The avenue's corner lamp stood inside the strongroom, its post up through both floors beside the robot's terminal
+// and its arm and banner across the upper one, where a player walked out of the cabin by the stick saw them in place
+// of himself. The level takes the lamp away while it runs: nothing of the city's street lamps stands within the
+// strongroom's walls, upstairs or down.
+TEST_F(Level15Lift, NoStreetLampStandsInTheStrongroom)
+{
+    playerBody()->setPosition(inTheStrongroom(2.3f, 19.6f, 4));
+    world.run(0.5s);
+    user.moveLeftStick({0, -1});
+    world.run(0.75s);
+    user.moveLeftStick({-1, 0});
+    world.run(1.4s);
+    user.moveLeftStick({0, 0});
+    world.run(0.5s);
+    ASSERT_GT(playerBody()->position().y, 3.5f) << "not upstairs";
+    shot("upstairs_out_of_the_cabin");
+
+    // Inside the walls: x south from -4.15 to 4.15, z east from -6.6 to 24.6.
+    const auto within = [](Vec3 point) {
+        const float south = -40.2f - point.z, east = point.x + 10;
+        return Math::abs(south) < 4.15f && east > -6.6f && east < 24.6f;
+    };
+    int lamps = 0;
+    for (const Ref<MeshRenderer>& renderer : findObject("/City")->getComponentsInChildren<MeshRenderer>()) {
+        const Ref<Transform> at = renderer->transform();
+        if (at->object()->path().find("Lamp") == std::string::npos) continue;
+        lamps++;
+        EXPECT_FALSE(within(at->position())) << at->object()->path() << " stands in the strongroom";
+    }
+    EXPECT_GT(lamps, 0) << "the city's lamps were not found";
+    EXPECT_TRUE(world.takeFaults().empty());
+}
 }
 }
