@@ -1,13 +1,16 @@
 // Level 15's devices worked by a gamepad alone: the first door's terminal, whose Hack key takes the pad's focus, and
 // the lift, whose floors panel takes it too, and at whose landing's closed door the prompt is the call's, which brings
-// the cabin.
+// the cabin; and the floor above the hall, where the robot is driven.
+#include "character/controller/playerController.h"
 #include "devices/doors/doorSystem.h"
 #include "devices/elevators/elevatorSystem.h"
 #include "devices/hacking/hackTerminal.h"
 #include "devices/interaction/electronicDevice.h"
 #include "devices/interaction/usingDevicesSystem.h"
+#include "devices/remote/overrideElementControlSystem.h"
 #include "devices/terminals/accessTerminal.h"
 #include "game/GamePlayManager.h"
+#include "platform/rendering/MeshRenderer.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/controls/Button.h"
 #include "play/campaign/routes.h"
@@ -161,5 +164,65 @@ TEST_F(Level15Terminal, IsHackedByThePad)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+// The avenue's corner lamp stood inside the strongroom, its post up through both floors beside the robot's terminal
+// and its arm and banner across the upper one, where a player walked out of the cabin by the stick saw them in place
+// of himself. The level takes the lamp away while it runs: nothing of the city's street lamps stands within the
+// strongroom's walls, upstairs or down.
+TEST_F(Level15Lift, NoStreetLampStandsInTheStrongroom)
+{
+    playerBody()->setPosition(inTheStrongroom(2.3f, 19.6f, 4));
+    world.run(0.5s);
+    user.moveLeftStick({0, -1});
+    world.run(0.75s);
+    user.moveLeftStick({-1, 0});
+    world.run(1.4s);
+    user.moveLeftStick({0, 0});
+    world.run(0.5s);
+    ASSERT_GT(playerBody()->position().y, 3.5f) << "not upstairs";
+    shot("upstairs_out_of_the_cabin");
+
+    // Inside the walls: x south from -4.15 to 4.15, z east from -6.6 to 24.6.
+    const auto within = [](Vec3 point) {
+        const float south = -40.2f - point.z, east = point.x + 10;
+        return Math::abs(south) < 4.15f && east > -6.6f && east < 24.6f;
+    };
+    int lamps = 0;
+    for (const Ref<MeshRenderer>& renderer : findObject("/City")->getComponentsInChildren<MeshRenderer>()) {
+        const Ref<Transform> at = renderer->transform();
+        if (at->object()->path().find("Lamp") == std::string::npos) continue;
+        lamps++;
+        EXPECT_FALSE(within(at->position())) << at->object()->path() << " stands in the strongroom";
+    }
+    EXPECT_GT(lamps, 0) << "the city's lamps were not found";
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// Taken at its terminal, the robot's view looks down its bay towards the lift, and the floor there ended open over the
+// shaft beside the cabin: the stick pushed forward rolled the robot off the upper floor into the hall, out of reach of
+// the vent. A parapet closes the floor's edge north of the landing, and the robot stays upstairs to be turned round.
+TEST_F(Level15Lift, TheRobotRolledStraightOnFromItsTerminalStaysUpstairs)
+{
+    Steps steps(world, user);
+    playerBody()->setPosition(inTheStrongroom(-2.8f, 18.4f, 4));
+    world.run(0.5s);
+    ASSERT_TRUE(steps.lookAt(inTheStrongroom(-2.8f, 19.6f, 5.3f)));
+    world.run(0.3s);
+    const Ref<overrideElementControlSystem> control = steps.player()->getComponent<overrideElementControlSystem>();
+    ASSERT_TRUE(control);
+    const Ref<Transform> robot = steps.find("Environment/Strongroom/Robot")->transform();
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return control->usingOverride; }, 4s)) << "Y did not take the robot";
+    world.run(0.5s);
+
+    const Vec3 start = robot->position();
+    user.moveLeftStick({0, 1});
+    world.run(3s);
+    user.moveLeftStick({0, 0});
+    world.run(1s);
+    shot("robot_rolled_on");
+    EXPECT_GT(Vec3::distance(robot->position(), start), 1) << "the stick did not roll it";
+    EXPECT_GT(robot->position().y, 3.8f) << "it fell off the upper floor, at " << toText(robot->position());
+    EXPECT_TRUE(world.takeFaults().empty());
+}
 }
 }
