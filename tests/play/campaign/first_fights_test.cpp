@@ -187,6 +187,31 @@ TEST(FirstFights, TheRoofsGunmenFightFromBehindTheirCover)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+// Ducking and rising, the roof's last stand can still be beaten on foot by a player who shoots at each as he rises,
+// from the top of the ramp and the roof round it.
+TEST(FirstFights, TheRoofsGunmenAreShotOnFootAsTheyRise)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevel(world, 11);
+    Steps steps(world, user);
+    pastTheFinalesOpening(world, steps);
+    world.run(0.5s);
+
+    const Ref<playerController> player = steps.player();
+    player->getComponent<health>()->setInvincibleState(true);
+    const Vec3 rampTop(26, 4, -49);
+    player->playerTransform->setPose(rampTop, Quat::euler(0, 90, 0));
+    player->playerCameraTransform->setPose(rampTop, Quat::euler(0, 90, 0));
+    steps.find("Gang/Roof Wave")->setActive(true);
+    world.run(1s);
+
+    EXPECT_TRUE(steps.shootAll("Gang/Roof Wave", 40s));
+    for (const std::string name : {"Gunman 7", "Gunman 8", "Gunman 9"})
+        EXPECT_TRUE(steps.find("Gang/Roof Wave/" + name + "/Character")->getComponent<health>()->dead) << name;
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 namespace {
 
 List<Ref<health>> finaleFriends(const Steps& steps)
