@@ -85,8 +85,17 @@ bool playLevel12(TestWorld& world, TestUser& user)
         !steps.driveTo({27, 4, -49}, 2, 7, true, 20s))
         return false;
     fireAtAll("Gang/Roof Wave", 30);
-    // One who comes right up to the car is under its gun: back off a little down the ramp and fire again.
-    for (int tries = 0; tries < 3 && steps.vehicle() && !standing("Gang/Roof Wave").empty(); ++tries) {
+    // One who comes right up to the car is under its gun: back off a little down the ramp and fire again. One that the
+    // gun could not get from there, the last stand keeping to its barriers, is shot on foot from the roof.
+    const auto upClose = [&] {
+        for (const Ref<SceneObject>& target : standing("Gang/Roof Wave")) {
+            Vec3 offset = target->transform()->position() - car->transform()->position();
+            offset.y = 0;
+            if (offset.length() < 5) return true;
+        }
+        return false;
+    };
+    for (int tries = 0; tries < 3 && steps.vehicle() && upClose(); ++tries) {
         steps.keyDown(KeyCode::S);
         world.run(1.2s);
         steps.keyUp(KeyCode::S);
