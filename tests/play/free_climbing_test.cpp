@@ -3,6 +3,7 @@
 // letting go, and a wall whose top edge is caught from a jump, climbed along under it and over.
 #include "camera/rig/playerCamera.h"
 #include "character/ik/IKSystem.h"
+#include "movement/free_climbing/climbDetectionCollisionSystem.h"
 #include "movement/free_climbing/freeClimbSystem.h"
 #include "movement/ledges/climbLedgeSystem.h"
 #include "platform/animation/Animator.h"
@@ -257,6 +258,56 @@ TEST_P(FreeClimbing, TheBlockIsClimbedRoundItsCorner)
     user.keyUp(KeyCode::D);
     EXPECT_TRUE(turned) << "facing north, onto the block's south face";
     EXPECT_TRUE(climbing());
+}
+
+// The touch wall, across the lawn from the ledge wall, is found by the probe: walked up to by keys, grabbed with E,
+// climbed up and along with the ball rolling over its face before the chest and the body a hand's breadth off it, and
+// over the top; walked off its back, the climber finds walls by his rays again, with his body solid. Its frame is the
+// station's, moved: the face looks along +z from z = 0.
+TEST_P(FreeClimbing, TheTouchWallIsClimbedByTheProbeAndWalkedOffWithTheRaysBack)
+{
+    const Ref<climbDetectionCollisionSystem> probe = climber->mainClimbDetectionCollisionSystem;
+    ASSERT_TRUE(probe);
+    const Ref<Collider> body = player->getComponent<CapsuleCollider>();
+    goTo("Touch Wall", {0, 0, 4}, facingTheWalls);
+    world.run(0.3s);
+    EXPECT_TRUE(climber->useRaycastDetectionToClimb) << "by sight away from the touch wall";
+    if (GetParam() == View::third) TestUser::screenshot("free_climb_touch_wall_approach.png");
+
+    user.keyDown(KeyCode::W);
+    const bool reached = world.runUntil([&] { return climber->checkIfDetectClimbActive && position().z < 1; }, 4s);
+    user.keyUp(KeyCode::W);
+    ASSERT_TRUE(reached) << "walked up to its climb zone";
+    world.run(0.2s);
+    EXPECT_FALSE(climber->useRaycastDetectionToClimb) << "by touch before the touch wall";
+    user.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return climbing(); }, 1s));
+    world.run(1.2s);
+    EXPECT_TRUE(probe->climbDetectionActive);
+    EXPECT_TRUE(body->isTrigger()) << "only the probe touches the wall";
+    EXPECT_GT(climber->climbContactCount, 0) << "the probe feels the wall";
+    TestUser::screenshot(GetParam() == View::third ? "free_climb_touch_wall.png"
+                                                   : "free_climb_touch_wall_first_person.png");
+
+    const float up = climbFor({KeyCode::W}, 1s).y;
+    EXPECT_GT(up, 0.5f) << "up the wall";
+    const float along = climbFor({KeyCode::A}, 1s).x;
+    EXPECT_GT(along, 0.4f) << "along it, to the left";
+    EXPECT_NEAR(distanceFromFace(), climber->surfaceOffset, 0.08f) << "a hand's breadth off the face";
+    EXPECT_NEAR(player->playerTransform->forward().x, 1, 0.05f) << "facing the wall, east";
+    EXPECT_TRUE(climbing());
+
+    climbOverTheTop(wallHeight);
+    EXPECT_FALSE(probe->climbDetectionActive);
+    EXPECT_FALSE(body->isTrigger());
+
+    // On over the top and off its back, out of the touch wall's zone.
+    user.keyDown(KeyCode::W);
+    const bool down = world.runUntil([&] { return position().z < -2.3f && player->isPlayerOnGround(); }, 5s);
+    user.keyUp(KeyCode::W);
+    ASSERT_TRUE(down) << "off its back, at " << toText(position());
+    EXPECT_TRUE(climber->useRaycastDetectionToClimb);
+    EXPECT_FALSE(body->isTrigger());
 }
 
 TEST_P(FreeClimbing, ASteadyFrameOfClimbingAllocatesNothing)

@@ -99,10 +99,97 @@ TEST(FirstFights, ACrashAtTownSpeedCostsLevelThreesCar)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
-// The roof's last stand stood side by side in the open, with the roof's cover beside them. Each of its gunmen now
-// fights from behind a barrier that hides him to the waist from the top of the ramp, and keeps to it while the player
-// stands there under his fire.
+// The roof's last stand stood side by side in the open, with the roof's cover beside them, and then upright behind
+// it, chests in the open all the time. Each of its gunmen now keeps to his barrier while the player stands at the top
+// of the ramp under his fire: he ducks behind it, all but his head hidden and his gun quiet, and rises over it to
+// shoot, his chest in the open, and again.
 TEST(FirstFights, TheRoofsGunmenFightFromBehindTheirCover)
+{
+    TestWorld world;
+    TestUser user(world);
+    startLevel(world, 11);
+    Steps steps(world, user);
+    pastTheFinalesOpening(world, steps);
+    world.run(0.5s);
+
+    const Ref<playerController> player = steps.player();
+    const Ref<health> own = player->getComponent<health>();
+    const float full = own->getCurrentHealthAmount() + own->getCurrentShieldAmount();
+    const Vec3 rampTop(26, 4, -49);
+    player->playerTransform->setPose(rampTop, Quat::euler(0, 90, 0));
+    player->playerCameraTransform->setPose(rampTop, Quat::euler(0, 90, 0));
+    const Ref<SceneObject> roof = steps.find("Gang/Roof Wave");
+    roof->setActive(true);
+
+    struct Gunman {
+        Ref<SceneObject> body;
+        Vec3 post;
+        int ducked = 0;  ///< Looks at him crouched, with his chest hidden and his head in view.
+        int risen = 0;  ///< Looks at him upright, with his chest in view.
+        int exposedWhileDucked = 0;
+        int looksSinceDucking = 0;
+    };
+    std::map<std::string, Gunman> gang;
+    for (const std::string name : {"Gunman 7", "Gunman 8", "Gunman 9"}) {
+        const Ref<SceneObject> body = steps.find("Gang/Roof Wave/" + name + "/Character");
+        gang[name] = {.body = body, .post = body->transform()->position()};
+    }
+    const Vec3 eye = rampTop + Vec3(0, 1.5f, 0);
+    const auto firstHit = [&](Vec3 target) {
+        RaycastHit hit;
+        Physics::raycast(eye, (target - eye).normalized(), hit, Vec3::distance(eye, target) + 0.5f);
+        return hit.collider ? hit.collider->getComponentInParent<health>() : Ref<health>();
+    };
+    // Three rounds of ducking and rising, looked at ten times a second. Once their fire has told on him, the player
+    // is kept alive for the rest.
+    bool firedAt = false;
+    for (int look = 0; look < 140; ++look) {
+        world.run(0.1s);
+        if (!firedAt && own->getCurrentHealthAmount() + own->getCurrentShieldAmount() < full) {
+            firedAt = true;
+            own->setInvincibleState(true);
+        }
+        for (auto& [name, man] : gang) {
+            const Ref<health> life = man.body->getComponent<health>();
+            const Vec3 at = man.body->transform()->position();
+            const Vec3 head = man.body->transform()->findDescendant("Head")->position();
+            const bool chestSeen = firstHit(Vec3::lerp(at, head, 0.75f)) == life;
+            const bool crouched = man.body->getComponent<playerController>()->crouching && head.y - at.y < 1.4f;
+            man.looksSinceDucking = crouched ? man.looksSinceDucking + 1 : 0;
+            if (crouched) {
+                // Once he is down: the body takes a moment to go down behind the barrier.
+                if (man.looksSinceDucking > 3 && (chestSeen || firstHit(at + Vec3(0, 0.5f, 0)) == life))
+                    man.exposedWhileDucked++;
+                if (!chestSeen && firstHit(head) == life) man.ducked++;
+            } else if (chestSeen) {
+                man.risen++;
+            }
+        }
+        if (look == 60)
+            if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+                TestUser::screenshot(std::string(folder) + "/roof_ducked.png");
+        if (look == 80)
+            if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+                TestUser::screenshot(std::string(folder) + "/roof_risen.png");
+    }
+
+    for (const auto& [name, man] : gang) {
+        SCOPED_TRACE(name);
+        const Vec3 at = man.body->transform()->position();
+        EXPECT_LT(Vec3::distance(at, man.post), 1) << "he left his post for " << toText(at);
+        EXPECT_GT(man.ducked, 20) << "he never ducked behind his cover with his head over it";
+        EXPECT_EQ(man.exposedWhileDucked, 0) << "ducked, his chest or hips stood in the open";
+        EXPECT_GT(man.risen, 20) << "he never rose over his cover";
+        EXPECT_FALSE(man.body->getComponent<health>()->dead);
+    }
+    EXPECT_TRUE(firedAt) << "nobody fired at him over the barriers";
+    EXPECT_FALSE(own->dead);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// Ducking and rising, the roof's last stand can still be beaten on foot by a player who shoots at each as he rises,
+// from the top of the ramp and the roof round it.
+TEST(FirstFights, TheRoofsGunmenAreShotOnFootAsTheyRise)
 {
     TestWorld world;
     TestUser user(world);
@@ -116,33 +203,12 @@ TEST(FirstFights, TheRoofsGunmenFightFromBehindTheirCover)
     const Vec3 rampTop(26, 4, -49);
     player->playerTransform->setPose(rampTop, Quat::euler(0, 90, 0));
     player->playerCameraTransform->setPose(rampTop, Quat::euler(0, 90, 0));
-    const Ref<SceneObject> roof = steps.find("Gang/Roof Wave");
-    roof->setActive(true);
+    steps.find("Gang/Roof Wave")->setActive(true);
+    world.run(1s);
 
-    std::map<std::string, Vec3> posts;
+    EXPECT_TRUE(steps.shootAll("Gang/Roof Wave", 40s));
     for (const std::string name : {"Gunman 7", "Gunman 8", "Gunman 9"})
-        posts[name] = steps.find("Gang/Roof Wave/" + name + "/Character")->transform()->position();
-    world.run(8s);
-    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
-        TestUser::screenshot(std::string(folder) + "/roof.png");
-
-    const Vec3 eye = rampTop + Vec3(0, 1.5f, 0);
-    for (const auto& [name, post] : posts) {
-        SCOPED_TRACE(name);
-        const Ref<SceneObject> body = steps.find("Gang/Roof Wave/" + name + "/Character");
-        const Vec3 at = body->transform()->position();
-        EXPECT_LT(Vec3::distance(at, post), 1) << "he left his post for " << toText(at);
-        // The hips are behind something; the head is in view, for him to shoot from.
-        const auto firstHit = [&](float height) {
-            const Vec3 target = at + Vec3(0, height, 0);
-            RaycastHit hit;
-            Physics::raycast(eye, (target - eye).normalized(), hit, Vec3::distance(eye, target) + 0.5f);
-            return hit.collider ? hit.collider->getComponentInParent<health>() : Ref<health>();
-        };
-        EXPECT_NE(firstHit(0.5f), body->getComponent<health>()) << "his hips stand in the open";
-        EXPECT_EQ(firstHit(1.6f), body->getComponent<health>()) << "he cannot see over his cover";
-        EXPECT_FALSE(body->getComponent<health>()->dead);
-    }
+        EXPECT_TRUE(steps.find("Gang/Roof Wave/" + name + "/Character")->getComponent<health>()->dead) << name;
     EXPECT_TRUE(world.takeFaults().empty());
 }
 

@@ -10,8 +10,9 @@ namespace Torvane::campaign {
 // The opening flight over the roof and OK on the objective; then into the gang's off-roader, whose gun takes down the
 // gunmen on the square from before the ramp. The next wave comes out from under the deck: the car backs round and
 // rolls up the square's side to see in between the pillars and guns it down too. Then round to the foot of the ramp, up
-// it onto the roof, and the gun on the last stand and its turret, with the friends following on foot. Whoever hides
-// from the gun is shot on foot.
+// it onto the roof, and the gun on the last stand and its turret, with the friends following on foot: its gunmen duck
+// behind their barriers and rise over them to shoot, and the gun fires at each as he rises. Whoever hides from the gun
+// is shot on foot.
 bool playLevel12(TestWorld& world, TestUser& user)
 {
     Steps steps(world, user);
@@ -34,12 +35,14 @@ bool playLevel12(TestWorld& world, TestUser& user)
         }
         return targets;
     };
+    // One who has ducked behind his cover is waited for, the gun on him, until he rises again to shoot.
     const auto fireAtAll = [&](std::string_view group, float range) {
         for (const Ref<SceneObject>& target : standing(group)) {
             // A wreck is left behind.
             if (!car || !steps.vehicle()) return;
+            const Ref<playerController> man = target ? target->getComponent<playerController>() : nullptr;
             if (target && Vec3::distance(target->transform()->position(), car->transform()->position()) < range)
-                steps.fireVehicleGunAt(target, 10s);
+                steps.fireVehicleGunAt(target, 10s, [&] { return man && man->crouching; });
         }
     };
     // A wave comes out once the last is down.
@@ -82,8 +85,17 @@ bool playLevel12(TestWorld& world, TestUser& user)
         !steps.driveTo({27, 4, -49}, 2, 7, true, 20s))
         return false;
     fireAtAll("Gang/Roof Wave", 30);
-    // One who comes right up to the car is under its gun: back off a little down the ramp and fire again.
-    for (int tries = 0; tries < 3 && steps.vehicle() && !standing("Gang/Roof Wave").empty(); ++tries) {
+    // One who comes right up to the car is under its gun: back off a little down the ramp and fire again. One that the
+    // gun could not get from there, the last stand keeping to its barriers, is shot on foot from the roof.
+    const auto upClose = [&] {
+        for (const Ref<SceneObject>& target : standing("Gang/Roof Wave")) {
+            Vec3 offset = target->transform()->position() - car->transform()->position();
+            offset.y = 0;
+            if (offset.length() < 5) return true;
+        }
+        return false;
+    };
+    for (int tries = 0; tries < 3 && steps.vehicle() && upClose(); ++tries) {
         steps.keyDown(KeyCode::S);
         world.run(1.2s);
         steps.keyUp(KeyCode::S);

@@ -753,12 +753,14 @@ bool Steps::getIn(const Ref<vehicleHUDManager>& hub)
     return seated;
 }
 
-bool Steps::fireVehicleGunAt(const Ref<SceneObject>& target, TestWorld::Seconds limit)
+bool Steps::fireVehicleGunAt(const Ref<SceneObject>& target, TestWorld::Seconds limit,
+                             const std::function<bool()>& holdFire)
 {
     const double end = Time::realNow() + limit.count();
     while (Time::realNow() < end && alive(target) && !dead()) {
         lookAt(chestOf(target), 1, 1s);
         world_.run(0.5s);  // The ring and the cradle catch up with the view.
+        if (holdFire && holdFire()) continue;
         keyDown(KeyCode::Mouse0);
         world_.run(0.5s);
         keyUp(KeyCode::Mouse0);

@@ -84,8 +84,10 @@ public:
     /// Walks to the driver's door of that vehicle and gets in with the use key.
     bool getIn(const Ref<vehicleHUDManager>& hub);
     /// Turns the view, and with it the vehicle's gun, onto the target and fires bursts until it is down. Says whether
-    /// it is; one that the gun cannot reach is the caller's to deal with.
-    bool fireVehicleGunAt(const Ref<SceneObject>& target, TestWorld::Seconds limit = 20s);
+    /// it is; one that the gun cannot reach is the caller's to deal with. While `holdFire` says so, as while the target
+    /// is down behind his cover, the gun stays on him without firing.
+    bool fireVehicleGunAt(const Ref<SceneObject>& target, TestWorld::Seconds limit = 20s,
+                          const std::function<bool()>& holdFire = {});
 
     /// Holds an on-screen stick, by the mouse or by a finger, pushed that far from its centre (in pixels); a further
     /// call moves it there, and `releaseStick` lets go.
