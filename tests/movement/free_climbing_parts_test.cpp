@@ -360,9 +360,14 @@ TEST_F(FreeClimbingParts, WithTheProbeTheClimberFollowsItUpTheWallAndItsCollider
 
     buildWall(0);
     standBeforeWall(0.6f);
+    const Ref<Transform> body = player->mainCollider->transform();
+    const Vec3 bodyAtGrab = body->position();
+    const Vec3 alongBody = body->right() * 0 + body->up() * -1 + body->forward() * -0.12f;
     climber->inputGrabSurface();
     ASSERT_TRUE(climber->climbActive);
     EXPECT_TRUE(player->mainCollider->isTrigger()) << "only the probe touches the wall";
+    EXPECT_LT(Vec3::distance(probe->transform()->position(), bodyAtGrab + alongBody), 1e-4f)
+        << "the probe starts at the offset from the climber's collider, along its axes";
     ASSERT_TRUE(world.runUntil([&] { return !climber->adjustingPlayerToSurfaceCollisionDetection; }, 3s));
     world.run(0.3s);
     EXPECT_GT(climber->climbContactCount, 0);

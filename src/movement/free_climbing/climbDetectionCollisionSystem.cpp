@@ -39,9 +39,10 @@ void climbDetectionCollisionSystem::enableOrDisableClimbDetection(bool state)
         Physics::ignoreCollision(mainCollider, mainPlayerCollider, true);
         mainFreeClimbSystem->mainPlayerController->setIgnoreCollisionOnExternalColliderOnlyWithExtraColliderList(
             mainCollider, true);
-        // Where the climb step expects it: the climber hangs at the offset from the probe.
+        // The probe starts at the offset from the climber's collider; the climb's first placement then puts it where
+        // the climber hangs from it.
         const Ref<Transform> playerBody = mainPlayerCollider->transform();
-        transform()->setPosition(playerBody->position() -
+        transform()->setPosition(playerBody->position() +
                                  offsetAlong(playerBody, mainFreeClimbSystem->climbDetectionCollisionPositionOffset));
     }
 
