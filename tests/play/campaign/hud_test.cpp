@@ -3208,3 +3208,42 @@ TEST(CampaignHud, TheGoalsCompassIconIsDrawnWhicheverWayTheLevelStartsThePlayer)
 
 }
 }
+
+namespace Torvane::campaign {
+
+// A squad friend's health comes back in steps once she is out of fire, so that her heal numbers rise one at a time:
+// never a column of a number a frame over her head.
+TEST(CampaignHud, AFriendsHealthComesBackInStepsWithOneHealNumberEach)
+{
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_NO_FATAL_FAILURE(startPastTheObjective(world, user, 11, 1280, 720));
+    const Ref<health> jo = findObject("Friends/Friend 1/Character")->getComponent<health>();
+    const Ref<SceneObject> numbers = findObject("Damage Numbers");
+    ASSERT_TRUE(jo && numbers);
+    jo->setDamage({.damageAmount = 150, .fromDirection = Vec3(0, 0, -1), .attacker = findObjectWithTag("Player")});
+    const float hurt = jo->healthAmount;
+    ASSERT_LT(hurt, jo->maxHealthAmount);
+
+    int framesWithManyNumbers = 0;
+    std::function<int(const Ref<Transform>&)> countShown = [&](const Ref<Transform>& under) {
+        int shown = 0;
+        for (int i = 0; i < under->childCount(); ++i) {
+            const Ref<SceneObject> child = under->child(i)->object();
+            if (!child->activeInHierarchy()) continue;
+            if (const Ref<Text> label = child->getComponent<Text>();
+                label && label->enabled() && !label->text().empty())
+                ++shown;
+            shown += countShown(child->transform());
+        }
+        return shown;
+    };
+    for (int frame = 0; frame < 60 * 14; ++frame) {
+        world.step();
+        if (countShown(numbers->transform()) > 4) ++framesWithManyNumbers;
+    }
+    EXPECT_GT(jo->healthAmount, hurt) << "her health comes back out of fire";
+    EXPECT_EQ(framesWithManyNumbers, 0) << "heal numbers stack over her head";
+}
+
+}
