@@ -10,6 +10,7 @@
 #include "inventory/trade/vendorSystem.h"
 #include "inventory/trade/vendorUISystem.h"
 #include "platform/rendering/Camera.h"
+#include "platform/ui/Widgets.h"
 #include "support/PauseMenuPlay.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
@@ -251,6 +252,28 @@ TEST_F(BankAndShop, ByGamepadEverythingInTheBankIsTakenAndTheTakingIsKept)
     quitAndLoad();
     EXPECT_EQ(held("Battery"), 4);
     EXPECT_EQ(banked("Battery"), 0);
+}
+
+// A gamepad's player opens the box and the shop with a button already in focus, and A acts on it: he need not press
+// the D-pad first to find where the menu starts.
+TEST_F(BankAndShop, ByGamepadTheBoxAndTheShopOpenWithAButtonInFocus)
+{
+    start(Device::gamepad);
+    openBox();
+    ASSERT_TRUE(bankMenu->menuOpened);
+    ASSERT_TRUE(Widgets::selected()) << "nothing in the box's menu is in focus";
+    EXPECT_TRUE(Widgets::selected()->transform()->isChildOf(findObject("Bank Menu")->transform()));
+    TestUser::screenshot("bank_opened_by_gamepad.png");
+    use();
+    EXPECT_FALSE(bankMenu->menuOpened);
+
+    openShop();
+    ASSERT_TRUE(shopMenu->menuOpened);
+    ASSERT_TRUE(Widgets::selected()) << "nothing in the shop's menu is in focus";
+    EXPECT_TRUE(Widgets::selected()->transform()->isChildOf(findObject("Shop Menu")->transform()));
+    TestUser::screenshot("shop_opened_by_gamepad.png");
+    use();
+    EXPECT_FALSE(shopMenu->menuOpened);
 }
 
 TEST_F(BankAndShop, ByFingerAStackDraggedIntoTheBoxIsKept)
