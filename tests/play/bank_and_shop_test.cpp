@@ -259,21 +259,19 @@ TEST_F(BankAndShop, ByGamepadEverythingInTheBankIsTakenAndTheTakingIsKept)
 TEST_F(BankAndShop, ByGamepadTheBoxAndTheShopOpenWithAButtonInFocus)
 {
     start(Device::gamepad);
-    openBox();
-    ASSERT_TRUE(bankMenu->menuOpened);
-    ASSERT_TRUE(Widgets::selected()) << "nothing in the box's menu is in focus";
-    EXPECT_TRUE(Widgets::selected()->transform()->isChildOf(findObject("Bank Menu")->transform()));
-    TestUser::screenshot("bank_opened_by_gamepad.png");
-    use();
-    EXPECT_FALSE(bankMenu->menuOpened);
-
-    openShop();
-    ASSERT_TRUE(shopMenu->menuOpened);
-    ASSERT_TRUE(Widgets::selected()) << "nothing in the shop's menu is in focus";
-    EXPECT_TRUE(Widgets::selected()->transform()->isChildOf(findObject("Shop Menu")->transform()));
-    TestUser::screenshot("shop_opened_by_gamepad.png");
-    use();
-    EXPECT_FALSE(shopMenu->menuOpened);
+    const auto opensInFocus = [&](const std::function<void()>& open, const std::function<bool()>& opened,
+                                  std::string_view menu) {
+        SCOPED_TRACE(menu);
+        open();
+        ASSERT_TRUE(opened());
+        ASSERT_TRUE(Widgets::selected()) << "nothing in the menu is in focus";
+        EXPECT_TRUE(Widgets::selected()->transform()->isChildOf(findObject(menu)->transform()));
+        TestUser::screenshot(fmt::format("{}_opened_by_gamepad.png", menu));
+        use();
+        EXPECT_FALSE(opened());
+    };
+    opensInFocus([&] { openBox(); }, [&] { return bankMenu->menuOpened; }, "Bank Menu");
+    opensInFocus([&] { openShop(); }, [&] { return shopMenu->menuOpened; }, "Shop Menu");
 }
 
 TEST_F(BankAndShop, ByFingerAStackDraggedIntoTheBoxIsKept)
