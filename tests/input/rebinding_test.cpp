@@ -1,5 +1,6 @@
 #include "input/ControlsRig.h"
 #include "input/rebinding/editControlPosition.h"
+#include "platform/ui/text/Text.h"
 
 namespace Torvane {
 namespace {
@@ -59,6 +60,31 @@ TEST(Rebinding, ANewKeySurvivesARestartAndATakenOneIsRefused)
     rig.restart();
     EXPECT_EQ(jumpsOn(rig, KeyCode::Space), 0);
     EXPECT_EQ(jumpsOn(rig, KeyCode::J), 1);
+}
+
+// The rows name each key as the keyboard prints it, "Space", and the key caught, "Num 8", and the binding that the menu
+// reads back from the row is the key's own: it jumps after a restart.
+TEST(Rebinding, TheRowsNameKeysAsTheKeyboardPrintsThemAndTheKeyCaughtHolds)
+{
+    ControlsRig rig;
+    openPage(rig, "Edit Bindings");
+    const auto keyShown = [&] {
+        std::vector<std::string> texts;
+        for (const Ref<Text>& text :
+             findObject("Rebinding/Bindings/Movement/Viewport/Content/Jump")->getComponentsInChildren<Text>())
+            texts.push_back(text->text());
+        return texts;
+    };
+    EXPECT_THAT(keyShown(), testing::Contains("Space"));
+    choose(rig, "Rebinding/Bindings/Movement/Viewport/Content/Jump");
+    rig.user.press(KeyCode::Keypad8);
+    rig.world.step(3);
+    EXPECT_THAT(keyShown(), testing::Contains("Num 8"));
+    EXPECT_THAT(keyShown(), testing::Not(testing::Contains("Keypad8")));
+
+    rig.restart();
+    EXPECT_EQ(jumpsOn(rig, KeyCode::Keypad8), 1);
+    EXPECT_EQ(jumpsOn(rig, KeyCode::Space), 0);
 }
 
 TEST(Rebinding, AGamepadCaptureTakesATriggerAndIgnoresTheDigitRow)

@@ -14,6 +14,7 @@
 #include "grab_gravity/gravity/gravitySystem.h"
 #include "platform/app/AllocationCounter.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/text/Text.h"
 #include "save/skills/playerSkillsSystem.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -101,6 +102,23 @@ TEST_F(PlayAbilities, HeldByItsKeyTheWheelTakesTheAbilityUnderTheArrow)
     EXPECT_EQ(current(), target);
     EXPECT_EQ(wheel->currentAbilityIcon->abilityName, target) << "the d-pad's middle shows the current ability";
     EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// The ability pad's middle names its key as the keyboard prints it, "`", where it read "BackQuote", and the key
+// works the current ability; a gamepad, which has no button for it, is shown the same key.
+TEST_F(PlayAbilities, TheAbilityPadNamesItsKeyAsTheKeyboardPrintsIt)
+{
+    enter();
+    const Ref<Text> key = findObject("Player HUD/Ability Pad/Current Key")->getComponent<Text>();
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->text(), "`");
+    TestUser::screenshot("ability_pad_key.png");
+    user.plugInGamepad();
+    world.run(0.6s);
+    user.press(GamepadButton::A);
+    world.run(0.5s);
+    wheel->updateCurrentAbilityInputText();
+    EXPECT_EQ(key->text(), "`");
 }
 
 TEST_F(PlayAbilities, OutsideTheGardenTheWheelsKeysDoNothing)

@@ -12,6 +12,7 @@
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
 #include "platform/app/AllocationCounter.h"
 #include "platform/ui/text/Text.h"
+#include "play/campaign/crowding.h"
 #include "support/FieldEntry.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -115,6 +116,22 @@ TEST_F(PlayArcheryRange, TheBowTakenWithGrabTakesTheGunsButtonsAndTheArrowsAreCo
     ASSERT_TRUE(world.runUntil([&] { return !bow->bowActive; }, 1s));
     EXPECT_FALSE(groupListens("Bow"));
     EXPECT_TRUE(groupListens("Weapons"));
+}
+
+// From anywhere along the firing line, looking down the range, the three dummies' names and bars stand apart, and clear
+// of the minimap and the compass: the middle and the far one's lay over each other from the bow's table.
+TEST_F(PlayArcheryRange, TheDummiesNamesAndBarsStandApartFromAnywhereOnTheFiringLine)
+{
+    walkIntoField(*this, 2);
+    for (const float behind : {-8.6f, -9.0f, -9.4f})
+        for (float along = -5; along <= -1; along += 0.5f) {
+            SCOPED_TRACE(fmt::format("{} m across the range, {} m down it", along, behind));
+            goTo(range, {along, 0, behind}, 0);
+            world.run(0.3s);
+            EXPECT_EQ(campaign::shownTargetLabels(player->object()).size(), 3);
+            EXPECT_THAT(campaign::crowdedTargetLabels(player->object()), testing::IsEmpty());
+            if (along == -1.5f && behind == -9.4f) TestUser::screenshot("archery_dummies_labels.png");
+        }
 }
 
 TEST_F(PlayArcheryRange, AnArrowDrawnAndLoosedSticksInTheDummyAndIsTakenBackWithUse)

@@ -10,6 +10,7 @@
 #include "inventory/trade/vendorSystem.h"
 #include "inventory/trade/vendorUISystem.h"
 #include "platform/rendering/Camera.h"
+#include "platform/ui/Widgets.h"
 #include "support/PauseMenuPlay.h"
 #include "support/TestUser.h"
 #include "support/testing.h"
@@ -251,6 +252,26 @@ TEST_F(BankAndShop, ByGamepadEverythingInTheBankIsTakenAndTheTakingIsKept)
     quitAndLoad();
     EXPECT_EQ(held("Battery"), 4);
     EXPECT_EQ(banked("Battery"), 0);
+}
+
+// A gamepad's player opens the box and the shop with a button already in focus, and A acts on it: he need not press
+// the D-pad first to find where the menu starts.
+TEST_F(BankAndShop, ByGamepadTheBoxAndTheShopOpenWithAButtonInFocus)
+{
+    start(Device::gamepad);
+    const auto opensInFocus = [&](const std::function<void()>& open, const std::function<bool()>& opened,
+                                  std::string_view menu) {
+        SCOPED_TRACE(menu);
+        open();
+        ASSERT_TRUE(opened());
+        ASSERT_TRUE(Widgets::selected()) << "nothing in the menu is in focus";
+        EXPECT_TRUE(Widgets::selected()->transform()->isChildOf(findObject(menu)->transform()));
+        TestUser::screenshot(fmt::format("{}_opened_by_gamepad.png", menu));
+        use();
+        EXPECT_FALSE(opened());
+    };
+    opensInFocus([&] { openBox(); }, [&] { return bankMenu->menuOpened; }, "Bank Menu");
+    opensInFocus([&] { openShop(); }, [&] { return shopMenu->menuOpened; }, "Shop Menu");
 }
 
 TEST_F(BankAndShop, ByFingerAStackDraggedIntoTheBoxIsKept)

@@ -684,8 +684,8 @@ TEST_F(Driving, VehicleControlsListsTheSaloonsControlsWithTheirKeysAndStillsItsV
     EXPECT_TRUE(seats->controlsMenuOpened);
     EXPECT_TRUE(saloon->vehicleCameraManager->cameraPaused);
     const List<std::pair<std::string, std::string>> expected{
-        {"Brake", "Space"}, {"Boost", "LeftShift"}, {"Horn", "H"},
-        {"Engine", "X"},    {"Vehicle View", "V"},  {"Vehicle Controls", "RightShift"},
+        {"Brake", "Space"}, {"Boost", "Left Shift"}, {"Horn", "H"},
+        {"Engine", "X"},    {"Vehicle View", "V"},   {"Vehicle Controls", "Right Shift"},
         {"Use", "E"},
     };
     EXPECT_EQ(controlRows(hud), expected);
@@ -758,7 +758,7 @@ TEST_F(Driving, TheGamepadsBackButtonOpensAndShutsTheVehicleControlsOfAnArmedVeh
     ASSERT_TRUE(hud->vehicleControlsMenu->activeInHierarchy());
     EXPECT_TRUE(offRoader->IKDrivingManager->currentVehicleWeaponSystem->weaponsPaused);
     const auto rows = controlRows(hud);
-    EXPECT_TRUE(rows.contains({"Vehicle Shoot", "Mouse0"}));
+    EXPECT_TRUE(rows.contains({"Vehicle Shoot", "Left Mouse"}));
     EXPECT_TRUE(rows.contains({"Next Vehicle Weapon", "Q"}));
     user.press(GamepadButton::Back);
     world.step(2);

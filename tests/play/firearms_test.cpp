@@ -331,42 +331,13 @@ TEST_F(PlayFirearms, AHurtTargetRefillsInAFewNumberedStepsAndStandsAgainWhenKnoc
 // target's is clear of the others', and of the minimap and the compass over the top of the screen.
 TEST_F(PlayFirearms, TheTargetsNamesAndBarsStandApartFromAnywhereOnTheFiringLine)
 {
-    const Ref<playerHealthBarManagementSystem> bars = player->getComponent<playerHealthBarManagementSystem>();
-    ASSERT_TRUE(bars);
-    struct Shown {
-        std::string name;
-        campaign::Box bar, label;
-    };
     for (const float behind : {-8.5f, -9.0f, -9.5f})
         for (float along = -6; along <= 6; along += 0.5f) {
             SCOPED_TRACE(fmt::format("{} m along the line, {} m from it", along, behind));
             goTo(rangeLot, {along, 0, behind});
             world.run(0.3s);
-            std::vector<Shown> shown;
-            for (const auto& slider : bars->healthSliderInfoList) {
-                if (!slider->sliderObject || !slider->sliderObject->activeInHierarchy()) continue;
-                const Ref<Text> name = slider->sliderInfo->nameText;
-                campaign::Box label = campaign::boxOf(name->object());
-                // The words themselves, about the middle of their box.
-                const float middle = (label.min.x + label.max.x) / 2, half = name->preferredSize().x / 2;
-                label.min.x = middle - half;
-                label.max.x = middle + half;
-                shown.push_back(
-                    {slider->sliderOwner->object()->name(), campaign::boxOf(slider->healthSlider->object()), label});
-            }
-            EXPECT_GE(shown.size(), 2);
-            for (const char* panel : {"Map/Map Window", "Map/Compass"}) {
-                const campaign::Box border = campaign::boxOf(findObject(panel));
-                for (const Shown& each : shown)
-                    EXPECT_FALSE(each.label.overlaps(border) || each.bar.overlaps(border))
-                        << each.name << "'s name and bar lie under " << panel;
-            }
-            for (size_t i = 0; i < shown.size(); ++i)
-                for (size_t j = i + 1; j < shown.size(); ++j) {
-                    EXPECT_FALSE(shown[i].label.overlaps(shown[j].label) || shown[i].label.overlaps(shown[j].bar) ||
-                                 shown[i].bar.overlaps(shown[j].label) || shown[i].bar.overlaps(shown[j].bar))
-                        << shown[i].name << "'s name and bar and " << shown[j].name << "'s lie over each other";
-                }
+            EXPECT_GE(campaign::shownTargetLabels(player->object()).size(), 2);
+            EXPECT_THAT(campaign::crowdedTargetLabels(player->object()), testing::IsEmpty());
         }
 }
 

@@ -7,6 +7,8 @@
 #include "devices/remote/overrideCameraController.h"
 #include "devices/remote/overrideElementControlSystem.h"
 #include "devices/remote/overrideInputManager.h"
+#include "platform/ui/text/Text.h"
+#include "play/campaign/crowding.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
 
@@ -59,6 +61,52 @@ protected:
             limit);
         steer({});
         return arrived;
+    }
+
+    /// The HUD's panels that the use prompt, while it shows, lies over now, by name.
+    std::vector<std::string> panelsUnderThePrompt() const
+    {
+        std::vector<std::string> under;
+        const Ref<SceneObject> prompt = findObject("Dynamic Elements/Use Prompt", Inactive::include);
+        if (!prompt || !prompt->activeInHierarchy()) return under;
+        const campaign::Box box = campaign::boxOf(prompt);
+        for (const char* name :
+             {"Player HUD/Status Bars", "Player HUD/Weapons HUD", "Player HUD/Grenades", "Player HUD/Quick Access Bar",
+              "Secondary HUD/Energy Bar", "Map/Compass", "Map/Map Window"}) {
+            const Ref<SceneObject> panel = findObject(name);
+            if (panel && panel->activeInHierarchy() && box.overlaps(campaign::boxOf(panel))) under.push_back(name);
+        }
+        return under;
+    }
+
+    /// Looks at points about the robot's terminal from beside and before it, by `look` (false when it could not), so
+    /// that its prompt, which stands over it, comes to every part of the screen, and checks at each that the prompt
+    /// lies under none of the HUD's panels.
+    void expectThePromptClearOfThePanels(const char* shot, const std::function<bool(Vec3 point, Vec3 offset)>& look)
+    {
+        const Vec3 terminal = findObject("Remote/Robot Terminal")->transform()->position();
+        int shown = 0;
+        for (const float back : {1.0f, 1.6f, 2.2f})
+            for (const float aside : {-0.8f, 0.0f, 0.8f}) {
+                const Vec3 at = local(terminal);
+                goTo("Remote", {at.x + back, 0, at.z + aside}, facingTheTerminals);
+                world.run(0.3s);
+                for (const Vec3 offset :
+                     {Vec3(0, 0, 0), Vec3(0, 1.3f, 0), Vec3(0, 0.2f, -1.2f), Vec3(0, 0.2f, 1.2f), Vec3(0, 2.6f, -1.0f),
+                      Vec3(0, 2.6f, 1.0f), Vec3(0.6f, -0.3f, -1.4f), Vec3(0.5f, 0, -1.5f), Vec3(0.5f, 0, 1.5f),
+                      Vec3(1, 0, -2), Vec3(1, 0, 2), Vec3(0.8f, 0, -0.8f), Vec3(0.8f, 0, 0.8f)}) {
+                    if (!look(terminal + station->transformDirection(offset), offset)) continue;
+                    world.run(0.2s);
+                    if (!findObject("Dynamic Elements/Use Prompt", Inactive::include)->activeInHierarchy()) continue;
+                    shown++;
+                    const std::vector<std::string> under = panelsUnderThePrompt();
+                    EXPECT_TRUE(under.empty()) << "the prompt lies under " << under.front() << ", " << back
+                                               << " m before the terminal and " << aside << " m aside";
+                    if (!under.empty()) TestUser::screenshot(fmt::format("{}_under.png", shot));
+                }
+            }
+        EXPECT_GT(shown, 20) << "the prompt was seen too seldom";
+        TestUser::screenshot(fmt::format("{}.png", shot));
     }
 
     bool inControl() const { return control->usingOverride; }
@@ -188,6 +236,31 @@ protected:
     }
 };
 
+// The prompt to take the robot, "[E] Take Control", stands over the terminal wherever it comes on the screen, but
+// never under the minimap or another of the HUD's panels: seen close by and to the right it lay under the minimap.
+TEST_F(PlayRemoteControl, TheTerminalsPromptLiesUnderNoPanelOfTheHud)
+{
+    expectThePromptClearOfThePanels("remote_prompt_keys", [&](Vec3 point, Vec3) { return aimAt(point); });
+}
+
+// The same by a gamepad, whose prompt reads "[Y] Take Control": the right stick turns the view from where the player
+// faces the terminal.
+TEST_F(RemoteByGamepad, TheTerminalsPromptLiesUnderNoPanelOfTheHud)
+{
+    for (int press = 0; press < 2; ++press) {  // Down and up again: the prompts name the pad's buttons.
+        user.press(GamepadButton::B);
+        world.run(0.5s);
+    }
+    expectThePromptClearOfThePanels("remote_prompt_gamepad", [&](Vec3, Vec3 offset) {
+        user.moveRightStick(
+            {Math::clamp(offset.z * 0.5f, -1.0f, 1.0f), Math::clamp((offset.y - 1.3f) * 0.5f, -1.0f, 1.0f)});
+        world.run(0.25s);
+        user.moveRightStick({0, 0});
+        return true;
+    });
+    EXPECT_EQ(findObject("Use Prompt/Use Key", Inactive::include)->getComponent<Text>()->text(), "[Y]");
+}
+
 TEST_F(RemoteByGamepad, TheSticksDriveTheRobotOutOfItsCornerAndYGivesItBack)
 {
     standBefore("Remote/Robot Terminal");
@@ -255,6 +328,23 @@ protected:
     bool rolling = false;
     float lookAt = 0;
 };
+
+TEST_F(PhoneRemoteControl, TheTerminalsPromptLiesUnderNoPanelOfTheHud)
+{
+    // A thumb drags the view from where the player faces the terminal: along the offset, and down for a low one.
+    expectThePromptClearOfThePanels("remote_prompt_phone", [&](Vec3, Vec3 offset) {
+        const Vec2 look{Screen::width() * 0.6f, Screen::height() * 0.75f};
+        const Vec2 drag{offset.z * 120, (offset.y - 1.3f) * 90};
+        user.fingerDown(2, look);
+        world.step();
+        for (int step = 1; step <= 10; ++step) {
+            user.fingerMove(2, look + drag * (step / 10.0f));
+            world.step();
+        }
+        user.fingerUp(2);
+        return true;
+    });
+}
 
 TEST_F(PhoneRemoteControl, FingersTakeTheRobotDriveItThroughTheVentAndItsButtonGivesItBack)
 {

@@ -11,6 +11,7 @@
 #include "inventory/customization/characterCustomizationManager.h"
 #include "inventory/customization/inventoryCharacterCustomizationSystem.h"
 #include "inventory/manager/inventoryManager.h"
+#include "platform/ui/Widgets.h"
 #include "platform/ui/controls/Slider.h"
 #include "save/stats/playerStatsSystem.h"
 #include "support/PauseMenuPlay.h"
@@ -354,6 +355,22 @@ TEST_F(Wardrobe, ByGamepadTheCoatIsWornTheHairChangedAndThePlayerTurnedByTheRigh
     EXPECT_TRUE(shown("Ponytail"));
     EXPECT_TRUE(shown("Beard"));
     EXPECT_FALSE(shown("Tousled Hair"));
+}
+
+// A gamepad's player opens the wardrobe with a button already in focus, and the inventory too.
+TEST_F(Wardrobe, ByGamepadItOpensWithAButtonInFocus)
+{
+    start(Device::gamepad);
+    pressPad(GamepadButton::Back);
+    ASSERT_TRUE(inventory->inventoryOpened);
+    EXPECT_TRUE(Widgets::selected()) << "nothing in the inventory is in focus";
+    pressPad(GamepadButton::Back);
+    standAtWardrobe();
+    use();
+    ASSERT_TRUE(menu->menuOpened);
+    ASSERT_TRUE(Widgets::selected()) << "nothing in the wardrobe is in focus";
+    EXPECT_TRUE(Widgets::selected()->transform()->isChildOf(findObject("Aspect Menu")->transform()));
+    TestUser::screenshot("wardrobe_opened_by_gamepad.png");
 }
 
 TEST_F(Wardrobe, ByFingerALookIsPutOnUnderTheHelmetTheFaceShownBareAndThePlayerTurnedByADrag)

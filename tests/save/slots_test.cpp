@@ -399,8 +399,8 @@ TEST_F(SaveSlotsByOtherHands, AGamepadChoosesASlotAndSavesInIt)
     EXPECT_EQ(savedSlot(), 0);
 }
 
-// At a save point's pad, whose menu opens over the play, the menu starts on the first slot: A chooses it at once, and
-// the D-pad finds the Save button that saves in it, with the player still on the pad.
+// At a save point's pad, whose menu opens over the play, the menu starts on the first slot, in focus as it opens: A
+// chooses it at once, and the D-pad finds the Save button that saves in it, with the player still on the pad.
 TEST_F(SaveSlotsByOtherHands, AGamepadSavesAtASavePoint)
 {
     user.plugInGamepad();
@@ -421,8 +421,10 @@ TEST_F(SaveSlotsByOtherHands, AGamepadSavesAtASavePoint)
     const Ref<Transform> footer = findObject("Station Menu/Footer")->transform();
     const auto inFooter = [&] { return Widgets::selected() && Widgets::selected()->transform()->isChildOf(footer); };
 
+    const Ref<SceneObject> firstSlot = findObject("Station Menu/Station Slots/Viewport/Content/Save Game Slot 1");
+    EXPECT_EQ(Widgets::selected(), firstSlot) << "no slot is in focus as the menu opens";
     press(GamepadButton::A);
-    ASSERT_EQ(Widgets::selected(), findObject("Station Menu/Station Slots/Viewport/Content/Save Game Slot 1"));
+    ASSERT_EQ(Widgets::selected(), firstSlot);
     for (int moves = 0; moves < 20 && !inFooter(); ++moves) pushDPad(GamepadAxis::DPadY, 1);
     for (int moves = 0; moves < 3 && Widgets::selected() != findObject("Station Menu/Footer/Save"); ++moves)
         pushDPad(GamepadAxis::DPadX, -1);

@@ -71,7 +71,7 @@ TEST(PlayerHUD, TheControlsMenuIsRebuiltFromTheVehiclesMarkedActionsWithoutLefto
     EXPECT_EQ(hud->actionList[1]->name(), "Vehicle Shoot");
     const auto row = hud->actionList[1]->transform();
     EXPECT_EQ(row->child(0)->object()->getComponent<Text>()->text(), "Vehicle Shoot");
-    EXPECT_EQ(row->child(1)->getComponentInChildren<Text>(Inactive::include)->text(), "Mouse0");
+    EXPECT_EQ(row->child(1)->getComponentInChildren<Text>(Inactive::include)->text(), "Left Mouse");
     EXPECT_EQ(row->parent(), hud->vehicleControlsMenu->transform());
     world.step();  // Destroyed objects go at the end of the frame.
     EXPECT_EQ(hud->vehicleControlsMenu->transform()->childCount(), 3) << "the template and this build's two rows";

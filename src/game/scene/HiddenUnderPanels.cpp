@@ -3,40 +3,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/graphics/Graphic.h"
+#include "ui/hud/ScreenArea.h"
 
 namespace Torvane {
-
-namespace {
-
-struct Area {
-    Vec2 min, max;
-
-    bool meets(const Area& other) const
-    {
-        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
-    }
-};
-
-Area areaOf(const RectTransform& rect)
-{
-    const auto corners = rect.worldCorners();
-    Area area{corners[0].xy(), corners[0].xy()};
-    for (const Vec3& corner : corners) {
-        area.min = Vec2::min(area.min, corner.xy());
-        area.max = Vec2::max(area.max, corner.xy());
-    }
-    return area;
-}
-
-/// A panel whose canvas is switched off, as the Show HUD option does to the minimap, hides nothing.
-bool panelShows(const RectTransform& panel)
-{
-    if (!panel.object()->activeInHierarchy()) return false;
-    const Ref<Canvas> canvas = panel.object()->getComponent<Canvas>();
-    return !canvas || canvas->enabled();
-}
-
-}
 
 bool HiddenUnderPanels::isHidden(const Ref<Transform>& widget) const
 {
@@ -52,15 +21,15 @@ bool HiddenUnderPanels::liesUnderAPanel(const Transform& widget) const
 {
     for (const Ref<RectTransform>& panel : panels) {
         if (!panel || !panelShows(*panel)) continue;
-        const Area square = areaOf(*panel);
+        const ScreenArea square = ScreenArea::of(*panel);
         // The widget's own rectangle, and those of its shown parts: a marker's badge, its arrow and its distance.
         if (const Ref<RectTransform> rect = widget.object()->getComponent<RectTransform>();
-            rect && areaOf(*rect).meets(square))
+            rect && ScreenArea::of(*rect).meets(square))
             return true;
         for (const Ref<Transform>& child : widget.children()) {
             if (!child->object()->activeSelf()) continue;
             const Ref<RectTransform> rect = child->object()->getComponent<RectTransform>();
-            if (rect && areaOf(*rect).meets(square)) return true;
+            if (rect && ScreenArea::of(*rect).meets(square)) return true;
         }
     }
     return false;

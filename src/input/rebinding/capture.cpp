@@ -1,4 +1,5 @@
 #include "input/actions/inputManager.h"
+#include "input/actions/keyNames.h"
 #include "input/rebinding/editButtonInput.h"
 
 namespace Torvane {
@@ -107,7 +108,7 @@ void inputManager::captureGamepadButton()
 
 void inputManager::finishCapture(std::string_view buttonName)
 {
-    currentEditButtonInputToRebind->actionKeyText->setText(std::string(buttonName));
+    currentEditButtonInputToRebind->actionKeyText->setText(keyNameOnScreen(buttonName));
     editingInput = false;
     newKeyAssigned = true;
 }
@@ -133,7 +134,8 @@ void inputManager::checkIfSaveInputAfterRebind()
 void inputManager::applyRebindMenu()
 {
     for (Ref<editButtonInput> button : activeRebindButtons()) {
-        const std::string shown = button->actionKeyText->text();
+        // The row shows the key as the keyboard prints it, and the map keeps its own name.
+        const std::string shown = keyNameFromScreen(button->actionKeyText->text());
         if (!usingGamepad) {
             button->keyboardActionKey = shown;
             changeKeyValue(shown, button->multiAxesIndex, button->axesIndex);

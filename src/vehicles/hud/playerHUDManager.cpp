@@ -1,6 +1,7 @@
 #include "vehicles/hud/playerHUDManager.h"
 
 #include "input/actions/inputActionManager.h"
+#include "input/actions/keyNames.h"
 #include "vehicles/manager/vehicleHUDManager.h"
 #include "vehicles/seats/IKDrivingSystem.h"
 
@@ -88,7 +89,8 @@ void playerHUDManager::setControlList(Ref<inputActionManager> actionManager)
             row->transform()->setLocalScale(Vec3::one);
             row->setName(action->Name);
             if (row->transform()->childCount() > 0) setTextOfChild(row->transform()->child(0), action->Name);
-            if (row->transform()->childCount() > 1) setTextOfChild(row->transform()->child(1), action->keyButton);
+            if (row->transform()->childCount() > 1)
+                setTextOfChild(row->transform()->child(1), keyNameOnScreen(action->keyButton));
             actionList.add(row);
         }
     }

@@ -7,6 +7,7 @@
 #include "game/GamePlayManager.h"
 #include "grab_gravity/grab/grabObjects.h"
 #include "inventory/manager/inventoryManager.h"
+#include "movement/modes/bulletTimeFiringSystem.h"
 #include "platform/rendering/Camera.h"
 #include "play/campaign/body_in_view.h"
 #include "play/campaign/level_01_way.h"
@@ -125,10 +126,10 @@ TEST(CampaignAiming, TheBowDrawnOnTheClockTowerRightAfterTheClimbLooksOverTheSho
 
 namespace Torvane::campaign {
 
-// Level 1's first gunman, locked on while the aim is held, by the mouse's middle button, a gamepad's right stick
-// click and the phone's Lock On button on a phone's screen, as he walks up: the lock's bracket and the crosshair in the
-// middle of the view stay together. The gamepad's click is the dive-jump's too, and the view catches up with the lock
-// as the leap ends.
+// Level 1's first gunman, locked on while the aim is held, by the mouse's middle button, a gamepad's D-pad left and
+// the phone's Lock On button on a phone's screen, as he walks up: the lock's bracket and the crosshair in the middle of
+// the view stay together. The gamepad's lock was once the right stick's click, which is the dive-jump's too: the player
+// leapt as he locked on, and the bracket stood 15 % of the view's height off the crosshair for 0.3 s.
 TEST(CampaignAiming, Level1sLockOnPutsTheCrosshairOnTheBracketedGunman)
 {
     for (const std::string_view input : {"keys", "gamepad", "phone"}) {
@@ -155,13 +156,18 @@ TEST(CampaignAiming, Level1sLockOnPutsTheCrosshairOnTheBracketedGunman)
         } else if (pad) {
             user.moveAxis(GamepadAxis::LeftTrigger, 1);
             world.run(0.5s);
-            user.press(GamepadButton::RightStickClick);
+            user.moveAxis(GamepadAxis::DPadX, -1);
+            world.step(2);
+            user.moveAxis(GamepadAxis::DPadX, 0);
         } else {
             user.keyDown(KeyCode::Mouse1);
             world.run(0.5s);
             user.press(KeyCode::Mouse2);
         }
         ASSERT_TRUE(world.runUntil([&] { return rig->lookingAtTarget; }, 1s)) << "no lock";
+        const Ref<bulletTimeFiringSystem> dive = body->object()->getComponent<bulletTimeFiringSystem>();
+        ASSERT_TRUE(dive);
+        EXPECT_FALSE(dive->movementActive) << "the lock's press dived as well";
         // In fractions of the view's height: while he walks up, once the turn onto him is done, and at the end.
         float farthest = 0;
         float atTheEnd = 0;
@@ -177,7 +183,7 @@ TEST(CampaignAiming, Level1sLockOnPutsTheCrosshairOnTheBracketedGunman)
         ASSERT_TRUE(rig->lookingAtTarget) << "the lock was let go";
         if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
             TestUser::screenshot(fmt::format("{}/level_01_lock_on_{}.png", folder, input));
-        if (!pad) EXPECT_LT(farthest, 0.03f) << "of the view's height between the bracket and the crosshair";
+        EXPECT_LT(farthest, 0.03f) << "of the view's height between the bracket and the crosshair";
         EXPECT_LT(atTheEnd, 0.03f) << "of the view's height between the bracket and the crosshair at the end";
     }
 }

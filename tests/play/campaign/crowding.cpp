@@ -1,5 +1,7 @@
 #include "play/campaign/crowding.h"
 
+#include "ai/navigation/AIHealtSliderInfo.h"
+#include "damage/display/playerHealthBarManagementSystem.h"
 #include "input/touch/touchButtonListener.h"
 #include "input/touch/touchJoystick.h"
 #include "missions/markers/playerScreenObjectivesSystem.h"
@@ -30,6 +32,41 @@ Box boxOf(const Ref<SceneObject>& widget)
         box.max = Vec2(Math::max(box.max.x, corner.x), Math::max(box.max.y, corner.y));
     }
     return box;
+}
+
+std::vector<TargetLabel> shownTargetLabels(const Ref<SceneObject>& player)
+{
+    std::vector<TargetLabel> shown;
+    const Ref<playerHealthBarManagementSystem> bars = player->getComponent<playerHealthBarManagementSystem>();
+    if (!bars) return shown;
+    for (const auto& slider : bars->healthSliderInfoList) {
+        if (!slider->sliderObject || !slider->sliderObject->activeInHierarchy()) continue;
+        const Ref<Text> text = slider->sliderInfo->nameText;
+        Box name = boxOf(text->object());
+        const float middle = (name.min.x + name.max.x) / 2, half = text->preferredSize().x / 2;
+        name.min.x = middle - half;
+        name.max.x = middle + half;
+        shown.push_back({slider->sliderOwner->object()->name(), boxOf(slider->healthSlider->object()), name});
+    }
+    return shown;
+}
+
+std::vector<std::string> crowdedTargetLabels(const Ref<SceneObject>& player)
+{
+    std::vector<std::string> crowded;
+    const std::vector<TargetLabel> shown = shownTargetLabels(player);
+    for (const char* panel : {"Map/Map Window", "Map/Compass"}) {
+        const Box border = boxOf(findObject(panel));
+        for (const TargetLabel& each : shown)
+            if (each.name.overlaps(border) || each.bar.overlaps(border))
+                crowded.push_back(fmt::format("{}'s name and bar lie under {}", each.target, panel));
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            if (shown[i].meets(shown[j]))
+                crowded.push_back(
+                    fmt::format("{}'s name and bar and {}'s lie over each other", shown[i].target, shown[j].target));
+    return crowded;
 }
 
 std::optional<Box> screenBoxOf(const Ref<SceneObject>& widget)

@@ -43,6 +43,23 @@ protected:
 /// Adds the boxes of the shown texts under `under`, at any depth, that say something: damage numbers, say.
 void addShownTexts(const Ref<Transform>& under, std::vector<Box>& boxes);
 
+/// The name and health bar that a player's HUD shows over a target's head.
+struct TargetLabel {
+    std::string target;
+    Box bar, name;  ///< The name's box is as wide as its words, about the middle of the text's box.
+
+    bool meets(const TargetLabel& other) const
+    {
+        return name.overlaps(other.name) || name.overlaps(other.bar) || bar.overlaps(other.name) ||
+               bar.overlaps(other.bar);
+    }
+};
+
+/// The labels that the player's health bars show now, over whichever targets are on the screen.
+std::vector<TargetLabel> shownTargetLabels(const Ref<SceneObject>& player);
+/// What is wrong with the labels shown now, a line each: two over each other, or one under the minimap or the compass.
+std::vector<std::string> crowdedTargetLabels(const Ref<SceneObject>& player);
+
 /// Counts, frame by frame of game time, how the HUD's widgets crowd one another in the frame as it is drawn, once
 /// every component has had its late update (whatever hides a widget in its own update, whichever ticks first):
 /// - `badges`: the markers of two men side by side over each other, and `inLine` of one behind the other;

@@ -74,7 +74,8 @@ protected:
 // door, once showed "Go up a floor" through it, and did nothing for one outside. Inside, Y at the back wall's screen
 // shows "Choose a floor" with its buttons in the pad's reach: the d-pad and the left stick move the focus, and A on the
 // upper floor's sends the cabin up and lets the panel go. The panel once had no focus, and A, the d-pad and the sticks
-// did nothing in it.
+// did nothing in it; later it showed no focus until the d-pad was first pressed. The upper floor's is in focus as it
+// opens.
 TEST_F(Level15Lift, IsCalledAndRiddenByThePad)
 {
     Steps steps(world, user);
@@ -104,6 +105,8 @@ TEST_F(Level15Lift, IsCalledAndRiddenByThePad)
     const Ref<SceneObject> ground = findObject("Floors Panel/Screen/Choice/Floors/Floor - 1");
     const Ref<SceneObject> upper = findObject("Floors Panel/Screen/Choice/Floors/Floor - 2");
     ASSERT_TRUE(ground && upper);
+    EXPECT_EQ(Widgets::selected(), upper) << "no floor is in focus as the panel opens";
+    shot("floors_panel_opened");
     dpad(GamepadAxis::DPadX, -1);
     EXPECT_EQ(Widgets::selected(), ground);
     shot("floors_panel");
@@ -146,6 +149,9 @@ TEST_F(Level15Terminal, IsHackedByThePad)
     steps.press(KeyCode::E);
     ASSERT_TRUE(world.runUntil([&] { return terminal->usingDevice; }, 3s)) << "Y did not use the terminal";
     world.run(1.5s);
+    EXPECT_TRUE(findObject("terminal/Hack/Focus", Inactive::include)->activeInHierarchy())
+        << "the Hack key shows no focus as it opens";
+    shot("terminal_opened");
     user.press(GamepadButton::A);
     ASSERT_TRUE(world.runUntil([&] { return hack->checkHackState; }, 2s)) << "A did not press the Hack key";
     EXPECT_TRUE(findObject("terminal/Hack/Focus")->activeInHierarchy()) << "the Hack key shows no focus";
