@@ -39,6 +39,28 @@ bool dieAndContinue(TestWorld& world, TestUser& user, const Ref<health>& player)
     return world.runUntil([&] { return !dieMenu->activeInHierarchy(); }, 5s);
 }
 
+/// The aim held by the mouse and a click, as from a fresh start: the aim zooms the view, and the click spends a round
+/// and leaves the gun drawn. With TORVANE_SCREENSHOTS, the aimed view is kept under that name.
+void aimAndClick(TestWorld& world, TestUser& user, std::string_view picture)
+{
+    const Ref<playerWeaponsManager> weapons = playersWeapons();
+    const float hipView = Camera::main()->fieldOfView;
+    user.keyDown(KeyCode::Mouse1);
+    world.run(1s);
+    EXPECT_TRUE(weapons->isAimingWeapons());
+    EXPECT_LT(Camera::main()->fieldOfView, hipView - 5) << "the aim did not zoom";
+    const int rounds = weapons->getCurrentWeaponSystem()->getWeaponClipSize();
+    user.keyDown(KeyCode::Mouse0);
+    world.run(0.4s);
+    user.keyUp(KeyCode::Mouse0);
+    EXPECT_LT(weapons->getCurrentWeaponSystem()->getWeaponClipSize(), rounds) << "the click shot nothing";
+    EXPECT_TRUE(weapons->isUsingWeapons()) << "the click put the gun away";
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(fmt::format("{}/{}.png", folder, picture));
+    user.keyUp(KeyCode::Mouse1);
+    world.run(0.5s);
+}
+
 /// The finale's opening flight over the roof, and its objective read and closed.
 void pastTheFinalesOpening(TestWorld& world, Steps& steps)
 {
@@ -319,26 +341,90 @@ TEST(FirstFights, TheFinaleGoesOnAfterContinueWithTheGunHeFellWith)
         life->setInvincibleState(true);
 
         world.run(0.5s);
-        const float hipView = Camera::main()->fieldOfView;
-        user.keyDown(KeyCode::Mouse1);
-        world.run(1s);
-        EXPECT_TRUE(weapons->isAimingWeapons());
-        EXPECT_LT(Camera::main()->fieldOfView, hipView - 5) << "the aim did not zoom";
-        const int rounds = weapons->getCurrentWeaponSystem()->getWeaponClipSize();
-        user.keyDown(KeyCode::Mouse0);
-        world.run(0.4s);
-        user.keyUp(KeyCode::Mouse0);
-        EXPECT_LT(weapons->getCurrentWeaponSystem()->getWeaponClipSize(), rounds) << "the click shot nothing";
-        EXPECT_TRUE(weapons->isUsingWeapons()) << "the click put the rifle away";
-        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
-            TestUser::screenshot(
-                fmt::format("{}/finale_after_continue_{}.png", folder, atTheCheckpoint ? "roof" : "kit"));
-        user.keyUp(KeyCode::Mouse1);
-        world.run(0.5s);
+        aimAndClick(world, user, fmt::format("finale_after_continue_{}", atTheCheckpoint ? "roof" : "kit"));
 
         user.press(KeyCode::Alpha1);
         EXPECT_TRUE(world.runUntil([&] { return weapons->getCurrentWeaponName() == "Pistol" && gunInTheHands(); }, 3s))
             << "the pistol's digit did not draw it";
+        EXPECT_TRUE(world.takeFaults().empty());
+    }
+}
+
+// Shot down by the square's gunmen in the finale, as a new player who walks out into their fire is, and up again by
+// "Continue": he fights on by the same keys and mouse as from a fresh start, the gun he fell with drawn again, the aim
+// zooming and a click shooting, and wins the level by its route from the car. Once the aim did not zoom after a death
+// and a click put the friends' rifle away with the HUD still showing it.
+TEST(FirstFights, TheFinaleIsWonAfterTheGunmensFireKillsThePlayerAndHeContinues)
+{
+    for (const bool withTheRifle : {false, true}) {
+        SCOPED_TRACE(withTheRifle ? "with the rifle from the kit" : "with the pistol he starts with");
+        TestWorld world(seedFromEnvironment());
+        TestUser user(world);
+        startLevel(world, 11);
+        Steps steps(world, user);
+        pastTheFinalesOpening(world, steps);
+        ASSERT_TRUE(world.runUntil(gunInTheHands, 4s));
+        const Ref<playerWeaponsManager> weapons = playersWeapons();
+        const Ref<health> life = steps.player()->getComponent<health>();
+        if (withTheRifle) {
+            ASSERT_TRUE(steps.walkTo({-5.5f, 0, -45}, 0.4f));
+            steps.lookAt({-5.5f, 0, -43.8f}, 3);
+            world.run(0.5s);
+            steps.press(KeyCode::E);
+            ASSERT_TRUE(
+                world.runUntil([&] { return weapons->getCurrentWeaponName() == "Rifle" && gunInTheHands(); }, 3s));
+        }
+        const std::string gun = weapons->getCurrentWeaponName();
+
+        // Out into the gang's fire, and no shot back: the square's three gunmen; if the friends have shot them down
+        // meanwhile, those who come out from under the deck; and the last stand and its turret at the ramp's top.
+        struct Stand {
+            std::vector<Vec3> way;
+            const char* wave;
+        };
+        float lowest = life->healthAmount;
+        for (const Stand& stand :
+             {Stand{{{4, 0, -49}}, "Gang/Square Wave"}, Stand{{{16, 0, -44.5f}}, "Gang/Ground Floor Wave"},
+              Stand{{{2, 0, -47.5f}, {10, 0.5f, -49}, {26, 4, -49}}, "Gang/Roof Wave"}}) {
+            const Ref<SceneObject> group = findObject(stand.wave, Inactive::include);
+            world.runUntil([&] { return Steps::continueOffered() || group->activeInHierarchy(); }, 10s);
+            for (const Vec3& spot : stand.way) {
+                if (Steps::continueOffered()) break;
+                steps.keyDown(KeyCode::W);
+                const float giveUp = Time::now() + 10;
+                while (!Steps::continueOffered() && Vec3::distance(steps.position(), spot) > 1 && Time::now() < giveUp)
+                    steps.lookAt(spot + Vec3(0, 1.4f, 0), 3, 0.1s);
+                steps.keyUp(KeyCode::W);
+            }
+            const auto waveDown = [&] {
+                for (const Ref<Transform>& man : group->transform()->children())
+                    if (const Ref<Transform> body = man->find("Character");
+                        body && !body->object()->getComponent<health>()->dead)
+                        return false;
+                return true;
+            };
+            world.runUntil(
+                [&] {
+                    lowest = std::min(lowest, life->healthAmount);
+                    return Steps::continueOffered() || waveDown();
+                },
+                30s);
+            if (Steps::continueOffered()) break;
+        }
+        ASSERT_TRUE(Steps::continueOffered()) << "still standing at " << lowest << " health";
+        EXPECT_TRUE(life->dead);
+
+        user.click("Die Menu/Death Buttons/Retry Buttons/Continue");
+        ASSERT_TRUE(world.runUntil([&] { return !Steps::continueOffered() && !life->dead; }, 5s));
+        EXPECT_TRUE(world.runUntil(gunInTheHands, 6s)) << "up with the gun put away";
+        EXPECT_EQ(weapons->getCurrentWeaponName(), gun);
+        EXPECT_EQ(life->healthAmount, life->maxHealthAmount);
+
+        // The aim pressed as soon as the gun is up, while the hands are still coming onto its grip.
+        aimAndClick(world, user, fmt::format("finale_after_a_death_{}", withTheRifle ? "rifle" : "pistol"));
+
+        EXPECT_TRUE(fightLevel12FromTheCar(world, user));
+        EXPECT_TRUE(Steps::won());
         EXPECT_TRUE(world.takeFaults().empty());
     }
 }

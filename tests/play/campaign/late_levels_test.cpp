@@ -181,6 +181,27 @@ TEST(MotorbikeRunOnAPhone, TheTurnTurretsMarkKeepsClearOfTheGatesMarks)
     EXPECT_THAT(watch->over, testing::IsEmpty());
 }
 
+// On the way to the first gate the first lookout stood right behind it, and his marker lay under the gate's for the
+// first four seconds of the run; on the way to the ramp the second lookout and the roof's turret stood one behind the
+// other, their markers over each other for as long. By the keys and by the thumbs, no two markers lie over each other
+// for longer than a glance, as an arrow at the border sweeps past a marker while the view turns.
+TEST(MotorbikeRunMarkers, TheGangsKeepClearOfTheGatesAndOfOneAnother)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "on a phone" : "by the keys");
+        TestWorld world;
+        TestUser user(world);
+        if (phone) TestUser::usePhone();
+        Screen::setResolution(1280, 720, false);
+        const Ref<GamePlayManager> game = startLevel(world, 9);
+        ASSERT_TRUE(game);
+        const Ref<HudCrowding> crowding = world.add<HudCrowding>("Hud Crowding");
+        EXPECT_TRUE(playLevel10(world, user));
+        EXPECT_LT(crowding->goals.longest, 0.3f) << crowding->goals.text();
+        EXPECT_LT(crowding->inLine.longest, 0.3f) << crowding->inLine.text();
+    }
+}
+
 /// Counts the frames in which a gate's banner lies wholly on the screen, and those of them in which its marker shows
 /// as the arrow at the border instead of over the gate.
 class GateArrowsInView : public Component {

@@ -19,6 +19,12 @@ bool playLevel12(TestWorld& world, TestUser& user)
     world.run(6s);  // The opening flight.
     steps.click("Objective/OK");
     world.run(0.5s);
+    return fightLevel12FromTheCar(world, user);
+}
+
+bool fightLevel12FromTheCar(TestWorld& world, TestUser& user)
+{
+    Steps steps(world, user);
     const Ref<SceneObject> car = steps.find("Armed Car/Off-Roader");
     if (!car || !steps.getIn(car->getComponent<vehicleHUDManager>())) return false;
     world.run(1s);

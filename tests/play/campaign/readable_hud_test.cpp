@@ -21,9 +21,34 @@
 namespace Torvane::campaign {
 namespace {
 
+/// The player's figure from the feet to the top of the head, and from shoulder to shoulder, as the view sees it.
+Box figureOnScreen()
+{
+    const Ref<Camera> camera = Camera::main();
+    const Vec3 feet = playerBody()->position();
+    const Vec3 side = camera->transform()->right() * 0.35f;
+    Box figure{"the player", Vec2(1e6f, 1e6f), Vec2(-1e6f, -1e6f)};
+    for (const Vec3 point :
+         {feet, feet + Vec3(0, 1.85f, 0), feet + Vec3(0, 1.4f, 0) + side, feet + Vec3(0, 1.4f, 0) - side}) {
+        const Vec3 on = camera->worldToScreenPoint(point);
+        figure.min = Vec2(std::min(figure.min.x, on.x), std::min(figure.min.y, on.y));
+        figure.max = Vec2(std::max(figure.max.x, on.x), std::max(figure.max.y, on.y));
+    }
+    return figure;
+}
+
+/// On a phone the use prompt stands at its own place, just left of the Use button that the thumb presses.
+void expectBesideTheUseButton(const Box& prompt)
+{
+    const Box use = boxOf(findObject("Touch Buttons/General/Use"));
+    EXPECT_LT(prompt.max.x, use.min.x) << "the prompt is not beside the Use button";
+    EXPECT_LT(use.min.x - prompt.max.x, 40 * Screen::size().y / 720) << "the prompt is not beside the Use button";
+}
+
 // The rifle by the bank's bus stop lies at the feet of the player who comes to take it: its prompt, a metre over it,
-// lay on his chest. It stands over his head, and the line that says it was taken lies clear of the status bars, the
-// experience bar among them, and does not show through the inventory: on a desktop's screen and a phone's.
+// lay on his chest. It stands over his head, or on a phone beside the Use button, and the line that says it was taken
+// lies clear of the status bars, the experience bar among them, and does not show through the inventory: on a
+// desktop's screen and a phone's.
 TEST(ReadableHud, ARiflesPromptStandsOverThePlayersHeadAndItsLineGoesUnderTheInventory)
 {
     struct Device {
@@ -54,7 +79,12 @@ TEST(ReadableHud, ARiflesPromptStandsOverThePlayersHeadAndItsLineGoesUnderTheInv
         const Ref<SceneObject> prompt = findObject("Dynamic Elements/Use Prompt");
         ASSERT_TRUE(prompt && prompt->activeInHierarchy()) << "no prompt at the rifle";
         const Vec3 head = Camera::main()->worldToScreenPoint(playerBody()->position() + Vec3(0, 1.8f, 0));
-        EXPECT_GT(boxOf(prompt).min.y, head.y) << "the prompt lies on the player";
+        if (device.phone) {
+            EXPECT_FALSE(boxOf(prompt).overlaps(figureOnScreen())) << "the prompt lies on the player";
+            expectBesideTheUseButton(boxOf(prompt));
+        } else {
+            EXPECT_GT(boxOf(prompt).min.y, head.y) << "the prompt lies on the player";
+        }
 
         pressKey(user, KeyCode::E);
         world.run(0.3s);
@@ -102,8 +132,9 @@ TEST(ReadableHud, AtTheCarLevelsStartUseGetsInAtOnce)
 }
 
 // At the driving course's start the player stands at the car's door, and the prompt to get in stands over the car's
-// roof, above his head and clear of his figure, whether he plays by the keys, a gamepad or a phone's buttons. At a
-// head's height it lay beside his head, the "[Y] Get In" box over him as the view saw him against the car.
+// roof, above his head and clear of his figure, whether he plays by the keys or a gamepad, and on a phone beside the
+// Use button, clear of him too. At a head's height it lay beside his head, the "[Y] Get In" box over him as the view
+// saw him against the car.
 TEST(ReadableHud, AtTheCarLevelsStartThePromptToGetInStandsClearOfThePlayer)
 {
     for (const char* device : {"keys", "gamepad", "phone"}) {
@@ -122,20 +153,13 @@ TEST(ReadableHud, AtTheCarLevelsStartThePromptToGetInStandsClearOfThePlayer)
         ASSERT_TRUE(prompt && prompt->activeInHierarchy()) << "no prompt at the door";
         if (input != "phone")
             EXPECT_EQ(findObject("Use Prompt/Use Key")->getComponent<Text>()->text(), input == "keys" ? "[E]" : "[Y]");
-        // The figure from the feet to the top of the head, and from shoulder to shoulder, as the view sees it.
-        const Ref<Camera> camera = Camera::main();
-        const Vec3 feet = playerBody()->position();
-        const Vec3 side = camera->transform()->right() * 0.35f;
-        Box figure{"the player", Vec2(1e6f, 1e6f), Vec2(-1e6f, -1e6f)};
-        for (const Vec3 point :
-             {feet, feet + Vec3(0, 1.85f, 0), feet + Vec3(0, 1.4f, 0) + side, feet + Vec3(0, 1.4f, 0) - side}) {
-            const Vec3 on = camera->worldToScreenPoint(point);
-            figure.min = Vec2(std::min(figure.min.x, on.x), std::min(figure.min.y, on.y));
-            figure.max = Vec2(std::max(figure.max.x, on.x), std::max(figure.max.y, on.y));
-        }
+        const Box figure = figureOnScreen();
         const Box box = boxOf(prompt);
         EXPECT_FALSE(box.overlaps(figure)) << "the prompt lies over the player";
-        EXPECT_GT(box.min.y, figure.max.y) << "the prompt is not over the player's head";
+        if (input == "phone")
+            expectBesideTheUseButton(box);
+        else
+            EXPECT_GT(box.min.y, figure.max.y) << "the prompt is not over the player's head";
         EXPECT_LT(box.max.y, Screen::size().y) << "the prompt leaves the screen";
         if (input == "gamepad")
             user.press(GamepadButton::Y);

@@ -49,6 +49,10 @@ bool driveLevel08ToTheStop(TestWorld& world, TestUser& user);
 /// along the quay, and south behind the shops to the car park's front.
 extern const std::initializer_list<Vec3> level08WayToTheStop;
 
+/// Level 12's route from the objective closed on: on foot from wherever the player stands, into the gang's
+/// off-roader by the ramp, and the waves fought from it and, where its gun cannot reach them, on foot.
+bool fightLevel12FromTheCar(TestWorld& world, TestUser& user);
+
 /// The start of level 19's route: the opening view, the objective closed, and the boat boarded from the landing stage,
 /// which brings the raiders on at the quay road's end.
 bool boardLevel19Boat(TestWorld& world, TestUser& user);

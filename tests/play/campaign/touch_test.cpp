@@ -2,6 +2,8 @@
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
+#include "platform/ui/text/Text.h"
+#include "play/campaign/crowding.h"
 #include "play/campaign/routes.h"
 #include "play/campaign/steering.h"
 #include "play/campaign/steps.h"
@@ -260,6 +262,64 @@ TEST(CampaignByTouch, TheCarParkIsReachedByTheStickAndThePlayerPutOutOnFoot)
     EXPECT_TRUE(findObject("Touch Buttons/Weapons/Draw Weapon")) << "no button to draw a gun with";
     EXPECT_TRUE(findObject("Touch Buttons/Close Combat/Punch")) << "no buttons to fight with";
     EXPECT_FALSE(findObject("Touch Buttons/Vehicle/Brake")) << "the driving controls stayed";
+}
+
+// On a phone the use prompt stands beside the Use button, which the thumb presses, clear of every touch button and of
+// the HUD's panels whichever way the view turns, while the car's outline shows what it is for: over the car, the
+// saloon's "Get In" at the car park's front lay behind the weapons' panel and the Map button. At a desktop it still
+// follows the car across the view.
+TEST(CampaignByTouch, TheUsePromptStandsBesideTheUseButtonClearOfTheButtonsAndPanels)
+{
+    for (const bool phone : {true, false}) {
+        SCOPED_TRACE(phone ? "on a phone" : "at a desktop");
+        TestWorld world;
+        TestUser user(world);
+        if (phone) TestUser::usePhone();
+        Screen::setResolution(1280, 720, false);
+        Preferences::setInt("LevelSelected", 7);
+        world.loadScene("AI to hide and get on vehicles Demo");
+        world.step();
+        const Ref<GamePlayManager> game = GamePlayManager::Instance;
+        ASSERT_EQ(game->levelno, 7);
+        const Ref<vehicleHUDManager> car = game->lh->vhm;
+        ASSERT_TRUE(driveLevel08ToTheStop(world, user));
+        playerBody()->object()->getComponent<health>()->setInvincibleState(true);
+
+        const Ref<SceneObject> prompt = findObject("HUD/Dynamic Elements/Use Prompt", Inactive::include);
+        const Ref<HudCrowding> crowding = world.add<HudCrowding>("Hud Crowding");
+        Vec2 least(Math::infinity, Math::infinity), most(-Math::infinity, -Math::infinity);
+        int shown = 0;
+        std::vector<std::string> over;
+        // The view swung from one side of the car to the other, by the camera pad or the mouse.
+        const Vec3 middle = car->transform()->position() + Vec3(0, 0.8f, 0);
+        for (const float aside : {-2.5f, 0.0f, 2.5f}) {
+            lookAt(world, user, middle + car->transform()->forward() * aside, 3);
+            for (int frame = 0; frame < 20; ++frame) {
+                world.step();
+                if (!prompt->activeInHierarchy()) continue;
+                shown++;
+                const Box box = boxOf(prompt);
+                least = Vec2(Math::min(least.x, box.min.x), Math::min(least.y, box.min.y));
+                most = Vec2(Math::max(most.x, box.min.x), Math::max(most.y, box.min.y));
+                for (const std::string& line : crowding->overlapsNow())
+                    if (line.find("Use Prompt") != std::string::npos && over.size() < 5) over.push_back(line);
+            }
+        }
+        ASSERT_GT(shown, 30) << "the car's prompt hardly showed";
+        EXPECT_EQ(findObject("HUD/Dynamic Elements/Use Prompt/Use Action")->getComponent<Text>()->text(), "Get In");
+        if (phone) {
+            EXPECT_THAT(over, testing::IsEmpty());
+            EXPECT_LT(Vec2::distance(least, most), 1) << "the prompt moved on a phone";
+            const Box use = boxOf(findObject("Touch Buttons/General/Use"));
+            const Box box = boxOf(prompt);
+            EXPECT_LT(box.max.x, use.min.x) << "the prompt is not beside the Use button";
+            EXPECT_LT(use.min.x - box.max.x, 40) << "the prompt is not beside the Use button";
+        } else {
+            EXPECT_GT(most.x - least.x, 40) << "the prompt did not follow the car";
+        }
+        EXPECT_TRUE(getIn(world, user, car)) << "Use did not get the player back in";
+        EXPECT_TRUE(world.takeFaults().empty());
+    }
 }
 
 // The buttons that throw a melee weapon and carry the player to it show only while the axe is in his hand: in the fist

@@ -23,6 +23,7 @@ void playerWeaponsManager::inputAimWeapon()
         quickDrawWeaponThirdPersonAction();
         aimCurrentWeaponInput();
     }
+    noteAimHeldBeforeTheGrip();
 }
 
 void playerWeaponsManager::inputStartOrStopAimWeapon(bool aimingWeapon)
@@ -42,6 +43,22 @@ void playerWeaponsManager::setAimWeaponState(bool aimingWeapon)
         quickDrawWeaponThirdPersonAction();
         aimCurrentWeaponInput();
     }
+    noteAimHeldBeforeTheGrip();
+}
+
+void playerWeaponsManager::noteAimHeldBeforeTheGrip()
+{
+    // A brain's aim goes through requests that are retried until they take effect.
+    aimHeldBeforeTheGrip = !usedByAI && aimModeInputPressed && isThirdPersonView && !usingDualWeapon &&
+                           isUsingWeapons() && !aimingInThirdPerson && currentIKWeapon &&
+                           !currentIKWeapon->isWeaponHandsOnPositionToAim();
+}
+
+void playerWeaponsManager::takeUpAimHeldBeforeTheGrip()
+{
+    if (!aimHeldBeforeTheGrip || !currentIKWeapon || !currentIKWeapon->isWeaponHandsOnPositionToAim()) return;
+    aimHeldBeforeTheGrip = false;
+    if (aimModeInputPressed && !aimingInThirdPerson) inputStartOrStopAimWeapon(true);
 }
 
 void playerWeaponsManager::aimCurrentWeaponInput()

@@ -137,6 +137,9 @@ public:
     float lastTimeWeaponUsed = 0;
     float lastTimeDrawWeapon = 0;
     bool aimModeInputPressed = false;
+    /// The aim was pressed, and is held, while the hands were still on their way to the gun's grip, as they are for a
+    /// moment after a draw: the aim, refused then, is taken up once they are on it.
+    bool aimHeldBeforeTheGrip = false;
     bool usingFreeFireMode = false;
     bool aimingWeaponFromShooting = false;
     bool checkToKeepWeaponAfterAimingWeaponFromShooting = false;
@@ -995,12 +998,14 @@ private:
     bool checkNumberKeysToChangeWeapon();
     void checkTouchSwipe();
     void serveAIRequests();
+    void takeUpAimHeldBeforeTheGrip();
     void updateWeaponChange();
     void updateExtraColliderOnFullBodyAwareness();
     void updatePivotPointRotation();
     bool weaponChangeIsPossible();
 
     // Shared steps
+    void noteAimHeldBeforeTheGrip();
     bool fireButtonGatePasses();
     bool raiseWeaponForFreeFire(bool& firstPersonView, bool drawAtOnce);
     bool shotIsAllowed(bool firstPersonView, int side);

@@ -348,6 +348,7 @@ void playerWeaponsManager::onUpdate()
                         aimCurrentWeaponInput();
 
                     if (isThirdPersonView) checkForDisableFreeFireModeAfterStopFiring();
+                    takeUpAimHeldBeforeTheGrip();
                 }
 
                 if (!usedByAI && isUsingWeapons() && playerInput && playerInput->isUsingTouchControls())
