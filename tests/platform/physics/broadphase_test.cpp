@@ -201,6 +201,71 @@ TEST(PhysicsBroadphase, ASeekerFindsTheCollidersOfTheLayersItMeetsByTheLayerEach
     }
 }
 
+// With many seekers the search runs through the tree laid out flat, and passes over each branch that holds none of the
+// layers a seeker meets. Over a deep tree of four layers mixed in clumps, some of which never meet, every seeker still
+// pairs with every collider in reach whose layer meets its own, and with nothing else, as one by one they come and go.
+TEST(PhysicsBroadphase, ManySeekersPairWithAllInReachOnTheLayersTheyMeetAndNoOthers)
+{
+    Broadphase broadphase;
+    broadphase.setLayersMeet(0, 1, false);
+    broadphase.setLayersMeet(2, 2, false);
+    broadphase.setLayersMeet(1, 3, false);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> across(-15, 15);
+    std::vector<std::unique_ptr<Body>> bodies;
+    std::vector<std::unique_ptr<Proxy>> proxies;
+    for (int index = 0; index < 600; ++index) {
+        Proxy& proxy = *proxies.emplace_back(std::make_unique<Proxy>());
+        proxy.trigger = index % 3 == 0;
+        proxy.body = bodies.emplace_back(std::make_unique<Body>()).get();
+        proxy.body->dynamic = index % 2 == 0;
+        // A layer to each clump of 40, so that whole branches hold one layer, and a few strays of the others among
+        // them.
+        const int clump = index / 40;
+        broadphase.setLayer(proxy, index % 7 == 0 ? index % 4 : clump % 4);
+        proxy.shape.makeSphere(index % 5 == 0 ? 3 : 0.6);
+        proxy.shape.pose.setOrigin(btVector3(clump * 6 + across(random) / 5, across(random) / 5, across(random)));
+        broadphase.place(proxy);
+    }
+    const auto expectPairsOfAllInReach = [&] {
+        for (size_t index = 0; index < proxies.size(); ++index) {
+            const Proxy& proxy = *proxies[index];
+            std::vector<const Proxy*> partners;
+            for (const auto& entry : proxy.pairs) partners.push_back(entry.partner);
+            std::vector<const Proxy*> expected;
+            for (const auto& other : proxies) {
+                const bool reacts = proxy.trigger || other->trigger || proxy.isDynamic() || other->isDynamic();
+                if (other.get() != &proxy && other->leaf && proxy.leaf && reacts && Intersect(proxy.box, other->box) &&
+                    broadphase.layersMeet(proxy.layer, other->layer))
+                    expected.push_back(other.get());
+            }
+            std::ranges::sort(partners);
+            std::ranges::sort(expected);
+            ASSERT_EQ(partners, expected) << "proxy " << index << " on layer " << proxy.layer;
+        }
+    };
+    broadphase.findNewPairs();
+    expectPairsOfAllInReach();
+
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        for (size_t index = round; index < proxies.size(); index += 3) {
+            Proxy& proxy = *proxies[index];
+            if (index % 2 == 0) broadphase.remove(proxy);
+            proxy.shape.pose.setOrigin(proxy.shape.pose.getOrigin() + btVector3(across(random), 0, 0) / 10);
+            broadphase.place(proxy);
+        }
+        broadphase.findNewPairs();
+        broadphase.examinePairs([&](Pair& pair) {
+            if (!broadphase.isCurrent(pair)) broadphase.drop(pair);
+        });
+        broadphase.finishStep();
+        expectPairsOfAllInReach();
+        if (HasFailure()) break;
+    }
+    for (const auto& proxy : proxies) broadphase.remove(*proxy);
+}
+
 // A ray that stops at what it hits meets nothing beyond it: of each branch of the trees, the half that the ray enters
 // first is searched first, whatever order the colliders were filed in.
 TEST(PhysicsBroadphase, ARayThatStopsAtItsFirstHitVisitsNothingBeyondIt)

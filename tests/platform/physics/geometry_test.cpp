@@ -105,6 +105,43 @@ TEST(PhysicsGeometry, ASphereOverACapsuleAnswersAsTheGeneralOverlapDoesToTheBit)
     EXPECT_GT(apart, 1000);
 }
 
+// Far inside the reach of a capsule's middle, or far beyond its reach and half length, the answer needs no nearest
+// point; at those bounds, a hair either side, it must still be the general test's, in every direction from the middle.
+TEST(PhysicsGeometry, ASphereNearTheBoundsOfTheClearCasesAnswersAsTheGeneralOverlapDoes)
+{
+    const btCapsuleShape pill(0.3, 1.4);
+    const btCapsuleShape dot(0.2, 0);
+    const btSphereShape view(16);
+    const btSphereShape ball(0.4);
+    const double hairs[] = {-1e-3, -2e-6, -1e-6, -5e-7, -1e-9, 0, 1e-9, 5e-7, 1e-6, 2e-6, 1e-3};
+    int overlapping = 0;
+    int apart = 0;
+    for (const btCapsuleShape* capsule : {&pill, &dot}) {
+        for (const btSphereShape* sphere : {&view, &ball}) {
+            const double reach = sphere->getRadius() + capsule->getRadius();
+            for (int trial = 0; trial < 300; ++trial) {
+                const btTransform pose = randomPose(40);
+                const btVector3 direction =
+                    btVector3(Random::range(-1.0f, 1.0f), Random::range(-1.0f, 1.0f), Random::range(-1.0f, 1.0f));
+                if (direction.fuzzyZero()) continue;
+                for (const double bound : {reach, reach + capsule->getHalfHeight()}) {
+                    for (const double hair : hairs) {
+                        const btVector3 center = pose.getOrigin() + direction.normalized() * (bound + hair);
+                        const bool expected = Geometry::overlap(
+                            {sphere, btTransform(btQuaternion::getIdentity(), center)}, {capsule, pose});
+                        ASSERT_EQ(Geometry::sphereOverlapsCapsule(center, sphere->getRadius(), *capsule, pose),
+                                  expected)
+                            << "trial " << trial << ", " << hair << " from " << bound;
+                        ++(expected ? overlapping : apart);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(overlapping, 1000);
+    EXPECT_GT(apart, 1000);
+}
+
 // A solid over a surface overlaps it where any one of the triangles near it does, and the search stops at the first:
 // it answers as the overlap of each triangle, all of them asked, does, over ground of many bumps, turned and moved.
 TEST(PhysicsGeometry, ASolidOverlapsASurfaceWhereAnyOfItsTrianglesNearItDoes)

@@ -58,14 +58,20 @@ void reportTrigger(Collider& own, Collider& other, TouchPhase phase)
     if (body && body->object() != object) send(body->object());
 }
 
+/// Finds out again who hears a trigger stay about the collider. Kept out of the check below, which runs for every
+/// overlap of every step, so that the check stays a compare of two numbers.
+[[gnu::noinline]] void hearStaysAgain(Simulation::Proxy& proxy, std::uint64_t version)
+{
+    proxy.staysHeard = isHeard(*proxy.collider, Callback::onTriggerStay);
+    proxy.staysHeardCheck = version;
+}
+
 /// Whether a trigger stay about the collider reaches anyone, for an audience version. Who hears can change only with
 /// the objects, their components and the colliders' bodies, which the version follows.
 bool staysHeard(Simulation::Proxy& proxy, std::uint64_t version)
 {
-    if (proxy.staysHeardCheck != version) {
-        proxy.staysHeard = isHeard(*proxy.collider, Callback::onTriggerStay);
-        proxy.staysHeardCheck = version;
-    }
+    if (proxy.staysHeardCheck != version) [[unlikely]]
+        hearStaysAgain(proxy, version);
     return proxy.staysHeard;
 }
 

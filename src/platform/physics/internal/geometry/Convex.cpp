@@ -34,6 +34,9 @@ struct Core {
     btVector3 end;
 };
 
+/// Metres, far beyond the rounding of distances between points of a scene, and far below what anyone could see.
+constexpr double clearOfRounding = 1e-6;
+
 Core coreOf(const btCapsuleShape& capsule, const btTransform& pose)
 {
     const btVector3 reach = pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
@@ -166,9 +169,18 @@ Gap gapBetween(const Convex& first, const Convex& second)
 bool sphereOverlapsCapsule(const btVector3& center, double radius, const btCapsuleShape& capsule,
                            const btTransform& pose)
 {
+    const double reach = radius + capsule.getMargin();
+    // Every point of the core lies within its half length of the pose's origin, its middle: a centre well within reach
+    // of the middle overlaps, and one well beyond the reach and the half length does not. Most of a view's overlaps are
+    // one or the other. Near either bound the core's nearest point decides, as it always did.
+    const double fromMiddle = center.distance2(pose.getOrigin());
+    const double surelyIn = reach - clearOfRounding;
+    if (surelyIn > 0 && fromMiddle < surelyIn * surelyIn) return true;
+    const double surelyOut = reach + capsule.getHalfHeight() + clearOfRounding;
+    if (fromMiddle > surelyOut * surelyOut) return false;
+
     // The distance of two cores, the sphere's a segment of no length, less the sums with that length, 0: they change
     // no bit of the result but the sign of a zero that is then squared.
-    const double reach = radius + capsule.getMargin();
     const Core core = coreOf(capsule, pose);
     const btVector3 axis = core.end - core.start;
     const double length = axis.length2();

@@ -236,10 +236,12 @@ void Broadphase::flatten(const btDbvtNode* node, std::vector<FlatNode>& flat)
     const size_t at = flat.size();
     const bool leaf = node->isleaf();
     flat.push_back(
-        {.volume = node->volume, .proxy = leaf ? proxyOf(*node) : nullptr, .layerBit = leaf ? layerBitOf(*node) : 0});
-    if (!node->isleaf()) {
+        {.volume = node->volume, .proxy = leaf ? proxyOf(*node) : nullptr, .layerBits = leaf ? layerBitOf(*node) : 0});
+    if (!leaf) {
         flatten(node->childs[0], flat);
+        const size_t second = flat.size();
         flatten(node->childs[1], flat);
+        flat[at].layerBits = flat[at + 1].layerBits | flat[second].layerBits;
     }
     flat[at].end = static_cast<std::uint32_t>(flat.size());
 }
@@ -272,7 +274,7 @@ void Broadphase::findNewPairs()
             if (flat[kind]) {
                 descendFlat(flatTrees_[kind], region, met, consider);
             } else {
-                descend(trees_[kind].nodes.m_root, touches, consider);
+                descendOnLayers(trees_[kind].nodes.m_root, touches, met, consider);
             }
         }
         seeker->seeksPairs = false;

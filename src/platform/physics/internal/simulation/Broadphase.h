@@ -179,12 +179,29 @@ private:
         visit(*proxyOf(*node));
     }
 
+    /// Visits what `descend` would, in the same order, of the proxies on the given layers, without reading the others.
+    /// Only for the trees of all layers, whose leaves carry their layer.
+    template <class Test, class Visit>
+    static void descendOnLayers(const btDbvtNode* node, const Test& test, std::uint32_t layers, Visit& visit)
+    {
+        while (node && test(node->volume)) {
+            if (node->isleaf()) {
+                if (layerBitOf(*node) & layers) visit(*proxyOf(*node));
+                return;
+            }
+            descendOnLayers(node->childs[0], test, layers, visit);
+            node = node->childs[1];
+        }
+    }
+
     /// A tree's node laid out in the order that `descend` visits them, for many searches in a row.
     struct FlatNode {
         btDbvtVolume volume;
         Proxy* proxy = nullptr;  ///< Null for a branch.
         std::uint32_t end = 0;  ///< The node after its branch.
-        std::uint32_t layerBit = 0;  ///< The bit of the proxy's layer; none for a branch.
+        /// The bit of the proxy's layer; for a branch, those of all the proxies under it, so that a search passes over
+        /// a branch that holds none of the layers it looks for without testing its box.
+        std::uint32_t layerBits = 0;
     };
     static void flatten(const btDbvtNode* node, std::vector<FlatNode>& flat);
 
@@ -195,11 +212,11 @@ private:
     {
         for (size_t index = 0, count = flat.size(); index < count;) {
             const FlatNode& node = flat[index];
-            if (!Intersect(node.volume, region)) {
+            if ((node.layerBits & layers) == 0 || !Intersect(node.volume, region)) {
                 index = node.end;
                 continue;
             }
-            if (node.layerBit & layers) visit(*node.proxy);
+            if (node.proxy) visit(*node.proxy);
             ++index;
         }
     }
