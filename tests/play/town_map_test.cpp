@@ -46,9 +46,35 @@ TEST_F(TownMap, EachPlaceTheReadmeNamesHasItsNameInTheStreetsAndOnTheMap)
         EXPECT_TRUE(texts.inTheStreets.contains(place)) << place << " has no sign";
         EXPECT_TRUE(texts.onTheMap.contains(place)) << place << " is not on the map";
     }
-    for (const char* place : {"Main Street", "Side Street", "Town Hall Square", "Spell Court", "Depot", "Diner",
-                              "Lane End", "Lake", "Missions", "Melee Weapons", "Grappling Hook", "Puzzles", "Pool"})
+    for (const char* place :
+         {"Main Street", "Side Street", "Town Hall Square", "Spell Court", "Depot", "Diner", "Lane End", "Lake",
+          "Missions", "Melee Weapons", "Grappling Hook", "Puzzles", "Pool", "Drop Tower", "Bank and Shop"})
         EXPECT_TRUE(texts.onTheMap.contains(place)) << place << " is not on the map";
+}
+
+// Where the README sends a player to a station by its lot, the station's board stands on that lot or in the garden
+// behind it: on the lot's side of the main street, and within a lot's length of it along the street.
+TEST_F(TownMap, EachBoardTheReadmePlacesByALotStandsByThatLot)
+{
+    struct Board {
+        const char* words;
+        int lot;
+    };
+    const int mapLayer = Layers::indexOf("map");
+    for (const Board& board : {Board{"Saving", 10}, Board{"Shooting Range", 7}, Board{"Fly and Glide", 5},
+                               Board{"Point and Click", 11}, Board{"Abilities Garden", 11}, Board{"Missions", 4}}) {
+        SCOPED_TRACE(board.words);
+        const Vec3 lot = findObject(fmt::format("Lots/Lot {}", board.lot))->transform()->position();
+        int boards = 0, byTheLot = 0;
+        for (const Ref<TextMesh>& text : findAllInScene<TextMesh>(Inactive::include)) {
+            if (text->object()->layer() == mapLayer || text->text() != board.words) continue;
+            const Vec3 place = text->transform()->position();
+            boards++;
+            if (place.x * lot.x > 0 && Math::abs(place.z - lot.z) < 16) byTheLot++;
+        }
+        EXPECT_GT(boards, 0) << "no board says so";
+        EXPECT_GT(byTheLot, 0) << "its board stands away from Lot " << board.lot;
+    }
 }
 
 // Walking up the main street to the carrying station, the player sees on past it towards the town hall's square: what
