@@ -5,6 +5,7 @@
 #include "damage/health/health.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Graphics.h"
 #include "platform/scene/search.h"
@@ -266,6 +267,54 @@ TEST(CameraInTightPlaces, BesideLevel1sTaxiTheViewLooksRoundWithoutFillingItWith
             }
             EXPECT_LE(longest, 2) << "frames on end with his body over more than 0.15 of the view, of " << filled;
         }
+    }
+}
+
+// Level 18's sword fight goes on along the harbour lane, and a player with his back to the shops' wall has the view
+// pressed against his head. His body thinned out there, but the sword in his hand and the shield on his arm stayed
+// whole, hanging before the view: on a phone they took up two fifths of it. What he holds now fades with him.
+TEST(CameraInTightPlaces, InTheSwordFightWithHisBackToAWallTheViewIsFilledNeitherByHimNorByHisSwordAndShield)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "on a phone" : "by keys and the mouse");
+        TestWorld world;
+        TestUser user(world);
+        if (phone) Screen::setResolution(2340, 1080, false);
+        ASSERT_TRUE(campaign::startLevelInPlay(world, user, campaign::levelIndexOf(campaign::playLevel18), phone));
+        campaign::playerBody()->object()->getComponent<health>()->setInvincibleState(true);
+        campaign::Steps steps(world, user);
+        const Ref<grabbedObjectMeleeAttackSystem> melee =
+            steps.player()->getComponent<grabbedObjectMeleeAttackSystem>();
+        // The sword from the table by Grab, and the shield by walking into its stand's reach.
+        ASSERT_TRUE(steps.walkTo({44.8f, 0, -7.4f}, 0.25f));
+        steps.lookAt({44.85f, 0.85f, -6.2f}, 3);
+        world.run(0.3s);
+        steps.press(KeyCode::B);
+        ASSERT_TRUE(world.runUntil([&] { return melee->carryingObject; }, 2s)) << "the sword was not taken";
+        campaign::walkThrough(
+            world, user, {{46.6f, 0, -8}},
+            {.within = 0.4f, .limit = 6s, .mustArrive = false, .stopWhen = [&] { return melee->shieldActive; }});
+        ASSERT_TRUE(world.runUntil([&] { return melee->shieldActive; }, 2s)) << "the shield was not taken";
+
+        // Back to the café's wall, facing the water: the view behind him is pressed into the wall.
+        ASSERT_TRUE(steps.walkTo({42.4f, 0, -0.3f}, 0.3f));
+        steps.lookAt({48, 1.4f, -0.3f}, 3);
+        world.run(0.5s);
+        const Ref<playerCamera> rig = steps.player()->getPlayerCameraGameObject()->getComponent<playerCamera>();
+        ASSERT_LT(Vec3::distance(rig->pivotCameraTransform->position(), rig->getMainCamera()->transform()->position()),
+                  0.6f)
+            << "the view is not pressed against him";
+        snap(phone ? "sword_fight_back_to_the_wall_phone" : "sword_fight_back_to_the_wall");
+
+        // Looking a little to either side, and the guard raised: never more than a small part of the view is his.
+        campaign::Keys keys(user);
+        float worst = 0;
+        for (int step = 0; step < 60; ++step) {
+            keys.turn(world, step < 30 ? 6 : -6);
+            if (step == 20) keys.block(world, 0.5s);
+            worst = std::max(worst, campaign::BodyInView::shareNow());
+        }
+        EXPECT_LT(worst, 0.08f) << "of the view was his body and what he holds";
     }
 }
 
