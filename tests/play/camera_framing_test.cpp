@@ -3,8 +3,11 @@
 #include "camera/rig/playerCamera.h"
 #include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
+#include "devices/doors/doorSystem.h"
+#include "devices/elevators/elevatorSystem.h"
 #include "game/GamePlayManager.h"
 #include "game/LevelHandler.h"
+#include "melee/armed/combat/grabbedObjectMeleeAttackSystem.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Graphics.h"
 #include "platform/scene/search.h"
@@ -267,6 +270,159 @@ TEST(CameraInTightPlaces, BesideLevel1sTaxiTheViewLooksRoundWithoutFillingItWith
             EXPECT_LE(longest, 2) << "frames on end with his body over more than 0.15 of the view, of " << filled;
         }
     }
+}
+
+// Level 18's sword fight goes on along the harbour lane, and a player with his back to the shops' wall has the view
+// pressed against his head. His body thinned out there, but the sword in his hand and the shield on his arm stayed
+// whole, hanging before the view: on a phone they took up two fifths of it. What he holds now fades with him.
+TEST(CameraInTightPlaces, InTheSwordFightWithHisBackToAWallTheViewIsFilledNeitherByHimNorByHisSwordAndShield)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "on a phone" : "by keys and the mouse");
+        TestWorld world;
+        TestUser user(world);
+        if (phone) Screen::setResolution(2340, 1080, false);
+        ASSERT_TRUE(campaign::startLevelInPlay(world, user, campaign::levelIndexOf(campaign::playLevel18), phone));
+        campaign::playerBody()->object()->getComponent<health>()->setInvincibleState(true);
+        campaign::Steps steps(world, user);
+        const Ref<grabbedObjectMeleeAttackSystem> melee =
+            steps.player()->getComponent<grabbedObjectMeleeAttackSystem>();
+        // The sword from the table by Grab, and the shield by walking into its stand's reach.
+        ASSERT_TRUE(steps.walkTo({44.8f, 0, -7.4f}, 0.25f));
+        steps.lookAt({44.85f, 0.85f, -6.2f}, 3);
+        world.run(0.3s);
+        steps.press(KeyCode::B);
+        ASSERT_TRUE(world.runUntil([&] { return melee->carryingObject; }, 2s)) << "the sword was not taken";
+        campaign::walkThrough(
+            world, user, {{46.6f, 0, -8}},
+            {.within = 0.4f, .limit = 6s, .mustArrive = false, .stopWhen = [&] { return melee->shieldActive; }});
+        ASSERT_TRUE(world.runUntil([&] { return melee->shieldActive; }, 2s)) << "the shield was not taken";
+
+        // Back to the café's wall, facing the water: the view behind him is pressed into the wall.
+        ASSERT_TRUE(steps.walkTo({42.4f, 0, -0.3f}, 0.3f));
+        steps.lookAt({48, 1.4f, -0.3f}, 3);
+        world.run(0.5s);
+        const Ref<playerCamera> rig = steps.player()->getPlayerCameraGameObject()->getComponent<playerCamera>();
+        ASSERT_LT(Vec3::distance(rig->pivotCameraTransform->position(), rig->getMainCamera()->transform()->position()),
+                  0.6f)
+            << "the view is not pressed against him";
+        snap(phone ? "sword_fight_back_to_the_wall_phone" : "sword_fight_back_to_the_wall");
+
+        // Looking a little to either side, and the guard raised: never more than a small part of the view is his.
+        campaign::Keys keys(user);
+        float worst = 0;
+        for (int step = 0; step < 60; ++step) {
+            keys.turn(world, step < 30 ? 6 : -6);
+            if (step == 20) keys.block(world, 0.5s);
+            worst = std::max(worst, campaign::BodyInView::shareNow());
+        }
+        EXPECT_LT(worst, 0.08f) << "of the view was his body and what he holds";
+    }
+}
+
+namespace {
+
+/// Whether, within the time, the view has come round behind the player, out from the wall and with him in it.
+bool viewComesBehindHim(TestWorld& world, const Ref<playerCamera>& rig, TestWorld::Seconds limit)
+{
+    const Ref<Transform> body = campaign::playerBody();
+    return world.runUntil(
+        [&] {
+            const Vec3 looking = rig->getMainCamera()->transform()->forward().withY(0);
+            const float fromHim =
+                Vec3::distance(rig->pivotCameraTransform->position(), rig->getMainCamera()->transform()->position());
+            return Vec3::angle(looking, body->forward().withY(0)) < 30 && fromHim > 2.5f &&
+                   campaign::BodyInView::shareNow() > 0.01f;
+        },
+        limit);
+}
+
+/// A point of level 15's strongroom: its x runs south, its z east, from the first door.
+Vec3 inTheStrongroom(float x, float z, float height = 0)
+{
+    return {-10 + z, height, -40.2f - x};
+}
+
+}
+
+// In level 15 the player rides the lift facing its back wall, and backs out of the cabin as its doors open, by the
+// keys or the stick: he turns and walks out towards the view, which looks back into the cabin, and stops against the
+// hall's south wall, the view pressed into it and on his head, nothing of him in it, and there it stayed. Before the
+// lift's doors, below and above, the view now swings round behind him a moment after he stands still.
+TEST(CameraInTightPlaces, BackedOutOfLevel15sLiftTheViewComesRoundBehindHimOnceHeStops)
+{
+    struct Case {
+        bool pad;
+        bool upstairs;
+    };
+    for (const Case row : {Case{false, false}, Case{true, false}, Case{true, true}}) {
+        SCOPED_TRACE(fmt::format("{}, {}", row.pad ? "by the gamepad" : "by the keys",
+                                 row.upstairs ? "upstairs" : "on the ground floor"));
+        TestWorld world;
+        TestUser user(world);
+        std::optional<campaign::PadHands> pad;
+        if (row.pad) pad.emplace(user);
+        ASSERT_TRUE(campaign::startLevelInPlay(world, user, campaign::levelIndexOf(campaign::playLevel15), false));
+        campaign::Steps steps(world, user);
+        const auto lift = findObject("Level 15/Environment/Strongroom/Lift/Cabin")->getComponent<elevatorSystem>();
+        const auto door = findObject("Lift/Landing 0/Door")->getComponent<doorSystem>();
+        const Ref<playerCamera> rig = steps.player()->getPlayerCameraGameObject()->getComponent<playerCamera>();
+
+        // Called, and into the cabin, facing its back wall.
+        campaign::playerBody()->setPosition(inTheStrongroom(1.5f, 19.6f));
+        world.run(0.5s);
+        steps.lookAt(inTheStrongroom(1.1f, 20.5f, 1.3f));
+        steps.press(KeyCode::E);
+        ASSERT_TRUE(world.runUntil([&] { return door->isDoorOpened() && !lift->moving; }, 12s));
+        ASSERT_TRUE(steps.walkTo(inTheStrongroom(2.3f, 20.0f), 0.3f));
+        ASSERT_TRUE(steps.walkThrough({inTheStrongroom(2.3f, 21.9f), inTheStrongroom(2.3f, 22.4f)}, 0.25f));
+        if (row.upstairs) {
+            ASSERT_TRUE(steps.walkTo(inTheStrongroom(2.8f, 21.2f), 0.25f));
+            steps.lookAt(inTheStrongroom(3.5f, 21.1f, 1.3f));
+            world.run(0.3s);
+            steps.press(KeyCode::E);
+            ASSERT_TRUE(
+                world.runUntil([&] { return lift->currentFloor == 1 && !lift->moving && !lift->closingDoors; }, 12s));
+        }
+        steps.lookAt(inTheStrongroom(2.3f, 23.2f, row.upstairs ? 5.3f : 1.3f));
+
+        // Backwards out through the doors, and on until the wall stops him.
+        campaign::Keys keys(user);
+        keys.move({0, -1});
+        world.run(2s);
+        keys.releaseAll();
+        world.run(0.25s);
+        snap(fmt::format("backed_out_of_the_lift_{}{}", row.pad ? "pad" : "keys", row.upstairs ? "_upstairs" : ""));
+        ASSERT_LT(Vec3::distance(campaign::playerBody()->position(), lift->transform()->position()), 9)
+            << "not before the lift";
+        EXPECT_TRUE(viewComesBehindHim(world, rig, 2.5s))
+            << "the view stayed where it looked, at " << toText(rig->getMainCamera()->transform()->position());
+        snap(fmt::format("behind_him_out_of_the_lift_{}{}", row.pad ? "pad" : "keys", row.upstairs ? "_upstairs" : ""));
+    }
+}
+
+// Level 13's takings lie at the back of the depot's shed. A player who backs out of it walks towards the view, which
+// looks back into the shed; once he stands in the yard before it, the view comes round behind him.
+TEST(CameraInTightPlaces, BackedOutOfLevel13sShedTheViewComesRoundBehindHimOnceHeStops)
+{
+    TestWorld world;
+    TestUser user(world);
+    ASSERT_TRUE(campaign::startLevelInPlay(world, user, 12, false));
+    campaign::Steps steps(world, user);
+    const Ref<playerCamera> rig = steps.player()->getPlayerCameraGameObject()->getComponent<playerCamera>();
+    steps.find("Environment/East Shutter")->getComponent<doorSystem>()->openDoors();
+    world.run(3s);
+    ASSERT_TRUE(steps.walkThrough({{5.5f, 0, 21}, {5.5f, 0, 26}, {5.5f, 0, 31}}, 0.4f));
+
+    campaign::Keys keys(user);
+    keys.move({0, -1});
+    world.run(2.5s);
+    keys.releaseAll();
+    world.run(0.25s);
+    ASSERT_LT(steps.position().z, 22) << "not out of the shed";
+    snap("backed_out_of_the_shed");
+    EXPECT_TRUE(viewComesBehindHim(world, rig, 2.5s)) << "the view still looks back into the shed";
+    snap("behind_him_out_of_the_shed");
 }
 
 }

@@ -32,6 +32,17 @@ void playerCullingSystem::storePlayerRenderer()
 
 void playerCullingSystem::clearRendererList()
 {
+    // The materials collected from the old renderers get their own shaders back and are let go with them, so that the
+    // next switch collects those of the renderers stored anew: kept, they outnumbered the shaders kept beside them,
+    // and one stored while faded would have taken the see-through shader for its own.
+    for (int index = 0; index < materialList.size() && index < originalShader.size(); ++index)
+        if (materialList[index]) materialList[index]->setShader(originalShader[index]);
+    materialList.clear();
+    materialsStored = false;
+    materialsCount = 0;
+    materialsChangedChecked = false;
+    previousCullingValue = -1;
+
     rendererParts.clear();
     originalShader.clear();
 }

@@ -46,7 +46,9 @@ public:
     void setPauseCullingState(bool state) { pauseCullingState = state; }
     void setCullingSystemEnabledState(bool state) { cullingSystemEnabled = state; }
 
+    /// Collects the listed objects' renderers afresh: what the character has taken into his hands since fades too.
     void storePlayerRenderer();
+    /// Lets go of the renderers and of their materials, which get their own shaders back.
     void clearRendererList();
 
     // Design-time variants: nothing to mark as changed while the game runs.

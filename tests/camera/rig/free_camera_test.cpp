@@ -201,6 +201,43 @@ TEST(FreeCamera, AWallAtTheCharactersBackThinsHimOutUntilTheViewMovesAway)
     EXPECT_NEAR(transparency(), 1, 0.02f);
 }
 
+// What the hand takes while the camera is pressed against him fades with him once the renderers are collected again,
+// and what it lets go of is whole again. Collected again while he was thinned out, the renderers once left the old
+// materials beside an emptied list of their own shaders, and the next switch read past its end.
+TEST(FreeCamera, WhatHisHandTakesFadesWithHimAndWhatItLetsGoOfIsWholeAgain)
+{
+    CameraBench bench;
+    const auto culling = bench.rig->getComponent<playerCullingSystem>();
+    ASSERT_TRUE(culling);
+    const Ref<Renderer> body = culling->rendererParts[0];
+    const Ref<Transform> hand = bench.player->transform()->findDescendant("Right Hand Mount Point");
+    ASSERT_TRUE(hand);
+    const Ref<SceneObject> held = bench.world.build("components: {MeshRenderer: {mesh: cube}}");
+    const Ref<Shader> ownShader = held->getComponent<Renderer>()->sharedMaterial()->shader();
+    const auto seeThrough = [&](const Ref<Renderer>& renderer) {
+        return renderer->sharedMaterial()->shader() == culling->cullingShader;
+    };
+
+    bench.addBox({0, 2, -0.6f}, {10, 4, 0.2f});
+    bench.world.run(1s);
+    ASSERT_TRUE(seeThrough(body));
+
+    held->transform()->setParent(hand);
+    held->transform()->setLocalPosition(Vec3::zero);
+    culling->storePlayerRenderer();
+    bench.world.run(0.5s);
+    EXPECT_TRUE(seeThrough(held->getComponent<Renderer>())) << "what he holds stays whole";
+    EXPECT_TRUE(seeThrough(body));
+    EXPECT_LT(held->getComponent<Renderer>()->sharedMaterial()->getFloat("_TransparentAmount"), 0.5f);
+
+    held->transform()->setParent({});
+    culling->storePlayerRenderer();
+    bench.world.run(0.5s);
+    EXPECT_EQ(held->getComponent<Renderer>()->sharedMaterial()->shader(), ownShader) << "what he let go of stays thin";
+    EXPECT_TRUE(seeThrough(body));
+    EXPECT_TRUE(bench.world.takeFaults().empty());
+}
+
 TEST(FreeCamera, KeepsWhatItsWallAndCeilingChecksFound)
 {
     CameraBench bench;
