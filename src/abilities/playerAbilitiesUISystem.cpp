@@ -6,6 +6,7 @@
 #include "abilities/time/timeBullet.h"
 #include "character/controller/playerController.h"
 #include "core/audio/AudioPlayer.h"
+#include "input/actions/keyNames.h"
 #include "input/player/playerInputManager.h"
 #include "input/touch/touchJoystick.h"
 #include "platform/ui/controls/Slider.h"
@@ -768,7 +769,7 @@ void playerAbilitiesUISystem::checkIfAssignActivatedAbilitiesToFreeDpadSlots(std
 void playerAbilitiesUISystem::updateCurrentAbilityInputText()
 {
     if (!useCurrentAbilityIcon || !currentAbilityInputText || !playerInput) return;
-    currentAbilityInputText->setText(playerInput->getButtonKey(abilityInputName));
+    currentAbilityInputText->setText(keyNameOnScreen(playerInput->getButtonKey(abilityInputName)));
 }
 
 // ---- Displays ----

@@ -5,6 +5,7 @@
 #include "devices/interaction/deviceStringAction.h"
 #include "devices/interaction/usingDevicesSystem.h"
 #include "input/actions/inputManager.h"
+#include "input/actions/keyNames.h"
 #include "input/player/playerInputManager.h"
 #include "inventory/pickups/pickUpObject.h"
 #include "ui/hud/HudProjection.h"
@@ -96,7 +97,7 @@ void usingDevicesSystem::setKeyText(bool showKey)
     if (touch) return;
 
     const auto keyFor = [&](std::string_view action) {
-        const std::string key = playerInput ? playerInput->getButtonKey(action) : std::string();
+        const std::string key = playerInput ? keyNameOnScreen(playerInput->getButtonKey(action)) : std::string();
         return showKey ? start + key + end : std::string();
     };
     currentKetText->setText(keyFor(useDevicesActionName));

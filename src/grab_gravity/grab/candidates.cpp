@@ -6,6 +6,7 @@
 #include "grab_gravity/grab/grabObjects.h"
 #include "grab_gravity/grab/internal/shown.h"
 #include "grab_gravity/outline/outlineObjectSystem.h"
+#include "input/actions/keyNames.h"
 #include "input/player/playerInputManager.h"
 #include "ui/hud/HudProjection.h"
 
@@ -277,7 +278,8 @@ void grabObjects::setKeyText(bool state)
         keyText->setText("");
         return;
     }
-    const std::string key = playerInput ? playerInput->getButtonKey(grabObjectActionName) : std::string();
+    const std::string key =
+        playerInput ? keyNameOnScreen(playerInput->getButtonKey(grabObjectActionName)) : std::string();
     keyText->setText(extraTextStartActionKey + key + extraTextEndActionKey);
 }
 

@@ -1,7 +1,6 @@
 #include "core/utilities/TVN_Utils.h"
 #include "input/actions/inputManager.h"
 #include "input/actions/internal/buttonState.h"
-#include "input/actions/keyNames.h"
 #include "input/touch/touchButtonListener.h"
 #include "input/touch/touchJoystick.h"
 
@@ -178,10 +177,8 @@ std::string inputManager::getButtonKey(std::string_view actionName) const
         const Shared<Axes> action = group->axes.findByName(actionName);
         if (!action) continue;
 
-        // The map's names, as "LeftShift" or "LeftBumper", are shown as the keyboard's and the pad's print them.
-        if (!namesGamepadButtons() || action->joystickButton == joystickButtons::None)
-            return keyNameOnScreen(action->keyButton);
-        return keyNameOnScreen(joystickButtonName(action->joystickButton));
+        if (!namesGamepadButtons() || action->joystickButton == joystickButtons::None) return action->keyButton;
+        return std::string(joystickButtonName(action->joystickButton));
     }
     Log::warning("WARNING: no input key found for the action called {}", actionName);
     return {};

@@ -2,6 +2,7 @@
 
 #include "camera/rig/playerCamera.h"
 #include "core/utilities/onScreen.h"
+#include "input/actions/keyNames.h"
 #include "input/player/playerInputManager.h"
 #include "missions/hud/infoPanelOnScreenSystem.h"
 #include "ui/localization/UIElementsLocalizationManager.h"
@@ -31,7 +32,7 @@ std::string withActionKey(std::string text, std::string_view placeholder, const 
 {
     if (placeholder.empty() || text.find(placeholder) == std::string::npos) return text;
 
-    const std::string key = input ? input->getButtonKey(actionName) : std::string(actionName);
+    const std::string key = input ? keyNameOnScreen(input->getButtonKey(actionName)) : std::string(actionName);
     for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + key.size()))
         text.replace(at, placeholder.size(), key);
     return text;

@@ -1,5 +1,6 @@
 #include "missions/hud/showMessageOnHUDSystem.h"
 
+#include "input/actions/keyNames.h"
 #include "input/player/playerInputManager.h"
 #include "ui/localization/UIElementsLocalizationManager.h"
 
@@ -66,7 +67,8 @@ std::string showMessageOnHUDSystem::takeText(const messageInfo& message)
     usingCustomMessage = false;
 
     if (!message.checkForInputActionOnText || !playerInput || !Strings::contains(text, actionNameField)) return text;
-    return Strings::replace(text, actionNameField, playerInput->getButtonKey(message.includedActionNameOnText));
+    return Strings::replace(text, actionNameField,
+                            keyNameOnScreen(playerInput->getButtonKey(message.includedActionNameOnText)));
 }
 
 Routine showMessageOnHUDSystem::showMessage(Shared<messageInfo> message)
