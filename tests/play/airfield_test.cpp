@@ -145,12 +145,25 @@ protected:
         snap(shots + "_land_mark");
 
         pilot.fly(0, 0);
+        const Vec3 ring = findObject("Airfield/Parked Aeroplane/Land Mark")->transform()->position();
+        const float cruise = hub->mainRigidbody->velocity().length();
         pilot.landOrTakeOff();
         world.step();
         EXPECT_FALSE(plane->enginesOn);
         EXPECT_TRUE(plane->landing);
-        ASSERT_TRUE(
-            world.runUntil([&] { return height() < 0.5f && hub->mainRigidbody->velocity().length() < 0.3f; }, 15s));
+        // It slows as it sinks onto the ring: it once stopped dead in the air, hung there half a second while it
+        // turned level, and dropped onto the road under twice its weight.
+        world.step(5);
+        EXPECT_GT(hub->mainRigidbody->velocity().length(), cruise * 0.7f) << "stopped dead in the air";
+        float fastestSink = 0;
+        ASSERT_TRUE(world.runUntil(
+            [&] {
+                fastestSink = std::max(fastestSink, -hub->mainRigidbody->velocity().y);
+                return height() < 0.5f && hub->mainRigidbody->velocity().length() < 0.3f;
+            },
+            15s));
+        EXPECT_LT(fastestSink, 6) << "it dropped rather than sank";
+        EXPECT_LT(Vec3::distance(place().withY(0), ring.withY(0)), 15) << "short of the ring it showed";
         world.run(1s);
         EXPECT_GT(Vec3::dot(hub->transform()->up(), Vec3::up), 0.95f) << "on its wheels";
         EXPECT_LT(Math::abs(place().x), 3.5f) << "on the road";
@@ -278,6 +291,43 @@ TEST_F(AirfieldByKeyboard, WithTheEngineCutHighUpItComesDownUntilStartedAgain)
     const float restarted = height();
     world.run(1s);
     EXPECT_GT(height(), restarted - 2) << "the engine holds it again";
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// Level at some 20 m over the road, the ring below it, R sets it down on the ring as the line under the panel says:
+// it slows and sinks, where it once stopped dead in the air and then dropped.
+TEST_F(AirfieldByKeyboard, RPressedInFlightOverTheRingSinksItOntoTheRing)
+{
+    ASSERT_TRUE(airborneByKeys());
+    user.keyDown(KeyCode::S);
+    ASSERT_TRUE(world.runUntil([&] { return height() > 12; }, 12s));
+    user.keyUp(KeyCode::S);
+    user.keyDown(KeyCode::W);
+    world.runUntil([&] { return hub->transform()->forward().y < 0.03f; }, 5s);
+    user.keyUp(KeyCode::W);
+    world.run(0.3s);
+    ASSERT_TRUE(plane->canLand) << height();
+    ASSERT_GT(height(), 15);
+    const Vec3 ring = findObject("Airfield/Parked Aeroplane/Land Mark")->transform()->position();
+    const float cruise = hub->mainRigidbody->velocity().length();
+
+    user.press(KeyCode::R);
+    world.run(0.25s);
+    EXPECT_GT(hub->mainRigidbody->velocity().length(), cruise * 0.4f) << "stopped dead in the air";
+    snap("aeroplane_sinking_onto_the_ring");
+    float fastestSink = 0;
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            fastestSink = std::max(fastestSink, -hub->mainRigidbody->velocity().y);
+            return height() < 0.5f && hub->mainRigidbody->velocity().length() < 0.3f;
+        },
+        15s));
+    EXPECT_LT(fastestSink, 6) << "it dropped rather than sank";
+    const Vec3 landed = hub->transform()->position();
+    EXPECT_LT(Vec3::distance(landed.withY(0), ring.withY(0)), 15) << "short of the ring it showed";
+    world.run(1s);
+    EXPECT_GT(Vec3::dot(hub->transform()->up(), Vec3::up), 0.95f) << "on its wheels";
+    EXPECT_GT(hub->healthAmount, hub->maxHealthAmount * 0.9f) << "set down, not crashed";
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
