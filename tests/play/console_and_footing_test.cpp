@@ -154,6 +154,35 @@ TEST_F(Console, AMinusFromEitherKeyMakesTheNumberAfterItNegative)
     run("close");
 }
 
+// "heal -300" takes more than the player has: he dies of it as of a blow, where his health once stood at -200 with
+// him still on his feet. While invincible, the same line leaves him as he was.
+TEST_F(Console, ANegativeHealThatTakesAllHisHealthKillsThePlayer)
+{
+    goTo("Footing", {0, 0, -10}, 0);
+    world.run(0.5s);
+    const auto health = player->getComponent<Torvane::health>();
+    const float full = health->healthAmount;
+    user.press(KeyCode::KeypadDivide);
+    ASSERT_TRUE(world.runUntil([&] { return console->consoleOpened; }, 1s));
+
+    run("invincible true");
+    run("heal -300");
+    EXPECT_FLOAT_EQ(health->healthAmount, full);
+    EXPECT_FALSE(health->dead);
+    run("invincible false");
+
+    run("heal -300");
+    EXPECT_TRUE(printedLine("> heal -300"));
+    EXPECT_TRUE(health->dead);
+    EXPECT_TRUE(player->isPlayerDead());
+    EXPECT_FLOAT_EQ(health->healthAmount, 0);
+    run("close");
+    world.run(2s);
+    EXPECT_TRUE(health->dead);
+    EXPECT_FLOAT_EQ(health->healthAmount, 0) << "no health below nothing";
+    TestUser::screenshot("console_fatal_heal.png");
+}
+
 class PhoneConsole : public testing::Test, public PlaySession {
 protected:
     PhoneConsole() : PlaySession(60, true) {}
