@@ -328,6 +328,12 @@ TEST_F(AirfieldByKeyboard, RPressedInFlightOverTheRingSinksItOntoTheRing)
     world.run(1s);
     EXPECT_GT(Vec3::dot(hub->transform()->up(), Vec3::up), 0.95f) << "on its wheels";
     EXPECT_GT(hub->healthAmount, hub->maxHealthAmount * 0.9f) << "set down, not crashed";
+
+    // Down without the turn onto the ground, it takes off again from where it sits.
+    user.press(KeyCode::R);
+    world.run(1s);
+    EXPECT_GT(height(), 4);
+    EXPECT_TRUE(world.runUntil([&] { return plane->enginesOn; }, 2s));
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
