@@ -83,6 +83,24 @@ protected:
         return Math::atan2(ahead.x, ahead.z) * Math::radToDeg;
     }
 
+    /// Once the landing has begun, runs until it stands on the ground, and checks that it sank onto the ring it showed
+    /// as the landing began: it once stopped dead in the air, hung there half a second while it turned level, and
+    /// dropped onto the road under twice its weight. False when it never comes to rest.
+    bool sinksOntoTheRing(Vec3 ring)
+    {
+        float fastestSink = 0;
+        const bool down = world.runUntil(
+            [&] {
+                fastestSink = std::max(fastestSink, -hub->mainRigidbody->velocity().y);
+                return height() < 0.5f && hub->mainRigidbody->velocity().length() < 0.3f;
+            },
+            15s);
+        EXPECT_LT(fastestSink, 6) << "it dropped rather than sank";
+        const Vec3 landed = hub->transform()->position();
+        EXPECT_LT(Vec3::distance(landed.withY(0), ring.withY(0)), 15) << "short of the ring it showed";
+        return down;
+    }
+
     /// Flies toward a heading at a height, for one frame: the nose is held up or down by up to 15 degrees toward the
     /// height, and the turn keys swing it round.
     void steer(const Pilot& pilot, float towardHeading, float targetHeight)
@@ -151,19 +169,10 @@ protected:
         world.step();
         EXPECT_FALSE(plane->enginesOn);
         EXPECT_TRUE(plane->landing);
-        // It slows as it sinks onto the ring: it once stopped dead in the air, hung there half a second while it
-        // turned level, and dropped onto the road under twice its weight.
+        // It slows as it sinks onto the ring.
         world.step(5);
         EXPECT_GT(hub->mainRigidbody->velocity().length(), cruise * 0.7f) << "stopped dead in the air";
-        float fastestSink = 0;
-        ASSERT_TRUE(world.runUntil(
-            [&] {
-                fastestSink = std::max(fastestSink, -hub->mainRigidbody->velocity().y);
-                return height() < 0.5f && hub->mainRigidbody->velocity().length() < 0.3f;
-            },
-            15s));
-        EXPECT_LT(fastestSink, 6) << "it dropped rather than sank";
-        EXPECT_LT(Vec3::distance(place().withY(0), ring.withY(0)), 15) << "short of the ring it showed";
+        ASSERT_TRUE(sinksOntoTheRing(ring));
         world.run(1s);
         EXPECT_GT(Vec3::dot(hub->transform()->up(), Vec3::up), 0.95f) << "on its wheels";
         EXPECT_LT(Math::abs(place().x), 3.5f) << "on the road";
@@ -315,16 +324,7 @@ TEST_F(AirfieldByKeyboard, RPressedInFlightOverTheRingSinksItOntoTheRing)
     world.run(0.25s);
     EXPECT_GT(hub->mainRigidbody->velocity().length(), cruise * 0.4f) << "stopped dead in the air";
     snap("aeroplane_sinking_onto_the_ring");
-    float fastestSink = 0;
-    ASSERT_TRUE(world.runUntil(
-        [&] {
-            fastestSink = std::max(fastestSink, -hub->mainRigidbody->velocity().y);
-            return height() < 0.5f && hub->mainRigidbody->velocity().length() < 0.3f;
-        },
-        15s));
-    EXPECT_LT(fastestSink, 6) << "it dropped rather than sank";
-    const Vec3 landed = hub->transform()->position();
-    EXPECT_LT(Vec3::distance(landed.withY(0), ring.withY(0)), 15) << "short of the ring it showed";
+    ASSERT_TRUE(sinksOntoTheRing(ring));
     world.run(1s);
     EXPECT_GT(Vec3::dot(hub->transform()->up(), Vec3::up), 0.95f) << "on its wheels";
     EXPECT_GT(hub->healthAmount, hub->maxHealthAmount * 0.9f) << "set down, not crashed";

@@ -98,6 +98,30 @@ protected:
         FAIL() << "never got there from " << toText(player->playerTransform->position());
     }
 
+    void walkAlong(std::initializer_list<Vec2> route)
+    {
+        for (const Vec2 point : route) {
+            walkTo(point);
+            if (HasFatalFailure()) return;
+        }
+    }
+
+    /// From before the square's bollards: round the fountain's east side, through the way under the town hall, up the
+    /// lane beside the hoverboard's rail, on the side of the field, and in at the field's gap to its middle.
+    void walkOnFromTheSquareIntoField(int number)
+    {
+        const Vec3 centre = findObject(fmt::format("Fields/Field {}", number))->transform()->position();
+        const float side = number % 2 == 1 ? 1 : -1;  // the field's gap faces the lane on this side of its middle
+        walkAlong({{4.6f, 151},
+                   {4.6f, 159},
+                   {0, 163},
+                   {0, 182},
+                   {-side * 1.6f, 190},
+                   {-side * 1.6f, centre.z},
+                   {centre.x + side * 15, centre.z},
+                   {centre.x, centre.z}});
+    }
+
     /// Each key goes down or up only as the wish changes.
     void hold(KeyCode key, bool wanted)
     {
@@ -122,28 +146,11 @@ protected:
 TEST_P(TrainingGroundWalkByKeys, FromTheStartToTheFieldWithoutSnagging)
 {
     const int number = GetParam();
-    const Vec3 centre = findObject(fmt::format("Fields/Field {}", number))->transform()->position();
-    const float side = number % 2 == 1 ? 1 : -1;  // the field's gap faces the lane on this side of its middle
     world.run(0.5s);
-    const Vec2 route[] = {{0, 96},
-                          {0, 106},
-                          {0, 119},
-                          {0, 127},
-                          {1.9f, 131},
-                          {1.9f, 141},
-                          {2, 146},
-                          {4.6f, 151},
-                          {4.6f, 159},
-                          {0, 163},
-                          {0, 182},
-                          {-side * 1.6f, 190},
-                          {-side * 1.6f, centre.z},
-                          {centre.x + side * 15, centre.z},
-                          {centre.x, centre.z}};
-    for (const Vec2 point : route) {
-        walkTo(point);
-        if (HasFatalFailure()) return;
-    }
+    walkAlong({{0, 96}, {0, 106}, {0, 119}, {0, 127}, {1.9f, 131}, {1.9f, 141}, {2, 146}});
+    if (HasFatalFailure()) return;
+    walkOnFromTheSquareIntoField(number);
+    if (HasFatalFailure()) return;
     letGo();
     world.run(0.5s);
     const Vec3 inField = findObject(fmt::format("Fields/Field {}", number))
@@ -162,27 +169,10 @@ class TrainingGroundWalkByKeysAlongThePavement : public TrainingGroundWalkByKeys
 
 TEST_P(TrainingGroundWalkByKeysAlongThePavement, FromTheStartRoundTheGlassWallToFieldTwo)
 {
-    const Vec3 centre = findObject("Fields/Field 2")->transform()->position();
     world.run(0.5s);
-    const Vec2 route[] = {{0, 80},
-                          {7.8f, 100},
-                          {6.3f, 110},
-                          {6.3f, 119},
-                          {11, 124},
-                          {11, 143},
-                          {9.5f, 146},
-                          {4.6f, 151},
-                          {4.6f, 159},
-                          {0, 163},
-                          {0, 182},
-                          {1.6f, 190},
-                          {1.6f, centre.z},
-                          {centre.x - 15, centre.z},
-                          {centre.x, centre.z}};
-    for (const Vec2 point : route) {
-        walkTo(point);
-        if (HasFatalFailure()) return;
-    }
+    walkAlong({{0, 80}, {7.8f, 100}, {6.3f, 110}, {6.3f, 119}, {11, 124}, {11, 143}, {9.5f, 146}});
+    if (HasFatalFailure()) return;
+    walkOnFromTheSquareIntoField(GetParam());
     letGo();
 }
 
