@@ -83,6 +83,24 @@ protected:
         return Math::atan2(ahead.x, ahead.z) * Math::radToDeg;
     }
 
+    /// Once the landing has begun, runs until it stands on the ground, and checks that it sank onto the ring it showed
+    /// as the landing began: it once stopped dead in the air, hung there half a second while it turned level, and
+    /// dropped onto the road under twice its weight. False when it never comes to rest.
+    bool sinksOntoTheRing(Vec3 ring)
+    {
+        float fastestSink = 0;
+        const bool down = world.runUntil(
+            [&] {
+                fastestSink = std::max(fastestSink, -hub->mainRigidbody->velocity().y);
+                return height() < 0.5f && hub->mainRigidbody->velocity().length() < 0.3f;
+            },
+            15s);
+        EXPECT_LT(fastestSink, 6) << "it dropped rather than sank";
+        const Vec3 landed = hub->transform()->position();
+        EXPECT_LT(Vec3::distance(landed.withY(0), ring.withY(0)), 15) << "short of the ring it showed";
+        return down;
+    }
+
     /// Flies toward a heading at a height, for one frame: the nose is held up or down by up to 15 degrees toward the
     /// height, and the turn keys swing it round.
     void steer(const Pilot& pilot, float towardHeading, float targetHeight)
@@ -145,12 +163,16 @@ protected:
         snap(shots + "_land_mark");
 
         pilot.fly(0, 0);
+        const Vec3 ring = findObject("Airfield/Parked Aeroplane/Land Mark")->transform()->position();
+        const float cruise = hub->mainRigidbody->velocity().length();
         pilot.landOrTakeOff();
         world.step();
         EXPECT_FALSE(plane->enginesOn);
         EXPECT_TRUE(plane->landing);
-        ASSERT_TRUE(
-            world.runUntil([&] { return height() < 0.5f && hub->mainRigidbody->velocity().length() < 0.3f; }, 15s));
+        // It slows as it sinks onto the ring.
+        world.step(5);
+        EXPECT_GT(hub->mainRigidbody->velocity().length(), cruise * 0.7f) << "stopped dead in the air";
+        ASSERT_TRUE(sinksOntoTheRing(ring));
         world.run(1s);
         EXPECT_GT(Vec3::dot(hub->transform()->up(), Vec3::up), 0.95f) << "on its wheels";
         EXPECT_LT(Math::abs(place().x), 3.5f) << "on the road";
@@ -278,6 +300,40 @@ TEST_F(AirfieldByKeyboard, WithTheEngineCutHighUpItComesDownUntilStartedAgain)
     const float restarted = height();
     world.run(1s);
     EXPECT_GT(height(), restarted - 2) << "the engine holds it again";
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// Level at some 20 m over the road, the ring below it, R sets it down on the ring as the line under the panel says:
+// it slows and sinks, where it once stopped dead in the air and then dropped.
+TEST_F(AirfieldByKeyboard, RPressedInFlightOverTheRingSinksItOntoTheRing)
+{
+    ASSERT_TRUE(airborneByKeys());
+    user.keyDown(KeyCode::S);
+    ASSERT_TRUE(world.runUntil([&] { return height() > 12; }, 12s));
+    user.keyUp(KeyCode::S);
+    user.keyDown(KeyCode::W);
+    world.runUntil([&] { return hub->transform()->forward().y < 0.03f; }, 5s);
+    user.keyUp(KeyCode::W);
+    world.run(0.3s);
+    ASSERT_TRUE(plane->canLand) << height();
+    ASSERT_GT(height(), 15);
+    const Vec3 ring = findObject("Airfield/Parked Aeroplane/Land Mark")->transform()->position();
+    const float cruise = hub->mainRigidbody->velocity().length();
+
+    user.press(KeyCode::R);
+    world.run(0.25s);
+    EXPECT_GT(hub->mainRigidbody->velocity().length(), cruise * 0.4f) << "stopped dead in the air";
+    snap("aeroplane_sinking_onto_the_ring");
+    ASSERT_TRUE(sinksOntoTheRing(ring));
+    world.run(1s);
+    EXPECT_GT(Vec3::dot(hub->transform()->up(), Vec3::up), 0.95f) << "on its wheels";
+    EXPECT_GT(hub->healthAmount, hub->maxHealthAmount * 0.9f) << "set down, not crashed";
+
+    // Down without the turn onto the ground, it takes off again from where it sits.
+    user.press(KeyCode::R);
+    world.run(1s);
+    EXPECT_GT(height(), 4);
+    EXPECT_TRUE(world.runUntil([&] { return plane->enginesOn; }, 2s));
     EXPECT_TRUE(world.takeFaults().empty());
 }
 

@@ -138,6 +138,25 @@ TEST_P(ClimbingStation, AJumpLeapsOffTheRopeAndLandsClearOfIt)
     EXPECT_EQ(mode(), "") << "back on the rope after the leap";
 }
 
+// Climbed to the top with W still held, Space leaps off: in first person the leap reached the gantry's beam, the hang
+// on it made the body a trigger, which the rope's volume took for a climber coming in, and he was on the rope again.
+TEST_P(ClimbingStation, ALeapFromTheTopOfTheRopeWithClimbHeldLeavesIt)
+{
+    goTo(station, besideRope, facingThem);
+    user.keyDown(KeyCode::W);
+    ASSERT_TRUE(world.runUntil([&] { return mode() == "Climb Rope"; }, 4s));
+    ASSERT_TRUE(world.runUntil([&] { return position().y > 3.8f; }, 5s)) << "at the top";
+    user.press(KeyCode::Space);
+    EXPECT_TRUE(mode().empty());
+    world.run(0.3s);
+    user.keyUp(KeyCode::W);
+    EXPECT_EQ(mode(), "") << "back on the rope in the leap";
+    EXPECT_TRUE(world.runUntil([&] { return landed(); }, 3s));
+    world.run(3s);
+    EXPECT_EQ(mode(), "") << "back on the rope after the leap";
+    picture("rope_leap_from_the_top");
+}
+
 TEST_P(ClimbingStation, TurnedAwayFromThePoleAJumpFromTheRopeLeapsAcrossToIt)
 {
     // In first person the air steering of the view stops a leap within a metre, short of the pole.

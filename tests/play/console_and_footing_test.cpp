@@ -47,6 +47,17 @@ protected:
         const auto lines = printed();
         return std::find(lines.begin(), lines.end(), text) != lines.end();
     }
+    /// Stands at the footing station, opens the console by the keypad's / and gives the player's health then.
+    float openConsoleAtTheFooting()
+    {
+        goTo("Footing", {0, 0, -10}, 0);
+        world.run(0.5s);
+        user.press(KeyCode::KeypadDivide);
+        EXPECT_TRUE(world.runUntil([&] { return console->consoleOpened; }, 1s));
+        return health->healthAmount;
+    }
+
+    Ref<Torvane::health> health = player->getComponent<Torvane::health>();
 };
 
 TEST_F(Console, KeypadDivideOpensItAndItsCommandsRunUntilCloseShutsIt)
@@ -75,7 +86,6 @@ TEST_F(Console, KeypadDivideOpensItAndItsCommandsRunUntilCloseShutsIt)
     typeLine("true");
     user.press(KeyCode::Return);
     world.step(2);
-    const auto health = player->getComponent<Torvane::health>();
     EXPECT_TRUE(health->invincible);
     EXPECT_TRUE(printedLine("Done"));
     run("invincible maybe");
@@ -129,12 +139,8 @@ TEST_F(Console, KeypadDivideOpensItAndItsCommandsRunUntilCloseShutsIt)
 // health, where the minus was once dropped and the line ran as "heal 30".
 TEST_F(Console, AMinusFromEitherKeyMakesTheNumberAfterItNegative)
 {
-    goTo("Footing", {0, 0, -10}, 0);
-    world.run(0.5s);
-    const auto health = player->getComponent<Torvane::health>();
-    const float full = health->healthAmount;
-    user.press(KeyCode::KeypadDivide);
-    ASSERT_TRUE(world.runUntil([&] { return console->consoleOpened; }, 1s));
+    const float full = openConsoleAtTheFooting();
+    ASSERT_TRUE(console->consoleOpened);
 
     typeLine("heal -30");
     EXPECT_EQ(console->currentTextWritten, "heal -30");
@@ -152,6 +158,31 @@ TEST_F(Console, AMinusFromEitherKeyMakesTheNumberAfterItNegative)
     EXPECT_FLOAT_EQ(health->healthAmount, full - 35);
 
     run("close");
+}
+
+// "heal -300" takes more than the player has: he dies of it as of a blow, where his health once stood at -200 with
+// him still on his feet. While invincible, the same line leaves him as he was.
+TEST_F(Console, ANegativeHealThatTakesAllHisHealthKillsThePlayer)
+{
+    const float full = openConsoleAtTheFooting();
+    ASSERT_TRUE(console->consoleOpened);
+
+    run("invincible true");
+    run("heal -300");
+    EXPECT_FLOAT_EQ(health->healthAmount, full);
+    EXPECT_FALSE(health->dead);
+    run("invincible false");
+
+    run("heal -300");
+    EXPECT_TRUE(printedLine("> heal -300"));
+    EXPECT_TRUE(health->dead);
+    EXPECT_TRUE(player->isPlayerDead());
+    EXPECT_FLOAT_EQ(health->healthAmount, 0);
+    run("close");
+    world.run(2s);
+    EXPECT_TRUE(health->dead);
+    EXPECT_FLOAT_EQ(health->healthAmount, 0) << "no health below nothing";
+    TestUser::screenshot("console_fatal_heal.png");
 }
 
 class PhoneConsole : public testing::Test, public PlaySession {

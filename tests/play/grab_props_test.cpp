@@ -96,7 +96,7 @@ TEST(GrabProps, OnlyItsOwnFuseOpensTheEastGateByFinger)
     ASSERT_TRUE(play.world.runUntil([&] { return play.hands->carryingPhysicalObject; }, 2s));
     EXPECT_EQ(play.hands->currentPhysicalObjectGrabbed, fuse);
 
-    play.goTo(propsLot, {0.75f, 0, 3.7f}, 0);
+    play.goTo(propsLot, {1.45f, 0, 3.7f}, 0);
     play.world.run(0.5s);
     TestUser::screenshot("grab_props_fuse_carried.png");
     play.grab();

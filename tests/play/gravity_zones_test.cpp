@@ -212,7 +212,7 @@ TEST(GravityZonesWithObjects, ACrateCarriedIntoTheGlassRoomAndLetGoFloatsThere)
     const auto hands = play.player->getComponent<grabObjects>();
     const auto room = findObject("Glass Room")->getComponent<zeroGravityRoomSystem>();
     const Ref<SceneObject> crate = findObject("Lot 5/Loose Crate");
-    play.goTo(gravityLot, {-5.3f, 0, -14});
+    play.goTo(gravityLot, {-5.3f, 0, -12.7f});
     play.user.press(viewKey);
     play.world.run(1s);
     for (int step = 0; step < 40 && hands->currentObjectToGrabFound != crate; ++step) {
@@ -224,7 +224,7 @@ TEST(GravityZonesWithObjects, ACrateCarriedIntoTheGlassRoomAndLetGoFloatsThere)
     ASSERT_TRUE(play.world.runUntil([&] { return hands->grabbed; }, 2s));
 
     // A step aside from the stand, and straight on through the doorway, where a tap lets it go.
-    play.goTo(gravityLot, {-4, 0, -14});
+    play.goTo(gravityLot, {-4, 0, -12.7f});
     play.world.run(0.3s);
     play.user.keyDown(KeyCode::W);
     const bool inside = play.world.runUntil([&] { return play.position().z > -8.5f; }, 4s);
@@ -249,7 +249,7 @@ TEST(GravityZonesWithObjects, ACrateCarriedToTheLittleWorldIsLetGoAndFallsOntoIt
     const auto hands = play.player->getComponent<grabObjects>();
     const Ref<SceneObject> crate = findObject("Lot 5/Loose Crate");
     const Ref<Transform> globe = findObject("Little World")->transform()->find("Globe");
-    play.goTo(gravityLot, {-5.3f, 0, -14});
+    play.goTo(gravityLot, {-5.3f, 0, -12.7f});
     play.user.press(viewKey);
     play.world.run(1s);
     for (int step = 0; step < 40 && hands->currentObjectToGrabFound != crate; ++step) {
@@ -263,7 +263,7 @@ TEST(GravityZonesWithObjects, ACrateCarriedToTheLittleWorldIsLetGoAndFallsOntoIt
     // Turned to face along the street, then along it and up the lot, a step at a time: the hold lets go of what
     // falls 3.5 m behind.
     for (const float heading : {30.0f, 60.0f, 90.0f}) {
-        play.goTo(gravityLot, {-5.3f, 0, -14}, heading);
+        play.goTo(gravityLot, {-5.3f, 0, -12.7f}, heading);
         play.world.run(0.3s);
     }
     for (float x = -4.1f; x < 4.7f; x += 1.1f) {

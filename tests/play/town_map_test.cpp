@@ -78,11 +78,12 @@ TEST_F(TownMap, EachBoardTheReadmePlacesByALotStandsByThatLot)
 }
 
 // Walking up the main street to the carrying station, the player sees on past it towards the town hall's square: what
-// the station stands across the road is glass, up to the grabbing station's open ground beyond it.
+// the station stands across the road beside the way through its middle is glass, up to the grabbing station's open
+// ground beyond it.
 TEST_F(TownMap, TheCarryingStationsWallAcrossTheMainStreetLetsTheSquareShowThrough)
 {
     const Ref<Material> glass = Assets::load<Material>("materials/glass");
-    const Vec3 eye{0, 2.2f, 88}, square{0, 2.2f, 114};
+    const Vec3 eye{-1.6f, 2.2f, 88}, square{-1.6f, 2.2f, 114};
     int crossed = 0;
     for (const RaycastHit& hit : Physics::raycastAll(eye, (square - eye).normalized(), Vec3::distance(eye, square))) {
         if (hit.collider->isTrigger()) continue;

@@ -13,6 +13,9 @@ void health::getHealth(float amount)
 
 void health::addHealth(float amount)
 {
+    // A negative amount that leaves nothing is a killing blow: it goes the way of damage, so that death runs its whole
+    // course (or is refused, as damage is, while invincible), and health never stays at or below 0 in the living.
+    if (!dead && amount < 0 && healthAmount + amount <= 0) return killByButton();
     healTo(healthAmount + amount, &health::updateSlider);
 }
 
