@@ -1,5 +1,6 @@
 // The scene "Crowd": two factions across a square, as many as the preference says, kept fighting.
 #include "ai/factions/characterFactionManager.h"
+#include "character/ragdoll/ragdollActivator.h"
 #include "damage/health/health.h"
 #include "game/scene/crowdFight.h"
 #include "support/testing.h"
@@ -154,6 +155,32 @@ TEST(CrowdFight, TheFightGoesOnWithEveryoneInIt)
     EXPECT_EQ(counted.dead, 0);
     EXPECT_EQ(counted.guards + counted.raiders, 8);
     EXPECT_GE(crowd->madeCount(), 8);
+}
+
+// His ragdoll takes the model off a man who dies: it lies on where he fell after he is made again, and is cleared away
+// after a while, so that the bodies of a long fight do not pile up.
+TEST(CrowdFight, TheBodyOfOneWhoDiesLiesForAWhileAndIsThenClearedAway)
+{
+    TestWorld world;
+    Preferences::setInt("crowd", 2);
+    world.loadScene("Crowd");
+    world.step();
+    const Ref<crowdFight> crowd = findObject("Crowd")->getComponent<crowdFight>();
+
+    const Ref<health> first = findAllInScene<health>()[0];
+    const Ref<SceneObject> model = first->getComponentInChildren<ragdollActivator>()->currentCharacterBody;
+    ASSERT_TRUE(model);
+    first->killByButton();
+    world.step(2);
+    ASSERT_FALSE(first);
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->transform()->parent());
+
+    world.run(std::chrono::duration<float>(crowd->bodyLyingSeconds - 0.5f));
+    EXPECT_TRUE(model);
+    world.run(1s);
+    EXPECT_FALSE(model);
+    EXPECT_EQ(countFighters().dead, 0);
 }
 
 TEST(CrowdFight, OneWhoDiesIsMadeAgainInItsPlace)
