@@ -183,6 +183,27 @@ TEST(CrowdFight, TheBodyOfOneWhoDiesLiesForAWhileAndIsThenClearedAway)
     EXPECT_EQ(countFighters().dead, 0);
 }
 
+// What an endless fight leaves lying (bodies, guns, magazines, shells) is cleared away as it goes, or each of its
+// objects would stay in the scene, most of them tumbling bodies in its physics, and every frame would cost more.
+TEST(CrowdFight, ALongFightLeavesNoMoreLyingAboutThanAShortOne)
+{
+    TestWorld world;
+    Preferences::setInt("crowd", 50);
+    world.loadScene("Crowd");
+    const Ref<crowdFight> crowd = findObject("Crowd")->getComponent<crowdFight>();
+    const auto objectsOut = [] {
+        return std::ranges::count_if(rootObjects(),
+                                     [](const Ref<SceneObject>& root) { return root->activeInHierarchy(); });
+    };
+
+    world.run(20s);
+    const int madeBefore = crowd->madeCount();
+    const auto before = objectsOut();
+    world.run(20s);
+    EXPECT_GT(crowd->madeCount(), madeBefore + 20) << "too few fell to tell";
+    EXPECT_LE(objectsOut(), before + 20);
+}
+
 TEST(CrowdFight, OneWhoDiesIsMadeAgainInItsPlace)
 {
     TestWorld world;
