@@ -8,6 +8,21 @@
 #include "support/testing.h"
 
 namespace Torvane {
+namespace {
+
+/// A blow from the player, from in front, at chest height.
+void strike(PlaySession& session, health& life, float amount)
+{
+    applyDamage::checkHealth({.objectToDamage = life.object(),
+                              .damageAmount = amount,
+                              .direction = Vec3::forward,
+                              .position = life.transform()->position() + Vec3(0, 1, 0),
+                              .projectileOwner = session.player->object(),
+                              .damageConstant = true,
+                              .ignoreShield = true});
+}
+
+}
 
 // A blow of 40 or more that the character lives through floors it; a lighter one does not.
 TEST(StrongBlow, FloorsACharacterWhoLivesThroughItAndHeGetsUpAgain)
@@ -22,13 +37,7 @@ TEST(StrongBlow, FloorsACharacterWhoLivesThroughItAndHeGetsUpAgain)
 
     for (const auto& [amount, floored] : {std::pair{20.0f, false}, {45.0f, true}}) {
         SCOPED_TRACE(amount);
-        applyDamage::checkHealth({.objectToDamage = life->object(),
-                                  .damageAmount = amount,
-                                  .direction = Vec3::forward,
-                                  .position = life->transform()->position() + Vec3(0, 1, 0),
-                                  .projectileOwner = session.player->object(),
-                                  .damageConstant = true,
-                                  .ignoreShield = true});
+        strike(session, *life, amount);
         ASSERT_FALSE(life->dead);
         session.world.run(0.3s);
         EXPECT_EQ(ragdoll->isRagdollActive(), floored);
@@ -60,13 +69,7 @@ TEST(StrongBlow, OneFlooredOrKilledInTheMiddleOfAnActionIsResumedOnlyIfHeLives)
         ASSERT_TRUE(actions->isActionActive());
         ASSERT_TRUE(navigation->navMeshPaused);
 
-        applyDamage::checkHealth({.objectToDamage = life->object(),
-                                  .damageAmount = amount,
-                                  .direction = Vec3::forward,
-                                  .position = life->transform()->position() + Vec3(0, 1, 0),
-                                  .projectileOwner = session.player->object(),
-                                  .damageConstant = true,
-                                  .ignoreShield = true});
+        strike(session, *life, amount);
         EXPECT_EQ(life->dead, kills);
         session.world.run(0.3s);
         EXPECT_TRUE(ragdoll->isRagdollActive());

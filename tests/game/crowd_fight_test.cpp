@@ -157,32 +157,6 @@ TEST(CrowdFight, TheFightGoesOnWithEveryoneInIt)
     EXPECT_GE(crowd->madeCount(), 8);
 }
 
-// His ragdoll takes the model off a man who dies: it lies on where he fell after he is made again, and is cleared away
-// after a while, so that the bodies of a long fight do not pile up.
-TEST(CrowdFight, TheBodyOfOneWhoDiesLiesForAWhileAndIsThenClearedAway)
-{
-    TestWorld world;
-    Preferences::setInt("crowd", 2);
-    world.loadScene("Crowd");
-    world.step();
-    const Ref<crowdFight> crowd = findObject("Crowd")->getComponent<crowdFight>();
-
-    const Ref<health> first = findAllInScene<health>()[0];
-    const Ref<SceneObject> model = first->getComponentInChildren<ragdollActivator>()->currentCharacterBody;
-    ASSERT_TRUE(model);
-    first->killByButton();
-    world.step(2);
-    ASSERT_FALSE(first);
-    ASSERT_TRUE(model);
-    EXPECT_FALSE(model->transform()->parent());
-
-    world.run(std::chrono::duration<float>(crowd->bodyLyingSeconds - 0.5f));
-    EXPECT_TRUE(model);
-    world.run(1s);
-    EXPECT_FALSE(model);
-    EXPECT_EQ(countFighters().dead, 0);
-}
-
 // What an endless fight leaves lying (bodies, guns, magazines, shells) is cleared away as it goes, or each of its
 // objects would stay in the scene, most of them tumbling bodies in its physics, and every frame would cost more.
 TEST(CrowdFight, ALongFightLeavesNoMoreLyingAboutThanAShortOne)
@@ -204,7 +178,9 @@ TEST(CrowdFight, ALongFightLeavesNoMoreLyingAboutThanAShortOne)
     EXPECT_LE(objectsOut(), before + 20);
 }
 
-TEST(CrowdFight, OneWhoDiesIsMadeAgainInItsPlace)
+// One who dies is made again where he first stood. His ragdoll takes the model off him as he falls: it lies on as a
+// body of its own and is cleared away after a while, so that the bodies of a long fight do not pile up.
+TEST(CrowdFight, OneWhoDiesIsMadeAgainInItsPlaceAndHisBodyLiesForAWhile)
 {
     TestWorld world;
     Preferences::setInt("crowd", 2);
@@ -214,6 +190,8 @@ TEST(CrowdFight, OneWhoDiesIsMadeAgainInItsPlace)
 
     const Ref<health> first = findAllInScene<health>()[0];
     const Vec3 place = first->transform()->position();
+    const Ref<SceneObject> model = first->getComponentInChildren<ragdollActivator>()->currentCharacterBody;
+    ASSERT_TRUE(model);
     first->killByButton();
     world.step(2);
 
@@ -227,6 +205,13 @@ TEST(CrowdFight, OneWhoDiesIsMadeAgainInItsPlace)
         if (Vec3::distance(life->transform()->position(), place) < 1.5f) someoneThere = true;
     }
     EXPECT_TRUE(someoneThere);
+
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->transform()->parent());
+    world.run(std::chrono::duration<float>(crowd->bodyLyingSeconds - 0.5f));
+    EXPECT_TRUE(model);
+    world.run(1s);
+    EXPECT_FALSE(model);
 }
 
 }
