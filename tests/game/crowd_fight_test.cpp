@@ -1,5 +1,6 @@
 // The scene "Crowd": two factions across a square, as many as the preference says, kept fighting.
 #include "ai/factions/characterFactionManager.h"
+#include "character/ragdoll/ragdollActivator.h"
 #include "damage/health/health.h"
 #include "game/scene/crowdFight.h"
 #include "support/testing.h"
@@ -156,7 +157,30 @@ TEST(CrowdFight, TheFightGoesOnWithEveryoneInIt)
     EXPECT_GE(crowd->madeCount(), 8);
 }
 
-TEST(CrowdFight, OneWhoDiesIsMadeAgainInItsPlace)
+// What an endless fight leaves lying (bodies, guns, magazines, shells) is cleared away as it goes, or each of its
+// objects would stay in the scene, most of them tumbling bodies in its physics, and every frame would cost more.
+TEST(CrowdFight, ALongFightLeavesNoMoreLyingAboutThanAShortOne)
+{
+    TestWorld world;
+    Preferences::setInt("crowd", 50);
+    world.loadScene("Crowd");
+    const Ref<crowdFight> crowd = findObject("Crowd")->getComponent<crowdFight>();
+    const auto objectsOut = [] {
+        return std::ranges::count_if(rootObjects(),
+                                     [](const Ref<SceneObject>& root) { return root->activeInHierarchy(); });
+    };
+
+    world.run(20s);
+    const int madeBefore = crowd->madeCount();
+    const auto before = objectsOut();
+    world.run(20s);
+    EXPECT_GT(crowd->madeCount(), madeBefore + 20) << "too few fell to tell";
+    EXPECT_LE(objectsOut(), before + 20);
+}
+
+// One who dies is made again where he first stood. His ragdoll takes the model off him as he falls: it lies on as a
+// body of its own and is cleared away after a while, so that the bodies of a long fight do not pile up.
+TEST(CrowdFight, OneWhoDiesIsMadeAgainInItsPlaceAndHisBodyLiesForAWhile)
 {
     TestWorld world;
     Preferences::setInt("crowd", 2);
@@ -166,6 +190,8 @@ TEST(CrowdFight, OneWhoDiesIsMadeAgainInItsPlace)
 
     const Ref<health> first = findAllInScene<health>()[0];
     const Vec3 place = first->transform()->position();
+    const Ref<SceneObject> model = first->getComponentInChildren<ragdollActivator>()->currentCharacterBody;
+    ASSERT_TRUE(model);
     first->killByButton();
     world.step(2);
 
@@ -179,6 +205,13 @@ TEST(CrowdFight, OneWhoDiesIsMadeAgainInItsPlace)
         if (Vec3::distance(life->transform()->position(), place) < 1.5f) someoneThere = true;
     }
     EXPECT_TRUE(someoneThere);
+
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->transform()->parent());
+    world.run(std::chrono::duration<float>(crowd->bodyLyingSeconds - 0.5f));
+    EXPECT_TRUE(model);
+    world.run(1s);
+    EXPECT_FALSE(model);
 }
 
 }

@@ -1,4 +1,5 @@
 #include "game/scene/crowdFight.h"
+#include "character/ragdoll/ragdollActivator.h"
 #include "damage/health/health.h"
 
 namespace Torvane {
@@ -57,14 +58,33 @@ crowdFight::fighter crowdFight::make(int place)
 
 void crowdFight::onUpdate()
 {
+    clearBodies();
     for (fighter& one : fighters) {
         if (!one.life) continue;
         if (one.life->isDead()) {
+            leaveBody(one);
             destroy(one.body);
             one = make(one.place);
         } else if (one.life->getCurrentHealthAmount() < one.life->getMaxHealthAmount() * healBelow) {
             one.life->setHealthAmountOnMaxValue();
         }
+    }
+}
+
+/// A model that has left the man lies on as a body of its own; one still on him goes with him.
+void crowdFight::leaveBody(const fighter& dead)
+{
+    const Ref<ragdollActivator> ragdoll = dead.body->getComponentInChildren<ragdollActivator>();
+    const Ref<SceneObject> model = ragdoll ? ragdoll->currentCharacterBody : nullptr;
+    if (!model || model->transform()->isChildOf(dead.body->transform())) return;
+    bodies.push_back({.model = model, .clearedAt = Time::now() + bodyLyingSeconds});
+}
+
+void crowdFight::clearBodies()
+{
+    while (!bodies.empty() && (!bodies.front().model || Time::now() >= bodies.front().clearedAt)) {
+        if (bodies.front().model) destroy(bodies.front().model);
+        bodies.pop_front();
     }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 #include "platform/gameplay.h"
 
+#include <deque>
+
 namespace Torvane {
 
 class health;
 
 /// Lines up two factions across a square and keeps their fight going: whoever falls low is healed, and whoever dies
-/// anyway is made again in its place. The preference "crowd" sets how many there are in all.
+/// anyway is made again in its place, while his body lies for a while where he fell. The preference "crowd" sets how
+/// many there are in all.
 class crowdFight : public Component {
 public:
     // Settings
@@ -26,6 +29,9 @@ public:
     float spacing = 2.5f;  ///< Metres between neighbours in a row, and between rows.
     float distanceBetweenSides = 10;
     float healBelow = 0.5f;  ///< A share of the most health.
+    /// Seconds of game time that a dead man's body lies where he fell before it is cleared away. Without it the bodies
+    /// of a long fight would pile up on the square, each with its ragdoll, and every frame would cost more.
+    float bodyLyingSeconds = 5;
 
     int count() const;
     /// The largest crowd that this machine can run: `largestCount`, or fewer where its memory would not hold them.
@@ -46,9 +52,18 @@ private:
         int place = 0;
     };
 
+    /// A dead man's model, which his ragdoll took off him as he fell: it outlives the man who is made again.
+    struct fallenBody {
+        Ref<SceneObject> model;
+        float clearedAt = 0;
+    };
+
     fighter make(int place);
+    void leaveBody(const fighter& dead);
+    void clearBodies();
 
     std::vector<fighter> fighters;
+    std::deque<fallenBody> bodies;  ///< In the order they fell, so the first is the first to go.
     int made = 0;
     int menInRow = 1;  ///< Fixed when the crowd is made, so that one made again stands where the first one stood.
 };

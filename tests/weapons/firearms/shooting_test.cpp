@@ -177,6 +177,22 @@ TEST_F(Shooting, ShellsAreCappedAndClearedAfterTheLastShot)
     EXPECT_FALSE(rifle->shellsActive);
 }
 
+// A gun that leaves the scene, as with one who dies and is taken away, takes the shells it dropped with it: their
+// removal was its own, and they would lie on for good.
+TEST_F(Shooting, AGunThatIsDestroyedTakesItsShellsWithIt)
+{
+    auto rifle = holdGun("weapons/firearms/rifle");
+    for (int shot = 0; shot < 3; ++shot) rifle->createShellsAtOnce();
+    const List<Ref<SceneObject>> dropped = rifle->shells;
+    ASSERT_EQ(dropped.size(), 3);
+    ASSERT_TRUE(std::ranges::all_of(dropped,
+                                    [](const Ref<SceneObject>& shell) { return shell && shell->activeInHierarchy(); }));
+
+    destroy(rifle->object());
+    world.step();
+    for (const Ref<SceneObject>& shell : dropped) EXPECT_FALSE(shell && shell->activeInHierarchy());
+}
+
 TEST_F(Shooting, BusyShotSourcesGrowThePool)
 {
     auto rifle = holdGun("weapons/firearms/rifle");

@@ -39,6 +39,11 @@ void simpleWeaponSystem::onStart()
     currentRaycastDistance = std::numeric_limits<float>::infinity();
 }
 
+void simpleWeaponSystem::onDestroy()
+{
+    shotEffects::removeShells(*this, projectilesPoolEnabled);
+}
+
 void simpleWeaponSystem::onUpdate()
 {
     weaponInfo& s = weaponSettings;

@@ -179,6 +179,7 @@ public:
 protected:
     void onStart() override;
     void onUpdate() override;
+    void onDestroy() override;
 
 private:
     projectileRecords shotRecords;  ///< What each shot is given to carry.

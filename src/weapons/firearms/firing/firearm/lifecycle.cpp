@@ -49,6 +49,11 @@ void playerWeaponSystem::onDisable()
     weaponUpdateActive = false;
 }
 
+void playerWeaponSystem::onDestroy()
+{
+    shotEffects::removeShells(*this, projectilesPoolEnabled);
+}
+
 void playerWeaponSystem::InitializeAudioElements()
 {
     weaponSettings.InitializeAudioElements();

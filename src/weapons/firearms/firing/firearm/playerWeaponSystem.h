@@ -429,6 +429,7 @@ protected:
     void onStart() override;
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
 
 private:
     projectileRecords shotRecords;  ///< What each shot is given to carry.

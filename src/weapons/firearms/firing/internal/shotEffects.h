@@ -215,6 +215,17 @@ void ejectShells(Firearm& firearm, const Settings& settings, bool pooled, int po
     }
 }
 
+/// The shells that the firearm still keeps go at once. A firearm that leaves the scene takes them with it: nothing
+/// else would ever remove them.
+template <class Firearm> void removeShells(Firearm& firearm, bool pooled)
+{
+    for (const Ref<SceneObject>& shell : firearm.shells) remove(shell, pooled);
+    firearm.shells.clear();
+    firearm.destroyShellsTimer = 0;
+    firearm.shellsActive = false;
+    firearm.shellsOnSceneToRemove = false;
+}
+
 /// Every frame: the shells go `shellsLingerSeconds` after the last shot, which resets the timer.
 template <class Firearm, class Settings>
 void removeShellsAfterDelay(Firearm& firearm, const Settings& settings, bool pooled)
@@ -222,11 +233,7 @@ void removeShellsAfterDelay(Firearm& firearm, const Settings& settings, bool poo
     if (!firearm.shellsOnSceneToRemove || !settings.removeDroppedShellsAfterTime || !firearm.shellsActive) return;
     firearm.destroyShellsTimer += Time::delta();
     if (firearm.destroyShellsTimer <= shellsLingerSeconds) return;
-    for (const Ref<SceneObject>& shell : firearm.shells) remove(shell, pooled);
-    firearm.shells.clear();
-    firearm.destroyShellsTimer = 0;
-    firearm.shellsActive = false;
-    firearm.shellsOnSceneToRemove = false;
+    removeShells(firearm, pooled);
 }
 
 /// Throws a launched projectile: onto the firearm's aimed point when its settings ask for a parabola (at the speed of
