@@ -14,9 +14,10 @@ namespace {
 // again as its objective closes, as the level controller writes it on both ways.
 TEST(FirstRunLog, EachGunsNoteIsWrittenOnceAndTheStartGunsTwice)
 {
+    // Kept beyond the world: its tear-down still writes to the log.
+    std::map<std::string, int> lines;
     TestWorld world;
     TestUser user(world);
-    std::map<std::string, int> lines;
     Log::messageReceived().addListener(nullptr, [&](std::string line, LogLevel) { ++lines[line]; });
     Preferences::setInt("tutorial", 1);
     Preferences::setInt("LevelSelected", 0);
