@@ -2,6 +2,8 @@
 #include "platform/animation/internal/clips/clipFiles.h"
 #include "platform/animation/internal/controller/LayerPlayer.h"
 #include "platform/assets/loading.h"
+#include "platform/scene/internal/Runtime.h"
+#include "platform/ui/RectTransform.h"
 #include "support/testing.h"
 
 namespace Torvane {
@@ -200,6 +202,73 @@ TEST_F(Controller, LeavesADestroyedBoneAloneAndPosesTheRest)
     world.step(3);
     EXPECT_FLOAT_EQ(marker("A"), 10);
     EXPECT_FALSE(animator->transform()->find("B"));
+}
+
+TEST_F(Controller, PosesTheBoneThatReplacedOneMidPassAndNoneThatWentAndKeepsItsBonesAsOthersComeAndGo)
+{
+    // The level is written between the markers, when it differs, and what its write runs changes the second
+    // marker's bone.
+    Assets::addFile("clips/swap.yaml",
+                    "go: {wrap: loop, length: 1, tracks: {A:position: {0: 10}, FieldWriteProbe.level: {0: 5},"
+                    " B:position: {0: 10}}}");
+    Assets::addFile("animators/swap.yaml", "clips: clips/swap\nlayers: {Base: {states: {Go: go}}}");
+    animator = world.build<Animator>(
+        "{components: {Animator: {controller: animators/swap}, FieldWriteProbe: {}}, children: {A: {}, B: {}}}");
+    const Ref<FieldWriteProbe> probe = animator->getComponent<FieldWriteProbe>();
+    world.step();
+    ASSERT_FLOAT_EQ(marker("B"), 10);
+
+    // Objects made, renamed, moved, reordered, switched off and stripped of components elsewhere leave every
+    // transform that a handle led to where it was.
+    const Hierarchy& hierarchy = runtime().hierarchy;
+    const uint64_t losses = hierarchy.transformLossVersion();
+    const Ref<SceneObject> other = createObject("Other");
+    const Ref<SceneObject> below = createObject("Below", other->transform());
+    createObject("Beside", other->transform());
+    below->setName("Renamed");
+    below->transform()->setAsLastSibling();
+    below->transform()->setParent(animator->transform());
+    other->setActive(false);
+    destroyNow(other->addComponent<CallJournal>());
+    EXPECT_EQ(hierarchy.transformLossVersion(), losses);
+    for (const char* name : {"A", "B"}) animator->transform()->find(name)->setLocalPosition({3, 0, 0});
+    animator->advance(0.1f);
+    EXPECT_FLOAT_EQ(marker("A"), 10);
+    EXPECT_FLOAT_EQ(marker("B"), 10);
+
+    // A bone's transform replaced while the pass is under way: the pass writes the one that took its place.
+    Transform* const replaced = animator->transform()->find("B").get();
+    probe->action = [&] {
+        probe->action = nullptr;
+        replaced->object()->addComponent<RectTransform>();
+    };
+    probe->level = 0;
+    for (const char* name : {"A", "B"}) animator->transform()->find(name)->setLocalPosition({3, 0, 0});
+    animator->advance(0.1f);
+    EXPECT_GT(hierarchy.transformLossVersion(), losses);
+    const Ref<Transform> replacement = animator->transform()->find("B");
+    ASSERT_NE(replacement.get(), replaced);
+    EXPECT_TRUE(replacement.as<RectTransform>());
+    EXPECT_FLOAT_EQ(replaced->localPosition().x, 3);
+    EXPECT_FLOAT_EQ(replacement->localPosition().x, 10);
+
+    // And destroyed while it is under way: the pass writes nothing to the memory that it leaves until the frame ends.
+    const uint64_t beforeDestruction = hierarchy.transformLossVersion();
+    Transform* const gone = replacement.get();
+    probe->action = [&] {
+        probe->action = nullptr;
+        destroyNow(gone->object());
+    };
+    gone->setLocalPosition({3, 0, 0});
+    probe->level = 0;
+    animator->advance(0.1f);
+    EXPECT_GT(hierarchy.transformLossVersion(), beforeDestruction);
+    EXPECT_FLOAT_EQ(gone->localPosition().x, 3);
+    EXPECT_FALSE(animator->transform()->find("B"));
+
+    world.step(3);
+    EXPECT_FLOAT_EQ(marker("A"), 10);
+    EXPECT_THAT(world.takeFaults(), testing::IsEmpty());
 }
 
 TEST_F(Controller, APassRunInsideAnothersWritingLeavesTheOuterPoseAsItWas)

@@ -356,6 +356,98 @@ TEST(Transforms, APoseWrittenAsOneMarksAndTellsWhatTheSameWritesOneAtATimeWould)
     EXPECT_TRUE(samePoses());
 }
 
+TEST(Transforms, APoseWrittenParentFirstMarksAsOneWriteAtATimeWouldWhileListenersReadAndMoveBones)
+{
+    TestWorld world;
+    // A skeleton as an animator writes it, parent first, with listeners on a few parts only: the chest's and the
+    // grip's read poses elsewhere in the skeleton when they hear of a move, and so bring bones up to date between the
+    // marks, below bones marked already.
+    struct Part {
+        const char* name;
+        int parent;
+        int readWhenHeard;  ///< The part whose pose the listener reads, if it has one; -1 for none, -2 for no listener.
+    };
+    const std::vector<Part> parts{{"Hips", -1, -2},  {"Spine", 0, -2}, {"Chest", 1, 8},  {"Neck", 2, -2},
+                                  {"Head", 3, -2},   {"ArmL", 2, -2},  {"HandL", 5, -2}, {"ArmR", 2, -2},
+                                  {"HandR", 7, -2},  {"LegL", 0, -2},  {"FootL", 9, -1}, {"LegR", 0, -2},
+                                  {"FootR", 11, -2}, {"Grip", 6, 4},   {"Eye", 4, -2}};
+    constexpr size_t posed = 13;  // The grip and the eye are points that the pose does not write.
+    std::map<const MoveHook*, Ref<Transform>> readsWhenHeard;
+    const auto skeleton = [&](const char* top) {
+        const Ref<Transform> root = createObject(top)->transform();
+        std::vector<Ref<Transform>> bones;
+        for (const Part& part : parts) {
+            const Ref<SceneObject> bone = createObject(part.name, part.parent < 0 ? root : bones[part.parent]);
+            bone->transform()->setLocalPosition({0, 0.2f, 0.05f});
+            bones.push_back(bone->transform());
+        }
+        for (size_t index = 0; index < parts.size(); ++index) {
+            if (parts[index].readWhenHeard == -2) continue;
+            const auto hook = bones[index]->object()->addComponent<MoveHook>();
+            hook->label = parts[index].name;
+            if (parts[index].readWhenHeard >= 0) readsWhenHeard[hook.get()] = bones[parts[index].readWhenHeard];
+        }
+        return bones;
+    };
+    const std::vector<Ref<Transform>> oneByOne = skeleton("One by one");
+    const std::vector<Ref<Transform>> asOne = skeleton("As one");
+    MoveHook::whenHeard = [&](MoveHook& heard) {
+        if (const auto found = readsWhenHeard.find(&heard); found != readsWhenHeard.end()) found->second->position();
+    };
+
+    const auto heardAfter = [](const std::function<void()>& writes) {
+        MoveHook::heard.clear();
+        writes();
+        return MoveHook::heard;
+    };
+    float angle = 5;
+    const auto playRound = [&](const std::vector<int>& reads) {
+        for (const int bone : reads) {
+            oneByOne[bone]->position();
+            asOne[bone]->position();
+        }
+        angle += 11;
+        const auto rotationOf = [&](size_t bone) { return Quat::euler(angle + bone, angle * 0.5f, 0); };
+        const Vec3 hips{angle / 40, 1, 0};
+        const std::vector<std::string> heardOneByOne = heardAfter([&] {
+            oneByOne[0]->setLocalPosition(hips);
+            for (size_t bone = 0; bone < posed; ++bone) oneByOne[bone]->setLocalRotation(rotationOf(bone));
+        });
+        const std::vector<std::string> heardAsOne = heardAfter([&] {
+            PoseWriter bones;
+            bones.setLocalPosition(*asOne[0], hips);
+            for (size_t bone = 0; bone < posed; ++bone) bones.setLocalRotation(*asOne[bone], rotationOf(bone));
+        });
+        EXPECT_EQ(heardAsOne, heardOneByOne) << "reading " << testing::PrintToString(reads);
+        for (size_t index = 0; index < parts.size(); ++index) {
+            const Transform& a = *oneByOne[index];
+            const Transform& b = *asOne[index];
+            EXPECT_TRUE(a.position().equalsExactly(b.position()) && a.rotation().equalsExactly(b.rotation()) &&
+                        a.poseVersion() == b.poseVersion())
+                << parts[index].name << " reading " << testing::PrintToString(reads);
+        }
+    };
+    const std::vector<int> everything{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    for (const std::vector<int>& reads : std::vector<std::vector<int>>{{}, {8}, {12, 10}, {13, 14}, everything})
+        playRound(reads);
+
+    // The chest's listener also moves the left hand out of the skeleton, its pose as it was, and reads it there: the
+    // hand is marked where it now lies, whatever became of the parent that it had when it was written.
+    MoveHook::whenHeard = [&](MoveHook& heard) {
+        if (const auto found = readsWhenHeard.find(&heard); found != readsWhenHeard.end()) found->second->position();
+        for (const std::vector<Ref<Transform>>* bones : {&oneByOne, &asOne}) {
+            const std::vector<Ref<Transform>>& skeleton = *bones;
+            if (heard.transform() != skeleton[2]) continue;
+            const Ref<Transform> top = skeleton[0]->parent();
+            if (skeleton[6]->parent() != top) skeleton[6]->setParent(top, Keep::localPose);
+            skeleton[6]->position();
+        }
+    };
+    playRound(everything);
+    EXPECT_EQ(asOne[6]->parent(), asOne[0]->parent());
+    MoveHook::whenHeard = nullptr;
+}
+
 TEST(Transforms, AMoveGoesToTheListenersThatWereThereWhenItBeganInTheirOrderEachUnderItsGuard)
 {
     TestWorld world;

@@ -73,6 +73,10 @@ public:
     uint64_t audienceVersion() const { return audienceVersion_; }
     void noteAudienceChange() { ++audienceVersion_; }
 
+    /// Counts the transforms destroyed, or replaced by another that takes their handles. A transform that a handle
+    /// led to is the one that it leads to while the count stays the same, whatever else is made, moved or destroyed.
+    uint64_t transformLossVersion() const { return transformLossVersion_; }
+
     /// Without templates.
     const List<Ref<SceneObject>>& roots() const { return roots_; }
     void findComponents(const ClassInfo& wanted, Inactive inactive,
@@ -148,6 +152,7 @@ private:
     std::vector<std::unique_ptr<Component>> retired_;
     uint64_t shapeVersion_ = 0;
     uint64_t audienceVersion_ = 1;
+    uint64_t transformLossVersion_ = 0;
 
     // What destroyed objects and finished copies gave back, for the next ones: a copy of a template that comes and
     // goes in play, such as a dropped magazine or a damage number, then allocates nothing for them.

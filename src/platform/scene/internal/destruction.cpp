@@ -100,6 +100,7 @@ void Hierarchy::bury(SceneObject& object)
 void Hierarchy::bury(Component& component)
 {
     noteAudienceChange();
+    if (component.is<Transform>()) ++transformLossVersion_;
     component.expire();
     if (component.handles(Callback::onTransformMoved)) component.owner_->transform_->forgetMoveListener(component);
     const int slot = std::exchange(component.classSlot_, -1);

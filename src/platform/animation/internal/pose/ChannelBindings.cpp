@@ -304,18 +304,18 @@ void ChannelBindings::writePose(const Pose& pose, size_t count) const
 
 Transform* ChannelBindings::transformAt(size_t channel) const
 {
-    // A transform goes only with its object, and the tree changes its shape before an object goes. While the shape
-    // stays the same, then, the pointers found last time are those that the targets lead to. It is read again for
+    // A handle leads to another transform, or to none, only once the one that it led to is destroyed or replaced;
+    // made, renamed or moved objects elsewhere leave the pointers found last time as they were. It is read again for
     // each channel, as a transform that moves may have callbacks that destroy something.
-    const uint64_t shape = runtime().hierarchy.shapeVersion();
-    if (shape != shapeVersion_) {
+    const uint64_t losses = runtime().hierarchy.transformLossVersion();
+    if (losses != lossVersion_) {
         transforms_.resize(targets_.size());
         for (size_t index = 0; index < targets_.size(); ++index) {
             const bool movesTransform =
                 properties_[index] != Channel::Property::active && properties_[index] != Channel::Property::field;
             transforms_[index] = movesTransform ? static_cast<Transform*>(targets_[index].get()) : nullptr;
         }
-        shapeVersion_ = shape;
+        lossVersion_ = losses;
     }
     return transforms_[channel];
 }

@@ -92,9 +92,9 @@ private:
     /// What each pass reads of the transforms' bindings, packed: a skeleton's targets take a few cache lines.
     std::vector<Ref<Component>> targets_;
     std::vector<Channel::Property> properties_;
-    /// The targets as they were found at `shapeVersion_`, so that a pass need not look each one up.
+    /// The targets as they were found at `lossVersion_`, so that a pass need not look each one up.
     mutable std::vector<Transform*> transforms_;
-    mutable uint64_t shapeVersion_ = std::numeric_limits<uint64_t>::max();
+    mutable uint64_t lossVersion_ = std::numeric_limits<uint64_t>::max();
     /// Shared by every set of bindings that recalled the same values, to the bit: each pass starts from it, and a
     /// crowd made from one template then reads one copy, which stays in the cache, rather than one for each man.
     std::shared_ptr<const Pose> restPose_ = std::make_shared<const Pose>();
