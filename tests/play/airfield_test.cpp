@@ -345,11 +345,7 @@ protected:
     int pitchHeld = 0, turnHeld = 0;
     void hold(KeyCode negative, KeyCode positive, int& held, float value)
     {
-        const int wanted = value < -0.3f ? -1 : value > 0.3f ? 1 : 0;
-        if (wanted == held) return;
-        if (held != 0) user.keyUp(held < 0 ? negative : positive);
-        if (wanted != 0) user.keyDown(wanted < 0 ? negative : positive);
-        held = wanted;
+        user.holdEither(negative, positive, held, value);
     }
     const Pilot keys{
         .landOrTakeOff = [this] { user.press(KeyCode::R); },
@@ -551,11 +547,7 @@ TEST_F(AirfieldByKeyboard, TheAeroplaneTakesOffFliesACircuitAndLands)
     // Each key goes down or up only as the wish changes: every press or release takes a frame of its own.
     int pitchHeld = 0, turnHeld = 0;
     const auto hold = [this](KeyCode negative, KeyCode positive, int& held, float value) {
-        const int wanted = value < -0.3f ? -1 : value > 0.3f ? 1 : 0;
-        if (wanted == held) return;
-        if (held != 0) user.keyUp(held < 0 ? negative : positive);
-        if (wanted != 0) user.keyDown(wanted < 0 ? negative : positive);
-        held = wanted;
+        user.holdEither(negative, positive, held, value);
     };
     const Pilot keys{
         .landOrTakeOff = [this] { user.press(KeyCode::R); },
