@@ -429,7 +429,7 @@ TEST_F(AirfieldIntoAWall, FlownIntoABuildingsFaceItStallsAndFalls)
     fallsFrom(contact, "aeroplane_building");
 }
 
-// Met at a slant, the wall turns it along itself and it flies on with its engines running.
+// Met at a slant, the wall turns it along itself and it flies on with its engines running, off the wall by the stick.
 TEST_F(AirfieldIntoAWall, AGlanceOffTheEastWallFliesOn)
 {
     ASSERT_TRUE(airborneByKeys());
@@ -453,6 +453,14 @@ TEST_F(AirfieldIntoAWall, AGlanceOffTheEastWallFliesOn)
     EXPECT_TRUE(plane->enginesOn);
     EXPECT_GT(speed(), 12) << "it flies on";
     EXPECT_GT(Vec3::distance(hub->transform()->position(), contact), 40);
+    // Left on its side by the wall, the stick takes it away: forward on it swings the nose off the wall.
+    user.keyDown(KeyCode::W);
+    world.run(2s);
+    user.keyUp(KeyCode::W);
+    snap("aeroplane_off_the_wall");
+    EXPECT_LT(hub->transform()->position().x, 52) << "held by the wall";
+    EXPECT_TRUE(plane->enginesOn);
+    EXPECT_GT(speed(), 12);
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
