@@ -337,6 +337,133 @@ TEST_F(AirfieldByKeyboard, RPressedInFlightOverTheRingSinksItOntoTheRing)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
+// A wall flown into nose first stalls the engines and the aeroplane falls; where it once pressed on against the wall
+// and hung there without speed, or was held on its side and climbed along the town's unseen east wall.
+class AirfieldIntoAWall : public testing::Test, public Airfield {
+protected:
+    /// The turn keys and the stick, each held only while the wish lasts.
+    int pitchHeld = 0, turnHeld = 0;
+    void hold(KeyCode negative, KeyCode positive, int& held, float value)
+    {
+        user.holdEither(negative, positive, held, value);
+    }
+    const Pilot keys{
+        .landOrTakeOff = [this] { user.press(KeyCode::R); },
+        .fly =
+            [this](float pitch, float turn) {
+                hold(KeyCode::S, KeyCode::W, pitchHeld, pitch);
+                hold(KeyCode::A, KeyCode::D, turnHeld, turn);
+            },
+        .getInOrOut = [this] { user.press(KeyCode::E); },
+    };
+
+    float speed() const { return hub->mainRigidbody->velocity().length(); }
+
+    /// Steps, flying as `fly` says, until the aeroplane loses 5 m/s in one step against something: false when it
+    /// never does within `limit`.
+    bool meetsSomething(const std::function<void()>& fly, TestWorld::Seconds limit)
+    {
+        float before = speed();
+        return world.runUntil(
+            [&] {
+                fly();
+                const float now = speed();
+                const bool hit = now < before - 5;
+                before = now;
+                return hit;
+            },
+            limit);
+    }
+
+    /// With the keys let go, four seconds after it met the wall at `contact`: it has come down, lies still, and never
+    /// climbed along the wall.
+    void fallsFrom(Vec3 contact, const std::string& shot)
+    {
+        keys.fly(0, 0);
+        float highest = contact.y;
+        world.step();
+        EXPECT_FALSE(plane->enginesOn) << "the engines stall against the wall";
+        for (int i = 0; i < 60 * 4; i++) {
+            world.step();
+            highest = std::max(highest, height());
+            if (i == 60) snap(shot + "_falling");
+        }
+        snap(shot + "_fallen");
+        EXPECT_LT(highest, contact.y + 2) << "it climbed along the wall";
+        EXPECT_LT(height(), contact.y - 5) << "it hangs on the wall";
+        EXPECT_LT(speed(), 1) << "come to rest";
+        EXPECT_TRUE(world.takeFaults().empty());
+    }
+};
+
+// Four taps of the right turn key at 22 m over the street take it east into the unseen wall at x = 60.
+TEST_F(AirfieldIntoAWall, TurnedIntoTheTownsEastWallItStallsAndFalls)
+{
+    ASSERT_TRUE(airborneByKeys());
+    world.run(2.5s);
+    user.keyDown(KeyCode::S);
+    world.run(0.6s);
+    user.keyUp(KeyCode::S);
+    world.run(1.5s);
+    // Each tap 0.4 s, a second apart; it may meet the wall before the last.
+    int frame = 0;
+    const auto taps = [&] {
+        hold(KeyCode::A, KeyCode::D, turnHeld, frame < 4 * 84 && frame % 84 < 24 ? 1 : 0), frame++;
+    };
+    ASSERT_TRUE(meetsSomething(taps, 14s));
+    keys.fly(0, 0);
+    const Vec3 contact = hub->transform()->position();
+    EXPECT_GT(contact.x, 55) << "it met the east wall";
+    EXPECT_GT(contact.y, 15);
+    fallsFrom(contact, "aeroplane_east_wall");
+}
+
+// Turned east at 12 m straight after the take-off, it flies into the face of the first building past the street.
+TEST_F(AirfieldIntoAWall, FlownIntoABuildingsFaceItStallsAndFalls)
+{
+    ASSERT_TRUE(airborneByKeys());
+    ASSERT_TRUE(meetsSomething([&] { steer(keys, 90, 12); }, 6s));
+    const Vec3 contact = hub->transform()->position();
+    EXPECT_GT(contact.y, 8);
+    EXPECT_LT(contact.x, 50) << "a building, not the boundary";
+    fallsFrom(contact, "aeroplane_building");
+}
+
+// Met at a slant, the wall turns it along itself and it flies on with its engines running, off the wall by the stick.
+TEST_F(AirfieldIntoAWall, AGlanceOffTheEastWallFliesOn)
+{
+    ASSERT_TRUE(airborneByKeys());
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            steer(keys, 0, 30);
+            return hub->transform()->position().z > -25;
+        },
+        10s));
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            steer(keys, 15, 30);
+            return hub->transform()->position().x > 57.5f;
+        },
+        20s))
+        << hub->transform()->position().x << " " << hub->transform()->position().z;
+    keys.fly(0, 0);
+    const Vec3 contact = hub->transform()->position();
+    world.run(3s);
+    snap("aeroplane_glance");
+    EXPECT_TRUE(plane->enginesOn);
+    EXPECT_GT(speed(), 12) << "it flies on";
+    EXPECT_GT(Vec3::distance(hub->transform()->position(), contact), 40);
+    // Left on its side by the wall, the stick takes it away: forward on it swings the nose off the wall.
+    user.keyDown(KeyCode::W);
+    world.run(2s);
+    user.keyUp(KeyCode::W);
+    snap("aeroplane_off_the_wall");
+    EXPECT_LT(hub->transform()->position().x, 52) << "held by the wall";
+    EXPECT_TRUE(plane->enginesOn);
+    EXPECT_GT(speed(), 12);
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 TEST_F(AirfieldByKeyboard, ASteadyFrameOfFlightAllocatesNothing)
 {
     standByCockpit();
@@ -428,11 +555,7 @@ TEST_F(AirfieldByKeyboard, TheAeroplaneTakesOffFliesACircuitAndLands)
     // Each key goes down or up only as the wish changes: every press or release takes a frame of its own.
     int pitchHeld = 0, turnHeld = 0;
     const auto hold = [this](KeyCode negative, KeyCode positive, int& held, float value) {
-        const int wanted = value < -0.3f ? -1 : value > 0.3f ? 1 : 0;
-        if (wanted == held) return;
-        if (held != 0) user.keyUp(held < 0 ? negative : positive);
-        if (wanted != 0) user.keyDown(wanted < 0 ? negative : positive);
-        held = wanted;
+        user.holdEither(negative, positive, held, value);
     };
     const Pilot keys{
         .landOrTakeOff = [this] { user.press(KeyCode::R); },

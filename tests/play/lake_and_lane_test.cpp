@@ -278,11 +278,7 @@ protected:
     /// Each key goes down or up only as the wish changes.
     void hold(KeyCode negative, KeyCode positive, int& held, float value)
     {
-        const int wanted = value < -0.3f ? -1 : value > 0.3f ? 1 : 0;
-        if (wanted == held) return;
-        if (held != 0) user.keyUp(held < 0 ? negative : positive);
-        if (wanted != 0) user.keyDown(wanted < 0 ? negative : positive);
-        held = wanted;
+        user.holdEither(negative, positive, held, value);
     }
 
     int throttleHeld = 0, steerHeld = 0;

@@ -25,6 +25,15 @@ void TestUser::press(KeyCode key)
     keyUp(key);
 }
 
+void TestUser::holdEither(KeyCode negative, KeyCode positive, int& held, float value)
+{
+    const int wanted = value < -0.3f ? -1 : value > 0.3f ? 1 : 0;
+    if (wanted == held) return;
+    if (held != 0) keyUp(held < 0 ? negative : positive);
+    if (wanted != 0) keyDown(wanted < 0 ? negative : positive);
+    held = wanted;
+}
+
 void TestUser::hold(KeyCode key, TestWorld::Seconds duration)
 {
     InputSystem::current().post(KeyEvent{key, true});

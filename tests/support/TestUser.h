@@ -17,6 +17,9 @@ public:
     void keyUp(KeyCode key);
     void press(KeyCode key);
     void hold(KeyCode key, TestWorld::Seconds duration);
+    /// Of two opposite keys, holds the one that `value` (-1 to 1) leans to beyond 0.3, or neither. `held` is the one
+    /// held so far, -1, 0 or 1, and follows: a key goes down or up only as the wish changes.
+    void holdEither(KeyCode negative, KeyCode positive, int& held, float value);
     /// The text as typed characters, for input fields. No key goes down.
     void type(std::string text);
 

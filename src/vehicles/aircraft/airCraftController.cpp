@@ -347,6 +347,15 @@ void airCraftController::updateExhausts(float dt)
 void airCraftController::setCollisionDetected(const Collision& collision)
 {
     DrivingEffects::playCrash(*this, vehicleParts.crashAudioElements, collision, float(collisionForceLimit));
+
+    // Flown nose first into a wall, the engines stall and it falls. The flight sets the body's velocity along the
+    // nose in every step, so with them running it would press on against the wall, hanging there without speed.
+    constexpr float headOn = 0.5f;  // the cosine of the nose's angle to the wall's normal, from straight in
+    if (!driving || !enginesOn || collision.contacts.empty()) return;
+    if (!DrivingEffects::isCrash(collision, float(collisionForceLimit))) return;
+    if (Vec3::dot(transform()->forward(), collision.contacts[0].normal) > -headOn) return;
+    resetInputValues();
+    cutEngines();
 }
 
 void airCraftController::changeVehicleState()
@@ -457,9 +466,7 @@ void airCraftController::landingOrTakeOffAirCraft()
     if (enginesOn) {
         resetInputValues();
         if (!canLand) {
-            // No ground within reach: the engines are cut, and it glides or falls on its momentum.
-            enginesOn = false;
-            enableOrDisableTrailsState(false);
+            cutEngines();
             return;
         }
         landing = true;
@@ -502,6 +509,13 @@ Routine airCraftController::takeOffRoutine()
     co_await Wait::seconds(settings.waitTimeToTakeOff);
     startEngines();
     co_await Wait::nextFrame();
+}
+
+// The engines stop in the air: it glides or falls on its momentum, until the take-off button starts them again.
+void airCraftController::cutEngines()
+{
+    enginesOn = false;
+    enableOrDisableTrailsState(false);
 }
 
 void airCraftController::startEngines()

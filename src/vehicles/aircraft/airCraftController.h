@@ -201,6 +201,7 @@ private:
     void startExhausts();
     void stopExhausts();
     void startEngines();
+    void cutEngines();
     void endFlight();
 
     Routine takeOffRoutine();
