@@ -216,7 +216,7 @@ TEST_F(PhysicsContacts, BodiesThatComeToRestInAHeapFindOneAnotherWithoutAllocati
 }
 
 // A man's feet and hit spheres ("Limb Trigger") and his view sphere ("AI View") sense what "Ignore Raycast" senses,
-// save one another.
+// save one another; the view sphere does not sense a fallen man's bones ("ragdoll"), which his feet and fists do.
 TEST_F(PhysicsContacts, LimbAndViewTriggersMeetWhatIgnoreRaycastMeetsButNotOneAnother)
 {
     const int limb = Layers::indexOf("Limb Trigger");
@@ -242,6 +242,8 @@ TEST_F(PhysicsContacts, LimbAndViewTriggersMeetWhatIgnoreRaycastMeetsButNotOneAn
         {limb, Layers::indexOf("vehicle"), false, true},
         {view, Layers::defaultLayer, true, true},
         {view, Layers::indexOf("npc"), false, true},
+        {view, Layers::indexOf("ragdoll"), false, false},
+        {limb, Layers::indexOf("ragdoll"), false, true},
     };
     List<Ref<ContactRecorder>> heard;
     for (int index = 0; index < std::ssize(cases); ++index) {
