@@ -638,6 +638,21 @@ TEST(FinaleWaves, TheGangHoldsFireUntilTheObjectiveIsReadThenTheFightGoesOn)
     EXPECT_TRUE(world.runUntil([&] { return !unhurt(); }, 20s)) << "the gang never opened fire";
 }
 
+/// The finale from its start, past the opening flight and its objective, closed by the player.
+struct FinaleStarted {
+    FinaleStarted()
+    {
+        world.run(6s);  // The opening flight.
+        steps.click("Objective/OK");
+        world.run(0.5s);
+    }
+
+    TestWorld world;
+    TestUser user{world};
+    bool started = (startLevel(world, 11), true);
+    Steps steps{world, user};
+};
+
 TEST(FinaleFriends, BothFriendsFollowThePlayerAndAreListedInHisFriendMenu)
 {
     TestWorld world;
@@ -666,13 +681,10 @@ TEST(FinaleFriends, BothFriendsFollowThePlayerAndAreListedInHisFriendMenu)
 // shoulders, in front of the player.
 TEST(FinaleFriends, TheyStopBehindTheViewNotInFrontOfIt)
 {
-    TestWorld world;
-    TestUser user(world);
-    startLevel(world, 11);
-    Steps steps(world, user);
-    world.run(6s);  // The opening flight.
-    steps.click("Objective/OK");
-    world.run(0.5s);
+    FinaleStarted finale;
+    TestWorld& world = finale.world;
+    TestUser& user = finale.user;
+    Steps& steps = finale.steps;
     user.hold(KeyCode::W, 3s);  // Off towards the ramp, past the friends.
     for (const KeyCode turn : {KeyCode::None, KeyCode::A}) {
         if (turn != KeyCode::None) user.hold(turn, 2s);
@@ -689,18 +701,63 @@ TEST(FinaleFriends, TheyStopBehindTheViewNotInFrontOfIt)
     }
 }
 
+// A friend stops short of the player where she catches him up, and there she may stand in his way: walked up to by W,
+// she stood her ground 0.6 m in front of him, facing him, and he could only push her along at half his pace. Now she
+// steps aside, and he walks on past where she stood at his own pace, with nobody in front of him.
+TEST(FinaleFriends, OneWhoStandsInThePlayersWayStepsAsideAsHeWalksUp)
+{
+    FinaleStarted finale;
+    TestWorld& world = finale.world;
+    Steps& steps = finale.steps;
+    world.run(0.5s);
+    // The square's gunmen down, as the friends shoot them while the player lies dead: they follow him again.
+    for (const Ref<health>& life : steps.find("Gang/Square Wave")->getComponentsInChildren<health>())
+        life->killByButton();
+    world.run(4s);
+
+    const std::string names[] = {"Friends/Friend 1/Character", "Friends/Friend 2/Character"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const Ref<Transform> standing = steps.find(name)->transform();
+        const Vec3 east{1, 0, 0};
+        const Vec3 start = standing->position() - east * 6;
+        playerBody()->setPosition(start);
+        world.run(1.5s);  // She comes up to her stopping distance, in his way.
+        const Vec3 offset = (standing->position() - start).withY(0);
+        ASSERT_LT((offset - east * Vec3::dot(offset, east)).length(), 0.6f) << "she is not in his way";
+        const Vec3 stood = standing->position();
+        ASSERT_TRUE(steps.lookAt(stood + east * 10 + Vec3(0, 1.5f, 0), 2));
+        steps.keyDown(KeyCode::W);
+        float nearestAhead = Math::infinity;
+        for (int tenth = 0; tenth < 40; ++tenth) {
+            world.run(0.1s);
+            const Ref<Transform> body = playerBody();
+            for (const std::string& other : names) {
+                const Vec3 offset = (steps.find(other)->transform()->position() - body->position()).withY(0);
+                const float ahead = Vec3::dot(offset, body->forward());
+                if (ahead > 0 && (offset - body->forward() * ahead).length() < 0.6f)
+                    nearestAhead = Math::min(nearestAhead, ahead);
+            }
+        }
+        steps.keyUp(KeyCode::W);
+        const float walked = Vec3::dot(playerBody()->position() - start, east);
+        if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+            TestUser::screenshot(fmt::format("{}/finale_friend_aside_{}.png", folder, name.substr(15, 1)));
+        EXPECT_GT(walked, 12) << "the player was held up on his way past her";
+        EXPECT_GT(nearestAhead, 1) << "a friend stood " << nearestAhead << " m in front of him";
+        world.run(1s);
+    }
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 // The off-roader stands just east of the bank's fountain, facing the gang: from behind it, the chase camera's sweep
 // passed a hand's breadth over the fountain's upper bowl and stopped there, so that the driver looked at the car
 // across the bowl's water, which filled the lower half of the view.
 TEST(FinaleOffRoader, TheChaseCameraStandsClearOfTheFountainBehindIt)
 {
-    TestWorld world;
-    TestUser user(world);
-    startLevel(world, 11);
-    Steps steps(world, user);
-    world.run(6s);  // The opening flight.
-    steps.click("Objective/OK");
-    world.run(0.5s);
+    FinaleStarted finale;
+    TestWorld& world = finale.world;
+    Steps& steps = finale.steps;
     const Ref<SceneObject> car = steps.find("Armed Car/Off-Roader");
     ASSERT_TRUE(car && steps.getIn(car->getComponent<vehicleHUDManager>()));
     world.run(2s);  // Swung round behind the car.

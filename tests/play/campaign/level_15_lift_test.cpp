@@ -7,6 +7,7 @@
 #include "devices/hacking/hackTerminal.h"
 #include "devices/interaction/electronicDevice.h"
 #include "devices/interaction/usingDevicesSystem.h"
+#include "devices/padlock/padlockSystem.h"
 #include "devices/remote/overrideElementControlSystem.h"
 #include "devices/terminals/accessTerminal.h"
 #include "game/GamePlayManager.h"
@@ -124,6 +125,109 @@ TEST_F(Level15Lift, IsCalledAndRiddenByThePad)
     EXPECT_TRUE(world.runUntil([&] { return lift->currentFloor == 1 && !lift->moving && !lift->closingDoors; }, 12s))
         << "A did not send the cabin up";
     EXPECT_FALSE(device->usingDevice) << "the panel held on to the player";
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// In the cabin each of its switches offers only the trip it makes from where the cabin stands: at the ground floor Up
+// and not Down, and upstairs, the lift's top here, Down and not Up. Upstairs its Up switch once read "Go up a floor"
+// and Y at it did nothing.
+TEST_F(Level15Lift, ItsSwitchesOfferOnlyTheTripsThatAreThere)
+{
+    Steps steps(world, user);
+    const Ref<doorSystem> door = findObject("Lift/Landing 0/Door")->getComponent<doorSystem>();
+    const Ref<SceneObject> up = findObject("Lift/Cabin/Up");
+    const Ref<SceneObject> down = findObject("Lift/Cabin/Down", Inactive::include);
+    const Ref<usingDevicesSystem> devices = playerBody()->object()->getComponent<usingDevicesSystem>();
+    ASSERT_TRUE(up && down && devices);
+    playerBody()->setPosition(inTheStrongroom(2.3f, 20.1f));
+    world.run(0.5s);
+    ASSERT_TRUE(steps.lookAt(inTheStrongroom(2.3f, 20.6f, 1.3f)));
+    world.run(0.5s);
+    steps.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return door->isDoorOpened() && !lift->moving; }, 12s));
+    ASSERT_TRUE(steps.walkThrough({inTheStrongroom(2.3f, 21.9f), inTheStrongroom(2.3f, 21.2f)}, 0.25f));
+    ASSERT_TRUE(lift->inside);
+
+    // Steps beside a switch, just inside the cabin's door, looks at it and tells what is offered there.
+    const auto offeredAt = [&](const Ref<SceneObject>& at) {
+        const Vec3 button = at->transform()->position();
+        const Vec3 beside = button + (lift->transform()->position() - button).withY(0) * 0.4f;
+        steps.walkTo(beside.withY(playerBody()->position().y), 0.25f);
+        steps.lookAt(button, 3);
+        world.run(0.5s);
+        return deviceOffered();
+    };
+    const auto ride = [&](const Ref<SceneObject>& at, int floor) {
+        const Ref<SceneObject> offered = offeredAt(at);
+        EXPECT_EQ(offered, at) << at->name() << " is not offered at floor " << lift->currentFloor << ", but "
+                               << (offered ? offered->path() : std::string("nothing")) << "; the player at "
+                               << toText(playerBody()->position());
+        EXPECT_NE(devices->actionText->text().find("a floor"), std::string::npos) << devices->actionText->text();
+        steps.press(KeyCode::E);
+        return world.runUntil([&] { return lift->currentFloor == floor && !lift->moving && !lift->closingDoors; }, 12s);
+    };
+
+    EXPECT_NE(offeredAt(down), down) << "Down is offered at the ground floor";
+    ASSERT_TRUE(ride(up, 1)) << "Y at Up did not send the cabin up";
+    world.run(0.5s);
+    EXPECT_NE(offeredAt(up), up) << "Up is offered at the top";
+    world.run(0.3s);
+    shot("top_up_switch");
+    ASSERT_TRUE(ride(down, 0)) << "Y at Down did not bring the cabin down";
+    world.run(0.5s);
+    EXPECT_EQ(offeredAt(up), up) << "Up is not offered again at the ground floor";
+    EXPECT_NE(offeredAt(down), down) << "Down is offered at the ground floor";
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
+// Once its wheels read the note's numbers and the gate opens, the padlock offers nothing more: its "Open Padlock"
+// stayed over it, and Y there opened its view of the wheels again for nothing.
+TEST_F(Level15Lift, TheOpenPadlockOffersNothingMore)
+{
+    Steps steps(world, user);
+    const Ref<SceneObject> post = findObject("Strongroom/Padlock");
+    const Ref<padlockSystem> padlock = post->getComponent<padlockSystem>();
+    const Ref<doorSystem> gate = findObject("Strongroom/Gate")->getComponent<doorSystem>();
+    playerBody()->setPosition(inTheStrongroom(-2.2f, 6.3f));
+    world.run(0.5s);
+    ASSERT_TRUE(steps.walkTo(inTheStrongroom(-2.2f, 6.5f), 0.3f));
+    ASSERT_TRUE(steps.lookAt(inTheStrongroom(-2.2f, 7.6f, 1.1f)));
+    world.run(0.5s);
+    ASSERT_EQ(deviceOffered(), post);
+    steps.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return padlock->usingDevice; }, 3s)) << "Y did not use the padlock";
+    world.run(1.5s);
+
+    const int combination[] = {5, 8, 2};
+    for (int wheel = 0; wheel < 3; wheel++) {
+        const auto& info = padlock->wheels[wheel];
+        if (wheel > 0) {
+            user.moveLeftStick({1, 0});
+            world.step(2);
+            user.moveLeftStick({0, 0});
+            world.step(2);
+        }
+        user.moveLeftStick({0, 1});
+        ASSERT_TRUE(world.runUntil([&] { return info->currentNumber == combination[wheel]; }, 8s));
+        user.moveLeftStick({0, 0});
+        world.runUntil([&] { return !info->wheelRotating; }, 1s);
+        world.step(2);
+    }
+    ASSERT_TRUE(world.runUntil([&] { return !gate->locked; }, 2s)) << "the padlock did not open the gate";
+    ASSERT_TRUE(world.runUntil([&] { return !padlock->usingDevice; }, 4s)) << "the padlock held on to the player";
+    world.run(1s);
+    shot("padlock_open");
+    EXPECT_NE(deviceOffered(), post) << "the open padlock is still offered";
+
+    // Away and back again, looking at it: still nothing, and Y does not take the player into it.
+    ASSERT_TRUE(steps.walkTo(inTheStrongroom(0, 4.5f), 0.4f));
+    ASSERT_TRUE(steps.walkTo(inTheStrongroom(-2.2f, 6.5f), 0.3f));
+    ASSERT_TRUE(steps.lookAt(inTheStrongroom(-2.2f, 7.6f, 1.1f)));
+    world.run(0.5s);
+    EXPECT_NE(deviceOffered(), post) << "the open padlock is offered again";
+    steps.press(KeyCode::E);
+    world.run(1s);
+    EXPECT_FALSE(padlock->usingDevice) << "Y used the open padlock";
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
