@@ -96,6 +96,39 @@ TEST_F(TownMap, TheCarryingStationsWallAcrossTheMainStreetLetsTheSquareShowThrou
     EXPECT_GE(crossed, 1) << "the station's wall stands across the road";
 }
 
+// The minimap turns with the player, and the names of the places on it turn back: walking south, each reads upright
+// on the minimap, as it does walking north, and is not seen from behind.
+TEST_F(TownMap, TheNamesOnTheMinimapStayUprightAsThePlayerTurnsSouth)
+{
+    ASSERT_TRUE(map->rotateMap);
+    const auto labelsReadUpright = [&](const char* facing) {
+        const Transform& eye = *map->mainMapCamera->transform();
+        int seen = 0;
+        for (const Ref<TextMesh>& text : findAllInScene<TextMesh>()) {
+            if (text->object()->layer() != Layers::indexOf("map")) continue;
+            seen++;
+            EXPECT_GT(Vec3::dot(text->transform()->up(), eye.up()), 0.99f) << text->text() << " facing " << facing;
+            EXPECT_TRUE(text->isReadableAlong(eye.forward())) << text->text() << " facing " << facing;
+        }
+        EXPECT_GT(seen, 20) << facing;
+    };
+    labelsReadUpright("north");
+
+    for (int stroke = 0; stroke < 60 && std::abs(Math::deltaAngle(player->transform()->eulerAngles().y, 180)) > 10;
+         stroke++) {
+        user.moveMouseBy({40, 0});
+        user.keyDown(KeyCode::W);
+        world.run(0.1s);
+    }
+    user.keyUp(KeyCode::W);
+    world.run(1s);
+    ASSERT_LT(std::abs(Math::deltaAngle(player->transform()->eulerAngles().y, 180)), 15) << "he faces south";
+    ASSERT_GT(std::abs(Math::deltaAngle(map->mapCamera->transform()->eulerAngles().y, 0)), 160) << "the map turned";
+    labelsReadUpright("south");
+    if (const char* folder = std::getenv("TORVANE_SCREENSHOTS"))
+        TestUser::screenshot(std::string(folder) + "/town_minimap_south.png");
+}
+
 // By the mouse: the wheel takes the open map out to the whole town's length, and a drag carries it from the start to
 // the lake's shore in a couple of seconds.
 TEST_F(TownMap, TheOpenMapZoomsOutOverTheTownAndIsDraggedToTheLake)

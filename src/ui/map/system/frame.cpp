@@ -11,6 +11,7 @@
 #include "ui/map/internal/mapShown.h"
 #include "ui/map/mapCreator.h"
 #include "ui/map/mapObjectInformation.h"
+#include "ui/map/mapTileBuilder.h"
 #include "ui/map/mapUISystem.h"
 #include "ui/menus/menuPause.h"
 
@@ -41,6 +42,7 @@ void mapSystem::onUpdate()
     }
 
     updateCameraFollow();
+    keepLabelsUpright();
     fitMapPictureToScreen();
 
     if (getClosestFloorToPlayerByDistance && !mapOpened) {
@@ -111,6 +113,29 @@ void mapSystem::updateCameraFollow()
         // The open map lies north up, as one that never turns, and so the icon shows the player's heading on it.
         rig->setEulerAngles(Vec3::zero);
         if (playerMapIcon) playerMapIcon->setEulerAngles(headingOnFixedMap);
+    }
+}
+
+/// The names of the places lie on the map, which turns under the camera: each turns back in its own plane, so that it
+/// reads upright on the screen whichever way the player faces.
+void mapSystem::keepLabelsUpright()
+{
+    if (!mapCreatorManager || !mainMapCamera) return;
+    const Vec3 screenUp = mainMapCamera->transform()->up();
+    for (const auto& building : mapCreatorManager->buildingList) {
+        for (const auto& floor : building->buildingFloorsList) {
+            for (const auto& part : floor->mapTileBuilderList) {
+                if (!part) continue;
+                for (const auto& label : part->textMeshList) {
+                    if (!label || !label->activeInHierarchy()) continue;
+                    const Ref<Transform> turned = label->transform();
+                    const Vec3 face = turned->forward();
+                    const Vec3 up = screenUp - face * Vec3::dot(screenUp, face);
+                    // A label seen edge on has no up on the screen to take.
+                    if (up.lengthSquared() > 1e-6f) turned->setRotation(Quat::lookRotation(face, up));
+                }
+            }
+        }
     }
 }
 

@@ -462,6 +462,7 @@ private:
     /// At once, rather than in the next physics step, while the window shows.
     void placeIconsWhileShown();
     void updateCameraFollow();
+    void keepLabelsUpright();
     void updateOpenMapInput();
     void dragMapByTouch(Ref<Transform> rig);
     void moveMapByAxes(Ref<Transform> rig, float dt);
