@@ -10,6 +10,7 @@
 #include "melee/armed/meleeWeaponsGrabbedManager.h"
 #include "melee/armed/throwing/meleeCombatThrowReturnWeaponSystem.h"
 #include "melee/surfaces/meleeAttackSurfaceInfo.h"
+#include "movement/modes/bulletTimeFiringSystem.h"
 #include "platform/app/AllocationCounter.h"
 #include "support/PlaySession.h"
 #include "support/testing.h"
@@ -450,13 +451,52 @@ TEST_F(PlayMeleeRoster, InFirstPersonTheAxeIsThrownAndCalledBack)
     throwAndCallBack([&] { user.press(KeyCode::RightBracket); });
 }
 
-TEST_F(PlayMeleeRoster, AGamepadThrowsTheAxeAndCallsItBackOnTheLeftStick)
+TEST_F(PlayMeleeRoster, AGamepadThrowsTheAxeAndCallsItBackOnTheRightStick)
 {
     user.plugInGamepad();
     world.run(0.6s);
     takeTheWeapon("Axe", [&] { user.press(GamepadButton::Y); });
     aimAtTheDummy();
-    throwAndCallBack([&] { user.press(GamepadButton::LeftStickClick); });
+    throwAndCallBack([&] { user.press(GamepadButton::RightStickClick); });
+}
+
+// The left stick's click is Sprint's: a run tapped on it with the axe in the hand keeps the axe there. The right one,
+// whose dive-jump waits while a melee weapon is held, throws it and nothing else.
+TEST_F(PlayMeleeRoster, AGamepadSprintsWithTheAxeInHandWithoutThrowingIt)
+{
+    const Ref<bulletTimeFiringSystem> dive = player->getComponent<bulletTimeFiringSystem>();
+    user.plugInGamepad();
+    world.run(0.6s);
+    takeTheWeapon("Axe", [&] { user.press(GamepadButton::Y); });
+    goTo(station, {5, 0, 2}, 0);
+    world.run(0.5s);
+    user.moveLeftStick({0, 1});
+    world.run(0.5s);
+    user.press(GamepadButton::LeftStickClick);
+    world.run(0.5s);
+    EXPECT_TRUE(player->running) << "a sprint tapped stays on";
+    EXPECT_FALSE(throwing->objectThrown);
+    EXPECT_TRUE(holding("Axe"));
+    user.moveLeftStick(Vec2::zero);
+    world.run(1s);
+
+    user.press(GamepadButton::RightStickClick);
+    EXPECT_TRUE(world.runUntil([&] { return throwing->objectThrown; }, 1s));
+    EXPECT_FALSE(dive->movementActive) << "no dive beside the throw";
+    world.run(2s);
+    user.press(GamepadButton::RightStickClick);
+    ASSERT_TRUE(world.runUntil([&] { return !throwing->objectThrown; }, 6s));
+    EXPECT_TRUE(holding("Axe"));
+    EXPECT_FALSE(dive->movementActive);
+
+    // Put away, the weapon leaves the click to the dive again.
+    user.moveAxis(GamepadAxis::DPadY, 1);
+    world.run(0.05s);
+    user.moveAxis(GamepadAxis::DPadY, 0);
+    ASSERT_TRUE(world.runUntil([&] { return !melee->carryingObject; }, 2s));
+    world.run(0.5s);
+    user.press(GamepadButton::RightStickClick);
+    EXPECT_TRUE(world.runUntil([&] { return dive->movementActive; }, 0.5s));
 }
 
 TEST_F(PhoneMeleeRoster, TheThrowButtonThrowsTheAxeAndCallsItBack)
@@ -528,7 +568,7 @@ TEST_F(PlayMeleeRoster, AGamepadTeleportsToTheAxeOnTheDPadsRight)
     takeTheWeapon("Axe", [&] { user.press(GamepadButton::Y); });
     goTo(station, {5, 0, 4}, 180);
     world.run(0.5s);
-    throwAndTeleport([&] { user.press(GamepadButton::LeftStickClick); },
+    throwAndTeleport([&] { user.press(GamepadButton::RightStickClick); },
                      [&] {
                          user.moveAxis(GamepadAxis::DPadX, 1);
                          world.run(0.05s);
