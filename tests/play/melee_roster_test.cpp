@@ -1,5 +1,6 @@
 // The melee roster at the melee station: a weapon taken from the table is kept, Sheathe Weapon hangs it on the back and
 // draws it again, and the number keys change between the weapons kept, by keyboard, gamepad and finger.
+#include "camera/effects/playerCullingSystem.h"
 #include "damage/applying/applyDamage.h"
 #include "damage/health/health.h"
 #include "grab_gravity/grab/grabObjects.h"
@@ -512,6 +513,48 @@ TEST_F(PlayMeleeRoster, F11CarriesThePlayerToTheAxeStuckInTheDummy)
     goTo(station, {5, 0, 4}, 180);
     world.run(0.5s);
     throwAndTeleport([&] { user.press(KeyCode::RightBracket); }, [&] { user.press(KeyCode::F11); });
+}
+
+// With a wall at his back the camera presses against him and he fades, the axe in his hand with him; thrown, the axe
+// is no longer his, and flies whole, and caught again it fades with him once more.
+TEST_F(PlayMeleeRoster, TheAxeThrownFromAFadedHandFliesWholeAndFadesAgainInTheHand)
+{
+    takeTheWeapon("Axe", [&] { user.press(KeyCode::B); });
+    aimAtTheDummy();
+    const Ref<playerCullingSystem> fade = findInScene<playerCullingSystem>();
+    const Ref<SceneObject> wall = createObject("Wall Behind");
+    wall->transform()->setPosition(player->transform()->position() - player->transform()->forward() * 0.6f +
+                                   Vec3{0, 2, 0});
+    wall->transform()->setRotation(player->transform()->rotation());
+    wall->addComponent<BoxCollider>()->setSize({10, 4, 0.2f});
+    world.run(1s);
+
+    const Ref<Transform> axe = melee->currentMeleeWeapon->transform();
+    const auto axeFaded = [&] {
+        bool faded = false;
+        for (const Ref<Renderer>& part : axe->object()->getComponentsInChildren<Renderer>())
+            for (const Ref<Material>& material : part->materials())
+                faded = faded || material->shader() == fade->cullingShader;
+        return faded;
+    };
+    ASSERT_TRUE(fade->cullingActive) << "the camera is pressed against him";
+    EXPECT_TRUE(axeFaded()) << "in the hand";
+
+    user.press(KeyCode::RightBracket);
+    ASSERT_TRUE(world.runUntil([&] { return throwing->objectThrown && throwing->continueObjecThrowActivated; }, 1s));
+    ASSERT_TRUE(
+        world.runUntil([&] { return Vec3::distance(axe->position(), player->transform()->position()) > 1.5f; }, 1s));
+    EXPECT_TRUE(fade->cullingActive);
+    EXPECT_FALSE(axeFaded()) << "in flight";
+    TestUser::screenshot("melee_thrown_from_faded_hand.png");
+    ASSERT_TRUE(world.runUntil([&] { return !throwing->objectThrownTravellingToTarget; }, 3s));
+    EXPECT_FALSE(axeFaded()) << "stuck in the dummy";
+
+    user.press(KeyCode::RightBracket);
+    ASSERT_TRUE(world.runUntil([&] { return !throwing->objectThrown; }, 4s));
+    world.run(0.2s);
+    EXPECT_TRUE(holding("Axe"));
+    EXPECT_TRUE(axeFaded()) << "back in the hand";
 }
 
 TEST_F(PlayMeleeRoster, AnOffsetOnTheDummyMakesTheTeleportEndThereRatherThanAtTheAxe)
