@@ -429,8 +429,10 @@ TEST_F(AirfieldIntoAWall, FlownIntoABuildingsFaceItStallsAndFalls)
     fallsFrom(contact, "aeroplane_building");
 }
 
-// Met at a slant, the wall turns it along itself and it flies on with its engines running, off the wall by the stick.
-TEST_F(AirfieldIntoAWall, AGlanceOffTheEastWallFliesOn)
+// Met at a slant, the wall meets the wing first, whose tip reaches 3.7 m out from the hull: the blow swings the
+// aeroplane round off the wall. It once met the wall with the hull alone, its box ending at the wings' hinges, and flew
+// on along the wall on its side, the outer wing inside the wall, until the stick took it away.
+TEST_F(AirfieldIntoAWall, AWingThatMeetsTheEastWallSwingsItOffTheWall)
 {
     ASSERT_TRUE(airborneByKeys());
     ASSERT_TRUE(world.runUntil(
@@ -439,28 +441,36 @@ TEST_F(AirfieldIntoAWall, AGlanceOffTheEastWallFliesOn)
             return hub->transform()->position().z > -25;
         },
         10s));
+    float before = speed();
     ASSERT_TRUE(world.runUntil(
         [&] {
             steer(keys, 15, 30);
-            return hub->transform()->position().x > 57.5f;
+            const float now = speed();
+            const bool met = now < before - 1 && hub->transform()->position().x > 50;
+            before = now;
+            return met || hub->transform()->position().x > 58;
         },
         20s))
         << hub->transform()->position().x << " " << hub->transform()->position().z;
     keys.fly(0, 0);
     const Vec3 contact = hub->transform()->position();
-    world.run(3s);
-    snap("aeroplane_glance");
-    EXPECT_TRUE(plane->enginesOn);
-    EXPECT_GT(speed(), 12) << "it flies on";
-    EXPECT_GT(Vec3::distance(hub->transform()->position(), contact), 40);
-    // Left on its side by the wall, the stick takes it away: forward on it swings the nose off the wall.
-    user.keyDown(KeyCode::W);
-    world.run(2s);
-    user.keyUp(KeyCode::W);
-    snap("aeroplane_off_the_wall");
-    EXPECT_LT(hub->transform()->position().x, 52) << "held by the wall";
-    EXPECT_TRUE(plane->enginesOn);
-    EXPECT_GT(speed(), 12);
+    EXPECT_LT(contact.x, 57) << "the wing, not the hull, met the wall at x = 60";
+
+    float nearest = 60 - contact.x, steepestBankByTheWall = 0;
+    for (int i = 0; i < 60 * 3; i++) {
+        world.step();
+        const Transform& hull = *hub->transform();
+        const float off = 60 - hull.position().x;
+        nearest = std::min(nearest, off);
+        if (off < 4)
+            steepestBankByTheWall =
+                std::max(steepestBankByTheWall, std::abs(Math::deltaAngle(hull.eulerAngles().z, 0)));
+        if (i == 30) snap("aeroplane_wing_meets_the_wall");
+    }
+    EXPECT_GT(nearest, 2.5f) << "the wing went into the wall";
+    EXPECT_LT(steepestBankByTheWall, 45) << "it lay on its side along the wall";
+    EXPECT_LT(hub->transform()->position().x, 54) << "swung off the wall";
+    EXPECT_FALSE(plane->enginesOn) << "the nose, swung round into the wall, stalls the engines";
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
