@@ -16,13 +16,14 @@ public:
     List<Ref<RectTransform>> panels;  ///< The minimap's square, say.
     float margin = 8;  ///< Canvas units left between a widget and a panel it is moved off.
 
+    /// The first panel shown that the area meets; none when it is clear.
+    const RectTransform* panelMet(const ScreenArea& area) const;
+
 protected:
     void onLateUpdate() override;
 
 private:
     void keepClear(RectTransform& widget) const;
-    /// The first panel shown that the area meets; none when it is clear.
-    const RectTransform* panelMet(const ScreenArea& area) const;
 };
 
 }

@@ -322,6 +322,63 @@ TEST(CampaignByTouch, TheUsePromptStandsBesideTheUseButtonClearOfTheButtonsAndPa
     }
 }
 
+// The use prompt's place on a phone follows the Use button that the player has moved on the touch layout page: to the
+// left of the screen, where the prompt would leave it on the button's left, it stands on its right, clear of the
+// buttons and panels. It stayed where the button had been, beside nothing.
+TEST(CampaignByTouch, TheUsePromptFollowsTheUseButtonMovedOnTheTouchLayoutPage)
+{
+    TestWorld world;
+    TestUser user(world);
+    TestUser::usePhone();
+    Screen::setResolution(1280, 720, false);
+    Preferences::setInt("LevelSelected", 7);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    ASSERT_EQ(game->levelno, 7);
+    const Ref<vehicleHUDManager> car = game->lh->vhm;
+    ASSERT_TRUE(driveLevel08ToTheStop(world, user));
+    playerBody()->object()->getComponent<health>()->setInvincibleState(true);
+
+    const Vec2 chosen = Screen::size() * Vec2(0.15f, 0.55f);
+    for (const char* widget :
+         {"Touch Buttons/General/Pause", "Settings Buttons/Controls", "Control Pages/Edit Touch Layout"}) {
+        user.click(widget);
+        world.run(0.5s);
+    }
+    user.drag(TestUser::centreOf("Touch Buttons/General/Use"), chosen);
+    for (const char* widget :
+         {"Layout Editor/Save Layout", "Touch Layout Menu/Back", "Controls Menu/Footer/Back", "Game Buttons/Resume"}) {
+        user.click(widget);
+        world.run(0.5s);
+    }
+    ASSERT_LT(Vec2::distance(TestUser::centreOf("Touch Buttons/General/Use"), chosen), 1) << "the button was not moved";
+
+    const Ref<SceneObject> prompt = findObject("HUD/Dynamic Elements/Use Prompt", Inactive::include);
+    const Ref<HudCrowding> crowding = world.add<HudCrowding>("Hud Crowding");
+    const Vec3 middle = car->transform()->position() + Vec3(0, 0.8f, 0);
+    lookAt(world, user, middle, 3);
+    int shown = 0;
+    std::vector<std::string> over;
+    for (int frame = 0; frame < 30; ++frame) {
+        world.step();
+        if (!prompt->activeInHierarchy()) continue;
+        shown++;
+        for (const std::string& line : crowding->overlapsNow())
+            if (line.find("Use Prompt") != std::string::npos && over.size() < 5) over.push_back(line);
+    }
+    ASSERT_GT(shown, 20) << "the car's prompt hardly showed";
+    EXPECT_THAT(over, testing::IsEmpty());
+    const Box use = boxOf(findObject("Touch Buttons/General/Use"));
+    const Box box = boxOf(prompt);
+    EXPECT_GT(box.min.x, use.max.x) << "the prompt is not on the moved button's right";
+    EXPECT_LT(box.min.x - use.max.x, 40) << "the prompt is not beside the moved button";
+    EXPECT_TRUE(box.min.y < use.max.y && use.min.y < box.max.y) << "the prompt is not level with the moved button";
+    TestUser::screenshot("use_prompt_beside_the_moved_button.png");
+    EXPECT_TRUE(getIn(world, user, car)) << "Use did not get the player back in";
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+
 // The buttons that throw a melee weapon and carry the player to it show only while the axe is in his hand: in the fist
 // fight in the park, and with a gun drawn and put away again in the saloon's shoot-out, "Throw" and "To Axe" stood
 // beside the fists' buttons with nothing to throw.
