@@ -307,15 +307,15 @@ TEST_F(Level15Lift, NoStreetLampStandsInTheStrongroom)
     EXPECT_TRUE(world.takeFaults().empty());
 }
 
-// Taken at its terminal, the robot's view looks down its bay towards the lift, and the floor there ended open over the
+// Turned from the vent, the robot's view looks down its bay towards the lift, and the floor there ended open over the
 // shaft beside the cabin: the stick pushed forward rolled the robot off the upper floor into the hall, out of reach of
 // the vent. A parapet closes the floor's edge north of the landing, and the robot stays upstairs to be turned round.
-TEST_F(Level15Lift, TheRobotRolledStraightOnFromItsTerminalStaysUpstairs)
+TEST_F(Level15Lift, TheRobotRolledDownItsBayStaysUpstairs)
 {
     Steps steps(world, user);
-    playerBody()->setPosition(inTheStrongroom(-2.8f, 18.4f, 4));
+    playerBody()->setPosition(inTheStrongroom(-3.4f, 17.5f, 4));
     world.run(0.5s);
-    ASSERT_TRUE(steps.lookAt(inTheStrongroom(-2.8f, 19.6f, 5.3f)));
+    ASSERT_TRUE(steps.lookAt(inTheStrongroom(-3.4f, 16.3f, 5.3f)));
     world.run(0.3s);
     const Ref<overrideElementControlSystem> control = steps.player()->getComponent<overrideElementControlSystem>();
     ASSERT_TRUE(control);
@@ -323,6 +323,8 @@ TEST_F(Level15Lift, TheRobotRolledStraightOnFromItsTerminalStaysUpstairs)
     user.press(GamepadButton::Y);
     ASSERT_TRUE(world.runUntil([&] { return control->usingOverride; }, 4s)) << "Y did not take the robot";
     world.run(0.5s);
+    ASSERT_TRUE(steps.lookAt(inTheStrongroom(-1, 20.4f, 4.25f), 6, 3s)) << "the view did not turn down the bay";
+    world.run(0.3s);
 
     const Vec3 start = robot->position();
     user.moveLeftStick({0, 1});
@@ -332,6 +334,50 @@ TEST_F(Level15Lift, TheRobotRolledStraightOnFromItsTerminalStaysUpstairs)
     shot("robot_rolled_on");
     EXPECT_GT(Vec3::distance(robot->position(), start), 1) << "the stick did not roll it";
     EXPECT_GT(robot->position().y, 3.8f) << "it fell off the upper floor, at " << toText(robot->position());
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+// The robot's first view, as the player takes it over at its terminal by Y, looks along its bay to the vent that it
+// is driven through, and the stick pushed forward rolls it into the vent's duct: the view once looked the other way,
+// down the bay to the lift, and the robot had to be turned round first.
+TEST_F(Level15Lift, TheRobotsFirstViewFacesTheVent)
+{
+    Steps steps(world, user);
+    const Ref<SceneObject> terminalObject = steps.find("Environment/Strongroom/Robot Terminal");
+    ASSERT_TRUE(terminalObject);
+    const Ref<Transform> terminal = terminalObject->transform();
+    const Ref<Transform> stand = terminal->find("Stand");
+    ASSERT_TRUE(stand) << "the terminal has no place to stand";
+    playerBody()->setPosition(stand->position());
+    world.run(0.5s);
+    ASSERT_TRUE(steps.lookAt(terminal->position() + Vec3(0, 1.3f, 0)));
+    world.run(0.3s);
+    const Ref<overrideElementControlSystem> control = steps.player()->getComponent<overrideElementControlSystem>();
+    ASSERT_TRUE(control);
+    // Taken over, the robot hangs under its controller.
+    const Ref<Transform> robot = steps.find("Environment/Strongroom/Robot")->transform();
+    const Ref<Transform> vent = steps.find("Environment/Strongroom/Vent Wall")->transform();
+    user.press(GamepadButton::Y);
+    ASSERT_TRUE(world.runUntil([&] { return control->usingOverride; }, 4s)) << "Y did not take the robot";
+    world.run(0.5s);
+    shot("robot_first_view");
+
+    const Vec3 view = Camera::main()->transform()->forward();
+    const Vec3 toTheVent = vent->position() - robot->position();
+    const float away = Vec3::angle(Vec3(view.x, 0, view.z), Vec3(toTheVent.x, 0, toTheVent.z));
+    EXPECT_LT(away, 20) << "the first view looks " << away << " degrees away from the vent";
+    // The player who took it over stands out of its view.
+    const Vec3 body = Camera::main()->worldToScreenPoint(playerBody()->position() + Vec3(0, 1, 0));
+    EXPECT_TRUE(body.z < 0 || body.x < 0 || body.x > Screen::width()) << "the player stands in the robot's view";
+
+    const float wall = vent->inverseTransformPoint(robot->position()).z;
+    user.moveLeftStick({0, 1});
+    world.run(2s);
+    user.moveLeftStick({0, 0});
+    world.run(0.5s);
+    const float now = vent->inverseTransformPoint(robot->position()).z;
+    // The duct runs 1.5 m out on each side of the wall, and the robot starts in its mouth.
+    EXPECT_LT(now, wall - 0.5f) << "the robot did not roll on into the vent";
+    EXPECT_GT(now, -1.5f) << "the robot rolled out of the vent's far end";
     EXPECT_TRUE(world.takeFaults().empty());
 }
 }
