@@ -1,6 +1,7 @@
 // Level 15's devices worked by a gamepad alone: the first door's terminal, whose Hack key takes the pad's focus, and
 // the lift, whose floors panel takes it too, and at whose landing's closed door the prompt is the call's, which brings
 // the cabin; and the floor above the hall, where the robot is driven.
+#include "camera/rig/playerCamera.h"
 #include "character/controller/playerController.h"
 #include "devices/doors/doorSystem.h"
 #include "devices/elevators/elevatorSystem.h"
@@ -378,6 +379,48 @@ TEST_F(Level15Lift, TheRobotsFirstViewFacesTheVent)
     // The duct runs 1.5 m out on each side of the wall, and the robot starts in its mouth.
     EXPECT_LT(now, wall - 0.5f) << "the robot did not roll on into the vent";
     EXPECT_GT(now, -1.5f) << "the robot rolled out of the vent's far end";
+    EXPECT_TRUE(world.takeFaults().empty());
+}
+// In the cabin, standing by either of its switches beside the doorway, the view behind the player shows him, whether
+// he faces the switch or the floors panel on the back wall: the frame's posts and the one leaf of the doors, which
+// stood into the doorway, stopped the view at his head as he turned to the panel.
+TEST_F(Level15Lift, TheViewInTheCabinShowsThePlayer)
+{
+    Steps steps(world, user);
+    const Ref<doorSystem> door = findObject("Lift/Landing 0/Door")->getComponent<doorSystem>();
+    playerBody()->setPosition(inTheStrongroom(2.3f, 20.1f));
+    world.run(0.5s);
+    ASSERT_TRUE(steps.lookAt(inTheStrongroom(2.3f, 20.6f, 1.3f)));
+    world.run(0.5s);
+    steps.press(KeyCode::E);
+    ASSERT_TRUE(world.runUntil([&] { return door->isDoorOpened() && !lift->moving; }, 12s)) << "the lift did not come";
+    ASSERT_TRUE(steps.walkThrough({inTheStrongroom(2.3f, 21.9f)}, 0.25f));
+    const Ref<playerCamera> rig = playerBody()
+                                      ->object()
+                                      ->getComponent<playerController>()
+                                      ->getPlayerCameraGameObject()
+                                      ->getComponent<playerCamera>();
+
+    // Beside the Up switch and beside the Down one; towards the switch, and towards the back wall.
+    for (const float aside : {0.5f, -0.5f}) {
+        ASSERT_TRUE(steps.walkThrough({inTheStrongroom(2.3f + aside, 21.2f)}, 0.2f));
+        ASSERT_TRUE(lift->inside) << "the player is not in the cabin";
+        for (const Vec3 look :
+             {inTheStrongroom(2.3f + aside * 3, 21.1f, 1.3f), inTheStrongroom(2.3f + aside, 23.2f, 1.3f)}) {
+            SCOPED_TRACE(fmt::format("{} m aside, looking at {}", aside, toText(look)));
+            ASSERT_TRUE(steps.lookAt(look));
+            world.run(0.6s);
+            const Vec3 camera = Camera::main()->transform()->position();
+            EXPECT_GT(Vec3::distance(camera, rig->pivotCameraTransform->position()), 1)
+                << "the view stopped at the player's head, on "
+                << (rig->hit.collider ? rig->hit.collider->object()->path() : std::string("nothing"));
+            const Vec3 chest = Camera::main()->worldToScreenPoint(playerBody()->position() + Vec3(0, 1.2f, 0));
+            EXPECT_TRUE(chest.z > 0 && chest.x > 0 && chest.x < Screen::width() && chest.y > 0 &&
+                        chest.y < Screen::height())
+                << "the player is out of the view";
+        }
+        shot(aside > 0 ? "cabin_by_the_up_switch" : "cabin_by_the_down_switch");
+    }
     EXPECT_TRUE(world.takeFaults().empty());
 }
 }
