@@ -264,6 +264,20 @@ TEST(CampaignByTouch, TheCarParkIsReachedByTheStickAndThePlayerPutOutOnFoot)
     EXPECT_FALSE(findObject("Touch Buttons/Vehicle/Brake")) << "the driving controls stayed";
 }
 
+/// Level 8 at 1280 by 720, its saloon driven by the route to the car park's front, where the player is put out on
+/// foot, and kept from harm there. The saloon, or none where the level or the drive went wrong.
+Ref<vehicleHUDManager> outAtTheCarParksFront(TestWorld& world, TestUser& user)
+{
+    Screen::setResolution(1280, 720, false);
+    Preferences::setInt("LevelSelected", 7);
+    world.loadScene("AI to hide and get on vehicles Demo");
+    world.step();
+    const Ref<GamePlayManager> game = GamePlayManager::Instance;
+    if (!game || game->levelno != 7 || !driveLevel08ToTheStop(world, user)) return nullptr;
+    playerBody()->object()->getComponent<health>()->setInvincibleState(true);
+    return game->lh->vhm;
+}
+
 // On a phone the use prompt stands beside the Use button, which the thumb presses, clear of every touch button and of
 // the HUD's panels whichever way the view turns, while the car's outline shows what it is for: over the car, the
 // saloon's "Get In" at the car park's front lay behind the weapons' panel and the Map button. At a desktop it still
@@ -275,15 +289,8 @@ TEST(CampaignByTouch, TheUsePromptStandsBesideTheUseButtonClearOfTheButtonsAndPa
         TestWorld world;
         TestUser user(world);
         if (phone) TestUser::usePhone();
-        Screen::setResolution(1280, 720, false);
-        Preferences::setInt("LevelSelected", 7);
-        world.loadScene("AI to hide and get on vehicles Demo");
-        world.step();
-        const Ref<GamePlayManager> game = GamePlayManager::Instance;
-        ASSERT_EQ(game->levelno, 7);
-        const Ref<vehicleHUDManager> car = game->lh->vhm;
-        ASSERT_TRUE(driveLevel08ToTheStop(world, user));
-        playerBody()->object()->getComponent<health>()->setInvincibleState(true);
+        const Ref<vehicleHUDManager> car = outAtTheCarParksFront(world, user);
+        ASSERT_TRUE(car) << "the saloon was not driven to the car park's front";
 
         const Ref<SceneObject> prompt = findObject("HUD/Dynamic Elements/Use Prompt", Inactive::include);
         const Ref<HudCrowding> crowding = world.add<HudCrowding>("Hud Crowding");
@@ -330,15 +337,8 @@ TEST(CampaignByTouch, TheUsePromptFollowsTheUseButtonMovedOnTheTouchLayoutPage)
     TestWorld world;
     TestUser user(world);
     TestUser::usePhone();
-    Screen::setResolution(1280, 720, false);
-    Preferences::setInt("LevelSelected", 7);
-    world.loadScene("AI to hide and get on vehicles Demo");
-    world.step();
-    const Ref<GamePlayManager> game = GamePlayManager::Instance;
-    ASSERT_EQ(game->levelno, 7);
-    const Ref<vehicleHUDManager> car = game->lh->vhm;
-    ASSERT_TRUE(driveLevel08ToTheStop(world, user));
-    playerBody()->object()->getComponent<health>()->setInvincibleState(true);
+    const Ref<vehicleHUDManager> car = outAtTheCarParksFront(world, user);
+    ASSERT_TRUE(car) << "the saloon was not driven to the car park's front";
 
     const Vec2 chosen = Screen::size() * Vec2(0.15f, 0.55f);
     for (const char* widget :
