@@ -29,6 +29,9 @@ struct State {
     bool loops = false;
     std::optional<int> speedParameter;
     std::vector<Transition> transitions;  ///< In order of priority.
+    /// What the conditions of its own transitions and of its layer's from any state read. Without it the transitions
+    /// are looked at in every pass.
+    std::optional<ParameterSet> watchedParameters;
     std::vector<std::shared_ptr<StateBehaviour>> behaviours;
     std::vector<ClipEvent> events;  ///< Timed in normalized time.
 };
