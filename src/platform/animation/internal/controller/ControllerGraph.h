@@ -26,6 +26,9 @@ struct State {
     int fullPathHash = 0;  ///< Of "Layer.State".
     int tagHash = 0;
     Motion motion;
+    /// What its motion's trees blend by (`blendParametersOf`). Without it the clips' shares are worked out again in
+    /// every pass.
+    std::optional<ParameterSet> blendParameters;
     bool loops = false;
     std::optional<int> speedParameter;
     std::vector<Transition> transitions;  ///< In order of priority.

@@ -138,9 +138,13 @@ Playback& LayerPlayer::enter(int state, float fadeDuration, const ParameterValue
 
 void LayerPlayer::moveOn(Playback& playback, float deltaTime, const ParameterValues& parameters)
 {
+    // The shares were worked out in the last pass, or on entering in this one, and hold while nothing that the trees
+    // blend by has changed since: the parameters' changes are forgotten only after every layer has moved on.
     const State& state = *playback.state;
-    weighClips(state.motion, parameters, playback.clips);
-    playback.duration = blendedDuration(playback.clips);
+    if (!state.blendParameters || parameters.changed().meets(*state.blendParameters)) {
+        weighClips(state.motion, parameters, playback.clips);
+        playback.duration = blendedDuration(playback.clips);
+    }
 
     const double speed = state.speedParameter ? parameters[*state.speedParameter] : 1;
     playback.span = {playback.time(), playback.time() + speed * deltaTime / playback.duration, !playback.advanced};

@@ -28,6 +28,7 @@ class ParameterSet {
 public:
     void add(int index) { bits_ |= uint64_t{1} << (index % 64); }
     void add(std::span<const Condition> conditions);
+    void add(const ParameterSet& other) { bits_ |= other.bits_; }
     void clear() { bits_ = 0; }
     bool meets(const ParameterSet& other) const { return (bits_ & other.bits_) != 0; }
 
