@@ -66,6 +66,7 @@ bool AnimatorController::replaceStateClip(std::string_view layerName, std::strin
         graph->clipChannelCount = graph->channels.channels().size();
     }
     state->motion = motion;
+    state->blendParameters = Animation::blendParametersOf(motion);
     state->loops = loops;
 
     earlierGraphs_.push_back(std::move(graph_));

@@ -99,6 +99,90 @@ layers:
     EXPECT_FLOAT_EQ(marker("B"), 10);
 }
 
+TEST_F(Controller, ALayerAtRestLeavesInThePassAfterWhatItsConditionsReadChangesHoweverItChanged)
+{
+    start(R"(
+parameters: {Speed: float, Flag: bool, Armed: bool, Go: trigger}
+layers:
+  Base:
+    states: {Rest: zero, Moved: ten, Held: twenty}
+    transitions:
+      - {from: Rest, to: Moved, when: Speed > 0.5, duration: 0}
+      - {from: Rest, to: Held, when: Flag, exitTime: 3, duration: 0}
+      - {from: [Moved, Held], to: Rest, when: Go, duration: 0}
+  Upper:
+    mask: [B]
+    states: {Waiting: zero, Raised: twenty}
+    transitions: [{from: Waiting, to: Raised, when: [Armed, Go], duration: 0}]
+)");
+    const auto restAgain = [&] {
+        animator->setFloat("Speed", 0);
+        animator->play("Rest", 0);
+        world.step(10);
+        ASSERT_TRUE(isIn("Rest"));
+    };
+
+    world.step(10);
+    animator->setFloat("Speed", 0.4f);
+    world.step(10);
+    EXPECT_TRUE(isIn("Rest")) << "a change that meets no condition";
+    animator->setFloat("Speed", 0.6f);
+    world.step();
+    EXPECT_TRUE(isIn("Moved")) << "set by gameplay";
+
+    restAgain();
+    for (int frame = 0; frame < 60 && isIn("Rest"); ++frame) {
+        animator->setFloat("Speed", 1, 0.2f, 1 / 60.0f);
+        world.step();
+    }
+    EXPECT_TRUE(isIn("Moved")) << "damped across the bound";
+
+    restAgain();
+    animator->setFloat("Speed", 0.6f);
+    animator->crossFade("Rest", 0.2f, 0);
+    world.step();
+    EXPECT_TRUE(isIn("Rest")) << "the pass that carries out an order to go on reads no transitions";
+    world.step();
+    EXPECT_TRUE(isIn("Moved")) << "but the next one does";
+
+    restAgain();
+    animator->setBool("Flag", true);
+    world.run(2.5s);
+    EXPECT_TRUE(isIn("Rest")) << "before its exit time";
+    world.run(0.6s);
+    EXPECT_TRUE(isIn("Held")) << "at its exit time, its condition holding all along";
+
+    animator->setBool("Armed", true);
+    world.step(10);
+    EXPECT_FLOAT_EQ(marker("B"), 0);
+    animator->setTrigger("Go");
+    world.step();
+    EXPECT_TRUE(isIn("Rest"));
+    EXPECT_FLOAT_EQ(marker("B"), 20) << "a trigger that one layer takes reaches another at rest in the same pass";
+}
+
+TEST_F(Controller, ALayerAtRestHearsOfAChangeToAnyOfManyParameters)
+{
+    std::string parameters;
+    for (int index = 0; index < 130; ++index) parameters += fmt::format("P{}: float, ", index);
+    start("parameters: {" + parameters + R"(Flag: bool}
+layers:
+  Base:
+    states: {Rest: zero, Moved: ten}
+    transitions: [{from: Rest, to: Moved, when: P129 > 0.5, duration: 0}, {from: Moved, to: Rest, when: Flag}]
+)");
+    for (const int changed : {1, 65, 128, 129}) {
+        animator->setBool("Flag", true);
+        world.step(5);
+        animator->setBool("Flag", false);
+        world.step(5);
+        animator->setFloat(fmt::format("P{}", changed), 1);
+        world.step();
+        EXPECT_EQ(isIn("Moved"), changed == 129) << changed;
+        animator->setFloat(fmt::format("P{}", changed), 0);
+    }
+}
+
 TEST_F(Controller, FragmentsAddToTreesAndLayers)
 {
     Assets::addFile("animators/test/extra.yaml", R"(
@@ -127,6 +211,7 @@ layers:
                               {0.5f, 0, 0, 5},
                               {0, 7, 0, 20},
                               {0, 0, 0.25f, 5},
+                              {0, 0, 0.75f, 15},
                               {0, 0, -3, 0},
                               {0.5f, 0, 9, 15}}) {
         animator->setFloat("X", blend.x);

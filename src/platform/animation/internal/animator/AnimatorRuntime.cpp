@@ -62,6 +62,8 @@ void AnimatorRuntime::advanceStates(float deltaTime)
 {
     notifications.clear();
     for (LayerPlayer& layer : layers) layer.advance(deltaTime, parameters, notifications);
+    // Every layer has read what changed; from here on, clearing the triggers included, is news for the next pass.
+    parameters.forgetChanges();
     parameters.clearUsedTriggers();
 }
 

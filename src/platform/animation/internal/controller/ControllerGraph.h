@@ -26,9 +26,15 @@ struct State {
     int fullPathHash = 0;  ///< Of "Layer.State".
     int tagHash = 0;
     Motion motion;
+    /// What its motion's trees blend by (`blendParametersOf`). Without it the clips' shares are worked out again in
+    /// every pass.
+    std::optional<ParameterSet> blendParameters;
     bool loops = false;
     std::optional<int> speedParameter;
     std::vector<Transition> transitions;  ///< In order of priority.
+    /// What the conditions of its own transitions and of its layer's from any state read. Without it the transitions
+    /// are looked at in every pass.
+    std::optional<ParameterSet> watchedParameters;
     std::vector<std::shared_ptr<StateBehaviour>> behaviours;
     std::vector<ClipEvent> events;  ///< Timed in normalized time.
 };

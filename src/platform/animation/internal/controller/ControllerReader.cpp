@@ -140,6 +140,7 @@ void ControllerReader::readStates(Layer& layer, const LayerSources& sources)
         state.nameHash = AnimatorId::hashOf(state.name);
         state.fullPathHash = AnimatorId::hashOf(layer.name + "." + state.name);
         attempt([&] { readState(state, source); });
+        state.blendParameters = blendParametersOf(state.motion);
     }
 
     // A layer may be declared for fragments to fill, but always needs a state to be in.

@@ -49,6 +49,8 @@ void LayerPlayer::advance(float deltaTime, ParameterValues& parameters, std::vec
     if (request_) {
         carryOut(*request_, pass);
         request_.reset();
+        // Its transitions went unread in this pass, while the parameters' changes are forgotten after it.
+        quiet_ = false;
     } else if (const Transition* transition = chooseTransition(parameters)) {
         parameters.useTriggers(transition->conditions);
         Playback& entered = enter(transition->destination, transition->duration, parameters);
@@ -78,23 +80,38 @@ void LayerPlayer::carryOut(const StateRequest& request, Pass& pass)
     notify(Notification::Kind::enter, entered, pass);
 }
 
-const Transition* LayerPlayer::chooseTransition(const ParameterValues& parameters) const
+const Transition* LayerPlayer::chooseTransition(const ParameterValues& parameters)
 {
+    if (staysQuiet(parameters)) return nullptr;
+
+    quiet_ = false;
+    bool conditionsHold = false;
     const State* playing = newest().state;
     for (const Transition& transition : layer_->anyStateTransitions) {
         const bool restarts = &layer_->states[transition.destination] == playing;
-        if ((!restarts || transition.toSelf) && isDue(transition, parameters)) return &transition;
+        if ((!restarts || transition.toSelf) && isDue(transition, parameters, conditionsHold)) return &transition;
     }
     for (const Transition& transition : playing->transitions) {
-        if (isDue(transition, parameters)) return &transition;
+        if (isDue(transition, parameters, conditionsHold)) return &transition;
     }
+    // During a fade some conditions go unread, as only the transitions that interrupt may start.
+    quiet_ = !inTransition() && !conditionsHold;
     return nullptr;
 }
 
-bool LayerPlayer::isDue(const Transition& transition, const ParameterValues& parameters) const
+/// Conditions that did not hold go on not holding until a parameter that they read changes, and a transition whose
+/// conditions do not hold is not due, at any time.
+bool LayerPlayer::staysQuiet(const ParameterValues& parameters) const
+{
+    const std::optional<ParameterSet>& watched = newest().state->watchedParameters;
+    return quiet_ && watched && !parameters.changed().meets(*watched);
+}
+
+bool LayerPlayer::isDue(const Transition& transition, const ParameterValues& parameters, bool& conditionsHold) const
 {
     if (inTransition() && !transition.interrupts) return false;
     if (!parameters.satisfies(transition.conditions)) return false;
+    conditionsHold = true;
     if (!transition.exitTime) return true;
 
     // A looping state offers its exit once a cycle; an exit with no conditions must not be missed, though.
@@ -106,6 +123,7 @@ bool LayerPlayer::isDue(const Transition& transition, const ParameterValues& par
 
 Playback& LayerPlayer::enter(int state, float fadeDuration, const ParameterValues& parameters)
 {
+    quiet_ = false;
     Playback& playback = playbacks_[count_++];
     playback.state = &layer_->states[state];
     playback.serial = ++lastSerial_;
@@ -120,9 +138,13 @@ Playback& LayerPlayer::enter(int state, float fadeDuration, const ParameterValue
 
 void LayerPlayer::moveOn(Playback& playback, float deltaTime, const ParameterValues& parameters)
 {
+    // The shares were worked out in the last pass, or on entering in this one, and hold while nothing that the trees
+    // blend by has changed since: the parameters' changes are forgotten only after every layer has moved on.
     const State& state = *playback.state;
-    weighClips(state.motion, parameters, playback.clips);
-    playback.duration = blendedDuration(playback.clips);
+    if (!state.blendParameters || parameters.changed().meets(*state.blendParameters)) {
+        weighClips(state.motion, parameters, playback.clips);
+        playback.duration = blendedDuration(playback.clips);
+    }
 
     const double speed = state.speedParameter ? parameters[*state.speedParameter] : 1;
     playback.span = {playback.time(), playback.time() + speed * deltaTime / playback.duration, !playback.advanced};

@@ -77,8 +77,9 @@ private:
     static constexpr size_t mostPlaybacks = 4;
 
     void carryOut(const StateRequest& request, Pass& pass);
-    const Transition* chooseTransition(const ParameterValues& parameters) const;
-    bool isDue(const Transition& transition, const ParameterValues& parameters) const;
+    const Transition* chooseTransition(const ParameterValues& parameters);
+    bool staysQuiet(const ParameterValues& parameters) const;
+    bool isDue(const Transition& transition, const ParameterValues& parameters, bool& conditionsHold) const;
     Playback& enter(int state, float fadeDuration, const ParameterValues& parameters);
     void moveOn(Playback& playback, float deltaTime, const ParameterValues& parameters);
     void dropFadedOut(Pass& pass);
@@ -89,7 +90,9 @@ private:
 
     int index_;
     const Layer* layer_;
-    uint32_t count_ = 0;
+    uint16_t count_ = 0;
+    /// The conditions of no way out of the state held when its transitions were last looked at, in the last pass.
+    bool quiet_ = false;
     int lastSerial_ = 0;
     std::optional<StateRequest> request_;
     std::array<Playback, mostPlaybacks + 1> playbacks_;

@@ -81,6 +81,15 @@ CycleSpan WeightedClip::cyclesIn(const CycleSpan& stateSpan) const
     return {cycleAt(stateSpan.from), cycleAt(stateSpan.to), stateSpan.includesStart};
 }
 
+ParameterSet blendParametersOf(const Motion& motion)
+{
+    ParameterSet parameters;
+    if (motion.kind == Motion::Kind::blend1D || motion.kind == Motion::Kind::blend2D) parameters.add(motion.parameterX);
+    if (motion.kind == Motion::Kind::blend2D) parameters.add(motion.parameterY);
+    for (const Motion& child : motion.children) parameters.add(blendParametersOf(child));
+    return parameters;
+}
+
 void weighClips(const Motion& motion, const ParameterValues& parameters, std::vector<WeightedClip>& clips)
 {
     clips.clear();

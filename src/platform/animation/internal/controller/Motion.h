@@ -33,6 +33,9 @@ struct WeightedClip {
     CycleSpan cyclesIn(const CycleSpan& stateSpan) const;
 };
 
+/// The parameters that the trees of `motion` blend by, which alone change its clips' shares.
+ParameterSet blendParametersOf(const Motion& motion);
+
 /// Replaces `clips` with those that have a share of `motion` at these parameter values.
 void weighClips(const Motion& motion, const ParameterValues& parameters, std::vector<WeightedClip>& clips);
 

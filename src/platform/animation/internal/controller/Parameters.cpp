@@ -22,6 +22,11 @@ bool holds(const Condition& condition, double value)
 
 }
 
+void ParameterSet::add(std::span<const Condition> conditions)
+{
+    for (const Condition& condition : conditions) add(condition.parameter);
+}
+
 ParameterValues::ParameterValues(std::span<const Parameter> parameters)
     : parameters_(parameters), used_(parameters.size(), false)
 {
@@ -38,7 +43,10 @@ int ParameterValues::find(int hash) const
 
 void ParameterValues::set(int index, double value)
 {
-    if (std::isfinite(value)) values_[index] = value;
+    if (!std::isfinite(value)) return;
+    // Stored even when equal, as 0 may become -0; no comparison tells those apart.
+    if (value != values_[index]) changed_.add(index);
+    values_[index] = value;
 }
 
 void ParameterValues::damp(int index, float target, float dampTime, float deltaTime)
@@ -72,7 +80,7 @@ void ParameterValues::clearUsedTriggers()
     if (!anyUsed_) return;
 
     for (size_t index = 0; index < values_.size(); ++index) {
-        if (used_[index]) values_[index] = 0;
+        if (used_[index]) set(static_cast<int>(index), 0);
         used_[index] = false;
     }
     anyUsed_ = false;

@@ -43,6 +43,12 @@ void ControllerReader::readTransitions(Layer& layer, const LayerSources& sources
 
     sortByPriority(layer.anyStateTransitions);
     for (State& state : layer.states) sortByPriority(state.transitions);
+
+    for (State& state : layer.states) {
+        ParameterSet& watched = state.watchedParameters.emplace();
+        for (const Transition& transition : layer.anyStateTransitions) watched.add(transition.conditions);
+        for (const Transition& transition : state.transitions) watched.add(transition.conditions);
+    }
 }
 
 void ControllerReader::readStateTransitions(State& state, const YamlNode& node, const LayerSources& sources)
