@@ -180,15 +180,15 @@ public:
     bool adjustPlayerRotationAfterNoEnemiesFound = false;
 
     // Attack settings
-    float minDistanceToDraw = 0;  ///< Path metres within which a gun is drawn (upper bound); the gun attacks' range.
     float minDistanceToAim = 0;  ///< Path metres within which a drawn firearm aims: an upper bound.
     float minDistanceToShoot = 0;  ///< Path metres within which an aimed firearm fires: an upper bound.
     float minDistanceToEnemyUsingWeapons = 2;  ///< Metres from the enemy at which the walk stops, with firearms.
     float minDistanceToEnemyUsingPowers = 2;  ///< Metres from the enemy at which the walk stops, with powers.
-    float minDistanceToCloseCombat = 1.5f;  ///< Path metres within which a close-combat attack starts: an upper bound.
     float minDistanceToEnemyUsingCloseCombat = 1;  ///< Metres from the enemy at which the walk stops, in close combat.
     float minDistanceToMelee = 1.5f;  ///< Path metres within which a melee attack starts: an upper bound.
     float minDistanceToEnemyUsingMelee = 1.5f;  ///< Metres from the enemy at which the walk stops, with a melee weapon.
+    float minDistanceToDraw = 0;  ///< Path metres within which a gun is drawn (upper bound); the gun attacks' range.
+    float minDistanceToCloseCombat = 1.5f;  ///< Path metres within which a close-combat attack starts: an upper bound.
     float minDistanceToMeleeAtDistance = 4.1f;  ///< Metres: `minDistanceToMelee` for a melee attack at a distance.
     float minDistanceToEnemyUsingMeleeAtDistance = 4;  ///< Metres: the stop distance for a melee attack at a distance.
     float minDistanceToLookAtTarget = 6;  ///< Path metres below which the character turns to its target.
@@ -230,6 +230,10 @@ public:
     float originalRayCastPosition = 0;
     bool resetVerticalCameraRotationActive = false;
     bool onGroundCheck = false;
+    bool checkingIfTargetVisibleResult = false;
+    float currentTimeCheckingNoise = 0;
+    bool checkingThreatVisible = false;
+    bool checkingThreatNotVisible = false;
     float longDistance = 100000;
     float speedMultiplier = 1;
     float originalMinDistanceToDraw = 0;
@@ -243,8 +247,6 @@ public:
     // Perception state
     Ref<SceneObject> posibleThreat;
     bool possibleThreatDetected = false;
-    bool checkingThreatVisible = false;
-    bool checkingThreatNotVisible = false;
     bool threatInfoStored = false;
     float timeToCheckThreat = 0;
     float timeWithoutThreatFound = 0;
@@ -256,8 +258,6 @@ public:
     Ref<characterFactionManager> characterFactionToCheck;
     Ref<vehicleHUDManager> currentVehicleHUDManager;
     Ref<SceneObject> objectToCheck;
-    bool checkingIfTargetVisibleResult = false;
-    float currentTimeCheckingNoise = 0;
     Vec3 lastPositionBeforeRunningAwayFromPosition;
     float distanceFromRunningAwayPosition = 0;
 

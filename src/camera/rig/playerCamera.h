@@ -106,20 +106,87 @@ public:
         void findCentre();
     };
 
-    // ---- Links and life (lifecycle.cpp) ----
+    // ---- What every frame reads of a character's rig, first: a crowd's men each read it anew every frame ----
 
+    bool usedByAI = false;
+    typeOfCamera cameraType = typeOfCamera::free;  ///< Still locked during the glide back.
     Ref<Transform> playerCameraTransform;  ///< The root; this component's own transform when empty.
     Ref<Transform> pivotCameraTransform;
+    Ref<playerController> playerControllerManager;
+    Ref<playerInputManager> playerInput;
+    bool regularMovementOnBulletTime = false;  ///< Keeps its real speed in slow motion.
+    bool useUnscaledTimeOnBulletTime = false;
+    bool cameraCanBeUsed = false;
+    float currentDeltaTime = 0;
+    float currentScaleTime = 0;
+    float currentUpdateDeltaTime = 0;
+    float currentFixedUpdateDeltaTime = 0;
+    float currentLateUpdateDeltaTime = 0;
+    bool driving = false;
+    bool onGround = false;
+    bool zeroGravityModeOn = false;
+    bool playerNavMeshEnabled = false;  ///< Steered by point and click.
+    bool playerAiming = false;  ///< In either view.
+    float smoothBetweenState = 0;  ///< Fraction of the way covered in each physics step; 0 switches at once.
+    Shared<cameraStateInfo> currentState = makeShared<cameraStateInfo>();  ///< In force; glides to `lerpState`.
+    Shared<cameraStateInfo> lerpState;  ///< A copy of the state chosen last.
+    bool horizontalCameraLimitActiveOnGround = true;  ///< The state's pitch limits hold; otherwise 85 either way.
+    bool horizontalCameraLimitActiveOnAir = true;  ///< Otherwise the pitch is free in the air.
+    bool cameraCanRotate = true;
+    bool cameraRotationInputEnabled = true;
+    float currentVerticalRotationSpeed = 0;
+    float currentHorizontalRotationSpeed = 0;
+    Vec2 axisValues;  ///< The look axes, as read.
+    float horizontalInput = 0;  ///< These two are what turns the rig, whatever its source.
+    float verticalInput = 0;
+    float stickYawInput = 0;  ///< The part of `horizontalInput` that a stick holds: a speed, not a step.
+    /// x is the yaw still to turn by: the frames' steps add up until a physics step takes them. y is the pitch to have.
+    Vec2 lookAngle;
+    Vec2 playerLookAngle;  ///< The yaw and pitch steps in zero gravity.
+    Vec2 currentYLimits;
+    bool adjustPivotAngle = false;  ///< The pitch is on its way back inside the limits.
+    bool resetRotationLookAngleYActive = false;
+    bool previouslyAimingThirdPerson = false;
+    bool currentlyAimingThirdPerson = false;
+    bool isMoving = false;
+    bool usingAutoCameraRotation = false;  ///< Turning towards `navMeshCurrentLookPos` instead of by input.
+    Vec3 navMeshCurrentLookPos;  ///< A direction in the world.
+    bool useSmoothCameraRotation = false;  ///< Recentring, and turning in zero gravity, need it too.
+    bool useSmoothCameraRotationThirdPerson = false;
+    bool useSmoothCameraRotationFirstPerson = false;
+    float forwardRotationAngle = 0;
+    float targetForwardRotationAngle = 0;
+    Vec2 shotCameraNoise;
+    bool addNoiseToCamera = false;
+    bool cameraNoiseActive = false;
+    Shared<cameraNoiseState> currentCameraNoiseState;
+    Vec2 currentNoiseValues;
+    float tick = 0;  ///< How far along the noise the camera is.
+    bool useSmoothCameraFollow = false;  ///< On a spring, in third person.
+    float smoothCameraFollowSpeed = 0;  ///< These two are smoothing times in seconds.
+    float smoothCameraFollowSpeedOnAim = 0;
+    float smoothCameraFollowMaxDistance = 0;  ///< Metres behind beyond which the smoothing time is multiplied.
+    float smoothCameraFollowMaxDistanceSpeed = 0;  ///< Multiplies the time beyond that distance.
+    Ref<Transform> targetToFollow;
+    Vec3 cameraVelocity;
+    bool firstPersonActive = false;
+    bool lookingAtTarget = false;
+    Ref<Transform> targetToLook;  ///< The target's aim point, where it has one.
+    bool using2_5ViewActive = false;
+    Ref<Transform> lookDirectionTransform;  ///< Faces the side aimed at.
+    float lastTimeMoved = 0;
+    float lastTimeCameraRotated = 0;
+
+    // ---- Links and life (lifecycle.cpp) ----
+
     Ref<Transform> mainCameraTransform;  ///< Where the free camera is.
     Ref<Transform> mainCameraParent;  ///< Where a borrowed camera is hung.
     Ref<Camera> mainCamera;  ///< The one that renders. When empty, the scene's main camera is borrowed.
     List<Ref<Camera>> cameraList;
     Ref<SceneObject> playerControllerGameObject;
-    Ref<playerController> playerControllerManager;
     Ref<Collider> mainCollider;
 
     // Each of these may be left empty.
-    Ref<playerInputManager> playerInput;
     Ref<otherPowers> powersManager;
     Ref<playerWeaponsManager> weaponsManager;
     Ref<headBob> headBobManager;
@@ -133,19 +200,11 @@ public:
 
     cameraSettings settings;
     bool showDebugPrint = false;
-    bool regularMovementOnBulletTime = false;  ///< Keeps its real speed in slow motion.
-    bool useUnscaledTimeOnBulletTime = false;
 
-    bool cameraCanBeUsed = false;
     bool cameraActionsInputEnabled = true;  ///< Every `input...` operation but the change of view.
     bool mainCameraAssigned = false;
     bool scannerLocated = false;
     bool touchPlatform = false;
-    float currentDeltaTime = 0;
-    float currentScaleTime = 0;
-    float currentUpdateDeltaTime = 0;
-    float currentFixedUpdateDeltaTime = 0;
-    float currentLateUpdateDeltaTime = 0;
 
     Ref<Camera> getMainCamera();
     Ref<Transform> getCameraTransform() const { return mainCameraTransform; }
@@ -171,14 +230,9 @@ public:
     // ---- What the rig is told of its character ----
 
     bool dead = false;
-    bool driving = false;
-    bool onGround = false;
     bool crouching = false;
     bool characterRotatingToSurface = false;  ///< Look input is ignored meanwhile.
-    bool zeroGravityModeOn = false;
     bool freeFloatingModeOn = false;
-    bool playerNavMeshEnabled = false;  ///< Steered by point and click.
-    bool playerAiming = false;  ///< In either view.
     bool playerAimingPreviously = false;
     float lastTimeAiming = 0;  ///< When aiming last began or ended.
 
@@ -194,7 +248,6 @@ public:
 
     List<Shared<cameraStateInfo>> playerCameraStates;  ///< Of two with one name, the later counts.
     std::string currentStateName;  ///< As set in the scene, the state to start in.
-    float smoothBetweenState = 0;  ///< Fraction of the way covered in each physics step; 0 switches at once.
     bool useEventsOnCameraStateChange = false;
     List<Shared<cameraStateEventInfo>> cameraStateEventInfoList;
     bool ignoreMainCameraFovOnSetCameraState = false;
@@ -219,8 +272,6 @@ public:
     std::string defaultFullBodyAwarenessDualAimStateName = "Full Body Awareness Dual Aim";
     std::string defaultFullBodyAwarenessCrouchDualAimStateName = "Full Body Awareness Crouch Dual Aim";
 
-    Shared<cameraStateInfo> currentState = makeShared<cameraStateInfo>();  ///< In force; glides to `lerpState`.
-    Shared<cameraStateInfo> lerpState;  ///< A copy of the state chosen last.
     std::string defaultStateName;  ///< The state that the rig started in.
     Vec3 offsetInitialPosition;  ///< That state's camera offset.
     Vec3 cameraInitialPosition;  ///< Where the scene had put the camera.
@@ -258,8 +309,6 @@ public:
     float firstPersonHorizontalRotationSpeed = 5;
     float thirdPersonVerticalRotationSpeed = 5;
     float thirdPersonHorizontalRotationSpeed = 5;
-    bool horizontalCameraLimitActiveOnGround = true;  ///< The state's pitch limits hold; otherwise 85 either way.
-    bool horizontalCameraLimitActiveOnAir = true;  ///< Otherwise the pitch is free in the air.
     float AccelerometerUpdateInterval = 0.01f;  ///< Over the next one, the fraction by which the tilt is followed.
     float LowPassKernelWidthInSeconds = 0.001f;
     bool useEventOnMovingLockedCamera = false;
@@ -268,32 +317,12 @@ public:
     Event<> eventOnKeepMovingLockedCamera;
     Event<> eventOnStopMovingLockedCamera;
 
-    bool cameraCanRotate = true;
-    bool cameraRotationInputEnabled = true;
     bool ignoreHorizontalCameraRotationOnFBA = false;
     bool ignoreVerticalCameraRotationOnFBA = false;
-    float currentVerticalRotationSpeed = 0;
-    float currentHorizontalRotationSpeed = 0;
     float originalFirstPersonVerticalRotationSpeed = 0;
     float originalFirstPersonHorizontalRotationSpeed = 0;
     float originalThirdPersonVerticalRotationSpeed = 0;
     float originalThirdPersonHorizontalRotationSpeed = 0;
-    Vec2 axisValues;  ///< The look axes, as read.
-    float horizontalInput = 0;  ///< These two are what turns the rig, whatever its source.
-    float verticalInput = 0;
-    float stickYawInput = 0;  ///< The part of `horizontalInput` that a stick holds: a speed, not a step.
-    /// x is the yaw still to turn by: the frames' steps add up until a physics step takes them. y is the pitch to have.
-    Vec2 lookAngle;
-    Vec2 playerLookAngle;  ///< The yaw and pitch steps in zero gravity.
-    Vec2 currentYLimits;
-    bool adjustPivotAngle = false;  ///< The pitch is on its way back inside the limits.
-    bool resetRotationLookAngleYActive = false;
-    bool previouslyAimingThirdPerson = false;
-    bool currentlyAimingThirdPerson = false;
-    bool isMoving = false;
-    float lastTimeMoved = 0;
-    bool usingAutoCameraRotation = false;  ///< Turning towards `navMeshCurrentLookPos` instead of by input.
-    Vec3 navMeshCurrentLookPos;  ///< A direction in the world.
     float currentLockedCameraAngle = 0;  ///< Between the view and the target locked on.
     bool movingCameraState = false;
     bool movingCameraPrevioslyState = false;
@@ -329,9 +358,6 @@ public:
 
     // ---- Turning the rig (rotation.cpp) ----
 
-    bool useSmoothCameraRotation = false;  ///< Recentring, and turning in zero gravity, need it too.
-    bool useSmoothCameraRotationThirdPerson = false;
-    bool useSmoothCameraRotationFirstPerson = false;
     float smoothCameraRotationSpeedVerticalThirdPerson = 10;  ///< These four are fractions a second.
     float smoothCameraRotationSpeedHorizontalThirdPerson = 10;
     float smoothCameraRotationSpeedVerticalFirstPerson = 10;
@@ -353,12 +379,9 @@ public:
     Quat currentPivotRotation;
     Quat currentCameraRotation;  ///< The smoothed step in zero gravity.
     float currentCameraUpRotation = 0;  ///< The smoothed yaw step.
-    float lastTimeCameraRotated = 0;
     bool resetingCameraActive = false;
     bool resetVerticalCameraRotationActive = false;
     float lastTimeInputUsedWhenLookInPlayerDirectionActive = 0;
-    float forwardRotationAngle = 0;
-    float targetForwardRotationAngle = 0;
     Quat currentForwardRotation;
 
     void setPlayerCameraTransformRotation(Quat rotation);
@@ -382,12 +405,6 @@ public:
     List<Shared<cameraNoiseState>> cameraNoiseStateList;
 
     std::string currentCameraShakeStateName;
-    Vec2 shotCameraNoise;
-    bool addNoiseToCamera = false;
-    bool cameraNoiseActive = false;
-    Shared<cameraNoiseState> currentCameraNoiseState;
-    Vec2 currentNoiseValues;
-    float tick = 0;  ///< How far along the noise the camera is.
 
     void setShakeCameraState(bool state, std::string_view stateName) override;
     void setShakingCameraActiveState(bool state);
@@ -412,17 +429,10 @@ public:
     // ---- Following the character (following.cpp) ----
 
     Ref<Transform> hipsTransform;  ///< Followed while the character is a ragdoll.
-    bool useSmoothCameraFollow = false;  ///< On a spring, in third person.
-    float smoothCameraFollowSpeed = 0;  ///< These two are smoothing times in seconds.
-    float smoothCameraFollowSpeedOnAim = 0;
-    float smoothCameraFollowMaxDistance = 0;  ///< Metres behind beyond which the smoothing time is multiplied.
-    float smoothCameraFollowMaxDistanceSpeed = 0;  ///< Multiplies the time beyond that distance.
     bool ignorePlayerRotationToCameraOnFBA = false;
     bool useHeadColliderOnFBA = false;
     Ref<Collider> headColliderOnFBA;
 
-    Ref<Transform> targetToFollow;
-    Vec3 cameraVelocity;
     bool originalUseSmoothCameraFollowValue = false;
     float originalSmoothCameraFollowSpeed = 0;
     bool smoothFollow = false;  ///< With the hips.
@@ -530,7 +540,6 @@ public:
 
     // ---- First person, third person and full-body awareness (views.cpp) ----
 
-    bool firstPersonActive = false;
     bool fullBodyAwarenessEnabled = false;  ///< It takes the place of first person as the second view.
     bool fullBodyAwarenessActive = false;
     bool changeCameraViewEnabled = true;
@@ -736,8 +745,6 @@ public:
     float timeToStopAimAssistLockedCamera = 0;  ///< The same while aiming under a locked camera.
     bool activateStrafeModeIfNoTargetsToLookFound = false;
 
-    bool lookingAtTarget = false;
-    Ref<Transform> targetToLook;  ///< The target's aim point, where it has one.
     Vec3 lookTargetPosition;
     bool lookintAtTargetByInput = false;
     float lastTimeAimAsisst = 0;
@@ -856,7 +863,6 @@ public:
 
     // ---- Handing the character between player and AI (control.cpp) ----
 
-    bool usedByAI = false;
     bool setNewCharacterAlwaysInThirdPerson = false;
     bool setNewCharacterAlwaysInFirstPerson = false;
     bool setNewCharacterAlwaysInPreviousCharacterView = false;  ///< Holds over the two above.
@@ -894,7 +900,6 @@ public:
     Ref<Transform> lockedCameraPosition;  ///< Under the axis; the rendering camera hangs from it.
     Ref<Transform> auxLockedCameraAxis;  ///< A spare under the pivot.
 
-    typeOfCamera cameraType = typeOfCamera::free;  ///< Still locked during the glide back.
     bool cameraCurrentlyLocked = false;
     Shared<cameraAxis> currentLockedCameraAxisInfo;
     Shared<cameraAxis> previousLockedCameraAxisInfo;  ///< The camera whose entry was completed last; none while free.
@@ -932,7 +937,6 @@ public:
 
     // ---- The 2.5D side view and its limits (locked/sideView.cpp) ----
 
-    bool using2_5ViewActive = false;
     bool moveInXAxisOn2_5d = false;  ///< The player's line runs along x; otherwise along z.
     Vec3 originalLockedCameraPivotPosition;  ///< A point of that line.
     Vec3 customOriginalLockedCameraPivotPosition;  ///< The same for an AI.
@@ -1041,7 +1045,6 @@ public:
     Ref<Transform> lookCameraPivot;
     Ref<Transform> lookCameraDirection;  ///< The aim point.
     Ref<Transform> clampAimDirectionTransform;  ///< Beside it: the same, snapped to a few directions.
-    Ref<Transform> lookDirectionTransform;  ///< Faces the side aimed at.
     LayerMask layerToCheckPossibleTargetsBelowCursor;
     float minDistanceToCenterClampAim = 1.2f;  ///< Nearer the middle, a snapped aim stays level.
 

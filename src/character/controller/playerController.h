@@ -53,6 +53,69 @@ public:
         Static_Idle,
     };
 
+    // ---- What every frame's update reads, first: a crowd's men each read it anew every frame ----
+
+    bool regularMovementOnBulletTime = false;  ///< Keep the usual pace during slow motion.
+    float currentDeltaTime = 0;
+    float currentUpdateDeltaTime = 0;
+    bool usedByAI = false;
+    bool canMove = true;
+    bool inputCanBeUsed = false;  ///< `canUseInput` as of this frame.
+    bool playerNavMeshEnabled = false;  ///< The player's character, steered by navigation.
+    bool playerUsingInput = false;
+    bool lookAlwaysInCameraDirection = false;
+    bool lookInCameraDirectionIfLookingAtTarget = false;
+    bool lookInCameraDirectionOnCrouchState = false;  ///< Also while crouching with weapons out.
+    bool lookInCameraDirectionOnFreeFire = true;
+    bool disableLookAlwaysInCameraDirectionIfIncreaseWalkSpeedActive = false;  ///< Sprinting suspends the strafe.
+    bool strafeModeActive = false;
+    bool previousStrafeModeActive = false;
+    bool lookInCameraDirectionActive = false;
+    bool lookInCameraDirectionOnFreeFireActive = false;
+    bool ignoreLookInCameraDirectionOnFreeFireActive = false;
+    bool disableStrafeModeExternallyIfIncreaseWalkSpeedActive = false;
+    bool currentStrafeModeExternallyActive = false;
+    bool originalLookAlwaysInCameraDirection = false;
+    float walkSpeed = 1;  ///< 0 to 1: the length of the move at full stick. 0.5 walks, 1 runs.
+    bool useEventsOnWalk = false;
+    bool useEventsOnRun = false;  ///< These two are about a `walkSpeed` above 0.5, not about the sprint.
+    bool sprintEnabled = true;
+    bool running = false;
+    bool playeCurrentlyUsingInput = false;  ///< As the walk and run events last told it.
+    bool crouching = false;
+    bool playerOnGround = false;
+    bool enabledDoubleJump = false;
+    bool doubleJump = false;  ///< A jump is asked for, in the next step in the air.
+    bool jump = false;  ///< From take-off until the ground is found again.
+    float lastJumpTime = 0;
+    float lastDoubleJumpTime = 0;
+    bool holdJumpSlowDownFallEnabled = true;
+    float gravityForcePausedTime = 1;
+    bool gravityForcePaused = false;
+    bool unPauseGravityForceActive = false;
+    float lastTimeGravityForcePaused = 0;
+    float waitTimeToSlowDown = 0;  ///< Game time from which the fall may be slowed.
+    bool useRootMotionActive = true;  ///< Otherwise the `noRoot...` speeds apply.
+    bool deactivateRootMotionOnStrafeActiveOnLockedView = false;
+    bool fullBodyAwarenessActive = false;
+    bool lockedCameraActive = false;
+    bool useRelativeMovementToLockedCamera = false;
+    bool playerIsAiming = false;
+    bool playerUsingWeapons = false;
+    bool closeCombatAttackInProcess = false;
+    bool gravityPowerActive = false;  ///< The gravity component is moving the body.
+    bool driving = false;
+    bool jetPackEquiped = false;
+    bool flyModeActive = false;
+    bool swimModeActive = false;
+    bool aimingInFirstPerson = false;
+    bool aimingInThirdPerson = false;
+    bool usingFreeFireMode = false;  ///< Firing without the aiming camera.
+    bool checkToKeepWeaponAfterAimingWeaponFromShooting = false;
+    bool ignoreStrafeStateOnAirEnabled = true;
+    Vec2 rawAxisValues;
+    Ref<cameraControllerManager> playerCameraManager;
+
     // ---- Links ----
 
     // Required
@@ -62,7 +125,6 @@ public:
     Ref<Animator> animator;
     Ref<playerInputManager> playerInput;
     Ref<SceneObject> playerCameraGameObject;
-    Ref<cameraControllerManager> playerCameraManager;
     Ref<Transform> mainCameraTransform;  ///< The camera that renders.
     Ref<footStepManager> stepManager;
     Ref<healthManagement> healthManager;
@@ -98,15 +160,12 @@ public:
     // ---- Identity, life and time ----
 
     int playerID = 0;
-    bool regularMovementOnBulletTime = false;  ///< Keep the usual pace during slow motion.
     bool showDebugPrint = false;
 
     bool isDead = false;
     float lastTimeResurrect = 0;
     bool canRagdollMove = true;  ///< False while the ragdoll holds the body.
     bool ragdollCurrentlyActive = false;
-    float currentDeltaTime = 0;
-    float currentUpdateDeltaTime = 0;
     float currentFixedUpdateDeltaTime = 0;
 
     int getPlayerID() const { return playerID; }
@@ -129,16 +188,12 @@ public:
 
     // ---- Who is in control (control.cpp) ----
 
-    bool usedByAI = false;
     Ref<SceneObject> AIElements;  ///< The parts that only an AI needs.
 
-    bool canMove = true;
     bool canMoveAI = true;
     bool moveIputPaused = false;
     bool playerActionsInputEnabled = true;
-    bool inputCanBeUsed = false;  ///< `canUseInput` as of this frame.
     bool characterControlOverrideActive = false;  ///< An AI character that the player has taken over.
-    bool playerNavMeshEnabled = false;  ///< The player's character, steered by navigation.
     bool AIStrafeModeActive = false;
     bool AIEnableInputMovementOnStrafe = false;
     bool visibleToAI = true;
@@ -196,14 +251,12 @@ public:
     LayerMask obstacleDetectionToAvoidMovementLayermask;
 
     Vec2 axisValues;
-    Vec2 rawAxisValues;
     float horizontalInput = 0;
     float verticalInput = 0;
     Vec3 moveInput;  ///< In the world, scaled by `walkSpeed`.
     Vec3 currentMoveInput;  ///< `moveInput`, at most 1 long, and zero before an obstacle.
     Vec3 navMeshMoveInput;
     Vec3 lockedCameraMoveInput;
-    bool playerUsingInput = false;
     bool isMoving = false;
     bool movementInputIgnoredOnAimActive = false;
     bool obstacleToAvoidMovementFound = false;
@@ -303,32 +356,18 @@ public:
 
     // ---- Strafing: facing where the camera looks (strafing.cpp) ----
 
-    bool lookAlwaysInCameraDirection = false;
-    bool lookInCameraDirectionIfLookingAtTarget = false;
     bool lookOnlyIfMoving = false;
-    bool lookInCameraDirectionOnCrouchState = false;  ///< Also while crouching with weapons out.
-    bool lookInCameraDirectionOnFreeFire = true;
-    bool ignoreStrafeStateOnAirEnabled = true;
-    bool disableLookAlwaysInCameraDirectionIfIncreaseWalkSpeedActive = false;  ///< Sprinting suspends the strafe.
     bool rotateDirectlyTowardCameraOnStrafe = false;  ///< Without the turning animation.
 
-    bool strafeModeActive = false;
-    bool previousStrafeModeActive = false;
     bool strafeModeActivatedExternally = false;
     bool lookInCameraDirection = false;  ///< An AI's wish.
-    bool lookInCameraDirectionActive = false;
-    bool lookInCameraDirectionOnFreeFireActive = false;
     bool ignoreLookInCameraDirection = false;
-    bool ignoreLookInCameraDirectionOnFreeFireActive = false;
     bool ignoreCameraDirectionOnStrafeMovement = false;
     bool ignoreStrafeModeInputCheckActive = false;
-    bool disableStrafeModeExternallyIfIncreaseWalkSpeedActive = false;
-    bool currentStrafeModeExternallyActive = false;
     bool rotateInCameraDirectionOnAirOnExternalActionActive = false;
     bool pausePlayerRotateToCameraDirectionOnFirstPersonActive = false;
     bool lookCameraDirectionInFBAIsCurrentlyActive = false;  ///< The camera rig is to turn the body.
     bool headTrackCanBeUsed = true;
-    bool originalLookAlwaysInCameraDirection = false;
     bool originalLookOnlyIfMoving = false;
 
     bool isStrafeModeActive() const { return strafeModeActive; }
@@ -364,20 +403,16 @@ public:
 
     // ---- Walking and sprinting (running.cpp). Here "run" and `running` mean the sprint. ----
 
-    float walkSpeed = 1;  ///< 0 to 1: the length of the move at full stick. 0.5 walks, 1 runs.
     std::string walkRunTip = "Set 'Sprint Enabled' field to false and change 'Walk Speed' to 0.5 to start the game "
                              "walking and toggle to run. Or set 'Increase Walk Speed Value' to 0.5 to vice versa.";
     bool increaseWalkSpeedEnabled = false;
     float increaseWalkSpeedValue = 1;
     bool holdButtonToKeepIncreasedWalkSpeed = false;  ///< Otherwise each press toggles it.
-    bool useEventsOnWalk = false;
     Event<> eventOnWalkStart;
     Event<> eventOnWalkEnd;
-    bool useEventsOnRun = false;  ///< These two are about a `walkSpeed` above 0.5, not about the sprint.
     Event<> eventOnRunStart;
     Event<> eventOnRunEnd;
 
-    bool sprintEnabled = true;
     bool canRunThirdPersonActive = true;
     bool runOnCrouchEnabled = true;
     bool changeCameraFovOnSprint = true;
@@ -392,7 +427,6 @@ public:
     Event<> eventOnStartSprint;
     Event<> eventOnStopSprint;
 
-    bool running = false;
     bool sprintCanBeUsed = true;
     bool runInputPaused = false;
     float runButtonPressedTimer = 0;  ///< Seconds for which the button has been held.
@@ -400,7 +434,6 @@ public:
     float lastTimeMovingOnRun = 0;
     bool increaseWalkSpeedActive = false;
     bool toggleWalkRunState = false;
-    bool playeCurrentlyUsingInput = false;  ///< As the walk and run events last told it.
     float previousWalkSpeedValue = 1;
     float originalWalkSpeedValue = 0;
     bool originalSprintEnabledValue = false;
@@ -470,7 +503,6 @@ public:
     Event<> eventOnCrouchSlidingThirdPersonStart;
     Event<> eventOnCrouchSlidingThirdPersonEnd;
 
-    bool crouching = false;
     bool crouchingOnAir = false;
     bool crouchInputPaused = false;
     bool disableCrouchState = false;  ///< Stand up on landing.
@@ -539,7 +571,6 @@ public:
     float maxStairInclination = 10;
     bool checkForStairAdherenceSystem = false;  ///< Let a `stairAdherenceSystem` on the stairs give other limits.
 
-    bool playerOnGround = false;
     bool previouslyOnGround = false;
     bool onGroundChecked = false;  ///< The landing has been handled, and the next leaving of the ground has not.
     Ref<Transform> currentSurfaceBelowPlayer;
@@ -591,7 +622,6 @@ public:
     float jumpPower = 12;  ///< Upward speed at take-off, m/s.
     float readyToJumpTime = 0.25f;  ///< Seconds on the ground before the next jump.
     bool ignoreAnimatorGroundStateOnJumpCheck = false;  ///< Do not wait for the animator's "Grounded" state.
-    bool enabledDoubleJump = false;
     int maxNumberJumpsInAir = 0;  ///< Jumps after leaving the ground, with `enabledDoubleJump`.
     float readyToDoubleJumpTime = 0.2f;  ///< Least seconds after one jump before a jump in the air.
     bool useNewDoubleJumpPower = false;
@@ -612,12 +642,8 @@ public:
     bool canJumpActive = true;
     bool jumpInputPaused = false;
     bool jumpInput = false;  ///< A jump is asked for, in the next step on the ground.
-    bool doubleJump = false;  ///< A jump is asked for, in the next step in the air.
-    bool jump = false;  ///< From take-off until the ground is found again.
     bool jumpActivatedByInput = false;
     int jumpsAmount = 0;  ///< Jumps in the air since the last landing.
-    float lastJumpTime = 0;
-    float lastDoubleJumpTime = 0;
     bool jumpButtonHoldActive = false;
     float lastTimeJumpButtonHoldActive = 0;
     float halfJumpPower = 0;  ///< Rising faster than this, the character does not look for the ground.
@@ -651,7 +677,6 @@ public:
     float gravityMultiplier = 2;  ///< The part beyond 1 is divided by the body's mass.
     bool useMaxFallSpeed = false;
     float maxFallSpeed = 0;  ///< Fastest fall, m/s along the character's down, with `useMaxFallSpeed`.
-    bool holdJumpSlowDownFallEnabled = true;
     float slowDownGravityMultiplier = 0;
     float airSpeed = 6;  ///< Horizontal speed at full stick.
     float airControl = 2;  ///< How quickly that speed is reached: the share of the difference each second.
@@ -665,7 +690,6 @@ public:
     float airDashColdDown = 0.5f;
     bool resetGravityForceOnDash = false;  ///< Stop dead first.
     bool pauseGravityForce = false;
-    float gravityForcePausedTime = 1;
     bool useDashLimit = false;
     int dashLimit = 0;
     bool changeCameraFovOnDash = false;
@@ -677,15 +701,11 @@ public:
 
     Vec3 currentNormal{0, 1, 0};  ///< Against gravity.
     float currentGravityMultiplier = 0;  ///< What `gravityMultiplier` returns to after a slowed fall.
-    bool gravityForcePaused = false;
-    bool unPauseGravityForceActive = false;
-    float lastTimeGravityForcePaused = 0;
     bool pauseAllPlayerDownForces = false;  ///< No gravity, and no ground check.
     bool pauseCameraShakeFromGravityActive = false;
     bool slowingFall = false;
     bool slowingFallInput = false;
     bool slowFallExternallyActive = false;
-    float waitTimeToSlowDown = 0;  ///< Game time from which the fall may be slowed.
     bool useMaxFallSpeedExternallyActive = false;
     float customMaxFallSpeedExternally = 0;
     bool ignoreInputOnAirControlActive = false;
@@ -823,7 +843,6 @@ public:
 
     // ---- Speed on the ground, with the animator (rootMotion.cpp) ----
 
-    bool useRootMotionActive = true;  ///< Otherwise the `noRoot...` speeds apply.
     float moveSpeedMultiplier = 1;  ///< Scales the root motion.
     float animSpeedMultiplier = 1;  ///< The animator's speed while moving on the ground.
     bool overrideAnimationSpeedActive = false;  ///< That speed at all times.
@@ -842,7 +861,6 @@ public:
     bool rootMotionCurrentlyActive = false;
     bool applyRootMotionAlwaysActive = false;
     bool applyAnimatorVelocityWithoutMoving = false;
-    bool deactivateRootMotionOnStrafeActiveOnLockedView = false;
     bool checkingDisableRootMotionTemporaly = false;
     bool rootMotionDisabledTemporaly = false;
     float lastTimeRootMotionDisabledTemporaly = 0;
@@ -1155,11 +1173,8 @@ public:
     bool crouchVerticalInput2_5dEnabled = false;  ///< Down crouches and up stands.
 
     bool firstPersonActive = false;
-    bool fullBodyAwarenessActive = false;
-    bool lockedCameraActive = false;
     Ref<Transform> currentLockedCameraTransform;
     bool tankModeCurrentlyEnabled = false;
-    bool useRelativeMovementToLockedCamera = false;
     bool playerCanMoveOnAimInTankMode = false;
     bool checkCameraDirectionFromLockedToFree = false;  ///< Moving by the last locked camera until the stick is let go.
     bool inputNotPressed = false;
@@ -1239,22 +1254,14 @@ public:
 
     // ---- Aiming, weapons, powers and combat (activities.cpp) ----
 
-    bool playerIsAiming = false;
-    bool aimingInFirstPerson = false;
-    bool aimingInThirdPerson = false;
-    bool usingFreeFireMode = false;  ///< Firing without the aiming camera.
-    bool checkToKeepWeaponAfterAimingWeaponFromShooting = false;
     float lastTimeCheckToKeepWeapon = 0;
     float lastTimeFiring = 0;
-    bool playerUsingWeapons = false;
     bool playerUsingMeleeWeapons = false;
     bool playerMeleeWeaponThrown = false;
     bool usingCloseCombatActive = false;
-    bool closeCombatAttackInProcess = false;
     bool usingPowers = false;
     bool aimingPowers = false;
     bool usingAbilityActive = false;
-    bool gravityPowerActive = false;  ///< The gravity component is moving the body.
     bool choosingGravityDirection = false;
 
     /// In whichever view the camera rig is.
@@ -1298,7 +1305,6 @@ public:
     bool canGetOnVehicles = false;
     bool canDrive = false;
 
-    bool driving = false;
     bool drivingRemotely = false;
     bool overridingElement = false;  ///< Steering some other object from afar.
     Ref<SceneObject> currentVehicle;
@@ -1365,11 +1371,8 @@ public:
     bool useExternalControllerBehaviorPaused = false;
     Ref<customCharacterControllerBase> currentCustomCharacterControllerBase;
     bool customCharacterControllerActive = false;
-    bool jetPackEquiped = false;
     bool usingJetpack = false;
-    bool flyModeActive = false;
     bool enableExternalForceOnFlyMode = false;
-    bool swimModeActive = false;
     bool enableExternalForceOnSwimMode = false;
     bool freeClimbActive = false;
     bool wallRunningActive = false;

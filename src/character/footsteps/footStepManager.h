@@ -68,7 +68,20 @@ public:
     };
 
     // Steps and their sounds
+    // First, what every frame reads, of this topic and others: a crowd's men each read it anew every frame.
     bool stepsEnabled = true;
+    bool footStepPaused = false;  ///< Stops only the timed steps.
+    bool usingAnimator = true;
+    bool wallRunningActive = false;
+    bool wallRunningOnRightSide = false;
+    bool currentFootStepStateAssigned = false;  ///< No state is current before the first one applied.
+    bool useFootPrints = false;
+    bool removeFootPrintsInTime = false;  ///< All together, so long after the first.
+    bool usePoolingSystemEnabled = true;
+    bool footPrintsNotEmpty = false;
+    Ref<playerController> playerManager;
+    Vec3 raycastDirection = Vec3::down;  ///< Of the timed steps' and the prints' rays: down, or to a wall run's side.
+
     bool soundsEnabled = false;
     footStepType typeOfFootStep = footStepType::triggers;
     LayerMask layer;  ///< What counts as ground.
@@ -84,8 +97,6 @@ public:
     std::string defaultGroundFootStepState = "Walking";
 
     // Prints and dust. Pooled ones must return to the pool by themselves: only the others are capped and timed.
-    bool usePoolingSystemEnabled = true;
-    bool useFootPrints = false;
     Ref<SceneObject> rightFootPrint;
     Ref<SceneObject> leftFootPrint;
     bool useFootPrintsFromStates = false;  ///< A surface's own prints come first.
@@ -93,7 +104,6 @@ public:
     float distanceBetweenPrintsInFisrtPerson = 0;  ///< To either side of the character.
     bool useFootPrintMaxAmount = false;
     int footPrintMaxAmount = 0;  ///< Footprints lying at once, with `useFootPrintMaxAmount`; beyond it the oldest go.
-    bool removeFootPrintsInTime = false;  ///< All together, so long after the first.
     float timeToRemoveFootPrints = 0;
     bool vanishFootPrints = false;
     float vanishSpeed = 0;
@@ -108,7 +118,6 @@ public:
     std::string mainNoiseMeshManagerName = "Noise Mesh Manager";
 
     // The character
-    Ref<playerController> playerManager;
     Ref<SceneObject> leftFoot;
     Ref<SceneObject> rightFoot;
     Ref<footStep> leftFootStep;
@@ -118,19 +127,13 @@ public:
     Ref<AudioSource> cameraAudioSource;  ///< For timed steps.
 
     // State
-    bool usingAnimator = true;
-    bool footStepPaused = false;  ///< Stops only the timed steps.
-    bool wallRunningActive = false;
-    bool wallRunningOnRightSide = false;
     bool delayToNewStateActive = false;
     bool footStepsCanBePlayed = false;  ///< Set once the first second of play is over.
     float lastFootstepTime = 0;
     Shared<footStepState> currentFootStepState;
-    bool currentFootStepStateAssigned = false;  ///< No state is current before the first one applied.
     Vec2 newVolumeRange;  ///< The feet's range from the last state applied.
     Vec2 currentVolumeRange;  ///< The range of the last timed step, and the volume drawn from it.
     float currentVolumeValue = 0;
-    Vec3 raycastDirection = Vec3::down;  ///< Of the timed steps' and the prints' rays: down, or to a wall run's side.
     Ref<SceneObject> currentSurface;
     // The ground of the last lookup, and what was found on it when it changed
     Ref<SceneObject> currentObjectBelowPlayer;
@@ -144,7 +147,6 @@ public:
     int poolSoundIndex = -1;
     // Prints lying about, the oldest first, and the time since the first of them
     List<Ref<SceneObject>> footPrints;
-    bool footPrintsNotEmpty = false;
     float destroyFootPrintsTimer = 0;
     Ref<Transform> footPrintsParent;
     bool usingCenterSideToLeft = false;  ///< Which side the last print of a timed step was on.

@@ -95,6 +95,20 @@ public:
         bool operator==(const receivedProjectile&) const = default;
     };
 
+    // ---- What every frame reads, first: a crowd's men each read it anew every frame ----
+
+    bool dead = false;
+    bool initialized = false;
+    bool damageFromAttackersReceived = false;
+    bool useShield = false;
+    bool regenerateHealth = false;
+    bool constantRegenerate = false;  ///< Otherwise in steps.
+    bool resurrectAfterDelayEnabled = false;
+    bool pauseResurrectAfterDelay = false;
+    float lastDamageTime = 0;
+    float regenerateTime = 0;  ///< Seconds without damage before it begins, and between steps.
+    Ref<shieldSystem> mainShieldSystem;
+
     // ---- Taking damage and dying (damage.cpp) ----
 
     float healthAmount = 100;  ///< Health points now, and at the start.
@@ -128,13 +142,10 @@ public:
     float delayInExtraDeadFunctions = 0;
     Event<> extraDeadFunctionCall;
 
-    bool dead = false;
     float lastTimeDead = 0;
-    float lastDamageTime = 0;
     bool receivingDamageAfterDeath = false;
     float currentCriticalDamageProbability = 0;  ///< The last roll; exactly 1 marks a critical hit.
     List<receivedProjectile> damageFromAttackersReceivedList;
-    bool damageFromAttackersReceived = false;
     bool driving = false;
     bool drivingRemotely = false;
     float originalGeneralDamageMultiplier = 0;
@@ -182,8 +193,7 @@ public:
 
     // ---- Shield and block (health.cpp) ----
 
-    bool useShield = false;
-    Ref<shieldSystem> mainShieldSystem;
+    // `useShield` and `mainShieldSystem` lie at the front, with what every frame reads.
     bool useEventOnDamageShield = false;
     Event<> eventOnDamageShield;
     bool useEventOnDamageShieldWithAttacker = false;
@@ -233,10 +243,8 @@ public:
 
     // ---- Healing (healing.cpp) ----
 
-    bool regenerateHealth = false;
-    bool constantRegenerate = false;  ///< Otherwise in steps.
     float regenerateSpeed = 0;  ///< Points a second.
-    float regenerateTime = 0;  ///< Seconds without damage before it begins, and between steps.
+    // `regenerateHealth`, `constantRegenerate` and `regenerateTime` lie at the front, with what every frame reads.
     float regenerateAmount = 0;  ///< Points a step.
     bool useEventOnHealthValueList = false;
     List<Shared<eventOnHealthValue>> eventOnHealthValueList;
@@ -245,7 +253,6 @@ public:
 
     float auxHealthAmount = 0;  ///< The health with what pickups have promised to add.
     float lastIncreaseMaxHealthAmount = 0;
-    bool initialized = false;
 
     /// Heals, and shows the number.
     void getHealth(float amount);
@@ -369,10 +376,8 @@ public:
     // ---- Damage on request, and resurrection (requests.cpp) ----
 
     Event<> resurrectFunctionCall;
-    bool resurrectAfterDelayEnabled = false;
     float resurrectDelay = 0;  ///< Seconds after death.
     Event<> eventToResurrectAfterDelay;  ///< Fires every frame until a listener has brought the object back.
-    bool pauseResurrectAfterDelay = false;
     Ref<Transform> debugDamageSourceTransform;
 
     /// Past the shield.

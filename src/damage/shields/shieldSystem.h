@@ -11,8 +11,10 @@ class playerStatsSystem;
 /// beside it switches it on, offers it each hit and drives its regeneration.
 class shieldSystem : public Component {
 public:
-    // Points
+    // Points. With `dead` and `lastShieldDamageTime`, what its health's every frame reads, at the front.
     bool useShield = false;  ///< Set by the health.
+    bool dead = false;
+    float lastShieldDamageTime = 0;
     float maxShieldAmount = 0;  ///< At 0, it becomes what `shieldAmount` is at start-up.
     float shieldAmount = 100;  ///< Shield points at the start.
     bool regenerateShield = false;
@@ -53,9 +55,7 @@ public:
 
     // State
     float auxShieldAmount = 0;  ///< The points with what pickups have promised to add.
-    float lastShieldDamageTime = 0;
     bool shieldPreviouslyDestroyed = false;  ///< Whether it was at exactly 0 before the last gain.
-    bool dead = false;
     bool originalUseShield = false;
     bool hasShieldSlider = false;  ///< Its own, or a floating bar.
     bool hasPlayerStatsManager = false;

@@ -19,9 +19,35 @@ class zeroGravityRoomSystem;
 /// turns it to stand on the surface that it meets. Switching the power off turns it back to regular gravity.
 class gravitySystem : public gravityObjectManager {
 public:
-    // ---- Links ----
+    // ---- What every frame reads, first: a crowd's men each read it anew every frame ----
 
     Ref<playerController> playerControllerManager;
+    bool usedByAI = false;
+    bool onGround = false;
+    bool gravityPowerActive = false;  ///< The normal is not the regular one, or the power is in use.
+    bool zeroGravityModeOn = false;
+    bool freeFloatingModeOn = false;
+    bool arrowLocated = false;
+    bool cursorLocated = false;
+    bool lifting = false;
+    bool searchingSurface = false;
+    bool searchingNewSurfaceBelow = false;  ///< The search is a fast fall's.
+    bool choosingDirection = false;
+    bool powerActivated = false;  ///< Lifting, hovering or flying.
+    bool rotating = false;
+    bool recalculatingSurface = false;  ///< The normal follows the surface.
+    bool circumnavigableSurfaceFound = false;
+    bool playerIsChildOfParentActive = false;
+    bool updateCurrentNormalByExternalTransformActive = false;
+    bool ignoreRecalculateSurface = false;
+    bool circumnavigateCurrentSurfaceActive = false;  ///< Also in regular gravity.
+    bool checkCircumnavigateSurfaceOnZeroGravity = true;
+    bool checkSurfaceBelowOnRegularState = false;  ///< Also ride moving objects in regular gravity.
+    Ref<Transform> currentSurfaceBelowPlayer;
+    Ref<Transform> previousSurfaceBelowPlayer;
+
+    // ---- Links ----
+
     Ref<otherPowers> powers;
     Ref<playerInputManager> playerInput;
     Ref<playerWeaponsManager> weaponsManager;
@@ -42,13 +68,10 @@ public:
     bool usePlayerRotation = false;  ///< Take the first normal from how the character was placed...
     bool adjustRotationToSurfaceFound = false;  ///< ...or from the surface under its feet.
     Vec3 newGravityToStart;
-    bool usedByAI = false;
     bool showGizmo = false;
 
     Vec3 currentNormal{0, 1, 0};
     Vec3 currentRotatingNormal;  ///< The normal being turned to, or else the current one.
-    bool gravityPowerActive = false;  ///< The normal is not the regular one, or the power is in use.
-    bool onGround = false;
     bool dead = false;
     bool firstPersonView = false;
     float normalGravityMultiplier = 0;  ///< The controller's, as the designer gave it.
@@ -92,9 +115,7 @@ public:
     Ref<SceneObject> cursor;  ///< Shown while the player chooses a direction.
 
     Color originalPowerColor;
-    bool arrowLocated = false;
     bool gravityArrowCurrentlyActive = false;
-    bool cursorLocated = false;
     bool cursorActive = false;
 
     /// Fades the body to the power's colour (true) or back to white.
@@ -133,13 +154,8 @@ public:
 
     static constexpr float liftDuration = 0.75f;
 
-    bool powerActivated = false;  ///< Lifting, hovering or flying.
-    bool lifting = false;
     bool hovering = false;
-    bool choosingDirection = false;
-    bool searchingSurface = false;
     bool searchAround = false;  ///< A contact may still redirect the flight.
-    bool searchingNewSurfaceBelow = false;  ///< The search is a fast fall's.
     bool searchNewSurfaceOnHighFallSpeedPaused = false;
     bool turning = false;  ///< The body mesh tumbles.
     bool accelerating = false;
@@ -180,7 +196,6 @@ public:
     float rotateToRegularGravitySpeed = 2;
     bool preserveVelocityWhenDisableGravityPower = false;
 
-    bool rotating = false;
     Ref<Transform> externalGravityCenter;  ///< The pivot from which the character and its rig hang during a turn.
     bool preservingVelocity = false;
     Vec3 previousRigidbodyVelocity;
@@ -201,12 +216,9 @@ public:
     Tag tagForCircumnavigate{"sphere"};  ///< Surfaces that the character walks all the way around.
     Tag tagForMovingObjects{"moving"};  ///< Surfaces that it rides on.
     float circumnavigateRotationSpeed = 10;
-    bool circumnavigateCurrentSurfaceActive = false;  ///< Also in regular gravity.
-    bool checkCircumnavigateSurfaceOnZeroGravity = true;
     bool useLerpRotation = false;
     float raycastDistanceToCheckBelowPlayer = 10;  ///< While in the air.
     bool useInfiniteRaycastDistanceToCheckBelowPlayer = false;
-    bool checkSurfaceBelowOnRegularState = false;  ///< Also ride moving objects in regular gravity.
     float timeToSetNullParentOnAir = 0.5f;
 
     Ref<Transform> gravityAdherenceRaycastParent;  ///< Carries the next two probes, and turns with the move input.
@@ -219,21 +231,14 @@ public:
     float surfaceInFrontRaycastDistance = 0.5f;
     float surfaceInFrontRotationSpeed = 10;
 
-    bool recalculatingSurface = false;  ///< The normal follows the surface.
-    bool circumnavigableSurfaceFound = false;
     bool surfaceFound = false;
     RaycastHit currentSurfaceFound;
     Vec3 surfaceNormal{0, 1, 0};
     float currentCircumnagivateRotationSpeed = 0;
     float gravityAdherenceRaycastParentAngleRotation = 0;
-    bool playerIsChildOfParentActive = false;
     Ref<SceneObject> fatherDetected;  ///< What the character rides on.
     float lastTimeParentFound = 0;
-    Ref<Transform> currentSurfaceBelowPlayer;
-    Ref<Transform> previousSurfaceBelowPlayer;
-    bool updateCurrentNormalByExternalTransformActive = false;
     Ref<Transform> currentUpdateCurrentNormalByExternalTransform;
-    bool ignoreRecalculateSurface = false;
 
     bool isCurcumnavigating() const { return circumnavigableSurfaceFound; }
     Ref<Transform> getCurrentSurfaceBelowPlayer() const { return currentSurfaceBelowPlayer; }
@@ -273,8 +278,6 @@ public:
     Event<> evenOnFreeFloatingModeStateEnabled;
     Event<> eventOnFreeFloatingModeStateDisabled;
 
-    bool zeroGravityModeOn = false;
-    bool freeFloatingModeOn = false;
     bool teleportInProcess = false;
     bool playerInsideGravityRoom = false;
     Ref<zeroGravityRoomSystem> currentZeroGravityRoom;

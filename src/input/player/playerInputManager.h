@@ -45,11 +45,23 @@ public:
         bool currentState = false;
     };
 
+    // What every frame reads, first: a crowd's men each read it anew every frame
+    Ref<inputManager> input;  ///< Found in the scene when not set.
+    Ref<playerController> playerControllerManager;
+    bool initialInputWaitChecked = false;
+    bool playerIsDead = false;
+    bool inputEnabled = true;
+    bool ignorePlayerActionsInput = false;  ///< Nothing is polled, and the axes keep their last values.
+    bool ignoreOverrideInput = false;  ///< Skips the override, the manual values and `axisInputPaused`.
+    bool overrideInputValuesActive = false;
+    bool manualControlActive = false;
+    bool axisInputPaused = false;
+    bool gameManagerPaused = false;
+    bool usingPlayerMenu = false;
+
     // Settings: bindings and links
     List<Shared<multiAxes>> multiAxesList;
     Ref<inputManager> actionMapTemplate;  ///< What the bindings are baked against, outside a scene.
-    Ref<inputManager> input;  ///< Found in the scene when not set.
-    Ref<playerController> playerControllerManager;
     Ref<playerInputPanelSystem> mainPlayerInputPanelSystem;
     bool useOnlyKeyboard = false;  ///< Makes the player's number 0.
     bool showDebugActions = false;
@@ -98,18 +110,13 @@ public:
     List<std::string> keyNumberListString{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
     // State: switches
-    bool inputEnabled = true;
     bool inputCurrentlyActive = true;  ///< While false, only actions usable on a paused game are polled.
     bool inputPaused = false;
     bool ignoreAllActionsInput = false;
     bool ignoreAllAxisInput = false;
     bool avoidInputActive = false;  ///< Only groups with `canUseInputOnPlayerPaused` are polled.
-    bool ignorePlayerActionsInput = false;  ///< Nothing is polled, and the axes keep their last values.
     bool ignorePlayerIsDeadOnCameraAxis = false;
-    bool axisInputPaused = false;
     bool inputPausedForExternalComponents = false;
-    bool usingPlayerMenu = false;
-    bool playerIsDead = false;
     List<Shared<inputCurrentlyActiveInfo>> inputCurrentlyActiveInfoList;
 
     // State: this frame's axes
@@ -121,10 +128,7 @@ public:
     Vec2 auxRawMovementAxis;
 
     // State: values that replace the axes
-    bool ignoreOverrideInput = false;  ///< Skips the override, the manual values and `axisInputPaused`.
-    bool overrideInputValuesActive = false;
     Vec2 overrideInputAxisValue;
-    bool manualControlActive = false;
     float manualMovementHorizontalInput = 0;
     float manualMovementVerticalInput = 0;
     float manualMouseHorizontalInput = 0;
@@ -136,7 +140,6 @@ public:
     bool usingGamepad = false;
     bool usingKeyBoard = false;
     bool usingTouchControls = false;
-    bool gameManagerPaused = false;
 
     // State: devices
     int playerID = 0;
@@ -157,7 +160,6 @@ public:
     bool originalUsingTouchMovementJoystickValue = false;
     int currentMultiAxesCount = 0;
     float lastTimePlayStarted = 0;
-    bool initialInputWaitChecked = false;
 
     // The axes. The first three are zero while input is off or paused, or the player is dead.
     Vec2 getPlayerMovementAxis() const;

@@ -275,6 +275,7 @@ public:
     bool combatModeActivatedTemporally = false;
     bool carryingWeaponsPreviously = false;
     float timerCombat = 0;  ///< Seconds of attack still to run.
+    bool checkIfActivateCloseCombatSystemAtStart = false;  ///< Read with `timerCombat` every frame.
     bool combatPlaying = false;
     float lastTimeComboAttack = 0;
     float currentWaitTimeToNextAttack = 0;
@@ -293,7 +294,6 @@ public:
     bool staminaSystemLocated = false;
     bool attackInputPausedForStamina = false;
     bool attackInputPaused = false;
-    bool checkIfActivateCloseCombatSystemAtStart = false;
 
     List<int> limbIndexListOnCurrentAttack;
     Shared<damageTriggerActiveInfo> currentTriggerInfo;

@@ -46,10 +46,68 @@ public:
         Ref<SceneObject> usableWeaponTemplate;
     };
 
-    // ---- The character (set in the scene) ----
+    // ---- What every frame reads, first: a crowd's men each read it anew every frame ----
+
     Ref<playerController> playerManager;
-    Ref<playerCamera> playerCameraManager;
     Ref<playerInputManager> playerInput;
+    Ref<ragdollActivator> ragdollManager;
+    bool anyWeaponAvailable = false;
+    Ref<IKWeaponSystem> currentIKWeapon;
+    bool changingWeapon = false;
+    bool initialWeaponChecked = false;
+    bool startInitialized = false;
+    bool carryingWeaponInThirdPerson = false;
+    bool carryingWeaponInFirstPerson = false;
+    bool aimingInThirdPerson = false;
+    bool shootingSingleWeapon = false;
+    bool reloadingWithAnimationActive = false;
+    float lastTimeFired = 0;
+    float lastTimeWeaponUsed = 0;
+    bool aimModeInputPressed = false;
+    /// The aim was pressed, and is held, while the hands were still on their way to the gun's grip, as they are for a
+    /// moment after a draw: the aim, refused then, is taken up once they are on it.
+    bool aimHeldBeforeTheGrip = false;
+    bool checkToKeepWeaponAfterAimingWeaponFromShooting = false;
+    bool checkToKeepWeaponAfterAimingWeaponFromShooting2_5d = false;
+    bool weaponsModeActive = false;
+    bool usedByAI = false;
+    bool keepWeaponAfterDelayThirdPerson = false;
+    bool keepWeaponAfterDelayFirstPerson = false;
+    float keepWeaponDelay = 0;  ///< Seconds idle before a drawn weapon is put away.
+    float timeToStopAimAfterStopFiring = 0.85f;  ///< Seconds after the last free-fire shot.
+    bool canAimOnAirThirdPerson = true;
+    bool stopAimingOnAirThirdPerson = false;
+    bool changeWeaponsWithNumberKeysActive = true;
+    bool cursorLocked = true;
+    bool canMove = false;
+    bool playerIsDead = false;
+    bool playerOnGround = false;
+    bool playerCurrentlyBusy = false;
+    bool isThirdPersonView = false;
+    bool carryingPhysicalObject = false;
+    bool editingWeaponAttachments = false;
+    bool drawWhenItIsReady = false;
+    bool keepWhenItIsReady = false;
+    bool aimWhenItIsReady = false;
+    bool stopAimWhenItIsReady = false;
+    bool autoShootOnTagActive = false;
+    bool fullBodyAwarenessActive = false;
+    bool fullBodyAwarenessActiveOnStart = false;
+    bool fullBodyAwarenessActiveOnStartInitialized = false;
+    Ref<Transform> currentPivotCameraTransform;
+    Ref<Transform> extraColliderOnFireWeaponOnFBATransform;
+    Ref<BoxCollider> extraColliderOnFireWeaponOnFBA;
+    bool extraColliderOnFireWeaponOnFBAActive = false;
+    bool extraColliderOnFireWeaponOnFBAActivePaused = false;
+    bool usingDualWeapon = false;
+    Ref<IKWeaponSystem> currentRightIKWeapon;
+    Ref<IKWeaponSystem> currentLeftIkWeapon;
+    bool keepingWeapon = false;
+    bool aimingInFirstPerson = false;
+
+    // ---- The character (set in the scene) ----
+
+    Ref<playerCamera> playerCameraManager;
     Ref<IKSystem> IKManager;
     Ref<upperBodyRotationSystem> upperBodyRotationManager;
     Ref<headTrack> headTrackManager;
@@ -64,7 +122,6 @@ public:
     Ref<weaponListManager> mainWeaponListManager;
     Ref<simpleSniperSightSystem> mainSimpleSniperSightSystem;
     Ref<Collider> mainCollider;
-    Ref<ragdollActivator> ragdollManager;
     Ref<objectTransformData> mainObjectTransformData;
     Ref<Animator> mainCharacterAnimator;
     bool animatorInfoAssigned = false;
@@ -87,20 +144,14 @@ public:
     List<Ref<IKWeaponSystem>> weaponsList;  ///< In the designer's order; the index is the weapon index.
     int weaponListCount = 0;
     int weaponsSlotsAmount = 0;  ///< Number keys; raised by one at start when at most 9.
-    bool anyWeaponAvailable = false;
-    Ref<IKWeaponSystem> currentIKWeapon;
     Ref<playerWeaponSystem> currentWeaponSystem;
     bool currentIKWeaponLocated = false;
     std::string currentWeaponName;
     Ref<SceneObject> currentWeaponObject;
     int choosedWeapon = 0;
     int chooseDualWeaponIndex = -1;  ///< Key number last selected, single or dual.
-    bool changingWeapon = false;
-    bool keepingWeapon = false;
     bool changingDualWeapon = false;
     bool changingSingleWeapon = false;
-    bool initialWeaponChecked = false;
-    bool startInitialized = false;
     bool useUsableWeaponTemplateInfoList = false;
     List<Shared<usableWeaponTemplateInfo>> usableWeaponTemplateInfoList;
     Ref<IKWeaponSystem> currentIKWeaponToCheck;
@@ -124,26 +175,12 @@ public:
     bool saveWeaponAttachmentsInfoToSaveFile = false;
 
     // ---- Carrying, aiming and firing ----
-    bool carryingWeaponInThirdPerson = false;
-    bool carryingWeaponInFirstPerson = false;
-    bool aimingInThirdPerson = false;
-    bool aimingInFirstPerson = false;
-    bool shootingSingleWeapon = false;
     bool shootingRightWeapon = false;
     bool shootingLeftWeapon = false;
-    bool reloadingWithAnimationActive = false;
     float lastTimeReload = 0;
-    float lastTimeFired = 0;
-    float lastTimeWeaponUsed = 0;
     float lastTimeDrawWeapon = 0;
-    bool aimModeInputPressed = false;
-    /// The aim was pressed, and is held, while the hands were still on their way to the gun's grip, as they are for a
-    /// moment after a draw: the aim, refused then, is taken up once they are on it.
-    bool aimHeldBeforeTheGrip = false;
     bool usingFreeFireMode = false;
     bool aimingWeaponFromShooting = false;
-    bool checkToKeepWeaponAfterAimingWeaponFromShooting = false;
-    bool checkToKeepWeaponAfterAimingWeaponFromShooting2_5d = false;
     bool running = false;
     bool runningPreviouslyAiming = false;
     bool playerRunningWithNewFov = false;
@@ -154,35 +191,25 @@ public:
     bool holdLeftShootActive = false;
 
     // ---- Rules and input gates ----
-    bool weaponsModeActive = false;
     bool generalWeaponsInputActive = true;
     bool fireWeaponsInputActive = true;
     bool shootWeaponEnabled = true;
-    bool usedByAI = false;
     bool canFireWeaponsWithoutAiming = false;
     bool useAimCameraOnFreeFireMode = false;
     bool drawWeaponIfFireButtonPressed = false;
     bool drawAndAimWeaponIfFireButtonPressed = false;
-    bool keepWeaponAfterDelayThirdPerson = false;
-    bool keepWeaponAfterDelayFirstPerson = false;
-    float keepWeaponDelay = 0;  ///< Seconds idle before a drawn weapon is put away.
     bool useQuickDrawWeapon = false;
     bool originalUseQuickDrawWeapon = false;
     bool forceWeaponToUseQuickDrawKeepWeaponActive = false;
-    float timeToStopAimAfterStopFiring = 0.85f;  ///< Seconds after the last free-fire shot.
     bool canJumpWhileAimingThirdPerson = true;
-    bool canAimOnAirThirdPerson = true;
-    bool stopAimingOnAirThirdPerson = false;
     bool canGrabObjectsCarryingWeapons = false;
     bool ignoreCrouchWhileWeaponActive = false;
     bool runWhenAimingWeaponInThirdPerson = false;
     bool stopRunIfPreviouslyNotRunning = false;
     bool runAlsoWhenFiringWithoutAiming = false;
-    bool changeWeaponsWithNumberKeysActive = true;
     bool changeWeaponsWithMouseWheelActive = true;
     bool changeWeaponsWithKeysActive = true;
     bool changeToWeaponWithoutDoubleSelectionActive = false;
-    bool cursorLocked = true;
     bool activateDualWeaponsEnabled = true;
     bool canMarkTargets = false;
     bool drawWeaponsPaused = false;
@@ -199,22 +226,11 @@ public:
     bool showDebugLog = false;
 
     // ---- The character's state, copied each frame ----
-    bool canMove = false;
-    bool playerIsDead = false;
-    bool playerOnGround = false;
-    bool playerCurrentlyBusy = false;
-    bool isThirdPersonView = false;
     bool firstPersonActive = false;
     bool lockedCameraActive = false;
     bool touchPlatform = false;
-    bool carryingPhysicalObject = false;
-    bool editingWeaponAttachments = false;
 
     // ---- Requests of the AI, retried each frame until they take ----
-    bool drawWhenItIsReady = false;
-    bool keepWhenItIsReady = false;
-    bool aimWhenItIsReady = false;
-    bool stopAimWhenItIsReady = false;
 
     // ---- Aim assist, auto-shooting and marking ----
     bool useAimAssistInThirdPerson = false;
@@ -228,7 +244,6 @@ public:
     bool currentWeaponCanMarkTargets = false;
     bool currentWeaponCanAutoShootOnTag = false;
     bool currentWeaponCanWeaponAvoidShootAtTag = false;
-    bool autoShootOnTagActive = false;
     Ref<SceneObject> previousTargetDetectedOnAutoShootOnTag;
     Ref<SceneObject> currentTargetDetectedOnAutoShootOnTag;
     bool avoidShootCurrentlyActive = false;
@@ -263,16 +278,8 @@ public:
     bool pivotPointRotationActive = false;
     float pivotPointRotationSpeed = 2;
     bool pivotPointRotationActiveOnCurrentWeapon = false;
-    bool fullBodyAwarenessActive = false;
-    bool fullBodyAwarenessActiveOnStart = false;
-    bool fullBodyAwarenessActiveOnStartInitialized = false;
     Vec3 fullBodyAwarenessWeaponsParentOffsetPosition{-0.0941f, -1.68f, 0};
-    Ref<Transform> currentPivotCameraTransform;
     bool useExtraColliderOnFireWeaponOnFBA = false;
-    Ref<Transform> extraColliderOnFireWeaponOnFBATransform;
-    Ref<BoxCollider> extraColliderOnFireWeaponOnFBA;
-    bool extraColliderOnFireWeaponOnFBAActive = false;
-    bool extraColliderOnFireWeaponOnFBAActivePaused = false;
     Vec3 currentOffsetParentThirdPerson;  ///< Kept; not read.
     bool ignoreParentWeaponOutsidePlayerBodyWhenNotActive = false;
     Ref<Transform> temporalParentForWeapons;
@@ -297,12 +304,9 @@ public:
     bool fingerPressingTouchPanel = false;
 
     // ---- Dual weapons ----
-    bool usingDualWeapon = false;
     bool usingDualWeaponsPreviously = false;
     std::string currentRighWeaponName;
     std::string currentLeftWeaponName;
-    Ref<IKWeaponSystem> currentRightIKWeapon;
-    Ref<IKWeaponSystem> currentLeftIkWeapon;
     Ref<playerWeaponSystem> currentRightWeaponSystem;
     Ref<playerWeaponSystem> currentLeftWeaponSystem;
     Ref<IKWeaponSystem> previousSingleIKWeapon;

@@ -32,10 +32,34 @@ public:
 
     Ref<SceneObject> weaponGameObject;  ///< The weapon's physical object, when it has one.
 
-    // ---- Views ----
+    // ---- Views, and with them what every physics step reads of a weapon in hand: a crowd's guards read it anew ----
 
     Shared<IKWeaponInfo> thirdPersonWeaponInfo = makeShared<IKWeaponInfo>();
     Shared<IKWeaponInfo> firstPersonWeaponInfo = makeShared<IKWeaponInfo>();
+    Ref<playerWeaponSystem> weaponSystemManager;
+    Ref<playerWeaponsManager> weaponsManager;
+    bool currentWeapon = false;  ///< The selected weapon.
+    bool aiming = false;
+    bool carrying = false;  ///< Asked for: drawn.
+    bool moving = false;  ///< A draw, keep or aim move runs.
+    bool surfaceDetected = false;
+    bool weaponInRunPosition = false;
+    bool playerRunning = false;
+    bool meleeAtacking = false;
+    bool jumpingOnProcess = false;
+    bool aimingWeaponInProcess = false;
+    bool actionActive = false;  ///< An action's animation has the arms.
+    bool disablingDualWeapon = false;  ///< The pair is being taken apart.
+    bool fullBodyAwarenessActive = false;
+    bool IKPausedOnHandsActive = false;
+    bool startInitialized = false;
+    bool weaponUpdateActive = false;
+    float lastTimeWeaponActive = 0;  ///< When it stopped being the selected one.
+    float timeToCheckSurfaceCollision = 0.4f;  ///< Seconds after a shot.
+    float timeToCheckRunPosition = 0.4f;
+    bool useRunPositionThirdPerson = false;
+    bool useRunPositionFirstPerson = false;
+    bool useNewFovOnRunFirstPerson = false;
 
     // ---- Sway (sway.cpp) ----
 
@@ -123,8 +147,6 @@ public:
     // ---- Links ----
 
     Ref<SceneObject> player;
-    Ref<playerWeaponSystem> weaponSystemManager;
-    Ref<playerWeaponsManager> weaponsManager;
     bool weaponsManagerLocated = false;
 
     // ---- Surface rays ----
@@ -135,35 +157,21 @@ public:
 
     // ---- State ----
 
-    bool currentWeapon = false;  ///< The selected weapon.
-    bool aiming = false;
-    bool carrying = false;  ///< Asked for: drawn.
     bool carryingWeapon = false;  ///< Reached: drawn and in the hands.
-    bool moving = false;  ///< A draw, keep or aim move runs.
     bool weaponEnabled = false;  ///< The character owns the weapon.
-    bool surfaceDetected = false;
-    bool weaponInRunPosition = false;
-    bool playerRunning = false;
     bool cursorHidden = false;
-    bool meleeAtacking = false;
-    bool jumpingOnProcess = false;
     bool weaponInJumpStart = false;
     bool weaponInJumpEnd = false;
     bool playerOnJumpStart = false;
     bool playerOnJumpEnd = false;
     bool crouchingActive = false;
-    bool aimingWeaponInProcess = false;
     bool reloadingWeapon = false;
-    bool actionActive = false;  ///< An action's animation has the arms.
     bool editingAttachments = false;
     bool weaponOnRecoil = false;
     bool weaponUsesAttachment = false;
     bool usingDualWeapon = false;  ///< One of a pair, also while wielded in one hand.
-    bool disablingDualWeapon = false;  ///< The pair is being taken apart.
     bool usingRightHandDualWeapon = false;
-    bool fullBodyAwarenessActive = false;
     bool usingWeaponAsOneHandWield = false;
-    bool IKPausedOnHandsActive = false;
     bool movementNotActive = false;
     bool cameraRotationNotActive = false;
     bool shootAnimatorActive = false;
@@ -176,9 +184,6 @@ public:
     bool weaponObjectActive = true;
     bool componentsInitialized = false;
     bool weaponRotationPointHolderInitialized = false;
-    bool startInitialized = false;
-    bool weaponUpdateActive = false;
-    float lastTimeWeaponActive = 0;  ///< When it stopped being the selected one.
     RoutineHandle updateWeaponRoutine;
 
     // ---- Moves (poses.cpp) ----
@@ -206,9 +211,6 @@ public:
     Shared<IKWeaponsPosition> currentIKWeaponsPosition;
     Shared<IKWeaponsPosition> currentGizmoIKWeaponPosition;
     float lastTimeMoved = 0;
-
-    float timeToCheckSurfaceCollision = 0.4f;  ///< Seconds after a shot.
-    float timeToCheckRunPosition = 0.4f;
 
     // ---- Parents (quickDraw.cpp) ----
 
@@ -258,10 +260,7 @@ public:
 
     // ---- Running and the field of view; copied from the views at start-up ----
 
-    bool useRunPositionThirdPerson = false;
-    bool useRunPositionFirstPerson = false;
     bool useNewFovOnRunThirdPerson = false;
-    bool useNewFovOnRunFirstPerson = false;
 
     // ---- The character's movement; copied from the view when drawn or aimed ----
 
